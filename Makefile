@@ -1,0 +1,39 @@
+# The two commands: `make run` and `make test`. SAN=1 builds with the
+# address and undefined-behaviour sanitizers into build-san/.
+SAN ?= 0
+JOBS ?= $(shell nproc)
+ifeq ($(SAN),1)
+BUILD_DIR ?= build-san
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON
+else
+BUILD_DIR ?= build
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo
+endif
+ifdef CI
+CMAKE_FLAGS += -DVX_WERROR=ON
+endif
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@tools/install-deps.sh
+
+configure: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) > /dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	@$(BUILD_DIR)/prog/vorbex
+
+test: build
+	@cd $(BUILD_DIR) && ctest -j $(JOBS) --output-on-failure --timeout 600
+
+bench: build
+	@for b in $(BUILD_DIR)/bench/bench_*; do $$b; done
+
+clean:
+	rm -rf build build-san

@@ -1,0 +1,9 @@
+#include "core/base/version.h"
+
+#include <cstdio>
+
+int main()
+{
+    std::printf("%s %s\n", vx::kProgramName, vx::kVersionString);
+    return 0;
+}
