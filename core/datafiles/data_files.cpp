@@ -4,7 +4,7 @@
 #include "core/env/interim_paths.h"
 #include "core/records/interim_user_cfg.h"
 #include "core/text/interim_text_helpers.h"
-#include "texts/interim_texts.h"
+#include "texts/interim_info_texts.h"
 
 #include <charconv>
 #include <filesystem>

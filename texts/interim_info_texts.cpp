@@ -1,4 +1,4 @@
-#include "texts/interim_texts.h"
+#include "texts/interim_info_texts.h"
 
 #include "core/datafiles/data_files.h"
 #include "core/text/interim_text_helpers.h"
