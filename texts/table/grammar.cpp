@@ -1,0 +1,3 @@
+#include "texts/table/grammar.h"
+
+void P_ExpandTerms(std::string&) {}
