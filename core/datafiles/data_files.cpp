@@ -223,7 +223,8 @@ bool f_LoadMldFile(const std::string& fileName, TStringList& list, bool unscramb
             while (f_CountSeparators(";", line) < kMldSeparators && next < lines.size()) {
                 std::string more = std::move(lines[next++]);
                 if (unscramble) P_UnscrambleText(more);
-                line = f_JoinTexts({line, ";", more});
+                // Plain append: the texts are not split at "|" nor expanded here.
+                if (!more.empty()) line += ";" + more;
             }
         }
         if (line.empty() || line.front() != ';') continue;

@@ -1,3 +1,4 @@
+#include "core/records/interim_user_cfg.h"
 #include "calc/interim_term_predicates.h"
 #include "core/base/cp1252.h"
 #include "texts/table/grammar.h"
@@ -25,7 +26,8 @@ TEST_P(TermPhrases, ExpandsToDeclinedNounPhrase)
 {
     const auto& c = GetParam();
     vx::reset_texts_state();
-    vx::gTexts.Dialekt = c.dialect;
+    UserCfg = TUserCfg{};
+    UserCfg.Dialekt.Code = c.dialect;
     vx::gInterimTermPredicates = {c.cat100, c.norm2, c.solid};
     std::string t = vx::utf8_to_cp1252(c.in);
     P_ExpandTerms(t);
@@ -87,6 +89,7 @@ TEST(Grammar, PredicatesAndPronounDeclension)
 TEST(Grammar, GettersExpandTermsOfTheChosenPart)
 {
     vx::reset_texts_state();
+    UserCfg = TUserCfg{};
     vx::gInterimTermPredicates = {};
     EXPECT_EQ(f_Text2("((Werz1S))|((Werz3P))"), u8"W\u00E4rmeerzeugern"_cp);
     EXPECT_EQ(f_Text1("((Werz1S))|((Werz3P))"), u8"W\u00E4rmeerzeuger"_cp);

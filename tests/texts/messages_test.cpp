@@ -1,3 +1,4 @@
+#include "core/records/interim_user_cfg.h"
 #include "texts/messages/messages.h"
 #include "texts/testing/synthetic_texts.h"
 
@@ -9,6 +10,7 @@ struct MeldTest : ::testing::Test {
     void SetUp() override
     {
         vx::reset_texts_state();
+        UserCfg = TUserCfg{};
         vx::install_synthetic_texts();
     }
 };

@@ -218,7 +218,7 @@ std::string upper_first_char(std::string s)
 
 int regional_variant()
 {
-    const int d = gTexts.Dialekt;
+    const int d = vx::text_dialect();
     return d >= 1 && d <= 3 ? d : 1;
 }
 
