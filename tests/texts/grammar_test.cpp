@@ -68,7 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         TermCase{1, false, false, false, "a ((Xyz)) b", u8"a ***Xyz*** b"},
         TermCase{1, false, false, false, "Mehrere ((Werz1P", u8"Mehrere W\u00E4rmeerzeuger"},
         TermCase{1, false, false, false, "(((Werz1P)))", u8"(W\u00E4rmeerzeuger)"},
-        TermCase{1, false, false, false, "((Ab{gas}-anlagek1S))", u8"Abgasanl."}),
+        TermCase{1, false, false, false, "((Ab{gas}-anlagek1S))", u8"Abgasanl."},
+        // Declension cells set to the standard forms.
+        TermCase{1, false, true, false, "((Werz4S, neu, ein))", u8"ein neues Ger\u00E4t"},
+        TermCase{1, false, false, false, "((Werz3S, neu, ein))", u8"einem neuen W\u00E4rmeerzeuger"},
+        TermCase{1, false, false, false, "((Werz1P, neu, kein))", u8"keine neuen W\u00E4rmeerzeuger"},
+        TermCase{1, false, false, false, "((Werz2S, hoh))", u8"hohen W\u00E4rmeerzeugers"},
+        TermCase{1, false, true, false, "((Werz4S, neu))", u8"neues Ger\u00E4t"},
+        TermCase{1, false, true, false, "((Werz)) ((er4S))", u8"Ger\u00E4t es"}),
     [](const ::testing::TestParamInfo<TermCase>& i) { return "row" + std::to_string(i.index); });
 
 TEST(Grammar, PredicatesAndPronounDeclension)
