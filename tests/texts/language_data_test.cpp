@@ -184,3 +184,26 @@ TEST_F(LanguageData, MessagesSpreadOverLinesAndReferences)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LanguageData, MissingFiles)
+{
+    // No regional word list: the load goes on without regional words.
+    compile(std::string(VX_SOURCE_DIR) + "/data/texts/vbx_LNG.CSV");
+    RegionalWordCount = 3;
+    EXPECT_TRUE(f_ReadTextkonstanten());
+    EXPECT_EQ(RegionalWordCount, 0);
+    // No language file: the table keeps its texts and the end mark, the keys
+    // are gone.
+    std::filesystem::remove(dir / "vbx_LNG.TX$");
+    EXPECT_TRUE(f_ReadTextkonstanten());
+    EXPECT_TRUE(TstKeys.empty());
+    EXPECT_EQ(f_TextYes(), "Ja");
+    // At the first load there is no end mark to keep.
+    vx::reset_texts_state();
+    EXPECT_FALSE(f_ReadTextkonstanten());
+    EXPECT_EQ(AwRowDash, "-2;;00;;;-");
+}
+
+} // namespace
