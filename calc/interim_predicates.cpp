@@ -6,11 +6,7 @@ bool f_NormEFB221() { return gInterimProject.NormEFB221; }
 bool f_NormMFB222() { return gInterimProject.NormMFB222; }
 bool f_UseEN133842Draft() { return gInterimProject.UseEN133842Draft; }
 bool f_IsEFBCalc() { return gInterimProject.EFBCalc; }
-bool f_IsMFBCalc() { return !gInterimProject.EFBCalc; }
-bool f_IsDomestic() { return gInterimProject.Domestic; }
 bool f_IsIndustrial() { return gInterimProject.Industrial; }
 bool f_PositivePressureOperation(std::int32_t) { return gInterimProject.PositivePressure; }
-bool f_WetOperation(std::int32_t) { return gInterimProject.WetOperation; }
 std::int32_t f_SystemType() { return gInterimProject.SystemType; }
-double f_SchoLenFK() { return gInterimProject.SchoLenFK; }
 double vx::interim_site_altitude() { return gInterimProject.HGeo; }

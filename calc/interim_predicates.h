@@ -2,9 +2,8 @@
 // Interim answers of the norm-series, method and installation predicates.
 //
 // The project records that these predicates read (the norm selections, the
-// installation concept, the chimney zone lengths, the site altitude) are not
-// in the program yet. Until they are, each predicate answers from one state
-// struct that tests set; the engine already calls the final names, so only
+// installation concept, the site altitude) are not in the program yet. Until
+// they are, each predicate answers from one state struct that tests set; the engine already calls the final names, so only
 // the bodies in interim_predicates.cpp change when the records arrive.
 #include <cstdint>
 
@@ -15,12 +14,9 @@ struct TInterimProject {
     bool NormMFB222 = false;         // multiple-inlet industrial norm 222
     bool UseEN133842Draft = false;   // preliminary 2013 version of the multiple-inlet method
     bool EFBCalc = true;             // single-inlet calculation
-    bool Domestic = true;            // domestic installation
     bool Industrial = false;         // industrial installation
     bool PositivePressure = false;   // flue system works with positive pressure
-    bool WetOperation = false;       // flue system runs wet
     std::int32_t SystemType = 1;     // 1..6
-    double SchoLenFK = 0.0;          // m  chimney length in the outside and cold zones
     double HGeo = 200.0;             // m  altitude of the site above sea level
 };
 
@@ -33,13 +29,9 @@ bool f_NormEFB221();
 bool f_NormMFB222();
 bool f_UseEN133842Draft();
 bool f_IsEFBCalc();
-bool f_IsMFBCalc();
-bool f_IsDomestic();
 bool f_IsIndustrial();
 bool f_PositivePressureOperation(std::int32_t c = -1);
-bool f_WetOperation(std::int32_t c = -1);
 std::int32_t f_SystemType();
-double f_SchoLenFK();                 // m
 namespace vx {
 double interim_site_altitude(); // m  CommonData0.HGeo
 }

@@ -40,26 +40,32 @@ ambient_preset ambient_preset_for(int systemType, bool normSeries2, bool wetOper
 double f_RefAirTemperature(int code) noexcept;
 
 // Outside-air temperature T_L in K of a calculation case.
-double f_CaseAirTemperature(int slot,                 // 0 or 1
-                            bool multiInlet,          // calculated by the multiple-inlet method
-                            bool wetOrNotDomestic,    // flue runs wet in the case, or not domestic
-                            int NLMode,               // 1: the case runs with secondary air
-                            double TuD,               // K  UmgE.TuD
+double f_CaseAirTemperature(int slot,                       // 0 or 1
+                            bool multiInlet,                // calculated by the multiple-inlet method
+                            bool wetOrNotDomestic,          // flue runs wet in the case, or not domestic
+                            int NLMode,                     // 1: the case runs with secondary air
+                            double TuD,                     // K  UmgE.TuD
                             std::int32_t TuDState) noexcept; // state word of UmgE.TuD
 
-// Air pressure in Pa at altitude z (m) for an air column at T (K) with gas
-// constant R (J/(kg K)), rounded to whole hundreds of Pa.
-double f_AirPressureAtAltitude(double z, double T, double R, bool normSeries2);
-double f_AirPressureAtAltitude(double z, double T, double R);
-// Air pressure of the site at T (K), in Pa.
-double f_AirPressureAtTemp(double T);
+// Air pressure in Pa, rounded to whole hundreds of Pa.
+double f_AirPressureAtAltitude(double z,          // m         altitude above sea level
+                               double T,          // K         temperature of the air column
+                               double R,          // J/(kg K)  gas constant of the air
+                               bool normSeries2); //           f_NormSeries2
+double f_AirPressureAtAltitude(double z, double T, double R); // reads f_NormSeries2
+// Air pressure of the site in Pa (altitude of the project, R = 288).
+double f_AirPressureAtTemp(double T); // K  temperature of the air column
 
-// Density of outside air in kg/m3 at p (Pa) and T (K).
-double f_AirDensity(double p, double T) noexcept;
+// Density of outside air in kg/m3.
+double f_AirDensity(double p,           // Pa  air pressure
+                    double T) noexcept; // K   air temperature
 
 // Default flow safety coefficient S_E (-).
-double f_DefaultSE(bool industrial, bool efbCalc, bool normEFB221, bool normMFB222,
-                   bool positivePressure) noexcept;
+double f_DefaultSE(bool industrial,       // f_IsIndustrial
+                   bool efbCalc,          // f_IsEFBCalc
+                   bool normEFB221,       // f_NormEFB221
+                   bool normMFB222,       // f_NormMFB222
+                   bool positivePressure) noexcept; // f_PositivePressureOperation
 double f_DefaultSE();
 
 // Reference temperatures (K) of a section's surroundings.

@@ -1,8 +1,8 @@
 #pragma once
-// State properties of the flue gas and of humid air (EN 13384-1, 5.7 and
-// annex B): gas constants, water vapour, specific heat, normal density,
-// condensation, dew point with the acid rise, conductivity, viscosity and the
-// friction factors of a flow path.
+// State properties of the flue gas and of humid air (EN 13384-1): gas
+// constants, water vapour, specific heat, normal density, condensation, dew
+// point with the acid rise, conductivity, viscosity and the friction factors
+// of a flow path.
 //
 // Temperatures are in K with 273 K (not 273.15 K) as 0 degC, as the norm's
 // formulas are fitted; t = T - 273 is used inside the formulas. CO2 contents
@@ -72,18 +72,24 @@ struct condensing_result {
 
 // ---- Gas constants and water vapour -----------------------------------------
 
-double f_GasConstantWet(int fuel, double CO2, bool normSeries1) noexcept; // J/(kg K); CO2 fraction
-double f_GasConstantDry(int fuel, double CO2, bool normSeries1) noexcept; // J/(kg K); CO2 fraction
-double f_GasConstantWet(int fuel, double CO2);
-double f_GasConstantDry(int fuel, double CO2);
+// Gas constant of the flue gas, J/(kg K), from the wet (f_R) or dry (f_R,dry) table.
+double f_GasConstantWet(int fuel,          // -  fuel code
+                        double CO2,        // -  CO2 content (fraction)
+                        bool normSeries1) noexcept;
+double f_GasConstantDry(int fuel,          // -  fuel code
+                        double CO2,        // -  CO2 content (fraction)
+                        bool normSeries1) noexcept;
+double f_GasConstantWet(int fuel, double CO2); // reads f_NormSeries1
+double f_GasConstantDry(int fuel, double CO2); // reads f_NormSeries1
 
-// Saturation pressure of water vapour in Pa at T in K (below 273 K: 611 Pa).
-double f_SaturationPressure(double T) noexcept;
+// Saturation pressure of water vapour in Pa; below 273 K the value at 273 K.
+double f_SaturationPressure(double T) noexcept; // K  temperature
 
 // Volume fraction of water vapour in the flue gas (-). Not for fuels 101/102.
-double f_WaterVapourContent(int fuel, double CO2) noexcept;
+double f_WaterVapourContent(int fuel,              // -  fuel code
+                            double CO2) noexcept;  // -  CO2 content (fraction)
 
-// Water-vapour load x in kg water per kg (dry) gas.
+// Water-vapour load x in kg water per kg gas.
 double f_WaterVapourRatio(int fuel,      // -  fuel code
                           double CO2,    // -  CO2 content (fraction)
                           double T,      // K  temperature (air fuels only)
@@ -92,80 +98,110 @@ double f_WaterVapourRatio(int fuel,      // -  fuel code
 double f_WaterVapourRatio(int fuel, double CO2, double T, double phi);
 
 // Gas constant of the dry part of the flue gas, J/(kg K).
-double f_DryGasConstant(int fuel, double CO2, const vx::flue_gas_settings& s) noexcept;
+double f_DryGasConstant(int fuel,        // -  fuel code
+                        double CO2,      // -  CO2 content (fraction)
+                        const vx::flue_gas_settings& s) noexcept;
 double f_DryGasConstant(int fuel, double CO2);
 
-// Gas constant, J/(kg K), of a flue gas of which `share` (-) of the water
-// vapour is still vapour; dryTable: start from f_R,dry instead of f_R.
-double f_MixGasConstant(int fuel, bool dryTable, double CO2, double phi, double share,
+// Gas constant, J/(kg K), of a flue gas of which `share` of the water vapour
+// is still vapour.
+double f_MixGasConstant(int fuel,        // -  fuel code
+                        bool dryTable,   //    start from f_R,dry instead of f_R
+                        double CO2,      // -  CO2 content (fraction)
+                        double phi,      // -  relative humidity (air fuels only)
+                        double share,    // -  share of the vapour kept, 0..1
                         const vx::flue_gas_settings& s) noexcept;
 double f_MixGasConstant(int fuel, bool dryTable, double CO2, double phi, double share);
 
 // ---- Specific heat ----------------------------------------------------------
 
-// c_p in J/(kg K) of a flue gas with CO2 content CO2 (fraction) at T (K).
-double f_SpecificHeatFromCoeffs(const TCpCoeffs& c, double CO2, double T) noexcept;
-double f_FlueGasSpecificHeat(int fuel, double CO2, double T) noexcept;
+// Specific heat c_p of the flue gas in J/(kg K).
+double f_SpecificHeatFromCoeffs(const TCpCoeffs& c, // coefficients of the fuel
+                                double CO2,         // -  CO2 content (fraction)
+                                double T) noexcept; // K  temperature
+double f_FlueGasSpecificHeat(int fuel,              // -  fuel code
+                             double CO2,            // -  CO2 content (fraction)
+                             double T) noexcept;    // K  temperature
 
 // ---- Condensing operation, density and flows --------------------------------
 
-// Condensing operation assumed for the installation. efbCalc: single-inlet
-// calculation; wetOperation: the flue system runs wet (decides a
-// multiple-inlet calculation).
-bool f_CondensingOperation(std::span<const vx::heater_condensing_state> heaters, bool efbCalc,
-                           bool wetOperation);
+// Condensing operation assumed for the installation.
+bool f_CondensingOperation(std::span<const vx::heater_condensing_state> heaters, // 1..count
+                           bool efbCalc,       // single-inlet calculation
+                           bool wetOperation); // the flue system runs wet (decides multiple-inlet)
 
-// Density at 101300 Pa and 273 K in kg/m3; condensing: f_CondensingOperation.
-double f_FlueGasNormDensity(int fuel, double CO2, double phi, bool condensing,
+// Density at 101300 Pa and 273 K in kg/m3.
+double f_FlueGasNormDensity(int fuel,        // -  fuel code
+                            double CO2,      // -  CO2 content (fraction)
+                            double phi,      // -  relative humidity (air fuels only)
+                            bool condensing, //    f_CondensingOperation: from the dry table
                             const vx::flue_gas_settings& s) noexcept;
-// Volume flow in m3/h (1 decimal) from mass flow m in kg/s.
-double f_VolumeFlowFromMassFlow(int fuel, double CO2, double phi, double m, bool condensing,
+// Volume flow in m3/h, 1 decimal.
+double f_VolumeFlowFromMassFlow(int fuel,        // -     fuel code
+                                double CO2,      // -     CO2 content (fraction)
+                                double phi,      // -     relative humidity (air fuels only)
+                                double m,        // kg/s  mass flow
+                                bool condensing, //       f_CondensingOperation
                                 const vx::flue_gas_settings& s);
-// Mass flow in kg/s (5 decimals) from volume flow V in m3/h.
-double f_MassFlowFromVolumeFlow(int fuel, double CO2, double phi, double V, bool condensing,
+// Mass flow in kg/s, 5 decimals.
+double f_MassFlowFromVolumeFlow(int fuel,        // -     fuel code
+                                double CO2,      // -     CO2 content (fraction)
+                                double phi,      // -     relative humidity (air fuels only)
+                                double V,        // m3/h  volume flow
+                                bool condensing, //       f_CondensingOperation
                                 const vx::flue_gas_settings& s);
 
 // ---- Condensation ------------------------------------------------------------
 
-// Water-vapour load of a heat generator at one load (kg/kg).
+// Water-vapour load of a heat generator at one load, kg/kg.
 double f_HeaterWaterVapourRatio(const vx::heater_condensing_data& w, const vx::flue_gas_settings& s);
 
 // Flue gas of a heat generator after condensation: stage 0 as it forms,
 // 1 after the heat generator, 2 after its flue-gas heat exchanger (stage 2
-// counts as 1 without an exchanger).
-void P_FlueGasAfterCondensing(const vx::heater_condensing_data& w, int stage,
+// counts as 1 without an exchanger). All seven results go to out.
+void P_FlueGasAfterCondensing(const vx::heater_condensing_data& w, // one heat generator at one load
+                              int stage,                            // 0, 1 or 2
                               const vx::flue_gas_settings& s, vx::condensing_result& out);
 
-// The calculation run's variant over explicit values. m (kg/s) is the mass
-// flow in and out; R (J/(kg K)) and ratio (-) are results.
-void P_FlueGasAfterCondensate(int fuel, double CO2, double T, double phi,
-                              double condensedHeater,    // -  share condensed in the heat generator
-                              double condensedExchanger, // -  share condensed in the heat exchanger
-                              double& m, double& R, double& ratio, bool condensing,
+// The calculation run's variant over explicit values.
+void P_FlueGasAfterCondensate(int fuel,                  // -         fuel code
+                              double CO2,                // -         CO2 content (fraction)
+                              double T,                  // K         temperature (air fuels only)
+                              double phi,                // -         relative humidity (air fuels only)
+                              double condensedHeater,    // -         share condensed in the heat generator
+                              double condensedExchanger, // -         share condensed in the heat exchanger
+                              double& m,                 // kg/s      mass flow, in and out
+                              double& R,                 // J/(kg K)  out: gas constant
+                              double& ratio,             // -         out: water-vapour volume ratio
+                              bool condensing,           //           f_CondensingOperation
                               const vx::flue_gas_settings& s);
 
 // ---- Dew point ---------------------------------------------------------------
 
 // Acid dew-point rise in K; sets AcidDewPointRaised (the flag of the
 // calculation record) to 1 when the rise is positive.
-double f_AcidDewPointRise(double A, double B, std::int32_t& AcidDewPointRaised) noexcept;
+double f_AcidDewPointRise(double A,                                // K  coefficient A of the fuel
+                          double B,                                // K  coefficient B of the fuel
+                          std::int32_t& AcidDewPointRaised) noexcept;
 
-// Dew point in K of a flue gas at pressure (Pa) with water-vapour volume
-// ratio (-); the acid rise is added only under norm series 2.
-double f_DewPoint(const TAcidDewCoeffs& c, double pressure, double ratio, bool normSeries2,
+// Dew point of the flue gas in K; the acid rise is added only under norm series 2.
+double f_DewPoint(const TAcidDewCoeffs& c, // A, B of the fuel (K)
+                  double pressure,         // Pa  pressure of the flue gas
+                  double ratio,            // -   water-vapour volume ratio
+                  bool normSeries2,        //     f_NormSeries2
                   std::int32_t& AcidDewPointRaised) noexcept;
 
 // ---- Transport properties and friction ---------------------------------------
 
-double f_FlueGasConductivity(double T) noexcept; // W/(m K) at T in K
-double f_FlueGasViscosity(double T) noexcept;    // N s/m2 at T in K
+double f_FlueGasConductivity(double T) noexcept; // K -> lambda_A in W/(m K)
+double f_FlueGasViscosity(double T) noexcept;    // K -> eta_A in N s/m2
 
-// Friction factor psi (-) of a hydraulically smooth pipe at Reynolds number Re (-).
-double f_FrictionSmooth(double Re) noexcept;
+// Friction factor psi (-) of a hydraulically smooth pipe.
+double f_FrictionSmooth(double Re) noexcept; // -  Reynolds number
 // Friction factor psi (-) after Colebrook.
-double f_FrictionColebrook(double Re, // -  Reynolds number
-                           double r,  // m  mean roughness
+double f_FrictionColebrook(double Re,          // -  Reynolds number
+                           double r,           // m  mean roughness
                            double Dh) noexcept; // m  hydraulic diameter
 // Approximate friction factor psi (-).
-double f_FrictionApprox(double r,  // m  mean roughness
+double f_FrictionApprox(double r,           // m  mean roughness
                         double D) noexcept; // m  diameter

@@ -94,17 +94,24 @@ double f_FlueGasMassFlowFromCO2(int category, // -    heat-generator category co
                                 double CO2,   // -    CO2 content (fraction)
                                 double QF);   // kW   heat input
 
-double f_O2FromCO2(int fuel, double CO2); // -  O2 content from CO2 content, 4 decimals
-double f_CO2FromO2(int fuel, double O2);  // -  CO2 content from O2 content, 4 decimals
+// O2 content from CO2 content and back, fractions rounded to 4 decimals.
+double f_O2FromCO2(int fuel,    // -  fuel code
+                   double CO2); // -  CO2 content (fraction)
+double f_CO2FromO2(int fuel,    // -  fuel code
+                   double O2);  // -  O2 content (fraction)
 
 // Mass ratio combustion air / flue gas of one heat generator (-).
 double f_HeaterAirRatioFromFuel(const vx::heater_combustion_data& w);
 double f_HeaterAirRatioSolid(const vx::heater_combustion_data& w);
 double f_HeaterAirToFlueGasRatio(const vx::heater_combustion_data& w);
 
-// Combustion-air mass flow in kg/s (5 decimals) at load 1 or 2.
-double f_HeaterCombustionAirMass(const vx::heater_combustion_data& w, int load);
-// The same for the given flue-gas mass flow m (kg/s); load is not used.
-double f_HeaterCombustionAirMassOf(const vx::heater_combustion_data& w, int load, double m);
-// Combustion-air volume flow in m3/h (1 decimal) at load 1 or 2.
-double f_HeaterCombustionAirVolume(const vx::heater_combustion_data& w, int load);
+// Combustion-air mass flow in kg/s, 5 decimals.
+double f_HeaterCombustionAirMass(const vx::heater_combustion_data& w,
+                                 int load); // 1 minimal, 2 nominal
+// The same for a given flue-gas mass flow.
+double f_HeaterCombustionAirMassOf(const vx::heater_combustion_data& w,
+                                   int load,  // not used
+                                   double m); // kg/s  flue-gas mass flow
+// Combustion-air volume flow in m3/h, 1 decimal.
+double f_HeaterCombustionAirVolume(const vx::heater_combustion_data& w,
+                                   int load); // 1 minimal, 2 nominal

@@ -123,7 +123,6 @@ TEST(DefaultSE, IndustrialNormsAndPressure)
     gInterimProject.PositivePressure = true;
     EXPECT_EQ(f_DefaultSE(), 1.2);
     gInterimProject.Industrial = true;
-    gInterimProject.Domestic = false;
     gInterimProject.NormEFB221 = true;
     EXPECT_EQ(f_DefaultSE(), 1.1);
     gInterimProject.EFBCalc = false;
