@@ -34,6 +34,8 @@ public:
         vx::reset_texts_state();
         UserCfg = TUserCfg{};
         vx::gInterimTermPredicates = {};
+        reset_interim_project();
+        gInterimProject.NormSeries2 = false;
     }
     void TearDown() override
     {
@@ -92,7 +94,7 @@ TEST_F(LanguageData, EveryEntryExpandsCleanly)
             UserCfg.Dialekt.Code = dialect;
             ASSERT_TRUE(f_ReadTextkonstanten());
             for (bool norm2 : {false, true}) {
-                vx::gInterimTermPredicates.NormSeries2 = norm2;
+                gInterimProject.NormSeries2 = norm2;
                 for (int n = 0; n <= 2793; ++n) {
                     const std::string t = f_Text(st[n]);
                     EXPECT_EQ(t.find("***"), std::string::npos) << n << ": " << t;

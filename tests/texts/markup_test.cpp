@@ -1,3 +1,4 @@
+#include "calc/interim_predicates.h"
 #include "core/records/interim_user_cfg.h"
 #include "core/base/cp1252.h"
 #include "texts/table/markup.h"
@@ -15,6 +16,8 @@ struct Markup : ::testing::Test {
     {
         vx::reset_texts_state();
         UserCfg = TUserCfg{};
+        reset_interim_project();
+        gInterimProject.NormSeries2 = false; // German terms of a simple project
         vx::install_synthetic_texts();
     }
 };

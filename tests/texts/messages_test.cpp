@@ -1,3 +1,4 @@
+#include "calc/interim_predicates.h"
 #include "core/records/interim_user_cfg.h"
 #include "shell/interim_shell.h"
 #include "texts/messages/messages.h"
@@ -12,6 +13,8 @@ struct MeldTest : ::testing::Test {
     {
         vx::reset_texts_state();
         UserCfg = TUserCfg{};
+        reset_interim_project();
+        gInterimProject.NormSeries2 = false; // German terms of a simple project
         TestFlags = 0;
         vx::install_synthetic_texts();
     }
