@@ -86,3 +86,8 @@ VX_RECORD(TCommonData2, 7)
     F(TAuswahlCode, FensterZuluftAddierbarFuerKKK) \
     F(TAuswahlCode, MindestQuerschnitteSZ2FuerKKK)
 VX_RECORD(TCommonData3, 20)
+
+VX_RECORD_IO(TCommonData0)
+VX_RECORD_IO(TCommonData1)
+VX_RECORD_IO(TCommonData2)
+VX_RECORD_IO(TCommonData3)

@@ -72,3 +72,10 @@ VX_RECORD(TNLE, 2)
     F(TZahl, Win) /* degrees */ \
     F(TZahl, Zeta) /* - */
 VX_RECORD(THoStE, 4)
+
+VX_RECORD_IO(TE2B)
+VX_RECORD_IO_TOP(TAdresse)
+VX_RECORD_IO(TAdrE)
+VX_RECORD_IO(TUmgE)
+VX_RECORD_IO(TNLE)
+VX_RECORD_IO(THoStE)

@@ -53,3 +53,6 @@ VX_RECORD(TLayerE, 7)
     F(TAuswahl, IVSEntwurfslebensdauer)      \
     F(TAuswahlCode, IVSMitRussbrandKlasse)
 VX_RECORD(TRuBE, 33)
+
+VX_RECORD_IO(TLayerE)
+VX_RECORD_IO_TOP(TRuBE)

@@ -52,3 +52,9 @@ VX_RECORD(TObTWandE, 4)
     F(TZahl, alfa) /* W/(m2 K) */ \
     F(TZahl, TObf) /* K */
 VX_RECORD(TObTE, 9)
+
+VX_RECORD_IO(TObTBasisE)
+VX_RECORD_IO(TObTAKE)
+VX_RECORD_IO(TObTDaemmE)
+VX_RECORD_IO(TObTWandE)
+VX_RECORD_IO(TObTE)

@@ -213,3 +213,8 @@ VX_RECORD(TFilter, 5)
     F(TAuswahlCode, AuswahlHerAuchOhneTypen) \
     F(TAuswahlCode, TessmarImmerAnwenden)
 VX_RECORD(TUserCfg, 138)
+
+VX_RECORD_IO(TDrucker)
+VX_RECORD_IO(TLastDialog)
+VX_RECORD_IO(TFilter)
+VX_RECORD_IO_TOP(TUserCfg)
