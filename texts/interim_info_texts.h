@@ -1,8 +1,17 @@
 #pragma once
 // Interim: the info-text frame and the language character set that the data
-// files and the editor helpers use, until the info-text module lands here.
+// files and the editor helpers use, until the info-text and language Parts
+// land here. The text joining, key references and the message catalogue are
+// the real ones.
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+
 #include <cstdint>
 #include <string>
+#include <vector>
+
+using TStringList = std::vector<std::string>;
 
 // Rich-text frame of the two info-text files, set when the files open.
 inline std::string InfoRtfHeader;

@@ -126,22 +126,31 @@ bool compile_indexed(int row, SourceKind kind, const TStringList& src, const std
 bool compile_line_list(int row, const TStringList& src, std::FILE* data)
 {
     bool firstLine = true;
+    bool seenEntry = false;
     int language = 1;
     std::size_t lineNo = 0;
     for (const auto& raw : src) {
         ++lineNo;
         std::string line = f_Trim(raw);
         if (line.empty()) continue;
-        if (row == 16 || row == 17) {
+        // A message whose texts stand on lines of their own: the lines after
+        // its first one carry only language columns, which the reader appends
+        // to the entry; cutting fields from them would lose texts.
+        const bool continuation = row == 17 && seenEntry && line.front() != ';';
+        if (row == 17 && line.front() == ';') seenEntry = true;
+        if ((row == 16 || row == 17) && !continuation) {
             std::string rest = line;
             std::string key = f_CutToken(rest, ";");
             key += ";" + f_CutToken(rest, ";");
             if (row == 17) key += ";" + f_CutToken(rest, ";");
             const int dropped = row == 16 ? 3 : 1;
             for (int d = 0; d < dropped; ++d) f_CutToken(rest, ";");
+            // A line that ends with its first text keeps no trailing ";": the
+            // next source line may continue the entry with the other columns.
+            const bool moreColumns = rest.find(';') != std::string::npos;
             key += ";" + f_CutToken(rest, ";");
             if (!CompileWithLineNumbers) {
-                line = key + ";" + rest;
+                line = moreColumns ? key + ";" + rest : key;
             } else {
                 // A heading naming language L in its first remaining column
                 // moves that column of every line into column L.

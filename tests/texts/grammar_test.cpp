@@ -1,3 +1,4 @@
+#include "core/records/interim_user_cfg.h"
 #include "calc/interim_term_predicates.h"
 #include "core/base/cp1252.h"
 #include "texts/table/grammar.h"
@@ -25,7 +26,8 @@ TEST_P(TermPhrases, ExpandsToDeclinedNounPhrase)
 {
     const auto& c = GetParam();
     vx::reset_texts_state();
-    vx::gTexts.Dialekt = c.dialect;
+    UserCfg = TUserCfg{};
+    UserCfg.Dialekt.Code = c.dialect;
     vx::gInterimTermPredicates = {c.cat100, c.norm2, c.solid};
     std::string t = vx::utf8_to_cp1252(c.in);
     P_ExpandTerms(t);
@@ -66,7 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
         TermCase{1, false, false, false, "a ((Xyz)) b", u8"a ***Xyz*** b"},
         TermCase{1, false, false, false, "Mehrere ((Werz1P", u8"Mehrere W\u00E4rmeerzeuger"},
         TermCase{1, false, false, false, "(((Werz1P)))", u8"(W\u00E4rmeerzeuger)"},
-        TermCase{1, false, false, false, "((Ab{gas}-anlagek1S))", u8"Abgasanl."}),
+        TermCase{1, false, false, false, "((Ab{gas}-anlagek1S))", u8"Abgasanl."},
+        // Declension cells set to the standard forms.
+        TermCase{1, false, true, false, "((Werz4S, neu, ein))", u8"ein neues Ger\u00E4t"},
+        TermCase{1, false, false, false, "((Werz3S, neu, ein))", u8"einem neuen W\u00E4rmeerzeuger"},
+        TermCase{1, false, false, false, "((Werz1P, neu, kein))", u8"keine neuen W\u00E4rmeerzeuger"},
+        TermCase{1, false, false, false, "((Werz2S, hoh))", u8"hohen W\u00E4rmeerzeugers"},
+        TermCase{1, false, true, false, "((Werz4S, neu))", u8"neues Ger\u00E4t"},
+        TermCase{1, false, true, false, "((Werz)) ((er4S))", u8"Ger\u00E4t es"}),
     [](const ::testing::TestParamInfo<TermCase>& i) { return "row" + std::to_string(i.index); });
 
 TEST(Grammar, PredicatesAndPronounDeclension)
@@ -87,6 +96,7 @@ TEST(Grammar, PredicatesAndPronounDeclension)
 TEST(Grammar, GettersExpandTermsOfTheChosenPart)
 {
     vx::reset_texts_state();
+    UserCfg = TUserCfg{};
     vx::gInterimTermPredicates = {};
     EXPECT_EQ(f_Text2("((Werz1S))|((Werz3P))"), u8"W\u00E4rmeerzeugern"_cp);
     EXPECT_EQ(f_Text1("((Werz1S))|((Werz3P))"), u8"W\u00E4rmeerzeuger"_cp);

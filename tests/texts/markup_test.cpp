@@ -1,3 +1,4 @@
+#include "core/records/interim_user_cfg.h"
 #include "core/base/cp1252.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
@@ -13,6 +14,7 @@ struct Markup : ::testing::Test {
     void SetUp() override
     {
         vx::reset_texts_state();
+        UserCfg = TUserCfg{};
         vx::install_synthetic_texts();
     }
 };
@@ -122,7 +124,7 @@ TEST_F(Markup, NormalisationPerLanguage)
         {1, u8"C:\\vorbex hier", u8"C:\\vorbex hier"},
     };
     for (const auto& r : rows) {
-        vx::gTexts.Sprache = r.language;
+        UserCfg.Sprache.Code = r.language;
         std::string t = vx::utf8_to_cp1252(reinterpret_cast<const char*>(r.in));
         P_NormalizeText(t, 1);
         EXPECT_EQ(vx::cp1252_to_utf8(t), reinterpret_cast<const char*>(r.out)) << reinterpret_cast<const char*>(r.in);

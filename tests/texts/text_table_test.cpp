@@ -1,3 +1,4 @@
+#include "core/records/interim_user_cfg.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 
@@ -15,7 +16,11 @@ std::vector<std::string> language_lines(int count, const char* last = "ZZZ")
 }
 
 struct TextTable : ::testing::Test {
-    void SetUp() override { vx::reset_texts_state(); }
+    void SetUp() override
+    {
+        vx::reset_texts_state();
+        UserCfg = TUserCfg{};
+    }
 };
 
 TEST_F(TextTable, EndMarkDecidesTheResult)
@@ -72,7 +77,7 @@ TEST_F(TextTable, LanguageFallbacks)
         {2, ";k;Deutsch;#NV", "Deutsch"},
     };
     for (const auto& r : rows) {
-        vx::gTexts.Sprache = r.language;
+        UserCfg.Sprache.Code = r.language;
         vx::load_language_lines({r.line});
         EXPECT_EQ(st[0], r.text) << r.language << " " << r.line;
     }
@@ -98,14 +103,14 @@ TEST_F(TextTable, RegionalWordsCappedAndByVariant)
     std::vector<std::string> lines{"Ueberschrift"};
     for (int i = 1; i <= 120; ++i) lines.push_back(";k" + std::to_string(i) + ";v1;v2;v3");
     lines[1] = "; Schornstein ;Schornstein;Rauchfang;Kamin";
-    vx::gTexts.Dialekt = 2;
+    UserCfg.Dialekt.Code = 2;
     vx::load_regional_words(lines);
     EXPECT_EQ(RegionalWordCount, 100);
     EXPECT_EQ(RegionalWords[1].Key, " Schornstein ");
     EXPECT_EQ(RegionalWords[1].Word, "Rauchfang");
     EXPECT_EQ(RegionalWords[100].Word, "v2");
 
-    vx::gTexts.Dialekt = 0;
+    UserCfg.Dialekt.Code = 0;
     vx::load_regional_words(lines);
     EXPECT_EQ(RegionalWords[1].Word, "");
 }

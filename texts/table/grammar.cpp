@@ -159,37 +159,46 @@ struct Tables {
             nouns.push_back(noun);
         }
         adjDefinite = forms(u8"e en en en en en en en", u8"e en en e en en en en", u8"e en en e en en en en", false);
-        adjOther = forms(u8"er en em en e er en e", u8"e en en e e er en e", u8"es en en es e er en e", false);
-        adjNone = forms(u8"er es em en e er en e", u8"e er er e e er en e", u8"es er em en e er en e", false);
+        // After "ein"/"kein": masculine dative "-en" (einem neuen) and the plural
+        // after "keine" "-en" in every case (keine neuen).
+        adjOther = forms(u8"er en en en en en en en", u8"e en en e en en en en", u8"es en en es en en en en", false);
+        // Strong endings: genitive masculine and neuter "-en", accusative neuter
+        // "-es".
+        adjNone = forms(u8"er en em en e er en e", u8"e er er e e er en e", u8"es en em es e er en e", false);
         articles.push_back(forms(u8"der des dem den die der den die", u8"die der der die die der den die",
                                  u8"das des dem das die der den die", true));
         articles.push_back(forms(u8"kein keines keinem keinen keine keiner keinen keine",
                                  u8"keine keiner keiner keine keine keiner keinen keine",
                                  u8"kein keines keinem kein keine keiner keinen keine", true));
+        // Neuter accusative "ein" (ein Geraet).
         articles.push_back(forms(u8"ein eines einem einen - - - -", u8"eine einer einer eine - - - -",
-                                 u8"ein eines einem einen - - - -", true));
+                                 u8"ein eines einem ein - - - -", true));
         articles.push_back(forms(u8"dieser dieses diesem diesen diese dieser diesen diese",
                                  u8"diese dieser dieser diese diese dieser diesen diese",
                                  u8"dieses dieses diesem dieses diese dieser diesen diese", true));
+        // Standard forms in four cells: relative pronoun neuter genitive
+        // "dessen", personal pronoun neuter accusative "es", "keines" as a
+        // pronoun in the neuter accusative, possessive masculine genitive
+        // "seines".
         pronouns.push_back(forms(u8"der dessen dem den die deren denen die", u8"die der der die die deren denen die",
-                                 u8"das des dem das die deren denen die", true));
+                                 u8"das dessen dem das die deren denen die", true));
         pronouns.push_back(forms(u8"einer eines einem einen - - - -", u8"eine einer einer eine - - - -",
                                  u8"eines eines einem einen - - - -", true));
         pronouns.push_back(forms(u8"welcher dessen welchem welchen welche deren welchen welche",
                                  u8"welche deren welcher welche welche deren welchen welche",
                                  u8"welches dessen welchem welches welche deren welchen welche", true));
         pronouns.push_back(forms(u8"er seiner ihm ihn sie ihrer ihnen sie", u8"sie ihrer ihr sie sie ihrer ihnen sie",
-                                 u8"es seiner ihm sich sie ihrer ihnen sie", true));
+                                 u8"es seiner ihm es sie ihrer ihnen sie", true));
         pronouns.push_back(forms(u8"keiner keines keinem keinen keine keiner keinen keine",
                                  u8"keine keiner keiner keine keine keiner keinen keine",
-                                 u8"keines keines keinem kein keine keiner keinen keine", true));
+                                 u8"keines keines keinem keines keine keiner keinen keine", true));
         pronouns.push_back(forms(u8"dieser dieses diesem diesen diese dieser diesen diese",
                                  u8"diese dieser dieser diese diese dieser diesen diese",
                                  u8"dieses dieses diesem dieses diese dieser diesen diese", true));
         pronouns.push_back(forms(u8"jener jenes jenem jenen jene jener jenen jene",
                                  u8"jene jener jener jene jene jener jenen jene",
                                  u8"jenes jenes jenem jenes jene jener jenen jene", true));
-        pronouns.push_back(forms(u8"sein seiner seinem seinen ihre ihrer ihren ihre",
+        pronouns.push_back(forms(u8"sein seines seinem seinen ihre ihrer ihren ihre",
                                  u8"ihre ihrer ihrer ihre ihre ihrer ihren ihre",
                                  u8"sein seines seinem seinen ihre ihrer ihren ihre", true));
     }
@@ -218,7 +227,7 @@ std::string upper_first_char(std::string s)
 
 int regional_variant()
 {
-    const int d = gTexts.Dialekt;
+    const int d = vx::text_dialect();
     return d >= 1 && d <= 3 ? d : 1;
 }
 

@@ -220,7 +220,7 @@ void P_NormalizeText(std::string& text, int part)
         {"{\xFC}", "\xFC", "ue"}, {"{\xDC}", "\xDC", "Ue"}, {"{\xDF}", "\xDF", "sz"},
     };
     if (text.find('{') != std::string::npos) {
-        const bool german = gTexts.Sprache == 1;
+        const bool german = vx::text_language() == 1;
         for (const auto& e : escapes) vx::replace_all(text, e[0], german ? e[1] : e[2]);
     }
 }

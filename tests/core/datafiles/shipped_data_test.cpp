@@ -3,6 +3,8 @@
 
 #include "datafiles_fixture.h"
 
+#include <algorithm>
+
 TEST(DataFileRowOf, NamesAndExtensionsSelectTheRow)
 {
     struct Row {
@@ -41,6 +43,6 @@ TEST_F(ShippedData, EverySourceCompilesCleanly)
     EXPECT_NE(block.find("Abgasanlage"), std::string::npos);
     TStringList mld;
     EXPECT_TRUE(f_LoadMldFile(path("vbx_MLD.TX$"), mld, true));
-    ASSERT_EQ(mld.size(), 2u);
-    EXPECT_EQ(mld[0], "20180;E;Das Programm wird beendet. %%");
+    EXPECT_GT(mld.size(), 100u);
+    EXPECT_NE(std::find(mld.begin(), mld.end(), "20180;;Das Programm wird beendet. %%"), mld.end());
 }
