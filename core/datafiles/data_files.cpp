@@ -1,10 +1,12 @@
 #include "core/datafiles/data_files.h"
 
 #include "core/datafiles/scrambler.h"
-#include "core/env/interim_paths.h"
+#include "core/environment/folders.h"
+#include "core/files/file_utils.h"
 #include "core/records/interim_user_cfg.h"
 #include "core/text/interim_text_helpers.h"
 #include "texts/interim_info_texts.h"
+#include "texts/table/markup.h"
 
 #include <charconv>
 #include <filesystem>
@@ -218,13 +220,15 @@ bool f_LoadMldFile(const std::string& fileName, TStringList& list, bool unscramb
         std::string line = std::move(lines[next++]);
         if (unscramble) P_UnscrambleText(line);
         if (!line.empty() && line.front() == ';') {
-            // A record may run over several physical lines; at the end of the
-            // file an incomplete record is taken as it stands.
+            // A record may run over several physical lines; each break stands
+            // for a ";", an empty line adds nothing. The lines are joined as
+            // plain fields: a "|" or term placeholder in a message text must
+            // not be resolved here. At the end of the file an incomplete
+            // record is taken as it stands.
             while (f_CountSeparators(";", line) < kMldSeparators && next < lines.size()) {
                 std::string more = std::move(lines[next++]);
                 if (unscramble) P_UnscrambleText(more);
-                // Plain append: the texts are not split at "|" nor expanded here.
-                if (!more.empty()) line += ";" + more;
+                line = f_JoinPlain({line, ";", more}, false);
             }
         }
         if (line.empty() || line.front() != ';') continue;

@@ -1,11 +1,7 @@
 #pragma once
-// Interim: the fields of the user configuration that the data files, the
-// edition files and the texts read, until the user-configuration record lands
-// here.
-#include "core/values/value_records.h"
+// Interim: the working user configuration, until the working globals of the
+// project record land here. Only Sprache is read by the data files and the
+// edition files (Code 1..23 in the order of LanguageCodes; 1 = "DEU").
+#include "core/records/user_config_records.h"
 
-struct TUserCfg {
-    TAuswahl Sprache{.Kind = 'A', .State = 0, .Code = 1, .Text = {}}; // 1 = DEU, 2 = ENG
-    TAuswahl Dialekt{.Kind = 'A', .State = 0, .Code = 1, .Text = {}}; // regional variant 1..3
-};
 inline TUserCfg UserCfg;

@@ -138,17 +138,20 @@ TEST_F(DataFileReader, MessageCatalogueJoinsRecordsAndFallsBack)
     // The same record split over three lines, the break standing for ";".
     const auto cut1 = full.find(";English");
     const auto cut2 = full.find(";#NV");
+    // A split record whose text holds a "|": joined as plain fields.
+    const std::string split = record("300", {"D", "E|Ep", "F"});
+    const auto cut3 = split.find(";E|Ep");
     // The last record ends early with the file: it is taken as it stands.
     write_scrambled(*this, "vbx_MLD.TX$",
                     {"heading line", full.substr(0, cut1), "", full.substr(cut1 + 1, cut2 - cut1 - 1),
                      full.substr(cut2 + 1), record("200", {"Nur deutsch", "0", ""}),
-                     record("300", {"D", "E", "F"}), ";400;S;kurz"});
+                     split.substr(0, cut3), split.substr(cut3 + 1), ";400;S;kurz"});
     struct Case {
         int language;
         TStringList expected;
     } cases[] = {
         {1, {"100;S;Deutsch", "200;S;Nur deutsch", "300;S;D", "400;S;kurz"}},
-        {2, {"100;S;English", "200;S;Nur deutsch", "300;S;E", "400;S;kurz"}},
+        {2, {"100;S;English", "200;S;Nur deutsch", "300;S;E|Ep", "400;S;kurz"}},
         {3, {"100;S;English", "200;S;Nur deutsch", "300;S;F", "400;S;kurz"}},
     };
     for (const auto& c : cases) {
