@@ -1,5 +1,5 @@
 #include "core/datafiles/data_files.h"
-#include "core/env/interim_paths.h"
+#include "core/environment/folders.h"
 #include "texts/table/text_table.h"
 
 namespace vx {
