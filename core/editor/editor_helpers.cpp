@@ -72,7 +72,7 @@ bool f_EditorHasLines(const TMultiLineEdit& control)
 bool f_AddressHasData(const TAdresse& address)
 {
     std::size_t total = 0;
-    for (int k = 1; k <= 5; ++k) total += f_Trim(address.Item[k].Text).size();
+    for (int k = 1; k <= 5; ++k) total += vx::trim_blanks(address.Item[k].Text).size();
     return total > 0;
 }
 

@@ -144,7 +144,7 @@ std::string f_HinweisExportText(std::int32_t excluded)
             line = ";" + identity;
             if (!h.Arguments[k].empty()) line += ";" + h.Arguments[k];
         }
-        const std::string key = f_UpperCase(identity);
+        const std::string key = vx::cp1252_upper(identity);
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
         seen.push_back(key);
         if (!items.empty()) items.push_back("\r\n");

@@ -16,20 +16,28 @@ std::string f_CutToken(std::string& source, std::string_view separator)
 
 int f_CountSeparators(std::string_view separator, std::string_view text)
 {
-    const std::string sep = f_Trim(separator);
-    std::string rest = f_Trim(text);
+    const std::string sep = vx::trim_blanks(separator);
     if (sep.empty()) return 0;
+    const std::string upperSep = vx::cp1252_upper(sep);
+    std::string rest(text);
     int n = 0;
-    while (!rest.empty() && f_UpperCase(rest).find(f_UpperCase(sep)) != std::string::npos) {
+    for (;;) {
+        rest = vx::trim_blanks(rest);
+        if (rest.empty() || vx::cp1252_upper(rest).find(upperSep) == std::string::npos) break;
         f_CutToken(rest, ";");
-        rest = f_Trim(rest);
         ++n;
     }
     return n;
 }
 
+bool f_SameTextUpper(std::string_view a, std::string_view b)
+{
+    return vx::cp1252_upper(a) == vx::cp1252_upper(b);
+}
+
+namespace vx {
 namespace {
-unsigned char upper_cp1252(unsigned char c)
+unsigned char upper(unsigned char c)
 {
     if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
     if (c == 0x9A) return 0x8A; // s caron
@@ -41,22 +49,17 @@ unsigned char upper_cp1252(unsigned char c)
 }
 } // namespace
 
-std::string f_UpperCase(std::string_view text)
+std::string cp1252_upper(std::string_view s)
 {
-    std::string r(text);
-    for (auto& ch : r) ch = static_cast<char>(upper_cp1252(static_cast<unsigned char>(ch)));
+    std::string r(s);
+    for (auto& ch : r) ch = static_cast<char>(upper(static_cast<unsigned char>(ch)));
     return r;
 }
 
-bool f_SameTextUpper(std::string_view a, std::string_view b)
+std::string trim_blanks(std::string_view s)
 {
-    return f_UpperCase(a) == f_UpperCase(b);
+    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
+    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
+    return std::string(s);
 }
-
-std::string f_Trim(std::string_view text)
-{
-    std::size_t b = 0, e = text.size();
-    while (b < e && static_cast<unsigned char>(text[b]) <= 32) ++b;
-    while (e > b && static_cast<unsigned char>(text[e - 1]) <= 32) --e;
-    return std::string(text.substr(b, e - b));
-}
+} // namespace vx
