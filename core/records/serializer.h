@@ -191,6 +191,31 @@ void append_record_data(std::string& out, const T& rec)
     patch_bin4(out, start, static_cast<std::int32_t>(out.size() - start));
 }
 
+// Exact size of the data chunk, so that the writer allocates once.
+template <typename M>
+std::size_t stored_size(const M& m)
+{
+    if constexpr (std::is_same_v<M, TZahl>) {
+        return 18;
+    } else if constexpr (std::is_same_v<M, TAuswahl>) {
+        return 16 + m.Text.size();
+    } else if constexpr (std::is_same_v<M, TAuswahlCode>) {
+        return 12;
+    } else if constexpr (std::is_same_v<M, std::int32_t>) {
+        return 8;
+    } else if constexpr (ValueField<M>) {
+        return 12 + m.Text.size(); // TString, TNotiz, TE2BVar
+    } else if constexpr (DeclaredRecord<M>) {
+        std::size_t n = 4;
+        M::visit_fields(m, [&n](FieldName, const auto& f) { n += stored_size(f); });
+        return n;
+    } else {
+        std::size_t n = 4;
+        for (const auto& e : m) n += stored_size(e);
+        return n;
+    }
+}
+
 // ----- reader ------------------------------------------------------------------
 
 struct NameCollector {
@@ -400,6 +425,7 @@ template <DeclaredRecord T>
 std::string rec_to_str(const T& rec)
 {
     std::string out;
+    out.reserve(stored_size(rec));
     append_record_data(out, rec);
     return out;
 }
@@ -407,7 +433,10 @@ std::string rec_to_str(const T& rec)
 template <DeclaredRecord T>
 std::string save_rec(const T& rec)
 {
-    std::string out = record_schema<T>();
+    const std::string& schema = record_schema<T>();
+    std::string out;
+    out.reserve(schema.size() + stored_size(rec));
+    out += schema;
     append_record_data(out, rec);
     return out;
 }
