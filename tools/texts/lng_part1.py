@@ -3,7 +3,7 @@
 # "%%" marks a value the program fills, "((...))" German terminology.
 T = {
 25: ("%% ((Werz1P))", "%% heat generators"),
-32: ("Raumluft|Raumluftabh\u00e4ngig", "Room air|Room-sealed: no"),
+32: ("Innenseite", "Inner side"),
 33: ("Abgasanlage|Abgasanlagen", "Flue system|Flue systems"),
 35: ("Brennwertger\u00e4t Typ C10", "Condensing appliance type C10"),
 37: ("Dichte", "Density"),
