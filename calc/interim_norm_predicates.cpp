@@ -1,7 +1,5 @@
 #include "calc/interim_norm_predicates.h"
 
-bool f_NormSeries2() { return vx::gInterimNormPredicates.NormSeries2; }
-
 bool f_WdwGroupsUsed(int kind)
 {
     return kind >= 1 && kind <= 2 && vx::gInterimNormPredicates.WdwGroupsUsed[kind];

@@ -1,6 +1,7 @@
 #include "core/codes/codes.h"
 
 #include "calc/interim_norm_predicates.h"
+#include "calc/interim_predicates.h"
 #include "platform/regional/regional.h"
 #include "texts/interim_selection_lists.h"
 #include "ui/interim_page_table.h"
@@ -230,11 +231,13 @@ TEST(Codes, PageAndLimitKeys)
 TEST(Codes, SelectionListIdsByRule)
 {
     vx::reset_interim_norm_predicates();
+    reset_interim_project();
+    gInterimProject.NormSeries2 = false;
     EXPECT_EQ(f_TextId8150ByRule(), 8150);
     EXPECT_EQ(f_TextId8130ByRule(), 8130);
     EXPECT_EQ(f_TextId8152ByRule(), 8152);
     EXPECT_EQ(f_TextId8510ByRule(1), 8511);
-    vx::gInterimNormPredicates.NormSeries2 = true;
+    gInterimProject.NormSeries2 = true;
     vx::gInterimNormPredicates.WdwGroupsUsed[2] = true;
     EXPECT_EQ(f_TextId8150ByRule(), 8151);
     EXPECT_EQ(f_TextId8130ByRule(), 8131);
@@ -245,6 +248,7 @@ TEST(Codes, SelectionListIdsByRule)
     EXPECT_EQ(f_TextId8130(), 8130);
     EXPECT_EQ(f_TextId8152(), 8152);
     vx::reset_interim_norm_predicates();
+    reset_interim_project();
 }
 
 TEST(Codes, NumberSelectionLines)
