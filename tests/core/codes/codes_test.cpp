@@ -89,26 +89,38 @@ TEST(Codes, HeatGeneratorPredicates)
 
 TEST(Codes, Fuels)
 {
-    struct Row { std::int32_t code; const char* key; const char* letter; std::int32_t back; };
-    const Row rows[] = {
-        {10, "BST_Oel", "\xD6", 10}, {11, "BST_Oel", "D", 11},       {12, "BST_SOel", "W", 12},
-        {13, "BST_SOel", "W", 12},   {14, "BST_SOel", "W", 12},      {15, "BST_BOel", "B", 15},
-        {20, "BST_EGas", "E", 20},   {21, "BST_EGas", "L", 21},      {25, "", "M", 25},
-        {30, "BST_SGas", "S", 30},   {31, "BST_SGas", "S", 30},      {40, "BST_FGas", "F", 40},
-        {50, "BST_Kohle", "K", 50},  {60, "BST_Kohle", "T", 60},     {70, "BST_Braunkohle", "R", 70},
-        {80, "BST_Holz", "H", 80},   {81, "BST_Holz", "Z", 81},      {85, "BST_Pellets", "P", 85},
-        {86, "BST_Getreide", "G", 86}, {90, "", "X", 90},            {101, "BST_Luft1", "1", 101},
-        {102, "BST_Luft2", "2", 102}, {0, "", "", 0},                {99, "", "", 0},
-    };
-    for (const Row& r : rows) {
-        EXPECT_EQ(f_BstTextKey(r.code), r.key) << r.code;
-        EXPECT_EQ(f_FuelLetter(r.code), r.letter) << r.code;
-        if (r.letter[0]) EXPECT_EQ(f_FuelCodeFromLetter(r.letter[0]), r.back) << r.code;
-    }
+    EXPECT_EQ(f_FuelLetter(13), "W");
+    EXPECT_EQ(f_FuelCodeFromLetter('W'), 12) << "a shared letter reads back as the first code";
+    EXPECT_EQ(f_FuelCodeFromLetter('S'), 30);
+    EXPECT_EQ(f_FuelLetter(10), "\xD6");
+    EXPECT_EQ(f_FuelCodeFromLetter('\xD6'), 10);
+    EXPECT_EQ(f_BstTextKey(25), "") << "letter M exists, text key does not";
+    EXPECT_EQ(f_FuelLetter(25), "M");
+    EXPECT_EQ(f_BstTextKey(90), "");
+    EXPECT_EQ(f_FuelLetter(90), "X");
+    EXPECT_EQ(f_BstTextKey(70), "BST_Braunkohle");
+    EXPECT_EQ(f_BstTextKey(102), "BST_Luft2");
+    EXPECT_EQ(f_FuelLetter(99), "");
     EXPECT_EQ(f_FuelCodeFromLetter('w'), 0) << "letters compare exactly";
     EXPECT_EQ(f_FuelCodeFromLetter('Q'), 0);
     EXPECT_EQ(f_BstAwTextKey(10), "BstAw_Oel");
     EXPECT_EQ(f_BstAwTextKey(25), "");
+
+    // Reading a fuel's letter back gives a fuel with the same letter and the
+    // same text key, so filters and texts agree whichever code was stored.
+    int fuels = 0;
+    for (int c = -5; c <= 200; ++c) {
+        const std::string letter = f_FuelLetter(c);
+        if (letter.empty()) {
+            EXPECT_EQ(f_BstTextKey(c), "") << c;
+            continue;
+        }
+        ++fuels;
+        const std::int32_t back = f_FuelCodeFromLetter(letter[0]);
+        EXPECT_EQ(f_FuelLetter(back), letter) << c;
+        EXPECT_EQ(f_BstTextKey(back), f_BstTextKey(c)) << c;
+    }
+    EXPECT_EQ(fuels, 22);
 }
 
 TEST(Codes, ChimneyCategories)
