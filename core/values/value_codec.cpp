@@ -5,45 +5,36 @@
 
 namespace vx {
 
-void put_bin8(std::string& out, double x)
+namespace {
+void store_bin8(char* d, double x) noexcept
 {
     const std::uint64_t u = double_bits(x);
-    char b[8];
-    for (int i = 0; i < 8; ++i) b[i] = static_cast<char>((u >> (8 * i)) & 0xFF);
-    out.append(b, 8);
+    store_bin4(d, static_cast<std::uint32_t>(u));
+    store_bin4(d + 4, static_cast<std::uint32_t>(u >> 32));
 }
+} // namespace
 
-std::int32_t get_bin4(std::string_view s, std::size_t pos) noexcept
-{
-    std::uint32_t u = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (pos + i >= s.size()) break;
-        u |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[pos + i])) << (8 * i);
-    }
-    return static_cast<std::int32_t>(u);
-}
+void put_bin8(std::string& out, double x) { store_bin8(grow(out, 8), x); }
 
 void patch_bin4(std::string& out, std::size_t pos, std::int32_t n)
 {
-    const auto u = static_cast<std::uint32_t>(n);
-    for (std::size_t i = 0; i < 4; ++i) out[pos + i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    store_bin4(out.data() + pos, static_cast<std::uint32_t>(n));
 }
 
 void put_chunk(std::string& out, std::string_view s)
 {
-    put_bin4(out, static_cast<std::int32_t>(s.size() + 4));
-    out.append(s);
+    char* d = grow(out, 4 + s.size());
+    store_bin4(d, static_cast<std::uint32_t>(s.size() + 4));
+    if (!s.empty()) std::memcpy(d + 4, s.data(), s.size());
 }
 
 namespace {
 
 double get_bin8(std::string_view s, std::size_t pos) noexcept
 {
-    std::uint64_t u = 0;
-    for (std::size_t i = 0; i < 8; ++i) {
-        if (pos + i >= s.size()) break;
-        u |= static_cast<std::uint64_t>(static_cast<unsigned char>(s[pos + i])) << (8 * i);
-    }
+    const std::uint64_t lo = static_cast<std::uint32_t>(get_bin4(s, pos));
+    const std::uint64_t hi = static_cast<std::uint32_t>(get_bin4(s, pos + 4));
+    const std::uint64_t u = lo | (hi << 32);
     double d;
     std::memcpy(&d, &u, sizeof d);
     return d;
@@ -67,9 +58,11 @@ std::string take_text(std::string_view v, std::size_t from, std::int32_t count)
 
 void put_text_record(std::string& out, std::int32_t state, const std::string& text)
 {
-    put_bin4(out, static_cast<std::int32_t>(text.size() + 12));
-    put_bin4(out, state);
-    put_chunk(out, text);
+    char* d = grow(out, 12 + text.size());
+    store_bin4(d, static_cast<std::uint32_t>(text.size() + 12));
+    store_bin4(d + 4, static_cast<std::uint32_t>(state));
+    store_bin4(d + 8, static_cast<std::uint32_t>(text.size() + 4));
+    if (!text.empty()) std::memcpy(d + 12, text.data(), text.size());
 }
 
 std::string tag_chunk(std::string_view tag)
@@ -90,26 +83,30 @@ void decode_text_record(Rec& r, char kind, std::string_view tag, std::string_vie
 
 void append_value(std::string& out, const TZahl& z)
 {
-    put_bin4(out, 18);
-    put_bin4(out, z.State);
-    out.push_back(static_cast<char>(z.Quantity));
-    out.push_back(static_cast<char>(z.Unit));
-    put_bin8(out, z.Value);
+    char* d = grow(out, 18);
+    store_bin4(d, 18);
+    store_bin4(d + 4, static_cast<std::uint32_t>(z.State));
+    d[8] = static_cast<char>(z.Quantity);
+    d[9] = static_cast<char>(z.Unit);
+    store_bin8(d + 10, z.Value);
 }
 
 void append_value(std::string& out, const TAuswahl& a)
 {
-    put_bin4(out, static_cast<std::int32_t>(a.Text.size() + 16));
-    put_bin4(out, a.State);
-    put_bin4(out, a.Code);
-    put_chunk(out, a.Text);
+    char* d = grow(out, 16 + a.Text.size());
+    store_bin4(d, static_cast<std::uint32_t>(a.Text.size() + 16));
+    store_bin4(d + 4, static_cast<std::uint32_t>(a.State));
+    store_bin4(d + 8, static_cast<std::uint32_t>(a.Code));
+    store_bin4(d + 12, static_cast<std::uint32_t>(a.Text.size() + 4));
+    if (!a.Text.empty()) std::memcpy(d + 16, a.Text.data(), a.Text.size());
 }
 
 void append_value(std::string& out, const TAuswahlCode& c)
 {
-    put_bin4(out, 12);
-    put_bin4(out, c.State);
-    put_bin4(out, c.Code);
+    char* d = grow(out, 12);
+    store_bin4(d, 12);
+    store_bin4(d + 4, static_cast<std::uint32_t>(c.State));
+    store_bin4(d + 8, static_cast<std::uint32_t>(c.Code));
 }
 
 void append_value(std::string& out, const TString& s) { put_text_record(out, s.State, s.Text); }
@@ -118,8 +115,9 @@ void append_value(std::string& out, const TNotiz& n) { put_text_record(out, n.St
 
 void append_value(std::string& out, std::int32_t i)
 {
-    put_bin4(out, 8);
-    put_bin4(out, i);
+    char* d = grow(out, 8);
+    store_bin4(d, 8);
+    store_bin4(d + 4, static_cast<std::uint32_t>(i));
 }
 
 } // namespace vx

@@ -92,16 +92,40 @@ inline void reset_value_globals() { gValues = TValueGlobals{}; }
 
 // Append forms of the primitives and encoders, used by the record writer so
 // that a whole record is built in one growing buffer.
+inline void store_bin4(char* d, std::uint32_t u) noexcept
+{
+    d[0] = static_cast<char>(u & 0xFF);
+    d[1] = static_cast<char>((u >> 8) & 0xFF);
+    d[2] = static_cast<char>((u >> 16) & 0xFF);
+    d[3] = static_cast<char>((u >> 24) & 0xFF);
+}
+// Grows out by n bytes and returns where they start.
+inline char* grow(std::string& out, std::size_t n)
+{
+    const std::size_t at = out.size();
+    out.resize(at + n);
+    return out.data() + at;
+}
 inline void put_bin4(std::string& out, std::int32_t n)
 {
-    const auto u = static_cast<std::uint32_t>(n);
-    const char b[4] = {static_cast<char>(u & 0xFF), static_cast<char>((u >> 8) & 0xFF),
-                       static_cast<char>((u >> 16) & 0xFF), static_cast<char>((u >> 24) & 0xFF)};
-    out.append(b, 4);
+    store_bin4(grow(out, 4), static_cast<std::uint32_t>(n));
 }
 void put_bin8(std::string& out, double x);
+inline std::uint32_t load_bin4(const char* p) noexcept
+{
+    const auto* b = reinterpret_cast<const unsigned char*>(p);
+    return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
+           (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+}
 // Bin4 at byte offset pos (0-based) of s; bytes past the end read as zero.
-std::int32_t get_bin4(std::string_view s, std::size_t pos) noexcept;
+inline std::int32_t get_bin4(std::string_view s, std::size_t pos) noexcept
+{
+    if (pos < s.size() && s.size() - pos >= 4) return static_cast<std::int32_t>(load_bin4(s.data() + pos));
+    std::uint32_t u = 0;
+    for (std::size_t i = 0; pos + i < s.size() && i < 4; ++i)
+        u |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[pos + i])) << (8 * i);
+    return static_cast<std::int32_t>(u);
+}
 // Overwrites the four bytes at pos (which must exist) with Bin4(n).
 void patch_bin4(std::string& out, std::size_t pos, std::int32_t n);
 void put_chunk(std::string& out, std::string_view s);

@@ -49,6 +49,15 @@ VX_RECORD(TNewRec, 13)
 #define VX_FIELDS_TFlags(F, A1, A2) A1(TAuswahlCode, WerzIstAngeschlossen, 1, 30)
 VX_RECORD(TFlags, 1)
 
+// A type stored as a file of its own, through the generated top-level pair.
+#define VX_FIELDS_TTopRec(F, A1, A2) \
+    F(TNotiz, Notiz)                 \
+    F(TE2BVar, Buchstaben)           \
+    F(TWidE, Wid)
+VX_RECORD(TTopRec, 3)
+VX_RECORD_IO_TOP(TTopRec)
+VX_RECORD_IO_TOP_IMPL(TTopRec)
+
 namespace {
 
 using vx::test::equal_by_bits;
@@ -162,6 +171,22 @@ TEST(RecordIO, CrossSectionRecordsRoundTrip)
         EXPECT_EQ(first_difference(s, sr, "s"), "");
         EXPECT_EQ(first_difference(m, mr, "m"), "");
     }
+}
+
+TEST(RecordIO, TopLevelSaveAndLoad)
+{
+    TTopRec a;
+    fill_random(a, 11);
+    const std::string stored = f_SaveRec_TTopRec(a);
+    EXPECT_EQ(stored, f_RecSchema_TTopRec() + f_RecToStr_TTopRec(a));
+    TTopRec b;
+    fill_random(b, 12);
+    P_LoadRec_TTopRec(b, stored);
+    EXPECT_EQ(first_difference(a, b, "top"), "");
+    // Anything after the data chunk is not read.
+    TTopRec c;
+    P_LoadRec_TTopRec(c, stored + "trailing bytes");
+    EXPECT_TRUE(equal_by_bits(a, c));
 }
 
 // An older record version read into the newer one: the rules of reading by
@@ -302,6 +327,25 @@ TEST(RecordIO, EmptyForeignAndTruncatedTexts)
     EXPECT_EQ(r.Art.Text, "");
     EXPECT_EQ(vx::double_bits(r.Zeta.Value), vx::double_bits(ref.Zeta.Value));
     EXPECT_EQ(r.Info.Text, "");
+}
+
+TEST(RecordIO, NameListedTwiceInDamagedSchema)
+{
+    // Only a damaged schema lists a name twice; the first entry counts.
+    std::string body = "*R";
+    vx::put_bin4(body, 2);
+    for (int k = 0; k < 2; ++k) {
+        std::string entry;
+        vx::put_chunk(entry, "Anz");
+        entry += f_TagTA();
+        vx::put_chunk(body, entry);
+    }
+    TAuswahl first, second;
+    first.Code = 1;
+    second.Code = 2;
+    TWidE w;
+    P_StrToRec_TWidE(w, f_Chunk(body), f_Chunk(f_EncodeAuswahl(first) + f_EncodeAuswahl(second)));
+    EXPECT_EQ(w.Anz.Code, 1);
 }
 
 TEST(RecordIO, AbsurdCountsAndBoundsEndQuickly)
