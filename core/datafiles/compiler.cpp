@@ -5,7 +5,8 @@
 #include "core/datafiles/scrambler.h"
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
-#include "core/text/interim_text_helpers.h"
+#include "core/text/text_case.h"
+#include "core/text/text_helpers.h"
 
 #include <algorithm>
 #include <charconv>

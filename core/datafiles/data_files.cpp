@@ -4,7 +4,8 @@
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
 #include "core/records/interim_user_cfg.h"
-#include "core/text/interim_text_helpers.h"
+#include "core/text/text_case.h"
+#include "core/text/text_helpers.h"
 #include "texts/interim_info_texts.h"
 #include "texts/table/markup.h"
 

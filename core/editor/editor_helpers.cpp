@@ -1,7 +1,8 @@
 #include "core/editor/editor_helpers.h"
 
 #include "core/datafiles/data_files.h"
-#include "core/text/interim_text_helpers.h"
+#include "core/text/text_case.h"
+#include "core/text/text_helpers.h"
 #include "texts/interim_info_texts.h"
 
 #include <cmath>

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/text/interim_text_helpers.h"
+#include "core/text/text_case.h"
+#include "core/text/text_helpers.h"
 #include "exchange/interim_automat.h"
 #include "shell/interim_shell_notices.h"
 #include "texts/messages/messages.h"
