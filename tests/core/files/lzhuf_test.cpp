@@ -123,6 +123,38 @@ TEST(Lzhuf, LengthBytesAreLittleEndianAfterTheMarker)
     EXPECT_EQ(packed.substr(0, 11), std::string("//LZP//\x2C\x01\x00\x00", 11));
 }
 
+TEST(Lzhuf, FirstSymbolsUseTheStartTree)
+{
+    // Hand calculation on the start tree: the parent of node n is 314 + n / 2,
+    // and the code is the parities of the nodes from the root down. Symbol 0
+    // (the zero byte at ring position 4036, coded for the empty text) has the
+    // path 625 623 618 608 588 549 471 314 0 -> 110001100; "A" (65) has
+    // 625 623 619 610 592 557 487 346 65 -> 111001101. Zero bits pad the byte.
+    EXPECT_EQ(f_LzpPack(""), std::string("//LZP//\0\0\0\0\xC6\x00", 13));
+    EXPECT_EQ(f_LzpPack("A"), std::string("//LZP//\x01\0\0\0\xE6\x80", 13));
+}
+
+TEST(Lzhuf, PositionCodeFollowsTheStaticTable)
+{
+    struct Row {
+        int upper;
+        int length;
+        unsigned code; // right-aligned
+    };
+    // Boundaries of each length group of the static table.
+    const std::vector<Row> rows = {{0, 3, 0b000},        {1, 4, 0b0010},      {3, 4, 0b0100},
+                                   {4, 5, 0b01010},      {11, 5, 0b10001},    {12, 6, 0b100100},
+                                   {23, 6, 0b101111},    {24, 7, 0b1100000},  {47, 7, 0b1110111},
+                                   {48, 8, 0b11110000},  {63, 8, 0b11111111}};
+    const auto& t = vx::lzh::kPositionCode;
+    for (const auto& r : rows) {
+        EXPECT_EQ(t.len[r.upper], r.length) << r.upper;
+        EXPECT_EQ(t.code[r.upper], r.code << (8 - r.length)) << r.upper;
+        EXPECT_EQ(t.dcode[t.code[r.upper]], r.upper) << r.upper;
+        EXPECT_EQ(t.dlen[t.code[r.upper] | ((1u << (8 - r.length)) - 1)], r.length) << r.upper;
+    }
+}
+
 TEST(Lzhuf, EmptyTextPacksToZeroLength)
 {
     const std::string packed = f_LzpPack("");
