@@ -4,7 +4,8 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "shell/interim_current_items.h"
-#include "texts/interim_text_table.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
 
 #include <algorithm>
 #include <string>

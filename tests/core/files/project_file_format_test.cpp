@@ -2,7 +2,8 @@
 #include "core/files/project_file_format.h"
 #include "core/records/working_records.h"
 #include "shell/interim_current_items.h"
-#include "texts/interim_text_table.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         vx::reset_working_records();
-        vx::reset_interim_text_table();
+        vx::reset_texts_state();
         vx::reset_interim_installation_counts();
         vx::reset_interim_current_items();
         st[25] = "%% Feuerstaette|%% Feuerstaetten";
