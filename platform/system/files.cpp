@@ -150,22 +150,22 @@ bool is_removable_path(const std::string& path, const std::string& mountinfo_tex
                        const std::string& sysfs_root)
 {
     // The mount that holds the path: the longest mount point that is a prefix
-    // of its nearest existing folder, resolved without links.
+    // of the path, resolved without links. Names that do not exist yet lie on the mount of their nearest existing
+    // folder: resolve that folder and keep the rest as written.
     std::string p = os_path(path);
-    std::string probe = p;
-    char* real = nullptr;
-    while (!probe.empty() && !(real = ::realpath(probe.c_str(), nullptr))) {
-        auto cut = probe.find_last_of('/');
-        if (cut == std::string::npos) break;
-        probe = cut == 0 ? "/" : probe.substr(0, cut);
-        if (probe == "/") {
-            real = ::realpath("/", nullptr);
+    std::string probe = p, rest;
+    while (!probe.empty()) {
+        if (char* real = ::realpath(probe.c_str(), nullptr)) {
+            const std::string r = real;
+            std::free(real);
+            p = r == "/" ? (rest.empty() ? r : rest) : r + rest;
             break;
         }
-    }
-    if (real) {
-        p = real;
-        std::free(real);
+        const auto cut = probe.find_last_of('/');
+        if (cut == std::string::npos) break;
+        rest = probe.substr(cut) + rest;
+        probe = probe.substr(0, cut);
+        if (probe.empty()) probe = "/";
     }
     if (p.empty() || p[0] != '/') return false;
 
