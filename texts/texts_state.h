@@ -31,14 +31,6 @@ struct TTextsState {
     std::string AwRowOther;
     std::string AwRowDash;
 
-    // Language index 1..23 (1 German, 2 English) and regional variant 1..3 in
-    // force. They mirror TUserCfg.Sprache and TUserCfg.Dialekt, which the
-    // start-up and the language switch copy here before loading.
-    int Sprache = 1;
-    int Dialekt = 1;
-    // Folder of the data files; empty means the program folder.
-    std::string DataFolder;
-
     // Message catalogue, one line "id;sound codes;text" per entry.
     std::vector<std::string> MldList;
     TMeldRec MeldRec{};
@@ -59,6 +51,11 @@ struct TTextsState {
 inline TTextsState gTexts;
 
 void reset_texts_state();
+
+// The language 1..23 of the user configuration (German when out of range) and
+// the raw code of its regional variant.
+int text_language();
+int text_dialect();
 
 } // namespace vx
 

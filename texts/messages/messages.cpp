@@ -3,6 +3,7 @@
 #include "texts/table/grammar.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
+#include "core/datafiles/data_files.h"
 #include "shell/interim_shell.h"
 
 #include <algorithm>
@@ -12,10 +13,6 @@ using vx::gTexts;
 namespace vx {
 
 namespace {
-
-int count_semicolons(const std::string& s) { return static_cast<int>(std::count(s.begin(), s.end(), ';')); }
-
-bool is_message_gap(const std::string& t) { return t.empty() || t == "#NV" || t == "0"; }
 
 // Message references nest: a chain that leads back to a message already
 // being expanded is cut here and its reference stays as written.
@@ -83,47 +80,9 @@ void lookup(std::int64_t id, std::string& text, std::string& soundCodes, int dep
 
 } // namespace
 
-void load_message_lines(const std::vector<std::string>& lines)
-{
-    gTexts.MldList.clear();
-    std::vector<std::string> entries;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty() || lines[i][0] != ';') continue;
-        std::string entry = lines[i];
-        // Texts of one entry may stand on lines of their own: the following
-        // lines belong to it until it holds all its language columns.
-        while (count_semicolons(entry) <= 22 && i + 1 < lines.size()) {
-            ++i;
-            if (!lines[i].empty()) entry += ";" + lines[i];
-        }
-        entries.push_back(entry);
-    }
-    for (const auto& e : entries) {
-        auto f = split_entry_fields(e);
-        if (f.size() < 2) continue;
-        for (auto& x : f) x = trim_text(x);
-        bool allEmpty = std::all_of(f.begin() + 1, f.end(), [](const std::string& x) { return x.empty(); });
-        if (allEmpty) continue;
-        auto fld = [&f](int n) -> std::string { return static_cast<std::size_t>(n) < f.size() ? f[n] : ""; };
-        const std::string german = fld(3), english = fld(4);
-        std::string text;
-        if (gTexts.Sprache == 1) {
-            text = german;
-        } else {
-            text = fld(gTexts.Sprache + 2);
-            if (is_message_gap(text)) text = english;
-            if (is_message_gap(text)) text = german;
-        }
-        gTexts.MldList.push_back(fld(1) + ";" + fld(2) + ";" + text);
-    }
-}
-
 bool load_message_catalogue()
 {
-    bool opened = false;
-    auto lines = read_scrambled_lines(text_data_path("vbx_MLD"), opened);
-    load_message_lines(lines);
-    return opened;
+    return f_LoadMldFile(text_data_path("vbx_MLD"), gTexts.MldList, true);
 }
 
 std::string marked_part(const std::string& text)

@@ -36,9 +36,6 @@ bool f_ShowDeferredMeld();
 void P_MeldIdle();
 
 namespace vx {
-// Builds MldList from the unscrambled lines of the catalogue for the current
-// language.
-void load_message_lines(const std::vector<std::string>& lines);
 // Loads "vbx_MLD.TX$" of the program folder; false when it cannot be opened.
 bool load_message_catalogue();
 // The text between "!<" and ">!"; empty when there is none.

@@ -5,6 +5,7 @@
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 #include "shell/interim_shell.h"
+#include "core/base/interim_digit_alphabet.h"
 
 #include <algorithm>
 
@@ -219,7 +220,7 @@ void P_NormalizeText(std::string& text, int part)
         {"{\xFC}", "\xFC", "ue"}, {"{\xDC}", "\xDC", "Ue"}, {"{\xDF}", "\xDF", "sz"},
     };
     if (text.find('{') != std::string::npos) {
-        const bool german = gTexts.Sprache == 1;
+        const bool german = vx::text_language() == 1;
         for (const auto& e : escapes) vx::replace_all(text, e[0], german ? e[1] : e[2]);
     }
 }
@@ -339,3 +340,32 @@ std::string f_ChoiceNoYes() { return f_ChoicePair(f_TextNo(), f_TextYes()); }
 std::string f_YesNoText(int choice) { return choice == 2 ? f_TextYes() : f_TextNo(); }
 
 std::string f_VersionYear() { return "2025"; }
+
+std::string f_CompressCodeRuns(const std::string& codes)
+{
+    if (codes.empty()) return {};
+    auto consecutive = [](char a, char b) {
+        const int va = f_DigitValue(a), vb = f_DigitValue(b);
+        return va >= 0 && vb >= 0 && (vb - va == 1 || va - vb == 1);
+    };
+    std::string s = codes;
+    for (std::size_t i = 2; i < codes.size(); ++i)
+        if (consecutive(codes[i - 1], codes[i]) && consecutive(codes[i - 2], codes[i - 1])) s[i - 1] = '.';
+    while (s.find("..") != std::string::npos) vx::replace_all(s, "..", ".");
+    const std::string conj = f_LowerFirst(f_Text1(st[2465]));
+    std::string r(1, s[0]);
+    for (std::size_t i = 1; i < s.size(); ++i) {
+        const char c = s[i];
+        if (r.back() == '.' || c == '.') {
+            r += c;
+        } else if (i + 1 < s.size()) {
+            r += ", ";
+            r += c;
+        } else {
+            r += conj.empty() ? std::string(" ") : " " + conj + " ";
+            r += c;
+        }
+    }
+    vx::replace_all(r, ".", "...");
+    return r;
+}

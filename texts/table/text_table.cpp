@@ -55,7 +55,7 @@ void load_regional_words(const std::vector<std::string>& lines)
         ++gTexts.RegionalWordCount;
         auto& pair = gTexts.RegionalWords[gTexts.RegionalWordCount];
         pair.Key = field(f, 2);
-        if (gTexts.Dialekt > 0) pair.Word = field(f, gTexts.Dialekt + 2);
+        if (vx::text_dialect() > 0) pair.Word = field(f, vx::text_dialect() + 2);
     }
 }
 
@@ -69,7 +69,7 @@ bool load_language_lines(const std::vector<std::string>& lines)
         gTexts.TstKeys.push_back(cp_upper(trim_text(field(f, 2))));
         const std::string german = trim_text(field(f, 3));
         const std::string english = trim_text(field(f, 4));
-        std::string text = gTexts.Sprache == 1 ? german : trim_text(field(f, gTexts.Sprache + 2));
+        std::string text = vx::text_language() == 1 ? german : trim_text(field(f, vx::text_language() + 2));
         if (text.empty() || text == "#NV" || text == "0" || text == "X") text = english;
         if (text.empty() || text == "#NV" || text == "0") text = german;
         gTexts.st[n] = text;
@@ -85,13 +85,6 @@ void rebuild_aw_rows()
     gTexts.AwRowNone = "-1;;00;Aw_Loe;;;" + f_Text1(gTexts.st[1507]);
     gTexts.AwRowOther = "0;;00;Aw_And;;;" + f_Text1(gTexts.st[901]);
     gTexts.AwRowDash = "-2;;00;;;-";
-}
-
-std::string text_data_path(const std::string& base_name)
-{
-    std::string folder = gTexts.DataFolder.empty() ? std::string(VX_PROG_DIR_DEFAULT) : gTexts.DataFolder;
-    if (!folder.empty() && folder.back() != '/') folder += '/';
-    return folder + base_name + ".TX$";
 }
 
 } // namespace vx
