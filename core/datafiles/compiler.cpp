@@ -3,7 +3,9 @@
 #include "core/datafiles/data_file_table.h"
 #include "core/datafiles/data_files.h"
 #include "core/datafiles/scrambler.h"
-#include "core/env/interim_paths.h"
+#include "core/environment/environment_state.h"
+#include "core/environment/folders.h"
+#include "core/files/file_utils.h"
 #include "core/text/interim_text_helpers.h"
 
 #include <algorithm>

@@ -1,7 +1,9 @@
 #include "core/datafiles/data_files.h"
 
 #include "core/datafiles/scrambler.h"
-#include "core/env/interim_paths.h"
+#include "core/environment/environment_state.h"
+#include "core/environment/folders.h"
+#include "core/files/file_utils.h"
 #include "core/records/interim_user_cfg.h"
 #include "core/text/interim_text_helpers.h"
 #include "texts/interim_info_texts.h"

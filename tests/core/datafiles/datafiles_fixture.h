@@ -2,7 +2,9 @@
 // A fresh program folder per test and fresh globals of the data-file unit.
 #include "core/datafiles/data_files.h"
 #include "core/datafiles/scrambler.h"
-#include "core/env/interim_paths.h"
+#include "core/environment/environment_state.h"
+#include "core/environment/folders.h"
+#include "core/files/file_utils.h"
 #include "core/records/interim_user_cfg.h"
 
 #include <gtest/gtest.h>
