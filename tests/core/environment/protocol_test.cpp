@@ -47,6 +47,13 @@ TEST_F(ProgramRootTest, ProtocolWritesNeverCreateOrFail)
     P_Log("f_PrinterExists Stop", false);
     EXPECT_EQ(slurp(prn), "f_PrinterExists Stop\r\n");
 
+    // A user folder that cannot be made neither ends the program nor
+    // leaves anything behind.
+    fs::remove_all(prog + "Vorbex User");
+    std::ofstream(prog + "Vorbex User") << "a file in the way";
+    P_Log("f_PrinterExists Start", false);
+    EXPECT_TRUE(fs::is_regular_file(prog + "Vorbex User"));
+
     // A program folder that is gone swallows the line.
     vx::sys::gSystemPlatform.ProgramFileOverride = root + "/gone/vorbex";
     P_Log("lost");
