@@ -86,8 +86,11 @@ bool copy_file(const std::string& source, const std::string& target)
 
 std::string first_match(const std::string& folder, const std::string& pattern)
 {
-    std::string pat = os_path(pattern);
-    if (pat == "*.*") pat = "*";  // the old wildcard for "every name"
+    const std::string pat = os_path(pattern);
+    // A trailing ".*" also matches names without an extension, as "*.*"
+    // always meant "every name" on the systems the patterns come from.
+    std::string bare;
+    if (pat.size() >= 2 && pat.compare(pat.size() - 2, 2, ".*") == 0) bare = pat.substr(0, pat.size() - 2);
     std::string dir = os_path(folder);
     if (dir.empty()) dir = ".";
     DIR* d = ::opendir(dir.c_str());
@@ -96,7 +99,9 @@ std::string first_match(const std::string& folder, const std::string& pattern)
     while (dirent* e = ::readdir(d)) {
         std::string n = e->d_name;
         if (n == "." || n == "..") continue;
-        if (::fnmatch(pat.c_str(), n.c_str(), FNM_CASEFOLD) == 0) hits.push_back(n);
+        if (::fnmatch(pat.c_str(), n.c_str(), FNM_CASEFOLD) == 0 ||
+            (!bare.empty() && ::fnmatch(bare.c_str(), n.c_str(), FNM_CASEFOLD) == 0))
+            hits.push_back(n);
     }
     ::closedir(d);
     if (hits.empty()) return {};

@@ -55,6 +55,8 @@ TEST_F(ProgramRootTest, WildcardsMatchFilesAndFolders)
     EXPECT_EQ(f_FindFirstFile(root + "/x", "*.vbq"), root + "/x/A.VBQ");
     EXPECT_EQ(f_FindFirstFile(root + "/x/", "*.*"), root + "/x/A.VBQ");
     EXPECT_EQ(f_FindFirstFile(root + "/x", "*.pdf"), "");
+    std::ofstream(root + "/x/README") << "3";
+    EXPECT_EQ(f_FindFirstFile(root + "/x", "R*.*"), root + "/x/README");
 }
 
 TEST_F(ProgramRootTest, ReadWholeFileOrPartOrNothing)
