@@ -282,6 +282,16 @@ bool f_OpenPdf(const std::string& path)
 
 namespace vx {
 
+std::string common_user_folder_quiet()
+{
+    const std::string value = f_GetSetting(HKEY_CURRENT_USER, kVorbexKey, "CommonUser");
+    if (!value.empty() && value != gEnvironment.CommonUserUnreachable) {
+        const std::string folder = f_ExpandFolderMacros(value);
+        if (sys::is_folder(folder)) return f_JoinPath(folder, "");
+    }
+    return f_ProgramPathDefault("Vorbex User");
+}
+
 std::string document_in_folder(const std::string& folder, const std::string& name)
 {
     if (name.empty() || is_sep(name[0]) || name.find(':') != std::string::npos) return {};

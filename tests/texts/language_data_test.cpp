@@ -7,6 +7,7 @@
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
+#include "core/files/file_utils.h"
 #include "core/records/working_records.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
