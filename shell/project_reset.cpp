@@ -300,10 +300,16 @@ void reset_concept()
     for (int j = 1; j <= 30; ++j) C(EDaten.WerzIstAngeschlossen[j], 2);
 }
 
+void default_masonry_heater(TGO& g);
+
 void reset_heat_generator_1()
 {
     TWerzE& w = EDaten.WerzE[1];
     empty_keeping_portal(w);
+    // The masonry-heater group gets its defaults here already, so that the
+    // catalogue copies WerzH made before the group reset carry them too and
+    // nothing of the previous project.
+    default_masonry_heater(w.GO);
     C(w.Vorh, 2);
     A(w.KategorieVorwahl, {f_AwlIdWerzCategory()}, f_EditionDefaultCategory());
     A(w.Kategorie, {f_AwlIdWerzCategory()}, f_EditionDefaultCategory());
@@ -831,9 +837,9 @@ void P_ResetWT(int n)
     C(t.ZugBedarfKompensieren, 2);
 }
 
-void P_ResetInputPart1()
+namespace {
+void default_masonry_heater(TGO& g)
 {
-    TGO& g = EDaten.WerzE[1].GO;
     empty_record(g);
     kW(g.QN, 0);
     A(g.Bauart, {}, 20);
@@ -859,6 +865,13 @@ void P_ResetInputPart1()
     Pa(g.PTuer, 0);
     C(g.Prallplatte, 1);
     K(g.TW, 923);
+}
+} // namespace
+
+void P_ResetInputPart1()
+{
+    TGO& g = EDaten.WerzE[1].GO;
+    default_masonry_heater(g);
     for (int w = 2; w <= 30; ++w) EDaten.WerzE[w].GO = g;
 }
 
