@@ -32,3 +32,5 @@ bool f_AKManFitsAirCode(int a, std::int32_t category)
 }
 
 bool f_RecalcCaseSections(int) { return vx::gInterimItemCodes.RecalcCaseSectionsAnswer; }
+
+int f_AKManFlueSection(int) { return 1; }

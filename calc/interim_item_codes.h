@@ -30,3 +30,8 @@ struct TInterimItemCodes {
 inline TInterimItemCodes gInterimItemCodes;
 inline void reset_interim_item_codes() { gInterimItemCodes = TInterimItemCodes{}; }
 } // namespace vx
+
+// Which cross-section (1 or 2) of the product at item a carries the flue gas:
+// 2 for a shaft-only category, else 1. Interim: the shaft-only categories are
+// not known yet, so always 1.
+int f_AKManFlueSection(int a);

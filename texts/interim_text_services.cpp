@@ -34,3 +34,12 @@ void P_ParseCatalogueLine(const std::string& line, int, bool, TAuswRec& rec)
 }
 
 bool f_UpdateApprovalTexts(int) { return false; }
+
+std::string f_CapConnectorRead() { return {}; }
+std::string f_CapConnectorSave() { return {}; }
+std::string f_CapConnectorData() { return {}; }
+std::string f_CapFlueRead() { return {}; }
+std::string f_CapFlueSave() { return {}; }
+std::string f_CapFlueData() { return {}; }
+std::string f_WerzSizeText(int) { return {}; }
+std::string f_ProductSectionText(int, int, int) { return {}; }

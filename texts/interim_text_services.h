@@ -37,3 +37,17 @@ void P_ParseCatalogueLine(const std::string& line, int a, bool b, TAuswRec& rec)
 // Refills the approval texts of chimney product a from the catalogue; true
 // when any text was set. Interim: no catalogue, nothing set.
 bool f_UpdateApprovalTexts(int a);
+
+// Text-table keys of the captions of the product file dialogs (reading,
+// saving, the data) of connecting pieces and chimney products; the dialogs
+// take their singular text. Interim: no captions yet, empty texts.
+std::string f_CapConnectorRead();
+std::string f_CapConnectorSave();
+std::string f_CapConnectorData();
+std::string f_CapFlueRead();
+std::string f_CapFlueSave();
+std::string f_CapFlueData();
+// The dimension text of heat generator i; the cross-section text of section
+// b of chimney product a. Interim: empty texts.
+std::string f_WerzSizeText(int i);
+std::string f_ProductSectionText(int one, int b, int a);

@@ -594,3 +594,93 @@ void P_MigrateProject(const std::string& FileVersion, std::int32_t& MeldNr)
     }
     vx::gValues.ZetaEnlargementMode = older(v, "2.18.2") ? 12 : 1;
 }
+
+namespace {
+
+struct DialogRow {
+    const char* kinds;
+    int openTitle, saveTitle; // text-table entries; 0: none
+    const char* ext;
+    int filter;               // text-table entry of the filter description
+    int folder;               // text-table entry of the default folder; -1: the user folder
+};
+
+// Per kind: titles, extension, filter description and default folder.
+constexpr DialogRow kDialogRows[] = {
+    {"-.", 1972, 1973, "vbq", 1971, 634},  {"0", 1450, 1450, "vbq", 1971, -1},
+    {">?", 2625, 2628, "vbh", 2626, 639},  {"DE", 2136, 2137, "vbz", 2135, 636},
+    {"FG", 1791, 1793, "txt", 1789, 633},  {"HIJKST", 2383, 2388, "rtf", 2387, 637},
+    {"LM", 876, 879, "rtf", 2387, 632},    {"N", 872, 0, "rtf", 2387, 632},
+    {"O", 881, 0, "bmp", 480, 632},        {"R", 216, 0, "rtf", 2387, 637},
+};
+
+std::string entry(int n) { return n > 0 ? f_Text1(st[n]) : std::string{}; }
+
+} // namespace
+
+void P_SetupFileDialog(TFileDialog& Dialog, char FileKind)
+{
+    const bool save = Dialog.DialogKind == TFileDialog::Kind::Save;
+    std::string title, ext, description, folder;
+    const bool connector = FileKind == '@' || FileKind == 'A';
+    if (connector || FileKind == 'B' || FileKind == 'C') {
+        title = f_Text1(connector ? (save ? f_CapConnectorSave() : f_CapConnectorRead())
+                                  : (save ? f_CapFlueSave() : f_CapFlueRead()));
+        ext = connector ? "vbc" : "vbg";
+        description = f_Text1(connector ? f_CapConnectorData() : f_CapFlueData());
+        folder = f_CommonDataPath(entry(connector ? 638 : 635), true);
+    } else {
+        for (const DialogRow& r : kDialogRows) {
+            if (std::string_view(r.kinds).find(FileKind) == std::string_view::npos) continue;
+            title = entry(save ? r.saveTitle : r.openTitle);
+            ext = r.ext;
+            description = entry(r.filter);
+            folder = r.folder < 0 ? f_UserPath("") : f_CommonDataPath(entry(r.folder), true);
+            break;
+        }
+    }
+
+    const int group = f_FileKindFolderIndex(FileKind);
+    if (save && group > 0 && (FileKind == '?' || FileKind == 'A' || FileKind == 'C')) {
+        // Propose a name that describes the data set being saved.
+        std::vector<std::string> parts;
+        if (FileKind == '?') {
+            const TWerzE& w = EDaten.WerzE[valid_werz() ? CurrentWerz : 1];
+            parts = {w.KategorieVorwahl.Text, " ", w.Hersteller.Text, " ", w.Typ.Text, " ",
+                     f_WerzSizeText(valid_werz() ? CurrentWerz : 1)};
+        } else {
+            const int a = valid_item() ? CurrentAKItem : 0;
+            const TAKManE& p = EDaten.AKManE[a];
+            parts = {p.Kategorie.Text, " ", p.Hersteller.Text, " ", p.Typ.Text, " ",
+                     f_ProductSectionText(1, f_AKManFlueSection(a), a)};
+        }
+        UserCfg.LastDialog[group].FileName.Text = f_JoinTexts(parts);
+    }
+
+    Dialog.Title = title;
+    Dialog.DefaultExt = ext;
+    Dialog.Filter = ext.empty() ? std::string{} : description + " (*." + ext + ")|*." + ext;
+    if (FileKind == '-') Dialog.Filter += ";*.axp";
+    Dialog.FilterIndex = 1;
+    if (group > 0) {
+        const std::string& last = UserCfg.LastDialog[group].InitialDir.Text;
+        Dialog.InitialDir = last.empty() ? folder : last;
+        Dialog.FileName = UserCfg.LastDialog[group].FileName.Text;
+    } else {
+        Dialog.InitialDir = folder;
+        Dialog.FileName.clear();
+    }
+    if (save) {
+        if (FileKind == '.') {
+            if (ProjectTitle.Text == entry(1761))
+                Dialog.FileName.clear();
+            else
+                Dialog.FileName =
+                    UserCfg.ProDateiBezIdProBez.Code == 2 ? ProjectTitle.Text : ProjectFileName.Text;
+        }
+        Dialog.FileName = f_CleanFileName(Dialog.FileName, false);
+    }
+    Dialog.OverwritePrompt = Dialog.HideReadOnly = Dialog.NoChangeDir = true;
+    Dialog.PathMustExist = Dialog.FileMustExist = Dialog.EnableSizing = true;
+    if (f_IsProjectIndexFile(Dialog.FileName)) Dialog.FileName.clear();
+}

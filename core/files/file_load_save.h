@@ -26,6 +26,7 @@
 // allows them and raise nothing. Every file is written through the atomic
 // writer: a failed save leaves the old file as it was.
 #include "core/files/project_state.h"
+#include "platform/dialogs/file_dialog.h"
 
 #include <cstdint>
 #include <string>
@@ -43,6 +44,11 @@ bool f_ProjectNeedsAutoSave();
 bool f_AutoSaveProject();
 // Writes the project packed, with user tag, as kind "2".
 bool f_SaveProjectPacked(const std::string& FileName, bool AllowMessages);
+
+// Prepares an open or save dialog for the file kind: title, filter, default
+// extension, initial folder (the dialog group's last folder or the kind's
+// default folder), proposed file name and options.
+void P_SetupFileDialog(TFileDialog& Dialog, char FileKind);
 
 // Upgrades a project of format "A" or older (a blank letter reads as "A").
 void P_MigrateOldFormat(char FormatLetter);

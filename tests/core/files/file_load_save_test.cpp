@@ -460,4 +460,49 @@ TEST_F(FileLayer, ModifiedFlagFollowsOnlyProjectPages)
     EXPECT_TRUE(ProjectModified);
 }
 
+TEST_F(FileLayer, DialogsArePreparedByKind)
+{
+    TFileDialog open;
+    P_SetupFileDialog(open, '-');
+    EXPECT_EQ(open.Title, "T1972");
+    EXPECT_EQ(open.DefaultExt, "vbq");
+    EXPECT_EQ(open.Filter, "T1971 (*.vbq)|*.vbq;*.axp");
+    EXPECT_EQ(open.InitialDir, f_CommonDataPath("T634", true));
+    EXPECT_TRUE(open.FileMustExist && open.OverwritePrompt && open.EnableSizing);
+
+    // The dialog group's last folder wins; the folder index is never proposed.
+    UserCfg.LastDialog[1].InitialDir.Text = "/projekte";
+    UserCfg.LastDialog[1].FileName.Text = "@projektinformation.AXP";
+    P_SetupFileDialog(open, '-');
+    EXPECT_EQ(open.InitialDir, "/projekte");
+    EXPECT_EQ(open.FileName, "");
+
+    TFileDialog save;
+    save.DialogKind = TFileDialog::Kind::Save;
+    ProjectTitle.Text = "T1761"; // a project without file: no name proposed
+    P_SetupFileDialog(save, '.');
+    EXPECT_EQ(save.Title, "T1973");
+    EXPECT_EQ(save.FileName, "");
+    ProjectTitle.Text = "Anlage 3 * Nord?";
+    P_SetupFileDialog(save, '.');
+    EXPECT_EQ(save.FileName, "Anlage 3 _ Nord_"); // cleaned of what file names do not allow
+    UserCfg.ProDateiBezIdProBez.Code = 1;
+    ProjectFileName.Text = "anlage3";
+    P_SetupFileDialog(save, '.');
+    EXPECT_EQ(save.FileName, "anlage3");
+
+    // A template save proposes a description of the data set.
+    CurrentWerz = 2;
+    EDaten.WerzE[2].KategorieVorwahl.Text = "Gas";
+    EDaten.WerzE[2].Typ.Text = "Therme 24";
+    P_SetupFileDialog(save, '?');
+    EXPECT_EQ(save.FileName, "Gas Therme 24");
+    EXPECT_EQ(save.Filter, "T2626 (*.vbh)|*.vbh");
+
+    TFileDialog other;
+    P_SetupFileDialog(other, 'Z');
+    EXPECT_EQ(other.Title, "");
+    EXPECT_EQ(other.Filter, "");
+}
+
 } // namespace
