@@ -217,129 +217,211 @@ std::size_t stored_size(const M& m)
 }
 
 // ----- reader ------------------------------------------------------------------
+//
+// A stored schema is resolved once into a plan: per stored entry the index of
+// our field it names (or -1) and its descriptor, and for record fields and
+// arrays of records the plan of the stored sub-schema. Arrays of records
+// share one plan for all their elements, so a schema is never walked twice.
 
-struct NameCollector {
-    std::vector<std::string_view>& v;
-    template <typename M>
-    void field(FieldName n) { v.emplace_back(n.name); }
-};
+struct StoredPlan;
 
-// Our field names in declaration order, collected once per type; stored
-// names are matched against them ASCII case-insensitively.
-template <DeclaredRecord T>
-const std::vector<std::string_view>& field_names()
-{
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> v;
-        T::visit_types(NameCollector{v});
-        return v;
-    }();
-    return names;
-}
-
-// One stored entry, resolved against our field list.
 struct StoredEntry {
     int field; // index in our declaration order, or -1 when unknown
     std::string_view descriptor;
+    std::unique_ptr<StoredPlan> sub; // record fields and arrays of records
 };
 
-// Walks the entries of a stored record schema. Returns false (and leaves
-// `plan` empty) when the text is not a record schema.
+struct StoredPlan {
+    std::vector<StoredEntry> entries;
+    std::vector<std::size_t> matched; // positions in entries with field >= 0
+};
+
 template <DeclaredRecord T>
-bool plan_record(std::string_view schema, std::vector<StoredEntry>& plan)
+std::unique_ptr<StoredPlan> plan_record(std::string_view schema);
+
+// The element type of an array member.
+template <typename A>
+using element_of = std::remove_cvref_t<decltype(*std::declval<A&>().begin())>;
+
+template <typename A>
+constexpr int dims_of()
 {
-    plan.clear();
-    if (schema.size() < 6 || schema.substr(4, 2) != "*R") return false;
+    return is_arr1<A>::value ? 1 : 2;
+}
+
+// A stored array descriptor fits our array when it has the same number of
+// dimensions; its element descriptor follows the bounds.
+template <typename A>
+bool array_fits(std::string_view descriptor)
+{
+    return descriptor.size() >= 10 && descriptor.substr(4, 2) == "*A" &&
+           get_bin4(descriptor, 6) == dims_of<A>();
+}
+template <typename A>
+std::string_view array_element_descriptor(std::string_view descriptor)
+{
+    return chunk_at(descriptor, dims_of<A>() == 1 ? 18 : 26);
+}
+
+// Plan of the stored sub-schema of a member, where it has one.
+template <typename M>
+std::unique_ptr<StoredPlan> plan_member(std::string_view descriptor)
+{
+    if constexpr (DeclaredRecord<M>) {
+        return plan_record<M>(descriptor);
+    } else if constexpr (is_arr1<M>::value || is_arr2<M>::value) {
+        if constexpr (DeclaredRecord<element_of<M>>) {
+            if (array_fits<M>(descriptor))
+                return plan_record<element_of<M>>(array_element_descriptor<M>(descriptor));
+        }
+        return nullptr;
+    } else {
+        static_cast<void>(descriptor);
+        return nullptr;
+    }
+}
+
+// Per type, built once: our field names in declaration order (matched ASCII
+// case-insensitively) and the planner of each field.
+struct FieldOps {
+    std::string_view name;
+    std::unique_ptr<StoredPlan> (*plan)(std::string_view descriptor);
+};
+
+struct FieldOpsCollector {
+    std::vector<FieldOps>& v;
+    template <typename M>
+    void field(FieldName n)
+    {
+        v.push_back({n.name, &plan_member<M>});
+    }
+};
+
+template <DeclaredRecord T>
+const std::vector<FieldOps>& field_ops()
+{
+    static const std::vector<FieldOps> ops = [] {
+        std::vector<FieldOps> v;
+        T::visit_types(FieldOpsCollector{v});
+        return v;
+    }();
+    return ops;
+}
+
+template <DeclaredRecord T>
+std::unique_ptr<StoredPlan> plan_record(std::string_view schema)
+{
+    if (schema.size() < 6 || schema.substr(4, 2) != "*R") return nullptr;
+    auto plan = std::make_unique<StoredPlan>();
     const std::int64_t stated = get_bin4(schema, 6);
-    const auto& names = field_names<T>();
+    const auto& ops = field_ops<T>();
+    std::vector<bool> seen(ops.size(), false);
     std::size_t p = 10;
     std::size_t hint = 0;
     // Entries beyond the schema's end would be empty and match no field, so
     // the walk ends there even when the stated count is larger (stored
-    // schemas of some record types state one entry too many).
+    // schemas of some record types state one entry too many). Every entry
+    // takes at least four bytes, so the walk is bounded by the schema size.
     for (std::int64_t k = 0; k < stated && p < schema.size(); ++k) {
         const std::string_view entry = chunk_at(schema, p);
         if (entry.size() < 4) break; // a length that cannot cover itself: damaged
         const std::string_view name_chunk = chunk_at(entry, 4);
         const std::string_view name = name_chunk.size() > 4 ? name_chunk.substr(4) : std::string_view{};
         const std::size_t dpos = 4 + std::max<std::size_t>(name_chunk.size(), 4);
-        const std::string_view descriptor = chunk_at(entry, dpos);
-        int found = -1;
+        StoredEntry e{-1, chunk_at(entry, dpos), nullptr};
         if (!name.empty()) {
-            if (hint < names.size() && ascii_iequal(names[hint], name)) {
-                found = static_cast<int>(hint);
+            std::size_t found = ops.size();
+            if (hint < ops.size() && ascii_iequal(ops[hint].name, name)) {
+                found = hint;
             } else {
-                for (std::size_t i = 0; i < names.size(); ++i)
-                    if (ascii_iequal(names[i], name)) {
-                        found = static_cast<int>(i);
+                for (std::size_t i = 0; i < ops.size(); ++i)
+                    if (ascii_iequal(ops[i].name, name)) {
+                        found = i;
                         break;
                     }
             }
+            // A name listed twice occurs only in a damaged schema: the first
+            // entry counts, so the matched entries never outnumber our fields.
+            if (found < ops.size() && !seen[found]) {
+                seen[found] = true;
+                hint = found + 1;
+                e.field = static_cast<int>(found);
+                e.sub = ops[found].plan(e.descriptor);
+                plan->matched.push_back(plan->entries.size());
+            }
         }
-        if (found >= 0) hint = static_cast<std::size_t>(found) + 1;
-        plan.push_back({found, descriptor});
+        plan->entries.push_back(std::move(e));
         p += entry.size();
     }
-    return true;
+    return plan;
 }
 
 template <typename M>
-void read_member(M& m, std::string_view descriptor, std::string_view value);
+void read_member(M& m, const StoredEntry& e, std::string_view value);
 
 // Reads the stored values of one record along a resolved plan.
 template <DeclaredRecord T>
-void read_record_planned(T& rec, const std::vector<StoredEntry>& plan, std::string_view data)
+void read_record_planned(T& rec, const StoredPlan& plan, std::string_view data)
 {
-    if (plan.empty()) return;
+    if (plan.matched.empty()) return;
     // Addresses and readers of our members, so that each stored entry reaches
     // its field directly.
     struct Slot {
         void* member;
-        void (*read)(void*, std::string_view, std::string_view);
+        void (*read)(void*, const StoredEntry&, std::string_view);
     };
-    Slot slots[T::field_count > 0 ? T::field_count : 1];
-    std::size_t i = 0;
+    Slot slots[T::field_count];
+    std::size_t n = 0;
     T::visit_fields(rec, [&](FieldName, auto& m) {
         using M = std::remove_cvref_t<decltype(m)>;
-        slots[i++] = {&m, [](void* p, std::string_view d, std::string_view v) {
-                          read_member(*static_cast<M*>(p), d, v);
+        slots[n++] = {&m, [](void* p, const StoredEntry& e, std::string_view v) {
+                          read_member(*static_cast<M*>(p), e, v);
                       }};
     });
     std::size_t q = 4;
-    for (const StoredEntry& e : plan) {
+    std::size_t k = 0;
+    for (; k < plan.entries.size() && q < data.size(); ++k) {
+        const StoredEntry& e = plan.entries[k];
         const std::string_view value = chunk_at(data, q);
-        if (e.field >= 0) slots[e.field].read(slots[e.field].member, e.descriptor, value);
+        if (e.field >= 0) slots[e.field].read(slots[e.field].member, e, value);
         // A value chunk too short to cover its own length means the data is
         // damaged from here on: the remaining fields read as missing.
         q = value.size() >= 4 ? q + value.size() : data.size();
+    }
+    // The data ended before the schema did: the missing values read as empty
+    // chunks, which matters only for the entries that name our fields.
+    for (std::size_t m : plan.matched) {
+        if (m < k) continue;
+        const StoredEntry& e = plan.entries[m];
+        slots[e.field].read(slots[e.field].member, e, {});
     }
 }
 
 template <DeclaredRecord T>
 void read_record(T& rec, std::string_view schema, std::string_view data)
 {
-    std::vector<StoredEntry> plan;
-    if (plan_record<T>(schema, plan)) read_record_planned(rec, plan, data);
+    if (auto plan = plan_record<T>(schema)) read_record_planned(rec, *plan, data);
 }
 
 // Reads one stored array into ours: elements are matched by index; stored
 // elements outside our bounds are skipped, ours outside the stored bounds
-// keep their values.
+// keep their values. For arrays of records e.sub is the plan of the stored
+// element schema, shared by all elements.
 template <typename A>
-void read_array(A& arr, std::string_view descriptor, std::string_view value)
+void read_array(A& arr, const StoredEntry& e, std::string_view value)
 {
-    using E = std::remove_cvref_t<decltype(*arr.begin())>;
-    constexpr int dims = is_arr1<A>::value ? 1 : 2;
-    if (descriptor.size() < 10 || descriptor.substr(4, 2) != "*A") return;
-    if (get_bin4(descriptor, 6) != dims) return;
-    std::int64_t slo1, shi1, slo2 = 0, shi2 = 0, olo1, ohi1, olo2 = 0, ohi2 = 0;
-    std::string_view elem;
-    slo1 = get_bin4(descriptor, 10);
-    shi1 = get_bin4(descriptor, 14);
+    using E = element_of<A>;
+    constexpr int dims = dims_of<A>();
+    const std::string_view descriptor = e.descriptor;
+    if (!array_fits<A>(descriptor)) return;
+    if constexpr (DeclaredRecord<E>) {
+        if (!e.sub) return; // element descriptor is not a record schema
+    }
+    const std::int64_t slo1 = get_bin4(descriptor, 10), shi1 = get_bin4(descriptor, 14);
+    std::int64_t slo2 = 0, shi2 = 0, olo1, ohi1, olo2 = 0, ohi2 = 0;
     if constexpr (dims == 1) {
         olo1 = A::lo;
         ohi1 = A::hi;
-        elem = chunk_at(descriptor, 18);
     } else {
         slo2 = get_bin4(descriptor, 18);
         shi2 = get_bin4(descriptor, 22);
@@ -347,17 +429,10 @@ void read_array(A& arr, std::string_view descriptor, std::string_view value)
         ohi1 = A::hi1;
         olo2 = A::lo2;
         ohi2 = A::hi2;
-        elem = chunk_at(descriptor, 26);
     }
     if (shi1 < slo1 || shi2 < slo2) return;
+    const StoredEntry element{-1, array_element_descriptor<A>(descriptor), nullptr};
 
-    // Record elements share one stored schema: resolve it once.
-    std::vector<StoredEntry> plan;
-    if constexpr (DeclaredRecord<E>) {
-        if (!plan_record<E>(elem, plan)) return;
-    } else {
-        static_cast<void>(plan);
-    }
     auto read_one = [&](std::int64_t i, std::int64_t j, std::string_view v) {
         E* target;
         if constexpr (dims == 1) {
@@ -367,9 +442,9 @@ void read_array(A& arr, std::string_view descriptor, std::string_view value)
             target = &arr(static_cast<long>(i), static_cast<long>(j));
         }
         if constexpr (DeclaredRecord<E>)
-            read_record_planned(*target, plan, v);
+            read_record_planned(*target, *e.sub, v);
         else
-            read_member(*target, elem, v);
+            decode_value(*target, element.descriptor, v);
     };
     auto ours = [&](std::int64_t i, std::int64_t j) {
         return i >= olo1 && i <= ohi1 && (dims == 1 || (j >= olo2 && j <= ohi2));
@@ -379,25 +454,22 @@ void read_array(A& arr, std::string_view descriptor, std::string_view value)
     // takes at least four of them, so this part is bounded by the value size.
     std::size_t q = 4;
     std::int64_t i = slo1, j = slo2;
-    auto advance = [&] {
+    while (i <= shi1 && q < value.size()) {
+        const std::string_view v = chunk_at(value, q);
+        if (ours(i, j)) read_one(i, j, v);
+        q = v.size() >= 4 ? q + v.size() : value.size();
         if (dims == 2 && j < shi2) {
             ++j;
         } else {
             j = slo2;
             ++i;
         }
-    };
-    while (i <= shi1 && q < value.size()) {
-        const std::string_view v = chunk_at(value, q);
-        if (ours(i, j)) read_one(i, j, v);
-        q = v.size() >= 4 ? q + v.size() : value.size();
-        advance();
     }
     // The text ended before the stored bounds did: the remaining stored
     // elements read as empty chunks, which matters only within our bounds.
     if (i > shi1) return;
-    const std::int64_t ilo = std::max(i, olo1), ihi = std::min(shi1, ohi1);
-    for (std::int64_t ii = ilo; ii <= ihi; ++ii) {
+    const std::int64_t ihi = std::min(shi1, ohi1);
+    for (std::int64_t ii = std::max(i, olo1); ii <= ihi; ++ii) {
         if constexpr (dims == 1) {
             read_one(ii, 0, {});
         } else {
@@ -409,14 +481,15 @@ void read_array(A& arr, std::string_view descriptor, std::string_view value)
 }
 
 template <typename M>
-void read_member(M& m, std::string_view descriptor, std::string_view value)
+void read_member(M& m, const StoredEntry& e, std::string_view value)
 {
-    if constexpr (ValueField<M>)
-        decode_value(m, descriptor, value);
-    else if constexpr (DeclaredRecord<M>)
-        read_record(m, descriptor, value);
-    else
-        read_array(m, descriptor, value);
+    if constexpr (ValueField<M>) {
+        decode_value(m, e.descriptor, value);
+    } else if constexpr (DeclaredRecord<M>) {
+        if (e.sub) read_record_planned(m, *e.sub, value);
+    } else {
+        read_array(m, e, value);
+    }
 }
 
 // ----- the per-type operations ------------------------------------------------

@@ -172,4 +172,28 @@ TEST(ProjectRecordLegacy, MissingFieldKeepsThePreparedValue)
     EXPECT_EQ(first_difference(*c.dst, *want, "EDaten"), "");
 }
 
+// The reset for tests brings every working record back to its start state.
+TEST(WorkingRecords, ResetRestoresTheStartState)
+{
+    vx::test::RandomFiller r(21);
+    r.fill(EDaten);
+    r.fill(UserCfg);
+    r.fill(CommonData0);
+    r.fill(CommonData3);
+    r.fill(Adresse);
+    r.fill(TempWerz);
+    r.fill(TempAKMan);
+    r.fill(RuBE);
+    vx::reset_working_records();
+    const auto fresh = std::make_unique<vx::TWorkingRecords>();
+    EXPECT_EQ(first_difference(EDaten, fresh->EDaten, "EDaten"), "");
+    EXPECT_EQ(first_difference(UserCfg, fresh->UserCfg, "UserCfg"), "");
+    EXPECT_EQ(first_difference(CommonData0, fresh->CommonData0, "CommonData0"), "");
+    EXPECT_EQ(first_difference(CommonData3, fresh->CommonData3, "CommonData3"), "");
+    EXPECT_EQ(first_difference(Adresse, fresh->Adresse, "Adresse"), "");
+    EXPECT_EQ(first_difference(TempWerz, fresh->TempWerz, "TempWerz"), "");
+    EXPECT_EQ(first_difference(TempAKMan, fresh->TempAKMan, "TempAKMan"), "");
+    EXPECT_EQ(first_difference(RuBE, fresh->RuBE, "RuBE"), "");
+}
+
 } // namespace

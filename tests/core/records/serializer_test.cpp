@@ -329,6 +329,25 @@ TEST(RecordIO, EmptyForeignAndTruncatedTexts)
     EXPECT_EQ(r.Info.Text, "");
 }
 
+TEST(RecordIO, NameListedTwiceInDamagedSchema)
+{
+    // Only a damaged schema lists a name twice; the first entry counts.
+    std::string body = "*R";
+    vx::put_bin4(body, 2);
+    for (int k = 0; k < 2; ++k) {
+        std::string entry;
+        vx::put_chunk(entry, "Anz");
+        entry += f_TagTA();
+        vx::put_chunk(body, entry);
+    }
+    TAuswahl first, second;
+    first.Code = 1;
+    second.Code = 2;
+    TWidE w;
+    P_StrToRec_TWidE(w, f_Chunk(body), f_Chunk(f_EncodeAuswahl(first) + f_EncodeAuswahl(second)));
+    EXPECT_EQ(w.Anz.Code, 1);
+}
+
 TEST(RecordIO, AbsurdCountsAndBoundsEndQuickly)
 {
     TOldRec old;
