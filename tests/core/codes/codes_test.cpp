@@ -1,7 +1,7 @@
 #include "core/codes/codes.h"
 
 #include "calc/interim_norm_predicates.h"
-#include "calc/interim_predicates.h"
+#include "support/calc_project.h"
 #include "platform/regional/regional.h"
 #include "texts/interim_selection_lists.h"
 #include "ui/interim_page_table.h"
@@ -243,13 +243,13 @@ TEST(Codes, PageAndLimitKeys)
 TEST(Codes, SelectionListIdsByRule)
 {
     vx::reset_interim_norm_predicates();
-    reset_interim_project();
-    gInterimProject.NormSeries2 = false;
+    vx::test::reset_engine_globals();
+    vx::test::set_norm_series(1);
     EXPECT_EQ(f_TextId8150ByRule(), 8150);
     EXPECT_EQ(f_TextId8130ByRule(), 8130);
     EXPECT_EQ(f_TextId8152ByRule(), 8152);
     EXPECT_EQ(f_TextId8510ByRule(1), 8511);
-    gInterimProject.NormSeries2 = true;
+    vx::test::set_norm_series(2);
     vx::gInterimNormPredicates.WdwGroupsUsed[2] = true;
     EXPECT_EQ(f_TextId8150ByRule(), 8151);
     EXPECT_EQ(f_TextId8130ByRule(), 8131);
@@ -260,7 +260,7 @@ TEST(Codes, SelectionListIdsByRule)
     EXPECT_EQ(f_TextId8130(), 8130);
     EXPECT_EQ(f_TextId8152(), 8152);
     vx::reset_interim_norm_predicates();
-    reset_interim_project();
+    vx::test::reset_engine_globals();
 }
 
 TEST(Codes, NumberSelectionLines)
