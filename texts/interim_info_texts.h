@@ -1,7 +1,8 @@
 #pragma once
 // Interim: the info-text frame and the language character set that the data
-// files read, until the info-text and language Parts land here. The text
-// joining, key references and the message catalogue are the real ones.
+// files and the editor helpers use, until the info-text and language Parts
+// land here. The text joining, key references and the message catalogue are
+// the real ones.
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"

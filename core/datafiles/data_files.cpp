@@ -1,12 +1,13 @@
 #include "core/datafiles/data_files.h"
 
 #include "core/datafiles/scrambler.h"
-#include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
-#include "core/records/interim_user_cfg.h"
-#include "core/text/interim_text_helpers.h"
+#include "core/records/working_records.h"
+#include "core/text/text_case.h"
+#include "core/text/text_helpers.h"
 #include "texts/interim_info_texts.h"
+#include "texts/table/markup.h"
 
 #include <charconv>
 #include <filesystem>
@@ -65,7 +66,7 @@ std::string resolve_pattern(std::string_view pattern, std::string_view language)
 // A decimal integer, blanks around it allowed; false for anything else.
 bool parse_int(const std::string& text, std::int64_t& value)
 {
-    const std::string t = f_Trim(text);
+    const std::string t = vx::trim_blanks(text);
     if (t.empty()) return false;
     const char* b = t.data();
     const char* e = t.data() + t.size();
@@ -220,26 +221,28 @@ bool f_LoadMldFile(const std::string& fileName, TStringList& list, bool unscramb
         std::string line = std::move(lines[next++]);
         if (unscramble) P_UnscrambleText(line);
         if (!line.empty() && line.front() == ';') {
-            // A record may run over several physical lines; at the end of the
-            // file an incomplete record is taken as it stands.
+            // A record may run over several physical lines; each break stands
+            // for a ";", an empty line adds nothing. The lines are joined as
+            // plain fields: a "|" or term placeholder in a message text must
+            // not be resolved here. At the end of the file an incomplete
+            // record is taken as it stands.
             while (f_CountSeparators(";", line) < kMldSeparators && next < lines.size()) {
                 std::string more = std::move(lines[next++]);
                 if (unscramble) P_UnscrambleText(more);
-                // Plain append: the texts are not split at "|" nor expanded here.
-                if (!more.empty()) line += ";" + more;
+                line = f_JoinPlain({line, ";", more}, false);
             }
         }
         if (line.empty() || line.front() != ';') continue;
         line.erase(0, 1);
         if (line.empty()) continue;
-        const std::string id = f_Trim(f_CutToken(line, ";"));
-        const std::string sound = f_Trim(f_CutToken(line, ";"));
-        const std::string german = f_Trim(f_CutToken(line, ";"));
-        const std::string english = f_Trim(f_CutToken(line, ";"));
+        const std::string id = vx::trim_blanks(f_CutToken(line, ";"));
+        const std::string sound = vx::trim_blanks(f_CutToken(line, ";"));
+        const std::string german = vx::trim_blanks(f_CutToken(line, ";"));
+        const std::string english = vx::trim_blanks(f_CutToken(line, ";"));
         std::string rest = english + ";" + line;
         std::string text = german;
         if (language > 1)
-            for (int k = 1; k <= language - 1; ++k) text = f_Trim(f_CutToken(rest, ";"));
+            for (int k = 1; k <= language - 1; ++k) text = vx::trim_blanks(f_CutToken(rest, ";"));
         if (is_missing_text(text)) text = english;
         if (is_missing_text(text)) text = german;
         list.push_back(id + ";" + sound + ";" + text);

@@ -43,7 +43,6 @@ struct TDataFilesState {
     bool InfoFileOfLanguageFound = false;
     std::int32_t IndexLastOffset = 0;
     bool CompileWithLineNumbers = false;
-    bool ProgFolderWritable = false;
     bool PrintBusy = false;
     // Source lines the compiler skipped (a block marker without a usable
     // number), as "file:line: reason"; cleared by P_CompileDataFiles.
@@ -58,7 +57,6 @@ inline auto& DataFileIndexLists = gDataFiles.DataFileIndexLists;
 inline bool& InfoFileOfLanguageFound = gDataFiles.InfoFileOfLanguageFound;
 inline std::int32_t& IndexLastOffset = gDataFiles.IndexLastOffset;
 inline bool& CompileWithLineNumbers = gDataFiles.CompileWithLineNumbers;
-inline bool& ProgFolderWritable = gDataFiles.ProgFolderWritable;
 inline bool& PrintBusy = gDataFiles.PrintBusy;
 
 namespace vx {

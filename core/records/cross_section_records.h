@@ -50,3 +50,8 @@ VX_RECORD(TSchichtE, 3)
     F(TZahl, Dicke) /* m */           \
     F(TZahl, Wdw)   /* m2 K/W */
 VX_RECORD(TMantelE, 3)
+
+VX_RECORD_IO(TQuerschnittE)
+VX_RECORD_IO(TWidE)
+VX_RECORD_IO(TSchichtE)
+VX_RECORD_IO(TMantelE)

@@ -20,6 +20,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace vx {
 // Carries the stored name with every visited field.
@@ -40,8 +42,15 @@ struct FieldName {
 #define VX_REC_VISIT_A1(type, name, lo, hi) v(::vx::FieldName{#name}, r.name);
 #define VX_REC_VISIT_A2(type, name, lo1, hi1, lo2, hi2) v(::vx::FieldName{#name}, r.name);
 
+#define VX_REC_TYPE_F(type, name) v.template field<type>(::vx::FieldName{#name});
+#define VX_REC_TYPE_A1(type, name, lo, hi) v.template field<::vx::Arr<type, lo, hi>>(::vx::FieldName{#name});
+#define VX_REC_TYPE_A2(type, name, lo1, hi1, lo2, hi2) \
+    v.template field<::vx::Arr2<type, lo1, hi1, lo2, hi2>>(::vx::FieldName{#name});
+
 // Defines struct T from VX_FIELDS_T, with the field count N checked at compile
-// time and a static visitor over (name, member) pairs in declaration order.
+// time, a static visitor over (name, member) pairs in declaration order, and a
+// static visitor over (name, member type) pairs that needs no instance (the
+// schema depends on the type only): v.template field<M>(name).
 #define VX_RECORD(T, N)                                                                   \
     struct T {                                                                            \
         VX_FIELDS_##T(VX_REC_MEMBER_F, VX_REC_MEMBER_A1, VX_REC_MEMBER_A2)                \
@@ -53,5 +62,29 @@ struct FieldName {
         {                                                                                 \
             VX_FIELDS_##T(VX_REC_VISIT_F, VX_REC_VISIT_A1, VX_REC_VISIT_A2)               \
         }                                                                                 \
+        template <typename V>                                                             \
+        static void visit_types(V&& v)                                                    \
+        {                                                                                 \
+            VX_FIELDS_##T(VX_REC_TYPE_F, VX_REC_TYPE_A1, VX_REC_TYPE_A2)                  \
+        }                                                                                 \
     };                                                                                    \
     static_assert(T::field_count == (N), #T ": declared field count differs from the list");
+
+// The stored-record operations of a type, declared beside the record:
+//   f_RecToStr_T(rec)             the data chunk
+//   f_RecSchema_T()               the schema chunk (same bytes at every call)
+//   P_StrToRec_T(rec, schema, data)  takes the stored fields over
+// and for the types stored as a file of their own (VX_RECORD_IO_TOP):
+//   f_SaveRec_T(rec)              schema chunk followed by data chunk
+//   P_LoadRec_T(rec, stored)      splits and reads
+// The definitions come from VX_RECORD_IO_IMPL / VX_RECORD_IO_TOP_IMPL
+// (core/records/serializer.h) in one source file per header.
+#define VX_RECORD_IO(T)                                                                   \
+    std::string f_RecToStr_##T(const T& rec);                                             \
+    const std::string& f_RecSchema_##T();                                                 \
+    void P_StrToRec_##T(T& rec, std::string_view schema, std::string_view data);
+
+#define VX_RECORD_IO_TOP(T)                                                               \
+    VX_RECORD_IO(T)                                                                       \
+    std::string f_SaveRec_##T(const T& rec);                                              \
+    void P_LoadRec_##T(T& rec, std::string_view stored);

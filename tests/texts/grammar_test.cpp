@@ -1,4 +1,4 @@
-#include "core/records/interim_user_cfg.h"
+#include "core/records/working_records.h"
 #include "calc/interim_term_predicates.h"
 #include "core/base/cp1252.h"
 #include "texts/table/grammar.h"
@@ -28,7 +28,8 @@ TEST_P(TermPhrases, ExpandsToDeclinedNounPhrase)
     vx::reset_texts_state();
     UserCfg = TUserCfg{};
     UserCfg.Dialekt.Code = c.dialect;
-    vx::gInterimTermPredicates = {c.cat100, c.norm2, c.solid};
+    vx::gInterimTermPredicates = {c.cat100, c.solid};
+    gInterimProject.NormSeries2 = c.norm2;
     std::string t = vx::utf8_to_cp1252(c.in);
     P_ExpandTerms(t);
     EXPECT_EQ(vx::cp1252_to_utf8(t), reinterpret_cast<const char*>(c.out)) << c.in << " dialect " << c.dialect;
@@ -98,6 +99,7 @@ TEST(Grammar, GettersExpandTermsOfTheChosenPart)
     vx::reset_texts_state();
     UserCfg = TUserCfg{};
     vx::gInterimTermPredicates = {};
+    gInterimProject.NormSeries2 = false;
     EXPECT_EQ(f_Text2("((Werz1S))|((Werz3P))"), u8"W\u00E4rmeerzeugern"_cp);
     EXPECT_EQ(f_Text1("((Werz1S))|((Werz3P))"), u8"W\u00E4rmeerzeuger"_cp);
 }

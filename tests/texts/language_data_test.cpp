@@ -7,8 +7,7 @@
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
-#include "core/files/file_utils.h"
-#include "core/records/interim_user_cfg.h"
+#include "core/records/working_records.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
@@ -36,6 +35,8 @@ public:
         vx::reset_texts_state();
         UserCfg = TUserCfg{};
         vx::gInterimTermPredicates = {};
+        reset_interim_project();
+        gInterimProject.NormSeries2 = false;
     }
     void TearDown() override
     {
@@ -94,7 +95,7 @@ TEST_F(LanguageData, EveryEntryExpandsCleanly)
             UserCfg.Dialekt.Code = dialect;
             ASSERT_TRUE(f_ReadTextkonstanten());
             for (bool norm2 : {false, true}) {
-                vx::gInterimTermPredicates.NormSeries2 = norm2;
+                gInterimProject.NormSeries2 = norm2;
                 for (int n = 0; n <= 2793; ++n) {
                     const std::string t = f_Text(st[n]);
                     EXPECT_EQ(t.find("***"), std::string::npos) << n << ": " << t;
@@ -183,6 +184,29 @@ TEST_F(LanguageData, MessagesSpreadOverLinesAndReferences)
     ASSERT_TRUE(vx::load_message_catalogue());
     EXPECT_EQ(f_MeldText(100), "First line %%"); // French "#NV"
     EXPECT_EQ(f_MeldText(102), "Deux");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LanguageData, MissingFiles)
+{
+    // No regional word list: the load goes on without regional words.
+    compile(std::string(VX_SOURCE_DIR) + "/data/texts/vbx_LNG.CSV");
+    RegionalWordCount = 3;
+    EXPECT_TRUE(f_ReadTextkonstanten());
+    EXPECT_EQ(RegionalWordCount, 0);
+    // No language file: the table keeps its texts and the end mark, the keys
+    // are gone.
+    std::filesystem::remove(dir / "vbx_LNG.TX$");
+    EXPECT_TRUE(f_ReadTextkonstanten());
+    EXPECT_TRUE(TstKeys.empty());
+    EXPECT_EQ(f_TextYes(), "Ja");
+    // At the first load there is no end mark to keep.
+    vx::reset_texts_state();
+    EXPECT_FALSE(f_ReadTextkonstanten());
+    EXPECT_EQ(AwRowDash, "-2;;00;;;-");
 }
 
 } // namespace

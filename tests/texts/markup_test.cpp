@@ -1,10 +1,14 @@
-#include "core/records/interim_user_cfg.h"
+#include "calc/interim_predicates.h"
+#include "core/records/working_records.h"
 #include "core/base/cp1252.h"
+#include "texts/table/grammar.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/testing/synthetic_texts.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 using namespace vx::literals;
 
@@ -15,6 +19,8 @@ struct Markup : ::testing::Test {
     {
         vx::reset_texts_state();
         UserCfg = TUserCfg{};
+        reset_interim_project();
+        gInterimProject.NormSeries2 = false; // German terms of a simple project
         vx::install_synthetic_texts();
     }
 };
@@ -150,6 +156,32 @@ TEST_F(Markup, FitTextWidth)
     EXPECT_EQ(vx::fit_text_width(width, "abc", 21), "abc");
     EXPECT_EQ(vx::fit_text_width(width, "abcdef", 21), "abc...");
     EXPECT_EQ(vx::fit_text_width(width, "abc", 0), "...");
+}
+
+} // namespace
+
+namespace {
+
+// Markup from outside (language files, catalogues, user texts) in any
+// combination ends, and normalised texts hold no "$".
+TEST_F(Markup, ArbitraryMarkupEnds)
+{
+    const std::string alphabet = "(()),,$|[[]]{}-/ .aWerz1PSsdie\xFC\xB7";
+    std::mt19937 rnd(42);
+    for (int i = 0; i < 3000; ++i) {
+        std::string t;
+        const int len = static_cast<int>(rnd() % 40);
+        for (int k = 0; k < len; ++k) t += alphabet[rnd() % alphabet.size()];
+        if (i % 3 == 0) t = "((werz" + t;
+        std::string n = t;
+        P_NormalizeText(n, 1 + static_cast<int>(i % 2));
+        EXPECT_EQ(n.find('$'), std::string::npos) << t;
+        std::string e = n;
+        P_ExpandTerms(e);
+        EXPECT_EQ(e.find("(("), std::string::npos) << t;
+        (void)f_JoinTexts({t, "|", n, ", "});
+        (void)f_EncloseText(t, "(", ")");
+    }
 }
 
 } // namespace

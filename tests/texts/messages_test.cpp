@@ -1,4 +1,5 @@
-#include "core/records/interim_user_cfg.h"
+#include "calc/interim_predicates.h"
+#include "core/records/working_records.h"
 #include "shell/interim_shell.h"
 #include "texts/messages/messages.h"
 #include "texts/testing/synthetic_texts.h"
@@ -12,6 +13,8 @@ struct MeldTest : ::testing::Test {
     {
         vx::reset_texts_state();
         UserCfg = TUserCfg{};
+        reset_interim_project();
+        gInterimProject.NormSeries2 = false; // German terms of a simple project
         TestFlags = 0;
         vx::install_synthetic_texts();
     }

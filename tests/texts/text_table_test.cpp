@@ -1,4 +1,5 @@
-#include "core/records/interim_user_cfg.h"
+#include "calc/interim_predicates.h"
+#include "core/records/working_records.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 
@@ -20,6 +21,8 @@ struct TextTable : ::testing::Test {
     {
         vx::reset_texts_state();
         UserCfg = TUserCfg{};
+        reset_interim_project();
+        gInterimProject.NormSeries2 = false; // German terms of a simple project
     }
 };
 

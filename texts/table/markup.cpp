@@ -5,7 +5,7 @@
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 #include "shell/interim_shell.h"
-#include "core/base/interim_digit_alphabet.h"
+#include "core/numbers/number_text.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 # "%%" marks a value the program fills, "((...))" German terminology.
 T = {
 25: ("%% ((Werz1P))", "%% heat generators"),
-32: ("Raumluft|Raumluftabh\u00e4ngig", "Room air|Room-sealed: no"),
+32: ("Innenseite", "Inner side"),
 33: ("Abgasanlage|Abgasanlagen", "Flue system|Flue systems"),
 35: ("Brennwertger\u00e4t Typ C10", "Condensing appliance type C10"),
 37: ("Dichte", "Density"),
@@ -156,7 +156,7 @@ T = {
 704: ("Eckenradius", "Corner radius"),
 718: ("Breite", "Width"),
 720: ("Zweiter Ventilator", "Second fan"),
-722: ("ein ((Werz1S))", "one heat generator"),
+722: ("ein W\u00e4rmeerzeuger", "one heat generator"),
 725: ("Eingabe nicht m\u00f6glich", "Input not possible"),
 731: ("Einheit", "Unit"),
 734: ("bis", "to"),
@@ -291,7 +291,7 @@ T = {
 1571: ("Maximale Schlankheit", "Maximum slenderness"),
 1573: ("Maximal zul\u00e4ssiger \u00dcberdruck", "Maximum permitted positive pressure"),
 1580: ("Trocknungsanlage", "Drying plant"),
-1582: ("%% ((Werz1P))", "%% heat generators"),
+1582: ("mehrere ((Werz1P))", "several heat generators"),
 1590: ("Meldung|Meldung", "Message|Message"),
 1603: ("Mindestgeschwindigkeit", "Minimum velocity"),
 1604: ("Minimale Geschwindigkeit", "Minimum velocity"),

@@ -138,17 +138,20 @@ TEST_F(DataFileReader, MessageCatalogueJoinsRecordsAndFallsBack)
     // The same record split over three lines, the break standing for ";".
     const auto cut1 = full.find(";English");
     const auto cut2 = full.find(";#NV");
+    // A split record whose text holds a "|": joined as plain fields.
+    const std::string split = record("300", {"D", "E|Ep", "F"});
+    const auto cut3 = split.find(";E|Ep");
     // The last record ends early with the file: it is taken as it stands.
     write_scrambled(*this, "vbx_MLD.TX$",
                     {"heading line", full.substr(0, cut1), "", full.substr(cut1 + 1, cut2 - cut1 - 1),
                      full.substr(cut2 + 1), record("200", {"Nur deutsch", "0", ""}),
-                     record("300", {"D", "E", "F"}), ";400;S;kurz"});
+                     split.substr(0, cut3), split.substr(cut3 + 1), ";400;S;kurz"});
     struct Case {
         int language;
         TStringList expected;
     } cases[] = {
         {1, {"100;S;Deutsch", "200;S;Nur deutsch", "300;S;D", "400;S;kurz"}},
-        {2, {"100;S;English", "200;S;Nur deutsch", "300;S;E", "400;S;kurz"}},
+        {2, {"100;S;English", "200;S;Nur deutsch", "300;S;E|Ep", "400;S;kurz"}},
         {3, {"100;S;English", "200;S;Nur deutsch", "300;S;F", "400;S;kurz"}},
     };
     for (const auto& c : cases) {
@@ -167,4 +170,26 @@ TEST_F(DataFileReader, MapFileMarksMaintenanceInstallation)
     EXPECT_FALSE(f_MapFileExists());
     write("vorbex.map", "");
     EXPECT_TRUE(f_MapFileExists());
+}
+
+// Damaged index files of every kind read as "not found" or as a block within
+// the data file; nothing escapes to the caller.
+TEST_F(DataFileReader, RandomIndexFilesNeverFailTheCaller)
+{
+    write("vbx_NLV.TX$", std::string(64, 'd'));
+    std::mt19937 rng(7);
+    const std::string alphabet = "0123456789;;;--+ x\r\n99999999999999999999";
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1), len(0, 80);
+    for (int round = 0; round < 100; ++round) {
+        std::string index;
+        for (std::size_t n = len(rng); n > 0; --n) index += alphabet[pick(rng)];
+        write("vbx_NLV.IDX", index);
+        f_CloseDataFile(7);
+        if (!f_OpenDataFile(7)) continue;
+        for (std::int64_t id : {0, 1, 5, 9, -1}) {
+            std::string block;
+            EXPECT_NO_THROW(f_ReadDataFileRecord(7, id, block)) << index;
+            EXPECT_LE(block.size(), 64u);
+        }
+    }
 }

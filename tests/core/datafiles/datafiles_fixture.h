@@ -5,7 +5,7 @@
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
-#include "core/records/interim_user_cfg.h"
+#include "core/records/working_records.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@ public:
               (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
+        vx::reset_environment_state();
         ProgramFolder = dir.string() + "/";
         vx::reset_datafiles_state();
         vx::reset_scrambler_random();

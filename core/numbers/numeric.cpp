@@ -1,0 +1,325 @@
+#include "core/numbers/numeric.h"
+
+#include "core/base/arr.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <limits>
+#include <string>
+
+namespace vx {
+namespace {
+
+// A finite, non-zero double as its decimal expansion: `digits` significant
+// digits (no leading zero) and the decimal exponent of the first one.
+struct Decimal {
+    bool negative = false;
+    char digits[24] = {};
+    int count = 0;
+    int exponent = 0;
+};
+
+Decimal decimal_expansion(double x, int significant)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, significant - 1);
+    Decimal d;
+    const char* p = buf;
+    if (*p == '-') {
+        d.negative = true;
+        ++p;
+    }
+    for (; p < res.ptr && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') d.digits[d.count++] = *p;
+    if (p < res.ptr) std::from_chars(p + 1 + (p[1] == '+'), res.ptr, d.exponent);
+    return d;
+}
+
+// The double nearest to sign * mantissa * 10^exp, mantissa given as digits.
+double from_decimal(bool negative, const std::string& mantissa, int exp)
+{
+    const std::string text = (negative ? "-" : "") + mantissa + "e" + std::to_string(exp);
+    // No decimal point in the text, so strtod's locale does not matter; an
+    // overflow gives +-HUGE_VAL, as rounding past the largest double should.
+    const double v = std::strtod(text.c_str(), nullptr);
+    return v;
+}
+
+// Rounds x half away from zero so that its last kept digit sits at 10^keep,
+// deciding on the 18-digit decimal expansion.
+double round_at_position(double x, int keep)
+{
+    const Decimal d = decimal_expansion(x, 18);
+    const int kept = d.exponent - keep + 1; // digits before the cut
+    if (kept >= d.count) return x;
+    if (kept < 0) return 0;
+    std::string m(d.digits, static_cast<std::size_t>(kept));
+    if (d.digits[kept] >= '5') {
+        int i = kept - 1;
+        while (i >= 0 && m[static_cast<std::size_t>(i)] == '9') m[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0)
+            ++m[static_cast<std::size_t>(i)];
+        else
+            m.insert(m.begin(), '1');
+    }
+    if (m.find_first_not_of('0') == std::string::npos) return 0; // no negative zero
+    return from_decimal(d.negative, m, keep);
+}
+
+bool rounding_passes_through(double x)
+{
+    return x == 0 || !std::isfinite(x);
+}
+
+int clamp_int(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+} // namespace
+} // namespace vx
+
+double f_TempStepRound(double T, double step)
+{
+    if (f_IsUndefined(T)) return Undefiniert;
+    if (step == 0 || std::isnan(step)) return T;
+    return step * std::trunc((T - 273) / step) + 273;
+}
+
+double f_RoundDecimals(int n, double x)
+{
+    if (f_IsUndefined(x)) return Undefiniert;
+    if (vx::rounding_passes_through(x)) return x == 0 ? 0 : x;
+    // Positions beyond the range of a double behave like the limits.
+    n = vx::clamp_int(n, -400, 400);
+    const int e = vx::decimal_expansion(x, 18).exponent;
+    return vx::round_at_position(x, std::max(-n, e - 7));
+}
+
+double f_RoundSignificant(int n, double x)
+{
+    if (f_IsUndefined(x)) return Undefiniert;
+    if (vx::rounding_passes_through(x)) return x == 0 ? 0 : x;
+    n = vx::clamp_int(n, 2, 18);
+    const int e = vx::decimal_expansion(x, 18).exponent;
+    return vx::round_at_position(x, std::max(e - n + 1, -8));
+}
+
+double f_RealPower(double base, double exponent)
+{
+    if (f_IsUndefined(base) || f_IsUndefined(exponent) || f_RealLT(base, 0)) return Undefiniert;
+    if (exponent == 0) return 1;
+    const bool integral = std::trunc(exponent) == exponent;
+    if (base == 0) {
+        if (exponent > 0 || !integral) return 0;
+        return Undefiniert;
+    }
+    if (integral && std::fabs(exponent) <= 2147483647.0) {
+        // Square and multiply, then the reciprocal for a negative exponent.
+        std::uint32_t k = static_cast<std::uint32_t>(std::fabs(exponent));
+        double result = 1, factor = base;
+        while (k != 0) {
+            if (k & 1u) result *= factor;
+            k >>= 1;
+            if (k != 0) factor *= factor;
+        }
+        return exponent < 0 ? 1 / result : result;
+    }
+    if (base < 0) return Undefiniert; // within the tolerance below 0
+    return std::pow(base, exponent);
+}
+
+double f_ArcCosDeg(double a, double b)
+{
+    if (f_RealLT(a, 0) || f_RealLE(b, 0) || f_RealGT(a, b)) return Undefiniert;
+    double c = a / b;
+    if (c > 1) c = 1;
+    return std::atan2(std::sqrt(1 - c * c), c) * vx::kRadToDeg;
+}
+
+double f_ArcTanDeg(double y, double x)
+{
+    if (f_RealLE(y, 0)) return 0;
+    if (f_RealLE(x, 0)) return 90;
+    return std::atan2(y, x) * vx::kRadToDeg;
+}
+
+double f_EllipsePerimeter(double a, double b)
+{
+    double A = a, B = b;
+    if (f_RealLT(a, b)) {
+        A = b;
+        B = a;
+    }
+    if (f_RealEQ(B, 0)) return 0;
+    const double e2 = 1 - (B / A) * (B / A);
+    double S = 1, T = 1, k = 1;
+    do {
+        const double q = k / (k + 1);
+        T = T * q * q * e2;
+        S = S - T / k;
+        k = k + 2;
+    } while (!f_RealGT(k, 11));
+    return vx::kPi * A * S;
+}
+
+double f_Polynomial(std::span<const double> c, double x)
+{
+    if (c.empty()) return 0;
+    double r = c.back();
+    for (std::size_t i = c.size() - 1; i-- > 0;) r = x * r + c[i];
+    return r;
+}
+
+double f_PowerLawCapped(std::span<const double, 3> k, double x, double cap)
+{
+    double f;
+    if (f_RealEQ(x, 0))
+        f = f_RealGE(k[2], 0) ? k[0] : cap;
+    else
+        f = f_RealPower(x, k[2]) * k[1] + k[0];
+    return f_RealMin(f, cap);
+}
+
+double f_SumRange(std::span<const double> v, int i, int j)
+{
+    const int m = static_cast<int>(v.size()) - 1;
+    if (i == -1) i = 0;
+    if (j == -1) j = m;
+    if (j < i) return 0;
+    if (i < 0 || i > m) vx::throw_index_error(i, 0, m);
+    if (j < 0 || j > m) vx::throw_index_error(j, 0, m);
+    double s = 0;
+    for (int k = i; k <= j; ++k) s += v[static_cast<std::size_t>(k)];
+    return s;
+}
+
+double f_InterpolatePoints(double x, double x1, double y1, double x2, double y2, double x3, double y3,
+                           double x4, double y4, double x5, double y5, double x6, double y6)
+{
+    const double xs[6] = {x1, x2, x3, x4, x5, x6};
+    const double ys[6] = {y1, y2, y3, y4, y5, y6};
+    if (f_IsUndefined(x)) return Undefiniert;
+    for (double xi : xs)
+        if (f_IsUndefined(xi)) return Undefiniert;
+    if (f_RealLT(x, x1)) return y1;
+    for (int i = 1; i < 6; ++i)
+        if (f_RealLT(x, xs[i])) return f_Interpolate(x, xs[i - 1], xs[i], ys[i - 1], ys[i]);
+    return y6;
+}
+
+double f_SignificantDigits(int n, bool roundUp, double x)
+{
+    n = vx::clamp_int(n, 1, 9);
+    if (x == 0 || !std::isfinite(x)) return x == 0 ? (roundUp ? 1 : 0) : x;
+    const vx::Decimal d = vx::decimal_expansion(x, 9);
+    long long M = 0, limit = 1;
+    for (int i = 0; i < n; ++i) {
+        M = M * 10 + (d.digits[i] - '0');
+        limit *= 10;
+    }
+    if (!roundUp) return vx::from_decimal(d.negative, std::to_string(M), d.exponent - n + 1);
+    if (M + 1 == limit) return vx::from_decimal(d.negative, "1", d.exponent + 1);
+    return vx::from_decimal(d.negative, std::to_string(M + 1), d.exponent - n + 1);
+}
+
+void P_AxisDecade(double& power, std::int32_t& count, double x)
+{
+    if (f_IsUndefined(x) || f_RealEQ(x, 0) || !std::isfinite(x)) {
+        power = 0;
+        count = 0;
+        return;
+    }
+    const double e = std::trunc(std::log10(std::fabs(x)));
+    power = f_RealPower(10, e);
+    count = f_RealToInt(std::trunc(x / power)) + 1;
+}
+
+std::int32_t f_DecimalDigit(std::int32_t n, std::uint8_t p)
+{
+    if (p > 9) return 0; // 10^10 exceeds every 32-bit value
+    std::int64_t b = 1;
+    for (int i = 0; i < p; ++i) b *= 10;
+    return static_cast<std::int32_t>((n / b) % 10);
+}
+
+void P_SetDecimalDigit(std::int32_t& n, std::uint8_t p, std::uint8_t d)
+{
+    const std::int64_t b = f_RealToInt(f_RealPower(10, p));
+    const std::int64_t r = (n / (10 * b)) * 10 * b + static_cast<std::int64_t>(d) * b + n % b;
+    // The packed options stay well inside 32 bits; wrap as 32-bit arithmetic
+    // would rather than invoke undefined behaviour for a digit at 10^9.
+    n = static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(r)));
+}
+
+std::int32_t f_IndexOfInt(std::span<const std::int32_t> a, std::int32_t v)
+{
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] == v) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+void P_NextPositive(std::span<const std::int32_t> a, std::int32_t& v)
+{
+    if (a.empty()) return;
+    const std::int32_t m = static_cast<std::int32_t>(a.size()) - 1;
+    std::int32_t i = f_IndexOfInt(a, v);
+    do {
+        ++i;
+        if (i < 0 || i > m) i = 0;
+    } while (i != 0 && a[static_cast<std::size_t>(i)] <= 0);
+    v = a[static_cast<std::size_t>(i)];
+}
+
+void P_PrevPositive(std::span<const std::int32_t> a, std::int32_t& v)
+{
+    if (a.empty()) return;
+    const std::int32_t m = static_cast<std::int32_t>(a.size()) - 1;
+    std::int32_t i = f_IndexOfInt(a, v);
+    do {
+        --i;
+        if (i < 0 || i > m) i = m;
+    } while (i != 0 && a[static_cast<std::size_t>(i)] <= 0);
+    v = a[static_cast<std::size_t>(i)];
+}
+
+std::int64_t f_DigitsToInt64(std::string_view s)
+{
+    std::int64_t r = 0;
+    constexpr std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    for (char c : s) {
+        if (c < '0' || c > '9') continue;
+        const int digit = c - '0';
+        if (r > (max - digit) / 10) return max;
+        r = r * 10 + digit;
+    }
+    return r;
+}
+
+namespace {
+std::tm local_now()
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm;
+}
+} // namespace
+
+std::int32_t f_TodayYYYYMMDD()
+{
+    const std::tm tm = local_now();
+    return (tm.tm_year + 1900) * 10000 + (tm.tm_mon + 1) * 100 + tm.tm_mday;
+}
+
+std::int32_t f_NowHHMMSS()
+{
+    const std::tm tm = local_now();
+    return tm.tm_hour * 10000 + tm.tm_min * 100 + tm.tm_sec;
+}
+
+std::int32_t f_NowHHMM()
+{
+    const std::tm tm = local_now();
+    return tm.tm_hour * 100 + tm.tm_min;
+}
