@@ -2,7 +2,7 @@
 // Interim: whether the installation norm applies the WdW groups to an item
 // kind, until the calculation engine answers it from the shared settings
 // (WdwGruppenWert of CommonData3). Until then it reads the switches below
-// (tests set them). f_NormSeries2 is answered by calc/interim_predicates.h.
+// (tests set them).
 namespace vx {
 struct TInterimNormPredicates {
     bool WdwGroupsUsed[3] = {false, false, false}; // per item kind 1 and 2
