@@ -1,22 +1,18 @@
 #pragma once
 // Interim: the customer-edition switches of the application shell, as far as
-// the engine's predicates read them. The edition code is the shell's
-// EditionCode (0 in the standard edition), set at start-up.
+// the engine's predicates read them. The edition code is 0 in the standard
+// edition; the shell sets it at start-up.
 #include "core/values/value_records.h"
-#include "shell/interim_shell_notices.h"
 
 #include <cstdint>
 
 namespace vx {
 struct TInterimEdition {
+    std::int32_t EditionCode = 0;
     std::uint8_t CountryEdition = 0;
 };
 inline TInterimEdition gInterimEdition;
-inline void reset_interim_edition()
-{
-    gInterimEdition = TInterimEdition{};
-    EditionCode = 0;
-}
+inline void reset_interim_edition() { gInterimEdition = TInterimEdition{}; }
 } // namespace vx
 
 inline std::uint8_t& CountryEdition = vx::gInterimEdition.CountryEdition;
