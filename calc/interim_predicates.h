@@ -13,8 +13,6 @@ struct TInterimProject {
     bool NormEFB221 = false;         // single-inlet industrial norm 221
     bool NormMFB222 = false;         // multiple-inlet industrial norm 222
     bool UseEN133842Draft = false;   // preliminary 2013 version of the multiple-inlet method
-    bool EFBCalc = true;             // single-inlet calculation
-    bool Industrial = false;         // industrial installation
     bool PositivePressure = false;   // flue system works with positive pressure
     std::int32_t SystemType = 1;     // 1..6
     double HGeo = 200.0;             // m  altitude of the site above sea level
@@ -28,8 +26,6 @@ bool f_NormSeries2();
 bool f_NormEFB221();
 bool f_NormMFB222();
 bool f_UseEN133842Draft();
-bool f_IsEFBCalc();
-bool f_IsIndustrial();
 bool f_PositivePressureOperation(std::int32_t c = -1);
 std::int32_t f_SystemType();
 namespace vx {

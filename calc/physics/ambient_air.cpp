@@ -1,6 +1,7 @@
 #include "calc/physics/ambient_air.h"
 
 #include "calc/interim_predicates.h"
+#include "calc/topology/topology.h"
 #include "core/numbers/numeric.h"
 
 #include <cmath>

@@ -1,6 +1,7 @@
 #include "calc/interim_predicates.h"
 #include "calc/physics/ambient_air.h"
 #include "core/base/arr.h"
+#include "core/records/working_records.h"
 #include "core/values/value_records.h"
 
 #include <gtest/gtest.h>
@@ -118,16 +119,24 @@ TEST(DefaultSE, IndustrialNormsAndPressure)
         EXPECT_EQ(f_DefaultSE(c.industrial, c.efb, c.n221, c.n222, c.positive), c.expected)
             << c.industrial << c.efb << c.n221 << c.n222 << c.positive;
 
+    // The project: one strand with one heat generator, computed by the
+    // single-inlet method.
     reset_interim_project();
+    vx::reset_working_records();
+    EDaten.KonzepE.xAnzE.Code = 1;
+    EDaten.KonzepE.AnzWiE[1].Code = 101;
+    EDaten.KonzepE.HausIndustrie.Code = 1;
+    CommonData3.BerEfbAlsEfb.Code = 2;
     EXPECT_EQ(f_DefaultSE(), 1.5);
     gInterimProject.PositivePressure = true;
     EXPECT_EQ(f_DefaultSE(), 1.2);
-    gInterimProject.Industrial = true;
+    EDaten.KonzepE.HausIndustrie.Code = 2;
     gInterimProject.NormEFB221 = true;
     EXPECT_EQ(f_DefaultSE(), 1.1);
-    gInterimProject.EFBCalc = false;
+    CommonData3.BerEfbAlsEfb.Code = 1; // the single heat generator by the multi-inlet method
     EXPECT_EQ(f_DefaultSE(), 1.2);
     reset_interim_project();
+    vx::reset_working_records();
 }
 
 TEST(AmbientReferences, LowAndHigh)
