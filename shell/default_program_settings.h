@@ -12,5 +12,6 @@ void P_StoreCommonData();
 // working copy into both the user configuration and the working project, so
 // the change holds for the user and for the project without a save. Any
 // other part number does nothing (part 0 has no such page; its copies follow
-// the file layer).
+// the file layer). Only the copy lives here; refreshing the page is the
+// caller's.
 void P_CommonDataApply(std::int32_t part);

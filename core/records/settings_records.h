@@ -5,7 +5,7 @@
 // project keeps the settings under which it was computed.
 #include "core/records/record_decl.h"
 
-// Part 0: site and display options.
+// Settings part 0: site and display options.
 #define VX_FIELDS_TCommonData0(F, A1, A2) \
     F(TAuswahl, GeoNat)                  \
     F(TAuswahl, GeoBezirkANr)            \
@@ -28,7 +28,7 @@
     F(TZahl, SchichtTUmg) /* K */
 VX_RECORD(TCommonData0, 19)
 
-// Part 1: input limits, input alternatives and the expert options.
+// Settings part 1: input limits, input alternatives and the expert options.
 #define VX_FIELDS_TCommonData1(F, A1, A2)                      \
     F(TAuswahl, Grenzen)                                       \
     F(TAuswahlCode, AllowMFZ)                                  \
@@ -52,7 +52,7 @@ VX_RECORD(TCommonData0, 19)
     F(TAuswahlCode, GutachterZuluftMindestQuerschnitte)
 VX_RECORD(TCommonData1, 20)
 
-// Part 2: the norms applied; arrays [1] domestic, [2] industrial installations.
+// Settings part 2: the norms applied; arrays [1] domestic, [2] industrial installations.
 #define VX_FIELDS_TCommonData2(F, A1, A2)   \
     A1(TAuswahl, NormEFB, 1, 2)             \
     A1(TAuswahl, NormMFB, 1, 2)             \
@@ -63,7 +63,7 @@ VX_RECORD(TCommonData1, 20)
     F(TAuswahlCode, UseEN133842Entwurf2013)
 VX_RECORD(TCommonData2, 7)
 
-// Part 3: calculation and result switches.
+// Settings part 3: calculation and result switches.
 #define VX_FIELDS_TCommonData3(F, A1, A2)          \
     F(TAuswahlCode, BerAuchMinLast)                \
     F(TAuswahlCode, BerAuchOhneNL)                 \

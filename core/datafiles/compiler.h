@@ -1,0 +1,41 @@
+#pragma once
+// The data-file compiler: turns the text sources of DataFileTable into the
+// data files of the program folder. Indexed rows (1 to 12) give a ".TX$" of
+// numbered blocks and an ".IDX" of lines id;offset;length (see data_files.h);
+// the other rows give a ".TX$" line list. Every written line is scrambled
+// except those of the two RTF rows. The build runs the same code through the
+// command-line front end in tools/, so the shipped files are exactly what a
+// maintenance installation compiles at start.
+//
+// Source kinds:
+//   ".RTF"  a block marker is any line with "##" followed (after anything) by
+//           the block id; every other line is written as it stands
+//   ".CSV", ".TXT"  CSV quoting is removed first; a marker is a line beginning
+//           with "#" and the id; catalogue rows keep only data lines (first
+//           character a digit, "+" or "-", or an empty first field)
+// A marker without digits, or with more digits than a 32-bit id holds, is
+// skipped and listed in CompileWarnings; the compilation goes on.
+#include <cstdint>
+#include <string>
+
+// Compiles one row; baseName is the resolved name without extension. message
+// becomes "Datei <source> ok", "Datei <source> nicht gefunden", or stays
+// empty when the source cannot be read or a file cannot be written.
+void P_CompileDataFiles(int row, const std::string& baseName, const std::string& sourceFolder,
+                        const std::string& targetFolder, std::string& message);
+void P_CompileDataFileRows(int row, const std::string& baseName, const std::string& sourceFolder,
+                           const std::string& targetFolder, std::string& message);
+
+// Index line of the block ending at endOffset: id;IndexLastOffset;length.
+// Returns false when the line could not be written.
+bool P_WriteIndexLine(std::FILE* indexFile, std::int64_t id, std::int32_t endOffset);
+
+std::string f_UnquoteCsvRow(const std::string& row);
+// Position 1..23 in LanguageCodes of the row's first field (any case); 0 if none.
+int f_LanguageIndexOfRow(const std::string& row);
+
+namespace vx {
+// Blank normalisation of a kept catalogue line: no blanks at the start of a
+// field except the third, none before a ";".
+std::string normalise_catalogue_blanks(const std::string& line);
+} // namespace vx

@@ -1,0 +1,256 @@
+#include "core/datafiles/data_files.h"
+
+#include "core/datafiles/scrambler.h"
+#include "core/environment/folders.h"
+#include "core/files/file_utils.h"
+#include "core/records/working_records.h"
+#include "core/text/text_case.h"
+#include "core/text/text_helpers.h"
+#include "texts/interim_info_texts.h"
+#include "texts/table/markup.h"
+
+#include <charconv>
+#include <filesystem>
+#include <limits>
+#include <system_error>
+
+namespace vx {
+
+TStringList split_text_lines(const std::string& bytes)
+{
+    TStringList lines;
+    std::size_t start = 0;
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n') continue;
+        lines.emplace_back(bytes, start, i - start);
+        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) lines.emplace_back(bytes, start, n - start);
+    return lines;
+}
+
+bool read_whole_file(const std::string& path, std::string& bytes)
+{
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || size > kMaxDataFileBytes) return false;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::string data(static_cast<std::size_t>(size), '\0');
+    if (size > 0 && !in.read(data.data(), static_cast<std::streamsize>(size))) return false;
+    bytes.swap(data);
+    return true;
+}
+
+int selected_language()
+{
+    const int code = UserCfg.Sprache.Code;
+    return (code >= 1 && code <= kLanguageCount) ? code : 1;
+}
+
+} // namespace vx
+
+namespace {
+
+std::string resolve_pattern(std::string_view pattern, std::string_view language)
+{
+    std::string name(pattern);
+    const auto p = name.find("XXX");
+    if (p != std::string::npos) name.replace(p, 3, language);
+    return name;
+}
+
+// A decimal integer, blanks around it allowed; false for anything else.
+bool parse_int(const std::string& text, std::int64_t& value)
+{
+    const std::string t = vx::trim_blanks(text);
+    if (t.empty()) return false;
+    const char* b = t.data();
+    const char* e = t.data() + t.size();
+    if (*b == '+') ++b;
+    const auto [ptr, ec] = std::from_chars(b, e, value);
+    return ec == std::errc{} && ptr == e;
+}
+
+} // namespace
+
+bool f_OpenDataFile(int i)
+{
+    if (i < kFirstIndexedRow || i > kLastIndexedRow) return false;
+    const TDataFileRow& row = DataFileTable[i];
+    TDateiRec& rec = DataFiles[i];
+    rec.Datei.reset();
+
+    std::string name = resolve_pattern(row.Name, LanguageCodes[vx::selected_language()]);
+    const std::string dataExt(row.DataExt);
+    if (i == 1) InfoFileOfLanguageFound = f_FileExists(f_ProgramPath(name + dataExt));
+    // Fallback: the selected language, then English, then German (taken
+    // without a further test); the data file decides, not the index.
+    if (!f_FileExists(f_ProgramPath(name + dataExt))) {
+        name = resolve_pattern(row.Name, "ENG");
+        if (!f_FileExists(f_ProgramPath(name + dataExt))) name = resolve_pattern(row.Name, "DEU");
+    }
+    rec.DateiName = name + dataExt;
+    rec.IndexName = name + std::string(row.IndexExt);
+    rec.Offen = false;
+
+    const std::string dataPath = f_ProgramPath(rec.DateiName);
+    if (f_FileExists(dataPath)) {
+        for (int attempt = 1; attempt <= 10 && !rec.Offen; ++attempt) {
+            auto in = std::make_shared<std::ifstream>(dataPath, std::ios::binary);
+            if (*in) {
+                rec.Datei = std::move(in);
+                rec.Offen = true;
+            }
+        }
+    }
+    if (rec.Offen) {
+        rec.Offen = f_LoadLinesToList(f_ProgramPath(rec.IndexName), DataFileIndexLists[i], false, false, false);
+        // Without its index the data file is of no use: do not keep it open.
+        if (!rec.Offen) rec.Datei.reset();
+    }
+    if (rec.Offen && i == 1) {
+        InfoRtfHeader = f_InfoHeader(1);
+        InfoRtfTrailer = f_InfoTrailer();
+    } else if (rec.Offen && i == 2) {
+        UpdateRtfHeader = f_InfoHeader(2);
+        InfoRtfTrailer = f_InfoTrailer();
+    }
+    return rec.Offen;
+}
+
+bool f_OpenAllDataFiles()
+{
+    bool all = true;
+    for (int i = kFirstIndexedRow; i <= kLastIndexedRow; ++i)
+        if (!f_OpenDataFile(i)) all = false;
+    return all;
+}
+
+bool f_CloseDataFile(int i)
+{
+    if (i < kFirstIndexedRow || i > kLastIndexedRow) return false;
+    TDateiRec& rec = DataFiles[i];
+    if (rec.Offen && rec.Datei) rec.Datei->close(); // a close error is of no interest
+    rec.Datei.reset();
+    rec.Offen = false;
+    return true;
+}
+
+bool f_CloseAllDataFiles()
+{
+    bool all = true;
+    for (int i = kFirstIndexedRow; i <= kLastIndexedRow; ++i)
+        if (!f_CloseDataFile(i)) all = false;
+    return all;
+}
+
+bool f_ReadDataFileRecord(int i, std::int64_t id, std::string& block)
+{
+    block.clear();
+    if (i < kFirstIndexedRow || i > kLastIndexedRow) return false;
+    TDateiRec& rec = DataFiles[i];
+    if (!rec.Offen || !rec.Datei) return false;
+
+    std::int64_t offset = 0, length = 0;
+    bool found = false;
+    for (const auto& line : DataFileIndexLists[i]) {
+        std::string rest = line;
+        std::int64_t lineId = 0;
+        // A line whose id is no integer cannot name any block: pass over it.
+        if (!parse_int(f_CutToken(rest, ";"), lineId) || lineId != id) continue;
+        // The first line with the id counts; a damaged one reads as "not found".
+        if (!parse_int(f_CutToken(rest, ";"), offset) || !parse_int(f_CutToken(rest, ";"), length) ||
+            offset < 0 || length < 0)
+            return false;
+        found = true;
+        break;
+    }
+    if (!found || length == 0) return found;
+
+    // A block reaching past the end of the data file gives the bytes present.
+    std::ifstream& in = *rec.Datei;
+    in.clear();
+    in.seekg(0, std::ios::end);
+    const std::int64_t size = static_cast<std::int64_t>(in.tellg());
+    if (size < 0 || offset >= size) return true;
+    const std::int64_t n = std::min(length, size - offset);
+    block.resize(static_cast<std::size_t>(n));
+    in.seekg(offset);
+    in.read(block.data(), n);
+    block.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    return true;
+}
+
+bool f_LoadLinesToList(const std::string& fileName, TStringList& list, bool unscramble, bool expandKeys,
+                       bool expandTerms)
+{
+    std::string bytes;
+    if (!f_FileExists(fileName) || !vx::read_whole_file(fileName, bytes)) return false;
+    list = vx::split_text_lines(bytes);
+    for (auto& line : list) {
+        if (unscramble) P_UnscrambleText(line);
+        if (expandKeys) P_ExpandKeyRefs(line, 1, expandTerms);
+    }
+    return true;
+}
+
+namespace {
+// A message record holds at least this many ";" (the leading one included):
+// id, sound codes and one column per language.
+constexpr int kMldSeparators = 23;
+
+bool is_missing_text(const std::string& t)
+{
+    return t.empty() || t == "#NV" || t == "0";
+}
+} // namespace
+
+bool f_LoadMldFile(const std::string& fileName, TStringList& list, bool unscramble)
+{
+    std::string bytes;
+    if (!f_FileExists(fileName) || !vx::read_whole_file(fileName, bytes)) return false;
+    TStringList lines = vx::split_text_lines(bytes);
+    list.clear();
+    const int language = vx::selected_language();
+    std::size_t next = 0;
+    while (next < lines.size()) {
+        std::string line = std::move(lines[next++]);
+        if (unscramble) P_UnscrambleText(line);
+        if (!line.empty() && line.front() == ';') {
+            // A record may run over several physical lines; each break stands
+            // for a ";", an empty line adds nothing. The lines are joined as
+            // plain fields: a "|" or term placeholder in a message text must
+            // not be resolved here. At the end of the file an incomplete
+            // record is taken as it stands.
+            while (f_CountSeparators(";", line) < kMldSeparators && next < lines.size()) {
+                std::string more = std::move(lines[next++]);
+                if (unscramble) P_UnscrambleText(more);
+                line = f_JoinPlain({line, ";", more}, false);
+            }
+        }
+        if (line.empty() || line.front() != ';') continue;
+        line.erase(0, 1);
+        if (line.empty()) continue;
+        const std::string id = vx::trim_blanks(f_CutToken(line, ";"));
+        const std::string sound = vx::trim_blanks(f_CutToken(line, ";"));
+        const std::string german = vx::trim_blanks(f_CutToken(line, ";"));
+        const std::string english = vx::trim_blanks(f_CutToken(line, ";"));
+        std::string rest = english + ";" + line;
+        std::string text = german;
+        if (language > 1)
+            for (int k = 1; k <= language - 1; ++k) text = vx::trim_blanks(f_CutToken(rest, ";"));
+        if (is_missing_text(text)) text = english;
+        if (is_missing_text(text)) text = german;
+        list.push_back(id + ";" + sound + ";" + text);
+    }
+    return true;
+}
+
+bool f_MapFileExists()
+{
+    return f_FileExists(f_ProgramPath("vorbex.map"));
+}

@@ -1,0 +1,299 @@
+#include "core/environment/folders.h"
+
+#include "core/environment/environment_state.h"
+#include "core/environment/settings.h"
+#include "core/environment/system_errors.h"
+#include "core/records/interim_usercfg_folders.h"
+#include "platform/ini/ini_file.h"
+#include "platform/registry/registry.h"
+#include "platform/system/files.h"
+#include "platform/system/system.h"
+#include "shell/interim_startup.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+bool is_sep(char c) { return c == '/' || c == '\\'; }
+
+std::string trim_blanks(const std::string& s)
+{
+    std::size_t a = 0, b = s.size();
+    while (a < b && s[a] == ' ') ++a;
+    while (b > a && s[b - 1] == ' ') --b;
+    return s.substr(a, b - a);
+}
+
+// Replaces the first occurrence of the macro, letter case ignored.
+void replace_first_nocase(std::string& text, const std::string& macro, const std::string& value)
+{
+    const std::string t = vx::ini::fold_case(text);
+    const std::size_t at = t.find(vx::ini::fold_case(macro));
+    if (at != std::string::npos) text.replace(at, macro.size(), value);
+}
+
+struct TFolderMacro {
+    const char* Macro;
+    int Entry;  // text-table entry of the subfolder name
+};
+
+// Data-subfolder macros in the order of their expansion and creation.
+constexpr TFolderMacro kSubfolderMacros[] = {
+    {"$$FIRMA$$", 632}, {"$$NOTIZ$$", 633},  {"$$PROJEKT$$", 634}, {"$$SCHORN$$", 635},
+    {"$$TEXT$$", 637},  {"$$VERBST$$", 638}, {"$$WERZ$$", 639},    {"$$RUB$$", 636},
+};
+
+std::string subfolder_text(int entry)
+{
+    return f_Text1(st[entry]);
+}
+
+} // namespace
+
+void P_SetProgramFolder()
+{
+    ProgramFolder = f_ExeFolder();
+}
+
+std::string f_ExeFolder()
+{
+    const std::string exe = vx::sys::program_file_path();
+    const std::size_t cut = exe.find_last_of("/\\");
+    return cut == std::string::npos ? std::string() : exe.substr(0, cut + 1);
+}
+
+std::string f_NoTrailingBackslash(const std::string& path)
+{
+    std::string p = path;
+    while (!p.empty() && is_sep(p.back())) p.pop_back();
+    // The root folder keeps its one separator (it is the whole drive).
+    if (p.empty() && !path.empty() && path[0] == '/') p = "/";
+    return p;
+}
+
+std::string f_WithTrailingBackslash(const std::string& path)
+{
+    if (path.empty()) return path;
+    std::string p = f_NoTrailingBackslash(path);
+    if (p.empty() || !is_sep(p.back())) p += '/';
+    return p;
+}
+
+std::string f_JoinPath(const std::string& folder, const std::string& name)
+{
+    const std::string f = trim_blanks(folder);
+    std::string r = f.empty() ? name : f_WithTrailingBackslash(f) + name;
+    return f_NoTrailingBackslash(r);
+}
+
+std::string f_ProgramPath(const std::string& name)
+{
+    return f_JoinPath(ProgramFolder, name);
+}
+
+std::string f_ProgramPathDefault(const std::string& name)
+{
+    return f_ProgramPath(name);
+}
+
+std::string f_ProgramParentFolder()
+{
+    std::string t = f_NoTrailingBackslash(ProgramFolder);
+    while (t.size() >= 2 && !is_sep(t.back())) t.pop_back();
+    return f_NoTrailingBackslash(t);
+}
+
+std::string f_ParentFolderFile(const std::string& name)
+{
+    std::string t = f_NoTrailingBackslash(ProgramFolder);
+    while (t.size() >= 2 && !is_sep(t.back())) t.pop_back();
+    return f_WithTrailingBackslash(t) + name;
+}
+
+std::string f_ExpandFolderMacros(const std::string& text)
+{
+    std::string r = text;
+    std::string prog = ProgramFolder;
+    while (!prog.empty() && is_sep(prog.back())) prog.pop_back();
+    replace_first_nocase(r, "$$PROG$$", prog);
+    std::string data = subfolder_text(631);
+    replace_first_nocase(r, "$$DATEN$$", data.empty() ? std::string("DATA") : data);
+    // The order of expansion: FIRMA, NOTIZ, PROJEKT, SCHORN, TEXT, VERBST, WERZ, RUB.
+    for (const TFolderMacro& m : kSubfolderMacros) replace_first_nocase(r, m.Macro, subfolder_text(m.Entry));
+    return r;
+}
+
+std::string f_PathInFolder(const std::string& folder, const std::string& name)
+{
+    try {
+        const std::string f = f_JoinPath(f_ExpandFolderMacros(folder), "");
+        if (vx::sys::is_folder(f) || vx::sys::create_folders(f)) return f_JoinPath(f, name);
+    } catch (...) {
+    }
+    return {};
+}
+
+std::string f_PathInUserFolder(const std::string& folder, const std::string& name)
+{
+    return f_PathInFolder(folder, name);
+}
+
+std::string f_CommonUserPath(const std::string& name)
+{
+    std::string value = f_GetSetting(HKEY_CURRENT_USER, vx::kVorbexKey, "CommonUser");
+    bool useDefault = value.empty();
+    if (!value.empty()) {
+        // A configured folder that cannot be reached (a network share that is
+        // away for a moment) is replaced by the default for this run only: the
+        // setting stays, so the next run finds the user's data where it was.
+        if (value == vx::gEnvironment.CommonUserUnreachable) {
+            useDefault = true;
+        } else if (!vx::sys::is_folder(f_ExpandFolderMacros(value))) {
+            P_SystemError(3, 13, f_ExpandFolderMacros(value));
+            vx::gEnvironment.CommonUserUnreachable = value;
+            useDefault = true;
+        }
+    }
+    if (useDefault) {
+        const bool wasEmpty = value.empty();
+        value = f_ProgramPathDefault("Vorbex User");
+        if (wasEmpty) f_SetSetting(HKEY_CURRENT_USER, vx::kVorbexKey, "CommonUser", value);
+    }
+    std::string result = f_PathInUserFolder(value, name);
+    if (result.empty()) P_FolderErrorExit(value, name);
+    return result;
+}
+
+std::string f_CommonDataPath(const std::string& name, bool expandName)
+{
+    std::string value = f_GetSetting(HKEY_CURRENT_USER, vx::kVorbexKey, "CommonData");
+    if (value.empty()) {
+        // The macro is stored unexpanded, so the folder follows the language.
+        value = f_ProgramPathDefault("Vorbex $$DATEN$$");
+        f_SetSetting(HKEY_CURRENT_USER, vx::kVorbexKey, "CommonData", value);
+    }
+    value = f_ExpandFolderMacros(value);
+    const std::string n = expandName ? f_ExpandFolderMacros(name) : name;
+    vx::sys::create_folders(value);
+    if (vx::gInterimUserCfgFolders.ForceDatSubDirs.Code == 2) f_CreateDataSubfolders(value);
+    std::string result = f_JoinPath(value, n);
+    if (result.empty()) P_FolderErrorExit(value, n);
+    return result;
+}
+
+std::string f_UserPath(const std::string& name)
+{
+    const std::int32_t n = UserNo < 0 ? 0 : UserNo;
+    const std::string userFolder = f_CommonUserPath("User_" + std::to_string(n));
+    return f_PathInFolder(userFolder, name);
+}
+
+std::string f_FirmaPath(const std::string& name)
+{
+    return f_JoinPath(f_CommonDataPath("$$FIRMA$$", true), name);
+}
+
+std::string f_OemPath(const std::string& name)
+{
+    return f_PathInFolder(f_ProgramPath("Vorbex OEM"), name);
+}
+
+std::string f_LiveUpdatePath(const std::string& name)
+{
+    return f_JoinPath(f_ProgramPath("LiveUpdate"), name);
+}
+
+std::string f_AutoSaveFileName(std::int32_t n)
+{
+    return f_JoinTexts({f_UserPath(f_Text1(st[889])), " ", std::to_string(n), ".", "vbq"});
+}
+
+std::string f_ConfiguredFilePath()
+{
+    return f_JoinPath(vx::gInterimUserCfgFolders.AdrUeNaPfad.Text, vx::gInterimUserCfgFolders.AdrUeNaFile.Text);
+}
+
+std::string f_TestCsvPath()
+{
+    return f_CommonUserPath("vbx_test.csv");
+}
+
+bool f_CreateDataSubfolders(const std::string& base)
+{
+    bool any = false;
+    try {
+        for (const TFolderMacro& m : kSubfolderMacros) {
+            const std::string sub = subfolder_text(m.Entry);
+            if (sub.empty()) continue;
+            if (vx::sys::create_folders(f_JoinPath(base, sub))) any = true;
+        }
+    } catch (...) {
+    }
+    return any;
+}
+
+bool f_UserCanWriteToPath(const std::string& folder)
+{
+    try {
+        const std::string file = vx::sys::os_path(f_JoinPath(folder, "vbx_writetest.txt"));
+        int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (fd < 0) return false;
+        const bool closed = ::close(fd) == 0;
+        const bool removed = ::unlink(file.c_str()) == 0;
+        return closed && removed;
+    } catch (...) {
+        return false;
+    }
+}
+
+void P_FolderErrorExit(const std::string& folder, const std::string& fileName)
+{
+    if (UiVisible) {
+        const std::string t = f_ProgramTitle(0);
+        const std::string crlf = "\r\n";
+        // \xFC: u-umlaut in CP1252.
+        std::string text = folder + crlf + std::string(44, '_') + crlf + crlf + t +
+                           " kann diesen Ordner nicht anlegen bzw." + crlf + "die Datei " + fileName +
+                           " nicht dort speichern." + crlf +
+                           "Bitte \xFC"
+                           "berpr\xFC"
+                           "fen Sie, ob Sie \xFC"
+                           "ber ausreichende Rechte" +
+                           crlf + "verf\xFCgen und setzen Sie sich gegebenenfalls mit Ihrem" + crlf +
+                           "System-Administrator in Verbindung." + crlf + crlf + t +
+                           " cannot create this directory or" + crlf + "cannot save the file " + fileName +
+                           " there." + crlf + "Please check if you have permission to create the" + crlf +
+                           "directory and contact your system administrator.";
+        vx::sys::message_box("", text);
+    }
+    if (!vx::gInterimStartup.HauptFormExists) vx::sys::terminate_process(1);
+    ++vx::gInterimStartup.HauptFormCloseRequests;
+}
+
+bool f_OpenPdf(const std::string& path)
+{
+    if (!vx::sys::is_file(path)) return false;
+    // The viewer gets the path as its one argument; no shell sees it.
+    return vx::sys::open_document(path);
+}
+
+namespace vx {
+
+std::string document_in_folder(const std::string& folder, const std::string& name)
+{
+    if (name.empty() || is_sep(name[0]) || name.find(':') != std::string::npos) return {};
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        std::size_t end = name.find_first_of("/\\", start);
+        const std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (part == "..") return {};
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return f_JoinPath(folder, name);
+}
+
+} // namespace vx

@@ -1,0 +1,61 @@
+#pragma once
+// Where every file of the program lives: the program folder (the folder of
+// the program file, which holds the data files), the two common folders whose
+// places are settings ("CommonUser" for user settings and lists, "CommonData"
+// for shared data), the per-user folder "User_<n>", the edition folder
+// "Vorbex OEM", the live-update folder, and the folder macros "$$PROG$$",
+// "$$DATEN$$" and the data-subfolder macros.
+//
+// Paths are CP1252 texts. "/" and "\" both separate folders when a path is
+// taken apart (settings and file lists written on other systems use "\");
+// paths built here use "/". The "trailing backslash" of the routine names is
+// the trailing folder separator.
+//
+// No operation raises an exception to its caller; settings are read afresh on
+// every call, so a changed folder setting takes effect with the next request.
+#include <cstdint>
+#include <string>
+
+void P_SetProgramFolder();
+std::string f_ExeFolder();
+
+std::string f_NoTrailingBackslash(const std::string& path);
+std::string f_WithTrailingBackslash(const std::string& path);
+std::string f_JoinPath(const std::string& folder, const std::string& name);
+
+std::string f_ProgramPath(const std::string& name);
+std::string f_ProgramPathDefault(const std::string& name);
+std::string f_ParentFolderFile(const std::string& name);
+std::string f_ProgramParentFolder();
+
+std::string f_ExpandFolderMacros(const std::string& text);
+
+std::string f_PathInFolder(const std::string& folder, const std::string& name);
+std::string f_PathInUserFolder(const std::string& folder, const std::string& name);
+std::string f_CommonUserPath(const std::string& name);
+std::string f_CommonDataPath(const std::string& name, bool expandName);
+std::string f_UserPath(const std::string& name);
+std::string f_FirmaPath(const std::string& name);
+std::string f_OemPath(const std::string& name);
+std::string f_LiveUpdatePath(const std::string& name);
+std::string f_AutoSaveFileName(std::int32_t n);
+std::string f_ConfiguredFilePath();
+std::string f_TestCsvPath();
+bool f_CreateDataSubfolders(const std::string& base);
+bool f_UserCanWriteToPath(const std::string& folder);
+
+// Tells the user that the folder cannot be used and ends the program: at
+// once with exit code 1 before the main window exists, else by asking the
+// main window to close (the caller then goes on with an empty path).
+void P_FolderErrorExit(const std::string& folder, const std::string& fileName);
+
+// Hands a PDF document to the desktop's viewer; false when the file is
+// missing or no viewer could be started.
+bool f_OpenPdf(const std::string& path);
+
+namespace vx {
+// Path of a document named by project or catalogue data inside its documents
+// folder; empty when the name could leave the folder (an absolute name, a
+// drive, a ".." step) or is empty. Callers pass the result to f_OpenPdf.
+std::string document_in_folder(const std::string& folder, const std::string& name);
+} // namespace vx

@@ -1,0 +1,107 @@
+#include "core/environment/protocol.h"
+
+#include "core/environment/folders.h"
+#include "platform/system/files.h"
+#include "platform/system/system.h"
+#include "shell/interim_startup.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vx {
+
+std::string protocol_file_path()
+{
+    return f_JoinPath(f_ExeFolder(), "vbx_ProtokollBericht.txt");
+}
+
+std::string print_protocol_file_path()
+{
+    return f_UserPath("vbx_PrnBericht.txt");
+}
+
+} // namespace vx
+
+void P_StartLog(bool toProgramFolder)
+{
+    std::string target;
+    if (toProgramFolder) {
+        // An older build misspelt the protocol's name; its file is removed.
+        const std::string old = f_JoinPath(f_ExeFolder(), "vbx_ProtokolBericht.txt");
+        if (vx::sys::is_file(old)) vx::sys::remove_file(old);
+        target = vx::protocol_file_path();
+    } else {
+        target = vx::print_protocol_file_path();
+    }
+    if (target.empty()) return;
+    if (vx::sys::is_file(target)) vx::sys::remove_file(target);
+    int fd = ::open(vx::sys::os_path(target).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd >= 0) ::close(fd);
+}
+
+void P_Log(const std::string& text, bool toProgramFolder)
+{
+    try {
+        const std::string target =
+            toProgramFolder ? vx::protocol_file_path() : vx::print_protocol_file_path();
+        if (target.empty()) return;
+        // No O_CREAT: a protocol that nobody created receives nothing.
+        int fd = ::open(vx::sys::os_path(target).c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        if (fd < 0) return;
+        // One write per line, so that lines of two writers never interleave.
+        const std::string line = text + "\r\n";
+        std::size_t done = 0;
+        while (done < line.size()) {
+            ssize_t n = ::write(fd, line.data() + done, line.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+    } catch (...) {
+        // The protocol never disturbs its caller.
+    }
+}
+
+void P_DebugMessage(std::int32_t kind, const std::string& title, const std::string& text)
+{
+    if ((TestFlags & 1) == 0) return;
+    const std::string header = kind == 1 ? "ERROR * FEHLER" : "LOG - INFORMATION";
+    vx::sys::message_box("", header + "\r\n" + std::string(40, '_') + "\r\n\r\n" + title + "\r\n\r\n" + text);
+}
+
+bool f_TestFlagBit1()
+{
+    return (TestFlags & 2) != 0;
+}
+
+bool f_TestFlagBit1W()
+{
+    return (TestFlags & 2) != 0;
+}
+
+bool f_AlwaysTrue()
+{
+    return true;
+}
+
+void P_Wait(std::int64_t milliseconds)
+{
+    if (milliseconds <= 0) return;
+    // Elapsed time is summed from differences of the 32-bit tick count, so
+    // the counter's wrap-around neither ends nor prolongs the wait.
+    constexpr std::int64_t kSliceMs = 10;
+    std::uint32_t last = vx::sys::tick_count();
+    std::int64_t elapsed = 0;
+    while (elapsed < milliseconds) {
+        if (UiVisible) vx::sys::process_messages();
+        const std::int64_t rest = milliseconds - elapsed;
+        vx::sys::sleep_ms(static_cast<std::uint32_t>(std::min(rest, kSliceMs)));
+        const std::uint32_t now = vx::sys::tick_count();
+        elapsed += static_cast<std::uint32_t>(now - last);
+        last = now;
+    }
+}

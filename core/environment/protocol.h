@@ -1,0 +1,41 @@
+#pragma once
+// Diagnostic channels: the protocol file "vbx_ProtokollBericht.txt" in the
+// program folder (recreated at every start, one line per event: "X Start",
+// "X Stop", "... OK", "... nicht OK"), the print protocol "vbx_PrnBericht.txt"
+// in the user's folder (written only when somebody created it), the debug box
+// and test flags of "/T", and the wait that keeps window messages flowing.
+//
+// Each line is the caller's text followed by CR LF, in CP1252, without time
+// stamp or prefix. A protocol write never fails loudly: a missing or
+// unwritable file simply receives nothing.
+#include <cstdint>
+#include <string>
+
+// Recreates the protocol file (true) or the print protocol (false) empty.
+void P_StartLog(bool toProgramFolder);
+
+// Appends the text as one line to the protocol file (true) or the print
+// protocol (false). The file is not created when it is missing.
+void P_Log(const std::string& text, bool toProgramFolder = true);
+
+// Shows a debug box when bit 0 of TestFlags is set.
+void P_DebugMessage(std::int32_t kind, const std::string& title, const std::string& text);
+
+// Bit 1 of TestFlags: extra test options of the variant calculation and the
+// heat-generator page.
+bool f_TestFlagBit1();
+bool f_TestFlagBit1W();
+
+// An always-on feature switch.
+bool f_AlwaysTrue();
+
+// Returns after the milliseconds have passed. While the user interface runs
+// the window messages are handled meanwhile; the wait sleeps in short slices
+// so that it never keeps the processor busy.
+void P_Wait(std::int64_t milliseconds);
+
+namespace vx {
+// Full names of the two protocol files.
+std::string protocol_file_path();
+std::string print_protocol_file_path();
+} // namespace vx

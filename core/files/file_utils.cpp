@@ -1,0 +1,155 @@
+#include "core/files/file_utils.h"
+
+#include "core/environment/folders.h"
+#include "core/environment/protocol.h"
+#include "core/files/atomic_write.h"
+#include "platform/system/files.h"
+#include "texts/messages/messages.h"
+
+#include <fstream>
+
+namespace {
+
+bool is_sep(char c) { return c == '/' || c == '\\'; }
+
+// The file name part of a path: after the last folder separator or drive colon.
+std::string name_part(const std::string& path)
+{
+    const std::size_t cut = path.find_last_of("/\\:");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+constexpr int kWriteTries = 4;
+constexpr std::int64_t kWriteRetryMs = 300;
+constexpr std::int64_t kRetryMs = 100;
+
+} // namespace
+
+std::string f_FileExt(const std::string& fileName)
+{
+    for (std::size_t i = fileName.size(); i-- > 0;) {
+        const char c = fileName[i];
+        if (c == '.') return fileName.substr(i + 1);
+        if (is_sep(c) || c == '+' || c == ':') return {};
+    }
+    return {};
+}
+
+std::string f_FileBaseName(const std::string& path)
+{
+    std::string n = name_part(path);
+    const std::size_t dot = n.find_last_of('.');
+    if (dot != std::string::npos) n.erase(dot);
+    return n;
+}
+
+std::string f_ProjectName(const std::string& path)
+{
+    std::string n = name_part(path);
+    const std::size_t at = n.find(".vbq");
+    if (at != std::string::npos) n.erase(at, 4);
+    return n;
+}
+
+bool f_IsRemovableDrive(const std::string& path)
+{
+    return vx::sys::is_removable_path(path);
+}
+
+std::string f_FindFirstFile(const std::string& folder, const std::string& pattern)
+{
+    const std::string f = f_WithTrailingBackslash(folder);
+    const std::string hit = vx::sys::first_match(f, pattern);
+    return hit.empty() ? std::string() : f + hit;
+}
+
+std::string f_UrlFileName(const std::string& url)
+{
+    const std::size_t cut = url.find_last_of('/');
+    return cut == std::string::npos ? url : url.substr(cut + 1);
+}
+
+bool f_FileExists(const std::string& fileName)
+{
+    try {
+        if (fileName.find_first_of("*?") != std::string::npos) {
+            const std::size_t cut = fileName.find_last_of("/\\");
+            const std::string folder = cut == std::string::npos ? std::string(".") : fileName.substr(0, cut + 1);
+            const std::string pattern = cut == std::string::npos ? fileName : fileName.substr(cut + 1);
+            if (folder.find_first_of("*?") != std::string::npos) return false;
+            return !vx::sys::first_match(folder, pattern).empty();
+        }
+        return vx::sys::is_file(fileName);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool f_ReadFileToString(const std::string& fileName, std::string& text, bool showMessage,
+                        std::int32_t byteCount)
+{
+    if (vx::read_file_whole(fileName, text, byteCount)) return true;
+    if (showMessage) {
+        const std::string n = name_part(fileName);
+        P_SetMeldById(mkError, n, 20040, {n});
+    }
+    return false;
+}
+
+bool f_WriteStringToFile(const std::string& fileName, const std::string& text, bool showMessage)
+{
+    // Another program (a virus scanner, a second instance) may hold the file
+    // for a moment: retry, letting the message loop run while waiting.
+    for (int attempt = 1; attempt <= kWriteTries; ++attempt) {
+        if (vx::write_file_atomic(fileName, text)) return true;
+        P_Wait(kWriteRetryMs);
+    }
+    if (showMessage) P_SetMeldById(mkError, fileName, 20050, {fileName});
+    return false;
+}
+
+bool f_DeleteFileRetry(const std::string& fileName, std::int32_t tries)
+{
+    if (!vx::sys::path_exists(fileName)) return false;
+    bool deleted = false;
+    std::int32_t count = 0;
+    do {
+        deleted = vx::sys::remove_file(fileName);
+        P_Wait(kRetryMs);
+        ++count;
+    } while (!deleted && count < tries);
+    return deleted;
+}
+
+bool f_TextFileReadable(const std::string& fileName, std::int32_t tries)
+{
+    bool readable = false;
+    std::int32_t count = 0;
+    do {
+        std::ifstream f(vx::sys::os_path(fileName));
+        if (f.is_open()) {
+            std::string line;
+            while (std::getline(f, line)) {
+            }
+            readable = f.eof() && !f.bad();
+        }
+        P_Wait(kRetryMs);
+        ++count;
+    } while (!readable && count < tries);
+    return readable;
+}
+
+bool f_WriteTextFile(const std::string& fileName, const std::string& text)
+{
+    if (!vx::write_file_atomic(fileName, text + "\r\n")) throw vx::file_error("cannot write " + fileName);
+    return true;
+}
+
+bool f_CopyFile(const std::string& sourceFile, const std::string& targetFile)
+{
+    try {
+        return vx::sys::copy_file(sourceFile, targetFile);
+    } catch (...) {
+        return false;
+    }
+}

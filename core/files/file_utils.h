@@ -1,0 +1,44 @@
+#pragma once
+// Small file routines of the whole program: the parts of a file name, a file
+// test with wildcards, the removable-drive test, reading and writing a whole
+// file as one string with retries and an optional numbered message, deleting
+// and copying, a read-through test of a text file and a one-line text file.
+//
+// Files are read and written byte for byte (texts are CP1252). Every whole
+// file is written through the atomic writer (core/files/atomic_write.h): a
+// write that fails leaves the old file as it was. "/" and "\" both separate
+// folders when a name is taken apart.
+//
+// Messages: f_ReadFileToString prepares message 20040, f_WriteStringToFile
+// message 20050 (kind error, the file name as title and value) when the
+// caller allows messages; neither raises.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+std::string f_FileExt(const std::string& fileName);
+std::string f_FileBaseName(const std::string& path);
+std::string f_ProjectName(const std::string& path);
+bool f_IsRemovableDrive(const std::string& path);
+std::string f_FindFirstFile(const std::string& folder, const std::string& pattern);
+std::string f_UrlFileName(const std::string& url);
+bool f_FileExists(const std::string& fileName);
+
+// Reads byteCount bytes from the start (-1: the whole file) into text; true
+// only when all were read, text unchanged otherwise.
+bool f_ReadFileToString(const std::string& fileName, std::string& text, bool showMessage,
+                        std::int32_t byteCount = -1);
+// Writes the text as the whole file, with up to four tries 300 ms apart.
+bool f_WriteStringToFile(const std::string& fileName, const std::string& text, bool showMessage);
+bool f_DeleteFileRetry(const std::string& fileName, std::int32_t tries);
+bool f_TextFileReadable(const std::string& fileName, std::int32_t tries);
+// Writes the text and CR LF as the whole file; throws vx::file_error on failure.
+bool f_WriteTextFile(const std::string& fileName, const std::string& text);
+bool f_CopyFile(const std::string& sourceFile, const std::string& targetFile);
+
+namespace vx {
+class file_error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+} // namespace vx

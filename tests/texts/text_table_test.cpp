@@ -1,0 +1,140 @@
+#include "calc/interim_predicates.h"
+#include "core/records/working_records.h"
+#include "texts/table/markup.h"
+#include "texts/table/text_table.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A language file of `count` entries: entry N is ";Kn;Dn;En" unless replaced.
+std::vector<std::string> language_lines(int count, const char* last = "ZZZ")
+{
+    std::vector<std::string> lines{"Kopfzeile ohne Semikolon", ""};
+    for (int n = 0; n < count; ++n) lines.push_back(";K" + std::to_string(n) + ";D" + std::to_string(n) + ";E" + std::to_string(n));
+    if (count == 2794) lines.back() = std::string(";ENDE;") + last;
+    return lines;
+}
+
+struct TextTable : ::testing::Test {
+    void SetUp() override
+    {
+        vx::reset_texts_state();
+        UserCfg = TUserCfg{};
+        reset_interim_project();
+        gInterimProject.NormSeries2 = false; // German terms of a simple project
+    }
+};
+
+TEST_F(TextTable, EndMarkDecidesTheResult)
+{
+    EXPECT_TRUE(vx::load_language_lines(language_lines(2794, "zzz")));
+    EXPECT_EQ(TstKeys.size(), 2794u);
+    EXPECT_EQ(st[2792], "D2792");
+
+    vx::reset_texts_state();
+    EXPECT_FALSE(vx::load_language_lines(language_lines(2793)));
+    EXPECT_FALSE(vx::load_language_lines(language_lines(2794, "ZZY")));
+
+    // Entries beyond the end mark are never read.
+    auto lines = language_lines(2794);
+    lines.push_back(";MEHR;mehr");
+    vx::reset_texts_state();
+    EXPECT_TRUE(vx::load_language_lines(lines));
+    EXPECT_EQ(TstKeys.size(), 2794u);
+}
+
+TEST_F(TextTable, LaterLoadKeepsFieldsTheFileDoesNotFill)
+{
+    ASSERT_TRUE(vx::load_language_lines(language_lines(2794)));
+    // A short file at a later load: the end mark of the first load still counts.
+    EXPECT_TRUE(vx::load_language_lines({";A;neu"}));
+    EXPECT_EQ(st[0], "neu");
+    EXPECT_EQ(st[1], "D1");
+}
+
+TEST_F(TextTable, EntryLinesTrimmedAndSkipped)
+{
+    vx::load_language_lines({"  ;nicht;gezaehlt", ";  sChLuEssel \t;  Text  ; Text2 ", "# Kommentar", ";b;Zwei"});
+    ASSERT_EQ(TstKeys.size(), 2u);
+    EXPECT_EQ(TstKeys[0], "SCHLUESSEL");
+    EXPECT_EQ(st[0], "Text");
+    EXPECT_EQ(st[1], "Zwei");
+}
+
+TEST_F(TextTable, LanguageFallbacks)
+{
+    struct Row {
+        int language;
+        const char* line;
+        const char* text;
+    } rows[] = {
+        {3, ";k;Deutsch;English;#NV", "English"},
+        {3, ";k;Deutsch;;X", "Deutsch"},
+        {3, ";k;Deutsch;X;X", "X"},
+        {3, ";k;Deutsch;0;0", "Deutsch"},
+        {3, ";k;Deutsch;English;Francais", "Francais"},
+        {5, ";k;Deutsch;English", "English"},
+        {1, ";k;;English", "English"},
+        {1, ";k;X;English", "English"},
+        {2, ";k;Deutsch;#NV", "Deutsch"},
+    };
+    for (const auto& r : rows) {
+        UserCfg.Sprache.Code = r.language;
+        vx::load_language_lines({r.line});
+        EXPECT_EQ(st[0], r.text) << r.language << " " << r.line;
+    }
+}
+
+TEST_F(TextTable, ReferencesResolveOnlyToEarlierEntries)
+{
+    std::vector<std::string> lines;
+    for (int n = 0; n < 600; ++n) lines.push_back(";K" + std::to_string(n) + ";D" + std::to_string(n));
+    lines[10] = ";K10;siehe $K500 und $k3";
+    lines[11] = ";SELBST;a $SELBST b";
+    lines[12] = ";K12;x $SELBST";
+    lines[500] = ";K500;Spaet";
+    vx::load_language_lines(lines);
+    EXPECT_EQ(st[10], "siehe K500 und d3");
+    EXPECT_EQ(st[11], "a A SELBST b b");
+    EXPECT_EQ(st[12], "x A A SELBST b b");
+    for (int n = 0; n < 600; ++n) EXPECT_EQ(st[n].find('$'), std::string::npos) << n;
+}
+
+TEST_F(TextTable, RegionalWordsCappedAndByVariant)
+{
+    std::vector<std::string> lines{"Ueberschrift"};
+    for (int i = 1; i <= 120; ++i) lines.push_back(";k" + std::to_string(i) + ";v1;v2;v3");
+    lines[1] = "; Schornstein ;Schornstein;Rauchfang;Kamin";
+    UserCfg.Dialekt.Code = 2;
+    vx::load_regional_words(lines);
+    EXPECT_EQ(RegionalWordCount, 100);
+    EXPECT_EQ(RegionalWords[1].Key, " Schornstein ");
+    EXPECT_EQ(RegionalWords[1].Word, "Rauchfang");
+    EXPECT_EQ(RegionalWords[100].Word, "v2");
+
+    UserCfg.Dialekt.Code = 0;
+    vx::load_regional_words(lines);
+    EXPECT_EQ(RegionalWords[1].Word, "");
+}
+
+TEST_F(TextTable, SelectionRowsAndGetters)
+{
+    auto lines = language_lines(2794);
+    lines[2 + 1507] = ";LOE;((Werz)) entfernen|entfernen";
+    lines[2 + 901] = ";AND;Anderer|Andere";
+    lines[2 + 476] = ";BIS;Bis";
+    lines[2 + 1281] = ";JA;Ja|ja";
+    vx::load_language_lines(lines);
+    vx::rebuild_aw_rows();
+    EXPECT_EQ(AwRowDash, "-2;;00;;;-");
+    EXPECT_EQ(AwRowNone, "-1;;00;Aw_Loe;;;W\xE4rmeerzeuger entfernen");
+    EXPECT_EQ(AwRowOther, "0;;00;Aw_And;;;Anderer");
+    EXPECT_EQ(f_TextTo(), "bis");
+    EXPECT_EQ(f_TextYes(), "Ja");
+    EXPECT_EQ(f_YesNoText(2), "Ja");
+    EXPECT_EQ(f_YesNoText(1), "D1746");
+    EXPECT_EQ(f_ChoiceNoYes(), "D1746~Ja");
+}
+
+} // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The pending message and the message kinds.
+#include <cstdint>
+#include <string>
+
+// Kinds of a message; other values show without caption text and icon.
+enum TMeldKind : std::int32_t {
+    mkInformation = 0,
+    mkAttention = 1,
+    mkWarning = 2,
+    mkError = 3,
+    mkWait = 9,
+    mkEdition = 11,
+};
+
+// The pending message, held by the message window.
+struct TMeldRec {
+    bool modal = false;   // being shown modally
+    bool pending = false; // prepared and not yet shown
+    bool append = false;  // the next prepared message is appended to this one
+    std::int32_t kind = mkInformation;
+    std::string title;
+    std::string text;
+    std::string soundCodes; // recorded-speech codes, "," separated
+    bool answer = false;    // the user pressed OK
+};
+
+// A message as it was handed to the display (or recorded in its place).
+struct TMeldShown {
+    std::int32_t kind = 0;
+    std::string title;
+    std::string text;
+    std::string soundCodes;
+    bool modal = false;
+    int buttons = 0; // 0 none, 1 OK, 2 OK and Cancel
+};

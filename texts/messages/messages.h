@@ -1,0 +1,43 @@
+#pragma once
+// Message catalogue "vbx_MLD.TX$" and the preparation of numbered messages.
+// After unscrambling an entry begins on a line whose first character is ";";
+// while it holds 22 or fewer ";" the next file line is appended with a ";"
+// between them. Fields after the leading ";": 1 id, 2 sound codes, 3 German,
+// 4 English, 5..25 languages 3 to 23, each trimmed.
+//
+// In the unattended run modes MeldAllowed is false and every routine returns
+// at once. Without an installed display (tests, no user interface) a shown
+// message is recorded in vx::gTexts.MeldLog.
+#include "texts/messages/meld_types.h"
+#include "texts/texts_state.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using TMeldArgs = std::vector<std::string>;
+
+void P_MeldLookup(std::int64_t id, std::string& text, std::string& soundCodes);
+std::string f_MeldText(std::int64_t id);
+void P_SetMeld(std::int32_t kind, const std::string& title, const std::string& text, const TMeldArgs& args,
+               const std::string& soundCodes);
+void P_SetMeldById(std::int32_t kind, const std::string& title, std::int64_t id, const TMeldArgs& args = {});
+bool f_ShowMeld(bool modal, int buttons);
+bool f_MeldTextOK(std::int32_t kind, const std::string& title, const std::string& text,
+                  const std::string& soundCodes, const TMeldArgs& args = {});
+bool f_MeldOK(std::int32_t kind, const std::string& title, std::int64_t id, const TMeldArgs& args = {});
+bool f_MeldOKCancel(std::int32_t kind, const std::string& title, std::int64_t id, const TMeldArgs& args = {});
+void P_MeldTextRefs(const std::string& title, const std::string& text);
+void P_MeldWarning(std::int64_t id);
+// Input row state flags word (bit 1: not editable; 2, 4, 128, 256 the reason).
+void P_SetInputStateMeld(std::int32_t rowStateFlags);
+void P_SetDeferredMeld(const std::string& title, const std::string& text);
+bool f_ShowDeferredMeld();
+void P_MeldIdle();
+
+namespace vx {
+// Loads "vbx_MLD.TX$" of the program folder; false when it cannot be opened.
+bool load_message_catalogue();
+// The text between "!<" and ">!"; empty when there is none.
+std::string marked_part(const std::string& text);
+} // namespace vx

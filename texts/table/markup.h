@@ -1,0 +1,62 @@
+#pragma once
+// Text access and the text markup: "|" singular/plural, "((...))" German term
+// placeholders, "$key" references, "[[key]]" regional words, "//" line
+// breaks, middle dot, umlaut escapes "{ä}", product-name placeholders and the
+// bold marks "[@F+]" / "[@F-]" of output texts.
+#include <functional>
+#include <string>
+#include <vector>
+
+// Getters: part 1 is the text before the first "|", part 2 the text after it.
+std::string f_TextPart(const std::string& text, int part, bool expand);
+std::string f_Text(const std::string& text);
+std::string f_Text1(const std::string& text);
+std::string f_Text2(const std::string& text);
+std::string f_PrintText1(const std::string& text);
+
+// Normalisation, done once when a text is loaded.
+void P_NormalizeText(std::string& text, int part);
+void P_ExpandKeyRefs(std::string& text, int part, bool expand);
+void P_ExpandRegionalWords(std::string& text);
+void P_UnmarkUmlautSpelling(std::string& text);
+
+// Joining: texts at even positions, separators at odd positions.
+std::string f_JoinTextPairs(const std::vector<std::string>& items, bool keepEmpty);
+std::string f_JoinTexts(const std::vector<std::string>& items);
+std::string f_JoinTextsKeepEmpty(const std::vector<std::string>& items);
+std::string f_JoinTextsOrFirst(const std::vector<std::string>& items, bool join);
+std::string f_JoinPlain(const std::vector<std::string>& items, bool keepEmpty);
+
+// Decorations (the text goes through f_Text first).
+std::string f_EncloseText(const std::string& text, const std::string& open, const std::string& close);
+std::string f_TextQuestion(const std::string& text);
+std::string f_TextExclaim(const std::string& text);
+std::string f_BoldStartText(const std::string& text);
+std::string f_BoldText(const std::string& text);
+
+// Case, choices and small routines.
+std::string f_UpperFirst(const std::string& text);
+std::string f_LowerFirst(const std::string& text);
+std::string f_ChoicePair(const std::string& a, const std::string& b);
+std::string f_ChoiceNoYes();
+std::string f_YesNoText(int choice);
+std::string f_CompressCodeRuns(const std::string& codes);
+std::string f_VersionYear();
+
+namespace vx {
+// Pixel width of a text on a canvas; the form-bound f_FitTextWidth of the
+// page framework passes its canvas measure here.
+using text_width_fn = std::function<int(const std::string&)>;
+std::string fit_text_width(const text_width_fn& width_of, const std::string& text, int width);
+
+// CP1252 case mapping of one byte.
+char cp_upper(char c) noexcept;
+char cp_lower(char c) noexcept;
+std::string cp_upper(std::string s);
+std::string cp_lower(std::string s);
+// Case-insensitive search and replace over CP1252 bytes.
+std::size_t find_nocase(const std::string& hay, const std::string& needle, std::size_t from = 0);
+void replace_all_nocase(std::string& text, const std::string& what, const std::string& with);
+void replace_all(std::string& text, const std::string& what, const std::string& with);
+bool replace_first(std::string& text, const std::string& what, const std::string& with);
+} // namespace vx

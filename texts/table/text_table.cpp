@@ -1,0 +1,118 @@
+#include "texts/table/text_table.h"
+
+#include "texts/table/markup.h"
+
+#include <fstream>
+
+using vx::gTexts;
+
+namespace vx {
+
+std::vector<std::string> split_entry_fields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    if (line.empty() || line[0] != ';') return fields;
+    std::size_t start = 0;
+    for (;;) {
+        auto semi = line.find(';', start);
+        if (semi == std::string::npos) {
+            fields.push_back(line.substr(start));
+            break;
+        }
+        fields.push_back(line.substr(start, semi - start));
+        start = semi + 1;
+    }
+    return fields;
+}
+
+std::string trim_text(const std::string& s)
+{
+    std::size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
+    return s.substr(b, e - b);
+}
+
+namespace {
+
+// Field n (1-based) of an entry; a field the line does not have reads empty.
+const std::string& field(const std::vector<std::string>& f, int n)
+{
+    static const std::string empty;
+    return n >= 1 && static_cast<std::size_t>(n) <= f.size() ? f[static_cast<std::size_t>(n - 1)] : empty;
+}
+
+} // namespace
+
+void load_regional_words(const std::vector<std::string>& lines)
+{
+    for (auto& p : gTexts.RegionalWords) p = TRegionalWord{};
+    gTexts.RegionalWordCount = 0;
+    for (const auto& line : lines) {
+        if (gTexts.RegionalWordCount >= 100) break;
+        auto f = split_entry_fields(line);
+        if (f.empty()) continue;
+        ++gTexts.RegionalWordCount;
+        auto& pair = gTexts.RegionalWords[gTexts.RegionalWordCount];
+        pair.Key = field(f, 2);
+        if (vx::text_dialect() > 0) pair.Word = field(f, vx::text_dialect() + 2);
+    }
+}
+
+bool load_language_lines(const std::vector<std::string>& lines)
+{
+    gTexts.TstKeys.clear();
+    int n = 0;
+    for (const auto& line : lines) {
+        auto f = split_entry_fields(line);
+        if (f.empty()) continue;
+        gTexts.TstKeys.push_back(cp_upper(trim_text(field(f, 2))));
+        const std::string german = trim_text(field(f, 3));
+        const std::string english = trim_text(field(f, 4));
+        std::string text = vx::text_language() == 1 ? german : trim_text(field(f, vx::text_language() + 2));
+        if (text.empty() || text == "#NV" || text == "0" || text == "X") text = english;
+        if (text.empty() || text == "#NV" || text == "0") text = german;
+        gTexts.st[n] = text;
+        P_NormalizeText(gTexts.st[n], 1);
+        if (n == kTstLast) break;
+        ++n;
+    }
+    return cp_upper(gTexts.st[kTstLast]) == "ZZZ";
+}
+
+void rebuild_aw_rows()
+{
+    gTexts.AwRowNone = "-1;;00;Aw_Loe;;;" + f_Text1(gTexts.st[1507]);
+    gTexts.AwRowOther = "0;;00;Aw_And;;;" + f_Text1(gTexts.st[901]);
+    gTexts.AwRowDash = "-2;;00;;;-";
+}
+
+} // namespace vx
+
+bool f_ReadTextkonstanten()
+{
+    bool opened = false;
+    vx::load_regional_words(vx::read_scrambled_lines(vx::text_data_path("vbx_DLK"), opened));
+    auto lines = vx::read_scrambled_lines(vx::text_data_path("vbx_LNG"), opened);
+    bool result;
+    if (opened) {
+        result = vx::load_language_lines(lines);
+    } else {
+        gTexts.TstKeys.clear();
+        result = vx::cp_upper(gTexts.st[vx::kTstLast]) == "ZZZ";
+    }
+    vx::rebuild_aw_rows();
+    return result;
+}
+
+std::string f_TextYes() { return f_Text1(st[1281]); }
+std::string f_TextNo() { return f_Text1(st[1746]); }
+std::string f_TextAttachment() { return f_Text1(st[1321]); }
+std::string f_TextNotStated() { return f_Text1(st[1324]); }
+std::string f_TextFixed1326() { return f_Text1(st[1326]); }
+std::string f_TextFixed169() { return f_Text1(st[169]); }
+std::string f_TextFixed929() { return f_Text1(st[929]); }
+std::string f_TextFixed919() { return f_Text1(st[919]); }
+std::string f_TextFixed2560() { return f_Text1(st[2560]); }
+std::string f_TextTo() { return f_LowerFirst(f_Text1(st[476])); }
+std::string f_TextFixedLower1670() { return f_LowerFirst(f_Text1(st[1670])); }

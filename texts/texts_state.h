@@ -1,0 +1,74 @@
+#pragma once
+// The global state of the texts subsystem: the text table of the current
+// language, its keys, the regional words, the message catalogue and the
+// pending message. One instance; reset_texts_state() gives tests fresh state.
+#include "core/base/arr.h"
+#include "texts/messages/meld_types.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The text table: field N holds entry N of the language file (0..2793).
+using Tst = Arr<std::string, 0, 2793>;
+
+struct TRegionalWord {
+    std::string Key;  // as written in the file: not trimmed, case kept
+    std::string Word; // the word of the current regional variant
+};
+
+namespace vx {
+
+inline constexpr int kTstLast = 2793; // the end mark "ZZZ"
+
+struct TTextsState {
+    Tst st{};
+    std::vector<std::string> TstKeys; // trimmed, upper-cased, file order
+    Arr<TRegionalWord, 1, 100> RegionalWords{};
+    int RegionalWordCount = 0;
+    std::string AwRowNone;
+    std::string AwRowOther;
+    std::string AwRowDash;
+
+    // Message catalogue, one line "id;sound codes;text" per entry.
+    std::vector<std::string> MldList;
+    TMeldRec MeldRec{};
+    bool MeldAllowed = true;
+    bool MeldDeferred = false;
+    bool MeldWarningOff = false;
+    // Display of a pending message; installed by the message window. Without
+    // one, f_ShowMeld records the message in MeldLog and answers MeldAnswer.
+    std::function<bool(TMeldRec&, int buttons)> MeldDisplay;
+    std::vector<TMeldShown> MeldLog;
+    bool MeldAnswer = true;
+    // Test aid: every message id reads "M<id> %% %%".
+    bool SyntheticMessages = false;
+
+    int TermGender = 1;
+};
+
+inline TTextsState gTexts;
+
+void reset_texts_state();
+
+// The language 1..23 of the user configuration (German when out of range) and
+// the raw code of its regional variant.
+int text_language();
+int text_dialect();
+
+} // namespace vx
+
+inline Tst& st = vx::gTexts.st;
+inline std::vector<std::string>& TstKeys = vx::gTexts.TstKeys;
+inline Arr<TRegionalWord, 1, 100>& RegionalWords = vx::gTexts.RegionalWords;
+inline int& RegionalWordCount = vx::gTexts.RegionalWordCount;
+inline std::string& AwRowNone = vx::gTexts.AwRowNone;
+inline std::string& AwRowOther = vx::gTexts.AwRowOther;
+inline std::string& AwRowDash = vx::gTexts.AwRowDash;
+inline std::vector<std::string>& MldList = vx::gTexts.MldList;
+inline TMeldRec& MeldRec = vx::gTexts.MeldRec;
+inline bool& MeldAllowed = vx::gTexts.MeldAllowed;
+inline bool& MeldDeferred = vx::gTexts.MeldDeferred;
+inline bool& MeldWarningOff = vx::gTexts.MeldWarningOff;
+inline int& TermGender = vx::gTexts.TermGender;
