@@ -1,37 +1,15 @@
 #pragma once
-// Interim: the least of the page table and of the element-assignment host
-// form that the engine's letter-set routines ask, until the page framework
-// lands here. Nothing here needs a window: the host form of a page is a fact
-// of the page table (filled once at start-up), and the element-assignment
-// form is a plain record of what it shows.
-#include "core/base/arr.h"
+// Interim: the least of the element-assignment host form and of the current
+// page that the engine's letter-set routines ask, until the page framework
+// lands here. Nothing here needs a window: the form is a plain record of what
+// it shows, and the host form of a page comes from the page table.
+#include "ui/interim_page_table.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace vx {
-
-enum class THostForm : std::uint8_t {
-    None = 0, // entry not filled
-    E2BForm,
-    Dat0Form,
-    Dat1Form,
-    Dat2Form,
-    Dat3Form,
-    Dat4Form,
-    Erg0Form,
-    Erg1Form,
-    WoFiForm,
-};
-
-// One page of the page table, as far as the engine reads it.
-struct TInterimAblaRec {
-    std::uint8_t Parent = 0; // 0 ends a chain of parents
-    THostForm HostForm = THostForm::None;
-    bool HasActiveElement = false;     // the page has (or last had) an active element
-    std::int32_t ActiveElementSet = 0; // the data-set number that element carries
-};
 
 // One choice element of the element-assignment form.
 struct TInterimE2BChoice {
@@ -51,7 +29,6 @@ struct TInterimE2BForm {
 };
 
 struct TInterimPages {
-    Arr<TInterimAblaRec, 0, 179> Abla{};
     TInterimE2BForm E2BForm{};
     std::uint8_t CurrentPage = 0; // page of the current page form
 };
@@ -66,7 +43,6 @@ bool interim_page_on_e2b_form(std::int32_t page);
 
 } // namespace vx
 
-inline Arr<vx::TInterimAblaRec, 0, 179>& Abla = vx::gInterimPages.Abla;
 inline vx::TInterimE2BForm& E2BForm = vx::gInterimPages.E2BForm;
 
 std::int32_t f_CurrentPageNo();

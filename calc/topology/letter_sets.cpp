@@ -4,8 +4,9 @@
 #include "calc/topology/topology.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_automation.h"
-#include "texts/interim_messages.h"
+#include "exchange/interim_automat.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
 #include "ui/interim_pages.h"
 
 #include <algorithm>

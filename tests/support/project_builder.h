@@ -9,14 +9,17 @@
 // Every typed value the builder writes carries state 0 (entered by hand), so
 // no preset routine of the engine takes it for its own and overwrites it.
 // The constructor resets the working records and the interim switches the
-// engine reads (edition, automation, page table, pending messages).
+// engine reads (edition, automation, page table) and installs the synthetic
+// text table (text N reads "T<N>", message M "M<M> %% %%"), so messages that
+// the engine prepares can be asserted exactly through MeldRec.
 #include "calc/interim_predicates.h"
 #include "calc/topology/letter_sets.h"
 #include "calc/topology/topology.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_automation.h"
+#include "exchange/interim_automat.h"
 #include "shell/interim_edition.h"
-#include "texts/interim_messages.h"
+#include "texts/testing/synthetic_texts.h"
+#include "texts/texts_state.h"
 #include "ui/interim_pages.h"
 
 #include <cstdint>
@@ -69,9 +72,11 @@ inline void reset_engine_project()
     vx::reset_working_records();
     reset_interim_project();
     vx::reset_interim_edition();
-    vx::reset_interim_automation();
+    AutomatRunning = false;
+    vx::reset_interim_page_table();
     vx::reset_interim_pages();
-    vx::reset_interim_messages();
+    vx::reset_texts_state();
+    vx::install_synthetic_texts();
 }
 
 class ProjectBuilder {

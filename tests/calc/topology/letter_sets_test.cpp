@@ -218,7 +218,7 @@ TEST_F(LetterSets, GatingOnTheHostForm)
     };
     ProjectBuilder().strand(2);
     EXPECT_EQ(run(60), "12"); // page table filled: hosted by the form
-    vx::reset_interim_pages(); // table not filled (no user interface)
+    vx::reset_interim_page_table(); // table not filled (no user interface)
     EXPECT_EQ(run(60), "21");
     AutomatRunning = true;
     EXPECT_EQ(run(60), "12");
@@ -248,14 +248,13 @@ TEST_F(LetterSets, RoomsHoldWholeStrands)
     ProjectBuilder().strand(3).strand(1).sets(49, {"4", "3"});
     P_SetWARaumLetters(2, true);
     EXPECT_EQ(texts(EDaten.E2B.WARaumES, 2), (std::vector<std::string>{"4", "123"}));
-    ASSERT_EQ(vx::gInterimMessages.Prepared.size(), 1u);
-    EXPECT_EQ(vx::gInterimMessages.Prepared[0].id, 20060);
-    EXPECT_EQ(vx::gInterimMessages.Prepared[0].kind, 1);
-    EXPECT_EQ(vx::gInterimMessages.Prepared[0].args, TMeldArgs{"3...1"});
+    EXPECT_TRUE(MeldRec.pending);
+    EXPECT_EQ(MeldRec.kind, mkAttention);
+    EXPECT_EQ(MeldRec.text, "M20060 3...1 %%");
 
-    vx::reset_interim_messages();
+    MeldRec = TMeldRec{};
     P_SetWARaumLetters(2, true);
-    EXPECT_TRUE(vx::gInterimMessages.Prepared.empty());
+    EXPECT_FALSE(MeldRec.pending);
     P_SetWARaumLetters(0, true); // nothing
     EXPECT_EQ(texts(EDaten.E2B.WARaumES, 2), (std::vector<std::string>{"4", "123"}));
 }
@@ -268,16 +267,11 @@ TEST_F(LetterSets, RoomLimitRemovesWholeStrands)
     for (int s = 1; s <= 4; ++s) b.strand(3);
     b.sets(49, {"123456789AB2"});
     P_SetWARaumLetters(1, true);
-    // "C" was missing from strand 4: asked for "A" and for "B"; only the
-    // first stays pending, and the warning is appended to it.
-    const auto& prepared = vx::gInterimMessages.Prepared;
-    ASSERT_EQ(prepared.size(), 3u);
-    EXPECT_EQ(prepared[0].id, 20060);
-    EXPECT_EQ(prepared[0].args, TMeldArgs{"C...A"});
-    EXPECT_EQ(prepared[2].id, 20170);
-    EXPECT_EQ(prepared[2].kind, 2);
-    EXPECT_EQ(prepared[2].args, TMeldArgs{"10"});
-    EXPECT_EQ(MeldRec.text, "M20060 C...A\r\nM20170 10");
+    // "C" was missing from strand 4: the attention message stays pending
+    // (asked again for "B", that one is dropped), and the warning is
+    // appended to it.
+    EXPECT_EQ(MeldRec.kind, mkAttention);
+    EXPECT_EQ(MeldRec.text, "M20060 C...A %%\r\nM20170 10 %%");
     // Strand 4 (heat generators 10..12) left the room and forms a room of its own.
     EXPECT_EQ(texts(EDaten.E2B.WARaumES, 2), (std::vector<std::string>{"ABC", "123456789"}));
 }
@@ -289,20 +283,20 @@ TEST_F(LetterSets, NodeOneNeedsAFittingSet)
     struct Row {
         std::int32_t fitting;
         std::vector<std::string> expected;
-        std::size_t messages;
+        bool message;
     };
     const Row rows[] = {
-        {41, {"1234"}, 0},      // a junction fits every node
-        {10, {"234", "1"}, 1},  // a bend does not: node 1 alone
+        {41, {"1234"}, false},     // a junction fits every node
+        {10, {"234", "1"}, true},  // a bend does not: node 1 alone
     };
     for (const Row& r : rows) {
         ProjectBuilder().strand(3).sets(100, {"1234"}).junction(1, r.fitting);
         P_SetKnoLetters(1, true);
         EXPECT_EQ(texts(EDaten.E2B.KnoES, EDaten.E2B.KnoEN), r.expected) << r.fitting;
-        ASSERT_EQ(vx::gInterimMessages.Prepared.size(), r.messages) << r.fitting;
-        if (r.messages) {
-            EXPECT_EQ(vx::gInterimMessages.Prepared[0].id, 20172);
-            EXPECT_EQ(vx::gInterimMessages.Prepared[0].kind, 2);
+        ASSERT_EQ(MeldRec.pending, r.message) << r.fitting;
+        if (r.message) {
+            EXPECT_EQ(MeldRec.text, "M20172 %% %%");
+            EXPECT_EQ(MeldRec.kind, mkWarning);
             // The new set of the other nodes starts from a copy of the data.
             EXPECT_EQ(EDaten.KnoE[1].Wid.Art.Code, 10);
             EXPECT_EQ(EDaten.KnoE[2].Wid.Art.Code, 10);
