@@ -1,11 +1,13 @@
 #pragma once
-// Interim: the silencer queries of the chimney and accessory module that the
-// installation topology reads, built from their stated contract until that
-// module lands here. They read the concept record of the working project.
-#include <cstdint>
+// Interim: the accessory queries of the chimney subsystem that the engine's
+// predicates call (silencer, draught stabiliser position, single-line
+// installation).
 
-// A flue-gas silencer is present (KonzepE.ASDVorh has code 2).
+// KonzepE.ASDVorh has code 2.
 bool f_ASDVorh();
-// A silencer is present and silencer i (1..31) sits in a connecting piece:
-// the last digit of its installation place is 1.
-bool f_ASDInVerb(std::int32_t i);
+// A silencer is present and silencer i sits in a connecting piece.
+bool f_ASDInVerb(int i);
+// A draught stabiliser is active and sits in AK item a.
+bool f_NLVInItem(int a);
+// One strand, one installation room and connecting pieces.
+bool f_SingleLineInstallation();

@@ -8,7 +8,3 @@ inline bool JobEngineMode = false;
 inline int AutomatRunMode = 0;
 // True exactly in run mode 7, the calculation engine.
 inline bool f_AutomatNachSetupStarten() { return AutomatRunMode == 7; }
-
-// Set while the automation loop or the engine mode runs; the letter-set
-// normalisation then runs for every list without asking the page table.
-inline bool AutomatRunning = false;

@@ -1,27 +1,31 @@
 #include "shell/interim_edition.h"
 
+bool f_Edition90() { return vx::gInterimEdition.EditionCode == 90; }
+bool f_NotEdition90() { return !f_Edition90(); }
+
 bool f_OemEdition()
 {
-    switch (vx::gInterimEdition.Code) {
+    switch (vx::gInterimEdition.EditionCode) {
     case 90: case 100: case 160: case 31: case 70: case 110: case 150: return true;
     default: return false;
     }
 }
 
-void P_EditionFuel(TAuswahl& category, TAuswahl& /*fuel*/)
+// The customer editions offer only the categories of their own appliances.
+void P_EditionFuel(TAuswahl& kategorie, TAuswahl& /*brennstoff*/)
 {
-    switch (vx::gInterimEdition.Code) {
+    switch (vx::gInterimEdition.EditionCode) {
     case 90:
-        if (category.Code != 60 && category.Code != 70) category.Code = 70;
-        category.State = 0;
+        if (kategorie.Code != 60 && kategorie.Code != 70) kategorie.Code = 70;
+        kategorie.State = 0;
         break;
     case 31:
-        category.Code = 70;
-        category.State = 129;
+        kategorie.Code = 70;
+        kategorie.State = 129;
         break;
     case 160: {
-        const std::int32_t c = category.Code;
-        if (!((c >= 50 && c <= 59) || c == 80 || c == 91)) category.Code = 50;
+        const std::int32_t c = kategorie.Code;
+        if (!((c >= 50 && c <= 59) || c == 80 || c == 91)) kategorie.Code = 50;
         break;
     }
     default: break;

@@ -1,7 +1,7 @@
 #include "calc/physics/ambient_air.h"
 
 #include "calc/interim_predicates.h"
-#include "calc/topology/topology.h"
+#include "calc/topology/installation_topology.h"
 #include "core/numbers/numeric.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "calc/topology/letter_sets.h"
 
 #include "calc/interim_topology_predicates.h"
-#include "calc/topology/topology.h"
+#include "calc/topology/installation_topology.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_automat.h"
+#include "exchange/interim_automation.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "ui/interim_pages.h"

@@ -12,11 +12,10 @@
 // engine reads (edition, automation, page table) and installs the synthetic
 // text table (text N reads "T<N>", message M "M<M> %% %%"), so messages that
 // the engine prepares can be asserted exactly through MeldRec.
-#include "calc/interim_predicates.h"
 #include "calc/topology/letter_sets.h"
-#include "calc/topology/topology.h"
+#include "calc/topology/installation_topology.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_automat.h"
+#include "exchange/interim_automation.h"
 #include "shell/interim_edition.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
@@ -70,9 +69,8 @@ inline std::string letters(std::initializer_list<std::int32_t> numbers)
 inline void reset_engine_project()
 {
     vx::reset_working_records();
-    reset_interim_project();
     vx::reset_interim_edition();
-    AutomatRunning = false;
+    vx::reset_interim_automation();
     vx::reset_interim_page_table();
     vx::reset_interim_pages();
     vx::reset_texts_state();

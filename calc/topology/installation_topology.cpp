@@ -1,4 +1,4 @@
-#include "calc/topology/topology.h"
+#include "calc/topology/installation_topology.h"
 
 #include "calc/interim_topology_predicates.h"
 #include "chimney/interim_accessories.h"
