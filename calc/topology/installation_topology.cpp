@@ -1,6 +1,7 @@
 #include "calc/topology/installation_topology.h"
 
 #include "calc/interim_topology_predicates.h"
+#include "calc/topology/flue_paths.h"
 #include "chimney/interim_accessories.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
@@ -191,9 +192,9 @@ bool f_NLVOnConnectedPath()
     if (k.NLV.EinbauOrt.Code % 10 != 1) return true;
     // In a connecting piece the stabiliser draws secondary air only when some
     // connected heat generator's flue gas passes that piece.
-    const std::int32_t v = k.NLV.EinbauAbsNr.Code;
-    for (std::int32_t w = 1; w <= f_WerzCount(); ++w)
-        if (f_WerzIsConnected(w) && vx::has_element(vx::werz_verb_path_letters(w), v)) return true;
+    const std::int32_t item = f_VerbToAKItem(k.NLV.EinbauAbsNr.Code);
+    for (std::int32_t w = 1; w <= std::min<std::int32_t>(f_WerzCount(), 30); ++w)
+        if (f_WerzIsConnected(w) && vx::flue_path_has_entry(w, item, 'V')) return true;
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "calc/topology/letter_sets.h"
 
+#include "calc/interim_fitting_predicates.h"
 #include "calc/interim_topology_predicates.h"
 #include "calc/topology/installation_topology.h"
 #include "core/numbers/number_text.h"

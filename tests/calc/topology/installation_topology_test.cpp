@@ -1,6 +1,7 @@
 // Numbering, letters and queries of the installation topology. Expected
 // numbers are worked out by hand from the numbering rules in topology.h.
 #include "calc/topology/installation_topology.h"
+#include "calc/topology/flue_paths.h"
 
 #include "support/project_builder.h"
 
@@ -42,13 +43,13 @@ std::string all_of_kind(char kind)
     return out;
 }
 
-class Topology : public ::testing::Test {
+class InstallationTopology : public ::testing::Test {
 protected:
     void TearDown() override { vx::test::reset_engine_project(); }
 };
 
 // One strand of kind 1 with three heat generators and d = 1.
-TEST_F(Topology, OneStrandKind1ThreeHeaters)
+TEST_F(InstallationTopology, OneStrandKind1ThreeHeaters)
 {
     ProjectBuilder().strand(3).finish();
     EXPECT_EQ(f_StrandCount(), 1);
@@ -107,7 +108,7 @@ TEST_F(Topology, OneStrandKind1ThreeHeaters)
 
 // The same strand as kind 2: the farthest heat generator's own piece runs
 // straight into the last junction, which saves a common-line section.
-TEST_F(Topology, OneStrandKind2ThreeHeaters)
+TEST_F(InstallationTopology, OneStrandKind2ThreeHeaters)
 {
     ProjectBuilder().strand(3, 2).finish();
     EXPECT_EQ(f_StrandCommonVerbCount(1), 2);
@@ -124,7 +125,7 @@ TEST_F(Topology, OneStrandKind2ThreeHeaters)
 
 // A single heat generator on a kind-2 strand has neither common line nor
 // junction: its own piece enters the chimney at the base node.
-TEST_F(Topology, SingleHeaterKind2HasNoJunction)
+TEST_F(InstallationTopology, SingleHeaterKind2HasNoJunction)
 {
     ProjectBuilder().strand(1, 2).finish();
     EXPECT_EQ(f_StrandCommonVerbCount(1), 0);
@@ -139,7 +140,7 @@ TEST_F(Topology, SingleHeaterKind2HasNoJunction)
 
 // Two strands: the second strand's numbers continue after the first strand's
 // block; junctions follow after all base nodes.
-TEST_F(Topology, TwoStrandsContinueTheNumbering)
+TEST_F(InstallationTopology, TwoStrandsContinueTheNumbering)
 {
     ProjectBuilder().strand(3).strand(2, 1, 2).chimney(3).finish();
     EXPECT_EQ(f_WerzCount(), 5);
@@ -191,7 +192,7 @@ TEST_F(Topology, TwoStrandsContinueTheNumbering)
 }
 
 // A strand code of 0 or below counts as no heat generators.
-TEST_F(Topology, EmptyStrandCodes)
+TEST_F(InstallationTopology, EmptyStrandCodes)
 {
     for (std::int32_t code : {0, -5}) {
         ProjectBuilder b;
@@ -207,7 +208,7 @@ TEST_F(Topology, EmptyStrandCodes)
     }
 }
 
-TEST_F(Topology, RoomCountAndRoomNumbering)
+TEST_F(InstallationTopology, RoomCountAndRoomNumbering)
 {
     ProjectBuilder().strand(3).strand(2).sets(49, {"45", "123"});
     EXPECT_EQ(f_WARaumCount(), 2);
@@ -242,7 +243,7 @@ TEST_F(Topology, RoomCountAndRoomNumbering)
 }
 
 // Letters are exact bytes: element 36 is "a", element 10 is "A".
-TEST_F(Topology, LettersAreCaseSensitive)
+TEST_F(InstallationTopology, LettersAreCaseSensitive)
 {
     ProjectBuilder b;
     for (int s = 1; s <= 7; ++s) b.strand(3); // 42 connecting-piece sections
@@ -261,7 +262,7 @@ TEST_F(Topology, LettersAreCaseSensitive)
     EXPECT_EQ(text, "A");
 }
 
-TEST_F(Topology, ItemConversions)
+TEST_F(InstallationTopology, ItemConversions)
 {
     struct Row {
         std::int32_t item, kind;
@@ -275,7 +276,7 @@ TEST_F(Topology, ItemConversions)
     EXPECT_EQ(f_AKItemToScho(33), 33);
 }
 
-TEST_F(Topology, CalculationMethodAndConnectingPieces)
+TEST_F(InstallationTopology, CalculationMethodAndConnectingPieces)
 {
     struct Row {
         std::int32_t heaters, berEfbAlsEfb;
@@ -304,7 +305,7 @@ TEST_F(Topology, CalculationMethodAndConnectingPieces)
     EXPECT_FALSE(f_HasVerbst());
 }
 
-TEST_F(Topology, DomesticIndustrialAndEdition)
+TEST_F(InstallationTopology, DomesticIndustrialAndEdition)
 {
     ProjectBuilder b;
     b.industrial();
@@ -315,7 +316,7 @@ TEST_F(Topology, DomesticIndustrialAndEdition)
     EXPECT_TRUE(f_IsDomestic());
 }
 
-TEST_F(Topology, Kategorie71)
+TEST_F(InstallationTopology, Kategorie71)
 {
     // Allowed: several heat generators, each on a strand of its own with one
     // connecting piece, domestic, air-flue system 21.
@@ -338,7 +339,7 @@ TEST_F(Topology, Kategorie71)
     EXPECT_FALSE(f_CheckWerzKategorie71());
 }
 
-TEST_F(Topology, DraughtStabiliserOnConnectedPath)
+TEST_F(InstallationTopology, DraughtStabiliserOnConnectedPath)
 {
     ProjectBuilder b;
     b.strand(2);
@@ -355,6 +356,14 @@ TEST_F(Topology, DraughtStabiliserOnConnectedPath)
     EXPECT_EQ(f_ConnectedWerzCount(), 1);
     k.NLV.EinbauAbsNr.Code = 4; // common-line section at the chimney: every path passes it
     EXPECT_TRUE(f_NLVOnConnectedPath());
+
+    std::string users;
+    P_WerzLettersUsingItem(f_VerbToAKItem(4), users);
+    EXPECT_EQ(users, "12");
+    P_WerzLettersUsingItem(f_VerbToAKItem(1), users);
+    EXPECT_EQ(users, "1");
+    P_WerzLettersUsingItem(1, users); // the chimney section
+    EXPECT_EQ(users, "12");
 }
 
 } // namespace
