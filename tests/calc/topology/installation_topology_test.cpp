@@ -1,7 +1,6 @@
 // Numbering, letters and queries of the installation topology. Expected
 // numbers are worked out by hand from the numbering rules in topology.h.
 #include "calc/topology/installation_topology.h"
-#include "calc/topology/flue_paths.h"
 
 #include "support/project_builder.h"
 
@@ -339,6 +338,8 @@ TEST_F(InstallationTopology, Kategorie71)
     EXPECT_FALSE(f_CheckWerzKategorie71());
 }
 
+// Whether the stabiliser sits on a connected path is asked of the flue paths
+// only when it sits in a connecting piece (tested with the paths).
 TEST_F(InstallationTopology, DraughtStabiliserOnConnectedPath)
 {
     ProjectBuilder b;
@@ -348,22 +349,13 @@ TEST_F(InstallationTopology, DraughtStabiliserOnConnectedPath)
     k.NLVVorh.Code = 2;
     k.NLV.EinbauOrt.Code = 12; // bottom of the chimney
     EXPECT_TRUE(f_NLVOnConnectedPath());
-    k.NLV.EinbauOrt.Code = 21;
-    k.NLV.EinbauAbsNr.Code = 1; // own piece of heat generator 1 (position 2)
+    k.NLV.EinbauOrt.Code = 22; // in a chimney section
     EXPECT_TRUE(f_NLVOnConnectedPath());
-    b.connected(1, false);
+    k.NLV.EinbauOrt.Code = 21; // in a connecting piece, but no heat generator connected
+    k.NLV.EinbauAbsNr.Code = 4;
+    b.connected(1, false).connected(2, false);
     EXPECT_FALSE(f_NLVOnConnectedPath());
-    EXPECT_EQ(f_ConnectedWerzCount(), 1);
-    k.NLV.EinbauAbsNr.Code = 4; // common-line section at the chimney: every path passes it
-    EXPECT_TRUE(f_NLVOnConnectedPath());
-
-    std::string users;
-    P_WerzLettersUsingItem(f_VerbToAKItem(4), users);
-    EXPECT_EQ(users, "12");
-    P_WerzLettersUsingItem(f_VerbToAKItem(1), users);
-    EXPECT_EQ(users, "1");
-    P_WerzLettersUsingItem(1, users); // the chimney section
-    EXPECT_EQ(users, "12");
+    EXPECT_EQ(f_ConnectedWerzCount(), 0);
 }
 
 } // namespace
