@@ -233,7 +233,7 @@ public:
     // leave it: elements in no set form one new set.
     TEDaten& finish()
     {
-        for (std::int32_t page : {49, 60, 84, 86, 94, 100, 102, 112}) P_NormalizeE2BList(page, 1);
+        P_NormalizeAllE2BLists();
         return EDaten;
     }
 

@@ -93,6 +93,17 @@ TEST_F(LetterSets, ReductionAndGapClosing)
     EXPECT_EQ(werz_mark(2), 30.0); // moved down with its set
 }
 
+// A stale lower-case letter never passes for the upper-case one: with 12
+// heat generators "a" (element 36) does not exist and goes, "A" (10) stays.
+TEST_F(LetterSets, CaseSensitiveReduction)
+{
+    ProjectBuilder b;
+    for (int s = 1; s <= 4; ++s) b.strand(3);
+    b.sets(60, {"aA123456789", "BCb"});
+    P_NormalizeE2BList(60, 1);
+    EXPECT_EQ(texts(EDaten.E2B.WerzES, EDaten.E2B.WerzEN), (std::vector<std::string>{"BC", "123456789A"}));
+}
+
 // Inconsistent input: a letter in several sets stays in the first; a set
 // emptied that way is removed as well.
 TEST_F(LetterSets, DuplicatedLettersStayInTheFirstSet)
