@@ -183,6 +183,22 @@ public:
         edit(EDaten.WerzE[set]);
         return *this;
     }
+    // Heat-generator data set at the nominal load (index 2): output (kW),
+    // flue-gas temperature (K) and draught requirement (Pa), with category
+    // and fuel codes.
+    ProjectBuilder& heater(std::int32_t set, double qnKW, double twK, double pwPa, std::int32_t kategorie = 30,
+                           std::int32_t brennstoff = 20)
+    {
+        TWerzE& w = EDaten.WerzE[set];
+        w.Vorh = yes();
+        w.QN[2] = num(qnKW);
+        w.TW[2] = num(twK);
+        w.PW[2] = num(pwPa);
+        w.Kategorie = sel(kategorie);
+        w.KategorieVorwahl = sel(kategorie);
+        w.Brennstoff = sel(brennstoff);
+        return *this;
+    }
     template <typename F>
     ProjectBuilder& verb_product(std::int32_t set, F&& edit)
     {

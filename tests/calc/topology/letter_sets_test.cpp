@@ -241,7 +241,9 @@ TEST_F(LetterSets, GatingOnTheHostForm)
 
 TEST_F(LetterSets, NormalizeAllListsFromTheBuilder)
 {
-    ProjectBuilder().strand(3).strand(2, 2).chimney(2).finish();
+    ProjectBuilder().strand(3).strand(2, 2).chimney(2).heater(1, 24.0, 433.0, 5.0).finish();
+    EXPECT_EQ(EDaten.WerzE[1].QN[2].Value, 24.0);
+    EXPECT_EQ(EDaten.WerzE[1].TW[2].State, 0); // entered by hand: no preset overrides it
     EXPECT_EQ(EDaten.E2B.WerzES[1].Text, "12345");
     EXPECT_EQ(EDaten.E2B.WARaumES[1].Text, "12345");
     EXPECT_EQ(EDaten.E2B.WAKES[1].Text, "12345");
