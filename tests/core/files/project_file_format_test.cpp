@@ -203,7 +203,8 @@ TEST(SummaryBlock, AutomationMarkerStandsBetweenAddressAndCountTags)
 TEST_F(ProjectFileFormat, SummaryOfTheProjectRecord)
 {
     UserName = "Admin";
-    EDaten.KonzepE.AnzWiE[1].Code = 102; // two heat generators
+    EDaten.KonzepE.xAnzE.Code = 1; // one strand with two heat generators
+    EDaten.KonzepE.AnzWiE[1].Code = 102;
     EDaten.AdrE.Tagesdatum.Text = "12.12.2026";
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Anna Mueller";
     EDaten.AdrE.SubAdresse[1].Item[3].Text = "not in the block";
