@@ -170,6 +170,7 @@ void P_ParseCatalogueLine(const std::string& line, std::int32_t listId, bool nor
 
     rec.Remark = vx::trim_text(field(10));
     rec.SourceTag = f_CutBracketTag(rec.Remark);
+    if (!rec.SourceTag.empty()) rec.Remark = vx::trim_text(rec.Remark);
     static const struct {
         const char* tag;
         std::int64_t message;
