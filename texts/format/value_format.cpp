@@ -59,7 +59,7 @@ std::string f_FmtFloat(double value) { return f_RealToStr(value); }
 
 std::string f_FmtFloatNonZero(double value)
 {
-    if (!f_IsUndefined(value) && std::fabs(value) <= kPairTolerance) return {};
+    if (f_RealEQ(value, 0)) return {};
     return f_FmtFloat(value);
 }
 

@@ -23,7 +23,7 @@ std::string f_FmtValueRecCopy(TZahl value);
 // forced; otherwise B with its unit.
 std::string f_FmtValueRecPair(TZahl a, TZahl b, const std::string& word, bool pairWanted, bool pairForced);
 std::string f_FmtFloat(double value);
-// Empty for |value| <= 1e-9, else f_FmtFloat.
+// Empty for a value equal to 0 within 1e-9, else f_FmtFloat.
 std::string f_FmtFloatNonZero(double value);
 // value in kW, rounded to 2 decimals, with the unit "kW".
 std::string f_FmtPower(double value);

@@ -93,7 +93,9 @@ public:
 
     void SetUp() override
     {
-        dir = std::filesystem::path(VX_TEST_TMP) / "texts_lists_data";
+        // One folder per test: CTest runs the tests of this suite in parallel.
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::path(VX_TEST_TMP) / "texts_lists_data" / info->name();
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         ProgramFolder = dir.string() + "/";
