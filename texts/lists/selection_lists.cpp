@@ -402,7 +402,8 @@ void P_FillWorkingList(const TAwlIds& ids, const std::string& codeText, const st
 
         bool fromDataFile = false;
         std::vector<std::string> rows = vx::list_rows(id, fromDataFile);
-        if (fromDataFile && !f_IsProductGroup9(id))
+        // A missing record contributes nothing, not even the special rows.
+        if (fromDataFile && !rows.empty() && !f_IsProductGroup9(id))
             rows.insert(rows.begin(),
                         {f_ScrambleText(AwRowNone), f_ScrambleText(AwRowOther), f_ScrambleText(AwRowDash)});
 

@@ -309,6 +309,8 @@ TEST_F(SelectionLists, WorkingListFromCatalogueRecords)
     EXPECT_EQ(AwWorkList.size(), 3u);
     P_FillWorkingList({90001}, "", "", true);
     ASSERT_EQ(AwWorkList.size(), 1u);
+    P_FillWorkingList({100009, 200001}, "", "", true); // no such records
+    EXPECT_TRUE(AwWorkList.empty());
 
     // 199999 is 100000 without its row 0.
     P_FillWorkingList({100000}, "", "", true);
