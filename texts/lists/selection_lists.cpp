@@ -442,7 +442,7 @@ void P_FillWorkingList(const TAwlIds& ids, const std::string& codeText, const st
                 if (changed) row = join_fields(f);
             } else if (file == 4) {
                 if (id == 200000) {
-                    if (asked == 299999 && first[0] == '0') continue;
+                    if (asked == 299999 && row[0] == '0') continue;
                 }
                 std::vector<std::string> f = split_fields(row);
                 const std::string text1 = f.size() >= 7 ? f[6] : std::string();

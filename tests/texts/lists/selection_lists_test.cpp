@@ -355,6 +355,7 @@ TEST_F(SelectionLists, HeatGeneratorCatalogueRows)
     catalogue("vbx_WRZ.TXT", 4,
               {"Nr;Code;Kz;Bild;;;Hersteller;Typ;Brennstoff;Bemerkung",
                "#200000",
+               "0;;00;;;;Andere Hersteller",
                "1;;00;;;;Beispieltherm",
                "2;;00;;;;zzAlt",
                "664;;00;;;;Gesperrt",
@@ -365,6 +366,13 @@ TEST_F(SelectionLists, HeatGeneratorCatalogueRows)
     P_FillWorkingList({200000}, "", "", false);
     ASSERT_EQ(AwWorkList.size(), 1u);
     EXPECT_EQ(f_SemiField(AwWorkList[0], 7), "Beispieltherm");
+    // 299999: the product list without the rows that begin with "0" (the
+    // "other" row included); retired makers never show.
+    P_FillWorkingList({299999}, "", "", true);
+    ASSERT_EQ(AwWorkList.size(), 3u);
+    EXPECT_EQ(AwWorkList[0], AwRowNone);
+    EXPECT_EQ(AwWorkList[1], AwRowDash);
+    EXPECT_EQ(f_SemiField(AwWorkList[2], 7), "Beispieltherm");
 
     P_FillWorkingList({200101}, "", "", false);
     ASSERT_EQ(AwWorkList.size(), 3u);
