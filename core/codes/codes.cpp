@@ -6,7 +6,7 @@
 #include "core/numbers/numeric.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "texts/interim_selection_lists.h"
+#include "texts/texts_state.h"
 #include "ui/interim_page_table.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "calc/interim_norm_predicates.h"
 #include "support/calc_project.h"
 #include "platform/regional/regional.h"
-#include "texts/interim_selection_lists.h"
+#include "texts/texts_state.h"
 #include "ui/interim_page_table.h"
 
 #include <gtest/gtest.h>
@@ -265,7 +265,7 @@ TEST(Codes, SelectionListIdsByRule)
 
 TEST(Codes, NumberSelectionLines)
 {
-    vx::reset_interim_selection_lists();
+    AwWorkList.clear();
     vx::set_decimal_separator(',');
     AwWorkList.push_back("stale");
     P_FillNumberSelection(1, "m", "", 0, 1, 0.1, 1);
@@ -279,7 +279,7 @@ TEST(Codes, NumberSelectionLines)
 
     P_FillNumberSelection(1, "m", "", 0, 1, 0, 1);
     EXPECT_TRUE(AwWorkList.empty()) << "a zero step adds nothing instead of looping";
-    vx::reset_interim_selection_lists();
+    AwWorkList.clear();
     vx::reset_regional_settings();
 }
 
