@@ -1,6 +1,7 @@
 #include "texts/lists/picture_keys.h"
 
-#include "calc/interim_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
 #include "core/codes/codes.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"

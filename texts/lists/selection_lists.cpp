@@ -1,7 +1,8 @@
 #include "texts/lists/selection_lists.h"
 
 #include "calc/interim_list_predicates.h"
-#include "calc/interim_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
 #include "core/codes/codes.h"
 #include "core/datafiles/data_files.h"
 #include "core/datafiles/scrambler.h"

@@ -1,6 +1,7 @@
 // Picture names of domain codes, the six-digit key, the terms title and the
 // fixed captions.
-#include "calc/interim_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "texts/lists/picture_keys.h"

@@ -2,7 +2,8 @@
 // catalogue lines, the working list over selection-list blocks and catalogue
 // records, and the list-id selectors.
 #include "calc/interim_list_predicates.h"
-#include "calc/interim_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
 #include "core/datafiles/compile_sources.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
