@@ -176,3 +176,25 @@ TEST(DigitAlphabet, BothDirectionsAndTableEntries)
 }
 
 } // namespace
+
+namespace {
+
+// Typed and stored texts can hold anything: the conversions never fail on
+// them and give either the undefined value or a 12-digit finite number.
+TEST(NumberTextTests, RandomTextsAreReadSafely)
+{
+    std::mt19937 rng(11);
+    const std::string alphabet = "0123456789+-.,eE ?x\t\xB2\xFF";
+    for (int i = 0; i < 20000; ++i) {
+        std::string s(rng() % 24, ' ');
+        for (char& c : s) c = (i % 2) ? alphabet[rng() % alphabet.size()] : static_cast<char>(rng());
+        const double v = f_StrToReal(s);
+        ASSERT_TRUE(f_IsUndefined(v) || (std::isfinite(v) && v == f_RoundSignificant(12, v))) << s;
+        (void)f_StrToIntDef(s, 0);
+        (void)f_IsNumberString(s);
+        (void)f_IsInteger(s);
+        (void)f_TrailingDigits(s);
+    }
+}
+
+} // namespace

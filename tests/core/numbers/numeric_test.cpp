@@ -19,6 +19,8 @@ double from_bits(std::uint64_t b)
 
 const double U = Undefiniert;
 
+static_assert(f_IsUndefined(Undefiniert), "constant-initialised, usable in constant expressions");
+
 TEST(Undefined, RecognisedByBitsOnly)
 {
     EXPECT_EQ(vx::double_bits(Undefiniert), 0xFFF8000000000000ULL);

@@ -1,0 +1,129 @@
+#pragma once
+// Small text functions over CP1252 byte strings: fields of ";"-separated
+// lines, markers, wrapping, the escapes of ";"-files, file-name cleaning, the
+// OEM/ANSI pairs, umlauts from their two-letter substitutes, the display form
+// of approval numbers and the removal of print markup. Positions passed to
+// and returned by these functions are 1-based (0 means "not found"), as in
+// the stored list formats that describe them.
+//
+// Upper-casing and case-insensitive comparison use the fixed CP1252 table of
+// text_case.h, never the C locale.
+#include "core/values/value_records.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---- case --------------------------------------------------------------------
+
+char f_CharUpper(char c);
+bool f_SameTextUpper(std::string_view a, std::string_view b);
+// Position of the first case-insensitive occurrence of pattern in text; 0
+// when absent and always 0 for an empty pattern.
+int f_PosNoCase(std::string_view pattern, std::string_view text);
+
+// ---- fields and tokens ------------------------------------------------------
+
+// The text before the first separator; source loses it and the separator.
+// Without a separator the whole source is the result and source becomes empty.
+std::string f_CutToken(std::string& source, std::string_view separator);
+// A leading bracket tag "[/name/]": returns "/name/", source keeps the rest.
+std::string f_CutBracketTag(std::string& source);
+// The n-th ";"-field (n >= 1; empty beyond the last field and for n < 1).
+std::string f_SemiField(std::string_view text, int n);
+// Number of ";"-fields cut while the rest still holds the separator.
+int f_CountSeparators(std::string_view separator, std::string_view text);
+// True when the text holds one of the ","-separated entries (no case).
+bool f_ContainsAnyOf(std::string_view list, std::string_view text);
+std::string f_JoinOrDash(std::string_view text, std::string_view suffix);
+
+// ---- markers -----------------------------------------------------------------
+
+std::string f_RemoveMarkers(std::string_view text);
+std::string f_MarkedPart(std::string_view text);
+std::string f_TextAfterUpTo(std::string_view text, std::string_view start,
+                            const std::vector<std::string>& ends);
+std::string f_CutSection(std::string_view text, std::string_view start, std::string_view end);
+
+// ---- blanks, repeats, fill ---------------------------------------------------
+
+std::string f_CompressBlanks(std::string_view text);
+void P_RemoveBlanks(std::string& text);
+void P_RemoveRepeatedChars(std::string& text);
+std::string f_PadLeft(std::string_view text, int width, char fill);
+
+// ---- wrapping -------------------------------------------------------------------
+
+// Breaks after blanks, tabs, "-" and "." so that lines stay within max
+// columns where possible; words longer than a line stay whole; line breaks
+// already in the text are kept. Lines are separated by CRLF.
+std::string f_WrapText(std::string_view text, int maxLen);
+std::string f_WrapTextProtected(std::string_view text, std::string_view breakStr, std::string_view breakChars,
+                                int maxLen);
+
+// ---- code pages and umlauts ----------------------------------------------------
+
+// Direction 1: OEM (code page 850) to ANSI (1252) for the 16 pairs of the
+// table; direction 2: back. Other directions leave the text alone.
+std::string f_ConvertOemAnsi(std::string_view text, int direction);
+std::string f_OemToAnsi(std::string_view text);
+// Mode is the user's language code; only 1 restores the umlauts.
+std::string f_RestoreUmlauts(int mode, std::string_view text);
+
+// ---- approval numbers -----------------------------------------------------------
+// Stored form: [">" or "<"] [maker "!"] number ["!" further fields ...].
+
+std::string f_ApprovalPrefixes();
+std::string f_ApprovalPrefixesNoCE();
+std::string f_NormaliseZSeparators(std::string_view text);
+std::string f_ApprovalDisplay(std::string_view maker, std::string_view number, bool hideMaker);
+std::string f_ApprovalKind(int mode, std::string_view number);
+std::string f_ApprovalText(int mode, std::string_view makerName, std::string_view number, bool hideMaker);
+
+// ---- character sort and sets ----------------------------------------------------
+
+// Sorts positions lo..hi (1-based) by byte code; direction > 0 ascending,
+// < 0 descending.
+void P_QuickSortChars(std::string& text, int lo, int hi, int direction);
+void P_SortChars(std::string& text, int direction);
+std::string f_SortedCharSet(std::string& text, std::string_view allowed, int direction);
+std::string f_RemoveCharsOf(std::string_view chars, std::string& text);
+int f_CountOccurrences(std::string_view pattern, std::string_view text);
+
+// ---- markup, ";"-file fields, file names ----------------------------------------
+
+// The 30 inline print-markup tags, in the order they are removed.
+const std::vector<std::string>& MarkupTags();
+std::string f_StripMarkup(std::string_view text);
+void P_StripMarkup(std::string& text);
+// A field for a ";"-separated file: trimmed, " " when empty, ";" as "[SEMI]"
+// and CRLF as "[CRLF]".
+std::string f_EscapeCsvField(std::string_view text);
+void P_UnescapeCsvField(std::string_view field, TString& value);
+std::string f_UnescapeCsvOneLine(std::string_view field);
+// Replaces the characters no file system accepts in the file-name part of a
+// path (and ";" when asked). The folder part ends at the last "\", "/" or ":".
+std::string f_CleanFileName(std::string_view path, bool alsoSemicolon);
+
+// ---- tests ----------------------------------------------------------------------
+
+bool f_IsWebAddress(std::string_view text);
+bool f_IsMailAddress(std::string_view text);
+bool f_HasText(std::string_view text);
+
+// ---- interpolation over a text table ---------------------------------------------
+
+// "x1, y1, x2, y2, ..." with rising x: y1 below x1, the y of the last pair
+// beyond it, linear in between; rounded to 2 decimals.
+double f_InterpolateCsv(std::string_view pairs, double x);
+
+namespace vx {
+// Leading and trailing characters with codes 0..32 removed.
+std::string_view trim_blanks_view(std::string_view s) noexcept;
+std::string trim_blanks(std::string_view s);
+// Every occurrence, left to right, case-sensitive.
+std::string replace_all_exact(std::string_view text, std::string_view what, std::string_view with);
+// Every occurrence, left to right, ignoring case (CP1252 table).
+std::string replace_all_nocase_cp(std::string_view text, std::string_view what, std::string_view with);
+} // namespace vx
