@@ -1,33 +1,5 @@
 #include "core/text/interim_text_helpers.h"
 
-std::string f_CutToken(std::string& source, std::string_view separator)
-{
-    if (source.empty()) return {};
-    const auto p = separator.empty() ? std::string::npos : source.find(separator);
-    if (p == std::string::npos) {
-        std::string all;
-        all.swap(source);
-        return all;
-    }
-    std::string head = source.substr(0, p);
-    source.erase(0, p + separator.size());
-    return head;
-}
-
-int f_CountSeparators(std::string_view separator, std::string_view text)
-{
-    const std::string sep = f_Trim(separator);
-    std::string rest = f_Trim(text);
-    if (sep.empty()) return 0;
-    int n = 0;
-    while (!rest.empty() && f_UpperCase(rest).find(f_UpperCase(sep)) != std::string::npos) {
-        f_CutToken(rest, ";");
-        rest = f_Trim(rest);
-        ++n;
-    }
-    return n;
-}
-
 namespace {
 unsigned char upper_cp1252(unsigned char c)
 {
@@ -46,11 +18,6 @@ std::string f_UpperCase(std::string_view text)
     std::string r(text);
     for (auto& ch : r) ch = static_cast<char>(upper_cp1252(static_cast<unsigned char>(ch)));
     return r;
-}
-
-bool f_SameTextUpper(std::string_view a, std::string_view b)
-{
-    return f_UpperCase(a) == f_UpperCase(b);
 }
 
 std::string f_Trim(std::string_view text)

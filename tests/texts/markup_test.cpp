@@ -1,4 +1,4 @@
-#include "calc/interim_predicates.h"
+#include "tests/support/calc_project.h"
 #include "core/records/interim_user_cfg.h"
 #include "core/base/cp1252.h"
 #include "texts/table/grammar.h"
@@ -19,8 +19,7 @@ struct Markup : ::testing::Test {
     {
         vx::reset_texts_state();
         UserCfg = TUserCfg{};
-        reset_interim_project();
-        gInterimProject.NormSeries2 = false; // German terms of a simple project
+        vx::test::set_text_switches(false); // German terms of a simple project
         vx::install_synthetic_texts();
     }
 };

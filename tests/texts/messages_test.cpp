@@ -1,4 +1,4 @@
-#include "calc/interim_predicates.h"
+#include "tests/support/calc_project.h"
 #include "core/records/interim_user_cfg.h"
 #include "shell/interim_shell.h"
 #include "texts/messages/messages.h"
@@ -13,8 +13,7 @@ struct MeldTest : ::testing::Test {
     {
         vx::reset_texts_state();
         UserCfg = TUserCfg{};
-        reset_interim_project();
-        gInterimProject.NormSeries2 = false; // German terms of a simple project
+        vx::test::set_text_switches(false); // German terms of a simple project
         TestFlags = 0;
         vx::install_synthetic_texts();
     }

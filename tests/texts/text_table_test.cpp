@@ -1,4 +1,4 @@
-#include "calc/interim_predicates.h"
+#include "tests/support/calc_project.h"
 #include "core/records/interim_user_cfg.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
@@ -21,8 +21,7 @@ struct TextTable : ::testing::Test {
     {
         vx::reset_texts_state();
         UserCfg = TUserCfg{};
-        reset_interim_project();
-        gInterimProject.NormSeries2 = false; // German terms of a simple project
+        vx::test::set_text_switches(false); // German terms of a simple project
     }
 };
 

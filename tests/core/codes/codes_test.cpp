@@ -1,7 +1,6 @@
 #include "core/codes/codes.h"
 
-#include "calc/interim_norm_predicates.h"
-#include "calc/interim_predicates.h"
+#include "tests/support/calc_project.h"
 #include "platform/regional/regional.h"
 #include "texts/interim_selection_lists.h"
 #include "ui/interim_page_table.h"
@@ -242,15 +241,17 @@ TEST(Codes, PageAndLimitKeys)
 
 TEST(Codes, SelectionListIdsByRule)
 {
-    vx::reset_interim_norm_predicates();
-    reset_interim_project();
-    gInterimProject.NormSeries2 = false;
+    vx::test::set_text_switches(false);
     EXPECT_EQ(f_TextId8150ByRule(), 8150);
     EXPECT_EQ(f_TextId8130ByRule(), 8130);
     EXPECT_EQ(f_TextId8152ByRule(), 8152);
     EXPECT_EQ(f_TextId8510ByRule(1), 8511);
-    gInterimProject.NormSeries2 = true;
-    vx::gInterimNormPredicates.WdwGroupsUsed[2] = true;
+    vx::test::set_text_switches(true);
+    // Resistance groups for chimney items: the installation norm in use for a
+    // domestic installation and the group switch of item kind 2.
+    EDaten.KonzepE.HausIndustrie.Code = 1;
+    CommonData2.UseAnlagenNorm[1].Code = 2;
+    CommonData3.WdwGruppenWert[2].Code = 2;
     EXPECT_EQ(f_TextId8150ByRule(), 8151);
     EXPECT_EQ(f_TextId8130ByRule(), 8131);
     EXPECT_EQ(f_TextId8152ByRule(), 8153);
@@ -259,8 +260,7 @@ TEST(Codes, SelectionListIdsByRule)
     EXPECT_EQ(f_TextId8150(), 8150);
     EXPECT_EQ(f_TextId8130(), 8130);
     EXPECT_EQ(f_TextId8152(), 8152);
-    vx::reset_interim_norm_predicates();
-    reset_interim_project();
+    vx::reset_working_records();
 }
 
 TEST(Codes, NumberSelectionLines)
