@@ -8,6 +8,4 @@ std::string f_FmtValueUnit(std::uint8_t q, std::uint8_t u, double x)
     return f_RealToStr(f_ToDisplayUnit(q, u, x)) + " " + f_UnitName(q, u);
 }
 
-std::string f_ModeSelectionText() { return vx::gInterimEngineTexts.ModeSelectionText; }
-
 void f_AuswahlText(const TAuswahl& value, std::int32_t, std::string& text) { text = value.Text; }

@@ -1,24 +1,15 @@
 #pragma once
-// Interim: the text services of value formatting, mode texts and selection
-// display texts that the engine's notices and the wall-layer table use,
-// until the texts subsystem provides them. Least versions: a value in its
-// display unit with the unit name; the mode text from a switch tests set; a
-// selection's own text.
+// Interim: the text services of value formatting and selection display
+// texts that the engine's notices and the wall-layer table use, until the
+// texts subsystem provides them. Least versions: a value in its display unit
+// with the unit name; a selection's own text.
 #include "core/values/value_records.h"
 
 #include <cstdint>
 #include <string>
 
-namespace vx {
-struct TInterimEngineTexts {
-    std::string ModeSelectionText; // what f_ModeSelectionText answers
-};
-inline TInterimEngineTexts gInterimEngineTexts;
-inline void reset_interim_engine_texts() { gInterimEngineTexts = TInterimEngineTexts{}; }
-} // namespace vx
 
 // x (base unit of quantity q) in display unit u, followed by the unit name.
 std::string f_FmtValueUnit(std::uint8_t q, std::uint8_t u, double x);
-std::string f_ModeSelectionText();
 // Display text of a selection value in the selection lists `listIds`.
 void f_AuswahlText(const TAuswahl& value, std::int32_t listIds, std::string& text);

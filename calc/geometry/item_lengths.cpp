@@ -14,6 +14,7 @@
 #include "core/text/text_helpers.h"
 #include "exchange/interim_engine_job.h"
 #include "texts/interim_engine_texts.h"
+#include "texts/interim_mode_texts.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -110,7 +111,7 @@ double list_sum(bool length)
         if (s < 1 || s < strands) continue;
         const int set = f_SGeoSetOfLetter(s);
         if (!valid(set)) continue;
-        sum += length ? f_AKGeoLength(set) : f_AKGeoHeight(set);
+        sum += length ? EDaten.AKGeoE[set].L.Value : EDaten.AKGeoE[set].H.Value;
     }
     if (f_HueSApplies()) sum += EDaten.HueS.Value;
     return sum;

@@ -11,7 +11,7 @@
 #include "core/geometry/cross_section.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "core/text/interim_text_helpers.h"
+#include "core/text/text_case.h"
 #include "modules/interim_ceramic_liner.h"
 #include "shell/interim_shell_notices.h"
 #include "texts/messages/messages.h"
@@ -439,7 +439,7 @@ bool f_AKManFitsAirCode(int a, int category)
     std::string item;
     P_ItemAirCode(a, item);
     if (item.empty()) return true;
-    return f_UpperCase(product).find(f_UpperCase(item)) != std::string::npos;
+    return vx::cp1252_upper(product).find(vx::cp1252_upper(item)) != std::string::npos;
 }
 
 bool f_AllowMFZ() { return true; }

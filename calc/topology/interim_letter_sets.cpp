@@ -26,12 +26,6 @@ int f_VGeoSetOfLetter(int v)
     return s < 0 ? -1 : s + 33;
 }
 
-int f_SGeoSetOfLetter(int c)
-{
-    if (c == 33) return 33;
-    return set_of_letter(EDaten.E2B.SGeoES, EDaten.E2B.SGeoEN, c);
-}
-
 bool f_SManSetHasSection1(int akIndex)
 {
     if (akIndex < 1 || akIndex > 33) return false;

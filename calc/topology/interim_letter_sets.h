@@ -7,7 +7,5 @@
 int f_KnoSetOfLetter(int k);
 // AK index of the connecting-piece geometry set holding section v (set + 33), -1 when none.
 int f_VGeoSetOfLetter(int v);
-// AK index (= set) of the chimney geometry set holding section c; 33 for c = 33; -1 when none.
-int f_SGeoSetOfLetter(int c);
 // The chimney product set (AK index) holds chimney section 1.
 bool f_SManSetHasSection1(int akIndex);

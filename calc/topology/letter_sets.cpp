@@ -34,6 +34,12 @@ int f_SManSetOfLetter(int c)
     return set_of_letter(EDaten.E2B.SManES, EDaten.E2B.SManEN, c);
 }
 
+int f_SGeoSetOfLetter(int c)
+{
+    if (c == 33) return 33;
+    return set_of_letter(EDaten.E2B.SGeoES, EDaten.E2B.SGeoEN, c);
+}
+
 void P_VManSetLetters(int akIndex, std::string& letters)
 {
     const int i = akIndex - 33;

@@ -12,6 +12,8 @@ int f_WerzSetOfLetter(int w);
 int f_VManSetOfLetter(int v);
 // AK index (= set) of the chimney product set holding section c; 33 for c = 33; -1 when none.
 int f_SManSetOfLetter(int c);
+// AK index (= set) of the chimney geometry set holding section c; 33 for c = 33; -1 when none.
+int f_SGeoSetOfLetter(int c);
 // The letters of a product set given by its AK index.
 void P_VManSetLetters(int akIndex, std::string& letters);
 void P_SManSetLetters(int akIndex, std::string& letters);

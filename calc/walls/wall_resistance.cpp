@@ -12,7 +12,7 @@
 #include "core/geometry/cross_section.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "core/text/interim_text_helpers.h"
+#include "core/text/text_helpers.h"
 #include "modules/interim_soot_fire.h"
 #include "texts/interim_engine_texts.h"
 
@@ -431,7 +431,7 @@ namespace {
 std::string name_before_bracket(const std::string& s)
 {
     const auto p = s.find('(');
-    return f_Trim(p == std::string::npos ? s : s.substr(0, p));
+    return vx::trim_blanks(p == std::string::npos ? s : s.substr(0, p));
 }
 } // namespace
 

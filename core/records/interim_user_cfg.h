@@ -1,4 +1,4 @@
 #pragma once
-// Interim: the working user configuration is now one of the working records;
-// this header stays for the includes that name it.
+// Interim: the working user configuration now lives with the working
+// records; this header forwards there until its includes are replaced.
 #include "core/records/working_records.h"

@@ -34,19 +34,15 @@ inline void set_norm_series(int series)
     CommonData2.NormMFB[2].Code = x + 22;
 }
 
-// The few project facts the texts ask (norm series, a heat generator of
-// category 100, a solid-fuel heat generator), on otherwise fresh records.
-inline void set_text_switches(bool norm2, bool cat100 = false, bool solid = false)
+// The heat-generator facts that the German terms ask: one data set of
+// category 100 and/or burning solid fuel.
+inline void set_heater_terms(bool kategorie100, bool solidFuel)
 {
-    // Only the fields asked are touched: callers may have set the user
-    // configuration already.
-    CommonData2 = TCommonData2{};
-    EDaten.KonzepE.HausIndustrie.Code = 0;
-    set_norm_series(norm2 ? 2 : 1);
-    EDaten.E2B.WerzEN = (cat100 || solid) ? 1 : 0;
-    EDaten.WerzE[1].Kategorie.Code = cat100 ? 100 : 30;
-    EDaten.WerzE[1].Brennstoff.Code = solid ? 50 : 20;
+    EDaten.E2B.WerzEN = (kategorie100 || solidFuel) ? 1 : 0;
+    EDaten.WerzE[1].Kategorie.Code = kategorie100 ? 100 : 30;
+    EDaten.WerzE[1].Brennstoff.Code = solidFuel ? 50 : 20;
 }
+
 inline std::string letters(int from, int to)
 {
     std::string s;

@@ -1,4 +1,4 @@
-#include "tests/support/calc_project.h"
+#include "support/calc_project.h"
 #include "core/records/interim_user_cfg.h"
 #include "shell/interim_shell.h"
 #include "texts/messages/messages.h"
@@ -13,7 +13,7 @@ struct MeldTest : ::testing::Test {
     {
         vx::reset_texts_state();
         UserCfg = TUserCfg{};
-        vx::test::set_text_switches(false); // German terms of a simple project
+        vx::test::reset_engine_globals(); // German terms of a simple project (first norm series)
         TestFlags = 0;
         vx::install_synthetic_texts();
     }

@@ -1,4 +1,4 @@
-#include "tests/support/calc_project.h"
+#include "support/calc_project.h"
 #include "core/records/interim_user_cfg.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
@@ -21,7 +21,7 @@ struct TextTable : ::testing::Test {
     {
         vx::reset_texts_state();
         UserCfg = TUserCfg{};
-        vx::test::set_text_switches(false); // German terms of a simple project
+        vx::test::reset_engine_globals(); // German terms of a simple project (first norm series)
     }
 };
 

@@ -1,6 +1,6 @@
 #include "core/codes/codes.h"
 
-#include "tests/support/calc_project.h"
+#include "support/calc_project.h"
 #include "platform/regional/regional.h"
 #include "texts/interim_selection_lists.h"
 #include "ui/interim_page_table.h"
@@ -241,12 +241,13 @@ TEST(Codes, PageAndLimitKeys)
 
 TEST(Codes, SelectionListIdsByRule)
 {
-    vx::test::set_text_switches(false);
+    vx::test::reset_engine_globals();
+    vx::test::set_norm_series(1);
     EXPECT_EQ(f_TextId8150ByRule(), 8150);
     EXPECT_EQ(f_TextId8130ByRule(), 8130);
     EXPECT_EQ(f_TextId8152ByRule(), 8152);
     EXPECT_EQ(f_TextId8510ByRule(1), 8511);
-    vx::test::set_text_switches(true);
+    vx::test::set_norm_series(2);
     // Resistance groups for chimney items: the installation norm in use for a
     // domestic installation and the group switch of item kind 2.
     EDaten.KonzepE.HausIndustrie.Code = 1;
@@ -260,7 +261,7 @@ TEST(Codes, SelectionListIdsByRule)
     EXPECT_EQ(f_TextId8150(), 8150);
     EXPECT_EQ(f_TextId8130(), 8130);
     EXPECT_EQ(f_TextId8152(), 8152);
-    vx::reset_working_records();
+    vx::test::reset_engine_globals();
 }
 
 TEST(Codes, NumberSelectionLines)
