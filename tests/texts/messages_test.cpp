@@ -1,5 +1,5 @@
+#include "core/records/working_records.h"
 #include "support/calc_project.h"
-#include "core/records/interim_user_cfg.h"
 #include "shell/interim_shell.h"
 #include "texts/messages/messages.h"
 #include "texts/testing/synthetic_texts.h"

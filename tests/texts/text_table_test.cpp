@@ -1,5 +1,5 @@
+#include "core/records/working_records.h"
 #include "support/calc_project.h"
-#include "core/records/interim_user_cfg.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 
