@@ -125,6 +125,15 @@ TEST_F(FittingZeta, CatalogueBendsOverrideCodes1And2OfOneProductLine)
         EXPECT_DOUBLE_EQ(f_ZetaFitting(2, r.code, 1, r.angle, 0, 0), r.expected)
             << r.code << " at " << r.angle << " D " << r.diameter;
     }
+    // Connecting-piece rows take the diameter of the last connecting piece:
+    // one strand of one heat generator has one section, AK item 34.
+    vx::test::make_project(1);
+    EDaten.AKManE[1].Hersteller.Code = 47;
+    EDaten.AKManE[1].Typ.Code = 8110;
+    EDaten.AKManE[1].QS[1].QX.Value = 0.25;
+    EDaten.AKManE[34].QS[1].QX.Value = 0.08;
+    EXPECT_DOUBLE_EQ(f_ZetaFitting(1, 1, 1, 90, 0, 0), 1.29);
+    EXPECT_DOUBLE_EQ(f_ZetaFitting(2, 1, 1, 90, 0, 0), 0.85);
     // Other codes keep the formula; another product line keeps it too.
     EXPECT_DOUBLE_EQ(f_ZetaFitting(2, 3, 1, 90, 0, 0), 0.2);
     EDaten.AKManE[1].Typ.Code = 8111;
