@@ -18,6 +18,8 @@ protected:
     {
         vx::reset_working_records();
         vx::reset_texts_state();
+        EDaten.KonzepE.xAnzE.Code = 1; // one strand with one heat generator
+        EDaten.KonzepE.AnzWiE[1].Code = 101;
         vx::reset_interim_current_items();
         st[25] = "%% Feuerstaette|%% Feuerstaetten";
         st[722] = "T722|P722";
@@ -201,8 +203,7 @@ TEST(SummaryBlock, AutomationMarkerStandsBetweenAddressAndCountTags)
 TEST_F(ProjectFileFormat, SummaryOfTheProjectRecord)
 {
     UserName = "Admin";
-    EDaten.KonzepE.xAnzE.Code = 1; // one strand of two heat generators
-    EDaten.KonzepE.AnzWiE[1].Code = 102;
+    EDaten.KonzepE.AnzWiE[1].Code = 102; // two heat generators
     EDaten.AdrE.Tagesdatum.Text = "12.12.2026";
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Anna Mueller";
     EDaten.AdrE.SubAdresse[1].Item[3].Text = "not in the block";
