@@ -1,6 +1,6 @@
 #pragma once
 // Thermal resistance of the walls of connecting pieces and chimney sections
-// (EN 13384-1, 5.6.2: cylindrical layers, form factor 1.1 for angular
+// (EN 13384-1: cylindrical layers, form factor 1.1 for angular
 // sections), of the annular gap between pipe and shaft and of the additional
 // chimney layers per ambient zone; the standard resistance groups of the
 // installation norm; the wall data the section set-up needs; the wall-layer
