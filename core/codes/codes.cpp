@@ -1,7 +1,7 @@
 #include "core/codes/codes.h"
 
-#include "calc/interim_norm_predicates.h"
 #include "calc/predicates/norm_options.h"
+#include "calc/walls/wall_resistance.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/text/text_case.h"

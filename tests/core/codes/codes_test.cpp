@@ -1,6 +1,5 @@
 #include "core/codes/codes.h"
 
-#include "calc/interim_norm_predicates.h"
 #include "support/calc_project.h"
 #include "platform/regional/regional.h"
 #include "texts/texts_state.h"
@@ -242,7 +241,6 @@ TEST(Codes, PageAndLimitKeys)
 
 TEST(Codes, SelectionListIdsByRule)
 {
-    vx::reset_interim_norm_predicates();
     vx::test::reset_engine_globals();
     vx::test::set_norm_series(1);
     EXPECT_EQ(f_TextId8150ByRule(), 8150);
@@ -250,7 +248,11 @@ TEST(Codes, SelectionListIdsByRule)
     EXPECT_EQ(f_TextId8152ByRule(), 8152);
     EXPECT_EQ(f_TextId8510ByRule(1), 8511);
     vx::test::set_norm_series(2);
-    vx::gInterimNormPredicates.WdwGroupsUsed[2] = true;
+    // Resistance groups for chimney items: the installation norm in use for a
+    // domestic installation and the group switch of item kind 2.
+    EDaten.KonzepE.HausIndustrie.Code = 1;
+    CommonData2.UseAnlagenNorm[1].Code = 2;
+    CommonData3.WdwGruppenWert[2].Code = 2;
     EXPECT_EQ(f_TextId8150ByRule(), 8151);
     EXPECT_EQ(f_TextId8130ByRule(), 8131);
     EXPECT_EQ(f_TextId8152ByRule(), 8153);
@@ -259,7 +261,6 @@ TEST(Codes, SelectionListIdsByRule)
     EXPECT_EQ(f_TextId8150(), 8150);
     EXPECT_EQ(f_TextId8130(), 8130);
     EXPECT_EQ(f_TextId8152(), 8152);
-    vx::reset_interim_norm_predicates();
     vx::test::reset_engine_globals();
 }
 
