@@ -3,7 +3,7 @@
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
 
-bool f_TrolGOAActive() { return vx::gInterimModules.TrolGOAOffered && vx::gInterimModules.TrolGOASwitchedOn; }
+bool f_TrolGOAActive() { return vx::gInterimModuleStates.TrolGOAOffered && vx::gInterimModuleStates.TrolGOASwitchedOn; }
 
 void P_IvsDefaults()
 {

@@ -13,13 +13,13 @@ struct TInterimModuleStates {
     bool TrolGOAOffered = false;            // module A of the masonry heaters is offered
     bool TrolGOASwitchedOn = false;         // ... and switched on in the project
 };
-inline TInterimModuleStates gInterimModules;
-inline void reset_interim_module_states() { gInterimModules = TInterimModuleStates{}; }
+inline TInterimModuleStates gInterimModuleStates;
+inline void reset_interim_module_states() { gInterimModuleStates = TInterimModuleStates{}; }
 } // namespace vx
 
-inline std::uint8_t& TessmarState = vx::gInterimModules.TessmarState;
-inline std::int32_t& TessmarComputeState = vx::gInterimModules.TessmarComputeState;
-inline std::array<std::uint8_t, 12>& IvsState = vx::gInterimModules.IvsState;
+inline std::uint8_t& TessmarState = vx::gInterimModuleStates.TessmarState;
+inline std::int32_t& TessmarComputeState = vx::gInterimModuleStates.TessmarComputeState;
+inline std::array<std::uint8_t, 12>& IvsState = vx::gInterimModuleStates.IvsState;
 
 // Module A of the masonry heaters is offered and switched on in the project.
 bool f_TrolGOAActive();

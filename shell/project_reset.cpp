@@ -1,6 +1,7 @@
 #include "shell/project_reset.h"
 
-#include "calc/interim_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/record/load_cases.h"
 #include "calc/physics/ambient_air.h"
 #include "calc/physics/fuel_data.h"
 #include "chimney/interim_chimney_services.h"
@@ -13,6 +14,7 @@
 #include "shell/interim_shell_notices.h"
 #include "shell/value_initialisers.h"
 #include "texts/interim_text_services.h"
+#include "texts/lists/selection_lists.h"
 #include "ui/interim_page_services.h"
 
 #include <cmath>
@@ -615,6 +617,13 @@ void reset_network(TLvbE& n)
     A(n.RaumE[1].RBezE, {11040}, 1);
 }
 
+// The temperatures of the installation's system type, where they are marked
+// as set automatically. The wet-operation variants are not chosen here.
+void preset_ambient()
+{
+    P_PresetAmbientBySystemType(EDaten.UmgE, EDaten.NL, f_SystemType(), f_NormSeries2(), false, 0.0);
+}
+
 } // namespace
 
 std::int32_t f_EditionDefaultCategory() { return EditionCode >= 120 && EditionCode <= 122 ? 50 : 70; }
@@ -743,7 +752,7 @@ void P_ResetAmbient()
     K(u.Tuo, 273, 131);
     K(EDaten.NL.T, 288, 131);
     pct(EDaten.NL.H2oRel, 0.6, 131);
-    P_PresetAmbientBySystemType(u, EDaten.NL, f_SystemType(), f_NormSeries2(), false, 0.0);
+    preset_ambient();
 }
 
 void P_ResetAKProduct(int kind, int item)
@@ -1004,4 +1013,9 @@ void P_ResetProject()
 
     P_ResetInputPart1();
     P_ResetInputPart2();
+
+    // The system type that chose the ambient presets above was still that of
+    // the previous project (its concept and products); the presets of a new
+    // project follow the new project's own system type.
+    preset_ambient();
 }

@@ -1,6 +1,6 @@
 #include "shell/value_initialisers.h"
 
-#include "texts/interim_text_services.h"
+#include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
 
 void P_InitZahl(TZahl& rec, std::uint8_t Quantity, std::uint8_t Unit, double Value, std::int32_t State)
@@ -20,10 +20,9 @@ void P_InitAuswahl(TAuswahl& rec, std::initializer_list<std::int32_t> Lists, std
     if (!Text.empty() || Lists.size() == 0 || *Lists.begin() == 0) {
         rec.Text = Text.empty() ? std::string{} : f_Text2(Text);
     } else {
-        // A code of 0 and a text the user fixed (state bits 1 and 8) keep
-        // their text: the list has no entry for them.
-        const bool keep = Code == 0 || (rec.State & 0x102) == 0x102;
-        if (!keep) rec.Text = f_AuswahlText(rec, Lists);
+        // Before the state word is replaced: a code of 0 and a text the user
+        // fixed (state bits 1 and 8) keep their own text.
+        rec.Text = f_AuswahlText(rec, TAwlIds(Lists));
     }
     rec.State = State;
 }

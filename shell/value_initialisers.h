@@ -14,7 +14,8 @@ void P_InitZahl(TZahl& rec, std::uint8_t Quantity, std::uint8_t Unit, double Val
 // Kind "A". The text is Text (expanded) when Text is given, when no list is
 // given or when the first list id is 0; otherwise the lists' text of Code.
 // The text is chosen before the state word is replaced, so a record whose
-// present state has bits 1 and 8 set, or a Code of 0, keeps its text then.
+// present state word holds the bits of value 1 and 8 (a text the user
+// typed), or a Code of 0, keeps its text then.
 void P_InitAuswahl(TAuswahl& rec, std::initializer_list<std::int32_t> Lists, std::int32_t Code,
                    const std::string& Text = {}, std::int32_t State = 0);
 // Kind "D": a selection that holds a folder path in its text.

@@ -40,12 +40,12 @@ struct TInterimPageServices {
     std::shared_ptr<TEditor> EditorScreenText = std::make_shared<MemoryEditor>();
     std::shared_ptr<TEditor> EditorRemarks = std::make_shared<MemoryEditor>();
 };
-inline TInterimPageServices gInterimPages;
-inline void reset_interim_page_services() { gInterimPages = TInterimPageServices{}; }
+inline TInterimPageServices gInterimPageServices;
+inline void reset_interim_page_services() { gInterimPageServices = TInterimPageServices{}; }
 } // namespace vx
 
-inline std::int32_t& ClickMode = vx::gInterimPages.ClickMode;
-inline std::int32_t& ListClickMode = vx::gInterimPages.ListClickMode;
+inline std::int32_t& ClickMode = vx::gInterimPageServices.ClickMode;
+inline std::int32_t& ListClickMode = vx::gInterimPageServices.ListClickMode;
 
 void P_ResetPageVisits();
 void P_InitPagesAndMenus(bool withMainMenu);

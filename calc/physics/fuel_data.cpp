@@ -1,6 +1,6 @@
 #include "calc/physics/fuel_data.h"
 
-#include "calc/interim_predicates.h"
+#include "calc/predicates/norm_options.h"
 #include "core/numbers/numeric.h"
 
 #include <bit>

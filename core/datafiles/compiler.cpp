@@ -3,7 +3,6 @@
 #include "core/datafiles/data_file_table.h"
 #include "core/datafiles/data_files.h"
 #include "core/datafiles/scrambler.h"
-#include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
 #include "core/text/text_case.h"

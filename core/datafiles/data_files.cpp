@@ -1,7 +1,6 @@
 #include "core/datafiles/data_files.h"
 
 #include "core/datafiles/scrambler.h"
-#include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
 #include "core/records/working_records.h"

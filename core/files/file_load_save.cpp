@@ -1,6 +1,8 @@
 #include "core/files/file_load_save.h"
 
-#include "calc/interim_item_codes.h"
+#include "calc/interim_case_sections.h"
+#include "calc/products/product_cross_sections.h"
+#include "calc/walls/wall_resistance.h"
 #include "chimney/interim_chimney_services.h"
 #include "core/editor/editor_helpers.h"
 #include "core/environment/folders.h"
@@ -22,6 +24,8 @@
 #include "shell/project_reset.h"
 #include "shell/start_project.h"
 #include "texts/interim_text_services.h"
+#include "texts/lists/picture_keys.h"
+#include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "ui/interim_page_services.h"
@@ -85,7 +89,7 @@ void mark_changed()
 
 std::shared_ptr<TEditor> pane_of_kind(char kind)
 {
-    auto& p = vx::gInterimPages;
+    auto& p = vx::gInterimPageServices;
     switch (kind) {
     case 'H': case 'P': case 'I': case 'Q': return p.EditorResultText;
     case 'J': case 'K': return p.EditorRemarks;
@@ -410,7 +414,7 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
         break;
     }
     case 'F': {
-        auto& e = vx::gInterimPages.ActiveElement;
+        auto& e = vx::gInterimPageServices.ActiveElement;
         if (e.Present && e.Kind == 'M') e.Text = text;
         break;
     }
@@ -572,7 +576,7 @@ void P_MigrateProject(const std::string& FileVersion, std::int32_t& MeldNr)
             if (line.empty()) continue;
             TAuswRec rec;
             P_ParseCatalogueLine(line, 0, true, rec);
-            w.TypMerkmal.Text = rec.RemarkTag;
+            w.TypMerkmal.Text = rec.SourceTag;
         }
     }
     if (older(v, "2.16.3"))

@@ -128,7 +128,7 @@ TEST(DefaultProgramSettings, WritesTheTablesAndTheClickModes)
 
 TEST(ValueInitialisers, SelectionTextRules)
 {
-    TAuswahl a{'L', 0x102, 5, "vom Benutzer"};
+    TAuswahl a{'L', 9, 5, "vom Benutzer"};
     P_InitAuswahl(a, {8512}, 7);          // text fixed by the user: kept
     EXPECT_EQ(a.Text, "vom Benutzer");
     EXPECT_EQ(a.Kind, 'A');

@@ -9,7 +9,7 @@
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
 #include "core/files/file_load_save.h"
-#include "core/records/interim_usercfg_folders.h"
+#include "core/records/working_records.h"
 #include "platform/system/system.h"
 #include "shell/interim_startup.h"
 #include "texts/testing/synthetic_texts.h"
@@ -52,7 +52,7 @@ protected:
         install_synthetic_texts();
         reset_interim_startup();
         vx::reset_project_file_state();
-        reset_interim_usercfg_folders();
+        reset_working_records();
         gInterimShell = TInterimShellState{};
         sys::reset_system_platform();
         sys::gSystemPlatform.RecordLaunches = true;

@@ -1,7 +1,5 @@
 #include "core/datafiles/data_files.h"
-#include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
-#include "core/files/file_utils.h"
 #include "texts/table/text_table.h"
 
 namespace vx {

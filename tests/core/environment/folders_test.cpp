@@ -102,7 +102,7 @@ TEST_F(ProgramRootTest, CommonDataStoresMacroAndReturnsExpandedPath)
     EXPECT_FALSE(fs::exists(prog + "Vorbex T631/T634"));  // subfolders only on demand
 
     EXPECT_EQ(f_CommonDataPath("$$PROJEKT$$", false), prog + "Vorbex T631/$$PROJEKT$$");
-    vx::gInterimUserCfgFolders.ForceDatSubDirs.Code = 2;
+    UserCfg.ForceDatSubDirs.Code = 2;
     f_CommonDataPath("", false);
     for (int e = 632; e <= 639; ++e) EXPECT_TRUE(fs::is_directory(prog + "Vorbex T631/T" + std::to_string(e))) << e;
     EXPECT_EQ(f_FirmaPath("logo.bmp"), prog + "Vorbex T631/T632/logo.bmp");
@@ -119,8 +119,8 @@ TEST_F(ProgramRootTest, UserFolderAndAutoSaveName)
     EXPECT_TRUE(fs::is_directory(prog + "Vorbex OEM"));
     EXPECT_EQ(f_LiveUpdatePath("u.zip"), prog + "LiveUpdate/u.zip");
     EXPECT_FALSE(fs::exists(prog + "LiveUpdate"));
-    vx::gInterimUserCfgFolders.AdrUeNaPfad.Text = "/srv/transfer/";
-    vx::gInterimUserCfgFolders.AdrUeNaFile.Text = "adr.csv";
+    UserCfg.AdrUeNaPfad.Text = "/srv/transfer/";
+    UserCfg.AdrUeNaFile.Text = "adr.csv";
     EXPECT_EQ(f_ConfiguredFilePath(), "/srv/transfer/adr.csv");
 }
 

@@ -72,7 +72,7 @@ TEST_F(FileLayer, ProjectSaveMarksSavedAndIndexesOnlyAfterTheWrite)
     EXPECT_EQ(gInterimRunMode.ProjectIndexUpdates, 1);
     EXPECT_EQ(gInterimRunMode.LastIndexedFolder, root + "/");
     EXPECT_FALSE(f_ProgressActive());
-    EXPECT_EQ(gInterimPages.ProgressRuns, 2);
+    EXPECT_EQ(gInterimPageServices.ProgressRuns, 2);
 }
 
 TEST_F(FileLayer, SaveIsRefusedWhileAProgressRunIsActive)
@@ -263,7 +263,7 @@ TEST_F(Migration, BreechesCode69EndsTheLoadWithNotice40384)
     EXPECT_EQ(melds()[0].title, "alt.vbq");
     clear_melds();
 
-    gInterimItemCodes.RecalcCaseSectionsAnswer = false;
+    gInterimCaseSections.RecalcCaseSectionsAnswer = false;
     EXPECT_TRUE(open({}));
     EXPECT_EQ(EDaten.XHoStE[5].Art.Code, 69);
 }
@@ -353,19 +353,23 @@ TEST_F(FileLayer, FailuresGiveTheirMessageAndChangeNothing)
 TEST_F(FileLayer, ProductTemplateThatDoesNotFitTheItemIsNotTakenOver)
 {
     CurrentAKItem = 40;
+    // A shaft product (thousands digit 2) and a plain one of another maker.
     EDaten.AKManE[40].Kategorie.Code = 32001;
-    ASSERT_TRUE(f_SaveFile(path("rohr.vbc"), 'A', true));
+    ASSERT_TRUE(f_SaveFile(path("schacht.vbc"), 'A', true));
     EDaten.AKManE[40].Kategorie.Code = 30001;
+    EDaten.AKManE[40].Hersteller.Code = 5;
+    ASSERT_TRUE(f_SaveFile(path("rohr.vbc"), 'A', true));
+    EDaten.AKManE[40].Hersteller.Code = 0;
     EDaten.KonzepE.LageVerlauf.Code = 4;
     const std::string before = stored_project();
-    EXPECT_FALSE(f_LoadFile(path("rohr.vbc"), '@', true));
+    EXPECT_FALSE(f_LoadFile(path("schacht.vbc"), '@', true));
     EXPECT_EQ(meld_heads(), std::vector<std::string>{"M20112"});
     EXPECT_EQ(stored_project(), before);
     EXPECT_EQ(TempAKMan.AKManE.Kategorie.Code, 32001); // the buffer holds the file
+    EXPECT_FALSE(ProjectModified);
 
-    EDaten.KonzepE.LageVerlauf.Code = 1;
     EXPECT_TRUE(f_LoadFile(path("rohr.vbc"), '@', true));
-    EXPECT_EQ(EDaten.AKManE[40].Kategorie.Code, 32001);
+    EXPECT_EQ(EDaten.AKManE[40].Hersteller.Code, 5);
     EXPECT_TRUE(ProjectModified);
     EXPECT_FALSE(ProjectAutoSaved);
 }
@@ -420,7 +424,7 @@ TEST_F(FileLayer, AddressNoteAndPaneKindsFollowTheActiveElement)
 {
     EXPECT_FALSE(f_SaveFile(path("a.adr"), ';', true));
     EXPECT_FALSE(f_FileExists(path("a.adr")));
-    auto& active = gInterimPages.ActiveElement;
+    auto& active = gInterimPageServices.ActiveElement;
     active = {.Present = true, .Kind = 'S', .Text = {}, .AddressNo = 2};
     EDaten.AdrE.SubAdresse[2].Item[1].Text = "Firma Rauchfang";
     ASSERT_TRUE(f_SaveFile(path("a.adr"), ';', true));
@@ -439,13 +443,13 @@ TEST_F(FileLayer, AddressNoteAndPaneKindsFollowTheActiveElement)
     EXPECT_EQ(active.Text, "Notiz");
 
     // The remarks pane: loading sets the project remark and clears the flag.
-    gInterimPages.EditorRemarks->Modified = 1;
+    gInterimPageServices.EditorRemarks->Modified = 1;
     EXPECT_TRUE(f_LoadFile(path("n.txt"), 'J', true));
-    EXPECT_EQ(gInterimPages.EditorRemarks->Modified, 0);
+    EXPECT_EQ(gInterimPageServices.EditorRemarks->Modified, 0);
     EXPECT_EQ(EDaten.AdrE.Bemerkung.Text, "Notiz");
-    gInterimPages.EditorRemarks->Modified = 1;
+    gInterimPageServices.EditorRemarks->Modified = 1;
     EXPECT_FALSE(f_SaveFile(path("kein Ordner/k.rtf"), 'K', false));
-    EXPECT_EQ(gInterimPages.EditorRemarks->Modified, 1); // not in any file yet
+    EXPECT_EQ(gInterimPageServices.EditorRemarks->Modified, 1); // not in any file yet
 }
 
 TEST_F(FileLayer, ModifiedFlagFollowsOnlyProjectPages)

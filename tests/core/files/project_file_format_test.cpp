@@ -1,4 +1,4 @@
-#include "calc/interim_installation_counts.h"
+#include "calc/topology/installation_topology.h"
 #include "core/files/project_file_format.h"
 #include "core/records/working_records.h"
 #include "shell/interim_current_items.h"
@@ -18,7 +18,8 @@ protected:
     {
         vx::reset_working_records();
         vx::reset_texts_state();
-        vx::reset_interim_installation_counts();
+        EDaten.KonzepE.xAnzE.Code = 1; // one strand with one heat generator
+        EDaten.KonzepE.AnzWiE[1].Code = 101;
         vx::reset_interim_current_items();
         st[25] = "%% Feuerstaette|%% Feuerstaetten";
         st[722] = "T722|P722";
@@ -202,7 +203,8 @@ TEST(SummaryBlock, AutomationMarkerStandsBetweenAddressAndCountTags)
 TEST_F(ProjectFileFormat, SummaryOfTheProjectRecord)
 {
     UserName = "Admin";
-    vx::gInterimInstallationCounts.WerzCount = 2;
+    EDaten.KonzepE.xAnzE.Code = 1; // one strand with two heat generators
+    EDaten.KonzepE.AnzWiE[1].Code = 102;
     EDaten.AdrE.Tagesdatum.Text = "12.12.2026";
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Anna Mueller";
     EDaten.AdrE.SubAdresse[1].Item[3].Text = "not in the block";
