@@ -2,6 +2,7 @@
 // sets up a new project with the default settings, saves it as the bundled
 // example project in the program folder, opens it again and reports what it
 // did.
+#include "core/base/cp1252.h"
 #include "core/base/version.h"
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
@@ -12,6 +13,7 @@
 #include "shell/default_program_settings.h"
 #include "shell/interim_current_items.h"
 #include "shell/project_reset.h"
+#include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/text_table.h"
 
@@ -24,10 +26,13 @@ namespace {
 
 constexpr const char* kExampleProject = "Beispielprojekt.vbq";
 
+// Texts are CP1252; the terminal reads UTF-8.
+std::string utf8(const std::string& text) { return vx::cp1252_to_utf8(text); }
+
 void report_messages()
 {
-    for (const auto& m : vx::gTexts.MeldLog) std::printf("  message: %s\n", m.text.c_str());
-    if (vx::gTexts.MeldRec.pending) std::printf("  message: %s\n", vx::gTexts.MeldRec.text.c_str());
+    for (const auto& m : vx::gTexts.MeldLog) std::printf("  message: %s\n", utf8(m.text).c_str());
+    if (vx::gTexts.MeldRec.pending) std::printf("  message: %s\n", utf8(vx::gTexts.MeldRec.text).c_str());
 }
 
 } // namespace
@@ -45,16 +50,19 @@ int main()
     UserName = "Vorbex";
     const bool texts = f_ReadTextkonstanten();
     const bool messages = vx::load_message_catalogue();
-    std::printf("Program folder: %s (texts %s, messages %s)\n", ProgramFolder.c_str(), texts ? "read" : "missing",
-                messages ? "read" : "missing");
+    const bool lists = vx::load_selection_lists();
+    std::printf("Program folder: %s (texts %s, messages %s, selection lists %s)\n", ProgramFolder.c_str(),
+                texts ? "read" : "missing", messages ? "read" : "missing", lists ? "read" : "missing");
 
     P_DefaultCommonData();
     P_DefaultProgramSettings();
     P_ResetProject();
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Beispiel Einfamilienhaus";
     EDaten.AdrE.Sachbearbeiter.Text = "Vorbex";
-    std::printf("New project: %d heat generator(s), %d connecting piece(s), %d chimney section(s)\n",
-                EDaten.E2B.WerzEN, EDaten.E2B.VManEN, EDaten.E2B.SManEN);
+    std::printf("New project: %d heat generator(s), %d connecting piece(s), %d chimney section(s); "
+                "heat generator 1: \"%s\", fuel \"%s\"\n",
+                EDaten.E2B.WerzEN, EDaten.E2B.VManEN, EDaten.E2B.SManEN, utf8(EDaten.WerzE[1].Kategorie.Text).c_str(),
+                utf8(EDaten.WerzE[1].Brennstoff.Text).c_str());
 
     const std::string file = f_ProgramPath(kExampleProject);
     if (!f_SaveFile(file, '.', true)) {
