@@ -1,6 +1,10 @@
 #include "calc/physics/ambient_air.h"
 
-#include "calc/interim_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/record/load_cases.h"
+#include "calc/topology/installation_topology.h"
+#include "core/records/working_records.h"
 #include "core/numbers/numeric.h"
 
 #include <cmath>
@@ -81,7 +85,7 @@ double f_AirPressureAtAltitude(double z, double T, double R)
 
 double f_AirPressureAtTemp(double T)
 {
-    return f_AirPressureAtAltitude(vx::interim_site_altitude(), T, 288.0);
+    return f_AirPressureAtAltitude(CommonData0.HGeo.Value, T, 288.0);
 }
 
 double f_AirDensity(double p, double T) noexcept

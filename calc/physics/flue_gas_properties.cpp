@@ -1,6 +1,10 @@
 #include "calc/physics/flue_gas_properties.h"
 
-#include "calc/interim_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/record/load_cases.h"
+#include "calc/topology/installation_topology.h"
+#include "core/records/working_records.h"
 #include "calc/physics/ambient_air.h"
 #include "core/numbers/numeric.h"
 
@@ -34,7 +38,7 @@ double dry_part(double R, double x) noexcept { return R * (x + 1.0) - kRWaterVap
 
 vx::flue_gas_settings vx::project_flue_gas_settings()
 {
-    return {f_NormSeries1(), f_NormSeries2(), vx::interim_site_altitude()};
+    return {f_NormSeries1(), f_NormSeries2(), CommonData0.HGeo.Value};
 }
 
 double f_GasConstantWet(int fuel, double CO2, bool normSeries1) noexcept

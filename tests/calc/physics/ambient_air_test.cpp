@@ -1,4 +1,4 @@
-#include "calc/interim_predicates.h"
+#include "support/calc_project.h"
 #include "calc/physics/ambient_air.h"
 #include "core/base/arr.h"
 #include "core/values/value_records.h"
@@ -83,14 +83,14 @@ TEST(AirPressure, AltitudeAndNormSeries)
 
 TEST(AirPressure, SiteOfTheProject)
 {
-    reset_interim_project();
-    gInterimProject.HGeo = 1000.0;
-    gInterimProject.NormSeries2 = false;
+    vx::test::make_project(1);
+    CommonData0.HGeo.Value = 1000.0;
+    vx::test::set_norm_series(1);
     EXPECT_EQ(f_AirPressureAtTemp(288.0), 85700.0);
-    gInterimProject.NormSeries2 = true;
+    vx::test::set_norm_series(2);
     EXPECT_EQ(f_AirPressureAtTemp(288.0), 86200.0);
     EXPECT_EQ(f_AirPressureAtAltitude(1000, 288, 288), 86200.0);
-    reset_interim_project();
+    vx::test::reset_engine_globals();
 }
 
 TEST(AirDensity, Formula)
@@ -118,16 +118,18 @@ TEST(DefaultSE, IndustrialNormsAndPressure)
         EXPECT_EQ(f_DefaultSE(c.industrial, c.efb, c.n221, c.n222, c.positive), c.expected)
             << c.industrial << c.efb << c.n221 << c.n222 << c.positive;
 
-    reset_interim_project();
+    vx::test::make_project(1);
     EXPECT_EQ(f_DefaultSE(), 1.5);
-    gInterimProject.PositivePressure = true;
+    EDaten.KonzepE.Betriebsweise.Code = 2; // typed by the user: only read
     EXPECT_EQ(f_DefaultSE(), 1.2);
-    gInterimProject.Industrial = true;
-    gInterimProject.NormEFB221 = true;
+    EDaten.KonzepE.HausIndustrie.Code = 2;
+    EXPECT_EQ(f_DefaultSE(), 1.1); // single-inlet 221
+    CommonData3.BerEfbAlsEfb.Code = 1; // multi-inlet method
+    CommonData2.NormMFB[2].Code = 122;
+    EXPECT_EQ(f_DefaultSE(), 1.2);
+    CommonData2.NormMFB[2].Code = 222;
     EXPECT_EQ(f_DefaultSE(), 1.1);
-    gInterimProject.EFBCalc = false;
-    EXPECT_EQ(f_DefaultSE(), 1.2);
-    reset_interim_project();
+    vx::test::reset_engine_globals();
 }
 
 TEST(AmbientReferences, LowAndHigh)
@@ -138,11 +140,12 @@ TEST(AmbientReferences, LowAndHigh)
         EXPECT_EQ(f_AmbientTempLow(type), 273.0);
         EXPECT_EQ(f_AmbientTempHigh(type), 288.0);
     }
-    reset_interim_project();
-    gInterimProject.SystemType = 2;
+    vx::test::make_project(1);
+    EXPECT_EQ(f_AmbientTempLow(), 273.0);
+    EDaten.KonzepE.HausIndustrie.Code = 2; // industrial: system type 2
     EXPECT_EQ(f_AmbientTempLow(), 249.0);
     EXPECT_EQ(f_AmbientTempHigh(), 310.0);
-    reset_interim_project();
+    vx::test::reset_engine_globals();
 }
 
 // A site record with every ambient value marked as set by the program.

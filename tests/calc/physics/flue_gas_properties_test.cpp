@@ -1,4 +1,4 @@
-#include "calc/interim_predicates.h"
+#include "support/calc_project.h"
 #include "calc/physics/flue_gas_properties.h"
 
 #include <gtest/gtest.h>
@@ -53,10 +53,10 @@ TEST(GasConstants, WetAndDryTablesBySeries)
     EXPECT_TRUE(f_IsUndefined(f_GasConstantWet(101, 0.0, false)));
     EXPECT_TRUE(f_IsUndefined(f_GasConstantWet(20, U, false)));
 
-    reset_interim_project();
-    gInterimProject.NormSeries1 = true;
+    vx::test::make_project(1);
+    vx::test::set_norm_series(1);
     EXPECT_NEAR(f_GasConstantWet(20, 0.1), 297.504, 1e-9);
-    reset_interim_project();
+    vx::test::reset_engine_globals();
 }
 
 TEST(GasConstants, DryPartAndMixture)

@@ -1,4 +1,4 @@
-#include "calc/interim_predicates.h"
+#include "support/calc_project.h"
 #include "calc/physics/fuel_data.h"
 
 #include <gtest/gtest.h>
@@ -103,14 +103,14 @@ TEST(FuelTables, GasConstantFactorsBySeries)
 
 TEST(FuelTables, ProjectWrapperFollowsTheNormSeries)
 {
-    reset_interim_project();
-    gInterimProject.NormSeries1 = true;
+    vx::test::make_project(1);
+    vx::test::set_norm_series(1);
     EXPECT_DOUBLE_EQ(f_FuelFR(50), -0.34);
     EXPECT_DOUBLE_EQ(f_FuelFRDry(80), 0.01);
-    gInterimProject.NormSeries1 = false;
+    vx::test::set_norm_series(2);
     EXPECT_DOUBLE_EQ(f_FuelFR(50), -0.36);
     EXPECT_DOUBLE_EQ(f_FuelFRDry(80), -0.18);
-    reset_interim_project();
+    vx::test::reset_engine_globals();
 }
 
 TEST(FuelTables, CpCoefficientsAndTheRowsWithoutThem)
@@ -174,15 +174,16 @@ TEST(FuelTables, AcidDewCoefficients)
         EXPECT_EQ(f_FuelAcidDewCoeff(c.fuel, 2, c.draft2013), c.B);
     }
 
-    reset_interim_project();
-    gInterimProject.UseEN133842Draft = true;
+    vx::test::make_project(1);
+    CommonData2.UseEN133842Entwurf2013.Code = 2; // with the single-inlet norm 211
+
     EXPECT_EQ(f_FuelAcidDewCoeff(81, 1), 0.0);
     EXPECT_EQ(f_FuelAcidDewCoeff(86, 1), 15.0);
-    gInterimProject.UseEN133842Draft = false;
+    CommonData2.UseEN133842Entwurf2013.Code = 1;
     TAcidDewCoeffs k{};
     P_FuelAcidDewCoeffs(85, k);
     EXPECT_EQ(k.A, 15.0);
-    reset_interim_project();
+    vx::test::reset_engine_globals();
 }
 
 TEST(CombustionQuantities, FlueGasMassFlowFromCO2)

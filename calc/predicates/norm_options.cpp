@@ -1,0 +1,117 @@
+#include "calc/predicates/norm_options.h"
+
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/record/load_cases.h"
+#include "calc/topology/installation_topology.h"
+#include "core/records/working_records.h"
+#include "exchange/interim_automation.h"
+#include "shell/interim_edition.h"
+
+namespace {
+// The norm lists of the settings distinguish domestic [1] and industrial [2]
+// installations; everything not industrial is calculated as domestic.
+bool industrial() { return f_IsIndustrial(); }
+int efb(int i) { return CommonData2.NormEFB[i].Code; }
+int mfb(int i) { return CommonData2.NormMFB[i].Code; }
+} // namespace
+
+bool f_NormEFB111() { return f_IsEFBCalc() && !industrial() && efb(1) == 111; }
+bool f_NormMFB112() { return f_IsMFBCalc() && !industrial() && mfb(1) == 112; }
+bool f_NormEFB121()
+{
+    CommonData2.NormEFB[2].Code = 221;
+    return f_IsEFBCalc() && industrial() && efb(2) == 121;
+}
+bool f_NormMFB122() { return f_IsMFBCalc() && industrial() && mfb(2) == 122; }
+bool f_NormEFB221() { return f_IsEFBCalc() && industrial() && efb(2) == 221; }
+bool f_NormMFB222() { return f_IsMFBCalc() && industrial() && mfb(2) == 222; }
+bool f_NormEFB211() { return f_IsEFBCalc() && !industrial() && efb(1) == 211; }
+bool f_NormMFB212() { return f_IsMFBCalc() && !industrial() && mfb(1) == 212; }
+
+bool f_NormSeries1() { return f_NormEFB111() || f_NormMFB112() || f_NormEFB121() || f_NormMFB122(); }
+bool f_NormSeries2() { return f_NormEFB211() || f_NormMFB212() || f_NormEFB221() || f_NormMFB222(); }
+bool f_NormSeries1Chosen()
+{
+    return f_IsEFBCalc() ? (f_NormEFB111() || f_NormEFB121()) : (f_NormMFB112() || f_NormMFB122());
+}
+bool f_NormSeries1Chosen2() { return f_NormSeries1Chosen(); }
+bool f_NotNormSeries1() { return !f_NormSeries1Chosen(); }
+bool f_NormIndustrialSeries2() { return f_IsEFBCalc() ? f_NormEFB221() : f_NormMFB222(); }
+
+bool f_UseEN133842Draft()
+{
+    if (AutomatRunning) return JobEntwurf2013 != 0;
+    return (mfb(1) == 212 || efb(1) == 211) && CommonData2.UseEN133842Entwurf2013.Code == 2;
+}
+
+bool f_AnlagenNormUsed()
+{
+    return (f_IsDomestic() && CommonData2.UseAnlagenNorm[1].Code == 2) ||
+           (f_IsIndustrial() && CommonData2.UseAnlagenNorm[2].Code == 2);
+}
+bool f_AnlagenNormOn() { return f_AnlagenNormUsed() && !CountryEdition; }
+bool f_AnlagenNormOnAlt() { return f_AnlagenNormUsed() && CountryEdition; }
+
+bool f_NegativePressureSystem() { return !f_PositivePressureOperation(); }
+
+bool f_NegPressureNormOK()
+{
+    const bool norm = f_IsEFBCalc() ? (f_NormEFB111() || f_NormEFB121() || f_NormEFB221())
+                                    : (f_NormMFB112() || f_NormMFB122() || f_NormMFB222());
+    return norm && !f_AnyHeaterPositivePressure() && !f_PositivePressureOperation();
+}
+
+bool f_PosPressureNormSeries2() { return f_NormSeries2() && f_PositivePressureOperation(); }
+
+bool f_MultiPosPressure()
+{
+    return f_WerzCount() > 1 && f_AnyHeaterPositivePressure() && f_ConnectedWerzCount() > 1;
+}
+
+bool f_OperatingPressureCheck()
+{
+    return f_WerzCount() > 1 && (f_AnyHeaterPositivePressure() || f_VEVChosen()) && f_ConnectedWerzCount() > 1 &&
+           (f_IsLuftfuehrung21() || f_IsLuftfuehrung26() || f_IsLuftfuehrung22To25()) &&
+           CommonData1.GutachterMaxBetriebsdruckAuswahl.Code != -1;
+}
+bool f_OperatingPressureResult() { return f_OperatingPressureCheck(); }
+
+bool f_BackflowCheck()
+{
+    return f_WerzCount() > 1 && (f_AnyHeaterPositivePressure() || f_VEVChosen()) && f_ConnectedWerzCount() > 1 &&
+           f_CalcMinLoadCases() && EDaten.KonzepE.Betriebsweise.Code == 2;
+}
+
+bool f_ShowFlowNoise() { return CommonData3.DispErgStroemungsrauschen.Code == 2 || f_IsIndustrial(); }
+bool f_ShowFlowNoise2() { return f_ShowFlowNoise(); }
+
+bool f_WerzActualValuesPos()
+{
+    return f_IsEFBCalc() && f_FirstHeaterPositivePressure() && !f_Edition90() && EDaten.WerzE[1].Vaillant.Text != "1";
+}
+bool f_WerzActualValuesNeg()
+{
+    return f_IsEFBCalc() && !f_AnyHeaterPositivePressure() && EDaten.WerzE[1].Vaillant.Text != "1";
+}
+bool f_ShowWerzActualValuesEFB()
+{
+    return f_IsEFBCalc() && CommonData3.DispErgWerzTatWerteEFB.Code == 2 &&
+           (f_WerzActualValuesPos() || f_WerzActualValuesNeg());
+}
+bool f_ShowWerzActualValuesMFB() { return f_IsMFBCalc() && CommonData3.DispErgWerzTatWerteMFB.Code == 2; }
+bool f_GradePressureCondition() { return true; }
+bool f_GradeCondition6() { return false; }
+
+bool f_UseWminRule(int c)
+{
+    if (f_IsIndustrial()) return false;
+    return (CommonData3.UseWminNachDIN4705A1.Code == 2 && f_WetOperation(c)) ||
+           (CommonData3.UseWminNachSVA.Code == 2 && f_CaseLoadIndex(c, 1) == 1);
+}
+
+double f_GutachterMaxPressure() { return CommonData1.GutachterMaxBetriebsdruck.Value; }
+bool f_GutachterWindowsAddable() { return CommonData1.GutachterZuluftFensterOeffnungenAddierbar.Code == 2; }
+bool f_GutachterWindowsAbove35kW() { return CommonData1.GutachterZuluftFensterAuchUeber35kW.Code == 2; }
+bool f_GutachterWerzConstMass(int) { return CommonData1.GutachterWerzKonstMass.Code == 2; }
+bool f_GutachterFreeKategorie() { return CommonData1.GutachterWerzFreieKategorie.Code == 2 && f_IsEFBCalc(); }

@@ -1,0 +1,63 @@
+#pragma once
+// Norm series, options and result switches.
+//
+// A project is calculated after the first or the second series of the norms
+// (codes x11/x12/x21/x22, x = 1 or 2), chosen separately for domestic ([1])
+// and industrial ([2]) installations and for the single-inlet (NormEFB) and
+// multi-inlet (NormMFB) methods in the settings in force (CommonData2). The
+// second series switches formulas, symbols, system types and rules
+// throughout the engine. Each norm predicate holds only in its own method
+// and installation kind.
+
+// Norm codes.
+bool f_NormEFB111();
+bool f_NormMFB112();
+// Never true: the industrial single-inlet norm 121 is no longer offered, so
+// a stored 121 is first replaced by 221 in the settings in force.
+bool f_NormEFB121();
+bool f_NormMFB122();
+bool f_NormEFB221();
+bool f_NormMFB222();
+bool f_NormEFB211();
+bool f_NormMFB212();
+bool f_NormSeries1();
+bool f_NormSeries2();
+bool f_NormSeries1Chosen();
+bool f_NormSeries1Chosen2();
+bool f_NotNormSeries1();
+bool f_NormIndustrialSeries2();
+// The preliminary 2013 version of the multi-inlet method is used.
+bool f_UseEN133842Draft();
+
+// Installation norm.
+bool f_AnlagenNormUsed();
+bool f_AnlagenNormOn();
+bool f_AnlagenNormOnAlt();
+
+// Pressure.
+bool f_NegativePressureSystem();
+bool f_NegPressureNormOK();
+bool f_PosPressureNormSeries2();
+bool f_MultiPosPressure();
+bool f_OperatingPressureCheck();
+bool f_OperatingPressureResult();
+bool f_BackflowCheck();
+
+// Display and grading switches.
+bool f_ShowFlowNoise();
+bool f_ShowFlowNoise2();
+bool f_WerzActualValuesPos();
+bool f_WerzActualValuesNeg();
+bool f_ShowWerzActualValuesEFB();
+bool f_ShowWerzActualValuesMFB();
+bool f_GradePressureCondition();
+bool f_GradeCondition6();
+// The minimum-velocity rule applies in case c.
+bool f_UseWminRule(int c);
+
+// Expert options.
+double f_GutachterMaxPressure(); // Pa
+bool f_GutachterWindowsAddable();
+bool f_GutachterWindowsAbove35kW();
+bool f_GutachterWerzConstMass(int w);
+bool f_GutachterFreeKategorie();

@@ -1,0 +1,100 @@
+#include "calc/record/calc_data.h"
+
+#include <new>
+
+namespace {
+TAuswahl start_selection(std::int32_t code, std::string text = {})
+{
+    TAuswahl a;
+    a.Kind = 'A';
+    a.State = 0;
+    a.Code = code;
+    a.Text = std::move(text);
+    return a;
+}
+} // namespace
+
+void P_InitCalcDataUnit()
+{
+    LvbResultChoice = start_selection(99);
+    ResultChoice = start_selection(1000);
+    ResultLoadChoice = start_selection(2);
+    ResultPageSelect = start_selection(1);
+    for (int i = 1; i <= 3; ++i) LvbDuctChoice[i] = start_selection(1, "1");
+}
+
+void P_FinCalcDataUnit()
+{
+    LvbResultChoice.Text.clear();
+    ResultChoice.Text.clear();
+    ResultLoadChoice.Text.clear();
+    ResultPageSelect.Text.clear();
+    for (auto& c : LvbDuctChoice) c.Text.clear();
+    vx::clear_calc_record(BDaten);
+    for (auto& n : BDaten.LvbB) n = TLvbB{};
+    WallLayerTable = TSchichtT{};
+    StalledCases.clear();
+    TwinCopyCases.clear();
+    for (auto& s : JobValues) s.clear();
+    for (auto* list : {&JobDiameterList, &JobThicknessList, &JobThermalResList, &JobRugosityList,
+                       &JobOptimumTexts})
+        for (auto& s : *list) s.clear();
+}
+
+namespace vx {
+
+void reset_calc_state()
+{
+    // The group is a few megabytes: rebuilt in place rather than through a
+    // temporary on the stack.
+    gCalc.~TCalcState();
+    new (&gCalc) TCalcState();
+}
+
+void clear_calc_record(TBDaten& b) noexcept
+{
+    b.Fehler = 0;
+    b.Kopf = TKopf{};
+    b.Ber.clear();
+    b.MoistureFlag = 0;
+    b.IcingFlag = 0;
+    b.MitGeblaese = {};
+    b.RueckstromRoh = {};
+    b.Rueckstrom = {};
+    b.RueckstromNote = {};
+    b.BetrDruck = {};
+    b.BetrReserve = {};
+    b.BetrNote = {};
+    b.SKVStatus = 0;
+    b.SKVWert.clear();
+    b.SKVGrenze.clear();
+    b.VEVStatus = 0;
+    b.VEVWert.clear();
+    b.VEVGrenze.clear();
+    b.ResultTableState = 0;
+    b.AirFlowRangeState = 0;
+}
+
+namespace {
+template <typename L>
+std::size_t lazy_bytes(const L& l) noexcept
+{
+    return l.allocated_chunks() * L::chunk_bytes();
+}
+} // namespace
+
+std::size_t calc_record_bytes(const TBDaten& b) noexcept
+{
+    std::size_t n = sizeof(TBDaten) + lazy_bytes(b.Ber);
+    b.Ber.for_each_allocated([&](long, const TBer& c) {
+        n += lazy_bytes(c.Inlet) + lazy_bytes(c.WerzErg) + lazy_bytes(c.WerzZubehoer) +
+             lazy_bytes(c.Item) + lazy_bytes(c.ItemWand) + lazy_bytes(c.Abschnitt) +
+             lazy_bytes(c.A) + lazy_bytes(c.ItemL) + lazy_bytes(c.ItemWandL) +
+             lazy_bytes(c.LAbschnitt) + lazy_bytes(c.L);
+        for (const auto& e : c.ItemErg) n += lazy_bytes(e);
+        for (const auto& e : c.ItemNote) n += lazy_bytes(e);
+    });
+    return n;
+}
+
+} // namespace vx

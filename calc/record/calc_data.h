@@ -1,0 +1,176 @@
+#pragma once
+// The working memory of the flue-gas calculation and of the pages that show
+// its results: the calculation record BDaten, the path and section tables of
+// the installation, and the small state of the result pages, the page
+// sequences and the automation interface. None of it is stored; the
+// calculation fills it from the working project on every run.
+#include "calc/record/calc_record.h"
+#include "core/base/arr.h"
+#include "core/values/value_records.h"
+
+#include <cstdint>
+#include <string>
+
+// One half of a path (flue gas or combustion air): entries 1..136, each an
+// item with its kind ("V", "S", "L") and the links at its two ends. An entry
+// with item 0 and kind 0 is empty.
+struct TWerzPathHalf {
+    Arr<std::int32_t, 1, 136> Items{};
+    Arr<char, 1, 136> Arten{};
+    Arr<std::int32_t, 1, 136> AnfRef{};
+    Arr<char, 1, 136> AnfArt{};
+    Arr<std::int32_t, 1, 136> EndRef{};
+    Arr<char, 1, 136> EndArt{};
+};
+struct TWerzPath {
+    std::int32_t Strang = 0;
+    TWerzPathHalf Abgas{};
+    TWerzPathHalf Luft{};
+};
+
+// The calculation sections of one item.
+struct TAKItemSection {
+    char Art = ' ';            // "S" chimney, "V" connecting piece, "L" air duct, blank unused
+    std::uint8_t MitNLV = 0;   // the draught stabiliser sits in the item
+    std::int32_t Anzahl = 0;   // 0..10 sections
+    std::int32_t VorNLV = 0;   // sections before the stabiliser
+    std::int32_t NachNLV = 0;  // sections after the stabiliser
+    Arr<std::int32_t, 1, 10> Nr{}; // running section numbers
+    std::int32_t LuftWeg = 0;  // 1 annular gap, 2 separate air shaft, -1 none
+    std::int32_t SpaltArt = 0; // -1 none, 1 gap material 520, 2 gap material 530
+    std::int32_t Kategorie = 0; // product category code
+};
+
+// One half of a section chain: slots 1..1360; a chain ends at its first slot
+// with section 0.
+struct TSectionChainHalf {
+    Arr<std::int32_t, 1, 1360> Abschnitte{};
+    Arr<char, 1, 1360> Arten{};
+    Arr<std::int32_t, 1, 1360> AnfRef{};
+    Arr<char, 1, 1360> AnfArt{};
+    Arr<std::int32_t, 1, 1360> EndRef{};
+    Arr<char, 1, 1360> EndArt{};
+};
+struct TWerzSectionChain {
+    std::int32_t Strang = 0;
+    TSectionChainHalf Abgas{};
+    TSectionChainHalf Luft{};
+};
+
+struct TSectionState {
+    std::uint8_t Flag1 = 0;
+    std::uint8_t Flag2 = 0;
+    std::int32_t Wert = 0;
+};
+
+// The wall-layer table of one item as the result pages and the printout show
+// it: per layer its values and name.
+struct TSchichtT {
+    std::int32_t Anzahl = 0;
+    Arr<double, 1, 13> Dicke{};   // m
+    Arr<double, 1, 13> Lambda{};  // W/(m K)
+    Arr<double, 1, 13> TInnen{};  // K
+    Arr<double, 1, 13> TAussen{}; // K
+    Arr<std::string, 1, 13> Name{};
+};
+
+namespace vx {
+
+// Default member values are the start values that the unit's
+// initialization gives (P_InitCalcDataUnit sets the same).
+struct TCalcState {
+    Arr<TWerzPath, 1, 30> WerzPaths{};
+    Arr<std::int32_t, 1, 30> LvbDuctBase{};
+    Arr<TWerzSectionChain, 1, 30> WerzSectionChains{};
+    Arr<std::int32_t, 1, 30> LvbSectionBase{};
+    Arr<TAKItemSection, 0, 185> AKItemSections{};
+    std::int32_t SectionCount = 0;
+    std::int32_t IterationPass = 0;
+    Arr<TSectionState, 1, 950> SectionState{};
+    Arr2<std::uint8_t, 1, 950, 1, 2> SectionOnceFlags{};
+    std::int32_t AddressPageStep = 0;
+    std::int32_t SettingsPageStep = 0;
+    std::int32_t TrolPageStep = 0;
+    TAuswahl LvbResultChoice{'A', 0, 99, {}};
+    Arr<std::int32_t, 0, 19> LvbResultCodes{};
+    TAuswahl ResultChoice{'A', 0, 1000, {}};
+    Arr<std::int32_t, 0, 40> ResultCodes{};
+    std::int32_t ResultLabelWidth = 0;
+    TAuswahl ResultLoadChoice{'A', 0, 2, {}};
+    Arr<TAuswahl, 1, 3> LvbDuctChoice{{{{'A', 0, 1, "1"}, {'A', 0, 1, "1"}, {'A', 0, 1, "1"}}}};
+    TAuswahl ResultPageSelect{'A', 0, 1, {}};
+    TBDaten BDaten{};
+    TSchichtT WallLayerTable{};
+    std::string StalledCases;
+    std::string TwinCopyCases;
+    Arr<std::string, 0, 95> JobValues{};
+    std::int32_t JobShellIndex = 0;
+    Arr<std::string, 1, 3> JobDiameterList{};
+    Arr<std::string, 1, 3> JobThicknessList{};
+    Arr<std::string, 1, 3> JobThermalResList{};
+    Arr<std::string, 1, 3> JobRugosityList{};
+    Arr<std::string, 1, 3> JobOptimumTexts{};
+    Arr<std::int32_t, 1, 14> AutomatResultValues{};
+    // Run-wide flags of the compute-all run.
+    std::uint8_t ResultsValid = 0; // the results belong to the current project state
+    std::uint8_t FullRun = 0;      // set while the compute-all run runs its case loop
+};
+
+// The tables take a few megabytes, so the group lives on the heap (allocated
+// once, before main).
+inline TCalcState& gCalc = *new TCalcState();
+
+// Back to the state after program start.
+void reset_calc_state();
+
+// Clears the calculation record before a run: the error flag, the
+// secondary-air header, all 124 cases, the moisture and icing flags, the
+// inlet checks of the multi-inlet evaluation, the fan states with their
+// strings and the two trailing integers. The combustion-air network results
+// and the summary values are left to their writers.
+void clear_calc_record(TBDaten& b) noexcept;
+
+// Bytes held by the record, fixed part and lazily allocated storage.
+std::size_t calc_record_bytes(const TBDaten& b) noexcept;
+
+} // namespace vx
+
+// The start values of the selection variables.
+void P_InitCalcDataUnit();
+// Releases the texts that the variables hold.
+void P_FinCalcDataUnit();
+
+inline Arr<TWerzPath, 1, 30>& WerzPaths = vx::gCalc.WerzPaths;
+inline Arr<std::int32_t, 1, 30>& LvbDuctBase = vx::gCalc.LvbDuctBase;
+inline Arr<TWerzSectionChain, 1, 30>& WerzSectionChains = vx::gCalc.WerzSectionChains;
+inline Arr<std::int32_t, 1, 30>& LvbSectionBase = vx::gCalc.LvbSectionBase;
+inline Arr<TAKItemSection, 0, 185>& AKItemSections = vx::gCalc.AKItemSections;
+inline std::int32_t& SectionCount = vx::gCalc.SectionCount;
+inline std::int32_t& IterationPass = vx::gCalc.IterationPass;
+inline Arr<TSectionState, 1, 950>& SectionState = vx::gCalc.SectionState;
+inline Arr2<std::uint8_t, 1, 950, 1, 2>& SectionOnceFlags = vx::gCalc.SectionOnceFlags;
+inline std::int32_t& AddressPageStep = vx::gCalc.AddressPageStep;
+inline std::int32_t& SettingsPageStep = vx::gCalc.SettingsPageStep;
+inline std::int32_t& TrolPageStep = vx::gCalc.TrolPageStep;
+inline TAuswahl& LvbResultChoice = vx::gCalc.LvbResultChoice;
+inline Arr<std::int32_t, 0, 19>& LvbResultCodes = vx::gCalc.LvbResultCodes;
+inline TAuswahl& ResultChoice = vx::gCalc.ResultChoice;
+inline Arr<std::int32_t, 0, 40>& ResultCodes = vx::gCalc.ResultCodes;
+inline std::int32_t& ResultLabelWidth = vx::gCalc.ResultLabelWidth;
+inline TAuswahl& ResultLoadChoice = vx::gCalc.ResultLoadChoice;
+inline Arr<TAuswahl, 1, 3>& LvbDuctChoice = vx::gCalc.LvbDuctChoice;
+inline TAuswahl& ResultPageSelect = vx::gCalc.ResultPageSelect;
+inline TBDaten& BDaten = vx::gCalc.BDaten;
+inline TSchichtT& WallLayerTable = vx::gCalc.WallLayerTable;
+inline std::string& StalledCases = vx::gCalc.StalledCases;
+inline std::string& TwinCopyCases = vx::gCalc.TwinCopyCases;
+inline Arr<std::string, 0, 95>& JobValues = vx::gCalc.JobValues;
+inline std::int32_t& JobShellIndex = vx::gCalc.JobShellIndex;
+inline Arr<std::string, 1, 3>& JobDiameterList = vx::gCalc.JobDiameterList;
+inline Arr<std::string, 1, 3>& JobThicknessList = vx::gCalc.JobThicknessList;
+inline Arr<std::string, 1, 3>& JobThermalResList = vx::gCalc.JobThermalResList;
+inline Arr<std::string, 1, 3>& JobRugosityList = vx::gCalc.JobRugosityList;
+inline Arr<std::string, 1, 3>& JobOptimumTexts = vx::gCalc.JobOptimumTexts;
+inline Arr<std::int32_t, 1, 14>& AutomatResultValues = vx::gCalc.AutomatResultValues;
+inline std::uint8_t& ResultsValid = vx::gCalc.ResultsValid;
+inline std::uint8_t& FullRun = vx::gCalc.FullRun;

@@ -1,0 +1,130 @@
+#pragma once
+// A Pascal-bounded array whose elements are allocated on first write.
+//
+// The calculation record holds 124 cases, each with room for 951 flue and
+// 951 air sections, 186 items and 96 evaluated item values per quantity. A
+// real installation uses a few dozen sections and items, and a one-boiler
+// project only a handful. Allocating the whole record up front would take
+// about 170 MB and clearing it before every run several milliseconds, so the
+// storage is kept in chunks that come into being the first time an element of
+// the chunk is written.
+//
+// Behaviour is that of a zero-filled Arr<T, Lo, Hi>: every index Lo..Hi may
+// be read and written, an index outside throws vx::index_error, an element
+// never written reads as T{}. References stay valid until clear() (chunks
+// never move). clear() gives every element back its T{} state by releasing
+// the chunks, so its cost follows what a run used, not the declared bounds.
+#include "core/base/arr.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+namespace vx {
+
+template <typename T, int Lo, int Hi, int Chunk = 16>
+class LazyArr {
+    static_assert(Hi >= Lo, "empty Pascal array");
+    static_assert(Chunk > 0);
+
+public:
+    static constexpr int lo = Lo;
+    static constexpr int hi = Hi;
+    static constexpr std::size_t count = static_cast<std::size_t>(Hi - Lo + 1);
+    static constexpr std::size_t chunk_count = (count + Chunk - 1) / Chunk;
+
+    LazyArr() = default;
+    LazyArr(const LazyArr& o) { copy_from(o); }
+    LazyArr& operator=(const LazyArr& o)
+    {
+        if (this != &o) {
+            clear();
+            copy_from(o);
+        }
+        return *this;
+    }
+    LazyArr(LazyArr&&) noexcept = default;
+    LazyArr& operator=(LazyArr&&) noexcept = default;
+
+    static constexpr bool in_range(long i) noexcept { return i >= Lo && i <= Hi; }
+
+    T& operator[](long i)
+    {
+        if (!in_range(i)) throw_index_error(i, Lo, Hi);
+        const auto off = static_cast<std::size_t>(i - Lo);
+        auto& c = chunks_[off / Chunk];
+        if (!c) c = std::make_unique<T[]>(Chunk); // value-initialised: zeros
+        return c[off % Chunk];
+    }
+    const T& operator[](long i) const
+    {
+        if (!in_range(i)) throw_index_error(i, Lo, Hi);
+        const auto off = static_cast<std::size_t>(i - Lo);
+        const auto& c = chunks_[off / Chunk];
+        return c ? c[off % Chunk] : zero();
+    }
+
+    // Back to all elements T{}.
+    void clear() noexcept
+    {
+        for (auto& c : chunks_) c.reset();
+    }
+    // Whether element i has storage (was written, or shares a chunk with one).
+    bool allocated(long i) const noexcept
+    {
+        return in_range(i) && chunks_[static_cast<std::size_t>(i - Lo) / Chunk] != nullptr;
+    }
+    std::size_t allocated_chunks() const noexcept
+    {
+        std::size_t n = 0;
+        for (const auto& c : chunks_) n += c ? 1 : 0;
+        return n;
+    }
+    static constexpr std::size_t chunk_bytes() noexcept { return sizeof(T) * Chunk; }
+
+    // Visits every element that has storage with its index.
+    template <typename F>
+    void for_each_allocated(F&& f)
+    {
+        for (std::size_t k = 0; k < chunk_count; ++k) {
+            if (!chunks_[k]) continue;
+            for (std::size_t j = 0; j < static_cast<std::size_t>(Chunk); ++j) {
+                const std::size_t off = k * Chunk + j;
+                if (off >= count) break;
+                f(static_cast<long>(off) + Lo, chunks_[k][j]);
+            }
+        }
+    }
+    template <typename F>
+    void for_each_allocated(F&& f) const
+    {
+        for (std::size_t k = 0; k < chunk_count; ++k) {
+            if (!chunks_[k]) continue;
+            for (std::size_t j = 0; j < static_cast<std::size_t>(Chunk); ++j) {
+                const std::size_t off = k * Chunk + j;
+                if (off >= count) break;
+                f(static_cast<long>(off) + Lo, static_cast<const T&>(chunks_[k][j]));
+            }
+        }
+    }
+
+private:
+    static const T& zero()
+    {
+        static const T z{};
+        return z;
+    }
+    void copy_from(const LazyArr& o)
+    {
+        for (std::size_t k = 0; k < chunk_count; ++k) {
+            if (!o.chunks_[k]) continue;
+            chunks_[k] = std::make_unique<T[]>(Chunk);
+            for (std::size_t j = 0; j < static_cast<std::size_t>(Chunk); ++j)
+                chunks_[k][j] = o.chunks_[k][j];
+        }
+    }
+
+    std::array<std::unique_ptr<T[]>, chunk_count> chunks_{};
+};
+
+} // namespace vx

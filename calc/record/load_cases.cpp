@@ -1,0 +1,165 @@
+#include "calc/record/load_cases.h"
+
+#include "calc/geometry/item_lengths.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/products/product_cross_sections.h"
+#include "calc/record/calc_data.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "core/records/working_records.h"
+
+namespace {
+// Pipe-in-shaft product with two cross-sections and the given annular-gap
+// material on chimney section c.
+bool pipe_in_shaft_with_gap(int c, int gapMaterial)
+{
+    const int p = f_SManSetOfLetter(c);
+    if (p < 0 || p > 95) return false;
+    return f_AKManTwoSections(p) && EDaten.AKManE[p].RiSpaMatE.Code == gapMaterial;
+}
+bool efb_case_in_range(int c) { return c >= 0 && c <= 15; }
+} // namespace
+
+int f_SystemType()
+{
+    if (f_IsIndustrial()) return 2;
+    if (f_NormSeries2()) {
+        if (pipe_in_shaft_with_gap(1, 530)) return 5;
+        if (pipe_in_shaft_with_gap(f_SchoSectionCount(), 520)) return 4;
+        return 1;
+    }
+    if (f_WetOperation(-1)) {
+        if (!f_PositivePressureOperation()) return 3;
+        const auto& k = EDaten.KonzepE;
+        if (k.LageVerlauf.Code == 2) return 6;
+        if (k.Luftfuehrung.Code == 21 || k.Luftfuehrung.Code == 26) return 5;
+        return 4;
+    }
+    return 1;
+}
+
+int f_CaseLoadIndex(int c, int w)
+{
+    int li;
+    if (f_IsEFBCalc()) {
+        li = (c & 1) ? 1 : 2;
+    } else if (c >= 0 && c <= 3) {
+        static constexpr int base[] = {1, 2, 1, 0};
+        li = base[c];
+    } else {
+        const int t = c % 4, k = c / 4;
+        li = (t == 1) ? 1 : (t == 3) ? (w == k ? 1 : 2) : 2;
+    }
+    // A heat generator without minimal load computes its nominal load instead.
+    if (li == 1 && w > 0 && !f_HeaterHasMinLoad(f_WerzSetOfLetter(w))) li = 2;
+    return li;
+}
+
+bool f_WerzActiveInCase(int c, int w)
+{
+    if (!f_WerzIsConnected(w)) return false;
+    if (f_WerzCount() == 1) return true;
+    if (c >= 0 && c <= 2) return true;
+    if (c == 3 || c < 0) return false;
+    const int t = c % 4, k = c / 4;
+    if (t <= 1) return w == k;
+    if (t == 2) return w != k;
+    return true;
+}
+
+int f_CaseVorhSIndex(int c) { return f_CaseVorhSVariant(c) ? 1 : 2; }
+
+int f_CaseNLMode(int c)
+{
+    if (f_IsEFBCalc()) return (c & 2) ? 1 : 0;
+    return (f_NLVActive() && f_NLVOnConnectedPath()) ? 1 : 0;
+}
+
+bool f_CaseMBVariant(int c) { return f_IsEFBCalc() ? (c & 8) != 0 : c == 0; }
+int f_CaseIsMBVariant(int c) { return f_CaseMBVariant(c) ? 1 : 0; }
+bool f_CaseWithNL(int c) { return f_CaseNLMode(c) == 1; }
+bool f_CaseVorhSVariant(int c) { return f_IsEFBCalc() && (c & 4) != 0; }
+
+bool f_CalcMinLoadCases() { return f_AnyWerzMinLoad() && CommonData3.BerAuchMinLast.Code == 2; }
+
+int f_FirstActiveResultType()
+{
+    if (!f_IsEFBCalc()) return 0;
+    for (int t : {1, 0, 3, 2})
+        if (f_ResultTypeActive(t)) return t;
+    return 0;
+}
+
+bool f_CaseAllZero(int c)
+{
+    // Read through a const view: asking must not allocate case storage.
+    const TBDaten& b = BDaten;
+    const auto& supplyAir = b.Ber[c].ItemErg[5];
+    for (int a = 1; a <= 95; ++a) {
+        const double v = supplyAir[a];
+        if (!f_IsUndefined(v) && v != 0.0) return false;
+    }
+    return true;
+}
+
+int f_NLCaseMode()
+{
+    if (!f_IsEFBCalc()) return 1;
+    return f_NLVActive() ? 2 : 0;
+}
+
+int f_CaseFromTypeLoad(int resultType, int load) { return 2 * resultType + (load == 1 ? 1 : 0); }
+int f_ResultTypeOfCase(int c) { return c / 2; }
+
+bool f_CaseActive(int c)
+{
+    if (f_IsEFBCalc()) {
+        if (!efb_case_in_range(c)) return false;
+        const bool loadAllowed = !(c & 1) || f_CalcMinLoadCases();
+        if (!loadAllowed) return false;
+        if (c & 2) {
+            if (!f_NLVActive()) return false;
+        } else if (f_NLVActive() && CommonData3.BerAuchOhneNL.Code != 2) {
+            return false;
+        }
+        if (c & 4) {
+            // The existing shaft can only be computed when every chimney
+            // product is a shaft with a flue inside it.
+            if (!f_AllSchoProductsShaftCat5() || CommonData3.BerAuchVorhS.Code != 2) return false;
+        }
+        return true;
+    }
+    if (c < 0 || c > 4 * f_WerzCount() + 3) return false;
+    if (c == 0 || c == 1) return true;
+    if (c == 2) return f_CalcMinLoadCases();
+    if (c == 3) return false;
+    if (f_WerzCount() == 1) return false;
+    switch (c % 4) {
+    case 0: return true;
+    case 1: return f_CalcMinLoadCases();
+    default: return f_MultiPosPressure();
+    }
+}
+
+bool f_ResultTypeActive(int t)
+{
+    if (f_IsEFBCalc()) return t >= 0 && f_CaseActive(2 * t);
+    const bool several = f_WerzCount() > 1;
+    switch (t) {
+    case 0: case 1: return true;
+    case 2: return f_CalcMinLoadCases();
+    case 3: return several;
+    case 4: return several && f_CalcMinLoadCases();
+    case 5: return f_ColdLengthRuleOK(0);
+    case 6: return f_NegativePressureSystem();
+    case 7: return f_NormSeries1Chosen2();
+    case 8: return f_NormSeries1Chosen();
+    case 9: return f_NormIndustrialSeries2();
+    case 10: case 11: return f_MultiPosPressure();
+    case 12: return f_OperatingPressureCheck() && !f_AllWerzC10BW();
+    case 15: return f_BackflowCheck() && !f_AllWerzC10BW();
+    default: return false;
+    }
+}

@@ -1,0 +1,3 @@
+#include "heaters/interim_heater_page.h"
+
+int f_CurrentHeaterPageWerz() { return vx::gInterimHeaterPage.CurrentWerz; }

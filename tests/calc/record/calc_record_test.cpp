@@ -1,0 +1,192 @@
+#include "calc/record/calc_data.h"
+#include "calc/record/lazy_arr.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Cell {
+    double x = 0;
+    int n = 0;
+};
+
+TEST(LazyArr, BehavesLikeAZeroFilledPascalArray)
+{
+    vx::LazyArr<Cell, 0, 950, 16> a;
+    const auto& ca = a;
+    // Reading any index in range gives zeros and allocates nothing.
+    EXPECT_EQ(ca[0].x, 0.0);
+    EXPECT_EQ(ca[950].n, 0);
+    EXPECT_EQ(a.allocated_chunks(), 0u);
+    // Bounds are checked on both paths.
+    EXPECT_THROW(a[951], vx::index_error);
+    EXPECT_THROW(a[-1], vx::index_error);
+    EXPECT_THROW(ca[951], vx::index_error);
+    // Writing allocates only the chunk of the index; neighbours read zero.
+    a[300].x = 3.5;
+    EXPECT_EQ(a.allocated_chunks(), 1u);
+    EXPECT_EQ(ca[300].x, 3.5);
+    EXPECT_EQ(ca[301].x, 0.0);
+    EXPECT_EQ(ca[100].x, 0.0);
+}
+
+TEST(LazyArr, ReferencesSurviveLaterWritesAndClearRestoresZeros)
+{
+    vx::LazyArr<Cell, 1, 30, 8> a;
+    Cell& first = a[1];
+    first.n = 7;
+    for (int i = 2; i <= 30; ++i) a[i].n = i; // other chunks come into being
+    EXPECT_EQ(first.n, 7);
+    EXPECT_EQ(&first, &a[1]);
+    a.clear();
+    EXPECT_EQ(a.allocated_chunks(), 0u);
+    for (int i = 1; i <= 30; ++i) EXPECT_EQ(std::as_const(a)[i].n, 0) << i;
+}
+
+TEST(LazyArr, CopyIsDeep)
+{
+    vx::LazyArr<Cell, 0, 95, 16> a;
+    a[40].x = 1.0;
+    vx::LazyArr<Cell, 0, 95, 16> b = a;
+    b[40].x = 2.0;
+    b[90].x = 9.0;
+    EXPECT_EQ(a[40].x, 1.0);
+    EXPECT_EQ(std::as_const(a)[90].x, 0.0);
+    a = b;
+    EXPECT_EQ(a[90].x, 9.0);
+    a[90].x = 4.0;
+    EXPECT_EQ(b[90].x, 9.0);
+}
+
+class CalcRecord : public ::testing::Test {
+protected:
+    void SetUp() override { vx::reset_calc_state(); }
+    void TearDown() override { vx::reset_calc_state(); }
+};
+
+TEST_F(CalcRecord, IndexRangesOfTheCasesSectionsAndItems)
+{
+    TBer& b = BDaten.Ber[123];
+    EXPECT_THROW(BDaten.Ber[124], vx::index_error);
+    EXPECT_NO_THROW(b.A[950]);
+    EXPECT_NO_THROW(b.L[950]);
+    EXPECT_THROW(b.A[951], vx::index_error);
+    EXPECT_NO_THROW(b.ItemL[185]);
+    EXPECT_THROW(b.ItemL[186], vx::index_error);
+    EXPECT_NO_THROW(b.Item[95]);
+    EXPECT_THROW(b.Item[96], vx::index_error);
+    EXPECT_NO_THROW(b.ItemErg[19][95]);
+    EXPECT_THROW(b.ItemErg[20], vx::index_error);
+    EXPECT_THROW(b.ItemNote[8], vx::index_error);
+    EXPECT_NO_THROW(b.Inlet[30].mW[2]);
+    EXPECT_THROW(b.Inlet[0], vx::index_error);
+    EXPECT_NO_THROW(BDaten.LvbB[30].RaumDruck[123]);
+    EXPECT_EQ(BDaten.Kopf.count, 10u);
+}
+
+TEST_F(CalcRecord, ClearBeforeARunEmptiesCasesAndInletChecksButNotTheNetworkResults)
+{
+    BDaten.Fehler = 1;
+    BDaten.Kopf[1] = 288;
+    BDaten.Ber[15].A[3].TM[1] = 400;
+    BDaten.Ber[15].Berechnet = 1;
+    BDaten.Ber[0].ItemErg[5][7] = 2.5;
+    BDaten.MoistureFlag = BDaten.IcingFlag = 1;
+    BDaten.BetrDruck(30, 2) = 50;
+    BDaten.RueckstromNote(1, 0) = -1;
+    BDaten.SKVStatus = 2;
+    BDaten.SKVWert = "80";
+    BDaten.VEVGrenze = "75";
+    BDaten.AirFlowRangeState = 21;
+    BDaten.LvbB[3].dPL = 4.0;
+    BDaten.SummaryValues.Werte[1] = 9.0;
+
+    vx::clear_calc_record(BDaten);
+
+    const TBDaten& b = BDaten;
+    EXPECT_EQ(b.Fehler, 0);
+    EXPECT_EQ(b.Kopf[1], 0.0);
+    EXPECT_EQ(b.Ber[15].A[3].TM[1], 0.0);
+    EXPECT_EQ(b.Ber[15].Berechnet, 0);
+    EXPECT_EQ(b.Ber[0].ItemErg[5][7], 0.0);
+    EXPECT_EQ(b.Ber.allocated_chunks(), 0u);
+    EXPECT_EQ(b.MoistureFlag + b.IcingFlag, 0);
+    EXPECT_EQ(b.BetrDruck(30, 2), 0.0);
+    EXPECT_EQ(b.RueckstromNote(1, 0), 0);
+    EXPECT_EQ(b.SKVStatus, 0);
+    EXPECT_TRUE(b.SKVWert.empty());
+    EXPECT_TRUE(b.VEVGrenze.empty());
+    EXPECT_EQ(b.AirFlowRangeState, 0);
+    // Written by the combustion-air calculation and the result tables.
+    EXPECT_EQ(b.LvbB[3].dPL, 4.0);
+    EXPECT_EQ(b.SummaryValues.Werte[1], 9.0);
+}
+
+TEST_F(CalcRecord, TwinCopyOfACaseIsIndependent)
+{
+    BDaten.Ber[2].A[1].m = 0.01;
+    BDaten.Ber[2].A[1].Text = "x";
+    BDaten.Ber[0] = BDaten.Ber[2];
+    BDaten.Ber[2].A[1].m = 0.02;
+    EXPECT_EQ(BDaten.Ber[0].A[1].m, 0.01);
+    EXPECT_EQ(BDaten.Ber[0].A[1].Text, "x");
+}
+
+TEST_F(CalcRecord, StartValuesOfTheSelectionVariables)
+{
+    ResultChoice.Code = 5;
+    LvbDuctChoice[2].Text = "3";
+    vx::reset_calc_state();
+    EXPECT_EQ(LvbResultChoice.Code, 99);
+    EXPECT_EQ(ResultChoice.Code, 1000);
+    EXPECT_EQ(ResultLoadChoice.Code, 2);
+    EXPECT_EQ(ResultPageSelect.Code, 1);
+    for (const TAuswahl* a : {&LvbResultChoice, &ResultChoice, &ResultLoadChoice, &ResultPageSelect}) {
+        EXPECT_EQ(a->Kind, 'A');
+        EXPECT_EQ(a->State, 0);
+        EXPECT_TRUE(a->Text.empty());
+    }
+    for (const auto& d : LvbDuctChoice) {
+        EXPECT_EQ(d.Code, 1);
+        EXPECT_EQ(d.Text, "1");
+    }
+    // The unit's initialization gives the same values again.
+    ResultLoadChoice.Code = 1;
+    P_InitCalcDataUnit();
+    EXPECT_EQ(ResultLoadChoice.Code, 2);
+}
+
+TEST_F(CalcRecord, FinalizationReleasesTheTexts)
+{
+    StalledCases = "12";
+    JobValues[95] = "v";
+    JobRugosityList[3] = "0.001";
+    BDaten.Ber[1].A[1].Text = "t";
+    P_FinCalcDataUnit();
+    EXPECT_TRUE(StalledCases.empty());
+    EXPECT_TRUE(JobValues[95].empty());
+    EXPECT_TRUE(JobRugosityList[3].empty());
+    EXPECT_TRUE(std::as_const(BDaten).Ber[1].A[1].Text.empty());
+}
+
+// A large project: 30 heat generators, 186 items, 200 sections in every one
+// of the 124 cases, each case computed.
+TEST_F(CalcRecord, LargeProjectStaysFarBelowOneHundredMegabytes)
+{
+    for (int c = 0; c <= 123; ++c) {
+        TBer& b = BDaten.Ber[c];
+        for (int w = 1; w <= 30; ++w) b.Inlet[w].mW[2] = b.WerzErg[w].mWerz = b.WerzZubehoer[w].m = 1;
+        for (int a = 0; a <= 185; ++a) {
+            b.ItemL[a].A = b.ItemWandL[a].Dha = 1;
+            if (a <= 95) {
+                b.Item[a].A = b.ItemWand[a].Dha = 1;
+                for (int k = 0; k <= 19; ++k) b.ItemErg[k][a] = 1;
+                for (int k = 0; k <= 7; ++k) b.ItemNote[k][a] = 1;
+            }
+        }
+        for (int s = 0; s <= 200; ++s) b.A[s].m = b.L[s].m = b.Abschnitt[s].Item = b.LAbschnitt[s].Item = 1;
+    }
+    EXPECT_LT(vx::calc_record_bytes(BDaten), 100u * 1024 * 1024);
+}
+
+} // namespace

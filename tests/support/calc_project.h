@@ -1,0 +1,87 @@
+#pragma once
+// Small projects for the engine tests, built directly in the working records.
+#include "calc/record/calc_data.h"
+#include "chimney/interim_accessories.h"
+#include "core/numbers/number_text.h"
+#include "core/records/working_records.h"
+#include "exchange/interim_automation.h"
+#include "heaters/interim_heater_page.h"
+#include "modules/interim_soot_fire.h"
+#include "shell/interim_edition.h"
+
+#include <string>
+
+namespace vx::test {
+
+// Every global the engine's predicates read, back to program start.
+inline void reset_engine_globals()
+{
+    reset_working_records();
+    reset_calc_state();
+    reset_interim_edition();
+    reset_interim_automation();
+    reset_interim_soot_fire();
+    reset_interim_heater_page();
+}
+
+// Norm settings of the given series (1 or 2) for all four lists.
+inline void set_norm_series(int series)
+{
+    const int x = series * 100;
+    CommonData2.NormEFB[1].Code = x + 11;
+    CommonData2.NormEFB[2].Code = x + 21;
+    CommonData2.NormMFB[1].Code = x + 12;
+    CommonData2.NormMFB[2].Code = x + 22;
+}
+
+inline std::string letters(int from, int to)
+{
+    std::string s;
+    for (int i = from; i <= to; ++i) s += f_DigitChar(i);
+    return s;
+}
+
+// One strand of kind 1 with n heat generators (each its own data set, all
+// connected, negative pressure, no minimal load), d = 1, one chimney section
+// with its own product set, a domestic installation after the second norm
+// series, computed by the single-inlet method when n = 1.
+inline void make_project(int n)
+{
+    reset_engine_globals();
+    auto& k = EDaten.KonzepE;
+    k.xAnzE.Code = 1;
+    k.AnzWiE[1].Code = 100 + n;
+    k.VerbSubAbs[1].Code = 1;
+    k.SchoSubAbs.Code = 1;
+    k.HausIndustrie.Code = 1;
+    k.Betriebsweise.Code = 1;
+    k.BetriebsweiseW.Code = 1;
+    k.LageVerlauf.Code = 1;
+    k.Luftfuehrung.Code = 11;
+    auto& e2b = EDaten.E2B;
+    e2b.WerzEN = n;
+    for (int w = 1; w <= n; ++w) {
+        e2b.WerzES[w].Text = std::string(1, f_DigitChar(w));
+        EDaten.WerzIstAngeschlossen[w].Code = 2;
+        auto& we = EDaten.WerzE[w];
+        we.Kategorie.Code = 30;
+        we.Brennstoff.Code = 20;
+        we.QNminAngegeben.Code = 1;
+        for (int l = 1; l <= 2; ++l) we.PW[l].Value = 5.0;
+        we.QN[2].Value = 20.0;
+    }
+    e2b.SManEN = 1;
+    e2b.SManES[1].Text = "1";
+    EDaten.AKManE[1].Kategorie.Code = 1000;
+    EDaten.AKManE[1].NPH.Code = 30;
+    EDaten.AKManE[1].FU.Code = 1;
+    EDaten.VerbstVorhanden.Code = 2;
+    CommonData3.BerEfbAlsEfb.Code = 2;
+    CommonData3.BerAuchMinLast.Code = 2;
+    CommonData3.BerAuchOhneNL.Code = 1;
+    CommonData3.BerAuchVorhS.Code = 1;
+    CommonData0.HGeo.Value = 200.0;
+    set_norm_series(2);
+}
+
+} // namespace vx::test
