@@ -5,7 +5,8 @@
 #include "core/datafiles/scrambler.h"
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
-#include "core/text/interim_text_helpers.h"
+#include "core/text/text_case.h"
+#include "core/text/text_helpers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -131,7 +132,7 @@ bool compile_line_list(int row, const TStringList& src, std::FILE* data)
     std::size_t lineNo = 0;
     for (const auto& raw : src) {
         ++lineNo;
-        std::string line = f_Trim(raw);
+        std::string line = vx::trim_blanks(raw);
         if (line.empty()) continue;
         // A message whose texts stand on lines of their own: the lines after
         // its first one carry only language columns, which the reader appends
@@ -242,7 +243,7 @@ void P_CompileDataFileRows(int row, const std::string& baseName, const std::stri
     const std::string sourceName = baseName + std::string(r.SourceExt);
     const std::string dataName = baseName + std::string(r.DataExt);
     const bool indexed = !r.IndexExt.empty();
-    const std::string ext = f_UpperCase(r.SourceExt);
+    const std::string ext = vx::cp1252_upper(r.SourceExt);
     const SourceKind kind = ext == ".RTF" ? SourceKind::Rtf : ext == ".CSV" ? SourceKind::Csv : SourceKind::Txt;
 
     const std::string sourcePath = f_JoinPath(sourceFolder, sourceName);

@@ -4,7 +4,8 @@
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
 #include "core/records/interim_user_cfg.h"
-#include "core/text/interim_text_helpers.h"
+#include "core/text/text_case.h"
+#include "core/text/text_helpers.h"
 #include "texts/interim_info_texts.h"
 #include "texts/table/markup.h"
 
@@ -65,7 +66,7 @@ std::string resolve_pattern(std::string_view pattern, std::string_view language)
 // A decimal integer, blanks around it allowed; false for anything else.
 bool parse_int(const std::string& text, std::int64_t& value)
 {
-    const std::string t = f_Trim(text);
+    const std::string t = vx::trim_blanks(text);
     if (t.empty()) return false;
     const char* b = t.data();
     const char* e = t.data() + t.size();
@@ -234,14 +235,14 @@ bool f_LoadMldFile(const std::string& fileName, TStringList& list, bool unscramb
         if (line.empty() || line.front() != ';') continue;
         line.erase(0, 1);
         if (line.empty()) continue;
-        const std::string id = f_Trim(f_CutToken(line, ";"));
-        const std::string sound = f_Trim(f_CutToken(line, ";"));
-        const std::string german = f_Trim(f_CutToken(line, ";"));
-        const std::string english = f_Trim(f_CutToken(line, ";"));
+        const std::string id = vx::trim_blanks(f_CutToken(line, ";"));
+        const std::string sound = vx::trim_blanks(f_CutToken(line, ";"));
+        const std::string german = vx::trim_blanks(f_CutToken(line, ";"));
+        const std::string english = vx::trim_blanks(f_CutToken(line, ";"));
         std::string rest = english + ";" + line;
         std::string text = german;
         if (language > 1)
-            for (int k = 1; k <= language - 1; ++k) text = f_Trim(f_CutToken(rest, ";"));
+            for (int k = 1; k <= language - 1; ++k) text = vx::trim_blanks(f_CutToken(rest, ";"));
         if (is_missing_text(text)) text = english;
         if (is_missing_text(text)) text = german;
         list.push_back(id + ";" + sound + ";" + text);

@@ -4,7 +4,8 @@
 #include "core/datafiles/data_files.h"
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
-#include "core/text/interim_text_helpers.h"
+#include "core/text/text_case.h"
+#include "core/text/text_helpers.h"
 #include "exchange/interim_automat.h"
 #include "platform/system/files.h"
 #include "shell/interim_shell_notices.h"
@@ -20,7 +21,7 @@ constexpr const char* kDoneFile = "OEM_FileListDone.csv";
 
 bool whole_number(const std::string& text, long long& value)
 {
-    const std::string t = f_Trim(text);
+    const std::string t = vx::trim_blanks(text);
     if (t.empty()) return false;
     const auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
     return ec == std::errc{} && p == t.data() + t.size();
@@ -36,7 +37,7 @@ bool stays_inside(const std::string& name)
     while (start <= name.size()) {
         const auto end = name.find_first_of("/\\", start);
         const std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (f_Trim(part) == "..") return false;
+        if (vx::trim_blanks(part) == "..") return false;
         if (end == std::string::npos) break;
         start = end + 1;
     }
@@ -76,8 +77,8 @@ void P_CopyOEMFiles()
         if (!f_CutToken(rest, ";").empty()) continue; // title or comment line
         const std::string sourceName = f_CutToken(rest, ";");
         const std::string targetName = f_CutToken(rest, ";");
-        const std::string languages = f_UpperCase(f_CutToken(rest, ";"));
-        const std::string sets = f_UpperCase(f_CutToken(rest, ";"));
+        const std::string languages = vx::cp1252_upper(f_CutToken(rest, ";"));
+        const std::string sets = vx::cp1252_upper(f_CutToken(rest, ";"));
         f_CutToken(rest, ";");
         f_CutToken(rest, ";");
         long long version = 0;
@@ -86,12 +87,12 @@ void P_CopyOEMFiles()
 
         const std::string source = f_OemPath(sourceName);
         const std::string target = f_CommonDataPath(targetName, true);
-        const std::string targetUpper = f_UpperCase(target);
+        const std::string targetUpper = vx::cp1252_upper(target);
         long long recorded = 0;
         auto found = record.end();
         for (auto it = record.begin(); it != record.end(); ++it) {
             std::string fields = *it;
-            if (f_UpperCase(f_CutToken(fields, ";")) != targetUpper) continue;
+            if (vx::cp1252_upper(f_CutToken(fields, ";")) != targetUpper) continue;
             if (!whole_number(f_CutToken(fields, ";"), recorded)) recorded = 0;
             found = it;
             break;

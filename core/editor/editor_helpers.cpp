@@ -1,7 +1,8 @@
 #include "core/editor/editor_helpers.h"
 
 #include "core/datafiles/data_files.h"
-#include "core/text/interim_text_helpers.h"
+#include "core/text/text_case.h"
+#include "core/text/text_helpers.h"
 #include "texts/interim_info_texts.h"
 
 #include <cmath>
@@ -72,7 +73,7 @@ bool f_EditorHasLines(const TMultiLineEdit& control)
 bool f_AddressHasData(const TAdresse& address)
 {
     std::size_t total = 0;
-    for (int k = 1; k <= 5; ++k) total += f_Trim(address.Item[k].Text).size();
+    for (int k = 1; k <= 5; ++k) total += vx::trim_blanks(address.Item[k].Text).size();
     return total > 0;
 }
 

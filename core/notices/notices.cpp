@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/text/interim_text_helpers.h"
+#include "core/text/text_case.h"
+#include "core/text/text_helpers.h"
 #include "exchange/interim_automat.h"
 #include "shell/interim_shell_notices.h"
 #include "texts/messages/messages.h"
@@ -144,7 +145,7 @@ std::string f_HinweisExportText(std::int32_t excluded)
             line = ";" + identity;
             if (!h.Arguments[k].empty()) line += ";" + h.Arguments[k];
         }
-        const std::string key = f_UpperCase(identity);
+        const std::string key = vx::cp1252_upper(identity);
         if (std::find(seen.begin(), seen.end(), key) != seen.end()) continue;
         seen.push_back(key);
         if (!items.empty()) items.push_back("\r\n");

@@ -171,3 +171,25 @@ TEST_F(DataFileReader, MapFileMarksMaintenanceInstallation)
     write("vorbex.map", "");
     EXPECT_TRUE(f_MapFileExists());
 }
+
+// Damaged index files of every kind read as "not found" or as a block within
+// the data file; nothing escapes to the caller.
+TEST_F(DataFileReader, RandomIndexFilesNeverFailTheCaller)
+{
+    write("vbx_NLV.TX$", std::string(64, 'd'));
+    std::mt19937 rng(7);
+    const std::string alphabet = "0123456789;;;--+ x\r\n99999999999999999999";
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1), len(0, 80);
+    for (int round = 0; round < 100; ++round) {
+        std::string index;
+        for (std::size_t n = len(rng); n > 0; --n) index += alphabet[pick(rng)];
+        write("vbx_NLV.IDX", index);
+        f_CloseDataFile(7);
+        if (!f_OpenDataFile(7)) continue;
+        for (std::int64_t id : {0, 1, 5, 9, -1}) {
+            std::string block;
+            EXPECT_NO_THROW(f_ReadDataFileRecord(7, id, block)) << index;
+            EXPECT_LE(block.size(), 64u);
+        }
+    }
+}

@@ -1,0 +1,181 @@
+#include "calc/predicates/norm_options.h"
+
+#include "support/calc_project.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vx::test::make_project;
+
+class NormOptions : public ::testing::Test {
+protected:
+    void TearDown() override { vx::test::reset_engine_globals(); }
+};
+
+// Each norm code holds only in its own method and installation kind.
+TEST_F(NormOptions, NormCodesByMethodAndInstallation)
+{
+    struct Row {
+        int heaters;     // 1: single-inlet method, 2: multi-inlet method
+        bool industrial;
+        int series;
+        bool s1, s2, ind2;
+    };
+    const Row rows[] = {
+        {1, false, 1, true, false, false}, {1, false, 2, false, true, false},
+        {1, true, 2, false, true, true},   {2, false, 1, true, false, false},
+        {2, false, 2, false, true, false}, {2, true, 1, true, false, false},
+        {2, true, 2, false, true, true},
+    };
+    for (const Row& r : rows) {
+        make_project(r.heaters);
+        EDaten.KonzepE.HausIndustrie.Code = r.industrial ? 2 : 1;
+        vx::test::set_norm_series(r.series);
+        SCOPED_TRACE(testing::Message() << r.heaters << " " << r.industrial << " " << r.series);
+        EXPECT_EQ(f_NormSeries1(), r.s1);
+        EXPECT_EQ(f_NormSeries1Chosen(), r.s1);
+        EXPECT_EQ(f_NotNormSeries1(), !r.s1);
+        EXPECT_EQ(f_NormSeries2(), r.s2);
+        EXPECT_EQ(f_NormIndustrialSeries2(), r.ind2);
+        const bool efb = r.heaters == 1, dom = !r.industrial;
+        EXPECT_EQ(f_NormEFB111(), efb && dom && r.series == 1);
+        EXPECT_EQ(f_NormEFB211(), efb && dom && r.series == 2);
+        EXPECT_EQ(f_NormEFB221(), efb && !dom && r.series == 2);
+        EXPECT_EQ(f_NormMFB112(), !efb && dom && r.series == 1);
+        EXPECT_EQ(f_NormMFB212(), !efb && dom && r.series == 2);
+        EXPECT_EQ(f_NormMFB122(), !efb && !dom && r.series == 1);
+        EXPECT_EQ(f_NormMFB222(), !efb && !dom && r.series == 2);
+    }
+}
+
+TEST_F(NormOptions, IndustrialSingleInletNorm121BecomesSeries2)
+{
+    make_project(1);
+    EDaten.KonzepE.HausIndustrie.Code = 2;
+    CommonData2.NormEFB[2].Code = 121;
+    EXPECT_FALSE(f_NormSeries1()); // asks for 121, which first turns it into 221
+    EXPECT_EQ(CommonData2.NormEFB[2].Code, 221);
+    EXPECT_TRUE(f_NormSeries2());
+    EXPECT_FALSE(f_NormEFB121());
+}
+
+TEST_F(NormOptions, PreliminaryVersion2013)
+{
+    make_project(2);
+    CommonData2.UseEN133842Entwurf2013.Code = 2;
+    EXPECT_TRUE(f_UseEN133842Draft()); // 212 with the option
+    CommonData2.NormMFB[1].Code = 112;
+    CommonData2.NormEFB[1].Code = 111;
+    EXPECT_FALSE(f_UseEN133842Draft());
+    // The automation follows its job file alone.
+    AutomatRunning = 1;
+    JobEntwurf2013 = 1;
+    EXPECT_TRUE(f_UseEN133842Draft());
+    vx::test::set_norm_series(2);
+    JobEntwurf2013 = 0;
+    EXPECT_FALSE(f_UseEN133842Draft());
+}
+
+TEST_F(NormOptions, InstallationNormAndEdition)
+{
+    make_project(1);
+    CommonData2.UseAnlagenNorm[2].Code = 2;
+    EXPECT_FALSE(f_AnlagenNormUsed()); // domestic installation asks [1]
+    EDaten.KonzepE.HausIndustrie.Code = 2;
+    EXPECT_TRUE(f_AnlagenNormOn());
+    EXPECT_FALSE(f_AnlagenNormOnAlt());
+    CountryEdition = 1;
+    EXPECT_FALSE(f_AnlagenNormOn());
+    EXPECT_TRUE(f_AnlagenNormOnAlt());
+}
+
+TEST_F(NormOptions, PressureChecksOfSeveralHeatGenerators)
+{
+    make_project(2);
+    EXPECT_TRUE(f_NegativePressureSystem());
+    EXPECT_FALSE(f_NegPressureNormOK()); // 212 is not among the negative-pressure norms
+    vx::test::set_norm_series(1);
+    EXPECT_TRUE(f_NegPressureNormOK());
+    EXPECT_FALSE(f_MultiPosPressure());
+    EDaten.WerzE[2].PW[2].Value = -8.0;
+    EXPECT_FALSE(f_NegPressureNormOK());
+    EXPECT_TRUE(f_MultiPosPressure());
+    EXPECT_FALSE(f_OperatingPressureCheck()); // air routing 11
+    EDaten.KonzepE.Luftfuehrung.Code = 23;
+    EXPECT_TRUE(f_OperatingPressureCheck());
+    EXPECT_TRUE(f_OperatingPressureResult());
+    CommonData1.GutachterMaxBetriebsdruckAuswahl.Code = -1;
+    EXPECT_FALSE(f_OperatingPressureCheck());
+    // Backflow: minimal-load cases and positive-pressure operation.
+    EXPECT_FALSE(f_BackflowCheck());
+    EDaten.WerzE[1].QNminAngegeben.Code = 2;
+    EDaten.KonzepE.Betriebsweise.Code = 2;
+    EXPECT_TRUE(f_BackflowCheck());
+    EXPECT_FALSE(f_PosPressureNormSeries2());
+    vx::test::set_norm_series(2);
+    EXPECT_TRUE(f_PosPressureNormSeries2());
+    EDaten.WerzIstAngeschlossen[1].Code = 1; // only one connected
+    EXPECT_FALSE(f_BackflowCheck());
+    EXPECT_FALSE(f_MultiPosPressure());
+}
+
+TEST_F(NormOptions, DisplaySwitches)
+{
+    make_project(1);
+    EXPECT_FALSE(f_ShowFlowNoise());
+    EDaten.KonzepE.HausIndustrie.Code = 2;
+    EXPECT_TRUE(f_ShowFlowNoise2());
+    EDaten.KonzepE.HausIndustrie.Code = 1;
+
+    CommonData3.DispErgWerzTatWerteEFB.Code = 2;
+    EXPECT_TRUE(f_WerzActualValuesNeg());
+    EXPECT_FALSE(f_WerzActualValuesPos());
+    EXPECT_TRUE(f_ShowWerzActualValuesEFB());
+    EDaten.WerzE[1].PW[1].Value = EDaten.WerzE[1].PW[2].Value = -4.0;
+    EXPECT_TRUE(f_WerzActualValuesPos());
+    vx::gInterimEdition.EditionCode = 90;
+    EXPECT_FALSE(f_WerzActualValuesPos());
+    EXPECT_FALSE(f_ShowWerzActualValuesEFB());
+    vx::gInterimEdition.EditionCode = 0;
+    EDaten.WerzE[1].Vaillant.Text = "1";
+    EXPECT_FALSE(f_ShowWerzActualValuesEFB());
+    EXPECT_FALSE(f_ShowWerzActualValuesMFB());
+    CommonData3.BerEfbAlsEfb.Code = 1;
+    CommonData3.DispErgWerzTatWerteMFB.Code = 2;
+    EXPECT_TRUE(f_ShowWerzActualValuesMFB());
+    EXPECT_TRUE(f_GradePressureCondition());
+    EXPECT_FALSE(f_GradeCondition6());
+}
+
+TEST_F(NormOptions, MinimumVelocityRule)
+{
+    make_project(1);
+    EDaten.WerzE[1].QNminAngegeben.Code = 2;
+    EXPECT_FALSE(f_UseWminRule(1));
+    CommonData3.UseWminNachSVA.Code = 2;
+    EXPECT_TRUE(f_UseWminRule(1)); // minimal load of heat generator 1
+    EXPECT_FALSE(f_UseWminRule(0));
+    CommonData3.UseWminNachDIN4705A1.Code = 2;
+    EDaten.KonzepE.BetriebsweiseW.Code = 2;
+    EXPECT_TRUE(f_UseWminRule(0)); // wet operation
+    EDaten.KonzepE.HausIndustrie.Code = 2;
+    EXPECT_FALSE(f_UseWminRule(1));
+}
+
+TEST_F(NormOptions, ExpertOptions)
+{
+    make_project(1);
+    CommonData1.GutachterMaxBetriebsdruck.Value = 200.0;
+    CommonData1.GutachterWerzFreieKategorie.Code = 2;
+    CommonData1.GutachterZuluftFensterOeffnungenAddierbar.Code = 2;
+    EXPECT_EQ(f_GutachterMaxPressure(), 200.0);
+    EXPECT_TRUE(f_GutachterFreeKategorie());
+    EXPECT_TRUE(f_GutachterWindowsAddable());
+    EXPECT_FALSE(f_GutachterWindowsAbove35kW());
+    EXPECT_FALSE(f_GutachterWerzConstMass(1));
+    CommonData3.BerEfbAlsEfb.Code = 1;
+    EXPECT_FALSE(f_GutachterFreeKategorie()); // single-inlet calculation only
+}
+
+} // namespace
