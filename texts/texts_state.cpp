@@ -1,7 +1,7 @@
 #include "texts/texts_state.h"
 
 #include "core/datafiles/data_files.h"
-#include "core/records/interim_user_cfg.h"
+#include "core/records/working_records.h"
 
 namespace vx {
 void reset_texts_state() { gTexts = TTextsState{}; }

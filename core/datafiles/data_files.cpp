@@ -3,7 +3,7 @@
 #include "core/datafiles/scrambler.h"
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
-#include "core/records/interim_user_cfg.h"
+#include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "texts/interim_info_texts.h"

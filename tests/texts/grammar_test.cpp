@@ -1,4 +1,4 @@
-#include "core/records/interim_user_cfg.h"
+#include "core/records/working_records.h"
 #include "calc/interim_term_predicates.h"
 #include "core/base/cp1252.h"
 #include "texts/table/grammar.h"

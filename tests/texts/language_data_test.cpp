@@ -7,7 +7,7 @@
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
-#include "core/records/interim_user_cfg.h"
+#include "core/records/working_records.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"

@@ -1,5 +1,5 @@
 #include "calc/interim_predicates.h"
-#include "core/records/interim_user_cfg.h"
+#include "core/records/working_records.h"
 #include "shell/interim_shell.h"
 #include "texts/messages/messages.h"
 #include "texts/testing/synthetic_texts.h"

@@ -1,5 +1,5 @@
 #include "calc/interim_predicates.h"
-#include "core/records/interim_user_cfg.h"
+#include "core/records/working_records.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 

@@ -5,7 +5,7 @@
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
-#include "core/records/interim_user_cfg.h"
+#include "core/records/working_records.h"
 
 #include <gtest/gtest.h>
 

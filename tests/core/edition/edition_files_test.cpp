@@ -4,7 +4,7 @@
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
-#include "core/records/interim_user_cfg.h"
+#include "core/records/working_records.h"
 #include "exchange/interim_automat.h"
 #include "shell/interim_shell_notices.h"
 #include "texts/testing/synthetic_texts.h"
