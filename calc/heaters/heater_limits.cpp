@@ -9,7 +9,7 @@
 #include "calc/products/interim_product_sizes.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/topology/installation_topology.h"
-#include "calc/topology/letter_sets.h"
+#include "calc/topology/interim_air_gap_letters.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "exchange/interim_automat.h"
