@@ -121,7 +121,8 @@ void P_WerzPresetKennlinie(int w, int slot, bool set)
             G = 501;
         const double R = f_WerzFlowResistance(w, f);
         const double TWo = f_WerzOutletTW(w, f);
-        const double PWG = -we.PWG[f].Value;
+        // A heat generator without a minimal load gets its nominal-load curve twice.
+        const double PWG = -we.PWG[f_HeaterLoadIndex(w, f)].Value;
         std::array<double, 5> bi{PWG, b, R, b, b};
         std::array<double, 5> ba{b, b, R, b, b};
         std::array<double, 3> yi{TWo - 273.0, b, b};
