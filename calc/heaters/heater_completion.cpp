@@ -464,6 +464,9 @@ void P_CompleteHeaterData(int w)
         for (int l = 2; l >= 1; --l) {
             for (TZahl* z : {&we.QN[l], &we.Eta[l], &we.Co2W[l], &we.O2W[l], &we.mW[l], &we.VW[l]})
                 zero_if_undefined(*z);
+            // The humidity enters the flow conversion: it is made defined
+            // first, so that a category-100 appliance ends with defined flows.
+            zero_if_undefined(we.RelFeu[l]);
             complete_flows(w, l, catalogue);
             if (f_IsUndefined(we.TW[l].Value)) we.TW[l].Value = 273.0;
             for (TZahl* z : {&we.PW[l], &we.PWX[l], &we.PWG[l], &we.HGV[l], &we.KondensGrad[l],
