@@ -11,12 +11,14 @@
 //     computed.
 // Counters: record_MB is the record's memory after the fill (fixed part plus
 // the storage the fill allocated); eager_MB what a record with every case at
-// its full declared size would take.
+// its full declared size would take; the baseline zero-fills such a block.
 #include "calc/record/calc_data.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -98,5 +100,19 @@ void BM_ResetAndRefillOneBoiler(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ResetAndRefillOneBoiler)->Unit(benchmark::kMicrosecond);
+
+// Baseline: the same record as one static block at its declared size,
+// zero-filled before every run as a whole.
+void BM_BaselineEagerZeroFill(benchmark::State& state)
+{
+    const std::size_t n = eager_bytes();
+    std::vector<unsigned char> block(n, 1);
+    for (auto _ : state) {
+        std::memset(block.data(), 0, n);
+        benchmark::ClobberMemory();
+    }
+    state.counters["eager_MB"] = mb(n);
+}
+BENCHMARK(BM_BaselineEagerZeroFill)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -11,7 +11,23 @@ bool f_OemEdition()
     }
 }
 
-void P_EditionFuel(TAuswahl& kategorie, TAuswahl&)
+// The customer editions offer only the categories of their own appliances.
+void P_EditionFuel(TAuswahl& kategorie, TAuswahl& /*brennstoff*/)
 {
-    if (f_Edition90() && kategorie.Code != 60 && kategorie.Code != 70) kategorie.Code = 70;
+    switch (vx::gInterimEdition.EditionCode) {
+    case 90:
+        if (kategorie.Code != 60 && kategorie.Code != 70) kategorie.Code = 70;
+        kategorie.State = 0;
+        break;
+    case 31:
+        kategorie.Code = 70;
+        kategorie.State = 129;
+        break;
+    case 160: {
+        const std::int32_t c = kategorie.Code;
+        if (!((c >= 50 && c <= 59) || c == 80 || c == 91)) kategorie.Code = 50;
+        break;
+    }
+    default: break;
+    }
 }

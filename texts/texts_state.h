@@ -3,6 +3,7 @@
 // language, its keys, the regional words, the message catalogue and the
 // pending message. One instance; reset_texts_state() gives tests fresh state.
 #include "core/base/arr.h"
+#include "core/values/value_records.h"
 #include "texts/messages/meld_types.h"
 
 #include <cstdint>
@@ -30,6 +31,14 @@ struct TTextsState {
     std::string AwRowNone;
     std::string AwRowOther;
     std::string AwRowDash;
+
+    // Selection lists ("vbx_AWL") and approvals ("vbx_ZUL") of the current
+    // language, one file line per entry; the working list of the last list
+    // built; the selection value that callers with a bare code fill.
+    std::vector<std::string> AwlList;
+    std::vector<std::string> ZulList;
+    std::vector<std::string> AwWorkList;
+    TAuswahl AwSelection{'A', 0, -1, ""};
 
     // Message catalogue, one line "id;sound codes;text" per entry.
     std::vector<std::string> MldList;
@@ -66,6 +75,9 @@ inline int& RegionalWordCount = vx::gTexts.RegionalWordCount;
 inline std::string& AwRowNone = vx::gTexts.AwRowNone;
 inline std::string& AwRowOther = vx::gTexts.AwRowOther;
 inline std::string& AwRowDash = vx::gTexts.AwRowDash;
+inline std::vector<std::string>& AwlList = vx::gTexts.AwlList;
+inline std::vector<std::string>& ZulList = vx::gTexts.ZulList;
+inline std::vector<std::string>& AwWorkList = vx::gTexts.AwWorkList;
 inline std::vector<std::string>& MldList = vx::gTexts.MldList;
 inline TMeldRec& MeldRec = vx::gTexts.MeldRec;
 inline bool& MeldAllowed = vx::gTexts.MeldAllowed;

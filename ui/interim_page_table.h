@@ -1,13 +1,35 @@
 #pragma once
-// Interim: the page table of the page framework, reduced to what the core
-// reads of it (the caption of a page), until the page framework provides the
-// full record.
+// Interim: the page table of the page framework, reduced to what the core and
+// the engine read of it (the caption, the parent, the host form and the
+// active element of a page), until the page framework provides the full
+// record. The host form is a fact of the table, filled once at start-up, so
+// no window needs to exist to ask it.
 #include "core/base/arr.h"
 
+#include <cstdint>
 #include <string>
+
+namespace vx {
+enum class THostForm : std::uint8_t {
+    None = 0, // entry not filled
+    E2BForm,
+    Dat0Form,
+    Dat1Form,
+    Dat2Form,
+    Dat3Form,
+    Dat4Form,
+    Erg0Form,
+    Erg1Form,
+    WoFiForm,
+};
+} // namespace vx
 
 struct TAblaRec {
     std::string Caption;
+    std::uint8_t Parent = 0; // 0 ends a chain of parents
+    vx::THostForm HostForm = vx::THostForm::None;
+    bool HasActiveElement = false;     // the page has (or last had) an active element
+    std::int32_t ActiveElementSet = 0; // the data-set number that element carries
 };
 
 namespace vx {

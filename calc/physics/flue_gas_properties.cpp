@@ -1,9 +1,6 @@
 #include "calc/physics/flue_gas_properties.h"
 
 #include "calc/predicates/norm_options.h"
-#include "calc/predicates/system_predicates.h"
-#include "calc/record/load_cases.h"
-#include "calc/topology/installation_topology.h"
 #include "core/records/working_records.h"
 #include "calc/physics/ambient_air.h"
 #include "core/numbers/numeric.h"

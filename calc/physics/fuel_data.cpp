@@ -1,10 +1,6 @@
 #include "calc/physics/fuel_data.h"
 
 #include "calc/predicates/norm_options.h"
-#include "calc/predicates/system_predicates.h"
-#include "calc/record/load_cases.h"
-#include "calc/topology/installation_topology.h"
-#include "core/records/working_records.h"
 #include "core/numbers/numeric.h"
 
 #include <bit>

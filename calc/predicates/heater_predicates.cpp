@@ -8,7 +8,7 @@
 #include "calc/topology/letter_sets.h"
 #include "chimney/interim_accessories.h"
 #include "core/records/working_records.h"
-#include "core/text/interim_domain_codes.h"
+#include "core/codes/codes.h"
 #include "heaters/interim_heater_page.h"
 #include "shell/interim_edition.h"
 

@@ -1,12 +1,19 @@
 #include "calc/predicates/norm_options.h"
 
+#include "calc/geometry/item_lengths.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/load_cases.h"
 #include "calc/topology/installation_topology.h"
+#include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "exchange/interim_automation.h"
 #include "shell/interim_edition.h"
+#include "texts/interim_mode_texts.h"
+#include "texts/messages/messages.h"
+
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 // The norm lists of the settings distinguish domestic [1] and industrial [2]
@@ -108,6 +115,56 @@ bool f_UseWminRule(int c)
     if (f_IsIndustrial()) return false;
     return (CommonData3.UseWminNachDIN4705A1.Code == 2 && f_WetOperation(c)) ||
            (CommonData3.UseWminNachSVA.Code == 2 && f_CaseLoadIndex(c, 1) == 1);
+}
+
+void P_CollectModeHints(std::string& list)
+{
+    list.clear();
+    auto add = [&](const std::string& entry) {
+        if (!list.empty()) list += ';';
+        list += entry;
+    };
+    const int lf = EDaten.KonzepE.Luftfuehrung.Code;
+    const bool series1Multi = f_NormMFB112() || f_NormMFB122();
+    if (series1Multi || f_NormMFB212() || f_NormMFB222()) {
+        if (series1Multi && (lf == 21 || lf == 22 || lf == 26)) add("100102");
+        if (f_WerzFanMixed()) add("100103");
+        if (f_WARaumCount() > 1 && f_AnyLvbEntryAssigned()) add("100114");
+        if (f_WARaumCount() > 1 && f_NLVActive()) add("100105");
+    }
+    if (lf != 21) {
+        // Height of all chimney sections against the height of the common
+        // part above the last strand joint.
+        const double total = f_SchoTotalHeight(-1), common = f_SchoListHeightSum();
+        if (!f_IsUndefined(total) && !f_IsUndefined(common) && f_RealGT(total - common, 12.5))
+            add("100109," + f_RealToStr(total - common));
+    }
+    if (f_AnyWerzIs100()) add(f_IsSingleWerz() ? "100106" : "100107");
+    if (!list.empty()) list = f_ModeSelectionText() + ";" + list + ";100999";
+}
+
+void P_ModeHintTexts(std::string& text)
+{
+    std::string list;
+    P_CollectModeHints(list);
+    text.clear();
+    std::string_view rest = list;
+    while (!rest.empty()) {
+        const auto semi = rest.find(';');
+        const std::string_view entry = rest.substr(0, semi);
+        rest = (semi == std::string_view::npos) ? std::string_view{} : rest.substr(semi + 1);
+        const auto comma = entry.find(',');
+        const std::string id(entry.substr(0, comma));
+        const std::string value(comma == std::string_view::npos ? std::string_view{} : entry.substr(comma + 1));
+        if (!f_IsDigitString(id)) continue;
+        const long long n = std::atoll(id.c_str());
+        if (n <= 0) continue;
+        std::string t = f_MeldText(n);
+        for (auto p = t.find("%%"); p != std::string::npos; p = t.find("%%", p + value.size()))
+            t.replace(p, 2, value);
+        if (!text.empty()) text += "////";
+        text += t;
+    }
 }
 
 double f_GutachterMaxPressure() { return CommonData1.GutachterMaxBetriebsdruck.Value; }

@@ -9,6 +9,8 @@
 // throughout the engine. Each norm predicate holds only in its own method
 // and installation kind.
 
+#include <string>
+
 // Norm codes.
 bool f_NormEFB111();
 bool f_NormMFB112();
@@ -54,6 +56,14 @@ bool f_GradePressureCondition();
 bool f_GradeCondition6();
 // The minimum-velocity rule applies in case c.
 bool f_UseWminRule(int c);
+
+// Hints about the calculation mode for the result pages and the export: a
+// list of entries joined by ";", each a message id or a message id, "," and
+// a value; a non-empty list starts with the mode text and ends with "100999".
+void P_CollectModeHints(std::string& list);
+// The message texts of those entries, each "%%" filled with the entry's
+// value, joined by "////".
+void P_ModeHintTexts(std::string& text);
 
 // Expert options.
 double f_GutachterMaxPressure(); // Pa

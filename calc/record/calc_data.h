@@ -64,14 +64,22 @@ struct TSectionState {
 };
 
 // The wall-layer table of one item as the result pages and the printout show
-// it: per layer its values and name.
+// it: the case, the temperatures on both sides, the heat-transfer
+// coefficients, one row per wall layer (rows 1..13) and the temperatures of
+// the faces 0..14 (face 0 the inner surface, face Anzahl + 1 the outer).
 struct TSchichtT {
-    std::int32_t Anzahl = 0;
-    Arr<double, 1, 13> Dicke{};   // m
-    Arr<double, 1, 13> Lambda{};  // W/(m K)
-    Arr<double, 1, 13> TInnen{};  // K
-    Arr<double, 1, 13> TAussen{}; // K
+    std::int32_t Fall = 0;     // case
+    std::int32_t Variante = 0; // temperature variant 0 or 1
+    std::int32_t Anzahl = 0;   // rows used
+    double TGas = 0;           // K  gas temperature (whole kelvins)
+    double TUmg = 0;           // K  ambient temperature (the cleared table holds SchichtTUmg - 273)
+    double alphaI = 0;         // W/(m2 K) inner heat-transfer coefficient
+    double alphaA = 0;         // W/(m2 K) outer heat-transfer coefficient
     Arr<std::string, 1, 13> Name{};
+    Arr<double, 1, 13> Dicke{}; // m, 4 decimals
+    Arr<std::int32_t, 1, 13> Art{}; // 1 conductivity given, 2 resistance given
+    Arr<double, 1, 13> Wert{};  // W/(m K), 2 decimals, or m2 K/W, 3 decimals
+    Arr<double, 0, 14> T{};     // K  face temperatures, whole degrees
 };
 
 namespace vx {

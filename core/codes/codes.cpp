@@ -1,12 +1,12 @@
 #include "core/codes/codes.h"
 
-#include "calc/interim_norm_predicates.h"
-#include "calc/interim_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/walls/wall_resistance.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "texts/interim_selection_lists.h"
+#include "texts/texts_state.h"
 #include "ui/interim_page_table.h"
 
 #include <array>

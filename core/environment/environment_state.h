@@ -24,8 +24,9 @@ namespace vx {
 
 struct TEnvironmentState {
     // Folders.
-    std::string ProgramFolder;        // folder of the program file, one trailing "/"
-    bool ProgFolderWritable = false;  // set by the start-up after its write test
+    // Folder of the program file, one trailing "/". (The answer of the
+    // start-up's write test of it is ProgFolderWritable of the data files.)
+    std::string ProgramFolder;
     // A configured "CommonUser" folder that could not be reached in this run:
     // the run uses the default folder while the setting still names it, and
     // the setting itself is kept for the next run.
@@ -58,7 +59,6 @@ inline void reset_environment_state() { gEnvironment = TEnvironmentState{}; }
 } // namespace vx
 
 inline std::string& ProgramFolder = vx::gEnvironment.ProgramFolder;
-inline bool& ProgFolderWritable = vx::gEnvironment.ProgFolderWritable;
 inline std::string& SettingsPath = vx::gEnvironment.SettingsPath;
 inline bool& SharedSettingsMode = vx::gEnvironment.SharedSettingsMode;
 inline bool& AdminLoggedIn = vx::gEnvironment.AdminLoggedIn;

@@ -86,12 +86,13 @@ void TExcDummyObject::P_AppException(const void* /*sender*/, std::exception_ptr 
 {
     vx::gEnvironment.HandlingException = exception;
     try {
+        // The diagnosis goes to the protocol before anything else can fail:
+        // even the folder check below may end the process.
+        P_CaptureException();
+        P_Log(vx::exception_protocol_line(LastException), true);
         // Makes sure the CommonUser folder exists for whatever the fatal
         // stop writes; the path itself is not used.
         (void)f_CommonUserPath("vbx_err.txt");
-        P_CaptureException();
-        // The diagnosis goes to the protocol before anything else can fail.
-        P_Log(vx::exception_protocol_line(LastException), true);
         P_FatalStop("");
     } catch (const std::exception& e) {
         vx::sys::message_box("", e.what());

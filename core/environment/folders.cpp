@@ -3,7 +3,7 @@
 #include "core/environment/environment_state.h"
 #include "core/environment/settings.h"
 #include "core/environment/system_errors.h"
-#include "core/records/interim_usercfg_folders.h"
+#include "core/records/working_records.h"
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
 #include "platform/system/files.h"
@@ -178,7 +178,7 @@ std::string f_CommonDataPath(const std::string& name, bool expandName)
     value = f_ExpandFolderMacros(value);
     const std::string n = expandName ? f_ExpandFolderMacros(name) : name;
     vx::sys::create_folders(value);
-    if (vx::gInterimUserCfgFolders.ForceDatSubDirs.Code == 2) f_CreateDataSubfolders(value);
+    if (UserCfg.ForceDatSubDirs.Code == 2) f_CreateDataSubfolders(value);
     std::string result = f_JoinPath(value, n);
     if (result.empty()) P_FolderErrorExit(value, n);
     return result;
@@ -213,7 +213,7 @@ std::string f_AutoSaveFileName(std::int32_t n)
 
 std::string f_ConfiguredFilePath()
 {
-    return f_JoinPath(vx::gInterimUserCfgFolders.AdrUeNaPfad.Text, vx::gInterimUserCfgFolders.AdrUeNaFile.Text);
+    return f_JoinPath(UserCfg.AdrUeNaPfad.Text, UserCfg.AdrUeNaFile.Text);
 }
 
 std::string f_TestCsvPath()
@@ -281,6 +281,16 @@ bool f_OpenPdf(const std::string& path)
 }
 
 namespace vx {
+
+std::string common_user_folder_quiet()
+{
+    const std::string value = f_GetSetting(HKEY_CURRENT_USER, kVorbexKey, "CommonUser");
+    if (!value.empty() && value != gEnvironment.CommonUserUnreachable) {
+        const std::string folder = f_ExpandFolderMacros(value);
+        if (sys::is_folder(folder)) return f_JoinPath(folder, "");
+    }
+    return f_ProgramPathDefault("Vorbex User");
+}
 
 std::string document_in_folder(const std::string& folder, const std::string& name)
 {

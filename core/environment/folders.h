@@ -54,6 +54,11 @@ void P_FolderErrorExit(const std::string& folder, const std::string& fileName);
 bool f_OpenPdf(const std::string& path);
 
 namespace vx {
+// The CommonUser folder this run uses, macros expanded, without creating it
+// and without any report: for callers that must never disturb the program
+// (the print protocol).
+std::string common_user_folder_quiet();
+
 // Path of a document named by project or catalogue data inside its documents
 // folder; empty when the name could leave the folder (an absolute name, a
 // drive, a ".." step) or is empty. Callers pass the result to f_OpenPdf.

@@ -6,11 +6,6 @@
 
 #include <cstdlib>
 
-#ifndef VX_VERSION_BUILD
-// The build number comes from the generated version header once it carries
-// one; until then builds are numbered 0.
-#define VX_VERSION_BUILD 0
-#endif
 
 namespace {
 

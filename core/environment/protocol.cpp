@@ -20,7 +20,11 @@ std::string protocol_file_path()
 
 std::string print_protocol_file_path()
 {
-    return f_UserPath("vbx_PrnBericht.txt");
+    // Resolved without creating folders or reporting errors: a protocol line
+    // must never end the program through the folder checks of f_UserPath.
+    // The file exists only where somebody created it, so nothing is missed.
+    const std::int32_t n = UserNo < 0 ? 0 : UserNo;
+    return f_JoinPath(f_JoinPath(common_user_folder_quiet(), "User_" + std::to_string(n)), "vbx_PrnBericht.txt");
 }
 
 } // namespace vx
@@ -34,7 +38,7 @@ void P_StartLog(bool toProgramFolder)
         if (vx::sys::is_file(old)) vx::sys::remove_file(old);
         target = vx::protocol_file_path();
     } else {
-        target = vx::print_protocol_file_path();
+        target = f_UserPath("vbx_PrnBericht.txt");
     }
     if (target.empty()) return;
     if (vx::sys::is_file(target)) vx::sys::remove_file(target);

@@ -110,7 +110,7 @@ bool f_WriteStringToFile(const std::string& fileName, const std::string& text, b
 
 bool f_DeleteFileRetry(const std::string& fileName, std::int32_t tries)
 {
-    if (!vx::sys::path_exists(fileName)) return false;
+    if (!vx::sys::is_file(fileName)) return false;
     bool deleted = false;
     std::int32_t count = 0;
     do {

@@ -138,6 +138,9 @@ bool write_value(const std::string& file, const std::string& section, const std:
             if (in) sec_last = static_cast<std::ptrdiff_t>(i);
         } else if (in) {
             if (entry_of(lines[i], lk, lv) && fold_case(lk) == want_key) {
+                // The same line again: the file is left alone (settings are
+                // written on every access; most writes change nothing).
+                if (lines[i] == entry) return true;
                 lines[i] = entry;
                 done = true;
             } else if (!trim(lines[i]).empty()) {

@@ -86,8 +86,11 @@ bool copy_file(const std::string& source, const std::string& target)
 
 std::string first_match(const std::string& folder, const std::string& pattern)
 {
-    std::string pat = os_path(pattern);
-    if (pat == "*.*") pat = "*";  // the old wildcard for "every name"
+    const std::string pat = os_path(pattern);
+    // A trailing ".*" also matches names without an extension, as "*.*"
+    // always meant "every name" on the systems the patterns come from.
+    std::string bare;
+    if (pat.size() >= 2 && pat.compare(pat.size() - 2, 2, ".*") == 0) bare = pat.substr(0, pat.size() - 2);
     std::string dir = os_path(folder);
     if (dir.empty()) dir = ".";
     DIR* d = ::opendir(dir.c_str());
@@ -96,7 +99,9 @@ std::string first_match(const std::string& folder, const std::string& pattern)
     while (dirent* e = ::readdir(d)) {
         std::string n = e->d_name;
         if (n == "." || n == "..") continue;
-        if (::fnmatch(pat.c_str(), n.c_str(), FNM_CASEFOLD) == 0) hits.push_back(n);
+        if (::fnmatch(pat.c_str(), n.c_str(), FNM_CASEFOLD) == 0 ||
+            (!bare.empty() && ::fnmatch(bare.c_str(), n.c_str(), FNM_CASEFOLD) == 0))
+            hits.push_back(n);
     }
     ::closedir(d);
     if (hits.empty()) return {};
@@ -150,22 +155,22 @@ bool is_removable_path(const std::string& path, const std::string& mountinfo_tex
                        const std::string& sysfs_root)
 {
     // The mount that holds the path: the longest mount point that is a prefix
-    // of its nearest existing folder, resolved without links.
+    // of the path, resolved without links. Names that do not exist yet lie on the mount of their nearest existing
+    // folder: resolve that folder and keep the rest as written.
     std::string p = os_path(path);
-    std::string probe = p;
-    char* real = nullptr;
-    while (!probe.empty() && !(real = ::realpath(probe.c_str(), nullptr))) {
-        auto cut = probe.find_last_of('/');
-        if (cut == std::string::npos) break;
-        probe = cut == 0 ? "/" : probe.substr(0, cut);
-        if (probe == "/") {
-            real = ::realpath("/", nullptr);
+    std::string probe = p, rest;
+    while (!probe.empty()) {
+        if (char* real = ::realpath(probe.c_str(), nullptr)) {
+            const std::string r = real;
+            std::free(real);
+            p = r == "/" ? (rest.empty() ? r : rest) : r + rest;
             break;
         }
-    }
-    if (real) {
-        p = real;
-        std::free(real);
+        const auto cut = probe.find_last_of('/');
+        if (cut == std::string::npos) break;
+        rest = probe.substr(cut) + rest;
+        probe = probe.substr(0, cut);
+        if (probe.empty()) probe = "/";
     }
     if (p.empty() || p[0] != '/') return false;
 

@@ -29,7 +29,8 @@ bool copy_file(const std::string& source, const std::string& target);
 
 // Name of the first entry of the folder that matches the pattern ("*" and
 // "?", letter case ignored as on the file systems the patterns come from;
-// "*.*" matches every name), in name order; "." and ".." never match. Empty
+// a trailing ".*" also matches names without extension, so "*.*" matches
+// every name), in name order; "." and ".." never match. Empty
 // when none matches or the folder cannot be read.
 std::string first_match(const std::string& folder, const std::string& pattern);
 

@@ -34,6 +34,15 @@ inline void set_norm_series(int series)
     CommonData2.NormMFB[2].Code = x + 22;
 }
 
+// The heat-generator facts that the German terms ask: one data set of
+// category 100 and/or burning solid fuel.
+inline void set_heater_terms(bool kategorie100, bool solidFuel)
+{
+    EDaten.E2B.WerzEN = (kategorie100 || solidFuel) ? 1 : 0;
+    EDaten.WerzE[1].Kategorie.Code = kategorie100 ? 100 : 30;
+    EDaten.WerzE[1].Brennstoff.Code = solidFuel ? 50 : 20;
+}
+
 inline std::string letters(int from, int to)
 {
     std::string s;

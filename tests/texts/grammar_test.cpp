@@ -1,5 +1,5 @@
 #include "core/records/working_records.h"
-#include "calc/interim_term_predicates.h"
+#include "support/calc_project.h"
 #include "core/base/cp1252.h"
 #include "texts/table/grammar.h"
 #include "texts/table/markup.h"
@@ -28,8 +28,8 @@ TEST_P(TermPhrases, ExpandsToDeclinedNounPhrase)
     vx::reset_texts_state();
     UserCfg = TUserCfg{};
     UserCfg.Dialekt.Code = c.dialect;
-    vx::gInterimTermPredicates = {c.cat100, c.solid};
-    gInterimProject.NormSeries2 = c.norm2;
+    vx::test::set_heater_terms(c.cat100, c.solid);
+    vx::test::set_norm_series(c.norm2 ? 2 : 1);
     std::string t = vx::utf8_to_cp1252(c.in);
     P_ExpandTerms(t);
     EXPECT_EQ(vx::cp1252_to_utf8(t), reinterpret_cast<const char*>(c.out)) << c.in << " dialect " << c.dialect;
@@ -98,8 +98,7 @@ TEST(Grammar, GettersExpandTermsOfTheChosenPart)
 {
     vx::reset_texts_state();
     UserCfg = TUserCfg{};
-    vx::gInterimTermPredicates = {};
-    gInterimProject.NormSeries2 = false;
+    vx::test::reset_engine_globals();
     EXPECT_EQ(f_Text2("((Werz1S))|((Werz3P))"), u8"W\u00E4rmeerzeugern"_cp);
     EXPECT_EQ(f_Text1("((Werz1S))|((Werz3P))"), u8"W\u00E4rmeerzeuger"_cp);
 }

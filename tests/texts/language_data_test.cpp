@@ -1,7 +1,7 @@
 // The shipped language data compiled by the data-file compiler, read back by
 // the loaders: German and English, the regional variants, the message
 // catalogue; and a test-only source with French gaps.
-#include "calc/interim_term_predicates.h"
+#include "support/calc_project.h"
 #include "core/base/cp1252.h"
 #include "core/datafiles/compile_sources.h"
 #include "core/datafiles/data_files.h"
@@ -34,9 +34,7 @@ public:
         vx::reset_datafiles_state();
         vx::reset_texts_state();
         UserCfg = TUserCfg{};
-        vx::gInterimTermPredicates = {};
-        reset_interim_project();
-        gInterimProject.NormSeries2 = false;
+        vx::test::reset_engine_globals();
     }
     void TearDown() override
     {
@@ -95,7 +93,7 @@ TEST_F(LanguageData, EveryEntryExpandsCleanly)
             UserCfg.Dialekt.Code = dialect;
             ASSERT_TRUE(f_ReadTextkonstanten());
             for (bool norm2 : {false, true}) {
-                gInterimProject.NormSeries2 = norm2;
+                vx::test::set_norm_series(norm2 ? 2 : 1);
                 for (int n = 0; n <= 2793; ++n) {
                     const std::string t = f_Text(st[n]);
                     EXPECT_EQ(t.find("***"), std::string::npos) << n << ": " << t;

@@ -1,5 +1,5 @@
-#include "calc/interim_predicates.h"
 #include "core/records/working_records.h"
+#include "support/calc_project.h"
 #include "shell/interim_shell.h"
 #include "texts/messages/messages.h"
 #include "texts/testing/synthetic_texts.h"
@@ -13,8 +13,7 @@ struct MeldTest : ::testing::Test {
     {
         vx::reset_texts_state();
         UserCfg = TUserCfg{};
-        reset_interim_project();
-        gInterimProject.NormSeries2 = false; // German terms of a simple project
+        vx::test::reset_engine_globals(); // German terms of a simple project (first norm series)
         TestFlags = 0;
         vx::install_synthetic_texts();
     }

@@ -1,5 +1,5 @@
-#include "calc/interim_predicates.h"
 #include "core/records/working_records.h"
+#include "support/calc_project.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 
@@ -21,8 +21,7 @@ struct TextTable : ::testing::Test {
     {
         vx::reset_texts_state();
         UserCfg = TUserCfg{};
-        reset_interim_project();
-        gInterimProject.NormSeries2 = false; // German terms of a simple project
+        vx::test::reset_engine_globals(); // German terms of a simple project (first norm series)
     }
 };
 

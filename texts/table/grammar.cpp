@@ -1,6 +1,7 @@
 #include "texts/table/grammar.h"
 
-#include "calc/interim_term_predicates.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
 #include "core/base/cp1252.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"

@@ -1,12 +1,18 @@
 #!/usr/bin/env python3
-"""Writes the language file and message catalogue sources of data/texts/.
+"""Writes the language file, message catalogue and selection-list sources.
 
-The wording lives in lng_part1.py, lng_part2.py (text table entries) and
-mld_texts.py (messages); this script lays them out in the positional source
-format of the data-file compiler, code page 1252 with CR LF line ends:
+The wording lives in lng_part1.py, lng_part2.py (text table entries),
+mld_texts.py (messages) and awl_lists.py (selection lists); this script lays
+them out in the source formats of the data-file compiler, code page 1252 with
+CR LF line ends:
 
-  vbx_LNG.CSV  ;key;entry number;;;German;English      (2794 entries, 0..2793)
-  vbx_MLD.CSV  ;id;sound codes;kind;German;English;... (all 23 language columns)
+  texts/vbx_LNG.CSV  ;key;entry number;;;German;English      (2794 entries, 0..2793)
+  texts/vbx_MLD.CSV  ;id;sound codes;kind;German;English;... (all 23 language columns)
+  lists/vbx_AWL.CSV  #;list id;title, then ;value;code set;00;picture;;;text;;;remark...
+
+A list text that differs between German and English takes an entry of the
+language file from list_text_pool.py and the row refers to it as "$S<entry>";
+the same text in both languages is written into the row.
 
 Entries without wording hold their key word as text, so that every later
 entry keeps its position. Run from anywhere: python3 tools/texts/make_language_sources.py
@@ -16,12 +22,15 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import awl_lists  # noqa: E402
+import list_text_pool  # noqa: E402
 import lng_part1  # noqa: E402
 import lng_part2  # noqa: E402
 import mld_texts  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "data", "texts")
+OUT_LISTS = os.path.join(ROOT, "data", "lists")
 COUNT = 2794
 LANGUAGES = 23
 
@@ -37,15 +46,63 @@ def key_of(n):
     return "S%04d" % n
 
 
-def write(name, lines):
+def write(name, lines, folder=OUT):
     data = ("\r\n".join(lines) + "\r\n").encode("cp1252")
-    with open(os.path.join(OUT, name), "wb") as f:
+    with open(os.path.join(folder, name), "wb") as f:
         f.write(data)
+
+
+def selection_lists(taken):
+    """The vbx_AWL lines and the language-file entries of their texts."""
+    pool = (n for n in list_text_pool.entries() if n not in taken)
+    entries = {}
+    by_pair = {}
+
+    def ref(de, en):
+        # List rows start with a capital in every language; callers that
+        # embed a row text in a sentence lower its first letter.
+        de, en = de[:1].upper() + de[1:], en[:1].upper() + en[1:]
+        check(de, "list text")
+        check(en, "list text")
+        for bad in ("$", "|", "//", "((", "[["):
+            if bad in de or bad in en:
+                raise SystemExit(f"list text holds {bad!r}: {de!r} / {en!r}")
+        if de == en:
+            return de
+        if (de, en) not in by_pair:
+            n = next(pool, None)
+            if n is None:
+                raise SystemExit("list_text_pool.py: no free entry left")
+            by_pair[(de, en)] = n
+            entries[n] = (de, en)
+        return "$" + key_of(by_pair[(de, en)])
+
+    lines = ["Liste;Wert;Codes;Kz;Bild;;;Text 1;Text 2;Text 3;Bemerkung"]
+    seen = set()
+    for list_id, title, rows in awl_lists.LISTS:
+        if list_id in seen:
+            raise SystemExit(f"list {list_id} twice")
+        seen.add(list_id)
+        check(title, f"title of list {list_id}")
+        lines.append(f"#;{list_id};{title}")
+        values = set()
+        for row in rows:
+            value, de, en = row[:3]
+            opts = row[3] if len(row) > 3 else {}
+            if value in values:
+                raise SystemExit(f"list {list_id}: value {value} twice")
+            values.add(value)
+            fields = [str(value), opts.get("set", ""), "00", opts.get("pic", ""), "", "", ref(de, en), "", ""]
+            fields += opts.get("extra", [])
+            lines.append(";" + ";".join(fields))
+    return lines, entries
 
 
 def main():
     texts = dict(lng_part1.T)
     texts.update(lng_part2.T)
+    awl, list_entries = selection_lists(set(texts))
+    texts.update(list_entries)
     lines = ["Schluessel;Nr;;;Deutsch;English"]
     for n in range(COUNT):
         de, en = texts.get(n, (key_of(n), key_of(n)))
@@ -63,6 +120,7 @@ def main():
         cols = [de, en] + [""] * (LANGUAGES - 2)
         lines.append(f";{i};;{kind};" + ";".join(cols))
     write("vbx_MLD.CSV", lines)
+    write("vbx_AWL.CSV", awl, OUT_LISTS)
 
 
 if __name__ == "__main__":

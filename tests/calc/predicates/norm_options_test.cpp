@@ -1,6 +1,9 @@
 #include "calc/predicates/norm_options.h"
 
+#include "calc/geometry/item_lengths.h"
 #include "support/calc_project.h"
+#include "texts/testing/synthetic_texts.h"
+#include "texts/texts_state.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +179,97 @@ TEST_F(NormOptions, ExpertOptions)
     EXPECT_FALSE(f_GutachterWerzConstMass(1));
     CommonData3.BerEfbAlsEfb.Code = 1;
     EXPECT_FALSE(f_GutachterFreeKategorie()); // single-inlet calculation only
+}
+
+} // namespace
+
+namespace {
+
+using vx::test::make_project;
+
+class ModeHints : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::reset_texts_state();
+        vx::install_synthetic_texts();
+    }
+    void TearDown() override
+    {
+        vx::test::reset_engine_globals();
+        vx::reset_texts_state();
+    }
+    static std::string hints()
+    {
+        std::string l;
+        P_CollectModeHints(l);
+        return l;
+    }
+};
+
+TEST_F(ModeHints, NoHintGivesAnEmptyList)
+{
+    make_project(2);
+    EXPECT_EQ(hints(), "");
+    std::string t = "x";
+    P_ModeHintTexts(t);
+    EXPECT_EQ(t, "");
+}
+
+TEST_F(ModeHints, MultiInletHintsUnderTheFirstSeries)
+{
+    make_project(2);
+    vx::test::set_norm_series(1);
+    CommonData2.NormMFB[1].Text = "EN 13384-2";
+    EDaten.KonzepE.Luftfuehrung.Code = 22;
+    EDaten.WerzE[1].Kategorie.Code = 10; // one with a fan, one without
+    EXPECT_EQ(hints(), "EN 13384-2;100102;100103;100999");
+    vx::test::set_norm_series(2);
+    CommonData2.NormMFB[1].Text.clear();
+    EXPECT_EQ(hints(), "?;100103;100999"); // 100102 only under the first series
+    // Several installation rooms with a stabiliser and an assigned entry.
+    EDaten.E2B.WARaumEN = 2;
+    EDaten.KonzepE.NLVVorh.Code = 2;
+    EDaten.LvbE[1].RaumE[1].RZulArtE.Code = 1;
+    EXPECT_EQ(hints(), "?;100103;100114;100105;100999");
+}
+
+TEST_F(ModeHints, HeightOfSeparateChimneySectionsAboveTwelveAndAHalfMetres)
+{
+    make_project(1);
+    CommonData3.BerEfbAlsEfb.Code = 1;
+    auto& k = EDaten.KonzepE;
+    k.xAnzE.Code = 2; // two strands of one heat generator each
+    k.AnzWiE[2].Code = 101;
+    k.VerbSubAbs[2].Code = 1;
+    EDaten.E2B.WerzEN = 2;
+    EDaten.E2B.WerzES[2].Text = "2";
+    EDaten.WerzE[2] = EDaten.WerzE[1];
+    EDaten.E2B.SGeoEN = 1;
+    EDaten.E2B.SGeoES[1].Text = "12"; // both chimney sections share one geometry
+    EDaten.AKGeoE[1].H.Value = 12.5;
+    EXPECT_EQ(f_SchoTotalHeight(-1), 25.0);
+    EXPECT_EQ(f_SchoListHeightSum(), 12.5); // only section 2 lies above the last joint
+    EXPECT_EQ(hints(), ""); // a difference of exactly 12.5 m
+    EDaten.AKGeoE[1].H.Value = 13.0;
+    EXPECT_EQ(hints(), "?;100109,13;100999");
+    k.Luftfuehrung.Code = 21;
+    EXPECT_EQ(hints(), "");
+    std::string t;
+    k.Luftfuehrung.Code = 11;
+    P_ModeHintTexts(t);
+    EXPECT_EQ(t, "M100109 13 13////M100999  ");
+}
+
+TEST_F(ModeHints, Category100)
+{
+    make_project(1);
+    EDaten.WerzE[1].Kategorie.Code = 100;
+    CommonData2.NormEFB[1].Text = "EN 13384-1";
+    EXPECT_EQ(hints(), "EN 13384-1;100106;100999");
+    make_project(2);
+    EDaten.WerzE[2].Kategorie.Code = 100;
+    EXPECT_EQ(hints(), "?;100103;100107;100999"); // category 100 is a fan category
 }
 
 } // namespace

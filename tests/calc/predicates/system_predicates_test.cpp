@@ -1,5 +1,6 @@
 #include "calc/predicates/system_predicates.h"
 
+#include "calc/geometry/item_lengths.h"
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/heaters/heater_pressures.h"
 #include "calc/predicates/heater_predicates.h"
@@ -220,6 +221,51 @@ TEST_F(SystemPredicates, OutletPressureTermOfMarkedCatalogueAppliances)
     we.PW[2].Value = 0.0;
     h.TW[2].Value = 273.0; // not above 0 degrees C
     EXPECT_EQ(f_HeaterOutletPressureTerm(1, 2), 0.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ItemLengths, DerivedLengthAddsTheBendLegs)
+{
+    vx::test::make_project(1);
+    auto& g = EDaten.AKGeoE[34];
+    g.H.Value = 3.0;
+    g.L.Value = 7.0;
+    g.Wid[1].Anz.Code = 2; // the count does not multiply
+    g.Wid[1].dL.Value = 0.5;
+    g.Wid[1].Win.Value = 90.0;
+    g.Wid[2].Anz.Code = 1;
+    g.Wid[2].dL.Value = 0.4;
+    g.Wid[2].Win.Value = 45.0;
+    g.Wid[5].Anz.Code = 1; // rows above 4 do not count
+    g.Wid[5].dL.Value = 9.0;
+    g.Wid[5].Win.Value = 90.0;
+    EXPECT_EQ(f_AKGeoLength(34), 7.0); // entered
+    g.L.State = 1;                     // derived by the program
+    EXPECT_DOUBLE_EQ(f_AKGeoLength(34), 3.617); // 3 + 0.5 + 0.4 (1 - cos 45), 3 decimals
+    g.Wid[2].Win.Value = Undefiniert;
+    EXPECT_TRUE(f_IsUndefined(f_AKGeoLength(34)));
+    vx::test::reset_engine_globals();
+}
+
+TEST(ItemLengths, ExtraTopHeightOfAPipeInShaft)
+{
+    vx::test::make_project(1);
+    EDaten.HueS.Value = 0.8;
+    EDaten.E2B.SGeoEN = 1;
+    EDaten.E2B.SGeoES[1].Text = "1";
+    EDaten.AKGeoE[1].H.Value = 6.0;
+    EXPECT_FALSE(f_HueSApplies()); // a single-wall shaft
+    EDaten.AKManE[1].Kategorie.Code = 1001;
+    EXPECT_TRUE(f_HueSApplies());
+    EXPECT_DOUBLE_EQ(f_SchoTotalHeight(0), 6.8);
+    EXPECT_DOUBLE_EQ(f_SchoTotalHeight(-1), 6.0); // no particular case
+    EXPECT_DOUBLE_EQ(f_SchoTotalHeight(4), 6.0);  // existing-shaft variant
+    EDaten.WerzE[1].Brennstoff.Code = 50;          // solid fuel
+    EXPECT_FALSE(f_HueSApplies());
+    vx::test::reset_engine_globals();
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "core/codes/codes.h"
 
-#include "calc/interim_norm_predicates.h"
-#include "calc/interim_predicates.h"
+#include "support/calc_project.h"
 #include "platform/regional/regional.h"
-#include "texts/interim_selection_lists.h"
+#include "texts/texts_state.h"
 #include "ui/interim_page_table.h"
 
 #include <gtest/gtest.h>
@@ -242,15 +241,18 @@ TEST(Codes, PageAndLimitKeys)
 
 TEST(Codes, SelectionListIdsByRule)
 {
-    vx::reset_interim_norm_predicates();
-    reset_interim_project();
-    gInterimProject.NormSeries2 = false;
+    vx::test::reset_engine_globals();
+    vx::test::set_norm_series(1);
     EXPECT_EQ(f_TextId8150ByRule(), 8150);
     EXPECT_EQ(f_TextId8130ByRule(), 8130);
     EXPECT_EQ(f_TextId8152ByRule(), 8152);
     EXPECT_EQ(f_TextId8510ByRule(1), 8511);
-    gInterimProject.NormSeries2 = true;
-    vx::gInterimNormPredicates.WdwGroupsUsed[2] = true;
+    vx::test::set_norm_series(2);
+    // Resistance groups for chimney items: the installation norm in use for a
+    // domestic installation and the group switch of item kind 2.
+    EDaten.KonzepE.HausIndustrie.Code = 1;
+    CommonData2.UseAnlagenNorm[1].Code = 2;
+    CommonData3.WdwGruppenWert[2].Code = 2;
     EXPECT_EQ(f_TextId8150ByRule(), 8151);
     EXPECT_EQ(f_TextId8130ByRule(), 8131);
     EXPECT_EQ(f_TextId8152ByRule(), 8153);
@@ -259,13 +261,12 @@ TEST(Codes, SelectionListIdsByRule)
     EXPECT_EQ(f_TextId8150(), 8150);
     EXPECT_EQ(f_TextId8130(), 8130);
     EXPECT_EQ(f_TextId8152(), 8152);
-    vx::reset_interim_norm_predicates();
-    reset_interim_project();
+    vx::test::reset_engine_globals();
 }
 
 TEST(Codes, NumberSelectionLines)
 {
-    vx::reset_interim_selection_lists();
+    AwWorkList.clear();
     vx::set_decimal_separator(',');
     AwWorkList.push_back("stale");
     P_FillNumberSelection(1, "m", "", 0, 1, 0.1, 1);
@@ -279,7 +280,7 @@ TEST(Codes, NumberSelectionLines)
 
     P_FillNumberSelection(1, "m", "", 0, 1, 0, 1);
     EXPECT_TRUE(AwWorkList.empty()) << "a zero step adds nothing instead of looping";
-    vx::reset_interim_selection_lists();
+    AwWorkList.clear();
     vx::reset_regional_settings();
 }
 

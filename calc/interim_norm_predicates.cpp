@@ -1,6 +1,0 @@
-#include "calc/interim_norm_predicates.h"
-
-bool f_WdwGroupsUsed(int kind)
-{
-    return kind >= 1 && kind <= 2 && vx::gInterimNormPredicates.WdwGroupsUsed[kind];
-}

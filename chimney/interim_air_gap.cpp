@@ -1,0 +1,3 @@
+#include "chimney/interim_air_gap.h"
+
+void P_SetChimneyAirGapMat() {}

@@ -1,0 +1,545 @@
+#pragma once
+// The LZHUF byte coder: LZSS over a 4096-byte ring with one binary search tree
+// per first byte, adaptive Huffman coding of literals and match lengths and a
+// static prefix code for the upper 6 bits of match positions. The packed bits
+// are those of the classic LZHUF stream, which project files written by every
+// earlier program version hold, so nothing here may change the bit stream.
+//
+// The coder is a template over its byte source and sink so that the string
+// packer runs without a callback per byte; lzhuf.h wraps it in the callback
+// interface. A source has `int get()` (a byte 0..255, or -1 at the end), a
+// sink `void put(unsigned char)`. The decoder also takes an observer that
+// sees every decoded symbol (tests use it to check which matches the packer
+// chose); it is a no-op in the program.
+//
+// All working storage belongs to one call, so the coder keeps no state
+// between calls and may run on any thread.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace vx::lzh {
+
+inline constexpr int kRing = 4096;                     // N
+inline constexpr int kLookAhead = 60;                  // F: longest match
+inline constexpr int kThreshold = 2;                   // shortest coded match is 3
+inline constexpr int kNil = kRing;                     // "no node" in the match trees
+inline constexpr int kSymbols = 256 - kThreshold + kLookAhead; // 314
+inline constexpr int kNodes = 2 * kSymbols - 1;        // 627
+inline constexpr int kRoot = kNodes - 1;               // 626
+inline constexpr std::uint16_t kMaxFreq = 0x8000;
+
+// Static prefix code of the upper 6 position bits: canonical, in ascending
+// order of value, with the code lengths 3 (0), 4 (1..3), 5 (4..11), 6 (12..23),
+// 7 (24..47) and 8 (48..63). Codes are kept left-aligned in one byte.
+struct PositionCode {
+    std::uint8_t code[64];  // left-aligned code per upper-6-bit value
+    std::uint8_t len[64];   // its length in bits
+    std::uint8_t dcode[256]; // value whose code prefixes the byte
+    std::uint8_t dlen[256];  // that code's length
+    constexpr PositionCode() : code{}, len{}, dcode{}, dlen{}
+    {
+        int v = 0;
+        unsigned next = 0;  // next canonical code, right-aligned, at length L
+        for (int L = 3; L <= 8; ++L) {
+            const int count = L == 3 ? 1 : L == 4 ? 3 : L == 5 ? 8 : L == 6 ? 12 : L == 7 ? 24 : 16;
+            for (int k = 0; k < count; ++k, ++v, ++next) {
+                len[v] = static_cast<std::uint8_t>(L);
+                code[v] = static_cast<std::uint8_t>(next << (8 - L));
+                const int first = code[v];
+                const int span = 1 << (8 - L);
+                for (int b = first; b < first + span; ++b) {
+                    dcode[b] = static_cast<std::uint8_t>(v);
+                    dlen[b] = static_cast<std::uint8_t>(L);
+                }
+            }
+            next <<= 1;
+        }
+    }
+};
+inline constexpr PositionCode kPositionCode{};
+
+// Adaptive Huffman tree over the 314 symbols, shared by both directions.
+struct Huffman {
+    std::uint16_t freq[kNodes + 1];        // entry 627 is the sentinel 0xFFFF
+    std::uint16_t son[kNodes];             // >= 627: leaf of symbol son - 627
+    std::uint16_t prnt[kNodes + kSymbols]; // parent of node, and of leaf s at 627 + s
+
+    void start()
+    {
+        for (int i = 0; i < kSymbols; ++i) {
+            freq[i] = 1;
+            son[i] = static_cast<std::uint16_t>(i + kNodes);
+            prnt[i + kNodes] = static_cast<std::uint16_t>(i);
+        }
+        for (int i = 0, j = kSymbols; j <= kRoot; i += 2, ++j) {
+            freq[j] = static_cast<std::uint16_t>(freq[i] + freq[i + 1]);
+            son[j] = static_cast<std::uint16_t>(i);
+            prnt[i] = prnt[i + 1] = static_cast<std::uint16_t>(j);
+        }
+        freq[kNodes] = 0xFFFF;
+        prnt[kRoot] = 0;
+    }
+
+    // Halves the frequencies and rebuilds the tree; runs when the root count
+    // reaches 0x8000 so that no count overflows 16 bits.
+    void rebuild()
+    {
+        int j = 0;
+        for (int i = 0; i < kNodes; ++i) {
+            if (son[i] >= kNodes) {
+                freq[j] = static_cast<std::uint16_t>((freq[i] + 1) / 2);
+                son[j] = son[i];
+                ++j;
+            }
+        }
+        for (int i = 0, jj = kSymbols; jj < kNodes; i += 2, ++jj) {
+            const unsigned f = static_cast<unsigned>(freq[i]) + freq[i + 1];
+            freq[jj] = static_cast<std::uint16_t>(f);
+            int k = jj - 1;
+            while (f < freq[k]) --k;
+            ++k;
+            const std::size_t moved = static_cast<std::size_t>(jj - k);
+            std::memmove(&freq[k + 1], &freq[k], moved * sizeof freq[0]);
+            freq[k] = static_cast<std::uint16_t>(f);
+            std::memmove(&son[k + 1], &son[k], moved * sizeof son[0]);
+            son[k] = static_cast<std::uint16_t>(i);
+        }
+        for (int i = 0; i < kNodes; ++i) {
+            const int k = son[i];
+            if (k >= kNodes) {
+                prnt[k] = static_cast<std::uint16_t>(i);
+            } else {
+                prnt[k] = prnt[k + 1] = static_cast<std::uint16_t>(i);
+            }
+        }
+    }
+
+    void update(int symbol)
+    {
+        if (freq[kRoot] == kMaxFreq) rebuild();
+        int c = prnt[symbol + kNodes];
+        do {
+            const unsigned k = ++freq[c];
+            int l = c + 1;
+            if (k > freq[l]) {
+                while (k > freq[++l]) {}
+                --l;
+                freq[c] = freq[l];
+                freq[l] = static_cast<std::uint16_t>(k);
+                const int i = son[c];
+                prnt[i] = static_cast<std::uint16_t>(l);
+                if (i < kNodes) prnt[i + 1] = static_cast<std::uint16_t>(l);
+                const int j = son[l];
+                son[l] = static_cast<std::uint16_t>(i);
+                prnt[j] = static_cast<std::uint16_t>(c);
+                if (j < kNodes) prnt[j + 1] = static_cast<std::uint16_t>(c);
+                son[c] = static_cast<std::uint16_t>(j);
+                c = l;
+            }
+        } while ((c = prnt[c]) != 0);
+    }
+};
+
+// Bits go out most significant first; the last byte is padded with zero bits.
+template <class Sink>
+class BitWriter {
+public:
+    explicit BitWriter(Sink& sink) : sink_(sink) {}
+
+    // Puts the `len` leading bits of the left-aligned 32-bit code `code`.
+    void put(int len, std::uint32_t code)
+    {
+        acc_ |= (static_cast<std::uint64_t>(code) << 32) >> count_;
+        count_ += len;
+        while (count_ >= 8) {
+            sink_.put(static_cast<unsigned char>(acc_ >> 56));
+            acc_ <<= 8;
+            count_ -= 8;
+        }
+    }
+    void flush()
+    {
+        if (count_ > 0) sink_.put(static_cast<unsigned char>(acc_ >> 56));
+        acc_ = 0;
+        count_ = 0;
+    }
+
+private:
+    Sink& sink_;
+    std::uint64_t acc_ = 0; // pending bits, left-aligned
+    int count_ = 0;         // below 8 between calls
+};
+
+// Bits come in most significant first. Past the end of the source the reader
+// supplies zero bits, as the classic decoder does, and counts how many of the
+// bits it handed out were such padding: a stream that needs them is truncated.
+template <class Source>
+class BitReader {
+public:
+    explicit BitReader(Source& source) : source_(source) {}
+
+    int bit()
+    {
+        fill();
+        const int b = static_cast<int>(buf_ >> 15) & 1;
+        buf_ = static_cast<std::uint16_t>(buf_ << 1);
+        --count_;
+        ++taken_;
+        return b;
+    }
+    int byte()
+    {
+        fill();
+        const int b = buf_ >> 8;
+        buf_ = static_cast<std::uint16_t>(buf_ << 8);
+        count_ -= 8;
+        taken_ += 8;
+        return b;
+    }
+    // True when more bits were taken than the source held.
+    bool overrun() const noexcept { return taken_ > real_; }
+
+private:
+    void fill()
+    {
+        while (count_ <= 8) {
+            int c = 0;
+            if (!ended_) {
+                c = source_.get();
+                if (c < 0) {
+                    ended_ = true;
+                    c = 0;
+                } else {
+                    real_ += 8;
+                }
+            }
+            buf_ = static_cast<std::uint16_t>(buf_ | (c << (8 - count_)));
+            count_ += 8;
+        }
+    }
+
+    Source& source_;
+    std::uint16_t buf_ = 0;
+    int count_ = 0;
+    std::uint64_t taken_ = 0;
+    std::uint64_t real_ = 0;
+    bool ended_ = false;
+};
+
+// Ring content at the start of both directions: positions 0..4035 (N - F)
+// hold blanks as the format prescribes; every other position, the mirror
+// 4096..4154 included, starts as a zero byte. The format leaves those open,
+// but the packer may match against them while the look-ahead is not yet
+// filled, so the packed bytes depend on this choice (never the unpacked text).
+inline std::vector<unsigned char> initial_ring()
+{
+    std::vector<unsigned char> ring(kRing + kLookAhead - 1, 0);
+    std::fill(ring.begin(), ring.begin() + (kRing - kLookAhead), static_cast<unsigned char>(' '));
+    return ring;
+}
+
+// `Shortcuts` enables the two search savings of insert() (prefix skipping and
+// taking over the next node of a repeat); tests run both settings and require
+// the same code, since either changes only the work, never the result.
+template <class Source, class Sink, bool Shortcuts = true>
+class Encoder {
+public:
+    Encoder(Source& source, Sink& sink)
+        : source_(source), out_(sink), ring_(initial_ring()),
+          // Both children of a node side by side (left at 2p, right at 2p + 1),
+          // for the ring positions, the nil entry and the 256 roots; a root
+          // only ever has a right child.
+          son_(2 * (kRing + 257), kNil), dad_(kRing + 257, kNil)
+    {
+        huff_.start();
+    }
+
+    // Packs the whole source; returns the number of input bytes.
+    std::int32_t run()
+    {
+        int s = 0;
+        int r = kRing - kLookAhead;
+        int len = 0;
+        for (; len < kLookAhead; ++len) {
+            const int c = source_.get();
+            if (c < 0) break;
+            ring_[r + len] = static_cast<unsigned char>(c);
+        }
+        std::int64_t count = len;
+        for (int i = 1; i <= kLookAhead; ++i) insert(r - i);
+        insert(r);
+        do {
+            if (match_length_ > len) match_length_ = len;
+            if (match_length_ <= kThreshold) {
+                match_length_ = 1;
+                encode_char(ring_[r]);
+            } else {
+                encode_char(255 - kThreshold + match_length_);
+                encode_position(match_position_);
+            }
+            const int last = match_length_;
+            int i = 0;
+            for (; i < last; ++i) {
+                const int c = source_.get();
+                if (c < 0) break;
+                remove(s);
+                ring_[s] = static_cast<unsigned char>(c);
+                if (s < kLookAhead - 1) ring_[s + kRing] = static_cast<unsigned char>(c);
+                s = (s + 1) & (kRing - 1);
+                r = (r + 1) & (kRing - 1);
+                insert(r);
+            }
+            count += i;
+            while (i++ < last) {
+                remove(s);
+                s = (s + 1) & (kRing - 1);
+                r = (r + 1) & (kRing - 1);
+                if (--len) insert(r);
+            }
+        } while (len > 0);
+        out_.flush();
+        return static_cast<std::int32_t>(count);
+    }
+
+private:
+    std::uint16_t& left(int p) { return son_[2 * static_cast<std::size_t>(p)]; }
+    std::uint16_t& right(int p) { return son_[2 * static_cast<std::size_t>(p) + 1]; }
+
+    void insert(int r)
+    {
+        const unsigned char* key = &ring_[r];
+        left(r) = right(r) = kNil;
+        // Each tree holds every 60-byte string at most once (an equal string
+        // replaces the older node), and the search for a string that is in the
+        // tree ends at its node whatever the path, with the length 60 and that
+        // node's distance. Inside a long repeat the string of r is usually the
+        // one after the node that r - 1 replaced: when it is, take it over
+        // without the search. The result and the tree are the same.
+        const int prev = last_replaced_;
+        last_replaced_ = -1;
+        if (Shortcuts && prev >= 0 && r == ((last_inserted_ + 1) & (kRing - 1))) {
+            const int q = (prev + 1) & (kRing - 1);
+            if (dad_[q] != kNil && std::memcmp(key, &ring_[q], kLookAhead) == 0) {
+                last_inserted_ = r;
+                match_length_ = kLookAhead;
+                match_position_ = ((r - q) & (kRing - 1)) - 1;
+                replace(q, r);
+                return;
+            }
+        }
+        last_inserted_ = r;
+        int cmp = 1;
+        int p = kRing + 1 + key[0];
+        match_length_ = 0;
+        // Each tree is ordered by the 60 bytes from each position, and those
+        // bytes stay put while the position is in the tree. Every node below
+        // the current one therefore lies between the nearest nodes passed on
+        // the left and on the right, and shares at least the shorter of their
+        // common prefixes with the key: the comparison may start there. This
+        // only saves work; lengths and directions come out as if every byte
+        // had been compared.
+        int prefix_low = 1;  // common prefix with the last node the key exceeded
+        int prefix_high = 1; // common prefix with the last node above the key
+        for (;;) {
+            // Right when the key is greater than or equal to the node.
+            std::uint16_t& link = son_[2 * static_cast<std::size_t>(p) + (cmp >= 0 ? 1 : 0)];
+            if (link == kNil) {
+                link = static_cast<std::uint16_t>(r);
+                dad_[r] = static_cast<std::uint16_t>(p);
+                return;
+            }
+            p = link;
+            const int known = Shortcuts ? std::min(prefix_low, prefix_high) : 1;
+            const int i = common_prefix(key, &ring_[p], known, cmp);
+            if (cmp >= 0) {
+                prefix_low = i;
+            } else {
+                prefix_high = i;
+            }
+            if (i > kThreshold) {
+                const int distance = ((r - p) & (kRing - 1)) - 1;
+                if (i > match_length_) {
+                    match_position_ = distance;
+                    match_length_ = i;
+                    if (match_length_ >= kLookAhead) break;
+                }
+                // The nearest of equally long matches wins.
+                if (i == match_length_ && distance < match_position_) match_position_ = distance;
+            }
+        }
+        replace(p, r);
+    }
+
+    // A full-length match: r takes p's place, p leaves the tree.
+    void replace(int p, int r)
+    {
+        last_replaced_ = p;
+        dad_[r] = dad_[p];
+        left(r) = left(p);
+        right(r) = right(p);
+        dad_[left(p)] = static_cast<std::uint16_t>(r);
+        dad_[right(p)] = static_cast<std::uint16_t>(r);
+        if (right(dad_[p]) == p) {
+            right(dad_[p]) = static_cast<std::uint16_t>(r);
+        } else {
+            left(dad_[p]) = static_cast<std::uint16_t>(r);
+        }
+        dad_[p] = kNil;
+    }
+
+    // Number of leading equal bytes of a and b, at most 60, given that the
+    // first `known` bytes are equal; cmp receives the difference of the first
+    // unequal bytes, or 0. Compares eight bytes at a time; the last word ends
+    // at byte 59 at the latest, so the loads stay inside the mirrored ring.
+    static int common_prefix(const unsigned char* a, const unsigned char* b, int known, int& cmp)
+    {
+        int i = known;
+        for (; i + 8 <= kLookAhead; i += 8) {
+            std::uint64_t wa, wb;
+            std::memcpy(&wa, a + i, 8);
+            std::memcpy(&wb, b + i, 8);
+            if (wa != wb) {
+                // The first unequal byte is the lowest differing byte of the
+                // little-endian words; taking it from the words saves a load.
+                if constexpr (std::endian::native == std::endian::big) {
+                    wa = __builtin_bswap64(wa);
+                    wb = __builtin_bswap64(wb);
+                }
+                const int shift = std::countr_zero(wa ^ wb) & ~7;
+                cmp = static_cast<int>((wa >> shift) & 0xFF) - static_cast<int>((wb >> shift) & 0xFF);
+                return i + shift / 8;
+            }
+        }
+        for (; i < kLookAhead; ++i) {
+            cmp = static_cast<int>(a[i]) - static_cast<int>(b[i]);
+            if (cmp != 0) return i;
+        }
+        cmp = 0;
+        return i;
+    }
+
+    void remove(int p)
+    {
+        if (dad_[p] == kNil) return;
+        int q;
+        if (right(p) == kNil) {
+            q = left(p);
+        } else if (left(p) == kNil) {
+            q = right(p);
+        } else {
+            // Two children: the rightmost node of the left subtree takes p's place.
+            q = left(p);
+            if (right(q) != kNil) {
+                do {
+                    q = right(q);
+                } while (right(q) != kNil);
+                right(dad_[q]) = left(q);
+                dad_[left(q)] = dad_[q];
+                left(q) = left(p);
+                dad_[left(p)] = static_cast<std::uint16_t>(q);
+            }
+            right(q) = right(p);
+            dad_[right(p)] = static_cast<std::uint16_t>(q);
+        }
+        dad_[q] = dad_[p];
+        if (right(dad_[p]) == p) {
+            right(dad_[p]) = static_cast<std::uint16_t>(q);
+        } else {
+            left(dad_[p]) = static_cast<std::uint16_t>(q);
+        }
+        dad_[p] = kNil;
+    }
+
+    // The code of a symbol is the path from the root to its leaf. Deep leaves
+    // can have paths longer than 16 bits, so the register is 32 bits wide; a
+    // path never exceeds about 24 levels while all counts stay below 0x8000.
+    void encode_char(int symbol)
+    {
+        std::uint32_t code = 0;
+        int length = 0;
+        int k = huff_.prnt[symbol + kNodes];
+        do {
+            code >>= 1;
+            if (k & 1) code += 0x80000000u;
+            ++length;
+        } while ((k = huff_.prnt[k]) != kRoot);
+        out_.put(length, code);
+        huff_.update(symbol);
+    }
+
+    void encode_position(int position)
+    {
+        const int upper = position >> 6;
+        out_.put(kPositionCode.len[upper], static_cast<std::uint32_t>(kPositionCode.code[upper]) << 24);
+        out_.put(6, static_cast<std::uint32_t>(position & 0x3F) << 26);
+    }
+
+    Source& source_;
+    BitWriter<Sink> out_;
+    std::vector<unsigned char> ring_;
+    std::vector<std::uint16_t> son_, dad_;
+    Huffman huff_;
+    int match_length_ = 0;
+    int match_position_ = 0;
+    int last_inserted_ = -1; // position of the previous insertion
+    int last_replaced_ = -1; // node that it replaced, or -1
+};
+
+struct NoObserver {
+    void symbol(int /*symbol*/, int /*position*/) {}
+};
+
+// Unpacks until at least `length` bytes are written. Returns false when the
+// code stream ended before that (the bytes written so far are then not the
+// stored text). Work is bounded by the source: decoding stops at the first
+// symbol that needed bits beyond the end.
+template <class Source, class Sink, class Observer = NoObserver>
+bool decode(std::int64_t length, Source& source, Sink& sink, Observer&& observer = Observer{})
+{
+    if (length <= 0) return true;
+    std::vector<unsigned char> ring = initial_ring();
+    Huffman huff;
+    huff.start();
+    BitReader<Source> in(source);
+    int r = kRing - kLookAhead;
+    std::int64_t written = 0;
+    while (written < length) {
+        unsigned c = huff.son[kRoot];
+        while (c < static_cast<unsigned>(kNodes)) {
+            c += static_cast<unsigned>(in.bit());
+            c = huff.son[c];
+        }
+        const int symbol = static_cast<int>(c) - kNodes;
+        huff.update(symbol);
+        if (symbol < 256) {
+            if (in.overrun()) return false;
+            observer.symbol(symbol, -1);
+            sink.put(static_cast<unsigned char>(symbol));
+            ring[r] = static_cast<unsigned char>(symbol);
+            r = (r + 1) & (kRing - 1);
+            ++written;
+        } else {
+            int b = in.byte();
+            const int upper = kPositionCode.dcode[b];
+            for (int j = kPositionCode.dlen[b] - 2; j > 0; --j) b = (b << 1) + in.bit();
+            const int position = (upper << 6) | (b & 0x3F);
+            if (in.overrun()) return false;
+            observer.symbol(symbol, position);
+            const int q = (r - position - 1) & (kRing - 1);
+            const int n = symbol - 255 + kThreshold;
+            for (int k = 0; k < n; ++k) {
+                const unsigned char byte = ring[(q + k) & (kRing - 1)];
+                sink.put(byte);
+                ring[r] = byte;
+                r = (r + 1) & (kRing - 1);
+            }
+            written += n;
+        }
+    }
+    return true;
+}
+
+} // namespace vx::lzh

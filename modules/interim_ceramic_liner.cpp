@@ -1,0 +1,3 @@
+#include "modules/interim_ceramic_liner.h"
+
+bool f_TessmarApplicable() { return vx::gInterimCeramicLiner.Applicable; }

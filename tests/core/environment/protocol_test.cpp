@@ -1,0 +1,141 @@
+#include "core/environment/protocol.h"
+#include "core/environment/settings.h"
+#include "support/env_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <ctime>
+
+namespace fs = std::filesystem;
+using vx::testing::ProgramRootTest;
+
+namespace {
+
+std::string slurp(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+TEST_F(ProgramRootTest, ProtocolIsRecreatedAndAppendedWithCrLf)
+{
+    std::ofstream(prog + "vbx_ProtokolBericht.txt") << "old misspelt";
+    std::ofstream(prog + "vbx_ProtokollBericht.txt") << "last run\r\n";
+    P_StartLog(true);
+    EXPECT_FALSE(fs::exists(prog + "vbx_ProtokolBericht.txt"));
+    EXPECT_EQ(slurp(prog + "vbx_ProtokollBericht.txt"), "");
+    P_Log("Start Programm");
+    P_Log("P_InitScreen OK", true);
+    EXPECT_EQ(slurp(prog + "vbx_ProtokollBericht.txt"), "Start Programm\r\nP_InitScreen OK\r\n");
+}
+
+TEST_F(ProgramRootTest, ProtocolWritesNeverCreateOrFail)
+{
+    P_Log("nobody created the protocol");
+    EXPECT_FALSE(fs::exists(prog + "vbx_ProtokollBericht.txt"));
+
+    // The print protocol is written only once somebody created it.
+    P_Log("f_PrinterExists Start", false);
+    const std::string prn = f_UserPath("vbx_PrnBericht.txt");
+    EXPECT_FALSE(fs::exists(prn));
+    std::ofstream(prn).close();
+    P_Log("f_PrinterExists Stop", false);
+    EXPECT_EQ(slurp(prn), "f_PrinterExists Stop\r\n");
+
+    // A user folder that cannot be made neither ends the program nor
+    // leaves anything behind.
+    fs::remove_all(prog + "Vorbex User");
+    std::ofstream(prog + "Vorbex User") << "a file in the way";
+    P_Log("f_PrinterExists Start", false);
+    EXPECT_TRUE(fs::is_regular_file(prog + "Vorbex User"));
+
+    // A program folder that is gone swallows the line.
+    vx::sys::gSystemPlatform.ProgramFileOverride = root + "/gone/vorbex";
+    P_Log("lost");
+    P_StartLog(true);
+    EXPECT_FALSE(fs::exists(root + "/gone"));
+}
+
+TEST_F(ProgramRootTest, StartParametersSetTestFlagsAndSystemErrorSwitch)
+{
+    struct Case {
+        std::vector<std::string> args;
+        int testFlags;
+        bool debugBox;
+        bool bit1;
+        bool showSystemErrors;
+    };
+    const Case cases[] = {
+        {{}, 0, false, false, false},
+        {{"/T1"}, 1, true, false, false},
+        {{"/A2", " /t2 "}, 2, false, true, false},
+        {{"/Tx"}, 0, false, false, false},
+        {{"/M1"}, 0, false, false, true},
+        {{"/M0"}, 0, false, false, false},
+        {{"/Mja", "/T3"}, 3, true, true, true},
+    };
+    for (const Case& c : cases) {
+        vx::sys::gSystemPlatform.BoxLog.clear();
+        ParameterEinlesen(c.args);
+        EXPECT_EQ(TestFlags, c.testFlags);
+        EXPECT_EQ(f_TestFlagBit1(), c.bit1);
+        EXPECT_EQ(f_TestFlagBit1W(), c.bit1);
+        EXPECT_EQ(ShowSystemErrors, c.showSystemErrors);
+        P_DebugMessage(1, "Titel", "Text");
+        ASSERT_EQ(vx::sys::gSystemPlatform.BoxLog.size(), c.debugBox ? 1u : 0u);
+        if (c.debugBox) {
+            EXPECT_EQ(vx::sys::gSystemPlatform.BoxLog[0].Text,
+                      "ERROR * FEHLER\r\n" + std::string(40, '_') + "\r\n\r\nTitel\r\n\r\nText");
+        }
+    }
+    EXPECT_EQ(ParamTable[0], prog + "vorbex");
+    EXPECT_TRUE(f_AlwaysTrue());
+}
+
+TEST_F(ProgramRootTest, ParameterFileReplacesTheCommandLine)
+{
+    std::ofstream(prog + "vbx_par.txt") << " /T2 ; /Q12\r\nignored\r\n";
+    ParameterEinlesen({"/T1"});
+    EXPECT_EQ(ParamTable[1], "/T2");
+    EXPECT_EQ(ParamTable[2], "/Q12");
+    EXPECT_EQ(TestFlags, 2);
+    std::ofstream(prog + "vbx_par.txt") << "X /T2\r\n";
+    ParameterEinlesen({"/T1"});
+    EXPECT_EQ(TestFlags, 1);
+}
+
+double thread_cpu_ms()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+
+TEST_F(ProgramRootTest, WaitSleepsInSlicesAndPumpsMessages)
+{
+    int pumped = 0;
+    vx::sys::gSystemPlatform.MessagePump = [&pumped] { ++pumped; };
+    const auto t0 = vx::sys::tick_count();
+    const double cpu0 = thread_cpu_ms();
+    P_Wait(200);
+    const auto waited = vx::sys::tick_count() - t0;
+    EXPECT_GE(waited, 200u);
+    // A spinning wait would use the whole 200 ms of processor time.
+    EXPECT_LT(thread_cpu_ms() - cpu0, 100.0);
+    EXPECT_EQ(pumped, 0);  // no window messages without a user interface
+
+    UiVisible = true;
+    P_Wait(50);
+    EXPECT_GE(pumped, 2);
+    pumped = 0;
+    P_Wait(0);
+    P_Wait(-5);
+    EXPECT_EQ(pumped, 0);
+}
+
+} // namespace

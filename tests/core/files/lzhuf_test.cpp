@@ -1,0 +1,307 @@
+#include "core/files/lzhuf.h"
+#include "core/files/lzhuf_coder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::string all_byte_values()
+{
+    std::string s;
+    for (int rep = 0; rep < 3; ++rep)
+        for (int c = 0; c < 256; ++c) s.push_back(static_cast<char>(c));
+    return s;
+}
+
+// Text shaped like a stored project record: repeated field names with
+// varying values, well beyond one ring of 4096 bytes.
+std::string record_like_text(std::size_t size, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    static const char* names[] = {"WerzE", "Kategorie", "Hersteller", "Typ", "Brennstoff", "AKManE", "Schicht"};
+    std::string s;
+    while (s.size() < size) {
+        s += names[rng() % 7];
+        s += "\x01R";
+        s += std::to_string(rng() % 100000);
+        s += ';';
+    }
+    s.resize(size);
+    return s;
+}
+
+// Mostly one byte with rare others: tens of thousands of literal symbols, so
+// the Huffman root count passes 0x8000 several times.
+std::string skewed_text(std::size_t size, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::string s(size, 'e');
+    for (auto& c : s) {
+        const unsigned v = rng() % 1000;
+        if (v < 150) c = static_cast<char>(rng() % 256);
+        else if (v < 400) c = static_cast<char>('a' + rng() % 4);
+    }
+    return s;
+}
+
+struct Symbol {
+    int symbol;
+    int position;
+    bool operator==(const Symbol&) const = default;
+};
+
+// The symbols that the packer chose for a text, recovered by the decoder.
+std::vector<Symbol> symbols_of(const std::string& text)
+{
+    const std::string packed = P_LzhString(true, text);
+    struct Source {
+        std::string_view s;
+        std::size_t i = 0;
+        int get() { return i < s.size() ? static_cast<unsigned char>(s[i++]) : -1; }
+    } source{std::string_view(packed).substr(4)};
+    struct Sink {
+        void put(unsigned char) {}
+    } sink;
+    struct Recorder {
+        std::vector<Symbol> seen;
+        void symbol(int sym, int pos) { seen.push_back({sym, pos}); }
+    } recorder;
+    EXPECT_TRUE(vx::lzh::decode(static_cast<std::int64_t>(text.size()), source, sink, recorder));
+    return recorder.seen;
+}
+
+} // namespace
+
+TEST(Lzhuf, PackedTextsUnpackToTheOriginal)
+{
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"empty", ""},
+        {"one byte (literal only)", "A"},
+        {"two bytes (literals only)", "\xFF\x00"},
+        {"starts with a match into the blank ring", "   abc"},
+        {"a run copying its own output", std::string(1000, 'x')},
+        {"run of blanks", std::string(5000, ' ')},
+        {"every byte value", all_byte_values()},
+        {"record-like, many rings long", record_like_text(60000, 1)},
+        {"skewed, forcing tree rebuilds", skewed_text(300000, 2)},
+    };
+    for (const auto& [name, text] : cases) {
+        const std::string packed = f_LzpPack(text);
+        ASSERT_TRUE(packed.starts_with("//LZP//")) << name;
+        EXPECT_EQ(f_LzpUnpack(packed), text) << name;
+    }
+}
+
+TEST(Lzhuf, RandomBytesRoundTrip)
+{
+    std::mt19937 rng(7);
+    for (std::size_t size : {3u, 59u, 60u, 61u, 4095u, 4096u, 4097u, 9000u}) {
+        std::string text(size, '\0');
+        for (auto& c : text) c = static_cast<char>(rng() % 7 == 0 ? rng() % 256 : 'a' + rng() % 3);
+        EXPECT_EQ(f_LzpUnpack(f_LzpPack(text)), text) << size;
+    }
+}
+
+TEST(Lzhuf, SkewedInputRunsPastSeveralRebuilds)
+{
+    // Each symbol adds one to the root count, which starts at 314 and is
+    // halved by a rebuild at 0x8000: the first rebuild comes after 0x8000 - 314
+    // symbols, each later one after about 0x4000 more. The round trip above
+    // shows that both sides stay in step across them.
+    EXPECT_GT(symbols_of(skewed_text(300000, 2)).size(), 0x8000u + 2u * 0x4000u);
+}
+
+TEST(Lzhuf, LengthBytesAreLittleEndianAfterTheMarker)
+{
+    const std::string packed = f_LzpPack(std::string(300, 'q'));
+    EXPECT_EQ(packed.substr(0, 11), std::string("//LZP//\x2C\x01\x00\x00", 11));
+}
+
+TEST(Lzhuf, FirstSymbolsUseTheStartTree)
+{
+    // Hand calculation on the start tree: the parent of node n is 314 + n / 2,
+    // and the code is the parities of the nodes from the root down. Symbol 0
+    // (the zero byte at ring position 4036, coded for the empty text) has the
+    // path 625 623 618 608 588 549 471 314 0 -> 110001100; "A" (65) has
+    // 625 623 619 610 592 557 487 346 65 -> 111001101. Zero bits pad the byte.
+    EXPECT_EQ(f_LzpPack(""), std::string("//LZP//\0\0\0\0\xC6\x00", 13));
+    EXPECT_EQ(f_LzpPack("A"), std::string("//LZP//\x01\0\0\0\xE6\x80", 13));
+}
+
+TEST(Lzhuf, PositionCodeFollowsTheStaticTable)
+{
+    struct Row {
+        int upper;
+        int length;
+        unsigned code; // right-aligned
+    };
+    // Boundaries of each length group of the static table.
+    const std::vector<Row> rows = {{0, 3, 0b000},        {1, 4, 0b0010},      {3, 4, 0b0100},
+                                   {4, 5, 0b01010},      {11, 5, 0b10001},    {12, 6, 0b100100},
+                                   {23, 6, 0b101111},    {24, 7, 0b1100000},  {47, 7, 0b1110111},
+                                   {48, 8, 0b11110000},  {63, 8, 0b11111111}};
+    const auto& t = vx::lzh::kPositionCode;
+    for (const auto& r : rows) {
+        EXPECT_EQ(t.len[r.upper], r.length) << r.upper;
+        EXPECT_EQ(t.code[r.upper], r.code << (8 - r.length)) << r.upper;
+        EXPECT_EQ(t.dcode[t.code[r.upper]], r.upper) << r.upper;
+        EXPECT_EQ(t.dlen[t.code[r.upper] | ((1u << (8 - r.length)) - 1)], r.length) << r.upper;
+    }
+}
+
+TEST(Lzhuf, EmptyTextPacksToZeroLength)
+{
+    const std::string packed = f_LzpPack("");
+    EXPECT_EQ(packed.substr(0, 11), std::string("//LZP//\0\0\0\0", 11));
+    EXPECT_LE(packed.size(), 11u + 3u);
+    EXPECT_EQ(f_LzpUnpack(packed), "");
+    EXPECT_EQ(f_LzpUnpack(std::string("//LZP//\0\0\0\0", 11)), "");
+}
+
+TEST(Lzhuf, LeadingBlanksStartWithAMatch)
+{
+    const auto seen = symbols_of("   abc");
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().symbol, 256); // a match of length 3
+}
+
+TEST(Lzhuf, RunIsOneLiteralThenFullMatchesAtDistanceOne)
+{
+    std::vector<Symbol> expected{{'x', -1}};
+    for (int i = 0; i < 16; ++i) expected.push_back({253 + 60, 0});
+    expected.push_back({253 + 39, 0}); // 1000 = 1 + 16 x 60 + 39
+    EXPECT_EQ(symbols_of(std::string(1000, 'x')), expected);
+}
+
+TEST(Lzhuf, SearchShortcutsLeaveTheCodeUnchanged)
+{
+    struct Source {
+        std::string_view s;
+        std::size_t i = 0;
+        int get() { return i < s.size() ? static_cast<unsigned char>(s[i++]) : -1; }
+    };
+    struct Sink {
+        std::string out;
+        void put(unsigned char b) { out.push_back(static_cast<char>(b)); }
+    };
+    std::string repeats;
+    for (int e = 0; e < 200; ++e) repeats += record_like_text(700, e % 5 == 0 ? 9u + e : 9u);
+    for (const std::string& text : {repeats, record_like_text(50000, 8), skewed_text(100000, 6),
+                                    std::string(9000, '\0') + all_byte_values() + std::string(300, ' ')}) {
+        Source a{text}, b{text};
+        Sink fast, plain;
+        vx::lzh::Encoder<Source, Sink, true>(a, fast).run();
+        vx::lzh::Encoder<Source, Sink, false>(b, plain).run();
+        EXPECT_EQ(fast.out, plain.out);
+    }
+}
+
+TEST(Lzhuf, UnmarkedTextsPassThroughUnchanged)
+{
+    for (const std::string& text : {std::string(""), std::string("plain record text"),
+                                   std::string("//lzp//\x05\0\0\0abc", 15), std::string("//LZP/"),
+                                   std::string(" //LZP//\x01\0\0\0", 12)}) {
+        EXPECT_EQ(f_LzpUnpack(text), text);
+    }
+}
+
+TEST(Lzhuf, DamagedLengthFieldsGiveTheEmptyText)
+{
+    const std::string code = f_LzpPack("some record text").substr(11);
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"negative length", std::string("//LZP//\xFF\xFF\xFF\xFF", 11) + code},
+        {"length above 64 MB", std::string("//LZP//\x01\x00\x00\x04", 11) + code},
+        {"largest length", std::string("//LZP//\xFF\xFF\xFF\x7F", 11) + code},
+        {"no length bytes", "//LZP//"},
+        {"three length bytes", std::string("//LZP//\x10\x00\x00", 10)},
+    };
+    for (const auto& [name, text] : cases) EXPECT_EQ(f_LzpUnpack(text), "") << name;
+}
+
+TEST(Lzhuf, EveryTruncationIsRefused)
+{
+    const std::string text = record_like_text(3000, 3);
+    const std::string packed = f_LzpPack(text);
+    std::string out;
+    ASSERT_TRUE(vx::lzh_unpack(std::string_view(packed).substr(7), out));
+    for (std::size_t cut = 11; cut < packed.size(); ++cut) {
+        EXPECT_FALSE(vx::lzh_unpack(std::string_view(packed).substr(7, cut - 7), out)) << cut;
+        EXPECT_TRUE(out.empty());
+    }
+}
+
+TEST(Lzhuf, HostileInputNeverRunsAway)
+{
+    // Random code after a valid-looking header, and single bit flips in a
+    // valid packed text: unpacking either fails cleanly or gives at most the
+    // stored length plus one match. Runs under the sanitizers as the fuzz test
+    // of the unpacker.
+    std::mt19937 rng(11);
+    const std::string valid = f_LzpPack(record_like_text(2000, 4));
+    for (int round = 0; round < 3000; ++round) {
+        std::string input;
+        std::int64_t limit = 0;
+        if (round % 2 == 0) {
+            const std::uint32_t length = rng() % 3 == 0 ? rng() : rng() % 100000;
+            input = "//LZP//";
+            for (int i = 0; i < 4; ++i) input.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
+            const std::size_t n = rng() % 400;
+            for (std::size_t i = 0; i < n; ++i) input.push_back(static_cast<char>(rng() % 256));
+            limit = static_cast<std::int32_t>(length);
+        } else {
+            input = valid;
+            const std::size_t bit = 7 * 8 + rng() % ((valid.size() - 7) * 8);
+            input[bit / 8] = static_cast<char>(input[bit / 8] ^ (1 << (bit % 8)));
+            std::int32_t length = 0;
+            for (int i = 3; i >= 0; --i) length = (length << 8) | static_cast<unsigned char>(input[7 + i]);
+            limit = length;
+        }
+        const std::string out = f_LzpUnpack(input);
+        if (!out.empty()) {
+            EXPECT_GE(static_cast<std::int64_t>(out.size()), limit);
+            EXPECT_LE(static_cast<std::int64_t>(out.size()), limit + 59);
+            EXPECT_LE(limit, vx::kLzhMaxLength);
+        }
+    }
+}
+
+TEST(Lzhuf, CallbackCoderMatchesTheStringPacker)
+{
+    const std::string text = record_like_text(10000, 5);
+    std::size_t read_pos = 0;
+    std::string code;
+    std::int32_t count = -1;
+    P_LzhEncode(
+        count,
+        [&](unsigned char* buf, std::uint16_t n, std::uint16_t& got) {
+            got = 0;
+            while (got < n && read_pos < text.size()) buf[got++] = static_cast<unsigned char>(text[read_pos++]);
+        },
+        [&](const unsigned char* buf, std::uint16_t n, std::uint16_t& done) {
+            code.append(reinterpret_cast<const char*>(buf), n);
+            done = n;
+        });
+    EXPECT_EQ(count, 10000);
+    EXPECT_EQ(code, P_LzhString(true, text).substr(4));
+
+    std::size_t code_pos = 0;
+    std::string back;
+    const bool ok = P_LzhDecode(
+        count,
+        [&](unsigned char* buf, std::uint16_t n, std::uint16_t& got) {
+            got = 0;
+            while (got < n && code_pos < code.size()) buf[got++] = static_cast<unsigned char>(code[code_pos++]);
+        },
+        [&](const unsigned char* buf, std::uint16_t n, std::uint16_t& done) {
+            back.append(reinterpret_cast<const char*>(buf), n);
+            done = n;
+        });
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(back, text);
+}

@@ -1,0 +1,72 @@
+#pragma once
+// Test aid for every subsystem: a temporary program root. The program file
+// lies in <root>/prog/ (so the settings file "Tolm.ini" is <root>/Tolm.ini),
+// the registry store is <root>/registry.ini, program launches and system boxes
+// are recorded, the text table is the synthetic one ("T<N>", messages
+// "M<id> %% %%" recorded in gTexts.MeldLog), and every installation global
+// starts fresh. The root is removed afterwards; the real home folder is never
+// touched.
+#include "core/environment/environment_state.h"
+#include "core/environment/folders.h"
+#include "core/files/interim_autosave.h"
+#include "core/records/working_records.h"
+#include "platform/system/system.h"
+#include "shell/interim_startup.h"
+#include "texts/testing/synthetic_texts.h"
+#include "texts/texts_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vx::testing {
+
+inline std::string make_temp_root()
+{
+    std::string base = VX_TEST_TMP;
+    std::filesystem::create_directories(base);
+    std::string tmpl = base + "/root-XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    const char* made = ::mkdtemp(buf.data());
+    if (!made) throw std::runtime_error("mkdtemp failed");
+    return made;
+}
+
+class ProgramRootTest : public ::testing::Test {
+protected:
+    std::string root;  // no trailing "/"
+    std::string prog;  // program folder, trailing "/"
+
+    void SetUp() override
+    {
+        root = make_temp_root();
+        prog = root + "/prog/";
+        std::filesystem::create_directories(prog);
+        ::setenv("VX_REGISTRY_FILE", (root + "/registry.ini").c_str(), 1);
+        reset_environment_state();
+        reset_texts_state();
+        install_synthetic_texts();
+        reset_interim_startup();
+        reset_interim_autosave();
+        reset_working_records();
+        gInterimShell = TInterimShellState{};
+        sys::reset_system_platform();
+        sys::gSystemPlatform.RecordLaunches = true;
+        sys::gSystemPlatform.ProgramFileOverride = prog + "vorbex";
+        P_SetProgramFolder();
+    }
+
+    void TearDown() override
+    {
+        ::unsetenv("VX_REGISTRY_FILE");
+        sys::reset_system_platform();
+        std::error_code ec;
+        std::filesystem::remove_all(root, ec);
+    }
+};
+
+} // namespace vx::testing

@@ -1,0 +1,276 @@
+#pragma once
+// Test support: a few lines that build the working project for engine tests.
+//
+//   vx::test::ProjectBuilder b;                 // fresh records, normal defaults
+//   b.strand(3).strand(2, 2).chimney(2)          // two strands, two sections above
+//    .werz(1, [](TWerzE& w) { w.QN[2] = vx::test::num(20.0); })
+//    .finish();                                  // letter sets normalised
+//
+// Every typed value the builder writes carries state 0 (entered by hand), so
+// no preset routine of the engine takes it for its own and overwrites it.
+// The constructor resets the working records and the interim switches the
+// engine reads (edition, automation, page table) and installs the synthetic
+// text table (text N reads "T<N>", message M "M<M> %% %%"), so messages that
+// the engine prepares can be asserted exactly through MeldRec.
+#include "calc/record/calc_data.h"
+#include "calc/topology/letter_sets.h"
+#include "calc/topology/installation_topology.h"
+#include "core/records/working_records.h"
+#include "exchange/interim_automation.h"
+#include "shell/interim_edition.h"
+#include "texts/testing/synthetic_texts.h"
+#include "texts/texts_state.h"
+#include "ui/interim_pages.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+namespace vx::test {
+
+// A number entered by hand (state 0) in its base unit.
+inline TZahl num(double value, std::uint8_t quantity = 0)
+{
+    TZahl z;
+    z.State = 0;
+    z.Value = value;
+    z.Quantity = quantity;
+    return z;
+}
+// A selection by code (state 0).
+inline TAuswahl sel(std::int32_t code, std::string text = {})
+{
+    TAuswahl a;
+    a.State = 0;
+    a.Code = code;
+    a.Text = std::move(text);
+    return a;
+}
+// A code-only selection; yes/no use 2 and 1.
+inline TAuswahlCode code(std::int32_t c)
+{
+    TAuswahlCode a;
+    a.State = 0;
+    a.Code = c;
+    return a;
+}
+inline TAuswahlCode yes() { return code(2); }
+inline TAuswahlCode no() { return code(1); }
+
+// The letters of element numbers, in the given order ({3, 2, 1} -> "321").
+inline std::string letters(std::initializer_list<std::int32_t> numbers)
+{
+    std::string s;
+    for (std::int32_t n : numbers) s += vx::element_letter(n);
+    return s;
+}
+
+// Fresh globals of everything the engine's topology and letter sets read.
+inline void reset_engine_project()
+{
+    vx::reset_working_records();
+    vx::reset_calc_state();
+    vx::reset_interim_edition();
+    vx::reset_interim_automation();
+    vx::reset_interim_page_table();
+    vx::reset_interim_pages();
+    vx::reset_texts_state();
+    vx::install_synthetic_texts();
+}
+
+class ProjectBuilder {
+public:
+    // A domestic project without strands: one chimney section per strand
+    // (SchoSubAbs 1), no extension piece, connecting pieces present, the
+    // single heat generator computed by the single-inlet method, every heat
+    // generator connected, combustion air from the room (Luftversorgung 1,
+    // Luftfuehrung 11), the page table filled for the letter-set pages.
+    ProjectBuilder()
+    {
+        reset_engine_project();
+        vx::interim_fill_e2b_host_forms();
+        TKonzepE& k = EDaten.KonzepE;
+        k.xAnzE = sel(0);
+        k.SchoSubAbs = sel(1);
+        k.Verlaengerung = no();
+        k.HausIndustrie = sel(1);
+        k.Luftversorgung = sel(1);
+        k.Luftfuehrung = sel(11);
+        k.LageVerlauf = sel(1);
+        EDaten.VerbstVorhanden = yes();
+        CommonData3.BerEfbAlsEfb = sel(2);
+        for (int w = 1; w <= 30; ++w) EDaten.WerzIstAngeschlossen[w] = yes();
+    }
+
+    // Appends a strand with n heat generators of the given kind (1: each at a
+    // junction of its own, 2: the farthest runs straight into the last
+    // junction) and d common-line sections up to its first junction.
+    ProjectBuilder& strand(std::int32_t heaters, std::int32_t kind = 1, std::int32_t d = 1)
+    {
+        TKonzepE& k = EDaten.KonzepE;
+        const std::int32_t s = k.xAnzE.Code + 1;
+        k.xAnzE = sel(s);
+        k.AnzWiE[s] = sel(kind * 100 + heaters);
+        k.VerbSubAbs[s] = sel(d);
+        return *this;
+    }
+    // SchoSubAbs: the chimney sections above the highest joint, plus one.
+    ProjectBuilder& chimney(std::int32_t schoSubAbs)
+    {
+        EDaten.KonzepE.SchoSubAbs = sel(schoSubAbs);
+        return *this;
+    }
+    ProjectBuilder& extension(bool present = true)
+    {
+        EDaten.KonzepE.Verlaengerung = present ? yes() : no();
+        return *this;
+    }
+    ProjectBuilder& connecting_pieces(bool present)
+    {
+        EDaten.VerbstVorhanden = present ? yes() : no();
+        return *this;
+    }
+    ProjectBuilder& single_inlet_method(bool on)
+    {
+        CommonData3.BerEfbAlsEfb = sel(on ? 2 : 1);
+        return *this;
+    }
+    ProjectBuilder& industrial(bool on = true)
+    {
+        EDaten.KonzepE.HausIndustrie = sel(on ? 2 : 1);
+        return *this;
+    }
+    ProjectBuilder& air(std::int32_t luftversorgung, std::int32_t luftfuehrung)
+    {
+        EDaten.KonzepE.Luftversorgung = sel(luftversorgung);
+        EDaten.KonzepE.Luftfuehrung = sel(luftfuehrung);
+        return *this;
+    }
+    ProjectBuilder& connected(std::int32_t w, bool on)
+    {
+        EDaten.WerzIstAngeschlossen[w] = on ? yes() : no();
+        return *this;
+    }
+    // Site: altitude (m) and the outside temperature of the chimney design (K).
+    ProjectBuilder& site(double altitude, double tuD = 288.0)
+    {
+        CommonData0.HGeo = num(altitude);
+        EDaten.UmgE.TuD = num(tuD);
+        return *this;
+    }
+
+    // Letter sets of one list, given as the element-assignment page edits
+    // them (49 rooms, 60 heat generators, 84 dampers, 86/94 connecting-piece
+    // products/geometry, 100 nodes, 102/112 chimney products/geometry); the
+    // count becomes the number of sets.
+    ProjectBuilder& sets(std::int32_t page, std::initializer_list<std::string> letterSets)
+    {
+        auto [list, count] = list_of(page);
+        std::int32_t i = 0;
+        for (const std::string& s : letterSets) {
+            ++i;
+            list[i].Text = s;
+            list[i].State = 0;
+        }
+        *count = i;
+        return *this;
+    }
+
+    // Data records by data set (heat generator, connecting-piece and chimney
+    // data by AK index, node data, room networks); each edit writes values.
+    template <typename F>
+    ProjectBuilder& werz(std::int32_t set, F&& edit)
+    {
+        edit(EDaten.WerzE[set]);
+        return *this;
+    }
+    // Heat-generator data set at the nominal load (index 2): output (kW),
+    // flue-gas temperature (K) and draught requirement (Pa), with category
+    // and fuel codes.
+    ProjectBuilder& heater(std::int32_t set, double qnKW, double twK, double pwPa, std::int32_t kategorie = 30,
+                           std::int32_t brennstoff = 20)
+    {
+        TWerzE& w = EDaten.WerzE[set];
+        w.Vorh = yes();
+        w.QN[2] = num(qnKW);
+        w.TW[2] = num(twK);
+        w.PW[2] = num(pwPa);
+        w.Kategorie = sel(kategorie);
+        w.KategorieVorwahl = sel(kategorie);
+        w.Brennstoff = sel(brennstoff);
+        return *this;
+    }
+    template <typename F>
+    ProjectBuilder& verb_product(std::int32_t set, F&& edit)
+    {
+        edit(EDaten.AKManE[set + 33]);
+        return *this;
+    }
+    template <typename F>
+    ProjectBuilder& verb_geometry(std::int32_t set, F&& edit)
+    {
+        edit(EDaten.AKGeoE[set + 33]);
+        return *this;
+    }
+    template <typename F>
+    ProjectBuilder& chimney_product(std::int32_t set, F&& edit)
+    {
+        edit(EDaten.AKManE[set]);
+        return *this;
+    }
+    template <typename F>
+    ProjectBuilder& chimney_geometry(std::int32_t set, F&& edit)
+    {
+        edit(EDaten.AKGeoE[set]);
+        return *this;
+    }
+    // Junction data set: fitting code and angle (degrees).
+    ProjectBuilder& junction(std::int32_t set, std::int32_t fittingCode, double angle = 90.0)
+    {
+        EDaten.KnoE[set].Wid.Art = sel(fittingCode);
+        EDaten.KnoE[set].Wid.Anz = sel(1);
+        EDaten.KnoE[set].Wid.Win = num(angle);
+        return *this;
+    }
+    // Combustion-air network of room r with n air-duct sections.
+    template <typename F>
+    ProjectBuilder& air_network(std::int32_t room, std::int32_t ductSections, F&& edit)
+    {
+        TLvbE& lvb = EDaten.LvbE[room];
+        lvb.LKSubAbs[3] = sel(ductSections);
+        edit(lvb);
+        return *this;
+    }
+    ProjectBuilder& air_network(std::int32_t room, std::int32_t ductSections)
+    {
+        return air_network(room, ductSections, [](TLvbE&) {});
+    }
+
+    // Normalises every letter-set list the way the element-assignment pages
+    // leave it: elements in no set form one new set.
+    TEDaten& finish()
+    {
+        P_NormalizeAllE2BLists();
+        return EDaten;
+    }
+
+private:
+    static std::pair<vx::TE2BSets, std::int32_t*> list_of(std::int32_t page)
+    {
+        TE2B& e = EDaten.E2B;
+        switch (page) {
+        case 49: return {vx::e2b_sets(e.WARaumES), &e.WARaumEN};
+        case 60: return {vx::e2b_sets(e.WerzES), &e.WerzEN};
+        case 84: return {vx::e2b_sets(e.WAKES), &e.WAKEN};
+        case 86: return {vx::e2b_sets(e.VManES), &e.VManEN};
+        case 94: return {vx::e2b_sets(e.VGeoES), &e.VGeoEN};
+        case 100: return {vx::e2b_sets(e.KnoES), &e.KnoEN};
+        case 102: return {vx::e2b_sets(e.SManES), &e.SManEN};
+        case 112: return {vx::e2b_sets(e.SGeoES), &e.SGeoEN};
+        default: throw vx::index_error("no letter-set page " + std::to_string(page));
+        }
+    }
+};
+
+} // namespace vx::test

@@ -1,0 +1,130 @@
+// Values with their units: conversion into the display unit, the one number
+// format with the regional decimal separator, "?" for undefined values, the
+// aligned form and the value pair.
+#include "core/numbers/undefined.h"
+#include "platform/regional/regional.h"
+#include "texts/format/value_format.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::uint8_t kLength = 1;
+constexpr std::uint8_t kMassFlow = 9;
+constexpr std::uint8_t kPower = 11;
+constexpr std::uint8_t kTemperature = 12;
+constexpr std::uint8_t kRatio = 13;
+constexpr std::uint8_t kPressure = 14;
+
+TZahl zahl(double v, std::uint8_t q, std::uint8_t u) { return TZahl{'R', 0, v, q, u}; }
+
+class ValueFormat : public ::testing::Test {
+public:
+    void SetUp() override { vx::set_decimal_separator('.'); }
+    void TearDown() override { vx::reset_regional_settings(); }
+};
+
+TEST_F(ValueFormat, ValueInItsDisplayUnit)
+{
+    struct Case {
+        std::uint8_t q, u;
+        double v;
+        const char* text;
+    } cases[] = {
+        {kTemperature, 2, 293, "20 \xB0" "C"},
+        {kTemperature, 2, 293.15, "20.15 \xB0" "C"},
+        {kTemperature, 3, 293, "68 \xB0" "F"},
+        {kTemperature, 1, 293.15, "293.1 K"},             // kelvin too: 4 significant digits
+        {kTemperature, 2, 273.15 + 1e-7, "0.15 \xB0" "C"}, // 4 significant digits
+        {kLength, 2, 0.15, "15 cm"},                       // no multiplication noise
+        {kLength, 3, 0.0007, "0.7 mm"},
+        {kMassFlow, 2, 0.0125, "45 kg/h"},
+        {kPressure, 2, 1234.5678, "12.345678 mbar"},
+        {kPower, 1, 1234567.8, "1234567.8 kW"},            // no thousands separators
+        {kPower, 1, -0.5, "-0.5 kW"},
+        {kPower, 1, 0.000000004, "0 kW"},
+        {kPower, 1, 0.000001, "1E-6 kW"},
+        {kRatio, 1, 0.25, "0.25 "},                        // blank also for an empty unit
+        {kRatio, 2, 0.25, "25 %"},
+        {kPower, 1, Undefiniert, "? kW"},
+        {0, 1, 3, "3 "},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(f_FmtValueUnit(c.q, c.u, c.v), c.text) << int(c.q) << "/" << int(c.u) << " " << c.v;
+        const std::string text = c.text;
+        EXPECT_EQ(f_FmtValue(c.q, c.u, c.v), text.substr(0, text.find(' ')));
+    }
+}
+
+TEST_F(ValueFormat, RegionalDecimalSeparator)
+{
+    vx::set_decimal_separator(',');
+    EXPECT_EQ(f_FmtValueUnit(kPower, 1, 1234567.8), "1234567,8 kW");
+    EXPECT_EQ(f_FmtFloat(-0.5), "-0,5");
+    EXPECT_EQ(f_FmtPower(12.3456), "12,35 kW");
+}
+
+TEST_F(ValueFormat, RecordFormsAndAlignment)
+{
+    EXPECT_EQ(f_FmtValueRec(zahl(0.15, kLength, 2)), "15");
+    EXPECT_EQ(f_FmtValueRecUnit(zahl(0.15, kLength, 2)), "15 cm");
+    EXPECT_EQ(f_FmtValueRecUnit(zahl(0.25, kRatio, 1)), "0.25"); // no trailing blank
+    EXPECT_EQ(f_FmtValueRecUnit(zahl(Undefiniert, kPressure, 1)), "? Pa");
+    EXPECT_EQ(f_FmtValueRecCopy(zahl(300, kTemperature, 2)), "27 \xB0" "C");
+
+    EXPECT_EQ(f_FmtValueUnitAligned(kPower, 1, 8.5), "8.5" + std::string(9, ' ') + "kW");
+    EXPECT_EQ(f_FmtValueUnitAligned(kPower, 1, Undefiniert), "?" + std::string(11, ' ') + "kW");
+    EXPECT_EQ(f_FmtValueUnitAligned(kPower, 1, 123456789.125), "123456789.125kW"); // 13 characters: no gap
+    EXPECT_EQ(f_FmtValueUnitAligned(kRatio, 1, 1), "1" + std::string(11, ' '));
+}
+
+TEST_F(ValueFormat, ValuePair)
+{
+    const TZahl b = zahl(24, kPower, 1);
+    struct Case {
+        double a;
+        bool wanted, forced;
+        const char* text;
+    } cases[] = {
+        {8, true, false, "8 bis 24 kW"},
+        {8, false, false, "24 kW"},
+        {8, false, true, "24 kW"},          // forcing needs the pair to be wanted
+        {24, true, false, "24 kW"},
+        {24 + 1e-10, true, false, "24 kW"}, // equal within 1e-9
+        {0, true, false, "24 kW"},
+        {0, true, true, "0 bis 24 kW"},
+        {-8, true, false, "24 kW"},
+        {Undefiniert, true, false, "24 kW"},
+        {Undefiniert, true, true, "? bis 24 kW"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(f_FmtValueRecPair(zahl(c.a, kPower, 1), b, "bis", c.wanted, c.forced), c.text) << c.a;
+
+    // Each value in its own unit, the unit written once behind the second.
+    EXPECT_EQ(f_FmtValueRecPair(zahl(0.2, kLength, 2), zahl(0.3, kLength, 3), "x", true, true), "20 x 300 mm");
+    EXPECT_EQ(f_FmtValueRecPair(zahl(8, kPower, 1), zahl(Undefiniert, kPower, 1), "bis", true, false), "? kW");
+}
+
+TEST_F(ValueFormat, PlainNumbersAndCodes)
+{
+    EXPECT_EQ(f_FmtFloat(Undefiniert), "?");
+    EXPECT_EQ(f_FmtFloat(0.1 + 0.2), "0.3");
+    EXPECT_EQ(f_FmtFloatNonZero(0.0000000004), "");
+    EXPECT_EQ(f_FmtFloatNonZero(-0.0000000004), "");
+    EXPECT_EQ(f_FmtFloatNonZero(-0.5), "-0.5");
+    EXPECT_EQ(f_FmtFloatNonZero(Undefiniert), "?");
+    EXPECT_EQ(f_FmtPower(12.3456), "12.35 kW");
+    EXPECT_EQ(f_FmtPower(7), "7 kW");
+    EXPECT_EQ(f_FmtPower(Undefiniert), "? kW");
+
+    for (auto [code, digit] : std::initializer_list<std::pair<int, const char*>>{
+             {1, "1"}, {2, "2"}, {12, "2"}, {3, "3"}, {4, ""}, {0, ""}, {13, ""}})
+        EXPECT_EQ(f_DigitCode(code), digit) << code;
+
+    EXPECT_EQ(f_BLetterCode(1), "b1");
+    EXPECT_EQ(f_BLetterCode(10), "bA");
+    EXPECT_EQ(f_YLetterCode(36), "ya");
+    EXPECT_EQ(f_YLetterCode(62), "y\xFC");
+}
+
+} // namespace

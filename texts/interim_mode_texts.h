@@ -1,0 +1,7 @@
+#pragma once
+// Interim: the display text of the norm selection that applies (single or
+// multiple occupancy, domestic or industrial), until the selection lists can
+// render it. It answers the text that the selection carries, "?" when none.
+#include <string>
+
+std::string f_ModeSelectionText();

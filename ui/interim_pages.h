@@ -1,0 +1,48 @@
+#pragma once
+// Interim: the least of the element-assignment host form and of the current
+// page that the engine's letter-set routines ask, until the page framework
+// lands here. Nothing here needs a window: the form is a plain record of what
+// it shows, and the host form of a page comes from the page table.
+#include "ui/interim_page_table.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vx {
+
+// One choice element of the element-assignment form.
+struct TInterimE2BChoice {
+    bool Ticked = false;
+    bool Enabled = true;
+    std::string Letter; // the element letter it stands for
+    std::int32_t DataSet = 0;
+};
+
+struct TInterimE2BForm {
+    bool Exists = false;
+    bool Visible = false;
+    std::uint8_t Page = 0; // the page it shows
+    std::vector<TInterimE2BChoice> Choices;
+    bool HasLastActive = false;     // it has a last active element
+    std::int32_t LastActiveSet = 0; // the data-set number of that element
+};
+
+struct TInterimPages {
+    TInterimE2BForm E2BForm{};
+    std::uint8_t CurrentPage = 0; // page of the current page form
+};
+inline TInterimPages gInterimPages;
+inline void reset_interim_pages() { gInterimPages = TInterimPages{}; }
+
+// The host forms of the element-assignment pages 49, 60, 84, 86, 94, 100,
+// 102 and 112, as the full fill of the page table sets them at start-up.
+void interim_fill_e2b_host_forms();
+// The page (0..179) is hosted by the element-assignment form.
+bool interim_page_on_e2b_form(std::int32_t page);
+
+} // namespace vx
+
+inline vx::TInterimE2BForm& E2BForm = vx::gInterimPages.E2BForm;
+
+std::int32_t f_CurrentPageNo();
