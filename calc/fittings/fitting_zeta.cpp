@@ -2,7 +2,7 @@
 
 #include "calc/predicates/system_predicates.h"
 #include "calc/topology/installation_topology.h"
-#include "calc/topology/interim_letter_sets.h"
+#include "calc/topology/letter_sets.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"

@@ -3,7 +3,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
-#include "calc/topology/interim_letter_sets.h"
+#include "calc/topology/letter_sets.h"
 #include "calc/topology/letter_sets.h"
 #include "calc/walls/materials.h"
 #include "chimney/interim_air_gap.h"
@@ -12,7 +12,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
-#include "modules/interim_ceramic_liner.h"
+#include "modules/interim_modules.h"
 #include "shell/interim_shell_notices.h"
 #include "texts/messages/messages.h"
 

@@ -14,7 +14,8 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "modules/interim_soot_fire.h"
-#include "texts/interim_engine_texts.h"
+#include "texts/format/value_format.h"
+#include "texts/lists/selection_lists.h"
 
 #include <algorithm>
 #include <cmath>
@@ -472,7 +473,7 @@ bool f_FillWallLayerTable(int c, char kind, int n)
         if (b == O && O != F && f_AKManIsShaftWithPipe(a) && r < 13) {
             ++r;
             std::string name;
-            f_AuswahlText(p.RiSpaMatE, 8540, name);
+            f_AuswahlText(p.RiSpaMatE, {8540}, name);
             t.Name[r] = name_before_bracket(name);
             const double e = f_AKManAnnularGap(a);
             t.Dicke[r] = f_RoundDecimals(4, e);
@@ -492,7 +493,7 @@ bool f_FillWallLayerTable(int c, char kind, int n)
             if (p.Mantel[b].Bez.Code >= -1 && r < 13) {
                 ++r;
                 std::string bez;
-                f_AuswahlText(p.Mantel[b].Bez, f_TextId8510ByRule(itemKind), bez);
+                f_AuswahlText(p.Mantel[b].Bez, {f_TextId8510ByRule(itemKind)}, bez);
                 t.Name[r] = " (" + bez + ")";
                 t.Art[r] = 2;
                 t.Dicke[r] = f_RoundDecimals(4, p.Mantel[b].Dicke.Value);
@@ -504,7 +505,7 @@ bool f_FillWallLayerTable(int c, char kind, int n)
                 if (!has_material(l)) continue;
                 ++r;
                 std::string name;
-                f_AuswahlText(l.Mat, 8512, name);
+                f_AuswahlText(l.Mat, {8512}, name);
                 t.Name[r] = name;
                 t.Art[r] = 1;
                 t.Dicke[r] = f_RoundDecimals(4, l.Dicke.Value);

@@ -2,6 +2,7 @@
 
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
+#include "calc/topology/installation_topology.h"
 #include "core/codes/codes.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"

@@ -1,5 +1,5 @@
 #include "calc/products/product_cross_sections.h"
-#include "modules/interim_ceramic_liner.h"
+#include "modules/interim_modules.h"
 #include "shell/interim_shell_notices.h"
 #include "tests/support/calc_project.h"
 #include "texts/testing/synthetic_texts.h"
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         vx::test::make_project(1);
-        vx::reset_interim_ceramic_liner();
+        vx::reset_interim_modules();
         EditionCode = 0;
     }
     void TearDown() override { EditionCode = 0; }
@@ -336,7 +336,7 @@ TEST_F(Products, AirRoutingCodes)
     k.Luftfuehrung.Code = 22;
     P_ItemAirCode(40, code);
     EXPECT_EQ(code, "2");
-    vx::gInterimCeramicLiner.Applicable = true;
+    vx::gInterimModules.TessmarApplicable = true;
     P_ItemAirCode(40, code);
     EXPECT_EQ(code, "");
     k.Luftfuehrung.Code = 25;

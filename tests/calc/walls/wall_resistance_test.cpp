@@ -335,6 +335,7 @@ TEST_F(Walls, WallLayerTableOfAChimneySection)
     p.QS[1] = section(1, 0.2);
     layered(1, 1, {layer(400, 0.05, 0.04)});
     p.Schicht(1, 1).Mat.Text = "Mineral wool";
+    p.Schicht(1, 1).Mat.State = 1 | 8; // the layer shows its own text, not the list row
     AKItemSections[1].Anzahl = 1;
     AKItemSections[1].Nr[1] = 5;
     BDaten.Ber[0].A[5].alphaI = 9.96;

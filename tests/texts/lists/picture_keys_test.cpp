@@ -2,6 +2,7 @@
 // fixed captions.
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
+#include "calc/topology/installation_topology.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "texts/lists/picture_keys.h"
@@ -18,13 +19,13 @@ public:
     {
         vx::reset_texts_state();
         vx::reset_working_records();
-        reset_interim_project();
+        EDaten.KonzepE.HausIndustrie.Code = 1;
     }
     void TearDown() override
     {
         vx::reset_texts_state();
         vx::reset_working_records();
-        reset_interim_project();
+        EDaten.KonzepE.HausIndustrie.Code = 1;
     }
 };
 
@@ -120,9 +121,9 @@ TEST_F(PictureKeys, ChimneyCategoryPicturesDomesticAndIndustrial)
         {39000, "SKAT_S0", "SKAT_S0"},       {30003, "", ""},
     };
     for (const auto& c : cases) {
-        gInterimProject.Industrial = false;
+        EDaten.KonzepE.HausIndustrie.Code = 1;
         EXPECT_EQ(f_SystemCategoryPicName(c.code), c.domestic) << c.code;
-        gInterimProject.Industrial = true;
+        EDaten.KonzepE.HausIndustrie.Code = 2;
         EXPECT_EQ(f_SystemCategoryPicName(c.code), c.industrial) << c.code;
     }
 }

@@ -1,7 +1,10 @@
 // Selection lists: display texts of stored values, code filters, parsing of
 // catalogue lines, the working list over selection-list blocks and catalogue
 // records, and the list-id selectors.
-#include "calc/interim_list_predicates.h"
+#include "calc/fittings/fitting_zeta.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
 #include "core/datafiles/compile_sources.h"
@@ -11,7 +14,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "modules/interim_modules.h"
-#include "shell/interim_editions.h"
+#include "shell/interim_edition.h"
 #include "shell/interim_shell.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/testing/synthetic_texts.h"
@@ -67,11 +70,11 @@ public:
         vx::reset_texts_state();
         vx::reset_working_records();
         vx::install_synthetic_texts();
-        vx::reset_interim_editions();
+        vx::reset_interim_edition();
         vx::reset_interim_modules();
-        vx::reset_interim_list_predicates();
+        EDaten.E2B.WerzEN = 1; // one heat-generator data set, fuel not gas
         vx::reset_interim_current_item();
-        reset_interim_project();
+        EDaten.KonzepE.HausIndustrie.Code = 1;
         TestFlags = 0;
         AwlList = kAwl;
     }
@@ -462,7 +465,7 @@ TEST_F(SelectionLists, ListIdSelectors)
 {
     EXPECT_EQ(f_AwlId4051(), 4051);
     EXPECT_EQ(f_AwlId4142(), 4142);
-    vx::gInterimListPredicates.AllWerzGasFuel = true;
+    EDaten.WerzE[1].Brennstoff.Code = 20; // natural gas
     EXPECT_EQ(f_AwlId4142(), 4143);
     EXPECT_EQ(f_AwlIdWerzCategory(), 6010);
     EXPECT_EQ(f_AwlIdWerzCategory2(), 6020);
@@ -481,7 +484,7 @@ TEST_F(SelectionLists, ListIdSelectors)
     };
     for (const auto& c : cases) {
         vx::gInterimEdition.EditionCode = c.edition;
-        gInterimProject.Industrial = c.industrial;
+        EDaten.KonzepE.HausIndustrie.Code = c.industrial ? 2 : 1;
         vx::gInterimModules.TessmarApplicable = c.tessmar;
         EXPECT_EQ(f_AwlId8012(), c.id8012) << c.edition;
         EXPECT_EQ(f_AwlId8014(), c.id8014) << c.edition;
