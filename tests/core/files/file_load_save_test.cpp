@@ -317,6 +317,35 @@ TEST_F(Migration, GeneratorWritesEveryLegacyKind)
     for (const auto& [name, opens] : rows) EXPECT_EQ(f_LoadFile(folder + "/" + name, '-', false), opens) << name;
 }
 
+TEST_F(Migration, CutOrFlippedFilesLoadOrAreRefusedCleanly)
+{
+    source->AdrE.Sachbearbeiter.Text = "Quelle";
+    const std::string whole = vx::fixtures::legacy_project_text(*source, {});
+    // Cuts inside the header, the summary block, the length field and the
+    // packed stream, and single flipped bits at the same places.
+    std::vector<std::string> damaged;
+    for (std::size_t cut : {std::size_t{0}, std::size_t{5}, std::size_t{78}, std::size_t{500}, std::size_t{1079},
+                            std::size_t{1084}, std::size_t{1090}, std::size_t{2000}, whole.size() / 2,
+                            whole.size() - 1})
+        damaged.push_back(whole.substr(0, cut));
+    for (std::size_t at : {std::size_t{3}, std::size_t{7}, std::size_t{1080}, std::size_t{1086},
+                           std::size_t{1087}, std::size_t{1500}, whole.size() - 3}) {
+        std::string t = whole;
+        t[at] = static_cast<char>(t[at] ^ 0x10);
+        damaged.push_back(t);
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        SCOPED_TRACE(i);
+        P_ResetProject();
+        EDaten.AdrE.Sachbearbeiter.Text = "offen";
+        const std::string before = stored_project();
+        std::ofstream(path("d.vbq"), std::ios::binary | std::ios::trunc) << damaged[i];
+        if (!f_LoadFile(path("d.vbq"), '-', false)) {
+            EXPECT_EQ(stored_project(), before);
+        }
+    }
+}
+
 // --- failure table ----------------------------------------------------------------
 
 TEST_F(FileLayer, FailuresGiveTheirMessageAndChangeNothing)
