@@ -1,3 +1,5 @@
+#include "calc/heaters/heater_outlet_values.h"
+#include "calc/heaters/heater_value_states.h"
 #include "shell/project_reset.h"
 
 #include "calc/predicates/norm_options.h"
@@ -353,6 +355,7 @@ void reset_heat_generator_1()
     for (TZahl& z : w.Kennlinie.ba) z.State = 129;
     for (TZahl& z : w.Kennlinie.yi) z.State = 129;
     for (TZahl& z : w.Kennlinie.ya) z.State = 129;
+    P_WerzPresetKennlinie(1, 0, true);
     A(w.OKSeiten, {6200}, 1);
     A(w.OKOeForm, {6202}, 4);
     A(w.OKBoForm, {6201}, 4);
@@ -996,6 +999,7 @@ void P_ResetProject()
     for (int w = 1; w <= 30; ++w) e.WerzH[w] = e.WerzE[w];
     for (int a = 0; a <= 95; ++a) e.AKManH[a] = e.AKManE[a];
 
+    for (int w = 1; w <= 30; ++w) P_SetHeaterValueFlag1(w);
     P_SetAirGapFlags();
 
     A(e.LvbAuswahl, {}, 1, f_LetterTitleA(1));

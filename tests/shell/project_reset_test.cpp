@@ -1,5 +1,6 @@
 // The new project: defaults of every group, the copies of the first element
 // into the others, the edition rules and the fields the reset leaves alone.
+#include "calc/heaters/heater_value_states.h"
 #include "shell/project_reset.h"
 
 #include "core/files/project_state.h"
@@ -121,7 +122,12 @@ TEST_F(ProjectReset, LaterElementsAreCopiesOfTheFirst)
     for (int a : {0, 2, 32}) ASSERT_EQ(first_difference(e.AKManE[a], e.AKManE[1], "AKManE"), "") << a;
     for (int a = 0; a <= 95; ++a) ASSERT_EQ(first_difference(e.AKManH[a], e.AKManE[a], "AKManH"), "") << a;
     for (int k = 2; k <= 60; ++k) ASSERT_EQ(first_difference(e.KnoE[k], e.KnoE[1], "KnoE"), "") << k;
-    ASSERT_EQ(first_difference(e.WerzH[1], e.WerzE[1], "WerzH"), "");
+    // The catalogue copy is taken before the reset marks the program's own
+    // heat-generator values: marking the copy gives the working record.
+    const TWerzE marked = e.WerzE[1];
+    EDaten.WerzE[1] = e.WerzH[1];
+    P_SetHeaterValueFlag1(1);
+    ASSERT_EQ(first_difference(EDaten.WerzE[1], marked, "WerzH"), "");
 }
 
 TEST_F(ProjectReset, NothingOfThePreviousProjectSurvivesButTheKeptFields)
