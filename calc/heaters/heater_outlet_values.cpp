@@ -1,11 +1,47 @@
 #include "calc/heaters/heater_outlet_values.h"
 
+#include "air/interim_air_networks.h"
 #include "calc/heaters/heater_pressures.h"
+#include "calc/physics/fuel_data.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
+#include "calc/record/calc_data.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 
+#include <cmath>
+
 namespace {
+
 bool valid_w(int w) { return w >= 1 && w <= 30; }
+
+// d of the part-load CO2 law 1 / (x / CO2 + (x - 1) d) by fuel code: the
+// excess-air growth of a burner with automatic fuel feed when it throttles.
+struct fuel_d {
+    int fuel;
+    double d;
+};
+constexpr fuel_d kPartLoadCO2D[] = {
+    {10, 0.9349593495934959}, {11, 0.9349593495934959}, {12, 0.8469055374592834},
+    {13, 0.851063829787234},  {14, 0.851063829787234},  {15, 0.9218436873747495},
+    {20, 1.420911528150134},  {21, 1.4555256064690028}, {25, 0.0},
+    {101, 0.0},               {102, 0.0},               {30, 1.8518518518518519},
+    {31, 1.4882506527415145}, {40, 1.1666666666666667}, {50, 0.45390070921985815},
+    {60, 0.5778491171749599}, {70, 0.8320726172465961}, {80, 1.1111111111111112},
+    {81, 1.271186440677966},  {85, 0.9172932330827067}, {86, 0.9172932330827067},
+};
+constexpr double kPartLoadCO2DOther = 1.0;
+
+double part_load_d(int fuel)
+{
+    for (const auto& r : kPartLoadCO2D)
+        if (r.fuel == fuel) return r.d;
+    return kPartLoadCO2DOther;
+}
+
 } // namespace
 
 bool f_WTZeroDraughtWithDP(int w)
@@ -33,9 +69,162 @@ double f_WerzDraughtRequirement(int w, int load)
 {
     if (!valid_w(w)) return Undefiniert;
     const int li = f_HeaterLoadIndex(w, load);
-    const double pw = EDaten.WerzE[w].PW[li].Value;
-    if (f_IsUndefined(pw)) return Undefiniert;
-    const double dp = f_WTPressureDrop(w, load);
-    if (f_IsUndefined(dp)) return Undefiniert;
-    return pw + f_HeaterOutletPressureTerm(w, li) + dp;
+    return EDaten.WerzE[w].PW[li].Value + f_HeaterOutletPressureTerm(w, li) + f_WTPressureDrop(w, load);
 }
+
+double f_WerzOutletTW(int w, int load)
+{
+    if (!valid_w(w)) return Undefiniert;
+    const int li = f_HeaterLoadIndex(w, load);
+    if (EDaten.WTE[w].Vorh.Code == 2) return EDaten.WTE[w].T2[li].Value;
+    return EDaten.WerzE[w].TW[li].Value;
+}
+
+double f_WerzFlowResistance(int w, int load)
+{
+    if (!valid_w(w)) return Undefiniert;
+    const int li = f_HeaterLoadIndex(w, load);
+    const TWerzE& we = EDaten.WerzE[w];
+    const double r = we.Kategorie.Code == 80 ? we.PW[li].Value : we.HGV[li].Value;
+    return r + f_WTPressureDrop(w, load);
+}
+
+void P_SetAutoValues5(TZahl* fields, const std::array<double, 5>& values)
+{
+    for (int i = 0; i < 5; ++i)
+        if (!f_IsUndefined(values[i]) && (fields[i].State & 1) != 0) fields[i].Value = values[i];
+}
+
+namespace {
+
+void set_auto3(TZahl* fields, double a, double b, double c)
+{
+    const std::array<double, 3> v{a, b, c};
+    for (int i = 0; i < 3; ++i)
+        if (!f_IsUndefined(v[i]) && (fields[i].State & 1) != 0) fields[i].Value = v[i];
+}
+
+} // namespace
+
+void P_WerzPresetKennlinie(int w, int slot, bool set)
+{
+    if (!valid_w(w)) return;
+    TWerzE& we = EDaten.WerzE[w];
+    TKennlinie& k = we.Kennlinie;
+    const double T = EDaten.UmgE.TuV[slot == 1 ? 1 : 0].Value;
+    const double b = set ? 0.0 : Undefiniert;
+    if (set) k.NachDIN.Code = 2;
+    for (int f = 1; f <= 2; ++f) {
+        int G = (we.Kategorie.Code / 10) * 10;
+        if (f_GutachterWerzConstMass(w)) G = 9999;
+        else if (G == 50 && we.MitGeblaese.Code == 2 && we.Kategorie.Code != 57 && we.Kategorie.Code != 59)
+            G = 501;
+        const double R = f_WerzFlowResistance(w, f);
+        const double TWo = f_WerzOutletTW(w, f);
+        // A heat generator without a minimal load gets its nominal-load curve twice.
+        const double PWG = -we.PWG[f_HeaterLoadIndex(w, f)].Value;
+        std::array<double, 5> bi{PWG, b, R, b, b};
+        std::array<double, 5> ba{b, b, R, b, b};
+        std::array<double, 3> yi{TWo - 273.0, b, b};
+        switch (G) {
+        case 30:
+            ba = {b, b, 13.5, b, b};
+            break;
+        case 40:
+            ba = {b, b, 3.6, b, b};
+            yi = {T - 273.0, TWo - T, -1.0};
+            break;
+        case 50:
+        case 90:
+            bi = {PWG, b, b, b, R};
+            ba = {b, b, 13.5, b, b};
+            yi = {b, TWo - 273.0, 0.0};
+            break;
+        case 501:
+            ba = {b, b, 13.5, b, b};
+            yi = {b, TWo - 273.0, 0.4};
+            break;
+        default: break;
+        }
+        if (f_WerzConstMassFlow(w)) bi = {0, 0, 0, 0, 0};
+        P_SetAutoValues5(&k.bi(f, 0), bi);
+        P_SetAutoValues5(&k.ba(f, 0), ba);
+        set_auto3(&k.yi(f, 0), yi[0], yi[1], yi[2]);
+        set_auto3(&k.ya(f, 0), T - 273.0, b, b);
+    }
+}
+
+void P_PresetAllKennlinien(int slot, bool set)
+{
+    for (int w = 1; w <= EDaten.E2B.WerzEN && w <= 30; ++w) P_WerzPresetKennlinie(w, slot, set);
+}
+
+double f_WerzDraughtAtPartLoad(int letter, int load, bool firstSet, double x)
+{
+    const int w = f_WerzSetOfLetter(letter);
+    if (!valid_w(w)) return Undefiniert;
+    const TWerzE& we = EDaten.WerzE[w];
+    const int li = f_HeaterLoadIndex(w, load);
+    if (f_WerzKategorieNone(w)) return we.PW[li].Value;
+    if (f_IsEFBCalc()) x = 1.0;
+    double c[5];
+    for (int i = 0; i < 5; ++i) c[i] = firstSet ? we.Kennlinie.bi(li, i).Value : we.Kennlinie.ba(li, i).Value;
+    return f_Polynomial(c, x);
+}
+
+double f_WerzTWAtPartLoad(int letter, int load, bool firstSet, double x)
+{
+    const int w = f_WerzSetOfLetter(letter);
+    if (!valid_w(w)) return Undefiniert;
+    const TWerzE& we = EDaten.WerzE[w];
+    const int li = f_HeaterLoadIndex(w, load);
+    if (f_WerzKategorieNone(w)) return we.TW[li].Value;
+    if (f_IsEFBCalc()) x = 1.0;
+    double k[3];
+    for (int i = 0; i < 3; ++i) k[i] = firstSet ? we.Kennlinie.yi(li, i).Value : we.Kennlinie.ya(li, i).Value;
+    return f_PowerLawCapped(std::span<const double, 3>(k, 3), x, 1e10) + 273.0;
+}
+
+double f_WerzCO2AtPartLoad(int letter, int load, bool apply, double x)
+{
+    const int w = f_WerzSetOfLetter(letter);
+    if (!valid_w(w)) return Undefiniert;
+    const TWerzE& we = EDaten.WerzE[w];
+    const int li = f_HeaterLoadIndex(w, load);
+    const double co2 = we.Co2W[li].Value;
+    if (f_WerzKategorieNone(w)) return co2;
+    if (f_IsEFBCalc()) x = 1.0;
+    if (!apply || !f_RealGT(co2, 0.0)) return 0.0;
+    if (!f_WerzAutoFuelFeed(w)) return co2;
+    const int fuel = we.Brennstoff.Code;
+    const double co2max = f_FuelCO2Max(fuel);
+    const double divisor = x / co2 + (x - 1.0) * part_load_d(fuel);
+    if (!f_RealGT(divisor, 0.0)) return co2max;
+    const double r = 1.0 / divisor;
+    return f_RealGT(r, co2max) ? co2max : r;
+}
+
+double f_LvbAirPressureAtPartLoad(int n, double x1, double x)
+{
+    const double def = f_LvbDPLBasis(-1);
+    if (f_IsEFBCalc()) x = 1.0;
+    if (n < 1 || n > 30) return def;
+    const double c0 = BDaten.LvbB[n].dPL, c1 = BDaten.LvbB[n].n50;
+    if (f_RealGT(x, 0.0) && f_RealGT(x1, 0.0) && f_RealGE(c0, 0.0)) return c0 * f_RealPower(x, c1);
+    return def;
+}
+
+void P_WerzAlignDraughtSigns(int w)
+{
+    if (!valid_w(w)) return;
+    TWerzE& we = EDaten.WerzE[w];
+    const double a = we.PW[1].Value, b = we.PW[2].Value;
+    if ((f_RealLT(a, 0.0) && f_RealGT(b, 0.0)) || (f_RealGT(a, 0.0) && f_RealLT(b, 0.0))) {
+        we.PW[1] = we.PW[2];
+        we.PWG[1] = we.PWG[2];
+        we.HGV[1] = we.HGV[2];
+    }
+}
+
+void P_WerzPageHook6(int, int, int, int, int, int) {}
+void P_WerzPageHook5(int, int, int, int, int) {}
