@@ -3,6 +3,7 @@
 #include "calc/physics/flue_gas_properties.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
+#include "chimney/silencers.h"
 #include "core/numbers/undefined.h"
 
 #include "support/project_builder.h"
@@ -298,6 +299,62 @@ TEST(ItemSetup, CountGivenValuesAndAnnularAir)
     AKItemSections[5].LuftWeg = 2;
     EXPECT_TRUE(f_ItemNoAnnularAir(5));
     vx::test::reset_engine_project();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CaseSetup, SilencerOnItsSection)
+{
+    auto& k = EDaten.KonzepE;
+    k.ASDVorh = vx::test::yes();
+    k.ASDAnzahl = sel(1);
+    k.ASD[1].EinbauOrt = sel(11);
+    k.ASD[1].EinbauAbsNr = sel(2); // connecting piece 2, item 35, section 4
+    k.ASD[1].AlterZetaDP = sel(1);
+    k.ASD[1].Zeta = num(0.8);
+    k.ASD[1].dP = num(10);
+    k.ASD[1].ErweiterungVorh = vx::test::yes();
+    k.ASD[1].Erweiterung[1].Typ = sel(1);
+    k.ASD[1].Erweiterung[1].Zeta = num(0.2);
+    k.ASD[1].Erweiterung[1].dP = num(3);
+    EXPECT_EQ(f_ASDOfItem(35), 1);
+    EXPECT_EQ(f_ASDOfItem(34), -1);
+    set_up(0);
+    EXPECT_EQ(BDaten.Ber[0].Abschnitt[4].ZubehoerNr, 1);
+    EXPECT_NEAR(BDaten.Ber[0].Abschnitt[4].ZubehoerZeta, 1.0, 1e-12);
+    EXPECT_DOUBLE_EQ(BDaten.Ber[0].Abschnitt[4].ZubehoerP, 0.0);
+    EXPECT_EQ(BDaten.Ber[0].Abschnitt[3].ZubehoerNr, 0);
+    // Given by its pressure loss instead.
+    k.ASD[1].AlterZetaDP = sel(2);
+    vx::clear_calc_record(BDaten);
+    set_up(0);
+    EXPECT_DOUBLE_EQ(BDaten.Ber[0].Abschnitt[4].ZubehoerZeta, 0.0);
+    EXPECT_DOUBLE_EQ(BDaten.Ber[0].Abschnitt[4].ZubehoerP, 13.0);
+
+    // At the top of the chimney every silencer of the list counts there;
+    // the last one wins.
+    k.ASDAnzahl = sel(2);
+    k.ASD[1].EinbauOrt = sel(12);
+    EXPECT_EQ(f_ASDOfItem(2), 2);
+    EXPECT_EQ(f_ASDOfItem(1), -1);
+}
+
+TEST_F(CaseSetup, InletsOfBothLoads)
+{
+    TWerzE& w = EDaten.WerzE[1];
+    w.QNminAngegeben = vx::test::code(2);
+    w.mW[1] = num(0.004);
+    w.Co2W[1] = num(0.05);
+    w.TW[1] = num(350);
+    set_up(0);
+    const TInletB& in = BDaten.Ber[0].Inlet[1];
+    EXPECT_EQ(in.LastAnz, 2);
+    EXPECT_DOUBLE_EQ(in.mW[1], 0.004);
+    EXPECT_DOUBLE_EQ(in.CO2W[1], 0.05);
+    EXPECT_DOUBLE_EQ(in.TW[1], 350.0);
+    EXPECT_DOUBLE_EQ(in.mW[2], 0.01);
 }
 
 } // namespace
