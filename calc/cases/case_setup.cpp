@@ -5,6 +5,7 @@
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/heaters/heater_outlet_values.h"
+#include "calc/interim_compute_run.h"
 #include "calc/outlet/outlet_zeta.h"
 #include "calc/physics/ambient_air.h"
 #include "calc/physics/flue_gas_properties.h"
@@ -46,8 +47,6 @@ void setup_items(std::int32_t c)
 }
 
 } // namespace
-
-void P_ResetCalcData() { vx::clear_calc_record(BDaten); }
 
 void P_SetCaseFlags(std::int32_t c)
 {

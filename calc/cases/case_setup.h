@@ -22,5 +22,3 @@ void P_RefreshItemsForRecalc();
 // the items anew. True when some flue section's cross-section form differs
 // from that of its neighbour in the chain.
 bool f_RecalcCaseSections(std::int32_t c);
-// Clears the calculation record before a run.
-void P_ResetCalcData();

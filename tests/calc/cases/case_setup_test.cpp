@@ -1,5 +1,6 @@
 #include "calc/cases/case_setup.h"
 #include "calc/cases/item_setup.h"
+#include "calc/record/calc_data.h"
 #include "calc/physics/flue_gas_properties.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
@@ -355,6 +356,18 @@ TEST_F(CaseSetup, InletsOfBothLoads)
     EXPECT_DOUBLE_EQ(in.CO2W[1], 0.05);
     EXPECT_DOUBLE_EQ(in.TW[1], 350.0);
     EXPECT_DOUBLE_EQ(in.mW[2], 0.01);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CaseSetup, RecalcForTheGraphicReportsFormChanges)
+{
+    EXPECT_FALSE(f_RecalcCaseSections(0)); // round throughout
+    EXPECT_NEAR(BDaten.Ber[0].Item[34].A, kPi * 0.075 * 0.075, 1e-9);
+    EDaten.AKManE[f_VManSetOfLetter(1)].QS[1] = square(0.15);
+    EXPECT_TRUE(f_RecalcCaseSections(0));
 }
 
 } // namespace
