@@ -389,8 +389,9 @@ void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t
         } else {
             alphaClass = 8;
         }
-    } else if (EDaten.xSZusSchichtVorh[1].Code == 2) {
-        // An outside cladding shields the chimney from the wind.
+    } else if (chimney && EDaten.xSZusSchichtVorh[1].Code == 2) {
+        // An outside cladding shields the chimney from the wind (the
+        // additional layers belong to the chimney only).
         if (EDaten.SZusSchichtImFreienBekannt.Code == 2) {
             double t = 0;
             for (std::int32_t k = 1; k <= 6; ++k) {

@@ -371,3 +371,38 @@ TEST_F(CaseSetup, RecalcForTheGraphicReportsFormChanges)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CaseSetup, OutsideCladdingCountsAsSheltered)
+{
+    EDaten.xSZusSchichtVorh[1] = vx::test::yes();
+    EDaten.SZusSchichtImFreienBekannt = vx::test::no();
+    set_up(0);
+    EXPECT_DOUBLE_EQ(BDaten.Ber[0].ItemWand[1].alphaA, 8.0);
+    EXPECT_NEAR(BDaten.Ber[0].A[1].alphaA, 18.0, 1e-9); // the mixed value stays
+    // Known cladding: only 1 to 5 cm of the listed materials shelter.
+    EDaten.SZusSchichtImFreienBekannt = vx::test::yes();
+    for (int i = 1; i <= 6; ++i) EDaten.SZusSchicht(1, i).Mat = sel(-1);
+    EDaten.SZusSchicht(1, 1).Mat = sel(510);
+    EDaten.SZusSchicht(1, 1).Dicke = num(0.03);
+    set_up(0);
+    EXPECT_DOUBLE_EQ(BDaten.Ber[0].ItemWand[1].alphaA, 8.0);
+    EDaten.SZusSchicht(1, 1).Dicke = num(0.1);
+    set_up(0);
+    EXPECT_DOUBLE_EQ(BDaten.Ber[0].ItemWand[1].alphaA, 23.0);
+}
+
+TEST_F(CaseSetup, ChimneyAlongTheOuterWall)
+{
+    EDaten.KonzepE.LageVerlauf = sel(2);
+    EDaten.SHausKontakt = sel(200); // becomes 125: a quarter in contact
+    set_up(0);
+    const TAbschnittB& s1 = BDaten.Ber[0].Abschnitt[1];
+    const double outside = (1 - 2.0 / 3) * (1 - 0.25) + 2.0 / 3;
+    EXPECT_NEAR(s1.FZone[1], outside, 1e-9);
+    EXPECT_NEAR(s1.FZone[2], 1 - outside, 1e-9);
+    EXPECT_DOUBLE_EQ(s1.FZone[3], 0.0);
+}
+
+} // namespace
