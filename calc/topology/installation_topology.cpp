@@ -3,7 +3,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/topology/flue_paths.h"
-#include "chimney/interim_accessories.h"
+#include "chimney/silencers.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "shell/interim_edition.h"

@@ -2,6 +2,8 @@
 // Small projects for the engine tests, built directly in the working records.
 #include "calc/record/calc_data.h"
 #include "chimney/interim_accessories.h"
+#include "chimney/draught_stabiliser.h"
+#include "chimney/silencers.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "exchange/interim_automation.h"

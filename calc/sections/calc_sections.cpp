@@ -1,0 +1,278 @@
+#include "calc/sections/calc_sections.h"
+
+#include "air/network_queries.h"
+#include "calc/products/product_cross_sections.h"
+#include "calc/record/calc_data.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "chimney/draught_stabiliser.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kChainSlots = 1360;
+constexpr std::int32_t kPathEntries = 135; // the chain builder reads at most these path entries
+constexpr std::int32_t kMaxSections = 950;
+
+std::int32_t werz_limit() { return std::clamp(f_WerzCount(), 0, 30); }
+
+// The link fields of a section as the chains leave them; the same for all
+// cases, so they are built once and then copied into every case.
+struct Link {
+    std::int32_t Item = 0, Vorher = 0, Nachher = 0, AnfRef = 0, EndRef = 0, LuftWeg = 0, SpaltArt = 0;
+    char AnfArt = 0, EndArt = 0;
+};
+
+Link& link_of(std::vector<Link>& links, std::int32_t s)
+{
+    return links[static_cast<std::size_t>(std::clamp(s, 0, kMaxSections))];
+}
+
+void set_neighbours(std::vector<Link>& links, bool air)
+{
+    for (std::int32_t w = 1; w <= werz_limit(); ++w) {
+        const TSectionChainHalf& c = air ? WerzSectionChains[w].Luft : WerzSectionChains[w].Abgas;
+        // Slots after the first empty one only write the meaningless record 0.
+        for (std::int32_t n = 1; n <= kChainSlots; ++n) {
+            Link& l = link_of(links, c.Abschnitte[n]);
+            l.Nachher = n < kChainSlots ? c.Abschnitte[n + 1] : 0;
+            l.Vorher = n > 1 ? c.Abschnitte[n - 1] : 0;
+            if (c.Abschnitte[n] == 0) break;
+        }
+    }
+}
+
+void write_links(const std::vector<Link>& links, bool air)
+{
+    const std::int32_t last = std::clamp(SectionCount, 0, kMaxSections);
+    for (std::int32_t c = 0; c <= 123; ++c) {
+        TBer& ber = BDaten.Ber[c];
+        for (std::int32_t s = 0; s <= last; ++s) {
+            const Link& l = links[static_cast<std::size_t>(s)];
+            TAbschnittB& r = air ? ber.LAbschnitt[s] : ber.Abschnitt[s];
+            r.Item = l.Item;
+            r.Vorher = l.Vorher;
+            r.Nachher = l.Nachher;
+            r.AnfRef = l.AnfRef;
+            r.AnfArt = l.AnfArt;
+            r.EndRef = l.EndRef;
+            r.EndArt = l.EndArt;
+            r.LuftWeg = l.LuftWeg;
+            r.SpaltArt = l.SpaltArt;
+        }
+    }
+}
+
+void put_slot(TSectionChainHalf& chain, std::int32_t n, std::int32_t s, char kind, std::int32_t anfRef, char anfArt,
+              std::int32_t endRef, char endArt)
+{
+    chain.Abschnitte[n] = s;
+    chain.Arten[n] = kind;
+    chain.AnfRef[n] = anfRef;
+    chain.AnfArt[n] = anfArt;
+    chain.EndRef[n] = endRef;
+    chain.EndArt[n] = endArt;
+}
+
+void record_slot(Link& l, const TAKItemSection& it, std::int32_t a, const TSectionChainHalf& chain, std::int32_t n)
+{
+    l.Item = a;
+    l.LuftWeg = it.LuftWeg;
+    l.SpaltArt = it.SpaltArt;
+    l.AnfRef = chain.AnfRef[n];
+    l.AnfArt = chain.AnfArt[n];
+    l.EndRef = chain.EndRef[n];
+    l.EndArt = chain.EndArt[n];
+}
+
+bool entry_empty(const TWerzPathHalf& h, std::int32_t j) { return h.Items[j] == 0 && h.Arten[j] == 0; }
+
+} // namespace
+
+std::int32_t vx::section_piece_count(double x)
+{
+    if (f_IsUndefined(x) || f_RealLE(x, 0.0)) return 1;
+    return static_cast<std::int32_t>(std::trunc((x - 1e-9) / 1e10)) + 1;
+}
+
+void P_SetItemSections(std::int32_t a, std::int32_t& counter, char kind)
+{
+    if (a < 0 || a > 185) return;
+    TAKItemSection& it = AKItemSections[a];
+    if (kind == 'L') {
+        it.Art = 'L';
+        it.Anzahl = 1;
+        it.VorNLV = 0;
+        it.NachNLV = 0;
+        it.Nr[1] = ++counter;
+        it.LuftWeg = -1;
+        it.SpaltArt = 2; // the duct is taken as a gap whose air flows downwards
+        it.Kategorie = 0;
+        return;
+    }
+    it.Art = kind;
+    const std::int32_t g = kind == 'S' ? f_SGeoSetOfLetter(a) : f_VGeoSetOfLetter(a - 33);
+    if (g >= 0 && g <= 95) {
+        const TAKGeoE& geo = EDaten.AKGeoE[g];
+        it.MitNLV = f_NLVInItem(a) ? 1 : 0;
+        if (!it.MitNLV) {
+            it.Anzahl = std::min(vx::section_piece_count(geo.L.Value), 10);
+            it.VorNLV = 0;
+            it.NachNLV = 0;
+        } else {
+            std::int32_t vor = vx::section_piece_count(geo.LvorNLV.Value);
+            std::int32_t nach = vx::section_piece_count(geo.LnachNLV.Value);
+            const std::int32_t sum = vor + nach;
+            if (sum > 10) {
+                if (nach >= vor) {
+                    nach = nach * 10 / sum;
+                    vor = 10 - nach;
+                } else {
+                    vor = vor * 10 / sum;
+                    nach = 10 - vor;
+                }
+            }
+            it.VorNLV = vor;
+            it.NachNLV = nach;
+            it.Anzahl = vor + nach;
+        }
+        for (std::int32_t i = 1; i <= it.Anzahl; ++i) it.Nr[i] = counter + i;
+        counter += it.Anzahl;
+    }
+    it.LuftWeg = -1;
+    it.LuftWeg = kind == 'V' ? f_VManAirPath(a - 33) : f_SManAirPath(a);
+    if (it.LuftWeg != -1) {
+        it.SpaltArt = -1;
+        if (it.LuftWeg == 1 || it.LuftWeg == 2) {
+            if (EDaten.RiSpaMatB[std::min(a, 95)] == 520) it.SpaltArt = 1;
+            if (EDaten.RiSpaMatB[std::min(a, 95)] == 530) it.SpaltArt = 2;
+        }
+    }
+    const std::int32_t p = kind == 'V' ? f_VManSetOfLetter(a - 33) : f_SManSetOfLetter(a);
+    if (p > 0 && p <= 95) it.Kategorie = EDaten.AKManE[p].Kategorie.Code;
+}
+
+void P_BuildCalcSections()
+{
+    for (std::int32_t a = 0; a <= 185; ++a) {
+        AKItemSections[a] = TAKItemSection{};
+        AKItemSections[a].Art = ' ';
+    }
+    std::int32_t counter = 0;
+    Arr<std::int32_t, 0, 33> scho{};
+    P_ListSchoSections(scho);
+    for (std::int32_t i = 0; i <= 33; ++i)
+        if (scho[i] != -1) P_SetItemSections(scho[i], counter, 'S');
+    Arr<std::int32_t, 0, 62> verb{};
+    P_ListVerbSections(verb);
+    for (std::int32_t i = 0; i <= 62; ++i)
+        if (verb[i] != -1) P_SetItemSections(verb[i] + 33, counter, 'V');
+    if (f_IsAirViaLvbDucts()) {
+        for (std::int32_t r = 1; r <= 30; ++r) LvbSectionBase[r] = 0;
+        for (std::int32_t r = 1; r <= std::clamp(f_WARaumCount(), 0, 30); ++r) {
+            LvbSectionBase[r] = counter;
+            for (std::int32_t i = 1; i <= f_LvbDuctSectionCount(r); ++i)
+                P_SetItemSections(LvbDuctBase[r] + i, counter, 'L');
+        }
+    }
+    SectionCount = counter;
+}
+
+void P_LinkFlueSections()
+{
+    std::vector<Link> links(kMaxSections + 1);
+    for (std::int32_t w = 1; w <= werz_limit(); ++w) {
+        const TWerzPathHalf& path = WerzPaths[w].Abgas;
+        TSectionChainHalf& chain = WerzSectionChains[w].Abgas;
+        WerzSectionChains[w].Strang = WerzPaths[w].Strang;
+        std::int32_t n = 0;
+        for (std::int32_t j = 1; j <= kPathEntries && !entry_empty(path, j); ++j) {
+            const std::int32_t a = path.Items[j];
+            if (a < 0 || a > 185) continue;
+            const TAKItemSection& it = AKItemSections[a];
+            std::int32_t from = 1, to = it.Anzahl;
+            if (path.AnfArt[j] == 'N') {
+                from = it.VorNLV + 1;
+                to = it.VorNLV + it.NachNLV;
+            } else if (path.EndArt[j] == 'N') {
+                to = it.VorNLV;
+            }
+            to = std::min(to, 10);
+            for (std::int32_t l = from; l <= to && n < kChainSlots; ++l) {
+                ++n;
+                const bool first = l == from, last = l == to;
+                put_slot(chain, n, it.Nr[l], path.Arten[j], first ? path.AnfRef[j] : 0, first ? path.AnfArt[j] : 'U',
+                         last ? path.EndRef[j] : 0, last ? path.EndArt[j] : 'U');
+                record_slot(link_of(links, it.Nr[l]), it, a, chain, n);
+            }
+        }
+    }
+    set_neighbours(links, false);
+    write_links(links, false);
+}
+
+void P_LinkAirSections()
+{
+    std::vector<Link> links(kMaxSections + 1);
+    for (std::int32_t w = 1; w <= werz_limit(); ++w) {
+        const TWerzPathHalf& path = WerzPaths[w].Luft;
+        TSectionChainHalf& chain = WerzSectionChains[w].Luft;
+        std::int32_t n = 0;
+        for (std::int32_t j = 1; j <= kPathEntries && !entry_empty(path, j); ++j) {
+            const char kind = path.Arten[j];
+            if (kind != 'L' && kind != 'S' && kind != 'V') continue;
+            const std::int32_t a = path.Items[j];
+            if (a < 0 || a > 185) continue;
+            const TAKItemSection& it = AKItemSections[a];
+            const std::int32_t count = std::min(it.Anzahl, 10);
+            // In a gap of kind 2 the air flows downwards, against the order
+            // of the item's sections.
+            const bool reverse = it.SpaltArt == 2;
+            for (std::int32_t l = 1; l <= count && n < kChainSlots; ++l) {
+                ++n;
+                const bool first = l == 1, last = l == count;
+                put_slot(chain, n, it.Nr[reverse ? count - l + 1 : l], kind, first ? path.AnfRef[j] : 0,
+                         first ? path.AnfArt[j] : 'U', last ? path.EndRef[j] : 0, last ? path.EndArt[j] : 'U');
+                record_slot(link_of(links, it.Nr[l]), it, a, chain, n);
+            }
+        }
+    }
+    set_neighbours(links, true);
+    write_links(links, true);
+}
+
+void P_BuildSectionChains()
+{
+    for (std::int32_t w = 1; w <= 30; ++w) WerzSectionChains[w] = TWerzSectionChain{};
+    P_LinkFlueSections();
+    P_LinkAirSections();
+}
+
+std::int32_t f_PrevSectionInChain(std::int32_t a, std::int32_t s)
+{
+    std::int32_t result = 0;
+    for (std::int32_t w = 1; w <= 30; ++w) {
+        const TSectionChainHalf& c = WerzSectionChains[w].Abgas;
+        for (std::int32_t n = 2; n <= kChainSlots; ++n) {
+            if (c.Abschnitte[n] == s && c.Abschnitte[n - 1] != a) {
+                result = c.Abschnitte[n - 1];
+                break;
+            }
+        }
+    }
+    return result;
+}
+
+bool f_SectionInChain(std::int32_t w, std::int32_t s, char kind)
+{
+    if (w < 1 || w > 30) return false;
+    const TSectionChainHalf& c = kind == 'L' ? WerzSectionChains[w].Luft : WerzSectionChains[w].Abgas;
+    for (std::int32_t n = 1; n <= kChainSlots && c.Abschnitte[n] != 0; ++n)
+        if (c.Abschnitte[n] == s) return true;
+    return false;
+}
