@@ -7,9 +7,13 @@
 namespace vx {
 struct TInterimSwitches {
     std::uint8_t AirFlueAirSide = 0; // compute the air side of air-flue systems inside the iteration
+    std::uint8_t RecalcMainCase = 0; // compute the main case a second time with re-derived walls
+    std::uint8_t SupplyAirCondition = 0; // grade the draught against the supply-air pressure too
 };
 inline TInterimSwitches gInterimSwitches;
 inline void reset_interim_switches() { gInterimSwitches = {}; }
 } // namespace vx
 
 inline std::uint8_t& AirFlueAirSide = vx::gInterimSwitches.AirFlueAirSide;
+inline std::uint8_t& RecalcMainCase = vx::gInterimSwitches.RecalcMainCase;
+inline std::uint8_t& SupplyAirCondition = vx::gInterimSwitches.SupplyAirCondition;

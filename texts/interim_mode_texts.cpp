@@ -1,6 +1,7 @@
 #include "texts/interim_mode_texts.h"
 
 #include "calc/topology/installation_topology.h"
+#include "calc/predicates/system_predicates.h"
 #include "core/records/working_records.h"
 
 std::string f_ModeSelectionText()
@@ -18,3 +19,5 @@ std::string f_ModeSelectionText()
     }
     return a->Text.empty() ? std::string("?") : a->Text;
 }
+
+int f_PressureSign() { return f_PositivePressureOperation() ? -1 : 1; }

@@ -5,3 +5,7 @@
 #include <string>
 
 std::string f_ModeSelectionText();
+
+// The direction in which the pressure conditions are tested: -1 when the
+// flue system as a whole works with positive pressure, else 1.
+int f_PressureSign();

@@ -20,16 +20,4 @@ const TInterimActiveElement* f_FormActiveElement()
     return gInterimPageServices.ActiveElement.Present ? &gInterimPageServices.ActiveElement : nullptr;
 }
 
-bool f_ProgressStart(int, int maxSteps, int, int)
-{
-    if (gInterimPageServices.ProgressRunning) return false;
-    gInterimPageServices.ProgressRunning = true;
-    ++gInterimPageServices.ProgressRuns;
-    gInterimPageServices.ProgressPosition = 0;
-    gInterimPageServices.ProgressMax = maxSteps;
-    return true;
-}
-void P_ProgressStep(int n, bool) { gInterimPageServices.ProgressPosition += n; }
-void P_ProgressText(std::int64_t) {}
-void P_ProgressEnd(bool, bool) { gInterimPageServices.ProgressRunning = false; }
-bool f_ProgressActive() { return gInterimPageServices.ProgressRunning; }
+

@@ -1,11 +1,12 @@
 #pragma once
 // Interim: the page-framework services that the file layer and the project
 // reset call, until the forms and page framework provides them under the same
-// names: page visits and navigation, the progress run, the active input
+// names: page visits and navigation, the active input
 // element of the current page form, the click modes of the input element and
 // the four rich-text panes of the text editor window. Each records what was
 // asked so that the callers can be followed in tests.
 #include "ui/interim_editor_layout.h"
+#include "ui/progress.h" // the progress run, for the callers of these services
 
 #include <cstdint>
 #include <memory>
@@ -28,10 +29,6 @@ struct TInterimPageServices {
     std::uint8_t CurrentPage = 0;
     std::uint8_t StartPage = 24;
     int PageRefreshes = 0;
-    bool ProgressRunning = false;
-    int ProgressRuns = 0;
-    int ProgressPosition = 0;
-    int ProgressMax = 0;
     TInterimActiveElement ActiveElement;
     std::int32_t ClickMode = 1;     // code of UserCfg.AktionMouseDown in force
     std::int32_t ListClickMode = 1; // code of UserCfg.AktionMouseDownInListe in force
@@ -41,7 +38,11 @@ struct TInterimPageServices {
     std::shared_ptr<TEditor> EditorRemarks = std::make_shared<MemoryEditor>();
 };
 inline TInterimPageServices gInterimPageServices;
-inline void reset_interim_page_services() { gInterimPageServices = TInterimPageServices{}; }
+inline void reset_interim_page_services()
+{
+    gInterimPageServices = TInterimPageServices{};
+    reset_progress();
+}
 } // namespace vx
 
 inline std::int32_t& ClickMode = vx::gInterimPageServices.ClickMode;
@@ -58,9 +59,4 @@ std::int32_t f_ActiveAddressNo();
 // The active input element of the current page form; nullptr when none.
 const TInterimActiveElement* f_FormActiveElement();
 
-// Progress run: false when one is already active.
-bool f_ProgressStart(int runKind, int maxSteps, int a, int b);
-void P_ProgressStep(int n, bool processMessages);
-void P_ProgressText(std::int64_t messageId);
-void P_ProgressEnd(bool showMessages, bool closeWindow);
-bool f_ProgressActive();
+

@@ -5,7 +5,7 @@
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/heaters/heater_outlet_values.h"
-#include "calc/interim_compute_run.h"
+#include "calc/run/compute_all.h"
 #include "calc/outlet/outlet_zeta.h"
 #include "calc/physics/ambient_air.h"
 #include "calc/physics/flue_gas_properties.h"

@@ -72,7 +72,7 @@ TEST_F(FileLayer, ProjectSaveMarksSavedAndIndexesOnlyAfterTheWrite)
     EXPECT_EQ(gInterimRunMode.ProjectIndexUpdates, 1);
     EXPECT_EQ(gInterimRunMode.LastIndexedFolder, root + "/");
     EXPECT_FALSE(f_ProgressActive());
-    EXPECT_EQ(gInterimPageServices.ProgressRuns, 2);
+    EXPECT_EQ(vx::gProgress.Runs, 2);
 }
 
 TEST_F(FileLayer, SaveIsRefusedWhileAProgressRunIsActive)

@@ -1,0 +1,278 @@
+#include "calc/run/evaluation.h"
+
+#include "calc/geometry/item_lengths.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/products/product_cross_sections.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "core/numbers/numeric.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+#include "modules/interim_soot_fire.h"
+#include "shell/interim_switches.h"
+#include "texts/interim_mode_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double rnd(int n, double x) { return f_IsUndefined(x) ? x : f_RoundDecimals(n, x); }
+
+bool valid_case(int c) { return c >= 0 && c <= 123; }
+
+// Chimney and connecting-piece items that carry calculation sections.
+bool flue_item_in_use(int a)
+{
+    if (a < 1 || a > 95) return false;
+    const TAKItemSection& s = AKItemSections[a];
+    return (s.Art == 'S' || s.Art == 'V') && s.Anzahl > 0;
+}
+int first_section(int a) { return AKItemSections[a].Nr[1]; }
+int last_section(int a)
+{
+    const TAKItemSection& s = AKItemSections[a];
+    return s.Nr[std::min(s.Anzahl, 10)];
+}
+
+// Minimum outlet velocity of DIN EN 13384 for a free area A (m2).
+double outlet_min_velocity(double A)
+{
+    if (f_IsUndefined(A) || A <= 0) return Undefiniert;
+    return rnd(2, 0.5 * std::pow(A / 0.01, 0.25));
+}
+
+// The item's product is a pipe in a shaft whose annular gap (material 520
+// or 530) carries the combustion air: the room's negative pressure does not
+// act on the flue there.
+bool annular_air_gap_item(int a)
+{
+    const int p = f_AKManIndexOfItem(a);
+    if (p < 0 || p > 95) return false;
+    if (!f_AKManIsShaftWithPipe(p) || !f_AKManTwoSections(p)) return false;
+    const int mat = EDaten.AKManE[p].RiSpaMatE.Code;
+    if (mat != 520 && mat != 530) return false;
+    const TAKItemSection& s = AKItemSections[a];
+    return s.LuftWeg == 1 && (s.SpaltArt == 1 || s.SpaltArt == 2);
+}
+
+double max_permitted_pressure(int a)
+{
+    if (f_IvsSootFireOk() && f_AKItemKind2(a) == 2) {
+        const std::string k = f_IvsPressureClassLetter();
+        const char l = k.empty() ? ' ' : k[0];
+        return l == 'H' ? 5000 : l == 'M' ? 1500 : l == 'P' ? 200 : 0;
+    }
+    const int p = f_AKManIndexOfItem(a);
+    if (p < 0 || p > 95) return 0;
+    return f_PressureClassMaxPa(EDaten.AKManE[p].NPH.Code);
+}
+
+void slenderness(TBer& b)
+{
+    b.EvalSDiff = f_IsUndefined(b.EvalS) || f_IsUndefined(b.EvalSmax) ? Undefiniert : b.EvalSmax - b.EvalS;
+    b.EvalSNote = f_GradeOfValue('S', f_NormSeries1(), b.EvalSDiff);
+}
+
+double diff(double a, double b) { return f_IsUndefined(a) || f_IsUndefined(b) ? Undefiniert : a - b; }
+
+} // namespace
+
+int f_GradeByThresholds(const double (&t)[5], const int (&g)[6], double x)
+{
+    if (f_IsUndefined(x) || std::isnan(x)) return g[0];
+    for (int i = 0; i < 5; ++i)
+        if (x < t[i] - 1e-9) return g[i];
+    return g[5];
+}
+
+int f_GradeOfValue(char kind, bool on, double x)
+{
+    if (!on) return 0;
+    switch (kind) {
+    case 'P': return f_GradeByThresholds({-20, -10, 0, 10, 20}, {-3, -2, -1, 3, 2, 1}, x);
+    case 'A': return f_GradeByThresholds({-10, -5, 0, 5, 10}, {-3, -2, -1, 1, 2, 3}, x);
+    case 'T': return f_GradeByThresholds({-20, -10, 0, 10, 20}, {-3, -2, -1, 1, 2, 3}, x);
+    case 'S': return f_GradeByThresholds({-100, -50, 0, 50, 100}, {-3, -2, -1, 1, 2, 3}, x);
+    case 'W': return f_GradeByThresholds({-0.2, -0.1, 0, 0.1, 0.2}, {-3, -2, -1, 1, 2, 3}, x);
+    case 'V': return f_GradeByThresholds({-0.2, -0.1, 0, 0.1, 0.2}, {-1, -1, -1, 1, 1, 1}, x);
+    case 'M': return f_GradeByThresholds({-0.002, -0.001, 0, 0.001, 0.002}, {-3, -2, -1, 3, 2, 1}, x);
+    case 'X': return f_GradeByThresholds({0.8, 0.9, 1.0, 1.1, 1.2}, {-3, -2, -1, 3, 2, 1}, x);
+    default: return 0;
+    }
+}
+
+void P_EvaluateCaseVelocityLimits(int c)
+{
+    if (!valid_case(c)) return;
+    TBer& b = BDaten.Ber[c];
+    const bool efb = f_IsEFBCalc();
+    // The minimum draught of a chimney whose flue gas enters cooler than the
+    // norm's reference: (T_E - T_L) x H / 175.
+    if (efb) {
+        const double te = BDaten.Ber[c].A[1].TE[0];
+        b.EvalPZmin = rnd(1, (te - b.TL[0]) * b.HGes / 175.0);
+    } else {
+        b.EvalPZmin = 0;
+    }
+    const int top = f_TopSchoSection();
+    const double wmin = f_UseWminRule(c) ? 0.1 : outlet_min_velocity(top >= 0 && top <= 95 ? b.Item[top].A : 0);
+    for (int a = 0; a <= 95; ++a) {
+        if (efb)
+            b.ItemErg[11][a] = wmin;
+        else if (a >= 1)
+            b.ItemErg[11][a] = a == top ? wmin : vx::kMultiInletMinVelocity;
+    }
+    b.EvalS = rnd(1, b.Schlankheit);
+    b.EvalSmax = rnd(1, b.SchlankheitMax);
+    slenderness(b);
+}
+
+void P_EvaluateCaseStub(int) {}
+
+void P_EvaluateCasePressures(int c)
+{
+    if (!valid_case(c)) return;
+    TBer& b = BDaten.Ber[c];
+    const int nw = std::min(f_WerzCount(), 30);
+    for (int w = 1; w <= nw; ++w) {
+        b.MWerzNenn[w] = rnd(4, b.Inlet[w].mW[f_CaseLoadIndex(c, w)]);
+        b.MWerzTat[w] = rnd(4, b.WerzErg[w].mWerz);
+        // A constant-flow heat generator that got too little draught shows
+        // just below its nominal flow, so that its ratio fails.
+        if (b.WerzErg[w].ZugMangel) b.MWerzTat[w] = b.MWerzNenn[w] - 0.001;
+    }
+    const int nr = std::min(f_WARaumCount(), 30);
+    for (int r = 1; r <= nr; ++r) b.RaumDruck[r] = rnd(1, BDaten.LvbB[r].RaumDruck[c]);
+
+    const double s = f_PressureSign();
+    const bool efb = f_IsEFBCalc();
+    const bool wet = f_WetOperation(c);
+    for (int a = 1; a <= 95; ++a) {
+        if (!flue_item_in_use(a)) continue;
+        double pz, pze;
+        if (efb && a == 1) {
+            pz = b.PZ;
+            pze = b.PZe;
+        } else {
+            const TBA& first = b.A[first_section(a)];
+            pz = first.PZ;
+            pze = first.PZe;
+        }
+        b.ItemErg[0][a] = rnd(1, s * pz);
+        b.ItemErg[1][a] = rnd(1, s * pze);
+        b.ItemErg[3][a] = f_IsUndefined(b.ItemErg[0][a]) ? Undefiniert : -s * b.ItemErg[0][a];
+        const TItemWandB& wall = b.ItemWand[a];
+        b.ItemErg[6][a] = rnd(1, wall.TOb[1]);
+        b.ItemErg[7][a] = rnd(1, wall.TiOb[1]);
+        b.ItemErg[8][a] = rnd(1, wall.TP);
+        b.ItemErg[10][a] = rnd(2, b.A[last_section(a)].wM[0]);
+        // In wet operation condensation is allowed: the wall only has to
+        // stay above freezing.
+        b.ItemErg[9][a] = wet ? 273.0 : b.ItemErg[8][a];
+    }
+}
+
+void P_EvaluateCaseConditions(int c)
+{
+    if (!valid_case(c)) return;
+    TBer& b = BDaten.Ber[c];
+    const int nw = std::min(f_WerzCount(), 30);
+    for (int w = 1; w <= nw; ++w) {
+        if (!f_WerzIsConnected(w) || !(b.MWerzNenn[w] > 0)) continue;
+        b.MWerzDiff[w] = b.MWerzTat[w] - b.MWerzNenn[w];
+        b.MWerzNote[w] = f_GradeOfValue('X', true, b.MWerzTat[w] / b.MWerzNenn[w]);
+    }
+    const double s = f_PressureSign();
+    const bool negSystem = f_NegativePressureSystem();
+    const bool gradeNeg = f_NegPressureNormOK();
+    const bool gradePos = f_PosPressureNormSeries2();
+    const bool gradeCold = f_ColdLengthRuleOK(c);
+    const bool gradeW = f_NormSeries1Chosen2();
+    const bool supplyAir = SupplyAirCondition != 0;
+    for (int a = 1; a <= 95; ++a) {
+        if (!flue_item_in_use(a)) continue;
+        auto erg = [&](int k) -> double { return b.ItemErg[k][a]; };
+        const double d01 = diff(erg(0), erg(1));
+        b.ItemErg[12][a] = f_IsUndefined(d01) ? Undefiniert : s * d01;
+        const int room = f_AKItemWARaum(a);
+        const double pRoom = room >= 1 && room <= 30 ? b.RaumDruck[room] : 0;
+        b.ItemErg[4][a] = pRoom;
+        b.ItemErg[5][a] = pRoom;
+        // Outside the building, or with the combustion air in the annular
+        // gap around the flue, the room's negative pressure does not act.
+        if (f_RealEQ(b.Item[a].FZone[1], 1) || annular_air_gap_item(a)) b.ItemErg[4][a] = 0;
+        if (!supplyAir) b.ItemErg[5][a] = b.ItemErg[4][a];
+        const double sp = f_IsUndefined(erg(0)) ? Undefiniert : s * erg(0);
+        b.ItemErg[13][a] = diff(sp, erg(4));
+        b.ItemErg[14][a] = diff(sp, erg(5));
+        b.ItemErg[15][a] = diff(sp, b.EvalPZmin);
+        b.ItemErg[2][a] = max_permitted_pressure(a);
+        b.ItemErg[16][a] = diff(erg(2), erg(3));
+        b.ItemErg[17][a] = diff(erg(7), erg(9));
+        b.ItemErg[18][a] = diff(erg(6), 303.0);
+        b.ItemErg[19][a] = diff(erg(10), erg(11));
+        b.ItemNote[0][a] = f_GradeOfValue('P', true, erg(12));
+        b.ItemNote[1][a] = f_GradeOfValue('A', negSystem, erg(13));
+        b.ItemNote[2][a] = supplyAir ? f_GradeOfValue('A', negSystem, erg(14)) : 0;
+        b.ItemNote[3][a] = f_GradeOfValue('P', gradeNeg, erg(15));
+        b.ItemNote[4][a] = f_GradeOfValue('P', gradePos, erg(16));
+        b.ItemNote[5][a] = f_GradeOfValue('T', gradeCold, erg(17));
+        b.ItemNote[6][a] = f_GradeOfValue('T', false, erg(18));
+        b.ItemNote[7][a] = f_GradeOfValue('W', gradeW, erg(19));
+    }
+    slenderness(b);
+    b.EvalWAb = b.OutletVelocity;
+    b.EvalWAbMin = outlet_min_velocity(b.AMuendung);
+    b.EvalWAbDiff = diff(b.EvalWAb, b.EvalWAbMin);
+    b.EvalWAbNote = f_GradeOfValue('V', f_NormIndustrialSeries2(), b.EvalWAbDiff);
+}
+
+void P_EvaluateInletConditions()
+{
+    const int n = std::min(f_WerzCount(), 30);
+    auto entry = [](int c, int k) -> double {
+        const int a = WerzPaths[k].Abgas.Items[1];
+        if (c < 0 || c > 123 || a < 0 || a > 95) return Undefiniert;
+        return BDaten.Ber[c].ItemErg[13][a];
+    };
+    const bool opCheck = f_OperatingPressureCheck();
+    const bool allC10 = f_AllWerzC10BW();
+    for (int k = 1; k <= n; ++k) {
+        for (int j = 2; j >= 1; --j) {
+            if (opCheck) {
+                const double p = entry(3 - j, k);
+                BDaten.BetrDruck(k, j) = p;
+                BDaten.BetrReserve(k, j) = diff(p, -CommonData1.GutachterMaxBetriebsdruck.Value);
+                BDaten.BetrNote(k, j) = f_RealGE(BDaten.BetrReserve(k, j), 0) ? 1 : -1;
+            } else {
+                BDaten.BetrDruck(k, j) = 0;
+                BDaten.BetrReserve(k, j) = 0;
+                BDaten.BetrNote(k, j) = 0;
+            }
+        }
+        const int set = f_WerzSetOfLetter(k);
+        const bool fan = set >= 1 && set <= 30 &&
+                         ((f_WerzHasFan(set, 'E') && EDaten.RSSE[set].Vorh.Code == 2) || f_RSSInWerz(set));
+        BDaten.MitGeblaese[k] = fan ? 1 : 0;
+        for (int j = 0; j <= 1; ++j) {
+            const int c = 4 * k + 2 + j;
+            const double raw = entry(c, k);
+            BDaten.RueckstromRoh(k, j) = raw;
+            if (allC10) {
+                // Room-sealed condensing appliances on a common flue may see
+                // up to 25 Pa of backflow pressure beyond their supply-air need.
+                const double r = diff(raw, BDaten.Ber[c].WerzErg[k].ZuluftBedarf);
+                BDaten.Rueckstrom(k, j) = r;
+                BDaten.RueckstromNote(k, j) = f_RealGE(r, -25) ? 1 : -1;
+            } else {
+                BDaten.Rueckstrom(k, j) = raw;
+                BDaten.RueckstromNote(k, j) = (f_RealGE(raw, 0) || fan) ? 1 : -1;
+            }
+        }
+    }
+}

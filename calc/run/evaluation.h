@@ -1,0 +1,36 @@
+#pragma once
+// Evaluation and grading of a computed case: the state of the sections after
+// the iteration becomes, item by item, the values that the result tables and
+// the printout show (draught or positive pressure, required draught,
+// permitted positive pressure, room pressures, upper flue-gas and inner-wall
+// temperatures, dew point and limit temperature, velocities) and the
+// condition values of DIN EN 13384 (pressure, temperature and velocity
+// conditions, slenderness, outlet velocity), each with its grade.
+//
+// A grade is an integer: above 0 the condition is met, below 0 it fails, 0
+// it is not graded; its magnitude 1..3 is the distance class.
+//
+// c is the case 0..123. Pressures Pa (stored to 1 decimal), temperatures K
+// (1 decimal), velocities m/s (2 decimals), mass flows kg/s (4 decimals).
+
+// Called in this order by the per-case drivers.
+void P_EvaluateCaseVelocityLimits(int c);
+void P_EvaluateCaseStub(int c);
+void P_EvaluateCasePressures(int c);
+void P_EvaluateCaseConditions(int c);
+// Operating-pressure and backflow checks per heat generator, once after all
+// cases of a multi-inlet run.
+void P_EvaluateInletConditions();
+
+// kind "P", "A", "T", "S", "W", "V", "M" or "X"; 0 when grading is off or
+// for any other kind.
+int f_GradeOfValue(char kind, bool on, double x);
+// An undefined x gets g[0]; else the first i with x below t[i] (by more
+// than 1e-9) gives g[i]; none gives g[5].
+int f_GradeByThresholds(const double (&t)[5], const int (&g)[6], double x);
+
+namespace vx {
+// The minimum velocity stored for the multi-inlet flue items: the value
+// that the single-precision field of the result tables holds for 1.45 m/s.
+inline constexpr double kMultiInletMinVelocity = static_cast<double>(1.45f);
+} // namespace vx

@@ -1,0 +1,143 @@
+#include "calc/run/evaluation.h"
+
+#include "calc/cases/case_setup.h"
+#include "calc/record/calc_data.h"
+#include "calc/sections/calc_sections.h"
+#include "calc/topology/flue_paths.h"
+#include "core/numbers/undefined.h"
+#include "shell/interim_switches.h"
+
+#include "run_projects.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Grades, ThresholdTablesOfEveryKind)
+{
+    struct Row {
+        char kind;
+        double x;
+        int grade;
+    };
+    const Row rows[] = {
+        {'P', 0.0, 3},   {'P', -0.5, -1}, {'P', 15, 2},    {'P', 25, 1},   {'P', -25, -3},
+        {'P', -10, -1},  {'A', 7, 2},     {'A', -6, -2},   {'T', -0.5, -1}, {'T', 25, 3},
+        {'T', 0, 1},     {'S', 60, 2},    {'S', -60, -2},  {'W', 0.15, 2},  {'W', -0.05, -1},
+        {'V', -0.3, -1}, {'V', 0.3, 1},   {'X', 1.0, 3},   {'X', 0.95, -1}, {'X', 1.25, 1},
+        {'M', 0.0015, 2}, {'Q', 5, 0},
+    };
+    for (const Row& r : rows) EXPECT_EQ(f_GradeOfValue(r.kind, true, r.x), r.grade) << r.kind << " " << r.x;
+    // Undefined values never pass: the first grade of the kind.
+    EXPECT_EQ(f_GradeOfValue('P', true, Undefiniert), -3);
+    EXPECT_EQ(f_GradeOfValue('V', true, Undefiniert), -1);
+    // A value within 1e-9 above a threshold counts as reaching it.
+    EXPECT_EQ(f_GradeOfValue('P', true, -0.5e-9), 3);
+    for (char k : {'P', 'A', 'T', 'S', 'W', 'V', 'X'}) EXPECT_EQ(f_GradeOfValue(k, false, -100), 0);
+}
+
+// Case 0 of one boiler set up from the project; the iteration's results
+// are then set by hand so that every evaluation formula is visible.
+class Evaluation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::test::ProjectBuilder b;
+        vx::test::single_gas_boiler(b);
+        b.heater(1, 20, 400, 5);
+        EDaten.WerzE[1].mW[2] = vx::test::num(0.01);
+        EDaten.WerzE[1].Co2W[2] = vx::test::num(0.09);
+        P_BuildPaths();
+        P_BuildCalcSections();
+        P_BuildSectionChains();
+        P_SetCaseFlags(0);
+        P_SetCaseEnvironment(0);
+        P_SetupHeaterInlets(0);
+        P_SetCaseConditions(0);
+        P_SetupCaseSections(0);
+    }
+    void TearDown() override
+    {
+        vx::test::reset_engine_project();
+        vx::reset_interim_switches();
+    }
+};
+
+TEST_F(Evaluation, PressuresTemperaturesAndConditionsOfTheChimneyItem)
+{
+    TBer& b = BDaten.Ber[0];
+    b.A[1].TE[0] = 400;
+    b.TL[0] = 258;
+    b.HGes = 9.0;
+    b.PZ = 12.34;
+    b.PZe = 7.26;
+    b.ItemWand[1].TOb[1] = 330.04;
+    b.ItemWand[1].TiOb[1] = 320.06;
+    b.ItemWand[1].TP = 318.96;
+    b.A[AKItemSections[1].Nr[AKItemSections[1].Anzahl]].wM[0] = 1.234;
+    b.WerzErg[1].mWerz = 0.0100004;
+    BDaten.LvbB[1].RaumDruck[0] = -4.04;
+
+    P_EvaluateCaseVelocityLimits(0);
+    P_EvaluateCaseStub(0);
+    P_EvaluateCasePressures(0);
+    P_EvaluateCaseConditions(0);
+
+    // (400 - 258) x 9 / 175 = 7.3029 -> 7.3 Pa
+    EXPECT_DOUBLE_EQ(b.EvalPZmin, 7.3);
+    EXPECT_DOUBLE_EQ(b.ItemErg[0][1], 12.3);
+    EXPECT_DOUBLE_EQ(b.ItemErg[1][1], 7.3);
+    EXPECT_DOUBLE_EQ(b.ItemErg[3][1], -12.3);
+    EXPECT_NEAR(b.ItemErg[12][1], 5.0, 1e-9);
+    EXPECT_EQ(b.ItemNote[0][1], 3);
+    EXPECT_NEAR(b.ItemErg[15][1], 5.0, 1e-9);
+    EXPECT_DOUBLE_EQ(b.ItemErg[6][1], 330.0);
+    EXPECT_DOUBLE_EQ(b.ItemErg[7][1], 320.1);
+    EXPECT_DOUBLE_EQ(b.ItemErg[9][1], 319.0); // dry: the dew point is the limit
+    EXPECT_NEAR(b.ItemErg[17][1], 1.1, 1e-9);
+    EXPECT_NEAR(b.ItemErg[18][1], 27.0, 1e-9); // TOb - 303 K
+    EXPECT_DOUBLE_EQ(b.ItemErg[10][1], 1.23);
+    // w_min of a 0.15 m pipe: 0.5 x (0.017671 / 0.01)^0.25 = 0.58 m/s
+    EXPECT_DOUBLE_EQ(b.ItemErg[11][1], 0.58);
+    EXPECT_NEAR(b.ItemErg[19][1], 0.65, 1e-9);
+    EXPECT_DOUBLE_EQ(b.MWerzNenn[1], 0.01);
+    EXPECT_DOUBLE_EQ(b.MWerzTat[1], 0.01);
+    EXPECT_EQ(b.MWerzNote[1], 3);
+    EXPECT_DOUBLE_EQ(b.RaumDruck[1], -4.0);
+    // The room pressure acts on the item unless it lies wholly outside.
+    const double zone1 = b.Item[1].FZone[1];
+    EXPECT_DOUBLE_EQ(b.ItemErg[4][1], zone1 == 1 ? 0.0 : -4.0);
+    EXPECT_DOUBLE_EQ(b.ItemErg[5][1], b.ItemErg[4][1]); // without the supply-air switch
+    EXPECT_EQ(b.ItemNote[2][1], 0);
+    EXPECT_NEAR(b.ItemErg[13][1], 12.3 - b.ItemErg[4][1], 1e-9);
+}
+
+TEST_F(Evaluation, WetOperationTestsTheWallAgainstFreezingAndUndefinedValuesFail)
+{
+    EDaten.KonzepE.BetriebsweiseW = vx::test::sel(2);
+    TBer& b = BDaten.Ber[0];
+    b.PZ = Undefiniert;
+    b.ItemWand[1].TiOb[1] = 280;
+    b.ItemWand[1].TP = 320;
+    P_EvaluateCaseVelocityLimits(0);
+    P_EvaluateCasePressures(0);
+    P_EvaluateCaseConditions(0);
+    EXPECT_DOUBLE_EQ(b.ItemErg[9][1], 273.0);
+    EXPECT_NEAR(b.ItemErg[17][1], 7.0, 1e-9);
+    EXPECT_TRUE(f_IsUndefined(b.ItemErg[12][1]));
+    EXPECT_EQ(b.ItemNote[0][1], -3);
+}
+
+TEST_F(Evaluation, ConstantFlowHeaterShortOfDraughtShowsBelowItsNominalFlow)
+{
+    TBer& b = BDaten.Ber[0];
+    b.WerzErg[1].mWerz = 0.01;
+    b.WerzErg[1].ZugMangel = 1;
+    P_EvaluateCasePressures(0);
+    P_EvaluateCaseConditions(0);
+    EXPECT_NEAR(b.MWerzTat[1], 0.009, 1e-12);
+    EXPECT_NEAR(b.MWerzDiff[1], -0.001, 1e-12);
+    EXPECT_EQ(b.MWerzNote[1], -1); // ratio 0.9: below 1, not below 0.9
+}
+
+} // namespace

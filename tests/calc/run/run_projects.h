@@ -1,0 +1,69 @@
+#pragma once
+// Projects of the run tests, built from a fresh fixture.
+#include "calc/topology/letter_sets.h"
+#include "core/records/working_records.h"
+
+#include "support/project_builder.h"
+
+namespace vx::test {
+
+inline TQuerschnittE round_section(double d)
+{
+    TQuerschnittE q{};
+    q.AlterXY = sel(1);
+    q.QForm = sel(1);
+    q.QX = num(d);
+    q.QZ = sel(1);
+    return q;
+}
+
+// A single-wall pipe of inner diameter d (m) with one insulating layer of
+// thickness t (m) and conductivity lambda (W/(m K)), roughness r (m).
+inline void pipe_product(TAKManE& p, double d, double t, double lambda, double r = 0.001)
+{
+    p.Kategorie = sel(30001);
+    p.QS[1] = round_section(d);
+    p.MArt[1] = sel(1);
+    for (int i = 1; i <= 6; ++i) p.Schicht(1, i).Mat = sel(-1);
+    p.Schicht(1, 1).Mat = sel(400);
+    p.Schicht(1, 1).Dicke = num(t);
+    p.Schicht(1, 1).Wlz = num(lambda);
+    p.IWRauh[1] = num(r);
+}
+
+// Ambient conditions typed by hand (K), safety coefficients S_E and S_H.
+inline void ambient(double tuD, double tuHeated)
+{
+    auto& u = EDaten.UmgE;
+    u.TuStandard = no();
+    u.TxStandard = no();
+    u.SE = num(1.5);
+    u.SH = num(0.5);
+    u.TuD = num(tuD);
+    u.Tuo = num(tuD);
+    u.TuFKW[1] = num(tuD);
+    u.TuFKW[2] = num(273);
+    u.TuFKW[3] = num(tuHeated);
+    u.TuV[0] = num(273);
+    u.TuV[1] = num(278);
+}
+
+// One heat generator on one strand, one connecting piece (1 m high, 1.5 m
+// long) into one chimney section of height h (m), negative pressure, dry.
+inline void single_gas_boiler(ProjectBuilder& b, double h = 8.0)
+{
+    b.strand(1).chimney(1).sets(112, {letters({1})}).site(200, 258).finish();
+    auto& k = EDaten.KonzepE;
+    k.Betriebsweise = sel(1);
+    k.BetriebsweiseW = sel(1);
+    pipe_product(EDaten.AKManE[f_SManSetOfLetter(1)], 0.15, 0.05, 0.04);
+    pipe_product(EDaten.AKManE[f_VManSetOfLetter(1)], 0.13, 0.03, 0.04);
+    TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];
+    g.H = g.L = num(h);
+    TAKGeoE& v = EDaten.AKGeoE[f_VGeoSetOfLetter(1)];
+    v.H = num(1.0);
+    v.L = num(1.5);
+    ambient(258, 293);
+}
+
+} // namespace vx::test
