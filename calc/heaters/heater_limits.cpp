@@ -7,7 +7,6 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/products/product_cross_sections.h"
-#include "calc/products/product_cross_sections.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"

@@ -8,6 +8,7 @@
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/topology/installation_topology.h"
+#include "calc/topology/interim_path_entry.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
@@ -224,6 +225,18 @@ void P_WerzAlignDraughtSigns(int w)
         we.PWG[1] = we.PWG[2];
         we.HGV[1] = we.HGV[2];
     }
+}
+
+void P_WerzEntryValue(int c, int w, int& item, bool ownPath, double& value, int& node)
+{
+    if (ownPath) {
+        node = -1;
+        item = (w >= 1 && w <= 30) ? WerzPaths[w].Abgas.Items[1] : 0;
+    } else {
+        node = f_PathEntryNode(w);
+        item = f_PathEntryItem(w);
+    }
+    value = (c >= 0 && c <= 123 && item >= 0 && item <= 95) ? BDaten.Ber[c].ItemErg[13][item] : Undefiniert;
 }
 
 void P_WerzPageHook6(int, int, int, int, int, int) {}

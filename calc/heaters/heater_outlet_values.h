@@ -42,6 +42,11 @@ double f_LvbAirPressureAtPartLoad(int n, double x1, double x);
 // Load 1 takes over PW, PWG and HGV of load 2 when the two PW have opposite signs.
 void P_WerzAlignDraughtSigns(int w);
 
+// Where heat generator w's flue path enters the common flue: the node and
+// the item of the first junction (ownPath: node -1 and the first item of the
+// path) and the value P_Z - P_LU (Pa) of case c at that item.
+void P_WerzEntryValue(int c, int w, int& item, bool ownPath, double& value, int& node);
+
 // Hooks of the heater page; they do nothing.
 void P_WerzPageHook6(int, int, int, int, int, int);
 void P_WerzPageHook5(int, int, int, int, int);

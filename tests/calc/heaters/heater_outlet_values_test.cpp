@@ -263,3 +263,45 @@ TEST(OutletValues, NetworkPressureAndSignAlignment)
 }
 
 } // namespace
+
+namespace {
+
+TEST(OutletValues, EntryIntoTheCommonFlue)
+{
+    vx::test::make_project(2);
+    // Heat generator 1: own piece 34 from the appliance, piece 36 entering
+    // junction node 2 from the side, then chimney section 1.
+    auto& p = WerzPaths[1].Abgas;
+    p.Items[1] = 34;
+    p.Arten[1] = 'V';
+    p.AnfArt[1] = 'W';
+    p.AnfRef[1] = 1;
+    p.Items[2] = 36;
+    p.Arten[2] = 'V';
+    p.AnfArt[2] = 'T';
+    p.AnfRef[2] = 2;
+    p.Items[3] = 1;
+    p.Arten[3] = 'S';
+    p.AnfArt[3] = 'D';
+    p.AnfRef[3] = 1;
+    BDaten.Ber[5].ItemErg[13][36] = -7.5;
+    BDaten.Ber[5].ItemErg[13][34] = 2.5;
+    int item = 0, node = 0;
+    double value = 0;
+    P_WerzEntryValue(5, 1, item, false, value, node);
+    EXPECT_EQ(node, 2);
+    EXPECT_EQ(item, 36);
+    EXPECT_DOUBLE_EQ(value, -7.5);
+    P_WerzEntryValue(5, 1, item, true, value, node);
+    EXPECT_EQ(node, -1);
+    EXPECT_EQ(item, 34);
+    EXPECT_DOUBLE_EQ(value, 2.5);
+    // A path without junction: node -1 and its first item.
+    p.AnfArt[2] = 'U';
+    p.AnfArt[3] = 'U';
+    P_WerzEntryValue(5, 1, item, false, value, node);
+    EXPECT_EQ(node, -1);
+    EXPECT_EQ(item, 34);
+}
+
+} // namespace
