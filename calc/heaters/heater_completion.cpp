@@ -17,6 +17,7 @@
 #include "modules/interim_masonry_heater.h"
 #include "shell/interim_edition.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/topology/installation_topology.h"
-#include "calc/topology/interim_path_entry.h"
+#include "calc/topology/flue_paths.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"

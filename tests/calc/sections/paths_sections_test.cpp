@@ -313,3 +313,18 @@ TEST_F(Sections, AirDuctsAreNumberedAfterTheFlueItems)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Paths, TwoStrandsPassTheHigherBaseNodeStraight)
+{
+    ProjectBuilder().strand(1).strand(1).finish();
+    P_BuildPaths();
+    // Strand 1 joins at base node 1 and passes base node 2 straight; the
+    // junctions of the strands are nodes 3 and 4.
+    EXPECT_EQ(flue(1), "34:W1-T3 35:T3-T1 1:T1-D2 2:D2-F0");
+    EXPECT_EQ(flue(2), "36:W2-T4 37:T4-T2 2:T2-F0");
+    EXPECT_EQ(WerzPaths[2].Strang, 2);
+}
+
+} // namespace

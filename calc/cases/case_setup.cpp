@@ -1,0 +1,301 @@
+#include "calc/cases/case_setup.h"
+
+#include "air/network_queries.h"
+#include "calc/cases/item_setup.h"
+#include "calc/fittings/fitting_zeta.h"
+#include "calc/geometry/item_lengths.h"
+#include "calc/heaters/heater_outlet_values.h"
+#include "calc/interim_compute_run.h"
+#include "calc/outlet/outlet_zeta.h"
+#include "calc/physics/ambient_air.h"
+#include "calc/physics/flue_gas_properties.h"
+#include "calc/physics/fuel_data.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/sections/calc_sections.h"
+#include "calc/topology/flue_paths.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "calc/walls/wall_resistance.h"
+#include "core/geometry/cross_section.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+
+#include <algorithm>
+
+namespace {
+
+bool valid_case(std::int32_t c) { return c >= 0 && c <= 123; }
+
+// The kind character of item a in the section table.
+char item_kind(std::int32_t a) { return AKItemSections[a].Art; }
+
+void setup_items(std::int32_t c)
+{
+    for (std::int32_t a = 1; a <= 185; ++a) {
+        const char kind = item_kind(a);
+        if (kind == 'S' || kind == 'V') {
+            P_SetupFlueItem(c, f_AKManIndexOfItem(a), a);
+        } else if (kind == 'L') {
+            for (std::int32_t r = 1; r <= std::clamp(f_WARaumCount(), 0, 30); ++r) P_SetupAirDuctItem(c, a, r);
+        }
+    }
+}
+
+} // namespace
+
+void P_SetCaseFlags(std::int32_t c)
+{
+    if (!valid_case(c)) return;
+    TBer& b = BDaten.Ber[c];
+    b.NLMode = f_CaseNLMode(c);
+    b.MBVariante = f_CaseMBVariant(c) ? 1 : 0;
+    b.MitNL = f_CaseWithNL(c) ? 1 : 0;
+    b.VorhSVariante = f_CaseVorhSVariant(c) ? 1 : 0;
+    b.SystemTyp = f_SystemType();
+}
+
+void P_SetCaseConditions(std::int32_t c)
+{
+    if (!valid_case(c)) return;
+    TBer& b = BDaten.Ber[c];
+    auto& umg = EDaten.UmgE;
+    P_PresetCaseConditions(umg, EDaten.NL, b.SystemTyp, f_DefaultSE(), f_NormSeries2(), f_WetOperation(c),
+                           f_SchoLenFK());
+    b.SE = umg.SE.Value;
+    b.TuD = umg.TuD.Value;
+    if (FullRun && b.VorhSVariante) {
+        // An existing shaft is always proved for the standard surroundings,
+        // whatever the project gives.
+        if (f_IsIndustrial()) {
+            b.TuZone[1] = 258;
+            b.TuZone[2] = 273;
+            b.TuZone[3] = 293;
+        } else {
+            f_WetOperation(c);
+            b.TuZone[1] = 273;
+            b.TuZone[2] = 273;
+            b.TuZone[3] = 293;
+        }
+    } else {
+        for (std::int32_t z = 1; z <= 3; ++z) b.TuZone[z] = umg.TuFKW[z].Value;
+    }
+    b.TuV[0] = umg.TuV[0].Value;
+    b.TuV[1] = umg.TuV[1].Value;
+    b.HGeo = CommonData0.HGeo.Value;
+    const bool wetOrNotDomestic = f_WetOperation(c) || !f_IsDomestic();
+    for (std::int32_t v = 0; v <= 1; ++v) {
+        b.TL[v] = f_CaseAirTemperature(v, f_IsMFBCalc(), wetOrNotDomestic, b.NLMode, umg.TuD.Value, umg.TuD.State);
+        b.pL[v] = f_AirPressureAtTemp(b.TL[v]);
+        b.rhoL[v] = f_AirDensity(b.pL[v], b.TL[v]);
+    }
+}
+
+void P_SetCaseEnvironment(std::int32_t c)
+{
+    if (!valid_case(c)) return;
+    TBer& b = BDaten.Ber[c];
+    b.HSchorn = f_SchoTotalHeight(c);
+    b.HSchornAlle = f_SchoTotalHeight(-1);
+    b.LSchorn = f_SchoTotalLength(c);
+    b.LSchornAlle = f_SchoTotalLength(-1);
+    P_SplitSchoLenFKW(1, b.LSchornAlle);
+    double extH = 0, extL = 0;
+    if (EDaten.KonzepE.Verlaengerung.Code == 2) {
+        extH = f_AKGeoHeight(33);
+        extL = f_AKGeoLength(33);
+        P_SplitSchoLenFKW(2, extL);
+    }
+    b.HGes = b.HSchorn + extH;
+    b.LGes = b.LSchorn + extL;
+
+    for (std::int32_t a = 1; a <= 185; ++a) {
+        const char kind = item_kind(a);
+        if (kind == 'S' || kind == 'V') {
+            P_SetupFlueItem(c, f_AKManIndexOfItem(a), a);
+            P_SetupFlueItemGeometry(c, f_AKGeoIndexOfItem(a), a);
+        } else if (kind == 'L') {
+            for (std::int32_t r = 1; r <= std::clamp(f_WARaumCount(), 0, 30); ++r) {
+                P_SetupAirDuctItem(c, a, r);
+                P_SetupAirDuctResistances(c, a, r);
+            }
+        }
+    }
+    if (!f_HasVerbst()) P_CopyConnectorItemData(c);
+
+    b.DhMin = 1e10;
+    b.rMin = 1e10;
+    Arr<std::int32_t, 0, 33> scho{};
+    P_ListSchoSections(scho);
+    for (std::int32_t k = 0; k <= 33; ++k) {
+        if (scho[k] < 0) continue;
+        const TItemB& it = b.Item[scho[k]];
+        if (f_RealLT(it.Dh, b.DhMin)) b.DhMin = it.Dh;
+        if (f_RealLT(it.r, b.rMin)) b.rMin = it.r;
+    }
+    if (f_RealGT(b.DhMin, 0.0)) {
+        b.Schlankheit = b.HGes / b.DhMin;
+    } else {
+        b.Schlankheit = Undefiniert;
+        BDaten.Fehler = 1;
+    }
+    b.SchlankheitMax = f_PositivePressureOperation(c) ? 318 - 18750 * b.rMin : 212.5 - 12500 * b.rMin;
+    if (f_DueseVorh()) P_CaseSetDuese(c);
+}
+
+void P_SetupHeaterInlets(std::int32_t c)
+{
+    if (!valid_case(c)) return;
+    TBer& b = BDaten.Ber[c];
+    for (std::int32_t i = 1; i <= std::clamp(EDaten.E2B.WerzEN, 0, 30); ++i) {
+        const TWerzE& we = EDaten.WerzE[i];
+        const std::string& letters = EDaten.E2B.WerzES[i].Text;
+        for (char ch : letters) {
+            const std::int32_t q = f_DigitValue(ch);
+            if (q < 1 || q > 30) continue;
+            TInletB& in = b.Inlet[q];
+            const std::int32_t fuel = we.Brennstoff.Code;
+            in.Brennstoff = fuel;
+            in.LastAnz = f_HeaterHasMinLoad(i) ? 2 : 1;
+            TCpCoeffs cp{};
+            P_FuelCpCoefficients(fuel, cp);
+            in.Koeff[1] = cp.c0;
+            in.Koeff[2] = cp.c1;
+            in.Koeff[3] = cp.c2;
+            in.Koeff[4] = cp.c3;
+            const bool connected = f_WerzIsConnected(q);
+            for (std::int32_t k = 1; k <= 2; ++k) {
+                const std::int32_t lb = f_HeaterLoadIndex(i, k);
+                if (!connected) {
+                    in.mW[k] = 0;
+                    in.CO2W[k] = 0;
+                    in.TW[k] = 273;
+                    in.PW[k] = 0;
+                    in.RW[k] = 0;
+                    in.KondensGrad[k] = 0;
+                    in.KondensGradWT[k] = 0;
+                    continue;
+                }
+                in.mW[k] = we.mW[lb].Value;
+                TAcidDewCoeffs acid{};
+                P_FuelAcidDewCoeffs(fuel, acid);
+                in.SaeureA = acid.A;
+                in.SaeureB = acid.B;
+                in.TW[k] = f_WerzOutletTW(i, lb);
+                in.PW[k] = f_WerzDraughtRequirement(i, lb);
+                in.RW[k] = f_WerzFlowResistance(i, lb);
+                in.KondensGrad[k] = we.KondensGrad[lb].Value;
+                in.KondensGradWT[k] = EDaten.WTE[i].Vorh.Code == 2 ? EDaten.WTE[i].KondensGrad[lb].Value : 0;
+                if (fuel != 101 && fuel != 102) {
+                    in.CO2W[k] = we.Co2W[lb].Value;
+                    in.RelFeu[k] = in.xFeu[k] = in.RFeu[k] = Undefiniert;
+                } else {
+                    // Heat generators that heat air: the "flue gas" is humid air.
+                    in.CO2W[k] = fuel == 101 ? 0.0 : 0.025;
+                    in.RelFeu[k] = we.RelFeu[k].Value;
+                    const double x = f_WaterVapourRatio(fuel, in.CO2W[k], in.TW[k], in.RelFeu[k]);
+                    in.xFeu[k] = x;
+                    in.RFeu[k] = f_IsUndefined(x) ? Undefiniert : (x * 462 + 288) / (x + 1);
+                }
+            }
+            // Outlet and first flue section.
+            TQuerschnittE outlet = EDaten.WTE[i].Vorh.Code == 2 ? EDaten.WTE[i].QS[2] : EDaten.WerzE[i].QS[1];
+            in.AStutzen = f_QArea(outlet, true, false);
+            const TWerzPathHalf& flue = WerzPaths[q].Abgas;
+            const std::int32_t first = std::clamp(flue.Items[1], 0, 95);
+            in.AErsterAbschnitt = b.Item[first].A;
+            const bool automatic = f_WerzQSAuto(i);
+            if (automatic) {
+                in.AStutzen = in.AErsterAbschnitt;
+                in.ZetaStutzen = 0;
+            } else {
+                in.ZetaStutzen = f_ZetaFitting(0, we.UeWid.Art.Code, 2, 90, in.AErsterAbschnitt, in.AStutzen,
+                                               we.UeWid.Win.Value);
+            }
+            // Air side: the air arrives at the end of the path through the
+            // ducts of the network, otherwise at its beginning.
+            const TWerzPathHalf& air = WerzPaths[q].Luft;
+            const std::int32_t n = f_PathItemCount(q);
+            const std::int32_t airItem = std::clamp(f_IsAirViaLvbDucts() && n >= 1 ? air.Items[n] : air.Items[1], 0, 185);
+            in.AErsterLuftAbschnitt = b.ItemL[airItem].A;
+            if (automatic) {
+                in.ALuftStutzen = in.AErsterLuftAbschnitt;
+                in.ZetaLuftStutzen = 0;
+            } else {
+                TQuerschnittE airQS = we.QS[2];
+                in.ALuftStutzen = f_QArea(airQS, true, false);
+                in.ZetaLuftStutzen = f_ZetaFitting(0, we.UeWid.Art.Code, 2, 90, in.AErsterLuftAbschnitt,
+                                                   in.ALuftStutzen, we.UeWid.Win.Value);
+            }
+            // Flue-gas damper.
+            const std::int32_t d = f_WAKESetOfLetter(q);
+            const bool damper = d >= 1 && d <= 95 && EDaten.WAKE[d].Vorh.Code == 2;
+            in.WAKVorh = damper ? 1 : 0;
+            in.WAKZetaRuhe = damper ? EDaten.WAKE[d].Zeta[1].Value : 0;
+            in.WAKZetaBetrieb = damper ? EDaten.WAKE[d].Zeta[2].Value : 0;
+        }
+    }
+}
+
+void P_SetupCaseSections(std::int32_t c)
+{
+    if (!valid_case(c)) return;
+    Arr<std::int32_t, 0, 62> verb{};
+    P_ListVerbSections(verb);
+    for (std::int32_t k = 0; k <= 62; ++k) {
+        if (verb[k] < 1) continue;
+        const std::int32_t a = verb[k] + 33;
+        P_SetupSection(c, f_VManSetOfLetter(verb[k]), f_VGeoSetOfLetter(verb[k]), a);
+    }
+    Arr<std::int32_t, 0, 33> scho{};
+    P_ListSchoSections(scho);
+    for (std::int32_t k = 0; k <= 33; ++k) {
+        if (scho[k] < 0) continue;
+        P_SetupSection(c, f_SManSetOfLetter(scho[k]), f_SGeoSetOfLetter(scho[k]), scho[k]);
+    }
+}
+
+void P_RefreshItemsForRecalc()
+{
+    Arr<std::int32_t, 0, 62> verb{};
+    P_ListVerbSections(verb);
+    for (std::int32_t k = 0; k <= 62; ++k) {
+        if (verb[k] < 1) continue;
+        const std::int32_t p = f_VManSetOfLetter(verb[k]);
+        if (p >= 0) P_AKManUpdateLayerLambdas(p, 1, true);
+    }
+    Arr<std::int32_t, 0, 33> scho{};
+    P_ListSchoSections(scho);
+    for (std::int32_t k = 0; k <= 33; ++k) {
+        if (scho[k] < 0) continue;
+        const std::int32_t p = f_SManSetOfLetter(scho[k]);
+        if (p >= 0) P_AKManUpdateLayerLambdas(p, 1, true);
+    }
+}
+
+bool f_RecalcCaseSections(std::int32_t c)
+{
+    if (!valid_case(c)) return false;
+    P_ResetCalcData();
+    P_BuildPaths();
+    P_BuildCalcSections();
+    P_BuildSectionChains();
+    setup_items(c);
+    if (!f_HasVerbst()) P_CopyConnectorItemData(c);
+    const TBer& b = BDaten.Ber[c];
+    for (std::int32_t s = 1; s <= std::clamp(SectionCount, 0, 950); ++s) {
+        const TAbschnittB& r = b.Abschnitt[s];
+        if (r.Item < 0 || r.Item > 95) continue;
+        const std::int32_t form = b.Item[r.Item].QForm;
+        for (std::int32_t n : {r.Vorher, r.Nachher}) {
+            if (n < 1 || n > 950) continue;
+            const std::int32_t other = b.Abschnitt[n].Item;
+            if (other >= 0 && other <= 95 && b.Item[other].QForm != form) return true;
+        }
+    }
+    return false;
+}

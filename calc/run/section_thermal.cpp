@@ -1,0 +1,243 @@
+#include "calc/run/section_thermal.h"
+
+#include "calc/interim_detail_error.h"
+#include "calc/physics/flue_gas_properties.h"
+#include "calc/physics/fuel_data.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/sections/calc_sections.h"
+#include "calc/topology/installation_topology.h"
+#include "chimney/annular_air_side.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+#include "shell/interim_switches.h"
+
+#include <cmath>
+
+namespace vx {
+
+bool section_computed(std::int32_t s) { return SectionState[s].Flag1 != 0; }
+void set_section_computed(std::int32_t s, bool on) { SectionState[s].Flag1 = on ? 1 : 0; }
+bool section_mixed(std::int32_t s) { return SectionState[s].Flag2 != 0; }
+void set_section_mixed(std::int32_t s, bool on) { SectionState[s].Flag2 = on ? 1 : 0; }
+std::int32_t section_source(std::int32_t s) { return SectionState[s].Wert; }
+void set_section_source(std::int32_t s, std::int32_t from) { SectionState[s].Wert = from; }
+
+void clear_section_step_flags()
+{
+    SectionState = {};
+    SectionOnceFlags = {};
+}
+
+} // namespace vx
+
+namespace {
+
+constexpr double kTwoThirds = 0.66666667; // the exponent 0.67 of the Nusselt formula
+
+TCpCoeffs coeffs_of(const TBA& a) { return {a.Koeff[1], a.Koeff[2], a.Koeff[3], a.Koeff[4]}; }
+
+bool is_air_flue_system()
+{
+    const int code = EDaten.KonzepE.Luftfuehrung.Code;
+    return code == 21 || code == 22 || code == 26;
+}
+
+// The ambient temperature that variant v of flue section s cools towards:
+// in an air-flue system whose air side is computed, the combustion air that
+// flows past the flue pipe in counter-current is the true surroundings.
+double section_ambient(std::int32_t c, std::int32_t b, std::int32_t s, int v)
+{
+    const TBer& ber = BDaten.Ber[c];
+    double tu = v == 0 ? ber.TuD : ber.A[s].Tu;
+    if (!is_air_flue_system() || AirFlueAirSide == 0) return tu;
+    if (!f_WerzActiveInCase(c, b) || !f_SectionInChain(b, s, 'L')) return tu;
+    const double tAir = ber.L[s].TM[v];
+    if (!f_RealGT(tAir, 288.0)) return tu;
+    const std::int32_t airItem = ber.LAbschnitt[s].Item;
+    const std::int32_t path = ber.LAbschnitt[s].LuftWeg;
+    if (path == 1) return tAir;
+    if (path == 2 && airItem >= 0 && airItem <= 185 &&
+        f_IsConcentricProduct(AKItemSections[airItem].Kategorie))
+        return tAir / 4.0 + tu * 3.0 / 4.0;
+    return tu;
+}
+
+// Mean and exit temperature of the exponential cooling law.
+void cool(TBA& a, int v, double tu)
+{
+    const double K = a.KK[v];
+    if (f_IsUndefined(K) || f_IsUndefined(tu)) {
+        a.TM[v] = a.TA[v] = Undefiniert;
+    } else if (f_RealLE(std::fabs(K), 0.0)) {
+        a.TM[v] = a.TA[v] = a.TE[v];
+    } else if (f_RealGT(std::fabs(K), 99.0)) {
+        a.TM[v] = a.TA[v] = tu;
+    } else {
+        a.TM[v] = tu + (a.TE[v] - tu) / K * (1.0 - std::exp(-K));
+        a.TA[v] = tu + (a.TE[v] - tu) * std::exp(-K);
+    }
+}
+
+double undef_or(double x, double y) { return f_IsUndefined(x) ? Undefiniert : y; }
+
+// The Reynolds number used in the Nusselt formula: under the second norm
+// series a velocity below 0.5 m/s counts as 0.5 m/s (the norm's lower bound
+// of the heat-transfer formula).
+double reynolds_for_nusselt(const TBA& a, double Dh)
+{
+    if (!f_NormSeries2()) return a.Re;
+    double w = a.wM[0];
+    if (w < 0.5) w = 0.5;
+    double re = w * Dh * a.rhoM[0] / a.etaA;
+    if (re < 2300.0) re = 2300.0;
+    return re;
+}
+
+void gas_properties(TBA& a, double Dh, double r)
+{
+    a.lambdaA = f_FlueGasConductivity(a.TM[0]);
+    a.etaA = f_FlueGasViscosity(a.TM[0]);
+    a.Pr = a.etaA * a.cp[0] / a.lambdaA;
+    a.Re = a.wM[0] * Dh * a.rhoM[0] / a.etaA;
+    if (a.Re < 2300.0) a.Re = 2300.0;
+    a.psi = f_FrictionColebrook(a.Re, r, Dh);
+    a.psiGlatt = f_FrictionSmooth(a.Re);
+}
+
+bool pass_through(TBer& ber, TBA& a, const TItemB& item)
+{
+    const TCpCoeffs k = coeffs_of(a);
+    for (int v = 0; v <= 1; ++v) {
+        a.TM[v] = a.TA[v] = a.TE[v];
+        a.rhoM[v] = ber.pL[v] / (a.R * a.TM[v]);
+        a.rhoE[v] = a.rhoA[v] = a.rhoM[v];
+        a.wM[v] = a.m / item.A / a.rhoM[v];
+        a.wE[v] = a.wA[v] = a.wM[v];
+        a.cp[v] = f_SpecificHeatFromCoeffs(k, a.CO2, a.TM[v]);
+        if (v == 0) {
+            gas_properties(a, item.Dh, item.r);
+            a.Nu = a.alphaI = Undefiniert;
+        }
+        a.k[v] = a.KK[v] = Undefiniert;
+    }
+    return true;
+}
+
+} // namespace
+
+bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
+{
+    if (s < 1 || s > 950) return false;
+    TBer& ber = BDaten.Ber[c];
+    TBA& a = ber.A[s];
+    const std::int32_t itemNo = ber.Abschnitt[s].Item;
+    if (itemNo < 0 || itemNo > 95) return false;
+    const TItemB& item = ber.Item[itemNo];
+    const double L = ber.Abschnitt[s].L;
+    const double A = item.A, U = item.U, Dh = item.Dh, r = item.r;
+
+    if (!(f_RealGT(L, 0.0) && f_AKItemPresent(itemNo))) return pass_through(ber, a, item);
+
+    const TCpCoeffs koeff = coeffs_of(a);
+    const bool multiInlet = !f_IsEFBCalc();
+    for (int v = 0; v <= 1; ++v) a.TM[v] = a.TE[v];
+    double alphaPrev = -1.0;
+    bool last = false;
+    for (int pass = 1; pass <= 4; ++pass) {
+        if (pass == 4) last = true;
+        for (int v = 0; v <= 1; ++v) {
+            const double tu = section_ambient(c, b, s, v);
+            if (f_RealLE(a.TM[v], 0.0)) return false;
+            a.cp[v] = f_SpecificHeatFromCoeffs(koeff, a.CO2, a.TM[v]);
+            if (f_RealLE(a.cp[v], 0.0)) return false;
+            a.rhoM[v] = ber.pL[v] / (a.R * a.TM[v]);
+            if (f_RealLE(a.rhoM[v], 0.0) || f_RealLE(A, 0.0)) return false;
+            a.wM[v] = a.m / A / a.rhoM[v];
+            if (v == 0) {
+                gas_properties(a, Dh, r);
+                if (f_RealGT(Dh, 0.0) && f_RealGT(L, 0.0)) {
+                    const double reNu = reynolds_for_nusselt(a, Dh);
+                    a.Nu = 0.0214 * std::pow(a.psi / a.psiGlatt, kTwoThirds) *
+                           (std::pow(reNu, 0.8) - 100.0) * std::pow(a.Pr, 0.4) *
+                           (1.0 + std::pow(Dh / L, kTwoThirds));
+                    a.alphaI = a.lambdaA * a.Nu / Dh;
+                } else {
+                    a.Nu = a.alphaI = Undefiniert;
+                }
+                // A coefficient that is not positive (for instance a
+                // roughness of 0, which gives psi = 0) would divide by zero
+                // in k: it is an error of the section like a missing Dh.
+                if (f_IsUndefined(a.alphaI) || !f_RealGT(a.alphaI, 0.0) || !std::isfinite(a.alphaI)) {
+                    a.Nu = a.alphaI = Undefiniert;
+                    last = true;
+                    BDaten.Fehler = 1;
+                } else if (std::fabs(1.0 - a.alphaI / alphaPrev) < 0.01) {
+                    last = true;
+                }
+                alphaPrev = a.alphaI;
+                if (f_NormSeries2() && multiInlet && a.alphaI < 4.0) a.alphaI = 4.0;
+            }
+            a.k[v] = undef_or(a.alphaI, 1.0 / (1.0 / a.alphaI + a.RWand[v]));
+            if (f_RealGT(a.m, 0.0))
+                a.KK[v] = undef_or(a.k[v], U * a.k[v] * L / (a.m * a.cp[v]));
+            else
+                a.KK[v] = 0.0;
+            cool(a, v, tu);
+            a.rhoE[v] = ber.pL[v] / (a.R * a.TE[v]);
+            a.rhoA[v] = undef_or(a.TA[v], ber.pL[v] / (a.R * a.TA[v]));
+            a.wE[v] = a.m / A / a.rhoE[v];
+            a.wA[v] = undef_or(a.rhoA[v], a.m / A / a.rhoA[v]);
+            if (last) {
+                if (f_RealLE(a.TM[v], 0.0)) return false;
+                a.cp[v] = f_SpecificHeatFromCoeffs(koeff, a.CO2, a.TM[v]);
+                if (f_RealLE(a.cp[v], 0.0)) return false;
+                a.rhoM[v] = undef_or(a.TM[v], ber.pL[v] / (a.R * a.TM[v]));
+                a.wM[v] = undef_or(a.rhoM[v], a.m / A / a.rhoM[v]);
+            }
+        }
+        if (last) break;
+    }
+    return true;
+}
+
+void P_ComputeSectionOnce(std::int32_t c, std::int32_t b, std::int32_t s, const std::string& step)
+{
+    if (s < 1 || s > 950 || vx::section_computed(s)) return;
+    if (f_ComputeSection(c, b, s))
+        vx::set_section_computed(s, true);
+    else
+        P_AddDetailError("FEHLER in: " + step, s);
+}
+
+void P_ComputeHeatTransmission(std::int32_t c)
+{
+    TBer& ber = BDaten.Ber[c];
+    for (std::int32_t i = 1; i <= 95; ++i) {
+        const TAKItemSection& sec = AKItemSections[i];
+        if (sec.Art != 'S' && sec.Art != 'V') continue;
+        if (sec.Anzahl < 1 || sec.Anzahl > 10) continue;
+        const std::int32_t s = sec.Nr[sec.Anzahl];
+        if (s < 1 || s > 950) continue;
+        const TBA& a = ber.A[s];
+        TItemWandB& w = ber.ItemWand[i];
+        const double Dh = ber.Item[i].Dh;
+        if (!f_RealGT(a.alphaI, 0.0) || !f_RealGT(w.DhaW, 0.0) || !f_RealGT(w.alphaA, 0.0)) {
+            for (int v = 0; v <= 1; ++v) {
+                w.kOb[v] = w.TiOb[v] = Undefiniert;
+                w.TOb[v] = a.TA[v];
+            }
+            BDaten.Fehler = 1;
+        } else {
+            for (int v = 0; v <= 1; ++v) {
+                const double e = v == 0 ? EDaten.UmgE.SH.Value : 1.0;
+                w.kOb[v] = 1.0 / (1.0 / a.alphaI + (Dh / (w.DhaW * w.alphaA) + w.RLambdaGes) * e);
+                w.TOb[v] = a.TA[v];
+                w.TiOb[v] = w.TOb[v] - w.kOb[v] / a.alphaI * (w.TOb[v] - ber.Item[i].Tuo);
+            }
+        }
+        std::int32_t raised = 0;
+        w.TP = f_DewPoint(TAcidDewCoeffs{a.SaeureA, a.SaeureB}, ber.pL[1], a.H2O, f_NormSeries2(), raised);
+    }
+}

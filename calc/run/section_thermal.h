@@ -1,0 +1,43 @@
+#pragma once
+// Thermal computation of one flue section in one iteration step (DIN EN
+// 13384-1): from the entry state of the gas (mass flow, composition, entry
+// temperatures TE of both temperature variants) the mean and exit
+// temperatures, densities, velocities, the specific heat, the Reynolds,
+// Prandtl and Nusselt numbers, the inner heat-transfer coefficient, the heat
+// transmission coefficient k and the cooling number K of the section.
+//
+// Variant v = 0 cools towards the case's ambient temperature TuD through
+// the wall resistance with S_H, variant 1 towards the section's own Tu
+// without S_H. The gas properties (lambda, eta, Pr, Re, psi, Nu, alpha_i)
+// are those of variant 0's mean temperature.
+//
+// Units: K, Pa, m, m2, kg/s, kg/m3, m/s, J/(kg K), W/(m2 K).
+#include <cstdint>
+#include <string>
+
+// c the case, b the heat-generator letter number whose chain reaches the
+// section, s the flue section. False when a temperature, a specific heat, a
+// density or the free area is not positive; the section then keeps what it
+// had. A missing length or hydraulic diameter, or an inner heat-transfer
+// coefficient that is not positive, leaves the coefficients undefined and
+// sets BDaten.Fehler.
+bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s);
+// Once per iteration step: computes s unless it is marked computed; marks it
+// on success, reports the step text on failure.
+void P_ComputeSectionOnce(std::int32_t c, std::int32_t b, std::int32_t s, const std::string& step);
+// After the iteration: heat transmission, flue-gas and inner-wall
+// temperature at the upper end of every chimney and connecting-piece item,
+// and the water dew point there.
+void P_ComputeHeatTransmission(std::int32_t c);
+
+namespace vx {
+// The per-step section flags (cleared by the iteration at every step).
+bool section_computed(std::int32_t s);
+void set_section_computed(std::int32_t s, bool on);
+bool section_mixed(std::int32_t s);
+void set_section_mixed(std::int32_t s, bool on);
+std::int32_t section_source(std::int32_t s);
+void set_section_source(std::int32_t s, std::int32_t from);
+// Clears computed, mixed, source, summed and the air-side start-flow flags.
+void clear_section_step_flags();
+} // namespace vx
