@@ -10,6 +10,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/pressure_balance.h"
+#include "chimney/annular_air_side.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"
@@ -17,6 +18,13 @@
 #include "core/records/working_records.h"
 
 #include <cmath>
+
+// The air-side computation of the concentric sections belongs to the
+// annular-gap model of the chimney subsystem; until it is linked in (weak
+// references) the air-flue variant keeps the temperatures the sections hold
+// and takes the item's free area.
+void P_CalcAnnularAirSide(std::int32_t c) __attribute__((weak));
+double f_AnnularHydraulicValue(std::int32_t c, std::int32_t s) __attribute__((weak));
 
 namespace {
 

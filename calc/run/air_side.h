@@ -17,10 +17,3 @@ void P_SectionResistances(int c);
 // temperatures of the concentric sections come from that computation.
 void P_SectionResistancesAirFlue(int c);
 
-// The air-side computation of the concentric sections and the free area of
-// a section's air path belong to the annular-gap model of the chimney
-// subsystem; declared here as that model names them and bound when it is
-// linked in (weak references: absent, the air-flue variant keeps the
-// temperatures the sections hold and the item's free area).
-void P_CalcAnnularAirSide(int c) __attribute__((weak));
-double f_AnnularHydraulicValue(int c, int s) __attribute__((weak));

@@ -7,6 +7,9 @@
 #include "calc/record/load_cases.h"
 #include "calc/run/air_side.h"
 #include "calc/run/pressure_balance.h"
+#include "calc/run/section_thermal.h"
+#include "calc/run/traversal.h"
+#include "chimney/annular_air_side.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/fan_curves.h"
@@ -19,12 +22,10 @@
 #include <cmath>
 #include <cstdint>
 
-// The traversal and the section thermal computation belong to the network
-// traversal of the engine; bound when linked in (weak references), so that
-// the balance and the loop can be exercised on prepared section states.
-void P_TraversePath(std::int32_t c, std::int32_t h, std::int32_t p) __attribute__((weak));
-void P_SetPathFlows(std::int32_t c, std::int32_t h, std::int32_t p) __attribute__((weak));
-void P_ComputeHeatTransmission(std::int32_t c) __attribute__((weak));
+// The annular-gap air side of the chimney subsystem; until it is linked in
+// (weak reference) the air-flue variant works with the temperatures the air
+// sections hold.
+void P_CalcAnnularAirSide(std::int32_t c) __attribute__((weak));
 
 namespace {
 
@@ -38,7 +39,6 @@ bool air_flue_system()
 
 void set_air_start_flows(int c)
 {
-    if (!P_SetPathFlows) return;
     const int l = EDaten.KonzepE.Luftfuehrung.Code;
     if (f_IsEFBCalc()) {
         if (l == 12 || (l >= 21 && l <= 26)) P_SetPathFlows(c, 1, 1);
@@ -94,15 +94,15 @@ void P_IterateCase(int c)
     B.MinAenderung = -1;
     B.MinStrangDiff = -1;
     IterHistory = {};
-    const int n = vx::chain_length(1);
+    const int n = f_PathLength(1);
     bool prev = false, done = false;
     const bool efb = f_IsEFBCalc();
     B.Stall = 0;
     do {
-        SectionOnceFlags = {};
+        vx::clear_section_step_flags();
         vx::clear_summed_marks();
         ++IterStep;
-        if (P_TraversePath) P_TraversePath(c, 1, n);
+        P_TraversePath(c, 1, n);
         set_air_start_flows(c);
         if (air_flue_system() && AirFlueAirSide) {
             if (P_CalcAnnularAirSide) P_CalcAnnularAirSide(c);
@@ -137,7 +137,7 @@ void P_IterateCase(int c)
         check_fan(c, k.SKV, B.SKV.V, f_SKVCurveValue, BDaten.SKVStatus, BDaten.SKVWert, BDaten.SKVGrenze);
     if (k.VEVVorh.Code == 2 && k.VEV.Hersteller.Code > 0 && k.VEV.Typ.Code > 0)
         check_fan(c, k.VEV, B.VEV.V, f_VEVCurveValue, BDaten.VEVStatus, BDaten.VEVWert, BDaten.VEVGrenze);
-    if (P_ComputeHeatTransmission) P_ComputeHeatTransmission(c);
+    P_ComputeHeatTransmission(c);
     P_ComputeExtraResult(c);
     P_StoreDraughtBalance(c, B.PZe, B.PZ);
 }

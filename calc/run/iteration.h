@@ -6,25 +6,33 @@
 // within 0.05 Pa, when the secondary air through the draught stabiliser
 // stalls, or after 101 steps. Afterwards the fan operating points are checked
 // against the fan curves and the draught balance of the case is stored.
+#include "calc/record/calc_data.h"
 #include "core/base/arr.h"
 
 #include <cstdint>
 
+// One entry of the iteration history of a secondary-air case; the secant of
+// the secondary-air flow reads the last two.
 struct TIterHistoryEntry {
-    double mNLIter = 0; // kg/s secondary-air mass flow of the step
-    double dPZ = 0;     // Pa   PZ - PZe of the case after the step
+    double mNL = 0; // kg/s secondary-air mass flow of the step (mNLIter)
+    double dP = 0;  // Pa   PZ - PZe of the case after the step
 };
 
 namespace vx {
 struct TIterationState {
-    std::int32_t IterStep = 0; // current step of the case being computed, 1-based
     Arr<TIterHistoryEntry, 1, 101> IterHistory{};
 };
 inline TIterationState gIteration;
-inline void reset_iteration_state() { gIteration = TIterationState{}; }
+inline void reset_iteration_state()
+{
+    gIteration = TIterationState{};
+    IterationPass = 0;
+}
 } // namespace vx
 
-inline std::int32_t& IterStep = vx::gIteration.IterStep;
+// The current step of the case being computed, 1-based: the calculation
+// unit's IterationPass.
+inline std::int32_t& IterStep = IterationPass;
 inline Arr<TIterHistoryEntry, 1, 101>& IterHistory = vx::gIteration.IterHistory;
 
 void P_IterateCase(int c);

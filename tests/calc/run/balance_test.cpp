@@ -1,18 +1,23 @@
 // The air side, the pressure balance and the iteration of one case, on
 // section states prepared by hand (the thermal computation is not run here).
 #include "air/air_side_services.h"
+#include "calc/cases/case_setup.h"
 #include "calc/physics/ambient_air.h"
 #include "calc/physics/flue_gas_properties.h"
+#include "calc/predicates/heater_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/run/air_side.h"
 #include "calc/run/iteration.h"
 #include "calc/run/pressure_balance.h"
+#include "calc/run/section_thermal.h"
+#include "calc/run/traversal.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/fan_curves.h"
 #include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "heaters/rss_curve.h"
 #include "shell/interim_switches.h"
@@ -168,24 +173,8 @@ TEST_F(Balance, SingleInletChainAgainstTheFormulas)
     EXPECT_NEAR(B.PZ, -n1, 1e-9);
     EXPECT_NEAR(B.PZe, n2 + n3 + PW, 1e-9);
     EXPECT_NEAR(B.WerzErg[1].PStutzen, pSt2, 1e-12);
-
-    // Without secondary air the single-inlet case converges in its first step.
-    P_IterateCase(c);
-    EXPECT_EQ(IterStep, 1);
-    EXPECT_TRUE(B.Konvergiert);
-    EXPECT_DOUBLE_EQ(B.MinAenderung, 0.0);
 }
 
-TEST_F(Balance, AirFlueSystemRunsTwoSteps)
-{
-    ProjectBuilder().strand(1).air(2, 21).finish();
-    build_sections();
-    case_conditions(0);
-    for (int s : {1, 2, 3}) flue(0, s, 0.01, 0.8, 0.12, 1, 1);
-    P_IterateCase(0);
-    EXPECT_EQ(IterStep, 2);
-    EXPECT_TRUE(BDaten.Ber[0].Konvergiert);
-}
 
 TEST_F(Balance, SafetyCoefficientOfVelocityChange)
 {
@@ -268,19 +257,6 @@ TEST_F(TwoHeaters, SharedSectionsTakeTheSumsOfTheFirstChainAndMassIsConserved)
     EXPECT_EQ(B.PZ, B.A[1].PZ);
 }
 
-TEST_F(TwoHeaters, BalancedCaseRunsOneStepMoreUnbalancedRunsOut)
-{
-    const int c = 1;
-    flows(c, 0.010, 0.015);
-    // Prepared flows do not change from step to step: the sections balance
-    // or they never do.
-    P_IterateCase(c);
-    const TBer& B = BDaten.Ber[c];
-    EXPECT_EQ(IterStep, 101);
-    EXPECT_FALSE(B.Konvergiert);
-    EXPECT_GT(f_MaxSectionChange(c), 0.05);
-    EXPECT_GT(B.MinAenderung, 0.05);
-}
 
 TEST_F(Balance, ConvergenceToleranceAndStrandDifference)
 {
@@ -312,64 +288,7 @@ TEST_F(Balance, ConvergenceToleranceAndStrandDifference)
     EXPECT_FALSE(f_CaseConverged(c));
 }
 
-TEST_F(Balance, SecondaryAirStallsAfterTheTenthStep)
-{
-    ProjectBuilder().strand(1).air(2, 11).finish();
-    build_sections();
-    junction_given(1, 0.5);
-    junction_given(2, 0.5);
-    const int c = 2; // nominal load with secondary air
-    case_conditions(c);
-    for (int s : {1, 2, 3}) flue(c, s, 0.01, 0.8, 0.12, 1, 1);
-    TBer& B = BDaten.Ber[c];
-    B.MitNL = 1;
-    B.NL.mNLIter = 0;
-    B.WerzErg[1].PW = 50; // far from balance
-    EXPECT_FALSE(f_IterationStalled(c, 10));
-    EXPECT_TRUE(f_IterationStalled(c, 11));
-    StalledCases.clear();
-    P_IterateCase(c);
-    EXPECT_EQ(IterStep, 11);
-    EXPECT_TRUE(B.Stall);
-    EXPECT_TRUE(B.Konvergiert);
-    EXPECT_EQ(StalledCases, std::string(1, f_DigitChar(c)));
-    EXPECT_NEAR(IterHistory[11].dPZ, B.PZ - B.PZe, 1e-9);
-}
 
-TEST_F(Balance, FlueGasFanOperatingPointBelowItsRange)
-{
-    ProjectBuilder().strand(1).air(2, 11).finish();
-    build_sections();
-    auto& k = EDaten.KonzepE;
-    k.SKVVorh = vx::test::yes();
-    k.SKV.Hersteller = vx::test::sel(1);
-    k.SKV.Typ = vx::test::sel(1);
-    k.SKV.Vmin0 = vx::test::num(100);
-    k.SKV.Vmax0 = vx::test::num(200);
-    k.SKV.DrehzahlBezug = vx::test::num(1000);
-    k.SKV.Drehzahl = vx::test::num(500); // range 50..100 m3/h
-    k.SKV.D = vx::test::num(0.12);
-    k.SKV.a[0] = vx::test::num(40);
-    case_conditions(0);
-    // 0.008 kg/s at 0.96 kg/m3: 30 m3/h.
-    for (int s : {1, 2, 3}) flue(0, s, 0.008, 0.96, 0.12, 1, 1);
-    P_IterateCase(0);
-    const TBer& B = BDaten.Ber[0];
-    EXPECT_NEAR(B.SKV.V, 30.0, 1e-9);
-    EXPECT_NEAR(B.SKV.P, 40 * 0.25, 1e-9); // a0 at half speed
-    EXPECT_EQ(BDaten.SKVStatus, 1);
-    EXPECT_EQ(BDaten.SKVWert, "30");
-    EXPECT_EQ(BDaten.SKVGrenze, "50");
-    // The fan's pressure is a draught gain of the outlet section.
-    EXPECT_NEAR(B.A[1].PH, (1.2 - 0.96) * 1 * 9.81 + 10.0, 1e-9);
-
-    // Above the range.
-    BDaten.SKVStatus = 0;
-    k.SKV.Drehzahl = vx::test::num(100); // range 10..20 m3/h
-    P_IterateCase(0);
-    EXPECT_EQ(BDaten.SKVStatus, 2);
-    EXPECT_EQ(BDaten.SKVGrenze, "20");
-}
 
 TEST(FanCurves, AffinityLawsAndDensity)
 {
@@ -536,6 +455,212 @@ TEST(AirServices, FlowCharacteristic)
     EXPECT_NEAR(f_ZetaFromFlow(0.015, 50 * 1.6 / 3600.0), 3.0, 1e-9);
     EXPECT_DOUBLE_EQ(f_ZetaFromFlow(0.0, 1.0), 999.0);
     EXPECT_DOUBLE_EQ(f_AirDensityAtTemp(0.0), 1.2);
+}
+
+// Whole cases: the project set up as for a run, the iteration with the
+// network traversal and the section computation.
+TQuerschnittE round_section(double d)
+{
+    TQuerschnittE q{};
+    q.AlterXY = vx::test::sel(1);
+    q.QForm = vx::test::sel(1);
+    q.QX = vx::test::num(d);
+    q.QZ = vx::test::sel(1);
+    return q;
+}
+
+void pipe(TAKManE& p, double d)
+{
+    using vx::test::num;
+    using vx::test::sel;
+    p.Kategorie = sel(30001);
+    p.QS[1] = round_section(d);
+    p.MArt[1] = sel(1);
+    for (int i = 1; i <= 6; ++i) p.Schicht(1, i).Mat = sel(-1);
+    p.Schicht(1, 1).Mat = sel(400);
+    p.Schicht(1, 1).Dicke = num(0.05);
+    p.Schicht(1, 1).Wlz = num(0.04);
+    p.IWRauh[1] = num(0.001);
+}
+
+class RealCase : public Balance {
+protected:
+    // heaters on one strand, a chimney of two sections (3 m and 5 m, 200 mm),
+    // connecting pieces 1 m high and 2 m long (150 mm); second norm series.
+    void project(int heaters, int luftfuehrung = 11)
+    {
+        using vx::test::num;
+        using vx::test::sel;
+        vx::test::ProjectBuilder b;
+        b.strand(heaters).chimney(2).air(2, luftfuehrung);
+        b.sets(112, {vx::test::letters({1}), vx::test::letters({2})}).finish();
+        auto& k = EDaten.KonzepE;
+        k.Betriebsweise = sel(1);
+        k.BetriebsweiseW = sel(1);
+        pipe(EDaten.AKManE[f_SManSetOfLetter(1)], 0.2);
+        for (int v = 1; v <= 2 * heaters; ++v)
+            if (f_VManSetOfLetter(v) >= 1) pipe(EDaten.AKManE[f_VManSetOfLetter(v)], 0.15);
+        for (int c : {1, 2}) {
+            TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(c)];
+            g.H = g.L = num(c == 1 ? 3.0 : 5.0);
+        }
+        for (int v = 1; v <= 2 * heaters; ++v) {
+            const int g = f_VGeoSetOfLetter(v);
+            if (g < 1) continue;
+            EDaten.AKGeoE[g].H = num(1.0);
+            EDaten.AKGeoE[g].L = num(2.0);
+        }
+        auto& u = EDaten.UmgE;
+        u.TuStandard = vx::test::no();
+        u.TxStandard = vx::test::no();
+        u.SE = num(1.5);
+        u.SH = num(0.5);
+        u.TuD = num(258);
+        u.Tuo = num(258);
+        u.TuFKW[1] = num(258);
+        u.TuFKW[2] = num(273);
+        u.TuFKW[3] = num(293);
+        u.TuV[0] = num(273);
+        u.TuV[1] = num(278);
+        for (int w = 1; w <= heaters; ++w) {
+            const int set = f_WerzSetOfLetter(w);
+            b.heater(set, 20, 400, 5);
+            TWerzE& we = EDaten.WerzE[set];
+            we.mW[2] = num(0.01);
+            we.Co2W[2] = num(0.09);
+            we.QSAuto = vx::test::yes();
+        }
+        for (int node = 1; node <= heaters + 1; ++node) {
+            const int set = f_KnoSetOfLetter(node);
+            if (set >= 1) {
+                EDaten.KnoE[set].Wid.Art = sel(181);
+                EDaten.KnoE[set].Wid.Zeta = num(0.4);
+                EDaten.KnoE[set].Wid.Win = num(0.6);
+            }
+        }
+        CommonData3.StdWidUebergang = sel(-1);
+        CommonData3.StdWidHosenstueck = sel(-1);
+        build_sections();
+    }
+    void setup_case(int c)
+    {
+        P_SetCaseFlags(c);
+        P_SetCaseEnvironment(c);
+        P_SetupHeaterInlets(c);
+        P_SetCaseConditions(c);
+        P_SetupCaseSections(c);
+    }
+};
+
+TEST_F(RealCase, SingleInletConvergesInItsFirstStep)
+{
+    project(1);
+    ASSERT_TRUE(f_IsEFBCalc());
+    setup_case(0);
+    P_IterateCase(0);
+    const TBer& B = BDaten.Ber[0];
+    EXPECT_EQ(IterStep, 1);
+    EXPECT_TRUE(B.Konvergiert);
+    EXPECT_DOUBLE_EQ(B.MinAenderung, 0.0);
+    // The balance was formed on the computed sections.
+    const int first = AKItemSections[1].Nr[1];
+    EXPECT_GT(B.A[first].m, 0.0);
+    EXPECT_DOUBLE_EQ(B.PZ, B.A[first].PZ);
+    EXPECT_FALSE(f_IsUndefined(B.PZ));
+    EXPECT_FALSE(f_IsUndefined(B.PZe));
+    EXPECT_NEAR(B.WerzErg[1].ZugBilanzRoh, f_RoundDecimals(1, B.PZ - B.PZe + f_RoundDecimals(1, B.WerzErg[1].PW)),
+                1e-9);
+}
+
+TEST_F(RealCase, AirFlueSystemRunsTwoSteps)
+{
+    project(1, 21);
+    setup_case(0);
+    P_IterateCase(0);
+    EXPECT_EQ(IterStep, 2);
+    EXPECT_TRUE(BDaten.Ber[0].Konvergiert);
+}
+
+TEST_F(RealCase, TwoBoilersBalanceEverySectionAndConserveMass)
+{
+    project(2);
+    ASSERT_FALSE(f_IsEFBCalc());
+    const int c = 1; // both at nominal load
+    setup_case(c);
+    P_IterateCase(c);
+    const TBer& B = BDaten.Ber[c];
+    EXPECT_TRUE(B.Konvergiert);
+    EXPECT_GE(IterStep, 2);
+    EXPECT_LE(IterStep, 101);
+    EXPECT_LE(f_MaxSectionChange(c), 0.05);
+    for (int s = 1; s <= SectionCount; ++s) {
+        if (!f_CaseSectionItemIsFlue(c, s)) continue;
+        EXPECT_LE(std::fabs(B.A[s].PZ - B.A[s].PZe), 0.05) << s;
+    }
+    // Mass conservation: what enters the chimney is what the two heat
+    // generators deliver.
+    const int s1 = WerzSectionChains[1].Abgas.Abschnitte[1];
+    const int s2 = WerzSectionChains[2].Abgas.Abschnitte[1];
+    const int top = AKItemSections[1].Nr[1];
+    EXPECT_GT(B.A[s1].m, 0.0);
+    EXPECT_GT(B.A[s2].m, 0.0);
+    EXPECT_NEAR(B.A[top].m, B.A[s1].m + B.A[s2].m, 1e-12);
+}
+
+TEST_F(RealCase, SecondaryAirCaseStallsAfterTheTenthStep)
+{
+    project(1);
+    const int c = 0;
+    setup_case(c);
+    TBer& B = BDaten.Ber[c];
+    // Secondary air that never comes: far from balance, the flow stays 0.
+    B.MitNL = 1;
+    B.NL.mNLIter = 0;
+    EXPECT_FALSE(f_IterationStalled(c, 10));
+    EXPECT_TRUE(f_IterationStalled(c, 11));
+    EDaten.WerzE[f_WerzSetOfLetter(1)].PW[2] = vx::test::num(80);
+    setup_case(c);
+    B.MitNL = 1;
+    StalledCases.clear();
+    P_IterateCase(c);
+    EXPECT_EQ(IterStep, 11);
+    EXPECT_TRUE(B.Stall);
+    EXPECT_TRUE(B.Konvergiert);
+    EXPECT_EQ(StalledCases, std::string(1, f_DigitChar(c)));
+    EXPECT_NEAR(IterHistory[11].dP, B.PZ - B.PZe, 1e-9);
+}
+
+TEST_F(RealCase, FlueGasFanOutsideItsRange)
+{
+    project(1);
+    auto& k = EDaten.KonzepE;
+    k.SKVVorh = vx::test::yes();
+    k.SKV.Hersteller = vx::test::sel(1);
+    k.SKV.Typ = vx::test::sel(1);
+    k.SKV.Vmin0 = vx::test::num(1000);
+    k.SKV.Vmax0 = vx::test::num(2000);
+    k.SKV.DrehzahlBezug = vx::test::num(1000);
+    k.SKV.Drehzahl = vx::test::num(500); // range 500..1000 m3/h
+    k.SKV.D = vx::test::num(0.2);
+    k.SKV.a[0] = vx::test::num(40);
+    setup_case(0);
+    P_IterateCase(0);
+    const TBer& B = BDaten.Ber[0];
+    const int top = AKItemSections[2].Nr[AKItemSections[2].Anzahl];
+    EXPECT_NEAR(B.SKV.V, B.A[top].m * 3600 / B.A[top].rhoA[0], 1e-9);
+    EXPECT_LT(B.SKV.V, 500.0);
+    EXPECT_NEAR(B.SKV.P, 10.0, 1e-9); // a0 at half speed
+    EXPECT_EQ(BDaten.SKVStatus, 1);
+    EXPECT_EQ(BDaten.SKVWert, f_RealToStr(f_RoundDecimals(0, B.SKV.V)));
+    EXPECT_EQ(BDaten.SKVGrenze, "500");
+
+    // Above the range: state 2 with the upper limit.
+    BDaten.SKVStatus = 0;
+    k.SKV.Drehzahl = vx::test::num(1); // range 1..2 m3/h
+    setup_case(0);
+    P_IterateCase(0);
+    EXPECT_EQ(BDaten.SKVStatus, 2);
+    EXPECT_EQ(BDaten.SKVGrenze, "2");
 }
 
 } // namespace
