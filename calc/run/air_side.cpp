@@ -203,7 +203,7 @@ void air_sections(int c, bool airFlue)
     for (int h = f_WerzCount(); h >= 1; --h) {
         if (!f_WerzIsConnected(h)) continue;
         const TSectionChainHalf& ch = WerzSectionChains[h].Luft;
-        const int len = vx::chain_length(h, 'L');
+        const int len = vx::air_chain_length(h);
         double sum = 0;
         for (int j = 1; j <= len; ++j) {
             const int b = ch.Abschnitte[j];

@@ -13,6 +13,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/iteration.h"
+#include "calc/run/traversal.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
@@ -49,10 +50,10 @@ std::string form_text(int a, int b) { return std::to_string(a) + ">>" + std::to_
 } // namespace
 
 namespace vx {
-int chain_length(int w, char kind)
+int air_chain_length(int w)
 {
     if (w < 1 || w > 30) return 0;
-    const TSectionChainHalf& h = kind == 'L' ? WerzSectionChains[w].Luft : WerzSectionChains[w].Abgas;
+    const TSectionChainHalf& h = WerzSectionChains[w].Luft;
     int n = 0;
     while (n < 1360 && h.Abschnitte[n + 1] != 0) ++n;
     return n;
@@ -304,7 +305,7 @@ void P_ComputeCaseNetwork(int c)
     // carried as friction of the next section of the chain.
     if (efb) {
         const TSectionChainHalf& ch = WerzSectionChains[1].Abgas;
-        const int len = vx::chain_length(1);
+        const int len = f_PathLength(1);
         for (int pos = 2; pos <= len; ++pos) {
             TBA& prev = B.A[ch.Abschnitte[pos - 1]];
             TBA& cur = B.A[ch.Abschnitte[pos]];
@@ -334,7 +335,7 @@ void P_ComputeCaseNetwork(int c)
     for (int q = nw; q >= 1; --q) {
         if (!f_WerzIsConnected(q)) continue;
         const TSectionChainHalf& ch = WerzSectionChains[q].Abgas;
-        const int len = vx::chain_length(q);
+        const int len = f_PathLength(q);
         for (int pos = 1; pos <= len; ++pos) {
             const int g = ch.Abschnitte[pos];
             if (vx::gBalance.FlueSummed[g]) continue;

@@ -37,7 +37,7 @@ inline void clear_summed_marks()
     gBalance.FlueSummed = {};
     gBalance.AirSummed = {};
 }
-// Number of sections on the flue (air: kind 'L') chain of heat generator w
-// up to the first empty slot.
-int chain_length(int w, char kind = 'A');
+// Number of sections on the air chain of heat generator w up to the first
+// empty slot.
+int air_chain_length(int w);
 } // namespace vx
