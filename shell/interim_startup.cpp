@@ -4,7 +4,7 @@
 #include "core/environment/folders.h"
 #include "core/environment/settings.h"
 #include "core/files/atomic_write.h"
-#include "core/files/interim_autosave.h"
+#include "core/files/file_load_save.h"
 #include "platform/system/system.h"
 #include "texts/messages/messages.h"
 

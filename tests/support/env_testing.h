@@ -8,7 +8,7 @@
 // touched.
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
-#include "core/files/interim_autosave.h"
+#include "core/files/file_load_save.h"
 #include "core/records/working_records.h"
 #include "platform/system/system.h"
 #include "shell/interim_startup.h"
@@ -51,7 +51,7 @@ protected:
         reset_texts_state();
         install_synthetic_texts();
         reset_interim_startup();
-        reset_interim_autosave();
+        vx::reset_project_file_state();
         reset_working_records();
         gInterimShell = TInterimShellState{};
         sys::reset_system_platform();

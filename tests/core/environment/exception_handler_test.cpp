@@ -1,5 +1,6 @@
 #include "core/environment/exception_handler.h"
 #include "core/environment/protocol.h"
+#include "core/files/file_utils.h"
 #include "support/env_testing.h"
 
 #include <gtest/gtest.h>
@@ -60,7 +61,7 @@ TEST_F(LastResortTest, EscapingExceptionEndsTheProgramInOrder)
     ASSERT_EQ(vx::gTexts.MeldLog.size(), 1u);
     EXPECT_EQ(vx::gTexts.MeldLog[0].kind, 3);
     EXPECT_EQ(vx::gTexts.MeldLog[0].text.rfind("M20180", 0), 0u);
-    EXPECT_EQ(vx::gInterimAutoSave.AutoSaveCalls, 1);
+    EXPECT_TRUE(f_FileExists(f_AutoSaveFileName(0)));  // the recovery copy
     EXPECT_TRUE(ProgramEnding);
     EXPECT_EQ(vx::gInterimStartup.HauptFormCloseRequests, 1);
     EXPECT_TRUE(vx::gInterimStartup.ApplicationTerminateRequested);
@@ -72,7 +73,7 @@ TEST_F(LastResortTest, ForeignExceptionObjectGivesClassNameOnly)
     vx::dispatch_event([] { throw NotAnException{3}; });
     EXPECT_EQ(LastException.ClassName, "(anonymous namespace)::NotAnException");
     EXPECT_EQ(LastException.Message, "");
-    EXPECT_EQ(vx::gInterimAutoSave.AutoSaveCalls, 0);  // nothing to save
+    EXPECT_FALSE(f_FileExists(f_AutoSaveFileName(0)));  // nothing to save
     EXPECT_TRUE(vx::gInterimStartup.ApplicationTerminateRequested);
 }
 

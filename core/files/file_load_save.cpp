@@ -1,0 +1,690 @@
+#include "core/files/file_load_save.h"
+
+#include "calc/interim_case_sections.h"
+#include "calc/products/product_cross_sections.h"
+#include "calc/walls/wall_resistance.h"
+#include "chimney/interim_chimney_services.h"
+#include "core/editor/editor_helpers.h"
+#include "core/environment/folders.h"
+#include "core/environment/settings.h"
+#include "core/files/file_utils.h"
+#include "core/files/lzhuf.h"
+#include "core/files/project_file_format.h"
+#include "core/numbers/numeric.h"
+#include "core/records/settings_copy.h"
+#include "core/records/working_records.h"
+#include "core/text/text_case.h"
+#include "core/text/text_helpers.h"
+#include "core/values/value_codec.h"
+#include "exchange/interim_job_reader.h"
+#include "modules/interim_module_states.h"
+#include "pages/result_invalidation.h"
+#include "shell/interim_current_items.h"
+#include "shell/interim_run_mode.h"
+#include "shell/project_reset.h"
+#include "shell/start_project.h"
+#include "texts/interim_text_services.h"
+#include "texts/lists/picture_keys.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "ui/interim_page_services.h"
+
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+using vx::kFileHeaderLength;
+using vx::kSummaryBlockLength;
+
+// The file name without folder: the title of the file layer's messages.
+std::string name_only(const std::string& path)
+{
+    const std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string folder_of(const std::string& path)
+{
+    const std::size_t cut = path.find_last_of("/\\");
+    return cut == std::string::npos ? std::string{} : path.substr(0, cut + 1);
+}
+
+std::string head_of(const std::string& text) { return text.substr(0, std::min(text.size(), kFileHeaderLength)); }
+
+// The header of a project: the product field exactly, and "PRO" anywhere.
+bool project_header_ok(const std::string& header)
+{
+    return f_HeaderProductOf(header) == f_HeaderProduct() &&
+           vx::cp1252_upper(header).find("PRO") != std::string::npos;
+}
+
+// The header of a template: the product field and exactly the category.
+bool template_header_ok(const std::string& header, const char* category)
+{
+    return f_HeaderProductOf(header) == f_HeaderProduct() && f_HeaderCategoryOf(header) == category;
+}
+
+std::string after(const std::string& text, std::size_t n) { return text.size() > n ? text.substr(n) : std::string{}; }
+
+// Unpacks a project payload. A packed payload whose code stream is damaged is
+// refused: taken over as empty it would leave the start project in place of
+// the user's data, and the next save would overwrite the file with it.
+bool unpack_payload(const std::string& payload, std::string& out)
+{
+    if (payload.compare(0, vx::kLzpMarker.size(), vx::kLzpMarker) != 0) {
+        out = payload;
+        return true;
+    }
+    return vx::lzh_unpack(std::string_view(payload).substr(vx::kLzpMarker.size()), out);
+}
+
+void mark_changed()
+{
+    P_SetModified(true);
+    ProjectAutoSaved = false;
+}
+
+std::shared_ptr<TEditor> pane_of_kind(char kind)
+{
+    auto& p = vx::gInterimPageServices;
+    switch (kind) {
+    case 'H': case 'P': case 'I': case 'Q': return p.EditorResultText;
+    case 'J': case 'K': return p.EditorRemarks;
+    case 'L': case 'M': return p.EditorLetterhead;
+    case 'S': case 'T': return p.EditorScreenText;
+    default: return nullptr;
+    }
+}
+
+bool write_file(const std::string& name, const std::string& text, bool allowMessages)
+{
+    return f_WriteStringToFile(name, text, allowMessages);
+}
+
+// The project record as stored in a project file of the kind: header, summary
+// block and the (optionally packed) record.
+std::string project_file_text(char kind, bool packed, bool withUserTag)
+{
+    std::string text = f_SaveRec_TEDaten(EDaten);
+    if (packed) text = f_LzpPack(text);
+    P_PrependProjectSummary(text, withUserTag);
+    P_PrependFileHeader(text, kind);
+    return text;
+}
+
+void progress_step(int n) { P_ProgressStep(n, true); }
+void progress_one() { progress_step(1); }
+
+// Opening a project (kinds "-" and "0"): returns false for a refusal that
+// ends the load; sets meld for a message shown by the caller.
+bool load_project(const std::string& fileName, char kind, const std::string& text, bool allowMessages,
+                  std::int32_t& meld)
+{
+    const std::string header = head_of(text);
+    if (!project_header_ok(header)) {
+        meld = 20090;
+        return true;
+    }
+    const char letter = f_HeaderFormatLetterOf(header);
+    const std::string version = f_HeaderVersionOf(header);
+    if (letter > 'C') {
+        f_MeldOK(mkInformation, f_Text1(st[1972]), 20280, {version, ProgramVersion});
+        return false;
+    }
+    if (f_IsAutomationProject(text) && ParameterAutomat != 8) {
+        f_MeldOK(mkInformation, f_Text1(st[1972]), 20290, {std::string{}});
+        return false;
+    }
+    const std::string summary = after(text, kFileHeaderLength).substr(0, kSummaryBlockLength);
+    std::string payload;
+    if (!unpack_payload(after(text, kFileHeaderLength + kSummaryBlockLength), payload)) {
+        if (allowMessages) P_SetMeldById(mkError, name_only(fileName), 20040, {fileName});
+        return false;
+    }
+
+    StartProjectPending = false;
+    ProjectFileUser.clear();
+    if (kind == '-' && MeldAllowed) ProjectFileUser = f_SummaryValue(summary, "/U/");
+
+    P_LoadEditionStartProject();
+    P_LoadRec_TEDaten(EDaten, payload);
+    P_MigrateOldFormat(letter);
+
+    if (kind == '0') {
+        P_SetModified(true);
+        ProjectAutoSaved = true;
+        ProjectTitle.Text = f_Text1(st[1761]);
+        ProjectFileName.Text.clear();
+    } else {
+        P_SetModified(false);
+        ProjectAutoSaved = false;
+        ProjectFileName.Text = f_ProjectName(fileName);
+        const bool exportName = vx::cp1252_upper(ProjectFileName.Text).rfind("VBX_EXP", 0) == 0;
+        if (UserCfg.ProDateiBezIdProBez.Code == 2 && !exportName)
+            ProjectTitle.Text = ProjectFileName.Text;
+        else
+            ProjectTitle.Text = EDaten.AdrE.xxxProjektBez.Text;
+    }
+    P_SetMainCaption(f_UserProductLine());
+    vx::take_project_common_data();
+    P_InvalidateResults();
+    P_MigrateProject(version, meld);
+    P_ResetPageVisits();
+    P_InitPagesAndMenus(false);
+    P_GotoPage(f_StartPage());
+    return true;
+}
+
+// The start project (kind "5"): read over the project in memory as it is.
+void load_start_project(const std::string& text, std::int32_t& meld)
+{
+    const std::string header = head_of(text);
+    if (project_header_ok(header)) {
+        std::string payload;
+        if (!unpack_payload(after(text, kFileHeaderLength + kSummaryBlockLength), payload)) {
+            meld = 20040; // damaged: the caller resets the project instead
+            return;
+        }
+        P_LoadRec_TEDaten(EDaten, payload);
+        P_MigrateOldFormat(f_HeaderFormatLetterOf(header));
+        P_MigrateProject(f_HeaderVersionOf(header), meld);
+    } else {
+        // A start project without header is a bare payload of the current
+        // format and version: no migration may run on it (the version test
+        // would take its missing version for the oldest of all).
+        std::string payload;
+        if (!unpack_payload(text, payload)) {
+            meld = 20040;
+            return;
+        }
+        P_LoadRec_TEDaten(EDaten, payload);
+    }
+}
+
+// A template file: the header must name the category; the buffer is first
+// filled from the target, so that fields an older template lacks keep the
+// target's values and never those of a template handled before.
+bool template_text(const std::string& text, const char* category, std::string& payload)
+{
+    if (!template_header_ok(head_of(text), category)) return false;
+    payload = after(text, kFileHeaderLength);
+    return true;
+}
+
+bool valid_werz() { return CurrentWerz >= 1 && CurrentWerz <= 30; }
+bool valid_item() { return CurrentAKItem >= 0 && CurrentAKItem <= 95; }
+
+bool save_project(const std::string& fileName, char kind, bool allowMessages)
+{
+    const bool web = kind == '/';
+    if (!f_ProgressStart(9, 17, 0, 1)) return false;
+    if (!web) progress_one();
+    ProjectFileName.Text = f_ProjectName(fileName);
+    if (UserCfg.ProDateiBezIdProBez.Code == 2) ProjectTitle.Text = ProjectFileName.Text;
+    EDaten.AdrE.xxxProjektBez.Text = ProjectTitle.Text;
+    if (!web) P_SetMainCaption(f_UserProductLine());
+    vx::store_common_data_in_project();
+
+    std::string text = f_SaveRec_TEDaten(EDaten);
+    if (!web) {
+        progress_step(2);
+        P_ProgressText(20032);
+    }
+    text = f_LzpPack(text);
+    if (!web) progress_step(5);
+    P_PrependProjectSummary(text, !web);
+    if (!web) progress_one();
+    P_PrependFileHeader(text, kind);
+    if (!web) progress_one();
+
+    const bool ok = write_file(fileName, text, allowMessages);
+    if (ok) {
+        // Only a project that stands in its file counts as saved, and the
+        // folder index describes the file as it now is.
+        if (!web) P_SetModified(false);
+        P_UpdateProjectIndex(folder_of(fileName), !web, web ? nullptr : &progress_one);
+    }
+    if (!web) {
+        progress_one();
+        const std::string backupDir = f_SettingsRead(vx::kSettingsSection, "BackupDir");
+        if (!backupDir.empty()) {
+            std::error_code ec;
+            std::filesystem::create_directories(backupDir, ec);
+            if (std::filesystem::is_directory(backupDir, ec)) {
+                const std::string name =
+                    vx::backup_file_name(fileName, UserName, f_TodayYYYYMMDD(), f_NowHHMM());
+                write_file(f_JoinPath(backupDir, name), text, false); // a failed backup is ignored
+            }
+        }
+        progress_one();
+        P_RefreshPage(0, 0);
+    }
+    P_ProgressEnd(allowMessages, true);
+    return ok;
+}
+
+bool save_pane(const std::string& fileName, char kind, bool allowMessages)
+{
+    const auto pane = pane_of_kind(kind);
+    std::string text;
+    if (!pane || !f_EditorText(*pane, text)) return false;
+    const bool ok = write_file(fileName, text, allowMessages);
+    if (ok) pane->Modified = 0; // the pane's text stands in the file only now
+    return ok;
+}
+
+bool older(std::int32_t version, const char* than) { return version < vx::version_number(than); }
+
+} // namespace
+
+namespace vx {
+
+std::int32_t version_number(const std::string& version)
+{
+    const std::string t = vx::trim_blanks(version);
+    std::int32_t parts[3] = {0, 0, 0};
+    std::size_t pos = 0;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t dot = i < 2 ? t.find('.', pos) : t.size();
+        if (dot == std::string::npos) return -1;
+        const std::string p = vx::trim_blanks(t.substr(pos, dot - pos));
+        if (p.empty() || p.size() > 4) return -1;
+        const auto r = std::from_chars(p.data(), p.data() + p.size(), parts[i]);
+        if (r.ec != std::errc{} || r.ptr != p.data() + p.size() || parts[i] < 0) return -1;
+        pos = dot + 1;
+    }
+    return parts[0] * 10000 + parts[1] * 100 + parts[2];
+}
+
+std::string backup_file_name(const std::string& projectPath, const std::string& user, std::int32_t yyyymmdd,
+                             std::int32_t hhmm)
+{
+    // The user name may hold any character; cleaned like a file name (folder
+    // separators included) it can neither leave the backup folder nor make
+    // the write fail.
+    std::string cleanUser = user;
+    for (char& c : cleanUser)
+        if (c == '/' || c == '\\' || c == ':') c = '_';
+    cleanUser = f_CleanFileName(cleanUser, true);
+    return f_ProjectName(projectPath) + " [" + cleanUser + "_" + std::to_string(yyyymmdd) + "_" +
+           std::to_string(hhmm) + "].vbq";
+}
+
+} // namespace vx
+
+void P_SetModified(bool Modified)
+{
+    if (!ProjectPageActive) return;
+    if (ProjectModified == Modified) return;
+    ProjectModified = Modified;
+    P_UpdateHauptButtons(1);
+}
+
+bool f_ProjectNeedsAutoSave() { return ProjectModified && !ProjectAutoSaved; }
+
+bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
+{
+    std::int32_t meld = 0;
+    std::string text;
+    if (!f_ReadFileToString(FileName, text, AllowMessages)) return false;
+
+    switch (FileKind) {
+    case '\'':
+        P_LoadRec_TUserCfg(UserCfg, text);
+        vx::take_user_cfg_common_data0();
+        ClickMode = UserCfg.AktionMouseDown.Code;
+        ListClickMode = UserCfg.AktionMouseDownInListe.Code;
+        P_InvalidateResults();
+        break;
+    case '-':
+    case '0':
+        if (!load_project(FileName, FileKind, text, AllowMessages, meld)) return false;
+        break;
+    case '5':
+        load_start_project(text, meld);
+        break;
+    case '9':
+        if (f_ReadJobFile(ParameterJobFile, 0, 0, 0) > 0) {
+            StartProjectPending = false;
+            meld = 20080;
+        } else {
+            meld = 20082;
+        }
+        break;
+    case ':': {
+        const std::int32_t n = f_ActiveAddressNo();
+        if (n == -1) break;
+        Adresse = EDaten.AdrE.SubAdresse[n];
+        P_LoadRec_TAdresse(Adresse, text);
+        EDaten.AdrE.SubAdresse[n] = Adresse;
+        mark_changed();
+        break;
+    }
+    case '>': {
+        std::string payload;
+        if (!template_text(text, "WRZ", payload) || !valid_werz()) {
+            meld = 20120;
+            break;
+        }
+        TempWerz.WerzH = EDaten.WerzH[CurrentWerz];
+        TempWerz.WerzE = EDaten.WerzE[CurrentWerz];
+        P_LoadRec_TTempWerz(TempWerz, payload);
+        EDaten.WerzH[CurrentWerz] = TempWerz.WerzH;
+        EDaten.WerzE[CurrentWerz] = TempWerz.WerzE;
+        P_ClearResultFlags(0);
+        P_ClearModuleResults(true);
+        mark_changed();
+        break;
+    }
+    case '@':
+    case 'B': {
+        const bool connector = FileKind == '@';
+        std::string payload;
+        if (!template_text(text, connector ? "VER" : "SCH", payload) || !valid_item()) {
+            meld = connector ? 20110 : 20100;
+            break;
+        }
+        TempAKMan.AKManH = EDaten.AKManH[CurrentAKItem];
+        TempAKMan.AKManE = EDaten.AKManE[CurrentAKItem];
+        P_LoadRec_TTempAKMan(TempAKMan, payload);
+        if (!f_AKManFitsAirCode(CurrentAKItem, TempAKMan.AKManE.Kategorie.Code)) {
+            meld = connector ? 20112 : 20102;
+            break;
+        }
+        EDaten.AKManH[CurrentAKItem] = TempAKMan.AKManH;
+        EDaten.AKManE[CurrentAKItem] = TempAKMan.AKManE;
+        P_ClearModuleResults(true);
+        mark_changed();
+        break;
+    }
+    case 'D': {
+        std::string payload;
+        if (!template_text(text, "RUB", payload)) {
+            meld = 20105;
+            break;
+        }
+        RuBE = EDaten.RuBE;
+        P_LoadRec_TRuBE(RuBE, payload);
+        EDaten.RuBE = RuBE;
+        P_ResetIvs();
+        mark_changed();
+        break;
+    }
+    case 'F': {
+        auto& e = vx::gInterimPageServices.ActiveElement;
+        if (e.Present && e.Kind == 'M') e.Text = text;
+        break;
+    }
+    case 'H': case 'P': case 'J': case 'L': case 'S': {
+        const auto pane = pane_of_kind(FileKind);
+        if (pane && f_LoadRtf(text, *pane, 0)) pane->Modified = 0;
+        if (FileKind == 'J') {
+            EDaten.AdrE.Bemerkung.Text = text;
+            mark_changed();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+
+    if (meld != 0) {
+        if (AllowMessages) P_SetMeldById(mkWarning, name_only(FileName), meld, {std::string{}});
+        return false;
+    }
+    return true;
+}
+
+bool f_SaveFile(const std::string& FileName, char FileKind, bool AllowMessages)
+{
+    switch (FileKind) {
+    case '(':
+    case ')':
+        vx::store_common_data0_in_user_cfg();
+        return write_file(FileName, f_SaveRec_TUserCfg(UserCfg), AllowMessages);
+    case '4':
+    case '6':
+        return write_file(FileName, project_file_text(FileKind, false, false), AllowMessages);
+    case '.':
+    case '/':
+        return save_project(FileName, FileKind, AllowMessages);
+    case ';': {
+        const std::int32_t n = f_ActiveAddressNo();
+        if (n == -1) return false;
+        Adresse = EDaten.AdrE.SubAdresse[n];
+        return write_file(FileName, f_SaveRec_TAdresse(Adresse), AllowMessages);
+    }
+    case '?': {
+        if (!valid_werz()) return false;
+        TempWerz.WerzH = EDaten.WerzH[CurrentWerz];
+        TempWerz.WerzE = EDaten.WerzE[CurrentWerz];
+        std::string text = f_SaveRec_TTempWerz(TempWerz);
+        P_PrependFileHeader(text, FileKind);
+        return write_file(FileName, text, AllowMessages);
+    }
+    case 'A':
+    case 'C': {
+        if (!valid_item()) return false;
+        TempAKMan.AKManH = EDaten.AKManH[CurrentAKItem];
+        TempAKMan.AKManE = EDaten.AKManE[CurrentAKItem];
+        std::string text = f_SaveRec_TTempAKMan(TempAKMan);
+        P_PrependFileHeader(text, FileKind);
+        return write_file(FileName, text, AllowMessages);
+    }
+    case 'E': {
+        RuBE = EDaten.RuBE;
+        std::string text = f_SaveRec_TRuBE(RuBE);
+        P_PrependFileHeader(text, FileKind);
+        return write_file(FileName, text, AllowMessages);
+    }
+    case 'G': {
+        const TInterimActiveElement* e = f_FormActiveElement();
+        if (!e || e->Kind != 'M') return false;
+        return write_file(FileName, e->Text, AllowMessages);
+    }
+    case 'I': case 'Q': case 'K': case 'M': case 'T':
+        return save_pane(FileName, FileKind, AllowMessages);
+    default:
+        return false;
+    }
+}
+
+bool f_AutoSaveProject()
+{
+    const std::int32_t n = UserCfg.AnzahlLetzteSitzungen.Code - 1;
+    for (int i = 9; i >= 0; --i) {
+        const std::string copy = f_AutoSaveFileName(i);
+        if (i >= n) {
+            if (f_FileExists(copy)) f_DeleteFileRetry(copy, 4);
+        } else if (f_FileExists(copy)) {
+            // A rename onto an existing copy would replace it: it fails and
+            // leaves both files, as on the systems the copies come from.
+            const std::string next = f_AutoSaveFileName(i + 1);
+            std::error_code ec;
+            if (!std::filesystem::exists(next, ec)) std::filesystem::rename(copy, next, ec);
+        }
+    }
+    vx::store_common_data_in_project();
+    const bool ok = write_file(f_AutoSaveFileName(0), project_file_text('1', false, false), true);
+    // Only a copy that was written holds the current state.
+    if (ok) ProjectAutoSaved = true;
+    return ok;
+}
+
+bool f_SaveProjectPacked(const std::string& FileName, bool AllowMessages)
+{
+    vx::store_common_data_in_project();
+    return write_file(FileName, project_file_text('2', true, true), AllowMessages);
+}
+
+void P_MigrateOldFormat(char FormatLetter)
+{
+    if (FormatLetter == ' ') FormatLetter = 'A';
+    if (FormatLetter > 'A') return;
+    TEDaten& e = EDaten;
+    // Format "A" had 32 chimney sections with the extension at 8; the items
+    // 8..32 reappear as 33..57 (the source items stay).
+    for (int i = 8; i <= 32; ++i) {
+        e.AKManE[i + 25] = e.AKManE[i];
+        e.AKManH[i + 25] = e.AKManH[i];
+        e.AKGeoE[i + 25] = e.AKGeoE[i];
+    }
+    for (auto* set : {&e.E2B.SManES, &e.E2B.SGeoES}) {
+        (*set)[33] = (*set)[8];
+        (*set)[8].Text.clear();
+        (*set)[8].State = 0;
+    }
+    P_ExtensionLetters(33);
+    P_SetAirGapFlags();
+}
+
+void P_MigrateProject(const std::string& FileVersion, std::int32_t& MeldNr)
+{
+    TEDaten& e = EDaten;
+    const std::int32_t v = vx::version_number(FileVersion);
+    if (older(v, "2.3.4")) {
+        CommonData0.GeoNat.Code = 0;
+        CommonData0.GeoNat.Text.clear();
+        CommonData0.GeoBezirk.Code = 0;
+        CommonData0.GeoBezirk.Text.clear();
+    }
+    // Only the corrosion class code is normalised: the values entered in the
+    // project stay, catalogue classifications are not copied over them.
+    for (int a = 0; a <= 95; ++a) P_AKManNormKorr(a);
+    for (int j = 1; j <= 30; ++j) {
+        std::int32_t& c = e.KonzepE.AnzWiE[j].Code;
+        if (c >= 11 && c <= 99) c = (c % 10) + (c / 10) * 100;
+    }
+    for (int j = 1; j <= 30; ++j)
+        if (e.WerzE[j].BIVCO.Quantity == 43) e.WerzE[j].BIVCO.Quantity = 44;
+    for (int j = 1; j <= 30; ++j) e.WTE[j].ZugBedarfKompensieren.Code = e.WTE[j].AlterDPWS.Code == 1 ? 2 : 1;
+    if (older(v, "2.5.6")) {
+        // Such files hold no masonry-heater and heating-gas-flue groups.
+        P_ResetInputPart1();
+        P_ResetInputPart2();
+        if (f_TrolGOAActive()) TrolDeriveFlags = {true, true, true};
+    }
+    if (older(v, "2.16.2")) {
+        for (int j = 1; j <= 30; ++j) {
+            TWerzE& w = e.WerzE[j];
+            if (w.Typ.Code <= 0) continue;
+            const std::string line =
+                f_CatalogueLineByNumber(w.Typ.Code, 200000 + 100 * w.Hersteller.Code + w.Kategorie.Code);
+            if (line.empty()) continue;
+            TAuswRec rec;
+            P_ParseCatalogueLine(line, 0, true, rec);
+            w.TypMerkmal.Text = rec.SourceTag;
+        }
+    }
+    if (older(v, "2.16.3"))
+        for (int j = 1; j <= 95; ++j) f_UpdateApprovalTexts(j);
+    for (int a = 0; a <= 95; ++a) {
+        P_Code1000(e.AKManH[a].XLMat.Code);
+        P_Code1000(e.AKManE[a].XLMat.Code);
+    }
+    if (f_RecalcCaseSections(0)) {
+        auto breeches = [&MeldNr](std::int32_t& code) {
+            if (code == 69) {
+                code = 68;
+                MeldNr = 40384;
+            }
+        };
+        breeches(CommonData3.StdWidHosenstueck.Code);
+        breeches(e.SHoStE.Art.Code);
+        for (int j = 1; j <= 30; ++j) breeches(e.XHoStE[j].Art.Code);
+    }
+    vx::gValues.ZetaEnlargementMode = older(v, "2.18.2") ? 12 : 1;
+}
+
+namespace {
+
+struct DialogRow {
+    const char* kinds;
+    int openTitle, saveTitle; // text-table entries; 0: none
+    const char* ext;
+    int filter;               // text-table entry of the filter description
+    int folder;               // text-table entry of the default folder; -1: the user folder
+};
+
+// Per kind: titles, extension, filter description and default folder.
+constexpr DialogRow kDialogRows[] = {
+    {"-.", 1972, 1973, "vbq", 1971, 634},  {"0", 1450, 1450, "vbq", 1971, -1},
+    {">?", 2625, 2628, "vbh", 2626, 639},  {"DE", 2136, 2137, "vbz", 2135, 636},
+    {"FG", 1791, 1793, "txt", 1789, 633},  {"HIJKST", 2383, 2388, "rtf", 2387, 637},
+    {"LM", 876, 879, "rtf", 2387, 632},    {"N", 872, 0, "rtf", 2387, 632},
+    {"O", 881, 0, "bmp", 480, 632},        {"R", 216, 0, "rtf", 2387, 637},
+};
+
+std::string entry(int n) { return n > 0 ? f_Text1(st[n]) : std::string{}; }
+
+} // namespace
+
+void P_SetupFileDialog(TFileDialog& Dialog, char FileKind)
+{
+    const bool save = Dialog.DialogKind == TFileDialog::Kind::Save;
+    std::string title, ext, description, folder;
+    const bool connector = FileKind == '@' || FileKind == 'A';
+    if (connector || FileKind == 'B' || FileKind == 'C') {
+        title = f_Text1(connector ? (save ? f_CapConnectorSave() : f_CapConnectorRead())
+                                  : (save ? f_CapFlueSave() : f_CapFlueRead()));
+        ext = connector ? "vbc" : "vbg";
+        description = f_Text1(connector ? f_CapConnectorData() : f_CapFlueData());
+        folder = f_CommonDataPath(entry(connector ? 638 : 635), true);
+    } else {
+        for (const DialogRow& r : kDialogRows) {
+            if (std::string_view(r.kinds).find(FileKind) == std::string_view::npos) continue;
+            title = entry(save ? r.saveTitle : r.openTitle);
+            ext = r.ext;
+            description = entry(r.filter);
+            folder = r.folder < 0 ? f_UserPath("") : f_CommonDataPath(entry(r.folder), true);
+            break;
+        }
+    }
+
+    const int group = f_FileKindFolderIndex(FileKind);
+    if (save && group > 0 && (FileKind == '?' || FileKind == 'A' || FileKind == 'C')) {
+        // Propose a name that describes the data set being saved.
+        std::vector<std::string> parts;
+        if (FileKind == '?') {
+            const TWerzE& w = EDaten.WerzE[valid_werz() ? CurrentWerz : 1];
+            parts = {w.KategorieVorwahl.Text, " ", w.Hersteller.Text, " ", w.Typ.Text, " ",
+                     f_WerzSizeText(valid_werz() ? CurrentWerz : 1)};
+        } else {
+            const int a = valid_item() ? CurrentAKItem : 0;
+            const TAKManE& p = EDaten.AKManE[a];
+            parts = {p.Kategorie.Text, " ", p.Hersteller.Text, " ", p.Typ.Text, " ",
+                     f_ProductSectionText(1, f_AKManFlueSection(a), a)};
+        }
+        UserCfg.LastDialog[group].FileName.Text = f_JoinTexts(parts);
+    }
+
+    Dialog.Title = title;
+    Dialog.DefaultExt = ext;
+    Dialog.Filter = ext.empty() ? std::string{} : description + " (*." + ext + ")|*." + ext;
+    if (FileKind == '-') Dialog.Filter += ";*.axp";
+    Dialog.FilterIndex = 1;
+    if (group > 0) {
+        const std::string& last = UserCfg.LastDialog[group].InitialDir.Text;
+        Dialog.InitialDir = last.empty() ? folder : last;
+        Dialog.FileName = UserCfg.LastDialog[group].FileName.Text;
+    } else {
+        Dialog.InitialDir = folder;
+        Dialog.FileName.clear();
+    }
+    if (save) {
+        if (FileKind == '.') {
+            if (ProjectTitle.Text == entry(1761))
+                Dialog.FileName.clear();
+            else
+                Dialog.FileName =
+                    UserCfg.ProDateiBezIdProBez.Code == 2 ? ProjectTitle.Text : ProjectFileName.Text;
+        }
+        Dialog.FileName = f_CleanFileName(Dialog.FileName, false);
+    }
+    Dialog.OverwritePrompt = Dialog.HideReadOnly = Dialog.NoChangeDir = true;
+    Dialog.PathMustExist = Dialog.FileMustExist = Dialog.EnableSizing = true;
+    if (f_IsProjectIndexFile(Dialog.FileName)) Dialog.FileName.clear();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The state of the open project as the file layer keeps it: the change flags,
+// the designation and file name, the user tag of the opened file and the
+// start-project flag. One instance; reset_project_file_state() gives tests a
+// fresh start.
+#include "core/values/value_records.h"
+
+#include <array>
+#include <string>
+
+namespace vx {
+struct TProjectFileState {
+    // The page shown edits project data; while false P_SetModified changes
+    // nothing (settings, print and search pages clear it).
+    bool ProjectPageActive = true;
+    bool ProjectModified = false;  // changes not yet saved
+    bool ProjectAutoSaved = true;  // the current state stands in the newest recovery copy
+    TString ProjectTitle{};        // designation of the open project
+    TString ProjectFileName{};     // file name without folder and ".vbq"; empty without file
+    std::string ProjectFileUser;   // the "/U/" user of the opened project file
+    bool StartProjectPending = true; // the project is still the untouched start project
+    // Make the masonry-heater derivations recompute their derived values.
+    std::array<bool, 3> TrolDeriveFlags{};
+};
+inline TProjectFileState gProjectFile;
+inline void reset_project_file_state() { gProjectFile = TProjectFileState{}; }
+} // namespace vx
+
+inline bool& ProjectPageActive = vx::gProjectFile.ProjectPageActive;
+inline bool& ProjectModified = vx::gProjectFile.ProjectModified;
+inline bool& ProjectAutoSaved = vx::gProjectFile.ProjectAutoSaved;
+inline TString& ProjectTitle = vx::gProjectFile.ProjectTitle;
+inline TString& ProjectFileName = vx::gProjectFile.ProjectFileName;
+inline std::string& ProjectFileUser = vx::gProjectFile.ProjectFileUser;
+inline bool& StartProjectPending = vx::gProjectFile.StartProjectPending;
+inline std::array<bool, 3>& TrolDeriveFlags = vx::gProjectFile.TrolDeriveFlags;

@@ -1,0 +1,34 @@
+#include "pages/result_invalidation.h"
+
+#include "modules/interim_module_states.h"
+
+#include <algorithm>
+
+void P_ClearResultFlags(std::int32_t index)
+{
+    if (index >= 1 && index <= 30) {
+        WerzResultFlags[index] = 0;
+        return;
+    }
+    for (int w = 1; w <= 30; ++w) WerzResultFlags[w] = 0;
+}
+
+void P_ClearModuleResults(bool withModuleState)
+{
+    ResultsValid = 0;
+    SimultanState = 0;
+    if (withModuleState) TessmarState = 0;
+    TessmarComputeState = 0;
+    HeightSearchState = 0;
+}
+
+void P_ClearIvsResults() { std::fill(IvsState.begin(), IvsState.end(), std::uint8_t{0}); }
+
+void P_ResetIvs() { P_ClearIvsResults(); }
+
+void P_InvalidateResults()
+{
+    P_ClearModuleResults(true);
+    P_ClearResultFlags(0);
+    P_ResetIvs();
+}

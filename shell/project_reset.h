@@ -1,0 +1,35 @@
+#pragma once
+// Default project input data and the project reset: P_ResetProject turns the
+// working project EDaten into a new, empty project, group by group in a fixed
+// order, through the value-record initialisers. Arrays of equal elements are
+// reset by writing element 1 and copying it (deep copies) into the others, so
+// that a later increase of a count shows sensible values. The reset neither
+// marks the project modified nor invalidates results; its callers do.
+//
+// Not written at all (they keep their values): the second element assignment
+// E2B0, the Id of each sub-address and the portal fields PortalFilter,
+// PortalPfadListe and PortalJpgURL of heat generators and products.
+#include "core/records/project_record.h"
+
+void P_ResetProject();
+
+// Cross-section defaults (the QS fields): layout code, shape code (list 200)
+// and diameter d in m; area d*d*pi/4, grille of kind 1 with 0.95445 mm bars
+// and 10 mm gaps.
+void P_InitValueRecord(TQuerschnittE& QS, std::int32_t AlterXY, std::int32_t QForm, double d);
+
+void P_ResetRSS();                        // RSSE[1]
+void P_ResetRuB();                        // soot-fire data RuBE
+void P_ResetObT();                        // surface-temperature data ObTE
+void P_ResetAmbient();                    // UmgE and the outside air NL
+void P_ResetAKProduct(int kind, int item); // default chimney product into AKManE[item], copied to AKManH[item]
+void P_ResetWT(int n);                    // WTE[n]
+void P_ResetInputPart1();                 // masonry-heater group GO of WerzE[1], copied to WerzE[2..30]
+void P_ResetInputPart2();                 // heating-gas flue HGZE[1], copied to HGZE[2..30]
+
+// Edition values the reset uses: heat-generator category (50 in editions 120
+// to 122, else 70), fuel (80 in editions 160 and 120 to 122, else 20) and the
+// node fitting (47 in edition 90, else 46).
+std::int32_t f_EditionDefaultCategory();
+std::int32_t f_EditionDefaultFuel();
+std::int32_t f_DefaultKnoCode();

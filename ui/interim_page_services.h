@@ -1,0 +1,66 @@
+#pragma once
+// Interim: the page-framework services that the file layer and the project
+// reset call, until the forms and page framework provides them under the same
+// names: page visits and navigation, the progress run, the active input
+// element of the current page form, the click modes of the input element and
+// the four rich-text panes of the text editor window. Each records what was
+// asked so that the callers can be followed in tests.
+#include "ui/interim_editor_layout.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// The active input element of the current page form, as far as the file
+// layer reads it: its kind letter, its value text and the project address
+// (1..4) whose item it edits, -1 when none.
+struct TInterimActiveElement {
+    bool Present = false;
+    char Kind = ' ';
+    std::string Text;
+    std::int32_t AddressNo = -1;
+};
+
+namespace vx {
+struct TInterimPageServices {
+    int PageVisitResets = 0;
+    int PageTableRebuilds = 0;
+    std::uint8_t CurrentPage = 0;
+    std::uint8_t StartPage = 24;
+    int PageRefreshes = 0;
+    bool ProgressRunning = false;
+    int ProgressRuns = 0;
+    int ProgressPosition = 0;
+    int ProgressMax = 0;
+    TInterimActiveElement ActiveElement;
+    std::int32_t ClickMode = 1;     // code of UserCfg.AktionMouseDown in force
+    std::int32_t ListClickMode = 1; // code of UserCfg.AktionMouseDownInListe in force
+    std::shared_ptr<TEditor> EditorResultText = std::make_shared<MemoryEditor>();
+    std::shared_ptr<TEditor> EditorLetterhead = std::make_shared<MemoryEditor>();
+    std::shared_ptr<TEditor> EditorScreenText = std::make_shared<MemoryEditor>();
+    std::shared_ptr<TEditor> EditorRemarks = std::make_shared<MemoryEditor>();
+};
+inline TInterimPageServices gInterimPageServices;
+inline void reset_interim_page_services() { gInterimPageServices = TInterimPageServices{}; }
+} // namespace vx
+
+inline std::int32_t& ClickMode = vx::gInterimPageServices.ClickMode;
+inline std::int32_t& ListClickMode = vx::gInterimPageServices.ListClickMode;
+
+void P_ResetPageVisits();
+void P_InitPagesAndMenus(bool withMainMenu);
+std::uint8_t f_StartPage();
+void P_GotoPage(std::uint8_t page);
+void P_RefreshPage(int a, int b);
+// The number 1..4 of the project address one of whose items is the active
+// input element; -1 when none.
+std::int32_t f_ActiveAddressNo();
+// The active input element of the current page form; nullptr when none.
+const TInterimActiveElement* f_FormActiveElement();
+
+// Progress run: false when one is already active.
+bool f_ProgressStart(int runKind, int maxSteps, int a, int b);
+void P_ProgressStep(int n, bool processMessages);
+void P_ProgressText(std::int64_t messageId);
+void P_ProgressEnd(bool showMessages, bool closeWindow);
+bool f_ProgressActive();
