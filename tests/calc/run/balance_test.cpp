@@ -2,6 +2,7 @@
 // section states prepared by hand (the thermal computation is not run here).
 #include "air/air_side_services.h"
 #include "calc/cases/case_setup.h"
+#include "calc/fittings/fitting_zeta.h"
 #include "calc/physics/ambient_air.h"
 #include "calc/physics/flue_gas_properties.h"
 #include "calc/predicates/heater_predicates.h"
@@ -176,6 +177,37 @@ TEST_F(Balance, SingleInletChainAgainstTheFormulas)
 }
 
 
+TEST_F(Balance, FormChangeAtTheJointOfConnectingPieceAndChimney)
+{
+    ProjectBuilder().strand(1).air(2, 11).finish();
+    build_sections();
+    junction_given(1, 0.5);
+    junction_given(2, 0.5);
+    CommonData3.StdWidUebergang = vx::test::sel(-1);
+    CommonData3.StdWidHosenstueck = vx::test::sel(-1);
+    EDaten.SHoStE.Lage = vx::test::sel(1);
+    EDaten.SHoStE.Art = vx::test::sel(11);
+    const double z = f_ZetaFitting(0, 11, 1, 90, 0, 0, 0);
+    ASSERT_GT(z, 0.0);
+    case_conditions(0);
+    for (int s : {1, 2, 3}) flue(0, s, 0.01, 0.8, 0.12, 1, 1);
+    TBer& B = BDaten.Ber[0];
+    B.Item[35].QForm = 1; // section 3, below chimney section 1
+    B.Item[1].QForm = 2;
+    P_ComputeCaseNetwork(0);
+    EXPECT_EQ(B.A[3].Uebergang, 1);
+    EXPECT_DOUBLE_EQ(B.A[3].ZetaUebergang, z * 0.5);
+    EXPECT_EQ(B.A[3].Text, "1>>2");
+    EXPECT_NEAR(B.A[3].PUebergang, z * 0.5 * dyn(0.8, B.A[3].wM[0]), 1e-12);
+    EXPECT_DOUBLE_EQ(B.A[1].ZetaUebergang, 0.0); // the outlet has no next section
+    B.Item[35].QForm = 2;
+    B.Item[1].QForm = 1;
+    P_ComputeCaseNetwork(0);
+    EXPECT_EQ(B.A[3].Uebergang, 2);
+    EXPECT_DOUBLE_EQ(B.A[3].ZetaUebergang, z);
+    EXPECT_EQ(B.A[3].Text, "2>>1");
+}
+
 TEST_F(Balance, SafetyCoefficientOfVelocityChange)
 {
     EXPECT_DOUBLE_EQ(f_SafetyCoeffEG(1.5, -0.01), 1.0);
@@ -252,8 +284,14 @@ TEST_F(TwoHeaters, SharedSectionsTakeTheSumsOfTheFirstChainAndMassIsConserved)
     // Multi-inlet: the velocity change to the next section sits at the exit.
     EXPECT_NEAR(B.A[6].PGAus, dyn(0.85, B.A[1].wM[0]) - dyn(0.82, B.A[6].wM[0]), 1e-12);
     EXPECT_DOUBLE_EQ(B.A[6].PGEin, 0.0);
-    // The junction loss is not shifted in the multi-inlet calculation.
-    EXPECT_GT(B.A[5].PAbzw, 0.0);
+    // The junction loss is not shifted in the multi-inlet calculation; a
+    // junction of code 181 takes the node's given coefficients unchanged:
+    // the first for the straight passage, the second for the side entry.
+    EXPECT_DOUBLE_EQ(B.A[5].ZetaAbzw, 0.8);
+    EXPECT_EQ(B.A[5].ZetaQuelle, "13");
+    EXPECT_DOUBLE_EQ(B.A[4].ZetaAbzw, 0.3);
+    EXPECT_EQ(B.A[4].ZetaQuelle, "23");
+    EXPECT_NEAR(B.A[5].PAbzw, 0.8 * dyn(0.82, B.A[6].wM[0]), 1e-12);
     EXPECT_EQ(B.PZ, B.A[1].PZ);
 }
 
