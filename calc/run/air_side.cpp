@@ -19,13 +19,6 @@
 
 #include <cmath>
 
-// The air-side computation of the concentric sections belongs to the
-// annular-gap model of the chimney subsystem; until it is linked in (weak
-// references) the air-flue variant keeps the temperatures the sections hold
-// and takes the item's free area.
-void P_CalcAnnularAirSide(std::int32_t c) __attribute__((weak));
-double f_AnnularHydraulicValue(std::int32_t c, std::int32_t s) __attribute__((weak));
-
 namespace {
 
 constexpr double kG = 9.81; // m/s2
@@ -56,7 +49,7 @@ void air_sections(int c, bool airFlue)
             a.rhoM[v] = f_AirDensityAtTemp(a.TM[v]);
             a.rhoE[v] = f_AirDensityAtTemp(a.TE[v]);
             a.rhoA[v] = f_AirDensityAtTemp(a.TA[v]);
-            const double Aair = f_AnnularHydraulicValue ? f_AnnularHydraulicValue(c, s) : B.ItemL[i].A;
+            const double Aair = f_AnnularHydraulicValue(c, s);
             a.wM[v] = ratio_or_zero(a.m, Aair * a.rhoM[v]);
             a.wE[v] = ratio_or_zero(a.m, Aair * a.rhoE[v]);
             a.wA[v] = ratio_or_zero(a.m, Aair * a.rhoA[v]);

@@ -22,10 +22,6 @@
 #include <cmath>
 #include <cstdint>
 
-// The annular-gap air side of the chimney subsystem; until it is linked in
-// (weak reference) the air-flue variant works with the temperatures the air
-// sections hold.
-void P_CalcAnnularAirSide(std::int32_t c) __attribute__((weak));
 
 namespace {
 
@@ -105,7 +101,7 @@ void P_IterateCase(int c)
         P_TraversePath(c, 1, n);
         set_air_start_flows(c);
         if (air_flue_system() && AirFlueAirSide) {
-            if (P_CalcAnnularAirSide) P_CalcAnnularAirSide(c);
+            P_CalcAnnularAirSide(c);
             P_SectionResistancesAirFlue(c);
         } else {
             P_SectionResistances(c);
