@@ -7,6 +7,7 @@
 #include "calc/run/traversal.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
+#include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/undefined.h"
 
@@ -207,6 +208,37 @@ TEST_F(Traversal, OneStepMatchesTheNormFormulasAlongTheChain)
     // surroundings, S_H) cooled more.
     EXPECT_LT(b.A[sS2].TA[0], b.A[sS2].TE[0]);
     EXPECT_LT(b.A[sS2].TA[0], b.A[sS2].TA[1]);
+}
+
+TEST_F(Traversal, HeatTransmissionAtTheUpperEnd)
+{
+    P_TraversePath(0, 1, f_PathLength(1));
+    TBer& b = BDaten.Ber[0];
+    const int item = 1; // chimney section 1
+    const int s = AKItemSections[item].Nr[AKItemSections[item].Anzahl];
+    TItemWandB& w = b.ItemWand[item];
+    w.DhaW = 0.3;
+    w.alphaA = 8;
+    w.RLambdaGes = 1.2;
+    P_ComputeHeatTransmission(0);
+    const TBA& a = b.A[s];
+    const double Dh = b.Item[item].Dh;
+    for (int v = 0; v < 2; ++v) {
+        const double e = v == 0 ? 0.5 : 1.0; // S_H of the fixture
+        const double k = 1 / (1 / a.alphaI + (Dh / (0.3 * 8) + 1.2) * e);
+        EXPECT_NEAR(w.kOb[v], k, 1e-12);
+        EXPECT_DOUBLE_EQ(w.TOb[v], a.TA[v]);
+        EXPECT_NEAR(w.TiOb[v], a.TA[v] - k / a.alphaI * (a.TA[v] - b.Item[item].Tuo), 1e-9);
+    }
+    EXPECT_GT(w.TP, 273.0);
+    EXPECT_LT(w.TP, 340.0);
+    EXPECT_EQ(BDaten.Fehler, 0);
+    // Missing wall data at the other item.
+    b.ItemWand[2].alphaA = 0;
+    P_ComputeHeatTransmission(0);
+    EXPECT_TRUE(f_IsUndefined(b.ItemWand[2].kOb[0]));
+    EXPECT_DOUBLE_EQ(b.ItemWand[2].TOb[1], b.A[AKItemSections[2].Nr[1]].TA[1]);
+    EXPECT_EQ(BDaten.Fehler, 1);
 }
 
 TEST_F(Traversal, CoolingNumberLimitsAndPassThrough)
@@ -458,7 +490,9 @@ TEST_F(Traversal, SecondaryAirFlowByStep)
 
 TEST(TraversalGuard, CyclicChainsEndAtTheDepthLimit)
 {
-    vx::test::reset_engine_project();
+    vx::test::ProjectBuilder builder;
+    builder.strand(2).finish();
+    ASSERT_EQ(f_WerzCount(), 2);
     vx::clear_section_step_flags();
     // Two chains that feed each other at node 5; no section can be computed
     // (no item geometry), so nothing stops the recursion but the guard.
@@ -472,9 +506,66 @@ TEST(TraversalGuard, CyclicChainsEndAtTheDepthLimit)
         a.AnfArt[p] = b.AnfArt[p] = k[p - 1];
         a.AnfRef[p] = b.AnfRef[p] = p == 1 ? 1 : 5;
     }
-    EDaten.E2B.WerzEN = 2;
     P_TraversePath(0, 1, 3);
-    SUCCEED();
+    EXPECT_EQ(BDaten.Fehler, 1);
+    vx::test::reset_engine_project();
+}
+
+// Two boilers of one strand, each on its own connecting piece, joining the
+// common connecting piece and the chimney: the multi-inlet calculation.
+TEST(TraversalNetwork, TwoBoilersMeetAtTheirJunctions)
+{
+    vx::test::ProjectBuilder b;
+    b.strand(2).chimney(1).finish();
+    EDaten.KonzepE.Betriebsweise = sel(1);
+    EDaten.KonzepE.BetriebsweiseW = sel(1);
+    pipe(EDaten.AKManE[f_SManSetOfLetter(1)], 0.2);
+    for (int v = 1; v <= 3; ++v) {
+        const int set = f_VManSetOfLetter(v);
+        if (set >= 0) pipe(EDaten.AKManE[set], 0.15);
+        const int g = f_VGeoSetOfLetter(v);
+        if (g >= 0) EDaten.AKGeoE[g].H = EDaten.AKGeoE[g].L = num(1.0);
+    }
+    const int sg = f_SGeoSetOfLetter(1);
+    EDaten.AKGeoE[sg].H = EDaten.AKGeoE[sg].L = num(6.0);
+    EDaten.UmgE.TuD = num(258);
+    for (int w = 1; w <= 2; ++w) {
+        b.heater(w, 20, 400, 5);
+        EDaten.WerzE[w].mW[2] = num(w * 0.01);
+        EDaten.WerzE[w].Co2W[2] = num(0.09);
+    }
+    P_BuildPaths();
+    P_BuildCalcSections();
+    P_BuildSectionChains();
+    const int c = 1; // all heat generators at nominal load
+    P_SetCaseFlags(c);
+    P_SetCaseEnvironment(c);
+    P_SetupHeaterInlets(c);
+    P_SetCaseConditions(c);
+    P_SetupCaseSections(c);
+    vx::clear_section_step_flags();
+    IterStep = 1;
+
+    const int n = f_PathLength(1);
+    ASSERT_GE(n, 2);
+    P_TraversePath(c, 1, n);
+    const TBer& ber = BDaten.Ber[c];
+    const auto& ch1 = WerzSectionChains[1].Abgas;
+    const auto& ch2 = WerzSectionChains[2].Abgas;
+    const int top = ch1.Abschnitte[n];
+    EXPECT_EQ(ch2.Abschnitte[f_PathLength(2)], top); // one chimney for both
+    // Both chains were computed, the second through the junction search.
+    for (int p = 1; p <= f_PathLength(2); ++p) EXPECT_TRUE(vx::section_computed(ch2.Abschnitte[p])) << p;
+    const double m1 = ber.A[ch1.Abschnitte[1]].m, m2 = ber.A[ch2.Abschnitte[1]].m;
+    EXPECT_GT(m1, 0.0);
+    EXPECT_GT(m2, 0.0);
+    EXPECT_NEAR(ber.A[top].m, m1 + m2, 1e-12);
+    // The first step starts from the nominal flows.
+    for (int w = 1; w <= 2; ++w) EXPECT_DOUBLE_EQ(ber.WerzErg[w].mWerz, ber.Inlet[w].mW[2]);
+    // The gas in the chimney lies between the two flows' temperatures.
+    EXPECT_GT(ber.A[top].TE[0], 258.0);
+    EXPECT_LT(ber.A[top].TE[0], 400.0);
+    vx::test::reset_engine_project();
 }
 
 } // namespace
