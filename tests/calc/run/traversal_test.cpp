@@ -1,6 +1,7 @@
 #include "calc/cases/case_setup.h"
 #include "calc/physics/flue_gas_properties.h"
 #include "calc/physics/fuel_data.h"
+#include "calc/heaters/heater_completion.h"
 #include "calc/record/calc_data.h"
 #include "calc/run/interim_iteration_state.h"
 #include "calc/run/section_thermal.h"
@@ -513,7 +514,7 @@ TEST(TraversalGuard, CyclicChainsEndAtTheDepthLimit)
 
 // Two boilers of one strand, each on its own connecting piece, joining the
 // common connecting piece and the chimney: the multi-inlet calculation.
-TEST(TraversalNetwork, TwoBoilersMeetAtTheirJunctions)
+void setup_two_boilers(int c)
 {
     vx::test::ProjectBuilder b;
     b.strand(2).chimney(1).finish();
@@ -537,7 +538,6 @@ TEST(TraversalNetwork, TwoBoilersMeetAtTheirJunctions)
     P_BuildPaths();
     P_BuildCalcSections();
     P_BuildSectionChains();
-    const int c = 1; // all heat generators at nominal load
     P_SetCaseFlags(c);
     P_SetCaseEnvironment(c);
     P_SetupHeaterInlets(c);
@@ -546,6 +546,12 @@ TEST(TraversalNetwork, TwoBoilersMeetAtTheirJunctions)
     vx::clear_section_step_flags();
     IterStep = 1;
 
+}
+
+TEST(TraversalNetwork, TwoBoilersMeetAtTheirJunctions)
+{
+    const int c = 1; // all heat generators at nominal load
+    setup_two_boilers(c);
     const int n = f_PathLength(1);
     ASSERT_GE(n, 2);
     P_TraversePath(c, 1, n);
@@ -565,6 +571,60 @@ TEST(TraversalNetwork, TwoBoilersMeetAtTheirJunctions)
     // The gas in the chimney lies between the two flows' temperatures.
     EXPECT_GT(ber.A[top].TE[0], 258.0);
     EXPECT_LT(ber.A[top].TE[0], 400.0);
+    vx::test::reset_engine_project();
+}
+
+TEST(TraversalNetwork, NonPositiveSecantRestartsNearTheLowestFlow)
+{
+    const int c = 1;
+    setup_two_boilers(c);
+    TBer& ber = BDaten.Ber[c];
+    const int s = WerzSectionChains[1].Abgas.Abschnitte[1];
+    TWerzErgB& e = ber.WerzErg[1];
+    // History (0.01, 10 Pa) and (0, 5 Pa): the secant lies at -0.01 and is
+    // damped towards 0, never above it.
+    e.mWerzVorher = 0.01;
+    e.Residuum = 10;
+    e.mWerz = 0;
+    e.PW = 0;
+    e.ZuluftBedarf = 0;
+    ber.A[s].PZ = 5;
+    IterStep = 3;
+    P_TakeOverHeaterValues(c, 1, s, "UebernaWer");
+    const double mW = ber.Inlet[1].mW[2];
+    EXPECT_NEAR(e.mWerz, 0.0075 * mW, 1e-15);
+    EXPECT_NEAR(e.Lastverhaeltnis, 0.0075, 1e-12);
+    EXPECT_DOUBLE_EQ(e.PZErsterAbschnitt, 5.0);
+    vx::test::reset_engine_project();
+}
+
+TEST(TraversalNetwork, CombustionAirFlowsGatherAtAJunction)
+{
+    const int c = 1;
+    setup_two_boilers(c);
+    vx::clear_section_step_flags();
+    TBer& ber = BDaten.Ber[c];
+    ber.WerzErg[1].mWerz = 0.01;
+    ber.WerzErg[2].mWerz = 0.03;
+    for (int w = 1; w <= 2; ++w) EDaten.WerzE[f_WerzSetOfLetter(w)].Beta = num(0.95);
+    // Hand-made air chains: each heat generator's own duct after a joint
+    // ("U") or a junction ("T", node 7) that both share.
+    for (int w = 1; w <= 2; ++w) WerzSectionChains[w].Luft = {};
+    auto& a1 = WerzSectionChains[1].Luft;
+    auto& a2 = WerzSectionChains[2].Luft;
+    a1.Abschnitte[1] = 30, a1.AnfArt[1] = 'T', a1.AnfRef[1] = 7;
+    a1.Abschnitte[2] = 11, a1.AnfArt[2] = 'W', a1.AnfRef[2] = 1;
+    a2.Abschnitte[1] = 20, a2.AnfArt[1] = 'T', a2.AnfRef[1] = 7;
+    a2.Abschnitte[2] = 12, a2.AnfArt[2] = 'W', a2.AnfRef[2] = 2;
+    P_SetPathFlows(c, 1, 1);
+    const auto air = [&](int w) {
+        return f_HeaterCombustionAirMassOf(vx::heater_combustion_of(f_WerzSetOfLetter(w)), 2, ber.WerzErg[w].mWerz);
+    };
+    EXPECT_NEAR(air(1), 0.0095, 1e-12);
+    EXPECT_DOUBLE_EQ(ber.L[11].m, air(1));
+    EXPECT_DOUBLE_EQ(ber.L[12].m, air(2));
+    EXPECT_NEAR(ber.L[30].m, air(1) + air(2), 1e-15);
+    for (int s : {11, 12, 30}) EXPECT_TRUE(vx::air_flow_set(s)) << s;
     vx::test::reset_engine_project();
 }
 
