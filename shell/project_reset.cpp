@@ -380,13 +380,10 @@ void reset_heat_generator_1()
     P_InitString(w.ZulArt, "0");
 }
 
-void reset_connecting_piece_1()
+// Sizes, approval and classification fields that connecting pieces and
+// chimney sections start with alike.
+void reset_product_classification(TAKManE& p)
 {
-    TAKManE& p = EDaten.AKManE[34];
-    empty_keeping_portal(p);
-    C(p.Vorh, 2);
-    A(p.Kategorie, {8012}, 30001);
-    A(p.Typ, {}, -1);
     mm(p.Dmin, 0);
     mm(p.Dmax, 0);
     A(p.DANr, {}, 1);
@@ -401,13 +398,23 @@ void reset_connecting_piece_1()
     A(p.XC, {8176}, -1);
     A(p.XTR, {8511}, -1);
     A(p.XL, {8178}, -1);
+    A(p.XV, {8182}, 2);
     A(p.XLMat, {8184}, -1);
     A(p.XLDicke, {8186}, -1);
     A(p.XOrt, {8187}, -1);
     A(p.XBrand, {8188}, -1);
     A(p.XAussen, {8189}, -1);
+}
+
+void reset_connecting_piece_1()
+{
+    TAKManE& p = EDaten.AKManE[34];
+    empty_keeping_portal(p);
+    C(p.Vorh, 2);
+    A(p.Kategorie, {8012}, 30001);
+    A(p.Typ, {}, -1);
+    reset_product_classification(p);
     A(p.XXL, {8178}, -1);
-    A(p.XV, {8182}, 2);
     mm(p.iGeoDicke, 0);
     mm(p.iMufDicke, 0);
     A(p.RiSpaMatE, {8540}, 500);
@@ -766,26 +773,7 @@ void P_ResetAKProduct(int kind, int item)
     C(p.Vorh, 2);
     A(p.Kategorie, {f_AwlId8014()}, 36001);
     for (TAuswahl* a : {&p.Hersteller, &p.UeNaHerNr, &p.Typ, &p.KlassifizTeil}) A(*a, {}, 0);
-    mm(p.Dmin, 0);
-    mm(p.Dmax, 0);
-    A(p.DANr, {}, 1);
-    A(p.Klassifiz, {}, 1);
-    A(p.KlassifizFuer, {}, 1);
-    K(p.Tmax, 673);
-    A(p.NPH, {f_TextId8130()}, 10);
-    A(p.FU, {8152}, 2);
-    A(p.FUPellets, {8152}, 1);
-    A(p.Korr, {8170}, 2);
-    A(p.RussB, {8174}, 1);
-    A(p.XC, {8176}, -1);
-    A(p.XTR, {8511}, -1);
-    A(p.XL, {8178}, -1);
-    A(p.XV, {8182}, 2);
-    A(p.XLMat, {8184}, -1);
-    A(p.XLDicke, {8186}, -1);
-    A(p.XOrt, {8187}, -1);
-    A(p.XBrand, {8188}, -1);
-    A(p.XAussen, {8189}, -1);
+    reset_product_classification(p);
     A(p.RiSpaMatE, {8540}, 520);
     A(p.XXL, {8178}, 1090);
     for (TString* s : {&p.BezLE1, &p.BezLE2, &p.BezCE, &p.BezZ1, &p.BezZ2}) P_InitString(*s, {}, 3);

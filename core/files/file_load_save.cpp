@@ -1,6 +1,6 @@
 #include "core/files/file_load_save.h"
 
-#include "calc/interim_case_sections.h"
+#include "calc/cases/case_setup.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/walls/wall_resistance.h"
 #include "chimney/interim_chimney_services.h"

@@ -19,7 +19,6 @@ constexpr double kPi4 = 0.785398163397448309616;
 constexpr double k4MinusPi = 0.858407346410206761537;
 constexpr double k8Minus2Pi = 1.71681469282041352307;
 
-bool is_round(std::int32_t s) { return s == 1 || s == 9; }
 
 // Corner radius limited to half of each side (shapes 3 and 4).
 double limit_radius(double R, double a, double b)

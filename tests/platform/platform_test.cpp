@@ -13,13 +13,7 @@ using vx::testing::ProgramRootTest;
 
 namespace {
 
-std::string slurp(const std::string& path)
-{
-    std::ifstream f(path, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
+using vx::testing::slurp;
 
 TEST_F(ProgramRootTest, IniValuesBySectionAndKeyIgnoringCase)
 {

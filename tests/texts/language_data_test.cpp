@@ -100,7 +100,9 @@ TEST_F(LanguageData, EveryEntryExpandsCleanly)
                     EXPECT_EQ(t.find("(("), std::string::npos) << n << ": " << t;
                     EXPECT_EQ(t.find('$'), std::string::npos) << n << ": " << t;
                     EXPECT_EQ(t.find("[["), std::string::npos) << n << ": " << t;
-                    if (language == 2) EXPECT_EQ(st[n].find("(("), std::string::npos) << n;
+                    if (language == 2) {
+                        EXPECT_EQ(st[n].find("(("), std::string::npos) << n;
+                    }
                 }
             }
         }

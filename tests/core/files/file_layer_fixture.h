@@ -1,7 +1,6 @@
 #pragma once
 // A temporary program root with the file layer's globals fresh, the default
 // settings applied and a reset project in memory.
-#include "calc/interim_case_sections.h"
 #include "chimney/interim_chimney_services.h"
 #include "core/files/file_load_save.h"
 #include "core/records/working_records.h"
@@ -33,7 +32,6 @@ protected:
         reset_interim_run_mode();
         reset_result_state();
         reset_interim_module_states();
-        reset_interim_case_sections();
         reset_interim_chimney_services();
         reset_interim_current_items();
         reset_value_globals();

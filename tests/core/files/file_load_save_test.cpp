@@ -255,6 +255,16 @@ TEST_F(Migration, StepsFollowTheWritingVersion)
 
 TEST_F(Migration, BreechesCode69EndsTheLoadWithNotice40384)
 {
+    // The breeches code is migrated only when a flue section's cross-section
+    // form differs from a neighbour's: a square connecting piece on a round
+    // chimney.
+    auto forms = [this](int chimney, int piece) {
+        for (int s = 1; s <= 2; ++s) {
+            source->AKManE[1].QS[s].QForm.Code = chimney;
+            source->AKManE[34].QS[s].QForm.Code = piece;
+        }
+    };
+    forms(1, 3);
     source->XHoStE[5].Art.Code = 69;
     EXPECT_FALSE(open({}));
     EXPECT_EQ(EDaten.XHoStE[5].Art.Code, 68); // loaded and migrated all the same
@@ -263,7 +273,7 @@ TEST_F(Migration, BreechesCode69EndsTheLoadWithNotice40384)
     EXPECT_EQ(melds()[0].title, "alt.vbq");
     clear_melds();
 
-    gInterimCaseSections.RecalcCaseSectionsAnswer = false;
+    forms(1, 1);
     EXPECT_TRUE(open({}));
     EXPECT_EQ(EDaten.XHoStE[5].Art.Code, 69);
 }

@@ -19,7 +19,9 @@ TEST(Units, TableShapeAndNames)
         for (int u = 1; u <= 4; ++u) {
             const bool named = !f_UnitName(q, u).empty();
             if (named || f_UnitFactor(q, u) != 0) ++present;
-            if (!named && q != 0 && q != 13) EXPECT_EQ(f_UnitFactor(q, u), 0) << q << "/" << u;
+            if (!named && q != 0 && q != 13) {
+                EXPECT_EQ(f_UnitFactor(q, u), 0) << q << "/" << u;
+            }
         }
     EXPECT_EQ(present, 79) << "46 base units and 33 further choices";
     EXPECT_EQ(f_UnitName(2, 2), u8"cm\u00B2"_cp);
