@@ -1,0 +1,227 @@
+#include "calc/run/iteration.h"
+
+#include "calc/heaters/heater_outlet_values.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/run/air_side.h"
+#include "calc/run/pressure_balance.h"
+#include "calc/run/section_thermal.h"
+#include "calc/run/traversal.h"
+#include "chimney/annular_air_side.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "chimney/fan_curves.h"
+#include "core/numbers/numeric.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+#include "shell/interim_switches.h"
+
+#include <cmath>
+#include <cstdint>
+
+// The annular-gap air side of the chimney subsystem; until it is linked in
+// (weak reference) the air-flue variant works with the temperatures the air
+// sections hold.
+void P_CalcAnnularAirSide(std::int32_t c) __attribute__((weak));
+
+namespace {
+
+constexpr double kTolerance = 0.5e-1; // Pa: the balance closes within 0.05 Pa
+
+bool air_flue_system()
+{
+    const int l = EDaten.KonzepE.Luftfuehrung.Code;
+    return l == 21 || l == 22 || l == 26;
+}
+
+void set_air_start_flows(int c)
+{
+    const int l = EDaten.KonzepE.Luftfuehrung.Code;
+    if (f_IsEFBCalc()) {
+        if (l == 12 || (l >= 21 && l <= 26)) P_SetPathFlows(c, 1, 1);
+        return;
+    }
+    if (l == 22) {
+        for (int s = 1; s <= f_StrandCount(); ++s) {
+            const int w = f_WerzNumber(s, 99);
+            if (w >= 1) P_SetPathFlows(c, w, 1);
+        }
+    } else if (l == 23 || l == 25) {
+    } else if (l == 24) {
+        if (f_StrandCount() == 1) P_SetPathFlows(c, 1, 1);
+    } else {
+        P_SetPathFlows(c, 1, 1);
+    }
+}
+
+std::string whole_text(double x) { return f_RealToStr(f_RoundDecimals(0, x)); }
+
+// Fan operating point against the volume-flow range of its curve at the set
+// speed: state 1 below, 2 above; the main case also keeps the two values.
+template <class CurveFn>
+void check_fan(int c, const TSKV& fan, double V, CurveFn curve, std::int32_t& status, std::string& wert,
+               std::string& grenze)
+{
+    const double n = fan.Drehzahl.Value;
+    const double g = curve(fan.Vmin0.Value, n);
+    const double l = curve(fan.Vmax0.Value, n);
+    const bool main = c == f_NLCaseMode();
+    if (f_RealLT(V, g)) {
+        status = 1;
+        if (main) {
+            wert = whole_text(V);
+            grenze = whole_text(g);
+        }
+    } else if (f_RealGT(V, l)) {
+        status = 2;
+        if (main) {
+            wert = whole_text(V);
+            grenze = whole_text(l);
+        }
+    }
+}
+
+} // namespace
+
+void P_IterateCase(int c)
+{
+    TBer& B = BDaten.Ber[c];
+    auto& k = EDaten.KonzepE;
+    IterStep = 0;
+    B.MinAenderung = -1;
+    B.MinStrangDiff = -1;
+    IterHistory = {};
+    const int n = f_PathLength(1);
+    bool prev = false, done = false;
+    const bool efb = f_IsEFBCalc();
+    B.Stall = 0;
+    do {
+        vx::clear_section_step_flags();
+        vx::clear_summed_marks();
+        ++IterStep;
+        P_TraversePath(c, 1, n);
+        set_air_start_flows(c);
+        if (air_flue_system() && AirFlueAirSide) {
+            if (P_CalcAnnularAirSide) P_CalcAnnularAirSide(c);
+            P_SectionResistancesAirFlue(c);
+        } else {
+            P_SectionResistances(c);
+        }
+        P_ComputeCaseNetwork(c);
+        if (B.MitNL) {
+            if (IterStep >= 1 && IterStep <= 101) IterHistory[IterStep] = {B.NL.mNLIter, B.PZ - B.PZe};
+            B.Stall = f_IterationStalled(c, IterStep) ? 1 : 0;
+            if (B.Stall) StalledCases += f_DigitChar(c);
+        }
+        if (efb) {
+            done = f_CaseConverged(c);
+            // An air-flue system always runs a second step: the first one
+            // starts from air temperatures that the flue gas has not yet set.
+            if (air_flue_system() && IterStep == 1) {
+                prev = done;
+                done = false;
+            }
+        } else {
+            // One step more after the step that converged, so that the flows
+            // of that step are carried through the network once more.
+            done = prev;
+            prev = f_CaseConverged(c);
+        }
+    } while (!(done || IterStep > 100 || B.Stall));
+    B.Konvergiert = IterStep <= 100 ? 1 : 0;
+
+    if (k.SKVVorh.Code == 2 && k.SKV.Hersteller.Code > 0 && k.SKV.Typ.Code > 0)
+        check_fan(c, k.SKV, B.SKV.V, f_SKVCurveValue, BDaten.SKVStatus, BDaten.SKVWert, BDaten.SKVGrenze);
+    if (k.VEVVorh.Code == 2 && k.VEV.Hersteller.Code > 0 && k.VEV.Typ.Code > 0)
+        check_fan(c, k.VEV, B.VEV.V, f_VEVCurveValue, BDaten.VEVStatus, BDaten.VEVWert, BDaten.VEVGrenze);
+    P_ComputeHeatTransmission(c);
+    P_ComputeExtraResult(c);
+    P_StoreDraughtBalance(c, B.PZe, B.PZ);
+}
+
+bool f_CaseConverged(int c)
+{
+    TBer& B = BDaten.Ber[c];
+    double e = 0, f = 0;
+    if (f_IsEFBCalc()) {
+        if (B.MitNL) {
+            e = std::fabs(B.PZ - B.PZe);
+            if (f_RealLE(e, kTolerance)) {
+                B.PZ = B.PZe;
+                e = 0;
+            }
+        }
+    } else {
+        e = f_MaxSectionChange(c);
+        f = EDaten.KonzepE.Luftversorgung.Code == 1 ? f_MaxStrandDifference(c) : 0.0;
+    }
+    if (f_RealLT(B.MinAenderung, 0.0) || f_RealGT(B.MinAenderung, e)) B.MinAenderung = e;
+    if (f_RealLT(B.MinStrangDiff, 0.0) || f_RealGT(B.MinStrangDiff, f)) B.MinStrangDiff = f;
+    return f_RealLE(e, kTolerance) && f_RealLE(f, kTolerance);
+}
+
+double f_MaxSectionChange(int c)
+{
+    const TBer& B = BDaten.Ber[c];
+    double mx = 0;
+    for (int s = 0; s <= 950; ++s) {
+        if (!f_CaseSectionItemIsFlue(c, s)) continue;
+        const double d = std::fabs(B.A[s].PZ - B.A[s].PZe);
+        // An undefined change makes the case unconverged.
+        if (f_IsUndefined(d) || std::isnan(d)) return Undefiniert;
+        if (f_RealGT(d, mx)) mx = d;
+    }
+    return mx;
+}
+
+double f_MaxStrandDifference(int c)
+{
+    // The strand value is the supply-air requirement (ZuluftBedarf) of the
+    // heat generators that share one installation room: they draw their air
+    // through the same room, so their requirements must agree.
+    const TBer& B = BDaten.Ber[c];
+    double mx = 0;
+    const int rooms = f_WARaumCount();
+    for (int r = 1; r <= rooms && r <= 30; ++r) {
+        const std::string& set = EDaten.E2B.WARaumES[r].Text;
+        if (set.size() < 2) continue;
+        const int first = f_DigitValue(set[0]);
+        if (first < 1 || first > 30) continue;
+        const double ref = B.WerzErg[first].ZuluftBedarf;
+        for (std::size_t i = 1; i < set.size(); ++i) {
+            const int w = f_DigitValue(set[i]);
+            if (w < 1 || w > 30) continue;
+            const double d = std::fabs(B.WerzErg[w].ZuluftBedarf - ref);
+            if (f_IsUndefined(d) || std::isnan(d)) return Undefiniert;
+            if (f_RealGT(d, mx)) mx = d;
+        }
+    }
+    return mx;
+}
+
+bool f_IterationStalled(int c, int step)
+{
+    const TBer& B = BDaten.Ber[c];
+    return B.MitNL && step > 10 && f_RealLE(B.NL.mNLIter, 0.0);
+}
+
+void P_StoreDraughtBalance(int c, double& PZe, double& PZ)
+{
+    TBer& B = BDaten.Ber[c];
+    TWerzErgB& w1 = B.WerzErg[1];
+    // The reserve of heat generator 1 is its draught requirement at the
+    // operating point: negative for a heat generator that delivers positive
+    // pressure, which it spends only as far as the flue needs it.
+    const double r = f_RoundDecimals(1, w1.PW);
+    const double d = PZ - PZe + r;
+    const double e = std::fmin(0.0, std::fmax(r, d));
+    const int set = f_WerzSetOfLetter(1);
+    bool posBoth = set >= 1 && set <= 30;
+    for (int l = 1; l <= 2 && posBoth; ++l) posBoth = f_RealLT(f_WerzDraughtRequirement(set, l), 0.0);
+    if (posBoth && f_WerzActualValuesPos() && !f_CaseVorhSVariant(c) && !B.MitNL) PZe = PZe + e - r;
+    w1.ZugBilanz = f_RoundDecimals(1, e);
+    w1.ZugBilanzRoh = f_RoundDecimals(1, d);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Iteration of one calculation case to convergence: every step traverses
+// the flue network from the inlets to the outlet, propagates the air flows,
+// computes the air-side and the flue-side pressures and sums the available
+// and the required draught; the loop ends when every flue section balances
+// within 0.05 Pa, when the secondary air through the draught stabiliser
+// stalls, or after 101 steps. Afterwards the fan operating points are checked
+// against the fan curves and the draught balance of the case is stored.
+#include "calc/record/calc_data.h"
+#include "core/base/arr.h"
+
+#include <cstdint>
+
+// One entry of the iteration history of a secondary-air case; the secant of
+// the secondary-air flow reads the last two.
+struct TIterHistoryEntry {
+    double mNL = 0; // kg/s secondary-air mass flow of the step (mNLIter)
+    double dP = 0;  // Pa   PZ - PZe of the case after the step
+};
+
+namespace vx {
+struct TIterationState {
+    Arr<TIterHistoryEntry, 1, 101> IterHistory{};
+};
+inline TIterationState gIteration;
+inline void reset_iteration_state()
+{
+    gIteration = TIterationState{};
+    IterationPass = 0;
+}
+} // namespace vx
+
+// The current step of the case being computed, 1-based: the calculation
+// unit's IterationPass.
+inline std::int32_t& IterStep = IterationPass;
+inline Arr<TIterHistoryEntry, 1, 101>& IterHistory = vx::gIteration.IterHistory;
+
+void P_IterateCase(int c);
+bool f_CaseConverged(int c);
+// Pa: largest |PZ - PZe| over the chimney and connecting-piece sections.
+double f_MaxSectionChange(int c);
+// Pa: largest difference of the supply-air requirement within the heat
+// generators of one installation room.
+double f_MaxStrandDifference(int c);
+bool f_IterationStalled(int c, int step);
+void P_StoreDraughtBalance(int c, double& PZe, double& PZ);

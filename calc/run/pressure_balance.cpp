@@ -1,0 +1,474 @@
+#include "calc/run/pressure_balance.h"
+
+#include "air/air_side_services.h"
+#include "air/interim_air_networks.h"
+#include "calc/fittings/fitting_zeta.h"
+#include "calc/heaters/heater_completion.h"
+#include "calc/heaters/heater_outlet_values.h"
+#include "calc/outlet/outlet_zeta.h"
+#include "calc/physics/fuel_data.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/run/iteration.h"
+#include "calc/run/traversal.h"
+#include "calc/sections/calc_sections.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "chimney/fan_curves.h"
+#include "core/numbers/numeric.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+#include "heaters/flow_noise_steam.h"
+#include "heaters/rss_curve.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double kG = 9.81; // m/s2
+
+double dyn(double rho, double w) { return rho * w * w / 2.0; }
+
+double circle_area(double D) { return std::numbers::pi * D * D / 4.0; }
+
+// Fitting value of code between two areas, referred to X (the downstream
+// section whose dynamic pressure carries the loss).
+double fitting(int mode, std::int32_t code, double X, double Y)
+{
+    return f_ZetaFitting(mode, code, 1, 90, X, Y);
+}
+
+// Plain value of a fitting code (no areas).
+double plain_fitting(std::int32_t code) { return f_ZetaFitting(0, code, 1, 90, 0, 0, 0); }
+
+std::string form_text(int a, int b) { return std::to_string(a) + ">>" + std::to_string(b); }
+
+} // namespace
+
+namespace vx {
+int air_chain_length(int w)
+{
+    if (w < 1 || w > 30) return 0;
+    const TSectionChainHalf& h = WerzSectionChains[w].Luft;
+    int n = 0;
+    while (n < 1360 && h.Abschnitte[n + 1] != 0) ++n;
+    return n;
+}
+} // namespace vx
+
+double f_SafetyCoeffEG(double SE, double PG) { return f_RealLT(PG, 0.0) ? 1.0 : SE; }
+
+void P_ComputeCaseNetwork(int c)
+{
+    TBer& B = BDaten.Ber[c];
+    const int v = f_CaseIsMBVariant(c);
+    const bool efb = f_IsEFBCalc();
+    const double SE = B.SE;
+    auto& k = EDaten.KonzepE;
+    vx::gBalance.OutletSection = -1;
+    int outlet = -1;
+
+    // 1. Pressure terms of every flue section.
+    for (int j = 0; j <= 950; ++j) {
+        if (!f_CaseSectionItemIsFlue(c, j)) continue;
+        const TAbschnittB& ab = B.Abschnitt[j];
+        TBA& a = B.A[j];
+        const int h = ab.Item;
+        const TItemB& it = B.Item[h];
+        a.SE = SE;
+        a.SEGEin = a.SEG = a.SEGAus = a.SEGStutzen = a.SEGAbzw = 1;
+        a.PGEin = a.PG = a.PGAus = a.PStutzen = a.PReib = a.PAbzw = a.PZeta = a.PUebergang = 0;
+        a.PWerzZubehoer = a.ZetaStutzen = a.ZetaAbzw = a.ZetaSumme = a.ZetaUebergang = a.PR = a.PH = 0;
+        a.ZetaQuelle.clear();
+        a.Uebergang = 0;
+        a.UebergangWid = -1;
+        a.Text.clear();
+        // 1.2 theoretical draught, 1.3 velocity change within the section.
+        a.PH = (B.rhoL[v] - a.rhoM[v]) * ab.H * kG;
+        a.PG = dyn(a.rhoA[v], a.wA[v]) - dyn(a.rhoE[v], a.wE[v]);
+        a.SEG = f_SafetyCoeffEG(SE, a.PG);
+        // 1.4 the next section (the own exit and mean values at the outlet).
+        const int n = ab.Nachher;
+        double An = it.A, mn = a.m, rhoEn = a.rhoA[v], wEn = a.wA[v], rhoMn = a.rhoM[v], wMn = a.wM[v];
+        int formN = it.QForm;
+        if (n != 0) {
+            const TBA& nb = B.A[n];
+            const TItemB& ni = B.Item[B.Abschnitt[n].Item];
+            An = ni.A;
+            formN = ni.QForm;
+            mn = nb.m;
+            rhoEn = nb.rhoE[v];
+            wEn = nb.wE[v];
+            rhoMn = nb.rhoM[v];
+            wMn = nb.wM[v];
+        }
+        (void)rhoEn;
+        (void)wEn;
+        const int p = ab.Vorher;
+        // 1.5 velocity change against the neighbours.
+        if (efb) {
+            if (p != 0) {
+                a.PGEin = dyn(a.rhoE[v], a.wE[v]) - dyn(B.A[p].rhoA[v], B.A[p].wA[v]);
+                a.SEGEin = f_SafetyCoeffEG(SE, a.PGEin);
+            }
+            a.PGAus = 0;
+        } else {
+            a.PGEin = 0;
+            a.PGAus = dyn(rhoMn, wMn) - dyn(a.rhoM[v], a.wM[v]);
+            a.SEGAus = f_SafetyCoeffEG(SE, a.PGAus);
+        }
+        // 1.6 second fan at the start of a connecting flue. Its record and
+        // pressure are formed; where the pressure and the transition
+        // coefficient enter the balance is not settled, so they enter none.
+        if (n != 0 && p == 0 && f_VEVChosen()) {
+            TGeblaeseB& f = B.VEV;
+            f.m = a.m;
+            f.rho = a.rhoA[0];
+            f.V = f_RealGT(f.rho, 0.0) ? f.m * 3600.0 / f.rho : 0.0;
+            f.T = a.TA[v];
+            f.A = circle_area(k.VEV.D.Value);
+            f.ZetaUebergang = fitting(1, 50, it.A, f.A);
+            const double n0 = k.VEV.Drehzahl.Value;
+            const double vmin = f_VEVCurveValue(k.VEV.Vmin0.Value, n0);
+            const double vmax = f_VEVCurveValue(k.VEV.Vmax0.Value, n0);
+            f.P = 0;
+            if (f_RealLE(vmin, f.V) && f_RealLE(f.V, vmax)) f.P = f_VEVPressureAt(c, f.V, n0);
+        }
+        if (n != 0) {
+            // 1.7 the upper end.
+            a.ZetaAbzw = 0;
+            if (ab.EndRef == 0) {
+                a.ZetaAbzw = fitting(0, CommonData3.StdWidUebergang.Code, An, it.A);
+                a.ZetaQuelle = "\xDC" "berg";
+            } else {
+                const int set = f_KnoSetOfLetter(ab.EndRef);
+                const TKnoE* kno = (set >= 1 && set <= 60) ? &EDaten.KnoE[set] : nullptr;
+                const std::int32_t code = kno ? kno->Wid.Art.Code : 0;
+                const double win = kno ? kno->Wid.Win.Value : 0;
+                switch (ab.EndArt) {
+                case 'D':
+                    if (!kno) break;
+                    if (code == 181) {
+                        a.ZetaAbzw = kno->Wid.Zeta.Value;
+                    } else {
+                        const int q = f_PrevSectionInChain(j, n);
+                        const double mq = q != 0 ? B.A[q].m : 0.0;
+                        const double Aq = q != 0 ? B.Item[B.Abschnitt[q].Item].A : 0.0;
+                        a.ZetaAbzw = f_ZetaJunctionMerge(win, An, Aq, mn, mq);
+                    }
+                    a.ZetaQuelle = "13";
+                    break;
+                case 'F':
+                case 'R':
+                case 'W':
+                    break;
+                case 'T':
+                    if (!kno || h <= 0) break;
+                    if (code == 181) {
+                        a.ZetaAbzw = kno->Wid.Win.Value;
+                        a.ZetaQuelle = "23";
+                    } else if (code / 10 == 5) {
+                        a.ZetaAbzw = fitting(0, code, An, it.A);
+                        a.ZetaQuelle = "\xDC" "berg";
+                    } else {
+                        a.ZetaAbzw = f_ZetaJunctionOrPlain(code, win, An, it.A, mn, a.m);
+                        a.ZetaQuelle = "23";
+                    }
+                    break;
+                case 'X':
+                    if (!kno) break;
+                    a.ZetaAbzw = f_ZetaJunctionOrPlain(code, win, An, it.A, mn, a.m);
+                    a.ZetaQuelle = "23";
+                    break;
+                default:
+                    a.ZetaAbzw = fitting(0, 56, An, it.A);
+                    break;
+                }
+            }
+        } else {
+            // 1.8 the outlet section.
+            outlet = j;
+            a.ZetaQuelle = "M\xFCndg";
+            TWidE& mw = k.MuendWid;
+            if (mw.Zeta.State & 1)
+                mw.Zeta.Value = f_ZetaMuendung(mw.Art.Code, mw.Win.Value, std::sqrt(4.0 * it.A / std::numbers::pi));
+            a.ZetaSumme += mw.Zeta.Value;
+            if (f_DueseVorh()) {
+                TDueseB& d = B.Duese;
+                d.Zeta = f_ZetaFitting(2, d.WidArt, 1, d.KonusWin, d.A1, d.A2);
+                d.w1 = a.wA[v];
+                d.w2 = f_RealGT(d.Dh2_Dh1Quadrat, 0.0) ? d.w1 / d.Dh2_Dh1Quadrat : d.w1;
+                d.rho = a.rhoA[v];
+                d.PWid = d.Zeta * dyn(d.rho, d.w1);
+                d.PGeschw = (d.w2 * d.w2 - d.w1 * d.w1) * d.rho / 2.0;
+                d.PGes = SE * d.PWid + f_SafetyCoeffEG(SE, d.PGeschw) * d.PGeschw;
+            }
+            if (f_SKVChosen()) {
+                TGeblaeseB& f = B.SKV;
+                f.m = a.m;
+                f.rho = a.rhoA[0];
+                f.V = f_RealGT(f.rho, 0.0) ? f.m * 3600.0 / f.rho : 0.0;
+                f.T = a.TA[v];
+                f.A = circle_area(k.SKV.D.Value);
+                f.ZetaUebergang = fitting(2, 50, it.A, f.A);
+                if (f_RealLT(f.ZetaUebergang, 0.0)) f.ZetaUebergang = 0;
+                f.P = f_SKVPressureAt(c, f.V, k.SKV.Drehzahl.Value);
+                a.PH += f.P;
+                a.ZetaSumme += f.ZetaUebergang;
+            }
+        }
+        // 1.9 change of the cross-section form towards the next section.
+        if (n != 0) {
+            const int t = it.QForm, u = formN;
+            const int pf = p != 0 ? B.Item[B.Abschnitt[p].Item].QForm : t;
+            const int nextItem = B.Abschnitt[n].Item;
+            bool chosen = false;
+            auto apply = [&](std::int32_t code, int from, int to) {
+                a.UebergangWid = code;
+                const double z = plain_fitting(code);
+                if (from < to) {
+                    a.Uebergang = 1;
+                    a.ZetaUebergang = z * 0.5;
+                } else {
+                    a.Uebergang = 2;
+                    a.ZetaUebergang = z;
+                }
+                a.Text = form_text(from, to);
+                chosen = true;
+            };
+            if (f_IsSingleStrand()) {
+                const int lage = EDaten.SHoStE.Lage.Code;
+                if ((h != 1 || t == pf) && nextItem == 1 && t != u && lage == 1) apply(EDaten.SHoStE.Art.Code, t, u);
+                else if (h == 1 && t != pf && lage == 2) apply(EDaten.SHoStE.Art.Code, pf, t);
+            }
+            if (!chosen && t != u) apply(CommonData3.StdWidHosenstueck.Code, t, u);
+            a.PUebergang = a.ZetaUebergang * dyn(a.rhoM[v], a.wM[v]);
+        }
+        // 1.10 junction or transition loss with the next section's mean values.
+        a.PAbzw = a.ZetaAbzw * dyn(rhoMn, wMn);
+        // 1.11
+        a.ZetaZus = ab.ZetaZus;
+        // 1.12 the inlet section of a heat generator.
+        if (ab.AnfArt == 'W') {
+            const int w = ab.AnfRef;
+            if (w >= 1 && w <= 30) {
+                TInletB& in = B.Inlet[w];
+                const double wSt = f_RealGT(in.AStutzen, 0.0) ? it.A / in.AStutzen * a.wE[v] : a.wE[v];
+                a.PGEin = dyn(a.rhoE[v], a.wE[v]) - dyn(a.rhoE[v], wSt);
+                a.SEGEin = f_SafetyCoeffEG(SE, a.PGEin);
+                a.ZetaStutzen = in.ZetaStutzen;
+                a.PStutzen = a.ZetaStutzen * dyn(a.rhoE[v], a.wE[v]);
+                TWerzErgB& we = B.WerzErg[w];
+                we.PGEin = a.PGEin;
+                we.SE = a.SEGEin;
+                we.PStutzen = a.PStutzen;
+                if (in.WAKVorh) a.ZetaSumme += f_WerzActiveInCase(c, w) ? in.WAKZetaBetrieb : in.WAKZetaRuhe;
+                const int set = f_WerzSetOfLetter(w);
+                if (set >= 1 && set <= 30 && f_WerzHasFan(set, 'E') && EDaten.RSSE[set].Vorh.Code == 2 &&
+                    !f_RSSInWerz(set)) {
+                    TWerzZubehoerB& z = B.WerzZubehoer[w];
+                    z.m = a.m;
+                    z.rho = a.rhoM[v];
+                    z.V = f_RealGT(z.rho, 0.0) ? z.m / z.rho : 0.0;
+                    z.T = a.TM[v];
+                    const TRSS& r = EDaten.RSSE[set];
+                    switch (r.AlterZetaDP.Code) {
+                    case 1: z.P = SE * r.Zeta.Value * dyn(a.rhoM[v], a.wM[v]); break;
+                    case 2: z.P = r.dP.Value; break;
+                    case 3: z.P = f_RSSCurveValue(set, z.V); break;
+                    default: z.P = 0; break;
+                    }
+                    a.PWerzZubehoer = z.P;
+                }
+            }
+        }
+        // 1.13 single resistances, 1.14 friction.
+        a.ZetaSumme += ab.ZubehoerZeta;
+        a.PZeta = a.ZetaSumme * dyn(a.rhoM[v], a.wM[v]);
+        if (!f_RealGT(it.Dh, 0.0)) {
+            a.PReib = Undefiniert;
+            BDaten.Fehler = 1;
+        } else {
+            a.PReib = (a.psi * ab.L / it.Dh + a.ZetaZus) * dyn(a.rhoM[v], a.wM[v]);
+        }
+        // 1.15
+        a.SEGStutzen = f_SafetyCoeffEG(SE, a.PStutzen);
+        a.SEGAbzw = f_SafetyCoeffEG(SE, a.PAbzw);
+    }
+    vx::gBalance.OutletSection = outlet;
+
+    // 2. Single-inlet calculation: the loss at the upper end of a section is
+    // carried as friction of the next section of the chain.
+    if (efb) {
+        const TSectionChainHalf& ch = WerzSectionChains[1].Abgas;
+        const int len = f_PathLength(1);
+        for (int pos = 2; pos <= len; ++pos) {
+            TBA& prev = B.A[ch.Abschnitte[pos - 1]];
+            TBA& cur = B.A[ch.Abschnitte[pos]];
+            cur.PReib += prev.PAbzw;
+            prev.PAbzw = 0;
+        }
+    }
+
+    // 3. Total resistance and net pressure.
+    for (int j = 0; j <= 950; ++j) {
+        if (!f_CaseSectionItemIsFlue(c, j)) continue;
+        TBA& a = B.A[j];
+        a.PR = a.SEGStutzen * a.PStutzen + SE * a.PReib + a.SEGAbzw * a.PAbzw + a.SEGEin * a.PGEin + a.SEG * a.PG +
+               a.SEGAus * a.PGAus + SE * a.PZeta + SE * a.PUebergang + a.PWerzZubehoer + B.Abschnitt[j].ZubehoerP;
+        if (j == outlet && f_DueseVorh()) a.PR += B.Duese.PGes;
+        a.PNetto = a.PR - a.PH;
+    }
+
+    // 4. Supply-air requirement.
+    const int nw = f_WerzCount();
+    for (int w = nw; w >= 1; --w)
+        if (f_WerzIsConnected(w)) P_SetAirSideFlows(c, w);
+
+    // 5. Balance sums along the chains; the first chain that reaches a
+    // shared section fixes its sums.
+    const double deduction = f_ZetaMuendungDeduction(k.MuendWid.Art.Code, k.MuendungE.PL.Value);
+    for (int q = nw; q >= 1; --q) {
+        if (!f_WerzIsConnected(q)) continue;
+        const TSectionChainHalf& ch = WerzSectionChains[q].Abgas;
+        const int len = f_PathLength(q);
+        for (int pos = 1; pos <= len; ++pos) {
+            const int g = ch.Abschnitte[pos];
+            if (vx::gBalance.FlueSummed[g]) continue;
+            double after = 0, ph = 0, before = 0;
+            for (int i = pos; i <= len; ++i) {
+                const int s = ch.Abschnitte[i];
+                if (!f_CaseSectionItemIsFlue(c, s)) continue;
+                after += B.A[s].PNetto;
+                ph += B.A[s].PH;
+            }
+            for (int i = 1; i < pos; ++i) {
+                const int s = ch.Abschnitte[i];
+                if (f_CaseSectionItemIsFlue(c, s)) before += B.A[s].PNetto;
+            }
+            TBA& ga = B.A[g];
+            ga.PZ = -deduction - after;
+            ga.PHSumme = ph;
+            ga.PZe = before + B.WerzErg[q].PW + B.WerzErg[q].ZuluftBedarf;
+            vx::gBalance.FlueSummed[g] = 1;
+        }
+    }
+
+    // 6. The case's balance at the foot of chimney section 1.
+    const int first = AKItemSections[1].Nr[1];
+    B.PZ = B.A[first].PZ;
+    B.PZe = B.A[first].PZe;
+    if (efb && B.MitNL && f_RealGT(B.NL.mNLIter, 0.0)) {
+        // The stabiliser decides the draught at the mixing point: the heat
+        // generator's requirement and the net losses up to there are replaced
+        // by what the secondary-air path needs.
+        const double Pj = B.NL.PMisch, Preq = B.NL.PBedarf, Ps = B.NL.PNettoSumme;
+        TWerzErgB& w1 = B.WerzErg[1];
+        B.PZe = B.PZe - (Pj + w1.PW + Ps) + (Pj + Preq);
+        w1.PW = Preq - Ps;
+    }
+}
+
+void P_SetAirSideFlows(int c, int b)
+{
+    if (!f_WerzIsConnected(b)) return;
+    TBer& B = BDaten.Ber[c];
+    TWerzErgB& we = B.WerzErg[b];
+    auto& k = EDaten.KonzepE;
+    const int n = f_WARaumOfLetter(b);
+    const bool haveRoom = n >= 1 && n <= 30;
+    TLvbB dummy{};
+    TLvbB& lv = haveRoom ? BDaten.LvbB[n] : dummy;
+    if (b == 1 && f_VerbWithoutVerbst(1)) {
+        lv.dPL = 0;
+        lv.n50 = 1;
+        lv.RaumDruck[c] = 0;
+    } else if (k.Luftversorgung.Code == 2) {
+        lv.dPL = f_LvbDPLBasis(n);
+        lv.n50 = f_LvbHasNoN50(n);
+        lv.RaumDruck[c] = lv.dPL;
+    } else {
+        // Load ratio of the room: in the first step the heat generator alone,
+        // later all heat generators of its room.
+        double cm = 0, dm = 0;
+        auto add = [&](int w) {
+            cm += B.WerzErg[w].mWerz;
+            dm += B.Inlet[w].mW[2];
+        };
+        if (IterStep <= 1) {
+            add(b);
+        } else {
+            for (int w = 1; w <= f_WerzCount(); ++w)
+                if (f_WerzIsConnected(w) && f_WARaumOfLetter(w) == n) add(w);
+        }
+        const double ratio = f_RealLE(dm, 0.0) ? 1.0 : cm / dm;
+        we.LastverhaeltnisLuft = ratio;
+        if (f_LvbPLBerActive(n)) {
+            const double flow = cm * f_HeaterAirToFlueGasRatio(vx::heater_combustion_of(f_WerzSetOfLetter(b))) / 1.2;
+            const int code = EDaten.LvbE[n].RaumE[1].RZulArtE.Code % 10;
+            double pr = 0;
+            if (code == 2) pr = f_ZetaFromFlow(f_LvbDuctZeta(1, n), flow);
+            else if (code == 3) pr = f_ZetaFromFlow(f_LvbPressureResult(n), flow);
+            if (f_RealLT(pr, 0.0)) {
+                if (BDaten.AirFlowRangeState == 0) BDaten.AirFlowRangeState = code == 2 ? 11 : 21;
+                pr = 0;
+            } else if (f_RealGT(pr, f_LvbDPLBasis(n))) {
+                if (BDaten.AirFlowRangeState == 0) BDaten.AirFlowRangeState = code == 2 ? 12 : 22;
+            }
+            lv.dPL = pr;
+        } else {
+            lv.dPL = f_LvbDPLBasis(n);
+        }
+        lv.n50 = f_LvbHasNoN50(n);
+        double pc = f_LvbAirPressureAtPartLoad(n, cm, ratio);
+        if (B.MitNL && n == 1) {
+            // The stabiliser lets room air into the flue: the room pressure
+            // grows with the secondary air of the nominal-load twin.
+            const int twin = c & ~1;
+            const TBer& T = BDaten.Ber[twin];
+            const double m = T.NL.mNLIter, md = T.NL.mAnkunft;
+            if (f_RealGT(m, 0.0) && f_RealGT(md, 0.0)) pc = pc * f_RealPower(lv.n50, m / 0.9 / md + 1.0);
+        }
+        lv.RaumDruck[c] = pc;
+        if (k.Luftfuehrung.Code == 12) we.ZuluftBedarf += pc;
+        else if (f_HeaterKategorie100Fuel101(f_WerzSetOfLetter(b))) we.ZuluftBedarf = 0;
+        else we.ZuluftBedarf = pc;
+    }
+    const int set = f_WerzSetOfLetter(b);
+    if (set >= 1 && set <= 30) {
+        const int load = f_CaseLoadIndex(c, b);
+        if (load >= 1 && load <= 2) {
+            const double own = EDaten.WerzE[set].PWVbrLuft[load].Value;
+            if (f_RealGT(own, 0.0) && k.Luftversorgung.Code == 2) {
+                we.ZuluftBedarf -= own;
+                if (f_RealLT(we.ZuluftBedarf, 0.0)) we.ZuluftBedarf = 0;
+            }
+        }
+    }
+}
+
+void P_ComputeExtraResult(int c)
+{
+    if (!f_ShowFlowNoise()) return;
+    TBer& B = BDaten.Ber[c];
+    const int top = f_SchoSectionCount();
+    const TAKItemSection& ts = AKItemSections[top >= 1 ? top : 1];
+    const int last = ts.Anzahl >= 1 ? ts.Nr[ts.Anzahl] : 0;
+    const int first = AKItemSections[1].Nr[1];
+    const bool nozzle = f_DueseVorh();
+    const double itemA = B.Item[B.Abschnitt[last].Item].A;
+    B.AMuendung = f_RoundDecimals(5, nozzle ? B.Duese.A2 : itemA);
+    double w = B.A[last].wA[0];
+    if (nozzle && f_RealGT(B.Duese.A2, 0.0)) w = itemA / B.Duese.A2 * w;
+    B.OutletVelocity = f_RoundDecimals(2, w);
+    B.rhoMuendung = f_RoundDecimals(3, B.A[last].rhoA[0]);
+    B.Schallpegel = f_RoundDecimals(1, f_FlowNoiseLevel(B.OutletVelocity, B.AMuendung));
+    B.PHSumme = f_RoundDecimals(1, B.A[first].PHSumme);
+    B.wEintritt = f_RoundDecimals(2, B.A[first].wE[0]);
+    B.rhoEintritt = f_RoundDecimals(3, B.A[first].rhoE[0]);
+    B.PQuadrat = f_RoundDecimals(1, f_QuadPressureTerm(B.PHSumme, B.rhoEintritt, B.wEintritt));
+}
