@@ -3,7 +3,7 @@
 #include "calc/physics/fuel_data.h"
 #include "calc/heaters/heater_completion.h"
 #include "calc/record/calc_data.h"
-#include "calc/run/interim_iteration_state.h"
+#include "calc/run/iteration.h"
 #include "calc/run/section_thermal.h"
 #include "calc/run/traversal.h"
 #include "calc/sections/calc_sections.h"
