@@ -11,6 +11,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/undefined.h"
+#include "shell/interim_switches.h"
 
 #include "support/project_builder.h"
 
@@ -240,6 +241,41 @@ TEST_F(Traversal, HeatTransmissionAtTheUpperEnd)
     EXPECT_TRUE(f_IsUndefined(b.ItemWand[2].kOb[0]));
     EXPECT_DOUBLE_EQ(b.ItemWand[2].TOb[1], b.A[AKItemSections[2].Nr[1]].TA[1]);
     EXPECT_EQ(BDaten.Fehler, 1);
+}
+
+TEST_F(Traversal, AirFlueSystemCoolsTowardsTheCombustionAir)
+{
+    const int s = WerzSectionChains[1].Abgas.Abschnitte[1];
+    TBer& b = BDaten.Ber[0];
+    P_TakeOverHeaterValues(0, 1, s, "UebernaWer");
+    b.A[s].m = 1e-6; // K > 99: the gas ends at its surroundings
+    b.A[s].RWand = {};
+    const TBA start = b.A[s];
+    EDaten.KonzepE.Luftfuehrung = sel(21);
+    WerzSectionChains[1].Luft.Abschnitte[1] = s;
+    b.L[s].TM = {330, 335};
+    b.LAbschnitt[s].Item = b.Abschnitt[s].Item;
+    b.LAbschnitt[s].LuftWeg = 1;
+    const auto ends_at = [&](int v) {
+        b.A[s] = start;
+        EXPECT_TRUE(f_ComputeSection(0, 1, s));
+        return b.A[s].TA[v];
+    };
+    // Without the switch the surroundings stay those of the building.
+    EXPECT_DOUBLE_EQ(ends_at(0), b.TuD);
+    AirFlueAirSide = 1;
+    // Annular gap: the air around the pipe.
+    EXPECT_DOUBLE_EQ(ends_at(0), 330.0);
+    EXPECT_DOUBLE_EQ(ends_at(1), 335.0);
+    // Separate shaft of a concentric product: a quarter air, three quarters building.
+    b.LAbschnitt[s].LuftWeg = 2;
+    EXPECT_DOUBLE_EQ(ends_at(1), b.A[s].Tu); // not a concentric product
+    AKItemSections[b.Abschnitt[s].Item].Kategorie = 36100;
+    EXPECT_DOUBLE_EQ(ends_at(1), 335.0 / 4 + start.Tu * 3 / 4);
+    // Air not above 288 K is no warmer surroundings.
+    b.L[s].TM = {288, 288};
+    EXPECT_DOUBLE_EQ(ends_at(1), start.Tu);
+    vx::reset_interim_switches();
 }
 
 TEST_F(Traversal, CoolingNumberLimitsAndPassThrough)
