@@ -12,3 +12,6 @@ int f_CheckInput(bool full, bool)
     for (int v = 1; v <= n && v <= 30; ++v) P_CompleteHeaterData(v);
     return 0;
 }
+
+int f_CheckInstallationRoom(bool) { return 0; }
+bool f_OverpressureCheckCase() { return false; }

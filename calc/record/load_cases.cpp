@@ -163,3 +163,11 @@ bool f_ResultTypeActive(int t)
     default: return false;
     }
 }
+
+int f_ActiveCaseCount()
+{
+    int n = 0;
+    for (int c = 1; c <= 123; ++c)
+        if (f_CaseActive(c)) ++n;
+    return n;
+}

@@ -34,3 +34,5 @@ int f_CaseFromTypeLoad(int resultType, int load);
 int f_ResultTypeOfCase(int c);
 bool f_CaseActive(int c);
 bool f_ResultTypeActive(int resultType);
+// Number of active cases among 1..123.
+int f_ActiveCaseCount();

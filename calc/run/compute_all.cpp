@@ -1,8 +1,150 @@
 #include "calc/run/compute_all.h"
 
-#include "calc/record/calc_data.h"
+#include "calc/cases/case_setup.h"
+#include "calc/heaters/heater_outlet_values.h"
+#include "calc/outlet/outlet_zeta.h"
+#include "calc/physics/ambient_air.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/products/product_cross_sections.h"
+#include "calc/record/load_cases.h"
+#include "calc/run/evaluation.h"
+#include "calc/run/iteration.h"
+#include "calc/sections/calc_sections.h"
+#include "calc/topology/flue_paths.h"
+#include "calc/topology/installation_topology.h"
+#include "core/notices/notices.h"
+#include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
+#include "pages/interim_input_check.h"
 #include "pages/result_invalidation.h"
+#include "shell/interim_switches.h"
+#include "texts/messages/messages.h"
+#include "ui/progress.h"
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+bool has_case(const std::string& list, int c) { return list.find(f_DigitChar(c)) != std::string::npos; }
+
+bool any_heater_with_min_load()
+{
+    const int n = std::min<int>(EDaten.E2B.WerzEN, 30);
+    for (int w = 1; w <= n; ++w)
+        if (f_HeaterHasMinLoad(w)) return true;
+    return false;
+}
+
+// The notice that case t shows the results of its twin.
+void twin_notice(std::int64_t base, int t, bool firstKind)
+{
+    if (t & 8) return; // temperature variants are not shown
+    if (firstKind && UserCfg.DruErgAuchOhneNL.Code != 2) return;
+    if ((t & 1) && !(any_heater_with_min_load() && CommonData3.BerAuchMinLast.Code == 2)) return;
+    if ((t & 4) && !(f_AllSchoProductsShaftCat5() && CommonData3.BerAuchVorhS.Code == 2 &&
+                     UserCfg.DruErgAuchVorhS.Code == 2))
+        return;
+    const std::int64_t number = base + 2 * f_CaseVorhSIndex(t) + f_CaseLoadIndex(t, 1);
+    P_AddHinweis(number, {f_ResultTypeOfCase(t)}, {""}, true, 0);
+    vx::gRun.NoticeFlags[1] = 1;
+}
+
+void compute_case(int c)
+{
+    P_SetCaseFlags(c);
+    P_SetCaseEnvironment(c);
+    P_SetupHeaterInlets(c);
+    P_PresetAllKennlinien(f_CaseIsMBVariant(c), true);
+    P_SetCaseConditions(c);
+    P_SetupCaseSections(c);
+    P_IterateCase(c);
+    vx::gRun.Iterations += IterStep;
+    if (RecalcMainCase && c == f_NLCaseMode()) {
+        P_RefreshItemsForRecalc();
+        P_SetupCaseSections(c);
+        P_IterateCase(c);
+        vx::gRun.Iterations += IterStep;
+    }
+    ++vx::gRun.CasesComputed;
+    P_EvaluateCaseVelocityLimits(c);
+    P_EvaluateCaseStub(c);
+    P_EvaluateCasePressures(c);
+    P_EvaluateCaseConditions(c);
+}
+
+void single_inlet_run()
+{
+    const int n = f_ActiveCaseCount();
+    if (!f_ProgressStart(6, n + 3, 0, true)) return;
+    FullRun = 1;
+    StallCases.clear();
+    NoStabCases.clear();
+    const bool nlv = f_NLVActive();
+    if (f_ProgressBusy()) {
+        P_ProgressStep(1, true);
+        P_ResetCalcRun();
+    }
+    // Every case without secondary air is computed even when inactive: it
+    // is the source of its secondary-air twin.
+    for (int c = 0; c <= 123; ++c) {
+        if (f_ProgressBusy() && (f_CaseActive(c) || (c & 2) == 0)) {
+            P_ProgressStep(1, true);
+            P_ComputeCaseSingle(c);
+        }
+    }
+    if (f_ProgressBusy()) {
+        P_ProgressStep(1, true);
+        std::string copied;
+        if (nlv) {
+            for (int c = 0; c <= 15; ++c) {
+                if (!BDaten.Ber[c].Berechnet || !has_case(NoStabCases, c)) continue;
+                const int t = c | 2;
+                BDaten.Ber[t] = BDaten.Ber[c];
+                copied += f_DigitChar(t);
+                twin_notice(92377, t, true);
+            }
+        }
+        for (int c = 0; c <= 15; ++c) {
+            if (!BDaten.Ber[c].Berechnet || !has_case(StallCases, c) || has_case(copied, c)) continue;
+            BDaten.Ber[c] = BDaten.Ber[c & ~2];
+            twin_notice(92367, c, false);
+        }
+    }
+    if (f_ProgressBusy()) P_ProgressStep(1, true);
+    FullRun = 0;
+}
+
+void multi_inlet_run(const std::string&)
+{
+    const int n = f_ActiveCaseCount();
+    if (!f_ProgressStart(6, n + 2, 0, true)) return;
+    FullRun = 1;
+    StallCases.clear();
+    if (f_ProgressBusy()) {
+        P_ProgressStep(1, true);
+        P_ResetCalcRunMulti();
+    }
+    for (int c = 1; c <= 123; ++c) {
+        if (f_ProgressBusy() && f_CaseActive(c)) {
+            P_ProgressStep(1, true);
+            P_ComputeCaseMulti(c);
+        }
+    }
+    // Case 0 (all at minimal load in temperature variant 1) comes last.
+    if (f_ProgressBusy()) {
+        P_ProgressStep(1, true);
+        P_ComputeCaseMulti(0);
+    }
+    if (f_ProgressBusy()) {
+        P_EvaluateInletConditions();
+        P_ProgressStep(1, true);
+    }
+    FullRun = 0;
+}
+
+} // namespace
 
 void P_ResetCalcData()
 {
@@ -12,4 +154,73 @@ void P_ResetCalcData()
     auto& nlv = EDaten.KonzepE.NLV;
     if (nlv.PNLmin.Value > 10) nlv.PNLmin.Value = 10;
     if (nlv.PNLmax.Value < 20) nlv.PNLmax.Value = 20;
+}
+
+void P_ResetCalcRun()
+{
+    P_ResetCalcData();
+    P_BuildPaths();
+    P_BuildCalcSections();
+    P_BuildSectionChains();
+    P_ResetCalcAirDefaults(std::span<double, 10>(BDaten.Kopf.begin(), 10), EDaten.NL.T.Value);
+    EDaten.KonzepE.MuendungE.PL.Value = f_MuendungPL();
+}
+
+void P_ResetCalcRunMulti() { P_ResetCalcRun(); }
+
+void P_ComputeCaseSingle(int c)
+{
+    if (c < 0 || c > 15 || BDaten.Ber[c].Berechnet) return;
+    compute_case(c);
+    // Without secondary air and with the pressure condition at chimney
+    // section 1 not met the stabiliser stays closed: its twin shows this case.
+    if ((c & 2) == 0 && BDaten.Ber[c].ItemNote[0][1] < 1) NoStabCases += f_DigitChar(c);
+    BDaten.Ber[c].Berechnet = 1;
+}
+
+void P_ComputeCaseMulti(int c)
+{
+    if (c < 0 || c > 123 || BDaten.Ber[c].Berechnet) return;
+    compute_case(c);
+    BDaten.Ber[c].Berechnet = 1;
+}
+
+bool f_ComputeAll(bool showMessages, const std::string& progressText)
+{
+    bool result = true;
+    vx::gRun.NoticeFlags = {};
+    if (!ResultsValid) {
+        if (f_CheckInput(true, true) > 0) {
+            vx::gRun.WorkflowState[1] = 2;
+            vx::gRun.WorkflowState[2] = 1;
+            result = false;
+        } else {
+            vx::gRun.WorkflowState[1] = 1;
+            vx::gRun.WorkflowState[2] = 2;
+            vx::gRun.WorkflowState[3] = 2;
+            BDaten.Fehler = 0;
+            vx::gRun.Iterations = 0;
+            vx::gRun.CasesComputed = 0;
+            const int runsBefore = vx::gProgress.Runs;
+            if (f_IsEFBCalc())
+                single_inlet_run();
+            else
+                multi_inlet_run(progressText);
+            const bool opened = vx::gProgress.Runs != runsBefore;
+            if (opened && !vx::gProgress.Cancelled) {
+                P_ProgressEnd(!vx::gRun.VariantRunning, true);
+                ResultsValid = 1;
+            }
+            if (ResultSelectionKept >= 0) {
+                ResultSelection = ResultSelectionKept;
+                ResultSelectionKept = -1;
+            } else {
+                ResultSelection = 1000 + f_FirstActiveResultType();
+            }
+        }
+    }
+    if (result && f_CheckInstallationRoom(true) > 0 && showMessages && ResultsValid && !f_OverpressureCheckCase() &&
+        !vx::gRun.AutomatLoopRunning && !vx::gRun.VariantRunning)
+        P_SetMeldById(1, "", 21086);
+    return result;
 }

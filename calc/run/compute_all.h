@@ -3,10 +3,54 @@
 // of its active load cases (single-inlet DIN EN 13384-1 or multi-inlet
 // DIN EN 13384-2), with progress and cancel, the twin copies of the
 // secondary-air cases and the valid-results flag.
+//
+// Results depend on the order of the calls, because some steps write into
+// the project (automatic operating modes, presets); a run always starts by
+// resetting the calculation record.
+#include "calc/record/calc_data.h"
+#include "core/base/arr.h"
+
+#include <cstdint>
 #include <string>
+
+namespace vx {
+struct TRunState {
+    std::int32_t ResultSelection = 0;      // the entry the result page shows first
+    std::int32_t ResultSelectionKept = -1; // kept by a result-page command, -1 none
+    Arr<std::uint8_t, 1, 3> NoticeFlags{}; // set by the notices of a run
+    Arr<std::int32_t, 1, 3> WorkflowState{}; // the calculation's workflow state words
+    std::uint8_t VariantRunning = 0;       // the variant calculation runs
+    std::uint8_t AutomatLoopRunning = 0;   // the automation loop runs
+    std::int64_t Iterations = 0;           // iteration steps of the last run (all cases)
+    std::int32_t CasesComputed = 0;        // cases iterated in the last run
+};
+inline TRunState gRun;
+inline void reset_run_state() { gRun = TRunState{}; }
+} // namespace vx
+
+// The single-inlet cases whose secondary-air iteration stopped by the stall
+// test, and those without secondary air whose pressure condition at chimney
+// section 1 is not met (the stabiliser stays closed there): one digit
+// character per case.
+inline std::string& StallCases = StalledCases;
+inline std::string& NoStabCases = TwinCopyCases;
+inline std::int32_t& ResultSelection = vx::gRun.ResultSelection;
+inline std::int32_t& ResultSelectionKept = vx::gRun.ResultSelectionKept;
+
+// Computes the project unless the results are valid. False only when the
+// input check reported errors. A cancelled run leaves ResultsValid clear.
+bool f_ComputeAll(bool showMessages, const std::string& progressText);
 
 // Resets the calculation record before a run: error flag, fan states, the
 // secondary-air header, all cases, the flags, the inlet checks and the
 // combustion-air network results; the draught stabiliser's pressure range
 // is kept at least 10..20 Pa wide (written into the project).
 void P_ResetCalcData();
+// The reset before a run: the record, the paths, sections and chains, the
+// secondary-air defaults and the outlet's pressure term.
+void P_ResetCalcRun();
+void P_ResetCalcRunMulti();
+// Compute case c once (set-up, iteration, evaluation); nothing when it is
+// already computed in this run. The single-inlet driver computes 0..15 only.
+void P_ComputeCaseSingle(int c);
+void P_ComputeCaseMulti(int c);

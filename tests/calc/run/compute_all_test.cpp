@@ -1,0 +1,140 @@
+#include "calc/run/compute_all.h"
+
+#include "calc/record/load_cases.h"
+#include "core/numbers/numeric.h"
+#include "calc/run/evaluation.h"
+#include "core/notices/notices.h"
+#include "ui/progress.h"
+
+#include "run_projects.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class ComputeAll : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::reset_progress();
+        vx::reset_run_state();
+        vx::reset_notices_state();
+    }
+    void TearDown() override
+    {
+        vx::test::reset_engine_project();
+        vx::reset_progress();
+        vx::reset_run_state();
+    }
+    static void gas_boiler()
+    {
+        vx::test::ProjectBuilder b;
+        vx::test::single_gas_boiler(b);
+        b.heater(1, 20, 400, 5);
+        EDaten.WerzE[1].mW[2] = vx::test::num(0.01);
+        EDaten.WerzE[1].Co2W[2] = vx::test::num(0.09);
+        EDaten.WerzE[1].QSAuto = vx::test::yes();
+    }
+};
+
+// Scenario A: one gas boiler, a connecting piece and one chimney section,
+// negative pressure. The chimney's values are checked against the formulas
+// of DIN EN 13384-1 evaluated here from the section state.
+TEST_F(ComputeAll, SingleGasBoilerAgainstTheNormFormulas)
+{
+    gas_boiler();
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    EXPECT_TRUE(ResultsValid);
+    const int c = 0;
+    const TBer& b = BDaten.Ber[c];
+    ASSERT_TRUE(b.Berechnet);
+    ASSERT_TRUE(b.Konvergiert);
+    const int s = AKItemSections[1].Nr[1];
+    const TBA& a = b.A[s];
+    const double A = b.Item[1].A;
+    EXPECT_NEAR(A, 0.25 * 3.14159265358979 * 0.15 * 0.15, 1e-6);
+    // Mass flow of the boiler, and its velocity w = m / (rho A).
+    EXPECT_DOUBLE_EQ(b.WerzErg[1].mWerz, 0.01);
+    EXPECT_NEAR(a.m, 0.01, 1e-12);
+    const double w = a.m / (a.rhoM[0] * A);
+    EXPECT_NEAR(a.wM[0], w, 1e-6);
+    EXPECT_DOUBLE_EQ(b.ItemErg[10][1], f_RoundDecimals(2, w));
+    // Densities from the ideal gas law: air 288 J/(kg K), flue gas R.
+    const double pL = b.pL[0];
+    const double rhoL = pL / (288.0 * b.TL[0]);
+    EXPECT_NEAR(a.rhoM[0], pL / (a.R * a.TM[0]), 2e-3);
+    // Theoretical draught P_H = H g (rho_L - rho_m).
+    const double H = BDaten.Ber[c].Abschnitt[s].H;
+    EXPECT_DOUBLE_EQ(H, 8.0);
+    EXPECT_NEAR(a.PH, H * 9.81 * (rhoL - a.rhoM[0]), 0.05);
+    // Friction of a straight section without fittings:
+    // P_R = S_E psi L / D_h rho w^2 / 2 (S_E 1.5), up to the small velocity
+    // terms at its ends.
+    const double pr = 1.5 * a.psi * 8.0 / 0.15 * a.rhoM[0] * w * w / 2;
+    EXPECT_NEAR(a.PR, pr, 0.05 * pr);
+    // Pressure condition P_Z - P_Ze at the chimney foot, 1 decimal.
+    EXPECT_DOUBLE_EQ(b.ItemErg[0][1], f_RoundDecimals(1, b.PZ));
+    EXPECT_DOUBLE_EQ(b.ItemErg[1][1], f_RoundDecimals(1, b.PZe));
+    const double cond = b.ItemErg[0][1] - b.ItemErg[1][1];
+    EXPECT_GT(cond, 0.0);
+    EXPECT_EQ(b.ItemNote[0][1], f_GradeOfValue('P', true, cond));
+    EXPECT_GE(b.ItemNote[0][1], 1);
+    // Temperature condition: the inner wall at the top above the dew point
+    // (dry operation), graded "T" while the cold-length rule holds.
+    EXPECT_DOUBLE_EQ(b.ItemErg[9][1], b.ItemErg[8][1]);
+    EXPECT_GT(b.ItemErg[7][1], b.ItemErg[8][1]);
+    EXPECT_GT(b.ItemErg[8][1], 273.0);
+    EXPECT_LT(b.ItemErg[8][1], 340.0);
+    EXPECT_GE(b.ItemNote[5][1], 1);
+    // Minimum velocity 0.5 (A / 0.01 m2)^(1/4).
+    EXPECT_DOUBLE_EQ(b.ItemErg[11][1], f_RoundDecimals(2, 0.5 * std::pow(A / 0.01, 0.25)));
+    // Mass-flow ratio 1: grade 3.
+    EXPECT_EQ(b.MWerzNote[1], 3);
+    // The temperature variant is computed too and is active.
+    EXPECT_TRUE(f_CaseActive(8));
+    EXPECT_TRUE(BDaten.Ber[8].Berechnet);
+}
+
+TEST_F(ComputeAll, SecondCallWithValidResultsComputesNothing)
+{
+    gas_boiler();
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    const int runs = vx::gProgress.Runs;
+    BDaten.Ber[0].PZ = 99;
+    EXPECT_TRUE(f_ComputeAll(false, ""));
+    EXPECT_EQ(vx::gProgress.Runs, runs);
+    EXPECT_DOUBLE_EQ(BDaten.Ber[0].PZ, 99.0);
+    ResultsValid = 0;
+    EXPECT_TRUE(f_ComputeAll(false, ""));
+    EXPECT_NE(BDaten.Ber[0].PZ, 99.0);
+}
+
+TEST_F(ComputeAll, CancelledRunLeavesResultsInvalid)
+{
+    gas_boiler();
+    int steps = 0;
+    vx::gProgress.PendingInput = [&] {
+        if (++steps == 3) vx::cancel_progress();
+    };
+    EXPECT_TRUE(f_ComputeAll(false, ""));
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_TRUE(vx::gProgress.Cancelled);
+    // Steps: the reset, case 0, case 1 (cancelled in its step, which still
+    // computes it); nothing after.
+    EXPECT_EQ(vx::gRun.CasesComputed, 2);
+    EXPECT_FALSE(BDaten.Ber[4].Berechnet);
+    EXPECT_FALSE(f_ProgressActive());
+}
+
+TEST_F(ComputeAll, NoRunWhileAnotherProgressRunIsActive)
+{
+    gas_boiler();
+    ASSERT_TRUE(f_ProgressStart(9, 5, 0, false));
+    EXPECT_TRUE(f_ComputeAll(false, ""));
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_EQ(vx::gRun.CasesComputed, 0);
+}
+
+} // namespace
