@@ -1,13 +1,21 @@
-// Until the main window exists, the program shows its file layer at work: it
-// sets up a new project with the default settings, saves it as the bundled
-// example project in the program folder, opens it again and reports what it
-// did.
+// Until the main window exists, the program shows its file layer and its
+// engine at work: it sets up a new project with the default settings, saves
+// it as the bundled example project in the program folder and opens it again;
+// then it fills in the example house (one gas boiler, its connecting piece and
+// an insulated chimney at a German site), computes it over all active load
+// cases and prints the main conditions with their grades.
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/run/compute_all.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
 #include "core/base/cp1252.h"
 #include "core/base/version.h"
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
 #include "core/files/file_load_save.h"
 #include "core/files/project_file_format.h"
+#include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "platform/system/system.h"
 #include "shell/default_program_settings.h"
@@ -35,6 +43,127 @@ void report_messages()
     if (vx::gTexts.MeldRec.pending) std::printf("  message: %s\n", utf8(vx::gTexts.MeldRec.text).c_str());
 }
 
+
+TZahl typed(double value)
+{
+    TZahl z{};
+    z.Kind = 'R';
+    z.State = 0;
+    z.Value = value;
+    return z;
+}
+void choose(TAuswahl& a, std::int32_t code)
+{
+    a.Code = code;
+    a.Text.clear(); // the display text follows the code
+    a.State = 0;
+}
+
+TQuerschnittE round_flue(double d)
+{
+    TQuerschnittE q{};
+    choose(q.AlterXY, 1);
+    choose(q.QForm, 1);
+    q.QX = typed(d);
+    choose(q.QZ, 1);
+    return q;
+}
+
+// A single-wall stainless pipe of inner diameter d (m) with mineral-wool
+// insulation of thickness t (m), 0.04 W/(m K), roughness 1 mm.
+void insulated_pipe(TAKManE& p, double d, double t)
+{
+    choose(p.Kategorie, 30001);
+    p.QS[1] = round_flue(d);
+    choose(p.MArt[1], 1);
+    for (int i = 1; i <= 6; ++i) choose(p.Schicht(1, i).Mat, -1);
+    choose(p.Schicht(1, 1).Mat, 400);
+    p.Schicht(1, 1).Dicke = typed(t);
+    p.Schicht(1, 1).Wlz = typed(0.04);
+    p.IWRauh[1] = typed(0.001);
+}
+
+// The example: a single-family house near Kassel (260 m above sea level)
+// with a 20 kW gas boiler (flue gas 400 K, CO2 9 %, 0.0105 kg/s, 5 Pa draught
+// need), a connecting piece of 130 mm (1 m rise, 1.5 m long) and an
+// insulated chimney of 150 mm, 8 m effective height, negative pressure, dry.
+void build_example_house()
+{
+    TKonzepE& k = EDaten.KonzepE;
+    choose(k.xAnzE, 1);
+    choose(k.AnzWiE[1], 101);
+    choose(k.VerbSubAbs[1], 1);
+    choose(k.SchoSubAbs, 1);
+    choose(k.HausIndustrie, 1);
+    choose(k.Betriebsweise, 1);
+    choose(k.BetriebsweiseW, 1);
+    choose(k.LageVerlauf, 1);
+    choose(k.Luftversorgung, 2);
+    choose(k.Luftfuehrung, 11);
+    EDaten.VerbstVorhanden.Code = 2;
+    EDaten.WerzIstAngeschlossen[1].Code = 2;
+    CommonData3.BerEfbAlsEfb.Code = 2;
+    CommonData0.HGeo = typed(260);
+    CommonData1.AlterCo2O2.Code = 1;
+    CommonData1.AltermV.Code = 1;
+    choose(CommonData3.StdWidUebergang, -1);
+    choose(CommonData3.StdWidHosenstueck, -1);
+    P_NormalizeAllE2BLists();
+
+    TWerzE& w = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    w.Vorh.Code = 2;
+    choose(w.Kategorie, 30);
+    choose(w.KategorieVorwahl, 30);
+    choose(w.Brennstoff, 20);
+    w.QN[2] = typed(20);
+    w.TW[2] = typed(400);
+    w.PW[2] = typed(5);
+    w.Co2W[2] = typed(0.09);
+    w.mW[2] = typed(0.0105);
+    w.QSAuto.Code = 2;
+    insulated_pipe(EDaten.AKManE[f_SManSetOfLetter(1)], 0.15, 0.05);
+    insulated_pipe(EDaten.AKManE[f_VManSetOfLetter(1)], 0.13, 0.03);
+    TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];
+    g.H = typed(8.0);
+    g.L = typed(8.0);
+    TAKGeoE& v = EDaten.AKGeoE[f_VGeoSetOfLetter(1)];
+    v.H = typed(1.0);
+    v.L = typed(1.5);
+    for (int node = 1; node <= 2; ++node) {
+        const int set = f_KnoSetOfLetter(node);
+        if (set < 1) continue;
+        choose(EDaten.KnoE[set].Wid.Art, 181);
+        EDaten.KnoE[set].Wid.Zeta = typed(0.4);
+        EDaten.KnoE[set].Wid.Win = typed(0.6);
+    }
+}
+
+const char* grade_word(int g) { return g > 0 ? "met" : g < 0 ? "FAILED" : "not graded"; }
+
+// Prints the main conditions of every active case; false when a computed
+// value is missing.
+bool print_results()
+{
+    bool ok = true;
+    for (int c = 0; c <= 15; ++c) {
+        if (!f_CaseActive(c)) continue;
+        const TBer& b = BDaten.Ber[c];
+        const double pz = b.ItemErg[0][1], pze = b.ItemErg[1][1];
+        const double tiob = b.ItemErg[7][1], tg = b.ItemErg[9][1];
+        const double w = b.ItemErg[10][1], wmin = b.ItemErg[11][1];
+        std::printf("Case %2d (%s load%s):\n", c, (c & 1) ? "minimal" : "nominal", (c & 8) ? ", temperature variant" : "");
+        std::printf("  pressure     P_Z %6.1f Pa >= P_Ze %6.1f Pa        grade %2d (%s)\n", pz, pze, b.ItemNote[0][1],
+                    grade_word(b.ItemNote[0][1]));
+        std::printf("  temperature  T_iob %6.1f \u00B0C >= T_g %6.1f \u00B0C       grade %2d (%s)\n", tiob - 273, tg - 273,
+                    b.ItemNote[5][1], grade_word(b.ItemNote[5][1]));
+        std::printf("  velocity     w %5.2f m/s >= w_min %5.2f m/s        grade %2d (%s)\n", w, wmin, b.ItemNote[7][1],
+                    grade_word(b.ItemNote[7][1]));
+        for (double x : {pz, pze, tiob, tg, w, wmin})
+            if (!(x == x) || f_IsUndefined(x)) ok = false;
+        if (!b.Berechnet || !b.Konvergiert) ok = false;
+    }
+    return ok;
+}
 } // namespace
 
 int main()
@@ -92,5 +221,21 @@ int main()
                 ProjectFileName.Text.c_str(), same ? "identical to the saved project" : "DIFFERS from the saved project");
     std::printf("Recovery copy: %s\n", f_AutoSaveProject() ? f_AutoSaveFileName(0).c_str() : "not written");
     report_messages();
-    return same ? 0 : 1;
+    if (!same) return 1;
+
+    build_example_house();
+    const bool run = f_ComputeAll(false, "");
+    std::printf("Example house computed (%s, %d cases, %lld iteration steps): %s\n",
+                f_IsEFBCalc() ? "single inlet, DIN EN 13384-1" : "several inlets, DIN EN 13384-2", vx::gRun.CasesComputed,
+                static_cast<long long>(vx::gRun.Iterations), run && ResultsValid ? "results valid" : "NO valid results");
+    if (!run || !ResultsValid) {
+        report_messages();
+        return 1;
+    }
+    const bool printed = print_results();
+    // The bundled example project is the house.
+    const bool savedHouse = f_SaveFile(file, '.', true);
+    std::printf("Example house saved as %s: %s\n", file.c_str(), savedHouse ? "done" : "FAILED");
+    report_messages();
+    return run && printed && savedHouse ? 0 : 1;
 }
