@@ -8,7 +8,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
-#include "calc/run/interim_iteration_state.h"
+#include "calc/run/iteration.h"
 #include "calc/run/section_thermal.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"

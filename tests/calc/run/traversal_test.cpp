@@ -1,14 +1,17 @@
 #include "calc/cases/case_setup.h"
 #include "calc/physics/flue_gas_properties.h"
 #include "calc/physics/fuel_data.h"
+#include "calc/heaters/heater_completion.h"
 #include "calc/record/calc_data.h"
-#include "calc/run/interim_iteration_state.h"
+#include "calc/run/iteration.h"
 #include "calc/run/section_thermal.h"
 #include "calc/run/traversal.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
+#include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/undefined.h"
+#include "shell/interim_switches.h"
 
 #include "support/project_builder.h"
 
@@ -207,6 +210,72 @@ TEST_F(Traversal, OneStepMatchesTheNormFormulasAlongTheChain)
     // surroundings, S_H) cooled more.
     EXPECT_LT(b.A[sS2].TA[0], b.A[sS2].TE[0]);
     EXPECT_LT(b.A[sS2].TA[0], b.A[sS2].TA[1]);
+}
+
+TEST_F(Traversal, HeatTransmissionAtTheUpperEnd)
+{
+    P_TraversePath(0, 1, f_PathLength(1));
+    TBer& b = BDaten.Ber[0];
+    const int item = 1; // chimney section 1
+    const int s = AKItemSections[item].Nr[AKItemSections[item].Anzahl];
+    TItemWandB& w = b.ItemWand[item];
+    w.DhaW = 0.3;
+    w.alphaA = 8;
+    w.RLambdaGes = 1.2;
+    P_ComputeHeatTransmission(0);
+    const TBA& a = b.A[s];
+    const double Dh = b.Item[item].Dh;
+    for (int v = 0; v < 2; ++v) {
+        const double e = v == 0 ? 0.5 : 1.0; // S_H of the fixture
+        const double k = 1 / (1 / a.alphaI + (Dh / (0.3 * 8) + 1.2) * e);
+        EXPECT_NEAR(w.kOb[v], k, 1e-12);
+        EXPECT_DOUBLE_EQ(w.TOb[v], a.TA[v]);
+        EXPECT_NEAR(w.TiOb[v], a.TA[v] - k / a.alphaI * (a.TA[v] - b.Item[item].Tuo), 1e-9);
+    }
+    EXPECT_GT(w.TP, 273.0);
+    EXPECT_LT(w.TP, 340.0);
+    EXPECT_EQ(BDaten.Fehler, 0);
+    // Missing wall data at the other item.
+    b.ItemWand[2].alphaA = 0;
+    P_ComputeHeatTransmission(0);
+    EXPECT_TRUE(f_IsUndefined(b.ItemWand[2].kOb[0]));
+    EXPECT_DOUBLE_EQ(b.ItemWand[2].TOb[1], b.A[AKItemSections[2].Nr[1]].TA[1]);
+    EXPECT_EQ(BDaten.Fehler, 1);
+}
+
+TEST_F(Traversal, AirFlueSystemCoolsTowardsTheCombustionAir)
+{
+    const int s = WerzSectionChains[1].Abgas.Abschnitte[1];
+    TBer& b = BDaten.Ber[0];
+    P_TakeOverHeaterValues(0, 1, s, "UebernaWer");
+    b.A[s].m = 1e-6; // K > 99: the gas ends at its surroundings
+    b.A[s].RWand = {};
+    const TBA start = b.A[s];
+    EDaten.KonzepE.Luftfuehrung = sel(21);
+    WerzSectionChains[1].Luft.Abschnitte[1] = s;
+    b.L[s].TM = {330, 335};
+    b.LAbschnitt[s].Item = b.Abschnitt[s].Item;
+    b.LAbschnitt[s].LuftWeg = 1;
+    const auto ends_at = [&](int v) {
+        b.A[s] = start;
+        EXPECT_TRUE(f_ComputeSection(0, 1, s));
+        return b.A[s].TA[v];
+    };
+    // Without the switch the surroundings stay those of the building.
+    EXPECT_DOUBLE_EQ(ends_at(0), b.TuD);
+    AirFlueAirSide = 1;
+    // Annular gap: the air around the pipe.
+    EXPECT_DOUBLE_EQ(ends_at(0), 330.0);
+    EXPECT_DOUBLE_EQ(ends_at(1), 335.0);
+    // Separate shaft of a concentric product: a quarter air, three quarters building.
+    b.LAbschnitt[s].LuftWeg = 2;
+    EXPECT_DOUBLE_EQ(ends_at(1), b.A[s].Tu); // not a concentric product
+    AKItemSections[b.Abschnitt[s].Item].Kategorie = 36100;
+    EXPECT_DOUBLE_EQ(ends_at(1), 335.0 / 4 + start.Tu * 3 / 4);
+    // Air not above 288 K is no warmer surroundings.
+    b.L[s].TM = {288, 288};
+    EXPECT_DOUBLE_EQ(ends_at(1), start.Tu);
+    vx::reset_interim_switches();
 }
 
 TEST_F(Traversal, CoolingNumberLimitsAndPassThrough)
@@ -458,7 +527,9 @@ TEST_F(Traversal, SecondaryAirFlowByStep)
 
 TEST(TraversalGuard, CyclicChainsEndAtTheDepthLimit)
 {
-    vx::test::reset_engine_project();
+    vx::test::ProjectBuilder builder;
+    builder.strand(2).finish();
+    ASSERT_EQ(f_WerzCount(), 2);
     vx::clear_section_step_flags();
     // Two chains that feed each other at node 5; no section can be computed
     // (no item geometry), so nothing stops the recursion but the guard.
@@ -472,9 +543,125 @@ TEST(TraversalGuard, CyclicChainsEndAtTheDepthLimit)
         a.AnfArt[p] = b.AnfArt[p] = k[p - 1];
         a.AnfRef[p] = b.AnfRef[p] = p == 1 ? 1 : 5;
     }
-    EDaten.E2B.WerzEN = 2;
     P_TraversePath(0, 1, 3);
-    SUCCEED();
+    EXPECT_EQ(BDaten.Fehler, 1);
+    vx::test::reset_engine_project();
+}
+
+// Two boilers of one strand, each on its own connecting piece, joining the
+// common connecting piece and the chimney: the multi-inlet calculation.
+void setup_two_boilers(int c)
+{
+    vx::test::ProjectBuilder b;
+    b.strand(2).chimney(1).finish();
+    EDaten.KonzepE.Betriebsweise = sel(1);
+    EDaten.KonzepE.BetriebsweiseW = sel(1);
+    pipe(EDaten.AKManE[f_SManSetOfLetter(1)], 0.2);
+    for (int v = 1; v <= 3; ++v) {
+        const int set = f_VManSetOfLetter(v);
+        if (set >= 0) pipe(EDaten.AKManE[set], 0.15);
+        const int g = f_VGeoSetOfLetter(v);
+        if (g >= 0) EDaten.AKGeoE[g].H = EDaten.AKGeoE[g].L = num(1.0);
+    }
+    const int sg = f_SGeoSetOfLetter(1);
+    EDaten.AKGeoE[sg].H = EDaten.AKGeoE[sg].L = num(6.0);
+    EDaten.UmgE.TuD = num(258);
+    for (int w = 1; w <= 2; ++w) {
+        b.heater(w, 20, 400, 5);
+        EDaten.WerzE[w].mW[2] = num(w * 0.01);
+        EDaten.WerzE[w].Co2W[2] = num(0.09);
+    }
+    P_BuildPaths();
+    P_BuildCalcSections();
+    P_BuildSectionChains();
+    P_SetCaseFlags(c);
+    P_SetCaseEnvironment(c);
+    P_SetupHeaterInlets(c);
+    P_SetCaseConditions(c);
+    P_SetupCaseSections(c);
+    vx::clear_section_step_flags();
+    IterStep = 1;
+
+}
+
+TEST(TraversalNetwork, TwoBoilersMeetAtTheirJunctions)
+{
+    const int c = 1; // all heat generators at nominal load
+    setup_two_boilers(c);
+    const int n = f_PathLength(1);
+    ASSERT_GE(n, 2);
+    P_TraversePath(c, 1, n);
+    const TBer& ber = BDaten.Ber[c];
+    const auto& ch1 = WerzSectionChains[1].Abgas;
+    const auto& ch2 = WerzSectionChains[2].Abgas;
+    const int top = ch1.Abschnitte[n];
+    EXPECT_EQ(ch2.Abschnitte[f_PathLength(2)], top); // one chimney for both
+    // Both chains were computed, the second through the junction search.
+    for (int p = 1; p <= f_PathLength(2); ++p) EXPECT_TRUE(vx::section_computed(ch2.Abschnitte[p])) << p;
+    const double m1 = ber.A[ch1.Abschnitte[1]].m, m2 = ber.A[ch2.Abschnitte[1]].m;
+    EXPECT_GT(m1, 0.0);
+    EXPECT_GT(m2, 0.0);
+    EXPECT_NEAR(ber.A[top].m, m1 + m2, 1e-12);
+    // The first step starts from the nominal flows.
+    for (int w = 1; w <= 2; ++w) EXPECT_DOUBLE_EQ(ber.WerzErg[w].mWerz, ber.Inlet[w].mW[2]);
+    // The gas in the chimney lies between the two flows' temperatures.
+    EXPECT_GT(ber.A[top].TE[0], 258.0);
+    EXPECT_LT(ber.A[top].TE[0], 400.0);
+    vx::test::reset_engine_project();
+}
+
+TEST(TraversalNetwork, NonPositiveSecantRestartsNearTheLowestFlow)
+{
+    const int c = 1;
+    setup_two_boilers(c);
+    TBer& ber = BDaten.Ber[c];
+    const int s = WerzSectionChains[1].Abgas.Abschnitte[1];
+    TWerzErgB& e = ber.WerzErg[1];
+    // History (0.01, 10 Pa) and (0, 5 Pa): the secant lies at -0.01 and is
+    // damped towards 0, never above it.
+    e.mWerzVorher = 0.01;
+    e.Residuum = 10;
+    e.mWerz = 0;
+    e.PW = 0;
+    e.ZuluftBedarf = 0;
+    ber.A[s].PZ = 5;
+    IterStep = 3;
+    P_TakeOverHeaterValues(c, 1, s, "UebernaWer");
+    const double mW = ber.Inlet[1].mW[2];
+    EXPECT_NEAR(e.mWerz, 0.0075 * mW, 1e-15);
+    EXPECT_NEAR(e.Lastverhaeltnis, 0.0075, 1e-12);
+    EXPECT_DOUBLE_EQ(e.PZErsterAbschnitt, 5.0);
+    vx::test::reset_engine_project();
+}
+
+TEST(TraversalNetwork, CombustionAirFlowsGatherAtAJunction)
+{
+    const int c = 1;
+    setup_two_boilers(c);
+    vx::clear_section_step_flags();
+    TBer& ber = BDaten.Ber[c];
+    ber.WerzErg[1].mWerz = 0.01;
+    ber.WerzErg[2].mWerz = 0.03;
+    for (int w = 1; w <= 2; ++w) EDaten.WerzE[f_WerzSetOfLetter(w)].Beta = num(0.95);
+    // Hand-made air chains: each heat generator's own duct after a joint
+    // ("U") or a junction ("T", node 7) that both share.
+    for (int w = 1; w <= 2; ++w) WerzSectionChains[w].Luft = {};
+    auto& a1 = WerzSectionChains[1].Luft;
+    auto& a2 = WerzSectionChains[2].Luft;
+    a1.Abschnitte[1] = 30, a1.AnfArt[1] = 'T', a1.AnfRef[1] = 7;
+    a1.Abschnitte[2] = 11, a1.AnfArt[2] = 'W', a1.AnfRef[2] = 1;
+    a2.Abschnitte[1] = 20, a2.AnfArt[1] = 'T', a2.AnfRef[1] = 7;
+    a2.Abschnitte[2] = 12, a2.AnfArt[2] = 'W', a2.AnfRef[2] = 2;
+    P_SetPathFlows(c, 1, 1);
+    const auto air = [&](int w) {
+        return f_HeaterCombustionAirMassOf(vx::heater_combustion_of(f_WerzSetOfLetter(w)), 2, ber.WerzErg[w].mWerz);
+    };
+    EXPECT_NEAR(air(1), 0.0095, 1e-12);
+    EXPECT_DOUBLE_EQ(ber.L[11].m, air(1));
+    EXPECT_DOUBLE_EQ(ber.L[12].m, air(2));
+    EXPECT_NEAR(ber.L[30].m, air(1) + air(2), 1e-15);
+    for (int s : {11, 12, 30}) EXPECT_TRUE(vx::air_flow_set(s)) << s;
+    vx::test::reset_engine_project();
 }
 
 } // namespace
