@@ -268,7 +268,7 @@ void P_ComputeCaseNetwork(int c)
                 we.PStutzen = a.PStutzen;
                 if (in.WAKVorh) a.ZetaSumme += f_WerzActiveInCase(c, w) ? in.WAKZetaBetrieb : in.WAKZetaRuhe;
                 const int set = f_WerzSetOfLetter(w);
-                if (set >= 1 && set <= 30 && f_WerzHasFan(set, 'E') && EDaten.RSSE[set].Vorh.Code == 2 &&
+                if (set >= 1 && set <= 30 && f_WerzFanOrUnknownE(set) && EDaten.RSSE[set].Vorh.Code == 2 &&
                     !f_RSSInWerz(set)) {
                     TWerzZubehoerB& z = B.WerzZubehoer[w];
                     z.m = a.m;

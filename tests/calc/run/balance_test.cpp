@@ -208,6 +208,44 @@ TEST_F(Balance, FormChangeAtTheJointOfConnectingPieceAndChimney)
     EXPECT_EQ(B.A[3].Text, "2>>1");
 }
 
+TEST_F(Balance, DraughtDiverterLossByItsKind)
+{
+    ProjectBuilder().strand(1).air(2, 11).finish();
+    build_sections();
+    junction_given(1, 0.5);
+    junction_given(2, 0.5);
+    const int set = f_WerzSetOfLetter(1);
+    ASSERT_TRUE(f_WerzFanOrUnknownE(set));
+    TRSS& r = EDaten.RSSE[set];
+    r.Vorh = vx::test::yes();
+    r.ImWErz = vx::test::no();
+    case_conditions(0);
+    for (int s : {1, 2, 3}) flue(0, s, 0.02, 0.8, 0.12, 1, 1);
+    TBer& B = BDaten.Ber[0];
+    const double w2 = B.A[2].wM[0];
+    r.AlterZetaDP = vx::test::sel(1);
+    r.Zeta = vx::test::num(2.0);
+    P_ComputeCaseNetwork(0);
+    EXPECT_NEAR(B.A[2].PWerzZubehoer, 1.5 * 2.0 * dyn(0.8, w2), 1e-12);
+    r.AlterZetaDP = vx::test::sel(2);
+    r.dP = vx::test::num(7.0);
+    P_ComputeCaseNetwork(0);
+    EXPECT_DOUBLE_EQ(B.A[2].PWerzZubehoer, 7.0);
+    const double prWith = B.A[2].PR;
+    r.AlterZetaDP = vx::test::sel(3);
+    r.a[0] = vx::test::num(1.0);
+    r.a[1] = vx::test::num(100.0);
+    P_ComputeCaseNetwork(0);
+    EXPECT_NEAR(B.A[2].PWerzZubehoer, 1.0 + 100.0 * 0.02 / 0.8, 1e-12); // flow in m3/s
+    EXPECT_NEAR(B.WerzZubehoer[1].V, 0.02 / 0.8, 1e-15);
+    // Built into the heat generator: its loss is the heat generator's own.
+    r.ImWErz = vx::test::yes();
+    B.A[2].PWerzZubehoer = 0;
+    P_ComputeCaseNetwork(0);
+    EXPECT_DOUBLE_EQ(B.A[2].PWerzZubehoer, 0.0);
+    EXPECT_NEAR(prWith - B.A[2].PR, 7.0, 1e-9);
+}
+
 TEST_F(Balance, SafetyCoefficientOfVelocityChange)
 {
     EXPECT_DOUBLE_EQ(f_SafetyCoeffEG(1.5, -0.01), 1.0);
