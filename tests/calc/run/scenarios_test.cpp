@@ -1,0 +1,216 @@
+#include "calc/run/compute_all.h"
+
+#include "calc/predicates/heater_predicates.h"
+#include "calc/record/load_cases.h"
+#include "calc/run/evaluation.h"
+#include "calc/run/iteration.h"
+#include "core/notices/notices.h"
+#include "core/numbers/number_text.h"
+#include "ui/progress.h"
+
+#include "run_projects.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using vx::test::num;
+using vx::test::sel;
+
+class Scenario : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::reset_progress();
+        vx::reset_run_state();
+        vx::reset_notices_state();
+    }
+    void TearDown() override
+    {
+        vx::test::reset_engine_project();
+        vx::reset_progress();
+        vx::reset_run_state();
+        vx::reset_notices_state();
+    }
+};
+
+// Scenario B: two oil boilers on one strand, a chimney of two sections.
+void two_oil_boilers()
+{
+    vx::test::ProjectBuilder b;
+    b.strand(2).chimney(2).air(2, 11).site(200, 258);
+    b.sets(60, {vx::test::letters({1}), vx::test::letters({2})});
+    b.sets(112, {vx::test::letters({1}), vx::test::letters({2})}).finish();
+    auto& k = EDaten.KonzepE;
+    k.Betriebsweise = sel(1);
+    k.BetriebsweiseW = sel(1);
+    vx::test::pipe_product(EDaten.AKManE[f_SManSetOfLetter(1)], 0.2, 0.05, 0.04);
+    for (int v = 1; v <= 4; ++v)
+        if (f_VManSetOfLetter(v) >= 1) vx::test::pipe_product(EDaten.AKManE[f_VManSetOfLetter(v)], 0.15, 0.03, 0.04);
+    for (int c : {1, 2}) {
+        TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(c)];
+        g.H = g.L = num(c == 1 ? 3.0 : 5.0);
+    }
+    for (int v = 1; v <= 4; ++v) {
+        const int g = f_VGeoSetOfLetter(v);
+        if (g < 1) continue;
+        EDaten.AKGeoE[g].H = num(1.0);
+        EDaten.AKGeoE[g].L = num(2.0);
+    }
+    vx::test::ambient(258, 293);
+    for (int w = 1; w <= 2; ++w) {
+        const int set = f_WerzSetOfLetter(w);
+        b.heater(set, 25, 420, 5, 30, 10);
+        TWerzE& we = EDaten.WerzE[set];
+        we.mW[2] = num(w == 1 ? 0.012 : 0.010);
+        we.Co2W[2] = num(0.12);
+        we.QSAuto = vx::test::yes();
+    }
+    for (int node = 1; node <= 3; ++node) {
+        const int set = f_KnoSetOfLetter(node);
+        if (set < 1) continue;
+        EDaten.KnoE[set].Wid.Art = sel(181);
+        EDaten.KnoE[set].Wid.Zeta = num(0.4);
+        EDaten.KnoE[set].Wid.Win = num(0.6);
+    }
+    CommonData1.AlterCo2O2 = sel(1);
+    CommonData1.AltermV = sel(1);
+    CommonData3.StdWidUebergang = sel(-1);
+    CommonData3.StdWidHosenstueck = sel(-1);
+}
+
+TEST_F(Scenario, B_TwoOilBoilersOnOneStrand)
+{
+    two_oil_boilers();
+    ASSERT_FALSE(f_IsEFBCalc());
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    ASSERT_TRUE(ResultsValid);
+    // The case set of two heat generators without minimal load: both at
+    // nominal load (1), case 0 (temperature variant, computed last), and
+    // each alone (4, 8).
+    std::vector<int> computed;
+    for (int c = 0; c <= 123; ++c)
+        if (BDaten.Ber[c].Berechnet) computed.push_back(c);
+    EXPECT_EQ(computed, (std::vector<int>{0, 1, 4, 8}));
+    for (int c : computed) {
+        const TBer& b = BDaten.Ber[c];
+        SCOPED_TRACE(c);
+        // Every flue section balances: available equals required draught.
+        EXPECT_LE(f_MaxSectionChange(c), 0.1);
+        EXPECT_NE(b.ItemNote[0][1], 0);
+        EXPECT_FALSE(f_IsUndefined(b.ItemErg[12][1]));
+    }
+    // Both firing: the common line carries the sum of both flows.
+    const TBer& b1 = BDaten.Ber[1];
+    const int first1 = WerzSectionChains[1].Abgas.Abschnitte[1];
+    const int first2 = WerzSectionChains[2].Abgas.Abschnitte[1];
+    const int foot = AKItemSections[1].Nr[1];
+    EXPECT_GT(b1.A[first1].m, 0.0);
+    EXPECT_GT(b1.A[first2].m, 0.0);
+    EXPECT_NEAR(b1.A[foot].m, b1.A[first1].m + b1.A[first2].m, 1e-12);
+    for (int w = 1; w <= 2; ++w) {
+        EXPECT_DOUBLE_EQ(b1.MWerzNenn[w], w == 1 ? 0.012 : 0.010);
+        EXPECT_EQ(b1.MWerzNote[w], f_GradeOfValue('X', true, b1.MWerzTat[w] / b1.MWerzNenn[w]));
+        EXPECT_NE(b1.MWerzNote[w], 0);
+    }
+    // Multi-inlet minimum velocity of the flue items.
+    EXPECT_DOUBLE_EQ(b1.ItemErg[11][1], vx::kMultiInletMinVelocity);
+    // The backflow check of each heat generator is graded.
+    for (int k = 1; k <= 2; ++k)
+        for (int j = 0; j <= 1; ++j) EXPECT_NE(BDaten.RueckstromNote(k, j), 0);
+}
+
+// Scenario C: one boiler with a draught stabiliser at the chimney foot.
+class StabiliserScenario : public Scenario {
+protected:
+    static void project(double pw)
+    {
+        vx::test::ProjectBuilder b;
+        vx::test::single_gas_boiler(b);
+        b.heater(1, 20, 400, pw);
+        EDaten.WerzE[1].mW[2] = num(0.01);
+        EDaten.WerzE[1].Co2W[2] = num(0.09);
+        EDaten.WerzE[1].QSAuto = vx::test::yes();
+        auto& k = EDaten.KonzepE;
+        k.NLVVorh = vx::test::yes();
+        k.NLV.EinbauOrt = sel(12);
+        k.NLV.a1 = num(100);
+        k.NLV.a2 = num(2000);
+        k.NLV.PNL = num(10);
+        k.NLV.PNLmin = num(10);
+        k.NLV.PNLmax = num(20);
+        EDaten.NL.T = num(283);
+        CommonData3.BerAuchOhneNL = vx::test::code(2);
+        UserCfg.DruErgAuchOhneNL.Code = 2;
+    }
+};
+
+TEST_F(StabiliserScenario, C_StabiliserStaysClosedWhereThePressureConditionFails)
+{
+    project(80); // the boiler needs more draught than the chimney gives
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    ASSERT_TRUE(ResultsValid);
+    ASSERT_TRUE(f_CaseActive(2));
+    EXPECT_LT(BDaten.Ber[0].ItemNote[0][1], 1);
+    EXPECT_NE(NoStabCases.find(f_DigitChar(0)), std::string::npos);
+    // The secondary-air case shows its twin's values.
+    const TBer& b0 = BDaten.Ber[0];
+    const TBer& b2 = BDaten.Ber[2];
+    EXPECT_DOUBLE_EQ(b2.PZ, b0.PZ);
+    EXPECT_DOUBLE_EQ(b2.ItemErg[0][1], b0.ItemErg[0][1]);
+    EXPECT_EQ(b2.ItemNote[0][1], b0.ItemNote[0][1]);
+    EXPECT_EQ(b2.MitNL, 0);
+    // Notice 92377 + 2 x 2 (no existing shaft) + 2 (nominal load) under the
+    // result type of case 2; none for the temperature variant 10.
+    const THinweis& list = HinweisListen[f_ResultTypeOfCase(2)];
+    ASSERT_EQ(list.Count, 1);
+    EXPECT_EQ(list.Numbers[1], 92383);
+    EXPECT_EQ(vx::gRun.NoticeFlags[1], 1);
+    EXPECT_EQ(HinweisListen[f_ResultTypeOfCase(10)].Count, 0);
+}
+
+TEST_F(StabiliserScenario, C_NoNoticeWhenTheUserDoesNotAskForIt)
+{
+    project(80);
+    UserCfg.DruErgAuchOhneNL.Code = 1;
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    EXPECT_DOUBLE_EQ(BDaten.Ber[2].PZ, BDaten.Ber[0].PZ);
+    EXPECT_FALSE(f_AnyHinweis());
+}
+
+TEST_F(StabiliserScenario, C_SecondaryAirOpensAndAStalledCaseTakesItsTwin)
+{
+    project(5);
+    // The stall test of the iteration is reported through StallCases; the
+    // run reads it after the case loop, in the progress step of the twin
+    // copies. Case 2 is marked stalled there.
+    bool marked = false;
+    double mNL = 0;
+    vx::gProgress.PendingInput = [&] {
+        if (!marked && BDaten.Ber[13].Berechnet) {
+            mNL = BDaten.Ber[2].NL.mNLIter;
+            EXPECT_EQ(BDaten.Ber[2].MitNL, 1);
+            StallCases += f_DigitChar(2);
+            marked = true;
+        }
+    };
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    ASSERT_TRUE(marked);
+    EXPECT_GT(mNL, 0.0); // the stabiliser let secondary air in
+    EXPECT_EQ(NoStabCases.find(f_DigitChar(0)), std::string::npos);
+    EXPECT_GE(BDaten.Ber[0].ItemNote[0][1], 1);
+    EXPECT_DOUBLE_EQ(BDaten.Ber[2].PZ, BDaten.Ber[0].PZ);
+    EXPECT_EQ(BDaten.Ber[2].MitNL, 0);
+    // Notice 92367 + 4 + 2 for case 2; the temperature variant 10 keeps its
+    // own secondary-air result.
+    const THinweis& list = HinweisListen[f_ResultTypeOfCase(2)];
+    ASSERT_EQ(list.Count, 1);
+    EXPECT_EQ(list.Numbers[1], 92373);
+    EXPECT_EQ(BDaten.Ber[10].MitNL, 1);
+    EXPECT_GT(BDaten.Ber[10].NL.mNLIter, 0.0);
+}
+
+} // namespace
