@@ -1,6 +1,8 @@
 #include "calc/run/evaluation.h"
 
 #include "calc/cases/case_setup.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/topology/letter_sets.h"
 #include "calc/record/calc_data.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
@@ -138,6 +140,37 @@ TEST_F(Evaluation, ConstantFlowHeaterShortOfDraughtShowsBelowItsNominalFlow)
     EXPECT_NEAR(b.MWerzTat[1], 0.009, 1e-12);
     EXPECT_NEAR(b.MWerzDiff[1], -0.001, 1e-12);
     EXPECT_EQ(b.MWerzNote[1], -1); // ratio 0.9: below 1, not below 0.9
+}
+
+} // namespace
+
+namespace {
+
+// Backflow check after a multi-inlet run: the entry value of each heat
+// generator at rest (case 4k + 2) and at minimal load (4k + 3).
+TEST(InletConditions, BackflowGradedByTheEntryPressureUnlessTheHeaterHasItsOwnDevice)
+{
+    vx::test::ProjectBuilder b;
+    b.strand(2).sets(60, {vx::test::letters({1}), vx::test::letters({2})}).finish();
+    WerzPaths[1].Abgas.Items[1] = 34;
+    WerzPaths[2].Abgas.Items[1] = 35;
+    BDaten.Ber[6].ItemErg[13][34] = 2.5;  // k = 1 at rest
+    BDaten.Ber[7].ItemErg[13][34] = -0.1; // k = 1 at minimal load
+    BDaten.Ber[10].ItemErg[13][35] = -3.0;
+    BDaten.Ber[11].ItemErg[13][35] = 0.0;
+    // Heat generator 2 has a backflow device built in.
+    const int set2 = f_WerzSetOfLetter(2);
+    EDaten.RSSE[set2].Vorh = vx::test::yes();
+    EDaten.RSSE[set2].ImWErz = vx::test::yes();
+    P_EvaluateInletConditions();
+    EXPECT_DOUBLE_EQ(BDaten.RueckstromRoh(1, 0), 2.5);
+    EXPECT_EQ(BDaten.RueckstromNote(1, 0), 1);
+    EXPECT_EQ(BDaten.RueckstromNote(1, 1), -1);
+    EXPECT_EQ(BDaten.MitGeblaese[1], 0);
+    EXPECT_EQ(BDaten.MitGeblaese[2], 1);
+    EXPECT_EQ(BDaten.RueckstromNote(2, 0), 1); // negative, but protected
+    EXPECT_EQ(BDaten.RueckstromNote(2, 1), 1);
+    vx::test::reset_engine_project();
 }
 
 } // namespace
