@@ -91,6 +91,21 @@ void build(int strands, int heaters, double chimneyD, double chimneyH)
         we.mW[2] = num(0.01);
         we.Co2W[2] = num(0.09);
         we.QSAuto = vx::test::yes();
+        // The heater's characteristic (draught requirement and flue-gas
+        // temperature over the load ratio) is preset by the program from its
+        // data: entered as zeros it would give every boiler, firing or not,
+        // a flue gas of 0 degC and no draught requirement at any flow.
+        auto automatic = [](TZahl& z) { z.State |= 1; };
+        for (int l = 1; l <= 2; ++l) {
+            for (int i = 0; i <= 4; ++i) {
+                automatic(we.Kennlinie.bi(l, i));
+                automatic(we.Kennlinie.ba(l, i));
+            }
+            for (int i = 0; i <= 2; ++i) {
+                automatic(we.Kennlinie.yi(l, i));
+                automatic(we.Kennlinie.ya(l, i));
+            }
+        }
     }
     for (int node = 1; node <= 60; ++node) {
         const int set = f_KnoSetOfLetter(node);
