@@ -12,7 +12,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "exchange/interim_engine_job.h"
+#include "exchange/interim_automat.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/interim_mode_texts.h"
@@ -184,7 +184,7 @@ double f_AKGeoSplitLenFKW(int a)
     const double L = g.L.Value;
     const int sw = CommonData0.AlterAKObfLenAnt.Code;
     if (sw == 1) {
-        const bool divisible = EngineJob ? L != 0 : f_RealGT(L, 0);
+        const bool divisible = JobEngineMode ? L != 0 : f_RealGT(L, 0);
         if (divisible)
             for (int k = 1; k <= 2; ++k) g.AntFKW[k].Value = f_RoundDecimals(4, g.LenFKW[k].Value / L);
     } else if (sw == 2) {

@@ -1,6 +1,6 @@
 #include "calc/geometry/item_lengths.h"
 #include "calc/interim_formula_symbols.h"
-#include "exchange/interim_engine_job.h"
+#include "exchange/interim_automat.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/testing/synthetic_texts.h"
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         vx::test::make_project(1);
-        vx::reset_interim_engine_job();
+        JobEngineMode = false;
         vx::reset_interim_formula_symbols();
         // Two chimney geometry sets: sections 1 and 2 share set 1 (3 m each),
         // section 3 has set 2 (2 m).
@@ -44,7 +44,7 @@ protected:
         EDaten.AKGeoE[2].H.Value = 2;
         EDaten.HueS.Value = 1.5;
     }
-    void TearDown() override { vx::reset_interim_engine_job(); }
+    void TearDown() override { JobEngineMode = false; }
 };
 
 TEST_F(Lengths, ItemLengthFromHeightAndBends)
@@ -161,7 +161,7 @@ TEST_F(Lengths, ZoneSplitOfTheExtensionPieceAndOfItems)
     set3(g.AntFKW, 0.1, 0.1);
     f_AKGeoSplitLenFKW(40);
     EXPECT_DOUBLE_EQ(g.AntFKW[1].Value, 0.1);
-    EngineJob = 1;
+    JobEngineMode = true;
     set3(g.LenFKW, 1, 0);
     f_AKGeoSplitLenFKW(40);
     EXPECT_DOUBLE_EQ(g.AntFKW[1].Value, -0.5);
