@@ -199,6 +199,19 @@ public:
         w.Kategorie = sel(kategorie);
         w.KategorieVorwahl = sel(kategorie);
         w.Brennstoff = sel(brennstoff);
+        // The characteristic over the load ratio is not typed: as in a new
+        // project it is marked for the program to preset from the heater's
+        // data (zeros would mean flue gas at 0 degC and no draught need).
+        for (int l = 1; l <= 2; ++l) {
+            for (int i = 0; i <= 4; ++i) {
+                w.Kennlinie.bi(l, i).State |= 1;
+                w.Kennlinie.ba(l, i).State |= 1;
+            }
+            for (int i = 0; i <= 2; ++i) {
+                w.Kennlinie.yi(l, i).State |= 1;
+                w.Kennlinie.ya(l, i).State |= 1;
+            }
+        }
         return *this;
     }
     template <typename F>

@@ -99,7 +99,8 @@ TEST_F(Scenario, B_TwoOilBoilersOnOneStrand)
         const TBer& b = BDaten.Ber[c];
         SCOPED_TRACE(c);
         // Every flue section balances: available equals required draught.
-        EXPECT_LE(f_MaxSectionChange(c), 0.1);
+        EXPECT_TRUE(b.Konvergiert);
+        EXPECT_LE(f_MaxSectionChange(c), 0.05);
         EXPECT_NE(b.ItemNote[0][1], 0);
         EXPECT_FALSE(f_IsUndefined(b.ItemErg[12][1]));
     }
