@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the language file, message catalogue and selection-list sources.
 
-The wording lives in lng_part1.py, lng_part2.py (text table entries),
+The wording lives in lng_entries_a.py, lng_entries_b.py (text table entries),
 mld_texts.py (messages) and awl_lists.py (selection lists); this script lays
 them out in the source formats of the data-file compiler, code page 1252 with
 CR LF line ends:
@@ -24,8 +24,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import awl_lists  # noqa: E402
 import list_text_pool  # noqa: E402
-import lng_part1  # noqa: E402
-import lng_part2  # noqa: E402
+import lng_entries_a  # noqa: E402
+import lng_entries_b  # noqa: E402
 import mld_texts  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
@@ -99,8 +99,8 @@ def selection_lists(taken):
 
 
 def main():
-    texts = dict(lng_part1.T)
-    texts.update(lng_part2.T)
+    texts = dict(lng_entries_a.T)
+    texts.update(lng_entries_b.T)
     awl, list_entries = selection_lists(set(texts))
     texts.update(list_entries)
     lines = ["Schluessel;Nr;;;Deutsch;English"]
