@@ -52,15 +52,7 @@ TEST(AirProperties, EmissivityOfTheGapSurfaces)
     vx::test::reset_engine_project();
 }
 
-TQuerschnittE round_section(double d)
-{
-    TQuerschnittE q{};
-    q.AlterXY = sel(1);
-    q.QForm = sel(1);
-    q.QX = num(d);
-    q.QZ = sel(1);
-    return q;
-}
+using vx::test::round_section;
 
 // One boiler on a concentric chimney section (flue pipe 100 mm in a 200 mm
 // shaft), combustion air in the annular gap; the flue side set by hand.

@@ -79,6 +79,32 @@ inline void reset_engine_project()
     vx::install_synthetic_texts();
 }
 
+// A round section of diameter d (m), given by its sides.
+inline TQuerschnittE round_section(double d)
+{
+    TQuerschnittE q{};
+    q.AlterXY = sel(1);
+    q.QForm = sel(1);
+    q.QX = num(d);
+    q.QZ = sel(1);
+    return q;
+}
+
+// A single-wall pipe of inner diameter d (m) with one insulating layer of
+// thickness t (m) and conductivity lambda (W/(m K)), roughness r (m).
+inline void pipe_product(TAKManE& p, double d, double t, double lambda, double r = 0.001)
+{
+    p.Kategorie = sel(30001);
+    p.QS[1] = round_section(d);
+    p.MArt[1] = sel(1);
+    for (int i = 1; i <= 6; ++i) p.Schicht(1, i).Mat = sel(-1);
+    p.Schicht(1, 1).Mat = sel(400);
+    p.Schicht(1, 1).Dicke = num(t);
+    p.Schicht(1, 1).Wlz = num(lambda);
+    p.IWRauh[1] = num(r);
+}
+
+
 class ProjectBuilder {
 public:
     // A domestic project without strands: one chimney section per strand

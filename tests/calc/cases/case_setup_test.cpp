@@ -39,17 +39,7 @@ TQuerschnittE square(double a)
 
 // A single pipe of inner diameter d with one insulating layer (5 cm,
 // 0.04 W/(m K)) and 1 mm roughness.
-void pipe(TAKManE& p, double d)
-{
-    p.Kategorie = sel(30001);
-    p.QS[1] = round(d);
-    p.MArt[1] = sel(1);
-    for (int i = 1; i <= 6; ++i) p.Schicht(1, i).Mat = sel(-1);
-    p.Schicht(1, 1).Mat = sel(400);
-    p.Schicht(1, 1).Dicke = num(0.05);
-    p.Schicht(1, 1).Wlz = num(0.04);
-    p.IWRauh[1] = num(0.001);
-}
+void pipe(TAKManE& p, double d) { vx::test::pipe_product(p, d, 0.05, 0.04); }
 
 // One heat generator, one strand, two chimney sections of 3 m and 5 m
 // (a quarter of the chimney outside, a quarter unheated), own piece and

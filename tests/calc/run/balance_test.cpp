@@ -535,29 +535,9 @@ TEST(AirServices, FlowCharacteristic)
 
 // Whole cases: the project set up as for a run, the iteration with the
 // network traversal and the section computation.
-TQuerschnittE round_section(double d)
-{
-    TQuerschnittE q{};
-    q.AlterXY = vx::test::sel(1);
-    q.QForm = vx::test::sel(1);
-    q.QX = vx::test::num(d);
-    q.QZ = vx::test::sel(1);
-    return q;
-}
+using vx::test::round_section;
 
-void pipe(TAKManE& p, double d)
-{
-    using vx::test::num;
-    using vx::test::sel;
-    p.Kategorie = sel(30001);
-    p.QS[1] = round_section(d);
-    p.MArt[1] = sel(1);
-    for (int i = 1; i <= 6; ++i) p.Schicht(1, i).Mat = sel(-1);
-    p.Schicht(1, 1).Mat = sel(400);
-    p.Schicht(1, 1).Dicke = num(0.05);
-    p.Schicht(1, 1).Wlz = num(0.04);
-    p.IWRauh[1] = num(0.001);
-}
+void pipe(TAKManE& p, double d) { vx::test::pipe_product(p, d, 0.05, 0.04); }
 
 class RealCase : public Balance {
 protected:

@@ -24,27 +24,9 @@ namespace {
 using vx::test::num;
 using vx::test::sel;
 
-TQuerschnittE round_section(double d)
-{
-    TQuerschnittE q{};
-    q.AlterXY = sel(1);
-    q.QForm = sel(1);
-    q.QX = num(d);
-    q.QZ = sel(1);
-    return q;
-}
+using vx::test::round_section;
 
-void pipe(TAKManE& p, double d)
-{
-    p.Kategorie = sel(30001);
-    p.QS[1] = round_section(d);
-    p.MArt[1] = sel(1);
-    for (int i = 1; i <= 6; ++i) p.Schicht(1, i).Mat = sel(-1);
-    p.Schicht(1, 1).Mat = sel(400);
-    p.Schicht(1, 1).Dicke = num(0.05);
-    p.Schicht(1, 1).Wlz = num(0.04);
-    p.IWRauh[1] = num(0.001);
-}
+void pipe(TAKManE& p, double d) { vx::test::pipe_product(p, d, 0.05, 0.04); }
 
 // What one section should become, written straight from the norm's
 // formulas: four passes at most, the loop ending after the pass in which
