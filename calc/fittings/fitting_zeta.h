@@ -9,21 +9,19 @@
 // (a diameter works as well where only the ratio matters); angles in degrees.
 #include "core/records/cross_section_records.h"
 
+#include "core/values/value_codec.h"
+
 #include <cstdint>
 #include <string>
 
-struct TFittingState {
-    // How the zeta of an enlargement is referred to the other cross-section:
-    // 1 with the factor r^2 (the present rule), 12 with the mean-velocity
-    // factor (1 + r)^2 / 4 of project files written before version 2.18.2.
-    // The project-file upgrade sets 12 for such files, any newer file sets it
-    // back to 1, so the mode follows the file loaded last.
-    std::int32_t ZetaEnlargementMode = 1;
-};
-inline TFittingState gFittings;
-inline std::int32_t& ZetaEnlargementMode = gFittings.ZetaEnlargementMode;
+// How the zeta of an enlargement is referred to the other cross-section:
+// 1 with the factor r^2 (the present rule), 12 with the mean-velocity factor
+// (1 + r)^2 / 4 of project files written before version 2.18.2. The mode is
+// the one shared value the project-file upgrade sets (12 for such files, 1
+// for any newer file), so it follows the file loaded last.
+inline std::int32_t& ZetaEnlargementMode = vx::gValues.ZetaEnlargementMode;
 namespace vx {
-inline void reset_fitting_state() { gFittings = TFittingState{}; }
+inline void reset_fitting_state() { gValues.ZetaEnlargementMode = TValueGlobals{}.ZetaEnlargementMode; }
 } // namespace vx
 
 // Zeta of one fitting, 2 decimals within -999..999; code 0 is undefined,

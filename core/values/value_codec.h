@@ -85,7 +85,7 @@ struct TValueGlobals {
     TCurveFunction ZeroCallback2 = &f_ZeroCallback2;
     // How the zeta of a cross-section enlargement is converted; project files
     // older than 2.18.2 switch it to 12 on load.
-    int ZetaEnlargementMode = 1;
+    std::int32_t ZetaEnlargementMode = 1;
 };
 inline TValueGlobals gValues;
 inline void reset_value_globals() { gValues = TValueGlobals{}; }

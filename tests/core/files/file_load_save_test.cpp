@@ -1,3 +1,4 @@
+#include "calc/fittings/fitting_zeta.h"
 #include "core/environment/settings.h"
 #include "core/files/file_utils.h"
 #include "core/files/lzhuf.h"
@@ -248,6 +249,7 @@ TEST_F(Migration, StepsFollowTheWritingVersion)
         EXPECT_EQ(EDaten.AKManE[40].Klassifiz.Code, 5);
         EXPECT_EQ(EDaten.AKManE[42].XLMat.Code, 1012);
         EXPECT_EQ(vx::gValues.ZetaEnlargementMode, 12);
+        EXPECT_EQ(ZetaEnlargementMode, 12); // the mode the fitting coefficients read
     }
     ASSERT_TRUE(open({.version = "2.18.2"}));
     EXPECT_EQ(vx::gValues.ZetaEnlargementMode, 1);
