@@ -105,6 +105,23 @@ inline void pipe_product(TAKManE& p, double d, double t, double lambda, double r
 }
 
 
+// Ambient conditions typed by hand (K), safety coefficients S_E and S_H.
+inline void ambient(double tuD, double tuHeated)
+{
+    auto& u = EDaten.UmgE;
+    u.TuStandard = no();
+    u.TxStandard = no();
+    u.SE = num(1.5);
+    u.SH = num(0.5);
+    u.TuD = num(tuD);
+    u.Tuo = num(tuD);
+    u.TuFKW[1] = num(tuD);
+    u.TuFKW[2] = num(273);
+    u.TuFKW[3] = num(tuHeated);
+    u.TuV[0] = num(273);
+    u.TuV[1] = num(278);
+}
+
 class ProjectBuilder {
 public:
     // A domestic project without strands: one chimney section per strand

@@ -566,18 +566,7 @@ protected:
             EDaten.AKGeoE[g].H = num(1.0);
             EDaten.AKGeoE[g].L = num(2.0);
         }
-        auto& u = EDaten.UmgE;
-        u.TuStandard = vx::test::no();
-        u.TxStandard = vx::test::no();
-        u.SE = num(1.5);
-        u.SH = num(0.5);
-        u.TuD = num(258);
-        u.Tuo = num(258);
-        u.TuFKW[1] = num(258);
-        u.TuFKW[2] = num(273);
-        u.TuFKW[3] = num(293);
-        u.TuV[0] = num(273);
-        u.TuV[1] = num(278);
+        vx::test::ambient(258, 293);
         for (int w = 1; w <= heaters; ++w) {
             const int set = f_WerzSetOfLetter(w);
             b.heater(set, 20, 400, 5);

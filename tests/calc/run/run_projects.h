@@ -7,23 +7,6 @@
 
 namespace vx::test {
 
-// Ambient conditions typed by hand (K), safety coefficients S_E and S_H.
-inline void ambient(double tuD, double tuHeated)
-{
-    auto& u = EDaten.UmgE;
-    u.TuStandard = no();
-    u.TxStandard = no();
-    u.SE = num(1.5);
-    u.SH = num(0.5);
-    u.TuD = num(tuD);
-    u.Tuo = num(tuD);
-    u.TuFKW[1] = num(tuD);
-    u.TuFKW[2] = num(273);
-    u.TuFKW[3] = num(tuHeated);
-    u.TuV[0] = num(273);
-    u.TuV[1] = num(278);
-}
-
 // One heat generator on one strand, one connecting piece (1 m high, 1.5 m
 // long) into one chimney section of height h (m), negative pressure, dry.
 inline void single_gas_boiler(ProjectBuilder& b, double h = 8.0)
