@@ -2,6 +2,8 @@
 
 #include "air/air_side_services.h"
 #include "calc/fittings/fitting_zeta.h"
+#include "calc/interim_detail_error.h"
+#include "calc/run/iteration.h"
 #include "calc/outlet/outlet_zeta.h"
 #include "calc/physics/ambient_air.h"
 #include "calc/physics/flue_gas_properties.h"
@@ -27,12 +29,28 @@ double dyn(double rho, double w) { return rho * w * w / 2.0; }
 
 double ratio_or_zero(double a, double b) { return (b == 0.0 || f_IsUndefined(b)) ? 0.0 : a / b; }
 
+// A piece on the air chain whose product has neither an annular gap nor an
+// air shaft gives the air no way: its air state is undefined, which every
+// term and the supply-air requirement carry on, and the case has an error.
+void no_air_path(int s, TBA& a, int v)
+{
+    a.TM[v] = a.TE[v] = a.TA[v] = 288.0;
+    a.rhoM[v] = a.rhoE[v] = a.rhoA[v] = Undefiniert;
+    a.wM[v] = a.wE[v] = a.wA[v] = Undefiniert;
+    BDaten.Fehler = 1;
+    if (IterStep <= 1) P_AddDetailError("FEHLER in: Luftweg", s);
+}
+
 // The air state of a flowing section: 288 K throughout, or the temperatures
 // that the annular-gap computation of an air-flue system left.
 void air_state(int c, int s, int v, bool airFlue)
 {
     TBer& B = BDaten.Ber[c];
     TBA& a = B.L[s];
+    if (!f_RealGT(B.ItemL[B.LAbschnitt[s].Item].A, 0.0)) {
+        no_air_path(s, a, v);
+        return;
+    }
     if (!airFlue) {
         const int i = B.LAbschnitt[s].Item;
         a.TM[v] = 288.0;
