@@ -647,3 +647,33 @@ TEST(TraversalNetwork, CombustionAirFlowsGatherAtAJunction)
 }
 
 } // namespace
+
+namespace {
+
+TEST(SecondaryAirInlet, NetLossesUpToTheSectionThatEndsAtTheStabiliser)
+{
+    // Stabiliser at the foot of the chimney: the chain builder ends the
+    // common line at "X" and begins chimney section 1 there; the sum runs up
+    // to and including the section that ends at the stabiliser.
+    vx::test::ProjectBuilder b;
+    b.strand(1).chimney(2).sets(112, {vx::test::letters({1}), vx::test::letters({2})}).finish();
+    for (int c : {1, 2}) EDaten.AKGeoE[f_SGeoSetOfLetter(c)].L = num(3.0);
+    for (int v = 1; v <= 2; ++v)
+        if (f_VGeoSetOfLetter(v) >= 0) EDaten.AKGeoE[f_VGeoSetOfLetter(v)].L = num(1.0);
+    EDaten.KonzepE.NLVVorh = vx::test::yes();
+    EDaten.KonzepE.NLV.EinbauOrt = sel(12);
+    P_BuildPaths();
+    P_BuildCalcSections();
+    P_BuildSectionChains();
+    const TSectionChainHalf& ch = WerzSectionChains[1].Abgas;
+    ASSERT_EQ(f_PathLength(1), 4);
+    EXPECT_EQ(ch.EndArt[2], 'X');
+    EXPECT_EQ(ch.AnfArt[3], 'X');
+    TBer& ber = BDaten.Ber[0];
+    const double net[] = {1, 10, 100, 1000};
+    for (int p = 1; p <= 4; ++p) ber.A[ch.Abschnitte[p]].PNetto = net[p - 1];
+    EXPECT_DOUBLE_EQ(f_SumUpToSecondaryAirInlet(0), 11.0);
+    vx::test::reset_engine_project();
+}
+
+} // namespace
