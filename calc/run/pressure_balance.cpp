@@ -461,16 +461,17 @@ void P_SetAirSideFlows(int c, int b)
     auto& k = EDaten.KonzepE;
     const int n = f_WARaumOfLetter(b);
     const bool haveRoom = n >= 1 && n <= 30;
-    TLvbB dummy{};
-    TLvbB& lv = haveRoom ? BDaten.LvbB[n] : dummy;
+    // The room's base pressure difference, n50 value and case pressure;
+    // stored in the network result when the heat generator has a room.
+    double dPL = 0, n50 = 0, room = 0;
     if (b == 1 && f_VerbWithoutVerbst(1)) {
-        lv.dPL = 0;
-        lv.n50 = 1;
-        lv.RaumDruck[c] = 0;
+        dPL = 0;
+        n50 = 1;
+        room = 0;
     } else if (k.Luftversorgung.Code == 2) {
-        lv.dPL = f_LvbDPLBasis(n);
-        lv.n50 = f_LvbHasNoN50(n);
-        lv.RaumDruck[c] = lv.dPL;
+        dPL = f_LvbDPLBasis(n);
+        n50 = f_LvbHasNoN50(n);
+        room = dPL;
     } else {
         // Load ratio of the room: in the first step the heat generator alone,
         // later all heat generators of its room.
@@ -482,7 +483,8 @@ void P_SetAirSideFlows(int c, int b)
         if (IterStep <= 1) {
             add(b);
         } else {
-            for (int w = 1; w <= f_WerzCount(); ++w)
+            const int nw = f_WerzCount();
+            for (int w = 1; w <= nw; ++w)
                 if (f_WerzIsConnected(w) && f_WARaumOfLetter(w) == n) add(w);
         }
         const double ratio = f_RealLE(dm, 0.0) ? 1.0 : cm / dm;
@@ -499,11 +501,15 @@ void P_SetAirSideFlows(int c, int b)
             } else if (f_RealGT(pr, f_LvbDPLBasis(n))) {
                 if (BDaten.AirFlowRangeState == 0) BDaten.AirFlowRangeState = code == 2 ? 12 : 22;
             }
-            lv.dPL = pr;
+            dPL = pr;
         } else {
-            lv.dPL = f_LvbDPLBasis(n);
+            dPL = f_LvbDPLBasis(n);
         }
-        lv.n50 = f_LvbHasNoN50(n);
+        // In place before the part-load pressure, which may read the
+        // network result.
+        if (haveRoom) BDaten.LvbB[n].dPL = dPL;
+        n50 = f_LvbHasNoN50(n);
+        if (haveRoom) BDaten.LvbB[n].n50 = n50;
         double pc = f_LvbAirPressureAtPartLoad(n, cm, ratio);
         if (B.MitNL && n == 1) {
             // The stabiliser lets room air into the flue: the room pressure
@@ -511,12 +517,18 @@ void P_SetAirSideFlows(int c, int b)
             const int twin = c & ~1;
             const TBer& T = BDaten.Ber[twin];
             const double m = T.NL.mNLIter, md = T.NL.mAnkunft;
-            if (f_RealGT(m, 0.0) && f_RealGT(md, 0.0)) pc = pc * f_RealPower(lv.n50, m / 0.9 / md + 1.0);
+            if (f_RealGT(m, 0.0) && f_RealGT(md, 0.0)) pc = pc * f_RealPower(n50, m / 0.9 / md + 1.0);
         }
-        lv.RaumDruck[c] = pc;
+        room = pc;
         if (k.Luftfuehrung.Code == 12) we.ZuluftBedarf += pc;
         else if (f_HeaterKategorie100Fuel101(f_WerzSetOfLetter(b))) we.ZuluftBedarf = 0;
         else we.ZuluftBedarf = pc;
+    }
+    if (haveRoom) {
+        TLvbB& lv = BDaten.LvbB[n];
+        lv.dPL = dPL;
+        lv.n50 = n50;
+        lv.RaumDruck[c] = room;
     }
     const int set = f_WerzSetOfLetter(b);
     if (set >= 1 && set <= 30) {

@@ -123,7 +123,8 @@ void P_TraversePath(std::int32_t c, std::int32_t h, std::int32_t p)
         if (valid_section(d) && !section_computed(d)) P_TraversePath(c, h, p - 1);
         if (is_junction(k)) {
             P_TakeOverFromPrevious(c, d, b, "MischStart");
-            for (std::int32_t i = 1; i <= f_WerzCount() && i <= 30; ++i) {
+            const std::int32_t nw = std::min<std::int32_t>(f_WerzCount(), 30);
+            for (std::int32_t i = 1; i <= nw; ++i) {
                 if (i == h) continue;
                 const TSectionChainHalf& other = flue_chain(i);
                 for (std::int32_t j = 2; j <= kSlots && other.AnfArt[j] != 0; ++j) {
@@ -446,7 +447,8 @@ void P_SetPathStartFlow(std::int32_t c, std::int32_t h, std::int32_t p)
             ber.L[b].m = qFlow;
             const std::int32_t node = ch.EndRef[p];
             std::int32_t e = 0;
-            for (std::int32_t i = 1; i <= f_WerzCount() && i <= 30; ++i) {
+            const std::int32_t nw = std::min<std::int32_t>(f_WerzCount(), 30);
+            for (std::int32_t i = 1; i <= nw; ++i) {
                 if (i == h) continue;
                 const TSectionChainHalf& other = WerzSectionChains[i].Luft;
                 for (std::int32_t j = 1; j < kSlots && other.Abschnitte[j] != 0; ++j) {
