@@ -383,6 +383,15 @@ TEST_F(Forms, SplashShowsItsProgressInPercent)
     EXPECT_EQ(s.Percent.Caption(), "100%");
 }
 
+TEST_F(Forms, TextsAreFittedWithTheFormsTextMetrics)
+{
+    TvxForm form; // the recording backend measures 6 px a character
+    EXPECT_EQ(f_FitTextWidth(form, "Schornstein", 66), "Schornstein") << "fits: unchanged, no dots";
+    EXPECT_EQ(f_FitTextWidth(form, "Schornstein", 65), "Schornstei...");
+    EXPECT_EQ(f_FitTextWidth(form, "Schornstein", 30), "Schor...");
+    EXPECT_EQ(f_FitTextWidth(form, "Rohr", 0), "...");
+}
+
 TEST_F(Forms, CurrentPageNumberIsThatOfTheCurrentForm)
 {
     P_CreateHostForms();

@@ -3,6 +3,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
+#include "texts/table/markup.h"
 #include "ui/forms/bitmap_library.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
@@ -319,6 +320,12 @@ void TvxForm::MouseDown(TMouseButton button, std::uint8_t shift, int x, int y)
 void TvxForm::KeyDown(int& key, std::uint8_t)
 {
     if (key == kKeyEscape && (FormKind == fkMain || FormKind == fkGraf)) P_RefreshPage(0, 0);
+}
+
+std::string f_FitTextWidth(const TvxForm& form, const std::string& text, int width)
+{
+    const TFont font = form.Font();
+    return vx::fit_text_width([&font](const std::string& s) { return text_width(font, s); }, text, width);
 }
 
 std::int32_t f_FormPageNo(const TvxForm* form) { return form ? form->PageNo : 0; }

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 // Page elements as the pools hold them; their own Parts give them their
 // behaviour.
@@ -140,6 +141,10 @@ protected:
 private:
     void apply_targets(bool withSize);
 };
+
+// The text shortened until it fits width pixels in the form's font, with
+// "..." when anything was cut.
+std::string f_FitTextWidth(const TvxForm& form, const std::string& text, int width);
 
 // The page number shown in a form, 0 for none.
 std::int32_t f_FormPageNo(const TvxForm* form);
