@@ -39,6 +39,9 @@ class TvxBitmapList {
 public:
     // Reads the file; throws std::runtime_error when it cannot be opened.
     TvxBitmapList(const std::string& fileName, int capacity);
+    // Entries point into the store: the library never moves.
+    TvxBitmapList(const TvxBitmapList&) = delete;
+    TvxBitmapList& operator=(const TvxBitmapList&) = delete;
     int Count() const { return static_cast<int>(entries_.size()); }
     // Index (0-based, file order) of the name compared unchanged, or -1.
     int f_IndexOf(const std::string& name) const;
