@@ -15,7 +15,7 @@
 #include "modules/interim_module_states.h"
 #include "shell/interim_shell_notices.h"
 #include "shell/value_initialisers.h"
-#include "texts/interim_text_services.h"
+#include "texts/captions/room_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "ui/interim_page_services.h"
 
