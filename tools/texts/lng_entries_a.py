@@ -78,7 +78,7 @@ T = {
 279: ("Aufstellraum", "Installation room"),
 280: ("Aufstellr\u00e4ume", "Installation rooms"),
 281: ("Aufstellraum", "Installation room"),
-283: ("Aufstellraum %%", "Installation room %%"),
+283: ("Aufstellraum", "Installation room"),
 290: ("Firma|Angaben zur Firma", "Company|Company details"),
 311: ("Ausreichende Abstr\u00f6mgeschwindigkeit", "Sufficient discharge velocity"),
 312: ("Ausreichende Geschwindigkeit", "Sufficient velocity"),
