@@ -3,8 +3,6 @@
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
 
-bool f_TrolGOAActive() { return vx::gInterimModuleStates.TrolGOAOffered && vx::gInterimModuleStates.TrolGOASwitchedOn; }
-
 void P_IvsDefaults()
 {
     TRuBE& r = EDaten.RuBE;

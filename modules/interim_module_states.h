@@ -2,6 +2,8 @@
 // Interim: the states and entries of the special calculation modules that
 // the file layer, the project reset and the result invalidation use, until
 // the modules provide them under the same names.
+#include "modules/masonry/masonry_state.h" // f_TrolGOAActive, for the callers of this header
+
 #include <array>
 #include <cstdint>
 
@@ -10,8 +12,6 @@ struct TInterimModuleStates {
     std::uint8_t TessmarState = 0;          // ceramic liner: 0 not computed, 1 computed, 2 skipped
     std::int32_t TessmarComputeState = 0;   // compute state of the ceramic-liner module object
     std::array<std::uint8_t, 12> IvsState{}; // free-standing flue: first integer holds the result sign
-    bool TrolGOAOffered = false;            // module A of the masonry heaters is offered
-    bool TrolGOASwitchedOn = false;         // ... and switched on in the project
 };
 inline TInterimModuleStates gInterimModuleStates;
 inline void reset_interim_module_states() { gInterimModuleStates = TInterimModuleStates{}; }
@@ -21,8 +21,6 @@ inline std::uint8_t& TessmarState = vx::gInterimModuleStates.TessmarState;
 inline std::int32_t& TessmarComputeState = vx::gInterimModuleStates.TessmarComputeState;
 inline std::array<std::uint8_t, 12>& IvsState = vx::gInterimModuleStates.IvsState;
 
-// Module A of the masonry heaters is offered and switched on in the project.
-bool f_TrolGOAActive();
 // The values and codes (not units or states) of the free-standing flue's
 // soot-fire data EDaten.RuBE, then its results cleared.
 void P_IvsDefaults();
