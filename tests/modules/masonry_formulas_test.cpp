@@ -48,6 +48,8 @@ TEST_F(MasonryFormulas, ConstantsAndFuelFormulas)
         {"storage time 0", [] { return f_TrolRateByType(0); }, U, "unknown construction"},
         {"surface temperature 20", [] { return f_TrolTempByType(20); }, 349, "type table"},
         {"surface temperature 10", [] { return f_TrolTempByType(10); }, 359, "type table"},
+        {"surface temperature 30", [] { return f_TrolTempByType(30); }, 334, "type table"},
+        {"storage time 20", [] { return f_TrolRateByType(20); }, 8, "type table"},
         {"fuel amount", [] { return f_TrolRatio(10, 8, 4, 0.8); }, 25, "10 x 8 / (4 x 0.8)"},
         {"fuel amount, efficiency 0", [] { return f_TrolRatio(10, 8, 4, 0); }, U, "efficiency not positive"},
         {"fuel amount, efficiency < 0", [] { return f_TrolRatio(10, 8, 4, -0.5); }, U, "efficiency not positive"},
@@ -131,30 +133,54 @@ TEST_F(MasonryFormulas, LimitFactor)
     EXPECT_DOUBLE_EQ(f_TrolLimitFactor(1.15), 5.75);
 }
 
-// Cladding factor of the passes, first step bound that the distance does
-// not exceed; the open steps only with a distance and a ventilated gap.
-TEST_F(MasonryFormulas, CladdingFactorSteps)
+// Cladding factor of the passes as data: for each share code the closed
+// steps up to 1, 3, 5, 7 cm and beyond, the ventilated steps up to 3, 6 cm
+// and beyond; a distance on a bound belongs to its step.
+TEST_F(MasonryFormulas, CladdingFactorTable)
 {
     struct row {
         int share;
-        double d;
-        int open;
-        double expected;
+        double closed[5];
+        double open[3];
     };
     const row rows[] = {
-        {10, 0.0, 1, 0.95},  {10, 0.01, 1, 0.95}, {10, 0.02, 1, 0.93}, {10, 0.03, 1, 0.93},
-        {10, 0.05, 1, 0.90}, {10, 0.07, 1, 0.87}, {10, 0.08, 1, 0.85}, {20, 0.04, 1, 0.93},
-        {30, 0.2, 1, 0.90},  {10, 0.03, 2, 0.96}, {10, 0.06, 2, 1.01}, {10, 0.07, 2, 1.05},
-        {20, 0.05, 2, 1.05}, {30, 0.01, 2, 1.04}, {30, 0.1, 2, 1.15},  {20, 0.0, 2, 0.97},
-        {40, 0.05, 2, 1.0},  {0, 0.05, 1, 1.0},
+        {10, {0.95, 0.93, 0.90, 0.87, 0.85}, {0.96, 1.01, 1.05}},
+        {20, {0.97, 0.95, 0.93, 0.91, 0.87}, {1.00, 1.05, 1.10}},
+        {30, {1.00, 0.97, 0.95, 0.93, 0.90}, {1.04, 1.09, 1.15}},
+    };
+    const double closedAt[5][2] = {{0.0, 0.01}, {0.02, 0.03}, {0.04, 0.05}, {0.06, 0.07}, {0.08, 0.5}};
+    const double openAt[3][2] = {{0.001, 0.03}, {0.04, 0.06}, {0.07, 0.5}};
+    THGZE& h = EDaten.HGZE[1];
+    auto factor = [&h](int share, double d, int open) {
+        h.AnteilWaOberflaecheAw.Code = share;
+        h.AbstandZuVerkleidung.Value = d;
+        h.AbstandOffen.Code = open;
+        return f_TrolCladdingFactor(1);
     };
     for (const row& r : rows) {
-        THGZE& h = EDaten.HGZE[1];
-        h.AnteilWaOberflaecheAw.Code = r.share;
-        h.AbstandZuVerkleidung.Value = r.d;
-        h.AbstandOffen.Code = r.open;
-        EXPECT_DOUBLE_EQ(f_TrolCladdingFactor(1), r.expected) << r.share << " " << r.d << " " << r.open;
+        for (int k = 0; k < 5; ++k)
+            for (double d : closedAt[k]) EXPECT_DOUBLE_EQ(factor(r.share, d, 1), r.closed[k]) << r.share << " " << d;
+        for (int k = 0; k < 3; ++k)
+            for (double d : openAt[k]) EXPECT_DOUBLE_EQ(factor(r.share, d, 2), r.open[k]) << r.share << " " << d;
+        // Without a gap there is nothing to ventilate.
+        EXPECT_DOUBLE_EQ(factor(r.share, 0.0, 2), r.closed[0]);
     }
+    EXPECT_DOUBLE_EQ(factor(40, 0.05, 2), 1.0);
+    EXPECT_DOUBLE_EQ(factor(0, 0.05, 1), 1.0);
+}
+
+// The air-ratio table as data: coal and brown coal, wood and pellets.
+TEST_F(MasonryFormulas, LambdaTable)
+{
+    const int air[5] = {10, 21, 25, 29, 30};
+    const double coal[5] = {1.5, 1.7, 2.0, 2.3, 3.2};
+    const double wood[5] = {2.4, 2.5, 2.8, 3.1, 3.2};
+    for (int k = 0; k < 5; ++k) {
+        for (int fuel : {50, 60, 70}) EXPECT_DOUBLE_EQ(f_TrolLambda(fuel, air[k]), coal[k]) << fuel << " " << air[k];
+        for (int fuel : {80, 81, 85}) EXPECT_DOUBLE_EQ(f_TrolLambda(fuel, air[k]), wood[k]) << fuel << " " << air[k];
+    }
+    for (int fuel : {50, 60, 70}) EXPECT_DOUBLE_EQ(f_TrolFuelFactor(fuel), 1.5) << fuel;
+    for (int fuel : {80, 81, 85}) EXPECT_DOUBLE_EQ(f_TrolFuelFactor(fuel), 1.4) << fuel;
 }
 
 TEST_F(MasonryFormulas, PassLength)
