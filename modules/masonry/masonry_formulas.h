@@ -20,13 +20,17 @@ double f_TrolRateByType(int code);
 // reduced by 1.5 % per centimetre of distance d (m) to the cladding.
 // Undefined for other codes and where it would not be positive (distances
 // from about 0.667 m), so that no surface divides by it.
-double f_TrolFactorByType(int code, double d);
+double f_TrolFactorByType(int code,  // -  construction type
+                          double d); // m  distance to the cladding
 // K: heating-surface temperature; undefined for other codes.
 double f_TrolTempByType(int code);
 // kg, 2 decimals: fuel amount per burn from the output q (kW), the storage
 // time r (h), the fuel value h (kWh/kg) and the efficiency e; undefined when
 // h or e is not positive.
-double f_TrolRatio(double q, double r, double h, double e);
+double f_TrolRatio(double q,  // kW      nominal output QN[2]
+                   double r,  // h       storage time
+                   double h,  // kWh/kg  fuel value
+                   double e); // -       efficiency
 // kWh/kg: the fuel value the rules use.
 double f_TrolFuelValue(int fuel);
 // h: burn duration; undefined for other fuels.
@@ -34,16 +38,24 @@ double f_TrolFuelFactor(int fuel);
 // -: air ratio by fuel and air-supply code (GO.Luftzufuhr 10, 21, 25, 29, 30).
 double f_TrolLambda(int fuel, int air);
 // kg/s, 5 decimals: flue-gas mass flow of the fuel at the air ratio.
-double f_TrolMassFlow(int fuel, double lambda, double B);
+double f_TrolMassFlow(int fuel,
+                      double lambda, // -     air ratio
+                      double B);     // kg/h  fuel throughput
 
 // Fire chamber (m, m2).
-double f_TrolFloorArea(double B);
-double f_TrolGrateArea(double B);
+double f_TrolFloorArea(double B); // m2 from B in kg/h
+double f_TrolGrateArea(double B); // m2 from B in kg/h
 // Required inner surface; G, the glass-door area, counts only with a door.
-double f_TrolInnerSurface(bool glass, double B, double G);
+double f_TrolInnerSurface(bool glass,
+                          double B,  // kg/h  fuel throughput
+                          double G); // m2    glass-door area
 // Height h of the box a x b whose inner surface 2 a b + 2 (a + b) h is the
 // required one; 0 for a box without floor outline.
-double f_TrolChamberHeight(bool glass, double B, double a, double b, double G);
+double f_TrolChamberHeight(bool glass,
+                           double B,  // kg/h  fuel throughput
+                           double a,  // m     width
+                           double b,  // m     depth
+                           double G); // m2    glass-door area
 // The larger of x/y and y/x; 0 when x or y is 0.
 double f_TrolAspectRatio(double x, double y);
 // m: wall-thickness limits by construction code; kind 0 the fire-chamber
@@ -56,8 +68,10 @@ void P_TrolRangeText(int code, int kind, std::string& text);
 // Passes of heater a; T is the flue-gas temperature before the passes (K),
 // m the flue-gas mass flow (kg/s).
 double f_TrolCladdingFactor(int a);
-double f_TrolPassPolynomial(int a, double T);
-double f_TrolPassCoefficient(int a, double T);  // 3 decimals
-double f_TrolPassRefLength(int a, double T, double m);
-double f_TrolPassLengthMin(int a, double T, double m); // m, 2 decimals
-double f_TrolPassLengthMax(int a, double T, double m); // m, 2 decimals
+double f_TrolPassPolynomial(int a, double T /* K */);
+double f_TrolPassCoefficient(int a, double T /* K */); // 3 decimals
+double f_TrolPassRefLength(int a,
+                           double T,  // K     flue gas before the passes
+                           double m); // kg/s  flue-gas mass flow
+double f_TrolPassLengthMin(int a, double T /* K */, double m /* kg/s */); // m, 2 decimals
+double f_TrolPassLengthMax(int a, double T /* K */, double m /* kg/s */); // m, 2 decimals
