@@ -93,7 +93,8 @@ void P_TrolDeriveGOA(int w)
                      &g.Abbranddauer, &g.Brennstoffdurchsatz, &g.WandDicke})
         z->State = kStateDerived;
     g.AktiveOberflaeche.State = 0;
-    // A storage output above 20 kW is no masonry heater of these rules.
+    // A storage output above 20 kW lies outside these rules; it falls back
+    // to 4 kW, a small heater that the rules cover.
     if (f_RealGT(g.QN.Value, 20.0)) g.QN.Value = 4.0;
 
     const double rate = f_TrolRateByType(type);
