@@ -56,7 +56,9 @@ int f_TrolTableIndex(int NC, int i, int j) { return i * NC + j; }
 
 double f_TrolInterpolate2D(const TTrolTable& t, double X, double Y)
 {
-    if (!t.Ok || t.NR < 2 || t.NC < 2 || f_IsUndefined(X) || f_IsUndefined(Y)) return Undefiniert;
+    if (!t.Ok || t.NR < 2 || t.NC < 2 || t.Cells.size() != static_cast<std::size_t>(t.NR) * t.NC ||
+        f_IsUndefined(X) || f_IsUndefined(Y))
+        return Undefiniert;
     auto cell = [&t](int i, int j) { return t.Cells[static_cast<std::size_t>(f_TrolTableIndex(t.NC, i, j))]; };
     // The first key >= the value and the one before it; one bracket at the ends.
     auto brackets = [](int n, double v, auto key, int& lo, int& hi) {
