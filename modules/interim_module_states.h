@@ -9,16 +9,12 @@
 
 namespace vx {
 struct TInterimModuleStates {
-    std::uint8_t TessmarState = 0;          // ceramic liner: 0 not computed, 1 computed, 2 skipped
-    std::int32_t TessmarComputeState = 0;   // compute state of the ceramic-liner module object
     std::array<std::uint8_t, 12> IvsState{}; // free-standing flue: first integer holds the result sign
 };
 inline TInterimModuleStates gInterimModuleStates;
 inline void reset_interim_module_states() { gInterimModuleStates = TInterimModuleStates{}; }
 } // namespace vx
 
-inline std::uint8_t& TessmarState = vx::gInterimModuleStates.TessmarState;
-inline std::int32_t& TessmarComputeState = vx::gInterimModuleStates.TessmarComputeState;
 inline std::array<std::uint8_t, 12>& IvsState = vx::gInterimModuleStates.IvsState;
 
 // The values and codes (not units or states) of the free-standing flue's
