@@ -272,6 +272,8 @@ TEST(TessmarEvaluate, ClassingOfTheInputs)
          0, "round 250, two strands"},
         {4, 4, 5, 200, 8000, 130, 100, g160, 1, 160, 0, -1, 0, 0, 0, 0, 0, 0, "four strands"},
         {1, 4, 5, 200, 3600, 130, 100, g160, 1, 160, 0, -13, 0, 0, 0, 0, 0, 0, "height in the zero run"},
+        {1, 4, 5, 150, 4500, 130, 100, 18000, 1, 140, 0, -13, 0, 0, 0, 0, 0, 0,
+         "one strand, round 140 mm, gap 18 000 mm2, 4.5 m: below the permitted heights"},
     };
     for (const auto& c : cases) {
         double smallest = -1, largest = -1;

@@ -10,9 +10,11 @@
 #include "core/records/working_records.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_edition.h"
+#include "shell/interim_user_admin.h"
 #include "shell/interim_shell.h"
 #include "texts/captions/designations.h"
 #include "texts/lists/picture_keys.h"
+#include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
@@ -103,6 +105,22 @@ std::string f_AdrItemCaption(int item, int part)
 {
     if (item < 1 || item > 20) return {};
     return f_TextPart(st[114 + item], part, true);
+}
+
+std::string f_AdrTitleCaption() { return f_UserAdminFile() ? st[1966] : st[1965]; }
+
+std::string f_AddressLine()
+{
+    if (!f_UserAdminFile()) return f_AuswahlText(UserCfg.AdrSaveOrt, {1431});
+    const vx::TInterimUserAdmin& u = vx::gInterimUserAdmin;
+    std::vector<std::string> parts{f_AuswahlText(u.Language, {1110}), f_AuswahlText(u.AddressStore, {1431})};
+    if (u.Third.Code == 2) parts.push_back(st[1616]);
+    std::string line;
+    for (const std::string& p : parts) {
+        if (!line.empty()) line += ", ";
+        line += p;
+    }
+    return line;
 }
 
 std::string f_AdrKindCaption(int part)

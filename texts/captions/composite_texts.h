@@ -20,6 +20,12 @@ std::string f_UserProductLine();
 
 std::string f_AdrItemCaption(int item, int part);
 std::string f_AdrKindCaption(int part);
+// Title of the address page: one text with the shared user administration,
+// another without.
+std::string f_AdrTitleCaption();
+// Where addresses are kept: the user configuration's storage place, or with
+// the shared user administration its language, storage place and switch.
+std::string f_AddressLine();
 std::string f_RotatePicName(int code);
 
 std::string f_CountsLine();

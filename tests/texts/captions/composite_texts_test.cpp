@@ -3,6 +3,7 @@
 #include "core/files/project_state.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_edition.h"
+#include "shell/interim_user_admin.h"
 #include "support/project_builder.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/texts_state.h"
@@ -117,6 +118,29 @@ TEST(CompositeTexts, SmallCaptions)
     EXPECT_EQ(f_LabelledText("  x "), "T419 x");
     EXPECT_EQ(f_LabelledText("   "), "");
     EXPECT_EQ(f_SilencerCaption(1), "");
+}
+
+// Where addresses are kept: the user's own setting, or the three settings of
+// the shared user administration when its file exists.
+TEST(CompositeTexts, AddressCaptionsFollowTheUserAdministration)
+{
+    ProjectBuilder b;
+    vx::reset_interim_user_admin();
+    AwlList = {"#;1431;Adressen", ";1;;00;;;;im Benutzerordner", ";2;;00;;;;gemeinsam",
+               "#;1110;Sprachen", ";1;;00;;;;Deutsch", ";2;;00;;;;Englisch"};
+    UserCfg.AdrSaveOrt.Code = 2;
+    EXPECT_EQ(f_AdrTitleCaption(), "T1965");
+    EXPECT_EQ(f_AddressLine(), "gemeinsam");
+
+    auto& admin = vx::gInterimUserAdmin;
+    admin.FilePresent = true;
+    admin.Language.Code = 2;
+    admin.AddressStore.Code = 1;
+    EXPECT_EQ(f_AdrTitleCaption(), "T1966");
+    EXPECT_EQ(f_AddressLine(), "Englisch, im Benutzerordner");
+    admin.Third.Code = 2;
+    EXPECT_EQ(f_AddressLine(), "Englisch, im Benutzerordner, T1616");
+    vx::reset_interim_user_admin();
 }
 
 } // namespace

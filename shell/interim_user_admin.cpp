@@ -1,0 +1,3 @@
+#include "shell/interim_user_admin.h"
+
+bool f_UserAdminFile() { return vx::gInterimUserAdmin.FilePresent; }
