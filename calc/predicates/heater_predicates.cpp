@@ -238,9 +238,11 @@ bool f_SKVActive() { return !f_Edition90() && f_SKVChosen(); }
 bool f_VEVActive() { return !f_Edition90() && f_VEVChosen(); }
 bool f_FanPageAvailable() { return !f_Edition90() || f_SingleLineInstallation(); }
 bool f_ASDVorh2() { return EDaten.KonzepE.ASDVorh.Code == 2; }
+// A category-2 network takes its air only through its supply and exhaust
+// ways: its outside-air inlets count nothing.
 bool f_LvbRALDVorh(int n)
 {
-    return n >= 1 && n <= 30 && EDaten.LvbE[n].LvbKategorie.Code == 2 && EDaten.LvbE[n].RALDVorhE.Code == 2;
+    return n >= 1 && n <= 30 && EDaten.LvbE[n].LvbKategorie.Code != 2 && EDaten.LvbE[n].RALDVorhE.Code == 2;
 }
 int f_MaxWerzPerRoom() { return 10; }
 int f_MaxWerzPerRoom2() { return 10; }

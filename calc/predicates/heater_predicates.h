@@ -86,6 +86,7 @@ bool f_SKVActive();
 bool f_VEVActive();
 bool f_FanPageAvailable();
 bool f_ASDVorh2();
+// The network has outside-air inlets: RALDVorhE 2, not of category 2.
 bool f_LvbRALDVorh(int n);
 int f_MaxWerzPerRoom();
 int f_MaxWerzPerRoom2();

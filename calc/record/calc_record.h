@@ -313,33 +313,91 @@ struct TBer {
     std::uint8_t Berechnet = 0;
 };
 
-// Result of one room of a combustion-air network.
-struct TRaumB {
-    std::string Name;
-    double dP = 0; // Pa
-};
-// Result of one air duct.
+// Combustion-air networks. Loads and their sums are kW or kW-equivalent (an
+// air volume flow V in m3/h counts as V / 1.6 kW), areas m2, flows m3/h.
+// Rooms and room groups are strings of room digits (room 1 is "1").
+
+// Result of one section of an air duct, or of one end opening of a duct.
 struct TLKanB {
-    double dP = 0; // Pa
+    double A = 0;          // m2 free area, flue count included
+    double U = 0;          // m  perimeter
+    double Dh = 0;         // m  hydraulic diameter
+    double FormFaktor = 0; // -  form factor of the shape
+    double r = 0;          // m  roughness taken over from the section
+    // Of the section record the duct fills: air density (rhoM, both
+    // variants), friction factor psi, fitting sum ZetaSumme, buoyancy PH,
+    // resistance PR and velocity-change pressure PG at the computed flow,
+    // air temperature (TM, both variants).
     TBA Abschnitt{};
 };
-// Result of one opening.
-struct TOeffB {
-    double dP = 0; // Pa
-    TBA Abschnitt{};
+struct TOeffB : TLKanB {};
+
+// One room of a network; the values of a room group stand in the record of
+// its head room.
+struct TRaumB {
+    std::string Name;         // room name; for a group of several rooms followed by the room list
+    std::string GroupRooms;   // at most 9 rooms, head first; empty for rooms heading no group
+    std::uint8_t HasWindows = 0;
+    double Volume = 0;        // m3
+    double ALDFlow = 0;       // m3/h outside-air inlets
+    std::int32_t LinkCode = -1;   // link of the head to another group
+    std::int32_t LinkTarget = -1; // head of that group
+    std::int32_t SupplyRoom = -1, ExhaustRoom = -1, SupplyRoom2 = -1, ExhaustRoom2 = -1;
+    double ExhaustFlow = 0;   // m3/h exhaust appliances less tilted windows, never below 0
+    std::int32_t WayCount = 0;
+    double SupOpenArea = 0, SupOpenEffArea = 0, SupDuctArea = 0, SupDuctEffArea = 0; // m2
+    double ExhOpenArea = 0, ExhOpenEffArea = 0;                                       // m2
+    Arr<double, 1, 2> ExhDuctArea{}, ExhDuctEffArea{};                                // m2
+    double Load123467910 = 0;
+    double LoadNonKKK = 0;
+    double NeedRow2 = 0;
+    double NeedRow3 = 0;
+    double Load123467910Copy = 0, NeedRow2Copy = 0, NeedRow3Copy = 0;
+    Arr<double, 0, 5> SupplyMin{}, SupplyPlain{}, SupplyMinW{}, SupplyPlainW{};
+    Arr<double, 0, 7> DemandRow2{}, DemandRow3{}, DemandRow2W{}, DemandRow3W{};
+    Arr<std::uint8_t, 1, 5> SupplyMinOn{}, SupplyPlainOn{};
+    Arr<std::uint8_t, 1, 7> DemandRow2On{}, DemandRow3On{};
 };
+
 // Result of one combustion-air network.
 struct TLvbB {
+    // Read and written by the flue-gas run.
     double dPL = 0; // Pa base pressure difference
     double n50 = 0; // 1/h
     Arr<double, 0, 123> RaumDruck{}; // Pa room pressure per case
-    // Three groups of nine room strings (digit codes of rooms).
-    Arr2<std::string, 1, 3, 1, 9> RaumText{};
-    Arr2<std::uint8_t, 1, 3, 1, 9> RaumFlag{};
-    Arr<std::int32_t, 1, 3> RaumAnz{};
-    Arr<TRaumB, 1, 9> Raum{};
-    Arr<TLKanB, 1, 6> LKan{};
-    Arr<TOeffB, 1, 4> Oeff{};
+    // The proof of the network. Rows of GroupRooms: 1 stays empty, 2 the
+    // supply groups, 3 the appliance groups; the per-row arrays below count
+    // 1 for row 2 and 2 for row 3.
+    Arr2<std::string, 1, 3, 1, 9> GroupRooms{};
+    Arr<std::string, 1, 9> Chain{}; // at most 9 characters each
+    Arr<TRaumB, 1, 9> RaumB{};
+    Arr<TLKanB, 1, 6> LKanB{}; // duct 1 sections 1..3, duct 2 sections 1..3
+    Arr<TOeffB, 1, 4> OeffB{}; // duct 1 inlet, outlet; duct 2 inlet, outlet
+    std::int32_t Category = -1;
+    Arr<std::int32_t, 2, 3> GroupCount{};
+    Arr<std::int32_t, 1, 9> LinkTarget{{-1, -1, -1, -1, -1, -1, -1, -1, -1}};
+    Arr<std::int32_t, 1, 9> LinkCode{{-1, -1, -1, -1, -1, -1, -1, -1, -1}};
+    Arr<std::uint8_t, 1, 9> DoorOpen{};
+    Arr<std::uint8_t, 1, 9> ExhaustFlag{};
+    Arr2<double, 1, 2, 1, 9> Need{}, NeedCopy{};
+    // Supply(row, group)[item], Demand(row, group)[item]: item 0 the total.
+    Arr2<Arr<double, 0, 5>, 1, 2, 1, 9> Supply{};
+    Arr2<Arr<double, 0, 7>, 1, 2, 1, 9> Demand{}, DemandW{};
+    Arr2<std::int32_t, 1, 2, 1, 9> GroupResult{};
+    Arr<std::int32_t, 1, 2> RowResult{};
+    Arr<std::int32_t, 1, 9> VolumeCode{};
+    std::int32_t VolumeCodeAll = 0;
+    Arr2<Arr<std::int32_t, 1, 5>, 1, 2, 1, 9> SupplyCount{};
+    Arr2<Arr<std::int32_t, 1, 7>, 1, 2, 1, 9> DemandCount{};
+    std::int32_t ApplianceCount = 0;
+    std::int32_t ApplianceCount4 = 0;
+    std::int32_t OpenFireplaceCount = 0;
+    double LoadNoOpenFire = 0;
+    double Load1234679 = 0;
+    double Load1235679 = 0;
+    double Load4 = 0;
+    double SolidBoilerOutput = 0; // kW
+    double OpenFireplaceArea = 0; // m2
 };
 
 // The secondary-air state: temperature, reference temperature, CO2 and

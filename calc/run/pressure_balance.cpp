@@ -1,7 +1,6 @@
 #include "calc/run/pressure_balance.h"
 
 #include "air/air_side_services.h"
-#include "air/interim_air_networks.h"
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_outlet_values.h"

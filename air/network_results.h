@@ -1,0 +1,20 @@
+#pragma once
+// The result record of a combustion-air network (BDaten.LvbB[a]) and its
+// first layer: whether the installation room's heat generators take part,
+// and the counts, loads, links, room groups, chains and group sums that the
+// evaluation of each group builds on.
+
+void P_ResetRaumB(int a, int r);
+void P_ResetLvbB(int a);
+// Decides whether the heat generators of installation room a belong to its
+// network (MitBezugsWerz); the first step of every calculation of it.
+void P_LvbSetBezugsWerz(int a);
+// Fills the result record of network a from the input.
+void P_LvbResultSums(int a);
+// Notice 91000 for every room group of several rooms, in both notice lists
+// of the network.
+void P_LvbGroupHints(int a);
+// Greater than 4 when the order of the network's rooms is broken: in a
+// category-3 network a room in use follows an unused room, or is linked to
+// a room not in use (5); else 0.
+int f_LvbCheckRoomOrder(int a);
