@@ -1,6 +1,6 @@
 #include "air/network_results.h"
 
-#include "air/interim_tilted_windows.h"
+#include "air/tilted_windows.h"
 #include "air/network_model.h"
 #include "air/room_graph.h"
 #include "calc/predicates/heater_predicates.h"
@@ -10,7 +10,7 @@
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "texts/interim_room_texts.h"
+#include "texts/captions/room_texts.h"
 
 #include <algorithm>
 
