@@ -66,6 +66,7 @@ struct Setup {
     std::string folder;
     std::string example;
     bool bundled = false;
+    bool texts = false; // texts, messages and selection lists read
 };
 
 // The program's texts and lists, default settings and the example project in
@@ -74,11 +75,10 @@ const Setup& setup()
 {
     static const Setup s = [] {
         Setup r;
-        P_SetProgramFolder();
+        // The program folder of the build tree, beside bench/.
+        ProgramFolder = f_ExeFolder() + "../prog/";
         ProgramVersion = "3.0.0";
-        f_ReadTextkonstanten();
-        vx::load_message_catalogue();
-        vx::load_selection_lists();
+        r.texts = f_ReadTextkonstanten() && vx::load_message_catalogue() && vx::load_selection_lists();
         P_DefaultCommonData();
         P_DefaultProgramSettings();
         MeldAllowed = false;
@@ -113,6 +113,7 @@ void BM_OpenExampleProject(benchmark::State& state)
     }
     state.counters["opened"] = ok ? 1 : 0;
     state.counters["bundled"] = s.bundled ? 1 : 0;
+    state.counters["texts"] = s.texts ? 1 : 0;
     state.counters["peak_MB"] = static_cast<double>(worst) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_OpenExampleProject)->Unit(benchmark::kMillisecond);

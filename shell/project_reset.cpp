@@ -848,7 +848,10 @@ void P_ResetWT(int n)
         pct(t.KondensGrad[k], 0);
         Z(t.KondensMenge[k], qVolumeFlowL, 2, 0);
     }
-    C(t.ZugBedarfKompensieren, 2);
+    // Every load derives this switch from AlterDPWS (2 when it is 1, else
+    // 1); a new project holds the derived value, so that saving and opening
+    // it changes nothing.
+    C(t.ZugBedarfKompensieren, t.AlterDPWS.Code == 1 ? 2 : 1);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "file_layer_fixture.h"
 #include "fixtures/legacy/legacy_project_files.h"
 #include "platform/system/files.h"
+#include "support/record_testing.h"
 #include "ui/progress.h"
 
 #include <gtest/gtest.h>
@@ -331,6 +332,23 @@ TEST_F(DamagedFile, StaleTemporaryFilesGoWhenTheFolderIsUsed)
     ASSERT_EQ(::utime(stale.c_str(), &old), 0);
     ASSERT_TRUE(f_LoadFile(path("Anlage.vbq"), '-', true));
     EXPECT_FALSE(std::filesystem::exists(stale));
+}
+
+} // namespace
+
+namespace {
+
+// A new project opens exactly as it was saved: the migration steps that run
+// on every load find nothing to change in it.
+TEST_F(DamagedFile, NewProjectOpensUnchanged)
+{
+    P_ResetProject();
+    ASSERT_TRUE(f_SaveFile(path("neu.vbq"), '.', true));
+    // Compared in stored form: kind letters are not stored.
+    const auto saved = std::make_unique<TEDaten>();
+    P_LoadRec_TEDaten(*saved, stored_project());
+    ASSERT_TRUE(f_LoadFile(path("neu.vbq"), '-', true));
+    EXPECT_EQ(vx::test::first_difference(EDaten, *saved, "EDaten"), "");
 }
 
 } // namespace
