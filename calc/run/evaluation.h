@@ -35,7 +35,8 @@ namespace vx {
 // that could be shown as met or failed.
 bool case_has_undefined_condition(int c);
 
-// The minimum velocity stored for the multi-inlet flue items: the value
-// that the single-precision field of the result tables holds for 1.45 m/s.
-inline constexpr double kMultiInletMinVelocity = static_cast<double>(1.45f);
+// The minimum velocity stored for the multi-inlet flue items: 1.45 m/s as
+// the result tables hold it, bit for bit, so that results compare with
+// those stored by earlier versions.
+inline constexpr double kMultiInletMinVelocity = 1.4500003814697266;
 } // namespace vx
