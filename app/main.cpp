@@ -199,15 +199,10 @@ int main()
         report_messages();
         return 1;
     }
-    const std::string stored = f_SaveRec_TEDaten(EDaten);
-    // Every load normalises a few derived codes (the always-run migration
-    // steps); the saved project in that form is what the load must give.
-    std::int32_t meld = 0;
-    P_MigrateProject(vx::kVersionString, meld);
     const std::string saved = f_SaveRec_TEDaten(EDaten);
     std::error_code ec;
     std::printf("Saved %s: %llu bytes (record %zu bytes, packed), designation \"%s\"\n", file.c_str(),
-                static_cast<unsigned long long>(std::filesystem::file_size(file, ec)), stored.size(),
+                static_cast<unsigned long long>(std::filesystem::file_size(file, ec)), saved.size(),
                 ProjectTitle.Text.c_str());
 
     P_ResetProject();

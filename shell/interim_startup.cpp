@@ -3,8 +3,8 @@
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
 #include "core/environment/settings.h"
-#include "core/files/atomic_write.h"
 #include "core/files/file_load_save.h"
+#include "platform/system/files.h"
 #include "platform/system/system.h"
 #include "texts/messages/messages.h"
 
@@ -30,7 +30,7 @@ void ParameterEinlesen(const std::vector<std::string>& args)
     // A parameter file in the program folder replaces the command line
     // unless its first line is empty or starts with "X".
     std::string text;
-    if (vx::read_file_whole(f_ProgramPath("vbx_par.txt"), text)) {
+    if (vx::sys::read_file_whole(f_ProgramPath("vbx_par.txt"), text)) {
         std::string first = text.substr(0, text.find_first_of("\r\n"));
         if (!first.empty() && first[0] != 'X' && first[0] != 'x') {
             params.clear();

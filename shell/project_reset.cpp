@@ -12,6 +12,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/serializer.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "modules/interim_module_states.h"
 #include "modules/soot_fire/soot_fire.h"
 #include "shell/interim_shell_notices.h"
@@ -32,7 +33,7 @@ enum : std::uint8_t {
     qMassFlowH = 10, qPower = 11, qTemperature = 12, qRatio = 13, qPressure = 14, qConductivity = 15,
     qResistance = 16, qAngle = 17, qTimeMin = 22, qTimeH = 23, qHeatTransfer = 25, qSound = 27,
     qFlowRes1 = 28, qFlowRes2 = 29, qExpM12 = 30, qExpM9 = 31, qExpM6 = 32, qExpM3 = 33, qSpeed = 37,
-    qHeatFlux = 39, qConcentration = 43, qAirChange = 45,
+    qHeatFlux = 39, qConcentration = 43, qConcentrationPpm = 44, qAirChange = 45,
 };
 
 void Z(TZahl& z, std::uint8_t q, std::uint8_t u, double v, std::int32_t state = 0) { P_InitZahl(z, q, u, v, state); }
@@ -53,10 +54,12 @@ void A(TAuswahl& r, std::initializer_list<std::int32_t> lists, std::int32_t code
 }
 void C(TAuswahlCode& r, std::int32_t code, std::int32_t state = 0) { P_InitAuswahlCode(r, code, state); }
 
-// The empty state of every field of a group: numbers 0 (their quantity and
-// unit stay), selections code 0, switches 1 (no), texts empty, integers 0.
+// The empty state of every field of a group: numbers 0 in the first unit of
+// their quantity (the quantity stays; the display unit the previous project
+// chose does not), selections code 0, switches 1 (no), texts empty,
+// integers 0.
 struct EmptyFields {
-    void operator()(vx::FieldName, TZahl& z) const { P_InitZahl(z, z.Quantity, z.Unit ? z.Unit : 1, 0, 0); }
+    void operator()(vx::FieldName, TZahl& z) const { P_InitZahl(z, z.Quantity, 1, 0, 0); }
     void operator()(vx::FieldName, TAuswahl& a) const
     {
         a.Kind = 'A';
@@ -185,6 +188,11 @@ void reset_addresses()
 void reset_concept()
 {
     TKonzepE& k = EDaten.KonzepE;
+    // The concept starts empty as a whole: a field the tables below do not
+    // name (the stabiliser's maker, type and description among them) would
+    // otherwise show the previous project's value after opening a file that
+    // lacks it.
+    k = TKonzepE{};
     A(k.xAnzE, {4010}, 1);
     for (int j = 1; j <= 30; ++j) A(k.AnzWiE[j], {4020}, 201);
     A(k.EFBnachTeil, {}, 1, "1");
@@ -375,7 +383,10 @@ void reset_heat_generator_1()
     C(w.xDispQF, 2);
     A(w.BIVStufe, {}, -1);
     A(w.BIVFeuKat, {}, -1);
-    for (TZahl* z : {&w.BIVStaub, &w.BIVCO, &w.BIVNOx, &w.BIVCnHm}) Z(*z, qConcentration, 1, 0);
+    for (TZahl* z : {&w.BIVStaub, &w.BIVNOx, &w.BIVCnHm}) Z(*z, qConcentration, 1, 0);
+    // Carbon monoxide also reads in ppm and %: the quantity that every
+    // loaded project gets from the migration, so a load does not change it.
+    Z(w.BIVCO, qConcentrationPpm, 1, 0);
     pct(w.BIVEta, 0);
     A(w.BIVQuelle, {}, 0);
     P_InitString(w.ZulArt, "0");
@@ -475,6 +486,9 @@ void reset_chimney_surroundings()
     C(e.SZusSchichtImFreienBekannt, 2);
     C(e.SZusSchichtImFreienWDW01, 1);
     for (int l = 1; l <= 6; ++l) {
+        // Emptied first: a material text typed in the previous project
+        // would otherwise survive the selection's initialiser.
+        empty_record(e.SZusSchicht(1, l));
         empty_layer(e.SZusSchicht(1, l));
         e.SZusSchicht(2, l) = e.SZusSchicht(1, l);
         e.SZusSchicht(3, l) = e.SZusSchicht(1, l);
@@ -710,7 +724,7 @@ void P_ResetRuB()
         for (int i = 0; i <= 2; ++i) {
             Z(x.xRho[i], 24, 1, 0);
             Z(x.xLam[i], qConductivity, 1, 0);
-            Z(x.xCp[i], 16, 1, 0);
+            Z(x.xCp[i], vx::kQuantitySpecificHeat, 1, 0);
         }
     }
     A(r.IVSProdukt, {}, 1);
@@ -835,7 +849,10 @@ void P_ResetWT(int n)
         pct(t.KondensGrad[k], 0);
         Z(t.KondensMenge[k], qVolumeFlowL, 2, 0);
     }
-    C(t.ZugBedarfKompensieren, 2);
+    // Every load derives this switch from AlterDPWS (2 when it is 1, else
+    // 1); a new project holds the derived value, so that saving and opening
+    // it changes nothing.
+    C(t.ZugBedarfKompensieren, t.AlterDPWS.Code == 1 ? 2 : 1);
 }
 
 namespace {
@@ -979,6 +996,7 @@ void P_ResetProject()
     reset_nodes();
 
     C(e.SFundamentE, 2);
+    empty_record(e.SHoStE);
     A(e.SHoStE.Lage, {8680}, 1);
     A(e.SHoStE.Art, {8682}, 68);
     deg(e.SHoStE.Win, 30);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct TRegionalWord {
 namespace vx {
 
 inline constexpr int kTstLast = 2793; // the end mark "ZZZ"
+
+struct TAwlLookup; // texts/lists/selection_lists.cpp
 
 struct TTextsState {
     Tst st{};
@@ -39,6 +42,10 @@ struct TTextsState {
     std::vector<std::string> ZulList;
     std::vector<std::string> AwWorkList;
     TAuswahl AwSelection{'A', 0, -1, ""};
+    // The rows of the lists in AwlList, parsed once per list and load: a
+    // project reset asks for thousands of selection texts. Dropped whenever
+    // the lists are loaded (selection_lists_changed).
+    std::shared_ptr<TAwlLookup> AwlLookup;
 
     // Message catalogue, one line "id;sound codes;text" per entry.
     std::vector<std::string> MldList;

@@ -17,13 +17,16 @@
 #include "texts/messages/messages.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace {
 
 int digit(int code, int i)
 {
-    int v = (code < 0 ? -code : code) % 10000;
+    // In 64 bits: the code may come from a file, and -INT_MIN has no 32-bit value.
+    const std::int64_t c = code;
+    int v = static_cast<int>((c < 0 ? -c : c) % 10000);
     for (int k = 0; k < i; ++k) v /= 10;
     return v % 10;
 }

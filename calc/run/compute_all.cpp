@@ -151,6 +151,18 @@ void multi_inlet_run(const std::string&)
     FullRun = 0;
 }
 
+// The active cases whose graded conditions are not numbers. Such a run has
+// no results to show: it goes the error route (BDaten.Fehler and message
+// 10200, "the results are not valid") and leaves ResultsValid clear.
+bool run_has_undefined_conditions()
+{
+    bool any = false;
+    for (int c = 0; c <= 123; ++c)
+        if (BDaten.Ber[c].Berechnet && f_CaseActive(c) && vx::case_has_undefined_condition(c)) any = true;
+    if (any) BDaten.Fehler = 1;
+    return any;
+}
+
 } // namespace
 
 void P_ResetCalcData()
@@ -197,7 +209,11 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText)
     bool result = true;
     vx::gRun.NoticeFlags = {};
     if (!ResultsValid) {
-        if (f_CheckInput(true, true) > 0) {
+        // Without a heat generator there is nothing to compute, and nothing
+        // may be graded: the run is refused like an input error.
+        const bool noHeater = f_WerzCount() < 1;
+        if (noHeater) P_SetMeldById(mkError, "", 10200);
+        if (noHeater || f_CheckInput(true, true) > 0) {
             vx::gRun.WorkflowState[1] = 2;
             vx::gRun.WorkflowState[2] = 1;
             result = false;
@@ -215,8 +231,10 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText)
                 multi_inlet_run(progressText);
             const bool opened = vx::gProgress.Runs != runsBefore;
             if (opened && !vx::gProgress.Cancelled) {
+                const bool undefinedConditions = run_has_undefined_conditions();
+                if (undefinedConditions) P_SetMeldById(mkError, "", 10200);
                 P_ProgressEnd(!vx::gRun.VariantRunning, true);
-                ResultsValid = 1;
+                if (!undefinedConditions) ResultsValid = 1;
             }
             if (ResultSelectionKept >= 0) {
                 ResultSelection = ResultSelectionKept;

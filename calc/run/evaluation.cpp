@@ -83,7 +83,9 @@ double diff(double a, double b) { return f_IsUndefined(a) || f_IsUndefined(b) ? 
 
 int f_GradeByThresholds(const double (&t)[5], const int (&g)[6], double x)
 {
-    if (f_IsUndefined(x) || std::isnan(x)) return g[0];
+    // Not a number, or an infinity from a division by a vanishing input: no
+    // such value can meet a condition.
+    if (f_IsUndefined(x) || !std::isfinite(x)) return g[0];
     for (int i = 0; i < 5; ++i)
         if (x < t[i] - 1e-9) return g[i];
     return g[5];
@@ -229,6 +231,23 @@ void P_EvaluateCaseConditions(int c)
     b.EvalWAbMin = outlet_min_velocity(b.AMuendung);
     b.EvalWAbDiff = diff(b.EvalWAb, b.EvalWAbMin);
     b.EvalWAbNote = f_GradeOfValue('V', f_NormIndustrialSeries2(), b.EvalWAbDiff);
+}
+
+bool vx::case_has_undefined_condition(int c)
+{
+    if (!valid_case(c)) return false;
+    const TBer& b = BDaten.Ber[c];
+    // Pressure (value 12, grade 0), temperature (17, 5) and velocity (19, 7)
+    // conditions, where they are graded.
+    constexpr int kConditions[3][2] = {{12, 0}, {17, 5}, {19, 7}};
+    for (int a = 1; a <= 95; ++a) {
+        if (!flue_item_in_use(a)) continue;
+        for (const auto& [value, note] : kConditions) {
+            const double x = b.ItemErg[value][a];
+            if (b.ItemNote[note][a] != 0 && (f_IsUndefined(x) || !std::isfinite(x))) return true;
+        }
+    }
+    return false;
 }
 
 void P_EvaluateInletConditions()

@@ -25,11 +25,16 @@ void P_EvaluateInletConditions();
 // kind "P", "A", "T", "S", "W", "V", "M" or "X"; 0 when grading is off or
 // for any other kind.
 int f_GradeOfValue(char kind, bool on, double x);
-// An undefined x gets g[0]; else the first i with x below t[i] (by more
+// An undefined or non-finite x gets g[0]; else the first i with x below t[i] (by more
 // than 1e-9) gives g[i]; none gives g[5].
 int f_GradeByThresholds(const double (&t)[5], const int (&g)[6], double x);
 
 namespace vx {
+// True when a graded pressure, temperature or velocity condition of a flue
+// item in use is undefined or not finite in case c: the case has no result
+// that could be shown as met or failed.
+bool case_has_undefined_condition(int c);
+
 // The minimum velocity stored for the multi-inlet flue items: 1.45 m/s as
 // the result tables hold it, bit for bit, so that results compare with
 // those stored by earlier versions.

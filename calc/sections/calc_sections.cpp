@@ -6,6 +6,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/draught_stabiliser.h"
+#include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 
@@ -97,7 +98,9 @@ bool entry_empty(const TWerzPathHalf& h, std::int32_t j) { return h.Items[j] == 
 std::int32_t vx::section_piece_count(double x)
 {
     if (f_IsUndefined(x) || f_RealLE(x, 0.0)) return 1;
-    return static_cast<std::int32_t>(std::trunc((x - 1e-9) / 1e10)) + 1;
+    // f_RealToInt saturates: a length of +inf or beyond any piece count gives
+    // the largest count instead of an undefined conversion.
+    return f_IntMin(f_RealToInt(std::trunc((x - 1e-9) / 1e10)), 2147483646) + 1;
 }
 
 void P_SetItemSections(std::int32_t a, std::int32_t& counter, char kind)

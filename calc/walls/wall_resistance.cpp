@@ -289,12 +289,12 @@ int f_WdwGroupIndex(double R)
 std::int32_t f_WdwCode(int kind, double R)
 {
     if (f_WdwGroupsUsed(kind)) R = f_WdwGroupValue(kind, R);
-    return static_cast<std::int32_t>(std::trunc(R * 100 + 0.5)) + 100;
+    return f_IntMin(f_RealToInt(std::trunc(R * 100 + 0.5)), 2147483547) + 100;
 }
 
 double f_WdwCodeToValue(std::int32_t code) { return (code - 100) * 0.01; }
 
-std::int32_t f_WdwValueToCode(double R) { return static_cast<std::int32_t>(std::trunc(R * 100)) + 100; }
+std::int32_t f_WdwValueToCode(double R) { return f_IntMin(f_RealToInt(std::trunc(R * 100)), 2147483547) + 100; }
 
 double f_WdwGroupCombined(double gap, double insulation, double Router, double Rinner)
 {

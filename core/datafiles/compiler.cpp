@@ -7,28 +7,21 @@
 #include "core/files/file_utils.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
+#include "platform/system/files.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <limits>
-#include <memory>
 
 namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* f) const
-    {
-        if (f) std::fclose(f);
-    }
-};
-using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
-
 enum class SourceKind { Rtf, Csv, Txt };
 
-bool write_line(std::FILE* f, const std::string& line)
+bool write_line(std::string& f, const std::string& line)
 {
-    return std::fwrite(line.data(), 1, line.size(), f) == line.size() && std::fwrite("\r\n", 1, 2, f) == 2;
+    f += line;
+    f += "\r\n";
+    return true;
 }
 
 void replace_all(std::string& s, const std::string& from, const std::string& to)
@@ -73,7 +66,7 @@ void warn(const std::string& sourceName, std::size_t lineNo, const std::string& 
 
 // Indexed rows 1 to 12: blocks and their index. False on a write error.
 bool compile_indexed(int row, SourceKind kind, const TStringList& src, const std::string& sourceName,
-                     std::FILE* data, std::FILE* index)
+                     std::string& data, std::string& index)
 {
     const bool catalogue = row >= 3;
     std::int64_t lastId = 0;
@@ -124,7 +117,7 @@ bool compile_indexed(int row, SourceKind kind, const TStringList& src, const std
 }
 
 // Line-list rows 13 and above.
-bool compile_line_list(int row, const TStringList& src, std::FILE* data)
+bool compile_line_list(int row, const TStringList& src, std::string& data)
 {
     bool firstLine = true;
     bool seenEntry = false;
@@ -199,7 +192,7 @@ std::string normalise_catalogue_blanks(const std::string& line)
 }
 } // namespace vx
 
-bool P_WriteIndexLine(std::FILE* indexFile, std::int64_t id, std::int32_t endOffset)
+bool P_WriteIndexLine(std::string& indexFile, std::int64_t id, std::int32_t endOffset)
 {
     const std::string line = std::to_string(id) + ";" + std::to_string(IndexLastOffset) + ";" +
                              std::to_string(static_cast<std::int64_t>(endOffset) - IndexLastOffset);
@@ -255,16 +248,24 @@ void P_CompileDataFileRows(int row, const std::string& baseName, const std::stri
     if (!vx::read_whole_file(sourcePath, bytes)) return;
     const TStringList src = vx::split_text_lines(bytes);
 
-    FilePtr data(std::fopen(f_JoinPath(targetFolder, dataName).c_str(), "wb"));
-    if (!data) return;
-    FilePtr index;
-    if (indexed) {
-        index.reset(std::fopen(f_JoinPath(targetFolder, baseName + std::string(r.IndexExt)).c_str(), "wb"));
-        if (!index) return;
+    std::string data, index;
+    const bool ok = indexed ? compile_indexed(row, kind, src, sourceName, data, index)
+                            : compile_line_list(row, src, data);
+    if (!ok) return;
+    // The data file first, its index last: readers find blocks through the
+    // index, so a new index must never stand beside an old data file.
+    // When the index cannot be written, the data file it describes goes back
+    // to what it was, so that the pair stays consistent.
+    const std::string dataPath = f_JoinPath(targetFolder, dataName);
+    std::string previous;
+    const bool hadPrevious = indexed && vx::sys::read_file_whole(dataPath, previous, -1, static_cast<std::int64_t>(vx::kMaxDataFileBytes));
+    if (!vx::sys::write_file_atomic(dataPath, data)) return;
+    if (indexed && !vx::sys::write_file_atomic(f_JoinPath(targetFolder, baseName + std::string(r.IndexExt)), index)) {
+        if (hadPrevious)
+            vx::sys::write_file_atomic(dataPath, previous);
+        else
+            vx::sys::remove_file(dataPath);
+        return;
     }
-    const bool ok = indexed ? compile_indexed(row, kind, src, sourceName, data.get(), index.get())
-                            : compile_line_list(row, src, data.get());
-    // Closing flushes: a failure there is a write error too.
-    const bool closed = std::fclose(data.release()) == 0 && (!index || std::fclose(index.release()) == 0);
-    if (ok && closed) message = "Datei " + sourceName + " ok";
+    message = "Datei " + sourceName + " ok";
 }

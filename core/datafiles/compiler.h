@@ -3,7 +3,10 @@
 // data files of the program folder. Indexed rows (1 to 12) give a ".TX$" of
 // numbered blocks and an ".IDX" of lines id;offset;length (see data_files.h);
 // the other rows give a ".TX$" line list. Every written line is scrambled
-// except those of the two RTF rows. The build runs the same code through the
+// except those of the two RTF rows. Both files are built in memory and
+// written through the atomic writer, the data file first and the index
+// last: a compilation that fails anywhere leaves the files that were there
+// before, and an index never describes a data file that was not written. The build runs the same code through the
 // command-line front end in tools/, so the shipped files are exactly what a
 // maintenance installation compiles at start.
 //
@@ -26,9 +29,10 @@ void P_CompileDataFiles(int row, const std::string& baseName, const std::string&
 void P_CompileDataFileRows(int row, const std::string& baseName, const std::string& sourceFolder,
                            const std::string& targetFolder, std::string& message);
 
-// Index line of the block ending at endOffset: id;IndexLastOffset;length.
-// Returns false when the line could not be written.
-bool P_WriteIndexLine(std::FILE* indexFile, std::int64_t id, std::int32_t endOffset);
+// Index line of the block ending at endOffset: id;IndexLastOffset;length,
+// appended to the index text being built. The compiled files are written
+// whole when their text is complete, the index last (see P_CompileDataFileRows).
+bool P_WriteIndexLine(std::string& indexFile, std::int64_t id, std::int32_t endOffset);
 
 std::string f_UnquoteCsvRow(const std::string& row);
 // Position 1..23 in LanguageCodes of the row's first field (any case); 0 if none.

@@ -6,6 +6,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
+#include "platform/system/files.h"
 #include "texts/interim_info_texts.h"
 #include "texts/table/markup.h"
 
@@ -34,15 +35,7 @@ TStringList split_text_lines(const std::string& bytes)
 
 bool read_whole_file(const std::string& path, std::string& bytes)
 {
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxDataFileBytes) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::string data(static_cast<std::size_t>(size), '\0');
-    if (size > 0 && !in.read(data.data(), static_cast<std::streamsize>(size))) return false;
-    bytes.swap(data);
-    return true;
+    return sys::read_file_whole(path, bytes, -1, static_cast<std::int64_t>(kMaxDataFileBytes));
 }
 
 int selected_language()

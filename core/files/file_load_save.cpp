@@ -11,6 +11,8 @@
 #include "core/files/lzhuf.h"
 #include "core/files/project_file_format.h"
 #include "core/numbers/numeric.h"
+#include "core/records/read_bounds.h"
+#include "core/records/serializer.h"
 #include "core/records/settings_copy.h"
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
@@ -19,6 +21,7 @@
 #include "exchange/interim_job_reader.h"
 #include "modules/interim_module_states.h"
 #include "pages/result_invalidation.h"
+#include "platform/system/files.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_run_mode.h"
 #include "shell/project_reset.h"
@@ -32,7 +35,10 @@
 #include "texts/table/markup.h"
 #include "ui/interim_page_services.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -71,16 +77,60 @@ bool template_header_ok(const std::string& header, const char* category)
 
 std::string after(const std::string& text, std::size_t n) { return text.size() > n ? text.substr(n) : std::string{}; }
 
-// Unpacks a project payload. A packed payload whose code stream is damaged is
-// refused: taken over as empty it would leave the start project in place of
-// the user's data, and the next save would overwrite the file with it.
+// A project payload that the record reader can take: it begins with the
+// schema chunk of a project record, whole within the payload, that names at
+// least one field of the project record.
+bool readable_project_payload(std::string_view payload)
+{
+    if (payload.size() < 10 || payload.substr(4, 2) != "*R") return false;
+    const std::int32_t schemaLength = vx::get_bin4(payload, 0);
+    if (schemaLength < 10 || static_cast<std::size_t>(schemaLength) > payload.size()) return false;
+    const std::string_view schema = payload.substr(0, static_cast<std::size_t>(schemaLength));
+    const auto& ours = vx::field_ops<TEDaten>();
+    const std::int64_t stated = vx::get_bin4(schema, 6);
+    std::size_t p = 10;
+    for (std::int64_t k = 0; k < stated && p < schema.size(); ++k) {
+        const std::string_view entry = vx::chunk_at(schema, p);
+        if (entry.size() < 4) break;
+        const std::string_view nameChunk = vx::chunk_at(entry, 4);
+        const std::string_view name = nameChunk.size() > 4 ? nameChunk.substr(4) : std::string_view{};
+        for (const vx::FieldOps& f : ours)
+            if (vx::ascii_iequal(f.name, name)) return true;
+        p += entry.size();
+    }
+    return false;
+}
+
+// Unpacks a project payload. Whatever the record reader could not take is
+// refused here: taken over, it would leave the start project in place of the
+// user's data, and the next save would overwrite the file with it. That is a
+// payload that is neither exactly packed nor a project record (a damaged
+// packing marker), a packed length of 0 or below, a damaged code stream, and
+// a file that ends after its header.
 bool unpack_payload(const std::string& payload, std::string& out)
 {
     if (payload.compare(0, vx::kLzpMarker.size(), vx::kLzpMarker) != 0) {
+        if (!readable_project_payload(payload)) return false;
         out = payload;
         return true;
     }
-    return vx::lzh_unpack(std::string_view(payload).substr(vx::kLzpMarker.size()), out);
+    return vx::lzh_unpack(std::string_view(payload).substr(vx::kLzpMarker.size()), out) &&
+           readable_project_payload(out);
+}
+
+// A damaged file is refused with message 20040 and the file name, like a
+// file that cannot be read at all.
+void refuse_damaged(const std::string& fileName, bool allowMessages)
+{
+    if (allowMessages) P_SetMeldById(mkError, name_only(fileName), 20040, {fileName});
+}
+
+// Temporary files that an interrupted save left in a project folder go when
+// the folder is used again.
+void tidy_project_folder(const std::string& fileName)
+{
+    const std::string folder = folder_of(fileName);
+    vx::sys::remove_stale_temp_files(folder.empty() ? std::string(".") : folder);
 }
 
 void mark_changed()
@@ -130,8 +180,18 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
         meld = 20090;
         return true;
     }
-    const char letter = f_HeaderFormatLetterOf(header);
+    if (vx::file_checksum(text) == vx::FileChecksum::Damaged) {
+        refuse_damaged(fileName, allowMessages);
+        return false;
+    }
+    // The letter is a byte: 0x80 and above come after "C", control
+    // characters are no format letter at all.
+    const unsigned char letter = vx::header_format_byte(header);
     const std::string version = f_HeaderVersionOf(header);
+    if (letter == 0) {
+        refuse_damaged(fileName, allowMessages);
+        return false;
+    }
     if (letter > 'C') {
         f_MeldOK(mkInformation, f_Text1(st[1972]), 20280, {version, ProgramVersion});
         return false;
@@ -143,9 +203,10 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
     const std::string summary = after(text, kFileHeaderLength).substr(0, kSummaryBlockLength);
     std::string payload;
     if (!unpack_payload(after(text, kFileHeaderLength + kSummaryBlockLength), payload)) {
-        if (allowMessages) P_SetMeldById(mkError, name_only(fileName), 20040, {fileName});
+        refuse_damaged(fileName, allowMessages);
         return false;
     }
+    tidy_project_folder(fileName);
 
     StartProjectPending = false;
     ProjectFileUser.clear();
@@ -153,7 +214,8 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
 
     P_LoadEditionStartProject();
     P_LoadRec_TEDaten(EDaten, payload);
-    P_MigrateOldFormat(letter);
+    vx::bound_read_project(EDaten);
+    P_MigrateOldFormat(static_cast<char>(letter));
 
     if (kind == '0') {
         P_SetModified(true);
@@ -186,12 +248,16 @@ void load_start_project(const std::string& text, std::int32_t& meld)
     const std::string header = head_of(text);
     if (project_header_ok(header)) {
         std::string payload;
-        if (!unpack_payload(after(text, kFileHeaderLength + kSummaryBlockLength), payload)) {
-            meld = 20040; // damaged: the caller resets the project instead
+        // Damaged: the caller resets the project instead.
+        const unsigned char letter = vx::header_format_byte(header);
+        if (vx::file_checksum(text) == vx::FileChecksum::Damaged || letter == 0 ||
+            !unpack_payload(after(text, kFileHeaderLength + kSummaryBlockLength), payload)) {
+            meld = 20040;
             return;
         }
         P_LoadRec_TEDaten(EDaten, payload);
-        P_MigrateOldFormat(f_HeaderFormatLetterOf(header));
+        vx::bound_read_project(EDaten);
+        P_MigrateOldFormat(static_cast<char>(letter));
         P_MigrateProject(f_HeaderVersionOf(header), meld);
     } else {
         // A start project without header is a bare payload of the current
@@ -203,6 +269,7 @@ void load_start_project(const std::string& text, std::int32_t& meld)
             return;
         }
         P_LoadRec_TEDaten(EDaten, payload);
+        vx::bound_read_project(EDaten);
     }
 }
 
@@ -215,6 +282,9 @@ bool template_text(const std::string& text, const char* category, std::string& p
     payload = after(text, kFileHeaderLength);
     return true;
 }
+
+// A template whose checksum does not match is damaged.
+bool template_damaged(const std::string& text) { return vx::file_checksum(text) == vx::FileChecksum::Damaged; }
 
 bool valid_werz() { return CurrentWerz >= 1 && CurrentWerz <= 30; }
 bool valid_item() { return CurrentAKItem >= 0 && CurrentAKItem <= 95; }
@@ -242,6 +312,7 @@ bool save_project(const std::string& fileName, char kind, bool allowMessages)
     P_PrependFileHeader(text, kind);
     if (!web) progress_one();
 
+    tidy_project_folder(fileName);
     const bool ok = write_file(fileName, text, allowMessages);
     if (ok) {
         // Only a project that stands in its file counts as saved, and the
@@ -371,9 +442,14 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
             meld = 20120;
             break;
         }
+        if (template_damaged(text)) {
+            refuse_damaged(FileName, AllowMessages);
+            return false;
+        }
         TempWerz.WerzH = EDaten.WerzH[CurrentWerz];
         TempWerz.WerzE = EDaten.WerzE[CurrentWerz];
         P_LoadRec_TTempWerz(TempWerz, payload);
+        vx::undefine_non_finite(TempWerz);
         EDaten.WerzH[CurrentWerz] = TempWerz.WerzH;
         EDaten.WerzE[CurrentWerz] = TempWerz.WerzE;
         P_ClearResultFlags(0);
@@ -389,9 +465,14 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
             meld = connector ? 20110 : 20100;
             break;
         }
+        if (template_damaged(text)) {
+            refuse_damaged(FileName, AllowMessages);
+            return false;
+        }
         TempAKMan.AKManH = EDaten.AKManH[CurrentAKItem];
         TempAKMan.AKManE = EDaten.AKManE[CurrentAKItem];
         P_LoadRec_TTempAKMan(TempAKMan, payload);
+        vx::undefine_non_finite(TempAKMan);
         if (!f_AKManFitsAirCode(CurrentAKItem, TempAKMan.AKManE.Kategorie.Code)) {
             meld = connector ? 20112 : 20102;
             break;
@@ -408,8 +489,14 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
             meld = 20105;
             break;
         }
+        if (template_damaged(text)) {
+            refuse_damaged(FileName, AllowMessages);
+            return false;
+        }
         RuBE = EDaten.RuBE;
         P_LoadRec_TRuBE(RuBE, payload);
+        vx::undefine_non_finite(RuBE);
+        RuBE.AnzLayerE.Code = std::clamp(RuBE.AnzLayerE.Code, -1, 6);
         EDaten.RuBE = RuBE;
         P_ResetIvs();
         mark_changed();
@@ -449,6 +536,7 @@ bool f_SaveFile(const std::string& FileName, char FileKind, bool AllowMessages)
         return write_file(FileName, f_SaveRec_TUserCfg(UserCfg), AllowMessages);
     case '4':
     case '6':
+        tidy_project_folder(FileName);
         return write_file(FileName, project_file_text(FileKind, false, false), AllowMessages);
     case '.':
     case '/':
@@ -519,6 +607,7 @@ bool f_AutoSaveProject()
 bool f_SaveProjectPacked(const std::string& FileName, bool AllowMessages)
 {
     vx::store_common_data_in_project();
+    tidy_project_folder(FileName);
     return write_file(FileName, project_file_text('2', true, true), AllowMessages);
 }
 
@@ -573,8 +662,12 @@ void P_MigrateProject(const std::string& FileVersion, std::int32_t& MeldNr)
         for (int j = 1; j <= 30; ++j) {
             TWerzE& w = e.WerzE[j];
             if (w.Typ.Code <= 0) continue;
-            const std::string line =
-                f_CatalogueLineByNumber(w.Typ.Code, 200000 + 100 * w.Hersteller.Code + w.Kategorie.Code);
+            // Codes come from the file: the list id is formed in 64 bits and
+            // an id beyond the 32-bit range names no list.
+            const std::int64_t list =
+                200000 + 100 * static_cast<std::int64_t>(w.Hersteller.Code) + w.Kategorie.Code;
+            if (list < 0 || list > INT32_MAX) continue;
+            const std::string line = f_CatalogueLineByNumber(w.Typ.Code, static_cast<std::int32_t>(list));
             if (line.empty()) continue;
             TAuswRec rec;
             P_ParseCatalogueLine(line, 0, true, rec);

@@ -2,7 +2,6 @@
 
 #include "core/environment/folders.h"
 #include "core/environment/protocol.h"
-#include "core/files/atomic_write.h"
 #include "platform/system/files.h"
 #include "texts/messages/messages.h"
 
@@ -88,7 +87,7 @@ bool f_FileExists(const std::string& fileName)
 bool f_ReadFileToString(const std::string& fileName, std::string& text, bool showMessage,
                         std::int32_t byteCount)
 {
-    if (vx::read_file_whole(fileName, text, byteCount)) return true;
+    if (vx::sys::read_file_whole(fileName, text, byteCount)) return true;
     if (showMessage) {
         const std::string n = name_part(fileName);
         P_SetMeldById(mkError, n, 20040, {n});
@@ -101,7 +100,7 @@ bool f_WriteStringToFile(const std::string& fileName, const std::string& text, b
     // Another program (a virus scanner, a second instance) may hold the file
     // for a moment: retry, letting the message loop run while waiting.
     for (int attempt = 1; attempt <= kWriteTries; ++attempt) {
-        if (vx::write_file_atomic(fileName, text)) return true;
+        if (vx::sys::write_file_atomic(fileName, text)) return true;
         P_Wait(kWriteRetryMs);
     }
     if (showMessage) P_SetMeldById(mkError, fileName, 20050, {fileName});
@@ -141,7 +140,7 @@ bool f_TextFileReadable(const std::string& fileName, std::int32_t tries)
 
 bool f_WriteTextFile(const std::string& fileName, const std::string& text)
 {
-    if (!vx::write_file_atomic(fileName, text + "\r\n")) throw vx::file_error("cannot write " + fileName);
+    if (!vx::sys::write_file_atomic(fileName, text + "\r\n")) throw vx::file_error("cannot write " + fileName);
     return true;
 }
 

@@ -5,7 +5,7 @@
 // and copying, a read-through test of a text file and a one-line text file.
 //
 // Files are read and written byte for byte (texts are CP1252). Every whole
-// file is written through the atomic writer (core/files/atomic_write.h): a
+// file is written through the atomic writer (platform/system/files.h): a
 // write that fails leaves the old file as it was. "/" and "\" both separate
 // folders when a name is taken apart.
 //

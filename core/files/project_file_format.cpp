@@ -4,9 +4,12 @@
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <ctime>
+
+#include <zlib.h>
 
 namespace {
 
@@ -98,7 +101,79 @@ std::string f_HeaderReserved2()
 void P_PrependFileHeader(std::string& Text, char FileKind)
 {
     Text.insert(0, vx::file_header(FileKind, vx::kVersionString, f_HeaderDate()));
+    vx::stamp_file_checksum(Text);
 }
+
+namespace vx {
+
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+constexpr std::string_view kBlankChecksum = "        ";
+
+// Upper-case digits only, as written: a letter whose case changed is a
+// changed bit like any other.
+int hex_value(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The checksum of a file text: its bytes with the checksum field as blanks.
+std::uint32_t text_checksum(std::string_view text)
+{
+    std::uint32_t c = crc32(text.substr(0, kChecksumOffset));
+    c = crc32(kBlankChecksum, c);
+    return crc32(text.substr(kChecksumOffset + kChecksumWidth), c);
+}
+
+} // namespace
+
+std::uint32_t crc32(std::string_view bytes, std::uint32_t crc)
+{
+    // zlib's CRC-32 is the same code and far faster than a byte table.
+    uLong c = crc;
+    while (!bytes.empty()) {
+        const auto n = static_cast<uInt>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        c = ::crc32(c, reinterpret_cast<const Bytef*>(bytes.data()), n);
+        bytes.remove_prefix(n);
+    }
+    return static_cast<std::uint32_t>(c);
+}
+
+void stamp_file_checksum(std::string& fileText)
+{
+    if (fileText.size() < kChecksumOffset + kChecksumWidth) return;
+    const std::uint32_t c = text_checksum(fileText);
+    for (std::size_t i = 0; i < kChecksumWidth; ++i)
+        fileText[kChecksumOffset + i] = kHex[(c >> (4 * (kChecksumWidth - 1 - i))) & 0xF];
+}
+
+FileChecksum file_checksum(std::string_view fileText)
+{
+    if (fileText.size() < kChecksumOffset + kChecksumWidth) return FileChecksum::Absent;
+    const std::string_view field = fileText.substr(kChecksumOffset, kChecksumWidth);
+    if (field.find_first_not_of(' ') == std::string_view::npos) return FileChecksum::Absent;
+    std::uint32_t stored = 0;
+    for (const char ch : field) {
+        const int v = hex_value(ch);
+        if (v < 0) return FileChecksum::Damaged;
+        stored = (stored << 4) | static_cast<std::uint32_t>(v);
+    }
+    return stored == text_checksum(fileText) ? FileChecksum::Matches : FileChecksum::Damaged;
+}
+
+unsigned char header_format_byte(std::string_view header)
+{
+    if (header.size() < 8) return 0;
+    const auto c = static_cast<unsigned char>(header[7]);
+    if (c == ' ') return 'A';
+    if (c < 0x20 || c >= 0x7F) return 0;
+    return c;
+}
+
+} // namespace vx
 
 std::string f_HeaderProductOf(const std::string& Header)
 {

@@ -20,7 +20,16 @@
 //   24-26  3      category          by file kind (PRO, WRZ, ...)    yes
 //   27-34  8      category number   1000000 + category code         no
 //   35-44  10     date              today, DD.MM.YYYY               no
-//   45-79  35     blanks            (two reserved fields, filler)   no
+//   45-52  8      checksum          CRC-32, 8 upper-case hex digits  yes
+//   53-79  27     blanks            (rest of the reserved fields)   no
+//
+// The checksum stands in the first reserved field, which every reader of the
+// format skips, so files stay readable by any of them. It is the CRC-32
+// (the polynomial of zip and PNG) of the whole file with these eight
+// characters taken as blanks: header, summary block and payload, as stored
+// (packed or not). A single changed bit anywhere, the format letter and the
+// version included, changes it. A file whose eight characters are blanks
+// was written before the checksum existed and is trusted as before.
 //
 // Summary block: ";"-ended fields, each group opened by a tag field
 // ("/U/;" "/TD/;" "/A/;" "/K/;" "/WK/;" "/WH/;" "/WT/;" "/WB/;" "/SK/;"
@@ -28,6 +37,7 @@
 // project folder index copies it without reading the record.
 //
 // A file kind is one character, the action code of the file command.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,7 +52,8 @@ std::string f_HeaderDate();
 std::string f_HeaderReserved1();
 std::string f_HeaderReserved2();
 
-// Puts the 79-character header of the file kind in front of Text.
+// Puts the 79-character header of the file kind in front of Text, with the
+// checksum of the result in the header. Call it last, on the complete text.
 void P_PrependFileHeader(std::string& Text, char FileKind);
 
 // Fields of a header text; missing characters give a shorter result.
@@ -69,6 +80,26 @@ namespace vx {
 
 inline constexpr std::size_t kFileHeaderLength = 79;
 inline constexpr std::size_t kSummaryBlockLength = 1000;
+inline constexpr std::size_t kChecksumOffset = 44; // 0-based: characters 45 to 52
+inline constexpr std::size_t kChecksumWidth = 8;
+
+// CRC-32 (reflected polynomial 0xEDB88320, the one of zip and PNG).
+std::uint32_t crc32(std::string_view bytes, std::uint32_t crc = 0);
+
+enum class FileChecksum {
+    Absent,   // blanks: a file written before the checksum existed
+    Matches,
+    Damaged,  // a checksum that does not match, or characters that are none
+};
+// The checksum test of a whole file text that begins with a header.
+FileChecksum file_checksum(std::string_view fileText);
+// Writes the checksum of the whole text into its header.
+void stamp_file_checksum(std::string& fileText);
+
+// The format letter of a header as the opening of a project takes it: a
+// blank reads as "A"; a control character, a byte of 0x80 or above or a
+// missing character is no format letter (0 is returned).
+unsigned char header_format_byte(std::string_view header);
 
 // The header of a file kind with a given version and date text (the header
 // routines pass the program version and today).

@@ -58,6 +58,9 @@ const Arr<TEinheitRec, 0, 4 * (kQuantityLast + 1) - 1> EinheitTab{{{
     /* 43 concentration */ {1, "g/m\xB3"}, {1000, "mg/m\xB3"}, N, N,
     /* 44 concentration */ {1, "g/m\xB3"}, {1000, "mg/m\xB3"}, {800, "ppm"}, {0.08, "%"},
     /* 45 air change rate */ {1, "1/h"}, N, N, N,
+    // The specific heat of wall materials (soot-fire layers): the table had
+    // no quantity for it, and the layers showed it as a thermal resistance.
+    /* 46 specific heat */ {1, "J/kgK"}, N, N, N,
 }}};
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/ini/ini_file.h"
 
-#include "core/files/atomic_write.h"
+#include "platform/system/files.h"
 
 #include <vector>
 
@@ -9,7 +9,7 @@ namespace vx::ini {
 namespace {
 
 // Ini files of the program stay small; a larger file is not ours.
-constexpr std::int64_t kMaxIniBytes = 16 * 1024 * 1024;
+constexpr std::int64_t kMaxIniBytes = sys::kMaxSettingsFileBytes;
 
 std::string trim(const std::string& s)
 {
@@ -62,7 +62,7 @@ bool entry_of(const std::string& line, std::string& key, std::string& value)
 bool load(const std::string& file, std::string& text)
 {
     text.clear();
-    return read_file_whole(file, text) && static_cast<std::int64_t>(text.size()) <= kMaxIniBytes;
+    return sys::read_file_whole(file, text, -1, kMaxIniBytes);
 }
 
 } // namespace
@@ -122,7 +122,7 @@ bool write_value(const std::string& file, const std::string& section, const std:
     std::string text;
     std::vector<std::string> lines;
     if (load(file, text)) lines = split_lines(text);
-    else if (static_cast<std::int64_t>(text.size()) > kMaxIniBytes) return false;
+    else if (sys::file_size(file) > kMaxIniBytes) return false;
 
     const std::string want_sec = fold_case(sec);
     const std::string want_key = fold_case(k);
@@ -161,7 +161,7 @@ bool write_value(const std::string& file, const std::string& section, const std:
         out += l;
         out += "\r\n";
     }
-    return write_file_atomic(file, out);
+    return sys::write_file_atomic(file, out);
 }
 
 } // namespace vx::ini

@@ -1,6 +1,5 @@
 #include "platform/registry/registry.h"
 
-#include "core/files/atomic_write.h"
 #include "platform/ini/ini_file.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"
@@ -50,7 +49,7 @@ bool key_exists(HKEY root, const std::string& key)
     std::string sec = section(root, key);
     if (sec.empty()) return false;
     std::string text;
-    if (!read_file_whole(store_path(), text)) return false;
+    if (!sys::read_file_whole(store_path(), text, -1, sys::kMaxSettingsFileBytes)) return false;
     // A key exists when its section header is present.
     const std::string want = ini::fold_case(sec);
     std::size_t start = 0;

@@ -1,15 +1,18 @@
 #include "platform/system/files.h"
 
 #include "core/base/cp1252.h"
-#include "core/files/atomic_write.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -82,6 +85,143 @@ bool copy_file(const std::string& source, const std::string& target)
     std::string bytes;
     if (!read_file_whole(source, bytes)) return false;
     return write_file_atomic(target, bytes);
+}
+
+namespace {
+
+bool write_all(int fd, std::string_view bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+mode_t current_umask()
+{
+    mode_t m = ::umask(0);
+    ::umask(m);
+    return m;
+}
+
+constexpr std::string_view kTempInfix = ".tmp";
+constexpr std::size_t kTempSuffix = 6; // the XXXXXX that mkstemp fills
+
+} // namespace
+
+bool is_atomic_temp_name(std::string_view name)
+{
+    // ".<name>.tmpXXXXXX" with a name of at least one character.
+    if (name.size() < 1 + 1 + kTempInfix.size() + kTempSuffix || name.front() != '.') return false;
+    return name.substr(name.size() - kTempSuffix - kTempInfix.size(), kTempInfix.size()) == kTempInfix;
+}
+
+bool write_file_atomic(const std::string& path, std::string_view bytes)
+{
+    if (path.empty()) return false;
+    // Past a file-size limit the write must fail and report, not end the
+    // program with the default action of the signal.
+    ::signal(SIGXFSZ, SIG_IGN);
+    std::string target = os_path(path);
+    // Follow a link so that the file it names is replaced, not the link.
+    if (char* real = ::realpath(target.c_str(), nullptr)) {
+        target = real;
+        std::free(real);
+    }
+    if (target.back() == '/') return false;
+    auto cut = target.find_last_of('/');
+    const std::string folder = cut == std::string::npos ? std::string(".") : target.substr(0, cut == 0 ? 1 : cut);
+    const std::string base = cut == std::string::npos ? target : target.substr(cut + 1);
+
+    mode_t mode = 0666 & ~current_umask();
+    struct stat st{};
+    if (::stat(target.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return false;
+        // A file that nobody may write is write-protected, also for a user
+        // whom the system would let write anyway (the administrator).
+        if ((st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) return false;
+        mode = st.st_mode & 07777;
+    }
+
+    std::string tmpl = folder + "/." + base + std::string(kTempInfix) + "XXXXXX";
+    std::vector<char> name(tmpl.begin(), tmpl.end());
+    name.push_back('\0');
+    int fd = ::mkstemp(name.data());
+    if (fd < 0) return false;
+    bool ok = write_all(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(name.data(), target.c_str()) != 0) ok = false;
+    if (!ok) {
+        ::unlink(name.data());
+        return false;
+    }
+    // The rename itself reaches the disk with the folder's entry.
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+bool read_file_whole(const std::string& path, std::string& out, std::int64_t count, std::int64_t max_bytes)
+{
+    if (path.empty()) return false;
+    int fd = ::open(os_path(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = true;
+    std::string buf;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ok = false;
+    } else {
+        const auto size = static_cast<std::int64_t>(st.st_size);
+        const std::int64_t want = count < 0 ? size : count;
+        // A count beyond the file fails anyway, and a file beyond the cap is
+        // not read: neither may drive the allocation.
+        if (want > size || want > max_bytes) {
+            ok = false;
+        } else {
+            buf.resize(static_cast<std::size_t>(want));
+            std::size_t done = 0;
+            while (done < buf.size()) {
+                ssize_t n = ::read(fd, buf.data() + done, buf.size() - done);
+                if (n < 0 && errno == EINTR) continue;
+                if (n <= 0) break;
+                done += static_cast<std::size_t>(n);
+            }
+            ok = done == buf.size();
+        }
+    }
+    ::close(fd);
+    if (ok) out = std::move(buf);
+    return ok;
+}
+
+int remove_stale_temp_files(const std::string& folder, std::int64_t max_age_seconds)
+{
+    std::string dir = os_path(folder);
+    if (dir.empty()) dir = ".";
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return 0;
+    const std::time_t now = std::time(nullptr);
+    int removed = 0;
+    while (dirent* e = ::readdir(d)) {
+        if (!is_atomic_temp_name(e->d_name)) continue;
+        const std::string full = dir + "/" + e->d_name;
+        struct stat st{};
+        if (::lstat(full.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (now - st.st_mtime <= max_age_seconds) continue;
+        if (::unlink(full.c_str()) == 0) ++removed;
+    }
+    ::closedir(d);
+    return removed;
 }
 
 std::string first_match(const std::string& folder, const std::string& pattern)

@@ -3,11 +3,50 @@
 // texts; "\" and "/" both separate folders (settings and file lists written
 // on other systems use "\"), and the name reaching the system is UTF-8 with
 // "/" only.
+//
+// The one whole-file writer and reader of the program live here. Every file
+// the program writes as a whole (projects, settings, registry and ini
+// stores, lists, compiled data files) goes through write_file_atomic: the
+// bytes go to a temporary file ".<name>.tmpXXXXXX" in the same folder, which
+// then replaces the target by rename. A failure at any step removes the
+// temporary file and leaves the old target untouched, so a crash, a full disk
+// or a file-size limit never leaves a half-written file behind. Messages and
+// retries are added above (f_WriteStringToFile, f_ReadFileToString in
+// core/files/file_utils.h); this layer only says whether it worked.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vx::sys {
+
+// Size caps of whole-file reads, checked before anything is read: a file
+// beyond them is not one of ours, and reading it would only exhaust memory.
+inline constexpr std::int64_t kMaxProjectFileBytes = 64LL * 1024 * 1024;
+inline constexpr std::int64_t kMaxSettingsFileBytes = 16LL * 1024 * 1024; // ini and registry stores
+
+// Writes the bytes as the whole content of path. True when the target holds
+// exactly these bytes. An existing target keeps its permission bits; a link
+// is followed and its target replaced. An existing target without any write
+// permission (a write-protected file) is refused: the rename would replace it
+// although the user protected it. The signal of an exceeded file-size limit
+// is ignored, so such a limit makes the write fail instead of ending the
+// program.
+bool write_file_atomic(const std::string& path, std::string_view bytes);
+
+// Reads count bytes from the start of the file (count < 0: the whole file).
+// True only when that many bytes were read; out is left unchanged otherwise.
+// A file larger than max_bytes is refused before it is read.
+bool read_file_whole(const std::string& path, std::string& out, std::int64_t count = -1,
+                     std::int64_t max_bytes = kMaxProjectFileBytes);
+
+// Removes the temporary files that an interrupted write_file_atomic left in
+// the folder (".<name>.tmpXXXXXX", regular files) whose last change lies
+// more than max_age_seconds back; younger ones may belong to a write still
+// running. Returns how many were removed.
+int remove_stale_temp_files(const std::string& folder, std::int64_t max_age_seconds = 24 * 60 * 60);
+
+// True when the name has the form of a temporary file of write_file_atomic.
+bool is_atomic_temp_name(std::string_view name);
 
 // The path as the operating system takes it: UTF-8, every "\" turned into "/".
 std::string os_path(std::string_view path);

@@ -1,4 +1,4 @@
-#include "core/files/atomic_write.h"
+#include "platform/system/files.h"
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
 #include "platform/system/system.h"

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 using vx::test::first_difference;
@@ -130,26 +132,42 @@ TEST_F(ProjectReset, LaterElementsAreCopiesOfTheFirst)
     ASSERT_EQ(first_difference(EDaten.WerzE[1], marked, "WerzH"), "");
 }
 
+// Whatever the project before held, a reset gives the same new project:
+// every field equals that of a reset of an empty record, apart from the
+// fields the reset leaves alone by design. The quantity of a number belongs
+// to its field, not to the project, and is taken from the fresh reset.
 TEST_F(ProjectReset, NothingOfThePreviousProjectSurvivesButTheKeptFields)
 {
     P_ResetProject();
     const auto fresh = std::make_unique<TEDaten>(EDaten);
-    EDaten.WerzE[1].Hersteller = {'A', 1, 17, "alt"};
-    EDaten.WerzE[5].GO.QN.Value = 12;
-    EDaten.LvbE[3].Nutzer.Text = "alt";
-    EDaten.AKManE[50].ZulGueltigBis.Text = "2020";
-    EDaten.HGZE[4].Zug[7].L.Value = 3;
-    EDaten.KonzepE.ASD[20].HerstInfo.Text = "alt";
-    EDaten.RuBE.LayerE[2].xTmax1.Value = 400;
-    EDaten.AdrE.SubAdresse[2].Id.Code = 77;   // kept
-    EDaten.WerzE[1].PortalFilter.Text = "P";  // kept
+    vx::test::RandomFiller(2026).fill(EDaten);
+    vx::test::for_each_number_pair(EDaten, *fresh,
+                                   [](TZahl& mine, const TZahl& theirs) { mine.Quantity = theirs.Quantity; });
     ProjectModified = true;
     ResultsValid = 1;
     P_ResetProject();
-    EDaten.AdrE.SubAdresse[2].Id = fresh->AdrE.SubAdresse[2].Id;
+    // Left alone: the second element assignment, the ids of the addresses,
+    // the catalogue portal's fields, the reserved switch of the addresses,
+    // the element letters beyond the heat generators and item 0 of the two
+    // per-item integer arrays.
+    fresh->E2B0 = EDaten.E2B0;
+    fresh->AdrE.xxx = EDaten.AdrE.xxx;
+    for (int n = 1; n <= 4; ++n) fresh->AdrE.SubAdresse[n].Id = EDaten.AdrE.SubAdresse[n].Id;
+    for (int i = 31; i <= 95; ++i) fresh->E2B.WAKES[i] = EDaten.E2B.WAKES[i];
+    fresh->xLRVorhB[0] = EDaten.xLRVorhB[0];
+    fresh->RiSpaMatB[0] = EDaten.RiSpaMatB[0];
+    auto portal = [](auto& to, const auto& from) {
+        to.PortalFilter = from.PortalFilter;
+        to.PortalPfadListe = from.PortalPfadListe;
+        to.PortalJpgURL = from.PortalJpgURL;
+    };
     for (int w = 1; w <= 30; ++w) {
-        EDaten.WerzE[w].PortalFilter = fresh->WerzE[w].PortalFilter;
-        EDaten.WerzH[w].PortalFilter = fresh->WerzH[w].PortalFilter;
+        portal(fresh->WerzE[w], EDaten.WerzE[w]);
+        portal(fresh->WerzH[w], EDaten.WerzH[w]);
+    }
+    for (int a = 0; a <= 95; ++a) {
+        portal(fresh->AKManE[a], EDaten.AKManE[a]);
+        portal(fresh->AKManH[a], EDaten.AKManH[a]);
     }
     EXPECT_EQ(first_difference(EDaten, *fresh, "EDaten"), "");
     // The reset leaves the change flag and the results to its callers.
@@ -195,3 +213,4 @@ TEST_F(ProjectReset, NewProjectTakesTheSharedSettingsInForce)
 }
 
 } // namespace
+

@@ -65,6 +65,28 @@ std::string first_difference(const M& a, const M& b, const std::string& path)
     }
 }
 
+// Calls f(mine, theirs) for every number of a with its counterpart in b.
+template <typename M, typename F>
+void for_each_number_pair(M& a, const M& b, F&& f)
+{
+    if constexpr (std::is_same_v<M, TZahl>) {
+        f(a, b);
+    } else if constexpr (DeclaredRecord<M>) {
+        std::vector<const void*> theirs;
+        theirs.reserve(M::field_count);
+        M::visit_fields(b, [&](FieldName, const auto& m) { theirs.push_back(&m); });
+        std::size_t i = 0;
+        M::visit_fields(a, [&](FieldName, auto& m) {
+            using T = std::remove_cvref_t<decltype(m)>;
+            for_each_number_pair(m, *static_cast<const T*>(theirs[i++]), f);
+        });
+    } else if constexpr (requires { a.begin(); }) {
+        auto* pa = a.begin();
+        const auto* pb = b.begin();
+        for (std::size_t k = 0; pa + k != a.end(); ++k) for_each_number_pair(pa[k], pb[k], f);
+    }
+}
+
 template <typename R>
 bool equal_by_bits(const R& a, const R& b)
 {

@@ -25,6 +25,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 namespace {
 
@@ -134,8 +136,54 @@ std::vector<std::string> vx::list_rows(std::int32_t listId, bool& fromDataFile)
     return rows;
 }
 
+namespace vx {
+// One parsed row as the display-text lookups use it.
+struct TAwlLookup {
+    struct Row {
+        double Value;
+        std::string CodeSet;
+        std::string Display; // f_AuswRecText of the row
+    };
+    std::unordered_map<std::int32_t, std::vector<Row>> Lists;
+};
+} // namespace vx
+
+void vx::selection_lists_changed() { gTexts.AwlLookup.reset(); }
+
+namespace {
+
+std::vector<vx::TAwlLookup::Row> parse_lookup_rows(std::int32_t id)
+{
+    std::vector<vx::TAwlLookup::Row> out;
+    TAuswRec rec;
+    for (const std::string& row : readable_rows(id)) {
+        P_ParseCatalogueLine(row, 0, true, rec);
+        if (f_IsUndefined(rec.Value)) continue;
+        out.push_back({rec.Value, rec.CodeSet, f_AuswRecText(rec)});
+    }
+    return out;
+}
+
+// The parsed rows of a list: those of AwlList from the lookup, built on first
+// use; catalogue lists (data files) as read now.
+const std::vector<vx::TAwlLookup::Row>& lookup_rows(std::int32_t id, std::vector<vx::TAwlLookup::Row>& scratch)
+{
+    if (f_ProductCatalogueGroup(id) != kDataFileAwl) {
+        scratch = parse_lookup_rows(id);
+        return scratch;
+    }
+    auto& lookup = vx::gTexts.AwlLookup;
+    if (!lookup) lookup = std::make_shared<vx::TAwlLookup>();
+    auto it = lookup->Lists.find(id);
+    if (it == lookup->Lists.end()) it = lookup->Lists.emplace(id, parse_lookup_rows(id)).first;
+    return it->second;
+}
+
+} // namespace
+
 bool vx::load_selection_lists()
 {
+    selection_lists_changed();
     const bool ok = f_LoadLinesToList(text_data_path("vbx_AWL"), AwlList, true, true, false);
     f_LoadLinesToList(text_data_path("vbx_ZUL"), ZulList, true, true, true);
     return ok;
@@ -260,21 +308,21 @@ void P_AuswahlTextFromLists(const TAuswahl& value, const TAwlIds& ids, std::stri
         return;
     }
     text = "?";
-    TAuswRec best;
+    // A copy: the rows of a catalogue list live only until the next list.
+    vx::TAwlLookup::Row best{};
     bool haveBest = false;
     bool found = false;
     std::int32_t lastId = 0;
-    TAuswRec rec;
+    std::vector<vx::TAwlLookup::Row> scratch;
     for (std::int32_t id : ids) {
         if (id <= 0 || found) break;
         lastId = id;
-        for (const std::string& row : readable_rows(id)) {
-            P_ParseCatalogueLine(row, 0, true, rec);
-            if (f_IsUndefined(rec.Value) || !f_CatalogueCodeMatches(codeFilter, rec.CodeSet)) continue;
+        for (const auto& rec : lookup_rows(id, scratch)) {
+            if (!f_CatalogueCodeMatches(codeFilter, rec.CodeSet)) continue;
             if (f_RealEQ(rec.Value, -1)) hasNone = true;
             if (f_RealEQ(rec.Value, 0)) hasOther = true;
             if (f_RealEQ(rec.Value, v)) {
-                text = f_AuswRecText(rec);
+                text = rec.Display;
                 found = true;
                 break;
             }
@@ -286,7 +334,7 @@ void P_AuswahlTextFromLists(const TAuswahl& value, const TAwlIds& ids, std::stri
     }
     if (found || !haveBest || !f_RealGT(best.Value, 0)) return;
     if (lastId % 100000 != 0)
-        text = f_AuswRecText(best);
+        text = best.Display;
     else
         text = f_Text1(st[1801]) + " " + std::to_string(v) + " - " + f_Text1(st[1770]);
 }

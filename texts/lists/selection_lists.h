@@ -117,6 +117,8 @@ namespace vx {
 // parts, no term expansion) and "vbx_ZUL" into ZulList (with term expansion)
 // from the program folder; false when the selection-list file is missing.
 bool load_selection_lists();
+// Drops what was derived from AwlList; call after changing it.
+void selection_lists_changed();
 // The rows of one list: an AwlList block, or the lines of a catalogue record
 // as stored (scrambled); fromDataFile tells which.
 std::vector<std::string> list_rows(std::int32_t listId, bool& fromDataFile);

@@ -1,6 +1,7 @@
 #include "core/datafiles/compiler.h"
 
 #include "datafiles_fixture.h"
+#include "platform/system/files.h"
 
 namespace {
 TStringList unscrambled_lines(const std::string& bytes)
@@ -175,4 +176,44 @@ TEST_F(Compiler, OtherLineListsAreTrimmedLines)
     P_CompileDataFiles(13, "vbx_AWL", dir.string(), dir.string(), msg);
     EXPECT_EQ(msg, "Datei vbx_AWL.CSV ok");
     EXPECT_EQ(unscrambled_lines(read("vbx_AWL.TX$")), (TStringList{"4100;1;Ja", "4100;2;Nein"}));
+}
+
+// The data file and its index are written whole, the index last; when either
+// cannot be written the files of the program folder stay as they were, and
+// an index never stands beside a data file it does not describe.
+TEST_F(Compiler, FailedWriteLeavesTheShippedPairIntact)
+{
+    write("vbx_AKL.CSV", "#300001\r\n1;erster Stand\r\n");
+    std::string msg;
+    P_CompileDataFiles(5, "vbx_AKL", dir.string(), dir.string(), msg);
+    ASSERT_EQ(msg, "Datei vbx_AKL.CSV ok");
+    const std::string data = read("vbx_AKL.TX$");
+    const std::string index = read("vbx_AKL.IDX");
+    write("vbx_AKL.CSV", "#300001\r\n1;zweiter Stand, l\xE4nger\r\n#300002\r\n2;neu\r\n");
+
+    // The index cannot be written (its name is taken by a folder).
+    std::filesystem::rename(path("vbx_AKL.IDX"), path("idx.alt"));
+    std::filesystem::create_directory(path("vbx_AKL.IDX"));
+    P_CompileDataFiles(5, "vbx_AKL", dir.string(), dir.string(), msg);
+    EXPECT_EQ(msg, "");
+    EXPECT_EQ(read("vbx_AKL.TX$"), data);
+    std::filesystem::remove(path("vbx_AKL.IDX"));
+    std::filesystem::rename(path("idx.alt"), path("vbx_AKL.IDX"));
+
+    // The data file cannot be written: the index is not touched either.
+    std::filesystem::rename(path("vbx_AKL.TX$"), path("data.alt"));
+    std::filesystem::create_directory(path("vbx_AKL.TX$"));
+    P_CompileDataFiles(5, "vbx_AKL", dir.string(), dir.string(), msg);
+    EXPECT_EQ(msg, "");
+    EXPECT_EQ(read("vbx_AKL.IDX"), index);
+    std::filesystem::remove(path("vbx_AKL.TX$"));
+    std::filesystem::rename(path("data.alt"), path("vbx_AKL.TX$"));
+
+    // Written, the pair changes together.
+    P_CompileDataFiles(5, "vbx_AKL", dir.string(), dir.string(), msg);
+    EXPECT_EQ(msg, "Datei vbx_AKL.CSV ok");
+    EXPECT_NE(read("vbx_AKL.TX$"), data);
+    EXPECT_EQ(vx::split_text_lines(read("vbx_AKL.IDX")).size(), 3u);
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        EXPECT_FALSE(vx::sys::is_atomic_temp_name(e.path().filename().string())) << e.path();
 }

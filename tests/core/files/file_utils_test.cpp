@@ -1,4 +1,4 @@
-#include "core/files/atomic_write.h"
+#include "platform/system/files.h"
 #include "core/files/file_utils.h"
 #include "platform/system/files.h"
 #include "support/env_testing.h"
@@ -91,7 +91,7 @@ TEST_F(ProgramRootTest, WholeFileWriteReplacesAtomically)
     EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     // A link is followed: the file it names gets the new content.
     fs::create_symlink(f, root + "/link.vbq");
-    EXPECT_TRUE(vx::write_file_atomic(root + "/link.vbq", "via link"));
+    EXPECT_TRUE(vx::sys::write_file_atomic(root + "/link.vbq", "via link"));
     EXPECT_TRUE(fs::is_symlink(root + "/link.vbq"));
     EXPECT_EQ(slurp(f), "via link");
     // No temporary file stays behind.
@@ -112,7 +112,7 @@ TEST_F(ProgramRootTest, FailedWriteRetriesThenReportsAndKeepsTarget)
     EXPECT_TRUE(vx::gTexts.MeldRec.pending);
     EXPECT_EQ(vx::gTexts.MeldRec.title, root + "/busy.vbq");
     EXPECT_EQ(vx::gTexts.MeldRec.text, "M20050 " + root + "/busy.vbq %%");
-    EXPECT_FALSE(vx::write_file_atomic(root + "/nofolder/x.vbq", "x"));
+    EXPECT_FALSE(vx::sys::write_file_atomic(root + "/nofolder/x.vbq", "x"));
     EXPECT_FALSE(fs::exists(root + "/nofolder"));
 }
 

@@ -12,10 +12,10 @@ namespace {
 TEST(Units, TableShapeAndNames)
 {
     // Base choice of every quantity has factor 1 (temperature aside: 0).
-    for (int q = 0; q <= 45; ++q) EXPECT_EQ(f_UnitFactor(q, 1), q == 12 ? 0 : 1) << q;
+    for (int q = 0; q <= 46; ++q) EXPECT_EQ(f_UnitFactor(q, 1), q == 12 ? 0 : 1) << q;
     // A choice either exists (name or quantity 0/13 base) with a factor, or is empty with 0.
     int present = 0;
-    for (int q = 0; q <= 45; ++q)
+    for (int q = 0; q <= 46; ++q)
         for (int u = 1; u <= 4; ++u) {
             const bool named = !f_UnitName(q, u).empty();
             if (named || f_UnitFactor(q, u) != 0) ++present;
@@ -23,13 +23,14 @@ TEST(Units, TableShapeAndNames)
                 EXPECT_EQ(f_UnitFactor(q, u), 0) << q << "/" << u;
             }
         }
-    EXPECT_EQ(present, 79) << "46 base units and 33 further choices";
+    EXPECT_EQ(present, 80) << "47 base units and 33 further choices";
     EXPECT_EQ(f_UnitName(2, 2), u8"cm\u00B2"_cp);
     EXPECT_EQ(f_UnitName(6, 2), "");
     EXPECT_EQ(f_UnitName(12, 2), u8"\u00B0C"_cp);
     EXPECT_EQ(f_UnitName(29, 1), u8"Pa(s/kg)\u00B2"_cp);
     EXPECT_EQ(f_UnitName(44, 4), "%");
-    EXPECT_EQ(f_UnitName(46, 1), "");
+    EXPECT_EQ(f_UnitName(46, 1), "J/kgK");
+    EXPECT_EQ(f_UnitName(47, 1), "");
     EXPECT_EQ(f_UnitName(1, 0), "");
     EXPECT_EQ(f_UnitFactor(21, 2), 0.01666667) << "stored digits, not 1/60";
     EXPECT_EQ(f_UnitFactor(21, 3), 0.0002777778);
@@ -63,13 +64,13 @@ TEST(Units, Conversions)
     EXPECT_EQ(f_FromDisplayUnit(12, 2, 20.15), 293.1) << "293.15 is 293.149999999999977 as a double";
 
     // Round trip for every existing non-temperature entry.
-    for (int q = 0; q <= 45; ++q)
+    for (int q = 0; q <= 46; ++q)
         for (int u = 1; u <= 4; ++u) {
             if (q == 12 || f_UnitFactor(q, u) == 0) continue;
             EXPECT_NEAR(f_FromDisplayUnit(q, u, f_ToDisplayUnit(q, u, 0.375)), 0.375, 1e-12) << q << "/" << u;
         }
     // Undefined stays undefined in both directions for every quantity.
-    for (int q = 0; q <= 45; ++q)
+    for (int q = 0; q <= 46; ++q)
         for (int u = 1; u <= 4; ++u) {
             EXPECT_TRUE(f_IsUndefined(f_ToDisplayUnit(q, u, Undefiniert))) << q;
             EXPECT_TRUE(f_IsUndefined(f_FromDisplayUnit(q, u, Undefiniert))) << q;

@@ -78,6 +78,7 @@ public:
         EDaten.KonzepE.HausIndustrie.Code = 1;
         TestFlags = 0;
         AwlList = kAwl;
+        vx::selection_lists_changed();
     }
     void TearDown() override
     {

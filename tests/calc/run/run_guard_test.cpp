@@ -1,0 +1,124 @@
+// Results that are numbers: no condition that is not a number is graded
+// "met", and a run that meets one has no valid results.
+#include "calc/run/compute_all.h"
+
+#include "calc/record/load_cases.h"
+#include "calc/run/evaluation.h"
+#include "calc/topology/installation_topology.h"
+#include "core/notices/notices.h"
+#include "core/numbers/undefined.h"
+#include "texts/texts_state.h"
+#include "ui/progress.h"
+
+#include "run_projects.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+namespace {
+
+TEST(ConditionGrade, ValuesThatAreNotNumbersGetTheFirstGrade)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // The first grade of each kind (a failure; "V" fails with -1).
+    const std::pair<char, int> kinds[] = {{'P', -3}, {'T', -3}, {'W', -3}, {'A', -3}, {'S', -3}, {'V', -1}, {'X', -3}};
+    for (const auto& [kind, first] : kinds)
+        for (double x : {inf, -inf, nan, Undefiniert}) {
+            SCOPED_TRACE(std::string(1, kind) + " " + std::to_string(x));
+            EXPECT_EQ(f_GradeOfValue(kind, true, x), first);
+            EXPECT_EQ(f_GradeOfValue(kind, false, x), 0);
+        }
+}
+
+class RunGuard : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::reset_progress();
+        vx::reset_run_state();
+        vx::reset_notices_state();
+        vx::gTexts.MeldRec = TMeldRec{};
+        vx::gTexts.MeldLog.clear();
+    }
+    void TearDown() override
+    {
+        vx::test::reset_engine_project();
+        vx::reset_progress();
+        vx::reset_run_state();
+        vx::gTexts.MeldRec = TMeldRec{};
+        vx::gTexts.MeldLog.clear();
+    }
+    static void gas_boiler()
+    {
+        vx::test::ProjectBuilder b;
+        vx::test::single_gas_boiler(b);
+        b.heater(1, 20, 400, 5);
+        EDaten.WerzE[1].mW[2] = vx::test::num(0.01);
+        EDaten.WerzE[1].Co2W[2] = vx::test::num(0.09);
+        EDaten.WerzE[1].QSAuto = vx::test::yes();
+    }
+    static bool error_message_prepared()
+    {
+        if (vx::gTexts.MeldRec.pending && vx::gTexts.MeldRec.kind == 3) return true;
+        for (const auto& m : vx::gTexts.MeldLog)
+            if (m.kind == 3) return true;
+        return false;
+    }
+};
+
+// Inputs that leave a graded condition without a value: the run ends, no
+// condition is graded "met", the run reports the error and its results do
+// not count as valid.
+TEST_F(RunGuard, UndefinedConditionsAreNeverMetAndLeaveTheResultsInvalid)
+{
+    const std::pair<const char*, std::function<void()>> rows[] = {
+        {"chimney without cross-section", [] { EDaten.AKManE[f_SManSetOfLetter(1)].QS[1].QX.Value = 0; }},
+        {"chimney height undefined", [] {
+             TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];
+             g.H.Value = g.L.Value = Undefiniert;
+         }},
+    };
+    for (const auto& [what, spoil] : rows) {
+        SCOPED_TRACE(what);
+        SetUp();
+        gas_boiler();
+        spoil();
+        EXPECT_TRUE(f_ComputeAll(true, ""));
+        EXPECT_FALSE(ResultsValid);
+        EXPECT_EQ(BDaten.Fehler, 1);
+        EXPECT_TRUE(error_message_prepared());
+        bool undefinedSeen = false;
+        for (int c = 0; c <= 123; ++c) {
+            if (!BDaten.Ber[c].Berechnet) continue;
+            undefinedSeen = undefinedSeen || vx::case_has_undefined_condition(c);
+            for (int a = 1; a <= 95; ++a)
+                for (int note : {0, 5, 7}) {
+                    const double x = BDaten.Ber[c].ItemErg[note == 0 ? 12 : note == 5 ? 17 : 19][a];
+                    if (f_IsUndefined(x) || !std::isfinite(x)) EXPECT_LE(BDaten.Ber[c].ItemNote[note][a], 0);
+                }
+        }
+        EXPECT_TRUE(undefinedSeen);
+        TearDown();
+    }
+    // The same project with its inputs whole gives valid results.
+    gas_boiler();
+    EXPECT_TRUE(f_ComputeAll(true, ""));
+    EXPECT_TRUE(ResultsValid);
+    EXPECT_FALSE(error_message_prepared());
+}
+
+TEST_F(RunGuard, ProjectWithoutHeatGeneratorIsRefused)
+{
+    gas_boiler();
+    EDaten.KonzepE.AnzWiE[1].Code = 100; // a strand without heat generators
+    ASSERT_EQ(f_WerzCount(), 0);
+    EXPECT_FALSE(f_ComputeAll(true, ""));
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_TRUE(error_message_prepared());
+    for (int c = 0; c <= 123; ++c) EXPECT_FALSE(BDaten.Ber[c].Berechnet) << c;
+}
+
+} // namespace
