@@ -4,6 +4,7 @@
 
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
+#include "tests/support/soot_fire_project.h"
 
 #include <benchmark/benchmark.h>
 
@@ -14,35 +15,13 @@ void four_layer_wall()
 {
     vx::reset_working_records();
     vx::reset_soot_fire_state();
-    TRuBE& r = EDaten.RuBE;
     P_IvsDefaults();
-    struct L {
-        int mat;
-        const char* name;
-        double d, rho, cp, lam;
-    } spec[] = {{14404, "1.4404", 0.002, 7900, 500, 15},
-                {420, "Mineralwolle", 0.1, 150, 1000, 0},
-                {500, "Luftspalt", 0.02, 1, 1000, 0.05},
-                {100, "Stahl", 0.003, 7850, 500, 50}};
-    for (int i = 1; i <= 6; ++i) r.LayerE[i].Mat.Code = -1;
-    for (int i = 0; i < 4; ++i) {
-        TLayerE& l = r.LayerE[i + 1];
-        l.Mat.Code = spec[i].mat;
-        l.Mat.Text = spec[i].name;
-        l.Dicke.Value = spec[i].d;
-        for (int k = 0; k <= 1; ++k) {
-            l.xRho[k].Value = spec[i].rho;
-            l.xCp[k].Value = spec[i].cp;
-            l.xLam[k].Value = spec[i].lam;
-        }
-        l.xTmax1.Value = l.xTmax2.Value = 1273;
-    }
-    r.IVSBetriebstemperatur.Code = 600;
-    r.IVSSchweissNachweisVorh.Code = 2;
-    r.IVSChemischeBelastung.Code = 2;
-    r.IVSEntwurfslebensdauer.Code = 20;
-    r.IVSMitRussbrandKlasse.Code = 2;
-    EDaten.KonzepE.HausIndustrie.Code = 2;
+    vx::test::set_free_standing_flue_designed();
+    vx::test::set_free_standing_flue_layers({{14404, "1.4404", 0.002, 7900, 500, 15},
+                                             {420, "Mineralwolle", 0.1, 150, 1000, 0},
+                                             {500, "Luftspalt", 0.02, 1, 1000, 0.05},
+                                             {100, "Stahl", 0.003, 7850, 500, 50}});
+    EDaten.RuBE.IVSMitRussbrandKlasse.Code = 2;
 }
 
 void BM_SootFireCourse(benchmark::State& state)
