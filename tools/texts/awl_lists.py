@@ -522,6 +522,20 @@ LISTS = [
         (1, "im Geb\u00e4ude", "inside the building"),
         (2, "im Freien", "outdoors"),
     ]),
+    (17023, "Dachneigung", [(1000, "Flachdach", "flat roof")] +
+     [(1000 + n, "%d\u00b0" % n, "%d\u00b0" % n) for n in range(1, 76)]),
+    (17030, "Berechnungsweg Dachneigung", [
+        (1234, "gegeben: hs und S", "given: hs and S"),
+        (1324, "gegeben: hs und d", "given: hs and d"),
+        (1423, "gegeben: hs und a", "given: hs and a"),
+        (2413, "gegeben: S und a", "given: S and a"),
+    ]),
+    (17050, "Berechnungsweg BImSchV 2021", [
+        (1, "At", "At"),
+        (2, "Af", "Af"),
+        (3, "A", "A"),
+        (4, "h1", "h1"),
+    ]),
     (20100, "Formst\u00fccke an Knoten (Systemkombination)", JUNCTIONS),
     (38012, "Kategorien Verbindungsst\u00fcck (Ausgabe 90)", categories(CONNECTOR_CATEGORIES, (30001, 30002))),
     (38014, "Kategorien Abgasanlage (Ausgabe 90)", categories(CHIMNEY_CATEGORIES, (30001, 30002, 36000, 36001, 36002))),
