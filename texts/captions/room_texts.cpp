@@ -195,19 +195,21 @@ std::string f_LvbItemTitle(const std::string& prefix, int a, int b, int c)
 
 std::string f_LvbRoomGroupTitle(int a, int b, int c)
 {
-    if (!valid(a, c) || b < 1 || b > 3) return {};
+    // Group kind b: 1 the supply groups (row 2 of the result record), 2 the
+    // appliance groups (row 3); a group's flag is its result.
+    if (!valid(a, c) || b < 1 || b > 2) return {};
     const TLvbB& r = BDaten.LvbB[a];
-    if (!r.RaumFlag(b, c)) return {};
+    if (r.GroupResult(b, c) == 0) return {};
     int flagged = 0;
     for (int i = 1; i <= 9; ++i)
-        if (r.RaumFlag(b, i)) ++flagged;
+        if (r.GroupResult(b, i) != 0) ++flagged;
     if (flagged <= 1) return {};
-    const std::string& s = r.RaumText(b, c);
+    const std::string& s = r.GroupRooms(b + 1, c);
     if (s.empty()) return t1(2074);
     std::string t = (s.size() == 1 ? t1(2074) : t1(2071)) + " " + f_RoomListText(s);
     if (s.size() == 1) {
         const int room = f_DigitValue(s[0]);
-        if (valid_room(room)) t += " " + f_EncloseText(r.Raum[room].Name, "(", ")");
+        if (valid_room(room)) t += " " + f_EncloseText(r.RaumB[room].Name, "(", ")");
     }
     return t;
 }

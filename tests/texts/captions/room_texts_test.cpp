@@ -60,16 +60,16 @@ TEST_F(RoomTexts, TitlesByNetworkKind)
 TEST_F(RoomTexts, RoomGroupTitleNeedsSeveralFlaggedRooms)
 {
     TLvbB& r = BDaten.LvbB[1];
-    r.RaumFlag(1, 2) = 1;
-    r.RaumText(1, 2) = "3";
-    r.Raum[3].Name = "Bad";
+    r.GroupResult(1, 2) = 1;
+    r.GroupRooms(2, 2) = "3";
+    r.RaumB[3].Name = "Bad";
     EXPECT_EQ(f_LvbRoomGroupTitle(1, 1, 2), ""); // one flagged room
-    r.RaumFlag(1, 4) = 1;
+    r.GroupResult(1, 4) = 1;
     EXPECT_EQ(f_LvbRoomGroupTitle(1, 1, 2), "T2074 2 (Bad)");
-    r.RaumText(1, 2) = "23";
+    r.GroupRooms(2, 2) = "23";
     EXPECT_EQ(f_LvbRoomGroupTitle(1, 1, 2), "T2071 1 t2465 2");
     EXPECT_EQ(f_LvbRoomGroupTitle(1, 1, 10), "");
-    EXPECT_EQ(f_LvbRoomGroupTitle(1, 4, 2), "");
+    EXPECT_EQ(f_LvbRoomGroupTitle(1, 3, 2), "");
     EXPECT_EQ(f_LvbItemTitle("P", 1, 1, 2), "P - T2203 t929 T2071 1 t2465 2");
     EXPECT_EQ(f_LvbItemTitle("P", 1, 0, 2), "P - T2439");
 }
