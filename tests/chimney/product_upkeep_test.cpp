@@ -1,13 +1,16 @@
 #include "chimney/product_upkeep.h"
 
+#include "calc/products/product_cross_sections.h"
 #include "calc/topology/installation_topology.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
+#include "heaters/item_product_takeover.h"
 #include "heaters/required_cross_section.h"
 #include "shell/interim_current_items.h"
 #include "texts/texts_state.h"
 #include "ui/interim_chosen_row.h"
 
+#include "support/catalogue_lines.h"
 #include "support/project_builder.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +166,37 @@ TEST_F(ProductUpkeep, TakeOverClampsTheFlueSideToTheProductRange)
         EXPECT_EQ(E.TypInfo.Text, "info");
         EXPECT_TRUE(PendingQSSnap);
     }
+}
+
+// A single-wall stainless pipe of the bundled flue-product catalogue chosen
+// for a connecting piece: the line fills the governed buffer fields in the
+// order of the field table, and the take-over brings it into the item.
+TEST_F(ProductUpkeep, CatalogueProductIsTakenOver)
+{
+    TAKManE& E = EDaten.AKManE[34];
+    TAKManE& H = EDaten.AKManH[34];
+    E.Kategorie = sel(30001);
+    E.Hersteller = sel(5, "Beispieltherm");
+    E.Typ = sel(1, "Edelstahlrohr einwandig EW");
+    E.QS[1] = vx::test::round_section(0.05);
+    AKFieldTable fields;
+    P_AKManFieldPtrs(34, f_AKManFlueSection(34), f_AKManOuterSection(34), fields);
+    vx::test::apply_catalogue_line(vx::test::catalogue_line("vbx_SCH.TXT", "100051", 1), 11, fields, true);
+    P_AKProductTakeOver(34);
+    EXPECT_DOUBLE_EQ(E.Tmax.Value, 473.0);
+    EXPECT_EQ(E.Tmax.State, 21);
+    EXPECT_EQ(H.Tmax.State, 0);
+    EXPECT_EQ(E.NPH.Code, 20);
+    EXPECT_EQ(E.XLMat.Code, 1040);
+    EXPECT_EQ(E.Schicht(1, 1).Mat.Code, 200);
+    EXPECT_DOUBLE_EQ(E.Schicht(1, 1).Dicke.Value, 0.0006);
+    EXPECT_EQ(E.Schicht(1, 1).Wlz.State, 23); // derived by the program
+    EXPECT_DOUBLE_EQ(E.IWRauh[1].Value, 0.001);
+    EXPECT_EQ(E.Zulassungen.Text, "0000-CPR-1234");
+    EXPECT_EQ(E.KlassifizVorspann.Text, "EN 1856-2");
+    // The pipe is made from 80 mm: a smaller flue side is raised to it.
+    EXPECT_DOUBLE_EQ(E.QS[1].QX.Value, 0.08);
+    EXPECT_DOUBLE_EQ(E.QS[1].QY.Value, 0.08);
 }
 
 TEST_F(ProductUpkeep, MakerClearedKeepsAFreeTextType)
