@@ -44,8 +44,7 @@ struct CategoryRow {
     bool nphExtra; // NPH 10
 };
 
-// Shells by category when some heat generator burns solid fuel: a pipe of
-// solid-fuel products is insulated towards the shaft (0.12 m2K/W blocks).
+// Default shells by category when some heat generator burns solid fuel.
 const CategoryRow kSolidFuel[] = {
     {{30001}, {{1, 100, 0.001, 200}}, false, false},
     {{30002}, {{1, 122, 0.03, 200}}, false, false},
@@ -60,6 +59,7 @@ const CategoryRow kSolidFuel[] = {
     {{39000}, {{2, 112, 0.115, 721}}, true, false},
 };
 
+// ... and when none does.
 const CategoryRow kOtherFuel[] = {
     {{30001}, {{1, 100, 0.001, 200}}, false, false},
     {{30002}, {{1, 122, 0.03, 200}}, false, false},

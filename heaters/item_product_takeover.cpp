@@ -69,8 +69,8 @@ void P_SyncAKManSelections(int a, bool refresh)
     for (auto f : {&TAKManE::NPH, &TAKManE::FU, &TAKManE::Korr, &TAKManE::RussB, &TAKManE::XC, &TAKManE::XTR,
                    &TAKManE::XL, &TAKManE::XV})
         take(f);
-    // Catalogue material codes of the designation's liner element are stored
-    // 1000 higher than the codes of the product lines.
+    // The designation's liner material is stored with codes from 1000 up;
+    // catalogue lines give it from 0.
     if (H.XLMat.Code >= 0 && H.XLMat.Code <= 999) H.XLMat.Code += 1000;
     for (auto f : {&TAKManE::XLMat, &TAKManE::XLDicke, &TAKManE::XOrt, &TAKManE::XBrand, &TAKManE::XAussen,
                    &TAKManE::FUPellets})

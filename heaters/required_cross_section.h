@@ -18,8 +18,8 @@ inline bool& PendingQSSnap = vx::gRequiredSection.PendingQSSnap;
 
 // m2: required free area of set a from the heat generators' flue-gas
 // outlets (kind 1) or their second sections (any other kind). Several heat
-// generators on one item need 80 % of their summed outlets (EN 13384-2
-// multiple occupancy), never less than the largest single outlet. A heat
+// generators on one item need 80 % of their summed outlets, and the set
+// never less than its largest single outlet. A heat
 // generator without a usable outlet stops the sizing (message 30006 naming
 // its letter with warn) and the result is 0. Invalidates the results.
 double f_AKSetRequiredArea(int a, int kind, bool warn);
