@@ -147,6 +147,27 @@ TEST_F(HeaterTakeOver, RefreshRenewsOnlyCatalogueValues)
     EXPECT_EQ(E().ZulBstS.Text, "Scheitholz");
 }
 
+TEST_F(HeaterTakeOver, AirFlueConnectionAndCombustionAirDraughtOnRefresh)
+{
+    choose("200550", 1, [](TWerzE& h) { h.WLALage = TAuswahl{'A', 21, 1, ""}; });
+    EXPECT_EQ(H().WLAVorh.Code, 2);
+    EXPECT_EQ(E().WLAVorh.Code, 2);
+    EXPECT_EQ(E().WLALage.Code, 1);
+    // A connection without a position gets the one of its category group:
+    // 2 for the solid-fuel room heaters and stoves (50..59).
+    E().WLALage = TAuswahl{'A', 0, -1, ""};
+    P_SyncWerzData(1, true);
+    EXPECT_EQ(E().WLALage.Code, 2);
+    // The program-fixed combustion-air draught follows the buffer.
+    H().PWVbrLuft[2].Value = 7.0;
+    P_SyncWerzData(1, true);
+    EXPECT_DOUBLE_EQ(E().PWVbrLuft[2].Value, 7.0);
+    E().PWVbrLuft[2].State = 0; // typed by the user
+    H().PWVbrLuft[2].Value = 9.0;
+    P_SyncWerzData(1, true);
+    EXPECT_DOUBLE_EQ(E().PWVbrLuft[2].Value, 7.0);
+}
+
 TEST_F(HeaterTakeOver, WithoutMakerAndTypeOnlyThePortalTextsGo)
 {
     E().PortalOrdner.Text = "p";
