@@ -62,7 +62,7 @@ bool section_open(const TQuerschnittE& q) { return open_side(q.QX) || open_side(
 double f_AKRoundDown2(double x)
 {
     const double c = f_RealInt(x * 100.0) * 0.01;
-    return (x - c < 0.005 && c > 0.01) ? c : x;
+    return (f_RealLT(x - c, 0.005) && f_RealGT(c, 0.01)) ? c : x;
 }
 
 double f_AKSetRequiredArea(int a, int kind, bool warn)
