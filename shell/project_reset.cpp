@@ -13,6 +13,7 @@
 #include "core/records/serializer.h"
 #include "core/records/working_records.h"
 #include "modules/interim_module_states.h"
+#include "modules/soot_fire/soot_fire.h"
 #include "shell/interim_shell_notices.h"
 #include "shell/value_initialisers.h"
 #include "texts/interim_text_services.h"

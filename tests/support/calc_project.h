@@ -8,7 +8,7 @@
 #include "core/records/working_records.h"
 #include "exchange/interim_automation.h"
 #include "heaters/interim_heater_page.h"
-#include "modules/interim_soot_fire.h"
+#include "modules/soot_fire/soot_fire.h"
 #include "shell/interim_edition.h"
 
 #include <string>
@@ -22,7 +22,7 @@ inline void reset_engine_globals()
     reset_calc_state();
     reset_interim_edition();
     reset_interim_automation();
-    reset_interim_soot_fire();
+    reset_soot_fire_state();
     reset_interim_heater_page();
 }
 

@@ -2,6 +2,7 @@
 # 1 attention, 2 warning, 3 error, 9 wait, N notice of the result lists,
 # T text used inside other texts or tables.
 M = {
+10150: ("3", "Die Angaben zu den Schichten oder zum Ru\u00dfbrand sind unvollst\u00e4ndig oder ung\u00fcltig. Bitte pr\u00fcfen Sie Dicken, Stoffwerte und Temperaturen.", "The data of the layers or of the soot fire are incomplete or invalid. Please check thicknesses, material values and temperatures."),
 10200: ("T", "Die Ergebnisse sind nicht g\u00fcltig. Bitte pr\u00fcfen Sie die Eingaben und berechnen Sie das Projekt erneut.",
         "The results are not valid. Please check the inputs and calculate the project again."),
 20032: ("0", "Projekt wird gespeichert ...", "Saving the project ..."),
@@ -71,6 +72,15 @@ M = {
 40344: ("T", "Hinweis des Katalogs:", "Catalogue note:"),
 40384: ("2", "Das Projekt wurde an die aktuelle Programmversion angepasst. Bitte pr\u00fcfen Sie die Hosenst\u00fccke.",
         "The project was adapted to the current program version. Please check the breechings."),
+40400: ("T", "Nachweis der Oberfl\u00e4chentemperatur bei Ru\u00dfbrand nach %%1.", "Proof of the surface temperature in a soot fire after %%1."),
+40410: ("T", "Bei Ru\u00dfbrand wird die zul\u00e4ssige Oberfl\u00e4chentemperatur \u00fcberschritten (%%1).", "In a soot fire the admissible surface temperature is exceeded (%%1)."),
+40412: ("T", "Die \u00e4u\u00dfere Oberfl\u00e4che erreicht %%2 \u00b0C, zul\u00e4ssig sind %%3 \u00b0C (%%1).", "The outer surface reaches %%2 \u00b0C, %%3 \u00b0C are admissible (%%1)."),
+40414: ("T", "Bei Ru\u00dfbrand bleibt die Oberfl\u00e4chentemperatur im zul\u00e4ssigen Bereich (%%1).", "In a soot fire the surface temperature stays within the admissible range (%%1)."),
+40416: ("T", "Die \u00e4u\u00dfere Oberfl\u00e4che erreicht h\u00f6chstens %%2 \u00b0C, zul\u00e4ssig sind %%3 \u00b0C (%%1).", "The outer surface reaches at most %%2 \u00b0C, %%3 \u00b0C are admissible (%%1)."),
+40420: ("T", "Die zul\u00e4ssige Temperatur von %%3 \u00b0C wird nach %%4 min \u00fcberschritten (%%1).", "The admissible temperature of %%3 \u00b0C is exceeded after %%4 min (%%1)."),
+40430: ("T", "Die zul\u00e4ssige Temperatur von %%3 \u00b0C wird nicht \u00fcberschritten (%%1).", "The admissible temperature of %%3 \u00b0C is not exceeded (%%1)."),
+40440: ("T", "H\u00f6chste Temperatur dieser Schicht: %%2 \u00b0C (%%1).", "Highest temperature of this layer: %%2 \u00b0C (%%1)."),
+40442: ("T", "H\u00f6chste Temperatur an dieser Stelle: %%2 \u00b0C (%%1).", "Highest temperature at this position: %%2 \u00b0C (%%1)."),
 40602: ("T", "Druckbedingung: Der Unterdruck an der Einm\u00fcndung jedes ((Werz2S)) reicht bei gemeinsamem Betrieb aus (a).",
         "Pressure condition: the negative pressure at the inlet of every heat generator is sufficient in joint operation (a)."),
 40603: ("T", "Druckbedingung: Der Unterdruck an der Einm\u00fcndung des ((Werz2S)) reicht aus (a).",
