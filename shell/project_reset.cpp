@@ -16,7 +16,7 @@
 #include "modules/soot_fire/soot_fire.h"
 #include "shell/interim_shell_notices.h"
 #include "shell/value_initialisers.h"
-#include "texts/interim_text_services.h"
+#include "texts/captions/room_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "ui/interim_page_services.h"
 

@@ -14,7 +14,7 @@
 #include "core/records/working_records.h"
 #include "modules/soot_fire/soot_fire.h"
 #include "shell/interim_switches.h"
-#include "texts/interim_mode_texts.h"
+#include "texts/captions/mode_texts.h"
 
 #include <algorithm>
 #include <cmath>
