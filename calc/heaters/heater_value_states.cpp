@@ -3,7 +3,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "heaters/interim_heater_fields.h"
+#include "heaters/heater_takeover.h"
 #include "shell/interim_edition.h"
 
 namespace {
@@ -67,9 +67,9 @@ void P_ClearHeaterValueFlag1(int w)
 void P_ClearHeaterValueMarks(int w)
 {
     if (!valid_w(w) || EDaten.WerzE[w].Kategorie.Code == 71) return;
-    std::vector<std::int32_t*> list;
+    std::vector<TValueRef> list;
     P_WerzFieldList(w, list);
-    for (std::int32_t* s : list) P_ClearBits(*s, 21);
+    for (const TValueRef& r : list) P_ClearBits(*f_ValueRefState(r), 21);
 }
 
 void P_ResetDerivedHeaterValues()

@@ -1,6 +1,6 @@
 #include "calc/heaters/heater_value_states.h"
 
-#include "heaters/interim_heater_fields.h"
+#include "heaters/heater_takeover.h"
 #include "shell/interim_edition.h"
 #include "support/calc_project.h"
 

@@ -1,0 +1,188 @@
+#include "heaters/required_cross_section.h"
+
+#include "calc/products/product_cross_sections.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/topology/flue_paths.h"
+#include "calc/topology/letter_sets.h"
+#include "core/geometry/cross_section.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
+#include "core/records/working_records.h"
+#include "pages/result_invalidation.h"
+#include "shell/interim_current_items.h"
+#include "shell/interim_shell_notices.h"
+#include "texts/interim_dimension_snap.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "ui/interim_page_services.h"
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+bool connecting_piece(int a) { return a >= 34 && a <= 95; }
+bool chimney(int a) { return a >= 1 && a <= 33; }
+
+// Shapes sized by a diameter: round, oval and elliptic.
+bool sized_by_diameter(std::int32_t qform)
+{
+    const int shape = qform % 10000;
+    return shape == 1 || shape == 2 || shape == 5 || shape == 9;
+}
+
+// Side (m, 3 decimals) of n flues of the shape holding `area` m2.
+double side_for_area(double area, const TQuerschnittE& q)
+{
+    double x = area / f_IntMax(q.QZ.Code, 1);
+    if (sized_by_diameter(q.QForm.Code)) x = x * 4.0 / std::numbers::pi;
+    return f_RoundDecimals(3, std::sqrt(x));
+}
+
+const TQuerschnittE& outlet_section(int h, int l)
+{
+    const TWT& wt = EDaten.WTE[h];
+    return wt.Vorh.Code == 2 ? wt.QS[l] : EDaten.WerzE[h].QS[l];
+}
+
+double outlet_area(const TQuerschnittE& q)
+{
+    const double one = f_ShapeArea(q.QForm.Code % 10000, f_AKRoundDown2(q.QX.Value), f_AKRoundDown2(q.QY.Value),
+                                   q.EckenRadius.Value, 1.0);
+    return one * q.QZ.Code;
+}
+
+bool open_side(const TZahl& z) { return f_RealLE(z.Value, 0.0); }
+
+bool section_open(const TQuerschnittE& q) { return open_side(q.QX) || open_side(q.QY); }
+
+} // namespace
+
+double f_AKRoundDown2(double x)
+{
+    const double c = f_RealInt(x * 100.0) * 0.01;
+    return (f_RealLT(x - c, 0.005) && f_RealGT(c, 0.01)) ? c : x;
+}
+
+double f_AKSetRequiredArea(int a, int kind, bool warn)
+{
+    if (!connecting_piece(a) && !chimney(a)) return 0.0;
+    const std::string& letters = connecting_piece(a) ? EDaten.E2B.VManES[a - 33].Text : EDaten.E2B.SManES[a].Text;
+    const int offset = connecting_piece(a) ? 33 : 0;
+    const int l = kind == 1 ? 1 : 2;
+    double result = 0.0, largest = 0.0;
+    for (char letter : letters) {
+        const int v = f_DigitValue(letter);
+        if (v < 0) continue;
+        std::string heaters;
+        P_WerzLettersUsingItem(v + offset, heaters);
+        // Each item is sized on its own: the sum starts afresh per letter.
+        double sum = 0.0;
+        for (char hl : heaters) {
+            const int h = f_WerzSetOfLetter(f_DigitValue(hl));
+            const double area = (h >= 1 && h <= 30) ? outlet_area(outlet_section(h, l)) : 0.0;
+            if (!f_RealGT(area, 0.0)) {
+                if (warn) f_MeldOK(mkWarning, f_Text(st[2022]), 30006, {std::string(1, hl)});
+                // Nothing is sized from a partial result.
+                return 0.0;
+            }
+            largest = f_RealMax(largest, area);
+            sum += area;
+        }
+        if (heaters.size() > 1) sum *= 0.8;
+        result = f_RealMax(result, sum);
+    }
+    result = f_RealMax(result, largest);
+    P_InvalidateResults();
+    return result;
+}
+
+void P_AKSetFlueDimension(int a, bool warn)
+{
+    if (!connecting_piece(a) && !chimney(a)) return;
+    const int c = f_AKManFlueSection(a);
+    const double area = f_AKSetRequiredArea(a, 1, warn);
+    if (!f_RealGT(area, 0.0)) return;
+    double d = side_for_area(area, EDaten.AKManE[a].QS[c]);
+    // The partner edition's negative-pressure products start at 130 mm.
+    if (f_EditionWosk() && !f_PositivePressureOperation()) d = f_RealMax(0.13, d);
+    P_SnapDimensionToList(a, c, d);
+    P_InvalidateResults();
+}
+
+void P_AKSetOuterDimension(int a, bool warn)
+{
+    if (!connecting_piece(a) && !chimney(a)) return;
+    if (f_AKManShaftWithPipe(a)) {
+        P_SnapDimensionToList(a, f_AKManOuterSection(a), 2.0 * f_AKManMinAnnularGap(a) + f_AKManInnerOuterDim(a));
+    } else if (f_AKManShaftWithAirShaft(a)) {
+        const double area = f_AKSetRequiredArea(a, 2, warn);
+        if (f_RealGT(area, 0.0)) P_SnapDimensionToList(a, 2, side_for_area(area, EDaten.AKManE[a].QS[2]));
+    } else {
+        return;
+    }
+    P_InvalidateResults();
+}
+
+bool f_AKManShaftWithPipe(int a)
+{
+    return a >= 0 && a <= 95 && f_KategorieDigitMask(EDaten.AKManE[a].Kategorie.Code) == 1001;
+}
+
+bool f_AKManShaftWithAirShaft(int a)
+{
+    return a >= 0 && a <= 95 && f_KategorieDigitMask(EDaten.AKManE[a].Kategorie.Code) == 1100;
+}
+
+bool f_FillMissingQSDims(int a)
+{
+    if (a < 0 || a > 95) return false;
+    TAKManE& p = EDaten.AKManE[a];
+    const int b = f_AKManFlueSection(a);
+    if (PendingQSSnap) {
+        P_SnapDimensionToList(a, b, p.QS[b].QX.Value);
+        PendingQSSnap = false;
+        return true;
+    }
+    const int c = f_AKManOuterSection(a);
+    const bool two = f_AKManTwoSections(a);
+    bool flueSized = false, outerSized = false;
+    if (section_open(p.QS[b])) {
+        P_AKSetFlueDimension(a, false);
+        flueSized = true;
+        if (two && (section_open(p.QS[c]) ||
+                    f_RealLT(f_RoundDecimals(4, f_AKManAnnularGap(a)), f_AKManMinAnnularGap(a)))) {
+            P_AKSetOuterDimension(a, false);
+            outerSized = true;
+        }
+    }
+    if (!outerSized && two && section_open(p.QS[c])) {
+        P_AKSetOuterDimension(a, false);
+        return true;
+    }
+    return flueSized;
+}
+
+bool f_AKQSetDefaultCornerRadius(int a, int section)
+{
+    if (a < 0 || a > 95 || section < 1 || section > 2) return false;
+    TQuerschnittE& q = EDaten.AKManE[a].QS[section];
+    // The default rule knows single square and rectangular flues only.
+    if (q.QForm.Code != 3 && q.QForm.Code != 4) return false;
+    P_QDefaultCornerRadius(q);
+    return true;
+}
+
+void P_OnRequiredDimensions()
+{
+    P_AKSetFlueDimension(CurrentAKItem, true);
+    P_AKSetOuterDimension(CurrentAKItem, true);
+    P_RefreshPage(0, 0);
+}
+
+void P_OnRequiredOuterDimension()
+{
+    P_AKSetOuterDimension(CurrentAKItem, true);
+    P_RefreshPage(0, 0);
+}

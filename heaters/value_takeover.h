@@ -1,0 +1,58 @@
+#pragma once
+// The take-over of a catalogue value: a selection row writes the chosen
+// catalogue line into a buffer copy (AKManH, WerzH) and marks every field it
+// filled in the field's state word; the take-over moves the marked values
+// into the working copy (AKManE, WerzE) and consumes the marks.
+//
+// State-word masks:
+//   1    set automatically (by a catalogue row or by the program)
+//   2    derived by the program ("*" in the catalogue); keeps 1 when list marks go
+//   4    came from a selection-list row
+//   8    a selection's text came from the row as well
+//   16   came from a list whose id lies in 100001..299999
+//   128  set with 1 on values the heat-generator take-over fills
+//   512  buffer only: the catalogue marks the field as not given ("~")
+#include "core/base/arr.h"
+#include "core/values/value_records.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <variant>
+
+// One value record of any kind, or an empty slot of a field table.
+using TValueRef = std::variant<std::monostate, TZahl*, TAuswahl*, TAuswahlCode*, TString*>;
+
+// 81 slots of value records that a selection row governs; unused slots are empty.
+using AKFieldTable = Arr<TValueRef, 0, 80>;
+
+// The state word of the record, nullptr for an empty slot.
+std::int32_t* f_ValueRefState(const TValueRef& ref);
+// The record of the same kind `distance` bytes behind `ref` (its counterpart
+// in the other copy of the project record); an empty slot stays empty.
+TValueRef f_ValueRefShifted(const TValueRef& ref, std::ptrdiff_t distance);
+// Bytes from record `from` to record `to`, two copies within the project record.
+template <class R>
+std::ptrdiff_t f_RecordDistance(const R& from, const R& to)
+{
+    return reinterpret_cast<const char*>(&to) - reinterpret_cast<const char*>(&from);
+}
+
+// Clears the masks 4, 8 and 16, and 1 unless 2 is set.
+void P_ClearListMarks(std::int32_t& state);
+
+// Take-over of one value W from its buffer B.
+// refresh false (a new selection): B marked 512 clears W's list marks and
+// keeps W's value; B marked 1 gives W its value (and with copyState its
+// state); B's state becomes 0 in every case.
+// refresh true (renew product values): W keeps its value unless it has the
+// masks 1 and 4; a selection's text follows only with mask 8. B is unchanged.
+void P_AdoptAuswahl(TAuswahl& W, TAuswahl& B, bool refresh, bool copyState);
+void P_AdoptZahl(TZahl& W, TZahl& B, bool refresh, bool copyState);
+void P_AdoptString(TString& W, TString& B, bool refresh, bool copyState);
+void P_AdoptCode(TAuswahlCode& W, TAuswahlCode& B, bool refresh, bool copyState);
+
+// The same for a record of any kind whose buffer lies `distance` bytes behind
+// it in the project record, by the working record's kind letter: "A" and
+// "D" selection, "C" code only, "R" number, "S" text; any other letter (or an
+// empty slot) does nothing.
+void P_AdoptByKind(const TValueRef& work, std::ptrdiff_t distance, bool refresh, bool copyState);

@@ -1,0 +1,20 @@
+#pragma once
+// Interim: the values of the selection-list row chosen last and of the last
+// committed selection row, set before the row's change action runs, until
+// the input element provides them under the same names.
+#include <cstdint>
+#include <string>
+
+namespace vx {
+struct TInterimChosenRow {
+    std::string ChosenRowInfo;      // short info text of the row; fields ";"-separated
+    std::string ChosenRowExtraInfo; // additional info text (may hold message references)
+    std::int32_t EditOldCode = 0;   // code the committed row had before the edit
+};
+inline TInterimChosenRow gInterimChosenRow;
+inline void reset_interim_chosen_row() { gInterimChosenRow = TInterimChosenRow{}; }
+} // namespace vx
+
+inline std::string& ChosenRowInfo = vx::gInterimChosenRow.ChosenRowInfo;
+inline std::string& ChosenRowExtraInfo = vx::gInterimChosenRow.ChosenRowExtraInfo;
+inline std::int32_t& EditOldCode = vx::gInterimChosenRow.EditOldCode;
