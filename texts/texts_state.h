@@ -55,6 +55,11 @@ struct TTextsState {
     bool SyntheticMessages = false;
 
     int TermGender = 1;
+
+    // Rich-text frame of the two info-text files, set when the files open.
+    std::string InfoRtfHeader;
+    std::string UpdateRtfHeader;
+    std::string InfoRtfTrailer;
 };
 
 inline TTextsState gTexts;

@@ -47,8 +47,19 @@ struct TvxForm {
     int InnerHeight = 0; // px, laid-out height less the window frame
 };
 
+namespace vx {
+// The layout measures taken at start-up.
+struct TInterimEditorLayout {
+    int LayoutHeight = 768;  // px; below 601 the small layout applies
+    int ScreenWidth = 1280;  // px, measured at start-up
+    int ScreenHeight = 1024; // px
+};
+inline TInterimEditorLayout gInterimEditorLayout;
+inline void reset_interim_editor_layout() { gInterimEditorLayout = TInterimEditorLayout{}; }
+} // namespace vx
+
 // Height of the layout (px) that chooses the small layout below 601.
-inline int LayoutHeight = 768;
+inline int& LayoutHeight = vx::gInterimEditorLayout.LayoutHeight;
 // Height of one layout row: 18 px on the small layout, else 19.
 inline int f_LineHeight()
 {
@@ -56,8 +67,8 @@ inline int f_LineHeight()
 }
 
 // Screen size in px, measured at start-up.
-inline int ScreenWidth = 1280;
-inline int ScreenHeight = 1024;
+inline int& ScreenWidth = vx::gInterimEditorLayout.ScreenWidth;
+inline int& ScreenHeight = vx::gInterimEditorLayout.ScreenHeight;
 
 struct TRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;

@@ -4,7 +4,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "heaters/interim_heater_fields.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "calc/products/product_cross_sections.h"
 #include "modules/interim_modules.h"
-#include "shell/interim_shell_notices.h"
+#include "shell/editions.h"
 #include "tests/support/calc_project.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"

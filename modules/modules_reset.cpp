@@ -1,0 +1,15 @@
+#include "core/state/reset_all_state.h"
+#include "modules/interim_module_states.h"
+#include "modules/interim_modules.h"
+#include "modules/interim_soot_fire.h"
+
+namespace vx {
+
+void reset_modules_subsystem()
+{
+    reset_interim_module_states();
+    reset_interim_modules();
+    reset_interim_soot_fire();
+}
+
+} // namespace vx

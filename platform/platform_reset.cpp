@@ -1,0 +1,14 @@
+#include "platform/platform_reset.h"
+
+#include "platform/regional/regional.h"
+#include "platform/system/system.h"
+
+namespace vx {
+
+void reset_platform_subsystem()
+{
+    sys::reset_system_platform();
+    reset_regional_settings();
+}
+
+} // namespace vx
