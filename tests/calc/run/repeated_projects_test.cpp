@@ -72,16 +72,27 @@ void two_oil_boilers()
     CommonData3.StdWidHosenstueck = sel(-1);
 }
 
-// Project A: one gas boiler whose chimney is too short for its draught, so
-// that the run leaves notices behind.
-void short_gas_boiler()
+// Project A: one gas boiler that needs more draught than its chimney gives,
+// with a draught stabiliser at the chimney foot: the secondary-air case
+// takes its twin's values and leaves notice 92383 behind.
+void starved_gas_boiler_with_stabiliser()
 {
     vx::test::ProjectBuilder b;
-    vx::test::single_gas_boiler(b, 2.0);
-    b.heater(1, 20, 400, 5);
+    vx::test::single_gas_boiler(b);
+    b.heater(1, 20, 400, 80);
     EDaten.WerzE[1].mW[2] = num(0.01);
     EDaten.WerzE[1].Co2W[2] = num(0.09);
     EDaten.WerzE[1].QSAuto = vx::test::yes();
+    auto& k = EDaten.KonzepE;
+    k.NLVVorh = vx::test::yes();
+    k.NLV.EinbauOrt = sel(12);
+    k.NLV.a1 = num(100);
+    k.NLV.a2 = num(2000);
+    k.NLV.PNL = num(10);
+    k.NLV.PNLmin = num(10);
+    k.NLV.PNLmax = num(20);
+    EDaten.NL.T = num(283);
+    CommonData3.BerAuchOhneNL = vx::test::code(2);
 }
 
 // The results of every computed case, the notice lists and the messages,
@@ -154,6 +165,7 @@ protected:
         ProgramVersion = "3.0.0";
         P_DefaultCommonData();
         P_DefaultProgramSettings();
+        UserCfg.DruErgAuchOhneNL.Code = 2; // the user asks for the results without secondary air
     }
     // Builds a project and stores it; the builder starts from fresh globals.
     void store(void (*build)(), const std::string& name)
@@ -185,7 +197,7 @@ protected:
 
 TEST_F(RepeatedProjects, SecondRunOfAKeepsItsResultsNoticesAndMessages)
 {
-    store(short_gas_boiler, "a.vbq");
+    store(starved_gas_boiler_with_stabiliser, "a.vbq");
     store(two_oil_boilers, "b.vbq");
     back_to_program_start();
 
@@ -193,13 +205,14 @@ TEST_F(RepeatedProjects, SecondRunOfAKeepsItsResultsNoticesAndMessages)
     const std::string b = open_and_compute("b.vbq");
     const std::string a2 = open_and_compute("a.vbq");
     ASSERT_NE(a1.find("case "), std::string::npos) << "project A computed no case";
+    ASSERT_NE(a1.find(" 92383("), std::string::npos) << "project A left no notice";
     EXPECT_NE(a1, b); // the two projects really differ
     EXPECT_EQ(a1, a2);
 }
 
 TEST_F(RepeatedProjects, SecondOpeningOfAStoresTheSameRecord)
 {
-    store(short_gas_boiler, "a.vbq");
+    store(starved_gas_boiler_with_stabiliser, "a.vbq");
     store(two_oil_boilers, "b.vbq");
     back_to_program_start();
 
