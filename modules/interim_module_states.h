@@ -7,8 +7,6 @@
 
 namespace vx {
 struct TInterimModuleStates {
-    std::uint8_t TessmarState = 0;          // ceramic liner: 0 not computed, 1 computed, 2 skipped
-    std::int32_t TessmarComputeState = 0;   // compute state of the ceramic-liner module object
     std::array<std::uint8_t, 12> IvsState{}; // free-standing flue: first integer holds the result sign
     bool TrolGOAOffered = false;            // module A of the masonry heaters is offered
     bool TrolGOASwitchedOn = false;         // ... and switched on in the project
@@ -17,8 +15,6 @@ inline TInterimModuleStates gInterimModuleStates;
 inline void reset_interim_module_states() { gInterimModuleStates = TInterimModuleStates{}; }
 } // namespace vx
 
-inline std::uint8_t& TessmarState = vx::gInterimModuleStates.TessmarState;
-inline std::int32_t& TessmarComputeState = vx::gInterimModuleStates.TessmarComputeState;
 inline std::array<std::uint8_t, 12>& IvsState = vx::gInterimModuleStates.IvsState;
 
 // Module A of the masonry heaters is offered and switched on in the project.

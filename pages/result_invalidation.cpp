@@ -1,5 +1,6 @@
 #include "pages/result_invalidation.h"
 
+#include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/interim_module_states.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ void P_ClearModuleResults(bool withModuleState)
     ResultsValid = 0;
     SimultanState = 0;
     if (withModuleState) TessmarState = 0;
-    TessmarComputeState = 0;
+    TessmarObject.ResultCode = 0;
     HeightSearchState = 0;
 }
 

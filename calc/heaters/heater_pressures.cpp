@@ -103,9 +103,19 @@ void P_HeaterDraughtFromPressures(int w, int l, bool catalogue)
         return;
     }
     if (!catalogue) {
-        // Without catalogue data the default fan pressure D stands for the
-        // draught requirement of an appliance without fan: PW = PWG - HGV.
-        we.PWG[l].Value = f_RoundDecimals(1, default_pressure(we, l));
+        const double D = f_RoundDecimals(1, default_pressure(we, l));
+        if (!f_WerzFanOrUnknown(w, 'E')) {
+            // Without fan the default value D is the draught the appliance
+            // needs (its own resistance), as in the no-fan rule of the
+            // catalogue branch: PWG 0, HGV = PW = D. The characteristic
+            // -PWG + HGV x^2 then asks +D at nominal load instead of
+            // delivering D like a fan.
+            we.PWG[l].Value = 0.0;
+            we.HGV[l].Value = D;
+            we.PW[l].Value = D;
+            return;
+        }
+        we.PWG[l].Value = D;
         we.HGV[l].Value = f_RoundDecimals(1, f_DefaultHeaterResistance(w, l));
         we.PW[l].Value = we.PWG[l].Value - we.HGV[l].Value;
         return;

@@ -12,7 +12,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
-#include "modules/interim_modules.h"
+#include "modules/ceramic_liner/tessmar_applicability.h"
 #include "shell/editions.h"
 #include "texts/messages/messages.h"
 

@@ -91,7 +91,14 @@ void single_inlet_run()
     for (int c = 0; c <= 123; ++c) {
         if (f_ProgressBusy() && (f_CaseActive(c) || (c & 2) == 0)) {
             P_ProgressStep(1, true);
+            // A case that neither is shown nor feeds a shown twin (such as
+            // the existing-shaft cases of a project without shaft products,
+            // whose wall the existing shaft leaves undefined) keeps an
+            // input it lacks as its own undefined values: it is no fault of
+            // the run.
+            const std::uint8_t faultBefore = BDaten.Fehler;
             P_ComputeCaseSingle(c);
+            if (!f_CaseActive(c) && !f_CaseActive(c | 2)) BDaten.Fehler = faultBefore;
         }
     }
     if (f_ProgressBusy()) {

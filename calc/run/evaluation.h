@@ -30,7 +30,8 @@ int f_GradeOfValue(char kind, bool on, double x);
 int f_GradeByThresholds(const double (&t)[5], const int (&g)[6], double x);
 
 namespace vx {
-// The minimum velocity stored for the multi-inlet flue items: the value
-// that the single-precision field of the result tables holds for 1.45 m/s.
-inline constexpr double kMultiInletMinVelocity = static_cast<double>(1.45f);
+// The minimum velocity stored for the multi-inlet flue items: 1.45 m/s as
+// the result tables hold it, bit for bit, so that results compare with
+// those stored by earlier versions.
+inline constexpr double kMultiInletMinVelocity = 1.4500003814697266;
 } // namespace vx

@@ -6,6 +6,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/air_side.h"
+#include "calc/run/flow_solver.h"
 #include "calc/run/pressure_balance.h"
 #include "calc/run/section_thermal.h"
 #include "calc/run/traversal.h"
@@ -82,6 +83,22 @@ void check_fan(int c, const TSKV& fan, double V, CurveFn curve, std::int32_t& st
 
 } // namespace
 
+void vx::iteration_step(int c)
+{
+    vx::clear_section_step_flags();
+    vx::clear_summed_marks();
+    ++IterStep;
+    P_TraversePath(c, 1, f_PathLength(1));
+    set_air_start_flows(c);
+    if (air_flue_system() && AirFlueAirSide) {
+        P_CalcAnnularAirSide(c);
+        P_SectionResistancesAirFlue(c);
+    } else {
+        P_SectionResistances(c);
+    }
+    P_ComputeCaseNetwork(c);
+}
+
 void P_IterateCase(int c)
 {
     TBer& B = BDaten.Ber[c];
@@ -90,23 +107,11 @@ void P_IterateCase(int c)
     B.MinAenderung = -1;
     B.MinStrangDiff = -1;
     IterHistory = {};
-    const int n = f_PathLength(1);
     bool prev = false, done = false;
     const bool efb = f_IsEFBCalc();
     B.Stall = 0;
     do {
-        vx::clear_section_step_flags();
-        vx::clear_summed_marks();
-        ++IterStep;
-        P_TraversePath(c, 1, n);
-        set_air_start_flows(c);
-        if (air_flue_system() && AirFlueAirSide) {
-            P_CalcAnnularAirSide(c);
-            P_SectionResistancesAirFlue(c);
-        } else {
-            P_SectionResistances(c);
-        }
-        P_ComputeCaseNetwork(c);
+        vx::iteration_step(c);
         if (B.MitNL) {
             if (IterStep >= 1 && IterStep <= 101) IterHistory[IterStep] = {B.NL.mNLIter, B.PZ - B.PZe};
             B.Stall = f_IterationStalled(c, IterStep) ? 1 : 0;
@@ -128,6 +133,10 @@ void P_IterateCase(int c)
         }
     } while (!(done || IterStep > 100 || B.Stall));
     B.Konvergiert = IterStep <= 100 ? 1 : 0;
+    // A multi-inlet case that ends at the step limit while a balanced state
+    // exists continues with the second stage.
+    if (!efb && !B.Konvergiert && vx::solve_flows_second_stage(c))
+        B.Konvergiert = (EDaten.KonzepE.Luftversorgung.Code != 1 || f_RealLE(f_MaxStrandDifference(c), kTolerance)) ? 1 : 0;
 
     if (k.SKVVorh.Code == 2 && k.SKV.Hersteller.Code > 0 && k.SKV.Typ.Code > 0)
         check_fan(c, k.SKV, B.SKV.V, f_SKVCurveValue, BDaten.SKVStatus, BDaten.SKVWert, BDaten.SKVGrenze);

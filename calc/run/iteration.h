@@ -21,6 +21,11 @@ struct TIterHistoryEntry {
 namespace vx {
 struct TIterationState {
     Arr<TIterHistoryEntry, 1, 101> IterHistory{};
+    // The second stage of the multi-inlet iteration (flow_solver.h) runs and
+    // sets the flows of the marked heat generators (kg/s).
+    std::uint8_t SecondStage = 0;
+    Arr<std::uint8_t, 1, 30> FlowSet{};
+    Arr<double, 1, 30> Flow{};
 };
 inline TIterationState gIteration;
 inline void reset_iteration_state()
@@ -34,6 +39,12 @@ inline void reset_iteration_state()
 // unit's IterationPass.
 inline std::int32_t& IterStep = IterationPass;
 inline Arr<TIterHistoryEntry, 1, 101>& IterHistory = vx::gIteration.IterHistory;
+
+namespace vx {
+// One iteration step of case c: traversal, air flows, air side and pressure
+// balance, with the per-step flags cleared first.
+void iteration_step(int c);
+} // namespace vx
 
 void P_IterateCase(int c);
 bool f_CaseConverged(int c);

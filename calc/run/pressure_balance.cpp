@@ -60,261 +60,311 @@ int air_chain_length(int w)
 }
 } // namespace vx
 
-double f_SafetyCoeffEG(double SE, double PG) { return f_RealLT(PG, 0.0) ? 1.0 : SE; }
+namespace {
 
-void P_ComputeCaseNetwork(int c)
+// The values of the section after j that the velocity-change and junction
+// terms read; at the outlet section (no next section) its own values.
+struct NextSection {
+    double A = 0;    // m2    free area
+    int QForm = 0;   // -     cross-section form code
+    double m = 0;    // kg/s  mass flow
+    double rhoM = 0; // kg/m3 mean density
+    double wM = 0;   // m/s   mean velocity
+};
+
+NextSection next_section(const TBer& B, const TBA& a, const TItemB& it, int n, int v)
+{
+    if (n == 0) return {it.A, it.QForm, a.m, a.rhoM[v], a.wM[v]};
+    const TBA& nb = B.A[n];
+    const TItemB& ni = B.Item[B.Abschnitt[n].Item];
+    return {ni.A, ni.QForm, nb.m, nb.rhoM[v], nb.wM[v]};
+}
+
+// Every pressure term of the section back to zero, the safety coefficients
+// to 1 and the case's S_E.
+void clear_section_terms(TBA& a, double SE)
+{
+    a.SE = SE;
+    a.SEGEin = a.SEG = a.SEGAus = a.SEGStutzen = a.SEGAbzw = 1;
+    a.PGEin = a.PG = a.PGAus = a.PStutzen = a.PReib = a.PAbzw = a.PZeta = a.PUebergang = 0;
+    a.PWerzZubehoer = a.ZetaStutzen = a.ZetaAbzw = a.ZetaSumme = a.ZetaUebergang = a.PR = a.PH = 0;
+    a.ZetaQuelle.clear();
+    a.Uebergang = 0;
+    a.UebergangWid = -1;
+    a.Text.clear();
+}
+
+// Theoretical draught P_H (EN 13384-1, 5.10.1) and the pressure change by the
+// velocity change inside the section P_G (5.10.3.3).
+void draught_and_velocity_change(const TBer& B, TBA& a, const TAbschnittB& ab, int v, double SE)
+{
+    a.PH = (B.rhoL[v] - a.rhoM[v]) * ab.H * kG;
+    a.PG = dyn(a.rhoA[v], a.wA[v]) - dyn(a.rhoE[v], a.wE[v]);
+    a.SEG = f_SafetyCoeffEG(SE, a.PG);
+}
+
+// Velocity change against the neighbours: against the section before it in
+// the single-inlet calculation (EN 13384-1), against the next section in the
+// multi-inlet calculation (EN 13384-2, 5.10.3.3).
+void neighbour_velocity_change(const TBer& B, TBA& a, int p, const NextSection& nx, int v, double SE, bool efb)
+{
+    if (efb) {
+        if (p != 0) {
+            a.PGEin = dyn(a.rhoE[v], a.wE[v]) - dyn(B.A[p].rhoA[v], B.A[p].wA[v]);
+            a.SEGEin = f_SafetyCoeffEG(SE, a.PGEin);
+        }
+        a.PGAus = 0;
+    } else {
+        a.PGEin = 0;
+        a.PGAus = dyn(nx.rhoM, nx.wM) - dyn(a.rhoM[v], a.wM[v]);
+        a.SEGAus = f_SafetyCoeffEG(SE, a.PGAus);
+    }
+}
+
+// The operating record of a fan in the flue: mass and volume flow, density
+// and temperature of the gas it moves, its area and the transition
+// coefficient between fan and flue (fitting code 50 in the given mode).
+void fill_fan_record(TGeblaeseB& f, const TBA& a, const TItemB& it, int v, double D, int mode)
+{
+    f.m = a.m;
+    f.rho = a.rhoA[0];
+    f.V = f_RealGT(f.rho, 0.0) ? f.m * 3600.0 / f.rho : 0.0;
+    f.T = a.TA[v];
+    f.A = circle_area(D);
+    f.ZetaUebergang = fitting(mode, 50, it.A, f.A);
+}
+
+// Fan 2 at the start of a connecting flue: its record, and its pressure
+// within the volume-flow range of its curve. Where the pressure and the
+// transition coefficient enter the balance is not settled, so they enter none.
+void second_fan(int c, TBer& B, const TBA& a, const TItemB& it, int v)
+{
+    const auto& k = EDaten.KonzepE;
+    TGeblaeseB& f = B.VEV;
+    fill_fan_record(f, a, it, v, k.VEV.D.Value, 1);
+    const double n0 = k.VEV.Drehzahl.Value;
+    const double vmin = f_VEVCurveValue(k.VEV.Vmin0.Value, n0);
+    const double vmax = f_VEVCurveValue(k.VEV.Vmax0.Value, n0);
+    f.P = 0;
+    if (f_RealLE(vmin, f.V) && f_RealLE(f.V, vmax)) f.P = f_VEVPressureAt(c, f.V, n0);
+}
+
+// Upper end of a section with a next section: the junction coefficient
+// (EN 13384-2, Annex B) or the coefficient of the plain transition, which
+// the next section's dynamic pressure carries.
+void upper_end_coefficient(const TBer& B, TBA& a, const TAbschnittB& ab, int j, int h, const TItemB& it,
+                           const NextSection& nx)
+{
+    a.ZetaAbzw = 0;
+    if (ab.EndRef == 0) {
+        a.ZetaAbzw = fitting(0, CommonData3.StdWidUebergang.Code, nx.A, it.A);
+        a.ZetaQuelle = "\xDC" "berg";
+        return;
+    }
+    const int set = f_KnoSetOfLetter(ab.EndRef);
+    const TKnoE* kno = (set >= 1 && set <= 60) ? &EDaten.KnoE[set] : nullptr;
+    const std::int32_t code = kno ? kno->Wid.Art.Code : 0;
+    const double win = kno ? kno->Wid.Win.Value : 0;
+    switch (ab.EndArt) {
+    case 'D':
+        if (!kno) break;
+        if (code == 181) {
+            a.ZetaAbzw = kno->Wid.Zeta.Value;
+        } else {
+            const int q = f_PrevSectionInChain(j, ab.Nachher);
+            const double mq = q != 0 ? B.A[q].m : 0.0;
+            const double Aq = q != 0 ? B.Item[B.Abschnitt[q].Item].A : 0.0;
+            a.ZetaAbzw = f_ZetaJunctionMerge(win, nx.A, Aq, nx.m, mq);
+        }
+        a.ZetaQuelle = "13";
+        break;
+    case 'F':
+    case 'R':
+    case 'W':
+        break;
+    case 'T':
+        if (!kno || h <= 0) break;
+        if (code == 181) {
+            a.ZetaAbzw = kno->Wid.Win.Value;
+            a.ZetaQuelle = "23";
+        } else if (code / 10 == 5) {
+            a.ZetaAbzw = fitting(0, code, nx.A, it.A);
+            a.ZetaQuelle = "\xDC" "berg";
+        } else {
+            a.ZetaAbzw = f_ZetaJunctionOrPlain(code, win, nx.A, it.A, nx.m, a.m);
+            a.ZetaQuelle = "23";
+        }
+        break;
+    case 'X':
+        if (!kno) break;
+        a.ZetaAbzw = f_ZetaJunctionOrPlain(code, win, nx.A, it.A, nx.m, a.m);
+        a.ZetaQuelle = "23";
+        break;
+    default:
+        a.ZetaAbzw = fitting(0, 56, nx.A, it.A);
+        break;
+    }
+}
+
+// Outlet section: the outlet coefficient (EN 13384-1, 5.10.3.4), the loss of
+// an outlet nozzle and the pressure of fan 1, which counts as draught.
+void outlet_terms(int c, TBer& B, TBA& a, const TItemB& it, int v, double SE)
+{
+    auto& k = EDaten.KonzepE;
+    a.ZetaQuelle = "M\xFCndg";
+    TWidE& mw = k.MuendWid;
+    if (mw.Zeta.State & 1)
+        mw.Zeta.Value = f_ZetaMuendung(mw.Art.Code, mw.Win.Value, std::sqrt(4.0 * it.A / std::numbers::pi));
+    a.ZetaSumme += mw.Zeta.Value;
+    if (f_DueseVorh()) {
+        TDueseB& d = B.Duese;
+        d.Zeta = f_ZetaFitting(2, d.WidArt, 1, d.KonusWin, d.A1, d.A2);
+        d.w1 = a.wA[v];
+        d.w2 = f_RealGT(d.Dh2_Dh1Quadrat, 0.0) ? d.w1 / d.Dh2_Dh1Quadrat : d.w1;
+        d.rho = a.rhoA[v];
+        d.PWid = d.Zeta * dyn(d.rho, d.w1);
+        d.PGeschw = (d.w2 * d.w2 - d.w1 * d.w1) * d.rho / 2.0;
+        d.PGes = SE * d.PWid + f_SafetyCoeffEG(SE, d.PGeschw) * d.PGeschw;
+    }
+    if (f_SKVChosen()) {
+        TGeblaeseB& f = B.SKV;
+        fill_fan_record(f, a, it, v, k.SKV.D.Value, 2);
+        if (f_RealLT(f.ZetaUebergang, 0.0)) f.ZetaUebergang = 0;
+        f.P = f_SKVPressureAt(c, f.V, k.SKV.Drehzahl.Value);
+        a.PH += f.P;
+        a.ZetaSumme += f.ZetaUebergang;
+    }
+}
+
+// Change of the cross-section form towards the next section: half the
+// fitting's coefficient for a widening, all of it for a narrowing.
+void form_change_terms(const TBer& B, TBA& a, int h, const TItemB& it, int p, int n, const NextSection& nx, int v)
+{
+    const int t = it.QForm, u = nx.QForm;
+    const int pf = p != 0 ? B.Item[B.Abschnitt[p].Item].QForm : t;
+    const int nextItem = B.Abschnitt[n].Item;
+    bool chosen = false;
+    auto apply = [&](std::int32_t code, int from, int to) {
+        a.UebergangWid = code;
+        const double z = plain_fitting(code);
+        if (from < to) {
+            a.Uebergang = 1;
+            a.ZetaUebergang = z * 0.5;
+        } else {
+            a.Uebergang = 2;
+            a.ZetaUebergang = z;
+        }
+        a.Text = form_text(from, to);
+        chosen = true;
+    };
+    if (f_IsSingleStrand()) {
+        const int lage = EDaten.SHoStE.Lage.Code;
+        if ((h != 1 || t == pf) && nextItem == 1 && t != u && lage == 1) apply(EDaten.SHoStE.Art.Code, t, u);
+        else if (h == 1 && t != pf && lage == 2) apply(EDaten.SHoStE.Art.Code, pf, t);
+    }
+    if (!chosen && t != u) apply(CommonData3.StdWidHosenstueck.Code, t, u);
+    a.PUebergang = a.ZetaUebergang * dyn(a.rhoM[v], a.wM[v]);
+}
+
+// Inlet section of a heat generator: the velocity change from its outlet
+// spigot and the spigot's loss, its flue-gas damper as a single resistance
+// and the loss of a draught diverter of fan kind outside the appliance.
+void inlet_terms(int c, TBer& B, TBA& a, const TAbschnittB& ab, const TItemB& it, int v, double SE)
+{
+    const int w = ab.AnfRef;
+    if (w < 1 || w > 30) return;
+    TInletB& in = B.Inlet[w];
+    const double wSt = f_RealGT(in.AStutzen, 0.0) ? it.A / in.AStutzen * a.wE[v] : a.wE[v];
+    a.PGEin = dyn(a.rhoE[v], a.wE[v]) - dyn(a.rhoE[v], wSt);
+    a.SEGEin = f_SafetyCoeffEG(SE, a.PGEin);
+    a.ZetaStutzen = in.ZetaStutzen;
+    a.PStutzen = a.ZetaStutzen * dyn(a.rhoE[v], a.wE[v]);
+    TWerzErgB& we = B.WerzErg[w];
+    we.PGEin = a.PGEin;
+    we.SE = a.SEGEin;
+    we.PStutzen = a.PStutzen;
+    if (in.WAKVorh) a.ZetaSumme += f_WerzActiveInCase(c, w) ? in.WAKZetaBetrieb : in.WAKZetaRuhe;
+    const int set = f_WerzSetOfLetter(w);
+    if (set < 1 || set > 30 || !f_WerzFanOrUnknownE(set) || EDaten.RSSE[set].Vorh.Code != 2 || f_RSSInWerz(set))
+        return;
+    TWerzZubehoerB& z = B.WerzZubehoer[w];
+    z.m = a.m;
+    z.rho = a.rhoM[v];
+    z.V = f_RealGT(z.rho, 0.0) ? z.m / z.rho : 0.0;
+    z.T = a.TM[v];
+    const TRSS& r = EDaten.RSSE[set];
+    switch (r.AlterZetaDP.Code) {
+    case 1: z.P = SE * r.Zeta.Value * dyn(a.rhoM[v], a.wM[v]); break;
+    case 2: z.P = r.dP.Value; break;
+    case 3: z.P = f_RSSCurveValue(set, z.V); break;
+    default: z.P = 0; break;
+    }
+    a.PWerzZubehoer = z.P;
+}
+
+// Single resistances (EN 13384-1, 5.10.3.2) and friction with the section's
+// share of the item's fittings (5.10.3.1); a section without a hydraulic
+// diameter has no friction loss and makes the run faulty.
+void friction_and_single_resistances(TBA& a, const TAbschnittB& ab, const TItemB& it, int v, double SE)
+{
+    a.ZetaSumme += ab.ZubehoerZeta;
+    a.PZeta = a.ZetaSumme * dyn(a.rhoM[v], a.wM[v]);
+    if (!f_RealGT(it.Dh, 0.0)) {
+        a.PReib = Undefiniert;
+        BDaten.Fehler = 1;
+    } else {
+        a.PReib = (a.psi * ab.L / it.Dh + a.ZetaZus) * dyn(a.rhoM[v], a.wM[v]);
+    }
+    a.SEGStutzen = f_SafetyCoeffEG(SE, a.PStutzen);
+    a.SEGAbzw = f_SafetyCoeffEG(SE, a.PAbzw);
+}
+
+// All pressure terms of flue section j; true when it is the outlet section.
+bool section_pressure_terms(int c, int j, int v, double SE, bool efb)
 {
     TBer& B = BDaten.Ber[c];
-    const int v = f_CaseIsMBVariant(c);
-    const bool efb = f_IsEFBCalc();
+    const TAbschnittB& ab = B.Abschnitt[j];
+    TBA& a = B.A[j];
+    const int h = ab.Item;
+    const TItemB& it = B.Item[h];
+    const int n = ab.Nachher, p = ab.Vorher;
+    clear_section_terms(a, SE);
+    draught_and_velocity_change(B, a, ab, v, SE);
+    const NextSection nx = next_section(B, a, it, n, v);
+    neighbour_velocity_change(B, a, p, nx, v, SE, efb);
+    if (n != 0 && p == 0 && f_VEVChosen()) second_fan(c, B, a, it, v);
+    if (n != 0) upper_end_coefficient(B, a, ab, j, h, it, nx);
+    else outlet_terms(c, B, a, it, v, SE);
+    if (n != 0) form_change_terms(B, a, h, it, p, n, nx, v);
+    // The junction or transition loss at the upper end is carried by the
+    // dynamic pressure of the next section (EN 13384-2, 5.10.3.2).
+    a.PAbzw = a.ZetaAbzw * dyn(nx.rhoM, nx.wM);
+    a.ZetaZus = ab.ZetaZus;
+    if (ab.AnfArt == 'W') inlet_terms(c, B, a, ab, it, v, SE);
+    friction_and_single_resistances(a, ab, it, v, SE);
+    return n == 0;
+}
+
+// Single-inlet calculation: the loss at the upper end of a section is carried
+// as friction of the next section of the chain.
+void carry_upper_end_losses(TBer& B)
+{
+    const TSectionChainHalf& ch = WerzSectionChains[1].Abgas;
+    const int len = f_PathLength(1);
+    for (int pos = 2; pos <= len; ++pos) {
+        TBA& prev = B.A[ch.Abschnitte[pos - 1]];
+        TBA& cur = B.A[ch.Abschnitte[pos]];
+        cur.PReib += prev.PAbzw;
+        prev.PAbzw = 0;
+    }
+}
+
+// Total resistance P_R of every flue section, each term with its
+// coefficient of safety (EN 13384-1, 5.10.3), and its net pressure P_R - P_H.
+void total_resistances(int c, int outlet)
+{
+    TBer& B = BDaten.Ber[c];
     const double SE = B.SE;
-    auto& k = EDaten.KonzepE;
-    vx::gBalance.OutletSection = -1;
-    int outlet = -1;
-
-    // 1. Pressure terms of every flue section.
-    for (int j = 0; j <= 950; ++j) {
-        if (!f_CaseSectionItemIsFlue(c, j)) continue;
-        const TAbschnittB& ab = B.Abschnitt[j];
-        TBA& a = B.A[j];
-        const int h = ab.Item;
-        const TItemB& it = B.Item[h];
-        a.SE = SE;
-        a.SEGEin = a.SEG = a.SEGAus = a.SEGStutzen = a.SEGAbzw = 1;
-        a.PGEin = a.PG = a.PGAus = a.PStutzen = a.PReib = a.PAbzw = a.PZeta = a.PUebergang = 0;
-        a.PWerzZubehoer = a.ZetaStutzen = a.ZetaAbzw = a.ZetaSumme = a.ZetaUebergang = a.PR = a.PH = 0;
-        a.ZetaQuelle.clear();
-        a.Uebergang = 0;
-        a.UebergangWid = -1;
-        a.Text.clear();
-        // 1.2 theoretical draught, 1.3 velocity change within the section.
-        a.PH = (B.rhoL[v] - a.rhoM[v]) * ab.H * kG;
-        a.PG = dyn(a.rhoA[v], a.wA[v]) - dyn(a.rhoE[v], a.wE[v]);
-        a.SEG = f_SafetyCoeffEG(SE, a.PG);
-        // 1.4 the next section (the own exit and mean values at the outlet).
-        const int n = ab.Nachher;
-        double An = it.A, mn = a.m, rhoEn = a.rhoA[v], wEn = a.wA[v], rhoMn = a.rhoM[v], wMn = a.wM[v];
-        int formN = it.QForm;
-        if (n != 0) {
-            const TBA& nb = B.A[n];
-            const TItemB& ni = B.Item[B.Abschnitt[n].Item];
-            An = ni.A;
-            formN = ni.QForm;
-            mn = nb.m;
-            rhoEn = nb.rhoE[v];
-            wEn = nb.wE[v];
-            rhoMn = nb.rhoM[v];
-            wMn = nb.wM[v];
-        }
-        (void)rhoEn;
-        (void)wEn;
-        const int p = ab.Vorher;
-        // 1.5 velocity change against the neighbours.
-        if (efb) {
-            if (p != 0) {
-                a.PGEin = dyn(a.rhoE[v], a.wE[v]) - dyn(B.A[p].rhoA[v], B.A[p].wA[v]);
-                a.SEGEin = f_SafetyCoeffEG(SE, a.PGEin);
-            }
-            a.PGAus = 0;
-        } else {
-            a.PGEin = 0;
-            a.PGAus = dyn(rhoMn, wMn) - dyn(a.rhoM[v], a.wM[v]);
-            a.SEGAus = f_SafetyCoeffEG(SE, a.PGAus);
-        }
-        // 1.6 second fan at the start of a connecting flue. Its record and
-        // pressure are formed; where the pressure and the transition
-        // coefficient enter the balance is not settled, so they enter none.
-        if (n != 0 && p == 0 && f_VEVChosen()) {
-            TGeblaeseB& f = B.VEV;
-            f.m = a.m;
-            f.rho = a.rhoA[0];
-            f.V = f_RealGT(f.rho, 0.0) ? f.m * 3600.0 / f.rho : 0.0;
-            f.T = a.TA[v];
-            f.A = circle_area(k.VEV.D.Value);
-            f.ZetaUebergang = fitting(1, 50, it.A, f.A);
-            const double n0 = k.VEV.Drehzahl.Value;
-            const double vmin = f_VEVCurveValue(k.VEV.Vmin0.Value, n0);
-            const double vmax = f_VEVCurveValue(k.VEV.Vmax0.Value, n0);
-            f.P = 0;
-            if (f_RealLE(vmin, f.V) && f_RealLE(f.V, vmax)) f.P = f_VEVPressureAt(c, f.V, n0);
-        }
-        if (n != 0) {
-            // 1.7 the upper end.
-            a.ZetaAbzw = 0;
-            if (ab.EndRef == 0) {
-                a.ZetaAbzw = fitting(0, CommonData3.StdWidUebergang.Code, An, it.A);
-                a.ZetaQuelle = "\xDC" "berg";
-            } else {
-                const int set = f_KnoSetOfLetter(ab.EndRef);
-                const TKnoE* kno = (set >= 1 && set <= 60) ? &EDaten.KnoE[set] : nullptr;
-                const std::int32_t code = kno ? kno->Wid.Art.Code : 0;
-                const double win = kno ? kno->Wid.Win.Value : 0;
-                switch (ab.EndArt) {
-                case 'D':
-                    if (!kno) break;
-                    if (code == 181) {
-                        a.ZetaAbzw = kno->Wid.Zeta.Value;
-                    } else {
-                        const int q = f_PrevSectionInChain(j, n);
-                        const double mq = q != 0 ? B.A[q].m : 0.0;
-                        const double Aq = q != 0 ? B.Item[B.Abschnitt[q].Item].A : 0.0;
-                        a.ZetaAbzw = f_ZetaJunctionMerge(win, An, Aq, mn, mq);
-                    }
-                    a.ZetaQuelle = "13";
-                    break;
-                case 'F':
-                case 'R':
-                case 'W':
-                    break;
-                case 'T':
-                    if (!kno || h <= 0) break;
-                    if (code == 181) {
-                        a.ZetaAbzw = kno->Wid.Win.Value;
-                        a.ZetaQuelle = "23";
-                    } else if (code / 10 == 5) {
-                        a.ZetaAbzw = fitting(0, code, An, it.A);
-                        a.ZetaQuelle = "\xDC" "berg";
-                    } else {
-                        a.ZetaAbzw = f_ZetaJunctionOrPlain(code, win, An, it.A, mn, a.m);
-                        a.ZetaQuelle = "23";
-                    }
-                    break;
-                case 'X':
-                    if (!kno) break;
-                    a.ZetaAbzw = f_ZetaJunctionOrPlain(code, win, An, it.A, mn, a.m);
-                    a.ZetaQuelle = "23";
-                    break;
-                default:
-                    a.ZetaAbzw = fitting(0, 56, An, it.A);
-                    break;
-                }
-            }
-        } else {
-            // 1.8 the outlet section.
-            outlet = j;
-            a.ZetaQuelle = "M\xFCndg";
-            TWidE& mw = k.MuendWid;
-            if (mw.Zeta.State & 1)
-                mw.Zeta.Value = f_ZetaMuendung(mw.Art.Code, mw.Win.Value, std::sqrt(4.0 * it.A / std::numbers::pi));
-            a.ZetaSumme += mw.Zeta.Value;
-            if (f_DueseVorh()) {
-                TDueseB& d = B.Duese;
-                d.Zeta = f_ZetaFitting(2, d.WidArt, 1, d.KonusWin, d.A1, d.A2);
-                d.w1 = a.wA[v];
-                d.w2 = f_RealGT(d.Dh2_Dh1Quadrat, 0.0) ? d.w1 / d.Dh2_Dh1Quadrat : d.w1;
-                d.rho = a.rhoA[v];
-                d.PWid = d.Zeta * dyn(d.rho, d.w1);
-                d.PGeschw = (d.w2 * d.w2 - d.w1 * d.w1) * d.rho / 2.0;
-                d.PGes = SE * d.PWid + f_SafetyCoeffEG(SE, d.PGeschw) * d.PGeschw;
-            }
-            if (f_SKVChosen()) {
-                TGeblaeseB& f = B.SKV;
-                f.m = a.m;
-                f.rho = a.rhoA[0];
-                f.V = f_RealGT(f.rho, 0.0) ? f.m * 3600.0 / f.rho : 0.0;
-                f.T = a.TA[v];
-                f.A = circle_area(k.SKV.D.Value);
-                f.ZetaUebergang = fitting(2, 50, it.A, f.A);
-                if (f_RealLT(f.ZetaUebergang, 0.0)) f.ZetaUebergang = 0;
-                f.P = f_SKVPressureAt(c, f.V, k.SKV.Drehzahl.Value);
-                a.PH += f.P;
-                a.ZetaSumme += f.ZetaUebergang;
-            }
-        }
-        // 1.9 change of the cross-section form towards the next section.
-        if (n != 0) {
-            const int t = it.QForm, u = formN;
-            const int pf = p != 0 ? B.Item[B.Abschnitt[p].Item].QForm : t;
-            const int nextItem = B.Abschnitt[n].Item;
-            bool chosen = false;
-            auto apply = [&](std::int32_t code, int from, int to) {
-                a.UebergangWid = code;
-                const double z = plain_fitting(code);
-                if (from < to) {
-                    a.Uebergang = 1;
-                    a.ZetaUebergang = z * 0.5;
-                } else {
-                    a.Uebergang = 2;
-                    a.ZetaUebergang = z;
-                }
-                a.Text = form_text(from, to);
-                chosen = true;
-            };
-            if (f_IsSingleStrand()) {
-                const int lage = EDaten.SHoStE.Lage.Code;
-                if ((h != 1 || t == pf) && nextItem == 1 && t != u && lage == 1) apply(EDaten.SHoStE.Art.Code, t, u);
-                else if (h == 1 && t != pf && lage == 2) apply(EDaten.SHoStE.Art.Code, pf, t);
-            }
-            if (!chosen && t != u) apply(CommonData3.StdWidHosenstueck.Code, t, u);
-            a.PUebergang = a.ZetaUebergang * dyn(a.rhoM[v], a.wM[v]);
-        }
-        // 1.10 junction or transition loss with the next section's mean values.
-        a.PAbzw = a.ZetaAbzw * dyn(rhoMn, wMn);
-        // 1.11
-        a.ZetaZus = ab.ZetaZus;
-        // 1.12 the inlet section of a heat generator.
-        if (ab.AnfArt == 'W') {
-            const int w = ab.AnfRef;
-            if (w >= 1 && w <= 30) {
-                TInletB& in = B.Inlet[w];
-                const double wSt = f_RealGT(in.AStutzen, 0.0) ? it.A / in.AStutzen * a.wE[v] : a.wE[v];
-                a.PGEin = dyn(a.rhoE[v], a.wE[v]) - dyn(a.rhoE[v], wSt);
-                a.SEGEin = f_SafetyCoeffEG(SE, a.PGEin);
-                a.ZetaStutzen = in.ZetaStutzen;
-                a.PStutzen = a.ZetaStutzen * dyn(a.rhoE[v], a.wE[v]);
-                TWerzErgB& we = B.WerzErg[w];
-                we.PGEin = a.PGEin;
-                we.SE = a.SEGEin;
-                we.PStutzen = a.PStutzen;
-                if (in.WAKVorh) a.ZetaSumme += f_WerzActiveInCase(c, w) ? in.WAKZetaBetrieb : in.WAKZetaRuhe;
-                const int set = f_WerzSetOfLetter(w);
-                if (set >= 1 && set <= 30 && f_WerzFanOrUnknownE(set) && EDaten.RSSE[set].Vorh.Code == 2 &&
-                    !f_RSSInWerz(set)) {
-                    TWerzZubehoerB& z = B.WerzZubehoer[w];
-                    z.m = a.m;
-                    z.rho = a.rhoM[v];
-                    z.V = f_RealGT(z.rho, 0.0) ? z.m / z.rho : 0.0;
-                    z.T = a.TM[v];
-                    const TRSS& r = EDaten.RSSE[set];
-                    switch (r.AlterZetaDP.Code) {
-                    case 1: z.P = SE * r.Zeta.Value * dyn(a.rhoM[v], a.wM[v]); break;
-                    case 2: z.P = r.dP.Value; break;
-                    case 3: z.P = f_RSSCurveValue(set, z.V); break;
-                    default: z.P = 0; break;
-                    }
-                    a.PWerzZubehoer = z.P;
-                }
-            }
-        }
-        // 1.13 single resistances, 1.14 friction.
-        a.ZetaSumme += ab.ZubehoerZeta;
-        a.PZeta = a.ZetaSumme * dyn(a.rhoM[v], a.wM[v]);
-        if (!f_RealGT(it.Dh, 0.0)) {
-            a.PReib = Undefiniert;
-            BDaten.Fehler = 1;
-        } else {
-            a.PReib = (a.psi * ab.L / it.Dh + a.ZetaZus) * dyn(a.rhoM[v], a.wM[v]);
-        }
-        // 1.15
-        a.SEGStutzen = f_SafetyCoeffEG(SE, a.PStutzen);
-        a.SEGAbzw = f_SafetyCoeffEG(SE, a.PAbzw);
-    }
-    vx::gBalance.OutletSection = outlet;
-
-    // 2. Single-inlet calculation: the loss at the upper end of a section is
-    // carried as friction of the next section of the chain.
-    if (efb) {
-        const TSectionChainHalf& ch = WerzSectionChains[1].Abgas;
-        const int len = f_PathLength(1);
-        for (int pos = 2; pos <= len; ++pos) {
-            TBA& prev = B.A[ch.Abschnitte[pos - 1]];
-            TBA& cur = B.A[ch.Abschnitte[pos]];
-            cur.PReib += prev.PAbzw;
-            prev.PAbzw = 0;
-        }
-    }
-
-    // 3. Total resistance and net pressure.
     for (int j = 0; j <= 950; ++j) {
         if (!f_CaseSectionItemIsFlue(c, j)) continue;
         TBA& a = B.A[j];
@@ -323,16 +373,19 @@ void P_ComputeCaseNetwork(int c)
         if (j == outlet && f_DueseVorh()) a.PR += B.Duese.PGes;
         a.PNetto = a.PR - a.PH;
     }
+}
 
-    // 4. Supply-air requirement.
-    const int nw = f_WerzCount();
-    for (int w = nw; w >= 1; --w)
-        if (f_WerzIsConnected(w)) P_SetAirSideFlows(c, w);
-
-    // 5. Balance sums along the chains; the first chain that reaches a
-    // shared section fixes its sums.
+// Available draught P_Z (sum of the net pressures up to the outlet, less the
+// outlet deduction) and required draught P_Ze (net pressures before the
+// section, the heat generator's requirement P_W and its supply-air
+// requirement P_B) along every chain; the first chain that reaches a shared
+// section fixes its sums (EN 13384-2, 7.8).
+void balance_sums(int c)
+{
+    TBer& B = BDaten.Ber[c];
+    const auto& k = EDaten.KonzepE;
     const double deduction = f_ZetaMuendungDeduction(k.MuendWid.Art.Code, k.MuendungE.PL.Value);
-    for (int q = nw; q >= 1; --q) {
+    for (int q = f_WerzCount(); q >= 1; --q) {
         if (!f_WerzIsConnected(q)) continue;
         const TSectionChainHalf& ch = WerzSectionChains[q].Abgas;
         const int len = f_PathLength(q);
@@ -357,20 +410,47 @@ void P_ComputeCaseNetwork(int c)
             vx::gBalance.FlueSummed[g] = 1;
         }
     }
+}
 
-    // 6. The case's balance at the foot of chimney section 1.
+// The case's balance at the foot of chimney section 1; with secondary air
+// the stabiliser decides the draught at the mixing point: the heat
+// generator's requirement and the net losses up to there are replaced by
+// what the secondary-air path needs.
+void case_balance(int c)
+{
+    TBer& B = BDaten.Ber[c];
     const int first = AKItemSections[1].Nr[1];
     B.PZ = B.A[first].PZ;
     B.PZe = B.A[first].PZe;
-    if (efb && B.MitNL && f_RealGT(B.NL.mNLIter, 0.0)) {
-        // The stabiliser decides the draught at the mixing point: the heat
-        // generator's requirement and the net losses up to there are replaced
-        // by what the secondary-air path needs.
+    if (f_IsEFBCalc() && B.MitNL && f_RealGT(B.NL.mNLIter, 0.0)) {
         const double Pj = B.NL.PMisch, Preq = B.NL.PBedarf, Ps = B.NL.PNettoSumme;
         TWerzErgB& w1 = B.WerzErg[1];
         B.PZe = B.PZe - (Pj + w1.PW + Ps) + (Pj + Preq);
         w1.PW = Preq - Ps;
     }
+}
+
+} // namespace
+
+double f_SafetyCoeffEG(double SE, double PG) { return f_RealLT(PG, 0.0) ? 1.0 : SE; }
+
+void P_ComputeCaseNetwork(int c)
+{
+    TBer& B = BDaten.Ber[c];
+    const int v = f_CaseIsMBVariant(c);
+    const bool efb = f_IsEFBCalc();
+    int outlet = -1;
+    vx::gBalance.OutletSection = -1;
+    for (int j = 0; j <= 950; ++j)
+        if (f_CaseSectionItemIsFlue(c, j) && section_pressure_terms(c, j, v, B.SE, efb)) outlet = j;
+    vx::gBalance.OutletSection = outlet;
+    if (efb) carry_upper_end_losses(B);
+    total_resistances(c, outlet);
+    // Supply-air requirement P_B of every connected heat generator.
+    for (int w = f_WerzCount(); w >= 1; --w)
+        if (f_WerzIsConnected(w)) P_SetAirSideFlows(c, w);
+    balance_sums(c);
+    case_balance(c);
 }
 
 void P_SetAirSideFlows(int c, int b)
@@ -381,16 +461,17 @@ void P_SetAirSideFlows(int c, int b)
     auto& k = EDaten.KonzepE;
     const int n = f_WARaumOfLetter(b);
     const bool haveRoom = n >= 1 && n <= 30;
-    TLvbB dummy{};
-    TLvbB& lv = haveRoom ? BDaten.LvbB[n] : dummy;
+    // The room's base pressure difference, n50 value and case pressure;
+    // stored in the network result when the heat generator has a room.
+    double dPL = 0, n50 = 0, room = 0;
     if (b == 1 && f_VerbWithoutVerbst(1)) {
-        lv.dPL = 0;
-        lv.n50 = 1;
-        lv.RaumDruck[c] = 0;
+        dPL = 0;
+        n50 = 1;
+        room = 0;
     } else if (k.Luftversorgung.Code == 2) {
-        lv.dPL = f_LvbDPLBasis(n);
-        lv.n50 = f_LvbHasNoN50(n);
-        lv.RaumDruck[c] = lv.dPL;
+        dPL = f_LvbDPLBasis(n);
+        n50 = f_LvbHasNoN50(n);
+        room = dPL;
     } else {
         // Load ratio of the room: in the first step the heat generator alone,
         // later all heat generators of its room.
@@ -402,7 +483,8 @@ void P_SetAirSideFlows(int c, int b)
         if (IterStep <= 1) {
             add(b);
         } else {
-            for (int w = 1; w <= f_WerzCount(); ++w)
+            const int nw = f_WerzCount();
+            for (int w = 1; w <= nw; ++w)
                 if (f_WerzIsConnected(w) && f_WARaumOfLetter(w) == n) add(w);
         }
         const double ratio = f_RealLE(dm, 0.0) ? 1.0 : cm / dm;
@@ -419,11 +501,15 @@ void P_SetAirSideFlows(int c, int b)
             } else if (f_RealGT(pr, f_LvbDPLBasis(n))) {
                 if (BDaten.AirFlowRangeState == 0) BDaten.AirFlowRangeState = code == 2 ? 12 : 22;
             }
-            lv.dPL = pr;
+            dPL = pr;
         } else {
-            lv.dPL = f_LvbDPLBasis(n);
+            dPL = f_LvbDPLBasis(n);
         }
-        lv.n50 = f_LvbHasNoN50(n);
+        // In place before the part-load pressure, which may read the
+        // network result.
+        if (haveRoom) BDaten.LvbB[n].dPL = dPL;
+        n50 = f_LvbHasNoN50(n);
+        if (haveRoom) BDaten.LvbB[n].n50 = n50;
         double pc = f_LvbAirPressureAtPartLoad(n, cm, ratio);
         if (B.MitNL && n == 1) {
             // The stabiliser lets room air into the flue: the room pressure
@@ -431,12 +517,18 @@ void P_SetAirSideFlows(int c, int b)
             const int twin = c & ~1;
             const TBer& T = BDaten.Ber[twin];
             const double m = T.NL.mNLIter, md = T.NL.mAnkunft;
-            if (f_RealGT(m, 0.0) && f_RealGT(md, 0.0)) pc = pc * f_RealPower(lv.n50, m / 0.9 / md + 1.0);
+            if (f_RealGT(m, 0.0) && f_RealGT(md, 0.0)) pc = pc * f_RealPower(n50, m / 0.9 / md + 1.0);
         }
-        lv.RaumDruck[c] = pc;
+        room = pc;
         if (k.Luftfuehrung.Code == 12) we.ZuluftBedarf += pc;
         else if (f_HeaterKategorie100Fuel101(f_WerzSetOfLetter(b))) we.ZuluftBedarf = 0;
         else we.ZuluftBedarf = pc;
+    }
+    if (haveRoom) {
+        TLvbB& lv = BDaten.LvbB[n];
+        lv.dPL = dPL;
+        lv.n50 = n50;
+        lv.RaumDruck[c] = room;
     }
     const int set = f_WerzSetOfLetter(b);
     if (set >= 1 && set <= 30) {

@@ -8,6 +8,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/run/flow_solver.h"
 #include "calc/run/iteration.h"
 #include "calc/run/section_thermal.h"
 #include "calc/topology/installation_topology.h"
@@ -122,7 +123,8 @@ void P_TraversePath(std::int32_t c, std::int32_t h, std::int32_t p)
         if (valid_section(d) && !section_computed(d)) P_TraversePath(c, h, p - 1);
         if (is_junction(k)) {
             P_TakeOverFromPrevious(c, d, b, "MischStart");
-            for (std::int32_t i = 1; i <= f_WerzCount() && i <= 30; ++i) {
+            const std::int32_t nw = std::min<std::int32_t>(f_WerzCount(), 30);
+            for (std::int32_t i = 1; i <= nw; ++i) {
                 if (i == h) continue;
                 const TSectionChainHalf& other = flue_chain(i);
                 for (std::int32_t j = 2; j <= kSlots && other.AnfArt[j] != 0; ++j) {
@@ -249,8 +251,10 @@ void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, cons
                 T = in.TW[load];
                 pw = in.PW[load];
             } else {
-                m = f_InletStartValue(c, h, load, fires);
-                if (f_RealLE(m, 0.0)) m = 0.0075 * mW; // restart near the lowest flow
+                if (!vx::second_stage_flow(h, m)) {
+                    m = f_InletStartValue(c, h, load, fires);
+                    if (f_RealLE(m, 0.0)) m = 0.0075 * mW; // restart near the lowest flow
+                }
                 x = m / mW;
                 co2 = f_WerzCO2AtPartLoad(h, load, fires, x);
                 T = f_WerzTWAtPartLoad(h, load, fires, x);
@@ -315,10 +319,12 @@ double f_SumUpToSecondaryAirInlet(std::int32_t c)
     const TSectionChainHalf& ch = flue_chain(1);
     const TBer& ber = BDaten.Ber[c];
     double sum = 0;
+    // The section that ends at the stabiliser is the last one whose losses
+    // the flue gas carries before the secondary air joins it.
     for (std::int32_t p = 1; p <= kSlots; ++p) {
         const std::int32_t s = ch.Abschnitte[p];
         if (valid_section(s)) sum += ber.A[s].PNetto;
-        if (ch.AnfArt[p] == 'N' || ch.AnfArt[p] == 'X') break;
+        if (ch.EndArt[p] == 'N' || ch.EndArt[p] == 'X') break;
     }
     return sum;
 }
@@ -416,7 +422,10 @@ void P_SetPathStartFlow(std::int32_t c, std::int32_t h, std::int32_t p)
     const std::int32_t b = ch.Abschnitte[p];
     if (!valid_section(b)) return;
     TBer& ber = BDaten.Ber[c];
-    const char k = ch.AnfArt[p];
+    // The air flows toward the heat generator: the link that decides a
+    // section's flow is the one at its end on that side ("W" at the heat
+    // generator, "D"/"T" where the air divides at a junction).
+    const char k = ch.EndArt[p];
     if (k == 'W') {
         const int load = f_CaseLoadIndex(c, h);
         const int set = f_WerzSetOfLetter(h);
@@ -436,13 +445,14 @@ void P_SetPathStartFlow(std::int32_t c, std::int32_t h, std::int32_t p)
         const double qFlow = valid_section(q) ? ber.L[q].m : 0.0;
         if (is_junction(k)) {
             ber.L[b].m = qFlow;
-            const std::int32_t node = ch.AnfRef[p];
+            const std::int32_t node = ch.EndRef[p];
             std::int32_t e = 0;
-            for (std::int32_t i = 1; i <= f_WerzCount() && i <= 30; ++i) {
+            const std::int32_t nw = std::min<std::int32_t>(f_WerzCount(), 30);
+            for (std::int32_t i = 1; i <= nw; ++i) {
                 if (i == h) continue;
                 const TSectionChainHalf& other = WerzSectionChains[i].Luft;
                 for (std::int32_t j = 1; j < kSlots && other.Abschnitte[j] != 0; ++j) {
-                    if (!is_junction(other.AnfArt[j]) || other.AnfRef[j] != node) continue;
+                    if (!is_junction(other.EndArt[j]) || other.EndRef[j] != node) continue;
                     e = other.Abschnitte[j + 1];
                     if (valid_section(e) && e != q && !vx::air_flow_set(e)) P_SetPathStartFlow(c, i, j + 1);
                     break;

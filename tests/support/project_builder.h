@@ -233,6 +233,11 @@ public:
         w.Kategorie = sel(kategorie);
         w.KategorieVorwahl = sel(kategorie);
         w.Brennstoff = sel(brennstoff);
+        // The air-to-flue-gas ratio as a new project has it: left to the
+        // program, which completes it from the fuel (typed 0 would mean no
+        // combustion air at all).
+        w.Beta.Value = 0.9;
+        w.Beta.State = 3;
         // The characteristic over the load ratio is not typed: as in a new
         // project it is marked for the program to preset from the heater's
         // data (zeros would mean flue gas at 0 degC and no draught need).

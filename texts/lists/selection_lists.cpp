@@ -13,7 +13,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "modules/interim_modules.h"
+#include "modules/ceramic_liner/tessmar_applicability.h"
 #include "shell/editions.h"
 #include "shell/interim_shell.h"
 #include "texts/messages/messages.h"

@@ -1,5 +1,7 @@
 #include "calc/heaters/heater_pressures.h"
 
+#include "calc/heaters/heater_outlet_values.h"
+
 #include "calc/physics/ambient_air.h"
 #include "calc/physics/flue_gas_properties.h"
 #include "support/calc_project.h"
@@ -147,28 +149,58 @@ TEST(HeaterPressureTwoOfThree, BothDraughtsZeroResetsPositivePressure)
 
 TEST(HeaterDraughtFromPressures, DefaultDerivationWithoutCatalogue)
 {
-    // Without catalogue data PW := PWG - HGV with PWG the default value D:
-    // for an appliance without fan D acts as its draught requirement.
-    single(30);
-    auto& e = EDaten.WerzE[1];
-    e.PW[2].State = 1;
-    P_HeaterDraughtFromPressures(1, 2, false);
-    Pressures p = at(1, 2);
-    EXPECT_DOUBLE_EQ(p.PWG, 9);
-    EXPECT_DOUBLE_EQ(p.HGV, 0);
-    EXPECT_DOUBLE_EQ(p.PW, 9);
-
-    // Minimal load: D scaled by (10/20)^2 and rounded to 1 decimal.
-    e.PW[1].State = 1;
-    P_HeaterDraughtFromPressures(1, 1, false);
-    EXPECT_DOUBLE_EQ(at(1, 1).PW, 2.3);
+    // Without fan and without catalogue data the default value D is the
+    // appliance's draught requirement, completed as the no-fan rule of the
+    // catalogue branch: no fan pressure, HGV = PW = D. Its characteristic
+    // -PWG + HGV x^2 therefore asks +D at nominal load.
+    struct Case {
+        int cat;      // category without fan
+        bool multi;   // multi-inlet calculation (D is not scaled there)
+        int load;
+        double D;     // Pa, default pressure of the category
+    };
+    const Case cases[] = {
+        {30, false, 2, 9}, {30, false, 1, 2.3}, // 9 Pa scaled by (10/20)^2, 1 decimal
+        {40, false, 2, 3.1}, {50, false, 2, 9}, {80, false, 2, 1},
+        {30, true, 2, 9}, {40, true, 1, 3.1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "category " << k.cat << " load " << k.load << " multi " << k.multi);
+        if (k.multi) {
+            vx::test::make_project(2);
+            auto& e = EDaten.WerzE[1];
+            e.Kategorie.Code = k.cat;
+            e.MitGeblaese.Code = 1;
+            e.QN[1].Value = 10;
+            e.QN[2].Value = 20;
+            for (int l = 1; l <= 2; ++l) put(1, l, {Undefiniert, Undefiniert, Undefiniert});
+        } else {
+            single(k.cat);
+        }
+        EDaten.WerzE[1].PW[k.load].State = 1;
+        P_HeaterDraughtFromPressures(1, k.load, false);
+        const Pressures p = at(1, k.load);
+        EXPECT_DOUBLE_EQ(p.PWG, 0);
+        EXPECT_DOUBLE_EQ(p.HGV, k.D);
+        EXPECT_DOUBLE_EQ(p.PW, k.D);
+        EXPECT_DOUBLE_EQ(p.PW, p.HGV - p.PWG); // the two-of-three relation holds
+        // The part-load characteristic preset from these values asks D at x = 1.
+        if (k.multi && k.cat == 30) {
+            auto& kl = EDaten.WerzE[1].Kennlinie;
+            for (int i = 0; i <= 4; ++i) kl.bi(k.load, i).State |= 1;
+            P_WerzPresetKennlinie(1, 0, true);
+            EXPECT_DOUBLE_EQ(f_WerzDraughtAtPartLoad(1, k.load, true, 1.0), k.D);
+            EXPECT_GT(f_WerzDraughtAtPartLoad(1, k.load, true, 0.5), 0.0);
+        }
+    }
 
     // A fan appliance keeps its resistance; its draught is PWG - HGV.
     single(10);
+    auto& e = EDaten.WerzE[1];
     e.PW[2].State = 1;
     e.HGV[2].Value = 12.34;
     P_HeaterDraughtFromPressures(1, 2, false);
-    p = at(1, 2);
+    Pressures p = at(1, 2);
     EXPECT_DOUBLE_EQ(p.PWG, 30);
     EXPECT_DOUBLE_EQ(p.HGV, 12.3);
     EXPECT_DOUBLE_EQ(p.PW, 17.7);

@@ -1,5 +1,6 @@
 #include "calc/products/product_cross_sections.h"
-#include "modules/interim_modules.h"
+#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "support/ceramic_liner_project.h"
 #include "shell/editions.h"
 #include "tests/support/calc_project.h"
 #include "texts/testing/synthetic_texts.h"
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         vx::test::make_project(1);
-        vx::reset_interim_modules();
+        vx::reset_ceramic_liner_state();
         EditionCode = 0;
     }
     void TearDown() override { EditionCode = 0; }
@@ -326,6 +327,19 @@ TEST_F(Products, DesignNumberAndCategoryCodes)
     EXPECT_EQ(t.Text, "x");
 }
 
+// Under the ceramic-liner module the connecting pieces of an air-flue
+// chimney carry no air code: the module's products take the air in the gap.
+TEST_F(Products, AirRoutingCodeUnderTheCeramicLinerModule)
+{
+    std::string code;
+    vx::test::set_ceramic_liner_applicable(true);
+    P_ItemAirCode(40, code);
+    EXPECT_EQ(code, "");
+    vx::test::set_ceramic_liner_applicable(false);
+    P_ItemAirCode(40, code);
+    EXPECT_EQ(code, "2");
+}
+
 TEST_F(Products, AirRoutingCodes)
 {
     std::string code;
@@ -336,9 +350,6 @@ TEST_F(Products, AirRoutingCodes)
     k.Luftfuehrung.Code = 22;
     P_ItemAirCode(40, code);
     EXPECT_EQ(code, "2");
-    vx::gInterimModules.TessmarApplicable = true;
-    P_ItemAirCode(40, code);
-    EXPECT_EQ(code, "");
     k.Luftfuehrung.Code = 25;
     P_ItemAirCode(34, code);
     EXPECT_EQ(code, "1");

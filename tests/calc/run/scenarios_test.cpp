@@ -6,9 +6,11 @@
 #include "calc/run/iteration.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
+#include "core/numbers/undefined.h"
 #include "ui/progress.h"
 
 #include "run_projects.h"
+#include "support/boiler_installations.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +214,35 @@ TEST_F(StabiliserScenario, C_SecondaryAirOpensAndAStalledCaseTakesItsTwin)
     EXPECT_EQ(list.Numbers[1], 92373);
     EXPECT_EQ(BDaten.Ber[10].MitNL, 1);
     EXPECT_GT(BDaten.Ber[10].NL.mNLIter, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Scenario, A_InactiveExistingShaftCasesAreNoFaultOfTheRun)
+{
+    // Single-shell pipes: the existing-shaft cases are inactive and computed
+    // only because every case without secondary air is; the existing shaft
+    // leaves their wall undefined.
+    vx::test::gas_boiler_strands(1, 1, 0.15, 8.0);
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    EXPECT_TRUE(ResultsValid);
+    EXPECT_EQ(BDaten.Fehler, 0);
+    for (int c : {4, 5, 12, 13}) EXPECT_FALSE(f_CaseActive(c)) << c;
+    for (int c = 0; c <= 15; ++c) {
+        if (!f_CaseActive(c)) continue;
+        SCOPED_TRACE(c);
+        EXPECT_FALSE(f_IsUndefined(BDaten.Ber[c].PZ));
+        EXPECT_FALSE(std::isnan(BDaten.Ber[c].PZe));
+    }
+    // A missing input of an active case still marks the run.
+    vx::reset_run_state();
+    vx::test::gas_boiler_strands(1, 1, 0.15, 8.0);
+    EDaten.AKManE[f_SManSetOfLetter(1)].IWRauh[1] = num(0.0); // no friction factor, no heat transfer
+    ResultsValid = 0;
+    f_ComputeAll(false, "");
+    EXPECT_EQ(BDaten.Fehler, 1);
 }
 
 } // namespace

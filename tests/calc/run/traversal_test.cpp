@@ -5,6 +5,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/run/iteration.h"
 #include "calc/run/section_thermal.h"
+#include "calc/run/pressure_balance.h"
 #include "calc/run/traversal.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
@@ -521,10 +522,12 @@ TEST(TraversalGuard, CyclicChainsEndAtTheDepthLimit)
 
 // Two boilers of one strand, each on its own connecting piece, joining the
 // common connecting piece and the chimney: the multi-inlet calculation.
-void setup_two_boilers(int c)
+void setup_two_boilers(int c, int airRouting = 11)
 {
     vx::test::ProjectBuilder b;
-    b.strand(2).chimney(1).finish();
+    b.strand(2).chimney(1);
+    if (airRouting != 11) b.air(2, airRouting);
+    b.finish();
     EDaten.KonzepE.Betriebsweise = sel(1);
     EDaten.KonzepE.BetriebsweiseW = sel(1);
     pipe(EDaten.AKManE[f_SManSetOfLetter(1)], 0.2);
@@ -607,31 +610,69 @@ TEST(TraversalNetwork, NonPositiveSecantRestartsNearTheLowestFlow)
 
 TEST(TraversalNetwork, CombustionAirFlowsGatherAtAJunction)
 {
+    // Combustion air through the connecting pieces (air routing 12): the
+    // chain builder leads each air chain from the common line to its heat
+    // generator, ending at "W", and marks the node where the air divides.
     const int c = 1;
-    setup_two_boilers(c);
+    setup_two_boilers(c, 12);
     vx::clear_section_step_flags();
     TBer& ber = BDaten.Ber[c];
     ber.WerzErg[1].mWerz = 0.01;
     ber.WerzErg[2].mWerz = 0.03;
     for (int w = 1; w <= 2; ++w) EDaten.WerzE[f_WerzSetOfLetter(w)].Beta = num(0.95);
-    // Hand-made air chains: each heat generator's own duct after a joint
-    // ("U") or a junction ("T", node 7) that both share.
-    for (int w = 1; w <= 2; ++w) WerzSectionChains[w].Luft = {};
-    auto& a1 = WerzSectionChains[1].Luft;
-    auto& a2 = WerzSectionChains[2].Luft;
-    a1.Abschnitte[1] = 30, a1.AnfArt[1] = 'T', a1.AnfRef[1] = 7;
-    a1.Abschnitte[2] = 11, a1.AnfArt[2] = 'W', a1.AnfRef[2] = 1;
-    a2.Abschnitte[1] = 20, a2.AnfArt[1] = 'T', a2.AnfRef[1] = 7;
-    a2.Abschnitte[2] = 12, a2.AnfArt[2] = 'W', a2.AnfRef[2] = 2;
+    const auto& a1 = WerzSectionChains[1].Luft;
+    const auto& a2 = WerzSectionChains[2].Luft;
+    const int n1 = vx::air_chain_length(1), n2 = vx::air_chain_length(2);
+    ASSERT_EQ(n1, 3); // common line, own common-line section, own piece
+    ASSERT_EQ(n2, 2); // common line, own piece
+    EXPECT_EQ(a1.EndArt[n1], 'W');
+    EXPECT_EQ(a2.EndArt[n2], 'W');
+    ASSERT_EQ(a1.Abschnitte[1], a2.Abschnitte[1]); // the shared common line
+    EXPECT_EQ(a1.EndArt[1], 'D');
+    EXPECT_EQ(a2.EndArt[1], 'T');
+    EXPECT_EQ(a1.EndRef[1], a2.EndRef[1]);
+
     P_SetPathFlows(c, 1, 1);
     const auto air = [&](int w) {
         return f_HeaterCombustionAirMassOf(vx::heater_combustion_of(f_WerzSetOfLetter(w)), 2, ber.WerzErg[w].mWerz);
     };
     EXPECT_NEAR(air(1), 0.0095, 1e-12);
-    EXPECT_DOUBLE_EQ(ber.L[11].m, air(1));
-    EXPECT_DOUBLE_EQ(ber.L[12].m, air(2));
-    EXPECT_NEAR(ber.L[30].m, air(1) + air(2), 1e-15);
-    for (int s : {11, 12, 30}) EXPECT_TRUE(vx::air_flow_set(s)) << s;
+    EXPECT_DOUBLE_EQ(ber.L[a1.Abschnitte[n1]].m, air(1));
+    EXPECT_DOUBLE_EQ(ber.L[a1.Abschnitte[2]].m, air(1));
+    EXPECT_DOUBLE_EQ(ber.L[a2.Abschnitte[n2]].m, air(2));
+    EXPECT_NEAR(ber.L[a1.Abschnitte[1]].m, air(1) + air(2), 1e-15);
+    for (int p = 1; p <= n1; ++p) EXPECT_TRUE(vx::air_flow_set(a1.Abschnitte[p])) << p;
+    for (int p = 1; p <= n2; ++p) EXPECT_TRUE(vx::air_flow_set(a2.Abschnitte[p])) << p;
+    vx::test::reset_engine_project();
+}
+
+} // namespace
+
+namespace {
+
+TEST(SecondaryAirInlet, NetLossesUpToTheSectionThatEndsAtTheStabiliser)
+{
+    // Stabiliser at the foot of the chimney: the chain builder ends the
+    // common line at "X" and begins chimney section 1 there; the sum runs up
+    // to and including the section that ends at the stabiliser.
+    vx::test::ProjectBuilder b;
+    b.strand(1).chimney(2).sets(112, {vx::test::letters({1}), vx::test::letters({2})}).finish();
+    for (int c : {1, 2}) EDaten.AKGeoE[f_SGeoSetOfLetter(c)].L = num(3.0);
+    for (int v = 1; v <= 2; ++v)
+        if (f_VGeoSetOfLetter(v) >= 0) EDaten.AKGeoE[f_VGeoSetOfLetter(v)].L = num(1.0);
+    EDaten.KonzepE.NLVVorh = vx::test::yes();
+    EDaten.KonzepE.NLV.EinbauOrt = sel(12);
+    P_BuildPaths();
+    P_BuildCalcSections();
+    P_BuildSectionChains();
+    const TSectionChainHalf& ch = WerzSectionChains[1].Abgas;
+    ASSERT_EQ(f_PathLength(1), 4);
+    EXPECT_EQ(ch.EndArt[2], 'X');
+    EXPECT_EQ(ch.AnfArt[3], 'X');
+    TBer& ber = BDaten.Ber[0];
+    const double net[] = {1, 10, 100, 1000};
+    for (int p = 1; p <= 4; ++p) ber.A[ch.Abschnitte[p]].PNetto = net[p - 1];
+    EXPECT_DOUBLE_EQ(f_SumUpToSecondaryAirInlet(0), 11.0);
     vx::test::reset_engine_project();
 }
 

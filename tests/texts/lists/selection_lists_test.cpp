@@ -13,7 +13,8 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "modules/interim_modules.h"
+#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "support/ceramic_liner_project.h"
 #include "shell/editions.h"
 #include "shell/interim_shell.h"
 #include "texts/lists/selection_lists.h"
@@ -71,7 +72,7 @@ public:
         vx::reset_working_records();
         vx::install_synthetic_texts();
         vx::reset_edition_state();
-        vx::reset_interim_modules();
+        vx::reset_ceramic_liner_state();
         EDaten.E2B.WerzEN = 1; // one heat-generator data set, fuel not gas
         vx::reset_interim_current_item();
         EDaten.KonzepE.HausIndustrie.Code = 1;
@@ -340,7 +341,7 @@ TEST_F(SelectionLists, CeramicLinerFilterOfTheLinerCatalogue)
     chimney_catalogue();
     P_FillWorkingList({100002}, "", "", false);
     EXPECT_EQ(AwWorkList.size(), 2u);
-    vx::gInterimModules.TessmarApplicable = true;
+    vx::test::set_ceramic_liner_applicable(true);
     P_FillWorkingList({100002}, "", "", false);
     ASSERT_EQ(AwWorkList.size(), 2u); // the separator stays, the steel liner goes
     EXPECT_EQ(AwWorkList[0], AwRowDash);
@@ -477,15 +478,16 @@ TEST_F(SelectionLists, ListIdSelectors)
         bool tessmar;
         std::int32_t id8012, id8014, id8634;
     } cases[] = {
-        {0, false, false, 8012, 8014, 8634},   {0, true, true, 8013, 8016, 8634},
-        {90, true, true, 38012, 38014, 38634}, {100, true, false, 78012, 78014, 8634},
+        // The module applies to domestic projects only.
+        {0, false, false, 8012, 8014, 8634},   {0, false, true, 8013, 8014, 8634},
+        {0, true, false, 8012, 8016, 8634},    {90, false, true, 38012, 38014, 38634}, {100, true, false, 78012, 78014, 8634},
         {110, true, false, 8012, 88014, 8634}, {150, false, false, 8012, 88012, 8634},
         {121, true, false, 8012, 88014, 8634},
     };
     for (const auto& c : cases) {
         EditionCode = c.edition;
+        vx::test::set_ceramic_liner_applicable(c.tessmar);
         EDaten.KonzepE.HausIndustrie.Code = c.industrial ? 2 : 1;
-        vx::gInterimModules.TessmarApplicable = c.tessmar;
         EXPECT_EQ(f_AwlId8012(), c.id8012) << c.edition;
         EXPECT_EQ(f_AwlId8014(), c.id8014) << c.edition;
         EXPECT_EQ(f_AwlId8634A(), c.id8634);

@@ -1,0 +1,31 @@
+#pragma once
+// The second stage of the multi-inlet iteration. The secant method of the
+// first stage updates every heat generator's flow at once from its own
+// residual; where the chains share sections the flows pull on each other,
+// and the secants can trap a flow near zero while a balanced state exists.
+// When the first stage ends at its step limit without balance, this stage
+// solves the same balance, residual r_h = PZ(first section) - (PW +
+// ZuluftBedarf) = 0 for every heat generator whose flow is iterated, by a
+// damped Newton method over all flows together:
+//   - the Jacobian is formed once by differences (one step per flow) and
+//     then kept current by Broyden's rank-one updates, so that the coupling
+//     through the shared sections is part of every step;
+//   - each step is halved until the sum of squared residuals falls (a line
+//     search), and a stale Jacobian is formed anew by differences;
+//   - flows stay within 0 .. 10 x the nominal flow: a heat generator whose
+//     residual is negative at zero flow has no positive balanced flow (the
+//     chimney pushes back into it) and rests at exactly 0 kg/s.
+// Every evaluation is one ordinary iteration step of the case with the
+// flows set, so the sections hold the state of the final flows.
+//
+// c is the case; flows kg/s, residuals Pa.
+
+namespace vx {
+// True when heat generator h takes its flow of this step from the second
+// stage; flow is then set (kg/s, 0 allowed).
+bool second_stage_flow(int h, double& flow);
+// Runs the second stage on case c after the first stage. True when every
+// heat generator balances within the tolerance (or rests at zero flow with
+// no positive balanced flow).
+bool solve_flows_second_stage(int c);
+} // namespace vx

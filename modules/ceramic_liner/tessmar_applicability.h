@@ -1,0 +1,24 @@
+#pragma once
+// When the ceramic-liner module applies, and its result lines.
+//
+// The module is not chosen on a page: it switches itself on for projects
+// that fit the expert opinion (option on, German program language, every
+// chimney section a listed ceramic air-flue-gas product, at most three
+// strands of one room-sealed wood or pellet appliance each, domestic use,
+// position 1). A change of the answer rebuilds pages and menus once.
+#include <cstdint>
+#include <string>
+
+// The 89 article keys of the listed products, "/" + maker code + "." + six
+// digits each, one after another.
+const std::string& f_TessmarArticleList();
+
+bool f_TessmarOffered();
+bool f_TessmarArticleListed(std::int32_t maker, std::int32_t type);
+bool f_TessmarApplicable();
+bool f_TessmarSelected();
+bool f_TessmarToCalculate();
+// "#-1" for a negative reserve (below -1e-9), else "#+1".
+std::string f_TessmarGradeMark(double x);
+void P_TessmarResultLines();
+void P_TessmarVerdictLines();

@@ -1,0 +1,156 @@
+// Convergence of multi-strand installations: every active case ends with
+// every heat generator balanced within 0.05 Pa, or resting at exactly zero
+// flow where no positive flow balances.
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/run/compute_all.h"
+#include "calc/run/iteration.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "core/notices/notices.h"
+#include "ui/progress.h"
+
+#include "support/boiler_installations.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using vx::test::num;
+using vx::test::sel;
+
+// Pa: the heat generator's balance after the run, available minus required
+// draught at its first section.
+double residual(int c, int h)
+{
+    const TBer& B = BDaten.Ber[c];
+    const int first = WerzSectionChains[h].Abgas.Abschnitte[1];
+    return B.A[first].PZ - (B.WerzErg[h].PW + B.WerzErg[h].ZuluftBedarf);
+}
+
+class Convergence : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::reset_progress();
+        vx::reset_run_state();
+        vx::reset_notices_state();
+    }
+    void TearDown() override
+    {
+        vx::test::reset_engine_project();
+        vx::reset_progress();
+        vx::reset_run_state();
+        vx::reset_notices_state();
+    }
+    // Every active case converged; each heat generator of the case either
+    // balances or rests at zero flow with nothing to draw it.
+    static void expect_every_case_balanced()
+    {
+        int active = 0;
+        for (int c = 0; c <= 123; ++c) {
+            if (!f_CaseActive(c)) continue;
+            ++active;
+            const TBer& B = BDaten.Ber[c];
+            SCOPED_TRACE(testing::Message() << "case " << c);
+            ASSERT_TRUE(B.Berechnet);
+            EXPECT_TRUE(B.Konvergiert);
+            for (int h = 1; h <= f_WerzCount(); ++h) {
+                const int load = f_CaseLoadIndex(c, h);
+                if (!f_WerzIsConnected(h) || load < 1) continue;
+                SCOPED_TRACE(testing::Message() << "heat generator " << h);
+                const double m = B.WerzErg[h].mWerz, r = residual(c, h);
+                if (m == 0.0) {
+                    EXPECT_LE(r, 0.05);
+                } else {
+                    EXPECT_GT(m, 1e-4 * B.Inlet[h].mW[load]); // never a trapped trickle
+                    // The first stage ends one step after the step that
+                    // balanced within 0.05 Pa, so its last step may lie a
+                    // little beyond.
+                    EXPECT_LE(std::fabs(r), 0.1);
+                }
+            }
+        }
+        EXPECT_GT(active, 2);
+    }
+};
+
+TEST_F(Convergence, EveryCaseOfMultiStrandInstallations)
+{
+    struct Installation {
+        int strands, heaters;
+        double chimneyD; // m
+    };
+    for (const Installation& i : {Installation{3, 4, 0.3}, Installation{5, 6, 0.45}}) {
+        SCOPED_TRACE(testing::Message() << i.strands << " x " << i.heaters);
+        vx::test::gas_boiler_strands(i.strands, i.heaters, i.chimneyD, 3.0);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        EXPECT_TRUE(ResultsValid);
+        EXPECT_EQ(BDaten.Fehler, 0);
+        expect_every_case_balanced();
+        vx::test::reset_engine_project();
+        vx::reset_run_state();
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Convergence, RestingBoilerWithoutABalancedFlowEndsAtZero)
+{
+    // A fan boiler pushes its flue gas through a narrow common line and
+    // chimney; where it fires alone, the pressure at the junction of the
+    // resting natural-draught boiler is above that of the room: no positive
+    // flow through the resting boiler balances.
+    vx::test::ProjectBuilder b;
+    b.strand(2).chimney(1).air(2, 11).site(200, 258);
+    b.sets(60, {vx::test::letters({1}), vx::test::letters({2})});
+    b.sets(112, {vx::test::letters({1})}).finish();
+    EDaten.KonzepE.Betriebsweise = sel(1);
+    EDaten.KonzepE.BetriebsweiseW = sel(1);
+    vx::test::pipe_product(EDaten.AKManE[f_SManSetOfLetter(1)], 0.08, 0.05, 0.04);
+    TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];
+    g.H = g.L = num(4.0);
+    for (int v = 1; v <= 3; ++v) {
+        if (f_VManSetOfLetter(v) >= 1) vx::test::pipe_product(EDaten.AKManE[f_VManSetOfLetter(v)], 0.1, 0.03, 0.04);
+        const int vg = f_VGeoSetOfLetter(v);
+        if (vg >= 1) EDaten.AKGeoE[vg].H = EDaten.AKGeoE[vg].L = num(1.0);
+    }
+    vx::test::ambient(258, 293);
+    b.heater(f_WerzSetOfLetter(1), 20, 400, -200, 10, 20); // fan boiler delivering 200 Pa
+    b.heater(f_WerzSetOfLetter(2), 20, 400, 5);
+    for (int w = 1; w <= 2; ++w) {
+        TWerzE& we = EDaten.WerzE[f_WerzSetOfLetter(w)];
+        we.mW[2] = num(0.01);
+        we.Co2W[2] = num(0.09);
+        we.QSAuto = vx::test::yes();
+    }
+    EDaten.WerzE[f_WerzSetOfLetter(1)].MitGeblaese = vx::test::yes();
+    for (int node = 1; node <= 3; ++node) {
+        const int set = f_KnoSetOfLetter(node);
+        if (set < 1) continue;
+        EDaten.KnoE[set].Wid.Art = sel(181);
+        EDaten.KnoE[set].Wid.Zeta = num(0.4);
+        EDaten.KnoE[set].Wid.Win = num(0.6);
+    }
+    CommonData1.AlterCo2O2 = sel(1);
+    CommonData1.AltermV = sel(1);
+    CommonData3.StdWidUebergang = sel(-1);
+    CommonData3.StdWidHosenstueck = sel(-1);
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    const int c = 4; // heat generator 1 fires alone
+    ASSERT_TRUE(f_CaseActive(c));
+    ASSERT_TRUE(f_WerzActiveInCase(c, 1));
+    ASSERT_FALSE(f_WerzActiveInCase(c, 2));
+    const TBer& B = BDaten.Ber[c];
+    EXPECT_TRUE(B.Konvergiert);
+    EXPECT_EQ(B.WerzErg[2].mWerz, 0.0);
+    EXPECT_LT(residual(c, 2), 0.0);
+    EXPECT_LE(std::fabs(residual(c, 1)), 0.1);
+    expect_every_case_balanced();
+}
+
+} // namespace
