@@ -1,24 +1,11 @@
 #pragma once
-// Interim: the states and entries of the special calculation modules that
-// the file layer, the project reset and the result invalidation use, until
-// the modules provide them under the same names.
-#include <array>
-#include <cstdint>
+// Interim: the file layer, the project reset and the result invalidation
+// include this header for f_TrolGOAActive, which the masonry-heater module
+// now provides; it forwards to the module until they include
+// modules/masonry/masonry_state.h themselves.
+#include "modules/masonry/masonry_state.h"
 
 namespace vx {
-struct TInterimModuleStates {
-    std::array<std::uint8_t, 12> IvsState{}; // free-standing flue: first integer holds the result sign
-    bool TrolGOAOffered = false;            // module A of the masonry heaters is offered
-    bool TrolGOASwitchedOn = false;         // ... and switched on in the project
-};
-inline TInterimModuleStates gInterimModuleStates;
-inline void reset_interim_module_states() { gInterimModuleStates = TInterimModuleStates{}; }
+// Fresh module states for the tests of those callers.
+inline void reset_interim_module_states() { reset_masonry_heater_state(); }
 } // namespace vx
-
-inline std::array<std::uint8_t, 12>& IvsState = vx::gInterimModuleStates.IvsState;
-
-// Module A of the masonry heaters is offered and switched on in the project.
-bool f_TrolGOAActive();
-// The values and codes (not units or states) of the free-standing flue's
-// soot-fire data EDaten.RuBE, then its results cleared.
-void P_IvsDefaults();

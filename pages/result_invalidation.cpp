@@ -2,6 +2,7 @@
 
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/interim_module_states.h"
+#include "modules/soot_fire/soot_fire_state.h"
 
 #include <algorithm>
 
@@ -23,7 +24,7 @@ void P_ClearModuleResults(bool withModuleState)
     HeightSearchState = 0;
 }
 
-void P_ClearIvsResults() { std::fill(IvsState.begin(), IvsState.end(), std::uint8_t{0}); }
+void P_ClearIvsResults() { IvsState.fill(0); }
 
 void P_ResetIvs() { P_ClearIvsResults(); }
 

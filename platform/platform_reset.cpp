@@ -2,6 +2,7 @@
 
 #include "platform/regional/regional.h"
 #include "platform/system/system.h"
+#include "platform/widgets/application.h"
 
 namespace vx {
 
@@ -9,6 +10,7 @@ void reset_platform_subsystem()
 {
     sys::reset_system_platform();
     reset_regional_settings();
+    widgets::reset_application_state();
 }
 
 } // namespace vx

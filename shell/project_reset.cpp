@@ -14,9 +14,10 @@
 #include "core/records/serializer.h"
 #include "core/records/working_records.h"
 #include "modules/interim_module_states.h"
+#include "modules/soot_fire/soot_fire.h"
 #include "shell/editions.h"
 #include "shell/value_initialisers.h"
-#include "texts/interim_text_services.h"
+#include "texts/captions/room_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "ui/interim_page_services.h"
 

@@ -56,6 +56,18 @@ struct TTextsState {
 
     int TermGender = 1;
 
+    // Product designations: per flue item 0..95 the two notice ids of the
+    // distance rule (0 = none), the standard's name of the designation built
+    // last (the export reads it), and the selection the thermal-resistance
+    // group text is looked up with.
+    Arr2<std::int32_t, 0, 95, 1, 2> DesignationNotes{};
+    std::string DesignationNormName;
+    TAuswahl DesignationWorkSel{};
+
+    // Pixel width of a text on the canvas that shows it (installed by the
+    // page framework; tests install a fixed metric).
+    std::function<int(const std::string&)> TextMeasure;
+
     // Rich-text frame of the two info-text files, set when the files open.
     std::string InfoRtfHeader;
     std::string UpdateRtfHeader;
@@ -89,3 +101,5 @@ inline bool& MeldAllowed = vx::gTexts.MeldAllowed;
 inline bool& MeldDeferred = vx::gTexts.MeldDeferred;
 inline bool& MeldWarningOff = vx::gTexts.MeldWarningOff;
 inline int& TermGender = vx::gTexts.TermGender;
+inline Arr2<std::int32_t, 0, 95, 1, 2>& DesignationNotes = vx::gTexts.DesignationNotes;
+inline std::string& DesignationNormName = vx::gTexts.DesignationNormName;

@@ -1,7 +1,7 @@
 #pragma once
-// Interim: the least of the page framework that the editor and layout helpers
-// use, until the forms module lands here: the edit-control interfaces, the
-// page form's inner height, the layout row height and the screen size.
+// Interim: the edit-control interfaces of the text editor that the editor
+// helpers use, until the rich-text panes land here; the page form, the
+// layout row height and the screen size are the form framework's.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -42,34 +42,9 @@ private:
 };
 } // namespace vx
 
-// The page form as the layout helpers see it.
-struct TvxForm {
-    int InnerHeight = 0; // px, laid-out height less the window frame
-};
-
-namespace vx {
-// The layout measures taken at start-up.
-struct TInterimEditorLayout {
-    int LayoutHeight = 768;  // px; below 601 the small layout applies
-    int ScreenWidth = 1280;  // px, measured at start-up
-    int ScreenHeight = 1024; // px
-};
-inline TInterimEditorLayout gInterimEditorLayout;
-inline void reset_interim_editor_layout() { gInterimEditorLayout = TInterimEditorLayout{}; }
-} // namespace vx
-
-// Height of the layout (px) that chooses the small layout below 601.
-inline int& LayoutHeight = vx::gInterimEditorLayout.LayoutHeight;
-// Height of one layout row: 18 px on the small layout, else 19.
-inline int f_LineHeight()
-{
-    return LayoutHeight < 601 ? 18 : 19;
-}
-
-// Screen size in px, measured at start-up.
-inline int& ScreenWidth = vx::gInterimEditorLayout.ScreenWidth;
-inline int& ScreenHeight = vx::gInterimEditorLayout.ScreenHeight;
-
-struct TRect {
-    int Left = 0, Top = 0, Right = 0, Bottom = 0;
-};
+// The page form, the layout metrics and the rectangle come from the form
+// framework.
+#include "platform/widgets/graphics.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/screen_metrics.h"

@@ -30,6 +30,9 @@ struct TAblaRec {
     vx::THostForm HostForm = vx::THostForm::None;
     bool HasActiveElement = false;     // the page has (or last had) an active element
     std::int32_t ActiveElementSet = 0; // the data-set number that element carries
+    // Page geometry in pixels: the stacked page forms sit at Left/Top of the
+    // form below them and take Width x Height.
+    std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
 namespace vx {

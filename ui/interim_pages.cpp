@@ -9,5 +9,3 @@ bool vx::interim_page_on_e2b_form(std::int32_t page)
 {
     return page >= 0 && page <= 179 && Abla[page].HostForm == THostForm::E2BForm;
 }
-
-std::int32_t f_CurrentPageNo() { return vx::gInterimPages.CurrentPage; }

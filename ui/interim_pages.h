@@ -45,4 +45,5 @@ bool interim_page_on_e2b_form(std::int32_t page);
 
 inline vx::TInterimE2BForm& E2BForm = vx::gInterimPages.E2BForm;
 
+// The page of the current page form (form framework).
 std::int32_t f_CurrentPageNo();

@@ -1,6 +1,6 @@
 #include "core/state/reset_all_state.h"
 #include "ui/interim_current_item.h"
-#include "ui/interim_editor_layout.h"
+#include "ui/forms/forms_state.h"
 #include "ui/interim_page_services.h"
 #include "ui/interim_page_table.h"
 #include "ui/interim_pages.h"
@@ -14,7 +14,7 @@ void reset_ui_subsystem()
     reset_interim_page_services();
     reset_interim_pages();
     reset_interim_current_item();
-    reset_interim_editor_layout();
+    reset_forms_state();
     reset_progress();
 }
 

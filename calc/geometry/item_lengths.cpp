@@ -15,7 +15,7 @@
 #include "exchange/interim_automation.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
-#include "texts/interim_mode_texts.h"
+#include "texts/captions/mode_texts.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"

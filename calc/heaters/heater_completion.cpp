@@ -14,7 +14,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "heaters/flow_noise_steam.h"
-#include "modules/interim_masonry_heater.h"
+#include "modules/masonry/masonry_derivation.h"
 #include "shell/editions.h"
 
 #include <algorithm>

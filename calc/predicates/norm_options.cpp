@@ -9,7 +9,7 @@
 #include "core/records/working_records.h"
 #include "exchange/interim_automation.h"
 #include "shell/editions.h"
-#include "texts/interim_mode_texts.h"
+#include "texts/captions/mode_texts.h"
 #include "texts/messages/messages.h"
 
 #include <cstdlib>

@@ -9,7 +9,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "modules/interim_soot_fire.h"
+#include "modules/soot_fire/soot_fire.h"
 
 #include <algorithm>
 
@@ -113,8 +113,10 @@ bool f_NoNegClassConnector()
 bool f_NoNegClassChimney()
 {
     if (f_IvsSootFireOk()) {
-        const std::string k = f_IvsPressureClassLetter();
-        return k == "H" || k == "M" || k == "P";
+        // The pressure part of the designation after EN 13084-7 starts
+        // with its class letter.
+        const char k = IvsPressureText.empty() ? ' ' : IvsPressureText[0];
+        return k == 'H' || k == 'M' || k == 'P';
     }
     Arr<int, 0, 33> list;
     P_ListSchoSections(list);

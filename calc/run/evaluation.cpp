@@ -12,9 +12,9 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "modules/interim_soot_fire.h"
+#include "modules/soot_fire/soot_fire.h"
 #include "shell/interim_switches.h"
-#include "texts/interim_mode_texts.h"
+#include "texts/captions/mode_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,8 +63,7 @@ bool annular_air_gap_item(int a)
 double max_permitted_pressure(int a)
 {
     if (f_IvsSootFireOk() && f_AKItemKind2(a) == 2) {
-        const std::string k = f_IvsPressureClassLetter();
-        const char l = k.empty() ? ' ' : k[0];
+        const char l = IvsPressureText.empty() ? ' ' : IvsPressureText[0];
         return l == 'H' ? 5000 : l == 'M' ? 1500 : l == 'P' ? 200 : 0;
     }
     const int p = f_AKManIndexOfItem(a);

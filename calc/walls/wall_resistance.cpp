@@ -13,7 +13,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "modules/interim_soot_fire.h"
+#include "modules/soot_fire/soot_fire.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 

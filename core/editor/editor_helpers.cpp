@@ -85,13 +85,13 @@ int f_RowHeight()
 
 int f_FreeHeight(const TvxForm& form, int minimum, double rows)
 {
-    const int h = form.InnerHeight - static_cast<int>(vx::round_half_even(f_LineHeight() * rows));
+    const int h = form.ClientHeight() - static_cast<int>(vx::round_half_even(f_LineHeight() * rows));
     return (minimum >= 0 && h < minimum) ? minimum : h;
 }
 
 int f_FreeHeightBelow(const TvxForm& form, int reserve, double rows)
 {
-    const int h = form.InnerHeight - static_cast<int>(vx::round_half_even(f_LineHeight() * rows)) - reserve;
+    const int h = form.ClientHeight() - static_cast<int>(vx::round_half_even(f_LineHeight() * rows)) - reserve;
     return h < 0 ? 10 : h;
 }
 

@@ -15,7 +15,7 @@
 // helpers see them through references only.
 class TEditor;
 class TMultiLineEdit;
-struct TvxForm;
+class TvxForm;
 struct TRect;
 
 bool f_CopyEditorText(const TEditor& source, TEditor& target);

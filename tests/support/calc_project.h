@@ -9,7 +9,7 @@
 #include "core/state/reset_all_state.h"
 #include "exchange/interim_automation.h"
 #include "heaters/interim_heater_page.h"
-#include "modules/interim_soot_fire.h"
+#include "modules/soot_fire/soot_fire.h"
 #include "shell/editions.h"
 #include "texts/testing/synthetic_texts.h"
 

@@ -298,7 +298,9 @@ AIR_ROUTING = [
 
 LISTS = [
     (104, "Anzahl Teilst\u00fccke", counts(1, 3)),
-    (200, "Querschnittsformen", SHAPES),
+    # The cross-section text asks for the shape combined with the number of
+    # flues (code + count x 10000); one flue reads as the plain shape.
+    (200, "Querschnittsformen", SHAPES + [(10000 + v, de, en) for v, de, en in SHAPES]),
     (1110, "Sprachen", [(i + 1, de, en, {"pic": pic}) for i, (de, en, pic) in enumerate(LANGUAGES)]),
     (1210, "Eingabegrenzen", [
         (1, "Standardgrenzen", "standard limits"),

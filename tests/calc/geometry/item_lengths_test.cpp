@@ -189,7 +189,8 @@ protected:
         vx::gTexts.SyntheticMessages = false;
         vx::gTexts.MldList = {"92320;;Cold %% below %% in %%"};
         vx::gInterimFormulaSymbols.Symbols[20044] = "Tiob";
-        CommonData2.NormEFB[1].Text = "EN 13384-1";
+        // The norm of the rule text reads through the single-occupancy norm list.
+        AwlList = {"#;1311;Normen", ";111;;00;;;;EN 13384-1"};
     }
 };
 

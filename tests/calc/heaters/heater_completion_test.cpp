@@ -337,7 +337,10 @@ TEST(SteamValues, OutputFromSteamOrSurface)
 
     TWerzE& g = hand_entered(91, 50);
     g.GO.AktiveOberflaeche.Value = 6;
-    g.GO.SpezifischeWaermeleistung.Value = 0.85;
+    // The masonry-heater derivation sets the specific output from the
+    // construction: type 10 at 3.7 cm from the cladding gives 0.85 kW/m2.
+    g.GO.Bauart.Code = 10;
+    g.GO.AbstandZuVerkleidung.Value = 0.037;
     P_CompleteHeaterData(1);
     EXPECT_EQ(g.QNminAngegeben.Code, 1);
     EXPECT_DOUBLE_EQ(g.QN[2].Value, 5.1);

@@ -220,12 +220,13 @@ TEST_F(ModeHints, MultiInletHintsUnderTheFirstSeries)
 {
     make_project(2);
     vx::test::set_norm_series(1);
-    CommonData2.NormMFB[1].Text = "EN 13384-2";
+    // The norm reads through the multiple-occupancy norm list.
+    AwlList = {"#;1312;Normen", ";112;;00;;;;EN 13384-2"};
     EDaten.KonzepE.Luftfuehrung.Code = 22;
     EDaten.WerzE[1].Kategorie.Code = 10; // one with a fan, one without
     EXPECT_EQ(hints(), "EN 13384-2;100102;100103;100999");
     vx::test::set_norm_series(2);
-    CommonData2.NormMFB[1].Text.clear();
+    AwlList.clear();
     EXPECT_EQ(hints(), "?;100103;100999"); // 100102 only under the first series
     // Several installation rooms with a stabiliser and an assigned entry.
     EDaten.E2B.WARaumEN = 2;
@@ -265,7 +266,7 @@ TEST_F(ModeHints, Category100)
 {
     make_project(1);
     EDaten.WerzE[1].Kategorie.Code = 100;
-    CommonData2.NormEFB[1].Text = "EN 13384-1";
+    AwlList = {"#;1311;Normen", ";111;;00;;;;EN 13384-1"};
     EXPECT_EQ(hints(), "EN 13384-1;100106;100999");
     make_project(2);
     EDaten.WerzE[2].Kategorie.Code = 100;

@@ -5,7 +5,9 @@
 #include "calc/heaters/heater_pressures.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
+#include "modules/soot_fire/soot_fire.h"
 #include "support/calc_project.h"
+#include "support/soot_fire_project.h"
 
 #include <gtest/gtest.h>
 
@@ -132,10 +134,12 @@ TEST_F(SystemPredicates, NegativePressureClassesOfTheProducts)
     // The soot-fire result of a free-standing flue decides for the chimney.
     EDaten.AKManE[1].NPH.Code = 11;
     EXPECT_FALSE(f_NoNegClassChimney());
-    vx::gInterimSootFire.Ok = true;
-    vx::gInterimSootFire.DruckKlasse = "M";
+    vx::test::set_free_standing_flue_designed();
+    EDaten.RuBE.IVSSchweissNachweisVorh.Code = 1;
+    EDaten.RuBE.IVSProdukt.Code = 23; // pressure part "M1"
     EXPECT_TRUE(f_NoNegClassChimney());
-    vx::gInterimSootFire.DruckKlasse = "N";
+    EDaten.RuBE.IVSProdukt.Code = 10; // no pressure class: the designation is incomplete
+    P_IvsDesignationChanged();
     EXPECT_FALSE(f_NoNegClassChimney());
 }
 

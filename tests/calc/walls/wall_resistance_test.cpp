@@ -1,6 +1,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/walls/wall_resistance.h"
-#include "modules/interim_soot_fire.h"
+#include "modules/soot_fire/soot_fire.h"
+#include "support/soot_fire_project.h"
 #include "tests/support/calc_project.h"
 
 #include <gtest/gtest.h>
@@ -143,9 +144,10 @@ TEST_F(Walls, LayerMeanTemperatures)
     EXPECT_DOUBLE_EQ(f_LayerMeanTemp(1, 2, 1, 1), 373);
     EXPECT_DOUBLE_EQ(f_LayerMeanTemp(1, 2, 2, 2), 323);
     EXPECT_DOUBLE_EQ(f_AKManMeanTmax(1), 373);
-    // A valid soot-fire calculation raises the chimney's inner temperature.
-    vx::gInterimSootFire.Ok = true;
-    EDaten.RuBE.IVSBetriebstemperatur.Code = 1000;
+    // A complete designation of the free-standing flue raises the chimney's
+    // inner temperature to its operating temperature.
+    vx::test::set_free_standing_flue_designed(1000);
+    ASSERT_TRUE(f_IvsSootFireOk()) << IvsDesignation;
     p.Kategorie.Code = 30001;
     EXPECT_DOUBLE_EQ(f_LayerMeanTemp(1, 1, 1, 1), 1273);
     EXPECT_DOUBLE_EQ(f_LayerMeanTemp(34, 1, 1, 1), EDaten.AKManE[34].Tmax.Value); // not for connecting pieces

@@ -120,14 +120,18 @@ TEST_F(EditorHelpers, FreeHeightInLayoutRows)
         {601, 100, -1, 10, -90, "no minimum: may go negative"},
         {601, 100, 0, 10, 0, "minimum 0"},
     };
+    TvxForm form;
     for (const auto& c : cases) {
         LayoutHeight = c.layout;
-        EXPECT_EQ(f_FreeHeight(TvxForm{c.inner}, c.minimum, c.rows), c.free) << c.source;
+        form.SetHeight(c.inner);
+        EXPECT_EQ(f_FreeHeight(form, c.minimum, c.rows), c.free) << c.source;
     }
     LayoutHeight = 768;
     EXPECT_EQ(f_RowHeight(), 19);
-    EXPECT_EQ(f_FreeHeightBelow(TvxForm{500}, 20, 2), 442);
-    EXPECT_EQ(f_FreeHeightBelow(TvxForm{30}, 20, 2), 10);
+    form.SetHeight(500);
+    EXPECT_EQ(f_FreeHeightBelow(form, 20, 2), 442);
+    form.SetHeight(30);
+    EXPECT_EQ(f_FreeHeightBelow(form, 20, 2), 10);
 }
 
 TEST_F(EditorHelpers, CentreOnScreen)

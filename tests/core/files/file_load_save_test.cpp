@@ -540,8 +540,11 @@ TEST_F(FileLayer, DialogsArePreparedByKind)
     CurrentWerz = 2;
     EDaten.WerzE[2].KategorieVorwahl.Text = "Gas";
     EDaten.WerzE[2].Typ.Text = "Therme 24";
+    EDaten.WerzE[2].QN[2].Value = 24;
+    EDaten.WerzE[2].QN[2].Quantity = 11; // kW
+    EDaten.WerzE[2].QN[2].Unit = 1;
     P_SetupFileDialog(save, '?');
-    EXPECT_EQ(save.FileName, "Gas Therme 24");
+    EXPECT_EQ(save.FileName, "Gas Therme 24 24 kW");
     EXPECT_EQ(save.Filter, "T2626 (*.vbh)|*.vbh");
 
     TFileDialog other;

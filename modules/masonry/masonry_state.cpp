@@ -1,0 +1,59 @@
+#include "modules/masonry/masonry_state.h"
+
+#include "calc/predicates/heater_predicates.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+
+THGZErg vx::undefined_pass_results()
+{
+    THGZErg r;
+#define VX_TROL_UNDEFINED(name) r.name = Undefiniert;
+    VX_FIELDS_THGZERG(VX_TROL_UNDEFINED)
+#undef VX_TROL_UNDEFINED
+    return r;
+}
+
+bool vx::trol_run_action(int actionCode)
+{
+    switch (actionCode) {
+    case 87:
+        TrolSwitch = !TrolSwitch;
+        return true;
+    case 88:
+    case 89:
+    case 90:
+        if (!f_TrolGOAActive()) return false;
+        (actionCode == 88 ? TrolProposeSurface : actionCode == 89 ? TrolProposeFireChamber : TrolProposePasses) = true;
+        return true;
+    default: return false;
+    }
+}
+
+void vx::trol_request_all_proposals()
+{
+    TrolProposeSurface = true;
+    TrolProposeFireChamber = true;
+    TrolProposePasses = true;
+}
+
+bool f_TrolGOAOffered()
+{
+    // The rules are offered in German, English and Italian (language indices
+    // 1, 2 and 4), where masonry heaters are built after them.
+    const int language = UserCfg.Sprache.Code;
+    return language == 1 || language == 2 || language == 4;
+}
+
+bool f_TrolGOBOffered() { return f_TrolGOAOffered(); }
+
+bool f_TrolGOAActive() { return f_TrolGOAOffered() && TrolSwitch; }
+
+bool f_TrolAnyHeater()
+{
+    const int n = EDaten.E2B.WerzEN;
+    for (int w = 1; w <= n && w <= 30; ++w)
+        if (f_WerzIsGrundofen(w)) return true;
+    return false;
+}
+
+int f_TrolTopicId(int n) { return n; }

@@ -1,0 +1,326 @@
+#include "platform/qt/qt_backend.h"
+
+#include "core/base/cp1252.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/controls.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFontMetrics>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace vx::qt {
+using namespace vx::widgets;
+
+namespace {
+QString qstr(const std::string& cp1252) { return QString::fromUtf8(vx::cp1252_to_utf8(cp1252).c_str()); }
+std::string cp(const QString& s) { return vx::utf8_to_cp1252(s.toUtf8().toStdString()); }
+
+QColor qcolor(TColor c)
+{
+    const TColor v = resolve_color(c);
+    return QColor(red_of(v), green_of(v), blue_of(v));
+}
+
+QFont qfont(const TFont& f)
+{
+    QFont q(QString::fromLatin1(font_family(f.Name)));
+    // Sizes are points at 96 dpi whatever the screen says.
+    q.setPixelSize(std::max(1, static_cast<int>(std::lround(f.Size * 96.0 / 72.0))));
+    q.setBold(f.Style & static_cast<std::uint8_t>(TFontStyle::Bold));
+    q.setItalic(f.Style & static_cast<std::uint8_t>(TFontStyle::Italic));
+    q.setUnderline(f.Style & static_cast<std::uint8_t>(TFontStyle::Underline));
+    return q;
+}
+
+QImage qimage(const TBitmap& b)
+{
+    QImage img(b.Width, b.Height, QImage::Format_ARGB32);
+    const std::uint32_t key = b.transparent_color();
+    for (int y = 0; y < b.Height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < b.Width; ++x) {
+            const std::uint32_t p = b.pixel(x, y);
+            line[x] = (b.Transparent && p == key) ? 0u : (0xFF000000u | p);
+        }
+    }
+    return img;
+}
+
+class QtCanvas : public TCanvas {
+public:
+    explicit QtCanvas(QPainter& p) : p_(p) {}
+    void FillRect(const TRect& r) override
+    {
+        if (BrushColor != clNone) p_.fillRect(QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top), qcolor(BrushColor));
+    }
+    void FrameRect(const TRect& r) override
+    {
+        p_.setPen(qcolor(PenColor));
+        p_.setBrush(Qt::NoBrush);
+        p_.drawRect(r.Left, r.Top, r.Right - r.Left - 1, r.Bottom - r.Top - 1);
+    }
+    void Line(int x1, int y1, int x2, int y2) override
+    {
+        p_.setPen(qcolor(PenColor));
+        p_.drawLine(x1, y1, x2, y2);
+    }
+    void TextOut(int x, int y, const std::string& text) override
+    {
+        const QFont f = qfont(Font);
+        p_.setFont(f);
+        p_.setPen(qcolor(Font.Color));
+        p_.drawText(x, y + QFontMetrics(f).ascent(), qstr(text));
+    }
+    void DrawPart(int x, int y, const TBitmap& b, int w, int h) override
+    {
+        if (b.empty() || w <= 0 || h <= 0) return;
+        p_.drawImage(QPoint(x, y), qimage(b), QRect(0, 0, w, h));
+    }
+    int TextWidth(const std::string& text) override { return QFontMetrics(qfont(Font)).horizontalAdvance(qstr(text)); }
+    int TextHeight(const std::string&) override { return QFontMetrics(qfont(Font)).height(); }
+
+private:
+    QPainter& p_;
+};
+
+int key_code(const QKeyEvent& e)
+{
+    const int k = e.key();
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return kKeyF1 + (k - Qt::Key_F1);
+    // The window system's codes of letters and digits are their ASCII codes.
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
+    switch (k) {
+    case Qt::Key_Backspace: return kKeyBack;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return kKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kKeyReturn;
+    case Qt::Key_Escape: return kKeyEscape;
+    case Qt::Key_Space: return kKeySpace;
+    case Qt::Key_PageUp: return kKeyPrior;
+    case Qt::Key_PageDown: return kKeyNext;
+    case Qt::Key_End: return kKeyEnd;
+    case Qt::Key_Home: return kKeyHome;
+    case Qt::Key_Left: return kKeyLeft;
+    case Qt::Key_Up: return kKeyUp;
+    case Qt::Key_Right: return kKeyRight;
+    case Qt::Key_Down: return kKeyDown;
+    case Qt::Key_Insert: return kKeyInsert;
+    case Qt::Key_Delete: return kKeyDelete;
+    case Qt::Key_Menu: return kKeyApps;
+    case Qt::Key_Plus: return (e.modifiers() & Qt::KeypadModifier) ? kKeyAdd : 0;
+    default: return 0;
+    }
+}
+
+std::uint8_t shift_of(Qt::KeyboardModifiers m)
+{
+    std::uint8_t s = 0;
+    if (m & Qt::ShiftModifier) s |= ssShift;
+    if (m & Qt::AltModifier) s |= ssAlt;
+    if (m & Qt::ControlModifier) s |= ssCtrl;
+    return s;
+}
+
+class View : public QWidget {
+public:
+    View(QWidget* parent, TControl* control) : QWidget(parent), control_(control)
+    {
+        setMouseTracking(true);
+        setAttribute(Qt::WA_OpaquePaintEvent, !control->Transparent() && control->Kind != TControlKind::Label);
+        if (control->Kind == TControlKind::Form) setFocusPolicy(Qt::StrongFocus);
+    }
+    ~View() override
+    {
+        if (control_) control_->Handle = nullptr;
+    }
+    void detach() { control_ = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!control_) return;
+        {
+            QPainter p(this);
+            QtCanvas canvas(p);
+            control_->Paint(canvas);
+        }
+        // Painting may change the model (a form hides its band under a
+        // pattern); the views follow once this paint is done.
+        QMetaObject::invokeMethod(qApp, [] { sync_views(); }, Qt::QueuedConnection);
+    }
+    bool event(QEvent* e) override
+    {
+        // Tab and Backtab are keys of the forms, not focus moves of Qt.
+        if (e->type() == QEvent::KeyPress && control_) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            const int code = key_code(*k);
+            if (code != 0) {
+                std::uint8_t shift = shift_of(k->modifiers());
+                if (k->key() == Qt::Key_Backtab) shift |= ssShift;
+                deliver_key_down(*control_, code, shift);
+                return true;
+            }
+        }
+        if (e->type() == QEvent::ActivationChange && control_ && control_->Kind == TControlKind::Form && isActiveWindow())
+            deliver_activate(static_cast<TForm&>(*control_));
+        return QWidget::event(e);
+    }
+    bool focusNextPrevChild(bool) override { return false; }
+    void enterEvent(QEnterEvent*) override
+    {
+        if (control_) deliver_mouse_enter(*control_);
+    }
+    void leaveEvent(QEvent*) override
+    {
+        if (control_) deliver_mouse_leave(*control_);
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (control_) deliver_mouse_move(*control_, shift_of(e->modifiers()), e->position().x(), e->position().y());
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (!control_) return;
+        const TMouseButton b = e->button() == Qt::RightButton ? TMouseButton::Right
+                               : e->button() == Qt::MiddleButton ? TMouseButton::Middle
+                                                                 : TMouseButton::Left;
+        deliver_mouse_down(*control_, b, shift_of(e->modifiers()), e->position().x(), e->position().y());
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (control_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) deliver_click(*control_);
+    }
+    void closeEvent(QCloseEvent* e) override
+    {
+        // The model decides: its Close hides the form when allowed.
+        e->ignore();
+        if (control_ && control_->Kind == TControlKind::Form) deliver_close(static_cast<TForm&>(*control_));
+    }
+
+private:
+    TControl* control_;
+};
+} // namespace
+
+const char* font_family(const std::string& name)
+{
+    if (name == "Courier New" || name == "Courier") return "Liberation Mono";
+    if (name == "Times New Roman" || name == "Times") return "Liberation Serif";
+    // Arial, MS Sans Serif and every other face: the sans stand-in.
+    return "Liberation Sans";
+}
+
+std::unique_ptr<QApplication> make_application(int& argc, char** argv)
+{
+    setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
+    setenv("QT_FONT_DPI", "96", 0);
+    if (std::getenv("WAYLAND_DISPLAY") && std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+struct TQtBackend::Impl {
+    QElapsedTimer clock;
+};
+
+TQtBackend::TQtBackend() : impl_(std::make_unique<Impl>()) { impl_->clock.start(); }
+TQtBackend::~TQtBackend() = default;
+
+QWidget* TQtBackend::view_of(const TControl& c) { return static_cast<QWidget*>(c.Handle); }
+
+void TQtBackend::realize(TControl& c)
+{
+    QWidget* parent = c.Parent() ? view_of(*c.Parent()) : nullptr;
+    if (c.Parent() && !parent) return; // the parent's view comes first
+    auto* v = new View(parent, &c);
+    if (c.Kind == TControlKind::Form) {
+        const auto& f = static_cast<const TForm&>(c);
+        Qt::WindowFlags flags = Qt::Window;
+        if (f.BorderStyle == TBorderStyle::None) flags |= Qt::FramelessWindowHint;
+        v->setWindowFlags(flags);
+    }
+    c.Handle = v;
+}
+
+void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
+{
+    QWidget* v = view_of(c);
+    if (!v) return;
+    if (dirty & DirtyBounds) v->setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
+    if ((dirty & DirtyCaption) && c.Kind == TControlKind::Form) v->setWindowTitle(qstr(strip_accelerator(c.Caption())));
+    if (dirty & DirtyEnabled) v->setEnabled(c.Enabled());
+    if (dirty & DirtyHint) v->setToolTip(qstr(c.Hint()));
+    if (dirty & DirtyVisible) v->setVisible(c.Visible());
+    if (dirty & (DirtyCaption | DirtyFont | DirtyColor | DirtyLook | DirtyBounds)) v->update();
+}
+
+void TQtBackend::release(TControl& c)
+{
+    auto* v = static_cast<View*>(view_of(c));
+    c.Handle = nullptr;
+    if (!v) return;
+    v->detach();
+    delete v;
+}
+
+void TQtBackend::activate(TControl& form)
+{
+    if (QWidget* v = view_of(form)) {
+        v->raise();
+        v->activateWindow();
+    }
+}
+
+int TQtBackend::text_width(const TFont& font, const std::string& text)
+{
+    return QFontMetrics(qfont(font)).horizontalAdvance(qstr(text));
+}
+int TQtBackend::text_height(const TFont& font) { return QFontMetrics(qfont(font)).height(); }
+
+TPoint TQtBackend::screen_size()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {1280, 1024};
+    return {s->geometry().width(), s->geometry().height()};
+}
+
+TPoint TQtBackend::cursor_pos()
+{
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+void TQtBackend::process_events(int max_ms)
+{
+    if (max_ms <= 0) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(max_ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+std::int64_t TQtBackend::now_ms() { return impl_->clock.elapsed(); }
+void TQtBackend::set_clipboard(const std::string& text) { QGuiApplication::clipboard()->setText(qstr(text)); }
+std::string TQtBackend::clipboard() { return cp(QGuiApplication::clipboard()->text()); }
+void TQtBackend::message_box(const std::string& text, const std::string& caption)
+{
+    QMessageBox::warning(nullptr, qstr(caption), qstr(text));
+}
+
+} // namespace vx::qt

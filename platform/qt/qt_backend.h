@@ -1,0 +1,50 @@
+#pragma once
+// The window layer shown with Qt6 Widgets. Every control gets one plain
+// QWidget with absolute geometry (no Qt layouts) that paints through the
+// control's own Paint on a QPainter canvas and hands mouse, key, activation
+// and close events back to the model. Texts cross into Qt as UTF-8; fonts
+// are measured at 96 dpi with metric-compatible stand-ins for the fonts the
+// forms name.
+#include "platform/widgets/backend.h"
+
+#include <memory>
+
+class QApplication;
+class QWidget;
+
+namespace vx::qt {
+
+// Creates the QApplication with 96 dpi and no desktop scaling; under Wayland
+// it chooses XWayland, because forms are placed at absolute screen positions.
+std::unique_ptr<QApplication> make_application(int& argc, char** argv);
+
+// The Qt family that stands in for a Windows font name.
+const char* font_family(const std::string& name);
+
+class TQtBackend : public widgets::TBackend {
+public:
+    TQtBackend();
+    ~TQtBackend() override;
+    void realize(widgets::TControl& control) override;
+    void mirror(widgets::TControl& control, std::uint32_t dirty) override;
+    void release(widgets::TControl& control) override;
+    void activate(widgets::TControl& form) override;
+    int text_width(const widgets::TFont& font, const std::string& text) override;
+    int text_height(const widgets::TFont& font) override;
+    TPoint screen_size() override;
+    TPoint cursor_pos() override;
+    void process_events(int max_ms) override;
+    std::int64_t now_ms() override;
+    void set_clipboard(const std::string& text) override;
+    std::string clipboard() override;
+    void message_box(const std::string& text, const std::string& caption) override;
+
+    // The native view of a control (null when none yet).
+    static QWidget* view_of(const widgets::TControl& control);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+} // namespace vx::qt

@@ -1,0 +1,226 @@
+#include "platform/widgets/application.h"
+
+#include "core/environment/exception_handler.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace vx::widgets {
+
+namespace {
+TApplicationState& app() { return gApplication; }
+
+void sync_control(TControl& c, TBackend& b)
+{
+    if (!c.Handle && c.Showing()) {
+        b.realize(c);
+        c.Dirty = DirtyAll;
+    }
+    if (c.Handle && c.Dirty) b.mirror(c, c.Dirty);
+    if (c.Handle) c.Dirty = 0;
+    for (TControl* child : c.Children()) sync_control(*child, b);
+}
+
+// Runs the timers that are due; true when one ran.
+bool run_due_timers()
+{
+    const std::int64_t now = now_ms();
+    bool ran = false;
+    // A handler may add or remove timers: walk by id over a snapshot.
+    std::vector<int> due;
+    for (const TTimer& t : app().Timers)
+        if (t.Due <= now) due.push_back(t.Id);
+    for (int id : due) {
+        auto it = std::find_if(app().Timers.begin(), app().Timers.end(), [id](const TTimer& t) { return t.Id == id; });
+        if (it == app().Timers.end()) continue;
+        it->Due = now + std::max(1, it->Interval);
+        std::function<void()> handler = it->OnTimer;
+        ran = true;
+        if (handler) vx::dispatch_event(handler);
+    }
+    return ran;
+}
+
+int ms_to_next_timer(int max_ms)
+{
+    const std::int64_t now = now_ms();
+    std::int64_t wait = max_ms;
+    for (const TTimer& t : app().Timers) wait = std::min(wait, std::max<std::int64_t>(0, t.Due - now));
+    return static_cast<int>(wait);
+}
+
+template <typename F>
+void deliver(F&& f)
+{
+    vx::dispatch_event(std::forward<F>(f));
+    sync_views();
+}
+} // namespace
+
+void set_backend(TBackend* b) { app().Backend = b; }
+TBackend* backend() { return app().Backend; }
+
+void sync_views()
+{
+    if (!app().Backend) return;
+    for (TForm* f : std::vector<TForm*>(app().Forms)) sync_control(*f, *app().Backend);
+}
+
+void sync_view(TControl& c)
+{
+    if (!app().Backend) return;
+    if (!c.Handle && c.Showing()) {
+        app().Backend->realize(c);
+        c.Dirty = DirtyAll;
+    }
+    if (c.Handle && c.Dirty) app().Backend->mirror(c, c.Dirty);
+    if (c.Handle) c.Dirty = 0;
+}
+
+void handle_message(int max_ms)
+{
+    const int wait = ms_to_next_timer(max_ms);
+    if (app().Backend)
+        app().Backend->process_events(wait);
+    else if (wait > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(wait));
+    sync_views();
+    const bool timers = run_due_timers();
+    if (!timers && app().OnIdle) vx::dispatch_event([] { app().OnIdle(); });
+    sync_views();
+}
+
+void process_messages()
+{
+    if (app().Backend) app().Backend->process_events(0);
+    sync_views();
+    run_due_timers();
+    sync_views();
+}
+
+void run()
+{
+    while (!app().Terminated) handle_message(100);
+}
+
+void terminate() { app().Terminated = true; }
+
+int add_timer(int interval_ms, std::function<void()> on_timer)
+{
+    TTimer t;
+    t.Id = app().NextTimerId++;
+    t.Interval = interval_ms;
+    t.Due = now_ms() + std::max(1, interval_ms);
+    t.OnTimer = std::move(on_timer);
+    app().Timers.push_back(std::move(t));
+    return app().Timers.back().Id;
+}
+
+void remove_timer(int id)
+{
+    std::erase_if(app().Timers, [id](const TTimer& t) { return t.Id == id; });
+}
+
+std::int64_t now_ms()
+{
+    if (app().Backend) return app().Backend->now_ms();
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int text_width(const TFont& font, const std::string& text)
+{
+    if (app().Backend) return app().Backend->text_width(font, text);
+    return kFixedCharWidth * static_cast<int>(text.size());
+}
+
+int text_height(const TFont& font)
+{
+    return app().Backend ? app().Backend->text_height(font) : kFixedLineHeight;
+}
+
+TPoint screen_size() { return app().Backend ? app().Backend->screen_size() : TPoint{1280, 1024}; }
+TPoint cursor_pos() { return app().Backend ? app().Backend->cursor_pos() : app().Cursor; }
+
+void set_clipboard(const std::string& text)
+{
+    if (app().Backend)
+        app().Backend->set_clipboard(text);
+    else
+        app().Clipboard = text;
+}
+
+std::string clipboard() { return app().Backend ? app().Backend->clipboard() : app().Clipboard; }
+
+void message_box(const std::string& text, const std::string& caption)
+{
+    if (app().Backend) app().Backend->message_box(text, caption);
+}
+
+TControl* find_control_at(TPoint p)
+{
+    std::vector<TForm*> order;
+    if (app().ActiveForm) order.push_back(app().ActiveForm);
+    for (auto it = app().Forms.rbegin(); it != app().Forms.rend(); ++it) order.push_back(*it);
+    for (TForm* f : order) {
+        if (!f->Visible()) continue;
+        if (p.X >= f->Left() && p.X < f->Left() + f->Width() && p.Y >= f->Top() && p.Y < f->Top() + f->Height())
+            return f->ControlAt({p.X - f->Left(), p.Y - f->Top()});
+    }
+    return nullptr;
+}
+
+void deliver_click(TControl& c)
+{
+    if (c.Enabled()) deliver([&c] { c.Click(); });
+}
+void deliver_mouse_enter(TControl& c)
+{
+    deliver([&c] { c.MouseEnter(); });
+}
+void deliver_mouse_leave(TControl& c)
+{
+    deliver([&c] { c.MouseLeave(); });
+}
+void deliver_mouse_move(TControl& c, std::uint8_t shift, int x, int y)
+{
+    deliver([&] { c.MouseMove(shift, x, y); });
+}
+void deliver_mouse_down(TControl& c, TMouseButton button, std::uint8_t shift, int x, int y)
+{
+    deliver([&] { c.MouseDown(button, shift, x, y); });
+}
+
+void deliver_key_down(TControl& c, int key, std::uint8_t shift)
+{
+    deliver([&] {
+        TForm* form = c.OwnerForm();
+        if (form && form != &c && form->KeyPreview) form->KeyDown(key, shift);
+        if (key != 0) c.KeyDown(key, shift);
+    });
+}
+
+void deliver_activate(TForm& form)
+{
+    if (app().ActiveForm == &form && form.Visible()) return;
+    deliver([&form] {
+        app().ActiveForm = &form;
+        form.Activate();
+    });
+}
+
+void deliver_close(TForm& form)
+{
+    deliver([&form] { form.Close(); });
+}
+
+void activate_form(TForm& form)
+{
+    app().ActiveForm = &form;
+    form.Activate();
+    sync_views();
+    if (app().Backend && form.Handle) app().Backend->activate(form);
+}
+
+} // namespace vx::widgets

@@ -1,0 +1,99 @@
+#pragma once
+// The application object of the window layer: the list of forms, the message
+// loop with its timers and idle hook, clipboard, screen and text metrics.
+//
+// Without a backend (unattended runs, most tests) nothing is shown: timers
+// run on a plain loop over the steady clock, texts are measured with the
+// fixed metrics of the recording backend, the screen is 1280 x 1024 and the
+// clipboard is a string. Every event handler of the native side runs through
+// the deliver_* routines, which call it through vx::dispatch_event and bring
+// the views up to date afterwards.
+#include "platform/widgets/backend.h"
+#include "platform/widgets/controls.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vx::widgets {
+
+struct TTimer {
+    int Id = 0;
+    int Interval = 0; // ms
+    std::int64_t Due = 0;
+    std::function<void()> OnTimer;
+};
+
+struct TApplicationState {
+    TBackend* Backend = nullptr;
+    std::vector<TForm*> Forms;   // in creation order
+    TForm* ActiveForm = nullptr; // the form the layer last activated
+    std::vector<TTimer> Timers;
+    int NextTimerId = 1;
+    // Runs when no message waits; returns true when its work is done (the
+    // loop then waits for the next message).
+    std::function<bool()> OnIdle;
+    bool Terminated = false;
+    std::string Clipboard; // without a backend
+    TPoint Cursor{-1, -1};   // without a backend
+};
+inline TApplicationState gApplication;
+// Forms unregister themselves when destroyed; reset only without forms.
+inline void reset_application_state() { gApplication = TApplicationState{}; }
+
+// Fixed text metrics without a window system: every character 6 px wide, a
+// line 13 px high.
+constexpr int kFixedCharWidth = 6;
+constexpr int kFixedLineHeight = 13;
+
+void set_backend(TBackend* backend);
+TBackend* backend();
+
+// Brings every native view up to date: makes views of showing controls that
+// have none and mirrors what changed.
+void sync_views();
+// The same for one control only (its children wait for the next sync).
+void sync_view(TControl& control);
+// One round of the loop: native events, due timers, and the idle hook when
+// nothing else was waiting. Waits up to max_ms for an event.
+void handle_message(int max_ms);
+// The framework's ProcessMessages: handles what is waiting, never waits.
+void process_messages();
+// Runs the loop until Terminate.
+void run();
+void terminate();
+
+int add_timer(int interval_ms, std::function<void()> on_timer);
+void remove_timer(int id);
+std::int64_t now_ms();
+
+int text_width(const TFont& font, const std::string& text);
+int text_height(const TFont& font);
+TPoint screen_size();
+TPoint cursor_pos();
+void set_clipboard(const std::string& text);
+std::string clipboard();
+void message_box(const std::string& text, const std::string& caption);
+
+// The control under a screen point over the showing forms, topmost form
+// first; null when none.
+TControl* find_control_at(TPoint screen);
+
+// Native input, as the backend reports it.
+void deliver_click(TControl& control);
+void deliver_mouse_enter(TControl& control);
+void deliver_mouse_leave(TControl& control);
+void deliver_mouse_move(TControl& control, std::uint8_t shift, int x, int y);
+void deliver_mouse_down(TControl& control, TMouseButton button, std::uint8_t shift, int x, int y);
+// The key goes to the form first when it previews keys, then to the control
+// unless the form consumed it (set it to 0).
+void deliver_key_down(TControl& control, int key, std::uint8_t shift);
+// The window system activated a form: forwarded only when the layer has not
+// activated that form itself already.
+void deliver_activate(TForm& form);
+void deliver_close(TForm& form);
+// Activates a form in the model and asks the window system to follow.
+void activate_form(TForm& form);
+
+} // namespace vx::widgets

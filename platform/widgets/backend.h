@@ -1,0 +1,53 @@
+#pragma once
+// What a window system offers the window layer. The controls are the model;
+// a backend makes a native view for a control on demand, mirrors the
+// properties that changed, paints through the control's own Paint and feeds
+// the native input back through the deliver_* routines of application.h.
+#include "platform/widgets/graphics.h"
+
+#include <cstdint>
+#include <string>
+
+namespace vx::widgets {
+
+class TControl;
+
+// Which properties changed since the view was last brought up to date.
+enum TDirty : std::uint32_t {
+    DirtyBounds = 1,
+    DirtyCaption = 2,
+    DirtyFont = 4,
+    DirtyColor = 8,
+    DirtyVisible = 16,
+    DirtyEnabled = 32,
+    DirtyHint = 64,
+    DirtyLook = 128, // anything else that changes the drawing
+    DirtyAll = 255,
+};
+
+class TBackend {
+public:
+    virtual ~TBackend() = default;
+    // Makes the native view of a control whose parent already has one.
+    virtual void realize(TControl& control) = 0;
+    // Copies the dirty properties into the native view.
+    virtual void mirror(TControl& control, std::uint32_t dirty) = 0;
+    // The control goes away: drop its native view.
+    virtual void release(TControl& control) = 0;
+    // Gives a native view the window system's activation and focus.
+    virtual void activate(TControl& form) = 0;
+
+    virtual int text_width(const TFont& font, const std::string& text) = 0;
+    virtual int text_height(const TFont& font) = 0;
+    virtual TPoint screen_size() = 0;
+    virtual TPoint cursor_pos() = 0;
+    // Handles the native events that are waiting; waits up to max_ms for
+    // one when none is.
+    virtual void process_events(int max_ms) = 0;
+    virtual std::int64_t now_ms() = 0;
+    virtual void set_clipboard(const std::string& text) = 0;
+    virtual std::string clipboard() = 0;
+    virtual void message_box(const std::string& text, const std::string& caption) = 0;
+};
+
+} // namespace vx::widgets

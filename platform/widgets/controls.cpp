@@ -1,0 +1,270 @@
+#include "platform/widgets/controls.h"
+
+#include "platform/widgets/application.h"
+
+#include <algorithm>
+
+namespace vx::widgets {
+
+TControl::TControl(TControlKind kind, TControl* parent) : Kind(kind), parent_(parent)
+{
+    if (parent_) parent_->children_.push_back(this);
+}
+
+TControl::~TControl()
+{
+    for (TControl* c : children_) c->parent_ = nullptr;
+    if (parent_) std::erase(parent_->children_, this);
+    if (Handle && backend()) backend()->release(*this);
+}
+
+void TControl::mark(std::uint32_t what) { Dirty |= what; }
+
+void TControl::SetBounds(int left, int top, int width, int height)
+{
+    if (left == left_ && top == top_ && width == width_ && height == height_) return;
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    mark(DirtyBounds);
+}
+
+void TControl::SetCaption(const std::string& text)
+{
+    if (text != caption_) caption_ = text, mark(DirtyCaption);
+}
+void TControl::SetFont(const TFont& font)
+{
+    if (!(font == font_)) font_ = font, mark(DirtyFont);
+}
+void TControl::SetColor(TColor c)
+{
+    if (c != color_) color_ = c, mark(DirtyColor);
+}
+void TControl::SetVisible(bool v)
+{
+    if (v != visible_) visible_ = v, mark(DirtyVisible);
+}
+void TControl::SetEnabled(bool v)
+{
+    if (v != enabled_) enabled_ = v, mark(DirtyEnabled);
+}
+void TControl::SetHint(const std::string& text)
+{
+    if (text != hint_) hint_ = text, mark(DirtyHint);
+}
+void TControl::SetTransparent(bool v)
+{
+    if (v != transparent_) transparent_ = v, mark(DirtyLook);
+}
+
+TForm* TControl::OwnerForm()
+{
+    TControl* c = this;
+    while (c->parent_) c = c->parent_;
+    return c->Kind == TControlKind::Form ? static_cast<TForm*>(c) : nullptr;
+}
+
+bool TControl::Showing() const
+{
+    for (const TControl* c = this; c; c = c->parent_)
+        if (!c->visible_) return false;
+    return true;
+}
+
+TPoint TControl::ClientToScreen(TPoint p) const
+{
+    for (const TControl* c = this; c; c = c->parent_) {
+        p.X += c->left_;
+        p.Y += c->top_;
+    }
+    return p;
+}
+
+TControl* TControl::ControlAt(TPoint p)
+{
+    // Later children lie above earlier ones.
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        TControl* c = *it;
+        if (!c->visible_) continue;
+        if (p.X >= c->left_ && p.X < c->left_ + c->width_ && p.Y >= c->top_ && p.Y < c->top_ + c->height_)
+            return c->ControlAt({p.X - c->left_, p.Y - c->top_});
+    }
+    return this;
+}
+
+void TControl::Paint(TCanvas& canvas)
+{
+    if (OnPaint) OnPaint(canvas);
+}
+void TControl::Click()
+{
+    if (OnClick) OnClick();
+}
+void TControl::MouseMove(std::uint8_t, int, int) {}
+void TControl::MouseDown(TMouseButton, std::uint8_t, int, int) {}
+void TControl::KeyDown(int&, std::uint8_t) {}
+
+void TLabel::Paint(TCanvas& canvas)
+{
+    if (!Transparent()) {
+        canvas.BrushColor = Color();
+        canvas.FillRect({0, 0, Width(), Height()});
+    }
+    canvas.Font = Font();
+    if (!Enabled()) canvas.Font.Color = clGrayText;
+    const std::string text = strip_accelerator(Caption());
+    int x = 0;
+    if (Alignment != TAlignment::Left) {
+        const int free = Width() - canvas.TextWidth(text);
+        x = Alignment == TAlignment::Right ? free : free / 2;
+    }
+    canvas.TextOut(x, 0, text);
+    TControl::Paint(canvas);
+}
+
+void TPanel::Paint(TCanvas& canvas)
+{
+    canvas.BrushColor = Color();
+    canvas.FillRect({0, 0, Width(), Height()});
+    if (BevelOuter != TBevel::None) {
+        const TColor light = clWhite, dark = rgb(160, 160, 160);
+        canvas.PenColor = BevelOuter == TBevel::Raised ? light : dark;
+        canvas.Line(0, 0, Width() - 1, 0);
+        canvas.Line(0, 0, 0, Height() - 1);
+        canvas.PenColor = BevelOuter == TBevel::Raised ? dark : light;
+        canvas.Line(0, Height() - 1, Width() - 1, Height() - 1);
+        canvas.Line(Width() - 1, 0, Width() - 1, Height() - 1);
+    }
+    if (!Caption().empty()) {
+        canvas.Font = Font();
+        const std::string text = strip_accelerator(Caption());
+        canvas.TextOut((Width() - canvas.TextWidth(text)) / 2, (Height() - canvas.TextHeight(text)) / 2, text);
+    }
+    TControl::Paint(canvas);
+}
+
+void TShape::Paint(TCanvas& canvas)
+{
+    canvas.BrushColor = Color();
+    canvas.FillRect({0, 0, Width(), Height()});
+    if (PenVisible) {
+        canvas.PenColor = PenColor;
+        canvas.FrameRect({0, 0, Width(), Height()});
+    }
+    TControl::Paint(canvas);
+}
+
+void TSpeedButton::SetGlyph(const TBitmap& glyph)
+{
+    glyph_ = glyph;
+    glyph_.Transparent = true;
+    Invalidate();
+}
+
+void TSpeedButton::MouseEnter()
+{
+    if (!mouse_in_) mouse_in_ = true, Invalidate();
+}
+void TSpeedButton::MouseLeave()
+{
+    if (mouse_in_) mouse_in_ = false, Invalidate();
+}
+
+void TSpeedButton::Paint(TCanvas& canvas)
+{
+    canvas.BrushColor = Color();
+    canvas.FillRect({0, 0, Width(), Height()});
+    if (!Flat || (mouse_in_ && Enabled())) {
+        canvas.PenColor = clWhite;
+        canvas.Line(0, 0, Width() - 1, 0);
+        canvas.Line(0, 0, 0, Height() - 1);
+        canvas.PenColor = rgb(160, 160, 160);
+        canvas.Line(0, Height() - 1, Width() - 1, Height() - 1);
+        canvas.Line(Width() - 1, 0, Width() - 1, Height() - 1);
+    }
+    int x = 0;
+    if (!glyph_.empty()) {
+        const int w = std::min(glyph_.Width, Width()), h = std::min(glyph_.Height, Height());
+        const int text_w = Caption().empty() ? 0 : canvas.TextWidth(strip_accelerator(Caption())) + 4;
+        x = (Width() - w - text_w) / 2;
+        canvas.DrawPart(x, (Height() - h) / 2, glyph_, w, h);
+        x += w + 4;
+    }
+    if (!Caption().empty()) {
+        canvas.Font = Font();
+        if (!Enabled()) canvas.Font.Color = clGrayText;
+        const std::string text = strip_accelerator(Caption());
+        if (glyph_.empty()) x = (Width() - canvas.TextWidth(text)) / 2;
+        canvas.TextOut(x, (Height() - canvas.TextHeight(text)) / 2, text);
+    }
+    TControl::Paint(canvas);
+}
+
+void TImage::SetPicture(const TBitmap& picture)
+{
+    picture_ = picture;
+    Invalidate();
+}
+
+void TImage::Paint(TCanvas& canvas)
+{
+    if (!picture_.empty()) {
+        TBitmap shown = picture_;
+        shown.Transparent = Transparent();
+        canvas.DrawPart(0, 0, shown, std::min(shown.Width, Width()), std::min(shown.Height, Height()));
+    }
+    TControl::Paint(canvas);
+}
+
+void TProgressBar::SetPosition(int p)
+{
+    p = std::clamp(p, Min, Max);
+    if (p != position_) position_ = p, Invalidate();
+}
+
+void TProgressBar::Paint(TCanvas& canvas)
+{
+    canvas.BrushColor = clWindow;
+    canvas.FillRect({0, 0, Width(), Height()});
+    if (Max > Min) {
+        canvas.BrushColor = clHighlight;
+        canvas.FillRect({0, 0, Width() * (position_ - Min) / (Max - Min), Height()});
+    }
+    TControl::Paint(canvas);
+}
+
+TForm::TForm() : TControl(TControlKind::Form, nullptr)
+{
+    SetVisible(false);
+    gApplication.Forms.push_back(this);
+}
+
+TForm::~TForm()
+{
+    std::erase(gApplication.Forms, this);
+    if (gApplication.ActiveForm == this) gApplication.ActiveForm = nullptr;
+}
+
+void TForm::ShowForm()
+{
+    SetVisible(true);
+    activate_form(*this);
+}
+
+void TForm::Close()
+{
+    bool allow = true;
+    DoClose(allow);
+    if (allow) Hide();
+}
+
+void TForm::Paint(TCanvas& canvas)
+{
+    canvas.BrushColor = Color();
+    canvas.FillRect({0, 0, Width(), Height()});
+    TControl::Paint(canvas);
+}
+
+} // namespace vx::widgets

@@ -1,0 +1,208 @@
+#pragma once
+// Controls of the window layer: plain C++ objects with the properties and
+// events the forms use. They are the model; a backend (backend.h) shows them.
+// Every setter marks what changed so that the view is brought up to date in
+// one pass (TApplication::sync) after each event, each page and when idle.
+// A control without a native view costs only its fields: views are made the
+// first time a control is showing while the application syncs.
+#include "platform/widgets/backend.h"
+#include "platform/widgets/canvas.h"
+#include "platform/widgets/graphics.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vx::widgets {
+
+// Key codes of the window system as the keyboard rules name them.
+enum TKey : int {
+    kKeyBack = 8, kKeyTab = 9, kKeyReturn = 13, kKeyEscape = 27, kKeySpace = 32, kKeyPrior = 33,
+    kKeyNext = 34, kKeyEnd = 35, kKeyHome = 36, kKeyLeft = 37, kKeyUp = 38, kKeyRight = 39, kKeyDown = 40,
+    kKeyInsert = 45, kKeyDelete = 46, kKeyApps = 93, kKeyAdd = 107, kKeyF1 = 112, kKeyF12 = 123,
+};
+// Shift state bits.
+enum TShift : std::uint8_t { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+enum class TMouseButton : std::uint8_t { Left, Right, Middle };
+enum class TAlignment : std::uint8_t { Left, Right, Center };
+enum class TControlKind : std::uint8_t { Form, Label, Panel, Shape, SpeedButton, Image, ProgressBar, Grid };
+
+class TForm;
+
+class TControl {
+public:
+    TControl(TControlKind kind, TControl* parent);
+    virtual ~TControl();
+    TControl(const TControl&) = delete;
+    TControl& operator=(const TControl&) = delete;
+
+    const TControlKind Kind;
+
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    int ClientWidth() const { return width_; }
+    int ClientHeight() const { return height_; }
+    void SetBounds(int left, int top, int width, int height);
+    void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
+    void SetTop(int v) { SetBounds(left_, v, width_, height_); }
+    void SetWidth(int v) { SetBounds(left_, top_, v, height_); }
+    void SetHeight(int v) { SetBounds(left_, top_, width_, v); }
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& text);
+    const TFont& Font() const { return font_; }
+    void SetFont(const TFont& font);
+    TColor Color() const { return color_; }
+    void SetColor(TColor c);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool v);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool v);
+    const std::string& Hint() const { return hint_; }
+    void SetHint(const std::string& text);
+    bool Transparent() const { return transparent_; }
+    void SetTransparent(bool v);
+    // Something only the control's own painting shows has changed.
+    void Invalidate() { mark(DirtyLook); }
+
+    TControl* Parent() const { return parent_; }
+    const std::vector<TControl*>& Children() const { return children_; }
+    TForm* OwnerForm();
+    // Visible together with every parent.
+    bool Showing() const;
+    // The point (client coordinates of this control) on the screen.
+    TPoint ClientToScreen(TPoint p) const;
+    // The deepest showing child (disabled ones included) under a client
+    // point, or this control.
+    TControl* ControlAt(TPoint p);
+
+    std::function<void()> OnClick;
+    std::function<void(TCanvas&)> OnPaint;
+
+    // Draws the control's client area; the default draws the kind's look and
+    // then OnPaint.
+    virtual void Paint(TCanvas& canvas);
+    virtual void Click();
+    virtual void MouseEnter() {}
+    virtual void MouseLeave() {}
+    virtual void MouseMove(std::uint8_t shift, int x, int y);
+    virtual void MouseDown(TMouseButton button, std::uint8_t shift, int x, int y);
+    virtual void KeyDown(int& key, std::uint8_t shift);
+
+    // Kept for the backend.
+    void* Handle = nullptr;
+    std::uint32_t Dirty = DirtyAll;
+
+protected:
+    void mark(std::uint32_t what);
+
+private:
+    TControl* parent_;
+    std::vector<TControl*> children_;
+    int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    std::string caption_, hint_;
+    TFont font_{};
+    TColor color_ = clBtnFace;
+    bool visible_ = true, enabled_ = true, transparent_ = false;
+};
+
+class TLabel : public TControl {
+public:
+    explicit TLabel(TControl* parent) : TControl(TControlKind::Label, parent) { SetTransparent(true); }
+    TAlignment Alignment = TAlignment::Left;
+    void Paint(TCanvas& canvas) override;
+};
+
+enum class TBevel : std::uint8_t { None, Raised, Lowered };
+
+class TPanel : public TControl {
+public:
+    explicit TPanel(TControl* parent) : TControl(TControlKind::Panel, parent) {}
+    TBevel BevelOuter = TBevel::None;
+    void Paint(TCanvas& canvas) override;
+};
+
+// A filled rectangle (its brush is Color) with an optional outline.
+class TShape : public TControl {
+public:
+    explicit TShape(TControl* parent) : TControl(TControlKind::Shape, parent) {}
+    TColor PenColor = clBlack;
+    bool PenVisible = false;
+    void Paint(TCanvas& canvas) override;
+};
+
+// A flat button: it shows a raised frame only while the mouse is in it.
+class TSpeedButton : public TControl {
+public:
+    explicit TSpeedButton(TControl* parent) : TControl(TControlKind::SpeedButton, parent) {}
+    bool Flat = true;
+    const TBitmap& Glyph() const { return glyph_; }
+    void SetGlyph(const TBitmap& glyph);
+    bool MouseInControl() const { return mouse_in_; }
+    void MouseEnter() override;
+    void MouseLeave() override;
+    void Paint(TCanvas& canvas) override;
+
+private:
+    TBitmap glyph_;
+    bool mouse_in_ = false;
+};
+
+class TImage : public TControl {
+public:
+    explicit TImage(TControl* parent) : TControl(TControlKind::Image, parent) {}
+    const TBitmap& Picture() const { return picture_; }
+    void SetPicture(const TBitmap& picture);
+    void Paint(TCanvas& canvas) override;
+
+private:
+    TBitmap picture_;
+};
+
+class TProgressBar : public TControl {
+public:
+    explicit TProgressBar(TControl* parent) : TControl(TControlKind::ProgressBar, parent) {}
+    int Min = 0, Max = 100, Step = 1;
+    int Position() const { return position_; }
+    void SetPosition(int p);
+    void StepIt() { SetPosition(position_ + Step); }
+    void Paint(TCanvas& canvas) override;
+
+private:
+    int position_ = 0;
+};
+
+// A cell grid; the page grids draw their cells through OnPaint.
+class TGrid : public TControl {
+public:
+    explicit TGrid(TControl* parent) : TControl(TControlKind::Grid, parent) {}
+};
+
+enum class TBorderStyle : std::uint8_t { None, Single, Sizeable, Dialog };
+
+class TForm : public TControl {
+public:
+    TForm();
+    ~TForm() override;
+    TBorderStyle BorderStyle = TBorderStyle::Sizeable;
+    bool KeyPreview = false;
+    bool HorzScrollBarVisible = true, VertScrollBarVisible = true;
+    bool AutoScroll = false;
+
+    // Shows the form and, as the window system would, activates it.
+    void ShowForm();
+    // Asks DoClose and hides the form unless it refused.
+    void Close();
+    // Called when the form becomes the active window.
+    virtual void Activate() {}
+    // The close request: set allow to false to keep the form open.
+    virtual void DoClose(bool& allow) { (void)allow; }
+    void Paint(TCanvas& canvas) override;
+};
+
+} // namespace vx::widgets

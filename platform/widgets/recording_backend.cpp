@@ -1,0 +1,91 @@
+#include "platform/widgets/recording_backend.h"
+
+#include "platform/widgets/application.h"
+#include "platform/widgets/controls.h"
+
+#include <cstdio>
+
+namespace vx::widgets {
+
+std::string color_text(TColor c)
+{
+    const TColor v = resolve_color(c);
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "#%02X%02X%02X", red_of(v), green_of(v), blue_of(v));
+    return buf;
+}
+
+namespace {
+std::string rect_text(const TRect& r)
+{
+    return std::to_string(r.Left) + " " + std::to_string(r.Top) + " " + std::to_string(r.Right) + " " +
+           std::to_string(r.Bottom);
+}
+} // namespace
+
+void TRecordingCanvas::FillRect(const TRect& r) { Calls.push_back("FillRect " + rect_text(r) + " " + color_text(BrushColor)); }
+void TRecordingCanvas::FrameRect(const TRect& r) { Calls.push_back("FrameRect " + rect_text(r) + " " + color_text(PenColor)); }
+void TRecordingCanvas::Line(int x1, int y1, int x2, int y2)
+{
+    Calls.push_back("Line " + rect_text({x1, y1, x2, y2}) + " " + color_text(PenColor));
+}
+void TRecordingCanvas::TextOut(int x, int y, const std::string& text)
+{
+    Calls.push_back("TextOut " + std::to_string(x) + " " + std::to_string(y) + " " + color_text(Font.Color) + " " + text);
+}
+void TRecordingCanvas::DrawPart(int x, int y, const TBitmap& b, int w, int h)
+{
+    Calls.push_back("Draw " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(w) + "x" +
+                    std::to_string(h) + (b.Transparent ? " transparent" : ""));
+}
+int TRecordingCanvas::TextWidth(const std::string& text) { return kFixedCharWidth * static_cast<int>(text.size()); }
+int TRecordingCanvas::TextHeight(const std::string&) { return kFixedLineHeight; }
+
+std::vector<std::string> TRecordingBackend::paint(TControl& control)
+{
+    TRecordingCanvas canvas;
+    control.Paint(canvas);
+    return canvas.Calls;
+}
+
+std::string TRecordingBackend::name_of(const TControl& c)
+{
+    static constexpr const char* kinds[] = {"Form", "Label", "Panel", "Shape", "SpeedButton", "Image", "ProgressBar", "Grid"};
+    return std::string(kinds[static_cast<int>(c.Kind)]) + (c.Caption().empty() ? "" : ":" + c.Caption());
+}
+
+void TRecordingBackend::realize(TControl& c)
+{
+    c.Handle = &c; // any non-null value marks a view
+    ++Realized;
+    Log.push_back("realize " + name_of(c));
+}
+
+void TRecordingBackend::mirror(TControl& c, std::uint32_t dirty)
+{
+    std::string what;
+    if (dirty & DirtyBounds)
+        what += " bounds=" + std::to_string(c.Left()) + "," + std::to_string(c.Top()) + "," + std::to_string(c.Width()) +
+                "," + std::to_string(c.Height());
+    if (dirty & DirtyVisible) what += c.Visible() ? " shown" : " hidden";
+    if (dirty & DirtyColor) what += " color=" + color_text(c.Color());
+    if (dirty & DirtyLook) what += " look";
+    Log.push_back("mirror " + name_of(c) + what);
+}
+
+void TRecordingBackend::release(TControl& c)
+{
+    Log.push_back("release " + name_of(c));
+    c.Handle = nullptr;
+}
+
+void TRecordingBackend::activate(TControl& form) { Log.push_back("activate " + name_of(form)); }
+int TRecordingBackend::text_width(const TFont&, const std::string& text) { return kFixedCharWidth * static_cast<int>(text.size()); }
+int TRecordingBackend::text_height(const TFont&) { return kFixedLineHeight; }
+void TRecordingBackend::process_events(int max_ms) { Clock += max_ms; }
+void TRecordingBackend::message_box(const std::string& text, const std::string& caption)
+{
+    Log.push_back("message " + caption + ": " + text);
+}
+
+} // namespace vx::widgets

@@ -1,0 +1,64 @@
+#pragma once
+// A backend for tests: it shows nothing and writes down what a window system
+// would be asked. Texts are measured with the fixed metrics (6 px a
+// character, 13 px a line), the clock moves only when a test advances it, the
+// cursor is where the test puts it, and painting a control gives the list of
+// drawing calls.
+#include "platform/widgets/backend.h"
+#include "platform/widgets/canvas.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vx::widgets {
+
+class TControl;
+
+// Writes every drawing call as one line, e.g. "FillRect 0 0 10 5 #F0F0F0".
+class TRecordingCanvas : public TCanvas {
+public:
+    std::vector<std::string> Calls;
+    void FillRect(const TRect& r) override;
+    void FrameRect(const TRect& r) override;
+    void Line(int x1, int y1, int x2, int y2) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    void DrawPart(int x, int y, const TBitmap& bitmap, int w, int h) override;
+    int TextWidth(const std::string& text) override;
+    int TextHeight(const std::string& text) override;
+};
+
+// "#RRGGBB" of a colour (system colours resolved).
+std::string color_text(TColor c);
+
+class TRecordingBackend : public TBackend {
+public:
+    std::vector<std::string> Log; // "realize <name>", "mirror <name> <what>", "activate <name>", ...
+    std::int64_t Clock = 0;
+    TPoint Screen{1280, 1024};
+    TPoint Cursor{-1, -1};
+    std::string ClipboardText;
+    int Realized = 0;
+
+    // Paints a control as its view would and returns the drawing calls.
+    static std::vector<std::string> paint(TControl& control);
+
+    void realize(TControl& control) override;
+    void mirror(TControl& control, std::uint32_t dirty) override;
+    void release(TControl& control) override;
+    void activate(TControl& form) override;
+    int text_width(const TFont& font, const std::string& text) override;
+    int text_height(const TFont& font) override;
+    TPoint screen_size() override { return Screen; }
+    TPoint cursor_pos() override { return Cursor; }
+    void process_events(int max_ms) override; // the clock moves by max_ms
+    std::int64_t now_ms() override { return Clock; }
+    void set_clipboard(const std::string& text) override { ClipboardText = text; }
+    std::string clipboard() override { return ClipboardText; }
+    void message_box(const std::string& text, const std::string& caption) override;
+
+    // Name of a control in the log: its kind and caption.
+    static std::string name_of(const TControl& control);
+};
+
+} // namespace vx::widgets

@@ -1,0 +1,256 @@
+#include "platform/widgets/application.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/graphics.h"
+#include "platform/widgets/recording_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+using namespace vx::widgets;
+
+namespace {
+
+class Widgets : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        reset_application_state();
+        set_backend(&backend);
+    }
+    void TearDown() override { reset_application_state(); }
+    TRecordingBackend backend;
+};
+
+bool logged(const TRecordingBackend& b, const std::string& line)
+{
+    return std::find(b.Log.begin(), b.Log.end(), line) != b.Log.end();
+}
+
+TEST(WidgetGraphics, AcceleratorMarksAreDroppedAndDoubledOnesShowOnce)
+{
+    struct Case {
+        const char* caption;
+        const char* shown;
+        int accel;
+    } cases[] = {
+        {"&Datei", "Datei", 0},  {"Ja && Nein", "Ja & Nein", -1}, {"Sp&eichern", "Speichern", 2},
+        {"A&&&B", "A&B", 2},     {"Ende&", "Ende&", -1},           {"", "", -1},
+    };
+    for (const Case& c : cases) {
+        int pos = 0;
+        EXPECT_EQ(strip_accelerator(c.caption, &pos), c.shown) << c.caption;
+        EXPECT_EQ(pos, c.accel) << c.caption;
+    }
+}
+
+TEST(WidgetGraphics, ColoursKeepBlueInTheHighByteAndSystemColoursResolve)
+{
+    EXPECT_EQ(rgb(1, 2, 3), 0x030201u);
+    EXPECT_EQ(resolve_color(clBtnFace), rgb(240, 240, 240));
+    EXPECT_EQ(color_text(rgb(255, 0, 16)), "#FF0010");
+}
+
+// A 3 x 2 picture whose bottom-left pixel (the transparent colour) is magenta.
+TBitmap sample_bitmap()
+{
+    TBitmap b;
+    b.Width = 3;
+    b.Height = 2;
+    b.Pixels = {0x112233, 0x445566, 0x778899, 0xFF00FF, 0xABCDEF, 0xFF00FF};
+    return b;
+}
+
+TEST(WidgetGraphics, BmpRoundTripAndTransparencyFromTheBottomLeftPixel)
+{
+    const std::string bmp = encode_bmp24(sample_bitmap());
+    const auto* d = reinterpret_cast<const unsigned char*>(bmp.data());
+    ASSERT_EQ(bmp_length(d, bmp.size()), bmp.size());
+    TBitmap back;
+    ASSERT_TRUE(decode_bmp(d, bmp.size(), back));
+    EXPECT_EQ(back.Pixels, sample_bitmap().Pixels);
+    back.Transparent = true;
+    EXPECT_EQ(back.transparent_color(), 0xFF00FFu);
+    EXPECT_FALSE(back.opaque_at(0, 1));
+    EXPECT_FALSE(back.opaque_at(2, 1));
+    EXPECT_TRUE(back.opaque_at(1, 1));
+}
+
+// A 1-bit, top-down BMP with a two-colour table, written by hand.
+std::string one_bit_bmp()
+{
+    std::string s(14 + 40 + 8 + 4 * 2, '\0');
+    auto put = [&s](int at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 255);
+    };
+    s[0] = 'B', s[1] = 'M';
+    put(2, static_cast<std::uint32_t>(s.size()));
+    put(10, 62);
+    put(14, 40);
+    put(18, 3);
+    put(22, static_cast<std::uint32_t>(-2)); // top-down
+    s[26] = 1;
+    s[28] = 1;
+    put(54, 0x000000); // index 0: black
+    put(58, 0x0000FF); // index 1: bytes FF 00 00, stored blue first: blue
+    s[62] = static_cast<char>(0b10100000);   // row 0: 1 0 1
+    s[66] = static_cast<char>(0b01000000);   // row 1: 0 1 0
+    return s;
+}
+
+TEST(WidgetGraphics, PaletteBitmapsDecode)
+{
+    const std::string s = one_bit_bmp();
+    TBitmap b;
+    ASSERT_TRUE(decode_bmp(reinterpret_cast<const unsigned char*>(s.data()), s.size(), b));
+    // Table entries are stored blue, green, red: 0x0000FF is pure blue.
+    EXPECT_EQ(b.Pixels, (std::vector<std::uint32_t>{0x0000FF, 0, 0x0000FF, 0, 0x0000FF, 0}));
+}
+
+TEST(WidgetGraphics, BmpHeadersThatDisagreeAreRefused)
+{
+    const std::string good = encode_bmp24(sample_bitmap());
+    struct Case {
+        const char* what;
+        int at;
+        char value;
+    } cases[] = {
+        {"file size one too large", 2, static_cast<char>(good.size() + 1)},
+        {"pixel offset moved", 10, 55},
+        {"unknown info header", 14, 12},
+        {"two planes", 26, 2},
+        {"compressed", 30, 1},
+        {"15 bits per pixel", 28, 15},
+        {"not BM", 0, 'X'},
+    };
+    for (const Case& c : cases) {
+        std::string bad = good;
+        bad[c.at] = c.value;
+        EXPECT_EQ(bmp_length(reinterpret_cast<const unsigned char*>(bad.data()), bad.size()), 0u) << c.what;
+    }
+    EXPECT_EQ(bmp_length(reinterpret_cast<const unsigned char*>(good.data()), good.size() - 1), 0u) << "cut short";
+}
+
+TEST_F(Widgets, ViewsAreMadeOnFirstShowAndMirrorOnlyWhatChanged)
+{
+    TForm form;
+    TLabel label(&form);
+    label.SetVisible(false);
+    sync_views();
+    EXPECT_EQ(backend.Realized, 0) << "hidden forms and their controls cost no view";
+    form.SetBounds(10, 20, 300, 200);
+    form.Show();
+    sync_views();
+    EXPECT_EQ(backend.Realized, 1);
+    EXPECT_TRUE(logged(backend, "mirror Form bounds=10,20,300,200 shown color=#F0F0F0 look"));
+    backend.Log.clear();
+    sync_views();
+    EXPECT_TRUE(backend.Log.empty()) << "nothing changed, nothing mirrored";
+    label.SetCaption("&Name");
+    label.Show();
+    sync_views();
+    EXPECT_EQ(backend.Realized, 2);
+    EXPECT_TRUE(logged(backend, "realize Label:&Name"));
+    form.SetColor(clWhite);
+    backend.Log.clear();
+    sync_views();
+    EXPECT_EQ(backend.Log, (std::vector<std::string>{"mirror Form color=#FFFFFF"}));
+}
+
+TEST_F(Widgets, LabelsPaintWithoutAccessMarksAndAlignByTheTextMetrics)
+{
+    TForm form;
+    TLabel label(&form);
+    label.SetBounds(0, 0, 100, 13);
+    label.SetCaption("&Ok && gut");
+    label.Alignment = TAlignment::Right;
+    const auto calls = TRecordingBackend::paint(label);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], "TextOut 52 0 #000000 Ok & gut"); // 8 characters of 6 px in 100
+}
+
+TEST_F(Widgets, KeysReachTheFormFirstWhenItPreviewsThem)
+{
+    struct KeyForm : TForm {
+        std::vector<int> keys;
+        void KeyDown(int& key, std::uint8_t) override
+        {
+            keys.push_back(key);
+            if (key == kKeyEscape) key = 0; // consumed
+        }
+    } form;
+    struct KeyButton : TSpeedButton {
+        using TSpeedButton::TSpeedButton;
+        std::vector<int> keys;
+        void KeyDown(int& key, std::uint8_t) override { keys.push_back(key); }
+    } button(&form);
+    form.KeyPreview = true;
+    for (int key : {int(kKeyTab), int(kKeyReturn), int(kKeyEscape), int(kKeyDown)}) deliver_key_down(button, key, 0);
+    EXPECT_EQ(form.keys, (std::vector<int>{kKeyTab, kKeyReturn, kKeyEscape, kKeyDown}));
+    EXPECT_EQ(button.keys, (std::vector<int>{kKeyTab, kKeyReturn, kKeyDown}));
+}
+
+TEST_F(Widgets, TimersRunOnTheTestClockAndIdleOnlyWhenNothingWasDue)
+{
+    int ticks = 0, idles = 0;
+    const int id = add_timer(100, [&ticks] { ++ticks; });
+    gApplication.OnIdle = [&idles] {
+        ++idles;
+        return true;
+    };
+    handle_message(1000); // waits until the timer is due: the clock moves by 100
+    EXPECT_EQ(backend.Clock, 100);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(idles, 0);
+    backend.Clock += 250;
+    process_messages(); // overdue: one tick, not a burst
+    EXPECT_EQ(ticks, 2);
+    remove_timer(id);
+    handle_message(50);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(idles, 1);
+}
+
+TEST_F(Widgets, HandlersThatThrowGoThroughTheEventDispatcher)
+{
+    TForm form;
+    TPanel panel(&form);
+    panel.OnClick = [] { throw std::runtime_error("x"); };
+    // Without an installed last-resort handler the exception reaches the
+    // caller, which proves the handler ran through vx::dispatch_event.
+    EXPECT_THROW(deliver_click(panel), std::runtime_error);
+    panel.SetEnabled(false);
+    EXPECT_NO_THROW(deliver_click(panel)) << "disabled controls take no clicks";
+}
+
+TEST_F(Widgets, ControlUnderAScreenPointIncludesDisabledOnes)
+{
+    TForm form;
+    form.SetBounds(100, 100, 200, 100);
+    TSpeedButton button(&form);
+    button.SetBounds(10, 10, 25, 25);
+    button.SetEnabled(false);
+    form.Show();
+    EXPECT_EQ(find_control_at({115, 115}), &button);
+    EXPECT_EQ(find_control_at({150, 150}), &form);
+    EXPECT_EQ(find_control_at({50, 50}), nullptr);
+}
+
+TEST(WidgetsWithoutBackend, TimersRunOnAPlainLoop)
+{
+    reset_application_state();
+    ASSERT_EQ(backend(), nullptr);
+    int ticks = 0;
+    add_timer(5, [&ticks] {
+        if (++ticks == 3) terminate();
+    });
+    run(); // an unattended run: no window system, real time
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(text_width(TFont{}, "abcd"), 4 * kFixedCharWidth);
+    set_clipboard("x");
+    EXPECT_EQ(clipboard(), "x");
+    reset_application_state();
+}
+
+} // namespace

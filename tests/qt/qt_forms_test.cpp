@@ -1,0 +1,246 @@
+// The window layer on real Qt widgets. Run offscreen (QT_QPA_PLATFORM=
+// offscreen) the host forms are shown and their native geometry read back;
+// run under xvfb-run the first input page form is shown on a real X server,
+// the screen is saved as a PNG in the build tree and checked for its band.
+#include "core/records/working_records.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/widgets/application.h"
+#include "ui/forms/bitmap_library.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
+#include "ui/interim_page_table.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace vx::widgets;
+using vx::qt::TQtBackend;
+
+namespace {
+
+class QtForms : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::reset_forms_state();
+        vx::reset_working_records();
+        vx::reset_interim_page_table();
+        reset_application_state();
+        set_backend(&backend);
+        P_InitScreen();
+        UserCfg.Farbsatz.Code = 201; // pattern VBX_HG20, system-based colours
+        P_InitColours();
+        BitmapList = std::make_unique<TvxBitmapList>(std::string(VX_PROG_DIR_BUILT) + "/vbx_PIC.bms", 1000);
+        P_CreateHostForms();
+    }
+    void TearDown() override
+    {
+        vx::reset_forms_state();
+        reset_application_state();
+        vx::reset_interim_page_table();
+        QCoreApplication::processEvents();
+    }
+    static TRect native(const TControl& c)
+    {
+        const QWidget* w = TQtBackend::view_of(c);
+        if (!w) return {-1, -1, -1, -1};
+        return {w->geometry().x(), w->geometry().y(), w->geometry().width(), w->geometry().height()};
+    }
+    static TRect model(const TControl& c) { return {c.Left(), c.Top(), c.Width(), c.Height()}; }
+
+    // Fills the first input page form as a page builder would: the left band
+    // (or the pattern in its place), a coloured row band, labels and a glyph
+    // button.
+    TvxForm& build_dat0()
+    {
+        TvxForm& f = *FormTable[fkDat0];
+        f.TargetWidth = 600;
+        f.TargetHeight = 400;
+        TColShape& band = *f.ColShapes.take();
+        band.SetColor(vx::gForms.Colours.Band);
+        band.SetBounds(0, 0, 7 * 12, 5 * 400 + 1);
+        band.Show();
+        TRowShape& row = *f.RowShapes.take();
+        row.SetColor(vx::gForms.Colours.TableBand);
+        row.SetBounds(0, 3 * 19, 601, 19);
+        row.Show();
+        const char* texts[] = {"Abgasanlage && Schornstein", "&Hausnummer", "Geb\xE4udeh\xF6he"};
+        for (int i = 0; i < 3; ++i) {
+            TTextLabel& l = *f.Labels.take();
+            l.SetCaption(texts[i]);
+            TFont font = l.Font();
+            font.Name = "Arial";
+            font.Size = 9;
+            l.SetFont(font);
+            l.SetBounds(100, 20 + 40 * i, 300, 16);
+            l.Show();
+        }
+        TDatSB& b = *f.Buttons.take();
+        EXPECT_TRUE(BitmapList->f_SetGlyph("SB_OPEN", b));
+        b.SetBounds(100, 150, 25, 25);
+        b.Show();
+        return f;
+    }
+
+    TQtBackend backend;
+};
+
+TEST_F(QtForms, EveryHostFormShowsWithTheModelsGeometry)
+{
+    struct MainStandIn : TvxForm {
+        MainStandIn() { FormTable[fkMain] = this, FormKind = fkMain; }
+    } main;
+    main.SetBounds(10, 10, 1024, 113); // the offscreen screen keeps a 2 px frame inside it
+    Abla[40].Left = 24, Abla[40].Top = 19, Abla[40].Width = 480, Abla[40].Height = 300;
+    for (int kind = fkE2B; kind <= fkErg1; ++kind) {
+        TvxForm& f = *FormTable[kind];
+        f.PageNo = 40;
+        f.TargetWidth = 500;
+        f.TargetHeight = 320;
+        f.ShowForm();
+        process_messages();
+        QWidget* w = TQtBackend::view_of(f);
+        ASSERT_NE(w, nullptr) << "kind " << kind;
+        EXPECT_TRUE(w->isVisible()) << "kind " << kind;
+        EXPECT_TRUE(w->isWindow());
+        EXPECT_EQ(native(f), model(f)) << "kind " << kind;
+        EXPECT_GT(f.Width(), 0);
+        // Each shown form closed the ones stacked on it.
+        for (int above = kind + 1; above <= fkErg1; ++above) EXPECT_FALSE(FormTable[above]->Visible());
+    }
+    TvxForm& erg1 = *FormTable[fkErg1];
+    const TvxForm& erg0 = *FormTable[fkErg0];
+    EXPECT_EQ(erg1.Left(), erg0.Left() + 24) << "on the first result form at the page's offset";
+    // Controls get their view on first use and follow their model.
+    TTextLabel& label = *erg1.Labels.take();
+    EXPECT_EQ(TQtBackend::view_of(label), nullptr);
+    label.SetBounds(12, 19, 200, 16);
+    label.SetCaption("&Ergebnis");
+    label.Show();
+    process_messages();
+    ASSERT_NE(TQtBackend::view_of(label), nullptr);
+    EXPECT_EQ(native(label), model(label));
+    label.SetBounds(24, 38, 100, 16);
+    label.Hide();
+    process_messages();
+    EXPECT_EQ(native(label), model(label));
+    EXPECT_FALSE(TQtBackend::view_of(label)->isVisible());
+}
+
+TEST_F(QtForms, KeysOfThePartsReachTheForms)
+{
+    struct KeyForm : TvxForm {
+        std::vector<std::pair<int, int>> keys;
+        void KeyDown(int& key, std::uint8_t shift) override { keys.emplace_back(key, shift); }
+    } form;
+    form.SetBounds(10, 10, 200, 100);
+    form.ShowForm();
+    process_messages();
+    QWidget* w = TQtBackend::view_of(form);
+    ASSERT_NE(w, nullptr);
+    const std::pair<int, Qt::KeyboardModifiers> sent[] = {
+        {Qt::Key_Tab, Qt::NoModifier}, {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Return, Qt::NoModifier},
+        {Qt::Key_Enter, Qt::ShiftModifier}, {Qt::Key_Down, Qt::NoModifier}, {Qt::Key_PageUp, Qt::ControlModifier},
+        {Qt::Key_F6, Qt::NoModifier}, {Qt::Key_Escape, Qt::NoModifier}, {Qt::Key_Plus, Qt::KeypadModifier},
+    };
+    for (const auto& [key, mods] : sent) {
+        QKeyEvent e(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(w, &e);
+    }
+    const std::vector<std::pair<int, int>> expected = {
+        {kKeyTab, 0}, {kKeyTab, ssShift}, {kKeyReturn, 0}, {kKeyReturn, ssShift}, {kKeyDown, 0},
+        {kKeyPrior, ssCtrl}, {kKeyF1 + 5, 0}, {kKeyEscape, 0}, {kKeyAdd, 0},
+    };
+    EXPECT_EQ(form.keys, expected);
+}
+
+TEST_F(QtForms, PaintedFormShowsBandLabelsAndTransparentGlyphs)
+{
+    UserCfg.Farbsatz.Code = 1; // no pattern: the band shows
+    TvxForm& f = build_dat0();
+    f.ShowForm();
+    process_messages();
+    const QImage img = TQtBackend::view_of(f)->grab().toImage();
+    ASSERT_EQ(img.width(), 600);
+    const QColor band = img.pixelColor(40, 300);
+    EXPECT_EQ(band, QColor(225, 225, 225)) << "band colour";
+    EXPECT_EQ(img.pixelColor(300, 3 * 19 + 8), QColor(225, 225, 225)) << "row band";
+    int dark = 0, magenta = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() < 80 && c.green() < 80 && c.blue() < 80) ++dark;
+            if (c == QColor(255, 0, 255)) ++magenta;
+        }
+    EXPECT_GT(dark, 100) << "label texts are drawn";
+    EXPECT_EQ(magenta, 0) << "the glyph's bottom-left colour is left out";
+    EXPECT_STREQ(vx::qt::font_family("Courier New"), "Liberation Mono");
+    EXPECT_STREQ(vx::qt::font_family("MS Sans Serif"), "Liberation Sans");
+}
+
+TEST_F(QtForms, TextsAreMeasuredAt96Dpi)
+{
+    TFont f;
+    f.Name = "Arial";
+    f.Size = 9; // 12 px
+    const int h = text_height(f);
+    EXPECT_GE(h, 12);
+    EXPECT_LE(h, 16);
+    EXPECT_GT(text_width(f, "Schornstein"), text_width(f, "Rohr"));
+}
+
+// On a real X server: the first input page form with its pattern, row band
+// and labels, saved as xvfb_dat0form.png in the build tree.
+class Xvfb : public QtForms {};
+
+TEST_F(Xvfb, Dat0FormOnTheScreenIsSavedAsPng)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    UserCfg.Farbsatz.Code = 201; // the pattern VBX_HG20 in place of the band
+    P_InitColours();
+    TvxForm& f = build_dat0();
+    f.ShowForm();
+    QWidget* w = TQtBackend::view_of(f);
+    ASSERT_NE(w, nullptr);
+    for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i) handle_message(20);
+    for (int i = 0; i < 10; ++i) handle_message(20);
+    ASSERT_TRUE(w->windowHandle()->isExposed());
+    EXPECT_EQ(native(f), model(f)) << "no window manager moves it";
+
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const QString png = QString::fromUtf8(VX_BUILD_DIR "/xvfb_dat0form.png");
+    ASSERT_TRUE(screen.save(png, "PNG"));
+    std::set<QRgb> colours;
+    int band = 0;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x) {
+            const QRgb c = screen.pixel(x, y) | 0xFF000000u;
+            if (colours.size() < 1000) colours.insert(c);
+            if (c == qRgb(225, 225, 225)) ++band;
+        }
+    EXPECT_GT(colours.size(), 8u) << "the screen is not blank";
+    EXPECT_GT(band, 500) << "the band colour is on the screen";
+    // The pattern takes the place of the left band: its light tile colour,
+    // neither the page nor the band colour.
+    EXPECT_EQ(screen.pixelColor(f.Left() + 10, f.Top() + 201), QColor(226, 232, 240));
+    EXPECT_EQ(screen.pixelColor(f.Left() + 60, f.Top() + 201), QColor(240, 240, 240)) << "the tile is 48 px wide";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    auto app = vx::qt::make_application(argc, argv);
+    return RUN_ALL_TESTS();
+}

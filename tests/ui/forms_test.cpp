@@ -1,0 +1,404 @@
+#include "core/records/working_records.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/recording_backend.h"
+#include "ui/forms/bitmap_library.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
+#include "ui/interim_page_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+using namespace vx::widgets;
+
+namespace {
+
+class Forms : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::reset_forms_state();
+        vx::reset_working_records();
+        vx::reset_interim_page_table();
+        reset_application_state();
+        set_backend(&backend);
+        P_InitScreen();
+        P_InitColours();
+    }
+    void TearDown() override
+    {
+        vx::reset_forms_state();
+        vx::reset_interim_page_table();
+        reset_application_state();
+    }
+    // A library file with the given (name, width, height) pictures.
+    void load_library(const std::vector<std::tuple<std::string, int, int>>& pictures)
+    {
+        std::string bytes;
+        for (const auto& [name, w, h] : pictures) {
+            TBitmap b;
+            b.Width = w;
+            b.Height = h;
+            b.Pixels.assign(std::size_t(w) * h, 0x336699);
+            std::string n = name;
+            n.resize(16, ' ');
+            bytes += n + encode_bmp24(b);
+        }
+        std::filesystem::create_directories(VX_TEST_TMP);
+        const std::string path = std::string(VX_TEST_TMP) + "/forms.bms";
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        BitmapList = std::make_unique<TvxBitmapList>(path, 1000);
+    }
+    TRecordingBackend backend;
+};
+
+// A stand-in for the main window (kind 1) so that placement has something to
+// stand on.
+class MainStandIn : public TvxForm {
+public:
+    MainStandIn()
+    {
+        FormTable[fkMain] = this;
+        FormKind = fkMain;
+    }
+};
+
+TEST_F(Forms, HostFormsHaveTheirPoolsKindsAndStacking)
+{
+    P_CreateHostForms();
+    struct Row {
+        int kind;
+        int rows, col, rowShapes, frames, labels, panels, buttons, grids;
+        std::uint32_t stackedOn;
+    } rows[] = {
+        {2, 66, 1, 10, 10, 70, 5, 4, 0, 0},
+        {3, 90, 1, 10, 10, 20, 10, 10, 0, kind_bit(2)},
+        {4, 30, 1, 20, 20, 80, 40, 15, 0, kind_range(2, 3)},
+        {5, 100, 1, 10, 10, 30, 5, 5, 1, kind_range(2, 4)},
+        {6, 20, 1, 10, 10, 10, 5, 3, 0, kind_range(2, 5)},
+        {7, 66, 1, 10, 10, 70, 5, 12, 0, kind_range(2, 6)},
+        {8, 10, 1, 10, 10, 100, 20, 9, 2, kind_range(2, 7)},
+        {9, 10, 1, 10, 10, 100, 5, 5, 1, kind_range(2, 8)},
+    };
+    for (const Row& r : rows) {
+        TvxForm* f = FormTable[r.kind];
+        ASSERT_NE(f, nullptr) << r.kind;
+        EXPECT_EQ(f->FormKind, r.kind);
+        EXPECT_EQ(f->StackedOn, r.stackedOn) << r.kind;
+        EXPECT_EQ(f->Rows.Size, r.rows) << r.kind;
+        EXPECT_EQ(f->ColShapes.Size, r.col) << r.kind;
+        EXPECT_EQ(f->RowShapes.Size, r.rowShapes) << r.kind;
+        EXPECT_EQ(f->Frames.Size, r.frames) << r.kind;
+        EXPECT_EQ(f->Labels.Size, r.labels) << r.kind;
+        EXPECT_EQ(f->Panels.Size, r.panels) << r.kind;
+        EXPECT_EQ(f->Buttons.Size, r.buttons) << r.kind;
+        EXPECT_EQ(f->Grids.Size, r.grids) << r.kind;
+        EXPECT_FALSE(f->Visible()) << r.kind;
+        EXPECT_EQ(f->PageNo, 0);
+        EXPECT_EQ(f->BorderStyle, TBorderStyle::Sizeable);
+    }
+    EXPECT_EQ(FormTable[fkErg0]->Width(), 56 * 12);
+    EXPECT_EQ(FormTable[fkE2B]->Color(), vx::gForms.Colours.Band);
+    EXPECT_EQ(FormTable[fkDat0]->Color(), vx::gForms.Colours.Page);
+    EXPECT_EQ(backend.Realized, 0) << "no view before a form is shown";
+}
+
+TEST_F(Forms, AFullPoolPlacesNothingAndKeepsItsCount)
+{
+    P_CreateHostForms();
+    TvxForm& dat0 = *FormTable[fkDat0];
+    EXPECT_EQ(dat0.Grids.take(), nullptr) << "no grid pool on kind 3";
+    EXPECT_EQ(dat0.Grids.Used, 0);
+    for (int i = 1; i <= 10; ++i) ASSERT_NE(dat0.Buttons.take(), nullptr);
+    EXPECT_EQ(dat0.Buttons.take(), nullptr);
+    EXPECT_EQ(dat0.Buttons.Used, 10);
+    dat0.clear_pools();
+    EXPECT_EQ(dat0.Buttons.Used, 0);
+    EXPECT_EQ(dat0.Buttons.take(), &dat0.Buttons[1]) << "the same elements are reused";
+}
+
+TEST_F(Forms, APoolAboveItsLimitEndsTheProgram)
+{
+    EXPECT_EXIT(
+        {
+            TvxForm f;
+            f.P_CreateKomps(1, 1, 1, 1, 1, 21, 1, 0);
+        },
+        ::testing::ExitedWithCode(1), "");
+}
+
+TEST_F(Forms, PlacementFollowsTheMainWindowAndThePageGeometry)
+{
+    MainStandIn main;
+    main.SetBounds(100, 50, 1024, 113);
+    P_CreateHostForms();
+    Abla[30].Left = 24;
+    Abla[30].Top = 38;
+    Abla[30].Width = 400;
+    Abla[30].Height = 300;
+    Abla[49].HostForm = vx::THostForm::E2BForm; // an element-assignment page
+    struct Case {
+        int kind;
+        int page;
+        int left, top, width, height;
+        const char* rule;
+    } cases[] = {
+        {fkE2B, 0, 100, 163, 600, 570, "below the main window, size from the targets"},
+        {fkDat0, 0, 100, 163, 600, 570, "Dat0Left"},
+        {fkDat0, 49, 100 + 7 * 12, 163, 600, 570, "indented under an element-assignment page"},
+        {fkErg0, 30, 100 + (1024 - 400) / 2, 163, 400, 300, "centred below the main window"},
+    };
+    for (const Case& c : cases) {
+        TvxForm& f = *FormTable[c.kind];
+        f.PageNo = static_cast<std::uint8_t>(c.page);
+        f.TargetWidth = 600;
+        f.TargetHeight = 570;
+        f.LayoutDone = false;
+        f.Ausrichten();
+        EXPECT_EQ((TRect{f.Left(), f.Top(), f.Width(), f.Height()}), (TRect{c.left, c.top, c.width, c.height})) << c.rule;
+    }
+    // The stacked forms sit on the nearest visible form below them.
+    TvxForm& dat0 = *FormTable[fkDat0];
+    dat0.Show();
+    TvxForm& dat2 = *FormTable[fkDat2];
+    dat2.PageNo = 30;
+    dat2.Ausrichten();
+    EXPECT_EQ((TRect{dat2.Left(), dat2.Top(), dat2.Width(), dat2.Height()}),
+              (TRect{dat0.Left() + 24, dat0.Top() + 38, 400, 300}));
+    // With none visible below, the targets stay.
+    dat0.Hide();
+    TvxForm& dat1 = *FormTable[fkDat1];
+    dat1.SetBounds(1, 2, 3, 4);
+    dat1.TargetLeft = 1, dat1.TargetTop = 2, dat1.TargetWidth = 3, dat1.TargetHeight = 4;
+    dat1.PageNo = 30;
+    dat1.Ausrichten();
+    EXPECT_EQ((TRect{dat1.Left(), dat1.Top(), dat1.Width(), dat1.Height()}), (TRect{1, 2, 3, 4}));
+}
+
+TEST_F(Forms, MainWindowAndCentredFormsPlaceThemselves)
+{
+    MainStandIn main;
+    main.Ausrichten();
+    // 1280 x 1024 screen: main 1024 wide, client 113; with the input area of
+    // 30 rows of 19 px below it the pair is centred.
+    EXPECT_EQ((TRect{main.Left(), main.Top(), main.Width(), main.Height()}),
+              (TRect{128, (1024 - (570 + 113)) / 2, 1024, 113}));
+    EXPECT_EQ(main.TargetInnerWidth, 1016);
+    TvxForm centred;
+    centred.CentreOnScreen = true;
+    centred.SetBounds(0, 0, 400, 200);
+    centred.TargetWidth = 10;
+    centred.Ausrichten();
+    EXPECT_EQ((TRect{centred.Left(), centred.Top(), centred.Width(), centred.Height()}), (TRect{440, 412, 400, 200}))
+        << "only the position is applied";
+}
+
+TEST_F(Forms, LayoutDoneBlocksPlacementUntilCleared)
+{
+    MainStandIn main;
+    main.SetBounds(0, 0, 1024, 113);
+    P_CreateHostForms();
+    TvxForm& dat0 = *FormTable[fkDat0];
+    dat0.TargetWidth = 600;
+    dat0.TargetHeight = 500;
+    dat0.ShowForm(); // activation places and sets LayoutDone
+    EXPECT_TRUE(dat0.LayoutDone);
+    EXPECT_EQ(dat0.Top(), 113);
+    dat0.SetBounds(5, 5, 50, 50); // the user moved it
+    dat0.Activate();
+    dat0.Ausrichten();
+    EXPECT_EQ(dat0.Left(), 5) << "kept through activations";
+    dat0.LayoutDone = false;
+    dat0.Ausrichten();
+    EXPECT_EQ(dat0.Left(), 0);
+    EXPECT_EQ(dat0.Height(), 500);
+    vx::gForms.HasUserInterface = false;
+    dat0.LayoutDone = false;
+    dat0.SetBounds(5, 5, 50, 50);
+    dat0.Ausrichten();
+    EXPECT_EQ(dat0.Left(), 5) << "no placement without a user interface";
+}
+
+TEST_F(Forms, AShrinkingFormIsSizedBeforeItMovesAndAGrowingOneMovesFirst)
+{
+    TvxForm f;
+    f.SetBounds(0, 300, 200, 400);
+    f.Show();
+    sync_views();
+    backend.Log.clear();
+    f.TargetLeft = 0;
+    f.TargetTop = 100;
+    f.TargetWidth = 200;
+    f.TargetHeight = 100;
+    f.Ausrichten();
+    EXPECT_EQ(backend.Log, (std::vector<std::string>{"mirror Form bounds=0,300,200,100", "mirror Form bounds=0,100,200,100"}));
+    backend.Log.clear();
+    f.LayoutDone = false;
+    f.TargetTop = 50;
+    f.TargetHeight = 300;
+    f.Ausrichten();
+    EXPECT_EQ(backend.Log, (std::vector<std::string>{"mirror Form bounds=0,50,200,100", "mirror Form bounds=0,50,200,300"}));
+}
+
+TEST_F(Forms, ActivatingAFormClosesTheFormsStackedOnIt)
+{
+    P_CreateHostForms();
+    for (int k = fkE2B; k <= fkErg1; ++k) FormTable[k]->Show();
+    FormTable[fkDat1]->ShowForm();
+    for (int k = fkE2B; k <= fkErg1; ++k)
+        EXPECT_EQ(FormTable[k]->Visible(), k <= fkDat1) << "kind " << k;
+    EXPECT_EQ(CurrentForm, FormTable[fkDat1]);
+    EXPECT_EQ(LastActiveForm, FormTable[fkDat1]);
+    EXPECT_FALSE(vx::gForms.ClosingWithoutReturn) << "restored after the closing";
+
+    // A parent page rebuilt beneath another closes nothing.
+    FormTable[fkDat3]->Show();
+    vx::gForms.ParentRebuild = true;
+    FormTable[fkDat1]->Activate();
+    EXPECT_TRUE(FormTable[fkDat3]->Visible());
+    vx::gForms.ParentRebuild = false;
+    // The element-assignment form is stacked on nothing: it closes the rest.
+    FormTable[fkE2B]->ShowForm();
+    for (int k = fkDat0; k <= fkErg1; ++k) EXPECT_FALSE(FormTable[k]->Visible()) << "kind " << k;
+}
+
+TEST_F(Forms, ActivationWhileCreatingOnlyPlaces)
+{
+    P_CreateHostForms();
+    FormTable[fkDat2]->Show();
+    vx::gForms.FormsCreating = true;
+    FormTable[fkDat1]->Activate();
+    vx::gForms.FormsCreating = false;
+    EXPECT_TRUE(FormTable[fkDat2]->Visible());
+    EXPECT_EQ(CurrentForm, nullptr);
+    EXPECT_FALSE(FormTable[fkDat1]->LayoutDone);
+}
+
+TEST_F(Forms, BackgroundPatternTilesOnHostFormsOnly)
+{
+    load_library({{"VBX_HG20", 8, 10}, {"VBX_HG01", 8, 1}});
+    P_CreateHostForms();
+    TvxForm& dat0 = *FormTable[fkDat0];
+    TColShape& band = *dat0.ColShapes.take();
+    band.SetBounds(0, 0, 6, 28);
+    band.Show();
+    UserCfg.Farbsatz.Code = 1205;
+    std::vector<std::string> calls = TRecordingBackend::paint(dat0);
+    // Copies of the picture's top-left 5 px (band width - 1), 9 px apart.
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("Draw ", 0) == 0; }), 4);
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "Draw 0 27 5x10"), calls.end());
+    EXPECT_FALSE(band.Visible());
+
+    UserCfg.Farbsatz.Code = 5;
+    calls = TRecordingBackend::paint(dat0);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("Draw ", 0) == 0; }), 0);
+    EXPECT_TRUE(band.Visible());
+
+    UserCfg.Farbsatz.Code = 15; // a pattern of height 1 still ends
+    calls = TRecordingBackend::paint(dat0);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("Draw ", 0) == 0; }), 28);
+
+    UserCfg.Farbsatz.Code = 1305; // no such picture: nothing painted
+    calls = TRecordingBackend::paint(dat0);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("Draw ", 0) == 0; }), 0);
+
+    UserCfg.Farbsatz.Code = 1205;
+    TvxForm other; // not a host form
+    other.FormKind = fkGraf;
+    other.P_CreateKomps(1, 0, 0, 0, 0, 0, 0, 0);
+    other.ColShapes[1].SetBounds(0, 0, 6, 28);
+    calls = TRecordingBackend::paint(other);
+    EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("Draw ", 0) == 0; }), 0);
+}
+
+TEST_F(Forms, ResizeStretchesBandsAndFrames)
+{
+    TvxForm f;
+    f.FormKind = fkDat2;
+    f.P_CreateKomps(1, 1, 2, 0, 0, 0, 0, 0);
+    f.ColShapes.take()->SetBounds(0, 10, 84, 20);
+    f.RowShapes.take()->SetBounds(30, 40, 10, 19);
+    TRahmen& stretching = *f.Frames.take();
+    stretching.Stretch = true;
+    stretching.SetBounds(12, 0, 10, 10);
+    TRahmen& fixed = *f.Frames.take();
+    fixed.SetBounds(12, 0, 10, 10);
+    f.TargetWidth = 500;
+    f.TargetHeight = 300;
+    f.Ausrichten();
+    EXPECT_EQ((TRect{f.ColShapes[1].Top(), f.ColShapes[1].Height(), 0, 0}), (TRect{0, 1501, 0, 0}));
+    EXPECT_EQ((TRect{f.RowShapes[1].Left(), f.RowShapes[1].Width(), 0, 0}), (TRect{0, 501, 0, 0}));
+    EXPECT_EQ(stretching.Width(), 488);
+    EXPECT_EQ(fixed.Width(), 10);
+}
+
+TEST_F(Forms, OneRaisedHoverButtonAndAStuckOneClearsWhenIdle)
+{
+    TvxForm form;
+    form.SetBounds(0, 0, 300, 100);
+    form.Show();
+    auto a = std::make_unique<TvxSpeedButton>(&form);
+    auto b = std::make_unique<TvxSpeedButton>(&form);
+    a->SetBounds(0, 0, 25, 25);
+    b->SetBounds(30, 0, 25, 25);
+    deliver_mouse_enter(*a);
+    deliver_mouse_enter(*b); // the leave of a never came
+    EXPECT_FALSE(a->MouseInControl());
+    EXPECT_TRUE(b->MouseInControl());
+    EXPECT_EQ(HoverButton, b.get());
+
+    P_InstallHoverHook();
+    backend.Cursor = {40, 10}; // still over b
+    handle_message(0);
+    EXPECT_EQ(HoverButton, b.get());
+    backend.Cursor = {200, 80}; // the form background, no leave message
+    handle_message(0);
+    EXPECT_EQ(HoverButton, nullptr);
+    EXPECT_FALSE(b->MouseInControl());
+
+    deliver_mouse_enter(*a);
+    a.reset();
+    EXPECT_EQ(HoverButton, nullptr) << "no dangling hover button";
+}
+
+TEST_F(Forms, SplashShowsItsProgressInPercent)
+{
+    P_ShowSplash("Vorbex", 120, 150);
+    TStartForm& s = *vx::gForms.StartForm;
+    EXPECT_EQ((TRect{s.Width(), s.Height(), s.Bar.Top(), s.Percent.Top()}), (TRect{400, 260, 252, 231}));
+    EXPECT_FALSE(s.Bar.Visible());
+    P_SplashStep(1);
+    EXPECT_EQ(s.Percent.Caption(), "4%");
+    P_CreateHostForms(); // one step for each of the eight forms
+    EXPECT_EQ(s.Bar.Position(), 9);
+    EXPECT_EQ(s.Percent.Caption(), "39%");
+    P_SplashStep(14);
+    EXPECT_EQ(s.Percent.Caption(), "100%");
+    P_SplashStep(5);
+    EXPECT_EQ(s.Bar.Position(), 23);
+    EXPECT_EQ(s.Percent.Caption(), "100%");
+}
+
+TEST_F(Forms, TextsAreFittedWithTheFormsTextMetrics)
+{
+    TvxForm form; // the recording backend measures 6 px a character
+    EXPECT_EQ(f_FitTextWidth(form, "Schornstein", 66), "Schornstein") << "fits: unchanged, no dots";
+    EXPECT_EQ(f_FitTextWidth(form, "Schornstein", 65), "Schornstei...");
+    EXPECT_EQ(f_FitTextWidth(form, "Schornstein", 30), "Schor...");
+    EXPECT_EQ(f_FitTextWidth(form, "Rohr", 0), "...");
+}
+
+TEST_F(Forms, CurrentPageNumberIsThatOfTheCurrentForm)
+{
+    P_CreateHostForms();
+    EXPECT_EQ(f_FormPageNo(nullptr), 0);
+    FormTable[fkDat1]->PageNo = 15;
+    FormTable[fkDat1]->ShowForm();
+    EXPECT_EQ(f_CurrentPageNo(), 15);
+}
+
+} // namespace

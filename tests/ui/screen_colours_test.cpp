@@ -1,0 +1,170 @@
+#include "core/records/working_records.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/recording_backend.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/screen_metrics.h"
+
+#include <gtest/gtest.h>
+
+using namespace vx::widgets;
+
+namespace {
+
+class ScreenAndColours : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::reset_forms_state();
+        vx::reset_working_records();
+        reset_application_state();
+        set_backend(&backend);
+    }
+    void TearDown() override
+    {
+        vx::reset_forms_state();
+        reset_application_state();
+    }
+    TRecordingBackend backend;
+};
+
+TEST_F(ScreenAndColours, LayoutMetricsFollowTheScreenHeightOrTheStartParameter)
+{
+    struct Case {
+        int screen, param;
+        int layout, line, pageRows, mainClient, grafHeight, barHeight, statusHeight, inputRows, resultRows;
+        const char* source;
+    } cases[] = {
+        {1024, 0, 768, 19, 27, 113, 570, 35, 21, 30, 26, "768 layout, metrics table"},
+        {768, 0, 768, 19, 27, 113, 570, 35, 21, 30, 26, "exactly 768 px"},
+        {767, 0, 600, 18, 24, 61, 486, 27, 3, 27, 27, "one pixel less"},
+        {600, 0, 600, 18, 24, 61, 486, 27, 3, 27, 27, "600 layout, metrics table"},
+        {1080, 600, 600, 18, 24, 61, 486, 27, 3, 27, 27, "/S600 on a 1080 px screen"},
+        {1080, 0, 768, 19, 27, 113, 570, 35, 21, 30, 26, "/S0 or no number: the real screen"},
+    };
+    for (const Case& c : cases) {
+        backend.Screen = {1920, c.screen};
+        vx::gForms.ScreenHeightParam = c.param;
+        P_InitScreen();
+        const vx::TScreenMetrics& m = vx::gForms.Metrics;
+        EXPECT_EQ(LayoutHeight, c.layout) << c.source;
+        EXPECT_EQ(f_SmallLayout(), c.layout == 600) << c.source;
+        EXPECT_EQ(f_LineHeight(), c.line) << c.source;
+        EXPECT_EQ(m.PageRows, c.pageRows) << c.source;
+        EXPECT_EQ(m.WorkflowBarTop + m.BarHeight + m.StatusHeight, c.mainClient) << c.source;
+        EXPECT_EQ(m.GrafHeight, c.grafHeight) << c.source;
+        EXPECT_EQ(m.BarHeight, c.barHeight) << c.source;
+        EXPECT_EQ(m.StatusHeight, c.statusHeight) << c.source;
+        EXPECT_EQ(m.InputRows, c.inputRows) << c.source;
+        EXPECT_EQ(m.ResultRows, c.resultRows) << c.source;
+        EXPECT_EQ(ScreenWidth, 1920) << c.source;
+        EXPECT_EQ(m.EditorMaxHeight, c.param ? c.param : c.screen) << c.source;
+    }
+}
+
+TEST_F(ScreenAndColours, DerivedMetricsOfBothLayouts)
+{
+    // Values of the metrics table for the 768 and the 600 layout.
+    struct Row {
+        const char* name;
+        int vx::TScreenMetrics::*field;
+        int v768, v600;
+    } rows[] = {
+        {"Status1Top", &vx::TScreenMetrics::Status1Top, 36, 28},
+        {"WorkflowBarTop", &vx::TScreenMetrics::WorkflowBarTop, 57, 31},
+        {"Status2Top", &vx::TScreenMetrics::Status2Top, 92, 58},
+        {"E2BRows", &vx::TScreenMetrics::E2BRows, 30, 27},
+        {"CheckPageRows", &vx::TScreenMetrics::CheckPageRows, 26, 27},
+        {"HelpHeight", &vx::TScreenMetrics::HelpHeight, 512, 400},
+        {"HelpMinHeight", &vx::TScreenMetrics::HelpMinHeight, 242, 200},
+        {"HelpWideHeight", &vx::TScreenMetrics::HelpWideHeight, 640, 500},
+        {"GrafWidth", &vx::TScreenMetrics::GrafWidth, 424, 424},
+        {"Dat0IndentLeft", &vx::TScreenMetrics::Dat0IndentLeft, 7, 7},
+        {"GrafMinWidth (no graphics window yet)", &vx::TScreenMetrics::GrafMinWidth, 0, 0},
+    };
+    for (int height : {768, 600}) {
+        backend.Screen = {1024, height};
+        P_InitScreen();
+        for (const Row& r : rows)
+            EXPECT_EQ(vx::gForms.Metrics.*r.field, height == 768 ? r.v768 : r.v600) << r.name << " at " << height;
+    }
+    // A run without a window system measures the layer's 1280 x 1024 screen:
+    // the defaults are exactly that.
+    set_backend(nullptr);
+    P_InitScreen();
+    const vx::TScreenMetrics fresh{};
+    EXPECT_EQ(vx::gForms.Metrics.PageRows, fresh.PageRows);
+    EXPECT_EQ(vx::gForms.Metrics.GrafHeight, fresh.GrafHeight);
+    EXPECT_EQ(vx::gForms.Metrics.EditorMaxHeight, fresh.EditorMaxHeight);
+}
+
+TEST_F(ScreenAndColours, DarkenAndLightenWorkOnChannels)
+{
+    const TColor face = clBtnFace; // a system face of 240, 240, 240
+    EXPECT_EQ(vx::darken(face, 15, "RGB"), rgb(225, 225, 225));
+    EXPECT_EQ(vx::darken(rgb(10, 20, 30), 255, "RGB"), rgb(10, 20, 30)) << "amount 255: unchanged";
+    EXPECT_EQ(vx::darken(rgb(100, 100, 100), 30, "RB"), rgb(70, 80, 70)) << "green follows at 2/3";
+    EXPECT_EQ(vx::darken(rgb(10, 10, 10), 30, "RGB"), rgb(0, 0, 0)) << "never below 0";
+    EXPECT_EQ(vx::lighten(rgb(250, 100, 0), 10, "RGB"), rgb(255, 110, 10)) << "saturates at 255";
+    EXPECT_EQ(vx::lighten(rgb(245, 100, 0), 10, "R"), rgb(255, 100, 0)) << "245 is not below 255 - 10";
+    EXPECT_EQ(vx::lighten(face, 255, "RGB"), rgb(240, 240, 240));
+}
+
+TEST_F(ScreenAndColours, ColourSetNumberPicksBandsAndPalette)
+{
+    struct Case {
+        int set;
+        TColor band, bandText, graphicsPanel;
+        const char* source;
+    } cases[] = {
+        {1, rgb(225, 225, 225), clBtnText, rgb(210, 210, 210), "system-based pair"},
+        {2, rgb(225, 225, 225), clBtnText, rgb(192, 192, 192), "fixed palette"},
+        {1001, clWhite, clWhite, rgb(240, 240, 240), "thousands digit: white bands"},
+        {1205, clWhite, clWhite, rgb(240, 240, 240), "last digit 5 takes the first value"},
+        {7, rgb(225, 225, 225), clBtnText, rgb(210, 210, 210), "last digit 7 takes the first value"},
+    };
+    for (const Case& c : cases) {
+        UserCfg.Farbsatz.Code = c.set;
+        P_InitColours();
+        const vx::TColourScheme& s = vx::gForms.Colours;
+        EXPECT_EQ(s.Band, c.band) << c.source;
+        EXPECT_EQ(s.BandLabelText, c.bandText) << c.source;
+        EXPECT_EQ(s.LeftHeadingText, c.bandText) << c.source;
+        EXPECT_EQ(s.TableBand, s.Band) << c.source;
+        EXPECT_EQ(s.GrafPanel, c.graphicsPanel) << c.source;
+    }
+    UserCfg.HighlightFeld.Code = 20;
+    UserCfg.Farbsatz.Code = 1;
+    P_InitColours();
+    EXPECT_EQ(vx::gForms.Colours.FocusedFieldBack, rgb(255, 255, 255)) << "240 + 20 saturates";
+}
+
+TEST_F(ScreenAndColours, ProgramFontIsArialUnlessAUsableFaceIsConfigured)
+{
+    struct Case {
+        int code;
+        const char* name;
+        double configured;
+        int size;
+        const char* face;
+        int shown;
+    } cases[] = {
+        {1, "Ar", 8, -1, "Arial", 8},          {1, "Tahoma", 8, -1, "Tahoma", 8},
+        {0, "Tahoma", 8, -1, "Arial", 8},      {1, "Tahoma", 12, -1, "Tahoma", 9},
+        {1, "Tahoma", 8.6, -1, "Tahoma", 9},   {1, "Tahoma", 8, 7, "Tahoma", 7},
+        {1, "Tahoma", 8, 14, "Tahoma", 9},
+    };
+    for (const Case& c : cases) {
+        UserCfg.BSchrift.Code = c.code;
+        UserCfg.BSchrift.Text = c.name;
+        UserCfg.BSchriftgrad.Value = c.configured;
+        TFont f;
+        f.Style = static_cast<std::uint8_t>(TFontStyle::Bold);
+        P_SetFont(f, c.size);
+        EXPECT_EQ(f.Name, c.face) << c.name << " " << c.configured;
+        EXPECT_EQ(f.Size, c.shown) << c.name << " " << c.configured;
+        EXPECT_EQ(f.Style, 0) << "plain";
+    }
+}
+
+} // namespace

@@ -1,0 +1,152 @@
+#include "texts/captions/section_titles.h"
+
+#include "calc/products/product_cross_sections.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "calc/walls/wall_resistance.h"
+#include "core/records/working_records.h"
+#include "texts/captions/heater_texts.h"
+#include "texts/captions/product_texts.h"
+#include "texts/lists/picture_keys.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/table/markup.h"
+#include "texts/table/text_table.h"
+#include "texts/texts_state.h"
+
+namespace {
+
+std::string t1(int n) { return f_Text1(st[n]); }
+std::string part_of(const std::string& text, int part) { return f_TextPart(text, part, true); }
+std::string letter(int n) { return std::string(1, vx::element_letter(n)); }
+
+// One item of the kind in the installation: its caption without letters.
+std::string item_title(bool onlyOne, const std::string& single, const std::string& one,
+                       const std::string& several, const std::string& letters, int part,
+                       const std::string& suffix)
+{
+    if (onlyOne) return f_JoinTexts({part_of(single, part), " - ", part_of(suffix, part)});
+    return f_SectionTitle(one, several, letters, part, suffix);
+}
+
+bool one_heater() { return f_WerzCount() == 1; }
+
+} // namespace
+
+std::string f_SectionTitle(const std::string& one, const std::string& several, const std::string& letters,
+                           int part, const std::string& suffix)
+{
+    std::string title;
+    if (letters.empty())
+        title = part_of(one, part);
+    else
+        title = f_JoinTexts({part_of(letters.size() == 1 ? one : several, part), " ", f_CompressCodeRuns(letters)});
+    return f_JoinTexts({title, " - ", part_of(suffix, part)});
+}
+
+std::string f_WerzSectionTitle(const std::string& letters, int part, const std::string& suffix)
+{
+    return item_title(one_heater(), st[2644], st[2644], st[2641], letters, part, suffix);
+}
+
+std::string f_WTSectionTitle(const std::string& letters, int part, const std::string& suffix)
+{
+    return item_title(one_heater(), st[2585], st[2585], st[2584], letters, part, suffix);
+}
+
+std::string f_WAKSectionTitle(const std::string& letters, int part, const std::string& suffix)
+{
+    return item_title(one_heater(), st[44], st[44], st[43], letters, part, suffix);
+}
+
+std::string f_ARSectionTitle(const std::string& letters, int part, const std::string& suffix)
+{
+    return item_title(one_heater(), st[283], st[281], st[280], letters, part, suffix);
+}
+
+std::string f_VerSectionTitle(const std::string& letters, int part, const std::string& suffix)
+{
+    return item_title(f_VerbSectionCount(0) == 1, f_CapConnector(), f_CapConnectorSection(),
+                      f_CapConnectorSections(), letters, part, suffix);
+}
+
+std::string f_SchSectionTitle(const std::string& letters, int part, const std::string& suffix)
+{
+    return item_title(f_SchoSectionCount() == 1, f_CapFlueVertical(3), f_CapFlueSection(), f_CapFlueSections(),
+                      letters, part, suffix);
+}
+
+std::string f_KnoSectionTitle(const std::string& letters, int part, const std::string& suffix)
+{
+    return item_title(f_NodeCount() == 1, st[736], st[736], st[735], letters, part, suffix);
+}
+
+std::string f_WerzTitle(int i, const std::string& suffix, bool withCategory)
+{
+    std::string letters;
+    P_WerzSetLetters(i, letters);
+    std::string category;
+    if (withCategory && i >= 1 && i <= 30)
+        category = f_AuswahlText(EDaten.WerzE[i].Kategorie, {f_AwlIdWerzCategory()});
+    return f_JoinTexts({f_WerzSectionTitle(letters, 2, ""), " - ", category, " - ", f_Text2(suffix)});
+}
+
+std::string f_VerTitle(int a, int b, const std::string& suffix, const std::string& letters)
+{
+    std::string kind;
+    if (a >= 0 && a <= 95 && f_AKManTwoSections(a) && (b == 1 || b == 2)) kind = f_VerKindText(a, b, false);
+    return f_JoinTexts({f_VerSectionTitle(letters, 2, ""), " - ", kind, " - ", f_Text2(suffix)});
+}
+
+std::string f_SectionLetterTitle(int n)
+{
+    const std::string kind = f_Text1(f_WerzCaptionByKind2(f_WerzSetOfLetter(n)));
+    return t1(2645) + " " + letter(n) + " " + f_EncloseText(kind, "(", ")");
+}
+
+std::string f_SectionRangeTitle(int a, int b)
+{
+    return t1(2645) + " " + letter(a) + " " + f_EncloseText(t1(734) + " " + letter(b), "(", ")");
+}
+
+std::string f_ItemLetterCaption(int kind, int n)
+{
+    int count = 0;
+    if (kind == 1)
+        count = f_VerbSectionCount(0);
+    else if (kind == 2)
+        count = f_SchoSectionCount();
+    return count > 1 ? t1(94) + " " + letter(n) : std::string();
+}
+
+std::string f_ConnectorOrFlueCaption(int kind)
+{
+    if (kind == 1) return f_Text1(f_CapConnector());
+    if (kind == 2) return f_Text1(f_CapFlueVertical(3));
+    return {};
+}
+
+std::string f_ProductKindCaption() { return f_IsIndustrial() ? t1(1249) : t1(1152); }
+
+std::string f_ItemKindCaption(int kind)
+{
+    if (kind == 2) return f_Text(st[516]);
+    if (kind == 4) return f_Text(st[1515]);
+    return f_Text(st[1748]);
+}
+
+std::string f_ItemKindText3(int kind)
+{
+    if (kind == 1) return t1(1220);
+    if (kind == 2) return t1(1223);
+    return t1(1238);
+}
+
+std::string f_ItemKindsList()
+{
+    const std::string a = f_SZusZoneHasLayers(1) ? t1(1220) : std::string();
+    const std::string b = f_SZusZoneHasLayers(2) ? t1(1223) : std::string();
+    const std::string r = f_JoinTexts({a, " / ", b});
+    return r.empty() ? f_TextNotStated() : r;
+}
+
+std::string f_EmptyText(int) { return {}; }

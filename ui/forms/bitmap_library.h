@@ -1,0 +1,68 @@
+#pragma once
+// The bitmap library: every small picture of the user interface (button
+// glyphs "SB_...", list icons, value-state icons, page background patterns)
+// read at start-up from "vbx_PIC.bms". The pictures stay packed in one store;
+// a bitmap object exists for a name only while somebody uses it.
+//
+// File layout (no header, no count, no index; read to the end):
+//   offset  size  content
+//   0       16    name, ANSI, upper case, padded with blanks
+//   16      n     one BMP image: 14-byte file header "BM", info header,
+//                 colour table, pixel rows; n is the file header's size
+// and the next record follows directly. The size is cross-checked against
+// the info header, the colour table and the pixel rows; a record that does
+// not agree, or a name cut short, ends reading with the records before it.
+#include "platform/widgets/controls.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class TvxInternalBitmap;
+
+// A bitmap made from the library; it knows its entry so that a user holding
+// only the bitmap can release it.
+class TvxBitmap : public vx::widgets::TBitmap {
+public:
+    TvxInternalBitmap* Owner = nullptr;
+};
+
+class TvxInternalBitmap {
+public:
+    std::int32_t UseCount = 0;
+    std::unique_ptr<TvxBitmap> Bitmap; // while UseCount > 0
+    const std::string* Store = nullptr;
+    std::int32_t Position = 0; // offset of the BMP image in the store
+};
+
+class TvxBitmapList {
+public:
+    // Reads the file; throws std::runtime_error when it cannot be opened.
+    TvxBitmapList(const std::string& fileName, int capacity);
+    // Entries point into the store: the library never moves.
+    TvxBitmapList(const TvxBitmapList&) = delete;
+    TvxBitmapList& operator=(const TvxBitmapList&) = delete;
+    int Count() const { return static_cast<int>(entries_.size()); }
+    // Index (0-based, file order) of the name compared unchanged, or -1.
+    int f_IndexOf(const std::string& name) const;
+    // The bitmap of the upper-cased name, made on demand; its use count goes
+    // up. Null when the name is unknown.
+    TvxBitmap* f_Bitmap(const std::string& name);
+    // Copies the named (unchanged) picture into the button's glyph.
+    bool f_SetGlyph(const std::string& name, vx::widgets::TSpeedButton& button);
+    bool f_SetPicture(const std::string& name, vx::widgets::TImage& image);
+    const TvxInternalBitmap& entry(int index) const { return *entries_[static_cast<std::size_t>(index)]; }
+
+private:
+    TvxBitmap* make(TvxInternalBitmap& entry);
+    std::string names_;
+    std::string store_;
+    std::vector<std::unique_ptr<TvxInternalBitmap>> entries_;
+};
+
+// Releases a bitmap of TvxBitmapList::f_Bitmap and clears the variable.
+void P_ReleaseBitmap(TvxBitmap*& bitmap);
+void P_ReleaseEntry(TvxInternalBitmap& entry);
+// Start-up: the program's library from the program folder (capacity 1000)
+// and the pictures it keeps made for the whole run.
+void P_LoadBitmapList();

@@ -1,0 +1,152 @@
+#pragma once
+// TvxForm, the base of every window and page form. It adds to the window
+// layer's form: pools of page elements made once and reused by every page
+// shown in it (opening a page never creates controls), a form kind under
+// which it stands in FormTable with the kinds it is stacked on, its own
+// placement on the 1024-pixel layout (Ausrichten), and the routing of
+// activation, painting and mouse events to the page's elements.
+#include "core/base/arr.h"
+#include "platform/widgets/controls.h"
+#include "ui/forms/hover_button.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+// Page elements as the pools hold them; their own Parts give them their
+// behaviour.
+class TMV : public vx::widgets::TPanel { // input row
+public:
+    using TPanel::TPanel;
+};
+class TColShape : public vx::widgets::TShape {
+public:
+    using TShape::TShape;
+};
+class TRowShape : public vx::widgets::TShape {
+public:
+    using TShape::TShape;
+};
+class TRahmen : public vx::widgets::TShape { // frame
+public:
+    using TShape::TShape;
+    bool Stretch = false; // follows the form's client width
+};
+class TTextLabel : public vx::widgets::TLabel {
+public:
+    using TLabel::TLabel;
+};
+class TDatPanel : public vx::widgets::TPanel {
+public:
+    using TPanel::TPanel;
+};
+class TDatSB : public TvxSpeedButton {
+public:
+    using TvxSpeedButton::TvxSpeedButton;
+};
+class TDGrid : public vx::widgets::TGrid {
+public:
+    using TGrid::TGrid;
+};
+
+// A pool: Used elements of Size made ones (at most N), numbered from 1.
+template <typename T, int N>
+struct TPool {
+    std::int32_t Used = 0;
+    std::int32_t Size = 0;
+    Arr<std::unique_ptr<T>, 1, N> Items{};
+
+    // The next element, or null when the pool is exhausted (nothing is
+    // placed and the count stays).
+    T* take()
+    {
+        if (Used >= Size) return nullptr;
+        ++Used;
+        return Items[Used].get();
+    }
+    T& operator[](int i) { return *Items[i]; }
+};
+
+// Form kinds.
+enum TFormKind : std::uint8_t {
+    fkMain = 1, fkE2B = 2, fkDat0 = 3, fkDat1 = 4, fkDat2 = 5, fkDat3 = 6, fkDat4 = 7, fkErg0 = 8, fkErg1 = 9,
+    fkHelp = 10, fkMessage = 11, fkProgress = 12, fkGraf = 13, fkEditor = 14, fkCalendar = 15, fkGuide = 16,
+    fkVariant = 17,
+};
+
+constexpr std::uint32_t kind_bit(int kind) { return 1u << kind; }
+// The set of kinds lo..hi.
+constexpr std::uint32_t kind_range(int lo, int hi)
+{
+    std::uint32_t s = 0;
+    for (int k = lo; k <= hi; ++k) s |= kind_bit(k);
+    return s;
+}
+
+class TvxForm : public vx::widgets::TForm {
+public:
+    TvxForm();
+    ~TvxForm() override;
+
+    vx::widgets::TControl* DropDownElement = nullptr;
+    vx::widgets::TControl* HoverElement = nullptr;
+    TPool<TMV, 120> Rows;
+    TPool<TColShape, 50> ColShapes;
+    TPool<TRowShape, 50> RowShapes;
+    TPool<TRahmen, 50> Frames;
+    TPool<TTextLabel, 100> Labels;
+    TPool<TDatPanel, 50> Panels;
+    TPool<TDatSB, 20> Buttons;
+    TPool<TDGrid, 3> Grids;
+    void (*AfterBuild)() = nullptr;
+    vx::widgets::TColor BackColour = 0;
+    std::uint8_t FormKind = 0;
+    std::uint32_t StackedOn = 0; // bit k: form kind k
+    std::uint8_t PrevPageNo = 0;
+    std::uint8_t PageNo = 0;
+    bool PageChanged = false;
+    bool CentreOnScreen = false;
+    bool LayoutDone = false;
+    std::int32_t TargetLeft = 0, TargetTop = 0, TargetWidth = 0, TargetHeight = 0;
+    std::int32_t TargetClientWidth = 0, TargetClientHeight = 0, TargetInnerWidth = 0;
+    std::int32_t BandColumns = 0;
+
+    // Counts in the order column shapes, row shapes, frames, labels, panels,
+    // buttons, rows, grids. A count above a pool's limit ends the program.
+    void P_CreateKomps(int colShapes, int rowShapes, int frames, int labels, int panels, int buttons, int rows,
+                       int grids);
+    // Sets all used counts to 0; the elements stay for the next page.
+    void clear_pools();
+    virtual void Ausrichten();
+    // 2, the sizeable border, for every page form.
+    static int f_BorderStyle(const TvxForm* form);
+
+    void Activate() override;
+    void Paint(vx::widgets::TCanvas& canvas) override;
+    void MouseMove(std::uint8_t shift, int x, int y) override;
+    void MouseDown(vx::widgets::TMouseButton button, std::uint8_t shift, int x, int y) override;
+    void KeyDown(int& key, std::uint8_t shift) override;
+    // The size changed: bands and stretching frames follow the client area.
+    virtual void Resize();
+
+    // What descendants of the help and editor windows tell the placement.
+    virtual int help_placement_mode() const { return 0; }
+    virtual int help_view() const { return 0; }
+    virtual bool keep_open() const { return false; }
+
+protected:
+    // Enters the form in FormTable under its kind.
+    void enter_form(std::uint8_t kind, std::uint32_t stackedOn);
+
+private:
+    void apply_targets(bool withSize);
+};
+
+// The text shortened until it fits width pixels in the form's font, with
+// "..." when anything was cut.
+std::string f_FitTextWidth(const TvxForm& form, const std::string& text, int width);
+
+// The page number shown in a form, 0 for none.
+std::int32_t f_FormPageNo(const TvxForm* form);
+// The page of CurrentForm.
+std::int32_t f_CurrentPageNo();

@@ -1,0 +1,177 @@
+#include "ui/forms/host_forms.h"
+
+#include "platform/widgets/application.h"
+#include "texts/interim_info_texts.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/forms_state.h"
+
+#include <cmath>
+
+using namespace vx::widgets;
+using vx::gForms;
+
+namespace {
+// What every host form shares: its kind, the kinds below it that close it,
+// page colour, empty caption, sizeable border, the program font.
+void common(TvxForm& f, std::uint8_t kind, std::uint32_t stackedOn)
+{
+    f.BackColour = gForms.Colours.Page;
+    f.SetColor(gForms.Colours.Page);
+    f.BorderStyle = TvxForm::f_BorderStyle(&f) == 2 ? TBorderStyle::Sizeable : TBorderStyle::Single;
+    f.SetCaption("");
+    TFont font = f.Font();
+    P_SetFont(font, -1);
+    f.SetFont(font);
+    FormTable[kind] = &f;
+    f.FormKind = kind;
+    f.StackedOn = stackedOn;
+    f.PageNo = 0;
+}
+void hidden_with_system_menu(TvxForm& f)
+{
+    f.SetVisible(false);
+    f.AutoScroll = false;
+    f.HorzScrollBarVisible = false;
+    f.VertScrollBarVisible = false;
+}
+} // namespace
+
+// Pool counts below are in the order column shapes, row shapes, frames,
+// labels, panels, buttons, rows, grids.
+TE2BForm::TE2BForm()
+{
+    P_CreateKomps(1, 10, 10, 70, 5, 4, 66, 0);
+    common(*this, fkE2B, 0);
+    AutoScroll = true;
+    HorzScrollBarVisible = false;
+    VertScrollBarVisible = true;
+    SetColor(gForms.Colours.Band);
+}
+
+TDat0Form::TDat0Form()
+{
+    P_CreateKomps(1, 10, 10, 20, 10, 10, 90, 0);
+    common(*this, fkDat0, kind_bit(fkE2B));
+    hidden_with_system_menu(*this);
+    VertScrollBarVisible = true;
+}
+
+TDat1Form::TDat1Form()
+{
+    P_CreateKomps(1, 20, 20, 80, 40, 15, 30, 0);
+    common(*this, fkDat1, kind_range(2, 3));
+    hidden_with_system_menu(*this);
+}
+
+TDat2Form::TDat2Form()
+{
+    P_CreateKomps(1, 10, 10, 30, 5, 5, 100, 1);
+    common(*this, fkDat2, kind_range(2, 4));
+    hidden_with_system_menu(*this);
+}
+
+TDat3Form::TDat3Form()
+{
+    P_CreateKomps(1, 10, 10, 10, 5, 3, 20, 0);
+    common(*this, fkDat3, kind_range(2, 5));
+    hidden_with_system_menu(*this);
+}
+
+TDat4Form::TDat4Form()
+{
+    P_CreateKomps(1, 10, 10, 70, 5, 12, 66, 0);
+    common(*this, fkDat4, kind_range(2, 6));
+    hidden_with_system_menu(*this);
+}
+
+TErg0Form::TErg0Form()
+{
+    P_CreateKomps(1, 10, 10, 100, 20, 9, 10, 2);
+    common(*this, fkErg0, kind_range(2, 7));
+    SetWidth(gForms.Metrics.ResultWidth * 12);
+}
+
+TErg1Form::TErg1Form()
+{
+    P_CreateKomps(1, 10, 10, 100, 5, 5, 10, 1);
+    common(*this, fkErg1, kind_range(2, 8));
+}
+
+TStartForm::TStartForm(const std::string& title, int pictureHeight, int labelTop)
+    : Picture(this), Line1(this), Line2(this), Line3(this), Percent(this), Bar(this)
+{
+    const int w = 400, h = 260;
+    SetBounds(0, 0, w, h);
+    BorderStyle = TBorderStyle::None;
+    SetCaption(title);
+    TFont font;
+    font.Name = "Arial";
+    font.Size = 9;
+    font.Charset = f_LanguageCharset();
+    SetFont(font);
+    SetColor(rgb(224, 224, 224));
+    Picture.SetBounds(0, 0, w, h);
+    for (TLabel* l : {&Line1, &Line2, &Line3, &Percent}) {
+        l->Alignment = TAlignment::Center;
+        l->SetTransparent(true);
+    }
+    TFont black = font;
+    black.Color = clBlack;
+    Line1.SetBounds(0, pictureHeight, w, 80);
+    Line1.SetFont(font);
+    TFont bold = black;
+    bold.Size += 2;
+    bold.Style = static_cast<std::uint8_t>(TFontStyle::Bold);
+    Line2.SetBounds(0, labelTop, w, 24);
+    Line2.SetFont(bold);
+    Line3.SetBounds(0, labelTop + 24, w, 24);
+    Line3.SetFont(black);
+    TFont blue = font;
+    blue.Size -= 1;
+    blue.Color = clBlue;
+    Percent.SetBounds(0, h - 17 - 12, w, 16);
+    Percent.SetFont(blue);
+    Bar.SetBounds(0, h - 8, w, 8);
+    Bar.SetVisible(false);
+    Bar.Min = 0;
+    Bar.Max = 23;
+    Bar.Step = 1;
+}
+
+void P_CreateHostForms()
+{
+    gForms.FormsCreating = true;
+    gForms.E2BHostForm = std::make_unique<TE2BForm>();
+    gForms.Dat0Form = std::make_unique<TDat0Form>();
+    gForms.Dat1Form = std::make_unique<TDat1Form>();
+    gForms.Dat2Form = std::make_unique<TDat2Form>();
+    gForms.Dat3Form = std::make_unique<TDat3Form>();
+    gForms.Dat4Form = std::make_unique<TDat4Form>();
+    gForms.Erg0Form = std::make_unique<TErg0Form>();
+    gForms.Erg1Form = std::make_unique<TErg1Form>();
+    gForms.FormsCreating = false;
+}
+
+void P_ShowSplash(const std::string& title, int pictureHeight, int labelTop)
+{
+    if (!gForms.HasUserInterface) return;
+    gForms.StartForm = std::make_unique<TStartForm>(title, pictureHeight, labelTop);
+    TStartForm& s = *gForms.StartForm;
+    s.SetBounds((gForms.Metrics.ScreenWidth - s.Width()) / 2, (gForms.Metrics.ScreenHeight - s.Height()) / 2,
+                s.Width(), s.Height());
+    s.Show();
+    vx::widgets::sync_views();
+}
+
+void P_SplashStep(int count)
+{
+    if (!gForms.HasUserInterface || !gForms.StartForm) return;
+    TStartForm& s = *gForms.StartForm;
+    for (int i = 0; i < count && s.Bar.Position() < s.Bar.Max; ++i) {
+        s.Bar.SetVisible(true);
+        s.Bar.StepIt();
+        const long percent = std::lround(s.Bar.Position() / (s.Bar.Max / 100.0));
+        s.Percent.SetCaption(std::to_string(percent) + "%");
+        process_messages();
+    }
+}
