@@ -9,8 +9,10 @@ else
 BUILD_DIR ?= build
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
+# CI builds with line tables only (VX_DEBUG_INFO): backtraces keep file and
+# line, the build stays fast on small machines.
 ifdef CI
-CMAKE_FLAGS += -DVX_WERROR=ON
+CMAKE_FLAGS += -DVX_WERROR=ON -DVX_DEBUG_INFO=lines
 endif
 
 .PHONY: all deps configure build run test bench clean

@@ -10,5 +10,9 @@
 void P_AddDetailError(const std::string& text, std::int32_t section);
 
 namespace vx {
-inline std::vector<std::string> gInterimDetailErrors;
+struct TInterimDetailErrors {
+    std::vector<std::string> Lines; // error lines of the run, in the order written
+};
+inline TInterimDetailErrors gInterimDetailErrors;
+inline void reset_interim_detail_errors() { gInterimDetailErrors = TInterimDetailErrors{}; }
 } // namespace vx

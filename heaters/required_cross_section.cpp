@@ -10,7 +10,7 @@
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_shell_notices.h"
+#include "shell/editions.h"
 #include "texts/interim_dimension_snap.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"

@@ -1,26 +1,21 @@
 #include "shell/default_program_settings.h"
 
+#include "core/units/units.h"
 #include "core/records/working_records.h"
-#include "shell/interim_shell_notices.h"
+#include "shell/editions.h"
 #include "shell/value_initialisers.h"
 #include "texts/texts_state.h"
 #include "ui/interim_page_services.h"
 
 namespace {
 
-// Quantities of the unit table used here.
-constexpr std::uint8_t qNone = 0, qLength = 1, qPower = 11, qTemperature = 12, qPressure = 14,
-                       qDistance = 19, qFontSize = 20;
+using enum vx::Quantity;
 
 bool edition10() { return EditionCode == 10; }
 
-void A(TAuswahl& r, std::initializer_list<std::int32_t> lists, std::int32_t code, const std::string& text = {},
-       std::int32_t state = 0)
-{
-    P_InitAuswahl(r, lists, code, text, state);
-}
-void C(TAuswahlCode& r, std::int32_t code, std::int32_t state = 0) { P_InitAuswahlCode(r, code, state); }
-void S(TString& r, const std::string& text) { P_InitString(r, text, 0); }
+using vx::init::A;
+using vx::init::C;
+using vx::init::S;
 
 void default_printer(TDrucker& d)
 {

@@ -62,5 +62,9 @@ void P_FatalStop(const std::string& reason)
     f_MeldOK(mkError, "", 20180, {reason});
     if (UiVisible) vx::sys::process_messages();
     if (f_ProjectNeedsAutoSave()) f_AutoSaveProject();
-    if (vx::gInterimStartup.HauptFormExists) ++vx::gInterimStartup.HauptFormCloseRequests;
+    if (f_MainFormExists()) P_CloseMainForm();
 }
+
+bool f_MainFormExists() { return vx::gInterimStartup.HauptFormExists; }
+void P_CloseMainForm() { ++vx::gInterimStartup.HauptFormCloseRequests; }
+void P_TerminateApplication() { vx::gInterimStartup.ApplicationTerminateRequested = true; }

@@ -36,6 +36,13 @@ inline bool& ProgramEnding = vx::gInterimStartup.ProgramEnding;
 // "/T" (TestFlags) and "/M" (ShowSystemErrors).
 void ParameterEinlesen(const std::vector<std::string>& args);
 
+// The main window: whether it exists, and the request to close it (the
+// close query then ends the program in order).
+bool f_MainFormExists();
+void P_CloseMainForm();
+// Asks the application to leave its message loop.
+void P_TerminateApplication();
+
 // The orderly fatal stop: marks the program as ending, shows message 20180,
 // saves the recovery copy of a modified project and asks the main window to
 // close.

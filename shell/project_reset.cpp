@@ -7,6 +7,7 @@
 #include "calc/physics/ambient_air.h"
 #include "calc/physics/fuel_data.h"
 #include "chimney/interim_chimney_services.h"
+#include "core/units/units.h"
 #include "core/codes/codes.h"
 #include "core/files/project_state.h"
 #include "core/numbers/numeric.h"
@@ -15,7 +16,7 @@
 #include "core/units/units.h"
 #include "modules/interim_module_states.h"
 #include "modules/soot_fire/soot_fire.h"
-#include "shell/interim_shell_notices.h"
+#include "shell/editions.h"
 #include "shell/value_initialisers.h"
 #include "texts/captions/room_texts.h"
 #include "texts/lists/selection_lists.h"
@@ -27,16 +28,12 @@
 
 namespace {
 
-// Quantities of the unit table and the display units used by the defaults.
-enum : std::uint8_t {
-    qNone = 0, qLength = 1, qArea = 2, qVolumeFlow = 6, qVolumeFlowL = 7, qMass = 8, qMassFlow = 9,
-    qMassFlowH = 10, qPower = 11, qTemperature = 12, qRatio = 13, qPressure = 14, qConductivity = 15,
-    qResistance = 16, qAngle = 17, qTimeMin = 22, qTimeH = 23, qHeatTransfer = 25, qSound = 27,
-    qFlowRes1 = 28, qFlowRes2 = 29, qExpM12 = 30, qExpM9 = 31, qExpM6 = 32, qExpM3 = 33, qSpeed = 37,
-    qHeatFlux = 39, qConcentration = 43, qConcentrationPpm = 44, qAirChange = 45,
-};
+using enum vx::Quantity;
 
-void Z(TZahl& z, std::uint8_t q, std::uint8_t u, double v, std::int32_t state = 0) { P_InitZahl(z, q, u, v, state); }
+
+using vx::init::A;
+using vx::init::C;
+using vx::init::Z;
 void m(TZahl& z, double v, std::int32_t s = 0) { Z(z, qLength, 1, v, s); }
 void mm(TZahl& z, double v, std::int32_t s = 0) { Z(z, qLength, 3, v, s); }
 void cm(TZahl& z, double v, std::int32_t s = 0) { Z(z, qLength, 2, v, s); }
@@ -47,12 +44,6 @@ void pct(TZahl& z, double v, std::int32_t s = 0) { Z(z, qRatio, 2, v, s); }
 void none(TZahl& z, double v, std::int32_t s = 0) { Z(z, qNone, 1, v, s); }
 void deg(TZahl& z, double v, std::int32_t s = 0) { Z(z, qAngle, 1, v, s); }
 void m3h(TZahl& z, double v, std::int32_t s = 0) { Z(z, qVolumeFlow, 1, v, s); }
-void A(TAuswahl& r, std::initializer_list<std::int32_t> lists, std::int32_t code, const std::string& text = {},
-       std::int32_t state = 0)
-{
-    P_InitAuswahl(r, lists, code, text, state);
-}
-void C(TAuswahlCode& r, std::int32_t code, std::int32_t state = 0) { P_InitAuswahlCode(r, code, state); }
 
 // The empty state of every field of a group: numbers 0 in the first unit of
 // their quantity (the quantity stays; the display unit the previous project

@@ -2,7 +2,7 @@
 
 #include "core/environment/folders.h"
 #include "core/files/file_load_save.h"
-#include "shell/interim_shell_notices.h"
+#include "shell/editions.h"
 #include "shell/project_reset.h"
 
 std::string f_EditionStartProjectName()

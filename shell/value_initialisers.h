@@ -25,3 +25,19 @@ void P_InitAuswahlCode(TAuswahlCode& rec, std::int32_t Code, std::int32_t State 
 void P_InitString(TString& rec, const std::string& Text, std::int32_t State = 0);
 void P_InitE2BVar(TE2BVar& rec, const std::string& Text, std::int32_t Integer);
 void P_InitNotiz(TNotiz& rec, const std::string& Text, std::int32_t State = 0);
+
+// Short forms for the long default lists: A a selection, C a yes/no switch,
+// S a text, Z a number of a quantity of the unit table.
+namespace vx::init {
+inline void A(TAuswahl& r, std::initializer_list<std::int32_t> lists, std::int32_t code, const std::string& text = {},
+              std::int32_t state = 0)
+{
+    P_InitAuswahl(r, lists, code, text, state);
+}
+inline void C(TAuswahlCode& r, std::int32_t code, std::int32_t state = 0) { P_InitAuswahlCode(r, code, state); }
+inline void S(TString& r, const std::string& text) { P_InitString(r, text, 0); }
+inline void Z(TZahl& z, std::uint8_t quantity, std::uint8_t unit, double v, std::int32_t state = 0)
+{
+    P_InitZahl(z, quantity, unit, v, state);
+}
+} // namespace vx::init

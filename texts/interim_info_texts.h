@@ -14,9 +14,9 @@
 using TStringList = std::vector<std::string>;
 
 // Rich-text frame of the two info-text files, set when the files open.
-inline std::string InfoRtfHeader;
-inline std::string UpdateRtfHeader;
-inline std::string InfoRtfTrailer;
+inline std::string& InfoRtfHeader = vx::gTexts.InfoRtfHeader;
+inline std::string& UpdateRtfHeader = vx::gTexts.UpdateRtfHeader;
+inline std::string& InfoRtfTrailer = vx::gTexts.InfoRtfTrailer;
 // Block 0 of info file kind 1 or 2, as stored; empty when absent.
 std::string f_InfoHeader(int kind);
 std::string f_InfoTrailer();

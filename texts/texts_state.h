@@ -74,6 +74,11 @@ struct TTextsState {
     // Pixel width of a text on the canvas that shows it (installed by the
     // page framework; tests install a fixed metric).
     std::function<int(const std::string&)> TextMeasure;
+
+    // Rich-text frame of the two info-text files, set when the files open.
+    std::string InfoRtfHeader;
+    std::string UpdateRtfHeader;
+    std::string InfoRtfTrailer;
 };
 
 inline TTextsState gTexts;

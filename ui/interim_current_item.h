@@ -10,3 +10,6 @@ struct TInterimCurrentItem {
 inline TInterimCurrentItem gInterimCurrentItem;
 inline void reset_interim_current_item() { gInterimCurrentItem = TInterimCurrentItem{}; }
 } // namespace vx
+
+// Item kind of the page being edited (1 and 2 the flue-product kinds).
+inline int f_CurrentItemKind() { return vx::gInterimCurrentItem.Kind; }

@@ -21,3 +21,11 @@ const TInterimActiveElement* f_FormActiveElement()
 }
 
 
+
+bool P_SetActiveNoteText(const std::string& text)
+{
+    auto& e = vx::gInterimPageServices.ActiveElement;
+    if (!e.Present || e.Kind != 'M') return false;
+    e.Text = text;
+    return true;
+}

@@ -58,5 +58,8 @@ void P_RefreshPage(int a, int b);
 std::int32_t f_ActiveAddressNo();
 // The active input element of the current page form; nullptr when none.
 const TInterimActiveElement* f_FormActiveElement();
+// A note loaded from its own file goes into the active input element when
+// that element is a note (kind "M"); false when there is none.
+bool P_SetActiveNoteText(const std::string& text);
 
 

@@ -30,6 +30,11 @@ inline void reset_progress() { gProgress = TProgressState{}; }
 // The user cancels the window: the run ends at the next test of
 // f_ProgressBusy.
 void cancel_progress();
+// Runs started since the reset, and whether the last run was cancelled: a
+// caller that lets a callee open the window learns from these whether it
+// has to close it.
+inline int progress_runs_started() { return gProgress.Runs; }
+inline bool progress_cancelled() { return gProgress.Cancelled; }
 } // namespace vx
 
 // False (and nothing opened) while another run is active; otherwise starts a

@@ -15,7 +15,7 @@
 #include "core/records/working_records.h"
 #include "heaters/flow_noise_steam.h"
 #include "modules/masonry/masonry_derivation.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 
 #include <algorithm>
 #include <cmath>
@@ -440,7 +440,7 @@ void P_CompleteHeaterData(int w)
 {
     if (!valid_w(w)) return;
     TWerzE& we = EDaten.WerzE[w];
-    if (vx::gInterimEdition.EditionCode == 31) {
+    if (f_Edition31()) {
         we.KategorieVorwahl.Code = 70;
         we.KategorieVorwahl.State = kStateComputed;
         we.Kategorie.Code = 70;

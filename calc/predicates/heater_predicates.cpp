@@ -10,7 +10,7 @@
 #include "core/records/working_records.h"
 #include "core/codes/codes.h"
 #include "heaters/interim_heater_page.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 
 #include <algorithm>
 #include <initializer_list>

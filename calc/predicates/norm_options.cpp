@@ -8,7 +8,7 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "exchange/interim_automation.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/messages/messages.h"
 

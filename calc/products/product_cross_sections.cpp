@@ -13,7 +13,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
-#include "shell/interim_shell_notices.h"
+#include "shell/editions.h"
 #include "texts/messages/messages.h"
 
 #include <algorithm>

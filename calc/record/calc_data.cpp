@@ -43,6 +43,10 @@ void P_FinCalcDataUnit()
 
 namespace vx {
 
+TCalcState::TCalcState() = default;
+
+TCalcState gCalc;
+
 void reset_calc_state()
 {
     // The group is a few megabytes: rebuilt in place rather than through a

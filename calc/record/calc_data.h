@@ -122,11 +122,16 @@ struct TCalcState {
     // Run-wide flags of the compute-all run.
     std::uint8_t ResultsValid = 0; // the results belong to the current project state
     std::uint8_t FullRun = 0;      // set while the compute-all run runs its case loop
+
+    // Built in the .cpp: the start values are a large constructor that no
+    // includer should compile again.
+    TCalcState();
 };
 
-// The tables take a few megabytes, so the group lives on the heap (allocated
-// once, before main).
-inline TCalcState& gCalc = *new TCalcState();
+// The tables take a few megabytes: the one instance is defined in the .cpp,
+// built at start-up in zero-filled storage; the names below bind to its
+// members by address alone.
+extern TCalcState gCalc;
 
 // Back to the state after program start.
 void reset_calc_state();

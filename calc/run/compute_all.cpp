@@ -224,13 +224,13 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText)
             BDaten.Fehler = 0;
             vx::gRun.Iterations = 0;
             vx::gRun.CasesComputed = 0;
-            const int runsBefore = vx::gProgress.Runs;
+            const int runsBefore = vx::progress_runs_started();
             if (f_IsEFBCalc())
                 single_inlet_run();
             else
                 multi_inlet_run(progressText);
-            const bool opened = vx::gProgress.Runs != runsBefore;
-            if (opened && !vx::gProgress.Cancelled) {
+            const bool opened = vx::progress_runs_started() != runsBefore;
+            if (opened && !vx::progress_cancelled()) {
                 const bool undefinedConditions = run_has_undefined_conditions();
                 if (undefinedConditions) P_SetMeldById(mkError, "", 10200);
                 P_ProgressEnd(!vx::gRun.VariantRunning, true);

@@ -1,6 +1,6 @@
 #include "calc/topology/letter_sets.h"
 
-#include "calc/interim_fitting_predicates.h"
+#include "calc/fittings/fitting_zeta.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/topology/installation_topology.h"

@@ -6,9 +6,9 @@
 #include "core/files/file_utils.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "exchange/interim_automat.h"
+#include "exchange/interim_automation.h"
 #include "platform/system/files.h"
-#include "shell/interim_shell_notices.h"
+#include "shell/editions.h"
 #include "texts/texts_state.h"
 
 #include <charconv>

@@ -4,6 +4,7 @@
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "texts/interim_info_texts.h"
+#include "ui/interim_editor_layout.h"
 
 #include <cmath>
 

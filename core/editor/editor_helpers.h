@@ -8,9 +8,15 @@
 // lines object. No temporary file is written (the program folder may be
 // read-only and is shared by every user of the installation).
 #include "core/records/site_address_records.h"
-#include "ui/interim_editor_layout.h"
 
 #include <string>
+
+// The panes, the page form and the rectangle are the page framework's; the
+// helpers see them through references only.
+class TEditor;
+class TMultiLineEdit;
+class TvxForm;
+struct TRect;
 
 bool f_CopyEditorText(const TEditor& source, TEditor& target);
 bool f_CopyEditorTextFrom(const TMultiLineEdit& source, TEditor& target);

@@ -100,7 +100,7 @@ void TExcDummyObject::P_AppException(const void* /*sender*/, std::exception_ptr 
         vx::sys::message_box("", "Unknown exception");
     }
     vx::gEnvironment.HandlingException = nullptr;
-    vx::gInterimStartup.ApplicationTerminateRequested = true;
+    P_TerminateApplication();
 }
 
 namespace vx {

@@ -269,8 +269,8 @@ void P_FolderErrorExit(const std::string& folder, const std::string& fileName)
                            "directory and contact your system administrator.";
         vx::sys::message_box("", text);
     }
-    if (!vx::gInterimStartup.HauptFormExists) vx::sys::terminate_process(1);
-    ++vx::gInterimStartup.HauptFormCloseRequests;
+    if (!f_MainFormExists()) vx::sys::terminate_process(1);
+    P_CloseMainForm();
 }
 
 bool f_OpenPdf(const std::string& path)

@@ -503,8 +503,7 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
         break;
     }
     case 'F': {
-        auto& e = vx::gInterimPageServices.ActiveElement;
-        if (e.Present && e.Kind == 'M') e.Text = text;
+        P_SetActiveNoteText(text);
         break;
     }
     case 'H': case 'P': case 'J': case 'L': case 'S': {

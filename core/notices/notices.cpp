@@ -4,8 +4,8 @@
 
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "exchange/interim_automat.h"
-#include "shell/interim_shell_notices.h"
+#include "exchange/interim_automation.h"
+#include "shell/interim_shell.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 

@@ -4,6 +4,10 @@
 
 namespace vx {
 
+TWorkingRecords::TWorkingRecords() = default;
+
+TWorkingRecords gRecords;
+
 void reset_working_records()
 {
     // The fresh group is built on the heap: a temporary of this size would

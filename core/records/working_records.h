@@ -19,12 +19,18 @@ struct TWorkingRecords {
     TTempWerz TempWerz{};       // the heat-generator template being saved or loaded
     TTempAKMan TempAKMan{};     // the flue-product template being saved or loaded
     TRuBE RuBE{};               // the soot-fire data being saved to or loaded from its own file
+
+    // Built in the .cpp: the start values of the project record are a large
+    // constructor that no includer should compile again.
+    TWorkingRecords();
 };
 
-// The project record alone takes several megabytes in memory, so the group
-// lives on the heap (allocated once, before main) rather than in the
-// executable's data segment or on any stack.
-inline TWorkingRecords& gRecords = *new TWorkingRecords();
+// The project record alone takes several megabytes: the one instance is
+// defined in the .cpp, where it is built at start-up in zero-filled storage
+// (never in the executable's data segment, never on a stack). The names
+// below bind to its members by address alone, so they are usable before any
+// initialiser of another file runs.
+extern TWorkingRecords gRecords;
 
 // Back to the state at program start, for tests.
 void reset_working_records();

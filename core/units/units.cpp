@@ -87,7 +87,7 @@ double f_UnitFactor(std::uint8_t q, std::uint8_t u)
 double f_ToDisplayUnit(std::uint8_t q, std::uint8_t u, double x)
 {
     if (f_IsUndefined(x)) return Undefiniert;
-    if (q == vx::kQuantityTemperature) {
+    if (q == vx::qTemperature) {
         double t = x;
         if (u == 2) t = x - vx::kCelsiusZero;
         if (u == 3) t = (x - vx::kCelsiusZero) * 1.8 + 32;
@@ -101,7 +101,7 @@ double f_ToDisplayUnit(std::uint8_t q, std::uint8_t u, double x)
 double f_FromDisplayUnit(std::uint8_t q, std::uint8_t u, double x)
 {
     if (f_IsUndefined(x)) return Undefiniert;
-    if (q == vx::kQuantityTemperature) {
+    if (q == vx::qTemperature) {
         double t = x;
         if (u == 2) t = x + vx::kCelsiusZero;
         if (u == 3) t = (x - 32) / 1.8 + vx::kCelsiusZero;

@@ -16,15 +16,66 @@ struct TEinheitRec {
 };
 
 namespace vx {
-inline constexpr int kQuantityLast = 46;
+// The quantities of the unit table, by their stored code (the Quantity byte
+// of a number record). Several codes share a base unit and differ in the
+// display units they offer.
+enum Quantity : std::uint8_t {
+    qNone = 0,           // dimensionless
+    qLength = 1,         // m, cm, mm
+    qArea = 2,           // m2, cm2
+    qLengthM = 3,        // m only
+    qAreaM2 = 4,         // m2 only
+    qVolume = 5,         // m3
+    qVolumeFlow = 6,     // m3/h
+    qVolumeFlowL = 7,    // m3/h, l/h
+    qMass = 8,           // kg, g
+    qMassFlow = 9,       // kg/s, kg/h, g/s
+    qMassFlowH = 10,     // kg/h, t/h
+    qPower = 11,         // kW, Mcal/h, kcal/h
+    qTemperature = 12,   // K, degC, degF (by offset)
+    qRatio = 13,         // 1, %
+    qPressure = 14,      // Pa, mbar, mmWS
+    qConductivity = 15,  // W/(m K)
+    qResistance = 16,    // m2 K/W
+    qAngle = 17,         // degree
+    qPressureBar = 18,   // bar, at, atm
+    qDistance = 19,      // m, km
+    qFontSize = 20,      // pt
+    qTimeS = 21,         // s, min, h
+    qTimeMin = 22,       // min
+    qTimeH = 23,         // h
+    qDensity = 24,       // kg/m3
+    qHeatTransfer = 25,  // W/(m2 K)
+    qPowerW = 26,        // W, kW, kcal/h
+    qSound = 27,         // dB(A)
+    qFlowRes1 = 28,      // Pa s/kg
+    qFlowRes2 = 29,      // Pa (s/kg)2
+    qExpM12 = 30,        // the powers of ten shown as a unit
+    qExpM9 = 31,
+    qExpM6 = 32,
+    qExpM3 = 33,
+    qExpP3 = 34,
+    qExpP6 = 35,
+    qExpP9 = 36,
+    qSpeed = 37,         // 1/min
+    qVelocity = 38,      // m/s
+    qHeatFlux = 39,      // kW/m2, W/m2, W/cm2
+    qLengthSmall = 40,   // m, cm, mm
+    qAreaSmall = 41,     // m2, cm2
+    qVolumeSmall = 42,   // m3, dm3, cm3
+    qConcentration = 43, // g/m3, mg/m3
+    qConcentrationPpm = 44, // g/m3, mg/m3, ppm, %
+    qAirChange = 45,     // 1/h
+    qSpecificHeat = 46,  // J/(kg K)
+};
+inline constexpr int kQuantityLast = qSpecificHeat;
 inline constexpr int kUnitChoices = 4;
 // The 47 x 4 entries, quantity-major: entry 4 * q + (u - 1).
 extern const Arr<TEinheitRec, 0, 4 * (kQuantityLast + 1) - 1> EinheitTab;
 // The Celsius zero of the program is 273 K, not 273.15 K, in both
 // directions; stored temperatures and all results depend on it.
 inline constexpr double kCelsiusZero = 273; // K
-inline constexpr int kQuantityTemperature = 12;
-inline constexpr int kQuantitySpecificHeat = 46; // J/(kg K)
+inline constexpr int kQuantitySpecificHeat = qSpecificHeat; // J/(kg K)
 } // namespace vx
 
 // Name of unit choice u (1..4) of quantity q (0..46); empty outside the table.

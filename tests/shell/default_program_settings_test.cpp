@@ -3,7 +3,7 @@
 #include "shell/default_program_settings.h"
 
 #include "core/records/settings_copy_fixture.h"
-#include "shell/interim_shell_notices.h"
+#include "shell/editions.h"
 #include "shell/value_initialisers.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"

@@ -8,7 +8,7 @@
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
 #include "shell/default_program_settings.h"
-#include "shell/interim_shell_notices.h"
+#include "shell/editions.h"
 #include "support/record_testing.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"

@@ -6,24 +6,23 @@
 #include "chimney/silencers.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
+#include "core/state/reset_all_state.h"
 #include "exchange/interim_automation.h"
 #include "heaters/interim_heater_page.h"
 #include "modules/soot_fire/soot_fire.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
+#include "texts/testing/synthetic_texts.h"
 
 #include <string>
 
 namespace vx::test {
 
-// Every global the engine's predicates read, back to program start.
+// Every global of the program back to program start, with the synthetic
+// text table (text N reads "T<N>", message M "M<M> %% %%").
 inline void reset_engine_globals()
 {
-    reset_working_records();
-    reset_calc_state();
-    reset_interim_edition();
-    reset_interim_automation();
-    reset_soot_fire_state();
-    reset_interim_heater_page();
+    reset_all_state();
+    install_synthetic_texts();
 }
 
 // Norm settings of the given series (1 or 2) for all four lists.

@@ -3,13 +3,14 @@
 // lies in <root>/prog/ (so the settings file "Tolm.ini" is <root>/Tolm.ini),
 // the registry store is <root>/registry.ini, program launches and system boxes
 // are recorded, the text table is the synthetic one ("T<N>", messages
-// "M<id> %% %%" recorded in gTexts.MeldLog), and every installation global
+// "M<id> %% %%" recorded in gTexts.MeldLog), and every global of the program
 // starts fresh. The root is removed afterwards; the real home folder is never
 // touched.
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
 #include "core/files/file_load_save.h"
 #include "core/records/working_records.h"
+#include "core/state/reset_all_state.h"
 #include "platform/system/system.h"
 #include "shell/interim_startup.h"
 #include "texts/testing/synthetic_texts.h"
@@ -58,14 +59,8 @@ protected:
         prog = root + "/prog/";
         std::filesystem::create_directories(prog);
         ::setenv("VX_REGISTRY_FILE", (root + "/registry.ini").c_str(), 1);
-        reset_environment_state();
-        reset_texts_state();
+        vx::reset_all_state();
         install_synthetic_texts();
-        reset_interim_startup();
-        vx::reset_project_file_state();
-        reset_working_records();
-        gInterimShell = TInterimShellState{};
-        sys::reset_system_platform();
         sys::gSystemPlatform.RecordLaunches = true;
         sys::gSystemPlatform.ProgramFileOverride = prog + "vorbex";
         P_SetProgramFolder();

@@ -8,18 +8,15 @@
 //
 // Every typed value the builder writes carries state 0 (entered by hand), so
 // no preset routine of the engine takes it for its own and overwrites it.
-// The constructor resets the working records and the interim switches the
-// engine reads (edition, automation, page table) and installs the synthetic
-// text table (text N reads "T<N>", message M "M<M> %% %%"), so messages that
+// The constructor resets every global of the program and installs the
+// synthetic text table (text N reads "T<N>", message M "M<M> %% %%"), so messages that
 // the engine prepares can be asserted exactly through MeldRec.
 #include "calc/record/calc_data.h"
 #include "calc/topology/letter_sets.h"
 #include "calc/topology/installation_topology.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_automation.h"
-#include "shell/interim_edition.h"
+#include "core/state/reset_all_state.h"
 #include "texts/testing/synthetic_texts.h"
-#include "texts/texts_state.h"
 #include "ui/interim_pages.h"
 
 #include <cstdint>
@@ -66,16 +63,10 @@ inline std::string letters(std::initializer_list<std::int32_t> numbers)
     return s;
 }
 
-// Fresh globals of everything the engine's topology and letter sets read.
+// Every global back to program start, with the synthetic text table.
 inline void reset_engine_project()
 {
-    vx::reset_working_records();
-    vx::reset_calc_state();
-    vx::reset_interim_edition();
-    vx::reset_interim_automation();
-    vx::reset_interim_page_table();
-    vx::reset_interim_pages();
-    vx::reset_texts_state();
+    vx::reset_all_state();
     vx::install_synthetic_texts();
 }
 

@@ -30,11 +30,8 @@ public:
         dir = std::filesystem::path(VX_TEST_TMP) / "texts" / (std::string(info->test_suite_name()) + "." + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
+        vx::reset_all_state();
         ProgramFolder = dir.string() + "/";
-        vx::reset_datafiles_state();
-        vx::reset_texts_state();
-        UserCfg = TUserCfg{};
-        vx::test::reset_engine_globals();
     }
     void TearDown() override
     {

@@ -9,7 +9,7 @@
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 #include "shell/interim_user_admin.h"
 #include "shell/interim_shell.h"
 #include "texts/captions/designations.h"
@@ -93,7 +93,7 @@ std::string f_StartFormLine2() { return f_ProgramTitle(0); }
 std::string f_UserProductLine()
 {
     std::string line = "   " + f_ProgramTitle(0);
-    const std::int32_t e = vx::gInterimEdition.EditionCode;
+    const std::int32_t e = EditionCode;
     const bool editionHidesUser = e == 90 || e == 160 || e == 100 || e == 31 || e == 110 || e == 150 || e == 120;
     if (!UserName.empty() && !editionHidesUser) line += " [" + UserName + "]";
     const std::string& project = ProjectFileName.Text;

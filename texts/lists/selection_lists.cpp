@@ -14,7 +14,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 #include "shell/interim_shell.h"
 #include "texts/messages/messages.h"
 #include "texts/table/grammar.h"
@@ -232,7 +232,7 @@ void P_ParseCatalogueLine(const std::string& line, std::int32_t listId, bool nor
             rec.Remark = f_JoinTexts({f_MeldText(n.message), " ", rec.Remark});
 
     if (listId >= 100001 && listId <= 199999 && rec.Value > 0) {
-        const int kind = vx::gInterimCurrentItem.Kind;
+        const int kind = f_CurrentItemKind();
         const TAuswahl& typCol3 = (kind >= 1 && kind <= 2) ? UserCfg.AKFilter[kind].TypCol3 : UserCfg.WerzFilter.TypCol3;
         const std::string pressure = field(42);
         if (typCol3.Code == 2)

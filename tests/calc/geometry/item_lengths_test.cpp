@@ -1,6 +1,6 @@
 #include "calc/geometry/item_lengths.h"
 #include "calc/interim_formula_symbols.h"
-#include "exchange/interim_automat.h"
+#include "exchange/interim_automation.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/testing/synthetic_texts.h"

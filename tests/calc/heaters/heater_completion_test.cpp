@@ -5,7 +5,7 @@
 #include "core/codes/codes.h"
 #include "core/numbers/numeric.h"
 #include "heaters/flow_noise_steam.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 #include "support/calc_project.h"
 
 #include <gtest/gtest.h>
@@ -302,12 +302,12 @@ TEST(CompleteHeaterData, CommonSteps)
 
     // The customer edition 31 fixes the category.
     TWerzE& k = hand_entered(10, 20);
-    vx::gInterimEdition.EditionCode = 31;
+    EditionCode = 31;
     P_CompleteHeaterData(1);
     EXPECT_EQ(k.Kategorie.Code, 70);
     EXPECT_EQ(k.KategorieVorwahl.Code, 70);
     EXPECT_EQ(k.KategorieVorwahl.State, 129);
-    vx::gInterimEdition.EditionCode = 0;
+    EditionCode = 0;
 }
 
 TEST(SteamValues, OutputFromSteamOrSurface)

@@ -1,7 +1,7 @@
 #include "calc/heaters/heater_value_states.h"
 
 #include "heaters/heater_takeover.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 #include "support/calc_project.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +36,9 @@ TEST(HeaterValueStates, FieldList)
     EXPECT_EQ(list[23], &e.mVbrLuft[1]);
 
     e.xDispQF.Code = 1; // sized by output only: no efficiency row
-    vx::gInterimEdition.EditionCode = 90; // no pressure rows in the customer edition 90
+    EditionCode = 90; // no pressure rows in the customer edition 90
     P_ListHeaterNumberFields(1, list);
-    vx::gInterimEdition.EditionCode = 0;
+    EditionCode = 0;
     EXPECT_EQ(list.size(), 2u * 6 + 2u * 3);
     for (TZahl* z : list) {
         EXPECT_NE(z, &e.PW[2]);

@@ -175,7 +175,7 @@ TEST_F(HeaterPredicates, Edition90SwitchesOffStabiliserAndFans)
     EXPECT_TRUE(f_NLVActive());
     EXPECT_TRUE(f_SKVActive());
     EXPECT_TRUE(f_FanPageAvailable());
-    vx::gInterimEdition.EditionCode = 90;
+    EditionCode = 90;
     EXPECT_FALSE(f_NLVActive2());
     EXPECT_FALSE(f_SKVActive());
     EXPECT_TRUE(f_SKVChosen());

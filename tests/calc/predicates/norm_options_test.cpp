@@ -137,10 +137,10 @@ TEST_F(NormOptions, DisplaySwitches)
     EXPECT_TRUE(f_ShowWerzActualValuesEFB());
     EDaten.WerzE[1].PW[1].Value = EDaten.WerzE[1].PW[2].Value = -4.0;
     EXPECT_TRUE(f_WerzActualValuesPos());
-    vx::gInterimEdition.EditionCode = 90;
+    EditionCode = 90;
     EXPECT_FALSE(f_WerzActualValuesPos());
     EXPECT_FALSE(f_ShowWerzActualValuesEFB());
-    vx::gInterimEdition.EditionCode = 0;
+    EditionCode = 0;
     EDaten.WerzE[1].Vaillant.Text = "1";
     EXPECT_FALSE(f_ShowWerzActualValuesEFB());
     EXPECT_FALSE(f_ShowWerzActualValuesMFB());

@@ -1,7 +1,7 @@
 #include "calc/products/product_cross_sections.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "support/ceramic_liner_project.h"
-#include "shell/interim_shell_notices.h"
+#include "shell/editions.h"
 #include "tests/support/calc_project.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"

@@ -52,7 +52,7 @@ TEST_F(LoadCases, SingleInletWithStabiliser)
     CommonData3.BerAuchOhneNL.Code = 2;
     EXPECT_EQ(active_cases(), (std::set<int>{0, 1, 2, 3, 8, 9, 10, 11}));
     // Edition 90 switches the draught stabiliser off.
-    vx::gInterimEdition.EditionCode = 90;
+    EditionCode = 90;
     EXPECT_EQ(active_cases(), (std::set<int>{0, 1, 8, 9}));
 }
 

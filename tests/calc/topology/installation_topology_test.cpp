@@ -1,6 +1,7 @@
 // Numbering, letters and queries of the installation topology. Expected
 // numbers are worked out by hand from the numbering rules in topology.h.
 #include "calc/topology/installation_topology.h"
+#include "shell/editions.h"
 
 #include "support/project_builder.h"
 
@@ -310,7 +311,7 @@ TEST_F(InstallationTopology, DomesticIndustrialAndEdition)
     b.industrial();
     EXPECT_TRUE(f_IsIndustrial());
     EXPECT_FALSE(f_IsDomestic());
-    vx::gInterimEdition.EditionCode = 90; // a customer edition computes domestic installations only
+    EditionCode = 90; // a customer edition computes domestic installations only
     EXPECT_FALSE(f_IsIndustrial());
     EXPECT_TRUE(f_IsDomestic());
 }

@@ -109,7 +109,7 @@ TEST_F(Topology, Kategorie71IsResetWhereItIsNotAllowed)
     EXPECT_EQ(EDaten.WerzE[1].Kategorie.Code, 70);
     EXPECT_EQ(EDaten.WerzE[2].Kategorie.Code, 71); // left to the edition's rule
     // Edition 90 turns every category other than 60 and 70 into 70.
-    vx::gInterimEdition.EditionCode = 90;
+    EditionCode = 90;
     EDaten.WerzE[2].KategorieVorwahl.Code = 80;
     EXPECT_FALSE(f_CheckWerzKategorie71());
     EXPECT_EQ(EDaten.WerzE[2].KategorieVorwahl.Code, 70);

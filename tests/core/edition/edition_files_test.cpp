@@ -5,8 +5,8 @@
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_automat.h"
-#include "shell/interim_shell_notices.h"
+#include "exchange/interim_automation.h"
+#include "shell/editions.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
 

@@ -2,6 +2,7 @@
 
 #include "core/environment/environment_state.h"
 #include "texts/interim_info_texts.h"
+#include "ui/interim_editor_layout.h"
 
 #include <gtest/gtest.h>
 

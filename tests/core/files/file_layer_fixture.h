@@ -10,7 +10,7 @@
 #include "shell/default_program_settings.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_run_mode.h"
-#include "shell/interim_shell_notices.h"
+#include "shell/editions.h"
 #include "shell/project_reset.h"
 #include "support/env_testing.h"
 #include "ui/interim_page_services.h"
@@ -26,16 +26,6 @@ protected:
     void SetUp() override
     {
         ProgramRootTest::SetUp();
-        reset_working_records();
-        reset_project_file_state();
-        reset_interim_page_services();
-        reset_interim_run_mode();
-        reset_result_state();
-        reset_interim_module_states();
-        reset_interim_chimney_services();
-        reset_interim_current_items();
-        reset_value_globals();
-        EditionCode = 0;
         ProgramVersion = "3.0.0";
         P_DefaultCommonData();
         P_DefaultProgramSettings();

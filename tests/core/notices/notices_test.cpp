@@ -1,7 +1,8 @@
 #include "core/notices/notices.h"
 
-#include "exchange/interim_automat.h"
-#include "shell/interim_shell_notices.h"
+#include "exchange/interim_automation.h"
+#include "shell/editions.h"
+#include "shell/interim_shell.h"
 #include "texts/texts_state.h"
 
 #include <gtest/gtest.h>

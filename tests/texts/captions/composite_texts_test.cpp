@@ -2,7 +2,7 @@
 // the feature list of the flue system and its shortening to 50 characters.
 #include "core/files/project_state.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 #include "shell/interim_user_admin.h"
 #include "support/project_builder.h"
 #include "texts/captions/composite_texts.h"
@@ -67,10 +67,10 @@ TEST(UserProductLine, UserAndProjectParts)
     ProjectFileName.Text = "T1761";
     EXPECT_EQ(f_UserProductLine(), "   Vorbex [Anna]");
     for (int edition : {90, 160, 100, 31, 110, 150, 120}) {
-        vx::gInterimEdition.EditionCode = edition;
+        EditionCode = edition;
         EXPECT_EQ(f_UserProductLine(), "   Vorbex") << edition;
     }
-    vx::gInterimEdition.EditionCode = 121;
+    EditionCode = 121;
     EXPECT_EQ(f_UserProductLine(), "   Vorbex [Anna]");
     vx::reset_interim_current_items();
     vx::reset_project_file_state();

@@ -1,4 +1,6 @@
 // Mode, case, pressure-regime and result-kind texts.
+#include "shell/editions.h"
+#include "texts/texts_state.h"
 #include "calc/interim_formula_symbols.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"

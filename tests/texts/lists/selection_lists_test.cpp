@@ -15,7 +15,7 @@
 #include "core/text/text_helpers.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "support/ceramic_liner_project.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 #include "shell/interim_shell.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/testing/synthetic_texts.h"
@@ -71,7 +71,7 @@ public:
         vx::reset_texts_state();
         vx::reset_working_records();
         vx::install_synthetic_texts();
-        vx::reset_interim_edition();
+        vx::reset_edition_state();
         vx::reset_ceramic_liner_state();
         EDaten.E2B.WerzEN = 1; // one heat-generator data set, fuel not gas
         vx::reset_interim_current_item();
@@ -486,7 +486,7 @@ TEST_F(SelectionLists, ListIdSelectors)
         {121, true, false, 8012, 88014, 8634},
     };
     for (const auto& c : cases) {
-        vx::gInterimEdition.EditionCode = c.edition;
+        EditionCode = c.edition;
         vx::test::set_ceramic_liner_applicable(c.tessmar);
         EDaten.KonzepE.HausIndustrie.Code = c.industrial ? 2 : 1;
         EXPECT_EQ(f_AwlId8012(), c.id8012) << c.edition;
@@ -495,19 +495,19 @@ TEST_F(SelectionLists, ListIdSelectors)
         EXPECT_EQ(f_AwlId8634C(), c.id8634);
     }
 
-    vx::gInterimEdition.EditionCode = 0;
+    EditionCode = 0;
     EXPECT_EQ(f_AwlId8630(), 8630);
     EDaten.AKManE[34].Hersteller.Code = 47;
     EDaten.AKManE[34].Typ.Code = 8110;
     EXPECT_EQ(f_AwlId8630(), 38630);
 
     EXPECT_EQ(f_AwlId8636(1), 8636);
-    vx::gInterimEdition.SystemCombination = true;
+    vx::gEdition.SystemCombination = true;
     EXPECT_EQ(f_AwlId8636(1), 20100);
 
     // Edition 90: the own list unless the junction set names a strand and the
     // first chimney layer is not a ceramic material.
-    vx::gInterimEdition.EditionCode = 90;
+    EditionCode = 90;
     EDaten.KonzepE.xAnzE.Code = 2;
     EDaten.E2B.KnoES[1].Text = "0C2";
     EDaten.AKManE[1].Schicht(1, 1).Mat.Code = 200;

@@ -1,0 +1,23 @@
+#include "calc/heaters/heater_limits.h"
+#include "calc/interim_detail_error.h"
+#include "calc/interim_formula_symbols.h"
+#include "calc/record/calc_data.h"
+#include "calc/run/compute_all.h"
+#include "calc/run/iteration.h"
+#include "calc/run/pressure_balance.h"
+#include "core/state/reset_all_state.h"
+
+namespace vx {
+
+void reset_calc_subsystem()
+{
+    reset_calc_state();
+    reset_run_state();
+    reset_iteration_state();
+    reset_balance_state();
+    reset_heater_limit_settings();
+    reset_interim_formula_symbols();
+    reset_interim_detail_errors();
+}
+
+} // namespace vx

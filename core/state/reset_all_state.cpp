@@ -1,0 +1,24 @@
+#include "core/state/reset_all_state.h"
+
+#include "platform/platform_reset.h"
+
+namespace vx {
+
+void reset_all_state()
+{
+    reset_platform_subsystem();
+    reset_core_subsystem();
+    reset_texts_subsystem();
+    reset_calc_subsystem();
+    reset_ui_subsystem();
+    reset_shell_subsystem();
+    reset_pages_subsystem();
+    reset_heaters_subsystem();
+    reset_chimney_subsystem();
+    // The combustion-air subsystem keeps no state of its own: its networks
+    // live in the project record and its results in the calculation record.
+    reset_modules_subsystem();
+    reset_exchange_subsystem();
+}
+
+} // namespace vx

@@ -1,0 +1,8 @@
+#include "core/state/reset_all_state.h"
+#include "exchange/interim_automation.h"
+
+namespace vx {
+
+void reset_exchange_subsystem() { reset_interim_automation(); }
+
+} // namespace vx

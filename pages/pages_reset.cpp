@@ -1,0 +1,8 @@
+#include "core/state/reset_all_state.h"
+#include "pages/result_invalidation.h"
+
+namespace vx {
+
+void reset_pages_subsystem() { reset_result_state(); }
+
+} // namespace vx

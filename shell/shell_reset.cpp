@@ -1,0 +1,21 @@
+#include "core/state/reset_all_state.h"
+#include "shell/interim_current_items.h"
+#include "shell/editions.h"
+#include "shell/interim_run_mode.h"
+#include "shell/interim_shell.h"
+#include "shell/interim_startup.h"
+#include "shell/interim_switches.h"
+
+namespace vx {
+
+void reset_shell_subsystem()
+{
+    reset_interim_shell();
+    reset_interim_startup();
+    reset_interim_switches();
+    reset_interim_current_items();
+    reset_edition_state();
+    reset_interim_run_mode();
+}
+
+} // namespace vx

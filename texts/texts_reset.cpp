@@ -1,0 +1,8 @@
+#include "core/state/reset_all_state.h"
+#include "texts/texts_state.h"
+
+namespace vx {
+
+void reset_texts_subsystem() { reset_texts_state(); }
+
+} // namespace vx

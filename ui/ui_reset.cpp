@@ -1,0 +1,21 @@
+#include "core/state/reset_all_state.h"
+#include "ui/interim_current_item.h"
+#include "ui/forms/forms_state.h"
+#include "ui/interim_page_services.h"
+#include "ui/interim_page_table.h"
+#include "ui/interim_pages.h"
+#include "ui/progress.h"
+
+namespace vx {
+
+void reset_ui_subsystem()
+{
+    reset_interim_page_table();
+    reset_interim_page_services();
+    reset_interim_pages();
+    reset_interim_current_item();
+    reset_forms_state();
+    reset_progress();
+}
+
+} // namespace vx
