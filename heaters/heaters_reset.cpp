@@ -1,8 +1,13 @@
 #include "core/state/reset_all_state.h"
 #include "heaters/interim_heater_page.h"
+#include "heaters/required_cross_section.h"
 
 namespace vx {
 
-void reset_heaters_subsystem() { reset_interim_heater_page(); }
+void reset_heaters_subsystem()
+{
+    reset_interim_heater_page();
+    reset_required_section_state();
+}
 
 } // namespace vx

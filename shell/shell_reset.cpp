@@ -5,6 +5,7 @@
 #include "shell/interim_shell.h"
 #include "shell/interim_startup.h"
 #include "shell/interim_switches.h"
+#include "shell/interim_user_admin.h"
 
 namespace vx {
 
@@ -13,6 +14,7 @@ void reset_shell_subsystem()
     reset_interim_shell();
     reset_interim_startup();
     reset_interim_switches();
+    reset_interim_user_admin();
     reset_interim_current_items();
     reset_edition_state();
     reset_interim_run_mode();

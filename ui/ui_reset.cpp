@@ -1,5 +1,7 @@
 #include "core/state/reset_all_state.h"
+#include "ui/interim_chosen_row.h"
 #include "ui/interim_current_item.h"
+#include "ui/interim_page_selection.h"
 #include "ui/forms/forms_state.h"
 #include "ui/interim_page_services.h"
 #include "ui/interim_page_table.h"
@@ -14,6 +16,8 @@ void reset_ui_subsystem()
     reset_interim_page_services();
     reset_interim_pages();
     reset_interim_current_item();
+    reset_interim_chosen_row();
+    reset_interim_page_selection();
     reset_forms_state();
     reset_progress();
 }

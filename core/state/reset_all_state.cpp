@@ -18,6 +18,7 @@ void reset_all_state()
     // The combustion-air subsystem keeps no state of its own: its networks
     // live in the project record and its results in the calculation record.
     reset_modules_subsystem();
+    reset_print_subsystem();
     reset_exchange_subsystem();
 }
 

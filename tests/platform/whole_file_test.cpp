@@ -65,7 +65,9 @@ TEST(AtomicTempName, OnlyTheWritersForm)
 }
 
 // platform/ stands below every subsystem: its files include only platform/
-// and core/base/ headers (and system headers).
+// and core/base/ headers (and system headers). The one exception is the
+// dispatcher of the last-resort handler, through which the window layer runs
+// every event handler.
 TEST(PlatformLayer, IncludesNothingAboveCoreBase)
 {
     const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
@@ -81,7 +83,9 @@ TEST(PlatformLayer, IncludesNothingAboveCoreBase)
             std::smatch m;
             if (!std::regex_search(line, m, include)) continue;
             const std::string h = m[1];
-            EXPECT_TRUE(h.rfind("platform/", 0) == 0 || h.rfind("core/base/", 0) == 0) << e.path() << ": " << h;
+            EXPECT_TRUE(h.rfind("platform/", 0) == 0 || h.rfind("core/base/", 0) == 0 ||
+                        h == "core/environment/exception_handler.h")
+                << e.path() << ": " << h;
         }
     }
     EXPECT_GT(files, 5);

@@ -2,6 +2,7 @@
 
 #include "calc/geometry/item_lengths.h"
 #include "support/calc_project.h"
+#include "texts/lists/selection_lists.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
 
@@ -222,11 +223,13 @@ TEST_F(ModeHints, MultiInletHintsUnderTheFirstSeries)
     vx::test::set_norm_series(1);
     // The norm reads through the multiple-occupancy norm list.
     AwlList = {"#;1312;Normen", ";112;;00;;;;EN 13384-2"};
+    vx::selection_lists_changed();
     EDaten.KonzepE.Luftfuehrung.Code = 22;
     EDaten.WerzE[1].Kategorie.Code = 10; // one with a fan, one without
     EXPECT_EQ(hints(), "EN 13384-2;100102;100103;100999");
     vx::test::set_norm_series(2);
     AwlList.clear();
+    vx::selection_lists_changed();
     EXPECT_EQ(hints(), "?;100103;100999"); // 100102 only under the first series
     // Several installation rooms with a stabiliser and an assigned entry.
     EDaten.E2B.WARaumEN = 2;

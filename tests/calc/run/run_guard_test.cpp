@@ -97,7 +97,9 @@ TEST_F(RunGuard, UndefinedConditionsAreNeverMetAndLeaveTheResultsInvalid)
             for (int a = 1; a <= 95; ++a)
                 for (int note : {0, 5, 7}) {
                     const double x = BDaten.Ber[c].ItemErg[note == 0 ? 12 : note == 5 ? 17 : 19][a];
-                    if (f_IsUndefined(x) || !std::isfinite(x)) EXPECT_LE(BDaten.Ber[c].ItemNote[note][a], 0);
+                    if (f_IsUndefined(x) || !std::isfinite(x)) {
+                        EXPECT_LE(BDaten.Ber[c].ItemNote[note][a], 0);
+                    }
                 }
         }
         EXPECT_TRUE(undefinedSeen);
