@@ -9,6 +9,7 @@
 #include "calc/sections/calc_sections.h"
 #include "core/notices/notices.h"
 #include "core/numbers/undefined.h"
+#include "run_fixture.h"
 #include "ui/progress.h"
 
 #include "run_projects.h"
@@ -84,22 +85,7 @@ double supply_air_requirement(const Duct& d, double m, double SE)
     return SE * (opening + friction) - PH;
 }
 
-class AirSupply : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        vx::reset_progress();
-        vx::reset_run_state();
-        vx::reset_notices_state();
-    }
-    void TearDown() override
-    {
-        vx::test::reset_engine_project();
-        vx::reset_progress();
-        vx::reset_run_state();
-        vx::reset_notices_state();
-    }
-};
+class AirSupply : public vx::test::RunTest {};
 
 TEST_F(AirSupply, DuctRequirementEntersTheRequiredDraught)
 {

@@ -8,6 +8,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/notices/notices.h"
+#include "run_fixture.h"
 #include "ui/progress.h"
 
 #include "support/boiler_installations.h"
@@ -30,21 +31,8 @@ double residual(int c, int h)
     return B.A[first].PZ - (B.WerzErg[h].PW + B.WerzErg[h].ZuluftBedarf);
 }
 
-class Convergence : public ::testing::Test {
+class Convergence : public vx::test::RunTest {
 protected:
-    void SetUp() override
-    {
-        vx::reset_progress();
-        vx::reset_run_state();
-        vx::reset_notices_state();
-    }
-    void TearDown() override
-    {
-        vx::test::reset_engine_project();
-        vx::reset_progress();
-        vx::reset_run_state();
-        vx::reset_notices_state();
-    }
     // Every active case converged; each heat generator of the case either
     // balances or rests at zero flow with nothing to draw it.
     static void expect_every_case_balanced()

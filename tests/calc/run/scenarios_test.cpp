@@ -7,6 +7,7 @@
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
+#include "run_fixture.h"
 #include "ui/progress.h"
 
 #include "run_projects.h"
@@ -22,67 +23,10 @@ namespace {
 using vx::test::num;
 using vx::test::sel;
 
-class Scenario : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        vx::reset_progress();
-        vx::reset_run_state();
-        vx::reset_notices_state();
-    }
-    void TearDown() override
-    {
-        vx::test::reset_engine_project();
-        vx::reset_progress();
-        vx::reset_run_state();
-        vx::reset_notices_state();
-    }
-};
+class Scenario : public vx::test::RunTest {};
 
-// Scenario B: two oil boilers on one strand, a chimney of two sections.
-void two_oil_boilers()
-{
-    vx::test::ProjectBuilder b;
-    b.strand(2).chimney(2).air(2, 11).site(200, 258);
-    b.sets(60, {vx::test::letters({1}), vx::test::letters({2})});
-    b.sets(112, {vx::test::letters({1}), vx::test::letters({2})}).finish();
-    auto& k = EDaten.KonzepE;
-    k.Betriebsweise = sel(1);
-    k.BetriebsweiseW = sel(1);
-    vx::test::pipe_product(EDaten.AKManE[f_SManSetOfLetter(1)], 0.2, 0.05, 0.04);
-    for (int v = 1; v <= 4; ++v)
-        if (f_VManSetOfLetter(v) >= 1) vx::test::pipe_product(EDaten.AKManE[f_VManSetOfLetter(v)], 0.15, 0.03, 0.04);
-    for (int c : {1, 2}) {
-        TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(c)];
-        g.H = g.L = num(c == 1 ? 3.0 : 5.0);
-    }
-    for (int v = 1; v <= 4; ++v) {
-        const int g = f_VGeoSetOfLetter(v);
-        if (g < 1) continue;
-        EDaten.AKGeoE[g].H = num(1.0);
-        EDaten.AKGeoE[g].L = num(2.0);
-    }
-    vx::test::ambient(258, 293);
-    for (int w = 1; w <= 2; ++w) {
-        const int set = f_WerzSetOfLetter(w);
-        b.heater(set, 25, 420, 5, 30, 10);
-        TWerzE& we = EDaten.WerzE[set];
-        we.mW[2] = num(w == 1 ? 0.012 : 0.010);
-        we.Co2W[2] = num(0.12);
-        we.QSAuto = vx::test::yes();
-    }
-    for (int node = 1; node <= 3; ++node) {
-        const int set = f_KnoSetOfLetter(node);
-        if (set < 1) continue;
-        EDaten.KnoE[set].Wid.Art = sel(181);
-        EDaten.KnoE[set].Wid.Zeta = num(0.4);
-        EDaten.KnoE[set].Wid.Win = num(0.6);
-    }
-    CommonData1.AlterCo2O2 = sel(1);
-    CommonData1.AltermV = sel(1);
-    CommonData3.StdWidUebergang = sel(-1);
-    CommonData3.StdWidHosenstueck = sel(-1);
-}
+using vx::test::two_oil_boilers;
+
 
 TEST_F(Scenario, B_TwoOilBoilersOnOneStrand)
 {
