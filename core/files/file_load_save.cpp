@@ -655,7 +655,8 @@ void P_MigrateProject(const std::string& FileVersion, std::int32_t& MeldNr)
         // Such files hold no masonry-heater and heating-gas-flue groups.
         P_ResetInputPart1();
         P_ResetInputPart2();
-        if (f_TrolGOAActive()) TrolDeriveFlags = {true, true, true};
+        // Their masonry heaters get fresh proposals from the module.
+        if (f_TrolGOAActive()) vx::trol_request_all_proposals();
     }
     if (older(v, "2.16.2")) {
         for (int j = 1; j <= 30; ++j) {

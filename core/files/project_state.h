@@ -20,7 +20,6 @@ struct TProjectFileState {
     std::string ProjectFileUser;   // the "/U/" user of the opened project file
     bool StartProjectPending = true; // the project is still the untouched start project
     // Make the masonry-heater derivations recompute their derived values.
-    std::array<bool, 3> TrolDeriveFlags{};
 };
 inline TProjectFileState gProjectFile;
 inline void reset_project_file_state() { gProjectFile = TProjectFileState{}; }
@@ -33,4 +32,3 @@ inline TString& ProjectTitle = vx::gProjectFile.ProjectTitle;
 inline TString& ProjectFileName = vx::gProjectFile.ProjectFileName;
 inline std::string& ProjectFileUser = vx::gProjectFile.ProjectFileUser;
 inline bool& StartProjectPending = vx::gProjectFile.StartProjectPending;
-inline std::array<bool, 3>& TrolDeriveFlags = vx::gProjectFile.TrolDeriveFlags;
