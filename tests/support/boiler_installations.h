@@ -55,17 +55,7 @@ inline void gas_boiler_strands(int strands, int heaters, double chimneyD, double
         we.Co2W[2] = num(0.09);
         we.QSAuto = yes();
     }
-    for (int node = 1; node <= 60; ++node) {
-        const int set = f_KnoSetOfLetter(node);
-        if (set < 1) continue;
-        EDaten.KnoE[set].Wid.Art = sel(181);
-        EDaten.KnoE[set].Wid.Zeta = num(0.4);
-        EDaten.KnoE[set].Wid.Win = num(0.6);
-    }
-    CommonData1.AlterCo2O2 = sel(1);
-    CommonData1.AltermV = sel(1);
-    CommonData3.StdWidUebergang = sel(-1);
-    CommonData3.StdWidHosenstueck = sel(-1);
+    vx::test::plain_junctions_typed_pairs(60);
 }
 
 } // namespace vx::test

@@ -113,6 +113,24 @@ inline void ambient(double tuD, double tuHeated)
     u.TuV[1] = num(278);
 }
 
+// Plain junctions (fitting 181, zeta 0.4) at nodes 1..n where the connecting
+// pieces meet their common line; CO2 content and mass flow typed as the
+// halves of their pairs; no standard resistances at transitions and tees.
+inline void plain_junctions_typed_pairs(int nodes)
+{
+    for (int node = 1; node <= nodes; ++node) {
+        const int set = f_KnoSetOfLetter(node);
+        if (set < 1) continue;
+        EDaten.KnoE[set].Wid.Art = sel(181);
+        EDaten.KnoE[set].Wid.Zeta = num(0.4);
+        EDaten.KnoE[set].Wid.Win = num(0.6);
+    }
+    CommonData1.AlterCo2O2 = sel(1);
+    CommonData1.AltermV = sel(1);
+    CommonData3.StdWidUebergang = sel(-1);
+    CommonData3.StdWidHosenstueck = sel(-1);
+}
+
 class ProjectBuilder {
 public:
     // A domestic project without strands: one chimney section per strand

@@ -117,17 +117,7 @@ TEST_F(Convergence, RestingBoilerWithoutABalancedFlowEndsAtZero)
         we.QSAuto = vx::test::yes();
     }
     EDaten.WerzE[f_WerzSetOfLetter(1)].MitGeblaese = vx::test::yes();
-    for (int node = 1; node <= 3; ++node) {
-        const int set = f_KnoSetOfLetter(node);
-        if (set < 1) continue;
-        EDaten.KnoE[set].Wid.Art = sel(181);
-        EDaten.KnoE[set].Wid.Zeta = num(0.4);
-        EDaten.KnoE[set].Wid.Win = num(0.6);
-    }
-    CommonData1.AlterCo2O2 = sel(1);
-    CommonData1.AltermV = sel(1);
-    CommonData3.StdWidUebergang = sel(-1);
-    CommonData3.StdWidHosenstueck = sel(-1);
+    vx::test::plain_junctions_typed_pairs(3);
     ASSERT_TRUE(f_ComputeAll(false, ""));
     const int c = 4; // heat generator 1 fires alone
     ASSERT_TRUE(f_CaseActive(c));

@@ -36,22 +36,7 @@ using vx::test::two_oil_boilers;
 // takes its twin's values and leaves notice 92383 behind.
 void starved_gas_boiler_with_stabiliser()
 {
-    vx::test::ProjectBuilder b;
-    vx::test::single_gas_boiler(b);
-    b.heater(1, 20, 400, 80);
-    EDaten.WerzE[1].mW[2] = num(0.01);
-    EDaten.WerzE[1].Co2W[2] = num(0.09);
-    EDaten.WerzE[1].QSAuto = vx::test::yes();
-    auto& k = EDaten.KonzepE;
-    k.NLVVorh = vx::test::yes();
-    k.NLV.EinbauOrt = sel(12);
-    k.NLV.a1 = num(100);
-    k.NLV.a2 = num(2000);
-    k.NLV.PNL = num(10);
-    k.NLV.PNLmin = num(10);
-    k.NLV.PNLmax = num(20);
-    EDaten.NL.T = num(283);
-    CommonData3.BerAuchOhneNL = vx::test::code(2);
+    vx::test::gas_boiler_with_stabiliser(80);
 }
 
 // The results of every computed case, the notice lists and the messages,

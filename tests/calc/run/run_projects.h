@@ -23,19 +23,7 @@ inline void single_gas_boiler(ProjectBuilder& b, double h = 8.0)
     v.H = num(1.0);
     v.L = num(1.5);
     ambient(258, 293);
-    // A plain junction where the connecting piece meets its common line.
-    for (int node = 1; node <= 2; ++node) {
-        const int set = f_KnoSetOfLetter(node);
-        if (set < 1) continue;
-        EDaten.KnoE[set].Wid.Art = sel(181);
-        EDaten.KnoE[set].Wid.Zeta = num(0.4);
-        EDaten.KnoE[set].Wid.Win = num(0.6);
-    }
-    // CO2 content and mass flow are the typed halves of their pairs.
-    CommonData1.AlterCo2O2 = sel(1);
-    CommonData1.AltermV = sel(1);
-    CommonData3.StdWidUebergang = sel(-1);
-    CommonData3.StdWidHosenstueck = sel(-1);
+    vx::test::plain_junctions_typed_pairs(2);
 }
 
 // Scenario B: two oil boilers on one strand, a chimney of two sections.
@@ -70,17 +58,29 @@ inline void two_oil_boilers()
         we.Co2W[2] = num(0.12);
         we.QSAuto = vx::test::yes();
     }
-    for (int node = 1; node <= 3; ++node) {
-        const int set = f_KnoSetOfLetter(node);
-        if (set < 1) continue;
-        EDaten.KnoE[set].Wid.Art = sel(181);
-        EDaten.KnoE[set].Wid.Zeta = num(0.4);
-        EDaten.KnoE[set].Wid.Win = num(0.6);
-    }
-    CommonData1.AlterCo2O2 = sel(1);
-    CommonData1.AltermV = sel(1);
-    CommonData3.StdWidUebergang = sel(-1);
-    CommonData3.StdWidHosenstueck = sel(-1);
+    vx::test::plain_junctions_typed_pairs(3);
+}
+
+// One gas boiler with draught requirement pw (Pa) and a draught stabiliser
+// at the chimney foot; the cases without secondary air are computed too.
+inline void gas_boiler_with_stabiliser(double pw)
+{
+    ProjectBuilder b;
+    single_gas_boiler(b);
+    b.heater(1, 20, 400, pw);
+    EDaten.WerzE[1].mW[2] = num(0.01);
+    EDaten.WerzE[1].Co2W[2] = num(0.09);
+    EDaten.WerzE[1].QSAuto = vx::test::yes();
+    auto& k = EDaten.KonzepE;
+    k.NLVVorh = vx::test::yes();
+    k.NLV.EinbauOrt = sel(12);
+    k.NLV.a1 = num(100);
+    k.NLV.a2 = num(2000);
+    k.NLV.PNL = num(10);
+    k.NLV.PNLmin = num(10);
+    k.NLV.PNLmax = num(20);
+    EDaten.NL.T = num(283);
+    CommonData3.BerAuchOhneNL = vx::test::code(2);
 }
 
 } // namespace vx::test
