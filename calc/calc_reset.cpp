@@ -2,6 +2,7 @@
 #include "calc/interim_detail_error.h"
 #include "calc/interim_formula_symbols.h"
 #include "calc/record/calc_data.h"
+#include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
 #include "calc/run/iteration.h"
 #include "calc/run/pressure_balance.h"
@@ -18,6 +19,7 @@ void reset_calc_subsystem()
     reset_heater_limit_settings();
     reset_interim_formula_symbols();
     reset_interim_detail_errors();
+    reset_result_tables_state();
 }
 
 } // namespace vx

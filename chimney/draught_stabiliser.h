@@ -9,3 +9,10 @@
 bool f_NLVInItem(std::int32_t a);
 // The first item 0..95 that holds the active stabiliser; -1 when none.
 std::int32_t f_NLVItem();
+
+// Pa: the set pressure of the stabiliser. With useCalculated and the entered
+// value marked as set by the program (bit 0 of its state), the largest
+// set pressure of the computed cases with secondary air (undefined when one
+// of them is); otherwise the entered value. Limited to PNLmin..PNLmax; an
+// undefined limit does not limit.
+double f_NLVSetPressure(bool useCalculated);
