@@ -14,13 +14,16 @@
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
 #include "shell/interim_switches.h"
+#include "shell/interim_shell.h"
 #include "texts/captions/mode_texts.h"
+#include "texts/format/value_format.h"
 
 #include "../run/run_fixture.h"
 #include "../run/run_projects.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -256,6 +259,16 @@ TEST_F(SingleTables, SupplyAirConditionGradesTheHeldBackRow)
     EXPECT_EQ(line_starting(main, "G;T2479;") != nullptr, additional);
     EXPECT_EQ(line_starting(main, "G;T2476;"), nullptr);
 
+    // Without the additional block (first norm series) the row is not
+    // shown anywhere, and still counts.
+    CommonData2.NormEFB[1] = vx::test::sel(111);
+    ASSERT_FALSE(f_NotNormSeries1() || f_ShowWerzActualValuesEFB());
+    P_WriteResultTablesSingle();
+    EXPECT_EQ(ResultGrades[t], -1);
+    EXPECT_EQ(line_starting(main, "G;T2479;"), nullptr);
+    EXPECT_EQ(line_starting(main, "$Zusatzinformation;H"), nullptr);
+    EXPECT_NE(line_starting(main, "$UnterdruckZumAufstellraum;G;T2477;"), nullptr);
+
     SupplyAirCondition = 0;
     P_WriteResultTablesSingle();
     EXPECT_EQ(ResultGrades[t], -1);
@@ -277,6 +290,25 @@ TEST_F(SingleTables, PreliminaryMethodNoticeUntilTheEndOf2015)
         P_WriteResultTablesSingle();
         EXPECT_EQ(has_notice(92720), shown);
     }
+}
+
+TEST_F(SingleTables, StabiliserNoticeCarriesTheSetPressure)
+{
+    vx::test::gas_boiler_with_stabiliser(5);
+    auto& pnl = EDaten.KonzepE.NLV.PNL;
+    pnl.State = 1; // set by the program: the largest of the cases with air
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    double largest = 0;
+    for (int c = 0; c <= 15; ++c)
+        if (BDaten.Ber[c].NL.mNLIter > 0) largest = std::max(largest, BDaten.Ber[c].NL.P_NL);
+    ASSERT_GT(largest, 0.0);
+    const THinweis& h = HinweisListen[0];
+    int at = 0;
+    for (int i = 1; i <= h.Count; ++i)
+        if (h.Numbers[i] == 92830) at = i;
+    ASSERT_GT(at, 0);
+    EXPECT_EQ(h.Arguments[at], f_FmtValueUnit(14, 1, std::clamp(largest, 10.0, 20.0)));
+    EXPECT_EQ(HinweisSignal & 1, 1);
 }
 
 } // namespace
