@@ -97,10 +97,12 @@ std::vector<TResultRow> read_result_rows(const std::vector<std::string>& list, c
             row.Height = screen ? px
                                 : (options.ScreenRowHeight > 0 ? px / options.ScreenRowHeight * options.PrintRowHeight
                                                                : 0.0);
-        } else if (kind == "Z") {
+        } else if (kind == "Z" || kind == "-") {
+            // Screen only: the row position, and the split of an overview
+            // into two grids.
             if (!screen) continue;
-            row.Position = f_StrToIntDef(result_field(f, 1), 0);
-        } else if (kind != "L0" && kind != "L1" && kind != "-") {
+            if (kind == "Z") row.Position = f_StrToIntDef(result_field(f, 1), 0);
+        } else if (kind != "L0" && kind != "L1") {
             continue; // a kind no reader knows
         }
         rows.push_back(std::move(row));

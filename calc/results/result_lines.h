@@ -43,7 +43,8 @@ struct TResultRow {
 
 // The display lines of a list for one medium. The screen keeps "*B" lines,
 // reads "Z" and "-" and ignores "U", "V" and "X"; the printout keeps "*D"
-// lines, leaves out what stands between "U" and "V", stops at "X" and turns
+// lines, ignores "Z" and "-", leaves out what stands between "U" and "V",
+// stops at "X" and turns
 // the pixels of a "Y" line into its own units (pixels / screenRowHeight x
 // printRowHeight).
 struct TResultReadOptions {

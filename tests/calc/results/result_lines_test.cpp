@@ -36,7 +36,7 @@ TEST_F(ResultLines, EachReaderTakesOnlyTheLinesMeantForIt)
         {"G;a;;x", true, true},         {"*BG;a;;x", true, false},       {"*DT;a;;x", false, true},
         {"*QG;a;;x", false, false},     {"$Druckbedingung;G;a;;x", false, false},
         {"", false, false},             {"W;a", false, false}, // a kind no reader knows
-        {"Z;40", true, false},          {"-", true, true},
+        {"Z;40", true, false},          {"-", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
