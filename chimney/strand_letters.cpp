@@ -324,7 +324,8 @@ void P_ChangeStrandWerzCount(std::int32_t s, std::int32_t oldCode, std::int32_t 
                 P_InsertLetterIntoSets(node, e.KnoEN, l.kno, i == 1 && ownNodeSet, 0);
             P_NormalizeAllE2BLists();
         }
-    } else if (n > 0) {
+    } else if (n > 0 && oldCode != newCode) {
+        // Same number of heat generators, another kind.
         const Lists l = lists();
         if (newCode / 100 == 1) {
             insert_verb(std::string(1, f_DigitChar(f_CommonVerbNumber(s, 1))), false, 0);
@@ -396,12 +397,14 @@ void P_StrandCountChanged()
             k.VerbSubAbs[s].State = 0;
         }
     }
+    P_InvalidateResults();
 }
 
 void P_StrandWerzCountChanged()
 {
     P_ChangeStrandWerzCount(EditRowTag, EditOldCode, EditNewCode);
     P_ResetE2BPage();
+    P_InvalidateResults();
 }
 
 void P_VerbSubSectionsChanged()
