@@ -253,3 +253,21 @@ TEST(SilencerCallbacks, MakerTypeAndPosition)
     P_ASDToggleZetaDP();
     EXPECT_EQ(a.AlterZetaDP.Code, 2);
 }
+
+TEST(StabiliserPosition, ItemLengthOfTheHoldingSection)
+{
+    ProjectBuilder b;
+    b.strand(1, 1)
+        .verb_geometry(1, [](TAKGeoE& g) { g.L = num(2.5); })
+        .chimney_geometry(1, [](TAKGeoE& g) { g.L = num(8.0); })
+        .finish();
+    stabiliser_at(1, 2);
+    EXPECT_EQ(f_NLVItemLength(), 2.5);
+    EXPECT_TRUE(f_NLVInVerb());
+    EXPECT_EQ(f_NLVItem(), 35);
+    stabiliser_at(2, 1);
+    EXPECT_EQ(f_NLVItemLength(), 8.0);
+    stabiliser_at(1, 2);
+    EDaten.VerbstVorhanden = no();
+    EXPECT_EQ(f_NLVItemLength(), 0);
+}
