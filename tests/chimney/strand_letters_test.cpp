@@ -270,3 +270,18 @@ TEST(StrandUpkeep, SingleHeatGeneratorHasNoDampers)
     EXPECT_EQ(EDaten.WAKE[1].Vorh.Code, 1);
     EXPECT_EQ(EDaten.WAKE[7].Vorh.Code, 1);
 }
+
+TEST(StrandUpkeep, NodeFittingsThatDoNotSuitTheirNodeGoBackToTheDefault)
+{
+    ProjectBuilder b;
+    b.strand(2).sets(100, {"1", "2", "3"}).finish();
+    ASSERT_EQ(f_NodeCount(), 3);
+    auto fitting = [](std::int32_t node) -> TAuswahl& { return EDaten.KnoE[f_KnoSetOfLetter(node)].Wid.Art; };
+    fitting(1) = sel(56); // a reduction at the inlet
+    fitting(2) = sel(20); // a bend where a junction belongs
+    fitting(3) = sel(243); // a junction kind stays
+    P_DefaultNodeFittings();
+    EXPECT_EQ(fitting(1).Code, 46);
+    EXPECT_EQ(fitting(2).Code, 46);
+    EXPECT_EQ(fitting(3).Code, 243);
+}
