@@ -285,3 +285,23 @@ TEST(StrandUpkeep, NodeFittingsThatDoNotSuitTheirNodeGoBackToTheDefault)
     EXPECT_EQ(fitting(2).Code, 46);
     EXPECT_EQ(fitting(3).Code, 243);
 }
+
+TEST(StrandUpkeep, AStrandLeftWithoutCommonSectionAndJunction)
+{
+    // Kind 2 from two heat generators to one: the strand loses its only common
+    // section and its only junction; the base nodes and the next strand keep
+    // their letters' data.
+    ProjectBuilder b;
+    b.strand(2, 2).strand(1, 1).finish();
+    own_sets_with_marks();
+    EDaten.KonzepE.AnzWiE[1].Code = 201;
+    P_ChangeStrandWerzCount(1, 202, 201);
+    EXPECT_EQ(werz_mark(2), 3);
+    EXPECT_EQ(verb_mark(1), 2);
+    EXPECT_EQ(verb_mark(2), 4);
+    EXPECT_EQ(verb_mark(3), 5);
+    EXPECT_EQ(node_mark(1), 1);
+    EXPECT_EQ(node_mark(2), 2);
+    EXPECT_EQ(node_mark(3), 4);
+    EXPECT_EQ(f_NodeCount(), 3);
+}
