@@ -15,6 +15,7 @@
 #include "ui/forms/forms_state.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vx {
 
@@ -74,7 +75,7 @@ bool column_shown(char kind, int m)
     if (kind == 'W') return f_WerzIsConnected(m);
     if (kind == 'E' || kind == 'S') {
         if (m < 0 || m > 95) return false;
-        return !f_RealEQ(BDaten.Ber[0].ItemErg[10][m], 0.0);
+        return !f_RealEQ(std::as_const(BDaten.Ber)[0].ItemErg[10][m], 0.0);
     }
     return true;
 }

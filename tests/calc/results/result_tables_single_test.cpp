@@ -6,15 +6,15 @@
 #include "calc/results/result_tables_single.h"
 
 #include "calc/geometry/item_lengths.h"
-#include "calc/interim_formula_symbols.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/record/load_cases.h"
 #include "calc/results/result_lines.h"
 #include "calc/results/result_rows.h"
+#include "calc/symbols/formula_symbols.h"
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
-#include "shell/interim_switches.h"
 #include "shell/interim_shell.h"
+#include "shell/interim_switches.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/format/value_format.h"
 
