@@ -1,8 +1,15 @@
 #include "chimney/interim_chimney_services.h"
+#include "chimney/outlet_position.h"
+#include "chimney/product_rules.h"
 #include "core/state/reset_all_state.h"
 
 namespace vx {
 
-void reset_chimney_subsystem() { reset_interim_chimney_services(); }
+void reset_chimney_subsystem()
+{
+    reset_interim_chimney_services();
+    reset_chimney_rule_state();
+    reset_outlet_position_state();
+}
 
 } // namespace vx
