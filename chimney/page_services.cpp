@@ -9,6 +9,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
+#include "platform/regional/regional.h"
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_edition_products.h"
@@ -34,6 +35,9 @@ std::string height_line(double h)
 {
     char formatted[64];
     std::snprintf(formatted, sizeof formatted, "%8.2f", f_IsUndefined(h) ? 0.0 : h);
+    // Both columns are written with the program's decimal separator.
+    for (char* c = formatted; *c; ++c)
+        if (*c == '.') *c = vx::decimal_separator();
     return f_RealToStr(h) + ";;00;;;;" + formatted + ";" + "m" + ";;;" + ";;;;;;";
 }
 

@@ -1,8 +1,13 @@
 #include "chimney/air_gap_rules.h"
 
 #include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "chimney/product_rules.h"
 #include "core/numbers/number_text.h"
+#include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "shell/editions.h"
+#include "shell/interim_current_items.h"
 
 #include "support/project_builder.h"
 
@@ -93,6 +98,105 @@ TEST_F(ChimneyGaps, CounterCurrentRoutingForcesTheLowestSection)
     P_SetChimneyAirGapMat();
     EXPECT_EQ(EDaten.RiSpaMatB[1], 530);
     EXPECT_EQ(EDaten.E2B.SManEN, 2);
+}
+
+// ---- gap mode by the operating pressure --------------------------------------------------
+
+TEST_F(ChimneyGaps, GapModeFollowsTheOperatingPressure)
+{
+    // The rule acts for C10 appliances; the product is a pipe in a shaft.
+    EDaten.WerzE[1].Kategorie = sel(71);
+    EDaten.AKManE[1].Kategorie = sel(36001);
+    struct Case {
+        int betriebsweise, before, after;
+    };
+    const Case cases[] = {
+        {2, 500, 520}, {2, 410, 520}, {2, 530, 530}, {1, 520, 500}, {1, 530, 530}, {1, 500, 500},
+    };
+    for (const Case& c : cases) {
+        EDaten.KonzepE.Betriebsweise = sel(c.betriebsweise);
+        EDaten.AKManE[1].RiSpaMatE = sel(c.before);
+        P_ChimneyGapByRule(1);
+        EXPECT_EQ(EDaten.AKManE[1].RiSpaMatE.Code, c.after) << c.betriebsweise << " " << c.before;
+    }
+    // The sections follow the product.
+    EDaten.KonzepE.Betriebsweise = sel(2);
+    EDaten.AKManE[1].RiSpaMatE = sel(500);
+    P_ChimneyGapByRule(1);
+    EXPECT_EQ(modes(), (std::array<std::int32_t, 4>{520, 520, 520, 520}));
+
+    // Without C10 appliances the gap is the user's.
+    EDaten.WerzE[1].Kategorie = sel(30);
+    EDaten.AKManE[1].RiSpaMatE = sel(500);
+    P_ChimneyGapByRule(1);
+    EXPECT_EQ(EDaten.AKManE[1].RiSpaMatE.Code, 500);
+}
+
+TEST_F(ChimneyGaps, SectionsOfAProductWithoutInnerPipeAreClosed)
+{
+    EDaten.AKManE[1].Kategorie = sel(30002);
+    EDaten.AKManE[1].RiSpaMatE = sel(520);
+    modes({520, 520, 520, 520});
+    P_SetChimneyGapFromProducts();
+    EXPECT_EQ(modes(), (std::array<std::int32_t, 4>{500, 500, 500, 500}));
+    EXPECT_EQ(EDaten.AKManE[1].RiSpaMatE.Code, 500);
+}
+
+// ---- heights and lengths ------------------------------------------------------------------
+
+TEST_F(ChimneyGaps, HeightAndLengthEditsStayConsistent)
+{
+    TAKGeoE& g = EDaten.AKGeoE[1];
+    CurrentAKItem = 1;
+    g.HXFak = sel(-1);
+    g.HX = vx::test::num(6.0);
+    g.L = vx::test::num(5.0);
+    P_SchoHXChanged();
+    EXPECT_DOUBLE_EQ(g.H.Value, -6.0);
+    EXPECT_DOUBLE_EQ(g.L.Value, 6.0);
+
+    g.HXFak = sel(1);
+    g.HX = vx::test::num(4.0);
+    g.H = vx::test::num(4.0);
+    g.L = vx::test::num(3.0);
+    P_SchoLChanged();
+    EXPECT_DOUBLE_EQ(g.HX.Value, 3.0);
+    EXPECT_DOUBLE_EQ(g.H.Value, 3.0);
+}
+
+TEST_F(ChimneyGaps, DefaultLengthsInThePartnerEditionOnly)
+{
+    EDaten.AKGeoE[34].L = vx::test::num(0.0);
+    EDaten.AKGeoE[1].H = vx::test::num(0.0);
+    EDaten.AKGeoE[1].HXFak = sel(1);
+    P_AKGeoDefaultLength(34);
+    P_AKGeoDefaultLength(1);
+    EXPECT_DOUBLE_EQ(EDaten.AKGeoE[34].L.Value, 0.0);
+    EXPECT_DOUBLE_EQ(EDaten.AKGeoE[1].HX.Value, 0.0);
+
+    EditionCode = 10;
+    P_AKGeoDefaultLength(34);
+    EXPECT_DOUBLE_EQ(EDaten.AKGeoE[34].L.Value, 2.5);
+    P_AKGeoDefaultLength(-1); // the top section's set
+    const int top = f_SManSetOfLetter(f_SchoSectionCount());
+    EXPECT_DOUBLE_EQ(EDaten.AKGeoE[top].HX.Value, 4.0);
+    EXPECT_DOUBLE_EQ(EDaten.AKGeoE[top].H.Value, 4.0);
+    // An undefined length gets no default.
+    EDaten.AKGeoE[35].L = vx::test::num(Undefiniert);
+    P_AKGeoDefaultLength(35);
+    EXPECT_TRUE(f_IsUndefined(EDaten.AKGeoE[35].L.Value));
+}
+
+TEST_F(ChimneyGaps, OutletFittingOfAnotherMakerFallsBackToThePlainOutlet)
+{
+    TWidE& w = EDaten.KonzepE.MuendWid;
+    w.Art = sel(95, "no such fitting");
+    w.Win = vx::test::num(0.5);
+    w.Zeta = vx::test::num(1.2);
+    P_CheckOutletFittingKind(11);
+    EXPECT_EQ(w.Art.Code, 90);
+    EXPECT_DOUBLE_EQ(w.Win.Value, 0.0);
+    EXPECT_DOUBLE_EQ(w.Zeta.Value, 0.0);
 }
 
 } // namespace
