@@ -1,5 +1,6 @@
 #include "chimney/product_rules.h"
 
+#include "calc/geometry/item_lengths.h"
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
@@ -379,6 +380,65 @@ TEST_F(ProductRules, ClassificationCodeAndBuildingHeight)
     EDaten.AKGeoE[1].HX = vx::test::num(8.0);
     P_SyncBuildingHeight(true);
     EXPECT_DOUBLE_EQ(EDaten.SBauhoehe.Value, 1.0);
+}
+
+TEST_F(ProductRules, BuildingHeightFollowsTheChimney)
+{
+    vx::test::ProjectBuilder b;
+    b.strand(1).chimney(2).finish();
+    for (int set = 1; set <= EDaten.E2B.SGeoEN; ++set) {
+        EDaten.AKGeoE[set].H = vx::test::num(5.0);
+        EDaten.AKGeoE[set].HX = vx::test::num(5.0);
+        EDaten.AKGeoE[set].L = vx::test::num(6.0);
+    }
+    TZahl& h = EDaten.SBauhoehe;
+    // The partner edition keeps the building a metre above the chimney's length.
+    EditionCode = kWosk;
+    const double length = f_SchoTotalLengthExt(0);
+    ASSERT_GT(length, 6.0);
+    h = vx::test::num(1.0);
+    P_SyncBuildingHeight(false);
+    EXPECT_DOUBLE_EQ(h.Value, length + 1.0);
+    h.Value = length + 5.0;
+    P_SyncBuildingHeight(false);
+    EXPECT_DOUBLE_EQ(h.Value, length + 5.0);
+    P_SyncBuildingHeight(true);
+    EXPECT_DOUBLE_EQ(h.Value, length + 1.0);
+    // Elsewhere, with a page filter, the building is at least as high as the chimney.
+    EditionCode = 0;
+    PageFilterMode = 1;
+    const double height = f_SchoTotalHeightExt(0);
+    h.Value = 1.0;
+    P_SyncBuildingHeight(true);
+    EXPECT_DOUBLE_EQ(h.Value, height);
+    h.Value = height + 3.0;
+    P_SyncBuildingHeight(true);
+    EXPECT_DOUBLE_EQ(h.Value, height + 3.0);
+}
+
+TEST_F(ProductRules, ProductDimensionsAreClearedForAFreshPartnerProject)
+{
+    vx::test::ProjectBuilder b;
+    b.strand(1).finish();
+    auto fill = [] {
+        for (int a : {1, 34}) {
+            EDaten.AKManE[a].QS[1].QX = vx::test::num(0.2);
+            EDaten.AKManE[a].QS[2].QY = vx::test::num(0.3);
+        }
+    };
+    fill();
+    P_ClearAKProductDims();
+    EXPECT_DOUBLE_EQ(EDaten.AKManE[1].QS[1].QX.Value, 0.2);
+    EditionCode = kWosk;
+    P_ClearAKProductDims();
+    for (int a : {1, 34}) {
+        EXPECT_DOUBLE_EQ(EDaten.AKManE[a].QS[1].QX.Value, 0.0) << a;
+        EXPECT_DOUBLE_EQ(EDaten.AKManE[a].QS[2].QY.Value, 0.0) << a;
+    }
+    fill();
+    StartProjectPending = false;
+    P_ClearAKProductDims();
+    EXPECT_DOUBLE_EQ(EDaten.AKManE[34].QS[1].QX.Value, 0.2);
 }
 
 TEST(SlashLists, AddRemoveAndFind)
