@@ -1,4 +1,4 @@
-#include "chimney/interim_chimney_services.h"
+#include "chimney/chimney_state.h"
 #include "chimney/outlet_position.h"
 #include "chimney/product_rules.h"
 #include "core/state/reset_all_state.h"
@@ -7,7 +7,7 @@ namespace vx {
 
 void reset_chimney_subsystem()
 {
-    reset_interim_chimney_services();
+    reset_chimney_state();
     reset_chimney_rule_state();
     reset_outlet_position_state();
 }
