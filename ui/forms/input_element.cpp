@@ -6,6 +6,7 @@
 #include "ui/forms/forms_state.h"
 
 #include <algorithm>
+#include <string_view>
 
 using namespace vx::widgets;
 
@@ -375,7 +376,7 @@ void TvxMultiEdit::P_BuildParts()
     }
     default: break;
     }
-    if (!DropButton() && !WinButton() && Kind != '\0') {
+    if (!DropButton() && !WinButton() && std::string_view("ABCDEFLMRS").find(Kind) != std::string_view::npos) {
         auto& m = take(mark_, Host);
         m.SetTransparent(true);
         if (!Bitmaps || !Bitmaps->f_SetPicture(Kind == 'B' ? "MARKBUTTON" : "MARK", m)) m.SetPicture(TBitmap{});
