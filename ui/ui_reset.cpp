@@ -6,6 +6,7 @@
 #include "ui/forms/input_element_state.h"
 #include "ui/interim_page_services.h"
 #include "ui/interim_page_table.h"
+#include "ui/interim_main_window.h"
 #include "ui/interim_pages.h"
 #include "ui/progress.h"
 
@@ -16,6 +17,7 @@ void reset_ui_subsystem()
     reset_interim_page_table();
     reset_interim_page_services();
     reset_interim_pages();
+    reset_interim_main_window();
     reset_interim_current_item();
     reset_interim_chosen_row();
     reset_interim_page_selection();
