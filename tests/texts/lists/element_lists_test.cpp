@@ -2,6 +2,7 @@
 // chosen row over the linked records and snapping numbers to the list.
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "pages/marked_list_entries.h"
 #include "texts/lists/element_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/testing/synthetic_texts.h"
@@ -217,6 +218,31 @@ TEST_F(ElementLists, OpeningPlaysTheSoundAndShowingSetsTheDisplayText)
     EXPECT_EQ(e.Text, "hundertfuenfzig (x)");
     EXPECT_EQ(sel.Text, "hundertfuenfzig (x)");
     EXPECT_EQ(e.SuffixText, "");
+}
+
+TEST_F(ElementLists, MarkedEntriesOnlyWithTheOptionOnAndGermanAsTheLanguage)
+{
+    struct Case {
+        std::int32_t option, language;
+        bool shown;
+    } cases[] = {{2, 1, true}, {1, 1, false}, {2, 2, false}, {0, 1, false}};
+    for (const Case& c : cases) {
+        UserCfg.AuswahlHerAuchOhneTypen.Code = c.option;
+        UserCfg.Sprache.Code = c.language;
+        EXPECT_EQ(f_ShowMarkedListEntries(), c.shown) << c.option << " " << c.language;
+    }
+    // In marked mode a "#" filter shows the rows of an empty or marked code
+    // set, the disabled ones included.
+    UserCfg.AuswahlHerAuchOhneTypen.Code = 2;
+    UserCfg.Sprache.Code = 1;
+    e.Kind = 'A';
+    e.Minimum = 1;
+    e.CodeFilter = "#A";
+    e.ListRoutine = [](TListElement&) { AwWorkList = {"1;A#;00;;;;a", "2;B;00;;;;b", "3;;00;;;;c", "2000;#;00;;;;d"}; };
+    P_RefreshInputElementList(e);
+    EXPECT_EQ(values(), (std::vector<double>{1, 3, 2000}));
+    EXPECT_EQ(items.f_Item(0).PictureName1, "Aw_OK");
+    EXPECT_EQ(e.CodeFilter, "A");
 }
 
 } // namespace
