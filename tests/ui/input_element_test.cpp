@@ -261,7 +261,7 @@ TEST_F(InputElement, CaptionsAreFittedOnlyWhenTheyHoldABlank)
     e->P_SetText("Rohr aus Stahl");
     EXPECT_EQ(e->CaptionPart()->Caption(), "Rohr ");
     EXPECT_EQ(e->CaptionPart()->FullCaption, "Rohr aus Stahl");
-    auto& ownerless = *std::make_unique<TvxMultiEdit>(nullptr);
+    TvxMultiEdit ownerless(nullptr);
     EXPECT_EQ(ownerless.f_FitText("a b c d e f", 6, TFont{}), "a b c d e f");
 }
 
@@ -426,6 +426,26 @@ TEST_F(InputElement, ButtonsAndTheEditDoubleClick)
     a->P_SetActive(true);
     deliver_double_click(*a->EditPart());
     EXPECT_TRUE(a->Dropped);
+}
+
+TEST_F(InputElement, ANonEditableElementOpensNothingAndKeysGoingUpReachTheSecondHook)
+{
+    auto e = element('A');
+    rows(*e, 3);
+    e->Editable = false;
+    e->P_Show(true);
+    deliver_click(*e->DropButton());
+    EXPECT_TRUE(e->has("Editable"));
+    EXPECT_FALSE(e->EditableAtClick);
+    EXPECT_FALSE(e->Dropped);
+    e->Editable = true;
+    deliver_click(*e->DropButton());
+    EXPECT_TRUE(e->Dropped);
+    for (TControl* part : std::initializer_list<TControl*>{e->CaptionPart(), e->EditPart(), e->DropListBox()}) {
+        e->Calls.clear();
+        deliver_key_up(*part, kKeyDown, 0);
+        EXPECT_EQ(e->Calls, (std::vector<std::string>{"KeyHook2 40"}));
+    }
 }
 
 // ---- keys -----------------------------------------------------------------------------------
