@@ -261,6 +261,13 @@ TEST_F(InputElement, CaptionsAreFittedOnlyWhenTheyHoldABlank)
     e->P_SetText("Rohr aus Stahl");
     EXPECT_EQ(e->CaptionPart()->Caption(), "Rohr ");
     EXPECT_EQ(e->CaptionPart()->FullCaption, "Rohr aus Stahl");
+    // An ampersand is doubled in a freshly built caption only.
+    e->P_SetKind('F');
+    e->P_SetText("Rohr&Stahl");
+    e->P_Show(true);
+    EXPECT_EQ(e->CaptionPart()->Caption(), "Rohr&&Stahl");
+    e->P_SetText("Rohr&Stahl");
+    EXPECT_EQ(e->CaptionPart()->Caption(), "Rohr&Stahl");
     TvxMultiEdit ownerless(nullptr);
     EXPECT_EQ(ownerless.f_FitText("a b c d e f", 6, TFont{}), "a b c d e f");
 }
@@ -478,9 +485,18 @@ TEST_F(InputElement, ALetterTypedOnAClosedSelectionOpensAndSearches)
     EXPECT_TRUE(e->SearchForm()->NotFound);
     EXPECT_EQ(e->SearchForm()->TextLabel.Caption(), "ED EC  (?)");
     EXPECT_EQ(e->DropListBox()->ItemIndex(), 3);
+    // The search window's buttons step like Left and Right.
+    for (int i = 0; i < 3; ++i) deliver_key_press(*e->DropForm(), '\b');
+    EXPECT_EQ(e->SearchForm()->SearchText, "ED");
+    EXPECT_EQ(e->DropListBox()->ItemIndex(), 2);
+    deliver_click(e->SearchForm()->NextButton);
+    EXPECT_EQ(e->DropListBox()->ItemIndex(), 3);
+    deliver_click(e->SearchForm()->PrevButton);
+    EXPECT_EQ(e->DropListBox()->ItemIndex(), 2);
+    EXPECT_FALSE(e->SearchForm()->NotFound);
     // Return chooses.
     deliver_key_press(*e->DropForm(), '\r');
-    EXPECT_TRUE(e->has("Choose Edelstahl eckig"));
+    EXPECT_TRUE(e->has("Choose Edelstahl rund"));
 
     // On kind D a letter goes to the character hook.
     auto d = element('D', 120);
