@@ -34,6 +34,7 @@
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
+#include "ui/forms/input_element_state.h"
 #include "ui/interim_page_services.h"
 
 #include <algorithm>
