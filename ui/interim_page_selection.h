@@ -4,7 +4,7 @@
 // combustion-air services ask them (visible, the page shown, the room number
 // of each input row in use and the active row), until the page framework
 // provides them. Nothing here needs a window.
-#include "ui/interim_page_table.h"
+#include "ui/page_table.h"
 
 #include <cstdint>
 #include <vector>

@@ -3,7 +3,7 @@
 // page that the engine's letter-set routines ask, until the page framework
 // lands here. Nothing here needs a window: the form is a plain record of what
 // it shows, and the host form of a page comes from the page table.
-#include "ui/interim_page_table.h"
+#include "ui/page_table.h"
 
 #include <cstdint>
 #include <string>

@@ -7,7 +7,7 @@
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "texts/texts_state.h"
-#include "ui/interim_page_table.h"
+#include "ui/page_table.h"
 
 #include <array>
 #include <climits>

@@ -9,7 +9,7 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
-#include "ui/interim_page_table.h"
+#include "ui/page_table.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -34,7 +34,7 @@ protected:
     {
         vx::reset_forms_state();
         vx::reset_working_records();
-        vx::reset_interim_page_table();
+        vx::reset_page_table();
         reset_application_state();
         set_backend(&backend);
         P_InitScreen();
@@ -47,7 +47,7 @@ protected:
     {
         vx::reset_forms_state();
         reset_application_state();
-        vx::reset_interim_page_table();
+        vx::reset_page_table();
         QCoreApplication::processEvents();
     }
     static TRect native(const TControl& c)

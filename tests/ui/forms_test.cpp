@@ -5,7 +5,7 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
-#include "ui/interim_page_table.h"
+#include "ui/page_table.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ protected:
     {
         vx::reset_forms_state();
         vx::reset_working_records();
-        vx::reset_interim_page_table();
+        vx::reset_page_table();
         reset_application_state();
         set_backend(&backend);
         P_InitScreen();
@@ -32,7 +32,7 @@ protected:
     void TearDown() override
     {
         vx::reset_forms_state();
-        vx::reset_interim_page_table();
+        vx::reset_page_table();
         reset_application_state();
     }
     // A library file with the given (name, width, height) pictures.

@@ -9,7 +9,7 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
 #include "ui/interim_page_services.h"
-#include "ui/interim_page_table.h"
+#include "ui/page_table.h"
 #include "ui/interim_pages.h"
 
 #include <algorithm>

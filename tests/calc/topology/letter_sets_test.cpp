@@ -231,7 +231,7 @@ TEST_F(LetterSets, GatingOnTheHostForm)
     };
     ProjectBuilder().strand(2);
     EXPECT_EQ(run(60), "12"); // page table filled: hosted by the form
-    vx::reset_interim_page_table(); // table not filled (no user interface)
+    vx::reset_page_table(); // table not filled (no user interface)
     EXPECT_EQ(run(60), "21");
     AutomatRunning = true;
     EXPECT_EQ(run(60), "12");

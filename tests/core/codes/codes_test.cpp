@@ -3,7 +3,7 @@
 #include "support/calc_project.h"
 #include "platform/regional/regional.h"
 #include "texts/texts_state.h"
-#include "ui/interim_page_table.h"
+#include "ui/page_table.h"
 
 #include <gtest/gtest.h>
 
@@ -222,7 +222,7 @@ TEST(Codes, SectionCodesAndMaps)
 
 TEST(Codes, PageAndLimitKeys)
 {
-    vx::reset_interim_page_table();
+    vx::reset_page_table();
     Abla[40].Caption = "Abgasanlage";
     Abla[31].Caption = "ignored";
     EXPECT_EQ(f_PageKeyName(40), "Abgasanlage");
@@ -230,7 +230,7 @@ TEST(Codes, PageAndLimitKeys)
     EXPECT_EQ(f_PageKeyName(113), "F6");
     EXPECT_EQ(f_PageKeyName(90), "F5");
     EXPECT_EQ(f_PageKeyName(200), "");
-    vx::reset_interim_page_table();
+    vx::reset_page_table();
 
     struct Row { std::int32_t n; const char* key; };
     const Row rows[] = {{0, "-999"},      {-7, "-999"},     {54, "-999"},   {-25, "-999"},  {1, "GeoH"},
