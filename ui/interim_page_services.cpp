@@ -2,7 +2,6 @@
 
 using vx::gInterimPageServices;
 
-void P_ResetPageVisits() { ++gInterimPageServices.PageVisitResets; }
 void P_InitPagesAndMenus(bool) { ++gInterimPageServices.PageTableRebuilds; }
 std::uint8_t f_StartPage() { return gInterimPageServices.StartPage; }
 void P_GotoPage(std::uint8_t page) { gInterimPageServices.CurrentPage = page; }

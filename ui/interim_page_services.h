@@ -6,6 +6,7 @@
 // the four rich-text panes of the text editor window. Each records what was
 // asked so that the callers can be followed in tests.
 #include "ui/interim_editor_layout.h"
+#include "ui/page_history.h" // page visits
 #include "ui/progress.h" // the progress run, for the callers of these services
 
 #include <cstdint>
@@ -24,7 +25,6 @@ struct TInterimActiveElement {
 
 namespace vx {
 struct TInterimPageServices {
-    int PageVisitResets = 0;
     int PageTableRebuilds = 0;
     std::uint8_t CurrentPage = 0;
     std::uint8_t StartPage = 24;
@@ -43,7 +43,6 @@ inline void reset_interim_page_services()
 }
 } // namespace vx
 
-void P_ResetPageVisits();
 void P_InitPagesAndMenus(bool withMainMenu);
 std::uint8_t f_StartPage();
 void P_GotoPage(std::uint8_t page);
