@@ -4,8 +4,6 @@ using vx::gInterimPageServices;
 
 void P_InitPagesAndMenus(bool) { ++gInterimPageServices.PageTableRebuilds; }
 std::uint8_t f_StartPage() { return gInterimPageServices.StartPage; }
-void P_GotoPage(std::uint8_t page) { gInterimPageServices.CurrentPage = page; }
-void P_RefreshPage(int, int) { ++gInterimPageServices.PageRefreshes; }
 
 std::int32_t f_ActiveAddressNo()
 {

@@ -7,6 +7,7 @@
 // asked so that the callers can be followed in tests.
 #include "ui/interim_editor_layout.h"
 #include "ui/page_history.h" // page visits
+#include "ui/page_switch.h"  // page switching and refresh
 #include "ui/progress.h" // the progress run, for the callers of these services
 
 #include <cstdint>
@@ -26,9 +27,7 @@ struct TInterimActiveElement {
 namespace vx {
 struct TInterimPageServices {
     int PageTableRebuilds = 0;
-    std::uint8_t CurrentPage = 0;
     std::uint8_t StartPage = 24;
-    int PageRefreshes = 0;
     TInterimActiveElement ActiveElement;
     std::shared_ptr<TEditor> EditorResultText = std::make_shared<MemoryEditor>();
     std::shared_ptr<TEditor> EditorLetterhead = std::make_shared<MemoryEditor>();
@@ -45,8 +44,6 @@ inline void reset_interim_page_services()
 
 void P_InitPagesAndMenus(bool withMainMenu);
 std::uint8_t f_StartPage();
-void P_GotoPage(std::uint8_t page);
-void P_RefreshPage(int a, int b);
 // The number 1..4 of the project address one of whose items is the active
 // input element; -1 when none.
 std::int32_t f_ActiveAddressNo();

@@ -6,6 +6,7 @@
 #include "ui/forms/input_element_state.h"
 #include "ui/interim_page_services.h"
 #include "ui/page_history.h"
+#include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "ui/interim_main_window.h"
 #include "ui/interim_pages.h"
@@ -17,6 +18,7 @@ void reset_ui_subsystem()
 {
     reset_page_table();
     reset_page_history();
+    reset_page_switch();
     reset_interim_page_services();
     reset_interim_pages();
     reset_interim_main_window();

@@ -277,7 +277,8 @@ TEST_F(DefaultsByProduct, ChoosingTheTypeVisitsTheProductPageAndComesBack)
     ProductTakenOver = 1;
     P_ChimneyDefaultsByProduct(1, 1);
     EXPECT_EQ(EDaten.AKManE[1].Typ.Code, 2010);
-    EXPECT_EQ(vx::gInterimPageServices.CurrentPage, 61);
+    EXPECT_EQ(vx::gPageHistory.Entries[1].Page, 103); // the product page, then back
+    EXPECT_EQ(vx::gPageHistory.Entries[0].Page, 61);
     EXPECT_EQ(ProductTakenOver, 0);
 }
 

@@ -1,0 +1,200 @@
+#include "core/records/working_records.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/recording_backend.h"
+#include "tests/support/project_builder.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/forms/colours.h"
+#include "shell/interim_edition.h"
+#include "ui/page_history.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+using namespace vx::widgets;
+
+namespace {
+
+// What the builders did, in order: "page@form kind".
+std::vector<std::string> gBuilt;
+int gRowsPerPage = 3;
+bool gCheckAnswer = false;
+int gChecks = 0;
+
+bool after_check(double)
+{
+    ++gChecks;
+    return gCheckAnswer;
+}
+
+void builder(TvxForm& form)
+{
+    gBuilt.push_back(std::to_string(form.PageNo) + "@" + std::to_string(form.FormKind));
+    for (int i = 0; i < gRowsPerPage; ++i) form.Rows.take();
+    form.Labels.take();
+}
+
+void checking_builder(TvxForm& form)
+{
+    builder(form);
+    AfterPageCheck = after_check;
+}
+
+class PageSwitch : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        two_heat_generators();
+        gBuilt.clear();
+        gRowsPerPage = 3;
+        gCheckAnswer = false;
+        gChecks = 0;
+    }
+    void TearDown() override
+    {
+        vx::reset_forms_state();
+        reset_application_state();
+    }
+    void start()
+    {
+        reset_application_state();
+        set_backend(&backend);
+        P_InitScreen();
+        P_InitColours();
+        P_CreateHostForms();
+        for (int p = 1; p <= 179; ++p) P_RegisterPageBuilder(static_cast<std::uint8_t>(p), builder);
+        P_FillPageTable(true);
+    }
+    void two_heat_generators()
+    {
+        vx::test::ProjectBuilder b;
+        b.strand(2).finish();
+        start();
+    }
+    void one_heat_generator()
+    {
+        vx::test::ProjectBuilder b;
+        b.strand(1).finish();
+        start();
+    }
+    TRecordingBackend backend;
+};
+
+TEST_F(PageSwitch, BuildsChildFirstAndShowsParentsFirst)
+{
+    P_GotoPage(73, false, true); // 73 under 72 under 61 under 60 (E2B)
+    EXPECT_EQ(gBuilt, (std::vector<std::string>{"73@5", "72@4", "61@3", "60@2"}));
+    for (int kind : {fkE2B, fkDat0, fkDat1, fkDat2}) EXPECT_TRUE(FormTable[kind]->Visible()) << kind;
+    EXPECT_FALSE(FormTable[fkDat3]->Visible());
+    EXPECT_EQ(CurrentForm, FormTable[fkDat2]);
+    EXPECT_EQ(FormTable[fkDat2]->PageNo, 73);
+    EXPECT_EQ(FormTable[fkDat2]->Caption(), " T2644 - T595 - T2121");
+    // The rows the page used are shown, the rest of every pool hidden.
+    TvxForm& f = *FormTable[fkDat2];
+    EXPECT_TRUE(f.Rows[3].Visible());
+    EXPECT_FALSE(f.Rows[4].Visible());
+    f.Labels[2].Show();
+    P_RefreshPage(false, nullptr);
+    EXPECT_FALSE(f.Labels[2].Visible());
+    EXPECT_EQ(Abla[73].ActiveElement, &f.Rows[1]);
+    EXPECT_EQ(Abla[73].Visits, 2); // the refresh shows the page once more
+    EXPECT_EQ(Abla[61].Visits, 0); // parents are built, not visited
+}
+
+TEST_F(PageSwitch, APageUnderAnAssignmentPageOpensTheAssignmentPageUnlessDirect)
+{
+    P_GotoPage(61, false, false);
+    EXPECT_EQ(gBuilt, (std::vector<std::string>{"60@2"}));
+    EXPECT_EQ(FormTable[fkE2B]->PageNo, 60);
+    gBuilt.clear();
+    P_GotoPage(61, false, true);
+    EXPECT_EQ(gBuilt, (std::vector<std::string>{"61@3", "60@2"}));
+
+    one_heat_generator();
+    gBuilt.clear();
+    P_GotoPage(61, false, false);
+    EXPECT_EQ(gBuilt, (std::vector<std::string>{"61@3"}));
+    EXPECT_FALSE(FormTable[fkE2B]->Visible());
+}
+
+TEST_F(PageSwitch, AttachedPageHangsUnderTheNearestVisibleLowerHost)
+{
+    P_GotoPage(42, false, true); // Dat2Form shows 42
+    P_GotoPage(172, false, true); // attached, on Dat2Form: the nearest lower host is Dat1Form (page 40)
+    EXPECT_EQ(Abla[172].Parent, 40);
+    P_GotoPage(62, false, true); // attached, on Dat4Form
+    EXPECT_EQ(Abla[62].Parent, 172);
+    for (int k = 2; k <= 9; ++k) FormTable[k]->Hide();
+    P_GotoPage(62, false, true);
+    EXPECT_EQ(Abla[62].Parent, 172); // none visible: the last parent stays
+}
+
+TEST_F(PageSwitch, PagesThatCannotOpenChangeNothingButTheHistory)
+{
+    P_RegisterPageBuilder(40, nullptr);
+    P_FillPageTable(true);
+    P_GotoPage(40, false, true);
+    P_GotoPage(14, false, true);
+    EXPECT_TRUE(gBuilt.empty());
+    EXPECT_EQ(vx::gPageHistory.Entries[0].Page, 14);
+    EXPECT_EQ(vx::gPageHistory.Entries[1].Page, 40);
+    EXPECT_EQ(Abla[40].Visits, 0);
+}
+
+TEST_F(PageSwitch, AnUnavailableParentEndsTheChain)
+{
+    vx::gInterimEdition.FeatureOff[5] = true; // page 5 is the parent of 6 to 8
+    P_FillPageTable(false);
+    P_GotoPage(7, false, true);
+    EXPECT_EQ(gBuilt, (std::vector<std::string>{"7@5"}));
+    EXPECT_FALSE(FormTable[fkDat1]->Visible());
+}
+
+TEST_F(PageSwitch, VisitsStopAtAMillion)
+{
+    Abla[31].Visits = 999999;
+    P_GotoPage(31, false, true);
+    P_GotoPage(31, false, true);
+    EXPECT_EQ(Abla[31].Visits, 1000000);
+}
+
+TEST_F(PageSwitch, RefreshRebuildsTheCurrentPageOnly)
+{
+    P_RefreshPage(false, nullptr);
+    EXPECT_TRUE(gBuilt.empty()); // no current form
+    P_GotoPage(40, false, true);
+    gBuilt.clear();
+    const int entries = vx::gPageHistory.Entries[1].Page;
+    P_RefreshPage(false, nullptr);
+    EXPECT_EQ(gBuilt, (std::vector<std::string>{"40@4", "35@3"}));
+    EXPECT_EQ(vx::gPageHistory.Entries[1].Page, entries);
+    EXPECT_EQ(vx::gPageSwitch.PageSounds, 0); // the first switch is silent, a refresh never sounds
+}
+
+TEST_F(PageSwitch, AfterPageCheckRebuildsOnceExceptOnTheSearchPages)
+{
+    for (int p : {40, 83, 111}) P_RegisterPageBuilder(static_cast<std::uint8_t>(p), checking_builder);
+    P_FillPageTable(true);
+    gCheckAnswer = true;
+    P_GotoPage(40, false, true);
+    EXPECT_EQ(gBuilt, (std::vector<std::string>{"40@4", "35@3", "40@4", "35@3"}));
+    EXPECT_EQ(gChecks, 1);
+    for (int p : {83, 111}) {
+        gBuilt.clear();
+        gChecks = 0;
+        P_GotoPage(static_cast<std::uint8_t>(p), false, true);
+        EXPECT_EQ(gChecks, 1) << p;
+        EXPECT_EQ(gBuilt.front(), std::to_string(p) + "@7") << p;
+        EXPECT_EQ(std::count(gBuilt.begin(), gBuilt.end(), gBuilt.front()), 1) << p;
+    }
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// Opening a page: the page really shown is decided, built with its parent
+// pages into their host forms (child first) and shown (parents first), the
+// pool elements a page did not use are hidden and an input row becomes
+// active. Refreshing rebuilds the current page in place.
+#include <cstdint>
+#include <string>
+
+class TvxForm;
+class TMV;
+
+namespace vx {
+// A check a builder registers; called after the page was shown, true asks
+// for one more build.
+using TAfterPageCheck = bool (*)(double);
+
+struct TPageSwitchState {
+    TAfterPageCheck AfterPageCheck = nullptr;
+    std::string PageCaptionOverride; // set by a builder to replace the form caption
+    std::string UserListFile;        // the user list shown by the current page
+    std::int32_t SelectedOpening = -1;
+    bool PageMarksModified = false;
+    const void* SubRecordCount = nullptr;
+    bool BuildingParent = false;
+    bool ShowingParent = false;
+    bool TopPageShown = false;
+    bool FormsSettled = true;
+    bool PageSoundOn = false;
+    bool ToggleDown1 = false, ToggleDown2 = false;
+    int PageSounds = 0; // page-switch sounds asked of the main window
+};
+inline TPageSwitchState gPageSwitch;
+inline void reset_page_switch() { gPageSwitch = TPageSwitchState{}; }
+} // namespace vx
+
+inline vx::TAfterPageCheck& AfterPageCheck = vx::gPageSwitch.AfterPageCheck;
+inline std::string& PageCaptionOverride = vx::gPageSwitch.PageCaptionOverride;
+
+// The host form that shows the page; nullptr when it has none or it does not exist.
+TvxForm* f_PageHostForm(int page);
+void P_GotoPage(std::uint8_t page, bool commit = false, bool direct = false, const void* valueRec = nullptr,
+                int activate = 0, int element = -1, int opening = -1, int room = -1);
+void P_RefreshPage(bool commit, const void* valueRec);
+void P_ShowPage(std::uint8_t& page, bool commit, bool direct, const void* valueRec, int activate, int element,
+                int opening, int room);
+void P_BuildPage(std::uint8_t page, int depth);
+void P_ShowPageForm(std::uint8_t page, const void* valueRec, int activate, int depth);
+void P_MarkPageChain(std::uint8_t page);
+void P_ActivateElement(TvxForm* form, TMV* element);
+TvxForm* f_VisibleHostForm();
+bool f_IsVisibleHostForm(const TvxForm* form);
+void P_SetCurrentForm(TvxForm* form);
+void P_ClearFormPools(TvxForm& form);
