@@ -107,8 +107,9 @@ void P_ActivateElement(TvxForm* form, TMV* element)
             if (form->Rows[i].Visible()) element = &form->Rows[i];
     }
     if (!element) return;
+    // The newest history entry takes the element's value record once rows
+    // are bound to their records.
     Abla[form->PageNo].ActiveElement = element;
-    P_HistorySetValue(form->PageNo, nullptr);
 }
 
 void P_ShowPageForm(std::uint8_t page, const void* valueRec, int activate, int depth)
@@ -196,6 +197,11 @@ void P_GotoPage(std::uint8_t page, bool commit, bool direct, const void* valueRe
                 int opening, int room)
 {
     if (vx::gForms.ProgramEnding) return;
+    // The guide's button toggles it.
+    if (page == 179 && FormTable[fkGuide] && FormTable[fkGuide]->Visible()) {
+        FormTable[fkGuide]->Close();
+        return;
+    }
     if (HistorySkip) {
         HistorySkip = false;
     } else {
@@ -217,4 +223,17 @@ void P_RefreshPage(bool commit, const void* valueRec)
     const bool t1 = gPageSwitch.ToggleDown1, t2 = gPageSwitch.ToggleDown2;
     P_ShowPage(page, commit, true, valueRec, 0, -1, -1, -1);
     after_page_check(page, commit, valueRec, t1, t2);
+}
+
+bool P_HistoryGo(bool back)
+{
+    HistorySkip = true;
+    const bool moved = back ? f_HistoryBack(true) : f_HistoryForward(true);
+    if (!moved) {
+        HistorySkip = false;
+        return false;
+    }
+    const vx::THistoryEntry e = vx::gPageHistory.Entries[HistoryPos];
+    P_GotoPage(e.Page, true, true, e.Rec, 0, -1, -1, -1);
+    return true;
 }

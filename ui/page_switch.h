@@ -41,6 +41,9 @@ TvxForm* f_PageHostForm(int page);
 void P_GotoPage(std::uint8_t page, bool commit = false, bool direct = false, const void* valueRec = nullptr,
                 int activate = 0, int element = -1, int opening = -1, int room = -1);
 void P_RefreshPage(bool commit, const void* valueRec);
+// The back (back true) or forward command: moves in the history and opens the
+// page of the entry reached with its record; false when there is none.
+bool P_HistoryGo(bool back);
 void P_ShowPage(std::uint8_t& page, bool commit, bool direct, const void* valueRec, int activate, int element,
                 int opening, int room);
 void P_BuildPage(std::uint8_t page, int depth);

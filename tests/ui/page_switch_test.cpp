@@ -197,4 +197,35 @@ TEST_F(PageSwitch, AfterPageCheckRebuildsOnceExceptOnTheSearchPages)
     }
 }
 
+TEST_F(PageSwitch, BackAndForwardOpenTheRecordedPages)
+{
+    int rec = 0;
+    P_GotoPage(31, false, true, &rec);
+    P_GotoPage(35, false, true);
+    gBuilt.clear();
+    ASSERT_TRUE(P_HistoryGo(true));
+    EXPECT_EQ(gBuilt, (std::vector<std::string>{"31@3"}));
+    EXPECT_EQ(HistoryPos, 2);
+    EXPECT_FALSE(HistorySkip);
+    EXPECT_EQ(vx::gPageHistory.Entries[0].Page, 31); // the switch itself recorded nothing
+    EXPECT_EQ(vx::gPageHistory.Entries[0].Rec, &rec);
+    ASSERT_TRUE(P_HistoryGo(false));
+    EXPECT_EQ(FormTable[fkDat0]->PageNo, 35);
+    EXPECT_EQ(HistoryPos, 0);
+    EXPECT_FALSE(P_HistoryGo(false));
+    EXPECT_FALSE(HistorySkip);
+}
+
+TEST_F(PageSwitch, TheGuidePageClosesAVisibleGuide)
+{
+    TvxForm guide;
+    FormTable[fkGuide] = &guide;
+    guide.ShowForm();
+    P_GotoPage(179);
+    EXPECT_FALSE(guide.Visible());
+    EXPECT_TRUE(gBuilt.empty());
+    EXPECT_EQ(vx::gPageHistory.Entries[0].Page, 0);
+    FormTable[fkGuide] = nullptr;
+}
+
 } // namespace
