@@ -2,7 +2,9 @@
 
 #include "core/base/cp1252.h"
 #include "platform/widgets/application.h"
+#include "platform/qt/qt_richtext.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/rich_edit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -246,6 +248,10 @@ void TQtBackend::realize(TControl& c)
 {
     QWidget* parent = c.Parent() ? view_of(*c.Parent()) : nullptr;
     if (c.Parent() && !parent) return; // the parent's view comes first
+    if (c.Kind == TControlKind::RichEdit) {
+        c.Handle = make_rich_view(parent, static_cast<TRichEdit&>(c));
+        return;
+    }
     auto* v = new View(parent, &c);
     if (c.Kind == TControlKind::Form) {
         const auto& f = static_cast<const TForm&>(c);
@@ -266,10 +272,17 @@ void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
     if (dirty & DirtyHint) v->setToolTip(qstr(c.Hint()));
     if (dirty & DirtyVisible) v->setVisible(c.Visible());
     if (dirty & (DirtyCaption | DirtyFont | DirtyColor | DirtyLook | DirtyBounds)) v->update();
+    if (c.Kind == TControlKind::RichEdit) mirror_rich_view(v, static_cast<TRichEdit&>(c), dirty);
 }
 
 void TQtBackend::release(TControl& c)
 {
+    if (c.Kind == TControlKind::RichEdit) {
+        QWidget* r = view_of(c);
+        c.Handle = nullptr;
+        if (r) release_rich_view(r);
+        return;
+    }
     auto* v = static_cast<View*>(view_of(c));
     c.Handle = nullptr;
     if (!v) return;

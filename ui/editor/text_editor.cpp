@@ -158,6 +158,8 @@ TVCLForm& P_CreateVCLForm()
 {
     auto& e = vx::gEditor;
     if (!e.VCLForm) {
+        // The window's unit sets the program's short date format at start.
+        vx::set_short_date_format(vx::four_digit_year_format(vx::system_short_date_format()));
         e.VCLForm = std::make_unique<TVCLForm>();
         e.VCLForm->FormCreate();
     }
