@@ -4,6 +4,7 @@
 #include "ui/interim_page_selection.h"
 #include "ui/editor/text_editor.h"
 #include "ui/forms/forms_state.h"
+#include "ui/popups/popups.h"
 #include "ui/interim_page_services.h"
 #include "ui/interim_page_table.h"
 #include "ui/interim_pages.h"
@@ -20,6 +21,7 @@ void reset_ui_subsystem()
     reset_interim_chosen_row();
     reset_interim_page_selection();
     reset_editor_state();
+    reset_popup_state();
     reset_forms_state();
     reset_progress();
 }

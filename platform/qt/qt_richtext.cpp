@@ -168,6 +168,7 @@ public:
     {
         if (!control_) return;
         loading_ = true;
+        setReadOnly(control_->ReadOnly);
         document_to_qt(control_->Document(), *document());
         shown_ = control_->Document();
         QTextCursor c(document());
