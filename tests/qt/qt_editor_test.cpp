@@ -12,6 +12,9 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/screen_metrics.h"
+#include "ui/interim_page_services.h"
+#include "ui/popups/popups.h"
+#include "platform/regional/regional.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -49,6 +52,7 @@ protected:
     void TearDown() override
     {
         // The windows go while the backend can still take their views.
+        vx::reset_popup_state();
         vx::reset_editor_state();
         vx::reset_forms_state();
         vx::reset_all_state();
@@ -110,6 +114,40 @@ TEST_F(QtEditor, LetterheadBoldWordAndToolbarIndentAreSaved)
     EXPECT_EQ(pane.Modified, 1);
 }
 
+TEST_F(QtEditor, PopupsShowWithTheModelsGeometry)
+{
+    vx::set_short_date_format("DD.MM.YYYY");
+    vx::gInterimPageServices.ActiveElement = {.Present = true, .Kind = 'D', .Text = "03.02.2025", .AddressNo = -1};
+    P_ShowCalendar();
+    TKalForm& cal = *vx::gPopups.KalForm;
+    sync_views();
+    QWidget* v = TQtBackend::view_of(cal);
+    ASSERT_NE(v, nullptr);
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_EQ(v->width(), cal.Kalender.Width());
+    EXPECT_EQ(v->windowTitle(), QString::fromUtf8("Text 1290"));
+    const TRect r = cal.Kalender.DayRect(20);
+    deliver_mouse_down(cal.Kalender, TMouseButton::Left, 0, r.Left + 1, r.Top + 1);
+    deliver_click(cal.Kalender);
+    EXPECT_EQ(vx::gInterimPageServices.ActiveElement.Text, "20.02.2025");
+
+    TvxHintWindowClass& hint = P_InstallHintWindow();
+    ASSERT_TRUE(hint.ActivateHint({300, 400, 420, 420}, "#G \xDCberschrift|zweite Zeile"));
+    sync_views();
+    QWidget* h = TQtBackend::view_of(hint);
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->geometry(), QRect(hint.Left(), hint.Top(), hint.Width(), hint.Height()));
+
+    TSchoInfoForm& info = P_CreateSchoInfoForm();
+    info.Memo.LoadFromBytes("Schiedel Absolut\r\nDN 160");
+    info.ShowForm();
+    sync_views();
+    auto* memo = dynamic_cast<QTextEdit*>(TQtBackend::view_of(info.Memo));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->isReadOnly());
+    EXPECT_TRUE(memo->toPlainText().contains("DN 160"));
+}
+
 class XvfbEditor : public QtEditor {};
 
 TEST_F(XvfbEditor, EditorWindowOnTheScreenIsSavedAsPng)
@@ -136,6 +174,44 @@ TEST_F(XvfbEditor, EditorWindowOnTheScreenIsSavedAsPng)
     for (int x = w.Left(); x < w.Left() + 700; ++x)
         if (screen.pixelColor(x, w.Top() + 31 + 8) == QColor(0, 128, 0)) ++green;
     EXPECT_GT(green, 10);
+}
+
+// The calendar, a heading hint and the chimney info pop-up, saved as
+// xvfb_popups.png in the build tree.
+TEST_F(XvfbEditor, PopupsOnTheScreenAreSavedAsPng)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    vx::set_short_date_format("DD.MM.YYYY");
+    vx::gInterimPageServices.ActiveElement = {.Present = true, .Kind = 'D', .Text = "14.02.2025", .AddressNo = -1};
+    P_ShowCalendar();
+    TKalForm& cal = *vx::gPopups.KalForm;
+    cal.SetBounds(40, 40, cal.Width(), cal.Height());
+    TvxHintWindowClass& hint = P_InstallHintWindow();
+    hint.ActivateHint({1000, 300, 1130, 316}, "#G Abgasanlage pr\xFC" "fen");
+    TSchoInfoForm& info = P_CreateSchoInfoForm();
+    info.Memo.LoadFromBytes("Produkt: Muster-Schornstein\r\nDN 160");
+    info.Labels[0]->SetCaption("Querschnitt");
+    info.Labels[4]->SetCaption("160 mm");
+    info.Labels[4]->SetLeft(100);
+    info.Memo.SetTop(20);
+    info.SetBounds(1000, 420, 210, 130);
+    info.ShowForm();
+    sync_views();
+    QWidget* v = TQtBackend::view_of(cal);
+    ASSERT_NE(v, nullptr);
+    for (int i = 0; i < 100 && !(v->windowHandle() && v->windowHandle()->isExposed()); ++i) handle_message(20);
+    for (int i = 0; i < 20; ++i) handle_message(20);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    ASSERT_TRUE(screen.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_popups.png"), "PNG"));
+    // The hint's heading line is drawn in its green-grey.
+    int headingLine = 0;
+    for (int x = hint.Left(); x < hint.Left() + hint.Width(); ++x)
+        for (int y = hint.Top(); y < hint.Top() + hint.Height(); ++y)
+            headingLine += screen.pixelColor(x, y) == QColor(158, 186, 143);
+    EXPECT_GT(headingLine, 50);
+    // The picked day is marked on the calendar.
+    const TRect day = cal.Kalender.DayRect(14);
+    EXPECT_EQ(screen.pixelColor(cal.Left() + day.Left + 1, cal.Top() + day.Top + 1), QColor(0, 120, 215));
 }
 
 } // namespace

@@ -429,6 +429,7 @@ void TSchoInfoForm::FormCreate()
     Memo.SetBounds(0, 6, 100, 100);
     Memo.SetColor(Color());
     Memo.SetFont(Font());
+    Memo.DefaultFormat.Size = Font().Size * 2;
     for (std::size_t i = 0; i < Labels.size(); ++i) {
         Labels[i] = std::make_unique<TLabel>(this);
         Labels[i]->SetColor(Color());
