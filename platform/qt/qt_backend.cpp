@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QImage>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -177,6 +178,10 @@ protected:
                 return true;
             }
         }
+        if (e->type() == QEvent::ToolTip && control_) {
+            const QPoint g = static_cast<QHelpEvent*>(e)->globalPos();
+            if (deliver_hint(*control_, {g.x(), g.y()})) return true;
+        }
         if (e->type() == QEvent::ActivationChange && control_ && control_->Kind == TControlKind::Form && isActiveWindow())
             deliver_activate(static_cast<TForm&>(*control_));
         return QWidget::event(e);
@@ -188,6 +193,7 @@ protected:
     }
     void leaveEvent(QEvent*) override
     {
+        deliver_hint_hide();
         if (control_) deliver_mouse_leave(*control_);
     }
     void mouseMoveEvent(QMouseEvent* e) override

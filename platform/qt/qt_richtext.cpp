@@ -1,9 +1,11 @@
 #include "platform/qt/qt_richtext.h"
 
+#include "platform/widgets/application.h"
 #include "platform/widgets/rich_edit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QByteArray>
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -164,6 +166,18 @@ public:
     }
     void detach() { control_ = nullptr; }
 
+protected:
+    // Esc and F1 belong to the program (the form sees them first).
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (control_ && (e->key() == Qt::Key_Escape || e->key() == Qt::Key_F1)) {
+            widgets::deliver_key_down(*control_, e->key() == Qt::Key_Escape ? widgets::kKeyEscape : widgets::kKeyF1, 0);
+            return;
+        }
+        QTextEdit::keyPressEvent(e);
+    }
+
+public:
     void reload()
     {
         if (!control_) return;

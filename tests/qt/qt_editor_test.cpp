@@ -17,7 +17,9 @@
 #include "platform/regional/regional.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QScreen>
 #include <QTextBlock>
@@ -132,7 +134,15 @@ TEST_F(QtEditor, PopupsShowWithTheModelsGeometry)
     EXPECT_EQ(vx::gInterimPageServices.ActiveElement.Text, "20.02.2025");
 
     TvxHintWindowClass& hint = P_InstallHintWindow();
-    ASSERT_TRUE(hint.ActivateHint({300, 400, 420, 420}, "#G \xDCberschrift|zweite Zeile"));
+    // The window system's tooltip request over the calendar comes to the
+    // program's hint window.
+    QHelpEvent tip(QEvent::ToolTip, QPoint(5, 5), QPoint(100, 100));
+    ASSERT_NE(TQtBackend::view_of(cal.Kalender), nullptr);
+    QCoreApplication::sendEvent(TQtBackend::view_of(cal.Kalender), &tip);
+    EXPECT_TRUE(hint.Visible());
+    EXPECT_EQ(hint.Top(), 120);
+    EXPECT_EQ(hint.Caption(), cal.Kalender.Hint());
+    ASSERT_TRUE(hint.ActivateHint({300, 400, 420, 420}, "#G \xDC" "berschrift|zweite Zeile"));
     sync_views();
     QWidget* h = TQtBackend::view_of(hint);
     ASSERT_NE(h, nullptr);
@@ -181,6 +191,8 @@ TEST_F(XvfbEditor, EditorWindowOnTheScreenIsSavedAsPng)
 TEST_F(XvfbEditor, PopupsOnTheScreenAreSavedAsPng)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    // The mouse away from the windows: leaving a window hides the hint.
+    QCursor::setPos(5, 1015);
     vx::set_short_date_format("DD.MM.YYYY");
     vx::gInterimPageServices.ActiveElement = {.Present = true, .Kind = 'D', .Text = "14.02.2025", .AddressNo = -1};
     P_ShowCalendar();

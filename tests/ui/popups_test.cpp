@@ -73,6 +73,23 @@ bool drawn(const std::vector<std::string>& calls, const std::string& start, cons
     });
 }
 
+TEST_F(Popups, ApplicationHintsComeToTheHintWindow)
+{
+    TForm form;
+    TLabel label(&form);
+    label.SetHint("Abgastemperatur");
+    TLabel bare(&form);
+    EXPECT_FALSE(deliver_hint(label, {50, 60})) << "no hint window installed yet";
+    TvxHintWindowClass& h = P_InstallHintWindow();
+    EXPECT_FALSE(deliver_hint(bare, {50, 60}));
+    ASSERT_TRUE(deliver_hint(label, {50, 60}));
+    EXPECT_TRUE(h.Visible());
+    EXPECT_EQ(h.Caption(), "Abgastemperatur");
+    EXPECT_EQ(std::pair(h.Left(), h.Top()), std::pair(50, 80));
+    deliver_hint_hide();
+    EXPECT_FALSE(h.Visible());
+}
+
 TEST_F(Popups, HintPrefixesDrawing)
 {
     TvxHintWindowClass& h = P_InstallHintWindow();
@@ -106,7 +123,9 @@ TEST_F(Popups, DatesInTheShortFormat)
     for (const auto& c : cases) {
         int y = 0, m = 0, d = 0;
         EXPECT_EQ(vx::parse_date(c.text, c.format, y, m, d), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(std::tuple(y, m, d), std::tuple(c.y, c.m, c.d)) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(std::tuple(y, m, d), std::tuple(c.y, c.m, c.d)) << c.text;
+        }
     }
     EXPECT_EQ(vx::format_date(2026, 3, 7, "DD.MM.YYYY"), "07.03.2026");
     EXPECT_EQ(vx::format_date(2026, 3, 7, "M/D/YY"), "3/7/26");

@@ -289,7 +289,7 @@ void TVCLForm::P_ShowPane(int pane, const std::string& title)
     SetColor(vx::gForms.Colours.EditorPaper);
     p->SetHeight(std::max(0, ClientHeight() - kPaneTop));
     p->SetWidth(f_PaneWidth());
-    SetWidth(p->Width() + 6 + 6);
+    SetWidth(p->Width() + 6);
     ToolBar.SetWidth(ClientWidth());
     Ruler.SetWidth(ClientWidth());
     if (vx::gForms.HasUserInterface) {
@@ -480,6 +480,18 @@ void TVCLForm::DoClose(bool& allow)
     TvxForm::DoClose(allow);
 }
 
+void TVCLForm::KeyDown(int& key, std::uint8_t shift)
+{
+    TvxForm::KeyDown(key, shift);
+    if (key == kKeyEscape) {
+        key = 0;
+        Close();
+    } else if (key == kKeyF1) {
+        key = 0;
+        P_ShowPaneHelp(0);
+    }
+}
+
 void TVCLForm::Resize()
 {
     TvxForm::Resize();
@@ -487,5 +499,5 @@ void TVCLForm::Resize()
     if (!p) return;
     p->SetHeight(std::max(0, ClientHeight() - kPaneTop));
     p->SetWidth(f_PaneWidth());
-    SetWidth(p->Width() + 6 + 6);
+    SetWidth(p->Width() + 6);
 }

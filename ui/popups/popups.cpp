@@ -142,6 +142,17 @@ TvxHintWindowClass& P_InstallHintWindow()
 {
     auto& p = vx::gPopups;
     if (!p.HintWindow) p.HintWindow = std::make_unique<TvxHintWindowClass>();
+    // The application's hints now come to this window: laid out by the
+    // window system's rule (wrapped at the screen width) below the mouse.
+    gApplication.OnShowHint = [](TControl& c, TPoint at) {
+        TvxHintWindowClass* h = vx::gPopups.HintWindow.get();
+        if (!h) return false;
+        const TRect r = h->CalcHintRect(screen_size().X, c.Hint());
+        return h->ActivateHint({at.X, at.Y + 20, at.X + r.Right, at.Y + 20 + r.Bottom}, c.Hint());
+    };
+    gApplication.OnHideHint = [] {
+        if (vx::gPopups.HintWindow) vx::gPopups.HintWindow->Hide();
+    };
     return *p.HintWindow;
 }
 

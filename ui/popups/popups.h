@@ -89,7 +89,8 @@ bool parse_date(const std::string& text, const std::string& format, int& year, i
 std::string format_date(int year, int month, int day, const std::string& format);
 } // namespace vx
 
-// Makes TvxHintWindowClass the hint window of the application.
+// Makes TvxHintWindowClass the hint window of the application: the hints of
+// all controls are shown in it.
 TvxHintWindowClass& P_InstallHintWindow();
 // Opens the calendar pop-up for the active date row (with the user
 // interface only).
