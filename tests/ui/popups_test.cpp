@@ -4,6 +4,7 @@
 #include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
+#include "shell/interim_run_mode.h"
 #include "texts/interim_help_texts.h"
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
@@ -183,6 +184,10 @@ TEST_F(Popups, TreeViewAndChimneyInfoShells)
 {
     TForm graf;
     graf.SetBounds(0, 0, 300, 200);
+    ParameterAutomat = 7; // the calculation engine: no tree view
+    EXPECT_EQ(P_CreateGrafTreeView(graf), nullptr);
+    EXPECT_TRUE(graf.Children().empty());
+    ParameterAutomat = 0;
     TGrafTreeView* tree = P_CreateGrafTreeView(graf);
     ASSERT_NE(tree, nullptr);
     EXPECT_FALSE(tree->Visible());
