@@ -22,6 +22,7 @@ public:
         Abla[kPage].Builder = [](TvxForm&) {};
         Abla[kPage].Parent = 0;
         CurrentForm = &form;
+        form.Show(); // shown already, as a page form is while windows above it close
     }
     ~PageRefreshProbe()
     {
