@@ -1,10 +1,13 @@
 #include "ui/page_switch.h"
 
+#include "calc/topology/letter_sets.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/interim_page_selection.h"
 #include "ui/page_history.h"
 #include "ui/page_table.h"
+
+#include <algorithm>
 
 using vx::gPageSwitch;
 
@@ -130,10 +133,31 @@ void P_ShowPageForm(std::uint8_t page, const void* valueRec, int activate, int d
     hide_unused(form->Frames);
     hide_unused(form->RowShapes);
     hide_unused(form->ColShapes);
+    // The left band.
+    if (form->ColShapes.Size >= 1) {
+        form->ColShapes.Used = std::max(form->ColShapes.Used, 1);
+        TColShape& band = form->ColShapes[1];
+        if (form->BandColumns >= 0) {
+            band.SetBounds(band.Left(), band.Top(), std::max(0, 12 * form->BandColumns - 16), 600);
+            band.Show();
+        }
+    }
     gPageSwitch.FormsSettled = false;
+    // The two first-level forms take turns: a page of the first input form
+    // closes the element-assignment form and the other way round.
+    TvxForm* e2b = FormTable[fkE2B];
+    TvxForm* dat0 = FormTable[fkDat0];
+    const bool assignmentChain = f_IsE2BPageOrChild(page);
+    const bool closeE2B = form == dat0 && !assignmentChain && e2b && e2b->Visible();
+    const bool closeDat0 = form == e2b && assignmentChain && !e2b->Visible() && dat0 && dat0->Visible();
     if (form->PageChanged) form->LayoutDone = false;
     if (!form->Visible()) form->ShowForm();
     form->LayoutDone = true;
+    if (closeE2B) {
+        e2b->Close();
+    } else if (closeDat0) {
+        dat0->Close();
+    }
     gPageSwitch.FormsSettled = true;
     TAblaRec& a = Abla[page];
     TMV* element = a.ActiveElement;

@@ -104,8 +104,15 @@ TEST_F(PageSwitch, BuildsChildFirstAndShowsParentsFirst)
     f.Labels[2].Show();
     P_RefreshPage(false, nullptr);
     EXPECT_FALSE(f.Labels[2].Visible());
+    // The left band is shown from its column count.
+    EXPECT_EQ(f.ColShapes.Used, 1);
+    f.BandColumns = 5;
+    P_RefreshPage(false, nullptr);
+    EXPECT_TRUE(f.ColShapes[1].Visible());
+    EXPECT_EQ(f.ColShapes[1].Width(), 44);
+    EXPECT_EQ(f.ColShapes[1].Height(), 600);
     EXPECT_EQ(Abla[73].ActiveElement, &f.Rows[1]);
-    EXPECT_EQ(Abla[73].Visits, 2); // the refresh shows the page once more
+    EXPECT_EQ(Abla[73].Visits, 3); // each refresh shows the page once more
     EXPECT_EQ(Abla[61].Visits, 0); // parents are built, not visited
 }
 
@@ -123,6 +130,19 @@ TEST_F(PageSwitch, APageUnderAnAssignmentPageOpensTheAssignmentPageUnlessDirect)
     P_GotoPage(61, false, false);
     EXPECT_EQ(gBuilt, (std::vector<std::string>{"61@3"}));
     EXPECT_FALSE(FormTable[fkE2B]->Visible());
+}
+
+TEST_F(PageSwitch, FirstLevelFormsTakeTurns)
+{
+    P_GotoPage(61, false, true); // several heat generators: 61 under 60, both forms shown
+    EXPECT_TRUE(FormTable[fkE2B]->Visible());
+    EXPECT_TRUE(FormTable[fkDat0]->Visible());
+    P_GotoPage(35, false, true); // a first-level page of the first input form
+    EXPECT_FALSE(FormTable[fkE2B]->Visible());
+    EXPECT_TRUE(FormTable[fkDat0]->Visible());
+    P_GotoPage(84, false, true); // an element-assignment page
+    EXPECT_TRUE(FormTable[fkE2B]->Visible());
+    EXPECT_FALSE(FormTable[fkDat0]->Visible());
 }
 
 TEST_F(PageSwitch, AttachedPageHangsUnderTheNearestVisibleLowerHost)
