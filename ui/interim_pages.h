@@ -35,12 +35,6 @@ struct TInterimPages {
 inline TInterimPages gInterimPages;
 inline void reset_interim_pages() { gInterimPages = TInterimPages{}; }
 
-// The host forms of the element-assignment pages 49, 60, 84, 86, 94, 100,
-// 102 and 112, as the full fill of the page table sets them at start-up.
-void interim_fill_e2b_host_forms();
-// The page (0..179) is hosted by the element-assignment form.
-bool interim_page_on_e2b_form(std::int32_t page);
-
 } // namespace vx
 
 inline vx::TInterimE2BForm& E2BForm = vx::gInterimPages.E2BForm;

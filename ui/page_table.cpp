@@ -351,3 +351,5 @@ bool f_PageCanOpen(int page)
 {
     return page > 0 && page <= 179 && Abla[page].Available && Abla[page].Builder != nullptr;
 }
+
+bool f_PageOnE2BForm(int page) { return page >= 0 && page <= 179 && Abla[page].HostForm == vx::THostForm::E2BForm; }

@@ -119,5 +119,7 @@ void P_FillPageTable(bool full);
 std::string f_PageCaption(int n);
 // The first-level page paired with an element-assignment page; 0 for others.
 std::uint8_t f_PairedPage(std::uint8_t page);
+// The page (0..179) is shown on the element-assignment form.
+bool f_PageOnE2BForm(int page);
 // The page can be opened: it is in range, available and has a builder.
 bool f_PageCanOpen(int page);

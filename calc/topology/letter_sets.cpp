@@ -215,7 +215,7 @@ void P_NormalizeE2BList(std::int32_t page, std::int32_t e)
     const std::optional<E2BList> list = list_of_page(page);
     if (!list) return;
     // The page table says which form hosts a page; no window needs to exist.
-    if (!vx::interim_page_on_e2b_form(page) && !AutomatRunning) return;
+    if (!f_PageOnE2BForm(page) && !AutomatRunning) return;
     P_NormalizeLetterSets(list->max, all_letters(list->kind), *list->count, list->sets, e, list->move);
 }
 
@@ -454,14 +454,14 @@ void P_ListSManSets(Arr<std::int32_t, 0, 33>& list)
 
 // ---- element-assignment page queries ---------------------------------------
 
-bool f_IsE2BPage(std::int32_t page) { return page != 0 && vx::interim_page_on_e2b_form(page); }
+bool f_IsE2BPage(std::int32_t page) { return page != 0 && f_PageOnE2BForm(page); }
 
 bool f_IsE2BPageOrChild(std::int32_t page)
 {
     if (page == 174) return true;
     // Parents are bytes; a chain longer than the table is a broken table.
     for (int steps = 0; page > 0 && page <= 179 && steps <= 180; ++steps) {
-        if (vx::interim_page_on_e2b_form(page)) return true;
+        if (f_PageOnE2BForm(page)) return true;
         page = Abla[page].Parent;
     }
     return false;

@@ -18,6 +18,7 @@
 #include "core/state/reset_all_state.h"
 #include "texts/testing/synthetic_texts.h"
 #include "ui/interim_pages.h"
+#include "ui/page_table.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -141,7 +142,7 @@ public:
     ProjectBuilder()
     {
         reset_engine_project();
-        vx::interim_fill_e2b_host_forms();
+        P_FillPageTable(true);
         TKonzepE& k = EDaten.KonzepE;
         k.xAnzE = sel(0);
         k.SchoSubAbs = sel(1);
