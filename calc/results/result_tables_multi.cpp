@@ -68,6 +68,8 @@ public:
         P_ResultStatusLines(0, false);
     }
 
+    void write_types() const { P_WriteResultTypeTablesMulti(heaters_, sections_, strands_); }
+
     int column_count() const
     {
         return static_cast<int>(std::max(heaters_.size(), sections_.size()));
@@ -270,4 +272,5 @@ void P_WriteResultTablesMulti()
     OverviewWriter overview;
     overview.write();
     ResultColumnCount = overview.column_count();
+    overview.write_types();
 }

@@ -10,10 +10,13 @@
 #include "calc/record/load_cases.h"
 #include "calc/results/result_rows.h"
 #include "calc/topology/installation_topology.h"
+#include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "texts/lists/picture_keys.h"
+#include "texts/messages/messages.h"
 #include "texts/table/markup.h"
+#include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 
 #include "../run/run_fixture.h"
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -148,6 +152,86 @@ TEST_F(MultiOverview, TemperatureRowInWetOperation)
         EXPECT_EQ(BDaten.IcingFlag, c.icing);
         EXPECT_EQ(BDaten.MoistureFlag, c.moisture);
     }
+}
+
+// The notices of list i as "number(arguments)" entries.
+std::vector<std::string> notices_of(int i)
+{
+    std::vector<std::string> v;
+    const auto& h = HinweisListen[i];
+    for (int k = 1; k <= h.Count; ++k) v.push_back(std::to_string(h.Numbers[k]) + "(" + h.Arguments[k] + ")");
+    return v;
+}
+bool has_notice(int i, const std::string& entry)
+{
+    const auto v = notices_of(i);
+    return std::find(v.begin(), v.end(), entry) != v.end();
+}
+
+TEST_F(MultiOverview, NoticesOfTheRun)
+{
+    vx::test::two_oil_boilers();
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    // Without minimal loads the notice lands in the overview's list only.
+    EXPECT_TRUE(has_notice(0, "92308((b);(d))"));
+    for (int i = 1; i <= 40; ++i) EXPECT_FALSE(has_notice(i, "92308((b);(d))")) << i;
+    EXPECT_EQ(std::vector<std::string>(ResultLists[2][0].end() - 5, ResultLists[2][0].end() - 3),
+              (std::vector<std::string>{"T;;;" + [] {
+                                            std::string m = f_MeldText(40650);
+                                            vx::replace_first(m, "%%", "(b)");
+                                            return m;
+                                        }(),
+                                        "$T_40650"}));
+}
+
+TEST_F(MultiOverview, HeatersThatAreNotConnected)
+{
+    vx::test::gas_boiler_strands(1, 5, 0.45, 3.0);
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    for (int k : {2, 3, 4}) EDaten.WerzIstAngeschlossen[k].Code = 1;
+    vx::reset_notices_state();
+    for (int k = 1; k <= 5; ++k) BDaten.Ber[1].MWerzNote[k] = k == 3 ? -1 : 1;
+    P_WriteResultTablesMulti();
+    // One compressed run of letters.
+    const std::string run = f_CompressCodeRuns("234");
+    EXPECT_NE(run, "234");
+    EXPECT_TRUE(has_notice(0, "92452(" + run + ")")) << ::testing::PrintToString(notices_of(0));
+    // The mass-flow table: rows from the highest letter down, label lines
+    // for the heaters not connected, whose failed grade reaches no grade.
+    std::vector<std::string> rows;
+    for (const auto& l : ResultLists[1][0])
+        if (l.rfind("G;", 0) == 0) rows.push_back(l.substr(0, l.find(";;") + 2));
+    const std::string h = f_Text(st[2644]);
+    EXPECT_EQ(rows, (std::vector<std::string>{"G;" + h + " 5;;", "G;" + h + " 4;;", "G;" + h + " 3;;",
+                                              "G;" + h + " 2;;", "G;" + h + " 1;;"}));
+    EXPECT_NE(std::find(ResultLists[1][0].begin(), ResultLists[1][0].end(), "G;" + h + " 3;;"),
+              ResultLists[1][0].end());
+    EXPECT_EQ(ResultGrades[1], 1);
+    EXPECT_EQ(ResultGrades[0], 1);
+    EXPECT_EQ(row_of("G;" + f_Text(st[191])), "G;" + f_Text(st[191]) + " (a);;#1;;;;#1;");
+}
+
+TEST_F(MultiOverview, BackflowValuesAndVerdicts)
+{
+    vx::test::two_oil_boilers();
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    // A heater with positive pressure at its outlet makes the backflow
+    // check apply.
+    EDaten.WerzE[f_WerzSetOfLetter(1)].PW[2] = vx::test::num(-10);
+    ASSERT_TRUE(f_ResultTypeActive(10));
+    BDaten.Rueckstrom(2, 0) = -3.456;
+    BDaten.Rueckstrom(1, 0) = 0;
+    BDaten.RueckstromNote(2, 0) = -1;
+    BDaten.RueckstromNote(1, 0) = 1;
+    BDaten.MitGeblaese[2] = 1;
+    P_WriteResultTablesMulti();
+    std::vector<std::string> rows;
+    for (const auto& l : ResultLists[10][0])
+        if (l.rfind("G;", 0) == 0) rows.push_back(l.substr(l.find(";;") + 2));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], "-3,46;(" + f_TextExclaim(f_Text(st[2425])) + ");     " + f_TextYes() + ";#-1");
+    EXPECT_EQ(rows[1], "0;(" + f_Text(st[2471]) + ");     " + f_TextNo() + ";#1");
+    EXPECT_EQ(ResultGrades[10], -1);
 }
 
 } // namespace

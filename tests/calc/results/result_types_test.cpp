@@ -139,7 +139,7 @@ TEST_F(ResultTypes, MultipleOccupancyFollowsTypeOrderAndKeepsSeparators)
     EXPECT_EQ(row_kinds(), (std::vector<std::string>{"1000", "-2", "1001", "1003", "-2", "-2", "1005", "1006"}));
     EXPECT_EQ(type_ids(), (std::vector<int>{1000, 1001, 1003, 1005, 1006}));
     // Caption, text 2, text 3, remark and the message reference as field 11.
-    EXPECT_EQ(AwWorkList[2], "1001;;00;;;;" + f_ResultKindText(1) + ";;;;[M#40602]");
+    EXPECT_EQ(AwWorkList[2], "1001;;00;Aw_ErgOK1;;;" + f_ResultKindText(1) + ";;;;[M#40602]");
     EXPECT_EQ(AwWorkList[0].substr(0, 19), "1000;;00;Aw_ErgOK1;");
 
     TestFlags = 4;
