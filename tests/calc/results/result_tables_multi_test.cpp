@@ -91,6 +91,20 @@ TEST_F(MultiOverview, TwoOilBoilersOnOneStrand)
     compare("result_tables_two_oil_boilers.txt");
 }
 
+TEST_F(MultiOverview, ThreeHeatersWithAnExtensionPiece)
+{
+    vx::test::gas_boiler_strands(1, 3, 0.25, 6.0);
+    EDaten.KonzepE.Verlaengerung = vx::test::yes();
+    // The extension piece: 1 m of the chimney's pipe above the top.
+    EDaten.AKGeoE[33].H = EDaten.AKGeoE[33].L = vx::test::num(1.0);
+    ASSERT_EQ(f_SManSetOfLetter(33), 33);
+    vx::test::pipe_product(EDaten.AKManE[33], 0.25, 0.05, 0.04);
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    ASSERT_TRUE(ResultsValid);
+    compare("result_tables_three_heaters_extension.txt");
+    EXPECT_EQ(ResultColumnCount, 3);
+}
+
 TEST_F(MultiOverview, HeadingsByHeaterAndSectionCount)
 {
     // Three strands of one heater each: four chimney sections, and with the
