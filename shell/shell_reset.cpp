@@ -1,5 +1,6 @@
 #include "core/state/reset_all_state.h"
 #include "shell/interim_current_items.h"
+#include "shell/interim_main_window.h"
 #include "shell/editions.h"
 #include "shell/interim_run_mode.h"
 #include "shell/interim_shell.h"
@@ -18,6 +19,7 @@ void reset_shell_subsystem()
     reset_interim_current_items();
     reset_edition_state();
     reset_interim_run_mode();
+    reset_interim_main_window();
 }
 
 } // namespace vx

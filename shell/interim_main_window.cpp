@@ -1,0 +1,14 @@
+#include "shell/interim_main_window.h"
+
+#include "core/files/project_state.h"
+#include "shell/editions.h"
+#include "shell/interim_shell.h"
+#include "texts/table/markup.h"
+
+std::string f_WindowTitle()
+{
+    if (EditionCode == 45) return ProjectTitle.Text;
+    return f_JoinTexts({f_ProgramTitle(0), " ", ProjectTitle.Text});
+}
+
+void P_AktiviereAktion(std::uint8_t code, bool) { vx::gInterimMainWindow.Actions.push_back(code); }
