@@ -5,7 +5,7 @@
 // element of the current page form, the click modes of the input element and
 // the four rich-text panes of the text editor window. Each records what was
 // asked so that the callers can be followed in tests.
-#include "ui/interim_editor_layout.h"
+#include "ui/editor/editor_pane.h"
 #include "ui/progress.h" // the progress run, for the callers of these services
 
 #include <cstdint>

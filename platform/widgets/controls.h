@@ -26,7 +26,7 @@ enum TKey : int {
 enum TShift : std::uint8_t { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 enum class TMouseButton : std::uint8_t { Left, Right, Middle };
 enum class TAlignment : std::uint8_t { Left, Right, Center };
-enum class TControlKind : std::uint8_t { Form, Label, Panel, Shape, SpeedButton, Image, ProgressBar, Grid };
+enum class TControlKind : std::uint8_t { Form, Label, Panel, Shape, SpeedButton, Image, ProgressBar, Grid, RichEdit };
 
 class TForm;
 
