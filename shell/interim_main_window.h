@@ -1,33 +1,27 @@
 #pragma once
-// Interim: the main window's title and the command dispatcher's entry, as far
-// as the print engine calls them, until the application shell provides them
+// Interim: the main window's title, its output pane PrintBuffer and the
+// command dispatcher's entry, as far as the print engine calls them, until the application shell provides them
 // under the same names. The dispatcher here only writes down the commands it
 // is asked to run.
-#include "platform/widgets/graphics.h"
+#include "ui/editor/editor_pane.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
-
-// The hidden output buffer of the main window as far as the print engine
-// fills it: paragraphs of plain text with their tab stops (points) and the
-// default text attributes.
-struct TInterimPrintBuffer {
-    std::vector<std::string> Lines;
-    std::vector<std::vector<int>> Tabs;
-    vx::widgets::TFont DefaultFont{};
-};
 
 namespace vx {
 struct TInterimMainWindowState {
     std::vector<std::uint8_t> Actions; // action codes asked for, in order
-    TInterimPrintBuffer PrintBuffer;
+    // The hidden output pane that collects clipboard, screen and report
+    // output; never on a window.
+    std::shared_ptr<TEditor> PrintBuffer = std::make_shared<MemoryEditor>();
 };
 inline TInterimMainWindowState gInterimMainWindow;
 inline void reset_interim_main_window() { gInterimMainWindow = TInterimMainWindowState{}; }
 } // namespace vx
 
-inline TInterimPrintBuffer& PrintBuffer = vx::gInterimMainWindow.PrintBuffer;
+inline std::shared_ptr<TEditor>& PrintBuffer = vx::gInterimMainWindow.PrintBuffer;
 
 // The main window's title: the program title and the project designation.
 std::string f_WindowTitle();

@@ -1,45 +1,70 @@
 #include "print/engine/rich_output.h"
 
+#include "core/editor/editor_helpers.h"
+#include "platform/richtext/rich_document.h"
+#include "platform/widgets/application.h"
 #include "shell/interim_main_window.h"
 #include "ui/interim_page_services.h"
 
 namespace vx::print {
 
-void rich_output_clear()
-{
-    PrintBuffer.Lines.clear();
-    PrintBuffer.Tabs.clear();
-}
+void rich_output_clear() { PrintBuffer->Clear(); }
 
-void rich_output_default_font(const widgets::TFont& font) { PrintBuffer.DefaultFont = font; }
+void rich_output_default_font(const widgets::TFont& font)
+{
+    const std::u32string face = rt::from_cp1252(font.Name);
+    const rt::Document& current = PrintBuffer->Document();
+    std::int32_t index = -1;
+    for (const rt::FontEntry& f : current.Fonts)
+        if (f.Name == face && f.Charset == font.Charset) index = f.Number;
+    if (index < 0) {
+        rt::Document document = current;
+        index = rt::font_index(document, face);
+        for (rt::FontEntry& f : document.Fonts)
+            if (f.Number == index) f.Charset = font.Charset;
+        PrintBuffer->ReplaceDocument(std::move(document));
+    }
+    rt::CharFormat& format = PrintBuffer->DefaultFormat;
+    format.Font = index;
+    format.Size = font.Size * 2; // half points
+    format.Bold = (font.Style & static_cast<std::uint8_t>(widgets::TFontStyle::Bold)) != 0;
+    format.Italic = (font.Style & static_cast<std::uint8_t>(widgets::TFontStyle::Italic)) != 0;
+    format.Underline = (font.Style & static_cast<std::uint8_t>(widgets::TFontStyle::Underline)) != 0;
+    format.Color = 0; // automatic: black
+}
 
 void rich_output_append(const std::string& plain, const std::vector<int>& tabsPoints)
 {
-    PrintBuffer.Lines.push_back(plain);
-    PrintBuffer.Tabs.push_back(tabsPoints);
+    PrintBuffer->AddLine(plain);
+    const std::size_t last = PrintBuffer->Document().Paragraphs.size() - 1;
+    PrintBuffer->Select({last, 0}, {last, 0});
+    PrintBuffer->SetParagraph([&](rt::ParaFormat& format) {
+        format.Tabs.clear();
+        for (const int points : tabsPoints) format.Tabs.push_back(points * 20); // twips
+    });
+    // The buffer is filled by the program: nothing to undo.
+    PrintBuffer->ClearUndo();
 }
 
-std::vector<std::string> rich_output_lines() { return PrintBuffer.Lines; }
-
-namespace {
-std::string joined(std::size_t count)
+std::vector<std::string> rich_output_lines()
 {
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i) text += (i ? "\r\n" : "") + PrintBuffer.Lines[i];
-    return text;
+    // An empty pane still holds one empty paragraph.
+    const rt::Document& document = PrintBuffer->Document();
+    if (document.Paragraphs.size() == 1 && rt::paragraph_text(document.Paragraphs[0]).empty()) return {};
+    return PrintBuffer->Lines();
 }
-} // namespace
 
 std::string rich_output_clipboard_text()
 {
-    std::size_t n = PrintBuffer.Lines.size();
-    while (n > 0 && PrintBuffer.Lines[n - 1].empty()) --n;
-    return joined(n);
+    // The whole text without the empty paragraphs at its end.
+    const rt::Document& document = PrintBuffer->Document();
+    std::size_t last = document.Paragraphs.size();
+    while (last > 0 && rt::paragraph_text(document.Paragraphs[last - 1]).empty()) --last;
+    if (last == 0) return {};
+    PrintBuffer->Select({0, 0}, {last - 1, rt::paragraph_text(document.Paragraphs[last - 1]).size()});
+    return PrintBuffer->SelectedText();
 }
 
-void rich_output_to_screen_pane()
-{
-    gInterimPageServices.EditorScreenText->LoadFromBytes(joined(PrintBuffer.Lines.size()));
-}
+void rich_output_to_screen_pane() { f_CopyEditorText(*PrintBuffer, *gInterimPageServices.EditorScreenText); }
 
 } // namespace vx::print

@@ -1,5 +1,6 @@
 #include "print_test_support.h"
 
+#include "print/engine/rich_output.h"
 #include "shell/interim_main_window.h"
 
 #include <algorithm>
@@ -158,7 +159,7 @@ TEST_F(LinePrinter, EmptyLinesAdvanceOnTheCanvasAndBecomeABlankInTheBuffer)
 
     ASSERT_TRUE(f_StartPrintJob(4, y, "", false, 0));
     P_PrintLine(y, "", false, true);
-    EXPECT_EQ(PrintBuffer.Lines, std::vector<std::string>{" "});
+    EXPECT_EQ(vx::print::rich_output_lines(), std::vector<std::string>{" "});
 }
 
 TEST_F(LinePrinter, NothingIsDrawnWhileABlockIsMeasured)
@@ -214,10 +215,20 @@ TEST_F(LinePrinter, BufferedLinesCarryTheTabStopsInPoints)
     int y = 0;
     ASSERT_TRUE(f_StartPrintJob(4, y, "", false, 0));
     P_SetTabStops({10, 0, 50});
-    P_PrintLine(y, "a\tb");
-    ASSERT_EQ(PrintBuffer.Tabs.size(), 1u);
-    EXPECT_EQ(PrintBuffer.Tabs[0], (std::vector<int>{28, 0, 142})); // 10 mm and 50 mm at 72 dpi
-    EXPECT_EQ(PrintBuffer.Lines[0], "a\tb");
+    P_PrintLine(y, "[@F+]a\tb");
+    ASSERT_EQ(PrintBuffer->Document().Paragraphs.size(), 1u);
+    // 10 mm and 50 mm at 72 dpi are 28 and 142 points.
+    EXPECT_EQ(PrintBuffer->Document().Paragraphs[0].Format.Tabs, (std::vector<std::int32_t>{28 * 20, 0, 142 * 20}));
+    EXPECT_EQ(vx::print::rich_output_lines()[0], "a\tb");
+    // The text carries the base font of the layout, nothing of the tags.
+    const vx::rt::Document& document = PrintBuffer->Document();
+    const vx::rt::CharFormat& format = document.Paragraphs[0].Spans.at(0).Format;
+    EXPECT_EQ(format.Size, 20);
+    EXPECT_FALSE(format.Bold);
+    const auto font = std::find_if(document.Fonts.begin(), document.Fonts.end(),
+                                   [&](const vx::rt::FontEntry& f) { return f.Number == format.Font; });
+    ASSERT_NE(font, document.Fonts.end());
+    EXPECT_EQ(vx::rt::to_cp1252(font->Name), "Arial");
 }
 
 TEST_F(LinePrinter, RowsPrintTheFlaggedValuesButCountAllValuesForTheSkip)
@@ -230,7 +241,7 @@ TEST_F(LinePrinter, RowsPrintTheFlaggedValuesButCountAllValuesForTheSkip)
     P_PrintRow12(y, "All", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", 0x7FF, false);
     P_PrintRow12(y, "Last", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", 0x400, false);
     P_PrintRow3(y, "[@F+]Bold", "v1", "v2", "v3", 4, false);
-    EXPECT_EQ(PrintBuffer.Lines, (std::vector<std::string>{"L\t", "Forced\t\t",
+    EXPECT_EQ(vx::print::rich_output_lines(), (std::vector<std::string>{"L\t", "Forced\t\t",
                                                            "All\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12",
                                                            "Last\t11\t12", "Bold\tv3"}));
 }
@@ -249,12 +260,12 @@ TEST_F(LinePrinter, BlankLinesAdvanceTheCanvasWriteOneReportTagAndNothingElse)
     ASSERT_TRUE(f_StartPrintJob(5, y, "", false, 0));
     P_PrintBlankLines(y, 3);
     P_PrintRule(y, 0, 0);
-    EXPECT_EQ(PrintBuffer.Lines, std::vector<std::string>{"<<<0>>>"});
+    EXPECT_EQ(vx::print::rich_output_lines(), std::vector<std::string>{"<<<0>>>"});
     P_FinishPrintJob();
 
     ASSERT_TRUE(f_StartPrintJob(3, y, "", false, 0));
     P_PrintBlankLines(y, 3);
-    EXPECT_TRUE(PrintBuffer.Lines.empty());
+    EXPECT_TRUE(vx::print::rich_output_lines().empty());
 }
 
 TEST_F(LinePrinter, RulesAndBandsReachFromTheMarginAndTheIndent)
@@ -317,8 +328,8 @@ TEST_F(LinePrinter, SafeDataValuesPrintAsTheyStand)
     P_SplitMarkup(value, plain);
     EXPECT_EQ(runs().size(), 1u);
     EXPECT_TRUE(MarkupRuns[0].Tags.empty());
-    EXPECT_EQ(PrintBuffer.Lines[0].find("<<<"), std::string::npos);
-    EXPECT_NE(PrintBuffer.Lines[0].find("G18"), std::string::npos);
+    EXPECT_EQ(vx::print::rich_output_lines()[0].find("<<<"), std::string::npos);
+    EXPECT_NE(vx::print::rich_output_lines()[0].find("G18"), std::string::npos);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/files/project_state.h"
 #include "platform/widgets/application.h"
 #include "print/interim_report_job.h"
+#include "print/engine/rich_output.h"
 #include "shell/interim_main_window.h"
 #include "texts/texts_state.h"
 #include "ui/interim_page_services.h"
@@ -171,7 +172,7 @@ TEST_F(OutputJobs, RichEditOutputWritesEachBlockOnceAndNeverBreaksPages)
         EXPECT_EQ(y, 0);
         const std::vector<std::string> expected =
             kind == 5 ? std::vector<std::string>{"a", "<<<NewP>>>", "b"} : std::vector<std::string>{"a", "b"};
-        EXPECT_EQ(PrintBuffer.Lines, expected);
+        EXPECT_EQ(vx::print::rich_output_lines(), expected);
         P_FinishPrintJob();
     }
     EXPECT_TRUE(printer.Log.empty());
@@ -192,7 +193,7 @@ TEST_F(OutputJobs, TheEndOfARichEditJobHandsItsTextOn)
     // pane is shown by action 153.
     ASSERT_TRUE(run_job(4, [](int& y) { P_PrintLine(y, "shown"); }));
     EXPECT_EQ(vx::gInterimPageServices.EditorScreenText->PlainLines(), std::vector<std::string>{"shown"});
-    EXPECT_TRUE(PrintBuffer.Lines.empty());
+    EXPECT_TRUE(vx::print::rich_output_lines().empty());
     EXPECT_EQ(vx::gInterimMainWindow.Actions, std::vector<std::uint8_t>{153});
 
     // Report: the lines are kept for the report, and a new job starts empty.
