@@ -2,10 +2,8 @@
 // Interim: the page-framework services that the file layer and the project
 // reset call, until the forms and page framework provides them under the same
 // names: page visits and navigation, the active input
-// element of the current page form, the click modes of the input element and
-// the four rich-text panes of the text editor window. Each records what was
-// asked so that the callers can be followed in tests.
-#include "ui/editor/editor_pane.h"
+// element of the current page form and the click modes of the input
+// element. Each records what was asked so that the callers can be followed in tests.
 #include "ui/progress.h" // the progress run, for the callers of these services
 
 #include <cstdint>
@@ -32,10 +30,6 @@ struct TInterimPageServices {
     TInterimActiveElement ActiveElement;
     std::int32_t ClickMode = 1;     // code of UserCfg.AktionMouseDown in force
     std::int32_t ListClickMode = 1; // code of UserCfg.AktionMouseDownInListe in force
-    std::shared_ptr<TEditor> EditorResultText = std::make_shared<MemoryEditor>();
-    std::shared_ptr<TEditor> EditorLetterhead = std::make_shared<MemoryEditor>();
-    std::shared_ptr<TEditor> EditorScreenText = std::make_shared<MemoryEditor>();
-    std::shared_ptr<TEditor> EditorRemarks = std::make_shared<MemoryEditor>();
 };
 inline TInterimPageServices gInterimPageServices;
 inline void reset_interim_page_services()

@@ -2,6 +2,7 @@
 #include "ui/interim_chosen_row.h"
 #include "ui/interim_current_item.h"
 #include "ui/interim_page_selection.h"
+#include "ui/editor/text_editor.h"
 #include "ui/forms/forms_state.h"
 #include "ui/interim_page_services.h"
 #include "ui/interim_page_table.h"
@@ -18,6 +19,7 @@ void reset_ui_subsystem()
     reset_interim_current_item();
     reset_interim_chosen_row();
     reset_interim_page_selection();
+    reset_editor_state();
     reset_forms_state();
     reset_progress();
 }

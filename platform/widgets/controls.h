@@ -71,6 +71,9 @@ public:
     void Invalidate() { mark(DirtyLook); }
 
     TControl* Parent() const { return parent_; }
+    // Moves the control under another parent (null: none); its view is made
+    // again under the new parent's.
+    void SetParent(TControl* parent);
     const std::vector<TControl*>& Children() const { return children_; }
     TForm* OwnerForm();
     // Visible together with every parent.
