@@ -2,13 +2,15 @@
 // label/value rows with a rule, kept together, as the printout composer
 // writes them. The page-count pass lays it out without drawing; the printer
 // run draws it on the recording printer (goal: counted in under 50 ms, drawn
-// in under 100 ms).
+// in under 100 ms). The report output of the same printout fills the
+// output pane line by line.
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "platform/printing/recording_printer.h"
 #include "print/engine/line_printer.h"
 #include "print/engine/output_jobs.h"
 #include "print/engine/print_state.h"
+#include "print/interim_report_job.h"
 #include "texts/testing/synthetic_texts.h"
 
 #include <benchmark/benchmark.h>
@@ -86,5 +88,19 @@ void BM_DrawOnRecordingPrinter(benchmark::State& state)
     state.counters["calls"] = static_cast<double>(calls);
 }
 BENCHMARK(BM_DrawOnRecordingPrinter)->Unit(benchmark::kMillisecond);
+
+// The same printout as report output: every line goes into the output pane.
+void BM_ReportOutput(benchmark::State& state)
+{
+    setup();
+    std::size_t lines = 0;
+    for (auto _ : state) {
+        printout(5);
+        lines = vx::gInterimReportJob.Lines.size();
+        benchmark::DoNotOptimize(lines);
+    }
+    state.counters["lines"] = static_cast<double>(lines);
+}
+BENCHMARK(BM_ReportOutput)->Unit(benchmark::kMillisecond);
 
 } // namespace

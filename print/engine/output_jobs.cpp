@@ -19,7 +19,6 @@
 #include "shell/interim_startup.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/interim_page_services.h"
 #include "ui/progress.h"
 
 using vx::printing::Printer;
@@ -140,6 +139,7 @@ void P_FinishPrintJob()
 {
     const int kind = f_OutputKind();
     P_ProgressEnd(true, true);
+    vx::print::rich_output_flush();
     switch (kind) {
     case 0:
         // A cancelled run: its printer document is abandoned.

@@ -4,10 +4,12 @@
 // the program run, and the run table of the line being printed.
 #include "core/base/arr.h"
 #include "platform/printing/printer.h"
+#include "platform/richtext/rich_document.h"
 #include "platform/widgets/canvas.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The output job. Coordinates are device pixels of the current device, y
 // growing downwards; rich-edit output runs at 72 dpi.
@@ -56,6 +58,8 @@ struct TPrintEngineState {
     TDruCtrl DruCtrl{};
     printing::TPrintDialogSettings PrintDlgSettings{};
     Arr<TMarkupRun, 0, 30> MarkupRuns{};
+    // Lines of rich-edit output not yet moved into PrintBuffer.
+    std::vector<rt::Paragraph> PendingParagraphs;
 };
 inline TPrintEngineState gPrintEngine;
 inline void reset_print_engine() { gPrintEngine = TPrintEngineState{}; }

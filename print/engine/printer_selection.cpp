@@ -9,7 +9,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/interim_page_services.h"
+#include "ui/editor/text_editor.h"
 
 #include <algorithm>
 #include <exception>
@@ -48,7 +48,7 @@ bool f_AnyPrintPartSelected()
 bool f_PrintRemarksSelected()
 {
     if (UserCfg.AusdruckArt.Code == 8 || !on(UserCfg.DruBem)) return false;
-    return f_EditorHasText(*vx::gInterimPageServices.EditorRemarks);
+    return f_EditorHasText(*f_PaneOfIndex(1));
 }
 
 bool f_FirstAttachmentSelected() { return on(UserCfg.DruAnhang[0]); }

@@ -3,15 +3,36 @@
 #include "core/editor/editor_helpers.h"
 #include "platform/richtext/rich_document.h"
 #include "platform/widgets/application.h"
+#include "print/engine/print_state.h"
 #include "shell/interim_main_window.h"
-#include "ui/interim_page_services.h"
+#include "ui/editor/text_editor.h"
 
 namespace vx::print {
 
-void rich_output_clear() { PrintBuffer->Clear(); }
+void rich_output_flush()
+{
+    std::vector<rt::Paragraph>& pending = gPrintEngine.PendingParagraphs;
+    if (pending.empty()) return;
+    rt::Document document = PrintBuffer->Document();
+    // An empty pane's single empty paragraph gives way to the first line.
+    if (document.Paragraphs.size() == 1 && document.Paragraphs[0].Spans.empty()) document.Paragraphs.clear();
+    for (rt::Paragraph& p : pending) document.Paragraphs.push_back(std::move(p));
+    pending.clear();
+    PrintBuffer->ReplaceDocument(std::move(document));
+    // The buffer is filled by the program: nothing to undo.
+    PrintBuffer->ClearUndo();
+}
+
+void rich_output_clear()
+{
+    gPrintEngine.PendingParagraphs.clear();
+    PrintBuffer->Clear();
+    PrintBuffer->ClearUndo();
+}
 
 void rich_output_default_font(const widgets::TFont& font)
 {
+    rich_output_flush();
     const std::u32string face = rt::from_cp1252(font.Name);
     const rt::Document& current = PrintBuffer->Document();
     std::int32_t index = -1;
@@ -35,19 +56,15 @@ void rich_output_default_font(const widgets::TFont& font)
 
 void rich_output_append(const std::string& plain, const std::vector<int>& tabsPoints)
 {
-    PrintBuffer->AddLine(plain);
-    const std::size_t last = PrintBuffer->Document().Paragraphs.size() - 1;
-    PrintBuffer->Select({last, 0}, {last, 0});
-    PrintBuffer->SetParagraph([&](rt::ParaFormat& format) {
-        format.Tabs.clear();
-        for (const int points : tabsPoints) format.Tabs.push_back(points * 20); // twips
-    });
-    // The buffer is filled by the program: nothing to undo.
-    PrintBuffer->ClearUndo();
+    rt::Paragraph p;
+    for (const int points : tabsPoints) p.Format.Tabs.push_back(points * 20); // twips
+    rt::append_text(p, PrintBuffer->DefaultFormat, rt::from_cp1252(plain));
+    gPrintEngine.PendingParagraphs.push_back(std::move(p));
 }
 
 std::vector<std::string> rich_output_lines()
 {
+    rich_output_flush();
     // An empty pane still holds one empty paragraph.
     const rt::Document& document = PrintBuffer->Document();
     if (document.Paragraphs.size() == 1 && rt::paragraph_text(document.Paragraphs[0]).empty()) return {};
@@ -56,6 +73,7 @@ std::vector<std::string> rich_output_lines()
 
 std::string rich_output_clipboard_text()
 {
+    rich_output_flush();
     // The whole text without the empty paragraphs at its end.
     const rt::Document& document = PrintBuffer->Document();
     std::size_t last = document.Paragraphs.size();
@@ -65,6 +83,10 @@ std::string rich_output_clipboard_text()
     return PrintBuffer->SelectedText();
 }
 
-void rich_output_to_screen_pane() { f_CopyEditorText(*PrintBuffer, *gInterimPageServices.EditorScreenText); }
+void rich_output_to_screen_pane()
+{
+    rich_output_flush();
+    f_CopyEditorText(*PrintBuffer, *f_PaneOfIndex(3));
+}
 
 } // namespace vx::print

@@ -216,6 +216,7 @@ TEST_F(LinePrinter, BufferedLinesCarryTheTabStopsInPoints)
     ASSERT_TRUE(f_StartPrintJob(4, y, "", false, 0));
     P_SetTabStops({10, 0, 50});
     P_PrintLine(y, "[@F+]a\tb");
+    vx::print::rich_output_flush();
     ASSERT_EQ(PrintBuffer->Document().Paragraphs.size(), 1u);
     // 10 mm and 50 mm at 72 dpi are 28 and 142 points.
     EXPECT_EQ(PrintBuffer->Document().Paragraphs[0].Format.Tabs, (std::vector<std::int32_t>{28 * 20, 0, 142 * 20}));

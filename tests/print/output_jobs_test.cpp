@@ -6,7 +6,7 @@
 #include "print/engine/rich_output.h"
 #include "shell/interim_main_window.h"
 #include "texts/texts_state.h"
-#include "ui/interim_page_services.h"
+#include "ui/editor/text_editor.h"
 #include "ui/progress.h"
 
 #include <algorithm>
@@ -188,11 +188,13 @@ TEST_F(OutputJobs, TheEndOfARichEditJobHandsItsTextOn)
         P_PrintLine(y, "");
     }));
     EXPECT_EQ(vx::widgets::clipboard(), "one\ttwo\r\nthree");
+    EXPECT_EQ(PrintBuffer->Lines().front(), "one\ttwo"); // kept until the next job
 
     // Screen text: the pane receives the lines, the buffer is emptied and the
     // pane is shown by action 153.
-    ASSERT_TRUE(run_job(4, [](int& y) { P_PrintLine(y, "shown"); }));
-    EXPECT_EQ(vx::gInterimPageServices.EditorScreenText->PlainLines(), std::vector<std::string>{"shown"});
+    ASSERT_TRUE(run_job(4, [](int& y) { P_PrintLine(y, "shown\tvalue"); }));
+    EXPECT_EQ(f_PaneOfIndex(3)->PlainLines(), std::vector<std::string>{"shown\tvalue"});
+    EXPECT_FALSE(f_PaneOfIndex(3)->Document().Paragraphs[0].Format.Tabs.empty()); // the columns go along
     EXPECT_TRUE(vx::print::rich_output_lines().empty());
     EXPECT_EQ(vx::gInterimMainWindow.Actions, std::vector<std::uint8_t>{153});
 

@@ -2,7 +2,7 @@
 
 #include "print/engine/printer_selection.h"
 #include "texts/texts_state.h"
-#include "ui/interim_page_services.h"
+#include "ui/editor/text_editor.h"
 
 namespace {
 
@@ -32,9 +32,9 @@ TEST_F(PrinterSelection, PartsRemarksAndAttachmentsFollowTheirSwitches)
     EXPECT_TRUE(f_AnyPrintPartSelected());
 
     UserCfg.DruBem.Code = 2;
-    vx::gInterimPageServices.EditorRemarks->LoadFromBytes("  \r\n\t\r\n ");
+    f_PaneOfIndex(1)->LoadFromBytes("  \r\n\t\r\n ");
     EXPECT_FALSE(f_PrintRemarksSelected()); // blanks and line breaks are no remarks
-    vx::gInterimPageServices.EditorRemarks->LoadFromBytes("Chimney swept.");
+    f_PaneOfIndex(1)->LoadFromBytes("Chimney swept.");
     EXPECT_TRUE(f_PrintRemarksSelected());
 
     // The printout of attachments only prints no part and no remarks.
