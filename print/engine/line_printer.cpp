@@ -107,7 +107,9 @@ void apply_tag(TCanvas& canvas, const std::string& body, int& x, int& y, int& ta
                                                                                     : TFontStyle::Underline;
         set_style(font, style, body[1] == '+');
     } else if (body[0] == 'S') {
-        font.Name = body.substr(1);
+        // The fax driver's command font exists only with that driver: its
+        // text prints in the base font.
+        font.Name = body == "SACTIVEFAX" ? DruCtrl.FontName : body.substr(1);
     }
 }
 

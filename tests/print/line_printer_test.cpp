@@ -114,9 +114,10 @@ TEST_F(LinePrinter, TagsSetTheFontAndLowerOrRaiseTheText)
 {
     int y = start_drawing();
     const int top = y;
-    P_PrintLine(y, "a[@G12]b[@N]c[@f+][@K+][@U+]d[@F-]e[@SSYMBOL]f[@T+]g[@T-]h[@H+]i");
+    P_PrintLine(y, "a[@G12]b[@N]c[@f+][@K+][@U+]d[@F-]e[@SSYMBOL]f[@T+]g[@T-]h[@H+]i[@SACTIVEFAX]j");
     const auto t = texts();
-    ASSERT_EQ(t.size(), 9u);
+    ASSERT_EQ(t.size(), 10u);
+    EXPECT_EQ(t[9].Font.Name, "Arial"); // the fax command font falls back to the base font
     // h = 41 (height of "X" at 10 pt): 12 x 41 div 9 = 54 gives 13 px room.
     EXPECT_EQ(t[0].Y, top + 13);
     EXPECT_EQ(t[1].Font.Size, 12);
