@@ -10,5 +10,3 @@ std::string f_WindowTitle()
     if (EditionCode == 45) return ProjectTitle.Text;
     return f_JoinTexts({f_ProgramTitle(0), " ", ProjectTitle.Text});
 }
-
-void P_AktiviereAktion(std::uint8_t code, bool) { vx::gInterimMainWindow.Actions.push_back(code); }

@@ -14,6 +14,7 @@
 #include "print/interim_report_job.h"
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
+#include "shell/interim_actions.h"
 #include "shell/interim_main_window.h"
 #include "shell/interim_shell.h"
 #include "shell/interim_startup.h"
@@ -154,7 +155,7 @@ void P_FinishPrintJob()
     case 4:
         vx::print::rich_output_to_screen_pane();
         vx::print::rich_output_clear();
-        P_AktiviereAktion(153, false);
+        P_AktiviereAktion(153);
         break;
     case 5:
         P_FinishReportJob(vx::print::rich_output_lines());
