@@ -1,6 +1,5 @@
 #include "calc/detail/detail_lists.h"
 #include "calc/heaters/heater_limits.h"
-#include "calc/interim_detail_error.h"
 #include "calc/record/calc_data.h"
 #include "calc/run/compute_all.h"
 #include "calc/run/iteration.h"
@@ -17,7 +16,6 @@ void reset_calc_subsystem()
     reset_balance_state();
     reset_heater_limit_settings();
     reset_detail_state();
-    reset_interim_detail_errors();
 }
 
 } // namespace vx

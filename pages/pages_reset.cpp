@@ -1,8 +1,13 @@
 #include "core/state/reset_all_state.h"
+#include "pages/interim_e2b_page.h"
 #include "pages/result_invalidation.h"
 
 namespace vx {
 
-void reset_pages_subsystem() { reset_result_state(); }
+void reset_pages_subsystem()
+{
+    reset_result_state();
+    reset_interim_e2b_page();
+}
 
 } // namespace vx

@@ -1,5 +1,6 @@
 #include "core/state/reset_all_state.h"
 #include "texts/interim_help_texts.h"
+#include "texts/interim_help_window.h"
 #include "texts/texts_state.h"
 
 namespace vx {
@@ -8,6 +9,7 @@ void reset_texts_subsystem()
 {
     reset_texts_state();
     reset_interim_help();
+    reset_interim_help_window();
 }
 
 } // namespace vx

@@ -169,6 +169,9 @@ constexpr TSymbolEntry kSymbols[] = {
     {116220, "PZ-PZe", 0, false},
     {120060, "tiob-tg", 0, false},
 };
+static_assert(std::is_sorted(std::begin(kSymbols), std::end(kSymbols),
+                             [](const TSymbolEntry& x, const TSymbolEntry& y) { return x.id < y.id; }),
+              "the symbol table is searched by id");
 
 std::string trim_blanks(const std::string& s)
 {
