@@ -29,11 +29,11 @@ bool is_known_tag(const std::string& body)
     return std::find(tags.begin(), tags.end(), tag) != tags.end();
 }
 
-// Adds a piece of text to run i and places the run after its predecessor.
-void add_to_run(int i, const std::string& piece, std::string& plain)
+// Adds a chunk of text to run i and places the run after its predecessor.
+void add_to_run(int i, const std::string& chunk, std::string& plain)
 {
-    plain += piece;
-    MarkupRuns[i].Length += static_cast<std::int32_t>(piece.size());
+    plain += chunk;
+    MarkupRuns[i].Length += static_cast<std::int32_t>(chunk.size());
     if (i >= 1) MarkupRuns[i].Start = MarkupRuns[i - 1].Start + MarkupRuns[i - 1].Length;
 }
 
