@@ -1,8 +1,9 @@
 #include "core/state/reset_all_state.h"
 #include "shell/interim_actions.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_main_window.h"
+#include "shell/interim_main_form.h"
 #include "shell/editions.h"
+#include "shell/interim_edition_products.h"
 #include "shell/interim_run_mode.h"
 #include "shell/interim_shell.h"
 #include "shell/interim_startup.h"
@@ -20,8 +21,9 @@ void reset_shell_subsystem()
     reset_interim_user_admin();
     reset_interim_current_items();
     reset_edition_state();
+    reset_interim_edition_products();
     reset_interim_run_mode();
-    reset_interim_main_window();
+    reset_interim_main_form();
 }
 
 } // namespace vx

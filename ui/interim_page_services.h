@@ -39,9 +39,6 @@ inline void reset_interim_page_services()
 }
 } // namespace vx
 
-inline std::int32_t& ClickMode = vx::gInterimPageServices.ClickMode;
-inline std::int32_t& ListClickMode = vx::gInterimPageServices.ListClickMode;
-
 void P_ResetPageVisits();
 void P_InitPagesAndMenus(bool withMainMenu);
 std::uint8_t f_StartPage();

@@ -15,7 +15,7 @@
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_actions.h"
-#include "shell/interim_main_window.h"
+#include "shell/interim_main_form.h"
 #include "shell/interim_shell.h"
 #include "shell/interim_startup.h"
 #include "texts/table/markup.h"

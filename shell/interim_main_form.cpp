@@ -1,4 +1,4 @@
-#include "shell/interim_main_window.h"
+#include "shell/interim_main_form.h"
 
 #include "core/files/project_state.h"
 #include "shell/editions.h"

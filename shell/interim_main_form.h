@@ -8,16 +8,16 @@
 #include <string>
 
 namespace vx {
-struct TInterimMainWindowState {
+struct TInterimMainForm {
     // The hidden output pane that collects clipboard, screen and report
     // output; never on a window.
     std::shared_ptr<TEditor> PrintBuffer = std::make_shared<MemoryEditor>();
 };
-inline TInterimMainWindowState gInterimMainWindow;
-inline void reset_interim_main_window() { gInterimMainWindow = TInterimMainWindowState{}; }
+inline TInterimMainForm gInterimMainForm;
+inline void reset_interim_main_form() { gInterimMainForm = TInterimMainForm{}; }
 } // namespace vx
 
-inline std::shared_ptr<TEditor>& PrintBuffer = vx::gInterimMainWindow.PrintBuffer;
+inline std::shared_ptr<TEditor>& PrintBuffer = vx::gInterimMainForm.PrintBuffer;
 
 // The main window's title: the program title and the project designation.
 std::string f_WindowTitle();
