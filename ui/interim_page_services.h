@@ -2,8 +2,8 @@
 // Interim: the page-framework services that the file layer and the project
 // reset call, until the forms and page framework provides them under the same
 // names: page visits and navigation, the active input
-// element of the current page form and the click modes of the input
-// element. Each records what was asked so that the callers can be followed in tests.
+// element of the current page form. Each records what was
+// asked so that the callers can be followed in tests.
 #include "ui/progress.h" // the progress run, for the callers of these services
 
 #include <cstdint>
@@ -28,8 +28,6 @@ struct TInterimPageServices {
     std::uint8_t StartPage = 24;
     int PageRefreshes = 0;
     TInterimActiveElement ActiveElement;
-    std::int32_t ClickMode = 1;     // code of UserCfg.AktionMouseDown in force
-    std::int32_t ListClickMode = 1; // code of UserCfg.AktionMouseDownInListe in force
 };
 inline TInterimPageServices gInterimPageServices;
 inline void reset_interim_page_services()

@@ -38,6 +38,8 @@ public:
     // Adds lines as paragraphs at the end in the current character format.
     void AddLine(const std::string& cp1252);
 
+    bool ReadOnly = false; // the user cannot change the text
+
     // The character format new text gets (the pane's default font).
     rt::CharFormat DefaultFormat;
 

@@ -106,6 +106,7 @@ TEST_F(TextEditor, WindowToolbarRulerAndPanes)
     EXPECT_FALSE(w.button("SB_Cut")->Enabled());
     EXPECT_TRUE(w.button("SB_Open")->Enabled());
     EXPECT_EQ(f_PaneOfIndex(2)->Width(), 643);
+    EXPECT_EQ(w.ClientWidth(), 643 + 6);
     EXPECT_EQ(w.Caption(), "T873");
     EXPECT_EQ(EditorPaneIndex, 2);
     EXPECT_FALSE(f_PaneOfIndex(0)->Visible());
@@ -133,6 +134,9 @@ TEST_F(TextEditor, ToolbarCommandsWorkOnTheCurrentPane)
     w.P_ToolButtonClick(*w.button("SB_F1Hilfe"));
     EXPECT_EQ(vx::gInterimHelp.InfoId, 10003);
     EXPECT_EQ(vx::gInterimHelp.FromButton, 1);
+    // F1 in the pane: the same help, from the key.
+    deliver_key_down(*p, kKeyF1, 0);
+    EXPECT_EQ(vx::gInterimHelp.FromButton, 0);
     // Copy and paste through the clipboard.
     p->Select({0, 0}, {0, 4});
     w.P_SetButtonStates(2, false);
@@ -179,7 +183,9 @@ TEST_F(TextEditor, CaseTextFillsTheResultPane)
     EXPECT_TRUE(ResultTextFromCase);
     EXPECT_EQ(vx::rt::to_cp1252(p->Document().Fonts.at(static_cast<std::size_t>(p->Document().Paragraphs[0].Spans[0].Format.Font)).Name),
               "Courier New");
-    w.Close();
+    // Esc in the pane closes the window.
+    deliver_key_down(*p, kKeyEscape, 0);
+    EXPECT_FALSE(w.Visible());
     EXPECT_FALSE(ResultTextFromCase);
 }
 

@@ -158,6 +158,8 @@ TVCLForm& P_CreateVCLForm()
 {
     auto& e = vx::gEditor;
     if (!e.VCLForm) {
+        // The window's unit sets the program's short date format at start.
+        vx::set_short_date_format(vx::four_digit_year_format(vx::system_short_date_format()));
         e.VCLForm = std::make_unique<TVCLForm>();
         e.VCLForm->FormCreate();
     }
@@ -287,7 +289,7 @@ void TVCLForm::P_ShowPane(int pane, const std::string& title)
     SetColor(vx::gForms.Colours.EditorPaper);
     p->SetHeight(std::max(0, ClientHeight() - kPaneTop));
     p->SetWidth(f_PaneWidth());
-    SetWidth(p->Width() + 6 + 6);
+    SetWidth(p->Width() + 6);
     ToolBar.SetWidth(ClientWidth());
     Ruler.SetWidth(ClientWidth());
     if (vx::gForms.HasUserInterface) {
@@ -478,6 +480,18 @@ void TVCLForm::DoClose(bool& allow)
     TvxForm::DoClose(allow);
 }
 
+void TVCLForm::KeyDown(int& key, std::uint8_t shift)
+{
+    TvxForm::KeyDown(key, shift);
+    if (key == kKeyEscape) {
+        key = 0;
+        Close();
+    } else if (key == kKeyF1) {
+        key = 0;
+        P_ShowPaneHelp(0);
+    }
+}
+
 void TVCLForm::Resize()
 {
     TvxForm::Resize();
@@ -485,5 +499,5 @@ void TVCLForm::Resize()
     if (!p) return;
     p->SetHeight(std::max(0, ClientHeight() - kPaneTop));
     p->SetWidth(f_PaneWidth());
-    SetWidth(p->Width() + 6 + 6);
+    SetWidth(p->Width() + 6);
 }

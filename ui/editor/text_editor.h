@@ -54,6 +54,9 @@ public:
     void Activate() override;
     void DoClose(bool& allow) override;
     void Resize() override;
+    // The pane's keys reach the window first: Esc closes it, F1 shows the
+    // pane's help.
+    void KeyDown(int& key, std::uint8_t shift) override;
     bool keep_open() const override { return false; }
 
 private:
