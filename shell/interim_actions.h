@@ -1,17 +1,15 @@
 #pragma once
-// Interim: the action dispatch of the application shell, until the shell
-// runs actions by their codes. Each call is recorded so that the callers can
-// be followed in tests.
+// Interim: the command dispatcher's entry that the windows call to run an
+// action by its code, until the dispatcher lands here under the same name.
+// It records the codes asked for, and whether the active input was to be
+// committed first, so that callers can be followed in tests.
 #include <cstdint>
 #include <vector>
 
 namespace vx {
-struct TInterimAction {
-    std::int32_t Code = 0;
-    bool Commit = false; // the active input was to be committed first
-};
 struct TInterimActions {
-    std::vector<TInterimAction> Calls;
+    std::vector<std::int32_t> Requested;
+    std::vector<bool> Commits; // per entry of Requested
 };
 inline TInterimActions gInterimActions;
 inline void reset_interim_actions() { gInterimActions = TInterimActions{}; }
@@ -19,4 +17,4 @@ inline void reset_interim_actions() { gInterimActions = TInterimActions{}; }
 
 // Runs the action of the code; with commit the active input is committed
 // first.
-void P_AktiviereAktion(std::int32_t code, bool commit);
+void P_AktiviereAktion(std::int32_t action, bool commit = false);

@@ -75,7 +75,17 @@ protected:
             ids.push_back(ResultTypeIds[i]);
         return ids;
     }
-    static std::vector<vx::TInterimAction> actions() { return vx::gInterimActions.Calls; }
+    struct Action {
+        int Code;
+        bool Commit;
+    };
+    static std::vector<Action> actions()
+    {
+        std::vector<Action> v;
+        const auto& a = vx::gInterimActions;
+        for (std::size_t i = 0; i < a.Requested.size(); ++i) v.push_back({a.Requested[i], a.Commits[i]});
+        return v;
+    }
 };
 
 TEST_F(ResultTypes, SingleOccupancyListsTypeOneBeforeTypeZero)
@@ -166,7 +176,7 @@ TEST_F(ResultTypes, DetailValuesByResultType)
     };
     auto check = [](const Case& c) {
         SCOPED_TRACE(c.name);
-        vx::gInterimActions.Calls.clear();
+        vx::reset_interim_actions();
         MeldRec = TMeldRec{};
         ResultSelection = c.selection;
         P_CbShowDetailValues();
@@ -330,7 +340,7 @@ TEST_F(ResultTypes, PageCallbacks)
     EXPECT_TRUE(actions()[0].Commit);
 
     for (auto cb : {&P_CbToggleBetriebsweise, &P_CbToggleBetriebsweiseW}) {
-        vx::gInterimActions.Calls.clear();
+        vx::reset_interim_actions();
         ResultsValid = 1;
         cb();
         EXPECT_FALSE(ResultsValid);
@@ -342,7 +352,7 @@ TEST_F(ResultTypes, PageCallbacks)
 
     // The go-to row: an action code wins over a page.
     auto& v = vx::gInterimResultPage.GotoValues;
-    vx::gInterimActions.Calls.clear();
+    vx::reset_interim_actions();
     v[1] = 77;
     v[2] = 12;
     v[3] = 5;
