@@ -164,10 +164,11 @@ private:
                 keyed_row(f_JoinTexts({"$Feuerstaette", " ", letter(k)}), row);
             }
         } else {
+            // A table without a message of its own names none.
             std::string m = inactiveMsg > 0 ? f_MeldText(inactiveMsg) : std::string{};
             vx::replace_first(m, "%%", suffix);
             line("T;;;" + m);
-            line("$T_" + std::to_string(inactiveMsg));
+            if (inactiveMsg > 0) line("$T_" + std::to_string(inactiveMsg));
         }
         end();
     }

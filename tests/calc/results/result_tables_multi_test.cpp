@@ -165,6 +165,11 @@ TEST_F(MultiOverview, TemperatureRowInWetOperation)
         EXPECT_EQ(vx::gResultTables.TemperatureFilter, std::string(1, f_DigitChar(top)));
         EXPECT_EQ(BDaten.IcingFlag, c.icing);
         EXPECT_EQ(BDaten.MoistureFlag, c.moisture);
+        // The table of the type shows the filtered section only.
+        std::vector<std::string> rows;
+        for (const auto& l : ResultLists[5][0])
+            if (l.rfind("G;", 0) == 0) rows.push_back(l.substr(0, l.find(";;")));
+        EXPECT_EQ(rows, (std::vector<std::string>{"G;" + f_Text(st[94]) + " 2"}));
     }
 }
 
