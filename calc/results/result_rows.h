@@ -38,6 +38,13 @@ inline TResultTablesState gResultTables;
 inline void reset_result_tables_state() { gResultTables = TResultTablesState{}; }
 // Today (YYYYMMDD) as the result notices see it.
 std::int32_t result_tables_today();
+// The mode hints of the run as notices: the first entry is the mode text,
+// the others are "id" or "id,value"; entries without a positive id are skipped.
+struct TModeHint {
+    std::int32_t Id = 0;
+    std::string Value;
+};
+std::vector<TModeHint> result_mode_hints();
 } // namespace vx
 
 inline Arr<Arr<vx::TResultList, 0, 1>, 0, 40>& ResultLists = vx::gResultTables.Lists;

@@ -415,18 +415,7 @@ void add_notices()
     P_ResultSecondDeviceMessage();
     if (!f_TessmarApplicable() && BDaten.AcidDewPointRaised > 0) notice(92700, {99}, {""}, true);
     if (f_UseEN133842Draft() && vx::result_tables_today() <= 20151231) notice(92720, {99}, {""}, true);
-    std::string hints;
-    P_CollectModeHints(hints);
-    std::size_t from = 0;
-    while (!hints.empty() && from <= hints.size()) {
-        std::size_t e = hints.find(';', from);
-        if (e == std::string::npos) e = hints.size();
-        const std::string entry = hints.substr(from, e - from);
-        const std::size_t comma = entry.find(',');
-        const std::int32_t id = f_StrToIntDef(entry.substr(0, comma), -1);
-        if (id > 0) notice(id, {99}, {comma == std::string::npos ? std::string{} : entry.substr(comma + 1)}, true);
-        from = e + 1;
-    }
+    for (const auto& hint : vx::result_mode_hints()) notice(hint.Id, {99}, {hint.Value}, true);
 }
 
 } // namespace
