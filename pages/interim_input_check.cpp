@@ -1,10 +1,12 @@
 #include "pages/interim_input_check.h"
 
 #include "calc/heaters/heater_completion.h"
+#include "core/notices/notices.h"
 #include "core/records/working_records.h"
 
-int f_CheckInput(bool full, bool)
+int f_CheckInput(bool full, bool clearNotices)
 {
+    if (clearNotices) P_ClearAllHinweis();
     if (!full) return 0;
     // The engine reads the completed flue-gas values of both loads of every
     // heat-generator data set.

@@ -47,5 +47,6 @@ bool f_Edition120()
     return e >= 120 && e <= 122;
 }
 bool f_Edition150() { return EditionCode == 150; }
+bool f_Edition160() { return EditionCode == 160; }
 bool f_SystemCombination() { return vx::gEdition.SystemCombination; }
 std::int32_t f_ProductListId() { return 200000; }

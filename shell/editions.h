@@ -37,6 +37,7 @@ bool f_Edition100();
 bool f_Edition110();
 bool f_Edition120(); // editions 120, 121 and 122
 bool f_Edition150();
+bool f_Edition160();
 bool f_SystemCombination();
 std::int32_t f_ProductListId();
 bool f_NotEdition90();

@@ -9,6 +9,7 @@ struct TInterimSwitches {
     std::uint8_t AirFlueAirSide = 0; // compute the air side of air-flue systems inside the iteration
     std::uint8_t RecalcMainCase = 0; // compute the main case a second time with re-derived walls
     std::uint8_t SupplyAirCondition = 0; // grade the draught against the supply-air pressure too
+    std::uint8_t AllCaseDetails = 0; // the detail values of every single-appliance case of a type
 };
 inline TInterimSwitches gInterimSwitches;
 inline void reset_interim_switches() { gInterimSwitches = {}; }
@@ -17,3 +18,4 @@ inline void reset_interim_switches() { gInterimSwitches = {}; }
 inline std::uint8_t& AirFlueAirSide = vx::gInterimSwitches.AirFlueAirSide;
 inline std::uint8_t& RecalcMainCase = vx::gInterimSwitches.RecalcMainCase;
 inline std::uint8_t& SupplyAirCondition = vx::gInterimSwitches.SupplyAirCondition;
+inline std::uint8_t& AllCaseDetails = vx::gInterimSwitches.AllCaseDetails;

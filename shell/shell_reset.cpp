@@ -1,6 +1,7 @@
 #include "core/state/reset_all_state.h"
 #include "shell/interim_actions.h"
 #include "shell/interim_current_items.h"
+#include "shell/interim_main_form.h"
 #include "shell/editions.h"
 #include "shell/interim_edition.h"
 #include "shell/interim_edition_products.h"
@@ -24,6 +25,7 @@ void reset_shell_subsystem()
     reset_interim_edition_products();
     reset_interim_edition();
     reset_interim_run_mode();
+    reset_interim_main_form();
 }
 
 } // namespace vx

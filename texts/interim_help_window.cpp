@@ -9,6 +9,11 @@ void P_ShowInfoTemplate600(char kind, const std::string& makerLine, const std::s
     vx::gInterimHelpWindow.Calls.push_back({"600", kind, makerLine, remark});
 }
 
+void P_ShowInfoText(std::int32_t infoId, const std::string& title, const std::string& text)
+{
+    vx::gInterimHelpWindow.Calls.push_back({"info", infoId, title, text});
+}
+
 void P_ShowFieldHelp(std::int32_t fieldId, const std::string& helpText, const std::string& makerLine, char,
                      std::int32_t, const std::string&)
 {

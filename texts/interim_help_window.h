@@ -11,13 +11,15 @@ void P_ShowInfoTemplate600(char kind, const std::string& makerLine, const std::s
 // Field help of a catalogue field; the last three arguments are not used.
 void P_ShowFieldHelp(std::int32_t fieldId, const std::string& helpText, const std::string& makerLine, char kind,
                      std::int32_t row, const std::string& text);
+// An information message with its info id and title.
+void P_ShowInfoText(std::int32_t infoId, const std::string& title, const std::string& text);
 // The text with its message references "[M#id]" replaced by the messages and
 // enclosing double quotes removed; with the flag CR LF becomes "\par ".
 void f_ExpandTextRefs(const std::string& text, bool paragraphs, std::string& out);
 
 namespace vx {
 struct TInterimHelpCall {
-    std::string What; // "600" or "field"
+    std::string What; // "600", "field" or "info"
     std::int32_t Id = 0;
     std::string Text1, Text2;
 };

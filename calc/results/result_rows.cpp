@@ -24,6 +24,24 @@ std::int32_t result_tables_today()
     return gResultTables.DateOverride != 0 ? gResultTables.DateOverride : f_TodayYYYYMMDD();
 }
 
+std::vector<TModeHint> result_mode_hints()
+{
+    std::string hints;
+    P_CollectModeHints(hints);
+    std::vector<TModeHint> out;
+    std::size_t from = 0;
+    while (!hints.empty() && from <= hints.size()) {
+        std::size_t end = hints.find(';', from);
+        if (end == std::string::npos) end = hints.size();
+        const std::string entry = hints.substr(from, end - from);
+        const std::size_t comma = entry.find(',');
+        const std::int32_t id = f_StrToIntDef(entry.substr(0, comma), -1);
+        if (id > 0) out.push_back({id, comma == std::string::npos ? std::string{} : entry.substr(comma + 1)});
+        from = end + 1;
+    }
+    return out;
+}
+
 } // namespace vx
 
 int f_GradeSign(int old, int g)

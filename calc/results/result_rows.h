@@ -20,7 +20,17 @@ using TResultList = std::vector<std::string>;
 struct TResultTablesState {
     Arr<Arr<TResultList, 0, 1>, 0, 40> Lists{};
     Arr<std::int32_t, 0, 40> Grades{};
-    Arr<double, 0, 30> Tabs{};
+    Arr<double, 0, 32> Tabs{};
+    // The ids of the rows of the result-type list in list order (separators
+    // not counted); entries after the last row stay 0. Nothing stores them,
+    // so there is room for every row a list can have.
+    Arr<std::int32_t, 0, 80> TypeIds{};
+    // The case characters whose detail values the detail-values command shows.
+    std::string DetailCases;
+    // The number of columns of the multiple-occupancy overview grid.
+    std::int32_t ColumnCount = 0;
+    // The section letters of the temperature row of the overview.
+    std::string TemperatureFilter;
     // YYYYMMDD taken for today by the result notices; 0 reads the clock.
     std::int32_t DateOverride = 0;
 };
@@ -28,11 +38,21 @@ inline TResultTablesState gResultTables;
 inline void reset_result_tables_state() { gResultTables = TResultTablesState{}; }
 // Today (YYYYMMDD) as the result notices see it.
 std::int32_t result_tables_today();
+// The mode hints of the run as notices: the first entry is the mode text,
+// the others are "id" or "id,value"; entries without a positive id are skipped.
+struct TModeHint {
+    std::int32_t Id = 0;
+    std::string Value;
+};
+std::vector<TModeHint> result_mode_hints();
 } // namespace vx
 
 inline Arr<Arr<vx::TResultList, 0, 1>, 0, 40>& ResultLists = vx::gResultTables.Lists;
 inline Arr<std::int32_t, 0, 40>& ResultGrades = vx::gResultTables.Grades;
-inline Arr<double, 0, 30>& ResultTabs = vx::gResultTables.Tabs;
+inline Arr<double, 0, 32>& ResultTabs = vx::gResultTables.Tabs;
+inline Arr<std::int32_t, 0, 80>& ResultTypeIds = vx::gResultTables.TypeIds;
+inline std::string& DetailCases = vx::gResultTables.DetailCases;
+inline std::int32_t& ResultColumnCount = vx::gResultTables.ColumnCount;
 
 // The overall grade after one more graded cell g: the sign of g when
 // nothing was graded before (old = 0), else -1 as soon as g fails. A grade

@@ -382,19 +382,7 @@ void add_run_notices(int shaftType)
     if (shaftType >= 0) P_AddHinweis(92360, {shaftType}, {""}, true, 0);
     if (!f_TessmarApplicable() && BDaten.AcidDewPointRaised > 0) notice(92700, true);
     if (f_UseEN133842Draft() && vx::result_tables_today() <= 20151231) notice(92720, true);
-    // The mode hints: the mode text, then "id" or "id,value" entries.
-    std::string hints;
-    P_CollectModeHints(hints);
-    std::size_t from = 0;
-    while (from <= hints.size() && !hints.empty()) {
-        std::size_t end = hints.find(';', from);
-        if (end == std::string::npos) end = hints.size();
-        const std::string entry = hints.substr(from, end - from);
-        const std::size_t comma = entry.find(',');
-        const std::int32_t id = f_StrToIntDef(entry.substr(0, comma), -1);
-        if (id > 0) notice(id, true, {comma == std::string::npos ? std::string{} : entry.substr(comma + 1)});
-        from = end + 1;
-    }
+    for (const auto& hint : vx::result_mode_hints()) notice(hint.Id, true, {hint.Value});
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "calc/predicates/system_predicates.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/load_cases.h"
+#include "calc/results/result_tables_multi.h"
 #include "calc/results/result_tables_single.h"
 #include "calc/run/evaluation.h"
 #include "calc/run/iteration.h"
@@ -153,6 +154,7 @@ void multi_inlet_run(const std::string&)
     if (f_ProgressBusy()) {
         P_EvaluateInletConditions();
         P_ProgressStep(1, true);
+        P_WriteResultTablesMulti();
     }
     FullRun = 0;
 }

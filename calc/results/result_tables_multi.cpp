@@ -1,0 +1,276 @@
+#include "calc/results/result_tables_multi.h"
+
+#include "calc/geometry/item_lengths.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/results/result_rows.h"
+#include "calc/results/result_types.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/undefined.h"
+#include "texts/lists/picture_keys.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/forms/screen_metrics.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+std::string text(int n) { return f_Text(st[n]); }
+std::string bold(const std::string& s) { return f_BoldStartText(s); }
+std::string letter(int i) { return std::string(1, f_DigitChar(i)); }
+
+// The search of the case finders among the active cases 4k + r.
+int min_diff_case(int r)
+{
+    double best = 1e8;
+    int result = -1;
+    for (int i = 4; i <= 123; ++i) {
+        if (!f_CaseActive(i) || i % 4 != r) continue;
+        const double v = BDaten.Ber[i].MWerzDiff[i / 4];
+        if (f_IsUndefined(v)) return i;
+        if (v < best - kTolerance) {
+            best = v;
+            result = i;
+        }
+    }
+    return result;
+}
+
+class OverviewWriter {
+public:
+    OverviewWriter() : list_(ResultLists[0][0]), h_(f_LineHeight())
+    {
+        const int n = f_WerzCount();
+        for (int k = 1; k <= n; ++k) heaters_ += f_DigitChar(k);
+        Arr<std::int32_t, 0, 33> sections{};
+        P_ListSchoSections(sections);
+        for (int i = sections.lo; i <= sections.hi; ++i)
+            if (sections[i] >= 0) sections_ += f_DigitChar(sections[i]);
+        const int strands = f_StrandCount();
+        for (int i = 1; i <= strands; ++i) strands_ += f_DigitChar(i);
+    }
+
+    void write()
+    {
+        heater_heading();
+        heater_rows();
+        section_heading();
+        section_rows();
+        P_ResultStatusLines(0, false);
+    }
+
+    void write_types() const { P_WriteResultTypeTablesMulti(heaters_, sections_, strands_); }
+
+    int column_count() const
+    {
+        return static_cast<int>(std::max(heaters_.size(), sections_.size()));
+    }
+
+private:
+    void line(const std::string& s) { list_.push_back(s); }
+
+    void heater_heading()
+    {
+        if (heaters_.size() > 1) {
+            std::string s = "KL1;" + bold(f_JoinTexts({text(2644), ": "})) + ";;";
+            for (char c : heaters_) s += bold(std::string(1, c)) + "|" + f_Text1(st[2644]) + " " + c + ";";
+            line(s);
+        } else {
+            line("KL1;" + bold(text(2644)) + ";;");
+        }
+    }
+
+    // A row of grade marks per heat generator.
+    void heater_row(const std::string& label, const std::vector<int>& grades, const std::string& filter)
+    {
+        std::string row;
+        P_ResultValueRowTexts(label, grades, row, filter, ResultGrades[0], "W" + heaters_, 1);
+        line(row);
+    }
+    static std::vector<int> case_heater_grades(int c)
+    {
+        std::vector<int> g(30, 0);
+        for (int k = 1; k <= 30; ++k) g[k - 1] = BDaten.Ber[c].MWerzNote[k];
+        return g;
+    }
+    static std::vector<int> inlet_grades(bool operating, int slot)
+    {
+        std::vector<int> g(30, 0);
+        for (int k = 1; k <= 30; ++k)
+            g[k - 1] = operating ? BDaten.BetrNote(k, slot) : BDaten.RueckstromNote(k, slot);
+        return g;
+    }
+    // Types 3, 4 and 15: the row of the case with the smallest value.
+    void found_case_row(int t, int c, int foundText, int missingText, const char* mark)
+    {
+        if (c >= 0) {
+            std::string label = f_JoinTexts({text(foundText), " ", mark});
+            vx::replace_all(label, "%%", letter(c / 4));
+            heater_row(label, case_heater_grades(c), letter(c / 4));
+            return;
+        }
+        const std::string row = "G;" + f_JoinTexts({text(missingText), " ", mark});
+        line(row);
+        if (t == 3) line("$NurEineFeuMitVollastAbk;" + row);
+    }
+
+    void heater_rows()
+    {
+        std::string caption;
+        if (f_ResultTypeActive(1)) {
+            P_ResultCaptionB(0, caption);
+            heater_row(f_JoinTexts({caption, " ", "(a)"}), case_heater_grades(1), "");
+        }
+        if (f_ResultTypeActive(2)) {
+            P_ResultCaptionC(0, caption);
+            heater_row(f_JoinTexts({caption, " ", "(b)"}), case_heater_grades(2), "");
+        }
+        if (f_ResultTypeActive(3)) found_case_row(3, f_CaseWithMinValue(2), 1821, 1808, "(c)");
+        if (f_ResultTypeActive(4)) found_case_row(4, f_CaseWithMinValue(1), 1819, 1807, "(d)");
+        if (f_ResultTypeActive(15)) found_case_row(15, f_CaseWithMinValueByCode(15), 189, 189, "(e)");
+        line("Y;" + std::to_string(h_ / 2));
+        if (f_ResultTypeActive(12)) heater_row(text(432), inlet_grades(true, 2), "");
+        if (f_ResultTypeActive(10)) heater_row(f_AllWerzC10BW() ? text(188) : text(2120), inlet_grades(false, 0), "");
+        if (f_ResultTypeActive(11)) heater_row(text(189), inlet_grades(false, 1), "");
+        line("Y;" + std::to_string(h_));
+        line("-");
+    }
+
+    void section_heading()
+    {
+        std::string s;
+        if (sections_.size() == 1) {
+            s = "KL1;" + bold(f_Text(f_CapFlueVertical(3))) + ":;;";
+        } else {
+            s = "KL1;" + bold(f_JoinTexts({f_Text(f_CapFlueVertical(2)), " ", text(94), ": "})) + ";;";
+            for (char c : sections_) s += bold(std::string(1, c)) + "|" + f_Text1(st[94]) + " " + c + ";";
+            vx::replace_all(s, "X", text(2526));
+        }
+        line(s);
+    }
+
+    // A row of grade marks per letter of the given kind; grades indexed by
+    // letter number minus base.
+    std::string section_row(const std::string& label, const std::vector<int>& grades, const std::string& filter,
+                            const std::string& letters, int base)
+    {
+        std::string row;
+        P_ResultValueRowTexts(label, grades, row, filter, ResultGrades[0], letters, base);
+        line(row);
+        return row;
+    }
+    static std::vector<int> item_grades(int c, int k)
+    {
+        std::vector<int> g(96, 0);
+        for (int a = 0; a <= 95; ++a) g[static_cast<std::size_t>(a)] = BDaten.Ber[c].ItemNote[k][a];
+        return g;
+    }
+
+    void temperature_rows()
+    {
+        std::string& filter = vx::gResultTables.TemperatureFilter;
+        const std::string label = text(2373);
+        const std::vector<int> grades = item_grades(0, 5);
+        const int top = f_TopSchoSection();
+        const bool wet = f_WetOperation(0);
+        if (wet) {
+            filter = letter(top);
+            section_row(label, grades, filter, "S" + sections_, 0);
+            if (BDaten.Ber[0].ItemNote[5][top] < 0) {
+                if (BDaten.Ber[0].ItemErg[9][top] <= 273 + kTolerance)
+                    BDaten.IcingFlag = 1;
+                else
+                    BDaten.MoistureFlag = 1;
+            }
+        } else {
+            filter.clear();
+            section_row(label, grades, filter, "S" + sections_, 0);
+        }
+        const int below = f_SchoSectionBelowTop();
+        if (!f_ColdLengthRuleShown(0) || below < 0) return;
+        if (wet) {
+            filter = letter(below) + letter(top);
+            const std::string row = section_row(label, grades, filter, "S" + sections_, 0);
+            line("$Temperaturbedingung;" + row);
+        } else {
+            section_row(label, grades, filter, "S" + sections_, 0);
+        }
+    }
+
+    void section_rows()
+    {
+        if (f_ResultTypeActive(5)) temperature_rows();
+        if (f_ResultTypeActive(6)) section_row(text(2470), item_grades(1, 1), "", "E" + strands_, 0);
+        if (f_ResultTypeActive(7)) section_row(text(40), item_grades(1, 7), "", "S" + sections_, 0);
+        if (f_ResultTypeActive(8)) section_row(text(2167), {BDaten.Ber[1].EvalSNote}, "", "S1", 1);
+        if (f_ResultTypeActive(9)) {
+            int message = -1;
+            const int c = f_MultiCaseWithMinValue(message);
+            if (c < 0) {
+                line("G;" + text(110));
+            } else {
+                const int top = f_TopSchoSection();
+                std::vector<int> g(96, 0);
+                if (top >= 0 && top <= 95) g[static_cast<std::size_t>(top)] = BDaten.Ber[c].EvalWAbNote;
+                section_row(text(110), g, letter(top), "S" + sections_, 0);
+            }
+        }
+    }
+
+    vx::TResultList& list_;
+    int h_;
+    std::string heaters_, sections_, strands_;
+};
+
+} // namespace
+
+int f_CaseWithMinValue(int a) { return min_diff_case(a == 2 ? 0 : 1); }
+
+int f_CaseWithMinValueByCode(int code)
+{
+    if (code == 10) return min_diff_case(2);
+    if (code == 11 || code == 15) return min_diff_case(3);
+    return -1;
+}
+
+int f_MultiCaseWithMinValue(int& message)
+{
+    message = -1;
+    double best = 1e8;
+    int result = -1;
+    const int n = f_WerzCount();
+    for (int k = 1; k <= n; ++k) {
+        const int d = f_CaseActive(4 * k + 1) ? 4 * k + 1 : 4 * k;
+        if (!f_CaseActive(d)) continue;
+        const double v = BDaten.Ber[d].OutletVelocity;
+        if (v < best - kTolerance) {
+            best = v;
+            result = d;
+            message = 40645;
+        }
+    }
+    return result;
+}
+
+void P_WriteResultTablesMulti()
+{
+    for (int t = 0; t <= 40; ++t) {
+        ResultLists[t][0].clear();
+        ResultLists[t][1].clear();
+        ResultGrades[t] = 0;
+    }
+    vx::gResultTables.TemperatureFilter.clear();
+    OverviewWriter overview;
+    overview.write();
+    ResultColumnCount = overview.column_count();
+    overview.write_types();
+}
