@@ -1,6 +1,7 @@
 #include "ui/page_switch.h"
 
 #include "calc/topology/letter_sets.h"
+#include "shell/interim_startup.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/interim_page_selection.h"
@@ -117,7 +118,7 @@ void P_ActivateElement(TvxForm* form, TMV* element)
 
 void P_ShowPageForm(std::uint8_t page, const void* valueRec, int activate, int depth)
 {
-    if (page == 0 || depth > 179) return;
+    if (page == 0 || !UiVisible || depth > 179) return;
     ++depth;
     if (parent_available(page)) P_ShowPageForm(Abla[page].Parent, nullptr, activate, depth);
     TvxForm* form = f_PageHostForm(page);

@@ -8,6 +8,7 @@
 #include "ui/forms/screen_metrics.h"
 #include "ui/forms/colours.h"
 #include "shell/interim_edition.h"
+#include "shell/interim_startup.h"
 #include "ui/page_history.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
@@ -72,6 +73,7 @@ protected:
         P_CreateHostForms();
         for (int p = 1; p <= 179; ++p) P_RegisterPageBuilder(static_cast<std::uint8_t>(p), builder);
         P_FillPageTable(true);
+        UiVisible = true;
     }
     void two_heat_generators()
     {
@@ -176,6 +178,15 @@ TEST_F(PageSwitch, AnUnavailableParentEndsTheChain)
     P_GotoPage(7, false, true);
     EXPECT_EQ(gBuilt, (std::vector<std::string>{"7@5"}));
     EXPECT_FALSE(FormTable[fkDat1]->Visible());
+}
+
+TEST_F(PageSwitch, WithoutUserInterfacePagesAreBuiltButNotShown)
+{
+    UiVisible = false;
+    P_GotoPage(40, false, true);
+    EXPECT_EQ(gBuilt, (std::vector<std::string>{"40@4", "35@3"}));
+    EXPECT_FALSE(FormTable[fkDat1]->Visible());
+    EXPECT_EQ(Abla[40].Visits, 1);
 }
 
 TEST_F(PageSwitch, VisitsStopAtAMillion)
