@@ -1,8 +1,13 @@
 #include "core/state/reset_all_state.h"
+#include "pages/check_list.h"
 #include "pages/result_invalidation.h"
 
 namespace vx {
 
-void reset_pages_subsystem() { reset_result_state(); }
+void reset_pages_subsystem()
+{
+    reset_result_state();
+    reset_check_state();
+}
 
 } // namespace vx
