@@ -33,6 +33,15 @@ const char* icon_of_kind(std::int32_t kind)
 
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
+// The value text inside the line: several values are kept apart by "|", as
+// the explanation message reads them, so that the line keeps its fields.
+std::string value_field(std::string text)
+{
+    for (char& c : text)
+        if (c == ';') c = '|';
+    return text;
+}
+
 std::string page_caption(std::uint8_t page) { return page <= 179 ? Abla[page].Caption : std::string(); }
 
 } // namespace
@@ -102,7 +111,7 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
         line = std::to_string(code) + ";;00;" + icon_of_kind(findingKind) + ";;;";
         line += place + ":;" + message + ";;;" + note + ";";
         line += std::to_string(page) + ";" + std::to_string(element) + ";" + std::to_string(engineKey) + ";" +
-                std::to_string(element2) + ";" + f_CheckRecordIdentity(record) + ";" + valueText + ";" +
+                std::to_string(element2) + ";" + f_CheckRecordIdentity(record) + ";" + value_field(valueText) + ";" +
                 std::to_string(findingKind) + ";" + std::to_string(explanationId) + ";" + caption + ";";
     }
     add_once(CheckList, line);

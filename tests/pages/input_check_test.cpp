@@ -1,0 +1,212 @@
+// The input check before a calculation: a valid project passes, one fault
+// per group gives exactly its findings, and the writes of the checks stay.
+#include "calc/record/calc_data.h"
+#include "calc/topology/letter_sets.h"
+#include "core/notices/notices.h"
+#include "core/records/working_records.h"
+#include "exchange/interim_automation.h"
+#include "pages/check_list.h"
+#include "pages/input_check.h"
+
+#include "calc/run/run_projects.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vx::test::num;
+using vx::test::sel;
+
+// One finding as the tests compare it: message id, kind and page.
+struct Finding {
+    std::int32_t message;
+    std::int32_t kind;
+    std::int32_t page;
+    bool operator==(const Finding&) const = default;
+};
+
+std::vector<std::string> split(const std::string& line)
+{
+    std::vector<std::string> f;
+    std::string cur;
+    for (char c : line) {
+        if (c == ';') {
+            f.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    f.push_back(cur);
+    return f;
+}
+
+std::vector<Finding> findings()
+{
+    std::vector<Finding> r;
+    for (const std::string& line : CheckList) {
+        const auto f = split(line);
+        if (f.size() < 20) continue;
+        r.push_back({std::stoi(f[18]) - 1, std::stoi(f[17]), std::stoi(f[11])});
+    }
+    return r;
+}
+
+// A gas boiler with its outlet, connecting piece and chimney that passes the
+// whole check.
+void valid_project()
+{
+    vx::test::ProjectBuilder b;
+    vx::test::single_gas_boiler(b);
+    b.heater(1, 20, 400, 5);
+    TWerzE& w = EDaten.WerzE[1];
+    w.mW[2] = num(0.0105);
+    w.Co2W[2] = num(0.09);
+    w.QSAuto = vx::test::no();
+    w.QS[1] = vx::test::round_section(0.13);
+}
+
+class InputCheck : public ::testing::Test {
+protected:
+    void SetUp() override { valid_project(); }
+};
+
+TEST_F(InputCheck, ValidProjectPasses)
+{
+    EXPECT_EQ(f_CheckInput(true, true), 0);
+    for (const Finding& f : findings()) EXPECT_NE(f.kind, 3) << f.message;
+    // A vertical chimney without fittings gives neither 50820 nor 50822.
+    for (const Finding& f : findings()) {
+        EXPECT_NE(f.message, 50820);
+        EXPECT_NE(f.message, 50822);
+        EXPECT_NE(f.message, 50818);
+    }
+}
+
+TEST_F(InputCheck, OneFaultPerGroupGivesItsFindings)
+{
+    struct Row {
+        const char* what;
+        std::function<void()> spoil;
+        std::vector<Finding> added; // findings beyond those of the valid project
+    };
+    const auto chimney = [] { return &EDaten.AKGeoE[f_SGeoSetOfLetter(1)]; };
+    const Row rows[] = {
+        {"site altitude missing", [] { CommonData0.HGeo.Value = Undefiniert; }, {{50636, 3, 31}}},
+        {"heater without type", [] { EDaten.WerzE[1].Typ.Code = 0; }, {{50930, 3, 61}}},
+        {"open fireplace alone",
+         [] {
+             TWerzE& w = EDaten.WerzE[1];
+             w.Kategorie.Code = 80;
+             w.OKBoA = num(0.8);
+             w.OKBoB = num(0.5);
+             w.OKOeH = num(0.6);
+         },
+         {{50668, 3, 35}}},
+        {"flue gas too cold", [] { EDaten.WerzE[1].TW[2] = num(273); }, {{50610, 3, 63}}},
+        {"outlet without size", [] { EDaten.WerzE[1].QS[1].QX = num(0); }, {{50620, 3, 68}, {50620, 3, 68}}},
+        {"room-sealed without air connection", [] { EDaten.WerzE[1].WLAVorh.Code = 1; }, {{50632, 3, 68}}},
+        {"chimney height 0.866 of its length", [=] { chimney()->H = num(0.866 * 8.0); }, {{50820, 2, 113}}},
+        {"chimney without length", [=] { chimney()->L = num(0); },
+         {{50810, 3, 113}, {50814, 3, 113}, {50820, 2, 113}}},
+        {"chimney product without type", [] { EDaten.AKManE[f_SManSetOfLetter(1)].Typ.Code = 0; },
+         {{50930, 3, 103}}},
+        {"chimney layer without thickness",
+         [] { EDaten.AKManE[f_SManSetOfLetter(1)].Schicht(1, 1).Dicke = num(0); }, {{50828, 3, 108}}},
+        {"connecting piece without length", [] { EDaten.AKGeoE[f_VGeoSetOfLetter(1)].L = num(0); },
+         {{50810, 3, 95}, {50814, 3, 95}}},
+        {"stabiliser in a connecting piece without connecting pieces",
+         [] {
+             EDaten.VerbstVorhanden = vx::test::no();
+             EDaten.KonzepE.NLVVorh = vx::test::yes();
+             EDaten.KonzepE.NLV.EinbauOrt = sel(11);
+         },
+         {{50300, 3, 47}}},
+    };
+    EXPECT_EQ(f_CheckInput(true, true), 0);
+    const std::vector<Finding> base = findings();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        valid_project();
+        r.spoil();
+        const std::int32_t errors = f_CheckInput(true, true);
+        std::vector<Finding> added;
+        for (const Finding& f : findings())
+            if (std::find(base.begin(), base.end(), f) == base.end()) added.push_back(f);
+        std::vector<Finding> expected = r.added;
+        EXPECT_EQ(added.size(), expected.size());
+        for (const Finding& f : expected)
+            EXPECT_NE(std::find(added.begin(), added.end(), f), added.end()) << f.message;
+        EXPECT_EQ(errors, std::count_if(expected.begin(), expected.end(), [](const Finding& f) { return f.kind == 3; }));
+    }
+}
+
+TEST_F(InputCheck, LimitsOffMakeAZeroChimneyHeightAWarning)
+{
+    TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];
+    g.H = num(0);
+    f_CheckInput(true, true);
+    auto has = [](std::int32_t m, std::int32_t kind) {
+        const auto all = findings();
+        return std::any_of(all.begin(), all.end(), [&](const Finding& f) { return f.message == m && f.kind == kind; });
+    };
+    EXPECT_TRUE(has(50812, 3));
+    EXPECT_FALSE(has(50816, 2));
+    CommonData1.Grenzen.Code = 999999;
+    f_CheckInput(true, true);
+    EXPECT_FALSE(has(50812, 3));
+    EXPECT_TRUE(has(50816, 2));
+}
+
+TEST_F(InputCheck, WritesOfTheChecksPersist)
+{
+    TWerzE& w = EDaten.WerzE[1];
+    w.QS[1].QY = num(0);
+    w.QS[1].QSV = num(0);
+    TAKManE& chimney = EDaten.AKManE[f_SManSetOfLetter(1)];
+    chimney.Schicht(1, 2).Mat = sel(0);
+    chimney.Schicht(1, 2).Dicke = num(0.2);
+    f_CheckInput(true, true);
+    EXPECT_DOUBLE_EQ(w.QS[1].QY.Value, 0.13);
+    EXPECT_DOUBLE_EQ(w.QS[1].QSV.Value, 1);
+    EXPECT_EQ(chimney.Schicht(1, 2).Mat.Code, -1);
+    EXPECT_DOUBLE_EQ(chimney.Schicht(1, 2).Dicke.Value, 0);
+    EXPECT_EQ(w.PWGeregelt.Code, 1);
+}
+
+TEST_F(InputCheck, EngineJobCollectsLikeAnInteractiveRunAndRestoresTheFlag)
+{
+    AutomatRunning = 1;
+    JobEngineMode = true;
+    EDaten.WerzE[1].TW[2] = num(273);
+    EXPECT_EQ(f_CheckInput(true, true), 1);
+    EXPECT_EQ(AutomatRunning, 1);
+    ASSERT_FALSE(CheckList.empty());
+    EXPECT_EQ(AutomatCheckList.size(), 1u);
+    EXPECT_EQ(AutomatCheckList[0].substr(0, 11), "F4_1;TW_0;M");
+
+    // An automation run without engine output drops the warnings.
+    JobEngineMode = false;
+    EDaten.AKGeoE[f_SGeoSetOfLetter(1)].H = num(0.866 * 8.0);
+    f_CheckInput(true, true);
+    EXPECT_EQ(WarningCount, 0);
+    EXPECT_TRUE(CheckList.empty());
+    EXPECT_EQ(AutomatRunning, 1);
+}
+
+TEST_F(InputCheck, WithoutFullOnlyTheCountersAreReset)
+{
+    EDaten.WerzE[1].TW[2] = num(273);
+    EXPECT_EQ(f_CheckInput(true, true), 1);
+    const auto lines = CheckList;
+    EXPECT_EQ(f_CheckInput(false, false), 0);
+    EXPECT_EQ(ErrorCount, 0);
+    EXPECT_EQ(CheckList, lines);
+}
+
+} // namespace
