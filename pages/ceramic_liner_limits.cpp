@@ -39,6 +39,13 @@ void breach(std::int32_t message, std::uint8_t page, const R* record, const std:
     P_AddCheck(kCheckError, false, "", caption, message, range, "", page, record, -1, -1, -1);
 }
 
+// Geometry data set of item a; nullptr when the item has none.
+const TAKGeoE* geometry(int a)
+{
+    const std::int32_t g = f_AKGeoIndexOfItem(a);
+    return g >= 0 && g <= 95 ? &EDaten.AKGeoE[g] : nullptr;
+}
+
 int connecting_items_last()
 {
     int last = 33;
@@ -143,24 +150,24 @@ bool f_CheckTessmarLimits()
     const int lastVerb = connecting_items_last();
     const double lMax = single ? 1.5 : 1.0;
     for (int a = 34; a <= lastVerb; ++a) {
-        if (!f_AKItemPresent(a)) continue;
-        const TAKGeoE& g = EDaten.AKGeoE[f_AKGeoIndexOfItem(a)];
+        if (!f_AKItemPresent(a) || !geometry(a)) continue;
+        const TAKGeoE& g = *geometry(a);
         if (!in_range(g.L.Value, 0, lMax)) {
             breach(60252, 95, &g.L, text(2511), single ? "0 m - 1,50 m" : "0 m - 1,00 m");
             break;
         }
     }
     for (int a = 34; a <= lastVerb; ++a) {
-        if (!f_AKItemPresent(a)) continue;
-        const TAKGeoE& g = EDaten.AKGeoE[f_AKGeoIndexOfItem(a)];
+        if (!f_AKItemPresent(a) || !geometry(a)) continue;
+        const TAKGeoE& g = *geometry(a);
         if (f_RealGT(g.H.Value, g.L.Value)) {
             breach(60254, 95, &g.H, text(2511), "");
             break;
         }
     }
     for (int a = 34; a <= lastVerb; ++a) {
-        if (!f_AKItemPresent(a)) continue;
-        const TAKGeoE& g = EDaten.AKGeoE[f_AKGeoIndexOfItem(a)];
+        if (!f_AKItemPresent(a) || !geometry(a)) continue;
+        const TAKGeoE& g = *geometry(a);
         double sum = 0;
         for (int w = 1; w <= 9; ++w)
             if (g.Wid[w].Anz.Code > 0 && g.Wid[w].Art.Code >= 0 && !f_IsUndefined(g.Wid[w].Zeta.Value))
@@ -178,19 +185,21 @@ bool f_CheckTessmarLimits()
             break;
         }
     const int top = f_SchoSectionCount();
-    if (top >= 1 && top <= 33) {
-        const TAKGeoE& g = EDaten.AKGeoE[f_AKGeoIndexOfItem(top)];
+    if (top >= 1 && top <= 33 && geometry(top)) {
+        const TAKGeoE& g = *geometry(top);
         if (!in_range(g.H.Value, 3.5, 16)) breach(60262, 113, &g.H, text(2181), "3,50 m - 16,00 m");
         if (f_RealNE(g.L.Value, g.H.Value)) breach(60260, 113, &g.L, text(2181), "");
         for (int c = 1; c < top; ++c) {
-            const TAKGeoE& s = EDaten.AKGeoE[f_AKGeoIndexOfItem(c)];
+            if (!geometry(c)) continue;
+            const TAKGeoE& s = *geometry(c);
             if (!in_range(s.H.Value, 2.3, 3)) {
                 breach(60266, 113, &s.H, text(2181), "2,30 m - 3,00 m");
                 break;
             }
         }
         for (int c = 1; c < top; ++c) {
-            const TAKGeoE& s = EDaten.AKGeoE[f_AKGeoIndexOfItem(c)];
+            if (!geometry(c)) continue;
+            const TAKGeoE& s = *geometry(c);
             if (f_RealNE(s.L.Value, s.H.Value)) {
                 breach(60264, 113, &s.L, text(2181), "");
                 break;
