@@ -3,6 +3,19 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/calc_record.h"
+#include "calc/record/load_cases.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/products/product_cross_sections.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "core/geometry/cross_section.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
+#include "core/units/units.h"
+#include "texts/captions/section_titles.h"
+#include "texts/format/value_format.h"
+#include "texts/table/markup.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
 #include "core/notices/notices.h"
@@ -31,6 +44,98 @@ void check_mixed_fans()
     P_AddHinweis(message + 1, {0}, {}, false, 0);
 }
 
+bool taken_kind(char kind) { return kind == 'S' || (kind == 'V' && f_HasVerbst()); }
+
+std::int32_t tens_digit(std::int32_t code) { return (code / 10) % 10; }
+
+// Flue cross-section of item a's product; nullptr when the item has none.
+TQuerschnittE* flue_section(std::int32_t a)
+{
+    const std::int32_t p = f_AKManIndexOfItem(a);
+    if (p < 0 || p > 95) return nullptr;
+    const int k = f_AKManFlueSection(p);
+    return &EDaten.AKManE[p].QS[k >= 1 && k <= 2 ? k : 1];
+}
+
+// Items narrower than the heat generators' outlets: the letters of the
+// heat generators concerned, in four lists.
+void check_narrowing()
+{
+    std::string n1, n2, n3, n4;
+    auto add = [](std::string& list, char letter) {
+        if (list.find(letter) == std::string::npos) list += letter;
+    };
+    const int count = f_WerzCount();
+    for (int w = 1; w <= count && w <= 30; ++w) {
+        const std::int32_t set = f_WerzSetOfLetter(w);
+        if (set < 1 || set > 30) continue;
+        TWerzE& we = EDaten.WerzE[set];
+        const double outlet = f_QArea(we.QS[1], true, false);
+        const char letter = f_DigitChar(w);
+        const bool tens5 = tens_digit(we.Kategorie.Code) == 5;
+        const TWerzPathHalf& path = WerzPaths[w].Abgas;
+        for (int i = 1; i <= 136; ++i) {
+            const std::int32_t item = path.Items[i];
+            const char kind = path.Arten[i];
+            if (item == 0 && kind == 0) continue;
+            if (!taken_kind(kind)) continue;
+            TQuerschnittE* q = flue_section(item);
+            if (!q) continue;
+            if (f_RealLT(f_QArea(*q, true, false), outlet)) {
+                add(tens5 ? n1 : n2, letter);
+                if (!f_HeaterPositivePressure(set)) add(n3, letter);
+            }
+            if (kind == 'S' && f_RealLT(f_QHydraulicDiameter(*q, true), 0.13) && tens5 && we.Brennstoff.Code != 85)
+                add(n4, letter);
+        }
+    }
+    auto report = [](const std::string& list, std::int32_t one, std::int32_t several, bool onFuel) {
+        if (list.empty()) return;
+        const std::int32_t set = f_WerzSetOfLetter(f_DigitValue(list[0]));
+        if (set < 1 || set > 30) return;
+        TWerzE& we = EDaten.WerzE[set];
+        const std::string place = f_WerzSectionTitle(list, 0, "");
+        const std::int32_t message = list.size() == 1 ? one : several;
+        const std::string letters = f_CompressCodeRuns(list);
+        if (onFuel)
+            P_AddCheck(kCheckWarning, false, place, text(2017), message, letters, "", 61, &we.Brennstoff,
+                       f_DigitValue(list[0]), -1, -1);
+        else
+            P_AddCheck(kCheckWarning, false, place, text(2017), message, letters, "", 68, &we.QS[1].QX,
+                       f_DigitValue(list[0]), -1, -1);
+    };
+    report(n1, 50880, 50882, false);
+    report(n2, 50894, 50896, false);
+    report(n4, 50890, 50892, true);
+    if (n2.empty()) report(n3, 50940, 50942, false);
+}
+
+// Flue-gas temperatures above the products' admissible temperature, in the
+// case the grading shows first.
+void check_product_temperatures()
+{
+    const std::int32_t c = f_IsEFBCalc() ? f_FirstActiveResultType() : 1;
+    if (c < 0 || c > 123) return;
+    const TBer& ber = BDaten.Ber[c];
+    for (std::int32_t a = 1; a <= 95; ++a) {
+        const char kind = a <= 33 ? 'S' : 'V';
+        if (!taken_kind(kind) || !f_AKItemPresent(a)) continue;
+        const std::int32_t p = f_AKManIndexOfItem(a);
+        if (p < 0 || p > 95) continue;
+        TAKManE& product = EDaten.AKManE[p];
+        const double t = ber.ItemErg[6][a];
+        if (f_IsUndefined(t) || t <= 0 || !f_RealLT(product.Tmax.Value, 400)) continue;
+        const double rounded = f_RoundDecimals(1, t);
+        const bool verb = kind == 'V';
+        const std::string letters = verb ? EDaten.E2B.VManES[std::max(1, std::min(p - 33, 62))].Text
+                                         : EDaten.E2B.SManES[std::max(1, std::min(p, 33))].Text;
+        const std::string place = verb ? f_VerSectionTitle(letters, 0, "") : f_SchSectionTitle(letters, 0, "");
+        P_AddCheck(kCheckWarning, !f_RealGT(rounded, product.Tmax.Value), place,
+                   text(63) + " " + f_FmtValueUnit(vx::qTemperature, 2, rounded), verb ? 50860 : 50862, "", "",
+                   verb ? 90 : 106, &product.Tmax, p, -1, -1);
+    }
+}
+
 } // namespace
 
 std::int32_t f_CheckAfterCalculation(bool full)
@@ -48,6 +153,10 @@ std::int32_t f_CheckAfterCalculation(bool full)
     P_BuildPaths();
     P_BuildCalcSections();
     P_BuildSectionChains();
+    if (!AutomatRunning) {
+        check_narrowing();
+        check_product_temperatures();
+    }
     check_mixed_fans();
 
     CheckWarningsFound = WarningCount > 0;

@@ -18,6 +18,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "exchange/interim_automation.h"
 #include "pages/check_list.h"
 #include "shell/editions.h"
@@ -142,9 +143,7 @@ void check_rooms()
                 if (!f_IsUndefined(EDaten.WerzE[w].QN[2].Value)) sum += EDaten.WerzE[w].QN[2].Value;
         }
         if (EDaten.LvbE[u].LvbKategorie.Code != 2 && sum > 50 + 1e-9) {
-            TZahl limit = EDaten.WerzE[1].QN[2];
-            limit.Value = 50;
-            P_AddCheck(kCheckError, false, text(283), text(283), 60140, f_FmtValueRecUnit(limit), "", 50,
+            P_AddCheck(kCheckError, false, text(283), text(283), 60140, f_FmtValueUnit(vx::qPower, 1, 50), "", 50,
                        &EDaten.LvbE[v].LvbKategorie, u, -1, -1);
         }
     }

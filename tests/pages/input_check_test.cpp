@@ -5,6 +5,8 @@
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
 #include "exchange/interim_automation.h"
+#include "calc/run/compute_all.h"
+#include "pages/after_calculation_check.h"
 #include "pages/check_list.h"
 #include "pages/input_check.h"
 
@@ -207,6 +209,46 @@ TEST_F(InputCheck, WithoutFullOnlyTheCountersAreReset)
     EXPECT_EQ(f_CheckInput(false, false), 0);
     EXPECT_EQ(ErrorCount, 0);
     EXPECT_EQ(CheckList, lines);
+}
+
+} // namespace
+
+namespace {
+
+bool has_finding(std::int32_t message)
+{
+    const auto all = findings();
+    return std::any_of(all.begin(), all.end(), [&](const Finding& f) { return f.message == message; });
+}
+
+TEST_F(InputCheck, PlausibilityWarningsAfterTheCalculation)
+{
+    // A connecting piece narrower than the boiler's outlet: one heat
+    // generator gives the singular messages.
+    EDaten.AKManE[f_VManSetOfLetter(1)].QS[1] = vx::test::round_section(0.11);
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    const std::int32_t warnings = f_CheckAfterCalculation(true);
+    EXPECT_EQ(warnings, WarningCount);
+    EXPECT_TRUE(has_finding(50894));
+    EXPECT_FALSE(has_finding(50940)); // the negative-pressure list only stands alone
+    EXPECT_FALSE(has_finding(50896));
+    EXPECT_FALSE(has_finding(50942));
+    EXPECT_FALSE(has_finding(50880));
+
+    // Products of 400 K and more are never compared with the flue gas.
+    const struct {
+        double tmax;
+        bool warns;
+    } rows[] = {{280.0, true}, {400.0, false}, {450.0, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.tmax);
+        valid_project();
+        EDaten.WerzE[1].TW[2] = num(700);
+        EDaten.AKManE[f_SManSetOfLetter(1)].Tmax = num(r.tmax);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        f_CheckAfterCalculation(true);
+        EXPECT_EQ(has_finding(50862), r.warns);
+    }
 }
 
 } // namespace
