@@ -9,10 +9,13 @@
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/products/product_cross_sections.h"
+#include "calc/topology/flue_paths.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "calc/walls/materials.h"
 #include "calc/walls/wall_resistance.h"
+#include "chimney/interim_chimney_rules.h"
+#include "chimney/outlet_fitting_update.h"
 #include "chimney/silencers.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
@@ -20,6 +23,9 @@
 #include "core/records/working_records.h"
 #include "core/units/units.h"
 #include "exchange/interim_automation.h"
+#include "heaters/required_cross_section.h"
+#include "texts/lists/selection_lists.h"
+#include "ui/interim_page_services.h"
 #include "pages/check_list.h"
 #include "shell/editions.h"
 #include "texts/captions/mode_texts.h"
@@ -151,6 +157,76 @@ void check_rooms()
 
 // ---- groups 4 and 5: connecting pieces ---------------------------------------------
 
+void set_code(TAuswahl& a, std::int32_t code, std::int32_t list)
+{
+    a.Code = code;
+    a.Text = list > 0 ? f_AuswahlText(a, {list}) : std::string();
+}
+
+// Condensing appliances of type C10 bring their own air-flue connecting
+// piece: the products of the set follow the heat generator's outlet.
+void c10_connecting_defaults(int v)
+{
+    const std::string& letters = EDaten.E2B.VManES[v].Text;
+    for (char letter : letters) {
+        const int n = f_DigitValue(letter);
+        if (n < 1 || n > 62) continue;
+        const int item = n + 33;
+        const std::int32_t ps = f_AKManIndexOfItem(item);
+        if (ps < 34 || ps > 95) continue;
+        TAKManE& p = EDaten.AKManE[ps];
+        set_code(p.Kategorie, 31001, 8012);
+        p.MArt[1].Code = 2;
+        p.MArt[2].Code = 2;
+        for (int k = 1; k <= 2; ++k) {
+            p.Mantel[k].Dicke.Value = 0.001;
+            p.Mantel[k].Wdw.Value = 0;
+            p.IWRauh[k].Value = 0.001;
+        }
+        p.Mantel[2].Bez.Code = p.Mantel[1].Bez.Code;
+        set_code(p.Schicht(1, 1).Mat, 200, 8512);
+        set_code(p.Schicht(2, 1).Mat, 210, 8512);
+        const std::int32_t w = f_WerzSetOfLetter(f_WerzOfOwnVerb(n));
+        if (w >= 1 && w <= 30) {
+            TWerzE& we = EDaten.WerzE[w];
+            we.WLAVorh.Code = 2;
+            P_AdaptVerbToWLA(w, true);
+            if (!f_PositivePressureOperation()) set_code(p.NPH, 20, 0);
+            for (int k = 1; k <= 2; ++k) {
+                p.QS[k].QX.Value = we.QS[k].QX.Value;
+                p.QS[k].QY.Value = we.QS[k].QY.Value;
+            }
+            if (we.WLALage.Code == 1) {
+                const double m = f_AKManMinAnnularGap(ps);
+                for (TZahl TQuerschnittE::*side : {&TQuerschnittE::QX, &TQuerschnittE::QY}) {
+                    TZahl& inner = p.QS[1].*side;
+                    TZahl& outer = p.QS[2].*side;
+                    if (le(inner.Value, 0)) inner.Value = 0.08;
+                    const double least = inner.Value + 2 * (m + m);
+                    if (!(outer.Value > least + 1e-9)) outer.Value = least;
+                }
+            }
+        }
+        const std::int32_t gs = f_AKGeoIndexOfItem(item);
+        if (gs >= 0 && gs <= 95) {
+            EDaten.AKGeoE[gs].H.Value = 0.0005;
+            EDaten.AKGeoE[gs].L.Value = 0.001;
+        }
+    }
+}
+
+// The sizing page of a product without flue size, when a size can be
+// derived from the heat generators.
+void open_sizing_page(int a, std::uint8_t page)
+{
+    if (automat()) return;
+    TAKManE& p = EDaten.AKManE[a];
+    const int f = f_AKManFlueSection(a), o = f_AKManOuterSection(a);
+    const bool flueOpen = le(p.QS[f].QX.Value, 0) && f_AKSetRequiredArea(a, 1, false) > 0;
+    const bool outerOpen = o != f && le(p.QS[o].QX.Value, 0) && f_AKSetRequiredArea(a, 2, false) > 0;
+    if (flueOpen || outerOpen) P_GotoPage(page);
+}
+
 void check_connecting_products()
 {
     for (int v = 1; v <= std::min(EDaten.E2B.VManEN, 62); ++v) {
@@ -158,6 +234,8 @@ void check_connecting_products()
         TAKManE& p = EDaten.AKManE[a];
         const std::int32_t element = first_letter_digit(EDaten.E2B.VManES[v]);
         const std::string place = f_VerSectionTitle(EDaten.E2B.VManES[v].Text, 0, "");
+        if (f_AllWerzC10BW()) c10_connecting_defaults(v);
+        open_sizing_page(a, 87);
         const int f = f_AKManFlueSection(a);
         const int o = f_AKManOuterSection(a);
         for (int k = f; k <= o; ++k)
@@ -196,6 +274,7 @@ void check_connecting_geometry()
 {
     const bool standard = f_AnlagenNormOn() || f_AnlagenNormOnAlt();
     for (int v = 1; v <= std::min(EDaten.E2B.VGeoEN, 62); ++v) {
+        P_AKGeoDefaultLength(v + 33);
         TAKGeoE& g = EDaten.AKGeoE[v + 33];
         const std::int32_t element = first_letter_digit(EDaten.E2B.VGeoES[v]);
         const std::string place = f_VerSectionTitle(EDaten.E2B.VGeoES[v].Text, 0, "");
@@ -237,8 +316,15 @@ void check_chimney_products()
         TAKManE& p = EDaten.AKManE[a];
         const std::string place = chimney_place(a);
         const std::int32_t element = a == 33 ? 33 : first_letter_digit(EDaten.E2B.SManES[a]);
-        if (!automat())
+        if (!automat()) {
+            P_ChimneyDefaultsByProduct(a, element);
             P_AddCheck(kCheckError, p.Typ.Code > 0, place, text(2420), 50930, "", "", 103, &p.Typ, element, -1, -1);
+            if (f_EditionWosk())
+                P_AddCheck(kCheckError, p.Typ.Code > 0, place, text(2420), 50920, "", "", 103, &p.Typ, element, -1,
+                           -1);
+        }
+        open_sizing_page(a, 103);
+        f_FillMissingQSDims(a);
         const int f = f_AKManFlueSection(a);
         const int o = f_AKManOuterSection(a);
         for (int k = f; k <= o; ++k)
@@ -246,6 +332,7 @@ void check_chimney_products()
                        &p.QS[k].QX, element, engine_key(44), -1);
         check_annular_gap(a, 103, place, element, 45, true);
         if (!automat()) {
+            P_AKManMinCode1090(a);
             if (f_PositivePressureOperation())
                 P_AddCheck(kCheckError, pressure_class_ok(p.NPH.Code), place, text(2732), 50826, "", "", 106,
                            &p.NPH, element, engine_key(46), -1);
@@ -258,6 +345,7 @@ void check_chimney_geometry()
 {
     const bool run4 = EDaten.KonzepE.LageVerlauf.Code == 4;
     for (int v = 1; v <= std::min(EDaten.E2B.SGeoEN, 33); ++v) {
+        P_AKGeoDefaultLength(v);
         TAKGeoE& g = EDaten.AKGeoE[v];
         const std::int32_t element = first_letter_digit(EDaten.E2B.SGeoES[v]);
         const std::string place = f_SchSectionTitle(EDaten.E2B.SGeoES[v].Text, 0, "");
@@ -347,6 +435,7 @@ void check_chimney_totals()
 void check_outlet_fitting()
 {
     if (automat()) return;
+    P_UpdateMuendWid();
     TWidE& m = EDaten.KonzepE.MuendWid;
     P_AddCheck(kCheckError, !f_IsUndefined(m.Zeta.Value), text(1656) + " - " + text(1660), text(1660), 30000, "",
                "", 118, &m.Zeta, -1, -1, -1);
@@ -358,6 +447,7 @@ void check_gap_pressure_rule()
     const int first = EDaten.KonzepE.Verlaengerung.Code == 2 ? 0 : 1;
     for (int i = first; i <= std::min(EDaten.E2B.SManEN, 33); ++i) {
         const int a = i == 0 ? 33 : i;
+        P_ChimneyGapByRule(a);
         if (!f_AKManGapPressureRule(a)) continue;
         P_AddCheck(kCheckError, false, chimney_place(a), text(1180), 50910, "", "", 103, &EDaten.AKManE[a].RiSpaMatE,
                    a == 33 ? 33 : first_letter_digit(EDaten.E2B.SManES[a]), -1, -1);

@@ -252,3 +252,30 @@ TEST_F(InputCheck, PlausibilityWarningsAfterTheCalculation)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InputCheck, PressureClassOfProductsWithoutCatalogueType)
+{
+    // Positive pressure: a connecting piece without maker and type gets the
+    // pressure class 20 with a notice when an engine job checks it; a
+    // chimney product with class 10 is an error.
+    EDaten.KonzepE.Betriebsweise = sel(2);
+    TAKManE& verb = EDaten.AKManE[f_VManSetOfLetter(1)];
+    TAKManE& chimney = EDaten.AKManE[f_SManSetOfLetter(1)];
+    verb.NPH = sel(10);
+    chimney.NPH = sel(20);
+    JobEngineMode = true;
+    f_CheckInput(true, true);
+    EXPECT_EQ(verb.NPH.Code, 20);
+    EXPECT_EQ(HinweisListen[0].Count, 1);
+    EXPECT_EQ(HinweisListen[0].Numbers[1], 92460);
+    EXPECT_FALSE(has_finding(50826));
+
+    chimney.NPH = sel(10);
+    JobEngineMode = false;
+    f_CheckInput(true, true);
+    EXPECT_TRUE(has_finding(50826));
+}
+
+} // namespace
