@@ -2,6 +2,9 @@
 
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
+#include "calc/geometry/item_lengths.h"
+#include "chimney/silencers.h"
+#include "texts/captions/heater_texts.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/calc_record.h"
 #include "calc/record/load_cases.h"
@@ -25,6 +28,7 @@
 #include "texts/texts_state.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -42,6 +46,43 @@ void check_mixed_fans()
     P_AddCheck(kCheckWarning, false, text(2641), text(2640), message, "", "", 61, &EDaten.WerzE[1].KategorieVorwahl,
                -1, -1, -1);
     P_AddHinweis(message + 1, {0}, {}, false, 0);
+}
+
+// "%%" of the diameter findings: the accessory's diameter and the flue
+// diameter d, each with its unit.
+std::string diameters(const TZahl& accessory, double d)
+{
+    TZahl flue = accessory;
+    flue.Value = d;
+    return f_FmtValueRecUnit(accessory) + "|" + f_FmtValueRecUnit(flue);
+}
+
+// The diameters of the silencer, the second fan and the chimney-top element
+// against the flue where they sit, in case 0.
+void check_accessory_diameters()
+{
+    const TBer& ber = BDaten.Ber[0];
+    TKonzepE& k = EDaten.KonzepE;
+    const std::int32_t top = f_TopSchoSection();
+    TASD& asd = k.ASD[1];
+    if (f_ASDVorh() && asd.Hersteller.Code >= 1 && asd.Typ.Code >= 1 && f_RealGT(asd.D.Value, 0)) {
+        const std::int32_t a = asd.EinbauOrt.Code % 10 == 1 ? asd.EinbauAbsNr.Code + 33 : top;
+        if (a >= 0 && a <= 95) {
+            const double d = ber.Item[a].Dh;
+            P_AddCheck(kCheckWarning, !(f_RealLT(d, asd.Dvon.Value) || f_RealGT(d, asd.Dbis.Value)), "",
+                       f_WerzCaptionByTest(1) + " " + text(697), 50210, diameters(asd.D, d), "", 46, &asd.Typ, -1,
+                       -1, -1);
+        }
+    }
+    auto fan = [&](bool active, TSKV& f, std::int32_t message, std::int32_t caption) {
+        if (!active || f.DCheck.Code != 2 || !f_RealGT(f.D.Value, 0) || top < 0 || top > 95) return;
+        const double d = ber.Item[top].Dh;
+        if (!(d > 0)) return;
+        P_AddCheck(kCheckWarning, !(std::fabs(1 - f.D.Value / d) * 100 > 10), "", text(caption) + " " + text(697),
+                   message, diameters(f.D, d), "", 43, &f.Typ, -1, -1, -1);
+    };
+    fan(f_VEVActive(), k.VEV, 50222, 720);
+    fan(f_SKVActive(), k.SKV, 50212, 1396);
 }
 
 bool taken_kind(char kind) { return kind == 'S' || (kind == 'V' && f_HasVerbst()); }
@@ -154,6 +195,7 @@ std::int32_t f_CheckAfterCalculation(bool full)
     P_BuildCalcSections();
     P_BuildSectionChains();
     if (!AutomatRunning) {
+        check_accessory_diameters();
         check_narrowing();
         check_product_temperatures();
     }

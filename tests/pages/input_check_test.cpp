@@ -1,6 +1,8 @@
 // The input check before a calculation: a valid project passes, one fault
 // per group gives exactly its findings, and the writes of the checks stay.
+#include "calc/geometry/item_lengths.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/calc_record.h"
 #include "calc/topology/letter_sets.h"
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
@@ -276,6 +278,39 @@ TEST_F(InputCheck, PressureClassOfProductsWithoutCatalogueType)
     JobEngineMode = false;
     f_CheckInput(true, true);
     EXPECT_TRUE(has_finding(50826));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputCheck, AccessoryDiametersAgainstTheFlueWhereTheySit)
+{
+    // The check compares with the flue diameters of case 0; they are set
+    // here as a calculation leaves them.
+    const std::int32_t top = f_TopSchoSection();
+    BDaten.Ber[0].Item[top].Dh = 0.15;
+    TKonzepE& k = EDaten.KonzepE;
+    k.SKVVorh = vx::test::yes();
+    k.SKV.Hersteller = sel(5);
+    k.SKV.Typ = sel(7);
+    k.SKV.DCheck = vx::test::yes();
+    const struct {
+        double d;
+        bool warns;
+    } rows[] = {{0.15, false}, {0.164, false}, {0.17, true}, {0.13, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.d);
+        CheckList.clear();
+        k.SKV.D = num(r.d);
+        f_CheckAfterCalculation(true);
+        EXPECT_EQ(has_finding(50212), r.warns);
+    }
+    // Without the diameter check nothing is compared.
+    k.SKV.DCheck = vx::test::no();
+    CheckList.clear();
+    f_CheckAfterCalculation(true);
+    EXPECT_FALSE(has_finding(50212));
 }
 
 } // namespace

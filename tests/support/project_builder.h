@@ -252,11 +252,13 @@ public:
         w.Kategorie = sel(kategorie);
         w.KategorieVorwahl = sel(kategorie);
         w.Brennstoff = sel(brennstoff);
-        // A type as the catalogue gives it, and the combustion-air connection
-        // that a room-sealed installation needs to pass the input check.
+        // A type as the catalogue gives it, and in a room-sealed installation
+        // the combustion-air connection the input check asks for.
         w.Typ = sel(1);
-        w.WLAVorh = yes();
-        w.QS[2] = round_section(0.1);
+        if (EDaten.KonzepE.Luftversorgung.Code == 2) {
+            w.WLAVorh = yes();
+            w.QS[2] = round_section(0.1);
+        }
         // The air-to-flue-gas ratio as a new project has it: left to the
         // program, which completes it from the fuel (typed 0 would mean no
         // combustion air at all).
