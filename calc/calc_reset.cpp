@@ -1,6 +1,5 @@
+#include "calc/detail/detail_lists.h"
 #include "calc/heaters/heater_limits.h"
-#include "calc/interim_detail_error.h"
-#include "calc/interim_formula_symbols.h"
 #include "calc/record/calc_data.h"
 #include "calc/run/compute_all.h"
 #include "calc/run/iteration.h"
@@ -16,8 +15,7 @@ void reset_calc_subsystem()
     reset_iteration_state();
     reset_balance_state();
     reset_heater_limit_settings();
-    reset_interim_formula_symbols();
-    reset_interim_detail_errors();
+    reset_detail_state();
 }
 
 } // namespace vx

@@ -2,6 +2,5 @@
 
 void P_ChimneyDefaultsByProduct(std::int32_t, std::int32_t) {}
 void P_AKManMinCode1090(std::int32_t) {}
-void P_AdaptVerbToWLA(std::int32_t, bool) {}
 void P_AKGeoDefaultLength(std::int32_t) {}
 void P_ChimneyGapByRule(std::int32_t) {}

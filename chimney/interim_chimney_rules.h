@@ -1,19 +1,15 @@
 #pragma once
-// Interim: the chimney product rules, the annular-gap rule, the default
-// lengths of flue geometry and the adaptation of a connecting piece to a
-// combustion-air connection, as the input check calls them, until the
-// chimney pages provide them under the same names. They change nothing yet,
-// which is right for the standard edition without room-sealed condensing
-// appliances of type C10.
+// Interim: the chimney product rules, the annular-gap rule and the default
+// lengths of flue geometry as the input check calls them, until the chimney
+// pages provide them under the same names. They change nothing yet, which is
+// right for the standard edition without room-sealed condensing appliances
+// of type C10.
 #include <cstdint>
 
 // Defaults of chimney item a after a product change, by product code.
 void P_ChimneyDefaultsByProduct(std::int32_t a, std::int32_t element);
 // A product code field below 1000 becomes 1090 when the product rule holds.
 void P_AKManMinCode1090(std::int32_t a);
-// Rebuilds the flue paths and switches the connecting piece of heat-generator
-// set w to the air-flue kind when its combustion-air connection is present.
-void P_AdaptVerbToWLA(std::int32_t w, bool derive);
 // Default length of a connecting piece, or height of a chimney section
 // (a = -1: the top section), in its edition group.
 void P_AKGeoDefaultLength(std::int32_t a);

@@ -15,6 +15,7 @@
 #include "calc/walls/materials.h"
 #include "calc/walls/wall_resistance.h"
 #include "chimney/interim_chimney_rules.h"
+#include "chimney/interim_product_rules.h"
 #include "chimney/outlet_fitting_update.h"
 #include "chimney/silencers.h"
 #include "core/notices/notices.h"

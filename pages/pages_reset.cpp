@@ -1,5 +1,6 @@
 #include "core/state/reset_all_state.h"
 #include "pages/check_list.h"
+#include "pages/interim_e2b_page.h"
 #include "pages/result_invalidation.h"
 
 namespace vx {
@@ -8,6 +9,7 @@ void reset_pages_subsystem()
 {
     reset_result_state();
     reset_check_state();
+    reset_interim_e2b_page();
 }
 
 } // namespace vx

@@ -6,7 +6,7 @@
 #include "calc/record/load_cases.h"
 #include "calc/physics/ambient_air.h"
 #include "calc/physics/fuel_data.h"
-#include "chimney/interim_chimney_services.h"
+#include "chimney/air_routing.h"
 #include "core/units/units.h"
 #include "core/codes/codes.h"
 #include "core/files/project_state.h"

@@ -1,8 +1,13 @@
 #include "core/state/reset_all_state.h"
+#include "texts/interim_help_window.h"
 #include "texts/texts_state.h"
 
 namespace vx {
 
-void reset_texts_subsystem() { reset_texts_state(); }
+void reset_texts_subsystem()
+{
+    reset_texts_state();
+    reset_interim_help_window();
+}
 
 } // namespace vx

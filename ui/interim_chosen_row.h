@@ -2,6 +2,7 @@
 // Interim: the values of the selection-list row chosen last and of the last
 // committed selection row, set before the row's change action runs, until
 // the input element provides them under the same names.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -10,6 +11,9 @@ struct TInterimChosenRow {
     std::string ChosenRowInfo;      // short info text of the row; fields ";"-separated
     std::string ChosenRowExtraInfo; // additional info text (may hold message references)
     std::int32_t EditOldCode = 0;   // code the committed row had before the edit
+    std::int32_t EditNewCode = 0;   // code the committed row has after the edit
+    std::int32_t EditRowTag = 0;    // tag of the committed row (a strand row: its strand)
+    std::array<std::string, 3> ChosenRowColumns; // column texts of the chosen row as shown
 };
 inline TInterimChosenRow gInterimChosenRow;
 inline void reset_interim_chosen_row() { gInterimChosenRow = TInterimChosenRow{}; }
@@ -18,3 +22,6 @@ inline void reset_interim_chosen_row() { gInterimChosenRow = TInterimChosenRow{}
 inline std::string& ChosenRowInfo = vx::gInterimChosenRow.ChosenRowInfo;
 inline std::string& ChosenRowExtraInfo = vx::gInterimChosenRow.ChosenRowExtraInfo;
 inline std::int32_t& EditOldCode = vx::gInterimChosenRow.EditOldCode;
+inline std::int32_t& EditNewCode = vx::gInterimChosenRow.EditNewCode;
+inline std::int32_t& EditRowTag = vx::gInterimChosenRow.EditRowTag;
+inline std::array<std::string, 3>& ChosenRowColumns = vx::gInterimChosenRow.ChosenRowColumns;

@@ -1,6 +1,6 @@
 #include "calc/geometry/item_lengths.h"
 
-#include "calc/interim_formula_symbols.h"
+#include "calc/symbols/formula_symbols.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/products/product_cross_sections.h"

@@ -2,7 +2,7 @@
 
 #include "air/air_side_services.h"
 #include "calc/fittings/fitting_zeta.h"
-#include "calc/interim_detail_error.h"
+#include "calc/detail/detail_protocol.h"
 #include "calc/run/iteration.h"
 #include "calc/outlet/outlet_zeta.h"
 #include "calc/physics/ambient_air.h"

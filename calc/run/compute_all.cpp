@@ -1,6 +1,7 @@
 #include "calc/run/compute_all.h"
 
 #include "calc/cases/case_setup.h"
+#include "calc/detail/detail_protocol.h"
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/outlet/outlet_zeta.h"
 #include "calc/physics/ambient_air.h"
@@ -74,6 +75,7 @@ void compute_case(int c)
     P_EvaluateCaseStub(c);
     P_EvaluateCasePressures(c);
     P_EvaluateCaseConditions(c);
+    P_WriteDetailProtocol(c);
 }
 
 void single_inlet_run()
@@ -185,6 +187,7 @@ void P_ResetCalcRun()
     P_BuildSectionChains();
     P_ResetCalcAirDefaults(std::span<double, 10>(BDaten.Kopf.begin(), 10), EDaten.NL.T.Value);
     EDaten.KonzepE.MuendungE.PL.Value = f_MuendungPL();
+    P_ClearDetailLists();
 }
 
 void P_ResetCalcRunMulti() { P_ResetCalcRun(); }

@@ -47,7 +47,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText);
 // is kept at least 10..20 Pa wide (written into the project).
 void P_ResetCalcData();
 // The reset before a run: the record, the paths, sections and chains, the
-// secondary-air defaults and the outlet's pressure term.
+// secondary-air defaults, the outlet's pressure term and the detail lists.
 void P_ResetCalcRun();
 void P_ResetCalcRunMulti();
 // Compute case c once (set-up, iteration, evaluation); nothing when it is

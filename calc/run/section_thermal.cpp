@@ -1,6 +1,6 @@
 #include "calc/run/section_thermal.h"
 
-#include "calc/interim_detail_error.h"
+#include "calc/detail/detail_protocol.h"
 #include "calc/physics/flue_gas_properties.h"
 #include "calc/physics/fuel_data.h"
 #include "calc/predicates/norm_options.h"

@@ -3,7 +3,7 @@
 #include "calc/cases/case_setup.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/walls/wall_resistance.h"
-#include "chimney/interim_chimney_services.h"
+#include "chimney/air_routing.h"
 #include "core/editor/editor_helpers.h"
 #include "core/environment/folders.h"
 #include "core/environment/settings.h"

@@ -79,7 +79,11 @@ TEST_F(ProjectReset, ValuesOfANewProject)
     EXPECT_EQ(EDaten.AdrE.SubAdresse[3].Notiz.Text, "\r\n");
     EXPECT_EQ(EDaten.AdrE.Tagesdatum.Kind, 'D');
     EXPECT_EQ(EDaten.SHoStE.Art.Code, 68);
-    EXPECT_EQ(EDaten.RiSpaMatB[95], 520);
+    // The annular-gap flags are set last by the air routing 11: connecting
+    // pieces carry no air (500), chimney items keep 520 (none flagged).
+    EXPECT_EQ(EDaten.RiSpaMatB[95], 500);
+    EXPECT_EQ(EDaten.RiSpaMatB[1], 520);
+    EXPECT_EQ(EDaten.RiSpaMatB[33], -1);
     // The soot-fire data carry the free-standing flue's values over the group reset.
     EXPECT_DOUBLE_EQ(EDaten.RuBE.DurchmesserE.Value, 0.2);
     EXPECT_EQ(EDaten.RuBE.DurchmesserE.Unit, 3);

@@ -1,7 +1,7 @@
 #pragma once
 // Small projects for the engine tests, built directly in the working records.
 #include "calc/record/calc_data.h"
-#include "chimney/interim_accessories.h"
+#include "chimney/fan_options.h"
 #include "chimney/draught_stabiliser.h"
 #include "chimney/silencers.h"
 #include "core/numbers/number_text.h"

@@ -3,7 +3,7 @@
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
-#include "chimney/interim_accessories.h"
+#include "chimney/fan_options.h"
 #include "chimney/silencers.h"
 #include "core/base/version.h"
 #include "core/files/project_state.h"

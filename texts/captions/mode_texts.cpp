@@ -1,6 +1,6 @@
 #include "texts/captions/mode_texts.h"
 
-#include "calc/interim_formula_symbols.h"
+#include "calc/symbols/formula_symbols.h"
 #include "calc/predicates/expert_opinion_texts.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"

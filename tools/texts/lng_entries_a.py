@@ -439,6 +439,7 @@ T = {
 1918: ("Pelletofen mit Wassertasche", "Pellet stove with water jacket"),
 1919: ("Holzpellets", "Wood pellets"),
 1935: ("Daten nach DIN EN 13384-1", "Data to EN 13384-1"),
+1948: ("((Werz1P)) am Strang %%", "Heat generators on strand %%"),
 1950: ("Prandtl-Zahl", "Prandtl number"),
 1956: ("Pr\u00fcfbericht", "Test report"),
 1958: ("Abgasanlage", "Flue system"),

@@ -1,5 +1,4 @@
 #include "calc/geometry/item_lengths.h"
-#include "calc/interim_formula_symbols.h"
 #include "exchange/interim_automation.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
@@ -31,7 +30,6 @@ protected:
     {
         vx::test::make_project(1);
         JobEngineMode = false;
-        vx::reset_interim_formula_symbols();
         // Two chimney geometry sets: sections 1 and 2 share set 1 (3 m each),
         // section 3 has set 2 (2 m).
         auto& e2b = EDaten.E2B;
@@ -188,7 +186,6 @@ protected:
         vx::install_synthetic_texts();
         vx::gTexts.SyntheticMessages = false;
         vx::gTexts.MldList = {"92320;;Cold %% below %% in %%"};
-        vx::gInterimFormulaSymbols.Symbols[20044] = "Tiob";
         // The norm of the rule text reads through the single-occupancy norm list.
         AwlList = {"#;1311;Normen", ";111;;00;;;;EN 13384-1"};
     }
@@ -199,7 +196,7 @@ TEST_F(ColdLength, RuleFailsOnlyForAShortColdConcentricTop)
     EXPECT_FALSE(f_ColdLengthRuleOK(0));
     std::string text;
     P_ColdLengthRuleText(text);
-    EXPECT_EQ(text, "Cold Tiob below " + f_FmtValueUnit(1, 1, 5.0) + " in T2249 EN 13384-1 T2344 6.");
+    EXPECT_EQ(text, "Cold tiob-tg below " + f_FmtValueUnit(1, 1, 5.0) + " in T2249 EN 13384-1 T2344 6.");
     EXPECT_TRUE(f_ColdLengthRuleOK(4)); // the existing-shaft variant
     EDaten.SLenFKW[2].Value = 3.5;      // more than 5 m outside and cold
     EXPECT_TRUE(f_ColdLengthRuleOK(0));

@@ -179,9 +179,12 @@ TEST_F(HeaterPredicates, Edition90SwitchesOffStabiliserAndFans)
     EXPECT_FALSE(f_NLVActive2());
     EXPECT_FALSE(f_SKVActive());
     EXPECT_TRUE(f_SKVChosen());
-    EXPECT_FALSE(f_FanPageAvailable()); // no installation room assigned
+    EDaten.E2B.WARaumEN = 2;
+    EXPECT_FALSE(f_FanPageAvailable()); // two installation rooms
     EDaten.E2B.WARaumEN = 1;
     EXPECT_TRUE(f_FanPageAvailable()); // single-line installation
+    EDaten.E2B.WARaumEN = 0;
+    EXPECT_TRUE(f_FanPageAvailable()); // at most one room is still a single line
     EXPECT_FALSE(f_NLVActive());
     k.SKV.Typ.Code = 0;
     EXPECT_FALSE(f_SKVChosen());

@@ -1,7 +1,7 @@
 #pragma once
 // A temporary program root with the file layer's globals fresh, the default
 // settings applied and a reset project in memory.
-#include "chimney/interim_chimney_services.h"
+#include "chimney/air_routing.h"
 #include "core/files/file_load_save.h"
 #include "core/records/working_records.h"
 #include "core/values/value_codec.h"

@@ -187,14 +187,14 @@ TEST_F(Migration, BlankFormatLetterDuplicatesTheChimneyItems)
     source->AKGeoE[32].H.Value = 7.5;
     source->E2B.SManES[8].Text = "8";
     source->KonzepE.Verlaengerung.Code = 2;
-    const int calls = gInterimChimney.AirGapFlagCalls;
+    source->RiSpaMatB[33] = 500; // the annular-gap flags are set anew: never on the extension piece
     ASSERT_TRUE(open({.format_letter = ' ', .version = ""}));
     EXPECT_EQ(EDaten.AKManE[35].Kategorie.Code, 12345);
     EXPECT_EQ(EDaten.AKManE[10].Kategorie.Code, 12345); // the source items stay
     EXPECT_EQ(EDaten.AKGeoE[57].H.Value, 7.5);
     EXPECT_EQ(EDaten.E2B.SManES[8].Text, "");
     EXPECT_EQ(EDaten.E2B.SManES[33].Text, std::string(1, f_DigitChar(33)));
-    EXPECT_EQ(gInterimChimney.AirGapFlagCalls - calls, 2); // the start project's reset, the migration
+    EXPECT_EQ(EDaten.RiSpaMatB[33], -1);
 }
 
 TEST_F(Migration, NewerFormatIsRefusedWithItsVersion)

@@ -1,7 +1,6 @@
 // Mode, case, pressure-regime and result-kind texts.
 #include "shell/editions.h"
 #include "texts/texts_state.h"
-#include "calc/interim_formula_symbols.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/load_cases.h"
@@ -97,14 +96,13 @@ TEST(PressureTexts, FollowThePressureRegime)
 {
     ProjectBuilder b;
     b.strand(1).heater(1, 20, 400, 10, 30, 10).finish();
-    vx::gInterimFormulaSymbols.Symbols = {{16190, "pW"}, {16260, "pWO"}};
     std::string symbol;
     ASSERT_FALSE(f_PositivePressureOperation());
     EXPECT_EQ(f_PressureSign(), 1);
     EXPECT_EQ(f_PressureKey1(), "$UnterdruckAnAbgaseinfuehrungAbk");
     EXPECT_EQ(f_PressureText2(1), "T1800");
     P_PressureCaption1(symbol);
-    EXPECT_EQ(symbol, "pW");
+    EXPECT_EQ(symbol, "P[@T+]Z[@T-]");
     EDaten.KonzepE.Betriebsweise = sel(2);
     EDaten.KonzepE.Betriebsweise.State = 0;
     ASSERT_TRUE(f_PositivePressureOperation());
@@ -112,8 +110,7 @@ TEST(PressureTexts, FollowThePressureRegime)
     EXPECT_EQ(f_PressureKey1(), "$UeberdruckAnAbgaseinfuehrungAbk");
     EXPECT_EQ(f_PressureText1(1), "T2426");
     P_PressureCaption1(symbol);
-    EXPECT_EQ(symbol, "pWO");
-    vx::reset_interim_formula_symbols();
+    EXPECT_EQ(symbol, f_NormSeries2() ? "P[@T+]ZO[@T-]" : "P[@T+]Z\xDC[@T-]");
 }
 
 } // namespace
