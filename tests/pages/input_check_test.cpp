@@ -10,6 +10,9 @@
 #include "calc/run/compute_all.h"
 #include "pages/after_calculation_check.h"
 #include "pages/check_list.h"
+#include "pages/check_page.h"
+#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "ui/interim_page_services.h"
 #include "pages/input_check.h"
 
 #include "calc/run/run_projects.h"
@@ -311,6 +314,31 @@ TEST_F(InputCheck, AccessoryDiametersAgainstTheFlueWhereTheySit)
     CheckList.clear();
     f_CheckAfterCalculation(true);
     EXPECT_FALSE(has_finding(50212));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputCheck, CheckAndCalculateWithoutTheCeramicLinerModule)
+{
+    // Mode 1: the module does not apply, so it is marked finished and the
+    // project is computed; the page stays where it was on success.
+    vx::gInterimPageServices.CurrentPage = 7;
+    EXPECT_TRUE(f_CheckBeforeCalculation(1));
+    EXPECT_TRUE(BDaten.Ber[0].Berechnet);
+    EXPECT_EQ(vx::gInterimPageServices.CurrentPage, 7);
+    EXPECT_EQ(CheckShowErrors.Code, 2);
+    EXPECT_EQ(CheckShowWarnings.Code, 1);
+
+    // Mode 6 opens the result page in every case; an input error fails the
+    // run and the calculation is not valid.
+    valid_project();
+    EDaten.WerzE[1].TW[2] = num(273);
+    EXPECT_FALSE(f_CheckBeforeCalculation(6));
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_EQ(vx::gInterimPageServices.CurrentPage, 125);
+    EXPECT_GE(ErrorCount, 1);
 }
 
 } // namespace
