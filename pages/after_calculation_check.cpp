@@ -87,6 +87,14 @@ void check_accessory_diameters()
 
 bool taken_kind(char kind) { return kind == 'S' || (kind == 'V' && f_HasVerbst()); }
 
+// Item a is a present flue item of a taken kind (the extension only when
+// the chimney has one).
+bool item_taken(std::int32_t a)
+{
+    if (a == 33 && EDaten.KonzepE.Verlaengerung.Code != 2) return false;
+    return taken_kind(a <= 33 ? 'S' : 'V') && f_AKItemPresent(a);
+}
+
 std::int32_t tens_digit(std::int32_t code) { return (code / 10) % 10; }
 
 // Flue cross-section of item a's product; nullptr when the item has none.
@@ -160,7 +168,7 @@ void check_product_temperatures()
     const TBer& ber = BDaten.Ber[c];
     for (std::int32_t a = 1; a <= 95; ++a) {
         const char kind = a <= 33 ? 'S' : 'V';
-        if (!taken_kind(kind) || !f_AKItemPresent(a)) continue;
+        if (!item_taken(a)) continue;
         const std::int32_t p = f_AKManIndexOfItem(a);
         if (p < 0 || p > 95) continue;
         TAKManE& product = EDaten.AKManE[p];
@@ -174,6 +182,44 @@ void check_product_temperatures()
         P_AddCheck(kCheckWarning, !f_RealGT(rounded, product.Tmax.Value), place,
                    text(63) + " " + f_FmtValueUnit(vx::qTemperature, 2, rounded), verb ? 50860 : 50862, "", "",
                    verb ? 90 : 106, &product.Tmax, p, -1, -1);
+    }
+}
+
+// Positive pressures above the admissible pressure of the products' class,
+// in the same case: the largest positive pressure of the heat generators
+// counts where it exceeds the item's own.
+void check_product_pressures()
+{
+    const std::int32_t c = f_IsEFBCalc() ? f_FirstActiveResultType() : 1;
+    if (c < 0 || c > 123) return;
+    const TBer& ber = BDaten.Ber[c];
+    double largest = 0;
+    const int heaters = f_WerzCount();
+    for (int w = 1; w <= heaters && w <= 30; ++w) {
+        const double p = -ber.WerzErg[w].ZugBilanz;
+        if (!f_IsUndefined(p) && p > largest) largest = p;
+    }
+    if (!(largest > 0)) return;
+    for (std::int32_t a = 1; a <= 95; ++a) {
+        const char kind = a <= 33 ? 'S' : 'V';
+        if (!item_taken(a)) continue;
+        const std::int32_t p = f_AKManIndexOfItem(a);
+        if (p < 0 || p > 95) continue;
+        TAKManE& product = EDaten.AKManE[p];
+        const double own = f_RoundDecimals(1, -ber.ItemErg[0][a]);
+        double compared = own;
+        std::string valueText = f_FmtValueUnit(vx::qPressure, 1, own);
+        if (largest > own + 1e-9) {
+            compared = largest;
+            valueText.clear();
+        }
+        const bool verb = kind == 'V';
+        const std::string letters = verb ? EDaten.E2B.VManES[std::max(1, std::min(p - 33, 62))].Text
+                                         : EDaten.E2B.SManES[std::max(1, std::min(p, 33))].Text;
+        const std::string place = verb ? f_VerSectionTitle(letters, 0, "") : f_SchSectionTitle(letters, 0, "");
+        P_AddCheck(kCheckWarning, !f_RealGT(compared, f_PressureClassMaxPa(product.NPH.Code)), place,
+                   f_JoinPlain({text(2424), " ", valueText}, false), (verb ? 50870 : 50872) + 4, valueText, "",
+                   verb ? 90 : 106, &product.NPH, p, -1, -1);
     }
 }
 
@@ -198,6 +244,7 @@ std::int32_t f_CheckAfterCalculation(bool full)
         check_accessory_diameters();
         check_narrowing();
         check_product_temperatures();
+        check_product_pressures();
     }
     check_mixed_fans();
 

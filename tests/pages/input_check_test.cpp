@@ -342,3 +342,33 @@ TEST_F(InputCheck, CheckAndCalculateWithoutTheCeramicLinerModule)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InputCheck, PositivePressureAboveThePressureClass)
+{
+    // The results of a calculation as the check reads them: the heat
+    // generator's balance and the chimney's pressure in every case.
+    const std::int32_t chimney = f_SManSetOfLetter(1);
+    EDaten.AKManE[chimney].NPH = sel(20); // 200 Pa
+    auto results = [&](double heaterPositive, double itemPositive) {
+        for (int c = 0; c <= 15; ++c) {
+            BDaten.Ber[c].WerzErg[1].ZugBilanz = -heaterPositive;
+            BDaten.Ber[c].ItemErg[0][1] = -itemPositive;
+        }
+    };
+    const struct {
+        double heater, item;
+        bool warns;
+    } rows[] = {{150, 100, false}, {250, 100, true}, {50, 250, true}, {0, 900, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.heater);
+        CheckList.clear();
+        results(r.heater, r.item);
+        f_CheckAfterCalculation(true);
+        EXPECT_EQ(has_finding(50876), r.warns) << (CheckList.empty() ? "" : CheckList.front());
+        EXPECT_FALSE(has_finding(50872));
+    }
+}
+
+} // namespace
