@@ -1,5 +1,6 @@
 #include "chimney/chimney_state.h"
-#include "chimney/interim_product_rules.h"
+#include "chimney/outlet_position.h"
+#include "chimney/product_rules.h"
 #include "core/state/reset_all_state.h"
 
 namespace vx {
@@ -7,7 +8,8 @@ namespace vx {
 void reset_chimney_subsystem()
 {
     reset_chimney_state();
-    reset_interim_product_rules();
+    reset_chimney_rule_state();
+    reset_outlet_position_state();
 }
 
 } // namespace vx

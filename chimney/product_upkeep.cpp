@@ -4,6 +4,7 @@
 #include "calc/products/product_cross_sections.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
+#include "chimney/product_rules.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
@@ -236,6 +237,7 @@ void P_AKProductTakeOver(int a)
         }
     if (f_AKManHasMakerType(a)) E.TypInfo.Text = ChosenRowInfo;
     PendingQSSnap = true;
+    ProductTakenOver = 1;
 }
 
 void P_ClearMaterial409Layer(int a)

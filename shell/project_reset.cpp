@@ -7,6 +7,7 @@
 #include "calc/physics/ambient_air.h"
 #include "calc/physics/fuel_data.h"
 #include "chimney/air_routing.h"
+#include "chimney/outlet_position.h"
 #include "core/units/units.h"
 #include "core/codes/codes.h"
 #include "core/files/project_state.h"
@@ -936,6 +937,7 @@ void P_ResetProject()
     }
     reset_element_assignment();
     reset_addresses();
+    vx::reset_outlet_position_state();
 
     none(e.UmgE.SE, 1.5, 3);
     none(e.UmgE.SH, 0.5);

@@ -1,6 +1,7 @@
 #include "core/state/reset_all_state.h"
 #include "shell/interim_current_items.h"
 #include "shell/editions.h"
+#include "shell/interim_edition_products.h"
 #include "shell/interim_run_mode.h"
 #include "shell/interim_shell.h"
 #include "shell/interim_startup.h"
@@ -17,6 +18,7 @@ void reset_shell_subsystem()
     reset_interim_user_admin();
     reset_interim_current_items();
     reset_edition_state();
+    reset_interim_edition_products();
     reset_interim_run_mode();
 }
 

@@ -2,7 +2,7 @@
 // Interim: the page-framework services that the file layer and the project
 // reset call, until the forms and page framework provides them under the same
 // names: page visits and navigation, the active input
-// element of the current page form, the click modes of the input element and
+// element of the current page form and
 // the four rich-text panes of the text editor window. Each records what was
 // asked so that the callers can be followed in tests.
 #include "ui/interim_editor_layout.h"
@@ -30,8 +30,6 @@ struct TInterimPageServices {
     std::uint8_t StartPage = 24;
     int PageRefreshes = 0;
     TInterimActiveElement ActiveElement;
-    std::int32_t ClickMode = 1;     // code of UserCfg.AktionMouseDown in force
-    std::int32_t ListClickMode = 1; // code of UserCfg.AktionMouseDownInListe in force
     std::shared_ptr<TEditor> EditorResultText = std::make_shared<MemoryEditor>();
     std::shared_ptr<TEditor> EditorLetterhead = std::make_shared<MemoryEditor>();
     std::shared_ptr<TEditor> EditorScreenText = std::make_shared<MemoryEditor>();
@@ -44,9 +42,6 @@ inline void reset_interim_page_services()
     reset_progress();
 }
 } // namespace vx
-
-inline std::int32_t& ClickMode = vx::gInterimPageServices.ClickMode;
-inline std::int32_t& ListClickMode = vx::gInterimPageServices.ListClickMode;
 
 void P_ResetPageVisits();
 void P_InitPagesAndMenus(bool withMainMenu);

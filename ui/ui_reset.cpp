@@ -3,8 +3,10 @@
 #include "ui/interim_current_item.h"
 #include "ui/interim_page_selection.h"
 #include "ui/forms/forms_state.h"
+#include "ui/forms/input_element_state.h"
 #include "ui/interim_page_services.h"
 #include "ui/interim_page_table.h"
+#include "ui/interim_main_window.h"
 #include "ui/interim_pages.h"
 #include "ui/progress.h"
 
@@ -15,9 +17,11 @@ void reset_ui_subsystem()
     reset_interim_page_table();
     reset_interim_page_services();
     reset_interim_pages();
+    reset_interim_main_window();
     reset_interim_current_item();
     reset_interim_chosen_row();
     reset_interim_page_selection();
+    reset_input_element_state(); // its forms go before the host forms
     reset_forms_state();
     reset_progress();
 }

@@ -6,7 +6,7 @@
 #include "calc/topology/letter_sets.h"
 #include "calc/topology/letter_sets.h"
 #include "calc/walls/materials.h"
-#include "chimney/interim_air_gap.h"
+#include "chimney/air_gap_rules.h"
 #include "core/codes/codes.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/numeric.h"

@@ -4,6 +4,7 @@
 #include "calc/products/product_cross_sections.h"
 #include "calc/walls/wall_resistance.h"
 #include "chimney/air_routing.h"
+#include "chimney/outlet_position.h"
 #include "core/editor/editor_helpers.h"
 #include "core/environment/folders.h"
 #include "core/environment/settings.h"
@@ -33,6 +34,7 @@
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
+#include "ui/forms/input_element_state.h"
 #include "ui/interim_page_services.h"
 
 #include <algorithm>
@@ -209,6 +211,8 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
     tidy_project_folder(fileName);
 
     StartProjectPending = false;
+    // The outlet angles belong to the project shown, not to the one before.
+    vx::reset_outlet_position_state();
     ProjectFileUser.clear();
     if (kind == '-' && MeldAllowed) ProjectFileUser = f_SummaryValue(summary, "/U/");
 

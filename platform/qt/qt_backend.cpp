@@ -1,4 +1,5 @@
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_input_events.h"
 
 #include "core/base/cp1252.h"
 #include "platform/widgets/application.h"
@@ -172,9 +173,10 @@ protected:
                 std::uint8_t shift = shift_of(k->modifiers());
                 if (k->key() == Qt::Key_Backtab) shift |= ssShift;
                 deliver_key_down(*control_, code, shift);
-                return true;
             }
+            if (deliver_typed_character(*control_, *k) || code != 0) return true;
         }
+        if (control_ && deliver_input_event(*control_, e)) return true;
         if (e->type() == QEvent::ActivationChange && control_ && control_->Kind == TControlKind::Form && isActiveWindow())
             deliver_activate(static_cast<TForm&>(*control_));
         return QWidget::event(e);
@@ -251,6 +253,7 @@ void TQtBackend::realize(TControl& c)
         const auto& f = static_cast<const TForm&>(c);
         Qt::WindowFlags flags = Qt::Window;
         if (f.BorderStyle == TBorderStyle::None) flags |= Qt::FramelessWindowHint;
+        flags |= extra_window_flags(f);
         v->setWindowFlags(flags);
     }
     c.Handle = v;

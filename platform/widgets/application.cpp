@@ -192,13 +192,55 @@ void deliver_mouse_down(TControl& c, TMouseButton button, std::uint8_t shift, in
     deliver([&] { c.MouseDown(button, shift, x, y); });
 }
 
-void deliver_key_down(TControl& c, int key, std::uint8_t shift)
+namespace {
+// A form hands the keys it receives to its active control.
+TControl& key_target(TControl& c)
 {
+    if (c.Kind == TControlKind::Form) {
+        TControl* active = static_cast<TForm&>(c).ActiveControl;
+        if (active && active->Showing()) return *active;
+    }
+    return c;
+}
+} // namespace
+
+void deliver_key_down(TControl& control, int key, std::uint8_t shift)
+{
+    TControl& c = key_target(control);
     deliver([&] {
         TForm* form = c.OwnerForm();
         if (form && form != &c && form->KeyPreview) form->KeyDown(key, shift);
         if (key != 0) c.KeyDown(key, shift);
     });
+}
+
+void deliver_key_press(TControl& control, char ch)
+{
+    TControl& c = key_target(control);
+    deliver([&] { c.KeyPress(ch); });
+}
+
+void deliver_key_up(TControl& control, int key, std::uint8_t shift)
+{
+    TControl& c = key_target(control);
+    deliver([&] { c.KeyUp(key, shift); });
+}
+
+void deliver_mouse_up(TControl& c, TMouseButton button, std::uint8_t shift, int x, int y)
+{
+    deliver([&] { c.MouseUp(button, shift, x, y); });
+}
+
+void deliver_double_click(TControl& c)
+{
+    if (c.Enabled()) deliver([&c] { c.DblClick(); });
+}
+
+bool deliver_mouse_wheel(TControl& c, bool up, std::uint8_t shift)
+{
+    bool used = false;
+    deliver([&] { used = c.MouseWheel(up, shift); });
+    return used;
 }
 
 void deliver_activate(TForm& form)

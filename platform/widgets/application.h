@@ -89,6 +89,15 @@ void deliver_mouse_down(TControl& control, TMouseButton button, std::uint8_t shi
 // The key goes to the form first when it previews keys, then to the control
 // unless the form consumed it (set it to 0).
 void deliver_key_down(TControl& control, int key, std::uint8_t shift);
+// The same for a typed character, a key going up, a button going up, a
+// double click and a wheel notch. Keys a form receives go to its
+// ActiveControl when it has one.
+void deliver_key_press(TControl& control, char ch);
+void deliver_key_up(TControl& control, int key, std::uint8_t shift);
+void deliver_mouse_up(TControl& control, TMouseButton button, std::uint8_t shift, int x, int y);
+void deliver_double_click(TControl& control);
+// True when the control used the notch.
+bool deliver_mouse_wheel(TControl& control, bool up, std::uint8_t shift);
 // The window system activated a form: forwarded only when the layer has not
 // activated that form itself already.
 void deliver_activate(TForm& form);

@@ -106,6 +106,21 @@ void TControl::MouseMove(std::uint8_t, int, int) {}
 void TControl::MouseDown(TMouseButton, std::uint8_t, int, int) {}
 void TControl::KeyDown(int&, std::uint8_t) {}
 
+bool TControl::SetFocus()
+{
+    TForm* form = OwnerForm();
+    if (!form || !Showing() || !Enabled()) return false;
+    if (form != this) form->ActiveControl = this;
+    return true;
+}
+
+bool TControl::Focused() const
+{
+    const TControl* c = this;
+    while (c->Parent()) c = c->Parent();
+    return c->Kind == TControlKind::Form && static_cast<const TForm*>(c)->ActiveControl == this;
+}
+
 void TLabel::Paint(TCanvas& canvas)
 {
     if (!Transparent()) {

@@ -26,7 +26,10 @@ enum TKey : int {
 enum TShift : std::uint8_t { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 enum class TMouseButton : std::uint8_t { Left, Right, Middle };
 enum class TAlignment : std::uint8_t { Left, Right, Center };
-enum class TControlKind : std::uint8_t { Form, Label, Panel, Shape, SpeedButton, Image, ProgressBar, Grid };
+enum class TControlKind : std::uint8_t {
+    Form, Label, Panel, Shape, SpeedButton, Image, ProgressBar, Grid,
+    Edit, Memo, ListBox, CheckBox, // input_controls.h
+};
 
 class TForm;
 
@@ -93,6 +96,21 @@ public:
     virtual void MouseMove(std::uint8_t shift, int x, int y);
     virtual void MouseDown(TMouseButton button, std::uint8_t shift, int x, int y);
     virtual void KeyDown(int& key, std::uint8_t shift);
+    // A typed character (CP1252; control characters for Backspace, Tab,
+    // Return and Escape); set it to 0 to swallow it.
+    virtual void KeyPress(char& ch) { (void)ch; }
+    virtual void KeyUp(int& key, std::uint8_t shift) { (void)key; (void)shift; }
+    virtual void MouseUp(TMouseButton button, std::uint8_t shift, int x, int y)
+    {
+        (void)button; (void)shift; (void)x; (void)y;
+    }
+    virtual void DblClick() {}
+    // One wheel notch (up or down); true when the control used it.
+    virtual bool MouseWheel(bool up, std::uint8_t shift) { (void)up; (void)shift; return false; }
+    // Makes the control the one of its form that gets the keys; false when it
+    // cannot take the focus (not showing or disabled).
+    bool SetFocus();
+    bool Focused() const;
 
     // Kept for the backend.
     void* Handle = nullptr;
@@ -193,6 +211,12 @@ public:
     bool KeyPreview = false;
     bool HorzScrollBarVisible = true, VertScrollBarVisible = true;
     bool AutoScroll = false;
+    // A window of its own beside another form (no task-bar entry, never the
+    // main window); kept above the other windows with StayOnTop.
+    bool ToolWindow = false;
+    bool StayOnTop = false;
+    // The control that gets the keys the form receives; null: the form.
+    TControl* ActiveControl = nullptr;
 
     // Shows the form and, as the window system would, activates it.
     void ShowForm();

@@ -7,6 +7,7 @@
 #include "shell/value_initialisers.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
+#include "ui/forms/input_element_state.h"
 #include "ui/interim_page_services.h"
 
 #include <gtest/gtest.h>

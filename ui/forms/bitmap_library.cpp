@@ -39,6 +39,7 @@ TvxBitmapList::TvxBitmapList(const std::string& fileName, int capacity)
         entry->Store = &store_;
         entry->Position = static_cast<std::int32_t>(store_.size());
         store_.append(file, at + 16, length);
+        index_.emplace(names_.substr(slot, kSlot), static_cast<int>(entries_.size())); // the first one stays
         entries_.push_back(std::move(entry));
         at += 16 + length;
     }
@@ -51,9 +52,8 @@ int TvxBitmapList::f_IndexOf(const std::string& name) const
     std::string key = name;
     key.resize(16, ' ');
     key += ' ';
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (names_.compare(i * kSlot, kSlot, key) == 0) return static_cast<int>(i);
-    return -1;
+    const auto it = index_.find(key);
+    return it == index_.end() ? -1 : it->second;
 }
 
 TvxBitmap* TvxBitmapList::make(TvxInternalBitmap& e)

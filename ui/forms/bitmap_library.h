@@ -16,6 +16,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TvxInternalBitmap;
@@ -56,6 +57,9 @@ public:
 private:
     TvxBitmap* make(TvxInternalBitmap& entry);
     std::string names_;
+    // Slot text (16 name characters and a blank) -> first entry of that
+    // name, so that a lookup is one hash probe with the same answer as a scan.
+    std::unordered_map<std::string, int> index_;
     std::string store_;
     std::vector<std::unique_ptr<TvxInternalBitmap>> entries_;
 };

@@ -149,10 +149,12 @@ TEST_F(Products, LayeredShellsAndGapGroups)
     p.Schicht(1, 2).Dicke.Value = 0.02;
     EXPECT_DOUBLE_EQ(f_AKManShellThickness(1, 1), 0.021);
     EXPECT_DOUBLE_EQ(f_AKManLayerThicknessOfGroup(1, 1), 0.02);
-    p.RiSpaMatE.Code = 500; // a closed gap is not ventilated
+    // The product's gap takes the mode of its chimney section.
+    EDaten.RiSpaMatB[1] = 500; // a closed gap is not ventilated
     EXPECT_EQ(f_AKManVentilatedGap(1), 0);
-    p.RiSpaMatE.Code = 435; // group B
+    EDaten.RiSpaMatB[1] = 435; // group B
     EXPECT_NEAR(f_AKManVentilatedGap(1), (0.3 - 0.192) / 2, 1e-12);
+    EXPECT_EQ(p.RiSpaMatE.Code, 435);
 }
 
 TEST_F(Products, MinimumAnnularGap)

@@ -4,6 +4,7 @@
 #include "core/files/lzhuf.h"
 #include "core/files/project_file_format.h"
 #include "core/numbers/number_text.h"
+#include "ui/forms/input_element_state.h"
 #include "file_layer_fixture.h"
 #include "fixtures/legacy/legacy_project_files.h"
 

@@ -1,0 +1,175 @@
+#include "chimney/air_gap_rules.h"
+
+#include "calc/geometry/item_lengths.h"
+#include "calc/heaters/heater_pressures.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/products/product_cross_sections.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "chimney/outlet_fitting_lists.h"
+#include "chimney/product_rules.h"
+#include "chimney/product_upkeep.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
+#include "core/records/working_records.h"
+#include "heaters/interim_connector_geometry.h"
+#include "shell/editions.h"
+#include "shell/interim_current_items.h"
+#include "texts/lists/selection_lists.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t kChimneyProductPage = 102;
+
+std::int32_t section_mode(char letter)
+{
+    const int c = f_DigitValue(letter);
+    return c >= 1 && c <= 33 ? EDaten.RiSpaMatB[c] : 0;
+}
+
+// Splits set i by the modes of its sections. True when the set's letters
+// were changed (the list is then normalised and may have moved).
+bool split_set_by_mode(std::int32_t i)
+{
+    TE2BVar& set = EDaten.E2B.SManES[i];
+    std::array<std::string, 3> parts; // co-current, counter-current, any other
+    for (char c : set.Text) {
+        const std::int32_t m = section_mode(c);
+        parts[m == 520 ? 0 : m == 530 ? 1 : 2] += c;
+    }
+    bool assigned = false;
+    for (const std::string& part : parts) {
+        if (part.empty() || part == EDaten.E2B.SManES[i].Text) continue;
+        EDaten.E2B.SManES[i].Text = part;
+        P_NormalizeE2BList(kChimneyProductPage, i);
+        assigned = true;
+    }
+    return assigned;
+}
+
+} // namespace
+
+void P_PropagateChimneyGapModes()
+{
+    const std::int32_t n = std::min<std::int32_t>(f_SchoSectionCount(), 33);
+    for (std::int32_t a = 2; a <= n; ++a) {
+        const std::int32_t lower = EDaten.RiSpaMatB[a - 1];
+        if (lower != 530 && (lower == 520 || EDaten.RiSpaMatB[a] == 530)) EDaten.RiSpaMatB[a] = lower;
+    }
+}
+
+void P_SetChimneyAirGapMat()
+{
+    if (EDaten.KonzepE.Luftfuehrung.Code == 26) EDaten.RiSpaMatB[1] = 530;
+    P_PropagateChimneyGapModes();
+    // Every split gives a section a set of its own, so a sound list needs no
+    // more restarts than there are sections; letter sets that the
+    // normalisation cannot repair end the walk there.
+    std::int32_t restarts = 0;
+    for (std::int32_t i = 1; i <= std::min<std::int32_t>(EDaten.E2B.SManEN, 33); ++i) {
+        if (!split_set_by_mode(i)) continue;
+        if (++restarts > 33) break;
+        i = 0;
+    }
+    for (std::int32_t i = 1; i <= std::min<std::int32_t>(EDaten.E2B.SManEN, 33); ++i) {
+        const std::int32_t first = f_SManSetFirstItem(i);
+        if (first >= 1 && first <= 33) EDaten.AKManE[i].RiSpaMatE.Code = EDaten.RiSpaMatB[first];
+    }
+}
+
+void P_SetChimneyGapFromProducts()
+{
+    for (std::int32_t i = 1; i <= std::min<std::int32_t>(EDaten.E2B.SManEN, 33); ++i) {
+        const std::int32_t mode = f_AKManIsShaftWithPipe(i) ? EDaten.AKManE[i].RiSpaMatE.Code : 500;
+        for (char c : EDaten.E2B.SManES[i].Text) {
+            const int section = f_DigitValue(c);
+            if (section >= 1 && section <= 33) EDaten.RiSpaMatB[section] = mode;
+        }
+    }
+    P_SetChimneyAirGapMat();
+}
+
+void P_UpdateChimneyGaps()
+{
+    P_SetChimneyGapFromProducts();
+    P_InputChanged();
+}
+
+void P_ChimneyGapByRule(int a)
+{
+    if (a < 1 || a > 95 || !f_AKProductRule(a, 4) || f_AKManSectionCount(a) != 2) return;
+    TAuswahl& gap = EDaten.AKManE[a].RiSpaMatE;
+    const bool ventilated = gap.Code >= 510 && gap.Code <= 539;
+    if (f_PositivePressureOperation()) {
+        if (ventilated) return;
+        gap.Code = 520;
+    } else {
+        if (!ventilated || gap.Code == 530) return;
+        gap.Code = 500;
+    }
+    P_UpdateChimneyGaps();
+}
+
+void P_AKGeoDefaultLength(int a)
+{
+    if (!f_EditionWosk() || !f_AKEditionRule(a, 6)) return;
+    if (a == -1) a = f_SManSetOfLetter(f_TopSchoSection());
+    if (a >= 34 && a <= 95) {
+        TZahl& L = EDaten.AKGeoE[a].L;
+        if (!f_RealLE(L.Value, 0.0)) return;
+        L.Value = 2.5;
+        CurrentAKItem = a;
+        P_AKGeoHXFromL();
+    } else if (a >= 1 && a <= 33) {
+        TAKGeoE& g = EDaten.AKGeoE[a];
+        if (!f_RealLE(g.H.Value, 0.0)) return;
+        g.HX.Value = 4.0;
+        CurrentAKItem = a;
+        P_SchoHXChanged();
+        P_SyncBuildingHeight(true);
+    }
+}
+
+void P_SchoHXChanged()
+{
+    const int a = CurrentAKItem;
+    if (a < 1 || a > 95) return;
+    TAKGeoE& g = EDaten.AKGeoE[a];
+    P_NumberFromMagnitudeAndSign(g.H, g.HX, g.HXFak);
+    if (f_HasBits(g.L.State, 1)) g.L.Value = f_AKGeoLength(a);
+    else if (f_RealGT(g.HX.Value, g.L.Value)) g.L.Value = g.HX.Value;
+    P_AKGeoSyncLengths(a, "H");
+    P_SyncBuildingHeight(true);
+    P_InputChanged();
+}
+
+void P_SchoLChanged()
+{
+    const int a = CurrentAKItem;
+    if (a < 1 || a > 95) return;
+    TAKGeoE& g = EDaten.AKGeoE[a];
+    if (f_RealGT(g.HX.Value, g.L.Value) && !f_HasBits(g.H.State, 1)) {
+        g.HX.Value = g.L.Value;
+        P_NumberFromMagnitudeAndSign(g.H, g.HX, g.HXFak);
+    }
+    P_AKGeoSyncLengths(a, "L");
+    P_InputChanged();
+    P_SyncBuildingHeight(true);
+}
+
+void P_CheckOutletFittingKind(std::int32_t maker)
+{
+    TWidE& fitting = EDaten.KonzepE.MuendWid;
+    std::string text;
+    bool hasOther = false;
+    bool hasNone = false;
+    P_AuswahlTextFromLists(fitting.Art, {f_AccessoryTextId(maker)}, text, hasOther, hasNone, "");
+    if (fitting.Art.Text == text) return;
+    fitting.Art.Code = 90;
+    fitting.Win.Value = 0;
+    fitting.Zeta.Value = 0;
+}

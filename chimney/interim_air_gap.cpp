@@ -1,3 +1,0 @@
-#include "chimney/interim_air_gap.h"
-
-void P_SetChimneyAirGapMat() {}

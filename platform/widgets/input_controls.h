@@ -1,0 +1,106 @@
+#pragma once
+// The input controls of the window layer: a one-line edit, a multi-line
+// memo, an owner-drawn list box with lines of their own heights, and a check
+// box. Like every control they are the model: text, caret, selection and
+// the list's top line live here and every backend shows them alike through
+// Paint. A control takes the typed characters and keys only while it is its
+// form's ActiveControl (TControl::SetFocus).
+#include "platform/widgets/controls.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace vx::widgets {
+
+class TEdit : public TControl {
+public:
+    explicit TEdit(TControl* parent) : TEdit(parent, TControlKind::Edit) {}
+    const std::string& Text() const { return text_; }
+    // Sets the text; the caret goes to its end. Fires OnChange when it differs.
+    void SetText(const std::string& text);
+    int SelStart = 0;  // caret position (0-based, between characters)
+    int SelLength = 0; // characters selected after SelStart
+    bool Border = true;
+    std::function<void()> OnChange;
+
+    void KeyDown(int& key, std::uint8_t shift) override; // caret movement and Delete
+    void KeyPress(char& ch) override;                   // printable characters and Backspace
+    void Paint(TCanvas& canvas) override;
+
+protected:
+    TEdit(TControl* parent, TControlKind kind) : TControl(kind, parent) { SetColor(clWindow); }
+    void replace_selection(const std::string& with);
+    std::string text_;
+};
+
+// Lines end with CR LF.
+class TMemo : public TEdit {
+public:
+    explicit TMemo(TControl* parent) : TEdit(parent, TControlKind::Memo) {}
+    // 0-based line of the caret and the number of lines (a text ending with
+    // a line break has an empty last line).
+    int CaretLine() const;
+    int LineCount() const;
+    void KeyDown(int& key, std::uint8_t shift) override;
+    void KeyPress(char& ch) override; // Return inserts a line break
+    void Paint(TCanvas& canvas) override;
+};
+
+// An owner-drawn list: it holds only the number of its lines, their
+// selection and the top line; OnMeasureItem gives each line's height and
+// OnDrawItem draws it.
+class TListBox : public TControl {
+public:
+    explicit TListBox(TControl* parent) : TControl(TControlKind::ListBox, parent) { SetColor(clWindow); }
+    bool MultiSelect = false;
+    std::function<int(int index)> OnMeasureItem;
+    std::function<void(TCanvas&, int index, const TRect& rect, bool selected)> OnDrawItem;
+
+    int Count() const { return static_cast<int>(selected_.size()); }
+    void Clear();
+    void AddLine();
+    void DeleteLine(int index);
+    int TopIndex() const { return top_; }
+    void SetTopIndex(int index);
+    // The line with the focus rectangle; -1 when none.
+    int ItemIndex() const { return item_index_; }
+    // Single select: selects only that line. Multi-select: moves the focus
+    // line only. -1 clears.
+    void SetItemIndex(int index);
+    bool Selected(int index) const;
+    void SetSelected(int index, bool on);
+    int SelCount() const;
+    // The line at a client y; -1 below the last line.
+    int ItemAtY(int y) const;
+    int ItemHeight(int index) const { return OnMeasureItem ? OnMeasureItem(index) : 16; }
+    // Whether the lines are taller than the list: a scroll bar is drawn.
+    bool ScrollBarShown() const;
+
+    // Up, Down, Home, End, Page Up, Page Down as a list box moves (with Shift
+    // in a multi-select list the selection is extended).
+    void KeyDown(int& key, std::uint8_t shift) override;
+    void MouseDown(TMouseButton button, std::uint8_t shift, int x, int y) override;
+    void Paint(TCanvas& canvas) override;
+
+private:
+    void move_to(int index, bool extend);
+    std::vector<char> selected_;
+    int top_ = 0, item_index_ = -1, anchor_ = -1;
+};
+
+class TCheckBox : public TControl {
+public:
+    explicit TCheckBox(TControl* parent) : TControl(TControlKind::CheckBox, parent) {}
+    bool Checked() const { return checked_; }
+    // Fires OnClick when the state changes, as the window system does.
+    void SetChecked(bool on);
+    void Click() override; // toggles
+    void KeyPress(char& ch) override; // the blank toggles
+    void Paint(TCanvas& canvas) override;
+
+private:
+    bool checked_ = false;
+};
+
+} // namespace vx::widgets
