@@ -3,9 +3,12 @@
 // it as the bundled example project in the program folder and opens it again;
 // then it fills in the example house (one gas boiler, its connecting piece and
 // an insulated chimney at a German site), computes it over all active load
-// cases and prints the main conditions with their grades.
+// cases and prints the main table of every active result type as the result
+// page reads it.
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/results/result_lines.h"
+#include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
@@ -17,18 +20,23 @@
 #include "core/files/project_file_format.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
 #include "platform/system/system.h"
 #include "shell/default_program_settings.h"
 #include "shell/interim_current_items.h"
 #include "shell/project_reset.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
+#include "texts/table/markup.h"
 #include "texts/table/text_table.h"
+#include "ui/forms/screen_metrics.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -143,31 +151,94 @@ void build_example_house()
     }
 }
 
-const char* grade_word(int g) { return g > 0 ? "met" : g < 0 ? "FAILED" : "not graded"; }
-
-// Prints the main conditions of every active case; false when a computed
-// value is missing.
-bool print_results()
+// True when every active case is computed and converged with its main
+// values defined.
+bool results_complete()
 {
-    bool ok = true;
     for (int c = 0; c <= 15; ++c) {
         if (!f_CaseActive(c)) continue;
         const TBer& b = BDaten.Ber[c];
-        const double pz = b.ItemErg[0][1], pze = b.ItemErg[1][1];
-        const double tiob = b.ItemErg[7][1], tg = b.ItemErg[9][1];
-        const double w = b.ItemErg[10][1], wmin = b.ItemErg[11][1];
-        std::printf("Case %2d (%s load%s):\n", c, (c & 1) ? "minimal" : "nominal", (c & 8) ? ", temperature variant" : "");
-        std::printf("  pressure     P_Z %6.1f Pa >= P_Ze %6.1f Pa        grade %2d (%s)\n", pz, pze, b.ItemNote[0][1],
-                    grade_word(b.ItemNote[0][1]));
-        std::printf("  temperature  T_iob %6.1f \u00B0C >= T_g %6.1f \u00B0C       grade %2d (%s)\n", tiob - 273, tg - 273,
-                    b.ItemNote[5][1], grade_word(b.ItemNote[5][1]));
-        std::printf("  velocity     w %5.2f m/s >= w_min %5.2f m/s        grade %2d (%s)\n", w, wmin, b.ItemNote[7][1],
-                    grade_word(b.ItemNote[7][1]));
-        for (double x : {pz, pze, tiob, tg, w, wmin})
-            if (!(x == x) || f_IsUndefined(x)) ok = false;
-        if (!b.Berechnet || !b.Konvergiert) ok = false;
+        for (int k : {0, 1, 7, 9, 10, 11}) {
+            const double x = b.ItemErg[k][1];
+            if (!(x == x) || f_IsUndefined(x)) return false;
+        }
+        if (!b.Berechnet || !b.Konvergiert) return false;
     }
-    return ok;
+    return true;
+}
+
+// A field as the screen shows it: the first part of a two-part text, without
+// print markup, in UTF-8; a grade mark as its signs.
+std::string shown(const std::string& field)
+{
+    if (vx::is_grade_mark(field)) return vx::grade_mark_signs(field);
+    const std::string plain = f_StripMarkup(field);
+    return utf8(plain.substr(0, plain.find('|')));
+}
+
+// Terminal columns of a UTF-8 text.
+std::size_t columns(const std::string& text)
+{
+    std::size_t n = 0;
+    for (unsigned char ch : text)
+        if ((ch & 0xC0) != 0x80) ++n;
+    return n;
+}
+std::string padded(const std::string& text, std::size_t width)
+{
+    const std::size_t n = columns(text);
+    return n >= width ? text : text + std::string(width - n, ' ');
+}
+
+// Prints a result table as the result page reads it: labels left, the
+// cells at the tab stops of the result page (one tab unit of 12 pixels is
+// two characters here), "+" / "-" for the grade marks. A rule marks where
+// the page draws one.
+void print_table(const vx::TResultList& list)
+{
+    const auto rows = vx::read_result_rows(list, {vx::ResultMedium::Screen, f_LineHeight(), 1.0});
+    std::size_t labelWidth = 0;
+    for (const auto& r : rows)
+        if (r.Kind != "T") labelWidth = std::max(labelWidth, columns(shown(r.Label)) + 6);
+    const char* const rule = "\x01";
+    std::vector<std::string> lines;
+    for (const auto& r : rows) {
+        if (r.Kind == "L0" || r.Kind == "L1") {
+            lines.push_back(rule);
+        } else if (r.Kind == "Y") {
+            if (r.Height * 2 >= f_LineHeight()) lines.emplace_back();
+        } else if (r.Kind == "T") {
+            lines.push_back(padded(shown(r.Grade), 4) + shown(r.Label) + " " +
+                            shown(r.Cells.empty() ? std::string() : r.Cells[0]));
+        } else if (r.Kind != "Z" && r.Kind != "-") {
+            std::string line = padded(shown(r.Grade), 4) + shown(r.Label);
+            for (std::size_t i = 0; i < r.Cells.size(); ++i) {
+                const std::string cell = shown(r.Cells[i]);
+                if (cell.empty()) continue;
+                const auto at = labelWidth + static_cast<std::size_t>(
+                                                 2 * (ResultTabs[static_cast<int>(i) + 2] - ResultTabs[2]));
+                line = padded(line, std::max(at, columns(line) + 1)) + cell;
+            }
+            lines.push_back(line);
+            if (r.Kind == "KL0" || r.Kind == "KL1") lines.push_back(rule);
+        }
+    }
+    std::size_t width = 0;
+    for (const auto& l : lines) width = std::max(width, columns(l));
+    for (const auto& l : lines) std::printf("  %s\n", l == rule ? std::string(width, '-').c_str() : l.c_str());
+}
+
+// The main table of every active result type, as the result page shows it.
+void print_result_tables()
+{
+    P_ResultTabStops(0);
+    for (int t = 0; t <= 3; ++t) {
+        if (!f_ResultTypeActive(t)) continue;
+        std::printf("\nResult type %d, main table (overall grade: %s)\n", t,
+                    ResultGrades[t] > 0 ? "met" : ResultGrades[t] < 0 ? "NOT met" : "not graded");
+        print_table(ResultLists[t][0]);
+    }
+    std::printf("\n");
 }
 } // namespace
 
@@ -232,7 +303,8 @@ int main()
         report_messages();
         return 1;
     }
-    const bool printed = print_results();
+    print_result_tables();
+    const bool printed = results_complete();
     // The bundled example project is the house.
     const bool savedHouse = f_SaveFile(file, '.', true);
     std::printf("Example house saved as %s: %s\n", file.c_str(), savedHouse ? "done" : "FAILED");

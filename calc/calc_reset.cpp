@@ -1,6 +1,7 @@
 #include "calc/detail/detail_lists.h"
 #include "calc/heaters/heater_limits.h"
 #include "calc/record/calc_data.h"
+#include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
 #include "calc/run/iteration.h"
 #include "calc/run/pressure_balance.h"
@@ -16,6 +17,7 @@ void reset_calc_subsystem()
     reset_balance_state();
     reset_heater_limit_settings();
     reset_detail_state();
+    reset_result_tables_state();
 }
 
 } // namespace vx

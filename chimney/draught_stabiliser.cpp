@@ -3,9 +3,11 @@
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
+#include "calc/record/calc_data.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/number_text.h"
+#include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 
 bool f_NLVPossible()
@@ -99,4 +101,25 @@ void P_NLVPositionFilter(std::string& filter)
     } else if (strands > 1 && f_HasVerbst()) {
         filter += art >= 30 ? "U" : "E";
     }
+}
+
+double f_NLVSetPressure(bool useCalculated)
+{
+    const auto& nlv = EDaten.KonzepE.NLV;
+    double p = nlv.PNL.Value;
+    if ((nlv.PNL.State & 1) != 0 && useCalculated) {
+        p = 0;
+        const TBDaten& b = BDaten;
+        for (int c = 0; c <= 123; ++c) {
+            const TBer& ber = b.Ber[c];
+            if (!f_RealGT(ber.NL.mNLIter, 0.0)) continue;
+            if (f_IsUndefined(ber.NL.P_NL) || f_IsUndefined(p))
+                p = Undefiniert;
+            else if (ber.NL.P_NL > p)
+                p = ber.NL.P_NL;
+        }
+    }
+    if (f_RealLT(p, nlv.PNLmin.Value)) return nlv.PNLmin.Value;
+    if (f_RealGT(p, nlv.PNLmax.Value)) return nlv.PNLmax.Value;
+    return p;
 }

@@ -26,3 +26,10 @@ bool f_NLVInVerb();
 double f_NLVItemLength();
 // Filter codes of the position list.
 void P_NLVPositionFilter(std::string& filter);
+
+// Pa: the set pressure of the stabiliser. With useCalculated and the entered
+// value marked as set by the program (bit 0 of its state), the largest
+// set pressure of the computed cases with secondary air (undefined when one
+// of them is); otherwise the entered value. Limited to PNLmin..PNLmax; an
+// undefined limit does not limit.
+double f_NLVSetPressure(bool useCalculated);

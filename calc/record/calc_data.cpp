@@ -77,6 +77,7 @@ void clear_calc_record(TBDaten& b) noexcept
     b.VEVGrenze.clear();
     b.ResultTableState = 0;
     b.AirFlowRangeState = 0;
+    b.AcidDewPointRaised = 0;
 }
 
 namespace {

@@ -405,10 +405,19 @@ struct TLvbB {
 // values.
 using TKopf = Arr<double, 1, 10>;
 
-// One result line of the summary of the first active result type.
+// The summary of the first active result type of a single-occupancy run,
+// for the automation export and the variant calculation. Pairs hold the
+// minimal-load case in [0] (only with minimal-load cases) and the
+// nominal-load case in [1]; temperatures in degrees Celsius.
 struct TSummaryValues {
-    Arr<double, 1, 8> Werte{};
-    Arr<std::int32_t, 1, 8> Noten{};
+    std::int32_t Typ = 0;
+    std::uint8_t ZweiLasten = 0;
+    Arr<double, 0, 1> PZ{}, PZe{};   // Pa at chimney section 1
+    Arr<double, 0, 1> Tob{}, Tiob{}; // flue gas and inner wall at the top
+    Arr<double, 0, 1> Tirb{};        // inner wall at the top of the section below
+    Arr<double, 0, 1> Tg{}, Tp{};    // limit temperature, dew point
+    Arr<double, 0, 1> Wm{};          // m/s mean velocity at the top
+    Arr<double, 0, 1> Zuluft{};      // Pa supply-air requirement
 };
 
 struct TBDaten {
@@ -432,5 +441,6 @@ struct TBDaten {
     std::string VEVWert, VEVGrenze;
     std::int32_t ResultTableState = 0;
     std::int32_t AirFlowRangeState = 0; // first out-of-range state 11, 12, 21 or 22
+    std::int32_t AcidDewPointRaised = 0; // a dew point of the run carries the acid rise
     TSummaryValues SummaryValues{};
 };

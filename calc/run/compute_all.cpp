@@ -9,6 +9,7 @@
 #include "calc/predicates/system_predicates.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/load_cases.h"
+#include "calc/results/result_tables_single.h"
 #include "calc/run/evaluation.h"
 #include "calc/run/iteration.h"
 #include "calc/sections/calc_sections.h"
@@ -123,7 +124,10 @@ void single_inlet_run()
             twin_notice(92367, c, false);
         }
     }
-    if (f_ProgressBusy()) P_ProgressStep(1, true);
+    if (f_ProgressBusy()) {
+        P_ProgressStep(1, true);
+        P_WriteResultTablesSingle();
+    }
     FullRun = 0;
 }
 

@@ -237,7 +237,7 @@ void P_ComputeHeatTransmission(std::int32_t c)
                 w.TiOb[v] = w.TOb[v] - w.kOb[v] / a.alphaI * (w.TOb[v] - ber.Item[i].Tuo);
             }
         }
-        std::int32_t raised = 0;
-        w.TP = f_DewPoint(TAcidDewCoeffs{a.SaeureA, a.SaeureB}, ber.pL[1], a.H2O, f_NormSeries2(), raised);
+        w.TP = f_DewPoint(TAcidDewCoeffs{a.SaeureA, a.SaeureB}, ber.pL[1], a.H2O, f_NormSeries2(),
+                          BDaten.AcidDewPointRaised);
     }
 }

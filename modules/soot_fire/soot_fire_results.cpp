@@ -7,7 +7,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "print/diagram/xy_diagram.h"
-#include "print/interim_result_grid.h"
+#include "calc/results/result_rows.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -205,8 +205,8 @@ void P_IvsSootFireDiagram(TDiagRec& d, std::int32_t row, bool withGas)
 
 void P_IvsTableColumns(std::int32_t c, std::int32_t table)
 {
-    ResultGridColumns.fill(0);
+    ResultTabs.fill(0);
     const std::vector<std::int32_t> offsets =
         table == 0 ? std::vector<std::int32_t>{0, 0, 0, 10, 18, 26} : std::vector<std::int32_t>{0, 0, 0, 10, 15, 20, 25};
-    for (std::size_t i = 0; i < offsets.size(); ++i) ResultGridColumns[static_cast<int>(i)] = c + offsets[i];
+    for (std::size_t i = 0; i < offsets.size(); ++i) ResultTabs[static_cast<int>(i)] = c + offsets[i];
 }

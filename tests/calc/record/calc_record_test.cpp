@@ -99,7 +99,8 @@ TEST_F(CalcRecord, ClearBeforeARunEmptiesCasesAndInletChecksButNotTheNetworkResu
     BDaten.VEVGrenze = "75";
     BDaten.AirFlowRangeState = 21;
     BDaten.LvbB[3].dPL = 4.0;
-    BDaten.SummaryValues.Werte[1] = 9.0;
+    BDaten.SummaryValues.PZ[1] = 9.0;
+    BDaten.AcidDewPointRaised = 1;
 
     vx::clear_calc_record(BDaten);
 
@@ -117,9 +118,10 @@ TEST_F(CalcRecord, ClearBeforeARunEmptiesCasesAndInletChecksButNotTheNetworkResu
     EXPECT_TRUE(b.SKVWert.empty());
     EXPECT_TRUE(b.VEVGrenze.empty());
     EXPECT_EQ(b.AirFlowRangeState, 0);
+    EXPECT_EQ(b.AcidDewPointRaised, 0);
     // Written by the combustion-air calculation and the result tables.
     EXPECT_EQ(b.LvbB[3].dPL, 4.0);
-    EXPECT_EQ(b.SummaryValues.Werte[1], 9.0);
+    EXPECT_EQ(b.SummaryValues.PZ[1], 9.0);
 }
 
 TEST_F(CalcRecord, TwinCopyOfACaseIsIndependent)

@@ -78,6 +78,18 @@ protected:
         vx::test::gas_boiler_with_stabiliser(pw);
         UserCfg.DruErgAuchOhneNL.Code = 2;
     }
+    // How often list i holds a twin-copy notice (first kind 92377..92383,
+    // second kind 92367..92373); the general notices of the run are others.
+    static int twin_notices(int i, std::int64_t number = 0)
+    {
+        const THinweis& h = HinweisListen[i];
+        int n = 0;
+        for (int k = 1; k <= h.Count; ++k) {
+            const std::int64_t m = h.Numbers[k];
+            if (number != 0 ? m == number : (m >= 92367 && m <= 92383)) ++n;
+        }
+        return n;
+    }
 };
 
 TEST_F(StabiliserScenario, C_StabiliserStaysClosedWhereThePressureConditionFails)
@@ -97,11 +109,10 @@ TEST_F(StabiliserScenario, C_StabiliserStaysClosedWhereThePressureConditionFails
     EXPECT_EQ(b2.MitNL, 0);
     // Notice 92377 + 2 x 2 (no existing shaft) + 2 (nominal load) under the
     // result type of case 2; none for the temperature variant 10.
-    const THinweis& list = HinweisListen[f_ResultTypeOfCase(2)];
-    ASSERT_EQ(list.Count, 1);
-    EXPECT_EQ(list.Numbers[1], 92383);
+    EXPECT_EQ(twin_notices(f_ResultTypeOfCase(2)), 1);
+    EXPECT_EQ(twin_notices(f_ResultTypeOfCase(2), 92383), 1);
     EXPECT_EQ(vx::gRun.NoticeFlags[1], 1);
-    EXPECT_EQ(HinweisListen[f_ResultTypeOfCase(10)].Count, 0);
+    EXPECT_EQ(twin_notices(f_ResultTypeOfCase(10)), 0);
 }
 
 TEST_F(StabiliserScenario, C_NoNoticeWhenTheUserDoesNotAskForIt)
@@ -110,7 +121,8 @@ TEST_F(StabiliserScenario, C_NoNoticeWhenTheUserDoesNotAskForIt)
     UserCfg.DruErgAuchOhneNL.Code = 1;
     ASSERT_TRUE(f_ComputeAll(false, ""));
     EXPECT_DOUBLE_EQ(BDaten.Ber[2].PZ, BDaten.Ber[0].PZ);
-    EXPECT_FALSE(f_AnyHinweis());
+    for (int i = 0; i <= 40; ++i) EXPECT_EQ(twin_notices(i), 0) << i;
+    EXPECT_EQ(vx::gRun.NoticeFlags[1], 0);
 }
 
 TEST_F(StabiliserScenario, C_SecondaryAirOpensAndAStalledCaseTakesItsTwin)
@@ -138,9 +150,8 @@ TEST_F(StabiliserScenario, C_SecondaryAirOpensAndAStalledCaseTakesItsTwin)
     EXPECT_EQ(BDaten.Ber[2].MitNL, 0);
     // Notice 92367 + 4 + 2 for case 2; the temperature variant 10 keeps its
     // own secondary-air result.
-    const THinweis& list = HinweisListen[f_ResultTypeOfCase(2)];
-    ASSERT_EQ(list.Count, 1);
-    EXPECT_EQ(list.Numbers[1], 92373);
+    EXPECT_EQ(twin_notices(f_ResultTypeOfCase(2)), 1);
+    EXPECT_EQ(twin_notices(f_ResultTypeOfCase(2), 92373), 1);
     EXPECT_EQ(BDaten.Ber[10].MitNL, 1);
     EXPECT_GT(BDaten.Ber[10].NL.mNLIter, 0.0);
 }

@@ -1,0 +1,191 @@
+#include "calc/results/result_rows.h"
+
+#include "calc/predicates/norm_options.h"
+#include "calc/record/calc_data.h"
+#include "calc/topology/installation_topology.h"
+#include "core/notices/notices.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+#include "texts/captions/mode_texts.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/forms/forms_state.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace vx {
+
+std::int32_t result_tables_today()
+{
+    return gResultTables.DateOverride != 0 ? gResultTables.DateOverride : f_TodayYYYYMMDD();
+}
+
+} // namespace vx
+
+int f_GradeSign(int old, int g)
+{
+    const int s = g > 0 ? 1 : -1;
+    if (old == 0) return s;
+    return s == -1 ? -1 : old;
+}
+
+void P_ResultValueRowHead(const std::string& label, const std::string& symbol, const std::string& unit,
+                          std::string& row)
+{
+    row = "G;" + label + ";;" + symbol + ";" + unit + ";";
+}
+
+void P_ResultValueRow(const std::string& label, const std::string& symbol, const std::string& unit,
+                      std::string& row, bool twoLoads, const std::array<double, 2>& values)
+{
+    P_ResultValueRowHead(label, symbol, unit, row);
+    row += f_RealToStr(values[1]) + ";;";
+    if (twoLoads) row += f_RealToStr(values[0]);
+}
+
+void P_ResultValueRowMulti(const std::string& label, const std::string& symbol, const std::string& unit,
+                           std::string& row, int& overall, bool twoLoads, const std::array<int, 2>& grades,
+                           const std::array<double, 2>& values)
+{
+    P_ResultValueRowHead(label, symbol, unit, row);
+    if (grades[1] == 0) {
+        row += f_LowerFirst(f_Text1(st[761]));
+        return;
+    }
+    row += f_RealToStr(values[1]) + ";#" + std::to_string(grades[1]) + ";";
+    overall = f_GradeSign(overall, grades[1]);
+    if (twoLoads && grades[0] != 0) {
+        row += f_RealToStr(values[0]) + ";#" + std::to_string(grades[0]);
+        overall = f_GradeSign(overall, grades[0]);
+    }
+}
+
+namespace {
+
+// The layout metric of the screen set-up: overviews of more heat
+// generators show only the sign of a grade.
+int layout_metric() { return vx::gForms.Metrics.ResultTabUnit; }
+
+bool column_shown(char kind, int m)
+{
+    if (kind == 'W') return f_WerzIsConnected(m);
+    if (kind == 'E' || kind == 'S') {
+        if (m < 0 || m > 95) return false;
+        return !f_RealEQ(std::as_const(BDaten.Ber)[0].ItemErg[10][m], 0.0);
+    }
+    return true;
+}
+
+} // namespace
+
+void P_ResultValueRowTexts(const std::string& label, const std::vector<int>& grades, std::string& row,
+                           const std::string& filter, int& overall, const std::string& letters, int base)
+{
+    row = "G;" + label + ";;";
+    if (letters.empty()) return;
+    const char kind = vx::cp_upper(letters[0]);
+    const bool signOnly = f_WerzCount() > layout_metric();
+    for (std::size_t i = 1; i < letters.size(); ++i) {
+        const char c = letters[i];
+        if (!filter.empty() && vx::find_nocase(filter, std::string(1, c)) == std::string::npos) {
+            row += ";";
+            continue;
+        }
+        const int m = f_DigitValue(c);
+        const long k = static_cast<long>(m) - base;
+        if (!column_shown(kind, m) || k < 0 || k >= static_cast<long>(grades.size())) {
+            row += ";";
+            continue;
+        }
+        const int stored = grades[static_cast<std::size_t>(k)];
+        const int shown = signOnly ? (stored > 0) - (stored < 0) : stored;
+        row += shown != 0 ? "#" + std::to_string(shown) + ";" : ";";
+        overall = f_GradeSign(overall, stored);
+    }
+}
+
+void P_ResultValueRowList(const std::string& label, bool show, const std::vector<double>& values,
+                          std::string& row, int& overall, int grade)
+{
+    std::vector<std::string> texts;
+    for (double v : values) texts.push_back(f_RealToStr(v));
+    P_ResultTextRow(label, show, texts, row, overall, grade);
+}
+
+void P_ResultTextRow(const std::string& label, bool show, const std::vector<std::string>& texts, std::string& row,
+                     int& overall, int grade)
+{
+    row = "G;" + label + ";;";
+    if (!show) return;
+    for (const std::string& t : texts) row += t + ";";
+    row += "#" + std::to_string(grade);
+    overall = f_GradeSign(overall, grade);
+}
+
+void P_ResultStatusLines(int type, bool withReference)
+{
+    vx::TResultList& list = ResultLists[type][0];
+    list.push_back("*DL1");
+    const int grade = ResultGrades[type];
+    if (grade == 0) return;
+    std::string hints;
+    P_CollectModeHints(hints);
+    const bool met = grade > 0;
+    const std::int64_t n = met ? (hints.empty() ? 92100 : 92110) : (hints.empty() ? 92102 : 92112);
+    std::string text = f_MeldText(n);
+    vx::replace_first(text, "%%", f_ModeSelectionText());
+    list.push_back(std::string(met ? "*DT;;#+1;" : "*DT;;#-1;") + text);
+    if (withReference) list.push_back("$T_" + std::to_string(n));
+}
+
+namespace {
+
+void fan_notice(std::int32_t status, const std::string& value, const std::string& limit, std::int64_t german,
+                std::int64_t other)
+{
+    if (status != 1 && status != 2) return;
+    const std::int64_t step = status == 2 ? 2 : 0;
+    if (UserCfg.Sprache.Code == 1)
+        P_AddHinweis(german + step, {99}, {value, limit}, true, 0);
+    else
+        P_AddHinweis(other + step, {99}, {""}, true, 0);
+}
+
+} // namespace
+
+void P_ResultFanMessage() { fan_notice(BDaten.SKVStatus, BDaten.SKVWert, BDaten.SKVGrenze, 92510, 92500); }
+
+void P_ResultSecondDeviceMessage()
+{
+    fan_notice(BDaten.VEVStatus, BDaten.VEVWert, BDaten.VEVGrenze, 92530, 92520);
+}
+
+void P_ResultTabStops(double a)
+{
+    ResultTabs.fill(0);
+    ResultTabs[0] = ResultTabs[1] = ResultTabs[2] = a;
+    const double steps[] = {6, 11, 15, 20, 24, 26};
+    for (int i = 0; i < 6; ++i) ResultTabs[3 + i] = a + steps[i];
+}
+
+void P_ResultTabStopsByType(double a, int type, int n)
+{
+    ResultTabs.fill(0);
+    if (type != 0) {
+        ResultTabs[0] = ResultTabs[1] = ResultTabs[2] = a;
+        const bool narrow = type == 10 || type == 11;
+        const double steps[] = {narrow ? 4.0 : 6.0, narrow ? 13.0 : 12.0, narrow ? 24.0 : 21.0, narrow ? 30.0 : 24.0};
+        for (int i = 0; i < 4; ++i) ResultTabs[3 + i] = a + steps[i];
+        return;
+    }
+    int c = n > 0 ? (3 * layout_metric() + 1) / n : 3;
+    c = std::clamp(c, 1, 5);
+    ResultTabs[0] = ResultTabs[1] = a;
+    // Entries 2 .. n + 2; an overview of more columns than the tabs hold
+    // keeps the tabs it has.
+    for (int i = 0; i <= n && i + 2 <= ResultTabs.hi; ++i) ResultTabs[i + 2] = a + (i < n ? i : n + 1) * c;
+}

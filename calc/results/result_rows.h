@@ -1,0 +1,86 @@
+#pragma once
+// The result tables of a calculation and the builders of their rows.
+//
+// ResultLists[t] holds two lists per result type t (0..40): [0] the main
+// table, [1] the detail table, in the result-line language of
+// calc/results/result_lines.h. ResultGrades[t] is the overall grade of type
+// t: 0 nothing graded yet, positive every graded cell met, negative some
+// graded cell failed. ResultTabs holds the column positions of the result
+// page in columns of 12 pixels: [0] the labels, [1] the row-grade icon,
+// [2..] the left edges of the cell columns.
+#include "core/base/arr.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vx {
+using TResultList = std::vector<std::string>;
+struct TResultTablesState {
+    Arr<Arr<TResultList, 0, 1>, 0, 40> Lists{};
+    Arr<std::int32_t, 0, 40> Grades{};
+    Arr<double, 0, 30> Tabs{};
+    // YYYYMMDD taken for today by the result notices; 0 reads the clock.
+    std::int32_t DateOverride = 0;
+};
+inline TResultTablesState gResultTables;
+inline void reset_result_tables_state() { gResultTables = TResultTablesState{}; }
+// Today (YYYYMMDD) as the result notices see it.
+std::int32_t result_tables_today();
+} // namespace vx
+
+inline Arr<Arr<vx::TResultList, 0, 1>, 0, 40>& ResultLists = vx::gResultTables.Lists;
+inline Arr<std::int32_t, 0, 40>& ResultGrades = vx::gResultTables.Grades;
+inline Arr<double, 0, 30>& ResultTabs = vx::gResultTables.Tabs;
+
+// The overall grade after one more graded cell g: the sign of g when
+// nothing was graded before (old = 0), else -1 as soon as g fails. A grade
+// of 0 passed in counts as not met.
+int f_GradeSign(int old, int g);
+
+// Value rows. values[1] and grades[1] belong to the nominal load, [0] to the
+// minimal load; values are written by f_RealToStr ("?" when undefined).
+// "G;" label ";;" symbol ";" unit ";"
+void P_ResultValueRowHead(const std::string& label, const std::string& symbol, const std::string& unit,
+                          std::string& row);
+// The head, the nominal-load value, ";;" and with two loads the minimal-load
+// value. No grades.
+void P_ResultValueRow(const std::string& label, const std::string& symbol, const std::string& unit,
+                      std::string& row, bool twoLoads, const std::array<double, 2>& values);
+// The head, then each graded value with its mark "#g", folding the grades
+// into overall. An ungraded nominal load writes the "not graded" text
+// instead of values; an ungraded minimal load is left out.
+void P_ResultValueRowMulti(const std::string& label, const std::string& symbol, const std::string& unit,
+                           std::string& row, int& overall, bool twoLoads, const std::array<int, 2>& grades,
+                           const std::array<double, 2>& values);
+// One grade cell per column letter. letters[0] is the column kind: "W" heat
+// generators, "S" chimney sections, "E" strand sections; the other
+// characters are digit characters, each naming the column m whose grade is
+// grades[m - base]. A filter (when not empty) keeps only its letters
+// (case-insensitive); a heat generator that is not connected and a section
+// without flow in case 0 leave their column empty. With more heat
+// generators than the layout metric a mark shows only the sign.
+void P_ResultValueRowTexts(const std::string& label, const std::vector<int>& grades, std::string& row,
+                           const std::string& filter, int& overall, const std::string& letters, int base);
+// "G;" label ";;", then when shown every value and ";", then "#" grade.
+void P_ResultValueRowList(const std::string& label, bool show, const std::vector<double>& values,
+                          std::string& row, int& overall, int grade);
+void P_ResultTextRow(const std::string& label, bool show, const std::vector<std::string>& texts, std::string& row,
+                     int& overall, int grade);
+
+// The lines that close a main table: a printout rule, then by the overall
+// grade of the type the met or not-met verdict, and with the reference flag
+// the export reference of its message.
+void P_ResultStatusLines(int type, bool withReference);
+
+// The notices of the fan checks of the run (fan 1, fan 2), to every notice
+// list, with the notice flag.
+void P_ResultFanMessage();
+void P_ResultSecondDeviceMessage();
+
+// Tab stops of the single-occupancy tables from position a.
+void P_ResultTabStops(double a);
+// Tab stops of the multiple-occupancy tables: type 0 is the overview of n
+// columns (n at most 28).
+void P_ResultTabStopsByType(double a, int type, int n);

@@ -1,0 +1,419 @@
+#include "calc/results/result_tables_single.h"
+
+#include "calc/geometry/item_lengths.h"
+#include "calc/heaters/heater_outlet_values.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/results/result_rows.h"
+#include "calc/symbols/formula_symbols.h"
+#include "calc/topology/installation_topology.h"
+#include "chimney/draught_stabiliser.h"
+#include "core/notices/notices.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
+#include "modules/ceramic_liner/tessmar_applicability.h"
+#include "shell/interim_switches.h"
+#include "texts/captions/heater_texts.h"
+#include "texts/captions/mode_texts.h"
+#include "texts/format/value_format.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/forms/screen_metrics.h"
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kSection1 = 1;         // AK item of chimney section 1
+constexpr int kConnectingPiece1 = 34; // AK item of connecting piece 1
+const char* const kDegrees = "\xB0" "C";
+
+std::string symbol(int id, int part = 0)
+{
+    std::string s;
+    P_FormulaSymbol(id, part, s);
+    return s;
+}
+std::string label(int n) { return f_Text(st[n]); }
+double celsius(double kelvin) { return f_IsUndefined(kelvin) ? Undefiniert : kelvin - 273; }
+double round1(double x) { return f_IsUndefined(x) ? x : f_RoundDecimals(1, x); }
+
+// One result type's pair of cases and the list being written.
+class TableWriter {
+public:
+    TableWriter(int t, vx::TResultList& list)
+        : t_(t), cN_(f_CaseFromTypeLoad(t, 2)), cM_(f_CaseFromTypeLoad(t, 1)), two_(f_CalcMinLoadCases()),
+          h_(f_LineHeight()), list_(list)
+    {
+    }
+
+    void line(const std::string& s) { list_.push_back(s); }
+    // Vertical space of h / d pixels.
+    void space(int d) { line("Y;" + std::to_string(h_ / d)); }
+    void tabs() { line(two_ ? "$Tab0|37.5|50|75" : "$Tab0|37.5|50"); }
+    // An export heading with the load columns of the run.
+    void export_heading(const std::string& head)
+    {
+        std::string s = head;
+        if (two_) {
+            s += ";;$Teillast";
+            vx::replace_all(s, "$Nennlast", "$Vollast");
+        }
+        line(s);
+    }
+    void column_heading(int first)
+    {
+        std::string s = "KL0;" + f_BoldStartText(st[first]) + ";;" + label(896) + ";" + label(731) + ";" +
+                        f_BoldStartText(f_WerzKindCaption(-1));
+        if (two_) s += ";;" + f_BoldStartText(f_WerzCaption(-1));
+        line(s);
+    }
+
+    std::array<double, 2> item(int k, int a) const { return {ber(cM_).ItemErg[k][a], ber(cN_).ItemErg[k][a]}; }
+    std::array<double, 2> item_celsius(int k, int a) const
+    {
+        const auto v = item(k, a);
+        return {celsius(v[0]), celsius(v[1])};
+    }
+    std::array<int, 2> note(int k, int a) const { return {ber(cM_).ItemNote[k][a], ber(cN_).ItemNote[k][a]}; }
+    template <typename F>
+    std::array<double, 2> both(F f) const
+    {
+        return {f(ber(cM_)), f(ber(cN_))};
+    }
+
+    // A graded condition row and its export copy (no export copy without a
+    // key); the grades count for the type.
+    std::string condition(const std::string& text, const std::string& sym, const std::string& unit,
+                          const std::array<double, 2>& values, const std::array<int, 2>& grades, const char* key,
+                          bool add = true)
+    {
+        std::string row;
+        P_ResultValueRowMulti(text, sym, unit, row, ResultGrades[t_], two_, grades, values);
+        if (add) {
+            line(row);
+            if (key != nullptr) line(std::string(key) + ";" + row);
+        }
+        return row;
+    }
+    void value(const std::string& text, const std::string& sym, const std::string& unit,
+               const std::array<double, 2>& values, const std::string& key)
+    {
+        std::string row;
+        P_ResultValueRow(text, sym, unit, row, two_, values);
+        line(row);
+        line(key + ";" + row);
+    }
+
+    // After a failed temperature condition of the first active type: icing
+    // at a limit temperature of 0 degrees Celsius or below, else moisture.
+    void temperature_flags(int a) const
+    {
+        if (t_ != f_FirstActiveResultType()) return;
+        const auto g = note(5, a);
+        if (!(g[1] < 0 || (two_ && g[0] < 0))) return;
+        if (f_RealLE(ber(cN_).ItemErg[9][a], 273.0))
+            BDaten.IcingFlag = 1;
+        else
+            BDaten.MoistureFlag = 1;
+    }
+
+    void main_table();
+    void detail_table();
+    void summary() const;
+
+private:
+    static const TBer& ber(int c) { return std::as_const(BDaten.Ber)[c]; }
+    void additional_block(const std::string& heldBack);
+
+    int t_, cN_, cM_;
+    bool two_;
+    int h_;
+    vx::TResultList& list_;
+};
+
+void TableWriter::main_table()
+{
+    const int iTop = f_TopSchoSection(), iBelow = f_SchoSectionBelowTop();
+    line("$Beg2");
+    tabs();
+    line("$Lin1");
+    column_heading(364);
+    export_heading("$Bedingung;K;;;$Einheit;$FormelzeichenAbk;$Nennlast");
+    line("$");
+
+    std::string pressureSymbol;
+    P_PressureCaption3(pressureSymbol);
+    condition(label(658), pressureSymbol, "Pa", item(12, kSection1), note(0, kSection1), "$Druckbedingung");
+    if (f_PosPressureNormSeries2()) {
+        space(2);
+        condition(label(676), symbol(16124), "Pa", item(16, kSection1), note(4, kSection1),
+                  "$DruckreserveAnAbgaseinfuehrungAbk");
+        if (f_HasVerbst())
+            condition(label(677), symbol(16124), "Pa", item(16, kConnectingPiece1), note(4, kConnectingPiece1),
+                      "$DruckreserveImVerbindungsstueckAbk");
+    }
+    std::string heldBack;
+    if (f_NegativePressureSystem()) {
+        if (SupplyAirCondition) {
+            condition(label(2477), symbol(16200), "Pa", item(14, kSection1), note(2, kSection1),
+                      "$UnterdruckZumAufstellraum");
+            // Shown only in the additional block, but graded here.
+            heldBack = condition(label(2479), symbol(16210), "Pa", item(13, kSection1), note(1, kSection1), nullptr,
+                                 false);
+        } else {
+            condition(label(2476), symbol(16210), "Pa", item(13, kSection1), note(1, kSection1),
+                      "$UnterdruckZumAufstellraum");
+        }
+    }
+    space(4);
+    if (f_ColdLengthRuleOK(cN_)) {
+        condition(label(2373), symbol(20044), kDegrees, item(17, iTop), note(5, iTop), "$Temperaturbedingung");
+        temperature_flags(iTop);
+    }
+    if (iBelow >= 0 && (f_ColdLengthRuleShown(cM_) || f_ColdLengthRuleShown(cN_))) {
+        condition(label(2373), symbol(20054), kDegrees, item(17, iBelow), note(5, iBelow), "$Temperaturbedingung");
+        temperature_flags(iBelow);
+    }
+    space(2);
+    if (f_NegPressureNormOK())
+        condition(label(313), symbol(16230), "Pa", item(15, kSection1), note(3, kSection1),
+                  "$AbgasaustrittstemperaturAbk");
+    if (f_NormSeries1Chosen2())
+        condition(label(312), symbol(23060), "m/s", item(19, iTop), note(7, iTop), "$AusreichendeGeschwindigkeitAbk");
+    if (f_NormSeries1Chosen())
+        condition(label(314), symbol(19060), "", both([](const TBer& b) { return b.EvalSDiff; }),
+                  {ber(cM_).EvalSNote, ber(cN_).EvalSNote}, "$AusreichendeSchlankheitAbk");
+    if (f_NormIndustrialSeries2())
+        condition(label(311), symbol(23130), "m/s", both([](const TBer& b) { return b.EvalWAbDiff; }),
+                  {ber(cM_).EvalWAbNote, ber(cN_).EvalWAbNote}, "$AusreichendeAbstroemgeschwindigkeitAbk");
+    line("$Lin0");
+    line("$");
+    line("$End");
+
+    if (f_NotNormSeries1() || f_ShowWerzActualValuesEFB()) additional_block(heldBack);
+
+    line("$Lin0");
+    line("$");
+    P_ResultStatusLines(t_, true);
+    line("$");
+    line("$End");
+}
+
+void TableWriter::additional_block(const std::string& heldBack)
+{
+    const int iTop = f_TopSchoSection();
+    line("$Beg2");
+    line("$Zusatzinformation;H");
+    line("$");
+    line("$Lin1");
+    space(1);
+    line("G;" + f_BoldStartText(st[2785]));
+    if (f_NegativePressureSystem() && SupplyAirCondition) {
+        space(4);
+        line(heldBack);
+        line(st[2785] + ";" + heldBack);
+    }
+    export_heading("$Abgasanlage;K;;;$Einheit;$FormelzeichenAbk;$Nennlast");
+    if (f_NotNormSeries1()) {
+        space(4);
+        line("G;" + label(33));
+        value(label(40), symbol(23050), "m/s", item(10, iTop), "$Abgasgeschwindigkeit");
+    }
+    line("U");
+    if (f_ShowWerzActualValuesEFB()) {
+        const bool pos = f_WerzActualValuesPos();
+        if (pos || f_WerzActualValuesNeg()) export_heading("$Feuerstaette;K;;;$Einheit;$FormelzeichenAbk;$Nennlast");
+        space(4);
+        line("G;" + label(2644));
+        const TWerzE& w = EDaten.WerzE[1];
+        value(f_SignCaptionOfWerz(1, 0), symbol(pos ? 16172 : 16170), "Pa", {w.PWX[1].Value, w.PWX[2].Value},
+              "$Foerderdruck");
+        const auto actual = [&](int c) { return pos ? f_CaseValueA(c, true) : f_CaseValueB(c, true); };
+        value(label(2353), symbol(pos ? 16173 : 16171), "Pa",
+              {actual(cM_) + f_WTPressureDrop(1, 1), actual(cN_) + f_WTPressureDrop(1, 2)},
+              "$TatsaechlicherFoerderdruck");
+    }
+    line("V");
+}
+
+void TableWriter::detail_table()
+{
+    const int iTop = f_TopSchoSection(), iBelow = f_SchoSectionBelowTop();
+    line("$Beg2");
+    tabs();
+    line("$Detailergebnis;H");
+    line("$");
+    line("$Lin1");
+    column_heading(449);
+    export_heading("$Bezeichnung;K;;;$Einheit;$FormelzeichenAbk;$Nennlast");
+
+    std::string caption;
+    P_PressureCaption1(caption);
+    value(f_PressureText1(0), caption, "Pa", item(0, kSection1), f_PressureKey1());
+    P_PressureCaption2(caption);
+    value(f_PressureText2(0), caption, "Pa", item(1, kSection1), f_PressureKey2());
+    if (f_PosPressureNormSeries2()) {
+        space(2);
+        value(label(1573), symbol(16122), "Pa", item(2, kSection1), "$MaximalZulaessig");
+        space(4);
+        if (f_HasVerbst()) {
+            value(label(2430), symbol(16260), "Pa", item(3, kConnectingPiece1), "$UeberdruckImVerbindungsstueckAbk");
+            value(label(1573), symbol(16122), "Pa", item(2, kConnectingPiece1), "$MaximalZulaessig");
+        }
+        space(4);
+    }
+    if (f_NegativePressureSystem() && SupplyAirCondition)
+        value(label(2478), symbol(16015), "Pa", item(5, kSection1), "$UnterdruckImAufstellraum");
+    if (f_NegativePressureSystem())
+        value(label(2475), symbol(16100), "Pa", item(4, kSection1), "$UnterdruckImAufstellraum");
+    if (f_NegPressureNormOK())
+        value(label(1605), symbol(16250), "Pa", both([](const TBer& b) { return b.EvalPZmin; }),
+              "$MinimalerUnterdruck");
+    space(4);
+    value(label(1835), symbol(20100), kDegrees, item_celsius(6, iTop), "$ObereAbgastemperatur");
+    if (iBelow >= 0 && (f_ColdLengthRuleShown(cM_) || f_ColdLengthRuleShown(cN_)))
+        value(label(1270), symbol(20052), kDegrees, item_celsius(7, iBelow), "$Innenwandtemperatur");
+    value(label(1836), symbol(20042), kDegrees, item_celsius(7, iTop), "$ObereInnenwandtemperatur");
+    value(label(1124), symbol(20030), kDegrees, item_celsius(9, iTop), "$Grenztemperatur");
+    value(label(2355), symbol(20120), kDegrees, item_celsius(8, iTop), "$Taupunkttemperatur");
+    space(4);
+    if (f_NormSeries1Chosen2()) {
+        value(label(40), symbol(23050), "m/s", item(10, iTop), "$Abgasgeschwindigkeit");
+        value(label(1604), symbol(23070), "m/s", item(11, iTop), "$MinimaleGeschwindigkeit");
+    }
+    if (f_NormIndustrialSeries2()) {
+        space(4);
+        value(label(110), symbol(23110), "m/s", both([](const TBer& b) { return b.EvalWAb; }),
+              "$AbstroemGeschwindigkeit");
+        value("Minimale Abstr\xF6mgeschwindigkeit", symbol(23120), "m/s", item(11, iTop),
+              "$MinimaleAbstroemGeschwindigkeit");
+    }
+    if (f_NormSeries1Chosen()) {
+        space(4);
+        value(label(2167), "", "", both([](const TBer& b) { return b.EvalS; }), "$Schlankheit");
+        value(label(1571), "", "", both([](const TBer& b) { return b.EvalSmax; }), "$MaximaleSchlankheit");
+    }
+    space(2);
+    space(4);
+    value(label(1799), symbol(16015), "Pa", both([](const TBer& b) { return round1(b.WerzErg[1].ZuluftBedarf); }),
+          "$NotwendigerFoerderdruckZuluftAbk");
+    line("$Lin0");
+    line("$");
+    line("$End");
+}
+
+void TableWriter::summary() const
+{
+    TSummaryValues& s = BDaten.SummaryValues;
+    const int iTop = f_TopSchoSection(), iBelow = f_SchoSectionBelowTop();
+    s.Typ = t_;
+    s.ZweiLasten = two_ ? 1 : 0;
+    for (int e = two_ ? 0 : 1; e <= 1; ++e) {
+        const TBer& b = ber(e == 1 ? cN_ : cM_);
+        s.PZ[e] = b.ItemErg[0][kSection1];
+        s.PZe[e] = b.ItemErg[1][kSection1];
+        s.Tob[e] = celsius(b.ItemErg[6][iTop]);
+        s.Tiob[e] = celsius(b.ItemErg[7][iTop]);
+        if (iBelow >= 0) s.Tirb[e] = celsius(b.ItemErg[7][iBelow]);
+        s.Tg[e] = celsius(b.ItemErg[9][iTop]);
+        s.Tp[e] = celsius(b.ItemErg[8][iTop]);
+        s.Wm[e] = b.ItemErg[10][iTop];
+        s.Zuluft[e] = round1(b.WerzErg[1].ZuluftBedarf);
+    }
+}
+
+// A notice to every notice list; attention raises the notice flag.
+void notice(std::int64_t number, bool attention, const std::vector<std::string>& args = {""})
+{
+    P_AddHinweis(number, {99}, args, attention, 0);
+}
+
+std::string draught_text(int c, int load)
+{
+    const TBer& b = std::as_const(BDaten.Ber)[c];
+    return f_FmtValueUnit(14, 1, f_WTPressureDrop(1, load) + EDaten.WerzE[1].PWXFak.Code * b.WerzErg[1].ZugBilanz);
+}
+
+void add_run_notices(int shaftType)
+{
+    if (f_IsLuftversorgung2()) notice(50878, false);
+    if (f_WerzActualValuesPos()) {
+        const std::string a = draught_text(0, 2);
+        if (f_HeaterHasMinLoad(1))
+            notice(92212, false, {a, draught_text(1, 1)});
+        else
+            notice(92210, false, {a});
+    }
+    if (!f_AnyWerzMinLoad())
+        notice(92306, false);
+    else if (CommonData3.BerAuchMinLast.Code == 1)
+        notice(92307, false);
+    if (f_NLVActive()) notice(92830, true, {f_FmtValueUnit(14, 1, f_NLVSetPressure(true))});
+    // Tested with case 0, as the printout's own notice is.
+    if (!f_ColdLengthRuleOK(0))
+        notice(92320, true,
+               {f_StripMarkup(symbol(20044, 1)), f_FmtValueUnit(1, 1, 5.0),
+                f_Text1(st[2249]) + " " + f_ModeSelectionText() + " " + f_Text1(st[2344]) + " 6."});
+    if (f_PosPressureNormSeries2()) notice(92390, true);
+    switch (BDaten.AirFlowRangeState) {
+    case 11:
+    case 12:
+    case 21:
+    case 22: notice(92800 + BDaten.AirFlowRangeState, true); break;
+    default: break;
+    }
+    P_ResultFanMessage();
+    P_ResultSecondDeviceMessage();
+    if (f_NormSeries1()) {
+        if (!f_NegPressureNormOK()) notice(92310, true, {f_StripMarkup(symbol(16230, 1))});
+        if (!f_NormSeries1Chosen2()) notice(92312, true, {f_StripMarkup(symbol(23060, 1))});
+        if (!f_NormSeries1Chosen()) notice(92316, true, {f_StripMarkup(symbol(19060, 1))});
+    }
+    if (shaftType >= 0) P_AddHinweis(92360, {shaftType}, {""}, true, 0);
+    if (!f_TessmarApplicable() && BDaten.AcidDewPointRaised > 0) notice(92700, true);
+    if (f_UseEN133842Draft() && vx::result_tables_today() <= 20151231) notice(92720, true);
+    // The mode hints: the mode text, then "id" or "id,value" entries.
+    std::string hints;
+    P_CollectModeHints(hints);
+    std::size_t from = 0;
+    while (from <= hints.size() && !hints.empty()) {
+        std::size_t end = hints.find(';', from);
+        if (end == std::string::npos) end = hints.size();
+        const std::string entry = hints.substr(from, end - from);
+        const std::size_t comma = entry.find(',');
+        const std::int32_t id = f_StrToIntDef(entry.substr(0, comma), -1);
+        if (id > 0) notice(id, true, {comma == std::string::npos ? std::string{} : entry.substr(comma + 1)});
+        from = end + 1;
+    }
+}
+
+} // namespace
+
+void P_WriteResultTablesSingle()
+{
+    BDaten.SummaryValues = TSummaryValues{};
+    int shaftType = -1;
+    for (int t = 0; t <= 3; ++t) {
+        ResultLists[t][0].clear();
+        ResultLists[t][1].clear();
+        ResultGrades[t] = 0;
+        if (!f_ResultTypeActive(t)) continue;
+        if (f_CaseVorhSVariant(f_CaseFromTypeLoad(t, 2))) shaftType = t;
+        TableWriter main(t, ResultLists[t][0]);
+        main.main_table();
+        if (t == f_FirstActiveResultType()) main.summary();
+        TableWriter detail(t, ResultLists[t][1]);
+        detail.detail_table();
+    }
+    add_run_notices(shaftType);
+}
