@@ -1,4 +1,5 @@
 #include "core/state/reset_all_state.h"
+#include "shell/interim_actions.h"
 #include "shell/interim_current_items.h"
 #include "shell/editions.h"
 #include "shell/interim_edition_products.h"
@@ -12,6 +13,7 @@ namespace vx {
 
 void reset_shell_subsystem()
 {
+    reset_interim_actions();
     reset_interim_shell();
     reset_interim_startup();
     reset_interim_switches();

@@ -1,4 +1,5 @@
 #include "core/state/reset_all_state.h"
+#include "texts/interim_help_texts.h"
 #include "texts/interim_help_window.h"
 #include "texts/texts_state.h"
 
@@ -7,6 +8,7 @@ namespace vx {
 void reset_texts_subsystem()
 {
     reset_texts_state();
+    reset_interim_help();
     reset_interim_help_window();
 }
 

@@ -2,10 +2,8 @@
 // Interim: the page-framework services that the file layer and the project
 // reset call, until the forms and page framework provides them under the same
 // names: page visits and navigation, the active input
-// element of the current page form and
-// the four rich-text panes of the text editor window. Each records what was
+// element of the current page form. Each records what was
 // asked so that the callers can be followed in tests.
-#include "ui/interim_editor_layout.h"
 #include "ui/progress.h" // the progress run, for the callers of these services
 
 #include <cstdint>
@@ -30,10 +28,6 @@ struct TInterimPageServices {
     std::uint8_t StartPage = 24;
     int PageRefreshes = 0;
     TInterimActiveElement ActiveElement;
-    std::shared_ptr<TEditor> EditorResultText = std::make_shared<MemoryEditor>();
-    std::shared_ptr<TEditor> EditorLetterhead = std::make_shared<MemoryEditor>();
-    std::shared_ptr<TEditor> EditorScreenText = std::make_shared<MemoryEditor>();
-    std::shared_ptr<TEditor> EditorRemarks = std::make_shared<MemoryEditor>();
 };
 inline TInterimPageServices gInterimPageServices;
 inline void reset_interim_page_services()

@@ -2,8 +2,10 @@
 #include "ui/interim_chosen_row.h"
 #include "ui/interim_current_item.h"
 #include "ui/interim_page_selection.h"
+#include "ui/editor/text_editor.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_element_state.h"
+#include "ui/popups/popups.h"
 #include "ui/interim_page_services.h"
 #include "ui/interim_page_table.h"
 #include "ui/interim_main_window.h"
@@ -21,6 +23,8 @@ void reset_ui_subsystem()
     reset_interim_current_item();
     reset_interim_chosen_row();
     reset_interim_page_selection();
+    reset_editor_state();
+    reset_popup_state();
     reset_input_element_state(); // its forms go before the host forms
     reset_forms_state();
     reset_progress();

@@ -4,7 +4,11 @@
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "texts/interim_info_texts.h"
-#include "ui/interim_editor_layout.h"
+#include "platform/widgets/graphics.h"
+#include "ui/editor/editor_pane.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/screen_metrics.h"
 
 #include <cmath>
 

@@ -30,6 +30,7 @@
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/product_texts.h"
+#include "ui/editor/text_editor.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
@@ -141,14 +142,13 @@ void mark_changed()
     ProjectAutoSaved = false;
 }
 
-std::shared_ptr<TEditor> pane_of_kind(char kind)
+TEditor* pane_of_kind(char kind)
 {
-    auto& p = vx::gInterimPageServices;
     switch (kind) {
-    case 'H': case 'P': case 'I': case 'Q': return p.EditorResultText;
-    case 'J': case 'K': return p.EditorRemarks;
-    case 'L': case 'M': return p.EditorLetterhead;
-    case 'S': case 'T': return p.EditorScreenText;
+    case 'H': case 'P': case 'I': case 'Q': return f_PaneOfIndex(0);
+    case 'J': case 'K': return f_PaneOfIndex(1);
+    case 'L': case 'M': return f_PaneOfIndex(2);
+    case 'S': case 'T': return f_PaneOfIndex(3);
     default: return nullptr;
     }
 }

@@ -3,7 +3,9 @@
 
 #include "core/base/cp1252.h"
 #include "platform/widgets/application.h"
+#include "platform/qt/qt_richtext.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/rich_edit.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,6 +14,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QImage>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
@@ -176,6 +179,10 @@ protected:
             }
             if (deliver_typed_character(*control_, *k) || code != 0) return true;
         }
+        if (e->type() == QEvent::ToolTip && control_) {
+            const QPoint g = static_cast<QHelpEvent*>(e)->globalPos();
+            if (deliver_hint(*control_, {g.x(), g.y()})) return true;
+        }
         if (control_ && deliver_input_event(*control_, e)) return true;
         if (e->type() == QEvent::ActivationChange && control_ && control_->Kind == TControlKind::Form && isActiveWindow())
             deliver_activate(static_cast<TForm&>(*control_));
@@ -188,6 +195,7 @@ protected:
     }
     void leaveEvent(QEvent*) override
     {
+        deliver_hint_hide();
         if (control_) deliver_mouse_leave(*control_);
     }
     void mouseMoveEvent(QMouseEvent* e) override
@@ -248,6 +256,10 @@ void TQtBackend::realize(TControl& c)
 {
     QWidget* parent = c.Parent() ? view_of(*c.Parent()) : nullptr;
     if (c.Parent() && !parent) return; // the parent's view comes first
+    if (c.Kind == TControlKind::RichEdit) {
+        c.Handle = make_rich_view(parent, static_cast<TRichEdit&>(c));
+        return;
+    }
     auto* v = new View(parent, &c);
     if (c.Kind == TControlKind::Form) {
         const auto& f = static_cast<const TForm&>(c);
@@ -269,10 +281,17 @@ void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
     if (dirty & DirtyHint) v->setToolTip(qstr(c.Hint()));
     if (dirty & DirtyVisible) v->setVisible(c.Visible());
     if (dirty & (DirtyCaption | DirtyFont | DirtyColor | DirtyLook | DirtyBounds)) v->update();
+    if (c.Kind == TControlKind::RichEdit) mirror_rich_view(v, static_cast<TRichEdit&>(c), dirty);
 }
 
 void TQtBackend::release(TControl& c)
 {
+    if (c.Kind == TControlKind::RichEdit) {
+        QWidget* r = view_of(c);
+        c.Handle = nullptr;
+        if (r) release_rich_view(r);
+        return;
+    }
     auto* v = static_cast<View*>(view_of(c));
     c.Handle = nullptr;
     if (!v) return;

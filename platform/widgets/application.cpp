@@ -183,6 +183,17 @@ void deliver_mouse_leave(TControl& c)
 {
     deliver([&c] { c.MouseLeave(); });
 }
+bool deliver_hint(TControl& c, TPoint screen)
+{
+    if (!app().OnShowHint || c.Hint().empty()) return false;
+    bool shown = false;
+    deliver([&] { shown = app().OnShowHint(c, screen); });
+    return shown;
+}
+void deliver_hint_hide()
+{
+    if (app().OnHideHint) deliver([] { app().OnHideHint(); });
+}
 void deliver_mouse_move(TControl& c, std::uint8_t shift, int x, int y)
 {
     deliver([&] { c.MouseMove(shift, x, y); });

@@ -35,6 +35,11 @@ struct TApplicationState {
     // loop then waits for the next message).
     std::function<bool()> OnIdle;
     bool Terminated = false;
+    // The program's hint window: shows the hint of a control at a screen
+    // point (true when shown) and hides it again. While unset, the window
+    // system shows hints in its own way.
+    std::function<bool(TControl&, TPoint)> OnShowHint;
+    std::function<void()> OnHideHint;
     std::string Clipboard; // without a backend
     TPoint Cursor{-1, -1};   // without a backend
 };
@@ -101,6 +106,10 @@ bool deliver_mouse_wheel(TControl& control, bool up, std::uint8_t shift);
 // The window system activated a form: forwarded only when the layer has not
 // activated that form itself already.
 void deliver_activate(TForm& form);
+// The mouse rests over a control with a hint: false when the program has no
+// hint window of its own (the window system then shows it).
+bool deliver_hint(TControl& control, TPoint screen);
+void deliver_hint_hide();
 void deliver_close(TForm& form);
 // Activates a form in the model and asks the window system to follow.
 void activate_form(TForm& form);

@@ -20,6 +20,16 @@ TControl::~TControl()
 
 void TControl::mark(std::uint32_t what) { Dirty |= what; }
 
+void TControl::SetParent(TControl* parent)
+{
+    if (parent == parent_) return;
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (Handle && backend()) backend()->release(*this);
+    mark(DirtyAll);
+}
+
 void TControl::SetBounds(int left, int top, int width, int height)
 {
     if (left == left_ && top == top_ && width == width_ && height == height_) return;

@@ -29,6 +29,7 @@ enum class TAlignment : std::uint8_t { Left, Right, Center };
 enum class TControlKind : std::uint8_t {
     Form, Label, Panel, Shape, SpeedButton, Image, ProgressBar, Grid,
     Edit, Memo, ListBox, CheckBox, // input_controls.h
+    RichEdit,                      // rich_edit.h
 };
 
 class TForm;
@@ -74,6 +75,9 @@ public:
     void Invalidate() { mark(DirtyLook); }
 
     TControl* Parent() const { return parent_; }
+    // Moves the control under another parent (null: none); its view is made
+    // again under the new parent's.
+    void SetParent(TControl* parent);
     const std::vector<TControl*>& Children() const { return children_; }
     TForm* OwnerForm();
     // Visible together with every parent.

@@ -50,7 +50,8 @@ std::vector<std::string> TRecordingBackend::paint(TControl& control)
 
 std::string TRecordingBackend::name_of(const TControl& c)
 {
-    static constexpr const char* kinds[] = {"Form", "Label", "Panel", "Shape", "SpeedButton", "Image", "ProgressBar", "Grid"};
+    static constexpr const char* kinds[] = {"Form", "Label", "Panel", "Shape", "SpeedButton", "Image", "ProgressBar", "Grid",
+                                            "Edit", "Memo", "ListBox", "CheckBox", "RichEdit"};
     return std::string(kinds[static_cast<int>(c.Kind)]) + (c.Caption().empty() ? "" : ":" + c.Caption());
 }
 

@@ -2,7 +2,10 @@
 
 #include "core/environment/environment_state.h"
 #include "texts/interim_info_texts.h"
-#include "ui/interim_editor_layout.h"
+#include "ui/editor/editor_pane.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/screen_metrics.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +28,9 @@ protected:
         std::filesystem::create_directories(dir);
         vx::reset_environment_state();
         ProgramFolder = dir.string() + "/";
-        InfoRtfHeader = "{H1";
-        UpdateRtfHeader = "{H2";
-        InfoRtfTrailer = "}}";
+        InfoRtfHeader = "{\\rtf1 H1";
+        UpdateRtfHeader = "{\\rtf1 H2";
+        InfoRtfTrailer = "}";
         LayoutHeight = 768;
         ScreenWidth = 1280;
         ScreenHeight = 1024;
@@ -47,20 +50,22 @@ TEST_F(EditorHelpers, LoadRtfFramesTheTextInMemory)
     struct Case {
         std::string text;
         int mode;
-        std::string loaded;
+        std::vector<std::string> lines;
     } cases[] = {
-        {"a\rb\nc\r\nd", 1, "{H1\\par a\r\nb\r\nc\r\nd}}\r\n"},
-        {"x", 2, "{H2x}}\r\n"},
-        {"{\\rtf1 whole}", 0, "{\\rtf1 whole}\r\n"},
-        {"", 1, ""},
-        {"", 2, ""},
+        // Line ends inside rich text are no text.
+        {"a\rb\nc\r\nd", 1, {"H1", "abcd"}},
+        {"x", 2, {"H2x"}},
+        {"{\\rtf1 whole}", 0, {"whole"}},
+        {"plain\r\nlines", 0, {"plain", "lines"}},
+        {"", 1, {}},
+        {"", 2, {}},
     };
     for (const auto& c : cases) {
         vx::MemoryEditor editor;
         editor.LoadFromBytes("previous");
         editor.FontCharset = 77;
         EXPECT_TRUE(f_LoadRtf(c.text, editor, c.mode));
-        EXPECT_EQ(editor.SaveToBytes(), c.loaded) << c.text << " mode " << c.mode;
+        EXPECT_EQ(editor.PlainLines(), c.lines) << c.text << " mode " << c.mode;
         EXPECT_EQ(editor.FontCharset, f_LanguageCharset());
     }
     // Nothing is written to the program folder on the way.
@@ -74,12 +79,14 @@ TEST_F(EditorHelpers, CopyAndReadPanes)
     EXPECT_TRUE(f_CopyEditorText(a, b));
     std::string text;
     EXPECT_TRUE(f_EditorText(b, text));
-    EXPECT_EQ(text, "{\\rtf1 formatted}\r\n");
+    EXPECT_TRUE(text.starts_with("{\\rtf1"));
+    EXPECT_EQ(b.PlainLines(), std::vector<std::string>{"formatted"});
+    EXPECT_EQ(b.Document(), a.Document());
 
     PlainMemo memo;
     memo.lines = {"one", "", "two"};
     EXPECT_TRUE(f_CopyEditorTextFrom(memo, b));
-    EXPECT_EQ(b.SaveToBytes(), "one\r\n\r\ntwo\r\n");
+    EXPECT_EQ(b.PlainLines(), (std::vector<std::string>{"one", "", "two"}));
 }
 
 TEST_F(EditorHelpers, EmptinessTests)

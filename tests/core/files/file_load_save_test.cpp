@@ -7,6 +7,7 @@
 #include "ui/forms/input_element_state.h"
 #include "file_layer_fixture.h"
 #include "fixtures/legacy/legacy_project_files.h"
+#include "ui/editor/text_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -485,13 +486,33 @@ TEST_F(FileLayer, AddressNoteAndPaneKindsFollowTheActiveElement)
     EXPECT_EQ(active.Text, "Notiz");
 
     // The remarks pane: loading sets the project remark and clears the flag.
-    gInterimPageServices.EditorRemarks->Modified = 1;
+    f_PaneOfIndex(1)->Modified = 1;
     EXPECT_TRUE(f_LoadFile(path("n.txt"), 'J', true));
-    EXPECT_EQ(gInterimPageServices.EditorRemarks->Modified, 0);
+    EXPECT_EQ(f_PaneOfIndex(1)->Modified, 0);
     EXPECT_EQ(EDaten.AdrE.Bemerkung.Text, "Notiz");
-    gInterimPageServices.EditorRemarks->Modified = 1;
+    f_PaneOfIndex(1)->Modified = 1;
     EXPECT_FALSE(f_SaveFile(path("kein Ordner/k.rtf"), 'K', false));
-    EXPECT_EQ(gInterimPageServices.EditorRemarks->Modified, 1); // not in any file yet
+    EXPECT_EQ(f_PaneOfIndex(1)->Modified, 1); // not in any file yet
+}
+
+TEST_F(FileLayer, RichTextPanesSaveAndOpenTheirDocuments)
+{
+    const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss Arial;}}{\\*\\shppict{\\pict 0a0b}}"
+                            "\\pard\\qc Briefkopf {\\b M\\'fcller}\\par}";
+    const std::pair<char, char> kinds[] = {{'I', 'H'}, {'Q', 'P'}, {'K', 'J'}, {'M', 'L'}, {'T', 'S'}};
+    for (const auto& [save, open] : kinds) {
+        TEditor* pane = save == 'K' ? f_PaneOfIndex(1) : save == 'M' ? f_PaneOfIndex(2) : save == 'T' ? f_PaneOfIndex(3)
+                                                                                          : f_PaneOfIndex(0);
+        pane->LoadFromBytes(rtf);
+        const vx::rt::Document before = pane->Document();
+        pane->Modified = 1;
+        ASSERT_TRUE(f_SaveFile(path(std::string("p") + save + ".rtf"), save, true)) << save;
+        EXPECT_EQ(pane->Modified, 0) << save;
+        pane->Clear();
+        ASSERT_TRUE(f_LoadFile(path(std::string("p") + save + ".rtf"), open, true)) << open;
+        EXPECT_EQ(pane->Document(), before) << open;
+        EXPECT_EQ(pane->PlainLines(), std::vector<std::string>{"Briefkopf M\xFCller"}) << open;
+    }
 }
 
 TEST_F(FileLayer, ModifiedFlagFollowsOnlyProjectPages)

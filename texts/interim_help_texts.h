@@ -1,0 +1,22 @@
+#pragma once
+// Interim: showing an info text in the help window, until the info-text
+// Part lands here under the same name. It records what was asked.
+#include <cstdint>
+#include <string>
+
+namespace vx {
+struct TInterimHelp {
+    std::int32_t InfoId = 0; // last info text asked for, 0 none
+    std::string Title;
+    std::int32_t FromButton = -1;
+    bool Visible = false; // the help window is shown
+};
+inline TInterimHelp gInterimHelp;
+inline void reset_interim_help() { gInterimHelp = TInterimHelp{}; }
+} // namespace vx
+
+// Shows info text id in the help window under the title; fromButton tells
+// whether a button (1) or the F1 key (0) asked.
+void P_ShowInfoText(std::int32_t id, const std::string& title, std::int32_t fromButton);
+// Closes the help window when it is visible.
+void P_CloseHelpWindow();
