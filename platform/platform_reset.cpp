@@ -1,5 +1,6 @@
 #include "platform/platform_reset.h"
 
+#include "platform/printing/printing_state.h"
 #include "platform/regional/regional.h"
 #include "platform/system/system.h"
 #include "platform/widgets/application.h"
@@ -11,6 +12,7 @@ void reset_platform_subsystem()
     sys::reset_system_platform();
     reset_regional_settings();
     widgets::reset_application_state();
+    printing::reset_printing_state();
 }
 
 } // namespace vx

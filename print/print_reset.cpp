@@ -1,8 +1,13 @@
 #include "core/state/reset_all_state.h"
+#include "print/engine/print_state.h"
+#include "print/interim_report_job.h"
 
 namespace vx {
 
-// The print engine keeps no state of its own yet.
-void reset_print_subsystem() {}
+void reset_print_subsystem()
+{
+    reset_print_engine();
+    reset_interim_report_job();
+}
 
 } // namespace vx

@@ -1,6 +1,7 @@
 #include "core/state/reset_all_state.h"
 #include "shell/interim_actions.h"
 #include "shell/interim_current_items.h"
+#include "shell/interim_main_form.h"
 #include "shell/editions.h"
 #include "shell/interim_edition_products.h"
 #include "shell/interim_run_mode.h"
@@ -22,6 +23,7 @@ void reset_shell_subsystem()
     reset_edition_state();
     reset_interim_edition_products();
     reset_interim_run_mode();
+    reset_interim_main_form();
 }
 
 } // namespace vx

@@ -2,11 +2,13 @@
 # Installs the Debian packages the build needs; does nothing when all are present.
 # xvfb and xauth give the window test a display (xvfb-run needs xauth, and
 # recommends are skipped); fonts-liberation2 holds the metric-compatible
-# stand-ins for the fonts the forms name.
+# stand-ins for the fonts the forms name. poppler-utils (pdftotext, pdfinfo)
+# reads back the PDF the print test writes; fonts-dejavu-core gives the
+# printing tests their pinned fonts.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libjpeg-dev
       libsqlite3-dev libcurl4-openssl-dev qt6-base-dev
-      xvfb xauth fonts-liberation2)
+      xvfb xauth fonts-liberation2 poppler-utils fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

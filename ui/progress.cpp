@@ -33,6 +33,7 @@ bool f_ProgressStart(int kind, int maximum, int number, bool show)
 
 bool f_ProgressBusy() { return gProgress.Active; }
 bool f_ProgressActive() { return gProgress.Active; }
+int f_ProgressKind() { return gProgress.Active ? gProgress.Kind : 0; }
 
 void P_ProgressStep(int n, bool visible)
 {

@@ -44,6 +44,9 @@ bool f_ProgressStart(int kind, int maximum, int number, bool show);
 // A run is active (false again once the user has cancelled it).
 bool f_ProgressBusy();
 bool f_ProgressActive();
+// The run kind of the active run (the print engine's running output kind);
+// 0 when no run is active.
+int f_ProgressKind();
 // Advances the bar by n when a run is active and visible is set, then lets
 // the window process its pending input (the cancel button).
 void P_ProgressStep(int n, bool visible);

@@ -9,6 +9,7 @@ namespace vx::widgets {
 
 std::string color_text(TColor c)
 {
+    if (c == clNone) return "none";
     const TColor v = resolve_color(c);
     char buf[8];
     std::snprintf(buf, sizeof buf, "#%02X%02X%02X", red_of(v), green_of(v), blue_of(v));
@@ -40,6 +41,23 @@ void TRecordingCanvas::DrawPart(int x, int y, const TBitmap& b, int w, int h)
 }
 int TRecordingCanvas::TextWidth(const std::string& text) { return kFixedCharWidth * static_cast<int>(text.size()); }
 int TRecordingCanvas::TextHeight(const std::string&) { return kFixedLineHeight; }
+void TRecordingCanvas::Rectangle(const TRect& r)
+{
+    Calls.push_back("Rectangle " + rect_text(r) + " " + color_text(BrushColor) + " " + color_text(PenColor) + " " +
+                    std::to_string(PenWidth));
+}
+void TRecordingCanvas::Polygon(const std::vector<TPoint>& points)
+{
+    std::string line = "Polygon";
+    for (const TPoint& p : points) line += " " + std::to_string(p.X) + "," + std::to_string(p.Y);
+    Calls.push_back(line + " " + color_text(BrushColor) + " " + color_text(PenColor));
+}
+void TRecordingCanvas::StretchDraw(const TRect& r, const TBitmap& b)
+{
+    Calls.push_back("StretchDraw " + rect_text(r) + " " + std::to_string(b.Width) + "x" + std::to_string(b.Height));
+}
+void TRecordingCanvas::SetClip(const TRect& r) { Calls.push_back("SetClip " + rect_text(r)); }
+void TRecordingCanvas::ClearClip() { Calls.push_back("ClearClip"); }
 
 std::vector<std::string> TRecordingBackend::paint(TControl& control)
 {

@@ -26,6 +26,11 @@ public:
     void DrawPart(int x, int y, const TBitmap& bitmap, int w, int h) override;
     int TextWidth(const std::string& text) override;
     int TextHeight(const std::string& text) override;
+    void Rectangle(const TRect& r) override;
+    void Polygon(const std::vector<TPoint>& points) override;
+    void StretchDraw(const TRect& r, const TBitmap& bitmap) override;
+    void SetClip(const TRect& r) override;
+    void ClearClip() override;
 };
 
 // "#RRGGBB" of a colour (system colours resolved).

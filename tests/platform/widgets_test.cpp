@@ -254,3 +254,38 @@ TEST(WidgetsWithoutBackend, TimersRunOnAPlainLoop)
 }
 
 } // namespace
+
+namespace {
+
+// A canvas that only draws bitmaps: the plain shapes of the base class.
+class BitmapCanvas : public vx::widgets::TCanvas {
+public:
+    std::vector<std::string> Calls;
+    vx::widgets::TBitmap Last;
+    void FillRect(const TRect& r) override { Calls.push_back("Fill " + std::to_string(r.Left)); }
+    void FrameRect(const TRect& r) override { Calls.push_back("Frame " + std::to_string(r.Left)); }
+    void Line(int x1, int y1, int, int) override { Calls.push_back("Line " + std::to_string(x1) + "," + std::to_string(y1)); }
+    void TextOut(int, int, const std::string&) override {}
+    void DrawPart(int, int, const vx::widgets::TBitmap& b, int, int) override { Last = b; }
+    int TextWidth(const std::string&) override { return 0; }
+    int TextHeight(const std::string&) override { return 0; }
+};
+
+TEST(WidgetCanvas, PlainShapesOfAControlCanvasScaleBitmapsAndCloseOutlines)
+{
+    BitmapCanvas canvas;
+    TBitmap b;
+    b.Width = 2;
+    b.Height = 1;
+    b.Pixels = {0x111111, 0x222222};
+    canvas.StretchDraw({0, 0, 4, 2}, b);
+    ASSERT_EQ(canvas.Last.Width, 4);
+    ASSERT_EQ(canvas.Last.Height, 2);
+    EXPECT_EQ(canvas.Last.Pixels, (std::vector<std::uint32_t>{0x111111, 0x111111, 0x222222, 0x222222, 0x111111,
+                                                              0x111111, 0x222222, 0x222222}));
+    canvas.Polygon({{0, 0}, {5, 0}, {5, 5}});
+    canvas.Rectangle({1, 1, 3, 3});
+    EXPECT_EQ(canvas.Calls, (std::vector<std::string>{"Line 0,0", "Line 5,0", "Line 5,5", "Fill 1", "Frame 1"}));
+}
+
+} // namespace

@@ -39,6 +39,7 @@ T = {
 2209: ("Verbrennungsluftleitung", "Combustion-air duct"),
 2214: ("Zuluft", "Supply air"),
 2217: ("Heiz\u00f6l S", "Heavy fuel oil"),
+2230: ("Seite %%1 von %%2", "Page %%1 of %%2"),
 2233: ("Seitenverh\u00e4ltnis", "Aspect ratio"),
 2240: ("Wirkungsgrad", "Efficiency"),
 2247: ("Str\u00f6mungssicherheitskoeffizient", "Flow safety coefficient"),

@@ -71,6 +71,8 @@ M = {
         "The fire resistance of the shaft is below 30 minutes."),
 30218: ("N", "Bei rußbrandbeständiger Innenschale muss der Schacht eine Feuerwiderstandsdauer von mindestens 90 Minuten haben.".replace("ß", "\u00df").replace("ä", "\u00e4"),
         "With a soot-fire resistant inner pipe the shaft needs a fire resistance of at least 90 minutes."),
+40018: ("3", "Es ist kein Drucker installiert.", "No printer is installed."),
+40070: ("3", "Der Drucker %% ist nicht installiert. Bitte w\u00e4hlen Sie in den Druckeinstellungen einen anderen Drucker.", "The printer %% is not installed. Please choose another printer in the print settings."),
 40334: ("T", "Pr\u00fcfwerte nach BImSchV:", "Test values to the emission ordinance:"),
 40338: ("T", "Raumluftunabh\u00e4ngig:", "Room-sealed:"),
 40342: ("T", "Zulassung:", "Approval:"),

@@ -1,0 +1,316 @@
+#include "platform/qt/qt_printing.h"
+
+#include "core/base/cp1252.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <QFile>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace vx::qt {
+using namespace vx::widgets;
+
+namespace {
+
+QString to_qt(const std::string& cp1252) { return QString::fromUtf8(vx::cp1252_to_utf8(cp1252).c_str()); }
+std::string from_qt(const QString& s) { return vx::utf8_to_cp1252(s.toUtf8().toStdString()); }
+
+QColor device_color(TColor c)
+{
+    const TColor v = resolve_color(c);
+    return QColor(red_of(v), green_of(v), blue_of(v));
+}
+
+std::string upper(std::string s)
+{
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The painter's canvas on the printing device.
+class PrintCanvas : public TCanvas {
+public:
+    QPainter Painter;
+    QPaintDevice* Device = nullptr;
+
+    void FillRect(const TRect& r) override
+    {
+        if (BrushColor != clNone) Painter.fillRect(qrect(r), device_color(BrushColor));
+    }
+    void FrameRect(const TRect& r) override
+    {
+        Painter.setPen(pen());
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawRect(qrect(r).adjusted(0, 0, -1, -1));
+    }
+    void Line(int x1, int y1, int x2, int y2) override
+    {
+        Painter.setPen(pen());
+        Painter.drawLine(x1, y1, x2, y2);
+    }
+    void TextOut(int x, int y, const std::string& text) override
+    {
+        const QFont f = qfont();
+        Painter.setFont(f);
+        Painter.setPen(device_color(Font.Color));
+        Painter.drawText(QPointF(x, y + metrics(f).ascent()), to_qt(text));
+    }
+    void DrawPart(int x, int y, const TBitmap& b, int w, int h) override
+    {
+        if (b.empty() || w <= 0 || h <= 0) return;
+        Painter.drawImage(QPoint(x, y), image(b), QRect(0, 0, w, h));
+    }
+    int TextWidth(const std::string& text) override
+    {
+        return static_cast<int>(std::lround(metrics(qfont()).horizontalAdvance(to_qt(text))));
+    }
+    int TextHeight(const std::string&) override { return static_cast<int>(std::lround(metrics(qfont()).height())); }
+    void Rectangle(const TRect& r) override
+    {
+        Painter.setPen(pen());
+        Painter.setBrush(brush());
+        Painter.drawRect(qrect(r).adjusted(0, 0, -1, -1));
+    }
+    void Polygon(const std::vector<TPoint>& points) override
+    {
+        QPolygon p;
+        for (const TPoint& t : points) p << QPoint(t.X, t.Y);
+        Painter.setPen(pen());
+        Painter.setBrush(brush());
+        Painter.drawPolygon(p);
+    }
+    void StretchDraw(const TRect& r, const TBitmap& b) override
+    {
+        if (!b.empty()) Painter.drawImage(qrect(r), image(b));
+    }
+    void SetClip(const TRect& r) override { Painter.setClipRect(qrect(r)); }
+    void ClearClip() override { Painter.setClipping(false); }
+
+private:
+    static QRect qrect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
+    QPen pen() const { return QPen(device_color(PenColor), std::max(1, PenWidth)); }
+    QBrush brush() const { return BrushColor == clNone ? QBrush(Qt::NoBrush) : QBrush(device_color(BrushColor)); }
+    QFont qfont() const
+    {
+        QFont q(QString::fromStdString(print_font_family(Font.Name)));
+        const int dpi = Device ? Device->logicalDpiY() : 72;
+        q.setPixelSize(std::max(1, static_cast<int>(std::lround(Font.Size * dpi / 72.0))));
+        q.setBold(Font.Style & static_cast<std::uint8_t>(TFontStyle::Bold));
+        q.setItalic(Font.Style & static_cast<std::uint8_t>(TFontStyle::Italic));
+        q.setUnderline(Font.Style & static_cast<std::uint8_t>(TFontStyle::Underline));
+        return q;
+    }
+    QFontMetricsF metrics(const QFont& f) const { return Device ? QFontMetricsF(f, Device) : QFontMetricsF(f); }
+    static QImage image(const TBitmap& b)
+    {
+        QImage img(b.Width, b.Height, QImage::Format_ARGB32);
+        const std::uint32_t key = b.transparent_color();
+        for (int y = 0; y < b.Height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < b.Width; ++x) {
+                const std::uint32_t p = b.pixel(x, y);
+                line[x] = (b.Transparent && p == key) ? 0u : (0xFF000000u | p);
+            }
+        }
+        return img;
+    }
+};
+
+} // namespace
+
+std::string print_font_family(const std::string& name)
+{
+    const std::string n = upper(name);
+    if (n == "TIMES" || n == "TIMES NEW ROMAN") return "DejaVu Serif";
+    if (n == "COURIER" || n == "COURIER NEW") return "DejaVu Sans Mono";
+    if (n == "SYMBOL" || n == "WINGDINGS") {
+        for (const char* f : {"Standard Symbols PS", "OpenSymbol"})
+            if (QFontDatabase::families().contains(QString::fromLatin1(f))) return f;
+        return "DejaVu Sans";
+    }
+    if (n == "ARIAL" || n == "MS SANS SERIF" || n.empty()) return "DejaVu Sans";
+    const QString family = to_qt(name);
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? from_qt(family) : "DejaVu Sans";
+}
+
+struct TQtPrinter::Impl {
+    QPrinter Printer{QPrinter::HighResolution};
+    std::unique_ptr<QPdfWriter> Pdf;
+    QString OutputFile;
+    int Index = -1;
+    bool Printing = false;
+    PrintCanvas Canvas;
+
+    QPagedPaintDevice& device()
+    {
+        if (!OutputFile.isEmpty()) {
+            if (!Pdf) {
+                Pdf = std::make_unique<QPdfWriter>(OutputFile);
+                Pdf->setResolution(300);
+                Pdf->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(5, 5, 5, 5),
+                                               QPageLayout::Millimeter));
+            }
+            return *Pdf;
+        }
+        return Printer;
+    }
+    int resolution()
+    {
+        return OutputFile.isEmpty() ? Printer.resolution() : device().logicalDpiY();
+    }
+};
+
+TQtPrinter::TQtPrinter() : impl_(std::make_unique<Impl>()) {}
+TQtPrinter::~TQtPrinter()
+{
+    if (impl_->Printing) impl_->Canvas.Painter.end();
+}
+
+void TQtPrinter::SetOutputFile(const std::string& path)
+{
+    impl_->Pdf.reset();
+    impl_->OutputFile = QString::fromStdString(path);
+}
+
+std::vector<std::string> TQtPrinter::Printers()
+{
+    std::vector<std::string> out;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(from_qt(n));
+    return out;
+}
+
+int TQtPrinter::PrinterIndex() { return impl_->Index; }
+
+void TQtPrinter::SetPrinterIndex(int index)
+{
+    const std::vector<std::string> list = Printers();
+    impl_->Index = (index >= 0 && index < static_cast<int>(list.size())) ? index : -1;
+    impl_->Printer.setPrinterName(impl_->Index >= 0 ? to_qt(list[static_cast<std::size_t>(impl_->Index)])
+                                                    : QPrinterInfo::defaultPrinterName());
+}
+
+std::string TQtPrinter::PrinterName()
+{
+    const std::vector<std::string> list = Printers();
+    if (impl_->Index >= 0 && impl_->Index < static_cast<int>(list.size()))
+        return list[static_cast<std::size_t>(impl_->Index)];
+    return from_qt(QPrinterInfo::defaultPrinterName());
+}
+
+printing::TDeviceMetrics TQtPrinter::Metrics()
+{
+    QPagedPaintDevice& device = impl_->device();
+    const int dpi = impl_->resolution();
+    const QPageLayout layout = device.pageLayout();
+    const QRect paint = layout.paintRectPixels(dpi);
+    const QRect full = layout.fullRectPixels(dpi);
+    printing::TDeviceMetrics m;
+    m.DpiX = m.DpiY = dpi;
+    m.PhysOffsetX = paint.left() - full.left();
+    m.PhysOffsetY = paint.top() - full.top();
+    m.PageWidthPx = paint.width();
+    m.PageHeightPx = paint.height();
+    const QRectF mm = layout.paintRect(QPageLayout::Millimeter);
+    m.HorzSizeMm = mm.width();
+    m.VertSizeMm = mm.height();
+    m.PhysWidthPx = full.width();
+    m.PhysHeightPx = full.height();
+    return m;
+}
+
+TCanvas& TQtPrinter::Canvas()
+{
+    impl_->Canvas.Device = &impl_->device();
+    return impl_->Canvas;
+}
+
+void TQtPrinter::BeginDoc()
+{
+    if (impl_->Printing) return;
+    if (!impl_->OutputFile.isEmpty()) {
+        impl_->Pdf.reset();
+        impl_->device();
+        impl_->Pdf->setTitle(to_qt(Title));
+    } else {
+        impl_->Printer.setDocName(to_qt(Title));
+        impl_->Printer.setCopyCount(std::max(1, Copies));
+    }
+    impl_->Canvas.Device = &impl_->device();
+    impl_->Printing = impl_->Canvas.Painter.begin(&impl_->device());
+    // Drawing uses the paint rectangle's pixels with the origin at its corner.
+}
+
+void TQtPrinter::NewPage()
+{
+    if (impl_->Printing) impl_->device().newPage();
+}
+
+void TQtPrinter::EndDoc()
+{
+    if (!impl_->Printing) return;
+    impl_->Canvas.Painter.end();
+    impl_->Printing = false;
+}
+
+void TQtPrinter::Abort()
+{
+    if (!impl_->Printing) return;
+    if (impl_->OutputFile.isEmpty()) impl_->Printer.abort();
+    impl_->Canvas.Painter.end();
+    impl_->Printing = false;
+    if (!impl_->OutputFile.isEmpty()) {
+        impl_->Pdf.reset();
+        QFile::remove(impl_->OutputFile);
+    }
+}
+
+bool TQtPrinter::Printing() { return impl_->Printing; }
+
+bool TQtPrinter::ExecuteDialog(printing::TPrintDialogSettings& s)
+{
+    QPrinter& p = impl_->Printer;
+    p.setCollateCopies(s.Collate);
+    p.setCopyCount(std::max(1, s.Copies));
+    p.setFromTo(s.FromPage, s.ToPage);
+    p.setPrintRange(s.PrintRange == printing::TPrintRange::PageNums    ? QPrinter::PageRange
+                    : s.PrintRange == printing::TPrintRange::Selection ? QPrinter::Selection
+                                                                       : QPrinter::AllPages);
+    QPrintDialog dialog(&p);
+    dialog.setMinMax(s.MinPage, s.MaxPage);
+    QAbstractPrintDialog::PrintDialogOptions options;
+    if (s.Options & printing::poPrintToFile) options |= QAbstractPrintDialog::PrintToFile;
+    if (s.Options & printing::poPageNums) options |= QAbstractPrintDialog::PrintPageRange;
+    if (s.Options & printing::poSelection) options |= QAbstractPrintDialog::PrintSelection;
+    options |= QAbstractPrintDialog::PrintCollateCopies;
+    dialog.setOptions(options);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (accepted) {
+        s.Collate = p.collateCopies();
+        s.Copies = p.copyCount();
+        s.PrintToFile = !p.outputFileName().isEmpty();
+        s.FromPage = p.fromPage();
+        s.ToPage = p.toPage();
+        s.PrintRange = p.printRange() == QPrinter::PageRange   ? printing::TPrintRange::PageNums
+                       : p.printRange() == QPrinter::Selection ? printing::TPrintRange::Selection
+                                                               : printing::TPrintRange::AllPages;
+        for (int i = 0; i < static_cast<int>(Printers().size()); ++i)
+            if (to_qt(Printers()[static_cast<std::size_t>(i)]) == p.printerName()) impl_->Index = i;
+    }
+    // The range stays with the program, which leaves out the pages itself.
+    p.setPrintRange(QPrinter::AllPages);
+    p.setFromTo(0, 0);
+    return accepted;
+}
+
+} // namespace vx::qt

@@ -1,0 +1,440 @@
+#include "print/engine/line_printer.h"
+
+#include "core/editor/editor_helpers.h"
+#include "core/text/text_helpers.h"
+#include "platform/widgets/application.h"
+#include "print/engine/output_jobs.h"
+#include "print/engine/print_state.h"
+#include "print/engine/printer_selection.h"
+#include "print/engine/rich_output.h"
+#include "texts/interim_info_texts.h"
+#include "texts/table/markup.h"
+#include "ui/forms/colours.h"
+
+#include <algorithm>
+
+using vx::widgets::TCanvas;
+using vx::widgets::TFont;
+using vx::widgets::TFontStyle;
+
+namespace {
+
+constexpr int kLastRun = 30;
+constexpr int kLastTab = 30;
+
+bool is_known_tag(const std::string& body)
+{
+    const std::string tag = "[@" + body + "]";
+    const auto& tags = MarkupTags();
+    return std::find(tags.begin(), tags.end(), tag) != tags.end();
+}
+
+// Adds a chunk of text to run i and places the run after its predecessor.
+void add_to_run(int i, const std::string& chunk, std::string& plain)
+{
+    plain += chunk;
+    MarkupRuns[i].Length += static_cast<std::int32_t>(chunk.size());
+    if (i >= 1) MarkupRuns[i].Start = MarkupRuns[i - 1].Start + MarkupRuns[i - 1].Length;
+}
+
+std::vector<std::string> split_tags(const std::string& tags)
+{
+    std::vector<std::string> out;
+    if (tags.empty()) return out;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t semi = tags.find(';', from);
+        out.push_back(tags.substr(from, semi == std::string::npos ? std::string::npos : semi - from));
+        if (semi == std::string::npos) return out;
+        from = semi + 1;
+    }
+}
+
+// The point size of a size tag ("G" and a number), 0 for any other tag.
+int size_of_tag(const std::string& body)
+{
+    if (body.size() < 2 || body[0] != 'G') return 0;
+    int n = 0;
+    for (std::size_t k = 1; k < body.size(); ++k) {
+        if (body[k] < '0' || body[k] > '9') return 0;
+        n = n * 10 + (body[k] - '0');
+    }
+    return n;
+}
+
+void set_style(TFont& font, TFontStyle style, bool on)
+{
+    const auto bit = static_cast<std::uint8_t>(style);
+    font.Style = on ? static_cast<std::uint8_t>(font.Style | bit) : static_cast<std::uint8_t>(font.Style & ~bit);
+}
+
+int x_height(TCanvas& canvas) { return canvas.TextHeight("X"); }
+
+// Applies one tag on the canvas; x, y, the tab counter and the line top of
+// the line being printed.
+void apply_tag(TCanvas& canvas, const std::string& body, int& x, int& y, int& tabs, int lineTop)
+{
+    TFont& font = canvas.Font;
+    if (body == "\t") {
+        if (tabs < kLastTab) {
+            ++tabs;
+            x = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[tabs]);
+        }
+    } else if (body == "N") {
+        P_SetBaseFont(false);
+        y = lineTop;
+    } else if (body == "T+") {
+        const int h = x_height(canvas);
+        font.Size = font.Size * 3 / 4;
+        const int h2 = x_height(canvas);
+        y = lineTop + (h - h2);
+        y += 18 * (h2 - h) / 100;
+    } else if (body == "T-" || body == "H-") {
+        font.Size = DruCtrl.FontSize;
+        y = lineTop;
+    } else if (body == "H+") {
+        font.Size = font.Size * 3 / 4;
+        y = lineTop;
+    } else if (const int n = size_of_tag(body); n > 0) {
+        const int h = x_height(canvas);
+        font.Size = n;
+        const int h2 = x_height(canvas);
+        y -= h2 - h;
+        y += 18 * (h2 - h) / 100;
+    } else if (body[0] == 'F' || body[0] == 'K' || body[0] == 'U') {
+        if (body.size() < 2 || (body[1] != '+' && body[1] != '-')) return;
+        const TFontStyle style = body[0] == 'F' ? TFontStyle::Bold : body[0] == 'K' ? TFontStyle::Italic
+                                                                                    : TFontStyle::Underline;
+        set_style(font, style, body[1] == '+');
+    } else if (body[0] == 'S') {
+        // The fax driver's command font exists only with that driver: its
+        // text prints in the base font.
+        font.Name = body == "SACTIVEFAX" ? DruCtrl.FontName : body.substr(1);
+    }
+}
+
+void print_line_on_canvas(int& y, const std::string& text, bool addressFont)
+{
+    P_SetBaseFont(addressFont);
+    TCanvas& canvas = *DruCtrl.DrawCanvas;
+    canvas.BrushColor = vx::widgets::clNone;
+    int lineTop = y;
+    int x = f_TextLeftX();
+    if (text.empty()) {
+        if (f_IsDrawPass()) f_PageInRange();
+        y = lineTop + DruCtrl.LineHeight;
+        return;
+    }
+    std::string plain;
+    P_SplitMarkup(text, plain);
+
+    // Room above the line for its largest size tag.
+    const int h = x_height(canvas);
+    int extra = 0;
+    for (const TMarkupRun& run : MarkupRuns)
+        for (const std::string& body : split_tags(run.Tags))
+            if (const int n = size_of_tag(body); n > 0) {
+                const int g = n * h / 9;
+                if (g > h) extra = std::max(extra, g - h);
+            }
+    y += extra;
+    lineTop = y;
+
+    int tabs = 0;
+    for (const TMarkupRun& run : MarkupRuns) {
+        if (run.Length == 0) break;
+        for (const std::string& body : split_tags(run.Tags))
+            if (!body.empty()) apply_tag(canvas, body, x, y, tabs, lineTop);
+        const std::string part = plain.substr(static_cast<std::size_t>(run.Start), static_cast<std::size_t>(run.Length));
+        const std::size_t crlf = part.find("\r\n");
+        const std::string first = crlf == std::string::npos ? part : part.substr(0, crlf);
+        const std::string second = crlf == std::string::npos ? std::string() : part.substr(crlf + 2);
+        if (f_IsDrawPass() && f_PageInRange()) {
+            canvas.TextOut(x, y, first);
+            if (crlf != std::string::npos) canvas.TextOut(x, y + DruCtrl.LineHeight, second);
+        }
+        x += std::max(canvas.TextWidth(first), crlf == std::string::npos ? 0 : canvas.TextWidth(second));
+    }
+    y = lineTop + DruCtrl.LineHeight;
+}
+
+void print_line_into_buffer(const std::string& text)
+{
+    std::string plain;
+    P_SplitMarkup(text, plain);
+    std::vector<int> tabs;
+    for (int i = 0; i <= kLastTab; ++i)
+        if (DruCtrl.TabStopsMm[i] > 0) {
+            tabs.resize(static_cast<std::size_t>(i) + 1, 0);
+            tabs[static_cast<std::size_t>(i)] = f_MmToPixX(2, DruCtrl.TabStopsMm[i]);
+        }
+    vx::print::rich_output_append(plain, tabs);
+}
+
+// Runs the label and the values whose flag bits are set through the line
+// printer; bit k-1 governs value k, and bit 0x400 also the twelfth.
+void print_row(int& y, const std::string& label, const std::vector<const std::string*>& values, std::uint32_t flags,
+               bool force)
+{
+    std::size_t total = 0;
+    for (const std::string* v : values) total += v->size();
+    if (!force && total == 0) return;
+    std::string line = f_PrintText1(label);
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        const std::uint32_t bit = k < 11 ? (1u << k) : 0x400u;
+        if (flags & bit) line += "\t[@N]" + f_PrintText1(*values[k]);
+    }
+    P_PrintLine(y, line, false, false);
+}
+
+int mm_extent_left(double fromMm) { return fromMm > 0 ? DruCtrl.LeftX + f_MmToPixX(2, fromMm) : f_TextLeftX(); }
+int mm_extent_right(double toMm)
+{
+    return toMm > 0 ? f_TextLeftX() + f_MmToPixX(2, toMm) : DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.PrintWidthMm);
+}
+
+} // namespace
+
+void P_SplitMarkup(const std::string& line, std::string& plain)
+{
+    for (TMarkupRun& run : MarkupRuns) run = TMarkupRun{};
+    plain.clear();
+    std::string rest = line;
+    if (f_IsCanvasOutput(0)) vx::replace_all(rest, "\t", "[@\t]");
+    int i = 0;
+    std::size_t pos = 0;
+    while (pos < rest.size()) {
+        const std::size_t open = rest.find("[@", pos);
+        const std::size_t close = open == std::string::npos ? std::string::npos : rest.find(']', open + 2);
+        if (close == std::string::npos) {
+            add_to_run(i, rest.substr(pos), plain);
+            return;
+        }
+        const std::string body = vx::cp_upper(rest.substr(open + 2, close - open - 2));
+        if (!is_known_tag(body)) {
+            add_to_run(i, rest.substr(pos, close + 1 - pos), plain);
+        } else {
+            add_to_run(i, rest.substr(pos, open - pos), plain);
+            if (MarkupRuns[i].Length > 0 && i < kLastRun) ++i;
+            std::string& tags = MarkupRuns[i].Tags;
+            if (!tags.empty()) tags += ";";
+            tags += body;
+        }
+        pos = close + 1;
+    }
+}
+
+void P_PrintLine(int& y, const std::string& text, bool addressFont, bool blankIfEmpty)
+{
+    const std::string line = text.empty() && blankIfEmpty ? std::string(" ") : text;
+    if (f_IsCanvasOutput(0)) {
+        print_line_on_canvas(y, line, addressFont);
+        return;
+    }
+    print_line_into_buffer(line);
+}
+
+void P_SetBaseFont(bool addressFont)
+{
+    const TDrucker& L = f_PrintLayout();
+    DruCtrl.FontStyle = 0;
+    const bool address = addressFont && L.AdrSchriftIdSchrift.Code != 2;
+    DruCtrl.FontName = address ? L.AdrSchrift.Text : L.Schrift.Text;
+    DruCtrl.FontSize = static_cast<std::int32_t>(vx::round_half_even(address ? L.AdrSchriftGrad.Value : L.SchriftGrad.Value));
+    const std::int32_t style = address ? L.AdrSchriftStil.Code : L.SchriftStil.Code;
+    if (style == 2) DruCtrl.FontStyle = static_cast<std::uint8_t>(TFontStyle::Italic);
+    const double leading = address ? L.AdrDurchschuss.Value : L.Durchschuss.Value;
+    DruCtrl.LineHeight =
+        f_IsCanvasOutput(0) ? static_cast<std::int32_t>(vx::round_half_even((DruCtrl.FontSize + leading) * DruCtrl.DpiY / 72.0))
+                            : 0;
+    DruCtrl.FontColor = 0;
+    TFont font;
+    P_SetFontFromDruCtrl(font, -1);
+    if (f_IsCanvasOutput(0)) {
+        if (DruCtrl.DrawCanvas) DruCtrl.DrawCanvas->Font = font;
+    } else {
+        vx::print::rich_output_default_font(font);
+    }
+}
+
+void P_SetFontFromDruCtrl(TFont& font, int size)
+{
+    font.Name = DruCtrl.FontName;
+    font.Style = DruCtrl.FontStyle;
+    font.Color = static_cast<vx::widgets::TColor>(DruCtrl.FontColor);
+    font.Charset = f_LanguageCharset();
+    font.Size = size == -1 ? DruCtrl.FontSize : size;
+}
+
+void P_SetTabStops(const std::vector<double>& positions)
+{
+    DruCtrl.TabStopsMm.fill(0.0);
+    for (std::size_t k = 0; k < positions.size() && k <= static_cast<std::size_t>(kLastTab); ++k) {
+        const double p = positions[k];
+        if (p > 0 && (k == 0 || p >= positions[k - 1] - 1e-9))
+            DruCtrl.TabStopsMm[static_cast<long>(k)] = p * DruCtrl.PrintWidthMm / 170.0;
+    }
+}
+
+void P_SetDefaultTabStops() { P_SetTabStops({0, 55, 100, 125, 150, 170}); }
+
+void P_PrintBlankLines(int& y, int n)
+{
+    if (f_IsReportOutput(0)) {
+        P_PrintLine(y, "<<<0>>>");
+        return;
+    }
+    if (f_IsCanvasOutput(0)) y += n * DruCtrl.LineHeight;
+}
+
+void P_PrintHalfLines(int& y, int n)
+{
+    if (f_IsCanvasOutput(0)) y += n * (DruCtrl.LineHeight / 2);
+}
+
+void P_PrintQuarterLines(int& y, int n)
+{
+    if (f_IsCanvasOutput(0)) y += n * (DruCtrl.LineHeight / 4);
+}
+
+void P_PrintHLine(int y, double fromMm, double toMm)
+{
+    if (!f_IsDrawPass() || !f_PageInRange()) return;
+    TCanvas& canvas = *DruCtrl.DrawCanvas;
+    canvas.PenWidth = 1;
+    canvas.Line(mm_extent_left(fromMm), y, mm_extent_right(toMm), y);
+}
+
+void P_PrintRule(int& y, double fromMm, double toMm)
+{
+    if (!f_IsCanvasOutput(0)) return;
+    y += DruCtrl.LineHeight / 4;
+    P_PrintHLine(y, fromMm, toMm);
+    y += DruCtrl.LineHeight / 4;
+}
+
+void P_PrintRect(int y1, int y2, vx::widgets::TColor brushColor, double marginMm, vx::widgets::TColor penColor,
+                 int penWidth, double fromMm, double toMm)
+{
+    if (!f_IsDrawPass() || !f_PageInRange()) return;
+    TCanvas& canvas = *DruCtrl.DrawCanvas;
+    const auto pen = canvas.PenColor;
+    const auto brush = canvas.BrushColor;
+    const int width = canvas.PenWidth;
+    canvas.BrushColor = brushColor;
+    canvas.PenColor = penColor;
+    canvas.PenWidth = penWidth;
+    canvas.Rectangle({mm_extent_left(fromMm) - f_MmToPixX(2, 2 * marginMm), y1,
+                      mm_extent_right(toMm) + f_MmToPixX(2, marginMm), y2});
+    canvas.PenColor = pen;
+    canvas.BrushColor = brush;
+    canvas.PenWidth = width;
+}
+
+void P_PrintRow1(int& y, const std::string& label, const std::string& v1, std::uint32_t flags, bool force)
+{
+    print_row(y, label, {&v1}, flags, force);
+}
+void P_PrintRow2(int& y, const std::string& label, const std::string& v1, const std::string& v2, std::uint32_t flags,
+                 bool force)
+{
+    print_row(y, label, {&v1, &v2}, flags, force);
+}
+void P_PrintRow3(int& y, const std::string& label, const std::string& v1, const std::string& v2,
+                 const std::string& v3, std::uint32_t flags, bool force)
+{
+    print_row(y, label, {&v1, &v2, &v3}, flags, force);
+}
+void P_PrintRow4(int& y, const std::string& label, const std::string& v1, const std::string& v2,
+                 const std::string& v3, const std::string& v4, std::uint32_t flags, bool force)
+{
+    print_row(y, label, {&v1, &v2, &v3, &v4}, flags, force);
+}
+void P_PrintRow6(int& y, const std::string& label, const std::string& v1, const std::string& v2,
+                 const std::string& v3, const std::string& v4, const std::string& v5, const std::string& v6,
+                 std::uint32_t flags, bool force)
+{
+    print_row(y, label, {&v1, &v2, &v3, &v4, &v5, &v6}, flags, force);
+}
+void P_PrintRow7(int& y, const std::string& label, const std::string& v1, const std::string& v2,
+                 const std::string& v3, const std::string& v4, const std::string& v5, const std::string& v6,
+                 const std::string& v7, std::uint32_t flags, bool force)
+{
+    print_row(y, label, {&v1, &v2, &v3, &v4, &v5, &v6, &v7}, flags, force);
+}
+void P_PrintRow8(int& y, const std::string& label, const std::string& v1, const std::string& v2,
+                 const std::string& v3, const std::string& v4, const std::string& v5, const std::string& v6,
+                 const std::string& v7, const std::string& v8, std::uint32_t flags, bool force)
+{
+    print_row(y, label, {&v1, &v2, &v3, &v4, &v5, &v6, &v7, &v8}, flags, force);
+}
+void P_PrintRow9(int& y, const std::string& label, const std::string& v1, const std::string& v2,
+                 const std::string& v3, const std::string& v4, const std::string& v5, const std::string& v6,
+                 const std::string& v7, const std::string& v8, const std::string& v9, std::uint32_t flags,
+                 bool force)
+{
+    print_row(y, label, {&v1, &v2, &v3, &v4, &v5, &v6, &v7, &v8, &v9}, flags, force);
+}
+void P_PrintRow10(int& y, const std::string& label, const std::string& v1, const std::string& v2,
+                  const std::string& v3, const std::string& v4, const std::string& v5, const std::string& v6,
+                  const std::string& v7, const std::string& v8, const std::string& v9, const std::string& v10,
+                  std::uint32_t flags, bool force)
+{
+    print_row(y, label, {&v1, &v2, &v3, &v4, &v5, &v6, &v7, &v8, &v9, &v10}, flags, force);
+}
+void P_PrintRow11(int& y, const std::string& label, const std::string& v1, const std::string& v2,
+                  const std::string& v3, const std::string& v4, const std::string& v5, const std::string& v6,
+                  const std::string& v7, const std::string& v8, const std::string& v9, const std::string& v10,
+                  const std::string& v11, std::uint32_t flags, bool force)
+{
+    print_row(y, label, {&v1, &v2, &v3, &v4, &v5, &v6, &v7, &v8, &v9, &v10, &v11}, flags, force);
+}
+void P_PrintRow12(int& y, const std::string& label, const std::string& v1, const std::string& v2,
+                  const std::string& v3, const std::string& v4, const std::string& v5, const std::string& v6,
+                  const std::string& v7, const std::string& v8, const std::string& v9, const std::string& v10,
+                  const std::string& v11, const std::string& v12, std::uint32_t flags, bool force)
+{
+    print_row(y, label, {&v1, &v2, &v3, &v4, &v5, &v6, &v7, &v8, &v9, &v10, &v11, &v12}, flags, force);
+}
+
+int f_ScreenTextWidth(const std::string& text)
+{
+    TFont font;
+    P_SetFont(font, -1);
+    return vx::widgets::text_width(font, text);
+}
+
+namespace {
+// The width without the bold marks, each counted once.
+int width_without_bold_marks(const std::string& text)
+{
+    int w = f_ScreenTextWidth(text);
+    if (text.find("[@F+]") != std::string::npos) w -= f_ScreenTextWidth("[@F+]");
+    if (text.find("[@F-]") != std::string::npos) w -= f_ScreenTextWidth("[@F-]");
+    return w;
+}
+} // namespace
+
+std::string f_PadToWidth(const std::string& text, int width)
+{
+    std::string r = text;
+    if (f_ScreenTextWidth(" ") <= 0) return r;
+    while (width_without_bold_marks(r) <= width) r += ' ';
+    return r;
+}
+
+std::string f_FitToWidth(const std::string& text, int width)
+{
+    if (width_without_bold_marks(text) <= width) return f_PadToWidth(text, width);
+    std::string r = text;
+    while (!r.empty() && width_without_bold_marks(r) > width) r.pop_back();
+    return r + ".";
+}
+
+std::string f_PrintSafeText(const std::string& value)
+{
+    std::string r = value;
+    vx::replace_all(r, "[@", "[ @");
+    vx::replace_all(r, "<<<", "<< <");
+    return r;
+}

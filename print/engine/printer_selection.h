@@ -1,0 +1,27 @@
+#pragma once
+// Printer selection and the questions the printout asks of the print
+// settings. The print setting UserCfg.xAktDrucker names a print layout by
+// its last decimal digit (and the destination by its hundreds).
+#include "core/records/user_config_records.h"
+
+#include <cstdint>
+
+// The index of the current print layout: the last digit of the print
+// setting; a digit 4..9 names no layout and selects layout 0.
+std::int32_t f_PrintProfile();
+// The current print layout.
+TDrucker& f_PrintLayout();
+
+bool f_AnyPrintPartSelected();
+bool f_PrintRemarksSelected();
+bool f_FirstAttachmentSelected();
+bool f_OtherAttachmentSelected();
+
+// Makes the current layout's printer the system's current printer; its
+// position in the printer list, -1 when it is not installed.
+std::int32_t f_PrinterAktualisieren();
+// The current layout's printer is installed (layout 0 needs none).
+bool f_PrinterExists(bool showMessages);
+// Shows the print dialog when the user asked for it; true when confirmed or
+// not shown. A layout whose printer is gone falls back to the default one.
+bool f_PrinterDialogExecute();

@@ -1,0 +1,146 @@
+// The printer on Qt: a printout of marked-up lines, a rule and a forced
+// break written into a PDF file, read back with pdftotext and pdfinfo.
+#include "core/records/working_records.h"
+#include "core/state/reset_all_state.h"
+#include "platform/printing/printer.h"
+#include "platform/qt/qt_printing.h"
+#include "print/engine/line_printer.h"
+#include "print/engine/output_jobs.h"
+#include "print/engine/print_state.h"
+#include "texts/testing/synthetic_texts.h"
+#include "texts/texts_state.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::string run(const std::string& command)
+{
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+class QtPrinting : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::reset_all_state();
+        vx::install_synthetic_texts();
+        st[2230] = "Page %%1 of %%2";
+        UserCfg.xAktDrucker.Code = 101;
+        UserCfg.DruDIN.Code = 2;
+        TDrucker& L = UserCfg.Drucker[1];
+        L.Schrift.Text = "DejaVu Sans";
+        L.SchriftGrad.Value = 10;
+        L.Durchschuss.Value = 2;
+        L.Druckbreite.Value = 0.170;
+        L.LiRand.Value = 0.025;
+        L.ObRand.Value = 0.020;
+        L.ObRandFirKo.Value = 0.030;
+        L.UnRand.Value = 0.015;
+        std::filesystem::create_directories(dir);
+        std::filesystem::remove(pdf);
+        printer.SetOutputFile(pdf);
+        vx::printing::set_printer(&printer);
+    }
+    void TearDown() override { vx::reset_all_state(); }
+
+    static void body(int& y)
+    {
+        for (int pass = 1; pass <= 2; ++pass)
+            if (f_BlockPass(pass, y)) {
+                P_PrintLine(y, "[@F+]Flue gas temperature[@F-]\t[@N]180 \xB0" "C");
+                P_PrintRule(y, 0, 0);
+                P_PrintLine(y, "Draught[@G14] required\t12 Pa");
+            }
+        P_PrintPageFooter();
+        P_NewPage(y);
+        for (int pass = 1; pass <= 2; ++pass)
+            if (f_BlockPass(pass, y)) P_PrintLine(y, "Second page line");
+    }
+    void print()
+    {
+        DruCtrl = TDruCtrl{};
+        for (const int kind : {1, 2}) {
+            int y = 0;
+            ASSERT_TRUE(f_StartPrintJob(kind, y, "Printout", true, 0));
+            body(y);
+            P_PrintPageFooter();
+            P_FinishPrintJob();
+        }
+    }
+
+    std::string dir = std::string(VX_BUILD_DIR) + "/test-tmp";
+    std::string pdf = dir + "/qt_printing.pdf";
+    vx::qt::TQtPrinter printer;
+};
+
+TEST_F(QtPrinting, TheDeviceReportsItsSheetAndItsUnprintableOffsets)
+{
+    const vx::printing::TDeviceMetrics m = printer.Metrics();
+    EXPECT_EQ(m.DpiX, 300);
+    EXPECT_NEAR(m.PhysWidthPx, 2480, 1); // A4 at 300 dpi
+    EXPECT_NEAR(m.PhysOffsetX, 59, 1);   // the 5 mm margins of the PDF page
+    EXPECT_EQ(m.PhysWidthPx - m.PageWidthPx, 2 * m.PhysOffsetX);
+    EXPECT_NEAR(m.HorzSizeMm, 200.0, 0.01);
+    EXPECT_EQ(vx::qt::print_font_family("ARIAL"), "DejaVu Sans");
+    EXPECT_EQ(vx::qt::print_font_family("Times New Roman"), "DejaVu Serif");
+    EXPECT_EQ(vx::qt::print_font_family("ACTIVEFAX"), "DejaVu Sans");
+}
+
+TEST_F(QtPrinting, APrintoutInAPdfHoldsItsLinesAndThePagesOfTheCountPass)
+{
+    print();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string info = run("pdfinfo '" + pdf + "'");
+    const std::size_t pages = info.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_EQ(std::stoi(info.substr(pages + 6)), DruCtrl.PageCount) << info;
+    EXPECT_EQ(DruCtrl.PageCount, 2);
+    EXPECT_NE(info.find("Printout"), std::string::npos) << info; // the job title
+    const std::string text = run("pdftotext -layout '" + pdf + "' -");
+    for (const char* expected : {"Flue gas temperature", "180 \xC2\xB0" "C", "Draught required", "12 Pa",
+                                 "Second page line", "Page 1 of 2", "Page 2 of 2"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    // The value stands in the first tab column, right of its label.
+    const std::size_t label = text.find("Flue gas temperature");
+    const std::size_t value = text.find("180");
+    EXPECT_LT(label, value);
+    EXPECT_EQ(text.find('\n', label), text.find('\n', value));
+    // The forced break starts the second page (pdftotext separates pages
+    // with a form feed).
+    EXPECT_LT(text.find('\f'), text.find("Second page line"));
+}
+
+TEST_F(QtPrinting, TheDialogHandsBackTheUsersChoiceButNotThePageRangeToThePrinter)
+{
+    vx::printing::TPrintDialogSettings s;
+    s.Copies = 2;
+    s.PrintRange = vx::printing::TPrintRange::PageNums;
+    s.FromPage = 2;
+    s.ToPage = 3;
+    QTimer::singleShot(0, [] {
+        if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) d->accept();
+    });
+    ASSERT_TRUE(printer.ExecuteDialog(s));
+    EXPECT_EQ(s.Copies, 2);
+    EXPECT_EQ(s.PrintRange, vx::printing::TPrintRange::PageNums);
+    EXPECT_EQ(s.FromPage, 2);
+    EXPECT_EQ(s.ToPage, 3);
+}
+
+} // namespace
