@@ -82,6 +82,7 @@ TQuerschnittE round_flue(double d)
 void insulated_pipe(TAKManE& p, double d, double t)
 {
     choose(p.Kategorie, 30001);
+    choose(p.Typ, 1);
     p.QS[1] = round_flue(d);
     choose(p.MArt[1], 1);
     for (int i = 1; i <= 6; ++i) choose(p.Schicht(1, i).Mat, -1);
@@ -129,6 +130,10 @@ void build_example_house()
     w.Co2W[2] = typed(0.09);
     w.mW[2] = typed(0.0105);
     w.QSAuto.Code = 2;
+    // Room-sealed: a catalogue type and the combustion-air connection.
+    choose(w.Typ, 1);
+    w.WLAVorh.Code = 2;
+    w.QS[2] = round_flue(0.2);
     insulated_pipe(EDaten.AKManE[f_SManSetOfLetter(1)], 0.15, 0.05);
     insulated_pipe(EDaten.AKManE[f_VManSetOfLetter(1)], 0.13, 0.03);
     TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];

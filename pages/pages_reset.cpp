@@ -1,4 +1,5 @@
 #include "core/state/reset_all_state.h"
+#include "pages/check_list.h"
 #include "pages/interim_e2b_page.h"
 #include "pages/result_invalidation.h"
 
@@ -7,6 +8,7 @@ namespace vx {
 void reset_pages_subsystem()
 {
     reset_result_state();
+    reset_check_state();
     reset_interim_e2b_page();
 }
 

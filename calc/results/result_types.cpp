@@ -13,7 +13,7 @@
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
-#include "pages/interim_input_check.h"
+#include "pages/ceramic_liner_limits.h"
 #include "pages/result_invalidation.h"
 #include "shell/editions.h"
 #include "shell/interim_actions.h"

@@ -19,7 +19,9 @@
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "pages/interim_input_check.h"
+#include "pages/after_calculation_check.h"
+#include "pages/ceramic_liner_limits.h"
+#include "pages/input_check.h"
 #include "pages/result_invalidation.h"
 #include "shell/interim_switches.h"
 #include "texts/messages/messages.h"
@@ -253,7 +255,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText)
             }
         }
     }
-    if (result && f_CheckInstallationRoom(true) > 0 && showMessages && ResultsValid && !f_OverpressureCheckCase() &&
+    if (result && f_CheckAfterCalculation(true) > 0 && showMessages && ResultsValid && !f_OverpressureCheckCase() &&
         !vx::gRun.AutomatLoopRunning && !vx::gRun.VariantRunning)
         P_SetMeldById(1, "", 21086);
     return result;

@@ -87,6 +87,7 @@ inline TQuerschnittE round_section(double d)
 inline void pipe_product(TAKManE& p, double d, double t, double lambda, double r = 0.001)
 {
     p.Kategorie = sel(30001);
+    p.Typ = sel(1); // a catalogue type without maker: the input check asks for one
     p.QS[1] = round_section(d);
     p.MArt[1] = sel(1);
     for (int i = 1; i <= 6; ++i) p.Schicht(1, i).Mat = sel(-1);
@@ -252,6 +253,13 @@ public:
         w.Kategorie = sel(kategorie);
         w.KategorieVorwahl = sel(kategorie);
         w.Brennstoff = sel(brennstoff);
+        // A type as the catalogue gives it, and in a room-sealed installation
+        // the combustion-air connection the input check asks for.
+        w.Typ = sel(1);
+        if (EDaten.KonzepE.Luftversorgung.Code == 2) {
+            w.WLAVorh = yes();
+            w.QS[2] = round_section(0.1);
+        }
         // The air-to-flue-gas ratio as a new project has it: left to the
         // program, which completes it from the fuel (typed 0 would mean no
         // combustion air at all).

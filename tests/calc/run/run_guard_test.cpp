@@ -12,7 +12,11 @@
 
 #include "run_projects.h"
 
+#include "pages/check_list.h"
+
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 #include <functional>
 #include <limits>
@@ -69,40 +73,30 @@ protected:
     }
 };
 
-// Inputs that leave a graded condition without a value: the run ends, no
-// condition is graded "met", the run reports the error and its results do
-// not count as valid.
+// Inputs that would leave a graded condition without a value never reach
+// the engine: the input check refuses them, nothing is computed and the
+// results do not count as valid.
 TEST_F(RunGuard, UndefinedConditionsAreNeverMetAndLeaveTheResultsInvalid)
 {
-    const std::pair<const char*, std::function<void()>> rows[] = {
-        {"chimney without cross-section", [] { EDaten.AKManE[f_SManSetOfLetter(1)].QS[1].QX.Value = 0; }},
+    const std::tuple<const char*, std::function<void()>, const char*> rows[] = {
+        {"chimney without cross-section", [] { EDaten.AKManE[f_SManSetOfLetter(1)].QS[1].QX.Value = 0; }, ";M50800"},
         {"chimney height undefined", [] {
              TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];
              g.H.Value = g.L.Value = Undefiniert;
-         }},
+         }, ";M50810"},
     };
-    for (const auto& [what, spoil] : rows) {
+    for (const auto& [what, spoil, finding] : rows) {
         SCOPED_TRACE(what);
         SetUp();
         gas_boiler();
         spoil();
-        EXPECT_TRUE(f_ComputeAll(true, ""));
+        EXPECT_FALSE(f_ComputeAll(true, ""));
         EXPECT_FALSE(ResultsValid);
-        EXPECT_EQ(BDaten.Fehler, 1);
-        EXPECT_TRUE(error_message_prepared());
-        bool undefinedSeen = false;
-        for (int c = 0; c <= 123; ++c) {
-            if (!BDaten.Ber[c].Berechnet) continue;
-            undefinedSeen = undefinedSeen || vx::case_has_undefined_condition(c);
-            for (int a = 1; a <= 95; ++a)
-                for (int note : {0, 5, 7}) {
-                    const double x = BDaten.Ber[c].ItemErg[note == 0 ? 12 : note == 5 ? 17 : 19][a];
-                    if (f_IsUndefined(x) || !std::isfinite(x)) {
-                        EXPECT_LE(BDaten.Ber[c].ItemNote[note][a], 0);
-                    }
-                }
-        }
-        EXPECT_TRUE(undefinedSeen);
+        EXPECT_GE(ErrorCount, 1);
+        bool found = false;
+        for (const std::string& line : CheckList) found = found || line.find(finding) != std::string::npos;
+        EXPECT_TRUE(found);
+        for (int c = 0; c <= 123; ++c) EXPECT_FALSE(BDaten.Ber[c].Berechnet) << c;
         TearDown();
     }
     // The same project with its inputs whole gives valid results.

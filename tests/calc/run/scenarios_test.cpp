@@ -176,13 +176,13 @@ TEST_F(Scenario, A_InactiveExistingShaftCasesAreNoFaultOfTheRun)
         EXPECT_FALSE(f_IsUndefined(BDaten.Ber[c].PZ));
         EXPECT_FALSE(std::isnan(BDaten.Ber[c].PZe));
     }
-    // A missing input of an active case still marks the run.
+    // A missing input of an active case is refused by the input check.
     vx::reset_run_state();
     vx::test::gas_boiler_strands(1, 1, 0.15, 8.0);
     EDaten.AKManE[f_SManSetOfLetter(1)].IWRauh[1] = num(0.0); // no friction factor, no heat transfer
     ResultsValid = 0;
-    f_ComputeAll(false, "");
-    EXPECT_EQ(BDaten.Fehler, 1);
+    EXPECT_FALSE(f_ComputeAll(false, ""));
+    EXPECT_FALSE(ResultsValid);
 }
 
 } // namespace

@@ -1,0 +1,253 @@
+#include "pages/after_calculation_check.h"
+
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/geometry/item_lengths.h"
+#include "chimney/silencers.h"
+#include "texts/captions/heater_texts.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/calc_record.h"
+#include "calc/record/load_cases.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/products/product_cross_sections.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "core/geometry/cross_section.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
+#include "core/units/units.h"
+#include "texts/captions/section_titles.h"
+#include "texts/format/value_format.h"
+#include "texts/table/markup.h"
+#include "calc/sections/calc_sections.h"
+#include "calc/topology/flue_paths.h"
+#include "core/notices/notices.h"
+#include "core/records/working_records.h"
+#include "exchange/interim_automation.h"
+#include "pages/check_list.h"
+#include "texts/texts_state.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const std::string& text(int n) { return st[n]; }
+
+// Some heat generators have a fan and others not: the warning of the
+// multiple-occupancy standard in force and its notice.
+void check_mixed_fans()
+{
+    if (!f_WerzFanMixed()) return;
+    std::int32_t message = 0;
+    if (f_NormMFB112()) message = 50886;
+    if (f_NormMFB212()) message = 50888;
+    if (message == 0) return;
+    P_AddCheck(kCheckWarning, false, text(2641), text(2640), message, "", "", 61, &EDaten.WerzE[1].KategorieVorwahl,
+               -1, -1, -1);
+    P_AddHinweis(message + 1, {0}, {}, false, 0);
+}
+
+// "%%" of the diameter findings: the accessory's diameter and the flue
+// diameter d, each with its unit.
+std::string diameters(const TZahl& accessory, double d)
+{
+    TZahl flue = accessory;
+    flue.Value = d;
+    return f_FmtValueRecUnit(accessory) + "|" + f_FmtValueRecUnit(flue);
+}
+
+// The diameters of the silencer, the second fan and the chimney-top element
+// against the flue where they sit, in case 0.
+void check_accessory_diameters()
+{
+    const TBer& ber = BDaten.Ber[0];
+    TKonzepE& k = EDaten.KonzepE;
+    const std::int32_t top = f_TopSchoSection();
+    TASD& asd = k.ASD[1];
+    if (f_ASDVorh() && asd.Hersteller.Code >= 1 && asd.Typ.Code >= 1 && f_RealGT(asd.D.Value, 0)) {
+        const std::int32_t a = asd.EinbauOrt.Code % 10 == 1 ? asd.EinbauAbsNr.Code + 33 : top;
+        if (a >= 0 && a <= 95) {
+            const double d = ber.Item[a].Dh;
+            P_AddCheck(kCheckWarning, !(f_RealLT(d, asd.Dvon.Value) || f_RealGT(d, asd.Dbis.Value)), "",
+                       f_WerzCaptionByTest(1) + " " + text(697), 50210, diameters(asd.D, d), "", 46, &asd.Typ, -1,
+                       -1, -1);
+        }
+    }
+    auto fan = [&](bool active, TSKV& f, std::int32_t message, std::int32_t caption) {
+        if (!active || f.DCheck.Code != 2 || !f_RealGT(f.D.Value, 0) || top < 0 || top > 95) return;
+        const double d = ber.Item[top].Dh;
+        if (!(d > 0)) return;
+        P_AddCheck(kCheckWarning, !(std::fabs(1 - f.D.Value / d) * 100 > 10), "", text(caption) + " " + text(697),
+                   message, diameters(f.D, d), "", 43, &f.Typ, -1, -1, -1);
+    };
+    fan(f_VEVActive(), k.VEV, 50222, 720);
+    fan(f_SKVActive(), k.SKV, 50212, 1396);
+}
+
+bool taken_kind(char kind) { return kind == 'S' || (kind == 'V' && f_HasVerbst()); }
+
+// Item a is a present flue item of a taken kind (the extension only when
+// the chimney has one).
+bool item_taken(std::int32_t a)
+{
+    if (a == 33 && EDaten.KonzepE.Verlaengerung.Code != 2) return false;
+    return taken_kind(a <= 33 ? 'S' : 'V') && f_AKItemPresent(a);
+}
+
+std::int32_t tens_digit(std::int32_t code) { return (code / 10) % 10; }
+
+// Flue cross-section of item a's product; nullptr when the item has none.
+TQuerschnittE* flue_section(std::int32_t a)
+{
+    const std::int32_t p = f_AKManIndexOfItem(a);
+    if (p < 0 || p > 95) return nullptr;
+    const int k = f_AKManFlueSection(p);
+    return &EDaten.AKManE[p].QS[k >= 1 && k <= 2 ? k : 1];
+}
+
+// Items narrower than the heat generators' outlets: the letters of the
+// heat generators concerned, in four lists.
+void check_narrowing()
+{
+    std::string n1, n2, n3, n4;
+    auto add = [](std::string& list, char letter) {
+        if (list.find(letter) == std::string::npos) list += letter;
+    };
+    const int count = f_WerzCount();
+    for (int w = 1; w <= count && w <= 30; ++w) {
+        const std::int32_t set = f_WerzSetOfLetter(w);
+        if (set < 1 || set > 30) continue;
+        TWerzE& we = EDaten.WerzE[set];
+        const double outlet = f_QArea(we.QS[1], true, false);
+        const char letter = f_DigitChar(w);
+        const bool tens5 = tens_digit(we.Kategorie.Code) == 5;
+        const TWerzPathHalf& path = WerzPaths[w].Abgas;
+        for (int i = 1; i <= 136; ++i) {
+            const std::int32_t item = path.Items[i];
+            const char kind = path.Arten[i];
+            if (item == 0 && kind == 0) continue;
+            if (!taken_kind(kind)) continue;
+            TQuerschnittE* q = flue_section(item);
+            if (!q) continue;
+            if (f_RealLT(f_QArea(*q, true, false), outlet)) {
+                add(tens5 ? n1 : n2, letter);
+                if (!f_HeaterPositivePressure(set)) add(n3, letter);
+            }
+            if (kind == 'S' && f_RealLT(f_QHydraulicDiameter(*q, true), 0.13) && tens5 && we.Brennstoff.Code != 85)
+                add(n4, letter);
+        }
+    }
+    auto report = [](const std::string& list, std::int32_t one, std::int32_t several, bool onFuel) {
+        if (list.empty()) return;
+        const std::int32_t set = f_WerzSetOfLetter(f_DigitValue(list[0]));
+        if (set < 1 || set > 30) return;
+        TWerzE& we = EDaten.WerzE[set];
+        const std::string place = f_WerzSectionTitle(list, 0, "");
+        const std::int32_t message = list.size() == 1 ? one : several;
+        const std::string letters = f_CompressCodeRuns(list);
+        if (onFuel)
+            P_AddCheck(kCheckWarning, false, place, text(2017), message, letters, "", 61, &we.Brennstoff,
+                       f_DigitValue(list[0]), -1, -1);
+        else
+            P_AddCheck(kCheckWarning, false, place, text(2017), message, letters, "", 68, &we.QS[1].QX,
+                       f_DigitValue(list[0]), -1, -1);
+    };
+    report(n1, 50880, 50882, false);
+    report(n2, 50894, 50896, false);
+    report(n4, 50890, 50892, true);
+    if (n2.empty()) report(n3, 50940, 50942, false);
+}
+
+// Flue-gas temperatures above the products' admissible temperature, in the
+// case the grading shows first.
+void check_product_temperatures()
+{
+    const std::int32_t c = f_IsEFBCalc() ? f_FirstActiveResultType() : 1;
+    if (c < 0 || c > 123) return;
+    const TBer& ber = BDaten.Ber[c];
+    for (std::int32_t a = 1; a <= 95; ++a) {
+        const char kind = a <= 33 ? 'S' : 'V';
+        if (!item_taken(a)) continue;
+        const std::int32_t p = f_AKManIndexOfItem(a);
+        if (p < 0 || p > 95) continue;
+        TAKManE& product = EDaten.AKManE[p];
+        const double t = ber.ItemErg[6][a];
+        if (f_IsUndefined(t) || t <= 0 || !f_RealLT(product.Tmax.Value, 400)) continue;
+        const double rounded = f_RoundDecimals(1, t);
+        const bool verb = kind == 'V';
+        const std::string letters = verb ? EDaten.E2B.VManES[std::max(1, std::min(p - 33, 62))].Text
+                                         : EDaten.E2B.SManES[std::max(1, std::min(p, 33))].Text;
+        const std::string place = verb ? f_VerSectionTitle(letters, 0, "") : f_SchSectionTitle(letters, 0, "");
+        P_AddCheck(kCheckWarning, !f_RealGT(rounded, product.Tmax.Value), place,
+                   text(63) + " " + f_FmtValueUnit(vx::qTemperature, 2, rounded), verb ? 50860 : 50862, "", "",
+                   verb ? 90 : 106, &product.Tmax, p, -1, -1);
+    }
+}
+
+// Positive pressures above the admissible pressure of the products' class,
+// in the same case: the largest positive pressure of the heat generators
+// counts where it exceeds the item's own.
+void check_product_pressures()
+{
+    const std::int32_t c = f_IsEFBCalc() ? f_FirstActiveResultType() : 1;
+    if (c < 0 || c > 123) return;
+    const TBer& ber = BDaten.Ber[c];
+    double largest = 0;
+    const int heaters = f_WerzCount();
+    for (int w = 1; w <= heaters && w <= 30; ++w) {
+        const double p = -ber.WerzErg[w].ZugBilanz;
+        if (!f_IsUndefined(p) && p > largest) largest = p;
+    }
+    if (!(largest > 0)) return;
+    for (std::int32_t a = 1; a <= 95; ++a) {
+        const char kind = a <= 33 ? 'S' : 'V';
+        if (!item_taken(a)) continue;
+        const std::int32_t p = f_AKManIndexOfItem(a);
+        if (p < 0 || p > 95) continue;
+        TAKManE& product = EDaten.AKManE[p];
+        const double own = f_RoundDecimals(1, -ber.ItemErg[0][a]);
+        double compared = own;
+        std::string valueText = f_FmtValueUnit(vx::qPressure, 1, own);
+        if (largest > own + 1e-9) {
+            compared = largest;
+            valueText.clear();
+        }
+        const bool verb = kind == 'V';
+        const std::string letters = verb ? EDaten.E2B.VManES[std::max(1, std::min(p - 33, 62))].Text
+                                         : EDaten.E2B.SManES[std::max(1, std::min(p, 33))].Text;
+        const std::string place = verb ? f_VerSectionTitle(letters, 0, "") : f_SchSectionTitle(letters, 0, "");
+        P_AddCheck(kCheckWarning, !f_RealGT(compared, f_PressureClassMaxPa(product.NPH.Code)), place,
+                   f_JoinPlain({text(2424), " ", valueText}, false), (verb ? 50870 : 50872) + 4, valueText, "",
+                   verb ? 90 : 106, &product.NPH, p, -1, -1);
+    }
+}
+
+} // namespace
+
+std::int32_t f_CheckAfterCalculation(bool full)
+{
+    const std::uint8_t automatBefore = AutomatRunning;
+    struct Restore {
+        std::uint8_t value;
+        ~Restore() { AutomatRunning = value; }
+    } restore{automatBefore};
+    if (AutomatRunning) AutomatRunning = JobEngineMode ? 0 : 1;
+
+    CheckWarningsFound = !CheckList.empty();
+    if (ErrorCount > 0 || !full) return static_cast<std::int32_t>(CheckList.size());
+
+    P_BuildPaths();
+    P_BuildCalcSections();
+    P_BuildSectionChains();
+    if (!AutomatRunning) {
+        check_accessory_diameters();
+        check_narrowing();
+        check_product_temperatures();
+        check_product_pressures();
+    }
+    check_mixed_fans();
+
+    CheckWarningsFound = WarningCount > 0;
+    return WarningCount;
+}

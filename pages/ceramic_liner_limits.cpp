@@ -1,0 +1,236 @@
+#include "pages/ceramic_liner_limits.h"
+
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "chimney/silencers.h"
+#include "core/notices/notices.h"
+#include "core/records/working_records.h"
+#include "exchange/interim_automation.h"
+#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "modules/ceramic_liner/tessmar_applicability.h"
+#include "calc/outlet/outlet_zeta.h"
+#include "pages/check_list.h"
+#include "texts/texts_state.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+const std::string& text(int n) { return st[n]; }
+
+bool in_range(double v, double low, double high) { return f_RealGE(v, low) && f_RealLE(v, high); }
+
+bool same_number(const TZahl& a, const TZahl& b) { return f_RealEQ(a.Value, b.Value); }
+
+bool same_section(const TQuerschnittE& a, const TQuerschnittE& b)
+{
+    return a.QForm.Code == b.QForm.Code && same_number(a.QX, b.QX) && same_number(a.QY, b.QY);
+}
+
+// Every finding of the limits check: an error, no elements, no engine key,
+// the place left to the page's caption.
+template <typename R>
+void breach(std::int32_t message, std::uint8_t page, const R* record, const std::string& caption,
+            const std::string& range)
+{
+    P_AddCheck(kCheckError, false, "", caption, message, range, "", page, record, -1, -1, -1);
+}
+
+// Geometry data set of item a; nullptr when the item has none.
+const TAKGeoE* geometry(int a)
+{
+    const std::int32_t g = f_AKGeoIndexOfItem(a);
+    return g >= 0 && g <= 95 ? &EDaten.AKGeoE[g] : nullptr;
+}
+
+int connecting_items_last()
+{
+    int last = 33;
+    for (int a = 34; a <= 95; ++a)
+        if (f_AKItemPresent(a)) last = a;
+    return last;
+}
+
+} // namespace
+
+bool f_WerzEqualsFirst(int v)
+{
+    if (v == 1) return true;
+    const TWerzE& a = EDaten.WerzE[1];
+    const TWerzE& b = EDaten.WerzE[v];
+    if (a.Kategorie.Code != b.Kategorie.Code || a.Hersteller.Code != b.Hersteller.Code ||
+        a.Typ.Code != b.Typ.Code || a.Brennstoff.Code != b.Brennstoff.Code ||
+        a.QNminAngegeben.Code != b.QNminAngegeben.Code)
+        return false;
+    for (int l = 2; l >= (a.QNminAngegeben.Code == 2 ? 1 : 2); --l)
+        if (!same_number(a.QN[l], b.QN[l]) || !same_number(a.QF[l], b.QF[l]) || !same_number(a.Co2W[l], b.Co2W[l]) ||
+            !same_number(a.mW[l], b.mW[l]) || !same_number(a.PW[l], b.PW[l]) || !same_number(a.HGV[l], b.HGV[l]))
+            return false;
+    if (!same_section(a.QS[1], b.QS[1]) || a.WLAVorh.Code != b.WLAVorh.Code) return false;
+    if (a.WLAVorh.Code == 2 && !same_section(a.QS[2], b.QS[2])) return false;
+    return a.MitGeblaese.Code == b.MitGeblaese.Code && a.PWGeregelt.Code == b.PWGeregelt.Code &&
+           a.WLALage.Code == b.WLALage.Code;
+}
+
+bool f_AKManEqual(int a, int b)
+{
+    if (a == b) return true;
+    const TAKManE& p = EDaten.AKManE[a];
+    const TAKManE& q = EDaten.AKManE[b];
+    return p.Kategorie.Code == q.Kategorie.Code && p.Hersteller.Code == q.Hersteller.Code &&
+           p.Typ.Code == q.Typ.Code && same_section(p.QS[1], q.QS[1]) && same_section(p.QS[2], q.QS[2]);
+}
+
+bool f_OverpressureCheckCase()
+{
+    if (AutomatRunning) return false;
+    if (!f_PositivePressureOperation()) return false;
+    if (f_AnyHeaterPositivePressure()) return false;
+    if (f_VEVChosen()) return false;
+    return true;
+}
+
+bool f_CheckTessmarLimits()
+{
+    TessmarErrorCount = 0;
+    TessmarCheckMode = false;
+    if (!(f_TessmarApplicable() && TessmarState < 2)) return false;
+    TessmarCheckMode = true;
+    const int heaters = std::min(EDaten.E2B.WerzEN, 30);
+    const bool single = f_IsEFBCalc();
+
+    // 1 site altitude
+    if (!in_range(CommonData0.HGeo.Value, 0, 650)) breach(60240, 31, &CommonData0.HGeo, text(981), "0 m - 650 m");
+    // 2 equal heat generators
+    for (int v = 2; v <= heaters; ++v)
+        if (!f_WerzEqualsFirst(v)) {
+            breach(60242, 61, &EDaten.WerzE[1].KategorieVorwahl, text(1870), "");
+            break;
+        }
+    // 3-5 flue-gas values at both loads, first failing set
+    auto first_failing = [&](auto test, std::int32_t message, auto field, const std::string& range) {
+        for (int v = 1; v <= heaters; ++v) {
+            const TWerzE& w = EDaten.WerzE[v];
+            for (int l = 2; l >= (w.QNminAngegeben.Code == 2 ? 1 : 2); --l)
+                if (test(w, l)) {
+                    breach(message, 63, &(w.*field)[l], text(2644), range);
+                    return;
+                }
+        }
+    };
+    first_failing([](const TWerzE& w, int l) { return !in_range(w.Co2W[l].Value, 0.01, 0.089); }, 60244,
+                  &TWerzE::Co2W, "1 % - 8,9 %");
+    first_failing([](const TWerzE& w, int l) { return !in_range(w.TW[l].Value, 423, 673); }, 60246, &TWerzE::TW,
+                  "150 \xB0" "C - 400 \xB0" "C");
+    const double pLow = single ? 9 : 6, pHigh = single ? 15 : 12;
+    first_failing([&](const TWerzE& w, int l) { return !in_range(w.PW[l].Value, pLow, pHigh); }, 60248,
+                  &TWerzE::PWX, single ? "9 Pa - 15 Pa" : "6 Pa - 12 Pa");
+    // 6 room-sealed approval (a warning)
+    for (int v = 1; v <= heaters; ++v) {
+        const TWerzE& w = EDaten.WerzE[v];
+        if (w.TypMerkmal.Text.find("/RLU/") != std::string::npos) continue;
+        P_AddCheck(kCheckWarning, false, "",
+                   "Zulassung f\xFCr raumluftunabh\xE4ngige Feuerst\xE4tte", 60296,
+                   w.Hersteller.Text + " - " + w.Typ.Text, "", 61, &w.Typ, -1, -1, -1);
+        P_AddHinweis(heaters == 1 ? 92242 : 92243, {0}, {}, false, 0);
+        ++RluNoteCount;
+        break;
+    }
+    // 7-10 connecting pieces
+    const int vSets = std::min(EDaten.E2B.VManEN, 62);
+    for (int v = 1; v <= vSets; ++v) EDaten.AKManE[v + 33].Kategorie.Code = 31100;
+    for (int v = 2; v <= vSets; ++v)
+        if (!f_AKManEqual(34, v + 33)) {
+            breach(60250, 87, &EDaten.AKManE[34].Kategorie, text(2511), "");
+            break;
+        }
+    const int lastVerb = connecting_items_last();
+    const double lMax = single ? 1.5 : 1.0;
+    for (int a = 34; a <= lastVerb; ++a) {
+        if (!f_AKItemPresent(a) || !geometry(a)) continue;
+        const TAKGeoE& g = *geometry(a);
+        if (!in_range(g.L.Value, 0, lMax)) {
+            breach(60252, 95, &g.L, text(2511), single ? "0 m - 1,50 m" : "0 m - 1,00 m");
+            break;
+        }
+    }
+    for (int a = 34; a <= lastVerb; ++a) {
+        if (!f_AKItemPresent(a) || !geometry(a)) continue;
+        const TAKGeoE& g = *geometry(a);
+        if (f_RealGT(g.H.Value, g.L.Value)) {
+            breach(60254, 95, &g.H, text(2511), "");
+            break;
+        }
+    }
+    for (int a = 34; a <= lastVerb; ++a) {
+        if (!f_AKItemPresent(a) || !geometry(a)) continue;
+        const TAKGeoE& g = *geometry(a);
+        double sum = 0;
+        for (int w = 1; w <= 9; ++w)
+            if (g.Wid[w].Anz.Code > 0 && g.Wid[w].Art.Code >= 0 && !f_IsUndefined(g.Wid[w].Zeta.Value))
+                sum += g.Wid[w].Zeta.Value;
+        if (!in_range(sum, 0, 1)) {
+            breach(60256, 96, &g.Wid[1].Anz, text(2511), "0 - 1,0");
+            break;
+        }
+    }
+    // 11-15 chimney
+    const int sSets = std::min(EDaten.E2B.SManEN, 33);
+    for (int c = 2; c <= sSets; ++c)
+        if (!f_AKManEqual(1, c)) {
+            breach(60258, 103, &EDaten.AKManE[1].Kategorie, text(2181), "");
+            break;
+        }
+    const int top = f_SchoSectionCount();
+    if (top >= 1 && top <= 33 && geometry(top)) {
+        const TAKGeoE& g = *geometry(top);
+        if (!in_range(g.H.Value, 3.5, 16)) breach(60262, 113, &g.H, text(2181), "3,50 m - 16,00 m");
+        if (f_RealNE(g.L.Value, g.H.Value)) breach(60260, 113, &g.L, text(2181), "");
+        for (int c = 1; c < top; ++c) {
+            if (!geometry(c)) continue;
+            const TAKGeoE& s = *geometry(c);
+            if (!in_range(s.H.Value, 2.3, 3)) {
+                breach(60266, 113, &s.H, text(2181), "2,30 m - 3,00 m");
+                break;
+            }
+        }
+        for (int c = 1; c < top; ++c) {
+            if (!geometry(c)) continue;
+            const TAKGeoE& s = *geometry(c);
+            if (f_RealNE(s.L.Value, s.H.Value)) {
+                breach(60264, 113, &s.L, text(2181), "");
+                break;
+            }
+        }
+    }
+    // 16-25 chimney top, lengths and accessories
+    if (EDaten.SObfGanzFrei.Code == 2) breach(60284, 119, &EDaten.SObfGanzFrei, text(944), "");
+    const bool byLength = CommonData0.AlterSVObfLenAnt.Code == 1;
+    if (!in_range(EDaten.SLenFKW[1].Value, 0, 1)) {
+        if (byLength)
+            breach(60286, 119, &EDaten.SLenFKW[1], text(1419), "0,00 m - 1,00 m");
+        else
+            breach(60290, 119, &EDaten.SAntFKW[1], text(1419), "0,00 m - 1,00 m");
+    }
+    if (!in_range(EDaten.SLenFKW[2].Value, 0, 2)) {
+        if (byLength)
+            breach(60288, 119, &EDaten.SLenFKW[2], text(1420), "0,00 m - 2,00 m");
+        else
+            breach(60292, 119, &EDaten.SAntFKW[2], text(1420), "0,00 m - 2,00 m");
+    }
+    TKonzepE& k = EDaten.KonzepE;
+    if (k.Verlaengerung.Code == 2) breach(60268, 40, &k.Verlaengerung, text(2525), "");
+    if (f_RealGT(k.MuendWid.Zeta.Value, 0)) breach(60270, 41, &k.MuendWid.Zeta, text(1660), "");
+    if (f_RealGT(k.LuftEinWid.Zeta.Value, 2.5)) breach(60272, 41, &k.LuftEinWid.Zeta, text(1660), "");
+    if (f_DueseVorh()) breach(60274, 42, &k.DueseVorh, text(692), "");
+    if (f_SKVActive()) breach(60276, 43, &k.SKVVorh, text(1396), "");
+    if (f_ASDVorh()) breach(60278, 46, &k.ASDVorh, text(55), "");
+    if (f_NLVActive()) breach(60280, 47, &k.NLVVorh, text(55), "");
+    if (f_RealGT(k.MuendungE.PL.Value, 0)) breach(60282, 117, &k.MuendungE.PL, text(55), "");
+
+    TessmarCheckMode = false;
+    return false;
+}

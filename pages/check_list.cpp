@@ -1,0 +1,198 @@
+#include "pages/check_list.h"
+
+#include "core/codes/codes.h"
+#include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
+#include "exchange/interim_automation.h"
+#include "texts/format/value_format.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "ui/interim_input_row.h"
+#include "ui/interim_page_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+void add_once(std::vector<std::string>& list, const std::string& line)
+{
+    if (std::find(list.begin(), list.end(), line) == list.end()) list.push_back(line);
+}
+
+const char* icon_of_kind(std::int32_t kind)
+{
+    switch (kind) {
+    case 0: return "Aw_OK";
+    case 2: return "Aw_Warnung";
+    case 3: return "Aw_Fehler";
+    default: return "";
+    }
+}
+
+bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+// The value text inside the line: several values are kept apart by "|", as
+// the explanation message reads them, so that the line keeps its fields.
+std::string value_field(std::string text)
+{
+    for (char& c : text)
+        if (c == ';') c = '|';
+    return text;
+}
+
+std::string page_caption(std::uint8_t page) { return page <= 179 ? Abla[page].Caption : std::string(); }
+
+} // namespace
+
+std::string f_FillCheckMessage(const std::string& text, const std::string& values)
+{
+    std::string result = text;
+    std::string rest = values;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = result.find("%%", from);
+        if (at == std::string::npos) break;
+        const std::string piece = f_CutToken(rest, ";");
+        result.replace(at, 2, piece);
+        from = at + piece.size();
+    }
+    return result;
+}
+
+std::string f_CheckRecordIdentity(const void* record)
+{
+    return std::to_string(reinterpret_cast<std::uintptr_t>(record));
+}
+
+void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, const std::string& caption,
+                    std::int32_t messageId, const std::string& parameters, const std::string& note0,
+                    std::uint8_t page, const void* record, char kind, std::int32_t element, std::int32_t engineKey,
+                    std::int32_t element2)
+{
+    if (AutomatRunning && code != kCheckError) return;
+    std::string place = f_Text1(place0);
+    const std::string note = f_Text1(note0);
+    if (passed) return;
+
+    const TZahl* number = kind == 'R' ? static_cast<const TZahl*>(record) : nullptr;
+    std::string valueText = parameters;
+    if (valueText.empty() && number) valueText = f_FmtValueRecUnit(*number);
+    if (place.empty()) place = page_caption(page);
+    const std::int32_t findingKind = code / 100000;
+    const std::int32_t explanationId = messageId + 1;
+
+    if (AutomatRunning) {
+        ++ErrorCount;
+        const std::string message = f_FillCheckMessage(f_MeldText(messageId), parameters);
+        std::string line;
+        if (JobEngineMode)
+            line = f_JoinPlain({place, ": ", caption, ". ", note}, false) + "," + message;
+        else
+            line = f_JoinPlain({std::to_string(messageId), ";", caption, "|", place, "|", valueText}, false);
+        add_once(AutomatCheckList, line);
+        return;
+    }
+
+    std::string message = f_FillCheckMessage(f_MeldText(messageId), parameters);
+    if (message.empty()) message = caption;
+    std::string line;
+    std::string engineM, engineX;
+    if (JobEngineMode) {
+        engineM = f_FillCheckMessage(f_MeldText(messageId), number ? f_FmtValueRecUnit(*number) : parameters);
+        engineX = f_MeldText(explanationId);
+        if (!blank(parameters))
+            engineX = f_FillCheckMessage(engineX, parameters);
+        else if (!blank(valueText))
+            engineX = f_FillCheckMessage(engineX, valueText);
+        line = place + ": " + engineM + ";" + engineX;
+    } else {
+        line = std::to_string(code) + ";;00;" + icon_of_kind(findingKind) + ";;;";
+        line += place + ":;" + message + ";;;" + note + ";";
+        line += std::to_string(page) + ";" + std::to_string(element) + ";" + std::to_string(engineKey) + ";" +
+                std::to_string(element2) + ";" + f_CheckRecordIdentity(record) + ";" + value_field(valueText) + ";" +
+                std::to_string(findingKind) + ";" + std::to_string(explanationId) + ";" + caption + ";";
+    }
+    add_once(CheckList, line);
+
+    if (findingKind == 2) {
+        ++WarningCount;
+    } else if (findingKind == 3) {
+        if (TessmarCheckMode)
+            ++TessmarErrorCount;
+        else
+            ++ErrorCount;
+        std::string automat;
+        if (JobEngineMode) {
+            const std::string a = f_JoinPlain({caption, ". ", note}, false);
+            std::string t1 = engineM, t2 = engineX;
+            if (blank(engineX)) {
+                t1 = a;
+                t2 = engineM;
+            } else if (engineM == engineX) {
+                t1 = a;
+                t2 = engineX;
+            }
+            automat = f_PageKeyName(page) + ";" + f_LimitKeyName(engineKey) + ";" + t1 + ";" + t2;
+        } else {
+            automat = std::to_string(messageId) + ";" + place + " " + message + " " + valueText + " - " +
+                      f_MeldText(explanationId);
+        }
+        add_once(AutomatCheckList, automat);
+    }
+}
+
+void P_AddCheck(std::int32_t code, bool passed, const std::string& place, const std::string& caption,
+                std::int32_t messageId, const std::string& parameters, const std::string& note, std::uint8_t page,
+                const TZahl* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2)
+{
+    P_AddCheckLine(code, passed, place, caption, messageId, parameters, note, page, record,
+                   record ? record->Kind : ' ', element, engineKey, element2);
+}
+
+void P_AddCheck(std::int32_t code, bool passed, const std::string& place, const std::string& caption,
+                std::int32_t messageId, const std::string& parameters, const std::string& note, std::uint8_t page,
+                const TAuswahl* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2)
+{
+    P_AddCheckLine(code, passed, place, caption, messageId, parameters, note, page, record,
+                   record ? record->Kind : ' ', element, engineKey, element2);
+}
+
+void P_AddCheck(std::int32_t code, bool passed, const std::string& place, const std::string& caption,
+                std::int32_t messageId, const std::string& parameters, const std::string& note, std::uint8_t page,
+                const TAuswahlCode* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2)
+{
+    P_AddCheckLine(code, passed, place, caption, messageId, parameters, note, page, record,
+                   record ? record->Kind : ' ', element, engineKey, element2);
+}
+
+bool f_CheckFieldRange(TMV* row)
+{
+    if (!row || !row->Zahl || row->Kind != 'R') {
+        if (row) row->DropWarning = false;
+        return true;
+    }
+    if (f_IsUndefined(row->Value)) return true;
+    bool ok = true;
+    TZahl& z = *row->Zahl;
+    auto limit_broken = [&](std::int32_t id, double bound) {
+        P_SetMeldById(mkError, row->NameLabel, id, {f_FmtValueUnit(z.Quantity, z.Unit, bound)});
+        row->Value = bound;
+        z.Value = bound;
+        ok = false;
+    };
+    if (row->Value < row->Min - 1e-9)
+        limit_broken(21020, row->Min);
+    else if (row->Value > row->Max + 1e-9)
+        limit_broken(21021, row->Max);
+
+    const std::int32_t g = CommonData1.Grenzen.Code;
+    if (g != 999999) {
+        const double mid = (row->UsualMin + row->UsualMax) * 0.5;
+        const double low = g * row->UsualMin + (1 - g) * mid;
+        const double high = g * row->UsualMax + (1 - g) * mid;
+        row->DropWarning = row->Value < low - 1e-9 || row->Value > high + 1e-9;
+    }
+    return ok;
+}

@@ -1,0 +1,190 @@
+#include "pages/check_page.h"
+
+#include "calc/run/compute_all.h"
+#include "core/text/text_helpers.h"
+#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "modules/ceramic_liner/tessmar.h"
+#include "modules/ceramic_liner/tessmar_applicability.h"
+#include "pages/after_calculation_check.h"
+#include "pages/ceramic_liner_limits.h"
+#include "pages/check_list.h"
+#include "pages/input_check.h"
+#include "pages/result_invalidation.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/interim_page_services.h"
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> split_fields(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::string rest = line;
+    while (!rest.empty()) fields.push_back(f_CutToken(rest, ";"));
+    return fields;
+}
+
+std::int32_t to_int(const std::string& s, std::int32_t fallback)
+{
+    try {
+        std::size_t used = 0;
+        const long v = std::stol(s, &used);
+        return used == s.size() ? static_cast<std::int32_t>(v) : fallback;
+    } catch (...) {
+        return fallback;
+    }
+}
+
+// The kind of a check-list line: the number in its first two characters,
+// divided by 10 when positive; false for a line that does not begin so.
+bool line_kind(const std::string& line, std::int32_t& kind)
+{
+    if (line.size() < 2) return false;
+    const std::string head = line.substr(0, 2);
+    const bool digits = (std::isdigit(static_cast<unsigned char>(head[0])) || head[0] == '-') &&
+                        std::isdigit(static_cast<unsigned char>(head[1]));
+    if (!digits) return false;
+    kind = to_int(head, 0);
+    if (kind > 0) kind /= 10;
+    return true;
+}
+
+void add_page_line(const std::string& line, std::int32_t style)
+{
+    vx::gCheck.CheckPageLines.push_back(line);
+    vx::gCheck.CheckPageStyles.push_back(style);
+}
+
+void select_first()
+{
+    if (!vx::gCheck.CheckPageLines.empty()) vx::gCheck.CheckPageChosen = 0;
+}
+
+void fill_pass(std::int32_t passKind)
+{
+    for (const std::string& line : CheckList) {
+        std::int32_t kind = 0;
+        if (!line_kind(line, kind)) continue;
+        if (kind != passKind && kind > 1) continue;
+        if (kind == -1) continue;
+        add_page_line(line, kind == -3 ? 16 : kind == -2 ? 3 : -1);
+    }
+}
+
+} // namespace
+
+void P_AddCheckPageLine(std::int32_t code, const std::string& icon, const std::string& field6,
+                        const std::string& field7, std::int32_t messageId, const std::string& title)
+{
+    const std::string line = std::to_string(code) + ";;00;" + icon + ";;;" + f_Text1(field6) + ";" +
+                              f_Text1(field7) + ";;;;0;0;-1;-1;0;;" + std::to_string(code / 100000) + ";" +
+                              std::to_string(messageId) + ";" + f_Text1(title) + ";";
+    add_page_line(line, -1);
+}
+
+void P_FillCheckPageList()
+{
+    vx::gCheck.CheckPageLines.clear();
+    vx::gCheck.CheckPageStyles.clear();
+    vx::gCheck.CheckPageChosen = -1;
+    if (CheckShowErrors.Code == 2) {
+        if (ErrorCount == 0 && TessmarErrorCount == 0)
+            P_AddCheckPageLine(986, "Aw_OK", st[1329], "", 30008, st[825]);
+        else
+            fill_pass(3);
+        select_first();
+    }
+    if (CheckShowWarnings.Code == 2) {
+        if (WarningCount == 0)
+            P_AddCheckPageLine(987, "Aw_OK", st[1333], "", 30010, st[2603]);
+        else
+            fill_pass(2);
+        select_first();
+    }
+}
+
+void P_CheckErrorsToggled()
+{
+    if (CheckShowErrors.Code == 1 && CheckShowWarnings.Code == 1) CheckShowWarnings.Code = 2;
+}
+
+void P_CheckWarningsToggled()
+{
+    if (CheckShowErrors.Code == 1 && CheckShowWarnings.Code == 1) CheckShowErrors.Code = 2;
+}
+
+void P_CheckEntryChosen(std::int32_t entry)
+{
+    auto& lines = vx::gCheck.CheckPageLines;
+    if (entry < 0 || entry >= static_cast<std::int32_t>(lines.size())) return;
+    vx::gCheck.CheckPageChosen = entry;
+    const std::vector<std::string> f = split_fields(lines[static_cast<std::size_t>(entry)]);
+    auto field = [&](std::size_t i) { return i < f.size() ? f[i] : std::string(); };
+    if (to_int(field(0), 0) == 0) {
+        CheckList.clear();
+        return;
+    }
+    std::string values = field(16);
+    TMeldArgs args;
+    for (int i = 0; i < 3; ++i) args.push_back(f_CutToken(values, "|"));
+    P_SetMeldById(to_int(field(17), 0), field(19), to_int(field(18), 0), args);
+    const std::int32_t page = to_int(field(11), 0);
+    vx::gCheck.GotoElements[1] = to_int(field(12), -1);
+    vx::gCheck.GotoElements[2] = to_int(field(13), -1);
+    vx::gCheck.GotoElements[3] = to_int(field(14), -1);
+    vx::gCheck.GotoRecord = field(15);
+    if (page > 0 && page <= 179) {
+        vx::gCheck.GotoPage = page;
+        P_GotoPage(static_cast<std::uint8_t>(page));
+    }
+}
+
+bool f_CheckBeforeCalculation(std::int32_t mode)
+{
+    if (mode != 1 && mode != 6) return false;
+    CheckShowErrors.Code = 2;
+    CheckShowWarnings.Code = 1;
+    bool failed = false;
+    if (f_TessmarToCalculate()) {
+        f_CheckInput(true, true);
+        f_CheckTessmarLimits();
+        failed = ErrorCount > 0 || TessmarErrorCount > 0;
+        if (ErrorCount > 0) P_GotoPage(122);
+    } else {
+        TessmarState = 2;
+    }
+    if (f_TessmarSelected() && TessmarState < 2 && TessmarErrorCount > 0) {
+        if (f_MeldOKCancel(mkAttention, "Tessmar-Gutachten", 60360)) TessmarState = 2;
+    }
+    // The module never runs on input with errors: the check page stays in
+    // front.
+    if (TessmarState < 2 && ErrorCount == 0) {
+        P_TessmarCalculate();
+        if (TessmarObject.ResultCode > 0) {
+            f_CheckAfterCalculation(true);
+            failed = ErrorCount > 0 || TessmarErrorCount > 0;
+            if (failed) {
+                ResultsValid = 0;
+                SimultanState = 0;
+                HeightSearchState = 0;
+                P_GotoPage(122);
+            } else {
+                P_GotoPage(127);
+            }
+        } else {
+            P_GotoPage(127);
+            failed = true;
+        }
+    }
+    if (TessmarState == 2) {
+        const bool computed = f_ComputeAll(mode == 6, "");
+        failed = !computed;
+        if (mode == 6 || !computed) P_GotoPage(125);
+    }
+    return !failed;
+}

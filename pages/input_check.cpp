@@ -1,0 +1,291 @@
+#include "pages/input_check.h"
+
+#include "calc/geometry/item_lengths.h"
+#include "calc/heaters/heater_completion.h"
+#include "calc/heaters/heater_limits.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/products/product_cross_sections.h"
+#include "calc/sections/calc_sections.h"
+#include "calc/topology/flue_paths.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "calc/walls/wall_resistance.h"
+#include "core/codes/codes.h"
+#include "core/notices/notices.h"
+#include "core/numbers/number_text.h"
+#include "core/records/working_records.h"
+#include "exchange/interim_automation.h"
+#include "modules/ceramic_liner/tessmar_applicability.h"
+#include "modules/masonry/masonry_state.h"
+#include "pages/check_list.h"
+#include "shell/editions.h"
+#include "texts/captions/heater_texts.h"
+#include "texts/captions/section_titles.h"
+#include "texts/format/value_format.h"
+#include "texts/texts_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+const std::string& text(int n) { return st[n]; }
+
+std::int32_t engine_key(std::int32_t key) { return JobEngineMode ? key : -1; }
+
+std::int32_t first_letter_digit(const TE2BVar& letters)
+{
+    return letters.Text.empty() ? -1 : f_DigitValue(letters.Text[0]);
+}
+
+bool le(double v, double bound) { return f_IsUndefined(v) || v < bound + 1e-9; }
+bool lt(double v, double bound) { return f_IsUndefined(v) || v < bound - 1e-9; }
+// An undefined value fails every test of the form value > bound.
+bool gt(double v, double bound) { return f_IsUndefined(v) || v > bound + 1e-9; }
+
+std::string g12(double x) { return f_RealToStr(x); }
+
+// ---- site and heat generators -------------------------------------------------
+
+void check_site()
+{
+    P_AddCheck(kCheckError, !f_IsUndefined(CommonData0.HGeo.Value), "", text(981), 50636, "", "", 31,
+               &CommonData0.HGeo, -1, engine_key(1), -1);
+}
+
+// The admissible-range findings of the engine output: lower bound 60370,
+// upper bound 60380.
+void check_range(const TZahl& value, const std::string& place, std::int32_t caption, std::uint8_t page,
+                 std::int32_t element, std::int32_t key, double low, double high)
+{
+    P_AddCheck(kCheckError, !lt(value.Value, low), place, text(caption), 60370, g12(low), "", page, &value, element,
+               key, -1);
+    P_AddCheck(kCheckError, !gt(value.Value, high), place, text(caption), 60380, g12(high), "", page, &value,
+               element, key, -1);
+}
+
+void check_heater(int v)
+{
+    TWerzE& w = EDaten.WerzE[v];
+    const std::int32_t element = first_letter_digit(EDaten.E2B.WerzES[v]);
+    const std::string title = f_WerzSectionTitle(EDaten.E2B.WerzES[v].Text, 0, "");
+    const bool automat = AutomatRunning != 0;
+    const bool openFire = f_WerzIsOpenFireplace(v);
+    const std::int32_t category = w.Kategorie.Code;
+    if (!automat) P_CompleteHeaterData(v);
+
+    if (!automat) {
+        if (openFire && f_WerzCount() == 1)
+            P_AddCheck(kCheckError, f_SingleWerzAsMFB(), text(1392), text(1870), 50668, "", "", 35,
+                       &CommonData3.BerEfbAlsEfb, element, engine_key(2), -1);
+        else if (openFire)
+            P_AddCheck(kCheckError, !f_IsMFBCalc(), title, text(1300), 50670, "", "", 61, &w.KategorieVorwahl,
+                       element, engine_key(3), -1);
+        else if (!(f_WerzIsGrundofen(v) && f_TrolGOAActive())) // module A designs it: no catalogue type
+            P_AddCheck(kCheckError, w.Typ.Code > 0, title, text(2420), 50930, "", "", 61, &w.Typ, element,
+                       engine_key(4), -1);
+    }
+
+    const int firstLoad = f_FirstLoadIndex(v);
+    if (openFire) {
+        P_AddCheck(kCheckError, !le(w.OKBoA.Value, 0), title, text(1889), 50672, "", "", 63, &w.OKBoA, element,
+                   engine_key(5), -1);
+        P_AddCheck(kCheckError, !(w.OKSeiten.Code != 1 && le(w.OKBoB.Value, 0)), title, text(1894), 50674, "", "",
+                   63, &w.OKBoB, element, engine_key(6), -1);
+        P_AddCheck(kCheckError, !le(w.OKOeH.Value, 0), title, text(1891), 50676, "", "", 63, &w.OKOeH, element,
+                   engine_key(7), -1);
+    } else {
+        for (int l = 2; l >= firstLoad; --l) {
+            const int s = l == 2 ? 1 : -1;
+            const bool byQN = f_WerzSizedByQN(v), byQF = f_WerzSizedByQF(v);
+            if (byQN && category > 0 && !automat)
+                P_AddCheck(kCheckError, !le(w.QN[l].Value, 0), title, text(1748), 50600, "", "", 63, &w.QN[l],
+                           element, engine_key(8 * s), -1);
+            if (byQF && !automat)
+                P_AddCheck(kCheckError, !le(w.QF[l].Value, 0), title, text(852), 50602, "", "", 63, &w.QF[l],
+                           element, engine_key(9 * s), -1);
+            if (EDaten.KonzepE.LageVerlauf.Code == 4 && byQN && !automat)
+                P_AddCheck(kCheckWarning, !gt(w.QN[l].Value, 28), title, text(1748), 50598, "", "", 63, &w.QN[l],
+                           element, -1, -1);
+            if (JobEngineMode) {
+                if (byQN && category > 0)
+                    check_range(w.QN[l], title, 1748, 63, element, 10 * s, f_HeaterQNAdmMin(v, l),
+                                EDaten.KonzepE.LageVerlauf.Code == 4 ? 28.0 : f_HeaterQNAdmMax(v, l));
+                if (CommonData1.AlterQFEta.Code == 1 && byQF)
+                    check_range(w.QF[l], title, 852, 63, element, 11 * s, f_HeaterQFAdmMin(v, l),
+                                f_HeaterQFAdmMax(v, l));
+                if (CommonData1.AlterQFEta.Code == 2 && byQF)
+                    check_range(w.Eta[l], title, 2671, 63, element, 12 * s, f_HeaterEtaAdmMin(v, l),
+                                f_HeaterEtaAdmMax(v, l));
+            }
+        }
+    }
+
+    for (int l = 2; l >= firstLoad; --l) {
+        const int s = l == 2 ? 1 : -1;
+        const std::int32_t fuel = w.Brennstoff.Code;
+        if (fuel != 101 && fuel != 102)
+            P_AddCheck(kCheckError, !le(w.Co2W[l].Value, 0), title, text(546), 50606, "", "", 63, &w.Co2W[l],
+                       element, engine_key(13 * s), -1);
+        P_AddCheck(kCheckError, !le(w.mW[l].Value, 0), title, text(49), 50608, "", "", 63, &w.mW[l], element,
+                   engine_key(14 * s), -1);
+        P_AddCheck(kCheckError, !le(w.TW[l].Value, 273), title, text(63), 50610, "", "", 63, &w.TW[l], element,
+                   engine_key(15 * s), -1);
+        if (!automat && category > 0 && f_WKatPlain(category) && w.MitGeblaese.Code != 2) {
+            P_AddCheck(kCheckError, !(std::fabs(w.PW[l].Value) < 1e-9), title, text(1796), 50622, "", "", 63,
+                       &w.PWX[l], element, engine_key(16 * s), -1);
+            P_AddCheck(kCheckError, !lt(w.PW[l].Value, 0), title, text(1569), 50624, "", "", 63, &w.PWX[l],
+                       element, engine_key(17 * s), -1);
+        }
+        if (JobEngineMode && category != 100) {
+            if (CommonData1.AlterCo2O2.Code == 1)
+                check_range(w.Co2W[l], title, 546, 63, element, 18 * s, f_HeaterCO2AdmMin(v, l),
+                            f_HeaterCO2AdmMax(v, l));
+            else
+                check_range(w.O2W[l], title, 1832, 63, element, 19 * s, f_HeaterO2AdmMin(v, l),
+                            f_HeaterO2AdmMax(v, l));
+            if (CommonData1.AltermV.Code == 1) {
+                check_range(w.mW[l], title, 49, 63, element, 20 * s, f_HeaterMassFlowAdmMin(v, l),
+                            f_HeaterMassFlowAdmMax(v, l));
+            } else {
+                const TZahl& vw = w.VW[l];
+                const std::string cap = text(32) + " - " + text(1787);
+                P_AddCheck(kCheckError, !lt(vw.Value, f_HeaterVolumeFlowAdmMin(v, l)), title, cap, 60370,
+                           g12(f_HeaterVolumeFlowAdmMin(v, l)), "", 63, &vw, element, 21 * s, -1);
+                P_AddCheck(kCheckError, !gt(vw.Value, f_HeaterVolumeFlowAdmMax(v, l)), title, cap, 60380,
+                           g12(f_HeaterVolumeFlowAdmMax(v, l)), "", 63, &vw, element, 21 * s, -1);
+            }
+            check_range(w.TW[l], title, 63, 63, element, 22 * s, f_HeaterTWAdmMin(v, l), f_HeaterTWAdmMax(v, l));
+        }
+    }
+
+    if (!f_WKatSetBIf(category, w.MitGeblaese.Code == 2)) w.PWGeregelt.Code = 1;
+
+    if (!f_WerzQSAuto(v)) {
+        for (int q = 1; q <= 2; ++q) {
+            TQuerschnittE& qs = w.QS[q];
+            const std::int32_t shape = f_ShapeCode(qs.QForm.Code);
+            const std::int32_t raw = qs.QForm.Code;
+            if (shape == 1 || shape == 3 || shape == 9 || raw == 1 || raw == 3 || raw == 9) {
+                qs.QSV.Value = 1;
+                qs.QY.Value = qs.QX.Value;
+            }
+        }
+        const std::string cap = f_WerzCaptionByKind(v);
+        P_AddCheck(kCheckError, !le(w.QS[1].QX.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QX, element,
+                   engine_key(25), -1);
+        P_AddCheck(kCheckError, !le(w.QS[1].QY.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QY, element,
+                   engine_key(26), -1);
+    }
+
+    const std::int32_t roomSealed = (!automat || JobEngineMode) ? kCheckError : kCheckWarning;
+    const std::int32_t outletShape = f_ShapeCode(w.QS[1].QForm.Code);
+    const bool twoSides = outletShape == 2 || outletShape == 4 || outletShape == 5;
+    if (EDaten.KonzepE.Luftversorgung.Code == 2) {
+        P_AddCheck(roomSealed, w.WLAVorh.Code == 2, title, text(1517), 50632, "", "", 68, &w.WLAVorh, element, -1,
+                   -1);
+        if (w.WLAVorh.Code == 2) {
+            P_AddCheck(roomSealed, !le(w.QS[2].QX.Value, 0.01), title, text(1517), 50634, "", "", 68, &w.QS[2].QX,
+                       element, -1, -1);
+            if (twoSides)
+                P_AddCheck(roomSealed, !le(w.QS[2].QY.Value, 0.01), title, text(1517), 50634, "", "", 68,
+                           &w.QS[2].QY, element, -1, -1);
+        }
+    }
+    if (f_TessmarApplicable() && (w.KategorieVorwahl.Code / 10) % 10 == 5 && w.WLALage.Code != 2)
+        P_AddCheck(kCheckError, false, title, text(1517), 60294, "", "", 68, &w.WLALage, element, -1, -1);
+    if (w.WLAVorh.Code == 2 && w.WLALage.Code == 1) {
+        auto inlet_smaller = [&](TZahl TQuerschnittE::*side) {
+            const TZahl& outlet = w.QS[1].*side;
+            const TZahl& inlet = w.QS[2].*side;
+            const bool fails = !(outlet.Value < inlet.Value + 0.01 - 1e-9);
+            P_AddCheck(roomSealed, !fails, title, text(1517), 50634,
+                       f_FmtValueRecUnit(inlet) + " < " + f_FmtValueRecUnit(outlet), "", 68, &inlet, element, -1,
+                       -1);
+        };
+        inlet_smaller(&TQuerschnittE::QX);
+        if (twoSides) inlet_smaller(&TQuerschnittE::QY);
+    }
+
+    if (firstLoad == 1) {
+        const std::int32_t code = JobEngineMode ? kCheckError : kCheckWarning;
+        if (f_WerzSizedByQN(v) && !automat)
+            P_AddCheck(code, !lt(w.QN[2].Value, w.QN[1].Value), title, text(1748), 50640, "", "", 63, &w.QN[2],
+                       element, -1, -1);
+        if (f_WerzSizedByQF(v) && !automat)
+            P_AddCheck(code, !lt(w.QF[2].Value, w.QF[1].Value), title, text(852), 50642, "", "", 63, &w.QF[2],
+                       element, -1, -1);
+        P_AddCheck(code, !lt(w.mW[2].Value, w.mW[1].Value), title, text(49), 50648, "", "", 63, &w.mW[2], element,
+                   -1, -1);
+        P_AddCheck(code, !lt(w.TW[2].Value, w.TW[1].Value), title, text(63), 50650, "", "", 63, &w.TW[2], element,
+                   -1, -1);
+    }
+
+    TWT& x = EDaten.WTE[v];
+    if (x.Vorh.Code == 2) {
+        const std::string xTitle = f_WTSectionTitle(EDaten.E2B.WerzES[v].Text, 0, "");
+        if (!automat && f_WTHasMakerType(v)) {
+            for (int l = 2; l >= firstLoad; --l) {
+                if (f_WerzSizedByQN(v))
+                    P_AddCheck(kCheckError, !gt(w.QN[l].Value, x.QNGrenz[2].Value), xTitle, text(1748), 50690,
+                               f_FmtValueRecUnit(x.QNGrenz[2]), "", 74, &x.Typ, element, -1, -1);
+                P_AddCheck(kCheckError, !(x.T1Grenz[2].Value > 273 && gt(w.TW[l].Value, x.T1Grenz[2].Value)),
+                           xTitle, text(63), 50692, f_FmtValueRecUnit(x.T1Grenz[2]), "", 74, &x.T1[l], element, -1,
+                           -1);
+                P_AddCheck(kCheckWarning, !(x.T1Grenz[1].Value > 273 && lt(w.TW[l].Value, x.T1Grenz[1].Value)),
+                           xTitle, text(63), 50694, f_FmtValueRecUnit(x.T1Grenz[1]), "", 74, &x.T1[l], element, -1,
+                           -1);
+                P_AddCheck(kCheckError, !(x.T2[l].Value > w.TW[l].Value - 1e-9), xTitle, text(63), 50696, "", "",
+                           74, &x.T2[l], element, -1, -1);
+            }
+        }
+        const std::string cap = f_WerzCaptionByKind(v);
+        P_AddCheck(kCheckError, !le(x.QS[1].QX.Value, 0.01), xTitle, cap, 50698, "", "", 74, &x.QS[1].QX, element,
+                   -1, -1);
+        P_AddCheck(kCheckError, !le(x.QS[1].QY.Value, 0.01), xTitle, cap, 50698, "", "", 74, &x.QS[1].QY, element,
+                   -1, -1);
+    }
+}
+
+} // namespace
+
+namespace vx {
+void check_flue_groups();     // input_check_flue.cpp
+void check_solid_fuel_note(); // input_check_flue.cpp
+} // namespace vx
+
+std::int32_t f_CheckInput(bool full, bool clearNotices)
+{
+    const std::uint8_t automatBefore = AutomatRunning;
+    struct Restore {
+        std::uint8_t value;
+        ~Restore() { AutomatRunning = value; }
+    } restore{automatBefore};
+    if (AutomatRunning) AutomatRunning = JobEngineMode ? 0 : 1;
+
+    ErrorCount = 0;
+    WarningCount = 0;
+    TessmarErrorCount = 0;
+    RluNoteCount = 0;
+    TessmarCheckMode = false;
+    if (clearNotices) P_ClearAllHinweis();
+
+    if (full) {
+        P_BuildPaths();
+        P_BuildCalcSections();
+        P_BuildSectionChains();
+        CheckList.clear();
+        AutomatCheckList.clear();
+        check_site();
+        const std::int32_t n = std::min(EDaten.E2B.WerzEN, 30);
+        for (int v = 1; v <= n; ++v) check_heater(v);
+        vx::check_flue_groups();
+    }
+    vx::check_solid_fuel_note();
+
+    CheckWarningsFound = WarningCount > 0;
+    return ErrorCount;
+}

@@ -1,0 +1,568 @@
+// The input check of the installation rooms, the flue products and their
+// geometry, the accessories and the air ducts: the groups that follow the
+// heat generators in the same check run.
+#include "air/air_side_services.h"
+#include "air/network_queries.h"
+#include "calc/geometry/item_lengths.h"
+#include "calc/heaters/heater_limits.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/products/product_cross_sections.h"
+#include "calc/topology/flue_paths.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "calc/walls/materials.h"
+#include "calc/walls/wall_resistance.h"
+#include "chimney/air_gap_rules.h"
+#include "chimney/product_rules.h"
+#include "chimney/outlet_fitting_update.h"
+#include "chimney/silencers.h"
+#include "core/notices/notices.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
+#include "core/records/working_records.h"
+#include "core/units/units.h"
+#include "exchange/interim_automation.h"
+#include "heaters/required_cross_section.h"
+#include "texts/lists/selection_lists.h"
+#include "ui/interim_page_services.h"
+#include "pages/check_list.h"
+#include "shell/editions.h"
+#include "texts/captions/mode_texts.h"
+#include "texts/captions/section_titles.h"
+#include "texts/format/value_format.h"
+#include "texts/lists/picture_keys.h"
+#include "texts/texts_state.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+const std::string& text(int n) { return st[n]; }
+std::int32_t engine_key(std::int32_t key) { return JobEngineMode ? key : -1; }
+std::int32_t first_letter_digit(const TE2BVar& letters)
+{
+    return letters.Text.empty() ? -1 : f_DigitValue(letters.Text[0]);
+}
+bool le(double v, double bound) { return f_IsUndefined(v) || v < bound + 1e-9; }
+bool lt(double v, double bound) { return f_IsUndefined(v) || v < bound - 1e-9; }
+bool gt(double v, double bound) { return f_IsUndefined(v) || v > bound + 1e-9; }
+bool automat() { return AutomatRunning != 0; }
+
+bool pressure_class_ok(std::int32_t code)
+{
+    switch (code % 100) {
+    case 20: case 21: case 30: case 31: case 32: case 40: case 41: return true;
+    default: return false;
+    }
+}
+
+// Empty layers (material code 0 without text) become "no material".
+void normalise_layer(TSchichtE& s)
+{
+    if (s.Mat.Code == 0 && s.Mat.Text.empty()) {
+        s.Mat.Code = -1;
+        s.Dicke.Value = 0;
+        s.Wlz.Value = 0;
+    }
+}
+
+// Wall of section k of product item a: layered or single shell, roughness.
+void check_wall(int a, int k, std::uint8_t page, const std::string& place, std::int32_t element)
+{
+    TAKManE& p = EDaten.AKManE[a];
+    if (p.MArt[k].Code == 1) {
+        bool any = false;
+        for (int w = 1; w <= 6; ++w) {
+            normalise_layer(p.Schicht(k, w));
+            if (p.Schicht(k, w).Mat.Code >= 0) any = true;
+        }
+        P_AddCheck(kCheckError, any, place, text(1555), 50840, "", "", page, &p.Schicht(k, 1).Mat, element, -1, -1);
+        P_AKManUpdateLayerLambdas(a, k, false);
+        for (int w = 1; w <= 6; ++w) {
+            TSchichtE& s = p.Schicht(k, w);
+            if (s.Mat.Code < 0) continue;
+            P_AddCheck(kCheckError, !le(s.Dicke.Value, 0), place, text(616), 50828, "", "", page, &s.Dicke, element,
+                       -1, -1);
+            P_AddCheck(kCheckError, !le(s.Wlz.Value, 0), place, text(2581), 50830, "", "", page, &s.Wlz, element,
+                       -1, -1);
+        }
+    } else if (p.MArt[k].Code == 2) {
+        P_AddCheck(kCheckError, p.Mantel[k].Bez.Code > 0, place, text(2608), 50842, "", "", page, &p.Mantel[k].Bez,
+                   element, -1, -1);
+        P_AddCheck(kCheckError, !le(p.Mantel[k].Dicke.Value, 0), place, text(616), 50844, "", "", page,
+                   &p.Mantel[k].Dicke, element, -1, -1);
+        P_AddCheck(kCheckError, p.Schicht(k, 1).Mat.Code >= 0, place, text(1555), 50846, "", "", page,
+                   &p.Schicht(k, 1).Mat, element, -1, -1);
+    }
+    if (p.MArt[k].Code == 1 || p.MArt[k].Code == 2)
+        P_AddCheck(kCheckError, !le(p.IWRauh[k].Value, 0), place, text(2028), 50838, "", "", page, &p.IWRauh[k],
+                   element, -1, -1);
+}
+
+// Annular gap of a shaft with inner pipe; warningMin: 50808 is a warning.
+void check_annular_gap(int a, std::uint8_t page, const std::string& place, std::int32_t element, std::int32_t key,
+                       bool warningMin)
+{
+    if (!(f_AKManTwoSections(a) && f_AKManIsShaftWithPipe(a))) return;
+    TAKManE& p = EDaten.AKManE[a];
+    const int o = f_AKManOuterSection(a);
+    const double d = f_AKManAnnularGap(a);
+    const double m = f_AKManMinAnnularGap(a);
+    if (m > 0 && m < 0.002) {
+        const bool digit678 = f_AKManDigitIs678(a, o);
+        P_AddCheck(kCheckError, !lt(d, m), place, text(2020), digit678 ? 50804 : 50802, "", "", page, &p.QS[o].QX,
+                   element, digit678 ? key : engine_key(key), -1);
+    } else if (m >= 0.002 && (f_AnlagenNormOn() || f_AnlagenNormOnAlt() || f_EditionWosk())) {
+        TZahl gap = p.QS[o].QX;
+        gap.Value = m;
+        P_AddCheck(warningMin ? kCheckWarning : kCheckError, !lt(d, m), place, text(2020), 50808,
+                   f_FmtValueRecUnit(gap), "", page, &p.QS[o].QX, element, engine_key(key), -1);
+    }
+}
+
+void check_fittings(Arr<TWidE, 1, 9>& wid, std::uint8_t page, const std::string& place, std::int32_t element)
+{
+    for (int w = 1; w <= 9; ++w) {
+        if (wid[w].Anz.Code < 0 || wid[w].Art.Code < 0) continue;
+        P_AddCheck(kCheckError, !f_IsUndefined(wid[w].Win.Value), place, text(2456), 50700, "", "", page,
+                   &wid[w].Win, element, -1, -1);
+        P_AddCheck(kCheckError, !f_IsUndefined(wid[w].Zeta.Value), place, text(2695), 50700, "", "", page,
+                   &wid[w].Zeta, element, -1, -1);
+    }
+}
+
+// ---- group 3: installation rooms ------------------------------------------------
+
+void check_rooms()
+{
+    if (automat() || f_OemEdition()) return;
+    const int n = f_WARaumCount();
+    for (int u = 1; u <= n; ++u) {
+        const int v = n - u + 1;
+        double sum = 0;
+        for (int w = 1; w <= std::min(EDaten.E2B.WerzEN, 30); ++w) {
+            const std::int32_t c = EDaten.WerzE[w].Kategorie.Code;
+            if (f_WARaumOfLetter(first_letter_digit(EDaten.E2B.WerzES[w])) != v) continue;
+            if (c == 50 || c == 51 || (c >= 55 && c <= 59))
+                if (!f_IsUndefined(EDaten.WerzE[w].QN[2].Value)) sum += EDaten.WerzE[w].QN[2].Value;
+        }
+        if (EDaten.LvbE[u].LvbKategorie.Code != 2 && sum > 50 + 1e-9) {
+            P_AddCheck(kCheckError, false, text(283), text(283), 60140, f_FmtValueUnit(vx::qPower, 1, 50), "", 50,
+                       &EDaten.LvbE[v].LvbKategorie, u, -1, -1);
+        }
+    }
+}
+
+// ---- groups 4 and 5: connecting pieces ---------------------------------------------
+
+void set_code(TAuswahl& a, std::int32_t code, std::int32_t list)
+{
+    a.Code = code;
+    a.Text = list > 0 ? f_AuswahlText(a, {list}) : std::string();
+}
+
+// Condensing appliances of type C10 bring their own air-flue connecting
+// piece: the products of the set follow the heat generator's outlet.
+void c10_connecting_defaults(int v)
+{
+    const std::string& letters = EDaten.E2B.VManES[v].Text;
+    for (char letter : letters) {
+        const int n = f_DigitValue(letter);
+        if (n < 1 || n > 62) continue;
+        const int item = n + 33;
+        const std::int32_t ps = f_AKManIndexOfItem(item);
+        if (ps < 34 || ps > 95) continue;
+        TAKManE& p = EDaten.AKManE[ps];
+        set_code(p.Kategorie, 31001, 8012);
+        p.MArt[1].Code = 2;
+        p.MArt[2].Code = 2;
+        for (int k = 1; k <= 2; ++k) {
+            p.Mantel[k].Dicke.Value = 0.001;
+            p.Mantel[k].Wdw.Value = 0;
+            p.IWRauh[k].Value = 0.001;
+        }
+        p.Mantel[2].Bez.Code = p.Mantel[1].Bez.Code;
+        set_code(p.Schicht(1, 1).Mat, 200, 8512);
+        set_code(p.Schicht(2, 1).Mat, 210, 8512);
+        const std::int32_t w = f_WerzSetOfLetter(f_WerzOfOwnVerb(n));
+        if (w >= 1 && w <= 30) {
+            TWerzE& we = EDaten.WerzE[w];
+            we.WLAVorh.Code = 2;
+            P_AdaptVerbToWLA(w, true);
+            if (!f_PositivePressureOperation()) set_code(p.NPH, 20, 0);
+            for (int k = 1; k <= 2; ++k) {
+                p.QS[k].QX.Value = we.QS[k].QX.Value;
+                p.QS[k].QY.Value = we.QS[k].QY.Value;
+            }
+            if (we.WLALage.Code == 1) {
+                const double m = f_AKManMinAnnularGap(ps);
+                for (TZahl TQuerschnittE::*side : {&TQuerschnittE::QX, &TQuerschnittE::QY}) {
+                    TZahl& inner = p.QS[1].*side;
+                    TZahl& outer = p.QS[2].*side;
+                    if (le(inner.Value, 0)) inner.Value = 0.08;
+                    const double least = inner.Value + 2 * (m + m);
+                    if (!(outer.Value > least + 1e-9)) outer.Value = least;
+                }
+            }
+        }
+        const std::int32_t gs = f_AKGeoIndexOfItem(item);
+        if (gs >= 0 && gs <= 95) {
+            EDaten.AKGeoE[gs].H.Value = 0.0005;
+            EDaten.AKGeoE[gs].L.Value = 0.001;
+        }
+    }
+}
+
+// The sizing page of a product without flue size, when a size can be
+// derived from the heat generators.
+void open_sizing_page(int a, std::uint8_t page)
+{
+    if (automat()) return;
+    TAKManE& p = EDaten.AKManE[a];
+    const int f = f_AKManFlueSection(a), o = f_AKManOuterSection(a);
+    const bool flueOpen = le(p.QS[f].QX.Value, 0) && f_AKSetRequiredArea(a, 1, false) > 0;
+    const bool outerOpen = o != f && le(p.QS[o].QX.Value, 0) && f_AKSetRequiredArea(a, 2, false) > 0;
+    if (flueOpen || outerOpen) P_GotoPage(page);
+}
+
+void check_connecting_products()
+{
+    for (int v = 1; v <= std::min(EDaten.E2B.VManEN, 62); ++v) {
+        const int a = v + 33;
+        TAKManE& p = EDaten.AKManE[a];
+        const std::int32_t element = first_letter_digit(EDaten.E2B.VManES[v]);
+        const std::string place = f_VerSectionTitle(EDaten.E2B.VManES[v].Text, 0, "");
+        if (f_AllWerzC10BW()) c10_connecting_defaults(v);
+        open_sizing_page(a, 87);
+        const int f = f_AKManFlueSection(a);
+        const int o = f_AKManOuterSection(a);
+        for (int k = f; k <= o; ++k)
+            P_AddCheck(kCheckError, !le(p.QS[k].QX.Value, 0.01), place, text(2020), 50800, "", "", 87, &p.QS[k].QX,
+                       element, engine_key(36), -1);
+        check_annular_gap(a, 87, place, element, 37, false);
+        std::string gapLetters;
+        P_VManAirGapLetters(v, gapLetters);
+        if (!gapLetters.empty())
+            P_AddCheck(kCheckError, !le(p.QS[2].QX.Value, 0.01), place, text(2020), 50800, "", "", 87, &p.QS[2].QX,
+                       element, engine_key(36), -1);
+        if (JobEngineMode && !automat()) {
+            const bool positive = f_PositivePressureOperation();
+            if (f_AKManHasMakerType(a) && positive)
+                P_AddCheck(kCheckError, pressure_class_ok(p.NPH.Code), place, text(2732), 50824, "", "", 90, &p.NPH,
+                           element, 38, -1);
+            if (!f_AKManHasMakerType(a) && positive && (p.NPH.Code % 100 == 10 || p.NPH.Code % 100 == 11)) {
+                p.NPH.Code = 20;
+                P_AddHinweis(92460, {0}, {}, false, 0);
+            }
+        }
+        for (int k = f; k <= o; ++k) check_wall(a, k, k == 1 ? 91 : 92, place, element);
+    }
+}
+
+void check_geometry_basics(TAKGeoE& g, std::uint8_t page, const std::string& place, std::int32_t element,
+                           std::int32_t keyL, std::int32_t keyH)
+{
+    P_AddCheck(kCheckError, !le(g.L.Value, 0), place, text(998), 50810, "", "", page, &g.L, element,
+               engine_key(keyL), -1);
+    P_AddCheck(kCheckError, !gt(std::fabs(g.H.Value), g.L.Value), place, text(2668), 50814, "", "", page, &g.HX,
+               element, engine_key(keyH), -1);
+}
+
+void check_connecting_geometry()
+{
+    const bool standard = f_AnlagenNormOn() || f_AnlagenNormOnAlt();
+    for (int v = 1; v <= std::min(EDaten.E2B.VGeoEN, 62); ++v) {
+        P_AKGeoDefaultLength(v + 33);
+        TAKGeoE& g = EDaten.AKGeoE[v + 33];
+        const std::int32_t element = first_letter_digit(EDaten.E2B.VGeoES[v]);
+        const std::string place = f_VerSectionTitle(EDaten.E2B.VGeoES[v].Text, 0, "");
+        check_geometry_basics(g, 95, place, element, 39, 40);
+        for (int j = 1; j <= 3; ++j)
+            P_AddCheck(kCheckError, !lt(g.LenFKW[j].Value, 0), place, text(1418 + j), 60370, "0", "", 99,
+                       &g.LenFKW[j], element, 40 + j, -1);
+        if (JobEngineMode) {
+            const double t = f_AKGeoFKWLengthsFromFractions(v + 33);
+            for (int j = 1; j <= 3; ++j)
+                P_AddCheck(kCheckError, !gt(g.LenFKW[j].Value, t), place, text(1418 + j), 60380, f_RealToStr(t), "",
+                           99, &g.LenFKW[j], element, 40 + j, -1);
+        }
+        if (standard && f_WerzCount() == 1)
+            P_AddCheck(kCheckWarning, g.HXFak.Code >= 0, place, text(2668), 50950, "", "", 95, &g.HX, element, -1, -1);
+        if (standard && f_WerzCount() > 1)
+            P_AddCheck(kCheckWarning, !lt(g.HX.Value, 0), place, text(2668), 50952, "", "", 95, &g.HX, element, -1,
+                       -1);
+        check_fittings(g.Wid, 96, place, element);
+    }
+}
+
+// ---- groups 6 to 8: chimney -----------------------------------------------------
+
+std::string chimney_place(int a)
+{
+    if (a == 33) return text(2525);
+    const int set = a;
+    return f_SchSectionTitle(EDaten.E2B.SManES[set].Text, 0, "");
+}
+
+void check_chimney_products()
+{
+    Arr<std::int32_t, 0, 33> list{};
+    P_ListSManSets(list);
+    for (int i = 0; i <= 33; ++i) {
+        const int a = list[i];
+        if (a < 1 || a > 33) continue;
+        TAKManE& p = EDaten.AKManE[a];
+        const std::string place = chimney_place(a);
+        const std::int32_t element = a == 33 ? 33 : first_letter_digit(EDaten.E2B.SManES[a]);
+        if (!automat()) {
+            P_ChimneyDefaultsByProduct(a, element);
+            P_AddCheck(kCheckError, p.Typ.Code > 0, place, text(2420), 50930, "", "", 103, &p.Typ, element, -1, -1);
+            if (f_EditionWosk())
+                P_AddCheck(kCheckError, p.Typ.Code > 0, place, text(2420), 50920, "", "", 103, &p.Typ, element, -1,
+                           -1);
+        }
+        open_sizing_page(a, 103);
+        f_FillMissingQSDims(a);
+        const int f = f_AKManFlueSection(a);
+        const int o = f_AKManOuterSection(a);
+        for (int k = f; k <= o; ++k)
+            P_AddCheck(kCheckError, !le(p.QS[k].QX.Value, 0.01), place, text(2020), 50800, "", "", 103,
+                       &p.QS[k].QX, element, engine_key(44), -1);
+        check_annular_gap(a, 103, place, element, 45, true);
+        if (!automat()) {
+            P_AKManMinCode1090(a);
+            if (f_PositivePressureOperation())
+                P_AddCheck(kCheckError, pressure_class_ok(p.NPH.Code), place, text(2732), 50826, "", "", 106,
+                           &p.NPH, element, engine_key(46), -1);
+        }
+        for (int k = f; k <= o; ++k) check_wall(a, k, k == 1 ? 108 : 109, place, element);
+    }
+}
+
+void check_chimney_geometry()
+{
+    const bool run4 = EDaten.KonzepE.LageVerlauf.Code == 4;
+    for (int v = 1; v <= std::min(EDaten.E2B.SGeoEN, 33); ++v) {
+        P_AKGeoDefaultLength(v);
+        TAKGeoE& g = EDaten.AKGeoE[v];
+        const std::int32_t element = first_letter_digit(EDaten.E2B.SGeoES[v]);
+        const std::string place = f_SchSectionTitle(EDaten.E2B.SGeoES[v].Text, 0, "");
+        if (!run4) {
+            if (f_LimitsOff())
+                P_AddCheck(kCheckWarning, !le(g.H.Value, 0), place, text(2668), 50816, "", "", 113, &g.HX, element,
+                           -1, -1);
+            else
+                P_AddCheck(kCheckError, !le(g.H.Value, 0), place, text(2668), 50812, "", "", 113, &g.HX, element,
+                           engine_key(47), -1);
+        }
+        P_AddCheck(kCheckError, !le(g.L.Value, 0), place, text(998), 50810, "", "", 113, &g.L, element,
+                   engine_key(48), -1);
+        if (!run4) {
+            P_AddCheck(kCheckError, !gt(std::fabs(g.H.Value), g.L.Value), place, text(2668), 50814, "", "", 113,
+                       &g.HX, element, engine_key(49), -1);
+            if (!automat() && f_WerzCount() != 1)
+                P_AddCheck(kCheckWarning, !lt(g.H.Value, 0.3), place, text(2668), 50816, "", "", 113, &g.HX,
+                           element, -1, -1);
+        }
+        check_fittings(g.Wid, 114, place, element);
+        if (!run4) {
+            P_AddCheck(kCheckWarning, !lt(g.H.Value, 0.866 * g.L.Value), place, text(2668), 50818, "", "", 113,
+                       &g.HX, element, -1, -1);
+            bool fittings = false;
+            for (int w = 1; w <= 4; ++w)
+                if (g.Wid[w].Anz.Code > 0) fittings = true;
+            const bool vertical = f_RealEQ(g.H.Value, g.L.Value);
+            if (!fittings)
+                P_AddCheck(kCheckWarning, vertical, place, text(2668), 50820, "", "", 113, &g.HX, element, -1, -1);
+            else
+                P_AddCheck(kCheckWarning, !vertical, place, text(2668), 50822, "", "", 113, &g.HX, element, -1, -1);
+        }
+        if (!automat() && f_NegativePressureSystem())
+            for (int w = 1; w <= 9; ++w)
+                if (g.Wid[w].Anz.Code > 0)
+                    P_AddCheck(kCheckWarning, !gt(g.Wid[w].Win.Value, 30), place, text(2456), 50832, "", "", 114,
+                               &g.Wid[w].Win, element, -1, -1);
+        for (int j = 1; j <= 3; ++j) {
+            if (EDaten.xSZusSchichtVorh[j].Code != 2) continue;
+            if (j == 1 && EDaten.SZusSchichtImFreienBekannt.Code != 2) continue;
+            for (int w = 1; w <= 4; ++w) {
+                TSchichtE& s = EDaten.SZusSchicht(j, w);
+                normalise_layer(s);
+                if (s.Mat.Code < 0) continue;
+                P_AddCheck(kCheckError, !le(s.Dicke.Value, 0), place, text(616), 50828, "", "", 120, &s.Dicke,
+                           element, -1, -1);
+                if (f_HasBits(s.Wlz.State, 3)) s.Wlz.Value = f_MaterialLambda(s.Mat.Code, s.Dicke.Value, 273);
+                P_AddCheck(kCheckError, !le(s.Wlz.Value, 0), place, text(2581), 50830, "", "", 120, &s.Wlz, element,
+                           -1, -1);
+            }
+        }
+    }
+}
+
+void check_chimney_totals()
+{
+    const int top = f_SchoSectionCount();
+    if (top >= 1 && top <= 33) {
+        const double s = f_SchoListHeightSum();
+        const int topSet = std::max(1, std::min(EDaten.E2B.SGeoEN, 33));
+        TAKGeoE& g = EDaten.AKGeoE[top];
+        const std::string place = f_SchSectionTitle(EDaten.E2B.SGeoES[topSet].Text, 0, "");
+        if (s > 1e-9)
+            P_AddCheck(kCheckWarning, !lt(s, 2), place, text(2668), 50816, "", "", 113, &g.HX, top, -1, -1);
+    }
+    const std::int32_t element = std::max(0, top);
+    const std::string mode = f_ModeTextA();
+    P_AddCheck(kCheckError, !lt(EDaten.SLenFKW[1].Value, 0), "", mode, 60370, "0", "", 119, &EDaten.SLenFKW[1],
+               element, 51, -1);
+    const bool rows23 = EDaten.KonzepE.LageVerlauf.Code == 1 || EDaten.KonzepE.LageVerlauf.Code == 4;
+    if (rows23)
+        for (int j = 2; j <= 3; ++j)
+            P_AddCheck(kCheckError, !lt(EDaten.SLenFKW[j].Value, 0), "", text(1418 + j), 60370, "0", "", 119,
+                       &EDaten.SLenFKW[j], element, 49 + j, -1);
+    if (JobEngineMode) {
+        const double l = f_SchoFKWLengthsFromFractions();
+        if (f_HueSApplies())
+            P_AddCheck(kCheckError, !gt(EDaten.HueS.Value, l - EDaten.HueS.Value), "", text(1418), 21021,
+                       f_RealToStr(l - EDaten.HueS.Value), "", 119, &EDaten.HueS, element, 50, -1);
+        for (int j = 1; j <= (rows23 ? 3 : 1); ++j)
+            P_AddCheck(kCheckError, !gt(EDaten.SLenFKW[j].Value, l), "", j == 1 ? mode : text(1418 + j), 60380,
+                       f_RealToStr(l), "", 119, &EDaten.SLenFKW[j], element, 50 + j, -1);
+    }
+}
+
+void check_outlet_fitting()
+{
+    if (automat()) return;
+    P_UpdateMuendWid();
+    TWidE& m = EDaten.KonzepE.MuendWid;
+    P_AddCheck(kCheckError, !f_IsUndefined(m.Zeta.Value), text(1656) + " - " + text(1660), text(1660), 30000, "",
+               "", 118, &m.Zeta, -1, -1, -1);
+}
+
+void check_gap_pressure_rule()
+{
+    if (automat()) return;
+    const int first = EDaten.KonzepE.Verlaengerung.Code == 2 ? 0 : 1;
+    for (int i = first; i <= std::min(EDaten.E2B.SManEN, 33); ++i) {
+        const int a = i == 0 ? 33 : i;
+        P_ChimneyGapByRule(a);
+        if (!f_AKManGapPressureRule(a)) continue;
+        P_AddCheck(kCheckError, false, chimney_place(a), text(1180), 50910, "", "", 103, &EDaten.AKManE[a].RiSpaMatE,
+                   a == 33 ? 33 : first_letter_digit(EDaten.E2B.SManES[a]), -1, -1);
+        return;
+    }
+}
+
+void check_extension()
+{
+    if (EDaten.KonzepE.Verlaengerung.Code != 2) return;
+    TAKManE& p = EDaten.AKManE[33];
+    const std::int32_t element = 33;
+    P_AddCheck(kCheckError, !le(p.QS[1].QX.Value, 0.01), text(2525), text(2020), 50800, "", "", 103, &p.QS[1].QX,
+               element, -1, -1);
+    if (!automat() && f_PositivePressureOperation())
+        P_AddCheck(kCheckError, pressure_class_ok(p.NPH.Code), text(2525), text(2732), 50826, "", "", 106, &p.NPH,
+                   element, -1, -1);
+}
+
+void check_accessories_without_connecting_pieces()
+{
+    if (f_HasVerbst()) return;
+    TKonzepE& k = EDaten.KonzepE;
+    if (f_NLVActive() && k.NLV.EinbauOrt.Code % 10 == 1)
+        P_AddCheck(kCheckError, false, text(1744), f_CapConnectorMissing(), 50300, "", "", 47, &k.NLV.EinbauOrt, -1,
+                   -1, -1);
+    if (f_ASDVorh() && k.ASD[1].EinbauOrt.Code % 10 == 1)
+        P_AddCheck(kCheckError, false, text(55), f_CapConnectorMissing(), 50200, "", "", 46, &k.ASD[1].EinbauOrt, -1,
+                   -1, -1);
+}
+
+void check_extension_geometry()
+{
+    if (EDaten.KonzepE.Verlaengerung.Code != 2) return;
+    TAKGeoE& g = EDaten.AKGeoE[33];
+    const std::string place = text(2525);
+    const bool warning = !automat() && f_LimitsOff();
+    P_AddCheck(warning ? kCheckWarning : kCheckError, !le(g.H.Value, 0), place, text(2668), warning ? 50816 : 50812,
+               "", "", 113, &g.HX, 33, -1, -1);
+    check_geometry_basics(g, 113, place, 33, -1, -1);
+    P_AddCheck(kCheckWarning, !lt(g.H.Value, 0.866 * g.L.Value), place, text(2668), 50818, "", "", 113, &g.HX, 33,
+               -1, -1);
+    bool fittings = false;
+    for (int w = 1; w <= 4; ++w)
+        if (g.Wid[w].Anz.Code > 0) fittings = true;
+    const bool vertical = f_RealEQ(g.H.Value, g.L.Value);
+    if (!fittings)
+        P_AddCheck(kCheckWarning, vertical, place, text(2668), 50820, "", "", 113, &g.HX, 33, -1, -1);
+    else
+        P_AddCheck(kCheckWarning, !vertical, place, text(2668), 50822, "", "", 113, &g.HX, 33, -1, -1);
+}
+
+void check_duct(TLKanE& d, std::uint8_t page, const std::string& place, std::int32_t network, std::int32_t n)
+{
+    P_AddCheck(kCheckError, !le(d.QS.QX.Value, 0), place, text(2020), 50800, "", "", page, &d.QS.QX, network, n, -1);
+    P_AddCheck(kCheckError, !le(d.L.Value, 0), place, text(998), 50810, "", "", page, &d.L, network, n, -1);
+    P_AddCheck(kCheckError, !gt(std::fabs(d.H.Value), d.L.Value), place, text(2668), 50814, "", "", page, &d.HX,
+               network, n, -1);
+}
+
+void check_air_ducts()
+{
+    const int rooms = f_WARaumCount();
+    for (int u = 1; u <= rooms; ++u) {
+        TLvbE& lvb = EDaten.LvbE[u];
+        if (f_IsAirViaLvbDucts()) {
+            const int count = std::max(0, std::min(lvb.LKSubAbs[3].Code, 3));
+            for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(3, n), 57, text(613), u, n);
+        } else if (f_LvbPLBerActive(u)) {
+            const std::int32_t kind = lvb.RaumE[1].RZulArtE.Code;
+            if (kind % 10 == 3) {
+                const int count = std::max(0, std::min(lvb.LKSubAbs[1].Code, 3));
+                for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(1, n), 51, text(2762), u, n);
+            }
+        }
+    }
+}
+
+} // namespace
+
+namespace vx {
+
+void check_flue_groups()
+{
+    check_rooms();
+    if (f_HasVerbst()) {
+        check_connecting_products();
+        check_connecting_geometry();
+    }
+    check_chimney_products();
+    check_chimney_geometry();
+    check_chimney_totals();
+    check_outlet_fitting();
+    check_gap_pressure_rule();
+    check_extension();
+    check_accessories_without_connecting_pieces();
+    check_extension_geometry();
+    check_air_ducts();
+}
+
+void check_solid_fuel_note()
+{
+    if (!f_AnyWerzSolidFuel() || !f_WetOperation(-1)) return;
+    Arr<std::int32_t, 0, 33> list{};
+    P_ListSManSets(list);
+    for (int i = 0; i <= 33; ++i) {
+        const int a = list[i];
+        if (a < 1 || a > 33) continue;
+        const std::int32_t c = EDaten.AKManE[a].Kategorie.Code % 10000;
+        if (c == 60 || c == 88) {
+            P_AddHinweis(50898, {0}, {}, false, 0);
+            return;
+        }
+    }
+}
+
+} // namespace vx

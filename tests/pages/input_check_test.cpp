@@ -1,0 +1,374 @@
+// The input check before a calculation: a valid project passes, one fault
+// per group gives exactly its findings, and the writes of the checks stay.
+#include "calc/geometry/item_lengths.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/calc_record.h"
+#include "calc/topology/letter_sets.h"
+#include "core/notices/notices.h"
+#include "core/records/working_records.h"
+#include "exchange/interim_automation.h"
+#include "calc/run/compute_all.h"
+#include "pages/after_calculation_check.h"
+#include "pages/check_list.h"
+#include "pages/check_page.h"
+#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "ui/interim_page_services.h"
+#include "pages/input_check.h"
+
+#include "calc/run/run_projects.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vx::test::num;
+using vx::test::sel;
+
+// One finding as the tests compare it: message id, kind and page.
+struct Finding {
+    std::int32_t message;
+    std::int32_t kind;
+    std::int32_t page;
+    bool operator==(const Finding&) const = default;
+};
+
+std::vector<std::string> split(const std::string& line)
+{
+    std::vector<std::string> f;
+    std::string cur;
+    for (char c : line) {
+        if (c == ';') {
+            f.push_back(cur);
+            cur.clear();
+        } else {
+            cur += c;
+        }
+    }
+    f.push_back(cur);
+    return f;
+}
+
+std::vector<Finding> findings()
+{
+    std::vector<Finding> r;
+    for (const std::string& line : CheckList) {
+        const auto f = split(line);
+        if (f.size() < 20) continue;
+        r.push_back({std::stoi(f[18]) - 1, std::stoi(f[17]), std::stoi(f[11])});
+    }
+    return r;
+}
+
+// A gas boiler with its outlet, connecting piece and chimney that passes the
+// whole check.
+void valid_project()
+{
+    vx::test::ProjectBuilder b;
+    vx::test::single_gas_boiler(b);
+    b.heater(1, 20, 400, 5);
+    TWerzE& w = EDaten.WerzE[1];
+    w.mW[2] = num(0.0105);
+    w.Co2W[2] = num(0.09);
+    w.QSAuto = vx::test::no();
+    w.QS[1] = vx::test::round_section(0.13);
+}
+
+class InputCheck : public ::testing::Test {
+protected:
+    void SetUp() override { valid_project(); }
+};
+
+TEST_F(InputCheck, ValidProjectPasses)
+{
+    EXPECT_EQ(f_CheckInput(true, true), 0);
+    for (const Finding& f : findings()) EXPECT_NE(f.kind, 3) << f.message;
+    // A vertical chimney without fittings gives neither 50820 nor 50822.
+    for (const Finding& f : findings()) {
+        EXPECT_NE(f.message, 50820);
+        EXPECT_NE(f.message, 50822);
+        EXPECT_NE(f.message, 50818);
+    }
+}
+
+TEST_F(InputCheck, OneFaultPerGroupGivesItsFindings)
+{
+    struct Row {
+        const char* what;
+        std::function<void()> spoil;
+        std::vector<Finding> added; // findings beyond those of the valid project
+    };
+    const auto chimney = [] { return &EDaten.AKGeoE[f_SGeoSetOfLetter(1)]; };
+    const Row rows[] = {
+        {"site altitude missing", [] { CommonData0.HGeo.Value = Undefiniert; }, {{50636, 3, 31}}},
+        {"heater without type", [] { EDaten.WerzE[1].Typ.Code = 0; }, {{50930, 3, 61}}},
+        {"open fireplace alone",
+         [] {
+             TWerzE& w = EDaten.WerzE[1];
+             w.Kategorie.Code = 80;
+             w.OKBoA = num(0.8);
+             w.OKBoB = num(0.5);
+             w.OKOeH = num(0.6);
+         },
+         {{50668, 3, 35}}},
+        {"flue gas too cold", [] { EDaten.WerzE[1].TW[2] = num(273); }, {{50610, 3, 63}}},
+        {"outlet without size", [] { EDaten.WerzE[1].QS[1].QX = num(0); }, {{50620, 3, 68}, {50620, 3, 68}}},
+        {"room-sealed without air connection", [] { EDaten.WerzE[1].WLAVorh.Code = 1; }, {{50632, 3, 68}}},
+        {"chimney height 0.866 of its length", [=] { chimney()->H = num(0.866 * 8.0); }, {{50820, 2, 113}}},
+        {"chimney without length", [=] { chimney()->L = num(0); },
+         {{50810, 3, 113}, {50814, 3, 113}, {50820, 2, 113}}},
+        {"chimney product without type", [] { EDaten.AKManE[f_SManSetOfLetter(1)].Typ.Code = 0; },
+         {{50930, 3, 103}}},
+        {"chimney layer without thickness",
+         [] { EDaten.AKManE[f_SManSetOfLetter(1)].Schicht(1, 1).Dicke = num(0); }, {{50828, 3, 108}}},
+        {"connecting piece without length", [] { EDaten.AKGeoE[f_VGeoSetOfLetter(1)].L = num(0); },
+         {{50810, 3, 95}, {50814, 3, 95}}},
+        {"stabiliser in a connecting piece without connecting pieces",
+         [] {
+             EDaten.VerbstVorhanden = vx::test::no();
+             EDaten.KonzepE.NLVVorh = vx::test::yes();
+             EDaten.KonzepE.NLV.EinbauOrt = sel(11);
+         },
+         {{50300, 3, 47}}},
+    };
+    EXPECT_EQ(f_CheckInput(true, true), 0);
+    const std::vector<Finding> base = findings();
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        valid_project();
+        r.spoil();
+        const std::int32_t errors = f_CheckInput(true, true);
+        std::vector<Finding> added;
+        for (const Finding& f : findings())
+            if (std::find(base.begin(), base.end(), f) == base.end()) added.push_back(f);
+        std::vector<Finding> expected = r.added;
+        EXPECT_EQ(added.size(), expected.size());
+        for (const Finding& f : expected)
+            EXPECT_NE(std::find(added.begin(), added.end(), f), added.end()) << f.message;
+        EXPECT_EQ(errors, std::count_if(expected.begin(), expected.end(), [](const Finding& f) { return f.kind == 3; }));
+    }
+}
+
+TEST_F(InputCheck, LimitsOffMakeAZeroChimneyHeightAWarning)
+{
+    TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];
+    g.H = num(0);
+    f_CheckInput(true, true);
+    auto has = [](std::int32_t m, std::int32_t kind) {
+        const auto all = findings();
+        return std::any_of(all.begin(), all.end(), [&](const Finding& f) { return f.message == m && f.kind == kind; });
+    };
+    EXPECT_TRUE(has(50812, 3));
+    EXPECT_FALSE(has(50816, 2));
+    CommonData1.Grenzen.Code = 999999;
+    f_CheckInput(true, true);
+    EXPECT_FALSE(has(50812, 3));
+    EXPECT_TRUE(has(50816, 2));
+}
+
+TEST_F(InputCheck, WritesOfTheChecksPersist)
+{
+    TWerzE& w = EDaten.WerzE[1];
+    w.QS[1].QY = num(0);
+    w.QS[1].QSV = num(0);
+    TAKManE& chimney = EDaten.AKManE[f_SManSetOfLetter(1)];
+    chimney.Schicht(1, 2).Mat = sel(0);
+    chimney.Schicht(1, 2).Dicke = num(0.2);
+    f_CheckInput(true, true);
+    EXPECT_DOUBLE_EQ(w.QS[1].QY.Value, 0.13);
+    EXPECT_DOUBLE_EQ(w.QS[1].QSV.Value, 1);
+    EXPECT_EQ(chimney.Schicht(1, 2).Mat.Code, -1);
+    EXPECT_DOUBLE_EQ(chimney.Schicht(1, 2).Dicke.Value, 0);
+    EXPECT_EQ(w.PWGeregelt.Code, 1);
+}
+
+TEST_F(InputCheck, EngineJobCollectsLikeAnInteractiveRunAndRestoresTheFlag)
+{
+    AutomatRunning = 1;
+    JobEngineMode = true;
+    EDaten.WerzE[1].TW[2] = num(273);
+    EXPECT_EQ(f_CheckInput(true, true), 1);
+    EXPECT_EQ(AutomatRunning, 1);
+    ASSERT_FALSE(CheckList.empty());
+    EXPECT_EQ(AutomatCheckList.size(), 1u);
+    EXPECT_EQ(AutomatCheckList[0].substr(0, 11), "F4_1;TW_0;M");
+
+    // An automation run without engine output drops the warnings.
+    JobEngineMode = false;
+    EDaten.AKGeoE[f_SGeoSetOfLetter(1)].H = num(0.866 * 8.0);
+    f_CheckInput(true, true);
+    EXPECT_EQ(WarningCount, 0);
+    EXPECT_TRUE(CheckList.empty());
+    EXPECT_EQ(AutomatRunning, 1);
+}
+
+TEST_F(InputCheck, WithoutFullOnlyTheCountersAreReset)
+{
+    EDaten.WerzE[1].TW[2] = num(273);
+    EXPECT_EQ(f_CheckInput(true, true), 1);
+    const auto lines = CheckList;
+    EXPECT_EQ(f_CheckInput(false, false), 0);
+    EXPECT_EQ(ErrorCount, 0);
+    EXPECT_EQ(CheckList, lines);
+}
+
+} // namespace
+
+namespace {
+
+bool has_finding(std::int32_t message)
+{
+    const auto all = findings();
+    return std::any_of(all.begin(), all.end(), [&](const Finding& f) { return f.message == message; });
+}
+
+TEST_F(InputCheck, PlausibilityWarningsAfterTheCalculation)
+{
+    // A connecting piece narrower than the boiler's outlet: one heat
+    // generator gives the singular messages.
+    EDaten.AKManE[f_VManSetOfLetter(1)].QS[1] = vx::test::round_section(0.11);
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    const std::int32_t warnings = f_CheckAfterCalculation(true);
+    EXPECT_EQ(warnings, WarningCount);
+    EXPECT_TRUE(has_finding(50894));
+    EXPECT_FALSE(has_finding(50940)); // the negative-pressure list only stands alone
+    EXPECT_FALSE(has_finding(50896));
+    EXPECT_FALSE(has_finding(50942));
+    EXPECT_FALSE(has_finding(50880));
+
+    // Products of 400 K and more are never compared with the flue gas.
+    const struct {
+        double tmax;
+        bool warns;
+    } rows[] = {{280.0, true}, {400.0, false}, {450.0, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.tmax);
+        valid_project();
+        EDaten.WerzE[1].TW[2] = num(700);
+        EDaten.AKManE[f_SManSetOfLetter(1)].Tmax = num(r.tmax);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        f_CheckAfterCalculation(true);
+        EXPECT_EQ(has_finding(50862), r.warns);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputCheck, PressureClassOfProductsWithoutCatalogueType)
+{
+    // Positive pressure: a connecting piece without maker and type gets the
+    // pressure class 20 with a notice when an engine job checks it; a
+    // chimney product with class 10 is an error.
+    EDaten.KonzepE.Betriebsweise = sel(2);
+    TAKManE& verb = EDaten.AKManE[f_VManSetOfLetter(1)];
+    TAKManE& chimney = EDaten.AKManE[f_SManSetOfLetter(1)];
+    verb.NPH = sel(10);
+    chimney.NPH = sel(20);
+    JobEngineMode = true;
+    f_CheckInput(true, true);
+    EXPECT_EQ(verb.NPH.Code, 20);
+    EXPECT_EQ(HinweisListen[0].Count, 1);
+    EXPECT_EQ(HinweisListen[0].Numbers[1], 92460);
+    EXPECT_FALSE(has_finding(50826));
+
+    chimney.NPH = sel(10);
+    JobEngineMode = false;
+    f_CheckInput(true, true);
+    EXPECT_TRUE(has_finding(50826));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputCheck, AccessoryDiametersAgainstTheFlueWhereTheySit)
+{
+    // The check compares with the flue diameters of case 0; they are set
+    // here as a calculation leaves them.
+    const std::int32_t top = f_TopSchoSection();
+    BDaten.Ber[0].Item[top].Dh = 0.15;
+    TKonzepE& k = EDaten.KonzepE;
+    k.SKVVorh = vx::test::yes();
+    k.SKV.Hersteller = sel(5);
+    k.SKV.Typ = sel(7);
+    k.SKV.DCheck = vx::test::yes();
+    const struct {
+        double d;
+        bool warns;
+    } rows[] = {{0.15, false}, {0.164, false}, {0.17, true}, {0.13, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.d);
+        CheckList.clear();
+        k.SKV.D = num(r.d);
+        f_CheckAfterCalculation(true);
+        EXPECT_EQ(has_finding(50212), r.warns);
+    }
+    // Without the diameter check nothing is compared.
+    k.SKV.DCheck = vx::test::no();
+    CheckList.clear();
+    f_CheckAfterCalculation(true);
+    EXPECT_FALSE(has_finding(50212));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputCheck, CheckAndCalculateWithoutTheCeramicLinerModule)
+{
+    // Mode 1: the module does not apply, so it is marked finished and the
+    // project is computed; the page stays where it was on success.
+    vx::gInterimPageServices.CurrentPage = 7;
+    EXPECT_TRUE(f_CheckBeforeCalculation(1));
+    EXPECT_TRUE(BDaten.Ber[0].Berechnet);
+    EXPECT_EQ(vx::gInterimPageServices.CurrentPage, 7);
+    EXPECT_EQ(CheckShowErrors.Code, 2);
+    EXPECT_EQ(CheckShowWarnings.Code, 1);
+
+    // Mode 6 opens the result page in every case; an input error fails the
+    // run and the calculation is not valid.
+    valid_project();
+    EDaten.WerzE[1].TW[2] = num(273);
+    EXPECT_FALSE(f_CheckBeforeCalculation(6));
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_EQ(vx::gInterimPageServices.CurrentPage, 125);
+    EXPECT_GE(ErrorCount, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputCheck, PositivePressureAboveThePressureClass)
+{
+    // The results of a calculation as the check reads them: the heat
+    // generator's balance and the chimney's pressure in every case.
+    const std::int32_t chimney = f_SManSetOfLetter(1);
+    EDaten.AKManE[chimney].NPH = sel(20); // 200 Pa
+    auto results = [&](double heaterPositive, double itemPositive) {
+        for (int c = 0; c <= 15; ++c) {
+            BDaten.Ber[c].WerzErg[1].ZugBilanz = -heaterPositive;
+            BDaten.Ber[c].ItemErg[0][1] = -itemPositive;
+        }
+    };
+    const struct {
+        double heater, item;
+        bool warns;
+    } rows[] = {{150, 100, false}, {250, 100, true}, {50, 250, true}, {0, 900, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.heater);
+        CheckList.clear();
+        results(r.heater, r.item);
+        f_CheckAfterCalculation(true);
+        EXPECT_EQ(has_finding(50876), r.warns) << (CheckList.empty() ? "" : CheckList.front());
+        EXPECT_FALSE(has_finding(50872));
+    }
+}
+
+} // namespace
