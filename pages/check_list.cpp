@@ -8,7 +8,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "ui/interim_input_row.h"
-#include "ui/interim_page_table.h"
+#include "ui/page_table.h"
 
 #include <algorithm>
 #include <cmath>

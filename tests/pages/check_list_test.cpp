@@ -6,7 +6,7 @@
 #include "texts/format/value_format.h"
 #include "texts/texts_state.h"
 #include "ui/interim_input_row.h"
-#include "ui/interim_page_table.h"
+#include "ui/page_table.h"
 
 #include "support/project_builder.h"
 

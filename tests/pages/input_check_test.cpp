@@ -324,10 +324,10 @@ TEST_F(InputCheck, CheckAndCalculateWithoutTheCeramicLinerModule)
 {
     // Mode 1: the module does not apply, so it is marked finished and the
     // project is computed; the page stays where it was on success.
-    vx::gInterimPageServices.CurrentPage = 7;
+    P_HistoryRecord(7, nullptr); // the page shown
     EXPECT_TRUE(f_CheckBeforeCalculation(1));
     EXPECT_TRUE(BDaten.Ber[0].Berechnet);
-    EXPECT_EQ(vx::gInterimPageServices.CurrentPage, 7);
+    EXPECT_EQ(vx::gPageHistory.Entries[0].Page, 7);
     EXPECT_EQ(CheckShowErrors.Code, 2);
     EXPECT_EQ(CheckShowWarnings.Code, 1);
 
@@ -337,7 +337,7 @@ TEST_F(InputCheck, CheckAndCalculateWithoutTheCeramicLinerModule)
     EDaten.WerzE[1].TW[2] = num(273);
     EXPECT_FALSE(f_CheckBeforeCalculation(6));
     EXPECT_FALSE(ResultsValid);
-    EXPECT_EQ(vx::gInterimPageServices.CurrentPage, 125);
+    EXPECT_EQ(vx::gPageHistory.Entries[0].Page, 125);
     EXPECT_GE(ErrorCount, 1);
 }
 
