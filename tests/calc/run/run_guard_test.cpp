@@ -7,19 +7,17 @@
 #include "calc/topology/installation_topology.h"
 #include "core/notices/notices.h"
 #include "core/numbers/undefined.h"
+#include "pages/check_list.h"
 #include "texts/texts_state.h"
 #include "ui/progress.h"
 
 #include "run_projects.h"
 
-#include "pages/check_list.h"
-
 #include <gtest/gtest.h>
-
-#include <tuple>
 
 #include <functional>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -104,6 +102,27 @@ TEST_F(RunGuard, UndefinedConditionsAreNeverMetAndLeaveTheResultsInvalid)
     EXPECT_TRUE(f_ComputeAll(true, ""));
     EXPECT_TRUE(ResultsValid);
     EXPECT_FALSE(error_message_prepared());
+}
+
+// The input check keeps such inputs away from the engine; should a graded
+// condition still end without a value, the run's guard sees it in the case.
+TEST_F(RunGuard, AGradedConditionWithoutValueIsSeenInItsCase)
+{
+    gas_boiler();
+    ASSERT_TRUE(f_ComputeAll(true, ""));
+    int c = 0;
+    while (c <= 123 && !BDaten.Ber[c].Berechnet) ++c;
+    ASSERT_LE(c, 123);
+    EXPECT_FALSE(vx::case_has_undefined_condition(c));
+    int a = 1;
+    while (a <= 95 && BDaten.Ber[c].ItemNote[0][a] == 0) ++a;
+    ASSERT_LE(a, 95);
+    for (double bad : {Undefiniert, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        const double kept = BDaten.Ber[c].ItemErg[12][a];
+        BDaten.Ber[c].ItemErg[12][a] = bad;
+        EXPECT_TRUE(vx::case_has_undefined_condition(c)) << bad;
+        BDaten.Ber[c].ItemErg[12][a] = kept;
+    }
 }
 
 TEST_F(RunGuard, ProjectWithoutHeatGeneratorIsRefused)
