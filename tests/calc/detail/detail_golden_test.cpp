@@ -6,12 +6,10 @@
 #include "calc/run/run_fixture.h"
 #include "calc/run/run_projects.h"
 #include "calc/topology/installation_topology.h"
+#include "support/golden_file.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -29,20 +27,7 @@ protected:
         }
         return out;
     }
-    static void compare(const std::string& name)
-    {
-        const std::string path = std::string(VX_FIXTURES_DIR) + "/golden/" + name;
-        const std::string actual = protocol();
-        if (std::getenv("VX_UPDATE_GOLDEN") != nullptr) {
-            std::ofstream(path, std::ios::binary) << actual;
-            return;
-        }
-        std::ifstream in(path, std::ios::binary);
-        ASSERT_TRUE(in.good()) << path;
-        std::stringstream expected;
-        expected << in.rdbuf();
-        EXPECT_EQ(actual, expected.str()) << name;
-    }
+    static void compare(const std::string& name) { vx::test::expect_golden_file("golden/" + name, protocol()); }
     static void run()
     {
         UserCfg.DetailStufe.Code = 19;

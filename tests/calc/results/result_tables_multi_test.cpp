@@ -22,13 +22,11 @@
 #include "../run/run_fixture.h"
 #include "../run/run_projects.h"
 #include "support/boiler_installations.h"
+#include "support/golden_file.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -50,20 +48,7 @@ protected:
             }
         return s;
     }
-    static void compare(const std::string& name)
-    {
-        const std::string path = std::string(VX_FIXTURES_DIR) + "/golden/" + name;
-        const std::string actual = tables_text();
-        if (std::getenv("VX_UPDATE_GOLDEN") != nullptr) {
-            std::ofstream(path, std::ios::binary) << actual;
-            return;
-        }
-        std::ifstream in(path, std::ios::binary);
-        ASSERT_TRUE(in.good()) << path;
-        std::stringstream expected;
-        expected << in.rdbuf();
-        EXPECT_EQ(actual, expected.str()) << name;
-    }
+    static void compare(const std::string& name) { vx::test::expect_golden_file("golden/" + name, tables_text()); }
     static const vx::TResultList& overview() { return ResultLists[0][0]; }
     // The overview row that begins with the prefix; empty when none.
     static std::string row_of(const std::string& prefix)

@@ -20,13 +20,11 @@
 
 #include "../run/run_fixture.h"
 #include "../run/run_projects.h"
+#include "support/golden_file.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,17 +95,7 @@ protected:
     }
     static void expect_golden(const std::string& name)
     {
-        const std::string path = std::string(VX_FIXTURES_DIR) + "/result_tables/" + name;
-        const std::string text = tables_text();
-        if (const char* update = std::getenv("VX_UPDATE_GOLDEN"); update != nullptr && *update == '1') {
-            std::ofstream(path, std::ios::binary) << text;
-            return;
-        }
-        std::ifstream in(path, std::ios::binary);
-        ASSERT_TRUE(in) << path;
-        std::stringstream golden;
-        golden << in.rdbuf();
-        EXPECT_EQ(text, golden.str()) << "golden file " << path;
+        vx::test::expect_golden_file("result_tables/" + name, tables_text());
     }
     static bool has_notice(std::int64_t number, int list = 0)
     {
