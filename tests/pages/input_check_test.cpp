@@ -1,6 +1,7 @@
 // The input check before a calculation: a valid project passes, one fault
 // per group gives exactly its findings, and the writes of the checks stay.
 #include "calc/geometry/item_lengths.h"
+#include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/calc_record.h"
 #include "calc/topology/letter_sets.h"
@@ -369,6 +370,46 @@ TEST_F(InputCheck, PositivePressureAboveThePressureClass)
         EXPECT_EQ(has_finding(50876), r.warns) << (CheckList.empty() ? "" : CheckList.front());
         EXPECT_FALSE(has_finding(50872));
     }
+}
+
+// Condensing appliances of type C10 bring their own air-flue connecting
+// piece: the check gives the connecting-piece products the appliance's flue
+// size, an annular gap around it that is at least the minimum gap on each
+// side, the thin-walled shells and the lengths of a piece that is only a
+// socket; the appliance gets its air connection at the connecting piece.
+TEST_F(InputCheck, CondensingC10AppliancesSetTheirConnectingPieceDefaults)
+{
+    EDaten.WerzE[1].Kategorie.Code = 71;
+    f_CheckInput(true, true);
+    const TWerzE& w = EDaten.WerzE[1];
+    EXPECT_EQ(w.WLAVorh.Code, 2);
+    EXPECT_EQ(w.WLALage.Code, 1);
+    const int item = 34;
+    const std::int32_t ps = f_AKManIndexOfItem(item);
+    ASSERT_GE(ps, 34);
+    const TAKManE& p = EDaten.AKManE[ps];
+    EXPECT_EQ(p.Kategorie.Code, 31001);
+    EXPECT_EQ(p.MArt[1].Code, 2);
+    EXPECT_EQ(p.MArt[2].Code, 2);
+    EXPECT_DOUBLE_EQ(p.Mantel[1].Dicke.Value, 0.001);
+    EXPECT_EQ(p.Schicht(1, 1).Mat.Code, 200);
+    EXPECT_EQ(p.Schicht(2, 1).Mat.Code, 210);
+    EXPECT_DOUBLE_EQ(p.QS[1].QX.Value, w.QS[1].QX.Value);
+    const double gap = f_AKManMinAnnularGap(ps);
+    EXPECT_GE(p.QS[2].QX.Value + 1e-9, p.QS[1].QX.Value + 4 * gap);
+    const std::int32_t gs = f_AKGeoIndexOfItem(item);
+    ASSERT_GE(gs, 0);
+    EXPECT_DOUBLE_EQ(EDaten.AKGeoE[gs].H.Value, 0.0005);
+    EXPECT_DOUBLE_EQ(EDaten.AKGeoE[gs].L.Value, 0.001);
+}
+
+TEST_F(InputCheck, OtherAppliancesKeepTheirConnectingPieces)
+{
+    const TAKManE before = EDaten.AKManE[f_AKManIndexOfItem(34)];
+    f_CheckInput(true, true);
+    const TAKManE& after = EDaten.AKManE[f_AKManIndexOfItem(34)];
+    EXPECT_EQ(after.Kategorie.Code, before.Kategorie.Code);
+    EXPECT_EQ(after.MArt[1].Code, before.MArt[1].Code);
 }
 
 } // namespace
