@@ -91,6 +91,19 @@ void geometry_lines(const TItemB& it)
 void passes_line(const TItemB& it) { P_AddDetailLine({text1(244), "", "", it.QForm}, 0, 9); }
 
 // The flow lines of an air section; V_m only where asked.
+// The friction and fitting terms of a section's resistance, each with its
+// safety coefficient: inlet, length and branch of the friction and of the
+// velocity change.
+void friction_and_fitting_terms(const TBA& x)
+{
+    value_line(1, 2, text1(2652), 16024, "Pa", product(x.SEGStutzen, x.PStutzen));
+    value_line(1, 2, text1(2652), 16023, "Pa", product(x.SE, x.PReib));
+    value_line(1, 2, text1(2652), 16025, "Pa", product(x.SEGAbzw, x.PAbzw));
+    value_line(1, 2, text1(657), 16043, "Pa", product(x.SEGEin, x.PGEin));
+    value_line(1, 2, text1(657), 16044, "Pa", product(x.SEG, x.PG));
+    value_line(1, 2, text1(657), 16045, "Pa", product(x.SEGAus, x.PGAus));
+}
+
 void air_flow_lines(const TBA& l, int v, bool volumeFlow)
 {
     value_line(0, 1, text1(1550), 13010, "g/s", scaled(l.m, 1000));
@@ -194,12 +207,7 @@ void flue_section_lines(const TBer& ber, int a, int s, int v)
     // coefficient.
     P_AddDetailTitle3(text1(675), 0);
     value_line(0, 2, text1(2124), 16060, "Pa", x.PH);
-    value_line(1, 2, text1(2652), 16024, "Pa", product(x.SEGStutzen, x.PStutzen));
-    value_line(1, 2, text1(2652), 16023, "Pa", product(x.SE, x.PReib));
-    value_line(1, 2, text1(2652), 16025, "Pa", product(x.SEGAbzw, x.PAbzw));
-    value_line(1, 2, text1(657), 16043, "Pa", product(x.SEGEin, x.PGEin));
-    value_line(1, 2, text1(657), 16044, "Pa", product(x.SEG, x.PG));
-    value_line(1, 2, text1(657), 16045, "Pa", product(x.SEGAus, x.PGAus));
+    friction_and_fitting_terms(x);
     value_line(1, 2, text1(2652), 16026, "Pa", product(x.SE, x.PZeta));
     value_line(1, 2, text1(2652), 16027, "Pa", product(x.SE, x.PUebergang));
     value_line(1, 2, text1(2121), 16028, "Pa", x.PWerzZubehoer);
@@ -491,12 +499,7 @@ void P_DetailSection(int v, char kind, int c, int a, int s)
     air_flow_lines(l, v, true);
     P_AddDetailRule(0);
     value_line(1, 2, text1(2124), 16060, "Pa", l.PH);
-    value_line(1, 2, text1(2652), 16024, "Pa", product(l.SEGStutzen, l.PStutzen));
-    value_line(1, 2, text1(2652), 16023, "Pa", product(l.SE, l.PReib));
-    value_line(1, 2, text1(2652), 16025, "Pa", product(l.SEGAbzw, l.PAbzw));
-    value_line(1, 2, text1(657), 16043, "Pa", product(l.SEGEin, l.PGEin));
-    value_line(1, 2, text1(657), 16044, "Pa", product(l.SEG, l.PG));
-    value_line(1, 2, text1(657), 16045, "Pa", product(l.SEGAus, l.PGAus));
+    friction_and_fitting_terms(l);
     value_line(1, 1, text1(2653), 16140, "Pa", l.PR);
     value_line(0, 1, text1(1796), 16030, "Pa", l.PNetto);
     value_line(9, 1, text1(2337), 19070, "Pa", l.PZ);

@@ -1,7 +1,7 @@
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_input_events.h"
 
-#include "core/base/cp1252.h"
 #include "platform/widgets/application.h"
 #include "platform/qt/qt_richtext.h"
 #include "platform/widgets/controls.h"
@@ -29,14 +29,6 @@ namespace vx::qt {
 using namespace vx::widgets;
 
 namespace {
-QString qstr(const std::string& cp1252) { return QString::fromUtf8(vx::cp1252_to_utf8(cp1252).c_str()); }
-std::string cp(const QString& s) { return vx::utf8_to_cp1252(s.toUtf8().toStdString()); }
-
-QColor qcolor(TColor c)
-{
-    const TColor v = resolve_color(c);
-    return QColor(red_of(v), green_of(v), blue_of(v));
-}
 
 QFont qfont(const TFont& f)
 {

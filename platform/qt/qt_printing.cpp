@@ -1,6 +1,6 @@
 #include "platform/qt/qt_printing.h"
 
-#include "core/base/cp1252.h"
+#include "platform/qt/qt_convert.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -23,14 +23,6 @@ using namespace vx::widgets;
 
 namespace {
 
-QString to_qt(const std::string& cp1252) { return QString::fromUtf8(vx::cp1252_to_utf8(cp1252).c_str()); }
-std::string from_qt(const QString& s) { return vx::utf8_to_cp1252(s.toUtf8().toStdString()); }
-
-QColor device_color(TColor c)
-{
-    const TColor v = resolve_color(c);
-    return QColor(red_of(v), green_of(v), blue_of(v));
-}
 
 std::string upper(std::string s)
 {
@@ -46,7 +38,7 @@ public:
 
     void FillRect(const TRect& r) override
     {
-        if (BrushColor != clNone) Painter.fillRect(qrect(r), device_color(BrushColor));
+        if (BrushColor != clNone) Painter.fillRect(qrect(r), qcolor(BrushColor));
     }
     void FrameRect(const TRect& r) override
     {
@@ -63,8 +55,8 @@ public:
     {
         const QFont f = qfont();
         Painter.setFont(f);
-        Painter.setPen(device_color(Font.Color));
-        Painter.drawText(QPointF(x, y + metrics(f).ascent()), to_qt(text));
+        Painter.setPen(qcolor(Font.Color));
+        Painter.drawText(QPointF(x, y + metrics(f).ascent()), qstr(text));
     }
     void DrawPart(int x, int y, const TBitmap& b, int w, int h) override
     {
@@ -73,7 +65,7 @@ public:
     }
     int TextWidth(const std::string& text) override
     {
-        return static_cast<int>(std::lround(metrics(qfont()).horizontalAdvance(to_qt(text))));
+        return static_cast<int>(std::lround(metrics(qfont()).horizontalAdvance(qstr(text))));
     }
     int TextHeight(const std::string&) override { return static_cast<int>(std::lround(metrics(qfont()).height())); }
     void Rectangle(const TRect& r) override
@@ -99,8 +91,8 @@ public:
 
 private:
     static QRect qrect(const TRect& r) { return QRect(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top); }
-    QPen pen() const { return QPen(device_color(PenColor), std::max(1, PenWidth)); }
-    QBrush brush() const { return BrushColor == clNone ? QBrush(Qt::NoBrush) : QBrush(device_color(BrushColor)); }
+    QPen pen() const { return QPen(qcolor(PenColor), std::max(1, PenWidth)); }
+    QBrush brush() const { return BrushColor == clNone ? QBrush(Qt::NoBrush) : QBrush(qcolor(BrushColor)); }
     QFont qfont() const
     {
         QFont q(QString::fromStdString(print_font_family(Font.Name)));
@@ -140,8 +132,8 @@ std::string print_font_family(const std::string& name)
         return "DejaVu Sans";
     }
     if (n == "ARIAL" || n == "MS SANS SERIF" || n.empty()) return "DejaVu Sans";
-    const QString family = to_qt(name);
-    return QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? from_qt(family) : "DejaVu Sans";
+    const QString family = qstr(name);
+    return QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? cp(family) : "DejaVu Sans";
 }
 
 struct TQtPrinter::Impl {
@@ -186,7 +178,7 @@ void TQtPrinter::SetOutputFile(const std::string& path)
 std::vector<std::string> TQtPrinter::Printers()
 {
     std::vector<std::string> out;
-    for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(from_qt(n));
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(cp(n));
     return out;
 }
 
@@ -196,7 +188,7 @@ void TQtPrinter::SetPrinterIndex(int index)
 {
     const std::vector<std::string> list = Printers();
     impl_->Index = (index >= 0 && index < static_cast<int>(list.size())) ? index : -1;
-    impl_->Printer.setPrinterName(impl_->Index >= 0 ? to_qt(list[static_cast<std::size_t>(impl_->Index)])
+    impl_->Printer.setPrinterName(impl_->Index >= 0 ? qstr(list[static_cast<std::size_t>(impl_->Index)])
                                                     : QPrinterInfo::defaultPrinterName());
 }
 
@@ -205,7 +197,7 @@ std::string TQtPrinter::PrinterName()
     const std::vector<std::string> list = Printers();
     if (impl_->Index >= 0 && impl_->Index < static_cast<int>(list.size()))
         return list[static_cast<std::size_t>(impl_->Index)];
-    return from_qt(QPrinterInfo::defaultPrinterName());
+    return cp(QPrinterInfo::defaultPrinterName());
 }
 
 printing::TDeviceMetrics TQtPrinter::Metrics()
@@ -241,9 +233,9 @@ void TQtPrinter::BeginDoc()
     if (!impl_->OutputFile.isEmpty()) {
         impl_->Pdf.reset();
         impl_->device();
-        impl_->Pdf->setTitle(to_qt(Title));
+        impl_->Pdf->setTitle(qstr(Title));
     } else {
-        impl_->Printer.setDocName(to_qt(Title));
+        impl_->Printer.setDocName(qstr(Title));
         impl_->Printer.setCopyCount(std::max(1, Copies));
     }
     impl_->Canvas.Device = &impl_->device();
@@ -305,7 +297,7 @@ bool TQtPrinter::ExecuteDialog(printing::TPrintDialogSettings& s)
                        : p.printRange() == QPrinter::Selection ? printing::TPrintRange::Selection
                                                                : printing::TPrintRange::AllPages;
         for (int i = 0; i < static_cast<int>(Printers().size()); ++i)
-            if (to_qt(Printers()[static_cast<std::size_t>(i)]) == p.printerName()) impl_->Index = i;
+            if (qstr(Printers()[static_cast<std::size_t>(i)]) == p.printerName()) impl_->Index = i;
     }
     // The range stays with the program, which leaves out the pages itself.
     p.setPrintRange(QPrinter::AllPages);
