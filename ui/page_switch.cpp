@@ -5,6 +5,7 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/interim_page_selection.h"
+#include "ui/interim_main_window.h"
 #include "ui/page_history.h"
 #include "ui/page_table.h"
 
@@ -237,7 +238,7 @@ void P_GotoPage(std::uint8_t page, bool commit, bool direct, const void* valueRe
     const bool t1 = gPageSwitch.ToggleDown1, t2 = gPageSwitch.ToggleDown2;
     P_ShowPage(shown, commit, direct, valueRec, activate, element, opening, room);
     after_page_check(shown, commit, valueRec, t1, t2);
-    if (gPageSwitch.PageSoundOn) ++gPageSwitch.PageSounds;
+    if (gPageSwitch.PageSoundOn) vx::main_window_sound(2);
     gPageSwitch.PageSoundOn = true;
 }
 

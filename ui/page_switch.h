@@ -27,7 +27,6 @@ struct TPageSwitchState {
     bool FormsSettled = true;
     bool PageSoundOn = false;
     bool ToggleDown1 = false, ToggleDown2 = false;
-    int PageSounds = 0; // page-switch sounds asked of the main window
 };
 inline TPageSwitchState gPageSwitch;
 inline void reset_page_switch() { gPageSwitch = TPageSwitchState{}; }

@@ -7,6 +7,7 @@
 #include "ui/forms/host_forms.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/forms/colours.h"
+#include "ui/interim_main_window.h"
 #include "shell/interim_edition.h"
 #include "shell/interim_startup.h"
 #include "ui/page_history.h"
@@ -207,7 +208,7 @@ TEST_F(PageSwitch, RefreshRebuildsTheCurrentPageOnly)
     P_RefreshPage(false, nullptr);
     EXPECT_EQ(gBuilt, (std::vector<std::string>{"40@4", "35@3"}));
     EXPECT_EQ(vx::gPageHistory.Entries[1].Page, entries);
-    EXPECT_EQ(vx::gPageSwitch.PageSounds, 0); // the first switch is silent, a refresh never sounds
+    EXPECT_TRUE(vx::gInterimMainWindow.Sounds.empty()); // the first switch is silent, a refresh never sounds
 }
 
 TEST_F(PageSwitch, AfterPageCheckRebuildsOnceExceptOnTheSearchPages)
