@@ -22,7 +22,7 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
-#include "ui/interim_choice_file.h"
+#include "ui/user_lists.h"
 #include "ui/interim_page_services.h"
 
 #include <cstdio>

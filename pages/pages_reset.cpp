@@ -1,6 +1,7 @@
 #include "core/state/reset_all_state.h"
 #include "pages/check_list.h"
 #include "pages/interim_e2b_page.h"
+#include "pages/interim_swap_request.h"
 #include "pages/result_invalidation.h"
 
 namespace vx {
@@ -10,6 +11,7 @@ void reset_pages_subsystem()
     reset_result_state();
     reset_check_state();
     reset_interim_e2b_page();
+    reset_interim_swap_request();
 }
 
 } // namespace vx

@@ -21,6 +21,7 @@
 #include "shell/value_initialisers.h"
 #include "texts/captions/room_texts.h"
 #include "texts/lists/selection_lists.h"
+#include "ui/data_clip.h"
 #include "ui/interim_page_services.h"
 
 #include <cmath>
@@ -925,6 +926,7 @@ void P_ResetProject()
 {
     TEDaten& e = EDaten;
     P_ResetPageVisits();
+    P_ClearDataClip();
     P_InitString(ProjectTitle, {});
     P_InitString(ProjectFileName, {});
     e.ComData0 = CommonData0;

@@ -14,6 +14,9 @@
 #include "ui/interim_pages.h"
 #include "ui/interim_result_page.h"
 #include "ui/progress.h"
+#include "ui/context_menu.h"
+#include "ui/data_clip.h"
+#include "ui/interim_row_queries.h"
 
 namespace vx {
 
@@ -31,6 +34,9 @@ void reset_ui_subsystem()
     reset_interim_page_selection();
     reset_editor_state();
     reset_popup_state();
+    reset_context_menu();
+    reset_interim_row_queries();
+    P_ClearDataClip();
     reset_progress();            // its window goes before the host forms too
     reset_input_element_state(); // its forms go before the host forms
     reset_forms_state();

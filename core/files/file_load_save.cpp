@@ -30,6 +30,7 @@
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/product_texts.h"
+#include "ui/data_clip.h"
 #include "ui/editor/text_editor.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/lists/selection_lists.h"
@@ -241,6 +242,7 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
     P_InvalidateResults();
     P_MigrateProject(version, meld);
     P_ResetPageVisits();
+    P_ClearDataClip();
     P_InitPagesAndMenus(false);
     P_GotoPage(f_StartPage());
     return true;

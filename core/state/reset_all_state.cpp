@@ -19,6 +19,7 @@ void reset_all_state()
     // live in the project record and its results in the calculation record.
     reset_modules_subsystem();
     reset_print_subsystem();
+    reset_printout_subsystem();
     reset_exchange_subsystem();
 }
 

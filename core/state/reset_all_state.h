@@ -21,6 +21,7 @@ void reset_heaters_subsystem();
 void reset_chimney_subsystem();
 void reset_modules_subsystem();
 void reset_print_subsystem();
+void reset_printout_subsystem();
 void reset_exchange_subsystem();
 
 } // namespace vx

@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -335,6 +336,22 @@ std::string TQtBackend::clipboard() { return cp(QGuiApplication::clipboard()->te
 void TQtBackend::message_box(const std::string& text, const std::string& caption)
 {
     QMessageBox::warning(nullptr, qstr(caption), qstr(text));
+}
+
+int TQtBackend::popup_menu(const std::vector<widgets::TMenuEntry>& entries, TPoint screen)
+{
+    QMenu menu;
+    menu.setObjectName("vx_popup_menu");
+    std::vector<QAction*> actions;
+    for (const widgets::TMenuEntry& e : entries) {
+        QAction* a = e.Caption == "-" ? menu.addSeparator() : menu.addAction(qstr(e.Caption));
+        a->setEnabled(e.Enabled);
+        actions.push_back(a);
+    }
+    QAction* chosen = menu.exec(QPoint(screen.X, screen.Y));
+    for (std::size_t i = 0; i < actions.size(); ++i)
+        if (actions[i] == chosen) return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace vx::qt

@@ -38,6 +38,7 @@ public:
     void set_clipboard(const std::string& text) override;
     std::string clipboard() override;
     void message_box(const std::string& text, const std::string& caption) override;
+    int popup_menu(const std::vector<widgets::TMenuEntry>& entries, TPoint screen) override;
 
     // The native view of a control (null when none yet).
     static QWidget* view_of(const widgets::TControl& control);

@@ -240,6 +240,13 @@ void deliver_key_up(TControl& control, int key, std::uint8_t shift)
 void deliver_mouse_up(TControl& c, TMouseButton button, std::uint8_t shift, int x, int y)
 {
     deliver([&] { c.MouseUp(button, shift, x, y); });
+    if (button != TMouseButton::Right) return;
+    // The right button released opens the context menu of the control.
+    TControl* owner = nullptr;
+    if (TPopupMenu* menu = popup_menu_of(c, &owner)) {
+        const TPoint at = c.ClientToScreen({x, y});
+        deliver([&] { menu->Popup(*owner, at); });
+    }
 }
 
 void deliver_double_click(TControl& c)

@@ -4,9 +4,11 @@
 // properties that changed, paints through the control's own Paint and feeds
 // the native input back through the deliver_* routines of application.h.
 #include "platform/widgets/graphics.h"
+#include "platform/widgets/popup_menu.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vx::widgets {
 
@@ -48,6 +50,9 @@ public:
     virtual void set_clipboard(const std::string& text) = 0;
     virtual std::string clipboard() = 0;
     virtual void message_box(const std::string& text, const std::string& caption) = 0;
+    // Shows a popup menu at the screen point and waits for the choice: the
+    // index of the chosen entry, -1 when the menu was dismissed.
+    virtual int popup_menu(const std::vector<TMenuEntry>& entries, TPoint screen) = 0;
 };
 
 } // namespace vx::widgets

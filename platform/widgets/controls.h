@@ -8,6 +8,7 @@
 #include "platform/widgets/backend.h"
 #include "platform/widgets/canvas.h"
 #include "platform/widgets/graphics.h"
+#include "platform/widgets/popup_menu.h"
 
 #include <cstdint>
 #include <functional>
@@ -90,6 +91,8 @@ public:
 
     std::function<void()> OnClick;
     std::function<void(TCanvas&)> OnPaint;
+    // The context menu of the control (not owned); null: the parent's.
+    TPopupMenu* PopupMenu = nullptr;
 
     // Draws the control's client area; the default draws the kind's look and
     // then OnPaint.

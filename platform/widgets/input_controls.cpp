@@ -1,5 +1,7 @@
 #include "platform/widgets/input_controls.h"
 
+#include "platform/widgets/application.h"
+
 #include <algorithm>
 
 namespace vx::widgets {
@@ -27,6 +29,26 @@ void TEdit::replace_selection(const std::string& with)
     Invalidate();
     if (OnChange) OnChange();
 }
+
+std::string TEdit::SelText() const
+{
+    const int n = static_cast<int>(text_.size());
+    const int a = std::clamp(SelStart, 0, n);
+    return text_.substr(std::size_t(a), std::size_t(std::clamp(SelLength, 0, n - a)));
+}
+
+void TEdit::CutToClipboard()
+{
+    CopyToClipboard();
+    replace_selection("");
+}
+
+void TEdit::CopyToClipboard()
+{
+    if (SelLength > 0) set_clipboard(SelText());
+}
+
+void TEdit::PasteFromClipboard() { replace_selection(clipboard()); }
 
 void TEdit::KeyDown(int& key, std::uint8_t shift)
 {

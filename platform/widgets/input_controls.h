@@ -21,6 +21,11 @@ public:
     void SetText(const std::string& text);
     int SelStart = 0;  // caret position (0-based, between characters)
     int SelLength = 0; // characters selected after SelStart
+    std::string SelText() const;
+    // Clipboard work through the application's clipboard (plain text).
+    void CutToClipboard();
+    void CopyToClipboard();
+    void PasteFromClipboard();
     bool Border = true;
     std::function<void()> OnChange;
 

@@ -107,4 +107,16 @@ void TRecordingBackend::message_box(const std::string& text, const std::string& 
     Log.push_back("message " + caption + ": " + text);
 }
 
+int TRecordingBackend::popup_menu(const std::vector<TMenuEntry>& entries, TPoint)
+{
+    std::string line = "menu ";
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        line += (i ? "|" : "") + (entries[i].Enabled ? entries[i].Caption : "[" + entries[i].Caption + "]");
+    Log.push_back(line);
+    LastMenu = entries;
+    const int choice = MenuChoice;
+    MenuChoice = -1;
+    return choice;
+}
+
 } // namespace vx::widgets

@@ -61,6 +61,11 @@ public:
     void set_clipboard(const std::string& text) override { ClipboardText = text; }
     std::string clipboard() override { return ClipboardText; }
     void message_box(const std::string& text, const std::string& caption) override;
+    // Logs "menu <caption>|<caption>..." (a disabled entry in brackets) and
+    // answers MenuChoice, then sets it back to -1.
+    int popup_menu(const std::vector<TMenuEntry>& entries, TPoint screen) override;
+    int MenuChoice = -1;
+    std::vector<TMenuEntry> LastMenu;
 
     // Name of a control in the log: its kind and caption.
     static std::string name_of(const TControl& control);

@@ -546,5 +546,15 @@ LISTS = [
     (78014, "Kategorien Abgasanlage (Ausgabe 100)", categories(CHIMNEY_CATEGORIES, (30001, 30002, 31001, 31002, 36001, 36002))),
     (88012, "Kategorien Abgasanlage (Ausgabe 150)", categories(CHIMNEY_CATEGORIES, (36000, 36001, 36100, 38000, 38100))),
     (88014, "Kategorien Abgasanlage (Ausgaben 110, 120)", categories(CHIMNEY_CATEGORIES, (30001, 30002, 31001, 36001, 36002, 36100))),
+    (1430, "Art der Adress\u00fcbernahme", [
+        (1, "Zwischenablage", "clipboard"),
+        (2, "Zwischenablage, f\u00fcnf Zeilen", "clipboard, five lines"),
+        (3, "Zwischenablage aus dem Mailprogramm", "clipboard from the mail program"),
+        (4, "Austauschdatei", "exchange file"),
+        (5, "Zwischenablage aus dem Adressbuch", "clipboard from the address book"),
+        (6, "Austauschdatei mit Bauherr und Betreiber", "exchange file with owner and operator"),
+        (7, "Adress\u00fcbergabe des Partnerprogramms", "address transfer of the partner program"),
+        (8, "Austausch mit dem Angebotsprogramm", "exchange with the quotation program"),
+    ]),
     (4100, "Ja/Nein", [none_row()] + YES_NO),
 ]

@@ -18,6 +18,8 @@ M = {
 20102: ("2", "Dieses Produkt ist an dieser Stelle der ((Abgasanlage2S)) nicht zul\u00e4ssig. Es wurde nichts \u00fcbernommen.",
         "This product is not admissible at this position of the flue system. Nothing was taken over."),
 20105: ("2", "Die Datei enth\u00e4lt keine Ru\u00dfbranddaten.", "The file holds no soot-fire data."),
+20125: ("2", "Die kopierten Daten passen nicht zu diesem Element. Es wurde nichts eingef\u00fcgt.",
+        "The copied data do not fit this element. Nothing was pasted."),
 20110: ("2", "Die Datei enth\u00e4lt keine Daten eines Verbindungsst\u00fccks.", "The file holds no connecting-piece data."),
 20112: ("2", "Dieses Produkt ist als Verbindungsst\u00fcck nicht zul\u00e4ssig. Es wurde nichts \u00fcbernommen.",
         "This product is not admissible as a connecting piece. Nothing was taken over."),

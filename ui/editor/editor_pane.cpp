@@ -1,6 +1,7 @@
 #include "ui/editor/editor_pane.h"
 
 #include "texts/interim_info_texts.h"
+#include "ui/context_menu.h"
 
 #include <cmath>
 
@@ -15,7 +16,7 @@ namespace {
 constexpr std::int32_t kTwipsPerPoint = 20;
 }
 
-TEditor::TEditor(vx::widgets::TControl* parent) : TRichEdit(parent) {}
+TEditor::TEditor(vx::widgets::TControl* parent) : TRichEdit(parent) { PopupMenu = &KontextMenu(); }
 
 void TEditor::LoadFromBytes(const std::string& bytes) { LastRead = TRichEdit::LoadFromBytes(bytes); }
 

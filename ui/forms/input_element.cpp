@@ -2,6 +2,7 @@
 
 #include "core/numbers/undefined.h"
 #include "platform/widgets/application.h"
+#include "ui/context_menu.h"
 #include "ui/forms/bitmap_library.h"
 #include "ui/forms/forms_state.h"
 
@@ -35,6 +36,7 @@ T& take(TPartSlot<T>& slot, A&&... args)
     if (!slot.Obj) {
         slot.Obj = std::make_unique<T>(std::forward<A>(args)...);
         slot.Obj->Hide();
+        slot.Obj->PopupMenu = &KontextMenu();
     }
     slot.Taken = true;
     return *slot.Obj;

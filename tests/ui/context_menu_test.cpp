@@ -1,0 +1,385 @@
+#include "core/numbers/number_text.h"
+#include "core/records/working_records.h"
+#include "exchange/interim_address_import.h"
+#include "pages/interim_swap_request.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/recording_backend.h"
+#include "print/engine/print_state.h"
+#include "printout/interim_section_writers.h"
+#include "shell/interim_actions.h"
+#include "shell/interim_current_items.h"
+#include "shell/interim_graf_pictures.h"
+#include "support/env_testing.h"
+#include "texts/interim_help_texts.h"
+#include "ui/context_menu.h"
+#include "ui/data_clip.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/input_element_state.h"
+#include "ui/interim_row_queries.h"
+#include "ui/progress.h"
+
+#include <gtest/gtest.h>
+
+using namespace vx::widgets;
+
+namespace {
+
+class ContextMenu : public vx::testing::ProgramRootTest {
+protected:
+    void SetUp() override
+    {
+        ProgramRootTest::SetUp();
+        reset_application_state();
+        set_backend(&backend);
+        host.SetBounds(0, 0, 600, 400);
+        host.Show();
+        page.PageNo = 0;
+        CurrentForm = &page;
+    }
+    void TearDown() override
+    {
+        CurrentForm = nullptr;
+        elements.clear();
+        vx::reset_input_element_state();
+        vx::reset_forms_state();
+        reset_application_state();
+        ProgramRootTest::TearDown();
+    }
+    // An element of the kind with its row entered; the part a click lands on.
+    TInterimRow& row(char kind)
+    {
+        auto e = std::make_unique<TvxMultiEdit>(&host);
+        e->P_SetHost(&host);
+        e->P_SetKind(kind);
+        e->P_Show(true);
+        TInterimRow& r = P_EnterRow(*e);
+        r.Kind = kind;
+        elements.push_back(std::move(e));
+        return r;
+    }
+    static TControl* part_of(TInterimRow& r)
+    {
+        TvxMultiEdit& e = *r.Element;
+        if (e.EditPart()) return e.EditPart();
+        if (e.ListBox()) return e.ListBox();
+        if (e.CaptionPart()) return e.CaptionPart();
+        if (e.MemoPart()) return e.MemoPart();
+        return e.ButtonPanel();
+    }
+    // The visible items: captions, a disabled one in brackets.
+    static std::vector<std::string> menu(TControl* c)
+    {
+        TKontextMenu& m = KontextMenu();
+        m.PopupComponent = c;
+        if (!m.compose(c)) return {"<closed>"};
+        std::vector<std::string> r;
+        for (const TMenuEntry& e : m.shown_entries()) r.push_back(e.Enabled ? e.Caption : "[" + e.Caption + "]");
+        return r;
+    }
+    static void choose(TControl* c, const std::string& caption)
+    {
+        TKontextMenu& m = KontextMenu();
+        m.PopupComponent = c;
+        ASSERT_TRUE(m.compose(c));
+        for (int i = 1; i <= 20; ++i)
+            if (m.MenuItems[i].Visible && m.MenuItems[i].Caption == caption) {
+                m.MenuItems[i].Click();
+                return;
+            }
+        FAIL() << "no item " << caption;
+    }
+    TRecordingBackend backend;
+    TForm host;
+    TvxForm page;
+    std::vector<std::unique_ptr<TvxMultiEdit>> elements;
+};
+
+using Items = std::vector<std::string>;
+
+TEST(ContextMenuRules, DataKindsMatchOnlyTheirOwnKindAndTheThreePairs)
+{
+    for (int a = 0; a <= 14; ++a)
+        for (int b = 0; b <= 14; ++b) {
+            const bool pair = (a == 4 && b == 7) || (a == 7 && b == 4) || (a == 9 && b == 10) || (a == 10 && b == 9) ||
+                              (a == 8 && b == 11) || (a == 11 && b == 8);
+            EXPECT_EQ(f_DataKindsMatch(std::uint8_t(a), std::uint8_t(b)), a == b || pair) << a << "/" << b;
+        }
+}
+
+TEST(ContextMenuRules, TheStateWordChoosesTheLockText)
+{
+    vx::reset_all_state();
+    vx::install_synthetic_texts();
+    struct Case {
+        std::int32_t word;
+        const char* text;
+    } cases[] = {
+        {1, "T724"}, {5, "T724"}, {7, "T724"}, {2, "T344"}, {3, "T343"}, {4, ""}, {4 | 16, "T1904"},
+        {6, "T344"}, {6 | 16, "T1904"}, {0, ""}, {16, ""}, {32 | 1, ""}, {64 | 2, ""}, {128 | 3, ""},
+        {256 | 7, ""}, {512 | 6 | 16, ""}, {1024 | 1, "T724"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(f_LockStateText(c.word), c.text) << c.word;
+}
+
+TEST_F(ContextMenu, TheRowItemsFollowTheKindAndStateOfTheRow)
+{
+    struct Case {
+        const char* what;
+        char kind;
+        std::int32_t word;
+        double value;
+        bool readOnly;
+        const char* extra;
+        std::int32_t code;
+        Items items;
+    } cases[] = {
+        {"selection offering none and other", 'A', 0, 0, false, "X", 5,
+         {"F&1 - T1385", "F&2 - T338", "F&5 - X", "-", "T2620", "T901", "-"}},
+        {"the value set by the program", 'A', 1, 0, false, "", 5, {"F&1 - T1385", "F&2 - T338", "F&4 - T724", "-", "-"}},
+        {"none chosen already", 'A', 0, 0, false, "", -1, {"F&1 - T1385", "F&2 - T338", "-", "T901", "-"}},
+        {"other chosen already", 'A', 0, 0, false, "", 0, {"F&1 - T1385", "F&2 - T338", "-", "-"}},
+        {"a locked number", 'R', 2, 0, true, "", 0, {"F&1 - T1385", "F&4 - T344", "-", "-"}},
+        {"bit 5 hides the lock item", 'R', 32 | 3, 0, false, "", 0, {"F&1 - T1385", "F&2 - T338", "-", "-"}},
+        {"display with an action", 'F', 0, 0, false, "", 0, {"F&1 - T1385", "F&2 - T2332", "-", "-"}},
+        {"button", 'B', 0, 0, false, "", 0, {"F&1 - T1385", "F&2 - T2153", "-", "-"}},
+        {"check box not ticked", 'C', 0, 1, false, "", 0, {"F&1 - T1385", "F&2 - T1540", "-", "-"}},
+        {"check box ticked", 'C', 0, 2, false, "", 0, {"F&1 - T1385", "F&2 - T1507", "-", "-"}},
+        {"list", 'L', 0, 0, false, "", 0, {"F&1 - T1385", "-", "-", "T1507", "T1400"}},
+        {"locked list", 'L', 4 | 16, 0, false, "", 0, {"F&1 - T1385", "F&4 - T1904", "-", "-"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TInterimRow& r = row(c.kind);
+        r.StateWord = c.word;
+        r.Value = c.value;
+        r.ReadOnly = c.readOnly;
+        r.ExtraHint = c.extra;
+        r.Code = c.code;
+        r.OffersNone = r.OffersOther = true;
+        r.Caption = "old";
+        // Edit fields come with the clipboard items first; look at the caption.
+        EXPECT_EQ(menu(r.Element->CaptionPart() ? static_cast<TControl*>(r.Element->CaptionPart()) : part_of(r)),
+                  c.items);
+        if (c.word == (32 | 3)) {
+            EXPECT_EQ(r.Caption, "");
+        }
+    }
+}
+
+TEST_F(ContextMenu, EditFieldsGetTheClipboardItemsAndTheyWork)
+{
+    TInterimRow& r = row('S');
+    TEdit& edit = *r.Element->EditPart();
+    edit.SetText("hello world");
+    EXPECT_EQ(menu(&edit), (Items{"[T316]", "[T1400]", "[T723]", "-", "F&1 - T1385", "-", "-"}));
+    edit.SelStart = 0;
+    edit.SelLength = 5;
+    choose(&edit, "T316");
+    EXPECT_EQ(clipboard(), "hello");
+    EXPECT_EQ(edit.Text(), " world");
+    EXPECT_EQ(menu(&edit)[2], "T723"); // the clipboard holds text now
+    edit.SelStart = 0;
+    edit.SelLength = 0;
+    choose(&edit, "T723");
+    EXPECT_EQ(edit.Text(), "hello world");
+    // Copy goes through a clipboard output job of the print engine.
+    edit.SelStart = 6;
+    edit.SelLength = 5;
+    set_clipboard("");
+    choose(&edit, "T1400");
+    EXPECT_NE(clipboard().find("world"), std::string::npos);
+    EXPECT_FALSE(f_ProgressActive());
+}
+
+TEST_F(ContextMenu, NothingOpensWhileAProgressRunIsActive)
+{
+    TInterimRow& r = row('A');
+    TControl* part = r.Element->CaptionPart();
+    ASSERT_TRUE(f_ProgressStart(6, 5, 0, false));
+    EXPECT_EQ(menu(part), Items{"<closed>"});
+    deliver_mouse_up(*part, TMouseButton::Right, 0, 2, 2);
+    for (const std::string& line : backend.Log) EXPECT_NE(line.rfind("menu ", 0), 0u) << line;
+    P_ProgressEnd(false, true);
+    // A right click opens it again, and the chosen item runs.
+    backend.MenuChoice = 1; // "F&2 - T338"
+    deliver_mouse_up(*part, TMouseButton::Right, 0, 2, 2);
+    EXPECT_EQ(backend.LastMenu.size(), 4u);
+    EXPECT_EQ(vx::gInterimRowQueries.Keys, std::vector<std::string>{"113"});
+}
+
+TEST_F(ContextMenu, AMenuOfMoreThanTwentyItemsShowsTheFirstTwenty)
+{
+    TKontextMenu& m = KontextMenu();
+    m.compose(nullptr);
+    int n = 0;
+    for (int i = 1; i <= 25; ++i) m.P_AddMenuItem(n, true, "I" + std::to_string(i), TMenuCommand::None);
+    EXPECT_EQ(n, 25);
+    const auto shown = m.shown_entries();
+    ASSERT_EQ(shown.size(), 20u);
+    EXPECT_EQ(shown.back().Caption, "I20");
+}
+
+// Data sets: heat generators 1 and 2 in sets 1 and 2.
+class ContextMenuData : public ContextMenu {
+protected:
+    void SetUp() override
+    {
+        ContextMenu::SetUp();
+        EDaten.E2B.WerzEN = 2;
+        EDaten.E2B.WerzES[1].Text = std::string(1, f_DigitChar(1));
+        EDaten.E2B.WerzES[2].Text = std::string(1, f_DigitChar(2));
+        EDaten.WerzE[1].Hersteller.Code = 11;
+        EDaten.WerzE[2].Hersteller.Code = 22;
+        for (int k = 0; k < 3; ++k) {
+            pictures.push_back(std::make_unique<TGrafPicture>(&host));
+            pictures.back()->PictureKind = k == 2 ? 9 : 13;
+            pictures.back()->Element = k + 1;
+        }
+    }
+    std::vector<std::unique_ptr<TGrafPicture>> pictures;
+};
+
+TEST_F(ContextMenuData, CopiedPictureDataPastesOnlyOntoAMatchingKind)
+{
+    TGrafPicture& heater1 = *pictures[0];
+    TGrafPicture& heater2 = *pictures[1];
+    TGrafPicture& connector = *pictures[2];
+    choose(&heater1, "T1340");
+    EXPECT_EQ(DataClip.Kind, 13);
+    EXPECT_EQ(DataClip.Index, 1);
+    EXPECT_EQ(vx::gInterimSectionWriters.Calls, std::vector<std::string>{"P_PrintHeaterSection 1"});
+    const Items onConnector = menu(&connector);
+    EXPECT_EQ(onConnector[onConnector.size() - 3], "[T1339]");
+    const Items onHeater = menu(&heater2);
+    EXPECT_NE(std::find(onHeater.begin(), onHeater.end(), "T1339"), onHeater.end());
+
+    // Pasting onto the set itself changes nothing; onto the other set copies.
+    P_PasteOnPicture(&heater1);
+    EXPECT_FALSE(ProjectModified);
+    choose(&heater2, "T1339");
+    EXPECT_EQ(EDaten.WerzE[2].Hersteller.Code, 11);
+    EXPECT_TRUE(ProjectModified);
+    EXPECT_FALSE(ProjectAutoSaved);
+}
+
+TEST_F(ContextMenuData, PrintingAPicturesDataLeavesTheDataClipboardEmpty)
+{
+    DataClip.Kind = 13;
+    P_PrintSection(pictures[0].get());
+    EXPECT_EQ(DataClip.Kind, 0);
+    const Items items = menu(pictures[1].get());
+    EXPECT_NE(std::find(items.begin(), items.end(), "[T1339]"), items.end());
+}
+
+TEST_F(ContextMenuData, HeatGeneratorPicturesOfferConnectionAndSwap)
+{
+    EDaten.WerzIstAngeschlossen[1].Code = 2;
+    EDaten.WerzIstAngeschlossen[2].Code = 1;
+    st[2647] = "off %%";
+    st[2648] = "on %%";
+    st[2359] = "swap %%";
+    const std::string l1(1, f_DigitChar(1)), l2(1, f_DigitChar(2));
+    Items items = menu(pictures[0].get());
+    // Only heater 1 is connected: it cannot be disconnected nor swapped.
+    EXPECT_NE(std::find(items.begin(), items.end(), "[off " + l1 + "]"), items.end());
+    EXPECT_NE(std::find(items.begin(), items.end(), "[swap " + l1 + "]"), items.end());
+    choose(pictures[1].get(), "on " + l2);
+    EXPECT_EQ(EDaten.WerzIstAngeschlossen[2].Code, 2);
+    choose(pictures[1].get(), "swap " + l2);
+    EXPECT_EQ(SwapRequest.Code, 201);
+    EXPECT_EQ(SwapRequest.Text, l2 + " <-> " + l1);
+}
+
+TEST_F(ContextMenuData, PageDataPastesOnlyOnTheSamePage)
+{
+    TInterimRow& r = row('R');
+    page.PageNo = 103;
+    CurrentAKItem = 40;
+    choose(part_of(r), "T1340");
+    EXPECT_EQ(DataClip.PageCode, 103);
+    EXPECT_EQ(DataClip.Index, 40);
+    page.PageNo = 87;
+    Items items = menu(part_of(r));
+    EXPECT_NE(std::find(items.begin(), items.end(), "[T1339]"), items.end());
+    page.PageNo = 103;
+    items = menu(part_of(r));
+    EXPECT_NE(std::find(items.begin(), items.end(), "T1339"), items.end());
+}
+
+TEST_F(ContextMenu, AddressImportFromTheExchangeFile)
+{
+    TInterimRow& r = row('S');
+    r.AddressNameNo = 1;
+    UserCfg.AdrUeNaPfad.Text = root;
+    UserCfg.AdrUeNaFile.Text = "adr.txt";
+    UserCfg.AdrUeNaArt.Code = 6;
+    TControl* edit = r.Element->EditPart();
+    auto import_item = [&] {
+        for (const std::string& s : menu(edit))
+            if (s.find("T140 ") != std::string::npos) return s;
+        return std::string();
+    };
+    EXPECT_EQ(import_item().front(), '['); // no file yet
+    std::ofstream(root + "/adr.txt") << "x\r\nName\r\nStreet\r\nTown\r\n12345\r\nPlace\r\nPhone\r\nMail\r\n";
+    EXPECT_NE(import_item().front(), '[');
+    r.AddressNameNo = 2;
+    EXPECT_EQ(import_item().front(), '['); // kind 6 only on the first address
+
+    UserCfg.AdrUeNaArt.Code = 4;
+    ASSERT_TRUE(f_ImportAddress(2, 4));
+    EXPECT_EQ(EDaten.AdrE.SubAdresse[2].Item[1].Text, "Name");
+    EXPECT_EQ(EDaten.AdrE.SubAdresse[2].Item[5].Text, "12345 Place");
+    EXPECT_EQ(EDaten.AdrE.SubAdresse[2].Item[12].Text, "Mail");
+    std::ofstream(root + "/adr.txt") << "x\r\nName\r\nStreet\r\nTown\r\n1234567\r\nPlace\r\n";
+    ASSERT_TRUE(f_ImportAddress(2, 4));
+    EXPECT_EQ(EDaten.AdrE.SubAdresse[2].Item[5].Text, "1234567");
+    EXPECT_TRUE(ProjectModified);
+}
+
+TEST_F(ContextMenu, AddressImportFromTheClipboard)
+{
+    set_clipboard("");
+    EXPECT_FALSE(f_ImportAddress(1, 1));
+    set_clipboard("Company\r\nName\r\nStreet\r\nTown\r\nZip\r\nPhone\r\nFax\r\nMail");
+    EDaten.AdrE.SubAdresse[1].Item[14].Text = "old";
+    ASSERT_TRUE(f_ImportAddress(1, 1));
+    const auto& a = EDaten.AdrE.SubAdresse[1];
+    EXPECT_EQ(a.Item[1].Text, "Company");
+    EXPECT_EQ(a.Item[5].Text, "Zip");
+    EXPECT_EQ(a.Item[11].Text, "Phone");
+    EXPECT_EQ(a.Item[14].Text, "");
+    EXPECT_EQ(a.Item[15].Text, "Mail");
+    EXPECT_EQ(vx::gInterimAddressImport.Calls, std::vector<std::string>{"P_ClearAddress 1"});
+}
+
+TEST_F(ContextMenu, DoorShiftsOfTheRoomsOfTheCurrentNetwork)
+{
+    TRaumE* rooms = &EDaten.LvbE[1].RaumE[1];
+    // Four door codes and one other connection; rooms 3 and 4 have no room number.
+    const int codes[5] = {12, 17, 23, 28, 50};
+    for (int r = 0; r < 5; ++r) {
+        rooms[r].RVerbArtE.Code = codes[r];
+        rooms[r].RVerbZuE.Code = (r == 2 || r == 3) ? -1 : 1;
+    }
+    TInterimRow& r = row('A');
+    r.Bound = &rooms[0].RVerbArtE;
+    TControl* part = r.Element->CaptionPart();
+    const Items items = menu(part);
+    EXPECT_EQ(Items(items.end() - 4, items.end()), (Items{"T621", "-", "T174", "T175"}));
+    choose(part, "T174");
+    const auto now = [&] {
+        std::vector<int> c;
+        for (int i = 0; i < 5; ++i) c.push_back(rooms[i].RVerbArtE.Code);
+        return c;
+    };
+    EXPECT_EQ(now(), (std::vector<int>{17, 17, 23, 28, 50})); // raising skips rooms without number
+    choose(part, "T175");
+    EXPECT_EQ(now(), (std::vector<int>{12, 12, 23, 23, 50})); // lowering tests no room number
+    EXPECT_TRUE(ProjectModified);
+    choose(part, "T621");
+    EXPECT_EQ(rooms[0].RVerbArtE.Code, 17);
+    EXPECT_EQ(menu(part)[menu(part).size() - 4], "T622");
+}
+
+} // namespace
