@@ -17,8 +17,8 @@
 
 namespace {
 
-// Fields up to and including the third column.
-constexpr int kEntryFields = 9;
+// Fields up to and including the first column text.
+constexpr int kEntryFields = 7;
 constexpr int kTypedLineHeight = 16;
 
 // A hand-edited line that cannot be an entry.

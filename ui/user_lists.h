@@ -18,9 +18,9 @@
 // Otherwise AwWorkList holds the file's lines (unscrambled when asked) with
 // the fixed rows in front: none, other, then the separator row, as far as
 // asked for (the separator comes with either). Lines of a plain file that
-// cannot be an entry (fewer fields than the nine up to the third column, a
-// value that is no number, longer than kMaxListLine) are left out: users
-// edit these files by hand.
+// cannot be an entry (fewer fields than the seven up to the first column
+// text, a value that is no number, longer than kMaxListLine) are left out:
+// users edit these files by hand.
 bool f_LoadChoiceFile(const std::string& path, bool unscramble, bool withNone, bool withOther);
 inline constexpr std::size_t kMaxListLine = 2000;
 

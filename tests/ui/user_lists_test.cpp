@@ -92,7 +92,7 @@ TEST_F(UserLists, LoadingPutsTheAskedFixedRowsInFront)
 TEST_F(UserLists, DamagedLinesOfAHandEditedListAreSkipped)
 {
     const std::string path = write("User_VER.csv", "1;;;;;;Good;;;;\r\n"
-                                                   "2;;;;;;too few\r\n"
+                                                   "2;;;;too few\r\n"
                                                    "x;;;;;;bad number;;;;\r\n"
                                                    "3;;;;;;" + std::string(2100, 'L') + ";;;;\r\n"
                                                    "0;;00;Aw_User;;;$$NeuerBenutzer$$;;;\r\n");
