@@ -251,6 +251,31 @@ TEST_F(RoomAndProductChecks, DraughtDiverterOutsideItsHeatGeneratorWithSeveralHe
     EXPECT_FALSE(has_notice(0, notice));
 }
 
+TEST_F(RoomAndProductChecks, FlueGasTemperatureOfTheCaseVariant)
+{
+    // The case compared computes in temperature variant 0: its upper
+    // flue-gas temperature counts, not the one of variant 1.
+    TAKManE& p = EDaten.AKManE[f_SManSetOfLetter(1)];
+    p.Tmax = num(350);
+    const struct {
+        double variant0, variant1;
+        bool warns;
+    } rows[] = {{500, 300, true}, {300, 500, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.variant0);
+        CheckList.clear();
+        WarningCount = 0;
+        for (int c = 0; c <= 15; ++c) {
+            BDaten.Ber[c].ItemWand[1].TOb[0] = r.variant0;
+            BDaten.Ber[c].ItemWand[1].TOb[1] = r.variant1;
+        }
+        f_CheckAfterCalculation(true);
+        const auto f = line_of(50862);
+        EXPECT_EQ(!f.empty(), r.warns);
+        if (!f.empty()) EXPECT_EQ(f[11], "106");
+    }
+}
+
 TEST_F(RoomAndProductChecks, SupplyAirRequirementAboveFiveHundredPascals)
 {
     const struct {
