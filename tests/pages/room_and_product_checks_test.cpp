@@ -272,7 +272,8 @@ TEST_F(RoomAndProductChecks, FlueGasTemperatureOfTheCaseVariant)
         f_CheckAfterCalculation(true);
         const auto f = line_of(50862);
         EXPECT_EQ(!f.empty(), r.warns);
-        if (!f.empty()) EXPECT_EQ(f[11], "106");
+        if (f.empty()) continue;
+        EXPECT_EQ(f[11], "106");
     }
 }
 
