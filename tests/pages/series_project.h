@@ -36,11 +36,12 @@ protected:
         vx::reset_run_state();
         vx::reset_notices_state();
     }
-    static void gas_boiler(double height = 8.0)
+    // pw (Pa): the draught the boiler needs at its outlet.
+    static void gas_boiler(double height = 8.0, double pw = 5)
     {
         ProjectBuilder b;
         single_gas_boiler(b, height);
-        b.heater(1, 20, 400, 5);
+        b.heater(1, 20, 400, pw);
         EDaten.WerzE[1].mW[2] = num(0.01);
         EDaten.WerzE[1].Co2W[2] = num(0.09);
         EDaten.WerzE[1].QSAuto = yes();
