@@ -212,12 +212,15 @@ TEST_F(VariantCalculation, CancellingKeepsTheLinesSoFar)
     catalogue_chimney(rows(10), 0.10, 0.35);
     const auto before = chimney_sections();
     // The user cancels during the third run.
+    // A command asked for meanwhile is refused.
     int runs = 0;
     int lastRun = 0;
+    vx::reset_interim_actions();
     vx::gProgress.PendingInput = [&] {
         if (vx::progress_runs_started() != lastRun) {
             lastRun = vx::progress_runs_started();
             if (++runs == 3) vx::cancel_progress();
+            if (runs == 2) P_AktiviereAktion(11, true);
         }
     };
     EXPECT_TRUE(f_SimultanCalculate());
@@ -227,6 +230,8 @@ TEST_F(VariantCalculation, CancellingKeepsTheLinesSoFar)
     EXPECT_EQ(SimultanState, 0);
     EXPECT_EQ(SeriesRunning, 0);
     EXPECT_TRUE(same(before, chimney_sections()));
+    EXPECT_TRUE(vx::gInterimActions.Requested.empty());
+    EXPECT_EQ(vx::gInterimActions.Refused, std::vector<std::int32_t>{11});
     // The next command computes again.
     vx::gProgress.PendingInput = nullptr;
     f_SimultanCalculate();
