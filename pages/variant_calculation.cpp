@@ -8,6 +8,7 @@
 #include "calc/symbols/formula_symbols.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
+#include "core/base/arr.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
@@ -24,12 +25,13 @@
 #include "texts/texts_state.h"
 #include "ui/progress.h"
 
-#include <cassert>
 
 namespace vx {
 TQuerschnittE& TSimultanVariants::operator()(int variant, int set, int section)
 {
-    assert(variant >= 0 && variant <= kMaxVariants && set >= 0 && set <= 33 && section >= 1 && section <= 2);
+    if (variant < 0 || variant > kMaxVariants) vx::throw_index_error(variant, 0, kMaxVariants);
+    if (set < 0 || set > 33) vx::throw_index_error(set, 0, 33);
+    if (section < 1 || section > 2) vx::throw_index_error(section, 1, 2);
     return cells_[static_cast<std::size_t>((variant * 34 + set) * 2 + section - 1)];
 }
 } // namespace vx
