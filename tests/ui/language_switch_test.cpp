@@ -13,6 +13,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
+#include "ui/editor/text_editor.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
@@ -81,6 +82,8 @@ protected:
 
 TEST_F(LanguageSwitch, PageShownInGermanIsRebuiltInEnglish)
 {
+    TVCLForm& editor = P_CreateVCLForm();
+    EXPECT_EQ(editor.button("SB_Neu")->Hint(), "L\xF6schen");
     P_GotoPage(61, false, true);
     TvxForm& form = *FormTable[fkDat0];
     ASSERT_EQ(form.PageNo, 61);
@@ -96,6 +99,7 @@ TEST_F(LanguageSwitch, PageShownInGermanIsRebuiltInEnglish)
     EXPECT_NE(form.Caption().find("Heat generator"), std::string::npos) << form.Caption();
     EXPECT_EQ(form.Labels[1].Caption(), "Flue-gas temperature");
     EXPECT_NE(vx::find_nocase(form.Labels[2].Caption(), "fan burner"), std::string::npos) << form.Labels[2].Caption();
+    EXPECT_EQ(editor.button("SB_Neu")->Hint(), "Delete") << "the editor's buttons follow";
 }
 
 } // namespace
