@@ -1,6 +1,8 @@
 #include "core/state/reset_all_state.h"
+#include "exchange/automat_result.h"
 #include "exchange/interim_address_import.h"
 #include "exchange/interim_automation.h"
+#include "exchange/job_lists.h"
 
 namespace vx {
 
@@ -8,6 +10,8 @@ void reset_exchange_subsystem()
 {
     reset_interim_automation();
     reset_interim_address_import();
+    reset_automat_result_state();
+    reset_job_list_state();
 }
 
 } // namespace vx

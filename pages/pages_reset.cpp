@@ -1,8 +1,10 @@
 #include "core/state/reset_all_state.h"
 #include "pages/check_list.h"
+#include "pages/diameter_search.h"
 #include "pages/interim_e2b_page.h"
 #include "pages/interim_swap_request.h"
 #include "pages/result_invalidation.h"
+#include "pages/variant_calculation.h"
 
 namespace vx {
 
@@ -12,6 +14,8 @@ void reset_pages_subsystem()
     reset_check_state();
     reset_interim_e2b_page();
     reset_interim_swap_request();
+    reset_variant_state();
+    reset_diameter_search_state();
 }
 
 } // namespace vx

@@ -13,6 +13,7 @@
 namespace vx::widgets {
 
 class TControl;
+class TForm;
 
 // Which properties changed since the view was last brought up to date.
 enum TDirty : std::uint32_t {
@@ -53,6 +54,9 @@ public:
     // Shows a popup menu at the screen point and waits for the choice: the
     // index of the chosen entry, -1 when the menu was dismissed.
     virtual int popup_menu(const std::vector<TMenuEntry>& entries, TPoint screen) = 0;
+    // One round of the loop of a modal form has passed (the user answers
+    // through the native events; a test backend answers here).
+    virtual void modal_round(TForm& form) { (void)form; }
 };
 
 } // namespace vx::widgets
