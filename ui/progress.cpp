@@ -29,10 +29,8 @@ std::string t1(int n) { return f_Text1(st[n]); }
 void pump()
 {
     vx::widgets::process_messages();
-    if (gProgress.PendingInput) {
-        auto input = gProgress.PendingInput;
-        input();
-    }
+    // Called in place: the input may keep its own state between passes.
+    if (gProgress.PendingInput) gProgress.PendingInput();
 }
 
 void close_form()
@@ -121,6 +119,10 @@ TProzess progress_texts(int kind, int number)
     }
     return p;
 }
+
+bool progress_cancelled() { return Prozess.Cancelled != 0; }
+
+void cancel_progress() { P_ProgressCancel(false); }
 
 } // namespace vx
 
