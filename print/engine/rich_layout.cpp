@@ -245,7 +245,22 @@ private:
         if (para_->Format.Alignment == rt::Align::Centre) shift = spare / 2;
         if (para_->Format.Alignment == rt::Align::Right) shift = spare;
         if (shift < 0) shift = 0;
+        // Neighbouring pieces of one format are set as one text.
+        std::vector<Frag> runs;
         for (const Frag& f : line_.Frags) {
+            const bool box = f.Text.size() == 1 && is_box(f.Text[0]);
+            Frag* last = runs.empty() ? nullptr : &runs.back();
+            const bool lastBox = last && last->Text.size() == 1 && is_box(last->Text[0]);
+            if (last && !box && !lastBox && last->Format == f.Format && last->X + last->Width == f.X) {
+                last->Text += f.Text;
+                last->Width += f.Width;
+            } else {
+                runs.push_back(f);
+            }
+        }
+        for (Frag& f : runs) {
+            while (!f.Text.empty() && f.Text.back() == U' ') f.Text.pop_back();
+            if (f.Text.empty()) continue;
             canvas_.Font = font_of(f.Format);
             const int h = canvas_.TextHeight("X");
             const int x = left_ + shift + f.X;
@@ -254,9 +269,7 @@ private:
                 draw_box(x, y + (h - box_size()) / 2, f.Text[0] == kBoxTicked, canvas_.Font.Color);
                 continue;
             }
-            bool blank = true;
-            for (const char32_t c : f.Text) blank = blank && c == U' ';
-            if (!blank) canvas_.TextOut(x, y, rt::to_cp1252(f.Text));
+            canvas_.TextOut(x, y, rt::to_cp1252(f.Text));
         }
     }
 
