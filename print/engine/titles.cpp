@@ -12,8 +12,10 @@
 #include "texts/table/markup.h"
 #include "ui/forms/bitmap_library.h"
 #include "ui/forms/forms_state.h"
+#include "ui/forms/picture_pack.h"
 
 #include <cmath>
+#include <memory>
 
 using vx::widgets::TBitmap;
 using vx::widgets::TCanvas;
@@ -76,14 +78,6 @@ TBitmap library_picture(const std::string& name)
     TBitmap copy = *entry;
     P_ReleaseBitmap(entry);
     return copy;
-}
-
-// The picture of the name from the picture pack; empty when the pack does
-// not hold it.
-TBitmap pack_picture(const std::string& name)
-{
-    (void)name;
-    return {};
 }
 
 } // namespace
@@ -217,13 +211,13 @@ bool f_PrintPicture(int& y, double& xMm, const std::string& name, double heightM
         y += f_MmToPixY(2, heightMm);
         return true;
     }
-    const TBitmap picture = pack_picture(name);
+    const std::unique_ptr<TBitmap> picture = f_PackPicture(name);
     // A name the pack does not hold gives an empty picture: nothing to place.
-    if (picture.empty()) return false;
+    if (picture->empty()) return false;
     const int h = f_MmToPixY(2, heightMm);
-    const int w = picture.Width * h / picture.Height;
-    DruCtrl.DrawCanvas->StretchDraw({DruCtrl.LeftX + f_MmToPixX(2, xMm), y, DruCtrl.LeftX + f_MmToPixX(2, xMm) + w, y + h},
-                                    picture);
+    const int w = picture->Width * h / picture->Height;
+    const int left = DruCtrl.LeftX + f_MmToPixX(2, xMm);
+    DruCtrl.DrawCanvas->StretchDraw({left, y, left + w, y + h}, *picture);
     xMm += f_DevToMmX(w, 2);
     y += h;
     return true;
@@ -232,13 +226,9 @@ bool f_PrintPicture(int& y, double& xMm, const std::string& name, double heightM
 void P_PrintBitmapFile(const std::string& fileName, bool whiteBackground, double yMm, double xMm, double heightMm)
 {
     if (!pictures_on() || !f_IsDrawPass() || !f_FileExists(fileName)) return;
-    std::string bytes;
-    if (!f_ReadFileToString(fileName, bytes, false)) return;
-    TBitmap bitmap;
-    // A file that is no readable bitmap prints nothing.
-    if (!vx::widgets::decode_bmp(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), bitmap) ||
-        bitmap.empty())
-        return;
+    TBitmap bitmap = f_PictureFile(fileName);
+    // A file that is no readable picture prints nothing.
+    if (bitmap.empty()) return;
     if (whiteBackground) vx::print::whiten_background(bitmap);
     const int h = f_MmToPixY(2, heightMm);
     const int w = bitmap.Width * h / bitmap.Height;

@@ -2,6 +2,8 @@
 // test says otherwise), in report output and on the clipboard.
 #include "print_test_support.h"
 
+#include "core/environment/environment_state.h"
+#include "platform/widgets/jpeg.h"
 #include "print/engine/rich_output.h"
 #include "print/engine/titles.h"
 #include "ui/forms/bitmap_library.h"
@@ -241,6 +243,43 @@ TEST_F(Titles, APackPictureReservesItsHeightWhileTheBlockIsMeasured)
     EXPECT_TRUE(of(calls, "Bitmap").empty());
     int y = 0;
     EXPECT_FALSE(f_PrintPicture(y, x, "anything", 0));
+}
+
+TEST_F(Titles, APackPictureIsDrawnAtItsHeightAndMovesXAndY)
+{
+    const std::string folder = std::string(VX_TEST_TMP) + "/titles-pack/";
+    std::filesystem::create_directories(folder);
+    TBitmap tile;
+    tile.Width = 40;
+    tile.Height = 20;
+    tile.Pixels.assign(800, 0x3080C0);
+    const std::string jpg = vx::widgets::encode_jpeg(tile, 90);
+    std::ofstream(folder + "vbx_JPG.jps", std::ios::binary).write(jpg.data(), std::streamsize(jpg.size()));
+    std::ofstream(folder + "vbx_JPG.idx", std::ios::binary) << "WIDE;0;" << jpg.size() << "\r\n";
+    ProgramFolder = folder;
+    double x = 10;
+    int start = 0, end = 0;
+    bool missing = true;
+    const auto calls = drawn([&](int& y) {
+        if (DruCtrl.PassNo != 2) return;
+        start = y;
+        EXPECT_TRUE(f_PrintPicture(y, x, "wide", 10));
+        end = y;
+        double x2 = 0;
+        missing = f_PrintPicture(y, x2, "unknown", 10);
+        EXPECT_EQ(y, end);
+        EXPECT_EQ(x2, 0);
+    });
+    EXPECT_FALSE(missing);
+    const auto bitmaps = of(calls, "Bitmap");
+    ASSERT_EQ(bitmaps.size(), 1u);
+    const int h = f_MmToPixY(2, 10); // 118 px
+    EXPECT_EQ(bitmaps[0].X, DruCtrl.LeftX + f_MmToPixX(2, 10));
+    EXPECT_EQ(bitmaps[0].Y, start);
+    EXPECT_EQ(bitmaps[0].X2 - bitmaps[0].X, 40 * h / 20);
+    EXPECT_EQ(bitmaps[0].Y2 - bitmaps[0].Y, h);
+    EXPECT_EQ(end - start, h);
+    EXPECT_DOUBLE_EQ(x, 10 + f_DevToMmX(40 * h / 20, 2));
 }
 
 TEST_F(Titles, ABitmapFileIsPlacedOnThePaperScaledToItsHeight)
