@@ -226,6 +226,43 @@ TEST_F(RichPages, ParagraphsTakeTheirLeadingTagsAsTheirFont)
     EXPECT_EQ(vx::print::rich_output_lines(), (std::vector<std::string>{"clip text"}));
 }
 
+TEST_F(RichPages, EditorPanesPrintFilledOnTheCanvasAndUnfilledElsewhere)
+{
+    EDaten.AdrE.Tagesdatum.Text = "14.02.2025";
+    vx::MemoryEditor pane;
+    pane.LoadFromBytes("{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}}\\f0\\fs36 Date >DATUM\\par}");
+    vx::MemoryEditor plain;
+    plain.LoadFromBytes("Plain >DATUM\r\n");
+    ASSERT_TRUE(run_job(3, [&](int& y) {
+        P_PrintRichEditFrom(y, pane, 2, 0);
+        P_PrintEditorText(y, plain, 2, 0);
+    }));
+    EXPECT_EQ(vx::print::rich_output_lines(), (std::vector<std::string>{"Date >DATUM", "Plain >DATUM"}));
+
+    print_counted([&](int& y) {
+        for (int pass = 1; pass <= 2; ++pass)
+            if (f_BlockPass(pass, y)) {
+                P_PrintRichEditFrom(y, pane, pass, 0);
+                P_PrintEditorText(y, plain, pass, 0);
+            }
+    });
+    std::map<std::string, TPrintCall> calls;
+    int dates = 0;
+    for (const TPrintCall& c : printer.Calls)
+        if (c.What == "Text") {
+            calls[c.Text] = c;
+            dates += c.Text == "14.02.2025";
+        }
+    EXPECT_EQ(dates, 2) << joined_texts();
+    EXPECT_EQ(calls["Date"].Font.Name, "Times");
+    EXPECT_EQ(calls["Date"].Font.Size, 18);
+    // The plain text takes the canvas font of the layout.
+    ASSERT_EQ(calls.count("Plain"), 1u) << joined_texts();
+    EXPECT_EQ(calls["Plain"].Font.Name, "Arial");
+    EXPECT_EQ(calls["Plain"].Font.Size, 10);
+    EXPECT_LT(calls["Date"].Y, calls["Plain"].Y);
+}
+
 TEST_F(RichPages, TextFileSectionsFillTheirValuesAndASwitchedOffFilePrintsNothing)
 {
     const std::string note = tmp("note.txt");
