@@ -435,7 +435,7 @@ T = {
 1880: ("Bestehender Schacht", "Existing shaft"),
 1882: ("Ohne Nebenluft", "Without secondary air"),
 1885: ("Ohne Verbindungsst\u00fcck", "Without connecting piece"),
-1886: ("Pr\u00fcfen|Bitte die Eingaben pr\u00fcfen", "Check|Please check the inputs"),
+1886: ("OK|Bitte die Eingaben pr\u00fcfen", "OK|Please check the inputs"),
 1890: ("Feuerraum\u00f6ffnung", "Fireplace opening"),
 1907: ("Oval", "Oval"),
 1909: ("Daten", "Data"),
