@@ -120,10 +120,6 @@ TProzess progress_texts(int kind, int number)
     return p;
 }
 
-bool progress_cancelled() { return Prozess.Cancelled != 0; }
-
-void cancel_progress() { P_ProgressCancel(false); }
-
 } // namespace vx
 
 bool f_ProgressStart(int kind, int maximum, int number, bool show)

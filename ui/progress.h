@@ -57,13 +57,6 @@ void reset_progress();
 // The caption, text, closing and cancel texts of a run kind; number fills
 // the "%%" of the printer text.
 TProzess progress_texts(int kind, int number);
-// Runs started since the reset, and whether the last run was cancelled: a
-// caller that lets a callee start a run learns from these whether one ran
-// and how it ended.
-inline int progress_runs_started() { return gProgress.Runs; }
-bool progress_cancelled();
-// The user cancels the active run without a message (P_ProgressCancel).
-void cancel_progress();
 } // namespace vx
 
 inline TProzess& Prozess = vx::gProgress.Prozess;
