@@ -5,6 +5,7 @@
 #include "ui/editor/text_editor.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_element_state.h"
+#include "ui/forms/input_row_state.h"
 #include "ui/popups/popups.h"
 #include "ui/interim_page_services.h"
 #include "ui/page_history.h"
@@ -28,6 +29,7 @@ void reset_ui_subsystem()
     reset_interim_main_window();
     reset_interim_current_item();
     reset_interim_chosen_row();
+    reset_input_rows();
     reset_interim_page_selection();
     reset_editor_state();
     reset_popup_state();

@@ -28,6 +28,8 @@ namespace {
 // What the builders did, in order: "page@form kind".
 std::vector<std::string> gBuilt;
 int gRowsPerPage = 3;
+// The number each row of a page edits.
+TZahl gValues[180][8];
 bool gCheckAnswer = false;
 int gChecks = 0;
 
@@ -40,7 +42,13 @@ bool after_check(double)
 void builder(TvxForm& form)
 {
     gBuilt.push_back(std::to_string(form.PageNo) + "@" + std::to_string(form.FormKind));
-    for (int i = 0; i < gRowsPerPage; ++i) form.Rows.take();
+    for (int i = 0; i < gRowsPerPage; ++i) {
+        TMV* row = form.Rows.take();
+        row->P_SetKind('R');
+        row->P_BindValue(&gValues[form.PageNo][i]);
+        row->RowVisible = row->NameShown = row->UnitShown = 1;
+        row->RowTop = 24 * i;
+    }
     form.Labels.take();
 }
 
@@ -57,6 +65,8 @@ protected:
         two_heat_generators();
         gBuilt.clear();
         gRowsPerPage = 3;
+        for (auto& page : gValues)
+            for (TZahl& z : page) z = TZahl{};
         gCheckAnswer = false;
         gChecks = 0;
     }
@@ -102,8 +112,10 @@ TEST_F(PageSwitch, BuildsChildFirstAndShowsParentsFirst)
     EXPECT_EQ(FormTable[fkDat2]->Caption(), " T2644 - T595 - T2121");
     // The rows the page used are shown, the rest of every pool hidden.
     TvxForm& f = *FormTable[fkDat2];
-    EXPECT_TRUE(f.Rows[3].Visible());
-    EXPECT_FALSE(f.Rows[4].Visible());
+    EXPECT_TRUE(f.Rows[3].Shown);
+    EXPECT_TRUE(f.Rows[3].NameLabel.Visible());
+    EXPECT_FALSE(f.Rows[4].Shown);
+    EXPECT_FALSE(f.Rows[4].NameLabel.Visible());
     f.Labels[2].Show();
     P_RefreshPage(false, nullptr);
     EXPECT_FALSE(f.Labels[2].Visible());
@@ -231,16 +243,23 @@ TEST_F(PageSwitch, AfterPageCheckRebuildsOnceExceptOnTheSearchPages)
 
 TEST_F(PageSwitch, BackAndForwardOpenTheRecordedPages)
 {
-    int rec = 0;
-    P_GotoPage(31, false, true, &rec);
+    // The row of the record given becomes active and the history entry
+    // keeps that record, so going back activates the same row.
+    TZahl* rec = &gValues[31][1];
+    P_GotoPage(31, false, true, rec);
+    EXPECT_EQ(Abla[31].ActiveElement, &FormTable[fkDat0]->Rows[2]);
     P_GotoPage(35, false, true);
+    EXPECT_EQ(Abla[35].ActiveElement, &FormTable[fkDat0]->Rows[1]);
     gBuilt.clear();
     ASSERT_TRUE(P_HistoryGo(true));
     EXPECT_EQ(gBuilt, (std::vector<std::string>{"31@3"}));
     EXPECT_EQ(HistoryPos, 2);
     EXPECT_FALSE(HistorySkip);
     EXPECT_EQ(vx::gPageHistory.Entries[0].Page, 31); // the switch itself recorded nothing
-    EXPECT_EQ(vx::gPageHistory.Entries[0].Rec, &rec);
+    EXPECT_EQ(vx::gPageHistory.Entries[0].Rec.address(), rec);
+    EXPECT_EQ(Abla[31].ActiveElement, &FormTable[fkDat0]->Rows[2]);
+    EXPECT_TRUE(FormTable[fkDat0]->Rows[2].Active);
+    EXPECT_FALSE(FormTable[fkDat0]->Rows[1].Active);
     ASSERT_TRUE(P_HistoryGo(false));
     EXPECT_EQ(FormTable[fkDat0]->PageNo, 35);
     EXPECT_EQ(HistoryPos, 0);
