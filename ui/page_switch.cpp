@@ -331,9 +331,13 @@ void P_GotoPage(std::uint8_t page, bool commit, bool direct, TValueRec valueRec,
     }
     std::uint8_t shown = page;
     gPageSwitch.SubRecordCount = nullptr;
+    const std::uint32_t switchNo = ++gPageSwitch.Switches;
     const bool t1 = gPageSwitch.ToggleDown1, t2 = gPageSwitch.ToggleDown2;
     P_ShowPage(shown, commit, direct, valueRec, activate, element, opening, room);
     after_page_check(shown, commit, valueRec, t1, t2);
+    // A commit callback opened another page on the way: this page is shown
+    // now, so the history names it again.
+    if (gPageSwitch.Switches != switchNo) P_HistoryRecord(page, valueRec);
     if (gPageSwitch.PageSoundOn) vx::main_window_sound(2);
     gPageSwitch.PageSoundOn = true;
 }
@@ -342,6 +346,15 @@ void P_RefreshPage(bool commit, TValueRec valueRec)
 {
     if (vx::gForms.ProgramEnding || !CurrentForm) return;
     std::uint8_t page = CurrentForm->PageNo;
+    if (commit) {
+        // A commit callback that opened another page has shown it fresh:
+        // the refresh ends there.
+        const std::uint32_t switchNo = gPageSwitch.Switches;
+        P_CommitActiveElement(true);
+        if (gPageSwitch.Switches != switchNo || !CurrentForm) return;
+        page = CurrentForm->PageNo;
+        commit = false;
+    }
     const bool t1 = gPageSwitch.ToggleDown1, t2 = gPageSwitch.ToggleDown2;
     P_ShowPage(page, commit, true, valueRec, 0, -1, -1, -1);
     after_page_check(page, commit, valueRec, t1, t2);

@@ -29,6 +29,7 @@ struct TPageSwitchState {
     bool FormsSettled = true;
     bool PageSoundOn = false;
     bool ToggleDown1 = false, ToggleDown2 = false;
+    std::uint32_t Switches = 0; // page switches so far, to see one opened by a commit
 };
 inline TPageSwitchState gPageSwitch;
 inline void reset_page_switch() { gPageSwitch = TPageSwitchState{}; }
