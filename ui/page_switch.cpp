@@ -14,6 +14,10 @@
 #include "ui/interim_main_window.h"
 #include "ui/page_history.h"
 #include "ui/page_table.h"
+#include "ui/interim_workflow.h"
+#include "shell/interim_main_menu.h"
+#include "shell/interim_run_mode.h"
+#include "print/interim_graf_form.h"
 
 #include <algorithm>
 
@@ -94,6 +98,22 @@ void restore_active_row(TvxForm& form, std::uint8_t page, const TValueRec& keep)
     }
 }
 
+// The page whose workflow button carries the marker: the element-assignment
+// page (its paired page) while an assignment field is active, else the page
+// of the first input form; 0 when it is no workflow page.
+std::int32_t marker_page()
+{
+    static constexpr int kMarked[] = {24, 31, 35, 50, 61, 85, 87, 95, 101, 103, 113, 117, 119, 128, 145, 152};
+    const TvxForm* e2b = FormTable[fkE2B];
+    const TvxForm* dat0 = FormTable[fkDat0];
+    int m = 0;
+    if (f_E2BFieldActive())
+        m = e2b ? f_PairedPage(e2b->PageNo) : 0;
+    else
+        m = dat0 ? dat0->PageNo : 0;
+    return std::find(std::begin(kMarked), std::end(kMarked), m) != std::end(kMarked) ? m : 0;
+}
+
 } // namespace
 
 TvxForm* f_PageHostForm(int page)
@@ -148,7 +168,7 @@ void P_BuildPage(std::uint8_t page, int depth)
     form->ScrollPos = 0;
     a.ContentHeight = 0;
     const TMV* active = f_FormActiveElement(form);
-    const TValueRec keep = active ? active->ValueRec : TValueRec{};
+    const TValueRec keep = active ? active->ValueRec : depth == 1 ? gPageSwitch.KeepRec : TValueRec{};
     a.Builder(*form);
     ListRefillRequest = false;
     form->ScrollRange = a.ContentHeight + (form->FormKind == fkE2B ? 3 : 1) * f_LineHeight();
@@ -178,7 +198,10 @@ void P_ActivateElement(TvxForm* form, TMV* element)
         f_CheckFieldRange(element);
         P_ScrollToElement(form, element);
     }
-    if (f_IsVisibleHostForm(form) && form->AfterBuild) form->AfterBuild();
+    if (f_IsVisibleHostForm(form)) {
+        P_UpdateHauptButtons(5);
+        if (form->AfterBuild) form->AfterBuild();
+    }
 }
 
 void P_ScrollToElement(TvxForm* form, const TMV* element)
@@ -286,12 +309,17 @@ void P_ShowPage(std::uint8_t& page, bool commit, bool direct, TValueRec valueRec
     gPageSwitch.PageMarksModified = true;
     AfterPageCheck = nullptr;
     if (commit) P_CommitActiveElement(true);
+    P_SetWorkflowPos(page);
     // The commit may have opened another page; this switch goes on.
     if (!direct && a.Parent != 0 && Abla[a.Parent].HostForm == vx::THostForm::E2BForm) page = a.Parent;
     P_MarkPageChain(page);
     if (Abla[page].Visits < 1000000) ++Abla[page].Visits;
+    // The record of the row active before: the build binds the rows anew
+    // and the row bound to it becomes active again.
+    gPageSwitch.KeepRec = Abla[page].ActiveElement ? Abla[page].ActiveElement->ValueRec : TValueRec{};
     Abla[page].ActiveElement = nullptr;
     P_BuildPage(page, 0);
+    gPageSwitch.KeepRec = {};
     assignment_follow_up(page, element);
     P_ShowPageForm(page, valueRec, activate, 0);
     gPageSwitch.TopPageShown = true;
@@ -332,14 +360,20 @@ void P_GotoPage(std::uint8_t page, bool commit, bool direct, TValueRec valueRec,
     std::uint8_t shown = page;
     gPageSwitch.SubRecordCount = nullptr;
     const std::uint32_t switchNo = ++gPageSwitch.Switches;
+    P_BuildWorkflow(page);
     const bool t1 = gPageSwitch.ToggleDown1, t2 = gPageSwitch.ToggleDown2;
     P_ShowPage(shown, commit, direct, valueRec, activate, element, opening, room);
     after_page_check(shown, commit, valueRec, t1, t2);
     // A commit callback opened another page on the way: this page is shown
     // now, so the history names it again.
     if (gPageSwitch.Switches != switchNo) P_HistoryRecord(page, valueRec);
+    P_UpdateHauptButtons(2);
+    P_UpdateHauptButtons(6);
     if (gPageSwitch.PageSoundOn) vx::main_window_sound(2);
     gPageSwitch.PageSoundOn = true;
+    P_UpdateGrafForm();
+    P_RefreshMainMenu();
+    P_PlaceButtonMarker(marker_page());
 }
 
 void P_RefreshPage(bool commit, TValueRec valueRec)
@@ -358,6 +392,7 @@ void P_RefreshPage(bool commit, TValueRec valueRec)
     const bool t1 = gPageSwitch.ToggleDown1, t2 = gPageSwitch.ToggleDown2;
     P_ShowPage(page, commit, true, valueRec, 0, -1, -1, -1);
     after_page_check(page, commit, valueRec, t1, t2);
+    P_UpdateGrafForm();
 }
 
 bool P_HistoryGo(bool back)

@@ -29,6 +29,7 @@ struct TPageSwitchState {
     bool FormsSettled = true;
     bool PageSoundOn = false;
     bool ToggleDown1 = false, ToggleDown2 = false;
+    TValueRec KeepRec; // record of the row active before the page's build
     std::uint32_t Switches = 0; // page switches so far, to see one opened by a commit
 };
 inline TPageSwitchState gPageSwitch;

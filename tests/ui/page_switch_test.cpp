@@ -6,6 +6,8 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
 #include "ui/forms/screen_metrics.h"
+#include "ui/forms/input_row.h"
+#include "core/editor/editor_helpers.h"
 #include "ui/forms/colours.h"
 #include "ui/interim_main_window.h"
 #include "shell/interim_edition.h"
@@ -13,6 +15,9 @@
 #include "ui/page_history.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "ui/interim_workflow.h"
+#include "shell/interim_main_menu.h"
+#include "print/interim_graf_form.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +35,7 @@ std::vector<std::string> gBuilt;
 int gRowsPerPage = 3;
 // The number each row of a page edits.
 TZahl gValues[180][8];
+bool gReverse = false; // the builder binds the records in reverse order
 bool gCheckAnswer = false;
 int gChecks = 0;
 
@@ -45,7 +51,7 @@ void builder(TvxForm& form)
     for (int i = 0; i < gRowsPerPage; ++i) {
         TMV* row = form.Rows.take();
         row->P_SetKind('R');
-        row->P_BindValue(&gValues[form.PageNo][i]);
+        row->P_BindValue(&gValues[form.PageNo][gReverse ? gRowsPerPage - 1 - i : i]);
         row->RowVisible = row->NameShown = row->UnitShown = 1;
         row->RowTop = 24 * i;
     }
@@ -65,6 +71,7 @@ protected:
         two_heat_generators();
         gBuilt.clear();
         gRowsPerPage = 3;
+        gReverse = false;
         for (auto& page : gValues)
             for (TZahl& z : page) z = TZahl{};
         gCheckAnswer = false;
@@ -277,6 +284,83 @@ TEST_F(PageSwitch, TheGuidePageClosesAVisibleGuide)
     EXPECT_TRUE(gBuilt.empty());
     EXPECT_EQ(vx::gPageHistory.Entries[0].Page, 0);
     FormTable[fkGuide] = nullptr;
+}
+
+TEST_F(PageSwitch, TheActiveRowFollowsItsRecordWhenTheBuilderBindsAnew)
+{
+    P_GotoPage(31, false, true, &gValues[31][1]);
+    TvxForm& f = *FormTable[fkDat0];
+    ASSERT_EQ(Abla[31].ActiveElement, &f.Rows[2]);
+    gRowsPerPage = 4;
+    gReverse = true; // record 1 is now bound to row 3
+    P_RefreshPage(false, nullptr);
+    EXPECT_EQ(Abla[31].ActiveElement, &f.Rows[3]);
+    EXPECT_EQ(f_ActiveElement()->ValueRec, TValueRec(&gValues[31][1]));
+    EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos].Rec.address(), &gValues[31][1]);
+}
+
+TEST_F(PageSwitch, ScrollingKeepsTheActiveRowAtMostFourRowsBelowTheMargin)
+{
+    gRowsPerPage = 8;
+    P_GotoPage(31, false, true);
+    TvxForm& f = *FormTable[fkDat0];
+    f.SetBounds(f.Left(), f.Top(), f.Width(), 120);
+    f.ScrollBarVisible = true;
+    const int pitch = 24; // the builder's row pitch
+    const int margin = 2 * f_LineHeight() + f_RowHeight();
+    struct Case {
+        const char* Why;
+        int Pos;  // position before
+        int Row;  // row activated
+    };
+    const Case cases[] = {
+        {"a row far down lands four rows below the margin", 0, 8},
+        {"a row near the top needs no scrolling", 60, 1},
+        {"a row above the view comes back into it", 500, 5},
+    };
+    for (const Case& c : cases) {
+        f.ScrollPos = c.Pos;
+        const TMV& row = f.Rows[c.Row];
+        P_ScrollToElement(&f, &row);
+        const int below = row.RowTop - f.ScrollPos - margin; // distance below the margin
+        if (row.RowTop < f.ClientHeight() * 2 / 3) {
+            EXPECT_EQ(f.ScrollPos, 0) << c.Why;
+        } else {
+            EXPECT_GE(below, 0) << c.Why;
+            EXPECT_LE(below, 4 * pitch) << c.Why;
+        }
+    }
+    // Without a scroll bar nothing moves.
+    f.ScrollBarVisible = false;
+    f.ScrollPos = 33;
+    P_ScrollToElement(&f, &f.Rows[8]);
+    EXPECT_EQ(f.ScrollPos, 33);
+}
+
+TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyTheGraphics)
+{
+    P_GotoPage(31, false, true);
+    EXPECT_EQ(vx::gInterimWorkflow.Built, (std::vector<int>{31}));
+    EXPECT_EQ(vx::gInterimWorkflow.Positions, (std::vector<int>{31}));
+    EXPECT_EQ(vx::gInterimMainMenu.MenuRefreshes, 1);
+    EXPECT_EQ(vx::gInterimGrafForm.Redraws, 1);
+    EXPECT_EQ(vx::gInterimMainMenu.MarkerPage, 31);
+    P_GotoPage(40, false, true); // a page under 35: the marker is at 35's button
+    EXPECT_EQ(FormTable[fkDat0]->PageNo, 35);
+    EXPECT_EQ(vx::gInterimMainMenu.MarkerPage, 35);
+    int unmarked = 0; // a first-level page of the first input form without a workflow button
+    for (int p = 1; p <= 179 && !unmarked; ++p)
+        if (Abla[p].HostForm == vx::THostForm::Dat0Form && Abla[p].Parent == 0 && f_PageCanOpen(p) && p != 24 &&
+            p != 31 && p != 35 && p != 50 && p != 61 && p != 85 && p != 87 && p != 95 && p != 101 && p != 103 &&
+            p != 113 && p != 117 && p != 119 && p != 128 && p != 145 && p != 152)
+            unmarked = p;
+    ASSERT_NE(unmarked, 0);
+    P_GotoPage(static_cast<std::uint8_t>(unmarked), false, true);
+    EXPECT_EQ(vx::gInterimMainMenu.MarkerPage, 0);
+    P_RefreshPage(false, nullptr);
+    EXPECT_EQ(vx::gInterimWorkflow.Built.size(), 3u);
+    EXPECT_EQ(vx::gInterimMainMenu.MenuRefreshes, 3);
+    EXPECT_EQ(vx::gInterimGrafForm.Redraws, 4);
 }
 
 } // namespace

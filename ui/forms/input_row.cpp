@@ -4,6 +4,7 @@
 #include "core/numbers/numeric.h"
 #include "core/text/text_helpers.h"
 #include "core/units/units.h"
+#include "platform/widgets/application.h"
 #include "texts/lists/element_lists.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -40,7 +41,7 @@ TFont program_font(TColor colour)
 // ---- creation -----------------------------------------------------------------------
 
 TMV::TMV(TvxForm* owner)
-    : TvxMultiEdit(owner), NameLabel(owner, *this), UnitLabel(owner, *this)
+    : TvxMultiEdit(owner), NameLabel(owner, *this), UnitLabel(owner, *this), form_(owner)
 {
     ListIds[1] = -1;
     EditAllowed = true;
@@ -96,8 +97,6 @@ TMV::~TMV()
         if (f->FocusRow == this) f->FocusRow = nullptr;
     }
 }
-
-TvxForm* TMV::f_Form() const { return static_cast<TvxForm*>(Owner); }
 
 // ---- binding ------------------------------------------------------------------------
 
@@ -170,14 +169,14 @@ std::string TMV::f_EditText() const { return NameLabel.Caption(); }
 
 void TMV::P_PlaceName(int left, int width, int top, bool shown)
 {
-    NameLabel.SetBounds(left, top, width, NameLabel.Height());
+    NameLabel.SetBounds(left, top, width, text_height(NameLabel.Font()));
     NameShown = shown ? 1 : 0;
     NameLabel.SetVisible(shown && vx::gForms.HasUserInterface);
 }
 
 void TMV::P_PlaceUnit(int left, int width, int top, bool shown)
 {
-    UnitLabel.SetBounds(left, top, width, UnitLabel.Height());
+    UnitLabel.SetBounds(left, top, width, text_height(UnitLabel.Font()));
     UnitShown = shown ? 1 : 0;
     UnitLabel.SetVisible(shown && vx::gForms.HasUserInterface);
 }

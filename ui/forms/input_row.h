@@ -112,7 +112,10 @@ public:
     void P_PlaceUnit(int left, int width, int top, bool shown);
 
     // The form that owns the row.
-    TvxForm* f_Form() const;
+    TvxForm* f_Form() const { return form_; }
+
+private:
+    TvxForm* form_;
 };
 
 // The row is read-only or a progress run is active: it ignores choices and
