@@ -20,8 +20,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -63,6 +61,8 @@ int deep_page()
 void BM_CommitOnFourthFormPage(benchmark::State& state)
 {
     vx::reset_all_state();
+    for (auto& page : gValues)
+        for (TZahl& z : page) z = TZahl{};
     vx::widgets::TRecordingBackend backend;
     vx::widgets::reset_application_state();
     vx::widgets::set_backend(&backend);
