@@ -46,7 +46,7 @@ void place(TMV& row, int i, const char* caption)
     row.Height = 21;
     row.RowTop = top;
     row.P_SetNameCaption(caption);
-    row.P_PlaceName(10, 180, top + 3, true);
+    row.P_PlaceName(10, 160, top + 3, true); // the mark column lies between name and field
     row.P_PlaceUnit(390, 40, top + 3, true);
     row.RowVisible = 1;
 }
@@ -95,6 +95,7 @@ protected:
         set_backend(&backend);
         P_InitScreen();
         UserCfg.Farbsatz.Code = 1;
+        UserCfg.BSchriftgrad.Value = 9; // the program font at its configured size
         P_InitColours();
         BitmapList = std::make_unique<TvxBitmapList>(std::string(VX_PROG_DIR_BUILT) + "/vbx_PIC.bms", 1000);
         P_CreateHostForms();
@@ -176,7 +177,9 @@ TEST_F(XvfbPage, InputPageOnTheScreenIsSavedAsPng)
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
     P_GotoPage(31);
     TvxForm& f = *FormTable[fkDat0];
+    process_messages();
     f.Rows[3].P_EnterRow();
+    process_messages();
     type(f.Rows[3], "55");
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);
