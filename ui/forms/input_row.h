@@ -53,8 +53,9 @@ public:
     std::string LayoutCode;
     std::string Caption;
     TValueRec LinkedRec;
-    double RangeLow = 0.0, RangeHigh = 0.0;
-    double MinValue = 0.0, MaxValue = 0.0;
+    // Until a build gives the row its ranges, nothing is out of range.
+    double RangeLow = -1e300, RangeHigh = 1e300;
+    double MinValue = -1e300, MaxValue = 1e300;
     Arr<std::int32_t, 1, 10> InfoIds{};
     Arr<std::int32_t, 1, 31> ListIds{};
     TRowProc OnCommit = NoCallback;
