@@ -9,6 +9,7 @@
 #include "platform/widgets/recording_backend.h"
 #include "shell/interim_startup.h"
 #include "tests/support/project_builder.h"
+#include "texts/lists/selection_lists.h"
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
@@ -520,6 +521,34 @@ TEST_F(ValueCommit, ACallbackOpeningAPageEndsTheRefresh)
     EXPECT_EQ(f_CurrentPageNo(), 35);
     EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos].Page, 35);
     EXPECT_EQ(f_ActiveElement()->ValueRec, TValueRec(&other));
+}
+
+// ---- choosing a list value from code -------------------------------------------------
+
+void two_fuels() { AwWorkList = {"7;AB;00;;;;Gas;;", "8;CD;00;;;;Oel;;"}; }
+
+TEST_F(ValueCommit, SelectingAListValueFromCodeChoosesOrShowsTheEntry)
+{
+    TAuswahl fuel{'A', 0, 7, "Gas"};
+    TAuswahl other{'A', 0, 0, ""};
+    TZahl height = number(2, vx::qNone);
+    gRows[31] = {{'R', &height}, {'A', &fuel, record_values}};
+    open();
+    TvxForm& f = *FormTable[fkDat0];
+    f.Rows[2].OnList = two_fuels;
+    EXPECT_FALSE(f_SelectListValue(&other, &f, false, 8)); // no row edits it
+    EXPECT_FALSE(f_SelectListValue(&fuel, &f, false, 9));  // no entry has it
+    EXPECT_TRUE(gCalls.empty());
+    // With focus the row becomes active and nothing is chosen.
+    ASSERT_TRUE(f_SelectListValue(&fuel, &f, true, 8));
+    EXPECT_EQ(f_ActiveElement(), &f.Rows[2]);
+    EXPECT_EQ(fuel.Code, 7);
+    // Without focus the entry is chosen as by the user: taken over and committed.
+    ASSERT_TRUE(f_SelectListValue(&fuel, &f, false, 8));
+    EXPECT_EQ(fuel.Code, 8);
+    EXPECT_EQ(fuel.Text, "Oel");
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"Gas>Oel"}));
+    EXPECT_TRUE(ProjectModified);
 }
 
 } // namespace

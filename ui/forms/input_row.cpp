@@ -374,3 +374,25 @@ TMV* f_FormActiveElement(const TvxForm* form)
 }
 
 TMV* f_ActiveElement() { return f_FormActiveElement(CurrentForm); }
+
+bool f_SelectListValue(TAuswahl* value, TvxForm* form, bool focus, double x)
+{
+    if (!value || !form) return false;
+    TMV* row = nullptr;
+    for (int i = 1; i <= form->Rows.Used && !row; ++i)
+        if (form->Rows[i].ValueRec == TValueRec(value)) row = &form->Rows[i];
+    if (!row) return false;
+    TListElement e = row->f_ListElement();
+    P_RefreshInputElementList(e);
+    int found = -1;
+    for (int i = 0; i < row->Items.Count() && found < 0; ++i)
+        if (f_RealEQ(row->Items.f_Item(i).Value, x)) found = i;
+    if (found < 0) return false;
+    if (focus) {
+        P_ActivateElement(form, row);
+        row->P_ShowItem(found);
+    } else {
+        row->P_Choose(row->Items.f_Item(found));
+    }
+    return true;
+}

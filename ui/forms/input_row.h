@@ -131,7 +131,9 @@ TMV* f_FindElement(TValueRec rec);
 TMV* f_FormActiveElement(const TvxForm* form);
 // The active input row of the current page.
 TMV* f_ActiveElement();
-// 1..4: the project address one of whose 20 items the active row edits;
-// -1 when none. f_ActiveAddressNameNo looks only at the first 5 items.
-std::int32_t f_ActiveAddressNo();
-std::int32_t f_ActiveAddressNameNo();
+// Finds the row of the form bound to the selection value, refreshes its
+// list and finds the entry of value x. With focus the row becomes the active
+// element and the entry is shown in its list; otherwise the entry is chosen
+// as if the user had picked it. False when no row edits the value or no
+// entry has it.
+bool f_SelectListValue(TAuswahl* value, TvxForm* form, bool focus, double x);
