@@ -6,6 +6,7 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_element_state.h"
 #include "ui/forms/input_row_state.h"
+#include "ui/message/meld_form.h"
 #include "ui/popups/popups.h"
 #include "ui/interim_page_services.h"
 #include "ui/page_history.h"
@@ -36,6 +37,7 @@ void reset_ui_subsystem()
     reset_editor_state();
     reset_popup_state();
     reset_progress();            // its window goes before the host forms too
+    reset_meld_window();
     reset_input_element_state(); // its forms go before the host forms
     reset_forms_state();
 }
