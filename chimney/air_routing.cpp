@@ -18,6 +18,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
+#include "ui/forms/input_row_state.h"
 #include "ui/interim_chosen_row.h"
 
 #include <algorithm>

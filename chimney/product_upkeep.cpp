@@ -17,6 +17,7 @@
 #include "texts/interim_dimension_snap.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
+#include "ui/forms/input_row_state.h"
 #include "ui/interim_chosen_row.h"
 
 #include <initializer_list>

@@ -7,7 +7,7 @@
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
-#include "ui/interim_input_row.h"
+#include "ui/forms/input_row.h"
 #include "ui/page_table.h"
 
 #include <algorithm>
@@ -169,30 +169,30 @@ void P_AddCheck(std::int32_t code, bool passed, const std::string& place, const 
 
 bool f_CheckFieldRange(TMV* row)
 {
-    if (!row || !row->Zahl || row->Kind != 'R') {
-        if (row) row->DropWarning = false;
+    if (!row || !row->ValueRec || row->Kind != 'R' || !row->ValueRec.zahl()) {
+        if (row && row->Kind != 'R') row->P_SetDropWarn(false);
         return true;
     }
     if (f_IsUndefined(row->Value)) return true;
     bool ok = true;
-    TZahl& z = *row->Zahl;
+    TZahl& z = *row->ValueRec.zahl();
     auto limit_broken = [&](std::int32_t id, double bound) {
-        P_SetMeldById(mkError, row->NameLabel, id, {f_FmtValueUnit(z.Quantity, z.Unit, bound)});
-        row->Value = bound;
+        P_SetMeldById(mkError, row->f_EditText(), id, {f_FmtValueUnit(row->Quantity, row->UnitIndex, bound)});
+        row->f_SetValue(bound);
         z.Value = bound;
         ok = false;
     };
-    if (row->Value < row->Min - 1e-9)
-        limit_broken(21020, row->Min);
-    else if (row->Value > row->Max + 1e-9)
-        limit_broken(21021, row->Max);
+    if (row->Value < row->MinValue - 1e-9)
+        limit_broken(21020, row->MinValue);
+    else if (row->Value > row->MaxValue + 1e-9)
+        limit_broken(21021, row->MaxValue);
 
     const std::int32_t g = CommonData1.Grenzen.Code;
     if (g != 999999) {
-        const double mid = (row->UsualMin + row->UsualMax) * 0.5;
-        const double low = g * row->UsualMin + (1 - g) * mid;
-        const double high = g * row->UsualMax + (1 - g) * mid;
-        row->DropWarning = row->Value < low - 1e-9 || row->Value > high + 1e-9;
+        const double mid = (row->RangeLow + row->RangeHigh) * 0.5;
+        const double low = g * row->RangeLow + (1 - g) * mid;
+        const double high = g * row->RangeHigh + (1 - g) * mid;
+        row->P_SetDropWarn(row->Value < low - 1e-9 || row->Value > high + 1e-9);
     }
     return ok;
 }

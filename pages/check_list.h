@@ -85,7 +85,7 @@ std::string f_FillCheckMessage(const std::string& text, const std::string& value
 // Identity of a value record as the check line carries it in field 15.
 std::string f_CheckRecordIdentity(const void* record);
 
-struct TMV;
+class TMV;
 // Checks the typed value of a number row against its limits; false when a
 // limit was broken (the value is then set to that limit and message 21020
 // or 21021 is prepared).

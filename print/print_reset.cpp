@@ -1,6 +1,7 @@
 #include "core/state/reset_all_state.h"
 #include "print/engine/print_state.h"
 #include "print/interim_print_pages.h"
+#include "print/interim_graf_form.h"
 #include "print/interim_report_job.h"
 
 namespace vx {
@@ -10,6 +11,7 @@ void reset_print_subsystem()
     reset_print_engine();
     reset_interim_report_job();
     reset_interim_print_pages();
+    reset_interim_graf_form();
 }
 
 } // namespace vx

@@ -4,7 +4,7 @@
 
 using vx::gPageHistory;
 
-void P_HistoryPush(std::uint8_t page, const void* rec)
+void P_HistoryPush(std::uint8_t page, TValueRec rec)
 {
     auto& e = gPageHistory.Entries;
     for (int i = 20; i >= 1; --i) e[i] = e[i - 1];
@@ -28,7 +28,7 @@ bool kept_out(std::uint8_t page)
 bool pos_valid() { return HistoryPos >= 0 && HistoryPos <= 20; }
 } // namespace
 
-void P_HistoryRecord(std::uint8_t page, const void* rec)
+void P_HistoryRecord(std::uint8_t page, TValueRec rec)
 {
     if (kept_out(page)) return;
     if (pos_valid() && gPageHistory.Entries[HistoryPos].Page == page) return;
@@ -36,7 +36,7 @@ void P_HistoryRecord(std::uint8_t page, const void* rec)
     HistoryPos = 0;
 }
 
-void P_HistorySetValue(std::uint8_t page, const void* rec)
+void P_HistorySetValue(std::uint8_t page, TValueRec rec)
 {
     if (pos_valid() && gPageHistory.Entries[HistoryPos].Page == page) gPageHistory.Entries[HistoryPos].Rec = rec;
 }

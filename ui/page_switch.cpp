@@ -4,10 +4,20 @@
 #include "shell/interim_startup.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
+#include "ui/forms/input_row.h"
+#include "ui/forms/value_commit.h"
+#include "pages/check_list.h"
+#include "core/numbers/number_text.h"
+#include "core/editor/editor_helpers.h"
+#include "ui/forms/screen_metrics.h"
 #include "ui/interim_page_selection.h"
 #include "ui/interim_main_window.h"
 #include "ui/page_history.h"
 #include "ui/page_table.h"
+#include "ui/interim_workflow.h"
+#include "shell/interim_main_menu.h"
+#include "shell/interim_run_mode.h"
+#include "print/interim_graf_form.h"
 
 #include <algorithm>
 
@@ -41,6 +51,67 @@ template <typename Pool>
 void hide_unused(Pool& pool)
 {
     for (int i = pool.Used + 1; i <= pool.Size; ++i) pool[i].Hide();
+}
+
+// The element-assignment form after a committed change: the first linked
+// row whose text holds the first character of the new text becomes active.
+void assignment_follow_up(std::uint8_t page, int element)
+{
+    TAblaRec& a = Abla[page];
+    TvxForm* form = f_PageHostForm(page);
+    if (a.HostForm != vx::THostForm::E2BForm || !form || !LastCommitChanged || element != -1) return;
+    if (NewValue.Text.empty()) return;
+    const char first = NewValue.Text.front();
+    for (int i = 1; i <= form->Rows.Used; ++i) {
+        TMV& row = form->Rows[i];
+        if (row.LinkId > 0 && row.Text.find(first) != std::string::npos) {
+            a.ActiveElement = &row;
+            return;
+        }
+    }
+}
+
+// After a build: on the element-assignment form the row of the element
+// chosen, else the row bound to the record that was active before.
+void restore_active_row(TvxForm& form, std::uint8_t page, const TValueRec& keep)
+{
+    TAblaRec& a = Abla[page];
+    if (a.HostForm == vx::THostForm::E2BForm && SelectedElement > -1) {
+        const char mark = f_DigitChar(SelectedElement);
+        for (int i = 1; i <= form.Rows.Size; ++i) {
+            TMV& row = form.Rows[i];
+            if (!row.RowVisible) continue;
+            if (page == 49 ? row.LinkId == SelectedElement : row.Text.find(mark) != std::string::npos) {
+                a.ActiveElement = &row;
+                return;
+            }
+        }
+        return;
+    }
+    if (!keep || (a.ActiveElement && a.ActiveElement->ValueRec == keep)) return;
+    for (int i = 1; i <= form.Rows.Size; ++i) {
+        TMV& row = form.Rows[i];
+        if (row.RowVisible && row.ValueRec == keep) {
+            a.ActiveElement = &row;
+            return;
+        }
+    }
+}
+
+// The page whose workflow button carries the marker: the element-assignment
+// page (its paired page) while an assignment field is active, else the page
+// of the first input form; 0 when it is no workflow page.
+std::int32_t marker_page()
+{
+    static constexpr int kMarked[] = {24, 31, 35, 50, 61, 85, 87, 95, 101, 103, 113, 117, 119, 128, 145, 152};
+    const TvxForm* e2b = FormTable[fkE2B];
+    const TvxForm* dat0 = FormTable[fkDat0];
+    int m = 0;
+    if (f_E2BFieldActive())
+        m = e2b ? f_PairedPage(e2b->PageNo) : 0;
+    else
+        m = dat0 ? dat0->PageNo : 0;
+    return std::find(std::begin(kMarked), std::end(kMarked), m) != std::end(kMarked) ? m : 0;
 }
 
 } // namespace
@@ -94,8 +165,15 @@ void P_BuildPage(std::uint8_t page, int depth)
     P_ClearFormPools(*form);
     a.NavLeft = a.NavTop = 0;
     PageCaptionOverride.clear();
+    form->ScrollPos = 0;
     a.ContentHeight = 0;
+    const TMV* active = f_FormActiveElement(form);
+    const TValueRec keep = active ? active->ValueRec : depth == 1 ? gPageSwitch.KeepRec : TValueRec{};
     a.Builder(*form);
+    ListRefillRequest = false;
+    form->ScrollRange = a.ContentHeight + (form->FormKind == fkE2B ? 3 : 1) * f_LineHeight();
+    form->ScrollBarVisible = form->ScrollRange > form->ClientHeight();
+    restore_active_row(*form, page, keep);
     std::string over = PageCaptionOverride;
     for (std::size_t i; (i = over.find("\r\n")) != std::string::npos;) over.replace(i, 2, " ");
     PageCaptionOverride = over;
@@ -106,18 +184,45 @@ void P_BuildPage(std::uint8_t page, int depth)
 void P_ActivateElement(TvxForm* form, TMV* element)
 {
     if (!form || !form->Visible()) return;
-    if (!element || !element->Visible()) {
+    if (!element || !element->Shown) {
         element = nullptr;
         for (int i = 1; i <= form->Rows.Used && !element; ++i)
-            if (form->Rows[i].Visible()) element = &form->Rows[i];
+            if (form->Rows[i].Shown) element = &form->Rows[i];
     }
-    if (!element) return;
-    // The newest history entry takes the element's value record once rows
-    // are bound to their records.
-    Abla[form->PageNo].ActiveElement = element;
+    if (element) {
+        Abla[form->PageNo].ActiveElement = element;
+        for (int i = 1; i <= form->Rows.Size; ++i) form->Rows[i].P_SetActive(false);
+        P_HistorySetValue(form->PageNo, element->ValueRec);
+        element->P_SetActive(true);
+        if (!gPageSwitch.ShowingParent) (void)element->f_SetFocus();
+        f_CheckFieldRange(element);
+        P_ScrollToElement(form, element);
+    }
+    if (f_IsVisibleHostForm(form)) {
+        P_UpdateHauptButtons(5);
+        if (form->AfterBuild) form->AfterBuild();
+    }
 }
 
-void P_ShowPageForm(std::uint8_t page, const void* valueRec, int activate, int depth)
+void P_ScrollToElement(TvxForm* form, const TMV* element)
+{
+    if (!form || !element || !form->ScrollBarVisible || form->Rows.Size < 2) return;
+    const int margin = 2 * f_LineHeight() + f_RowHeight();
+    const int pitch = form->Rows[2].RowTop - form->Rows[1].RowTop;
+    const int y = element->RowTop;
+    if (y < form->ClientHeight() * 2 / 3) {
+        form->ScrollPos = 0;
+        return;
+    }
+    // Rows of equal top give no pitch: the position stays.
+    if (pitch == 0) return;
+    // Between 0 and 4 rows below the margin: an element above the view is
+    // brought back into it, never pushed further out.
+    const int n = std::clamp((y - form->ScrollPos - margin) / pitch, 0, 4);
+    form->ScrollPos = std::max(0, y - (n * pitch + margin));
+}
+
+void P_ShowPageForm(std::uint8_t page, TValueRec valueRec, int activate, int depth)
 {
     if (page == 0 || !UiVisible || depth > 179) return;
     ++depth;
@@ -127,7 +232,13 @@ void P_ShowPageForm(std::uint8_t page, const void* valueRec, int activate, int d
     P_SetCurrentForm(form);
     gPageSwitch.ShowingParent = depth > 1;
     gPageSwitch.TopPageShown = !gPageSwitch.ShowingParent;
-    for (int i = 1; i <= form->Rows.Size; ++i) form->Rows[i].SetVisible(i <= form->Rows.Used);
+    for (int i = 1; i <= form->Rows.Size; ++i) {
+        TMV& row = form->Rows[i];
+        const bool used = i <= form->Rows.Used;
+        row.NameLabel.SetVisible(used && row.NameShown);
+        row.P_Show(used && row.RowVisible);
+        row.UnitLabel.SetVisible(used && row.UnitShown);
+    }
     hide_unused(form->Grids);
     hide_unused(form->Buttons);
     hide_unused(form->Panels);
@@ -163,16 +274,21 @@ void P_ShowPageForm(std::uint8_t page, const void* valueRec, int activate, int d
     gPageSwitch.FormsSettled = true;
     TAblaRec& a = Abla[page];
     TMV* element = a.ActiveElement;
-    if (activate == 1) element = a.FirstElement;
-    if (activate == 2) element = a.LastElement;
-    (void)valueRec; // rows bound to value records come with the input rows
+    if (valueRec) {
+        element = nullptr;
+        for (int i = 1; i <= form->Rows.Used && !element; ++i)
+            if (form->Rows[i].ValueRec == valueRec) element = &form->Rows[i];
+    } else if (activate == 1) {
+        element = a.FirstElement;
+    } else if (activate == 2) {
+        element = a.LastElement;
+    }
     P_ActivateElement(form, element);
 }
 
-void P_ShowPage(std::uint8_t& page, bool commit, bool direct, const void* valueRec, int activate, int element,
+void P_ShowPage(std::uint8_t& page, bool commit, bool direct, TValueRec valueRec, int activate, int element,
                 int opening, int room)
 {
-    (void)commit; // taking over the active row comes with the input rows
     if (!f_PageCanOpen(page)) return;
     TAblaRec& a = Abla[page];
     if (a.Attached) {
@@ -192,11 +308,19 @@ void P_ShowPage(std::uint8_t& page, bool commit, bool direct, const void* valueR
     SelectedRaum = room;
     gPageSwitch.PageMarksModified = true;
     AfterPageCheck = nullptr;
+    if (commit) P_CommitActiveElement(true);
+    P_SetWorkflowPos(page);
+    // The commit may have opened another page; this switch goes on.
     if (!direct && a.Parent != 0 && Abla[a.Parent].HostForm == vx::THostForm::E2BForm) page = a.Parent;
     P_MarkPageChain(page);
     if (Abla[page].Visits < 1000000) ++Abla[page].Visits;
+    // The record of the row active before: the build binds the rows anew
+    // and the row bound to it becomes active again.
+    gPageSwitch.KeepRec = Abla[page].ActiveElement ? Abla[page].ActiveElement->ValueRec : TValueRec{};
     Abla[page].ActiveElement = nullptr;
     P_BuildPage(page, 0);
+    gPageSwitch.KeepRec = {};
+    assignment_follow_up(page, element);
     P_ShowPageForm(page, valueRec, activate, 0);
     gPageSwitch.TopPageShown = true;
     gPageSwitch.BuildingParent = gPageSwitch.ShowingParent = false;
@@ -208,7 +332,7 @@ void P_ShowPage(std::uint8_t& page, bool commit, bool direct, const void* valueR
 namespace {
 // The after-page check of the page just shown; true asks for one more build
 // (never on the two product-search pages).
-void after_page_check(std::uint8_t& page, bool commit, const void* valueRec, bool t1, bool t2)
+void after_page_check(std::uint8_t& page, bool commit, TValueRec valueRec, bool t1, bool t2)
 {
     if (!AfterPageCheck) return;
     if (AfterPageCheck(1.0) && page != 83 && page != 111) {
@@ -219,7 +343,7 @@ void after_page_check(std::uint8_t& page, bool commit, const void* valueRec, boo
 }
 } // namespace
 
-void P_GotoPage(std::uint8_t page, bool commit, bool direct, const void* valueRec, int activate, int element,
+void P_GotoPage(std::uint8_t page, bool commit, bool direct, TValueRec valueRec, int activate, int element,
                 int opening, int room)
 {
     if (vx::gForms.ProgramEnding) return;
@@ -235,20 +359,40 @@ void P_GotoPage(std::uint8_t page, bool commit, bool direct, const void* valueRe
     }
     std::uint8_t shown = page;
     gPageSwitch.SubRecordCount = nullptr;
+    const std::uint32_t switchNo = ++gPageSwitch.Switches;
+    P_BuildWorkflow(page);
     const bool t1 = gPageSwitch.ToggleDown1, t2 = gPageSwitch.ToggleDown2;
     P_ShowPage(shown, commit, direct, valueRec, activate, element, opening, room);
     after_page_check(shown, commit, valueRec, t1, t2);
+    // A commit callback opened another page on the way: this page is shown
+    // now, so the history names it again.
+    if (gPageSwitch.Switches != switchNo) P_HistoryRecord(page, valueRec);
+    P_UpdateHauptButtons(2);
+    P_UpdateHauptButtons(6);
     if (gPageSwitch.PageSoundOn) vx::main_window_sound(2);
     gPageSwitch.PageSoundOn = true;
+    P_UpdateGrafForm();
+    P_RefreshMainMenu();
+    P_PlaceButtonMarker(marker_page());
 }
 
-void P_RefreshPage(bool commit, const void* valueRec)
+void P_RefreshPage(bool commit, TValueRec valueRec)
 {
     if (vx::gForms.ProgramEnding || !CurrentForm) return;
     std::uint8_t page = CurrentForm->PageNo;
+    if (commit) {
+        // A commit callback that opened another page has shown it fresh:
+        // the refresh ends there.
+        const std::uint32_t switchNo = gPageSwitch.Switches;
+        P_CommitActiveElement(true);
+        if (gPageSwitch.Switches != switchNo || !CurrentForm) return;
+        page = CurrentForm->PageNo;
+        commit = false;
+    }
     const bool t1 = gPageSwitch.ToggleDown1, t2 = gPageSwitch.ToggleDown2;
     P_ShowPage(page, commit, true, valueRec, 0, -1, -1, -1);
     after_page_check(page, commit, valueRec, t1, t2);
+    P_UpdateGrafForm();
 }
 
 bool P_HistoryGo(bool back)

@@ -3,6 +3,8 @@
 // pages into their host forms (child first) and shown (parents first), the
 // pool elements a page did not use are hidden and an input row becomes
 // active. Refreshing rebuilds the current page in place.
+#include "core/values/value_rec.h"
+
 #include <cstdint>
 #include <string>
 
@@ -27,6 +29,8 @@ struct TPageSwitchState {
     bool FormsSettled = true;
     bool PageSoundOn = false;
     bool ToggleDown1 = false, ToggleDown2 = false;
+    TValueRec KeepRec; // record of the row active before the page's build
+    std::uint32_t Switches = 0; // page switches so far, to see one opened by a commit
 };
 inline TPageSwitchState gPageSwitch;
 inline void reset_page_switch() { gPageSwitch = TPageSwitchState{}; }
@@ -37,18 +41,21 @@ inline std::string& PageCaptionOverride = vx::gPageSwitch.PageCaptionOverride;
 
 // The host form that shows the page; nullptr when it has none or it does not exist.
 TvxForm* f_PageHostForm(int page);
-void P_GotoPage(std::uint8_t page, bool commit = false, bool direct = false, const void* valueRec = nullptr,
+void P_GotoPage(std::uint8_t page, bool commit = false, bool direct = false, TValueRec valueRec = {},
                 int activate = 0, int element = -1, int opening = -1, int room = -1);
-void P_RefreshPage(bool commit, const void* valueRec);
+void P_RefreshPage(bool commit, TValueRec valueRec);
 // The back (back true) or forward command: moves in the history and opens the
 // page of the entry reached with its record; false when there is none.
 bool P_HistoryGo(bool back);
-void P_ShowPage(std::uint8_t& page, bool commit, bool direct, const void* valueRec, int activate, int element,
+void P_ShowPage(std::uint8_t& page, bool commit, bool direct, TValueRec valueRec, int activate, int element,
                 int opening, int room);
 void P_BuildPage(std::uint8_t page, int depth);
-void P_ShowPageForm(std::uint8_t page, const void* valueRec, int activate, int depth);
+void P_ShowPageForm(std::uint8_t page, TValueRec valueRec, int activate, int depth);
 void P_MarkPageChain(std::uint8_t page);
 void P_ActivateElement(TvxForm* form, TMV* element);
+// Scrolls the form so that the row is in view, at most four rows below the
+// top margin.
+void P_ScrollToElement(TvxForm* form, const TMV* element);
 TvxForm* f_VisibleHostForm();
 bool f_IsVisibleHostForm(const TvxForm* form);
 void P_SetCurrentForm(TvxForm* form);

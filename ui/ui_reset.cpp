@@ -5,6 +5,7 @@
 #include "ui/editor/text_editor.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_element_state.h"
+#include "ui/forms/input_row_state.h"
 #include "ui/message/meld_form.h"
 #include "ui/popups/popups.h"
 #include "ui/interim_page_services.h"
@@ -13,6 +14,7 @@
 #include "ui/page_table.h"
 #include "ui/interim_main_window.h"
 #include "ui/interim_pages.h"
+#include "ui/interim_workflow.h"
 #include "ui/interim_result_page.h"
 #include "ui/progress.h"
 #include "ui/context_menu.h"
@@ -28,10 +30,12 @@ void reset_ui_subsystem()
     reset_page_switch();
     reset_interim_page_services();
     reset_interim_pages();
+    reset_interim_workflow();
     reset_interim_result_page();
     reset_interim_main_window();
     reset_interim_current_item();
     reset_interim_chosen_row();
+    reset_input_rows();
     reset_interim_page_selection();
     reset_editor_state();
     reset_popup_state();

@@ -219,7 +219,9 @@ void P_CbResultGoto()
         SelectedElement = v[3];
         P_AktiviereAktion(v[1], false);
     } else if (v[2] != 0) {
-        P_GotoPage(v[2], 0, true, v[5], v[4], v[3], 0, v[6]);
+        // The fifth value is a list code, not a value record: the page
+        // opens without a record to activate.
+        P_GotoPage(static_cast<std::uint8_t>(v[2]), false, true, nullptr, v[4], v[3], 0, v[6]);
         vx::gInterimResultPage.ElementCommit = 0;
     }
 }

@@ -7,6 +7,7 @@
 #include "calc/geometry/item_lengths.h"
 #include "core/numbers/number_text.h"
 #include "support/project_builder.h"
+#include "ui/forms/input_row_state.h"
 #include "ui/interim_chosen_row.h"
 
 #include <gtest/gtest.h>

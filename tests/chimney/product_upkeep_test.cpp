@@ -8,6 +8,7 @@
 #include "heaters/required_cross_section.h"
 #include "shell/interim_current_items.h"
 #include "texts/texts_state.h"
+#include "ui/forms/input_row_state.h"
 #include "ui/interim_chosen_row.h"
 
 #include "support/catalogue_lines.h"

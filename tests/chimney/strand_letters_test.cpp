@@ -10,6 +10,7 @@
 #include "texts/messages/messages.h"
 #include "pages/interim_e2b_page.h"
 #include "support/project_builder.h"
+#include "ui/forms/input_row_state.h"
 #include "ui/interim_chosen_row.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "pages/check_list.h"
 #include "texts/format/value_format.h"
 #include "texts/texts_state.h"
-#include "ui/interim_input_row.h"
+#include "ui/forms/input_row.h"
 #include "ui/page_table.h"
 
 #include "support/project_builder.h"
@@ -161,22 +161,22 @@ TEST_F(CheckList_, EngineOutputForms)
 TEST_F(CheckList_, FieldRangeCheck)
 {
     TZahl z = vx::test::num(0);
-    TMV row;
-    row.Zahl = &z;
-    row.Kind = 'R';
-    row.Min = 1;
-    row.Max = 10;
-    row.UsualMin = 2;
-    row.UsualMax = 8;
-    row.NameLabel = "Height";
+    TMV row(nullptr);
+    row.P_SetKind('R');
+    row.P_BindValue(&z);
+    row.MinValue = 1;
+    row.MaxValue = 10;
+    row.RangeLow = 2;
+    row.RangeHigh = 8;
+    row.P_SetNameCaption("Height");
     CommonData1.Grenzen.Code = 1;
 
-    row.Value = 1 - 1e-9;
+    row.f_SetValue(1 - 1e-9);
     EXPECT_TRUE(f_CheckFieldRange(&row));
     EXPECT_DOUBLE_EQ(row.Value, 1 - 1e-9);
-    EXPECT_TRUE(row.DropWarning); // outside the usual range
+    EXPECT_TRUE(row.DropWarn); // outside the usual range
 
-    row.Value = 0.5;
+    row.f_SetValue(0.5);
     EXPECT_FALSE(f_CheckFieldRange(&row));
     EXPECT_DOUBLE_EQ(row.Value, 1);
     EXPECT_DOUBLE_EQ(z.Value, 1);
@@ -184,29 +184,30 @@ TEST_F(CheckList_, FieldRangeCheck)
     EXPECT_EQ(vx::gTexts.MeldRec.kind, 3);
 
     vx::gTexts.MeldRec = {};
-    row.Value = 11;
+    row.f_SetValue(11);
     EXPECT_FALSE(f_CheckFieldRange(&row));
     EXPECT_DOUBLE_EQ(z.Value, 10);
     EXPECT_NE(vx::gTexts.MeldRec.text.find("M21021"), std::string::npos);
 
-    row.Value = 5;
+    row.f_SetValue(5);
     EXPECT_TRUE(f_CheckFieldRange(&row));
-    EXPECT_FALSE(row.DropWarning);
+    EXPECT_FALSE(row.DropWarn);
 
     // Without a warning band the glyph keeps its state.
     CommonData1.Grenzen.Code = 999999;
-    row.DropWarning = true;
-    row.Value = 5;
+    row.P_SetDropWarn(true);
+    row.f_SetValue(5);
     EXPECT_TRUE(f_CheckFieldRange(&row));
-    EXPECT_TRUE(row.DropWarning);
+    EXPECT_TRUE(row.DropWarn);
 
     // Undefined values are accepted; rows without a number record pass.
-    row.Value = Undefiniert;
+    row.f_SetValue(Undefiniert);
     EXPECT_TRUE(f_CheckFieldRange(&row));
-    TMV other;
-    other.DropWarning = true;
+    TMV other(nullptr);
+    other.P_SetKind('A');
+    other.P_SetDropWarn(true);
     EXPECT_TRUE(f_CheckFieldRange(&other));
-    EXPECT_FALSE(other.DropWarning);
+    EXPECT_FALSE(other.DropWarn);
     EXPECT_TRUE(f_CheckFieldRange(nullptr));
 }
 

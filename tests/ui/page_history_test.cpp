@@ -17,7 +17,7 @@ protected:
         for (int i = 0; i < n; ++i) v.push_back(vx::gPageHistory.Entries[i].Page);
         return v;
     }
-    int recA = 0, recB = 0;
+    TZahl recA, recB;
 };
 
 TEST_F(PageHistory, BackAndForwardKeepThePageLeftReachable)
@@ -32,7 +32,7 @@ TEST_F(PageHistory, BackAndForwardKeepThePageLeftReachable)
     EXPECT_EQ(pages(4), (std::vector<int>{31, 35, 31, 0}));
     EXPECT_EQ(HistoryPos, 2);
     EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos].Page, 31);
-    EXPECT_EQ(vx::gPageHistory.Entries[0].Rec, &recA); // the record travels with its page
+    EXPECT_EQ(vx::gPageHistory.Entries[0].Rec.address(), &recA); // the record travels with its page
     EXPECT_FALSE(f_HistoryBack(false)); // nothing older than the first visit
 
     ASSERT_TRUE(f_HistoryForward(true));
@@ -50,11 +50,11 @@ TEST_F(PageHistory, RecordsOnlyNewPagesOutsideTheKeptOutSet)
     P_HistoryRecord(40, &recA);
     P_HistoryRecord(40, &recB); // the page shown: no new entry, record kept
     EXPECT_EQ(pages(2), (std::vector<int>{40, 0}));
-    EXPECT_EQ(vx::gPageHistory.Entries[0].Rec, &recA);
+    EXPECT_EQ(vx::gPageHistory.Entries[0].Rec.address(), &recA);
     P_HistorySetValue(41, &recB); // another page: nothing
-    EXPECT_EQ(vx::gPageHistory.Entries[0].Rec, &recA);
+    EXPECT_EQ(vx::gPageHistory.Entries[0].Rec.address(), &recA);
     P_HistorySetValue(40, &recB);
-    EXPECT_EQ(vx::gPageHistory.Entries[0].Rec, &recB);
+    EXPECT_EQ(vx::gPageHistory.Entries[0].Rec.address(), &recB);
 }
 
 TEST_F(PageHistory, HoldsTwentyOneEntriesAndBackStopsBeforeTheEnd)

@@ -6,6 +6,8 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
 #include "ui/forms/screen_metrics.h"
+#include "ui/forms/input_row.h"
+#include "core/editor/editor_helpers.h"
 #include "ui/forms/colours.h"
 #include "ui/interim_main_window.h"
 #include "shell/interim_edition.h"
@@ -13,6 +15,9 @@
 #include "ui/page_history.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "ui/interim_workflow.h"
+#include "shell/interim_main_menu.h"
+#include "print/interim_graf_form.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +33,9 @@ namespace {
 // What the builders did, in order: "page@form kind".
 std::vector<std::string> gBuilt;
 int gRowsPerPage = 3;
+// The number each row of a page edits.
+TZahl gValues[180][8];
+bool gReverse = false; // the builder binds the records in reverse order
 bool gCheckAnswer = false;
 int gChecks = 0;
 
@@ -40,7 +48,13 @@ bool after_check(double)
 void builder(TvxForm& form)
 {
     gBuilt.push_back(std::to_string(form.PageNo) + "@" + std::to_string(form.FormKind));
-    for (int i = 0; i < gRowsPerPage; ++i) form.Rows.take();
+    for (int i = 0; i < gRowsPerPage; ++i) {
+        TMV* row = form.Rows.take();
+        row->P_SetKind('R');
+        row->P_BindValue(&gValues[form.PageNo][gReverse ? gRowsPerPage - 1 - i : i]);
+        row->RowVisible = row->NameShown = row->UnitShown = 1;
+        row->RowTop = 24 * i;
+    }
     form.Labels.take();
 }
 
@@ -57,6 +71,9 @@ protected:
         two_heat_generators();
         gBuilt.clear();
         gRowsPerPage = 3;
+        gReverse = false;
+        for (auto& page : gValues)
+            for (TZahl& z : page) z = TZahl{};
         gCheckAnswer = false;
         gChecks = 0;
     }
@@ -102,8 +119,10 @@ TEST_F(PageSwitch, BuildsChildFirstAndShowsParentsFirst)
     EXPECT_EQ(FormTable[fkDat2]->Caption(), " T2644 - T595 - T2121");
     // The rows the page used are shown, the rest of every pool hidden.
     TvxForm& f = *FormTable[fkDat2];
-    EXPECT_TRUE(f.Rows[3].Visible());
-    EXPECT_FALSE(f.Rows[4].Visible());
+    EXPECT_TRUE(f.Rows[3].Shown);
+    EXPECT_TRUE(f.Rows[3].NameLabel.Visible());
+    EXPECT_FALSE(f.Rows[4].Shown);
+    EXPECT_FALSE(f.Rows[4].NameLabel.Visible());
     f.Labels[2].Show();
     P_RefreshPage(false, nullptr);
     EXPECT_FALSE(f.Labels[2].Visible());
@@ -231,16 +250,23 @@ TEST_F(PageSwitch, AfterPageCheckRebuildsOnceExceptOnTheSearchPages)
 
 TEST_F(PageSwitch, BackAndForwardOpenTheRecordedPages)
 {
-    int rec = 0;
-    P_GotoPage(31, false, true, &rec);
+    // The row of the record given becomes active and the history entry
+    // keeps that record, so going back activates the same row.
+    TZahl* rec = &gValues[31][1];
+    P_GotoPage(31, false, true, rec);
+    EXPECT_EQ(Abla[31].ActiveElement, &FormTable[fkDat0]->Rows[2]);
     P_GotoPage(35, false, true);
+    EXPECT_EQ(Abla[35].ActiveElement, &FormTable[fkDat0]->Rows[1]);
     gBuilt.clear();
     ASSERT_TRUE(P_HistoryGo(true));
     EXPECT_EQ(gBuilt, (std::vector<std::string>{"31@3"}));
     EXPECT_EQ(HistoryPos, 2);
     EXPECT_FALSE(HistorySkip);
     EXPECT_EQ(vx::gPageHistory.Entries[0].Page, 31); // the switch itself recorded nothing
-    EXPECT_EQ(vx::gPageHistory.Entries[0].Rec, &rec);
+    EXPECT_EQ(vx::gPageHistory.Entries[0].Rec.address(), rec);
+    EXPECT_EQ(Abla[31].ActiveElement, &FormTable[fkDat0]->Rows[2]);
+    EXPECT_TRUE(FormTable[fkDat0]->Rows[2].Active);
+    EXPECT_FALSE(FormTable[fkDat0]->Rows[1].Active);
     ASSERT_TRUE(P_HistoryGo(false));
     EXPECT_EQ(FormTable[fkDat0]->PageNo, 35);
     EXPECT_EQ(HistoryPos, 0);
@@ -258,6 +284,83 @@ TEST_F(PageSwitch, TheGuidePageClosesAVisibleGuide)
     EXPECT_TRUE(gBuilt.empty());
     EXPECT_EQ(vx::gPageHistory.Entries[0].Page, 0);
     FormTable[fkGuide] = nullptr;
+}
+
+TEST_F(PageSwitch, TheActiveRowFollowsItsRecordWhenTheBuilderBindsAnew)
+{
+    P_GotoPage(31, false, true, &gValues[31][1]);
+    TvxForm& f = *FormTable[fkDat0];
+    ASSERT_EQ(Abla[31].ActiveElement, &f.Rows[2]);
+    gRowsPerPage = 4;
+    gReverse = true; // record 1 is now bound to row 3
+    P_RefreshPage(false, nullptr);
+    EXPECT_EQ(Abla[31].ActiveElement, &f.Rows[3]);
+    EXPECT_EQ(f_ActiveElement()->ValueRec, TValueRec(&gValues[31][1]));
+    EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos].Rec.address(), &gValues[31][1]);
+}
+
+TEST_F(PageSwitch, ScrollingKeepsTheActiveRowAtMostFourRowsBelowTheMargin)
+{
+    gRowsPerPage = 8;
+    P_GotoPage(31, false, true);
+    TvxForm& f = *FormTable[fkDat0];
+    f.SetBounds(f.Left(), f.Top(), f.Width(), 120);
+    f.ScrollBarVisible = true;
+    const int pitch = 24; // the builder's row pitch
+    const int margin = 2 * f_LineHeight() + f_RowHeight();
+    struct Case {
+        const char* Why;
+        int Pos;  // position before
+        int Row;  // row activated
+    };
+    const Case cases[] = {
+        {"a row far down lands four rows below the margin", 0, 8},
+        {"a row near the top needs no scrolling", 60, 1},
+        {"a row above the view comes back into it", 500, 5},
+    };
+    for (const Case& c : cases) {
+        f.ScrollPos = c.Pos;
+        const TMV& row = f.Rows[c.Row];
+        P_ScrollToElement(&f, &row);
+        const int below = row.RowTop - f.ScrollPos - margin; // distance below the margin
+        if (row.RowTop < f.ClientHeight() * 2 / 3) {
+            EXPECT_EQ(f.ScrollPos, 0) << c.Why;
+        } else {
+            EXPECT_GE(below, 0) << c.Why;
+            EXPECT_LE(below, 4 * pitch) << c.Why;
+        }
+    }
+    // Without a scroll bar nothing moves.
+    f.ScrollBarVisible = false;
+    f.ScrollPos = 33;
+    P_ScrollToElement(&f, &f.Rows[8]);
+    EXPECT_EQ(f.ScrollPos, 33);
+}
+
+TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyTheGraphics)
+{
+    P_GotoPage(31, false, true);
+    EXPECT_EQ(vx::gInterimWorkflow.Built, (std::vector<int>{31}));
+    EXPECT_EQ(vx::gInterimWorkflow.Positions, (std::vector<int>{31}));
+    EXPECT_EQ(vx::gInterimMainMenu.MenuRefreshes, 1);
+    EXPECT_EQ(vx::gInterimGrafForm.Redraws, 1);
+    EXPECT_EQ(vx::gInterimMainMenu.MarkerPage, 31);
+    P_GotoPage(40, false, true); // a page under 35: the marker is at 35's button
+    EXPECT_EQ(FormTable[fkDat0]->PageNo, 35);
+    EXPECT_EQ(vx::gInterimMainMenu.MarkerPage, 35);
+    int unmarked = 0; // a first-level page of the first input form without a workflow button
+    for (int p = 1; p <= 179 && !unmarked; ++p)
+        if (Abla[p].HostForm == vx::THostForm::Dat0Form && Abla[p].Parent == 0 && f_PageCanOpen(p) && p != 24 &&
+            p != 31 && p != 35 && p != 50 && p != 61 && p != 85 && p != 87 && p != 95 && p != 101 && p != 103 &&
+            p != 113 && p != 117 && p != 119 && p != 128 && p != 145 && p != 152)
+            unmarked = p;
+    ASSERT_NE(unmarked, 0);
+    P_GotoPage(static_cast<std::uint8_t>(unmarked), false, true);
+    EXPECT_EQ(vx::gInterimMainMenu.MarkerPage, 0);
+    P_RefreshPage(false, nullptr);
+    EXPECT_EQ(vx::gInterimWorkflow.Built.size(), 3u);
+    EXPECT_EQ(vx::gInterimMainMenu.MenuRefreshes, 3);
+    EXPECT_EQ(vx::gInterimGrafForm.Redraws, 4);
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 using namespace vx::widgets;
 using vx::gForms;
@@ -33,7 +34,7 @@ void fill_pool(TPool<T, N>& pool, int count, TvxForm& owner)
             std::exit(1);
         }
         pool.Items[i] = std::make_unique<T>(&owner);
-        pool.Items[i]->SetVisible(false); // no view until a page uses it
+        if constexpr (!std::is_same_v<T, TMV>) pool.Items[i]->SetVisible(false); // no view until a page uses it
         pool.Size = i;
     }
 }
@@ -301,20 +302,15 @@ void TvxForm::Paint(TCanvas& canvas)
 
 void TvxForm::MouseMove(std::uint8_t shift, int x, int y)
 {
-    for (int i = 1; i <= Rows.Used; ++i) Rows[i].MouseMove(shift, x - Rows[i].Left(), y - Rows[i].Top());
+    for (int i = 1; i <= Rows.Used; ++i) Rows[i].f_MouseMoveAt(shift, x, y);
     if (HoverElement) HoverElement->Invalidate();
     HoverElement = nullptr;
 }
 
 void TvxForm::MouseDown(TMouseButton button, std::uint8_t shift, int x, int y)
 {
-    for (int i = 1; i <= Rows.Used; ++i) {
-        TMV& r = Rows[i];
-        if (r.Visible() && x >= r.Left() && x < r.Left() + r.Width() && y >= r.Top() && y < r.Top() + r.Height()) {
-            r.MouseDown(button, shift, x - r.Left(), y - r.Top());
-            break;
-        }
-    }
+    for (int i = 1; i <= Rows.Used; ++i)
+        if (Rows[i].RowVisible && Rows[i].f_MouseDownAt(button, shift, x, y)) break;
 }
 
 void TvxForm::KeyDown(int& key, std::uint8_t)

@@ -8,6 +8,7 @@
 #include "core/base/arr.h"
 #include "platform/widgets/controls.h"
 #include "ui/forms/hover_button.h"
+#include "ui/forms/input_row.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,10 +16,6 @@
 
 // Page elements as the pools hold them; their own Parts give them their
 // behaviour.
-class TMV : public vx::widgets::TPanel { // input row
-public:
-    using TPanel::TPanel;
-};
 class TColShape : public vx::widgets::TShape {
 public:
     using TShape::TShape;
@@ -97,6 +94,8 @@ public:
 
     vx::widgets::TControl* DropDownElement = nullptr;
     vx::widgets::TControl* HoverElement = nullptr;
+    TMV* HoverRow = nullptr; // the row whose caption shows the hover mark
+    TMV* FocusRow = nullptr; // the row whose button column shows the focus mark
     TPool<TMV, 120> Rows;
     TPool<TColShape, 50> ColShapes;
     TPool<TRowShape, 50> RowShapes;
@@ -117,6 +116,10 @@ public:
     std::int32_t TargetLeft = 0, TargetTop = 0, TargetWidth = 0, TargetHeight = 0;
     std::int32_t TargetClientWidth = 0, TargetClientHeight = 0, TargetInnerWidth = 0;
     std::int32_t BandColumns = 0;
+    // The vertical scroll bar: range, position, shown when the range
+    // exceeds the client height.
+    std::int32_t ScrollRange = 0, ScrollPos = 0;
+    bool ScrollBarVisible = false;
 
     // Counts in the order column shapes, row shapes, frames, labels, panels,
     // buttons, rows, grids. A count above a pool's limit ends the program.

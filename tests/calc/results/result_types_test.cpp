@@ -24,6 +24,7 @@
 #include "texts/texts_state.h"
 #include "ui/interim_page_selection.h"
 #include "ui/interim_result_page.h"
+#include "ui/page_history.h"
 
 #include "../run/run_fixture.h"
 #include "../run/run_projects.h"
@@ -360,16 +361,14 @@ TEST_F(ResultTypes, PageCallbacks)
     EXPECT_EQ(SelectedElement, 5);
     ASSERT_EQ(actions().size(), 1u);
     EXPECT_EQ(actions()[0].Code, 77);
-    EXPECT_TRUE(vx::gInterimResultPage.GotoCalls.empty());
+    EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos].Page, 0);
     v[1] = 0;
     v[4] = 4;
     v[5] = 3;
     v[6] = 9;
     vx::gInterimResultPage.ElementCommit = 1;
     P_CbResultGoto();
-    ASSERT_EQ(vx::gInterimResultPage.GotoCalls.size(), 1u);
-    EXPECT_EQ(vx::gInterimResultPage.GotoCalls[0].Page, 12);
-    EXPECT_EQ(vx::gInterimResultPage.GotoCalls[0].Values, (std::vector<std::int32_t>{0, 1, 3, 4, 5, 0, 9}));
+    EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos].Page, 12);
     EXPECT_EQ(vx::gInterimResultPage.ElementCommit, 0);
 
     NoticePending = 1;

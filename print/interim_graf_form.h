@@ -1,0 +1,13 @@
+#pragma once
+// Interim: the redraw of the graphics window, until the graphics window
+// provides it under the same name. The redraws are counted so that the page
+// switch can be followed in tests.
+namespace vx {
+struct TInterimGrafForm {
+    int Redraws = 0;
+};
+inline TInterimGrafForm gInterimGrafForm;
+inline void reset_interim_graf_form() { gInterimGrafForm = TInterimGrafForm{}; }
+} // namespace vx
+
+inline void P_UpdateGrafForm() { ++vx::gInterimGrafForm.Redraws; }

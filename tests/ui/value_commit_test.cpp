@@ -1,0 +1,554 @@
+// Input rows bound to value records, the take-over of typed and chosen
+// values and the commit road, on real host forms over the recording backend.
+#include "core/files/project_state.h"
+#include "core/numbers/number_text.h"
+#include "core/records/working_records.h"
+#include "core/state/reset_all_state.h"
+#include "core/units/units.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/recording_backend.h"
+#include "shell/interim_startup.h"
+#include "tests/support/project_builder.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/texts_state.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
+#include "ui/forms/input_row.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/forms/value_commit.h"
+#include "ui/interim_main_window.h"
+#include "ui/page_history.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace vx::widgets;
+
+namespace {
+
+// What a page's builder binds, row by row.
+struct TRowSpec {
+    char Kind;
+    TValueRec Rec;
+    TRowProc Commit = nullptr;
+    TValueRec Linked = {};
+    double Min = -1e9, Max = 1e9;
+};
+std::vector<TRowSpec> gRows[180];
+int gBuilds[180];
+std::vector<std::string> gCalls; // commit callbacks run: "old>new"
+
+void builder(TvxForm& form)
+{
+    ++gBuilds[form.PageNo];
+    int top = 0;
+    for (const TRowSpec& r : gRows[form.PageNo]) {
+        TMV* row = form.Rows.take();
+        row->P_SetKind(r.Kind);
+        row->RowKind = r.Kind;
+        row->P_BindValue(r.Rec);
+        row->LinkedRec = r.Linked;
+        row->MinValue = r.Min;
+        row->MaxValue = r.Max;
+        row->RangeLow = r.Min;
+        row->RangeHigh = r.Max;
+        row->OnCommit = r.Commit ? r.Commit : NoCallback;
+        row->RowVisible = row->NameShown = 1;
+        row->RowTop = top;
+        top += 24;
+    }
+}
+
+void record_values() { gCalls.push_back(OldValue.Text + ">" + NewValue.Text); }
+void cancel_refresh()
+{
+    record_values();
+    RefreshAfterCommit = false;
+}
+void open_page_35()
+{
+    record_values();
+    P_GotoPage(35);
+}
+
+class ValueCommit : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::test::ProjectBuilder b;
+        b.strand(1).finish();
+        reset_application_state();
+        set_backend(&backend);
+        P_InitScreen();
+        P_InitColours();
+        P_CreateHostForms();
+        for (auto& rows : gRows) rows.clear();
+        for (int& n : gBuilds) n = 0;
+        gCalls.clear();
+        for (int p = 1; p <= 179; ++p) P_RegisterPageBuilder(static_cast<std::uint8_t>(p), builder);
+        P_FillPageTable(true);
+        UiVisible = true;
+        ProjectModified = false;
+        ProjectAutoSaved = true;
+    }
+    void TearDown() override
+    {
+        vx::reset_forms_state();
+        reset_application_state();
+    }
+    // Opens page 31 (first input form) and returns its row i.
+    TMV& open(int i = 1)
+    {
+        P_GotoPage(31, false, true);
+        return FormTable[fkDat0]->Rows[i];
+    }
+    TRecordingBackend backend;
+};
+
+TZahl number(double v, std::uint8_t q = vx::qLength, std::uint8_t unit = 1)
+{
+    TZahl z;
+    z.Value = v;
+    z.Quantity = q;
+    z.Unit = unit;
+    return z;
+}
+
+// ---- binding ----------------------------------------------------------------------
+
+TEST_F(ValueCommit, RowsReadTheirRecordByKind)
+{
+    TZahl cm = number(1.5, vx::qLength, 2), unit0 = number(2, vx::qLength, 0), unit5 = number(2, vx::qLength, 5);
+    TAuswahl sel{'A', 1, 7, "Edelstahl"};
+    TAuswahlCode tick{'C', 0, 2};
+    TString s{'S', 0, "Nord"};
+    TNotiz note{'M', 0, "Zeile\r\n"};
+    gRows[31] = {{'R', &cm}, {'R', &unit0}, {'R', &unit5}, {'A', &sel}, {'C', &tick}, {'S', &s}, {'M', &note},
+                 {'B', nullptr}};
+    TvxForm& f = *FormTable[fkDat0];
+    open();
+    struct Expect {
+        double Value;
+        std::string Text;
+        int Unit;
+        std::string UnitText;
+    };
+    const Expect rows[] = {{1.5, "150", 2, f_UnitName(vx::qLength, 2)}, {2, "2", 1, f_UnitName(vx::qLength, 1)},
+                           {2, "2", 1, f_UnitName(vx::qLength, 1)},     {7, "Edelstahl", 1, ""},
+                           {2, "", 1, ""},                              {0, "Nord", 1, ""},
+                           {0, "Zeile\r\n", 1, ""},                     {0, "", 1, ""}};
+    for (int i = 1; i <= 8; ++i) {
+        const Expect& e = rows[i - 1];
+        EXPECT_DOUBLE_EQ(f.Rows[i].Value, e.Value) << i;
+        EXPECT_EQ(f.Rows[i].Text, e.Text) << i;
+        EXPECT_EQ(f.Rows[i].UnitIndex, e.Unit) << i;
+        EXPECT_EQ(f.Rows[i].UnitLabel.Caption(), e.UnitText) << i;
+    }
+    EXPECT_EQ(f.Rows[4].State, 1);
+    EXPECT_EQ(f.Rows[4].ReadOnly, 1); // set by the program
+    EXPECT_EQ(cm.Unit, 2);
+    EXPECT_EQ(unit0.Unit, 0); // reading never writes the record
+}
+
+TEST_F(ValueCommit, RowsHoldNoCopyOfTheirValue)
+{
+    TZahl z = number(3);
+    gRows[31] = {{'R', &z}};
+    TMV& row = open();
+    z.Value = 4; // changed behind the row's back
+    bool changed = false;
+    row.P_SetText("4");
+    P_TakeOverValue(&row, changed, nullptr);
+    EXPECT_FALSE(changed); // the old value is read from the record, not from the row
+    EXPECT_DOUBLE_EQ(OldValue.Value, 4);
+}
+
+// ---- take-over by kind --------------------------------------------------------------
+
+TEST_F(ValueCommit, TakeOverTable)
+{
+    struct Case {
+        const char* Why;
+        char Kind;
+        std::string Typed;
+        bool Changed;
+        std::string Stored;
+    };
+    const Case cases[] = {
+        {"date separators become stops", 'D', "03,02-2025", true, "03.02.2025"},
+        {"all four separators", 'D', "1/2\\2025", true, "1.2.2025"},
+        {"a folder path keeps its separators", 'D', "/home/vx/Pro-jekte", true, "/home/vx/Pro-jekte"},
+        {"same text, same code", 'A', "alt", false, "alt"},
+        {"text differs", 'A', "neu", true, "neu"},
+        {"text compared case-sensitively", 'S', "ALT", true, "ALT"},
+        {"text unchanged", 'S', "alt", false, "alt"},
+        {"note", 'M', "alt\r\n", true, "alt\r\n"},
+        {"display row never changes", 'F', "x", false, "alt"},
+        {"button row takes nothing", 'B', "x", false, "alt"},
+    };
+    for (const Case& c : cases) {
+        TAuswahl sel{c.Kind, 0, 0, "alt"};
+        TString str{'S', 0, "alt"};
+        TNotiz note{'M', 0, "alt"};
+        TValueRec rec = &sel;
+        if (c.Kind == 'S') rec = &str;
+        if (c.Kind == 'M') rec = &note;
+        TMV row(nullptr);
+        row.P_SetKind(c.Kind);
+        row.RowKind = c.Kind;
+        row.P_BindValue(rec);
+        row.P_SetText(c.Typed);
+        bool changed = false;
+        P_TakeOverValue(&row, changed, nullptr);
+        EXPECT_EQ(changed, c.Changed) << c.Why;
+        EXPECT_EQ(*rec.text(), c.Stored) << c.Why;
+        if (c.Kind == 'F') {
+            EXPECT_EQ(row.Text, "") << c.Why;
+        }
+    }
+}
+
+TEST_F(ValueCommit, AChoiceOfValueZeroKeepsTheRecordsText)
+{
+    TAuswahl sel{'A', 0, 3, "eigener Text"};
+    TMV row(nullptr);
+    row.P_SetKind('A');
+    row.P_BindValue(&sel);
+    TvxMultiEditItem other, steel;
+    other.Value = 0;
+    other.Column[0] = "andere";
+    steel.Value = 5;
+    steel.Column[0] = "Edelstahl";
+    steel.Column[1] = "V4A";
+    steel.Order2 = '>';
+    bool changed = false;
+    P_TakeOverValue(&row, changed, &other);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(sel.Code, 0);
+    EXPECT_EQ(sel.Text, "eigener Text");
+    changed = false;
+    P_TakeOverValue(&row, changed, &steel);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(sel.Code, 5);
+    EXPECT_EQ(sel.Text, "Edelstahl V4A");
+    EXPECT_EQ(OldValue.IntValue, 0);
+    EXPECT_EQ(NewValue.IntValue, 5);
+}
+
+TEST_F(ValueCommit, NumberRowsAndTheUndefinedValue)
+{
+    struct Case {
+        const char* Why;
+        double Old;
+        std::string Typed;
+        bool Changed;
+        double Stored; // Undefiniert: undefined
+    };
+    const Case cases[] = {
+        {"a new value", 2, "3", true, 3},
+        {"the text shown unchanged", 2, "2", false, 2},
+        {"unreadable text turns undefined and counts", 2, "zwei", true, Undefiniert},
+        {"undefined stays undefined as ?", Undefiniert, "?", false, Undefiniert},
+        {"undefined again from other text counts", Undefiniert, "", true, Undefiniert},
+        {"undefined to a number", Undefiniert, "4", true, 4},
+    };
+    for (const Case& c : cases) {
+        TZahl z = number(c.Old, vx::qNone);
+        TMV row(nullptr);
+        row.P_SetKind('R');
+        row.P_BindValue(&z);
+        row.MinValue = -1e9;
+        row.MaxValue = 1e9;
+        row.P_SetText(c.Typed);
+        bool changed = false;
+        P_TakeOverValue(&row, changed, nullptr);
+        EXPECT_EQ(changed, c.Changed) << c.Why;
+        if (f_IsUndefined(c.Stored))
+            EXPECT_TRUE(f_IsUndefined(z.Value)) << c.Why;
+        else
+            EXPECT_DOUBLE_EQ(z.Value, c.Stored) << c.Why;
+    }
+}
+
+TEST_F(ValueCommit, TabbingThroughARoundedNumberRewritesNothing)
+{
+    // 1/3 m shown in cm: the text shown is rounded, the stored value is not.
+    TZahl z = number(1.0 / 3.0, vx::qLength, 2);
+    gRows[31] = {{'R', &z}};
+    TMV& row = open();
+    const double before = z.Value;
+    P_CommitActiveElement(true);
+    EXPECT_FALSE(LastCommitChanged);
+    EXPECT_EQ(z.Value, before);
+    EXPECT_FALSE(ProjectModified);
+    // A typed value is read in the display unit.
+    row.P_SetText("25");
+    P_CommitActiveElement(true);
+    EXPECT_DOUBLE_EQ(z.Value, 0.25);
+}
+
+TEST_F(ValueCommit, LimitsGiveTheirMessageAndTheBound)
+{
+    vx::gTexts.MeldRec = {};
+    TZahl z = number(5, vx::qNone);
+    gRows[31] = {{'R', &z, nullptr, {}, 1, 10}};
+    TMV& row = open();
+    row.P_SetText("0,5");
+    P_CommitActiveElement(false);
+    EXPECT_DOUBLE_EQ(z.Value, 1);
+    EXPECT_DOUBLE_EQ(row.Value, 1);
+    EXPECT_NE(vx::gTexts.MeldRec.text.find("M21020"), std::string::npos);
+    vx::gTexts.MeldRec = {};
+    row.P_SetText("12");
+    P_CommitActiveElement(false);
+    EXPECT_DOUBLE_EQ(z.Value, 10);
+    EXPECT_NE(vx::gTexts.MeldRec.text.find("M21021"), std::string::npos);
+}
+
+// ---- commit -----------------------------------------------------------------------
+
+TEST_F(ValueCommit, AnUnchangedValueCommitsNothing)
+{
+    TZahl z = number(2, vx::qNone);
+    gRows[31] = {{'R', &z, record_values}};
+    open();
+    const int builds = gBuilds[31];
+    P_CommitActiveElement(true);
+    EXPECT_FALSE(ProjectModified);
+    EXPECT_TRUE(ProjectAutoSaved);
+    EXPECT_TRUE(gCalls.empty());
+    EXPECT_EQ(gBuilds[31], builds);
+}
+
+TEST_F(ValueCommit, AChangeMarksRunsTheCallbackAndRebuilds)
+{
+    TZahl z = number(2, vx::qNone);
+    gRows[31] = {{'R', &z, record_values}};
+    TMV& row = open();
+    const int builds = gBuilds[31];
+    row.P_SetText("3");
+    P_CommitActiveElement(true);
+    EXPECT_TRUE(LastCommitChanged);
+    EXPECT_TRUE(ProjectModified);
+    EXPECT_FALSE(ProjectAutoSaved);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"2>3"}));
+    EXPECT_EQ(gBuilds[31], builds + 1);
+    EXPECT_TRUE(RefreshAfterCommit);
+}
+
+TEST_F(ValueCommit, ACallbackCancelsOnlyItsOwnRebuild)
+{
+    TZahl z = number(2, vx::qNone);
+    TZahl y = number(2, vx::qNone);
+    gRows[31] = {{'R', &z, cancel_refresh}, {'R', &y, record_values}};
+    TMV& row = open();
+    const int builds = gBuilds[31];
+    row.P_SetText("3");
+    P_CommitActiveElement(true);
+    EXPECT_EQ(gBuilds[31], builds);
+    EXPECT_TRUE(RefreshAfterCommit);
+    FormTable[fkDat0]->Rows[2].P_EnterRow();
+    FormTable[fkDat0]->Rows[2].P_SetText("4");
+    P_CommitActiveElement(true);
+    EXPECT_EQ(gBuilds[31], builds + 1);
+}
+
+TEST_F(ValueCommit, LeavingButtonCheckAndDisplayRowsCommitsNothing)
+{
+    TAuswahlCode tick{'C', 0, 1};
+    TAuswahl shown{'A', 0, 0, "x"};
+    for (char kind : {'B', 'C', 'F'}) {
+        gRows[31] = {{kind, kind == 'C' ? TValueRec(&tick) : TValueRec(&shown), record_values}};
+        TMV& row = open();
+        row.f_SetValue(2);
+        row.P_SetText("typed");
+        P_CommitActiveElement(true);
+        EXPECT_FALSE(LastCommitChanged) << kind;
+        EXPECT_TRUE(gCalls.empty()) << kind;
+        EXPECT_FALSE(ProjectModified) << kind;
+    }
+    EXPECT_EQ(tick.Code, 1);
+    EXPECT_EQ(shown.Text, "x");
+}
+
+TEST_F(ValueCommit, ACheckBoxClickCommitsAtOnce)
+{
+    TAuswahlCode tick{'C', 0, 1};
+    gRows[31] = {{'C', &tick, record_values}};
+    TMV& row = open();
+    const int builds = gBuilds[31];
+    row.f_SetValue(2);
+    row.P_ContentChanged();
+    EXPECT_EQ(tick.Code, 2);
+    EXPECT_TRUE(LastCommitChanged);
+    EXPECT_EQ(gCalls.size(), 1u);
+    EXPECT_EQ(gBuilds[31], builds + 1);
+}
+
+TEST_F(ValueCommit, LockedRowsTakeNothing)
+{
+    TZahl z = number(2, vx::qNone);
+    z.State = 1; // set by the program
+    TAuswahl sel{'A', 1, 3, "alt"};
+    gRows[31] = {{'R', &z, record_values}, {'A', &sel, record_values}};
+    TMV& row = open();
+    row.P_SetText("9");
+    P_CommitActiveElement(true);
+    EXPECT_DOUBLE_EQ(z.Value, 2);
+    TvxMultiEditItem item;
+    item.Value = 4;
+    FormTable[fkDat0]->Rows[2].P_Choose(item);
+    EXPECT_EQ(sel.Code, 3);
+    EXPECT_TRUE(gCalls.empty());
+    EXPECT_FALSE(ProjectModified);
+}
+
+TEST_F(ValueCommit, ChoicesCommitAndRebuildByKind)
+{
+    TAuswahl a{'A', 0, 1, "eins"};
+    TAuswahl d{'L', 0, 1, "eins"};
+    gRows[31] = {{'A', &a, record_values}, {'L', &d, record_values}};
+    open();
+    TvxForm& f = *FormTable[fkDat0];
+    TvxMultiEditItem two;
+    two.Value = 2;
+    two.Column[0] = "zwei";
+    int builds = gBuilds[31];
+    f.Rows[1].P_Choose(two);
+    EXPECT_EQ(a.Code, 2);
+    EXPECT_EQ(gBuilds[31], builds + 1); // a selection rebuilds
+    builds = gBuilds[31];
+    f.Rows[2].P_Choose(two);
+    EXPECT_EQ(d.Code, 2);
+    EXPECT_EQ(gBuilds[31], builds); // a list row does not
+    EXPECT_EQ(gCalls.size(), 2u);
+    EXPECT_TRUE(LastCommitChanged);
+    EXPECT_FALSE(CommitFromChoice);
+}
+
+TEST_F(ValueCommit, TypingIntoAnActionRowKeepsUpperCaseUntilTakenOver)
+{
+    TE2BVar e{'E', 0, "AB"};
+    gRows[31] = {{'E', &e}};
+    TMV& row = open();
+    row.P_SetText("abc");
+    row.P_ContentChanged();
+    EXPECT_EQ(row.Text, "ABC");
+    EXPECT_EQ(e.Text, "AB");
+    EXPECT_FALSE(LastCommitChanged);
+    P_CommitActiveElement(false);
+    EXPECT_EQ(e.Text, "ABC");
+}
+
+// ---- units ------------------------------------------------------------------------
+
+TEST_F(ValueCommit, FixedQuantitiesCannotSwitchUnits)
+{
+    const std::vector<int> fixed = {0,  3,  4,  5,  6,  13, 15, 16, 17, 22, 24, 25, 27, 28,
+                                    29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 41, 45};
+    TMV row(nullptr);
+    for (int q = 0; q <= 60; ++q) {
+        row.Quantity = static_cast<std::uint8_t>(q);
+        const bool isFixed = std::find(fixed.begin(), fixed.end(), q) != fixed.end();
+        EXPECT_EQ(f_UnitSwitchable(&row), !isFixed) << q;
+    }
+    // The unit label's double click leaves a fixed quantity as it is.
+    TZahl ratio = number(0.5, vx::qRatio, 1);
+    gRows[31] = {{'R', &ratio}};
+    TMV& shown = open();
+    shown.UnitLabel.DblClick();
+    EXPECT_EQ(ratio.Unit, 1);
+}
+
+TEST_F(ValueCommit, AUnitSwitchSetsBothRecordsOfALinkedPair)
+{
+    TZahl length = number(2, vx::qLength, 1), twin = number(3, vx::qLength, 1);
+    gRows[31] = {{'R', &length, nullptr, &twin}};
+    TMV& row = open();
+    const int builds = gBuilds[31];
+    row.UnitLabel.DblClick(); // the next unit
+    EXPECT_EQ(length.Unit, 2);
+    EXPECT_EQ(twin.Unit, 2);
+    EXPECT_DOUBLE_EQ(length.Value, 2); // stored in the base unit
+    EXPECT_EQ(gBuilds[31], builds + 1);
+    EXPECT_EQ(FormTable[fkDat0]->Rows[1].Text, "200");
+}
+
+// ---- commits that open pages --------------------------------------------------------
+
+TEST_F(ValueCommit, ACallbackOpeningAPageDuringASwitchLeavesAConsistentState)
+{
+    TZahl z = number(2, vx::qNone);
+    TZahl other = number(1, vx::qNone);
+    gRows[31] = {{'R', &z, open_page_35}};
+    gRows[35] = {{'R', &other}};
+    gRows[24] = {{'R', &other}};
+    TMV& row = open();
+    row.P_SetText("3");
+    P_GotoPage(24, true, true); // leaves the row: its callback opens page 35 first
+    EXPECT_DOUBLE_EQ(z.Value, 3);
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"2>3"}));
+    TvxForm* shown = f_PageHostForm(24);
+    EXPECT_EQ(shown->PageNo, 24);
+    EXPECT_EQ(CurrentForm, shown);
+    EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos].Page, 24); // the history names the page shown
+    EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos + 1].Page, 35);
+    EXPECT_EQ(f_ActiveElement(), &shown->Rows[1]);
+    EXPECT_EQ(f_ActiveElement()->ValueRec, TValueRec(&other));
+    // Back leads to the page the callback opened.
+    ASSERT_TRUE(P_HistoryGo(true));
+    EXPECT_EQ(f_CurrentPageNo(), 35);
+}
+
+TEST_F(ValueCommit, ACallbackOpeningAPageEndsTheRefresh)
+{
+    TZahl z = number(2, vx::qNone);
+    TZahl other = number(1, vx::qNone);
+    gRows[31] = {{'R', &z, open_page_35}};
+    gRows[35] = {{'R', &other}};
+    TMV& row = open();
+    const int builds = gBuilds[31];
+    row.P_SetText("3");
+    P_RefreshPage(true, nullptr);
+    EXPECT_EQ(gBuilds[31], builds); // page 31 is not built again over page 35
+    EXPECT_EQ(f_CurrentPageNo(), 35);
+    EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos].Page, 35);
+    EXPECT_EQ(f_ActiveElement()->ValueRec, TValueRec(&other));
+}
+
+// ---- choosing a list value from code -------------------------------------------------
+
+void two_fuels() { AwWorkList = {"7;AB;00;;;;Gas;;", "8;CD;00;;;;Oel;;"}; }
+
+TEST_F(ValueCommit, SelectingAListValueFromCodeChoosesOrShowsTheEntry)
+{
+    TAuswahl fuel{'A', 0, 7, "Gas"};
+    TAuswahl other{'A', 0, 0, ""};
+    TZahl height = number(2, vx::qNone);
+    gRows[31] = {{'R', &height}, {'A', &fuel, record_values}};
+    open();
+    TvxForm& f = *FormTable[fkDat0];
+    f.Rows[2].OnList = two_fuels;
+    EXPECT_FALSE(f_SelectListValue(&other, &f, false, 8)); // no row edits it
+    EXPECT_FALSE(f_SelectListValue(&fuel, &f, false, 9));  // no entry has it
+    EXPECT_TRUE(gCalls.empty());
+    // With focus the row becomes active and nothing is chosen.
+    ASSERT_TRUE(f_SelectListValue(&fuel, &f, true, 8));
+    EXPECT_EQ(f_ActiveElement(), &f.Rows[2]);
+    EXPECT_EQ(fuel.Code, 7);
+    // Without focus the entry is chosen as by the user: taken over and committed.
+    ASSERT_TRUE(f_SelectListValue(&fuel, &f, false, 8));
+    EXPECT_EQ(fuel.Code, 8);
+    EXPECT_EQ(fuel.Text, "Oel");
+    EXPECT_EQ(gCalls, (std::vector<std::string>{"Gas>Oel"}));
+    EXPECT_TRUE(ProjectModified);
+}
+
+} // namespace

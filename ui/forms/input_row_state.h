@@ -1,0 +1,39 @@
+#pragma once
+// The values the input rows share for the whole run: the value before and
+// after the last take-over (page callbacks compare them), the outcome of the
+// last commit, and the switches a commit callback or a page build sets.
+#include <cstdint>
+#include <string>
+
+struct TUrwert {
+    double Value = 0.0;
+    std::int32_t IntValue = 0;
+    std::string Text;
+};
+
+namespace vx {
+struct TInputRowState {
+    TUrwert OldValue, NewValue;
+    bool LastCommitChanged = false;
+    // A commit callback clears it to stop the page refresh that follows.
+    bool RefreshAfterCommit = true;
+    // True only while a commit caused by a list choice runs.
+    bool CommitFromChoice = false;
+    // Set by page code before building rows whose list box must be refilled;
+    // cleared after every page build.
+    bool ListRefillRequest = false;
+};
+inline TInputRowState gInputRows;
+inline void reset_input_rows() { gInputRows = TInputRowState{}; }
+} // namespace vx
+
+inline TUrwert& OldValue = vx::gInputRows.OldValue;
+inline TUrwert& NewValue = vx::gInputRows.NewValue;
+inline bool& LastCommitChanged = vx::gInputRows.LastCommitChanged;
+inline bool& RefreshAfterCommit = vx::gInputRows.RefreshAfterCommit;
+inline bool& CommitFromChoice = vx::gInputRows.CommitFromChoice;
+inline bool& ListRefillRequest = vx::gInputRows.ListRefillRequest;
+// The code a committed selection or check row had before and has after the
+// edit (the int parts of the two values).
+inline std::int32_t& EditOldCode = vx::gInputRows.OldValue.IntValue;
+inline std::int32_t& EditNewCode = vx::gInputRows.NewValue.IntValue;
