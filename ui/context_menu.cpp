@@ -193,7 +193,7 @@ void copy_command(TControl* c)
         });
         return;
     }
-    TInterimRow* row = f_OwningRow(c);
+    TInterimRow* row = f_OwningInterimRow(c);
     if (row == nullptr || row->Element == nullptr) return;
     const TvxMultiEdit& e = *row->Element;
     print_lines_job(T(1462), kToClipboard, [&](int& y) {
@@ -244,7 +244,7 @@ void print_command(TControl* c, int addrItem)
         print_lines_job(first_line(m->Text()), kToPrinter, [&](int& y) { P_PrintEditorText(y, lines_of(m->Text())); });
     } else if (dynamic_cast<TEdit*>(c) != nullptr && addrItem >= 0) {
         print_lines_job(T(147), kToPrinter, [&](int& y) { P_PrintAddressLines(y, addrItem); });
-    } else if (f_OwningRow(c) != nullptr) {
+    } else if (f_OwningInterimRow(c) != nullptr) {
         P_PrintSection(c);
     }
 }
@@ -271,7 +271,7 @@ void swap_heater(int w)
 
 void run_command(TMenuCommand id, TControl* c, int addrItem, int addrNo)
 {
-    TInterimRow* row = f_OwningRow(c);
+    TInterimRow* row = f_OwningInterimRow(c);
     TGrafPicture* picture = picture_of(c);
     switch (id) {
     case TMenuCommand::Cut:
@@ -529,7 +529,7 @@ bool TKontextMenu::compose(TControl* c)
     int n = 0;
     if (f_ProgressActive()) return false;
 
-    TInterimRow* row = f_OwningRow(c);
+    TInterimRow* row = f_OwningInterimRow(c);
     const int addrItem = row ? f_ActiveAddressNameNo(row) : -1;
     const int addrNo = row ? f_ActiveAddressNo(row) : -1;
     auto* edit = dynamic_cast<TEdit*>(c);
@@ -731,7 +731,7 @@ void P_PasteOnPicture(TControl* component)
 void P_PasteOnPage(TControl* component)
 {
     const int page = f_CurrentPageNo();
-    if (f_OwningRow(component) == nullptr || page == 0 || page != DataClip.PageCode) return;
+    if (f_OwningInterimRow(component) == nullptr || page == 0 || page != DataClip.PageCode) return;
     if (copy_set(page_set_kind(page), DataClip.Index, current_set_of_page(page))) after_paste();
 }
 
@@ -739,7 +739,7 @@ void P_PrintSection(TControl* component)
 {
     if (picture_of(component) != nullptr)
         P_CopySection(component, kToPrinter);
-    else if (f_OwningRow(component) != nullptr)
+    else if (f_OwningInterimRow(component) != nullptr)
         P_CopyPageSection(static_cast<std::uint8_t>(f_CurrentPageNo()), kToPrinter);
 }
 

@@ -28,7 +28,7 @@ TvxMultiEdit* f_ElementOfPart(const vx::widgets::TControl* c)
     return nullptr;
 }
 
-TInterimRow* f_OwningRow(const vx::widgets::TControl* component)
+TInterimRow* f_OwningInterimRow(const vx::widgets::TControl* component)
 {
     const TvxMultiEdit* e = f_ElementOfPart(component);
     if (e == nullptr) return nullptr;

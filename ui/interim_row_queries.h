@@ -47,7 +47,7 @@ TInterimRow& P_EnterRow(TvxMultiEdit& element);
 // The input element a part of it belongs to; null for other controls.
 TvxMultiEdit* f_ElementOfPart(const vx::widgets::TControl* component);
 // The row that owns the control, null when none.
-TInterimRow* f_OwningRow(const vx::widgets::TControl* component);
+TInterimRow* f_OwningInterimRow(const vx::widgets::TControl* component);
 // Read-only, or a progress run is active.
 bool f_RowLocked(const TInterimRow& row);
 bool f_UnitSwitchable(const TInterimRow& row);
