@@ -183,6 +183,26 @@ TEST_F(Scenario, SingleSupplyOpeningOfOneHundredFiftySquareCentimetres)
     EXPECT_EQ(notices(1, 2), (std::vector<std::int64_t>{}));
 }
 
+TEST_F(Scenario, SupplyAndExhaustOpeningsCountTogether)
+{
+    for (int j = 1; j <= 2; ++j) {
+        P_InitValueRecord(room(1, 1).RLOeffE[j].QS, 2, 3, 0);
+        P_SetOpeningArea(1, 1, j, 0.015);
+    }
+    room(1, 1).RZulArtE = sel(12);
+    room(1, 1).RAblArtE = sel(12);
+    P_LvbResultSums(1);
+    P_LvbEvaluateGroups(1, true, true);
+    const TRaumB& g = res(1).RaumB[1];
+    EXPECT_EQ(g.WayCount, 2);
+    // Two ways of 150 cm2 with the minimum rule: 300 cm2 serve 125 kW, more
+    // than the room volume, which then counts nothing.
+    EXPECT_NEAR(g.SupplyMin[2], 125.0, 1e-9);
+    EXPECT_DOUBLE_EQ(g.SupplyMin[1], 0.0);
+    EXPECT_NEAR(g.SupplyPlain[2], 125.0, 1e-9);
+    EXPECT_EQ(notices(1, 1), (std::vector<std::int64_t>{91210}));
+}
+
 TEST_F(Scenario, ExhaustFanDrawsAirUnlessInterlocked)
 {
     room(1, 1).RZulArtE = sel(12);
