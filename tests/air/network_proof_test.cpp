@@ -399,6 +399,21 @@ TEST_F(Scenario, TablesOfAThreeRoomNetwork)
     expect_golden_file("golden/air_network_three_rooms.txt", all_tables(1));
 }
 
+TEST_F(Scenario, CategoryTwoTablesSpeakOfSupplyAirAndShowNoRoomRows)
+{
+    net(1).LvbKategorie = sel(2);
+    room(1, 1).RVolE = num(20.0);
+    P_LvbPrepare(1);
+    ASSERT_TRUE(f_LvbCalcOne(1));
+    const auto& summary = LvbResultLists[1](0, 1);
+    ASSERT_FALSE(summary.empty());
+    EXPECT_EQ(summary[0], "N;;;[@F+]T2214");
+    for (const std::string& line : LvbResultLists[1](1, 1)) {
+        EXPECT_EQ(line.find("T2514"), std::string::npos) << line;
+        EXPECT_EQ(line.find("T2203"), std::string::npos) << line;
+    }
+}
+
 class CalcCommands : public Scenario {
 protected:
     void SetUp() override

@@ -7,6 +7,7 @@
 #include "calc/topology/installation_topology.h"
 #include "pages/result_invalidation.h"
 #include "texts/table/text_table.h"
+#include "texts/texts_state.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +74,21 @@ TEST_F(AirNetworks, SummaryOfARoomWithoutWaysStillShowsItsCategory)
     P_LvbSummary(f_WARaumCount(), out); // network 1
     EXPECT_NE(out.find("T2751: " + f_TextNotStated()), std::string::npos);
     EXPECT_NE(out.find("T72: " + f_TextNotStated()), std::string::npos);
+}
+
+TEST_F(AirNetworks, ResultLineFillsTheAreaOfTheSupplyOpening)
+{
+    vx::gTexts.st[766] = "Free area";
+    vx::gTexts.st[767] = "Of the supply way: %%";
+    std::string out;
+    P_LvbResultLine(1, out);
+    EXPECT_EQ(out, "Free area of the supply way: ");
+
+    room(1, 1).RZulArtE = sel(12);
+    room(1, 1).RLOeffE[1].QS.QA = num(0.015);
+    P_LvbResultLine(1, out);
+    EXPECT_NE(out.find("150"), std::string::npos) << out;
+    EXPECT_EQ(out.find("%%"), std::string::npos) << out;
 }
 
 TEST_F(AirNetworks, ResultsChangedClearsTheCurrentNetworkOnly)
