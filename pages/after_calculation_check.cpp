@@ -3,7 +3,9 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/geometry/item_lengths.h"
+#include "chimney/product_rules.h"
 #include "chimney/silencers.h"
+#include "texts/captions/designations.h"
 #include "texts/captions/heater_texts.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/calc_record.h"
@@ -18,6 +20,7 @@
 #include "core/units/units.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
+#include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
@@ -33,6 +36,11 @@
 namespace {
 
 const std::string& text(int n) { return st[n]; }
+
+// The notices on a draught diverter outside its heat generator; the second
+// only for the diverters of one maker.
+constexpr std::int64_t kDraughtDiverterNotice = 9000000001;
+constexpr std::int64_t kDraughtDiverterMakerNotice = 9000470100;
 
 // Some heat generators have a fan and others not: the warning of the
 // multiple-occupancy standard in force and its notice.
@@ -159,29 +167,59 @@ void check_narrowing()
     if (n2.empty()) report(n3, 50940, 50942, false);
 }
 
+// A flue item of a taken kind that the installation has, with its product
+// data set, its set number and the title of its section.
+struct TakenItem {
+    std::int32_t item = 0;
+    std::int32_t product = 0;
+    std::int32_t set = 0;
+    bool verb = false;
+    std::string place;
+};
+
+bool taken_item(std::int32_t a, TakenItem& out)
+{
+    if (a < 1 || a > 95) return false;
+    const char kind = AKItemSections[a].Art;
+    if (kind != (a <= 33 ? 'S' : 'V') || !taken_kind(kind) || !item_taken(a)) return false;
+    const std::int32_t p = f_AKManIndexOfItem(a);
+    const bool verb = kind == 'V';
+    if (verb ? (p < 34 || p > 95) : (p < 1 || p > 33)) return false;
+    out.item = a;
+    out.product = p;
+    out.verb = verb;
+    out.set = verb ? p - 33 : p;
+    out.place = verb ? f_VerSectionTitle(EDaten.E2B.VManES[out.set].Text, 0, "")
+                     : f_SchSectionTitle(EDaten.E2B.SManES[out.set].Text, 0, "");
+    return true;
+}
+
+// The case whose temperatures and pressures the products are compared with:
+// the first result type shown with single occupancy, else case 1.
+std::int32_t compared_case()
+{
+    const std::int32_t c = f_IsEFBCalc() ? f_FirstActiveResultType() : 1;
+    return c >= 0 && c <= 123 ? c : -1;
+}
+
 // Flue-gas temperatures above the products' admissible temperature, in the
 // case the grading shows first.
 void check_product_temperatures()
 {
-    const std::int32_t c = f_IsEFBCalc() ? f_FirstActiveResultType() : 1;
-    if (c < 0 || c > 123) return;
+    const std::int32_t c = compared_case();
+    if (c < 0) return;
     const TBer& ber = BDaten.Ber[c];
+    const int v = f_CaseIsMBVariant(c) == 1 ? 1 : 0;
     for (std::int32_t a = 1; a <= 95; ++a) {
-        const char kind = a <= 33 ? 'S' : 'V';
-        if (!item_taken(a)) continue;
-        const std::int32_t p = f_AKManIndexOfItem(a);
-        if (p < 0 || p > 95) continue;
-        TAKManE& product = EDaten.AKManE[p];
-        const double t = ber.ItemErg[6][a];
+        TakenItem it;
+        if (!taken_item(a, it)) continue;
+        TAKManE& product = EDaten.AKManE[it.product];
+        const double t = ber.ItemWand[a].TOb[v];
         if (f_IsUndefined(t) || t <= 0 || !f_RealLT(product.Tmax.Value, 400)) continue;
         const double rounded = f_RoundDecimals(1, t);
-        const bool verb = kind == 'V';
-        const std::string letters = verb ? EDaten.E2B.VManES[std::max(1, std::min(p - 33, 62))].Text
-                                         : EDaten.E2B.SManES[std::max(1, std::min(p, 33))].Text;
-        const std::string place = verb ? f_VerSectionTitle(letters, 0, "") : f_SchSectionTitle(letters, 0, "");
-        P_AddCheck(kCheckWarning, !f_RealGT(rounded, product.Tmax.Value), place,
-                   text(63) + " " + f_FmtValueUnit(vx::qTemperature, 2, rounded), verb ? 50860 : 50862, "", "",
-                   verb ? 90 : 106, &product.Tmax, p, -1, -1);
+        P_AddCheck(kCheckWarning, !f_RealGT(rounded, product.Tmax.Value), it.place,
+                   text(63) + " " + f_FmtValueUnit(vx::qTemperature, 2, rounded), it.verb ? 50860 : 50862, "", "",
+                   it.verb ? 90 : 106, &product.Tmax, it.set, -1, -1);
     }
 }
 
@@ -190,8 +228,8 @@ void check_product_temperatures()
 // counts where it exceeds the item's own.
 void check_product_pressures()
 {
-    const std::int32_t c = f_IsEFBCalc() ? f_FirstActiveResultType() : 1;
-    if (c < 0 || c > 123) return;
+    const std::int32_t c = compared_case();
+    if (c < 0) return;
     const TBer& ber = BDaten.Ber[c];
     double largest = 0;
     const int heaters = f_WerzCount();
@@ -201,25 +239,126 @@ void check_product_pressures()
     }
     if (!(largest > 0)) return;
     for (std::int32_t a = 1; a <= 95; ++a) {
-        const char kind = a <= 33 ? 'S' : 'V';
-        if (!item_taken(a)) continue;
-        const std::int32_t p = f_AKManIndexOfItem(a);
-        if (p < 0 || p > 95) continue;
-        TAKManE& product = EDaten.AKManE[p];
-        const double own = f_RoundDecimals(1, -ber.ItemErg[0][a]);
+        TakenItem it;
+        if (!taken_item(a, it)) continue;
+        TAKManE& product = EDaten.AKManE[it.product];
+        // The item's positive pressure whatever the sign the results show.
+        const double raw = ber.ItemErg[3][a];
+        const double own = f_IsUndefined(raw) ? 0 : f_RoundDecimals(1, raw);
         double compared = own;
         std::string valueText = f_FmtValueUnit(vx::qPressure, 1, own);
-        if (largest > own + 1e-9) {
+        if (f_IsUndefined(raw) || largest > own + 1e-9) {
             compared = largest;
             valueText.clear();
         }
-        const bool verb = kind == 'V';
-        const std::string letters = verb ? EDaten.E2B.VManES[std::max(1, std::min(p - 33, 62))].Text
-                                         : EDaten.E2B.SManES[std::max(1, std::min(p, 33))].Text;
-        const std::string place = verb ? f_VerSectionTitle(letters, 0, "") : f_SchSectionTitle(letters, 0, "");
-        P_AddCheck(kCheckWarning, !f_RealGT(compared, f_PressureClassMaxPa(product.NPH.Code)), place,
-                   f_JoinPlain({text(2424), " ", valueText}, false), (verb ? 50870 : 50872) + 4, valueText, "",
-                   verb ? 90 : 106, &product.NPH, p, -1, -1);
+        P_AddCheck(kCheckWarning, !f_RealGT(compared, f_PressureClassMaxPa(product.NPH.Code)), it.place,
+                   f_JoinPlain({text(2424), " ", valueText}, false), (it.verb ? 50870 : 50872) + 4, valueText, "",
+                   it.verb ? 90 : 106, &product.NPH, it.set, -1, -1);
+    }
+}
+
+// Data set of heat-generator letter w; 0 when it has none.
+std::int32_t heater_set(int w)
+{
+    const std::int32_t set = f_WerzSetOfLetter(w);
+    return set >= 1 && set <= 30 ? set : 0;
+}
+
+// Corrosion and moisture: solid fuel in chimney products that are only
+// resistant to soot fire when dry gives a notice; otherwise products whose
+// corrosion class is below the fuel group are warned about.
+void check_corrosion()
+{
+    const int heaters = std::min(f_WerzCount(), 30);
+    // The pellet flag: the solid-fuel heat generators up to the first one
+    // that does not burn pellets.
+    bool pellets = false;
+    for (int w = 1; w <= heaters; ++w) {
+        const std::int32_t set = heater_set(w);
+        if (set == 0 || f_WerzFuelGroup(set) != 3) continue;
+        if (EDaten.WerzE[set].Brennstoff.Code != 85) {
+            pellets = false;
+            break;
+        }
+        pellets = true;
+    }
+    std::int64_t notice = 0;
+    for (int w = 1; w <= heaters && notice == 0; ++w) {
+        const std::int32_t set = heater_set(w);
+        if (set == 0 || f_WerzFuelGroup(set) != 3) continue;
+        const TWerzPathHalf& path = WerzPaths[w].Abgas;
+        for (int i = 1; i <= 136 && notice == 0; ++i) {
+            if (path.Arten[i] != 'S') continue;
+            TakenItem it;
+            if (!taken_item(path.Items[i], it)) continue;
+            const TAKManE& p = EDaten.AKManE[it.product];
+            const std::int32_t k = p.Korr.Code;
+            if (!(k > 0 && k < 3 && k % 10 <= 2 && p.FU.Code == 2)) continue;
+            notice = pellets && f_AKManHasMakerType(it.product) && p.FUPellets.Code == 2 ? 92493 : 92492;
+        }
+    }
+    if (notice != 0) {
+        P_AddHinweis(notice, {0}, {}, false, 0);
+        return;
+    }
+    const std::int32_t message = heaters == 1 ? 50864 : 50866;
+    for (int w = 1; w <= heaters; ++w) {
+        const std::int32_t set = heater_set(w);
+        if (set == 0) continue;
+        TWerzE& we = EDaten.WerzE[set];
+        const std::int32_t group = f_WerzFuelGroup(set);
+        const bool pelletHeater = we.Brennstoff.Code == 85;
+        const std::string fuel = f_AuswahlText(we.Brennstoff, {6050});
+        const std::string letter(1, f_DigitChar(w));
+        const TWerzPathHalf& path = WerzPaths[w].Abgas;
+        for (int i = 1; i <= 136; ++i) {
+            if (!taken_kind(path.Arten[i])) continue;
+            TakenItem it;
+            if (!taken_item(path.Items[i], it)) continue;
+            TAKManE& p = EDaten.AKManE[it.product];
+            const std::int32_t k = p.Korr.Code;
+            if (!(k > 0 && k < group) || !f_DesigHasElement(it.product, 6)) continue;
+            if (pelletHeater && !f_RealLT(p.Tmax.Value, 400) && k == 2) continue;
+            P_AddCheck(kCheckWarning, false, it.place, text(1406), message, fuel, letter, it.verb ? 90 : 106, &p.Korr,
+                       it.set, -1, -1);
+        }
+    }
+}
+
+// Several heat generators, one of them with a fan whose draught diverter
+// sits outside it: the notices on such diverters in every list.
+void check_draught_diverters()
+{
+    if (f_WerzCount() <= 1) return;
+    const int sets = std::min(EDaten.E2B.WerzEN, 30);
+    for (int w = 1; w <= sets; ++w) {
+        const TRSS& r = EDaten.RSSE[w];
+        if (!f_WerzFanOrUnknown(w, 'E') || r.Vorh.Code != 2 || f_RSSInWerz(w)) continue;
+        P_AddHinweis(kDraughtDiverterNotice, {-1}, {}, false, 0);
+        if (r.Hersteller.Code == 47) P_AddHinweis(kDraughtDiverterMakerNotice, {-1}, {}, false, 0);
+        return;
+    }
+}
+
+// Combustion air from the installation room: a heat generator whose supply
+// air needs more than the room can give.
+void check_supply_air_requirement()
+{
+    if (EDaten.KonzepE.Luftversorgung.Code != 1) return;
+    const std::int32_t c = f_NLCaseMode();
+    if (c < 0 || c > 123) return;
+    const TBer& ber = BDaten.Ber[c];
+    const int heaters = std::min(f_WerzCount(), 30);
+    for (int w = 1; w <= heaters; ++w) {
+        const double need = ber.WerzErg[w].ZuluftBedarf;
+        if (f_IsUndefined(need) || !(need > 499.5)) continue;
+        const std::int32_t set = heater_set(w);
+        if (set == 0) continue;
+        const std::int32_t room = f_WARaumOfLetter(w);
+        const std::string roomText = "Aufstellraum " + std::string(1, f_DigitChar(room));
+        P_AddCheck(kCheckWarning, false, "", text(1799) + " " + roomText, 9000, roomText, "", 61,
+                   &EDaten.WerzE[set].KategorieVorwahl, room, -1, -1);
+        return;
     }
 }
 
@@ -246,7 +385,10 @@ std::int32_t f_CheckAfterCalculation(bool full)
         check_product_temperatures();
         check_product_pressures();
     }
+    check_corrosion();
     check_mixed_fans();
+    check_draught_diverters();
+    check_supply_air_requirement();
 
     CheckWarningsFound = WarningCount > 0;
     return WarningCount;

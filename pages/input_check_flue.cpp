@@ -30,6 +30,7 @@
 #include "pages/check_list.h"
 #include "shell/editions.h"
 #include "texts/captions/mode_texts.h"
+#include "texts/captions/product_texts.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"
@@ -140,6 +141,17 @@ void check_rooms()
 {
     if (automat() || f_OemEdition()) return;
     const int n = f_WARaumCount();
+    // Positive pressure at a heat generator, or a second fan in the flue,
+    // without an annular gap that could bring the air: the room needs a
+    // supply-air or an exhaust-air device.
+    if ((f_AnyHeaterPositivePressure() || f_VEVChosen()) && !f_AirInGapPossible()) {
+        const std::int32_t message = f_IsLuftversorgung2() ? 50852 : 50850;
+        for (int u = 1; u <= n; ++u) {
+            const int v = n - u + 1;
+            P_AddCheck(kCheckError, f_RaumHasZulDevice(v, 1) || f_RaumHasAblDevice(v, 1), text(283), text(2035),
+                       message, "", "", 50, &EDaten.LvbE[v].RaumE[1].RZulArtE, u, -1, -1);
+        }
+    }
     for (int u = 1; u <= n; ++u) {
         const int v = n - u + 1;
         double sum = 0;
@@ -334,6 +346,9 @@ void check_chimney_products()
         check_annular_gap(a, 103, place, element, 45, true);
         if (!automat()) {
             P_AKManMinCode1090(a);
+            if (f_IsSpecialProductCase(a, 2))
+                P_AddCheck(kCheckError, p.XXL.Code != -1, place, text(853), 50806, "", "", 109, &p.XXL, element, -1,
+                           -1);
             if (f_PositivePressureOperation())
                 P_AddCheck(kCheckError, pressure_class_ok(p.NPH.Code), place, text(2732), 50826, "", "", 106,
                            &p.NPH, element, engine_key(46), -1);

@@ -355,7 +355,7 @@ TEST_F(InputCheck, PositivePressureAboveThePressureClass)
     auto results = [&](double heaterPositive, double itemPositive) {
         for (int c = 0; c <= 15; ++c) {
             BDaten.Ber[c].WerzErg[1].ZugBilanz = -heaterPositive;
-            BDaten.Ber[c].ItemErg[0][1] = -itemPositive;
+            BDaten.Ber[c].ItemErg[3][1] = itemPositive;
         }
     };
     const struct {

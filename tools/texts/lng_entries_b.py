@@ -4,6 +4,7 @@ T = {
 2020: ("Querschnitt", "Cross-section"),
 2023: ("Bio-Heiz\u00f6l", "Bio heating oil"),
 2028: ("Rauigkeit", "Roughness"),
+2035: ("Zuluft", "Supply air"),
 2071: ("R\u00e4ume", "Rooms"),
 2074: ("Raum", "Room"),
 2091: ("Rechteckig", "Rectangular"),

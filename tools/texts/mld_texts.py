@@ -330,8 +330,18 @@ CHECK = {
 92242: ("N", "Die Zulassung der Feuerst\u00e4tte f\u00fcr den raumluftunabh\u00e4ngigen Betrieb ist zu pr\u00fcfen.", "The approval of the appliance for room-sealed operation must be checked."),
 92243: ("N", "Die Zulassungen der Feuerst\u00e4tten f\u00fcr den raumluftunabh\u00e4ngigen Betrieb sind zu pr\u00fcfen.", "The approvals of the appliances for room-sealed operation must be checked."),
 92460: ("N", "Die Druckklasse des Verbindungsst\u00fccks wurde f\u00fcr \u00dcberdruck auf P1 gesetzt.", "The pressure class of the connecting piece was set to P1 for positive pressure."),
+50806: ("3", "Der Abstand des Innenrohrs zu brennbaren Baustoffen fehlt.", "The distance of the inner pipe to combustible materials is missing."),
+50850: ("3", "Bei \u00dcberdruck braucht der Aufstellraum eine Zuluft- oder eine Abluftanlage.", "With positive pressure the installation room needs a supply-air or an exhaust-air device."),
+50852: ("3", "Die Verbrennungsluft kommt von au\u00dfen: der Aufstellraum braucht eine Zuluft- oder eine Abluftanlage.", "The combustion air comes from outside: the installation room needs a supply-air or an exhaust-air device."),
+50864: ("2", "Der Korrosionswiderstand reicht f\u00fcr den Brennstoff %% nicht aus.", "The corrosion resistance does not suffice for the fuel %%."),
+50866: ("2", "Der Korrosionswiderstand reicht f\u00fcr den Brennstoff %% eines der ((Werz1P)) nicht aus.", "The corrosion resistance does not suffice for the fuel %% of one of the heat generators."),
+50874: ("2", "Der \u00dcberdruck im Verbindungsst\u00fcck ist h\u00f6her als seine Druckklasse erlaubt. %%", "The positive pressure in the connecting piece is above what its pressure class permits. %%"),
+50876: ("2", "Der \u00dcberdruck im Schornstein ist h\u00f6her als seine Druckklasse erlaubt. %%", "The positive pressure in the chimney is above what its pressure class permits. %%"),
+92492: ("N", "Feste Brennstoffe: die Abgasanlage ist f\u00fcr Kondensat, aber nur eingeschr\u00e4nkt gegen Korrosion best\u00e4ndig. Die Eignung ist zu pr\u00fcfen.", "Solid fuels: the flue system resists condensate but only partly corrosion. Its suitability must be checked."),
+92493: ("N", "Pellets: die Abgasanlage ist f\u00fcr die Pelletfeuerung als feuchtebest\u00e4ndig ausgewiesen.", "Pellets: the flue system is stated to be moisture resistant for pellet firing."),
 }
 
+CHECK[9000] = ("2", "Die Verbrennungsluftversorgung im %% braucht eine zu gro\u00dfe Druckdifferenz.", "The combustion-air supply in %% needs too large a pressure difference.")
 CHECK[30008] = ("0", "Die Pr\u00fcfung hat keine Fehler gefunden.", "The check found no errors.")
 CHECK[30010] = ("0", "Die Pr\u00fcfung hat keine Warnungen gefunden.", "The check found no warnings.")
 CHECK[50887] = ("N", "Feuerst\u00e4tten mit und ohne Gebl\u00e4se an einer Abgasanlage: die Eignung ist nachzuweisen.", "Appliances with and without fan on one flue system: the suitability must be shown.")
@@ -415,6 +425,12 @@ for _c in (1, 2, 3):
             M.setdefault(90400 + 30 * (_c - 1) + _n + _grade,
                          ("T", "Die Verbrennungsluftversorgung " + _nde + " ist " + _de + ".",
                           "The combustion-air supply " + _nen + " is " + _en + "."))
+
+# Notices on a draught diverter outside its heat generator (64-bit ids).
+M[9000000001] = ("N", "Die Str\u00f6mungssicherung sitzt au\u00dferhalb des ((Werz1S)): ihre Wirkung auf die anderen ((Werz1P)) ist zu pr\u00fcfen.",
+                 "The draught diverter sits outside its heat generator: its effect on the other heat generators must be checked.")
+M[9000470100] = ("N", "F\u00fcr diese Str\u00f6mungssicherung gelten die Einbauhinweise des Herstellers.",
+                 "The maker's installation instructions apply to this draught diverter.")
 
 # Title of every notice in the notice export of engine jobs: id + 1000000.
 for i, (kind, de, en) in list(M.items()):

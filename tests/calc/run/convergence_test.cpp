@@ -117,6 +117,9 @@ TEST_F(Convergence, RestingBoilerWithoutABalancedFlowEndsAtZero)
         we.QSAuto = vx::test::yes();
     }
     EDaten.WerzE[f_WerzSetOfLetter(1)].MitGeblaese = vx::test::yes();
+    // The room of a positive-pressure boiler gets its supply-air device, as
+    // the product rules give it; without one the input check refuses.
+    EDaten.LvbE[1].RaumE[1].RZulArtE.Code = 2;
     vx::test::plain_junctions_typed_pairs(3);
     ASSERT_TRUE(f_ComputeAll(false, ""));
     const int c = 4; // heat generator 1 fires alone
