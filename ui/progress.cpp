@@ -1,60 +1,219 @@
 #include "ui/progress.h"
 
+#include "core/records/working_records.h"
+#include "exchange/interim_automation.h"
+#include "platform/printing/printer.h"
+#include "platform/widgets/application.h"
 #include "shell/interim_startup.h"
 #include "texts/messages/messages.h"
-
-namespace vx {
-void cancel_progress()
-{
-    if (!gProgress.Active) return;
-    gProgress.Active = false;
-    gProgress.Cancelled = true;
-    gProgress.Shown = false;
-}
-} // namespace vx
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/forms_state.h"
 
 using vx::gProgress;
 
+namespace {
+
+constexpr int kFormWidth = 360;
+constexpr int kFormHeight = 165;
+constexpr int kLabelTopWithButton = 20;
+constexpr int kLabelTopAlone = 42;
+// Output job kinds that draw on the printer (page count pass, printer) and
+// the one that fills the report.
+constexpr int kPageCountRun = 1, kPrinterRun = 2, kReportRun = 5;
+
+std::string t1(int n) { return f_Text1(st[n]); }
+
+// One pass of the message loop, and the input waiting for the window.
+void pump()
+{
+    vx::widgets::process_messages();
+    if (gProgress.PendingInput) {
+        auto input = gProgress.PendingInput;
+        input();
+    }
+}
+
+void close_form()
+{
+    if (gProgress.Form && gProgress.Shown) gProgress.Form->Hide();
+    gProgress.Shown = false;
+}
+
+} // namespace
+
+TProzessForm::TProzessForm()
+{
+    enter_form(fkProgress, 0);
+    CentreOnScreen = true;
+    StayOnTop = true;
+    ToolWindow = true;
+    BorderStyle = vx::widgets::TBorderStyle::Dialog;
+    AutoScroll = false;
+    HorzScrollBarVisible = VertScrollBarVisible = false;
+    BackColour = vx::gForms.Colours.PopupBack;
+    SetColor(BackColour);
+    SetCaption("");
+    SetBounds(0, 0, kFormWidth, kFormHeight);
+    Bar.SetBounds(0, 105, 180, 8);
+    Bar.Min = 0;
+    Bar.Max = 100;
+    Bar.Step = 1;
+    TextLabel.SetBounds(0, kLabelTopWithButton, kFormWidth, 20);
+    TextLabel.Alignment = vx::widgets::TAlignment::Center;
+    TextLabel.SetTransparent(true);
+    vx::widgets::TFont font = TextLabel.Font();
+    P_SetFont(font, -1);
+    TextLabel.SetFont(font);
+    CancelButton.Flat = false;
+    CancelButton.SetBounds(0, 65, 80, 24);
+    CancelButton.SetCaption(t1(30));
+    CancelButton.OnClick = [] { P_ProgressCancel(true); };
+    Ausrichten();
+}
+
+void TProzessForm::Ausrichten()
+{
+    TvxForm::Ausrichten();
+    Bar.SetLeft((ClientWidth() - Bar.Width()) / 2);
+    CancelButton.SetLeft((ClientWidth() - CancelButton.Width()) / 2);
+    TextLabel.SetBounds(0, TextLabel.Top(), ClientWidth(), TextLabel.Height());
+}
+
+namespace vx {
+
+void reset_progress()
+{
+    // The window goes with the run; nothing else may point at it.
+    gProgress = TProgressState{};
+}
+
+TProzess progress_texts(int kind, int number)
+{
+    TProzess p;
+    p.RunKind = kind;
+    switch (kind) {
+    case 1: p.Caption = t1(688), p.Text = t1(691), p.CancelText = t1(689); break;
+    case 2:
+        p.Caption = t1(663);
+        if (number == 1) {
+            p.Text = t1(667);
+        } else {
+            p.Text = t1(666);
+            replace_first(p.Text, "%%", std::to_string(number));
+        }
+        if (UserCfg.DispPrintEnde.Code == 2) p.ClosingMessage = t1(665);
+        p.CancelText = t1(664);
+        break;
+    case 3: p.Caption = t1(294), p.Text = t1(297), p.CancelText = t1(295); break;
+    case 4: p.Caption = t1(302), p.Text = t1(305), p.CancelText = t1(303); break;
+    case 5:
+        p.Caption = t1(298), p.Text = t1(301), p.CancelText = t1(299);
+        replace_first(p.Text, "%%", "xxx");
+        break;
+    case 6:
+    case 7: p.Caption = t1(399), p.Text = t1(412), p.CancelText = t1(400); break;
+    case 9: p.Caption = t1(1985), p.Text = t1(1986), p.ClosingMessage = t1(1987); break;
+    default:
+        p.Caption = t1(1993), p.Text = t1(1996), p.ClosingMessage = t1(1995), p.CancelText = t1(1994);
+        break;
+    }
+    return p;
+}
+
+} // namespace vx
+
 bool f_ProgressStart(int kind, int maximum, int number, bool show)
 {
-    if (gProgress.Active) return false;
-    auto pending = std::move(gProgress.PendingInput);
-    const int runs = gProgress.Runs;
-    gProgress = vx::TProgressState{};
-    gProgress.PendingInput = std::move(pending);
-    gProgress.Runs = runs + 1;
-    gProgress.Active = true;
-    gProgress.Kind = kind;
+    if (Prozess.RunKind > 0) return false;
+    Prozess = vx::progress_texts(kind, number);
+    Prozess.Maximum = maximum;
     gProgress.Number = number;
-    gProgress.Maximum = maximum < 0 ? 0 : maximum;
-    gProgress.Shown = show && UiVisible;
+    ++gProgress.Runs;
+    if (kind <= 0 || maximum < 0 || !show || kind == kReportRun || AutomatRunning != 0) return true;
+    gProgress.HourglassCursor = true;
+    // Without the user interface there is no window to fill.
+    if (!UiVisible) return true;
+    if (!gProgress.Form) gProgress.Form = std::make_unique<TProzessForm>();
+    TProzessForm& f = *gProgress.Form;
+    f.SetCaption(Prozess.Caption);
+    f.TextLabel.SetCaption(Prozess.Text);
+    f.Bar.Min = 0;
+    f.Bar.Max = maximum;
+    f.Bar.SetPosition(0);
+    f.Bar.SetVisible(maximum > 0);
+    f.CancelButton.SetVisible(!Prozess.CancelText.empty());
+    f.TextLabel.SetTop(Prozess.CancelText.empty() ? kLabelTopAlone : kLabelTopWithButton);
+    if (!ProgramEnding) {
+        f.SetHeight(kFormHeight);
+        f.Ausrichten();
+        f.ShowForm();
+        gProgress.Shown = true;
+    }
+    pump();
     return true;
 }
 
-bool f_ProgressBusy() { return gProgress.Active; }
-bool f_ProgressActive() { return gProgress.Active; }
-int f_ProgressKind() { return gProgress.Active ? gProgress.Kind : 0; }
-
-void P_ProgressStep(int n, bool visible)
+void P_ProgressText(std::int64_t id, const std::string& a, const std::string& b, const std::string& c)
 {
-    if (gProgress.Active && visible) {
-        gProgress.Position += n;
-        if (gProgress.Position > gProgress.Maximum) gProgress.Position = gProgress.Maximum;
+    if (Prozess.RunKind <= 0) return;
+    std::string text = f_MeldText(id);
+    for (const std::string* arg : {&a, &b, &c})
+        if (!vx::replace_first(text, "%%", *arg)) break;
+    Prozess.Text = text;
+    if (gProgress.Form && gProgress.Shown) gProgress.Form->TextLabel.SetCaption(text);
+}
+
+void P_ProgressStep(int n, bool flag)
+{
+    if (Prozess.RunKind > 0 && flag && Prozess.RunKind != kReportRun && gProgress.Form && gProgress.Shown) {
+        vx::widgets::TProgressBar& bar = gProgress.Form->Bar;
+        bar.SetPosition(bar.Position() + n);
+        vx::widgets::sync_view(bar);
     }
-    // The window's input (its cancel button) is processed at every step.
-    if (gProgress.Active && gProgress.PendingInput) gProgress.PendingInput();
+    pump();
 }
 
-void P_ProgressText(std::int64_t messageId)
+void P_ProgressStep() { P_ProgressStep(1, true); }
+
+void P_ProgressEnd(bool showClosing, bool close)
 {
-    if (gProgress.Active) gProgress.TextId = messageId;
+    if (Prozess.RunKind <= 0) return;
+    if (gProgress.Shown) {
+        if (close) close_form();
+        if (UiVisible) pump();
+        if (showClosing && Prozess.Maximum > 0 && !Prozess.ClosingMessage.empty() && Prozess.Cancelled == 0) {
+            P_SetMeld(0, "", Prozess.ClosingMessage, {}, "00020");
+            pump();
+        }
+    }
+    gProgress.HourglassCursor = false;
+    const std::int32_t cancelled = Prozess.Cancelled;
+    P_ProgressReset();
+    Prozess.Cancelled = cancelled;
 }
 
-void P_ProgressEnd(bool showMessage, bool close)
+void P_ProgressCancel(bool report)
 {
-    if (!gProgress.Active) return;
-    if (close) gProgress.Shown = false;
-    if (showMessage && gProgress.Maximum > 0 && !gProgress.Message.empty())
-        P_SetMeldById(0, "", 20, {gProgress.Message});
-    gProgress.Active = false;
+    if (Prozess.RunKind <= 0 || Prozess.CancelText.empty() || Prozess.Cancelled != 0) return;
+    close_form();
+    if (report) P_SetMeld(2, "", Prozess.CancelText, {}, "00030");
+    gProgress.HourglassCursor = false;
+    if ((Prozess.RunKind == kPageCountRun || Prozess.RunKind == kPrinterRun) && vx::printing::Printer().Printing())
+        vx::printing::Printer().Abort();
+    Prozess.Cancelled = 1;
+    if (UiVisible) vx::widgets::process_messages();
+}
+
+bool f_ProgressActive() { return Prozess.RunKind > 0; }
+bool f_ProgressBusy() { return Prozess.RunKind > 0; }
+bool f_ProgressCancelled() { return Prozess.Cancelled != 0; }
+int f_ProgressKind() { return Prozess.RunKind > 0 && Prozess.Cancelled == 0 ? Prozess.RunKind : 0; }
+
+void P_ProgressReset()
+{
+    const int runs = gProgress.Runs;
+    Prozess = TProzess{};
+    gProgress.Runs = runs;
 }

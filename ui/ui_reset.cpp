@@ -31,9 +31,9 @@ void reset_ui_subsystem()
     reset_interim_page_selection();
     reset_editor_state();
     reset_popup_state();
+    reset_progress();            // its window goes before the host forms too
     reset_input_element_state(); // its forms go before the host forms
     reset_forms_state();
-    reset_progress();
 }
 
 } // namespace vx

@@ -80,22 +80,23 @@ void compute_case(int c)
     P_WriteDetailProtocol(c);
 }
 
-void single_inlet_run()
+// Both runs answer whether they started a progress run; the caller ends it.
+bool single_inlet_run()
 {
     const int n = f_ActiveCaseCount();
-    if (!f_ProgressStart(6, n + 3, 0, true)) return;
+    if (!f_ProgressStart(6, n + 3, 0, true)) return false;
     FullRun = 1;
     StallCases.clear();
     NoStabCases.clear();
     const bool nlv = f_NLVActive();
-    if (f_ProgressBusy()) {
+    if (!f_ProgressCancelled()) {
         P_ProgressStep(1, true);
         P_ResetCalcRun();
     }
     // Every case without secondary air is computed even when inactive: it
     // is the source of its secondary-air twin.
     for (int c = 0; c <= 123; ++c) {
-        if (f_ProgressBusy() && (f_CaseActive(c) || (c & 2) == 0)) {
+        if (!f_ProgressCancelled() && (f_CaseActive(c) || (c & 2) == 0)) {
             P_ProgressStep(1, true);
             // A case that neither is shown nor feeds a shown twin (such as
             // the existing-shaft cases of a project without shaft products,
@@ -107,7 +108,7 @@ void single_inlet_run()
             if (!f_CaseActive(c) && !f_CaseActive(c | 2)) BDaten.Fehler = faultBefore;
         }
     }
-    if (f_ProgressBusy()) {
+    if (!f_ProgressCancelled()) {
         P_ProgressStep(1, true);
         std::string copied;
         if (nlv) {
@@ -125,40 +126,42 @@ void single_inlet_run()
             twin_notice(92367, c, false);
         }
     }
-    if (f_ProgressBusy()) {
+    if (!f_ProgressCancelled()) {
         P_ProgressStep(1, true);
         P_WriteResultTablesSingle();
     }
     FullRun = 0;
+    return true;
 }
 
-void multi_inlet_run(const std::string&)
+bool multi_inlet_run(const std::string&)
 {
     const int n = f_ActiveCaseCount();
-    if (!f_ProgressStart(6, n + 2, 0, true)) return;
+    if (!f_ProgressStart(6, n + 2, 0, true)) return false;
     FullRun = 1;
     StallCases.clear();
-    if (f_ProgressBusy()) {
+    if (!f_ProgressCancelled()) {
         P_ProgressStep(1, true);
         P_ResetCalcRunMulti();
     }
     for (int c = 1; c <= 123; ++c) {
-        if (f_ProgressBusy() && f_CaseActive(c)) {
+        if (!f_ProgressCancelled() && f_CaseActive(c)) {
             P_ProgressStep(1, true);
             P_ComputeCaseMulti(c);
         }
     }
     // Case 0 (all at minimal load in temperature variant 1) comes last.
-    if (f_ProgressBusy()) {
+    if (!f_ProgressCancelled()) {
         P_ProgressStep(1, true);
         P_ComputeCaseMulti(0);
     }
-    if (f_ProgressBusy()) {
+    if (!f_ProgressCancelled()) {
         P_EvaluateInletConditions();
         P_ProgressStep(1, true);
         P_WriteResultTablesMulti();
     }
     FullRun = 0;
+    return true;
 }
 
 // The active cases whose graded conditions are not numbers. Such a run has
@@ -235,17 +238,14 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText)
             BDaten.Fehler = 0;
             vx::gRun.Iterations = 0;
             vx::gRun.CasesComputed = 0;
-            const int runsBefore = vx::progress_runs_started();
-            if (f_IsEFBCalc())
-                single_inlet_run();
-            else
-                multi_inlet_run(progressText);
-            const bool opened = vx::progress_runs_started() != runsBefore;
-            if (opened && !vx::progress_cancelled()) {
+            const bool opened = f_IsEFBCalc() ? single_inlet_run() : multi_inlet_run(progressText);
+            if (opened && !f_ProgressCancelled()) {
                 const bool undefinedConditions = run_has_undefined_conditions();
                 if (undefinedConditions) P_SetMeldById(mkError, "", 10200);
                 P_ProgressEnd(!vx::gRun.VariantRunning, true);
                 if (!undefinedConditions) ResultsValid = 1;
+            } else if (opened) {
+                P_ProgressEnd(false, true);
             }
             if (ResultSelectionKept >= 0) {
                 ResultSelection = ResultSelectionKept;

@@ -134,12 +134,14 @@ std::string f_HinweisExportText(std::int32_t excluded)
     std::vector<std::string> items;
     std::vector<std::string> seen;
     for (int k = 1; k <= h.Count; ++k) {
-        const auto n = static_cast<std::int32_t>(h.Numbers[k]);
+        // Notice numbers run past 32 bits (the draught-diverter notices):
+        // the key must carry the whole number or the receiver finds no text.
+        const std::int64_t n = h.Numbers[k];
         if (n == excluded || is_suppressed(h, n)) continue;
         std::string line, identity;
         if (JobEngineMode) {
             identity = filled_text(n, h.Arguments[k]);
-            line = f_MeldText(static_cast<std::int64_t>(n) + 1000000) + ";" + identity;
+            line = f_MeldText(n + 1000000) + ";" + identity;
         } else {
             identity = "$T_Hinweis_" + std::to_string(n);
             line = ";" + identity;

@@ -238,7 +238,13 @@ void TImage::Paint(TCanvas& canvas)
     if (!picture_.empty()) {
         TBitmap shown = picture_;
         shown.Transparent = Transparent();
-        canvas.DrawPart(0, 0, shown, std::min(shown.Width, Width()), std::min(shown.Height, Height()));
+        if (Stretch) {
+            canvas.StretchDraw({0, 0, Width(), Height()}, shown);
+        } else {
+            const int x = Center ? std::max(0, (Width() - shown.Width) / 2) : 0;
+            const int y = Center ? std::max(0, (Height() - shown.Height) / 2) : 0;
+            canvas.DrawPart(x, y, shown, std::min(shown.Width, Width() - x), std::min(shown.Height, Height() - y));
+        }
     }
     TControl::Paint(canvas);
 }

@@ -180,6 +180,10 @@ public:
     explicit TImage(TControl* parent) : TControl(TControlKind::Image, parent) {}
     const TBitmap& Picture() const { return picture_; }
     void SetPicture(const TBitmap& picture);
+    // The picture scaled to the client area, or centred in it (else drawn
+    // from the top-left corner).
+    bool Stretch = false;
+    bool Center = false;
     void Paint(TCanvas& canvas) override;
 
 private:

@@ -233,7 +233,7 @@ TEST_F(OutputJobs, ACancelledRunAbandonsItsPrinterDocument)
 {
     int y = 0;
     ASSERT_TRUE(f_StartPrintJob(2, y, "Job", true, 0));
-    vx::cancel_progress();
+    P_ProgressCancel(false);
     P_PrintLine(y, "after the cancel");
     P_FinishPrintJob();
     EXPECT_FALSE(printer.Printing());

@@ -36,9 +36,16 @@ class TTextLabel : public vx::widgets::TLabel {
 public:
     using TLabel::TLabel;
 };
+// The picture of a picture panel.
+class TDatImage : public vx::widgets::TImage {
+public:
+    using TImage::TImage;
+};
 class TDatPanel : public vx::widgets::TPanel {
 public:
-    using TPanel::TPanel;
+    explicit TDatPanel(vx::widgets::TControl* parent) : TPanel(parent), Image(this) {}
+    TDatImage Image;
+    int BorderWidth = 0; // panel colour left around the picture
 };
 class TDatSB : public TvxSpeedButton {
 public:

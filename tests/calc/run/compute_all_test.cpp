@@ -116,11 +116,11 @@ TEST_F(ComputeAll, CancelledRunLeavesResultsInvalid)
     gas_boiler();
     int steps = 0;
     vx::gProgress.PendingInput = [&] {
-        if (++steps == 3) vx::cancel_progress();
+        if (++steps == 3) P_ProgressCancel(false);
     };
     EXPECT_TRUE(f_ComputeAll(false, ""));
     EXPECT_FALSE(ResultsValid);
-    EXPECT_TRUE(vx::gProgress.Cancelled);
+    EXPECT_TRUE(f_ProgressCancelled());
     // Steps: the reset, case 0, case 1 (cancelled in its step, which still
     // computes it); nothing after.
     EXPECT_EQ(vx::gRun.CasesComputed, 2);

@@ -122,6 +122,13 @@ TEST_F(Notices, ExportForm)
     // Key 1 is part of key 12 but is its own notice and stays.
     EXPECT_EQ(f_HinweisExportText(0), ";$T_Hinweis_12\r\n;$T_Hinweis_1;a;b\r\n;$T_Hinweis_7;z");
     EXPECT_EQ(f_HinweisExportText(7), ";$T_Hinweis_12\r\n;$T_Hinweis_1;a;b");
+    // A number past 32 bits keeps its whole key.
+    P_AddHinweisToList(9000000001, 0, {}, 0);
+    EXPECT_EQ(f_HinweisExportText(12), ";$T_Hinweis_1;a;b\r\n;$T_Hinweis_7;z\r\n;$T_Hinweis_9000000001");
+    P_ClearHinweisList(0);
+    P_AddHinweisToList(12, 0, {}, 0);
+    P_AddHinweisToList(1, 0, {"a", "b"}, 0);
+    P_AddHinweisToList(7, 0, {"z"}, 0);
 
     JobEngineMode = true;
     EXPECT_EQ(f_HinweisExportText(0), "K12;Twelve\r\nK1;One a\r\nK7;Seven z");
