@@ -255,29 +255,30 @@ bool f_LvbCalcAll()
     for (int a : due) {
         // A network counts as computed only once all four steps ran.
         int steps = 0;
-        if (f_ProgressBusy()) {
+        if (!f_ProgressCancelled()) {
             P_LvbEvaluate(a);
             P_ProgressStep(1, true);
             ++steps;
         }
-        if (f_ProgressBusy()) {
+        if (!f_ProgressCancelled()) {
             P_LvbSummaryTable(a);
             P_ProgressStep(1, true);
             ++steps;
         }
-        if (f_ProgressBusy()) {
+        if (!f_ProgressCancelled()) {
             for (int j = 1; j <= 9; ++j) P_LvbGroupTable(a, 1, j);
             P_ProgressStep(1, true);
             ++steps;
         }
-        if (f_ProgressBusy()) {
+        if (!f_ProgressCancelled()) {
             for (int j = 1; j <= 9; ++j) P_LvbGroupTable(a, 2, j);
             P_ProgressStep(1, true);
             ++steps;
         }
         if (steps == 4) set_result_flag(a);
     }
-    if (vx::progress_cancelled()) return false;
-    P_ProgressEnd(true, true);
-    return true;
+    // The run stays registered after a cancel until its owner ends it.
+    const bool cancelled = f_ProgressCancelled();
+    P_ProgressEnd(!cancelled, true);
+    return !cancelled;
 }

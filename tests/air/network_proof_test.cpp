@@ -435,9 +435,9 @@ TEST_F(CalcCommands, NothingDueOpensNoProgressRun)
 {
     net(1).Vbrluftnachweis = no();
     net(2).Vbrluftnachweis = no();
-    const int runs = vx::progress_runs_started();
+    const int runs = vx::gProgress.Runs;
     EXPECT_TRUE(f_LvbCalcAll());
-    EXPECT_EQ(vx::progress_runs_started(), runs);
+    EXPECT_EQ(vx::gProgress.Runs, runs);
 }
 
 TEST_F(CalcCommands, AllDueNetworksAreComputedInOneRun)
@@ -472,10 +472,11 @@ TEST_F(CalcCommands, CancelledRunLeavesTheRemainingNetworksUncomputed)
 {
     int steps = 0;
     vx::gProgress.PendingInput = [&] {
-        if (++steps == 5) vx::cancel_progress();
+        if (++steps == 5) P_ProgressCancel(false);
     };
     EXPECT_FALSE(f_LvbCalcAll());
     vx::gProgress.PendingInput = nullptr;
+    EXPECT_FALSE(f_ProgressActive()); // the command ended its run
     EXPECT_EQ(WerzResultFlags[1], -1);
     EXPECT_EQ(WerzResultFlags[2], 0);
     // The next command computes what is left.
