@@ -1,8 +1,15 @@
 #include "core/state/reset_all_state.h"
+#include "exchange/automat_result.h"
 #include "exchange/interim_automation.h"
+#include "exchange/job_lists.h"
 
 namespace vx {
 
-void reset_exchange_subsystem() { reset_interim_automation(); }
+void reset_exchange_subsystem()
+{
+    reset_interim_automation();
+    reset_automat_result_state();
+    reset_job_list_state();
+}
 
 } // namespace vx

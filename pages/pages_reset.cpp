@@ -1,7 +1,9 @@
 #include "core/state/reset_all_state.h"
 #include "pages/check_list.h"
+#include "pages/diameter_search.h"
 #include "pages/interim_e2b_page.h"
 #include "pages/result_invalidation.h"
+#include "pages/variant_calculation.h"
 
 namespace vx {
 
@@ -10,6 +12,8 @@ void reset_pages_subsystem()
     reset_result_state();
     reset_check_state();
     reset_interim_e2b_page();
+    reset_variant_state();
+    reset_diameter_search_state();
 }
 
 } // namespace vx

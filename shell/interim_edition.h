@@ -7,6 +7,7 @@
 namespace vx {
 struct TInterimEdition {
     Arr<bool, 0, 31> FeatureOff{}; // feature n switched off by the edition
+    int LogoAndLetterSets = 0;     // calls of P_EditionLogoAndLetter
 };
 inline TInterimEdition gInterimEdition;
 inline void reset_interim_edition() { gInterimEdition = TInterimEdition{}; }
@@ -23,3 +24,7 @@ inline bool f_Feature9() { return vx::interim_feature(9); }
 inline bool f_Feature10() { return vx::interim_feature(10); }
 inline bool f_Feature12() { return vx::interim_feature(12); }
 inline bool f_Feature13() { return vx::interim_feature(13); }
+
+// Sets the printout logo and letterhead files of the running edition
+// (recorded).
+inline void P_EditionLogoAndLetter() { ++vx::gInterimEdition.LogoAndLetterSets; }

@@ -2,6 +2,7 @@
 #include "shell/interim_actions.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_main_form.h"
+#include "shell/interim_main_menu.h"
 #include "shell/editions.h"
 #include "shell/interim_edition.h"
 #include "shell/interim_edition_products.h"
@@ -26,6 +27,7 @@ void reset_shell_subsystem()
     reset_interim_edition();
     reset_interim_run_mode();
     reset_interim_main_form();
+    reset_interim_main_menu();
 }
 
 } // namespace vx

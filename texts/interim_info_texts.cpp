@@ -14,7 +14,3 @@ std::string f_InfoTrailer()
     return "}}";
 }
 
-std::uint8_t f_LanguageCharset()
-{
-    return 0;
-}

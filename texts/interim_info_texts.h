@@ -1,8 +1,7 @@
 #pragma once
-// Interim: the info-text frame and the language character set that the data
-// files and the editor helpers use, until the info-text and language Parts
-// land here. The text joining, key references and the message catalogue are
-// the real ones.
+// Interim: the info-text frame that the data files and the editor helpers
+// use, until the info texts land here. The text joining, key references and
+// the message catalogue are the real ones.
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -21,5 +20,3 @@ inline std::string& InfoRtfTrailer = vx::gTexts.InfoRtfTrailer;
 std::string f_InfoHeader(int kind);
 std::string f_InfoTrailer();
 
-// Font character set of the current language (0 = Western).
-std::uint8_t f_LanguageCharset();

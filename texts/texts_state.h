@@ -29,6 +29,9 @@ struct TAwlLookup; // texts/lists/selection_lists.cpp
 struct TTextsState {
     Tst st{};
     std::vector<std::string> TstKeys; // trimmed, upper-cased, file order
+    // The language and regional-variant code of the last table that loaded.
+    int TableLanguage = 1;
+    int TableDialect = 0;
     Arr<TRegionalWord, 1, 100> RegionalWords{};
     int RegionalWordCount = 0;
     std::string AwRowNone;

@@ -5,6 +5,7 @@
 #include "ui/editor/text_editor.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_element_state.h"
+#include "ui/message/meld_form.h"
 #include "ui/popups/popups.h"
 #include "ui/interim_page_services.h"
 #include "ui/page_history.h"
@@ -32,6 +33,7 @@ void reset_ui_subsystem()
     reset_editor_state();
     reset_popup_state();
     reset_progress();            // its window goes before the host forms too
+    reset_meld_window();
     reset_input_element_state(); // its forms go before the host forms
     reset_forms_state();
 }

@@ -1,5 +1,8 @@
 #include "calc/record/calc_data.h"
 
+#include "exchange/automat_result.h"
+#include "exchange/job_lists.h"
+
 #include <new>
 
 namespace {
@@ -36,8 +39,9 @@ void P_FinCalcDataUnit()
     StalledCases.clear();
     TwinCopyCases.clear();
     for (auto& s : JobValues) s.clear();
-    for (auto* list : {&JobDiameterList, &JobThicknessList, &JobThermalResList, &JobRugosityList,
-                       &JobOptimumTexts})
+    // The job's candidate lists and the chosen diameters are held by the
+    // automation result; their texts go with this unit's.
+    for (auto* list : {&JobDiameterList, &JobThicknessList, &JobThermalResList, &JobRugosityList, &AutomatDOpt})
         for (auto& s : *list) s.clear();
 }
 

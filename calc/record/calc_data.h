@@ -113,12 +113,6 @@ struct TCalcState {
     std::string TwinCopyCases;
     Arr<std::string, 0, 95> JobValues{};
     std::int32_t JobShellIndex = 0;
-    Arr<std::string, 1, 3> JobDiameterList{};
-    Arr<std::string, 1, 3> JobThicknessList{};
-    Arr<std::string, 1, 3> JobThermalResList{};
-    Arr<std::string, 1, 3> JobRugosityList{};
-    Arr<std::string, 1, 3> JobOptimumTexts{};
-    Arr<std::int32_t, 1, 14> AutomatResultValues{};
     // Run-wide flags of the compute-all run.
     std::uint8_t ResultsValid = 0; // the results belong to the current project state
     std::uint8_t FullRun = 0;      // set while the compute-all run runs its case loop
@@ -179,11 +173,5 @@ inline std::string& StalledCases = vx::gCalc.StalledCases;
 inline std::string& TwinCopyCases = vx::gCalc.TwinCopyCases;
 inline Arr<std::string, 0, 95>& JobValues = vx::gCalc.JobValues;
 inline std::int32_t& JobShellIndex = vx::gCalc.JobShellIndex;
-inline Arr<std::string, 1, 3>& JobDiameterList = vx::gCalc.JobDiameterList;
-inline Arr<std::string, 1, 3>& JobThicknessList = vx::gCalc.JobThicknessList;
-inline Arr<std::string, 1, 3>& JobThermalResList = vx::gCalc.JobThermalResList;
-inline Arr<std::string, 1, 3>& JobRugosityList = vx::gCalc.JobRugosityList;
-inline Arr<std::string, 1, 3>& JobOptimumTexts = vx::gCalc.JobOptimumTexts;
-inline Arr<std::int32_t, 1, 14>& AutomatResultValues = vx::gCalc.AutomatResultValues;
 inline std::uint8_t& ResultsValid = vx::gCalc.ResultsValid;
 inline std::uint8_t& FullRun = vx::gCalc.FullRun;

@@ -102,4 +102,63 @@ char32_t code_page_to_unicode(int codePage, unsigned char c) noexcept
     const char16_t u = (*table)[c - 0x80];
     return u == 0 ? char32_t(c) : char32_t(u);
 }
+
+int unicode_to_code_page(int codePage, char32_t u) noexcept
+{
+    if (u < 0x80) return static_cast<int>(u);
+    if (!code_page_known(codePage) || codePage == 1252) return unicode_to_cp1252(u);
+    for (int c = 0x80; c <= 0xFF; ++c)
+        if (code_page_to_unicode(codePage, static_cast<unsigned char>(c)) == u) return c;
+    return -1;
+}
+
+std::string code_page_to_utf8(int codePage, std::string_view s)
+{
+    if (!code_page_known(codePage) || codePage == 1252) return cp1252_to_utf8(s);
+    std::string out;
+    out.reserve(s.size() + s.size() / 2);
+    for (const char ch : s) {
+        const char32_t u = code_page_to_unicode(codePage, static_cast<unsigned char>(ch));
+        if (u < 0x80) {
+            out += static_cast<char>(u);
+        } else if (u < 0x800) {
+            out += static_cast<char>(0xC0 | (u >> 6));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+            out += static_cast<char>(0xE0 | (u >> 12));
+            out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
+std::string utf8_to_code_page(int codePage, std::string_view s)
+{
+    if (!code_page_known(codePage) || codePage == 1252) return utf8_to_cp1252(s);
+    std::string out;
+    out.reserve(s.size());
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+        char32_t u = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+        bool ok = len > 0 && i + static_cast<std::size_t>(len) <= s.size();
+        for (int k = 1; ok && k < len; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((c & 0xC0) != 0x80) ok = false;
+            u = (u << 6) | (c & 0x3F);
+        }
+        if (!ok) {
+            out += static_cast<char>(b);
+            ++i;
+            continue;
+        }
+        const int c = unicode_to_code_page(codePage, u);
+        out += c < 0 ? '?' : static_cast<char>(c);
+        i += static_cast<std::size_t>(len);
+    }
+    return out;
+}
+
 } // namespace vx

@@ -4,6 +4,7 @@
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "texts/interim_info_texts.h"
+#include "texts/languages/languages.h"
 #include "platform/widgets/graphics.h"
 #include "ui/editor/editor_pane.h"
 #include "ui/forms/form_base.h"

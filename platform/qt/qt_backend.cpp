@@ -271,7 +271,11 @@ void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
     if ((dirty & DirtyCaption) && c.Kind == TControlKind::Form) v->setWindowTitle(qstr(strip_accelerator(c.Caption())));
     if (dirty & DirtyEnabled) v->setEnabled(c.Enabled());
     if (dirty & DirtyHint) v->setToolTip(qstr(c.Hint()));
-    if (dirty & DirtyVisible) v->setVisible(c.Visible());
+    if (dirty & DirtyVisible) {
+        if (c.Kind == TControlKind::Form && c.Visible() && !v->isVisible())
+            v->setWindowModality(static_cast<TForm&>(c).Modal ? Qt::ApplicationModal : Qt::NonModal);
+        v->setVisible(c.Visible());
+    }
     if (dirty & (DirtyCaption | DirtyFont | DirtyColor | DirtyLook | DirtyBounds)) v->update();
     if (c.Kind == TControlKind::RichEdit) mirror_rich_view(v, static_cast<TRichEdit&>(c), dirty);
 }

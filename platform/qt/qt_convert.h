@@ -1,6 +1,8 @@
 #pragma once
-// Conversions between the program's CP1252 texts and colours and Qt's.
-#include "core/base/cp1252.h"
+// Conversions between the program's texts and colours and Qt's. Texts are
+// in the code page of the program language (application.h).
+#include "core/base/code_pages.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/graphics.h"
 
 #include <QColor>
@@ -10,8 +12,14 @@
 
 namespace vx::qt {
 
-inline QString qstr(const std::string& cp1252) { return QString::fromUtf8(vx::cp1252_to_utf8(cp1252).c_str()); }
-inline std::string cp(const QString& s) { return vx::utf8_to_cp1252(s.toUtf8().toStdString()); }
+inline QString qstr(const std::string& text)
+{
+    return QString::fromStdString(vx::code_page_to_utf8(vx::widgets::text_code_page(), text));
+}
+inline std::string cp(const QString& s)
+{
+    return vx::utf8_to_code_page(vx::widgets::text_code_page(), s.toUtf8().toStdString());
+}
 
 // A colour of the program ($00BBGGRR or a system colour) as Qt's.
 inline QColor qcolor(vx::widgets::TColor c)

@@ -1,6 +1,6 @@
 #include "platform/qt/qt_input_events.h"
 
-#include "core/base/cp1252.h"
+#include "platform/qt/qt_convert.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/controls.h"
 
@@ -55,9 +55,9 @@ bool deliver_typed_character(TControl& control, const QKeyEvent& e)
         if (e.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
         const QString text = e.text();
         if (text.isEmpty() || !text.at(0).isPrint()) return false;
-        const std::string cp = vx::utf8_to_cp1252(QString(text.at(0)).toUtf8().toStdString());
-        if (cp.size() != 1) return false;
-        ch = cp[0];
+        const std::string typed = vx::qt::cp(QString(text.at(0)));
+        if (typed.size() != 1) return false;
+        ch = typed[0];
     }
     }
     deliver_key_press(control, ch);

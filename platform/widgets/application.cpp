@@ -106,6 +106,27 @@ void run()
 
 void terminate() { app().Terminated = true; }
 
+void show_modal(TForm& form)
+{
+    if (!app().Backend) return;
+    app().ModalForms.push_back(&form);
+    form.Modal = true;
+    form.ShowForm();
+    sync_views();
+    while (form.Visible() && !app().Terminated) {
+        handle_message(100);
+        if (form.Visible() && app().Backend) app().Backend->modal_round(form);
+    }
+    std::erase(app().ModalForms, &form);
+    form.Modal = false;
+    sync_views();
+}
+
+TForm* modal_form() { return app().ModalForms.empty() ? nullptr : app().ModalForms.back(); }
+
+void set_text_code_page(int code_page) { app().TextCodePage = code_page; }
+int text_code_page() { return app().TextCodePage; }
+
 int add_timer(int interval_ms, std::function<void()> on_timer)
 {
     TTimer t;

@@ -41,6 +41,11 @@ struct TApplicationState {
     std::function<bool(TControl&, TPoint)> OnShowHint;
     std::function<void()> OnHideHint;
     std::string Clipboard; // without a backend
+    // The code page the texts of the controls are written in (that of the
+    // program language); the views show them converted from it.
+    int TextCodePage = 1252;
+    // The forms shown modally, innermost last.
+    std::vector<TForm*> ModalForms;
     TPoint Cursor{-1, -1};   // without a backend
 };
 inline TApplicationState gApplication;
@@ -68,6 +73,15 @@ void process_messages();
 // Runs the loop until Terminate.
 void run();
 void terminate();
+
+// Shows the form and runs the loop (timers included) until the form is
+// hidden again. Without a backend nobody could answer: the form is not shown.
+void show_modal(TForm& form);
+// The form being shown modally, innermost; null when none.
+TForm* modal_form();
+
+void set_text_code_page(int code_page);
+int text_code_page();
 
 int add_timer(int interval_ms, std::function<void()> on_timer);
 void remove_timer(int id);

@@ -11,6 +11,7 @@
 namespace vx::widgets {
 
 class TControl;
+class TForm;
 
 // Which properties changed since the view was last brought up to date.
 enum TDirty : std::uint32_t {
@@ -48,6 +49,9 @@ public:
     virtual void set_clipboard(const std::string& text) = 0;
     virtual std::string clipboard() = 0;
     virtual void message_box(const std::string& text, const std::string& caption) = 0;
+    // One round of the loop of a modal form has passed (the user answers
+    // through the native events; a test backend answers here).
+    virtual void modal_round(TForm& form) { (void)form; }
 };
 
 } // namespace vx::widgets

@@ -275,6 +275,7 @@ TForm::TForm() : TControl(TControlKind::Form, nullptr)
 TForm::~TForm()
 {
     std::erase(gApplication.Forms, this);
+    std::erase(gApplication.ModalForms, this);
     if (gApplication.ActiveForm == this) gApplication.ActiveForm = nullptr;
 }
 

@@ -223,6 +223,8 @@ public:
     // main window); kept above the other windows with StayOnTop.
     bool ToolWindow = false;
     bool StayOnTop = false;
+    // Shown modally (show_modal): the other windows take no input meanwhile.
+    bool Modal = false;
     // The control that gets the keys the form receives; null: the form.
     TControl* ActiveControl = nullptr;
 

@@ -102,6 +102,18 @@ void TRecordingBackend::activate(TControl& form) { Log.push_back("activate " + n
 int TRecordingBackend::text_width(const TFont&, const std::string& text) { return kFixedCharWidth * static_cast<int>(text.size()); }
 int TRecordingBackend::text_height(const TFont&) { return kFixedLineHeight; }
 void TRecordingBackend::process_events(int max_ms) { Clock += max_ms; }
+void TRecordingBackend::modal_round(TForm& form)
+{
+    if (ModalSteps.empty()) {
+        Log.push_back("modal unanswered " + name_of(form));
+        deliver_close(form);
+        return;
+    }
+    const std::function<void(TForm&)> step = std::move(ModalSteps.front());
+    ModalSteps.pop_front();
+    if (step) step(form);
+}
+
 void TRecordingBackend::message_box(const std::string& text, const std::string& caption)
 {
     Log.push_back("message " + caption + ": " + text);

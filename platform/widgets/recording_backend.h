@@ -8,6 +8,8 @@
 #include "platform/widgets/canvas.h"
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,11 @@ public:
     TPoint Cursor{-1, -1};
     std::string ClipboardText;
     int Realized = 0;
+    // The answers of modal forms, one step per round of their loop: a step
+    // acts on the form (clicks a button, sends a key, closes it); an empty
+    // step lets the round pass. When the steps run out the form is closed
+    // as by the system menu.
+    std::deque<std::function<void(TForm&)>> ModalSteps;
 
     // Paints a control as its view would and returns the drawing calls.
     static std::vector<std::string> paint(TControl& control);
@@ -61,6 +68,7 @@ public:
     void set_clipboard(const std::string& text) override { ClipboardText = text; }
     std::string clipboard() override { return ClipboardText; }
     void message_box(const std::string& text, const std::string& caption) override;
+    void modal_round(TForm& form) override;
 
     // Name of a control in the log: its kind and caption.
     static std::string name_of(const TControl& control);

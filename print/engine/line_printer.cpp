@@ -7,7 +7,7 @@
 #include "print/engine/print_state.h"
 #include "print/engine/printer_selection.h"
 #include "print/engine/rich_output.h"
-#include "texts/interim_info_texts.h"
+#include "texts/languages/languages.h"
 #include "texts/table/markup.h"
 #include "ui/forms/colours.h"
 

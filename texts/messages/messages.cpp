@@ -142,8 +142,8 @@ void P_SetMeldById(std::int32_t kind, const std::string& title, std::int64_t id,
 
 bool f_ShowMeld(bool modal, int buttons)
 {
-    if (!gTexts.MeldAllowed) return false;
     auto& m = gTexts.MeldRec;
+    if (!gTexts.MeldAllowed || !m.pending) return false;
     m.modal = modal;
     bool answer;
     if (gTexts.MeldDisplay) {
@@ -153,7 +153,6 @@ bool f_ShowMeld(bool modal, int buttons)
         answer = modal && buttons > 0 && gTexts.MeldAnswer;
     }
     m = TMeldRec{};
-    m.answer = answer;
     return answer;
 }
 
@@ -224,7 +223,14 @@ void P_SetDeferredMeld(const std::string& title, const std::string& text)
 
 bool f_ShowDeferredMeld()
 {
-    if ((TestFlags & 1) != 0 && gTexts.MeldDeferred) f_ShowMeld(true, 1);
+    // Outside the debug mode a deferred message is dropped unseen: it holds
+    // diagnostics for the developer.
+    if (gTexts.MeldDeferred) {
+        if ((TestFlags & 1) != 0)
+            f_ShowMeld(true, 1);
+        else
+            gTexts.MeldRec = TMeldRec{};
+    }
     gTexts.MeldDeferred = false;
     return true;
 }

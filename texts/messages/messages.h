@@ -6,7 +6,7 @@
 // 4 English, 5..25 languages 3 to 23, each trimmed.
 //
 // In the unattended run modes MeldAllowed is false and every routine returns
-// at once. Without an installed display (tests, no user interface) a shown
+// at once; f_ShowMeld shows only a pending message. Without an installed display (tests, no user interface) a shown
 // message is recorded in vx::gTexts.MeldLog.
 #include "texts/messages/meld_types.h"
 #include "texts/texts_state.h"
@@ -31,6 +31,8 @@ void P_MeldTextRefs(const std::string& title, const std::string& text);
 void P_MeldWarning(std::int64_t id);
 // Input row state flags word (bit 1: not editable; 2, 4, 128, 256 the reason).
 void P_SetInputStateMeld(std::int32_t rowStateFlags);
+// A deferred message waits for the message timer, which shows it (modally)
+// only in the debug mode (bit 0 of TestFlags) and drops it otherwise.
 void P_SetDeferredMeld(const std::string& title, const std::string& text);
 bool f_ShowDeferredMeld();
 void P_MeldIdle();

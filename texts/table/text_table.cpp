@@ -102,6 +102,10 @@ bool f_ReadTextkonstanten()
         result = vx::cp_upper(gTexts.st[vx::kTstLast]) == "ZZZ";
     }
     vx::rebuild_aw_rows();
+    if (result) {
+        gTexts.TableLanguage = vx::text_language();
+        gTexts.TableDialect = vx::text_dialect();
+    }
     return result;
 }
 

@@ -56,6 +56,7 @@ M = {
 21007: ("2", "Dieser Wert ist in dieser Programmausgabe gesperrt.", "This value is locked in this edition of the program."),
 21008: ("2", "Dieser Wert ergibt sich aus anderen Eingaben, bitte \u00e4ndern Sie diese.", "This value follows from other inputs, please change those."),
 21040: ("0", "Die Sprache wird gewechselt. Bitte warten ...", "Changing the language. Please wait ..."),
+21041: ("3", "Die Sprache %% konnte nicht geladen werden. Die bisherige Sprache bleibt eingestellt.", "The language %% could not be loaded. The previous language stays set."),
 21084: ("1", "Die Zahl der Z\u00fcge der Au\u00dfenschale (%%) wurde an die des Innenrohrs (%%) angepasst.",
         "The number of flues of the outer shell (%%) was matched to that of the inner pipe (%%)."),
 21086: ("1", "Der Nachweis der Verbrennungsluftversorgung ist nicht erf\u00fcllt. Bitte pr\u00fcfen Sie die Aufstellr\u00e4ume.",

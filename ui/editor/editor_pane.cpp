@@ -1,6 +1,6 @@
 #include "ui/editor/editor_pane.h"
 
-#include "texts/interim_info_texts.h"
+#include "texts/languages/languages.h"
 
 #include <cmath>
 

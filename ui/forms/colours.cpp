@@ -2,7 +2,7 @@
 
 #include "core/records/working_records.h"
 #include "exchange/interim_job_reader.h"
-#include "texts/interim_info_texts.h"
+#include "texts/languages/languages.h"
 #include "ui/forms/forms_state.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "ui/forms/host_forms.h"
 
 #include "platform/widgets/application.h"
-#include "texts/interim_info_texts.h"
+#include "texts/languages/languages.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
 

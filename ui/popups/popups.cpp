@@ -6,7 +6,7 @@
 #include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
 #include "texts/interim_help_texts.h"
-#include "texts/interim_info_texts.h"
+#include "texts/languages/languages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"

@@ -1,5 +1,6 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/lazy_arr.h"
+#include "exchange/job_lists.h"
 
 #include <gtest/gtest.h>
 

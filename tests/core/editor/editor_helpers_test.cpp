@@ -2,6 +2,7 @@
 
 #include "core/environment/environment_state.h"
 #include "texts/interim_info_texts.h"
+#include "texts/languages/languages.h"
 #include "ui/editor/editor_pane.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"

@@ -1,0 +1,136 @@
+#include "exchange/automat_result.h"
+
+#include "calc/geometry/item_lengths.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/results/result_rows.h"
+#include "calc/topology/installation_topology.h"
+#include "pages/check_list.h"
+
+namespace {
+
+// The grade rows of a case's evaluation that the result keys read.
+constexpr int kPressureNote = 0;    // pressure condition
+constexpr int kNegativeNote = 1;    // negative pressure against the installation room
+constexpr int kMaxPressureNote = 4; // pressure reserve against the permitted positive pressure
+constexpr int kTemperatureNote = 5; // temperature condition
+
+std::int32_t grade(int note, int item, int c)
+{
+    if (item < 0 || item > 95 || c < 0 || c > 123) return 0;
+    return BDaten.Ber[c].ItemNote[note][item];
+}
+
+void collect_single()
+{
+    const int t0 = f_FirstActiveResultType();
+    if (ResultGrades[t0] == 0) return;
+    const int full = f_CaseFromTypeLoad(0, 2), part = f_CaseFromTypeLoad(0, 1);
+    const bool partLoad = f_CaseActive(part);
+    const int s1 = 1, top = f_TopSchoSection(), below = f_SchoSectionBelowTop();
+    const int c1 = f_VerbToAKItem(1);
+    auto combined = [&](int note, int item) {
+        return f_CombineGrades(grade(note, item, full), grade(note, item, part), partLoad);
+    };
+    AutomatGrades[kErgP] = combined(kPressureNote, s1);
+    if (f_PosPressureNormSeries2()) {
+        AutomatGrades[kErgPS] = combined(kMaxPressureNote, s1);
+        if (f_HasVerbst()) AutomatGrades[kErgPV] = combined(kMaxPressureNote, c1);
+    } else if (f_NegativePressureSystem()) {
+        AutomatGrades[kErgPU] = combined(kNegativeNote, s1);
+    }
+    if (f_ColdLengthRuleOK(full)) AutomatGrades[kErgTIO] = combined(kTemperatureNote, top);
+    // The second temperature condition is a full-load rule only.
+    if (f_ColdLengthRuleShown(full)) {
+        const std::int32_t g = grade(kTemperatureNote, below, full);
+        AutomatGrades[kErgTIR] = f_CombineGrades(g, g, partLoad);
+    }
+}
+
+bool chimney_side_flue_item(int a) { return f_ItemIsFlue(a) && f_AKItemKind(a) == 2; }
+
+void collect_multi()
+{
+    const int full = 0, part = 1;
+    const bool partLoad = f_CaseActive(part);
+    AutomatGrades[kErgP] = 1;
+    const int massFlowTypes[] = {1, 2, 3, 4, 15};
+    for (int i = 0; i < 5; ++i) {
+        AutomatGrades[kErgPMA + i] = ResultGrades[massFlowTypes[i]];
+        if (ResultGrades[massFlowTypes[i]] < 0) AutomatGrades[kErgP] = -1;
+    }
+    const bool positive = f_PositivePressureOperation();
+    AutomatGrades[kErgPU] = 0;
+    if (!positive) {
+        AutomatGrades[kErgPU] = 1;
+        for (int a = 1; a <= 95; ++a)
+            if (chimney_side_flue_item(a) && grade(kNegativeNote, a, part) < 0) AutomatGrades[kErgPU] = -1;
+    }
+    AutomatGrades[kErgPV] = 0;
+    AutomatGrades[kErgPS] = 0;
+    if (positive) {
+        AutomatGrades[kErgPV] = 1;
+        AutomatGrades[kErgPS] = 1;
+        for (int a = 1; a <= 95; ++a)
+            if (chimney_side_flue_item(a) && grade(kMaxPressureNote, a, part) < 0) AutomatGrades[kErgPS] = -1;
+    }
+    if (f_ResultTypeActive(10)) AutomatGrades[kErgPRSS] = ResultGrades[10] < 0 ? -1 : 1;
+    if (f_ResultTypeActive(11)) AutomatGrades[kErgPRSS1] = ResultGrades[11] < 0 ? -1 : 1;
+    AutomatGrades[kErgTIO] = 0;
+    AutomatGrades[kErgTIR] = 0;
+    const int top = f_TopSchoSection(), below = f_SchoSectionBelowTop();
+    auto combined = [&](int item) {
+        return f_CombineGrades(grade(kTemperatureNote, item, full), grade(kTemperatureNote, item, part), partLoad);
+    };
+    if (f_ColdLengthRuleOK(full)) {
+        if (f_WetOperation(full)) {
+            AutomatGrades[kErgTIO] = combined(top);
+        } else {
+            // Dry operation: every section up to the top must stay above the
+            // limit temperature; the first one that does not decides.
+            const int count = f_SchoSectionCount();
+            for (int a = 1; a <= count + 1; ++a) {
+                const int item = a <= count ? a : top;
+                if (a > count && top != 33) break; // the extension piece is the last one
+                AutomatGrades[kErgTIO] = combined(item);
+                if (AutomatGrades[kErgTIO] <= 0) break;
+            }
+        }
+    }
+    if (f_ColdLengthRuleShown(full)) {
+        const std::int32_t g = grade(kTemperatureNote, below, full);
+        AutomatGrades[kErgTIR] = f_CombineGrades(g, g, partLoad);
+    }
+}
+
+} // namespace
+
+std::int32_t f_CombineGrades(std::int32_t full, std::int32_t part, bool partLoad)
+{
+    if (full < 0 || (partLoad && part < 0)) return -1;
+    if (full > 0 || (partLoad && part > 0)) return 1;
+    return 0;
+}
+
+void P_ResetAutomatResult() { AutomatGrades.fill(0); }
+
+void P_CollectAutomatResult()
+{
+    if (!AutomatCheckList.empty()) return;
+    if (f_IsEFBCalc()) {
+        // A run that graded nothing has no result to report: ERG stays 0.
+        if (ResultGrades[f_FirstActiveResultType()] == 0) return;
+        collect_single();
+    } else {
+        collect_multi();
+    }
+    // The reverse-flow check of the second heat generator is reported but
+    // does not decide the overall result.
+    std::int32_t erg = 1;
+    for (int k = kErgP; k <= kErgTIR; ++k)
+        if (k != kErgPRSS1 && AutomatGrades[k] < 0) erg = -1;
+    AutomatGrades[kErg] = erg;
+}

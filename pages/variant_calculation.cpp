@@ -1,0 +1,207 @@
+#include "pages/variant_calculation.h"
+
+#include "calc/heaters/heater_limits.h"
+#include "calc/products/product_cross_sections.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/results/result_rows.h"
+#include "calc/symbols/formula_symbols.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "core/base/arr.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
+#include "pages/ceramic_liner_limits.h"
+#include "pages/check_list.h"
+#include "pages/result_invalidation.h"
+#include "print/interim_grade_icons.h"
+#include "shell/interim_actions.h"
+#include "texts/captions/product_texts.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/progress.h"
+
+
+namespace vx {
+TQuerschnittE& TSimultanVariants::operator()(int variant, int set, int section)
+{
+    if (variant < 0 || variant > kMaxVariants) vx::throw_index_error(variant, 0, kMaxVariants);
+    if (set < 0 || set > 33) vx::throw_index_error(set, 0, 33);
+    if (section < 1 || section > 2) vx::throw_index_error(section, 1, 2);
+    return cells_[static_cast<std::size_t>((variant * 34 + set) * 2 + section - 1)];
+}
+} // namespace vx
+
+namespace {
+
+// Dimension rows give the first side in field 1, the second side of oval and
+// rectangular shapes in field 11 and the corner radius in field 12.
+constexpr int kSecondSideField = 11;
+constexpr int kCornerRadiusField = 12;
+
+constexpr const char* kDegreesCelsius = "\xB0"
+                                        "C";
+
+bool has_second_side(int shape) { return shape == 2 || shape == 4 || shape == 5; }
+
+double number_or_zero(const std::string& text)
+{
+    const double x = f_StrToReal(text);
+    return f_IsUndefined(x) ? 0.0 : x;
+}
+
+// The chimney product sets of the project: 1..SManEN and the extension piece.
+std::vector<int> chimney_sets()
+{
+    Arr<std::int32_t, 0, 33> list{};
+    P_ListSManSets(list);
+    std::vector<int> sets;
+    for (int k = 0; k <= 33; ++k)
+        if (list[k] >= 1 && list[k] <= 33) sets.push_back(list[k]);
+    return sets;
+}
+
+// A lower set without a fitting row keeps its present section; its slot
+// holds that section so that a take-over writes no stale record.
+void set_lower_section(int variant, int set, double width)
+{
+    double scratch = 0;
+    if (f_SetVariantSection(variant, set, scratch, width) >= 0) return;
+    const int c = f_AKManFlueSection(set);
+    SimultanVariants(variant, set, c) = EDaten.AKManE[set].QS[c];
+}
+
+std::string margin_text(int symbolId, double margin, const std::string& unit)
+{
+    std::string symbol;
+    P_FormulaSymbol(symbolId, 1, symbol);
+    return "   " + symbol + " = " + f_RealToStr(f_RoundDecimals(1, margin)) + " " + unit;
+}
+
+std::string variant_line(int variant, const std::string& icon, const std::string& warning,
+                         const std::string& section, const std::string& pressure, const std::string& temperature)
+{
+    return std::to_string(variant) + ";;00;" + icon + ";" + warning + ";;" + section + ";" + pressure + ";" +
+           temperature + ";;;";
+}
+
+bool variant_has_line(int variant)
+{
+    const std::string head = std::to_string(variant) + ";";
+    for (const std::string& line : SimultanLines)
+        if (line.rfind(head, 0) == 0) return true;
+    return false;
+}
+
+} // namespace
+
+int f_SetVariantSection(int variant, int set, double& width, double from)
+{
+    if (variant < 0 || variant > kMaxVariants || set < 1 || set > 33) return -1;
+    const int c = f_AKManFlueSection(set);
+    const double lo = f_SectionRowDefaultValue(set, c);
+    const double hi = f_SectionRowSecondDefault(set, c);
+    TAuswahl design;
+    P_AKManDANr(set, c, design);
+    P_FillWorkingList(TAwlIds{design.Code}, "", "", false);
+    if (f_RealLT(from, 0)) from = lo - 0.0001;
+    const int row = f_NearestListRow(hi, lo, from);
+    if (row < 0) return -1;
+    const std::string& line = AwWorkList[static_cast<std::size_t>(row)];
+    const double d = f_StrToReal(f_SemiField(line, 1));
+    width = d;
+    TQuerschnittE& q = EDaten.AKManE[set].QS[c];
+    q.QX.Value = d;
+    if (has_second_side(q.QForm.Code)) {
+        const std::string second = f_SemiField(line, kSecondSideField);
+        q.QY.Value = second.empty() ? d : number_or_zero(second);
+    }
+    q.EckenRadius.Value = number_or_zero(f_SemiField(line, kCornerRadiusField));
+    SimultanVariants(variant, set, c) = q;
+    return row;
+}
+
+bool f_SimultanCalculate()
+{
+    if (SimultanState != 0 || SeriesRunning) return true;
+    SimultanLines.clear();
+    SimultanChoice.Code = 1;
+    const std::vector<int> sets = chimney_sets();
+    for (int set : sets)
+        for (int k = 1; k <= 2; ++k) SimultanVariants(0, set, k) = EDaten.AKManE[set].QS[k];
+    SeriesRunning = 1;
+
+    const int top = EDaten.E2B.SManEN;
+    bool cancelled = false;
+    if (top >= 1 && top <= 33) {
+        const int c = f_AKManFlueSection(top);
+        double w = f_SectionRowDefaultValue(top, c) - 0.0001;
+        for (int i = 1; i <= kMaxVariants; ++i) {
+            bool ok = false;
+            if (f_SetVariantSection(i, top, w, w + 0.0001) < 0) break;
+            for (int r = top - 1; r >= 1; --r) set_lower_section(i, r, w);
+            if (EDaten.KonzepE.Verlaengerung.Code == 2) set_lower_section(i, f_SManSetOfLetter(33), w);
+            const std::string section = f_CrossSectionText(EDaten.AKManE[top].QS[c], true, false);
+
+            P_InvalidateResults();
+            const int runsBefore = vx::progress_runs_started();
+            if (!f_OverpressureCheckCase()) {
+                ok = f_ComputeAll(true, section);
+                ++vx::gVariants.Calculations;
+            }
+            cancelled = vx::progress_runs_started() != runsBefore && vx::progress_cancelled();
+
+            // A cancelled run has no complete results: it adds no line.
+            std::string icon, warning, pressure, temperature;
+            if (ok && !cancelled) {
+                icon = f_GradeIconName("#" + std::to_string(ResultGrades[f_FirstActiveResultType()]));
+                if (WarningCount > 0) warning = "Aw_Warnung";
+                if (f_IsEFBCalc()) {
+                    const TSummaryValues& s = BDaten.SummaryValues;
+                    pressure = margin_text(116220, s.PZ[1] - s.PZe[1], "Pa");
+                    temperature = margin_text(120060, s.Tiob[1] - s.Tg[1], kDegreesCelsius);
+                }
+            } else if (!ok && i == 1) {
+                icon = "Aw_Fehler";
+                pressure = "   " + f_Text1(st[827]);
+                temperature = "   ";
+            }
+            if (!icon.empty()) SimultanLines.push_back(variant_line(i, icon, warning, section, pressure, temperature));
+            if (!ok || cancelled) break;
+        }
+    }
+
+    if (f_ProgressActive()) P_ProgressEnd(false, true);
+    SeriesRunning = 0;
+    for (int set : sets)
+        for (int k = 1; k <= 2; ++k) EDaten.AKManE[set].QS[k] = SimultanVariants(0, set, k);
+    // The project is back as it was, without results; the variant lines
+    // stay current until the next change.
+    P_InvalidateResults();
+    SimultanState = cancelled ? 0 : 1;
+    return true;
+}
+
+void P_SimultanTakeOver()
+{
+    if (SimultanChoice.Code == 0) {
+        SimultanLines.clear();
+        return;
+    }
+    if (SeriesRunning) return;
+    const int choice = SimultanChoice.Code;
+    // Only a variant the last run listed has its sections in the store.
+    if (choice < 1 || choice > kMaxVariants || !variant_has_line(choice)) return;
+    if (!f_OverpressureCheckCase()) {
+        for (int set : chimney_sets()) {
+            const int c = f_AKManFlueSection(set);
+            EDaten.AKManE[set].QS[c] = SimultanVariants(choice, set, c);
+        }
+    }
+    P_InvalidateResults();
+    P_AktiviereAktion(23, false);
+}

@@ -1,0 +1,318 @@
+#include "ui/message/meld_form.h"
+
+#include "core/text/text_helpers.h"
+#include "platform/widgets/application.h"
+#include "texts/languages/languages.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/table/text_table.h"
+#include "texts/texts_state.h"
+#include "ui/forms/bitmap_library.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/forms_state.h"
+#include "ui/interim_main_window.h"
+
+#include <algorithm>
+
+using namespace vx::widgets;
+using vx::gMeldWindow;
+using vx::gTexts;
+
+namespace vx {
+TMeldWindowState gMeldWindow;
+void reset_meld_window() { gMeldWindow = TMeldWindowState{}; }
+} // namespace vx
+
+namespace {
+constexpr int kIconSize = 25;
+constexpr int kButtonWidth = 80;
+constexpr int kButtonHeight = 24;
+constexpr int kTitleHeight = 17;
+
+// The caption text entry of a kind; 0 for an empty caption, -1 when the
+// caption stays as it is.
+int caption_entry(std::int32_t kind)
+{
+    switch (kind) {
+    case mkInformation: return 1681;
+    case mkAttention: return 113;
+    case mkWarning: return 2604;
+    case mkError: return 827;
+    case mkWait: return 482;
+    case mkEdition: return 0;
+    default: return -1;
+    }
+}
+
+int line_count(const std::string& text) { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+std::string normalised(std::string text)
+{
+    P_NormalizeText(text, 1);
+    return text;
+}
+} // namespace
+
+std::string f_MeldIconName(std::int32_t kind)
+{
+    switch (kind) {
+    case mkInformation: return "Meld_OK";
+    case mkAttention: return "Meld_Achtung";
+    case mkWarning: return "Meld_Warnung";
+    case mkError: return "Meld_Fehler";
+    case mkWait: return "Meld_Warten";
+    case mkEdition: return "Meld_Wosk";
+    default: return "";
+    }
+}
+
+TMeldLayout f_MeldLayout(const TMeldRec& m, int buttons, int width, int iconHeight, bool iconLoaded, int fontSize)
+{
+    TMeldLayout l;
+    if (m.kind == mkWait) buttons = 0;
+    const int entry = caption_entry(m.kind);
+    if (entry >= 0) {
+        l.SetCaption = true;
+        l.Caption = entry == 0 ? std::string() : " " + f_Text1(st[entry]);
+    }
+    int y = 5;
+    if (m.kind >= 0) {
+        l.SetIcon = true;
+        l.IconName = f_MeldIconName(m.kind);
+        l.IconTop = 5;
+        if (iconLoaded) y = 5 + iconHeight + 5;
+    }
+    if (m.title.empty()) {
+        y += 2;
+    } else {
+        l.Title = normalised(m.title);
+        l.TitleTop = y;
+        l.TitleHeight = kTitleHeight;
+        y += kTitleHeight + 2;
+    }
+    if (!m.text.empty()) {
+        l.Text = f_WrapText(normalised(m.text), width / 7);
+        l.TextLines = line_count(l.Text);
+        l.TextTop = y;
+        l.TextHeight = l.TextLines * fontSize * 18 / 10;
+        y += l.TextHeight;
+    }
+    l.Buttons = std::clamp(buttons, 0, 2);
+    if (l.Buttons > 0) {
+        l.ButtonTop = y + 16;
+        y += 16 + kButtonHeight;
+    }
+    l.ClientHeight = y + 16;
+    if (l.Buttons == 1) {
+        l.OKLeft = (width - kButtonWidth) / 2;
+        l.OKCaption = f_Text1(st[1886]);
+    } else if (l.Buttons == 2) {
+        l.OKLeft = width / 2 - 84;
+        l.OKCaption = "&" + f_TextYes();
+        l.CancelLeft = width / 2 + 4;
+        l.CancelCaption = "&" + f_TextNo();
+    }
+    l.Centred = m.modal || m.kind == mkWait;
+    return l;
+}
+
+void TMeldLabel::Paint(TCanvas& canvas)
+{
+    canvas.Font = Font();
+    const std::string& text = Caption();
+    std::size_t start = 0;
+    for (int y = 0; start <= text.size(); y += LineHeight) {
+        std::size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        canvas.TextOut((Width() - canvas.TextWidth(line)) / 2, y, line);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    TControl::Paint(canvas);
+}
+
+namespace {
+// Escape on a button closes the window; the key is used up.
+bool escape_closes(TControl& button, int& key)
+{
+    if (key != kKeyEscape) return false;
+    if (TForm* form = button.OwnerForm()) form->Close();
+    key = 0;
+    return true;
+}
+} // namespace
+
+void TMeldOKButton::Click()
+{
+    TSpeedButton::Click();
+    gTexts.MeldRec.answer = true;
+    if (TForm* form = OwnerForm()) form->Close();
+}
+
+void TMeldOKButton::KeyDown(int& key, std::uint8_t shift)
+{
+    if (!escape_closes(*this, key)) TSpeedButton::KeyDown(key, shift);
+}
+
+void TMeldCancelButton::Click()
+{
+    TSpeedButton::Click();
+    gTexts.MeldRec.answer = false;
+    if (TForm* form = OwnerForm()) form->Close();
+}
+
+void TMeldCancelButton::KeyDown(int& key, std::uint8_t shift)
+{
+    if (!escape_closes(*this, key)) TSpeedButton::KeyDown(key, shift);
+}
+
+TMeldForm::TMeldForm()
+{
+    SetVisible(false);
+    StayOnTop = true;
+    CentreOnScreen = false;
+    SetBounds(Left(), Top(), kMeldWidth, kMeldHeight);
+    TargetWidth = kMeldWidth;
+    TargetHeight = kMeldHeight;
+
+    timer_ = add_timer(100, [this] { MeldTimerEreignis(); });
+    gMeldWindow.MeldShowTicks = 50;
+    gMeldWindow.MeldAutoCloseOn = false;
+
+    Image.SetBounds((ClientWidth() - kIconSize) / 2, 20, kIconSize, kIconSize);
+    Image.SetTransparent(true);
+
+    TFont font = Font();
+    P_SetFont(font, -1);
+    for (TMeldLabel* label : {&TitleLabel, &TextLabel}) {
+        label->SetBounds(0, 0, ClientWidth(), 0);
+        label->SetTransparent(true);
+        label->Alignment = TAlignment::Center;
+        label->SetFont(font);
+    }
+    TFont bold = font;
+    bold.Style |= static_cast<std::uint8_t>(TFontStyle::Bold);
+    TitleLabel.SetFont(bold);
+
+    for (TSpeedButton* button : {static_cast<TSpeedButton*>(&OKButton), static_cast<TSpeedButton*>(&CancelButton)}) {
+        button->Flat = false;
+        button->SetBounds((ClientWidth() - kButtonWidth) / 2, 0, kButtonWidth, kButtonHeight);
+        button->SetCaption("");
+        button->Hide();
+    }
+
+    enter_form(fkMessage, kind_range(fkE2B, fkErg1) | kind_bit(fkProgress));
+    BackColour = vx::gForms.Colours.Page;
+    SetColor(BackColour);
+    BorderStyle = TBorderStyle::Dialog;
+    SetCaption(f_Text2(st[1590]));
+    SetFont(font);
+    ClearMeldRec();
+    gTexts.MeldDisplay = [this](TMeldRec& m, int buttons) { return ShowMeld(m, buttons); };
+}
+
+TMeldForm::~TMeldForm()
+{
+    remove_timer(timer_);
+    gTexts.MeldDisplay = nullptr;
+}
+
+void TMeldForm::ClearMeldRec() { gTexts.MeldRec = TMeldRec{}; }
+
+bool TMeldForm::ShowMeld(TMeldRec& m, int buttons)
+{
+    auto& g = gMeldWindow;
+    m.answer = false;
+    bool iconLoaded = false;
+    if (m.kind >= 0) {
+        const std::string icon = f_MeldIconName(m.kind);
+        Image.SetPicture(TBitmap{});
+        iconLoaded = icon.empty() || (BitmapList && BitmapList->f_SetPicture(vx::cp_upper(icon), Image));
+    }
+    const TMeldLayout l = f_MeldLayout(m, buttons, ClientWidth(), Image.Height(), iconLoaded, TextLabel.Font().Size);
+    if (l.SetCaption) SetCaption(l.Caption);
+    if (l.SetIcon) Image.SetTop(l.IconTop);
+    TitleLabel.SetCaption(l.Title);
+    TitleLabel.SetBounds(0, l.TitleTop, ClientWidth(), l.TitleHeight);
+    TextLabel.SetCaption(l.Text);
+    TextLabel.SetBounds(0, l.TextTop, ClientWidth(), l.TextHeight);
+    TextLabel.LineHeight = l.TextLines > 0 ? l.TextHeight / l.TextLines : TextLabel.LineHeight;
+    for (TSpeedButton* button : {static_cast<TSpeedButton*>(&OKButton), static_cast<TSpeedButton*>(&CancelButton)}) {
+        TFont font = button->Font();
+        font.Charset = f_LanguageCharset();
+        button->SetFont(font);
+        button->SetTop(l.ButtonTop);
+    }
+    OKButton.SetLeft(l.OKLeft);
+    OKButton.SetCaption(l.OKCaption);
+    OKButton.SetVisible(l.Buttons >= 1);
+    CancelButton.SetLeft(l.CancelLeft);
+    CancelButton.SetCaption(l.CancelCaption);
+    CancelButton.SetVisible(l.Buttons == 2);
+    SetHeight(l.ClientHeight);
+    CentreOnScreen = l.Centred;
+    LayoutDone = false;
+
+    if (m.modal) {
+        g.MeldShowTicks = 0;
+        if (Visible()) Close();
+        ActiveControl = OKButton.Visible() ? &OKButton : nullptr;
+        Hide();
+        if (!vx::main_window_speech_on()) vx::main_window_sound(7);
+        vx::main_window_speak(m.soundCodes);
+        if (MeldAllowed) show_modal(*this);
+    } else {
+        g.MeldShowTicks = static_cast<int>(m.text.size() / 2);
+        if (Visible()) Close();
+        ActiveControl = OKButton.Visible() ? &OKButton : nullptr;
+        if (!vx::main_window_speech_on()) vx::main_window_sound(6);
+        if (MeldAllowed) ShowForm();
+    }
+    Invalidate();
+    if (!m.modal) vx::main_window_speak(m.soundCodes);
+    return m.answer;
+}
+
+void TMeldForm::Ausrichten() { TvxForm::Ausrichten(); }
+
+void TMeldForm::Activate()
+{
+    TvxForm::Activate();
+    gMeldWindow.MeldShowTicks = std::max(gMeldWindow.MeldShowTicks, 50);
+    gMeldWindow.MeldAutoCloseOn = true;
+}
+
+void TMeldForm::DoClose(bool& allow)
+{
+    TvxForm::DoClose(allow);
+    if (vx::gForms.HasUserInterface) {
+        if (vx::main_window_playing() && gMeldWindow.MeldStopSound) vx::main_window_stop_sound();
+        gMeldWindow.MeldStopSound = true;
+    }
+    gMeldWindow.MeldAutoCloseOn = false;
+}
+
+void TMeldForm::MeldTimerEreignis()
+{
+    auto& g = gMeldWindow;
+    if (gTexts.MeldRec.modal) return;
+    // A deferred message is shown by its own rule only.
+    if (!gTexts.MeldDeferred) f_ShowMeld(false, 1);
+    f_ShowDeferredMeld();
+    if (g.MeldAutoCloseOn) {
+        if (++g.MeldTickCount > g.MeldShowTicks) {
+            g.MeldStopSound = false;
+            Close();
+            g.MeldAutoCloseOn = false;
+        }
+    } else {
+        g.MeldTickCount = 0;
+    }
+}
+
+void P_CreateMeldForm()
+{
+    if (!vx::gForms.HasUserInterface || MeldForm) return;
+    MeldForm = std::make_unique<TMeldForm>();
+}
