@@ -48,9 +48,9 @@ void BM_HeightSearchOneBoiler(benchmark::State& state)
     for (auto _ : state) {
         P_SetTrialHeight(g, 8.0);
         HeightSearchState = 0;
-        const int before = vx::progress_runs_started();
+        const int before = vx::gProgress.Runs;
         f_SearchEffectiveHeight();
-        runs = vx::progress_runs_started() - before;
+        runs = vx::gProgress.Runs - before;
     }
     state.counters["runs"] = runs;
     state.counters["height_cm"] = EDaten.AKGeoE[g].HX.Value * 100;

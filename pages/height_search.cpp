@@ -95,9 +95,9 @@ bool f_SearchEffectiveHeight()
         vx::THeightTrial t;
         P_SetTrialHeight(g, h);
         P_InvalidateResults();
-        const int runsBefore = vx::progress_runs_started();
+        const int runsBefore = vx::gProgress.Runs;
         t.Ok = f_ComputeAll(false, caption);
-        t.Cancelled = vx::progress_runs_started() != runsBefore && vx::progress_cancelled();
+        t.Cancelled = vx::gProgress.Runs != runsBefore && (vx::gProgress.Prozess.Cancelled != 0);
         t.Fulfilled = t.Ok && pressure_condition_met();
         return t;
     });

@@ -148,12 +148,12 @@ bool f_SimultanCalculate()
             const std::string section = f_CrossSectionText(EDaten.AKManE[top].QS[c], true, false);
 
             P_InvalidateResults();
-            const int runsBefore = vx::progress_runs_started();
+            const int runsBefore = vx::gProgress.Runs;
             if (!f_OverpressureCheckCase()) {
                 ok = f_ComputeAll(true, section);
                 ++vx::gVariants.Calculations;
             }
-            cancelled = vx::progress_runs_started() != runsBefore && vx::progress_cancelled();
+            cancelled = vx::gProgress.Runs != runsBefore && (vx::gProgress.Prozess.Cancelled != 0);
 
             // A cancelled run has no complete results: it adds no line.
             std::string icon, warning, pressure, temperature;

@@ -60,6 +60,9 @@ struct TPrintEngineState {
     Arr<TMarkupRun, 0, 30> MarkupRuns{};
     // Lines of rich-edit output not yet moved into PrintBuffer.
     std::vector<rt::Paragraph> PendingParagraphs;
+    // Per keep-together pass: the next page-break field of rich text met in
+    // that pass gives no break (set before the attachments are printed).
+    Arr<bool, 1, 2> SkipNextPageBreak{};
 };
 inline TPrintEngineState gPrintEngine;
 inline void reset_print_engine() { gPrintEngine = TPrintEngineState{}; }
@@ -68,3 +71,4 @@ inline void reset_print_engine() { gPrintEngine = TPrintEngineState{}; }
 inline TDruCtrl& DruCtrl = vx::gPrintEngine.DruCtrl;
 inline vx::printing::TPrintDialogSettings& PrintDlgSettings = vx::gPrintEngine.PrintDlgSettings;
 inline vx::Arr<TMarkupRun, 0, 30>& MarkupRuns = vx::gPrintEngine.MarkupRuns;
+inline vx::Arr<bool, 1, 2>& SkipNextPageBreak = vx::gPrintEngine.SkipNextPageBreak;

@@ -130,13 +130,14 @@ protected:
     // of every calculation run of the search.
     std::vector<std::pair<int, int>> tried;
     int throwAtRun = 0;
+    int lastRun = 0; // the window may call a copy of the input handler
 
     void watch(int connecting, int chimney)
     {
-        int last = vx::progress_runs_started();
-        vx::gProgress.PendingInput = [this, connecting, chimney, last]() mutable {
-            if (vx::progress_runs_started() == last) return;
-            last = vx::progress_runs_started();
+        lastRun = vx::gProgress.Runs;
+        vx::gProgress.PendingInput = [this, connecting, chimney] {
+            if (vx::gProgress.Runs == lastRun) return;
+            lastRun = vx::gProgress.Runs;
             tried.emplace_back(static_cast<int>(std::lround(EDaten.AKManE[connecting].QS[1].QX.Value * 1000)),
                                static_cast<int>(std::lround(EDaten.AKManE[chimney].QS[1].QX.Value * 1000)));
             if (static_cast<int>(tried.size()) == throwAtRun) throw std::runtime_error("broken run");
@@ -223,10 +224,10 @@ TEST_F(DiameterSearch, ThreeElementsLoopConnectingPieceChimneyCollector)
     JobDiameterList[3] = "200|250|300";
     // Record the collector with the connecting piece.
     std::vector<std::tuple<int, int, int>> order;
-    int last = vx::progress_runs_started();
+    int last = vx::gProgress.Runs;
     vx::gProgress.PendingInput = [&] {
-        if (vx::progress_runs_started() == last) return;
-        last = vx::progress_runs_started();
+        if (vx::gProgress.Runs == last) return;
+        last = vx::gProgress.Runs;
         auto mm = [](int item) { return static_cast<int>(std::lround(EDaten.AKManE[item].QS[1].QX.Value * 1000)); };
         order.emplace_back(mm(v), mm(s), mm(collector));
     };

@@ -148,9 +148,9 @@ TEST_F(HeightSearch, TheHeightFoundMeetsThePressureConditionCloseAboveTheLimit)
 {
     project();
     ASSERT_TRUE(f_SimultanAvailable());
-    const int runsBefore = vx::progress_runs_started();
+    const int runsBefore = vx::gProgress.Runs;
     EXPECT_FALSE(f_SearchEffectiveHeight());
-    EXPECT_EQ(vx::progress_runs_started() - runsBefore, 18); // 17 trials and the final run
+    EXPECT_EQ(vx::gProgress.Runs - runsBefore, 18); // 17 trials and the final run
     const double found = chimney_geometry().HX.Value;
     EXPECT_NEAR(found * 100, std::round(found * 100), 1e-6);
     // The project is computed at that height and the geometry page is open.
@@ -163,9 +163,9 @@ TEST_F(HeightSearch, TheHeightFoundMeetsThePressureConditionCloseAboveTheLimit)
     EXPECT_FALSE(f_ProgressActive());
 
     // Asked again without a change: nothing runs.
-    const int runsAfter = vx::progress_runs_started();
+    const int runsAfter = vx::gProgress.Runs;
     f_SearchEffectiveHeight();
-    EXPECT_EQ(vx::progress_runs_started(), runsAfter);
+    EXPECT_EQ(vx::gProgress.Runs, runsAfter);
 
     EXPECT_TRUE(met_at(found));
     EXPECT_FALSE(met_at(found - 0.07));
@@ -189,9 +189,9 @@ TEST_F(HeightSearch, RefusedWhereTheToolIsNotOffered)
         project();
         c.spoil();
         EXPECT_FALSE(f_SimultanAvailable());
-        const int runs = vx::progress_runs_started();
+        const int runs = vx::gProgress.Runs;
         f_SearchEffectiveHeight();
-        EXPECT_EQ(vx::progress_runs_started(), runs);
+        EXPECT_EQ(vx::gProgress.Runs, runs);
         EXPECT_DOUBLE_EQ(chimney_geometry().HX.Value, 8.0);
         vx::test::set_ceramic_liner_applicable(false);
     }
@@ -201,13 +201,13 @@ TEST_F(HeightSearch, CancellingKeepsTheTrialBeforeTheLast)
 {
     project();
     // Cancelled during the fifth trial run.
-    int lastRun = vx::progress_runs_started(), runs = 0;
+    int lastRun = vx::gProgress.Runs, runs = 0;
     std::vector<double> trials;
     vx::gProgress.PendingInput = [&] {
-        if (vx::progress_runs_started() == lastRun) return;
-        lastRun = vx::progress_runs_started();
+        if (vx::gProgress.Runs == lastRun) return;
+        lastRun = vx::gProgress.Runs;
         trials.push_back(chimney_geometry().HX.Value);
-        if (++runs == 5) vx::cancel_progress();
+        if (++runs == 5) P_ProgressCancel(false);
     };
     f_SearchEffectiveHeight();
     ASSERT_GE(trials.size(), 5u);
@@ -218,7 +218,7 @@ TEST_F(HeightSearch, CancellingKeepsTheTrialBeforeTheLast)
     // Cancelled in the first run: the height from before the search stays.
     SetUp();
     project();
-    vx::gProgress.PendingInput = [] { vx::cancel_progress(); };
+    vx::gProgress.PendingInput = [] { P_ProgressCancel(false); };
     f_SearchEffectiveHeight();
     EXPECT_DOUBLE_EQ(chimney_geometry().HX.Value, 8.0);
     EXPECT_DOUBLE_EQ(chimney_geometry().H.Value, 8.0);

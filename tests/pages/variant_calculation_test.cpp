@@ -217,9 +217,9 @@ TEST_F(VariantCalculation, CancellingKeepsTheLinesSoFar)
     int lastRun = 0;
     vx::reset_interim_actions();
     vx::gProgress.PendingInput = [&] {
-        if (vx::progress_runs_started() != lastRun) {
-            lastRun = vx::progress_runs_started();
-            if (++runs == 3) vx::cancel_progress();
+        if (vx::gProgress.Runs != lastRun) {
+            lastRun = vx::gProgress.Runs;
+            if (++runs == 3) P_ProgressCancel(false);
             if (runs == 2) P_AktiviereAktion(11, true);
         }
     };

@@ -7,6 +7,8 @@
 #include "print/engine/line_printer.h"
 #include "print/engine/output_jobs.h"
 #include "print/engine/print_state.h"
+#include "print/engine/rich_pages.h"
+#include "print/engine/titles.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
 
@@ -18,6 +20,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -141,6 +144,48 @@ TEST_F(QtPrinting, TheDialogHandsBackTheUsersChoiceButNotThePageRangeToThePrinte
     EXPECT_EQ(s.PrintRange, vx::printing::TPrintRange::PageNums);
     EXPECT_EQ(s.FromPage, 2);
     EXPECT_EQ(s.ToPage, 3);
+}
+
+TEST_F(QtPrinting, ALetterheadAndAnAttachmentFillTheirFieldsOnThreePdfPages)
+{
+    EDaten.AdrE.SubAdresse[4].Item[1].Text = "Flue Works Ltd";
+    EDaten.AdrE.SubAdresse[1].Item[2].Text = "Jane Doe";
+    EDaten.AdrE.Tagesdatum.Text = "14.02.2025";
+    const std::string letterhead = dir + "/letterhead.rtf";
+    const std::string attachment = dir + "/attachment.rtf";
+    std::ofstream(letterhead, std::ios::binary)
+        << "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs28\\qc\\b >FIRMA-FIRMA\\b0\\par\\ql\\fs20 "
+           "Dear >ADR-NAME,\\par Date: >DATUM\\par}";
+    std::ofstream(attachment, std::ios::binary)
+        << "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs20 >NS Attachment opening page for <ADR-NAME\\par "
+           "[]K-Unterdruck\\par >NS-0\\par Attachment second page\\par}";
+    DruCtrl = TDruCtrl{};
+    for (const int kind : {1, 2}) {
+        int y = 0;
+        ASSERT_TRUE(f_StartPrintJob(kind, y, "Letter", true, 0));
+        for (int pass = 1; pass <= 2; ++pass)
+            if (f_BlockPass(pass, y)) {
+                P_PrintTitle0(y, "Letter", {});
+                P_PrintRtfFile(y, letterhead, pass, 0);
+            }
+        for (int pass = 1; pass <= 2; ++pass)
+            if (f_BlockPass(pass, y)) P_PrintRtfFile(y, attachment, pass, 0);
+        P_PrintPageFooter();
+        P_FinishPrintJob();
+    }
+    EXPECT_EQ(DruCtrl.PageCount, 3);
+    const std::string info = run("pdfinfo '" + pdf + "'");
+    const std::size_t pages = info.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_EQ(std::stoi(info.substr(pages + 6)), 3) << info;
+    const std::string text = run("pdftotext '" + pdf + "' -");
+    for (const char* expected : {"Flue Works Ltd", "Dear Jane Doe,", "Date: 14.02.2025", "Attachment opening page for jane Doe",
+                                 "T2470", "Attachment second page", "Page 1 of 3", "Page 2 of 3"})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    for (const char* marker : {">", "<", "[]", "PAGEBREAK", "FIRMA"}) EXPECT_EQ(text.find(marker), std::string::npos) << marker;
+    // The third page has no footer ("-0"); the second page starts with the attachment.
+    EXPECT_EQ(text.find("Page 3 of 3"), std::string::npos) << text;
+    EXPECT_LT(text.find('\f'), text.find("Attachment opening page"));
 }
 
 } // namespace

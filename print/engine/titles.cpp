@@ -1,0 +1,237 @@
+#include "print/engine/titles.h"
+
+#include "core/editor/editor_helpers.h"
+#include "core/files/file_utils.h"
+#include "core/numbers/number_text.h"
+#include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
+#include "print/engine/line_printer.h"
+#include "print/engine/output_jobs.h"
+#include "print/engine/print_state.h"
+#include "print/engine/printer_selection.h"
+#include "texts/table/markup.h"
+#include "ui/forms/bitmap_library.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/picture_pack.h"
+
+#include <cmath>
+#include <memory>
+
+using vx::widgets::TBitmap;
+using vx::widgets::TCanvas;
+
+namespace {
+
+constexpr double kTitleBandMm = 8.0;
+constexpr double kTitlePictoMm = 7.0;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+bool pictures_on() { return f_PrintLayout().PictoGenerell.Code == 2; }
+bool pictos_in_titles() { return f_PrintLayout().PictoInTitel.Code == 2; }
+
+// The report line of a title: the title and, when the first name is given,
+// every non-empty pictogram name, each after a ";".
+std::string with_pictogram_names(std::string line, const std::vector<std::string>& pictograms)
+{
+    if (pictograms.empty() || vx::trim_blanks(pictograms[0]).empty()) return line;
+    for (const std::string& name : pictograms)
+        if (!name.empty()) line += ";" + name;
+    return line;
+}
+
+void print_band_title(int& y, const std::string& title, const std::string& tag, double size,
+                      const std::vector<std::string>& pictograms)
+{
+    const int top = y;
+    const int bottom = y + f_MmToPixY(2, kTitleBandMm);
+    const int design = f_PrintLayout().TitelDesign.Code;
+    if (design == 21 || design == 22) {
+        const vx::widgets::TColor fill = design == 22 ? vx::widgets::rgb(224, 224, 224) : vx::widgets::clWhite;
+        P_PrintRect(top, bottom, fill, 0.5, vx::widgets::clBlack, 1, 0, 0);
+    } else {
+        P_PrintHLine(top, 0, 0);
+        P_PrintHLine(bottom, 0, 0);
+    }
+    const double f = size <= 10 + 1e-9 ? 0.2 - (size - 10) * 0.05 : 0.2 - (size - 10) * 0.1;
+    int ty = top + static_cast<int>(vx::round_half_even((bottom - top) * f));
+    P_PrintLine(ty, tag + title);
+    if (pictos_in_titles()) {
+        double x = DruCtrl.PrintWidthMm;
+        bool first = true;
+        for (const std::string& name : pictograms) {
+            if (name.empty()) continue;
+            f_PrintPicto(top + f_MmToPixY(2, 0.5), x, name, kTitlePictoMm, true, true, 2);
+            x -= 0.5;
+            if (first) x -= kTitlePictoMm;
+            first = false;
+        }
+    }
+    y = bottom + DruCtrl.LineHeight / 2;
+}
+
+// A copy of the library's picture of the name; empty when it has none.
+TBitmap library_picture(const std::string& name)
+{
+    if (!BitmapList) return {};
+    TvxBitmap* entry = BitmapList->f_Bitmap(name);
+    if (!entry) return {};
+    TBitmap copy = *entry;
+    P_ReleaseBitmap(entry);
+    return copy;
+}
+
+} // namespace
+
+namespace vx::print {
+
+void whiten_background(TBitmap& bitmap)
+{
+    if (bitmap.empty()) return;
+    const std::uint32_t corner = bitmap.pixel(0, 0);
+    if (corner == kWhite) return;
+    for (std::uint32_t& p : bitmap.Pixels)
+        if (p == corner) p = kWhite;
+}
+
+TBitmap box_resample(const TBitmap& bitmap, int width, int height)
+{
+    TBitmap out;
+    if (bitmap.empty() || width <= 0 || height <= 0) return out;
+    out.Width = width;
+    out.Height = height;
+    out.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int ty = 0; ty < height; ++ty) {
+        // The source rows and columns a target pixel covers: at least one.
+        const int y0 = ty * bitmap.Height / height;
+        const int y1 = std::max(y0 + 1, (ty + 1) * bitmap.Height / height);
+        for (int tx = 0; tx < width; ++tx) {
+            const int x0 = tx * bitmap.Width / width;
+            const int x1 = std::max(x0 + 1, (tx + 1) * bitmap.Width / width);
+            std::uint64_t r = 0, g = 0, b = 0, n = 0;
+            for (int sy = y0; sy < y1; ++sy)
+                for (int sx = x0; sx < x1; ++sx) {
+                    const std::uint32_t p = bitmap.pixel(sx, sy);
+                    r += (p >> 16) & 255;
+                    g += (p >> 8) & 255;
+                    b += p & 255;
+                    ++n;
+                }
+            out.Pixels[static_cast<std::size_t>(ty) * width + tx] =
+                static_cast<std::uint32_t>(((r / n) << 16) | ((g / n) << 8) | (b / n));
+        }
+    }
+    return out;
+}
+
+} // namespace vx::print
+
+void P_PrintTitle(int& y, const std::string& title, const std::vector<std::string>& pictograms, int level)
+{
+    const std::string text = f_Text2(title);
+    const int kind = f_OutputKind();
+    if (f_IsCanvasOutput(kind)) {
+        const double base = f_PrintLayout().SchriftGrad.Value;
+        const double size = level <= 0 ? base + 1 : base;
+        const std::string tag = "[@F+][@G" + f_RealToStr(size) + "]";
+        if (level <= 1) {
+            print_band_title(y, text, tag, size, pictograms);
+        } else {
+            y += DruCtrl.LineHeight / 6;
+            P_PrintLine(y, tag + text);
+            if (level == 2)
+                P_PrintHalfLines(y, 1);
+            else
+                y += DruCtrl.LineHeight / 6;
+        }
+        return;
+    }
+    if (f_IsReportOutput(kind)) {
+        if (level <= 1) {
+            P_PrintLine(y, with_pictogram_names("<<<DataSet>>>;[@F+]" + text + "[@F-]", pictograms));
+        } else {
+            P_PrintLine(y, with_pictogram_names("<<<Bold>>>" + text, pictograms));
+            P_PrintLine(y, "<<<1>>>");
+        }
+        return;
+    }
+    P_PrintLine(y, text);
+}
+
+void P_PrintTitle0(int& y, const std::string& title, const std::vector<std::string>& pictograms)
+{
+    P_PrintTitle(y, title, pictograms, 0);
+}
+void P_PrintTitle1(int& y, const std::string& title, const std::vector<std::string>& pictograms)
+{
+    P_PrintTitle(y, title, pictograms, 1);
+}
+void P_PrintTitle2(int& y, const std::string& title) { P_PrintTitle(y, title, {}, 2); }
+void P_PrintTitle3(int& y, const std::string& title) { P_PrintTitle(y, title, {}, 3); }
+
+void P_DrawBitmapScaled(TCanvas& canvas, int x, int y, int width, int height, const TBitmap& bitmap)
+{
+    if (!f_PageInRange()) return;
+    const TBitmap scaled = vx::print::box_resample(bitmap, width, height);
+    if (!scaled.empty()) canvas.Draw(x, y, scaled);
+}
+
+bool f_PrintPicto(int y, double& xMm, const std::string& name, double heightMm, bool withFrame,
+                  bool whiteBackground, int align)
+{
+    if (!pictures_on() || !f_IsDrawPass() || !f_PageInRange()) return false;
+    TBitmap bitmap = library_picture(name);
+    if (bitmap.empty()) return false;
+    bitmap.Transparent = false;
+    if (whiteBackground) vx::print::whiten_background(bitmap);
+    const int H = f_MmToPixY(2, heightMm);
+    const int k = H / bitmap.Height;
+    const int m = (H - k * bitmap.Height) / 2;
+    const int boxWidth = 2 * m + k * bitmap.Width;
+    const int xp = DruCtrl.LeftX + f_MmToPixX(2, xMm);
+    TCanvas& canvas = *DruCtrl.DrawCanvas;
+    const int left = align == 1 ? xp : xp - boxWidth;
+    if (k > 0) P_DrawBitmapScaled(canvas, left + m, y + m, k * bitmap.Width, k * bitmap.Height, bitmap);
+    if (withFrame) {
+        const vx::widgets::TColor pen = canvas.PenColor;
+        canvas.PenColor = vx::widgets::clBlack;
+        if (align == 1)
+            canvas.FrameRect({xp, y, xp + boxWidth, y + H});
+        else
+            canvas.FrameRect({xp - boxWidth, y, xp - 1, y + H - 1});
+        canvas.PenColor = pen;
+    }
+    xMm -= f_DevToMmX(boxWidth, 2);
+    return true;
+}
+
+bool f_PrintPicture(int& y, double& xMm, const std::string& name, double heightMm)
+{
+    if (heightMm <= 1e-9 || !pictures_on() || !f_PageInRange()) return false;
+    if (!f_IsDrawPass()) {
+        y += f_MmToPixY(2, heightMm);
+        return true;
+    }
+    const std::unique_ptr<TBitmap> picture = f_PackPicture(name);
+    // A name the pack does not hold gives an empty picture: nothing to place.
+    if (picture->empty()) return false;
+    const int h = f_MmToPixY(2, heightMm);
+    const int w = picture->Width * h / picture->Height;
+    const int left = DruCtrl.LeftX + f_MmToPixX(2, xMm);
+    DruCtrl.DrawCanvas->StretchDraw({left, y, left + w, y + h}, *picture);
+    xMm += f_DevToMmX(w, 2);
+    y += h;
+    return true;
+}
+
+void P_PrintBitmapFile(const std::string& fileName, bool whiteBackground, double yMm, double xMm, double heightMm)
+{
+    if (!pictures_on() || !f_IsDrawPass() || !f_FileExists(fileName)) return;
+    TBitmap bitmap = f_PictureFile(fileName);
+    // A file that is no readable picture prints nothing.
+    if (bitmap.empty()) return;
+    if (whiteBackground) vx::print::whiten_background(bitmap);
+    const int h = f_MmToPixY(2, heightMm);
+    const int w = bitmap.Width * h / bitmap.Height;
+    P_DrawBitmapScaled(*DruCtrl.DrawCanvas, f_MmToPixX(2, xMm) - DruCtrl.PhysOffsetX,
+                       f_MmToPixY(2, yMm) - DruCtrl.PhysOffsetY, w, h, bitmap);
+}
