@@ -12,6 +12,7 @@
 #include "print/engine/rich_text.h"
 #include "shell/interim_main_form.h"
 #include "texts/interim_info_texts.h"
+#include "texts/languages/languages.h"
 #include "texts/table/grammar.h"
 #include "texts/table/markup.h"
 #include "ui/editor/editor_pane.h"

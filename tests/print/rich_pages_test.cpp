@@ -24,8 +24,11 @@ using vx::printing::TPrintCall;
 
 std::string tmp(const std::string& name)
 {
-    std::filesystem::create_directories(VX_TEST_TMP);
-    return std::string(VX_TEST_TMP) + "/" + name;
+    // Each test has its own folder: ctest runs the tests side by side.
+    const std::string dir = std::string(VX_TEST_TMP) + "/rich_pages/" +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::filesystem::create_directories(dir);
+    return dir + "/" + name;
 }
 void write(const std::string& path, const std::string& bytes)
 {

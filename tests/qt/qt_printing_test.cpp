@@ -87,7 +87,7 @@ protected:
         }
     }
 
-    std::string dir = std::string(VX_BUILD_DIR) + "/test-tmp";
+    std::string dir = std::string(VX_BUILD_DIR) + "/test-tmp/qt_printing";
     std::string pdf = dir + "/qt_printing.pdf";
     vx::qt::TQtPrinter printer;
 };
