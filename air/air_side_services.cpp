@@ -1,5 +1,6 @@
 #include "air/air_side_services.h"
 
+#include "air/network_queries.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
@@ -10,10 +11,7 @@ double f_LvbHasNoN50(int n) { return f_LvbWayCountFactor(n); }
 
 bool f_LvbPLBerActive(int n)
 {
-    if (n < 1 || n > 30) return false;
-    if (EDaten.KonzepE.Luftversorgung.Code == 2) return false;
-    const int way = EDaten.LvbE[n].RaumE[1].RZulArtE.Code % 10;
-    return (way == 2 || way == 3) && EDaten.LvbE[n].MitPLBer.Code == 2;
+    return f_LvbRoom1HasAirWay(n) && EDaten.LvbE[n].MitPLBer.Code == 2;
 }
 
 double f_LvbDuctZeta(int duct, int n)

@@ -2,7 +2,6 @@
 // geometry, the accessories and the air ducts: the groups that follow the
 // heat generators in the same check run.
 #include "air/air_side_services.h"
-#include "air/interim_room_devices.h"
 #include "air/network_queries.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/heaters/heater_limits.h"

@@ -15,8 +15,7 @@ void reset_all_state()
     reset_pages_subsystem();
     reset_heaters_subsystem();
     reset_chimney_subsystem();
-    // The combustion-air subsystem keeps no state of its own: its networks
-    // live in the project record and its results in the calculation record.
+    reset_air_subsystem();
     reset_modules_subsystem();
     reset_print_subsystem();
     reset_printout_subsystem();

@@ -19,6 +19,7 @@ void reset_shell_subsystem();
 void reset_pages_subsystem();
 void reset_heaters_subsystem();
 void reset_chimney_subsystem();
+void reset_air_subsystem();
 void reset_modules_subsystem();
 void reset_print_subsystem();
 void reset_printout_subsystem();

@@ -355,6 +355,80 @@ for i, (kind, de, en) in CHECK.items():
     if kind in ("2", "3"):
         M.setdefault(i + 1, ("T", "Bitte pr\u00fcfen Sie die Eingabe. %%", "Please check the input. %%"))
 
+# Combustion-air proof: the network check, the verdicts and the notices of
+# the room groups.
+M.update({
+10100: ("3", "Die Eingaben des Aufstellraums sind unvollst\u00e4ndig oder fehlerhaft. Soll die Pr\u00fcfliste angezeigt werden?",
+        "The input of the installation room is incomplete or faulty. Show the check list?"),
+50900: ("3", "Der Widerstandsbeiwert des Formst\u00fccks fehlt.", "The resistance coefficient of the fitting is missing."),
+60000: ("3", "Die Reihenfolge der R\u00e4ume ist unterbrochen oder ein Raum ist mit einem unbenutzten Raum verbunden.",
+        "The order of the rooms is broken or a room is linked to an unused room."),
+60010: ("2", "Im Aufstellraum ist keine Feuerst\u00e4tte angegeben.", "No fireplace is given in the installation room."),
+60012: ("3", "Die Feuerst\u00e4tten haben keine Verbrennungsluftleistung.", "The fireplaces have no combustion-air load."),
+60100: ("3", "Das Raumvolumen fehlt.", "The room volume is missing."),
+60104: ("2", "Die Verbindung des Raums fehlt.", "The link of the room is missing."),
+60110: ("3", "Die Gesamtleistung der Feuerst\u00e4tten im Raumverbund ist gr\u00f6\u00dfer als %%.",
+        "The total load of the fireplaces of the room network is above %%."),
+60130: ("3", "Bei mehr als %% braucht der Aufstellraum Fenster, Au\u00dfenluftdurchl\u00e4sse oder eine Zuluft\u00f6ffnung.",
+        "Above %% the installation room needs windows, outside-air inlets or a supply-air opening."),
+60132: ("3", "Die Zuluft ist nicht angegeben.", "The supply air is not given."),
+60134: ("3", "Die Abluft ist nicht angegeben.", "The exhaust air is not given."),
+60150: ("2", "Die Summe der Nennw\u00e4rmeleistungen ist nicht gr\u00f6\u00dfer als %%.", "The sum of the nominal heat outputs is not above %%."),
+60160: ("3", "Das Raumvolumen muss gr\u00f6\u00dfer als 8 m\u00b3 sein.", "The room volume must be above 8 m\u00b3."),
+90001: ("T", "Keine ((Feuerst\u00e4tte)) braucht Verbrennungsluft \u00fcber Mindest\u00f6ffnungen.",
+        "No fireplace needs combustion air through minimum openings."),
+90002: ("T", "Keine ((Feuerst\u00e4tte)) braucht Verbrennungsluft.", "No fireplace needs combustion air."),
+90507: ("T", "Zufuhr %%1 gegen Bedarf %%2.", "Supply %%1 against need %%2."),
+90508: ("T", "Zufuhr %%1 deckt den Bedarf %%2.", "Supply %%1 covers the need %%2."),
+90509: ("T", "Die Zufuhr von %%1 reicht f\u00fcr den Bedarf von %%2 nicht aus.", "The supply of %%1 does not cover the need of %%2."),
+90510: ("T", "Die Zufuhr von %%1 reicht f\u00fcr den Bedarf von %%2 aus.", "The supply of %%1 covers the need of %%2."),
+90511: ("T", "Die Zufuhr von %%1 reicht f\u00fcr den Bedarf von %%2 nicht aus.", "The supply of %%1 does not cover the need of %%2."),
+90513: ("T", "Die Zufuhr von %%1 reicht f\u00fcr den Bedarf von %%2 aus.", "The supply of %%1 covers the need of %%2."),
+91000: ("N", "Die R\u00e4ume %% bilden einen Luftverbund.", "The rooms %% form one air space."),
+91020: ("N", "%%: Eine Zuluft\u00f6ffnung allein gen\u00fcgt f\u00fcr Gasfeuerst\u00e4tten nicht. %%", "%%: A supply opening alone is not enough for gas appliances. %%"),
+91022: ("N", "%%: Eine Zuluftleitung allein gen\u00fcgt f\u00fcr Gasfeuerst\u00e4tten nicht. %%", "%%: A supply duct alone is not enough for gas appliances. %%"),
+91024: ("N", "%%: Ein Zuluftventilator allein gen\u00fcgt f\u00fcr Gasfeuerst\u00e4tten nicht. %%", "%%: A supply fan alone is not enough for gas appliances. %%"),
+91030: ("N", "%%: Eine Abluft\u00f6ffnung allein gen\u00fcgt nicht. %%", "%%: An exhaust opening alone is not enough. %%"),
+91034: ("N", "%%: Ein Abluftventilator allein gen\u00fcgt nicht. %%", "%%: An exhaust fan alone is not enough. %%"),
+91040: ("N", "%%: Die Zuluft\u00f6ffnung ist kleiner als %%.", "%%: The supply opening is smaller than %%."),
+91042: ("N", "%%: Die Zuluftleitung deckt weniger als 50 kW. %%", "%%: The supply duct covers less than 50 kW. %%"),
+91044: ("N", "%%: Der Zuluftventilator deckt weniger als 50 kW. %%", "%%: The supply fan covers less than 50 kW. %%"),
+91050: ("N", "%%: Die Abluft\u00f6ffnung ist kleiner als %%.", "%%: The exhaust opening is smaller than %%."),
+91054: ("N", "%%: Der Abluftventilator deckt weniger als 50 kW. %%", "%%: The exhaust fan covers less than 50 kW. %%"),
+91060: ("N", "%%: Zuluft- und Abluft\u00f6ffnung sind zusammen kleiner als %%.", "%%: Supply and exhaust opening together are smaller than %%."),
+91066: ("N", "%%: Die Zuluft\u00f6ffnung ist kleiner als %%.", "%%: The supply opening is smaller than %%."),
+91070: ("N", "%%: Zuluftleitung und Abluft\u00f6ffnung decken weniger als 50 kW. %%", "%%: Supply duct and exhaust opening cover less than 50 kW. %%"),
+91076: ("N", "%%: Die Zuluftleitung deckt weniger als 50 kW. %%", "%%: The supply duct covers less than 50 kW. %%"),
+91080: ("N", "%%: Zuluftventilator und Abluft\u00f6ffnung decken weniger als 50 kW. %%", "%%: Supply fan and exhaust opening cover less than 50 kW. %%"),
+91086: ("N", "%%: Der Zuluftventilator deckt weniger als 50 kW. %%", "%%: The supply fan covers less than 50 kW. %%"),
+91090: ("N", "%%: Die Zuluftwege sind kleiner als %%.", "%%: The supply ways are smaller than %%."),
+91092: ("N", "%%: Die Zuluftwege sind kleiner als %% (ohne Mindestquerschnitte).", "%%: The supply ways are smaller than %% (without minimum areas)."),
+91100: ("N", "%%: Bei mehr als %% z\u00e4hlen Fenster und Au\u00dfenluftdurchl\u00e4sse nicht.", "%%: Above %% windows and outside-air inlets do not count."),
+91102: ("N", "%%: Fenster und Au\u00dfenluftdurchl\u00e4sse z\u00e4hlen auch \u00fcber %%.", "%%: Windows and outside-air inlets count above %% too."),
+91110: ("N", "%%: Fenster und Zuluftwege werden addiert. %%", "%%: Windows and supply ways are added. %%"),
+91112: ("N", "%%: Fenster und Zuluftwege werden nach Wahl addiert. %%", "%%: Windows and supply ways are added as chosen. %%"),
+91120: ("N", "%%: Die Geb\u00e4udeh\u00fclle liefert mehr als die Zuluftwege. %%", "%%: The building envelope supplies more than the supply ways. %%"),
+91130: ("N", "%%: Die Zuluftwege liefern mehr als Fenster und Geb\u00e4udeh\u00fclle. %%", "%%: The supply ways supply more than windows and envelope. %%"),
+91200: ("N", "%%: Das Raumvolumen liefert mehr als der Zuluftweg.", "%%: The room volume supplies more than the supply way."),
+91210: ("N", "%%: Der Zuluftweg liefert mehr als das Raumvolumen.", "%%: The supply way supplies more than the room volume."),
+91220: ("N", "%%: Der Abluftventilator ist verriegelt.", "%%: The exhaust fan is interlocked."),
+91310: ("N", "%% mit mehr als 100 kW.", "%% with more than 100 kW."),
+91312: ("N", "%% mit mehr als 100 kW.", "%% with more than 100 kW."),
+91314: ("N", "%%: Offen stehende T\u00fcren z\u00e4hlen als offene Verbindung.", "%%: Doors standing open count as open links."),
+91318: ("N", "%%: Abluftanlagen ziehen Luft ab, T\u00fcren z\u00e4hlen als offen.", "%%: Exhaust appliances draw air, doors count as open."),
+})
+_verdict = {1: ("mit Volumen", "by volume"), 2: ("mit \u00d6ffnungen", "by openings"), 3: ("mit Volumen und \u00d6ffnungen", "by volume and openings")}
+for _c in (1, 2, 3):
+    for _grade, (_de, _en) in ((1, ("nicht gegeben", "not given")), (3, ("gegeben", "given"))):
+        M.setdefault(90300 + 30 * (_c - 1) + _grade, ("T", "Die Versorgung ist " + _de + ".", "The supply is " + _en + "."))
+        for _k, (_kde, _ken) in _verdict.items():
+            M.setdefault(90300 + 30 * (_c - 1) + 10 * _k + _grade,
+                         ("T", "Die Versorgung " + _kde + " ist " + _de + ".", "The supply " + _ken + " is " + _en + "."))
+        for _n, (_nde, _nen) in ((10, ("der Feuerst\u00e4tte", "of the fireplace")), (20, ("der Feuerst\u00e4tten", "of the fireplaces"))):
+            M.setdefault(90400 + 30 * (_c - 1) + _n + _grade,
+                         ("T", "Die Verbrennungsluftversorgung " + _nde + " ist " + _de + ".",
+                          "The combustion-air supply " + _nen + " is " + _en + "."))
+
 # Notices on a draught diverter outside its heat generator (64-bit ids).
 M[9000000001] = ("N", "Die Str\u00f6mungssicherung sitzt au\u00dferhalb des ((Werz1S)): ihre Wirkung auf die anderen ((Werz1P)) ist zu pr\u00fcfen.",
                  "The draught diverter sits outside its heat generator: its effect on the other heat generators must be checked.")

@@ -1,0 +1,13 @@
+#include "air/network_queries.h"
+#include "air/network_tables.h"
+#include "core/state/reset_all_state.h"
+
+namespace vx {
+
+void reset_air_subsystem()
+{
+    reset_network_queries();
+    reset_network_tables();
+}
+
+} // namespace vx

@@ -1,0 +1,109 @@
+#include "pages/network_check.h"
+
+#include "air/network_model.h"
+#include "air/network_queries.h"
+#include "air/network_results.h"
+#include "calc/record/calc_data.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+#include "pages/check_list.h"
+#include "pages/result_invalidation.h"
+#include "texts/captions/room_texts.h"
+#include "texts/format/value_format.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+std::string text(int n) { return f_Text(st[n]); }
+// A value that is missing fails every test of a minimum.
+bool at_most(double v, double bound) { return f_IsUndefined(v) || f_RealLE(v, bound); }
+bool below(double v, double bound) { return f_IsUndefined(v) || f_RealLT(v, bound); }
+std::string kilowatts(double v) { return f_FmtValueUnit(11, 1, v); }
+
+// The sections of one air duct: supply (k 1, page 131, fittings on page 52)
+// or exhaust (k 2, page 138, fittings on page 55; its height must not be
+// negative).
+void check_ducts(std::int32_t n, int k)
+{
+    TLvbE& N = EDaten.LvbE[n];
+    const std::uint8_t page = k == 1 ? 131 : 138;
+    const std::uint8_t fittingPage = k == 1 ? 52 : 55;
+    const std::string place = text(k == 1 ? 2762 : 76);
+    const std::string fittingPlace = f_JoinTexts({place, " ", text(2650)});
+    const int count = std::clamp(N.LKSubAbs[k].Code, 0, 3);
+    for (int s = 1; s <= count; ++s) {
+        TLKanE& d = N.LKanE(k, s);
+        if (k == 2) P_AddCheck(kCheckError, !below(d.H.Value, 0), place, text(2668), 50812, "", "", page, &d.H, n, s, -1);
+        P_AddCheck(kCheckError, !at_most(d.L.Value, 0), place, text(998), 50810, "", "", page, &d.L, n, s, -1);
+        P_AddCheck(kCheckError, f_IsUndefined(d.H.Value) || !f_RealGT(std::fabs(d.H.Value), d.L.Value), place,
+                   text(2668), 50814, "", "", page, &d.H, n, s, -1);
+        for (int w = 1; w <= 4; ++w) {
+            if (d.Wid[w].Anz.Code <= 0) continue;
+            P_AddCheck(kCheckError, !at_most(d.Wid[w].Zeta.Value, 0), fittingPlace, text(2695), 50900, "", "",
+                       fittingPage, &d.Wid[w].Zeta, n, s, -1);
+        }
+    }
+}
+
+} // namespace
+
+std::int32_t f_CheckLvb(std::int32_t n)
+{
+    if (n < 1 || n > 30) return 0;
+    if (WerzResultFlags[n] != 0) return 0;
+    TLvbE& N = EDaten.LvbE[n];
+    const std::string P = f_AuswahlText(N.LvbKategorie, {11010});
+    ErrorCount = 0;
+    WarningCount = 0;
+    CheckList.clear();
+    P_LvbResultSums(n);
+    const TLvbB& B = BDaten.LvbB[n];
+    const bool cat1 = f_IsLvbKategorie1(n), cat2 = f_IsLvbKategorie2(n), cat3 = f_IsLvbKategorie3(n);
+    TRaumE& room1 = N.RaumE[1];
+
+    P_AddCheck(kCheckError, f_LvbCheckRoomOrder(n) <= 4, text(1531), text(1531), 60000, "", "", 128, &room1.RBezE, n,
+               -1, 1);
+    P_AddCheck(kCheckError, cat2 || !f_RealGT(B.SolidBoilerOutput, 50.0), text(283), text(283), 60140, kilowatts(50),
+               "", 128, &N.LvbKategorie, n, -1, 1);
+    const bool noLoad = !f_RealGT(B.LoadNoOpenFire, 0.0) && !f_RealGT(B.Load1235679, 0.0);
+    P_AddCheck(kCheckError, !(B.ApplianceCount > 0 && noLoad), P, text(2641), 60012, "", "", 130,
+               &room1.RZusFeuE[1].Kategorie, n, -1, 1);
+    P_AddCheck(kCheckWarning, B.ApplianceCount > 0, P, text(2641), 60010, "", "", 130, &room1.RZusFeuE[1].Kategorie, n,
+               -1, 1);
+
+    for (int j = 1; j <= (cat3 ? 9 : 1); ++j) {
+        TRaumE& r = N.RaumE[j];
+        if (r.RBezE.Code < 0) continue;
+        const std::string caption = f_LvbRoomLabel(n, j);
+        if (j > 1) {
+            P_AddCheck(kCheckWarning, !at_most(r.RVolE.Value, 0), P, caption, 60100, "", "", 128, &r.RVolE, n, -1, j);
+            P_AddCheck(kCheckWarning, r.RVerbArtE.Code >= 0, P, caption, 60104, "", "", 128, &r.RVerbArtE, n, -1, j);
+        } else if (cat2) {
+            P_AddCheck(kCheckError, !at_most(r.RVolE.Value, 8), P, caption, 60160, "", "", 128, &r.RVolE, n, -1, j);
+        } else {
+            P_AddCheck(kCheckError, !at_most(r.RVolE.Value, 0), P, caption, 60100, "", "", 128, &r.RVolE, n, -1, j);
+        }
+    }
+
+    P_AddCheck(kCheckWarning, !(cat2 && !f_RealGT(B.SolidBoilerOutput, 50.0)), P, text(1164), 60150, kilowatts(50),
+               "", 128, &N.LvbKategorie, n, -1, -1);
+    P_AddCheck(kCheckError, !(cat3 && f_RealGT(B.Load1234679, 100.0)), P, P, 60110, kilowatts(100), "", 128,
+               &N.LvbKategorie, n, -1, -1);
+    const bool unsupplied = !f_RaumHasFenster(n, 1) && !f_LvbHasALD(n) && room1.RZulArtE.Code == -1;
+    P_AddCheck(kCheckError, !(cat1 && f_RealGT(B.Load1234679, 100.0) && unsupplied), P, f_LvbTitle(n, 1), 60130,
+               kilowatts(100), "", 128, &room1.xRFenVorhE, n, -1, -1);
+    P_AddCheck(kCheckError, !(cat2 && room1.RZulArtE.Code == -1), P, text(1164), 60132, "", "", 131, &room1.RZulArtE,
+               n, -1, -1);
+    P_AddCheck(kCheckError, !(cat2 && room1.RAblArtE.Code == -1), P, text(1164), 60134, "", "", 138, &room1.RAblArtE,
+               n, -1, -1);
+
+    if (room1.RZulArtE.Code % 10 == 3) check_ducts(n, 1);
+    if (room1.RAblArtE.Code % 10 == 3) check_ducts(n, 2);
+    return ErrorCount;
+}
