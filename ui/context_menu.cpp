@@ -39,7 +39,9 @@
 #include "ui/editor/text_editor.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/interim_row_queries.h"
+#include "ui/forms/input_row.h"
+#include "ui/forms/interim_navigate_key.h"
+#include "ui/forms/value_commit.h"
 #include "ui/page_switch.h"
 #include "ui/progress.h"
 #include "ui/user_lists.h"
@@ -127,13 +129,39 @@ void project_changed()
 
 // The room (1..9) of the current network whose connection code the row
 // edits; 0 when none.
-int connection_room(const TInterimRow& row)
+int connection_room(const TMV& row)
 {
     const int lvb = f_CurrentLvb();
     if (lvb < 1 || lvb > 30) return 0;
     for (int r = 1; r <= 9; ++r)
-        if (row.Bound == &EDaten.LvbE[lvb].RaumE[r].RVerbArtE) return r;
+        if (row.ValueRec.address() == &EDaten.LvbE[lvb].RaumE[r].RVerbArtE) return r;
     return 0;
+}
+
+// The project address (1..4) one of whose first items (up to 20) the row
+// edits; -1 when none.
+int address_of_row(const TMV* row, int items)
+{
+    if (row == nullptr || !row->ValueRec) return -1;
+    for (int a = 1; a <= 4; ++a)
+        for (int i = 1; i <= items; ++i)
+            if (row->ValueRec.address() == &EDaten.AdrE.SubAdresse[a].Item[i]) return a;
+    return -1;
+}
+
+// The code of the selection value the row is bound to; 0 when none.
+std::int32_t bound_code(const TMV& row)
+{
+    if (const TAuswahl* a = row.ValueRec.auswahl()) return a->Code;
+    if (const TAuswahlCode* c = row.ValueRec.code()) return c->Code;
+    return 0;
+}
+
+// The list of the product search's result page.
+constexpr int kProductSearchResults = 111;
+bool is_product_search_list(const TMV& row)
+{
+    return row.Kind == 'L' && row.f_Form() != nullptr && row.f_Form()->PageNo == kProductSearchResults;
 }
 
 void doors_changed()
@@ -193,14 +221,15 @@ void copy_command(TControl* c)
         });
         return;
     }
-    TInterimRow* row = f_OwningInterimRow(c);
-    if (row == nullptr || row->Element == nullptr) return;
-    const TvxMultiEdit& e = *row->Element;
+    const TMV* row = f_OwningRow(c);
+    if (row == nullptr) return;
+    const TvxMultiEdit& e = *row;
+    const bool productSearch = is_product_search_list(*row);
     print_lines_job(T(1462), kToClipboard, [&](int& y) {
         for (int i = 0; i < e.Items.Count(); ++i) {
             const TvxMultiEditItem& item = e.Items.f_Item(i);
             const std::string line =
-                row->ListOfProductSearch
+                productSearch
                     ? f_WerzCatFuelText(item.PictureName1, item.PictureName2) + "\t" +
                           f_FuelKeyText(item.PictureName2) + "\t" + f_ColumnText(item, 2) + "\t" +
                           f_ColumnText(item, 0) + "\t" + f_ColumnText(item, 1)
@@ -244,7 +273,7 @@ void print_command(TControl* c, int addrItem)
         print_lines_job(first_line(m->Text()), kToPrinter, [&](int& y) { P_PrintEditorText(y, lines_of(m->Text())); });
     } else if (dynamic_cast<TEdit*>(c) != nullptr && addrItem >= 0) {
         print_lines_job(T(147), kToPrinter, [&](int& y) { P_PrintAddressLines(y, addrItem); });
-    } else if (f_OwningInterimRow(c) != nullptr) {
+    } else if (f_OwningRow(c) != nullptr) {
         P_PrintSection(c);
     }
 }
@@ -271,7 +300,7 @@ void swap_heater(int w)
 
 void run_command(TMenuCommand id, TControl* c, int addrItem, int addrNo)
 {
-    TInterimRow* row = f_OwningInterimRow(c);
+    TMV* row = f_OwningRow(c);
     TGrafPicture* picture = picture_of(c);
     switch (id) {
     case TMenuCommand::Cut:
@@ -286,19 +315,20 @@ void run_command(TMenuCommand id, TControl* c, int addrItem, int addrNo)
     case TMenuCommand::SetNone: P_AktiviereAktion(93); break;
     case TMenuCommand::SetOther: P_AktiviereAktion(92); break;
     case TMenuCommand::F1:
-        if (row != nullptr) f_NavigateKey(*row, 112);
+        if (row != nullptr) f_NavigateKey(row, 112, 0, 0);
         else if (EditorShown && vx::gEditor.VCLForm) vx::gEditor.VCLForm->P_ShowPaneHelp(0);
         break;
     case TMenuCommand::F2:
     case TMenuCommand::F3:
     case TMenuCommand::F4:
-        if (row != nullptr) f_NavigateKey(*row, 113 + static_cast<int>(id) - static_cast<int>(TMenuCommand::F2));
+        if (row != nullptr)
+            f_NavigateKey(row, 113 + static_cast<int>(id) - static_cast<int>(TMenuCommand::F2), 0, 0);
         break;
     case TMenuCommand::F5:
         if (row != nullptr && !row->ExtraHint.empty() && row->OnExtra) row->OnExtra();
         break;
     case TMenuCommand::RemoveSelected:
-        if (row != nullptr) f_ListRemoveSelected(row->Element);
+        if (row != nullptr) f_ListRemoveSelected(row);
         break;
     case TMenuCommand::CopyData:
         if (picture != nullptr) P_CopySection(c, kToClipboard);
@@ -529,9 +559,9 @@ bool TKontextMenu::compose(TControl* c)
     int n = 0;
     if (f_ProgressActive()) return false;
 
-    TInterimRow* row = f_OwningInterimRow(c);
-    const int addrItem = row ? f_ActiveAddressNameNo(row) : -1;
-    const int addrNo = row ? f_ActiveAddressNo(row) : -1;
+    TMV* row = f_OwningRow(c);
+    const int addrItem = address_of_row(row, 5);
+    const int addrNo = address_of_row(row, 20);
     auto* edit = dynamic_cast<TEdit*>(c);
     auto* memo = dynamic_cast<TMemo*>(c);
     auto* rich = dynamic_cast<TRichEdit*>(c);
@@ -551,9 +581,10 @@ bool TKontextMenu::compose(TControl* c)
     if (!vx::gInterimHelp.Visible) P_AddMenuItem(n, true, fkey("F&1", T(1385)), TMenuCommand::F1);
 
     // The F-key commands of the row.
-    if (row != nullptr && !(row->Element && row->Element->Dropped)) {
+    if (row != nullptr && !row->Dropped) {
         const char kind = row->Kind;
-        if ((kind == 'A' || kind == 'D' || kind == 'R') && !f_RowLocked(*row))
+        const std::int32_t stateWord = row->State;
+        if ((kind == 'A' || kind == 'D' || kind == 'R') && !f_RowLocked(row))
             P_AddMenuItem(n, true, fkey("F&2", T(338)), TMenuCommand::F2);
         else if (kind == 'F')
             P_AddMenuItem(n, true, fkey("F&2", T(2332)), TMenuCommand::F2);
@@ -561,24 +592,25 @@ bool TKontextMenu::compose(TControl* c)
             P_AddMenuItem(n, true, fkey("F&2", T(2153)), TMenuCommand::F2);
         else if (kind == 'C' && (row->Value == 1 || row->Value == 2))
             P_AddMenuItem(n, true, fkey("F&2", T(row->Value == 1 ? 1540 : 1507)), TMenuCommand::F2);
-        if (kind == 'R' && f_UnitSwitchable(*row)) P_AddMenuItem(n, true, fkey("F&3", T(1548)), TMenuCommand::F3);
-        if (row->StateWord != 0) {
-            row->Caption = f_LockStateText(row->StateWord);
+        if (kind == 'R' && f_UnitSwitchable(row)) P_AddMenuItem(n, true, fkey("F&3", T(1548)), TMenuCommand::F3);
+        if (stateWord != 0) {
+            row->Caption = f_LockStateText(stateWord);
             if (!row->Caption.empty()) P_AddMenuItem(n, true, fkey("F&4", row->Caption), TMenuCommand::F4);
         }
         if (!row->ExtraHint.empty()) P_AddMenuItem(n, true, fkey("F&5", row->ExtraHint), TMenuCommand::F5);
         P_AddMenuSeparator(n);
-        const bool programSet = (row->StateWord & 1) != 0;
-        if (kind == 'A' && row->OffersNone && row->Code != -1 && row->Code != 0 && !programSet)
+        const bool programSet = (stateWord & 1) != 0;
+        const std::int32_t code = bound_code(*row);
+        if (kind == 'A' && row->OffersNone != 0 && code != -1 && code != 0 && !programSet)
             P_AddMenuItem(n, true, T(2620), TMenuCommand::SetNone);
-        if (kind == 'A' && row->OffersOther && row->Code != 0 && !programSet)
+        if (kind == 'A' && row->OffersOther != 0 && code != 0 && !programSet)
             P_AddMenuItem(n, true, T(901), TMenuCommand::SetOther);
     }
     P_AddMenuSeparator(n);
 
     // Lists and data sets.
     if (row != nullptr && row->Kind == 'L') {
-        if (row->StateWord == 0) {
+        if (row->State == 0) {
             P_AddMenuItem(n, true, T(1507), TMenuCommand::RemoveSelected);
             P_AddMenuItem(n, true, T(1400), TMenuCommand::Copy);
         }
@@ -653,7 +685,7 @@ bool TKontextMenu::compose(TControl* c)
     }
 
     // Door codes of the rooms of the current network.
-    if (row != nullptr && !(row->Element && row->Element->Dropped)) {
+    if (row != nullptr && !row->Dropped) {
         if (const int r = connection_room(*row); r > 0) {
             const int code = EDaten.LvbE[f_CurrentLvb()].RaumE[r].RVerbArtE.Code;
             if (f_IsRVerbDoorCode(code)) {
@@ -731,7 +763,7 @@ void P_PasteOnPicture(TControl* component)
 void P_PasteOnPage(TControl* component)
 {
     const int page = f_CurrentPageNo();
-    if (f_OwningInterimRow(component) == nullptr || page == 0 || page != DataClip.PageCode) return;
+    if (f_OwningRow(component) == nullptr || page == 0 || page != DataClip.PageCode) return;
     if (copy_set(page_set_kind(page), DataClip.Index, current_set_of_page(page))) after_paste();
 }
 
@@ -739,7 +771,7 @@ void P_PrintSection(TControl* component)
 {
     if (picture_of(component) != nullptr)
         P_CopySection(component, kToPrinter);
-    else if (f_OwningInterimRow(component) != nullptr)
+    else if (f_OwningRow(component) != nullptr)
         P_CopyPageSection(static_cast<std::uint8_t>(f_CurrentPageNo()), kToPrinter);
 }
 

@@ -15,11 +15,12 @@
 #include "texts/texts_state.h"
 #include "ui/context_menu.h"
 #include "ui/forms/colours.h"
+#include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_element.h"
 #include "ui/forms/input_element_state.h"
+#include "ui/forms/input_row.h"
 #include "ui/forms/screen_metrics.h"
-#include "ui/interim_row_queries.h"
 #include "ui/progress.h"
 
 #include <QAction>
@@ -142,15 +143,13 @@ TEST_F(QtProgress, TheCancelButtonPressedInTheFirstStepStopsTheComputeAllRun)
 
 TEST_F(QtProgress, ARightClickOpensTheContextMenuAndRunsTheChosenItem)
 {
-    TForm host;
+    TvxForm host;
     host.SetBounds(50, 50, 400, 200);
     host.ShowForm();
-    TvxMultiEdit e(&host);
+    TMV e(&host);
     e.P_SetHost(&host);
     e.P_SetKind('S');
     e.P_Show(true);
-    TInterimRow& row = P_EnterRow(e);
-    row.Kind = 'S';
     TEdit& edit = *e.EditPart();
     edit.SetText("Kassel");
     edit.Show();

@@ -16,10 +16,14 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_element_state.h"
-#include "ui/interim_row_queries.h"
+#include "ui/forms/input_row.h"
+#include "ui/forms/interim_navigate_key.h"
+#include "ui/forms/value_commit.h"
 #include "ui/progress.h"
 
 #include <gtest/gtest.h>
+
+#include <deque>
 
 using namespace vx::widgets;
 
@@ -40,27 +44,27 @@ protected:
     void TearDown() override
     {
         CurrentForm = nullptr;
-        elements.clear();
+        rows.clear();
         vx::reset_input_element_state();
         vx::reset_forms_state();
         reset_application_state();
         ProgramRootTest::TearDown();
     }
-    // An element of the kind with its row entered; the part a click lands on.
-    TInterimRow& row(char kind)
+    // An input row of the page of the kind, bound to the record; the part a
+    // click lands on.
+    TMV& row(char kind, TValueRec rec = nullptr)
     {
-        auto e = std::make_unique<TvxMultiEdit>(&host);
-        e->P_SetHost(&host);
-        e->P_SetKind(kind);
-        e->P_Show(true);
-        TInterimRow& r = P_EnterRow(*e);
-        r.Kind = kind;
-        elements.push_back(std::move(e));
-        return r;
+        auto r = std::make_unique<TMV>(&page);
+        r->P_SetHost(&host);
+        r->P_SetKind(kind);
+        r->RowKind = kind;
+        r->P_BindValue(rec);
+        r->P_Show(true);
+        rows.push_back(std::move(r));
+        return *rows.back();
     }
-    static TControl* part_of(TInterimRow& r)
+    static TControl* part_of(TMV& e)
     {
-        TvxMultiEdit& e = *r.Element;
         if (e.EditPart()) return e.EditPart();
         if (e.ListBox()) return e.ListBox();
         if (e.CaptionPart()) return e.CaptionPart();
@@ -92,7 +96,7 @@ protected:
     TRecordingBackend backend;
     TForm host;
     TvxForm page;
-    std::vector<std::unique_ptr<TvxMultiEdit>> elements;
+    std::vector<std::unique_ptr<TMV>> rows;
 };
 
 using Items = std::vector<std::string>;
@@ -148,29 +152,39 @@ TEST_F(ContextMenu, TheRowItemsFollowTheKindAndStateOfTheRow)
         {"list", 'L', 0, 0, false, "", 0, {"F&1 - T1385", "-", "-", "T1507", "T1400"}},
         {"locked list", 'L', 4 | 16, 0, false, "", 0, {"F&1 - T1385", "F&4 - T1904", "-", "-"}},
     };
+    std::deque<TAuswahl> values;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        TInterimRow& r = row(c.kind);
-        r.StateWord = c.word;
-        r.Value = c.value;
-        r.ReadOnly = c.readOnly;
+        // Selection rows read code and state from their record, others are
+        // given theirs as a page build leaves them.
+        TAuswahl& value = values.emplace_back();
+        value.Code = c.code;
+        value.State = c.word;
+        TMV& r = row(c.kind, c.kind == 'A' ? TValueRec(&value) : TValueRec());
+        r.State = c.word;
+        if (c.kind != 'A') r.Value = c.value;
+        r.ReadOnly = c.readOnly ? 1 : 0;
         r.ExtraHint = c.extra;
-        r.Code = c.code;
-        r.OffersNone = r.OffersOther = true;
+        r.OffersNone = r.OffersOther = 1;
         r.Caption = "old";
         // Edit fields come with the clipboard items first; look at the caption.
-        EXPECT_EQ(menu(r.Element->CaptionPart() ? static_cast<TControl*>(r.Element->CaptionPart()) : part_of(r)),
-                  c.items);
+        EXPECT_EQ(menu(r.CaptionPart() ? static_cast<TControl*>(r.CaptionPart()) : part_of(r)), c.items);
         if (c.word == (32 | 3)) {
             EXPECT_EQ(r.Caption, "");
         }
     }
+    // A number whose quantity has more than one unit offers the unit switch.
+    TMV& number = row('R');
+    number.Quantity = 1;
+    ASSERT_TRUE(f_UnitSwitchable(&number));
+    EXPECT_EQ(menu(number.CaptionPart() ? static_cast<TControl*>(number.CaptionPart()) : part_of(number)),
+              (Items{"F&1 - T1385", "F&2 - T338", "F&3 - T1548", "-", "-"}));
 }
 
 TEST_F(ContextMenu, EditFieldsGetTheClipboardItemsAndTheyWork)
 {
-    TInterimRow& r = row('S');
-    TEdit& edit = *r.Element->EditPart();
+    TMV& r = row('S');
+    TEdit& edit = *r.EditPart();
     edit.SetText("hello world");
     EXPECT_EQ(menu(&edit), (Items{"[T316]", "[T1400]", "[T723]", "-", "F&1 - T1385", "-", "-"}));
     edit.SelStart = 0;
@@ -194,8 +208,9 @@ TEST_F(ContextMenu, EditFieldsGetTheClipboardItemsAndTheyWork)
 
 TEST_F(ContextMenu, NothingOpensWhileAProgressRunIsActive)
 {
-    TInterimRow& r = row('A');
-    TControl* part = r.Element->CaptionPart();
+    TMV& r = row('A');
+    TControl* part = r.CaptionPart();
+    vx::reset_interim_navigate_key();
     ASSERT_TRUE(f_ProgressStart(6, 5, 0, false));
     EXPECT_EQ(menu(part), Items{"<closed>"});
     deliver_mouse_up(*part, TMouseButton::Right, 0, 2, 2);
@@ -205,7 +220,7 @@ TEST_F(ContextMenu, NothingOpensWhileAProgressRunIsActive)
     backend.MenuChoice = 1; // "F&2 - T338"
     deliver_mouse_up(*part, TMouseButton::Right, 0, 2, 2);
     EXPECT_EQ(backend.LastMenu.size(), 4u);
-    EXPECT_EQ(vx::gInterimRowQueries.Keys, std::vector<std::string>{"113"});
+    EXPECT_EQ(vx::gInterimNavigateKey.Keys, std::vector<int>{113});
 }
 
 TEST_F(ContextMenu, AMenuOfMoreThanTwentyItemsShowsTheFirstTwenty)
@@ -293,7 +308,7 @@ TEST_F(ContextMenuData, HeatGeneratorPicturesOfferConnectionAndSwap)
 
 TEST_F(ContextMenuData, PageDataPastesOnlyOnTheSamePage)
 {
-    TInterimRow& r = row('R');
+    TMV& r = row('R');
     page.PageNo = 103;
     CurrentAKItem = 40;
     choose(part_of(r), "T1340");
@@ -309,12 +324,11 @@ TEST_F(ContextMenuData, PageDataPastesOnlyOnTheSamePage)
 
 TEST_F(ContextMenu, AddressImportFromTheExchangeFile)
 {
-    TInterimRow& r = row('S');
-    r.AddressNameNo = 1;
+    TMV& r = row('S', &EDaten.AdrE.SubAdresse[1].Item[1]);
     UserCfg.AdrUeNaPfad.Text = root;
     UserCfg.AdrUeNaFile.Text = "adr.txt";
     UserCfg.AdrUeNaArt.Code = 6;
-    TControl* edit = r.Element->EditPart();
+    TControl* edit = r.EditPart();
     auto import_item = [&] {
         for (const std::string& s : menu(edit))
             if (s.find("T140 ") != std::string::npos) return s;
@@ -323,7 +337,7 @@ TEST_F(ContextMenu, AddressImportFromTheExchangeFile)
     EXPECT_EQ(import_item().front(), '['); // no file yet
     std::ofstream(root + "/adr.txt") << "x\r\nName\r\nStreet\r\nTown\r\n12345\r\nPlace\r\nPhone\r\nMail\r\n";
     EXPECT_NE(import_item().front(), '[');
-    r.AddressNameNo = 2;
+    r.P_BindValue(&EDaten.AdrE.SubAdresse[2].Item[1]);
     EXPECT_EQ(import_item().front(), '['); // kind 6 only on the first address
 
     UserCfg.AdrUeNaArt.Code = 4;
@@ -335,6 +349,28 @@ TEST_F(ContextMenu, AddressImportFromTheExchangeFile)
     ASSERT_TRUE(f_ImportAddress(2, 4));
     EXPECT_EQ(EDaten.AdrE.SubAdresse[2].Item[5].Text, "1234567");
     EXPECT_TRUE(ProjectModified);
+}
+
+TEST_F(ContextMenu, AddressItemsFollowTheAddressLineTheRowEdits)
+{
+    // Lines 1..5 of an address carry its name: copy and import as well as
+    // the address commands; later lines only the address commands.
+    struct Case {
+        int address, line;
+        bool nameItems, addressItems;
+    } cases[] = {{1, 1, true, true}, {4, 5, true, true}, {2, 6, false, true}, {3, 20, false, true}};
+    auto has = [](const Items& items, const std::string& text) {
+        return std::any_of(items.begin(), items.end(), [&](const std::string& s) { return s.find(text) != s.npos; });
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.address) + "/" + std::to_string(c.line));
+        TMV& r = row('S', &EDaten.AdrE.SubAdresse[c.address].Item[c.line]);
+        const Items items = menu(r.CaptionPart());
+        EXPECT_EQ(has(items, "T141"), c.nameItems);
+        EXPECT_EQ(has(items, "T142"), c.addressItems);
+    }
+    TString other;
+    EXPECT_FALSE(has(menu(row('S', &other).CaptionPart()), "T142"));
 }
 
 TEST_F(ContextMenu, AddressImportFromTheClipboard)
@@ -362,9 +398,8 @@ TEST_F(ContextMenu, DoorShiftsOfTheRoomsOfTheCurrentNetwork)
         rooms[r].RVerbArtE.Code = codes[r];
         rooms[r].RVerbZuE.Code = (r == 2 || r == 3) ? -1 : 1;
     }
-    TInterimRow& r = row('A');
-    r.Bound = &rooms[0].RVerbArtE;
-    TControl* part = r.Element->CaptionPart();
+    TMV& r = row('A', &rooms[0].RVerbArtE);
+    TControl* part = r.CaptionPart();
     const Items items = menu(part);
     EXPECT_EQ(Items(items.end() - 4, items.end()), (Items{"T621", "-", "T174", "T175"}));
     choose(part, "T174");

@@ -354,6 +354,7 @@ TMV* f_OwningRow(const TControl* control)
     if (const auto* m = dynamic_cast<const TvxMultiEditMemo*>(control)) return dynamic_cast<TMV*>(&m->E);
     if (const auto* b = dynamic_cast<const TvxMultiEditWinButton*>(control)) return dynamic_cast<TMV*>(&b->E);
     if (const auto* d = dynamic_cast<const TvxMultiEditDropButton*>(control)) return dynamic_cast<TMV*>(&d->E);
+    if (const auto* p = dynamic_cast<const TvxMultiEditButtonPanel*>(control)) return dynamic_cast<TMV*>(&p->E);
     if (const auto* x = dynamic_cast<const TvxMultiEditCheckBox*>(control)) return dynamic_cast<TMV*>(&x->E);
     if (const auto* l = dynamic_cast<const TvxMultiEditListBox*>(control)) return dynamic_cast<TMV*>(&l->E);
     return nullptr;
