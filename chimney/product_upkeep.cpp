@@ -12,11 +12,11 @@
 #include "heaters/item_product_takeover.h"
 #include "heaters/required_cross_section.h"
 #include "pages/result_invalidation.h"
-#include "shell/interim_current_items.h"
 #include "shell/editions.h"
-#include "texts/interim_dimension_snap.h"
+#include "shell/interim_current_items.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
+#include "ui/forms/dimension_snap.h"
 #include "ui/forms/input_row_state.h"
 #include "ui/interim_chosen_row.h"
 

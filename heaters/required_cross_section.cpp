@@ -1,7 +1,7 @@
 #include "heaters/required_cross_section.h"
 
-#include "calc/products/product_cross_sections.h"
 #include "calc/predicates/system_predicates.h"
+#include "calc/products/product_cross_sections.h"
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/letter_sets.h"
 #include "core/geometry/cross_section.h"
@@ -9,11 +9,11 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
-#include "shell/interim_current_items.h"
 #include "shell/editions.h"
-#include "texts/interim_dimension_snap.h"
+#include "shell/interim_current_items.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
+#include "ui/forms/dimension_snap.h"
 #include "ui/interim_page_services.h"
 
 #include <cmath>

@@ -6,8 +6,8 @@
 // letters of E2B.SManES[a] resp. E2B.VManES[a - 33].
 namespace vx {
 struct TRequiredSectionState {
-    // A dimension was snapped to the product's list; the next filling of
-    // missing sides snaps the flue section again.
+    // A product was taken over; the next filling of missing sides snaps the
+    // flue section to the list of the new product.
     bool PendingQSSnap = false;
 };
 inline TRequiredSectionState gRequiredSection;

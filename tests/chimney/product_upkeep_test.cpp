@@ -11,6 +11,7 @@
 #include "ui/forms/input_row_state.h"
 #include "ui/interim_chosen_row.h"
 
+#include "support/bound_rows.h"
 #include "support/catalogue_lines.h"
 #include "support/project_builder.h"
 
@@ -266,6 +267,8 @@ TEST_F(ProductUpkeep, ChimneyPipeNewlyInAShaftGetsItsShaftSize)
     p.Mantel[1].Dicke.Value = 0.0;
     p.MArt[1] = sel(2);
     EditOldCode = 30001; // the category before had no shaft
+    vx::test::BoundRows rows({&p.QS[2].QX});
+    ASSERT_NE(f_FindElement(TValueRec(&p.QS[2].QX)), nullptr);
     P_AKProductChanged(1);
     EXPECT_EQ(p.QS[2].QForm.Code, 3);
     EXPECT_EQ(EDaten.xLRVorhB[1], 1);

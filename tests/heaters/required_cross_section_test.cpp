@@ -10,6 +10,7 @@
 #include "shell/editions.h"
 #include "texts/texts_state.h"
 
+#include "support/bound_rows.h"
 #include "support/project_builder.h"
 
 #include <gtest/gtest.h>
@@ -119,9 +120,13 @@ TEST_F(RequiredSection, DiameterFromTheArea)
     p.Kategorie = sel(30001);
     p.QS[1] = vx::test::round_section(0.1);
     p.QS[1].QZ = sel(1);
+    // The size goes through the row of the side: without one nothing is stored.
+    P_AKSetFlueDimension(34, false);
+    EXPECT_DOUBLE_EQ(p.QS[1].QX.Value, 0.1);
+    vx::test::BoundRows rows({&p.QS[1].QX});
     P_AKSetFlueDimension(34, false);
     EXPECT_DOUBLE_EQ(p.QS[1].QX.Value, 0.2); // sqrt(0.0314 x 4 / pi), 3 decimals
-    EXPECT_TRUE(PendingQSSnap);
+    EXPECT_FALSE(PendingQSSnap);
     // The partner edition sizes negative-pressure flues from 130 mm.
     heater(3).QS[1] = rect_outlet(0.1, 0.05);
     P_AKSetFlueDimension(34, false);
@@ -151,14 +156,17 @@ TEST_F(RequiredSection, FillsOnlyOpenSides)
     p.QS[1].QZ = sel(1);
     p.QS[1].QX.Value = Undefiniert;
     p.QS[1].QY.Value = Undefiniert;
+    vx::test::BoundRows rows({&p.QS[1].QX});
     EXPECT_FALSE(f_FillMissingQSDims(34));
     EXPECT_TRUE(f_IsUndefined(p.QS[1].QX.Value));
     p.QS[1].QX.Value = 0.0;
     p.QS[1].QY.Value = 0.0;
     EXPECT_TRUE(f_FillMissingQSDims(34));
     EXPECT_DOUBLE_EQ(p.QS[1].QX.Value, 0.2);
-    // The snap that sizing left pending is done once more, then cleared.
-    ASSERT_TRUE(PendingQSSnap);
+    EXPECT_FALSE(PendingQSSnap);
+    // A snap left pending by a product take-over is done once, then cleared,
+    // even with nothing open.
+    PendingQSSnap = true;
     EXPECT_TRUE(f_FillMissingQSDims(34));
     EXPECT_FALSE(PendingQSSnap);
     EXPECT_DOUBLE_EQ(p.QS[1].QX.Value, 0.2);
