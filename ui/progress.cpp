@@ -10,6 +10,7 @@
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
+#include "ui/message/meld_form.h"
 
 using vx::gProgress;
 
@@ -149,6 +150,8 @@ bool f_ProgressStart(int kind, int maximum, int number, bool show)
         f.ShowForm();
         gProgress.Shown = true;
     }
+    // A message still on screen would stand over the run's window.
+    if (MeldForm && MeldForm->Visible()) MeldForm->Close();
     pump();
     return true;
 }

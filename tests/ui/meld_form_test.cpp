@@ -6,6 +6,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/interim_shell.h"
+#include "shell/interim_startup.h"
 #include "texts/messages/messages.h"
 #include "texts/testing/synthetic_texts.h"
 #include "ui/forms/colours.h"
@@ -14,6 +15,7 @@
 #include "ui/forms/screen_metrics.h"
 #include "ui/interim_main_window.h"
 #include "ui/message/meld_form.h"
+#include "ui/progress.h"
 
 #include <gtest/gtest.h>
 
@@ -179,6 +181,18 @@ TEST_F(MeldWindow, DisplayTimeGrowsWithTheText)
         EXPECT_FALSE(form().Visible()) << c.length;
     }
     EXPECT_TRUE(vx::gTexts.MeldLog.empty()) << "the window displays, nothing is recorded";
+}
+
+TEST_F(MeldWindow, AProgressRunClosesAMessageStillShown)
+{
+    UiVisible = true;
+    P_SetMeld(mkInformation, "", "noch sichtbar", {}, "");
+    f_ShowMeld(false, 0);
+    ASSERT_TRUE(form().Visible());
+    ASSERT_TRUE(f_ProgressStart(6, 10, 0, true));
+    EXPECT_FALSE(form().Visible());
+    P_ProgressEnd(false, true);
+    UiVisible = false;
 }
 
 TEST_F(MeldWindow, CountRestartsOnlyOnATickWithoutCount)
