@@ -20,6 +20,7 @@
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "modules/masonry/masonry_state.h"
 #include "pages/check_list.h"
+#include "pages/input_check_terms.h"
 #include "shell/editions.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/section_titles.h"
@@ -32,19 +33,7 @@
 
 namespace {
 
-const std::string& text(int n) { return st[n]; }
-
-std::int32_t engine_key(std::int32_t key) { return JobEngineMode ? key : -1; }
-
-std::int32_t first_letter_digit(const TE2BVar& letters)
-{
-    return letters.Text.empty() ? -1 : f_DigitValue(letters.Text[0]);
-}
-
-bool le(double v, double bound) { return f_IsUndefined(v) || v < bound + 1e-9; }
-bool lt(double v, double bound) { return f_IsUndefined(v) || v < bound - 1e-9; }
-// An undefined value fails every test of the form value > bound.
-bool gt(double v, double bound) { return f_IsUndefined(v) || v > bound + 1e-9; }
+using namespace vx::check_terms;
 
 std::string g12(double x) { return f_RealToStr(x); }
 

@@ -28,6 +28,7 @@
 #include "texts/lists/selection_lists.h"
 #include "ui/interim_page_services.h"
 #include "pages/check_list.h"
+#include "pages/input_check_terms.h"
 #include "shell/editions.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/captions/product_texts.h"
@@ -41,15 +42,7 @@
 
 namespace {
 
-const std::string& text(int n) { return st[n]; }
-std::int32_t engine_key(std::int32_t key) { return JobEngineMode ? key : -1; }
-std::int32_t first_letter_digit(const TE2BVar& letters)
-{
-    return letters.Text.empty() ? -1 : f_DigitValue(letters.Text[0]);
-}
-bool le(double v, double bound) { return f_IsUndefined(v) || v < bound + 1e-9; }
-bool lt(double v, double bound) { return f_IsUndefined(v) || v < bound - 1e-9; }
-bool gt(double v, double bound) { return f_IsUndefined(v) || v > bound + 1e-9; }
+using namespace vx::check_terms;
 bool automat() { return AutomatRunning != 0; }
 
 bool pressure_class_ok(std::int32_t code)
