@@ -25,6 +25,7 @@
 #include "platform/system/files.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_run_mode.h"
+#include "shell/project_index.h"
 #include "shell/project_reset.h"
 #include "shell/start_project.h"
 #include "texts/captions/composite_texts.h"
@@ -324,7 +325,8 @@ bool save_project(const std::string& fileName, char kind, bool allowMessages)
         // Only a project that stands in its file counts as saved, and the
         // folder index describes the file as it now is.
         if (!web) P_SetModified(false);
-        P_UpdateProjectIndex(folder_of(fileName), !web, web ? nullptr : &progress_one);
+        std::vector<std::string> index;
+        P_UpdateProjectIndex(index, folder_of(fileName), !web, web ? nullptr : &progress_one);
     }
     if (!web) {
         progress_one();

@@ -14,7 +14,7 @@
 #include "print/interim_report_job.h"
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "shell/interim_main_form.h"
 #include "shell/interim_shell.h"
 #include "shell/interim_startup.h"
