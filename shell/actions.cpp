@@ -48,6 +48,7 @@
 #include "shell/interim_run_mode.h"
 #include "shell/interim_startup.h"
 #include "shell/project_index.h"
+#include "shell/users.h"
 #include "texts/interim_help_texts.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -284,7 +285,7 @@ void copy_to_common_store()
 {
     const std::string store = f_SettingsRead(vx::kSettingsSection, "CommonProjectData");
     if (vx::trim_blanks(store).empty()) return;
-    const std::string name = vx::common_store_name(vx::gInterimInstallation.CustomerNumber, f_TodayYYYYMMDD(),
+    const std::string name = vx::common_store_name(vx::gEdition.CustomerNo, f_TodayYYYYMMDD(),
                                                    f_NowHHMMSS(), UserName, ProjectTitle.Text);
     f_SaveProjectPacked(f_WithTrailingBackslash(store) + name, false);
 }
@@ -348,9 +349,8 @@ void network_check()
 
 void user_page()
 {
-    UserPageChoice.Code = UserNo;
-    UserPageChoice.Text = UserName;
-    UserPageName.Text = UserName;
+    UserPageChoice = CurrentUser;
+    UserPageName.Text = CurrentUser.Text;
     P_GotoPage(18, true, true, &UserPageName);
 }
 
@@ -649,7 +649,7 @@ std::string with_save_extension(const std::string& fileName, const std::string& 
     return fileName.substr(0, dot) + "." + ext;
 }
 
-std::string common_store_name(std::int32_t customer, std::int32_t yyyymmdd, std::int32_t hhmmss,
+std::string common_store_name(const std::string& customer, std::int32_t yyyymmdd, std::int32_t hhmmss,
                               const std::string& user, const std::string& title)
 {
     const auto clean = [](std::string part) {
@@ -664,7 +664,7 @@ std::string common_store_name(std::int32_t customer, std::int32_t yyyymmdd, std:
         if (static_cast<int>(s.size()) < width) s.insert(0, static_cast<std::size_t>(width) - s.size(), '0');
         return s;
     };
-    return "123456789_" + clean(std::to_string(customer)) + "_" + digits(yyyymmdd, 8) + "_" + digits(hhmmss, 6) +
+    return "123456789_" + clean(customer) + "_" + digits(yyyymmdd, 8) + "_" + digits(hhmmss, 6) +
            "_" + clean(user) + "_" + clean(title) + ".vbq";
 }
 

@@ -72,6 +72,6 @@ std::string with_save_extension(const std::string& fileName, const std::string& 
 // The file name of the copy for the common project store:
 // "123456789_<customer>_<YYYYMMDD>_<HHMMSS>_<user>_<title>.vbq", every part
 // cleaned of what a file name cannot hold (folder separators included).
-std::string common_store_name(std::int32_t customer, std::int32_t yyyymmdd, std::int32_t hhmmss,
+std::string common_store_name(const std::string& customer, std::int32_t yyyymmdd, std::int32_t hhmmss,
                               const std::string& user, const std::string& title);
 } // namespace vx

@@ -4,7 +4,7 @@
 #include "core/files/file_utils.h"
 #include "core/text/text_case.h"
 #include "platform/system/files.h"
-#include "shell/interim_installation.h"
+#include "shell/editions.h"
 #include "shell/interim_run_mode.h"
 #include "ui/progress.h"
 
@@ -93,7 +93,7 @@ bool f_ProjectIndexEnabled()
 {
     if (ParameterAutomat == 8 || ParameterAutomat == 9) return false;
     const auto& off = vx::gProjectIndex.NoIndexCustomers;
-    return std::find(off.begin(), off.end(), vx::gInterimInstallation.CustomerNumber) == off.end();
+    return std::find(off.begin(), off.end(), vx::gEdition.CustomerNo) == off.end();
 }
 
 TFilesWithTimes f_FilesWithTimes(const std::string& Mask)

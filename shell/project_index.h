@@ -37,7 +37,7 @@ using TIndexLineMaker = std::string (*)(const std::string& Folder, const std::st
 namespace vx {
 struct TProjectIndexState {
     // The installations (by customer number) that keep no project index.
-    std::vector<std::int32_t> NoIndexCustomers;
+    std::vector<std::string> NoIndexCustomers;
 };
 inline TProjectIndexState gProjectIndex;
 inline void reset_project_index() { gProjectIndex = TProjectIndexState{}; }

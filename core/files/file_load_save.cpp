@@ -39,6 +39,7 @@
 #include "texts/table/markup.h"
 #include "ui/forms/input_element_state.h"
 #include "ui/interim_page_services.h"
+#include "shell/users.h"
 
 #include <algorithm>
 #include <charconv>

@@ -21,6 +21,7 @@
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/progress.h"
+#include "shell/users.h"
 
 using vx::printing::Printer;
 

@@ -9,6 +9,7 @@
 #include "texts/texts_state.h"
 #include "ui/editor/text_editor.h"
 #include "ui/progress.h"
+#include "shell/editions.h"
 
 #include <algorithm>
 

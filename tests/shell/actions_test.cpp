@@ -15,7 +15,7 @@
 #include "platform/widgets/recording_backend.h"
 #include "shell/default_program_settings.h"
 #include "shell/editions.h"
-#include "shell/interim_current_items.h"
+#include "shell/users.h"
 #include "shell/interim_installation.h"
 #include "shell/interim_main_buttons.h"
 #include "shell/interim_startup.h"
@@ -219,7 +219,7 @@ TEST_F(Dispatcher, SavedProjectGoesIntoItsIndexAndTheCommonStore)
 {
     f_SettingsWrite(vx::kSettingsSection, "CommonProjectData", root + "/store");
     std::filesystem::create_directories(root + "/store");
-    vx::gInterimInstallation.CustomerNumber = 815;
+    vx::gEdition.CustomerNo = "815";
     ProjectTitle.Text = "../../weg";
     UserCfg.ProDateiBezIdProBez.Code = 1;
     answer(projects + "Haus.txt");
@@ -384,11 +384,11 @@ TEST_F(Dispatcher, TheDialogGroupRemembersTheDialogAlsoAfterACancel)
 
 TEST(CommonStoreName, EveryPartIsCleaned)
 {
-    EXPECT_EQ(vx::common_store_name(42, 20261214, 10203, "Anna", "Haus 1"),
+    EXPECT_EQ(vx::common_store_name("42", 20261214, 10203, "Anna", "Haus 1"),
               "123456789_42_20261214_010203_Anna_Haus 1.vbq");
-    EXPECT_EQ(vx::common_store_name(42, 20261214, 235959, "a/b", "../../x"),
+    EXPECT_EQ(vx::common_store_name("42", 20261214, 235959, "a/b", "../../x"),
               "123456789_42_20261214_235959_a_b_.._.._x.vbq");
-    EXPECT_EQ(vx::common_store_name(1, 20260101, 0, "C:\\", "t|e?s*t<>\"\n;"),
+    EXPECT_EQ(vx::common_store_name("1", 20260101, 0, "C:\\", "t|e?s*t<>\"\n;"),
               "123456789_1_20260101_000000_C__t_e_s_t______.vbq");
 }
 

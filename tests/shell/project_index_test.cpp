@@ -3,7 +3,7 @@
 // file, and the run modes that keep no index.
 #include "shell/project_index.h"
 
-#include "shell/interim_installation.h"
+#include "shell/editions.h"
 #include "shell/interim_run_mode.h"
 #include "support/env_testing.h"
 #include "texts/texts_state.h"
@@ -231,8 +231,8 @@ TEST_F(ProjectIndex, EngineModesAndListedInstallationsKeepNoIndex)
         EXPECT_FALSE(std::filesystem::exists(index_path()));
     }
     ParameterAutomat = 0;
-    vx::gInterimInstallation.CustomerNumber = 4711;
-    vx::gProjectIndex.NoIndexCustomers = {4711};
+    vx::gEdition.CustomerNo = "4711";
+    vx::gProjectIndex.NoIndexCustomers = {"4711"};
     EXPECT_FALSE(f_ProjectIndexEnabled());
     vx::gProjectIndex.NoIndexCustomers.clear();
     EXPECT_TRUE(f_ProjectIndexEnabled());

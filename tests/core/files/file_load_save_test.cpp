@@ -8,6 +8,7 @@
 #include "file_layer_fixture.h"
 #include "fixtures/legacy/legacy_project_files.h"
 #include "ui/editor/text_editor.h"
+#include "shell/users.h"
 
 #include <gtest/gtest.h>
 
