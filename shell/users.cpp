@@ -14,7 +14,7 @@
 #include "platform/system/files.h"
 #include "shell/default_program_settings.h"
 #include "shell/editions.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "shell/interim_run_mode.h"
 #include "texts/messages/meld_types.h"
 #include "texts/messages/messages.h"
