@@ -205,8 +205,9 @@ TEST_F(ProjectIndex, LineBreaksInASummaryCannotAddLines)
     write_project("a.vbq", summary, kT1);
     const auto list = update();
     ASSERT_EQ(list.size(), 1u);
-    ASSERT_EQ(index_lines().size(), 2u);
-    const std::string& l = index_lines()[1];
+    const auto lines = index_lines();
+    ASSERT_EQ(lines.size(), 2u);
+    const std::string& l = lines[1];
     EXPECT_EQ(l.find_first_of(std::string("\r\n\0", 3)), std::string::npos);
     EXPECT_NE(l.find("/TD/;x;  ;00;"), std::string::npos);
 }
@@ -274,7 +275,7 @@ TEST(ProjectIndexNames, ParsedNameAndTimeNeedASummaryBlock)
         {";0;;00;;;;a.vbq;;;;a.vbq;123;/TD/;x;", "a.vbq", 123},
         {";0;;00;;;;a.vbq;;;;a.vbq;;/TD/;x;", "a.vbq", 0},
         {";0;;00;;;;a.vbq;;;;a.vbq;-5;/U/;Otto;/TD/;x;", "a.vbq", -5},
-        {";0;;00;;;;a.vbq;;;;a.vbq;123;/U/;/X/;/TD/;", "", 0},
+        {";0;;00;;;;a.vbq;;;;a.vbq;123;/U/;Otto;/A/;/TD/;", "", 0},
         {";0;;00;;;;a.vbq;;;;a.vbq;123;/A/;x;", "", 0},
         {";0;x;Code;Kenn;Upd;Bmp;Bez1;Bez2;Bez3;Info;FName;FTime;...", "", 0},
     };
