@@ -24,6 +24,7 @@
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "exchange/interim_address_import.h"
+#include "exchange/interim_engine_loop.h"
 #include "exchange/interim_web_documents.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
@@ -455,6 +456,7 @@ void run(const TContext& c)
     case 27:
         if (!busy) f_SearchEffectiveHeight();
         break;
+    case 28: P_AutomatLoop(); break;
     case 29:
     case 30:
         if (f_IvsCalculate(1) != 0)

@@ -41,7 +41,7 @@ namespace {
 // The codes without a command of their own; 4, 43 and 44 open documents too.
 std::set<int> document_codes()
 {
-    std::set<int> s{0, 2, 3, 4, 5, 6, 9, 10, 11, 21, 28, 43, 44, 47, 52, 53, 56, 57, 98, 141, 142};
+    std::set<int> s{0, 2, 3, 4, 5, 6, 9, 10, 11, 21, 43, 44, 47, 52, 53, 56, 57, 98, 141, 142};
     for (int c = 102; c <= 138; ++c) s.insert(c);
     for (int c = 156; c <= 255; ++c) s.insert(c);
     return s;
@@ -101,6 +101,9 @@ TEST_F(Dispatcher, EveryCodeReachesItsCommandOrTheDocumentOpener)
     vx::gTexts.MeldAnswer = false; // every question is declined
     for (int code = 0; code <= 255; ++code) {
         SCOPED_TRACE(code);
+        // 28 runs the batch loop over the job folder, which the loop's own
+        // tests follow.
+        if (code == 28) continue;
         vx::reset_interim_web_documents();
         const std::size_t dialogs = backend.FileDialogs.size();
         const std::uint32_t switches = vx::gPageSwitch.Switches;
@@ -118,6 +121,7 @@ TEST_F(Dispatcher, EveryCodeReachesItsCommandOrTheDocumentOpener)
         }
     }
     EXPECT_EQ(vx::gActions.Trace.size(), vx::kActionTraceLength);
+    EXPECT_EQ(vx::gActions.Trace.front().Code, 255 - vx::kActionTraceLength + 1);
     EXPECT_EQ(vx::gActions.Trace.back().Code, 255);
 }
 
