@@ -51,7 +51,7 @@ TEST_F(QtFileDialog, SaveDialogShowsThePreparedDialogAndReturnsTheChoice)
         suffix = q.defaultSuffix();
         saving = q.acceptMode() == QFileDialog::AcceptSave;
         q.selectFile(QString::fromStdString(folder + "/Haus \xC3\xA4.vbq"));
-        q.accept();
+        static_cast<QDialog&>(q).accept();
     });
     ASSERT_TRUE(vx::dialogs::execute(d));
     EXPECT_EQ(title, "Projekt speichern");
