@@ -30,6 +30,7 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "ui/forms/screen_metrics.h"
+#include "shell/users.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -12,7 +12,7 @@
 #include "platform/regional/regional.h"
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_edition_products.h"
+#include "shell/editions.h"
 #include "texts/captions/product_texts.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"

@@ -2,6 +2,8 @@
 #include "exchange/automat_result.h"
 #include "exchange/interim_address_import.h"
 #include "exchange/interim_automation.h"
+#include "exchange/interim_engine_loop.h"
+#include "exchange/interim_web_documents.h"
 #include "exchange/job_lists.h"
 
 namespace vx {
@@ -10,6 +12,8 @@ void reset_exchange_subsystem()
 {
     reset_interim_automation();
     reset_interim_address_import();
+    reset_interim_web_documents();
+    reset_interim_engine_loop();
     reset_automat_result_state();
     reset_job_list_state();
 }

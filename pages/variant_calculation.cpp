@@ -18,7 +18,7 @@
 #include "pages/check_list.h"
 #include "pages/result_invalidation.h"
 #include "print/interim_grade_icons.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "texts/captions/product_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"

@@ -1,8 +1,17 @@
 #pragma once
-// The customer editions: the edition code of the installation (0 in the
-// standard product; the shell sets it at start-up), the partner interface
-// flag, the edition file list and the tests of the edition code that the
-// engine, the texts and the pages ask.
+// The customer editions. One integer of the installation, the edition code,
+// selects the edition: 0 is the standard product, the others are made for
+// firms that sell the program under their own name with their own products
+// preselected. Everything that depends on the code directly lives here: the
+// edition predicates the whole program asks, titles, icon, address line,
+// logo and letterhead, start picture, text block and countries, the makers
+// of the edition's own products per product-category letter and the product
+// groups built from them, the built-in product combinations, the default
+// heat-generator category, fuel and node fitting, and the switches of the
+// settings topics. No other file compares the edition code.
+//
+// The edition code and the other installation values are configured for the
+// installation, read before start-up stage 0a and never changed during a run.
 #include "core/values/value_records.h"
 
 #include <cstdint>
@@ -11,10 +20,24 @@
 
 namespace vx {
 struct TEditionState {
-    std::int32_t EditionCode = 0;       // customer edition; 0 standard
+    // ---- installation values (fixed for the run) ----
+    std::int32_t EditionCode = 0; // customer edition; 0 standard
+    std::string CustomerNo;       // customer number of the installation
+    std::string LoginCustomerNo;  // the configured customer number whose installations need a login
+    bool SettingsProtected = false; // settings pages locked for everybody but the administrator
+    std::string EditionAddressLine;  // the edition firm's address line (edition 90)
+    std::string MakerCompany;        // the maker's company name
+    std::string MakerTown;           // the maker's postal code and town
+    std::string MakerWeb;            // the maker's web address
+    // ---- partner interface of the firm Wosk (set when started through it) ----
+    bool WoskInterfaceActive = false; // interface mode 9 or 10
+    bool InterfaceMode10 = false;     // interface mode 10
+    // ---- derived and shared ----
     std::uint8_t CountryEdition = 0;
-    bool SystemCombination = false;     // answer of f_SystemCombination
-    bool WoskInterfaceActive = false;   // started through that partner's interface
+    // The product groups the product pages currently allow ("/c|g//c/"),
+    // set from P_ProductGroupList; empty: no restriction.
+    std::string ProductGroupList;
+    std::string ApplicationIcon; // icon file chosen by P_SetEditionIcon; empty: unchanged
     // Lines of "OEM_FileList.csv" of the edition folder, loaded at start stage 0b.
     std::vector<std::string> EditionFileList;
 };
@@ -26,23 +49,132 @@ inline std::uint8_t& CountryEdition = vx::gEdition.CountryEdition;
 // Edition code of this installation (0 = standard product).
 inline std::int32_t& EditionCode = vx::gEdition.EditionCode;
 inline bool& WoskInterfaceActive = vx::gEdition.WoskInterfaceActive;
+inline std::string& ProductGroupList = vx::gEdition.ProductGroupList;
 inline std::vector<std::string>& EditionFileList = vx::gEdition.EditionFileList;
 
+// ---- edition predicates ---------------------------------------------------------
+bool f_Edition0();
+bool f_Edition10();
+bool f_Edition11();
+bool f_Edition20();
+bool f_Edition30();
 bool f_Edition31(); // forces category 70 on every heat generator
 bool f_Edition40();
-bool f_EditionWosk(); // editions 10 and 11, or started through that partner's interface
-
+bool f_Edition45();
+bool f_Edition50();
+bool f_Edition60();
+bool f_Edition70();
+bool f_Edition80();
 bool f_Edition90();
+bool f_Edition90b();
 bool f_Edition100();
 bool f_Edition110();
 bool f_Edition120(); // editions 120, 121 and 122
+bool f_Edition130();
 bool f_Edition150();
 bool f_Edition160();
-bool f_SystemCombination();
-std::int32_t f_ProductListId();
-bool f_NotEdition90();
+bool f_WoskInterface();   // started through the Wosk partner interface (mode 9 or 10)
+bool f_InterfaceMode10(); // started through the partner interface of mode 10
+bool f_EditionWosk();     // editions 10 and 11, or started through that partner's interface
+bool f_WoskInterface10(); // f_EditionWosk and interface mode 10
 // True in the customer editions 90, 100, 160, 31, 70, 110 and 150.
 bool f_OemEdition();
+bool f_NotOemEdition();
+bool f_NotOemEdition2();
+bool f_NotOemEdition3();
+bool f_NotOemEdition4();
+bool f_NotEdition90();
+bool f_NotEdition90or100();
+bool f_NotEdition90or100b();
+bool f_NotEdition90_100_160();
+bool f_NotEdition90_100_160b();
+bool f_NotOemNot120();
+bool f_StandardNotVariant();
+// The program language is German and the edition is not an OEM edition.
+bool f_GermanNotOem();
+bool f_GermanNotOem2();
+bool f_GermanNotOem3();
+bool f_GermanNotOem4();
+bool f_GermanNotOem5();
+bool f_GermanNotOemCfg();
+// (n <= 0 or n is the language code) and not an OEM edition.
+bool f_LanguageNotOem(std::int32_t n);
+bool f_NotGermanOrOem();
+// The settings are not protected, or the administrator is logged in.
+bool f_SettingsUnlocked();
+bool f_SettingsUnlocked2();
+bool f_EditionHookTrue();
+bool f_MenuHookTrue1();
+bool f_MenuHookTrue2();
+bool f_MenuHookTrue3();
+bool f_MenuHookTrue4();
+bool f_MenuHookFalse();
+// The export switch "/X" is above 0 and the fitting of node 1 is a junction.
+bool f_NodeProductCheck();
+
+// ---- branding and edition values --------------------------------------------------
+// The program title of the edition; sign: followed by " " and the registered sign.
+std::string f_ProgramTitle(int sign);
+// The main window's title: the program title and the project designation
+// (edition 45: the designation alone).
+std::string f_WindowTitle();
+// The icon file of the edition (in the current folder).
+std::string f_EditionIconFile();
+// Takes the edition's icon file as the application icon when it exists.
+void P_SetEditionIcon();
+std::string f_EditionAddressLine();
+std::string f_StartPicture();
+std::int32_t f_StartPictureHeight();
+std::int32_t f_StartLabelTop();
+std::int32_t f_EditionTextNo();
+std::int32_t f_EditionCountry();
+std::int32_t f_EditionCountry2();
+std::int32_t f_EditionDefaultCategory();
+std::int32_t f_EditionDefaultFuel();
+std::int32_t f_DefaultKnoCode();
+std::int32_t f_FuelListId();
+std::int32_t f_ProductListId();
+// Height of a bitmap file drawn with the width given, rounded to 4 decimals;
+// 0 when the file is missing or not a bitmap of at least one pixel width.
+double f_BitmapHeightForWidth(const std::string& file, double width);
+
+// ---- product ranges -------------------------------------------------------------------
+// The ";"-separated maker codes of the edition's own products of a
+// product-category letter; empty when the edition has none.
+std::string f_EditionMakers(const std::string& letter);
+// The first of them as a number; 0 when none, -1 when it is no number.
+std::int32_t f_EditionMaker(const std::string& letter);
+std::string f_MakerName(std::int32_t code);
+// The product groups of the edition for kind 1 (connecting pieces) or 2
+// (chimney sections) of a flue-path item: "/c|g//c/", empty when none.
+std::string P_ProductGroupList(int kind, int item);
+bool f_ProductGroupAllowed(std::int32_t n);
+std::int32_t f_FirstProductGroup(int side);
+std::string P_EditionGroups31();
+std::string P_EditionNoGroups();
+std::string f_AuswahlGroupField(const std::string& code, std::int32_t listId);
+std::string f_ProductGroup100000(const std::string& code);
+std::string f_ProductGroup200000(const std::string& code);
+// True for a built-in product combination of one heat generator.
+bool f_SystemCombination();
 // Forces category and fuel to what the customer edition allows; nothing in
-// the standard edition. Edition 90: a category other than 60 or 70 becomes 70.
+// the standard edition; the fuel record is never changed.
 void P_EditionFuel(TAuswahl& kategorie, TAuswahl& brennstoff);
+
+// ---- settings topics --------------------------------------------------------------------
+bool f_Feature(int n);
+bool f_Feature2();
+bool f_Feature3();
+bool f_Feature4();
+bool f_Feature5();
+bool f_Feature6();
+bool f_Feature9();
+bool f_Feature10();
+bool f_Feature12();
+bool f_Feature13();
+
+// ---- printout branding ------------------------------------------------------------------
+// Drops logo and letterhead files that no longer exist and writes the
+// edition's logo and letterhead into the four print layouts; true when an
+// edition branch applied.
+bool P_EditionLogoAndLetter();

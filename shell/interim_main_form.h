@@ -18,6 +18,3 @@ inline void reset_interim_main_form() { gInterimMainForm = TInterimMainForm{}; }
 } // namespace vx
 
 inline std::shared_ptr<TEditor>& PrintBuffer = vx::gInterimMainForm.PrintBuffer;
-
-// The main window's title: the program title and the project designation.
-std::string f_WindowTitle();

@@ -4,9 +4,6 @@
 #include <cstdint>
 #include <string>
 
-// Program title of the running edition; flag 0: without the registered sign.
-std::string f_ProgramTitle(int flag);
-
 namespace vx {
 struct TInterimShellState {
     int TestFlags = 0; // value of the "/T" switch; bit 1: debug mode

@@ -12,7 +12,6 @@ namespace vx {
 struct TInterimStartupState {
     bool UiVisible = false;        // the program runs with its user interface
     bool StartingUp = false;       // from before stage 0a to the end of the start pages
-    std::int32_t UserNo = -1;      // logged-in user; -1 while none
     bool ProgramEnding = false;    // the program is ending
     // Stand-in for the main window: whether it exists and how often it was
     // asked to close.
@@ -28,7 +27,6 @@ inline void reset_interim_startup() { gInterimStartup = TInterimStartupState{}; 
 
 inline bool& UiVisible = vx::gInterimStartup.UiVisible;
 inline bool& StartingUp = vx::gInterimStartup.StartingUp;
-inline std::int32_t& UserNo = vx::gInterimStartup.UserNo;
 inline bool& ProgramEnding = vx::gInterimStartup.ProgramEnding;
 
 // Fills ParamTable from the program file name and the start parameters (or

@@ -644,13 +644,6 @@ void preset_ambient()
 
 } // namespace
 
-std::int32_t f_EditionDefaultCategory() { return EditionCode >= 120 && EditionCode <= 122 ? 50 : 70; }
-std::int32_t f_EditionDefaultFuel()
-{
-    return EditionCode == 160 || (EditionCode >= 120 && EditionCode <= 122) ? 80 : 20;
-}
-std::int32_t f_DefaultKnoCode() { return EditionCode == 90 ? 47 : 46; }
-
 void P_InitValueRecord(TQuerschnittE& QS, std::int32_t AlterXY, std::int32_t QForm, double d)
 {
     A(QS.AlterXY, {}, AlterXY);

@@ -27,9 +27,3 @@ void P_ResetWT(int n);                    // WTE[n]
 void P_ResetInputPart1();                 // masonry-heater group GO of WerzE[1], copied to WerzE[2..30]
 void P_ResetInputPart2();                 // heating-gas flue HGZE[1], copied to HGZE[2..30]
 
-// Edition values the reset uses: heat-generator category (50 in editions 120
-// to 122, else 70), fuel (80 in editions 160 and 120 to 122, else 20) and the
-// node fitting (47 in edition 90, else 46).
-std::int32_t f_EditionDefaultCategory();
-std::int32_t f_EditionDefaultFuel();
-std::int32_t f_DefaultKnoCode();

@@ -1,6 +1,12 @@
 #pragma once
-// The edition's start project: the file every opened project is laid over,
-// so that fields a stored file lacks take the start project's values.
+// The start project: every new project is loaded from an init project file,
+// so that the maker, an edition firm or the user can keep a project whose
+// values every new project starts with. The edition's start project of the
+// program folder comes first, the user's own "vbx_INI.vbq" is laid over it
+// field by field, then the edition presets, the title of a new project and
+// today's date. While the marker file "vorbex.map" lies in the program
+// folder, the program folder's init project is rebuilt from the reset
+// project first.
 #include <string>
 
 // "vbx_INI.vbq", or the edition's own start project (editions 90, 100, 160).
@@ -8,3 +14,11 @@ std::string f_EditionStartProjectName();
 // Reads the edition's start project of the program folder as kind "5"
 // (messages off); resets the project when that fails.
 void P_LoadEditionStartProject();
+// The start data of a new project (the steps above).
+void P_LoadStartProject();
+// Every connecting piece and chimney section gets the edition firm's makers
+// and chimney sections its standard construction.
+void P_EditionPresetWosk();
+// Heat generator 1 gets the edition's typical appliance, copied into every
+// other heat-generator data set, and the nodes their fittings.
+void P_EditionPresetOem();

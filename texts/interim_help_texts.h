@@ -10,6 +10,7 @@ struct TInterimHelp {
     std::string Title;
     std::int32_t FromButton = -1;
     bool Visible = false; // the help window is shown
+    int ContextHelps = 0; // P_ShowContextHelp calls
 };
 inline TInterimHelp gInterimHelp;
 inline void reset_interim_help() { gInterimHelp = TInterimHelp{}; }
@@ -20,3 +21,5 @@ inline void reset_interim_help() { gInterimHelp = TInterimHelp{}; }
 void P_ShowInfoText(std::int32_t id, const std::string& title, std::int32_t fromButton);
 // Closes the help window when it is visible.
 void P_CloseHelpWindow();
+// Shows the help texts of the current input element in the help window.
+void P_ShowContextHelp(bool fromKey, bool extra);

@@ -4,10 +4,11 @@
 # recommends are skipped); fonts-liberation2 holds the metric-compatible
 # stand-ins for the fonts the forms name. poppler-utils (pdftotext, pdfinfo)
 # reads back the PDF the print test writes; fonts-dejavu-core gives the
-# printing tests their pinned fonts.
+# printing tests their pinned fonts. libsodium-dev hashes the passwords of
+# the user lists.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libjpeg-dev
-      libsqlite3-dev libcurl4-openssl-dev qt6-base-dev
+      libsqlite3-dev libcurl4-openssl-dev libsodium-dev pkg-config qt6-base-dev
       xvfb xauth fonts-liberation2 poppler-utils fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -25,7 +25,7 @@
 #include "print/engine/printer_selection.h"
 #include "print/interim_print_pages.h"
 #include "printout/interim_section_writers.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_graf_pictures.h"
 #include "texts/captions/heater_texts.h"

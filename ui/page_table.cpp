@@ -2,7 +2,7 @@
 
 #include "calc/topology/installation_topology.h"
 #include "core/records/working_records.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/lists/picture_keys.h"
@@ -286,7 +286,7 @@ bool feature_on(int n)
     case 10: return f_Feature10();
     case 12: return f_Feature12();
     case 13: return f_Feature13();
-    default: return vx::interim_feature(n);
+    default: return f_Feature(n);
     }
 }
 

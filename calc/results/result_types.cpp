@@ -16,7 +16,7 @@
 #include "pages/ceramic_liner_limits.h"
 #include "pages/result_invalidation.h"
 #include "shell/editions.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "shell/interim_shell.h"
 #include "shell/interim_switches.h"
 #include "texts/captions/heater_texts.h"

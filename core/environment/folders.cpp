@@ -11,6 +11,8 @@
 #include "shell/interim_startup.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
+#include "shell/editions.h"
+#include "shell/users.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -4,6 +4,7 @@
 #include "platform/system/files.h"
 #include "platform/system/system.h"
 #include "shell/interim_startup.h"
+#include "shell/users.h"
 
 #include <algorithm>
 #include <cerrno>

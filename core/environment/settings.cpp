@@ -7,6 +7,7 @@
 #include "platform/system/files.h"
 #include "platform/system/system.h"
 #include "shell/interim_shell.h"
+#include "shell/editions.h"
 
 #include <ctime>
 #include <stdexcept>

@@ -3,6 +3,7 @@
 #include "platform/system/system.h"
 #include "shell/interim_startup.h"
 #include "texts/texts_state.h"
+#include "shell/editions.h"
 
 namespace vx {
 
@@ -48,6 +49,10 @@ std::string system_error_text(std::int32_t number)
     case 34:
         return "Parameter /U%%////Der User, der als Parameter in /U \xFC"
                "bergeben wurde, ist ung\xFCltig!//The User specified by parameter /U is not valid.!";
+    case 35:
+        return "Die Benutzerliste %% kann nicht angelegt werden.//Bitte pr\xFC"
+               "fen Sie die Schreibrechte des Ordners.////The user list %% cannot be created.//Please "
+               "check the write permissions of the folder.";
     case 40: {
         const std::string t = f_ProgramTitle(0);
         return "Datei %% fehlt.////Unter Windows Vista ben\xF6tigt " + t + " diese Datei.//" +

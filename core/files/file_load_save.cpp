@@ -25,6 +25,7 @@
 #include "platform/system/files.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_run_mode.h"
+#include "shell/project_index.h"
 #include "shell/project_reset.h"
 #include "shell/start_project.h"
 #include "texts/captions/composite_texts.h"
@@ -41,6 +42,7 @@
 #include "ui/forms/input_row.h"
 #include "ui/forms/value_commit.h"
 #include "ui/interim_page_services.h"
+#include "shell/users.h"
 
 #include <algorithm>
 #include <charconv>
@@ -327,7 +329,8 @@ bool save_project(const std::string& fileName, char kind, bool allowMessages)
         // Only a project that stands in its file counts as saved, and the
         // folder index describes the file as it now is.
         if (!web) P_SetModified(false);
-        P_UpdateProjectIndex(folder_of(fileName), !web, web ? nullptr : &progress_one);
+        std::vector<std::string> index;
+        P_UpdateProjectIndex(index, folder_of(fileName), !web, web ? nullptr : &progress_one);
     }
     if (!web) {
         progress_one();

@@ -6,6 +6,7 @@
 #include "shell/interim_current_items.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
+#include "shell/users.h"
 
 #include <algorithm>
 #include <string>

@@ -70,6 +70,9 @@ struct TCeramicLinerState {
     std::vector<std::string> TessmarResultList;
     TTessmarTables Tables{};
     std::string TablesFolder; // empty: the folder "Tessmar" of the program folder
+    // The module's block flag: while set, the program-set marks of its
+    // pages cannot be switched by hand.
+    bool TessmarBlocked = false;
 };
 inline TCeramicLinerState gCeramicLiner;
 inline void reset_ceramic_liner_state() { gCeramicLiner = TCeramicLinerState{}; }

@@ -21,3 +21,9 @@ struct TFileDialog {
     bool FileMustExist = false;
     bool EnableSizing = false;    // the dialog can be resized
 };
+
+namespace vx::dialogs {
+// Shows the dialog through the window layer and waits: true with the chosen
+// file in FileName; false when it was cancelled or no window system is there.
+bool execute(TFileDialog& dialog);
+} // namespace vx::dialogs

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QImage>
@@ -362,6 +363,57 @@ int TQtBackend::popup_menu(const std::vector<widgets::TMenuEntry>& entries, TPoi
     for (std::size_t i = 0; i < actions.size(); ++i)
         if (actions[i] == chosen) return static_cast<int>(i);
     return -1;
+}
+
+namespace {
+
+// "description (*.a)|*.a;*.b|..." as Qt's "description (*.a *.b);;...".
+QString qt_filter(const std::string& filter)
+{
+    QStringList parts;
+    std::size_t start = 0;
+    while (start < filter.size()) {
+        std::size_t bar = filter.find('|', start);
+        std::string description = filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        std::string patterns;
+        if (bar != std::string::npos) {
+            const std::size_t next = filter.find('|', bar + 1);
+            patterns = filter.substr(bar + 1, next == std::string::npos ? std::string::npos : next - bar - 1);
+            start = next == std::string::npos ? filter.size() : next + 1;
+        } else {
+            start = filter.size();
+        }
+        const std::size_t paren = description.rfind(" (");
+        if (paren != std::string::npos) description.erase(paren);
+        for (char& c : patterns) {
+            if (c == ';') c = ' ';
+        }
+        parts << qstr(description) + " (" + qstr(patterns) + ")";
+    }
+    return parts.join(";;");
+}
+
+} // namespace
+
+bool TQtBackend::file_dialog(TFileDialog& dialog)
+{
+    QFileDialog d(nullptr, qstr(dialog.Title), qstr(dialog.InitialDir));
+    d.setObjectName("vx_file_dialog");
+    const bool save = dialog.DialogKind == TFileDialog::Kind::Save;
+    d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(save || !dialog.FileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!dialog.OverwritePrompt) d.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!dialog.Filter.empty()) {
+        const QStringList filters = qt_filter(dialog.Filter).split(";;");
+        d.setNameFilters(filters);
+        const int i = dialog.FilterIndex - 1;
+        if (i >= 0 && i < filters.size()) d.selectNameFilter(filters[i]);
+    }
+    if (!dialog.DefaultExt.empty()) d.setDefaultSuffix(qstr(dialog.DefaultExt));
+    if (!dialog.FileName.empty()) d.selectFile(qstr(dialog.FileName));
+    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+    dialog.FileName = cp(d.selectedFiles().front());
+    return true;
 }
 
 } // namespace vx::qt

@@ -39,6 +39,7 @@ public:
     std::string clipboard() override;
     void message_box(const std::string& text, const std::string& caption) override;
     int popup_menu(const std::vector<widgets::TMenuEntry>& entries, TPoint screen) override;
+    bool file_dialog(TFileDialog& dialog) override;
 
     // The native view of a control (null when none yet).
     static QWidget* view_of(const widgets::TControl& control);

@@ -224,7 +224,10 @@ int remove_stale_temp_files(const std::string& folder, std::int64_t max_age_seco
     return removed;
 }
 
-std::string first_match(const std::string& folder, const std::string& pattern)
+namespace {
+
+// The names of the folder that match the pattern, unsorted.
+std::vector<std::string> matching_names(const std::string& folder, const std::string& pattern)
 {
     const std::string pat = os_path(pattern);
     // A trailing ".*" also matches names without an extension, as "*.*"
@@ -233,9 +236,9 @@ std::string first_match(const std::string& folder, const std::string& pattern)
     if (pat.size() >= 2 && pat.compare(pat.size() - 2, 2, ".*") == 0) bare = pat.substr(0, pat.size() - 2);
     std::string dir = os_path(folder);
     if (dir.empty()) dir = ".";
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return {};
     std::vector<std::string> hits;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return hits;
     while (dirent* e = ::readdir(d)) {
         std::string n = e->d_name;
         if (n == "." || n == "..") continue;
@@ -244,6 +247,31 @@ std::string first_match(const std::string& folder, const std::string& pattern)
             hits.push_back(n);
     }
     ::closedir(d);
+    return hits;
+}
+
+} // namespace
+
+std::vector<TFoundEntry> matching_entries(const std::string& folder, const std::string& pattern)
+{
+    std::vector<std::string> names = matching_names(folder, pattern);
+    std::sort(names.begin(), names.end());
+    std::string dir = os_path(folder);
+    if (dir.empty()) dir = ".";
+    if (dir.back() != '/') dir += '/';
+    std::vector<TFoundEntry> found;
+    found.reserve(names.size());
+    for (const std::string& n : names) {
+        struct stat st {};
+        if (::stat((dir + n).c_str(), &st) != 0) continue; // gone meanwhile
+        found.push_back({from_os_name(n), static_cast<std::int64_t>(st.st_mtime)});
+    }
+    return found;
+}
+
+std::string first_match(const std::string& folder, const std::string& pattern)
+{
+    const std::vector<std::string> hits = matching_names(folder, pattern);
     if (hits.empty()) return {};
     return from_os_name(*std::min_element(hits.begin(), hits.end()));
 }

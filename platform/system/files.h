@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vx::sys {
 
@@ -72,6 +73,15 @@ bool copy_file(const std::string& source, const std::string& target);
 // every name), in name order; "." and ".." never match. Empty
 // when none matches or the folder cannot be read.
 std::string first_match(const std::string& folder, const std::string& pattern);
+
+// Every entry of the folder that matches the pattern (as first_match, folders
+// included), in name order, with its last modification time in seconds since
+// the epoch. Empty when none matches or the folder cannot be read.
+struct TFoundEntry {
+    std::string Name;
+    std::int64_t ModTime = 0;
+};
+std::vector<TFoundEntry> matching_entries(const std::string& folder, const std::string& pattern);
 
 // Removable media, optical drives and RAM disks, decided from the mount that
 // holds the path. mountinfo and sysfs_root are parameters so that the

@@ -4,6 +4,7 @@
 // properties that changed, paints through the control's own Paint and feeds
 // the native input back through the deliver_* routines of application.h.
 #include "platform/widgets/graphics.h"
+#include "platform/dialogs/file_dialog.h"
 #include "platform/widgets/popup_menu.h"
 
 #include <cstdint>
@@ -54,6 +55,14 @@ public:
     // Shows a popup menu at the screen point and waits for the choice: the
     // index of the chosen entry, -1 when the menu was dismissed.
     virtual int popup_menu(const std::vector<TMenuEntry>& entries, TPoint screen) = 0;
+    // Shows the open or save dialog and waits: true with the chosen file in
+    // dialog.FileName, false when it was cancelled. Without a window system
+    // nothing can be chosen.
+    virtual bool file_dialog(TFileDialog& dialog)
+    {
+        (void)dialog;
+        return false;
+    }
     // One round of the loop of a modal form has passed (the user answers
     // through the native events; a test backend answers here).
     virtual void modal_round(TForm& form) { (void)form; }

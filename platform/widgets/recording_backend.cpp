@@ -131,4 +131,14 @@ int TRecordingBackend::popup_menu(const std::vector<TMenuEntry>& entries, TPoint
     return choice;
 }
 
+bool TRecordingBackend::file_dialog(TFileDialog& dialog)
+{
+    Log.push_back("file dialog " + dialog.Title);
+    FileDialogs.push_back(dialog);
+    if (FileDialogAnswers.empty()) return false;
+    const std::function<bool(TFileDialog&)> answer = std::move(FileDialogAnswers.front());
+    FileDialogAnswers.pop_front();
+    return answer ? answer(dialog) : false;
+}
+
 } // namespace vx::widgets

@@ -74,6 +74,11 @@ public:
     int MenuChoice = -1;
     std::vector<TMenuEntry> LastMenu;
     void modal_round(TForm& form) override;
+    // Logs "file dialog <title>" and answers with the next scripted answer,
+    // which may fill in the file name; cancelled when none is left.
+    bool file_dialog(TFileDialog& dialog) override;
+    std::deque<std::function<bool(TFileDialog&)>> FileDialogAnswers;
+    std::vector<TFileDialog> FileDialogs; // as each was shown
 
     // Name of a control in the log: its kind and caption.
     static std::string name_of(const TControl& control);

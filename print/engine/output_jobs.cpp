@@ -14,13 +14,14 @@
 #include "print/interim_report_job.h"
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "shell/interim_main_form.h"
 #include "shell/interim_shell.h"
 #include "shell/interim_startup.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/progress.h"
+#include "shell/users.h"
 
 using vx::printing::Printer;
 

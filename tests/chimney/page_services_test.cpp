@@ -7,7 +7,6 @@
 #include "platform/regional/regional.h"
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_edition_products.h"
 #include "texts/texts_state.h"
 
 #include "support/env_testing.h"
@@ -70,7 +69,7 @@ TEST(ChimneyPageServices, FilterLettersOfProductRows)
     EXPECT_EQ(out, "A9");
     f_KategorieFilterLetter(38000, 1, out);
     EXPECT_EQ(out, "X");
-    vx::gInterimEditionProducts.InterfaceMode10 = true;
+    vx::gEdition.InterfaceMode10 = true;
     f_KategorieFilterLetter(31100, 1, out);
     EXPECT_EQ(out, "J8");
 }

@@ -8,7 +8,8 @@
 #include "core/numbers/numeric.h"
 #include "core/text/text_helpers.h"
 #include "pages/result_invalidation.h"
-#include "shell/interim_actions.h"
+#include "exchange/interim_web_documents.h"
+#include "shell/actions.h"
 
 #include "series_project.h"
 
@@ -215,7 +216,7 @@ TEST_F(VariantCalculation, CancellingKeepsTheLinesSoFar)
     // A command asked for meanwhile is refused.
     int runs = 0;
     int lastRun = 0;
-    vx::reset_interim_actions();
+    vx::reset_actions();
     vx::gProgress.PendingInput = [&] {
         if (vx::gProgress.Runs != lastRun) {
             lastRun = vx::gProgress.Runs;
@@ -230,8 +231,9 @@ TEST_F(VariantCalculation, CancellingKeepsTheLinesSoFar)
     EXPECT_EQ(SimultanState, 0);
     EXPECT_EQ(SeriesRunning, 0);
     EXPECT_TRUE(same(before, chimney_sections()));
-    EXPECT_TRUE(vx::gInterimActions.Requested.empty());
-    EXPECT_EQ(vx::gInterimActions.Refused, std::vector<std::int32_t>{11});
+    // Refused: the command's document was never asked for.
+    EXPECT_TRUE(vx::gActions.Trace.empty());
+    EXPECT_TRUE(vx::gInterimWebDocuments.Documents.empty());
     // The next command computes again.
     vx::gProgress.PendingInput = nullptr;
     f_SimultanCalculate();
@@ -246,27 +248,28 @@ TEST_F(VariantCalculation, TakingAVariantOverWritesOnlyItsFlueSections)
     ASSERT_TRUE(f_SimultanCalculate());
     ASSERT_EQ(SimultanLines.size(), 4u);
     EDaten.AKManE[s].QS[2].QX.Value = 0.5; // the second section stays
-    vx::reset_interim_actions();
+    vx::reset_actions();
 
     SimultanChoice.Code = 3;
     P_SimultanTakeOver();
     EXPECT_DOUBLE_EQ(EDaten.AKManE[s].QS[1].QX.Value, 0.12);
     EXPECT_DOUBLE_EQ(EDaten.AKManE[s].QS[2].QX.Value, 0.5);
     EXPECT_EQ(SimultanState, 0);
-    ASSERT_EQ(vx::gInterimActions.Requested, std::vector<std::int32_t>{23});
-    EXPECT_EQ(vx::gInterimActions.Commits, std::vector<bool>{false});
+    ASSERT_EQ(vx::gActions.Trace.size(), 1u);
+    EXPECT_EQ(vx::gActions.Trace[0].Code, 23);
+    EXPECT_FALSE(vx::gActions.Trace[0].Commit);
 
     // A variant the run did not list is not taken over.
     SimultanChoice.Code = 7;
     P_SimultanTakeOver();
     EXPECT_DOUBLE_EQ(EDaten.AKManE[s].QS[1].QX.Value, 0.12);
-    EXPECT_EQ(vx::gInterimActions.Requested.size(), 1u);
+    EXPECT_EQ(vx::gActions.Trace.size(), 1u);
 
     // No choice clears the lines.
     SimultanChoice.Code = 0;
     P_SimultanTakeOver();
     EXPECT_TRUE(SimultanLines.empty());
-    EXPECT_EQ(vx::gInterimActions.Requested.size(), 1u);
+    EXPECT_EQ(vx::gActions.Trace.size(), 1u);
 }
 
 } // namespace

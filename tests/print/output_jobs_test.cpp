@@ -4,11 +4,12 @@
 #include "platform/widgets/application.h"
 #include "print/interim_report_job.h"
 #include "print/engine/rich_output.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "shell/interim_main_form.h"
 #include "texts/texts_state.h"
 #include "ui/editor/text_editor.h"
 #include "ui/progress.h"
+#include "shell/editions.h"
 
 #include <algorithm>
 
@@ -197,7 +198,9 @@ TEST_F(OutputJobs, TheEndOfARichEditJobHandsItsTextOn)
     EXPECT_EQ(f_PaneOfIndex(3)->PlainLines(), std::vector<std::string>{"shown\tvalue"});
     EXPECT_FALSE(f_PaneOfIndex(3)->Document().Paragraphs[0].Format.Tabs.empty()); // the columns go along
     EXPECT_TRUE(vx::print::rich_output_lines().empty());
-    EXPECT_EQ(vx::gInterimActions.Requested, std::vector<std::int32_t>{153});
+    ASSERT_EQ(vx::gActions.Trace.size(), 1u);
+    EXPECT_EQ(vx::gActions.Trace[0].Code, 153);
+    EXPECT_EQ(vx::gEditor.CurrentPane, 3);
 
     // Report: the lines are kept for the report, and a new job starts empty.
     ASSERT_TRUE(run_job(5, [](int& y) { P_PrintLine(y, "r1"); }));

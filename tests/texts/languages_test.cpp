@@ -8,7 +8,7 @@
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "platform/widgets/application.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 #include "shell/interim_main_menu.h"
 #include "support/language_files.h"
 #include "texts/languages/languages.h"
@@ -141,6 +141,7 @@ TEST_F(Languages, SwitchReloadsTextsListsAndMessages)
     const std::string germanCategory = category_text(20);
     UserCfg.Sprache.Code = 2;
     UserCfg.Dialekt.Code = 3;
+    UserCfg.Drucker[0].LogoPfad.Text = "/nonexistent/logo.bmp"; // the switch drops missing logo files
     P_LoadLanguage(true);
 
     ASSERT_FALSE(vx::gTexts.MeldLog.empty());
@@ -157,7 +158,7 @@ TEST_F(Languages, SwitchReloadsTextsListsAndMessages)
     EXPECT_EQ(f_MeldText(21040), "Changing the language. Please wait ...");
     EXPECT_NE(category_text(20), germanCategory);
     EXPECT_NE(vx::find_nocase(category_text(20), "fan burner"), std::string::npos) << category_text(20);
-    EXPECT_EQ(vx::gInterimEdition.LogoAndLetterSets, 1);
+    EXPECT_EQ(UserCfg.Drucker[0].LogoPfad.Text, "");
     EXPECT_EQ(vx::gInterimMainMenu.Calls, (std::vector<char>{'F', 'C'}));
     EXPECT_EQ(vx::gInterimPageServices.PageTableRebuilds, 1);
     EXPECT_EQ(vx::widgets::text_code_page(), 1252);

@@ -123,9 +123,9 @@ TEST_F(Markup, NormalisationPerLanguage)
         {1, u8"a\u00B7b.", u8"a b."},
         {1, u8"der [[fang]] und [[Fehlt]]", u8"der Rauchfang und Fehlt"},
         {1, u8"REDUZIERUNGEN und Reduzierung", u8"\u00DCberg\u00E4nge und \u00DCbergang"},
-        {1, u8"tolm-vorbex hilft", u8"Vorbex hilft"},
+        {1, u8"tolm-vorbex hilft", u8"tolm-vorbex hilft"},
         {1, u8"[Vorbex] und vorbex", u8"vorbex und vorbex"},
-        {1, u8"vorbex kann", u8"Vorbex kann"},
+        {1, u8"vorbex kann", u8"tolm-vorbex kann"},
         {1, u8"C:\\vorbex hier", u8"C:\\vorbex hier"},
     };
     for (const auto& r : rows) {

@@ -6,7 +6,7 @@
 #include "platform/widgets/recording_backend.h"
 #include "print/engine/print_state.h"
 #include "printout/interim_section_writers.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_graf_pictures.h"
 #include "support/env_testing.h"

@@ -10,7 +10,7 @@
 #include "core/editor/editor_helpers.h"
 #include "ui/forms/colours.h"
 #include "ui/interim_main_window.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 #include "shell/interim_startup.h"
 #include "ui/page_history.h"
 #include "ui/page_switch.h"
@@ -194,7 +194,7 @@ TEST_F(PageSwitch, PagesThatCannotOpenChangeNothingButTheHistory)
 
 TEST_F(PageSwitch, AnUnavailableParentEndsTheChain)
 {
-    vx::gInterimEdition.FeatureOff[5] = true; // page 5 is the parent of 6 to 8
+    EditionCode = 90; // page 5, the parent of 6 to 8, is not offered in this edition
     P_FillPageTable(false);
     P_GotoPage(7, false, true);
     EXPECT_EQ(gBuilt, (std::vector<std::string>{"7@5"}));

@@ -1,6 +1,6 @@
 #include "calc/topology/installation_topology.h"
 #include "core/records/working_records.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 #include "tests/support/project_builder.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/lists/picture_keys.h"
@@ -290,19 +290,18 @@ TEST_F(PageTable, RefreshKeepsRunTimeFieldsAndBuilderLetters)
 
 TEST_F(PageTable, EditionSwitchesSettingsPagesOff)
 {
-    P_RegisterPageBuilder(2, some_builder);
+    P_RegisterPageBuilder(4, some_builder);
     P_RegisterPageBuilder(7, some_builder);
     P_FillPageTable(true);
-    EXPECT_TRUE(f_PageCanOpen(2));
-    vx::gInterimEdition.FeatureOff[2] = true;
-    vx::gInterimEdition.FeatureOff[7] = true; // page 7 does not depend on a feature
+    EXPECT_TRUE(f_PageCanOpen(4));
+    EditionCode = 90; // the folder settings are not offered; page 7 depends on no topic
     P_FillPageTable(false);
-    EXPECT_FALSE(Abla[2].Available);
-    EXPECT_FALSE(f_PageCanOpen(2));
+    EXPECT_FALSE(Abla[4].Available);
+    EXPECT_FALSE(f_PageCanOpen(4));
     EXPECT_TRUE(f_PageCanOpen(7));
-    vx::gInterimEdition.FeatureOff[2] = false;
+    EditionCode = 0;
     P_FillPageTable(false);
-    EXPECT_TRUE(f_PageCanOpen(2));
+    EXPECT_TRUE(f_PageCanOpen(4));
 }
 
 } // namespace

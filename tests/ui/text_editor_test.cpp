@@ -5,7 +5,7 @@
 #include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "shell/interim_shell.h"
 #include "texts/interim_help_texts.h"
 #include "texts/texts_state.h"
@@ -132,7 +132,9 @@ TEST_F(TextEditor, ToolbarCommandsWorkOnTheCurrentPane)
     EXPECT_FALSE(w.button("SB_JustL")->Down);
     w.P_ToolButtonClick(*w.button("SB_Open"));
     w.P_ToolButtonClick(*w.button("SB_Save"));
-    EXPECT_EQ(vx::gInterimActions.Requested, (std::vector<std::int32_t>{76, 77}));
+    ASSERT_EQ(vx::gActions.Trace.size(), 2u);
+    EXPECT_EQ(vx::gActions.Trace[0].Code, 76);
+    EXPECT_EQ(vx::gActions.Trace[1].Code, 77);
     w.P_ToolButtonClick(*w.button("SB_F1Hilfe"));
     EXPECT_EQ(vx::gInterimHelp.InfoId, 10003);
     EXPECT_EQ(vx::gInterimHelp.FromButton, 1);

@@ -10,7 +10,7 @@
 #include "core/records/working_records.h"
 #include "shell/interim_current_items.h"
 #include "shell/editions.h"
-#include "shell/interim_user_admin.h"
+#include "shell/users.h"
 #include "shell/interim_shell.h"
 #include "texts/captions/designations.h"
 #include "texts/lists/picture_keys.h"
@@ -112,9 +112,9 @@ std::string f_AdrTitleCaption() { return f_UserAdminFile() ? st[1966] : st[1965]
 std::string f_AddressLine()
 {
     if (!f_UserAdminFile()) return f_AuswahlText(UserCfg.AdrSaveOrt, {1431});
-    const vx::TInterimUserAdmin& u = vx::gInterimUserAdmin;
-    std::vector<std::string> parts{f_AuswahlText(u.Language, {1110}), f_AuswahlText(u.AddressStore, {1431})};
-    if (u.Third.Code == 2) parts.push_back(st[1616]);
+    const vx::TUsersState& u = vx::gUsers;
+    std::vector<std::string> parts{f_AuswahlText(u.AnwSpracheCopy, {1110}), f_AuswahlText(u.AdrSaveOrtCopy, {1431})};
+    if (u.MitBenutzerlisteCopy.Code == 2) parts.push_back(st[1616]);
     std::string line;
     for (const std::string& p : parts) {
         if (!line.empty()) line += ", ";

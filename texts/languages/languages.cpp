@@ -5,7 +5,7 @@
 #include "core/files/file_utils.h"
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 #include "shell/interim_main_menu.h"
 #include "shell/interim_startup.h"
 #include "texts/lists/selection_lists.h"

@@ -6,6 +6,7 @@
 #include "texts/texts_state.h"
 #include "shell/interim_shell.h"
 #include "core/numbers/number_text.h"
+#include "shell/editions.h"
 
 #include <algorithm>
 

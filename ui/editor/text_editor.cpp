@@ -8,7 +8,7 @@
 #include "calc/detail/detail_lists.h"
 #include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "shell/interim_shell.h"
 #include "texts/interim_help_texts.h"
 #include "texts/interim_info_texts.h"

@@ -14,7 +14,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "shell/editions.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "shell/interim_shell.h"
 #include "shell/interim_switches.h"
 #include "texts/captions/mode_texts.h"
@@ -83,8 +83,7 @@ protected:
     static std::vector<Action> actions()
     {
         std::vector<Action> v;
-        const auto& a = vx::gInterimActions;
-        for (std::size_t i = 0; i < a.Requested.size(); ++i) v.push_back({a.Requested[i], a.Commits[i]});
+        for (const vx::TActionCall& a : vx::gActions.Trace) v.push_back({a.Code, a.Commit});
         return v;
     }
 };
@@ -177,7 +176,7 @@ TEST_F(ResultTypes, DetailValuesByResultType)
     };
     auto check = [](const Case& c) {
         SCOPED_TRACE(c.name);
-        vx::reset_interim_actions();
+        vx::reset_actions();
         MeldRec = TMeldRec{};
         ResultSelection = c.selection;
         P_CbShowDetailValues();
@@ -341,7 +340,7 @@ TEST_F(ResultTypes, PageCallbacks)
     EXPECT_TRUE(actions()[0].Commit);
 
     for (auto cb : {&P_CbToggleBetriebsweise, &P_CbToggleBetriebsweiseW}) {
-        vx::reset_interim_actions();
+        vx::reset_actions();
         ResultsValid = 1;
         cb();
         EXPECT_FALSE(ResultsValid);
@@ -353,7 +352,7 @@ TEST_F(ResultTypes, PageCallbacks)
 
     // The go-to row: an action code wins over a page.
     auto& v = vx::gInterimResultPage.GotoValues;
-    vx::reset_interim_actions();
+    vx::reset_actions();
     v[1] = 77;
     v[2] = 12;
     v[3] = 5;

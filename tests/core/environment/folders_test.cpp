@@ -1,6 +1,7 @@
 #include "core/environment/folders.h"
 #include "core/environment/settings.h"
 #include "support/env_testing.h"
+#include "shell/users.h"
 
 #include <gtest/gtest.h>
 

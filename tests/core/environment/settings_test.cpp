@@ -150,7 +150,7 @@ TEST_F(SettingsTest, StampsCreatedThenModified)
     std::string created, by, modified;
     ASSERT_TRUE(file_has("Created", created));
     ASSERT_TRUE(file_has("CreatedBy", by));
-    EXPECT_EQ(by, "Vorbex");
+    EXPECT_EQ(by, "tolm-vorbex");
     EXPECT_FALSE(file_has("Modified", modified));
     StartupPrepared = true;
     EXPECT_EQ(f_PrepareSettingsFile("Tolm.ini"), ini());

@@ -9,6 +9,7 @@
 #include "support/bound_rows.h"
 #include "fixtures/legacy/legacy_project_files.h"
 #include "ui/editor/text_editor.h"
+#include "shell/users.h"
 
 #include <gtest/gtest.h>
 
@@ -67,14 +68,15 @@ TEST_F(FileLayer, ProjectSaveMarksSavedAndIndexesOnlyAfterTheWrite)
     ProjectModified = true;
     EXPECT_FALSE(f_SaveFile(path("kein Ordner/x.vbq"), '.', true));
     EXPECT_TRUE(ProjectModified);
-    EXPECT_EQ(gInterimRunMode.ProjectIndexUpdates, 0);
+    EXPECT_FALSE(f_FileExists(path("@Projektinformation.axp")));
     EXPECT_EQ(meld_heads(), std::vector<std::string>{"M20050"});
     EXPECT_FALSE(f_ProgressActive());
 
     EXPECT_TRUE(f_SaveFile(path("x.vbq"), '.', true));
     EXPECT_FALSE(ProjectModified);
-    EXPECT_EQ(gInterimRunMode.ProjectIndexUpdates, 1);
-    EXPECT_EQ(gInterimRunMode.LastIndexedFolder, root + "/");
+    std::string index;
+    ASSERT_TRUE(f_ReadFileToString(path("@Projektinformation.axp"), index, false));
+    EXPECT_NE(index.find("\r\n;00;;;;x.vbq;;;;x.vbq;"), std::string::npos);
     EXPECT_FALSE(f_ProgressActive());
     EXPECT_EQ(vx::gProgress.Runs, 2);
 }

@@ -4,6 +4,7 @@
 #include "shell/interim_current_items.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
+#include "shell/users.h"
 
 #include <gtest/gtest.h>
 

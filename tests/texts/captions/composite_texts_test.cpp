@@ -1,12 +1,15 @@
 // Composite lines: list shortening by count and by width, the status line,
 // the feature list of the flue system and its shortening to 50 characters.
+#include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
-#include "shell/interim_current_items.h"
+#include "platform/system/files.h"
 #include "shell/editions.h"
-#include "shell/interim_user_admin.h"
+#include "shell/users.h"
 #include "support/project_builder.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/texts_state.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -58,21 +61,23 @@ TEST_F(FittingWidth, StopsAtTheWidthAndAtAnEmptyEntry)
 TEST(UserProductLine, UserAndProjectParts)
 {
     ProjectBuilder b;
-    vx::reset_interim_current_items();
+    vx::reset_users_state();
     vx::reset_project_file_state();
     UserName = "Anna";
     ProjectFileName.Text = "Haus";
-    EXPECT_EQ(f_UserProductLine(), "   Vorbex [Anna] [Haus]");
+    EXPECT_EQ(f_UserProductLine(), "   tolm-vorbex [Anna] [Haus]");
     // An unsaved project carries the name of st[1761] (plural part).
     ProjectFileName.Text = "T1761";
-    EXPECT_EQ(f_UserProductLine(), "   Vorbex [Anna]");
-    for (int edition : {90, 160, 100, 31, 110, 150, 120}) {
+    EXPECT_EQ(f_UserProductLine(), "   tolm-vorbex [Anna]");
+    const std::pair<int, const char*> hidden[] = {{90, "vorbex"}, {160, "Gruppo Corvinal S.p.A"}, {100, "oLumb"},
+        {31, "tolm-vorbex"}, {110, "vorbex"}, {150, "tolm-vorbex"}, {120, "vorbex"}};
+    for (const auto& [edition, title] : hidden) {
         EditionCode = edition;
-        EXPECT_EQ(f_UserProductLine(), "   Vorbex") << edition;
+        EXPECT_EQ(f_UserProductLine(), std::string("   ") + title) << edition;
     }
     EditionCode = 121;
-    EXPECT_EQ(f_UserProductLine(), "   Vorbex [Anna]");
-    vx::reset_interim_current_items();
+    EXPECT_EQ(f_UserProductLine(), "   vorbex [Anna]");
+    vx::reset_users_state();
     vx::reset_project_file_state();
 }
 
@@ -125,22 +130,26 @@ TEST(CompositeTexts, SmallCaptions)
 TEST(CompositeTexts, AddressCaptionsFollowTheUserAdministration)
 {
     ProjectBuilder b;
-    vx::reset_interim_user_admin();
     AwlList = {"#;1431;Adressen", ";1;;00;;;;im Benutzerordner", ";2;;00;;;;gemeinsam",
                "#;1110;Sprachen", ";1;;00;;;;Deutsch", ";2;;00;;;;Englisch"};
     UserCfg.AdrSaveOrt.Code = 2;
     EXPECT_EQ(f_AdrTitleCaption(), "T1965");
     EXPECT_EQ(f_AddressLine(), "gemeinsam");
 
-    auto& admin = vx::gInterimUserAdmin;
-    admin.FilePresent = true;
-    admin.Language.Code = 2;
-    admin.AddressStore.Code = 1;
+    // The administration file beside the program governs the three settings.
+    const std::filesystem::path dir = std::filesystem::path(VX_TEST_TMP) / "composite_texts_admin";
+    std::filesystem::create_directories(dir);
+    ProgramFolder = dir.string() + "/";
+    vx::gEdition.CustomerNo = "4711";
+    ASSERT_TRUE(vx::sys::write_file_atomic(vx::user_admin_file_path(), ""));
+    auto& admin = vx::gUsers;
+    admin.AnwSpracheCopy.Code = 2;
+    admin.AdrSaveOrtCopy.Code = 1;
     EXPECT_EQ(f_AdrTitleCaption(), "T1966");
     EXPECT_EQ(f_AddressLine(), "Englisch, im Benutzerordner");
-    admin.Third.Code = 2;
+    admin.MitBenutzerlisteCopy.Code = 2;
     EXPECT_EQ(f_AddressLine(), "Englisch, im Benutzerordner, T1616");
-    vx::reset_interim_user_admin();
+    std::filesystem::remove(vx::user_admin_file_path());
 }
 
 } // namespace

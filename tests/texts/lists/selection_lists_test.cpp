@@ -501,9 +501,7 @@ TEST_F(SelectionLists, ListIdSelectors)
     EDaten.AKManE[34].Typ.Code = 8110;
     EXPECT_EQ(f_AwlId8630(), 38630);
 
-    EXPECT_EQ(f_AwlId8636(1), 8636);
-    vx::gEdition.SystemCombination = true;
-    EXPECT_EQ(f_AwlId8636(1), 20100);
+    EXPECT_EQ(f_AwlId8636(1), 8636); // a built-in product combination: tests/shell/editions_test.cpp
 
     // Edition 90: the own list unless the junction set names a strand and the
     // first chimney layer is not a ceramic material.

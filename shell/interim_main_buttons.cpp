@@ -1,0 +1,9 @@
+#include "shell/interim_main_buttons.h"
+
+#include "shell/interim_startup.h"
+
+vx::TActionButton* f_ActionButton(std::uint8_t code)
+{
+    if (!f_MainFormExists()) return nullptr;
+    return &vx::gInterimMainButtons.Buttons[code];
+}

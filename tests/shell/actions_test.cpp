@@ -1,0 +1,400 @@
+// The command dispatcher: which code reaches which command, the guards of
+// the commands, the open, save and choose roads with scripted file dialogs,
+// and the copy for the common project store.
+#include "shell/actions.h"
+
+#include "air/interim_network_view.h"
+#include "core/environment/settings.h"
+#include "core/files/file_utils.h"
+#include "core/files/project_file_format.h"
+#include "core/files/project_state.h"
+#include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
+#include "exchange/interim_web_documents.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/recording_backend.h"
+#include "shell/default_program_settings.h"
+#include "shell/editions.h"
+#include "shell/users.h"
+#include "shell/interim_installation.h"
+#include "shell/interim_main_buttons.h"
+#include "shell/interim_startup.h"
+#include "shell/project_reset.h"
+#include "support/env_testing.h"
+#include "texts/texts_state.h"
+#include "ui/editor/text_editor.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_switch.h"
+#include "ui/progress.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+using vx::widgets::TRecordingBackend;
+
+namespace {
+
+// The codes without a command of their own; 4, 43 and 44 open documents too.
+std::set<int> document_codes()
+{
+    std::set<int> s{0, 2, 3, 4, 5, 6, 9, 10, 11, 21, 43, 44, 47, 52, 53, 56, 57, 98, 141, 142};
+    for (int c = 102; c <= 138; ++c) s.insert(c);
+    for (int c = 156; c <= 255; ++c) s.insert(c);
+    return s;
+}
+
+class Dispatcher : public vx::testing::ProgramRootTest {
+protected:
+    TRecordingBackend backend;
+    std::string projects; // trailing "/"
+
+    void SetUp() override
+    {
+        ProgramRootTest::SetUp();
+        vx::widgets::set_backend(&backend);
+        P_InitScreen();
+        P_InitColours();
+        ProgramVersion = "3.0.0";
+        P_DefaultCommonData();
+        P_DefaultProgramSettings();
+        P_ResetProject();
+        projects = root + "/projekte/";
+        std::filesystem::create_directories(projects);
+        UserName = "Anna";
+    }
+    void TearDown() override
+    {
+        vx::reset_all_state();
+        ProgramRootTest::TearDown();
+    }
+
+    // The next file dialog answers with the file (cancels with an empty one).
+    void answer(const std::string& file)
+    {
+        backend.FileDialogAnswers.push_back([file](TFileDialog& d) {
+            if (file.empty()) return false;
+            d.FileName = file;
+            return true;
+        });
+    }
+    const std::vector<vx::TInterimDocumentCall>& documents() { return vx::gInterimWebDocuments.Documents; }
+    std::vector<std::string> meld_heads() const
+    {
+        std::vector<std::string> heads;
+        for (const auto& m : vx::gTexts.MeldLog) heads.push_back(m.text.substr(0, m.text.find(' ')));
+        return heads;
+    }
+    bool saved_project(const std::string& path) const
+    {
+        std::string text;
+        return f_ReadFileToString(path, text, false) && text.size() > 1079;
+    }
+};
+
+TEST_F(Dispatcher, EveryCodeReachesItsCommandOrTheDocumentOpener)
+{
+    const std::set<int> docs = document_codes();
+    vx::gTexts.MeldAnswer = false; // every question is declined
+    for (int code = 0; code <= 255; ++code) {
+        SCOPED_TRACE(code);
+        // 28 runs the batch loop over the job folder, which the loop's own
+        // tests follow.
+        if (code == 28) continue;
+        vx::reset_interim_web_documents();
+        const std::size_t dialogs = backend.FileDialogs.size();
+        const std::uint32_t switches = vx::gPageSwitch.Switches;
+        P_AktiviereAktion(static_cast<std::uint8_t>(code));
+        if (docs.count(code)) {
+            ASSERT_EQ(documents().size(), 1u);
+            EXPECT_EQ(documents()[0].Number, code);
+            EXPECT_EQ(documents()[0].Url, "");
+            EXPECT_TRUE(documents()[0].AskHint);
+            // The opener knows no document of these: nothing else happens.
+            EXPECT_EQ(backend.FileDialogs.size(), dialogs);
+            EXPECT_EQ(vx::gPageSwitch.Switches, switches);
+        } else {
+            EXPECT_TRUE(documents().empty());
+        }
+    }
+    EXPECT_EQ(vx::gActions.Trace.size(), vx::kActionTraceLength);
+    EXPECT_EQ(vx::gActions.Trace.front().Code, 255 - vx::kActionTraceLength + 1);
+    EXPECT_EQ(vx::gActions.Trace.back().Code, 255);
+}
+
+TEST_F(Dispatcher, CommandsReachTheirOwners)
+{
+    // Both search codes run the same search: each leaves a search result
+    // behind or the same refusal.
+    vx::gTexts.MeldLog.clear();
+    P_AktiviereAktion(26);
+    const auto first = meld_heads();
+    vx::gTexts.MeldLog.clear();
+    P_AktiviereAktion(27);
+    EXPECT_EQ(meld_heads(), first);
+
+    P_AktiviereAktion(34);
+    P_AktiviereAktion(35);
+    P_AktiviereAktion(33);
+    EXPECT_EQ(vx::gInterimNetworkView.LinkCycles, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(vx::gInterimWebDocuments.AddressViews, 1);
+
+    const std::int32_t mode = LvbViewMode;
+    P_AktiviereAktion(32);
+    EXPECT_EQ(LvbViewMode, 3 - mode);
+
+    P_AktiviereAktion(99);
+    P_AktiviereAktion(100);
+    P_AktiviereAktion(101);
+    EXPECT_EQ(vx::gInterimWebDocuments.Tools, (std::vector<std::string>{"remote", "slides", "pdf"}));
+
+    // 38 acts only on the result page of the combustion air.
+    vx::gTexts.MeldLog.clear();
+    MeldRec = TMeldRec{};
+    P_AktiviereAktion(38);
+    EXPECT_TRUE(vx::gTexts.MeldLog.empty());
+    EXPECT_FALSE(MeldRec.pending);
+
+    // 42 reads the user configuration like 39.
+    UserCfg.ProjektSuchOrdner.Text = "  ";
+    P_AktiviereAktion(42);
+    EXPECT_FALSE(UserCfgLoaded);
+    EXPECT_FALSE(vx::trim_blanks(UserCfg.ProjektSuchOrdner.Text).empty());
+    EXPECT_TRUE(f_SaveFile(f_UserPath("vbx_USR.cfg"), ')', false));
+    P_AktiviereAktion(42);
+    EXPECT_TRUE(UserCfgLoaded);
+}
+
+TEST_F(Dispatcher, GraphicsSwitchesShowTheirButtonDownExactlyOnValueTwo)
+{
+    // Without the main window no button carries a code.
+    EXPECT_EQ(f_ActionButton(13), nullptr);
+    vx::gInterimStartup.HauptFormExists = true;
+    vx::gInterimMainButtons.GrafVisible = true;
+    UserCfg.GrafikSpiegeln.Code = 1;
+    const struct {
+        std::int32_t after;
+        bool down;
+    } steps[] = {{2, true}, {1, false}, {2, true}};
+    for (const auto& s : steps) {
+        P_AktiviereAktion(13);
+        EXPECT_EQ(UserCfg.GrafikSpiegeln.Code, s.after);
+        EXPECT_EQ(f_ActionButton(13)->Down, s.down);
+    }
+    // Anything but 2 becomes 2.
+    UserCfg.GrafikHints.Code = 0;
+    P_AktiviereAktion(14);
+    EXPECT_EQ(UserCfg.GrafikHints.Code, 2);
+    EXPECT_TRUE(vx::gInterimMainButtons.GrafControlHints);
+}
+
+TEST_F(Dispatcher, ArrangeLeavesTheMainWindowForTheSecondPress)
+{
+    ArrangeAllowed = false;
+    P_AktiviereAktion(12);
+    EXPECT_TRUE(ArrangeAllowed);
+    EXPECT_TRUE(vx::gInterimMainButtons.GrafAlign);
+    EXPECT_EQ(vx::gInterimMainButtons.GrafAlignTicks, 11);
+    P_AktiviereAktion(12);
+    EXPECT_FALSE(ArrangeAllowed);
+}
+
+TEST_F(Dispatcher, RefusedCommandsDoNothingDuringAProgressRun)
+{
+    ASSERT_TRUE(f_ProgressStart(1, 10, 0, false));
+    ProjectModified = true;
+    f_SettingsWrite(vx::kSettingsSection, "CommonProjectData", projects);
+    for (const int code : {22, 24, 25, 26, 36, 37, 45, 46, 48, 49, 50, 51, 62, 63, 78, 150, 155}) {
+        SCOPED_TRACE(code);
+        P_AktiviereAktion(static_cast<std::uint8_t>(code));
+    }
+    EXPECT_TRUE(backend.FileDialogs.empty());
+    EXPECT_FALSE(vx::gEditor.EditorShown);
+    EXPECT_FALSE(f_FileExists(f_UserPath("vbx_ACT.vbq")));
+    EXPECT_TRUE(std::filesystem::is_empty(projects));
+    EXPECT_TRUE(ProjectModified);
+    P_ProgressEnd(false, true);
+}
+
+TEST_F(Dispatcher, SavedProjectGoesIntoItsIndexAndTheCommonStore)
+{
+    f_SettingsWrite(vx::kSettingsSection, "CommonProjectData", root + "/store");
+    std::filesystem::create_directories(root + "/store");
+    vx::gEdition.CustomerNo = "815";
+    ProjectTitle.Text = "../../weg";
+    UserCfg.ProDateiBezIdProBez.Code = 1;
+    answer(projects + "Haus.txt");
+    P_AktiviereAktion(46);
+
+    EXPECT_TRUE(saved_project(projects + "Haus.vbq"));
+    EXPECT_FALSE(std::filesystem::exists(projects + "Haus.txt"));
+    EXPECT_EQ(UserCfg.ProjektSuchOrdner.Text, projects);
+    const int group = f_FileKindFolderIndex('.');
+    EXPECT_EQ(UserCfg.LastDialog[group].FileName.Text, projects + "Haus.vbq");
+    EXPECT_EQ(UserCfg.LastDialog[group].InitialDir.Text, projects);
+    std::string index;
+    ASSERT_TRUE(f_ReadFileToString(projects + "@Projektinformation.axp", index, false));
+    EXPECT_NE(index.find(";00;;;;Haus.vbq;;;;Haus.vbq;"), std::string::npos);
+
+    // The copy lands inside the store folder, whatever the title holds.
+    std::vector<std::string> copies;
+    for (const auto& e : std::filesystem::directory_iterator(root + "/store")) copies.push_back(e.path().filename());
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].rfind("123456789_815_", 0), 0u);
+    const std::string tail = "_Anna_.._.._weg.vbq";
+    ASSERT_GT(copies[0].size(), tail.size());
+    EXPECT_EQ(copies[0].substr(copies[0].size() - tail.size()), tail);
+    EXPECT_TRUE(saved_project(root + "/store/" + copies[0]));
+}
+
+TEST_F(Dispatcher, SaveNamesGetTheDefaultExtension)
+{
+    const struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {
+        {"x.txt", "x.vbq"}, {"x.", "x.vbq"}, {"x", "x.vbq"}, {"a.b/x", "a.b/x.vbq"}, {"x.vbq", "x.vbq"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        EXPECT_EQ(vx::with_save_extension(projects + c.chosen, "vbq"), projects + c.written);
+    }
+}
+
+TEST_F(Dispatcher, AnotherUsersProjectIsSavedUnderANameOfItsOwn)
+{
+    const struct {
+        const char* fileUser;
+        bool answer;
+        bool asked;
+        const char* proposed; // the dialog's preset; nullptr: no dialog
+    } cases[] = {
+        {"Otto", true, true, "Haus - Anna"},
+        {"Otto", false, true, nullptr},
+        {"tolm", true, false, "Haus"},
+        {"TOLM", true, false, "Haus"},
+        {"Anna", true, false, "Haus"},
+        {"", true, false, "Haus"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fileUser) + (c.answer ? " yes" : " no"));
+        vx::gTexts.MeldLog.clear();
+        backend.FileDialogs.clear();
+        vx::gTexts.MeldAnswer = c.answer;
+        ProjectFileUser = c.fileUser;
+        ProjectFileName.Text = "Haus";
+        UserCfg.ProDateiBezIdProBez.Code = 1;
+        vx::gInterimStartup.HauptFormExists = true;
+        P_AktiviereAktion(46);
+        const auto heads = meld_heads();
+        EXPECT_EQ(std::count(heads.begin(), heads.end(), "M10900"), c.asked ? 1 : 0);
+        if (c.proposed) {
+            ASSERT_EQ(backend.FileDialogs.size(), 1u);
+            EXPECT_EQ(backend.FileDialogs[0].FileName, c.proposed);
+        } else {
+            EXPECT_TRUE(backend.FileDialogs.empty());
+        }
+        // The button is released in every case.
+        EXPECT_FALSE(f_ActionButton(46)->Down);
+        EXPECT_EQ(f_ActionButton(46)->Presses, 1);
+        vx::reset_interim_main_buttons();
+    }
+}
+
+TEST_F(Dispatcher, AnEditionFileIsNotOverwritten)
+{
+    EditionFileList = {"Kopf", "1;logo.bmp;briefkopf.rtf;", "2;x;ANLAGE.VBQ"};
+    ProjectFileName.Text = "Anlage.vbq";
+    UserCfg.ProDateiBezIdProBez.Code = 1;
+    MeldRec = TMeldRec{};
+    answer("");
+    P_AktiviereAktion(46);
+    ASSERT_EQ(backend.FileDialogs.size(), 1u);
+    EXPECT_EQ(f_FileBaseName(backend.FileDialogs[0].FileName), "XXX Anlage");
+    EXPECT_NE(MeldRec.text.find("M20070"), std::string::npos);
+}
+
+TEST_F(Dispatcher, AFailedSaveIsReportedAndKeepsTheProjectOpen)
+{
+    // The project is modified; the user wants it saved first, but the
+    // folder does not exist: the save is reported and nothing is opened.
+    ProjectModified = true;
+    vx::gTexts.MeldAnswer = true;
+    answer(root + "/fehlt/alt.vbq");
+    answer(projects + "neu.vbq");
+    P_AktiviereAktion(45);
+    EXPECT_EQ(backend.FileDialogs.size(), 1u);
+    const auto heads = meld_heads();
+    EXPECT_NE(std::find(heads.begin(), heads.end(), "M10020"), heads.end());
+    EXPECT_NE(MeldRec.text.find("M20050"), std::string::npos);
+    // The open dialog never came.
+    EXPECT_TRUE(ProjectModified);
+}
+
+TEST_F(Dispatcher, OpenRoadQuestionsAndTheIndexFile)
+{
+    // An unchanged project opens without a question; the index file of a
+    // folder asks for that folder's project search.
+    vx::gTexts.MeldLog.clear();
+    answer(projects + "@projektinformation.AXP");
+    P_AktiviereAktion(45);
+    EXPECT_TRUE(meld_heads().empty());
+    EXPECT_EQ(UserCfg.ProjektSuchOrdner.Text, projects);
+
+    // A modified result text or letterhead is offered for saving first.
+    const struct {
+        std::uint8_t code;
+        int pane;
+        const char* question;
+    } cases[] = {{72, 0, "M10002"}, {80, 0, "M10002"}, {76, 2, "M10010"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.code));
+        vx::gTexts.MeldLog.clear();
+        vx::gTexts.MeldAnswer = false;
+        TEditor* p = f_PaneOfIndex(c.pane);
+        p->LoadFromBytes("{\\rtf1 Text\\par}");
+        p->Modified = 1;
+        P_AktiviereAktion(c.code);
+        EXPECT_EQ(meld_heads(), std::vector<std::string>{c.question});
+        // Unmodified: no question.
+        vx::gTexts.MeldLog.clear();
+        p->Modified = 0;
+        P_AktiviereAktion(c.code);
+        EXPECT_TRUE(meld_heads().empty());
+    }
+}
+
+TEST_F(Dispatcher, TheDialogGroupRemembersTheDialogAlsoAfterACancel)
+{
+    const int group = f_FileKindFolderIndex('>');
+    ASSERT_GT(group, 0);
+    UserCfg.LastDialog[group].FileName.Text = projects + "vorlage.vbh";
+    UserCfg.LastDialog[group].InitialDir.Text = "";
+    answer("");
+    P_AktiviereAktion(62);
+    EXPECT_EQ(UserCfg.LastDialog[group].FileName.Text, projects + "vorlage.vbh");
+    EXPECT_EQ(UserCfg.LastDialog[group].InitialDir.Text, projects);
+
+    // The choose road gives the chosen file, or nothing after a cancel.
+    answer(projects + "kopf.rtf");
+    P_AktiviereAktion(78);
+    EXPECT_EQ(ChosenFileName, projects + "kopf.rtf");
+    answer("");
+    P_AktiviereAktion(78);
+    EXPECT_EQ(ChosenFileName, "");
+}
+
+TEST(CommonStoreName, EveryPartIsCleaned)
+{
+    EXPECT_EQ(vx::common_store_name("42", 20261214, 10203, "Anna", "Haus 1"),
+              "123456789_42_20261214_010203_Anna_Haus 1.vbq");
+    EXPECT_EQ(vx::common_store_name("42", 20261214, 235959, "a/b", "../../x"),
+              "123456789_42_20261214_235959_a_b_.._.._x.vbq");
+    EXPECT_EQ(vx::common_store_name("1", 20260101, 0, "C:\\", "t|e?s*t<>\"\n;"),
+              "123456789_1_20260101_000000_C___t_e_s_t_____.vbq");
+}
+
+} // namespace
