@@ -1,8 +1,8 @@
 #pragma once
 // Interim: the page-framework services that the file layer and the project
 // reset call, until the forms and page framework provides them under the same
-// names: the page table rebuild and the start page. Each records what was
-// asked so that the callers can be followed in tests.
+// names. Nothing is left here but the headers its callers still reach
+// through it.
 #include "ui/page_history.h" // page visits
 #include "ui/page_switch.h"  // page switching and refresh
 #include "ui/progress.h" // the progress run, for the callers of these services
@@ -12,10 +12,7 @@
 #include <string>
 
 namespace vx {
-struct TInterimPageServices {
-    int PageTableRebuilds = 0;
-    std::uint8_t StartPage = 24;
-};
+struct TInterimPageServices {};
 inline TInterimPageServices gInterimPageServices;
 inline void reset_interim_page_services()
 {
@@ -23,6 +20,3 @@ inline void reset_interim_page_services()
     reset_progress();
 }
 } // namespace vx
-
-void P_InitPagesAndMenus(bool withMainMenu);
-std::uint8_t f_StartPage();

@@ -19,6 +19,10 @@
 #include "ui/context_menu.h"
 #include "ui/data_clip.h"
 #include "ui/forms/interim_navigate_key.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_factory.h"
+#include "ui/forms/page_widgets.h"
+#include "ui/interim_page_steps.h"
 
 namespace vx {
 
@@ -39,6 +43,10 @@ void reset_ui_subsystem()
     reset_popup_state();
     reset_context_menu();
     reset_interim_navigate_key();
+    reset_row_factory();
+    reset_page_widgets();
+    reset_page_geometry();
+    reset_interim_page_steps();
     P_ClearDataClip();
     reset_progress();            // its window goes before the host forms too
     reset_meld_window();

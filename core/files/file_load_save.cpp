@@ -38,6 +38,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "ui/forms/input_element_state.h"
+#include "ui/builders/page_geometry.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
 #include "ui/forms/value_commit.h"
