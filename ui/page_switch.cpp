@@ -14,7 +14,7 @@
 #include "ui/interim_main_window.h"
 #include "ui/page_history.h"
 #include "ui/page_table.h"
-#include "ui/interim_workflow.h"
+#include "ui/workflow.h"
 #include "shell/interim_main_menu.h"
 #include "shell/interim_run_mode.h"
 #include "print/interim_graf_form.h"

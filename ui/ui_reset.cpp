@@ -14,7 +14,7 @@
 #include "ui/page_table.h"
 #include "ui/interim_main_window.h"
 #include "ui/interim_pages.h"
-#include "ui/interim_workflow.h"
+#include "ui/workflow.h"
 #include "ui/interim_result_page.h"
 #include "ui/progress.h"
 #include "ui/context_menu.h"
@@ -30,7 +30,7 @@ void reset_ui_subsystem()
     reset_page_switch();
     reset_interim_page_services();
     reset_interim_pages();
-    reset_interim_workflow();
+    reset_workflow();
     reset_interim_result_page();
     reset_interim_main_window();
     reset_interim_current_item();
