@@ -19,7 +19,7 @@
 #include "ui/progress.h"
 #include "ui/context_menu.h"
 #include "ui/data_clip.h"
-#include "ui/forms/interim_navigate_key.h"
+#include "ui/navigation.h"
 
 namespace vx {
 
@@ -40,7 +40,7 @@ void reset_ui_subsystem()
     reset_editor_state();
     reset_popup_state();
     reset_context_menu();
-    reset_interim_navigate_key();
+    reset_navigation();
     P_ClearDataClip();
     reset_progress();            // its window goes before the host forms too
     reset_meld_window();

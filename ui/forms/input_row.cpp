@@ -12,9 +12,9 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/interim_navigate_key.h"
 #include "ui/forms/value_commit.h"
 #include "ui/interim_main_window.h"
+#include "ui/navigation.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "ui/progress.h"
@@ -330,15 +330,7 @@ void TMVName::Click() { Row.P_EnterRow(); }
 void TMVName::DblClick() {}
 void TMVEinh::Click() { Row.P_EnterRow(); }
 
-void TMVEinh::DblClick()
-{
-    TMV* row = f_ActiveElement();
-    if (!row || !row->Shown || !f_UnitSwitchable(row)) return;
-    std::uint8_t next = 1;
-    if (row->UnitIndex <= 3 && !f_UnitName(row->Quantity, static_cast<std::uint8_t>(row->UnitIndex + 1)).empty())
-        next = static_cast<std::uint8_t>(row->UnitIndex + 1);
-    P_SetUnitIndex(row, next);
-}
+void TMVEinh::DblClick() { P_CycleUnit(); }
 
 // ---- queries --------------------------------------------------------------------------
 
