@@ -24,8 +24,6 @@ struct TInterimActiveElement {
 
 namespace vx {
 struct TInterimPageServices {
-    int PageTableRebuilds = 0;
-    std::uint8_t StartPage = 24;
     TInterimActiveElement ActiveElement;
 };
 inline TInterimPageServices gInterimPageServices;
@@ -36,8 +34,6 @@ inline void reset_interim_page_services()
 }
 } // namespace vx
 
-void P_InitPagesAndMenus(bool withMainMenu);
-std::uint8_t f_StartPage();
 // The number 1..4 of the project address one of whose items is the active
 // input element; -1 when none.
 std::int32_t f_ActiveAddressNo();

@@ -2,6 +2,8 @@
 
 #include "calc/topology/letter_sets.h"
 #include "shell/interim_startup.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/row_factory.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
@@ -171,6 +173,7 @@ void P_BuildPage(std::uint8_t page, int depth)
     const TValueRec keep = active ? active->ValueRec : depth == 1 ? gPageSwitch.KeepRec : TValueRec{};
     a.Builder(*form);
     ListRefillRequest = false;
+    ListCommitOnLeave = false;
     form->ScrollRange = a.ContentHeight + (form->FormKind == fkE2B ? 3 : 1) * f_LineHeight();
     form->ScrollBarVisible = form->ScrollRange > form->ClientHeight();
     restore_active_row(*form, page, keep);
@@ -179,6 +182,7 @@ void P_BuildPage(std::uint8_t page, int depth)
     PageCaptionOverride = over;
     form->SetCaption(" " + (over.empty() ? a.Caption : over));
     if (parent_available(page)) P_BuildPage(a.Parent, depth);
+    if (a.NavTop > 0) P_NavButtons(form, a.NavTop, a.NavLeft, true);
 }
 
 void P_ActivateElement(TvxForm* form, TMV* element)

@@ -20,6 +20,9 @@
 #include "ui/context_menu.h"
 #include "ui/data_clip.h"
 #include "ui/navigation.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_factory.h"
+#include "ui/forms/page_widgets.h"
 
 namespace vx {
 
@@ -41,6 +44,9 @@ void reset_ui_subsystem()
     reset_popup_state();
     reset_context_menu();
     reset_navigation();
+    reset_row_factory();
+    reset_page_widgets();
+    reset_page_geometry();
     P_ClearDataClip();
     reset_progress();            // its window goes before the host forms too
     reset_meld_window();

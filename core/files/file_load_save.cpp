@@ -37,6 +37,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "ui/forms/input_element_state.h"
+#include "ui/builders/page_geometry.h"
 #include "ui/interim_page_services.h"
 
 #include <algorithm>

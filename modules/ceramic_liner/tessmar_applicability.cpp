@@ -9,6 +9,7 @@
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
 #include "texts/texts_state.h"
+#include "ui/builders/page_geometry.h"
 #include "ui/interim_page_services.h"
 
 

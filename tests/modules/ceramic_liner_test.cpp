@@ -14,6 +14,7 @@
 #include "support/env_testing.h"
 #include "support/project_builder.h"
 #include "texts/texts_state.h"
+#include "ui/builders/page_geometry.h"
 #include "ui/interim_page_services.h"
 
 #include <gtest/gtest.h>
@@ -560,7 +561,7 @@ TEST_F(TessmarApplicability, EveryConditionCounts)
 
 TEST_F(TessmarApplicability, AChangeRebuildsPagesOnce)
 {
-    auto& pages = vx::gInterimPageServices;
+    auto& pages = vx::gPageGeometry;
     EXPECT_TRUE(f_TessmarApplicable());
     EXPECT_EQ(pages.PageTableRebuilds, 1);
     EXPECT_NE(MeldRec.text.find("M92240"), std::string::npos);

@@ -16,6 +16,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
+#include "ui/builders/page_geometry.h"
 #include "ui/interim_page_services.h"
 
 #include <gtest/gtest.h>
@@ -159,7 +160,7 @@ TEST_F(Languages, SwitchReloadsTextsListsAndMessages)
     EXPECT_NE(vx::find_nocase(category_text(20), "fan burner"), std::string::npos) << category_text(20);
     EXPECT_EQ(vx::gInterimEdition.LogoAndLetterSets, 1);
     EXPECT_EQ(vx::gInterimMainMenu.Calls, (std::vector<char>{'F', 'C'}));
-    EXPECT_EQ(vx::gInterimPageServices.PageTableRebuilds, 1);
+    EXPECT_EQ(vx::gPageGeometry.PageTableRebuilds, 1);
     EXPECT_EQ(vx::widgets::text_code_page(), 1252);
 
     // German keeps the regional variant the user chose.

@@ -14,6 +14,7 @@
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 #include "ui/editor/text_editor.h"
+#include "ui/builders/page_geometry.h"
 #include "ui/interim_page_services.h"
 
 using vx::gTexts;

@@ -95,6 +95,8 @@ void TvxForm::clear_pools()
 {
     Rows.Used = ColShapes.Used = RowShapes.Used = Frames.Used = Labels.Used = Panels.Used = Buttons.Used =
         Grids.Used = 0;
+    Rows.Refused = ColShapes.Refused = RowShapes.Refused = Frames.Refused = Labels.Refused = Panels.Refused =
+        Buttons.Refused = Grids.Refused = 0;
 }
 
 void TvxForm::Ausrichten()

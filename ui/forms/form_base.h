@@ -9,62 +9,30 @@
 #include "platform/widgets/controls.h"
 #include "ui/forms/hover_button.h"
 #include "ui/forms/input_row.h"
+#include "ui/forms/page_widgets.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-
-// Page elements as the pools hold them; their own Parts give them their
-// behaviour.
-class TColShape : public vx::widgets::TShape {
-public:
-    using TShape::TShape;
-};
-class TRowShape : public vx::widgets::TShape {
-public:
-    using TShape::TShape;
-};
-class TRahmen : public vx::widgets::TShape { // frame
-public:
-    using TShape::TShape;
-    bool Stretch = false; // follows the form's client width
-};
-class TTextLabel : public vx::widgets::TLabel {
-public:
-    using TLabel::TLabel;
-};
-// The picture of a picture panel.
-class TDatImage : public vx::widgets::TImage {
-public:
-    using TImage::TImage;
-};
-class TDatPanel : public vx::widgets::TPanel {
-public:
-    explicit TDatPanel(vx::widgets::TControl* parent) : TPanel(parent), Image(this) {}
-    TDatImage Image;
-    int BorderWidth = 0; // panel colour left around the picture
-};
-class TDatSB : public TvxSpeedButton {
-public:
-    using TvxSpeedButton::TvxSpeedButton;
-};
-class TDGrid : public vx::widgets::TGrid {
-public:
-    using TGrid::TGrid;
-};
 
 // A pool: Used elements of Size made ones (at most N), numbered from 1.
 template <typename T, int N>
 struct TPool {
     std::int32_t Used = 0;
     std::int32_t Size = 0;
+    // Elements asked for while the pool was exhausted, since the pool was
+    // last cleared: a page that asks for more than its form holds.
+    std::int32_t Refused = 0;
     Arr<std::unique_ptr<T>, 1, N> Items{};
 
     // The next element, or null when the pool is exhausted (nothing is
     // placed and the count stays).
     T* take()
     {
-        if (Used >= Size) return nullptr;
+        if (Used >= Size) {
+            ++Refused;
+            return nullptr;
+        }
         ++Used;
         return Items[Used].get();
     }

@@ -46,6 +46,8 @@ TE2BForm::TE2BForm()
     HorzScrollBarVisible = false;
     VertScrollBarVisible = true;
     SetColor(gForms.Colours.Band);
+    // Its band is drawn in the page colour (the kind is known only now).
+    for (int i = 1; i <= ColShapes.Size; ++i) ColShapes[i].SetColor(gForms.Colours.Page);
 }
 
 TDat0Form::TDat0Form()

@@ -82,6 +82,11 @@ public:
     std::uint8_t ReadOnly = 0;
     std::uint8_t Editable = 1;
     std::uint8_t OffersNone = 0, OffersOther = 0;
+    // A list row takes its value over when it is left (set by the factory
+    // from ListCommitOnLeave).
+    std::uint8_t CommitOnLeave = 0;
+    // The page the factory last laid the row out for.
+    std::uint8_t BuiltPage = 0;
 
     // Binds the record and reads value, shown text, quantity, unit index,
     // unit-label text and state from it by the element's kind letter.

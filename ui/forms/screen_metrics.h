@@ -27,6 +27,9 @@ struct TScreenMetrics {
     std::int32_t GrafWidth = 424, GrafHeight = 570, GrafMinWidth = 0, GrafMinHeight = 0;
     std::int32_t HintFontSize = 9;
     std::int32_t EditorMaxHeight = 1024;
+    // Outer size less client size of the first input page form, measured
+    // once the forms exist; the page geometry takes it off a page's size.
+    std::int32_t FormFrameWidth = 0, FormFrameHeight = 0;
 };
 } // namespace vx
 

@@ -151,7 +151,12 @@ void P_CommitActiveElement(bool refresh)
     if (!row || f_RowLocked(row)) return;
     bool changed = false;
     switch (row->Kind) {
-    case 'A': case 'D': case 'E': case 'L': case 'M': case 'R': case 'S': P_TakeOverValue(row, changed, nullptr); break;
+    case 'A': case 'D': case 'E': case 'M': case 'R': case 'S': P_TakeOverValue(row, changed, nullptr); break;
+    case 'L':
+        // A list row takes its value over on leaving only when its page
+        // asked for it; otherwise only a choice commits it.
+        if (row->CommitOnLeave) P_TakeOverValue(row, changed, nullptr);
+        break;
     default: break;
     }
     LastCommitChanged = changed;

@@ -1,0 +1,300 @@
+#include "ui/builders/row_factory.h"
+
+#include "chimney/product_rules.h"
+#include "core/codes/codes.h"
+#include "core/numbers/numeric.h"
+#include "core/text/text_helpers.h"
+#include "texts/lists/element_lists.h"
+#include "platform/widgets/application.h"
+#include "texts/table/markup.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_table.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vx {
+std::int32_t column_pixels(std::int32_t column) { return column > kPixelColumn ? column - kPixelColumn : column * 12; }
+} // namespace vx
+
+namespace {
+
+// A decimal number, or -1 when the text is none.
+std::int32_t decimal(const std::string& s)
+{
+    if (s.empty() || s.size() > 9) return -1;
+    std::int32_t n = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// What the row showed after its previous build, to tell whether its layout
+// has to be made again.
+struct TRowLook {
+    double Value;
+    std::string Text;
+    std::uint8_t Quantity, UnitIndex;
+    std::int32_t State, Top, Column, Height;
+    std::string Layout;
+    std::int32_t FirstList;
+    bool Shown;
+    std::string Caption;
+    char Kind;
+    std::string RowGlyph, ExtraGlyph;
+    std::uint8_t Page;
+};
+
+TRowLook look_of(const TMV& r)
+{
+    return {r.Value,   r.Text,      r.Quantity,   r.UnitIndex, r.State,  r.RowTop,     r.RowColumn,
+            r.RowHeight, r.LayoutCode, r.ListIds[1], r.Shown,   r.Caption, r.RowKind, r.RowGlyph,
+            r.ExtraGlyph, r.BuiltPage};
+}
+
+bool same_look(const TRowLook& a, const TRowLook& b)
+{
+    return f_RealEQ(a.Value, b.Value) && a.Text == b.Text && a.Quantity == b.Quantity &&
+           a.UnitIndex == b.UnitIndex && a.State == b.State && a.Top == b.Top && a.Column == b.Column &&
+           a.Height == b.Height && a.Layout == b.Layout && a.FirstList == b.FirstList && a.Shown == b.Shown &&
+           a.Caption == b.Caption && a.Kind == b.Kind && a.RowGlyph == b.RowGlyph && a.ExtraGlyph == b.ExtraGlyph &&
+           a.Page == b.Page;
+}
+
+template <int Lo, int Hi, typename T>
+void copy_open_array(Arr<T, Lo, Hi>& to, const std::vector<T>& from)
+{
+    to = Arr<T, Lo, Hi>{};
+    const int n = std::min(static_cast<int>(from.size()), Hi - Lo + 1);
+    for (int i = 0; i < n; ++i) to[Lo + i] = from[static_cast<std::size_t>(i)];
+}
+
+void advance(TvxForm* form, std::int32_t& y, std::int32_t height)
+{
+    y += height >= 0 ? height + 8 : f_LineHeight();
+    if (form && form->PageNo <= 179) {
+        TAblaRec& a = Abla[form->PageNo];
+        a.ContentHeight = std::max(a.ContentHeight, y);
+    }
+}
+
+// Whether the selection lists offer "none" and "other" for the row, and its
+// text refreshed from them.
+void refresh_from_lists(TMV& row)
+{
+    TListElement e = row.f_ListElement();
+    P_OpenOrShowSelection(e, false);
+    if (e.Text != row.Text) row.P_SetText(e.Text);
+    bool hasOther = false, hasNone = false;
+    if (e.Kind == 'A' && !e.ListRoutine && e.Selection) {
+        std::string text;
+        P_AuswahlTextFromLists(*e.Selection, vx::element_list_ids(e), text, hasOther, hasNone, e.CodeFilter);
+    }
+    row.OffersNone = hasNone ? 1 : 0;
+    row.OffersOther = hasOther ? 1 : 0;
+    if (row.RangeLow > -1) row.OffersNone = 0;
+    if (row.RangeLow > 0) row.OffersOther = 0;
+}
+
+} // namespace
+
+std::int32_t f_LayoutWidth(std::string& layout, std::int32_t columnsRight)
+{
+    if (layout.empty()) return 0;
+    std::string part;
+    const std::size_t dot = layout.find('.');
+    if (dot == std::string::npos) {
+        part = layout;
+        layout.clear();
+    } else {
+        part = layout.substr(0, dot);
+        layout.erase(0, dot + 1);
+    }
+    if (part.empty()) return 0;
+    switch (part[0]) {
+    case 'A': return 216;
+    case 'C': case 'E': case 'I': case 'R': return 48;
+    case 'N': return 192;
+    case 'P': return std::max<std::int32_t>(0, decimal(part.substr(1)));
+    case 'X': {
+        const int d = part.size() > 1 && std::isdigit(static_cast<unsigned char>(part[1])) ? part[1] - '0' : 0;
+        return (columnsRight * 12 - 6) - d * 27;
+    }
+    default: {
+        const std::int32_t n = decimal(part);
+        return n > 0 ? n * 12 : 0;
+    }
+    }
+}
+
+TMV* P_CreateMV(TvxForm* form, char kind, std::int32_t& y, const TMVArgs& a)
+{
+    std::string layout = a.Layout;
+    if (f_PageFilterMode() >= 1) {
+        if (const std::size_t x = layout.find(".X"); x != std::string::npos) layout = layout.substr(0, x) + ".X2";
+    }
+    if (form && a.Visible && form->Rows.Used >= form->Rows.Size) ++form->Rows.Refused;
+    if (!form || !a.Visible || form->Rows.Used >= form->Rows.Size) {
+        y += a.Height >= 0 ? a.Height + 8 : f_LineHeight();
+        return nullptr;
+    }
+    TMV& row = *form->Rows.take();
+    // The previous shown flag is noted before the row is hidden: hidden
+    // first, every row would look changed and the layout be made anew.
+    const TRowLook before = look_of(row);
+    row.P_Show(false);
+    row.NameLabel.Hide();
+    row.UnitLabel.Hide();
+
+    if (form->PageNo <= 179) {
+        TAblaRec& page = Abla[form->PageNo];
+        if (!page.FirstElement) page.FirstElement = &row;
+        page.LastElement = &row;
+    }
+    const std::string display = f_Text1(a.DisplayText);
+
+    row.P_SetKind(kind);
+    row.RowKind = kind;
+    row.P_BindValue(a.ValueRec);
+    if (kind == 'F' || kind == 'B' || kind == 'C') row.P_SetText(display);
+    if (kind == 'E') row.AltCaption = display;
+
+    const std::string plain = f_StripMarkup(f_Text2(a.Caption));
+    const std::string caption = f_Text1(a.Caption);
+
+    row.RowTop = y;
+    row.RowColumn = a.Column;
+    row.RowHeight = a.Height;
+    row.LayoutCode = layout;
+    row.Caption = caption;
+    row.LinkedRec = a.LinkedRec;
+    row.RangeLow = a.RangeLow;
+    row.RangeHigh = a.RangeHigh;
+    row.MinValue = a.MinValue;
+    row.MaxValue = a.MaxValue;
+    copy_open_array(row.InfoIds, a.InfoIds);
+    copy_open_array(row.ListIds, a.ListIds);
+    row.OnCommit = a.OnCommit ? a.OnCommit : NoCallback;
+    row.OnList = a.OnList ? a.OnList : NoCallback;
+    row.DialogFlag = a.DialogFlag;
+    row.KeepClosed = a.KeepClosed;
+    row.OnExtra = a.OnExtra ? a.OnExtra : NoCallback;
+    row.ExtraHint = f_StripMarkup(a.ExtraHint);
+    row.ExtraGlyph = a.ExtraGlyph;
+    row.Context = a.Context;
+    row.OnExecute = a.OnExecute ? a.OnExecute : NoCallback;
+    row.LinkedPage = a.LinkedPage;
+    row.PageArg1 = a.PageArg1;
+    row.PageArg2 = a.PageArg2;
+    row.PageArg3 = a.PageArg3;
+    row.PageArgPtr = a.PageArgPtr;
+    row.DisplayText = display;
+    row.LinkId = a.LinkId;
+    row.ListFilter = a.ListFilter;
+    row.RowVisible = a.Visible ? 1 : 0;
+    copy_open_array(row.FillRecs, a.FillRecs);
+    row.RowGlyph = a.RowGlyph;
+    row.Spare1 = a.Spare1;
+    row.Spare2 = a.Spare2;
+    row.RefillList = ListRefillRequest ? 1 : 0;
+    row.CommitOnLeave = ListCommitOnLeave ? 1 : 0;
+    row.BuiltPage = form->PageNo;
+
+    row.P_DropDown(false);
+    row.P_SetEditAllowed(!((kind == 'A' || kind == 'D' || kind == 'L') && !f_RealEQ(row.Value, 0)));
+
+    const bool visited = form->PageNo <= 179 && Abla[form->PageNo].Visits != 0;
+    if (row.OnList == NoCallback && visited && same_look(before, look_of(row))) {
+        advance(form, y, a.Height);
+        return &row;
+    }
+
+    if (kind == 'R') {
+        if (TZahl* z = a.ValueRec.zahl(); z && (z->Unit < 1 || z->Unit > 4)) z->Unit = 1;
+    }
+    const std::int32_t columnsRight = form->TargetInnerWidth / 12 - a.Column;
+    std::string rest = layout;
+    std::int32_t wn = f_LayoutWidth(rest, columnsRight);
+    const std::int32_t we = f_LayoutWidth(rest, columnsRight);
+    const std::int32_t wu = f_LayoutWidth(rest, columnsRight);
+    const std::int32_t x = vx::column_pixels(a.Column);
+    if (wn > 0) wn = x - 12;
+    const std::int32_t nameLeft = x - wn - (kind == 'E' ? 4 : 24);
+    const std::int32_t unitLeft = x + we + 2;
+
+    row.P_ReleaseParts();
+    row.DropButtonDX = row.WinButtonDX = -16;
+    row.DropButtonWidth = row.WinButtonWidth = 16;
+    row.DropButtonHeight = row.WinButtonHeight = 17;
+
+    const std::int32_t lh = f_LineHeight();
+    const std::int32_t height = a.Height < 0 ? 17 : a.Height == 0 ? form->TargetClientHeight - y : a.Height;
+    row.Top = y;
+    row.Left = x;
+    row.Width = x == 0 ? form->TargetClientWidth : we;
+    row.Height = height;
+    row.ButtonWidth = we;
+    row.ButtonHeight = height;
+
+    row.P_SetNameCaption(caption);
+    if (kind == 'F' || kind == 'B') {
+        row.P_SetText(display);
+        row.State = 0;
+    } else if (kind == 'C') {
+        row.P_SetText(display);
+    }
+    row.NameLabel.SetHint("#B0" + plain);
+    const bool twoLines = row.NameLabel.Caption().find('\n') != std::string::npos;
+    const std::int32_t nameTop = kind == 'B' ? y + 4 + (height - 17) / 2 : y;
+    row.NameLabel.SetBounds(nameLeft, nameTop, wn, twoLines ? 3 * lh : lh * 3 / 2);
+    row.UnitLabel.SetBounds(unitLeft, y, wu, text_height(row.UnitLabel.Font()));
+
+    const vx::TColourScheme& c = vx::gForms.Colours;
+    if (kind == 'C' && x < 96) {
+        row.CaptionColour = row.CaptionHoverColour = c.Page;
+        row.ActiveColour = vx::widgets::rgb(0, 0, 255);
+    } else if (kind == 'M') {
+        row.CaptionColour = row.ActiveColour = c.PopupBack;
+        row.CaptionHoverColour = c.Page;
+    } else {
+        row.CaptionColour = c.FocusedFieldBack;
+        row.ActiveColour = c.FieldBack;
+        row.CaptionHoverColour = c.FieldUnderMouse;
+    }
+
+    row.P_SetButtonGlyph(vx::cp_upper(row.RowGlyph));
+    row.ReadOnly = (row.State & 1) != 0 ? 1 : 0;
+    row.P_SetInputEnabled(!row.ReadOnly);
+    if (row.OnList != NoCallback) {
+        const TRowProc list = row.OnList;
+        row.DialogProc = [list](TvxMultiEdit&) { list(); };
+    } else {
+        row.DialogProc = nullptr;
+    }
+    row.IsDialog = row.DialogFlag != 0;
+    row.DialogKeepsDropped = row.KeepClosed == 0;
+
+    if (kind == 'A' || kind == 'L') {
+        const std::int32_t list = row.ListIds[1];
+        if (f_ProductCatalogueGroup(list) != 13) {
+            row.OffersNone = 1;
+            row.OffersOther = list != 299999 && list != 199999 ? 1 : 0;
+        } else {
+            refresh_from_lists(row);
+        }
+    }
+    row.NameShown = !caption.empty() && wn > 0 ? 1 : 0;
+    row.UnitShown = wu > 0 && row.Quantity != 0 ? 1 : 0;
+    if (kind == 'L' && row.Items.Count() > 0) {
+        TIndArray selected;
+        row.P_SelectedIndexes(selected);
+        if (selected.empty()) row.P_ShowItem(0);
+    }
+    advance(form, y, a.Height);
+    return &row;
+}
