@@ -6,7 +6,7 @@
 #include "core/records/working_records.h"
 #include "core/files/project_state.h"
 #include "exchange/interim_job_reader.h"
-#include "ui/interim_page_services.h"
+#include "ui/builders/page_geometry.h"
 #include "ui/page_table.h"
 
 namespace {

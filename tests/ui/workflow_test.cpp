@@ -5,7 +5,7 @@
 #include "core/records/working_records.h"
 #include "shell/interim_run_mode.h"
 #include "tests/support/project_builder.h"
-#include "ui/interim_page_services.h"
+#include "ui/builders/page_geometry.h"
 #include "ui/page_table.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +42,7 @@ void project(int heaters, const std::function<void(TWerzE&)>& each = {})
         for (int w = 1; w <= heaters; ++w) b.werz(w, each);
     b.finish();
     P_FillPageTable(true);
-    // The start page of the configuration, until the input workflow is asked.
-    vx::gInterimPageServices.StartPage = 35;
+    UserCfg.StartAbla = sel(3); // start page 35
 }
 
 void solid_fuel(TWerzE& w) { w.Brennstoff = sel(50); }
@@ -77,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                           [] {
                               project(1);
                               EDaten.VerbstVorhanden = vx::test::code(2);
-                              vx::gInterimPageServices.StartPage = 24;
+                              UserCfg.StartAbla = sel(1);
                               Abla[84].Visits = 1;
                               Abla[49].Visits = 2;
                           },
