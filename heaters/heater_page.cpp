@@ -30,6 +30,9 @@
 namespace {
 
 constexpr std::int32_t kColumn = 19;
+// Maker and type codes are catalogue numbers; the special rows lie below 0.
+constexpr std::int32_t kLowestCatalogueCode = -999999;
+constexpr std::int32_t kHighestCatalogueCode = 2147483647;
 
 int werz_no() { return std::clamp(CurrentWerz, 1, 30); }
 
@@ -151,7 +154,8 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     std::string categoryFilter;
     f_WerzListFilterLetters(categoryFilter);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1300], .Value = &w.KategorieVorwahl, .InfoIds = {6010},
+                {.Layout = "N.X2", .Caption = st[1300], .Value = &w.KategorieVorwahl, .LowestCode = -1,
+                 .HighestCode = 100, .InfoIds = {6010},
                  .ListIds = {category_list_id()}, .OnCommit = P_WerzCategoryChosen, .ListFilter = categoryFilter});
 
     std::string letters;
@@ -161,7 +165,8 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     const bool catalogue = UserCfg.WerzHerListe.Code == 2;
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1166], .Value = &w.Hersteller, .InfoIds = {6020},
+                {.Layout = "N.X2", .Caption = st[1166], .Value = &w.Hersteller, .LowestCode = kLowestCatalogueCode,
+                 .HighestCode = kHighestCatalogueCode, .InfoIds = {6020},
                  .ListIds = {catalogue ? 200000 : 1}, .OnCommit = P_WerzMakerChosen,
                  .OnList = catalogue ? NoCallback : P_ReloadWerzFavourites, .OnExtra = P_OpenWerzCatalogue,
                  .ExtraHint = st[catalogue ? 1172 : 1171],
@@ -193,7 +198,8 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     f_WerzDeliverableLetter(deliverable);
     const std::int32_t typeY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[2420], .Value = &w.Typ, .InfoIds = {6030}, .ListIds = typeLists,
+                {.Layout = "N.X2", .Caption = st[2420], .Value = &w.Typ, .LowestCode = kLowestCatalogueCode,
+                 .HighestCode = kHighestCatalogueCode, .InfoIds = {6030}, .ListIds = typeLists,
                  .OnCommit = P_WerzTypeChosen, .ExtraGlyph = maker ? "SB_F5Filter" : "",
                  .ListFilter = deliverable, .FillRecs = fill});
     if (f_InfoTextsAvailable() && maker && w.Typ.Code > 0)

@@ -263,6 +263,11 @@ void TMV::P_Execute()
 void TMV::P_Choose(TvxMultiEditItem& item)
 {
     if (f_RowLocked(this)) return;
+    // The take-over may refill the element's entries: what the chosen one
+    // says is read before.
+    publish_entry(item);
+    const std::string chosenRow = item.Rest, chosenRemark = item.Extra2;
+    const int index = Items.IndexOf(&item);
     bool changed = false;
     bool refresh = false;
     if (Kind == 'A' || Kind == 'R') {
@@ -271,11 +276,10 @@ void TMV::P_Choose(TvxMultiEditItem& item)
     } else if (Kind == 'D' || Kind == 'L') {
         P_TakeOverValue(this, changed, &item);
     }
-    publish_entry(item);
     TListElement e = f_ListElement();
-    e.ChosenRow = item.Rest;
-    e.ChosenRemark = item.Extra2;
-    f_ApplyListRowToElement(e, Items.IndexOf(&item));
+    e.ChosenRow = chosenRow;
+    e.ChosenRemark = chosenRemark;
+    f_ApplyListRowToElement(e, index);
     TMV* row = this;
     CommitFromChoice = true;
     P_CommitElement(row, refresh);
