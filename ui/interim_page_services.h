@@ -1,8 +1,8 @@
 #pragma once
 // Interim: the page-framework services that the file layer and the project
 // reset call, until the forms and page framework provides them under the same
-// names. The page table rebuild and the start page are served by the page
-// geometry now.
+// names. Nothing is left here but the headers its callers still reach
+// through it.
 #include "ui/page_history.h" // page visits
 #include "ui/page_switch.h"  // page switching and refresh
 #include "ui/progress.h" // the progress run, for the callers of these services
@@ -20,4 +20,3 @@ inline void reset_interim_page_services()
     reset_progress();
 }
 } // namespace vx
-

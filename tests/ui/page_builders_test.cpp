@@ -235,6 +235,9 @@ TEST_F(PageBuilders, FactoryPlacesNameElementAndUnit)
     EXPECT_EQ(c10->Left, 120);
     EXPECT_EQ(px->Left, 120);
     EXPECT_EQ(right_of(px->NameLabel), 96);
+    // A pixel column reaches the right end like the column it lies in.
+    TMV* pxX = P_RowReal(&f, y, 1000000 + 228, {.Layout = "N.X1", .Caption = "x", .Value = &plain});
+    EXPECT_EQ(pxX->Width, 327);
     // "0.4.4": no name label; a unit label only for a quantity.
     TMV* withUnit = P_RowReal(&f, y, 10, {.Layout = "0.4.4", .Caption = "x", .Value = &height});
     TMV* without = P_RowReal(&f, y, 10, {.Layout = "0.4.4", .Caption = "x", .Value = &plain});

@@ -217,7 +217,11 @@ TMV* P_CreateMV(TvxForm* form, char kind, std::int32_t& y, const TMVArgs& a)
     if (kind == 'R') {
         if (TZahl* z = a.ValueRec.zahl(); z && (z->Unit < 1 || z->Unit > 4)) z->Unit = 1;
     }
-    const std::int32_t columnsRight = form->TargetInnerWidth / 12 - a.Column;
+    // A pixel column counts the columns to the right from its own pixel
+    // position; taken as a column number it would give a width of minus
+    // twelve million pixels.
+    const std::int32_t ownColumn = a.Column > vx::kPixelColumn ? (a.Column - vx::kPixelColumn) / 12 : a.Column;
+    const std::int32_t columnsRight = form->TargetInnerWidth / 12 - ownColumn;
     std::string rest = layout;
     std::int32_t wn = f_LayoutWidth(rest, columnsRight);
     const std::int32_t we = f_LayoutWidth(rest, columnsRight);

@@ -149,6 +149,8 @@ void TTextLabel::DblClick()
 
 TRahmen::TRahmen(TControl* parent) : TShape(parent)
 {
+    // Only its lines are drawn: what lies under the frame stays visible.
+    SetTransparent(true);
     SetColor(vx::gForms.Colours.Page);
     SetVisible(false);
 }

@@ -1,1 +1,0 @@
-#include "ui/interim_page_services.h"
