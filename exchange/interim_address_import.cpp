@@ -29,3 +29,5 @@ bool f_HarbontRoundTrip(std::int32_t no)
     gInterimAddressImport.Calls.push_back("f_HarbontRoundTrip " + std::to_string(no));
     return gInterimAddressImport.PartnerAnswer;
 }
+
+void P_NextAddressView() { gInterimAddressImport.Calls.push_back("P_NextAddressView"); }

@@ -24,3 +24,5 @@ void P_ClearAddress(std::int32_t no);
 bool f_ReadOlkAddress(std::int32_t no, const std::vector<std::string>& lines, std::int32_t first);
 bool f_ImportMeridaxAddresses();
 bool f_HarbontRoundTrip(std::int32_t no);
+// The address page shows the next of its views.
+void P_NextAddressView();

@@ -10,4 +10,8 @@ void P_ShowInfoText(std::int32_t id, const std::string& title, std::int32_t from
 
 void P_CloseHelpWindow() { vx::gInterimHelp.Visible = false; }
 
-void P_ShowContextHelp(bool, bool) { ++vx::gInterimHelp.ContextHelps; }
+void P_ShowContextHelp(bool, bool)
+{
+    ++vx::gInterimHelp.ContextHelps;
+    vx::gInterimHelp.Visible = true;
+}

@@ -10,7 +10,7 @@ struct TInterimHelp {
     std::string Title;
     std::int32_t FromButton = -1;
     bool Visible = false; // the help window is shown
-    int ContextHelps = 0; // P_ShowContextHelp calls
+    std::int32_t ContextHelps = 0; // context help asked for the current element
 };
 inline TInterimHelp gInterimHelp;
 inline void reset_interim_help() { gInterimHelp = TInterimHelp{}; }
@@ -19,7 +19,8 @@ inline void reset_interim_help() { gInterimHelp = TInterimHelp{}; }
 // Shows info text id in the help window under the title; fromButton tells
 // whether a button (1) or the F1 key (0) asked.
 void P_ShowInfoText(std::int32_t id, const std::string& title, std::int32_t fromButton);
+// Shows the help texts of the current input element in the help window
+// (counted).
+void P_ShowContextHelp(bool fromButton, bool fromLabel);
 // Closes the help window when it is visible.
 void P_CloseHelpWindow();
-// Shows the help texts of the current input element in the help window.
-void P_ShowContextHelp(bool fromKey, bool extra);

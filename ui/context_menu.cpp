@@ -40,7 +40,7 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
-#include "ui/forms/interim_navigate_key.h"
+#include "ui/navigation.h"
 #include "ui/forms/value_commit.h"
 #include "ui/page_switch.h"
 #include "ui/progress.h"

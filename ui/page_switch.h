@@ -4,6 +4,7 @@
 // pool elements a page did not use are hidden and an input row becomes
 // active. Refreshing rebuilds the current page in place.
 #include "core/values/value_rec.h"
+#include "core/values/value_records.h"
 
 #include <cstdint>
 #include <string>
@@ -27,7 +28,9 @@ struct TPageSwitchState {
     std::int32_t SelectedOpening = -1;
     std::int32_t SelectedRaum = -1;
     bool PageMarksModified = false;
-    const void* SubRecordCount = nullptr;
+    // The sub-record count of a multi-record page (its code); nil after
+    // every switch.
+    TAuswahl* SubRecordCount = nullptr;
     bool BuildingParent = false;
     bool ShowingParent = false;
     bool TopPageShown = false;

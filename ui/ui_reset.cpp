@@ -12,17 +12,15 @@
 #include "ui/page_table.h"
 #include "ui/interim_main_window.h"
 #include "ui/interim_pages.h"
-#include "ui/interim_workflow.h"
-#include "ui/interim_workflow_steps.h"
+#include "ui/workflow.h"
 #include "ui/interim_result_page.h"
 #include "ui/progress.h"
 #include "ui/context_menu.h"
 #include "ui/data_clip.h"
-#include "ui/forms/interim_navigate_key.h"
+#include "ui/navigation.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_factory.h"
 #include "ui/forms/page_widgets.h"
-#include "ui/interim_page_steps.h"
 
 namespace vx {
 
@@ -33,8 +31,7 @@ void reset_ui_subsystem()
     reset_page_switch();
     reset_interim_page_services();
     reset_interim_pages();
-    reset_interim_workflow();
-    reset_interim_workflow_steps();
+    reset_workflow();
     reset_interim_result_page();
     reset_interim_main_window();
     reset_interim_current_item();
@@ -42,11 +39,10 @@ void reset_ui_subsystem()
     reset_editor_state();
     reset_popup_state();
     reset_context_menu();
-    reset_interim_navigate_key();
+    reset_navigation();
     reset_row_factory();
     reset_page_widgets();
     reset_page_geometry();
-    reset_interim_page_steps();
     P_ClearDataClip();
     reset_progress();            // its window goes before the host forms too
     reset_meld_window();

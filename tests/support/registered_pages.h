@@ -3,6 +3,8 @@
 // start-up registers them. Every subsystem that builds pages adds its
 // registration here, so that the tests that run all pages (the pool guard)
 // reach its builders.
+#include "heaters/heater_page.h"
+
 namespace vx::test {
-inline void register_program_pages() {}
+inline void register_program_pages() { P_RegisterHeaterPages(); }
 } // namespace vx::test

@@ -17,9 +17,10 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_element_state.h"
 #include "ui/forms/input_row.h"
-#include "ui/forms/interim_navigate_key.h"
 #include "ui/forms/value_commit.h"
 #include "ui/progress.h"
+#include "ui/page_table.h"
+#include "texts/interim_help_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -210,17 +211,18 @@ TEST_F(ContextMenu, NothingOpensWhileAProgressRunIsActive)
 {
     TMV& r = row('A');
     TControl* part = r.CaptionPart();
-    vx::reset_interim_navigate_key();
     ASSERT_TRUE(f_ProgressStart(6, 5, 0, false));
     EXPECT_EQ(menu(part), Items{"<closed>"});
     deliver_mouse_up(*part, TMouseButton::Right, 0, 2, 2);
     for (const std::string& line : backend.Log) EXPECT_NE(line.rfind("menu ", 0), 0u) << line;
     P_ProgressEnd(false, true);
     // A right click opens it again, and the chosen item runs.
-    backend.MenuChoice = 1; // "F&2 - T338"
+    // The key items go to the key handling of the active row of a page.
+    page.PageNo = 61;
+    Abla[61].ActiveElement = &r;
+    backend.MenuChoice = 0; // "F&1 - T1385"
     deliver_mouse_up(*part, TMouseButton::Right, 0, 2, 2);
-    EXPECT_EQ(backend.LastMenu.size(), 4u);
-    EXPECT_EQ(vx::gInterimNavigateKey.Keys, std::vector<int>{113});
+    EXPECT_EQ(vx::gInterimHelp.ContextHelps, 1);
 }
 
 TEST_F(ContextMenu, AMenuOfMoreThanTwentyItemsShowsTheFirstTwenty)

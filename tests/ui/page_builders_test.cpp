@@ -22,7 +22,8 @@
 #include "ui/forms/screen_metrics.h"
 #include "ui/forms/value_commit.h"
 #include "ui/interim_main_window.h"
-#include "ui/interim_page_steps.h"
+#include "ui/navigation.h"
+#include "ui/workflow.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
@@ -489,21 +490,26 @@ TEST_F(PageBuilders, NavButtonsByFormAndSteps)
 {
     struct Case {
         int Kind, Page;
-        bool Prev, Next;
+        int GroupPos, WorkflowPos; // address group position, workflow position
         std::vector<std::string> Glyphs;
         int Width, Height, SecondTopDelta, FirstLeftDelta;
     };
+    // Pages without a parent step through the workflow 24, 35, 61.
+    Workflow.WorkflowCount = 3;
+    Workflow.Steps[1] = {24, true, 0};
+    Workflow.Steps[2] = {35, true, 0};
+    Workflow.Steps[3] = {61, true, 0};
     const Case cases[] = {
-        {fkDat1, 25, false, false, {}, 0, 0, 0, 0},
-        {fkDat1, 25, true, false, {"SB_PgUp", "SB_PgDnOff"}, 25, 12, 12, 0},
-        {fkDat0, 24, false, true, {"SB_GoPrevOff", "SB_GoNext"}, 25, 25, 0, -25},
-        {fkE2B, 60, true, true, {"SB_GoPrev", "SB_GoNext"}, 25, 25, 0, -25},
+        {fkDat1, 72, 1, 1, {}, 0, 0, 0, 0}, // a sub-page without steps
+        {fkDat1, 25, 4, 1, {"SB_PgUp", "SB_PgDnOff"}, 25, 12, 12, 0},
+        {fkDat0, 24, 1, 1, {"SB_GoPrevOff", "SB_GoNext"}, 25, 25, 0, -25},
+        {fkE2B, 60, 1, 2, {"SB_GoPrev", "SB_GoNext"}, 25, 25, 0, -25},
     };
     for (const Case& c : cases) {
         TvxForm& f = page_form(c.Kind, c.Page);
         f.clear_pools();
-        vx::gInterimPageSteps.HasPrev = c.Prev;
-        vx::gInterimPageSteps.HasNext = c.Next;
+        vx::gNavigation.AddressPageGroupPos = c.GroupPos;
+        Workflow.WorkflowPos = c.WorkflowPos;
         P_NavButtons(&f, 100, 500, true);
         ASSERT_EQ(f.Buttons.Used, static_cast<int>(c.Glyphs.size())) << c.Kind;
         if (c.Glyphs.empty()) continue;
@@ -557,7 +563,6 @@ TEST_F(PageBuilders, NavPlaceIsReservedAndFilledAfterTheBuild)
         P_SetNavPlace(&form, 40, x);
     };
     Abla[25].Available = true;
-    vx::gInterimPageSteps.HasNext = true;
     TvxForm& f = page_form(fkDat1, 25);
     P_BuildPage(25, 0);
     EXPECT_EQ(Abla[25].NavTop, 36);

@@ -15,8 +15,8 @@
 #include "ui/page_history.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "ui/workflow.h"
 #include "ui/popups/popups.h"
-#include "ui/interim_workflow.h"
 #include "shell/interim_main_menu.h"
 #include "print/interim_graf_form.h"
 
@@ -383,8 +383,9 @@ TEST_F(PageSwitch, WhileTheLoginDialogIsUpPageFormsStayHidden)
 TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyTheGraphics)
 {
     P_GotoPage(31, false, true);
-    EXPECT_EQ(vx::gInterimWorkflow.Built, (std::vector<int>{31}));
-    EXPECT_EQ(vx::gInterimWorkflow.Positions, (std::vector<int>{31}));
+    // Page 31 opens the input workflow and stands at its third step.
+    EXPECT_EQ(Workflow.Steps[3].Page, 31);
+    EXPECT_EQ(Workflow.WorkflowPos, 3);
     EXPECT_EQ(vx::gInterimMainMenu.MenuRefreshes, 1);
     EXPECT_EQ(vx::gInterimGrafForm.Redraws, 1);
     EXPECT_EQ(vx::gInterimMainMenu.MarkerPage, 31);
@@ -401,7 +402,6 @@ TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyThe
     P_GotoPage(static_cast<std::uint8_t>(unmarked), false, true);
     EXPECT_EQ(vx::gInterimMainMenu.MarkerPage, 0);
     P_RefreshPage(false, nullptr);
-    EXPECT_EQ(vx::gInterimWorkflow.Built.size(), 3u);
     EXPECT_EQ(vx::gInterimMainMenu.MenuRefreshes, 3);
     EXPECT_EQ(vx::gInterimGrafForm.Redraws, 4);
 }

@@ -10,7 +10,7 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/screen_metrics.h"
-#include "ui/interim_page_steps.h"
+#include "ui/navigation.h"
 #include "ui/page_table.h"
 
 #include <algorithm>

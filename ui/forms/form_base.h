@@ -104,6 +104,13 @@ public:
     void MouseMove(std::uint8_t shift, int x, int y) override;
     void MouseDown(vx::widgets::TMouseButton button, std::uint8_t shift, int x, int y) override;
     void KeyDown(int& key, std::uint8_t shift) override;
+    // The used input row nearest to p in direction d (1 right, -1 left, 2
+    // below, -2 above, 3 forward, -3 backward); p itself when there is none.
+    TMV* f_NearestElement(TMV* p, int d);
+    // The wheel moves between the rows of the current form's page.
+    bool MouseWheel(bool up, std::uint8_t shift) override;
+    // A page form closed returns to its parent page.
+    void DoClose(bool& allow) override;
     // The size changed: bands and stretching frames follow the client area.
     virtual void Resize();
 

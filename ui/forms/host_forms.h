@@ -23,7 +23,11 @@ public:
 class TDat1Form : public TvxForm {
 public:
     TDat1Form();
-    void DoClose(bool& allow) override { allow = true; } // always may close
+    void DoClose(bool& allow) override // always may close
+    {
+        allow = true;
+        TvxForm::DoClose(allow);
+    }
 };
 class TDat2Form : public TvxForm {
 public:

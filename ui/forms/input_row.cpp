@@ -14,9 +14,9 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/interim_navigate_key.h"
 #include "ui/forms/value_commit.h"
 #include "ui/interim_main_window.h"
+#include "ui/navigation.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "ui/progress.h"
@@ -263,6 +263,11 @@ void TMV::P_Execute()
 void TMV::P_Choose(TvxMultiEditItem& item)
 {
     if (f_RowLocked(this)) return;
+    // The take-over may refill the element's entries: what the chosen one
+    // says is read before.
+    publish_entry(item);
+    const std::string chosenRow = item.Rest, chosenRemark = item.Extra2;
+    const int index = Items.IndexOf(&item);
     bool changed = false;
     bool refresh = false;
     if (Kind == 'A' || Kind == 'R') {
@@ -271,11 +276,10 @@ void TMV::P_Choose(TvxMultiEditItem& item)
     } else if (Kind == 'D' || Kind == 'L') {
         P_TakeOverValue(this, changed, &item);
     }
-    publish_entry(item);
     TListElement e = f_ListElement();
-    e.ChosenRow = item.Rest;
-    e.ChosenRemark = item.Extra2;
-    f_ApplyListRowToElement(e, Items.IndexOf(&item));
+    e.ChosenRow = chosenRow;
+    e.ChosenRemark = chosenRemark;
+    f_ApplyListRowToElement(e, index);
     TMV* row = this;
     CommitFromChoice = true;
     P_CommitElement(row, refresh);
@@ -364,15 +368,7 @@ void TMVName::Click() { Row.P_EnterRow(); }
 void TMVName::DblClick() {}
 void TMVEinh::Click() { Row.P_EnterRow(); }
 
-void TMVEinh::DblClick()
-{
-    TMV* row = f_ActiveElement();
-    if (!row || !row->Shown || !f_UnitSwitchable(row)) return;
-    std::uint8_t next = 1;
-    if (row->UnitIndex <= 3 && !f_UnitName(row->Quantity, static_cast<std::uint8_t>(row->UnitIndex + 1)).empty())
-        next = static_cast<std::uint8_t>(row->UnitIndex + 1);
-    P_SetUnitIndex(row, next);
-}
+void TMVEinh::DblClick() { P_CycleUnit(); }
 
 // ---- queries --------------------------------------------------------------------------
 

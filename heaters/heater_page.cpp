@@ -1,0 +1,242 @@
+#include "heaters/heater_page.h"
+
+#include "calc/predicates/heater_predicates.h"
+#include "core/numbers/number_text.h"
+#include "core/records/working_records.h"
+#include "heaters/category_filter.h"
+#include "heaters/emission_stages.h"
+#include "heaters/heater_callbacks.h"
+#include "heaters/heater_takeover.h"
+#include "heaters/interim_masonry_block.h"
+#include "shell/editions.h"
+#include "shell/interim_current_items.h"
+#include "shell/interim_run_mode.h"
+#include "texts/captions/heater_texts.h"
+#include "texts/format/value_format.h"
+#include "texts/interim_help_window.h"
+#include "texts/languages/languages.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/form_base.h"
+#include "ui/page_table.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kColumn = 19;
+// Maker and type codes are catalogue numbers; the special rows lie below 0.
+constexpr std::int32_t kLowestCatalogueCode = -999999;
+constexpr std::int32_t kHighestCatalogueCode = 2147483647;
+
+int werz_no() { return std::clamp(CurrentWerz, 1, 30); }
+
+// The category list of the edition.
+std::int32_t category_list_id()
+{
+    if (EditionCode == 160) return 6012;
+    if (EditionCode == 90) return 36010;
+    return f_AwlIdWerzCategory();
+}
+
+// The maker numbers the filter uses: the heat generator's list with the
+// chosen maker added when it is missing.
+std::string maker_numbers(const TWerzE& w)
+{
+    std::string list = w.UeNaHerstellerS.Text;
+    if (w.Hersteller.Code > 0) {
+        const std::string own = std::to_string(w.Hersteller.Code);
+        bool present = false;
+        std::size_t from = 0;
+        while (from <= list.size() && !present) {
+            std::size_t comma = list.find(',', from);
+            if (comma == std::string::npos) comma = list.size();
+            present = list.compare(from, comma - from, own) == 0;
+            from = comma + 1;
+        }
+        if (!present) list = list.empty() ? own : list + "," + own;
+    }
+    return list;
+}
+
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string s;
+    for (const std::string& p : parts) {
+        if (p.empty()) continue;
+        if (!s.empty()) s += " / ";
+        s += p;
+    }
+    return s;
+}
+
+std::string value_if_given(const TZahl& z)
+{
+    return f_IsUndefined(z.Value) || f_RealEQ(z.Value, 0.0) ? std::string() : f_FmtValueRecUnit(z);
+}
+
+void show_maker_info(TDatSB&)
+{
+    const TWerzE& w = EDaten.WerzE[werz_no()];
+    P_ShowInfoText(87, w.Hersteller.Text, w.HerstInfo.Text);
+}
+
+void show_type_info(TDatSB&)
+{
+    const TWerzE& w = EDaten.WerzE[werz_no()];
+    P_ShowInfoText(87, w.Hersteller.Text + " " + w.Typ.Text, w.TypZusInfo.Text);
+}
+
+void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& w)
+{
+    const std::int32_t c = w.Kategorie.Code;
+    if (c == 91) {
+        P_WerzGrundofenBlock(&form, y, column);
+        return;
+    }
+    if (c == 80) {
+        P_RowWindow(&form, y, column, {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}, .LinkedPage = 63});
+        return;
+    }
+    if (c == 100) return;
+    const int n = werz_no();
+    const TZahl& size = f_WerzSizedByQF(n) ? w.QF[2] : w.QN[2];
+    P_RowWindow(&form, y, column,
+                {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}, .LinkedPage = 63,
+                 .WindowText = value_if_given(size)});
+    P_RowWindow(&form, y, column,
+                {.Layout = "N.X2", .Caption = Abla[63].Caption, .InfoIds = {6070}, .LinkedPage = 63,
+                 .WindowText = joined({value_if_given(w.mW[2]), value_if_given(w.TW[2])})});
+    P_RowWindow(&form, y, column,
+                {.Layout = "N.X2", .Caption = Abla[68].Caption, .InfoIds = {6080}, .LinkedPage = 68,
+                 .WindowText = value_if_given(w.PW[2])});
+    P_RowWindow(&form, y, column,
+                {.Layout = "N.X2", .Caption = Abla[70].Caption, .InfoIds = {6090}, .LinkedPage = 70,
+                 .WindowText = value_if_given(w.Eta[2])});
+}
+
+void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& w)
+{
+    if (!f_WerzBurnsSolidFuel(werz_no())) return;
+    std::string text;
+    auto add = [&text](const std::string& name, const TZahl& z) {
+        const std::string v = value_if_given(z);
+        if (v.empty()) return;
+        if (!text.empty()) text += ", ";
+        text += name.empty() ? v : name + " " + v;
+    };
+    add("CO", w.BIVCO);
+    add(f_Text1(st[2309]), w.BIVEta);
+    add("", w.BIVStaub); // the dust value goes without a name
+    add("NOx", w.BIVNOx);
+    add("CnHm", w.BIVCnHm);
+    P_HalfRow(y);
+    P_HeadingLeft(&form, y, column, st[757]);
+    P_RowWindow(&form, y, column,
+                {.Layout = "N.X2", .Caption = st[757], .InfoIds = {6100}, .LinkedPage = 71, .WindowText = text});
+}
+
+} // namespace
+
+void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
+{
+    const int n = werz_no();
+    TWerzE& w = EDaten.WerzE[n];
+    std::int32_t navX = 0;
+    P_SetNavPlace(&form, y, navX);
+    P_HeadingWithRule(&form, y, Abla[61].Caption, "");
+
+    std::string categoryFilter;
+    f_WerzListFilterLetters(categoryFilter);
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.X2", .Caption = st[1300], .Value = &w.KategorieVorwahl, .LowestCode = -1,
+                 .HighestCode = 100, .InfoIds = {6010},
+                 .ListIds = {category_list_id()}, .OnCommit = P_WerzCategoryChosen, .ListFilter = categoryFilter});
+
+    std::string letters;
+    Arr<std::int32_t, 1, 31> codes{};
+    P_KategorieFilterCodes(maker_numbers(w), w.KategorieVorwahl.Code, letters, codes);
+
+    const bool catalogue = UserCfg.WerzHerListe.Code == 2;
+    const std::int32_t makerY = y;
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.X2", .Caption = st[1166], .Value = &w.Hersteller, .LowestCode = kLowestCatalogueCode,
+                 .HighestCode = kHighestCatalogueCode, .InfoIds = {6020},
+                 .ListIds = {catalogue ? 200000 : 1}, .OnCommit = P_WerzMakerChosen,
+                 .OnList = catalogue ? NoCallback : P_ReloadWerzFavourites, .OnExtra = P_OpenWerzCatalogue,
+                 .ExtraHint = st[catalogue ? 1172 : 1171],
+                 .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav", .ListFilter = "#" + letters,
+                 .FillRecs = {&w.UeNaHerstellerS}});
+    const bool maker = w.Hersteller.Code > 0;
+    if (f_InfoTextsAvailable() && maker)
+        P_SpeedButton(&form, {.Top = makerY - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_maker_info});
+    if (!w.HKIHer.Text.empty())
+        P_SpeedButton(&form, {.Top = makerY - 4, .Left = form.TargetInnerWidth - 54, .Glyph = "SB_InfoHKI",
+                              .Hint = "HKI - " + f_Text2(st[1253])});
+
+    // The type row governs the buffer fields a chosen catalogue line fills.
+    AKFieldTable fields;
+    P_WerzFieldPtrs(n, fields);
+    std::vector<TValueRec> fill;
+    for (int i = 0; i <= 80; ++i) {
+        const TValueRef& f = fields[i];
+        if (auto* z = std::get_if<TZahl*>(&f)) fill.emplace_back(*z);
+        else if (auto* a = std::get_if<TAuswahl*>(&f)) fill.emplace_back(*a);
+        else if (auto* c = std::get_if<TAuswahlCode*>(&f)) fill.emplace_back(*c);
+        else if (auto* s = std::get_if<TString*>(&f)) fill.emplace_back(*s);
+        else break;
+    }
+    std::vector<std::int32_t> typeLists;
+    for (int i = 1; i <= 31 && codes[i] != 0; ++i) typeLists.push_back(codes[i]);
+    if (typeLists.empty()) typeLists.push_back(0);
+    std::string deliverable;
+    f_WerzDeliverableLetter(deliverable);
+    const std::int32_t typeY = y;
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.X2", .Caption = st[2420], .Value = &w.Typ, .LowestCode = kLowestCatalogueCode,
+                 .HighestCode = kHighestCatalogueCode, .InfoIds = {6030}, .ListIds = typeLists,
+                 .OnCommit = P_WerzTypeChosen, .ExtraGlyph = maker ? "SB_F5Filter" : "",
+                 .ListFilter = deliverable, .FillRecs = fill});
+    if (f_InfoTextsAvailable() && maker && w.Typ.Code > 0)
+        P_SpeedButton(&form, {.Top = typeY - 4, .Glyph = w.PortalOrdner.Text.empty() ? "SB_Info" : "SB_InfoPortal",
+                              .Hint = st[1253], .OnClick = show_type_info});
+
+    if (w.Brennstoff.Code == 10 && w.Kategorie.Code == 16) w.Brennstoff.Code = 11;
+    std::string fuelLetters;
+    P_KategorieFuelLetters(w.Kategorie.Code, fuelLetters);
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.X3", .Caption = f_WerzCaptionByKind(n), .Value = &w.Brennstoff, .LowestCode = 1,
+                 .HighestCode = 999, .InfoIds = {6050}, .ListIds = {6050}, .OnCommit = P_WerzFuelChosen,
+                 .ListFilter = fuelLetters});
+
+    P_HalfRow(y);
+    category_rows(form, y, column, w);
+    emission_rows(form, y, column, w);
+
+    if (ParameterAutomat == 0) {
+        P_HalfRow(y);
+        P_HeadingLeft(&form, y, column, st[2121]);
+        P_RowWindow(&form, y, column,
+                    {.Layout = "N.X2", .Caption = st[2121], .InfoIds = {6110}, .LinkedPage = 72,
+                     .WindowText = f_Text1(st[w.RSSVorh.Code == 2 ? 2121 : 574])});
+        P_HeadingLeft(&form, y, column, st[2587]);
+        P_RowWindow(&form, y, column,
+                    {.Layout = "N.X2", .Caption = f_Text1(st[2587]), .InfoIds = {6120}, .LinkedPage = 74,
+                     .WindowText = EDaten.WTE[n].Vorh.Code == 2 ? f_Text1(st[2587]) : f_Text1(st[574])});
+    }
+}
+
+void PA_Werz(TvxForm& form)
+{
+    std::int32_t band = 0;
+    P_PageGeometry(form, -1, -1, 50, -1, band, true);
+    std::int32_t y = 12;
+    P_WerzPageBody(form, y, kColumn);
+}
+
+void P_RegisterHeaterPages() { P_RegisterPageBuilder(61, PA_Werz); }

@@ -1,0 +1,250 @@
+#include "heaters/heater_page.h"
+
+#include "core/records/working_records.h"
+#include "heaters/heater_callbacks.h"
+#include "heaters/heater_takeover.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/recording_backend.h"
+#include "shell/interim_current_items.h"
+#include "shell/interim_startup.h"
+#include "support/catalogue_lines.h"
+#include "support/project_builder.h"
+#include "texts/texts_state.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
+#include "ui/forms/input_row.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+#include "ui/workflow.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace vx::widgets;
+using vx::test::sel;
+
+namespace {
+
+class HeaterPage : public ::testing::Test {
+protected:
+    void SetUp() override { project({}); }
+    void TearDown() override
+    {
+        vx::reset_forms_state();
+        reset_application_state();
+    }
+    void project(const std::function<void(TWerzE&)>& edit)
+    {
+        vx::test::ProjectBuilder b;
+        b.strand(1);
+        b.werz(1, [&edit](TWerzE& w) {
+            w.KategorieVorwahl = w.Kategorie = sel(10);
+            w.Brennstoff = sel(20);
+            if (edit) edit(w);
+        });
+        b.finish();
+        reset_application_state();
+        set_backend(&backend);
+        P_InitScreen();
+        P_InitColours();
+        P_CreateHostForms();
+        P_RegisterHeaterPages();
+        P_FillPageTable(true);
+        UiVisible = true;
+        CurrentWerz = 1;
+    }
+    TvxForm& open()
+    {
+        P_GotoPage(61, false, true);
+        return *FormTable[fkDat0];
+    }
+    static TWerzE& W() { return EDaten.WerzE[1]; }
+    // The row of the page bound to the record.
+    static TMV* row(TValueRec rec)
+    {
+        TvxForm& f = *FormTable[fkDat0];
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].ValueRec == rec) return &f.Rows[i];
+        return nullptr;
+    }
+    // The pages the window rows open, in order.
+    static std::vector<int> window_pages()
+    {
+        std::vector<int> pages;
+        TvxForm& f = *FormTable[fkDat0];
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].Kind == 'F') pages.push_back(f.Rows[i].LinkedPage);
+        return pages;
+    }
+    static std::vector<std::string> glyphs()
+    {
+        std::vector<std::string> g;
+        TvxForm& f = *FormTable[fkDat0];
+        for (int i = 1; i <= f.Buttons.Used; ++i) g.push_back(f.Buttons[i].GlyphName);
+        return g;
+    }
+    TRecordingBackend backend;
+};
+
+TEST_F(HeaterPage, RowsBoundToTheHeatGenerator)
+{
+    TvxForm& f = open();
+    ASSERT_EQ(f.PageNo, 61);
+    TMV* category = row(&W().KategorieVorwahl);
+    ASSERT_NE(category, nullptr);
+    EXPECT_EQ(category->Kind, 'A');
+    EXPECT_EQ(category->LayoutCode, "N.X2");
+    EXPECT_EQ(category->f_EditText(), "T1300");
+    EXPECT_EQ(category->OnCommit, P_WerzCategoryChosen);
+    EXPECT_EQ(category->ListIds[1], 6010);
+    TMV* fuel = row(&W().Brennstoff);
+    ASSERT_NE(fuel, nullptr);
+    EXPECT_EQ(fuel->LayoutCode, "N.X3");
+    TMV* type = row(&W().Typ);
+    ASSERT_NE(type, nullptr);
+    // The type row governs the buffer fields a catalogue line fills.
+    AKFieldTable fields;
+    P_WerzFieldPtrs(1, fields);
+    EXPECT_TRUE(type->FillRecs[0] == TValueRec(std::get<TAuswahl*>(fields[0])) ||
+                type->FillRecs[0].zahl() != nullptr || type->FillRecs[0].auswahl() != nullptr);
+    // Sizing, flue-gas, draught and characteristic windows, then the
+    // backflow device and the heat exchanger.
+    EXPECT_EQ(window_pages(), (std::vector<int>{63, 63, 68, 70, 72, 74}));
+}
+
+TEST_F(HeaterPage, MakerRowVariantAndFilterFollowTheConfigurationAndCategory)
+{
+    struct Case {
+        int List;             // WerzHerListe
+        int Category, Maker;
+        std::string Makers;   // UeNaHerstellerS
+        int ListId;
+        std::string Glyph, Filter;
+        std::vector<int> TypeLists;
+    };
+    for (const Case& c : {
+             Case{2, 52, 12, "", 200000, "SB_F5ListeOri", "#R", {201252}},
+             Case{1, 20, 12, "7", 1, "SB_F5ListeFav", "#+DE", {200720, 201220, 200726, 201226}},
+             Case{1, 20, 0, "", 1, "SB_F5ListeFav", "#+DE", {0}},
+         }) {
+        project([&c](TWerzE& w) {
+            w.KategorieVorwahl = w.Kategorie = sel(c.Category);
+            w.Hersteller = sel(c.Maker);
+            w.UeNaHerstellerS.Text = c.Makers;
+        });
+        UserCfg.WerzHerListe = sel(c.List);
+        open();
+        TMV* maker = row(&W().Hersteller);
+        ASSERT_NE(maker, nullptr);
+        EXPECT_EQ(maker->ListIds[1], c.ListId);
+        EXPECT_EQ(maker->ExtraGlyph, c.Glyph);
+        EXPECT_EQ(maker->ListFilter, c.Filter);
+        EXPECT_EQ(maker->OnList, c.List == 2 ? NoCallback : P_ReloadWerzFavourites);
+        TMV* type = row(&W().Typ);
+        ASSERT_NE(type, nullptr);
+        for (std::size_t i = 0; i < c.TypeLists.size(); ++i) EXPECT_EQ(type->ListIds[i + 1], c.TypeLists[i]);
+        // Without a maker neither the filter button nor the info buttons.
+        EXPECT_EQ(type->ExtraGlyph, c.Maker > 0 ? "SB_F5Filter" : "") << c.Category;
+        if (c.Maker == 0) {
+            for (const std::string& g : glyphs()) EXPECT_NE(g.rfind("SB_Info", 0), 0u) << g;
+        }
+    }
+}
+
+TEST_F(HeaterPage, WindowsByCategory)
+{
+    struct Case {
+        int Category, Fuel;
+        std::vector<int> Pages;
+    };
+    for (const Case& c : {
+             Case{100, 20, {72, 74}},                   // no sizing and no flue-gas windows
+             Case{80, 50, {63, 71, 72, 74}},            // open fireplace, solid fuel: emissions
+             Case{50, 50, {63, 63, 68, 70, 71, 72, 74}}, // solid fuel boiler
+             Case{91, 50, {75, 71, 72, 74}},            // masonry heater without output: first row only
+         }) {
+        project([&c](TWerzE& w) {
+            w.KategorieVorwahl = w.Kategorie = sel(c.Category);
+            w.Brennstoff = sel(c.Fuel);
+            w.QN[2].Value = 0;
+        });
+        open();
+        EXPECT_EQ(window_pages(), c.Pages) << c.Category;
+    }
+}
+
+TEST_F(HeaterPage, SolidFuelWithoutEmissionValuesShowsAnEmptyEmissionWindow)
+{
+    project([](TWerzE& w) {
+        w.KategorieVorwahl = w.Kategorie = sel(50);
+        w.Brennstoff = sel(50);
+    });
+    TvxForm& f = open();
+    for (int i = 1; i <= f.Rows.Used; ++i)
+        if (f.Rows[i].LinkedPage == 71) {
+            EXPECT_EQ(f.Rows[i].Text, "");
+        }
+}
+
+TEST_F(HeaterPage, ChoosingACategoryCopiesItAndRebuilds)
+{
+    W().Typ = sel(3, "old type");
+    W().Brennstoff = sel(20); // gas: no fuel of a wood boiler
+    W().BIVFeuKat = sel(4);
+    open();
+    W().KategorieVorwahl.Code = 50;
+    P_WerzCategoryChosen();
+    EXPECT_EQ(W().Kategorie.Code, 50);
+    EXPECT_EQ(W().Typ.Code, 0);
+    EXPECT_EQ(W().Typ.Text, "");
+    EXPECT_EQ(W().MitGeblaese.Code, 1);
+    EXPECT_EQ(W().PWGeregelt.Code, 1);
+    EXPECT_EQ(W().BIVFeuKat.Code, -1);
+    EXPECT_NE(W().Brennstoff.Code, 20);
+    EXPECT_EQ(Workflow.Steps[4].Page, 61);
+    // A fan category.
+    W().KategorieVorwahl.Code = 20;
+    P_WerzCategoryChosen();
+    EXPECT_EQ(W().MitGeblaese.Code, 2);
+    P_RefreshPage(false, nullptr);
+    EXPECT_EQ(row(&W().Typ)->ListIds[1], 0); // no maker: no type lists
+}
+
+TEST_F(HeaterPage, ChoosingACatalogueTypeFillsTheHeatGenerator)
+{
+    project([](TWerzE& w) {
+        w.KategorieVorwahl = w.Kategorie = sel(50);
+        w.Hersteller = sel(5);
+    });
+    open();
+    TMV* type = row(&W().Typ);
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(type->ListIds[1], 200550);
+    // The list row writes the catalogue line into the fields the row governs.
+    AKFieldTable fields;
+    P_WerzFieldPtrs(1, fields);
+    vx::test::apply_catalogue_line(vx::test::catalogue_line("vbx_WRZ.TXT", "200550", 1), 11, fields, true);
+    W().Typ.Code = 1;
+    P_WerzTypeChosen();
+    EXPECT_DOUBLE_EQ(W().QN[2].Value, 20.0);
+    EXPECT_EQ(W().BIVFeuKat.Code, -1);
+}
+
+TEST_F(HeaterPage, TheDeleteEntryAsMakerClearsMakerAndType)
+{
+    W().Hersteller = sel(-1, "x");
+    W().Typ = sel(4, "y");
+    P_WerzMakerChosen();
+    EXPECT_EQ(W().Hersteller.Code, 0);
+    EXPECT_EQ(W().Hersteller.Text, "");
+    EXPECT_EQ(W().Typ.Code, 0);
+    EXPECT_EQ(W().Typ.Text, "");
+}
+
+} // namespace
