@@ -50,9 +50,11 @@
 #include "ui/interim_workflow.h"
 #include "ui/message/meld_form.h"
 #include "ui/page_switch.h"
+#include "ui/page_table.h"
 #include "ui/popups/popups.h"
 #include "ui/progress.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <random>
@@ -241,6 +243,20 @@ int start_steps()
         }
         if (!loginCancelled) {
             P_GotoPage(f_StartPage(), false, false, {}, -1, -1, -1, 0);
+            // The host form of the start page shows even while its page
+            // has no builder yet.
+            TvxForm* pageForm = CurrentForm ? CurrentForm : f_PageHostForm(f_StartPage());
+            if (UiVisible && pageForm) {
+                if (!CurrentForm) {
+                    // Without a built page the form takes the input area.
+                    const auto& m = vx::gForms.Metrics;
+                    const int w = m.MainWidth, h = f_LineHeight() * m.InputRows;
+                    pageForm->SetBounds(std::max(0, (m.ScreenWidth - w) / 2), std::max(0, (m.ScreenHeight - h) / 2),
+                                        w, h);
+                }
+                pageForm->Show();
+                vx::widgets::sync_views();
+            }
             if ((TestFlags & 1) != 0 && ParamCount > 0) {
                 std::string text;
                 for (int i = 1; i <= 15; ++i) text += (i > 1 ? "//" : "") + ParamTable[i];
