@@ -28,8 +28,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# Opens the bundled example project: in its window on a desktop, without a
+# display (no DISPLAY or WAYLAND_DISPLAY) computed on the terminal.
 run: build
-	@$(BUILD_DIR)/prog/vorbex
+	@$(BUILD_DIR)/prog/vorbex $(BUILD_DIR)/prog/Beispielprojekt.vbq
 
 test: build
 	@cd $(BUILD_DIR) && ctest -j $(JOBS) --output-on-failure --timeout 600

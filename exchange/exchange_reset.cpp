@@ -4,6 +4,7 @@
 #include "exchange/interim_automation.h"
 #include "exchange/interim_engine_loop.h"
 #include "exchange/interim_web_documents.h"
+#include "exchange/interim_partner_interface.h"
 #include "exchange/job_lists.h"
 
 namespace vx {
@@ -13,9 +14,9 @@ void reset_exchange_subsystem()
     reset_interim_automation();
     reset_interim_address_import();
     reset_interim_web_documents();
-    reset_interim_engine_loop();
     reset_automat_result_state();
     reset_job_list_state();
+    reset_interim_partner_interface();
 }
 
 } // namespace vx

@@ -47,7 +47,7 @@
 #include "shell/interim_main_buttons.h"
 #include "shell/interim_main_menu.h"
 #include "shell/interim_run_mode.h"
-#include "shell/interim_startup.h"
+#include "shell/startup.h"
 #include "shell/project_index.h"
 #include "shell/users.h"
 #include "texts/interim_help_texts.h"

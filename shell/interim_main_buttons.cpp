@@ -1,6 +1,6 @@
 #include "shell/interim_main_buttons.h"
 
-#include "shell/interim_startup.h"
+#include "shell/startup.h"
 
 vx::TActionButton* f_ActionButton(std::uint8_t code)
 {

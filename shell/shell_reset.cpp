@@ -1,5 +1,8 @@
 #include "core/state/reset_all_state.h"
 #include "shell/actions.h"
+#include "shell/installation.h"
+#include "shell/interim_graf_timer.h"
+#include "shell/interim_login.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_main_form.h"
 #include "shell/interim_main_menu.h"
@@ -8,10 +11,12 @@
 #include "shell/interim_main_buttons.h"
 #include "shell/interim_run_mode.h"
 #include "shell/interim_shell.h"
-#include "shell/interim_startup.h"
+#include "shell/startup.h"
 #include "shell/interim_switches.h"
 #include "shell/project_index.h"
 #include "shell/users.h"
+#include "shell/run_mode.h"
+#include "shell/startup.h"
 
 namespace vx {
 
@@ -22,7 +27,6 @@ void reset_shell_subsystem()
     reset_interim_main_buttons();
     reset_project_index();
     reset_interim_shell();
-    reset_interim_startup();
     reset_interim_switches();
     vx::reset_users_state();
     reset_interim_current_items();
@@ -30,6 +34,11 @@ void reset_shell_subsystem()
     reset_interim_run_mode();
     reset_interim_main_form();
     reset_interim_main_menu();
+    reset_run_mode_state();
+    reset_startup_state();
+    reset_installation_state();
+    reset_interim_login();
+    reset_interim_graf_timer();
 }
 
 } // namespace vx

@@ -1,7 +1,7 @@
 #include "ui/page_switch.h"
 
 #include "calc/topology/letter_sets.h"
-#include "shell/interim_startup.h"
+#include "shell/startup.h"
 #include "ui/builders/page_builders.h"
 #include "ui/builders/row_factory.h"
 #include "ui/forms/form_base.h"
@@ -21,6 +21,7 @@
 #include "shell/interim_main_menu.h"
 #include "shell/interim_run_mode.h"
 #include "print/interim_graf_form.h"
+#include "shell/startup.h"
 
 #include <algorithm>
 

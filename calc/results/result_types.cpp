@@ -31,6 +31,7 @@
 #include "ui/page_switch.h"
 #include "ui/interim_page_services.h"
 #include "ui/interim_result_page.h"
+#include "shell/run_mode.h"
 
 #include <cmath>
 #include <string>

@@ -17,11 +17,11 @@
 #include "shell/actions.h"
 #include "shell/interim_main_form.h"
 #include "shell/interim_shell.h"
-#include "shell/interim_startup.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/progress.h"
 #include "shell/users.h"
+#include "shell/startup.h"
 
 using vx::printing::Printer;
 

@@ -6,7 +6,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_startup.h"
+#include "shell/startup.h"
 #include "support/catalogue_lines.h"
 #include "support/project_builder.h"
 #include "texts/texts_state.h"

@@ -8,7 +8,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_startup.h"
+#include "shell/startup.h"
 #include "support/project_builder.h"
 #include "texts/lists/selection_lists.h"
 #include "ui/forms/bitmap_library.h"

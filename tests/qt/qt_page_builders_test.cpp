@@ -5,7 +5,7 @@
 #include "core/records/working_records.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
-#include "shell/interim_startup.h"
+#include "shell/startup.h"
 #include "ui/builders/page_builders.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"

@@ -18,7 +18,7 @@
 #include "shell/users.h"
 #include "shell/interim_installation.h"
 #include "shell/interim_main_buttons.h"
-#include "shell/interim_startup.h"
+#include "shell/startup.h"
 #include "shell/project_reset.h"
 #include "support/env_testing.h"
 #include "texts/texts_state.h"

@@ -7,7 +7,7 @@
 #include "shell/interim_actions.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_edition.h"
-#include "shell/interim_startup.h"
+#include "shell/startup.h"
 #include "tests/support/project_builder.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"

@@ -8,7 +8,7 @@
 #include "shell/interim_actions.h"
 #include "shell/interim_main_menu.h"
 #include "shell/interim_run_mode.h"
-#include "shell/interim_startup.h"
+#include "shell/startup.h"
 #include "tests/support/project_builder.h"
 #include "ui/builders/page_builders.h"
 #include "ui/builders/page_geometry.h"

@@ -4,7 +4,7 @@
 // buttons without a word).
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/interim_startup.h"
+#include "shell/startup.h"
 #include "tests/support/project_builder.h"
 #include "tests/support/registered_pages.h"
 #include "ui/builders/page_builders.h"

@@ -11,7 +11,7 @@
 #include "ui/forms/colours.h"
 #include "ui/interim_main_window.h"
 #include "shell/editions.h"
-#include "shell/interim_startup.h"
+#include "shell/startup.h"
 #include "ui/page_history.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
@@ -19,6 +19,7 @@
 #include "ui/popups/popups.h"
 #include "shell/interim_main_menu.h"
 #include "print/interim_graf_form.h"
+#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

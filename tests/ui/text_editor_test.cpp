@@ -16,6 +16,7 @@
 #include "ui/interim_page_services.h"
 
 #include "support/page_refresh_probe.h"
+#include "shell/run_mode.h"
 
 #include <gtest/gtest.h>
 

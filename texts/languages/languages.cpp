@@ -7,7 +7,6 @@
 #include "platform/widgets/application.h"
 #include "shell/editions.h"
 #include "shell/interim_main_menu.h"
-#include "shell/interim_startup.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -16,6 +15,7 @@
 #include "ui/editor/text_editor.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/interim_page_services.h"
+#include "shell/startup.h"
 
 using vx::gTexts;
 

@@ -19,6 +19,7 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/interim_page_services.h"
+#include "shell/run_mode.h"
 
 #include <cmath>
 

@@ -29,6 +29,7 @@
 #include "../run/run_fixture.h"
 #include "../run/run_projects.h"
 #include "support/boiler_installations.h"
+#include "shell/run_mode.h"
 
 #include <gtest/gtest.h>
 
