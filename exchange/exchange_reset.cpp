@@ -1,14 +1,14 @@
 #include "core/state/reset_all_state.h"
 #include "exchange/automat_result.h"
 #include "exchange/interim_address_import.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "exchange/job_lists.h"
 
 namespace vx {
 
 void reset_exchange_subsystem()
 {
-    reset_interim_automation();
+    reset_automation_state();
     reset_interim_address_import();
     reset_automat_result_state();
     reset_job_list_state();

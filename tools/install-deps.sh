@@ -7,7 +7,7 @@
 # printing tests their pinned fonts.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libjpeg-dev
-      libsqlite3-dev libcurl4-openssl-dev qt6-base-dev
+      libsqlite3-dev libcurl4-openssl-dev libssl-dev qt6-base-dev
       xvfb xauth fonts-liberation2 poppler-utils fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do
