@@ -1,9 +1,13 @@
 // Automation jobs answered one after the other, as the folder loop does
-// them without its pacing: a one-boiler job (the start project, the template
-// project read, the input check, the calculation of all cases and the result
-// file) per iteration. Counter "jobs/s" is the figure to watch (goal: at
-// least 100). Everything happens in a temporary folder; HOME and the
-// settings point there as well.
+// them without its pacing: per iteration a one-boiler job is written, read,
+// put into the project, checked, calculated for all cases and answered with
+// its result file (written whole and synced). Counter "jobs/s" is the figure
+// to watch (goal: at least 100).
+//   KeptProject: the job names its template with READX, so the project of
+//   the previous job stays in memory and the job's values are laid over it.
+//   ReadProject: every job reads its template project file anew.
+// Everything happens in a temporary folder ($TMPDIR; TMPDIR=/dev/shm leaves
+// out the disk's sync time); HOME and the settings point there as well.
 #include "core/files/file_load_save.h"
 #include "core/state/reset_all_state.h"
 #include "exchange/automat_result.h"
@@ -33,7 +37,7 @@ std::string temp_root()
     return made ? made : std::string();
 }
 
-void BM_AutomationOneBoilerJob(benchmark::State& state)
+void run_jobs(benchmark::State& state, const std::string& text)
 {
     const std::string root = temp_root();
     if (root.empty()) {
@@ -54,7 +58,6 @@ void BM_AutomationOneBoilerJob(benchmark::State& state)
     ParameterAutomat = 2;
     vx::gAutomation.CommonFolder = common;
     const std::string job = common + "/vbx_autoimp1.txt";
-    const std::string text = "[Project]\nNEW=1\nREAD=boiler.vbq\n[Chimney]\nHeater=1\nTW=130\n";
     std::int64_t answered = 0, positive = 0;
     for (auto _ : state) {
         std::ofstream(job, std::ios::binary) << text;
@@ -66,6 +69,16 @@ void BM_AutomationOneBoilerJob(benchmark::State& state)
     std::error_code ec;
     fs::remove_all(root, ec);
 }
-BENCHMARK(BM_AutomationOneBoilerJob)->Unit(benchmark::kMillisecond)->UseRealTime();
+void BM_AutomationKeptProject(benchmark::State& state)
+{
+    run_jobs(state, "[Project]\nREADX=boiler.vbq\n[Chimney]\nHeater=1\nTW=130\nQN=20\n");
+}
+BENCHMARK(BM_AutomationKeptProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AutomationReadProject(benchmark::State& state)
+{
+    run_jobs(state, "[Project]\nNEW=1\nREAD=boiler.vbq\n[Chimney]\nHeater=1\nTW=130\nQN=20\n");
+}
+BENCHMARK(BM_AutomationReadProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

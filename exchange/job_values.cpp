@@ -17,6 +17,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "exchange/automation.h"
+#include "heaters/category_filter.h"
 #include "exchange/job_keys.h"
 #include "exchange/job_lists.h"
 #include "shell/interim_current_items.h"
@@ -244,8 +245,19 @@ bool heater_value(const std::string& key, const std::string& value, int iv, doub
         return true;
     }
     if (is(key, J::ModelNo)) {
-        // The model's name comes from the product catalogue of the manufacturer.
-        both(n, [&](TWerzE& w, bool) { w.Typ.Code = iv, w.Typ.State = 0; });
+        // The model's name comes from the catalogue types of the manufacturer
+        // in the pre-selected category.
+        TWerzE& w = EDaten.WerzE[n];
+        std::string letters;
+        Arr<std::int32_t, 1, 31> codes{};
+        P_KategorieFilterCodes(std::to_string(w.Hersteller.Code), w.KategorieVorwahl.Code, letters, codes);
+        TAwlIds ids;
+        for (int i = 1; i <= 31; ++i)
+            if (codes[i] != 0) ids.push_back(codes[i]);
+        w.Typ.Code = iv;
+        w.Typ.Text = ids.empty() ? std::string() : f_AuswahlText(w.Typ, ids);
+        w.Typ.State = 0;
+        EDaten.WerzH[n].Typ = w.Typ;
         return true;
     }
     if (is(key, J::Model)) {
