@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <unistd.h>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -299,7 +300,9 @@ void P_WebEngineTick()
         ~Done() { flag = false; }
     } done{s.TickInProgress};
     try {
-        vx::sys::write_file_atomic(s.HeartbeatPath, std::string(kHeartbeatText) + "\r\n");
+        // The heartbeat: written when missing, touched at every tick.
+        if (::utimensat(AT_FDCWD, s.HeartbeatPath.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) != 0)
+            vx::sys::write_file_atomic(s.HeartbeatPath, std::string(kHeartbeatText) + "\r\n");
         if (ParameterAutomat == 7) {
             AutomatRunning = 0;
             return;

@@ -70,6 +70,8 @@ protected:
             EDaten.WerzE[1].mW[2] = vx::test::num(0.01);
             EDaten.WerzE[1].Co2W[2] = vx::test::num(0.09);
             EDaten.WerzE[1].QSAuto = vx::test::yes();
+            CommonData3.BerAuchMinLast.Code = 2; // a given part load is computed too
+            EDaten.ComData3.BerAuchMinLast.Code = 2;
             for (const std::string& f : folders) {
                 fs::create_directories(f);
                 ASSERT_TRUE(f_SaveFile(f + "/boiler.vbq", '.', false));
