@@ -13,7 +13,7 @@
 #include "exchange/automat_result.h"
 #include "exchange/automation.h"
 #include "exchange/automation_runs.h"
-#include "shell/interim_run_mode.h"
+#include "shell/run_mode.h"
 #include "tests/support/boiler_installations.h"
 
 #include <benchmark/benchmark.h>

@@ -7,7 +7,6 @@
 #include "core/state/reset_all_state.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/interim_startup.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
@@ -17,6 +16,7 @@
 #include "ui/forms/value_commit.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "shell/startup.h"
 
 #include <benchmark/benchmark.h>
 

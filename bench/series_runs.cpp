@@ -17,11 +17,11 @@
 #include "pages/height_search.h"
 #include "pages/result_invalidation.h"
 #include "pages/variant_calculation.h"
-#include "shell/interim_shell.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/texts_state.h"
 #include "tests/support/boiler_installations.h"
 #include "ui/progress.h"
+#include "shell/run_mode.h"
 
 #include <benchmark/benchmark.h>
 

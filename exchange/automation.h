@@ -48,7 +48,6 @@ struct TAutomationState {
     // Folder loop: the common automation folder of the running loop.
     std::string CommonFolder;
     // Web engine.
-    std::string EngineInstance;
     Arr<std::string, 1, 3> WebEngineFolders{}; // transit, store, template
     std::string EngineLastJob;
     std::string HeartbeatPath;

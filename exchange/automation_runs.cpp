@@ -16,8 +16,9 @@
 #include "pages/diameter_search.h"
 #include "pages/input_check.h"
 #include "platform/system/files.h"
-#include "shell/interim_run_mode.h"
-#include "shell/interim_startup.h"
+#include "shell/run_mode.h"
+#include "shell/interim_main_form.h"
+#include "shell/startup.h"
 #include "shell/start_project.h"
 
 #include <openssl/crypto.h>
@@ -308,14 +309,14 @@ void P_WebEngineTick()
             return;
         }
         const std::string& transit = s.WebEngineFolders[1];
-        const std::string stem = "vbx_imp" + s.EngineInstance;
+        const std::string stem = "vbx_imp" + AutomatMarker;
         const std::string job = first_job(transit, stem);
         if (job.empty() || !job_settled(job)) return;
         s.JobBegin = vx::TJobClock::now();
         const std::string name = fs::path(job).filename().string();
         const std::string moved = (fs::path(transit) / "Imp" / name).string();
-        const std::string result = replace_in_name(job, stem, "vbx_exp" + s.EngineInstance);
-        const std::string resultText = replace_in_name(job, stem, "vbx_erg" + s.EngineInstance);
+        const std::string result = replace_in_name(job, stem, "vbx_exp" + AutomatMarker);
+        const std::string resultText = replace_in_name(job, stem, "vbx_erg" + AutomatMarker);
         const std::string signal = with_extension(result, ".chk");
         const std::string project =
             (fs::path(s.WebEngineFolders[2]) / fs::path(with_extension(result, ".vbq")).filename()).string();
@@ -361,7 +362,7 @@ void P_WebEngineStop()
 {
     auto& s = gAutomation;
     if (!s.HeartbeatPath.empty()) f_DeleteFileRetry(s.HeartbeatPath, 20);
-    s.EngineInstance.clear();
+    AutomatMarker.clear();
     EngineClientCode.clear();
     s.EngineLastJob.clear();
     s.WebEngineFolders.fill(std::string());

@@ -2,6 +2,7 @@
 #include "exchange/automat_result.h"
 #include "exchange/interim_address_import.h"
 #include "exchange/automation.h"
+#include "exchange/interim_partner_interface.h"
 #include "exchange/job_lists.h"
 
 namespace vx {
@@ -12,6 +13,7 @@ void reset_exchange_subsystem()
     reset_interim_address_import();
     reset_automat_result_state();
     reset_job_list_state();
+    reset_interim_partner_interface();
 }
 
 } // namespace vx

@@ -17,7 +17,7 @@
 #include "exchange/job_keys.h"
 #include "exchange/job_lists.h"
 #include "exchange/job_values.h"
-#include "shell/interim_run_mode.h"
+#include "shell/run_mode.h"
 #include "shell/start_project.h"
 
 #include <algorithm>

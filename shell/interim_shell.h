@@ -9,7 +9,6 @@ std::string f_ProgramTitle(int flag);
 
 namespace vx {
 struct TInterimShellState {
-    int TestFlags = 0; // value of the "/T" switch; bit 1: debug mode
     // Raised when a general notice is added with its flag set; the buttons of
     // the approval documents read and reset it.
     std::uint8_t HinweisSignal = 0;
@@ -18,5 +17,4 @@ inline TInterimShellState gInterimShell;
 inline void reset_interim_shell() { gInterimShell = TInterimShellState{}; }
 } // namespace vx
 
-inline int& TestFlags = vx::gInterimShell.TestFlags;
 inline std::uint8_t& HinweisSignal = vx::gInterimShell.HinweisSignal;

@@ -1,5 +1,8 @@
 #include "core/state/reset_all_state.h"
+#include "shell/installation.h"
 #include "shell/interim_actions.h"
+#include "shell/interim_graf_timer.h"
+#include "shell/interim_login.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_main_form.h"
 #include "shell/interim_main_menu.h"
@@ -11,6 +14,8 @@
 #include "shell/interim_startup.h"
 #include "shell/interim_switches.h"
 #include "shell/interim_user_admin.h"
+#include "shell/run_mode.h"
+#include "shell/startup.h"
 
 namespace vx {
 
@@ -28,6 +33,11 @@ void reset_shell_subsystem()
     reset_interim_run_mode();
     reset_interim_main_form();
     reset_interim_main_menu();
+    reset_run_mode_state();
+    reset_startup_state();
+    reset_installation_state();
+    reset_interim_login();
+    reset_interim_graf_timer();
 }
 
 } // namespace vx

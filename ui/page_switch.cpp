@@ -1,7 +1,6 @@
 #include "ui/page_switch.h"
 
 #include "calc/topology/letter_sets.h"
-#include "shell/interim_startup.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
@@ -18,6 +17,7 @@
 #include "shell/interim_main_menu.h"
 #include "shell/interim_run_mode.h"
 #include "print/interim_graf_form.h"
+#include "shell/startup.h"
 
 #include <algorithm>
 

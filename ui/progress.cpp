@@ -4,13 +4,13 @@
 #include "exchange/automation.h"
 #include "platform/printing/printer.h"
 #include "platform/widgets/application.h"
-#include "shell/interim_startup.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
 #include "ui/message/meld_form.h"
+#include "shell/startup.h"
 
 using vx::gProgress;
 

@@ -12,11 +12,11 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
-#include "shell/interim_shell.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
+#include "shell/run_mode.h"
 
 #include <algorithm>
 

@@ -17,7 +17,6 @@
 #include "pages/result_invalidation.h"
 #include "shell/editions.h"
 #include "shell/interim_actions.h"
-#include "shell/interim_shell.h"
 #include "shell/interim_switches.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/mode_texts.h"
@@ -31,6 +30,7 @@
 #include "ui/interim_page_selection.h"
 #include "ui/interim_page_services.h"
 #include "ui/interim_result_page.h"
+#include "shell/run_mode.h"
 
 #include <cmath>
 #include <string>

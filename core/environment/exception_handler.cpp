@@ -3,7 +3,8 @@
 #include "core/environment/folders.h"
 #include "core/environment/protocol.h"
 #include "platform/system/system.h"
-#include "shell/interim_startup.h"
+#include "shell/startup.h"
+#include "shell/interim_main_form.h"
 
 #include <cstdio>
 #include <cstdlib>

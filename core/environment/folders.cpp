@@ -11,6 +11,9 @@
 #include "shell/interim_startup.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
+#include "shell/startup.h"
+#include "shell/interim_main_form.h"
+#include "shell/interim_shell.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -93,6 +96,18 @@ std::string f_ProgramPath(const std::string& name)
 {
     return f_JoinPath(ProgramFolder, name);
 }
+
+namespace vx {
+std::string program_file_any_case(const std::string& name)
+{
+    // Names with wildcard characters are taken as they stand.
+    if (name.find_first_of("*?/\\") == std::string::npos) {
+        const std::string found = sys::first_match(ProgramFolder, name);
+        if (!found.empty()) return f_ProgramPath(found);
+    }
+    return f_ProgramPath(name);
+}
+} // namespace vx
 
 std::string f_ProgramPathDefault(const std::string& name)
 {

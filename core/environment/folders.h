@@ -54,6 +54,11 @@ void P_FolderErrorExit(const std::string& folder, const std::string& fileName);
 bool f_OpenPdf(const std::string& path);
 
 namespace vx {
+// Full name of a file of the program folder found without regard to letter
+// case ("Vorbex.map" finds "vorbex.MAP"): the first entry whose name matches,
+// else the name as given joined to the program folder.
+std::string program_file_any_case(const std::string& name);
+
 // The CommonUser folder this run uses, macros expanded, without creating it
 // and without any report: for callers that must never disturb the program
 // (the print protocol).

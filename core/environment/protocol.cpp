@@ -4,6 +4,8 @@
 #include "platform/system/files.h"
 #include "platform/system/system.h"
 #include "shell/interim_startup.h"
+#include "shell/run_mode.h"
+#include "shell/startup.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,9 +15,24 @@
 
 namespace vx {
 
+std::string protocol_folder()
+{
+    // An installed program folder is read-only for its users: the protocol
+    // then goes to the user's state folder.
+    const std::string exe = f_ExeFolder();
+    if (exe.empty() || ::access(sys::os_path(exe).c_str(), W_OK) == 0) return exe;
+    std::string state = sys::get_env("XDG_STATE_HOME");
+    if (state.empty()) {
+        const std::string home = sys::get_env("HOME");
+        if (home.empty()) return exe;
+        state = f_JoinPath(home, ".local/state");
+    }
+    return f_WithTrailingBackslash(f_JoinPath(state, "vorbex"));
+}
+
 std::string protocol_file_path()
 {
-    return f_JoinPath(f_ExeFolder(), "vbx_ProtokollBericht.txt");
+    return f_JoinPath(protocol_folder(), "vbx_ProtokollBericht.txt");
 }
 
 std::string print_protocol_file_path()
@@ -37,6 +54,7 @@ void P_StartLog(bool toProgramFolder)
         const std::string old = f_JoinPath(f_ExeFolder(), "vbx_ProtokolBericht.txt");
         if (vx::sys::is_file(old)) vx::sys::remove_file(old);
         target = vx::protocol_file_path();
+        vx::sys::create_folders(vx::protocol_folder());
     } else {
         target = f_UserPath("vbx_PrnBericht.txt");
     }

@@ -35,6 +35,9 @@ bool f_AlwaysTrue();
 void P_Wait(std::int64_t milliseconds);
 
 namespace vx {
+// The folder of the protocol file: the program folder, or the user's state
+// folder "$XDG_STATE_HOME/vorbex/" when the program folder is read-only.
+std::string protocol_folder();
 // Full names of the two protocol files.
 std::string protocol_file_path();
 std::string print_protocol_file_path();

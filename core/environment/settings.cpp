@@ -235,6 +235,8 @@ std::string f_ParamValue(const std::string& prefix)
     for (int i = 1; i <= 15; ++i) {
         const std::string& slot = ParamTable[i];
         if (slot.empty() || slot.size() < prefix.size()) continue;
+        // A Linux path ("/home/...", "/keep/a.vbq") is never a switch.
+        if (slot[0] == '/' && (vx::sys::is_file(slot) || vx::sys::is_folder(slot))) continue;
         if (vx::ini::fold_case(slot.substr(0, prefix.size())) == want)
             return trim_blanks(slot.substr(prefix.size()));
     }

@@ -37,6 +37,10 @@ bool f_RegWriteString(HKEY root, const std::string& key, const std::string& name
 bool f_RegistryWritable(HKEY root);
 bool f_RegistryWritableHKCU();
 
+// The value of a start switch (f_StartParamValue of the start-up): the first
+// parameter that begins with the prefix, letter case ignored, less the
+// prefix and trimmed. A parameter that names an existing file or folder is a
+// path and never a switch.
 std::string f_ParamValue(const std::string& prefix);
 std::string f_WinDir();
 bool f_IsVistaOrLater();

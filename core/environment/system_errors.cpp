@@ -1,7 +1,7 @@
 #include "core/environment/system_errors.h"
 
 #include "platform/system/system.h"
-#include "shell/interim_startup.h"
+#include "shell/interim_shell.h"
 #include "texts/texts_state.h"
 
 namespace vx {

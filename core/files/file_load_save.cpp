@@ -38,6 +38,7 @@
 #include "texts/table/markup.h"
 #include "ui/forms/input_element_state.h"
 #include "ui/interim_page_services.h"
+#include "shell/run_mode.h"
 
 #include <algorithm>
 #include <charconv>
@@ -426,7 +427,7 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
         load_start_project(text, meld);
         break;
     case '9':
-        if (f_ReadJobFile(ParameterJobFile, "", "", 0) > 0) {
+        if (f_ReadJobFile(JobFile, "", "", 0) > 0) {
             StartProjectPending = false;
             meld = 20080;
         } else {

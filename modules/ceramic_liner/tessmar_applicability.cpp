@@ -5,11 +5,11 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
-#include "shell/interim_startup.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
 #include "texts/texts_state.h"
 #include "ui/interim_page_services.h"
+#include "shell/startup.h"
 
 
 namespace {

@@ -17,10 +17,10 @@
 #include "shell/interim_actions.h"
 #include "shell/interim_main_form.h"
 #include "shell/interim_shell.h"
-#include "shell/interim_startup.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/progress.h"
+#include "shell/startup.h"
 
 using vx::printing::Printer;
 

@@ -6,7 +6,7 @@
 #include "exchange/automation_runs.h"
 #include "exchange/job_reader.h"
 #include "pages/check_list.h"
-#include "shell/interim_run_mode.h"
+#include "shell/run_mode.h"
 #include "support/env_testing.h"
 #include "support/project_builder.h"
 #include "calc/run/run_projects.h"
@@ -40,7 +40,7 @@ protected:
     void start_web(const std::string& instance)
     {
         ParameterAutomat = 9;
-        gAutomation.EngineInstance = instance;
+        AutomatMarker = instance;
         P_WebEngineStart();
     }
     // Two ticks: the first sees the job, the second takes it once it is

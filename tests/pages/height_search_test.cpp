@@ -9,11 +9,11 @@
 #include "pages/result_invalidation.h"
 #include "pages/variant_calculation.h"
 #include "shell/editions.h"
-#include "shell/interim_shell.h"
 #include "ui/page_history.h"
 
 #include "support/ceramic_liner_project.h"
 #include "series_project.h"
+#include "shell/run_mode.h"
 
 #include <cmath>
 #include <functional>

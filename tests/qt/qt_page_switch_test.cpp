@@ -8,7 +8,6 @@
 #include "core/records/working_records.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
-#include "shell/interim_startup.h"
 #include "ui/forms/bitmap_library.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
@@ -18,6 +17,7 @@
 #include "ui/page_history.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "shell/startup.h"
 
 #include <QApplication>
 #include <QGuiApplication>

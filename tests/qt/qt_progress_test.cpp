@@ -10,7 +10,6 @@
 #include "core/state/reset_all_state.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
-#include "shell/interim_startup.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
 #include "ui/context_menu.h"
@@ -22,6 +21,7 @@
 #include "ui/forms/input_row.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/progress.h"
+#include "shell/startup.h"
 
 #include <QAction>
 #include <QApplication>

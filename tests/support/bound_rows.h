@@ -7,7 +7,6 @@
 #include "core/values/value_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/interim_startup.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
@@ -16,6 +15,7 @@
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "shell/startup.h"
 
 #include <cstdint>
 #include <vector>

@@ -12,7 +12,10 @@
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "platform/system/system.h"
+#include "shell/interim_main_form.h"
 #include "shell/interim_startup.h"
+#include "shell/run_mode.h"
+#include "shell/startup.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
 

@@ -2,10 +2,10 @@
 // Test aid: a stand-in page form that is the current form and shows page 40
 // with a builder that places nothing, so that rebuilds of the current page
 // (P_RefreshPage) can be counted through the page's visits.
-#include "shell/interim_startup.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/page_table.h"
+#include "shell/startup.h"
 
 namespace vx::test {
 

@@ -1,8 +1,8 @@
 #include "core/records/working_records.h"
 #include "support/calc_project.h"
-#include "shell/interim_shell.h"
 #include "texts/messages/messages.h"
 #include "texts/testing/synthetic_texts.h"
+#include "shell/run_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,6 @@
 #include "core/state/reset_all_state.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/interim_startup.h"
 #include "tests/support/language_files.h"
 #include "tests/support/project_builder.h"
 #include "texts/languages/languages.h"
@@ -21,6 +20,7 @@
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,6 @@
 #include "core/state/reset_all_state.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/interim_shell.h"
-#include "shell/interim_startup.h"
 #include "texts/messages/messages.h"
 #include "texts/testing/synthetic_texts.h"
 #include "ui/forms/colours.h"
@@ -16,6 +14,8 @@
 #include "ui/interim_main_window.h"
 #include "ui/message/meld_form.h"
 #include "ui/progress.h"
+#include "shell/startup.h"
+#include "shell/run_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -11,13 +11,13 @@
 #include "ui/forms/colours.h"
 #include "ui/interim_main_window.h"
 #include "shell/interim_edition.h"
-#include "shell/interim_startup.h"
 #include "ui/page_history.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "ui/interim_workflow.h"
 #include "shell/interim_main_menu.h"
 #include "print/interim_graf_form.h"
+#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,6 @@
 #include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/interim_run_mode.h"
 #include "texts/interim_help_texts.h"
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
@@ -14,6 +13,7 @@
 #include "ui/popups/popups.h"
 
 #include "support/page_refresh_probe.h"
+#include "shell/run_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "exchange/automation.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/interim_startup.h"
 #include "support/env_testing.h"
 #include "ui/forms/forms_state.h"
 #include "ui/interim_page_services.h"
+#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,6 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/interim_actions.h"
-#include "shell/interim_shell.h"
 #include "texts/interim_help_texts.h"
 #include "texts/texts_state.h"
 #include "ui/editor/text_editor.h"
@@ -16,6 +15,7 @@
 #include "ui/interim_page_services.h"
 
 #include "support/page_refresh_probe.h"
+#include "shell/run_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/interim_startup.h"
 #include "support/env_testing.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_element_state.h"
 #include "ui/page_switch.h"
 #include "ui/user_lists.h"
+#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,6 @@
 #include "core/units/units.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/interim_startup.h"
 #include "tests/support/project_builder.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/texts_state.h"
@@ -22,6 +21,7 @@
 #include "ui/page_history.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "shell/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,6 @@
 #include "platform/widgets/application.h"
 #include "shell/interim_edition.h"
 #include "shell/interim_main_menu.h"
-#include "shell/interim_startup.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -15,6 +14,7 @@
 #include "texts/texts_state.h"
 #include "ui/editor/text_editor.h"
 #include "ui/interim_page_services.h"
+#include "shell/startup.h"
 
 using vx::gTexts;
 

@@ -15,13 +15,13 @@
 #include "core/text/text_helpers.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "shell/editions.h"
-#include "shell/interim_shell.h"
 #include "texts/messages/messages.h"
 #include "texts/table/grammar.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 #include "ui/interim_current_item.h"
+#include "shell/run_mode.h"
 
 #include <algorithm>
 #include <cmath>

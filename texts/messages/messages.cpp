@@ -4,7 +4,7 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "core/datafiles/data_files.h"
-#include "shell/interim_shell.h"
+#include "shell/run_mode.h"
 
 #include <algorithm>
 

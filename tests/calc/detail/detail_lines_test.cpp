@@ -2,10 +2,10 @@
 #include "calc/record/calc_data.h"
 #include "calc/topology/installation_topology.h"
 #include "platform/regional/regional.h"
-#include "shell/interim_shell.h"
 #include "tests/support/calc_project.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
+#include "shell/run_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,6 @@
 #include "core/records/working_records.h"
 #include "shell/editions.h"
 #include "shell/interim_actions.h"
-#include "shell/interim_shell.h"
 #include "shell/interim_switches.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/format/value_format.h"
@@ -29,6 +28,7 @@
 #include "../run/run_fixture.h"
 #include "../run/run_projects.h"
 #include "support/boiler_installations.h"
+#include "shell/run_mode.h"
 
 #include <gtest/gtest.h>
 

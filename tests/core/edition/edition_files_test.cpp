@@ -6,7 +6,7 @@
 #include "core/files/file_utils.h"
 #include "core/records/working_records.h"
 #include "exchange/automation.h"
-#include "shell/interim_run_mode.h"
+#include "shell/run_mode.h"
 #include "shell/editions.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"

@@ -29,7 +29,7 @@ protected:
         ProgramRootTest::SetUp();
         P_StartLog(true);
         vx::install_app_exception_handler(&handler);
-        vx::gInterimStartup.HauptFormExists = true;
+        P_SetMainFormExists(true);
     }
     void TearDown() override
     {
@@ -57,8 +57,8 @@ TEST_F(LastResortTest, EscapingExceptionEndsTheProgramInOrder)
     EXPECT_EQ(vx::gTexts.MeldLog[0].text.rfind("M20180", 0), 0u);
     EXPECT_TRUE(f_FileExists(f_AutoSaveFileName(0)));  // the recovery copy
     EXPECT_TRUE(ProgramEnding);
-    EXPECT_EQ(vx::gInterimStartup.HauptFormCloseRequests, 1);
-    EXPECT_TRUE(vx::gInterimStartup.ApplicationTerminateRequested);
+    EXPECT_EQ(vx::gInterimMainForm.HauptFormCloseRequests, 1);
+    EXPECT_TRUE(vx::gInterimMainForm.ApplicationTerminateRequested);
     EXPECT_TRUE(std::filesystem::is_directory(prog + "Vorbex User"));
 }
 
@@ -68,7 +68,7 @@ TEST_F(LastResortTest, ForeignExceptionObjectGivesClassNameOnly)
     EXPECT_EQ(LastException.ClassName, "(anonymous namespace)::NotAnException");
     EXPECT_EQ(LastException.Message, "");
     EXPECT_FALSE(f_FileExists(f_AutoSaveFileName(0)));  // nothing to save
-    EXPECT_TRUE(vx::gInterimStartup.ApplicationTerminateRequested);
+    EXPECT_TRUE(vx::gInterimMainForm.ApplicationTerminateRequested);
 }
 
 TEST(ExceptionDispatch, WithoutHandlerTheExceptionPassesOn)

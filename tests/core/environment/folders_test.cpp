@@ -170,9 +170,9 @@ TEST_F(ProgramRootTest, FolderErrorExitEndsBeforeMainWindowElseClosesIt)
 {
     EXPECT_EXIT(P_FolderErrorExit("/x", "f.txt"), ::testing::ExitedWithCode(1), "");
     UiVisible = true;
-    vx::gInterimStartup.HauptFormExists = true;
+    P_SetMainFormExists(true);
     P_FolderErrorExit("/x", "f.txt");
-    EXPECT_EQ(vx::gInterimStartup.HauptFormCloseRequests, 1);
+    EXPECT_EQ(vx::gInterimMainForm.HauptFormCloseRequests, 1);
     ASSERT_EQ(vx::sys::gSystemPlatform.BoxLog.size(), 1u);
     const std::string& t = vx::sys::gSystemPlatform.BoxLog[0].Text;
     EXPECT_EQ(t.rfind("/x\r\n" + std::string(44, '_') + "\r\n\r\nVorbex kann diesen Ordner", 0), 0u);

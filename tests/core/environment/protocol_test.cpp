@@ -75,7 +75,9 @@ TEST_F(ProgramRootTest, StartParametersSetTestFlagsAndSystemErrorSwitch)
     };
     for (const Case& c : cases) {
         vx::sys::gSystemPlatform.BoxLog.clear();
-        ParameterEinlesen(c.args);
+        vx::set_command_line(c.args);
+        ParameterEinlesen();
+        ParameterAuswerten();
         EXPECT_EQ(TestFlags, c.testFlags);
         EXPECT_EQ(f_TestFlagBit1(), c.bit1);
         EXPECT_EQ(f_TestFlagBit1W(), c.bit1);
@@ -94,12 +96,15 @@ TEST_F(ProgramRootTest, StartParametersSetTestFlagsAndSystemErrorSwitch)
 TEST_F(ProgramRootTest, ParameterFileReplacesTheCommandLine)
 {
     std::ofstream(prog + "vbx_par.txt") << " /T2 ; /Q12\r\nignored\r\n";
-    ParameterEinlesen({"/T1"});
+    vx::set_command_line({"/T1"});
+    ParameterEinlesen();
+    ParameterAuswerten();
     EXPECT_EQ(ParamTable[1], "/T2");
     EXPECT_EQ(ParamTable[2], "/Q12");
     EXPECT_EQ(TestFlags, 2);
     std::ofstream(prog + "vbx_par.txt") << "X /T2\r\n";
-    ParameterEinlesen({"/T1"});
+    ParameterEinlesen();
+    ParameterAuswerten();
     EXPECT_EQ(TestFlags, 1);
 }
 

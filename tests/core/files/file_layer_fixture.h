@@ -10,6 +10,7 @@
 #include "shell/default_program_settings.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_run_mode.h"
+#include "shell/run_mode.h"
 #include "shell/editions.h"
 #include "shell/project_reset.h"
 #include "support/env_testing.h"

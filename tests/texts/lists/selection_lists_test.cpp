@@ -16,11 +16,11 @@
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "support/ceramic_liner_project.h"
 #include "shell/editions.h"
-#include "shell/interim_shell.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
 #include "ui/interim_current_item.h"
+#include "shell/run_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,186 @@
+// The headless run of the interactive program: started without a display,
+// the program computes the project it was started with and prints, per
+// active load case, the pressure, temperature and velocity conditions at the
+// chimney with their grades, then the main table of every active result
+// type as the result page reads it.
+#include "app/headless_run.h"
+
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/results/result_lines.h"
+#include "calc/results/result_rows.h"
+#include "calc/run/compute_all.h"
+#include "calc/topology/installation_topology.h"
+#include "core/base/cp1252.h"
+#include "core/files/project_state.h"
+#include "core/numbers/undefined.h"
+#include "core/text/text_helpers.h"
+#include "shell/run_mode.h"
+#include "shell/startup.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "ui/forms/screen_metrics.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Texts are CP1252; the terminal reads UTF-8.
+std::string utf8(const std::string& text) { return vx::cp1252_to_utf8(text); }
+
+void report_messages()
+{
+    for (const auto& m : vx::gTexts.MeldLog) std::printf("  message: %s\n", utf8(m.text).c_str());
+    if (vx::gTexts.MeldRec.pending) std::printf("  message: %s\n", utf8(vx::gTexts.MeldRec.text).c_str());
+}
+
+// True when every active case is computed and converged with its main
+// values defined.
+bool results_complete()
+{
+    for (int c = 0; c <= 15; ++c) {
+        if (!f_CaseActive(c)) continue;
+        const TBer& b = BDaten.Ber[c];
+        for (int k : {0, 1, 7, 9, 10, 11}) {
+            const double x = b.ItemErg[k][1];
+            if (!(x == x) || f_IsUndefined(x)) return false;
+        }
+        if (!b.Berechnet || !b.Konvergiert) return false;
+    }
+    return true;
+}
+
+// A field as the screen shows it: the first part of a two-part text, without
+// print markup, in UTF-8; a grade mark as its signs.
+std::string shown(const std::string& field)
+{
+    if (vx::is_grade_mark(field)) return vx::grade_mark_signs(field);
+    const std::string plain = f_StripMarkup(field);
+    return utf8(plain.substr(0, plain.find('|')));
+}
+
+// Terminal columns of a UTF-8 text.
+std::size_t columns(const std::string& text)
+{
+    std::size_t n = 0;
+    for (unsigned char ch : text)
+        if ((ch & 0xC0) != 0x80) ++n;
+    return n;
+}
+std::string padded(const std::string& text, std::size_t width)
+{
+    const std::size_t n = columns(text);
+    return n >= width ? text : text + std::string(width - n, ' ');
+}
+
+// Prints a result table as the result page reads it: labels left, the
+// cells at the tab stops of the result page (one tab unit of 12 pixels is
+// two characters here), "+" / "-" for the grade marks. A rule marks where
+// the page draws one.
+void print_table(const vx::TResultList& list)
+{
+    const auto rows = vx::read_result_rows(list, {vx::ResultMedium::Screen, f_LineHeight(), 1.0});
+    std::size_t labelWidth = 0;
+    for (const auto& r : rows)
+        if (r.Kind != "T") labelWidth = std::max(labelWidth, columns(shown(r.Label)) + 6);
+    const char* const rule = "\x01";
+    std::vector<std::string> lines;
+    for (const auto& r : rows) {
+        if (r.Kind == "L0" || r.Kind == "L1") {
+            lines.push_back(rule);
+        } else if (r.Kind == "Y") {
+            if (r.Height * 2 >= f_LineHeight()) lines.emplace_back();
+        } else if (r.Kind == "T") {
+            lines.push_back(padded(shown(r.Grade), 4) + shown(r.Label) + " " +
+                            shown(r.Cells.empty() ? std::string() : r.Cells[0]));
+        } else if (r.Kind != "Z" && r.Kind != "-") {
+            std::string line = padded(shown(r.Grade), 4) + shown(r.Label);
+            for (std::size_t i = 0; i < r.Cells.size(); ++i) {
+                const std::string cell = shown(r.Cells[i]);
+                if (cell.empty()) continue;
+                const auto at = labelWidth + static_cast<std::size_t>(
+                                                 2 * (ResultTabs[static_cast<int>(i) + 2] - ResultTabs[2]));
+                line = padded(line, std::max(at, columns(line) + 1)) + cell;
+            }
+            lines.push_back(line);
+            if (r.Kind == "KL0" || r.Kind == "KL1") lines.push_back(rule);
+        }
+    }
+    std::size_t width = 0;
+    for (const auto& l : lines) width = std::max(width, columns(l));
+    for (const auto& l : lines) std::printf("  %s\n", l == rule ? std::string(width, '-').c_str() : l.c_str());
+}
+
+// The main table of every active result type, as the result page shows it.
+void print_result_tables()
+{
+    P_ResultTabStops(0);
+    for (int t = 0; t <= 3; ++t) {
+        if (!f_ResultTypeActive(t)) continue;
+        std::printf("\nResult type %d, main table (overall grade: %s)\n", t,
+                    ResultGrades[t] > 0 ? "met" : ResultGrades[t] < 0 ? "NOT met" : "not graded");
+        print_table(ResultLists[t][0]);
+    }
+    std::printf("\n");
+}
+
+const char* grade_word(std::int32_t grade) { return grade > 0 ? "met" : grade < 0 ? "NOT met" : "not graded"; }
+
+std::string number(double x, int decimals)
+{
+    if (!(x == x) || f_IsUndefined(x)) return "-";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+    return buf;
+}
+
+// The three conditions of the chimney's first section (item 1) per case.
+void print_conditions()
+{
+    constexpr int item = 1;
+    for (int c = 0; c <= 15; ++c) {
+        if (!f_CaseActive(c)) continue;
+        const TBer& b = BDaten.Ber[c];
+        std::printf("Case %d:\n", c);
+        std::printf("  pressure:    P_Z %s Pa, required P_Ze %s Pa: %s\n", number(b.ItemErg[0][item], 1).c_str(),
+                    number(b.ItemErg[1][item], 1).c_str(), grade_word(b.ItemNote[0][item]));
+        std::printf("  temperature: T_iob %s K, limit T_g %s K: %s\n", number(b.ItemErg[7][item], 1).c_str(),
+                    number(b.ItemErg[9][item], 1).c_str(), grade_word(b.ItemNote[5][item]));
+        std::printf("  velocity:    w_m %s m/s, minimum %s m/s: %s\n", number(b.ItemErg[10][item], 2).c_str(),
+                    number(b.ItemErg[11][item], 2).c_str(), grade_word(b.ItemNote[7][item]));
+    }
+}
+
+} // namespace
+
+namespace vx {
+
+bool headless_run()
+{
+    if (StartFile.empty()) {
+        std::printf("No display and no project: start the program with a project file to compute it.\n");
+        return false;
+    }
+    if (!ProjectOpenedAtStart) {
+        std::printf("Opening %s failed\n", utf8(StartFile).c_str());
+        report_messages();
+        return false;
+    }
+    std::printf("Opened %s\n", utf8(StartFile).c_str());
+    const bool run = f_ComputeAll(false, "");
+    std::printf("Computed (%s, %d cases, %lld iteration steps): %s\n",
+                f_IsEFBCalc() ? "single inlet, DIN EN 13384-1" : "several inlets, DIN EN 13384-2", gRun.CasesComputed,
+                static_cast<long long>(gRun.Iterations), run && ResultsValid ? "results valid" : "NO valid results");
+    if (!run || !ResultsValid) {
+        report_messages();
+        return false;
+    }
+    print_conditions();
+    print_result_tables();
+    return results_complete();
+}
+
+} // namespace vx

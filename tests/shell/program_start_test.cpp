@@ -1,0 +1,228 @@
+// The program binary started on a fixture program folder (the data files of
+// the built program folder, linked): the protocol of the start-up in the run
+// modes, its stops and exit codes, and the headless run without a display.
+#include "core/base/cp1252.h"
+#include "core/environment/system_errors.h"
+#include "support/env_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using vx::testing::slurp;
+
+struct TRun {
+    int exitCode = -1;   // -1: still running when stopped
+    std::string out, err;
+    std::vector<std::string> protocol;
+};
+
+class ProgramStartTest : public ::testing::Test {
+protected:
+    std::string root, prog;
+
+    void SetUp() override
+    {
+        root = vx::testing::make_temp_root();
+        prog = root + "/prog/";
+        fs::create_directories(prog);
+        fs::create_directories(root + "/home/.config");
+        fs::create_directories(root + "/run");
+        fs::permissions(root + "/run", fs::perms::owner_all);
+        for (const auto& e : fs::directory_iterator(VX_PROG_DIR_BUILT)) {
+            const std::string name = e.path().filename().string();
+            if (!e.is_regular_file() || name == "vorbex" || name.rfind("vbx_Protokoll", 0) == 0) continue;
+            fs::create_symlink(e.path(), prog + name);
+        }
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+
+    // Runs the program with the arguments; with stopAfter the run is ended
+    // once the protocol holds that line (an interactive run never ends by
+    // itself). offscreen: the Qt platform without a display.
+    TRun run(const std::vector<std::string>& args, bool offscreen = false, const char* stopAfter = nullptr)
+    {
+        const std::string out = root + "/out.txt", err = root + "/err.txt";
+        std::vector<std::string> env = {
+            "HOME=" + root + "/home", "XDG_CONFIG_HOME=" + root + "/home/.config",
+            "XDG_STATE_HOME=" + root + "/home/.state", "XDG_RUNTIME_DIR=" + root + "/run",
+            "VX_PROGRAM_DIR=" + prog, "VX_REGISTRY_FILE=" + root + "/registry.ini", "LANG=C",
+        };
+        if (offscreen) env.push_back("QT_QPA_PLATFORM=offscreen");
+        std::vector<std::string> argv = {VX_PROGRAM_BINARY};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> cargv, cenv;
+        for (auto& a : argv) cargv.push_back(a.data());
+        cargv.push_back(nullptr);
+        for (auto& e : env) cenv.push_back(e.data());
+        cenv.push_back(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(o, 1);
+            ::dup2(e, 2);
+            ::execve(cargv[0], cargv.data(), cenv.data());
+            ::_exit(127);
+        }
+        TRun r;
+        int status = 0;
+        bool stopped = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (true) {
+            if (::waitpid(pid, &status, WNOHANG) == pid) break;
+            if (std::chrono::steady_clock::now() > deadline ||
+                (stopAfter && slurp(prog + "vbx_ProtokollBericht.txt").find(stopAfter) != std::string::npos)) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+                stopped = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (!stopped && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
+        r.out = slurp(out);
+        r.err = slurp(err);
+        std::string line;
+        std::istringstream in(slurp(prog + "vbx_ProtokollBericht.txt"));
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            r.protocol.push_back(line);
+        }
+        return r;
+    }
+};
+
+// The lines appear in this order, others may stand between them.
+::testing::AssertionResult has_subsequence(const std::vector<std::string>& protocol,
+                                           const std::vector<std::string>& lines)
+{
+    std::size_t at = 0;
+    for (const std::string& want : lines) {
+        while (at < protocol.size() && protocol[at] != want) ++at;
+        if (at == protocol.size()) {
+            std::string all;
+            for (const auto& l : protocol) all += "\n  " + l;
+            return ::testing::AssertionFailure() << "missing in order: \"" << want << "\"; protocol:" << all;
+        }
+        ++at;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+bool has_line(const std::vector<std::string>& protocol, const std::string& line)
+{
+    return std::find(protocol.begin(), protocol.end(), line) != protocol.end();
+}
+
+TEST_F(ProgramStartTest, InteractiveStartOnTheExampleProject)
+{
+    const TRun r = run({prog + "Beispielprojekt.vbq"}, true, "Report OK");
+    EXPECT_TRUE(has_subsequence(
+        r.protocol, {"Start Programm", "ParameterEinlesen OK", "ParameterAutomat = 0", "ParameterAutomatAuswerten OK",
+                     "UserCanWriteToProgPfad OK", "DE Start0a OK", "Start0a ParameterAuswerten Start",
+                     "Start0a ParameterAuswerten Stop", "f_ProgrammStart0a OK", "P_InitScreen OK",
+                     "f_ProgrammStart0b OK", "P_RegFiles OK", "FormVis OK", "P_ProgrammStart1 OK",
+                     "nicht f_AutomatNachSetupStarten OK", "CreateForm OK", "P_ProgrammStart2 Start",
+                     "P_ProgrammStart2 Stop", "P_ProgrammStart2 OK", "P_ProgrammStart3 OK",
+                     "P_UpdateHauptButtons OK", "P_CopyOEMFiles OK", "FormVis OK", "KomProgWirdGestartet nicht OK",
+                     "Report OK"}));
+    // The interactive program waits for its user.
+    EXPECT_EQ(r.exitCode, -1);
+}
+
+TEST_F(ProgramStartTest, UnattendedModesEndByThemselves)
+{
+    struct Case {
+        const char* arg;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"/A7", {"ParameterAutomat = 7", "f_AutomatNachSetupStarten OK", "CreateForm OK", "FormVis nicht OK",
+                 "Report OK", "P_WebEngineStart"}},
+        {"/A2", {"ParameterAutomat = 2", "nicht f_AutomatNachSetupStarten OK", "FormVis nicht OK", "Report OK",
+                 "P_AutomatLoop"}},
+        {"/A9web", {"ParameterAutomat = 9", "Report OK", "P_WebEngineStart"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arg);
+        const TRun r = run({c.arg});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_TRUE(has_subsequence(r.protocol, c.lines));
+        EXPECT_FALSE(has_line(r.protocol, "FormVis OK"));
+        EXPECT_FALSE(has_line(r.protocol, "P_ProgrammStart2 Start"));
+    }
+}
+
+TEST_F(ProgramStartTest, StopsEndWithTheirLineAndAnExitCode)
+{
+    // The user 0 stops stage 0a.
+    TRun r = run({"/U0"});
+    EXPECT_NE(r.exitCode, 0);
+    ASSERT_FALSE(r.protocol.empty());
+    EXPECT_EQ(r.protocol.back(), "f_ProgrammStart0a nicht OK");
+    EXPECT_NE(r.err.find(vx::cp1252_to_utf8(vx::system_error_box_text(34, "0"))), std::string::npos) << r.err;
+
+    // A refused caller token ends the run before anything else.
+    r = run({"/K123456789"});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(has_subsequence(r.protocol, {"Start Programm", "ParameterEinlesen OK", "f_CheckCallerToken nicht OK"}));
+    EXPECT_FALSE(has_line(r.protocol, "f_ProgrammStart0a OK"));
+
+    // Without the language file the start stops with system error 100.
+    fs::remove(prog + "vbx_LNG.TX$");
+    r = run({});
+    EXPECT_NE(r.exitCode, 0);
+    ASSERT_FALSE(r.protocol.empty());
+    EXPECT_EQ(r.protocol.back(), "f_ReadTextkonstanten nicht OK");
+    EXPECT_NE(r.err.find(vx::cp1252_to_utf8(vx::system_error_box_text(100, ""))), std::string::npos) << r.err;
+}
+
+TEST_F(ProgramStartTest, UnwritableDataFolderIsReportedAndTheStartGoesOn)
+{
+    // A data folder below a plain file can be neither made nor written.
+    std::ofstream(root + "/blocker") << "x";
+    const std::string data = root + "/blocker/data";
+    std::ofstream(root + "/Tolm.ini", std::ios::binary) << "[Vorbex]\r\nCommonData=" << data << "\r\n";
+    const TRun r = run({"/A2"});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(has_subsequence(r.protocol, {"f_UserCanWriteToPath " + data + " nicht OK",
+                                             data + "f_UserCanWriteToPath OK", "Report OK", "P_AutomatLoop"}));
+}
+
+TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)
+{
+    TRun r = run({prog + "Beispielprojekt.vbq"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    EXPECT_TRUE(has_line(r.protocol, "FormVis nicht OK"));
+    EXPECT_NE(r.out.find("Case 0:"), std::string::npos) << r.out;
+    for (const char* condition : {"pressure:", "temperature:", "velocity:"})
+        EXPECT_NE(r.out.find(condition), std::string::npos) << condition;
+    EXPECT_NE(r.out.find(": met"), std::string::npos) << r.out;
+
+    // Nothing to compute is no success.
+    r = run({});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_TRUE(has_line(r.protocol, "Report OK"));
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+// Writes the bundled example project into the program folder: a new project
+// with the default settings, filled in as the example house (one gas
+// boiler, its connecting piece and an insulated chimney at a German site),
+// computed once to make sure it is complete, and saved as
+// "Beispielprojekt.vbq". Runs at build time after the data files are
+// compiled; the program folder is given by VX_PROGRAM_DIR.
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/run/compute_all.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "core/base/cp1252.h"
+#include "core/base/version.h"
+#include "core/environment/environment_state.h"
+#include "core/environment/folders.h"
+#include "core/files/file_load_save.h"
+#include "core/files/project_file_format.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+#include "shell/default_program_settings.h"
+#include "shell/interim_current_items.h"
+#include "shell/project_reset.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
+#include "texts/table/text_table.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr const char* kExampleProject = "Beispielprojekt.vbq";
+
+void report_messages()
+{
+    for (const auto& m : vx::gTexts.MeldLog) std::fprintf(stderr, "  message: %s\n", vx::cp1252_to_utf8(m.text).c_str());
+    if (vx::gTexts.MeldRec.pending) std::fprintf(stderr, "  message: %s\n", vx::cp1252_to_utf8(vx::gTexts.MeldRec.text).c_str());
+}
+
+TZahl typed(double value)
+{
+    TZahl z{};
+    z.Kind = 'R';
+    z.State = 0;
+    z.Value = value;
+    return z;
+}
+void choose(TAuswahl& a, std::int32_t code)
+{
+    a.Code = code;
+    a.Text.clear(); // the display text follows the code
+    a.State = 0;
+}
+
+TQuerschnittE round_flue(double d)
+{
+    TQuerschnittE q{};
+    choose(q.AlterXY, 1);
+    choose(q.QForm, 1);
+    q.QX = typed(d);
+    choose(q.QZ, 1);
+    return q;
+}
+
+// A single-wall stainless pipe of inner diameter d (m) with mineral-wool
+// insulation of thickness t (m), 0.04 W/(m K), roughness 1 mm.
+void insulated_pipe(TAKManE& p, double d, double t)
+{
+    choose(p.Kategorie, 30001);
+    choose(p.Typ, 1);
+    p.QS[1] = round_flue(d);
+    choose(p.MArt[1], 1);
+    for (int i = 1; i <= 6; ++i) choose(p.Schicht(1, i).Mat, -1);
+    choose(p.Schicht(1, 1).Mat, 400);
+    p.Schicht(1, 1).Dicke = typed(t);
+    p.Schicht(1, 1).Wlz = typed(0.04);
+    p.IWRauh[1] = typed(0.001);
+}
+
+// The example: a single-family house near Kassel (260 m above sea level)
+// with a 20 kW gas boiler (flue gas 400 K, CO2 9 %, 0.0105 kg/s, 5 Pa draught
+// need), a connecting piece of 130 mm (1 m rise, 1.5 m long) and an
+// insulated chimney of 150 mm, 8 m effective height, negative pressure, dry.
+void build_example_house()
+{
+    TKonzepE& k = EDaten.KonzepE;
+    choose(k.xAnzE, 1);
+    choose(k.AnzWiE[1], 101);
+    choose(k.VerbSubAbs[1], 1);
+    choose(k.SchoSubAbs, 1);
+    choose(k.HausIndustrie, 1);
+    choose(k.Betriebsweise, 1);
+    choose(k.BetriebsweiseW, 1);
+    choose(k.LageVerlauf, 1);
+    choose(k.Luftversorgung, 2);
+    choose(k.Luftfuehrung, 11);
+    EDaten.VerbstVorhanden.Code = 2;
+    EDaten.WerzIstAngeschlossen[1].Code = 2;
+    CommonData3.BerEfbAlsEfb.Code = 2;
+    CommonData0.HGeo = typed(260);
+    CommonData1.AlterCo2O2.Code = 1;
+    CommonData1.AltermV.Code = 1;
+    choose(CommonData3.StdWidUebergang, -1);
+    choose(CommonData3.StdWidHosenstueck, -1);
+    P_NormalizeAllE2BLists();
+
+    TWerzE& w = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    w.Vorh.Code = 2;
+    choose(w.Kategorie, 30);
+    choose(w.KategorieVorwahl, 30);
+    choose(w.Brennstoff, 20);
+    w.QN[2] = typed(20);
+    w.TW[2] = typed(400);
+    w.PW[2] = typed(5);
+    w.Co2W[2] = typed(0.09);
+    w.mW[2] = typed(0.0105);
+    w.QSAuto.Code = 2;
+    // Room-sealed: a catalogue type and the combustion-air connection.
+    choose(w.Typ, 1);
+    w.WLAVorh.Code = 2;
+    w.QS[2] = round_flue(0.2);
+    insulated_pipe(EDaten.AKManE[f_SManSetOfLetter(1)], 0.15, 0.05);
+    insulated_pipe(EDaten.AKManE[f_VManSetOfLetter(1)], 0.13, 0.03);
+    TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];
+    g.H = typed(8.0);
+    g.L = typed(8.0);
+    TAKGeoE& v = EDaten.AKGeoE[f_VGeoSetOfLetter(1)];
+    v.H = typed(1.0);
+    v.L = typed(1.5);
+    for (int node = 1; node <= 2; ++node) {
+        const int set = f_KnoSetOfLetter(node);
+        if (set < 1) continue;
+        choose(EDaten.KnoE[set].Wid.Art, 181);
+        EDaten.KnoE[set].Wid.Zeta = typed(0.4);
+        EDaten.KnoE[set].Wid.Win = typed(0.6);
+    }
+}
+
+// True when every active case is computed and converged with its main
+// values defined.
+bool results_complete()
+{
+    for (int c = 0; c <= 15; ++c) {
+        if (!f_CaseActive(c)) continue;
+        const TBer& b = BDaten.Ber[c];
+        for (int k : {0, 1, 7, 9, 10, 11}) {
+            const double x = b.ItemErg[k][1];
+            if (!(x == x) || f_IsUndefined(x)) return false;
+        }
+        if (!b.Berechnet || !b.Konvergiert) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main()
+{
+    P_SetProgramFolder();
+    // The build never writes the user's settings: the registry store of this
+    // run lies beside the program folder.
+    if (std::getenv("VX_REGISTRY_FILE") == nullptr)
+        ::setenv("VX_REGISTRY_FILE", f_JoinPath(f_ProgramParentFolder(), "registry.ini").c_str(), 1);
+    ProgramVersion = vx::kVersionString;
+    UserName = "Vorbex";
+    if (!f_ReadTextkonstanten() || !vx::load_message_catalogue() || !vx::load_selection_lists()) {
+        std::fprintf(stderr, "The data files of %s are missing\n", ProgramFolder.c_str());
+        return 1;
+    }
+    P_DefaultCommonData();
+    P_DefaultProgramSettings();
+    P_ResetProject();
+    EDaten.AdrE.SubAdresse[1].Item[1].Text = "Beispiel Einfamilienhaus";
+    EDaten.AdrE.Sachbearbeiter.Text = "Vorbex";
+    build_example_house();
+    const bool run = f_ComputeAll(false, "");
+    if (!run || !ResultsValid || !results_complete()) {
+        std::fprintf(stderr, "The example house did not compute\n");
+        report_messages();
+        return 1;
+    }
+    const std::string file = f_ProgramPath(kExampleProject);
+    if (!f_SaveFile(file, '.', true)) {
+        std::fprintf(stderr, "Saving %s failed\n", file.c_str());
+        report_messages();
+        return 1;
+    }
+    return 0;
+}
