@@ -258,6 +258,7 @@ void P_AutomatLoop()
 {
     AutomatRunning = AutomatRunning ? 0 : 1;
     if (!AutomatRunning) return; // a second call stops the running loop
+    P_Log("P_AutomatLoop");
     const std::string folder = f_CommonAutomatFolder();
     gAutomation.CommonFolder = folder;
     while (AutomatRunning) {
@@ -276,6 +277,7 @@ void P_AutomatLoop()
 
 void P_WebEngineStart()
 {
+    P_Log("P_WebEngineStart");
     auto& f = gAutomation.WebEngineFolders;
     f[1] = folder_setting("WebAutomatTransit", "WebAutomat/Transit");
     f[2] = folder_setting("WebAutomatHalde", "WebAutomat/Halde");
