@@ -22,7 +22,7 @@
 #include "exchange/job_lists.h"
 #include "shell/interim_current_items.h"
 #include "shell/project_reset.h"
-#include "ui/interim_page_selection.h"
+#include "ui/page_switch.h"
 #include "texts/lists/selection_lists.h"
 
 #include <cmath>
