@@ -24,8 +24,10 @@ function(vx_add_subsystems libname subsystems)
   find_package(SQLite3 REQUIRED)
   find_package(CURL REQUIRED)
   find_package(JPEG REQUIRED)
-  # libsodium: the password hashes of the user lists.
+  # libsodium: the password hashes of the user lists; OpenSSL: the caller
+  # token's HMAC.
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
-  target_link_libraries(${libname} PUBLIC ZLIB::ZLIB SQLite::SQLite3 CURL::libcurl JPEG::JPEG PkgConfig::SODIUM)
+  find_package(OpenSSL REQUIRED)
+  target_link_libraries(${libname} PUBLIC ZLIB::ZLIB SQLite::SQLite3 CURL::libcurl JPEG::JPEG PkgConfig::SODIUM OpenSSL::Crypto)
 endfunction()

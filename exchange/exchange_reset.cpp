@@ -1,9 +1,8 @@
 #include "core/state/reset_all_state.h"
 #include "exchange/automat_result.h"
 #include "exchange/interim_address_import.h"
-#include "exchange/interim_automation.h"
-#include "exchange/interim_engine_loop.h"
 #include "exchange/interim_web_documents.h"
+#include "exchange/automation.h"
 #include "exchange/interim_partner_interface.h"
 #include "exchange/job_lists.h"
 
@@ -11,7 +10,7 @@ namespace vx {
 
 void reset_exchange_subsystem()
 {
-    reset_interim_automation();
+    reset_automation_state();
     reset_interim_address_import();
     reset_interim_web_documents();
     reset_automat_result_state();

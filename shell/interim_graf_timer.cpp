@@ -2,8 +2,8 @@
 
 #include "core/environment/protocol.h"
 #include "exchange/engine_version.h"
-#include "exchange/interim_automation.h"
-#include "exchange/interim_engine_loop.h"
+#include "exchange/automation.h"
+#include "exchange/automation_runs.h"
 #include "platform/widgets/application.h"
 #include "shell/interim_main_form.h"
 #include "shell/run_mode.h"

@@ -5,8 +5,8 @@
 #include "core/environment/protocol.h"
 #include "core/environment/settings.h"
 #include "core/text/text_case.h"
-#include "exchange/interim_automation.h"
-#include "exchange/interim_engine_loop.h"
+#include "exchange/automation.h"
+#include "exchange/automation_runs.h"
 #include "exchange/interim_partner_interface.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"
@@ -146,7 +146,6 @@ bool ParameterAutomatAuswerten()
     UiVisible = shown;
     MeldAllowed = shown;
     vx::gForms.HasUserInterface = shown;
-    AutomatRunMode = ParameterAutomat;
     P_Log("ParameterAutomat = " + std::to_string(ParameterAutomat));
     return true;
 }

@@ -8,7 +8,7 @@
 # the user lists.
 set -euo pipefail
 pkgs=(cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libjpeg-dev
-      libsqlite3-dev libcurl4-openssl-dev libsodium-dev pkg-config qt6-base-dev
+      libsqlite3-dev libcurl4-openssl-dev libsodium-dev libssl-dev pkg-config qt6-base-dev
       xvfb xauth fonts-liberation2 poppler-utils fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do

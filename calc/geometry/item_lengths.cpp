@@ -12,7 +12,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/captions/mode_texts.h"

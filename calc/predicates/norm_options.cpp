@@ -7,7 +7,7 @@
 #include "calc/topology/installation_topology.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "shell/editions.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/messages/messages.h"
@@ -48,7 +48,7 @@ bool f_NormIndustrialSeries2() { return f_IsEFBCalc() ? f_NormEFB221() : f_NormM
 
 bool f_UseEN133842Draft()
 {
-    if (AutomatRunning) return JobEntwurf2013 != 0;
+    if (AutomatRunning) return JobDraft2013;
     return (mfb(1) == 212 || efb(1) == 211) && CommonData2.UseEN133842Entwurf2013.Code == 2;
 }
 

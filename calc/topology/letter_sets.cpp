@@ -6,7 +6,7 @@
 #include "calc/topology/installation_topology.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "ui/forms/form_base.h"

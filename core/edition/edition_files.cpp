@@ -6,7 +6,7 @@
 #include "core/files/file_utils.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "platform/system/files.h"
 #include "shell/editions.h"
 #include "texts/texts_state.h"

@@ -19,7 +19,7 @@
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "core/values/value_codec.h"
-#include "exchange/interim_job_reader.h"
+#include "exchange/job_reader.h"
 #include "modules/interim_module_states.h"
 #include "pages/result_invalidation.h"
 #include "platform/system/files.h"
@@ -434,7 +434,7 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
         load_start_project(text, meld);
         break;
     case '9':
-        if (f_ReadJobFile(JobFile, 0, 0, 0) > 0) {
+        if (f_ReadJobFile(JobFile, "", "", 0) > 0) {
             StartProjectPending = false;
             meld = 20080;
         } else {

@@ -4,7 +4,7 @@
 
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "shell/interim_shell.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"

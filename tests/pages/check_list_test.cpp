@@ -1,7 +1,7 @@
 // The check list: the line format, the counters, the automation forms and
 // the range check of a typed value.
 #include "core/records/working_records.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "pages/check_list.h"
 #include "texts/format/value_format.h"
 #include "texts/texts_state.h"

@@ -7,7 +7,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "calc/run/compute_all.h"
 #include "pages/after_calculation_check.h"
 #include "pages/check_list.h"

@@ -152,24 +152,41 @@ TEST_F(ProgramStartTest, InteractiveStartOnTheExampleProject)
 
 TEST_F(ProgramStartTest, UnattendedModesEndByThemselves)
 {
+    // Each run finds its job (if any), answers it and ends: /A7 leaves the
+    // web engine's heartbeat, /A2 answers the first loop job, /A9web answers
+    // a job that asks the engine to stop.
     struct Case {
         const char* arg;
         std::vector<std::string> lines;
+        const char* job;    // written before the run; nullptr none
+        const char* jobText;
+        const char* answer; // must exist after the run
+        const char* answerHolds;
     };
     const Case cases[] = {
         {"/A7", {"ParameterAutomat = 7", "f_AutomatNachSetupStarten OK", "CreateForm OK", "FormVis nicht OK",
-                 "Report OK", "P_WebEngineStart"}},
-        {"/A2", {"ParameterAutomat = 2", "nicht f_AutomatNachSetupStarten OK", "FormVis nicht OK", "Report OK",
-                 "P_AutomatLoop"}},
-        {"/A9web", {"ParameterAutomat = 9", "Report OK", "P_WebEngineStart"}},
+                 "Report OK"}, nullptr, nullptr, "/WebAutomat/Transit/checkengine.txt", "TOLM-VORBEX-ENGINE"},
+        {"/A2", {"ParameterAutomat = 2", "nicht f_AutomatNachSetupStarten OK", "FormVis nicht OK", "Report OK"},
+         "/Common Automat/vbx_autoimp1.txt", "[Program]\nAUTOCHECKONLY=1\n", "/Common Automat/vbx_autoexp1.txt",
+         "[Automat-Ergebnis]\r\n\r\nCOMMENT="},
+        {"/A9web", {"ParameterAutomat = 9", "Report OK"}, "/WebAutomat/Transit/vbx_impWEB1.txt",
+         "[Program]\nWEBAUTO=0\n", "/WebAutomat/Transit/vbx_expWEB1.txt", "COMMENT=stopped"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arg);
+        if (c.job) {
+            fs::create_directories(fs::path(root + c.job).parent_path());
+            std::ofstream(root + c.job, std::ios::binary) << c.jobText;
+        }
         const TRun r = run({c.arg});
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_TRUE(has_subsequence(r.protocol, c.lines));
         EXPECT_FALSE(has_line(r.protocol, "FormVis OK"));
         EXPECT_FALSE(has_line(r.protocol, "P_ProgrammStart2 Start"));
+        EXPECT_NE(slurp(root + c.answer).find(c.answerHolds), std::string::npos);
+        if (c.job) {
+            EXPECT_FALSE(fs::exists(root + c.job));
+        }
     }
 }
 
@@ -206,7 +223,7 @@ TEST_F(ProgramStartTest, UnwritableDataFolderIsReportedAndTheStartGoesOn)
     const TRun r = run({"/A2"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(has_subsequence(r.protocol, {"f_UserCanWriteToPath " + data + " nicht OK",
-                                             data + "f_UserCanWriteToPath OK", "Report OK", "P_AutomatLoop"}));
+                                             data + "f_UserCanWriteToPath OK", "Report OK"}));
 }
 
 TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)

@@ -4,7 +4,7 @@
 // unattended runs.
 #include "core/environment/protocol.h"
 #include "exchange/engine_version.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "exchange/interim_partner_interface.h"
 #include "shell/run_mode.h"
 #include "shell/startup.h"

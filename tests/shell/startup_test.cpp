@@ -4,7 +4,7 @@
 // tick of the graphics window's timer.
 #include "core/environment/protocol.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "shell/editions.h"
 #include "shell/installation.h"
 #include "shell/interim_graf_timer.h"
@@ -118,7 +118,6 @@ protected:
     {
         P_StartLog(true);
         ParameterAutomat = mode;
-        AutomatRunMode = mode;
         UiVisible = mode == 0 || mode == 1;
         ProgramVersion = version;
         P_CreateGrafTimer();
@@ -131,14 +130,14 @@ TEST_F(FirstTickTest, UnattendedModesStartAtTheFirstTickOnly)
         int mode;
         const char* version;
         const char* line; // protocol line of the start; nullptr: none
-        int closes;       // the run ends
+        int closes;       // the run ends (the web engine runs on at its own ticks)
         int exitCode;
     };
     const Case cases[] = {
         {2, "3.0.0", "P_AutomatLoop", 1, 0},
         {3, "2.13.0", "P_AutomatLoop", 1, 0},
-        {7, "3.0.0", "P_WebEngineStart", 1, 0},
-        {9, "3.0.0", "P_WebEngineStart", 1, 0},
+        {7, "3.0.0", "P_WebEngineStart", 0, 0},
+        {9, "3.0.0", "P_WebEngineStart", 0, 0},
         {1, "3.0.0", nullptr, 0, 0},
         {0, "3.0.0", nullptr, 0, 0},
         {2, "2.12.00", "f_EngineVersionOk nicht OK", 1, vx::kExitVersionRefused},
@@ -149,6 +148,11 @@ TEST_F(FirstTickTest, UnattendedModesStartAtTheFirstTickOnly)
         vx::reset_all_state();
         vx::sys::gSystemPlatform.ProgramFileOverride = prog + "vorbex";
         P_SetProgramFolder();
+        // The repeating loop ends at a job that asks it to stop.
+        if (c.mode == 3) {
+            std::filesystem::create_directories(root + "/Common Automat");
+            std::ofstream(root + "/Common Automat/vbx_autoimp1.txt") << "[Program]\nAUTO=-1\n";
+        }
         start(c.mode, c.version);
         GrafTimerEreignis();
         GrafTimerEreignis(); // the start runs once

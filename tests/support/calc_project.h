@@ -7,7 +7,7 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "heaters/interim_heater_page.h"
 #include "modules/soot_fire/soot_fire.h"
 #include "shell/editions.h"

@@ -1,6 +1,6 @@
 #include "core/files/project_state.h"
 #include "core/state/reset_all_state.h"
-#include "exchange/interim_job_reader.h"
+#include "exchange/automation.h"
 #include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"

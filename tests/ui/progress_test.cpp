@@ -1,7 +1,7 @@
 #include "ui/progress.h"
 
 #include "core/records/working_records.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "support/env_testing.h"

@@ -1,7 +1,7 @@
 #include "ui/forms/bitmap_library.h"
 
 #include "core/environment/environment_state.h"
-#include "exchange/interim_job_reader.h"
+#include "exchange/automation.h"
 #include "ui/forms/forms_state.h"
 
 #include <cstring>
@@ -110,7 +110,7 @@ void P_ReleaseBitmap(TvxBitmap*& bitmap)
 
 void P_LoadBitmapList()
 {
-    if (f_IsEngineMode()) return;
+    if (f_AutomatNachSetupStarten()) return;
     BitmapList = std::make_unique<TvxBitmapList>(ProgramFolder + "vbx_PIC.bms", 1000);
     for (const char* name : {"WIN", "LEFT", "RIGHT", "WKAT_GEBL"}) BitmapList->f_Bitmap(name);
 }

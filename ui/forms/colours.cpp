@@ -1,7 +1,7 @@
 #include "ui/forms/colours.h"
 
 #include "core/records/working_records.h"
-#include "exchange/interim_job_reader.h"
+#include "exchange/automation.h"
 #include "texts/languages/languages.h"
 #include "ui/forms/forms_state.h"
 
@@ -43,7 +43,7 @@ void P_InitColours()
 {
     using namespace vx;
     using namespace vx::widgets;
-    if (f_IsEngineMode()) return;
+    if (f_AutomatNachSetupStarten()) return;
     TColourScheme& s = gForms.Colours;
     const int n = UserCfg.Farbsatz.Code;
     const bool white_bands = (n / 1000) % 10 > 0;

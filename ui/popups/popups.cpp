@@ -3,7 +3,7 @@
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_job_reader.h"
+#include "exchange/automation.h"
 #include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
 #include "texts/interim_help_texts.h"
@@ -425,7 +425,7 @@ bool f_GrafTreeRefresh(TGrafTreeView&) { return false; }
 
 TGrafTreeView* P_CreateGrafTreeView(TControl& grafWindow)
 {
-    if (f_IsEngineMode()) return nullptr;
+    if (f_AutomatNachSetupStarten()) return nullptr;
     auto& p = vx::gPopups;
     p.GrafTreeView = std::make_unique<TGrafTreeView>(&grafWindow);
     f_GrafTreeRefresh(*p.GrafTreeView);

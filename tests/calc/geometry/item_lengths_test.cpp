@@ -1,5 +1,5 @@
 #include "calc/geometry/item_lengths.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/testing/synthetic_texts.h"

@@ -4,7 +4,7 @@
 #include "calc/physics/fuel_data.h"
 #include "calc/products/product_cross_sections.h"
 #include "core/numbers/numeric.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "support/calc_project.h"
 
 #include <gtest/gtest.h>

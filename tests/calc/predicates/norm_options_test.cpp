@@ -74,10 +74,10 @@ TEST_F(NormOptions, PreliminaryVersion2013)
     EXPECT_FALSE(f_UseEN133842Draft());
     // The automation follows its job file alone.
     AutomatRunning = 1;
-    JobEntwurf2013 = 1;
+    JobDraft2013 = true;
     EXPECT_TRUE(f_UseEN133842Draft());
     vx::test::set_norm_series(2);
-    JobEntwurf2013 = 0;
+    JobDraft2013 = false;
     EXPECT_FALSE(f_UseEN133842Draft());
 }
 

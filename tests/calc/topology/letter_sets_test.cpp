@@ -1,7 +1,7 @@
 // Normalisation of the element-assignment letter sets, the data records that
 // move with them, the lookups and the page queries.
 #include "calc/topology/letter_sets.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "texts/texts_state.h"
 
 #include "support/project_builder.h"

@@ -5,7 +5,8 @@
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
+#include "shell/run_mode.h"
 #include "shell/editions.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
@@ -40,7 +41,7 @@ protected:
         EditionFileList.clear();
         EditionCode = 0;
         WoskInterfaceActive = false;
-        AutomatRunMode = 0;
+        ParameterAutomat = 0;
     }
     void TearDown() override
     {
@@ -142,9 +143,9 @@ TEST_F(EditionFiles, NothingInEngineModeOrWithoutDataFolderName)
 {
     put_source("x.txt", "x");
     EditionFileList = {";x.txt;x.txt;/ALL;/STD;;;1"};
-    AutomatRunMode = 7;
+    ParameterAutomat = 7;
     P_CopyOEMFiles();
-    AutomatRunMode = 0;
+    ParameterAutomat = 0;
     st[631].clear();
     P_CopyOEMFiles();
     EXPECT_EQ(record(), "<missing>");

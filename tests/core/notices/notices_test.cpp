@@ -1,6 +1,6 @@
 #include "core/notices/notices.h"
 
-#include "exchange/interim_automation.h"
+#include "exchange/automation.h"
 #include "shell/editions.h"
 #include "shell/interim_shell.h"
 #include "texts/texts_state.h"

@@ -1,0 +1,84 @@
+// Automation jobs answered one after the other, as the folder loop does
+// them without its pacing: per iteration a one-boiler job is written, read,
+// put into the project, checked, calculated for all cases and answered with
+// its result file (written whole and synced). Counter "jobs/s" is the figure
+// to watch (goal: at least 100).
+//   KeptProject: the job names its template with READX, so the project of
+//   the previous job stays in memory and the job's values are laid over it.
+//   ReadProject: every job reads its template project file anew.
+// Everything happens in a temporary folder ($TMPDIR; TMPDIR=/dev/shm leaves
+// out the disk's sync time); HOME and the settings point there as well.
+#include "core/files/file_load_save.h"
+#include "core/state/reset_all_state.h"
+#include "exchange/automat_result.h"
+#include "exchange/automation.h"
+#include "exchange/automation_runs.h"
+#include "shell/run_mode.h"
+#include "tests/support/boiler_installations.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string temp_root()
+{
+    std::string tmpl = (fs::temp_directory_path() / "vbx-bench-XXXXXX").string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    const char* made = ::mkdtemp(buf.data());
+    return made ? made : std::string();
+}
+
+void run_jobs(benchmark::State& state, const std::string& text)
+{
+    const std::string root = temp_root();
+    if (root.empty()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    ::setenv("HOME", root.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root + "/.config").c_str(), 1);
+    ::setenv("VX_REGISTRY_FILE", (root + "/registry.ini").c_str(), 1);
+    const std::string common = root + "/Common Automat";
+    fs::create_directories(common);
+    vx::test::gas_boiler_strands(1, 1, 0.15, 8.0);
+    if (!f_SaveFile(common + "/boiler.vbq", '.', false)) {
+        state.SkipWithError("template not written");
+        return;
+    }
+    vx::reset_all_state();
+    ParameterAutomat = 2;
+    vx::gAutomation.CommonFolder = common;
+    const std::string job = common + "/vbx_autoimp1.txt";
+    std::int64_t answered = 0, positive = 0;
+    for (auto _ : state) {
+        std::ofstream(job, std::ios::binary) << text;
+        answered += f_AnswerLoopJob(job) ? 1 : 0;
+        positive += AutomatGrades[kErg] != 0 ? 1 : 0;
+    }
+    state.counters["jobs/s"] = benchmark::Counter(static_cast<double>(answered), benchmark::Counter::kIsRate);
+    state.counters["graded"] = static_cast<double>(positive) / static_cast<double>(std::max<std::int64_t>(1, answered));
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+void BM_AutomationKeptProject(benchmark::State& state)
+{
+    run_jobs(state, "[Project]\nREADX=boiler.vbq\n[Chimney]\nHeater=1\nTW=130\nQN=20\n");
+}
+BENCHMARK(BM_AutomationKeptProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AutomationReadProject(benchmark::State& state)
+{
+    run_jobs(state, "[Project]\nNEW=1\nREAD=boiler.vbq\n[Chimney]\nHeater=1\nTW=130\nQN=20\n");
+}
+BENCHMARK(BM_AutomationReadProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace

@@ -1,0 +1,499 @@
+#include "exchange/automat_answer.h"
+
+#include "calc/geometry/item_lengths.h"
+#include "calc/heaters/heater_outlet_values.h"
+#include "calc/heaters/heater_pressures.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/products/product_cross_sections.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/results/result_rows.h"
+#include "calc/symbols/formula_symbols.h"
+#include "calc/topology/installation_topology.h"
+#include "core/notices/notices.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
+#include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
+#include "exchange/automat_result.h"
+#include "exchange/job_keys.h"
+#include "pages/check_list.h"
+#include "platform/system/files.h"
+#include "shell/run_mode.h"
+#include "texts/captions/heater_texts.h"
+#include "texts/captions/mode_texts.h"
+#include "texts/captions/product_texts.h"
+#include "texts/messages/messages.h"
+
+#include <ctime>
+#include <filesystem>
+
+using vx::gAutomation;
+
+namespace {
+
+std::string grade_text(std::int32_t g) { return g < 0 ? "-1" : g > 0 ? "1" : "0"; }
+void add_grade(std::vector<std::string>& l, const std::string& key, std::int32_t g)
+{
+    l.push_back(key + "=" + grade_text(g));
+}
+std::string num2(double x) { return f_RealToStr(f_RoundDecimals(2, x)); }
+std::string num1(double x) { return f_IsUndefined(x) ? "?" : f_RealToStr(f_RoundDecimals(1, x)); }
+
+double value(int note, int item, int c)
+{
+    if (item < 0 || item > 95 || c < 0 || c > 123) return 0;
+    return BDaten.Ber[c].ItemErg[12 + note][item];
+}
+
+constexpr int kPressureNote = 0, kNegativeNote = 1, kMaxPressureNote = 4, kTemperatureNote = 5;
+
+std::string symbol(int id, bool singular)
+{
+    std::string t;
+    P_FormulaSymbol(id, 1, t);
+    t = f_StripMarkup(t);
+    if (singular) t = t.substr(0, t.find('~'));
+    return t;
+}
+
+// The mean flue-gas velocity of the top chimney section: the velocity at
+// the outlet.
+double outlet_velocity(int c)
+{
+    if (c < 0 || c > 123) return 0;
+    const int top = f_TopSchoSection();
+    return top >= 0 && top <= 95 ? BDaten.Ber[c].ItemErg[10][top] : 0.0;
+}
+
+double pw_actual(int load, int c)
+{
+    const int set = 1;
+    return f_WTPressureDrop(set, load) + EDaten.WerzE[set].PWXFak.Code * BDaten.Ber[c].ItemErg[0][0];
+}
+
+void condition_block(std::vector<std::string>& l, const std::string& block, const std::string& label,
+                     const std::string& formula, double full, double part, bool partLoad)
+{
+    l.push_back(block + "LBL=" + label);
+    l.push_back(block + "FOR=" + formula);
+    l.push_back(block + "VAL2=" + num2(full));
+    if (partLoad) l.push_back(block + "VAL1=" + num2(part));
+}
+
+std::string seconds_between(vx::TJobClock::time_point a, vx::TJobClock::time_point b)
+{
+    const double s = std::chrono::duration<double>(b - a).count();
+    return f_RealToStr(f_RoundDecimals(2, s)) + " s";
+}
+
+void job_times(std::vector<std::string>& l)
+{
+    gAutomation.JobEnd = vx::TJobClock::now();
+    l.push_back("");
+    l.push_back("JOBBEG  =" + f_JobTimeText(gAutomation.JobBegin));
+    l.push_back("CALCBEG =" + f_JobTimeText(gAutomation.CalcBegin));
+    l.push_back("CALCEND =" + f_JobTimeText(gAutomation.CalcEnd));
+    l.push_back("JOBEND  =" + f_JobTimeText(gAutomation.JobEnd));
+    l.push_back("");
+    l.push_back("CALCTIME=" + seconds_between(gAutomation.CalcBegin, gAutomation.CalcEnd));
+    l.push_back("JOBTIME =" + seconds_between(gAutomation.JobBegin, gAutomation.JobEnd));
+}
+
+std::string error_line(const std::string& entry)
+{
+    if (!entry.empty() && entry[0] == '!') return "ERROR=" + entry.substr(1); // the engine's own error
+    if (JobEngineMode) return entry;
+    std::string rest = entry;
+    const std::string id = f_CutToken(rest, ";");
+    std::string text = f_MeldText(f_StrToIntDef(id, 0));
+    std::vector<std::string> params;
+    while (params.size() < 11) {
+        const std::string p = f_CutToken(rest, "|");
+        if (p.empty()) break;
+        params.push_back(p);
+    }
+    if (text.find("%%") != std::string::npos) {
+        for (const std::string& p : params) {
+            const std::size_t at = text.find("%%");
+            if (at == std::string::npos) break;
+            text.replace(at, 2, p);
+        }
+    } else if (!params.empty()) {
+        std::string joined;
+        for (const std::string& p : params) joined += (joined.empty() ? "" : ", ") + p;
+        text += ";" + joined;
+    }
+    return "ERROR=" + text;
+}
+
+bool is_link(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec));
+}
+
+} // namespace
+
+std::string f_GradeMarks(std::int32_t grade, bool bold)
+{
+    std::string s;
+    const int n = std::min(3, grade < 0 ? -grade : grade);
+    if (grade < 0) s.assign(static_cast<std::size_t>(n), '-');
+    if (grade > 0) s.assign(static_cast<std::size_t>(n), '+');
+    return bold ? "[@F+]" + s + "[@F-]" : s;
+}
+
+void f_GradeMarkExport(std::int32_t grade, bool bold, std::string& out) { out = f_GradeMarks(grade, bold); }
+
+void P_TimeText(vx::TJobClock::time_point t, std::string& out)
+{
+    const std::time_t tt = vx::TJobClock::to_time_t(t);
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    const auto us = std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count() % 1000000;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%02d h %02d m %02d s %lld", tm.tm_hour, tm.tm_min, tm.tm_sec,
+                  static_cast<long long>(us < 0 ? us + 1000000 : us));
+    out = buf;
+}
+
+std::string f_JobTimeText(vx::TJobClock::time_point t)
+{
+    const std::time_t tt = vx::TJobClock::to_time_t(t);
+    std::tm tm{};
+    localtime_r(&tt, &tm);
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d:%02d", tm.tm_mday, tm.tm_mon + 1, tm.tm_year + 1900,
+                  tm.tm_hour, tm.tm_min, tm.tm_sec);
+    return buf;
+}
+
+bool P_ExpWarnings(std::vector<std::string>& list)
+{
+    if (!JobEngineMode || JobPhpForm || WarningCount <= 0 || CheckList.empty()) return false;
+    list.push_back("");
+    list.push_back("[Warnungen]");
+    for (const std::string& l : CheckList) list.push_back(l);
+    return true;
+}
+
+bool P_ExpNotes(std::vector<std::string>& list)
+{
+    if (JobPhpForm) return false;
+    bool open = false;
+    std::string t;
+    if (f_AnyHinweis()) {
+        list.push_back("");
+        list.push_back("[Hinweise]");
+        t = f_HinweisExportText(UserCfg.DruErgAuchVorhS.Code == 1 ? 92360 : 0);
+        open = true;
+    }
+    auto hint = [&](int title, int body, const char* plain) {
+        const std::string text = JobEngineMode ? f_MeldText(title) + ";" + f_MeldText(body) : std::string(plain);
+        if (!open) {
+            list.push_back("");
+            list.push_back("[Hinweise]");
+            open = true;
+            t = text;
+        } else {
+            t += "\r\n" + text;
+        }
+    };
+    if (f_PrintHintMoisture()) {
+        if (f_AnyWerzPelletKategorie())
+            hint(700030, 700031, "$T_Hinweis_DurchfeuchtungPellets_Titel;$T_Hinweis_DurchfeuchtungPellets;EN 13384");
+        else
+            hint(700020, 700021, "$T_Hinweis_Durchfeuchtung_Titel;$T_Hinweis_Durchfeuchtung;EN 13384");
+    }
+    if (f_PrintHintIcing()) hint(700010, 700011, "$T_Hinweis_Vereisung_Titel;$T_Hinweis_Vereisung;EN 13384");
+    if (open) list.push_back(t);
+    return open;
+}
+
+bool f_BuildAutomatResult(std::vector<std::string>& l, bool checkOnly)
+{
+    l.push_back("[Automat-Ergebnis]");
+    l.push_back("");
+    l.push_back("COMMENT=" + gAutomation.JobComment);
+    if (!AutomatCheckList.empty()) {
+        l.push_back("");
+        l.push_back("[ERROR]");
+        for (const std::string& e : AutomatCheckList) l.push_back(error_line(e));
+    } else if (!checkOnly) {
+        const bool single = f_IsEFBCalc();
+        add_grade(l, "ERG", AutomatGrades[kErg]);
+        if (AutomatGrades[kErg] != 0) {
+            if (single) {
+                for (auto [k, g] : {std::pair{"ERGP", kErgP}, {"ERGPU", kErgPU}, {"ERGPV", kErgPV}, {"ERGPS", kErgPS},
+                                    {"ERGPRSS", kErgPRSS}, {"ERGPRSS1", kErgPRSS1}, {"ERGTIO", kErgTIO},
+                                    {"ERGTIR", kErgTIR}})
+                    add_grade(l, k, AutomatGrades[g]);
+            } else {
+                for (auto [k, g] : {std::pair{"ERGP", kErgP}, {"ERGPMA", kErgPMA}, {"ERGPMB", kErgPMB},
+                                    {"ERGPMC", kErgPMC}, {"ERGPMD", kErgPMD}, {"ERGPME", kErgPME}, {"ERGPU", kErgPU},
+                                    {"ERGPV", kErgPV}, {"ERGPS", kErgPS}, {"ERGPRSS", kErgPRSS},
+                                    {"ERGPRSS1", kErgPRSS1}, {"ERGTIO", kErgTIO}, {"ERGTIR", kErgTIR}})
+                    add_grade(l, k, AutomatGrades[g]);
+            }
+            l.push_back("");
+            if (JobDiameterOptimize) {
+                for (int i = 1; i <= 3; ++i)
+                    if (!AutomatDOpt[i].empty()) l.push_back("DOPT" + std::to_string(i) + "=" + AutomatDOpt[i]);
+                l.push_back("");
+            }
+            if (single) {
+                const int full = f_CaseFromTypeLoad(0, 2), part = f_CaseFromTypeLoad(0, 1);
+                const bool partLoad = f_CaseActive(part);
+                const int s1 = 1, top = f_TopSchoSection(), below = f_SchoSectionBelowTop();
+                const int c1 = f_VerbToAKItem(1);
+                const int sman = std::clamp(EDaten.E2B.SManEN, 0, 95);
+                const int flue = f_AKManFlueSection(sman);
+                l.push_back("SQS=" + (flue >= 1 && flue <= 2 ? f_CrossSectionText(EDaten.AKManE[sman].QS[flue], true, false)
+                                                            : std::string()));
+                l.push_back("HGESAMT=" + std::to_string(static_cast<long long>(f_SchoTotalHeightExt(0) * 1000)));
+                l.push_back("");
+                if (f_WerzActualValuesPos()) {
+                    std::string f;
+                    P_FormulaSymbol(16169, 1, f);
+                    condition_block(l, "PWTAT_", "Tats\xE4" "chlicher F\xF6rderdruck", f_StripMarkup(f),
+                                    pw_actual(2, full), pw_actual(1, part), partLoad);
+                    l.push_back("");
+                }
+                std::string caption;
+                P_PressureCaption3(caption);
+                condition_block(l, "DBED_", "Druckbedingung", f_StripMarkup(caption), value(kPressureNote, s1, full),
+                                value(kPressureNote, s1, part), partLoad);
+                if (f_PosPressureNormSeries2()) {
+                    condition_block(l, "SDBED_", "MaxDruckbedingungScho", symbol(16124, false),
+                                    value(kMaxPressureNote, s1, full), value(kMaxPressureNote, s1, part), partLoad);
+                    if (f_HasVerbst())
+                        condition_block(l, "VDBED_", "MaxDruckbedingungVerb", symbol(16124, false),
+                                        value(kMaxPressureNote, c1, full), value(kMaxPressureNote, c1, part),
+                                        partLoad);
+                } else if (f_NegativePressureSystem()) {
+                    condition_block(l, "SDBED_", "Unterdruckbedingung", symbol(16210, true),
+                                    value(kNegativeNote, s1, full), value(kNegativeNote, s1, part), partLoad);
+                    l.push_back("VDBED_LBL=");
+                    l.push_back("VDBED_FOR=");
+                    l.push_back("VDBED_VAL2=");
+                    if (partLoad) l.push_back("VDBED_VAL1=");
+                }
+                if (f_ColdLengthRuleOK(full))
+                    condition_block(l, "TBED_", "Temperaturbedingung", symbol(20044, true),
+                                    value(kTemperatureNote, top, full), value(kTemperatureNote, top, part), partLoad);
+                // The second temperature condition reports the part-load value
+                // of the section below the top under its part-load key.
+                if (f_ColdLengthRuleShown(full))
+                    condition_block(l, "ZTBED_", "Temperaturbedingung", symbol(20054, true),
+                                    value(kTemperatureNote, below, full), value(kTemperatureNote, below, part),
+                                    partLoad);
+                l.push_back("");
+                l.push_back("WM2=" + num2(outlet_velocity(full)));
+                if (partLoad) l.push_back("WM1=" + num2(outlet_velocity(part)));
+                if (f_WerzActualValuesPos()) {
+                    l.push_back("PZW2=" + num1(f_CaseValueA(0, false)));
+                    if (partLoad) l.push_back("PZW1=" + num1(f_CaseValueA(1, false)));
+                } else if (f_WerzActualValuesNeg()) {
+                    l.push_back("PZW2=" + num1(f_CaseValueB(0, false)));
+                    if (partLoad) l.push_back("PZW1=" + num1(f_CaseValueB(1, false)));
+                }
+            }
+            P_ExpWarnings(l);
+            P_ExpNotes(l);
+        }
+    }
+    if (ParameterAutomat == 8 || ParameterAutomat == 9) job_times(l);
+    return true;
+}
+
+bool f_BuildAutomatResultMode3(std::vector<std::string>& l, bool checkOnly)
+{
+    l.push_back("[Automat-Ergebnis]");
+    if (!AutomatCheckList.empty() || checkOnly) return true;
+    auto grade = [&](const char* k, int g) { l.push_back(std::string("1;") + k + ";" + grade_text(AutomatGrades[g])); };
+    grade("ERG", kErg);
+    if (AutomatGrades[kErg] == 0) return true;
+    grade("ERGP", kErgP);
+    if (!f_IsEFBCalc())
+        for (auto [k, g] : {std::pair{"ERGPMA", kErgPMA}, {"ERGPMB", kErgPMB}, {"ERGPMC", kErgPMC},
+                            {"ERGPMD", kErgPMD}, {"ERGPME", kErgPME}})
+            grade(k, g);
+    for (auto [k, g] : {std::pair{"ERGPU", kErgPU}, {"ERGPV", kErgPV}, {"ERGPS", kErgPS}, {"ERGPRSS", kErgPRSS},
+                        {"ERGPRSS1", kErgPRSS1}, {"ERGTIO", kErgTIO}, {"ERGTIR", kErgTIR}})
+        grade(k, g);
+    if (f_IsEFBCalc()) {
+        const int full = f_CaseFromTypeLoad(0, 2), part = f_CaseFromTypeLoad(0, 1);
+        const bool partLoad = f_CaseActive(part);
+        std::string caption;
+        P_PressureCaption3(caption);
+        auto line = [&](const std::string& title, const std::string& formula, const std::string& unit,
+                        const std::string& v) { l.push_back(title + formula + ";" + unit + ";" + v + ";"); };
+        line("2;Druckbedingung (Vollast);", f_StripMarkup(caption), "Pa", num2(value(kPressureNote, 1, full)));
+        if (partLoad)
+            line("2;Druckbedingung (Teillast);", f_StripMarkup(caption), "Pa", num2(value(kPressureNote, 1, part)));
+        const int top = f_TopSchoSection();
+        if (f_ColdLengthRuleOK(full))
+            line("2;Temperaturbedingung (Vollast);", symbol(20044, false), "\xB0" "C",
+                 num2(value(kTemperatureNote, top, full)));
+        if (partLoad && f_ColdLengthRuleOK(part))
+            line("2;Temperaturbedingung (Teillast);", symbol(20044, false), "\xB0" "C",
+                 num2(value(kTemperatureNote, top, part)));
+        line("2;Abgasgeschwindigkeit (Vollast);", "WM", "m/s", num2(outlet_velocity(full)));
+        if (partLoad)
+            line("2;Abgasgeschwindigkeit (Teillast);", "WM", "m/s",
+                 num2(outlet_velocity(part)));
+    }
+    return true;
+}
+
+bool f_WriteAnswerFile(const std::string& path, const std::vector<std::string>& lines)
+{
+    if (path.empty() || is_link(path)) return false;
+    std::string text;
+    for (const std::string& s : lines) text += s + "\r\n";
+    return vx::sys::write_file_atomic(path, text);
+}
+
+bool f_WriteAutomatResult(const std::string& resultPath, const std::string& signalPath,
+                          const std::string& firstFile, bool checkOnly)
+{
+    std::vector<std::string> lines;
+    if (ParameterAutomat == 3) f_BuildAutomatResultMode3(lines, checkOnly);
+    else f_BuildAutomatResult(lines, checkOnly);
+    const auto t1 = vx::TJobClock::now();
+    if (!f_WriteAnswerFile(resultPath, lines)) return false;
+    const auto t2 = vx::TJobClock::now();
+    if (signalPath.empty() || firstFile.empty()) return true;
+    // The signal follows only an answer that reads back whole.
+    std::string back;
+    if (!vx::sys::read_file_whole(firstFile, back)) return false;
+    std::vector<std::string> s{"Writing and reading of " + firstFile + " ok.", ""};
+    s.push_back("JOBBEG  =" + f_JobTimeText(gAutomation.JobBegin));
+    s.push_back("JOBEND  =" + f_JobTimeText(gAutomation.JobEnd));
+    s.push_back("CALCBEG =" + f_JobTimeText(gAutomation.CalcBegin));
+    s.push_back("CALCEND =" + f_JobTimeText(gAutomation.CalcEnd));
+    s.push_back("");
+    s.push_back("CALCTIME=" + seconds_between(gAutomation.CalcBegin, gAutomation.CalcEnd));
+    s.push_back("JOBTIME =" + seconds_between(gAutomation.JobBegin, gAutomation.JobEnd));
+    s.push_back("");
+    const auto t3 = vx::TJobClock::now();
+    std::string a, b, c;
+    P_TimeText(t1, a);
+    P_TimeText(t2, b);
+    P_TimeText(t3, c);
+    s.push_back("ExportBeforeSave=" + a);
+    s.push_back("ExportAfterSave =" + b);
+    s.push_back("SignalBeforeSave=" + c);
+    return f_WriteAnswerFile(signalPath, s);
+}
+
+void P_ResultLinesToJobForm(const std::string& line0, bool single, std::string& out)
+{
+    std::string rest = f_StripMarkup(line0);
+    std::string c = f_CutToken(rest, ";");
+    for (std::size_t p; (p = c.find("$$")) != std::string::npos;) c.replace(p, 2, "$");
+    const std::string k = f_CutToken(rest, ";");
+    f_CutToken(rest, ";");
+    f_CutToken(rest, ";");
+    if (single) {
+        std::string u = f_CutToken(rest, ";");
+        std::string v = f_CutToken(rest, ";");
+        u = u.substr(0, u.find('|'));
+        v = v.substr(0, v.find('|'));
+        if (u.find('$') != std::string::npos) u.clear();
+        if (!v.empty()) rest = rest.empty() ? v : v + ";" + rest;
+        if (!u.empty()) c += " (" + u + ")";
+    }
+    static constexpr std::pair<const char*, const char*> prefixes[] = {
+        {"$Tab", "tab = "}, {"$Beg", "beg = "}, {"$End", "end"}, {"$Lin", "lin = "}, {"$T_", "mem = $T_"}};
+    bool done = false;
+    for (auto [from, to] : prefixes) {
+        const std::string f = from;
+        if (c.rfind(f, 0) == 0) {
+            out = to + c.substr(f.size());
+            done = true;
+            break;
+        }
+    }
+    if (!done) {
+        if (c == "$") c.clear();
+        out = (k == "H" ? "tit = " : (k == "K" || k == "KL0" || k == "KL1") ? "tko = " : "txt = ") + c;
+        std::vector<std::string> fields;
+        while (!rest.empty()) fields.push_back(f_CutToken(rest, ";"));
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            if (single && (i == 2 || i == 4)) continue;
+            std::string f = fields[i].substr(0, fields[i].find('|'));
+            if (!single && !f.empty() && f[0] == '#') f = f_GradeMarks(f_StrToIntDef(f.substr(1), 0), false);
+            out += "|" + f;
+        }
+    }
+    for (const char* drop : {"$Einheit", "$FormelzeichenAbk"})
+        for (std::size_t p; (p = out.find(drop)) != std::string::npos;) out.erase(p, std::string(drop).size());
+}
+
+bool P_WriteResultSection(const std::string& path, bool checkOnly)
+{
+    std::vector<std::string> l{"[RESULT]"};
+    const bool single = f_IsEFBCalc();
+    if (AutomatGrades[kErg] == 0) {
+        for (const char* s : {"$Beg1", checkOnly ? "Check Only" : "$Fehler", "$", "$End"}) l.push_back(s);
+    } else {
+        const std::string prefix = single ? ";;;;;" : ";;;";
+        const bool mrl = EngineClientCode == "MRL" || EngineClientCode == "JVR";
+        auto status = [&](std::int32_t g) {
+            if (mrl) return std::string(g > 0 ? "$ErgOK" : g < 0 ? "$ErgNOK" : "");
+            return f_GradeMarks(g, true);
+        };
+        std::vector<std::string> raw;
+        auto conditions = [&]() {
+            if (single) {
+                if (AutomatGrades[kErgP] != 0) raw.push_back("$Druckbedingung;" + prefix + status(AutomatGrades[kErgP]));
+            } else {
+                for (int i = 0; i < 5; ++i)
+                    if (AutomatGrades[kErgPMA + i] != 0)
+                        raw.push_back(std::string("$Massenstrombedingung (") + "abcde"[i] + ");" + prefix +
+                                      status(AutomatGrades[kErgPMA + i]));
+                raw.push_back("$");
+            }
+            const std::pair<const char*, int> rows[] = {
+                {"$Unterdruck;", kErgPU}, {"$BetriebsdruckPlurBeiVollast;", kErgPV},
+                {"$RueckstromBeiVollast;", kErgPRSS}, {mrl ? "$Rueckstrom1;" : "$RueckstromBeiVollast;", kErgPRSS1},
+                {"$Temperaturbedingung;", kErgTIO}, {"$ZweiteTemperaturbedingung;", kErgTIR}};
+            for (auto [t, g] : rows)
+                if (AutomatGrades[g] != 0) raw.push_back(t + prefix + status(AutomatGrades[g]));
+        };
+        if (!mrl) {
+            for (const char* s : {"$Beg1", "$Tab0|50", "$Bedingung;K", "$"}) raw.push_back(s);
+            conditions();
+            raw.push_back("$");
+            raw.push_back("$AbgasanlageKonformZurNormFrage;K" + prefix + (AutomatGrades[kErg] < 0 ? "$Nein" : "$Ja"));
+            raw.push_back("$");
+            raw.push_back("$End");
+        } else {
+            for (const char* s : {"$Beg1", "$Tab0|50", "$Lin0", "$Ergebnis;H", "$", "$Lin1"}) raw.push_back(s);
+            raw.push_back("$Normkonformitaet;K" + prefix + status(AutomatGrades[kErg]));
+            for (const char* s : {"$Lin0", "$", "$Lin1"}) raw.push_back(s);
+            conditions();
+            for (const char* s : {"$Lin0", "$", "$End"}) raw.push_back(s);
+        }
+        auto convert = [&](const std::string& s) {
+            if (s.empty() || s[0] != '$') return s;
+            std::string o;
+            P_ResultLinesToJobForm(s, single, o);
+            return o;
+        };
+        for (const std::string& s : raw) l.push_back(convert(s));
+        if (single) {
+            const int t0 = f_FirstActiveResultType();
+            for (int j = 0; j <= 1; ++j)
+                for (const std::string& s : ResultLists[t0][j]) l.push_back(convert(s));
+        } else {
+            for (int t : {0, 1, 2, 3, 4, 15, 5, 6, 7, 8})
+                for (const std::string& s : ResultLists[t][0]) l.push_back(convert(s));
+        }
+    }
+    return f_WriteAnswerFile(path, l);
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The automation state: the single running switch of the folder loop and
+// the web engine, the switches a job file sets, the job parser's position in
+// the installation it describes and the web engine's names and times.
+// Everything here belongs to the job being read or to the engine run; the
+// whole struct starts fresh with reset_all_state().
+#include "core/base/arr.h"
+
+#include <chrono>
+#include <cstdint>
+#include <set>
+#include <string>
+
+namespace vx {
+using TJobClock = std::chrono::system_clock;
+
+struct TAutomationState {
+    std::uint8_t AutomatRunning = 0; // the folder loop or the web engine runs
+    // Switches of the job being read (reset at the start of every parse).
+    bool JobAutoSave = false;
+    bool JobCheckOnly = false;
+    bool JobPhpForm = false;
+    bool JobEngineMode = false;       // the job holds the key "Engine"
+    bool JobDiameterOptimize = false;
+    bool JobSimpleInstallation = false;
+    bool ParsingJob = false;
+    // Switches that carry over from job to job until a key sets them.
+    std::int32_t JobPrintLanguage = 0;
+    bool JobDraft2013 = false;        // the 2013 draft of the multiple-inlet method applies
+    std::string EngineClientCode;
+    std::string JobProjectPath;
+    // Parser position in the installation of the job.
+    std::int32_t JobBlock = 0;
+    std::int32_t JobHeaterNo = 0, JobRoomNo = 0, JobConnStructNo = 0, JobConnGeoNo = 0;
+    std::int32_t JobChimStructNo = 0, JobChimGeoNo = 0, JobNodeNo = 0;
+    std::int32_t JobLoad = 2;          // 2 full load, 1 part load
+    std::int32_t JobStructureKind = 0; // 1, 2 connecting piece, 3 chimney
+    std::int32_t JobLayer = 1;
+    std::int32_t JobResistanceNo = 0;
+    bool JobExtensionPiece = false;
+    Arr<std::string, 0, 95> JobOpModeList{};
+    // The last job file could be loaded (a stop key also gives 0).
+    bool JobLoaded = false;
+    // The value of COMMENT in the next answer.
+    std::string JobComment;
+    // Keys a job gave beyond the bounds of the project's tables.
+    std::int32_t IgnoredJobKeys = 0;
+    // Folder loop: the common automation folder of the running loop.
+    std::string CommonFolder;
+    // Web engine.
+    Arr<std::string, 1, 3> WebEngineFolders{}; // transit, store, template
+    std::string EngineLastJob;
+    std::string HeartbeatPath;
+    bool TickInProgress = false;
+    // Job times.
+    TJobClock::time_point JobBegin{}, CalcBegin{}, CalcEnd{}, JobEnd{};
+    // Size and modification time of each job seen at the last tick; a job is
+    // taken only when both are unchanged since then.
+    std::string SeenJob;
+    std::int64_t SeenSize = -1;
+    std::int64_t SeenTime = -1;
+    // Caller tokens accepted so far (each nonce is accepted once).
+    std::set<std::string> UsedNonces;
+};
+inline TAutomationState gAutomation;
+inline void reset_automation_state() { gAutomation = TAutomationState{}; }
+} // namespace vx
+
+inline std::uint8_t& AutomatRunning = vx::gAutomation.AutomatRunning;
+inline bool& JobDraft2013 = vx::gAutomation.JobDraft2013;
+inline bool& JobEngineMode = vx::gAutomation.JobEngineMode;
+inline bool& JobAutoSave = vx::gAutomation.JobAutoSave;
+inline bool& JobCheckOnly = vx::gAutomation.JobCheckOnly;
+inline bool& JobPhpForm = vx::gAutomation.JobPhpForm;
+inline bool& JobDiameterOptimize = vx::gAutomation.JobDiameterOptimize;
+inline bool& JobSimpleInstallation = vx::gAutomation.JobSimpleInstallation;
+inline bool& ParsingJob = vx::gAutomation.ParsingJob;
+inline std::int32_t& JobPrintLanguage = vx::gAutomation.JobPrintLanguage;
+inline std::string& EngineClientCode = vx::gAutomation.EngineClientCode;
+inline std::string& JobProjectPath = vx::gAutomation.JobProjectPath;
+
+// The program runs the set-up of the web engine (run mode 7).
+bool f_AutomatNachSetupStarten();
+// The folder loop repeats (run modes 1, 3, 8 and 9).
+bool f_AutomatLoopMode();

@@ -1,0 +1,400 @@
+#include "exchange/automation_runs.h"
+
+#include "calc/record/calc_data.h"
+#include "calc/run/compute_all.h"
+#include "core/environment/folders.h"
+#include "core/environment/protocol.h"
+#include "core/environment/settings.h"
+#include "core/files/file_load_save.h"
+#include "core/files/file_utils.h"
+#include "core/text/text_case.h"
+#include "exchange/automat_answer.h"
+#include "exchange/automat_result.h"
+#include "exchange/automation.h"
+#include "exchange/job_reader.h"
+#include "pages/check_list.h"
+#include "pages/diameter_search.h"
+#include "pages/input_check.h"
+#include "platform/system/files.h"
+#include "shell/run_mode.h"
+#include "shell/interim_main_form.h"
+#include "shell/startup.h"
+#include "shell/start_project.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <unistd.h>
+#include <filesystem>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+
+namespace fs = std::filesystem;
+using vx::gAutomation;
+
+namespace {
+
+constexpr const char* kLoopStem = "vbx_autoimp";
+
+std::string upper(const std::string& s) { return vx::cp1252_upper(s); }
+
+bool starts_with_nocase(const std::string& name, const std::string& stem)
+{
+    return name.size() >= stem.size() && upper(name.substr(0, stem.size())) == upper(stem);
+}
+bool ends_with_nocase(const std::string& name, const std::string& tail)
+{
+    return name.size() >= tail.size() && upper(name.substr(name.size() - tail.size())) == upper(tail);
+}
+
+// The first job "<stem>*.txt" of the folder in name order; "*.tmp" files and
+// anything that is not a plain file are passed over.
+std::string first_job(const std::string& folder, const std::string& stem)
+{
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!starts_with_nocase(name, stem) || !ends_with_nocase(name, ".txt")) continue;
+        if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
+        names.push_back(name);
+    }
+    if (names.empty()) return {};
+    std::sort(names.begin(), names.end());
+    return (fs::path(folder) / names.front()).string();
+}
+
+// The job's size and modification time are those of the previous look: its
+// producer has finished writing it.
+bool job_settled(const std::string& path)
+{
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0) return false;
+    const std::int64_t size = st.st_size;
+    const std::int64_t time = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    auto& s = gAutomation;
+    const bool same = s.SeenJob == path && s.SeenSize == size && s.SeenTime == time;
+    s.SeenJob = path;
+    s.SeenSize = size;
+    s.SeenTime = time;
+    return same;
+}
+
+// The file name with its first "from" (any case) replaced by "to".
+std::string replace_in_name(const std::string& path, const std::string& from, const std::string& to)
+{
+    fs::path p(path);
+    std::string name = p.filename().string();
+    const std::size_t at = upper(name).find(upper(from));
+    if (at == std::string::npos) return {};
+    name.replace(at, from.size(), to);
+    return (p.parent_path() / name).string();
+}
+
+std::string with_extension(const std::string& path, const std::string& ext)
+{
+    if (!ends_with_nocase(path, ".txt")) return {};
+    return path.substr(0, path.size() - 4) + ext;
+}
+
+bool make_private_folder(const std::string& folder)
+{
+    if (folder.empty()) return false;
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(folder, ec))) return false;
+    const bool made = fs::create_directories(folder, ec);
+    if (made) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
+    return fs::is_directory(folder, ec);
+}
+
+std::string folder_setting(const std::string& name, const std::string& def)
+{
+    std::string v = f_GetSetting(HKEY_LOCAL_MACHINE, vx::kVorbexKey, name);
+    if (v.empty()) v = f_SettingsRead("vorbex", name);
+    if (v.empty()) v = (fs::path(f_ProgramParentFolder()) / def).string();
+    return v;
+}
+
+void write_back(const std::string& name, const std::string& value)
+{
+    f_SettingsWrite("vorbex", name, value);
+    f_RegWriteString(HKEY_CURRENT_USER, vx::kVorbexKey, name, value);
+}
+
+void stop_answer(const std::string& comment)
+{
+    P_ResetAutomatResult();
+    AutomatCheckList.clear();
+    gAutomation.JobComment = comment;
+}
+
+// Check and calculation of the job in memory; every failure inside is
+// swallowed and leaves the grades collected so far.
+void check_and_compute(bool allowOptimize)
+{
+    gAutomation.CalcBegin = vx::TJobClock::now();
+    try {
+        if (f_CheckInput(true, true) == 0 && AutomatCheckList.empty() && !JobCheckOnly) {
+            if (allowOptimize && JobSimpleInstallation && JobDiameterOptimize) {
+                f_OptimizeDiameters();
+            } else if (f_ComputeAll(false, std::string())) {
+                P_CollectAutomatResult();
+            }
+        }
+    } catch (...) {
+        P_Log("Job: check or calculation failed");
+    }
+    gAutomation.CalcEnd = vx::TJobClock::now();
+}
+
+void unreadable_answer()
+{
+    stop_answer("");
+    AutomatCheckList.push_back("!The job file could not be read.");
+}
+
+bool hmac_hex(const std::string& key, const std::string& data, std::string& out)
+{
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
+              reinterpret_cast<const unsigned char*>(data.data()), data.size(), md, &len))
+        return false;
+    static constexpr char hex[] = "0123456789abcdef";
+    out.clear();
+    for (unsigned int i = 0; i < len; ++i) {
+        out += hex[md[i] >> 4];
+        out += hex[md[i] & 15];
+    }
+    return true;
+}
+
+// The engine secret: the whole content of an owner-only file of this user.
+bool engine_secret(std::string& secret)
+{
+    const std::string path = f_ParentFolderFile("vbx_engine.key");
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (st.st_uid != ::getuid() || (st.st_mode & 077) != 0) return false;
+    if (!vx::sys::read_file_whole(path, secret, -1, 4096)) return false;
+    while (!secret.empty() && (secret.back() == '\n' || secret.back() == '\r')) secret.pop_back();
+    return secret.size() >= 16;
+}
+
+} // namespace
+
+bool f_AutomatNachSetupStarten() { return ParameterAutomat == 7; }
+bool f_AutomatLoopMode() { return ParameterAutomat == 1 || ParameterAutomat == 3 || ParameterAutomat == 8 || ParameterAutomat == 9; }
+
+std::string f_CommonAutomatFolderSet() { return gAutomation.CommonFolder; }
+
+std::string f_CommonAutomatFolder()
+{
+    const std::string folder = folder_setting("CommonAutomat", "Common Automat");
+    write_back("CommonAutomat", folder);
+    make_private_folder(folder);
+    return folder;
+}
+
+std::string f_ClientCode(const std::string& identification)
+{
+    // The partners' identifications: customer number, "-", firm in capitals.
+    static constexpr std::pair<const char*, const char*> kClients[] = {
+        {"MRL", "100471-MERIDAX REGIONAL"}, {"JVR", "100582-JOVARA HEIZTECHNIK"},
+        {"DUV", "100693-DUVENTA PORTAL"}, {"KZW", "100704-KAZWERK SYSTEME"}};
+    const std::string id = upper(identification).substr(0, 9);
+    if (!id.empty())
+        for (auto [code, entry] : kClients)
+            if (std::string(entry).find(id) != std::string::npos) return code;
+    return "TWX";
+}
+
+std::string f_TemplatePath(const std::string& name)
+{
+    const std::string& t = gAutomation.WebEngineFolders[3];
+    return t.empty() ? name : (fs::path(t) / name).string();
+}
+
+bool f_AnswerLoopJob(const std::string& job)
+{
+    std::string result = replace_in_name(job, kLoopStem, "vbx_autoexp");
+    if (result.empty() || result == job) return false;
+    const int rc = f_ReadJobFile(job, "", "", 0);
+    AutomatRunning = rc == 1 ? 1 : 0;
+    ResultsValid = 0;
+    P_ResetAutomatResult();
+    AutomatCheckList.clear();
+    gAutomation.JobComment.clear();
+    if (!gAutomation.JobLoaded) {
+        unreadable_answer();
+    } else if (rc != 1) {
+        stop_answer("stopped");
+    } else {
+        const std::uint8_t running = AutomatRunning;
+        AutomatRunning = 1;
+        check_and_compute(false);
+        AutomatRunning = running;
+    }
+    return f_WriteAutomatResult(result, "", "", false);
+}
+
+bool f_AutomatLoopOneJob(const std::string& folder)
+{
+    const std::string job = first_job(folder, kLoopStem);
+    if (job.empty()) return false;
+    if (!job_settled(job)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!job_settled(job)) return false;
+    }
+    f_AnswerLoopJob(job);
+    return true;
+}
+
+void P_AutomatLoop()
+{
+    AutomatRunning = AutomatRunning ? 0 : 1;
+    if (!AutomatRunning) return; // a second call stops the running loop
+    P_Log("P_AutomatLoop");
+    const std::string folder = f_CommonAutomatFolder();
+    gAutomation.CommonFolder = folder;
+    while (AutomatRunning) {
+        bool answered = false;
+        try {
+            answered = f_AutomatLoopOneJob(folder);
+        } catch (...) {
+            P_Log("Job: loop pass failed");
+        }
+        if (!f_AutomatLoopMode()) AutomatRunning = 0;
+        else if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    gAutomation.CommonFolder.clear();
+    if (!UiVisible) P_CloseMainForm();
+}
+
+void P_WebEngineStart()
+{
+    P_Log("P_WebEngineStart");
+    auto& f = gAutomation.WebEngineFolders;
+    f[1] = folder_setting("WebAutomatTransit", "WebAutomat/Transit");
+    f[2] = folder_setting("WebAutomatHalde", "WebAutomat/Halde");
+    f[3] = folder_setting("WebAutomatVorlagen", "WebAutomat/Vorlagen");
+    write_back("WebAutomatTransit", f[1]);
+    write_back("WebAutomatHalde", f[2]);
+    write_back("WebAutomatVorlagen", f[3]);
+    gAutomation.HeartbeatPath = (fs::path(f[1]) / "checkengine.txt").string();
+    f_SettingsWrite("vorbex", "CheckEngine", gAutomation.HeartbeatPath);
+    for (int i = 1; i <= 3; ++i) make_private_folder(f[i]);
+    make_private_folder((fs::path(f[1]) / "Imp").string());
+    JobProjectPath.clear();
+    AutomatRunning = 1;
+}
+
+void P_WebEngineTick()
+{
+    auto& s = gAutomation;
+    if (!AutomatRunning || s.TickInProgress) return;
+    s.TickInProgress = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{s.TickInProgress};
+    try {
+        // The heartbeat: written when missing, touched at every tick.
+        if (::utimensat(AT_FDCWD, s.HeartbeatPath.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) != 0)
+            vx::sys::write_file_atomic(s.HeartbeatPath, std::string(kHeartbeatText) + "\r\n");
+        if (ParameterAutomat == 7) {
+            AutomatRunning = 0;
+            return;
+        }
+        const std::string& transit = s.WebEngineFolders[1];
+        const std::string stem = "vbx_imp" + AutomatMarker;
+        const std::string job = first_job(transit, stem);
+        if (job.empty() || !job_settled(job)) return;
+        s.JobBegin = vx::TJobClock::now();
+        const std::string name = fs::path(job).filename().string();
+        const std::string moved = (fs::path(transit) / "Imp" / name).string();
+        const std::string result = replace_in_name(job, stem, "vbx_exp" + AutomatMarker);
+        const std::string resultText = replace_in_name(job, stem, "vbx_erg" + AutomatMarker);
+        const std::string signal = with_extension(result, ".chk");
+        const std::string project =
+            (fs::path(s.WebEngineFolders[2]) / fs::path(with_extension(result, ".vbq")).filename()).string();
+        if (result.empty() || resultText.empty() || signal.empty() || result == job) return;
+        // Every web job starts from the start project with fresh switches.
+        P_LoadEditionStartProject();
+        EngineClientCode.clear();
+        JobProjectPath.clear();
+        JobPrintLanguage = 0;
+        JobDraft2013 = false;
+        const int rc = f_ReadJobFile(job, moved, signal, 0);
+        AutomatRunning = rc > 0 ? 1 : 0;
+        if (rc == -1) return;
+        if (rc == 1) s.EngineLastJob = name;
+        ResultsValid = 0;
+        P_ResetAutomatResult();
+        AutomatCheckList.clear();
+        s.JobComment.clear();
+        std::string first;
+        s.CalcBegin = s.CalcEnd = vx::TJobClock::now();
+        if (!s.JobLoaded) {
+            unreadable_answer();
+        } else if (rc == 0) {
+            stop_answer("stopped");
+        } else {
+            check_and_compute(true);
+            AutomatRunning = 1;
+            if (JobAutoSave) {
+                f_DeleteFileRetry(project, 20);
+                if (f_SaveFile(project, '/', false)) first = project;
+            }
+        }
+        f_DeleteFileRetry(result, 20);
+        if (first.empty()) first = result;
+        f_WriteAutomatResult(result, signal, first, JobCheckOnly);
+        P_WriteResultSection(resultText, JobCheckOnly);
+    } catch (...) {
+        P_Log("Job: engine tick failed");
+    }
+}
+
+void P_WebEngineStop()
+{
+    auto& s = gAutomation;
+    if (!s.HeartbeatPath.empty()) f_DeleteFileRetry(s.HeartbeatPath, 20);
+    AutomatMarker.clear();
+    EngineClientCode.clear();
+    s.EngineLastJob.clear();
+    s.WebEngineFolders.fill(std::string());
+    s.HeartbeatPath.clear();
+    JobProjectPath.clear();
+}
+
+std::string f_MakeCallerToken(long long unixSeconds, const std::string& nonce)
+{
+    std::string secret, mac;
+    if (!engine_secret(secret)) return {};
+    const std::string data = std::to_string(unixSeconds) + "." + nonce;
+    if (!hmac_hex(secret, data, mac)) return {};
+    return data + "." + mac;
+}
+
+bool f_CheckCallerToken(const std::string& token)
+{
+    if (token.size() > 256) return false;
+    const std::size_t a = token.find('.');
+    const std::size_t b = a == std::string::npos ? a : token.find('.', a + 1);
+    if (b == std::string::npos) return false;
+    const std::string time = token.substr(0, a), nonce = token.substr(a + 1, b - a - 1), mac = token.substr(b + 1);
+    if (time.empty() || time.size() > 12 || nonce.size() < 8 || nonce.size() > 64) return false;
+    if (!std::all_of(time.begin(), time.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    std::string secret, expected;
+    if (!engine_secret(secret) || !hmac_hex(secret, time + "." + nonce, expected)) return false;
+    if (mac.size() != expected.size() || CRYPTO_memcmp(mac.data(), expected.data(), mac.size()) != 0) return false;
+    const long long now = std::chrono::duration_cast<std::chrono::seconds>(
+                              vx::TJobClock::now().time_since_epoch()).count();
+    if (std::llabs(now - std::stoll(time)) > 300) return false;
+    return gAutomation.UsedNonces.insert(nonce).second;
+}

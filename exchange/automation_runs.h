@@ -1,0 +1,36 @@
+#pragma once
+// Unattended runs: the folder loop that answers "vbx_autoimp*.txt" jobs in
+// the common automation folder, and the web engine that a portal feeds
+// through its transit folder and watches through a heartbeat file. Both are
+// plain functions; the graphic window's timer and the headless start call
+// them alike.
+#include <string>
+
+void P_AutomatLoop();
+void P_WebEngineStart();
+void P_WebEngineTick();
+void P_WebEngineStop();
+// One job of the folder loop; false when there was none. The loop body, for
+// the loop itself and for callers that pace the jobs themselves.
+bool f_AutomatLoopOneJob(const std::string& folder);
+// Reads, checks, computes and answers one loop job (no pacing); the
+// result file's name is the job's with "vbx_autoimp" made "vbx_autoexp".
+bool f_AnswerLoopJob(const std::string& job);
+// The common automation folder of the running loop; empty when none runs.
+std::string f_CommonAutomatFolderSet();
+// Determines, writes back and creates the common automation folder.
+std::string f_CommonAutomatFolder();
+// The client code of a job's identification: MRL, JVR, DUV, KZW or TWX.
+std::string f_ClientCode(const std::string& identification);
+// The name joined to the template folder (the name alone without one).
+std::string f_TemplatePath(const std::string& name);
+// The caller token of a portal start: "<unix seconds>.<nonce>.<hex HMAC>",
+// the HMAC-SHA256 over "<unix seconds>.<nonce>" with the engine secret of
+// the owner-only file "vbx_engine.key" beside the settings file. Accepted
+// within five minutes of now, each nonce once.
+bool f_CheckCallerToken(const std::string& token);
+// The token for the given time and nonce (for the portal's side and tests);
+// empty when no usable secret exists.
+std::string f_MakeCallerToken(long long unixSeconds, const std::string& nonce);
+// The heartbeat file's text.
+inline constexpr const char* kHeartbeatText = "TOLM-VORBEX-ENGINE";

@@ -1,0 +1,543 @@
+#include "exchange/job_reader.h"
+
+#include "calc/heaters/heater_completion.h"
+#include "calc/heaters/heater_outlet_values.h"
+#include "calc/heaters/heater_pressures.h"
+#include "calc/heaters/heater_value_states.h"
+#include "core/environment/protocol.h"
+#include "core/files/file_load_save.h"
+#include "core/files/file_utils.h"
+#include "core/files/project_file_format.h"
+#include "core/numbers/number_text.h"
+#include "core/records/working_records.h"
+#include "core/text/text_case.h"
+#include "core/text/text_helpers.h"
+#include "exchange/automation.h"
+#include "exchange/automation_runs.h"
+#include "exchange/job_keys.h"
+#include "exchange/job_lists.h"
+#include "exchange/job_values.h"
+#include "shell/run_mode.h"
+#include "shell/start_project.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using vx::gAutomation;
+
+namespace {
+
+constexpr std::size_t kMaxJobBytes = 4 * 1024 * 1024; // a job is a few kB
+constexpr std::size_t kMaxJobLines = 100000;
+
+std::string trim(std::string_view s)
+{
+    std::size_t a = 0, b = s.size();
+    while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
+    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
+    return std::string(s.substr(a, b - a));
+}
+
+bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+bool delete_repeated(const std::string& path)
+{
+    if (path.empty()) return false;
+    bool any = false;
+    std::error_code ec;
+    while (fs::remove(path, ec)) any = true;
+    return any;
+}
+
+bool load_lines(const std::string& path, std::vector<std::string>& lines)
+{
+    std::error_code ec;
+    if (fs::is_symlink(path, ec)) return false;
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return false;
+    std::string text;
+    text.resize(kMaxJobBytes + 1);
+    f.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (f.bad()) return false;
+    text.resize(static_cast<std::size_t>(f.gcount()));
+    if (text.size() > kMaxJobBytes) text.resize(kMaxJobBytes);
+    lines.clear();
+    std::size_t start = 0;
+    while (start <= text.size() && lines.size() < kMaxJobLines) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return true;
+}
+
+// The project has fewer than two strands or every strand's heat-generator
+// code leaves a remainder below 2 by 100.
+bool f_AllLoadCodesBelow2()
+{
+    const int n = EDaten.KonzepE.xAnzE.Code;
+    if (n < 2) return true;
+    for (int k = 1; k <= std::min(n, 30); ++k)
+        if (EDaten.KonzepE.AnzWiE[k].Code % 100 >= 2) return false;
+    return true;
+}
+
+constexpr const char* kLanguageCodes[] = {"DEU", "ENG", "FRA", "ITA", "NLD", "ESP", "POL", "CES", "DAN", "SWE",
+                                          "NOR", "FIN", "HUN", "SLK", "SLV", "HRV", "RUS", "TUR", "ELL", "ROU",
+                                          "BUL", "POR", "EUR"};
+
+void program_key(TJobKey k, const std::string& value, int& stop)
+{
+    const bool webMode = ParameterAutomat == 8 || ParameterAutomat == 9;
+    switch (k) {
+    case TJobKey::Auto:
+    case TJobKey::WebAuto:
+        if ((k == TJobKey::WebAuto) != webMode) return;
+        if (value == "0") stop = 0;
+        if (value == "-1") stop = -1;
+        return;
+    case TJobKey::Php: JobPhpForm = value == "1"; return;
+    case TJobKey::Engine: JobEngineMode = true; return;
+    case TJobKey::AutoSave:
+    case TJobKey::WebAutoSave: JobAutoSave = value == "1"; return;
+    case TJobKey::AutoCheckOnly:
+    case TJobKey::WebAutoCheckOnly: JobCheckOnly = value == "1"; return;
+    case TJobKey::AutoPrint:
+    case TJobKey::WebAutoPrint: {
+        JobPrintLanguage = 1;
+        if (value.size() < 3) return;
+        const std::string up = vx::cp1252_upper(value);
+        for (int i = 0; i < 23; ++i)
+            if (up == kLanguageCodes[i]) JobPrintLanguage = i + 1;
+        return;
+    }
+    case TJobKey::VbxFunc1:
+        JobDraft2013 = value.size() == 8 && std::string_view("13579").find(value[4]) != std::string_view::npos;
+        return;
+    // The user's language and configuration belong to the user; an unattended
+    // job does not change them.
+    case TJobKey::VbxLng:
+    default: return;
+    }
+}
+
+void read_project(const std::string& value, bool keepSame)
+{
+    const std::string path = f_JobProjectPath(value);
+    if (path.empty() || !f_JobProjectHasHeader(path)) {
+        P_Log("Job: project refused: " + value);
+        JobProjectPath.clear();
+        return;
+    }
+    if (keepSame && path == JobProjectPath) return;
+    if (f_LoadFile(path, '-', false)) {
+        for (int i = 1; i <= 30; ++i) EDaten.WerzH[i] = EDaten.WerzE[i];
+        for (int i = 0; i <= 95; ++i) EDaten.AKManH[i] = EDaten.AKManE[i];
+        JobProjectPath = path;
+    } else {
+        JobProjectPath.clear();
+    }
+}
+
+void project_key(TJobKey k, const std::string& value)
+{
+    switch (k) {
+    case TJobKey::Project:
+        EDaten.AdrE.xxxProjektBez.Text = value;
+        UserCfg.ProDateiBezIdProBez.Code = 1;
+        return;
+    case TJobKey::Official: EDaten.AdrE.Sachbearbeiter.Text = value; return;
+    case TJobKey::Date: EDaten.AdrE.Tagesdatum.Text = value; return;
+    case TJobKey::New: P_LoadEditionStartProject(); return;
+    case TJobKey::Read:
+    case TJobKey::Open:
+    case TJobKey::Load: read_project(value, false); return;
+    case TJobKey::ReadX:
+    case TJobKey::OpenX:
+    case TJobKey::LoadX: read_project(value, true); return;
+    case TJobKey::Save: {
+        // The web engine stores its projects itself (AUTOSAVE).
+        if (ParameterAutomat == 8 || ParameterAutomat == 9) return;
+        const std::string path = f_JobProjectPath(value);
+        if (path.empty()) {
+            P_Log("Job: save refused: " + value);
+            return;
+        }
+        f_SaveFile(path, '.', false);
+        return;
+    }
+    // The user of an unattended run stays the one of the start.
+    case TJobKey::User:
+    default: return;
+    }
+}
+
+void address_key(int g, TJobKey k, const std::string& value)
+{
+    auto& a = EDaten.AdrE.SubAdresse[g];
+    switch (k) {
+    case TJobKey::Name1: a.Item[1].Text = value; return;
+    case TJobKey::Name2: a.Item[2].Text = value; return;
+    case TJobKey::Name3:
+    case TJobKey::Name4: a.Item[3].Text = value; return;
+    case TJobKey::Address: a.Item[4].Text = value; return;
+    case TJobKey::ZipCode: a.Item[5].Text = value; return;
+    case TJobKey::City: {
+        std::string& t = a.Item[5].Text;
+        if (t.empty()) t = value;
+        else if (!value.empty()) t += " " + value;
+        return;
+    }
+    case TJobKey::Phone: a.Item[11].Text = value; return;
+    case TJobKey::Fax: a.Item[12].Text = value; return;
+    case TJobKey::EMail: a.Item[15].Text = value; return;
+    case TJobKey::Internet: a.Item[16].Text = value; return;
+    default: return;
+    }
+}
+
+int int_or(const std::string& v, int def)
+{
+    if (!f_IsInteger(v)) return def;
+    return f_StrToIntDef(v, def);
+}
+
+void ignored(const std::string& what)
+{
+    ++gAutomation.IgnoredJobKeys;
+    P_Log("Job: key beyond the installation's tables ignored: " + what);
+}
+
+void chimney_key(TJobKey k, const std::string& key, std::string value)
+{
+    auto& s = gAutomation;
+    auto& e2b = EDaten.E2B;
+    const bool block = k >= TJobKey::Environment && k <= TJobKey::Node;
+    if (block) value.erase(std::remove(value.begin(), value.end(), '/'), value.end());
+    switch (k) {
+    case TJobKey::Environment: s.JobBlock = 31; return;
+    case TJobKey::Conception: s.JobBlock = 35; return;
+    case TJobKey::Outlet: s.JobBlock = 117; return;
+    case TJobKey::Parts: s.JobBlock = 119; return;
+    case TJobKey::PartsV: s.JobBlock = 99; return;
+    case TJobKey::Heater: {
+        if (s.JobHeaterNo >= 30) {
+            s.JobBlock = -1; // the keys of this heat generator are dropped
+            return ignored(key + "=" + value);
+        }
+        const int n = ++s.JobHeaterNo;
+        e2b.WerzEN = n;
+        e2b.WerzES[n].Text = value;
+        s.JobBlock = 61;
+        s.JobResistanceNo = 0;
+        EDaten.WerzE[n].QNminAngegeben.Code = 1;
+        EDaten.WerzH[n].QNminAngegeben.Code = 1;
+        return;
+    }
+    case TJobKey::HiLoFire:
+        s.JobLoad = int_or(value, -1);
+        if (s.JobLoad == 1 && s.JobHeaterNo >= 1 && s.JobHeaterNo <= 30) {
+            EDaten.WerzE[s.JobHeaterNo].QNminAngegeben.Code = 2;
+            EDaten.WerzH[s.JobHeaterNo].QNminAngegeben.Code = 2;
+        }
+        return;
+    case TJobKey::InstallationRoom: {
+        if (s.JobRoomNo >= 30) {
+            s.JobBlock = -1;
+            return ignored(key + "=" + value);
+        }
+        const int n = ++s.JobRoomNo;
+        e2b.WARaumEN = n;
+        e2b.WARaumES[n].Text = value;
+        s.JobBlock = 50;
+        return;
+    }
+    case TJobKey::ConnectorStructure: {
+        s.JobLayer = 1;
+        if (s.JobConnStructNo >= 62) {
+            s.JobBlock = -1;
+            return ignored(key + "=" + value);
+        }
+        const int n = ++s.JobConnStructNo;
+        e2b.VManEN = n;
+        e2b.VManES[n].Text = value;
+        s.JobBlock = 87;
+        if (n > 2) JobSimpleInstallation = false;
+        s.JobStructureKind = value.find('1') != std::string::npos ? 1 : 2;
+        return;
+    }
+    case TJobKey::ChimneyStructure:
+        s.JobLayer = 1;
+        if (value == "X") {
+            s.JobExtensionPiece = true;
+            e2b.SManES[33].Text = "X";
+        } else {
+            if (s.JobChimStructNo >= 32) {
+                s.JobBlock = -1;
+                return ignored(key + "=" + value);
+            }
+            s.JobExtensionPiece = false;
+            const int n = ++s.JobChimStructNo;
+            e2b.SManEN = n;
+            e2b.SManES[n].Text = value;
+        }
+        s.JobBlock = 103;
+        if (s.JobChimStructNo > 1) JobSimpleInstallation = false;
+        s.JobStructureKind = 3;
+        return;
+    case TJobKey::Layer: s.JobLayer = int_or(value, -1); return;
+    case TJobKey::ConnectorGeometry: {
+        if (s.JobConnGeoNo >= 62) {
+            s.JobBlock = -1;
+            return ignored(key + "=" + value);
+        }
+        const int n = ++s.JobConnGeoNo;
+        e2b.VGeoEN = n;
+        e2b.VGeoES[n].Text = value;
+        s.JobBlock = 95;
+        s.JobResistanceNo = 0;
+        return;
+    }
+    case TJobKey::ChimneyGeometry:
+        if (value == "X") {
+            s.JobExtensionPiece = true;
+            e2b.SGeoES[33].Text = "X";
+        } else {
+            if (s.JobChimGeoNo >= 32) {
+                s.JobBlock = -1;
+                return ignored(key + "=" + value);
+            }
+            s.JobExtensionPiece = false;
+            const int n = ++s.JobChimGeoNo;
+            e2b.SGeoEN = n;
+            e2b.SGeoES[n].Text = value;
+        }
+        s.JobBlock = 113;
+        s.JobResistanceNo = 0;
+        return;
+    case TJobKey::Node: {
+        if (s.JobNodeNo >= 60) {
+            s.JobBlock = -1;
+            return ignored(key + "=" + value);
+        }
+        const int n = ++s.JobNodeNo;
+        e2b.KnoEN = n;
+        e2b.KnoES[n].Text = value;
+        s.JobBlock = 101;
+        s.JobResistanceNo = 0;
+        return;
+    }
+    case TJobKey::DOptimize: JobDiameterOptimize = value == "1"; return;
+    case TJobKey::DOptimizeMax:
+    case TJobKey::DOptimizeMin:
+    case TJobKey::HOptimize:
+    case TJobKey::HOptimizeMax:
+    case TJobKey::HOptimizeMin: return;
+    default: P_ParseJobValue(key, value); return;
+    }
+}
+
+void reset_parse()
+{
+    auto& s = gAutomation;
+    ParsingJob = true;
+    JobAutoSave = JobCheckOnly = JobPhpForm = JobEngineMode = JobDiameterOptimize = false;
+    JobSimpleInstallation = f_AllLoadCodesBelow2();
+    s.JobBlock = 0;
+    s.JobHeaterNo = s.JobRoomNo = s.JobConnStructNo = s.JobConnGeoNo = 0;
+    s.JobChimStructNo = s.JobChimGeoNo = s.JobNodeNo = 0;
+    s.JobLoad = 2;
+    s.JobStructureKind = 0;
+    s.JobOpModeList.fill(std::string());
+    vx::reset_job_list_state();
+    UserCfg.ProDateiBezIdProBez.Code = 2;
+}
+
+struct ParsingGuard {
+    ~ParsingGuard() { ParsingJob = false; }
+};
+
+int section_state(const std::string& line)
+{
+    static constexpr int states[kJobSectionCount] = {1, 2, 3, 11, 12, 13, 14, 20, 0, 0, 0};
+    for (int i = 0; i < kJobSectionCount; ++i)
+        if (f_SectionIs(line, f_JobSectionForms(static_cast<TJobSection>(i)))) return states[i];
+    if (f_SameTextUpper(line, "[Empf]")) return 11;
+    if (f_SameTextUpper(line, "[Standort]")) return 12;
+    return 0;
+}
+
+} // namespace
+
+std::string f_RepairUtf8Umlauts(const std::string& text)
+{
+    static constexpr struct {
+        char second, letter;
+    } pairs[] = {{'\x84', '\xC4'}, {'\x96', '\xD6'}, {'\x9C', '\xDC'}, {'\xA4', '\xE4'},
+                 {'\xB6', '\xF6'}, {'\xBC', '\xFC'}, {'\x9F', '\xDF'}};
+    std::string s = text;
+    for (const auto& p : pairs) {
+        const std::string from{'\xC3', p.second};
+        std::size_t pos = 0;
+        while ((pos = s.find(from, pos)) != std::string::npos) {
+            s.replace(pos, 2, 1, p.letter);
+            ++pos;
+        }
+    }
+    return s;
+}
+
+std::string P_CleanPhoneNumber(const std::string& text)
+{
+    std::string s;
+    for (char c : text)
+        if (std::string_view("0123456789-/.()+").find(c) != std::string_view::npos) s += c;
+    std::size_t i = 0;
+    while (i < s.size() && !(s[i] >= '0' && s[i] <= '9') && s[i] != '+') ++i;
+    return s.substr(i);
+}
+
+std::string f_JobProjectPath(const std::string& name)
+{
+    if (name.empty()) return {};
+    std::vector<std::string> roots;
+    for (int i : {3, 2})
+        if (!gAutomation.WebEngineFolders[i].empty()) roots.push_back(gAutomation.WebEngineFolders[i]);
+    const std::string common = f_CommonAutomatFolderSet();
+    if (!common.empty()) roots.push_back(common);
+    if (roots.empty()) return name;
+    std::error_code ec;
+    std::string firstFit;
+    for (const std::string& r : roots) {
+        const fs::path root = fs::weakly_canonical(r, ec);
+        if (ec) continue;
+        fs::path p = fs::path(name).is_absolute() ? fs::path(name) : fs::path(r) / name;
+        // Every existing part of the way must be a real folder or file.
+        fs::path walk;
+        bool link = false;
+        for (const auto& part : p) {
+            walk /= part;
+            if (fs::is_symlink(fs::symlink_status(walk, ec))) link = true;
+        }
+        if (link) continue;
+        const fs::path canon = fs::weakly_canonical(p, ec);
+        if (ec) continue;
+        const auto rel = canon.lexically_relative(root);
+        if (rel.empty() || *rel.begin() == ".." || rel == ".") continue;
+        if (fs::exists(canon, ec)) return canon.string();
+        if (firstFit.empty()) firstFit = canon.string();
+    }
+    return firstFit;
+}
+
+bool f_JobProjectHasHeader(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    std::string head(256, '\0');
+    f.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(f.gcount()));
+    return !head.empty() && f_HeaderProductOf(head) == f_HeaderProduct();
+}
+
+int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
+{
+    ParsingGuard guard;
+    reset_parse();
+    const TJobKeyForms& heaterData = f_JobKeyForms(TJobKey::HeaterData);
+    int state = 0;
+    for (const std::string& raw : lines) {
+        std::string line = trim(raw);
+        if (line.empty()) continue;
+        if (line[0] != '<' && line[0] != '[' && !is_letter(line[0])) continue;
+        if (f_PosNoCase("//", line) > 0 && f_LineStartsWithKey(line, heaterData) == 0)
+            line = trim(line.substr(0, line.find("//")));
+        if (line.empty()) continue;
+        if (line[0] == '[') {
+            state = section_state(line);
+            continue;
+        }
+        std::size_t i = 0;
+        while (i < line.size() && line[i] == '<') ++i;
+        line.erase(0, i);
+        const std::size_t eq = line.find('=');
+        const std::string key = trim(line.substr(0, eq));
+        std::string value;
+        if (eq != std::string::npos) {
+            value = line.substr(eq + 1);
+            const std::size_t bar = value.find("   |");
+            if (bar != std::string::npos) value.resize(bar);
+            value = trim(value);
+        }
+        const TJobKey k = f_FindJobKey(key);
+        if (k != TJobKey::HeaterData) value = f_RepairUtf8Umlauts(value);
+        if (value.empty()) continue;
+        int stop = 1;
+        switch (state) {
+        case 1: program_key(k, value, stop); break;
+        case 2:
+            if (k == TJobKey::Identification) EngineClientCode = f_ClientCode(value);
+            break;
+        case 3: project_key(k, value); break;
+        case 11:
+        case 12:
+        case 13:
+        case 14: address_key(state - 10, k, value); break;
+        case 20: chimney_key(k, key, value); break;
+        default: break;
+        }
+        if (stop != 1) return stop;
+    }
+    if (mode == 5) {
+        for (int g = 1; g <= 4; ++g) {
+            auto& a = EDaten.AdrE.SubAdresse[g];
+            const int p = f_PosNoCase("/www", a.Item[15].Text);
+            if (p > 0) {
+                a.Item[16].Text = a.Item[15].Text.substr(static_cast<std::size_t>(p));
+                a.Item[15].Text.resize(static_cast<std::size_t>(p - 1));
+            }
+            a.Item[11].Text = P_CleanPhoneNumber(a.Item[11].Text);
+            a.Item[12].Text = P_CleanPhoneNumber(a.Item[12].Text);
+        }
+    }
+    const int heaters = std::clamp(EDaten.E2B.WerzEN, 0, 30);
+    for (int w = 1; w <= heaters; ++w) {
+        P_ClearHeaterValueFlag1(w);
+        P_CompleteHeaterData(w);
+        P_PWToMagnitudeAndSign(w);
+        P_WerzPresetKennlinie(w, 0, true);
+    }
+    return 1;
+}
+
+int f_ReadJobFile(const std::string& path, const std::string& moveTarget, const std::string& staleFile,
+                  std::uint8_t mode)
+{
+    gAutomation.JobLoaded = false;
+    delete_repeated(staleFile);
+    if (!f_FileExists(path)) return 0;
+    std::vector<std::string> lines;
+    bool loaded = false;
+    for (int tries = 0; tries < 50 && !loaded; ++tries) {
+        loaded = load_lines(path, lines);
+        if (!loaded) {
+            if (!f_FileExists(path)) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+    if (mode != 9 && mode != 10) {
+        // The job leaves the folder only once its copy exists.
+        bool copied = moveTarget.empty();
+        if (!copied) copied = f_CopyFile(path, moveTarget);
+        if (copied || !loaded) delete_repeated(path);
+    }
+    gAutomation.JobLoaded = loaded;
+    if (!loaded) return 0;
+    return f_ParseJobFile(lines, mode);
+}

@@ -1,0 +1,318 @@
+#include "core/records/working_records.h"
+#include "core/state/reset_all_state.h"
+#include "exchange/automat_answer.h"
+#include "exchange/automat_result.h"
+#include "exchange/automation.h"
+#include "exchange/automation_runs.h"
+#include "exchange/job_reader.h"
+#include "pages/check_list.h"
+#include "shell/run_mode.h"
+#include "support/env_testing.h"
+#include "support/project_builder.h"
+#include "calc/run/run_projects.h"
+#include "core/environment/folders.h"
+#include "texts/texts_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+using vx::gAutomation;
+using vx::testing::slurp;
+
+namespace {
+
+void put(const std::string& path, const std::string& text)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class AutomationRunTest : public vx::testing::ProgramRootTest {
+protected:
+    std::string transit() const { return root + "/WebAutomat/Transit"; }
+    void start_web(const std::string& instance)
+    {
+        ParameterAutomat = 9;
+        AutomatMarker = instance;
+        P_WebEngineStart();
+    }
+    // Two ticks: the first sees the job, the second takes it once it is
+    // unchanged.
+    void ticks(int n = 2)
+    {
+        for (int i = 0; i < n; ++i) P_WebEngineTick();
+    }
+    // A fresh program state on the same temporary program root.
+    void restore_root()
+    {
+        vx::reset_all_state();
+        vx::install_synthetic_texts();
+        vx::sys::gSystemPlatform.ProgramFileOverride = prog + "vorbex";
+        P_SetProgramFolder();
+    }
+    // The template projects the fixture jobs read: "boiler.vbq" (one gas
+    // boiler) and "two.vbq" (two oil boilers on one strand), in the web
+    // engine's template folder and in the common automation folder.
+    void save_templates()
+    {
+        const std::string folders[] = {root + "/WebAutomat/Vorlagen", root + "/Common Automat"};
+        {
+            vx::test::ProjectBuilder b;
+            vx::test::single_gas_boiler(b);
+            b.heater(1, 20, 400, 5);
+            EDaten.WerzE[1].mW[2] = vx::test::num(0.01);
+            EDaten.WerzE[1].Co2W[2] = vx::test::num(0.09);
+            EDaten.WerzE[1].QSAuto = vx::test::yes();
+            CommonData3.BerAuchMinLast.Code = 2; // a given part load is computed too
+            EDaten.ComData3.BerAuchMinLast.Code = 2;
+            for (const std::string& f : folders) {
+                fs::create_directories(f);
+                ASSERT_TRUE(f_SaveFile(f + "/boiler.vbq", '.', false));
+            }
+        }
+        vx::test::two_oil_boilers();
+        for (const std::string& f : folders) ASSERT_TRUE(f_SaveFile(f + "/two.vbq", '.', false));
+        restore_root();
+    }
+    void secret()
+    {
+        const std::string key = root + "/vbx_engine.key";
+        put(key, "0123456789abcdef0123456789abcdef\n");
+        ::chmod(key.c_str(), 0600);
+    }
+};
+
+TEST_F(AutomationRunTest, AnswerHelpers)
+{
+    std::string t;
+    std::tm noon{};
+    noon.tm_year = 126, noon.tm_mon = 0, noon.tm_mday = 2, noon.tm_hour = 12, noon.tm_isdst = -1;
+    P_TimeText(vx::TJobClock::from_time_t(std::mktime(&noon)), t);
+    EXPECT_EQ(t, "12 h 00 m 00 s 0");
+    EXPECT_EQ(f_GradeMarks(-1, true), "[@F+]-[@F-]");
+    EXPECT_EQ(f_GradeMarks(5, false), "+++");
+    EXPECT_EQ(f_GradeMarks(0, true), "[@F+][@F-]");
+    // An error entry: "%%" filled in turn, or the parameters appended.
+    AutomatCheckList = {"4711;5|7"};
+    std::vector<std::string> lines;
+    f_BuildAutomatResult(lines, false);
+    ASSERT_EQ(lines.size(), 6u);
+    EXPECT_EQ(lines[4], "[ERROR]");
+    EXPECT_EQ(lines[5], "ERROR=M4711 5 7");
+    EXPECT_EQ(f_ClientCode("100471-meridax gmbh"), "MRL");
+    EXPECT_EQ(f_ClientCode("999"), "TWX");
+}
+
+TEST_F(AutomationRunTest, WebJobNamesHeartbeatAndStopAnswer)
+{
+    start_web("WEB");
+    put(transit() + "/vbx_impWEB_1.txt", "[Program]\nWEBAUTO=0\n");
+    put(transit() + "/vbx_impWEB_2.txt.tmp", "[Program]\n");
+    ticks();
+    EXPECT_EQ(slurp(transit() + "/checkengine.txt"), "TOLM-VORBEX-ENGINE\r\n");
+    const std::string result = slurp(transit() + "/vbx_expWEB_1.txt");
+    EXPECT_NE(result.find("COMMENT=stopped\r\n"), std::string::npos);
+    EXPECT_NE(result.find("ERG=0\r\n"), std::string::npos);
+    EXPECT_NE(result.find("JOBBEG  ="), std::string::npos);
+    EXPECT_NE(slurp(transit() + "/vbx_ergWEB_1.txt").find("$Fehler"), std::string::npos);
+    const std::string signal = slurp(transit() + "/vbx_expWEB_1.chk");
+    EXPECT_EQ(signal.rfind("Writing and reading of " + transit() + "/vbx_expWEB_1.txt ok.", 0), 0u);
+    EXPECT_TRUE(fs::exists(transit() + "/Imp/vbx_impWEB_1.txt"));
+    EXPECT_FALSE(fs::exists(transit() + "/vbx_impWEB_1.txt"));
+    EXPECT_TRUE(fs::exists(transit() + "/vbx_impWEB_2.txt.tmp"));
+    EXPECT_EQ(AutomatRunning, 0); // the stop request ends the engine
+    P_WebEngineStop();
+    EXPECT_FALSE(fs::exists(transit() + "/checkengine.txt"));
+}
+
+TEST_F(AutomationRunTest, WebStopMinusOneLeavesNoAnswer)
+{
+    start_web("WEB");
+    put(transit() + "/vbx_impWEBa.txt", "[Program]\nWEBAUTO=-1\n");
+    ticks();
+    EXPECT_FALSE(fs::exists(transit() + "/vbx_expWEBa.txt"));
+    EXPECT_FALSE(fs::exists(transit() + "/vbx_ergWEBa.txt"));
+    EXPECT_FALSE(fs::exists(transit() + "/vbx_expWEBa.chk"));
+    EXPECT_EQ(AutomatRunning, 0);
+}
+
+TEST_F(AutomationRunTest, HalfWrittenJobWaitsForTheNextTick)
+{
+    start_web("WEB");
+    const std::string job = transit() + "/vbx_impWEBx.txt";
+    put(job, "[Program]\n");
+    P_WebEngineTick();
+    std::ofstream(job, std::ios::app) << "WEBAUTOCHECKONLY=1\n"; // the producer still writes
+    P_WebEngineTick();
+    EXPECT_TRUE(fs::exists(job));
+    P_WebEngineTick();
+    EXPECT_FALSE(fs::exists(job));
+    EXPECT_NE(slurp(transit() + "/vbx_ergWEBx.txt").find("Check Only"), std::string::npos);
+}
+
+TEST_F(AutomationRunTest, SymlinkedAnswerIsRefused)
+{
+    start_web("WEB");
+    const std::string victim = root + "/victim.txt";
+    put(victim, "keep");
+    fs::create_symlink(victim, transit() + "/vbx_expWEBs.txt");
+    put(transit() + "/vbx_impWEBs.txt", "[Program]\nWEBAUTOCHECKONLY=1\n");
+    ticks();
+    // The link is replaced by the answer, never followed.
+    EXPECT_EQ(slurp(victim), "keep");
+    EXPECT_FALSE(fs::is_symlink(transit() + "/vbx_expWEBs.txt"));
+    fs::create_symlink(victim, transit() + "/link.txt");
+    EXPECT_FALSE(f_WriteAnswerFile(transit() + "/link.txt", {"x"}));
+    EXPECT_EQ(slurp(victim), "keep");
+}
+
+TEST_F(AutomationRunTest, SaveOutsideTheFoldersIsRefused)
+{
+    ParameterAutomat = 2;
+    const std::string common = f_CommonAutomatFolder();
+    gAutomation.CommonFolder = common;
+    EXPECT_EQ(f_JobProjectPath("../x.vbq"), "");
+    EXPECT_EQ(f_JobProjectPath("/etc/passwd"), "");
+    fs::create_symlink(root, common + "/up");
+    EXPECT_EQ(f_JobProjectPath("up/x.vbq"), "");
+    EXPECT_EQ(f_JobProjectPath("x.vbq"), fs::weakly_canonical(common + "/x.vbq").string());
+    std::vector<std::string> lines{"[Project]", "SAVE=../x.vbq"};
+    f_ParseJobFile(lines, 0);
+    EXPECT_FALSE(fs::exists(fs::path(common).parent_path() / "x.vbq"));
+}
+
+TEST_F(AutomationRunTest, CallerToken)
+{
+    const long long now = static_cast<long long>(std::time(nullptr));
+    EXPECT_FALSE(f_CheckCallerToken("123456789")); // no secret: nothing is accepted
+    secret();
+    const std::string token = f_MakeCallerToken(now, "nonce-0001");
+    ASSERT_FALSE(token.empty());
+    EXPECT_TRUE(f_CheckCallerToken(token));
+    EXPECT_FALSE(f_CheckCallerToken(token)); // replayed
+    EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now - 400, "nonce-0002")));
+    EXPECT_TRUE(f_CheckCallerToken(f_MakeCallerToken(now - 200, "nonce-0003")));
+    std::string forged = f_MakeCallerToken(now, "nonce-0004");
+    forged.back() = forged.back() == '0' ? '1' : '0';
+    EXPECT_FALSE(f_CheckCallerToken(forged));
+    ::chmod((root + "/vbx_engine.key").c_str(), 0644);
+    EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now, "nonce-0005")));
+}
+
+TEST_F(AutomationRunTest, LoopAnswersOnlyTheFirstJobInModeTwo)
+{
+    ParameterAutomat = 2;
+    const std::string common = root + "/Common Automat";
+    put(common + "/vbx_autoimp1.txt", "[Program]\nAUTOCHECKONLY=1\n[Project]\nOfficial=a\n");
+    put(common + "/vbx_autoimp2.txt", "[Project]\nOfficial=b\n");
+    P_AutomatLoop();
+    EXPECT_TRUE(fs::exists(common + "/vbx_autoexp1.txt"));
+    EXPECT_FALSE(fs::exists(common + "/vbx_autoimp1.txt"));
+    EXPECT_FALSE(fs::exists(common + "/vbx_autoexp2.txt"));
+    EXPECT_TRUE(fs::exists(common + "/vbx_autoimp2.txt"));
+    EXPECT_EQ(AutomatRunning, 0);
+}
+
+TEST_F(AutomationRunTest, LoopModeThreeRunsUntilAStop)
+{
+    ParameterAutomat = 3;
+    const std::string common = root + "/Common Automat";
+    put(common + "/vbx_autoimpA.txt", "[Project]\nOfficial=a\n");
+    put(common + "/vbx_autoimpB.txt", "[Program]\nAUTO=-1\n");
+    P_AutomatLoop();
+    // The stop request is answered, not computed.
+    EXPECT_EQ(slurp(common + "/vbx_autoexpB.txt"), "[Automat-Ergebnis]\r\n1;ERG;0\r\n");
+    EXPECT_TRUE(fs::exists(common + "/vbx_autoexpA.txt"));
+}
+
+// The answers of the fixture jobs against their golden files. Regenerate:
+//   VX_REGENERATE_GOLDEN=1 build/tests/test_exchange --gtest_filter='*Golden*'
+TEST_F(AutomationRunTest, GoldenAnswers)
+{
+    const std::string dir = std::string(VX_FIXTURES_DIR) + "/automation";
+    const bool regenerate = std::getenv("VX_REGENERATE_GOLDEN") != nullptr;
+    const std::regex times(R"((JOBBEG  |JOBEND  |CALCBEG |CALCEND |CALCTIME|JOBTIME |ExportBeforeSave|ExportAfterSave |SignalBeforeSave)=.*)");
+    std::vector<fs::path> jobs;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.path().extension() == ".txt") jobs.push_back(e.path());
+    std::sort(jobs.begin(), jobs.end());
+    ASSERT_FALSE(jobs.empty());
+    for (const fs::path& job : jobs) {
+        SCOPED_TRACE(job.filename().string());
+        restore_root();
+        save_templates();
+        const std::string text = slurp(job.string());
+        const int mode = text.rfind("// mode 9", 0) == 0 ? 9 : text.rfind("// mode 3", 0) == 0 ? 3 : 2;
+        std::string answer;
+        if (mode == 9) {
+            start_web("WEB");
+            put(transit() + "/vbx_impWEBjob.txt", text);
+            ticks();
+            for (const char* f : {"/vbx_expWEBjob.txt", "/vbx_ergWEBjob.txt", "/vbx_expWEBjob.chk"})
+                answer += std::string("==> ") + (f + 1) + "\n" + slurp(transit() + f);
+            P_WebEngineStop();
+        } else {
+            ParameterAutomat = mode;
+            const std::string common = root + "/Common Automat";
+            put(common + "/vbx_autoimpjob.txt", text);
+            gAutomation.CommonFolder = common;
+            f_AnswerLoopJob(common + "/vbx_autoimpjob.txt");
+            answer = slurp(common + "/vbx_autoexpjob.txt");
+        }
+        fs::remove_all(root + "/WebAutomat");
+        fs::remove_all(root + "/Common Automat");
+        answer = std::regex_replace(answer, times, "$1=<time>");
+        answer = std::regex_replace(answer, std::regex(root), "<root>");
+        const std::string golden = (fs::path(dir) / (job.stem().string() + ".answer")).string();
+        if (regenerate) std::ofstream(golden, std::ios::binary) << answer;
+        EXPECT_EQ(answer, slurp(golden));
+    }
+}
+
+TEST_F(AutomationRunTest, WebJobReadsATemplateComputesAndStoresIt)
+{
+    save_templates();
+    start_web("WEB");
+    put(transit() + "/vbx_impWEB1.txt", "[Program]\nWEBAUTOSAVE=1\n[Project]\nREAD=boiler.vbq\nSAVE=/tmp/x.vbq\n");
+    ticks();
+    const std::string result = slurp(transit() + "/vbx_expWEB1.txt");
+    EXPECT_EQ(result.find("ERG=0"), std::string::npos) << result << slurp(transit() + "/vbx_ergWEB1.txt");
+    EXPECT_NE(result.find("DBED_VAL2="), std::string::npos) << result;
+    EXPECT_EQ(JobProjectPath, fs::weakly_canonical(root + "/WebAutomat/Vorlagen/boiler.vbq").string());
+    const std::string stored = root + "/WebAutomat/Halde/vbx_expWEB1.vbq";
+    EXPECT_TRUE(fs::exists(stored));
+    EXPECT_EQ(slurp(transit() + "/vbx_expWEB1.chk").rfind("Writing and reading of " + stored + " ok.", 0), 0u);
+    // The next job reads the same template again from the start project.
+    put(transit() + "/vbx_impWEB2.txt", "[Project]\nREADX=boiler.vbq\n");
+    AutomatRunning = 1;
+    ticks();
+    std::string second = slurp(transit() + "/vbx_expWEB2.txt");
+    EXPECT_EQ(std::regex_replace(second, std::regex("(JOB|CALC)[A-Z ]*=.*"), ""),
+              std::regex_replace(result, std::regex("(JOB|CALC)[A-Z ]*=.*"), ""));
+}
+
+TEST_F(AutomationRunTest, SameJobGivesTheSameAnswerAfterAnother)
+{
+    save_templates();
+    ParameterAutomat = 2;
+    const std::string dir = std::string(VX_FIXTURES_DIR) + "/automation/";
+    const std::string common = root + "/Common Automat";
+    gAutomation.CommonFolder = common;
+    std::vector<std::string> answers;
+    for (const char* name : {"one_boiler.txt", "two_boilers_mode3.txt", "one_boiler.txt"}) {
+        put(common + "/vbx_autoimpx.txt", slurp(dir + name));
+        f_AnswerLoopJob(common + "/vbx_autoimpx.txt");
+        answers.push_back(slurp(common + "/vbx_autoexpx.txt"));
+    }
+    EXPECT_EQ(answers[0], answers[2]);
+    EXPECT_NE(answers[0].find("ERGP="), std::string::npos) << answers[0];
+}
+
+} // namespace
