@@ -8,6 +8,7 @@
 #include "shell/interim_shell.h"
 #include "shell/interim_startup.h"
 #include "shell/interim_switches.h"
+#include "shell/login_dialog.h"
 #include "shell/users.h"
 
 namespace vx {
@@ -18,6 +19,7 @@ void reset_shell_subsystem()
     reset_interim_shell();
     reset_interim_startup();
     reset_interim_switches();
+    vx::reset_login_state();
     vx::reset_users_state();
     reset_interim_current_items();
     reset_edition_state();

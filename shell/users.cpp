@@ -394,6 +394,7 @@ bool f_IsAdminLogin()
 std::int32_t f_CheckLogin()
 {
     if (!f_LoginRequired()) return UserName.empty() ? -1 : 0;
+    if (f_UserAdminFile()) AdminLoggedIn = false;
     if (!vx::user_name_allowed(UserName)) return UserName.empty() && !f_UserAdminFile() ? 0 : -1;
     const int line = find_user_line(UserName);
     if (f_UserAdminFile()) {
