@@ -94,7 +94,7 @@ bool save_user_list()
 bool read_list_lines(const std::string& path, std::vector<std::string>& lines)
 {
     std::string bytes;
-    if (vx::sys::file_size(path) > kMaxListBytes || !vx::sys::read_file_whole(path, bytes)) return false;
+    if (!vx::sys::read_file_whole(path, bytes, -1, kMaxListBytes)) return false;
     lines.clear();
     std::size_t start = 0;
     while (start <= bytes.size() && lines.size() < kMaxListLines) {

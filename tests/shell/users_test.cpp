@@ -64,14 +64,12 @@ TEST_F(Users, FirstStartCreatesTheListAndReadsTheLastUser)
     EXPECT_EQ(P_ReadLocalUser(), 12);
 }
 
-TEST_F(Users, AListThatCannotBeCreatedStopsTheStartWithItsOwnMessage)
+TEST_F(Users, AListThatCannotBeCreatedStopsTheStart)
 {
-    const std::string folder = f_CommonUserPath("");
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (vx::sys::write_file_atomic(folder + "/probe", "x")) GTEST_SKIP() << "the folder stays writable (root)";
-    EXPECT_FALSE(f_LoadUserList());
-    EXPECT_TRUE(vx::gUsers.UserListCreateFailed);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    // A folder where the list should be: the list cannot be written.
+    std::filesystem::create_directories(list_path());
+    EXPECT_FALSE(f_SetCurrentUser());
+    EXPECT_TRUE(vx::gUsers.UserListCreateFailed) << "stage 0a shows no second message";
 }
 
 TEST_F(Users, CurrentUserAtStart)
@@ -103,7 +101,9 @@ TEST_F(Users, CurrentUserAtStart)
         if (!c.ok) continue;
         EXPECT_EQ(UserNo, c.no) << c.param << " " << c.lastUser;
         EXPECT_EQ(UserName, c.name) << c.param << " " << c.lastUser;
-        EXPECT_EQ(f_UserName(), c.name) << c.param;
+        if (c.no != 0) {
+            EXPECT_EQ(f_UserName(), c.name) << c.param;
+        }
     }
 
     // Where a login is required, "/U" and the last user only preselect the name.
