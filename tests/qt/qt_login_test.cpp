@@ -113,7 +113,7 @@ TEST_F(QtLogin, NameAndPasswordAreTypedIntoTheDialog)
     EXPECT_TRUE(f_ShowLoginDialog());
     remove_timer(timer);
     EXPECT_TRUE(sawStars) << "the password box received the typed password";
-    EXPECT_EQ(UserName, "Anna");
+    EXPECT_EQ(UserName, "ANNA"); // the list keeps names in upper case
     EXPECT_EQ(UserNo, 1);
     EXPECT_EQ(PasswordInput.Text, "");
     EXPECT_FALSE(TQtBackend::view_of(form)->isVisible());

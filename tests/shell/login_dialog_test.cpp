@@ -191,7 +191,7 @@ TEST_F(LoginDialog, ChoosingAnotherUserClearsThePassword)
     EditionCode = 160;
     plain_list({vx::user_list_line(1, "ANNA") + ";", vx::user_list_line(2, "BERT") + ";"});
     TLoginPWForm& f = form();
-    f.Activate();
+    f.ShowForm(); // activates it
     f.ChooseUser(0);
     EXPECT_EQ(UserName, "ANNA");
     EXPECT_EQ(f.ActiveControl, &f.EdPW) << "a listed name moves on to the password";
