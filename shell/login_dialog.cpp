@@ -11,6 +11,7 @@
 #include "shell/interim_run_mode.h"
 #include "shell/users.h"
 #include "texts/languages/languages.h"
+#include "ui/forms/forms_state.h"
 #include "ui/page_switch.h"
 
 #include <algorithm>
@@ -395,9 +396,11 @@ bool f_ShowLoginDialog()
     TLoginPWForm& form = *vx::gLogin.LoginPWForm;
     form.Cancelled = false;
     form.Shown = true;
+    LoginDialogUp = true; // page forms wait until the dialog is done
     // Without a window system nobody could answer: nobody logs in.
     if (!backend()) {
         form.Shown = false;
+        LoginDialogUp = false;
         return false;
     }
     do {
@@ -405,5 +408,6 @@ bool f_ShowLoginDialog()
         if (form.Visible()) form.Hide();
     } while (UserName.empty() && !form.Cancelled && !gApplication.Terminated);
     form.Shown = false;
+    LoginDialogUp = false;
     return !form.Cancelled && !UserName.empty();
 }

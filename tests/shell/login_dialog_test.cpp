@@ -12,6 +12,7 @@
 #include "shell/interim_actions.h"
 #include "shell/users.h"
 #include "support/env_testing.h"
+#include "ui/forms/forms_state.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,7 @@ TEST_F(LoginDialog, StartUpShowsTheDialogUntilSomebodyLogsIn)
     // First a wrong password, then the right one, typed into the boxes.
     backend.ModalSteps = {
         [](TForm& f) {
+            EXPECT_TRUE(LoginDialogUp) << "page forms wait while the dialog is up";
             type(f, "ANNA"); // a listed name moves the focus on to the password
             type(f, "nein");
             deliver_key_down(f, kKeyReturn, 0);
@@ -231,6 +233,7 @@ TEST_F(LoginDialog, StartUpShowsTheDialogUntilSomebodyLogsIn)
     EXPECT_EQ(UserName, "ANNA");
     EXPECT_EQ(UserNo, 1);
     EXPECT_FALSE(form().Shown);
+    EXPECT_FALSE(LoginDialogUp);
 
     // Cancel ends the start.
     UserName.clear();
