@@ -244,7 +244,7 @@ double f_BitmapHeightForWidth(const std::string& file, double width)
 {
     std::string bytes;
     // A header tells the size; a logo of more than 64 MB is no logo.
-    if (!vx::sys::is_file(file) || !vx::sys::read_file_whole(file, bytes, 64 * 1024 * 1024)) return 0;
+    if (!vx::sys::is_file(file) || !vx::sys::read_file_whole(file, bytes, -1, 64 * 1024 * 1024)) return 0;
     vx::widgets::TBitmap bmp;
     if (!vx::widgets::decode_bmp(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), bmp)) return 0;
     if (bmp.Width < 1) return 0;

@@ -14,6 +14,7 @@
 #include "shell/startup.h"
 #include "shell/interim_switches.h"
 #include "shell/project_index.h"
+#include "shell/login_dialog.h"
 #include "shell/users.h"
 #include "shell/run_mode.h"
 #include "shell/startup.h"
@@ -28,6 +29,7 @@ void reset_shell_subsystem()
     reset_project_index();
     reset_interim_shell();
     reset_interim_switches();
+    vx::reset_login_state();
     vx::reset_users_state();
     reset_interim_current_items();
     reset_edition_state();

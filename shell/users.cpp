@@ -94,7 +94,7 @@ bool save_user_list()
 bool read_list_lines(const std::string& path, std::vector<std::string>& lines)
 {
     std::string bytes;
-    if (vx::sys::file_size(path) > kMaxListBytes || !vx::sys::read_file_whole(path, bytes)) return false;
+    if (!vx::sys::read_file_whole(path, bytes, -1, kMaxListBytes)) return false;
     lines.clear();
     std::size_t start = 0;
     while (start <= bytes.size() && lines.size() < kMaxListLines) {
@@ -116,7 +116,11 @@ bool hash_field(std::string& line, std::size_t n)
     std::string& pw = f[n - 1];
     const std::string clear = vx::trim_blanks(pw);
     if (clear.empty() || vx::is_password_hash(clear)) return false;
-    pw = vx::hash_password(clear);
+    // A failed hash leaves the clear text, which never matches: nobody gets
+    // in without a password.
+    const std::string hash = vx::hash_password(clear);
+    if (hash.empty()) return false;
+    pw = hash;
     std::string wiped = clear;
     vx::wipe_text(wiped);
     line = join_fields(f);
@@ -142,10 +146,10 @@ bool load_admin_file()
             AdminName = f_SemiField(line, 2);
             AdminPassword = vx::trim_blanks(f_SemiField(line, 3));
             if (!AdminPassword.empty() && !vx::is_password_hash(AdminPassword)) {
-                const std::string clear = AdminPassword;
-                AdminPassword = vx::hash_password(clear);
-                std::string wiped = clear;
-                vx::wipe_text(wiped);
+                std::string clear = AdminPassword;
+                const std::string hash = vx::hash_password(clear);
+                if (!hash.empty()) AdminPassword = hash; // else the clear text, which never matches
+                vx::wipe_text(clear);
                 ++hashed;
             }
             UserList.push_back("1;0;" + AdminName + ";" + AdminPassword);
@@ -240,7 +244,9 @@ std::string make_user_admin_file(const std::vector<std::string>& plainLines)
     for (const std::string& raw : plainLines) {
         std::string line = trim_blanks(raw);
         if (line.empty()) continue;
-        hash_field(line, first ? 3 : 4);
+        const std::size_t n = first ? 3 : 4;
+        const std::string pw = trim_blanks(f_SemiField(line, int(n)));
+        if (!pw.empty() && !is_password_hash(pw) && !hash_field(line, n)) return {};
         first = false;
         P_ScrambleText(line, '\0');
         out += line + "\r\n";
@@ -394,6 +400,7 @@ bool f_IsAdminLogin()
 std::int32_t f_CheckLogin()
 {
     if (!f_LoginRequired()) return UserName.empty() ? -1 : 0;
+    if (f_UserAdminFile()) AdminLoggedIn = false;
     if (!vx::user_name_allowed(UserName)) return UserName.empty() && !f_UserAdminFile() ? 0 : -1;
     const int line = find_user_line(UserName);
     if (f_UserAdminFile()) {

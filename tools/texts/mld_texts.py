@@ -77,6 +77,8 @@ M = {
         "The number of flues of the outer shell (%%) was matched to that of the inner pipe (%%)."),
 21086: ("1", "Der Nachweis der Verbrennungsluftversorgung ist nicht erf\u00fcllt. Bitte pr\u00fcfen Sie die Aufstellr\u00e4ume.",
         "The combustion-air supply proof is not met. Please check the installation rooms."),
+30910: ("3", "Bitte geben Sie einen Benutzernamen an. Er darf keinen Strichpunkt, keinen Schr\u00e4gstrich und keine zwei Punkte hintereinander enthalten.",
+        "Please enter a user name. It must not hold a semicolon, a slash or two dots in a row."),
 30200: ("N", "Die Rußbrandbeständigkeit ist nach den Angaben des Herstellers nachzuweisen.".replace("ß", "\u00df").replace("ä", "\u00e4"),
         "The soot-fire resistance is to be proven by the manufacturer's data."),
 30210: ("N", "F\u00fcr den Schacht ist keine Feuerwiderstandsdauer angegeben. Der Abstand zu brennbaren Baustoffen ist nicht bestimmt.",

@@ -176,7 +176,7 @@ TEST_F(ProgramRootTest, FolderErrorExitEndsBeforeMainWindowElseClosesIt)
     EXPECT_EQ(vx::gInterimMainForm.HauptFormCloseRequests, 1);
     ASSERT_EQ(vx::sys::gSystemPlatform.BoxLog.size(), 1u);
     const std::string& t = vx::sys::gSystemPlatform.BoxLog[0].Text;
-    EXPECT_EQ(t.rfind("/x\r\n" + std::string(44, '_') + "\r\n\r\nVorbex kann diesen Ordner", 0), 0u);
+    EXPECT_EQ(t.rfind("/x\r\n" + std::string(44, '_') + "\r\n\r\ntolm-vorbex kann diesen Ordner", 0), 0u);
     EXPECT_NE(t.find("cannot save the file f.txt there."), std::string::npos);
 }
 

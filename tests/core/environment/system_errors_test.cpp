@@ -46,8 +46,8 @@ TEST_F(ProgramRootTest, SystemErrorTextLayout)
     EXPECT_EQ(t100.rfind("   Die verwendete Sprachtabelle passt nicht zur aktuellen   \r\n   Programmversion.", 0), 0u);
     // Error 40 names the program title in both languages.
     const std::string t40 = vx::system_error_text(40);
-    EXPECT_NE(t40.find("ben\xF6tigt Vorbex diese Datei"), std::string::npos);
-    EXPECT_NE(t40.find("Please un-install the Vorbex program first,//"), std::string::npos);
+    EXPECT_NE(t40.find("ben\xF6tigt tolm-vorbex diese Datei"), std::string::npos);
+    EXPECT_NE(t40.find("Please un-install the tolm-vorbex program first,//"), std::string::npos);
 }
 
 TEST_F(ProgramRootTest, UnattendedRunsShowNoSystemError)
