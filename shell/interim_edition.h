@@ -4,6 +4,8 @@
 // unless a test switches it off.
 #include "core/base/arr.h"
 
+#include <string>
+
 namespace vx {
 struct TInterimEdition {
     Arr<bool, 0, 31> FeatureOff{}; // feature n switched off by the edition
@@ -28,3 +30,7 @@ inline bool f_Feature13() { return vx::interim_feature(13); }
 // Sets the printout logo and letterhead files of the running edition
 // (recorded).
 inline void P_EditionLogoAndLetter() { ++vx::gInterimEdition.LogoAndLetterSets; }
+
+// The edition's address line at the head of a printout on the clipboard or
+// in the text window; empty in the standard edition.
+inline std::string f_EditionAddressLine() { return {}; }
