@@ -32,12 +32,21 @@ protected:
         PrintEngineTest::SetUp();
         printer.Calls.clear();
         printer.Log.clear();
+        print_settings();
+        // The printout only prints: the results count as computed.
+        ResultsValid = 1;
+    }
+    // The print settings of the tests (again after a project was built).
+    void print_settings()
+    {
+        printing::set_printer(&printer);
+        UserCfg.xAktDrucker.Code = 101;
+        set_print_layout(UserCfg.Drucker[1]);
+        UserCfg.DruDIN.Code = 2;
         UserCfg.AusdruckArt.Code = 2;
         UserCfg.DispPrintSeiten.Code = 1;
         UserCfg.DispPrintDialog.Code = 1;
         st[2230] = "Page %%1 of %%2";
-        // The printout only prints: the results count as computed.
-        ResultsValid = 1;
     }
 
     // Every text drawn on the recording printer, on one sheet (0: all).
