@@ -568,7 +568,9 @@ bool f_PrintProject(int kind, const std::string& title, bool& aborted)
 
     SkipNextPageBreak[1] = false;
     SkipNextPageBreak[2] = false;
-    if (kind >= 2 && kind <= 5) {
+    // The wait message is a window: none without the user interface (the
+    // report job of the program end runs without one).
+    if (kind >= 2 && kind <= 5 && UiVisible) {
         P_SetMeld(0, "", f_Text2(st[663]) + " - " + f_Text1(st[482]), {}, "");
         f_ShowMeld(false, 0);
     }

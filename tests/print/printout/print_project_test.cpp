@@ -3,7 +3,9 @@
 #include "modules/soot_fire/soot_fire_state.h"
 #include "print/interim_print_settings_page.h"
 #include "shell/editions.h"
+#include "print/interim_report_job.h"
 #include "shell/interim_run_mode.h"
+#include "shell/interim_startup.h"
 
 #include <filesystem>
 #include <fstream>
@@ -187,6 +189,27 @@ TEST_F(PrintProject, AFailedCheckBeforeTheCountPassAbortsWithoutAJob)
     EXPECT_TRUE(aborted);
     EXPECT_EQ(DruCtrl.PageCount, 0);
     EXPECT_TRUE(vx::gInterimSectionWriters.Calls.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintProject, TheWaitMessageNeedsTheUserInterface)
+{
+    for (const bool visible : {false, true}) {
+        SCOPED_TRACE(visible);
+        SetUp();
+        UiVisible = visible;
+        bool aborted = false;
+        ASSERT_TRUE(f_PrintProject(5, "", aborted));
+        std::vector<std::string> modeless;
+        for (const auto& m : vx::gTexts.MeldLog)
+            if (!m.modal) modeless.push_back(m.text);
+        EXPECT_EQ(modeless, visible ? std::vector<std::string>{"T663 - T482"} : std::vector<std::string>{});
+        EXPECT_EQ(vx::gInterimReportJob.Jobs, 1);
+    }
+    UiVisible = false;
 }
 
 } // namespace
