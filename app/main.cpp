@@ -21,7 +21,13 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "modules/ceramic_liner/tessmar_applicability.h"
+#include "platform/printing/printer.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_printing.h"
 #include "platform/system/system.h"
+#include "printout/print_command.h"
 #include "shell/default_program_settings.h"
 #include "shell/interim_current_items.h"
 #include "shell/project_reset.h"
@@ -30,6 +36,8 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "ui/forms/screen_metrics.h"
+
+#include <QApplication>
 
 #include <algorithm>
 #include <cstdio>
@@ -240,9 +248,28 @@ void print_result_tables()
     }
     std::printf("\n");
 }
+// The printout of the computed house through the print command into
+// "Beispielprojekt.pdf" beside the project; without a display on Qt's
+// offscreen platform.
+bool print_house_to_pdf(int argc, char** argv)
+{
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const auto application = vx::qt::make_application(argc, argv);
+    vx::qt::TQtPrinter printer;
+    vx::printing::set_printer(&printer);
+    // As the check before the calculation leaves it when no ceramic liner
+    // is to be designed first.
+    if (!f_TessmarToCalculate()) TessmarState = 2;
+    const std::string pdf = f_ProgramPath("Beispielprojekt.pdf");
+    const bool done = f_PrintProjectToPdf(pdf);
+    vx::printing::set_printer(nullptr);
+    std::printf("Printout of the example house: %s\n", done ? pdf.c_str() : "FAILED");
+    return done;
+}
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     std::printf("%s %s\n", vx::kProgramName, vx::kVersionString);
     P_SetProgramFolder();
@@ -308,6 +335,7 @@ int main()
     // The bundled example project is the house.
     const bool savedHouse = f_SaveFile(file, '.', true);
     std::printf("Example house saved as %s: %s\n", file.c_str(), savedHouse ? "done" : "FAILED");
+    const bool printedPdf = print_house_to_pdf(argc, argv);
     report_messages();
-    return run && printed && savedHouse ? 0 : 1;
+    return run && printed && savedHouse && printedPdf ? 0 : 1;
 }

@@ -26,7 +26,6 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/progress.h"
 
 #include <cmath>
 #include <string>
