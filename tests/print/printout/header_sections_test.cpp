@@ -3,6 +3,7 @@
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
 #include "modules/soot_fire/soot_fire_state.h"
+#include "print/interim_report_job.h"
 #include "printout/header_sections.h"
 #include "shell/editions.h"
 
@@ -183,6 +184,30 @@ TEST_F(HeaderSections, TheFreeStandingAttachmentNeedsOrderAndClientOfThreeCharac
         EXPECT_EQ(drawn_contains("Attachment of the flue"), order.size() > 2);
     }
     std::filesystem::remove_all(dir);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HeaderSections, AHeaderBlockInTheReportCarriesItsTagsAndContacts)
+{
+    UserCfg.DruBSM.Code = 2;
+    EDaten.AdrE.SubAdresse[3].Item[1].Text = "Sweep office";
+    EDaten.AdrE.SubAdresse[3].Item[2].Text = "Main street 1";
+    EDaten.AdrE.SubAdresse[3].Item[11].Text = "0561 11";
+    ASSERT_TRUE(run_job(5, [](int& y) { P_PrintHeaderBlocks(y); }));
+    const std::vector<std::string>& lines = vx::gInterimReportJob.Lines;
+    const auto at = std::find(lines.begin(), lines.end(), "<<<Bold>>>T519");
+    ASSERT_NE(at, lines.end());
+    ASSERT_GT(at - lines.begin(), 0);
+    EXPECT_EQ(*(at - 1), "<<<2>>>");
+    // The first line carries the contact of item 11 beside it.
+    const std::string first = f_FitToWidth("Sweep office", 200) + "\tT125\t\t0561 11";
+    const auto row = std::find(lines.begin(), lines.end(), first);
+    ASSERT_NE(row, lines.end()) << ::testing::PrintToString(lines);
+    EXPECT_EQ(*(row + 1), "<<<0>>>");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), f_FitToWidth("Main street 1", 200)), lines.end());
 }
 
 } // namespace

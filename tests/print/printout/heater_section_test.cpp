@@ -3,6 +3,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
 #include "exchange/interim_automation.h"
+#include "print/interim_report_job.h"
 #include "printout/heater_section.h"
 #include "shell/interim_current_items.h"
 #include "texts/captions/heater_texts.h"
@@ -181,6 +182,35 @@ TEST_F(HeaterSection, ACancelledJobPrintsNothing)
     P_FinishPrintJob();
     vx::gProgress.PendingInput = nullptr;
     EXPECT_TRUE(drawn().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HeaterSection, ReportRowsPadTheNominalValueAndTabTheMinimalOne)
+{
+    EDaten.WerzE[1].QNminAngegeben.Code = 2;
+    ASSERT_TRUE(run_job(5, [](int& y) { P_PrintHeaterSection(1, y, true); }));
+    const std::vector<std::string>& lines = vx::gInterimReportJob.Lines;
+    const auto line_of = [&](const std::string& label) -> std::string {
+        for (const std::string& l : lines)
+            if (l.rfind(label + "\t", 0) == 0) return l;
+        return {};
+    };
+    const std::string nominal = f_FmtValueRecUnit(value(20)), minimal = f_FmtValueRecUnit(value(6));
+    const std::string output = line_of("T1748");
+    ASSERT_FALSE(output.empty());
+    EXPECT_EQ(output, "T1748\t" + f_PadToWidth(nominal, 80) + "\t\t\t" + minimal);
+    // The table opens with the bold header row and the line under it.
+    const auto header = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& l) { return l.find("<<<Bold>>>") != std::string::npos; });
+    ASSERT_NE(header, lines.end());
+    ASSERT_LT(header + 3, lines.end());
+    EXPECT_EQ(*(header - 1), "<<<0>>>");
+    EXPECT_EQ(*(header + 1), "<<<1>>>");
+    EXPECT_EQ(*(header + 2), "\t<<<Line>>>");
+    EXPECT_EQ(*(header + 3), "<<<0>>>");
 }
 
 } // namespace
