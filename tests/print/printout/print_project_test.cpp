@@ -213,3 +213,27 @@ TEST_F(PrintProject, TheWaitMessageNeedsTheUserInterface)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PrintProject, EveryHeatGeneratorGetsAMasonryHeaterPageOfItsOwn)
+{
+    EDaten.E2B.WerzEN = 2;
+    UserCfg.DruTROL.Code = 2;
+    for (const int language : {3, 1}) {
+        SCOPED_TRACE(language);
+        printer.Calls.clear();
+        vx::gInterimSectionWriters.Calls.clear();
+        UserCfg.Sprache.Code = language; // the rules are offered in German, English and Italian
+        print_counted();
+        const bool offered = language == 1;
+        EXPECT_EQ(DruCtrl.PageCount, offered ? 3 : 1);
+        EXPECT_EQ(called("P_PrintTrolSection 1"), offered);
+        EXPECT_EQ(called("P_PrintTrolSection 2"), offered);
+        if (offered) {
+            EXPECT_TRUE(drawn_has("Page 3 of 3", 3));
+        }
+    }
+}
+
+} // namespace
