@@ -113,7 +113,7 @@ int progress_steps(int kind)
     int n = f_IsCanvasOutput(kind) ? 3 : 0;
     if (on(UserCfg.DruDIN)) n += 28;
     if (on(UserCfg.DruVBR)) n += 7 * requested_networks();
-    if (on(UserCfg.DruTROL)) n += 7 * EDaten.E2B.WerzEN;
+    if (on(UserCfg.DruTROL)) n += 7 * std::clamp(EDaten.E2B.WerzEN, 0, 30);
     if (on(UserCfg.DruBImSchV)) n += 3;
     if (on(UserCfg.DruRUB)) n += 3;
     if (on(UserCfg.DruObT)) n += 3;
@@ -243,7 +243,7 @@ private:
         if (P.Full) P_PrintEnvironmentSection(y_, true);
         step();
         if (P.Full)
-            for (std::int32_t w = 1; w <= E2B.WerzEN; ++w) {
+            for (std::int32_t w = 1; w <= std::min(E2B.WerzEN, 30); ++w) {
                 P_PrintHeaterSection(w, y_, true);
                 if (f_WerzIsGrundofen(w)) {
                     P_PrintHeatingGasFlues(w, y_, true);
@@ -253,7 +253,7 @@ private:
             }
         step();
         if (P.Full)
-            for (std::int32_t k = 1; k <= E2B.WAKEN; ++k)
+            for (std::int32_t k = 1; k <= std::min(E2B.WAKEN, 95); ++k)
                 if (f_WAKVorh(k)) P_PrintDamperSection(k, y_, true);
         step();
         if (P.Full)
@@ -265,18 +265,18 @@ private:
                 P_PrintAirDuctPath(y_, a, 3, f_JoinTexts({f_Text1(st[2502]), " - ", f_Text1(st[613])}), 1);
         step();
         if (P.Full)
-            for (std::int32_t v = 1; v <= E2B.VManEN; ++v) P_PrintConnectorChimneySection(f_VerbToAKItem(v), y_, true);
+            for (std::int32_t v = 1; v <= std::min(E2B.VManEN, 62); ++v) P_PrintConnectorChimneySection(f_VerbToAKItem(v), y_, true);
         step();
         if (P.Full)
-            for (std::int32_t v = 1; v <= E2B.VGeoEN; ++v) P_PrintConnectorChimneyGeometry(f_VerbToAKItem(v), y_, true);
+            for (std::int32_t v = 1; v <= std::min(E2B.VGeoEN, 62); ++v) P_PrintConnectorChimneyGeometry(f_VerbToAKItem(v), y_, true);
         step();
         if (P.Full) P_PrintItemKindResults('V', y_);
         step();
         if (P.Full)
-            for (std::int32_t s = 1; s <= E2B.SManEN; ++s) P_PrintConnectorChimneySection(f_SchoToAKItem(s), y_, true);
+            for (std::int32_t s = 1; s <= std::min(E2B.SManEN, 33); ++s) P_PrintConnectorChimneySection(f_SchoToAKItem(s), y_, true);
         step();
         if (P.Full)
-            for (std::int32_t s = 1; s <= E2B.SGeoEN; ++s) P_PrintConnectorChimneyGeometry(f_SchoToAKItem(s), y_, true);
+            for (std::int32_t s = 1; s <= std::min(E2B.SGeoEN, 33); ++s) P_PrintConnectorChimneyGeometry(f_SchoToAKItem(s), y_, true);
         step();
         if (P.Full) P_PrintChimneyRunSection(1, y_, true);
         if (P.Full && E.KonzepE.Verlaengerung.Code == 2) {
@@ -292,7 +292,7 @@ private:
         P_PrintOutletSection(y_);
         step();
         if (P.Full)
-            for (std::int32_t k = 1; k <= E2B.KnoEN; ++k) P_PrintNodeSection(k, y_, true);
+            for (std::int32_t k = 1; k <= std::min(E2B.KnoEN, 60); ++k) P_PrintNodeSection(k, y_, true);
         if (P.Full) P_PrintOutletRulesSection(y_, true);
 
         if (TessmarState <= 1 && TessmarObject.ResultCode == 1) {
@@ -515,7 +515,7 @@ private:
             steps(3);
             return;
         }
-        for (std::int32_t w = 1; w <= EDaten.E2B.WerzEN; ++w) {
+        for (std::int32_t w = 1; w <= std::min(EDaten.E2B.WerzEN, 30); ++w) {
             part_head([&] { P_PrintTrolBlockHeader(y_, false); });
             if (kind_ == 5)
                 for (const char* line : {"<<<1>>>", "<<<Line>>>", "<<<0>>>"}) P_PrintLine(y_, line);
