@@ -20,6 +20,7 @@
 #include "shell/editions.h"
 #include "shell/interim_edition_products.h"
 #include "ui/interim_page_services.h"
+#include "ui/forms/form_base.h"
 #include "ui/interim_pages.h"
 
 #include <algorithm>

@@ -1,8 +1,9 @@
 #pragma once
-// Interim: the least of the element-assignment host form and of the current
-// page that the engine's letter-set routines ask, until the page framework
-// lands here. Nothing here needs a window: the form is a plain record of what
-// it shows, and the host form of a page comes from the page table.
+// Interim: the least of the element-assignment host form that the engine's
+// letter-set routines ask (the page it shows, its choice elements and its
+// last active element), until the element-assignment pages fill the real
+// form. Nothing here needs a window: the form is a plain record of what it
+// shows, and the host form of a page comes from the page table.
 #include "ui/page_table.h"
 
 #include <cstdint>
@@ -30,7 +31,6 @@ struct TInterimE2BForm {
 
 struct TInterimPages {
     TInterimE2BForm E2BForm{};
-    std::uint8_t CurrentPage = 0; // page of the current page form
 };
 inline TInterimPages gInterimPages;
 inline void reset_interim_pages() { gInterimPages = TInterimPages{}; }
@@ -38,6 +38,3 @@ inline void reset_interim_pages() { gInterimPages = TInterimPages{}; }
 } // namespace vx
 
 inline vx::TInterimE2BForm& E2BForm = vx::gInterimPages.E2BForm;
-
-// The page of the current page form (form framework).
-std::int32_t f_CurrentPageNo();

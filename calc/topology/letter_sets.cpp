@@ -9,6 +9,7 @@
 #include "exchange/interim_automation.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
+#include "ui/forms/form_base.h"
 #include "ui/interim_pages.h"
 
 #include <algorithm>

@@ -16,6 +16,8 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
+#include "support/current_page.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -313,7 +315,7 @@ TEST_F(Networks, CurrentNetworkFollowsTheShownPageAndTheSelections)
     E2BForm.Page = 49;
     Abla[49].ActiveElementSet = 1; // the row of letter set 1: installation room 2
     Abla[49].HasActiveElement = true;
-    vx::gInterimPages.CurrentPage = 49;
+    vx::test::CurrentPage current(49);
     EXPECT_EQ(f_CurrentLvb(), 2);
     E2BForm.Page = 60; // the heat-generator sets are no installation rooms
     EXPECT_EQ(f_CurrentLvb(), 1);

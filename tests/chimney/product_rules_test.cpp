@@ -13,6 +13,8 @@
 
 #include "support/project_builder.h"
 
+#include "support/current_page.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -273,7 +275,7 @@ TEST_F(DefaultsByProduct, TypeFollowsTheClassification)
 
 TEST_F(DefaultsByProduct, ChoosingTheTypeVisitsTheProductPageAndComesBack)
 {
-    vx::gInterimPages.CurrentPage = 61;
+    vx::test::CurrentPage current(61);
     ProductTakenOver = 1;
     P_ChimneyDefaultsByProduct(1, 1);
     EXPECT_EQ(EDaten.AKManE[1].Typ.Code, 2010);

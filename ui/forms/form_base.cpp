@@ -328,7 +328,5 @@ std::int32_t f_FormPageNo(const TvxForm* form) { return form ? form->PageNo : 0;
 
 std::int32_t f_CurrentPageNo()
 {
-    // Until page switching shows pages in forms, callers without a current
-    // form read the page the interim page services record.
-    return CurrentForm ? f_FormPageNo(CurrentForm) : vx::gInterimPages.CurrentPage;
+    return f_FormPageNo(CurrentForm);
 }

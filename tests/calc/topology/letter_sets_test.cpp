@@ -6,6 +6,8 @@
 
 #include "support/project_builder.h"
 
+#include "support/current_page.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -389,7 +391,7 @@ TEST_F(LetterSets, ElementAssignmentPageQueries)
 
     EXPECT_FALSE(f_E2BFieldActive());
     EXPECT_EQ(f_E2BCurrentSet(), 1);
-    vx::gInterimPages.CurrentPage = 62;
+    vx::test::CurrentPage current(62);
     E2BForm.Exists = true;
     E2BForm.Page = 60;
     Abla[60].HasActiveElement = true;
