@@ -14,14 +14,25 @@
 #include "core/base/cp1252.h"
 #include "core/files/project_state.h"
 #include "core/numbers/undefined.h"
+#include "core/environment/folders.h"
 #include "core/text/text_helpers.h"
+#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "modules/ceramic_liner/tessmar_applicability.h"
+#include "platform/printing/printer.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_printing.h"
+#include "printout/print_command.h"
 #include "shell/run_mode.h"
 #include "shell/startup.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "ui/forms/screen_metrics.h"
 
+#include <QApplication>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -154,6 +165,29 @@ void print_conditions()
     }
 }
 
+// The printout of the computed project through the print command, as a PDF
+// named after the project in the program folder. The printer needs the
+// toolkit's painting, which runs without a display on its offscreen
+// platform.
+bool print_pdf()
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "vorbex";
+    static char* argv[] = {name, nullptr};
+    const auto application = vx::qt::make_application(argc, argv);
+    vx::qt::TQtPrinter printer;
+    vx::printing::set_printer(&printer);
+    // As the check before the calculation leaves it when no ceramic liner is
+    // to be designed first.
+    if (!f_TessmarToCalculate()) TessmarState = 2;
+    const std::string pdf = f_ProgramPath(std::filesystem::path(StartFile).stem().string() + ".pdf");
+    const bool done = f_PrintProjectToPdf(pdf);
+    vx::printing::set_printer(nullptr);
+    std::printf("Printout: %s\n", done ? utf8(pdf).c_str() : "FAILED");
+    return done;
+}
+
 } // namespace
 
 namespace vx {
@@ -180,7 +214,8 @@ bool headless_run()
     }
     print_conditions();
     print_result_tables();
-    return results_complete();
+    const bool complete = results_complete();
+    return print_pdf() && complete;
 }
 
 } // namespace vx

@@ -7,7 +7,20 @@
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
 #include "platform/qt/qt_backend.h"
+#include "core/base/version.h"
+#include "core/environment/environment_state.h"
+#include "core/environment/folders.h"
+#include "core/files/file_load_save.h"
+#include "core/files/project_file_format.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
+#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "modules/ceramic_liner/tessmar_applicability.h"
+#include "platform/printing/printer.h"
+#include "platform/qt/qt_printing.h"
 #include "platform/system/system.h"
+#include "printout/print_command.h"
 #include "shell/default_program_settings.h"
 #include "shell/interim_current_items.h"
 #include "shell/project_reset.h"
@@ -22,6 +35,9 @@
 
 #include <QApplication>
 
+#include <QApplication>
+
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>

@@ -5,9 +5,13 @@
 namespace vx {
 struct TInterimGrafForm {
     int Redraws = 0;
+    // A wait message is due for the graphics window's timer.
+    bool WaitMessagePending = false;
 };
 inline TInterimGrafForm gInterimGrafForm;
 inline void reset_interim_graf_form() { gInterimGrafForm = TInterimGrafForm{}; }
 } // namespace vx
+
+inline bool& GrafWaitMessagePending = vx::gInterimGrafForm.WaitMessagePending;
 
 inline void P_UpdateGrafForm() { ++vx::gInterimGrafForm.Redraws; }

@@ -2,6 +2,8 @@
 #include "print/engine/print_state.h"
 #include "print/interim_print_pages.h"
 #include "print/interim_graf_form.h"
+#include "print/interim_picture_prints.h"
+#include "print/interim_print_settings_page.h"
 #include "print/interim_report_job.h"
 
 namespace vx {
@@ -12,6 +14,8 @@ void reset_print_subsystem()
     reset_interim_report_job();
     reset_interim_print_pages();
     reset_interim_graf_form();
+    reset_interim_picture_prints();
+    reset_interim_print_settings_page();
 }
 
 } // namespace vx

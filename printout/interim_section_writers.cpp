@@ -1,13 +1,74 @@
 #include "printout/interim_section_writers.h"
 
+#include <string>
+
 namespace {
-void record(const char* routine, std::int32_t arg)
+std::string text_of(bool b) { return b ? "1" : "0"; }
+std::string text_of(std::int32_t n) { return std::to_string(n); }
+std::string text_of(char c) { return std::string(1, c); }
+std::string text_of(const std::string& s) { return s; }
+
+template <typename... Args>
+void record(const char* routine, const Args&... args)
 {
-    vx::gInterimSectionWriters.Calls.push_back(std::string(routine) + " " + std::to_string(arg));
+    std::string line = routine;
+    ((line += " " + text_of(args)), ...);
+    vx::gInterimSectionWriters.Calls.push_back(line);
 }
 } // namespace
 
-void P_PrintAddressLines(int&, std::int32_t no) { record("P_PrintAddressLines", no); }
-void P_PrintHeaterSection(int&, std::int32_t set) { record("P_PrintHeaterSection", set); }
-void P_PrintNodeSection(int&, std::int32_t set) { record("P_PrintNodeSection", set); }
-void P_PrintConnectorChimneySection(int&, std::int32_t set) { record("P_PrintConnectorChimneySection", set); }
+void P_PrintIvsPartTitle(int&, bool blankLinesFirst) { record("P_PrintIvsPartTitle", blankLinesFirst); }
+void P_PrintIvsWallLayers(int&) { record("P_PrintIvsWallLayers"); }
+void P_PrintIvsSootFire(int&) { record("P_PrintIvsSootFire"); }
+void P_PrintIvsInputData(int&) { record("P_PrintIvsInputData"); }
+void P_PrintObtPartTitle(int&, bool blankLinesFirst) { record("P_PrintObtPartTitle", blankLinesFirst); }
+void P_PrintObtSketch(int&) { record("P_PrintObtSketch"); }
+void P_PrintObtResults(int&) { record("P_PrintObtResults"); }
+void P_PrintObtNotices(int&) { record("P_PrintObtNotices"); }
+void P_PrintObtConditions(int&) { record("P_PrintObtConditions"); }
+void P_PrintTrolBlockHeader(int&, bool blankLinesFirst) { record("P_PrintTrolBlockHeader", blankLinesFirst); }
+void P_PrintTrolSection(int&, std::int32_t w) { record("P_PrintTrolSection", w); }
+void P_PrintBImSchVPartTitle(int&, bool blankLinesFirst) { record("P_PrintBImSchVPartTitle", blankLinesFirst); }
+void P_PrintBImSchVSection(int&, bool withTitle) { record("P_PrintBImSchVSection", withTitle); }
+void P_PrintResultTypeSection(int&, std::int32_t type, bool detail, bool withTitle) { record("P_PrintResultTypeSection", type, detail, withTitle); }
+void P_PrintItemKindResults(char kind, int&) { record("P_PrintItemKindResults", kind); }
+void P_PrintTessmarResults(int&, bool withTitle) { record("P_PrintTessmarResults", withTitle); }
+void P_PrintIcingNotice(int&) { record("P_PrintIcingNotice"); }
+void P_PrintNoticeLists(int&) { record("P_PrintNoticeLists"); }
+void P_PrintWarnings(int&) { record("P_PrintWarnings"); }
+void P_PrintConceptSection(int&) { record("P_PrintConceptSection"); }
+void P_PrintConceptShort(int&) { record("P_PrintConceptShort"); }
+void P_PrintEnvironmentSection(int&, bool withTitle) { record("P_PrintEnvironmentSection", withTitle); }
+void P_PrintHeatingGasFlues(std::int32_t w, int&, bool withTitle) { record("P_PrintHeatingGasFlues", w, withTitle); }
+void P_PrintHeatingGasFlueDesign(std::int32_t w, int&, bool withTitle) { record("P_PrintHeatingGasFlueDesign", w, withTitle); }
+void P_PrintHeatExchangerSection(std::int32_t w, int&, bool withTitle) { record("P_PrintHeatExchangerSection", w, withTitle); }
+void P_PrintDamperSection(std::int32_t k, int&, bool withTitle) { record("P_PrintDamperSection", k, withTitle); }
+void P_PrintInstallationRoomSection(std::int32_t a, int&, bool withTitle) { record("P_PrintInstallationRoomSection", a, withTitle); }
+void P_PrintConnectorChimneySection(std::int32_t item, int&, bool withTitle) { record("P_PrintConnectorChimneySection", item, withTitle); }
+void P_PrintConnectorChimneyGeometry(std::int32_t item, int&, bool withTitle) { record("P_PrintConnectorChimneyGeometry", item, withTitle); }
+void P_PrintChimneyRunSection(std::int32_t run, int&, bool withTitle) { record("P_PrintChimneyRunSection", run, withTitle); }
+void P_PrintOutletSection(int&) { record("P_PrintOutletSection"); }
+void P_PrintNodeSection(std::int32_t node, int&, bool withTitle) { record("P_PrintNodeSection", node, withTitle); }
+void P_PrintOutletRulesSection(int&, bool withTitle) { record("P_PrintOutletRulesSection", withTitle); }
+void P_PrintSilencerSection(int&, bool withTitle) { record("P_PrintSilencerSection", withTitle); }
+void P_PrintDraughtStabiliserSection(int&, bool withTitle) { record("P_PrintDraughtStabiliserSection", withTitle); }
+void P_PrintVevSection(int&, bool withTitle) { record("P_PrintVevSection", withTitle); }
+void P_PrintVevCurve(int&) { record("P_PrintVevCurve"); }
+void P_PrintNozzleSection(int&, bool withTitle) { record("P_PrintNozzleSection", withTitle); }
+void P_PrintSkvSection(int&, bool withTitle) { record("P_PrintSkvSection", withTitle); }
+void P_PrintSkvCurve(int&) { record("P_PrintSkvCurve"); }
+void P_PrintFlowNoiseResults(int&, bool withTitle) { record("P_PrintFlowNoiseResults", withTitle); }
+void P_PrintWallTemperatureSection(int&, bool withTitle) { record("P_PrintWallTemperatureSection", withTitle); }
+void P_PrintWerzActualValues(int&, bool withTitle) { record("P_PrintWerzActualValues", withTitle); }
+void P_PrintPressureProfile(int&, std::int32_t flag, bool withTitle) { record("P_PrintPressureProfile", flag, withTitle); }
+void P_PrintAirPartTitle(int&, bool blankLinesFirst) { record("P_PrintAirPartTitle", blankLinesFirst); }
+void P_PrintNetworkTitle(int&, std::int32_t a, bool blankLinesFirst) { record("P_PrintNetworkTitle", a, blankLinesFirst); }
+void P_PrintNetworkSection(int&, std::int32_t a, bool withTitle) { record("P_PrintNetworkSection", a, withTitle); }
+void P_PrintNetworkHeaters(int&, std::int32_t a, bool withTitle) { record("P_PrintNetworkHeaters", a, withTitle); }
+void P_PrintNetworkHeatersCat3(int&, std::int32_t a, bool withTitle) { record("P_PrintNetworkHeatersCat3", a, withTitle); }
+void P_PrintNetworkOpenings(int&, std::int32_t a) { record("P_PrintNetworkOpenings", a); }
+void P_PrintAirDuctPath(int&, std::int32_t a, std::int32_t mode, const std::string&title, std::int32_t s) { record("P_PrintAirDuctPath", a, mode, title, s); }
+void P_PrintProtectionGoalNone(int&, std::int32_t a, std::int32_t goal) { record("P_PrintProtectionGoalNone", a, goal); }
+void P_PrintProtectionGoal(int&, std::int32_t a, std::int32_t goal, std::int32_t group) { record("P_PrintProtectionGoal", a, goal, group); }
+void P_PrintProtectionGoalDetail(int&, std::int32_t a, std::int32_t goal, std::int32_t group, bool withTitle) { record("P_PrintProtectionGoalDetail", a, goal, group, withTitle); }
+void P_PrintNetworkNotices(int&, std::int32_t a) { record("P_PrintNetworkNotices", a); }

@@ -1,8 +1,11 @@
 #pragma once
-// Interim: the section writers of the printout that the context menu calls
-// (address lines, heat-generator, node and connector/chimney sections),
-// until the printout lands here under the same names. Each records its call
-// as "<routine> <argument>" so that callers can be followed in tests.
+// Interim: the section writers of the printout that are not written yet:
+// the free-standing flue, surface-temperature, masonry-heater and
+// outlet-distance parts, the result lists and notices, the concept,
+// environment, masonry-heater, exchanger, damper, room, connecting-piece,
+// chimney, outlet, node and accessory sections, the additional results and
+// the combustion-air part. Each prints nothing and records its call as
+// "<routine> <arguments>" so that the composition can be followed in tests.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,10 +18,70 @@ inline TInterimSectionWriters gInterimSectionWriters;
 inline void reset_interim_section_writers() { gInterimSectionWriters = TInterimSectionWriters{}; }
 } // namespace vx
 
-// The lines of project address no (1..4) into the running output job.
-void P_PrintAddressLines(int& y, std::int32_t no);
-// The data of one heat-generator set, node set or connecting-piece/chimney
-// product set (AK index) into the running output job.
-void P_PrintHeaterSection(int& y, std::int32_t set);
-void P_PrintNodeSection(int& y, std::int32_t set);
-void P_PrintConnectorChimneySection(int& y, std::int32_t set);
+// Free-standing flue part.
+void P_PrintIvsPartTitle(int& y, bool blankLinesFirst);
+void P_PrintIvsWallLayers(int& y);
+void P_PrintIvsSootFire(int& y);
+void P_PrintIvsInputData(int& y);
+// Surface-temperature part.
+void P_PrintObtPartTitle(int& y, bool blankLinesFirst);
+void P_PrintObtSketch(int& y);
+void P_PrintObtResults(int& y);
+void P_PrintObtNotices(int& y);
+void P_PrintObtConditions(int& y);
+// Masonry-heater part.
+void P_PrintTrolBlockHeader(int& y, bool blankLinesFirst);
+void P_PrintTrolSection(int& y, std::int32_t w);
+// Outlet-distance part.
+void P_PrintBImSchVPartTitle(int& y, bool blankLinesFirst);
+void P_PrintBImSchVSection(int& y, bool withTitle);
+// Result lists, notices and warnings.
+void P_PrintResultTypeSection(int& y, std::int32_t type, bool detail, bool withTitle);
+void P_PrintItemKindResults(char kind, int& y);
+void P_PrintTessmarResults(int& y, bool withTitle);
+void P_PrintIcingNotice(int& y);
+void P_PrintNoticeLists(int& y);
+void P_PrintWarnings(int& y);
+// Concept and environment.
+void P_PrintConceptSection(int& y);
+void P_PrintConceptShort(int& y);
+void P_PrintEnvironmentSection(int& y, bool withTitle);
+// Masonry heater of a heat generator, exchanger, damper, installation room.
+void P_PrintHeatingGasFlues(std::int32_t w, int& y, bool withTitle);
+void P_PrintHeatingGasFlueDesign(std::int32_t w, int& y, bool withTitle);
+void P_PrintHeatExchangerSection(std::int32_t w, int& y, bool withTitle);
+void P_PrintDamperSection(std::int32_t k, int& y, bool withTitle);
+void P_PrintInstallationRoomSection(std::int32_t a, int& y, bool withTitle);
+// Connecting pieces and chimney (AK items), chimney runs.
+void P_PrintConnectorChimneySection(std::int32_t item, int& y, bool withTitle);
+void P_PrintConnectorChimneyGeometry(std::int32_t item, int& y, bool withTitle);
+void P_PrintChimneyRunSection(std::int32_t run, int& y, bool withTitle);
+// Outlet and nodes.
+void P_PrintOutletSection(int& y);
+void P_PrintNodeSection(std::int32_t node, int& y, bool withTitle);
+void P_PrintOutletRulesSection(int& y, bool withTitle);
+// Flue-gas accessories.
+void P_PrintSilencerSection(int& y, bool withTitle);
+void P_PrintDraughtStabiliserSection(int& y, bool withTitle);
+void P_PrintVevSection(int& y, bool withTitle);
+void P_PrintVevCurve(int& y);
+void P_PrintNozzleSection(int& y, bool withTitle);
+void P_PrintSkvSection(int& y, bool withTitle);
+void P_PrintSkvCurve(int& y);
+// Additional results.
+void P_PrintFlowNoiseResults(int& y, bool withTitle);
+void P_PrintWallTemperatureSection(int& y, bool withTitle);
+void P_PrintWerzActualValues(int& y, bool withTitle);
+void P_PrintPressureProfile(int& y, std::int32_t flag, bool withTitle);
+// Combustion-air part.
+void P_PrintAirPartTitle(int& y, bool blankLinesFirst);
+void P_PrintNetworkTitle(int& y, std::int32_t a, bool blankLinesFirst);
+void P_PrintNetworkSection(int& y, std::int32_t a, bool withTitle);
+void P_PrintNetworkHeaters(int& y, std::int32_t a, bool withTitle);
+void P_PrintNetworkHeatersCat3(int& y, std::int32_t a, bool withTitle);
+void P_PrintNetworkOpenings(int& y, std::int32_t a);
+void P_PrintAirDuctPath(int& y, std::int32_t a, std::int32_t mode, const std::string& title, std::int32_t s);
+void P_PrintProtectionGoalNone(int& y, std::int32_t a, std::int32_t goal);
+void P_PrintProtectionGoal(int& y, std::int32_t a, std::int32_t goal, std::int32_t group);
+void P_PrintProtectionGoalDetail(int& y, std::int32_t a, std::int32_t goal, std::int32_t group, bool withTitle);
+void P_PrintNetworkNotices(int& y, std::int32_t a);

@@ -24,6 +24,8 @@
 #include "print/engine/output_jobs.h"
 #include "print/engine/printer_selection.h"
 #include "print/interim_print_pages.h"
+#include "printout/header_sections.h"
+#include "printout/heater_section.h"
 #include "printout/interim_section_writers.h"
 #include "shell/actions.h"
 #include "shell/interim_current_items.h"
@@ -398,9 +400,9 @@ std::int32_t set_of_picture(int kind, std::int32_t element)
 void print_set(int kind, std::int32_t set, int& y)
 {
     switch (kind) {
-    case 4: case 7: case 9: case 10: P_PrintConnectorChimneySection(y, set); break;
-    case 8: case 11: P_PrintNodeSection(y, set); break;
-    case 13: P_PrintHeaterSection(y, set); break;
+    case 4: case 7: case 9: case 10: P_PrintConnectorChimneySection(set, y, true); break;
+    case 8: case 11: P_PrintNodeSection(set, y, true); break;
+    case 13: P_PrintHeaterSection(set, y, true); break;
     default: break;
     }
 }

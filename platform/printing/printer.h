@@ -79,6 +79,15 @@ public:
     // user's choice. The page range is only shown and returned: the device
     // itself always prints every page it is given.
     virtual bool ExecuteDialog(TPrintDialogSettings& settings) = 0;
+
+    // Writes the next documents into a PDF file instead of a print queue;
+    // while a file is set it is the one printer of the list. An empty path
+    // returns to the queues. False when this printer cannot write files.
+    virtual bool SetOutputFile(const std::string& path)
+    {
+        (void)path;
+        return false;
+    }
 };
 
 // Installs the printer of a backend; nullptr returns to the stand-in.

@@ -169,14 +169,16 @@ TQtPrinter::~TQtPrinter()
     if (impl_->Printing) impl_->Canvas.Painter.end();
 }
 
-void TQtPrinter::SetOutputFile(const std::string& path)
+bool TQtPrinter::SetOutputFile(const std::string& path)
 {
     impl_->Pdf.reset();
     impl_->OutputFile = QString::fromStdString(path);
+    return true;
 }
 
 std::vector<std::string> TQtPrinter::Printers()
 {
+    if (!impl_->OutputFile.isEmpty()) return {"PDF"};
     std::vector<std::string> out;
     for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(cp(n));
     return out;
@@ -188,6 +190,7 @@ void TQtPrinter::SetPrinterIndex(int index)
 {
     const std::vector<std::string> list = Printers();
     impl_->Index = (index >= 0 && index < static_cast<int>(list.size())) ? index : -1;
+    if (!impl_->OutputFile.isEmpty()) return;
     impl_->Printer.setPrinterName(impl_->Index >= 0 ? qstr(list[static_cast<std::size_t>(impl_->Index)])
                                                     : QPrinterInfo::defaultPrinterName());
 }

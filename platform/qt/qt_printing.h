@@ -19,9 +19,8 @@ public:
     TQtPrinter();
     ~TQtPrinter() override;
 
-    // Writes the next documents into this PDF file instead of a print queue;
-    // an empty path returns to the queues.
-    void SetOutputFile(const std::string& path);
+    // While a file is set, the printer list holds the one name "PDF".
+    bool SetOutputFile(const std::string& path) override;
 
     std::vector<std::string> Printers() override;
     int PrinterIndex() override;

@@ -7,6 +7,8 @@
 #include "print/engine/print_state.h"
 #include "printout/interim_section_writers.h"
 #include "shell/actions.h"
+#include "texts/captions/section_titles.h"
+#include "texts/table/markup.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_graf_pictures.h"
 #include "support/env_testing.h"
@@ -265,7 +267,10 @@ TEST_F(ContextMenuData, CopiedPictureDataPastesOnlyOntoAMatchingKind)
     choose(&heater1, "T1340");
     EXPECT_EQ(DataClip.Kind, 13);
     EXPECT_EQ(DataClip.Index, 1);
-    EXPECT_EQ(vx::gInterimSectionWriters.Calls, std::vector<std::string>{"P_PrintHeaterSection 1"});
+    // The set's section went to the clipboard, titled with its letters.
+    const std::string title = f_Text2(f_WerzSectionTitle(EDaten.E2B.WerzES[1].Text, 2, ""));
+    EXPECT_FALSE(title.empty());
+    EXPECT_NE(vx::widgets::clipboard().find(title), std::string::npos) << vx::widgets::clipboard();
     const Items onConnector = menu(&connector);
     EXPECT_EQ(onConnector[onConnector.size() - 3], "[T1339]");
     const Items onHeater = menu(&heater2);

@@ -451,6 +451,14 @@ M[9000000001] = ("N", "Die Str\u00f6mungssicherung sitzt au\u00dferhalb des ((We
 M[9000470100] = ("N", "F\u00fcr diese Str\u00f6mungssicherung gelten die Einbauhinweise des Herstellers.",
                  "The maker's installation instructions apply to this draught diverter.")
 
+# The printout.
+M.update({
+20310: ("2", "Zum Drucken ist nichts ausgew\u00e4hlt. Bitte w\u00e4hlen Sie einen Teil des Ausdrucks, die Bemerkungen oder eine Anlage.",
+        "Nothing is selected for printing. Please choose a part of the printout, the remarks or an attachment."),
+40022: ("T", "offener Kamin", "open fireplace"),
+42500: ("T", "Bitte beachten Sie die Montageanleitung des Herstellers.", "Please observe the manufacturer's installation instructions."),
+})
+
 # Title of every notice in the notice export of engine jobs: id + 1000000.
 for i, (kind, de, en) in list(M.items()):
     if kind == "N":

@@ -1,0 +1,239 @@
+#include "printout_fixture.h"
+
+#include "modules/soot_fire/soot_fire_state.h"
+#include "print/interim_print_settings_page.h"
+#include "shell/editions.h"
+#include "print/interim_report_job.h"
+#include "shell/interim_run_mode.h"
+#include "shell/interim_startup.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+using vx::testing::PrintoutTest;
+
+class PrintProject : public PrintoutTest {};
+
+TEST_F(PrintProject, AttachmentsOnlyStartAtTheTopOfPageOneWithoutCoverAndFooter)
+{
+    const std::string dir = std::string(VX_TEST_TMP) + "/printout_attachments";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/one.rtf") << "{\\rtf1\\ansi Attachment one\\par}";
+    UserCfg.AusdruckArt.Code = 8;
+    UserCfg.DruAnhang[1].Code = 2;
+    UserCfg.AnhangPfad[1].Text = dir + "/one.rtf";
+    UserCfg.Drucker[1].Typ.Text = "Tobit Fax";
+    PrintFaxNumber = "0561 1234";
+    print_counted();
+    const auto texts = drawn();
+    EXPECT_EQ(texts, std::vector<std::string>{"Attachment one"});
+    ASSERT_EQ(printer.Calls.empty(), false);
+    for (const auto& c : printer.Calls)
+        if (c.What == "Text") {
+            EXPECT_EQ(c.Sheet, 1);
+            EXPECT_LT(c.Y, DruCtrl.PageTopY + DruCtrl.LineHeight);
+        }
+    EXPECT_TRUE(vx::gInterimSectionWriters.Calls.empty()); // no part
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(PrintProject, FaxCommandsNeedAFaxPrinterAndANumber)
+{
+    struct Case {
+        std::string printerName, number;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Tobit Fax", " 0561 1234 ", {"@@NMR 0561 1234@@", "@@EILIG"}},
+        {"TOBITFAX", "", {}},
+        {"Active FAX", "0561", {"@F2110561@"}},
+        {"Office", "0561", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printerName);
+        SetUp();
+        UserCfg.Drucker[1].Typ.Text = c.printerName;
+        PrintFaxNumber = c.number;
+        print_counted();
+        std::vector<std::string> fax;
+        for (const std::string& t : drawn())
+            if (t.rfind("@", 0) == 0) fax.push_back(t);
+        EXPECT_EQ(fax, c.lines);
+        if (!c.lines.empty()) {
+            EXPECT_EQ(sheet_of(c.lines.front()), 1);
+        }
+    }
+}
+
+TEST_F(PrintProject, TheOutputKindAndRunModeDecideTheRunFlagsAndParts)
+{
+    EDaten.ObTE.TObf.Value = 350;
+    UserCfg.DruObT.Code = 2;
+    struct Case {
+        const char* name;
+        int kind, setting, art, mode;
+        bool shortForm, surfacePart;
+    } cases[] = {
+        {"printer, short printout", 2, 101, 1, 0, true, true},
+        {"clipboard of a layout prints in full", 3, 201, 1, 0, false, true},
+        {"report of setting 400 keeps the short printout", 5, 400, 1, 0, true, true},
+        {"automation printer: calculation part only, in full", 2, 101, 1, 8, false, false},
+        {"automation report: every part", 5, 400, 2, 9, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        EDaten.ObTE.TObf.Value = 350;
+        UserCfg.DruObT.Code = 2;
+        UserCfg.xAktDrucker.Code = c.setting;
+        UserCfg.AusdruckArt.Code = c.art;
+        ParameterAutomat = c.mode;
+        bool aborted = true;
+        ASSERT_TRUE(f_PrintProject(c.kind, "", aborted));
+        EXPECT_FALSE(aborted);
+        EXPECT_EQ(called("P_PrintConceptShort"), c.shortForm);
+        EXPECT_EQ(called("P_PrintConceptSection"), !c.shortForm);
+        EXPECT_EQ(called("P_PrintEnvironmentSection 1"), !c.shortForm);
+        EXPECT_TRUE(called("P_PrintOutletSection"));
+        EXPECT_EQ(called("P_PrintObtPartTitle 0"), c.surfacePart);
+    }
+}
+
+TEST_F(PrintProject, EveryFurtherPartBeginsOnAPageOfItsOwn)
+{
+    UserCfg.DruRUB.Code = 2;
+    IvsState[1] = 1;
+    UserCfg.DruObT.Code = 2;
+    EDaten.ObTE.TObf.Value = 350;
+    UserCfg.DruBImSchV.Code = 2;
+    print_counted();
+    EXPECT_EQ(DruCtrl.PageCount, 3);
+    EXPECT_EQ(sheets(), 3);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_TRUE(drawn_has("Page " + std::to_string(page) + " of 3", page));
+    // The calculation part printed the outlet distances: no part of their own.
+    EXPECT_FALSE(called_starting("P_PrintBImSchVPartTitle"));
+    EXPECT_TRUE(called("P_PrintBImSchVSection 1"));
+}
+
+TEST_F(PrintProject, EditionsWithFixedPartsForceTheCalculationPartOn)
+{
+    for (const int edition : {0, 31, 90, 100, 110, 120, 122, 150, 160}) {
+        SCOPED_TRACE(edition);
+        SetUp();
+        EditionCode = edition;
+        UserCfg.DruDIN.Code = 1;
+        UserCfg.DruDIN.State = 129;
+        UserCfg.DruTROL.Code = 2;
+        UserCfg.DruBImSchV.Code = 2;
+        bool aborted = false;
+        ASSERT_TRUE(f_PrintProject(3, "", aborted));
+        const bool fixed = edition >= 90;
+        EXPECT_EQ(UserCfg.DruDIN.Code, fixed ? 2 : 1);
+        EXPECT_EQ(UserCfg.DruDIN.State, fixed ? 129 : 0);
+        EXPECT_EQ(UserCfg.DruTROL.Code, fixed ? 1 : 2);
+        EXPECT_EQ(UserCfg.DruBImSchV.Code, fixed ? 1 : 2);
+    }
+}
+
+TEST_F(PrintProject, TheProgressMaximumCountsTheSelectedParts)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        bool outletDistances, freeStanding, masonry;
+        int maximum;
+    } cases[] = {
+        {"printer, calculation part", 2, false, false, false, 3 + 28 + 10},
+        {"report, calculation part", 5, false, false, false, 28 + 10},
+        {"with outlet distances and free-standing flue", 2, true, true, false, 3 + 28 + 3 + 3 + 10},
+        {"masonry heater part of two heaters", 2, false, false, true, 3 + 28 + 14 + 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        EDaten.E2B.WerzEN = 2;
+        UserCfg.DruBImSchV.Code = c.outletDistances ? 2 : 1;
+        UserCfg.DruRUB.Code = c.freeStanding ? 2 : 1;
+        UserCfg.DruTROL.Code = c.masonry ? 2 : 1;
+        int maximum = -1;
+        vx::gProgress.PendingInput = [&] { maximum = Prozess.Maximum; };
+        bool aborted = false;
+        ASSERT_TRUE(f_PrintProject(c.kind, "", aborted));
+        vx::gProgress.PendingInput = nullptr;
+        EXPECT_EQ(maximum, c.maximum);
+    }
+}
+
+TEST_F(PrintProject, ACancelEmptiesTheLaterSectionsAndTheJobStillEnds)
+{
+    EDaten.E2B.WerzEN = 1;
+    EDaten.WerzE[1].Kategorie.Code = 30;
+    vx::gProgress.PendingInput = [] { P_ProgressCancel(false); };
+    bool aborted = false;
+    EXPECT_TRUE(f_PrintProject(2, "", aborted));
+    vx::gProgress.PendingInput = nullptr;
+    EXPECT_TRUE(drawn().empty());
+    EXPECT_FALSE(f_ProgressActive());
+    ASSERT_FALSE(printer.Log.empty());
+    EXPECT_EQ(printer.Log.back(), "Abort");
+    EXPECT_FALSE(printer.Printing());
+}
+
+TEST_F(PrintProject, AFailedCheckBeforeTheCountPassAbortsWithoutAJob)
+{
+    ResultsValid = 0; // an empty project cannot be computed
+    bool aborted = false;
+    EXPECT_TRUE(f_PrintProject(1, "", aborted));
+    EXPECT_TRUE(aborted);
+    EXPECT_EQ(DruCtrl.PageCount, 0);
+    EXPECT_TRUE(vx::gInterimSectionWriters.Calls.empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintProject, TheWaitMessageNeedsTheUserInterface)
+{
+    for (const bool visible : {false, true}) {
+        SCOPED_TRACE(visible);
+        SetUp();
+        UiVisible = visible;
+        bool aborted = false;
+        ASSERT_TRUE(f_PrintProject(5, "", aborted));
+        std::vector<std::string> modeless;
+        for (const auto& m : vx::gTexts.MeldLog)
+            if (!m.modal) modeless.push_back(m.text);
+        EXPECT_EQ(modeless, visible ? std::vector<std::string>{"T663 - T482"} : std::vector<std::string>{});
+        EXPECT_EQ(vx::gInterimReportJob.Jobs, 1);
+    }
+    UiVisible = false;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PrintProject, EveryHeatGeneratorGetsAMasonryHeaterPageOfItsOwn)
+{
+    EDaten.E2B.WerzEN = 2;
+    UserCfg.DruTROL.Code = 2;
+    for (const int language : {3, 1}) {
+        SCOPED_TRACE(language);
+        printer.Calls.clear();
+        vx::gInterimSectionWriters.Calls.clear();
+        UserCfg.Sprache.Code = language; // the rules are offered in German, English and Italian
+        print_counted();
+        const bool offered = language == 1;
+        EXPECT_EQ(DruCtrl.PageCount, offered ? 3 : 1);
+        EXPECT_EQ(called("P_PrintTrolSection 1"), offered);
+        EXPECT_EQ(called("P_PrintTrolSection 2"), offered);
+        if (offered) {
+            EXPECT_TRUE(drawn_has("Page 3 of 3", 3));
+        }
+    }
+}
+
+} // namespace

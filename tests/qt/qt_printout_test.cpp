@@ -1,0 +1,90 @@
+// The computed example house printed through the print command into a PDF
+// file, read back with pdftotext and pdfinfo.
+#include "core/files/project_state.h"
+#include "core/records/working_records.h"
+#include "core/state/reset_all_state.h"
+#include "platform/printing/printer.h"
+#include "platform/qt/qt_printing.h"
+#include "print/engine/print_state.h"
+#include "print/printout/example_house.h"
+#include "printout/print_command.h"
+#include "texts/format/value_format.h"
+#include "texts/testing/synthetic_texts.h"
+#include "texts/texts_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+std::string run(const std::string& command)
+{
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
+
+TEST(QtPrintout, TheComputedExampleHousePrintsThroughThePrintCommandIntoAPdf)
+{
+    vx::reset_all_state();
+    vx::install_synthetic_texts();
+    ASSERT_TRUE(vx::testing::computed_example_house());
+    st[2230] = "Page %%1 of %%2";
+    ProjectFileName.Text = "Beispielprojekt";
+    UserCfg.xAktDrucker.Code = 301; // the user's setting: the text window
+    UserCfg.DruDIN.Code = 2;
+    UserCfg.AusdruckArt.Code = 2;
+    UserCfg.DispPrintSeiten.Code = 2;
+    TDrucker& L = UserCfg.Drucker[1];
+    L.Typ.Text = "Office";
+    L.Schrift.Text = "DejaVu Sans";
+    L.SchriftGrad.Value = 10;
+    L.Durchschuss.Value = 2;
+    L.Druckbreite.Value = 0.170;
+    L.LiRand.Value = 0.025;
+    L.ObRand.Value = 0.020;
+    L.ObRand1.Value = 0.040;
+    L.ObRandFirKo.Value = 0.030;
+    L.UnRand.Value = 0.015;
+
+    const std::string dir = std::string(VX_BUILD_DIR) + "/test-tmp/qt_printout";
+    std::filesystem::create_directories(dir);
+    const std::string pdf = dir + "/Beispielprojekt.pdf";
+    vx::qt::TQtPrinter printer;
+    vx::printing::set_printer(&printer);
+    const bool printed = f_PrintProjectToPdf(pdf);
+    vx::printing::set_printer(nullptr);
+    ASSERT_TRUE(printed);
+
+    // The user's settings are back.
+    EXPECT_EQ(UserCfg.xAktDrucker.Code, 301);
+    EXPECT_EQ(UserCfg.DispPrintSeiten.Code, 2);
+    EXPECT_EQ(L.Typ.Text, "Office");
+
+    const std::string info = run("pdfinfo '" + pdf + "'");
+    const std::size_t at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos) << info;
+    const int pages = std::stoi(info.substr(at + 6));
+    EXPECT_EQ(pages, DruCtrl.PageCount);
+    const std::string text = run("pdftotext -layout '" + pdf + "' -");
+    const std::string nominal = f_FmtValueRecUnit(EDaten.WerzE[1].QN[2]);
+    for (const std::string& expected :
+         {std::string("T850"), std::string("T1967"), std::string("Beispielprojekt"), std::string("T1748"), nominal,
+          std::string("T63"), "Page 1 of " + std::to_string(pages)})
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    // The output row holds its value on the same line.
+    const std::size_t label = text.find("T1748");
+    ASSERT_NE(label, std::string::npos);
+    EXPECT_EQ(text.find('\n', label), text.find('\n', text.find(nominal, label)));
+    vx::reset_all_state();
+}
+
+} // namespace
