@@ -2,14 +2,14 @@
 #include "print/engine/print_state.h"
 #include "print/interim_print_pages.h"
 #include "print/interim_graf_form.h"
-#include "print/interim_report_job.h"
+#include "print/report/report_job.h"
 
 namespace vx {
 
 void reset_print_subsystem()
 {
     reset_print_engine();
-    reset_interim_report_job();
+    vx::print::reset_report_job();
     reset_interim_print_pages();
     reset_interim_graf_form();
 }
