@@ -17,7 +17,7 @@
 #include "pages/ceramic_liner_limits.h"
 #include "pages/check_list.h"
 #include "pages/result_invalidation.h"
-#include "print/interim_grade_icons.h"
+#include "print/results/result_lines.h"
 #include "shell/interim_actions.h"
 #include "texts/captions/product_texts.h"
 #include "texts/lists/selection_lists.h"

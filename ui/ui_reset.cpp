@@ -20,6 +20,7 @@
 #include "ui/context_menu.h"
 #include "ui/data_clip.h"
 #include "ui/forms/interim_navigate_key.h"
+#include "ui/forms/interim_result_widgets.h"
 
 namespace vx {
 
@@ -41,6 +42,7 @@ void reset_ui_subsystem()
     reset_popup_state();
     reset_context_menu();
     reset_interim_navigate_key();
+    reset_interim_result_widgets();
     P_ClearDataClip();
     reset_progress();            // its window goes before the host forms too
     reset_meld_window();
