@@ -12,7 +12,9 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/interim_page_selection.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/input_row.h"
+#include "ui/page_switch.h"
 #include "ui/interim_pages.h"
 
 #include <algorithm>
@@ -88,8 +90,8 @@ std::vector<int> vx::lvb_werz_sets(int a)
 int f_CurrentLvb()
 {
     int a = 1;
-    const vx::TInterimHostForm* host = vx::interim_host_form_of_page(kPageLvbOverview);
-    if (host && host->Visible && host->Page == kPageLvbOverview)
+    const TvxForm* host = f_PageHostForm(kPageLvbOverview);
+    if (host && host->Visible() && host->PageNo == kPageLvbOverview)
         a = EDaten.LvbAuswahl.Code;
     else if (SelectedElement >= 0)
         a = f_WARaumRevIndex2(SelectedElement);
@@ -102,16 +104,20 @@ int f_CurrentLvb()
 
 int f_CurrentRaum()
 {
-    vx::TInterimHostForm* host = vx::interim_host_form_of_page(kPageLvbOverview);
+    // The rows of the network pages carry their room as the room they open.
+    TvxForm* host = f_PageHostForm(kPageLvbOverview);
     if (SelectedRaum >= 0) {
-        if (host && host->Visible) {
-            const auto it = std::find(host->RowRooms.begin(), host->RowRooms.end(), SelectedRaum);
-            if (it != host->RowRooms.end()) host->ActiveRow = static_cast<std::int32_t>(it - host->RowRooms.begin());
+        if (host && host->Visible() && host->PageNo >= 1 && host->PageNo <= 179) {
+            for (int i = 1; i <= host->Rows.Used; ++i)
+                if (host->Rows[i].PageArg3 == SelectedRaum) {
+                    Abla[host->PageNo].ActiveElement = &host->Rows[i];
+                    break;
+                }
         }
         return std::max(1, SelectedRaum);
     }
-    if (!host || host->ActiveRow < 0 || host->ActiveRow >= static_cast<std::int32_t>(host->RowRooms.size())) return 1;
-    return std::max(1, host->RowRooms[static_cast<std::size_t>(host->ActiveRow)]);
+    const TMV* row = f_FormActiveElement(host);
+    return row ? std::max(1, row->PageArg3) : 1;
 }
 
 // ---- categories and switches ------------------------------------------------------------

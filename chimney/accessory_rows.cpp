@@ -8,7 +8,7 @@
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
-#include "ui/interim_chosen_row.h"
+#include "ui/forms/input_row_state.h"
 
 namespace {
 

@@ -19,7 +19,6 @@
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/forms/input_row_state.h"
-#include "ui/interim_chosen_row.h"
 
 #include <algorithm>
 

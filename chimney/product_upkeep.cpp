@@ -18,7 +18,6 @@
 #include "texts/table/markup.h"
 #include "ui/forms/dimension_snap.h"
 #include "ui/forms/input_row_state.h"
-#include "ui/interim_chosen_row.h"
 
 #include <initializer_list>
 

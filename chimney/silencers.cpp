@@ -8,7 +8,6 @@
 #include "texts/interim_help_window.h"
 #include "texts/messages/messages.h"
 #include "ui/forms/input_row_state.h"
-#include "ui/interim_chosen_row.h"
 
 #include <algorithm>
 

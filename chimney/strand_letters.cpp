@@ -17,7 +17,6 @@
 #include "shell/project_reset.h"
 #include "texts/messages/messages.h"
 #include "ui/forms/input_row_state.h"
-#include "ui/interim_chosen_row.h"
 
 #include <algorithm>
 

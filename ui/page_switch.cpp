@@ -10,7 +10,6 @@
 #include "core/numbers/number_text.h"
 #include "core/editor/editor_helpers.h"
 #include "ui/forms/screen_metrics.h"
-#include "ui/interim_page_selection.h"
 #include "ui/interim_main_window.h"
 #include "ui/page_history.h"
 #include "ui/page_table.h"

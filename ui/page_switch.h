@@ -20,7 +20,12 @@ struct TPageSwitchState {
     TAfterPageCheck AfterPageCheck = nullptr;
     std::string PageCaptionOverride; // set by a builder to replace the form caption
     std::string UserListFile;        // the user list shown by the current page
+    // The choices one page switch hands to the page it opens (-1 none): the
+    // letter index of the element chosen in the graphics or a list, the
+    // opening, and the room for the room pages of a network.
+    std::int32_t SelectedElement = -1;
     std::int32_t SelectedOpening = -1;
+    std::int32_t SelectedRaum = -1;
     bool PageMarksModified = false;
     const void* SubRecordCount = nullptr;
     bool BuildingParent = false;
@@ -38,6 +43,8 @@ inline void reset_page_switch() { gPageSwitch = TPageSwitchState{}; }
 
 inline vx::TAfterPageCheck& AfterPageCheck = vx::gPageSwitch.AfterPageCheck;
 inline std::string& PageCaptionOverride = vx::gPageSwitch.PageCaptionOverride;
+inline std::int32_t& SelectedElement = vx::gPageSwitch.SelectedElement;
+inline std::int32_t& SelectedRaum = vx::gPageSwitch.SelectedRaum;
 
 // The host form that shows the page; nullptr when it has none or it does not exist.
 TvxForm* f_PageHostForm(int page);

@@ -1,7 +1,5 @@
 #include "core/state/reset_all_state.h"
-#include "ui/interim_chosen_row.h"
 #include "ui/interim_current_item.h"
-#include "ui/interim_page_selection.h"
 #include "ui/editor/text_editor.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_element_state.h"
@@ -35,9 +33,7 @@ void reset_ui_subsystem()
     reset_interim_result_page();
     reset_interim_main_window();
     reset_interim_current_item();
-    reset_interim_chosen_row();
     reset_input_rows();
-    reset_interim_page_selection();
     reset_editor_state();
     reset_popup_state();
     reset_context_menu();

@@ -37,6 +37,9 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "ui/forms/input_element_state.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/input_row.h"
+#include "ui/forms/value_commit.h"
 #include "ui/interim_page_services.h"
 
 #include <algorithm>
@@ -509,7 +512,8 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
         break;
     }
     case 'F': {
-        P_SetActiveNoteText(text);
+        // Into the note row shown; the commit of the row marks the project.
+        if (TMV* row = f_FormActiveElement(CurrentForm); row && row->Kind == 'M') row->P_SetText(text);
         break;
     }
     case 'H': case 'P': case 'J': case 'L': case 'S': {
@@ -576,9 +580,9 @@ bool f_SaveFile(const std::string& FileName, char FileKind, bool AllowMessages)
         return write_file(FileName, text, AllowMessages);
     }
     case 'G': {
-        const TInterimActiveElement* e = f_FormActiveElement();
-        if (!e || e->Kind != 'M') return false;
-        return write_file(FileName, e->Text, AllowMessages);
+        const TMV* row = f_FormActiveElement(CurrentForm);
+        if (!row || row->Kind != 'M') return false;
+        return write_file(FileName, row->Text, AllowMessages);
     }
     case 'I': case 'Q': case 'K': case 'M': case 'T':
         return save_pane(FileName, FileKind, AllowMessages);

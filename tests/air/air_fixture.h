@@ -16,7 +16,7 @@
 #include "calc/record/calc_data.h"
 #include "core/notices/notices.h"
 #include "support/project_builder.h"
-#include "ui/interim_page_selection.h"
+#include "ui/page_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ protected:
     {
         ProjectBuilder b;
         b.strand(2).sets(49, {letters({2}), letters({1})}).sets(60, {letters({2}), letters({1})}).finish();
-        vx::reset_interim_page_selection();
+        vx::reset_page_switch();
         vx::reset_notices_state();
         blank_network(1, 1);
         blank_network(2, 1);
@@ -97,7 +97,7 @@ protected:
     void TearDown() override
     {
         reset_engine_project();
-        vx::reset_interim_page_selection();
+        vx::reset_page_switch();
         vx::reset_notices_state();
     }
 };

@@ -4,7 +4,17 @@
 #include "air_fixture.h"
 #include "calc/topology/installation_topology.h"
 #include "texts/texts_state.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/recording_backend.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
+#include "ui/forms/input_row.h"
+#include "ui/forms/screen_metrics.h"
 #include "ui/interim_pages.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
 
 #include <gtest/gtest.h>
 
@@ -250,20 +260,51 @@ TEST_F(Networks, WaysAndExhaustAppliancesOfExistingRoomsOnly)
 
 // ---- current network and room -------------------------------------------------------
 
+// The form that hosts the network pages, made on the recording backend, with
+// input rows that carry the room they open.
+class NetworkPageForm {
+public:
+    NetworkPageForm()
+    {
+        vx::widgets::reset_application_state();
+        vx::widgets::set_backend(&backend_);
+        P_InitScreen();
+        P_InitColours();
+        P_CreateHostForms();
+        Abla[128].HostForm = vx::THostForm::Dat0Form;
+        form = FormTable[fkDat0];
+    }
+    ~NetworkPageForm()
+    {
+        vx::reset_forms_state();
+        vx::widgets::reset_application_state();
+    }
+    void rows(std::initializer_list<int> rooms)
+    {
+        form->Rows.Used = 0;
+        for (int r : rooms) form->Rows.take()->PageArg3 = r;
+    }
+    TMV& row(int i) { return form->Rows[i]; }
+    TvxForm* form = nullptr;
+
+private:
+    vx::widgets::TRecordingBackend backend_;
+};
+
 TEST_F(Networks, CurrentNetworkFollowsTheShownPageAndTheSelections)
 {
-    Abla[128].HostForm = vx::THostForm::Dat0Form;
-    vx::TInterimHostForm& dat0 = *vx::interim_host_form(vx::THostForm::Dat0Form);
+    NetworkPageForm host;
     EDaten.LvbAuswahl = sel(2);
     EXPECT_EQ(f_CurrentLvb(), 1); // nothing shown, nothing selected
 
-    dat0.Visible = true;
-    dat0.Page = 128;
+    host.form->PageNo = 128;
+    EXPECT_EQ(f_CurrentLvb(), 1) << "the page's form is hidden";
+    host.form->Show();
     EXPECT_EQ(f_CurrentLvb(), 2);
     EDaten.LvbAuswahl = sel(7); // beyond the installation rooms
     EXPECT_EQ(f_CurrentLvb(), 1);
 
-    dat0.Page = 129;
+    host.form->PageNo = 129;
     SelectedElement = 1; // letter set 1 is installation room 2
     EXPECT_EQ(f_CurrentLvb(), 2);
 
@@ -280,24 +321,24 @@ TEST_F(Networks, CurrentNetworkFollowsTheShownPageAndTheSelections)
 
 TEST_F(Networks, CurrentRoomComesFromTheSelectionOrTheActiveRow)
 {
-    Abla[128].HostForm = vx::THostForm::Dat0Form;
-    vx::TInterimHostForm& dat0 = *vx::interim_host_form(vx::THostForm::Dat0Form);
-    dat0.RowRooms = {1, 3, 3, 4};
+    NetworkPageForm host;
+    host.form->PageNo = 128;
+    host.rows({1, 3, 3, 4});
     EXPECT_EQ(f_CurrentRaum(), 1); // no active row
 
-    dat0.ActiveRow = 3;
+    Abla[128].ActiveElement = &host.row(4);
     EXPECT_EQ(f_CurrentRaum(), 4);
 
     SelectedRaum = 3;
     EXPECT_EQ(f_CurrentRaum(), 3);
-    EXPECT_EQ(dat0.ActiveRow, 3); // the form is hidden: its row stays
-    dat0.Visible = true;
+    EXPECT_EQ(Abla[128].ActiveElement, &host.row(4)); // the form is hidden: its row stays
+    host.form->Show();
     EXPECT_EQ(f_CurrentRaum(), 3);
-    EXPECT_EQ(dat0.ActiveRow, 1); // the first row of room 3
+    EXPECT_EQ(Abla[128].ActiveElement, &host.row(2)); // the first row of room 3
 
     SelectedRaum = -1;
-    dat0.RowRooms = {0};
-    dat0.ActiveRow = 0;
+    host.rows({0});
+    Abla[128].ActiveElement = &host.row(1);
     EXPECT_EQ(f_CurrentRaum(), 1);
 }
 

@@ -8,7 +8,6 @@
 #include "core/numbers/number_text.h"
 #include "support/project_builder.h"
 #include "ui/forms/input_row_state.h"
-#include "ui/interim_chosen_row.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,6 @@
 #include "texts/texts_state.h"
 #include "support/project_builder.h"
 #include "ui/forms/input_row_state.h"
-#include "ui/interim_chosen_row.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,6 @@
 #include "calc/record/calc_data.h"
 #include "support/project_builder.h"
 #include "ui/forms/input_row_state.h"
-#include "ui/interim_chosen_row.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "calc/record/calc_data.h"
 #include "support/project_builder.h"
 #include "texts/interim_help_window.h"
-#include "ui/interim_chosen_row.h"
+#include "ui/forms/input_row_state.h"
 
 #include <gtest/gtest.h>
 

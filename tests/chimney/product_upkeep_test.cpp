@@ -9,7 +9,6 @@
 #include "shell/interim_current_items.h"
 #include "texts/texts_state.h"
 #include "ui/forms/input_row_state.h"
-#include "ui/interim_chosen_row.h"
 
 #include "support/bound_rows.h"
 #include "support/catalogue_lines.h"
@@ -30,7 +29,7 @@ protected:
         vx::test::ProjectBuilder b;
         b.strand(1).heater(1, 20.0, 450.0, 10.0).finish();
         vx::reset_required_section_state();
-        vx::reset_interim_chosen_row();
+        vx::reset_input_rows();
     }
 };
 

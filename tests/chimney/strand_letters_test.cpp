@@ -11,7 +11,6 @@
 #include "pages/interim_e2b_page.h"
 #include "support/project_builder.h"
 #include "ui/forms/input_row_state.h"
-#include "ui/interim_chosen_row.h"
 
 #include <gtest/gtest.h>
 

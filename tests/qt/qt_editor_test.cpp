@@ -12,7 +12,9 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/screen_metrics.h"
-#include "ui/interim_page_services.h"
+#include "core/records/working_records.h"
+#include "ui/forms/input_row.h"
+#include "support/bound_rows.h"
 #include "ui/popups/popups.h"
 #include "platform/regional/regional.h"
 
@@ -119,7 +121,8 @@ TEST_F(QtEditor, LetterheadBoldWordAndToolbarIndentAreSaved)
 TEST_F(QtEditor, PopupsShowWithTheModelsGeometry)
 {
     vx::set_short_date_format("DD.MM.YYYY");
-    vx::gInterimPageServices.ActiveElement = {.Present = true, .Kind = 'D', .Text = "03.02.2025", .AddressNo = -1};
+    vx::test::BoundRows rows({{&EDaten.AdrE.Termin[1], 'D'}}, false);
+    rows.activate(0).P_SetText("03.02.2025");
     P_ShowCalendar();
     TKalForm& cal = *vx::gPopups.KalForm;
     sync_views();
@@ -131,7 +134,8 @@ TEST_F(QtEditor, PopupsShowWithTheModelsGeometry)
     const TRect r = cal.Kalender.DayRect(20);
     deliver_mouse_down(cal.Kalender, TMouseButton::Left, 0, r.Left + 1, r.Top + 1);
     deliver_click(cal.Kalender);
-    EXPECT_EQ(vx::gInterimPageServices.ActiveElement.Text, "20.02.2025");
+    EXPECT_EQ(f_ActiveElement()->Text, "20.02.2025");
+    EXPECT_EQ(EDaten.AdrE.Termin[1].Text, "20.02.2025");
 
     TvxHintWindowClass& hint = P_InstallHintWindow();
     // The window system's tooltip request over the calendar comes to the
@@ -194,7 +198,9 @@ TEST_F(XvfbEditor, PopupsOnTheScreenAreSavedAsPng)
     // The mouse away from the windows: leaving a window hides the hint.
     QCursor::setPos(5, 1015);
     vx::set_short_date_format("DD.MM.YYYY");
-    vx::gInterimPageServices.ActiveElement = {.Present = true, .Kind = 'D', .Text = "14.02.2025", .AddressNo = -1};
+    vx::test::BoundRows rows({{&EDaten.AdrE.Tagesdatum, 'D'}}, false);
+    rows.activate(0).P_SetText("14.02.2025");
+    CurrentForm->Hide(); // only the pop-ups on the picture
     P_ShowCalendar();
     TKalForm& cal = *vx::gPopups.KalForm;
     cal.SetBounds(40, 40, cal.Width(), cal.Height());

@@ -3,7 +3,9 @@
 // per given number record, so that routines which act only on a value bound
 // to a row of the page shown find one. The rows take list `listId` (0: no
 // list) within [low, high]. Build the project before; the destructor closes
-// the forms again.
+// the forms again. Rows of other kinds are given as (record, kind letter);
+// with an own backend of false the forms are made on the backend the test
+// installed (the Qt tests).
 #include "core/values/value_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
@@ -22,13 +24,46 @@
 
 namespace vx::test {
 
+struct RowSpec {
+    TValueRec Rec;
+    char Kind = 'R';
+};
+
 class BoundRows {
 public:
     explicit BoundRows(std::vector<TZahl*> records, std::int32_t listId = 0, double low = -1e9, double high = 1e9)
     {
-        spec() = {std::move(records), listId, low, high};
-        vx::widgets::reset_application_state();
-        vx::widgets::set_backend(&backend_);
+        std::vector<RowSpec> rows;
+        for (TZahl* z : records) rows.push_back({TValueRec(z), 'R'});
+        open(std::move(rows), listId, low, high, true);
+    }
+    explicit BoundRows(std::vector<RowSpec> rows, bool ownBackend = true) { open(std::move(rows), 0, -1e9, 1e9, ownBackend); }
+    ~BoundRows()
+    {
+        vx::reset_forms_state();
+        if (own_) vx::widgets::reset_application_state();
+        UiVisible = false;
+    }
+    BoundRows(const BoundRows&) = delete;
+    BoundRows& operator=(const BoundRows&) = delete;
+
+    // Row i (0-based) of the page; it becomes the active row.
+    TMV& activate(int i)
+    {
+        TMV& row = CurrentForm->Rows[i + 1];
+        P_ActivateElement(CurrentForm, &row);
+        return row;
+    }
+
+private:
+    void open(std::vector<RowSpec> rows, std::int32_t listId, double low, double high, bool ownBackend)
+    {
+        own_ = ownBackend;
+        spec() = {std::move(rows), listId, low, high};
+        if (own_) {
+            vx::widgets::reset_application_state();
+            vx::widgets::set_backend(&backend_);
+        }
         P_InitScreen();
         P_InitColours();
         P_CreateHostForms();
@@ -37,18 +72,9 @@ public:
         UiVisible = true;
         P_GotoPage(31, false, true);
     }
-    ~BoundRows()
-    {
-        vx::reset_forms_state();
-        vx::widgets::reset_application_state();
-        UiVisible = false;
-    }
-    BoundRows(const BoundRows&) = delete;
-    BoundRows& operator=(const BoundRows&) = delete;
 
-private:
     struct Spec {
-        std::vector<TZahl*> Records;
+        std::vector<RowSpec> Rows;
         std::int32_t ListId = 0;
         double Low = 0, High = 0;
     };
@@ -60,11 +86,11 @@ private:
     static void build(TvxForm& form)
     {
         if (form.PageNo != 31) return;
-        for (TZahl* z : spec().Records) {
+        for (const RowSpec& r : spec().Rows) {
             TMV* row = form.Rows.take();
-            row->P_SetKind('R');
-            row->RowKind = 'R';
-            row->P_BindValue(TValueRec(z));
+            row->P_SetKind(r.Kind);
+            row->RowKind = r.Kind;
+            row->P_BindValue(r.Rec);
             row->ListIds[1] = spec().ListId;
             row->MinValue = row->RangeLow = spec().Low;
             row->MaxValue = row->RangeHigh = spec().High;
@@ -72,6 +98,7 @@ private:
         }
     }
     vx::widgets::TRecordingBackend backend_;
+    bool own_ = true;
 };
 
 } // namespace vx::test

@@ -11,6 +11,8 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/interim_page_services.h"
+#include "core/records/working_records.h"
+#include "support/bound_rows.h"
 #include "ui/popups/popups.h"
 
 #include "support/page_refresh_probe.h"
@@ -136,13 +138,15 @@ TEST_F(Popups, DatesInTheShortFormat)
 
 TEST_F(Popups, CalendarPicksTheDateOfTheActiveDateRow)
 {
-    vx::test::PageRefreshProbe probe; // the page that Esc or closing rebuilds
     vx::set_short_date_format("DD.MM.YYYY");
     const std::time_t now = std::time(nullptr);
     std::tm t{};
     localtime_r(&now, &t);
+    vx::test::BoundRows rows({{&EDaten.AdrE.Tagesdatum, 'D'}, {&EDaten.AdrE.SubAdresse[1].Item[1], 'S'}}, false);
 
-    // No date row: today, and a click changes nothing.
+    // A row that holds no project date: today, and a click changes nothing.
+    TMV& street = rows.activate(1);
+    street.P_SetText("01.01.2020");
     P_ShowCalendar();
     TKalForm& f = *vx::gPopups.KalForm;
     EXPECT_EQ(FormTable[fkCalendar], &f);
@@ -153,34 +157,39 @@ TEST_F(Popups, CalendarPicksTheDateOfTheActiveDateRow)
     ProjectModified = false;
     f.Kalender.Click();
     EXPECT_FALSE(ProjectModified);
+    EXPECT_EQ(street.Text, "01.01.2020");
 
-    // A date row whose text is no date: today again.
-    auto& row = vx::gInterimPageServices.ActiveElement;
-    row = {.Present = true, .Kind = 'D', .Text = "bald", .AddressNo = -1};
+    // The date row holding text that is no date: today again.
+    TMV& date = rows.activate(0);
+    date.P_SetText("bald");
     P_ShowCalendar();
     EXPECT_EQ(f.Kalender.Month, t.tm_mon + 1);
 
-    // A date: the calendar opens on it; a click on a day writes that day.
-    row.Text = "03.02.2025";
+    // A date: the calendar opens on it; a click on a day writes that day
+    // into the row and its record.
+    date.P_SetText("03.02.2025");
     P_ShowCalendar();
     EXPECT_EQ(std::tuple(f.Kalender.Year, f.Kalender.Month, f.Kalender.Day), std::tuple(2025, 2, 3));
     const TRect r = f.Kalender.DayRect(14);
     deliver_mouse_down(f.Kalender, TMouseButton::Left, 0, r.Left + 2, r.Top + 2);
     deliver_click(f.Kalender);
-    EXPECT_EQ(row.Text, "14.02.2025");
+    EXPECT_EQ(date.Text, "14.02.2025");
+    EXPECT_EQ(EDaten.AdrE.Tagesdatum.Text, "14.02.2025");
     EXPECT_TRUE(ProjectModified);
     EXPECT_FALSE(ProjectAutoSaved);
 
-    // F1 shows the calendar's info text; Esc closes and the page is rebuilt.
+    // F1 shows the calendar's info text; Esc closes and the page is rebuilt,
+    // the row showing the stored date.
     int key = kKeyF1;
     f.Kalender.KeyDown(key, 0);
     EXPECT_EQ(vx::gInterimHelp.InfoId, 10100);
-    const int refreshes = probe.refreshes();
+    const int visits = Abla[31].Visits;
     key = kKeyEscape;
     f.Kalender.KeyDown(key, 0);
     EXPECT_FALSE(f.Visible());
     EXPECT_FALSE(vx::gInterimHelp.Visible);
-    EXPECT_EQ(probe.refreshes(), refreshes + 1);
+    EXPECT_EQ(Abla[31].Visits, visits + 1);
+    EXPECT_EQ(CurrentForm->Rows[1].Text, "14.02.2025");
 }
 
 TEST_F(Popups, TreeViewAndChimneyInfoShells)

@@ -433,6 +433,55 @@ TEST_F(ValueCommit, ChoicesCommitAndRebuildByKind)
     EXPECT_FALSE(CommitFromChoice);
 }
 
+// What a change callback sees of the entry chosen and the row committed.
+std::string gSeen;
+void record_chosen_row()
+{
+    gSeen = f_RealToStr(ChosenRowNumber) + "|" + ChosenRowColumns[0] + "," + ChosenRowColumns[1] + "," +
+            ChosenRowColumns[2] + "|" + ChosenRowTags + "|" + ChosenRowExtraInfo + "|" + ChosenRowInfo + "|" +
+            std::to_string(EditRowTag);
+}
+
+TEST_F(ValueCommit, AChosenEntryIsPublishedBeforeTheCallbackRuns)
+{
+    TAuswahl maker{'A', 0, 1, "alt"};
+    gRows[31] = {{'A', &maker, record_chosen_row}};
+    open();
+    TMV& row = FormTable[fkDat0]->Rows[1];
+    row.LinkId = 3; // a strand row carries its strand
+    TvxMultiEditItemList list;
+    f_AddListLine(list, "17;;00;Aw_X;;a/b;Muster;<GmbH;>Typ 2;[/BIV/] Hinweis $M100;info1;info2", 16, false);
+    TvxMultiEditItem& entry = list.f_Item(0);
+    row.P_Highlight(entry);
+    EXPECT_EQ(HighlightedEntry.Value, 17);
+    EXPECT_EQ(HighlightedEntry.Codes[1], "AW_X");
+    EXPECT_EQ(HighlightedEntry.Texts[2], "GmbH");
+    EXPECT_EQ(HighlightedEntry.Mark2, '<');
+    EXPECT_EQ(HighlightedEntry.SourceTag, "/BIV/");
+    EXPECT_EQ(HighlightedEntry.Line, "17;;00;Aw_X;;a/b;Muster;<GmbH;>Typ 2;[/BIV/] Hinweis $M100;info1;info2");
+    ChosenRowInfo.clear();
+    row.P_Choose(entry);
+    EXPECT_EQ(gSeen, "17|Muster,GmbH,Typ 2|/BIV/| Hinweis $M100|info1;info2|3");
+}
+
+TEST_F(ValueCommit, TheActiveAddressIsTheOneWhoseItemTheActiveRowEdits)
+{
+    auto& adr = EDaten.AdrE;
+    gRows[31] = {{'S', &adr.SubAdresse[2].Item[3]}, {'S', &adr.SubAdresse[4].Item[6]},
+                 {'S', &adr.SubAdresse[1].Item[20]}, {'S', &adr.Sachbearbeiter}};
+    EXPECT_EQ(f_ActiveAddressNo(), -1); // no page shown
+    open();
+    TvxForm& f = *FormTable[fkDat0];
+    const struct {
+        int Row, Address, NameAddress;
+    } cases[] = {{1, 2, 2}, {2, 4, -1}, {3, 1, -1}, {4, -1, -1}};
+    for (const auto& c : cases) {
+        P_ActivateElement(&f, &f.Rows[c.Row]);
+        EXPECT_EQ(f_ActiveAddressNo(), c.Address) << c.Row;
+        EXPECT_EQ(f_ActiveAddressNameNo(), c.NameAddress) << c.Row;
+    }
+}
+
 TEST_F(ValueCommit, TypingIntoAnActionRowKeepsUpperCaseUntilTakenOver)
 {
     TE2BVar e{'E', 0, "AB"};

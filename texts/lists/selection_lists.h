@@ -40,6 +40,17 @@ struct TAuswRec {
     std::string Line;                 // the whole line
 };
 
+namespace vx {
+// The entry the active list element highlighted last (written by the input
+// rows; the help window explains it).
+struct TListHighlightState {
+    TAuswRec HighlightedEntry{};
+};
+inline TListHighlightState gListHighlight;
+inline void reset_list_highlight() { gListHighlight = TListHighlightState{}; }
+} // namespace vx
+inline TAuswRec& HighlightedEntry = vx::gListHighlight.HighlightedEntry;
+
 // ---- display text of a stored value --------------------------------------------
 
 // The value's own text (normalised) when its code is 0 or it carries free

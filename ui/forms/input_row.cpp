@@ -2,10 +2,12 @@
 
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "core/units/units.h"
 #include "platform/widgets/application.h"
 #include "texts/lists/element_lists.h"
+#include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/forms/bitmap_library.h"
@@ -27,6 +29,36 @@ void NoCallback() {}
 
 namespace {
 const vx::TColourScheme& scheme() { return vx::gForms.Colours; }
+
+// Publishes a list entry as the chosen row and the highlighted entry.
+void publish_entry(const TvxMultiEditItem& item)
+{
+    ChosenRowNumber = item.Value;
+    for (int c = 0; c <= 2; ++c) ChosenRowColumns[static_cast<std::size_t>(c)] = item.Column[c];
+    ChosenRowTags = item.Extra1;
+    ChosenRowExtraInfo = item.Extra2;
+    ChosenRowInfo = item.Rest;
+
+    TAuswRec& h = HighlightedEntry;
+    h = TAuswRec{};
+    h.Value = item.Value;
+    h.CodeSet = item.Field2;
+    h.Code = item.Field3;
+    h.Codes[1] = vx::cp1252_upper(item.PictureName1);
+    h.Codes[2] = vx::cp1252_upper(item.PictureName2);
+    h.Codes[3] = vx::cp1252_upper(item.PictureNames);
+    for (int t = 1; t <= 3; ++t) h.Texts[t] = item.Column[t - 1];
+    h.Mark2 = item.Order2;
+    h.Mark3 = item.Order3;
+    h.SourceTag = item.Extra1;
+    h.Remark = item.Extra2;
+    const std::string remark = item.Extra1.empty() ? item.Extra2 : "[" + item.Extra1 + "]" + item.Extra2;
+    const auto marked = [](char mark, const std::string& text) { return mark == 'X' ? text : mark + text; };
+    h.Line = f_RealToStr(item.Value) + ";" + item.Field2 + ";" + item.Field3 + ";" + item.PictureName1 + ";" +
+             item.PictureName2 + ";" + item.PictureNames + ";" + item.Column[0] + ";" +
+             marked(item.Order2, item.Column[1]) + ";" + marked(item.Order3, item.Column[2]) + ";" + remark +
+             (item.Rest.empty() ? "" : ";" + item.Rest);
+}
 
 TFont program_font(TColor colour)
 {
@@ -239,6 +271,7 @@ void TMV::P_Choose(TvxMultiEditItem& item)
     } else if (Kind == 'D' || Kind == 'L') {
         P_TakeOverValue(this, changed, &item);
     }
+    publish_entry(item);
     TListElement e = f_ListElement();
     e.ChosenRow = item.Rest;
     e.ChosenRemark = item.Extra2;
@@ -253,6 +286,7 @@ void TMV::P_Choose(TvxMultiEditItem& item)
 void TMV::P_Highlight(TvxMultiEditItem& item)
 {
     TvxMultiEdit::P_Highlight(item);
+    publish_entry(item);
     if (Kind == 'L' && f_ActiveElement() == this) {
         OnExecute();
         TvxForm* f = f_Form();
@@ -375,6 +409,12 @@ TMV* f_FormActiveElement(const TvxForm* form)
 }
 
 TMV* f_ActiveElement() { return f_FormActiveElement(CurrentForm); }
+
+bool f_IsActiveValue(TValueRec rec)
+{
+    const TMV* row = f_ActiveElement();
+    return row && rec && row->ValueRec == rec;
+}
 
 bool f_SelectListValue(TAuswahl* value, TvxForm* form, bool focus, double x)
 {

@@ -131,6 +131,8 @@ TMV* f_FindElement(TValueRec rec);
 TMV* f_FormActiveElement(const TvxForm* form);
 // The active input row of the current page.
 TMV* f_ActiveElement();
+// The current page has an active row and it is bound to the record.
+bool f_IsActiveValue(TValueRec rec);
 // Finds the row of the form bound to the selection value, refreshes its
 // list and finds the entry of value x. With focus the row becomes the active
 // element and the entry is shown in its list; otherwise the entry is chosen

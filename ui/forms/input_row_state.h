@@ -2,6 +2,7 @@
 // The values the input rows share for the whole run: the value before and
 // after the last take-over (page callbacks compare them), the outcome of the
 // last commit, and the switches a commit callback or a page build sets.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,18 @@ struct TInputRowState {
     // Set by page code before building rows whose list box must be refilled;
     // cleared after every page build.
     bool ListRefillRequest = false;
+    // The selection-list entry chosen or highlighted last, published before
+    // the row's change action runs: the number of the catalogue line, the
+    // column texts as shown, the tag of the remark ("/BIV/"), the rest of the
+    // remark (may hold message references) and the catalogue data behind the
+    // remark (";"-separated).
+    double ChosenRowNumber = 0.0;
+    std::array<std::string, 3> ChosenRowColumns{};
+    std::string ChosenRowTags;
+    std::string ChosenRowExtraInfo;
+    std::string ChosenRowInfo;
+    // The link id of the row committed last (a strand row carries its strand).
+    std::int32_t EditRowTag = 0;
 };
 inline TInputRowState gInputRows;
 inline void reset_input_rows() { gInputRows = TInputRowState{}; }
@@ -33,6 +46,12 @@ inline bool& LastCommitChanged = vx::gInputRows.LastCommitChanged;
 inline bool& RefreshAfterCommit = vx::gInputRows.RefreshAfterCommit;
 inline bool& CommitFromChoice = vx::gInputRows.CommitFromChoice;
 inline bool& ListRefillRequest = vx::gInputRows.ListRefillRequest;
+inline double& ChosenRowNumber = vx::gInputRows.ChosenRowNumber;
+inline std::array<std::string, 3>& ChosenRowColumns = vx::gInputRows.ChosenRowColumns;
+inline std::string& ChosenRowTags = vx::gInputRows.ChosenRowTags;
+inline std::string& ChosenRowExtraInfo = vx::gInputRows.ChosenRowExtraInfo;
+inline std::string& ChosenRowInfo = vx::gInputRows.ChosenRowInfo;
+inline std::int32_t& EditRowTag = vx::gInputRows.EditRowTag;
 // The code a committed selection or check row had before and has after the
 // edit (the int parts of the two values).
 inline std::int32_t& EditOldCode = vx::gInputRows.OldValue.IntValue;

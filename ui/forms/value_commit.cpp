@@ -4,6 +4,7 @@
 #include "core/files/project_state.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/records/working_records.h"
 #include "core/units/units.h"
 #include "pages/check_list.h"
 #include "texts/lists/selection_lists.h"
@@ -140,6 +141,7 @@ void P_CommitElement(TMV*& row, bool refresh)
     P_SetModified(true);
     ProjectAutoSaved = false;
     RefreshAfterCommit = true;
+    if (row) EditRowTag = row->LinkId;
     if (row && row->OnCommit) row->OnCommit();
     if (refresh && RefreshAfterCommit) P_RefreshPage(false, nullptr);
     RefreshAfterCommit = true;
@@ -168,3 +170,16 @@ void P_SetUnitIndex(TMV* row, std::uint8_t index)
 }
 
 bool f_UnitSwitchable(const TMV* row) { return row && !fixed_quantity(row->Quantity); }
+
+namespace {
+std::int32_t active_address(int lastItem)
+{
+    for (int n = 1; n <= 4; ++n)
+        for (int i = 1; i <= lastItem; ++i)
+            if (f_IsActiveValue(TValueRec(&EDaten.AdrE.SubAdresse[n].Item[i]))) return n;
+    return -1;
+}
+} // namespace
+
+std::int32_t f_ActiveAddressNo() { return active_address(20); }
+std::int32_t f_ActiveAddressNameNo() { return active_address(5); }

@@ -23,3 +23,9 @@ void P_CommitActiveElement(bool refresh);
 void P_SetUnitIndex(TMV* row, std::uint8_t index);
 // Whether the row's quantity allows another display unit.
 bool f_UnitSwitchable(const TMV* row);
+// The project address 1..4 one of whose 20 items the active row of the
+// current page edits; -1 when none.
+std::int32_t f_ActiveAddressNo();
+// The same, restricted to the first five items (the name lines) of each
+// address.
+std::int32_t f_ActiveAddressNameNo();

@@ -2,6 +2,7 @@
 
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
+#include "core/records/working_records.h"
 #include "exchange/interim_job_reader.h"
 #include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
@@ -11,6 +12,7 @@
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
+#include "ui/forms/input_row.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/interim_page_services.h"
 
@@ -244,11 +246,13 @@ void today(int& y, int& m, int& d)
 }
 constexpr int kCellW = 24, kCellH = 18, kTitleH = 22, kWeekW = 24;
 
-// The active row when it edits a date.
-TInterimActiveElement* calendar_element()
+// The active row when it edits one of the project's four dates.
+TMV* calendar_element()
 {
-    auto& a = vx::gInterimPageServices.ActiveElement;
-    return a.Present && a.Kind == 'D' ? &a : nullptr;
+    auto& a = EDaten.AdrE;
+    const bool date = f_IsActiveValue(&a.Tagesdatum) || f_IsActiveValue(&a.Termin[1]) ||
+                      f_IsActiveValue(&a.Termin[2]) || f_IsActiveValue(&a.Termin[3]);
+    return date ? f_ActiveElement() : nullptr;
 }
 } // namespace
 
@@ -283,8 +287,10 @@ void TKalender::MouseDown(TMouseButton, std::uint8_t, int x, int y)
 
 void TKalender::Click()
 {
-    if (TInterimActiveElement* e = calendar_element()) {
-        e->Text = vx::format_date(Year, Month, Day, vx::short_date_format());
+    if (TMV* e = calendar_element()) {
+        const std::string date = vx::format_date(Year, Month, Day, vx::short_date_format());
+        e->P_SetText(date);
+        if (TAuswahl* a = e->ValueRec.auswahl()) a->Text = date;
         // Written outside the commit road: the project changed and is not
         // in the recovery copy.
         P_SetModified(true);
@@ -390,7 +396,7 @@ void P_ShowCalendar()
     TKalForm& f = *p.KalForm;
     TKalender& k = f.Kalender;
     today(k.Year, k.Month, k.Day);
-    if (const TInterimActiveElement* e = calendar_element(); e && !e->Text.empty()) {
+    if (const TMV* e = calendar_element(); e && !e->Text.empty()) {
         int y = 0, m = 0, d = 0;
         if (vx::parse_date(e->Text, vx::short_date_format(), y, m, d)) k.Year = y, k.Month = m, k.Day = d;
     }

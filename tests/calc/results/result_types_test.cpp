@@ -22,7 +22,7 @@
 #include "texts/interim_help_window.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/interim_page_selection.h"
+#include "ui/page_switch.h"
 #include "ui/interim_result_page.h"
 #include "ui/page_history.h"
 

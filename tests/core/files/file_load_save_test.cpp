@@ -6,6 +6,7 @@
 #include "core/numbers/number_text.h"
 #include "ui/forms/input_element_state.h"
 #include "file_layer_fixture.h"
+#include "support/bound_rows.h"
 #include "fixtures/legacy/legacy_project_files.h"
 #include "ui/editor/text_editor.h"
 
@@ -465,25 +466,45 @@ TEST_F(FileLayer, UserConfigurationExchangesOnlyPartZero)
 
 TEST_F(FileLayer, AddressNoteAndPaneKindsFollowTheActiveElement)
 {
+    // No input row active: no address file either way.
     EXPECT_FALSE(f_SaveFile(path("a.adr"), ';', true));
     EXPECT_FALSE(f_FileExists(path("a.adr")));
-    auto& active = gInterimPageServices.ActiveElement;
-    active = {.Present = true, .Kind = 'S', .Text = {}, .AddressNo = 2};
+    TNotiz note{};
+    vx::test::BoundRows rows({{&EDaten.AdrE.SubAdresse[2].Item[7], 'S'},
+                              {&EDaten.AdrE.SubAdresse[3].Item[20], 'S'},
+                              {&EDaten.AdrE.Sachbearbeiter, 'S'},
+                              {&note, 'M'}});
+    rows.activate(0);
     EDaten.AdrE.SubAdresse[2].Item[1].Text = "Firma Rauchfang";
     ASSERT_TRUE(f_SaveFile(path("a.adr"), ';', true));
-    active.AddressNo = 3;
+    rows.activate(1); // the last item of address 3
+    ProjectModified = false;
     ASSERT_TRUE(f_LoadFile(path("a.adr"), ':', true));
     EXPECT_EQ(EDaten.AdrE.SubAdresse[3].Item[1].Text, "Firma Rauchfang");
     EXPECT_TRUE(ProjectModified);
+    rows.activate(2); // a text of the project, not of an address
+    EXPECT_FALSE(f_SaveFile(path("b.adr"), ';', true));
+    EDaten.AdrE.SubAdresse[3].Item[1].Text.clear();
+    EXPECT_TRUE(f_LoadFile(path("a.adr"), ':', true));
+    EXPECT_EQ(EDaten.AdrE.SubAdresse[3].Item[1].Text, "");
 
-    // Note kinds: nothing unless a note element is active.
+    // Note kinds: nothing unless a note row is active; loading fills the row,
+    // the record follows only when the row is committed.
     std::ofstream(path("n.txt")) << "Notiz";
+    TMV& noteRow = CurrentForm->Rows[4];
     EXPECT_TRUE(f_LoadFile(path("n.txt"), 'F', true));
-    EXPECT_EQ(active.Text, "");
+    EXPECT_EQ(noteRow.Text, "");
     EXPECT_FALSE(f_SaveFile(path("m.txt"), 'G', true));
-    active.Kind = 'M';
+    rows.activate(3);
     EXPECT_TRUE(f_LoadFile(path("n.txt"), 'F', true));
-    EXPECT_EQ(active.Text, "Notiz");
+    EXPECT_EQ(noteRow.Text, "Notiz");
+    EXPECT_EQ(note.Text, "");
+    noteRow.P_SetText("Zweite Notiz");
+    ASSERT_TRUE(f_SaveFile(path("m.txt"), 'G', true));
+    std::ifstream saved(path("m.txt"));
+    std::string line;
+    std::getline(saved, line);
+    EXPECT_EQ(line, "Zweite Notiz");
 
     // The remarks pane: loading sets the project remark and clears the flag.
     f_PaneOfIndex(1)->Modified = 1;
