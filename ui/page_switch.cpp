@@ -13,6 +13,8 @@
 #include "ui/interim_main_window.h"
 #include "ui/page_history.h"
 #include "ui/page_table.h"
+#include "ui/popups/popups.h"
+#include "platform/widgets/application.h"
 #include "ui/interim_workflow.h"
 #include "shell/interim_main_menu.h"
 #include "shell/interim_run_mode.h"
@@ -231,12 +233,19 @@ void P_ShowPageForm(std::uint8_t page, TValueRec valueRec, int activate, int dep
     P_SetCurrentForm(form);
     gPageSwitch.ShowingParent = depth > 1;
     gPageSwitch.TopPageShown = !gPageSwitch.ShowingParent;
-    for (int i = 1; i <= form->Rows.Size; ++i) {
-        TMV& row = form->Rows[i];
-        const bool used = i <= form->Rows.Used;
-        row.NameLabel.SetVisible(used && row.NameShown);
-        row.P_Show(used && row.RowVisible);
-        row.UnitLabel.SetVisible(used && row.UnitShown);
+    try {
+        for (int i = 1; i <= form->Rows.Size; ++i) {
+            TMV& row = form->Rows[i];
+            const bool used = i <= form->Rows.Used;
+            row.NameLabel.SetVisible(used && row.NameShown);
+            row.P_Show(used && row.RowVisible);
+            row.UnitLabel.SetVisible(used && row.UnitShown);
+            // The start page appears while the program starts: the window
+            // system keeps painting row by row.
+            if (StartingUp) vx::widgets::process_messages();
+        }
+    } catch (...) {
+        // A row that cannot be shown ends the showing; the page stays usable.
     }
     hide_unused(form->Grids);
     hide_unused(form->Buttons);
@@ -254,6 +263,17 @@ void P_ShowPageForm(std::uint8_t page, TValueRec valueRec, int activate, int dep
             band.Show();
         }
     }
+    // Lay the form out in the size the builder asked for (a builder that
+    // set no size keeps the form's size).
+    if (form->TargetWidth > 0 && form->TargetHeight > 0) {
+        if (form->Width() == form->TargetWidth && form->Height() == form->TargetHeight) {
+            form->Resize();
+            if (StartingUp) vx::widgets::process_messages();
+        } else {
+            form->SetBounds(form->Left(), form->Top(), form->TargetWidth, form->TargetHeight);
+            form->Resize(); // as the window system does when the size changes
+        }
+    }
     gPageSwitch.FormsSettled = false;
     // The two first-level forms take turns: a page of the first input form
     // closes the element-assignment form and the other way round.
@@ -262,8 +282,18 @@ void P_ShowPageForm(std::uint8_t page, TValueRec valueRec, int activate, int dep
     const bool assignmentChain = f_IsE2BPageOrChild(page);
     const bool closeE2B = form == dat0 && !assignmentChain && e2b && e2b->Visible();
     const bool closeDat0 = form == e2b && assignmentChain && !e2b->Visible() && dat0 && dat0->Visible();
+    if (depth == 1) {
+        // The first-level page forms have no title-bar icons; the others
+        // only the close box.
+        const bool bare = form == e2b || (form == dat0 && !assignmentChain);
+        form->BorderIcons = bare ? 0 : vx::widgets::biSystemMenu;
+    }
     if (form->PageChanged) form->LayoutDone = false;
-    if (!form->Visible()) form->ShowForm();
+    if (!form->Visible()) {
+        if (!LoginDialogUp) form->ShowForm();
+    } else if (closeE2B) {
+        form->Ausrichten();
+    }
     form->LayoutDone = true;
     if (closeE2B) {
         e2b->Close();
@@ -289,6 +319,7 @@ void P_ShowPage(std::uint8_t& page, bool commit, bool direct, TValueRec valueRec
                 int opening, int room)
 {
     if (!f_PageCanOpen(page)) return;
+    P_HideInfoPopups();
     TAblaRec& a = Abla[page];
     if (a.Attached) {
         direct = true;

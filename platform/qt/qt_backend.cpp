@@ -273,8 +273,14 @@ void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
     if (dirty & DirtyEnabled) v->setEnabled(c.Enabled());
     if (dirty & DirtyHint) v->setToolTip(qstr(c.Hint()));
     if (dirty & DirtyVisible) {
-        if (c.Kind == TControlKind::Form && c.Visible() && !v->isVisible())
-            v->setWindowModality(static_cast<TForm&>(c).Modal ? Qt::ApplicationModal : Qt::NonModal);
+        if (c.Kind == TControlKind::Form && c.Visible() && !v->isVisible()) {
+            const auto& f = static_cast<const TForm&>(c);
+            // The title-bar icons may have changed while the window was hidden.
+            Qt::WindowFlags flags = Qt::Window | extra_window_flags(f);
+            if (f.BorderStyle == TBorderStyle::None) flags |= Qt::FramelessWindowHint;
+            if (v->isWindow() && v->windowFlags() != flags) v->setWindowFlags(flags);
+            v->setWindowModality(f.Modal ? Qt::ApplicationModal : Qt::NonModal);
+        }
         v->setVisible(c.Visible());
     }
     if (dirty & (DirtyCaption | DirtyFont | DirtyColor | DirtyLook | DirtyBounds)) v->update();

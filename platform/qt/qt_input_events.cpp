@@ -103,6 +103,12 @@ Qt::WindowFlags extra_window_flags(const TForm& form)
     Qt::WindowFlags flags;
     if (form.ToolWindow) flags |= Qt::Tool | Qt::FramelessWindowHint;
     if (form.StayOnTop) flags |= Qt::WindowStaysOnTopHint;
+    if (!form.ToolWindow && form.BorderStyle != TBorderStyle::None) {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (form.BorderIcons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (form.BorderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+        if (form.BorderIcons & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+    }
     return flags;
 }
 

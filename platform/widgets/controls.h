@@ -213,12 +213,16 @@ public:
 };
 
 enum class TBorderStyle : std::uint8_t { None, Single, Sizeable, Dialog };
+// The icons in a form's title bar.
+enum TBorderIcon : std::uint8_t { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 
 class TForm : public TControl {
 public:
     TForm();
     ~TForm() override;
     TBorderStyle BorderStyle = TBorderStyle::Sizeable;
+    // TBorderIcon bits; read when the window is shown.
+    std::uint8_t BorderIcons = biSystemMenu | biMinimize | biMaximize;
     bool KeyPreview = false;
     bool HorzScrollBarVisible = true, VertScrollBarVisible = true;
     bool AutoScroll = false;

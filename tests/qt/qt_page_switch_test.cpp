@@ -139,6 +139,11 @@ TEST_F(QtPageSwitch, ATypedValueIsCommittedByTheSwitchAndShownOnTheWayBack)
     process_messages();
     TvxForm& f = *FormTable[fkDat0];
     ASSERT_TRUE(TQtBackend::view_of(f) && TQtBackend::view_of(f)->isVisible());
+    // The first-level page form has no title-bar icons.
+    const Qt::WindowFlags flags = TQtBackend::view_of(f)->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
     TMV& height = f.Rows[1];
     EXPECT_EQ(f_ActiveElement(), &height);
     EXPECT_TRUE(height.Active);

@@ -15,6 +15,7 @@
 #include "ui/page_history.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "ui/popups/popups.h"
 #include "ui/interim_workflow.h"
 #include "shell/interim_main_menu.h"
 #include "print/interim_graf_form.h"
@@ -335,6 +336,48 @@ TEST_F(PageSwitch, ScrollingKeepsTheActiveRowAtMostFourRowsBelowTheMargin)
     f.ScrollPos = 33;
     P_ScrollToElement(&f, &f.Rows[8]);
     EXPECT_EQ(f.ScrollPos, 33);
+}
+
+void sized_builder(TvxForm& form)
+{
+    builder(form);
+    form.TargetWidth = 400 + form.PageNo;
+    form.TargetHeight = 300;
+}
+
+TEST_F(PageSwitch, ShowingLaysTheFormOutAndSetsItsTitleBar)
+{
+    Abla[31].Builder = sized_builder;
+    Abla[73].Builder = sized_builder;
+    TSchoInfoForm& info = P_CreateSchoInfoForm();
+    info.Show();
+    P_GotoPage(31, false, true);
+    TvxForm& dat0 = *FormTable[fkDat0];
+    EXPECT_FALSE(info.Visible()) << "a switch hides the info pop-ups";
+    EXPECT_EQ(std::pair(dat0.Width(), dat0.Height()), std::pair(431, 300));
+    EXPECT_EQ(dat0.BorderIcons, 0) << "first-level page form";
+    // The size is unchanged now: the resize handler still runs and
+    // stretches the left band to the form.
+    dat0.BandColumns = 5;
+    P_RefreshPage(false, nullptr);
+    EXPECT_EQ(dat0.ColShapes[1].Height(), 5 * 300 + 1);
+
+    P_GotoPage(73, false, true);
+    EXPECT_EQ(FormTable[fkDat2]->BorderIcons, biSystemMenu);
+    EXPECT_EQ(FormTable[fkE2B]->BorderIcons, biSystemMenu | biMinimize | biMaximize) << "shown as a parent only";
+    P_GotoPage(60, false, true);
+    EXPECT_EQ(FormTable[fkE2B]->BorderIcons, 0);
+}
+
+TEST_F(PageSwitch, WhileTheLoginDialogIsUpPageFormsStayHidden)
+{
+    LoginDialogUp = true;
+    P_GotoPage(31, false, true);
+    EXPECT_EQ(FormTable[fkDat0]->PageNo, 31);
+    EXPECT_FALSE(FormTable[fkDat0]->Visible());
+    LoginDialogUp = false;
+    P_RefreshPage(false, nullptr);
+    EXPECT_TRUE(FormTable[fkDat0]->Visible());
 }
 
 TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyTheGraphics)

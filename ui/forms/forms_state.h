@@ -43,6 +43,7 @@ struct TFormsState {
     bool ClosingWithoutReturn = false; // forms close without returning to parent pages
     bool HelpLinkPageShown = false;   // a page opened from a help link is being shown
     bool MessageShownModally = false;
+    bool LoginDialogUp = false;       // the login dialog is shown (page forms wait to be shown)
     std::uint32_t WindowsVersionCode = 0; // no Windows version: no frame allowances
 
     Arr<TvxForm*, 1, 17> FormTable{};
@@ -72,6 +73,7 @@ inline std::int32_t& LayoutWidth = vx::gForms.Metrics.LayoutWidth;
 inline std::int32_t& LayoutHeight = vx::gForms.Metrics.LayoutHeight;
 inline Arr<TvxForm*, 1, 17>& FormTable = vx::gForms.FormTable;
 inline TvxForm*& CurrentForm = vx::gForms.CurrentForm;
+inline bool& LoginDialogUp = vx::gForms.LoginDialogUp;
 inline TvxForm*& LastActiveForm = vx::gForms.LastActiveForm;
 inline TvxSpeedButton*& HoverButton = vx::gForms.HoverButton;
 inline std::unique_ptr<TvxBitmapList>& BitmapList = vx::gForms.BitmapList;

@@ -12,6 +12,7 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
 #include "ui/page_switch.h"
+#include "ui/popups/popups.h"
 
 #include <algorithm>
 
@@ -158,6 +159,7 @@ void P_CommitActiveElement(bool refresh)
     }
     LastCommitChanged = changed;
     if (changed) P_CommitElement(row, refresh);
+    P_HideInfoPopups();
 }
 
 void P_SetUnitIndex(TMV* row, std::uint8_t index)

@@ -462,3 +462,8 @@ TSchoInfoForm& P_CreateSchoInfoForm()
     if (!p.SchoInfoForm) p.SchoInfoForm = std::make_unique<TSchoInfoForm>();
     return *p.SchoInfoForm;
 }
+
+void P_HideInfoPopups()
+{
+    if (auto* f = vx::gPopups.SchoInfoForm.get(); f && f->Visible()) f->Hide();
+}

@@ -101,3 +101,6 @@ TGrafTreeView* P_CreateGrafTreeView(vx::widgets::TControl& grafWindow);
 // The hook that fills the tree: adds nothing, false.
 bool f_GrafTreeRefresh(TGrafTreeView& tree);
 TSchoInfoForm& P_CreateSchoInfoForm();
+// Hides the info pop-ups that stand beside the current page (the chimney
+// info pop-up; the heat-generator one when it exists).
+void P_HideInfoPopups();
