@@ -10,7 +10,7 @@
 #include "print/engine/line_printer.h"
 #include "print/engine/output_jobs.h"
 #include "print/engine/print_state.h"
-#include "print/interim_report_job.h"
+#include "print/engine/rich_output.h"
 #include "texts/testing/synthetic_texts.h"
 
 #include <benchmark/benchmark.h>
@@ -96,7 +96,7 @@ void BM_ReportOutput(benchmark::State& state)
     std::size_t lines = 0;
     for (auto _ : state) {
         printout(5);
-        lines = vx::gInterimReportJob.Lines.size();
+        lines = vx::print::rich_output_lines().size();
         benchmark::DoNotOptimize(lines);
     }
     state.counters["lines"] = static_cast<double>(lines);

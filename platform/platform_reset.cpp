@@ -2,6 +2,7 @@
 
 #include "platform/printing/printing_state.h"
 #include "platform/regional/regional.h"
+#include "platform/report/report_viewer.h"
 #include "platform/system/system.h"
 #include "platform/widgets/application.h"
 
@@ -13,6 +14,7 @@ void reset_platform_subsystem()
     reset_regional_settings();
     widgets::reset_application_state();
     printing::reset_printing_state();
+    report::reset_report_platform();
 }
 
 } // namespace vx

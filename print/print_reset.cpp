@@ -4,14 +4,14 @@
 #include "print/interim_graf_form.h"
 #include "print/interim_picture_prints.h"
 #include "print/interim_print_settings_page.h"
-#include "print/interim_report_job.h"
+#include "print/report/report_job.h"
 
 namespace vx {
 
 void reset_print_subsystem()
 {
     reset_print_engine();
-    reset_interim_report_job();
+    vx::print::reset_report_job();
     reset_interim_print_pages();
     reset_interim_graf_form();
     reset_interim_picture_prints();

@@ -21,6 +21,7 @@
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_factory.h"
 #include "ui/forms/page_widgets.h"
+#include "ui/forms/interim_result_widgets.h"
 
 namespace vx {
 
@@ -43,6 +44,8 @@ void reset_ui_subsystem()
     reset_row_factory();
     reset_page_widgets();
     reset_page_geometry();
+    reset_interim_navigate_key();
+    reset_interim_result_widgets();
     P_ClearDataClip();
     reset_progress();            // its window goes before the host forms too
     reset_meld_window();

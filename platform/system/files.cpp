@@ -73,6 +73,52 @@ bool remove_file(const std::string& path)
     return !path.empty() && ::unlink(os_path(path).c_str()) == 0;
 }
 
+std::string make_temp_folder(const std::string& parent, const std::string& prefix)
+{
+    if (parent.empty() || !create_folders(parent)) return {};
+    std::string pattern = os_path(parent);
+    if (pattern.back() != '/') pattern += '/';
+    pattern += os_path(prefix) + "XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (::mkdtemp(buffer.data()) == nullptr) return {};
+    return from_os_name(buffer.data());
+}
+
+namespace {
+bool remove_tree_os(const std::string& path)
+{
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT;
+    if (!S_ISDIR(st.st_mode)) return ::unlink(path.c_str()) == 0;
+    if (DIR* dir = ::opendir(path.c_str())) {
+        std::vector<std::string> names;
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string name = e->d_name;
+            if (name != "." && name != "..") names.push_back(name);
+        }
+        ::closedir(dir);
+        for (const std::string& name : names) remove_tree_os(path + "/" + name);
+    }
+    return ::rmdir(path.c_str()) == 0;
+}
+} // namespace
+
+std::string canonical_path(const std::string& path)
+{
+    if (path.empty()) return {};
+    char* resolved = ::realpath(os_path(path).c_str(), nullptr);
+    if (resolved == nullptr) return {};
+    std::string out = from_os_name(resolved);
+    std::free(resolved);
+    return out;
+}
+
+bool remove_folder_tree(const std::string& path)
+{
+    return !path.empty() && remove_tree_os(os_path(path));
+}
+
 std::int64_t file_size(const std::string& path)
 {
     struct stat st{};

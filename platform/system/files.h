@@ -61,6 +61,15 @@ bool is_file(const std::string& path);      // anything that is not a folder
 // Creates the folder with every missing parent; true when it exists afterwards.
 bool create_folders(const std::string& path);
 bool remove_file(const std::string& path);
+// Creates a new folder "<prefix>XXXXXX" (a unique suffix, readable only by
+// the user) inside parent; its path, or empty when it cannot be made.
+std::string make_temp_folder(const std::string& parent, const std::string& prefix);
+// Removes the folder with everything in it; links are removed, never
+// followed. True when nothing of it is left.
+bool remove_folder_tree(const std::string& path);
+// The absolute path with every link, "." and ".." resolved; empty when the
+// path does not exist.
+std::string canonical_path(const std::string& path);
 // Size in bytes, -1 when the file cannot be queried.
 std::int64_t file_size(const std::string& path);
 // Copies the bytes of source to target, replacing the target through a

@@ -11,7 +11,7 @@
 #include "print/engine/print_state.h"
 #include "print/engine/printer_selection.h"
 #include "print/engine/rich_output.h"
-#include "print/interim_report_job.h"
+#include "print/report/report_job.h"
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
 #include "shell/actions.h"
@@ -241,15 +241,15 @@ std::string footer_left_text()
     return title + ProgramVersion;
 }
 
-std::string footer_project_text()
+} // namespace
+
+std::string f_FooterProjectText()
 {
     const bool byDesignation = UserCfg.ProDateiBezIdProBez.Code == 2;
     const std::string name = vx::trim_blanks(byDesignation ? ProjectTitle.Text : ProjectFileName.Text);
     if (name.empty()) return {};
     return f_Text1(st[byDesignation ? 1967 : 571]) + " " + name;
 }
-
-} // namespace
 
 void P_PrintPageFooter()
 {
@@ -266,7 +266,7 @@ void P_PrintPageFooter()
     if (f_PageInRange()) canvas.TextOut(px, fy, page);
 
     const std::string left = footer_left_text();
-    std::string project = footer_project_text();
+    std::string project = f_FooterProjectText();
     const std::string line = f_JoinTexts({left, " - ", project});
     if (canvas.TextWidth(line) < px + DruCtrl.LeftX / 2) {
         P_PrintLine(fy, "[@N]" + line);

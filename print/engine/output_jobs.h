@@ -41,4 +41,7 @@ void P_NewPage(int& y);
 // Asked by every drawing primitive right before it draws.
 bool f_PageInRange();
 void P_PrintPageFooter();
+// The project part of the page footer: the label and the project
+// designation or file name as the configuration asks; empty without one.
+std::string f_FooterProjectText();
 int f_TextLeftX();

@@ -2,7 +2,7 @@
 
 #include "core/files/project_state.h"
 #include "platform/widgets/application.h"
-#include "print/interim_report_job.h"
+#include "print/report/report_job.h"
 #include "print/engine/rich_output.h"
 #include "shell/actions.h"
 #include "shell/interim_main_form.h"
@@ -202,10 +202,11 @@ TEST_F(OutputJobs, TheEndOfARichEditJobHandsItsTextOn)
     EXPECT_EQ(vx::gActions.Trace[0].Code, 153);
     EXPECT_EQ(vx::gEditor.CurrentPane, 3);
 
-    // Report: the lines are kept for the report, and a new job starts empty.
+    // Report: each job ends as a report job with its own lines only.
     ASSERT_TRUE(run_job(5, [](int& y) { P_PrintLine(y, "r1"); }));
     ASSERT_TRUE(run_job(5, [](int& y) { P_PrintLine(y, "r2"); }));
-    EXPECT_EQ(vx::gInterimReportJob.Lines, std::vector<std::string>{"r2"});
+    EXPECT_EQ(vx::print::rich_output_lines(), std::vector<std::string>{"r2"});
+    EXPECT_EQ(vx::print::gReportJob.Jobs, 2);
 }
 
 TEST_F(OutputJobs, AJobThatCannotStartLeavesNoProgressRunAndNoDocument)

@@ -1,0 +1,55 @@
+#pragma once
+// Result lists on three outputs: the printer canvas (and the page-count
+// pass), report lines, and labels, grade pictures and a grid on a page
+// form; and the grade marks, the small signed numbers that tell how well a
+// value meets its limit.
+//
+// A result list is a list of text lines. Lines beginning with "$" are for
+// other readers and are skipped. Every other line is a row of ";"-separated
+// fields: the row kind (through the text table; a prefix "*D" keeps the row
+// to the printed outputs, "*B" to the screen, any other "*" prefix skips
+// it everywhere), the label, a grade mark, and up to 29 values. Kinds: N
+// normal, K compact, G grid row, KL0/KL1 compact with a rule, T text, Y
+// vertical space, L0/L1 rules, Z absolute y (screen), X end of the list and
+// U/V suppress and resume (printed outputs).
+//
+// Positions of the columns come from ResultTabStops: position 0 the label,
+// 1 the mark, 2 to 30 the values; columns of 12 pixels on screen.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TvxForm;
+
+// The mark is "#n" or "n" (n an integer). "Aw_ErgNOK" followed by |n| when
+// n < 0, "Aw_ErgOK" followed by n when n > 0, empty for 0, an empty mark or
+// a mark that is no integer.
+std::string f_GradeIconName(const std::string& mark);
+// The first |n| characters of "---" (n < 0) or "+++" (n > 0), empty for 0;
+// with bold wrapped in "[@F+]" and "[@F-]", also when empty.
+std::string f_GradeMarks(const std::string& mark, bool bold);
+// With pictures in results switched on: "ErgNOK" for n < 0, "ErgOK" for
+// n > 0; else (and for 0) empty.
+std::string f_GradeOkIconName(const std::string& mark);
+
+// The pictogram "ErgNOK"/"ErgOK" 7 mm high, right-aligned at xMm, on a
+// whitened background in a frame (pictures in results on, mark not empty).
+void P_PrintGradeIcon(int y, const std::string& mark, double xMm);
+// The pictogram of f_GradeIconName 3.5 mm high, left-aligned at xMm.
+void P_PrintGradeIconN(int y, const std::string& mark, double xMm);
+// A 19 x 19 grade picture with the hint of its sign (a mark that is no
+// number counts as -1), nothing for 0 or an empty mark.
+void P_ShowGradeIcon(TvxForm* form, int y, int x, const std::string& mark);
+// A 15 x 15 picture of f_GradeIconName on the page colour, with the hint
+// of its degree.
+void P_ShowGradeIconN(TvxForm* form, int y, int x, const std::string& mark);
+
+// Report output: P_PrintResultLinesReport; any other output: the canvas.
+void P_PrintResultLines(const std::vector<std::string>& list, int& y, int pass, int listCode);
+void P_PrintResultLinesCanvas(const std::vector<std::string>& list, int& y, int pass);
+// The list code is the number of the result list (999 and 888 for two
+// special lists).
+void P_PrintResultLinesReport(const std::vector<std::string>& list, int& y, int pass, int listCode);
+// Renders the list on the page form from y (form pixels) down; gridNo
+// selects the form's grid.
+void P_ShowResultLines(TvxForm* form, const std::vector<std::string>& list, std::int32_t& y, int gridNo);
