@@ -46,6 +46,5 @@ bool f_ShowDin18160Pdf()
     return false;
 }
 
-void P_NextAddressView() { ++vx::gInterimWebDocuments.AddressViews; }
 
 void P_SaveAddressToUserList(std::int32_t no) { vx::gInterimWebDocuments.AddressesStored.push_back(no); }

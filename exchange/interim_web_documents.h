@@ -17,7 +17,6 @@ struct TInterimDocumentCall {
 struct TInterimWebDocuments {
     std::vector<TInterimDocumentCall> Documents; // f_OpenWebDocument, in call order
     std::vector<std::string> Tools;              // "remote", "slides", "pdf", in call order
-    int AddressViews = 0;                        // P_NextAddressView
     std::vector<std::int32_t> AddressesStored;   // P_SaveAddressToUserList
 };
 inline TInterimWebDocuments gInterimWebDocuments;
@@ -33,6 +32,5 @@ bool f_StartRemoteSupport();
 bool f_ShowDin18160Slides();
 bool f_ShowDin18160Pdf();
 // The address page switches to its next view.
-void P_NextAddressView();
 // Stores project address no (1..4) in the user's address list.
 void P_SaveAddressToUserList(std::int32_t no);

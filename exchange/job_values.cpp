@@ -1,4 +1,5 @@
 #include "exchange/job_values.h"
+#include "shell/editions.h"
 
 #include "calc/geometry/item_lengths.h"
 #include "calc/outlet/outlet_zeta.h"

@@ -1,4 +1,5 @@
 #include "heaters/heater_page.h"
+#include "shell/run_mode.h"
 
 #include "calc/predicates/heater_predicates.h"
 #include "core/numbers/number_text.h"

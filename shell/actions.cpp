@@ -24,7 +24,7 @@
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "exchange/interim_address_import.h"
-#include "exchange/interim_engine_loop.h"
+#include "exchange/automation_runs.h"
 #include "exchange/interim_web_documents.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
@@ -43,11 +43,13 @@
 #include "print/interim_graf_form.h"
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_installation.h"
+#include "shell/installation.h"
+#include "shell/interim_main_form.h"
+#include "ui/builders/page_geometry.h"
+#include "shell/startup.h"
 #include "shell/interim_main_buttons.h"
 #include "shell/interim_main_menu.h"
 #include "shell/interim_run_mode.h"
-#include "shell/startup.h"
 #include "shell/project_index.h"
 #include "shell/users.h"
 #include "texts/interim_help_texts.h"
@@ -58,11 +60,10 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
-#include "ui/forms/interim_navigate_key.h"
+#include "ui/navigation.h"
 #include "ui/forms/value_commit.h"
 #include "ui/interim_main_window.h"
 #include "ui/interim_page_services.h"
-#include "ui/navigation.h"
 #include "ui/workflow.h"
 #include "ui/page_switch.h"
 #include "ui/popups/popups.h"
@@ -276,10 +277,10 @@ void read_user_config()
     const std::string file = f_UserPath(kUserCfgFile);
     const bool existed = f_FileExists(file);
     UserCfgLoaded = existed && f_LoadFile(file, '\'', false);
-    if (existed && vx::gInterimInstallation.ForceEntwurf2013) CommonData2.UseEN133842Entwurf2013.Code = 2;
+    if (existed && ForceEntwurf2013) CommonData2.UseEN133842Entwurf2013.Code = 2;
     if (vx::trim_blanks(UserCfg.ProjektSuchOrdner.Text).empty())
         UserCfg.ProjektSuchOrdner.Text = f_CommonDataPath("$$PROJEKT$$", true);
-    if (vx::gInterimInstallation.NeutralTitle) UserCfg.DruDIN.Code = 1;
+    if (NeutralTitle) UserCfg.DruDIN.Code = 1;
 }
 
 void copy_to_common_store()
@@ -613,7 +614,7 @@ void run(const TContext& c)
     case 144:
         // Updates come with the packages of the system: nothing is
         // downloaded or started here.
-        if (vx::gInterimInstallation.ProgramFolderWritable) P_SetMeldById(mkInformation, "", 10910);
+        if (ProgramFolderWritable) P_SetMeldById(mkInformation, "", 10910);
         break;
     case 145:
         if (c.element) f_NavigateKey(c.element, kKeyF2, 0, 1);

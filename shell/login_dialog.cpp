@@ -7,7 +7,7 @@
 #include "core/text/text_helpers.h"
 #include "platform/widgets/application.h"
 #include "shell/editions.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "shell/interim_run_mode.h"
 #include "shell/users.h"
 #include "texts/languages/languages.h"

@@ -1,4 +1,5 @@
 #include "shell/project_index.h"
+#include "shell/run_mode.h"
 
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"

@@ -2,12 +2,10 @@
 #include "shell/actions.h"
 #include "shell/installation.h"
 #include "shell/interim_graf_timer.h"
-#include "shell/interim_login.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_main_form.h"
 #include "shell/interim_main_menu.h"
 #include "shell/editions.h"
-#include "shell/interim_installation.h"
 #include "shell/interim_main_buttons.h"
 #include "shell/interim_run_mode.h"
 #include "shell/interim_shell.h"
@@ -24,7 +22,6 @@ namespace vx {
 void reset_shell_subsystem()
 {
     reset_actions();
-    reset_interim_installation();
     reset_interim_main_buttons();
     reset_project_index();
     reset_interim_shell();
@@ -39,7 +36,6 @@ void reset_shell_subsystem()
     reset_run_mode_state();
     reset_startup_state();
     reset_installation_state();
-    reset_interim_login();
     reset_interim_graf_timer();
 }
 

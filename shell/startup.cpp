@@ -24,10 +24,10 @@
 #include "shell/default_program_settings.h"
 #include "shell/editions.h"
 #include "shell/installation.h"
-#include "shell/interim_actions.h"
-#include "shell/interim_edition.h"
+#include "shell/actions.h"
 #include "shell/interim_graf_timer.h"
-#include "shell/interim_login.h"
+#include "shell/login_dialog.h"
+#include "shell/users.h"
 #include "shell/interim_main_form.h"
 #include "shell/interim_run_mode.h"
 #include "shell/run_mode.h"
@@ -47,7 +47,8 @@
 #include "ui/forms/screen_metrics.h"
 #include "ui/interim_main_window.h"
 #include "ui/interim_page_services.h"
-#include "ui/interim_workflow.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/workflow.h"
 #include "ui/message/meld_form.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
@@ -236,7 +237,7 @@ int start_steps()
         ProjectOpenedAtStart = !StartFile.empty() && f_LoadFile(StartFile, '-', InterfaceMode == 0);
         JobFileOpenedAtStart = !JobFile.empty() && f_LoadFile(JobFile, '9', JobFileFromJ);
         // No login dialog without a user interface.
-        if (UiVisible && f_LoginRequired() && f_LoginDialogCancelled()) {
+        if (UiVisible && f_LoginRequired() && !f_ShowLoginDialog()) {
             loginCancelled = true;
             ProgramEndKind = -1;
             P_CloseMainForm();
@@ -381,7 +382,7 @@ bool f_ProgrammStart0a()
     P_DefaultProgramSettings();
     P_AktiviereAktion(39);
     // 8.-9.
-    if (f_LoginLanguageAnswer() > 0) UserCfg.Sprache.Code = f_LoginLanguageAnswer();
+    if (f_LoginLanguage() > 0) UserCfg.Sprache.Code = f_LoginLanguage();
     if (LanguageParam >= 0) UserCfg.Sprache.Code = LanguageParam;
     if (DialectParam >= 0) UserCfg.Dialekt.Code = DialectParam;
     language_preset_file();

@@ -1,4 +1,5 @@
 #include "shell/users.h"
+#include "shell/run_mode.h"
 
 #include "core/datafiles/data_file_table.h"
 #include "core/datafiles/scrambler.h"

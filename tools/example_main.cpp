@@ -4,6 +4,7 @@
 // computed once to make sure it is complete, and saved as
 // "Beispielprojekt.vbq". Runs at build time after the data files are
 // compiled; the program folder is given by VX_PROGRAM_DIR.
+#include "shell/users.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/compute_all.h"

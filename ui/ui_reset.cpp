@@ -44,7 +44,6 @@ void reset_ui_subsystem()
     reset_row_factory();
     reset_page_widgets();
     reset_page_geometry();
-    reset_interim_navigate_key();
     reset_interim_result_widgets();
     P_ClearDataClip();
     reset_progress();            // its window goes before the host forms too

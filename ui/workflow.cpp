@@ -5,7 +5,8 @@
 #include "chimney/product_rules.h"
 #include "core/records/working_records.h"
 #include "core/files/project_state.h"
-#include "exchange/interim_job_reader.h"
+#include "exchange/automation.h"
+#include "exchange/job_reader.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/page_table.h"
 
@@ -58,7 +59,7 @@ void P_AddWorkflowStep(std::uint8_t page, bool enabled, std::uint8_t action)
 
 void P_BuildWorkflow(std::uint8_t page)
 {
-    if (f_IsEngineMode()) return;
+    if (f_AutomatNachSetupStarten()) return;
     const int kind = page == 0 ? 0 : Abla[page].WorkflowKind;
     if (kind == 0 || kind == 5) return;
     Workflow.Steps.fill(TWorkflowStep{});

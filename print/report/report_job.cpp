@@ -20,7 +20,8 @@
 #include "shell/interim_current_items.h"
 #include "shell/interim_main_form.h"
 #include "shell/interim_shell.h"
-#include "shell/interim_startup.h"
+#include "shell/startup.h"
+#include "shell/users.h"
 #include "texts/messages/meld_types.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -322,6 +323,7 @@ bool build_report(const std::vector<std::string>& printed)
 void P_FinishReportJob(const std::vector<std::string>& lines)
 {
     ++gReportJob.Jobs;
+    gReportJob.Lines = lines;
     gReportJob.Rows = -1;
     gReportJob.Document = {};
     build_report(lines);

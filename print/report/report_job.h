@@ -22,6 +22,7 @@ struct TReportJobState {
     report::TReportDocument Document;   // the last report laid out
     long long Rows = -1;                // rows the last job's table held
     std::int32_t Jobs = 0;              // report jobs ended since the reset
+    std::vector<std::string> Lines;     // the printed lines of the last job
 };
 inline TReportJobState gReportJob;
 void reset_report_job();

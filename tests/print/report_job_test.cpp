@@ -9,7 +9,7 @@
 #include "platform/widgets/graphics.h"
 #include "print/report/report_job.h"
 #include "print/report/report_lines.h"
-#include "shell/interim_startup.h"
+#include "shell/startup.h"
 #include "texts/texts_state.h"
 
 #include <filesystem>

@@ -14,7 +14,8 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
-#include "ui/interim_page_steps.h"
+#include "ui/navigation.h"
+#include "ui/workflow.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
@@ -64,7 +65,7 @@ protected:
         vx::reset_forms_state();
         vx::reset_working_records();
         vx::reset_page_table();
-        vx::reset_interim_page_steps();
+        vx::reset_workflow();
         reset_application_state();
         set_backend(&backend);
         P_InitScreen();
@@ -75,7 +76,6 @@ protected:
         P_CreateHostForms();
         P_RegisterPageBuilder(31, site_page);
         P_FillPageTable(true);
-        vx::gInterimPageSteps.HasNext = true;
         UiVisible = true;
         gHeight = TZahl{'R', 0, 12.5, 3, 1};
         gDiameter = TZahl{'R', 0, 0.2, 1, 2};
@@ -87,7 +87,7 @@ protected:
         vx::reset_forms_state();
         reset_application_state();
         vx::reset_page_table();
-        vx::reset_interim_page_steps();
+        vx::reset_workflow();
         UiVisible = false;
         QCoreApplication::processEvents();
     }
@@ -124,7 +124,8 @@ TEST_F(QtPageBuilders, TheBuiltPageShowsItsWidgets)
     EXPECT_TRUE(shown(f.RowShapes[1]));
     // The picture button and the two step buttons the build added.
     ASSERT_EQ(f.Buttons.Used, 3);
-    EXPECT_EQ(f.Buttons[2].GlyphName, "SB_GoPrevOff");
+    // Page 31 stands in the middle of its workflow list: both steps exist.
+    EXPECT_EQ(f.Buttons[2].GlyphName, "SB_GoPrev");
     EXPECT_EQ(f.Buttons[3].GlyphName, "SB_GoNext");
     for (int i = 1; i <= 3; ++i) {
         EXPECT_TRUE(shown(f.Buttons[i])) << i;

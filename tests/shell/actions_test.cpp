@@ -16,7 +16,8 @@
 #include "shell/default_program_settings.h"
 #include "shell/editions.h"
 #include "shell/users.h"
-#include "shell/interim_installation.h"
+#include "shell/installation.h"
+#include "shell/startup.h"
 #include "shell/interim_main_buttons.h"
 #include "shell/startup.h"
 #include "shell/project_reset.h"
@@ -27,6 +28,10 @@
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/progress.h"
+
+#include "exchange/interim_address_import.h"
+
+#include "shell/interim_main_form.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +145,9 @@ TEST_F(Dispatcher, CommandsReachTheirOwners)
     P_AktiviereAktion(35);
     P_AktiviereAktion(33);
     EXPECT_EQ(vx::gInterimNetworkView.LinkCycles, (std::vector<std::int32_t>{1, 2}));
-    EXPECT_EQ(vx::gInterimWebDocuments.AddressViews, 1);
+    EXPECT_EQ(std::count(vx::gInterimAddressImport.Calls.begin(), vx::gInterimAddressImport.Calls.end(),
+                         "P_NextAddressView"),
+              1);
 
     const std::int32_t mode = LvbViewMode;
     P_AktiviereAktion(32);
@@ -172,7 +179,7 @@ TEST_F(Dispatcher, GraphicsSwitchesShowTheirButtonDownExactlyOnValueTwo)
 {
     // Without the main window no button carries a code.
     EXPECT_EQ(f_ActionButton(13), nullptr);
-    vx::gInterimStartup.HauptFormExists = true;
+    P_SetMainFormExists(true);
     vx::gInterimMainButtons.GrafVisible = true;
     UserCfg.GrafikSpiegeln.Code = 1;
     const struct {
@@ -287,7 +294,7 @@ TEST_F(Dispatcher, AnotherUsersProjectIsSavedUnderANameOfItsOwn)
         ProjectFileUser = c.fileUser;
         ProjectFileName.Text = "Haus";
         UserCfg.ProDateiBezIdProBez.Code = 1;
-        vx::gInterimStartup.HauptFormExists = true;
+        P_SetMainFormExists(true);
         P_AktiviereAktion(46);
         const auto heads = meld_heads();
         EXPECT_EQ(std::count(heads.begin(), heads.end(), "M10900"), c.asked ? 1 : 0);

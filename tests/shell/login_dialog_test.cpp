@@ -9,7 +9,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/editions.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "shell/users.h"
 #include "support/env_testing.h"
 #include "ui/forms/forms_state.h"
@@ -17,6 +17,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The commands the dispatcher received, in order.
+std::vector<std::int32_t> action_codes()
+{
+    std::vector<std::int32_t> out;
+    for (const auto& c : vx::gActions.Trace) out.push_back(c.Code);
+    return out;
+}
 
 using namespace vx::widgets;
 
@@ -182,7 +190,7 @@ TEST_F(LoginDialog, StatusLineShowsWhyALoginWasRefused)
     EXPECT_EQ(UserName, "anna");
     EXPECT_EQ(UserNo, 1) << "field 2 of the user's line";
     EXPECT_EQ(PasswordInput.Text, "");
-    const auto& asked = vx::gInterimActions.Requested;
+    const auto& asked = action_codes();
     EXPECT_NE(std::find(asked.begin(), asked.end(), 39), asked.end());
     EXPECT_EQ(asked.back(), 41);
 }

@@ -10,7 +10,7 @@
 #include "core/text/text_helpers.h"
 #include "platform/system/files.h"
 #include "shell/editions.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "shell/interim_run_mode.h"
 #include "support/env_testing.h"
 #include "texts/texts_state.h"
@@ -18,6 +18,14 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// The commands the dispatcher received, in order.
+std::vector<std::int32_t> action_codes()
+{
+    std::vector<std::int32_t> out;
+    for (const auto& c : vx::gActions.Trace) out.push_back(c.Code);
+    return out;
+}
 
 using vx::testing::slurp;
 
@@ -133,7 +141,7 @@ TEST_F(Users, RegisteringFillsTheFirstGap)
     EXPECT_EQ(UserList[3], "3;;00;Aw_User;;;ANNA;[3];;");
     EXPECT_EQ(UserNo, 3);
     EXPECT_NE(slurp(list_path()).find("\r\n3;;00;Aw_User;;;ANNA;[3];;\r\n4;"), std::string::npos);
-    EXPECT_EQ(vx::gInterimActions.Requested, std::vector<std::int32_t>{40}) << "a new user gets his configuration";
+    EXPECT_EQ(action_codes(), std::vector<std::int32_t>{40}) << "a new user gets his configuration";
 
     // A listed name in any case selects that user and adds nothing.
     for (const char* name : {"Anna", "ANNA", " bert"}) {

@@ -4,9 +4,9 @@
 #include "modules/masonry/masonry_state.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_edition.h"
+#include "shell/editions.h"
 #include "shell/startup.h"
 #include "tests/support/project_builder.h"
 #include "ui/forms/colours.h"
@@ -28,6 +28,20 @@ using namespace vx::widgets;
 using vx::test::sel;
 
 namespace {
+
+// The commands the dispatcher received, in order, and their commit flags.
+std::vector<std::int32_t> action_codes()
+{
+    std::vector<std::int32_t> out;
+    for (const auto& c : vx::gActions.Trace) out.push_back(c.Code);
+    return out;
+}
+std::vector<bool> action_commits()
+{
+    std::vector<bool> out;
+    for (const auto& c : vx::gActions.Trace) out.push_back(c.Commit);
+    return out;
+}
 
 // Where the rows of a test page stand: left, top and kind.
 struct RowPlace {
@@ -220,17 +234,17 @@ TEST_F(Navigation, KeyTableCommands)
              Case{kKeyF1 + 8, ssCtrl, 72, {36}, {true}},
          }) {
         open(c.Page);
-        vx::reset_interim_actions();
+        vx::gActions.Trace.clear();
         f_NavigateKey(f_ActiveElement(), c.Key, c.Shift, 0);
-        EXPECT_EQ(vx::gInterimActions.Requested, c.Actions) << c.Key << "/" << int(c.Shift) << "/" << int(c.Page);
-        EXPECT_EQ(vx::gInterimActions.Commits, c.Commits) << c.Key;
+        EXPECT_EQ(action_codes(), c.Actions) << c.Key << "/" << int(c.Shift) << "/" << int(c.Page);
+        EXPECT_EQ(action_commits(), c.Commits) << c.Key;
     }
     // F4 on a value the program derived or took from a list.
     open(72);
-    vx::reset_interim_actions();
+    vx::gActions.Trace.clear();
     row(1).State = 4;
     f_NavigateKey(&row(1), kKeyF1 + 3, 0, 0);
-    EXPECT_EQ(vx::gInterimActions.Requested, std::vector<std::int32_t>{85});
+    EXPECT_EQ(action_codes(), std::vector<std::int32_t>{85});
 }
 
 TEST_F(Navigation, F7OpensTheMasonryModuleOnlyForAMasonryHeaterWithTheModuleOffered)
@@ -238,10 +252,10 @@ TEST_F(Navigation, F7OpensTheMasonryModuleOnlyForAMasonryHeaterWithTheModuleOffe
     for (int category : {91, 10}) {
         EDaten.WerzE[1].Kategorie = sel(category);
         open(61);
-        vx::reset_interim_actions();
+        vx::gActions.Trace.clear();
         f_NavigateKey(f_ActiveElement(), kKeyF1 + 6, 0, 0);
         const bool want = category == 91 && f_TrolGOAOffered();
-        EXPECT_EQ(vx::gInterimActions.Requested, want ? std::vector<std::int32_t>{87} : std::vector<std::int32_t>{})
+        EXPECT_EQ(action_codes(), want ? std::vector<std::int32_t>{87} : std::vector<std::int32_t>{})
             << category;
     }
 }
@@ -265,11 +279,11 @@ TEST_F(Navigation, F12OpensTheGuideAndDeleteClearsAChoiceThatOffersNone)
         r.P_BindValue(c.Value);
         r.OffersNone = c.OffersNone;
         r.ReadOnly = c.ReadOnly;
-        vx::reset_interim_actions();
+        vx::gActions.Trace.clear();
         EXPECT_FALSE(f_NavigateKey(&r, kKeyDelete, 0, 0));
-        EXPECT_EQ(vx::gInterimActions.Requested.size(), c.Clears ? 1u : 0u) << c.Value->Code << c.OffersNone;
+        EXPECT_EQ(action_codes().size(), c.Clears ? 1u : 0u) << c.Value->Code << c.OffersNone;
         if (c.Clears) {
-            EXPECT_EQ(vx::gInterimActions.Requested[0], 93);
+            EXPECT_EQ(action_codes()[0], 93);
         }
     }
 }
@@ -302,14 +316,14 @@ TEST_F(Navigation, WorkflowStepsSkipDisabledPagesAndRunActions)
     Workflow.Steps[1] = {24, true, 0};
     Workflow.Steps[2] = {35, false, 0};
     Workflow.Steps[3] = {0, false, 0};
-    Workflow.Steps[4] = {0, false, 23};
+    Workflow.Steps[4] = {0, false, 9}; // a command that changes nothing
     Workflow.WorkflowPos = 1;
     EXPECT_FALSE(P_WorkflowBack(true, 0));
     EXPECT_TRUE(P_WorkflowForward(false, 0));
     EXPECT_EQ(Workflow.WorkflowPos, 1); // only asked
     EXPECT_TRUE(P_WorkflowForward(true, 0));
     EXPECT_EQ(Workflow.WorkflowPos, 4);
-    EXPECT_EQ(vx::gInterimActions.Requested, std::vector<std::int32_t>{23});
+    EXPECT_EQ(action_codes(), std::vector<std::int32_t>{9});
     EXPECT_FALSE(P_WorkflowForward(true, 0)); // nothing after the last
     Workflow.WorkflowPos = 30;
     EXPECT_FALSE(P_WorkflowForward(true, 0));
@@ -322,14 +336,14 @@ TEST_F(Navigation, SettingsPagesStepOverTopicsTheEditionDoesNotOffer)
 {
     TvxForm& f = open(5);
     vx::gNavigation.SettingsPageGroupPos = 4;
-    vx::gInterimEdition.FeatureOff[9] = true;
+    EditionCode = 80; // does not offer topic 9
     EXPECT_TRUE(f_NextStep(&f, true, 0));
     EXPECT_EQ(CurrentForm->PageNo, 10);
     EXPECT_EQ(vx::gNavigation.SettingsPageGroupPos, 6);
     EXPECT_TRUE(f_PrevStep(CurrentForm, true, 0));
     EXPECT_EQ(CurrentForm->PageNo, 5);
     // From the last offered page no later page opens.
-    vx::gInterimEdition.FeatureOff[12] = vx::gInterimEdition.FeatureOff[13] = true;
+    EditionCode = 90; // offers neither topic 12 nor topic 13
     vx::gNavigation.SettingsPageGroupPos = 6;
     open(10);
     EXPECT_TRUE(f_NextStep(CurrentForm, true, 0));

@@ -5,7 +5,7 @@
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "shell/interim_main_menu.h"
 #include "shell/interim_run_mode.h"
 #include "shell/startup.h"
@@ -541,12 +541,14 @@ TEST_F(PageBuilders, SpeedButtonsTakeThePoolOrNothing)
     EXPECT_EQ(P_SpeedButton(&f, {.Glyph = "SB_C"}), nullptr);
     EXPECT_EQ(f.Buttons.Refused, 1);
     // A click stores the tag; with an action and a page only the action runs.
-    b->Action = 23;
+    b->Action = 9; // a code that only reaches the document opener
     b->Page = 31;
     b->Click();
     EXPECT_EQ(LastButtonTag, 9);
-    EXPECT_EQ(vx::gInterimActions.Requested, std::vector<std::int32_t>{23});
-    EXPECT_EQ(vx::gInterimActions.Commits, std::vector<bool>{true});
+    ASSERT_EQ(vx::gActions.Trace.size(), 1u);
+    EXPECT_EQ(vx::gActions.Trace[0].Code, 9);
+    EXPECT_TRUE(vx::gActions.Trace[0].Commit);
+    EXPECT_EQ(CurrentForm, &f) << "the page was not opened";
     // Without either, the click procedure gets the button.
     static TDatSB* clicked = nullptr;
     b->Action = 0;

@@ -32,6 +32,14 @@ std::vector<std::string> pool_overruns()
     std::vector<std::string> found;
     for (int p = 1; p <= 179; ++p) {
         if (!Abla[p].Builder || !f_PageHostForm(p)) continue;
+        // Only the refusals of this page's build count: forms it does not
+        // build keep what an earlier page left.
+        for (int kind = fkE2B; kind <= fkErg1; ++kind) {
+            TvxForm* f = FormTable[kind];
+            if (!f) continue;
+            f->Rows.Refused = f->Labels.Refused = f->Frames.Refused = f->RowShapes.Refused = 0;
+            f->ColShapes.Refused = f->Panels.Refused = f->Buttons.Refused = f->Grids.Refused = 0;
+        }
         P_MarkPageChain(static_cast<std::uint8_t>(p));
         P_BuildPage(static_cast<std::uint8_t>(p), 0);
         for (int kind = fkE2B; kind <= fkErg1; ++kind) {

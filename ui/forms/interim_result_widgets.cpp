@@ -25,30 +25,6 @@ void place_label(TvxForm* form, std::int32_t& y, std::int32_t column, const std:
 
 } // namespace
 
-void P_LabelLeft(TvxForm* form, std::int32_t& y, std::int32_t column, const std::string& text, bool visible,
-                 std::int32_t)
-{
-    place_label(form, y, column, text, visible, false);
-}
-
-void P_LabelRight(TvxForm* form, std::int32_t& y, std::int32_t column, const std::string& text, bool visible,
-                  std::int32_t)
-{
-    place_label(form, y, column, text, visible, true);
-}
-
-void P_SeparatorRow(TvxForm* form, std::int32_t& y, std::int32_t column, bool visible)
-{
-    const int lh = f_LineHeight();
-    if (TRowShape* line = form != nullptr ? form->RowShapes.take() : nullptr) {
-        const int x = column_pixels(column);
-        line->SetColor(vx::widgets::clBlack);
-        line->SetBounds(x, y + lh / 2, std::max(0, form->TargetClientWidth - x), 1);
-        line->SetVisible(visible);
-    }
-    y += lh;
-}
-
 namespace vx {
 TInterimGridCells& grid_cells(const TDGrid& grid) { return gInterimResultWidgets.Grids[&grid]; }
 } // namespace vx

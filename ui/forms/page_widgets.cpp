@@ -2,8 +2,8 @@
 
 #include "core/text/text_helpers.h"
 #include "platform/widgets/application.h"
-#include "print/interim_grade_icons.h"
-#include "shell/interim_actions.h"
+#include "print/results/result_lines.h"
+#include "shell/actions.h"
 #include "texts/table/markup.h"
 #include "ui/forms/bitmap_library.h"
 #include "ui/forms/colours.h"

@@ -3,7 +3,7 @@
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
 #include "modules/soot_fire/soot_fire_state.h"
-#include "print/interim_report_job.h"
+#include "print/report/report_job.h"
 #include "printout/header_sections.h"
 #include "shell/editions.h"
 
@@ -197,7 +197,7 @@ TEST_F(HeaderSections, AHeaderBlockInTheReportCarriesItsTagsAndContacts)
     EDaten.AdrE.SubAdresse[3].Item[2].Text = "Main street 1";
     EDaten.AdrE.SubAdresse[3].Item[11].Text = "0561 11";
     ASSERT_TRUE(run_job(5, [](int& y) { P_PrintHeaderBlocks(y); }));
-    const std::vector<std::string>& lines = vx::gInterimReportJob.Lines;
+    const std::vector<std::string>& lines = vx::print::gReportJob.Lines;
     const auto at = std::find(lines.begin(), lines.end(), "<<<Bold>>>T519");
     ASSERT_NE(at, lines.end());
     ASSERT_GT(at - lines.begin(), 0);

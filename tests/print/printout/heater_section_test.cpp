@@ -2,8 +2,8 @@
 
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
-#include "exchange/interim_automation.h"
-#include "print/interim_report_job.h"
+#include "exchange/automation.h"
+#include "print/report/report_job.h"
 #include "printout/heater_section.h"
 #include "shell/interim_current_items.h"
 #include "texts/captions/heater_texts.h"
@@ -192,7 +192,7 @@ TEST_F(HeaterSection, ReportRowsPadTheNominalValueAndTabTheMinimalOne)
 {
     EDaten.WerzE[1].QNminAngegeben.Code = 2;
     ASSERT_TRUE(run_job(5, [](int& y) { P_PrintHeaterSection(1, y, true); }));
-    const std::vector<std::string>& lines = vx::gInterimReportJob.Lines;
+    const std::vector<std::string>& lines = vx::print::gReportJob.Lines;
     const auto line_of = [&](const std::string& label) -> std::string {
         for (const std::string& l : lines)
             if (l.rfind(label + "\t", 0) == 0) return l;

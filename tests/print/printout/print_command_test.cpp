@@ -1,8 +1,8 @@
 #include "printout_fixture.h"
 
-#include "print/interim_report_job.h"
+#include "print/report/report_job.h"
 #include "print/interim_print_settings_page.h"
-#include "shell/interim_actions.h"
+#include "shell/actions.h"
 #include "texts/table/text_table.h"
 
 #include <stdexcept>
@@ -19,9 +19,10 @@ protected:
         std::vector<std::string> out;
         if (std::find(printer.Log.begin(), printer.Log.end(), "EndDoc") != printer.Log.end()) out.push_back("printer");
         if (vx::widgets::clipboard().find("T497") != std::string::npos) out.push_back("clipboard");
-        const auto& actions = vx::gInterimActions.Requested;
-        if (std::find(actions.begin(), actions.end(), 153) != actions.end()) out.push_back("screen");
-        if (vx::gInterimReportJob.Jobs > 0) out.push_back("report");
+        const auto& actions = vx::gActions.Trace;
+        if (std::any_of(actions.begin(), actions.end(), [](const vx::TActionCall& a) { return a.Code == 153; }))
+            out.push_back("screen");
+        if (vx::print::gReportJob.Jobs > 0) out.push_back("report");
         return out.empty() ? "nothing" : out.size() == 1 ? out.front() : "several";
     }
     std::vector<std::string> questions() const
@@ -83,7 +84,7 @@ TEST_F(PrintCommand, Setting400GoesStraightToTheReportWithoutPrinterOrDialog)
     P_PrintCommand();
     EXPECT_EQ(printer.PrinterIndex(), 1); // the layout's printer was not selected
     EXPECT_TRUE(printer.Log.empty());
-    EXPECT_EQ(vx::gInterimReportJob.Jobs, 1);
+    EXPECT_EQ(vx::print::gReportJob.Jobs, 1);
 
     // A layout of the printer target selects its printer and shows the dialog.
     UserCfg.xAktDrucker.Code = 101;

@@ -3,9 +3,10 @@
 #include "modules/soot_fire/soot_fire_state.h"
 #include "print/interim_print_settings_page.h"
 #include "shell/editions.h"
-#include "print/interim_report_job.h"
+#include "print/report/report_job.h"
 #include "shell/interim_run_mode.h"
-#include "shell/interim_startup.h"
+#include "shell/run_mode.h"
+#include "shell/startup.h"
 
 #include <filesystem>
 #include <fstream>
@@ -207,7 +208,7 @@ TEST_F(PrintProject, TheWaitMessageNeedsTheUserInterface)
         for (const auto& m : vx::gTexts.MeldLog)
             if (!m.modal) modeless.push_back(m.text);
         EXPECT_EQ(modeless, visible ? std::vector<std::string>{"T663 - T482"} : std::vector<std::string>{});
-        EXPECT_EQ(vx::gInterimReportJob.Jobs, 1);
+        EXPECT_EQ(vx::print::gReportJob.Jobs, 1);
     }
     UiVisible = false;
 }
