@@ -6,7 +6,12 @@
 #include "app/headless_run.h"
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
+#include "heaters/heater_page.h"
+#include "platform/printing/printer.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_printing.h"
+#include "platform/qt/qt_report.h"
+#include "platform/report/report_viewer.h"
 #include "core/base/version.h"
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
@@ -66,15 +71,24 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s%s%s\n", vx::cp1252_to_utf8(box.Title).c_str(), box.Title.empty() ? "" : ": ",
                      vx::cp1252_to_utf8(box.Text).c_str());
     };
+    // The page builders of the program's pages.
+    P_RegisterHeaterPages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
+    P_RegisterHeaterPages();
 
     std::unique_ptr<QApplication> app;
     std::unique_ptr<vx::qt::TQtBackend> backend;
+    std::unique_ptr<vx::qt::TQtPrinter> printer;
+    std::unique_ptr<vx::qt::TQtReportViewer> viewer;
     if (UiVisible) {
         if (display_available()) {
             app = vx::qt::make_application(argc, argv);
             backend = std::make_unique<vx::qt::TQtBackend>();
             vx::widgets::set_backend(backend.get());
+            printer = std::make_unique<vx::qt::TQtPrinter>();
+            vx::printing::set_printer(printer.get());
+            viewer = std::make_unique<vx::qt::TQtReportViewer>();
+            vx::report::set_report_viewer(viewer.get());
             vx::sys::gSystemPlatform.BoxDisplay = [](const vx::sys::TSystemBox& box) {
                 vx::widgets::message_box(box.Text, box.Title);
             };
@@ -86,6 +100,8 @@ int main(int argc, char** argv)
     const int code = vx::start_program_finish();
     // The forms go while their views can still be released.
     vx::reset_all_state();
+    vx::report::set_report_viewer(nullptr);
+    vx::printing::set_printer(nullptr);
     vx::widgets::set_backend(nullptr);
     return code;
 }

@@ -7,6 +7,7 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
+#include "ui/forms/page_widgets.h"
 #include "ui/forms/value_commit.h"
 #include "pages/check_list.h"
 #include "core/numbers/number_text.h"
@@ -157,6 +158,18 @@ void P_MarkPageChain(std::uint8_t page)
     }
 }
 
+namespace {
+// The standard after-build hook: each button of the current page form is
+// shown or hidden by its own shown flag.
+void show_buttons_by_flag()
+{
+    TvxForm* form = CurrentForm;
+    if (!form) return;
+    for (int i = 1; i <= std::min(20, form->Buttons.Size); ++i)
+        form->Buttons[i].SetVisible(form->Buttons[i].ShownFlag != 0);
+}
+} // namespace
+
 void P_BuildPage(std::uint8_t page, int depth)
 {
     if (page == 0 || depth > 179) return;
@@ -171,6 +184,8 @@ void P_BuildPage(std::uint8_t page, int depth)
     PageCaptionOverride.clear();
     form->ScrollPos = 0;
     a.ContentHeight = 0;
+    form->AfterBuild = show_buttons_by_flag;
+    for (int i = 1; i <= form->Buttons.Size; ++i) form->Buttons[i].ShownFlag = 0;
     const TMV* active = f_FormActiveElement(form);
     const TValueRec keep = active ? active->ValueRec : depth == 1 ? gPageSwitch.KeepRec : TValueRec{};
     a.Builder(*form);

@@ -370,6 +370,25 @@ TEST_F(PageSwitch, ShowingLaysTheFormOutAndSetsItsTitleBar)
     EXPECT_EQ(FormTable[fkE2B]->BorderIcons, 0);
 }
 
+void button_builder(TvxForm& form)
+{
+    builder(form);
+    form.Buttons.take()->ShownFlag = 1;
+    form.Buttons.take()->ShownFlag = 0;
+}
+
+TEST_F(PageSwitch, ButtonsShowByTheirShownFlagAfterTheBuild)
+{
+    Abla[31].Builder = button_builder;
+    TvxForm& f = *FormTable[fkDat0];
+    f.Buttons[3].ShownFlag = 1; // left over from another page
+    P_GotoPage(31, false, true);
+    EXPECT_TRUE(f.Buttons[1].Visible());
+    EXPECT_FALSE(f.Buttons[2].Visible());
+    EXPECT_FALSE(f.Buttons[3].Visible());
+    EXPECT_EQ(f.Buttons[3].ShownFlag, 0);
+}
+
 TEST_F(PageSwitch, WhileTheLoginDialogIsUpPageFormsStayHidden)
 {
     LoginDialogUp = true;
