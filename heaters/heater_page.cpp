@@ -37,14 +37,6 @@ constexpr std::int32_t kHighestCatalogueCode = 2147483647;
 
 int werz_no() { return std::clamp(CurrentWerz, 1, 30); }
 
-// The category list of the edition.
-std::int32_t category_list_id()
-{
-    if (EditionCode == 160) return 6012;
-    if (EditionCode == 90) return 36010;
-    return f_AwlIdWerzCategory();
-}
-
 // The maker numbers the filter uses: the heat generator's list with the
 // chosen maker added when it is missing.
 std::string maker_numbers(const TWerzE& w)
@@ -157,7 +149,7 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     P_RowSelect(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[1300], .Value = &w.KategorieVorwahl, .LowestCode = -1,
                  .HighestCode = 100, .InfoIds = {6010},
-                 .ListIds = {category_list_id()}, .OnCommit = P_WerzCategoryChosen, .ListFilter = categoryFilter});
+                 .ListIds = {f_FuelListId()}, .OnCommit = P_WerzCategoryChosen, .ListFilter = categoryFilter});
 
     std::string letters;
     Arr<std::int32_t, 1, 31> codes{};
