@@ -458,7 +458,7 @@ void P_ProgrammStart1()
 {
     if (f_AutomatNachSetupStarten()) return;
     P_InvalidateResults();
-    P_LoadEditionStartProject();
+    P_LoadStartProject();
 }
 
 void P_ProgrammStart2()

@@ -12,7 +12,11 @@
 #include "texts/texts_state.h"
 #include "ui/forms/forms_state.h"
 
+#include "exchange/automation_runs.h"
+
 #include <gtest/gtest.h>
+#include <ctime>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -96,6 +100,18 @@ TEST_F(RunModeTest, RefusedCallerTokenStopsTheEvaluation)
     const std::string protocol = vx::testing::slurp(vx::protocol_file_path());
     EXPECT_EQ(protocol.find("ParameterAutomat = "), std::string::npos);
     EXPECT_NE(protocol.find("f_CheckCallerToken nicht OK"), std::string::npos);
+}
+
+TEST_F(RunModeTest, AnAcceptedCallerTokenBeatsTheAutomationSwitch)
+{
+    const std::string key = root + "/vbx_engine.key";
+    std::ofstream(key) << "0123456789abcdef0123456789abcdef\n";
+    ::chmod(key.c_str(), 0600);
+    const std::string token = f_MakeCallerToken(static_cast<long long>(std::time(nullptr)), "nonce-start-1");
+    ASSERT_FALSE(token.empty());
+    ASSERT_TRUE(start_with({"/K" + token, "/A2"}));
+    EXPECT_EQ(ParameterAutomat, 8);
+    EXPECT_FALSE(UiVisible);
 }
 
 TEST_F(RunModeTest, SwitchValues)
