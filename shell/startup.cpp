@@ -372,15 +372,23 @@ bool f_ProgrammStart0a()
     // 3.-4.
     ParameterAuswerten();
     if (f_AutomatNachSetupStarten()) return true;
-    // 5.
+    // 5. Where a login is required, a run without interface starts only as
+    // a user who needs no password.
+    if (!UiVisible && f_LoginRequired() && !f_LoginWithoutInterface()) {
+        P_Log("f_LoginWithoutInterface nicht OK");
+        return false;
+    }
     if (!f_SetCurrentUser()) {
-        P_SystemError(4, 34, std::to_string(UserParam));
+        // A user list that could not be created has shown its own error.
+        if (!vx::gUsers.UserListCreateFailed) P_SystemError(4, 34, std::to_string(UserParam));
         return false;
     }
     // 6.
     P_DefaultCommonData();
     P_DefaultProgramSettings();
     P_AktiviereAktion(39);
+    // 7.
+    P_KeepUserAdminCopies();
     // 8.-9.
     if (f_LoginLanguage() > 0) UserCfg.Sprache.Code = f_LoginLanguage();
     if (LanguageParam >= 0) UserCfg.Sprache.Code = LanguageParam;
