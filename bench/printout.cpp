@@ -29,20 +29,8 @@ void setup()
     vx::reset_all_state();
     vx::install_synthetic_texts();
     vx::testing::computed_example_house();
-    ProjectFileName.Text = "Beispielprojekt";
+    vx::testing::example_house_print_settings();
     UserCfg.xAktDrucker.Code = 101;
-    UserCfg.DruDIN.Code = 2;
-    UserCfg.AusdruckArt.Code = 2;
-    TDrucker& L = UserCfg.Drucker[1];
-    L.Typ.Text = "Office";
-    L.Schrift.Text = "DejaVu Sans";
-    L.SchriftGrad.Value = 10;
-    L.Durchschuss.Value = 2;
-    L.Druckbreite.Value = 0.170;
-    L.LiRand.Value = 0.025;
-    L.ObRand.Value = 0.020;
-    L.ObRandFirKo.Value = 0.030;
-    L.UnRand.Value = 0.015;
 }
 
 QApplication& application()

@@ -105,18 +105,24 @@ void TLoginPasswordEdit::Paint(TCanvas& canvas)
     vx::wipe_text(wiped);
 }
 
+namespace {
+// Return confirms and Escape cancels the dialog from either field.
+bool dialog_key(TLoginPWForm& form, int& key)
+{
+    if (key != kKeyReturn && key != kKeyEscape) return false;
+    const bool ok = key == kKeyReturn;
+    key = 0;
+    if (ok)
+        form.BtOkClick();
+    else
+        form.BtCancelClick();
+    return true;
+}
+} // namespace
+
 void TLoginPasswordEdit::KeyDown(int& key, std::uint8_t shift)
 {
-    if (key == kKeyReturn) {
-        key = 0;
-        Form.BtOkClick();
-        return;
-    }
-    if (key == kKeyEscape) {
-        key = 0;
-        Form.BtCancelClick();
-        return;
-    }
+    if (dialog_key(Form, key)) return;
     if (key == kKeyTab) {
         key = 0;
         if (!Form.CbUser.SetFocus()) return;
@@ -136,16 +142,7 @@ void TLoginPasswordEdit::MouseDown(TMouseButton, std::uint8_t, int, int) { SetFo
 
 void TLoginNameEdit::KeyDown(int& key, std::uint8_t shift)
 {
-    if (key == kKeyReturn) {
-        key = 0;
-        Form.BtOkClick();
-        return;
-    }
-    if (key == kKeyEscape) {
-        key = 0;
-        Form.BtCancelClick();
-        return;
-    }
+    if (dialog_key(Form, key)) return;
     if (key == kKeyTab) {
         key = 0;
         if (Form.EdPW.Visible()) Form.EdPW.SetFocus();

@@ -38,22 +38,10 @@ TEST(QtPrintout, TheComputedExampleHousePrintsThroughThePrintCommandIntoAPdf)
     vx::install_synthetic_texts();
     ASSERT_TRUE(vx::testing::computed_example_house());
     st[2230] = "Page %%1 of %%2";
-    ProjectFileName.Text = "Beispielprojekt";
+    vx::testing::example_house_print_settings();
     UserCfg.xAktDrucker.Code = 301; // the user's setting: the text window
-    UserCfg.DruDIN.Code = 2;
-    UserCfg.AusdruckArt.Code = 2;
     UserCfg.DispPrintSeiten.Code = 2;
-    TDrucker& L = UserCfg.Drucker[1];
-    L.Typ.Text = "Office";
-    L.Schrift.Text = "DejaVu Sans";
-    L.SchriftGrad.Value = 10;
-    L.Durchschuss.Value = 2;
-    L.Druckbreite.Value = 0.170;
-    L.LiRand.Value = 0.025;
-    L.ObRand.Value = 0.020;
-    L.ObRand1.Value = 0.040;
-    L.ObRandFirKo.Value = 0.030;
-    L.UnRand.Value = 0.015;
+    UserCfg.Drucker[1].ObRand1.Value = 0.040;
 
     const std::string dir = std::string(VX_BUILD_DIR) + "/test-tmp/qt_printout";
     std::filesystem::create_directories(dir);
@@ -67,7 +55,7 @@ TEST(QtPrintout, TheComputedExampleHousePrintsThroughThePrintCommandIntoAPdf)
     // The user's settings are back.
     EXPECT_EQ(UserCfg.xAktDrucker.Code, 301);
     EXPECT_EQ(UserCfg.DispPrintSeiten.Code, 2);
-    EXPECT_EQ(L.Typ.Text, "Office");
+    EXPECT_EQ(UserCfg.Drucker[1].Typ.Text, "Office");
 
     const std::string info = run("pdfinfo '" + pdf + "'");
     const std::size_t at = info.find("Pages:");
