@@ -93,7 +93,7 @@ void P_PrintHeatingGasFlueDesign(std::int32_t w, int& y, bool withTitle)
         if (!f_BlockPass(pass, y)) continue;
         const bool report = f_IsReportOutput(0);
         // The same German title in every language.
-        if (withTitle) P_PrintTitle1(y, "Heizgaszüge - Auslegungsdaten", {"WKat_GO"});
+        if (withTitle) P_PrintTitle1(y, "Heizgasz\xFCge - Auslegungsdaten", {"WKat_GO"});
         P_SetTabStops({0, 75, 100, 125, 150, 170});
         go_row(y, st[355], f_AuswahlText(h.Bauart, {6695}));
         if (f_TrolGOAActive()) {
