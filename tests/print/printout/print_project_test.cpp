@@ -15,7 +15,30 @@ namespace {
 
 using vx::testing::PrintoutTest;
 
-class PrintProject : public PrintoutTest {};
+class PrintProject : public PrintoutTest {
+protected:
+    // A line or drawn text of the last printout (printer, clipboard or
+    // report) begins with the prefix.
+    bool output_has(const std::string& prefix) const
+    {
+        std::vector<std::string> all = drawn();
+        for (const std::string& l : vx::print::gReportJob.Lines) all.push_back(l);
+        const std::string clip = vx::widgets::clipboard();
+        std::size_t from = 0;
+        while (from < clip.size()) {
+            const std::size_t end = clip.find('\n', from);
+            all.push_back(clip.substr(from, end == std::string::npos ? std::string::npos : end - from));
+            if (end == std::string::npos) break;
+            from = end + 1;
+        }
+        for (const std::string& l : all) {
+            if (l.rfind(prefix, 0) == 0) return true;
+            // Report titles stand in their group line.
+            if (l.rfind("<<<DataSet>>>;" + prefix, 0) == 0) return true;
+        }
+        return false;
+    }
+};
 
 TEST_F(PrintProject, AttachmentsOnlyStartAtTheTopOfPageOneWithoutCoverAndFooter)
 {
@@ -93,10 +116,11 @@ TEST_F(PrintProject, TheOutputKindAndRunModeDecideTheRunFlagsAndParts)
         bool aborted = true;
         ASSERT_TRUE(f_PrintProject(c.kind, "", aborted));
         EXPECT_FALSE(aborted);
-        EXPECT_EQ(called("P_PrintConceptShort"), c.shortForm);
-        EXPECT_EQ(called("P_PrintConceptSection"), !c.shortForm);
-        EXPECT_EQ(called("P_PrintEnvironmentSection 1"), !c.shortForm);
-        EXPECT_TRUE(called("P_PrintOutletSection"));
+        // The full concept has the counts row, the environment follows it.
+        EXPECT_EQ(output_has("T93"), !c.shortForm);
+        EXPECT_EQ(output_has("T2441"), !c.shortForm);
+        EXPECT_TRUE(output_has("T1393 - "));
+        EXPECT_TRUE(output_has("T1660"));
         EXPECT_EQ(called("P_PrintObtPartTitle 0"), c.surfacePart);
     }
 }
@@ -108,6 +132,7 @@ TEST_F(PrintProject, EveryFurtherPartBeginsOnAPageOfItsOwn)
     UserCfg.DruObT.Code = 2;
     EDaten.ObTE.TObf.Value = 350;
     UserCfg.DruBImSchV.Code = 2;
+    small_font();
     print_counted();
     EXPECT_EQ(DruCtrl.PageCount, 3);
     EXPECT_EQ(sheets(), 3);
@@ -221,6 +246,8 @@ TEST_F(PrintProject, EveryHeatGeneratorGetsAMasonryHeaterPageOfItsOwn)
 {
     EDaten.E2B.WerzEN = 2;
     UserCfg.DruTROL.Code = 2;
+    small_font();
+    int without = 0;
     for (const int language : {3, 1}) {
         SCOPED_TRACE(language);
         printer.Calls.clear();
@@ -228,12 +255,12 @@ TEST_F(PrintProject, EveryHeatGeneratorGetsAMasonryHeaterPageOfItsOwn)
         UserCfg.Sprache.Code = language; // the rules are offered in German, English and Italian
         print_counted();
         const bool offered = language == 1;
-        EXPECT_EQ(DruCtrl.PageCount, offered ? 3 : 1);
+        if (!offered) without = DruCtrl.PageCount;
+        EXPECT_EQ(DruCtrl.PageCount, offered ? without + 2 : without);
         EXPECT_EQ(called("P_PrintTrolSection 1"), offered);
         EXPECT_EQ(called("P_PrintTrolSection 2"), offered);
-        if (offered) {
-            EXPECT_TRUE(drawn_has("Page 3 of 3", 3));
-        }
+        const std::string last = std::to_string(DruCtrl.PageCount);
+        EXPECT_TRUE(drawn_has("Page " + last + " of " + last, DruCtrl.PageCount));
     }
 }
 

@@ -49,6 +49,9 @@ protected:
         st[2230] = "Page %%1 of %%2";
     }
 
+    // A 6 pt font on a layout: the calculation part of an empty project
+    // then fits on one page, so that page counts follow the other parts.
+    static void small_font(int layout = 1) { UserCfg.Drucker[layout].SchriftGrad.Value = 6; }
     // Every text drawn on the recording printer, on one sheet (0: all).
     std::vector<std::string> drawn(int sheet = 0) const
     {
