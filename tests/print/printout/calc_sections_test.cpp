@@ -4,6 +4,7 @@
 #include "printout_fixture.h"
 
 #include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
 #include "calc/results/result_rows.h"
 #include "calc/topology/installation_topology.h"
 #include "core/notices/notices.h"
@@ -638,6 +639,30 @@ TEST_F(CalcSections, ActualValuesRunFromTheHighestHeatGeneratorDown)
     // Exactly 0 has no remark; temperatures less 273, not 273.15.
     EXPECT_EQ(lines[first], "   T2644 3\t20\t127\t0\t");
     EXPECT_EQ(lines[third], "   T2644 1\t12,3\t100,1\t-2,5\t(T2424)");
+}
+
+TEST_F(CalcSections, ThePressureProfileListsTheInletsFromOneUp)
+{
+    EDaten.KonzepE.AnzWiE[1].Code = 102;
+    EDaten.E2B.WerzEN = 2;
+    EDaten.E2B.WerzES[2].Text = "2";
+    EDaten.WerzE[2].Kategorie.Code = 30;
+    CommonData3.BerEfbAlsEfb.Code = 1;
+    for (int w = 1; w <= 2; ++w) EDaten.WerzIstAngeschlossen[w].Code = 2;
+    EDaten.WerzE[1].PW[2] = num(-10);
+    EDaten.KonzepE.Luftfuehrung.Code = 21;
+    CommonData1.GutachterMaxBetriebsdruckAuswahl.Code = 1;
+    ASSERT_TRUE(f_OperatingPressureResult());
+    const auto lines = screen([](int& y) { P_PrintPressureProfile(y, true, true); });
+    const int first = index_of(lines, "T2645 1"), second = index_of(lines, "T2645 2");
+    ASSERT_GE(first, 0) << joined(lines);
+    EXPECT_EQ(second, first + 1);
+    // Without a minimal load one block, headed by text 185.
+    EXPECT_TRUE(has(lines, "T185"));
+    EXPECT_FALSE(has(lines, "T182"));
+    // The report writes the explanation as one line.
+    const auto rep = report([](int& y) { P_PrintPressureProfile(y, false, true); });
+    EXPECT_TRUE(has(rep, "M40833 %% %%") || has(rep, "M40830 %% %%")) << joined(rep);
 }
 
 } // namespace
