@@ -1,5 +1,6 @@
 #include "platform/http/http.h"
 
+#include "core/base/cp1252.h"
 #include "platform/system/files.h"
 
 #include <curl/curl.h>
@@ -52,6 +53,24 @@ bool is_web_address(const std::string& url)
     for (const char c : url)
         if (static_cast<unsigned char>(c) <= 32 || c == 127) return false;
     return true;
+}
+
+std::string percent_encode(const std::string& text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : cp1252_to_utf8(text)) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~') {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
 }
 
 bool get(const std::string& url, std::string& body)

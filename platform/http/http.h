@@ -29,6 +29,10 @@ inline void reset_http_state() { gHttp = THttpState{}; }
 // holds no control character or blank.
 bool is_web_address(const std::string& url);
 
+// The text (CP1252) as UTF-8 with every byte but letters, digits and
+// "-._~" written as "%XX", for a query value or a mailto part.
+std::string percent_encode(const std::string& text);
+
 // The body of the address; false (body empty) on any failure.
 bool get(const std::string& url, std::string& body);
 // The body written whole to the file through the atomic writer; false on any
