@@ -37,7 +37,17 @@ bool ends_with_extension(const std::string& upperUrl, const std::string& ext)
     return p != std::string::npos && p + ext.size() == upperUrl.size();
 }
 
-bool has_scheme(const std::string& text) { return text.find("://") != std::string::npos; }
+// The text begins with a scheme ("https:", "file:", "javascript:" ...).
+bool has_scheme(const std::string& text)
+{
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    for (std::size_t i = 0; i < colon; ++i) {
+        const char c = text[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'))) return false;
+    }
+    return true;
+}
 
 // A text without scheme made into an https address; "www." only in front of
 // a bare host name.
