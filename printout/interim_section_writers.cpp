@@ -17,19 +17,7 @@ void record(const char* routine, const Args&... args)
 }
 } // namespace
 
-void P_PrintIvsPartTitle(int&, bool blankLinesFirst) { record("P_PrintIvsPartTitle", blankLinesFirst); }
-void P_PrintIvsWallLayers(int&) { record("P_PrintIvsWallLayers"); }
 void P_PrintIvsSootFire(int&) { record("P_PrintIvsSootFire"); }
-void P_PrintIvsInputData(int&) { record("P_PrintIvsInputData"); }
-void P_PrintObtPartTitle(int&, bool blankLinesFirst) { record("P_PrintObtPartTitle", blankLinesFirst); }
-void P_PrintObtSketch(int&) { record("P_PrintObtSketch"); }
-void P_PrintObtResults(int&) { record("P_PrintObtResults"); }
-void P_PrintObtNotices(int&) { record("P_PrintObtNotices"); }
-void P_PrintObtConditions(int&) { record("P_PrintObtConditions"); }
-void P_PrintTrolBlockHeader(int&, bool blankLinesFirst) { record("P_PrintTrolBlockHeader", blankLinesFirst); }
-void P_PrintTrolSection(int&, std::int32_t w) { record("P_PrintTrolSection", w); }
-void P_PrintBImSchVPartTitle(int&, bool blankLinesFirst) { record("P_PrintBImSchVPartTitle", blankLinesFirst); }
-void P_PrintBImSchVSection(int&, bool withTitle) { record("P_PrintBImSchVSection", withTitle); }
 void P_PrintResultTypeSection(int&, std::int32_t type, bool detail, bool withTitle) { record("P_PrintResultTypeSection", type, detail, withTitle); }
 void P_PrintItemKindResults(char kind, int&) { record("P_PrintItemKindResults", kind); }
 void P_PrintTessmarResults(int&, bool withTitle) { record("P_PrintTessmarResults", withTitle); }

@@ -1,7 +1,6 @@
 #pragma once
 // Interim: the section writers of the printout that are not written yet:
-// the free-standing flue, surface-temperature, masonry-heater and
-// outlet-distance parts, the result lists and notices, the concept,
+// the free-standing flue part, the result lists and notices, the concept,
 // environment, masonry-heater, exchanger, damper, room, connecting-piece,
 // chimney, outlet, node and accessory sections, the additional results and
 // the combustion-air part. Each prints nothing and records its call as
@@ -18,23 +17,8 @@ inline TInterimSectionWriters gInterimSectionWriters;
 inline void reset_interim_section_writers() { gInterimSectionWriters = TInterimSectionWriters{}; }
 } // namespace vx
 
-// Free-standing flue part.
-void P_PrintIvsPartTitle(int& y, bool blankLinesFirst);
-void P_PrintIvsWallLayers(int& y);
+// Soot-fire course of the free-standing flue part.
 void P_PrintIvsSootFire(int& y);
-void P_PrintIvsInputData(int& y);
-// Surface-temperature part.
-void P_PrintObtPartTitle(int& y, bool blankLinesFirst);
-void P_PrintObtSketch(int& y);
-void P_PrintObtResults(int& y);
-void P_PrintObtNotices(int& y);
-void P_PrintObtConditions(int& y);
-// Masonry-heater part.
-void P_PrintTrolBlockHeader(int& y, bool blankLinesFirst);
-void P_PrintTrolSection(int& y, std::int32_t w);
-// Outlet-distance part.
-void P_PrintBImSchVPartTitle(int& y, bool blankLinesFirst);
-void P_PrintBImSchVSection(int& y, bool withTitle);
 // Result lists, notices and warnings.
 void P_PrintResultTypeSection(int& y, std::int32_t type, bool detail, bool withTitle);
 void P_PrintItemKindResults(char kind, int& y);
