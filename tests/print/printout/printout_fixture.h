@@ -15,6 +15,8 @@
 #include "printout/print_command.h"
 #include "printout/print_project.h"
 #include "printout/printout_state.h"
+#include "print/report/report_job.h"
+#include "platform/widgets/application.h"
 #include "texts/texts_state.h"
 #include "ui/editor/text_editor.h"
 #include "ui/progress.h"
@@ -96,6 +98,49 @@ protected:
         const std::string rtf = "{\\rtf1\\ansi " + text + "\\par}";
         EDaten.AdrE.Bemerkung.Text = rtf;
         f_LoadRtf(rtf, *f_PaneOfIndex(1), 0);
+    }
+    // Whether a printout of the kind showed the text: drawn on the printer,
+    // in a line of the clipboard, the text window or the report.
+    bool printed_has(int kind, const std::string& text) const
+    {
+        std::vector<std::string> lines;
+        switch (kind) {
+        case 2: return drawn_has(text);
+        case 3: lines = split(vx::widgets::clipboard()); break;
+        case 4: lines = f_PaneOfIndex(3)->PlainLines(); break;
+        case 5: lines = vx::print::gReportJob.Lines; break;
+        default: return false;
+        }
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
+    }
+    // The lines a writer leaves in the text window and in the report.
+    std::vector<std::string> window_lines(const std::function<void(int&)>& body)
+    {
+        UserCfg.xAktDrucker.Code = 301;
+        EXPECT_TRUE(run_job(4, body));
+        return f_PaneOfIndex(3)->PlainLines();
+    }
+    std::vector<std::string> report_lines(const std::function<void(int&)>& body)
+    {
+        EXPECT_TRUE(run_job(5, body));
+        return vx::print::gReportJob.Lines;
+    }
+    static std::vector<std::string> split(const std::string& text)
+    {
+        std::vector<std::string> out;
+        std::string line;
+        for (const char ch : text) {
+            if (ch == '\r') continue;
+            if (ch == '\n') {
+                out.push_back(line);
+                line.clear();
+            } else {
+                line += ch;
+            }
+        }
+        if (!line.empty()) out.push_back(line);
+        return out;
     }
     static const std::vector<std::string>& calls() { return gInterimSectionWriters.Calls; }
     static bool called(const std::string& call)
