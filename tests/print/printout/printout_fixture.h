@@ -21,7 +21,14 @@
 #include "ui/editor/text_editor.h"
 #include "ui/progress.h"
 
+#include "ui/forms/bitmap_library.h"
+#include "ui/forms/forms_state.h"
+
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -142,6 +149,43 @@ protected:
         if (!line.empty()) out.push_back(line);
         return out;
     }
+    // A bitmap library with the pictograms, 16 px high and 8 px wider
+    // each than the one before, so that the width a pictogram is drawn with
+    // names it; pictures switched on in the layout.
+    void install_pictograms(const std::vector<std::string>& names)
+    {
+        pictogramNames = names;
+        std::string bytes;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            vx::widgets::TBitmap b;
+            b.Width = 8 * static_cast<int>(i + 1);
+            b.Height = 16;
+            b.Pixels.assign(std::size_t(b.Width) * b.Height, 0x00FF00);
+            b.Pixels[0] = 0;
+            std::string n = names[i];
+            for (char& ch : n) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            n.resize(16, ' ');
+            bytes += n + vx::widgets::encode_bmp24(b);
+        }
+        std::filesystem::create_directories(VX_TEST_TMP);
+        const std::string path = std::string(VX_TEST_TMP) + "/printout_pictograms.bms";
+        std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+        BitmapList = std::make_unique<TvxBitmapList>(path, 10);
+        UserCfg.Drucker[1].PictoGenerell.Code = 2;
+    }
+    // The pictograms of the library drawn heightMm high, in drawing order.
+    std::vector<std::string> drawn_pictograms(double heightMm) const
+    {
+        const int k = f_MmToPixY(2, heightMm) / 16;
+        std::vector<std::string> out;
+        for (const auto& c : printer.Calls) {
+            if (c.What != "Bitmap" || c.Y2 - c.Y != 16 * k) continue;
+            for (std::size_t i = 0; i < pictogramNames.size(); ++i)
+                if (c.X2 - c.X == 8 * static_cast<int>(i + 1) * k) out.push_back(pictogramNames[i]);
+        }
+        return out;
+    }
+    std::vector<std::string> pictogramNames;
     static const std::vector<std::string>& calls() { return gInterimSectionWriters.Calls; }
     static bool called(const std::string& call)
     {
