@@ -6,7 +6,6 @@ namespace {
 std::string text_of(bool b) { return b ? "1" : "0"; }
 std::string text_of(std::int32_t n) { return std::to_string(n); }
 std::string text_of(char c) { return std::string(1, c); }
-std::string text_of(const std::string& s) { return s; }
 
 template <typename... Args>
 void record(const char* routine, const Args&... args)
@@ -49,14 +48,3 @@ void P_PrintFlowNoiseResults(int&, bool withTitle) { record("P_PrintFlowNoiseRes
 void P_PrintWallTemperatureSection(int&, bool withTitle) { record("P_PrintWallTemperatureSection", withTitle); }
 void P_PrintWerzActualValues(int&, bool withTitle) { record("P_PrintWerzActualValues", withTitle); }
 void P_PrintPressureProfile(int&, std::int32_t flag, bool withTitle) { record("P_PrintPressureProfile", flag, withTitle); }
-void P_PrintAirPartTitle(int&, bool blankLinesFirst) { record("P_PrintAirPartTitle", blankLinesFirst); }
-void P_PrintNetworkTitle(int&, std::int32_t a, bool blankLinesFirst) { record("P_PrintNetworkTitle", a, blankLinesFirst); }
-void P_PrintNetworkSection(int&, std::int32_t a, bool withTitle) { record("P_PrintNetworkSection", a, withTitle); }
-void P_PrintNetworkHeaters(int&, std::int32_t a, bool withTitle) { record("P_PrintNetworkHeaters", a, withTitle); }
-void P_PrintNetworkHeatersCat3(int&, std::int32_t a, bool withTitle) { record("P_PrintNetworkHeatersCat3", a, withTitle); }
-void P_PrintNetworkOpenings(int&, std::int32_t a) { record("P_PrintNetworkOpenings", a); }
-void P_PrintAirDuctPath(int&, std::int32_t a, std::int32_t mode, const std::string&title, std::int32_t s) { record("P_PrintAirDuctPath", a, mode, title, s); }
-void P_PrintProtectionGoalNone(int&, std::int32_t a, std::int32_t goal) { record("P_PrintProtectionGoalNone", a, goal); }
-void P_PrintProtectionGoal(int&, std::int32_t a, std::int32_t goal, std::int32_t group) { record("P_PrintProtectionGoal", a, goal, group); }
-void P_PrintProtectionGoalDetail(int&, std::int32_t a, std::int32_t goal, std::int32_t group, bool withTitle) { record("P_PrintProtectionGoalDetail", a, goal, group, withTitle); }
-void P_PrintNetworkNotices(int&, std::int32_t a) { record("P_PrintNetworkNotices", a); }

@@ -2,8 +2,7 @@
 // Interim: the section writers of the printout that are not written yet:
 // the free-standing flue part, the result lists and notices, the concept,
 // environment, masonry-heater, exchanger, damper, room, connecting-piece,
-// chimney, outlet, node and accessory sections, the additional results and
-// the combustion-air part. Each prints nothing and records its call as
+// chimney, outlet, node and accessory sections and the additional results. Each prints nothing and records its call as
 // "<routine> <arguments>" so that the composition can be followed in tests.
 #include <cstdint>
 #include <string>
@@ -57,15 +56,3 @@ void P_PrintFlowNoiseResults(int& y, bool withTitle);
 void P_PrintWallTemperatureSection(int& y, bool withTitle);
 void P_PrintWerzActualValues(int& y, bool withTitle);
 void P_PrintPressureProfile(int& y, std::int32_t flag, bool withTitle);
-// Combustion-air part.
-void P_PrintAirPartTitle(int& y, bool blankLinesFirst);
-void P_PrintNetworkTitle(int& y, std::int32_t a, bool blankLinesFirst);
-void P_PrintNetworkSection(int& y, std::int32_t a, bool withTitle);
-void P_PrintNetworkHeaters(int& y, std::int32_t a, bool withTitle);
-void P_PrintNetworkHeatersCat3(int& y, std::int32_t a, bool withTitle);
-void P_PrintNetworkOpenings(int& y, std::int32_t a);
-void P_PrintAirDuctPath(int& y, std::int32_t a, std::int32_t mode, const std::string& title, std::int32_t s);
-void P_PrintProtectionGoalNone(int& y, std::int32_t a, std::int32_t goal);
-void P_PrintProtectionGoal(int& y, std::int32_t a, std::int32_t goal, std::int32_t group);
-void P_PrintProtectionGoalDetail(int& y, std::int32_t a, std::int32_t goal, std::int32_t group, bool withTitle);
-void P_PrintNetworkNotices(int& y, std::int32_t a);

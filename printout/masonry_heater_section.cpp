@@ -257,7 +257,7 @@ void P_PrintTrolPasses(int& y, std::int32_t w)
         const std::string ref = report ? "<<<Ref2>>>" : "";
         report_line(y, "<<<1>>>");
         if (!report) P_PrintHalfLines(y, 1);
-        P_PrintRow1(y, ref + label(625), f_FmtFloat(lim.KennwertHGZ) + " (gK/m²s)**0,5", 1, false);
+        P_PrintRow1(y, ref + label(625), f_FmtFloat(lim.KennwertHGZ) + " (gK/m\xB2s)**0,5", 1, false);
         report_line(y, "<<<0_1>>>");
         P_PrintQuarterLines(y, 1);
         P_PrintRow1(y, ref + label(2375), f_FmtFloat(lim.WaermeHGZ) + " gK/ms", 1, false);

@@ -34,6 +34,7 @@
 #include "print/interim_print_settings_page.h"
 #include "printout/header_sections.h"
 #include "printout/heater_section.h"
+#include "printout/combustion_air_sections.h"
 #include "printout/free_standing_flue_section.h"
 #include "printout/interim_section_writers.h"
 #include "printout/masonry_heater_section.h"
