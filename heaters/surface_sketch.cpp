@@ -1,13 +1,14 @@
 #include "heaters/surface_sketch.h"
 
-#include "core/environment/folders.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "platform/system/files.h"
 #include "platform/widgets/graphics.h"
+#include "platform/widgets/raster_canvas.h"
 #include "print/engine/line_printer.h"
 #include "print/engine/output_jobs.h"
 #include "print/engine/print_state.h"
+#include "print/report/report_job.h"
 #include "texts/format/value_format.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -17,93 +18,10 @@
 #include <vector>
 
 using vx::widgets::rgb;
-using vx::widgets::TBitmap;
 using vx::widgets::TCanvas;
 using vx::widgets::TColor;
 
 namespace {
-
-// A canvas over a bitmap for the report's picture: rectangles, lines and
-// filled polygons; texts are left to the report's caption row.
-class TBitmapCanvas : public TCanvas {
-public:
-    TBitmapCanvas(int width, int height, TColor background)
-    {
-        Bitmap.Width = width;
-        Bitmap.Height = height;
-        Bitmap.Pixels.assign(static_cast<std::size_t>(width) * height, background);
-    }
-    void FillRect(const TRect& r) override
-    {
-        if (BrushColor == vx::widgets::clNone) return;
-        for (int y = r.Top; y < r.Bottom; ++y)
-            for (int x = r.Left; x < r.Right; ++x) put(x, y, BrushColor);
-    }
-    void FrameRect(const TRect& r) override
-    {
-        Line(r.Left, r.Top, r.Right - 1, r.Top);
-        Line(r.Right - 1, r.Top, r.Right - 1, r.Bottom - 1);
-        Line(r.Right - 1, r.Bottom - 1, r.Left, r.Bottom - 1);
-        Line(r.Left, r.Bottom - 1, r.Left, r.Top);
-    }
-    void Line(int x1, int y1, int x2, int y2) override
-    {
-        const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-        const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-        int err = dx + dy;
-        for (;;) {
-            put(x1, y1, PenColor);
-            if (x1 == x2 && y1 == y2) break;
-            const int e2 = 2 * err;
-            if (e2 >= dy) {
-                err += dy;
-                x1 += sx;
-            }
-            if (e2 <= dx) {
-                err += dx;
-                y1 += sy;
-            }
-        }
-    }
-    void TextOut(int, int, const std::string&) override {}
-    void DrawPart(int, int, const TBitmap&, int, int) override {}
-    int TextWidth(const std::string&) override { return 0; }
-    int TextHeight(const std::string&) override { return 0; }
-    void Polygon(const std::vector<TPoint>& points) override
-    {
-        // Even-odd scan fill of the (axis-parallel) outline, then the outline.
-        if (points.empty()) return;
-        int top = points[0].Y, bottom = points[0].Y;
-        for (const TPoint& p : points) {
-            top = std::min(top, p.Y);
-            bottom = std::max(bottom, p.Y);
-        }
-        for (int y = top; y < bottom; ++y) {
-            std::vector<int> xs;
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                const TPoint& a = points[i];
-                const TPoint& b = points[(i + 1) % points.size()];
-                if ((a.Y <= y && b.Y > y) || (b.Y <= y && a.Y > y))
-                    xs.push_back(a.X + (y - a.Y) * (b.X - a.X) / (b.Y - a.Y));
-            }
-            std::sort(xs.begin(), xs.end());
-            for (std::size_t i = 0; i + 1 < xs.size(); i += 2)
-                for (int x = xs[i]; x < xs[i + 1]; ++x) put(x, y, BrushColor);
-        }
-        TCanvas::Polygon(points);
-    }
-    TBitmap Bitmap;
-
-private:
-    void put(int x, int y, TColor c)
-    {
-        if (x < 0 || y < 0 || x >= Bitmap.Width || y >= Bitmap.Height) return;
-        const TColor v = vx::widgets::resolve_color(c);
-        Bitmap.Pixels[static_cast<std::size_t>(y) * Bitmap.Width + x] =
-            static_cast<std::uint32_t>((vx::widgets::red_of(v) << 16) | (vx::widgets::green_of(v) << 8) |
-                                       vx::widgets::blue_of(v));
-    }
-};
 
 std::string temperature(double kelvin) { return f_FmtValueUnit(12, 2, kelvin); }
 
@@ -206,13 +124,16 @@ void P_ReportSkizzeOB(int& y, int x, const std::string& caption)
         return;
     }
     if (f_IsReportOutput(0)) {
-        TBitmapCanvas canvas(280, 180, rgb(160, 160, 160));
+        vx::widgets::TRaster raster(280, 180, 0xFFFFFFFFu);
+        vx::widgets::TRasterCanvas canvas(raster);
         int by = 0, bx = 0;
         P_DrawObTSketch(2, canvas, by, true, bx);
-        const std::string path = f_UserPath("Bild_SkizzeOB.bmp");
-        // An old picture that cannot be replaced stays.
-        if (!vx::sys::path_exists(path) || vx::sys::remove_file(path))
-            vx::sys::write_file_atomic(path, vx::widgets::encode_bmp24(canvas.Bitmap));
+        // The report's pictures live in the job's folder; an old picture
+        // that cannot be removed is not written over.
+        const std::string folder = f_ReportJobFolder();
+        const std::string path = folder.empty() ? std::string() : folder + "/Bild_SkizzeOB.png";
+        if (!path.empty() && (!vx::sys::path_exists(path) || vx::sys::remove_file(path)))
+            vx::widgets::save_png(raster, path);
         P_PrintLine(y, "<<<2>>>");
         P_PrintLine(y, "<<<2>>>");
         P_PrintRow1(y, caption, "<<<Bild_SkizzeOB>>>;" + path, 1, true);

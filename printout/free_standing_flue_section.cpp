@@ -116,6 +116,35 @@ void P_PrintIvsWallLayers(int& y)
     P_PrintBlankLines(y, 1);
 }
 
+void P_PrintIvsSootFire(int& y)
+{
+    if (f_OutputKind() == 0) return;
+    const bool report = f_IsReportOutput(0);
+    const double tab1 = DruCtrl.TabStopsMm[1];
+    for (int pass = 1; pass <= 2; ++pass) {
+        if (!f_BlockPass(pass, y)) continue;
+        TDiagRec record;
+        P_IvsSootFireDiagram(record, IvsLayerCount, true);
+        record.Width = f_MmToPixX(2, 95);
+        record.Height = f_MmToPixY(2, 60);
+        record.MarginLeft = f_MmToPixX(2, 10);
+        record.MarginBottom = f_MmToPixY(2, 11);
+        if (report) {
+            P_DiagPrint(y, 0, record, "_RUB", st[2379]);
+            P_PrintParagraph(y, "\t" + result_text(2), pass, tab1);
+            P_PrintLine(y, "<<<1>>>");
+            P_PrintParagraph(y, "\t" + result_text(3), pass, tab1);
+            continue;
+        }
+        P_DiagPrint(y, f_MmToPixX(2, tab1) + DruCtrl.LeftX, record, "_RUB", st[2379]);
+        P_PrintBlankLines(y, 1);
+        P_PrintParagraph(y, result_text(2), pass, tab1);
+        P_PrintQuarterLines(y, 1);
+        P_PrintParagraph(y, result_text(3), pass, tab1);
+    }
+    P_PrintBlankLines(y, 1);
+}
+
 void P_PrintIvsInputData(int& y)
 {
     if (f_OutputKind() == 0) return;

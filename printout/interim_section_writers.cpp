@@ -16,7 +16,6 @@ void record(const char* routine, const Args&... args)
 }
 } // namespace
 
-void P_PrintIvsSootFire(int&) { record("P_PrintIvsSootFire"); }
 void P_PrintResultTypeSection(int&, std::int32_t type, bool detail, bool withTitle) { record("P_PrintResultTypeSection", type, detail, withTitle); }
 void P_PrintItemKindResults(char kind, int&) { record("P_PrintItemKindResults", kind); }
 void P_PrintTessmarResults(int&, bool withTitle) { record("P_PrintTessmarResults", withTitle); }

@@ -1,9 +1,10 @@
 #pragma once
 // Interim: the section writers of the printout that are not written yet:
-// the free-standing flue part, the result lists and notices, the concept,
-// environment, masonry-heater, exchanger, damper, room, connecting-piece,
-// chimney, outlet, node and accessory sections and the additional results. Each prints nothing and records its call as
-// "<routine> <arguments>" so that the composition can be followed in tests.
+// the result lists and notices, the concept, environment, masonry-heater,
+// exchanger, damper, room, connecting-piece, chimney, outlet, node and
+// accessory sections and the additional results. Each prints nothing and
+// records its call as "<routine> <arguments>" so that the composition can be
+// followed in tests.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,8 +17,6 @@ inline TInterimSectionWriters gInterimSectionWriters;
 inline void reset_interim_section_writers() { gInterimSectionWriters = TInterimSectionWriters{}; }
 } // namespace vx
 
-// Soot-fire course of the free-standing flue part.
-void P_PrintIvsSootFire(int& y);
 // Result lists, notices and warnings.
 void P_PrintResultTypeSection(int& y, std::int32_t type, bool detail, bool withTitle);
 void P_PrintItemKindResults(char kind, int& y);
