@@ -1,20 +1,14 @@
 #pragma once
-// Interim: the masonry-heater module's questions about the heating-gas flue
-// data of heater w that the printout asks.
+// Interim: the queries of the masonry-heater module about the heating-gas
+// flues of a heater, until the module provides them under these names.
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 
-#include <cstdint>
-
-// The heating-gas flue data of w hold a positive distance to the cladding.
-inline bool f_TrolHgzPresent(std::int32_t w)
+// The heating-gas flues of heater w keep a distance to the cladding.
+inline bool f_TrolHgzPresent(int w)
 {
     if (w < 1 || w > 30) return false;
-    return f_RealGT(EDaten.HGZE[w].AbstandZuVerkleidung.Value, 0.0);
+    return f_RealGT(EDaten.HGZE[w].AbstandZuVerkleidung.Value, 0);
 }
-
-// That, and the gap to the cladding is open.
-inline bool f_TrolHgzOption2(std::int32_t w)
-{
-    return f_TrolHgzPresent(w) && EDaten.HGZE[w].AbstandOffen.Code == 2;
-}
+// That distance is open (not closed by insulation).
+inline bool f_TrolHgzOption2(int w) { return f_TrolHgzPresent(w) && EDaten.HGZE[w].AbstandOffen.Code == 2; }
