@@ -14,7 +14,7 @@ namespace {
 
 using vx::testing::PrintoutTest;
 
-TZahl value(double v)
+TZahl air_value(double v)
 {
     TZahl z{};
     z.Kind = 'R';
@@ -23,9 +23,9 @@ TZahl value(double v)
     return z;
 }
 
-TZahl power(double kW)
+TZahl air_power(double kW)
 {
-    TZahl z = value(kW);
+    TZahl z = air_value(kW);
     z.Quantity = 11;
     return z;
 }
@@ -42,7 +42,7 @@ protected:
         for (int r = 1; r <= 3; ++r) {
             TRaumE& room = n.RaumE[r];
             room.RBezE.Code = r;
-            room.RVolE = value(10.0 * r);
+            room.RVolE = air_value(10.0 * r);
             for (int i = 1; i <= 2; ++i) {
                 room.RZusFeuE[i].Kategorie.Code = -1;
                 room.RZusAblE[i].Kategorie.Code = -1;
@@ -60,7 +60,7 @@ protected:
     {
         net().RALDVorhE.Code = 2;
         net().RaumE[2].RALD[1].Anzahl.Code = 2;
-        net().RaumE[2].RALD[1].ALDVol = value(15);
+        net().RaumE[2].RALD[1].ALDVol = air_value(15);
     }
     // Heat generators 1 and 2 stand in the installation room.
     static void with_heaters(int category1, int category2)
@@ -72,7 +72,7 @@ protected:
             TWerzE& we = EDaten.WerzE[w];
             we.Kategorie.Code = w == 1 ? category1 : category2;
             we.xDispQN.Code = 2;
-            we.QN[2] = power(10.0 * w);
+            we.QN[2] = air_power(10.0 * w);
         }
         net().MitBezugsWerz.Code = 2;
     }
@@ -80,8 +80,8 @@ protected:
     {
         TZusFeuE& f = net().RaumE[room].RZusFeuE[i];
         f.Kategorie.Code = category;
-        f.QN = power(qn);
-        f.FQN = power(qn);
+        f.QN = air_power(qn);
+        f.FQN = air_power(qn);
     }
     static std::vector<std::string> fields(const std::string& line)
     {
@@ -251,12 +251,12 @@ TEST_F(CombustionAir, TheTiltedWindowBlockShowsTheWindowsOfItsOwnRoom)
     for (int r = 1; r <= 3; ++r) {
         TRaumE& room = net().RaumE[r];
         room.RZusAblE[1].Kategorie.Code = 1;
-        room.RZusAblE[1].Volstrom = value(100);
+        room.RZusAblE[1].Volstrom = air_value(100);
         room.RKippFenVorhE.Code = 2;
         room.RKippFenAnzE.Code = 1;
-        room.RKippFenE[1].KippFenBreite = value(0.5 * r);
-        room.RKippFenE[1].KippFenHoehe = value(1.0);
-        room.RKippFenE[1].KippFenSpalt = value(0.1);
+        room.RKippFenE[1].KippFenBreite = air_value(0.5 * r);
+        room.RKippFenE[1].KippFenHoehe = air_value(1.0);
+        room.RKippFenE[1].KippFenSpalt = air_value(0.1);
     }
     const std::vector<std::string> lines = window_lines([](int& y) { P_PrintExhaustAppliancesCat3(y, 1); });
     const std::string flow3 = f_FmtValueUnit(6, 1, f_RaumKippFenAirFlow(1, 3));

@@ -15,7 +15,7 @@ namespace {
 
 using vx::testing::PrintoutTest;
 
-TZahl value(double v, std::uint8_t quantity = 0)
+TZahl part_value(double v, std::uint8_t quantity = 0)
 {
     TZahl z{};
     z.Kind = 'R';
@@ -25,12 +25,12 @@ TZahl value(double v, std::uint8_t quantity = 0)
     return z;
 }
 
-bool has(const std::vector<std::string>& lines, const std::string& line)
+bool part_has(const std::vector<std::string>& lines, const std::string& line)
 {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-bool has_start(const std::vector<std::string>& lines, const std::string& start)
+bool part_has_start(const std::vector<std::string>& lines, const std::string& start)
 {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
 }
@@ -43,9 +43,9 @@ protected:
         TRuBE& r = EDaten.RuBE;
         for (int k = 1; k <= 6; ++k) r.LayerE[k].Mat.Code = -1;
         r.LayerE[1].Mat.Code = 1;
-        r.LayerE[1].Dicke = value(0.002);
+        r.LayerE[1].Dicke = part_value(0.002);
         r.LayerE[3].Mat.Code = 2;
-        r.LayerE[3].Dicke = value(0.05);
+        r.LayerE[3].Dicke = part_value(0.05);
         st[2321] = "Flue %% and %%";
     }
 };
@@ -59,7 +59,7 @@ TEST_F(FreeStandingFlue, TheTitleNamesTheStandardInItsFirstPlaceholder)
 
 TEST_F(FreeStandingFlue, OnlyLayersWithAMaterialGetARow)
 {
-    const std::string thin = f_FmtValueRecUnit(value(0.002)), thick = f_FmtValueRecUnit(value(0.05));
+    const std::string thin = f_FmtValueRecUnit(part_value(0.002)), thick = f_FmtValueRecUnit(part_value(0.05));
     for (const bool report : {false, true}) {
         SCOPED_TRACE(report);
         const auto body = [](int& y) { P_PrintIvsWallLayers(y); };
@@ -68,12 +68,12 @@ TEST_F(FreeStandingFlue, OnlyLayersWithAMaterialGetARow)
             return l.find(thin) != std::string::npos || l.find(thick) != std::string::npos;
         }));
         EXPECT_EQ(rows, 2) << ::testing::PrintToString(lines);
-        EXPECT_TRUE(has_start(lines, "T750\t"));
+        EXPECT_TRUE(part_has_start(lines, "T750\t"));
     }
     // Without any material the header and the rules stay.
     for (int k = 1; k <= 6; ++k) EDaten.RuBE.LayerE[k].Mat.Code = -1;
     const std::vector<std::string> lines = report_lines([](int& y) { P_PrintIvsWallLayers(y); });
-    EXPECT_TRUE(has_start(lines, "T750\t"));
+    EXPECT_TRUE(part_has_start(lines, "T750\t"));
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "\t<<<Line>>>"), 2);
 }
 
@@ -127,8 +127,8 @@ protected:
         ob.WandE.MArt.Code = 1;
         for (int k = 1; k <= 6; ++k) ob.WandE.Schicht[k].Mat.Code = -1;
         ob.WandE.Schicht[1].Mat.Code = 4;
-        ob.TObf = value(330, 12);
-        ob.Te = value(600, 12);
+        ob.TObf = part_value(330, 12);
+        ob.Te = part_value(600, 12);
     }
     static std::vector<std::string> headers(const std::vector<std::string>& lines)
     {
@@ -145,7 +145,7 @@ TEST_F(SurfaceTemperature, AFlueItemTakenOverFromTheCalculationIsNotDescribed)
         SCOPED_TRACE(from);
         EDaten.ObTE.AKE.VonDINE.Code = from;
         const std::vector<std::string> lines = window_lines([](int& y) { P_PrintObtResults(y); });
-        EXPECT_EQ(has(lines, "T33"), from != 2);
+        EXPECT_EQ(part_has(lines, "T33"), from != 2);
         EXPECT_EQ(headers(lines).size(), from == 2 ? 1u : 2u);
     }
 }
@@ -154,12 +154,12 @@ TEST_F(SurfaceTemperature, ASootFireTemperatureOfTheFlueGasIsNamedFrom1000Kelvin
 {
     for (const double te : {999.0, 1000.0, 1200.0}) {
         SCOPED_TRACE(te);
-        EDaten.ObTE.Te = value(te, 12);
+        EDaten.ObTE.Te = part_value(te, 12);
         const std::string result = f_FmtValueRecUnit(EDaten.ObTE.TObf);
         const std::vector<std::string> lines = window_lines([](int& y) { P_PrintObtResults(y); });
-        EXPECT_TRUE(has(lines, "T1839\t" + result + (te >= 1000 ? " (T2130)" : ""))) << ::testing::PrintToString(lines);
+        EXPECT_TRUE(part_has(lines, "T1839\t" + result + (te >= 1000 ? " (T2130)" : ""))) << ::testing::PrintToString(lines);
         const std::vector<std::string> report = report_lines([](int& y) { P_PrintObtResults(y); });
-        EXPECT_TRUE(has(report, "<<<Bold>>>T1839\t" + result + (te >= 1000 ? " (T2130)" : "")));
+        EXPECT_TRUE(part_has(report, "<<<Bold>>>T1839\t" + result + (te >= 1000 ? " (T2130)" : "")));
     }
 }
 
@@ -170,11 +170,11 @@ TEST_F(SurfaceTemperature, AJacketIsDescribedByItsThreeRowsAndOtherKindsOnlyByTh
     ob.WandE.Mantel.Bez.Text = "Steel"; // a jacket of its own, not from the list
     ob.AKE.MArt.Code = 5;
     const std::vector<std::string> lines = window_lines([](int& y) { P_PrintObtResults(y); });
-    EXPECT_TRUE(has(lines, "T33"));
+    EXPECT_TRUE(part_has(lines, "T33"));
     EXPECT_TRUE(headers(lines).empty());
-    EXPECT_TRUE(has(lines, "T2608\tSteel"));
-    EXPECT_TRUE(has_start(lines, "T616\t"));
-    EXPECT_TRUE(has_start(lines, "T2574\t"));
+    EXPECT_TRUE(part_has(lines, "T2608\tSteel"));
+    EXPECT_TRUE(part_has_start(lines, "T616\t"));
+    EXPECT_TRUE(part_has_start(lines, "T2574\t"));
 }
 
 TEST_F(SurfaceTemperature, TheReportGetsTheSketchAsAPictureAndTheNoticesWithTheirLabelOnce)
@@ -189,7 +189,7 @@ TEST_F(SurfaceTemperature, TheReportGetsTheSketchAsAPictureAndTheNoticesWithThei
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.rfind("[@F+]T2253\t<<<Bild_SkizzeOB>>>;", 0) == 0 || l.find("<<<Bild_SkizzeOB>>>;") != std::string::npos;
     })) << ::testing::PrintToString(lines);
-    EXPECT_TRUE(has(lines, "<<<Bold>>>T1184\tM41002 c %%"));
+    EXPECT_TRUE(part_has(lines, "<<<Bold>>>T1184\tM41002 c %%"));
     EXPECT_FALSE(std::any_of(lines.begin(), lines.end(),
                              [](const std::string& l) { return l.find("M41001") != std::string::npos; }));
 }
@@ -212,9 +212,9 @@ protected:
         EDaten.E2B.WerzEN = 1;
         TWerzE& we = EDaten.WerzE[1];
         we.Kategorie.Code = 91;
-        we.GO.QN = value(6, 11);
-        we.GO.AFR = value(0.2, 2);
-        we.GO.zFR = value(0.5, 1);
+        we.GO.QN = part_value(6, 11);
+        we.GO.AFR = part_value(0.2, 2);
+        we.GO.zFR = part_value(0.5, 1);
         TGOErg& lim = GOErg[1];
         lim.AFRMin = 0.1;
         lim.AFRMax = 0.3;
@@ -237,10 +237,10 @@ TEST_F(MasonryHeater, AValueOutsideItsLimitsIsMarked)
 
 TEST_F(MasonryHeater, ReportCellsOfTheRowFamilyAreCutTo80Pixels)
 {
-    EDaten.WerzE[1].GO.QN = value(123456.789, 11);
+    EDaten.WerzE[1].GO.QN = part_value(123456.789, 11);
     const std::vector<std::string> lines = report_lines([](int& y) { P_PrintTrolFuel(y, 1); });
     const std::string cell = f_FitToWidth(f_FmtValueRecUnit(EDaten.WerzE[1].GO.QN), 80);
-    EXPECT_TRUE(has(lines, "<<<Ref2>>>T1002\t" + cell)) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(part_has(lines, "<<<Ref2>>>T1002\t" + cell)) << ::testing::PrintToString(lines);
     EXPECT_LE(f_ScreenTextWidth(cell), 80 + f_ScreenTextWidth("."));
 }
 
@@ -253,19 +253,19 @@ TEST_F(MasonryHeater, OptionalRowsNeedTheirParts)
     } cases[] = {{"nothing", 0, 1, 1, 1}, {"everything", 0.05, 2, 2, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EDaten.HGZE[1].AbstandZuVerkleidung = value(c.cladding, 1);
+        EDaten.HGZE[1].AbstandZuVerkleidung = part_value(c.cladding, 1);
         EDaten.WerzE[1].GO.Rost.Code = c.grate;
         EDaten.WerzE[1].GO.Glastuer.Code = c.door;
         EDaten.HGZE[1].QAbnehmend.Code = c.tapering;
         const std::vector<std::string> lines = window_lines([](int& y) { P_PrintTrolSection(y, 1); });
         const bool all = c.grate == 2;
-        EXPECT_EQ(has_start(lines, "T105\t"), all);
-        EXPECT_EQ(has_start(lines, "T2117\t"), all);
-        EXPECT_EQ(has_start(lines, "T1014\t"), all);
-        EXPECT_EQ(has_start(lines, "T1082\t"), all);
-        EXPECT_EQ(has_start(lines, "T1096\t"), all);
-        EXPECT_TRUE(has_start(lines, "T1100\t"));
-        EXPECT_TRUE(has(lines, "T2782"));
+        EXPECT_EQ(part_has_start(lines, "T105\t"), all);
+        EXPECT_EQ(part_has_start(lines, "T2117\t"), all);
+        EXPECT_EQ(part_has_start(lines, "T1014\t"), all);
+        EXPECT_EQ(part_has_start(lines, "T1082\t"), all);
+        EXPECT_EQ(part_has_start(lines, "T1096\t"), all);
+        EXPECT_TRUE(part_has_start(lines, "T1100\t"));
+        EXPECT_TRUE(part_has(lines, "T2782"));
     }
 }
 
