@@ -237,7 +237,8 @@ TMenuDef menu_def(int key)
     case 8000: return head(T(805));
     case 8010: return page(172, T(1277));
     case 8020: {
-        TMenuDef d = when(!oem(), page(173, T(753)));
+        if (oem()) return none();
+        TMenuDef d = page(173, T(753));
         d.PageArg = TValueRec(&UserCfg.eMailBetrifft);
         return d;
     }
