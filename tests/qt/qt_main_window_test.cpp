@@ -37,7 +37,7 @@ using vx::qt::TQtBackend;
 
 namespace {
 
-void site_page(TvxForm& form)
+void main_window_site_page(TvxForm& form)
 {
     form.TargetWidth = 600;
     form.TargetHeight = 300;
@@ -55,7 +55,7 @@ protected:
         BitmapList = std::make_unique<TvxBitmapList>(std::string(VX_PROG_DIR_BUILT) + "/vbx_PIC.bms", 1000);
         UiVisible = true;
         P_CreateHostForms();
-        P_RegisterPageBuilder(31, site_page);
+        P_RegisterPageBuilder(31, main_window_site_page);
         P_FillPageTable(true);
         P_CreateMainForm();
         P_CreateMainMenu();
