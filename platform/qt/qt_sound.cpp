@@ -30,8 +30,14 @@ struct TQtSound::Impl {
     }
 };
 
-TQtSound::TQtSound() : impl_(std::make_unique<Impl>())
+TQtSound::TQtSound() = default;
+
+// The player is made with the first sound: making it starts the system's
+// media framework, which a run that plays nothing never needs.
+TQtSound::Impl& TQtSound::impl()
 {
+    if (impl_) return *impl_;
+    impl_ = std::make_unique<Impl>();
     Impl* d = impl_.get();
     d->player.setAudioOutput(&d->output);
     QObject::connect(&d->player, &QMediaPlayer::positionChanged, [d](qint64 pos) {
@@ -47,6 +53,7 @@ TQtSound::TQtSound() : impl_(std::make_unique<Impl>())
     QObject::connect(&d->player, &QMediaPlayer::errorOccurred, [d](QMediaPlayer::Error, const QString&) {
         d->finished();
     });
+    return *d;
 }
 
 TQtSound::~TQtSound() = default;
@@ -55,7 +62,7 @@ std::int64_t TQtSound::length_ms(const std::string&) { return -1; }
 
 bool TQtSound::start(const sound::TPlayRange& range)
 {
-    Impl* d = impl_.get();
+    Impl* d = &impl();
     d->start = range.StartMs;
     d->end = range.EndMs;
     d->busy = d->pending = true;
@@ -68,10 +75,11 @@ bool TQtSound::start(const sound::TPlayRange& range)
     return true;
 }
 
-bool TQtSound::playing() { return impl_->busy; }
+bool TQtSound::playing() { return impl_ && impl_->busy; }
 
 void TQtSound::stop()
 {
+    if (!impl_) return;
     impl_->busy = impl_->pending = false;
     impl_->player.stop();
 }
