@@ -12,6 +12,10 @@
 #include "platform/qt/qt_printing.h"
 #include "platform/qt/qt_report.h"
 #include "platform/qt/qt_tray.h"
+#ifdef VX_QT_SOUND
+#include "platform/qt/qt_sound.h"
+#endif
+#include "platform/sound/sound.h"
 #include "platform/report/report_viewer.h"
 #include "core/base/version.h"
 #include "core/environment/environment_state.h"
@@ -86,6 +90,9 @@ int main(int argc, char** argv)
     std::unique_ptr<vx::qt::TQtPrinter> printer;
     std::unique_ptr<vx::qt::TQtReportViewer> viewer;
     std::unique_ptr<vx::qt::TQtTray> tray;
+#ifdef VX_QT_SOUND
+    std::unique_ptr<vx::qt::TQtSound> sound;
+#endif
     if (UiVisible) {
         if (display_available()) {
             app = vx::qt::make_application(argc, argv);
@@ -95,6 +102,10 @@ int main(int argc, char** argv)
             vx::printing::set_printer(printer.get());
             viewer = std::make_unique<vx::qt::TQtReportViewer>();
             vx::report::set_report_viewer(viewer.get());
+#ifdef VX_QT_SOUND
+            sound = std::make_unique<vx::qt::TQtSound>();
+            vx::sound::set_sound_backend(sound.get());
+#endif
             vx::sys::gSystemPlatform.BoxDisplay = [](const vx::sys::TSystemBox& box) {
                 vx::widgets::message_box(box.Text, box.Title);
             };
@@ -115,6 +126,7 @@ int main(int argc, char** argv)
     // The forms go while their views can still be released.
     vx::reset_all_state();
     vx::report::set_report_viewer(nullptr);
+    vx::sound::set_sound_backend(nullptr);
     vx::printing::set_printer(nullptr);
     vx::widgets::set_backend(nullptr);
     vx::widgets::set_tray(nullptr);

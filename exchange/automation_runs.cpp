@@ -18,7 +18,7 @@
 #include "platform/system/files.h"
 #include "platform/widgets/tray.h"
 #include "shell/run_mode.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 #include "shell/startup.h"
 #include "shell/start_project.h"
 

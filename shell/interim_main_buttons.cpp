@@ -1,5 +1,5 @@
 #include "shell/interim_main_buttons.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 
 #include "shell/startup.h"
 

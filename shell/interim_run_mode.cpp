@@ -7,5 +7,3 @@ void P_UpdateHauptButtons(int group)
 {
     if (group == 1) ++vx::gInterimRunMode.ButtonGroupRefreshes;
 }
-
-void P_SetMainCaption(const std::string& caption) { vx::gInterimRunMode.MainCaption = caption; }

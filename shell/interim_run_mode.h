@@ -6,7 +6,6 @@
 
 namespace vx {
 struct TInterimRunMode {
-    std::string MainCaption;           // caption of the main window
     int ButtonGroupRefreshes = 0;      // refreshes of button group 1
 };
 inline TInterimRunMode gInterimRunMode;
@@ -14,4 +13,3 @@ inline void reset_interim_run_mode() { gInterimRunMode = TInterimRunMode{}; }
 } // namespace vx
 
 void P_UpdateHauptButtons(int group);
-void P_SetMainCaption(const std::string& caption);

@@ -3,7 +3,8 @@
 #include "shell/installation.h"
 #include "shell/interim_graf_timer.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
+#include "shell/main_menu.h"
 #include "shell/interim_main_menu.h"
 #include "shell/editions.h"
 #include "shell/interim_main_buttons.h"
@@ -31,7 +32,8 @@ void reset_shell_subsystem()
     reset_interim_current_items();
     reset_edition_state();
     reset_interim_run_mode();
-    reset_interim_main_form();
+    reset_main_menu_state();
+    reset_main_form_state();
     reset_interim_main_menu();
     reset_run_mode_state();
     reset_startup_state();

@@ -18,12 +18,14 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -143,9 +145,18 @@ public:
     }
     ~View() override
     {
-        if (control_) control_->Handle = nullptr;
+        if (control_ && !IsClient) control_->Handle = nullptr;
     }
-    void detach() { control_ = nullptr; }
+    void detach()
+    {
+        control_ = nullptr;
+        if (Client) Client->detach();
+    }
+    // A form with a menu bar: the bar on top and the client area below it,
+    // where the form's controls live.
+    QMenuBar* MenuBar = nullptr;
+    View* Client = nullptr;
+    bool IsClient = false;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -178,7 +189,8 @@ protected:
             if (deliver_hint(*control_, {g.x(), g.y()})) return true;
         }
         if (control_ && deliver_input_event(*control_, e)) return true;
-        if (e->type() == QEvent::ActivationChange && control_ && control_->Kind == TControlKind::Form && isActiveWindow())
+        if (e->type() == QEvent::ActivationChange && control_ && !IsClient && control_->Kind == TControlKind::Form &&
+            isActiveWindow())
             deliver_activate(static_cast<TForm&>(*control_));
         return QWidget::event(e);
     }
@@ -212,7 +224,8 @@ protected:
     {
         // The model decides: its Close hides the form when allowed.
         e->ignore();
-        if (control_ && control_->Kind == TControlKind::Form) deliver_close(static_cast<TForm&>(*control_));
+        if (control_ && !IsClient && control_->Kind == TControlKind::Form)
+            deliver_close(static_cast<TForm&>(*control_));
     }
 
 private:
@@ -228,6 +241,57 @@ const char* font_family(const std::string& name)
     return "Liberation Sans";
 }
 
+namespace {
+// The widget under which the children of a control's view live.
+QWidget* client_of(QWidget* w)
+{
+    auto* v = dynamic_cast<View*>(w);
+    return v && v->Client ? v->Client : w;
+}
+
+void add_menu_entries(QMenu* menu, const std::vector<TMenuItem*>& items)
+{
+    for (TMenuItem* item : items) {
+        if (!item->Visible) continue;
+        if (item->Caption == "-") {
+            menu->addSeparator();
+        } else if (!item->Items.empty()) {
+            QMenu* sub = menu->addMenu(qstr(item->Caption));
+            sub->setEnabled(item->Enabled);
+            add_menu_entries(sub, item->Items);
+        } else {
+            QAction* a = menu->addAction(qstr(item->Caption));
+            a->setEnabled(item->Enabled);
+            QObject::connect(a, &QAction::triggered, [item] {
+                item->Click();
+                sync_views();
+            });
+        }
+    }
+}
+
+void rebuild_menu_bar(QMenuBar* bar, const TMainMenu* menu)
+{
+    bar->clear();
+    if (!menu) return;
+    for (TMenuItem* title : menu->Items) {
+        if (!title->Visible) continue;
+        if (title->Items.empty()) {
+            QAction* a = bar->addAction(qstr(title->Caption));
+            a->setEnabled(title->Enabled);
+            QObject::connect(a, &QAction::triggered, [title] {
+                title->Click();
+                sync_views();
+            });
+        } else {
+            QMenu* m = bar->addMenu(qstr(title->Caption));
+            m->setEnabled(title->Enabled);
+            add_menu_entries(m, title->Items);
+        }
+    }
+}
+} // namespace
+
 std::unique_ptr<QApplication> make_application(int& argc, char** argv)
 {
     setenv("QT_ENABLE_HIGHDPI_SCALING", "0", 0);
@@ -239,6 +303,7 @@ std::unique_ptr<QApplication> make_application(int& argc, char** argv)
 
 struct TQtBackend::Impl {
     QElapsedTimer clock;
+    int menuBarHeight = 0;
 };
 
 TQtBackend::TQtBackend() : impl_(std::make_unique<Impl>()) { impl_->clock.start(); }
@@ -248,7 +313,7 @@ QWidget* TQtBackend::view_of(const TControl& c) { return static_cast<QWidget*>(c
 
 void TQtBackend::realize(TControl& c)
 {
-    QWidget* parent = c.Parent() ? view_of(*c.Parent()) : nullptr;
+    QWidget* parent = c.Parent() ? client_of(view_of(*c.Parent())) : nullptr;
     if (c.Parent() && !parent) return; // the parent's view comes first
     if (c.Kind == TControlKind::RichEdit) {
         c.Handle = make_rich_view(parent, static_cast<TRichEdit&>(c));
@@ -261,6 +326,13 @@ void TQtBackend::realize(TControl& c)
         if (f.BorderStyle == TBorderStyle::None) flags |= Qt::FramelessWindowHint;
         flags |= extra_window_flags(f);
         v->setWindowFlags(flags);
+        if (f.Menu) {
+            v->MenuBar = new QMenuBar(v);
+            v->MenuBar->setNativeMenuBar(false);
+            v->Client = new View(v, &c);
+            v->Client->IsClient = true;
+            v->Client->show();
+        }
     }
     c.Handle = v;
 }
@@ -270,6 +342,16 @@ void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
     QWidget* v = view_of(c);
     if (!v) return;
     if (dirty & DirtyBounds) v->setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
+    if (auto* fv = dynamic_cast<View*>(v); fv && fv->MenuBar) {
+        const auto& f = static_cast<const TForm&>(c);
+        if (dirty & DirtyMenu) rebuild_menu_bar(fv->MenuBar, f.Menu);
+        if (dirty & (DirtyBounds | DirtyMenu)) {
+            const int mh = f.MenuBarHeight();
+            fv->MenuBar->setGeometry(0, 0, c.Width(), mh);
+            fv->Client->setGeometry(0, mh, c.Width(), std::max(0, c.Height() - mh));
+        }
+        if (dirty & (DirtyColor | DirtyLook)) fv->Client->update();
+    }
     if ((dirty & DirtyCaption) && c.Kind == TControlKind::Form) v->setWindowTitle(qstr(strip_accelerator(c.Caption())));
     if (dirty & DirtyEnabled) v->setEnabled(c.Enabled());
     if (dirty & DirtyHint) v->setToolTip(qstr(c.Hint()));
@@ -316,6 +398,16 @@ int TQtBackend::text_width(const TFont& font, const std::string& text)
     return QFontMetrics(qfont(font)).horizontalAdvance(qstr(text));
 }
 int TQtBackend::text_height(const TFont& font) { return QFontMetrics(qfont(font)).height(); }
+
+int TQtBackend::menu_bar_height()
+{
+    if (impl_->menuBarHeight == 0) {
+        QMenuBar probe;
+        probe.addMenu("X");
+        impl_->menuBarHeight = probe.sizeHint().height();
+    }
+    return impl_->menuBarHeight;
+}
 
 TPoint TQtBackend::screen_size()
 {

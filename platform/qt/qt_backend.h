@@ -31,6 +31,7 @@ public:
     void activate(widgets::TControl& form) override;
     int text_width(const widgets::TFont& font, const std::string& text) override;
     int text_height(const widgets::TFont& font) override;
+    int menu_bar_height() override;
     TPoint screen_size() override;
     TPoint cursor_pos() override;
     void process_events(int max_ms) override;

@@ -26,7 +26,8 @@ enum TDirty : std::uint32_t {
     DirtyEnabled = 32,
     DirtyHint = 64,
     DirtyLook = 128, // anything else that changes the drawing
-    DirtyAll = 255,
+    DirtyMenu = 256, // the form's menu bar
+    DirtyAll = 511,
 };
 
 class TBackend {
@@ -66,6 +67,8 @@ public:
     // One round of the loop of a modal form has passed (the user answers
     // through the native events; a test backend answers here).
     virtual void modal_round(TForm& form) { (void)form; }
+    // Height of a form's menu bar, which stands above its client area.
+    virtual int menu_bar_height() { return 20; }
 };
 
 } // namespace vx::widgets

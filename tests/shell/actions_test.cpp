@@ -31,7 +31,7 @@
 
 #include "exchange/interim_address_pages.h"
 
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@ M = {
 10020: ("1", "Das Projekt wurde ge\u00e4ndert. Soll es vorher gespeichert werden?", "The project has been changed. Save it first?"),
 10024: ("1", "Soll das aktuelle Projekt als Ihr Startprojekt gespeichert werden?", "Save the current project as your start project?"),
 10026: ("1", "Soll Ihr eigenes Startprojekt gel\u00f6scht werden?", "Delete your own start project?"),
+10080: ("1", "Soll das Programm beendet werden?", "Do you want to end the program?"),
 10900: ("1", "Dieses Projekt wurde von %% gespeichert. Soll es unter einem eigenen Namen gespeichert werden?", "This project was saved by %%. Save it under a name of its own?"),
 10910: ("0", "Programmaktualisierungen werden mit den Paketen des Systems installiert.", "Program updates are installed with the packages of the system."),
 20070: ("3", "Die Datei %% geh\u00f6rt zur Ausgabe des Programms und wird nicht \u00fcberschrieben. Der Name wurde ge\u00e4ndert.", "The file %% belongs to the edition of the program and is not overwritten. The name has been changed."),

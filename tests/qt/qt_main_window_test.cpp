@@ -1,0 +1,163 @@
+// The main window on real Qt widgets: a menu entry chosen through the menu
+// bar's own actions opens its page or runs its command; under xvfb-run the
+// main window with the page form below it is saved as xvfb_main_window.png.
+#include "core/records/working_records.h"
+#include "core/state/reset_all_state.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/widgets/application.h"
+#include "shell/actions.h"
+#include "shell/haupt_form.h"
+#include "shell/main_form.h"
+#include "shell/main_menu.h"
+#include "shell/startup.h"
+#include "texts/testing/synthetic_texts.h"
+#include "ui/forms/bitmap_library.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace vx::widgets;
+using vx::qt::TQtBackend;
+
+namespace {
+
+void main_window_site_page(TvxForm& form)
+{
+    form.TargetWidth = 600;
+    form.TargetHeight = 300;
+}
+
+class QtMainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::reset_all_state();
+        vx::install_synthetic_texts();
+        set_backend(&backend);
+        P_InitScreen();
+        P_InitColours();
+        BitmapList = std::make_unique<TvxBitmapList>(std::string(VX_PROG_DIR_BUILT) + "/vbx_PIC.bms", 1000);
+        UiVisible = true;
+        P_CreateHostForms();
+        P_RegisterPageBuilder(31, main_window_site_page);
+        P_FillPageTable(true);
+        P_CreateMainForm();
+        P_CreateMainMenu();
+        P_RefreshMainMenu();
+        f_StatusPanel(101)->SetCaption("Eingabe");
+        P_HideEmptyStatusPanels();
+        THauptForm& f = *HauptForm();
+        f.Ausrichten();
+        f.Show();
+        process_messages();
+    }
+    void TearDown() override
+    {
+        // The windows go while the backend can still release their views.
+        vx::reset_main_menu_state();
+        vx::reset_main_form_state();
+        vx::reset_forms_state();
+        vx::reset_all_state();
+        QCoreApplication::processEvents();
+    }
+    // The action of the menu bar entry whose text is caption, searched
+    // through every menu.
+    static QAction* find_action(QWidget* view, const std::string& caption)
+    {
+        auto* bar = view->findChild<QMenuBar*>();
+        if (!bar) return nullptr;
+        const QString want = QString::fromUtf8(caption.c_str());
+        std::vector<QMenu*> menus;
+        for (QAction* a : bar->actions())
+            if (a->menu()) menus.push_back(a->menu());
+        while (!menus.empty()) {
+            QMenu* m = menus.back();
+            menus.pop_back();
+            for (QAction* a : m->actions()) {
+                if (a->menu()) menus.push_back(a->menu());
+                else if (a->text() == want) return a;
+            }
+        }
+        return nullptr;
+    }
+    TQtBackend backend;
+};
+
+TEST_F(QtMainWindow, MenuEntriesOpenThePageOrRunTheCommand)
+{
+    QWidget* view = TQtBackend::view_of(*HauptForm());
+    ASSERT_NE(view, nullptr);
+    auto* bar = view->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::string> titles;
+    for (QAction* a : bar->actions()) titles.push_back(a->text().toStdString());
+    EXPECT_EQ(titles, (std::vector<std::string>{"T1960", "T33", "T2492", "T574", "T663", "T2385", "T805", "T1178"}));
+
+    QAction* site = find_action(view, f_MenuItem(3, 5, 1)->Caption);
+    ASSERT_NE(site, nullptr);
+    site->trigger();
+    process_messages();
+    EXPECT_EQ(f_FormPageNo(vx::gForms.Dat0Form.get()), 31);
+
+    vx::gActions.Trace.clear();
+    QAction* remarks = find_action(view, "T380");
+    ASSERT_NE(remarks, nullptr);
+    remarks->trigger();
+    process_messages();
+    ASSERT_FALSE(vx::gActions.Trace.empty());
+    EXPECT_EQ(vx::gActions.Trace.front().Code, 150);
+}
+
+TEST_F(QtMainWindow, ChildrenStandBelowTheMenuBar)
+{
+    THauptForm& f = *HauptForm();
+    QWidget* view = TQtBackend::view_of(f);
+    QWidget* bar1 = TQtBackend::view_of(*f.StatusBars[1]);
+    ASSERT_NE(bar1, nullptr);
+    EXPECT_EQ(bar1->mapTo(view, QPoint(0, 0)).y(), f.MenuBarHeight() + f.StatusBars[1]->Top());
+    EXPECT_EQ(view->height(), f.MenuBarHeight() + f.TargetClientHeight);
+}
+
+// On a real X server: the main window and the page form below it.
+class XvfbMainWindow : public QtMainWindow {};
+
+TEST_F(XvfbMainWindow, MainWindowWithThePageBelowIsSavedAsPng)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    P_GotoPage(31);
+    THauptForm& f = *HauptForm();
+    QWidget* w = TQtBackend::view_of(f);
+    ASSERT_NE(w, nullptr);
+    for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i) handle_message(20);
+    for (int i = 0; i < 10; ++i) handle_message(20);
+    ASSERT_TRUE(w->windowHandle()->isExposed());
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    ASSERT_TRUE(screen.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_main_window.png"), "PNG"));
+    // The strip is not one colour: the menu titles, the status bars and
+    // their lines are drawn on it.
+    const QPoint origin = w->mapToGlobal(QPoint(0, 0));
+    std::set<QRgb> colours;
+    for (int y = origin.y(); y < origin.y() + w->height(); y += 2)
+        for (int x = origin.x(); x < origin.x() + w->width(); x += 2) colours.insert(screen.pixel(x, y));
+    EXPECT_GT(colours.size(), 3u) << "the main window strip is drawn";
+    const TvxForm* page = vx::gForms.Dat0Form.get();
+    EXPECT_GE(page->Top(), f.Top() + f.Height()) << "the page form stands below the main window";
+}
+
+} // namespace
