@@ -37,7 +37,6 @@
 #include "printout/interim_section_writers.h"
 #include "printout/printout_state.h"
 #include "shell/editions.h"
-#include "shell/interim_run_mode.h"
 #include "shell/run_mode.h"
 #include "shell/startup.h"
 #include "texts/messages/messages.h"

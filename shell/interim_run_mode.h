@@ -1,17 +1,15 @@
 #pragma once
-// Interim: the main-window duties that the file layer calls, until the main
-// window provides them under the same names.
+// Interim: the main window's caption that the file layer sets, until the
+// main window provides it under the same name.
 #include <cstdint>
 #include <string>
 
 namespace vx {
 struct TInterimRunMode {
-    std::string MainCaption;           // caption of the main window
-    int ButtonGroupRefreshes = 0;      // refreshes of button group 1
+    std::string MainCaption; // caption of the main window
 };
 inline TInterimRunMode gInterimRunMode;
 inline void reset_interim_run_mode() { gInterimRunMode = TInterimRunMode{}; }
 } // namespace vx
 
-void P_UpdateHauptButtons(int group);
 void P_SetMainCaption(const std::string& caption);

@@ -1,6 +1,9 @@
 #include "core/state/reset_all_state.h"
 #include "shell/actions.h"
 #include "shell/installation.h"
+#include "shell/key_filter.h"
+#include "shell/main_buttons.h"
+#include "shell/interim_status_bars.h"
 #include "shell/interim_graf_timer.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_main_form.h"
@@ -37,6 +40,9 @@ void reset_shell_subsystem()
     reset_startup_state();
     reset_installation_state();
     reset_interim_graf_timer();
+    reset_key_filter_state();
+    reset_main_buttons_state();
+    reset_interim_status_bars();
 }
 
 } // namespace vx

@@ -20,7 +20,7 @@
 #include "ui/popups/popups.h"
 #include "platform/widgets/application.h"
 #include "shell/interim_main_menu.h"
-#include "shell/interim_run_mode.h"
+#include "shell/main_buttons.h"
 #include "print/interim_graf_form.h"
 #include "shell/startup.h"
 

@@ -25,6 +25,7 @@
 #include "platform/system/files.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_run_mode.h"
+#include "shell/main_buttons.h"
 #include "shell/project_index.h"
 #include "shell/project_reset.h"
 #include "shell/start_project.h"

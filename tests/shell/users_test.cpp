@@ -11,7 +11,6 @@
 #include "platform/system/files.h"
 #include "shell/editions.h"
 #include "shell/actions.h"
-#include "shell/interim_run_mode.h"
 #include "support/env_testing.h"
 #include "texts/texts_state.h"
 

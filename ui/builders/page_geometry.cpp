@@ -5,6 +5,7 @@
 #include "core/records/working_records.h"
 #include "shell/interim_main_menu.h"
 #include "shell/interim_run_mode.h"
+#include "shell/main_buttons.h"
 #include "texts/captions/composite_texts.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
