@@ -3,8 +3,7 @@
 #include "exchange/interim_address_import.h"
 #include "exchange/interim_web_documents.h"
 #include "exchange/automation.h"
-#include "exchange/interim_partner_interface.h"
-#include "exchange/interim_text_export.h"
+#include "exchange/partner_interface.h"
 #include "exchange/job_lists.h"
 
 namespace vx {
@@ -16,8 +15,7 @@ void reset_exchange_subsystem()
     reset_interim_web_documents();
     reset_automat_result_state();
     reset_job_list_state();
-    reset_interim_partner_interface();
-    reset_interim_text_export();
+    reset_partner_interface_state();
 }
 
 } // namespace vx

@@ -9,8 +9,8 @@
 #include "core/environment/environment_state.h"
 #include "core/environment/protocol.h"
 #include "core/files/project_state.h"
-#include "exchange/interim_partner_interface.h"
-#include "exchange/interim_text_export.h"
+#include "exchange/partner_interface.h"
+#include "exchange/text_export.h"
 #include "platform/system/system.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/actions.h"
@@ -151,28 +151,45 @@ TEST_F(ProgramEnd, StepsQuestionsAndSavesFollowTheStateOfTheRun)
 
 TEST_F(ProgramEnd, TheExportCarriesTheGradeOnlyOfValidResults)
 {
-    vx::gInterimTextExport.Wanted = true;
+    // The export file as written for the grade.
+    auto export_for = [](std::int32_t grade) {
+        std::string bytes;
+        for (const std::string& line : f_TextExportLines(grade)) bytes += line + "\r\n";
+        return bytes;
+    };
+    UserCfg.DoExport.Code = 2;
+    ASSERT_TRUE(f_TextExportWanted());
     const int t = f_FirstActiveResultType();
     ASSERT_GE(t, 0);
     // Valid results: written as they are, without composing the printout.
     ResultsValid = 1;
     ResultGrades[t] = -1;
+    const std::string path = f_TextExportPath();
     P_ProgrammEnde();
-    EXPECT_EQ(vx::gInterimTextExport.Exports, std::vector<std::int32_t>{-1});
+    EXPECT_EQ(vx::testing::slurp(path), export_for(-1));
     EXPECT_EQ(steps(), (std::vector<std::string>{"02", "10", "11", "12", "13"}));
 
     // Results that do not belong to the project: a stale grade never goes
     // out as the project's.
     TearDown();
     SetUp();
-    vx::gInterimTextExport.Wanted = true;
+    UserCfg.DoExport.Code = 2;
     ResultsValid = 0;
     ResultGrades[t] = 1;
     P_ProgrammEnde();
-    ASSERT_EQ(vx::gInterimTextExport.Exports.size(), 1u);
     if (!ResultsValid) {
-        EXPECT_EQ(vx::gInterimTextExport.Exports[0], 0);
+        EXPECT_EQ(vx::testing::slurp(f_TextExportPath()), export_for(0));
     }
+    // Nothing wanted, nothing written.
+    TearDown();
+    SetUp();
+    UserCfg.DoExport.Code = 2;
+    const std::string wouldBe = f_TextExportPath();
+    UserCfg.DoExport.Code = 1;
+    ResultsValid = 1;
+    P_ProgrammEnde();
+    EXPECT_FALSE(std::filesystem::exists(wouldBe));
+    EXPECT_EQ(steps(), (std::vector<std::string>{"02", "11", "12", "13"}));
 }
 
 TEST_F(ProgramEnd, AnExchangeProjectIsWrittenBackByTheInterfaceRules)

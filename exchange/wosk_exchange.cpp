@@ -1,0 +1,3 @@
+#include "exchange/wosk_exchange.h"
+
+bool f_ExportWosk(std::int32_t /*grade*/) { return false; }
