@@ -17,7 +17,7 @@
 #include "pages/input_check.h"
 #include "platform/system/files.h"
 #include "shell/run_mode.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 #include "shell/startup.h"
 #include "shell/start_project.h"
 

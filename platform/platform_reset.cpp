@@ -3,6 +3,7 @@
 #include "platform/printing/printing_state.h"
 #include "platform/regional/regional.h"
 #include "platform/report/report_viewer.h"
+#include "platform/sound/sound.h"
 #include "platform/system/system.h"
 #include "platform/widgets/application.h"
 
@@ -15,6 +16,7 @@ void reset_platform_subsystem()
     widgets::reset_application_state();
     printing::reset_printing_state();
     report::reset_report_platform();
+    sound::reset_sound_state();
 }
 
 } // namespace vx

@@ -21,7 +21,7 @@
 #include "print/engine/titles.h"
 #include "printout/printout_state.h"
 #include "shell/editions.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/languages/languages.h"

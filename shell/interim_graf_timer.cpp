@@ -5,7 +5,7 @@
 #include "exchange/automation.h"
 #include "exchange/automation_runs.h"
 #include "platform/widgets/application.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 #include "shell/run_mode.h"
 #include "shell/startup.h"
 

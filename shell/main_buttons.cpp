@@ -28,8 +28,9 @@
 #include "shell/actions.h"
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_data_page.h"
-#include "shell/interim_main_form.h"
+#include "shell/haupt_form.h"
+#include "shell/main_menu.h"
+#include "shell/main_form.h"
 #include "shell/run_mode.h"
 #include "shell/startup.h"
 #include "texts/captions/composite_texts.h"
@@ -644,7 +645,7 @@ TMV* current_active() { return f_ActiveElement(); }
 void write_status(const TButtonDef& d)
 {
     if (d.StatusPos == 0) return;
-    if (auto* p = f_StatusSubPanel(d.StatusPos / 100, d.StatusPos % 100)) {
+    if (auto* p = f_StatusPanel(d.StatusPos)) {
         vx::widgets::TFont f = p->Font();
         f.Charset = f_LanguageCharset();
         p->SetFont(f);
@@ -804,7 +805,7 @@ void P_BuildHauptButtons(bool creating)
             u.SetHint(d.Hint);
         }
         if (d.StatusPos != 0) {
-            if (auto* p = f_StatusSubPanel(d.StatusPos / 100, d.StatusPos % 100)) {
+            if (auto* p = f_StatusPanel(d.StatusPos)) {
                 p->SetLeft(x);
                 p->SetCaption(d.StatusText);
             }
@@ -849,7 +850,7 @@ void P_UpdateHauptButtons(int group)
             b->Page = 0;
         }
         if (d.StatusPos != 0)
-            if (auto* p = f_StatusSubPanel(d.StatusPos / 100, d.StatusPos % 100)) p->SetCaption(d.StatusText);
+            if (auto* p = f_StatusPanel(d.StatusPos)) p->SetCaption(d.StatusText);
     }
     if (group == 5) {
         for (int no = 70; no <= 72; ++no) {

@@ -11,7 +11,7 @@
 // the page on screen.
 #include "core/base/arr.h"
 #include "core/values/value_rec.h"
-#include "shell/interim_status_bars.h"
+#include "platform/widgets/input_controls.h"
 #include "ui/forms/hover_button.h"
 
 #include <cstdint>
@@ -20,6 +20,12 @@
 #include <vector>
 
 class TMV;
+
+// The unit selector of the active number field.
+class TEinheitComboBox : public vx::widgets::TEdit {
+public:
+    using vx::widgets::TEdit::TEdit;
+};
 
 // One answer of P_ButtonDef.
 struct TButtonDef {

@@ -17,13 +17,13 @@
 #include "shell/actions.h"
 #include "shell/editions.h"
 #include "shell/key_filter.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
 #include "texts/messages/messages.h"
 #include "texts/texts_state.h"
 #include "ui/editor/text_editor.h"
 #include "ui/forms/bitmap_library.h"
 #include "ui/forms/forms_state.h"
-#include "ui/interim_main_window.h"
 #include "ui/progress.h"
 
 namespace {

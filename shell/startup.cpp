@@ -29,8 +29,9 @@
 #include "shell/interim_graf_timer.h"
 #include "shell/login_dialog.h"
 #include "shell/users.h"
-#include "shell/interim_main_form.h"
 #include "shell/main_buttons.h"
+#include "shell/haupt_form.h"
+#include "shell/main_form.h"
 #include "shell/run_mode.h"
 #include "shell/start_project.h"
 #include "texts/captions/composite_texts.h"
@@ -46,7 +47,7 @@
 #include "ui/forms/host_forms.h"
 #include "ui/forms/hover_button.h"
 #include "ui/forms/screen_metrics.h"
-#include "ui/interim_main_window.h"
+#include "shell/main_window.h"
 #include "ui/interim_page_services.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/workflow.h"
@@ -187,7 +188,7 @@ int start_steps()
     // 19.-20.
     CreatingForms = true;
     vx::gForms.FormsCreating = true;
-    P_SetMainFormExists(true);
+    P_CreateMainForm();
     if (f_AutomatNachSetupStarten()) {
         P_CreateGrafTimer();
         P_CreateVCLForm();
@@ -280,6 +281,12 @@ int start_steps()
     P_Log("P_CopyOEMFiles OK");
     ShowMainFormValue = ShowMainFormValue && UiVisible;
     if (UiVisible) {
+        // The main window shows once the start page is open.
+        if (THauptForm* main = HauptForm(); main && !loginCancelled) {
+            main->Ausrichten();
+            main->Show();
+            vx::widgets::sync_views();
+        }
         P_Log("FormVis OK");
         P_Log("KomProgWirdGestartet nicht OK");
     } else {

@@ -10,7 +10,7 @@
 #include "ui/page_history.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
-#include "ui/interim_main_window.h"
+#include "shell/main_window.h"
 #include "ui/interim_pages.h"
 #include "ui/workflow.h"
 #include "ui/interim_result_page.h"
@@ -34,7 +34,7 @@ void reset_ui_subsystem()
     reset_interim_pages();
     reset_workflow();
     reset_interim_result_page();
-    reset_interim_main_window();
+    reset_main_window_sound();
     reset_interim_current_item();
     reset_input_rows();
     reset_editor_state();

@@ -4,7 +4,7 @@
 #include "core/environment/protocol.h"
 #include "platform/system/system.h"
 #include "shell/startup.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -14,7 +14,7 @@
 #include "shell/editions.h"
 #include "shell/users.h"
 #include "shell/startup.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 #include "shell/interim_shell.h"
 
 #include <fcntl.h>

@@ -26,7 +26,8 @@ enum TDirty : std::uint32_t {
     DirtyEnabled = 32,
     DirtyHint = 64,
     DirtyLook = 128, // anything else that changes the drawing
-    DirtyAll = 255,
+    DirtyMenu = 256, // the form's menu bar
+    DirtyAll = 511,
 };
 
 class TBackend {
@@ -72,6 +73,8 @@ public:
     // A key-up message waits in the native queue; false where the window
     // system cannot look ahead.
     virtual bool key_up_waiting() { return false; }
+    // Height of a form's menu bar, which stands above its client area.
+    virtual int menu_bar_height() { return 20; }
 };
 
 } // namespace vx::widgets

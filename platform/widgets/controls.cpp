@@ -292,6 +292,13 @@ void TForm::Close()
     if (allow) Hide();
 }
 
+int TForm::MenuBarHeight() const
+{
+    if (!Menu) return 0;
+    TBackend* b = backend();
+    return b ? b->menu_bar_height() : 20;
+}
+
 void TForm::Paint(TCanvas& canvas)
 {
     canvas.BrushColor = Color();

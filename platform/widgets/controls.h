@@ -234,6 +234,13 @@ public:
     bool Modal = false;
     // The control that gets the keys the form receives; null: the form.
     TControl* ActiveControl = nullptr;
+    // The menu bar above the client area (not owned); null: none. Set it
+    // before the form is first shown.
+    TMainMenu* Menu = nullptr;
+    // The items of the menu bar changed: the view rebuilds its bar.
+    void MenuChanged() { mark(DirtyMenu); }
+    // Height of the menu bar (0 without one); the client area is the rest.
+    int MenuBarHeight() const;
 
     // Shows the form and, as the window system would, activates it.
     void ShowForm();

@@ -28,10 +28,21 @@ public:
     bool Visible = true;
     bool Enabled = true;
     std::function<void()> OnClick;
+    // The entries of the submenu under this item, in menu order (not owned);
+    // a menu bar's titles hold their menus here.
+    std::vector<TMenuItem*> Items;
     virtual void Click()
     {
         if (OnClick) OnClick();
     }
+};
+
+// The menu bar of a form: its titles in bar order (not owned). The owner
+// calls the form's MenuChanged after items were added, removed or changed,
+// so that the view follows.
+class TMainMenu {
+public:
+    std::vector<TMenuItem*> Items;
 };
 
 class TPopupMenu {

@@ -17,7 +17,7 @@
 #include "print/engine/output_jobs.h"
 #include "print/engine/print_state.h"
 #include "print/engine/rich_text.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/designations.h"
 #include "texts/captions/heater_texts.h"

@@ -15,7 +15,7 @@
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
 #include "shell/actions.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 #include "shell/interim_shell.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"

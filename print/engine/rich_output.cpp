@@ -4,7 +4,7 @@
 #include "platform/richtext/rich_document.h"
 #include "platform/widgets/application.h"
 #include "print/engine/print_state.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 #include "ui/editor/text_editor.h"
 
 namespace vx::print {

@@ -10,7 +10,7 @@
 #include "print/engine/rich_layout.h"
 #include "print/engine/rich_output.h"
 #include "print/engine/rich_text.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 #include "texts/interim_info_texts.h"
 #include "texts/languages/languages.h"
 #include "texts/table/grammar.h"

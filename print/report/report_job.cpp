@@ -18,7 +18,7 @@
 #include "print/report/report_lines.h"
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 #include "shell/interim_shell.h"
 #include "shell/startup.h"
 #include "shell/users.h"

@@ -6,7 +6,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "shell/actions.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 #include "shell/key_filter.h"
 #include "shell/main_buttons.h"
 #include "ui/forms/bitmap_library.h"

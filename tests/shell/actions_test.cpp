@@ -32,7 +32,7 @@
 
 #include "exchange/interim_address_import.h"
 
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 
 #include <gtest/gtest.h>
 

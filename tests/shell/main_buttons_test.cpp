@@ -16,7 +16,8 @@
 #include "shell/actions.h"
 #include "shell/default_program_settings.h"
 #include "shell/editions.h"
-#include "shell/interim_main_form.h"
+#include "shell/haupt_form.h"
+#include "shell/main_form.h"
 #include "shell/project_reset.h"
 #include "support/env_testing.h"
 #include "texts/texts_state.h"
@@ -37,7 +38,6 @@ using vx::gMainButtons;
 class MainButtons : public vx::testing::ProgramRootTest {
 protected:
     vx::widgets::TRecordingBackend backend;
-    std::unique_ptr<vx::widgets::TForm> window;
 
     void SetUp() override
     {
@@ -52,16 +52,14 @@ protected:
     void TearDown() override
     {
         vx::reset_all_state();
-        window.reset();
         vx::widgets::set_backend(nullptr);
         ProgramRootTest::TearDown();
     }
     void build()
     {
         vx::reset_main_buttons_state();
-        window = std::make_unique<vx::widgets::TForm>();
-        P_SetMainFormExists(true);
-        P_CreateHauptButtons(*window);
+        vx::reset_main_form_state();
+        P_CreateMainForm();
     }
     // The button made from the table entry; nullptr when it has none.
     THauptButton* button(int no) const
@@ -123,10 +121,14 @@ TEST_F(MainButtons, EntriesLandInTheirRowsWithTheGapsOfTheTable)
     // Entry 97 is never visible and keeps its place all the same.
     EXPECT_FALSE(button(97)->Visible());
     // The status texts stand at the x of their entry.
-    EXPECT_EQ(f_StatusSubPanel(1, 3)->Left(), e2b);
-    EXPECT_EQ(f_StatusSubPanel(1, 3)->Caption(), "T2493");
-    EXPECT_EQ(f_StatusSubPanel(2, 4)->Left(), 272);
-    EXPECT_EQ(f_StatusSubPanel(2, 4)->Caption(), "F2");
+    ASSERT_NE(f_StatusPanel(103), nullptr);
+    EXPECT_EQ(f_StatusPanel(103)->Left(), e2b);
+    EXPECT_EQ(f_StatusPanel(103)->Caption(), "T2493");
+    EXPECT_TRUE(f_StatusPanel(103)->Visible());
+    EXPECT_EQ(f_StatusPanel(204)->Left(), 272);
+    EXPECT_EQ(f_StatusPanel(204)->Caption(), "F2");
+    // A sub-panel without a text is hidden.
+    EXPECT_FALSE(f_StatusPanel(120)->Visible());
 }
 
 TEST_F(MainButtons, AnEntryAbsentAtBuildTimeTakesNoPlaceAndTheFiftyFirstGetsNoButton)

@@ -8,7 +8,7 @@
 #include "shell/editions.h"
 #include "shell/installation.h"
 #include "shell/interim_graf_timer.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 #include "shell/run_mode.h"
 #include "shell/startup.h"
 #include "support/env_testing.h"
@@ -166,7 +166,7 @@ TEST_F(FirstTickTest, UnattendedModesStartAtTheFirstTickOnly)
                 EXPECT_EQ(at, std::string::npos) << l;
             }
         }
-        EXPECT_EQ(vx::gInterimMainForm.HauptFormCloseRequests, c.closes);
+        EXPECT_EQ(vx::gMainForm.HauptFormCloseRequests, c.closes);
         EXPECT_EQ(vx::gStartup.ExitCode, c.exitCode);
         EXPECT_FALSE(vx::gInterimGrafTimer.FirstTickPending);
     }
@@ -183,7 +183,7 @@ TEST_F(FirstTickTest, NothingStartsWhileTheProgramEndsOrTheAutomationRuns)
         else AutomatRunning = 1;
         GrafTimerEreignis();
         EXPECT_EQ(protocol().find("P_AutomatLoop"), std::string::npos) << ending;
-        EXPECT_EQ(vx::gInterimMainForm.HauptFormCloseRequests, 0) << ending;
+        EXPECT_EQ(vx::gMainForm.HauptFormCloseRequests, 0) << ending;
     }
 }
 

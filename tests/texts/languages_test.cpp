@@ -9,7 +9,7 @@
 #include "core/state/reset_all_state.h"
 #include "platform/widgets/application.h"
 #include "shell/editions.h"
-#include "shell/interim_main_menu.h"
+#include "shell/main_menu.h"
 #include "support/language_files.h"
 #include "texts/languages/languages.h"
 #include "texts/lists/selection_lists.h"
@@ -160,7 +160,8 @@ TEST_F(Languages, SwitchReloadsTextsListsAndMessages)
     EXPECT_NE(category_text(20), germanCategory);
     EXPECT_NE(vx::find_nocase(category_text(20), "fan burner"), std::string::npos) << category_text(20);
     EXPECT_EQ(UserCfg.Drucker[0].LogoPfad.Text, "");
-    EXPECT_EQ(vx::gInterimMainMenu.Calls, (std::vector<char>{'F', 'C'}));
+    EXPECT_EQ(vx::gMainMenu.Frees, 1);
+    EXPECT_EQ(vx::gMainMenu.Builds, 1);
     EXPECT_EQ(vx::gPageGeometry.PageTableRebuilds, 1);
     EXPECT_EQ(vx::widgets::text_code_page(), 1252);
 
@@ -215,7 +216,7 @@ TEST_F(Languages, FailedSwitchKeepsTheLanguageItHad)
         EXPECT_TRUE(st == table) << missing;
         EXPECT_EQ(AwlList, lists);
         EXPECT_EQ(MldList, messages);
-        EXPECT_EQ(vx::gInterimMainMenu.Calls.size(), 0u);
+        EXPECT_EQ(vx::gMainMenu.Builds + vx::gMainMenu.Frees, 0);
         ASSERT_EQ(vx::gTexts.MeldLog.size(), 1u);
         EXPECT_EQ(vx::gTexts.MeldLog[0].kind, mkError);
         EXPECT_EQ(vx::gTexts.MeldLog[0].text,

@@ -11,7 +11,9 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
 #include "ui/forms/screen_metrics.h"
-#include "ui/interim_main_window.h"
+#include "platform/sound/sound.h"
+#include "shell/main_form.h"
+#include "shell/main_window.h"
 #include "ui/message/meld_form.h"
 #include "ui/progress.h"
 #include "shell/startup.h"
@@ -287,33 +289,42 @@ TEST_F(MeldWindow, TimersTickInsideTheModalLoop)
 
 TEST_F(MeldWindow, SoundsSpeechAndStoppingThePlayer)
 {
-    auto& main = vx::gInterimMainWindow;
+    // The main window's player, held busy until the test lets it finish.
+    vx::sound::TRecordingSound player;
+    player.HoldPlaying = true;
+    vx::sound::set_sound_backend(&player);
+    UiVisible = true;
+    P_CreateMainForm();
+    auto& main = vx::gMainWindowSound;
     backend.ModalSteps = {[](TForm& f) { deliver_close(f); }};
     P_SetMeld(mkInformation, "", "modal", {}, "00040,00041");
     f_ShowMeld(true, 1);
     P_SetMeld(mkInformation, "", "ohne Warten", {}, "00050");
     f_ShowMeld(false, 1);
-    EXPECT_EQ(main.Sounds, (std::vector<int>{7, 6}));
-    EXPECT_EQ(main.Spoken, (std::vector<std::string>{"00040,00041", "00050"}));
+    EXPECT_EQ(main.SoundRequests, (std::vector<int>{7, 6}));
+    EXPECT_EQ(main.SpeechRequests, (std::vector<std::string>{"00040,00041", "00050"}));
     // Closed by the user: a playing sound stops; closed by its time: it runs on.
-    main.Playing = true;
+    player.Busy = true;
     form().Close();
-    EXPECT_EQ(main.Stops, 1);
-    main.Playing = true;
+    EXPECT_EQ(player.Stops, 1);
+    player.Busy = true;
     f_ShowMeld(false, 1); // nothing pending: nothing shown
     EXPECT_FALSE(form().Visible());
     P_SetMeld(mkInformation, "", "x", {}, "");
     f_ShowMeld(false, 1);
     tick(60);
     EXPECT_FALSE(form().Visible());
-    EXPECT_EQ(main.Stops, 1);
+    EXPECT_EQ(player.Stops, 1);
     EXPECT_TRUE(vx::gMeldWindow.MeldStopSound);
-    // With spoken output the messages are spoken, not marked by a sound.
-    main.Sounds.clear();
-    main.SpeechOn = true;
+    // With spoken output (German, switched on) the messages are spoken, not
+    // marked by a sound.
+    main.SoundRequests.clear();
+    UserCfg.Sprache.Code = 1;
+    UserCfg.MeldungSprachausgabe.Code = 2;
     P_SetMeld(mkInformation, "", "x", {}, "1");
     f_ShowMeld(false, 1);
-    EXPECT_TRUE(main.Sounds.empty());
+    EXPECT_TRUE(main.SoundRequests.empty());
+    vx::sound::set_sound_backend(nullptr);
 }
 
 TEST_F(MeldWindow, DeferredMessagesOnlyInDebugMode)

@@ -6,8 +6,8 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/actions.h"
-#include "shell/interim_main_menu.h"
-#include "shell/interim_run_mode.h"
+#include "shell/main_menu.h"
+#include "shell/main_form.h"
 #include "shell/startup.h"
 #include "tests/support/project_builder.h"
 #include "ui/builders/page_builders.h"
@@ -21,7 +21,7 @@
 #include "ui/forms/input_element_state.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/forms/value_commit.h"
-#include "ui/interim_main_window.h"
+#include "shell/main_window.h"
 #include "ui/navigation.h"
 #include "ui/workflow.h"
 #include "ui/page_switch.h"
@@ -197,12 +197,13 @@ TEST_F(PageBuilders, StartPageAndPageRefresh)
     Abla[25].Caption = "stale";
     P_InitPagesAndMenus(false);
     EXPECT_EQ(Abla[25].Caption, "T135");
-    EXPECT_TRUE(vx::gInterimMainMenu.Calls.empty());
-    EXPECT_EQ(vx::gInterimMainMenu.MenuRefreshes, 1);
+    EXPECT_EQ(vx::gMainMenu.Builds + vx::gMainMenu.Frees, 0);
+    EXPECT_EQ(vx::gMainMenu.Refreshes, 1);
     P_InitPagesAndMenus(true);
-    EXPECT_EQ(vx::gInterimMainMenu.Calls, std::vector<char>{'C'});
+    EXPECT_EQ(vx::gMainMenu.Builds, 1);
+    EXPECT_EQ(vx::gMainMenu.Frees, 0);
     EXPECT_EQ(vx::gPageGeometry.PageTableRebuilds, 2);
-    EXPECT_FALSE(vx::gInterimRunMode.MainCaption.empty());
+    EXPECT_FALSE(vx::gMainForm.MainCaption.empty());
 }
 
 // ---- the row factory ----------------------------------------------------------------------
@@ -370,7 +371,7 @@ TEST_F(PageBuilders, AlternativeRowSwitchesBetweenTwoCodes)
     Abla[25].ActiveElement = r;
     r->P_Execute();
     EXPECT_EQ(choice.Code, 3);
-    EXPECT_EQ(vx::gInterimMainWindow.Sounds.back(), 2);
+    EXPECT_EQ(vx::gMainWindowSound.SoundRequests.back(), 2);
     Abla[25].ActiveElement = r;
     P_ToggleAlternative();
     EXPECT_EQ(choice.Code, 4);

@@ -9,7 +9,7 @@
 #include "ui/forms/input_row.h"
 #include "core/editor/editor_helpers.h"
 #include "ui/forms/colours.h"
-#include "ui/interim_main_window.h"
+#include "shell/main_window.h"
 #include "shell/editions.h"
 #include "shell/startup.h"
 #include "ui/page_history.h"
@@ -17,9 +17,9 @@
 #include "ui/page_table.h"
 #include "ui/workflow.h"
 #include "ui/popups/popups.h"
-#include "shell/interim_main_form.h"
-#include "shell/interim_main_menu.h"
+#include "shell/main_form.h"
 #include "shell/main_buttons.h"
+#include "shell/main_menu.h"
 #include "print/interim_graf_form.h"
 #include "shell/startup.h"
 
@@ -231,7 +231,7 @@ TEST_F(PageSwitch, RefreshRebuildsTheCurrentPageOnly)
     P_RefreshPage(false, nullptr);
     EXPECT_EQ(gBuilt, (std::vector<std::string>{"40@4", "35@3"}));
     EXPECT_EQ(vx::gPageHistory.Entries[1].Page, entries);
-    EXPECT_TRUE(vx::gInterimMainWindow.Sounds.empty()); // the first switch is silent, a refresh never sounds
+    EXPECT_TRUE(vx::gMainWindowSound.SoundRequests.empty()); // the first switch is silent, a refresh never sounds
 }
 
 TEST_F(PageSwitch, AfterPageCheckRebuildsOnceExceptOnTheSearchPages)
@@ -421,7 +421,7 @@ TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyThe
     // Page 31 opens the input workflow and stands at its third step.
     EXPECT_EQ(Workflow.Steps[3].Page, 31);
     EXPECT_EQ(Workflow.WorkflowPos, 3);
-    EXPECT_EQ(vx::gInterimMainMenu.MenuRefreshes, 1);
+    EXPECT_EQ(vx::gMainMenu.Refreshes, 1);
     EXPECT_EQ(vx::gInterimGrafForm.Redraws, 1);
     EXPECT_EQ(marked(), 31);
     P_GotoPage(40, false, true); // a page under 35: the marker is at 35's button
@@ -437,7 +437,7 @@ TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyThe
     P_GotoPage(static_cast<std::uint8_t>(unmarked), false, true);
     EXPECT_EQ(marked(), 0);
     P_RefreshPage(false, nullptr);
-    EXPECT_EQ(vx::gInterimMainMenu.MenuRefreshes, 3);
+    EXPECT_EQ(vx::gMainMenu.Refreshes, 3);
     EXPECT_EQ(vx::gInterimGrafForm.Redraws, 4);
 }
 

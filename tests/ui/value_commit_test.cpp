@@ -17,7 +17,7 @@
 #include "ui/forms/input_row.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/forms/value_commit.h"
-#include "ui/interim_main_window.h"
+#include "shell/main_window.h"
 #include "ui/page_history.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"

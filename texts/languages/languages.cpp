@@ -6,7 +6,7 @@
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "shell/editions.h"
-#include "shell/interim_main_menu.h"
+#include "shell/main_menu.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"

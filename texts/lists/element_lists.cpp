@@ -8,7 +8,7 @@
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/forms/choice_list.h"
-#include "ui/interim_main_window.h"
+#include "shell/main_window.h"
 
 #include <cmath>
 

@@ -128,7 +128,7 @@ void TvxForm::Ausrichten()
             TargetInnerWidth = TargetClientWidth - 8;
             TargetLeft = std::max(0, (m.ScreenWidth - TargetWidth) / 2);
             TargetClientHeight = m.WorkflowBarTop + m.BarHeight + m.StatusHeight;
-            TargetHeight = TargetClientHeight;
+            TargetHeight = TargetClientHeight + MenuBarHeight();
             TargetTop = std::max(0, (m.ScreenHeight - (f_LineHeight() * m.InputRows + TargetHeight)) / 2);
             break;
         case fkVariant: Hide(); break;

@@ -57,8 +57,8 @@ TEST_F(LastResortTest, EscapingExceptionEndsTheProgramInOrder)
     EXPECT_EQ(vx::gTexts.MeldLog[0].text.rfind("M20180", 0), 0u);
     EXPECT_TRUE(f_FileExists(f_AutoSaveFileName(0)));  // the recovery copy
     EXPECT_TRUE(ProgramEnding);
-    EXPECT_EQ(vx::gInterimMainForm.HauptFormCloseRequests, 1);
-    EXPECT_TRUE(vx::gInterimMainForm.ApplicationTerminateRequested);
+    EXPECT_EQ(vx::gMainForm.HauptFormCloseRequests, 1);
+    EXPECT_TRUE(vx::gMainForm.ApplicationTerminateRequested);
     EXPECT_TRUE(std::filesystem::is_directory(prog + "Vorbex User"));
 }
 
@@ -68,7 +68,7 @@ TEST_F(LastResortTest, ForeignExceptionObjectGivesClassNameOnly)
     EXPECT_EQ(LastException.ClassName, "(anonymous namespace)::NotAnException");
     EXPECT_EQ(LastException.Message, "");
     EXPECT_FALSE(f_FileExists(f_AutoSaveFileName(0)));  // nothing to save
-    EXPECT_TRUE(vx::gInterimMainForm.ApplicationTerminateRequested);
+    EXPECT_TRUE(vx::gMainForm.ApplicationTerminateRequested);
 }
 
 TEST(ExceptionDispatch, WithoutHandlerTheExceptionPassesOn)

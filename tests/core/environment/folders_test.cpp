@@ -173,7 +173,7 @@ TEST_F(ProgramRootTest, FolderErrorExitEndsBeforeMainWindowElseClosesIt)
     UiVisible = true;
     P_SetMainFormExists(true);
     P_FolderErrorExit("/x", "f.txt");
-    EXPECT_EQ(vx::gInterimMainForm.HauptFormCloseRequests, 1);
+    EXPECT_EQ(vx::gMainForm.HauptFormCloseRequests, 1);
     ASSERT_EQ(vx::sys::gSystemPlatform.BoxLog.size(), 1u);
     const std::string& t = vx::sys::gSystemPlatform.BoxLog[0].Text;
     EXPECT_EQ(t.rfind("/x\r\n" + std::string(44, '_') + "\r\n\r\ntolm-vorbex kann diesen Ordner", 0), 0u);

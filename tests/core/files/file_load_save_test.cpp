@@ -9,7 +9,7 @@
 #include "support/bound_rows.h"
 #include "fixtures/legacy/legacy_project_files.h"
 #include "ui/editor/text_editor.h"
-#include "shell/interim_main_form.h"
+#include "shell/main_form.h"
 #include "shell/main_buttons.h"
 #include "shell/users.h"
 

@@ -8,7 +8,7 @@
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
 #include "ui/forms/choice_list.h"
-#include "ui/interim_main_window.h"
+#include "shell/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ public:
     {
         vx::reset_texts_state();
         vx::reset_working_records();
-        vx::reset_interim_main_window();
+        vx::reset_main_window_sound();
         vx::install_synthetic_texts();
         AwlList = {"#;4711;Test list", ";100;;00;;;;hundert;;", ";150;;00;;;;hundertfuenfzig;;",
                    ";200;;00;;;;zweihundert;;", ";-2;;00;;;-;;", ";5000;;00;;;;zu gross;;"};
@@ -37,7 +37,7 @@ public:
         vx::selection_lists_changed();
         vx::reset_texts_state();
         vx::reset_working_records();
-        vx::reset_interim_main_window();
+        vx::reset_main_window_sound();
     }
     std::vector<double> values() const
     {
@@ -120,7 +120,7 @@ TEST_F(ElementLists, SnappingTakesTheNextListValueUpOrTheLastOne)
     number.Value = 1;
     EXPECT_EQ(f_SnapToListValue(e, 7), 7); // nothing in range: nothing applied
     EXPECT_EQ(number.Value, 1);
-    EXPECT_EQ(vx::gInterimMainWindow.Sounds, (std::vector<int>{3, 3, 3}));
+    EXPECT_EQ(vx::gMainWindowSound.SoundRequests, (std::vector<int>{3, 3, 3}));
 }
 
 TEST_F(ElementLists, AChosenRowSpreadsOverTheLinkedRecords)
@@ -212,7 +212,7 @@ TEST_F(ElementLists, OpeningPlaysTheSoundAndShowingSetsTheDisplayText)
     P_OpenOrShowSelection(e, true);
     // Without a lower bound every value but 0 is in range; the separator stays.
     EXPECT_EQ(values(), (std::vector<double>{100, 150, 200, -2, 5000}));
-    EXPECT_EQ(vx::gInterimMainWindow.Sounds, (std::vector<int>{4}));
+    EXPECT_EQ(vx::gMainWindowSound.SoundRequests, (std::vector<int>{4}));
     e.SuffixText = " (x)";
     P_OpenOrShowSelection(e, false);
     EXPECT_EQ(e.Text, "hundertfuenfzig (x)");

@@ -1,0 +1,49 @@
+#pragma once
+// The main window as the rest of the program sees it: whether it exists, its
+// caption, its close request and the hidden output pane it owns. The window
+// itself is in haupt_form.h.
+#include "ui/editor/editor_pane.h"
+
+#include <memory>
+#include <string>
+
+class THauptForm;
+
+namespace vx {
+struct TMainFormState {
+    TMainFormState();
+    ~TMainFormState();
+    TMainFormState(TMainFormState&&) noexcept;
+    TMainFormState& operator=(TMainFormState&&) noexcept;
+
+    std::unique_ptr<THauptForm> HauptForm;
+    // The hidden output pane that collects clipboard, screen and report
+    // output; never shown.
+    std::shared_ptr<TEditor> PrintBuffer;
+    // The main window stands for the program even where no window is made
+    // (the engine runs without the window layer's forms).
+    bool HauptFormExists = false;
+    int HauptFormCloseRequests = 0;
+    // The application was asked to terminate its message loop.
+    bool ApplicationTerminateRequested = false;
+    std::string MainCaption;
+};
+extern TMainFormState gMainForm;
+void reset_main_form_state();
+} // namespace vx
+
+inline std::shared_ptr<TEditor>& PrintBuffer = vx::gMainForm.PrintBuffer;
+
+// The main window; null before the start-up made it.
+THauptForm* HauptForm();
+// Makes the main window (entry 1 of FormTable).
+void P_CreateMainForm();
+// The main window exists; the start-up creates it.
+bool f_MainFormExists();
+void P_SetMainFormExists(bool exists);
+// Asks the main window to close (the program then ends).
+void P_CloseMainForm();
+// Asks the application to leave its message loop.
+void P_TerminateApplication();
+// The caption of the main window.
+void P_SetMainCaption(const std::string& caption);
