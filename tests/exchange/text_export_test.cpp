@@ -147,3 +147,79 @@ TEST_F(TextExportTest, WritesTheFileWithCrLf)
 }
 
 } // namespace
+
+#include "exchange/job_reader.h"
+#include "print/printout/example_house.h"
+
+namespace {
+
+// The fields of the export that the job reader takes over, as one
+// comparable text. (It reads no construction height, takes the flue-gas
+// mass flow and CO2 only with detailed values, and reads the product classes
+// as designation texts, not as codes.)
+std::string exported_fields()
+{
+    std::string s;
+    auto add = [&](const std::string& name, const std::string& v) { s += name + "=" + v + "\n"; };
+    auto num = [](double x) { return f_RealToStr(x); };
+    for (int a = 1; a <= 4; ++a)
+        for (int i : {1, 2, 3, 4, 5, 11, 12, 15, 16})
+            add("adr" + std::to_string(a) + "." + std::to_string(i), EDaten.AdrE.SubAdresse[a].Item[i].Text);
+    const auto& k = EDaten.KonzepE;
+    add("levels", std::to_string(k.xAnzE.Code));
+    add("level1", std::to_string(k.AnzWiE[1].Code % 100));
+    add("position", std::to_string(k.LageVerlauf.Code));
+    add("air", std::to_string(k.Luftversorgung.Code) + "/" + std::to_string(k.Luftfuehrung.Code));
+    const auto& e = EDaten.E2B;
+    add("heaters", std::to_string(e.WerzEN) + ":" + e.WerzES[1].Text + "," + e.WerzES[2].Text);
+    for (int w = 1; w <= e.WerzEN; ++w) {
+        const TWerzE& h = EDaten.WerzE[w];
+        add("heater" + std::to_string(w), std::to_string(h.Kategorie.Code) + "/" + std::to_string(h.Hersteller.Code) +
+                                              "/" + std::to_string(h.Typ.Code) + "/" +
+                                              std::to_string(h.Brennstoff.Code));
+        add("load" + std::to_string(w), num(h.QN[2].Value) + "/" + num(h.QF[2].Value) + "/" + num(h.TW[2].Value) +
+                                            "/" + num(h.PW[2].Value));
+    }
+    add("chimneys", std::to_string(e.SManEN) + ":" + e.SManES[1].Text + "/" + std::to_string(e.SGeoEN) + ":" +
+                        e.SGeoES[1].Text);
+    for (int a : {1, 34}) {
+        const TAKManE& m = EDaten.AKManE[a];
+        add("product" + std::to_string(a), std::to_string(m.Hersteller.Code) + "/" + std::to_string(m.Typ.Code) +
+                                               "/" + std::to_string(m.Kategorie.Code % 10000));
+        add("geometry" + std::to_string(a), num(EDaten.AKGeoE[a].H.Value) + "/" + num(EDaten.AKGeoE[a].L.Value));
+    }
+    return s;
+}
+
+TEST_F(TextExportTest, ExampleHouseReadsBackThroughTheJobReader)
+{
+    ASSERT_TRUE(vx::testing::computed_example_house());
+    auto& a = EDaten.AdrE.SubAdresse;
+    a[1].Item[1].Text = "Familie Muster";
+    a[1].Item[4].Text = "Hauptstr. 1";
+    a[1].Item[5].Text = "34117 Kassel Mitte";
+    a[2].Item[15].Text = "betreiber@example.org";
+    a[4].Item[11].Text = "0561 123";
+    EDaten.AKManE[1].Hersteller.Code = 17;
+    EDaten.WerzE[1].Hersteller.Code = 42;
+    const std::vector<std::string> lines = f_TextExportLines(1);
+    const std::string before = exported_fields();
+
+    vx::test::reset_engine_project();
+    ASSERT_NE(exported_fields(), before);
+    ASSERT_EQ(f_ParseJobFile(lines, 0), 1);
+    EXPECT_EQ(exported_fields(), before);
+}
+
+TEST_F(TextExportTest, SetsOfTenAndMoreElementsReadBackAsLetters)
+{
+    EDaten.E2B.WerzEN = 1;
+    EDaten.E2B.WerzES[1].Text = std::string{f_DigitChar(3), f_DigitChar(12), f_DigitChar(40)};
+    const auto l = lines();
+    EXPECT_TRUE(has(l, "FEU=3/12/40"));
+    vx::test::reset_engine_project();
+    ASSERT_EQ(f_ParseJobFile(l, 0), 1);
+    EXPECT_EQ(EDaten.E2B.WerzES[1].Text, (std::string{f_DigitChar(3), f_DigitChar(12), f_DigitChar(40)}));
+}
+
+} // namespace
