@@ -58,8 +58,10 @@ protected:
     }
     void TearDown() override
     {
-        vx::reset_all_state();
+        // The views go with their controls while the backend is still set.
+        vx::reset_main_buttons_state();
         window.reset();
+        vx::reset_all_state();
         reset_application_state();
         QCoreApplication::processEvents();
     }
