@@ -3,7 +3,7 @@
 #include "chimney/fan_options.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
-#include "shell/interim_run_mode.h"
+#include "shell/main_buttons.h"
 #include "texts/interim_help_window.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"

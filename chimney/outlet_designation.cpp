@@ -12,7 +12,7 @@
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
 #include "shell/editions.h"
-#include "shell/interim_run_mode.h"
+#include "shell/main_buttons.h"
 #include "shell/project_reset.h"
 #include "texts/interim_help_window.h"
 

@@ -13,7 +13,7 @@
 #include "pages/interim_e2b_page.h"
 #include "pages/result_invalidation.h"
 #include "shell/editions.h"
-#include "shell/interim_run_mode.h"
+#include "shell/main_buttons.h"
 #include "shell/project_reset.h"
 #include "texts/messages/messages.h"
 #include "ui/forms/input_row_state.h"

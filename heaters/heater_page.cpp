@@ -11,7 +11,6 @@
 #include "heaters/interim_masonry_block.h"
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_run_mode.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/interim_help_window.h"

@@ -48,7 +48,6 @@
 #include "printout/surface_temperature_section.h"
 #include "printout/printout_state.h"
 #include "shell/editions.h"
-#include "shell/interim_run_mode.h"
 #include "shell/run_mode.h"
 #include "shell/startup.h"
 #include "texts/messages/messages.h"

@@ -48,8 +48,8 @@
 #include "ui/builders/page_geometry.h"
 #include "shell/startup.h"
 #include "shell/interim_main_buttons.h"
+#include "shell/main_buttons.h"
 #include "shell/main_menu.h"
-#include "shell/interim_run_mode.h"
 #include "shell/project_index.h"
 #include "shell/users.h"
 #include "texts/interim_help_texts.h"
@@ -88,7 +88,7 @@ struct TContext {
     std::uint8_t code = 0;
     std::int32_t page = 0;
     TMV* element = nullptr;
-    vx::TActionButton* button = nullptr;
+    THauptButton* button = nullptr;
 };
 
 void click_sound() { vx::main_window_sound(2); }
@@ -97,12 +97,14 @@ void button_down(const TContext& c)
 {
     if (!c.button) return;
     c.button->Down = true;
-    ++c.button->Presses;
+    c.button->Invalidate();
 }
 
 void button_up(const TContext& c)
 {
-    if (c.button) c.button->Down = false;
+    if (!c.button) return;
+    c.button->Down = false;
+    c.button->Invalidate();
 }
 
 void rebuild_page() { P_RefreshPage(false, nullptr); }
@@ -173,7 +175,7 @@ void run_code(std::uint8_t code, const TContext& from)
 {
     TContext c = from;
     c.code = code;
-    c.button = f_ActionButton(code);
+    c.button = f_HauptButtonByAction(code);
     run(c);
 }
 
@@ -323,7 +325,10 @@ void graphics_switch(const TContext& c, TAuswahlCode& value)
             P_UpdateGrafForm();
         if (c.code == 17) P_UpdateHauptButtons(6);
     }
-    if (c.button) c.button->Down = value.Code == 2;
+    if (c.button) {
+        c.button->Down = value.Code == 2;
+        c.button->Invalidate();
+    }
 }
 
 void check_and_compute(bool clearNotices, bool withTessmar)
@@ -687,6 +692,6 @@ void P_AktiviereAktion(std::uint8_t code, bool commit)
     c.code = code;
     c.page = f_CurrentPageNo();
     c.element = f_ActiveElement();
-    c.button = f_ActionButton(code);
+    c.button = f_HauptButtonByAction(code);
     run(c);
 }

@@ -8,7 +8,7 @@
 #include "platform/widgets/application.h"
 #include "shell/editions.h"
 #include "shell/actions.h"
-#include "shell/interim_run_mode.h"
+#include "shell/main_buttons.h"
 #include "shell/users.h"
 #include "texts/languages/languages.h"
 #include "ui/forms/forms_state.h"

@@ -12,7 +12,9 @@
 #include "platform/widgets/application.h"
 #include "shell/actions.h"
 #include "shell/editions.h"
+#include "shell/main_buttons.h"
 #include "shell/main_window.h"
+#include "shell/program_end.h"
 #include "shell/startup.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -192,7 +194,7 @@ bool THauptForm::CloseQuery()
 
 void THauptForm::FormClose()
 {
-    // The program end runs first.
+    P_ProgrammEnde();
     vx::sound::stop();
     PlayerMade = false;
     vx::widgets::terminate();
@@ -265,6 +267,7 @@ void P_CreateMainForm()
     vx::gMainForm.HauptForm = std::make_unique<THauptForm>();
     THauptForm& f = *vx::gMainForm.HauptForm;
     P_CreateStatusBars();
+    P_CreateHauptButtons(f);
     // The player: only with a user interface and a sound output.
     f.PlayerMade = UiVisible && vx::sound::sound_backend() != nullptr;
 }

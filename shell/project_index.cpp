@@ -6,7 +6,6 @@
 #include "core/text/text_case.h"
 #include "platform/system/files.h"
 #include "shell/editions.h"
-#include "shell/interim_run_mode.h"
 #include "ui/progress.h"
 
 #include <algorithm>

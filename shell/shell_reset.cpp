@@ -1,14 +1,14 @@
 #include "core/state/reset_all_state.h"
 #include "shell/actions.h"
 #include "shell/installation.h"
+#include "shell/key_filter.h"
+#include "shell/main_buttons.h"
 #include "shell/interim_graf_timer.h"
 #include "shell/interim_current_items.h"
 #include "shell/main_form.h"
 #include "shell/main_menu.h"
-#include "shell/interim_main_menu.h"
 #include "shell/editions.h"
 #include "shell/interim_main_buttons.h"
-#include "shell/interim_run_mode.h"
 #include "shell/interim_shell.h"
 #include "shell/startup.h"
 #include "shell/interim_switches.h"
@@ -31,14 +31,14 @@ void reset_shell_subsystem()
     vx::reset_users_state();
     reset_interim_current_items();
     reset_edition_state();
-    reset_interim_run_mode();
     reset_main_menu_state();
     reset_main_form_state();
-    reset_interim_main_menu();
     reset_run_mode_state();
     reset_startup_state();
     reset_installation_state();
     reset_interim_graf_timer();
+    reset_key_filter_state();
+    reset_main_buttons_state();
 }
 
 } // namespace vx

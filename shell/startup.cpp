@@ -24,13 +24,14 @@
 #include "shell/default_program_settings.h"
 #include "shell/editions.h"
 #include "shell/installation.h"
+#include "shell/key_filter.h"
 #include "shell/actions.h"
 #include "shell/interim_graf_timer.h"
 #include "shell/login_dialog.h"
 #include "shell/users.h"
+#include "shell/main_buttons.h"
 #include "shell/haupt_form.h"
 #include "shell/main_form.h"
-#include "shell/interim_run_mode.h"
 #include "shell/run_mode.h"
 #include "shell/start_project.h"
 #include "texts/captions/composite_texts.h"
@@ -480,6 +481,7 @@ void P_ProgrammStart2()
 {
     if (f_AutomatNachSetupStarten() || !UiVisible) return;
     P_Log("P_ProgrammStart2 Start");
+    P_CreateKeyFilter();
     // Without a print layer the printers take the branch of a system
     // without printers; the screen fonts are those of the colour scheme.
     P_InitPagesAndMenus(true);

@@ -16,7 +16,6 @@
 #include "shell/default_program_settings.h"
 #include "shell/editions.h"
 #include "shell/actions.h"
-#include "shell/interim_run_mode.h"
 #include "texts/messages/meld_types.h"
 #include "texts/messages/messages.h"
 #include "texts/texts_state.h"

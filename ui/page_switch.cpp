@@ -19,9 +19,8 @@
 #include "ui/workflow.h"
 #include "ui/popups/popups.h"
 #include "platform/widgets/application.h"
-#include "shell/interim_main_menu.h"
+#include "shell/main_buttons.h"
 #include "shell/main_menu.h"
-#include "shell/interim_run_mode.h"
 #include "print/interim_graf_form.h"
 #include "shell/startup.h"
 

@@ -24,7 +24,7 @@
 #include "pages/result_invalidation.h"
 #include "platform/system/files.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_run_mode.h"
+#include "shell/main_buttons.h"
 #include "shell/main_form.h"
 #include "shell/project_index.h"
 #include "shell/project_reset.h"

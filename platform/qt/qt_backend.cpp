@@ -1,4 +1,5 @@
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_key_filter.h"
 #include "platform/qt/qt_convert.h"
 #include "platform/qt/qt_input_events.h"
 
@@ -304,10 +305,17 @@ std::unique_ptr<QApplication> make_application(int& argc, char** argv)
 struct TQtBackend::Impl {
     QElapsedTimer clock;
     int menuBarHeight = 0;
+    std::unique_ptr<TQtMessageFilter> messageFilter;
 };
 
 TQtBackend::TQtBackend() : impl_(std::make_unique<Impl>()) { impl_->clock.start(); }
 TQtBackend::~TQtBackend() = default;
+
+void TQtBackend::watch_messages(bool on)
+{
+    if (on && !impl_->messageFilter) impl_->messageFilter = std::make_unique<TQtMessageFilter>();
+    if (!on) impl_->messageFilter.reset();
+}
 
 QWidget* TQtBackend::view_of(const TControl& c) { return static_cast<QWidget*>(c.Handle); }
 

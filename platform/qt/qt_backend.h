@@ -41,6 +41,7 @@ public:
     void message_box(const std::string& text, const std::string& caption) override;
     int popup_menu(const std::vector<widgets::TMenuEntry>& entries, TPoint screen) override;
     bool file_dialog(TFileDialog& dialog) override;
+    void watch_messages(bool on) override;
 
     // The native view of a control (null when none yet).
     static QWidget* view_of(const widgets::TControl& control);

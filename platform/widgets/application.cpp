@@ -58,7 +58,12 @@ void deliver(F&& f)
 }
 } // namespace
 
-void set_backend(TBackend* b) { app().Backend = b; }
+void set_backend(TBackend* b)
+{
+    if (app().Backend && app().OnMessage) app().Backend->watch_messages(false);
+    app().Backend = b;
+    if (b && app().OnMessage) b->watch_messages(true);
+}
 TBackend* backend() { return app().Backend; }
 
 void sync_views()
@@ -123,6 +128,27 @@ void show_modal(TForm& form)
 }
 
 TForm* modal_form() { return app().ModalForms.empty() ? nullptr : app().ModalForms.back(); }
+
+void set_message_event(TMessageEvent event)
+{
+    const bool was = static_cast<bool>(app().OnMessage);
+    app().OnMessage = std::move(event);
+    const bool is = static_cast<bool>(app().OnMessage);
+    if (app().Backend && was != is) app().Backend->watch_messages(is);
+}
+const TMessageEvent& message_event() { return app().OnMessage; }
+
+bool deliver_message(const TMessage& message)
+{
+    if (!app().OnMessage) return false;
+    bool handled = false;
+    // The handler may replace the event while it runs: call a copy.
+    const TMessageEvent event = app().OnMessage;
+    event(message, handled);
+    return handled;
+}
+
+bool key_up_waiting() { return app().Backend && app().Backend->key_up_waiting(); }
 
 void set_text_code_page(int code_page) { app().TextCodePage = code_page; }
 int text_code_page() { return app().TextCodePage; }

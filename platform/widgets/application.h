@@ -25,6 +25,19 @@ struct TTimer {
     std::function<void()> OnTimer;
 };
 
+// A keyboard message of the window system as the application's message event
+// sees it before it is dispatched: its number and first parameter (the key).
+struct TMessage {
+    std::uint32_t Msg = 0;
+    std::int32_t WParam = 0;
+};
+inline constexpr std::uint32_t WM_KEYDOWN = 0x0100;
+inline constexpr std::uint32_t WM_KEYUP = 0x0101;
+inline constexpr std::uint32_t WM_CHAR = 0x0102;
+inline constexpr std::uint32_t WM_KEYLAST = 0x0109;
+// Setting handled drops the message.
+using TMessageEvent = std::function<void(const TMessage&, bool& handled)>;
+
 struct TApplicationState {
     TBackend* Backend = nullptr;
     std::vector<TForm*> Forms;   // in creation order
@@ -47,6 +60,8 @@ struct TApplicationState {
     // The forms shown modally, innermost last.
     std::vector<TForm*> ModalForms;
     TPoint Cursor{-1, -1};   // without a backend
+    // The application's message event: sees every keyboard message first.
+    TMessageEvent OnMessage;
 };
 inline TApplicationState gApplication;
 // Forms unregister themselves when destroyed; reset only without forms.
@@ -79,6 +94,15 @@ void terminate();
 void show_modal(TForm& form);
 // The form being shown modally, innermost; null when none.
 TForm* modal_form();
+
+// Installs the application's message event (empty: none); the window
+// system hands keyboard messages to it only while one is installed.
+void set_message_event(TMessageEvent event);
+const TMessageEvent& message_event();
+// A keyboard message arrives: true when the message event dropped it.
+bool deliver_message(const TMessage& message);
+// A key-up message of any window waits in the queue (looked at, not taken).
+bool key_up_waiting();
 
 void set_text_code_page(int code_page);
 int text_code_page();

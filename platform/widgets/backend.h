@@ -67,6 +67,12 @@ public:
     // One round of the loop of a modal form has passed (the user answers
     // through the native events; a test backend answers here).
     virtual void modal_round(TForm& form) { (void)form; }
+    // Keyboard messages go to the application's message event (deliver_message)
+    // from now on, or no longer.
+    virtual void watch_messages(bool on) { (void)on; }
+    // A key-up message waits in the native queue; false where the window
+    // system cannot look ahead.
+    virtual bool key_up_waiting() { return false; }
     // Height of a form's menu bar, which stands above its client area.
     virtual int menu_bar_height() { return 20; }
 };

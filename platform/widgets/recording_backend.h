@@ -80,6 +80,11 @@ public:
     std::deque<std::function<bool(TFileDialog&)>> FileDialogAnswers;
     std::vector<TFileDialog> FileDialogs; // as each was shown
 
+    // Logs "watch messages on|off".
+    void watch_messages(bool on) override;
+    bool key_up_waiting() override { return KeyUpWaiting; }
+    bool KeyUpWaiting = false; // what the look into the queue finds
+
     // Name of a control in the log: its kind and caption.
     static std::string name_of(const TControl& control);
 };

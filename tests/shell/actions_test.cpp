@@ -19,6 +19,7 @@
 #include "shell/installation.h"
 #include "shell/startup.h"
 #include "shell/interim_main_buttons.h"
+#include "shell/main_buttons.h"
 #include "shell/startup.h"
 #include "shell/project_reset.h"
 #include "support/env_testing.h"
@@ -74,7 +75,18 @@ protected:
     void TearDown() override
     {
         vx::reset_all_state();
+        mainWindow.reset();
         ProgramRootTest::TearDown();
+    }
+
+    // The main window with its buttons.
+    std::unique_ptr<vx::widgets::TForm> mainWindow;
+    void main_window()
+    {
+        vx::reset_main_buttons_state();
+        mainWindow = std::make_unique<vx::widgets::TForm>();
+        P_SetMainFormExists(true);
+        P_CreateHauptButtons(*mainWindow);
     }
 
     // The next file dialog answers with the file (cancels with an empty one).
@@ -181,8 +193,8 @@ TEST_F(Dispatcher, CommandsReachTheirOwners)
 TEST_F(Dispatcher, GraphicsSwitchesShowTheirButtonDownExactlyOnValueTwo)
 {
     // Without the main window no button carries a code.
-    EXPECT_EQ(f_ActionButton(13), nullptr);
-    P_SetMainFormExists(true);
+    EXPECT_EQ(f_HauptButtonByAction(13), nullptr);
+    main_window();
     vx::gInterimMainButtons.GrafVisible = true;
     UserCfg.GrafikSpiegeln.Code = 1;
     const struct {
@@ -192,7 +204,7 @@ TEST_F(Dispatcher, GraphicsSwitchesShowTheirButtonDownExactlyOnValueTwo)
     for (const auto& s : steps) {
         P_AktiviereAktion(13);
         EXPECT_EQ(UserCfg.GrafikSpiegeln.Code, s.after);
-        EXPECT_EQ(f_ActionButton(13)->Down, s.down);
+        EXPECT_EQ(f_HauptButtonByAction(13)->Down, s.down);
     }
     // Anything but 2 becomes 2.
     UserCfg.GrafikHints.Code = 0;
@@ -297,7 +309,13 @@ TEST_F(Dispatcher, AnotherUsersProjectIsSavedUnderANameOfItsOwn)
         ProjectFileUser = c.fileUser;
         ProjectFileName.Text = "Haus";
         UserCfg.ProDateiBezIdProBez.Code = 1;
-        P_SetMainFormExists(true);
+        main_window();
+        // The dialog is cancelled; the save button is down while it shows.
+        bool downInDialog = false;
+        backend.FileDialogAnswers.push_back([&downInDialog](TFileDialog&) {
+            downInDialog = f_HauptButtonByAction(46)->Down;
+            return false;
+        });
         P_AktiviereAktion(46);
         const auto heads = meld_heads();
         EXPECT_EQ(std::count(heads.begin(), heads.end(), "M10900"), c.asked ? 1 : 0);
@@ -308,9 +326,9 @@ TEST_F(Dispatcher, AnotherUsersProjectIsSavedUnderANameOfItsOwn)
             EXPECT_TRUE(backend.FileDialogs.empty());
         }
         // The button is released in every case.
-        EXPECT_FALSE(f_ActionButton(46)->Down);
-        EXPECT_EQ(f_ActionButton(46)->Presses, 1);
-        vx::reset_interim_main_buttons();
+        EXPECT_EQ(downInDialog, c.proposed != nullptr);
+        EXPECT_FALSE(f_HauptButtonByAction(46)->Down);
+        backend.FileDialogAnswers.clear();
     }
 }
 

@@ -109,6 +109,9 @@ TEST_F(MainWindow, StatusBarsAndLinesOnBothLayouts)
 TEST_F(MainWindow, StatusPanelsShowOnlyWithTextAndPositionsAreChecked)
 {
     make();
+    // The buttons have written their status texts: start from empty bars.
+    for (int b = 1; b <= 2; ++b)
+        for (int n = 1; n <= 20; ++n) f_StatusPanel(b * 100 + n)->SetCaption("");
     f_StatusPanel(103)->SetCaption("Eingabe");
     f_StatusPanel(212)->SetCaption("Ergebnis");
     P_HideEmptyStatusPanels();

@@ -4,7 +4,6 @@
 #include "shell/project_index.h"
 
 #include "shell/editions.h"
-#include "shell/interim_run_mode.h"
 #include "support/env_testing.h"
 #include "texts/texts_state.h"
 

@@ -12,7 +12,6 @@
 #include "platform/system/files.h"
 #include "shell/editions.h"
 #include "shell/actions.h"
-#include "shell/interim_run_mode.h"
 #include "support/env_testing.h"
 #include "core/environment/environment_state.h"
 #include "platform/widgets/application.h"

@@ -7,7 +7,6 @@
 #include "platform/widgets/recording_backend.h"
 #include "shell/actions.h"
 #include "shell/main_menu.h"
-#include "shell/interim_run_mode.h"
 #include "shell/main_form.h"
 #include "shell/startup.h"
 #include "tests/support/project_builder.h"

@@ -17,7 +17,8 @@
 #include "ui/page_table.h"
 #include "ui/workflow.h"
 #include "ui/popups/popups.h"
-#include "shell/interim_main_menu.h"
+#include "shell/main_form.h"
+#include "shell/main_buttons.h"
 #include "shell/main_menu.h"
 #include "print/interim_graf_form.h"
 #include "shell/startup.h"
@@ -403,16 +404,29 @@ TEST_F(PageSwitch, WhileTheLoginDialogIsUpPageFormsStayHidden)
 
 TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyTheGraphics)
 {
+    vx::widgets::TForm mainWindow;
+    P_SetMainFormExists(true);
+    P_CreateHauptButtons(mainWindow);
+    // The page whose button carries the marker; 0 when it is hidden.
+    auto marked = []() -> int {
+        const auto* top = vx::gMainButtons.MarkerTop.get();
+        if (!top->Visible()) return 0;
+        for (int i = 1; i <= 50; ++i) {
+            const THauptButton* b = vx::gMainButtons.HauptButtons[i].get();
+            if (b && b->Left() == top->Left() + 1 && b->Top() == top->Top() + 1) return b->Page;
+        }
+        return -1;
+    };
     P_GotoPage(31, false, true);
     // Page 31 opens the input workflow and stands at its third step.
     EXPECT_EQ(Workflow.Steps[3].Page, 31);
     EXPECT_EQ(Workflow.WorkflowPos, 3);
     EXPECT_EQ(vx::gMainMenu.Refreshes, 1);
     EXPECT_EQ(vx::gInterimGrafForm.Redraws, 1);
-    EXPECT_EQ(vx::gInterimMainMenu.MarkerPage, 31);
+    EXPECT_EQ(marked(), 31);
     P_GotoPage(40, false, true); // a page under 35: the marker is at 35's button
     EXPECT_EQ(FormTable[fkDat0]->PageNo, 35);
-    EXPECT_EQ(vx::gInterimMainMenu.MarkerPage, 35);
+    EXPECT_EQ(marked(), 35);
     int unmarked = 0; // a first-level page of the first input form without a workflow button
     for (int p = 1; p <= 179 && !unmarked; ++p)
         if (Abla[p].HostForm == vx::THostForm::Dat0Form && Abla[p].Parent == 0 && f_PageCanOpen(p) && p != 24 &&
@@ -421,7 +435,7 @@ TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyThe
             unmarked = p;
     ASSERT_NE(unmarked, 0);
     P_GotoPage(static_cast<std::uint8_t>(unmarked), false, true);
-    EXPECT_EQ(vx::gInterimMainMenu.MarkerPage, 0);
+    EXPECT_EQ(marked(), 0);
     P_RefreshPage(false, nullptr);
     EXPECT_EQ(vx::gMainMenu.Refreshes, 3);
     EXPECT_EQ(vx::gInterimGrafForm.Redraws, 4);

@@ -4,7 +4,6 @@
 #include "chimney/product_rules.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
-#include "shell/interim_run_mode.h"
 #include "tests/support/project_builder.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/page_table.h"

@@ -4,7 +4,7 @@
 #include "chimney/product_rules.h"
 #include "core/records/working_records.h"
 #include "shell/main_menu.h"
-#include "shell/interim_run_mode.h"
+#include "shell/main_buttons.h"
 #include "shell/main_form.h"
 #include "texts/captions/composite_texts.h"
 #include "ui/forms/form_base.h"

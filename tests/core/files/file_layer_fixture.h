@@ -9,7 +9,6 @@
 #include "pages/result_invalidation.h"
 #include "shell/default_program_settings.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_run_mode.h"
 #include "shell/run_mode.h"
 #include "shell/editions.h"
 #include "shell/project_reset.h"

@@ -9,6 +9,8 @@
 #include "support/bound_rows.h"
 #include "fixtures/legacy/legacy_project_files.h"
 #include "ui/editor/text_editor.h"
+#include "shell/main_form.h"
+#include "shell/main_buttons.h"
 #include "shell/users.h"
 
 #include <gtest/gtest.h>
@@ -540,11 +542,19 @@ TEST_F(FileLayer, RichTextPanesSaveAndOpenTheirDocuments)
 
 TEST_F(FileLayer, ModifiedFlagFollowsOnlyProjectPages)
 {
+    // The save button shows the change; a repeated mark refreshes nothing.
+    vx::widgets::TForm mainWindow;
+    P_SetMainFormExists(true);
+    P_CreateHauptButtons(mainWindow);
+    THauptButton* save = f_HauptButtonByAction(46);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->GlyphName, "SB_SaveNoNeed");
     P_SetModified(true);
     EXPECT_TRUE(ProjectModified);
-    EXPECT_EQ(gInterimRunMode.ButtonGroupRefreshes, 1);
+    EXPECT_EQ(save->GlyphName, "SB_Save");
+    save->GlyphName = "probe";
     P_SetModified(true);
-    EXPECT_EQ(gInterimRunMode.ButtonGroupRefreshes, 1);
+    EXPECT_EQ(save->GlyphName, "probe");
     ProjectPageActive = false;
     P_SetModified(false);
     EXPECT_TRUE(ProjectModified);

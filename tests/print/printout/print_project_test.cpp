@@ -4,7 +4,6 @@
 #include "print/interim_print_settings_page.h"
 #include "shell/editions.h"
 #include "print/report/report_job.h"
-#include "shell/interim_run_mode.h"
 #include "shell/run_mode.h"
 #include "shell/startup.h"
 
