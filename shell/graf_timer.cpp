@@ -86,7 +86,7 @@ void blink(vx::TGrafTimer& t)
             TDatSB& b = pool[i];
             if (b.Blink == 0) continue;
             // A glyph that cannot be set is skipped.
-            if (BitmapList->f_SetGlyph(t.BlinkCounter == 0 ? b.GlyphName : "SB_Leer", b)) b.Invalidate();
+            if (BitmapList->f_SetGlyph(vx::cp_upper(t.BlinkCounter == 0 ? b.GlyphName : "SB_Leer"), b)) b.Invalidate();
         }
     }
     ++t.BlinkCounter;
