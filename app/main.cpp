@@ -29,6 +29,7 @@
 #include "shell/default_program_settings.h"
 #include "shell/interim_current_items.h"
 #include "shell/project_reset.h"
+#include "shell/start_pages.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -73,8 +74,10 @@ int main(int argc, char** argv)
     };
     // The page builders of the program's pages.
     P_RegisterHeaterPages();
+    P_RegisterStartPages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     P_RegisterHeaterPages();
+    P_RegisterStartPages();
 
     std::unique_ptr<QApplication> app;
     std::unique_ptr<vx::qt::TQtBackend> backend;

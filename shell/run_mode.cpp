@@ -65,6 +65,15 @@ std::string parameter_file_line()
 constexpr std::array<const char*, 11> kInterfaceKeywords{
     "OLK", "MERIDAX", "PLOVAN", "TUSIR", "VESTO", "FEBA", "DRAVE", "SORBECK", "WOSK", "PARVELT", "KALDERUNE"};
 
+} // namespace
+
+std::string f_InterfaceKeyword(std::int32_t mode)
+{
+    return mode >= 1 && mode <= 11 ? kInterfaceKeywords[static_cast<std::size_t>(mode - 1)] : "";
+}
+
+namespace {
+
 std::string existing_file_or_empty(const std::string& name)
 {
     return !name.empty() && vx::sys::is_file(name) ? name : std::string();

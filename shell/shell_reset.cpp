@@ -3,6 +3,7 @@
 #include "shell/installation.h"
 #include "shell/graf_form.h"
 #include "shell/graf_timer.h"
+#include "shell/start_pages.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_main_form.h"
 #include "shell/interim_main_menu.h"
@@ -39,6 +40,7 @@ void reset_shell_subsystem()
     reset_installation_state();
     reset_graf_form_state();
     reset_graf_timer();
+    reset_start_pages_state();
 }
 
 } // namespace vx

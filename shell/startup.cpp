@@ -255,6 +255,10 @@ int start_steps()
                     pageForm->SetBounds(std::max(0, (m.ScreenWidth - w) / 2), std::max(0, (m.ScreenHeight - h) / 2),
                                         w, h);
                 }
+                if (TGrafForm* g = f_GrafForm()) {
+                    g->Ausrichten();
+                    g->ShowForm();
+                }
                 pageForm->Show();
                 vx::widgets::sync_views();
             }
