@@ -103,7 +103,6 @@ TGrafForm::TGrafForm()
     PageNo = 0;
     SetCaption("GrafForm");
     BorderIcons = biMaximize;
-    CentreOnScreen = true;
     BorderStyle = f_BorderStyle(this) == 2 ? TBorderStyle::Sizeable : TBorderStyle::Single;
     BackColour = vx::gForms.Colours.GrafBack;
     SetColor(BackColour);
