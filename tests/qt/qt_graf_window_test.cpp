@@ -86,6 +86,7 @@ TEST_F(QtGrafWindow, AHeatGeneratorIsDraggedOntoTheOther)
     TGrafForm& g = *f_GrafForm();
     EXPECT_EQ(TQtBackend::view_of(g), nullptr) << "no view before the window is shown";
     g.SetBounds(40, 40, 600, 400);
+    g.LayoutDone = true; // no main window to stand beside
     g.DrawPanel->SetBounds(0, 0, 600, 400);
     TGrafImage* from = g.Pools[13].take();
     TGrafImage* onto = g.Pools[13].take();

@@ -36,7 +36,7 @@ namespace {
 using vx::widgets::TBitmap;
 using vx::widgets::TMouseButton;
 
-std::string t2(int n) { return f_Text2(st[n]); }
+std::string graf_t2(int n) { return f_Text2(st[n]); }
 
 // A page form with two buttons and one input row.
 class SmallForm : public TvxForm {
@@ -241,20 +241,20 @@ struct Pic {
     int letter;
     int element = 0;
 };
-std::unique_ptr<TGrafImage> make(const Pic& p)
+std::unique_ptr<TGrafImage> make_picture(const Pic& p)
 {
     auto g = std::make_unique<TGrafImage>(nullptr, p.kind);
     g->LetterIndex = p.letter;
     g->Element = p.element;
     return g;
 }
-bool drop_info(const Pic& a, const Pic& b, std::string& first, std::string& second)
+bool drop_picture_info(const Pic& a, const Pic& b, std::string& first, std::string& second)
 {
-    return f_DropInfo(*make(a), *make(b), first, second);
+    return f_DropInfo(*make_picture(a), *make_picture(b), first, second);
 }
-void drop(const Pic& a, const Pic& b, std::string& first, std::string& second)
+void drop_picture(const Pic& a, const Pic& b, std::string& first, std::string& second)
 {
-    P_DropElement(*make(a), *make(b), first, second);
+    P_DropElement(*make_picture(a), *make_picture(b), first, second);
 }
 
 class DropRules : public ::testing::Test {
@@ -299,17 +299,17 @@ TEST_F(DropRules, WhatADropWouldDoAndWhatItDoes)
     };
     auto room2 = [] { return EDaten.E2B.WARaumES[f_WARaumSetOfLetter(2)].Text; };
     const Case cases[] = {
-        {"heater onto heater", Pic{13, 2}, Pic{13, 1}, true, t2(1340), t2(1886), werz1, one + two},
-        {"section onto section", Pic{7, 2}, Pic{7, 1}, true, t2(356), t2(1886), sman1, one + two},
-        {"connector kinds 10 onto 9", Pic{10, 2}, Pic{9, 1}, true, t2(356), t2(1886), vman1, one + two},
+        {"heater onto heater", Pic{13, 2}, Pic{13, 1}, true, graf_t2(1340), graf_t2(1886), werz1, one + two},
+        {"section onto section", Pic{7, 2}, Pic{7, 1}, true, graf_t2(356), graf_t2(1886), sman1, one + two},
+        {"connector kinds 10 onto 9", Pic{10, 2}, Pic{9, 1}, true, graf_t2(356), graf_t2(1886), vman1, one + two},
         {"section onto connector", Pic{7, 2}, Pic{9, 1}, false, "", "", sman1, one},
-        {"heater onto its own room", Pic{13, 1}, Pic{14, 0, roomOf1}, false, t2(2644) + " " + one, "",
+        {"heater onto its own room", Pic{13, 1}, Pic{14, 0, roomOf1}, false, graf_t2(2644) + " " + one, "",
          room2, two},
-        {"heater onto the other room", Pic{13, 1}, Pic{14, 0, roomOf2}, true, t2(2644) + " " + one, "",
+        {"heater onto the other room", Pic{13, 1}, Pic{14, 0, roomOf2}, true, graf_t2(2644) + " " + one, "",
          [] { return std::to_string(f_WARaumSetOfLetter(1) == f_WARaumSetOfLetter(2)); }, "1"},
-        {"heater onto a connector", Pic{13, 1}, Pic{9, 1}, false, t2(2644) + " " + one, "", werz1, one},
+        {"heater onto a connector", Pic{13, 1}, Pic{9, 1}, false, graf_t2(2644) + " " + one, "", werz1, one},
         {"two nodes", Pic{8, 1}, Pic{8, 2}, false, "", "", werz1, one},
-        {"letter in no set", Pic{13, 5}, Pic{13, 1}, true, t2(1340), "", werz1, one},
+        {"letter in no set", Pic{13, 5}, Pic{13, 1}, true, graf_t2(1340), "", werz1, one},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -317,13 +317,13 @@ TEST_F(DropRules, WhatADropWouldDoAndWhatItDoes)
         ProjectModified = false;
         ProjectAutoSaved = true;
         std::string first, second;
-        EXPECT_EQ(drop_info(c.source, c.target, first, second), c.accepted);
+        EXPECT_EQ(drop_picture_info(c.source, c.target, first, second), c.accepted);
         EXPECT_EQ(first, c.first);
         first = "unchanged";
-        drop(c.source, c.target, first, second);
+        drop_picture(c.source, c.target, first, second);
         EXPECT_EQ(first, c.noticeTop);
         if (!c.noticeTop.empty()) {
-            EXPECT_EQ(second, t2(580));
+            EXPECT_EQ(second, graf_t2(580));
         }
         EXPECT_EQ(c.after(), c.want);
         const bool changed = c.accepted && c.source.letter != 5;
@@ -335,21 +335,21 @@ TEST_F(DropRules, WhatADropWouldDoAndWhatItDoes)
 TEST_F(DropRules, TheNoticeNamesBothLetters)
 {
     std::string first, second;
-    ASSERT_TRUE(drop_info(Pic{13, 2}, Pic{13, 1}, first, second));
-    EXPECT_EQ(second, f_JoinTexts({t2(2644), ": ", f_TextFixed2560(), " ", vx::test::letters({2}), " ",
+    ASSERT_TRUE(drop_picture_info(Pic{13, 2}, Pic{13, 1}, first, second));
+    EXPECT_EQ(second, f_JoinTexts({graf_t2(2644), ": ", f_TextFixed2560(), " ", vx::test::letters({2}), " ",
                                    f_TextFixedLower1670(), " ", vx::test::letters({1})}));
 }
 
 TEST_F(DropRules, NothingActsBetweenAPictureAndItselfOrWithOneHeatGenerator)
 {
     std::string first, second;
-    auto a = make(Pic{13, 1});
+    auto a = make_picture(Pic{13, 1});
     EXPECT_FALSE(f_DropInfo(*a, *a, first, second));
     vx::test::ProjectBuilder b;
     b.strand(1).chimney(2).sets(102, {vx::test::letters({1}), vx::test::letters({2})}).finish();
     ASSERT_TRUE(f_IsSingleWerz());
-    EXPECT_FALSE(drop_info(Pic{7, 2}, Pic{7, 1}, first, second));
-    drop(Pic{7, 2}, Pic{7, 1}, first, second);
+    EXPECT_FALSE(drop_picture_info(Pic{7, 2}, Pic{7, 1}, first, second));
+    drop_picture(Pic{7, 2}, Pic{7, 1}, first, second);
     EXPECT_NE(f_SManSetOfLetter(1), f_SManSetOfLetter(2));
 }
 
@@ -357,11 +357,11 @@ TEST_F(DropRules, CtrlClickGivesTheElementADataSetOfItsOwn)
 {
     const std::string one = vx::test::letters({1}), two = vx::test::letters({2});
     std::string first, second;
-    drop(Pic{13, 2}, Pic{13, 1}, first, second);
+    drop_picture(Pic{13, 2}, Pic{13, 1}, first, second);
     ASSERT_EQ(werz_set(2), one + two);
-    P_DetachElement(*make(Pic{8, 2})); // a node: nothing
+    P_DetachElement(*make_picture(Pic{8, 2})); // a node: nothing
     EXPECT_EQ(werz_set(2), one + two);
-    P_DetachElement(*make(Pic{13, 2}));
+    P_DetachElement(*make_picture(Pic{13, 2}));
     EXPECT_EQ(werz_set(2), two);
     EXPECT_EQ(werz_set(1), one);
 }
@@ -373,6 +373,7 @@ TEST_F(DropRules, DraggingAPictureOntoAnother)
     UiVisible = true;
     TGrafForm& g = P_CreateGrafForm();
     g.SetBounds(0, 0, 600, 400);
+    g.LayoutDone = true; // no main window to stand beside
     g.DrawPanel->SetBounds(0, 0, 600, 400);
     TGrafImage* from = g.Pools[13].take();
     TGrafImage* onto = g.Pools[13].take();
@@ -391,13 +392,13 @@ TEST_F(DropRules, DraggingAPictureOntoAnother)
     EXPECT_EQ(drag_info().Target, onto);
     EXPECT_TRUE(drag_info().Accepted);
     EXPECT_TRUE(g.NoticePanel->Visible());
-    EXPECT_EQ(g.NoticeTop->Caption(), t2(1340));
+    EXPECT_EQ(g.NoticeTop->Caption(), graf_t2(1340));
     EXPECT_EQ(g.NoticePanel->Left(), g.ClientWidth() - 200 - 10);
     deliver_mouse_up(*from, TMouseButton::Left, 0, 205, 20);
     EXPECT_EQ(drag_info().Source, nullptr);
     EXPECT_EQ(werz_set(1), vx::test::letters({1, 2}));
     EXPECT_TRUE(g.NoticePanel->Visible());
-    EXPECT_EQ(g.NoticeTop->Caption(), t2(1886));
+    EXPECT_EQ(g.NoticeTop->Caption(), graf_t2(1886));
     EXPECT_EQ(clipboard(), "");
     // The notice goes after 2 s; a new drag stops that count.
     for (int i = 0; i < 10; ++i) GrafTimerEreignis();
@@ -415,6 +416,7 @@ TEST_F(DropRules, ARefusedDropShowsNothing)
     UiVisible = true;
     TGrafForm& g = P_CreateGrafForm();
     g.SetBounds(0, 0, 600, 400);
+    g.LayoutDone = true; // no main window to stand beside
     g.DrawPanel->SetBounds(0, 0, 600, 400);
     TGrafImage* from = g.Pools[7].take();
     TGrafImage* onto = g.Pools[9].take();

@@ -39,8 +39,8 @@ namespace {
 using namespace vx::widgets;
 using vx::testing::ProgramRootTest;
 
-std::string setting(const char* name) { return f_GetSetting(HKEY_CURRENT_USER, vx::kVorbexKey, name); }
-void set(const char* name, std::int32_t v) { f_SetSetting(HKEY_CURRENT_USER, vx::kVorbexKey, name, std::to_string(v)); }
+std::string start_setting(const char* name) { return f_GetSetting(HKEY_CURRENT_USER, vx::kVorbexKey, name); }
+void set_start_setting(const char* name, std::int32_t v) { f_SetSetting(HKEY_CURRENT_USER, vx::kVorbexKey, name, std::to_string(v)); }
 
 TEST(StartDays, JulianDayNumbers)
 {
@@ -104,8 +104,8 @@ TEST_F(StartNotices, FirstStartOnTheFirstDayOfSpring)
     on(2026, 3, 21);
     // "Seminar" was never written: the seminar notice wins, and waits then.
     EXPECT_EQ(f_SelectStartNotice(), 201);
-    EXPECT_EQ(setting("Seminar"), std::to_string(day(2026, 3, 21)));
-    EXPECT_EQ(setting("LastRun"), std::to_string(day(2026, 3, 21)));
+    EXPECT_EQ(start_setting("Seminar"), std::to_string(day(2026, 3, 21)));
+    EXPECT_EQ(start_setting("LastRun"), std::to_string(day(2026, 3, 21)));
     EXPECT_EQ(StartNotice.Title, "[@F+]Alt gewohnt und doch ganz neu ...");
     EXPECT_EQ(StartNotice.Button2Caption, "Aktuelle Termine im Internet");
     EXPECT_EQ(StartNotice.Button2Action, 114);
@@ -168,10 +168,10 @@ TEST_F(StartNotices, TheNoticeOfTheDay)
         LiveUpdateResult = c.liveUpdate;
         UserCfg.Sprache.Code = c.language;
         EditionCode = c.edition;
-        if (c.seminarDaysAgo >= 0) set("Seminar", today - c.seminarDaysAgo);
-        set("SeminarWQ", today - c.trainerDaysAgo);
-        if (c.portalDaysAgo >= 0) set("Portal", today - c.portalDaysAgo);
-        if (c.secondStart) set("LastRun", today);
+        if (c.seminarDaysAgo >= 0) set_start_setting("Seminar", today - c.seminarDaysAgo);
+        set_start_setting("SeminarWQ", today - c.trainerDaysAgo);
+        if (c.portalDaysAgo >= 0) set_start_setting("Portal", today - c.portalDaysAgo);
+        if (c.secondStart) set_start_setting("LastRun", today);
         EXPECT_EQ(f_SelectStartNotice(), c.want);
     }
 }
@@ -179,8 +179,8 @@ TEST_F(StartNotices, TheNoticeOfTheDay)
 TEST_F(StartNotices, NoticeTextsAsWritten)
 {
     ProgramVersion = "3.0.0";
-    set("Seminar", day(2026, 12, 24));
-    set("SeminarWQ", day(2026, 12, 24));
+    set_start_setting("Seminar", day(2026, 12, 24));
+    set_start_setting("SeminarWQ", day(2026, 12, 24));
     on(2026, 12, 24);
     ASSERT_EQ(f_SelectStartNotice(), 311);
     const std::string product = f_ProgramTitle(0);
@@ -245,7 +245,7 @@ protected:
         P_FillPageTable(true);
         UiVisible = true;
         on(2026, 5, 10);
-        set("Seminar", day(2026, 5, 10));
+        set_start_setting("Seminar", day(2026, 5, 10));
     }
     void TearDown() override
     {
@@ -305,7 +305,7 @@ TEST_F(StartPages, TheOpenLastRowNeedsARecoveryCopy)
 TEST_F(StartPages, AButtonCaptionDotShowsTheGlyphAlone)
 {
     on(2024, 9, 10);
-    set("Seminar", day(2024, 9, 10));
+    set_start_setting("Seminar", day(2024, 9, 10));
     StartRandom = 0.3;
     TvxForm& f = open(16);
     ASSERT_EQ(StartNotice.Button1Caption, ".");
