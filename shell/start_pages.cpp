@@ -206,7 +206,7 @@ void fill_notice(std::int32_t no, int year)
         n.Title = "[@F+]" + t2(1465) + " - " + t2(1332);
         n.Text = f_MeldText(42102);
         if (const std::size_t at = n.Text.find("%%"); at != std::string::npos)
-            n.Text.replace(at, 2, f_HomepageURL());
+            n.Text.replace(at, 2, vx::gEdition.MakerWeb.empty() ? f_HomepageURL() : vx::gEdition.MakerWeb);
         break;
     case 113:
         n.Picture = "liveupdate3";
