@@ -424,7 +424,11 @@ bool structure_value(const std::string& key, const std::string& value, int iv, d
         return true;
     }
     if (is(key, J::Category)) return products(i, [&](TAKManE& p, bool) { p.Kategorie.Code = iv, p.Kategorie.State = 0; }), true;
-    if (is(key, J::ManufacturerNo)) return products(i, [&](TAKManE& p, bool) { p.Hersteller.Code = iv, p.Hersteller.State = 0; }), true;
+    // The export writes a product maker's number plus 1000.
+    if (is(key, J::ManufacturerNo)) {
+        const int maker = iv >= 1000 ? iv - 1000 : iv;
+        return products(i, [&](TAKManE& p, bool) { p.Hersteller.Code = maker, p.Hersteller.State = 0; }), true;
+    }
     if (is(key, J::Manufacturer)) return products(i, [&](TAKManE& p, bool) { p.Hersteller.Text = value, p.Hersteller.State = 0; }), true;
     if (is(key, J::ModelNo)) return products(i, [&](TAKManE& p, bool) { p.Typ.Code = iv, p.Typ.State = 0; }), true;
     if (is(key, J::Model)) return products(i, [&](TAKManE& p, bool) { p.Typ.Text = value, p.Typ.State = 0; }), true;

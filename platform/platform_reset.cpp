@@ -1,5 +1,6 @@
 #include "platform/platform_reset.h"
 
+#include "platform/http/http.h"
 #include "platform/printing/printing_state.h"
 #include "platform/regional/regional.h"
 #include "platform/report/report_viewer.h"
@@ -11,6 +12,7 @@ namespace vx {
 void reset_platform_subsystem()
 {
     sys::reset_system_platform();
+    http::reset_http_state();
     reset_regional_settings();
     widgets::reset_application_state();
     printing::reset_printing_state();

@@ -29,6 +29,8 @@ struct TEditionState {
     std::string MakerCompany;        // the maker's company name
     std::string MakerTown;           // the maker's postal code and town
     std::string MakerWeb;            // the maker's web address
+    std::string MakerCountry;        // the maker's country
+    bool IntlEditionFlag = false;    // foreign-market edition: English section heads in the export
     // ---- partner interface of the firm Wosk (set when started through it) ----
     bool WoskInterfaceActive = false; // interface mode 9 or 10
     bool InterfaceMode10 = false;     // interface mode 10

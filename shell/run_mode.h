@@ -68,8 +68,6 @@ void ParameterEinlesen();
 // The value of a switch: the first parameter that begins with it (letter
 // case ignored) less the switch, trimmed; empty when none. Parameters that
 // name an existing file or folder are not switches.
-// The keyword of a partner interface mode (1..11), empty for others.
-std::string f_InterfaceKeyword(std::int32_t mode);
 std::string f_StartParamValue(const std::string& paramSwitch);
 // The run mode, the engine marker and the visibility flags; false only when
 // a caller token was refused.

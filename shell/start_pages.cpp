@@ -13,7 +13,7 @@
 #include "core/files/project_state.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_partner_interface.h"
+#include "exchange/partner_interface.h"
 #include "pages/input_check.h"
 #include "pages/result_invalidation.h"
 #include "platform/registry/registry.h"
@@ -340,7 +340,7 @@ std::int32_t f_SelectStartNotice()
 
     auto& s = vx::gStartPages;
     bool interfaceAnswer = false;
-    if (s.WoskKeywordInactive)
+    if (WoskIniMissing)
         interfaceAnswer = f_MeldOK(mkInformation, german() ? "Wosk-Kalkulation" : "Wosk Calculation", 10600);
     if (!interfaceAnswer && !s.PrivacyConfirmed && !edition_120s())
         s.PrivacyConfirmed = f_MeldOK(mkInformation, t1(1253), 40006);

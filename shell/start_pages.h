@@ -22,9 +22,6 @@ struct TStartPagesState {
     bool PrivacyConfirmed = false;
     // Today for the notices; year 0: the system's date.
     int TodayYear = 0, TodayMonth = 0, TodayDay = 0;
-    // The partner start found the keyword "WOSK" while the partner's
-    // exchange file marks the interface inactive.
-    bool WoskKeywordInactive = false;
 };
 inline TStartPagesState gStartPages;
 void reset_start_pages_state();

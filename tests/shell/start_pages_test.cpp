@@ -10,6 +10,7 @@
 #include "platform/registry/registry.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
+#include "exchange/partner_interface.h"
 #include "shell/editions.h"
 #include "shell/startup.h"
 #include "support/env_testing.h"
@@ -218,7 +219,7 @@ TEST_F(StartNotices, InterfaceAndPrivacyMessagesAnsweredByScript)
         SCOPED_TRACE(c.asked.size());
         vx::gStartPages = vx::TStartPagesState{};
         on(2026, 5, 10);
-        vx::gStartPages.WoskKeywordInactive = c.woskInactive;
+        WoskIniMissing = c.woskInactive;
         EditionCode = c.edition;
         asked.clear();
         answers = c.answers;

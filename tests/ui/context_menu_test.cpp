@@ -1,6 +1,6 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_address_import.h"
+#include "exchange/interim_address_pages.h"
 #include "pages/interim_swap_request.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
@@ -393,7 +393,7 @@ TEST_F(ContextMenu, AddressImportFromTheClipboard)
     EXPECT_EQ(a.Item[11].Text, "Phone");
     EXPECT_EQ(a.Item[14].Text, "");
     EXPECT_EQ(a.Item[15].Text, "Mail");
-    EXPECT_EQ(vx::gInterimAddressImport.Calls, std::vector<std::string>{"P_ClearAddress 1"});
+    EXPECT_EQ(vx::gInterimAddressPages.Calls, std::vector<std::string>{"P_ClearAddress 1"});
 }
 
 TEST_F(ContextMenu, DoorShiftsOfTheRoomsOfTheCurrentNetwork)
