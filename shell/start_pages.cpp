@@ -307,7 +307,7 @@ void fill_notice(std::int32_t no, int year)
 
 } // namespace
 
-std::int32_t f_DayNumber(int year, int month, int day)
+std::int32_t f_JulianDayNumber(int year, int month, int day)
 {
     using namespace std::chrono;
     const sys_days d = sys_days{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
@@ -334,7 +334,7 @@ std::int32_t f_SelectStartNotice()
     const TToday t = today();
     const int mmdd = t.M * 100 + t.D;
     const int ymd = t.Y * 10000 + mmdd;
-    const std::int32_t day = f_DayNumber(t.Y, t.M, t.D);
+    const std::int32_t day = f_JulianDayNumber(t.Y, t.M, t.D);
     const bool firstOfDay = day - f_LastRun() > 0;
     if (firstOfDay) P_SetLastRun(day);
 

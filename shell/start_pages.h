@@ -31,7 +31,7 @@ inline vx::TStartNotice& StartNotice = vx::gStartPages.StartNotice;
 
 // The integer part of the astronomical Julian date of the day at 00:00
 // (2000-01-01 gives 2451544).
-std::int32_t f_DayNumber(int year, int month, int day);
+std::int32_t f_JulianDayNumber(int year, int month, int day);
 // "LastRun": a missing or empty value reads 1, other text as an integer
 // (0 when it is none).
 std::int32_t f_LastRun();

@@ -130,7 +130,7 @@ TEST_F(XvfbStartPage, StartPageWithItsNoticeBesideTheGraphicsWindowIsSavedAsPng)
     vx::gStartPages.TodayMonth = 3;
     vx::gStartPages.TodayDay = 21;
     StartRandom = 0.5;
-    f_SetSetting(HKEY_CURRENT_USER, vx::kVorbexKey, "Seminar", std::to_string(f_DayNumber(2026, 3, 21)));
+    f_SetSetting(HKEY_CURRENT_USER, vx::kVorbexKey, "Seminar", std::to_string(f_JulianDayNumber(2026, 3, 21)));
     StartFile = std::string(VX_PROG_DIR_BUILT) + "/Beispielprojekt.vbq";
     ProjectOpenedAtStart = true;
     P_GotoPage(17, false, true);

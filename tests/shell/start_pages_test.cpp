@@ -51,7 +51,7 @@ TEST(StartDays, JulianDayNumbers)
     };
     for (const Case& c : {Case{2000, 1, 1, 2451544}, Case{1970, 1, 1, 2440587}, Case{2000, 3, 1, 2451604},
                           Case{2024, 12, 31, 2460675}})
-        EXPECT_EQ(f_DayNumber(c.y, c.m, c.d), c.day) << c.y << "-" << c.m << "-" << c.d;
+        EXPECT_EQ(f_JulianDayNumber(c.y, c.m, c.d), c.day) << c.y << "-" << c.m << "-" << c.d;
 }
 
 class StartNotices : public ProgramRootTest {
@@ -88,7 +88,7 @@ protected:
         vx::gStartPages.TodayMonth = m;
         vx::gStartPages.TodayDay = d;
     }
-    std::int32_t day(int y, int m, int d) { return f_DayNumber(y, m, d); }
+    std::int32_t day(int y, int m, int d) { return f_JulianDayNumber(y, m, d); }
 };
 
 TEST_F(StartNotices, LastRunReadsOneWhenMissing)
