@@ -35,6 +35,7 @@
 #include "shell/interim_current_items.h"
 #include "shell/project_reset.h"
 #include "shell/run_mode.h"
+#include "shell/start_pages.h"
 #include "shell/users_page.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
@@ -81,9 +82,11 @@ int main(int argc, char** argv)
     // The page builders of the program's pages.
     P_RegisterHeaterPages();
     P_RegisterUserPages();
+    P_RegisterStartPages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     P_RegisterHeaterPages();
     P_RegisterUserPages();
+    P_RegisterStartPages();
 
     std::unique_ptr<QApplication> app;
     std::unique_ptr<vx::qt::TQtBackend> backend;

@@ -273,6 +273,11 @@ bool f_RunInterfaceMode()
     return ok;
 }
 
+std::string f_InterfaceKeyword(std::int32_t mode)
+{
+    return mode >= 1 && mode <= 11 ? std::string(kKeywords[static_cast<std::size_t>(mode - 1)]) : std::string();
+}
+
 bool f_PartnerInterfaceSucceeded() { return vx::gPartnerInterface.InterfaceSucceeded; }
 
 bool f_ReadOlkAddress(std::int32_t a, const std::vector<std::string>& lines, std::int32_t first)

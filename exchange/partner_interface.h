@@ -44,6 +44,8 @@ void P_DetectPartnerPrograms();
 bool f_RunInterfaceMode();
 // The run of the interface mode at start succeeded.
 bool f_PartnerInterfaceSucceeded();
+// The keyword of an interface mode (1..11), empty for others.
+std::string f_InterfaceKeyword(std::int32_t mode);
 
 // Fills project address a from the lines b..b+6 of a list (three name
 // lines among b..b+4, street, postcode and town); every line is first cut

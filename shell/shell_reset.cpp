@@ -1,9 +1,11 @@
 #include "core/state/reset_all_state.h"
 #include "shell/actions.h"
 #include "shell/installation.h"
+#include "shell/graf_form.h"
+#include "shell/graf_timer.h"
 #include "shell/key_filter.h"
 #include "shell/main_buttons.h"
-#include "shell/interim_graf_timer.h"
+#include "shell/start_pages.h"
 #include "shell/interim_current_items.h"
 #include "shell/main_form.h"
 #include "shell/main_menu.h"
@@ -36,9 +38,11 @@ void reset_shell_subsystem()
     reset_run_mode_state();
     reset_startup_state();
     reset_installation_state();
-    reset_interim_graf_timer();
     reset_key_filter_state();
     reset_main_buttons_state();
+    reset_graf_form_state();
+    reset_graf_timer();
+    reset_start_pages_state();
 }
 
 } // namespace vx

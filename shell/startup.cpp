@@ -26,7 +26,7 @@
 #include "shell/installation.h"
 #include "shell/key_filter.h"
 #include "shell/actions.h"
-#include "shell/interim_graf_timer.h"
+#include "shell/graf_form.h"
 #include "shell/login_dialog.h"
 #include "shell/users.h"
 #include "shell/main_buttons.h"
@@ -190,12 +190,12 @@ int start_steps()
     vx::gForms.FormsCreating = true;
     P_CreateMainForm();
     if (f_AutomatNachSetupStarten()) {
-        P_CreateGrafTimer();
+        P_CreateGrafForm();
         P_CreateVCLForm();
         P_Log("f_AutomatNachSetupStarten OK");
     } else {
         P_CreateHostForms();
-        P_CreateGrafTimer();
+        P_CreateGrafForm();
         P_CreateMeldForm();
         if (!vx::gPopups.KalForm) vx::gPopups.KalForm = std::make_unique<TKalForm>();
         P_CreateVCLForm();
@@ -256,6 +256,10 @@ int start_steps()
                     const int w = m.MainWidth, h = f_LineHeight() * m.InputRows;
                     pageForm->SetBounds(std::max(0, (m.ScreenWidth - w) / 2), std::max(0, (m.ScreenHeight - h) / 2),
                                         w, h);
+                }
+                if (TGrafForm* g = f_GrafForm()) {
+                    g->Ausrichten();
+                    g->ShowForm();
                 }
                 pageForm->Show();
                 vx::widgets::sync_views();

@@ -7,7 +7,7 @@
 #include "exchange/automation.h"
 #include "shell/editions.h"
 #include "shell/installation.h"
-#include "shell/interim_graf_timer.h"
+#include "shell/graf_timer.h"
 #include "shell/main_form.h"
 #include "shell/run_mode.h"
 #include "shell/startup.h"
@@ -137,6 +137,7 @@ TEST_F(FirstTickTest, UnattendedModesStartAtTheFirstTickOnly)
         {2, "3.0.0", "P_AutomatLoop", 1, 0},
         {3, "2.13.0", "P_AutomatLoop", 1, 0},
         {7, "3.0.0", "P_WebEngineStart", 0, 0},
+        {8, "3.0.0", "P_WebEngineStart", 0, 0},
         {9, "3.0.0", "P_WebEngineStart", 0, 0},
         {1, "3.0.0", nullptr, 0, 0},
         {0, "3.0.0", nullptr, 0, 0},
@@ -168,7 +169,7 @@ TEST_F(FirstTickTest, UnattendedModesStartAtTheFirstTickOnly)
         }
         EXPECT_EQ(vx::gMainForm.HauptFormCloseRequests, c.closes);
         EXPECT_EQ(vx::gStartup.ExitCode, c.exitCode);
-        EXPECT_FALSE(vx::gInterimGrafTimer.FirstTickPending);
+        EXPECT_FALSE(vx::gGrafTimer.FirstTickPending);
     }
 }
 
@@ -185,6 +186,33 @@ TEST_F(FirstTickTest, NothingStartsWhileTheProgramEndsOrTheAutomationRuns)
         EXPECT_EQ(protocol().find("P_AutomatLoop"), std::string::npos) << ending;
         EXPECT_EQ(vx::gMainForm.HauptFormCloseRequests, 0) << ending;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FirstTickTest, TheWebEngineStepsEverySecondTickAndARunWithoutWindowsEndsWhenItStops)
+{
+    start(8, "3.0.0");
+    GrafTimerEreignis(); // starts the engine
+    const std::string beat = vx::gAutomation.HeartbeatPath;
+    ASSERT_FALSE(beat.empty());
+    // A step writes the missing heartbeat file.
+    std::string steps;
+    for (int tick = 2; tick <= 9; ++tick) {
+        std::filesystem::remove(beat);
+        if (tick == 7) {
+            EXPECT_EQ(vx::gMainForm.HauptFormCloseRequests, 0);
+            ParameterAutomat = 7; // the engine stops at its next step
+        }
+        GrafTimerEreignis();
+        steps += std::filesystem::exists(beat) ? 'S' : '-';
+    }
+    EXPECT_EQ(steps, "-S-S-S--");
+    EXPECT_EQ(vx::gMainForm.HauptFormCloseRequests, 1);
+    EXPECT_EQ(ProgramEndKind, 0);
+    EXPECT_FALSE(vx::gGrafTimer.WebEngineTicking);
 }
 
 } // namespace
