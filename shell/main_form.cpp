@@ -39,7 +39,10 @@ TMainFormState& TMainFormState::operator=(TMainFormState&&) noexcept = default;
 
 void reset_main_form_state()
 {
-    // The window goes before its state: its destructor clears FormTable.
+    // The buttons are the window's children but owned by their own state:
+    // they go first, while their parent and its view still exist. The window
+    // goes before its state: its destructor clears FormTable.
+    reset_main_buttons_state();
     gMainForm.HauptForm.reset();
     gMainForm = TMainFormState{};
 }

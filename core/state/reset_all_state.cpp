@@ -6,7 +6,6 @@ namespace vx {
 
 void reset_all_state()
 {
-    reset_platform_subsystem();
     reset_core_subsystem();
     reset_texts_subsystem();
     reset_calc_subsystem();
@@ -20,6 +19,9 @@ void reset_all_state()
     reset_print_subsystem();
     reset_printout_subsystem();
     reset_exchange_subsystem();
+    // The window layer goes last: the windows and controls freed above
+    // release their native views through its backend.
+    reset_platform_subsystem();
 }
 
 } // namespace vx
