@@ -5,6 +5,7 @@
 #include "print/interim_picture_prints.h"
 #include "print/interim_print_settings_page.h"
 #include "print/report/report_job.h"
+#include "print/schematic/schematic_state.h"
 
 namespace vx {
 
@@ -16,6 +17,7 @@ void reset_print_subsystem()
     reset_interim_graf_form();
     reset_interim_picture_prints();
     reset_interim_print_settings_page();
+    reset_schematic_state();
 }
 
 } // namespace vx
