@@ -41,6 +41,7 @@
 #include "platform/dialogs/file_dialog.h"
 #include "platform/system/system.h"
 #include "print/interim_graf_form.h"
+#include "shell/graf_timer.h"
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
 #include "shell/installation.h"
@@ -306,8 +307,7 @@ void arrange_forms()
         // A second press while the graphics window's timer still runs
         // arranges the main window too.
         ArrangeAllowed = true;
-        vx::gInterimMainButtons.GrafAlign = true;
-        vx::gInterimMainButtons.GrafAlignTicks = 11;
+        P_StartGrafAlignWait();
     }
 }
 

@@ -1,7 +1,8 @@
 #include "core/state/reset_all_state.h"
 #include "shell/actions.h"
 #include "shell/installation.h"
-#include "shell/interim_graf_timer.h"
+#include "shell/graf_form.h"
+#include "shell/graf_timer.h"
 #include "shell/interim_current_items.h"
 #include "shell/interim_main_form.h"
 #include "shell/interim_main_menu.h"
@@ -36,7 +37,8 @@ void reset_shell_subsystem()
     reset_run_mode_state();
     reset_startup_state();
     reset_installation_state();
-    reset_interim_graf_timer();
+    reset_graf_form_state();
+    reset_graf_timer();
 }
 
 } // namespace vx

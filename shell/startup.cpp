@@ -25,7 +25,7 @@
 #include "shell/editions.h"
 #include "shell/installation.h"
 #include "shell/actions.h"
-#include "shell/interim_graf_timer.h"
+#include "shell/graf_form.h"
 #include "shell/login_dialog.h"
 #include "shell/users.h"
 #include "shell/interim_main_form.h"
@@ -188,12 +188,12 @@ int start_steps()
     vx::gForms.FormsCreating = true;
     P_SetMainFormExists(true);
     if (f_AutomatNachSetupStarten()) {
-        P_CreateGrafTimer();
+        P_CreateGrafForm();
         P_CreateVCLForm();
         P_Log("f_AutomatNachSetupStarten OK");
     } else {
         P_CreateHostForms();
-        P_CreateGrafTimer();
+        P_CreateGrafForm();
         P_CreateMeldForm();
         if (!vx::gPopups.KalForm) vx::gPopups.KalForm = std::make_unique<TKalForm>();
         P_CreateVCLForm();

@@ -29,7 +29,7 @@
 #include "printout/interim_section_writers.h"
 #include "shell/actions.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_graf_pictures.h"
+#include "shell/graf_image.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/interim_help_texts.h"
 #include "texts/lists/selection_lists.h"
@@ -72,12 +72,12 @@ bool is_data_page(int page)
     return page == kHeaterPage || page == kProductPage || page == kNodePage || page == kProductPage2;
 }
 
-TGrafPicture* picture_of(TControl* c) { return dynamic_cast<TGrafPicture*>(c); }
+TGrafImage* picture_of(TControl* c) { return dynamic_cast<TGrafImage*>(c); }
 
-bool is_data_picture(const TGrafPicture* p)
+bool is_data_picture(const TGrafImage* p)
 {
     if (p == nullptr) return false;
-    const int k = p->PictureKind;
+    const int k = p->Kind;
     return k == 4 || k == 7 || k == 8 || k == 9 || k == 10 || k == 11 || k == 13;
 }
 
@@ -303,7 +303,7 @@ void swap_heater(int w)
 void run_command(TMenuCommand id, TControl* c, int addrItem, int addrNo)
 {
     TMV* row = f_OwningRow(c);
-    TGrafPicture* picture = picture_of(c);
+    TGrafImage* picture = picture_of(c);
     switch (id) {
     case TMenuCommand::Cut:
         if (auto* r = dynamic_cast<TRichEdit*>(c)) r->CutToClipboard();
@@ -341,10 +341,10 @@ void run_command(TMenuCommand id, TControl* c, int addrItem, int addrNo)
         else P_PasteOnPage(c);
         break;
     case TMenuCommand::ToggleConnection:
-        if (picture != nullptr && picture->PictureKind == 13) toggle_connection(picture->Element);
+        if (picture != nullptr && picture->Kind == 13) toggle_connection(picture->LetterIndex);
         break;
     case TMenuCommand::SwapHeater:
-        if (picture != nullptr && picture->PictureKind == 13) swap_heater(picture->Element);
+        if (picture != nullptr && picture->Kind == 13) swap_heater(picture->LetterIndex);
         break;
     case TMenuCommand::CopyAddress:
         P_ClearDataClip();
@@ -567,7 +567,7 @@ bool TKontextMenu::compose(TControl* c)
     auto* edit = dynamic_cast<TEdit*>(c);
     auto* memo = dynamic_cast<TMemo*>(c);
     auto* rich = dynamic_cast<TRichEdit*>(c);
-    TGrafPicture* picture = picture_of(c);
+    TGrafImage* picture = picture_of(c);
     const bool helpEditor = is_help_editor(c);
     const bool editField = edit != nullptr || rich != nullptr;
     const bool selected = (edit && edit->SelLength > 0) || (rich && rich->HasSelection());
@@ -618,9 +618,9 @@ bool TKontextMenu::compose(TControl* c)
         }
     } else if (is_data_picture(picture)) {
         P_AddMenuItem(n, true, T(1340), TMenuCommand::CopyData);
-        P_AddMenuItem(n, f_DataKindsMatch(picture->PictureKind, DataClip.Kind), T(1339), TMenuCommand::PasteData);
-        if (picture->PictureKind == 13) {
-            const int w = picture->Element;
+        P_AddMenuItem(n, f_DataKindsMatch(picture->Kind, DataClip.Kind), T(1339), TMenuCommand::PasteData);
+        if (picture->Kind == 13) {
+            const int w = picture->LetterIndex;
             const std::string letter(1, f_DigitChar(w));
             const bool connected = f_WerzIsConnected(w);
             std::string toggle = T(connected ? 2647 : 2648);
@@ -717,18 +717,18 @@ bool TKontextMenu::compose(TControl* c)
 
 void P_CopySection(TControl* component, int outputKind)
 {
-    TGrafPicture* picture = picture_of(component);
+    TGrafImage* picture = picture_of(component);
     int y = 0;
     if (!f_StartPrintJob(outputKind, y, T(358), false, 0)) return;
     P_ClearDataClip();
     if (picture != nullptr) {
-        const int kind = picture->PictureKind;
-        const std::int32_t set = set_of_picture(kind, picture->Element);
+        const int kind = picture->Kind;
+        const std::int32_t set = set_of_picture(kind, picture->LetterIndex);
         if (set >= 0) {
             print_set(kind, set, y);
             if (outputKind != kToPrinter) {
                 DataClip.Kind = static_cast<std::uint8_t>(kind);
-                DataClip.Index = picture->Element;
+                DataClip.Index = picture->LetterIndex;
             }
         }
     }
@@ -754,10 +754,10 @@ void P_CopyPageSection(std::uint8_t page, int outputKind)
 
 void P_PasteOnPicture(TControl* component)
 {
-    TGrafPicture* picture = picture_of(component);
-    if (DataClip.Kind == 0 || picture == nullptr || !f_DataKindsMatch(picture->PictureKind, DataClip.Kind)) return;
-    const int kind = picture->PictureKind;
-    const std::int32_t target = set_of_picture(kind, picture->Element);
+    TGrafImage* picture = picture_of(component);
+    if (DataClip.Kind == 0 || picture == nullptr || !f_DataKindsMatch(picture->Kind, DataClip.Kind)) return;
+    const int kind = picture->Kind;
+    const std::int32_t target = set_of_picture(kind, picture->LetterIndex);
     const std::int32_t source = set_of_picture(kind, DataClip.Index);
     if (copy_set(kind, source, target)) after_paste();
 }

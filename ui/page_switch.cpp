@@ -22,6 +22,7 @@
 #include "shell/interim_main_menu.h"
 #include "shell/interim_run_mode.h"
 #include "print/interim_graf_form.h"
+#include "shell/graf_timer.h"
 #include "shell/startup.h"
 
 #include <algorithm>
@@ -218,6 +219,7 @@ void P_ActivateElement(TvxForm* form, TMV* element)
         if (!gPageSwitch.ShowingParent) (void)element->f_SetFocus();
         f_CheckFieldRange(element);
         P_ScrollToElement(form, element);
+        P_ArmGrafSubFormMark();
     }
     if (f_IsVisibleHostForm(form)) {
         P_UpdateHauptButtons(5);

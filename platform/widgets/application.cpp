@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 namespace vx::widgets {
@@ -215,12 +216,76 @@ void deliver_hint_hide()
 {
     if (app().OnHideHint) deliver([] { app().OnHideHint(); });
 }
+const TDragInfo& drag_info() { return app().Drag; }
+
+void cancel_drag()
+{
+    TDragInfo& d = app().Drag;
+    if (d.Source && d.Target && d.Active) {
+        TControl* target = d.Target;
+        TControl* source = d.Source;
+        d.Target = nullptr;
+        bool accept = false;
+        target->DragOver(*source, TDragState::Leave, accept);
+    }
+    app().Drag = TDragInfo{};
+}
+
+void forget_drag_control(TControl& control)
+{
+    TDragInfo& d = app().Drag;
+    if (d.Source == &control) d = TDragInfo{};
+    if (d.Target == &control) {
+        d.Target = nullptr;
+        d.Accepted = false;
+    }
+}
+
+void TControl::BeginDrag(bool immediate)
+{
+    TDragInfo& d = app().Drag;
+    d = TDragInfo{};
+    d.Source = this;
+    d.Start = app().PressAt;
+    d.Active = immediate;
+}
+
+namespace {
+// The drag's source moved to a screen point: the control under it is asked.
+void drag_move(TPoint screen)
+{
+    TDragInfo& d = app().Drag;
+    if (!d.Active) {
+        if (std::abs(screen.X - d.Start.X) < kDragThreshold && std::abs(screen.Y - d.Start.Y) < kDragThreshold) return;
+        d.Active = true;
+    }
+    TControl* over = find_control_at(screen);
+    TControl* source = d.Source;
+    if (over != d.Target && d.Target) {
+        bool accept = false;
+        d.Target->DragOver(*source, TDragState::Leave, accept);
+        d.Target = nullptr;
+        d.Accepted = false;
+    }
+    if (!over || !d.Source) return;
+    const TDragState state = over == d.Target ? TDragState::Move : TDragState::Enter;
+    d.Target = over;
+    bool accept = false;
+    over->DragOver(*source, state, accept);
+    if (d.Target == over) d.Accepted = accept;
+}
+} // namespace
+
 void deliver_mouse_move(TControl& c, std::uint8_t shift, int x, int y)
 {
-    deliver([&] { c.MouseMove(shift, x, y); });
+    deliver([&] {
+        c.MouseMove(shift, x, y);
+        if (app().Drag.Source == &c) drag_move(c.ClientToScreen({x, y}));
+    });
 }
 void deliver_mouse_down(TControl& c, TMouseButton button, std::uint8_t shift, int x, int y)
 {
+    app().PressAt = c.ClientToScreen({x, y});
     deliver([&] { c.MouseDown(button, shift, x, y); });
 }
 
@@ -260,6 +325,18 @@ void deliver_key_up(TControl& control, int key, std::uint8_t shift)
 
 void deliver_mouse_up(TControl& c, TMouseButton button, std::uint8_t shift, int x, int y)
 {
+    if (app().Drag.Source == &c && button == TMouseButton::Left) {
+        deliver([&] {
+            drag_move(c.ClientToScreen({x, y}));
+            TDragInfo d = app().Drag;
+            cancel_drag();
+            if (d.Active && d.Target && d.Accepted && d.Source) {
+                const TPoint at = c.ClientToScreen({x, y});
+                const TPoint origin = d.Target->ClientToScreen({0, 0});
+                d.Target->DragDrop(*d.Source, at.X - origin.X, at.Y - origin.Y);
+            }
+        });
+    }
     deliver([&] { c.MouseUp(button, shift, x, y); });
     if (button != TMouseButton::Right) return;
     // The right button released opens the context menu of the control.

@@ -25,6 +25,19 @@ struct TTimer {
     std::function<void()> OnTimer;
 };
 
+// The drag under way: its source, the control under the mouse and whether
+// that control accepted the source.
+struct TDragInfo {
+    TControl* Source = nullptr;
+    TControl* Target = nullptr;
+    TPoint Start{0, 0}; // screen point where the drag was begun
+    bool Active = false; // the threshold was passed
+    bool Accepted = false;
+};
+
+// Pixels the mouse moves before a drag that is not immediate begins.
+constexpr int kDragThreshold = 5;
+
 struct TApplicationState {
     TBackend* Backend = nullptr;
     std::vector<TForm*> Forms;   // in creation order
@@ -47,6 +60,8 @@ struct TApplicationState {
     // The forms shown modally, innermost last.
     std::vector<TForm*> ModalForms;
     TPoint Cursor{-1, -1};   // without a backend
+    TDragInfo Drag;
+    TPoint PressAt{0, 0}; // screen point of the last button going down
 };
 inline TApplicationState gApplication;
 // Forms unregister themselves when destroyed; reset only without forms.
@@ -99,7 +114,14 @@ void message_box(const std::string& text, const std::string& caption);
 // first; null when none.
 TControl* find_control_at(TPoint screen);
 
-// Native input, as the backend reports it.
+// The drag under way (null source when none); a control going away ends it.
+const TDragInfo& drag_info();
+void cancel_drag();
+void forget_drag_control(TControl& control);
+
+// Native input, as the backend reports it. While a drag is under way, the
+// moves of its source ask the control under the mouse (DragOver) and the
+// button going up drops the source there (DragDrop) when it accepted.
 void deliver_click(TControl& control);
 void deliver_mouse_enter(TControl& control);
 void deliver_mouse_leave(TControl& control);

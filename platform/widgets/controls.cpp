@@ -13,6 +13,7 @@ TControl::TControl(TControlKind kind, TControl* parent) : Kind(kind), parent_(pa
 
 TControl::~TControl()
 {
+    forget_drag_control(*this);
     for (TControl* c : children_) c->parent_ = nullptr;
     if (parent_) std::erase(parent_->children_, this);
     if (Handle && backend()) backend()->release(*this);

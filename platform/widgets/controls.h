@@ -35,6 +35,9 @@ enum class TControlKind : std::uint8_t {
 
 class TForm;
 
+// Where a drag stands relative to the control asked about it.
+enum class TDragState : std::uint8_t { Enter, Leave, Move };
+
 class TControl {
 public:
     TControl(TControlKind kind, TControl* parent);
@@ -112,6 +115,19 @@ public:
         (void)button; (void)shift; (void)x; (void)y;
     }
     virtual void DblClick() {}
+    // Drag-and-drop between controls of the layer: the source control itself
+    // is what is dragged (no clipboard, no native drag data). DragOver asks
+    // the control under the mouse whether it would take the source; the
+    // control that accepted last gets DragDrop when the button goes up.
+    virtual void DragOver(TControl& source, TDragState state, bool& accept)
+    {
+        (void)source; (void)state;
+        accept = false;
+    }
+    virtual void DragDrop(TControl& source, int x, int y) { (void)source; (void)x; (void)y; }
+    // Starts a drag of this control with the left button down: at once, or
+    // once the mouse has moved by the drag threshold.
+    void BeginDrag(bool immediate);
     // One wheel notch (up or down); true when the control used it.
     virtual bool MouseWheel(bool up, std::uint8_t shift) { (void)up; (void)shift; return false; }
     // Makes the control the one of its form that gets the keys; false when it

@@ -15,6 +15,7 @@
 #include "platform/widgets/recording_backend.h"
 #include "shell/default_program_settings.h"
 #include "shell/editions.h"
+#include "shell/graf_timer.h"
 #include "shell/users.h"
 #include "shell/installation.h"
 #include "shell/startup.h"
@@ -203,8 +204,7 @@ TEST_F(Dispatcher, ArrangeLeavesTheMainWindowForTheSecondPress)
     ArrangeAllowed = false;
     P_AktiviereAktion(12);
     EXPECT_TRUE(ArrangeAllowed);
-    EXPECT_TRUE(vx::gInterimMainButtons.GrafAlign);
-    EXPECT_EQ(vx::gInterimMainButtons.GrafAlignTicks, 11);
+    EXPECT_TRUE(vx::gGrafTimer.AlignPending);
     P_AktiviereAktion(12);
     EXPECT_FALSE(ArrangeAllowed);
 }

@@ -7,7 +7,7 @@
 #include "exchange/automation.h"
 #include "shell/editions.h"
 #include "shell/installation.h"
-#include "shell/interim_graf_timer.h"
+#include "shell/graf_timer.h"
 #include "shell/interim_main_form.h"
 #include "shell/run_mode.h"
 #include "shell/startup.h"
@@ -168,7 +168,7 @@ TEST_F(FirstTickTest, UnattendedModesStartAtTheFirstTickOnly)
         }
         EXPECT_EQ(vx::gInterimMainForm.HauptFormCloseRequests, c.closes);
         EXPECT_EQ(vx::gStartup.ExitCode, c.exitCode);
-        EXPECT_FALSE(vx::gInterimGrafTimer.FirstTickPending);
+        EXPECT_FALSE(vx::gGrafTimer.FirstTickPending);
     }
 }
 

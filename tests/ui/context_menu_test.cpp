@@ -10,7 +10,7 @@
 #include "texts/captions/section_titles.h"
 #include "texts/table/markup.h"
 #include "shell/interim_current_items.h"
-#include "shell/interim_graf_pictures.h"
+#include "shell/graf_image.h"
 #include "support/env_testing.h"
 #include "texts/interim_help_texts.h"
 #include "ui/context_menu.h"
@@ -251,19 +251,19 @@ protected:
         EDaten.WerzE[1].Hersteller.Code = 11;
         EDaten.WerzE[2].Hersteller.Code = 22;
         for (int k = 0; k < 3; ++k) {
-            pictures.push_back(std::make_unique<TGrafPicture>(&host));
-            pictures.back()->PictureKind = k == 2 ? 9 : 13;
-            pictures.back()->Element = k + 1;
+            pictures.push_back(std::make_unique<TGrafImage>(&host));
+            pictures.back()->Kind = k == 2 ? 9 : 13;
+            pictures.back()->LetterIndex = k + 1;
         }
     }
-    std::vector<std::unique_ptr<TGrafPicture>> pictures;
+    std::vector<std::unique_ptr<TGrafImage>> pictures;
 };
 
 TEST_F(ContextMenuData, CopiedPictureDataPastesOnlyOntoAMatchingKind)
 {
-    TGrafPicture& heater1 = *pictures[0];
-    TGrafPicture& heater2 = *pictures[1];
-    TGrafPicture& connector = *pictures[2];
+    TGrafImage& heater1 = *pictures[0];
+    TGrafImage& heater2 = *pictures[1];
+    TGrafImage& connector = *pictures[2];
     choose(&heater1, "T1340");
     EXPECT_EQ(DataClip.Kind, 13);
     EXPECT_EQ(DataClip.Index, 1);
