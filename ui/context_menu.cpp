@@ -24,6 +24,7 @@
 #include "print/engine/output_jobs.h"
 #include "print/engine/printer_selection.h"
 #include "print/interim_print_pages.h"
+#include "print/schematic/graf_window.h"
 #include "printout/header_sections.h"
 #include "printout/heater_section.h"
 #include "printout/interim_section_writers.h"

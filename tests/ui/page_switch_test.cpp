@@ -18,7 +18,7 @@
 #include "ui/workflow.h"
 #include "ui/popups/popups.h"
 #include "shell/interim_main_menu.h"
-#include "print/interim_graf_form.h"
+#include "print/schematic/graf_window.h"
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
@@ -407,7 +407,7 @@ TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyThe
     EXPECT_EQ(Workflow.Steps[3].Page, 31);
     EXPECT_EQ(Workflow.WorkflowPos, 3);
     EXPECT_EQ(vx::gInterimMainMenu.MenuRefreshes, 1);
-    EXPECT_EQ(vx::gInterimGrafForm.Redraws, 1);
+    EXPECT_EQ(vx::gGrafWindow.Updates, 1);
     EXPECT_EQ(vx::gInterimMainMenu.MarkerPage, 31);
     P_GotoPage(40, false, true); // a page under 35: the marker is at 35's button
     EXPECT_EQ(FormTable[fkDat0]->PageNo, 35);
@@ -423,7 +423,7 @@ TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyThe
     EXPECT_EQ(vx::gInterimMainMenu.MarkerPage, 0);
     P_RefreshPage(false, nullptr);
     EXPECT_EQ(vx::gInterimMainMenu.MenuRefreshes, 3);
-    EXPECT_EQ(vx::gInterimGrafForm.Redraws, 4);
+    EXPECT_EQ(vx::gGrafWindow.Updates, 4);
 }
 
 } // namespace

@@ -20,13 +20,13 @@ using vx::test::letters;
 using vx::test::ProjectBuilder;
 using vx::test::sel;
 
-const TGrafPlacement* find(const TGrafLayout& l, int kind, int elem)
+const TGrafPlacement* layout_item(const TGrafLayout& l, int kind, int elem)
 {
     for (const TGrafPlacement& p : l.Items)
         if (p.Kind == kind && p.ElemNo == elem) return &p;
     return nullptr;
 }
-int count_of(const TGrafLayout& l, int kind)
+int layout_count(const TGrafLayout& l, int kind)
 {
     return static_cast<int>(std::count_if(l.Items.begin(), l.Items.end(), [&](const auto& p) { return p.Kind == kind; }));
 }
@@ -76,8 +76,8 @@ TEST_F(SchematicLayout, RowsByStrandsAndRooms)
         EXPECT_EQ(l.RoomHi[1], c.room1Hi) << c.name;
         EXPECT_EQ(l.DrawingHeight, l.TopY + 79) << c.name;
         // The chimney head sits on the top; the sections fill the rest.
-        ASSERT_NE(find(l, gkHead, 0), nullptr) << c.name;
-        EXPECT_EQ(find(l, gkHead, 0)->Y, l.TopY) << c.name;
+        ASSERT_NE(layout_item(l, gkHead, 0), nullptr) << c.name;
+        EXPECT_EQ(layout_item(l, gkHead, 0)->Y, l.TopY) << c.name;
     }
 }
 
@@ -88,26 +88,26 @@ TEST_F(SchematicLayout, OneStrandPlacesEveryPartOfTheChimney)
     const TGrafLayout l = f_GrafLayout(0);
     // Three sections above the only junction: (368 - 86 - 20) div 3 + 1.
     for (int k = 1; k <= 3; ++k) {
-        const TGrafPlacement* p = find(l, gkSection, k);
+        const TGrafPlacement* p = layout_item(l, gkSection, k);
         ASSERT_NE(p, nullptr) << k;
         EXPECT_EQ(p->H, 88) << k;
         EXPECT_EQ(p->Y, 106 + (k - 1) * 88) << k;
     }
-    EXPECT_EQ(find(l, gkFoot, 0)->H, 86);
-    EXPECT_EQ(find(l, gkChimneyJunction, 1)->Y, 86);
-    EXPECT_EQ(find(l, gkExtension, 33)->Y, 384);
-    EXPECT_EQ(find(l, gkOutlet, 0)->Y, 419);
-    EXPECT_EQ(count_of(l, gkWerz), 2);
-    EXPECT_EQ(count_of(l, gkJunction), 2);
-    EXPECT_EQ(count_of(l, gkVerbVertical), 2);
+    EXPECT_EQ(layout_item(l, gkFoot, 0)->H, 86);
+    EXPECT_EQ(layout_item(l, gkChimneyJunction, 1)->Y, 86);
+    EXPECT_EQ(layout_item(l, gkExtension, 33)->Y, 384);
+    EXPECT_EQ(layout_item(l, gkOutlet, 0)->Y, 419);
+    EXPECT_EQ(layout_count(l, gkWerz), 2);
+    EXPECT_EQ(layout_count(l, gkJunction), 2);
+    EXPECT_EQ(layout_count(l, gkVerbVertical), 2);
     // The heat generators stand side by side 70 apart; the building reaches
     // 40 past the rooms.
-    EXPECT_EQ(find(l, gkWerz, f_WerzNumber(1, 1))->X, 111);
-    EXPECT_EQ(find(l, gkWerz, f_WerzNumber(1, 2))->X, 181);
-    EXPECT_EQ(find(l, gkWerz, f_WerzNumber(1, 1))->Y, -1); // on the ground floor
+    EXPECT_EQ(layout_item(l, gkWerz, f_WerzNumber(1, 1))->X, 111);
+    EXPECT_EQ(layout_item(l, gkWerz, f_WerzNumber(1, 2))->X, 181);
+    EXPECT_EQ(layout_item(l, gkWerz, f_WerzNumber(1, 1))->Y, -1); // on the ground floor
     EXPECT_EQ(l.RoomsRight, 251);
     EXPECT_EQ(l.BuildingRight, 291);
-    const TGrafPlacement* building = find(l, gkBuilding, 0);
+    const TGrafPlacement* building = layout_item(l, gkBuilding, 0);
     // Rows count from the panel bottom: the ground line is its last row.
     EXPECT_EQ(building->Screen, (TRect{10, -1, 292, 446}));
     for (const TGrafPlacement& p : l.Items) {
@@ -122,10 +122,10 @@ TEST_F(SchematicLayout, WithoutConnectingPiecesNoJunctionsFootOrPieces)
     ASSERT_FALSE(f_HasVerbst());
     const TGrafLayout l = f_GrafLayout(0);
     for (int kind : {gkFoot, gkChimneyJunction, gkVerbHorizontal, gkVerbVertical, gkJunction, gkBend})
-        EXPECT_EQ(count_of(l, kind), 0) << kind;
-    EXPECT_EQ(find(l, gkSection, 1)->Y, 0);
-    EXPECT_EQ(find(l, gkSection, 1)->H, 368);
-    EXPECT_EQ(find(l, gkWerz, 1)->ActionPage, 61);
+        EXPECT_EQ(layout_count(l, kind), 0) << kind;
+    EXPECT_EQ(layout_item(l, gkSection, 1)->Y, 0);
+    EXPECT_EQ(layout_item(l, gkSection, 1)->H, 368);
+    EXPECT_EQ(layout_item(l, gkWerz, 1)->ActionPage, 61);
     for (const TGrafPlacement& p : l.Items) EXPECT_TRUE(p.ActionPage != 87 && p.ActionPage != 95 && p.ActionPage != 101);
 }
 
@@ -138,11 +138,11 @@ TEST_F(SchematicLayout, ReductionAtNodeOneStacksTheStrandsSections)
     const TGrafLayout l = f_GrafLayout(0);
     EXPECT_EQ(l.Lift, 160);
     EXPECT_EQ(l.TopY, 528);
-    EXPECT_EQ(find(l, gkSection, 1)->Y, 280);
-    EXPECT_EQ(find(l, gkSection, 1)->Y + find(l, gkSection, 1)->H, 528);
-    EXPECT_EQ(count_of(l, gkVerbVertical), 3);
-    EXPECT_EQ(count_of(l, gkChimneyJunction), 0);
-    EXPECT_EQ(count_of(l, gkFoot), 0);
+    EXPECT_EQ(layout_item(l, gkSection, 1)->Y, 280);
+    EXPECT_EQ(layout_item(l, gkSection, 1)->Y + layout_item(l, gkSection, 1)->H, 528);
+    EXPECT_EQ(layout_count(l, gkVerbVertical), 3);
+    EXPECT_EQ(layout_count(l, gkChimneyJunction), 0);
+    EXPECT_EQ(layout_count(l, gkFoot), 0);
     std::vector<bool> fan;
     int y = 18;
     for (const TGrafPlacement& p : l.Items)
@@ -169,7 +169,7 @@ TEST_F(SchematicLayout, MirroringMovesTheChimneyAndKeepsSizes)
         EXPECT_EQ(a.Top, b.Top);
         EXPECT_EQ(b.Right, plain.DrawingWidth + 9 - plain.Items[i].X + 1);
     }
-    const TRect head = find(mirrored, gkHead, 0)->Screen;
+    const TRect head = layout_item(mirrored, gkHead, 0)->Screen;
     EXPECT_EQ(head.Right, mirrored.DrawingWidth);
 }
 
@@ -182,8 +182,8 @@ TEST_F(SchematicLayout, WallFluesShowOnlyTheBuildingPart)
     std::set<int> kinds;
     for (const TGrafPlacement& p : l.Items) kinds.insert(p.Kind);
     EXPECT_EQ(kinds, (std::set<int>{gkBuilding, gkWallFlue, gkWerz, gkRoom, gkRoomStripLow, gkRoomStripHigh}));
-    EXPECT_EQ(count_of(l, gkWallFlue), 2);
-    const TGrafPlacement* flue = find(l, gkWallFlue, 2);
+    EXPECT_EQ(layout_count(l, gkWallFlue), 2);
+    const TGrafPlacement* flue = layout_item(l, gkWallFlue, 2);
     EXPECT_EQ(flue->Y, l.RoomLo[1] + 16);
     EXPECT_EQ(flue->H, l.StrandY[2] - (l.RoomLo[1] + 18) + 16);
 }
@@ -193,16 +193,16 @@ TEST_F(SchematicLayout, HintsHighlightAndAirDucts)
     ProjectBuilder().strand(1).air(2, 25).finish();
     UserCfg.GrafikHints.Code = 2;
     TGrafLayout l = f_GrafLayout(0);
-    EXPECT_EQ(find(l, gkBuilding, 0)->Hint.substr(0, 11), "#G0   T2441");
-    EXPECT_EQ(find(l, gkWerz, 1)->Hint.substr(0, 11), "#G0   T2644");
-    const TGrafPlacement* duct = find(l, gkAirDuct, 1);
+    EXPECT_EQ(layout_item(l, gkBuilding, 0)->Hint.substr(0, 11), "#G0   T2441");
+    EXPECT_EQ(layout_item(l, gkWerz, 1)->Hint.substr(0, 11), "#G0   T2644");
+    const TGrafPlacement* duct = layout_item(l, gkAirDuct, 1);
     ASSERT_NE(duct, nullptr);
-    EXPECT_EQ(duct->X, find(l, gkWerz, 1)->X + 30);
+    EXPECT_EQ(duct->X, layout_item(l, gkWerz, 1)->X + 30);
     EXPECT_EQ(duct->X + duct->W, l.BuildingRight + 1);
     EXPECT_EQ(duct->ActionPage, 57);
     UserCfg.GrafikHints.Code = 1;
     l = f_GrafLayout(0);
-    EXPECT_EQ(find(l, gkBuilding, 0)->Hint, "#G0");
+    EXPECT_EQ(layout_item(l, gkBuilding, 0)->Hint, "#G0");
     for (const TGrafPlacement& p : l.Items) EXPECT_FALSE(p.Highlight);
 }
 

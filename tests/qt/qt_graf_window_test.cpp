@@ -1,0 +1,108 @@
+// The graphic window on real Qt widgets: the schematic drawing of a two-
+// strand installation as clickable pictures, the drawing's bottom in view,
+// and a click that opens the element's page. Under xvfb-run the window is
+// saved as xvfb_graf_window.png.
+#include "core/environment/environment_state.h"
+#include "core/records/working_records.h"
+#include "heaters/heater_page.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/widgets/application.h"
+#include "print/schematic/graf_window.h"
+#include "shell/graf_form.h"
+#include "shell/startup.h"
+#include "support/project_builder.h"
+#include "texts/lists/selection_lists.h"
+#include "ui/forms/bitmap_library.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+using namespace vx::widgets;
+using vx::qt::TQtBackend;
+
+namespace {
+
+class QtGrafWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::test::ProjectBuilder b;
+        b.strand(2).strand(1).chimney(2).heater(1, 20, 400, 5).heater(2, 20, 400, 5).heater(3, 20, 400, 5);
+        b.finish();
+        ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
+        ASSERT_TRUE(vx::load_selection_lists());
+        reset_application_state();
+        set_backend(&backend);
+        P_InitScreen();
+        UserCfg.Farbsatz.Code = 1;
+        UserCfg.GrafikHints.Code = 2;
+        P_InitColours();
+        BitmapList = std::make_unique<TvxBitmapList>(std::string(VX_PROG_DIR_BUILT) + "/vbx_PIC.bms", 1000);
+        P_CreateHostForms();
+        P_RegisterHeaterPages();
+        P_FillPageTable(true);
+        UiVisible = true;
+        TGrafForm& f = P_CreateGrafForm();
+        f.SetBounds(600, 0, 420, 400);
+        f.ShowForm();
+        process_messages();
+    }
+    void TearDown() override
+    {
+        vx::reset_all_state();
+        reset_application_state();
+        QCoreApplication::processEvents();
+    }
+    TQtBackend backend;
+};
+
+TEST_F(QtGrafWindow, DrawingPicturesOpenTheirPages)
+{
+    TGrafForm& f = *f_GrafForm();
+    P_UpdateGrafForm();
+    process_messages();
+    ASSERT_EQ(f.Pools[13].Used, 3);
+    TGrafImage& werz = *f.Pools[13].Items[0];
+    EXPECT_TRUE(werz.Visible());
+    EXPECT_EQ(werz.Page, 61);
+    EXPECT_EQ(werz.Hint().rfind("#G0", 0), 0u);
+    EXPECT_TRUE(werz.Picture().Alpha);
+    // The drawing is higher than the window: the ground strip is in view.
+    EXPECT_TRUE(f.ScrollBarVisible);
+    EXPECT_EQ(f.GroundStrip->Top() + 16, f.ClientHeight());
+    EXPECT_EQ(f.DrawPanel->Top() + f.DrawPanel->Height(), f.GroundStrip->Top());
+    // A double click opens the heat generator's page with it as the
+    // active element.
+    werz.DblClick();
+    process_messages();
+    EXPECT_EQ(f_CurrentPageNo(), 61);
+}
+
+class XvfbGrafWindow : public QtGrafWindow {};
+
+TEST_F(XvfbGrafWindow, GrafWindowOnTheScreenIsSavedAsPng)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    TGrafForm& f = *f_GrafForm();
+    f.SetBounds(0, 0, 420, 560);
+    P_UpdateGrafForm();
+    QWidget* w = TQtBackend::view_of(f);
+    ASSERT_NE(w, nullptr);
+    for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i) handle_message(20);
+    for (int i = 0; i < 10; ++i) handle_message(20);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    ASSERT_TRUE(screen.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_graf_window.png"), "PNG"));
+    EXPECT_GT(f.Pools[7].Used, 0);
+}
+
+} // namespace
