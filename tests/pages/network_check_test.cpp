@@ -17,14 +17,14 @@ namespace {
 
 // Message id, element, engine key (the duct number) and second element of
 // each finding.
-struct Finding {
+struct NetFinding {
     int message, element, key, element2;
-    bool operator==(const Finding&) const = default;
+    bool operator==(const NetFinding&) const = default;
 };
 
-std::vector<Finding> findings()
+std::vector<NetFinding> net_findings()
 {
-    std::vector<Finding> out;
+    std::vector<NetFinding> out;
     for (const std::string& line : CheckList) {
         const auto f = vx::result_line_fields(line);
         out.push_back({std::stoi(f[18]) - 1, std::stoi(f[12]), std::stoi(f[13]), std::stoi(f[14])});
@@ -34,7 +34,7 @@ std::vector<Finding> findings()
 
 bool has(int message)
 {
-    for (const Finding& f : findings())
+    for (const NetFinding& f : net_findings())
         if (f.message == message) return true;
     return false;
 }
@@ -56,7 +56,7 @@ TEST_F(NetworkCheck, SoundNetworkPassesAndFindingsNameTheNetwork)
     EXPECT_TRUE(CheckList.empty());
     room(1, 1).RVolE = num(0.0);
     EXPECT_EQ(f_CheckLvb(1), 1);
-    EXPECT_EQ(findings(), (std::vector<Finding>{{60100, 1, -1, 1}}));
+    EXPECT_EQ(net_findings(), (std::vector<NetFinding>{{60100, 1, -1, 1}}));
 }
 
 TEST_F(NetworkCheck, OnlyARoomNetworkChecksItsFurtherRooms)
@@ -68,7 +68,7 @@ TEST_F(NetworkCheck, OnlyARoomNetworkChecksItsFurtherRooms)
     net(1).LvbKategorie = sel(3);
     use_room(1, 2, 50, 1);
     f_CheckLvb(1);
-    EXPECT_EQ(findings(), (std::vector<Finding>{{60100, 1, -1, 2}}));
+    EXPECT_EQ(net_findings(), (std::vector<NetFinding>{{60100, 1, -1, 2}}));
     EXPECT_EQ(WarningCount, 1);
 }
 
@@ -104,7 +104,7 @@ TEST_F(NetworkCheck, DuctFindingsCarryTheDuctNumber)
     net(1).LKanE(1, 1).Wid[1].Anz = sel(1);
     net(1).LKanE(1, 1).Wid[1].Zeta = num(0.0);
     EXPECT_EQ(f_CheckLvb(1), 3);
-    EXPECT_EQ(findings(), (std::vector<Finding>{{50900, 1, 1, -1}, {50810, 1, 2, -1}, {50814, 1, 2, -1}}));
+    EXPECT_EQ(net_findings(), (std::vector<NetFinding>{{50900, 1, 1, -1}, {50810, 1, 2, -1}, {50814, 1, 2, -1}}));
 }
 
 TEST_F(NetworkCheck, ComputedNetworkKeepsTheListOfTheLastRun)

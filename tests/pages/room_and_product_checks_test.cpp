@@ -26,7 +26,7 @@ namespace {
 using vx::test::num;
 using vx::test::sel;
 
-std::vector<std::string> fields(const std::string& line)
+std::vector<std::string> check_fields(const std::string& line)
 {
     std::vector<std::string> f(1);
     for (char c : line) {
@@ -43,7 +43,7 @@ std::vector<std::string> fields(const std::string& line)
 std::vector<std::string> line_of(std::int32_t m)
 {
     for (const std::string& line : CheckList) {
-        auto f = fields(line);
+        auto f = check_fields(line);
         if (f.size() > 18 && f[18] == std::to_string(m + 1)) return f;
     }
     return {};

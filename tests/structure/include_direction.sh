@@ -11,11 +11,8 @@ allow=$2
 cd "$src" || exit 1
 [ -f "$allow" ] || { echo "no allow-list: $allow"; exit 1; }
 find core platform texts calc ui shell pages heaters chimney air modules print printout exchange \
-     -name '*.h' -o -name '*.cpp' 2>/dev/null | sort | while IFS= read -r f; do
-    sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$f" | while IFS= read -r inc; do
-        echo "$f $inc"
-    done
-done | awk -v allow="$allow" '
+     -name '*.h' -o -name '*.cpp' 2>/dev/null | sort | xargs grep -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
+    sed -n 's/^\([^:]*\):[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1 \2/p' | awk -v allow="$allow" '
     function rank(path,   top) {
         if (path ~ /^core\/base\//) return 0
         top = path; sub(/\/.*/, "", top)

@@ -36,7 +36,7 @@ namespace {
 std::vector<std::string> gBuilt;
 int gRowsPerPage = 3;
 // The number each row of a page edits.
-TZahl gValues[180][8];
+TZahl gSwitchValues[180][8];
 bool gReverse = false; // the builder binds the records in reverse order
 bool gCheckAnswer = false;
 int gChecks = 0;
@@ -53,7 +53,7 @@ void builder(TvxForm& form)
     for (int i = 0; i < gRowsPerPage; ++i) {
         TMV* row = form.Rows.take();
         row->P_SetKind('R');
-        row->P_BindValue(&gValues[form.PageNo][gReverse ? gRowsPerPage - 1 - i : i]);
+        row->P_BindValue(&gSwitchValues[form.PageNo][gReverse ? gRowsPerPage - 1 - i : i]);
         row->RowVisible = row->NameShown = row->UnitShown = 1;
         row->RowTop = 24 * i;
     }
@@ -74,7 +74,7 @@ protected:
         gBuilt.clear();
         gRowsPerPage = 3;
         gReverse = false;
-        for (auto& page : gValues)
+        for (auto& page : gSwitchValues)
             for (TZahl& z : page) z = TZahl{};
         gCheckAnswer = false;
         gChecks = 0;
@@ -254,7 +254,7 @@ TEST_F(PageSwitch, BackAndForwardOpenTheRecordedPages)
 {
     // The row of the record given becomes active and the history entry
     // keeps that record, so going back activates the same row.
-    TZahl* rec = &gValues[31][1];
+    TZahl* rec = &gSwitchValues[31][1];
     P_GotoPage(31, false, true, rec);
     EXPECT_EQ(Abla[31].ActiveElement, &FormTable[fkDat0]->Rows[2]);
     P_GotoPage(35, false, true);
@@ -290,15 +290,15 @@ TEST_F(PageSwitch, TheGuidePageClosesAVisibleGuide)
 
 TEST_F(PageSwitch, TheActiveRowFollowsItsRecordWhenTheBuilderBindsAnew)
 {
-    P_GotoPage(31, false, true, &gValues[31][1]);
+    P_GotoPage(31, false, true, &gSwitchValues[31][1]);
     TvxForm& f = *FormTable[fkDat0];
     ASSERT_EQ(Abla[31].ActiveElement, &f.Rows[2]);
     gRowsPerPage = 4;
     gReverse = true; // record 1 is now bound to row 3
     P_RefreshPage(false, nullptr);
     EXPECT_EQ(Abla[31].ActiveElement, &f.Rows[3]);
-    EXPECT_EQ(f_ActiveElement()->ValueRec, TValueRec(&gValues[31][1]));
-    EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos].Rec.address(), &gValues[31][1]);
+    EXPECT_EQ(f_ActiveElement()->ValueRec, TValueRec(&gSwitchValues[31][1]));
+    EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos].Rec.address(), &gSwitchValues[31][1]);
 }
 
 TEST_F(PageSwitch, ScrollingKeepsTheActiveRowAtMostFourRowsBelowTheMargin)

@@ -1,11 +1,11 @@
 #include "calc/fittings/fitting_zeta.h"
+#include "support/table_values.h"
 #include "tests/support/calc_project.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const double U = Undefiniert;
 
 void expect_zeta(double expected, double actual, const std::string& what)
 {

@@ -1,4 +1,5 @@
 #include "calc/outlet/outlet_zeta.h"
+#include "support/table_values.h"
 #include "calc/record/calc_data.h"
 #include "tests/support/calc_project.h"
 
@@ -6,7 +7,6 @@
 
 namespace {
 
-const double U = Undefiniert;
 
 struct OutletRow {
     std::int32_t code;

@@ -36,7 +36,7 @@ std::array<double, 3> row3(const Arr2<TZahl, 1, 2, 0, 2>& a, int f)
 
 // Heat generator 1 of a single-inlet project: category cat, minimal load
 // 10 kW, nominal 20 kW, TW 400/450 K, PWG 5/8 Pa, HGV 2/3 Pa; outside air 283 K.
-void heater(int cat, int projectSize = 1)
+void outlet_heater(int cat, int projectSize = 1)
 {
     vx::test::make_project(projectSize);
     auto& e = EDaten.WerzE[1];
@@ -77,7 +77,7 @@ TEST(PresetKennlinie, PresetsByGroup)
         {16, 1, {0, 0, 0, 0, 0}, {0, 0, 3, 0, 0}, {177, 0, 0}},       // engine: constant mass flow
     };
     for (const auto& c : cases) {
-        heater(c.cat);
+        outlet_heater(c.cat);
         EDaten.WerzE[1].MitGeblaese.Code = c.fan;
         P_WerzPresetKennlinie(1, 0, true);
         const auto& k = EDaten.WerzE[1].Kennlinie;
@@ -88,13 +88,13 @@ TEST(PresetKennlinie, PresetsByGroup)
         EXPECT_EQ(row3(k.ya, 2), (A3{10, 0, 0})) << c.cat;
     }
     // The second temperature slot, the minimal load and the expert option.
-    heater(30);
+    outlet_heater(30);
     P_WerzPresetKennlinie(1, 1, true);
     const auto& k = EDaten.WerzE[1].Kennlinie;
     EXPECT_EQ(row5(k.bi, 1), (A5{-5, 0, 2, 0, 0}));
     EXPECT_EQ(row3(k.yi, 1), (A3{127, 0, 0}));
     EXPECT_EQ(row3(k.ya, 1), (A3{-5, 0, 0}));
-    heater(30);
+    outlet_heater(30);
     CommonData1.GutachterWerzKonstMass.Code = 2;
     P_WerzPresetKennlinie(1, 0, true);
     EXPECT_EQ(row5(k.bi, 2), (A5{0, 0, 0, 0, 0}));
@@ -103,7 +103,7 @@ TEST(PresetKennlinie, PresetsByGroup)
 
 TEST(PresetKennlinie, OnlyDefinedAndAutomaticValues)
 {
-    heater(30);
+    outlet_heater(30);
     auto& k = EDaten.WerzE[1].Kennlinie;
     k.bi(2, 2) = TZahl{'R', 0, 77, 0, 1}; // entered by the user
     k.bi(2, 1).Value = 4;
@@ -115,7 +115,7 @@ TEST(PresetKennlinie, OnlyDefinedAndAutomaticValues)
     EXPECT_TRUE(f_IsUndefined(k.bi(2, 3).Value));
 
     // Without a minimal load both loads read load 2.
-    heater(30);
+    outlet_heater(30);
     EDaten.WerzE[1].QNminAngegeben.Code = 1;
     P_WerzPresetKennlinie(1, 0, true);
     EXPECT_EQ(row5(k.bi, 1), row5(k.bi, 2));
@@ -130,7 +130,7 @@ TEST(PresetKennlinie, OnlyDefinedAndAutomaticValues)
 
 TEST(PartLoad, DraughtAndTemperatureCurves)
 {
-    heater(30, 2);
+    outlet_heater(30, 2);
     ASSERT_TRUE(f_IsMFBCalc());
     auto& k = EDaten.WerzE[1].Kennlinie;
     for (int i = 0; i <= 4; ++i) {
@@ -148,7 +148,7 @@ TEST(PartLoad, DraughtAndTemperatureCurves)
     EXPECT_DOUBLE_EQ(f_WerzTWAtPartLoad(1, 2, true, 0), 1e10 + 273); // capped
 
     // Single-occupancy: every curve at x = 1.
-    heater(30, 1);
+    outlet_heater(30, 1);
     for (int i = 0; i <= 4; ++i) k.bi(2, i).Value = i + 1;
     EXPECT_DOUBLE_EQ(f_WerzDraughtAtPartLoad(1, 2, true, 0.3), 15);
     // Without a category: the stated values.
@@ -159,7 +159,7 @@ TEST(PartLoad, DraughtAndTemperatureCurves)
 
 TEST(PartLoad, CO2WithAutomaticFuelFeed)
 {
-    heater(30, 2);
+    outlet_heater(30, 2);
     auto& e = EDaten.WerzE[1];
     e.Brennstoff.Code = 10;
     e.Co2W[2].Value = 0.1;
@@ -200,7 +200,7 @@ TEST(PartLoad, CO2WithAutomaticFuelFeed)
 
 TEST(OutletValues, HeatExchangerAndOpenFireplace)
 {
-    heater(30);
+    outlet_heater(30);
     auto& wt = EDaten.WTE[1];
     EXPECT_DOUBLE_EQ(f_WerzOutletTW(1, 1), 400);
     EXPECT_DOUBLE_EQ(f_WerzFlowResistance(1, 2), 3);
@@ -234,7 +234,7 @@ TEST(OutletValues, HeatExchangerAndOpenFireplace)
 
 TEST(OutletValues, NetworkPressureAndSignAlignment)
 {
-    heater(30, 2);
+    outlet_heater(30, 2);
     EXPECT_DOUBLE_EQ(f_LvbAirPressureAtPartLoad(-1, 1, 0.5), 4);
     BDaten.LvbB[2].dPL = 10;
     BDaten.LvbB[2].n50 = 0.5;
@@ -242,7 +242,7 @@ TEST(OutletValues, NetworkPressureAndSignAlignment)
     EXPECT_DOUBLE_EQ(f_LvbAirPressureAtPartLoad(2, 0, 0.25), 4); // no x1
     BDaten.LvbB[2].dPL = -1;
     EXPECT_DOUBLE_EQ(f_LvbAirPressureAtPartLoad(2, 1, 0.25), 4);
-    heater(30, 1);
+    outlet_heater(30, 1);
     BDaten.LvbB[2].dPL = 10;
     BDaten.LvbB[2].n50 = 0.5;
     EXPECT_DOUBLE_EQ(f_LvbAirPressureAtPartLoad(2, 1, 0.25), 10); // x = 1

@@ -1,4 +1,5 @@
 #include "support/calc_project.h"
+#include "support/table_values.h"
 #include "calc/physics/ambient_air.h"
 #include "core/base/arr.h"
 #include "core/values/value_records.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-const double U = Undefiniert;
 
 // The site records as the project stores them (the fields these routines use).
 struct SiteRecord {

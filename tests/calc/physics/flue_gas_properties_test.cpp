@@ -1,4 +1,5 @@
 #include "support/calc_project.h"
+#include "support/table_values.h"
 #include "calc/physics/flue_gas_properties.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,6 @@
 
 namespace {
 
-const double U = Undefiniert;
 
 // Series 2 at sea level unless a test says otherwise.
 vx::flue_gas_settings series2_sea_level() { return {false, true, 0.0}; }

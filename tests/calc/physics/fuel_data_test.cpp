@@ -1,4 +1,5 @@
 #include "support/calc_project.h"
+#include "support/table_values.h"
 #include "calc/physics/fuel_data.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@ namespace {
 
 // Expected values are the fuel tables as printed in the fuel data sheet; a
 // value of U means the table has no value (Undefiniert).
-const double U = Undefiniert;
 
 void expect_value(double expected, double actual, const char* what, int fuel)
 {

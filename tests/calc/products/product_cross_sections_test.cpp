@@ -1,4 +1,5 @@
 #include "calc/products/product_cross_sections.h"
+#include "support/table_values.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "support/ceramic_liner_project.h"
 #include "shell/editions.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-const double U = Undefiniert;
 
 void set_section(TQuerschnittE& q, int shape, double x, double y, int count)
 {

@@ -1,4 +1,5 @@
 #include "calc/walls/materials.h"
+#include "support/table_values.h"
 #include "core/numbers/undefined.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,6 @@
 
 namespace {
 
-const double U = Undefiniert;
 
 struct LambdaRow {
     int code;

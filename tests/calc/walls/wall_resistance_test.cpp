@@ -1,4 +1,5 @@
 #include "calc/record/calc_data.h"
+#include "support/table_values.h"
 #include "calc/walls/wall_resistance.h"
 #include "modules/soot_fire/soot_fire.h"
 #include "support/soot_fire_project.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-const double U = Undefiniert;
 
 TQuerschnittE section(int shape, double x, double y = 0)
 {

@@ -71,7 +71,7 @@ std::string bytes(std::initializer_list<int> b)
     return s;
 }
 
-TZahl num(double v)
+TZahl ser_num(double v)
 {
     TZahl z;
     z.Value = v;
@@ -196,31 +196,31 @@ TEST(RecordIO, ReadingRulesAcrossVersions)
     TOldRec old;
     old.NAME.Code = 5;
     old.NAME.Text = "n";
-    old.Gone = num(1);
+    old.Gone = ser_num(1);
     old.Kept.Code = 6;
-    old.KindChanged = num(2);
+    old.KindChanged = ser_num(2);
     old.WasCode.Code = 2;
     old.WasCode.State = 8;
-    for (int i = 1; i <= 20; ++i) old.Vals[i] = num(i);
-    for (int i = 1; i <= 40; ++i) old.Big[i] = num(100 + i);
-    for (int i = 0; i <= 95; ++i) old.Wide[i] = num(200 + i);
-    for (int i = 1; i <= 12; ++i) old.Flat[i] = num(300 + i);
+    for (int i = 1; i <= 20; ++i) old.Vals[i] = ser_num(i);
+    for (int i = 1; i <= 40; ++i) old.Big[i] = ser_num(100 + i);
+    for (int i = 0; i <= 95; ++i) old.Wide[i] = ser_num(200 + i);
+    for (int i = 1; i <= 12; ++i) old.Flat[i] = ser_num(300 + i);
     for (int i = 1; i <= 2; ++i)
-        for (int j = 1; j <= 6; ++j) old.Layers(i, j) = num(10 * i + j);
-    for (int i = 1; i <= 3; ++i) old.Subs[i].X = num(400 + i);
-    old.Sub.X = num(7);
+        for (int j = 1; j <= 6; ++j) old.Layers(i, j) = ser_num(10 * i + j);
+    for (int i = 1; i <= 3; ++i) old.Subs[i].X = ser_num(400 + i);
+    old.Sub.X = ser_num(7);
     old.Count = 42;
 
     TNewRec rec;
     rec.KindChanged.Code = 9;
     rec.KindChanged.Text = "keep";
-    for (int i = 1; i <= 30; ++i) rec.Vals[i] = num(-1);
+    for (int i = 1; i <= 30; ++i) rec.Vals[i] = ser_num(-1);
     for (int i = 1; i <= 3; ++i)
-        for (int j = 0; j <= 4; ++j) rec.Layers(i, j) = num(-2);
-    for (int i = 1; i <= 3; ++i) rec.Flat(i, 1) = num(-3);
+        for (int j = 0; j <= 4; ++j) rec.Layers(i, j) = ser_num(-2);
+    for (int i = 1; i <= 3; ++i) rec.Flat(i, 1) = ser_num(-3);
     rec.Sub.Y.Code = 11;
     rec.Subs[2].Y.Code = 12;
-    rec.Added = num(-4);
+    rec.Added = ser_num(-4);
 
     vx::load_rec(rec, vx::save_rec(old));
 
@@ -369,7 +369,7 @@ TEST(RecordIO, AbsurdCountsAndBoundsEndQuickly)
     vx::patch_bin4(wide, p + 10, INT32_MIN);
     vx::patch_bin4(wide, p + 14, INT32_MAX);
     TNewRec w;
-    for (int i = 1; i <= 30; ++i) w.Vals[i] = num(-1);
+    for (int i = 1; i <= 30; ++i) w.Vals[i] = ser_num(-1);
     vx::read_record(w, wide, data);
     EXPECT_EQ(w.Count, old.Count);
     EXPECT_EQ(w.Vals[1].Value, -1.0); // stored index INT32_MIN + 0 is not ours
