@@ -17,16 +17,27 @@
 
 namespace {
 
+using namespace vx;
 using vx::print::f_SchemaSize;
 using vx::print::TSchemaSize;
 
 class PicturePrints : public vx::testing::PrintEngineTest {
 protected:
+    // The project builder starts from a fresh program state: the printer
+    // and the print layout come back.
+    void print_setup()
+    {
+        vx::install_synthetic_texts();
+        printing::set_printer(&printer);
+        UserCfg.xAktDrucker.Code = 101;
+        vx::testing::set_print_layout(UserCfg.Drucker[1]);
+        UserCfg.DruDIN.Code = 2;
+    }
     // Two strands, each with its heat generator: both views are needed.
     void two_strands()
     {
         vx::test::ProjectBuilder().strand(1).strand(1).finish();
-        vx::install_synthetic_texts();
+        print_setup();
         ASSERT_TRUE(vx::print::f_SchemaView1Needed());
         ASSERT_TRUE(vx::print::f_SchemaView2Needed());
     }
@@ -62,7 +73,6 @@ TEST_F(PicturePrints, ViewsShrinkInFiveMillimetreStepsUntilBothFit)
 TEST_F(PicturePrints, PrinterDrawsBothViewsSideBySideWithCaptions)
 {
     two_strands();
-    std::vector<int> during;
     print_counted([&](int& y) { P_PrintSchema(y, 0); });
     EXPECT_EQ(SchemaView, 0);
     std::vector<int> lefts;
@@ -99,8 +109,9 @@ TEST_F(PicturePrints, ReportNamesBothPicturesInOneRow)
 
 TEST_F(PicturePrints, OneViewAloneWithoutCaptions)
 {
-    vx::test::ProjectBuilder().strand(1).finish();
-    vx::install_synthetic_texts();
+    // One heat generator running straight into the chimney.
+    vx::test::ProjectBuilder().strand(1, 2).finish();
+    print_setup();
     ASSERT_FALSE(vx::print::f_SchemaView1Needed());
     ASSERT_FALSE(vx::print::f_SchemaView2Needed());
     ASSERT_TRUE(run_job(5, [&](int& y) { P_PrintSchema(y, 0); }));
@@ -113,6 +124,7 @@ TEST_F(PicturePrints, OneViewAloneWithoutCaptions)
 TEST_F(PicturePrints, TemplatePictureHeightByTemplateCount)
 {
     UserCfg.DruGrafik.Code = 2;
+    UserCfg.Drucker[1].PictoGenerell.Code = 2;
     for (const auto& [count, mm] : std::vector<std::pair<int, double>>{{1, 100}, {2, 110}, {3, 120}, {7, 120}}) {
         vx::gInterimTessmarTemplates.TemplateCount = count;
         int grown = 0;

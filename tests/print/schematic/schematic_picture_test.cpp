@@ -62,9 +62,9 @@ TEST_F(SchematicPicture, ExampleHouseAsPng)
         const int midY = section->Screen.Top + section->H / 2;
         // The chimney's flue axis 30 px into its image carries the flue gas.
         EXPECT_EQ(picture.at(section->Screen.Left + 30, midY), opaque_argb(s.InfoFill)) << view;
-        // The rooms are drawn over the building; between chimney and heat
-        // generator the room band's image leaves the building's fill.
-        EXPECT_EQ(picture.at(building->Screen.Left + 75, building->Screen.Bottom - 200), opaque_argb(s.DrawFace)) << view;
+        // 50 px above the ground between chimney and heat generator: the
+        // room band's image leaves the building's fill.
+        EXPECT_EQ(picture.at(building->Screen.Left + 75, building->Screen.Bottom - 51), opaque_argb(s.DrawFace)) << view;
     }
 }
 
