@@ -5,6 +5,7 @@
 #include "core/environment/environment_state.h"
 #include "core/records/working_records.h"
 #include "heaters/heater_page.h"
+#include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "print/schematic/graf_window.h"
@@ -52,6 +53,8 @@ protected:
         P_RegisterHeaterPages();
         P_FillPageTable(true);
         UiVisible = true;
+        // No ceramic-liner template waiting: the window shows the drawing.
+        TessmarState = 2;
         TGrafForm& f = P_CreateGrafForm();
         f.SetBounds(600, 0, 420, 400);
         f.ShowForm();
