@@ -60,18 +60,17 @@ void TGrafImagePool::clear()
 
 TGrafImage::TGrafImage(TControl* parent, std::uint8_t kind) : TImage(parent), Kind(kind) {}
 
-TGrafImage* P_CreateGrafImage(std::uint8_t kind, TControl& parent)
+TGrafImage* P_CreateGrafImage(TGrafForm& form, std::uint8_t kind, TControl& parent)
 {
-    auto* g = f_GrafForm();
-    if (!g || kind < 1 || kind > 17) return nullptr;
+    if (kind < 1 || kind > 17) return nullptr;
     auto p = std::make_unique<TGrafImage>(&parent, kind);
     p->SetTransparent(true);
     p->SetVisible(false);
     p->SetHint(parent.Hint());
-    p->SetFont(g->Font());
+    p->SetFont(form.Font());
     p->PopupMenu = &KontextMenu();
     TGrafImage* raw = p.get();
-    g->Pools[kind].Items.push_back(std::move(p));
+    form.Pools[kind].Items.push_back(std::move(p));
     return raw;
 }
 
@@ -104,7 +103,6 @@ TGrafForm::TGrafForm()
     PageNo = 0;
     SetCaption("GrafForm");
     BorderIcons = biMaximize;
-    CentreOnScreen = true;
     BorderStyle = f_BorderStyle(this) == 2 ? TBorderStyle::Sizeable : TBorderStyle::Single;
     BackColour = vx::gForms.Colours.GrafBack;
     SetColor(BackColour);
@@ -123,7 +121,7 @@ TGrafForm::TGrafForm()
 
     for (const TGrafPoolEntry& e : kGrafPoolOrder) {
         Pools[e.Kind].Items.reserve(static_cast<std::size_t>(e.Count));
-        for (int i = 0; i < e.Count; ++i) P_CreateGrafImage(e.Kind, *DrawPanel);
+        for (int i = 0; i < e.Count; ++i) P_CreateGrafImage(*this, e.Kind, *DrawPanel);
     }
     for (const TGrafPoolEntry& e : kGrafPoolOrder)
         if (e.Width > 0)

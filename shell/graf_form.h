@@ -85,8 +85,9 @@ TGrafForm& P_CreateGrafForm();
 // The main window's buttons of the display settings follow them: down at
 // value 2 (mirrored drawing, hints, markers, numbers, project tree).
 void P_SyncGrafButtons();
-// Makes a picture of the kind on the parent (transparent, not aligned,
-// hidden, dragged by hand, with the pictures' context menu).
-TGrafImage* P_CreateGrafImage(std::uint8_t kind, vx::widgets::TControl& parent);
+// Makes a picture of the kind on the parent and adds it to the window's
+// pool (transparent, not aligned, hidden, dragged by hand, with the
+// pictures' context menu).
+TGrafImage* P_CreateGrafImage(TGrafForm& form, std::uint8_t kind, vx::widgets::TControl& parent);
 // Sizes the picture to width + 1 by height + 1 filled with grey 160.
 void P_SizeGrafImage(TGrafImage& image, int width, int height);
