@@ -1,9 +1,10 @@
 #include "core/state/reset_all_state.h"
 #include "exchange/automat_result.h"
-#include "exchange/interim_address_import.h"
-#include "exchange/interim_web_documents.h"
+#include "exchange/interim_address_pages.h"
+#include "exchange/online_services.h"
+#include "exchange/web_documents.h"
 #include "exchange/automation.h"
-#include "exchange/interim_partner_interface.h"
+#include "exchange/partner_interface.h"
 #include "exchange/job_lists.h"
 
 namespace vx {
@@ -11,11 +12,12 @@ namespace vx {
 void reset_exchange_subsystem()
 {
     reset_automation_state();
-    reset_interim_address_import();
-    reset_interim_web_documents();
+    reset_interim_address_pages();
+    reset_online_state();
+    reset_web_documents_state();
     reset_automat_result_state();
     reset_job_list_state();
-    reset_interim_partner_interface();
+    reset_partner_interface_state();
 }
 
 } // namespace vx

@@ -215,12 +215,33 @@ void ignored(const std::string& what)
     P_Log("Job: key beyond the installation's tables ignored: " + what);
 }
 
+// A set of elements as the job gives it: letters, or numbers separated by
+// "/" as the export writes them. A number from 10 on stands for its letter
+// of the digit alphabet (below 10 digit and letter are the same character).
+std::string f_JobLetterList(const std::string& value)
+{
+    std::string out;
+    std::size_t from = 0;
+    for (;;) {
+        const auto slash = value.find('/', from);
+        const std::string part = value.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+        const bool number = part.size() >= 2 && part.size() <= 3 &&
+                            std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+        const int n = number ? std::stoi(part) : -1;
+        if (n >= 10 && n < kDigitAlphabetSize) out += f_DigitChar(n);
+        else out += part;
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
+    return out;
+}
+
 void chimney_key(TJobKey k, const std::string& key, std::string value)
 {
     auto& s = gAutomation;
     auto& e2b = EDaten.E2B;
     const bool block = k >= TJobKey::Environment && k <= TJobKey::Node;
-    if (block) value.erase(std::remove(value.begin(), value.end(), '/'), value.end());
+    if (block) value = f_JobLetterList(value);
     switch (k) {
     case TJobKey::Environment: s.JobBlock = 31; return;
     case TJobKey::Conception: s.JobBlock = 35; return;

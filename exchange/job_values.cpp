@@ -23,6 +23,7 @@
 #include "exchange/job_lists.h"
 #include "shell/interim_current_items.h"
 #include "shell/project_reset.h"
+#include "ui/forms/input_row_state.h"
 #include "ui/page_switch.h"
 #include "texts/lists/selection_lists.h"
 
@@ -108,8 +109,16 @@ bool concept_value(const std::string& key, const std::string& value, int iv)
         return true;
     }
     if (is(key, J::ChimneyPosition) || is(key, J::ChimneyPositionRun)) {
+        const std::int32_t old = k.LageVerlauf.Code;
         k.LageVerlauf.Code = iv;
         k.LageVerlauf.State = 0;
+        if (old != iv) {
+            // As the run row of the concept page would: old and new run in
+            // the edit values, then the run's change handler.
+            EditOldCode = old;
+            EditNewCode = iv;
+            P_RunChanged();
+        }
         return true;
     }
     if (is(key, J::AirSupply)) return k.Luftversorgung.Code = iv, k.Luftversorgung.State = 0, true;
@@ -424,7 +433,11 @@ bool structure_value(const std::string& key, const std::string& value, int iv, d
         return true;
     }
     if (is(key, J::Category)) return products(i, [&](TAKManE& p, bool) { p.Kategorie.Code = iv, p.Kategorie.State = 0; }), true;
-    if (is(key, J::ManufacturerNo)) return products(i, [&](TAKManE& p, bool) { p.Hersteller.Code = iv, p.Hersteller.State = 0; }), true;
+    // The export writes a product maker's number plus 1000.
+    if (is(key, J::ManufacturerNo)) {
+        const int maker = iv >= 1000 ? iv - 1000 : iv;
+        return products(i, [&](TAKManE& p, bool) { p.Hersteller.Code = maker, p.Hersteller.State = 0; }), true;
+    }
     if (is(key, J::Manufacturer)) return products(i, [&](TAKManE& p, bool) { p.Hersteller.Text = value, p.Hersteller.State = 0; }), true;
     if (is(key, J::ModelNo)) return products(i, [&](TAKManE& p, bool) { p.Typ.Code = iv, p.Typ.State = 0; }), true;
     if (is(key, J::Model)) return products(i, [&](TAKManE& p, bool) { p.Typ.Text = value, p.Typ.State = 0; }), true;

@@ -1,18 +1,22 @@
 #include "platform/platform_reset.h"
 
+#include "platform/http/http.h"
 #include "platform/printing/printing_state.h"
 #include "platform/regional/regional.h"
 #include "platform/report/report_viewer.h"
 #include "platform/system/system.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/tray.h"
 
 namespace vx {
 
 void reset_platform_subsystem()
 {
     sys::reset_system_platform();
+    http::reset_http_state();
     reset_regional_settings();
     widgets::reset_application_state();
+    widgets::reset_tray_state();
     printing::reset_printing_state();
     report::reset_report_platform();
 }

@@ -34,8 +34,19 @@
 #include "print/picture_prints.h"
 #include "print/interim_print_settings_page.h"
 #include "printout/header_sections.h"
+#include "printout/accessory_sections.h"
+#include "printout/combustion_air_sections.h"
+#include "printout/concept_sections.h"
+#include "printout/equipment_sections.h"
+#include "printout/extra_results.h"
+#include "printout/flue_sections.h"
+#include "printout/free_standing_flue_section.h"
 #include "printout/heater_section.h"
-#include "printout/interim_section_writers.h"
+#include "printout/masonry_heater_section.h"
+#include "printout/outlet_distance_section.h"
+#include "printout/outlet_sections.h"
+#include "printout/result_sections.h"
+#include "printout/surface_temperature_section.h"
 #include "printout/printout_state.h"
 #include "shell/editions.h"
 #include "shell/interim_run_mode.h"
@@ -351,8 +362,8 @@ private:
         }
         step();
         if (P.Extended) {
-            P_PrintPressureProfile(y_, 1, true);
-            P_PrintPressureProfile(y_, 0, true);
+            P_PrintPressureProfile(y_, true, true);
+            P_PrintPressureProfile(y_, false, true);
         }
         step();
         if (P.Full && on(f_PrintLayout().DruMFZnachZIV) && f_HasBreechingSplit()) P_PrintBreechingResults(y_);
@@ -517,6 +528,12 @@ private:
             return;
         }
         for (std::int32_t w = 1; w <= std::min(EDaten.E2B.WerzEN, 30); ++w) {
+            // The rules apply to masonry heaters only; the others keep their
+            // progress steps.
+            if (!f_WerzIsGrundofen(w)) {
+                steps(2);
+                continue;
+            }
             part_head([&] { P_PrintTrolBlockHeader(y_, false); });
             if (kind_ == 5)
                 for (const char* line : {"<<<1>>>", "<<<Line>>>", "<<<0>>>"}) P_PrintLine(y_, line);

@@ -23,9 +23,9 @@
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "exchange/interim_address_import.h"
+#include "exchange/interim_address_pages.h"
 #include "exchange/automation_runs.h"
-#include "exchange/interim_web_documents.h"
+#include "exchange/web_documents.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "modules/masonry/masonry_state.h"
@@ -613,8 +613,8 @@ void run(const TContext& c)
     case 143:
     case 144:
         // Updates come with the packages of the system: nothing is
-        // downloaded or started here.
-        if (ProgramFolderWritable) P_SetMeldById(mkInformation, "", 10910);
+        // downloaded or started here, the request is only logged.
+        P_Log("LiveUpdate: Aktion " + std::to_string(c.code) + " - Updates kommen mit den Paketen des Systems");
         break;
     case 145:
         if (c.element) f_NavigateKey(c.element, kKeyF2, 0, 1);

@@ -7,7 +7,7 @@
 #include "core/text/text_case.h"
 #include "exchange/automation.h"
 #include "exchange/automation_runs.h"
-#include "exchange/interim_partner_interface.h"
+#include "exchange/partner_interface.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"
 #include "shell/startup.h"
@@ -60,10 +60,6 @@ std::string parameter_file_line()
     while (line.size() < kMaxParamLine && in.get(ch) && ch != '\r' && ch != '\n') line += ch;
     return line;
 }
-
-// The interface keywords of the partner programs, giving the modes 1..11.
-constexpr std::array<const char*, 11> kInterfaceKeywords{
-    "OLK", "MERIDAX", "PLOVAN", "TUSIR", "VESTO", "FEBA", "DRAVE", "SORBECK", "WOSK", "PARVELT", "KALDERUNE"};
 
 std::string existing_file_or_empty(const std::string& name)
 {
@@ -194,10 +190,7 @@ bool ParameterAuswerten()
         ExportParam = int_or(f_StartParamValue("/X"), 0);
     }
 
-    InterfaceMode = 0;
-    const std::string key = vx::cp1252_upper(first);
-    for (std::size_t i = 0; i < kInterfaceKeywords.size(); ++i)
-        if (key == kInterfaceKeywords[i]) InterfaceMode = static_cast<std::int32_t>(i + 1);
+    InterfaceMode = f_DetectInterfaceMode();
     P_Log("Start0a ParameterAuswerten Stop");
     return true;
 }

@@ -16,7 +16,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "exchange/automation.h"
-#include "exchange/interim_partner_interface.h"
+#include "exchange/partner_interface.h"
 #include "pages/result_invalidation.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"

@@ -1,6 +1,7 @@
 #include "platform/system/system.h"
 
 #include "core/base/cp1252.h"
+#include "platform/http/http.h"
 #include "platform/system/files.h"
 
 #include <cerrno>
@@ -150,6 +151,31 @@ bool open_document(const std::string& path)
 {
     if (path.empty()) return false;
     return spawn_detached({"xdg-open", path});
+}
+
+bool open_url(const std::string& url)
+{
+    if (!http::is_web_address(url)) return false;
+    return spawn_detached({"xdg-open", url});
+}
+
+bool send_mail(const TMailRequest& mail)
+{
+    if (mail.Recipient.empty() || mail.Recipient[0] == '-') return false;
+    std::vector<std::string> argv{"xdg-email"};
+    if (!mail.Subject.empty()) argv.insert(argv.end(), {"--subject", mail.Subject});
+    if (!mail.Body.empty()) argv.insert(argv.end(), {"--body", mail.Body});
+    for (const std::string& a : mail.Attachments) argv.insert(argv.end(), {"--attach", a});
+    argv.push_back(mail.Recipient);
+    return spawn_detached(argv);
+}
+
+bool open_mailto(const std::string& link)
+{
+    if (link.rfind("mailto:", 0) != 0) return false;
+    for (const char c : link)
+        if (static_cast<unsigned char>(c) < 32 || c == ' ') return false;
+    return spawn_detached({"xdg-email", link});
 }
 
 void message_box(const std::string& title, const std::string& text)

@@ -56,6 +56,23 @@ int spawn_and_wait(const std::vector<std::string>& argv);
 // one argument.
 bool open_document(const std::string& path);
 
+// Opens a web page in the desktop's browser: "xdg-open" with the address as
+// its one argument, only for an http or https address.
+bool open_url(const std::string& url);
+
+// A prepared e-mail in the desktop's mail program through "xdg-email" with
+// an argument vector; the user sends it. False for a recipient that is empty
+// or begins with "-", or when the mail program could not be started.
+struct TMailRequest {
+    std::string Recipient;
+    std::string Subject;
+    std::string Body;
+    std::vector<std::string> Attachments; // existing files
+};
+bool send_mail(const TMailRequest& mail);
+// A "mailto:" link handed to "xdg-email" as its one argument.
+bool open_mailto(const std::string& link);
+
 // Ends the process at once with the exit code (no cleanup of the program).
 [[noreturn]] void terminate_process(int code);
 

@@ -8,7 +8,7 @@
 #include "core/numbers/numeric.h"
 #include "core/text/text_helpers.h"
 #include "pages/result_invalidation.h"
-#include "exchange/interim_web_documents.h"
+#include "exchange/web_documents.h"
 #include "shell/actions.h"
 
 #include "series_project.h"
@@ -233,7 +233,7 @@ TEST_F(VariantCalculation, CancellingKeepsTheLinesSoFar)
     EXPECT_TRUE(same(before, chimney_sections()));
     // Refused: the command's document was never asked for.
     EXPECT_TRUE(vx::gActions.Trace.empty());
-    EXPECT_TRUE(vx::gInterimWebDocuments.Documents.empty());
+    EXPECT_TRUE(vx::gWebDocuments.Requests.empty());
     // The next command computes again.
     vx::gProgress.PendingInput = nullptr;
     f_SimultanCalculate();

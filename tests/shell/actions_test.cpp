@@ -10,7 +10,7 @@
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "exchange/interim_web_documents.h"
+#include "exchange/web_documents.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/default_program_settings.h"
@@ -30,7 +30,7 @@
 #include "ui/page_switch.h"
 #include "ui/progress.h"
 
-#include "exchange/interim_address_import.h"
+#include "exchange/interim_address_pages.h"
 
 #include "shell/interim_main_form.h"
 
@@ -87,7 +87,7 @@ protected:
             return true;
         });
     }
-    const std::vector<vx::TInterimDocumentCall>& documents() { return vx::gInterimWebDocuments.Documents; }
+    const std::vector<vx::TDocumentRequest>& documents() { return vx::gWebDocuments.Requests; }
     std::vector<std::string> meld_heads() const
     {
         std::vector<std::string> heads;
@@ -110,7 +110,7 @@ TEST_F(Dispatcher, EveryCodeReachesItsCommandOrTheDocumentOpener)
         // 28 runs the batch loop over the job folder, which the loop's own
         // tests follow.
         if (code == 28) continue;
-        vx::reset_interim_web_documents();
+        vx::reset_web_documents_state();
         const std::size_t dialogs = backend.FileDialogs.size();
         const std::uint32_t switches = vx::gPageSwitch.Switches;
         P_AktiviereAktion(static_cast<std::uint8_t>(code));
@@ -146,7 +146,7 @@ TEST_F(Dispatcher, CommandsReachTheirOwners)
     P_AktiviereAktion(35);
     P_AktiviereAktion(33);
     EXPECT_EQ(vx::gInterimNetworkView.LinkCycles, (std::vector<std::int32_t>{1, 2}));
-    EXPECT_EQ(std::count(vx::gInterimAddressImport.Calls.begin(), vx::gInterimAddressImport.Calls.end(),
+    EXPECT_EQ(std::count(vx::gInterimAddressPages.Calls.begin(), vx::gInterimAddressPages.Calls.end(),
                          "P_NextAddressView"),
               1);
 
@@ -154,10 +154,13 @@ TEST_F(Dispatcher, CommandsReachTheirOwners)
     P_AktiviereAktion(32);
     EXPECT_EQ(LvbViewMode, 3 - mode);
 
+    // Without the teaching material in the program folder the slide show
+    // and the PDF say so; the remote-support tool is simply absent.
+    vx::gTexts.MeldLog.clear();
     P_AktiviereAktion(99);
     P_AktiviereAktion(100);
     P_AktiviereAktion(101);
-    EXPECT_EQ(vx::gInterimWebDocuments.Tools, (std::vector<std::string>{"remote", "slides", "pdf"}));
+    EXPECT_EQ(meld_heads(), (std::vector<std::string>{"M93220", "M93320"}));
 
     // 38 acts only on the result page of the combustion air.
     vx::gTexts.MeldLog.clear();

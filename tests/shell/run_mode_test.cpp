@@ -5,7 +5,7 @@
 #include "core/environment/protocol.h"
 #include "exchange/engine_version.h"
 #include "exchange/automation.h"
-#include "exchange/interim_partner_interface.h"
+#include "exchange/partner_interface.h"
 #include "shell/run_mode.h"
 #include "shell/startup.h"
 #include "support/env_testing.h"

@@ -4,7 +4,12 @@
 // registration here, so that the tests that run all pages (the pool guard)
 // reach its builders.
 #include "heaters/heater_page.h"
+#include "shell/users_page.h"
 
 namespace vx::test {
-inline void register_program_pages() { P_RegisterHeaterPages(); }
+inline void register_program_pages()
+{
+    P_RegisterHeaterPages();
+    P_RegisterUserPages();
+}
 } // namespace vx::test

@@ -1,11 +1,10 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_address_import.h"
+#include "exchange/interim_address_pages.h"
 #include "pages/interim_swap_request.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "print/engine/print_state.h"
-#include "printout/interim_section_writers.h"
 #include "shell/actions.h"
 #include "texts/captions/section_titles.h"
 #include "texts/table/markup.h"
@@ -393,7 +392,7 @@ TEST_F(ContextMenu, AddressImportFromTheClipboard)
     EXPECT_EQ(a.Item[11].Text, "Phone");
     EXPECT_EQ(a.Item[14].Text, "");
     EXPECT_EQ(a.Item[15].Text, "Mail");
-    EXPECT_EQ(vx::gInterimAddressImport.Calls, std::vector<std::string>{"P_ClearAddress 1"});
+    EXPECT_EQ(vx::gInterimAddressPages.Calls, std::vector<std::string>{"P_ClearAddress 1"});
 }
 
 TEST_F(ContextMenu, DoorShiftsOfTheRoomsOfTheCurrentNetwork)

@@ -340,6 +340,15 @@ void P_DesigOrderTemplate(int code, Arr<int, 1, 16>& order)
     for (int i = 1; i <= 16; ++i) order[i] = i <= static_cast<int>(o.size()) ? o[i - 1] : -1;
 }
 
+std::string f_DesignationElementValue(int a, int e)
+{
+    if (!valid_item(a)) return {};
+    const int code = f_DesignationNorm(a);
+    int p = -1, q = -1;
+    P_DesigProductValues(a, code, p, q);
+    return element(a, code, e, p, q).value;
+}
+
 bool f_DesigHasElement(int a, int element)
 {
     if (!valid_item(a) || element < 0) return false;

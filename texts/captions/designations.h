@@ -31,6 +31,10 @@ void P_BuildDesignation(int a, int code, bool withPrefix, std::string& text);
 // Both return the designation they write into text.
 std::string f_Designation(int a, std::string& text);
 std::string f_InstallationNormDesignation(int a, std::string& text);
+// The value of element e of item a's designation after its own standard (4
+// the distance to combustible material, 7 the thermal resistance), without
+// its letter; empty when the element has none.
+std::string f_DesignationElementValue(int a, int e);
 void P_DesigOrderTemplate(int code, Arr<int, 1, 16>& order);
 bool f_DesigHasElement(int a, int element);
 // p: distance to combustible material (mm), q: fire resistance (min); -1

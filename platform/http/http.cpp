@@ -1,0 +1,138 @@
+#include "platform/http/http.h"
+
+#include "core/base/cp1252.h"
+#include "platform/system/files.h"
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace vx::http {
+namespace {
+
+struct TSink {
+    std::string Body;
+    std::int64_t Cap = 0;
+    bool Overflow = false;
+};
+
+std::size_t collect(char* data, std::size_t size, std::size_t count, void* user)
+{
+    auto* sink = static_cast<TSink*>(user);
+    const std::size_t n = size * count;
+    if (static_cast<std::int64_t>(sink->Body.size() + n) > sink->Cap) {
+        sink->Overflow = true;
+        return 0; // ends the transfer
+    }
+    sink->Body.append(data, n);
+    return n;
+}
+
+struct TCurlFree {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+struct TListFree {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
+} // namespace
+
+bool is_web_address(const std::string& url)
+{
+    auto starts = [&](const char* prefix) {
+        const std::string p(prefix);
+        if (url.size() <= p.size()) return false;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            char c = url[i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+            if (c != p[i]) return false;
+        }
+        return true;
+    };
+    if (!starts("http://") && !starts("https://")) return false;
+    for (const char c : url)
+        if (static_cast<unsigned char>(c) <= 32 || c == 127) return false;
+    return true;
+}
+
+std::string percent_encode(const std::string& text)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : cp1252_to_utf8(text)) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+            c == '_' || c == '~') {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
+
+bool get(const std::string& url, std::string& body)
+{
+    body.clear();
+    gHttp.LastStatus = 0;
+    gHttp.LastError.clear();
+    if (!is_web_address(url)) {
+        gHttp.LastError = "no web address";
+        return false;
+    }
+    std::unique_ptr<CURL, TCurlFree> curl(curl_easy_init());
+    if (!curl) {
+        gHttp.LastError = "no connection handle";
+        return false;
+    }
+    TSink sink;
+    sink.Cap = gHttp.Settings.MaxBodyBytes;
+    curl_slist* raw = curl_slist_append(nullptr, "Cache-Control: no-cache");
+    raw = curl_slist_append(raw, "Pragma: no-cache");
+    std::unique_ptr<curl_slist, TListFree> headers(raw);
+    CURL* c = curl.get();
+    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(gHttp.Settings.ConnectTimeoutMs));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(gHttp.Settings.TotalTimeoutMs));
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers.get());
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, collect);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    const CURLcode rc = curl_easy_perform(c);
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    gHttp.LastStatus = status;
+    if (sink.Overflow) {
+        gHttp.LastError = "body too large";
+        return false;
+    }
+    if (rc != CURLE_OK) {
+        gHttp.LastError = curl_easy_strerror(rc);
+        return false;
+    }
+    if (status < 200 || status > 299) {
+        gHttp.LastError = "HTTP status " + std::to_string(status);
+        return false;
+    }
+    body = std::move(sink.Body);
+    return true;
+}
+
+bool get_to_file(const std::string& url, const std::string& path)
+{
+    std::string body;
+    if (!get(url, body)) return false;
+    if (sys::write_file_atomic(path, body)) return true;
+    gHttp.LastError = "file not written";
+    return false;
+}
+
+} // namespace vx::http

@@ -1,0 +1,42 @@
+#pragma once
+// Web downloads: one synchronous GET into memory or into a file. Only http
+// and https addresses are fetched (redirects too); certificates are checked
+// against the system's store; a status outside 200..299 is a failure; the
+// body is capped. Requests ask caches for a fresh copy ("no-cache") so that
+// a changed file on the server is seen at once.
+#include <cstdint>
+#include <string>
+
+namespace vx::http {
+
+struct THttpSettings {
+    std::int32_t ConnectTimeoutMs = 5000;
+    std::int32_t TotalTimeoutMs = 30000;
+    std::int64_t MaxBodyBytes = 64LL * 1024 * 1024;
+};
+
+struct THttpState {
+    THttpSettings Settings;
+    // The last request: HTTP status (0 when none arrived) and the reason of
+    // a failure, for the protocol.
+    long LastStatus = 0;
+    std::string LastError;
+};
+inline THttpState gHttp;
+inline void reset_http_state() { gHttp = THttpState{}; }
+
+// The address starts with "http://" or "https://" (letter case ignored) and
+// holds no control character or blank.
+bool is_web_address(const std::string& url);
+
+// The text (CP1252) as UTF-8 with every byte but letters, digits and
+// "-._~" written as "%XX", for a query value or a mailto part.
+std::string percent_encode(const std::string& text);
+
+// The body of the address; false (body empty) on any failure.
+bool get(const std::string& url, std::string& body);
+// The body written whole to the file through the atomic writer; false on any
+// failure, the file then stays as it was.
+bool get_to_file(const std::string& url, const std::string& path);
+
+} // namespace vx::http
