@@ -12,4 +12,3 @@ void P_PrintEditorText(int&, const std::vector<std::string>& lines)
     vx::gInterimPrintPages.Calls.push_back("P_PrintEditorText " + std::to_string(lines.size()));
 }
 
-void P_UpdateGrafForm() { vx::gInterimPrintPages.Calls.push_back("P_UpdateGrafForm"); }

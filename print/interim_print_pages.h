@@ -1,7 +1,6 @@
 #pragma once
 // Interim: the print pages that the context menu calls (the content of a
-// rich-text editor or a memo into the running output job, and the redraw
-// of the graphics window), until the print engine provides them under the
+// rich-text editor or a memo into the running output job), until the print engine provides them under the
 // same names. Each records its call so that callers can be followed in
 // tests.
 #include <string>
@@ -23,5 +22,3 @@ inline void reset_interim_print_pages() { gInterimPrintPages = TInterimPrintPage
 void P_PrintRichEditFrom(int& y, const vx::widgets::TRichEdit& editor);
 // Plain text lines into the running output job.
 void P_PrintEditorText(int& y, const std::vector<std::string>& lines);
-// Redraws the graphics window.
-void P_UpdateGrafForm();

@@ -1,10 +1,10 @@
 #include "core/state/reset_all_state.h"
 #include "print/engine/print_state.h"
 #include "print/interim_print_pages.h"
-#include "print/interim_graf_form.h"
-#include "print/interim_picture_prints.h"
 #include "print/interim_print_settings_page.h"
 #include "print/report/report_job.h"
+#include "print/schematic/graf_window.h"
+#include "print/schematic/schematic_state.h"
 
 namespace vx {
 
@@ -13,9 +13,9 @@ void reset_print_subsystem()
     reset_print_engine();
     vx::print::reset_report_job();
     reset_interim_print_pages();
-    reset_interim_graf_form();
-    reset_interim_picture_prints();
+    reset_graf_window_state();
     reset_interim_print_settings_page();
+    reset_schematic_state();
 }
 
 } // namespace vx

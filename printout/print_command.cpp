@@ -17,7 +17,7 @@
 #include "print/engine/printer_selection.h"
 #include "print/engine/rich_pages.h"
 #include "print/engine/titles.h"
-#include "print/interim_picture_prints.h"
+#include "print/picture_prints.h"
 #include "printout/print_project.h"
 #include "printout/printout_state.h"
 #include "shell/interim_shell.h"

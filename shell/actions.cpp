@@ -40,7 +40,7 @@
 #include "pages/variant_calculation.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/system/system.h"
-#include "print/interim_graf_form.h"
+#include "print/schematic/graf_window.h"
 #include "shell/graf_timer.h"
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"

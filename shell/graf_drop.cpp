@@ -7,7 +7,7 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
-#include "print/interim_graf_form.h"
+#include "print/schematic/graf_window.h"
 #include "shell/graf_image.h"
 #include "shell/main_buttons.h"
 #include "texts/lists/picture_keys.h"

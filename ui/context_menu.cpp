@@ -25,6 +25,7 @@
 #include "print/engine/output_jobs.h"
 #include "print/engine/printer_selection.h"
 #include "print/interim_print_pages.h"
+#include "print/schematic/graf_window.h"
 #include "printout/header_sections.h"
 #include "printout/heater_section.h"
 #include "printout/flue_sections.h"

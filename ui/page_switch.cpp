@@ -21,7 +21,7 @@
 #include "platform/widgets/application.h"
 #include "shell/main_buttons.h"
 #include "shell/main_menu.h"
-#include "print/interim_graf_form.h"
+#include "print/schematic/graf_window.h"
 #include "shell/graf_timer.h"
 #include "shell/startup.h"
 

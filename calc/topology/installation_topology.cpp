@@ -165,13 +165,18 @@ std::int32_t f_ConnectedWerzCount()
     return n;
 }
 
-bool f_CheckWerzKategorie71()
+bool f_WerzKategorie71Allowed()
 {
     // Category 71 (several heat generators on one shared air-flue system,
     // each on a strand of its own) needs that very shape of installation.
     const std::int32_t strands = f_StrandCount();
-    const bool allowed = f_WerzCount() > 1 && f_IsDomestic() && f_IsLuftfuehrung21() && f_NoASDInVerb() &&
-                         f_WerzCount() == strands && f_VerbSectionCount(0) == strands && f_AllStrandsOneVerbSubAbs();
+    return f_WerzCount() > 1 && f_IsDomestic() && f_IsLuftfuehrung21() && f_NoASDInVerb() &&
+           f_WerzCount() == strands && f_VerbSectionCount(0) == strands && f_AllStrandsOneVerbSubAbs();
+}
+
+bool f_CheckWerzKategorie71()
+{
+    const bool allowed = f_WerzKategorie71Allowed();
     if (!allowed) {
         const std::int32_t n = std::min<std::int32_t>(f_WerzCount(), 30);
         for (std::int32_t w = 1; w <= n; ++w) {

@@ -62,6 +62,8 @@ bool f_WerzIsConnected(std::int32_t w);
 std::int32_t f_ConnectedWerzCount();
 // Changes the heat-generator categories when category 71 is not allowed.
 bool f_CheckWerzKategorie71();
+// Category 71 fits the installation (reads only).
+bool f_WerzKategorie71Allowed();
 bool f_NLVOnConnectedPath();
 
 // ---- counts ---------------------------------------------------------------

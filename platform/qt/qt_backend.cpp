@@ -6,6 +6,7 @@
 #include "platform/widgets/application.h"
 #include "platform/qt/qt_richtext.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/raster_canvas.h"
 #include "platform/widgets/rich_edit.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ QImage qimage(const TBitmap& b)
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < b.Width; ++x) {
             const std::uint32_t p = b.pixel(x, y);
-            line[x] = (b.Transparent && p == key) ? 0u : (0xFF000000u | p);
+            line[x] = b.Alpha ? ((p >> 24) == 0 ? 0u : (0xFF000000u | p)) : (b.Transparent && p == key) ? 0u : (0xFF000000u | p);
         }
     }
     return img;
@@ -308,8 +309,29 @@ struct TQtBackend::Impl {
     std::unique_ptr<TQtMessageFilter> messageFilter;
 };
 
-TQtBackend::TQtBackend() : impl_(std::make_unique<Impl>()) { impl_->clock.start(); }
-TQtBackend::~TQtBackend() = default;
+TQtBackend::TQtBackend() : impl_(std::make_unique<Impl>())
+{
+    impl_->clock.start();
+    // Pictures drawn in memory get their texts in the window system's fonts.
+    set_raster_text(
+        [](TRaster& raster, const TRect& clip, int x, int y, const TFont& font, const std::string& text) {
+            QImage image(reinterpret_cast<uchar*>(raster.Pixels.data()), raster.Width, raster.Height,
+                         raster.Width * 4, QImage::Format_ARGB32);
+            QPainter painter(&image);
+            painter.setClipRect(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top);
+            const QFont q = qfont(font);
+            painter.setFont(q);
+            const TColor c = resolve_color(font.Color);
+            painter.setPen(QColor(red_of(c), green_of(c), blue_of(c)));
+            painter.drawText(x, y + QFontMetrics(q).ascent(), QString::fromLatin1(text.c_str()));
+            return true;
+        },
+        [](const TFont& font, const std::string& text) {
+            const QFontMetrics m(qfont(font));
+            return TPoint{m.horizontalAdvance(QString::fromLatin1(text.c_str())), m.height()};
+        });
+}
+TQtBackend::~TQtBackend() { set_raster_text(nullptr, nullptr); }
 
 void TQtBackend::watch_messages(bool on)
 {

@@ -60,11 +60,14 @@ struct TFont {
 
 // A picture: top-down rows of 0x00RRGGBB pixels (no alpha). A transparent
 // bitmap leaves out every pixel of the colour of its bottom-left pixel, the
-// rule by which the glyphs of the bitmap library mark their background.
+// rule by which the glyphs of the bitmap library mark their background. A
+// bitmap with Alpha holds 0xAARRGGBB pixels instead and leaves out those of
+// alpha 0 (the drawings made in memory).
 class TBitmap {
 public:
     int Width = 0, Height = 0;
     bool Transparent = false;
+    bool Alpha = false;
     std::vector<std::uint32_t> Pixels;
 
     bool empty() const { return Width <= 0 || Height <= 0; }
@@ -72,7 +75,11 @@ public:
     // The colour left out when transparent.
     std::uint32_t transparent_color() const { return empty() ? 0 : pixel(0, Height - 1); }
     // Whether pixel (x, y) is drawn.
-    bool opaque_at(int x, int y) const { return !Transparent || pixel(x, y) != transparent_color(); }
+    bool opaque_at(int x, int y) const
+    {
+        if (Alpha) return (pixel(x, y) >> 24) != 0;
+        return !Transparent || pixel(x, y) != transparent_color();
+    }
 };
 
 // The length of the BMP image at the start of data (the file header's size

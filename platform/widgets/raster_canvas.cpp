@@ -270,6 +270,16 @@ TBitmap bitmap_of_raster(const TRaster& raster, TColor background)
     return out;
 }
 
+TBitmap bitmap_with_alpha(const TRaster& raster)
+{
+    TBitmap out;
+    out.Width = raster.Width;
+    out.Height = raster.Height;
+    out.Alpha = true;
+    out.Pixels = raster.Pixels;
+    return out;
+}
+
 std::string encode_png(const TRaster& raster)
 {
     if (raster.empty()) return {};

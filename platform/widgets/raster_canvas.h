@@ -69,6 +69,8 @@ private:
 
 // The raster laid on a background colour, as a bitmap of the window layer.
 TBitmap bitmap_of_raster(const TRaster& raster, TColor background);
+// The raster as a bitmap with its alpha channel.
+TBitmap bitmap_with_alpha(const TRaster& raster);
 
 // The raster as PNG data (8-bit RGBA); empty for an empty raster.
 std::string encode_png(const TRaster& raster);

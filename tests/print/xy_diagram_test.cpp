@@ -48,12 +48,12 @@ TEST(DiagNiceTicks, MaximumStepAndTickString)
     }
 }
 
-double steep(double x) { return x * 1000.0; }
-double line(double x) { return x; }
-double nan_curve(double) { return Undefiniert; }
+double diag_steep(double x) { return x * 1000.0; }
+double diag_line(double x) { return x; }
+double diag_undefined(double) { return Undefiniert; }
 
 // A 400 × 200 box with margins 40, axes 0..100 both ways.
-TDiagRec box(int width = 400)
+TDiagRec diag_box(int width = 400)
 {
     TDiagRec r;
     P_DiagInit(r);
@@ -68,7 +68,7 @@ TDiagRec box(int width = 400)
     return r;
 }
 
-int lines_in(const std::vector<std::string>& calls, const std::string& colour)
+int diag_lines_in(const std::vector<std::string>& calls, const std::string& colour)
 {
     return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const std::string& c) {
         return c.rfind("Line ", 0) == 0 && c.size() >= colour.size() &&
@@ -95,23 +95,23 @@ TEST_F(DiagDraw, CurveSamplesFollowTheBoxWidth)
         int segments;
     };
     for (const Case c : {Case{400, 72}, Case{500, 80}, Case{240, 40}}) {
-        TDiagRec r = box(c.width);
+        TDiagRec r = diag_box(c.width);
         r.CurveCount = 1;
-        r.CurveFunc[1] = line;
+        r.CurveFunc[1] = diag_line;
         r.CurveXTo[1] = 100;
         r.CurveColour[1] = 0x4049D8;
         TRecordingCanvas canvas;
         std::int32_t y = 10;
         P_DiagDraw(1, canvas, y, r, 0);
         EXPECT_EQ(y, 210);
-        EXPECT_EQ(lines_in(canvas.Calls, "#D84940"), c.segments) << c.width;
+        EXPECT_EQ(diag_lines_in(canvas.Calls, "#D84940"), c.segments) << c.width;
     }
 }
 
 TEST_F(DiagDraw, WithoutCurvesFrameGridCaptionsAndLabels)
 {
-    TDiagRec r = box();
-    r.CurveFunc[1] = line; // CurveCount 0 leaves it out
+    TDiagRec r = diag_box();
+    r.CurveFunc[1] = diag_line; // CurveCount 0 leaves it out
     TRecordingCanvas canvas;
     std::int32_t y = 0;
     P_DiagDraw(2, canvas, y, r, 5);
@@ -145,7 +145,7 @@ TEST_F(DiagDraw, WithoutCurvesFrameGridCaptionsAndLabels)
 
 TEST_F(DiagDraw, MarkersAndCollapsedAxesDrawNoCurve)
 {
-    TDiagRec r = box();
+    TDiagRec r = diag_box();
     r.CurveCount = 2;
     r.CurveFunc[1] = f_ZeroCallback2; // a vertical line at x = 25
     r.CurveMarkX[1] = 25;
@@ -155,27 +155,27 @@ TEST_F(DiagDraw, MarkersAndCollapsedAxesDrawNoCurve)
     TRecordingCanvas canvas;
     std::int32_t y = 0;
     P_DiagDraw(1, canvas, y, r, 0);
-    EXPECT_EQ(lines_in(canvas.Calls, "#FF0000"), 1);
+    EXPECT_EQ(diag_lines_in(canvas.Calls, "#FF0000"), 1);
     EXPECT_NE(std::find(canvas.Calls.begin(), canvas.Calls.end(), "Line 130 160 130 0 #FF0000"), canvas.Calls.end());
-    EXPECT_EQ(lines_in(canvas.Calls, "#00FF00"), 0);
+    EXPECT_EQ(diag_lines_in(canvas.Calls, "#00FF00"), 0);
 
     // An undefined mark, and a function curve on an axis without range.
     r.CurveMarkX[1] = Undefiniert;
-    r.CurveFunc[2] = line;
+    r.CurveFunc[2] = diag_line;
     r.CurveXTo[2] = 100;
     r.YMax = r.YMin;
     canvas.Calls.clear();
     P_DiagDraw(1, canvas, y, r, 0);
-    EXPECT_EQ(lines_in(canvas.Calls, "#FF0000"), 0);
-    EXPECT_EQ(lines_in(canvas.Calls, "#00FF00"), 0);
+    EXPECT_EQ(diag_lines_in(canvas.Calls, "#FF0000"), 0);
+    EXPECT_EQ(diag_lines_in(canvas.Calls, "#00FF00"), 0);
     EXPECT_EQ(y, 400);
 }
 
 TEST_F(DiagDraw, OvershootIsFlattenedAndCoveredByTheMargin)
 {
-    TDiagRec r = box();
+    TDiagRec r = diag_box();
     r.CurveCount = 1;
-    r.CurveFunc[1] = steep;
+    r.CurveFunc[1] = diag_steep;
     r.CurveXTo[1] = 100;
     r.CurveColour[1] = 0x0000FF; // red
     r.CurveWidth[1] = 1;
@@ -189,7 +189,7 @@ TEST_F(DiagDraw, OvershootIsFlattenedAndCoveredByTheMargin)
     TRaster raster(400, 200);
     TRasterCanvas canvas(raster);
     y = 0;
-    r.CurveFunc[2] = nan_curve; // undefined values stay inside the clamp
+    r.CurveFunc[2] = diag_undefined; // undefined values stay inside the clamp
     r.CurveXTo[2] = 100;
     r.CurveCount = 2;
     P_DiagDraw(1, canvas, y, r, 0);
@@ -210,7 +210,7 @@ class DiagPrint : public vx::testing::PrintEngineTest {};
 
 TEST_F(DiagPrint, PrinterDrawsInTheDrawingPassOnly)
 {
-    TDiagRec r = box();
+    TDiagRec r = diag_box();
     int after = 0;
     print_counted([&](int& y) {
         for (int pass = 1; pass <= 2; ++pass)
@@ -242,7 +242,7 @@ TEST_F(DiagPrint, PrinterDrawsInTheDrawingPassOnly)
 
 TEST_F(DiagPrint, ReportSavesThePictureAndNamesItInItsRow)
 {
-    TDiagRec r = box();
+    TDiagRec r = diag_box();
     std::string picture;
     std::vector<std::string> lines;
     ASSERT_TRUE(run_job(5, [&](int& y) {

@@ -20,7 +20,7 @@
 #include "shell/main_form.h"
 #include "shell/main_buttons.h"
 #include "shell/main_menu.h"
-#include "print/interim_graf_form.h"
+#include "print/schematic/graf_window.h"
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
@@ -422,7 +422,7 @@ TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyThe
     EXPECT_EQ(Workflow.Steps[3].Page, 31);
     EXPECT_EQ(Workflow.WorkflowPos, 3);
     EXPECT_EQ(vx::gMainMenu.Refreshes, 1);
-    EXPECT_EQ(vx::gInterimGrafForm.Redraws, 1);
+    EXPECT_EQ(vx::gGrafWindow.Updates, 1);
     EXPECT_EQ(marked(), 31);
     P_GotoPage(40, false, true); // a page under 35: the marker is at 35's button
     EXPECT_EQ(FormTable[fkDat0]->PageNo, 35);
@@ -438,7 +438,7 @@ TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyThe
     EXPECT_EQ(marked(), 0);
     P_RefreshPage(false, nullptr);
     EXPECT_EQ(vx::gMainMenu.Refreshes, 3);
-    EXPECT_EQ(vx::gInterimGrafForm.Redraws, 4);
+    EXPECT_EQ(vx::gGrafWindow.Updates, 4);
 }
 
 } // namespace

@@ -193,7 +193,10 @@ TEST_F(PrintCommand, TheTestPageNamesMissingFilesAndShowsTheLayout)
     EXPECT_TRUE(drawn_has("Office"));
     EXPECT_TRUE(drawn_has("Firma"));
     EXPECT_EQ(sheets(), 1);
-    EXPECT_EQ(vx::gInterimPicturePrints.Calls, std::vector<std::string>{"P_PrintPictoBand"});
+    // The pictogram band: a white framed band across the print width.
+    EXPECT_EQ(std::count_if(printer.Calls.begin(), printer.Calls.end(),
+                            [](const auto& c) { return c.What == "Rectangle" && c.Brush == vx::widgets::clWhite; }),
+              1);
     EXPECT_EQ(printer.Log.back(), "EndDoc");
     EXPECT_EQ(vx::gProgress.Runs, 1); // no count pass
 

@@ -10,7 +10,7 @@
 #include "core/editor/editor_helpers.h"
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
-#include "print/interim_picture_prints.h"
+#include "print/picture_prints.h"
 #include "printout/print_command.h"
 #include "printout/print_project.h"
 #include "printout/printout_state.h"

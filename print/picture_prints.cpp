@@ -1,0 +1,230 @@
+#include "print/picture_prints.h"
+
+#include "calc/topology/installation_topology.h"
+#include "core/records/working_records.h"
+#include "modules/ceramic_liner/interim_tessmar_templates.h"
+#include "platform/widgets/raster_canvas.h"
+#include "print/engine/line_printer.h"
+#include "print/engine/output_jobs.h"
+#include "print/engine/print_state.h"
+#include "print/engine/titles.h"
+#include "print/report/report_job.h"
+#include "print/schematic/schematic_state.h"
+#include "print/schematic/schematic_symbols.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/progress.h"
+
+#include <array>
+#include <filesystem>
+
+namespace vx::print {
+
+namespace {
+
+constexpr int kScreenPixelsPerInch = 96;
+
+const std::array<const char*, 22> kPictoList = {
+    "SB_Ab_Pro", "SB_Ab_Kon", "SB_Ab_Umg", "SB_Ab_Wer", "SB_Ab_WAK", "SB_Ab_AR", "SB_Ab_VerB", "SB_Ab_VerG",
+    "SB_Ab_SchB", "SB_Ab_SchG", "SB_Ab_Kno", "SB_Ab_Pro", "SB_Ab_Kon", "SB_Ab_Umg", "SB_Ab_Wer", "SB_Ab_WAK",
+    "SB_Ab_AR", "SB_Ab_VerB", "SB_Ab_VerG", "SB_Ab_SchB", "SB_Ab_SchG", "SB_Ab_Kno"};
+
+// The overview picture of the view: the element images (rooms left out) on
+// white.
+widgets::TBitmap overview(int view)
+{
+    schematic::TGrafLayout layout = schematic::f_GrafLayout(view);
+    return widgets::bitmap_of_raster(schematic::f_GrafDrawingPicture(layout, false), widgets::clWhite);
+}
+
+// SchemaView is the view being printed and goes back to the screen's 0 on
+// every way out.
+struct TViewScope {
+    explicit TViewScope(int view) { SchemaView = view; }
+    ~TViewScope() { SchemaView = 0; }
+    TViewScope(const TViewScope&) = delete;
+    TViewScope& operator=(const TViewScope&) = delete;
+};
+
+// A picture of the report job's folder, the old file removed first; the
+// path is named in the report even when the old file stayed.
+std::string save_overview(int view, const std::string& name)
+{
+    const std::string folder = f_ReportJobFolder();
+    if (folder.empty()) return {};
+    const std::string path = folder + "/" + name;
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    if (!ec && !std::filesystem::exists(path, ec)) {
+        const TViewScope scope(view);
+        schematic::TGrafLayout layout = schematic::f_GrafLayout(view);
+        widgets::TRaster picture = schematic::f_GrafDrawingPicture(layout, false);
+        // White ground as the printed picture has it.
+        for (std::uint32_t& p : picture.Pixels)
+            if ((p >> 24) == 0) p = 0xFFFFFFFFu;
+        widgets::save_png(picture, path);
+    }
+    return path;
+}
+
+int drawing_width() { return schematic::f_GrafLayout(0).DrawingWidth; }
+int drawing_height() { return schematic::f_GrafLayout(0).DrawingHeight; }
+
+struct TCaptions {
+    std::string Common, View1, View2;
+};
+TCaptions captions(bool v1, bool v2)
+{
+    return {st[1802], v1 ? st[2576] : std::string(), v2 ? st[92] : std::string()};
+}
+
+void print_canvas(int& y, int x0)
+{
+    if (!f_ProgressBusy()) return;
+    const int W = drawing_width(), H = drawing_height();
+    for (int pass = 1; pass <= 2; ++pass) {
+        if (!f_BlockPass(pass, y)) continue;
+        P_PrintTitle1(y, f_Text1(st[2160]), {});
+        const TSchemaSize size = f_SchemaSize(W, H, x0, false);
+        const bool v1 = f_SchemaView1Needed(), v2 = f_SchemaView2Needed();
+        const TCaptions c = captions(v1, v2);
+        if (f_IsDrawPass() && size.HeightPx > 0 && DruCtrl.DrawCanvas != nullptr) {
+            int x = x0;
+            const int sy = size.HeightPx / H, sx = size.WidthPx / W;
+            auto view = [&](int n, const std::string& caption) {
+                const TViewScope scope(n);
+                const widgets::TBitmap picture = overview(n);
+                if (f_PageInRange())
+                    P_DrawBitmapScaled(*DruCtrl.DrawCanvas, f_TextLeftX() + x, y, W * sx, H * sy, picture);
+                P_SetTabStops({0.0, f_DevToMmX(x, 2) + 2.0});
+                if (!c.View2.empty()) {
+                    int rowY = y + size.HeightPx;
+                    P_PrintRow1(rowY, "", c.Common, 1, true);
+                    P_PrintRow1(rowY, "", caption, 1, true);
+                }
+            };
+            if (v1 || !v2) {
+                view(1, c.View1);
+                x += size.GapPx + size.WidthPx;
+            }
+            if (v2) view(2, c.View2);
+            P_SetDefaultTabStops();
+        }
+        y += size.HeightPx;
+        if (!(c.View1 + c.View2).empty()) y += 2 * DruCtrl.LineHeight;
+        P_PrintBlankLines(y, 1);
+    }
+}
+
+void print_report(int& y, int x0)
+{
+    if (!f_ProgressBusy()) return;
+    const int W = drawing_width(), H = drawing_height();
+    for (int pass = 1; pass <= 2; ++pass) {
+        if (!f_BlockPass(pass, y)) continue;
+        P_PrintTitle1(y, f_Text1(st[2160]), {});
+        const TSchemaSize size = f_SchemaSize(W, H, x0, true);
+        const bool v1 = f_SchemaView1Needed(), v2 = f_SchemaView2Needed();
+        const TCaptions c = captions(v1, v2);
+        if (size.HeightPx > 0) {
+            int ry = y;
+            if (v1 && v2) {
+                const std::string left = save_overview(1, "BildAL.png");
+                const std::string right = save_overview(2, "BildAR.png");
+                P_PrintRow1(ry, "<<<Ref3>>><<<BildAL>>>;" + left, "<<<BildAR>>>;" + right, 1, true);
+                P_PrintLine(ry, "<<<2>>>");
+                if (!c.View2.empty()) {
+                    P_PrintRow1(ry, "<<<Ref3>>>" + c.Common, c.Common, 1, true);
+                    P_PrintRow1(ry, "<<<Ref3>>>" + c.View1, c.View2, 1, true);
+                }
+                P_PrintLine(ry, "<<<0>>>");
+            } else if (!v2) {
+                const std::string left = save_overview(1, "BildAL.png");
+                P_PrintLine(ry, "<<<Ref3>>><<<BildAL>>>;" + left);
+                P_PrintLine(ry, "<<<2>>>");
+                P_PrintLine(ry, "<<<0>>>");
+            } else {
+                const std::string left = save_overview(2, "BildAL.png");
+                P_PrintLine(ry, "<<<Ref3>>><<<BildAL>>>;" + left);
+                P_PrintLine(ry, "<<<2>>>");
+                P_PrintLine(ry, "<<<Ref3>>>" + c.Common);
+                P_PrintLine(ry, "<<<Ref3>>>" + c.View2);
+                P_PrintLine(ry, "<<<0>>>");
+            }
+        }
+        P_SetDefaultTabStops();
+        y += size.HeightPx;
+        if (!(c.View1 + c.View2).empty()) y += 2 * DruCtrl.LineHeight;
+        P_PrintBlankLines(y, 1);
+    }
+}
+
+} // namespace
+
+bool f_SchemaView1Needed() { return f_WerzCount() > 1 || f_StrandCount() > 1 || f_NodeCount() > 1; }
+bool f_SchemaView2Needed() { return f_SchoSectionCount() > 1 || f_VerbSectionCount(-1) > 1; }
+
+TSchemaSize f_SchemaSize(int width, int height, int x0, bool report)
+{
+    TSchemaSize out;
+    if (width <= 0 || height <= 0 || DruCtrl.DpiY <= 0 || DruCtrl.DpiX <= 0) return out;
+    double hMm = report ? f_DevToMmY(height * DruCtrl.DpiY, 2)
+                        : f_DevToMmY(height * std::max(1, DruCtrl.DpiY / kScreenPixelsPerInch), 2);
+    const double gapMm = report ? 1.0 : 5.0;
+    const double x0Mm = f_DevToMmX(x0, 2);
+    for (;;) {
+        hMm -= 5.0;
+        if (hMm <= 0) return TSchemaSize{};
+        const double wMm = width * hMm / height;
+        out.HeightPx = f_MmToPixY(2, hMm);
+        out.WidthPx = f_MmToPixX(2, wMm);
+        out.GapPx = f_MmToPixX(2, gapMm);
+        const double total = f_DevToMmX(2 * out.WidthPx, 2) + x0Mm + gapMm;
+        if (report ? total <= DruCtrl.PrintWidthMm : total < DruCtrl.PrintWidthMm) return out;
+    }
+}
+
+} // namespace vx::print
+
+void P_PrintSchema(int& y, int x0)
+{
+    if (f_IsReportOutput(0))
+        vx::print::print_report(y, x0);
+    else
+        vx::print::print_canvas(y, x0);
+}
+
+void P_PrintTessmarPicture(int& y, double xMm)
+{
+    if (!f_ProgressBusy()) return;
+    for (int pass = 1; pass <= 2; ++pass) {
+        if (!f_BlockPass(pass, y)) continue;
+        if (UserCfg.DruGrafik.Code == 2) {
+            const int count = f_TessmarTemplateCount();
+            const double heightMm = count == 2 ? 110.0 : count == 3 ? 120.0 : 100.0;
+            double x = xMm == 0 ? DruCtrl.TabStopsMm[1] : xMm;
+            std::string name;
+            P_TessmarTemplateName(true, name);
+            if (f_IsReportOutput(0)) {
+                P_PrintLine(y, "<<<2>>>");
+                P_PrintRow1(y, "", "<<<TessmarBild_R>>>;" + name, 1, true);
+                P_PrintLine(y, "<<<0>>>");
+            } else {
+                f_PrintPicture(y, x, name, heightMm);
+            }
+        }
+        P_PrintBlankLines(y, 1);
+    }
+}
+
+void P_PrintPictoBand(int& y)
+{
+    const int y1 = y + f_MmToPixY(2, 8.0);
+    P_PrintRect(y, y1, vx::widgets::clWhite, 0.0, vx::widgets::clBlack, 1, 0.0, 0.0);
+    double x = DruCtrl.PrintWidthMm;
+    for (auto it = vx::print::kPictoList.rbegin(); it != vx::print::kPictoList.rend(); ++it) {
+        f_PrintPicto(y + f_MmToPixY(2, 0.5), x, *it, 7.0, true, true, 0);
+        x -= 0.5 + 0.3;
+    }
+    y = y1 + DruCtrl.LineHeight / 2;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The content of the graphic window: for the page on show, the page's own
+// pictures with their text, the ceramic-liner template while that module
+// waits for its run, the project tree, or the schematic drawing of the
+// flue system with every element a clickable picture.
+#include <cstdint>
+
+class TGrafForm;
+
+// Rebuilds the window's content for the current page.
+void P_UpdateGrafForm();
+// Fits the content to a new window size.
+void P_RedrawGrafForm();
+// Sizes the template's picture panel (index > 0) or the drawing area.
+void P_SizeGrafArea(bool reset, int index, int width, int height);
+void P_SizeDrawingArea(bool reset);
+void P_SizePicturePanel(bool reset, int index, int width, int height);
+// Lays out and draws the schematic drawing on the window's pictures.
+void P_LayoutGrafElements(TGrafForm& form);
+
+namespace vx {
+struct TGrafWindowState {
+    std::int32_t Updates = 0; // content rebuilds since the reset
+    // The colour scheme was rebuilt since the landscape was drawn.
+    bool ColoursChanged = false;
+    // The size of the last layout's drawing.
+    int DrawnWidth = 0, DrawnHeight = 0;
+};
+inline TGrafWindowState gGrafWindow;
+inline void reset_graf_window_state() { gGrafWindow = TGrafWindowState{}; }
+} // namespace vx

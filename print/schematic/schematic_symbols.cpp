@@ -1,0 +1,745 @@
+#include "print/schematic/schematic_symbols.h"
+
+#include "calc/fittings/fitting_zeta.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/products/product_cross_sections.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "chimney/draught_stabiliser.h"
+#include "chimney/silencers.h"
+#include "core/codes/codes.h"
+#include "core/numbers/number_text.h"
+#include "core/records/working_records.h"
+#include "print/schematic/schematic_hints.h"
+#include "print/schematic/schematic_state.h"
+#include "air/network_queries.h"
+#include "texts/lists/picture_keys.h"
+#include "texts/texts_state.h"
+#include "ui/forms/bitmap_library.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/page_table.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace vx {
+
+TSchematicState& schematic_state()
+{
+    static TSchematicState state;
+    return state;
+}
+void reset_schematic_state() { schematic_state() = TSchematicState{}; }
+
+} // namespace vx
+
+namespace vx::schematic {
+
+using widgets::TCanvas;
+using widgets::TColor;
+using widgets::rgb;
+
+namespace {
+
+constexpr TColor kHighlightFill = 0x736FF9;
+constexpr TColor kHighlightAccent = 0x4049D8;
+constexpr TColor kCasing = 0x808080;
+constexpr TColor kLinerRed = 0x4049D8;
+constexpr TColor kUpArrow = 0x008000;
+constexpr TColor kDownArrow = 0xFF0000;
+constexpr TColor kBadgeRed = 0x4049D8;
+constexpr TColor kBadgeGreen = 0x8FC299;
+constexpr TColor kRoomColour = 0xC7978F;
+
+// The colour roles of the drawing, by the scheme and the highlight.
+struct TRoles {
+    TColor Back, Flue, Elem, Accent, WhiteGap, OtherGap, Building, Slab, Roof;
+};
+
+TRoles roles(bool highlight)
+{
+    const TColourScheme& s = gForms.Colours;
+    TRoles r{s.DrawBack,      s.InfoFill,     s.DrawBackShade, widgets::clWhite, s.DrawWindowFill,
+             s.DrawBandFill,  s.DrawFace,     s.DrawPageFill,  s.DrawCaption};
+    if (highlight) {
+        r.Flue = r.Elem = kHighlightFill;
+        r.Accent = kHighlightAccent;
+    }
+    return r;
+}
+
+// Drawing on one element image with element coordinates: y up from the
+// bottom row, x mirrored when the drawing is.
+class Painter {
+public:
+    Painter(const TGrafLayout& layout, const TGrafPlacement& p, widgets::TRaster& image)
+        : L(layout), P(p), canvas_(image), W(p.W), H(p.H), mirrored_(layout.Mirrored), R(roles(p.Highlight))
+    {
+    }
+
+    const TGrafLayout& L;
+    const TGrafPlacement& P;
+    widgets::TRasterCanvas canvas_;
+    int W, H;
+    bool mirrored_;
+    TRoles R;
+    std::string Note;
+
+    int ex(int x) const { return mirrored_ ? W - x : x; }
+    int ey(int y) const { return H - 1 - y; }
+
+    void rect(int x, int y, int w, int h, TColor pen, TColor brush, int penWidth)
+    {
+        const int x1 = ex(x), x2 = ex(x + w), y1 = ey(y), y2 = ey(y + h);
+        canvas_.PenColor = pen;
+        canvas_.BrushColor = brush;
+        canvas_.PenWidth = penWidth;
+        canvas_.Rectangle({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1});
+    }
+    void line(int x1, int y1, int x2, int y2, TColor colour, int width)
+    {
+        canvas_.PenColor = colour;
+        canvas_.PenWidth = width;
+        canvas_.Line(ex(x1), ey(y1), ex(x2), ey(y2));
+    }
+    void fill(int x1, int y1, int x2, int y2, TColor colour)
+    {
+        canvas_.BrushColor = colour;
+        const int a = ex(x1), b = ex(x2), c = ey(y1), d = ey(y2);
+        canvas_.FillRect({std::min(a, b), std::min(c, d), std::max(a, b) + 1, std::max(c, d) + 1});
+    }
+    void circle(int cx, int cy, int r, TColor pen, TColor brush)
+    {
+        std::vector<TPoint> points;
+        for (int i = 0; i < 24; ++i) {
+            const double a = i * 3.14159265358979 / 12;
+            points.push_back({ex(cx) + static_cast<int>(r * std::cos(a)), ey(cy) + static_cast<int>(r * std::sin(a))});
+        }
+        canvas_.PenColor = pen;
+        canvas_.BrushColor = brush;
+        canvas_.PenWidth = 1;
+        canvas_.Polygon(points);
+    }
+    void pipe(int x1, int y1, int x2, int y2, TColor outline, int extra, TColor fillColour, int width, int marks)
+    {
+        line(x1, y1, x2, y2, outline, width + 2 * extra);
+        line(x1, y1, x2, y2, fillColour, width);
+        if (marks > 1) pipe_marks(x1, y1, x2, y2, width, marks);
+    }
+    void pipe_marks(int x1, int y1, int x2, int y2, int width, int n)
+    {
+        const int l = width * 3 / 2, d = l;
+        const bool horizontal = std::abs(x2 - x1) > std::abs(y2 - y1);
+        const int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+        for (int i = 0; i < n; ++i) {
+            const int off = (2 * i - (n - 1)) * d / 2;
+            if (horizontal)
+                line(cx + off - l, cy - l, cx + off + l, cy + l, widgets::clBlack, 1);
+            else
+                line(cx - l, cy + off - l, cx + l, cy + off + l, widgets::clBlack, 1);
+        }
+    }
+    // The tip at (x, y); dx, dy the direction the arrow points.
+    void arrow(int x, int y, int dx, int dy, TColor colour)
+    {
+        const int length = dy != 0 ? 12 : 8;
+        line(x, y, x - dx * length, y - dy * length, colour, 1);
+        if (dy != 0) {
+            line(x, y, x - 3, y - 3 * dy, colour, 1);
+            line(x, y, x + 3, y - 3 * dy, colour, 1);
+        } else {
+            line(x, y, x - 3 * dx, y - 3, colour, 1);
+            line(x, y, x - 3 * dx, y + 3, colour, 1);
+        }
+    }
+    // A picture of the bitmap library centred on a picture position.
+    bool picture(const std::string& name, int px, int py)
+    {
+        if (!BitmapList) return false;
+        TvxBitmap* b = BitmapList->f_Bitmap(name);
+        if (b == nullptr) return false;
+        widgets::TBitmap copy = *b;
+        copy.Transparent = true;
+        canvas_.Draw(px - copy.Width / 2, py - copy.Width / 2, copy);
+        P_ReleaseBitmap(b);
+        return true;
+    }
+    void badge(char letter, int count, int x, int y, TColor colour, std::int32_t number = -1);
+};
+
+bool badge_shown(char letter, int count)
+{
+    if (count <= 1) return false;
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    switch (SchemaView) {
+    case 0: {
+        if (CommonData0.DispGrafikNummern.Code != 2) return false;
+        const std::int32_t page = f_CurrentPageNo();
+        if (page < 0 || page > 179) return false;
+        for (char c : Abla[page].FlagLetters)
+            if (std::toupper(static_cast<unsigned char>(c)) == upper) return true;
+        return false;
+    }
+    case 1: return std::string_view("EKWR").find(upper) != std::string_view::npos;
+    case 2: return std::string_view("SV").find(upper) != std::string_view::npos;
+    default: return false;
+    }
+}
+
+void Painter::badge(char letter, int count, int x, int y, TColor colour, std::int32_t number)
+{
+    if (!badge_shown(letter, count)) return;
+    if (number < 0) number = std::abs(P.ElemNo);
+    if (number <= 0) return;
+    if (SchemaView != 0) colour = widgets::clBlack;
+    rect(x - 9, y - 9, 18, 15, widgets::clWhite, colour, 1);
+    const widgets::TFont old = canvas_.Font;
+    canvas_.Font.Name = "Arial";
+    canvas_.Font.Size = 9;
+    canvas_.Font.Style = static_cast<std::uint8_t>(widgets::TFontStyle::Bold);
+    canvas_.Font.Color = widgets::clWhite;
+    canvas_.TextOut(mirrored_ ? ex(x) - 5 : x - 5, ey(y + 6), std::string(1, f_DigitChar(number)));
+    canvas_.Font = old;
+}
+
+// ---- products of the chimney --------------------------------------------
+
+struct TLayers {
+    int b = 0, e = 0, c = 0, f = 0;
+    int key = -1, thousands = 0, hundreds = 0, units = 0;
+    int extra = 1;
+    TColor liner = widgets::clBlack;
+    int marks = 0;
+    int airPath = 0;
+};
+
+int category_key(int code)
+{
+    return 100 * ((code / 1000) % 10) + 10 * ((code / 100) % 10) + code % 10;
+}
+
+TLayers layers_of(std::int32_t item, int akIndex)
+{
+    TLayers l;
+    if (akIndex < 0 || akIndex > 95) return l;
+    const TAKManE& p = EDaten.AKManE[akIndex];
+    const int code = p.Kategorie.Code;
+    l.key = category_key(code);
+    l.thousands = (code / 1000) % 10;
+    l.hundreds = (code / 100) % 10;
+    l.units = code % 10;
+    switch (l.key) {
+    case 1: l = {4, 0, 0, 4, l.key, l.thousands, l.hundreds, l.units}; break;
+    case 2: l = {4, 0, 0, 0, l.key, l.thousands, l.hundreds, l.units}; break;
+    case 101: case 102: l = {4, 12, 0, 12, l.key, l.thousands, l.hundreds, l.units}; break;
+    case 110: case 210: l = {4, 4, 0, 0, l.key, l.thousands, l.hundreds, l.units}; break;
+    case 600: case 900: l = {6, 0, 0, 14, l.key, l.thousands, l.hundreds, l.units}; break;
+    case 601: case 602: case 610: case 701: case 702: case 810:
+        l = {4, 12, 0, 20, l.key, l.thousands, l.hundreds, l.units};
+        break;
+    case 700: case 710: l = {4, 10, 0, 18, l.key, l.thousands, l.hundreds, l.units}; break;
+    case 800: l = {4, 0, 10, 18, l.key, l.thousands, l.hundreds, l.units}; break;
+    default: break;
+    }
+    l.extra = l.units == 2 ? 2 : 1;
+    const int mat = p.Schicht(std::clamp(f_AKManFlueSection(akIndex), 1, 2), 1).Mat.Code;
+    l.liner = mat >= 300 && mat <= 399 ? kLinerRed : widgets::clBlack;
+    l.marks = p.QS[std::clamp(f_AKManFlueSection(akIndex), 1, 2)].QZ.Code;
+    l.airPath = item >= 0 ? f_SManAirPath(item) : 0;
+    return l;
+}
+
+bool moves_with_air_path(int key)
+{
+    switch (key) {
+    case 110: case 210: case 601: case 602: case 610: case 701: case 702: case 810: case 700: case 710: return true;
+    default: return false;
+    }
+}
+
+TColor gap_colour(const TRoles& r, int gapKind)
+{
+    if (gapKind == 500 || gapKind == 501) return r.WhiteGap;
+    if (gapKind == 520 || gapKind == 530) return r.Back;
+    return r.OtherGap;
+}
+
+bool junction_with_foundation(const TLayers& l)
+{
+    return l.thousands >= 6 || (f_Kno1IsJunction() && EDaten.SFundamentE.Code == 2);
+}
+
+void draw_chimney(Painter& g, int kind)
+{
+    const std::int32_t item = kind == gkHead   ? std::max(1, f_SchoSectionCount())
+                              : kind == gkFoot ? 1
+                                               : std::abs(g.P.ElemNo);
+    // The junction image's element is the strand's base node: its strand's
+    // section lies under it.
+    const int ak = f_SManSetOfLetter(kind == gkChimneyJunction ? std::max(1, f_StrandOfNode(item)) : item);
+    TLayers l = layers_of(item, ak);
+    const int gapKind = item >= 0 && item <= 95 ? EDaten.RiSpaMatB[item] : 0;
+    int gapX = 30, flueX = 30;
+    if (moves_with_air_path(l.key) && l.airPath == 2) {
+        l.e = 4;
+        gapX = 34;
+        flueX = 26;
+    }
+    const TColor gap = l.key == 700 || l.key == 710 ? g.R.WhiteGap : gap_colour(g.R, gapKind);
+    const int H = g.H, W = g.W;
+    const bool foundation = junction_with_foundation(l);
+    if (l.f > 0 && (kind == gkHead || kind == gkSection || foundation))
+        g.pipe(30, 0, 30, H - 1, widgets::clBlack, 1, kCasing, l.f, 0);
+    if (l.e > 0) {
+        if (kind == gkHead || kind == gkSection)
+            g.pipe(gapX, 0, gapX, H - 1, gap, 0, gap, l.e, 0);
+        else if (kind == gkFoot && !f_Kno1IsBend() && foundation)
+            g.pipe(gapX, 0, gapX, H - 1, gap, 0, gap, l.e, 0);
+        else if (kind == gkChimneyJunction) {
+            g.pipe(gapX, 0, gapX, H - 1, gap, 0, gap, l.e, 0);
+            if (gapKind == 530 || l.thousands < 3 || l.thousands == 6) {
+                const bool narrow = l.airPath == 2;
+                g.pipe(gapX, narrow ? H - 17 : H - 9, W, narrow ? H - 17 : H - 9, gap, 0, gap, narrow ? 4 : 10, 0);
+            }
+        }
+    }
+    if (l.c > 0 && (kind != gkFoot || foundation))
+        g.pipe(30, 0, 30, H - 1, g.R.OtherGap, 1, g.R.OtherGap, l.c, 0);
+    if (kind == gkHead && l.thousands > 0 && !(l.thousands <= 2 && l.hundreds >= 1 && l.hundreds <= 2))
+        g.rect(30 - l.f / 2 - 1, 19, l.f + 2, gapKind == 520 || gapKind == 530 ? 0 : 1, widgets::clBlack,
+               widgets::clWhite, 1);
+    if (l.b > 0) {
+        switch (kind) {
+        case gkHead:
+            g.pipe(flueX, 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, 0);
+            if (EDaten.KonzepE.Verlaengerung.Code != 2 && f_ASDInScho(1)) {
+                g.line(flueX, 0, flueX, H - 1, widgets::clBlack, 2);
+                g.Note = st[1658];
+            }
+            break;
+        case gkSection:
+            g.pipe(flueX, 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, l.marks);
+            if (f_NLVInItem(item) && !schematic_state().NLVDrawn) {
+                if (g.picture("NLV", g.ex(30), f_HasVerbst() ? 16 : g.ey(H) + 206)) schematic_state().NLVDrawn = true;
+                g.Note = st[1744];
+            }
+            break;
+        case gkFoot:
+            if (foundation && !f_Kno1IsBend()) g.pipe(flueX, 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, 0);
+            if (f_NLVInItem(0)) {
+                if (!schematic_state().NLVDrawn && g.picture("NLV", g.ex(30), g.ey(H) + 12))
+                    schematic_state().NLVDrawn = true;
+                g.Note = st[1744];
+            }
+            break;
+        case gkChimneyJunction:
+            g.pipe(flueX, f_Kno1IsBend() ? H - 9 : 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, 0);
+            g.pipe(flueX, H - 9, W, H - 9, l.liner, l.extra, g.R.Flue, 4, 0);
+            break;
+        default: break;
+        }
+    }
+    if (kind == gkSection && l.e > 0) {
+        const int xl = 30 - l.f / 2 - 5, xr = l.f / 2 + 35;
+        if (gapKind == 520) {
+            if (l.airPath <= 1) g.arrow(xl, H / 2 + 6, 0, 1, kUpArrow);
+            g.arrow(xr, H / 2 + 6, 0, 1, kUpArrow);
+        } else if (gapKind == 530) {
+            if (l.airPath <= 1) g.arrow(xl, H / 2 - 6, 0, -1, kDownArrow);
+            g.arrow(xr, H / 2 - 6, 0, -1, kDownArrow);
+        }
+    }
+    if (kind == gkSection) g.badge('S', f_SchoSectionCount(), 30, H / 2, kBadgeRed);
+    if (kind == gkChimneyJunction) g.badge('E', f_StrandCount() + f_NodeCount(), 30, H - 9, kBadgeGreen);
+}
+
+// ---- connecting pieces --------------------------------------------------
+
+int verb_air_path(std::int32_t v)
+{
+    const int ak = f_VerbToAKItem(v);
+    if (ak < 0 || ak > 95 || EDaten.xLRVorhB[ak] != 1) return 0;
+    return f_VManAirPath(v);
+}
+int verb_gap_kind(std::int32_t v)
+{
+    const int ak = f_VerbToAKItem(v);
+    return ak >= 0 && ak <= 95 ? EDaten.RiSpaMatB[ak] : 0;
+}
+int verb_marks(std::int32_t v)
+{
+    const int ak = f_VManSetOfLetter(v);
+    if (ak < 34 || ak > 95) return 0;
+    return EDaten.AKManE[ak].QS[std::clamp(f_AKManFlueSection(ak), 1, 2)].QZ.Code;
+}
+
+void draw_verb_horizontal(Painter& g)
+{
+    const std::int32_t v = std::abs(g.P.ElemNo);
+    const int W = g.W, H = g.H;
+    const int air = verb_air_path(v), gapKind = verb_gap_kind(v);
+    const TColor gap = gap_colour(g.R, gapKind);
+    if (air == 1) g.pipe(0, H - 9, W - 1, H - 9, gap, 0, gap, 10, 0);
+    if (air == 2) g.pipe(0, H - 17, W - 1, H - 17, gap, 0, gap, 4, 0);
+    if (air > 0 && gapKind == 520) g.arrow(W - 10, H - 17, -1, 0, kUpArrow);
+    if (air > 0 && gapKind == 530) g.arrow(W - 10, H - 17, 1, 0, kDownArrow);
+    const int mid = g.ex(W / 2);
+    if (f_ASDOfItem(f_VerbToAKItem(v)) >= 0) {
+        if (!schematic_state().ASDDrawn && g.picture("ASDWAAG", g.mirrored_ ? mid - 16 : mid + 16, g.ey(H - 9) + 1))
+            schematic_state().ASDDrawn = true;
+        g.Note = st[720];
+    }
+    g.pipe(0, H - 9, W - 1, H - 9, widgets::clBlack, 1, g.R.Flue, 4, verb_marks(v));
+    if (f_NLVInItem(f_VerbToAKItem(v))) {
+        if (!schematic_state().NLVDrawn && g.picture("NLV", g.mirrored_ ? mid + 4 : mid - 4, g.ey(H - 9) - 1))
+            schematic_state().NLVDrawn = true;
+        g.Note = st[1744];
+    }
+    if (f_VEVActive()) {
+        if (!schematic_state().VEVDrawn && g.picture("G_VEV", g.mirrored_ ? mid + 20 : mid - 20, g.ey(H - 9) - 3))
+            schematic_state().VEVDrawn = true;
+        g.Note = st[55];
+    }
+    if (f_IsCommonVerb(v)) g.badge('V', f_VerbSectionCount(-1), W - 10, H - 9, kBadgeRed);
+}
+
+void draw_verb_vertical(Painter& g)
+{
+    const std::int32_t v = std::abs(g.P.ElemNo);
+    const int W = g.W, H = g.H;
+    (void)W;
+    const std::int32_t s = f_StrandOfVerb(v);
+    const std::int32_t w = s > 0 ? f_WerzNumber(s, std::max(1, f_VerbPosInStrand(s, v))) : 0;
+    const std::int32_t wake = w > 0 ? f_WAKESetOfLetter(w) : 0;
+    if (wake >= 1 && wake <= 30 && EDaten.WAKE[wake].Vorh.Code == 2) g.line(0, 19, 17, 19, widgets::clBlack, 2);
+    const int air = verb_air_path(v), gapKind = verb_gap_kind(v);
+    const TColor gap = gap_colour(g.R, gapKind);
+    if (air == 1) g.pipe(9, 0, 9, H - 1, gap, 0, gap, 10, 0);
+    if (air == 2) g.pipe(17, 0, 17, H - 1, gap, 0, gap, 4, 0);
+    if (air > 0 && gapKind == 520) g.arrow(17, H / 2, 0, 1, kUpArrow);
+    if (air > 0 && gapKind == 530) g.arrow(17, H / 2, 0, -1, kDownArrow);
+    if (EDaten.KonzepE.Luftfuehrung.Code == 23 && !f_Kno1IsReduction()) {
+        g.pipe(17, 0, 17, H - 1, g.R.Back, 0, g.R.Back, 4, 0);
+        g.arrow(17, H / 2, 0, -1, kDownArrow);
+    }
+    if (f_ASDOfItem(f_VerbToAKItem(v)) >= 0) {
+        if (!schematic_state().ASDDrawn && g.picture("ASDSENK", g.ex(9), g.ey(32))) schematic_state().ASDDrawn = true;
+        g.Note = st[720];
+    }
+    g.pipe(9, 0, 9, H - 1, widgets::clBlack, 1, g.R.Flue, 4, verb_marks(v));
+    if (f_NLVInItem(f_VerbToAKItem(v))) {
+        if (!schematic_state().NLVDrawn && g.picture("NLV", g.ex(9), g.ey(50))) schematic_state().NLVDrawn = true;
+        g.Note = st[1744];
+    }
+    if (f_VEVActive() && f_Kno1IsReduction() && g.P.FanAllowed) {
+        if (!schematic_state().VEVDrawn && g.picture("G_VEV", g.ex(9), 18)) schematic_state().VEVDrawn = true;
+        g.Note = st[55];
+    }
+    g.badge('V', f_VerbSectionCount(-1), 10, H - 8, kBadgeRed);
+}
+
+void draw_junction(Painter& g)
+{
+    const std::int32_t node = std::abs(g.P.ElemNo);
+    const int W = g.W, H = g.H;
+    const std::int32_t s = f_StrandOfNode(node);
+    const bool end = s > 0 && f_IsStrandKind1(s) && f_NodePosInStrand(node) == f_StrandJunctionCount(s);
+    const std::int32_t into = f_VerbIntoNode(node), before = f_VerbBeforeNode(node);
+    const int airInto = into > 0 ? verb_air_path(into) : 0, airBefore = before > 0 ? verb_air_path(before) : 0;
+    const TColor gap = gap_colour(g.R, into > 0 ? verb_gap_kind(into) : 0);
+    const int right = end ? 9 : W - 1;
+    if (airInto == 1 || airInto == 2) {
+        const int y = airInto == 1 ? H - 9 : H - 17;
+        g.pipe(0, y, right, y, gap, 0, gap, airInto == 1 ? 10 : 4, 0);
+        if (airBefore == 1) g.pipe(9, 0, 9, y, gap, 0, gap, 10, 0);
+        if (airBefore == 2) g.pipe(17, 0, 17, y, gap, 0, gap, 4, 0);
+    }
+    g.pipe(end && EDaten.KonzepE.Luftfuehrung.Code == 23 ? 17 : 0, H - 9, right, H - 9, widgets::clBlack, 1, g.R.Flue,
+           4, 0);
+    g.pipe(9, 0, 9, H - 9, widgets::clBlack, 1, g.R.Flue, 4, 0);
+    if (end) {
+        g.line(11, H - 12, 11, H - 6, widgets::clBlack, 1);
+        g.line(12, H - 12, 12, H - 6, widgets::clBlack, 1);
+    }
+    g.badge('K', f_NodeCount(), 10, H - 9, kBadgeGreen);
+}
+
+void draw_bend(Painter& g)
+{
+    const std::int32_t v = std::abs(g.P.ElemNo);
+    const int W = g.W, H = g.H;
+    const int air = verb_air_path(v);
+    const TColor gap = gap_colour(g.R, verb_gap_kind(v));
+    if (air == 1) {
+        g.pipe(0, H - 9, 9, H - 9, gap, 0, gap, 10, 0);
+        g.pipe(9, H - 9, 9, 0, gap, 0, gap, 10, 0);
+    } else if (air == 2) {
+        g.pipe(0, H - 17, 17, H - 17, gap, 0, gap, 4, 0);
+        g.pipe(17, H - 17, 17, 0, gap, 0, gap, 4, 0);
+    } else if (EDaten.KonzepE.Luftfuehrung.Code == 23) {
+        g.pipe(17, H - 9, W - 1, H - 9, g.R.Back, 0, g.R.Back, 4, 0);
+        g.pipe(17, H - 9, 17, 0, g.R.Back, 0, g.R.Back, 4, 0);
+    }
+    g.pipe(0, H - 9, 9, H - 9, widgets::clBlack, 1, g.R.Flue, 4, 0);
+    g.pipe(9, H - 9, 9, 0, widgets::clBlack, 1, g.R.Flue, 4, 0);
+}
+
+void draw_wall_flue(Painter& g)
+{
+    const int W = g.W, H = g.H;
+    const std::int32_t s = std::abs(g.P.ElemNo);
+    const std::int32_t v = f_WerzOwnVerbNumber(s, 1);
+    const int air = v > 0 ? verb_air_path(v) : 0;
+    const int gapKind = v > 0 ? verb_gap_kind(v) : 0;
+    const TColor gap = gap_colour(g.R, gapKind);
+    if (air == 1) {
+        g.pipe(W - 182, 0, W - 182, H - 10, gap, 0, gap, 12, 0);
+        g.pipe(W - 182, H - 10, 0, H - 10, gap, 0, gap, 12, 0);
+    } else if (air == 2) {
+        g.pipe(W - 174, 0, W - 174, H - 18, gap, 0, gap, 4, 0);
+        g.pipe(W - 174, H - 18, 0, H - 18, gap, 0, gap, 4, 0);
+    }
+    if (air > 0 && gapKind == 530) g.arrow(40, H - 22, 1, 0, kDownArrow);
+    if (air > 0 && gapKind == 520) g.arrow(40, H - 22, -1, 0, kUpArrow);
+    g.pipe(W - 182, 0, W - 182, H - 10, widgets::clBlack, 1, g.R.Flue, 4, 0);
+    g.pipe(W - 182, H - 10, 0, H - 10, widgets::clBlack, 1, g.R.Flue, 4, 0);
+}
+
+// ---- building, rooms, heat generators, ducts ----------------------------
+
+int wall_height(const TGrafLayout& L)
+{
+    const int n = std::max(1, f_StrandCount());
+    int h = (EDaten.UmgE.FlachDach.Code == 2 ? 30 : 10) + std::max(130, L.StrandY[std::min(n, 30)] + L.RoomPitch - L.RoomBase);
+    if (f_Kno1IsReduction()) h += L.Lift;
+    return h;
+}
+
+void draw_building(Painter& g)
+{
+    const TGrafLayout& L = g.L;
+    const int W = g.W;
+    const int hw = wall_height(L), roof = EDaten.UmgE.FlachDach.Code == 2 ? 0 : 50;
+    g.canvas_.PenColor = widgets::clBlack;
+    g.canvas_.PenWidth = 1;
+    g.canvas_.BrushColor = g.R.Building;
+    g.canvas_.Polygon({{g.ex(0), g.ey(0)},
+                       {g.ex(W - 1), g.ey(0)},
+                       {g.ex(W - 1), g.ey(hw)},
+                       {g.ex((W - 1) / 2), g.ey(hw + roof)},
+                       {g.ex(0), g.ey(hw)}});
+    int top = 0;
+    for (int l = 1; l <= 30; ++l)
+        if (L.RoomHi[l] > L.RoomHi[top == 0 ? 1 : top] || top == 0) top = L.RoomHi[l] > 0 ? l : top;
+    for (int l = 1; l <= 30; ++l) {
+        if (L.RoomLo[l] > 0) g.rect(0, L.RoomLo[l] + 1, W - 1, -6, widgets::clBlack, g.R.Slab, 1);
+        if (L.RoomHi[l] > 0 && l != top) g.rect(0, L.RoomHi[l] + 1, W - 1, -6, widgets::clBlack, g.R.Slab, 1);
+    }
+    if (f_Kno1IsReduction()) g.rect(0, L.Lift + 120, W - 1, -6, widgets::clBlack, g.R.Slab, 1);
+    g.line(1, 0, 1, hw, widgets::clBlack, 2);
+    g.line(W - 1, 0, W - 1, hw, widgets::clBlack, 2);
+    g.line(W - 1, hw, (W - 1) / 2, hw + roof, g.R.Roof, 4);
+    g.line((W - 1) / 2, hw + roof, 0, hw, g.R.Roof, 4);
+}
+
+void draw_room(Painter& g)
+{
+    const int l = std::abs(g.P.ElemNo);
+    const int W = g.W;
+    const int i = g.H - 6;
+    const int d = std::min(26, 6 * i / 16), c = 6 * i / 16, low = 5 * i / 16;
+    const int r = f_WARaumRevIndex(l);
+    if (f_RaumHasFenster(r, 1)) g.rect(W - d - 16, low, d, c, g.R.Accent, g.R.Back, 1);
+    g.badge('R', f_WARaumCount(), W - 16, low + 16, kRoomColour, r);
+}
+
+// Category 71 that the installation does not allow is shown as 70; the
+// input check corrects the project.
+std::int32_t shown_category(std::int32_t code)
+{
+    return code == 71 && !f_WerzKategorie71Allowed() ? 70 : code;
+}
+
+void draw_werz(Painter& g)
+{
+    const std::int32_t w = std::abs(g.P.ElemNo);
+    g.rect(10, 0, 28, 35, widgets::clBlack, g.R.Elem, 1);
+    const std::int32_t set = f_WerzSetOfLetter(w);
+    if (set >= 1 && set <= 30) {
+        const TWerzE& e = EDaten.WerzE[set];
+        const std::string key = f_WKatTextKey(shown_category(e.Kategorie.Code), EDaten.RSSE[set].Vorh.Code == 2);
+        if (BitmapList) {
+            if (TvxBitmap* b = BitmapList->f_Bitmap(key)) {
+                widgets::TBitmap copy = *b;
+                copy.Transparent = true;
+                g.canvas_.Draw(1, g.ey(24), copy);
+                P_ReleaseBitmap(b);
+            }
+        }
+    }
+    if (!f_WerzIsConnected(w)) {
+        g.line(10, 0, 38, 35, 0x0000FF, 2);
+        g.line(10, 35, 38, 0, 0x0000FF, 2);
+    }
+    g.badge('W', f_WerzCount(), 28, 28, kBadgeRed);
+}
+
+void draw_air_duct(Painter& g)
+{
+    const int W = g.W, H = g.H;
+    const std::int32_t s = std::abs(g.P.ElemNo);
+    const int mode = EDaten.KonzepE.Luftfuehrung.Code;
+    int air = 0;
+    switch (mode) {
+    case 22: air = verb_air_path(f_CommonVerbNumber(s, 1)); break;
+    case 23: air = 2; break;
+    case 24: air = verb_air_path(f_WerzOwnVerbNumber(s, f_StrandWerzCount(s))); break;
+    case 25: air = 1; break;
+    default: return;
+    }
+    const int y = mode == 23 ? H - 9 : air == 1 ? H - 9 : H - 17;
+    if (air == 1 || air == 2) g.pipe(0, y, W - 1, y, g.R.Back, 0, g.R.Back, air == 1 && mode != 23 ? 10 : 4, 0);
+    if (mode == 22)
+        g.arrow(10, y, 1, 0, kDownArrow);
+    else
+        g.arrow(W - 20, y, -1, 0, kDownArrow);
+}
+
+void draw_outlet(Painter& g)
+{
+    std::string name;
+    if (f_SKVActive()) {
+        const int maker = EDaten.KonzepE.SKV.Hersteller.Code;
+        name = maker == 117 || maker == 801 ? "G_SKVKWINJ" : maker == 809 ? "G_SKVEXH" : "G_SKV";
+    } else if (EDaten.KonzepE.MuendWid.Art.Code > 90) {
+        name = "G_MUE" + f_SixDigitKey(EDaten.KonzepE.MuendWid.Art.Code);
+        if (!BitmapList || BitmapList->f_IndexOf(name) < 0) name = "G_MUEX";
+    }
+    if (name.empty() || !BitmapList) return;
+    if (TvxBitmap* b = BitmapList->f_Bitmap(name)) {
+        widgets::TBitmap copy = *b;
+        copy.Transparent = true;
+        g.canvas_.Draw(20, 3, copy);
+        P_ReleaseBitmap(b);
+    }
+}
+
+void draw_extension(Painter& g)
+{
+    const int ak = f_SManSetOfLetter(33);
+    const TLayers l = layers_of(33, ak);
+    const int marks = ak >= 0 && ak <= 95 ? EDaten.AKManE[ak].QS[1].QZ.Code : 0;
+    g.pipe(30, 0, 30, g.H - 1, l.liner, l.units == 2 ? 2 : 1, g.R.Flue, 4, marks);
+    if (f_ASDInScho(1)) {
+        g.line(30, g.H / 2, 30, g.H - 1, widgets::clBlack, 2);
+        g.Note = st[1658];
+    }
+}
+
+} // namespace
+
+std::string P_DrawGrafElement(const TGrafLayout& layout, const TGrafPlacement& placement, widgets::TRaster& image)
+{
+    image = widgets::TRaster(placement.W, placement.H);
+    Painter g(layout, placement, image);
+    const int kind = placement.Kind;
+    if (kind >= gkOutlet && kind <= gkBend && EDaten.KonzepE.LageVerlauf.Code == 4) return {};
+    switch (kind) {
+    case gkBuilding: draw_building(g); break;
+    case gkWallFlue: draw_wall_flue(g); break;
+    case gkOutlet: draw_outlet(g); break;
+    case gkExtension: draw_extension(g); break;
+    case gkHead: case gkFoot: case gkSection: case gkChimneyJunction: draw_chimney(g, kind); break;
+    case gkVerbHorizontal: draw_verb_horizontal(g); break;
+    case gkVerbVertical: draw_verb_vertical(g); break;
+    case gkJunction: draw_junction(g); break;
+    case gkBend: draw_bend(g); break;
+    case gkWerz: draw_werz(g); break;
+    case gkRoom: draw_room(g); break;
+    case gkAirDuct: draw_air_duct(g); break;
+    default: break;
+    }
+    return g.Note;
+}
+
+void P_DrawGrafElements(TGrafLayout& layout, std::vector<widgets::TRaster>& images)
+{
+    TSchematicState& s = schematic_state();
+    s.NLVDrawn = s.VEVDrawn = s.ASDDrawn = false;
+    const int saved = s.SchemaView;
+    s.SchemaView = layout.View;
+    images.resize(layout.Items.size());
+    for (std::size_t i = 0; i < layout.Items.size(); ++i) {
+        TGrafPlacement& p = layout.Items[i];
+        const std::string note = P_DrawGrafElement(layout, p, images[i]);
+        if (!note.empty()) p.Hint += "\r\n\r\n   " + note;
+    }
+    s.SchemaView = saved;
+}
+
+widgets::TRaster f_GrafDrawingPicture(TGrafLayout& layout, bool rooms)
+{
+    std::vector<widgets::TRaster> images;
+    P_DrawGrafElements(layout, images);
+    widgets::TRaster out(layout.DrawingWidth, layout.DrawingHeight);
+    widgets::TRasterCanvas canvas(out);
+    // Building first, the heat generators last, as the window stacks them.
+    auto order = [](int kind) { return kind == gkBuilding ? 0 : kind == gkAirDuct ? 1 : kind == gkWerz ? 3 : 2; };
+    for (int pass = 0; pass <= 3; ++pass)
+        for (std::size_t i = 0; i < layout.Items.size(); ++i) {
+            const TGrafPlacement& p = layout.Items[i];
+            if (order(p.Kind) != pass) continue;
+            if (!rooms && (p.Kind == gkRoom || p.Kind == gkRoomStripLow || p.Kind == gkRoomStripHigh)) continue;
+            canvas.DrawRaster(p.Screen.Left, p.Screen.Top, images[i]);
+        }
+    return out;
+}
+
+const std::vector<TLandscapeTree>& f_LandscapeTrees()
+{
+    std::vector<TLandscapeTree>& trees = schematic_state().Trees;
+    if (!trees.empty()) return trees;
+    std::uint32_t state = 4;
+    auto random = [&state](std::uint32_t r) {
+        state = state * 134775813u + 1u;
+        return static_cast<int>((static_cast<std::uint64_t>(state) * r) >> 32);
+    };
+    int x = 0;
+    for (int i = 1; i <= 10; ++i) {
+        const int d = 80 + random(40);
+        const int cy = 60 + random(80);
+        x = i == 1 ? 10 + d / 2 : x + 50 + random(50);
+        TLandscapeTree t;
+        t.CrownColour = 5 - random(5);
+        t.Trunk = {x - 1, cy, x + 1, 200};
+        t.Crown = {x - d / 2, cy - d / 2, x - d / 2 + d, cy - d / 2 + d};
+        trees.push_back(t);
+    }
+    return trees;
+}
+
+void P_DrawLandscape(TCanvas& canvas)
+{
+    const TColourScheme& s = gForms.Colours;
+    for (const TLandscapeTree& t : f_LandscapeTrees()) {
+        canvas.PenColor = s.DrawFrameDark;
+        canvas.BrushColor = s.DrawFrameLight;
+        canvas.PenWidth = 1;
+        canvas.Rectangle(t.Trunk);
+        std::vector<TPoint> crown;
+        const int cx = (t.Crown.Left + t.Crown.Right) / 2, cy = (t.Crown.Top + t.Crown.Bottom) / 2;
+        const int r = (t.Crown.Right - t.Crown.Left) / 2;
+        for (int i = 0; i < 32; ++i) {
+            const double a = i * 3.14159265358979 / 16;
+            crown.push_back({cx + static_cast<int>(r * std::cos(a)), cy + static_cast<int>(r * std::sin(a))});
+        }
+        canvas.BrushColor = s.DrawShade[std::clamp(t.CrownColour, 1, 5)];
+        canvas.PenColor = s.DrawShade[std::clamp(t.CrownColour, 1, 5)];
+        canvas.Polygon(crown);
+    }
+}
+
+} // namespace vx::schematic

@@ -1,0 +1,45 @@
+#pragma once
+// The symbols inside the schematic drawing's element images: the building,
+// room details, heat generators with their category picture, the pipes of
+// chimney, connecting pieces and air ducts with their layers, flow arrows,
+// the pictures of accessories and the number badges; and the landscape of
+// trees beside the building. Element images are pictures with an alpha
+// channel: everything not drawn stays transparent.
+//
+// Drawing reads the project and never changes it.
+#include "platform/widgets/raster_canvas.h"
+#include "print/schematic/schematic_layout.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vx::schematic {
+
+// Draws the element's symbol on its image (W × H of the placement) and
+// answers the note the element adds to its hint (empty for none).
+std::string P_DrawGrafElement(const TGrafLayout& layout, const TGrafPlacement& placement,
+                              widgets::TRaster& image);
+
+// Draws every placement's image, in placement order, and appends each note
+// to the placement's hint after a blank item. The once-only pictures (draught
+// stabiliser, second fan, silencer) start afresh.
+void P_DrawGrafElements(TGrafLayout& layout, std::vector<widgets::TRaster>& images);
+
+// The drawing as one picture of DrawingWidth × DrawingHeight: the element
+// images at their places on a transparent ground, the room images left out
+// when rooms is false.
+widgets::TRaster f_GrafDrawingPicture(TGrafLayout& layout, bool rooms);
+
+// One tree of the landscape: trunk and crown in panel pixels.
+struct TLandscapeTree {
+    TRect Trunk{};
+    TRect Crown{};       // the circle's bounding box
+    int CrownColour = 1; // 1..5
+};
+// The ten trees; built once and kept for every later rebuild.
+const std::vector<TLandscapeTree>& f_LandscapeTrees();
+// Draws the trees on a canvas of the landscape panel.
+void P_DrawLandscape(widgets::TCanvas& canvas);
+
+} // namespace vx::schematic

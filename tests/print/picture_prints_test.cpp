@@ -1,0 +1,143 @@
+// The picture prints: the size of the printed schematic views, the views on
+// the printer and in a report, and the ceramic-liner template picture.
+#include "print_test_support.h"
+
+#include "modules/ceramic_liner/interim_tessmar_templates.h"
+#include "print/picture_prints.h"
+#include "print/report/report_job.h"
+#include "print/schematic/schematic_state.h"
+#include "support/project_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace vx;
+using vx::print::f_SchemaSize;
+using vx::print::TSchemaSize;
+
+class PicturePrints : public vx::testing::PrintEngineTest {
+protected:
+    // The project builder starts from a fresh program state: the printer
+    // and the print layout come back.
+    void print_setup()
+    {
+        vx::install_synthetic_texts();
+        printing::set_printer(&printer);
+        UserCfg.xAktDrucker.Code = 101;
+        vx::testing::set_print_layout(UserCfg.Drucker[1]);
+        UserCfg.DruDIN.Code = 2;
+    }
+    // Two strands, each with its heat generator: both views are needed.
+    void two_strands()
+    {
+        vx::test::ProjectBuilder().strand(1).strand(1).finish();
+        print_setup();
+        ASSERT_TRUE(vx::print::f_SchemaView1Needed());
+        ASSERT_TRUE(vx::print::f_SchemaView2Needed());
+    }
+    static bool has_line(const std::vector<std::string>& lines, const std::string& prefix)
+    {
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+    }
+};
+
+TEST_F(PicturePrints, ViewsShrinkInFiveMillimetreStepsUntilBothFit)
+{
+    DruCtrl.DpiX = DruCtrl.DpiY = 300;
+    DruCtrl.PrintWidthMm = 170;
+    // 400 screen px at 300 div 96 = 3 device px each: 101.6 mm, less 5 mm
+    // per step until two views of 2.5 times the height and 5 mm fit.
+    TSchemaSize s = f_SchemaSize(1000, 400, 0, false);
+    EXPECT_EQ(s.HeightPx, f_MmToPixY(2, 101.6 - 14 * 5.0));
+    EXPECT_EQ(s.GapPx, f_MmToPixX(2, 5.0));
+    EXPECT_LT(2 * f_DevToMmX(s.WidthPx, 2) + 5.0, 170.0);
+    EXPECT_GE(2 * (1000 * (101.6 - 13 * 5.0) / 400) + 5.0, 170.0);
+    // A small drawing still loses one step.
+    s = f_SchemaSize(100, 100, 0, false);
+    EXPECT_EQ(s.HeightPx, f_MmToPixY(2, 25.4 - 5.0));
+    // The report starts from the full device height with a 1 mm gap.
+    s = f_SchemaSize(100, 100, 0, true);
+    EXPECT_EQ(s.GapPx, f_MmToPixX(2, 1.0));
+    EXPECT_LE(2 * f_DevToMmX(s.WidthPx, 2) + 1.0, 170.0 + 1e-6);
+    // A drawing without size prints nothing and the sizing ends.
+    EXPECT_EQ(f_SchemaSize(100, 0, 0, false).HeightPx, 0);
+    EXPECT_EQ(f_SchemaSize(0, 100, 0, true).HeightPx, 0);
+}
+
+TEST_F(PicturePrints, PrinterDrawsBothViewsSideBySideWithCaptions)
+{
+    two_strands();
+    print_counted([&](int& y) { P_PrintSchema(y, 0); });
+    EXPECT_EQ(SchemaView, 0);
+    std::vector<int> lefts;
+    for (const auto& c : printer.Calls)
+        if (c.What == "Bitmap" || c.What == "StretchDraw") lefts.push_back(c.X);
+    ASSERT_EQ(lefts.size(), 2u);
+    EXPECT_GT(lefts[1], lefts[0]);
+    const std::vector<std::string> texts = printer.texts_on(1);
+    for (const char* t : {"T2160", "T1802", "T2576", "T92"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "T1802"), 2);
+}
+
+TEST_F(PicturePrints, ReportNamesBothPicturesInOneRow)
+{
+    two_strands();
+    std::vector<std::string> files;
+    ASSERT_TRUE(run_job(5, [&](int& y) {
+        P_PrintSchema(y, 0);
+        for (const char* name : {"BildAL.png", "BildAR.png"})
+            if (std::filesystem::exists(f_ReportJobFolder() + "/" + name)) files.push_back(name);
+    }));
+    EXPECT_EQ(files, (std::vector<std::string>{"BildAL.png", "BildAR.png"}));
+    const auto& lines = vx::print::gReportJob.Lines;
+    EXPECT_TRUE(has_line(lines, "<<<Ref3>>><<<BildAL>>>;"));
+    const auto row = std::find_if(lines.begin(), lines.end(),
+                                  [](const std::string& l) { return l.rfind("<<<Ref3>>><<<BildAL>>>;", 0) == 0; });
+    ASSERT_NE(row, lines.end());
+    EXPECT_NE(row->find("\t<<<BildAR>>>;"), std::string::npos);
+    EXPECT_TRUE(has_line(lines, "<<<Ref3>>>T1802"));
+    EXPECT_TRUE(has_line(lines, "<<<Ref3>>>T2576\tT92"));
+    EXPECT_EQ(SchemaView, 0);
+}
+
+TEST_F(PicturePrints, OneViewAloneWithoutCaptions)
+{
+    // One heat generator running straight into the chimney.
+    vx::test::ProjectBuilder().strand(1, 2).finish();
+    print_setup();
+    ASSERT_FALSE(vx::print::f_SchemaView1Needed());
+    ASSERT_FALSE(vx::print::f_SchemaView2Needed());
+    ASSERT_TRUE(run_job(5, [&](int& y) { P_PrintSchema(y, 0); }));
+    const auto& lines = vx::print::gReportJob.Lines;
+    EXPECT_TRUE(has_line(lines, "<<<Ref3>>><<<BildAL>>>;"));
+    EXPECT_FALSE(has_line(lines, "<<<Ref3>>>T1802"));
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("BildAR") != std::string::npos; }), 0);
+}
+
+TEST_F(PicturePrints, TemplatePictureHeightByTemplateCount)
+{
+    UserCfg.DruGrafik.Code = 2;
+    UserCfg.Drucker[1].PictoGenerell.Code = 2;
+    for (const auto& [count, mm] : std::vector<std::pair<int, double>>{{1, 100}, {2, 110}, {3, 120}, {7, 120}}) {
+        vx::gInterimTessmarTemplates.TemplateCount = count;
+        int grown = 0;
+        ASSERT_TRUE(run_job(1, [&](int& y) {
+            const int top = y;
+            P_PrintTessmarPicture(y, 0);
+            grown = y - top;
+        }));
+        EXPECT_EQ(grown, f_MmToPixY(2, mm) + DruCtrl.LineHeight) << count;
+    }
+    vx::gInterimTessmarTemplates.TemplateCount = 2;
+    ASSERT_TRUE(run_job(5, [&](int& y) { P_PrintTessmarPicture(y, 0); }));
+    EXPECT_TRUE(has_line(vx::print::gReportJob.Lines, "\t<<<TessmarBild_R>>>;tessmar_2_prn"));
+}
+
+} // namespace
