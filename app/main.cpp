@@ -6,6 +6,7 @@
 #include "app/headless_run.h"
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
+#include "exchange/web_pages.h"
 #include "heaters/heater_page.h"
 #include "platform/printing/printer.h"
 #include "platform/qt/qt_backend.h"
@@ -73,8 +74,10 @@ int main(int argc, char** argv)
     };
     // The page builders of the program's pages.
     P_RegisterHeaterPages();
+    P_RegisterWebPages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     P_RegisterHeaterPages();
+    P_RegisterWebPages();
 
     std::unique_ptr<QApplication> app;
     std::unique_ptr<vx::qt::TQtBackend> backend;

@@ -3,8 +3,13 @@
 // start-up registers them. Every subsystem that builds pages adds its
 // registration here, so that the tests that run all pages (the pool guard)
 // reach its builders.
+#include "exchange/web_pages.h"
 #include "heaters/heater_page.h"
 
 namespace vx::test {
-inline void register_program_pages() { P_RegisterHeaterPages(); }
+inline void register_program_pages()
+{
+    P_RegisterHeaterPages();
+    P_RegisterWebPages();
+}
 } // namespace vx::test
