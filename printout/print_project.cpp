@@ -34,7 +34,12 @@
 #include "print/interim_print_settings_page.h"
 #include "printout/header_sections.h"
 #include "printout/heater_section.h"
+#include "printout/combustion_air_sections.h"
+#include "printout/free_standing_flue_section.h"
 #include "printout/interim_section_writers.h"
+#include "printout/masonry_heater_section.h"
+#include "printout/outlet_distance_section.h"
+#include "printout/surface_temperature_section.h"
 #include "printout/printout_state.h"
 #include "shell/editions.h"
 #include "shell/interim_run_mode.h"
@@ -516,6 +521,12 @@ private:
             return;
         }
         for (std::int32_t w = 1; w <= std::min(EDaten.E2B.WerzEN, 30); ++w) {
+            // The rules apply to masonry heaters only; the others keep their
+            // progress steps.
+            if (!f_WerzIsGrundofen(w)) {
+                steps(2);
+                continue;
+            }
             part_head([&] { P_PrintTrolBlockHeader(y_, false); });
             if (kind_ == 5)
                 for (const char* line : {"<<<1>>>", "<<<Line>>>", "<<<0>>>"}) P_PrintLine(y_, line);

@@ -3,9 +3,20 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
+#include "core/text/text_helpers.h"
 #include "core/values/value_codec.h"
+#include "platform/widgets/raster_canvas.h"
+#include "print/engine/line_printer.h"
+#include "print/engine/output_jobs.h"
+#include "print/engine/print_state.h"
+#include "print/report/report_job.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/form_base.h"
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <vector>
 
 void P_DiagInit(TDiagRec& rec)
 {
@@ -46,3 +57,254 @@ double f_DiagNiceTicks(double& max, std::string& ticks, double x)
 }
 
 void P_DiagNiceTicks(double& max, std::string& ticks, double x) { f_DiagNiceTicks(max, ticks, x); }
+
+namespace {
+
+using vx::widgets::TCanvas;
+using vx::widgets::TColor;
+
+// One item of a tick string.
+struct TTick {
+    bool Line = false; // "L": across the plot; "T": a short mark
+    bool Thick = false;
+    double Value = 0;
+    std::string Label;
+};
+
+std::vector<TTick> parse_ticks(const std::string& ticks)
+{
+    std::vector<TTick> out;
+    std::size_t pos = 0;
+    while (pos <= ticks.size()) {
+        std::size_t end = ticks.find(';', pos);
+        if (end == std::string::npos) end = ticks.size();
+        const std::string item = ticks.substr(pos, end - pos);
+        pos = end + 1;
+        if (item.empty()) {
+            if (end == ticks.size()) break;
+            continue;
+        }
+        TTick t;
+        t.Line = item[0] == 'L' || item[0] == 'l';
+        t.Thick = item.size() > 1 && item[1] == '2';
+        t.Label = item.size() > 3 ? item.substr(3) : std::string();
+        const double v = f_StrToReal(t.Label);
+        t.Value = f_IsUndefined(v) ? 0.0 : v;
+        out.push_back(std::move(t));
+        if (end == ticks.size()) break;
+    }
+    return out;
+}
+
+// The geometry and pens of one drawing.
+struct TDiagFrame {
+    const TDiagRec& R;
+    int X, Y;
+
+    int px(double v) const
+    {
+        const double range = R.XMax - R.XMin;
+        if (range == 0) return X + R.MarginLeft;
+        return X + f_RealToInt((v - R.XMin) * (R.Width - R.MarginLeft) / range + R.MarginLeft);
+    }
+    int py(double v) const
+    {
+        const double range = R.YMax - R.YMin;
+        const double d = range == 0 ? std::nan("") : (v - R.YMin) * (R.Height - R.MarginBottom) / range + R.MarginBottom;
+        if (!std::isfinite(d)) return Y; // an arithmetic failure gives the box top
+        return Y + R.Height - f_RealToInt(d);
+    }
+};
+
+void draw_curve(TCanvas& canvas, const TDiagFrame& f, int i)
+{
+    const TDiagRec& r = f.R;
+    const TDiagCurveFunc fn = r.CurveFunc[i];
+    const int yb = f.Y + r.Height - r.MarginBottom;
+    if (fn == nullptr || fn == vx::gValues.ZeroCallback1) return;
+    if (fn == vx::gValues.ZeroCallback2) {
+        if (f_IsUndefined(r.CurveMarkX[i])) return;
+        const int xm = f.px(r.CurveMarkX[i]);
+        canvas.Line(xm, yb, xm, f.Y);
+        return;
+    }
+    // A collapsed axis leaves nothing to draw a curve on.
+    if (r.XMax == r.XMin || r.YMax == r.YMin) return;
+    const int n = std::min(80, (r.Width - r.MarginLeft) / 5);
+    if (n <= 0) return;
+    const double step = (r.XMax - r.XMin) / n;
+    const double range = r.YMax - r.YMin;
+    const double lo = r.YMin - 10 * range, hi = r.YMax + 10 * range;
+    std::vector<TPoint> points;
+    double x = r.CurveXFrom[i];
+    for (int k = 0; k <= 80; ++k) {
+        if (x > r.CurveXTo[i] + 1e-9) break;
+        double v = fn(x);
+        if (std::isnan(v)) v = lo;
+        v = std::clamp(v, std::min(lo, hi), std::max(lo, hi));
+        points.push_back({f.px(x), f.py(v)});
+        x += step;
+    }
+    for (std::size_t k = 1; k < points.size(); ++k)
+        canvas.Line(points[k - 1].X, points[k - 1].Y, points[k].X, points[k].Y);
+}
+
+} // namespace
+
+void P_DiagDraw(int mode, vx::widgets::TCanvas& canvas, std::int32_t& y, const TDiagRec& rec, std::int32_t x)
+{
+    using namespace vx::widgets;
+    const bool print = mode == 2;
+    const int device = print ? 2 : 1;
+    TColor back, margin, grid;
+    int thick, factor;
+    if (print) {
+        back = clWhite;
+        margin = rgb(0xE0, 0xE0, 0xE0);
+        grid = clBlack;
+        if (f_IsReportOutput(0)) {
+            thick = 2;
+            factor = 1;
+        } else {
+            thick = factor = std::max(1, DruCtrl.DpiY / 72);
+        }
+    } else {
+        back = clInfoBk;
+        margin = grid = clBtnFace;
+        thick = 2;
+        factor = 1;
+    }
+    const TColor oldPen = canvas.PenColor, oldBrush = canvas.BrushColor;
+    const int oldWidth = canvas.PenWidth;
+    const TFont oldFont = canvas.Font;
+    if (print) {
+        canvas.Font.Size = 8;
+        canvas.Font.Color = clBlack;
+    } else {
+        P_SetFont(canvas.Font, 8);
+    }
+    canvas.Font.Size = 8;
+    const int mm1x = f_MmToPixX(device, 1.0), mm1y = f_MmToPixY(device, 1.0);
+    const int mm2x = f_MmToPixX(device, 2.0), mm2y = f_MmToPixY(device, 2.0);
+
+    const TRect box{x, y, x + rec.Width, y + rec.Height};
+    const int yb = y + rec.Height - rec.MarginBottom;
+    const int xl = x + rec.MarginLeft;
+    const TDiagFrame f{rec, x, y};
+    canvas.SetClip(box);
+    canvas.BrushColor = back;
+    canvas.FillRect(box);
+
+    canvas.PenColor = grid;
+    const std::vector<TTick> xt = parse_ticks(rec.XTicks), yt = parse_ticks(rec.YTicks);
+    for (const TTick& t : xt) {
+        canvas.PenWidth = t.Thick ? thick : 1;
+        const int px = f.px(t.Value);
+        canvas.Line(px, yb, px, t.Line ? y : yb - mm1y);
+    }
+    for (const TTick& t : yt) {
+        canvas.PenWidth = t.Thick ? thick : 1;
+        const int py = f.py(t.Value);
+        canvas.Line(xl, py, t.Line ? x + rec.Width : xl + mm1x, py);
+    }
+
+    for (int i = std::min(rec.CurveCount, 2); i >= 1; --i) {
+        canvas.PenColor = static_cast<TColor>(rec.CurveColour[i]) & 0xFFFFFFu;
+        canvas.PenWidth = std::max(1, rec.CurveWidth[i] * factor);
+        draw_curve(canvas, f, i);
+    }
+
+    // The margins cover whatever of the curves ran outside the plot.
+    canvas.BrushColor = margin;
+    canvas.FillRect({x, yb, x + rec.Width, y + rec.Height});
+    canvas.FillRect({x, y, xl, y + rec.Height});
+
+    std::string caption = rec.XCaption;
+    P_StripMarkup(caption);
+    canvas.TextOut(xl, yb + mm2y + canvas.TextHeight(caption), caption);
+    caption = rec.YCaption;
+    P_StripMarkup(caption);
+    canvas.TextOut(xl + mm2x, y + mm2y, caption);
+
+    const TColor textColour = canvas.Font.Color;
+    canvas.Font.Color = clBlack;
+    for (const TTick& t : xt) {
+        const int px = f.px(t.Value);
+        const int w = canvas.TextWidth(t.Label);
+        const int left = px == x + rec.Width ? px - 4 - w : px - w / 2;
+        canvas.TextOut(left, yb + mm1y, t.Label);
+    }
+    for (const TTick& t : yt) {
+        const int py = f.py(t.Value);
+        const int h = canvas.TextHeight(t.Label);
+        canvas.TextOut(xl - mm1x - canvas.TextWidth(t.Label), py == y ? py : py - h / 2, t.Label);
+    }
+    canvas.Font.Color = textColour;
+
+    if (print) {
+        canvas.PenColor = clBlack;
+        canvas.BrushColor = clNone;
+        canvas.PenWidth = 1;
+        canvas.Rectangle(box);
+        canvas.PenWidth = thick;
+        canvas.Rectangle({xl, y, x + rec.Width, yb});
+    }
+    canvas.PenColor = oldPen;
+    canvas.BrushColor = oldBrush;
+    canvas.PenWidth = oldWidth;
+    canvas.Font = oldFont;
+    canvas.ClearClip();
+    y += rec.Height;
+}
+
+void P_DiagOnPage(TvxForm* form, std::int32_t& y, std::int32_t x, const TDiagRec& rec)
+{
+    if (form == nullptr) return;
+    TDatPanel* p = form->Panels.take();
+    if (p == nullptr) return;
+    constexpr int kBevel = 2;
+    p->BevelOuter = vx::widgets::TBevel::Lowered;
+    p->BorderWidth = kBevel;
+    p->SetBounds(x, y, rec.Width, rec.Height);
+    p->SetColor(vx::widgets::rgb(0xFF, 0xFF, 0xEF));
+    p->SetHint(rec.DiagHint);
+    p->SetVisible(true);
+    p->Image.OnPaint = nullptr;
+    p->Image.Stretch = p->Image.Center = false;
+    vx::widgets::TRaster raster(rec.Width - 2 * kBevel, rec.Height - 2 * kBevel);
+    vx::widgets::TRasterCanvas canvas(raster);
+    std::int32_t top = 0;
+    P_DiagDraw(1, canvas, top, rec, 0);
+    p->Image.SetPicture(vx::widgets::bitmap_of_raster(raster, vx::widgets::clWhite));
+    y += rec.Height;
+}
+
+void P_DiagPrint(std::int32_t& y, std::int32_t x, const TDiagRec& rec, const std::string& id, const std::string& label)
+{
+    if (f_IsDrawPass() && DruCtrl.DrawCanvas != nullptr) {
+        int labelY = y;
+        P_PrintLine(labelY, label);
+        std::int32_t top = y;
+        P_DiagDraw(2, *DruCtrl.DrawCanvas, top, rec, x);
+    } else if (f_IsReportOutput(0)) {
+        vx::widgets::TRaster raster(rec.Width, rec.Height, 0xFFFFFFFFu);
+        vx::widgets::TRasterCanvas canvas(raster);
+        std::int32_t top = 0;
+        P_DiagDraw(2, canvas, top, rec, 0);
+        const std::string folder = f_ReportJobFolder();
+        const std::string path = folder.empty() ? std::string() : folder + "/Bild_Diagramm" + id + ".png";
+        if (!path.empty()) {
+            std::error_code ec;
+            std::filesystem::remove(path, ec);
+            // An old picture that stays would be shown again: nothing new
+            // is written over it.
+            if (!ec && !std::filesystem::exists(path, ec)) vx::widgets::save_png(raster, path);
+        }
+        int ry = y;
+        P_PrintLine(ry, "<<<2>>>");
+        P_PrintLine(ry, "<<<2>>>");
+        P_PrintRow1(ry, label, "<<<Bild_Diagramm>>>;" + path, 1, true);
+        P_PrintLine(ry, "<<<0>>>");
+    }
+    y += rec.Height;
+}

@@ -12,6 +12,11 @@
 #include <cstdint>
 #include <string>
 
+namespace vx::widgets {
+class TCanvas;
+}
+class TvxForm;
+
 using TDiagCurveFunc = double (*)(double x);
 
 // Curve markers, recognised by identity: f_ZeroCallback1 no curve,
@@ -44,3 +49,18 @@ void P_DiagRangeTicks(double min, double max, std::string& ticks);
 // is returned by f_DiagNiceTicks. x = 57 gives max 65 and ticks 0..60 by 10.
 void P_DiagNiceTicks(double& max, std::string& ticks, double x);
 double f_DiagNiceTicks(double& max, std::string& ticks, double x);
+
+// Draws the diagram with the top-left corner of its box at (x, y) and adds
+// Height to y. Mode 1 screen style (info background, the scheme's face
+// colour for margins and grid), mode 2 print style (white, grey margins,
+// black grid, frames around box and plot).
+void P_DiagDraw(int mode, vx::widgets::TCanvas& canvas, std::int32_t& y, const TDiagRec& rec, std::int32_t x);
+// Shows the diagram in the next picture panel of the page form at (x, y);
+// nothing without a form or with its panels used up. y grows by Height.
+void P_DiagOnPage(TvxForm* form, std::int32_t& y, std::int32_t x, const TDiagRec& rec);
+// Prints the diagram in the running output job: on the printer in the
+// drawing pass with the label line above it, in a report as the PNG picture
+// "Bild_Diagramm" + id of the job's folder with its report lines; y grows by
+// Height in every output.
+void P_DiagPrint(std::int32_t& y, std::int32_t x, const TDiagRec& rec, const std::string& id,
+                 const std::string& label);

@@ -1,8 +1,11 @@
 // The computed example house printed through the print command into a PDF
 // file, read back with pdftotext and pdfinfo.
+#include "calc/record/calc_data.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
+#include "modules/soot_fire/soot_fire_state.h"
+#include "pages/result_invalidation.h"
 #include "platform/printing/printer.h"
 #include "platform/qt/qt_printing.h"
 #include "print/engine/print_state.h"
@@ -16,6 +19,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -72,6 +77,60 @@ TEST(QtPrintout, TheComputedExampleHousePrintsThroughThePrintCommandIntoAPdf)
     const std::size_t label = text.find("T1748");
     ASSERT_NE(label, std::string::npos);
     EXPECT_EQ(text.find('\n', label), text.find('\n', text.find(nominal, label)));
+    vx::reset_all_state();
+}
+
+TEST(QtPrintout, WithEveryPartSelectedEachPartStandsOnPagesOfItsOwn)
+{
+    vx::reset_all_state();
+    vx::install_synthetic_texts();
+    ASSERT_TRUE(vx::testing::computed_example_house());
+    st[2230] = "Page %%1 of %%2";
+    vx::testing::example_house_print_settings();
+    UserCfg.AusdruckArt.Code = 1; // the short printout: the outlet distances get a part of their own
+    UserCfg.Sprache.Code = 1;
+    for (TAuswahlCode* part : {&UserCfg.DruVBR, &UserCfg.DruRUB, &UserCfg.DruObT, &UserCfg.DruTROL, &UserCfg.DruBImSchV})
+        part->Code = 2;
+    // Results of every part, set as the calculations leave them.
+    EDaten.LvbE[1].Vbrluftnachweis.Code = 2;
+    WerzResultFlags[1] = 1;
+    BDaten.LvbB[1].RowResult[1] = 1;
+    BDaten.LvbB[1].GroupResult(1, 1) = 1;
+    IvsState[1] = 1;
+    EDaten.ObTE.TObf.Value = 330;
+    EDaten.WerzE[1].Kategorie.Code = 91;
+    EDaten.KonzepE.BImSchVE.QNGesamt.Value = 20;
+
+    const std::string dir = std::string(VX_BUILD_DIR) + "/test-tmp/qt_printout";
+    std::filesystem::create_directories(dir);
+    const std::string pdf = dir + "/AllParts.pdf";
+    vx::qt::TQtPrinter printer;
+    vx::printing::set_printer(&printer);
+    const bool printed = f_PrintProjectToPdf(pdf);
+    vx::printing::set_printer(nullptr);
+    ASSERT_TRUE(printed);
+
+    const std::string info = run("pdfinfo '" + pdf + "'");
+    const std::size_t at = info.find("Pages:");
+    ASSERT_NE(at, std::string::npos) << info;
+    const int pages = std::stoi(info.substr(at + 6));
+    // The title of each part, and the pages it was found on.
+    const std::map<std::string, std::string> titles = {
+        {"calculation", "T850"},      {"combustion air", "T2498"}, {"free-standing flue", "T2321"},
+        {"surface temperature", "T2437"}, {"masonry heater", "T1087"}, {"outlet distances", "T468"}};
+    std::map<int, std::set<std::string>> partsOnPage;
+    std::set<std::string> found;
+    for (int page = 1; page <= pages; ++page) {
+        const std::string text =
+            run("pdftotext -f " + std::to_string(page) + " -l " + std::to_string(page) + " -layout '" + pdf + "' -");
+        for (const auto& [part, title] : titles)
+            if (text.find(title + "\n") != std::string::npos || text.find(title + " ") != std::string::npos) {
+                partsOnPage[page].insert(part);
+                found.insert(part);
+            }
+    }
+    for (const auto& [part, title] : titles) EXPECT_TRUE(found.count(part)) << part;
+    for (const auto& [page, parts] : partsOnPage) EXPECT_EQ(parts.size(), 1u) << "page " << page;
     vx::reset_all_state();
 }
 

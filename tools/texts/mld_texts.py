@@ -464,6 +464,23 @@ M.update({
         "Nothing is selected for printing. Please choose a part of the printout, the remarks or an attachment."),
 40022: ("T", "offener Kamin", "open fireplace"),
 42500: ("T", "Bitte beachten Sie die Montageanleitung des Herstellers.", "Please observe the manufacturer's installation instructions."),
+40450: ("T", "*) Temperatur, bis zu der die Schichten ihre Eigenschaften behalten.", "*) Temperature up to which the layers keep their properties."),
+42051: ("T", "Verbrennungsluftbedarf der Feuerst\xe4tten des Raums.", "Combustion-air load of the appliances of the room."),
+43021: ("T", "Die Austritts\xf6ffnung muss Fenster und L\xfcftungs\xf6ffnungen im Umkreis von %% \xfcberragen.", "The outlet must stand above windows and ventilation openings within %%."),
+72104: ("T", "Grundofen nach TROL", "Masonry heater after TROL"),
+72106: ("T", "Pr\xfcfung der Bemessungsregeln", "Check of the design rules"),
+91316: ("T", "Die T\xfcr ist als ge\xf6ffnet angenommen (X).", "The door is taken as open (X)."),
+91350: ("T", "Verbindung \xfcber eine T\xfcr ins Freie.", "Link through a door to the outside."),
+91351: ("T", "Verbindung \xfcber eine T\xfcr mit L\xfcftungsgitter.", "Link through a door with a ventilation grille."),
+91352: ("T", "Verbindung \xfcber eine T\xfcr mit gek\xfcrztem Blatt.", "Link through a door with a shortened leaf."),
+91360: ("T", "Verbindung \xfcber eine Innent\xfcr.", "Link through an inner door."),
+91361: ("T", "Verbindung \xfcber eine Innent\xfcr mit L\xfcftungsgitter.", "Link through an inner door with a ventilation grille."),
+91362: ("T", "Verbindung \xfcber eine Innent\xfcr ohne Dichtung.", "Link through an inner door without seal."),
+91363: ("T", "Verbindung \xfcber eine Innent\xfcr mit \xdcberstr\xf6m\xf6ffnung.", "Link through an inner door with a transfer opening."),
+91370: ("T", "Verbindung \xfcber eine \xd6ffnung in der Wand.", "Link through an opening in the wall."),
+91371: ("T", "Verbindung \xfcber zwei \xd6ffnungen in der Wand.", "Link through two openings in the wall."),
+91380: ("T", "Verbindung \xfcber eine Luftleitung.", "Link through an air duct."),
+91390: ("T", "Verbindung ohne Abschluss.", "Link without a closure."),
 })
 
 # Title of every notice in the notice export of engine jobs: id + 1000000.

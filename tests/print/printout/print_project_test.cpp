@@ -97,7 +97,7 @@ TEST_F(PrintProject, TheOutputKindAndRunModeDecideTheRunFlagsAndParts)
         EXPECT_EQ(called("P_PrintConceptSection"), !c.shortForm);
         EXPECT_EQ(called("P_PrintEnvironmentSection 1"), !c.shortForm);
         EXPECT_TRUE(called("P_PrintOutletSection"));
-        EXPECT_EQ(called("P_PrintObtPartTitle 0"), c.surfacePart);
+        EXPECT_EQ(printed_has(c.kind, "T2437"), c.surfacePart);
     }
 }
 
@@ -108,14 +108,15 @@ TEST_F(PrintProject, EveryFurtherPartBeginsOnAPageOfItsOwn)
     UserCfg.DruObT.Code = 2;
     EDaten.ObTE.TObf.Value = 350;
     UserCfg.DruBImSchV.Code = 2;
+    EDaten.KonzepE.BImSchVE.QNGesamt.Value = 20;
     print_counted();
     EXPECT_EQ(DruCtrl.PageCount, 3);
     EXPECT_EQ(sheets(), 3);
     for (int page = 1; page <= 3; ++page)
         EXPECT_TRUE(drawn_has("Page " + std::to_string(page) + " of 3", page));
     // The calculation part printed the outlet distances: no part of their own.
-    EXPECT_FALSE(called_starting("P_PrintBImSchVPartTitle"));
-    EXPECT_TRUE(called("P_PrintBImSchVSection 1"));
+    EXPECT_EQ(sheet_of("T468 T469 - T101"), 1);
+    EXPECT_FALSE(drawn_has("T468"));
 }
 
 TEST_F(PrintProject, EditionsWithFixedPartsForceTheCalculationPartOn)
@@ -217,24 +218,58 @@ TEST_F(PrintProject, TheWaitMessageNeedsTheUserInterface)
 
 namespace {
 
-TEST_F(PrintProject, EveryHeatGeneratorGetsAMasonryHeaterPageOfItsOwn)
+TEST_F(PrintProject, EveryMasonryHeaterGetsAMasonryHeaterPartOfItsOwn)
 {
-    EDaten.E2B.WerzEN = 2;
+    EDaten.E2B.WerzEN = 3;
+    EDaten.WerzE[1].Kategorie.Code = 91;
+    EDaten.WerzE[2].Kategorie.Code = 30; // the rules do not apply to it
+    EDaten.WerzE[3].Kategorie.Code = 91;
     UserCfg.DruTROL.Code = 2;
     for (const int language : {3, 1}) {
         SCOPED_TRACE(language);
         printer.Calls.clear();
-        vx::gInterimSectionWriters.Calls.clear();
         UserCfg.Sprache.Code = language; // the rules are offered in German, English and Italian
         print_counted();
         const bool offered = language == 1;
-        EXPECT_EQ(DruCtrl.PageCount, offered ? 3 : 1);
-        EXPECT_EQ(called("P_PrintTrolSection 1"), offered);
-        EXPECT_EQ(called("P_PrintTrolSection 2"), offered);
-        if (offered) {
-            EXPECT_TRUE(drawn_has("Page 3 of 3", 3));
+        std::vector<int> titleSheets;
+        for (const auto& c : printer.Calls)
+            if (c.What == "Text" && c.Text == "T1087") titleSheets.push_back(c.Sheet);
+        if (!offered) {
+            EXPECT_EQ(DruCtrl.PageCount, 1);
+            EXPECT_TRUE(titleSheets.empty());
+            continue;
         }
+        ASSERT_EQ(titleSheets.size(), 2u);
+        EXPECT_GT(titleSheets[0], 1);
+        EXPECT_GT(titleSheets[1], titleSheets[0]);
+        EXPECT_EQ(sheets(), DruCtrl.PageCount);
+        EXPECT_TRUE(drawn_has("Page " + std::to_string(sheets()) + " of " + std::to_string(sheets()), sheets()));
     }
+}
+
+TEST_F(PrintProject, WithoutMasonryHeatersThePartIsLeftOutButItsStepsAdvance)
+{
+    // The progress steps are counted through the message-loop passes of
+    // one printer run; a project of masonry heaters makes as many.
+    const auto loop_passes = [&](int category) {
+        SetUp();
+        EDaten.E2B.WerzEN = 2;
+        for (int w = 1; w <= 2; ++w) EDaten.WerzE[w].Kategorie.Code = category;
+        UserCfg.DruTROL.Code = 2;
+        UserCfg.Sprache.Code = 1;
+        int passes = 0;
+        vx::gProgress.PendingInput = [&] { ++passes; };
+        bool aborted = false;
+        EXPECT_TRUE(f_PrintProject(2, "", aborted));
+        vx::gProgress.PendingInput = nullptr;
+        return passes;
+    };
+    const int masonry = loop_passes(91);
+    EXPECT_TRUE(drawn_has("T1087"));
+    const int others = loop_passes(30);
+    EXPECT_FALSE(drawn_has("T1087"));
+    EXPECT_EQ(sheets(), 1);
+    EXPECT_EQ(others, masonry);
 }
 
 } // namespace
