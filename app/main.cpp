@@ -12,6 +12,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_printing.h"
 #include "platform/qt/qt_report.h"
+#include "platform/qt/qt_tray.h"
 #include "platform/report/report_viewer.h"
 #include "core/base/version.h"
 #include "core/environment/environment_state.h"
@@ -30,6 +31,8 @@
 #include "shell/default_program_settings.h"
 #include "shell/interim_current_items.h"
 #include "shell/project_reset.h"
+#include "shell/run_mode.h"
+#include "shell/users_page.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -75,14 +78,17 @@ int main(int argc, char** argv)
     // The page builders of the program's pages.
     P_RegisterHeaterPages();
     P_RegisterWebPages();
+    P_RegisterUserPages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     P_RegisterHeaterPages();
     P_RegisterWebPages();
+    P_RegisterUserPages();
 
     std::unique_ptr<QApplication> app;
     std::unique_ptr<vx::qt::TQtBackend> backend;
     std::unique_ptr<vx::qt::TQtPrinter> printer;
     std::unique_ptr<vx::qt::TQtReportViewer> viewer;
+    std::unique_ptr<vx::qt::TQtTray> tray;
     if (UiVisible) {
         if (display_available()) {
             app = vx::qt::make_application(argc, argv);
@@ -99,6 +105,14 @@ int main(int argc, char** argv)
             vx::set_headless_mode();
             vx::set_headless_run([] { return vx::headless_run(); });
         }
+    } else if (ParameterAutomat > 0 && display_available()) {
+        // The unattended engine shows its icon where the desktop has a
+        // notification area; it runs on without one.
+        app = vx::qt::make_application(argc, argv);
+        if (vx::qt::f_TrayAvailable()) {
+            tray = std::make_unique<vx::qt::TQtTray>();
+            vx::widgets::set_tray(tray.get());
+        }
     }
     const int code = vx::start_program_finish();
     // The forms go while their views can still be released.
@@ -106,5 +120,6 @@ int main(int argc, char** argv)
     vx::report::set_report_viewer(nullptr);
     vx::printing::set_printer(nullptr);
     vx::widgets::set_backend(nullptr);
+    vx::widgets::set_tray(nullptr);
     return code;
 }

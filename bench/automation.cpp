@@ -1,11 +1,14 @@
 // Automation jobs answered one after the other, as the folder loop does
-// them without its pacing: per iteration a one-boiler job is written, read,
-// put into the project, checked, calculated for all cases and answered with
-// its result file (written whole and synced). Counter "jobs/s" is the figure
-// to watch (goal: at least 100).
+// them without its pacing: a one-boiler job is written, read, put into the
+// project, checked, calculated for all cases and answered with its result
+// file (bytes synced before it appears); the folder entries are synced once
+// per run of jobs, as the loop does when the folder holds no further job.
+// Counter "jobs/s" is the figure to watch (goal: at least 100).
 //   KeptProject: the job names its template with READX, so the project of
 //   the previous job stays in memory and the job's values are laid over it.
 //   ReadProject: every job reads its template project file anew.
+//   The argument is the number of jobs in a run (1: every job alone, its
+//   own folder sync; 10: a burst of ten jobs and one folder sync).
 // Everything happens in a temporary folder ($TMPDIR; TMPDIR=/dev/shm leaves
 // out the disk's sync time); HOME and the settings point there as well.
 #include "core/files/file_load_save.h"
@@ -13,6 +16,7 @@
 #include "exchange/automat_result.h"
 #include "exchange/automation.h"
 #include "exchange/automation_runs.h"
+#include "platform/system/files.h"
 #include "shell/run_mode.h"
 #include "tests/support/boiler_installations.h"
 
@@ -57,12 +61,17 @@ void run_jobs(benchmark::State& state, const std::string& text)
     vx::reset_all_state();
     ParameterAutomat = 2;
     vx::gAutomation.CommonFolder = common;
-    const std::string job = common + "/vbx_autoimp1.txt";
+    const auto batch = static_cast<int>(state.range(0));
+    std::vector<std::string> jobs;
+    for (int i = 0; i < batch; ++i) jobs.push_back(common + "/vbx_autoimp" + std::to_string(100 + i) + ".txt");
     std::int64_t answered = 0, positive = 0;
     for (auto _ : state) {
-        std::ofstream(job, std::ios::binary) << text;
-        answered += f_AnswerLoopJob(job) ? 1 : 0;
-        positive += AutomatGrades[kErg] != 0 ? 1 : 0;
+        for (const std::string& job : jobs) std::ofstream(job, std::ios::binary) << text;
+        for (const std::string& job : jobs) {
+            answered += f_AnswerLoopJob(job) ? 1 : 0;
+            positive += AutomatGrades[kErg] != 0 ? 1 : 0;
+        }
+        vx::sys::sync_folder(common);
     }
     state.counters["jobs/s"] = benchmark::Counter(static_cast<double>(answered), benchmark::Counter::kIsRate);
     state.counters["graded"] = static_cast<double>(positive) / static_cast<double>(std::max<std::int64_t>(1, answered));
@@ -73,12 +82,12 @@ void BM_AutomationKeptProject(benchmark::State& state)
 {
     run_jobs(state, "[Project]\nREADX=boiler.vbq\n[Chimney]\nHeater=1\nTW=130\nQN=20\n");
 }
-BENCHMARK(BM_AutomationKeptProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutomationKeptProject)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AutomationReadProject(benchmark::State& state)
 {
     run_jobs(state, "[Project]\nNEW=1\nREAD=boiler.vbq\n[Chimney]\nHeater=1\nTW=130\nQN=20\n");
 }
-BENCHMARK(BM_AutomationReadProject)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AutomationReadProject)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -22,6 +22,9 @@ struct TChimneyState {
     // Setting of the installation: connecting-piece sections per strand
     // (1..10); 10 allows the most sections.
     std::int32_t VerbSectionLimit = 10;
+    // The calculation case whose operating point the fan diagram being
+    // drawn shows; -1 none. Read by the diagram's curve callbacks.
+    std::int32_t FanDiagramCase = -1;
 };
 inline TChimneyState gChimney;
 inline void reset_chimney_state() { gChimney = TChimneyState{}; }
@@ -29,3 +32,4 @@ inline void reset_chimney_state() { gChimney = TChimneyState{}; }
 
 inline std::uint8_t& ConceptListsStale = vx::gChimney.ConceptListsStale;
 inline TAuswahlCode& InletReductionSwitch = vx::gChimney.InletReductionSwitch;
+inline std::int32_t& FanDiagramCase = vx::gChimney.FanDiagramCase;

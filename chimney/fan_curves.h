@@ -8,6 +8,8 @@
 // counts).
 #include "core/records/concept_records.h"
 
+struct TDiagRec;
+
 // v x n / DrehzahlBezug: a volume flow of the curve moved to speed n; v
 // unchanged when n or the reference speed is not positive.
 double f_SKVCurveValue(double v, double n);
@@ -16,6 +18,23 @@ double f_VEVCurveValue(double v, double n);
 // fan stored in calculation case k (k < 0: no density correction).
 double f_SKVPressureAt(int k, double V, double n);
 double f_VEVPressureAt(int k, double V, double n);
+
+// Diagram callbacks (x the volume flow): the curve at the reference speed,
+// the curve at the set speed and the parabola of the flue system through
+// the operating point of the case FanDiagramCase.
+double f_SKVCurveRef(double x);
+double f_SKVCurveSet(double x);
+double f_SKVSystemCurve(double x);
+double f_VEVCurveRef(double x);
+double f_VEVCurveSet(double x);
+double f_VEVSystemCurve(double x);
+// The characteristic diagram of the fan (of the second fan) with the
+// operating point of case k; k < 0 shows the curves alone.
+void P_SKVKennlinienDiagram(TDiagRec& diagram, int k);
+void P_VEVKennlinienDiagram(TDiagRec& diagram, int k);
+// The largest pressure of the second fan at speed n sampled over the x
+// range of the diagram.
+double f_VEVCurveMax(const TDiagRec& diagram, int k, double n);
 
 namespace vx {
 double fan_curve_value(const TSKV& f, double v, double n);

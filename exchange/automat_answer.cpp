@@ -11,6 +11,9 @@
 #include "calc/record/load_cases.h"
 #include "calc/results/result_rows.h"
 #include "calc/symbols/formula_symbols.h"
+#include "calc/results/result_types.h"
+#include "calc/topology/flue_paths.h"
+#include "calc/topology/letter_sets.h"
 #include "calc/topology/installation_topology.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
@@ -25,9 +28,15 @@
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/captions/product_texts.h"
+#include "texts/captions/section_titles.h"
+#include "texts/format/value_format.h"
+#include "texts/lists/picture_keys.h"
 #include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
 
 #include <ctime>
+#include <utility>
 #include <filesystem>
 
 using vx::gAutomation;
@@ -127,6 +136,172 @@ std::string error_line(const std::string& entry)
         text += ";" + joined;
     }
     return "ERROR=" + text;
+}
+
+// A line of the numbered layout: title (with its kind and closing ";"),
+// formula, unit and value, each followed by ";".
+void numbered_line(std::vector<std::string>& l, const std::string& title, const std::string& formula,
+                   const std::string& unit, const std::string& v)
+{
+    l.push_back(title + formula + ";" + unit + ";" + v + ";");
+}
+
+// Kind 2: the conditions of the single-inlet method, each part-load line
+// only when the part load was computed.
+void single_inlet_lines(std::vector<std::string>& l)
+{
+    const int full = f_CaseFromTypeLoad(0, 2), part = f_CaseFromTypeLoad(0, 1);
+    const bool partLoad = f_CaseActive(part);
+    const int s1 = 1, top = f_TopSchoSection(), below = f_SchoSectionBelowTop(), c1 = f_VerbToAKItem(1);
+    const std::string degrees = "\xB0" "C";
+    std::string caption;
+    P_PressureCaption3(caption);
+    caption = f_StripMarkup(caption);
+    numbered_line(l, "2;Druckbedingung (Vollast);", caption, "Pa", num2(value(kPressureNote, s1, full)));
+    if (partLoad)
+        numbered_line(l, "2;Druckbedingung (Teillast);", caption, "Pa", num2(value(kPressureNote, s1, part)));
+    if (f_PosPressureNormSeries2()) {
+        const std::string f = symbol(16124, false);
+        const bool connector = f_HasVerbst();
+        numbered_line(l, "2;MaxDruckbedingungScho (Vollast);", f, "Pa", num2(value(kMaxPressureNote, s1, full)));
+        if (connector)
+            numbered_line(l, "2;MaxDruckbedingungVerb (Vollast);", f, "Pa", num2(value(kMaxPressureNote, c1, full)));
+        if (partLoad) {
+            numbered_line(l, "2;MaxDruckbedingungScho (Teillast);", f, "Pa", num2(value(kMaxPressureNote, s1, part)));
+            if (connector)
+                numbered_line(l, "2;MaxDruckbedingungVerb (Teillast);", f, "Pa",
+                              num2(value(kMaxPressureNote, c1, part)));
+        }
+    } else if (f_NegativePressureSystem()) {
+        const std::string f = symbol(16210, false);
+        numbered_line(l, "2;Unterdruckbedingung (Vollast);", f, "Pa", num2(value(kNegativeNote, s1, full)));
+        if (partLoad)
+            numbered_line(l, "2;Unterdruckbedingung (Teillast);", f, "Pa", num2(value(kNegativeNote, s1, part)));
+    }
+    if (f_ColdLengthRuleOK(full))
+        numbered_line(l, "2;Temperaturbedingung (Vollast);", symbol(20044, false), degrees,
+                      num2(value(kTemperatureNote, top, full)));
+    if (partLoad && f_ColdLengthRuleOK(part))
+        numbered_line(l, "2;Temperaturbedingung (Teillast);", symbol(20044, false), degrees,
+                      num2(value(kTemperatureNote, top, part)));
+    if (f_ColdLengthRuleShown(full))
+        numbered_line(l, "2;Temperaturbedingung f\xFCr Tirb (Vollast);", symbol(20054, false), degrees,
+                      num2(value(kTemperatureNote, below, full)));
+    if (partLoad && f_ColdLengthRuleShown(part))
+        numbered_line(l, "2;Temperaturbedingung f\xFCr Tirb (Teillast);", symbol(20054, false), degrees,
+                      num2(value(kTemperatureNote, below, part)));
+    numbered_line(l, "2;Abgasgeschwindigkeit (Vollast);", "WM", "m/s", num2(outlet_velocity(full)));
+    if (partLoad) numbered_line(l, "2;Abgasgeschwindigkeit (Teillast);", "WM", "m/s", num2(outlet_velocity(part)));
+    const bool pos = f_WerzActualValuesPos();
+    if (pos || f_WerzActualValuesNeg()) {
+        const double pzwFull = pos ? f_CaseValueA(0, false) : f_CaseValueB(0, false);
+        numbered_line(l, "2;Tats\xE4" "chlicher (genutzter) F\xF6rderdruck (Vollast);", "PZW", "Pa", num1(pzwFull));
+        if (partLoad) {
+            const double pzwPart = pos ? f_CaseValueA(1, false) : f_CaseValueB(1, false);
+            numbered_line(l, "2;Tats\xE4" "chlicher (genutzter) F\xF6rderdruck (Teillast);", "PZW", "Pa",
+                          num1(pzwPart));
+        }
+    }
+    if (pos) {
+        std::string f;
+        P_FormulaSymbol(16169, 1, f);
+        f = f_StripMarkup(f);
+        numbered_line(l, "2;Tats\xE4" "chlicher F\xF6rderdruck (Vollast);", f, "Pa", num2(pw_actual(2, full)));
+        // The part-load title is the one the partners' readers know.
+        if (partLoad)
+            numbered_line(l, "2;Tats\xE4" "chlicher F\xF6rderdruck (Tallast);", f, "Pa", num2(pw_actual(1, part)));
+    }
+}
+
+std::string table_text(int n) { return f_StripMarkup(f_Text(st[n])); }
+// Values of the pressure checks per heat generator: "?" when undefined.
+std::string check_value(double v) { return f_IsUndefined(v) ? "?" : f_RealToStr(f_RoundDecimals(2, v)); }
+std::string heater_path_title(int w) { return f_StripMarkup(f_SectionRangeTitle(w, f_PathEntryNode(w))); }
+
+// Kind 3: per active result type of the multiple-inlet method a line per
+// chimney item or heat generator, the last first.
+void multi_inlet_lines(std::vector<std::string>& l)
+{
+    std::string active;
+    P_ActiveResultTypes(active);
+    Arr<std::int32_t, 0, 33> listed{};
+    P_ListSchoSections(listed);
+    std::vector<int> chimney;
+    for (int i = listed.lo; i <= listed.hi; ++i)
+        if (listed[i] >= 1 && listed[i] <= 33) chimney.push_back(listed[i]);
+    const int heaters = std::clamp(static_cast<int>(f_WerzCount()), 0, 30);
+    const TBer& case0 = std::as_const(BDaten.Ber)[0];
+    const TBer& case1 = std::as_const(BDaten.Ber)[1];
+    auto head = [](const std::string& title, const std::string& formula, const std::string& unit) {
+        return "3;" + title + ";" + formula + ";" + unit + ";";
+    };
+    auto item_label = [](int i) {
+        return i == 33 ? table_text(2525) : table_text(94) + " " + std::string(1, f_DigitChar(i));
+    };
+    auto per_item = [&](const std::string& h, const TBer& b, int k) {
+        for (auto it = chimney.rbegin(); it != chimney.rend(); ++it)
+            l.push_back(h + item_label(*it) + ";" + num2(b.ItemErg[k][*it]) + ";");
+    };
+    for (char c : active) {
+        const int t = f_DigitValue(c);
+        switch (t) {
+        case 1: case 2: case 3: case 4: case 15: {
+            const char* letter = t == 1 ? " (a) " : t == 2 ? " (b) " : t == 3 ? " (c) " : t == 4 ? " (d) " : " (e) ";
+            const int title = t == 1 ? 191 : t == 2 ? 184 : t == 3 ? 1808 : t == 4 ? 1807 : 189;
+            const std::string h = head(table_text(660) + letter + table_text(title), symbol(13060, true), "g/s");
+            for (int w = heaters; w >= 1; --w)
+                l.push_back(h + table_text(2644) + " " + std::to_string(w) + ";" +
+                            num2(case1.MWerzTat[w] * 1000) + ";");
+            break;
+        }
+        case 5: per_item(head(table_text(2370), symbol(20044, false), "\xB0" "C"), case0, 12 + kTemperatureNote); break;
+        case 6: per_item(head(table_text(2470), symbol(16210, false), "Pa"), case1, 12 + kNegativeNote); break;
+        case 7: per_item(head(table_text(40), symbol(23060, false), "m/s"), case1, 19); break;
+        case 8:
+            l.push_back(head(table_text(2167), symbol(19060, false), " ") + f_StripMarkup(f_Text(f_CapFlueVertical(2))) +
+                        ";" + num2(case1.EvalSDiff) + ";");
+            break;
+        case 10: case 11: {
+            const int title = t == 11 ? 189 : f_AllWerzC10BW() ? 188 : 2120;
+            const std::string h = head(table_text(title), symbol(16200, false), "Pa");
+            for (int w = heaters; w >= 1; --w) {
+                const double v = f_RoundDecimals(2, BDaten.Rueckstrom(w, t == 10 ? 0 : 1));
+                const std::string note = v < 0 ? f_TextExclaim(table_text(2425)) : table_text(2471);
+                l.push_back(h + heater_path_title(w) + " (" + note + ");" + check_value(v) + ";");
+            }
+            break;
+        }
+        case 12: case 13: {
+            const int pos = t == 12 ? 2 : 1;
+            const std::string h = head(table_text(t == 12 ? 432 : 431), symbol(16211, false), "Pa");
+            for (int w = heaters; w >= 1; --w) {
+                const double v = f_RoundDecimals(2, BDaten.BetrDruck(w, pos));
+                std::string note;
+                if (v < 0 && BDaten.BetrReserve(w, pos) < 0) {
+                    std::string limit = f_LowerFirst(table_text(1127));
+                    vx::replace_first(limit, "%%", f_FmtValueUnit(14, 1, f_GutachterMaxPressure()));
+                    note = f_TextExclaim(table_text(2425) + " " + limit);
+                } else if (v < 0) {
+                    note = f_TextExclaim(table_text(2424));
+                } else {
+                    note = table_text(2470);
+                }
+                l.push_back(h + heater_path_title(w) + " (" + note + ");" + check_value(v) + ";");
+            }
+            break;
+        }
+        case 14: {
+            const std::string h = head(table_text(2470), symbol(16190, false), "Pa");
+            for (int w = heaters; w >= 1; --w) {
+                const int item = f_PathEntryItem(w);
+                const double v = item >= 0 && item <= 95 ? case1.ItemErg[12 + kNegativeNote][item] : 0.0;
+                l.push_back(h + heater_path_title(w) + ";" + num2(v) + ";");
+            }
+            break;
+        }
+        default: break; // the overview and type 9 have no lines here
+        }
+    }
 }
 
 bool is_link(const std::string& path)
@@ -324,28 +499,8 @@ bool f_BuildAutomatResultMode3(std::vector<std::string>& l, bool checkOnly)
     for (auto [k, g] : {std::pair{"ERGPU", kErgPU}, {"ERGPV", kErgPV}, {"ERGPS", kErgPS}, {"ERGPRSS", kErgPRSS},
                         {"ERGPRSS1", kErgPRSS1}, {"ERGTIO", kErgTIO}, {"ERGTIR", kErgTIR}})
         grade(k, g);
-    if (f_IsEFBCalc()) {
-        const int full = f_CaseFromTypeLoad(0, 2), part = f_CaseFromTypeLoad(0, 1);
-        const bool partLoad = f_CaseActive(part);
-        std::string caption;
-        P_PressureCaption3(caption);
-        auto line = [&](const std::string& title, const std::string& formula, const std::string& unit,
-                        const std::string& v) { l.push_back(title + formula + ";" + unit + ";" + v + ";"); };
-        line("2;Druckbedingung (Vollast);", f_StripMarkup(caption), "Pa", num2(value(kPressureNote, 1, full)));
-        if (partLoad)
-            line("2;Druckbedingung (Teillast);", f_StripMarkup(caption), "Pa", num2(value(kPressureNote, 1, part)));
-        const int top = f_TopSchoSection();
-        if (f_ColdLengthRuleOK(full))
-            line("2;Temperaturbedingung (Vollast);", symbol(20044, false), "\xB0" "C",
-                 num2(value(kTemperatureNote, top, full)));
-        if (partLoad && f_ColdLengthRuleOK(part))
-            line("2;Temperaturbedingung (Teillast);", symbol(20044, false), "\xB0" "C",
-                 num2(value(kTemperatureNote, top, part)));
-        line("2;Abgasgeschwindigkeit (Vollast);", "WM", "m/s", num2(outlet_velocity(full)));
-        if (partLoad)
-            line("2;Abgasgeschwindigkeit (Teillast);", "WM", "m/s",
-                 num2(outlet_velocity(part)));
-    }
+    if (f_IsEFBCalc()) single_inlet_lines(l);
+    else multi_inlet_lines(l);
     return true;
 }
 
@@ -354,7 +509,7 @@ bool f_WriteAnswerFile(const std::string& path, const std::vector<std::string>& 
     if (path.empty() || is_link(path)) return false;
     std::string text;
     for (const std::string& s : lines) text += s + "\r\n";
-    return vx::sys::write_file_atomic(path, text);
+    return vx::sys::write_file_atomic_folder_later(path, text);
 }
 
 bool f_WriteAutomatResult(const std::string& resultPath, const std::string& signalPath,
@@ -370,6 +525,8 @@ bool f_WriteAutomatResult(const std::string& resultPath, const std::string& sign
     // The signal follows only an answer that reads back whole.
     std::string back;
     if (!vx::sys::read_file_whole(firstFile, back)) return false;
+    // The result's entry is on the disk before the signal's can be.
+    if (!vx::sys::sync_folder(std::filesystem::path(resultPath).parent_path().string())) return false;
     std::vector<std::string> s{"Writing and reading of " + firstFile + " ok.", ""};
     s.push_back("JOBBEG  =" + f_JobTimeText(gAutomation.JobBegin));
     s.push_back("JOBEND  =" + f_JobTimeText(gAutomation.JobEnd));

@@ -3,7 +3,10 @@
 // "[Automat-Ergebnis]", key layout or the numbered layout of run mode 3), the
 // result-text file (section "[RESULT]") and the signal file that tells the
 // job's producer the answer is complete. Answers are written whole through
-// the atomic writer; a symbolic link as target is refused.
+// the atomic writer; a symbolic link as target is refused. Each file's bytes
+// are on the disk before it appears; the folder entries of the answer files
+// are synced by their writer's caller, once per job or batch of jobs, except
+// that the result's entry is synced before the signal is written.
 #include "exchange/automation.h"
 
 #include <string>
@@ -26,6 +29,6 @@ std::string f_JobTimeText(vx::TJobClock::time_point t);
 // The warnings and notes blocks of the answer.
 bool P_ExpWarnings(std::vector<std::string>& list);
 bool P_ExpNotes(std::vector<std::string>& list);
-// Writes the lines (CR LF) to path through the atomic writer; refuses a
-// symbolic link.
+// Writes the lines (CR LF) to path through the atomic writer, the folder's
+// sync left to the caller; refuses a symbolic link.
 bool f_WriteAnswerFile(const std::string& path, const std::vector<std::string>& lines);

@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <set>
 #include <string>
 
 namespace vx {
@@ -59,8 +58,6 @@ struct TAutomationState {
     std::string SeenJob;
     std::int64_t SeenSize = -1;
     std::int64_t SeenTime = -1;
-    // Caller tokens accepted so far (each nonce is accepted once).
-    std::set<std::string> UsedNonces;
 };
 inline TAutomationState gAutomation;
 inline void reset_automation_state() { gAutomation = TAutomationState{}; }

@@ -16,6 +16,7 @@
 #include "pages/diameter_search.h"
 #include "pages/input_check.h"
 #include "platform/system/files.h"
+#include "platform/widgets/tray.h"
 #include "shell/run_mode.h"
 #include "shell/interim_main_form.h"
 #include "shell/startup.h"
@@ -30,6 +31,7 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 
@@ -173,16 +175,77 @@ bool hmac_hex(const std::string& key, const std::string& data, std::string& out)
     return true;
 }
 
+// A regular file (not a link) of this user that no one else may read or write.
+bool owner_only_file(const std::string& path)
+{
+    struct stat st{};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+}
+
 // The engine secret: the whole content of an owner-only file of this user.
 bool engine_secret(std::string& secret)
 {
     const std::string path = f_ParentFolderFile("vbx_engine.key");
-    struct stat st{};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (st.st_uid != ::getuid() || (st.st_mode & 077) != 0) return false;
+    if (!owner_only_file(path)) return false;
     if (!vx::sys::read_file_whole(path, secret, -1, 4096)) return false;
     while (!secret.empty() && (secret.back() == '\n' || secret.back() == '\r')) secret.pop_back();
     return secret.size() >= 16;
+}
+
+// Accepted nonces outlive the process: each one is kept with its token's
+// time in the owner-only file "vbx_engine.nonces" beside the secret, one
+// "<unix seconds> <nonce>" a line, as long as a token of that time could
+// still be accepted. The secret file's lock keeps two engines started at
+// once from both taking the same token. Any doubt refuses the token.
+constexpr long long kTokenWindow = 300;
+constexpr std::int64_t kMaxNonceFileBytes = 1024 * 1024;
+
+bool take_nonce(const std::string& nonce, long long tokenTime, long long now)
+{
+    const int lock = ::open(f_ParentFolderFile("vbx_engine.key").c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (lock < 0) return false;
+    struct Unlock {
+        int fd;
+        ~Unlock() { ::close(fd); } // closing drops the lock
+    } unlock{lock};
+    if (::flock(lock, LOCK_EX) != 0) return false;
+    const std::string path = f_ParentFolderFile("vbx_engine.nonces");
+    const int made = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (made >= 0) ::close(made);
+    if (!owner_only_file(path)) return false;
+    std::string text, kept;
+    if (!vx::sys::read_file_whole(path, text, -1, kMaxNonceFileBytes)) return false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        const std::size_t blank = line.find(' ');
+        if (blank == 0 || blank == std::string::npos || blank > 12) continue;
+        const std::string time = line.substr(0, blank);
+        if (!std::all_of(time.begin(), time.end(), [](char c) { return c >= '0' && c <= '9'; })) continue;
+        if (std::llabs(now - std::stoll(time)) > kTokenWindow) continue; // could not be replayed any more
+        if (line.compare(blank + 1, std::string::npos, nonce) == 0) return false;
+        kept += line + "\n";
+    }
+    kept += std::to_string(tokenTime) + " " + nonce + "\n";
+    if (static_cast<std::int64_t>(kept.size()) > kMaxNonceFileBytes) return false;
+    return vx::sys::write_file_atomic(path, kept);
+}
+
+// The engine's icon in the notification area, where the window layer has one.
+void engine_tray(const std::string& title, bool visible)
+{
+    vx::widgets::TTray* tray = vx::widgets::tray();
+    if (tray == nullptr) return;
+    vx::widgets::TTraySettings s;
+    s.Hint = s.BalloonTitle = title;
+    s.BalloonText = f_JobTimeText(vx::TJobClock::now());
+    s.BalloonKind = vx::widgets::TBalloonKind::Information;
+    s.Visible = visible;
+    tray->Apply(s);
 }
 
 } // namespace
@@ -254,13 +317,18 @@ bool f_AutomatLoopOneJob(const std::string& folder)
     return true;
 }
 
+void P_EngineTrayHint(bool visible) { engine_tray("tolm-engine", visible); }
+void P_EngineTrayHintA3(bool visible) { engine_tray("tolm-engine A3", visible); }
+
 void P_AutomatLoop()
 {
     AutomatRunning = AutomatRunning ? 0 : 1;
+    if (ParameterAutomat == 3) P_EngineTrayHintA3(AutomatRunning != 0);
     if (!AutomatRunning) return; // a second call stops the running loop
     P_Log("P_AutomatLoop");
     const std::string folder = f_CommonAutomatFolder();
     gAutomation.CommonFolder = folder;
+    bool owed = false;
     while (AutomatRunning) {
         bool answered = false;
         try {
@@ -268,9 +336,14 @@ void P_AutomatLoop()
         } catch (...) {
             P_Log("Job: loop pass failed");
         }
+        // The answers of a run of jobs become durable together, once the
+        // folder holds no further job (or the loop ends).
+        owed = owed || answered;
+        if (owed && (!answered || !f_AutomatLoopMode())) owed = !vx::sys::sync_folder(folder);
         if (!f_AutomatLoopMode()) AutomatRunning = 0;
         else if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
+    if (owed) vx::sys::sync_folder(folder);
     gAutomation.CommonFolder.clear();
     if (!UiVisible) P_CloseMainForm();
 }
@@ -291,6 +364,7 @@ void P_WebEngineStart()
     make_private_folder((fs::path(f[1]) / "Imp").string());
     JobProjectPath.clear();
     AutomatRunning = 1;
+    P_EngineTrayHint(true);
 }
 
 void P_WebEngineTick()
@@ -355,6 +429,7 @@ void P_WebEngineTick()
         if (first.empty()) first = result;
         f_WriteAutomatResult(result, signal, first, JobCheckOnly);
         P_WriteResultSection(resultText, JobCheckOnly);
+        vx::sys::sync_folder(transit);
     } catch (...) {
         P_Log("Job: engine tick failed");
     }
@@ -390,11 +465,13 @@ bool f_CheckCallerToken(const std::string& token)
     const std::string time = token.substr(0, a), nonce = token.substr(a + 1, b - a - 1), mac = token.substr(b + 1);
     if (time.empty() || time.size() > 12 || nonce.size() < 8 || nonce.size() > 64) return false;
     if (!std::all_of(time.begin(), time.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    if (!std::all_of(nonce.begin(), nonce.end(), [](char c) { return c > ' ' && c < 127; })) return false;
     std::string secret, expected;
     if (!engine_secret(secret) || !hmac_hex(secret, time + "." + nonce, expected)) return false;
     if (mac.size() != expected.size() || CRYPTO_memcmp(mac.data(), expected.data(), mac.size()) != 0) return false;
     const long long now = std::chrono::duration_cast<std::chrono::seconds>(
                               vx::TJobClock::now().time_since_epoch()).count();
-    if (std::llabs(now - std::stoll(time)) > 300) return false;
-    return gAutomation.UsedNonces.insert(nonce).second;
+    const long long tokenTime = std::stoll(time);
+    if (std::llabs(now - tokenTime) > kTokenWindow) return false;
+    return take_nonce(nonce, tokenTime, now);
 }

@@ -10,11 +10,18 @@ void P_AutomatLoop();
 void P_WebEngineStart();
 void P_WebEngineTick();
 void P_WebEngineStop();
+// The engine's icon in the notification area (when the window layer has
+// one): hint and balloon "tolm-engine" (the web engine) or "tolm-engine A3"
+// (the loop of run mode 3), the balloon text the date and time.
+void P_EngineTrayHint(bool visible);
+void P_EngineTrayHintA3(bool visible);
 // One job of the folder loop; false when there was none. The loop body, for
 // the loop itself and for callers that pace the jobs themselves.
 bool f_AutomatLoopOneJob(const std::string& folder);
 // Reads, checks, computes and answers one loop job (no pacing); the
 // result file's name is the job's with "vbx_autoimp" made "vbx_autoexp".
+// The answer is whole when it appears; its folder entry is made durable by
+// the caller (vx::sys::sync_folder), the loop once per run of jobs.
 bool f_AnswerLoopJob(const std::string& job);
 // The common automation folder of the running loop; empty when none runs.
 std::string f_CommonAutomatFolderSet();
@@ -27,7 +34,8 @@ std::string f_TemplatePath(const std::string& name);
 // The caller token of a portal start: "<unix seconds>.<nonce>.<hex HMAC>",
 // the HMAC-SHA256 over "<unix seconds>.<nonce>" with the engine secret of
 // the owner-only file "vbx_engine.key" beside the settings file. Accepted
-// within five minutes of now, each nonce once.
+// within five minutes of now, each nonce once, also across runs of the
+// program (the owner-only file "vbx_engine.nonces" beside it).
 bool f_CheckCallerToken(const std::string& token);
 // The token for the given time and nonce (for the portal's side and tests);
 // empty when no usable secret exists.

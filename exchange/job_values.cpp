@@ -23,6 +23,7 @@
 #include "exchange/job_lists.h"
 #include "shell/interim_current_items.h"
 #include "shell/project_reset.h"
+#include "ui/forms/input_row_state.h"
 #include "ui/page_switch.h"
 #include "texts/lists/selection_lists.h"
 
@@ -108,8 +109,16 @@ bool concept_value(const std::string& key, const std::string& value, int iv)
         return true;
     }
     if (is(key, J::ChimneyPosition) || is(key, J::ChimneyPositionRun)) {
+        const std::int32_t old = k.LageVerlauf.Code;
         k.LageVerlauf.Code = iv;
         k.LageVerlauf.State = 0;
+        if (old != iv) {
+            // As the run row of the concept page would: old and new run in
+            // the edit values, then the run's change handler.
+            EditOldCode = old;
+            EditNewCode = iv;
+            P_RunChanged();
+        }
         return true;
     }
     if (is(key, J::AirSupply)) return k.Luftversorgung.Code = iv, k.Luftversorgung.State = 0, true;

@@ -6,6 +6,7 @@
 #include "platform/report/report_viewer.h"
 #include "platform/system/system.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/tray.h"
 
 namespace vx {
 
@@ -15,6 +16,7 @@ void reset_platform_subsystem()
     http::reset_http_state();
     reset_regional_settings();
     widgets::reset_application_state();
+    widgets::reset_tray_state();
     printing::reset_printing_state();
     report::reset_report_platform();
 }

@@ -11,7 +11,7 @@
 #include "print/engine/print_state.h"
 #include "print/engine/printer_selection.h"
 #include "print/engine/titles.h"
-#include "printout/interim_fitting_rows.h"
+#include "printout/flue_sections.h"
 #include "texts/captions/product_texts.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"

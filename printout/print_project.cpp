@@ -33,12 +33,18 @@
 #include "print/interim_picture_prints.h"
 #include "print/interim_print_settings_page.h"
 #include "printout/header_sections.h"
-#include "printout/heater_section.h"
+#include "printout/accessory_sections.h"
 #include "printout/combustion_air_sections.h"
+#include "printout/concept_sections.h"
+#include "printout/equipment_sections.h"
+#include "printout/extra_results.h"
+#include "printout/flue_sections.h"
 #include "printout/free_standing_flue_section.h"
-#include "printout/interim_section_writers.h"
+#include "printout/heater_section.h"
 #include "printout/masonry_heater_section.h"
 #include "printout/outlet_distance_section.h"
+#include "printout/outlet_sections.h"
+#include "printout/result_sections.h"
 #include "printout/surface_temperature_section.h"
 #include "printout/printout_state.h"
 #include "shell/editions.h"
@@ -355,8 +361,8 @@ private:
         }
         step();
         if (P.Extended) {
-            P_PrintPressureProfile(y_, 1, true);
-            P_PrintPressureProfile(y_, 0, true);
+            P_PrintPressureProfile(y_, true, true);
+            P_PrintPressureProfile(y_, false, true);
         }
         step();
         if (P.Full && on(f_PrintLayout().DruMFZnachZIV) && f_HasBreechingSplit()) P_PrintBreechingResults(y_);

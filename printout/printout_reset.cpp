@@ -1,5 +1,4 @@
 #include "core/state/reset_all_state.h"
-#include "printout/interim_section_writers.h"
 #include "printout/printout_state.h"
 
 namespace vx {
@@ -7,7 +6,6 @@ namespace vx {
 void reset_printout_subsystem()
 {
     reset_printout_state();
-    reset_interim_section_writers();
 }
 
 } // namespace vx

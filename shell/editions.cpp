@@ -15,6 +15,7 @@
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
+#include "ui/forms/input_row.h"
 
 #include <cmath>
 
@@ -252,6 +253,23 @@ double f_BitmapHeightForWidth(const std::string& file, double width)
 }
 
 // ---- product ranges ----------------------------------------------------------------------
+
+void P_FillEditionMakerList()
+{
+    TMV* row = f_ActiveElement();
+    if (row == nullptr) return;
+    TAwlIds ids;
+    for (int i = 1; i <= 31; ++i) ids.push_back(row->ListIds[i]);
+    std::string letter;
+    for (char c : row->ListFilter)
+        if (c != '#') {
+            letter = std::string(1, c);
+            break;
+        }
+    const std::string makers = f_EditionMakers(letter);
+    P_FillWorkingList(ids, std::string(), makers.empty() ? std::string() : "-3;-2;-1;0;" + makers, false);
+    P_TrimSpecialRows(AwWorkList);
+}
 
 std::string f_EditionMakers(const std::string& letter)
 {

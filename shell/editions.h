@@ -146,6 +146,12 @@ double f_BitmapHeightForWidth(const std::string& file, double width);
 std::string f_EditionMakers(const std::string& letter);
 // The first of them as a number; 0 when none, -1 when it is no number.
 std::int32_t f_EditionMaker(const std::string& letter);
+// List callback of maker rows: fills the working list of the active row
+// from its list ids. A row whose list filter names a product-category
+// letter ("#" marks aside, the first letter counts) keeps, where the edition
+// has makers of its own for that letter, only the special rows and those
+// makers. Trailing separator rows are dropped.
+void P_FillEditionMakerList();
 std::string f_MakerName(std::int32_t code);
 // The product groups of the edition for kind 1 (connecting pieces) or 2
 // (chimney sections) of a flue-path item: "/c|g//c/", empty when none.

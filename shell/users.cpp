@@ -505,7 +505,17 @@ bool f_LoginWithoutInterface()
 
 // ---- page 18 ----------------------------------------------------------------------------
 
-void P_FillUserChoice() { AwWorkList = UserList; }
+void P_FillUserChoice()
+{
+    // The page chooses a line of the list: each entry's code is its index,
+    // which equals the user number only while the numbers have no gaps.
+    AwWorkList = UserList;
+    for (std::size_t i = 0; i < AwWorkList.size(); ++i) {
+        std::string& line = AwWorkList[i];
+        const std::size_t semi = line.find(';');
+        line = std::to_string(i) + (semi == std::string::npos ? std::string(";") : line.substr(semi));
+    }
+}
 
 void P_UserPageChoose()
 {
@@ -520,7 +530,9 @@ void P_RenameUser()
 {
     const std::string name = vx::trim_blanks(UserPageName.Text);
     const std::int32_t i = UserPageChoice.Code;
-    if (!name.empty() && name != UserPageChoice.Text && vx::user_name_allowed(name) && i >= 1 &&
+    // Where a login is required only the administrator renames users.
+    const bool allowed = !f_LoginRequired() || AdminLoggedIn;
+    if (allowed && !name.empty() && name != UserPageChoice.Text && vx::user_name_allowed(name) && i >= 1 &&
         static_cast<std::size_t>(i) < UserList.size() && find_user_line(name) < 0) {
         std::vector<std::string> f = split_fields(UserList[std::size_t(i)]);
         if (f.size() < 7) f.resize(7);

@@ -140,7 +140,8 @@ void P_KeepUserAdminCopies();
 // has no password (that user becomes the current user).
 bool f_LoginWithoutInterface();
 
-// Page 18: renaming users.
+// Page 18: renaming users (where a login is required, by the administrator
+// only). The choice list holds the user list with each line's index as code.
 void P_FillUserChoice();
 void P_UserPageChoose();
 void P_UserPageName();

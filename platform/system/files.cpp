@@ -168,7 +168,29 @@ bool is_atomic_temp_name(std::string_view name)
     return name.substr(name.size() - kTempSuffix - kTempInfix.size(), kTempInfix.size()) == kTempInfix;
 }
 
-bool write_file_atomic(const std::string& path, std::string_view bytes)
+namespace {
+bool write_atomic(const std::string& path, std::string_view bytes, bool syncFolder);
+}
+
+bool write_file_atomic(const std::string& path, std::string_view bytes) { return write_atomic(path, bytes, true); }
+
+bool write_file_atomic_folder_later(const std::string& path, std::string_view bytes)
+{
+    return write_atomic(path, bytes, false);
+}
+
+bool sync_folder(const std::string& folder)
+{
+    const std::string dir = folder.empty() ? std::string(".") : os_path(folder);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+namespace {
+bool write_atomic(const std::string& path, std::string_view bytes, bool syncFolder)
 {
     if (path.empty()) return false;
     // Past a file-size limit the write must fail and report, not end the
@@ -200,7 +222,8 @@ bool write_file_atomic(const std::string& path, std::string_view bytes)
     name.push_back('\0');
     int fd = ::mkstemp(name.data());
     if (fd < 0) return false;
-    bool ok = write_all(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    // The data and the size it needs; the file's times need no sync of their own.
+    bool ok = write_all(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fdatasync(fd) == 0;
     if (::close(fd) != 0) ok = false;
     if (ok && ::rename(name.data(), target.c_str()) != 0) ok = false;
     if (!ok) {
@@ -208,13 +231,16 @@ bool write_file_atomic(const std::string& path, std::string_view bytes)
         return false;
     }
     // The rename itself reaches the disk with the folder's entry.
-    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
+    if (syncFolder) {
+        int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
     }
     return true;
 }
+} // namespace
 
 bool read_file_whole(const std::string& path, std::string& out, std::int64_t count, std::int64_t max_bytes)
 {

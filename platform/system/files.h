@@ -33,6 +33,14 @@ inline constexpr std::int64_t kMaxSettingsFileBytes = 16LL * 1024 * 1024; // ini
 // is ignored, so such a limit makes the write fail instead of ending the
 // program.
 bool write_file_atomic(const std::string& path, std::string_view bytes);
+// The same, with the folder's entry left to the caller: the bytes reach the
+// disk before the rename, so after a crash the target is either whole or
+// the old one, but the rename itself is durable only once sync_folder has
+// run on the target's folder. For writers of several files in a row that
+// sync their folder once (and before anything that must follow them).
+bool write_file_atomic_folder_later(const std::string& path, std::string_view bytes);
+// Makes the entries of the folder (renames, new and removed files) durable.
+bool sync_folder(const std::string& folder);
 
 // Reads count bytes from the start of the file (count < 0: the whole file).
 // True only when that many bytes were read; out is left unchanged otherwise.

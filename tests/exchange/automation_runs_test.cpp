@@ -7,9 +7,15 @@
 #include "exchange/job_reader.h"
 #include "pages/check_list.h"
 #include "shell/run_mode.h"
+#include "platform/widgets/tray.h"
 #include "support/env_testing.h"
 #include "support/project_builder.h"
 #include "calc/run/run_projects.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/run/compute_all.h"
+#include "pages/input_check.h"
+#include "calc/topology/installation_topology.h"
 #include "core/environment/folders.h"
 #include "texts/texts_state.h"
 
@@ -206,6 +212,46 @@ TEST_F(AutomationRunTest, CallerToken)
     EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now, "nonce-0005")));
 }
 
+// Used nonces are kept beside the secret: a later run of the program (all
+// state reset) refuses a replay, and the file holds only what can still be
+// replayed and is refused when anyone else could change it.
+TEST_F(AutomationRunTest, UsedNoncesOutliveTheProcess)
+{
+    const long long now = static_cast<long long>(std::time(nullptr));
+    secret();
+    const std::string nonces = root + "/vbx_engine.nonces";
+    put(nonces, std::to_string(now - 1000) + " nonce-stale\n" + std::to_string(now - 100) + " nonce-kept\n");
+    ::chmod(nonces.c_str(), 0600);
+    const std::string token = f_MakeCallerToken(now, "nonce-1001");
+    EXPECT_TRUE(f_CheckCallerToken(token));
+    restore_root();
+    EXPECT_FALSE(f_CheckCallerToken(token)); // replayed to a new process
+    EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now - 100, "nonce-kept")));
+    EXPECT_TRUE(f_CheckCallerToken(f_MakeCallerToken(now, "nonce-stale")));
+    const std::string text = vx::testing::slurp(nonces);
+    EXPECT_EQ(text, std::to_string(now - 100) + " nonce-kept\n" + std::to_string(now) + " nonce-1001\n" +
+                        std::to_string(now) + " nonce-stale\n");
+    struct stat st{};
+    ASSERT_EQ(::stat(nonces.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now, "bad nonce1")));
+
+    // A readable or linked nonce file refuses every token; a missing one is made owner-only.
+    ::chmod(nonces.c_str(), 0640);
+    EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now, "nonce-1002")));
+    fs::remove(nonces);
+    put(root + "/elsewhere", "");
+    ::chmod((root + "/elsewhere").c_str(), 0600);
+    fs::create_symlink(root + "/elsewhere", nonces);
+    EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now, "nonce-1003")));
+    EXPECT_EQ(vx::testing::slurp(root + "/elsewhere"), "");
+    fs::remove(nonces);
+    EXPECT_TRUE(f_CheckCallerToken(f_MakeCallerToken(now, "nonce-1004")));
+    ASSERT_EQ(::lstat(nonces.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
 TEST_F(AutomationRunTest, LoopAnswersOnlyTheFirstJobInModeTwo)
 {
     ParameterAutomat = 2;
@@ -230,6 +276,97 @@ TEST_F(AutomationRunTest, LoopModeThreeRunsUntilAStop)
     // The stop request is answered, not computed.
     EXPECT_EQ(slurp(common + "/vbx_autoexpB.txt"), "[Automat-Ergebnis]\r\n1;ERG;0\r\n");
     EXPECT_TRUE(fs::exists(common + "/vbx_autoexpA.txt"));
+}
+
+// The numbered layout of a single inlet under positive pressure by the
+// second series of rules: the maximum-pressure lines of the chimney (and of
+// the connecting piece when there is one), the used draught and the actual
+// draught of each load with that load's own value.
+TEST_F(AutomationRunTest, NumberedLayoutUnderPositivePressure)
+{
+    save_templates();
+    ParameterAutomat = 3;
+    gAutomation.CommonFolder = root + "/Common Automat";
+    std::vector<std::string> job{"[Project]", "NEW=1", "READ=boiler.vbq", "[Chimney]", "Heater=1", "QN=20",
+                                 "TW=127",    "HiLoFire=1", "QN=8",        "TW=80",     "MW=4",     "CO2=8"};
+    ASSERT_EQ(f_ParseJobFile(job, 0), 1);
+    AutomatRunning = 1; // the unattended run: no questions
+    ASSERT_EQ(f_CheckInput(true, true), 0);
+    ASSERT_TRUE(f_ComputeAll(false, std::string()));
+    const int full = f_CaseFromTypeLoad(0, 2), part = f_CaseFromTypeLoad(0, 1);
+    ASSERT_TRUE(f_CaseActive(part));
+    // The computed run, now read as a positive-pressure installation.
+    CommonData2.NormEFB[1].Code = 211;
+    EDaten.KonzepE.Betriebsweise.Code = 2;
+    EDaten.KonzepE.Betriebsweise.State = 2;
+    for (int l = 1; l <= 2; ++l) EDaten.WerzE[1].PW[l].Value = -40;
+    EDaten.WerzE[1].PWXFak.Code = -1;
+    const int c1 = f_VerbToAKItem(1);
+    BDaten.Ber[full].ItemErg[16][1] = 11.111;
+    BDaten.Ber[part].ItemErg[16][1] = 33.333;
+    if (c1 >= 1) {
+        BDaten.Ber[full].ItemErg[16][c1] = 22.222;
+        BDaten.Ber[part].ItemErg[16][c1] = 44.444;
+    }
+    BDaten.Ber[full].ItemErg[0][0] = 5;
+    BDaten.Ber[part].ItemErg[0][0] = 3;
+    AutomatCheckList.clear();
+    AutomatGrades[kErg] = 1;
+    std::vector<std::string> lines;
+    f_BuildAutomatResultMode3(lines, false);
+    std::vector<std::string> got;
+    for (const std::string& l : lines)
+        if (l.rfind("2;MaxDruck", 0) == 0 || l.rfind("2;Tats", 0) == 0 || l.rfind("2;Unterdruck", 0) == 0) {
+            const std::size_t formula = l.find(';', 2), unit = l.find(';', formula + 1);
+            got.push_back(l.substr(0, formula + 1) + l.substr(unit + 1)); // the formula text left out
+        }
+    std::vector<std::string> want{"2;MaxDruckbedingungScho (Vollast);Pa;11,11;"};
+    if (f_HasVerbst()) want.push_back("2;MaxDruckbedingungVerb (Vollast);Pa;22,22;");
+    want.push_back("2;MaxDruckbedingungScho (Teillast);Pa;33,33;");
+    if (f_HasVerbst()) want.push_back("2;MaxDruckbedingungVerb (Teillast);Pa;44,44;");
+    want.push_back("2;Tats\xE4" "chlicher (genutzter) F\xF6rderdruck (Vollast);Pa;" + got.at(want.size()).substr(got.at(want.size()).rfind(";", got.at(want.size()).size() - 2) + 1));
+    want.push_back("2;Tats\xE4" "chlicher (genutzter) F\xF6rderdruck (Teillast);Pa;" + got.at(want.size()).substr(got.at(want.size()).rfind(";", got.at(want.size()).size() - 2) + 1));
+    want.push_back("2;Tats\xE4" "chlicher F\xF6rderdruck (Vollast);Pa;-5;");
+    want.push_back("2;Tats\xE4" "chlicher F\xF6rderdruck (Tallast);Pa;-3;");
+    EXPECT_EQ(got, want);
+}
+
+// The engine's icon where the window layer has a notification area: the web
+// engine and the loop of mode 3 show it, the single loop job of mode 2 does
+// not; without a tray the runs go on as before.
+TEST_F(AutomationRunTest, EngineTrayIcon)
+{
+    const struct {
+        int mode;
+        const char* hint; // empty: no icon
+    } cases[] = {{9, "tolm-engine"}, {3, "tolm-engine A3"}, {2, ""}};
+    const std::regex dateTime(R"(\d\d\.\d\d\.\d{4} \d\d:\d\d:\d\d)");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        restore_root();
+        vx::widgets::TRecordingTray tray;
+        vx::widgets::set_tray(&tray);
+        ParameterAutomat = c.mode;
+        if (c.mode == 9) {
+            start_web("WEB");
+            P_WebEngineStop();
+        } else {
+            put(root + "/Common Automat/vbx_autoimpZ.txt", "[Program]\nAUTO=-1\n");
+            P_AutomatLoop();
+        }
+        vx::widgets::set_tray(nullptr);
+        if (*c.hint == 0) {
+            EXPECT_TRUE(tray.Applied.empty());
+            continue;
+        }
+        ASSERT_EQ(tray.Applied.size(), 1u);
+        const auto& t = tray.Applied[0];
+        EXPECT_EQ(t.Hint, c.hint);
+        EXPECT_EQ(t.BalloonTitle, c.hint);
+        EXPECT_TRUE(std::regex_match(t.BalloonText, dateTime)) << t.BalloonText;
+        EXPECT_EQ(t.BalloonKind, vx::widgets::TBalloonKind::Information);
+        EXPECT_TRUE(t.Visible);
+    }
 }
 
 // The answers of the fixture jobs against their golden files. Regenerate:

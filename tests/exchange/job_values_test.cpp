@@ -5,6 +5,7 @@
 #include "exchange/job_lists.h"
 #include "exchange/job_values.h"
 #include "core/datafiles/scrambler.h"
+#include "chimney/chimney_state.h"
 #include "support/env_testing.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,28 @@ TEST_F(JobValueTest, CompactResistanceItems)
     EXPECT_EQ(gAutomation.JobResistanceNo, 1);
     EXPECT_EQ(EDaten.AKGeoE[1].Wid[1].Art.Code, 11);
     EXPECT_EQ(EDaten.AKGeoE[1].Wid[1].Anz.Code, 2);
+}
+
+// A job that changes the run of the flue system applies the run's change
+// handling as the concept page does; the same run again leaves rows alone.
+TEST_F(JobValueTest, ChangedRunIsApplied)
+{
+    EDaten.KonzepE.LageVerlauf.Code = 1;
+    InletReductionSwitch.Code = 2;
+    job("Conception=1\nLAGE=4");
+    EXPECT_EQ(EDaten.KonzepE.LageVerlauf.Code, 4);
+    EXPECT_EQ(InletReductionSwitch.Code, 1);
+    EXPECT_EQ(EDaten.KonzepE.MuendungE.L_GT_15.Code, 1);
+
+    TWidE& w = EDaten.AKGeoE[1].Wid[3];
+    w.Anz.Code = 2;
+    w.Art.Code = 12;
+    job("Conception=1\nLAGEVERLAUF=4");
+    EXPECT_EQ(w.Art.Code, 12);
+    job("Conception=1\nLageVerlauf=1");
+    EXPECT_EQ(EDaten.KonzepE.LageVerlauf.Code, 1);
+    EXPECT_EQ(w.Art.Code, -1); // leaving run 4 clears the chimney's resistance rows
+    EXPECT_EQ(EDaten.KonzepE.MuendungE.L_GT_15.Code, 2);
 }
 
 TEST_F(JobValueTest, ChimneyHeightZero)

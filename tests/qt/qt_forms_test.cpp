@@ -4,6 +4,7 @@
 // the screen is saved as a PNG in the build tree and checked for its band.
 #include "core/records/working_records.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_tray.h"
 #include "platform/widgets/application.h"
 #include "ui/forms/bitmap_library.h"
 #include "ui/forms/form_base.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QWidget>
 #include <QWindow>
 
@@ -234,6 +236,24 @@ TEST_F(Xvfb, Dat0FormOnTheScreenIsSavedAsPng)
     // neither the page nor the band colour.
     EXPECT_EQ(screen.pixelColor(f.Left() + 10, f.Top() + 201), QColor(226, 232, 240));
     EXPECT_EQ(screen.pixelColor(f.Left() + 60, f.Top() + 201), QColor(240, 240, 240)) << "the tile is 48 px wide";
+}
+
+// The notification-area icon takes the hint and the visibility it is given;
+// offscreen there is no notification area, which the program asks first.
+TEST(QtTray, TakesHintAndVisibility)
+{
+    EXPECT_FALSE(vx::qt::f_TrayAvailable());
+    vx::qt::TQtTray tray;
+    TTraySettings s;
+    s.Hint = s.BalloonTitle = "tolm-engine A3";
+    s.BalloonText = "14.12.2026 05:00:00";
+    s.Visible = true;
+    tray.Apply(s);
+    EXPECT_EQ(tray.Icon().toolTip(), QString("tolm-engine A3"));
+    EXPECT_FALSE(tray.Icon().icon().isNull());
+    s.Visible = false;
+    tray.Apply(s);
+    EXPECT_FALSE(tray.Icon().isVisible());
 }
 
 } // namespace

@@ -73,6 +73,12 @@ TEST(QtPrintout, TheComputedExampleHousePrintsThroughThePrintCommandIntoAPdf)
          {std::string("T850"), std::string("T1967"), std::string("Beispielprojekt"), std::string("T1748"), nominal,
           std::string("T63"), "Page 1 of " + std::to_string(pages)})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    // The sections of the calculation part: concept, environment, installation
+    // room, products and geometries, chimney run, outlet, node, results and
+    // notices.
+    for (const char* title : {"T1393 - T722", "T2441", "T283", "T355", "T983", "T2527", "T1660", "T735", "T779 - ",
+                              "T1184"})
+        EXPECT_NE(text.find(title), std::string::npos) << title << "\n" << text;
     // The output row holds its value on the same line.
     const std::size_t label = text.find("T1748");
     ASSERT_NE(label, std::string::npos);

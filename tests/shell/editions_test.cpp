@@ -13,8 +13,10 @@
 #include "core/state/reset_all_state.h"
 #include "platform/system/files.h"
 #include "platform/widgets/graphics.h"
+#include "support/bound_rows.h"
 #include "support/project_builder.h"
 #include "texts/lists/selection_lists.h"
+#include "texts/texts_state.h"
 #include "texts/testing/synthetic_texts.h"
 
 #include <gtest/gtest.h>
@@ -384,6 +386,46 @@ TEST_F(Editions, LogoAndLetterheadOfThePrintout)
     UserCfg.Sprache.Code = 1;
     EXPECT_TRUE(P_EditionLogoAndLetter());
     EXPECT_EQ(UserCfg.Sprache.Code, 4);
+}
+
+// The maker list of the active row: where the edition has makers of its own
+// for the row's category letter, only the special rows and those makers;
+// otherwise every row of the row's lists. Trailing separators are dropped.
+TEST_F(Editions, MakerListOfTheActiveRow)
+{
+    vx::test::ProjectBuilder b;
+    b.strand(1).finish();
+    AwlList = {"#;4712;Makers",          ";-3;;00;;;-;;",         ";0;;00;;;;keine;;",
+               ";-1;;00;;;;andere;;",    ";13;;00;;;;Maker 13;;", ";24;;00;;;;Maker 24;;",
+               ";11;;00;;;;Maker 11;;",  ";-2;;00;;;-;;"};
+    vx::selection_lists_changed();
+    TZahl value{};
+    vx::test::BoundRows rows({&value}, 4712);
+    // (The working list of a selection-list block drops its special rows.)
+    const std::vector<std::string> all{"13", "24", "11"};
+    const struct {
+        int edition;
+        const char* filter;
+        std::vector<std::string> codes;
+    } cases[] = {
+        {0, "#S", all},                            // the standard edition has no makers of its own
+        {40, "#S", {"13"}},
+        {60, "S", {"24"}},
+        {40, "", all},                             // no category letter on the row
+        {40, "#K", all},                           // no makers of the edition for that letter
+    };
+    for (const auto& c : cases) {
+        EditionCode = c.edition;
+        TMV& row = rows.activate(0);
+        row.ListFilter = c.filter;
+        AwWorkList.clear();
+        P_FillEditionMakerList();
+        std::vector<std::string> codes;
+        for (const std::string& line : AwWorkList) codes.push_back(line.substr(0, line.find(';')));
+        EXPECT_EQ(codes, c.codes) << c.edition << " " << c.filter;
+    }
+    AwlList.clear();
+    vx::selection_lists_changed();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and the migration of clear passwords, and the login check over hashed
 // fixtures of both lists.
 #include "shell/users.h"
+#include "shell/users_page.h"
 
 #include "core/environment/protocol.h"
 #include "core/environment/settings.h"
@@ -13,6 +14,18 @@
 #include "shell/actions.h"
 #include "shell/interim_run_mode.h"
 #include "support/env_testing.h"
+#include "core/environment/environment_state.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/recording_backend.h"
+#include "shell/startup.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
+#include "ui/forms/input_row.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
 #include "texts/texts_state.h"
 
 #include <gtest/gtest.h>
@@ -347,6 +360,112 @@ TEST_F(Users, LoginRequiredAndItsLanguage)
     vx::gEdition.CustomerNo = "../4711";
     EXPECT_EQ(vx::user_admin_file_path(), "");
     EXPECT_FALSE(f_UserAdminFile());
+}
+
+} // namespace
+
+namespace {
+
+// Page 18 over the recording backend.
+class UsersPage : public Users {
+protected:
+    void TearDown() override
+    {
+        vx::reset_forms_state();
+        vx::widgets::reset_application_state();
+        UiVisible = false;
+        Users::TearDown();
+    }
+    TvxForm& open()
+    {
+        vx::widgets::reset_application_state();
+        vx::widgets::set_backend(&backend);
+        P_InitScreen();
+        P_InitColours();
+        P_CreateHostForms();
+        P_RegisterUserPages();
+        P_FillPageTable(true);
+        UiVisible = true;
+        P_GotoPage(18, false, true);
+        TvxForm* f = f_PageHostForm(18);
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+    static std::vector<std::string> labels(TvxForm& f)
+    {
+        std::vector<std::string> out;
+        for (int i = 1; i <= f.Labels.Used; ++i)
+            if (f.Labels[i].Visible()) out.push_back(f.Labels[i].Caption());
+        return out;
+    }
+    static TMV* row(TvxForm& f, char kind)
+    {
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].RowKind == kind && f.Rows[i].RowVisible) return &f.Rows[i];
+        return nullptr;
+    }
+    vx::widgets::TRecordingBackend backend;
+};
+
+// The page chooses a line of the list, also when the user numbers have a
+// gap, and the rename button renames that user and builds the page anew.
+TEST_F(UsersPage, ChoosesALineAndRenamesIt)
+{
+    write_list({"0;;00;Aw_User;;;$$NeuerBenutzer$$;;;", "1;;00;Aw_User;;;OTTO;[1];;",
+                "4;;00;Aw_User;;;PAUL;[4];;"});
+    ASSERT_TRUE(f_LoadUserList());
+    P_FillUserChoice();
+    ASSERT_EQ(AwWorkList.size(), 3u);
+    EXPECT_EQ(AwWorkList[2], "2;;00;Aw_User;;;PAUL;[4];;");
+    UserPageChoice.Code = 2;
+    TvxForm& f = open();
+    EXPECT_EQ(f.PageNo, 18);
+    EXPECT_EQ(labels(f), (std::vector<std::string>{"T1966 4", "T1170"}));
+    TMV* choice = row(f, 'A');
+    TMV* name = row(f, 'S');
+    TMV* button = row(f, 'B');
+    ASSERT_TRUE(choice && name && button);
+    EXPECT_TRUE(choice->ValueRec == TValueRec(&UserPageChoice));
+    EXPECT_EQ(choice->OnList, P_FillUserChoice);
+    EXPECT_EQ(choice->OnCommit, P_UserPageChoose);
+    EXPECT_EQ(choice->InfoIds[1], 2150);
+    EXPECT_TRUE(name->ValueRec == TValueRec(&UserPageName));
+    EXPECT_EQ(name->OnCommit, P_UserPageName);
+    EXPECT_EQ(button->RowGlyph, "SB_Rename");
+    EXPECT_EQ(button->InfoIds[1], 2154);
+
+    P_UserPageChoose();
+    EXPECT_EQ(UserPageName.Text, "PAUL");
+    UserPageName.Text = "Paula";
+    P_UserPageName();
+    button->OnExecute();
+    EXPECT_EQ(UserList[2], "4;;00;Aw_User;;;PAULA;[4];;");
+    EXPECT_EQ(UserList[1], "1;;00;Aw_User;;;OTTO;[1];;");
+    EXPECT_EQ(labels(*f_PageHostForm(18)), (std::vector<std::string>{"T1966 4", "T1170"}));
+}
+
+// Where a login is required the page and the renaming are the administrator's.
+TEST_F(UsersPage, OnlyTheAdministratorRenamesWhereALoginIsRequired)
+{
+    write_list({"0;;00;Aw_User;;;$$NeuerBenutzer$$;;;", "1;;00;Aw_User;;;OTTO;[1];;"});
+    ASSERT_TRUE(f_LoadUserList());
+    EditionCode = 160;
+    AdminLoggedIn = false;
+    UserPageChoice.Code = 1;
+    P_UserPageChoose();
+    UserPageName.Text = "EVE";
+    TvxForm& f = open();
+    EXPECT_EQ(row(f, 'A'), nullptr);
+    EXPECT_EQ(row(f, 'S'), nullptr);
+    EXPECT_EQ(row(f, 'B'), nullptr);
+    P_RenameUser();
+    EXPECT_EQ(f_SemiField(UserList[1], 7), "OTTO");
+
+    AdminLoggedIn = true;
+    TvxForm& g = open();
+    EXPECT_NE(row(g, 'B'), nullptr);
+    P_RenameUser();
+    EXPECT_EQ(f_SemiField(UserList[1], 7), "EVE");
 }
 
 } // namespace

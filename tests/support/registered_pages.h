@@ -5,11 +5,13 @@
 // reach its builders.
 #include "exchange/web_pages.h"
 #include "heaters/heater_page.h"
+#include "shell/users_page.h"
 
 namespace vx::test {
 inline void register_program_pages()
 {
     P_RegisterHeaterPages();
     P_RegisterWebPages();
+    P_RegisterUserPages();
 }
 } // namespace vx::test

@@ -5,7 +5,6 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "print/engine/print_state.h"
-#include "printout/interim_section_writers.h"
 #include "shell/actions.h"
 #include "texts/captions/section_titles.h"
 #include "texts/table/markup.h"

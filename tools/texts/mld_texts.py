@@ -483,6 +483,14 @@ M.update({
 91390: ("T", "Verbindung ohne Abschluss.", "Link without a closure."),
 })
 
+# The calculation-part sections of the printout.
+M.update({
+40336: ("T", "Der Zugbedarf des W\u00e4rmetauschers wird ausgeglichen.", "The draught requirement of the heat exchanger is compensated."),
+40380: ("T", "Das Hosenst\u00fcck (%%) liegt im Schornstein.", "The breeching (%%) sits in the chimney."),
+40382: ("T", "Das Hosenst\u00fcck (%%) liegt im Verbindungsst\u00fcck.", "The breeching (%%) sits in the connecting piece."),
+40615: ("T", "Bei tiefen Au\u00dfentemperaturen kann sich an der M\u00fcndung Eis bilden.", "At low outdoor temperatures ice may form at the outlet."),
+})
+
 # Title of every notice in the notice export of engine jobs: id + 1000000.
 for i, (kind, de, en) in list(M.items()):
     if kind == "N":

@@ -57,6 +57,7 @@ TEST_F(HeaderSections, RemarksAtTheEndAreReferencedTwoLinesAboveTheTitleWithTheC
     // A second part puts the remarks on page 2.
     UserCfg.DruRUB.Code = 2;
     IvsState[1] = 1;
+    small_font();
     print_counted();
     const int titleY = y_of("T497");
     const int fileRowY = y_of("T581");
@@ -65,6 +66,7 @@ TEST_F(HeaderSections, RemarksAtTheEndAreReferencedTwoLinesAboveTheTitleWithTheC
     st[481] = "see page %%";
     UserCfg.DruRUB.Code = 2;
     IvsState[1] = 1;
+    small_font();
     set_remarks("Closing remark");
     UserCfg.DruBemVerweisSeite1.Code = 2;
     print_counted();

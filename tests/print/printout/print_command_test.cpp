@@ -61,6 +61,7 @@ TEST_F(PrintCommand, TheSettingChoosesCountPassQuestionAndTarget)
         st[2232] = "%% pages, %% in all";
         UserCfg.xAktDrucker.Code = c.setting;
         vx::testing::set_print_layout(UserCfg.Drucker[c.setting % 10]);
+        small_font(c.setting % 10);
         UserCfg.DispPrintSeiten.Code = c.question ? 2 : 1;
         if (c.twoPages) {
             set_remarks("Remarks on a page of their own");

@@ -15,7 +15,30 @@ namespace {
 
 using vx::testing::PrintoutTest;
 
-class PrintProject : public PrintoutTest {};
+class PrintProject : public PrintoutTest {
+protected:
+    // A line or drawn text of the last printout (printer, clipboard or
+    // report) begins with the prefix.
+    bool output_has(const std::string& prefix) const
+    {
+        std::vector<std::string> all = drawn();
+        for (const std::string& l : vx::print::gReportJob.Lines) all.push_back(l);
+        const std::string clip = vx::widgets::clipboard();
+        std::size_t from = 0;
+        while (from < clip.size()) {
+            const std::size_t end = clip.find('\n', from);
+            all.push_back(clip.substr(from, end == std::string::npos ? std::string::npos : end - from));
+            if (end == std::string::npos) break;
+            from = end + 1;
+        }
+        for (const std::string& l : all) {
+            if (l.rfind(prefix, 0) == 0) return true;
+            // Report titles stand in their group line.
+            if (l.rfind("<<<DataSet>>>;" + prefix, 0) == 0) return true;
+        }
+        return false;
+    }
+};
 
 TEST_F(PrintProject, AttachmentsOnlyStartAtTheTopOfPageOneWithoutCoverAndFooter)
 {
@@ -36,7 +59,6 @@ TEST_F(PrintProject, AttachmentsOnlyStartAtTheTopOfPageOneWithoutCoverAndFooter)
             EXPECT_EQ(c.Sheet, 1);
             EXPECT_LT(c.Y, DruCtrl.PageTopY + DruCtrl.LineHeight);
         }
-    EXPECT_TRUE(vx::gInterimSectionWriters.Calls.empty()); // no part
     std::filesystem::remove_all(dir);
 }
 
@@ -93,10 +115,11 @@ TEST_F(PrintProject, TheOutputKindAndRunModeDecideTheRunFlagsAndParts)
         bool aborted = true;
         ASSERT_TRUE(f_PrintProject(c.kind, "", aborted));
         EXPECT_FALSE(aborted);
-        EXPECT_EQ(called("P_PrintConceptShort"), c.shortForm);
-        EXPECT_EQ(called("P_PrintConceptSection"), !c.shortForm);
-        EXPECT_EQ(called("P_PrintEnvironmentSection 1"), !c.shortForm);
-        EXPECT_TRUE(called("P_PrintOutletSection"));
+        // The full concept has the counts row, the environment follows it.
+        EXPECT_EQ(output_has("T93"), !c.shortForm);
+        EXPECT_EQ(output_has("T2441"), !c.shortForm);
+        EXPECT_TRUE(output_has("T1393 - "));
+        EXPECT_TRUE(output_has("T1660"));
         EXPECT_EQ(printed_has(c.kind, "T2437"), c.surfacePart);
     }
 }
@@ -108,6 +131,7 @@ TEST_F(PrintProject, EveryFurtherPartBeginsOnAPageOfItsOwn)
     UserCfg.DruObT.Code = 2;
     EDaten.ObTE.TObf.Value = 350;
     UserCfg.DruBImSchV.Code = 2;
+    small_font();
     EDaten.KonzepE.BImSchVE.QNGesamt.Value = 20;
     print_counted();
     EXPECT_EQ(DruCtrl.PageCount, 3);
@@ -190,7 +214,7 @@ TEST_F(PrintProject, AFailedCheckBeforeTheCountPassAbortsWithoutAJob)
     EXPECT_TRUE(f_PrintProject(1, "", aborted));
     EXPECT_TRUE(aborted);
     EXPECT_EQ(DruCtrl.PageCount, 0);
-    EXPECT_TRUE(vx::gInterimSectionWriters.Calls.empty());
+    EXPECT_TRUE(drawn().empty());
 }
 
 } // namespace
@@ -225,6 +249,8 @@ TEST_F(PrintProject, EveryMasonryHeaterGetsAMasonryHeaterPartOfItsOwn)
     EDaten.WerzE[2].Kategorie.Code = 30; // the rules do not apply to it
     EDaten.WerzE[3].Kategorie.Code = 91;
     UserCfg.DruTROL.Code = 2;
+    small_font();
+    int calculationPages = 0;
     for (const int language : {3, 1}) {
         SCOPED_TRACE(language);
         printer.Calls.clear();
@@ -235,12 +261,13 @@ TEST_F(PrintProject, EveryMasonryHeaterGetsAMasonryHeaterPartOfItsOwn)
         for (const auto& c : printer.Calls)
             if (c.What == "Text" && c.Text == "T1087") titleSheets.push_back(c.Sheet);
         if (!offered) {
-            EXPECT_EQ(DruCtrl.PageCount, 1);
+            // The calculation part alone.
+            calculationPages = DruCtrl.PageCount;
             EXPECT_TRUE(titleSheets.empty());
             continue;
         }
         ASSERT_EQ(titleSheets.size(), 2u);
-        EXPECT_GT(titleSheets[0], 1);
+        EXPECT_GT(titleSheets[0], calculationPages);
         EXPECT_GT(titleSheets[1], titleSheets[0]);
         EXPECT_EQ(sheets(), DruCtrl.PageCount);
         EXPECT_TRUE(drawn_has("Page " + std::to_string(sheets()) + " of " + std::to_string(sheets()), sheets()));
@@ -268,7 +295,6 @@ TEST_F(PrintProject, WithoutMasonryHeatersThePartIsLeftOutButItsStepsAdvance)
     EXPECT_TRUE(drawn_has("T1087"));
     const int others = loop_passes(30);
     EXPECT_FALSE(drawn_has("T1087"));
-    EXPECT_EQ(sheets(), 1);
     EXPECT_EQ(others, masonry);
 }
 

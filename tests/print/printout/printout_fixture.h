@@ -11,7 +11,6 @@
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "print/interim_picture_prints.h"
-#include "printout/interim_section_writers.h"
 #include "printout/print_command.h"
 #include "printout/print_project.h"
 #include "printout/printout_state.h"
@@ -58,6 +57,9 @@ protected:
         st[2230] = "Page %%1 of %%2";
     }
 
+    // A 6 pt font on a layout: the calculation part of an empty project
+    // then fits on one page, so that page counts follow the other parts.
+    static void small_font(int layout = 1) { UserCfg.Drucker[layout].SchriftGrad.Value = 6; }
     // Every text drawn on the recording printer, on one sheet (0: all).
     std::vector<std::string> drawn(int sheet = 0) const
     {
@@ -186,16 +188,6 @@ protected:
         return out;
     }
     std::vector<std::string> pictogramNames;
-    static const std::vector<std::string>& calls() { return gInterimSectionWriters.Calls; }
-    static bool called(const std::string& call)
-    {
-        return std::find(calls().begin(), calls().end(), call) != calls().end();
-    }
-    static bool called_starting(const std::string& prefix)
-    {
-        return std::any_of(calls().begin(), calls().end(),
-                           [&](const std::string& c) { return c.rfind(prefix, 0) == 0; });
-    }
 };
 
 } // namespace vx::testing
