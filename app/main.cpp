@@ -6,6 +6,7 @@
 #include "app/headless_run.h"
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
+#include "exchange/web_pages.h"
 #include "heaters/heater_page.h"
 #include "platform/printing/printer.h"
 #include "platform/qt/qt_backend.h"
@@ -81,10 +82,12 @@ int main(int argc, char** argv)
     };
     // The page builders of the program's pages.
     P_RegisterHeaterPages();
+    P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     P_RegisterHeaterPages();
+    P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();
 

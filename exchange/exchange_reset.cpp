@@ -3,6 +3,7 @@
 #include "exchange/interim_address_pages.h"
 #include "exchange/online_services.h"
 #include "exchange/web_documents.h"
+#include "exchange/web_pages.h"
 #include "exchange/automation.h"
 #include "exchange/partner_interface.h"
 #include "exchange/job_lists.h"
@@ -15,6 +16,7 @@ void reset_exchange_subsystem()
     reset_interim_address_pages();
     reset_online_state();
     reset_web_documents_state();
+    reset_web_pages_state();
     reset_automat_result_state();
     reset_job_list_state();
     reset_partner_interface_state();

@@ -18,6 +18,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
+#include "ui/page_switch.h"
 
 #include <filesystem>
 
@@ -354,6 +355,13 @@ void P_SendContactMail()
     }
     if (const std::int32_t finding = f_ContactMailFinding(recipient, subject, body, attachment); finding != 0) {
         f_MeldOK(3, "", finding);
+        // The contact page opens with the field to mend active; the service
+        // address is no field of the page.
+        TValueRec field;
+        if (finding == 20242) field = &UserCfg.eMailBetrifft;
+        else if (finding == 20244) field = &UserCfg.eMailNachricht;
+        else if (finding == 20246) field = &UserCfg.eMailAnlage;
+        P_GotoPage(173, false, false, field);
         return;
     }
     if (!f_MapiSendMail("Tolm-Team", recipient, subject, body, attachment)) info(20220, "");

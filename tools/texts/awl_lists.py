@@ -557,4 +557,12 @@ LISTS = [
         (8, "Austausch mit dem Angebotsprogramm", "exchange with the quotation program"),
     ]),
     (4100, "Ja/Nein", [none_row()] + YES_NO),
+    (2220, "E-Mail: Anlage", [
+        (-1, "keine Anlage", "no attachment"),
+        (1, "das aktuelle Projekt", "the current project"),
+        (2, "der Fehlerbericht", "the error report"),
+    ]),
+    (2230, "E-Mail: Betreff", [
+        (200, "Frage zum Programm", "Question about the program"),
+    ]),
 ]

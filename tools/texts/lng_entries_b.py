@@ -64,6 +64,7 @@ T = {
 2354: ("Ergebnisse der Einm\u00fcndung", "Results of the inlet"),
 2355: ("Taupunkttemperatur", "Dew-point temperature"),
 2365: ("Teillast", "Part load"),
+2368: ("Telefon|Telefon", "Telephone|Telephone"),
 2370: ("Temperaturklasse", "Temperature class"),
 2371: ("Temperatur am Austritt", "Temperature at the outlet"),
 2372: ("Temperatur am Eintritt", "Temperature at the inlet"),

@@ -231,6 +231,13 @@ M = {
 100999: ("N", "Bitte beachten Sie die Hinweise zur Berechnungsart.", "Please observe the notes on the calculation mode."),
 200311: ("3", "Der Verbrennungsluftverbund ist nicht vollst\u00e4ndig.%%", "The combustion-air network is not complete.%%"),
 1438999902: ("T", "Gegenstrom-M\u00fcndung", "Counter-flow outlet"),
+1223000200: ("T", "ich habe eine Frage zu Vorbex:", "I have a question about Vorbex:"),
+40200: ("T", "Weitere Informationen finden Sie im Internet unter %%.", "You will find more information on the internet at %%."),
+20220: ("0", "Die E-Mail konnte nicht an das Mailprogramm \u00fcbergeben werden.", "The mail could not be handed to the mail program."),
+20240: ("3", "Die E-Mail-Adresse des Supports ist nicht eingerichtet.", "The mail address of the support is not set up."),
+20242: ("3", "Bitte geben Sie einen Betreff an.", "Please state a subject."),
+20244: ("3", "Bitte schreiben Sie eine Nachricht von mindestens 32 Zeichen.", "Please write a message of at least 32 characters."),
+20246: ("3", "Die gew\u00e4hlte Anlage ist nicht vorhanden.", "The chosen attachment does not exist."),
 }
 
 # Notices copied from a twin case (base + 2 x existing-shaft index + load index).
