@@ -37,20 +37,7 @@ std::string without_trailing_slash(std::string s)
     return s;
 }
 
-std::vector<std::string> split_lines(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::size_t from = 0;
-    while (from < text.size() && out.size() < kMaxListLines) {
-        auto end = text.find('\n', from);
-        std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        out.push_back(std::move(line));
-        if (end == std::string::npos) break;
-        from = end + 1;
-    }
-    return out;
-}
+std::vector<std::string> split_lines(const std::string& text) { return f_SplitLines(text, kMaxListLines); }
 
 std::string first_field(const std::string& line) { return line.substr(0, line.find(';')); }
 

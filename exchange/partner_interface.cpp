@@ -50,16 +50,7 @@ std::vector<std::string> read_lines(const std::string& path)
     std::vector<std::string> out;
     std::string text;
     if (!vx::sys::read_file_whole(path, text, -1, 1 << 20)) return out;
-    std::size_t from = 0;
-    while (from < text.size() && out.size() < kMaxExchangeLines) {
-        auto end = text.find('\n', from);
-        std::string line = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        out.push_back(std::move(line));
-        if (end == std::string::npos) break;
-        from = end + 1;
-    }
-    return out;
+    return f_SplitLines(text, kMaxExchangeLines);
 }
 
 std::string line_at(const std::vector<std::string>& l, std::size_t i) { return i < l.size() ? l[i] : std::string(); }

@@ -574,3 +574,18 @@ double f_InterpolateCsv(std::string_view pairs, double x)
     }
     return f_RoundDecimals(2, result);
 }
+
+std::vector<std::string> f_SplitLines(std::string_view text, std::size_t maxLines)
+{
+    std::vector<std::string> out;
+    std::size_t from = 0;
+    while (from < text.size() && out.size() < maxLines) {
+        const std::size_t end = text.find('\n', from);
+        std::string line(text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from));
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        out.push_back(std::move(line));
+        if (end == std::string_view::npos) break;
+        from = end + 1;
+    }
+    return out;
+}

@@ -49,6 +49,8 @@ std::string f_CutSection(std::string_view text, std::string_view start, std::str
 // ---- blanks, repeats, fill ---------------------------------------------------
 
 std::string f_CompressBlanks(std::string_view text);
+// The lines of a text (LF or CR LF ends), at most maxLines of them.
+std::vector<std::string> f_SplitLines(std::string_view text, std::size_t maxLines);
 void P_RemoveBlanks(std::string& text);
 void P_RemoveRepeatedChars(std::string& text);
 std::string f_PadLeft(std::string_view text, int width, char fill);

@@ -254,3 +254,12 @@ TEST_P(InterpolateCsv, TableOfPairs)
 }
 
 } // namespace
+
+TEST(TextHelpers, SplitLinesTakesBothLineEndsAndStopsAtTheLimit)
+{
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(f_SplitLines("a\r\nb\nc", 10), (Lines{"a", "b", "c"}));
+    EXPECT_EQ(f_SplitLines("a\n\nb\n", 10), (Lines{"a", "", "b"}));
+    EXPECT_EQ(f_SplitLines("a\nb\nc\n", 2), (Lines{"a", "b"}));
+    EXPECT_TRUE(f_SplitLines("", 10).empty());
+}
