@@ -7,6 +7,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "calc/walls/wall_resistance.h"
+#include "heaters/interim_input_rows.h"
 #include "chimney/air_gap_rules.h"
 #include "chimney/air_routing.h"
 #include "chimney/strand_letters.h"
@@ -559,7 +560,8 @@ bool geometry_value(const std::string& key, const std::string& value, double x, 
             const int r = ++s.JobResistanceNo;
             TWidE& w = g.Wid[r];
             w.Anz.Code = count, w.Anz.State = 0;
-            w.Art.Code = kind, w.Art.State = 0;
+            // The kind is a code of the row's fitting list, its plural list for more than one.
+            set_auswahl(w.Art, kind, f_WidRowCaptionId(r) + (count > 1 ? 1 : 0));
             set_zahl(w.Win, v);
             w.Zeta.State = 3;
         }

@@ -8,6 +8,9 @@
 #include "chimney/chimney_state.h"
 #include "support/env_testing.h"
 
+#include "heaters/interim_input_rows.h"
+#include "texts/lists/selection_lists.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -72,6 +75,11 @@ TEST_F(JobValueTest, CompactResistanceItems)
     EXPECT_EQ(gAutomation.JobResistanceNo, 1);
     EXPECT_EQ(EDaten.AKGeoE[1].Wid[1].Art.Code, 11);
     EXPECT_EQ(EDaten.AKGeoE[1].Wid[1].Anz.Code, 2);
+    // Two fittings of row 1: the kind's text comes from the row's plural list.
+    TAuswahl plural;
+    plural.Code = 11;
+    EXPECT_FALSE(EDaten.AKGeoE[1].Wid[1].Art.Text.empty());
+    EXPECT_EQ(EDaten.AKGeoE[1].Wid[1].Art.Text, f_AuswahlText(plural, TAwlIds{f_WidRowCaptionId(1) + 1}));
 }
 
 // A job that changes the run of the flue system applies the run's change
