@@ -1,6 +1,7 @@
 #include "exchange/engine_version.h"
 
 #include "core/environment/environment_state.h"
+#include "shell/run_mode.h"
 
 #include <array>
 #include <charconv>
@@ -31,3 +32,5 @@ bool engine_version_ok(const std::string& version)
 } // namespace vx
 
 bool f_EngineVersionOk() { return vx::engine_version_ok(ProgramVersion); }
+
+bool f_AutomatVersionOk() { return f_EngineVersionOk() && ParameterAutomat > 0; }

@@ -5,6 +5,8 @@
 
 // ProgramVersion is above 2.12.00.
 bool f_EngineVersionOk();
+// That, and an automation run mode is set: the automation command is offered.
+bool f_AutomatVersionOk();
 
 namespace vx {
 // The version text ("a.b.c") is above 2.12.00, compared number by number; a

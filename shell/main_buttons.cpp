@@ -82,7 +82,6 @@ bool biv_module_applies()
     return f_GermanNotOem() || std::find(list.begin(), list.end(), vx::gEdition.CustomerNo) != list.end();
 }
 
-bool automat_version_ok() { return f_EngineVersionOk() && ParameterAutomat > 0; }
 
 void set_glyph(THauptButton& b, const std::string& name)
 {
@@ -486,7 +485,7 @@ void entry(int no, TMV* active, TButtonDef& d)
     case 51:
         button(4, "SB_Automat", "Automat");
         d.Action = 28;
-        d.Visible = automat_version_ok();
+        d.Visible = f_AutomatVersionOk();
         break;
     case 52: gap(4, 2, gMainButtons.GroupCount[4] > 9 ? 105 : 130); break;
     case 53:

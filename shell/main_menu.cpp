@@ -3,11 +3,10 @@
 #include "calc/topology/installation_topology.h"
 #include "chimney/draught_stabiliser.h"
 #include "core/environment/environment_state.h"
-#include "core/environment/folders.h"
 #include "core/records/working_records.h"
 #include "exchange/engine_version.h"
+#include "exchange/web_documents.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
-#include "platform/system/files.h"
 #include "shell/actions.h"
 #include "shell/editions.h"
 #include "shell/haupt_form.h"
@@ -64,8 +63,6 @@ bool in_editions(std::initializer_list<int> codes)
 bool restricted_user() { return SharedSettingsMode && !AdminLoggedIn; }
 // The automation command is offered in a version that runs automation and
 // with an automation mode set.
-bool automation_offered() { return f_EngineVersionOk() && ParameterAutomat > 0; }
-bool outlet_pdf_present() { return vx::sys::is_file(f_ProgramPath("DIN18160/DIN18160 Folien.pdf")); }
 std::string program_title() { return f_ProgramTitle(0); }
 
 TMenuDef page(std::uint8_t p, std::string caption = {})
@@ -170,7 +167,7 @@ TMenuDef menu_def(int key)
     case 3150: return when(!f_EditionWosk(), action(22, T(541)));
     case 3160: return action(23, T(787));
     case 3170: return separator();
-    case 3180: return when(automation_offered(), action(28, "Automat"));
+    case 3180: return when(f_AutomatVersionOk(), action(28, "Automat"));
     case 3190:
         return when((!oem() || in_editions({160, 100, 110})) && !f_TessmarApplicable(),
                     action(25, T2(785) + " (F7)"));
@@ -267,7 +264,7 @@ TMenuDef menu_def(int key)
     // The slide show needs a viewer program that does not exist here: its
     // entry is never offered.
     case 8413: return none();
-    case 8414: return when(german() && !oem() && outlet_pdf_present(), action(101, T(1913)));
+    case 8414: return when(german() && !oem() && f_Din18160PdfPresent(), action(101, T(1913)));
 
     // Menu 10: help; the entries up to 10.19.9 only in German.
     case 10000: return head(T(1178));
