@@ -24,6 +24,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QWidget>
 
@@ -159,6 +161,9 @@ public:
     QMenuBar* MenuBar = nullptr;
     View* Client = nullptr;
     bool IsClient = false;
+    // The form's scroll bars, made when first shown.
+    QScrollBar* HBar = nullptr;
+    QScrollBar* VBar = nullptr;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -249,6 +254,41 @@ QWidget* client_of(QWidget* w)
 {
     auto* v = dynamic_cast<View*>(w);
     return v && v->Client ? v->Client : w;
+}
+
+// Brings the native scroll bars of a form up to its model: placed along
+// the edges of the client area, above the form's controls.
+void mirror_scroll_bars(View& v, TForm& form)
+{
+    QWidget* host = client_of(&v);
+    for (const TScrollKind kind : {TScrollKind::Horizontal, TScrollKind::Vertical}) {
+        const bool horizontal = kind == TScrollKind::Horizontal;
+        const TScrollBar& b = form.ScrollBar(kind);
+        QScrollBar*& q = horizontal ? v.HBar : v.VBar;
+        if (!b.Visible) {
+            if (q) q->hide();
+            continue;
+        }
+        if (!q) {
+            q = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, host);
+            TForm* f = &form;
+            QObject::connect(q, &QScrollBar::valueChanged, [f, kind](int value) {
+                if (value != f->ScrollBar(kind).Position) deliver_scroll(*f, kind, value);
+            });
+        }
+        const QSignalBlocker block(q);
+        const int extent = horizontal ? form.ClientWidth() : form.ClientHeight();
+        q->setRange(0, form.MaxScrollPosition(kind));
+        q->setPageStep(std::max(1, extent));
+        q->setSingleStep(kScrollBarSize);
+        q->setValue(b.Position);
+        if (horizontal)
+            q->setGeometry(0, form.ClientHeight() - form.MenuBarHeight(), form.ClientWidth(), kScrollBarSize);
+        else
+            q->setGeometry(form.ClientWidth(), 0, kScrollBarSize, form.ClientHeight() - form.MenuBarHeight());
+        q->show();
+        q->raise();
+    }
 }
 
 void add_menu_entries(QMenu* menu, const std::vector<TMenuItem*>& items)
@@ -345,6 +385,15 @@ void TQtBackend::realize(TControl& c)
 {
     QWidget* parent = c.Parent() ? client_of(view_of(*c.Parent())) : nullptr;
     if (c.Parent() && !parent) return; // the parent's view comes first
+    // Views made later lie above the form's scroll bars: lift the bars again.
+    struct RaiseBars {
+        QWidget* parent;
+        ~RaiseBars()
+        {
+            if (parent)
+                for (QScrollBar* b : parent->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) b->raise();
+        }
+    } raise_bars{c.Parent() && c.Parent()->Kind == TControlKind::Form ? parent : nullptr};
     if (c.Kind == TControlKind::RichEdit) {
         c.Handle = make_rich_view(parent, static_cast<TRichEdit&>(c));
         return;
@@ -382,6 +431,8 @@ void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
         }
         if (dirty & (DirtyColor | DirtyLook)) fv->Client->update();
     }
+    if ((dirty & (DirtyScroll | DirtyBounds | DirtyMenu)) && c.Kind == TControlKind::Form)
+        if (auto* fv = dynamic_cast<View*>(v)) mirror_scroll_bars(*fv, static_cast<TForm&>(c));
     if ((dirty & DirtyCaption) && c.Kind == TControlKind::Form) v->setWindowTitle(qstr(strip_accelerator(c.Caption())));
     if (dirty & DirtyEnabled) v->setEnabled(c.Enabled());
     if (dirty & DirtyHint) v->setToolTip(qstr(c.Hint()));

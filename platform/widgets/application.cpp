@@ -399,6 +399,11 @@ void deliver_close(TForm& form)
     deliver([&form] { form.Close(); });
 }
 
+void deliver_scroll(TForm& form, TScrollKind kind, int position)
+{
+    deliver([&] { form.SetScrollPosition(kind, position); });
+}
+
 void activate_form(TForm& form)
 {
     app().ActiveForm = &form;

@@ -170,6 +170,8 @@ void deliver_activate(TForm& form);
 bool deliver_hint(TControl& control, TPoint screen);
 void deliver_hint_hide();
 void deliver_close(TForm& form);
+// The user moved a scroll bar of the form to the position.
+void deliver_scroll(TForm& form, TScrollKind kind, int position);
 // Activates a form in the model and asks the window system to follow.
 void activate_form(TForm& form);
 

@@ -27,7 +27,8 @@ enum TDirty : std::uint32_t {
     DirtyHint = 64,
     DirtyLook = 128, // anything else that changes the drawing
     DirtyMenu = 256, // the form's menu bar
-    DirtyAll = 511,
+    DirtyScroll = 512, // the form's scroll bars
+    DirtyAll = 1023,
 };
 
 class TBackend {

@@ -89,6 +89,18 @@ void TRecordingBackend::mirror(TControl& c, std::uint32_t dirty)
     if (dirty & DirtyVisible) what += c.Visible() ? " shown" : " hidden";
     if (dirty & DirtyColor) what += " color=" + color_text(c.Color());
     if (dirty & DirtyLook) what += " look";
+    if ((dirty & DirtyScroll) && c.Kind == TControlKind::Form) {
+        const auto& f = static_cast<const TForm&>(c);
+        const TScrollBar& h = f.ScrollBar(TScrollKind::Horizontal);
+        const TScrollBar& v = f.ScrollBar(TScrollKind::Vertical);
+        // A new view of a form without bars has nothing to show.
+        if (dirty != DirtyAll || h.Visible || v.Visible) {
+            const auto bar = [](const TScrollBar& b) {
+                return b.Visible ? std::to_string(b.Range) + "@" + std::to_string(b.Position) : std::string("off");
+            };
+            what += " hbar=" + bar(h) + " vbar=" + bar(v);
+        }
+    }
     Log.push_back("mirror " + name_of(c) + what);
 }
 

@@ -40,7 +40,10 @@ std::string color_text(TColor c);
 
 class TRecordingBackend : public TBackend {
 public:
-    std::vector<std::string> Log; // "realize <name>", "mirror <name> <what>", "activate <name>", ...
+    // "realize <name>", "mirror <name> <what>", "activate <name>", ...; a
+    // form's scroll bars as "hbar=<range>@<position>" or "hbar=off" (vbar
+    // the same).
+    std::vector<std::string> Log;
     std::int64_t Clock = 0;
     TPoint Screen{1280, 1024};
     TPoint Cursor{-1, -1};
