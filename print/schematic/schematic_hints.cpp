@@ -94,7 +94,7 @@ std::string f_RoomHint(int room)
     std::vector<std::string> items{f_LetterTitleB(a), " "};
     if (a >= 1 && a <= 30 && !f_IsLvbKategorie2(a)) {
         const TRaumE& r = EDaten.LvbE[a].RaumE[1];
-        items.push_back(item(f_Text(st[833]), f_YesNoText(f_RaumHasFenster(a, 1) ? 2 : 1)));
+        items.push_back(item(833, f_YesNoText(f_RaumHasFenster(a, 1) ? 2 : 1)));
         items.push_back(item(166, inlet_text(a)));
         items.push_back(item(2751, f_AuswahlText(r.RZulArtE, {11110})));
         items.push_back(item(72, f_AuswahlText(r.RAblArtE, {11140})));
