@@ -6,6 +6,7 @@
 #include "platform/widgets/application.h"
 #include "platform/qt/qt_richtext.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/input_controls.h"
 #include "platform/widgets/raster_canvas.h"
 #include "platform/widgets/rich_edit.h"
 
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -536,6 +538,60 @@ int TQtBackend::popup_menu(const std::vector<widgets::TMenuEntry>& entries, TPoi
     for (std::size_t i = 0; i < actions.size(); ++i)
         if (actions[i] == chosen) return static_cast<int>(i);
     return -1;
+}
+
+namespace {
+
+// The open list of a combo box: a pop-up that ends its loop when it hides,
+// whether an item was chosen or the user clicked elsewhere or pressed Esc.
+class DropList : public QListWidget {
+public:
+    QEventLoop* Loop = nullptr;
+
+protected:
+    void hideEvent(QHideEvent* e) override
+    {
+        QListWidget::hideEvent(e);
+        if (Loop) Loop->quit();
+    }
+};
+
+} // namespace
+
+int TQtBackend::drop_down_list(widgets::TComboBox& combo, TPoint screen)
+{
+    DropList list;
+    list.setObjectName("vx_drop_down_list");
+    list.setWindowFlags(Qt::Popup);
+    list.setFont(qfont(combo.Font()));
+    for (const std::string& item : combo.Items()) list.addItem(qstr(item));
+    if (combo.ItemIndex() >= 0) list.setCurrentRow(combo.ItemIndex());
+    const int rows = std::min(static_cast<int>(combo.Items().size()), 8);
+    const int rowHeight = std::max(combo.ItemHeight, list.sizeHintForRow(0));
+    list.setGeometry(screen.X, screen.Y, std::max(combo.Width(), 40), rows * rowHeight + 2 * list.frameWidth());
+    int chosen = -1;
+    QEventLoop loop;
+    list.Loop = &loop;
+    const auto take = [&](QListWidgetItem* item) {
+        chosen = list.row(item);
+        list.hide();
+    };
+    QObject::connect(&list, &QListWidget::itemClicked, take);
+    QObject::connect(&list, &QListWidget::itemActivated, take);
+    list.show();
+    if (list.isVisible()) loop.exec();
+    list.Loop = nullptr;
+    return chosen;
+}
+
+bool TQtBackend::flash_caption(widgets::TForm& form)
+{
+    QWidget* v = view_of(form);
+    if (!v) return false;
+    const bool wasActive = v->isActiveWindow();
+    // The window system's attention request, ended after a short while.
+    QApplication::alert(v, 400);
+    return wasActive;
 }
 
 namespace {

@@ -65,6 +65,17 @@ void TControl::SetHint(const std::string& text)
 {
     if (text != hint_) hint_ = text, mark(DirtyHint);
 }
+bool TControl::ShowHint() const
+{
+    for (const TControl* c = this; c != nullptr; c = c->parent_)
+        if (c->show_hint_ >= 0) return c->show_hint_ == 1;
+    return true;
+}
+void TControl::SetShowHint(bool on)
+{
+    const std::int8_t v = on ? 1 : 0;
+    if (v != show_hint_) show_hint_ = v, mark(DirtyHint);
+}
 void TControl::SetTransparent(bool v)
 {
     if (v != transparent_) transparent_ = v, mark(DirtyLook);

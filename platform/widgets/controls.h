@@ -31,6 +31,7 @@ enum class TControlKind : std::uint8_t {
     Form, Label, Panel, Shape, SpeedButton, Image, ProgressBar, Grid,
     Edit, Memo, ListBox, CheckBox, // input_controls.h
     RichEdit,                      // rich_edit.h
+    ComboBox,                      // input_controls.h
 };
 
 class TForm;
@@ -74,6 +75,10 @@ public:
     void SetEnabled(bool v);
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& text);
+    // Whether the hint is shown: the control's own setting, else its
+    // parent's; a control without either shows it.
+    bool ShowHint() const;
+    void SetShowHint(bool on);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool v);
     // Something only the control's own painting shows has changed.
@@ -153,6 +158,8 @@ private:
     TFont font_{};
     TColor color_ = clBtnFace;
     bool visible_ = true, enabled_ = true, transparent_ = false;
+    // -1 follows the parent, 0 off, 1 on.
+    std::int8_t show_hint_ = -1;
 };
 
 class TLabel : public TControl {
