@@ -632,8 +632,10 @@ void run(const TContext& c)
     case 143:
     case 144:
         // Updates come with the packages of the system: nothing is
-        // downloaded or started here, the request is only logged.
+        // downloaded or started here. The menu's update entry (144) tells
+        // the user so.
         P_Log("LiveUpdate: Aktion " + std::to_string(c.code) + " - Updates kommen mit den Paketen des Systems");
+        if (c.code == 144) f_MeldOK(mkInformation, f_Text1(st[1465]), 10910);
         break;
     case 145:
         if (c.element) f_NavigateKey(c.element, kKeyF2, 0, 1);

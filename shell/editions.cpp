@@ -10,6 +10,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "platform/system/files.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/graphics.h"
 #include "shell/default_program_settings.h"
 #include "texts/lists/selection_lists.h"
@@ -138,8 +139,11 @@ std::string f_EditionIconFile()
 
 void P_SetEditionIcon()
 {
-    const std::string file = f_EditionIconFile();
-    if (vx::sys::is_file(file)) vx::gEdition.ApplicationIcon = file;
+    // From the program folder: the current folder of the process is
+    // wherever the program was started from.
+    const std::string file = f_ProgramPath(f_EditionIconFile());
+    if (!vx::sys::is_file(file) || !vx::widgets::set_application_icon(file)) return;
+    vx::gEdition.ApplicationIcon = file;
 }
 
 std::string f_EditionAddressLine()

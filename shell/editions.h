@@ -39,7 +39,7 @@ struct TEditionState {
     // The product groups the product pages currently allow ("/c|g//c/"),
     // set from P_ProductGroupList; empty: no restriction.
     std::string ProductGroupList;
-    std::string ApplicationIcon; // icon file chosen by P_SetEditionIcon; empty: unchanged
+    std::string ApplicationIcon; // icon file set by P_SetEditionIcon; empty: unchanged
     // Lines of "OEM_FileList.csv" of the edition folder, loaded at start stage 0b.
     std::vector<std::string> EditionFileList;
 };
@@ -120,9 +120,11 @@ std::string f_ProgramTitle(int sign);
 // The main window's title: the program title and the project designation
 // (edition 45: the designation alone).
 std::string f_WindowTitle();
-// The icon file of the edition (in the current folder).
+// The name of the edition's icon file (it lies in the program folder).
 std::string f_EditionIconFile();
-// Takes the edition's icon file as the application icon when it exists.
+// The edition's icon file of the program folder becomes the application
+// icon; a missing file or one the window system cannot load leaves the icon
+// unchanged.
 void P_SetEditionIcon();
 std::string f_EditionAddressLine();
 std::string f_StartPicture();

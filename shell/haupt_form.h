@@ -49,7 +49,7 @@ public:
 
     // Only while the start-up runs (or its splash is up); afterwards the
     // size is fixed.
-    bool CanResize(int newWidth, int newHeight) const;
+    bool CanResize(int newWidth, int newHeight) const override;
     // The answer to a close request; sets ProgramEnding to it.
     bool CloseQuery();
     // The window closes: the program ends, the player goes.

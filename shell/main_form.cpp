@@ -19,6 +19,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
+#include "ui/context_menu.h"
 #include "ui/editor/editor_pane.h"
 #include "ui/editor/text_editor.h"
 #include "ui/forms/colours.h"
@@ -287,6 +288,10 @@ void P_CreateMainForm()
     }
     vx::gMainForm.PrintBuffer = std::move(buffer);
     vx::gMainForm.HiddenMemo = std::move(memo);
+    // The one context menu of the page elements opens by itself on a right
+    // click; it starts with its 20 items hidden and no component.
+    KontextMenu().AutoPopup = true;
+    vx::reset_context_menu();
     // The player: only with a user interface and a sound output.
     f.PlayerMade = UiVisible && vx::sound::sound_backend() != nullptr;
 }

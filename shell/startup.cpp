@@ -119,6 +119,7 @@ int start_steps()
     SettingsReady = true;
     // 5.
     vx::gStartup.ApplicationTitle = NeutralTitle ? "Berechnung von Abgasanlagen" : vx::kProgramName;
+    P_SetEditionIcon();
     // 6.
     StartingUp = true;
     ResizeLocked = true;

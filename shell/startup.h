@@ -22,7 +22,9 @@ namespace vx {
 struct TStartupState {
     bool UiVisible = false;          // the program runs with its user interface
     bool StartingUp = false;         // from before stage 0a to the end of the start pages
-    bool ResizeLocked = false;       // the main window refuses resizing
+    // Set with StartingUp, cleared once the splash is gone: while either is
+    // set the main window may still be resized, afterwards its size is fixed.
+    bool ResizeLocked = false;
     bool ArrangeAllowed = false;     // action 12 may arrange the main window
     bool CreatingForms = false;      // resize and move handlers return at once
     bool ProgramFolderWritable = false;

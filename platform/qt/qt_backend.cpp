@@ -19,12 +19,15 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QHelpEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmap>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -166,6 +169,8 @@ public:
     // The form's scroll bars, made when first shown.
     QScrollBar* HBar = nullptr;
     QScrollBar* VBar = nullptr;
+    // The window's frame cannot be dragged (the form refuses resizing).
+    bool SizeFixed = false;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -228,6 +233,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         if (control_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) deliver_click(*control_);
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        // The user dragged the frame: the form decides whether it takes the
+        // size. The window's own geometry changes come back with the form's
+        // size and are left alone.
+        if (!control_ || IsClient || control_->Kind != TControlKind::Form || !isWindow() || !e->spontaneous() ||
+            !isVisible() || control_->Width() <= 0 || control_->Height() <= 0)
+            return;
+        const QSize size = e->size();
+        if (size.width() != control_->Width() || size.height() != control_->Height())
+            deliver_resize(static_cast<TForm&>(*control_), size.width(), size.height());
     }
     void closeEvent(QCloseEvent* e) override
     {
@@ -422,6 +440,18 @@ void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
 {
     QWidget* v = view_of(c);
     if (!v) return;
+    if ((dirty & (DirtyBounds | DirtyVisible)) && c.Kind == TControlKind::Form && v->isWindow())
+        if (auto* fv = dynamic_cast<View*>(v)) {
+            // A form that refuses resizing gets a frame that cannot be dragged.
+            const bool fixed = !static_cast<const TForm&>(c).CanResize(c.Width(), c.Height());
+            if (fixed) {
+                fv->setFixedSize(std::max(0, c.Width()), std::max(0, c.Height()));
+            } else if (fv->SizeFixed) {
+                fv->setMinimumSize(0, 0);
+                fv->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            }
+            fv->SizeFixed = fixed;
+        }
     if (dirty & DirtyBounds) v->setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
     if (auto* fv = dynamic_cast<View*>(v); fv && fv->MenuBar) {
         const auto& f = static_cast<const TForm&>(c);
@@ -582,6 +612,14 @@ int TQtBackend::drop_down_list(widgets::TComboBox& combo, TPoint screen)
     if (list.isVisible()) loop.exec();
     list.Loop = nullptr;
     return chosen;
+}
+
+bool TQtBackend::set_application_icon(const std::string& file)
+{
+    QPixmap picture;
+    if (!picture.load(QString::fromUtf8(file.c_str()))) return false;
+    QApplication::setWindowIcon(QIcon(picture));
+    return true;
 }
 
 bool TQtBackend::flash_caption(widgets::TForm& form)

@@ -202,6 +202,10 @@ void set_clipboard(const std::string& text)
 std::string clipboard() { return app().Backend ? app().Backend->clipboard() : app().Clipboard; }
 
 bool flash_caption(TForm& form) { return app().Backend ? app().Backend->flash_caption(form) : false; }
+bool set_application_icon(const std::string& file)
+{
+    return app().Backend ? app().Backend->set_application_icon(file) : false;
+}
 
 void message_box(const std::string& text, const std::string& caption)
 {
@@ -400,6 +404,13 @@ void deliver_activate(TForm& form)
 void deliver_close(TForm& form)
 {
     deliver([&form] { form.Close(); });
+}
+
+bool deliver_resize(TForm& form, int width, int height)
+{
+    bool taken = false;
+    deliver([&] { taken = form.UserResize(width, height); });
+    return taken;
 }
 
 void deliver_scroll(TForm& form, TScrollKind kind, int position)

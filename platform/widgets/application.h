@@ -132,6 +132,9 @@ TPoint cursor_pos();
 void set_clipboard(const std::string& text);
 std::string clipboard();
 void message_box(const std::string& text, const std::string& caption);
+// The picture file becomes the icon of the application's windows; false
+// when it cannot be loaded, and always without a window system.
+bool set_application_icon(const std::string& file);
 // Flashes the title bar of the form once to draw the eye to it; true when it
 // was the active window before. Nothing happens without a window system.
 bool flash_caption(TForm& form);
@@ -174,6 +177,9 @@ void deliver_activate(TForm& form);
 bool deliver_hint(TControl& control, TPoint screen);
 void deliver_hint_hide();
 void deliver_close(TForm& form);
+// The user dragged the frame of the form to the size: true when the form
+// took it; a refused size puts the view back (TForm::UserResize).
+bool deliver_resize(TForm& form, int width, int height);
 // The user moved a scroll bar of the form to the position.
 void deliver_scroll(TForm& form, TScrollKind kind, int position);
 // Activates a form in the model and asks the window system to follow.

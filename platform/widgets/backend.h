@@ -92,6 +92,13 @@ public:
     virtual bool key_up_waiting() { return false; }
     // Height of a form's menu bar, which stands above its client area.
     virtual int menu_bar_height() { return 20; }
+    // The picture file becomes the icon of the application's windows; false
+    // when the window system cannot load it.
+    virtual bool set_application_icon(const std::string& file)
+    {
+        (void)file;
+        return false;
+    }
 };
 
 } // namespace vx::widgets

@@ -304,6 +304,16 @@ void TForm::Close()
     if (allow) Hide();
 }
 
+bool TForm::UserResize(int width, int height)
+{
+    if (!CanResize(width, height)) {
+        mark(DirtyBounds);
+        return false;
+    }
+    SetBounds(Left(), Top(), width, height);
+    return true;
+}
+
 int TForm::MenuBarHeight() const
 {
     if (!Menu) return 0;

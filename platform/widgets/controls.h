@@ -295,6 +295,18 @@ public:
     void Close();
     // Called when the form becomes the active window.
     virtual void Activate() {}
+    // Whether the user may drag the window's frame to the size; the window
+    // system asks with the form's own size whether the frame may be dragged
+    // at all.
+    virtual bool CanResize(int newWidth, int newHeight) const
+    {
+        (void)newWidth; (void)newHeight;
+        return true;
+    }
+    // The user dragged the frame to the size: the form takes it when
+    // CanResize agrees; a refused size puts the view back to the form's own
+    // size. True when the form took it.
+    bool UserResize(int width, int height);
     // The close request: set allow to false to keep the form open.
     virtual void DoClose(bool& allow) { (void)allow; }
     void Paint(TCanvas& canvas) override;

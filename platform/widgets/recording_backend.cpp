@@ -115,6 +115,12 @@ void TRecordingBackend::activate(TControl& form) { Log.push_back("activate " + n
 int TRecordingBackend::text_width(const TFont&, const std::string& text) { return kFixedCharWidth * static_cast<int>(text.size()); }
 int TRecordingBackend::text_height(const TFont&) { return kFixedLineHeight; }
 void TRecordingBackend::process_events(int max_ms) { Clock += max_ms; }
+bool TRecordingBackend::set_application_icon(const std::string& file)
+{
+    Log.push_back("icon " + file);
+    return IconLoads;
+}
+
 void TRecordingBackend::watch_messages(bool on) { Log.push_back(on ? "watch messages on" : "watch messages off"); }
 void TRecordingBackend::modal_round(TForm& form)
 {

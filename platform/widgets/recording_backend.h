@@ -90,6 +90,9 @@ public:
     std::deque<std::function<bool(TFileDialog&)>> FileDialogAnswers;
     std::vector<TFileDialog> FileDialogs; // as each was shown
 
+    // Logs "icon <file>" and answers IconLoads.
+    bool set_application_icon(const std::string& file) override;
+    bool IconLoads = true;
     // Logs "watch messages on|off".
     void watch_messages(bool on) override;
     bool key_up_waiting() override { return KeyUpWaiting; }

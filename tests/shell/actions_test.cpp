@@ -11,6 +11,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "exchange/web_documents.h"
+#include "platform/system/system.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/default_program_settings.h"
@@ -189,6 +190,32 @@ TEST_F(Dispatcher, CommandsReachTheirOwners)
     EXPECT_TRUE(f_SaveFile(f_UserPath("vbx_USR.cfg"), ')', false));
     P_AktiviereAktion(42);
     EXPECT_TRUE(UserCfgLoaded);
+}
+
+TEST_F(Dispatcher, TheUpdateEntryTellsThatUpdatesComeWithTheSystemsPackages)
+{
+    // Code 144 is the menu's update entry: the user is told, nothing is
+    // started and the program goes on; 143 only leaves its protocol line.
+    const struct {
+        int code;
+        std::vector<std::string> shown;
+    } cases[] = {{144, {"M10910"}}, {143, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        vx::gTexts.MeldLog.clear();
+        vx::sys::gSystemPlatform.Launches.clear();
+        ProgramEndKind = 1;
+        P_AktiviereAktion(static_cast<std::uint8_t>(c.code));
+        EXPECT_EQ(meld_heads(), c.shown);
+        if (!c.shown.empty()) {
+            EXPECT_EQ(vx::gTexts.MeldLog.back().kind, mkInformation);
+            EXPECT_EQ(vx::gTexts.MeldLog.back().title, "T1465");
+            EXPECT_EQ(vx::gTexts.MeldLog.back().buttons, 1);
+        }
+        EXPECT_TRUE(vx::sys::gSystemPlatform.Launches.empty());
+        EXPECT_FALSE(ProgramEnding);
+        EXPECT_EQ(ProgramEndKind, 1);
+    }
 }
 
 TEST_F(Dispatcher, GraphicsSwitchesShowTheirButtonDownExactlyOnValueTwo)

@@ -12,7 +12,9 @@
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "platform/system/files.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/graphics.h"
+#include "platform/widgets/recording_backend.h"
 #include "support/bound_rows.h"
 #include "support/project_builder.h"
 #include "texts/lists/selection_lists.h"
@@ -101,6 +103,52 @@ TEST_F(Editions, WindowTitleJoinsProgramAndProject)
         ProjectTitle.Text = c.project;
         EXPECT_EQ(f_WindowTitle(), c.title) << c.edition << " " << c.project;
     }
+}
+
+TEST_F(Editions, TheIconComesFromTheProgramFolderAndOnlyWhenItLoads)
+{
+    // A process started elsewhere: its current folder holds an icon of the
+    // same name, which must never be taken.
+    const fs::path elsewhere = dir / "elsewhere";
+    fs::create_directories(elsewhere);
+    for (const char* name : {"vorbex.ico", "vbxfqd.ico"}) std::ofstream(elsewhere / name) << "ico";
+    const fs::path before = fs::current_path();
+    fs::current_path(elsewhere);
+    vx::widgets::TRecordingBackend backend;
+    const struct {
+        const char* what;
+        int edition;
+        const char* inProgramFolder; // nullptr: none
+        bool withBackend, loads;
+        const char* icon;            // in the program folder; "" unchanged
+    } cases[] = {
+        {"only in the current folder", 0, nullptr, true, true, ""},
+        {"standard edition", 0, "vorbex.ico", true, true, "vorbex.ico"},
+        {"edition 90 has its own", 90, "vbxfqd.ico", true, true, "vbxfqd.ico"},
+        {"edition 90 ignores the standard icon", 90, "vorbex.ico", true, true, ""},
+        {"edition 160", 160, "vbqCorvinale.ico", true, true, "vbqCorvinale.ico"},
+        {"the window system cannot load it", 0, "vorbex.ico", true, false, ""},
+        {"no window system", 0, "vorbex.ico", false, true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* name : {"vorbex.ico", "vbxfqd.ico", "vbqCorvinale.ico"}) fs::remove(dir / name);
+        if (c.inProgramFolder) std::ofstream(dir / c.inProgramFolder) << "ico";
+        vx::gEdition.ApplicationIcon.clear();
+        EditionCode = c.edition;
+        backend.IconLoads = c.loads;
+        backend.Log.clear();
+        vx::widgets::set_backend(c.withBackend ? &backend : nullptr);
+        P_SetEditionIcon();
+        const std::string want = *c.icon ? (dir / c.icon).string() : std::string();
+        EXPECT_EQ(vx::gEdition.ApplicationIcon, want);
+        if (c.withBackend && c.inProgramFolder && std::string(c.inProgramFolder) == f_EditionIconFile()) {
+            EXPECT_EQ(backend.Log, (std::vector<std::string>{"icon " + (dir / c.inProgramFolder).string()}));
+        }
+        for (const std::string& line : backend.Log) EXPECT_EQ(line.find(elsewhere.string()), std::string::npos);
+    }
+    vx::widgets::set_backend(nullptr);
+    fs::current_path(before);
 }
 
 TEST_F(Editions, MakersPerProductCategory)

@@ -11,6 +11,7 @@
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
 #include "pages/height_search.h"
+#include "shell/interim_current_items.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/actions.h"
@@ -23,6 +24,7 @@
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
 #include "ui/forms/input_row.h"
 #include "ui/forms/screen_metrics.h"
 
@@ -240,6 +242,149 @@ TEST_F(MainButtons, TheListKeyEntryFollowsTheKindOfTheActiveRow)
     }
     gMainButtons.PassGroup = 5;
     EXPECT_FALSE(P_ButtonDef(71, nullptr).Visible);
+}
+
+void FKeyExtraCommand() {}
+
+TEST_F(MainButtons, TheFKeyEntriesFollowThePageAndTheActiveRow)
+{
+    build();
+    P_CreateHostForms();
+    TvxForm& form = *vx::gForms.Dat0Form;
+    // What the row and the page look like in one situation.
+    struct Setup {
+        int page = 31; // the page on screen (its form is the data-page form)
+        int edition = 0;
+        char kind = 0; // 0: no active row
+        std::int32_t state = 0;
+        std::int32_t code = 5;
+        bool offersNone = false, offersOther = false;
+        bool extra = false;
+        const char* extraHint = "";
+        int infoId = 0;
+        bool filterOff = false;
+        bool catalogueHeater = false;
+        bool heater100 = false;
+    };
+    // One entry's answer; a hint ending in "*" is compared up to it.
+    struct Want {
+        int no;
+        const char* glyph;
+        const char* hint;
+        int action, page;
+        bool visible;
+        const char* status = nullptr; // nullptr: not compared
+    };
+    const struct Case {
+        const char* what;
+        Setup setup;
+        std::vector<Want> wants;
+    } cases[] = {
+        {"no data page, no row", {},
+         {{60, "SB_Open", "T2362", 0, 0, false, ""}, {61, "SB_Save", "T2363", 0, 0, false, ""},
+          {74, "SB_F4WerzAuto", "T177 (T2323-F4)", 86, 0, false}, {76, "", "", 91, 0, false},
+          {77, "", "", 0, 0, false}, {80, "", "", 0, 0, false}, {81, "SB_AuswAnd", "T901", 92, 0, false},
+          {82, "", "", 0, 0, false}}},
+        {"a note row opens and saves the note", {.kind = 'M'},
+         {{60, "SB_Open", "T1791", 70, 0, true, "T1789"}, {61, "SB_Save", "T1793", 71, 0, true, ""}}},
+        {"a note row on the note page", {.page = 173, .kind = 'M'},
+         {{60, "SB_Open", "T1682", 70, 0, true, "T1681"}, {61, "SB_Save", "T1682", 71, 0, true}}},
+        {"the heat-generator data page", {.page = 61},
+         {{60, "SB_Open", "T2625", 62, 0, true, "T2645"}, {61, "SB_Save", "T2628", 63, 0, true},
+          {77, "SB_Search", "T2646 (F6)", 0, 83, true}}},
+        {"the soot-fire data page in a customer edition", {.page = 145, .edition = 90},
+         {{60, "SB_Open", "T2136", 68, 0, true, "IVS"}, {61, "SB_Save", "T2137", 69, 0, false}}},
+        {"the project page without an address field", {.page = 24},
+         {{60, "SB_Open", "T2362", 0, 0, false, ""}, {61, "SB_Save", "T2363", 0, 0, false}}},
+        {"the heat-generator search is not offered in a customer edition", {.page = 61, .edition = 90},
+         {{77, "SB_Search", "T2646 (F6)", 0, 83, false}}},
+        {"the chimney page searches chimneys", {.page = 103},
+         {{77, "SB_Search", "T62 (F6)", 0, 111, true}}},
+        {"the operator row turns the designation", {.page = 24, .kind = 'A', .infoId = 2052},
+         {{77, "*", "T451 (F6)", 33, 0, true}}},
+        {"another row of the project page", {.page = 24, .kind = 'A', .infoId = 2051},
+         {{77, "*", "T451 (F6)", 33, 0, false}}},
+        {"the element assignment", {.page = 174}, {{80, "SB_F6E2BZuord", "T2771 (F7)", 0, 174, true}}},
+        {"the combustion-air results", {.page = 143}, {{80, "SB_Opti", "T785 (F7)", 38, 0, true}}},
+        {"a heat generator given by its output", {.page = 63},
+         {{74, "SB_F4WerzAuto", "T177 (T2323-F4)", 86, 0, true}}},
+        {"a catalogue heat generator", {.page = 63, .catalogueHeater = true},
+         {{74, "SB_F4WerzAuto", "T177 (T2323-F4)", 86, 0, false}}},
+        {"the same heat generator on another page", {.page = 61}, {{74, "SB_F4WerzAuto", "*", 86, 0, false}}},
+        {"a row with an extra command", {.kind = 'R', .extra = true, .extraHint = "Sortieren"},
+         {{76, "SB_Extra", "Sortieren (F5)", 91, 0, true}}},
+        {"the heat-generator filter switched off", {.kind = 'A', .extra = true, .extraHint = "T868", .filterOff = true},
+         {{76, "SB_F5FilterAus", "T868 (F5)\r\n*", 91, 0, true}}},
+        {"the heat-generator filter switched on", {.kind = 'A', .extra = true, .extraHint = "T868"},
+         {{76, "SB_F5FilterEin", "T868 (F5)\r\n*", 91, 0, true}}},
+        {"a selection offering other and none", {.kind = 'A', .offersNone = true, .offersOther = true},
+         {{81, "SB_AuswAnd", "T901", 92, 0, true}, {82, "SB_AuswLoe", "T2620", 93, 0, true}}},
+        {"a selection already at other", {.kind = 'A', .code = 0, .offersNone = true, .offersOther = true},
+         {{81, "SB_AuswAnd", "T901", 92, 0, false}, {82, "SB_AuswLoe", "T2620", 93, 0, true}}},
+        {"a selection the program set",
+         {.kind = 'A', .state = 1, .offersNone = true, .offersOther = true},
+         {{81, "SB_AuswAnd", "T901", 92, 0, false}, {82, "", "", 0, 0, false}}},
+        {"a selection at none, and a mode warning",
+         {.kind = 'A', .code = -1, .offersNone = true, .heater100 = true},
+         {{82, "Warnung", "T1771", 94, 0, true}}},
+        {"a number row offers neither", {.kind = 'R', .offersNone = true, .offersOther = true},
+         {{81, "SB_AuswAnd", "T901", 92, 0, false}, {82, "", "", 0, 0, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Setup& u = c.setup;
+        EditionCode = u.edition;
+        form.PageNo = static_cast<std::uint8_t>(u.page);
+        CurrentForm = &form;
+        TWerzE& heater = EDaten.WerzE[CurrentWerz];
+        const TWerzE keep = heater;
+        heater.Hersteller.Code = heater.Typ.Code = u.catalogueHeater ? 7 : 0;
+        heater.xDispQN.Code = 2;
+        if (u.heater100) heater.Kategorie.Code = 100;
+        const TFilter filter = UserCfg.WerzFilter;
+        UserCfg.WerzFilter.Art.Code = u.filterOff ? -1 : 3;
+        UserCfg.WerzFilter.NurLieferbare.Code = 1;
+        TAuswahl value;
+        value.Code = u.code;
+        TMV row(nullptr);
+        if (u.kind != 0) {
+            row.P_SetKind(u.kind);
+            row.P_BindValue(&value);
+            row.State = u.state;
+            row.OffersNone = u.offersNone;
+            row.OffersOther = u.offersOther;
+            row.InfoIds[1] = u.infoId;
+            if (u.extra) {
+                row.OnExtra = FKeyExtraCommand;
+                row.ExtraGlyph = "SB_Extra";
+                row.ExtraHint = u.extraHint;
+            }
+        }
+        for (const Want& w : c.wants) {
+            SCOPED_TRACE(w.no);
+            gMainButtons.PassGroup = 5;
+            const TButtonDef d = P_ButtonDef(w.no, u.kind != 0 ? &row : nullptr);
+            EXPECT_EQ(d.Kind, 1);
+            if (std::string(w.glyph) != "*") {
+                EXPECT_EQ(d.Glyph, w.glyph);
+            }
+            const std::string hint = w.hint;
+            if (!hint.empty() && hint.back() == '*') {
+                EXPECT_EQ(d.Hint.substr(0, hint.size() - 1), hint.substr(0, hint.size() - 1));
+            } else {
+                EXPECT_EQ(d.Hint, hint);
+            }
+            EXPECT_EQ(d.Action, w.action);
+            EXPECT_EQ(d.Page, w.page);
+            EXPECT_EQ(d.Visible, w.visible);
+            if (w.status) {
+                EXPECT_EQ(d.StatusText, w.status);
+            }
+        }
+        heater = keep;
+        UserCfg.WerzFilter = filter;
+    }
+    CurrentForm = nullptr;
 }
 
 TEST_F(MainButtons, TheLockEntryFollowsTheStateWordOfTheActiveRow)

@@ -17,6 +17,7 @@
 #include "shell/startup.h"
 #include "support/env_testing.h"
 #include "texts/texts_state.h"
+#include "ui/context_menu.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/screen_metrics.h"
@@ -136,6 +137,70 @@ TEST_F(MainWindow, ResizingOnlyDuringTheStart)
         StartingUp = c.startingUp;
         ResizeLocked = c.resizeLocked;
         EXPECT_EQ(f.CanResize(800, 100), c.allowed) << c.startingUp << c.resizeLocked;
+    }
+}
+
+TEST_F(MainWindow, DraggingTheFrameIsTakenOnlyDuringTheStart)
+{
+    THauptForm& f = make();
+    f.Ausrichten();
+    f.Show();
+    vx::widgets::sync_views();
+    const int w = f.Width(), h = f.Height();
+    // While the start-up runs the window takes the size the user drags.
+    StartingUp = true;
+    ResizeLocked = true;
+    EXPECT_TRUE(vx::widgets::deliver_resize(f, w - 100, h + 10));
+    EXPECT_EQ(f.Width(), w - 100);
+    EXPECT_EQ(f.Height(), h + 10);
+    f.SetBounds(f.Left(), f.Top(), w, h);
+    vx::widgets::sync_views();
+    // Afterwards the size stays and the view is put back to it.
+    StartingUp = false;
+    ResizeLocked = false;
+    backend.Log.clear();
+    EXPECT_FALSE(vx::widgets::deliver_resize(f, w - 100, h + 10));
+    EXPECT_EQ(f.Width(), w);
+    EXPECT_EQ(f.Height(), h);
+    const std::string putBack = "mirror " + TRecordingBackend::name_of(f) + " bounds=" + std::to_string(f.Left()) +
+                                "," + std::to_string(f.Top()) + "," + std::to_string(w) + "," + std::to_string(h);
+    EXPECT_NE(std::find(backend.Log.begin(), backend.Log.end(), putBack), backend.Log.end());
+    // Other windows are not held to the rule.
+    vx::widgets::TForm other;
+    other.SetBounds(0, 0, 300, 200);
+    EXPECT_TRUE(vx::widgets::deliver_resize(other, 320, 240));
+    EXPECT_EQ(other.Width(), 320);
+}
+
+TEST_F(MainWindow, TheBlindButtonTakesTheFocusWhenTheWindowIsActivated)
+{
+    THauptForm& f = make();
+    EXPECT_EQ(f.Button1.Caption(), "Blinde Komponente");
+    f.ActiveControl = f.StatusBars[1].get();
+    vx::widgets::deliver_activate(f);
+    EXPECT_EQ(f.ActiveControl, &f.Button1);
+}
+
+TEST_F(MainWindow, TheWindowClearsTheOneContextMenu)
+{
+    // Whatever the menu held before, the window starts it with its 20 items
+    // hidden, without a component, opening by itself.
+    TKontextMenu& menu = KontextMenu();
+    vx::widgets::TPanel somewhere(nullptr);
+    menu.PopupComponent = &somewhere;
+    menu.AutoPopup = false;
+    for (int i = 1; i <= 3; ++i) {
+        menu.MenuItems[i].Visible = true;
+        menu.MenuItems[i].Caption = "alt";
+    }
+    make();
+    EXPECT_EQ(&KontextMenu(), &menu);
+    EXPECT_TRUE(menu.AutoPopup);
+    EXPECT_EQ(menu.PopupComponent, nullptr);
+    ASSERT_EQ(menu.Items.size(), 20u);
+    for (const vx::widgets::TMenuItem* item : menu.Items) {
+        EXPECT_FALSE(item->Visible);
+        EXPECT_TRUE(item->Caption.empty());
     }
 }
 

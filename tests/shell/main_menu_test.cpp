@@ -12,6 +12,7 @@
 #include "shell/editions.h"
 #include "shell/haupt_form.h"
 #include "shell/main_form.h"
+#include "shell/run_mode.h"
 #include "shell/startup.h"
 #include "support/project_builder.h"
 #include "ui/editor/text_editor.h"
@@ -144,6 +145,37 @@ TEST_F(MainMenu, TableAnswersUnderEditionsLanguagesAndInstallations)
         // customer editions.
         EXPECT_EQ(P_MenuDef(1, 6, 0).Page, c == 0 || c == 4 ? 0 : 15) << x.name;
         EXPECT_EQ(P_MenuDef(8, 2, 0).PageArg, x.edition == 90 ? TValueRec{} : TValueRec(&UserCfg.eMailBetrifft));
+    }
+}
+
+TEST_F(MainMenu, TwoRowsDecideTheirOwnActiveState)
+{
+    // The draught stabiliser page is offered only where a stabiliser is
+    // possible; the project search not in the automation modes 8 and 9,
+    // where it is greyed out as well. Both have a page all the same.
+    start(0, 1, 1);
+    const struct {
+        const char* what;
+        int airSupply, automation;
+        bool stabiliser, search;
+    } cases[] = {
+        {"air from the room, interactive", 1, 0, true, true},
+        {"air from outside", 2, 0, false, true},
+        {"automation mode 8", 1, 8, true, false},
+        {"automation mode 9", 1, 9, true, false},
+        {"automation mode 3", 1, 3, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EDaten.KonzepE.Luftversorgung.Code = c.airSupply;
+        ParameterAutomat = c.automation;
+        const TMenuDef stabiliser = P_MenuDef(3, 4, 6);
+        EXPECT_EQ(stabiliser.Page, 47);
+        EXPECT_EQ(stabiliser.Active, c.stabiliser);
+        const TMenuDef search = P_MenuDef(5, 1, 4);
+        EXPECT_EQ(search.Page, 161);
+        EXPECT_EQ(search.Active, c.search);
+        EXPECT_EQ(search.Enabled, c.search);
     }
 }
 

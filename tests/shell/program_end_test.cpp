@@ -7,6 +7,7 @@
 #include "calc/record/load_cases.h"
 #include "calc/results/result_rows.h"
 #include "core/environment/environment_state.h"
+#include "core/environment/exception_handler.h"
 #include "core/environment/protocol.h"
 #include "core/files/project_state.h"
 #include "exchange/partner_interface.h"
@@ -16,9 +17,13 @@
 #include "shell/actions.h"
 #include "shell/default_program_settings.h"
 #include "shell/key_filter.h"
+#include "shell/main_window.h"
 #include "shell/project_reset.h"
+#include "calc/run/run_projects.h"
 #include "support/env_testing.h"
+#include "support/project_builder.h"
 #include "texts/texts_state.h"
+#include "ui/page_table.h"
 #include "ui/editor/text_editor.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
@@ -26,12 +31,29 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
+
+// Each numbered step of the end announces itself with its text.
+const std::map<std::string, std::string> kProgramEndStepTexts = {
+    {"02", "02 - Ac_UserCfgSpeichernStumm"},
+    {"03", "03 - Ac_FirKoSpeichern"},
+    {"04", "04 - Ac_TextSpeichern"},
+    {"05", "05 - Schnittstelle"},
+    {"06", "06 - Schnittstelle"},
+    {"07", "07 - Schnittstelle"},
+    {"08", "08 - ProjektSpeichern"},
+    {"09", "09 - Ausgabe Ergebnis St\xFC" "ckliste"},
+    {"10", "10 - Vor Export"},
+    {"11", "11 - Nach Export"},
+    {"12", "12 - Vor Letzte Sitzung speichern"},
+    {"13", "13 - Nach Letzte Sitzung speichern"},
+};
 
 class ProgramEnd : public vx::testing::ProgramRootTest {
 protected:
@@ -42,13 +64,19 @@ protected:
     void SetUp() override
     {
         ProgramRootTest::SetUp();
+        P_DefaultCommonData();
+        P_DefaultProgramSettings();
+        P_ResetProject();
+        prepare_run();
+    }
+    // The running program with its window layer, protocol and scripted
+    // answers.
+    void prepare_run()
+    {
         vx::widgets::set_backend(&backend);
         P_StartLog(true);
         P_InitScreen();
         P_InitColours();
-        P_DefaultCommonData();
-        P_DefaultProgramSettings();
-        P_ResetProject();
         UiVisible = true;
         TestFlags = 1; // the steps announce themselves
         asked.clear();
@@ -66,15 +94,22 @@ protected:
         vx::widgets::set_backend(nullptr);
         ProgramRootTest::TearDown();
     }
-    // The step texts announced, in order.
+    // The step texts announced, in order, whole.
     std::vector<std::string> steps() const
     {
         std::vector<std::string> out;
         for (const auto& box : vx::sys::gSystemPlatform.BoxLog) {
             const std::string title = "U_Start.P_ProgrammEnde\r\n\r\n";
             const auto at = box.Text.find(title);
-            if (at != std::string::npos) out.push_back(box.Text.substr(at + title.size(), 2));
+            if (at != std::string::npos) out.push_back(box.Text.substr(at + title.size()));
         }
+        return out;
+    }
+    // The whole texts of the steps numbered.
+    static std::vector<std::string> step_texts(const std::vector<std::string>& numbers)
+    {
+        std::vector<std::string> out;
+        for (const std::string& n : numbers) out.push_back(kProgramEndStepTexts.at(n));
         return out;
     }
     std::vector<int> actions() const
@@ -82,6 +117,22 @@ protected:
         std::vector<int> out;
         for (const auto& a : vx::gActions.Trace) out.push_back(a.Code);
         return out;
+    }
+    // In place of the fixture's project (which does not compute): a gas
+    // boiler that passes the input check and computes.
+    void computable_project()
+    {
+        vx::test::ProjectBuilder b; // starts the whole program state afresh
+        vx::test::single_gas_boiler(b);
+        b.heater(1, 20, 400, 5);
+        TWerzE& w = EDaten.WerzE[1];
+        w.mW[2] = vx::test::num(0.01);
+        w.Co2W[2] = vx::test::num(0.09);
+        w.QSAuto = vx::test::yes();
+        vx::sys::gSystemPlatform.RecordLaunches = true;
+        vx::sys::gSystemPlatform.ProgramFileOverride = prog + "vorbex";
+        P_SetProgramFolder();
+        prepare_run();
     }
     void fill_pane(int index)
     {
@@ -104,14 +155,15 @@ TEST_F(ProgramEnd, StepsQuestionsAndSavesFollowTheStateOfTheRun)
         std::map<int, bool> answers = {};
         S steps = {};
         I asked = {}, actions = {};
+        bool endSound = true;
     } cases[] = {
         {.name = "without interface nothing is saved", .ui = false, .modified = true, .letterhead = true,
-         .steps = {}, .asked = {}, .actions = {}},
+         .steps = {}, .asked = {}, .actions = {}, .endSound = false},
         {.name = "nothing changed", .steps = {"02", "11", "12", "13"}, .asked = {}, .actions = {41, 49}},
         {.name = "a changed project is saved on OK", .modified = true, .answers = {{10020, true}},
          .steps = {"02", "08", "11", "12", "13"}, .asked = {10020}, .actions = {41, 46, 49}},
         {.name = "end kind 2 still asks for the project, then skips export and backup", .endKind = 2,
-         .modified = true, .steps = {"02"}, .asked = {10020}, .actions = {41}},
+         .modified = true, .steps = {"02"}, .asked = {10020}, .actions = {41}, .endSound = false},
         {.name = "letterhead and result text are asked for in order", .letterhead = true, .resultText = true,
          .answers = {{10010, true}, {10002, true}},
          .steps = {"02", "03", "04", "11", "12", "13"}, .asked = {10010, 10002}, .actions = {41, 77, 73, 49}},
@@ -134,11 +186,19 @@ TEST_F(ProgramEnd, StepsQuestionsAndSavesFollowTheStateOfTheRun)
         answers = c.answers;
         vx::sys::gSystemPlatform.BoxLog.clear();
         vx::gActions.Trace.clear();
+        TExcDummyObject handler;
+        vx::install_app_exception_handler(&handler);
         P_ProgrammEnde();
-        EXPECT_EQ(steps(), c.steps);
+        EXPECT_EQ(steps(), step_texts(c.steps));
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(actions(), c.actions);
-        // The end frees the run's objects in every case.
+        // The end sound (the commands click besides) comes with the backup,
+        // which end kind 2 leaves out.
+        const auto& sounds = vx::gMainWindowSound.SoundRequests;
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 9), c.endSound ? 1 : 0);
+        // The end frees the run's objects in every case, and an exception
+        // from now on goes to no handler of the program.
+        EXPECT_EQ(vx::gEnvironment.AppExceptionHandler, nullptr);
         EXPECT_TRUE(ProgramEnding);
         EXPECT_EQ(vx::gKeyFilter.KeyFilter, nullptr);
         EXPECT_EQ(BitmapList, nullptr);
@@ -167,19 +227,34 @@ TEST_F(ProgramEnd, TheExportCarriesTheGradeOnlyOfValidResults)
     const std::string path = f_TextExportPath();
     P_ProgrammEnde();
     EXPECT_EQ(vx::testing::slurp(path), export_for(-1));
-    EXPECT_EQ(steps(), (std::vector<std::string>{"02", "10", "11", "12", "13"}));
+    EXPECT_EQ(steps(), step_texts({"02", "10", "11", "12", "13"}));
 
-    // Results that do not belong to the project: a stale grade never goes
-    // out as the project's.
+    // Results that do not belong to the project, and a project that does
+    // not compute: a stale grade never goes out as the project's.
     TearDown();
     SetUp();
     UserCfg.DoExport.Code = 2;
     ResultsValid = 0;
     ResultGrades[t] = 1;
     P_ProgrammEnde();
-    if (!ResultsValid) {
-        EXPECT_EQ(vx::testing::slurp(f_TextExportPath()), export_for(0));
-    }
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_EQ(vx::testing::slurp(f_TextExportPath()), export_for(0));
+    EXPECT_EQ(steps(), step_texts({"02", "10", "11", "12", "13"}));
+
+    // A project that computes: the end computes it, composes the parts list
+    // and exports the grade just found, not the stale one.
+    computable_project();
+    UserCfg.DoExport.Code = 2;
+    ResultsValid = 0;
+    const int first = f_FirstActiveResultType();
+    ASSERT_GE(first, 0);
+    ResultGrades[first] = 7;
+    P_ProgrammEnde();
+    EXPECT_TRUE(ResultsValid);
+    EXPECT_NE(ResultGrades[first], 7);
+    EXPECT_EQ(vx::testing::slurp(f_TextExportPath()), export_for(ResultGrades[first]));
+    EXPECT_EQ(steps(), step_texts({"02", "09", "10", "11", "12", "13"}));
+
     // Nothing wanted, nothing written.
     TearDown();
     SetUp();
@@ -189,7 +264,7 @@ TEST_F(ProgramEnd, TheExportCarriesTheGradeOnlyOfValidResults)
     ResultsValid = 1;
     P_ProgrammEnde();
     EXPECT_FALSE(std::filesystem::exists(wouldBe));
-    EXPECT_EQ(steps(), (std::vector<std::string>{"02", "11", "12", "13"}));
+    EXPECT_EQ(steps(), step_texts({"02", "11", "12", "13"}));
 }
 
 TEST_F(ProgramEnd, AnExchangeProjectIsWrittenBackByTheInterfaceRules)
@@ -226,11 +301,11 @@ TEST_F(ProgramEnd, AnExchangeProjectIsWrittenBackByTheInterfaceRules)
         P_ProgrammEnde();
         EXPECT_EQ(asked, c.asked);
         const auto s = steps();
-        const bool stepSeen = c.step && std::find(s.begin(), s.end(), c.step) != s.end();
+        const bool stepSeen = c.step && std::find(s.begin(), s.end(), kProgramEndStepTexts.at(c.step)) != s.end();
         EXPECT_EQ(stepSeen, c.step != nullptr);
         EXPECT_EQ(std::filesystem::exists(file) && std::filesystem::file_size(file) > 0, c.written);
         // The user's project road is not taken besides.
-        EXPECT_EQ(std::find(s.begin(), s.end(), "08"), s.end());
+        EXPECT_EQ(std::find(s.begin(), s.end(), kProgramEndStepTexts.at("08")), s.end());
     }
 }
 

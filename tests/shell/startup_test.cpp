@@ -5,6 +5,7 @@
 #include "core/environment/protocol.h"
 #include "core/records/working_records.h"
 #include "exchange/automation.h"
+#include "shell/actions.h"
 #include "shell/editions.h"
 #include "shell/installation.h"
 #include "shell/graf_timer.h"
@@ -98,6 +99,32 @@ TEST_F(ProgramRootTest, LanguagePresetFile)
         ASSERT_TRUE(f_ProgrammStart0a());
         EXPECT_EQ(UserCfg.Sprache.Code, c.language);
         EXPECT_EQ(std::filesystem::exists(prog + "vbx_lng.txt"), c.kept);
+    }
+}
+
+TEST_F(ProgramRootTest, StageZeroBSilencesTheSoundsOfEveryStart)
+{
+    // Whatever the user configuration says, every start begins without the
+    // start, end and click sounds; an empty project search folder becomes
+    // the program folder.
+    const struct {
+        int sounds;
+        const char* searchFolder;
+        std::string folderAfter;
+    } cases[] = {
+        {2, "", prog},
+        {1, "/daten/projekte/", "/daten/projekte/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sounds);
+        UserCfgLoaded = true;
+        UserCfg.StartSound.Code = UserCfg.EndSound.Code = UserCfg.KlickSound.Code = c.sounds;
+        UserCfg.ProjektSuchOrdner.Text = c.searchFolder;
+        ASSERT_TRUE(f_ProgrammStart0b());
+        EXPECT_EQ(UserCfg.StartSound.Code, 0);
+        EXPECT_EQ(UserCfg.EndSound.Code, 0);
+        EXPECT_EQ(UserCfg.KlickSound.Code, 0);
+        EXPECT_EQ(UserCfg.ProjektSuchOrdner.Text, c.folderAfter);
     }
 }
 
