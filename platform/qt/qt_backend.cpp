@@ -27,7 +27,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
-#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -233,19 +232,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         if (control_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) deliver_click(*control_);
-    }
-    void resizeEvent(QResizeEvent* e) override
-    {
-        QWidget::resizeEvent(e);
-        // The user dragged the frame: the form decides whether it takes the
-        // size. The window's own geometry changes come back with the form's
-        // size and are left alone.
-        if (!control_ || IsClient || control_->Kind != TControlKind::Form || !isWindow() || !e->spontaneous() ||
-            !isVisible() || control_->Width() <= 0 || control_->Height() <= 0)
-            return;
-        const QSize size = e->size();
-        if (size.width() != control_->Width() || size.height() != control_->Height())
-            deliver_resize(static_cast<TForm&>(*control_), size.width(), size.height());
     }
     void closeEvent(QCloseEvent* e) override
     {

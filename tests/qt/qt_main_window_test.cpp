@@ -187,6 +187,65 @@ TEST_F(QtMainWindow, TheUnitSelectorsListOpensAsAPopupAndItsChoiceSwitchesTheRow
     EXPECT_EQ(selector.Text(), " " + f_UnitName(vx::qLength, 2));
 }
 
+TEST_F(QtMainWindow, AToolButtonOfTheWindowOpensItsPageOrRunsItsCommand)
+{
+    // The buttons of the window the program makes, clicked through their
+    // widgets: a page button and a command button.
+    auto click = [](const TControl& c) {
+        QWidget* w = TQtBackend::view_of(c);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        const QPointF at(5, 5);
+        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+        process_messages();
+    };
+    const THauptButton* site = nullptr;
+    for (const auto& b : vx::gMainButtons.HauptButtons)
+        if (b && b->Page == 31) site = b.get();
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site->Parent(), HauptForm());
+    click(*site);
+    EXPECT_EQ(f_FormPageNo(vx::gForms.Dat0Form.get()), 31);
+
+    const THauptButton* numbers = f_HauptButtonByAction(16);
+    ASSERT_NE(numbers, nullptr);
+    vx::gActions.Trace.clear();
+    click(*numbers);
+    ASSERT_FALSE(vx::gActions.Trace.empty());
+    EXPECT_EQ(vx::gActions.Trace.front().Code, 16);
+}
+
+TEST_F(QtMainWindow, TheFrameCanBeDraggedOnlyDuringTheStart)
+{
+    THauptForm& f = *HauptForm();
+    QWidget* view = TQtBackend::view_of(f);
+    ASSERT_NE(view, nullptr);
+    // Shown after the start: the window's size is fixed.
+    EXPECT_EQ(view->minimumSize(), view->size());
+    EXPECT_EQ(view->maximumSize(), view->size());
+    EXPECT_EQ(view->width(), f.Width());
+    // During the start the frame is free, and the program's own sizes
+    // reach the window either way.
+    StartingUp = true;
+    f.SetBounds(f.Left(), f.Top(), f.Width() - 40, f.Height());
+    process_messages();
+    EXPECT_EQ(view->minimumSize(), QSize(0, 0));
+    EXPECT_EQ(view->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_EQ(view->width(), f.Width());
+    StartingUp = false;
+    ResizeLocked = false;
+    f.SetBounds(f.Left(), f.Top(), 900, f.Height());
+    process_messages();
+    EXPECT_EQ(view->size(), QSize(900, f.Height()));
+    EXPECT_EQ(view->minimumSize(), view->size());
+    EXPECT_EQ(view->maximumSize(), view->size());
+}
+
 // On a real X server: the main window and the page form below it.
 class XvfbMainWindow : public QtMainWindow {};
 
@@ -209,6 +268,23 @@ TEST_F(XvfbMainWindow, MainWindowWithThePageBelowIsSavedAsPng)
     for (int y = origin.y(); y < origin.y() + w->height(); y += 2)
         for (int x = origin.x(); x < origin.x() + w->width(); x += 2) colours.insert(screen.pixel(x, y));
     EXPECT_GT(colours.size(), 3u) << "the main window strip is drawn";
+    // Each row of buttons shows its glyphs: the buttons' own areas on the
+    // screen (nothing between them) are not of one colour.
+    for (const bool lower : {false, true}) {
+        std::set<QRgb> rowColours;
+        int buttons = 0;
+        for (const auto& b : vx::gMainButtons.HauptButtons) {
+            if (!b || !b->Visible() || (b->Group >= 5) != lower) continue;
+            QWidget* bv = TQtBackend::view_of(*b);
+            ASSERT_NE(bv, nullptr);
+            const QPoint at = bv->mapToGlobal(QPoint(0, 0));
+            for (int y = at.y(); y < at.y() + bv->height(); ++y)
+                for (int x = at.x(); x < at.x() + bv->width(); ++x) rowColours.insert(screen.pixel(x, y));
+            ++buttons;
+        }
+        EXPECT_GT(buttons, 3) << (lower ? "lower" : "upper") << " row";
+        EXPECT_GT(rowColours.size(), 3u) << (lower ? "lower" : "upper") << " button row is drawn";
+    }
     // The unit selector of the active length stands in the lower row, drawn
     // with its text and its arrow.
     P_UpdateHauptButtons(5);
