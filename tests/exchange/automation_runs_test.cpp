@@ -70,6 +70,14 @@ protected:
     void save_templates()
     {
         const std::string folders[] = {root + "/WebAutomat/Vorlagen", root + "/Common Automat"};
+        // A project saved by the program carries its norm selection; these
+        // are the program's defaults.
+        const auto default_norms = [] {
+            CommonData2.NormEFB[1].Code = 211;
+            CommonData2.NormEFB[2].Code = 221;
+            CommonData2.NormMFB[1].Code = 212;
+            CommonData2.NormMFB[2].Code = 122;
+        };
         {
             vx::test::ProjectBuilder b;
             vx::test::single_gas_boiler(b);
@@ -79,12 +87,14 @@ protected:
             EDaten.WerzE[1].QSAuto = vx::test::yes();
             CommonData3.BerAuchMinLast.Code = 2; // a given part load is computed too
             EDaten.ComData3.BerAuchMinLast.Code = 2;
+            default_norms();
             for (const std::string& f : folders) {
                 fs::create_directories(f);
                 ASSERT_TRUE(f_SaveFile(f + "/boiler.vbq", '.', false));
             }
         }
         vx::test::two_oil_boilers();
+        default_norms();
         for (const std::string& f : folders) ASSERT_TRUE(f_SaveFile(f + "/two.vbq", '.', false));
         restore_root();
     }
