@@ -25,6 +25,9 @@ struct TChimneyState {
     // The calculation case whose operating point the fan diagram being
     // drawn shows; -1 none. Read by the diagram's curve callbacks.
     std::int32_t FanDiagramCase = -1;
+    // The pen style of the outlet sketches (TSketchStyle): the canvas has
+    // no dotted pen, so the sketches draw dotted lines themselves.
+    std::uint8_t SketchPenStyle = 0;
 };
 inline TChimneyState gChimney;
 inline void reset_chimney_state() { gChimney = TChimneyState{}; }

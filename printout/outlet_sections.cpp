@@ -4,8 +4,8 @@
 #include "calc/products/product_cross_sections.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
-#include "chimney/interim_outlet_sketches.h"
 #include "chimney/outlet_position.h"
+#include "chimney/outlet_sketches.h"
 #include "core/records/working_records.h"
 #include "pages/interim_node_queries.h"
 #include "print/engine/line_printer.h"
@@ -81,12 +81,13 @@ void rule_set_b(int& y, bool questions)
     }
 }
 
-// A sketch reserves 45 mm below y when pictures are printed.
+// A sketch at the left margin reserves 45 mm below y when pictures are
+// printed.
 void sketch(int& y, void (*draw)(int&, int))
 {
     if (UserCfg.DruGrafik.Code != 2) return;
     const int y0 = y;
-    draw(y, 0);
+    draw(y, DruCtrl.LeftX);
     y = y0 + f_MmToPixY(2, 45);
 }
 

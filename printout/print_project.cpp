@@ -15,7 +15,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "heaters/interim_breeching.h"
+#include "heaters/breeching_block.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "modules/masonry/masonry_state.h"

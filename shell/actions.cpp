@@ -41,6 +41,7 @@
 #include "platform/dialogs/file_dialog.h"
 #include "platform/system/system.h"
 #include "print/schematic/graf_window.h"
+#include "shell/graf_form.h"
 #include "shell/graf_timer.h"
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
@@ -48,7 +49,7 @@
 #include "shell/main_form.h"
 #include "ui/builders/page_geometry.h"
 #include "shell/startup.h"
-#include "shell/interim_main_buttons.h"
+#include "shell/haupt_form.h"
 #include "shell/main_buttons.h"
 #include "shell/main_menu.h"
 #include "shell/project_index.h"
@@ -139,6 +140,15 @@ void remember_dialog(char kind, const std::string& fileName, bool skipRemovable)
     if (!folder.empty()) UserCfg.LastDialog[group].InitialDir.Text = folder;
 }
 
+// The main window's open or save dialog; local (of that kind) where no main
+// window is made.
+TFileDialog& main_file_dialog(TFileDialog::Kind kind, TFileDialog& local)
+{
+    if (THauptForm* f = HauptForm()) return kind == TFileDialog::Kind::Open ? f->OpenDialog : f->SaveDialog;
+    local.DialogKind = kind;
+    return local;
+}
+
 // Qt's dialogs report no error of their own: a dialog that returns without a
 // file was cancelled, and nothing is retried.
 bool run_dialog(TFileDialog& d)
@@ -204,8 +214,8 @@ void open_road(const TContext& c)
     }
 
     button_down(c);
-    TFileDialog d;
-    d.DialogKind = TFileDialog::Kind::Open;
+    TFileDialog local;
+    TFileDialog& d = main_file_dialog(TFileDialog::Kind::Open, local);
     P_SetupFileDialog(d, kind);
     if (run_dialog(d)) {
         if (f_IsProjectIndexFile(d.FileName)) {
@@ -227,8 +237,8 @@ bool save_road(const TContext& c)
     if (f_ProgressActive()) return false;
     const char kind = static_cast<char>(c.code);
     button_down(c);
-    TFileDialog d;
-    d.DialogKind = TFileDialog::Kind::Save;
+    TFileDialog local;
+    TFileDialog& d = main_file_dialog(TFileDialog::Kind::Save, local);
     P_SetupFileDialog(d, kind);
     const std::string bare = name_part(d.FileName);
     bool going = true;
@@ -264,8 +274,8 @@ void choose_road(const TContext& c)
     if (f_ProgressActive()) return;
     const char kind = static_cast<char>(c.code);
     button_down(c);
-    TFileDialog d;
-    d.DialogKind = TFileDialog::Kind::Open;
+    TFileDialog local;
+    TFileDialog& d = main_file_dialog(TFileDialog::Kind::Open, local);
     P_SetupFileDialog(d, kind);
     ChosenFileName = run_dialog(d) ? d.FileName : std::string{};
     remember_dialog(kind, d.FileName, false);
@@ -316,13 +326,17 @@ void arrange_forms()
 // The graphics switches 13 to 17: 2 becomes 1, anything else 2.
 void graphics_switch(const TContext& c, TAuswahlCode& value)
 {
-    if (vx::gInterimMainButtons.GrafVisible) {
+    TGrafForm* graf = vx::gGrafForm.GrafForm.get();
+    if (graf && graf->Visible()) {
         click_sound();
         value.Code = value.Code == 2 ? 1 : 2;
-        if (c.code == 14)
-            vx::gInterimMainButtons.GrafControlHints = value.Code == 2;
-        else
+        if (c.code == 14) {
+            // The pictures take the hint setting of their panels.
+            for (TGrafPanel* p : {graf->DrawPanel.get(), graf->LandscapePanel.get(), graf->GroundStrip.get()})
+                if (p) p->SetShowHint(value.Code == 2);
+        } else {
             P_UpdateGrafForm();
+        }
         if (c.code == 17) P_UpdateHauptButtons(6);
     }
     if (c.button) {

@@ -7,7 +7,6 @@
 #include "platform/widgets/rich_edit.h"
 #include "shell/graf_drop.h"
 #include "shell/graf_timer.h"
-#include "shell/interim_main_buttons.h"
 #include "shell/main_buttons.h"
 #include "shell/startup.h"
 #include "ui/context_menu.h"
@@ -93,6 +92,7 @@ std::unique_ptr<TGrafPanel> make_panel(TGrafForm& f)
     p->SetBounds(0, 0, 0, 0);
     p->SetColor(vx::gForms.Colours.GrafBack);
     p->SetFont(f.Font());
+    p->SetShowHint(true);
     return p;
 }
 } // namespace

@@ -5,6 +5,8 @@
 // mode, hidden), and its close request is the only road to the program end.
 // Signal sounds and recorded speech go through its player (main_window.h).
 #include "core/base/arr.h"
+#include "platform/dialogs/file_dialog.h"
+#include "platform/printing/printer.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/popup_menu.h"
 #include "ui/forms/form_base.h"
@@ -39,8 +41,11 @@ public:
     vx::widgets::TMainMenu MainMenu;
     // The player exists (made only with a user interface).
     bool PlayerMade = false;
-    // The window caption was flashed (a click on the window or a bar).
-    int CaptionFlashes = 0;
+    // The dialogs the program shows from its frame: the open dialog does not
+    // check the characters of a typed name.
+    TFileDialog OpenDialog, SaveDialog;
+    vx::printing::TPrintDialog PrintDialog;
+    vx::printing::TPrinterSetupDialog PrinterSetupDialog;
 
     // Only while the start-up runs (or its splash is up); afterwards the
     // size is fixed.

@@ -25,6 +25,7 @@
 #include "modules/soot_fire/soot_fire_state.h"
 #include "pages/height_search.h"
 #include "pages/result_invalidation.h"
+#include "platform/widgets/application.h"
 #include "shell/actions.h"
 #include "shell/editions.h"
 #include "shell/interim_current_items.h"
@@ -787,6 +788,7 @@ void P_BuildHauptButtons(bool creating)
             b.Active = d.Visible;
             b.SetEnabled(d.Visible);
             b.SetVisible(d.Visible);
+            b.SetShowHint(d.ShowHint);
             if (d.Action == 23) s.CalcButton = count;
             if (d.Action == 37) s.LvbCalcButton = count;
             if (d.Page == 145) s.IvsButton = count;
@@ -795,12 +797,17 @@ void P_BuildHauptButtons(bool creating)
         } else if (d.Kind == 4) {
             if (creating || !s.UnitSelector) s.UnitSelector = std::make_unique<TEinheitComboBox>(s.MainWindow);
             TEinheitComboBox& u = *s.UnitSelector;
-            u.Border = false;
-            u.SetBounds(x, top, 65, 8);
+            u.Flat = true;
             vx::widgets::TFont f = u.Font();
             f.Size = 8;
             u.SetFont(f);
+            // The box is as high as its font needs (never below 8 pixels);
+            // its list lines are as high as the box.
+            const int h = std::max(8, vx::widgets::text_height(f) + 6);
+            u.SetBounds(x, top, 65, h);
+            u.ItemHeight = h;
             u.SetColor(vx::gForms.Colours.FieldBack);
+            u.SetShowHint(true);
             u.SetHint(d.Hint);
         }
         if (d.StatusPos != 0) {
@@ -842,6 +849,7 @@ void P_UpdateHauptButtons(int group)
                 b->Down = AutomatRunning != 0;
                 b->Invalidate();
             }
+            b->SetShowHint(d.ShowHint);
         } else {
             b->SetVisible(false);
             b->SetEnabled(false);
@@ -888,6 +896,52 @@ THauptButton* f_HauptButtonByAction(std::uint8_t code)
         if (b && b->Action == code) return b;
     }
     return nullptr;
+}
+
+// ---- the unit selector -----------------------------------------------------------
+
+namespace {
+// The active input element when it is a shown number field; null otherwise.
+TMV* unit_field()
+{
+    TMV* e = f_ActiveElement();
+    return e && e->Shown && e->Kind == 'R' ? e : nullptr;
+}
+} // namespace
+
+void TEinheitComboBox::DropDown()
+{
+    TComboBox::DropDown();
+    P_FillUnitList();
+}
+
+void TEinheitComboBox::Change()
+{
+    TComboBox::Change();
+    if (!DroppedDown()) P_ApplyUnitChoice();
+}
+
+void P_FillUnitList()
+{
+    TEinheitComboBox* u = gMainButtons.UnitSelector.get();
+    TMV* e = unit_field();
+    if (!u || !e) return;
+    u->ClearItems();
+    // One line per unit system, so that a line's position is its system.
+    for (std::uint8_t system = 1; system <= 4; ++system) {
+        const std::string name = f_UnitName(e->Quantity, system);
+        u->AddItem(name.empty() ? name : " " + name);
+    }
+    u->SetItemIndex(e->UnitIndex - 1);
+}
+
+void P_ApplyUnitChoice()
+{
+    TEinheitComboBox* u = gMainButtons.UnitSelector.get();
+    TMV* e = unit_field();
+    if (!u || !e || u->ItemIndex() < 0) return;
+    P_SetUnitIndex(e, static_cast<std::uint8_t>(u->ItemIndex() + 1));
+    if (CurrentForm && CurrentForm->Visible()) P_ActivateElement(CurrentForm, e);
 }
 
 void P_PlaceButtonMarker(std::int32_t page)

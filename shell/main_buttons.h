@@ -21,11 +21,21 @@
 
 class TMV;
 
-// The unit selector of the active number field.
-class TEinheitComboBox : public vx::widgets::TEdit {
+// The unit selector of the active number field: its list offers the unit
+// of the field's quantity in each of the four unit systems, and a choice
+// shows the field in that unit.
+class TEinheitComboBox : public vx::widgets::TComboBox {
 public:
-    using vx::widgets::TEdit::TEdit;
+    using vx::widgets::TComboBox::TComboBox;
+    void DropDown() override;
+    void Change() override;
 };
+
+// Fills the unit selector's list for the active number field (unit systems
+// 1..4) and selects the field's unit; left as it was for any other field.
+void P_FillUnitList();
+// The field takes the unit of the selector's choice and is activated again.
+void P_ApplyUnitChoice();
 
 // One answer of P_ButtonDef.
 struct TButtonDef {

@@ -32,7 +32,10 @@ namespace vx {
 TMainFormState gMainForm;
 TMainWindowSoundState gMainWindowSound;
 
-TMainFormState::TMainFormState() : PrintBuffer(std::make_shared<MemoryEditor>()) {}
+TMainFormState::TMainFormState()
+    : PrintBuffer(std::make_shared<MemoryEditor>()), HiddenMemo(std::make_shared<vx::widgets::TMemo>(nullptr))
+{
+}
 TMainFormState::~TMainFormState() = default;
 TMainFormState::TMainFormState(TMainFormState&&) noexcept = default;
 TMainFormState& TMainFormState::operator=(TMainFormState&&) noexcept = default;
@@ -43,6 +46,8 @@ void reset_main_form_state()
     // they go first, while their parent and its view still exist. The window
     // goes before its state: its destructor clears FormTable.
     reset_main_buttons_state();
+    gMainForm.PrintBuffer.reset();
+    gMainForm.HiddenMemo.reset();
     gMainForm.HauptForm.reset();
     gMainForm = TMainFormState{};
 }
@@ -91,7 +96,7 @@ THauptStatusPanel::~THauptStatusPanel()
 void THauptStatusPanel::MouseUp(TMouseButton, std::uint8_t, int, int)
 {
     P_RestoreFocus();
-    if (THauptForm* f = HauptForm()) ++f->CaptionFlashes;
+    if (THauptForm* f = HauptForm()) flash_caption(*f);
 }
 
 void P_CreateStatusBars()
@@ -161,6 +166,8 @@ THauptForm::THauptForm()
     Button1.SetCaption("Blinde Komponente");
     Button1.SetBounds(0, 0, 0, 0);
     for (TPanel* line : {&TopLine, &LeftLine1, &LeftLine2}) line->BevelOuter = TBevel::Lowered;
+    OpenDialog.NoValidate = true;
+    SaveDialog.DialogKind = TFileDialog::Kind::Save;
 }
 
 THauptForm::~THauptForm()
@@ -218,7 +225,7 @@ void THauptForm::Activate()
 void THauptForm::MouseUp(TMouseButton, std::uint8_t, int, int)
 {
     P_RestoreFocus();
-    ++CaptionFlashes;
+    flash_caption(*this);
 }
 
 void THauptForm::Ausrichten() { TvxForm::Ausrichten(); }
@@ -271,11 +278,22 @@ void P_CreateMainForm()
     THauptForm& f = *vx::gMainForm.HauptForm;
     P_CreateStatusBars();
     P_CreateHauptButtons(f);
+    // The output pane and the memo lie hidden over the client area.
+    auto buffer = std::make_shared<TEditor>(&f);
+    auto memo = std::make_shared<TMemo>(&f);
+    for (TControl* c : {static_cast<TControl*>(buffer.get()), static_cast<TControl*>(memo.get())}) {
+        c->SetVisible(false);
+        c->SetBounds(0, 0, f.ClientWidth(), f.ClientHeight());
+    }
+    vx::gMainForm.PrintBuffer = std::move(buffer);
+    vx::gMainForm.HiddenMemo = std::move(memo);
     // The player: only with a user interface and a sound output.
     f.PlayerMade = UiVisible && vx::sound::sound_backend() != nullptr;
 }
 
 bool f_MainFormExists() { return vx::gMainForm.HauptFormExists; }
+
+TMemo& f_HiddenMemo() { return *vx::gMainForm.HiddenMemo; }
 void P_SetMainFormExists(bool exists) { vx::gMainForm.HauptFormExists = exists; }
 
 void P_CloseMainForm()

@@ -2,6 +2,7 @@
 // The main window as the rest of the program sees it: whether it exists, its
 // caption, its close request and the hidden output pane it owns. The window
 // itself is in haupt_form.h.
+#include "platform/widgets/input_controls.h"
 #include "ui/editor/editor_pane.h"
 
 #include <memory>
@@ -18,8 +19,11 @@ struct TMainFormState {
 
     std::unique_ptr<THauptForm> HauptForm;
     // The hidden output pane that collects clipboard, screen and report
-    // output; never shown.
+    // output; never shown. It lies on the main window once that is made.
     std::shared_ptr<TEditor> PrintBuffer;
+    // The hidden plain memo through which the address import reads the
+    // clipboard's lines; on the main window once that is made.
+    std::shared_ptr<vx::widgets::TMemo> HiddenMemo;
     // The main window stands for the program even where no window is made
     // (the engine runs without the window layer's forms).
     bool HauptFormExists = false;
@@ -33,6 +37,8 @@ void reset_main_form_state();
 } // namespace vx
 
 inline std::shared_ptr<TEditor>& PrintBuffer = vx::gMainForm.PrintBuffer;
+// The hidden memo of the main window.
+vx::widgets::TMemo& f_HiddenMemo();
 
 // The main window; null before the start-up made it.
 THauptForm* HauptForm();

@@ -10,7 +10,6 @@
 #include "shell/main_form.h"
 #include "shell/main_menu.h"
 #include "shell/editions.h"
-#include "shell/interim_main_buttons.h"
 #include "shell/interim_shell.h"
 #include "shell/startup.h"
 #include "shell/interim_switches.h"
@@ -25,7 +24,6 @@ namespace vx {
 void reset_shell_subsystem()
 {
     reset_actions();
-    reset_interim_main_buttons();
     reset_project_index();
     reset_interim_shell();
     reset_interim_switches();

@@ -32,6 +32,7 @@
 #include "printout/outlet_sections.h"
 #include "shell/actions.h"
 #include "shell/interim_current_items.h"
+#include "shell/main_form.h"
 #include "shell/graf_image.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/interim_help_texts.h"
@@ -835,8 +836,13 @@ bool f_ImportAddress(int addrItem, int kind)
     } else if (kind == 8) {
         done = f_HarbontRoundTrip(addrItem);
     } else {
-        // The clipboard text through the scratch memo: its lines.
-        const std::vector<std::string> L = lines_of(vx::widgets::clipboard());
+        // The clipboard text through the main window's hidden memo: its
+        // lines; the memo is emptied again at once.
+        TMemo& memo = f_HiddenMemo();
+        memo.SetText("");
+        memo.PasteFromClipboard();
+        const std::vector<std::string> L = lines_of(memo.Text());
+        memo.SetText("");
         if (L.empty()) return false;
         P_ClearAddress(addrItem);
         switch (kind) {

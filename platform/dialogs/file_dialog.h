@@ -20,6 +20,7 @@ struct TFileDialog {
     bool PathMustExist = false;
     bool FileMustExist = false;
     bool EnableSizing = false;    // the dialog can be resized
+    bool NoValidate = false;      // a typed name is taken without checking its characters
 };
 
 namespace vx::dialogs {

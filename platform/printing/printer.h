@@ -79,6 +79,9 @@ public:
     // user's choice. The page range is only shown and returned: the device
     // itself always prints every page it is given.
     virtual bool ExecuteDialog(TPrintDialogSettings& settings) = 0;
+    // Shows the system's printer-setup dialog for the current printer (its
+    // paper and orientation); true when the user confirmed it.
+    virtual bool ExecuteSetupDialog() { return false; }
 
     // Writes the next documents into a PDF file instead of a print queue;
     // while a file is set it is the one printer of the list. An empty path
@@ -94,5 +97,17 @@ public:
 void set_printer(TPrinter* printer);
 // The current printer.
 TPrinter& Printer();
+
+// The print dialog a window keeps: its settings are shown and, when the
+// user confirms, hold the user's choice.
+struct TPrintDialog {
+    TPrintDialogSettings Settings;
+    bool Execute() { return Printer().ExecuteDialog(Settings); }
+};
+
+// The printer-setup dialog a window keeps.
+struct TPrinterSetupDialog {
+    bool Execute() { return Printer().ExecuteSetupDialog(); }
+};
 
 } // namespace vx::printing

@@ -63,6 +63,12 @@ bool TRecordingPrinter::ExecuteDialog(TPrintDialogSettings& settings)
     return OnDialog ? OnDialog(settings) : true;
 }
 
+bool TRecordingPrinter::ExecuteSetupDialog()
+{
+    Log.push_back("Setup " + PrinterName());
+    return SetupAnswer;
+}
+
 std::vector<std::string> TRecordingPrinter::texts_on(int sheet) const
 {
     std::vector<std::string> out;

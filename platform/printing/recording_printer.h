@@ -77,6 +77,9 @@ public:
     void Abort() override;
     bool Printing() override { return printing_; }
     bool ExecuteDialog(TPrintDialogSettings& settings) override;
+    // Logs "Setup <printer>" and answers SetupAnswer.
+    bool ExecuteSetupDialog() override;
+    bool SetupAnswer = true;
 
     // The texts drawn on a sheet, in drawing order.
     std::vector<std::string> texts_on(int sheet) const;

@@ -6,6 +6,7 @@
 #include "platform/widgets/application.h"
 #include "platform/qt/qt_richtext.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/input_controls.h"
 #include "platform/widgets/raster_canvas.h"
 #include "platform/widgets/rich_edit.h"
 
@@ -19,11 +20,14 @@
 #include <QImage>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QWidget>
 
@@ -159,6 +163,9 @@ public:
     QMenuBar* MenuBar = nullptr;
     View* Client = nullptr;
     bool IsClient = false;
+    // The form's scroll bars, made when first shown.
+    QScrollBar* HBar = nullptr;
+    QScrollBar* VBar = nullptr;
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -249,6 +256,41 @@ QWidget* client_of(QWidget* w)
 {
     auto* v = dynamic_cast<View*>(w);
     return v && v->Client ? v->Client : w;
+}
+
+// Brings the native scroll bars of a form up to its model: placed along
+// the edges of the client area, above the form's controls.
+void mirror_scroll_bars(View& v, TForm& form)
+{
+    QWidget* host = client_of(&v);
+    for (const TScrollKind kind : {TScrollKind::Horizontal, TScrollKind::Vertical}) {
+        const bool horizontal = kind == TScrollKind::Horizontal;
+        const TScrollBar& b = form.ScrollBar(kind);
+        QScrollBar*& q = horizontal ? v.HBar : v.VBar;
+        if (!b.Visible) {
+            if (q) q->hide();
+            continue;
+        }
+        if (!q) {
+            q = new QScrollBar(horizontal ? Qt::Horizontal : Qt::Vertical, host);
+            TForm* f = &form;
+            QObject::connect(q, &QScrollBar::valueChanged, [f, kind](int value) {
+                if (value != f->ScrollBar(kind).Position) deliver_scroll(*f, kind, value);
+            });
+        }
+        const QSignalBlocker block(q);
+        const int extent = horizontal ? form.ClientWidth() : form.ClientHeight();
+        q->setRange(0, form.MaxScrollPosition(kind));
+        q->setPageStep(std::max(1, extent));
+        q->setSingleStep(kScrollBarSize);
+        q->setValue(b.Position);
+        if (horizontal)
+            q->setGeometry(0, form.ClientHeight() - form.MenuBarHeight(), form.ClientWidth(), kScrollBarSize);
+        else
+            q->setGeometry(form.ClientWidth(), 0, kScrollBarSize, form.ClientHeight() - form.MenuBarHeight());
+        q->show();
+        q->raise();
+    }
 }
 
 void add_menu_entries(QMenu* menu, const std::vector<TMenuItem*>& items)
@@ -345,6 +387,15 @@ void TQtBackend::realize(TControl& c)
 {
     QWidget* parent = c.Parent() ? client_of(view_of(*c.Parent())) : nullptr;
     if (c.Parent() && !parent) return; // the parent's view comes first
+    // Views made later lie above the form's scroll bars: lift the bars again.
+    struct RaiseBars {
+        QWidget* parent;
+        ~RaiseBars()
+        {
+            if (parent)
+                for (QScrollBar* b : parent->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) b->raise();
+        }
+    } raise_bars{c.Parent() && c.Parent()->Kind == TControlKind::Form ? parent : nullptr};
     if (c.Kind == TControlKind::RichEdit) {
         c.Handle = make_rich_view(parent, static_cast<TRichEdit&>(c));
         return;
@@ -382,6 +433,8 @@ void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
         }
         if (dirty & (DirtyColor | DirtyLook)) fv->Client->update();
     }
+    if ((dirty & (DirtyScroll | DirtyBounds | DirtyMenu)) && c.Kind == TControlKind::Form)
+        if (auto* fv = dynamic_cast<View*>(v)) mirror_scroll_bars(*fv, static_cast<TForm&>(c));
     if ((dirty & DirtyCaption) && c.Kind == TControlKind::Form) v->setWindowTitle(qstr(strip_accelerator(c.Caption())));
     if (dirty & DirtyEnabled) v->setEnabled(c.Enabled());
     if (dirty & DirtyHint) v->setToolTip(qstr(c.Hint()));
@@ -485,6 +538,60 @@ int TQtBackend::popup_menu(const std::vector<widgets::TMenuEntry>& entries, TPoi
     for (std::size_t i = 0; i < actions.size(); ++i)
         if (actions[i] == chosen) return static_cast<int>(i);
     return -1;
+}
+
+namespace {
+
+// The open list of a combo box: a pop-up that ends its loop when it hides,
+// whether an item was chosen or the user clicked elsewhere or pressed Esc.
+class DropList : public QListWidget {
+public:
+    QEventLoop* Loop = nullptr;
+
+protected:
+    void hideEvent(QHideEvent* e) override
+    {
+        QListWidget::hideEvent(e);
+        if (Loop) Loop->quit();
+    }
+};
+
+} // namespace
+
+int TQtBackend::drop_down_list(widgets::TComboBox& combo, TPoint screen)
+{
+    DropList list;
+    list.setObjectName("vx_drop_down_list");
+    list.setWindowFlags(Qt::Popup);
+    list.setFont(qfont(combo.Font()));
+    for (const std::string& item : combo.Items()) list.addItem(qstr(item));
+    if (combo.ItemIndex() >= 0) list.setCurrentRow(combo.ItemIndex());
+    const int rows = std::min(static_cast<int>(combo.Items().size()), 8);
+    const int rowHeight = std::max(combo.ItemHeight, list.sizeHintForRow(0));
+    list.setGeometry(screen.X, screen.Y, std::max(combo.Width(), 40), rows * rowHeight + 2 * list.frameWidth());
+    int chosen = -1;
+    QEventLoop loop;
+    list.Loop = &loop;
+    const auto take = [&](QListWidgetItem* item) {
+        chosen = list.row(item);
+        list.hide();
+    };
+    QObject::connect(&list, &QListWidget::itemClicked, take);
+    QObject::connect(&list, &QListWidget::itemActivated, take);
+    list.show();
+    if (list.isVisible()) loop.exec();
+    list.Loop = nullptr;
+    return chosen;
+}
+
+bool TQtBackend::flash_caption(widgets::TForm& form)
+{
+    QWidget* v = view_of(form);
+    if (!v) return false;
+    const bool wasActive = v->isActiveWindow();
+    // The window system's attention request, ended after a short while.
+    QApplication::alert(v, 400);
+    return wasActive;
 }
 
 namespace {

@@ -40,6 +40,8 @@ public:
     std::string clipboard() override;
     void message_box(const std::string& text, const std::string& caption) override;
     int popup_menu(const std::vector<widgets::TMenuEntry>& entries, TPoint screen) override;
+    int drop_down_list(widgets::TComboBox& combo, TPoint screen) override;
+    bool flash_caption(widgets::TForm& form) override;
     bool file_dialog(TFileDialog& dialog) override;
     void watch_messages(bool on) override;
 

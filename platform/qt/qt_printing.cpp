@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -306,6 +307,12 @@ bool TQtPrinter::ExecuteDialog(printing::TPrintDialogSettings& s)
     p.setPrintRange(QPrinter::AllPages);
     p.setFromTo(0, 0);
     return accepted;
+}
+
+bool TQtPrinter::ExecuteSetupDialog()
+{
+    QPageSetupDialog dialog(&impl_->Printer);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace vx::qt

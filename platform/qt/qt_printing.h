@@ -34,6 +34,7 @@ public:
     void Abort() override;
     bool Printing() override;
     bool ExecuteDialog(printing::TPrintDialogSettings& settings) override;
+    bool ExecuteSetupDialog() override;
 
 private:
     struct Impl;

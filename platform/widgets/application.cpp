@@ -201,6 +201,8 @@ void set_clipboard(const std::string& text)
 
 std::string clipboard() { return app().Backend ? app().Backend->clipboard() : app().Clipboard; }
 
+bool flash_caption(TForm& form) { return app().Backend ? app().Backend->flash_caption(form) : false; }
+
 void message_box(const std::string& text, const std::string& caption)
 {
     if (app().Backend) app().Backend->message_box(text, caption);
@@ -233,6 +235,7 @@ void deliver_mouse_leave(TControl& c)
 }
 bool deliver_hint(TControl& c, TPoint screen)
 {
+    if (!c.ShowHint()) return true; // nothing is shown, not even the system's hint
     if (!app().OnShowHint || c.Hint().empty()) return false;
     bool shown = false;
     deliver([&] { shown = app().OnShowHint(c, screen); });
@@ -397,6 +400,11 @@ void deliver_activate(TForm& form)
 void deliver_close(TForm& form)
 {
     deliver([&form] { form.Close(); });
+}
+
+void deliver_scroll(TForm& form, TScrollKind kind, int position)
+{
+    deliver([&] { form.SetScrollPosition(kind, position); });
 }
 
 void activate_form(TForm& form)

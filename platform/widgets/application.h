@@ -132,6 +132,9 @@ TPoint cursor_pos();
 void set_clipboard(const std::string& text);
 std::string clipboard();
 void message_box(const std::string& text, const std::string& caption);
+// Flashes the title bar of the form once to draw the eye to it; true when it
+// was the active window before. Nothing happens without a window system.
+bool flash_caption(TForm& form);
 
 // The control under a screen point over the showing forms, topmost form
 // first; null when none.
@@ -166,10 +169,13 @@ bool deliver_mouse_wheel(TControl& control, bool up, std::uint8_t shift);
 // activated that form itself already.
 void deliver_activate(TForm& form);
 // The mouse rests over a control with a hint: false when the program has no
-// hint window of its own (the window system then shows it).
+// hint window of its own (the window system then shows it); true without
+// showing anything when the control's hints are switched off.
 bool deliver_hint(TControl& control, TPoint screen);
 void deliver_hint_hide();
 void deliver_close(TForm& form);
+// The user moved a scroll bar of the form to the position.
+void deliver_scroll(TForm& form, TScrollKind kind, int position);
 // Activates a form in the model and asks the window system to follow.
 void activate_form(TForm& form);
 

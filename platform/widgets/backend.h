@@ -15,6 +15,7 @@ namespace vx::widgets {
 
 class TControl;
 class TForm;
+class TComboBox;
 
 // Which properties changed since the view was last brought up to date.
 enum TDirty : std::uint32_t {
@@ -27,7 +28,8 @@ enum TDirty : std::uint32_t {
     DirtyHint = 64,
     DirtyLook = 128, // anything else that changes the drawing
     DirtyMenu = 256, // the form's menu bar
-    DirtyAll = 511,
+    DirtyScroll = 512, // the form's scroll bars
+    DirtyAll = 1023,
 };
 
 class TBackend {
@@ -62,6 +64,21 @@ public:
     virtual bool file_dialog(TFileDialog& dialog)
     {
         (void)dialog;
+        return false;
+    }
+    // Opens the list of a combo box below it (screen: the point under its
+    // left edge) and waits: the index of the chosen item, -1 when the list
+    // was closed without a choice.
+    virtual int drop_down_list(TComboBox& combo, TPoint screen)
+    {
+        (void)combo; (void)screen;
+        return -1;
+    }
+    // Flashes the title bar of a form once; answers whether it was the
+    // active window before.
+    virtual bool flash_caption(TForm& form)
+    {
+        (void)form;
         return false;
     }
     // One round of the loop of a modal form has passed (the user answers

@@ -65,6 +65,17 @@ void TControl::SetHint(const std::string& text)
 {
     if (text != hint_) hint_ = text, mark(DirtyHint);
 }
+bool TControl::ShowHint() const
+{
+    for (const TControl* c = this; c != nullptr; c = c->parent_)
+        if (c->show_hint_ >= 0) return c->show_hint_ == 1;
+    return true;
+}
+void TControl::SetShowHint(bool on)
+{
+    const std::int8_t v = on ? 1 : 0;
+    if (v != show_hint_) show_hint_ = v, mark(DirtyHint);
+}
 void TControl::SetTransparent(bool v)
 {
     if (v != transparent_) transparent_ = v, mark(DirtyLook);
@@ -298,6 +309,54 @@ int TForm::MenuBarHeight() const
     if (!Menu) return 0;
     TBackend* b = backend();
     return b ? b->menu_bar_height() : 20;
+}
+
+const TScrollBar& TForm::ScrollBar(TScrollKind kind) const
+{
+    return kind == TScrollKind::Horizontal ? hbar_ : vbar_;
+}
+
+int TForm::MaxScrollPosition(TScrollKind kind) const
+{
+    const TScrollBar& b = ScrollBar(kind);
+    const int extent = kind == TScrollKind::Horizontal ? ClientWidth() : ClientHeight();
+    return std::max(0, b.Range - extent);
+}
+
+void TForm::scroll_to(TScrollKind kind, int position)
+{
+    TScrollBar& b = bar(kind);
+    position = std::clamp(position, 0, MaxScrollPosition(kind));
+    const int delta = b.Position - position;
+    if (delta == 0) return;
+    b.Position = position;
+    for (TControl* c : Children()) {
+        if (kind == TScrollKind::Horizontal)
+            c->SetLeft(c->Left() + delta);
+        else
+            c->SetTop(c->Top() + delta);
+    }
+    mark(DirtyScroll);
+}
+
+void TForm::SetScrollBar(TScrollKind kind, bool visible, int range)
+{
+    TScrollBar& b = bar(kind);
+    range = std::max(0, range);
+    if (b.Visible != visible || b.Range != range) mark(DirtyScroll);
+    if (!visible) scroll_to(kind, 0);
+    b.Visible = visible;
+    b.Range = range;
+    inset_w_ = vbar_.Visible ? kScrollBarSize : 0;
+    inset_h_ = hbar_.Visible ? kScrollBarSize : 0;
+    // The other bar's room may have changed with this one.
+    scroll_to(TScrollKind::Horizontal, hbar_.Position);
+    scroll_to(TScrollKind::Vertical, vbar_.Position);
+}
+
+void TForm::SetScrollPosition(TScrollKind kind, int position)
+{
+    if (bar(kind).Visible) scroll_to(kind, position);
 }
 
 void TForm::Paint(TCanvas& canvas)

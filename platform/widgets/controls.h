@@ -31,6 +31,7 @@ enum class TControlKind : std::uint8_t {
     Form, Label, Panel, Shape, SpeedButton, Image, ProgressBar, Grid,
     Edit, Memo, ListBox, CheckBox, // input_controls.h
     RichEdit,                      // rich_edit.h
+    ComboBox,                      // input_controls.h
 };
 
 class TForm;
@@ -51,8 +52,9 @@ public:
     int Top() const { return top_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
-    int ClientWidth() const { return width_; }
-    int ClientHeight() const { return height_; }
+    // The area inside the form's scroll bars (the whole control without).
+    int ClientWidth() const { return width_ - inset_w_; }
+    int ClientHeight() const { return height_ - inset_h_; }
     void SetBounds(int left, int top, int width, int height);
     void SetLeft(int v) { SetBounds(v, top_, width_, height_); }
     void SetTop(int v) { SetBounds(left_, v, width_, height_); }
@@ -73,6 +75,10 @@ public:
     void SetEnabled(bool v);
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& text);
+    // Whether the hint is shown: the control's own setting, else its
+    // parent's; a control without either shows it.
+    bool ShowHint() const;
+    void SetShowHint(bool on);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool v);
     // Something only the control's own painting shows has changed.
@@ -141,6 +147,8 @@ public:
 
 protected:
     void mark(std::uint32_t what);
+    // What the scroll bars take off the client area.
+    int inset_w_ = 0, inset_h_ = 0;
 
 private:
     TControl* parent_;
@@ -150,6 +158,8 @@ private:
     TFont font_{};
     TColor color_ = clBtnFace;
     bool visible_ = true, enabled_ = true, transparent_ = false;
+    // -1 follows the parent, 0 off, 1 on.
+    std::int8_t show_hint_ = -1;
 };
 
 class TLabel : public TControl {
@@ -229,6 +239,18 @@ public:
 };
 
 enum class TBorderStyle : std::uint8_t { None, Single, Sizeable, Dialog };
+
+// A scroll bar of a form: along the bottom edge (horizontal) or the right
+// edge (vertical), kScrollBarSize thick, outside the client area. Range is
+// the extent of the content; Position how much of it lies scrolled out at
+// the left or top.
+enum class TScrollKind : std::uint8_t { Horizontal, Vertical };
+struct TScrollBar {
+    bool Visible = false;
+    int Range = 0;
+    int Position = 0;
+};
+constexpr int kScrollBarSize = 16;
 // The icons in a form's title bar.
 enum TBorderIcon : std::uint8_t { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 
@@ -258,6 +280,15 @@ public:
     // Height of the menu bar (0 without one); the client area is the rest.
     int MenuBarHeight() const;
 
+    // The scroll bars (both hidden until set). Scrolling moves every control
+    // of the form by the change of the position, as a window system moves a
+    // scrolled form's content; a hidden bar scrolls back to 0. Positions
+    // stay within 0 .. Range - client extent.
+    const TScrollBar& ScrollBar(TScrollKind kind) const;
+    void SetScrollBar(TScrollKind kind, bool visible, int range);
+    void SetScrollPosition(TScrollKind kind, int position);
+    int MaxScrollPosition(TScrollKind kind) const;
+
     // Shows the form and, as the window system would, activates it.
     void ShowForm();
     // Asks DoClose and hides the form unless it refused.
@@ -267,6 +298,11 @@ public:
     // The close request: set allow to false to keep the form open.
     virtual void DoClose(bool& allow) { (void)allow; }
     void Paint(TCanvas& canvas) override;
+
+private:
+    TScrollBar hbar_{}, vbar_{};
+    TScrollBar& bar(TScrollKind kind) { return kind == TScrollKind::Horizontal ? hbar_ : vbar_; }
+    void scroll_to(TScrollKind kind, int position);
 };
 
 } // namespace vx::widgets

@@ -351,4 +351,119 @@ void TCheckBox::Paint(TCanvas& canvas)
     }
 }
 
+// ---- combo box -----------------------------------------------------------------
+
+void TComboBox::SetText(const std::string& text)
+{
+    if (text == text_) return;
+    text_ = text;
+    Invalidate();
+}
+
+void TComboBox::ClearItems()
+{
+    items_.clear();
+    item_index_ = -1;
+    Invalidate();
+}
+
+void TComboBox::AddItem(const std::string& item)
+{
+    items_.push_back(item);
+    Invalidate();
+}
+
+void TComboBox::SetItemIndex(int index)
+{
+    if (index < 0 || index >= static_cast<int>(items_.size())) {
+        item_index_ = -1;
+        Invalidate();
+        return;
+    }
+    item_index_ = index;
+    SetText(items_[std::size_t(index)]);
+    Invalidate();
+}
+
+void TComboBox::choose(int index)
+{
+    if (index == item_index_) return;
+    SetItemIndex(index);
+    Change();
+}
+
+void TComboBox::DropDown()
+{
+    if (OnDropDown) OnDropDown();
+}
+
+void TComboBox::Change()
+{
+    if (OnChange) OnChange();
+}
+
+void TComboBox::OpenList()
+{
+    if (dropped_ || !Enabled()) return;
+    DropDown();
+    if (items_.empty() || backend() == nullptr) return;
+    dropped_ = true;
+    Invalidate();
+    const int chosen = backend()->drop_down_list(*this, ClientToScreen({0, Height()}));
+    dropped_ = false;
+    Invalidate();
+    if (chosen >= 0 && chosen < static_cast<int>(items_.size())) choose(chosen);
+}
+
+void TComboBox::KeyDown(int& key, std::uint8_t shift)
+{
+    constexpr int kKeyF4 = kKeyF1 + 3;
+    if (key == kKeyF4 || (key == kKeyDown && (shift & ssAlt))) {
+        key = 0;
+        OpenList();
+        return;
+    }
+    if (key != kKeyUp && key != kKeyDown) return;
+    const int n = static_cast<int>(items_.size());
+    if (n == 0) return;
+    const int next = key == kKeyUp ? std::max(0, item_index_ - 1) : std::min(n - 1, item_index_ + 1);
+    key = 0;
+    choose(next);
+}
+
+void TComboBox::MouseDown(TMouseButton button, std::uint8_t shift, int x, int y)
+{
+    TControl::MouseDown(button, shift, x, y);
+    if (button == TMouseButton::Left) OpenList();
+}
+
+void TComboBox::Paint(TCanvas& canvas)
+{
+    const int w = Width(), h = Height(), bw = ButtonWidth();
+    canvas.BrushColor = Color();
+    canvas.FillRect({0, 0, w, h});
+    if (Flat) {
+        canvas.PenColor = rgb(160, 160, 160);
+        canvas.FrameRect({0, 0, w, h});
+    } else {
+        canvas.PenColor = rgb(160, 160, 160);
+        canvas.Line(0, 0, w - 1, 0);
+        canvas.Line(0, 0, 0, h - 1);
+        canvas.PenColor = clWhite;
+        canvas.Line(0, h - 1, w - 1, h - 1);
+        canvas.Line(w - 1, 0, w - 1, h - 1);
+    }
+    canvas.Font = Font();
+    const int th = canvas.TextHeight("Xg");
+    canvas.SetClip({1, 1, std::max(1, w - bw), std::max(1, h - 1)});
+    canvas.TextOut(2, std::max(0, (h - th) / 2), text_);
+    canvas.ClearClip();
+    // The arrow button: a face and a small triangle pointing down.
+    canvas.BrushColor = clBtnFace;
+    canvas.FillRect({w - bw, 1, w - 1, h - 1});
+    canvas.PenColor = Enabled() ? clBtnText : rgb(160, 160, 160);
+    const int cx = w - bw / 2 - 1, cy = h / 2 - 1;
+    for (int i = 0; i <= 3; ++i) canvas.Line(cx - 3 + i, cy + i, cx + 3 - i, cy + i);
+}
+
 } // namespace vx::widgets

@@ -7,6 +7,7 @@
 // form's ActiveControl (TControl::SetFocus).
 #include "platform/widgets/controls.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -106,6 +107,52 @@ public:
 
 private:
     bool checked_ = false;
+};
+
+// A drop-down list beside a text field. The field shows Text: the chosen
+// item's, or one the program set. A click, Alt+Down or F4 opens the list,
+// which the window system shows below the box until the user chooses or
+// closes it; Up and Down with the list closed choose the neighbouring item.
+// DropDown runs just before the list opens (it may fill Items); Change runs
+// when the user chose another item, with the list closed again. Setting the
+// text, the items or the index from the program runs neither.
+class TComboBox : public TControl {
+public:
+    explicit TComboBox(TControl* parent) : TControl(TControlKind::ComboBox, parent) { SetColor(clWindow); }
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& text);
+    const std::vector<std::string>& Items() const { return items_; }
+    void ClearItems();
+    void AddItem(const std::string& item);
+    // The chosen item, -1 when none; choosing one shows its text.
+    int ItemIndex() const { return item_index_; }
+    void SetItemIndex(int index);
+    // The list is open.
+    bool DroppedDown() const { return dropped_; }
+    // Drawn with a plain line instead of a sunken frame.
+    bool Flat = false;
+    // Height of one line of the open list.
+    int ItemHeight = 16;
+    std::function<void()> OnDropDown, OnChange;
+
+    // Opens the list and takes the user's choice.
+    void OpenList();
+    virtual void DropDown();
+    virtual void Change();
+
+    void KeyDown(int& key, std::uint8_t shift) override;
+    void MouseDown(TMouseButton button, std::uint8_t shift, int x, int y) override;
+    void Paint(TCanvas& canvas) override;
+    // Width of the arrow button at the right edge.
+    int ButtonWidth() const { return std::min(Width(), 16); }
+
+private:
+    // Chooses an item as the user does: its text shows and Change runs.
+    void choose(int index);
+    std::string text_;
+    std::vector<std::string> items_;
+    int item_index_ = -1;
+    bool dropped_ = false;
 };
 
 } // namespace vx::widgets

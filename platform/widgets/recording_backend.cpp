@@ -2,6 +2,7 @@
 
 #include "platform/widgets/application.h"
 #include "platform/widgets/controls.h"
+#include "platform/widgets/input_controls.h"
 
 #include <cstdio>
 
@@ -69,7 +70,7 @@ std::vector<std::string> TRecordingBackend::paint(TControl& control)
 std::string TRecordingBackend::name_of(const TControl& c)
 {
     static constexpr const char* kinds[] = {"Form", "Label", "Panel", "Shape", "SpeedButton", "Image", "ProgressBar", "Grid",
-                                            "Edit", "Memo", "ListBox", "CheckBox", "RichEdit"};
+                                            "Edit", "Memo", "ListBox", "CheckBox", "RichEdit", "ComboBox"};
     return std::string(kinds[static_cast<int>(c.Kind)]) + (c.Caption().empty() ? "" : ":" + c.Caption());
 }
 
@@ -89,6 +90,18 @@ void TRecordingBackend::mirror(TControl& c, std::uint32_t dirty)
     if (dirty & DirtyVisible) what += c.Visible() ? " shown" : " hidden";
     if (dirty & DirtyColor) what += " color=" + color_text(c.Color());
     if (dirty & DirtyLook) what += " look";
+    if ((dirty & DirtyScroll) && c.Kind == TControlKind::Form) {
+        const auto& f = static_cast<const TForm&>(c);
+        const TScrollBar& h = f.ScrollBar(TScrollKind::Horizontal);
+        const TScrollBar& v = f.ScrollBar(TScrollKind::Vertical);
+        // A new view of a form without bars has nothing to show.
+        if (dirty != DirtyAll || h.Visible || v.Visible) {
+            const auto bar = [](const TScrollBar& b) {
+                return b.Visible ? std::to_string(b.Range) + "@" + std::to_string(b.Position) : std::string("off");
+            };
+            what += " hbar=" + bar(h) + " vbar=" + bar(v);
+        }
+    }
     Log.push_back("mirror " + name_of(c) + what);
 }
 
@@ -130,6 +143,22 @@ int TRecordingBackend::popup_menu(const std::vector<TMenuEntry>& entries, TPoint
     const int choice = MenuChoice;
     MenuChoice = -1;
     return choice;
+}
+
+int TRecordingBackend::drop_down_list(TComboBox& combo, TPoint)
+{
+    std::string line = "list ";
+    for (std::size_t i = 0; i < combo.Items().size(); ++i) line += (i ? "|" : "") + combo.Items()[i];
+    Log.push_back(line);
+    const int choice = ListChoice;
+    ListChoice = -1;
+    return choice;
+}
+
+bool TRecordingBackend::flash_caption(TForm& form)
+{
+    Log.push_back("flash " + name_of(form));
+    return FlashWasActive;
 }
 
 bool TRecordingBackend::file_dialog(TFileDialog& dialog)

@@ -40,7 +40,10 @@ std::string color_text(TColor c);
 
 class TRecordingBackend : public TBackend {
 public:
-    std::vector<std::string> Log; // "realize <name>", "mirror <name> <what>", "activate <name>", ...
+    // "realize <name>", "mirror <name> <what>", "activate <name>", ...; a
+    // form's scroll bars as "hbar=<range>@<position>" or "hbar=off" (vbar
+    // the same).
+    std::vector<std::string> Log;
     std::int64_t Clock = 0;
     TPoint Screen{1280, 1024};
     TPoint Cursor{-1, -1};
@@ -73,6 +76,13 @@ public:
     int popup_menu(const std::vector<TMenuEntry>& entries, TPoint screen) override;
     int MenuChoice = -1;
     std::vector<TMenuEntry> LastMenu;
+    // Logs "list <item>|<item>..." and answers ListChoice, then sets it
+    // back to -1.
+    int drop_down_list(TComboBox& combo, TPoint screen) override;
+    int ListChoice = -1;
+    // Logs "flash <name>" and answers FlashWasActive.
+    bool flash_caption(TForm& form) override;
+    bool FlashWasActive = false;
     void modal_round(TForm& form) override;
     // Logs "file dialog <title>" and answers with the next scripted answer,
     // which may fill in the file name; cancelled when none is left.

@@ -6,6 +6,8 @@
 #include "core/text/text_helpers.h"
 #include "platform/printing/printer.h"
 #include "print/engine/print_state.h"
+#include "shell/haupt_form.h"
+#include "shell/main_form.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -115,12 +117,16 @@ bool f_PrinterDialogExecute()
             Printer().SetPrinterIndex(position);
         }
         P_Log("Printer : " + layout.Typ.Text);
-        vx::printing::TPrintDialogSettings dialog = PrintDlgSettings;
-        dialog.Options = vx::printing::poPageNums;
-        result = on(UserCfg.DispPrintDialog) ? Printer().ExecuteDialog(dialog) : true;
+        // The main window's print dialog where there is one.
+        vx::printing::TPrintDialog local;
+        THauptForm* main = HauptForm();
+        vx::printing::TPrintDialog& dialog = main ? main->PrintDialog : local;
+        dialog.Settings = PrintDlgSettings;
+        dialog.Settings.Options = vx::printing::poPageNums;
+        result = on(UserCfg.DispPrintDialog) ? dialog.Execute() : true;
         if (result) {
-            Printer().Copies = dialog.Copies;
-            PrintDlgSettings = dialog;
+            Printer().Copies = dialog.Settings.Copies;
+            PrintDlgSettings = dialog.Settings;
         }
     } catch (const std::exception& e) {
         P_Log(std::string(e.what()) + " : 0");

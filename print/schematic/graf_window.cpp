@@ -2,6 +2,7 @@
 
 #include "calc/topology/flue_paths.h"
 #include "core/records/working_records.h"
+#include "exchange/automation.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/interim_tessmar_templates.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
@@ -37,6 +38,9 @@ void show_pictures(TGrafForm& form, std::int32_t page)
     bool added = false;
     const TAblaRec& entry = Abla[std::clamp(page, 0, 179)];
     if (!entry.Pictures[1].Name.empty()) {
+        // The page's pictures are not scrolled: bars left from the drawing go.
+        form.SetScrollBar(vx::widgets::TScrollKind::Horizontal, false, 0);
+        form.SetScrollBar(vx::widgets::TScrollKind::Vertical, false, 0);
         for (int i = 1; i <= 3; ++i) {
             const TAblaGrafImage& p = entry.Pictures[i];
             if (p.Name.empty()) continue;
@@ -79,53 +83,81 @@ void P_SizeGrafArea(bool reset, int index, int width, int height)
 
 void P_SizeDrawingArea(bool reset)
 {
+    using vx::widgets::TScrollKind;
     TGrafForm* form = f_GrafForm();
-    if (form == nullptr || !form->DrawPanel) return;
+    if (form == nullptr || !UiVisible || !form->DrawPanel) return;
+    TGrafPanel& panel = *form->DrawPanel;
     const int w = std::max(0, vx::gGrafWindow.DrawnWidth), h = std::max(0, vx::gGrafWindow.DrawnHeight);
-    const bool changed = w != form->DrawPanel->Width() || h != form->DrawPanel->Height();
-    int left = 0;
-    const int hRange = std::max(form->ClientWidth(), w);
-    // The vertical bar keeps the ground line in view after a reset or when
-    // the drawing changed its height.
-    int top = form->DrawPanel->Top();
-    if (form->ClientHeight() < h + kGroundStrip) {
-        form->ScrollBarVisible = true;
-        form->ScrollRange = h + kGroundStrip;
-        if (reset || changed) {
-            form->ScrollPos = h + kGroundStrip - form->ClientHeight();
-            top = form->ClientHeight() - h - kGroundStrip;
+    const bool wider = w != panel.Width(), higher = h != panel.Height();
+    if (form->ClientWidth() < w) {
+        form->SetScrollBar(TScrollKind::Horizontal, true, w);
+        if (reset || wider) {
+            form->SetScrollPosition(TScrollKind::Horizontal, 0);
+            panel.SetLeft(0);
+            form->GroundStrip->SetLeft(0);
         }
     } else {
-        form->ScrollBarVisible = false;
-        form->ScrollRange = 0;
-        form->ScrollPos = 0;
-        top = form->ClientHeight() - h - kGroundStrip;
+        form->SetScrollBar(TScrollKind::Horizontal, false, 0);
+        panel.SetLeft(0);
+        form->GroundStrip->SetLeft(0);
     }
-    form->DrawPanel->SetBounds(left, top, w, h);
-    form->GroundStrip->SetBounds(left, top + h, hRange, kGroundStrip);
-    form->LandscapePanel->SetBounds(w + left, form->ClientHeight() - 216, hRange, 200);
+    // The vertical bar brings the ground line into view after a reset or
+    // when the drawing changed its height; otherwise the user's position stays.
+    const int range = h + kGroundStrip;
+    bool setTops = true;
+    if (form->ClientHeight() < range) {
+        form->SetScrollBar(TScrollKind::Vertical, true, range);
+        if (reset || higher)
+            form->SetScrollPosition(TScrollKind::Vertical, range - form->ClientHeight());
+        else
+            setTops = false;
+    } else {
+        form->SetScrollBar(TScrollKind::Vertical, false, 0);
+    }
+    if (setTops) {
+        panel.SetTop(form->ClientHeight() - range);
+        form->GroundStrip->SetTop(panel.Top() + h);
+    }
+    const vx::widgets::TScrollBar& hbar = form->ScrollBar(TScrollKind::Horizontal);
+    const int stripWidth = std::max(form->ClientWidth(), hbar.Visible ? hbar.Range : 0);
+    panel.SetBounds(panel.Left(), panel.Top(), w, h);
+    form->GroundStrip->SetBounds(form->GroundStrip->Left(), form->GroundStrip->Top(), stripWidth, kGroundStrip);
+    form->LandscapePanel->SetBounds(w + panel.Left(), form->ClientHeight() - 216, stripWidth, 200);
 }
 
 void P_SizePicturePanel(bool reset, int index, int width, int height)
 {
+    using vx::widgets::TScrollKind;
     TGrafForm* form = f_GrafForm();
-    if (form == nullptr || index <= 0 || index > form->Panels.Size) return;
+    if (form == nullptr || !UiVisible || index <= 0 || index > form->Panels.Size) return;
     TDatPanel& panel = form->Panels[index];
-    const bool changed = height != panel.Height();
-    if (form->ClientHeight() < height) {
-        form->ScrollBarVisible = true;
-        form->ScrollRange = height;
-        if (reset || changed) form->ScrollPos = height - form->ClientHeight();
+    const bool wider = width != panel.Width(), higher = height != panel.Height();
+    if (form->ClientWidth() < width) {
+        form->SetScrollBar(TScrollKind::Horizontal, true, width);
+        if (reset || wider) {
+            form->SetScrollPosition(TScrollKind::Horizontal, 0);
+            panel.SetLeft(0);
+        }
     } else {
-        form->ScrollBarVisible = false;
-        form->ScrollPos = 0;
+        form->SetScrollBar(TScrollKind::Horizontal, false, 0);
+        panel.SetLeft(0);
     }
-    panel.SetBounds(0, form->ClientHeight() - height, width, height);
+    if (form->ClientHeight() < height) {
+        form->SetScrollBar(TScrollKind::Vertical, true, height);
+        if (reset || higher) {
+            form->SetScrollPosition(TScrollKind::Vertical, height - form->ClientHeight());
+            panel.SetTop(form->ClientHeight() - height);
+        }
+    } else {
+        form->SetScrollBar(TScrollKind::Vertical, false, 0);
+        panel.SetTop(form->ClientHeight() - height);
+    }
+    panel.SetBounds(panel.Left(), panel.Top(), width, height);
 }
 
 void P_LayoutGrafElements(TGrafForm& form)
 {
-    if (!form.DrawPanel) return;
+    if (!UiVisible || !form.DrawPanel || form.Pools[vx::schematic::gkBuilding].Size() == 0) return;
     vx::schematic::TGrafLayout layout = vx::schematic::f_GrafLayout(SchemaView);
     vx::gGrafWindow.DrawnWidth = layout.DrawingWidth;
     vx::gGrafWindow.DrawnHeight = layout.DrawingHeight;
@@ -151,7 +183,9 @@ void P_UpdateGrafForm()
 {
     ++vx::gGrafWindow.Updates;
     TGrafForm* form = f_GrafForm();
-    if (form == nullptr || !UiVisible) return;
+    // While a job file is read the project changes field by field: the
+    // drawing waits for the job to be done.
+    if (form == nullptr || !UiVisible || ParsingJob) return;
     const std::int32_t page = CurrentForm ? CurrentForm->PageNo : 0;
     const bool pictures = page >= 0 && page <= 179 && !Abla[page].Pictures[1].Name.empty();
     if (CommonData0.DispGrafikTree.Code == 2) {
@@ -170,17 +204,23 @@ void P_UpdateGrafForm()
     form->LandscapePanel->SetVisible(true);
     form->SetColor(vx::gForms.Colours.DrawBack);
     P_BuildPaths();
-    // The trees keep their shapes; the panel paints them in the colours of
-    // the scheme.
-    form->LandscapePanel->SetColor(vx::gForms.Colours.DrawBack);
-    form->DrawPanel->SetColor(vx::gForms.Colours.DrawBack);
-    form->LandscapePanel->OnPaint = [](vx::widgets::TCanvas& canvas) { vx::schematic::P_DrawLandscape(canvas); };
+    // The landscape is built at start-up and after the colour scheme was
+    // rebuilt (and the first time the window shows the drawing); the trees
+    // keep their shapes and are painted in the scheme's colours.
+    if (vx::gStartup.StartingUp || vx::gGrafWindow.ColoursChanged || !form->LandscapePanel->OnPaint) {
+        form->LandscapePanel->SetColor(vx::gForms.Colours.DrawBack);
+        form->DrawPanel->SetColor(vx::gForms.Colours.DrawBack);
+        form->LandscapePanel->OnPaint = [](vx::widgets::TCanvas& canvas) { vx::schematic::P_DrawLandscape(canvas); };
+        form->LandscapePanel->Invalidate();
+    }
+    vx::TSchematicState& drawn = vx::schematic_state();
+    drawn.NLVDrawn = drawn.VEVDrawn = drawn.ASDDrawn = false;
     vx::gGrafWindow.ColoursChanged = false;
     P_LayoutGrafElements(*form);
 }
 
 void P_RedrawGrafForm()
 {
-    if (f_GrafForm() == nullptr || !UiVisible || CommonData0.DispGrafikTree.Code == 2) return;
+    if (f_GrafForm() == nullptr || !UiVisible || ParsingJob || CommonData0.DispGrafikTree.Code == 2) return;
     P_SizeGrafArea(true, 0, 0, 0);
 }

@@ -23,7 +23,7 @@ std::string f_FanHint();
 std::string f_AirDuctHint();
 
 // The first-level input window shows the page that edits the element (by
-// its letter code and kind).
-bool f_GrafElementEdited(char letter, int kind, std::int32_t elem);
+// its letter code).
+bool f_GrafElementEdited(char letter, std::int32_t elem);
 
 } // namespace vx::schematic

@@ -66,22 +66,15 @@ private:
     // when no room does.
     static int room_of_werz(std::int32_t w)
     {
-        const char c = vx::element_letter(w);
-        const int rooms = f_WARaumCount();
-        for (int l = 1; l <= rooms; ++l)
-            if (vx::has_letter(EDaten.E2B.WARaumES[l].Text, c)) return l;
-        return 0;
+        const std::int32_t r = f_WARaumOfLetter(w);
+        return r > 0 ? f_WARaumRevIndex(r) : 0;
     }
-    // The heat-generator letters of room l, strand by strand.
-    std::string room_letters(int l) const
+    // The heat-generator letters of the room at storage index l, strand by
+    // strand.
+    static std::string room_letters(int l)
     {
         std::string out;
-        if (l < 1) return out;
-        for (int s = 1; s <= n_; ++s)
-            for (int k = 1; k <= f_StrandWerzCount(s); ++k) {
-                const std::int32_t w = f_WerzNumber(s, k);
-                if (vx::has_letter(EDaten.E2B.WARaumES[l].Text, vx::element_letter(w))) out += vx::element_letter(w);
-            }
+        if (l >= 1) P_WARaumWerzLetters(f_WARaumRevIndex(l), out);
         return out;
     }
     std::int32_t werz(int s, int k) const
@@ -169,7 +162,7 @@ private:
         L.BuildingLeft = lage_ % 10 == 2 ? 62 : lage_ % 10 == 3 ? 102 : 10;
         int best = 0, m = 0;
         for (int l = 1; l <= f_WARaumCount(); ++l) {
-            const int count = static_cast<int>(EDaten.E2B.WARaumES[l].Text.size());
+            const int count = f_WARaumLetterCount(f_WARaumRevIndex(l));
             if (count > m) {
                 m = count;
                 best = l;
@@ -346,7 +339,7 @@ private:
 bool Builder::highlighted(const TGrafPlacement& p) const
 {
     if (CommonData0.DispGrafikMarker.Code != 2 || L.View != 0) return false;
-    return f_GrafElementEdited(p.Letter, p.Kind, std::abs(p.ElemNo));
+    return f_GrafElementEdited(p.Letter, std::abs(p.ElemNo));
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "core/records/working_records.h"
 #include "print/schematic/schematic_hints.h"
 #include "print/schematic/schematic_state.h"
+#include "shell/run_mode.h"
 #include "air/network_queries.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/texts_state.h"
@@ -76,12 +77,14 @@ TRoles roles(bool highlight)
 class Painter {
 public:
     Painter(const TGrafLayout& layout, const TGrafPlacement& p, widgets::TRaster& image)
-        : L(layout), P(p), canvas_(image), W(p.W), H(p.H), mirrored_(layout.Mirrored), R(roles(p.Highlight))
+        : L(layout), P(p), raster_(image), canvas_(image), W(p.W), H(p.H), mirrored_(layout.Mirrored),
+          R(roles(p.Highlight))
     {
     }
 
     const TGrafLayout& L;
     const TGrafPlacement& P;
+    widgets::TRaster& raster_;
     widgets::TRasterCanvas canvas_;
     int W, H;
     bool mirrored_;
@@ -111,6 +114,14 @@ public:
         const int a = ex(x1), b = ex(x2), c = ey(y1), d = ey(y2);
         canvas_.FillRect({std::min(a, b), std::min(c, d), std::max(a, b) + 1, std::max(c, d) + 1});
     }
+    // Back to the transparent colour, corners included.
+    void clear(int x1, int y1, int x2, int y2)
+    {
+        const int a = std::clamp(std::min(ex(x1), ex(x2)), 0, W), b = std::clamp(std::max(ex(x1), ex(x2)) + 1, 0, W);
+        const int c = std::clamp(std::min(ey(y1), ey(y2)), 0, H), d = std::clamp(std::max(ey(y1), ey(y2)) + 1, 0, H);
+        for (int y = c; y < d; ++y)
+            for (int x = a; x < b; ++x) raster_.at(x, y) = 0;
+    }
     void circle(int cx, int cy, int r, TColor pen, TColor brush)
     {
         std::vector<TPoint> points;
@@ -128,6 +139,16 @@ public:
         line(x1, y1, x2, y2, outline, width + 2 * extra);
         line(x1, y1, x2, y2, fillColour, width);
         if (marks > 1) pipe_marks(x1, y1, x2, y2, width, marks);
+    }
+    // An elbow (x0, y0)-(x1, y1)-(x2, y2): both outlines first, the second
+    // always black, then both fills, so that the corner stays open.
+    void pipe_bend(int x0, int y0, int x1, int y1, int x2, int y2, TColor outline, int extra, TColor fillColour,
+                   int width)
+    {
+        line(x0, y0, x1, y1, outline, width + 2 * extra);
+        line(x1, y1, x2, y2, widgets::clBlack, width + 2 * extra);
+        line(x0, y0, x1, y1, fillColour, width);
+        line(x1, y1, x2, y2, fillColour, width);
     }
     void pipe_marks(int x1, int y1, int x2, int y2, int width, int n)
     {
@@ -272,91 +293,7 @@ bool junction_with_foundation(const TLayers& l)
     return l.thousands >= 6 || (f_Kno1IsJunction() && EDaten.SFundamentE.Code == 2);
 }
 
-void draw_chimney(Painter& g, int kind)
-{
-    const std::int32_t item = kind == gkHead   ? std::max(1, f_SchoSectionCount())
-                              : kind == gkFoot ? 1
-                                               : std::abs(g.P.ElemNo);
-    // The junction image's element is the strand's base node: its strand's
-    // section lies under it.
-    const int ak = f_SManSetOfLetter(kind == gkChimneyJunction ? std::max(1, f_StrandOfNode(item)) : item);
-    TLayers l = layers_of(item, ak);
-    const int gapKind = item >= 0 && item <= 95 ? EDaten.RiSpaMatB[item] : 0;
-    int gapX = 30, flueX = 30;
-    if (moves_with_air_path(l.key) && l.airPath == 2) {
-        l.e = 4;
-        gapX = 34;
-        flueX = 26;
-    }
-    const TColor gap = l.key == 700 || l.key == 710 ? g.R.WhiteGap : gap_colour(g.R, gapKind);
-    const int H = g.H, W = g.W;
-    const bool foundation = junction_with_foundation(l);
-    if (l.f > 0 && (kind == gkHead || kind == gkSection || foundation))
-        g.pipe(30, 0, 30, H - 1, widgets::clBlack, 1, kCasing, l.f, 0);
-    if (l.e > 0) {
-        if (kind == gkHead || kind == gkSection)
-            g.pipe(gapX, 0, gapX, H - 1, gap, 0, gap, l.e, 0);
-        else if (kind == gkFoot && !f_Kno1IsBend() && foundation)
-            g.pipe(gapX, 0, gapX, H - 1, gap, 0, gap, l.e, 0);
-        else if (kind == gkChimneyJunction) {
-            g.pipe(gapX, 0, gapX, H - 1, gap, 0, gap, l.e, 0);
-            if (gapKind == 530 || l.thousands < 3 || l.thousands == 6) {
-                const bool narrow = l.airPath == 2;
-                g.pipe(gapX, narrow ? H - 17 : H - 9, W, narrow ? H - 17 : H - 9, gap, 0, gap, narrow ? 4 : 10, 0);
-            }
-        }
-    }
-    if (l.c > 0 && (kind != gkFoot || foundation))
-        g.pipe(30, 0, 30, H - 1, g.R.OtherGap, 1, g.R.OtherGap, l.c, 0);
-    if (kind == gkHead && l.thousands > 0 && !(l.thousands <= 2 && l.hundreds >= 1 && l.hundreds <= 2))
-        g.rect(30 - l.f / 2 - 1, 19, l.f + 2, gapKind == 520 || gapKind == 530 ? 0 : 1, widgets::clBlack,
-               widgets::clWhite, 1);
-    if (l.b > 0) {
-        switch (kind) {
-        case gkHead:
-            g.pipe(flueX, 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, 0);
-            if (EDaten.KonzepE.Verlaengerung.Code != 2 && f_ASDInScho(1)) {
-                g.line(flueX, 0, flueX, H - 1, widgets::clBlack, 2);
-                g.Note = st[1658];
-            }
-            break;
-        case gkSection:
-            g.pipe(flueX, 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, l.marks);
-            if (f_NLVInItem(item) && !schematic_state().NLVDrawn) {
-                if (g.picture("NLV", g.ex(30), f_HasVerbst() ? 16 : g.ey(H) + 206)) schematic_state().NLVDrawn = true;
-                g.Note = st[1744];
-            }
-            break;
-        case gkFoot:
-            if (foundation && !f_Kno1IsBend()) g.pipe(flueX, 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, 0);
-            if (f_NLVInItem(0)) {
-                if (!schematic_state().NLVDrawn && g.picture("NLV", g.ex(30), g.ey(H) + 12))
-                    schematic_state().NLVDrawn = true;
-                g.Note = st[1744];
-            }
-            break;
-        case gkChimneyJunction:
-            g.pipe(flueX, f_Kno1IsBend() ? H - 9 : 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, 0);
-            g.pipe(flueX, H - 9, W, H - 9, l.liner, l.extra, g.R.Flue, 4, 0);
-            break;
-        default: break;
-        }
-    }
-    if (kind == gkSection && l.e > 0) {
-        const int xl = 30 - l.f / 2 - 5, xr = l.f / 2 + 35;
-        if (gapKind == 520) {
-            if (l.airPath <= 1) g.arrow(xl, H / 2 + 6, 0, 1, kUpArrow);
-            g.arrow(xr, H / 2 + 6, 0, 1, kUpArrow);
-        } else if (gapKind == 530) {
-            if (l.airPath <= 1) g.arrow(xl, H / 2 - 6, 0, -1, kDownArrow);
-            g.arrow(xr, H / 2 - 6, 0, -1, kDownArrow);
-        }
-    }
-    if (kind == gkSection) g.badge('S', f_SchoSectionCount(), 30, H / 2, kBadgeRed);
-    if (kind == gkChimneyJunction) g.badge('E', f_StrandCount() + f_NodeCount(), 30, H - 9, kBadgeGreen);
-}
-
-// ---- connecting pieces --------------------------------------------------
+// ---- connecting pieces: air path, gap kind and marks of a section --------
 
 int verb_air_path(std::int32_t v)
 {
@@ -375,6 +312,146 @@ int verb_marks(std::int32_t v)
     if (ak < 34 || ak > 95) return 0;
     return EDaten.AKManE[ak].QS[std::clamp(f_AKManFlueSection(ak), 1, 2)].QZ.Code;
 }
+
+int wall_height(const TGrafLayout& L)
+{
+    const int n = std::max(1, f_StrandCount());
+    int h = (EDaten.UmgE.FlachDach.Code == 2 ? 30 : 10) + std::max(130, L.StrandY[std::min(n, 30)] + L.RoomPitch - L.RoomBase);
+    if (f_Kno1IsReduction()) h += L.Lift;
+    return h;
+}
+
+// The brackets that hold a chimney section on the building's outer wall when
+// the chimney stands outside: black lines from the casing to the wall.
+void draw_wall_brackets(Painter& g, const TLayers& l, std::int32_t section)
+{
+    const int n = f_StrandCount();
+    const int x1 = l.f / 2 + 31, x2 = g.L.BuildingLeft - 10;
+    std::vector<int> ys;
+    if (n <= 1) {
+        if (section == 1) {
+            ys.push_back(8);
+            // Just under the eaves, in the section's own coordinates.
+            ys.push_back(wall_height(g.L) + g.P.Screen.Top + g.H - g.L.DrawingHeight - 8);
+        }
+    } else if (section == n) {
+        ys.push_back(n == 2 ? 30 : 8);
+    } else {
+        ys.push_back(10);
+        ys.push_back(n == 2 ? 100 : 75);
+    }
+    for (int y : ys) g.line(x1, y, x2, y, widgets::clBlack, 2);
+}
+
+void draw_chimney(Painter& g, int kind)
+{
+    const std::int32_t item = kind == gkHead   ? std::max(1, f_SchoSectionCount())
+                              : kind == gkFoot ? 1
+                                               : std::abs(g.P.ElemNo);
+    // The junction image's element is the strand's base node, whose number
+    // is its strand's: the chimney section of that number lies over it.
+    const int ak = f_SManSetOfLetter(item);
+    TLayers l = layers_of(item, ak);
+    const int gapKind = item >= 0 && item <= 95 ? EDaten.RiSpaMatB[item] : 0;
+    int gapX = 30, flueX = 30;
+    if (moves_with_air_path(l.key) && l.airPath == 2) {
+        l.e = 4;
+        gapX = 34;
+        flueX = 26;
+    }
+    const TColor gap = l.key == 700 || l.key == 710 ? g.R.WhiteGap : gap_colour(g.R, gapKind);
+    const int H = g.H, W = g.W;
+    const bool foundation = junction_with_foundation(l);
+    const bool bend = f_Kno1IsBend();
+    if (l.f > 0 && (kind == gkHead || kind == gkSection || foundation))
+        g.pipe(30, 0, 30, H - 1, widgets::clBlack, 1, kCasing, l.f, 0);
+    if (l.e > 0) {
+        if (kind == gkHead || kind == gkSection) {
+            g.pipe(gapX, 0, gapX, H - 1, gap, 0, gap, l.e, 0);
+        } else if (kind == gkFoot) {
+            if (!bend && foundation) g.pipe(gapX, 0, gapX, H - 1, gap, 0, gap, l.e, 0);
+        } else if (kind == gkChimneyJunction) {
+            // The air of the connecting piece joins the gap through a branch.
+            const int verbAir = verb_air_path(f_StrandVerbNumber(item, 1));
+            if (bend) {
+                if (verbAir == 2) {
+                    g.pipe(gapX, 8, gapX, H - 1, gap, 0, gap, l.e, 0);
+                    g.pipe(gapX, H - 17, W, H - 17, gap, 0, gap, 4, 0);
+                } else {
+                    g.pipe(gapX, H - 8, gapX, H - 1, gap, 0, gap, l.e, 0);
+                    g.pipe(gapX, H - 9, W, H - 9, gap, 0, gap, 10, 0);
+                }
+            } else {
+                g.pipe(gapX, 0, gapX, H - 1, gap, 0, gap, l.e, 0);
+                if ((verbAir == 1 || verbAir == 2) && (gapKind == 530 || l.thousands < 3 || l.thousands == 6)) {
+                    const bool narrow = verbAir == 2;
+                    g.pipe(gapX, narrow ? H - 17 : H - 9, W, narrow ? H - 17 : H - 9, gap, 0, gap, narrow ? 4 : 10, 0);
+                }
+            }
+        }
+    }
+    if (l.c > 0 && (kind != gkFoot || foundation))
+        g.pipe(30, 0, 30, H - 1, g.R.OtherGap, 1, g.R.OtherGap, l.c, 0);
+    if (kind == gkHead) {
+        if (l.thousands > 0 && !(l.thousands <= 2 && l.hundreds >= 1 && l.hundreds <= 2)) {
+            g.rect(30 - l.f / 2 - 1, 19, l.f + 2, gapKind == 520 || gapKind == 530 ? 0 : 1, widgets::clBlack,
+                   widgets::clWhite, 1);
+        } else if (l.thousands == 0 && l.units >= 6 && l.units <= 8) {
+            // The pipe ends below the top under a 4-px cap.
+            g.clear(0, H - 6, W - 1, H - 1);
+            const int w = std::max(l.f, l.b + 2 * l.extra);
+            g.rect(30 - w / 2 - 1, 15, w + 2, -3, widgets::clBlack, widgets::clBlack, 1);
+        }
+    }
+    if (l.b > 0) {
+        switch (kind) {
+        case gkHead:
+            g.pipe(flueX, 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, 0);
+            if (EDaten.KonzepE.Verlaengerung.Code != 2 && f_ASDInScho(1)) {
+                g.line(flueX, 0, flueX, H - 1, widgets::clBlack, 2);
+                g.Note = st[1658];
+            }
+            break;
+        case gkSection:
+            g.pipe(flueX, 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, l.marks);
+            if (f_NLVInItem(item)) {
+                if (!schematic_state().NLVDrawn &&
+                    g.picture("NLV", g.ex(30), g.ey(H) + (f_HasVerbst() ? H - 16 : 206)))
+                    schematic_state().NLVDrawn = true;
+                g.Note = st[1744];
+            }
+            break;
+        case gkFoot:
+            if (foundation && !bend) g.pipe(flueX, 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, 0);
+            if (f_NLVInItem(0)) {
+                if (!schematic_state().NLVDrawn && g.picture("NLV", g.ex(30), g.ey(H) + 12))
+                    schematic_state().NLVDrawn = true;
+                g.Note = st[1744];
+            }
+            break;
+        case gkChimneyJunction:
+            g.pipe(flueX, bend ? H - 9 : 0, flueX, H - 1, l.liner, l.extra, g.R.Flue, l.b, 0);
+            g.pipe(flueX, H - 9, W, H - 9, l.liner, l.extra, g.R.Flue, 4, 0);
+            break;
+        default: break;
+        }
+    }
+    if (kind == gkSection && l.e > 0) {
+        const int xl = 30 - l.f / 2 - 5, xr = l.f / 2 + 35;
+        if (gapKind == 520) {
+            if (l.airPath == 1) g.arrow(xl, H / 2 + 6, 0, 1, kUpArrow);
+            g.arrow(xr, H / 2 + 6, 0, 1, kUpArrow);
+        } else if (gapKind == 530) {
+            if (l.airPath == 1) g.arrow(xl, H / 2 - 6, 0, -1, kDownArrow);
+            g.arrow(xr, H / 2 - 6, 0, -1, kDownArrow);
+        }
+    }
+    if (kind == gkSection) g.badge('S', f_SchoSectionCount(), 30, H / 2, kBadgeRed);
+    if (kind == gkChimneyJunction) g.badge('E', f_StrandCount() + f_NodeCount(), 30, H - 9, kBadgeGreen);
+    if (kind == gkSection && EDaten.KonzepE.LageVerlauf.Code % 10 == 2) draw_wall_brackets(g, l, item);
+}
+
+// ---- connecting pieces --------------------------------------------------
 
 void draw_verb_horizontal(Painter& g)
 {
@@ -411,8 +488,11 @@ void draw_verb_vertical(Painter& g)
     const std::int32_t v = std::abs(g.P.ElemNo);
     const int W = g.W, H = g.H;
     (void)W;
+    // The heat generator whose own piece this is; none for a common one.
     const std::int32_t s = f_StrandOfVerb(v);
-    const std::int32_t w = s > 0 ? f_WerzNumber(s, std::max(1, f_VerbPosInStrand(s, v))) : 0;
+    std::int32_t w = 0;
+    for (std::int32_t k = 1; s > 0 && k <= f_StrandWerzCount(s); ++k)
+        if (f_WerzOwnVerbNumber(s, k) == v) w = f_WerzNumber(s, k);
     const std::int32_t wake = w > 0 ? f_WAKESetOfLetter(w) : 0;
     if (wake >= 1 && wake <= 30 && EDaten.WAKE[wake].Vorh.Code == 2) g.line(0, 19, 17, 19, widgets::clBlack, 2);
     const int air = verb_air_path(v), gapKind = verb_gap_kind(v);
@@ -447,22 +527,31 @@ void draw_junction(Painter& g)
     const int W = g.W, H = g.H;
     const std::int32_t s = f_StrandOfNode(node);
     const bool end = s > 0 && f_IsStrandKind1(s) && f_NodePosInStrand(node) == f_StrandJunctionCount(s);
-    const std::int32_t into = f_VerbIntoNode(node), before = f_VerbBeforeNode(node);
+    const bool duct23 = EDaten.KonzepE.Luftfuehrung.Code == 23;
+    std::int32_t after = f_VerbAfterNode(node), into = f_VerbIntoNode(node);
+    const std::int32_t before = f_VerbBeforeNode(node);
+    if (after <= 0) after = into;
+    if (into <= 0) into = after;
     const int airInto = into > 0 ? verb_air_path(into) : 0, airBefore = before > 0 ? verb_air_path(before) : 0;
     const TColor gap = gap_colour(g.R, into > 0 ? verb_gap_kind(into) : 0);
-    const int right = end ? 9 : W - 1;
+    // The horizontal part; an end node closes the strand at the vertical
+    // part, where with the ducts of way 23 only the air runs on to the right.
+    const int left = end && duct23 ? 17 : 0, right = end && !duct23 ? 9 : W - 1;
     if (airInto == 1 || airInto == 2) {
         const int y = airInto == 1 ? H - 9 : H - 17;
-        g.pipe(0, y, right, y, gap, 0, gap, airInto == 1 ? 10 : 4, 0);
+        g.pipe(left, y, right, y, gap, 0, gap, airInto == 1 ? 10 : 4, 0);
         if (airBefore == 1) g.pipe(9, 0, 9, y, gap, 0, gap, 10, 0);
         if (airBefore == 2) g.pipe(17, 0, 17, y, gap, 0, gap, 4, 0);
     }
-    g.pipe(end && EDaten.KonzepE.Luftfuehrung.Code == 23 ? 17 : 0, H - 9, right, H - 9, widgets::clBlack, 1, g.R.Flue,
-           4, 0);
+    g.pipe(0, H - 9, end ? 9 : W - 1, H - 9, widgets::clBlack, 1, g.R.Flue, 4, 0);
     g.pipe(9, 0, 9, H - 9, widgets::clBlack, 1, g.R.Flue, 4, 0);
     if (end) {
         g.line(11, H - 12, 11, H - 6, widgets::clBlack, 1);
         g.line(12, H - 12, 12, H - 6, widgets::clBlack, 1);
+    }
+    if (TestFlags & 1) {
+        auto letter = [](std::int32_t v) { return v > 0 ? std::string(1, vx::element_letter(v)) : std::string(); };
+        g.Note = letter(after) + "-" + letter(before) + "-" + letter(into);
     }
     g.badge('K', f_NodeCount(), 10, H - 9, kBadgeGreen);
 }
@@ -474,49 +563,44 @@ void draw_bend(Painter& g)
     const int air = verb_air_path(v);
     const TColor gap = gap_colour(g.R, verb_gap_kind(v));
     if (air == 1) {
-        g.pipe(0, H - 9, 9, H - 9, gap, 0, gap, 10, 0);
-        g.pipe(9, H - 9, 9, 0, gap, 0, gap, 10, 0);
+        g.pipe_bend(0, H - 9, 9, H - 9, 9, 0, gap, 0, gap, 10);
     } else if (air == 2) {
-        g.pipe(0, H - 17, 17, H - 17, gap, 0, gap, 4, 0);
-        g.pipe(17, H - 17, 17, 0, gap, 0, gap, 4, 0);
+        g.pipe_bend(0, H - 17, 17, H - 17, 17, 0, gap, 0, gap, 4);
     } else if (EDaten.KonzepE.Luftfuehrung.Code == 23) {
         g.pipe(17, H - 9, W - 1, H - 9, g.R.Back, 0, g.R.Back, 4, 0);
         g.pipe(17, H - 9, 17, 0, g.R.Back, 0, g.R.Back, 4, 0);
     }
-    g.pipe(0, H - 9, 9, H - 9, widgets::clBlack, 1, g.R.Flue, 4, 0);
-    g.pipe(9, H - 9, 9, 0, widgets::clBlack, 1, g.R.Flue, 4, 0);
+    g.pipe_bend(0, H - 9, 9, H - 9, 9, 0, widgets::clBlack, 1, g.R.Flue, 4);
 }
 
+// The flue of a strand that leaves through the outer wall: up from the heat
+// generator's piece and left through the wall; item s of the chimney data.
 void draw_wall_flue(Painter& g)
 {
     const int W = g.W, H = g.H;
     const std::int32_t s = std::abs(g.P.ElemNo);
-    const std::int32_t v = f_WerzOwnVerbNumber(s, 1);
-    const int air = v > 0 ? verb_air_path(v) : 0;
-    const int gapKind = v > 0 ? verb_gap_kind(v) : 0;
+    const TLayers l = layers_of(s, f_SManSetOfLetter(s));
+    const int gapKind = s >= 0 && s <= 95 ? EDaten.RiSpaMatB[s] : 0;
     const TColor gap = gap_colour(g.R, gapKind);
-    if (air == 1) {
-        g.pipe(W - 182, 0, W - 182, H - 10, gap, 0, gap, 12, 0);
-        g.pipe(W - 182, H - 10, 0, H - 10, gap, 0, gap, 12, 0);
-    } else if (air == 2) {
-        g.pipe(W - 174, 0, W - 174, H - 18, gap, 0, gap, 4, 0);
-        g.pipe(W - 174, H - 18, 0, H - 18, gap, 0, gap, 4, 0);
+    const bool hasAir = (s >= 0 && s <= 95 && EDaten.xLRVorhB[s] == 1) || l.thousands == 1;
+    int arrowX = 0;
+    if (hasAir && l.airPath == 1) {
+        g.pipe_bend(W - 182, 0, W - 182, H - 10, 0, H - 10, gap, 0, gap, 12);
+        arrowX = 40;
+    } else if (hasAir && l.airPath == 2) {
+        g.pipe_bend(W - 174, 0, W - 174, H - 18, 0, H - 18, gap, 0, gap, 4);
+        arrowX = 40;
+    } else if (!hasAir && EDaten.KonzepE.Luftfuehrung.Code == 23) {
+        g.pipe(17, H - 10, W - 1, H - 10, gap, 0, gap, 4, 0);
+        g.pipe(17, H - 10, 17, 0, gap, 0, gap, 4, 0);
+        arrowX = 57;
     }
-    if (air > 0 && gapKind == 530) g.arrow(40, H - 22, 1, 0, kDownArrow);
-    if (air > 0 && gapKind == 520) g.arrow(40, H - 22, -1, 0, kUpArrow);
-    g.pipe(W - 182, 0, W - 182, H - 10, widgets::clBlack, 1, g.R.Flue, 4, 0);
-    g.pipe(W - 182, H - 10, 0, H - 10, widgets::clBlack, 1, g.R.Flue, 4, 0);
+    if (arrowX > 0 && gapKind == 530) g.arrow(arrowX, H - 22, 1, 0, kDownArrow);
+    if (arrowX > 0 && gapKind == 520) g.arrow(arrowX, H - 22, -1, 0, kUpArrow);
+    g.pipe_bend(W - 182, 0, W - 182, H - 10, 0, H - 10, widgets::clBlack, 1, g.R.Flue, 4);
 }
 
 // ---- building, rooms, heat generators, ducts ----------------------------
-
-int wall_height(const TGrafLayout& L)
-{
-    const int n = std::max(1, f_StrandCount());
-    int h = (EDaten.UmgE.FlachDach.Code == 2 ? 30 : 10) + std::max(130, L.StrandY[std::min(n, 30)] + L.RoomPitch - L.RoomBase);
-    if (f_Kno1IsReduction()) h += L.Lift;
-    return h;
-}
 
 void draw_building(Painter& g)
 {
@@ -545,15 +629,61 @@ void draw_building(Painter& g)
     g.line((W - 1) / 2, hw + roof, 0, hw, g.R.Roof, 4);
 }
 
+// The outside-air inlet: a grille box near the floor.
+void draw_room_ald(Painter& g, int i)
+{
+    const int W = g.W, y = 2 * i / 16;
+    g.rect(W - 56, y, 16, 16, kRoomColour, g.R.Back, 1);
+    for (int dy : {4, 8, 12}) g.line(W - 54, y + dy, W - 42, y + dy, kRoomColour, 1);
+}
+
+// A duct from an opening at (x, y) to the right edge of the band.
+void draw_room_duct(Painter& g, int x, int y)
+{
+    const int right = g.W - 1;
+    g.fill(x, y, right, y + 12, g.R.Back);
+    g.line(x, y, right, y, kRoomColour, 1);
+    g.line(x, y + 12, right, y + 12, kRoomColour, 1);
+    g.line(x, y, x, y + 12, kRoomColour, 1);
+}
+
 void draw_room(Painter& g)
 {
     const int l = std::abs(g.P.ElemNo);
-    const int W = g.W;
-    const int i = g.H - 6;
+    const int W = g.W, H = g.H;
+    const int i = H - 6;
     const int d = std::min(26, 6 * i / 16), c = 6 * i / 16, low = 5 * i / 16;
-    const int r = f_WARaumRevIndex(l);
-    if (f_RaumHasFenster(r, 1)) g.rect(W - d - 16, low, d, c, g.R.Accent, g.R.Back, 1);
-    g.badge('R', f_WARaumCount(), W - 16, low + 16, kRoomColour, r);
+    const int a = f_WARaumRevIndex(l);
+    if (f_RaumHasFenster(a, 1)) g.rect(W - d - 16, low, d, c, g.R.Accent, g.R.Back, 1);
+    if (f_LvbHasALD(a)) draw_room_ald(g, i);
+    // Supply and exhaust openings of the room, centred under the window.
+    const int ox = W - d - 16 + (d - 12) / 2;
+    auto square = [&](int y) { g.rect(ox, y, 12, 12, kRoomColour, kRoomColour, 1); };
+    const int supplyY = 2 * i / 16, exhaustY = 14 * i / 16 - 12;
+    if (f_RaumZulKind2(a, 1)) square(supplyY);
+    if (f_RaumZulKind3(a, 1)) {
+        draw_room_duct(g, ox + 12, supplyY);
+        square(supplyY);
+    }
+    if (f_RaumAblKind2(a, 1)) square(exhaustY);
+    if (f_RaumAblKind13(a, 1)) {
+        draw_room_duct(g, ox + 12, exhaustY);
+        square(exhaustY);
+    }
+    if (f_RaumAblKind23(a, 1)) {
+        // A shaft up through the ceiling.
+        g.fill(ox + 2, 14 * i / 16 - 1, ox + 10, H - 1, g.R.Back);
+        g.line(ox + 2, 14 * i / 16 - 1, ox + 2, H - 1, kRoomColour, 1);
+        g.line(ox + 10, 14 * i / 16 - 1, ox + 10, H - 1, kRoomColour, 1);
+        square(exhaustY);
+    }
+    if (f_RaumAblKind4(a, 1)) {
+        const int cx = ox + 6, cy = 14 * i / 16 - 6;
+        g.circle(cx, cy, 7, g.R.Accent, kRoomColour);
+        g.line(cx - 4, cy - 4, cx + 4, cy + 4, g.R.Back, 1);
+        g.line(cx - 4, cy + 4, cx + 4, cy - 4, g.R.Back, 1);
+    }
+    g.badge('R', f_WARaumCount(), W - 16, low + 16, kRoomColour, a);
 }
 
 // Category 71 that the installation does not allow is shown as 70; the
@@ -594,14 +724,15 @@ void draw_air_duct(Painter& g)
     const int mode = EDaten.KonzepE.Luftfuehrung.Code;
     int air = 0;
     switch (mode) {
-    case 22: air = verb_air_path(f_CommonVerbNumber(s, 1)); break;
+    case 22: air = f_VManAirPath(f_StrandVerbNumber(s, 1)); break;
     case 23: air = 2; break;
-    case 24: air = verb_air_path(f_WerzOwnVerbNumber(s, f_StrandWerzCount(s))); break;
+    case 24: air = f_VManAirPath(f_WerzOwnVerbNumber(s, f_StrandWerzCount(s))); break;
     case 25: air = 1; break;
     default: return;
     }
+    if (air != 1 && air != 2) return;
     const int y = mode == 23 ? H - 9 : air == 1 ? H - 9 : H - 17;
-    if (air == 1 || air == 2) g.pipe(0, y, W - 1, y, g.R.Back, 0, g.R.Back, air == 1 && mode != 23 ? 10 : 4, 0);
+    g.pipe(0, y, W - 1, y, g.R.Back, 0, g.R.Back, air == 1 && mode != 23 ? 10 : 4, 0);
     if (mode == 22)
         g.arrow(10, y, 1, 0, kDownArrow);
     else

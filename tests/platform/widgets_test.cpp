@@ -158,6 +158,64 @@ TEST_F(Widgets, ViewsAreMadeOnFirstShowAndMirrorOnlyWhatChanged)
     EXPECT_EQ(backend.Log, (std::vector<std::string>{"mirror Form color=#FFFFFF"}));
 }
 
+TEST_F(Widgets, ScrollBarsMoveTheFormsControlsWithinTheirRange)
+{
+    TForm form;
+    form.SetBounds(0, 0, 200, 100);
+    TPanel content(&form);
+    content.SetBounds(0, 0, 400, 300);
+    form.SetScrollBar(TScrollKind::Horizontal, true, 400);
+    EXPECT_EQ(form.ClientWidth(), 200);
+    EXPECT_EQ(form.ClientHeight(), 100 - kScrollBarSize) << "the bar lies outside the client area";
+    struct Case {
+        int asked, position;
+    };
+    // Positions stay within 0 .. range - client width (400 - 200).
+    for (const Case c : {Case{50, 50}, Case{500, 200}, Case{-5, 0}, Case{120, 120}}) {
+        form.SetScrollPosition(TScrollKind::Horizontal, c.asked);
+        EXPECT_EQ(form.ScrollBar(TScrollKind::Horizontal).Position, c.position) << c.asked;
+        EXPECT_EQ(content.Left(), -c.position) << c.asked;
+    }
+    // The vertical bar narrows the client area: the horizontal range grows.
+    form.SetScrollBar(TScrollKind::Vertical, true, 300);
+    EXPECT_EQ(form.ClientWidth(), 200 - kScrollBarSize);
+    EXPECT_EQ(form.MaxScrollPosition(TScrollKind::Horizontal), 400 - 184);
+    form.SetScrollPosition(TScrollKind::Vertical, 1000);
+    EXPECT_EQ(form.ScrollBar(TScrollKind::Vertical).Position, 300 - 84);
+    EXPECT_EQ(content.Top(), -(300 - 84));
+    // Hiding the horizontal bar scrolls it back; the vertical one loses the
+    // 16 px the client area gained.
+    form.SetScrollBar(TScrollKind::Horizontal, false, 0);
+    EXPECT_EQ(content.Left(), 0);
+    EXPECT_EQ(form.ClientHeight(), 100);
+    EXPECT_EQ(form.ScrollBar(TScrollKind::Vertical).Position, 200);
+    EXPECT_EQ(content.Top(), -200);
+    form.SetScrollPosition(TScrollKind::Horizontal, 30);
+    EXPECT_EQ(content.Left(), 0) << "a hidden bar does not scroll";
+}
+
+TEST_F(Widgets, ScrollBarsReachTheViewAndTheUsersMovesComeBack)
+{
+    TForm form;
+    form.SetBounds(0, 0, 200, 100);
+    TPanel content(&form);
+    content.SetBounds(0, 0, 400, 80);
+    form.Show();
+    sync_views();
+    EXPECT_TRUE(std::none_of(backend.Log.begin(), backend.Log.end(),
+                             [](const std::string& l) { return l.find("hbar") != std::string::npos; }))
+        << "a form without bars says nothing about them";
+    backend.Log.clear();
+    form.SetScrollBar(TScrollKind::Horizontal, true, 400);
+    sync_views();
+    EXPECT_EQ(backend.Log, (std::vector<std::string>{"mirror Form hbar=400@0 vbar=off"}));
+    backend.Log.clear();
+    deliver_scroll(form, TScrollKind::Horizontal, 30);
+    EXPECT_EQ(content.Left(), -30);
+    EXPECT_TRUE(logged(backend, "mirror Form hbar=400@30 vbar=off"));
+    EXPECT_TRUE(logged(backend, "mirror Panel bounds=-30,0,400,80"));
+}
+
 TEST_F(Widgets, LabelsPaintWithoutAccessMarksAndAlignByTheTextMetrics)
 {
     TForm form;

@@ -1,12 +1,16 @@
 // The main window on real Qt widgets: a menu entry chosen through the menu
-// bar's own actions opens its page or runs its command; under xvfb-run the
-// main window with the page form below it is saved as xvfb_main_window.png.
+// bar's own actions opens its page or runs its command, the unit selector's
+// list opens as a pop-up and its choice switches the active row; under
+// xvfb-run the main window with the unit selector and the page form below
+// it is saved as xvfb_main_window.png.
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "core/state/reset_all_state.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "shell/actions.h"
 #include "shell/haupt_form.h"
+#include "shell/main_buttons.h"
 #include "shell/main_form.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
@@ -15,13 +19,18 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
+#include "ui/forms/input_row.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QApplication>
 #include <QImage>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -37,10 +46,19 @@ using vx::qt::TQtBackend;
 
 namespace {
 
+// The one row of the page: a length, so that the unit selector shows.
+TZahl gMainWindowLength;
+
 void main_window_site_page(TvxForm& form)
 {
     form.TargetWidth = 600;
     form.TargetHeight = 300;
+    TMV* row = form.Rows.take();
+    row->P_SetKind('R');
+    row->RowKind = 'R';
+    row->P_BindValue(&gMainWindowLength);
+    row->RowVisible = row->NameShown = 1;
+    row->RowTop = 0;
 }
 
 class QtMainWindow : public ::testing::Test {
@@ -49,6 +67,10 @@ protected:
     {
         vx::reset_all_state();
         vx::install_synthetic_texts();
+        gMainWindowLength = TZahl{};
+        gMainWindowLength.Value = 2.5;
+        gMainWindowLength.Quantity = vx::qLength;
+        gMainWindowLength.Unit = 1;
         set_backend(&backend);
         P_InitScreen();
         P_InitColours();
@@ -134,6 +156,37 @@ TEST_F(QtMainWindow, ChildrenStandBelowTheMenuBar)
     EXPECT_EQ(view->height(), f.MenuBarHeight() + f.TargetClientHeight);
 }
 
+TEST_F(QtMainWindow, TheUnitSelectorsListOpensAsAPopupAndItsChoiceSwitchesTheRow)
+{
+    P_GotoPage(31);
+    ASSERT_NE(f_ActiveElement(), nullptr);
+    P_UpdateHauptButtons(5);
+    process_messages();
+    TEinheitComboBox& selector = *vx::gMainButtons.UnitSelector;
+    ASSERT_TRUE(selector.Visible());
+    QWidget* view = TQtBackend::view_of(selector);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->isVisible());
+
+    std::vector<std::string> shown;
+    QTimer::singleShot(0, [&shown] {
+        QListWidget* list = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "vx_drop_down_list" && w->isVisible()) list = qobject_cast<QListWidget*>(w);
+        ASSERT_NE(list, nullptr);
+        for (int i = 0; i < list->count(); ++i) shown.push_back(list->item(i)->text().toStdString());
+        emit list->itemClicked(list->item(1));
+    });
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), view->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view, &press);
+    process_messages();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0], " " + f_UnitName(vx::qLength, 1));
+    EXPECT_EQ(gMainWindowLength.Unit, 2);
+    EXPECT_EQ(selector.Text(), " " + f_UnitName(vx::qLength, 2));
+}
+
 // On a real X server: the main window and the page form below it.
 class XvfbMainWindow : public QtMainWindow {};
 
@@ -156,6 +209,21 @@ TEST_F(XvfbMainWindow, MainWindowWithThePageBelowIsSavedAsPng)
     for (int y = origin.y(); y < origin.y() + w->height(); y += 2)
         for (int x = origin.x(); x < origin.x() + w->width(); x += 2) colours.insert(screen.pixel(x, y));
     EXPECT_GT(colours.size(), 3u) << "the main window strip is drawn";
+    // The unit selector of the active length stands in the lower row, drawn
+    // with its text and its arrow.
+    P_UpdateHauptButtons(5);
+    for (int i = 0; i < 10; ++i) handle_message(20);
+    const TEinheitComboBox& selector = *vx::gMainButtons.UnitSelector;
+    QWidget* sv = TQtBackend::view_of(selector);
+    ASSERT_NE(sv, nullptr);
+    ASSERT_TRUE(sv->isVisible());
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    ASSERT_TRUE(shot.save(QString::fromUtf8(VX_BUILD_DIR "/xvfb_main_window.png"), "PNG"));
+    const QPoint so = sv->mapToGlobal(QPoint(0, 0));
+    std::set<QRgb> selectorColours;
+    for (int y = so.y(); y < so.y() + sv->height(); ++y)
+        for (int x = so.x(); x < so.x() + sv->width(); ++x) selectorColours.insert(shot.pixel(x, y));
+    EXPECT_GT(selectorColours.size(), 3u) << "the unit selector is drawn";
     const TvxForm* page = vx::gForms.Dat0Form.get();
     EXPECT_GE(page->Top(), f.Top() + f.Height()) << "the page form stands below the main window";
 }

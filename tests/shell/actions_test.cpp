@@ -19,7 +19,7 @@
 #include "shell/users.h"
 #include "shell/installation.h"
 #include "shell/startup.h"
-#include "shell/interim_main_buttons.h"
+#include "shell/graf_form.h"
 #include "shell/main_buttons.h"
 #include "shell/startup.h"
 #include "shell/project_reset.h"
@@ -196,7 +196,8 @@ TEST_F(Dispatcher, GraphicsSwitchesShowTheirButtonDownExactlyOnValueTwo)
     // Without the main window no button carries a code.
     EXPECT_EQ(f_HauptButtonByAction(13), nullptr);
     main_window();
-    vx::gInterimMainButtons.GrafVisible = true;
+    TGrafForm& graf = P_CreateGrafForm();
+    graf.SetVisible(true);
     UserCfg.GrafikSpiegeln.Code = 1;
     const struct {
         std::int32_t after;
@@ -211,7 +212,14 @@ TEST_F(Dispatcher, GraphicsSwitchesShowTheirButtonDownExactlyOnValueTwo)
     UserCfg.GrafikHints.Code = 0;
     P_AktiviereAktion(14);
     EXPECT_EQ(UserCfg.GrafikHints.Code, 2);
-    EXPECT_TRUE(vx::gInterimMainButtons.GrafControlHints);
+    EXPECT_TRUE(graf.DrawPanel->ShowHint());
+    // Switched off, the panels and the pictures on them show no hints.
+    P_AktiviereAktion(14);
+    EXPECT_EQ(UserCfg.GrafikHints.Code, 1);
+    for (const auto* panel : {graf.DrawPanel.get(), graf.LandscapePanel.get(), graf.GroundStrip.get()})
+        EXPECT_FALSE(panel->ShowHint());
+    ASSERT_FALSE(graf.Pools[13].Items.empty());
+    EXPECT_FALSE(graf.Pools[13].Items.front()->ShowHint());
 }
 
 TEST_F(Dispatcher, ArrangeLeavesTheMainWindowForTheSecondPress)

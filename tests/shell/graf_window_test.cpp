@@ -10,7 +10,6 @@
 #include "shell/graf_drop.h"
 #include "shell/graf_form.h"
 #include "shell/graf_timer.h"
-#include "shell/interim_main_buttons.h"
 #include "shell/main_buttons.h"
 #include "shell/main_form.h"
 #include "shell/startup.h"

@@ -10,6 +10,7 @@
 #include "platform/sound/sound.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
+#include "platform/richtext/rich_document.h"
 #include "shell/actions.h"
 #include "shell/editions.h"
 #include "shell/run_mode.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -323,6 +325,56 @@ TEST_F(MainWindow, CaptionGoesToTheWindow)
     P_SetMainCaption("Vorbex Projekt");
     EXPECT_EQ(f.Caption(), "Vorbex Projekt");
     EXPECT_EQ(vx::gMainForm.MainCaption, "Vorbex Projekt");
+}
+
+TEST_F(MainWindow, TheOutputPaneAndTheMemoLieHiddenOnTheWindow)
+{
+    // Before the window exists (and in runs without one) they are panes of
+    // their own; the window takes them over, hidden over its client area.
+    EXPECT_EQ(PrintBuffer->Parent(), nullptr);
+    THauptForm& g = make();
+    for (const vx::widgets::TControl* c : {static_cast<vx::widgets::TControl*>(PrintBuffer.get()),
+                                           static_cast<vx::widgets::TControl*>(&f_HiddenMemo())}) {
+        EXPECT_EQ(c->Parent(), &g);
+        EXPECT_FALSE(c->Visible());
+        EXPECT_EQ(c->Left(), 0);
+        EXPECT_EQ(c->Top(), 0);
+        EXPECT_EQ(c->Width(), g.ClientWidth());
+        EXPECT_EQ(c->Height(), g.ClientHeight());
+    }
+    // Output composed into the pane is never shown: the window system made
+    // no view of it.
+    PrintBuffer->ReplaceDocument(vx::rt::document_from_lines({"Zeile"}));
+    g.Show();
+    vx::widgets::sync_views();
+    EXPECT_EQ(PrintBuffer->Handle, nullptr);
+    EXPECT_EQ(f_HiddenMemo().Handle, nullptr);
+    EXPECT_NE(g.Handle, nullptr);
+    // The window goes first at the end: the pane outlives it without a parent.
+    vx::gMainForm.HauptForm.reset();
+    EXPECT_EQ(PrintBuffer->Parent(), nullptr);
+}
+
+TEST_F(MainWindow, AClickOnTheWindowOrABarFlashesTheCaption)
+{
+    THauptForm& f = make();
+    f.MouseUp(vx::widgets::TMouseButton::Left, 0, 5, 5);
+    f.StatusBars[2]->MouseUp(vx::widgets::TMouseButton::Left, 0, 5, 5);
+    EXPECT_EQ(std::count(backend.Log.begin(), backend.Log.end(), "flash " + TRecordingBackend::name_of(f)), 2);
+}
+
+TEST_F(MainWindow, TheOpenRoadShowsTheWindowsOpenDialog)
+{
+    THauptForm& f = make();
+    EXPECT_TRUE(f.OpenDialog.NoValidate);
+    EXPECT_EQ(f.SaveDialog.DialogKind, TFileDialog::Kind::Save);
+    ProjectModified = false;
+    P_AktiviereAktion(45);
+    ASSERT_EQ(backend.FileDialogs.size(), 1u);
+    // The window's open dialog keeps its own option through the set-up.
+    EXPECT_TRUE(backend.FileDialogs[0].NoValidate);
+    EXPECT_EQ(backend.FileDialogs[0].DialogKind, TFileDialog::Kind::Open);
+    EXPECT_EQ(backend.FileDialogs[0].Title, f.OpenDialog.Title);
 }
 
 } // namespace

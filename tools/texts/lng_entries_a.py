@@ -54,6 +54,7 @@ T = {
 134: ("Zusatz 3", "Additional line 3"),
 163: ("Abgasf\u00fchrung", "Flue-gas path"),
 164: ("Luftf\u00fchrung", "Air path"),
+166: ("Au\u00dfenluftdurchlass|Au\u00dfenluftdurchl\u00e4sse", "Outside-air inlet|Outside-air inlets"),
 169: ("Berechnung", "Calculation"),
 178: ("R\u00fcckstrom bei Gebl\u00e4sebetrieb, ((Werz1S)) %% au\u00dfer Betrieb", "Backflow with fan operation, heat generator %% out of operation"),
 179: ("R\u00fcckstrom, ((Werz1S)) %% au\u00dfer Betrieb", "Backflow, heat generator %% out of operation"),

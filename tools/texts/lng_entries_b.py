@@ -533,3 +533,12 @@ T.update({
 2765: ("Erste Feuerst\u00e4tte", "First fireplace"),
 2779: ("Zubeh\u00f6r", "Accessories"),
 })
+
+T.update({
+1587: ("Abgasanlage mit Hosenst\u00fcck", "Flue system with breeching"),
+1674: ("Nachbargeb\u00e4ude", "Neighbouring building"),
+2089: ("Vor dem Hosenst\u00fcck", "In front of the breeching"),
+2090: ("Hinter dem Hosenst\u00fcck (je Zug)", "Behind the breeching (per flue)"),
+2555: ("In Windrichtung", "In the wind direction"),
+2791: ("\u00dcbergabewerte am Hosenst\u00fcck", "Values handed over at the breeching"),
+})

@@ -511,8 +511,14 @@ bool TvxMultiEdit::f_SearchItem(const std::string& text, int direction, int star
 
 void TvxMultiEdit::P_KeepHostActive()
 {
-    // The host form keeps the active look while the drop form has the keys.
-    if (TControl* f = form_of(Host); f && f->Kind == TControlKind::Form) gApplication.ActiveForm = static_cast<TForm*>(f);
+    // The host form keeps the active look while the drop form has the keys:
+    // one flash of its title bar, and a second one when the first took the
+    // active look away.
+    if (TControl* f = form_of(Host); f && f->Kind == TControlKind::Form) {
+        auto* form = static_cast<TForm*>(f);
+        gApplication.ActiveForm = form;
+        if (vx::widgets::flash_caption(*form)) vx::widgets::flash_caption(*form);
+    }
 }
 
 // ---- drawing ------------------------------------------------------------------------

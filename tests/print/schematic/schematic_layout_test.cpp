@@ -3,7 +3,16 @@
 #include "print/schematic/schematic_layout.h"
 
 #include "calc/fittings/fitting_zeta.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "core/records/working_records.h"
+#include "core/units/units.h"
+#include "print/schematic/schematic_hints.h"
+#include "print/schematic/schematic_state.h"
+#include "shell/interim_current_items.h"
 #include "support/project_builder.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +213,131 @@ TEST_F(SchematicLayout, HintsHighlightAndAirDucts)
     l = f_GrafLayout(0);
     EXPECT_EQ(layout_item(l, gkBuilding, 0)->Hint, "#G0");
     for (const TGrafPlacement& p : l.Items) EXPECT_FALSE(p.Highlight);
+}
+
+// The lines of an element's hint ("#G0" and the items).
+std::vector<std::string> hint_lines(const TGrafPlacement& p)
+{
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    for (std::size_t i; (i = p.Hint.find("\r\n", start)) != std::string::npos; start = i + 2)
+        out.push_back(p.Hint.substr(start, i - start));
+    out.push_back(p.Hint.substr(start));
+    return out;
+}
+bool hint_has(const std::vector<std::string>& lines, const std::string& prefix)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+}
+
+TEST_F(SchematicLayout, HintsListTheElementsMainData)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> edit; // on the two-heater project below
+        int kind, elem;
+        std::vector<std::string> present; // line beginnings
+        std::vector<std::string> absent;
+    };
+    const std::vector<Case> cases = {
+        {"heat generator", [] {}, gkWerz, 1,
+         {"#G0   T2644 ", "   T1300: Gas", "   T2420: Maker Boiler", "   T1748: ", "   T63: "}, {"   T1890"}},
+        {"open fireplace sized by its opening", [] { EDaten.WerzE[f_WerzSetOfLetter(1)].Kategorie.Code = 80; },
+         gkWerz, 1, {"   T1890: "}, {"   T1748"}},
+        // Element 0 of the vertical pieces: the own section of heat generator 1.
+        {"connecting piece with cross-section, height and length", [] {}, gkVerbVertical, 0,
+         {"   T1300: ", "   T2420: ", "   T2020: ", "   T2668: 2 m", "   T998: 3 m"}, {}},
+        {"chimney section has no length", [] {}, gkSection, 1, {"   T2020: ", "   T2668: 7 m"}, {"   T998"}},
+        {"room without outside-air inlets", [] {}, gkRoom, 1,
+         {"   T833: ", "   T166: T1778", "   T2751: ", "   T72: "}, {}},
+        {"room whose inlets let nothing in",
+         [] { EDaten.LvbE[f_WARaumRevIndex(1)].RALDVorhE.Code = 2; }, gkRoom, 1, {"   T166: T2565"}, {}},
+        {"room with two inlets of 30 m3/h",
+         [] {
+             TLvbE& n = EDaten.LvbE[f_WARaumRevIndex(1)];
+             n.RALDVorhE.Code = 2;
+             n.RaumE[1].RALD[1].Anzahl.Code = 2;
+             n.RaumE[1].RALD[1].ALDVol.Value = 30;
+         },
+         gkRoom, 1, {"   T166: 60 m\xB3/h"}, {}},
+        {"room of a network without windows and air ways",
+         [] { EDaten.LvbE[f_WARaumRevIndex(1)].LvbKategorie.Code = 2; }, gkRoom, 1, {}, {"   T833", "   T166"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectBuilder()
+            .strand(2)
+            .werz(1, [](TWerzE& w) {
+                w.KategorieVorwahl = sel(0, "Gas");
+                w.Hersteller.Text = "Maker";
+                w.Typ.Text = "Boiler";
+            })
+            .werz(2, [](TWerzE& w) {
+                w.KategorieVorwahl = sel(0, "Gas");
+                w.Hersteller.Text = "Maker";
+                w.Typ.Text = "Boiler";
+            })
+            .finish();
+        UserCfg.GrafikHints.Code = 2;
+        for (int i = 0; i <= 95; ++i) {
+            EDaten.AKGeoE[i].H = vx::test::num(i > 33 ? 2 : 7, vx::qLength);
+            EDaten.AKGeoE[i].L = vx::test::num(3, vx::qLength);
+        }
+        c.edit();
+        const TGrafLayout l = f_GrafLayout(0);
+        const int elem = c.kind == gkVerbVertical && c.elem == 0 ? f_WerzOwnVerbNumber(1, 1) : c.elem;
+        const TGrafPlacement* p = layout_item(l, c.kind, elem);
+        ASSERT_NE(p, nullptr);
+        const std::vector<std::string> lines = hint_lines(*p);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[1], "    ") << "a blank line under the title";
+        for (const std::string& s : c.present) EXPECT_TRUE(hint_has(lines, s)) << s << "\n" << p->Hint;
+        for (const std::string& s : c.absent) EXPECT_FALSE(hint_has(lines, s)) << s << "\n" << p->Hint;
+    }
+}
+
+TEST_F(SchematicLayout, TheElementOfThePageOnShowIsHighlighted)
+{
+    struct Case {
+        const char* name;
+        int page;
+        std::function<void()> current;
+        char letter; // of the highlighted elements; 0 none
+        int count;   // -1: at least one (elements sharing the data set light up together)
+    };
+    const std::vector<Case> cases = {
+        {"heat generator page", 61, [] { CurrentWerz = f_WerzSetOfLetter(1); }, 'W', 1},
+        {"room page", 50, [] {}, 'R', 3}, // the band and both strips of the one room
+        {"junction page", 101, [] { CurrentKnoSet = f_KnoSetOfLetter(f_StrandBaseNode(1)); }, 'K', -1},
+        {"chimney page", 103, [] { CurrentAKItem = f_SManSetOfLetter(1); }, 'S', 1},
+        {"extension piece", 113, [] { CurrentAKItem = 33; }, 'U', 1},
+        {"connecting-piece page", 87, [] { CurrentAKItem = f_VManSetOfLetter(f_WerzOwnVerbNumber(1, 1)); }, 'V', -1},
+        {"no page shown", 0, [] {}, 0, 0},
+        {"heat generator page while another data set is edited", 61, [] { CurrentWerz = 30; }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectBuilder().strand(1).extension().finish();
+        vx::gForms.Dat0Form = std::make_unique<TDat0Form>();
+        vx::gForms.Dat0Form->SetVisible(true);
+        vx::gForms.Dat0Form->PageNo = static_cast<std::uint8_t>(c.page);
+        CommonData0.DispGrafikMarker.Code = 2;
+        c.current();
+        std::vector<const TGrafPlacement*> marked;
+        for (const TGrafPlacement& p : f_GrafLayout(0).Items)
+            if (p.Highlight) marked.push_back(&p);
+        if (c.count < 0) {
+            EXPECT_FALSE(marked.empty());
+        } else {
+            EXPECT_EQ(static_cast<int>(marked.size()), c.count);
+        }
+        for (const TGrafPlacement* p : marked) EXPECT_EQ(p->Letter, c.letter) << int(p->Kind);
+        // The printed views and a switched-off marker show no highlight.
+        for (const TGrafPlacement& p : f_GrafLayout(1).Items) EXPECT_FALSE(p.Highlight);
+        CommonData0.DispGrafikMarker.Code = 1;
+        for (const TGrafPlacement& p : f_GrafLayout(0).Items) EXPECT_FALSE(p.Highlight);
+        vx::gForms.Dat0Form.reset();
+    }
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 // The symbols of the schematic drawing, probed on their pictures: layer
-// widths by product category, flue count marks, flow arrows, the once-only
-// accessory pictures and their notes, the crossed-out heat generator, the
-// landscape and a drawing that leaves the project alone.
+// widths by product category, flue count marks, flow arrows, the head's
+// caps, wall brackets, the air ways of a room, junctions and wall flues with
+// their air, the once-only accessory pictures and their notes, the
+// crossed-out heat generator, the landscape and a drawing that leaves the
+// project alone.
 #include "print/schematic/schematic_symbols.h"
 
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
 #include "core/records/working_records.h"
 #include "print/schematic/schematic_state.h"
+#include "shell/run_mode.h"
 #include "support/project_builder.h"
 #include "ui/forms/bitmap_library.h"
 #include "ui/forms/colours.h"
@@ -13,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -63,6 +69,8 @@ protected:
         return n;
     }
     static std::uint32_t scheme(vx::widgets::TColor c) { return opaque_argb(c); }
+    // A pixel by element coordinates: y counts up from the image's bottom row.
+    static std::uint32_t at_elem(const TRaster& r, int x, int y) { return r.at(x, r.Height - 1 - y); }
 
     TGrafLayout layout;
     std::vector<TRaster> images;
@@ -140,17 +148,22 @@ class SchematicPictures : public SchematicSymbols {
 protected:
     void SetUp() override
     {
-        // A one-picture library: the second fan, an 8 px red square.
-        vx::widgets::TBitmap b;
-        b.Width = b.Height = 8;
-        b.Pixels.assign(64, 0xFF0000);
-        b.Pixels[56] = 0x00FF00; // the bottom-left pixel marks the background
-        std::string name = "G_VEV";
-        name.resize(16, ' ');
+        // A small library: the second fan, an 8 px red square, and the
+        // draught stabiliser, an 8 px square in kStabiliser.
         path = std::string(VX_TEST_TMP) + "/schematic_pictures.bms";
         std::filesystem::create_directories(VX_TEST_TMP);
-        std::ofstream(path, std::ios::binary) << name << vx::widgets::encode_bmp24(b);
+        std::ofstream out(path, std::ios::binary);
+        for (const auto& [picture, colour] : {std::pair<std::string, std::uint32_t>{"G_VEV", 0xFF0000}, {"NLV", 0x123456}}) {
+            vx::widgets::TBitmap b;
+            b.Width = b.Height = 8;
+            b.Pixels.assign(64, colour);
+            b.Pixels[56] = 0x00FF00; // the bottom-left pixel marks the background
+            std::string name = picture;
+            name.resize(16, ' ');
+            out << name << vx::widgets::encode_bmp24(b);
+        }
     }
+    static constexpr std::uint32_t kStabiliser = 0xFF123456u;
     void install() { BitmapList = std::make_unique<TvxBitmapList>(path, 10); }
     std::string path;
 };
@@ -176,6 +189,40 @@ TEST_F(SchematicPictures, SecondFanNotesEveryPieceAndIsDrawnOnce)
     // A new drawing starts afresh.
     draw();
     EXPECT_GT(count(image(gkVerbHorizontal), 0xFFFF0000u), 0);
+}
+
+TEST_F(SchematicPictures, StabiliserInAChimneySectionStandsByTheConnectingPieces)
+{
+    // With connecting pieces the picture is centred 17 px below the top of
+    // section 1, without them 206 px below the top of the drawing's
+    // chimney; the note goes to the hint either way.
+    for (bool verbst : {true, false}) {
+        ProjectBuilder().strand(1).connecting_pieces(verbst).chimney_product(1, [](TAKManE& p) { p.Kategorie = sel(1); }).finish();
+        auto& k = EDaten.KonzepE;
+        k.NLVVorh = vx::test::yes();
+        k.NLV.EinbauOrt = sel(2);
+        k.NLV.EinbauAbsNr = sel(1);
+        install();
+        draw();
+        const TRaster& r = image(gkSection, 1);
+        const int row = verbst ? r.Height - 17 : 205;
+        EXPECT_EQ(r.at(30, row), kStabiliser) << verbst;
+        EXPECT_EQ(count(r, kStabiliser), 63) << verbst;
+        EXPECT_NE(layout.Items[std::size_t(index_of(gkSection, 1))].Hint.find("T1744"), std::string::npos) << verbst;
+    }
+}
+
+TEST_F(SchematicSymbols, FlueGasDamperMarksTheOwnPieceOfItsHeatGenerator)
+{
+    // Heat generator 1 (the farther one, k = 2) has a damper, 2 has none.
+    ProjectBuilder().strand(2).sets(84, {"1", "2"}).finish();
+    EDaten.WAKE[f_WAKESetOfLetter(1)].Vorh = vx::test::yes();
+    EDaten.WAKE[f_WAKESetOfLetter(2)].Vorh = vx::test::no();
+    draw();
+    for (int k = 1; k <= 2; ++k) {
+        const TRaster& r = image(gkVerbVertical, f_WerzOwnVerbNumber(1, k));
+        EXPECT_EQ(at_elem(r, 2, 19) == 0xFF000000u, f_WerzNumber(1, k) == 1) << k;
+    }
 }
 
 TEST_F(SchematicSymbols, HeatGeneratorsCrossedOutWhenNotConnected)
@@ -214,6 +261,238 @@ TEST_F(SchematicSymbols, LandscapeFollowsItsGeneratorAndKeepsItsTrees)
     const TLandscapeTree first = trees[0];
     vx::reset_all_state();
     EXPECT_EQ(f_LandscapeTrees()[0].Crown, first.Crown);
+}
+
+TEST_F(SchematicSymbols, HeadEndsByCategory)
+{
+    struct Probe {
+        int x, y;
+        char colour; // 'k' black, 'f' flue gas, 'c' casing, '-' transparent
+    };
+    struct Case {
+        int category;
+        std::vector<Probe> probes;
+    };
+    // Units digit 6..8 without a thousands digit: the top 6 rows are
+    // cleared and a 4-px cap with its top at y 15 closes the pipe. A
+    // thousands digit puts a cap across the casing on the top row (key 701:
+    // casing 20 wide, key 102: 12 wide); the flue runs to the top row
+    // through it.
+    const Case cases[] = {
+        {6, {{30, 19, '-'}, {30, 16, '-'}, {30, 15, 'k'}, {30, 12, 'k'}, {30, 11, '-'}}},
+        {8, {{30, 17, '-'}, {30, 14, 'k'}}},
+        {7001, {{21, 19, 'k'}, {21, 18, 'c'}, {30, 19, 'f'}}},
+        {1002, {{23, 19, 'k'}, {23, 18, '-'}, {30, 19, 'f'}}},
+        {1, {{30, 19, 'f'}, {30, 13, 'f'}}},
+    };
+    for (const Case& c : cases) {
+        ProjectBuilder().strand(1).chimney_product(1, [&](TAKManE& p) { p.Kategorie = sel(c.category); }).finish();
+        draw();
+        const TRaster& r = image(gkHead);
+        ASSERT_EQ(r.Height, 20);
+        for (const Probe& p : c.probes) {
+            const std::uint32_t px = at_elem(r, p.x, p.y);
+            switch (p.colour) {
+            case 'k': EXPECT_EQ(px, 0xFF000000u) << c.category << " " << p.x << "," << p.y; break;
+            case 'f': EXPECT_EQ(px, scheme(vx::gForms.Colours.InfoFill)) << c.category << " " << p.x << "," << p.y; break;
+            case 'c': EXPECT_EQ(px, 0xFF808080u) << c.category << " " << p.x << "," << p.y; break;
+            default: EXPECT_EQ(px >> 24, 0u) << c.category << " " << p.x << "," << p.y; break;
+            }
+        }
+    }
+}
+
+TEST_F(SchematicSymbols, WallBracketsHoldTheChimneyOnTheOuterWall)
+{
+    struct Case {
+        int lage, strands, section;
+        std::vector<int> ys; // element rows of the brackets' upper pixel
+    };
+    // One strand: wall height 10 + 160 = 170, section 1 from y 106, so the
+    // upper bracket is 170 - 106 - 9 = 55. Two strands in two rooms: the
+    // last section at 30, the other at 10 and 100. Three: 8 and 10, 75.
+    const Case cases[] = {
+        {2, 1, 1, {8, 55}}, {12, 1, 1, {8, 55}}, {1, 1, 1, {}},   {2, 2, 1, {10, 100}},
+        {2, 2, 2, {30}},    {2, 3, 1, {10, 75}}, {2, 3, 2, {10, 75}}, {2, 3, 3, {8}},
+    };
+    for (const Case& c : cases) {
+        ProjectBuilder b;
+        for (int s = 1; s <= c.strands; ++s) b.strand(1);
+        if (c.strands == 2) b.sets(49, {"1", "2"});
+        if (c.strands == 3) b.sets(49, {"1", "2", "3"});
+        b.finish();
+        EDaten.KonzepE.LageVerlauf = sel(c.lage);
+        draw();
+        const TRaster& r = image(gkSection, c.section);
+        std::vector<int> rows;
+        for (int y = r.Height - 1; y >= 0; --y)
+            if (at_elem(r, 45, y) == 0xFF000000u) rows.push_back(y);
+        std::vector<int> expected;
+        for (int y : c.ys) {
+            expected.push_back(y);
+            expected.push_back(y - 1);
+        }
+        std::sort(expected.rbegin(), expected.rend());
+        EXPECT_EQ(rows, expected) << c.lage << "/" << c.strands << "/" << c.section;
+        // From the casing to the building's wall, 52 px into the image.
+        if (!c.ys.empty()) {
+            EXPECT_EQ(at_elem(r, 31, c.ys[0]), 0xFF000000u);
+            EXPECT_EQ(at_elem(r, 52, c.ys[0]), 0xFF000000u);
+            EXPECT_EQ(at_elem(r, 54, c.ys[0]) >> 24, 0u);
+        }
+    }
+}
+
+TEST_F(SchematicSymbols, RoomShowsItsAirWays)
+{
+    struct Probe {
+        int dx, y; // dx from the right edge of the band
+        char colour; // 'r' room colour, 'b' background, 'a' accent, '-' transparent
+    };
+    struct Case {
+        const char* name;
+        int supply, exhaust;
+        bool inlet;
+        std::vector<Probe> probes;
+    };
+    // Band 0..160 of one strand: inner height 154, window 26 wide, so the
+    // openings stand at x W - 35 .. W - 23; supply near the floor (y 19),
+    // exhaust under the ceiling (y 122).
+    const Case cases[] = {
+        {"none", -1, -1, false, {{29, 25, '-'}, {29, 128, '-'}, {48, 23, '-'}}},
+        {"supply opening", 2, -1, false, {{29, 25, 'r'}, {3, 25, '-'}, {29, 128, '-'}}},
+        {"supply duct", 13, -1, false, {{29, 25, 'r'}, {3, 25, 'b'}, {3, 19, 'r'}, {3, 31, 'r'}}},
+        {"exhaust opening", -1, 12, false, {{29, 128, 'r'}, {3, 128, '-'}, {29, 25, '-'}}},
+        {"exhaust duct", -1, 13, false, {{29, 128, 'r'}, {3, 128, 'b'}, {29, 150, '-'}}},
+        {"exhaust shaft", -1, 23, false, {{29, 128, 'r'}, {3, 128, '-'}, {29, 150, 'b'}, {33, 150, 'r'}, {25, 150, 'r'}}},
+        {"exhaust fan", -1, 14, false, {{27, 128, 'r'}, {29 - 7, 128, 'a'}, {29, 128, 'b'}}},
+        {"outside-air inlet", -1, -1, true, {{48, 23, 'r'}, {48, 25, 'b'}, {56, 19, 'r'}}},
+    };
+    for (const Case& c : cases) {
+        ProjectBuilder().strand(1).finish();
+        TRaumE& room = EDaten.LvbE[1].RaumE[1];
+        room.RZulArtE = sel(c.supply);
+        room.RAblArtE = sel(c.exhaust);
+        EDaten.LvbE[1].RALDVorhE = c.inlet ? vx::test::yes() : vx::test::no();
+        draw();
+        const TRaster& r = image(gkRoom, 1);
+        ASSERT_EQ(r.Height, 160);
+        const auto& s = vx::gForms.Colours;
+        for (const Probe& p : c.probes) {
+            const std::uint32_t px = at_elem(r, r.Width - p.dx, p.y);
+            switch (p.colour) {
+            case 'r': EXPECT_EQ(px, 0xFF8F97C7u) << c.name << " " << p.dx << "," << p.y; break;
+            case 'b': EXPECT_EQ(px, scheme(s.DrawBack)) << c.name << " " << p.dx << "," << p.y; break;
+            case 'a': EXPECT_EQ(px, 0xFFFFFFFFu) << c.name << " " << p.dx << "," << p.y; break;
+            default: EXPECT_EQ(px >> 24, 0u) << c.name << " " << p.dx << "," << p.y; break;
+            }
+        }
+    }
+}
+
+TEST_F(SchematicSymbols, JunctionEndsItsStrandAndNamesItsSectionsInTestMode)
+{
+    // Two heat generators on a kind-1 strand: junction 1 (node 3) lies on
+    // the common line, junction 2 (node 2) is the strand's end.
+    ProjectBuilder().strand(2).finish();
+    TestFlags = 1;
+    draw();
+    const std::uint32_t flue = scheme(vx::gForms.Colours.InfoFill);
+    struct Case {
+        int node;
+        bool end;
+        const char* note; // sections after, before and into the node
+    };
+    for (const Case c : {Case{3, false, "3-2-4"}, Case{2, true, "3-1-3"}}) {
+        const TRaster& r = image(gkJunction, c.node);
+        const int y = r.Height - 9;
+        EXPECT_EQ(at_elem(r, 5, y), flue) << c.node;
+        EXPECT_EQ(at_elem(r, 9, 3), flue) << c.node;
+        EXPECT_EQ(at_elem(r, r.Width - 3, y) == flue, !c.end) << c.node;
+        EXPECT_EQ(at_elem(r, 11, y + 3) == 0xFF000000u, c.end) << c.node;
+        const std::string& hint = layout.Items[std::size_t(index_of(gkJunction, c.node))].Hint;
+        EXPECT_EQ(hint.substr(hint.size() - std::string(c.note).size()), c.note) << c.node;
+    }
+    TestFlags = 0;
+    draw();
+    EXPECT_EQ(layout.Items[std::size_t(index_of(gkJunction, 3))].Hint.find("3-2-4"), std::string::npos);
+}
+
+TEST_F(SchematicSymbols, ChimneyJunctionTakesTheConnectingPiecesAir)
+{
+    struct Case {
+        int fitting;  // of node 1: 41 a junction, 0 a bend
+        int verbKat;  // connecting-piece category: 6001 air path 1, 1100 path 2
+        bool verbAir; // the piece has its air path
+        bool wideBranch, narrowBranch, gapLow;
+    };
+    // Key 601: casing 20, gap 12 at x 24..35, flue 4. Not a bend: the
+    // full-height gap gets the piece's branch (10 wide at H - 9, 4 wide at
+    // H - 17). A bend: air path 2 runs the gap from y 8 with the narrow
+    // branch, otherwise (also without air) only the top 8 px with the wide
+    // one.
+    const Case cases[] = {
+        {41, 6001, true, true, false, true},  {41, 1100, true, false, true, true},
+        {41, 6001, false, false, false, true}, {0, 6001, true, true, false, false},
+        {0, 1100, true, false, true, false},  {0, 6001, false, true, false, false},
+    };
+    for (const Case& c : cases) {
+        ProjectBuilder()
+            .strand(1)
+            .junction(1, c.fitting)
+            .chimney_product(1, [](TAKManE& p) { p.Kategorie = sel(6001); })
+            .verb_product(1, [&](TAKManE& p) { p.Kategorie = sel(c.verbKat); })
+            .finish();
+        EDaten.xLRVorhB[f_StrandVerbNumber(1, 1) + 33] = c.verbAir ? 1 : 0;
+        draw();
+        const TRaster& r = image(gkChimneyJunction);
+        const std::uint32_t gap = scheme(vx::gForms.Colours.DrawBandFill);
+        const int h = r.Height;
+        EXPECT_EQ(at_elem(r, r.Width - 3, h - 5) == gap, c.wideBranch) << c.fitting << "/" << c.verbKat;
+        EXPECT_EQ(at_elem(r, r.Width - 3, h - 17) == gap, c.narrowBranch) << c.fitting << "/" << c.verbKat;
+        EXPECT_EQ(at_elem(r, 25, 1) == gap, c.gapLow) << c.fitting << "/" << c.verbKat;
+    }
+}
+
+TEST_F(SchematicSymbols, WallFlueTakesTheAirOfItsChimneyItem)
+{
+    struct Case {
+        int category;
+        bool xlr; // the item's own air path
+        int gapKind, luft;
+        bool wide, narrow, blueArrow;
+    };
+    // The elbow rises at W - 182 and turns left at H - 10; the air path of
+    // chimney item 1 decides the gap around it (12 wide, or 4 wide at
+    // H - 18 / x W - 174), Luftfuehrung 23 without one a 4-wide gap from x 17.
+    const Case cases[] = {
+        {1001, false, 530, 11, true, false, true},
+        {1000, false, 0, 11, false, false, false},
+        {1000, true, 0, 11, false, true, false},
+        {2000, false, 0, 23, false, false, false},
+    };
+    for (const Case& c : cases) {
+        ProjectBuilder().strand(1).air(1, c.luft).chimney_product(1, [&](TAKManE& p) { p.Kategorie = sel(c.category); }).finish();
+        EDaten.KonzepE.LageVerlauf = sel(4);
+        EDaten.RiSpaMatB[1] = c.gapKind;
+        EDaten.xLRVorhB[1] = c.xlr ? 1 : 0;
+        draw();
+        const TRaster& r = image(gkWallFlue, 1);
+        const std::uint32_t flue = scheme(vx::gForms.Colours.InfoFill);
+        const int w = r.Width, h = r.Height;
+        EXPECT_EQ(at_elem(r, w - 182, h / 2), flue) << c.category;
+        EXPECT_EQ(at_elem(r, 100, h - 10), flue) << c.category;
+        const std::uint32_t gap = c.gapKind == 530 ? scheme(vx::gForms.Colours.DrawBack) : scheme(vx::gForms.Colours.DrawBandFill);
+        EXPECT_EQ(at_elem(r, 100, h - 15) == gap, c.wide) << c.category;
+        EXPECT_EQ(at_elem(r, w - 182 + 5, h / 2) == gap, c.wide) << c.category;
+        EXPECT_EQ(at_elem(r, 100, h - 18) == gap, c.narrow) << c.category;
+        EXPECT_EQ(at_elem(r, w - 174, h / 2) == gap, c.narrow) << c.category;
+        EXPECT_EQ(count(r, 0xFF0000FFu) > 0, c.blueArrow) << c.category;
+        if (c.luft == 23) {
+            EXPECT_EQ(at_elem(r, 17, 5), gap) << c.category;
+            EXPECT_EQ(at_elem(r, w - 3, h - 10), gap) << c.category;
+        }
+    }
 }
 
 } // namespace
