@@ -530,7 +530,7 @@ T.update({
 2657: ("M\u00fcndungslage", "Outlet position"),
 2696: ("Widerstandsbeiwert au\u00dfer Betrieb", "Resistance coefficient out of operation"),
 2697: ("Widerstandsbeiwert in Betrieb", "Resistance coefficient in operation"),
-2765: ("Erste Feuerst\u00e4tte", "First fireplace"),
+2765: ("M\u00fcndung im Firstbereich|M\u00fcndung im Firstbereich", "Outlet in the ridge area|Outlet in the ridge area"),
 2779: ("Zubeh\u00f6r", "Accessories"),
 })
 
