@@ -409,6 +409,8 @@ void TQtBackend::watch_messages(bool on)
     if (!on) impl_->messageFilter.reset();
 }
 
+bool TQtBackend::key_up_waiting() { return impl_->messageFilter && impl_->messageFilter->key_up_queued(); }
+
 QWidget* TQtBackend::view_of(const TControl& c) { return static_cast<QWidget*>(c.Handle); }
 
 void TQtBackend::realize(TControl& c)

@@ -15,6 +15,7 @@
 #include "calc/record/load_cases.h"
 #include "calc/run/compute_all.h"
 #include "pages/input_check.h"
+#include "calc/predicates/system_predicates.h"
 #include "calc/topology/installation_topology.h"
 #include "core/environment/folders.h"
 #include "texts/texts_state.h"
@@ -69,6 +70,14 @@ protected:
     void save_templates()
     {
         const std::string folders[] = {root + "/WebAutomat/Vorlagen", root + "/Common Automat"};
+        // A project saved by the program carries its norm selection; these
+        // are the program's defaults.
+        const auto default_norms = [] {
+            CommonData2.NormEFB[1].Code = 211;
+            CommonData2.NormEFB[2].Code = 221;
+            CommonData2.NormMFB[1].Code = 212;
+            CommonData2.NormMFB[2].Code = 122;
+        };
         {
             vx::test::ProjectBuilder b;
             vx::test::single_gas_boiler(b);
@@ -78,12 +87,14 @@ protected:
             EDaten.WerzE[1].QSAuto = vx::test::yes();
             CommonData3.BerAuchMinLast.Code = 2; // a given part load is computed too
             EDaten.ComData3.BerAuchMinLast.Code = 2;
+            default_norms();
             for (const std::string& f : folders) {
                 fs::create_directories(f);
                 ASSERT_TRUE(f_SaveFile(f + "/boiler.vbq", '.', false));
             }
         }
         vx::test::two_oil_boilers();
+        default_norms();
         for (const std::string& f : folders) ASSERT_TRUE(f_SaveFile(f + "/two.vbq", '.', false));
         restore_root();
     }
@@ -308,8 +319,9 @@ TEST_F(AutomationRunTest, NumberedLayoutUnderPositivePressure)
         BDaten.Ber[full].ItemErg[16][c1] = 22.222;
         BDaten.Ber[part].ItemErg[16][c1] = 44.444;
     }
-    BDaten.Ber[full].ItemErg[0][0] = 5;
-    BDaten.Ber[part].ItemErg[0][0] = 3;
+    // The heat generator's draught balance of each case: what it delivers.
+    BDaten.Ber[full].WerzErg[1].ZugBilanz = 5;
+    BDaten.Ber[part].WerzErg[1].ZugBilanz = 3;
     AutomatCheckList.clear();
     AutomatGrades[kErg] = 1;
     std::vector<std::string> lines;
@@ -329,6 +341,56 @@ TEST_F(AutomationRunTest, NumberedLayoutUnderPositivePressure)
     want.push_back("2;Tats\xE4" "chlicher F\xF6rderdruck (Vollast);Pa;-5;");
     want.push_back("2;Tats\xE4" "chlicher F\xF6rderdruck (Tallast);Pa;-3;");
     EXPECT_EQ(got, want);
+}
+
+// A job's operating mode against its heat generator. The mode is taken as the
+// job gives it, in whatever order it comes with the heater's values; only a
+// heater whose draught requirement ends at 0 (a natural-draught boiler told
+// to push) brings the installation back to negative pressure, as the heater
+// completion does for any typed draught requirement. A template saved with a
+// fan boiler under positive pressure keeps it through READ.
+TEST_F(AutomationRunTest, JobOperatingModeAndHeaterValuesInAnyOrder)
+{
+    const struct {
+        const char* name;
+        const char* project;
+        std::vector<std::string> chimney;
+        int mode;   // operating mode after the job: 2 positive, 1 negative pressure
+        double pw2; // the heater's draught requirement at nominal load
+    } cases[] = {
+        {"mode first", "boiler.vbq", {"Conception=1", "PressureMode=2", "Heater=1", "Fan=2", "PW=-50"}, 2, -50},
+        {"mode last", "boiler.vbq", {"Heater=1", "Fan=2", "PW=-50", "Conception=1", "PressureMode=2"}, 2, -50},
+        {"mode in the heater block", "boiler.vbq", {"Heater=1", "PressureMode=2", "PW=-50", "Fan=2"}, 2, -50},
+        {"fan boiler template", "fan.vbq", {}, 2, -50},
+        {"natural draught told to push", "boiler.vbq", {"Heater=1", "PW=-50", "Conception=1", "PressureMode=2"}, 1, 0},
+        {"natural draught, mode only", "boiler.vbq", {"Conception=1", "PressureMode=2"}, 2, 5},
+    };
+    const std::string common = root + "/Common Automat";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restore_root();
+        save_templates();
+        {
+            vx::test::ProjectBuilder b;
+            vx::test::single_gas_boiler(b);
+            b.heater(1, 20, 400, -50);
+            EDaten.WerzE[1].MitGeblaese = vx::test::yes();
+            EDaten.KonzepE.Betriebsweise.Code = 2;
+            EDaten.KonzepE.Betriebsweise.State = 2;
+            ASSERT_TRUE(f_SaveFile(common + "/fan.vbq", '.', false));
+        }
+        restore_root();
+        ParameterAutomat = 2;
+        gAutomation.CommonFolder = common;
+        std::vector<std::string> job{"[Project]", "NEW=1", std::string("READ=") + c.project, "[Chimney]"};
+        job.insert(job.end(), c.chimney.begin(), c.chimney.end());
+        ASSERT_EQ(f_ParseJobFile(job, 0), 1);
+        EXPECT_EQ(JobProjectPath, fs::weakly_canonical(common + "/" + c.project).string());
+        EXPECT_DOUBLE_EQ(EDaten.WerzE[1].PW[2].Value, c.pw2);
+        EXPECT_EQ(EDaten.KonzepE.Betriebsweise.Code, c.mode);
+        EXPECT_EQ(f_PositivePressureOperation(), c.mode == 2);
+        EXPECT_EQ(f_AnyHeaterPositivePressure(), c.pw2 < 0);
+    }
 }
 
 // The engine's icon where the window layer has a notification area: the web
