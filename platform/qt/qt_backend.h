@@ -44,6 +44,7 @@ public:
     bool flash_caption(widgets::TForm& form) override;
     bool file_dialog(TFileDialog& dialog) override;
     void watch_messages(bool on) override;
+    bool key_up_waiting() override;
 
     // The native view of a control (null when none yet).
     static QWidget* view_of(const widgets::TControl& control);
