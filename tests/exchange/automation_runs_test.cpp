@@ -98,6 +98,61 @@ protected:
         for (const std::string& f : folders) ASSERT_TRUE(f_SaveFile(f + "/two.vbq", '.', false));
         restore_root();
     }
+    // The job times masked and the temporary root named "<root>".
+    std::string masked(std::string answer) const
+    {
+        static const std::regex times(
+            R"((JOBBEG  |JOBEND  |CALCBEG |CALCEND |CALCTIME|JOBTIME |ExportBeforeSave|ExportAfterSave |SignalBeforeSave)=.*)");
+        answer = std::regex_replace(answer, times, "$1=<time>");
+        return std::regex_replace(answer, std::regex(root), "<root>");
+    }
+    // The web engine's answer to one job: result, result text and signal,
+    // each headed by its name, masked.
+    std::string web_answer(const std::string& text)
+    {
+        restore_root();
+        save_templates();
+        start_web("WEB");
+        put(transit() + "/vbx_impWEBjob.txt", text);
+        ticks();
+        std::string answer;
+        for (const char* f : {"/vbx_expWEBjob.txt", "/vbx_ergWEBjob.txt", "/vbx_expWEBjob.chk"})
+            answer += std::string("==> ") + (f + 1) + "\n" + slurp(transit() + f);
+        P_WebEngineStop();
+        return masked(answer);
+    }
+    // A fixture's jobs: its text cut at each line "// next job".
+    static std::vector<std::string> fixture_jobs(const std::string& text)
+    {
+        static const std::string next = "// next job\n";
+        std::vector<std::string> parts;
+        std::size_t at = 0;
+        for (std::size_t cut; (cut = text.find(next, at)) != std::string::npos; at = cut + next.size())
+            if (cut == 0 || text[cut - 1] == '\n') parts.push_back(text.substr(at, cut - at));
+        parts.push_back(text.substr(at));
+        return parts;
+    }
+    // The jobs put into the common folder at once, named in their order, and
+    // the loop of the run mode started on them. The answer names each result
+    // file with its text, or says that there is none and that the job is
+    // still waiting; each holds the masked answer of one job.
+    std::string loop_answers(const std::vector<std::string>& parts, int mode, std::vector<std::string>& each)
+    {
+        const std::string common = root + "/Common Automat";
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            put(common + "/vbx_autoimp" + std::to_string(i + 1) + ".txt", parts[i]);
+        ParameterAutomat = mode;
+        P_AutomatLoop();
+        std::string answer;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            const std::string result = common + "/vbx_autoexp" + n + ".txt";
+            each.push_back(fs::exists(result) ? masked(slurp(result)) : "");
+            answer += "==> vbx_autoexp" + n + ".txt" + (fs::exists(result) ? "\n" + each.back() : ": none\n");
+            if (fs::exists(common + "/vbx_autoimp" + n + ".txt")) answer += "==> vbx_autoimp" + n + ".txt waits\n";
+        }
+        return answer;
+    }
     void secret()
     {
         const std::string key = root + "/vbx_engine.key";
@@ -431,13 +486,16 @@ TEST_F(AutomationRunTest, EngineTrayIcon)
     }
 }
 
-// The answers of the fixture jobs against their golden files. Regenerate:
+// The answers of the fixture jobs against their golden files. A fixture's
+// first line names the run mode ("// mode 2", "// mode 3", "// mode 9");
+// a line "// next job" starts a further job of the same fixture. The jobs of
+// such a fixture lie in the common folder together and the loop itself runs
+// them; jobs of the same text must get the same answer. Regenerate:
 //   VX_REGENERATE_GOLDEN=1 build/tests/test_exchange --gtest_filter='*Golden*'
 TEST_F(AutomationRunTest, GoldenAnswers)
 {
     const std::string dir = std::string(VX_FIXTURES_DIR) + "/automation";
     const bool regenerate = std::getenv("VX_REGENERATE_GOLDEN") != nullptr;
-    const std::regex times(R"((JOBBEG  |JOBEND  |CALCBEG |CALCEND |CALCTIME|JOBTIME |ExportBeforeSave|ExportAfterSave |SignalBeforeSave)=.*)");
     std::vector<fs::path> jobs;
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path().extension() == ".txt") jobs.push_back(e.path());
@@ -449,30 +507,64 @@ TEST_F(AutomationRunTest, GoldenAnswers)
         save_templates();
         const std::string text = slurp(job.string());
         const int mode = text.rfind("// mode 9", 0) == 0 ? 9 : text.rfind("// mode 3", 0) == 0 ? 3 : 2;
+        const std::vector<std::string> parts = fixture_jobs(text);
         std::string answer;
-        if (mode == 9) {
-            start_web("WEB");
-            put(transit() + "/vbx_impWEBjob.txt", text);
-            ticks();
-            for (const char* f : {"/vbx_expWEBjob.txt", "/vbx_ergWEBjob.txt", "/vbx_expWEBjob.chk"})
-                answer += std::string("==> ") + (f + 1) + "\n" + slurp(transit() + f);
-            P_WebEngineStop();
+        if (parts.size() > 1) {
+            ASSERT_NE(mode, 9) << "several jobs are run by the folder loop";
+            // Mode 3 runs until a job asks to stop.
+            ASSERT_TRUE(mode == 2 || parts.back().find("AUTO=") != std::string::npos);
+            std::vector<std::string> each;
+            answer = loop_answers(parts, mode, each);
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                    if (parts[i] == parts[j]) {
+                        EXPECT_EQ(each[i], each[j]) << "jobs " << i + 1 << " and " << j + 1;
+                    }
+                }
+        } else if (mode == 9) {
+            answer = web_answer(text);
         } else {
             ParameterAutomat = mode;
             const std::string common = root + "/Common Automat";
             put(common + "/vbx_autoimpjob.txt", text);
             gAutomation.CommonFolder = common;
             f_AnswerLoopJob(common + "/vbx_autoimpjob.txt");
-            answer = slurp(common + "/vbx_autoexpjob.txt");
+            answer = masked(slurp(common + "/vbx_autoexpjob.txt"));
         }
         fs::remove_all(root + "/WebAutomat");
         fs::remove_all(root + "/Common Automat");
-        answer = std::regex_replace(answer, times, "$1=<time>");
-        answer = std::regex_replace(answer, std::regex(root), "<root>");
         const std::string golden = (fs::path(dir) / (job.stem().string() + ".answer")).string();
         if (regenerate) std::ofstream(golden, std::ios::binary) << answer;
         EXPECT_EQ(answer, slurp(golden));
     }
+}
+
+// One job in English, short German, long German and mixed case with "<"
+// in front, remarks behind three blanks and comments: the engine's answer
+// files are the same. A changed value changes them, so they do carry the
+// job's values.
+TEST_F(AutomationRunTest, OneJobInFourSpellingsGivesOneAnswer)
+{
+    const std::string forms[] = {
+        "[Program]\nWEBAUTOSAVE=0\n[Project]\nNEW=1\nREAD=boiler.vbq\nOfficial=Kurz\n[Address1]\nName1=Muster\n"
+        "ZipCode=12345\nCity=Stadt\n[Chimney]\nHeater=1\nTW=150\nCO2=8\n",
+        "[Programm]\nWEBAUTOSPEICHERN=0\n[Projekt]\nNEU=1\nLESEN=boiler.vbq\nBEARB=Kurz\n[Adresse1]\nNAME1=Muster\n"
+        "PLZ=12345\nORT=Stadt\n[Abgasanlage]\nFEU=1\nTW=150\nCO2W=8\n",
+        "[Programm]\nWebAutomatSpeichern=0\n[Projekt]\nProjektNeu=1\nProjektLesen=boiler.vbq\nBearbeiter=Kurz\n"
+        "[Adresse1]\nName1=Muster\nPLZ=12345\nOrt=Stadt\n[Abgasanlage]\nFeuerstaette=1\nAbgastemperatur=150\nCO2Gehalt=8\n",
+        "// the same job once more\n[pROGRAMM]\n<webautosave=0   | not stored\n[PROJECT]\n<<nEW=1\n"
+        "Read=boiler.vbq   | the template\n  oFFICIAL = Kurz // who\n[adresse1]\nname1=Muster\nzipcode=12345\n"
+        "// a comment line\ncity=Stadt   | town\n[CHIMNEY]\nfeu=1\n<abgastemperatur=150   | deg C\n"
+        "co2=8 // by volume\n",
+    };
+    std::vector<std::string> answers;
+    for (const std::string& form : forms) answers.push_back(web_answer(form));
+    for (std::size_t i = 1; i < answers.size(); ++i) EXPECT_EQ(answers[i], answers[0]) << "spelling " << i + 1;
+    EXPECT_NE(answers[0].find("DBED_VAL2="), std::string::npos) << answers[0];
+    EXPECT_NE(answers[0].find("==> vbx_ergWEBjob.txt\n[RESULT]"), std::string::npos) << answers[0];
+    std::string warmer = forms[0];
+    warmer.replace(warmer.find("TW=150"), 6, "TW=190");
+    EXPECT_NE(web_answer(warmer), answers[0]);
 }
 
 TEST_F(AutomationRunTest, WebJobReadsATemplateComputesAndStoresIt)
