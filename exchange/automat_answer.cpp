@@ -77,10 +77,14 @@ double outlet_velocity(int c)
     return top >= 0 && top <= 95 ? BDaten.Ber[c].ItemErg[10][top] : 0.0;
 }
 
+// The pressure the heat generator actually delivers: the drop of its heat
+// exchanger at that load plus its draught balance of the case, signed like
+// its draught requirement.
 double pw_actual(int load, int c)
 {
     const int set = 1;
-    return f_WTPressureDrop(set, load) + EDaten.WerzE[set].PWXFak.Code * BDaten.Ber[c].ItemErg[0][0];
+    if (c < 0 || c > 123) return Undefiniert;
+    return f_WTPressureDrop(set, load) + EDaten.WerzE[set].PWXFak.Code * BDaten.Ber[c].WerzErg[set].ZugBilanz;
 }
 
 void condition_block(std::vector<std::string>& l, const std::string& block, const std::string& label,

@@ -196,7 +196,7 @@ void P_PrintNozzleSection(int& y, bool)
         const TDueseB& r = result_case().Duese;
         row(y, st[1213], f_FmtValueUnit(1, 3, f_RoundDecimals(3, r.Dh1)));
         row(y, st[1214], f_FmtValueUnit(1, 3, f_RoundDecimals(3, r.Dh2)));
-        row(y, st[2695], f_FmtValueUnit(0, 0, f_RoundDecimals(2, r.Zeta)));
+        row(y, st[2695], f_FmtValue(0, 1, f_RoundDecimals(2, r.Zeta))); // a pure number
         row(y, st[2651], f_FmtValueUnit(14, 1, f_RoundDecimals(1, r.PGes)));
         P_PrintBlankLines(y, 1);
     }

@@ -303,9 +303,10 @@ void P_PrintChimneyRunSection(std::int32_t run, int& y, bool)
 {
     if (f_OutputKind() == 0 || (run != 1 && run != 2)) return;
     const TKonzepE& k = EDaten.KonzepE;
-    // The extension piece's geometry; without it run 2 has nothing to show.
+    // The extension piece's geometry; without the piece run 2 has nothing to
+    // show, even when the letter sets still hold its letter.
     const std::int32_t x = run == 2 ? f_SGeoSetOfLetter(33) : 0;
-    if (run == 2 && (x < 0 || x > 95)) return;
+    if (run == 2 && (k.Verlaengerung.Code != 2 || x < 0 || x > 95)) return;
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
         std::string title;

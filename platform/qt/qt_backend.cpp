@@ -82,8 +82,33 @@ public:
     }
     void Line(int x1, int y1, int x2, int y2) override
     {
-        p_.setPen(qcolor(PenColor));
+        p_.setPen(pen());
         p_.drawLine(x1, y1, x2, y2);
+    }
+    // Filled with the brush, the outline PenWidth wide inside the rectangle.
+    void Rectangle(const TRect& r) override
+    {
+        FillRect(r);
+        const int w = std::max(1, PenWidth);
+        const QColor c = qcolor(PenColor);
+        const int width = r.Right - r.Left, height = r.Bottom - r.Top;
+        if (width <= 0 || height <= 0) return;
+        p_.fillRect(QRect(r.Left, r.Top, width, std::min(w, height)), c);
+        p_.fillRect(QRect(r.Left, r.Bottom - std::min(w, height), width, std::min(w, height)), c);
+        p_.fillRect(QRect(r.Left, r.Top, std::min(w, width), height), c);
+        p_.fillRect(QRect(r.Right - std::min(w, width), r.Top, std::min(w, width), height), c);
+    }
+    // Filled with the brush (even-odd) and outlined with the pen, as the
+    // memory canvas paints it.
+    void Polygon(const std::vector<TPoint>& points) override
+    {
+        if (points.empty()) return;
+        QPolygon poly;
+        for (const TPoint& t : points) poly << QPoint(t.X, t.Y);
+        p_.setPen(pen());
+        p_.setBrush(BrushColor == clNone || points.size() < 3 ? QBrush(Qt::NoBrush) : QBrush(qcolor(BrushColor)));
+        p_.drawPolygon(poly, Qt::OddEvenFill);
+        p_.setBrush(Qt::NoBrush);
     }
     void TextOut(int x, int y, const std::string& text) override
     {
@@ -101,6 +126,9 @@ public:
     int TextHeight(const std::string&) override { return QFontMetrics(qfont(Font)).height(); }
 
 private:
+    // Square ends and corners: a wide line covers PenWidth pixels across
+    // and reaches past its end points by half the width.
+    QPen pen() const { return QPen(qcolor(PenColor), std::max(1, PenWidth), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin); }
     QPainter& p_;
 };
 
@@ -384,6 +412,8 @@ void TQtBackend::watch_messages(bool on)
     if (on && !impl_->messageFilter) impl_->messageFilter = std::make_unique<TQtMessageFilter>();
     if (!on) impl_->messageFilter.reset();
 }
+
+bool TQtBackend::key_up_waiting() { return impl_->messageFilter && impl_->messageFilter->key_up_queued(); }
 
 QWidget* TQtBackend::view_of(const TControl& c) { return static_cast<QWidget*>(c.Handle); }
 

@@ -45,6 +45,7 @@ public:
     bool file_dialog(TFileDialog& dialog) override;
     void watch_messages(bool on) override;
     bool set_application_icon(const std::string& file) override;
+    bool key_up_waiting() override;
 
     // The native view of a control (null when none yet).
     static QWidget* view_of(const widgets::TControl& control);

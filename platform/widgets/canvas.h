@@ -34,7 +34,9 @@ public:
         FillRect(r);
         FrameRect(r);
     }
-    // Outlined with PenColor; a printing canvas also fills it with BrushColor.
+    // Filled with BrushColor (even-odd; nothing when clNone) and outlined
+    // with PenColor and PenWidth. The plain form here only outlines it; the
+    // memory, screen and printing canvases fill it.
     virtual void Polygon(const std::vector<TPoint>& points)
     {
         for (std::size_t i = 0; i < points.size(); ++i) {

@@ -15,6 +15,7 @@
 #include "calc/record/load_cases.h"
 #include "calc/run/compute_all.h"
 #include "pages/input_check.h"
+#include "calc/predicates/system_predicates.h"
 #include "calc/topology/installation_topology.h"
 #include "core/environment/folders.h"
 #include "texts/texts_state.h"
@@ -69,6 +70,14 @@ protected:
     void save_templates()
     {
         const std::string folders[] = {root + "/WebAutomat/Vorlagen", root + "/Common Automat"};
+        // A project saved by the program carries its norm selection; these
+        // are the program's defaults.
+        const auto default_norms = [] {
+            CommonData2.NormEFB[1].Code = 211;
+            CommonData2.NormEFB[2].Code = 221;
+            CommonData2.NormMFB[1].Code = 212;
+            CommonData2.NormMFB[2].Code = 122;
+        };
         {
             vx::test::ProjectBuilder b;
             vx::test::single_gas_boiler(b);
@@ -78,14 +87,71 @@ protected:
             EDaten.WerzE[1].QSAuto = vx::test::yes();
             CommonData3.BerAuchMinLast.Code = 2; // a given part load is computed too
             EDaten.ComData3.BerAuchMinLast.Code = 2;
+            default_norms();
             for (const std::string& f : folders) {
                 fs::create_directories(f);
                 ASSERT_TRUE(f_SaveFile(f + "/boiler.vbq", '.', false));
             }
         }
         vx::test::two_oil_boilers();
+        default_norms();
         for (const std::string& f : folders) ASSERT_TRUE(f_SaveFile(f + "/two.vbq", '.', false));
         restore_root();
+    }
+    // The job times masked and the temporary root named "<root>".
+    std::string masked(std::string answer) const
+    {
+        static const std::regex times(
+            R"((JOBBEG  |JOBEND  |CALCBEG |CALCEND |CALCTIME|JOBTIME |ExportBeforeSave|ExportAfterSave |SignalBeforeSave)=.*)");
+        answer = std::regex_replace(answer, times, "$1=<time>");
+        return std::regex_replace(answer, std::regex(root), "<root>");
+    }
+    // The web engine's answer to one job: result, result text and signal,
+    // each headed by its name, masked.
+    std::string web_answer(const std::string& text)
+    {
+        restore_root();
+        save_templates();
+        start_web("WEB");
+        put(transit() + "/vbx_impWEBjob.txt", text);
+        ticks();
+        std::string answer;
+        for (const char* f : {"/vbx_expWEBjob.txt", "/vbx_ergWEBjob.txt", "/vbx_expWEBjob.chk"})
+            answer += std::string("==> ") + (f + 1) + "\n" + slurp(transit() + f);
+        P_WebEngineStop();
+        return masked(answer);
+    }
+    // A fixture's jobs: its text cut at each line "// next job".
+    static std::vector<std::string> fixture_jobs(const std::string& text)
+    {
+        static const std::string next = "// next job\n";
+        std::vector<std::string> parts;
+        std::size_t at = 0;
+        for (std::size_t cut; (cut = text.find(next, at)) != std::string::npos; at = cut + next.size())
+            if (cut == 0 || text[cut - 1] == '\n') parts.push_back(text.substr(at, cut - at));
+        parts.push_back(text.substr(at));
+        return parts;
+    }
+    // The jobs put into the common folder at once, named in their order, and
+    // the loop of the run mode started on them. The answer names each result
+    // file with its text, or says that there is none and that the job is
+    // still waiting; each holds the masked answer of one job.
+    std::string loop_answers(const std::vector<std::string>& parts, int mode, std::vector<std::string>& each)
+    {
+        const std::string common = root + "/Common Automat";
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            put(common + "/vbx_autoimp" + std::to_string(i + 1) + ".txt", parts[i]);
+        ParameterAutomat = mode;
+        P_AutomatLoop();
+        std::string answer;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const std::string n = std::to_string(i + 1);
+            const std::string result = common + "/vbx_autoexp" + n + ".txt";
+            each.push_back(fs::exists(result) ? masked(slurp(result)) : "");
+            answer += "==> vbx_autoexp" + n + ".txt" + (fs::exists(result) ? "\n" + each.back() : ": none\n");
+            if (fs::exists(common + "/vbx_autoimp" + n + ".txt")) answer += "==> vbx_autoimp" + n + ".txt waits\n";
+        }
+        return answer;
     }
     void secret()
     {
@@ -308,8 +374,9 @@ TEST_F(AutomationRunTest, NumberedLayoutUnderPositivePressure)
         BDaten.Ber[full].ItemErg[16][c1] = 22.222;
         BDaten.Ber[part].ItemErg[16][c1] = 44.444;
     }
-    BDaten.Ber[full].ItemErg[0][0] = 5;
-    BDaten.Ber[part].ItemErg[0][0] = 3;
+    // The heat generator's draught balance of each case: what it delivers.
+    BDaten.Ber[full].WerzErg[1].ZugBilanz = 5;
+    BDaten.Ber[part].WerzErg[1].ZugBilanz = 3;
     AutomatCheckList.clear();
     AutomatGrades[kErg] = 1;
     std::vector<std::string> lines;
@@ -329,6 +396,56 @@ TEST_F(AutomationRunTest, NumberedLayoutUnderPositivePressure)
     want.push_back("2;Tats\xE4" "chlicher F\xF6rderdruck (Vollast);Pa;-5;");
     want.push_back("2;Tats\xE4" "chlicher F\xF6rderdruck (Tallast);Pa;-3;");
     EXPECT_EQ(got, want);
+}
+
+// A job's operating mode against its heat generator. The mode is taken as the
+// job gives it, in whatever order it comes with the heater's values; only a
+// heater whose draught requirement ends at 0 (a natural-draught boiler told
+// to push) brings the installation back to negative pressure, as the heater
+// completion does for any typed draught requirement. A template saved with a
+// fan boiler under positive pressure keeps it through READ.
+TEST_F(AutomationRunTest, JobOperatingModeAndHeaterValuesInAnyOrder)
+{
+    const struct {
+        const char* name;
+        const char* project;
+        std::vector<std::string> chimney;
+        int mode;   // operating mode after the job: 2 positive, 1 negative pressure
+        double pw2; // the heater's draught requirement at nominal load
+    } cases[] = {
+        {"mode first", "boiler.vbq", {"Conception=1", "PressureMode=2", "Heater=1", "Fan=2", "PW=-50"}, 2, -50},
+        {"mode last", "boiler.vbq", {"Heater=1", "Fan=2", "PW=-50", "Conception=1", "PressureMode=2"}, 2, -50},
+        {"mode in the heater block", "boiler.vbq", {"Heater=1", "PressureMode=2", "PW=-50", "Fan=2"}, 2, -50},
+        {"fan boiler template", "fan.vbq", {}, 2, -50},
+        {"natural draught told to push", "boiler.vbq", {"Heater=1", "PW=-50", "Conception=1", "PressureMode=2"}, 1, 0},
+        {"natural draught, mode only", "boiler.vbq", {"Conception=1", "PressureMode=2"}, 2, 5},
+    };
+    const std::string common = root + "/Common Automat";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restore_root();
+        save_templates();
+        {
+            vx::test::ProjectBuilder b;
+            vx::test::single_gas_boiler(b);
+            b.heater(1, 20, 400, -50);
+            EDaten.WerzE[1].MitGeblaese = vx::test::yes();
+            EDaten.KonzepE.Betriebsweise.Code = 2;
+            EDaten.KonzepE.Betriebsweise.State = 2;
+            ASSERT_TRUE(f_SaveFile(common + "/fan.vbq", '.', false));
+        }
+        restore_root();
+        ParameterAutomat = 2;
+        gAutomation.CommonFolder = common;
+        std::vector<std::string> job{"[Project]", "NEW=1", std::string("READ=") + c.project, "[Chimney]"};
+        job.insert(job.end(), c.chimney.begin(), c.chimney.end());
+        ASSERT_EQ(f_ParseJobFile(job, 0), 1);
+        EXPECT_EQ(JobProjectPath, fs::weakly_canonical(common + "/" + c.project).string());
+        EXPECT_DOUBLE_EQ(EDaten.WerzE[1].PW[2].Value, c.pw2);
+        EXPECT_EQ(EDaten.KonzepE.Betriebsweise.Code, c.mode);
+        EXPECT_EQ(f_PositivePressureOperation(), c.mode == 2);
+        EXPECT_EQ(f_AnyHeaterPositivePressure(), c.pw2 < 0);
+    }
 }
 
 // The engine's icon where the window layer has a notification area: the web
@@ -369,13 +486,16 @@ TEST_F(AutomationRunTest, EngineTrayIcon)
     }
 }
 
-// The answers of the fixture jobs against their golden files. Regenerate:
+// The answers of the fixture jobs against their golden files. A fixture's
+// first line names the run mode ("// mode 2", "// mode 3", "// mode 9");
+// a line "// next job" starts a further job of the same fixture. The jobs of
+// such a fixture lie in the common folder together and the loop itself runs
+// them; jobs of the same text must get the same answer. Regenerate:
 //   VX_REGENERATE_GOLDEN=1 build/tests/test_exchange --gtest_filter='*Golden*'
 TEST_F(AutomationRunTest, GoldenAnswers)
 {
     const std::string dir = std::string(VX_FIXTURES_DIR) + "/automation";
     const bool regenerate = std::getenv("VX_REGENERATE_GOLDEN") != nullptr;
-    const std::regex times(R"((JOBBEG  |JOBEND  |CALCBEG |CALCEND |CALCTIME|JOBTIME |ExportBeforeSave|ExportAfterSave |SignalBeforeSave)=.*)");
     std::vector<fs::path> jobs;
     for (const auto& e : fs::directory_iterator(dir))
         if (e.path().extension() == ".txt") jobs.push_back(e.path());
@@ -387,30 +507,64 @@ TEST_F(AutomationRunTest, GoldenAnswers)
         save_templates();
         const std::string text = slurp(job.string());
         const int mode = text.rfind("// mode 9", 0) == 0 ? 9 : text.rfind("// mode 3", 0) == 0 ? 3 : 2;
+        const std::vector<std::string> parts = fixture_jobs(text);
         std::string answer;
-        if (mode == 9) {
-            start_web("WEB");
-            put(transit() + "/vbx_impWEBjob.txt", text);
-            ticks();
-            for (const char* f : {"/vbx_expWEBjob.txt", "/vbx_ergWEBjob.txt", "/vbx_expWEBjob.chk"})
-                answer += std::string("==> ") + (f + 1) + "\n" + slurp(transit() + f);
-            P_WebEngineStop();
+        if (parts.size() > 1) {
+            ASSERT_NE(mode, 9) << "several jobs are run by the folder loop";
+            // Mode 3 runs until a job asks to stop.
+            ASSERT_TRUE(mode == 2 || parts.back().find("AUTO=") != std::string::npos);
+            std::vector<std::string> each;
+            answer = loop_answers(parts, mode, each);
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                for (std::size_t j = i + 1; j < parts.size(); ++j) {
+                    if (parts[i] == parts[j]) {
+                        EXPECT_EQ(each[i], each[j]) << "jobs " << i + 1 << " and " << j + 1;
+                    }
+                }
+        } else if (mode == 9) {
+            answer = web_answer(text);
         } else {
             ParameterAutomat = mode;
             const std::string common = root + "/Common Automat";
             put(common + "/vbx_autoimpjob.txt", text);
             gAutomation.CommonFolder = common;
             f_AnswerLoopJob(common + "/vbx_autoimpjob.txt");
-            answer = slurp(common + "/vbx_autoexpjob.txt");
+            answer = masked(slurp(common + "/vbx_autoexpjob.txt"));
         }
         fs::remove_all(root + "/WebAutomat");
         fs::remove_all(root + "/Common Automat");
-        answer = std::regex_replace(answer, times, "$1=<time>");
-        answer = std::regex_replace(answer, std::regex(root), "<root>");
         const std::string golden = (fs::path(dir) / (job.stem().string() + ".answer")).string();
         if (regenerate) std::ofstream(golden, std::ios::binary) << answer;
         EXPECT_EQ(answer, slurp(golden));
     }
+}
+
+// One job in English, short German, long German and mixed case with "<"
+// in front, remarks behind three blanks and comments: the engine's answer
+// files are the same. A changed value changes them, so they do carry the
+// job's values.
+TEST_F(AutomationRunTest, OneJobInFourSpellingsGivesOneAnswer)
+{
+    const std::string forms[] = {
+        "[Program]\nWEBAUTOSAVE=0\n[Project]\nNEW=1\nREAD=boiler.vbq\nOfficial=Kurz\n[Address1]\nName1=Muster\n"
+        "ZipCode=12345\nCity=Stadt\n[Chimney]\nHeater=1\nTW=150\nCO2=8\n",
+        "[Programm]\nWEBAUTOSPEICHERN=0\n[Projekt]\nNEU=1\nLESEN=boiler.vbq\nBEARB=Kurz\n[Adresse1]\nNAME1=Muster\n"
+        "PLZ=12345\nORT=Stadt\n[Abgasanlage]\nFEU=1\nTW=150\nCO2W=8\n",
+        "[Programm]\nWebAutomatSpeichern=0\n[Projekt]\nProjektNeu=1\nProjektLesen=boiler.vbq\nBearbeiter=Kurz\n"
+        "[Adresse1]\nName1=Muster\nPLZ=12345\nOrt=Stadt\n[Abgasanlage]\nFeuerstaette=1\nAbgastemperatur=150\nCO2Gehalt=8\n",
+        "// the same job once more\n[pROGRAMM]\n<webautosave=0   | not stored\n[PROJECT]\n<<nEW=1\n"
+        "Read=boiler.vbq   | the template\n  oFFICIAL = Kurz // who\n[adresse1]\nname1=Muster\nzipcode=12345\n"
+        "// a comment line\ncity=Stadt   | town\n[CHIMNEY]\nfeu=1\n<abgastemperatur=150   | deg C\n"
+        "co2=8 // by volume\n",
+    };
+    std::vector<std::string> answers;
+    for (const std::string& form : forms) answers.push_back(web_answer(form));
+    for (std::size_t i = 1; i < answers.size(); ++i) EXPECT_EQ(answers[i], answers[0]) << "spelling " << i + 1;
+    EXPECT_NE(answers[0].find("DBED_VAL2="), std::string::npos) << answers[0];
+    EXPECT_NE(answers[0].find("==> vbx_ergWEBjob.txt\n[RESULT]"), std::string::npos) << answers[0];
+    std::string warmer = forms[0];
+    warmer.replace(warmer.find("TW=150"), 6, "TW=190");
+    EXPECT_NE(web_answer(warmer), answers[0]);
 }
 
 TEST_F(AutomationRunTest, WebJobReadsATemplateComputesAndStoresIt)

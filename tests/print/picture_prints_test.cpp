@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,46 @@ TEST_F(PicturePrints, PrinterDrawsBothViewsSideBySideWithCaptions)
     for (const char* t : {"T2160", "T1802", "T2576", "T92"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "T1802"), 2);
+}
+
+// A printer canvas that fails on the first picture, noting the view that
+// was being drawn.
+class PictureFailingCanvas : public vx::widgets::TCanvas {
+public:
+    int ViewAtFailure = -1;
+    void FillRect(const TRect&) override {}
+    void FrameRect(const TRect&) override {}
+    void Line(int, int, int, int) override {}
+    void TextOut(int, int, const std::string&) override {}
+    void DrawPart(int, int, const vx::widgets::TBitmap&, int, int) override
+    {
+        ViewAtFailure = SchemaView;
+        throw std::runtime_error("printer gone");
+    }
+    int TextWidth(const std::string&) override { return 0; }
+    int TextHeight(const std::string&) override { return 0; }
+};
+
+TEST_F(PicturePrints, ScreenViewComesBackWhenDrawingAViewFails)
+{
+    two_strands();
+    DruCtrl = TDruCtrl{};
+    ASSERT_TRUE(run_job(1, [&](int& y) { P_PrintSchema(y, 0); }));
+    PictureFailingCanvas failing;
+    bool threw = false;
+    ASSERT_TRUE(run_job(2, [&](int& y) {
+        vx::widgets::TCanvas* printerCanvas = DruCtrl.DrawCanvas;
+        DruCtrl.DrawCanvas = &failing;
+        try {
+            P_PrintSchema(y, 0);
+        } catch (const std::runtime_error&) {
+            threw = true;
+        }
+        DruCtrl.DrawCanvas = printerCanvas;
+    }));
+    ASSERT_TRUE(threw);
+    EXPECT_EQ(failing.ViewAtFailure, 1);
+    EXPECT_EQ(SchemaView, 0);
 }
 
 TEST_F(PicturePrints, ReportNamesBothPicturesInOneRow)

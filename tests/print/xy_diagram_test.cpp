@@ -108,6 +108,26 @@ TEST_F(DiagDraw, CurveSamplesFollowTheBoxWidth)
     }
 }
 
+TEST_F(DiagDraw, CurveAfterAShortCurveKeepsTheStepOfTheSampleCount)
+{
+    // Curve 2 is drawn first and ends at x = 30 (22 points); curve 1 after
+    // it still walks the whole axis in steps of 100 / 72, not in steps of
+    // the range over curve 2's last point index (21 segments).
+    TDiagRec r = diag_box(400);
+    r.CurveCount = 2;
+    r.CurveFunc[1] = diag_line;
+    r.CurveXTo[1] = 100;
+    r.CurveColour[1] = 0x0000FF;
+    r.CurveFunc[2] = diag_line;
+    r.CurveXTo[2] = 30;
+    r.CurveColour[2] = 0x00FF00;
+    TRecordingCanvas canvas;
+    std::int32_t y = 0;
+    P_DiagDraw(1, canvas, y, r, 0);
+    EXPECT_EQ(diag_lines_in(canvas.Calls, "#00FF00"), 21);
+    EXPECT_EQ(diag_lines_in(canvas.Calls, "#FF0000"), 72);
+}
+
 TEST_F(DiagDraw, WithoutCurvesFrameGridCaptionsAndLabels)
 {
     TDiagRec r = diag_box();
@@ -169,6 +189,16 @@ TEST_F(DiagDraw, MarkersAndCollapsedAxesDrawNoCurve)
     EXPECT_EQ(diag_lines_in(canvas.Calls, "#FF0000"), 0);
     EXPECT_EQ(diag_lines_in(canvas.Calls, "#00FF00"), 0);
     EXPECT_EQ(y, 400);
+
+    // A collapsed x axis: the curve has no width to be drawn on, whether it
+    // starts at the axis or ends there.
+    r.YMax = 100;
+    for (const double x : {0.0, 100.0}) {
+        r.XMin = r.XMax = x;
+        canvas.Calls.clear();
+        P_DiagDraw(1, canvas, y, r, 0);
+        EXPECT_EQ(diag_lines_in(canvas.Calls, "#00FF00"), 0) << x;
+    }
 }
 
 TEST_F(DiagDraw, OvershootIsFlattenedAndCoveredByTheMargin)

@@ -6,6 +6,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_tray.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/raster_canvas.h"
 #include "ui/forms/bitmap_library.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
@@ -199,6 +200,68 @@ TEST_F(QtForms, TextsAreMeasuredAt96Dpi)
     EXPECT_GE(h, 12);
     EXPECT_LE(h, 16);
     EXPECT_GT(text_width(f, "Schornstein"), text_width(f, "Rohr"));
+}
+
+// A paint panel on the screen paints as the memory canvas does: a polygon
+// filled with the brush under a wide outline, a wide line, and a wide frame
+// round an unfilled rectangle.
+TEST_F(QtForms, ScreenCanvasFillsPolygonsAndDrawsWidePens)
+{
+    const TColor red = rgb(255, 0, 0), green = rgb(0, 160, 0);
+    const auto picture = [&](TCanvas& c) {
+        c.BrushColor = clWhite;
+        c.FillRect({0, 0, 200, 160});
+        c.BrushColor = clBlue;
+        c.PenColor = red;
+        c.PenWidth = 6;
+        c.Polygon({{20, 130}, {100, 20}, {180, 130}});
+        c.PenColor = clBlack;
+        c.PenWidth = 5;
+        c.Line(10, 150, 60, 150);
+        c.BrushColor = clNone;
+        c.PenColor = green;
+        c.PenWidth = 4;
+        c.Rectangle({140, 10, 190, 50});
+    };
+    TForm form;
+    form.SetBounds(0, 0, 200, 160);
+    TPanel panel(&form);
+    panel.SetBounds(0, 0, 200, 160);
+    panel.OnPaint = picture;
+    form.ShowForm();
+    process_messages();
+    const QImage img = TQtBackend::view_of(panel)->grab().toImage();
+    ASSERT_EQ(img.size(), QSize(200, 160));
+
+    struct Probe {
+        int x, y;
+        TColor colour;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {100, 95, clBlue, "inside the polygon"},       {60, 100, clBlue, "inside near the left edge"},
+        {100, 129, red, "bottom edge, inner half"},    {100, 131, red, "bottom edge, outer half"},
+        {100, 137, clWhite, "below the outline"},      {35, 148, clBlack, "wide line, upper half"},
+        {35, 152, clBlack, "wide line, lower half"},   {35, 155, clWhite, "below the wide line"},
+        {143, 30, green, "frame, inner pixel"},        {145, 30, clWhite, "inside the unfilled rectangle"},
+        {165, 47, green, "bottom of the frame"},       {100, 10, clWhite, "above the polygon's tip"},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(img.pixelColor(p.x, p.y), QColor(red_of(p.colour), green_of(p.colour), blue_of(p.colour)))
+            << p.what << " (" << p.x << ", " << p.y << ")";
+
+    // The fill covers about what the memory canvas fills; the two differ
+    // only in how a wide pen's slanted edges are rounded.
+    TRaster raster(200, 160);
+    TRasterCanvas memory(raster);
+    picture(memory);
+    int screenFill = 0, memoryFill = 0;
+    for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 200; ++x) {
+            screenFill += img.pixelColor(x, y) == QColor(0, 0, 255);
+            memoryFill += raster.at(x, y) == opaque_argb(clBlue);
+        }
+    EXPECT_NEAR(screenFill, memoryFill, memoryFill / 10);
 }
 
 // On a real X server: the first input page form with its pattern, row band

@@ -85,6 +85,11 @@ protected:
         QKeyEvent e(type, k, Qt::NoModifier, QString(), autoRepeat);
         QApplication::sendEvent(handle, &e);
     }
+    // Lets the event loop work off the key events held back behind a repeat.
+    static void settle()
+    {
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+    }
     TQtBackend backend;
     std::unique_ptr<KeyCountingForm> window;
 };
@@ -116,6 +121,7 @@ TEST_F(QtMainButtons, KeysPassTheMessageEventFirstAndAreDroppedThere)
     key(QEvent::KeyRelease, Qt::Key_Down, true);
     key(QEvent::KeyPress, Qt::Key_Down, true);
     key(QEvent::KeyRelease, Qt::Key_Down);
+    settle();
     ASSERT_EQ(seen.size(), 3u);
     EXPECT_EQ(seen[0].Msg, WM_KEYDOWN);
     EXPECT_EQ(seen[1].Msg, WM_KEYDOWN);
@@ -142,6 +148,32 @@ TEST_F(QtMainButtons, TheKeyFilterOfTheProgramLeavesSinglePressesAlone)
     EXPECT_EQ(window->Keys, 2);
     P_FreeKeyFilter();
     EXPECT_FALSE(static_cast<bool>(message_event()));
+}
+
+TEST_F(QtMainButtons, RepeatsOfAHeldKeyWithItsReleaseBehindThemAreDropped)
+{
+    P_CreateKeyFilter();
+    // The page was busy while the key was held: two repeats and the release
+    // arrived behind the first press. Only that press reaches the form.
+    key(QEvent::KeyPress, Qt::Key_Down);
+    key(QEvent::KeyPress, Qt::Key_Down, true);
+    key(QEvent::KeyPress, Qt::Key_Down, true);
+    key(QEvent::KeyRelease, Qt::Key_Down);
+    settle();
+    EXPECT_EQ(window->Keys, 1);
+    // A repeat with nothing behind it is a key still held: it passes.
+    key(QEvent::KeyPress, Qt::Key_Down);
+    key(QEvent::KeyPress, Qt::Key_Down, true);
+    settle();
+    EXPECT_EQ(window->Keys, 3);
+    // Another key's press behind the repeat keeps the order of the two.
+    key(QEvent::KeyPress, Qt::Key_Down, true);
+    key(QEvent::KeyPress, Qt::Key_Up);
+    settle();
+    EXPECT_EQ(window->Keys, 5);
+    key(QEvent::KeyRelease, Qt::Key_Up);
+    settle();
+    P_FreeKeyFilter();
 }
 
 } // namespace

@@ -47,6 +47,9 @@ TEST(QtPrintout, TheComputedExampleHousePrintsThroughThePrintCommandIntoAPdf)
     UserCfg.xAktDrucker.Code = 301; // the user's setting: the text window
     UserCfg.DispPrintSeiten.Code = 2;
     UserCfg.Drucker[1].ObRand1.Value = 0.040;
+    // The schematic views and the flow values, as the editions print them.
+    UserCfg.DruGrafik.Code = 2;
+    CommonData3.DispErgStroemungsrauschen.Code = 2;
 
     const std::string dir = std::string(VX_BUILD_DIR) + "/test-tmp/qt_printout";
     std::filesystem::create_directories(dir);
@@ -73,12 +76,23 @@ TEST(QtPrintout, TheComputedExampleHousePrintsThroughThePrintCommandIntoAPdf)
          {std::string("T850"), std::string("T1967"), std::string("Beispielprojekt"), std::string("T1748"), nominal,
           std::string("T63"), "Page 1 of " + std::to_string(pages)})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
-    // The sections of the calculation part: concept, environment, installation
-    // room, products and geometries, chimney run, outlet, node, results and
-    // notices.
-    for (const char* title : {"T1393 - T722", "T2441", "T283", "T355", "T983", "T2527", "T1660", "T735", "T779 - ",
-                              "T1184"})
-        EXPECT_NE(text.find(title), std::string::npos) << title << "\n" << text;
+    // Every section of the calculation part that the house has, in the
+    // order of the printout: concept, environment, heat generator,
+    // installation room, connecting piece and chimney (product and
+    // geometry), chimney run, outlet, node, schematic views, flow values,
+    // wall temperatures, results and notices.
+    std::size_t from = 0;
+    for (const char* title :
+         {"T1393 - T722", "T2441", "T2644", "T283", "T2503 1 t2465 2 - T355", "T2503 1 t2465 2 - T983",
+          "T2181 - T355", "T2181 - T983", "T2181 - T2527", "T1660", "T735 1 t2465 2", "T2160", "T2783", "T2164",
+          "T779 - T33", "T1184"}) {
+        const std::size_t at = text.find(title, from);
+        EXPECT_NE(at, std::string::npos) << title << " after offset " << from << "\n" << text;
+        if (at != std::string::npos) from = at + 1;
+    }
+    // The schematic views go to the PDF as pictures with their captions.
+    EXPECT_NE(run("pdfimages -list '" + pdf + "'").find("image"), std::string::npos);
+    EXPECT_NE(text.find("T1802"), std::string::npos);
     // The output row holds its value on the same line.
     const std::size_t label = text.find("T1748");
     ASSERT_NE(label, std::string::npos);

@@ -61,6 +61,12 @@ protected:
     // itself). offscreen: the Qt platform without a display.
     TRun run(const std::vector<std::string>& args, bool offscreen = false, const char* stopAfter = nullptr)
     {
+        return finish(start(args, offscreen), stopAfter);
+    }
+
+    // The program started in the background; finish waits for it.
+    pid_t start(const std::vector<std::string>& args, bool offscreen = false)
+    {
         const std::string out = root + "/out.txt", err = root + "/err.txt";
         std::vector<std::string> env = {
             "HOME=" + root + "/home", "XDG_CONFIG_HOME=" + root + "/home/.config",
@@ -84,6 +90,11 @@ protected:
             ::execve(cargv[0], cargv.data(), cenv.data());
             ::_exit(127);
         }
+        return pid;
+    }
+
+    TRun finish(pid_t pid, const char* stopAfter = nullptr)
+    {
         TRun r;
         int status = 0;
         bool stopped = false;
@@ -100,8 +111,8 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         if (!stopped && WIFEXITED(status)) r.exitCode = WEXITSTATUS(status);
-        r.out = slurp(out);
-        r.err = slurp(err);
+        r.out = slurp(root + "/out.txt");
+        r.err = slurp(root + "/err.txt");
         std::string line;
         std::istringstream in(slurp(prog + "vbx_ProtokollBericht.txt"));
         while (std::getline(in, line)) {
@@ -188,6 +199,50 @@ TEST_F(ProgramStartTest, UnattendedModesEndByThemselves)
             EXPECT_FALSE(fs::exists(root + c.job));
         }
     }
+}
+
+// The repeating loop: a job dropped into the common folder while the program
+// runs is computed and answered in the numbered layout, the program goes on
+// waiting, and a job asking to stop is answered and ends it.
+TEST_F(ProgramStartTest, LoopOfModeThreeAnswersDroppedJobsUntilAStop)
+{
+    const std::string common = root + "/Common Automat";
+    fs::create_directories(common);
+    fs::copy_file(prog + "Beispielprojekt.vbq", common + "/example.vbq");
+    // Producers write aside and rename.
+    const auto drop = [&](const std::string& name, const std::string& text) {
+        std::ofstream(common + "/" + name + ".tmp", std::ios::binary) << text;
+        fs::rename(common + "/" + name + ".tmp", common + "/" + name);
+    };
+    const auto wait_for = [](const std::string& path) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!fs::exists(path) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return fs::exists(path); // answers are renamed into place whole
+    };
+    const pid_t pid = start({"/A3"});
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    drop("vbx_autoimp1.txt", "[Project]\nNEW=1\nREAD=example.vbq\n");
+    ASSERT_TRUE(wait_for(common + "/vbx_autoexp1.txt")) << finish(pid, "").err; // "": stopped at once
+    const std::string answer = slurp(common + "/vbx_autoexp1.txt");
+    EXPECT_EQ(answer.rfind("[Automat-Ergebnis]\r\n1;ERG;", 0), 0u) << answer;
+    EXPECT_NE(answer.find("\r\n1;ERGP;"), std::string::npos) << answer;
+    EXPECT_NE(answer.find("\r\n2;"), std::string::npos) << answer; // the conditions, numbered
+    EXPECT_EQ(answer.find("COMMENT="), std::string::npos) << answer;
+    EXPECT_FALSE(fs::exists(common + "/vbx_autoimp1.txt"));
+    // A loop that ended after this job would have closed the program by now.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    int status = 0;
+    EXPECT_EQ(::waitpid(pid, &status, WNOHANG), 0) << "the loop ended after a job that did not ask to stop";
+
+    drop("vbx_autoimp2.txt", "[Program]\nAUTO=-1\n");
+    const TRun r = finish(pid);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(slurp(common + "/vbx_autoexp2.txt"), "[Automat-Ergebnis]\r\n1;ERG;0\r\n");
+    EXPECT_FALSE(fs::exists(common + "/vbx_autoimp2.txt"));
+    EXPECT_TRUE(has_subsequence(r.protocol, {"ParameterAutomat = 3", "FormVis nicht OK", "Report OK", "P_AutomatLoop",
+                                             "P_ProgrammEnde Start"}));
+    EXPECT_FALSE(has_line(r.protocol, "FormVis OK"));
 }
 
 TEST_F(ProgramStartTest, StopsEndWithTheirLineAndAnExitCode)

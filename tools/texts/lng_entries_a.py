@@ -509,7 +509,7 @@ T = {
 1425: ("Einbauten", "Fittings"),
 1426: ("Nebenluftvorrichtung|Nebenluftvorrichtungen", "Draught stabiliser|Draught stabilisers"),
 1428: ("L\xe4ngen", "Lengths"),
-1656: ("Formst\xfccke|Formst\xfccke", "Fitting|Fittings"),
+1656: ("M\xfcndungsformst\xfcck|M\xfcndungsformst\xfccke", "Outlet fitting|Outlet fittings"),
 1752: ("Lastverhalten", "Load behaviour"),
 1785: ("Normen", "Standards"),
 1839: ("Oberfl\xe4chentemperatur|Oberfl\xe4chentemperatur", "Surface temperature|Surface temperature"),

@@ -530,7 +530,7 @@ T.update({
 2657: ("M\u00fcndungslage", "Outlet position"),
 2696: ("Widerstandsbeiwert au\u00dfer Betrieb", "Resistance coefficient out of operation"),
 2697: ("Widerstandsbeiwert in Betrieb", "Resistance coefficient in operation"),
-2765: ("Erste Feuerst\u00e4tte", "First fireplace"),
+2765: ("M\u00fcndung im Firstbereich|M\u00fcndung im Firstbereich", "Outlet in the ridge area|Outlet in the ridge area"),
 2779: ("Zubeh\u00f6r", "Accessories"),
 })
 
@@ -541,4 +541,27 @@ T.update({
 2090: ("Hinter dem Hosenst\u00fcck (je Zug)", "Behind the breeching (per flue)"),
 2555: ("In Windrichtung", "In the wind direction"),
 2791: ("\u00dcbergabewerte am Hosenst\u00fcck", "Values handed over at the breeching"),
+})
+
+# Outlet position rules, the printed schematic views and the ceramic-liner
+# template, the ambient and heat-exchanger rows of the printout.
+T.update({
+92: ("Ansicht 2: Abschnitte", "View 2: sections"),
+99: ("Abstand", "Distance"),
+102: ("Abstand vom First", "Distance from the ridge"),
+211: ("An der M\u00fcndung", "At the outlet"),
+286: ("Bedingung erf\u00fcllt", "Condition met"),
+494: ("Die Querschnitte werden nach dem Gutachten f\u00fcr keramische Innenrohre bemessen. Bitte die Werte der Vorlage eingeben.",
+      "The cross-sections are designed after the expert opinion for ceramic liners. Please enter the values of the template."),
+512: ("Winkel im Grundriss", "Angle in plan"),
+763: ("Abstand zum Nachbargeb\u00e4ude", "Distance to the neighbouring building"),
+1193: ("H\u00f6henwinkel", "Elevation angle"),
+1234: ("Regel A://Lage zum Dach", "Rule A://position on the roof"),
+1235: ("Regel B://Nachbarbebauung", "Rule B://neighbouring buildings"),
+1597: ("Mindestens %%", "At least %%"),
+1802: ("Schematische Ansichten", "Schematic views"),
+2160: ("Schema der ((Abgasanlage2S))", "Schematic drawing of the flue system"),
+2569: ("Abstand zur Dachfl\u00e4che", "Distance from the roof surface"),
+2576: ("Ansicht 1: Str\u00e4nge und ((Werz1P))", "View 1: strands and heat generators"),
+2580: ("Ausgekoppelte W\u00e4rme", "Heat extracted"),
 })

@@ -246,6 +246,54 @@ TEST_F(SchematicSymbols, DrawingLeavesTheCategoryOfTheProjectAlone)
     EXPECT_EQ(EDaten.WerzE[1].KategorieVorwahl.Code, 71);
 }
 
+TEST_F(SchematicSymbols, CategoryPictureOfAHeatGenerator)
+{
+    // A library with the pictures of categories 70 and 71, each an 8 px
+    // square of its own colour.
+    const std::string path = std::string(VX_TEST_TMP) + "/schematic_categories.bms";
+    std::filesystem::create_directories(VX_TEST_TMP);
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (const auto& [picture, colour] : {std::pair<std::string, std::uint32_t>{"WKAT_BW", 0x0000FF}, {"WKAT_C10BW", 0x00FF00}}) {
+            vx::widgets::TBitmap b;
+            b.Width = b.Height = 8;
+            b.Pixels.assign(64, colour);
+            b.Pixels[56] = 0xFF0000; // the bottom-left pixel marks the background
+            std::string name = picture;
+            name.resize(16, ' ');
+            out << name << vx::widgets::encode_bmp24(b);
+        }
+    }
+    constexpr std::uint32_t kBw = 0xFF0000FFu, kC10 = 0xFF00FF00u;
+    struct Case {
+        const char* what;
+        std::int32_t category;
+        // Two heat generators, each on a strand of its own straight into
+        // the chimney, on one room-sealed air-flue system.
+        bool oneSharedSystem;
+        std::uint32_t shown;
+    };
+    const Case cases[] = {
+        {"70", 70, false, kBw},
+        {"71 where it is not allowed is shown as 70", 71, false, kBw},
+        {"71 where it is allowed", 71, true, kC10},
+    };
+    for (const Case& c : cases) {
+        ProjectBuilder b;
+        if (c.oneSharedSystem)
+            b.air(2, 21).strand(1, 2).strand(1, 2).heater(1, 20, 400, 5, c.category).heater(2, 20, 400, 5, c.category);
+        else
+            b.strand(1).heater(1, 20, 400, 5, c.category);
+        b.finish();
+        ASSERT_EQ(f_WerzKategorie71Allowed(), c.oneSharedSystem) << c.what;
+        BitmapList = std::make_unique<TvxBitmapList>(path, 10);
+        draw();
+        const TRaster& r = image(gkWerz, 1);
+        EXPECT_EQ(count(r, c.shown), 63) << c.what;
+        EXPECT_EQ(count(r, c.shown == kBw ? kC10 : kBw), 0) << c.what;
+    }
+}
+
 TEST_F(SchematicSymbols, LandscapeFollowsItsGeneratorAndKeepsItsTrees)
 {
     const std::vector<TLandscapeTree>& trees = f_LandscapeTrees();
