@@ -11,6 +11,7 @@
 #include "shell/login_dialog.h"
 #include "shell/users.h"
 #include "texts/testing/synthetic_texts.h"
+#include "qt/qt_click.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -30,17 +31,7 @@ using vx::qt::TQtBackend;
 
 namespace {
 
-void click(TControl& c)
-{
-    QWidget* w = TQtBackend::view_of(c);
-    ASSERT_NE(w, nullptr);
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
+void click(TControl& c) { ASSERT_TRUE(vx::test::left_click(c)); }
 
 // Types the text into the window as the keyboard would.
 void type(QWidget* window, const QString& text)

@@ -13,6 +13,7 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/screen_metrics.h"
+#include "qt/qt_click.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -67,15 +68,7 @@ protected:
     }
     static void click(const TControl& c)
     {
-        QWidget* w = TQtBackend::view_of(c);
-        ASSERT_NE(w, nullptr);
-        const QPointF at(5, 5);
-        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
+        ASSERT_TRUE(vx::test::left_click(c, QPointF(5, 5)));
         process_messages();
     }
     void key(QEvent::Type type, int k, bool autoRepeat = false)

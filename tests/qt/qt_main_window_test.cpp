@@ -23,6 +23,7 @@
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "qt/qt_click.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -195,13 +196,7 @@ TEST_F(QtMainWindow, AToolButtonOfTheWindowOpensItsPageOrRunsItsCommand)
         QWidget* w = TQtBackend::view_of(c);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible());
-        const QPointF at(5, 5);
-        QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QApplication::sendEvent(w, &release);
+        vx::test::left_click(c, QPointF(5, 5));
         process_messages();
     };
     const THauptButton* site = nullptr;

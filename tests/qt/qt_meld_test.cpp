@@ -18,6 +18,7 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/message/meld_form.h"
+#include "qt/qt_click.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -37,17 +38,7 @@ using vx::qt::TQtBackend;
 
 namespace {
 
-void click(TControl& c)
-{
-    QWidget* w = TQtBackend::view_of(c);
-    ASSERT_NE(w, nullptr);
-    const QPointF at(w->width() / 2.0, w->height() / 2.0);
-    QMouseEvent press(QEvent::MouseButtonPress, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, w->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(w, &release);
-}
+void click(TControl& c) { ASSERT_TRUE(vx::test::left_click(c)); }
 
 class QtMeld : public ::testing::Test {
 protected:
