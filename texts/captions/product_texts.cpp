@@ -35,10 +35,10 @@ bool valid_product(int a) { return a >= 0 && a <= 95; }
 // shaft, d2 a separate air shaft, d0 the inner pipe.
 int category_digit(int a, int i)
 {
-    int v = EDaten.AKManE[a].Kategorie.Code;
+    long long v = EDaten.AKManE[a].Kategorie.Code;
     v = (v < 0 ? -v : v) % 10000;
     for (int k = 0; k < i; ++k) v /= 10;
-    return v % 10;
+    return static_cast<int>(v % 10);
 }
 
 constexpr int kQuantityLength = 1;

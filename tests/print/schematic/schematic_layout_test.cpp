@@ -323,8 +323,9 @@ TEST_F(SchematicLayout, TheElementOfThePageOnShowIsHighlighted)
         vx::gForms.Dat0Form->PageNo = static_cast<std::uint8_t>(c.page);
         CommonData0.DispGrafikMarker.Code = 2;
         c.current();
+        const TGrafLayout shown = f_GrafLayout(0);
         std::vector<const TGrafPlacement*> marked;
-        for (const TGrafPlacement& p : f_GrafLayout(0).Items)
+        for (const TGrafPlacement& p : shown.Items)
             if (p.Highlight) marked.push_back(&p);
         if (c.count < 0) {
             EXPECT_FALSE(marked.empty());
