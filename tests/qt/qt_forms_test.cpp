@@ -12,6 +12,7 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
 #include "ui/page_table.h"
+#include "qt/qt_host_forms.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -38,13 +39,8 @@ protected:
         vx::reset_forms_state();
         vx::reset_working_records();
         vx::reset_page_table();
-        reset_application_state();
-        set_backend(&backend);
-        P_InitScreen();
         UserCfg.Farbsatz.Code = 201; // pattern VBX_HG20, system-based colours
-        P_InitColours();
-        BitmapList = std::make_unique<TvxBitmapList>(std::string(VX_PROG_DIR_BUILT) + "/vbx_PIC.bms", 1000);
-        P_CreateHostForms();
+        vx::test::make_host_forms_on(backend);
     }
     void TearDown() override
     {

@@ -20,6 +20,7 @@
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "qt/qt_host_forms.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -52,15 +53,10 @@ protected:
             b.strand(2);
             b.sets(60, {vx::test::letters({1}), vx::test::letters({2})}).finish();
         }
-        reset_application_state();
-        set_backend(&backend);
-        P_InitScreen();
         UserCfg.Farbsatz.Code = 1;
         UserCfg.BSchriftgrad.Value = 9;
         UserCfg.Sprache.Code = 1;
-        P_InitColours();
-        BitmapList = std::make_unique<TvxBitmapList>(std::string(VX_PROG_DIR_BUILT) + "/vbx_PIC.bms", 1000);
-        P_CreateHostForms();
+        vx::test::make_host_forms_on(backend);
         P_CreateGrafForm();
         P_RegisterStartPages();
         P_FillPageTable(true);

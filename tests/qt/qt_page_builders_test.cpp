@@ -18,6 +18,7 @@
 #include "ui/workflow.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "qt/qt_host_forms.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -66,14 +67,9 @@ protected:
         vx::reset_working_records();
         vx::reset_page_table();
         vx::reset_workflow();
-        reset_application_state();
-        set_backend(&backend);
-        P_InitScreen();
         UserCfg.Farbsatz.Code = 1;
         UserCfg.BSchriftgrad.Value = 9;
-        P_InitColours();
-        BitmapList = std::make_unique<TvxBitmapList>(std::string(VX_PROG_DIR_BUILT) + "/vbx_PIC.bms", 1000);
-        P_CreateHostForms();
+        vx::test::make_host_forms_on(backend);
         P_RegisterPageBuilder(31, site_page);
         P_FillPageTable(true);
         UiVisible = true;

@@ -18,6 +18,7 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "shell/startup.h"
+#include "qt/qt_host_forms.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -91,14 +92,9 @@ protected:
         vx::reset_working_records();
         vx::reset_page_table();
         vx::reset_page_history();
-        reset_application_state();
-        set_backend(&backend);
-        P_InitScreen();
         UserCfg.Farbsatz.Code = 1;
         UserCfg.BSchriftgrad.Value = 9; // the program font at its configured size
-        P_InitColours();
-        BitmapList = std::make_unique<TvxBitmapList>(std::string(VX_PROG_DIR_BUILT) + "/vbx_PIC.bms", 1000);
-        P_CreateHostForms();
+        vx::test::make_host_forms_on(backend);
         P_RegisterPageBuilder(31, numbers_page);
         P_RegisterPageBuilder(35, text_page);
         P_FillPageTable(true);

@@ -26,6 +26,7 @@
 #include "ui/forms/input_element_state.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "qt/qt_host_forms.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -80,14 +81,9 @@ protected:
         b.finish();
         ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
         ASSERT_TRUE(vx::load_selection_lists());
-        reset_application_state();
-        set_backend(&backend);
-        P_InitScreen();
         UserCfg.Farbsatz.Code = 1;
         UserCfg.GrafikHints.Code = 2;
-        P_InitColours();
-        BitmapList = std::make_unique<TvxBitmapList>(std::string(VX_PROG_DIR_BUILT) + "/vbx_PIC.bms", 1000);
-        P_CreateHostForms();
+        vx::test::make_host_forms_on(backend);
         P_RegisterHeaterPages();
         P_FillPageTable(true);
         UiVisible = true;

@@ -18,6 +18,7 @@
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "qt/qt_host_forms.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -39,14 +40,9 @@ protected:
         ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
         vx::install_synthetic_texts();
         ASSERT_TRUE(vx::load_selection_lists());
-        reset_application_state();
-        set_backend(&backend);
-        P_InitScreen();
         UserCfg.Farbsatz.Code = 1;
         UserCfg.BSchriftgrad.Value = 9;
-        P_InitColours();
-        BitmapList = std::make_unique<TvxBitmapList>(std::string(VX_PROG_DIR_BUILT) + "/vbx_PIC.bms", 1000);
-        P_CreateHostForms();
+        vx::test::make_host_forms_on(backend);
         P_RegisterWebPages();
         P_FillPageTable(true);
         UiVisible = true;
