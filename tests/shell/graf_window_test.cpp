@@ -29,6 +29,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -270,6 +271,26 @@ protected:
         ProjectAutoSaved = true;
     }
     void TearDown() override { vx::reset_all_state(); }
+    // The graphic window showing a picture of heat generator 2 taken from
+    // one pool and, beside it, a picture of heat generator 1 from another.
+    static std::tuple<TGrafForm&, TGrafImage*, TGrafImage*> show_two_pictures(int fromPool, int ontoPool)
+    {
+        UiVisible = true;
+        TGrafForm& g = P_CreateGrafForm();
+        g.SetBounds(0, 0, 600, 400);
+        g.LayoutDone = true; // no main window to stand beside
+        g.DrawPanel->SetBounds(0, 0, 600, 400);
+        TGrafImage* from = g.Pools[fromPool].take();
+        TGrafImage* onto = g.Pools[ontoPool].take();
+        from->LetterIndex = 2;
+        onto->LetterIndex = 1;
+        from->SetBounds(10, 10, 40, 50);
+        onto->SetBounds(200, 10, 40, 50);
+        from->Show();
+        onto->Show();
+        g.ShowForm();
+        return {g, from, onto};
+    }
 };
 
 TEST_F(DropRules, WhatADropWouldDoAndWhatItDoes)
@@ -370,20 +391,7 @@ TEST_F(DropRules, CtrlClickGivesTheElementADataSetOfItsOwn)
 // picture, moved onto the other's, released.
 TEST_F(DropRules, DraggingAPictureOntoAnother)
 {
-    UiVisible = true;
-    TGrafForm& g = P_CreateGrafForm();
-    g.SetBounds(0, 0, 600, 400);
-    g.LayoutDone = true; // no main window to stand beside
-    g.DrawPanel->SetBounds(0, 0, 600, 400);
-    TGrafImage* from = g.Pools[13].take();
-    TGrafImage* onto = g.Pools[13].take();
-    from->LetterIndex = 2;
-    onto->LetterIndex = 1;
-    from->SetBounds(10, 10, 40, 50);
-    onto->SetBounds(200, 10, 40, 50);
-    from->Show();
-    onto->Show();
-    g.ShowForm();
+    auto [g, from, onto] = show_two_pictures(13, 13);
     using namespace vx::widgets;
     deliver_mouse_down(*from, TMouseButton::Left, 0, 5, 5);
     deliver_mouse_move(*from, 0, 7, 6); // below the threshold
@@ -413,20 +421,7 @@ TEST_F(DropRules, DraggingAPictureOntoAnother)
 
 TEST_F(DropRules, ARefusedDropShowsNothing)
 {
-    UiVisible = true;
-    TGrafForm& g = P_CreateGrafForm();
-    g.SetBounds(0, 0, 600, 400);
-    g.LayoutDone = true; // no main window to stand beside
-    g.DrawPanel->SetBounds(0, 0, 600, 400);
-    TGrafImage* from = g.Pools[7].take();
-    TGrafImage* onto = g.Pools[9].take();
-    from->LetterIndex = 2;
-    onto->LetterIndex = 1;
-    from->SetBounds(10, 10, 40, 50);
-    onto->SetBounds(200, 10, 40, 50);
-    from->Show();
-    onto->Show();
-    g.ShowForm();
+    auto [g, from, onto] = show_two_pictures(7, 9);
     using namespace vx::widgets;
     deliver_mouse_down(*from, TMouseButton::Left, 0, 5, 5);
     deliver_mouse_move(*from, 0, 205, 20);
