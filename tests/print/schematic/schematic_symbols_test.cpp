@@ -22,9 +22,29 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// A bitmap library of 8 px squares, one colour each; the bottom-left pixel
+// has the background colour, which marks the transparent parts.
+void write_square_library(const std::string& path,
+                          std::initializer_list<std::pair<std::string, std::uint32_t>> pictures,
+                          std::uint32_t background)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary);
+    for (const auto& [picture, colour] : pictures) {
+        vx::widgets::TBitmap b;
+        b.Width = b.Height = 8;
+        b.Pixels.assign(64, colour);
+        b.Pixels[56] = background;
+        std::string name = picture;
+        name.resize(16, ' ');
+        out << name << vx::widgets::encode_bmp24(b);
+    }
+}
 
 using namespace vx::schematic;
 using vx::test::ProjectBuilder;
@@ -151,17 +171,7 @@ protected:
         // A small library: the second fan, an 8 px red square, and the
         // draught stabiliser, an 8 px square in kStabiliser.
         path = std::string(VX_TEST_TMP) + "/schematic_pictures.bms";
-        std::filesystem::create_directories(VX_TEST_TMP);
-        std::ofstream out(path, std::ios::binary);
-        for (const auto& [picture, colour] : {std::pair<std::string, std::uint32_t>{"G_VEV", 0xFF0000}, {"NLV", 0x123456}}) {
-            vx::widgets::TBitmap b;
-            b.Width = b.Height = 8;
-            b.Pixels.assign(64, colour);
-            b.Pixels[56] = 0x00FF00; // the bottom-left pixel marks the background
-            std::string name = picture;
-            name.resize(16, ' ');
-            out << name << vx::widgets::encode_bmp24(b);
-        }
+        write_square_library(path, {{"G_VEV", 0xFF0000}, {"NLV", 0x123456}}, 0x00FF00);
     }
     static constexpr std::uint32_t kStabiliser = 0xFF123456u;
     void install() { BitmapList = std::make_unique<TvxBitmapList>(path, 10); }
@@ -251,19 +261,7 @@ TEST_F(SchematicSymbols, CategoryPictureOfAHeatGenerator)
     // A library with the pictures of categories 70 and 71, each an 8 px
     // square of its own colour.
     const std::string path = std::string(VX_TEST_TMP) + "/schematic_categories.bms";
-    std::filesystem::create_directories(VX_TEST_TMP);
-    {
-        std::ofstream out(path, std::ios::binary);
-        for (const auto& [picture, colour] : {std::pair<std::string, std::uint32_t>{"WKAT_BW", 0x0000FF}, {"WKAT_C10BW", 0x00FF00}}) {
-            vx::widgets::TBitmap b;
-            b.Width = b.Height = 8;
-            b.Pixels.assign(64, colour);
-            b.Pixels[56] = 0xFF0000; // the bottom-left pixel marks the background
-            std::string name = picture;
-            name.resize(16, ' ');
-            out << name << vx::widgets::encode_bmp24(b);
-        }
-    }
+    write_square_library(path, {{"WKAT_BW", 0x0000FF}, {"WKAT_C10BW", 0x00FF00}}, 0xFF0000);
     constexpr std::uint32_t kBw = 0xFF0000FFu, kC10 = 0xFF00FF00u;
     struct Case {
         const char* what;
