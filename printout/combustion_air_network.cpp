@@ -393,7 +393,10 @@ void P_PrintNetworkSection(int& y, std::int32_t a, bool withTitle)
         P_PrintNetworkSectionCanvas(y, a, withTitle);
 }
 
-void P_PrintNetworkSectionCanvas(int& y, std::int32_t a, bool withTitle)
+namespace {
+// A network of one room prints its room section; a network of several rooms
+// prints the room table in the form of the output.
+void network_section(int& y, std::int32_t a, bool withTitle, void (*room_table)(int&, std::int32_t, bool, int))
 {
     if (f_OutputKind() == 0 || !valid(a)) return;
     if (!f_IsLvbKategorie3(a)) {
@@ -401,18 +404,18 @@ void P_PrintNetworkSectionCanvas(int& y, std::int32_t a, bool withTitle)
         return;
     }
     for (int pass = 1; pass <= 2; ++pass)
-        if (f_BlockPass(pass, y)) room_table_canvas(y, a, withTitle, pass);
+        if (f_BlockPass(pass, y)) room_table(y, a, withTitle, pass);
+}
+} // namespace
+
+void P_PrintNetworkSectionCanvas(int& y, std::int32_t a, bool withTitle)
+{
+    network_section(y, a, withTitle, room_table_canvas);
 }
 
 void P_PrintNetworkSectionReport(int& y, std::int32_t a, bool withTitle)
 {
-    if (f_OutputKind() == 0 || !valid(a)) return;
-    if (!f_IsLvbKategorie3(a)) {
-        one_room_section(y, a, withTitle);
-        return;
-    }
-    for (int pass = 1; pass <= 2; ++pass)
-        if (f_BlockPass(pass, y)) room_table_report(y, a, withTitle, pass);
+    network_section(y, a, withTitle, room_table_report);
 }
 
 void P_PrintNetworkHeaters(int& y, std::int32_t a, bool withTitle)
