@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the language file, message catalogue and selection-list sources.
 
-The wording lives in lng_entries_a.py, lng_entries_b.py (text table entries),
-mld_texts.py (messages) and awl_lists.py (selection lists); this script lays
+The wording lives in lng_entries*.py (text table entries), mld_texts.py and
+mld_more_*.py (messages) and awl_lists*.py (selection lists); this script lays
 them out in the source formats of the data-file compiler, code page 1252 with
 CR LF line ends:
 
@@ -26,12 +26,26 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-import awl_lists  # noqa: E402
-import awl_lists_b  # noqa: E402
+import glob  # noqa: E402
+import importlib  # noqa: E402
+
 import list_text_pool  # noqa: E402
-import lng_entries_a  # noqa: E402
-import lng_entries_b  # noqa: E402
 import mld_texts  # noqa: E402
+
+
+def modules(pattern):
+    """The wording tables whose file names match pattern, in name order.
+
+    Each page area keeps its wording in a file of its own (awl_lists_air.py,
+    mld_more_print.py, ...), so that areas worded side by side never edit the
+    same table."""
+    names = sorted(os.path.basename(p)[:-3] for p in glob.glob(os.path.join(HERE, pattern)))
+    return [importlib.import_module(n) for n in names]
+
+
+LIST_TABLES = modules("awl_lists*.py")
+ENTRY_TABLES = modules("lng_entries*.py")
+MESSAGE_TABLES = modules("mld_more_*.py")
 
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "data", "texts")
@@ -111,7 +125,7 @@ def selection_lists(taken):
         return "$" + key_of(n)
 
     blocks = {}
-    for list_id, title, rows in awl_lists.LISTS + awl_lists_b.LISTS:
+    for list_id, title, rows in [x for t in LIST_TABLES for x in t.LISTS]:
         if list_id in blocks:
             raise SystemExit(f"list {list_id} twice")
         check(title, f"title of list {list_id}")
@@ -149,8 +163,9 @@ def current_language_file():
 
 
 def main():
-    texts = dict(lng_entries_a.T)
-    texts.update(lng_entries_b.T)
+    texts = {}
+    for table in ENTRY_TABLES:
+        texts.update(table.T)
     awl, list_entries, unused = selection_lists(set(texts))
     pool = dict(list_entries)
     pool.update({n: ("", "") for n in unused})
@@ -176,9 +191,18 @@ def main():
             lines.append(line)
     write("vbx_LNG.CSV", lines)
 
+    messages = dict(mld_texts.M)
+    for table in MESSAGE_TABLES:
+        for i, entry in table.M.items():
+            if i in messages and messages[i] != entry:
+                raise SystemExit(f"{table.__name__}: message {i} worded twice")
+            messages[i] = entry
+            if entry[0] == "N":
+                # Engine jobs export each notice under a title of its own.
+                messages.setdefault(i + 1000000, ("T", "Hinweis", "Note"))
     lines = ["Id;Klang;Art;Deutsch;English"]
-    for i in sorted(mld_texts.M):
-        kind, de, en = mld_texts.M[i]
+    for i in sorted(messages):
+        kind, de, en = messages[i]
         check(de, f"message {i}")
         check(en, f"message {i}")
         cols = [de, en] + [""] * (LANGUAGES - 2)
