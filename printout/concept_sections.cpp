@@ -74,6 +74,17 @@ void routing_picto(int y0, const std::string& name)
     f_PrintPicto(y0, x, name, 10, true, false, 2);
 }
 
+// A row beside the routing pictogram: its text breaks into lines that end
+// before the picture (10 mm high, about as wide, at the end of the line).
+void row_beside_picto(int& y, const std::string& label, const std::string& text)
+{
+    std::vector<std::string> lines{text};
+    if (pictograms_wanted() && !report_target())
+        lines = f_BreakToWidth(text, f_MmToPixX(2, DruCtrl.PrintWidthMm - 13.0 - DruCtrl.TabStopsMm[1]));
+    row(y, label, lines.front());
+    for (std::size_t k = 1; k < lines.size(); ++k) row(y, "", lines[k]);
+}
+
 void connector_row(int& y)
 {
     if (f_IsSingleWerz() && (f_Kno1IsReduction() || !f_HasVerbst())) row(y, st[2274], f_WithWithoutConnector());
@@ -112,7 +123,7 @@ void P_PrintConceptSection(int& y)
         row(y, st[33], f_ProductKindCaption());
         row(y, st[1428], f_AuswahlText(k.LageVerlauf, {f_AwlId4051()}));
         const int y0 = y;
-        row(y, st[1535], f_AuswahlText(k.Luftversorgung, {4120}));
+        row_beside_picto(y, st[1535], f_AuswahlText(k.Luftversorgung, {4120}));
         std::int32_t code = k.Luftfuehrung.Code;
         std::string filter;
         P_CheckLuftfuehrungCode(code, filter);
@@ -124,7 +135,7 @@ void P_PrintConceptSection(int& y)
         if (report_target() && pictograms_wanted()) {
             row(y, st[1535], r + ";<<<Bild0>>>;" + picture);
         } else {
-            row(y, st[1535], r);
+            row_beside_picto(y, st[1535], r);
             if (pictograms_wanted()) routing_picto(y0, picture);
         }
         connector_row(y);
@@ -146,9 +157,9 @@ void P_PrintConceptShort(int& y)
         row(y, st[33],
             f_JoinTexts({f_ProductKindCaption(), ", ", f_LowerFirst(f_AuswahlText(k.LageVerlauf, {4050}))}));
         const int y0 = y;
-        row(y, st[1535],
-            f_JoinTexts({f_AuswahlText(k.Luftversorgung, {4120}), ", ",
-                         f_LowerFirst(f_AuswahlText(k.Luftfuehrung, {f_AwlId4142()}))}));
+        row_beside_picto(y, st[1535],
+                         f_JoinTexts({f_AuswahlText(k.Luftversorgung, {4120}), ", ",
+                                      f_LowerFirst(f_AuswahlText(k.Luftfuehrung, {f_AwlId4142()}))}));
         if (pictograms_wanted()) {
             const std::string picture = f_AwLuftPicName(k.Luftfuehrung.Code);
             routing_picto(y0, picture);

@@ -63,8 +63,10 @@ std::string plain(double v, int n) { return f_IsUndefined(v) ? f_FmtFloat(v) : f
 
 std::string symbol_header(int id, const char* unit, bool report)
 {
+    // The symbol alone: a caption after "|" would take the unit with it
+    // when the row prints only the text before the bar.
     std::string s;
-    P_FormulaSymbol(id, 0, s);
+    P_FormulaSymbol(id, 1, s);
     s += std::string(" (") + unit + ")";
     if (report) {
         vx::replace_all(s, "[@T+]", "");
@@ -177,7 +179,14 @@ void P_PrintWerzActualValues(int& y, bool)
             std::string m = f_IsUndefined(mass) ? f_FmtFloat(mass) : f_FmtFloat(f_RoundDecimals(4, mass) * 1000);
             std::string t = f_IsUndefined(e.TW) ? f_FmtFloat(e.TW) : plain(e.TW - 273, 1);
             std::string p = plain(e.PW, 1);
-            const std::string remark = e.PW < 0 ? "(" + f_Text1(st[2424]) + ")" : std::string();
+            std::string remark = e.PW < 0 ? "(" + f_Text1(st[2424]) + ")" : std::string();
+            // A heat generator without this load (a stove without a lowest
+            // output) has no flue gas in the case: no values, not 0 g/s at
+            // -273 degC.
+            if (!f_IsUndefined(mass) && !f_IsUndefined(e.TW) && mass <= 0 && e.TW <= 0) {
+                m = t = p = "-";
+                remark.clear();
+            }
             if (report) {
                 P_PrintLine(y, "<<<0>>>");
                 m = f_PadToWidth(m, 80);

@@ -297,7 +297,9 @@ void P_PrintWarnings(int& y)
             printed.insert(k);
             std::string m = f_MeldText(std::atoll(k.c_str()));
             vx::replace_first(m, "%%", f[16]);
-            const std::string e = f_JoinTexts({"[" + k + "]", " ", f[6], " ", f[7], ". ", m});
+            // The check's own text mostly ends its sentence already.
+            const std::string stop = vx::trim_text(f[7]).ends_with('.') ? " " : ". ";
+            const std::string e = f_JoinTexts({"[" + k + "]", " ", f[6], " ", f[7], stop, m});
             if (report) {
                 if (first) {
                     P_PrintLine(y, "<<<1>>>");

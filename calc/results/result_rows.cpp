@@ -36,7 +36,10 @@ std::vector<TModeHint> result_mode_hints()
         if (end == std::string::npos) end = hints.size();
         const std::string entry = hints.substr(from, end - from);
         const std::size_t comma = entry.find(',');
-        const std::int32_t id = f_StrToIntDef(entry.substr(0, comma), -1);
+        // The list opens with the mode's own name ("DIN EN 13384-2"), whose
+        // digits are no message number.
+        const std::string number = entry.substr(0, comma);
+        const std::int32_t id = f_IsDigitString(number) ? f_StrToIntDef(number, -1) : -1;
         if (id > 0) out.push_back({id, comma == std::string::npos ? std::string{} : entry.substr(comma + 1)});
         from = end + 1;
     }

@@ -257,6 +257,46 @@ void P_SetBaseFont(bool addressFont)
     }
 }
 
+int f_PrintTextWidth(const std::string& text)
+{
+    if (DruCtrl.DrawCanvas == nullptr) return 0;
+    std::string plain;
+    P_SplitMarkup(text, plain);
+    P_SetBaseFont(false);
+    TCanvas& canvas = *DruCtrl.DrawCanvas;
+    if (vx::cp_upper(text).find("[@F+]") != std::string::npos) set_style(canvas.Font, TFontStyle::Bold, true);
+    const int w = canvas.TextWidth(plain);
+    P_SetBaseFont(false);
+    return w;
+}
+
+std::vector<std::string> f_BreakToWidth(const std::string& text, int width)
+{
+    if (DruCtrl.DrawCanvas == nullptr || width <= 0 || f_PrintTextWidth(text) <= width) return {text};
+    const std::string lead = vx::cp_upper(text).rfind("[@F+]", 0) == 0 ? "[@F+]" : "";
+    std::vector<std::string> lines;
+    std::string line;
+    const auto flush = [&] {
+        lines.push_back((lines.empty() ? "" : lead) + line);
+        line.clear();
+    };
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find(' ', from);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(from, end - from);
+        from = end + 1;
+        if (word.empty()) continue;
+        const std::string wider = line.empty() ? word : line + " " + word;
+        if (!line.empty() && f_PrintTextWidth((lines.empty() ? "" : lead) + wider) > width)
+            flush(), line = word;
+        else
+            line = wider;
+    }
+    if (!line.empty()) flush();
+    return lines;
+}
+
 void P_SetFontFromDruCtrl(TFont& font, int size)
 {
     font.Name = DruCtrl.FontName;

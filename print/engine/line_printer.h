@@ -23,6 +23,12 @@ void P_SplitMarkup(const std::string& line, std::string& plain);
 void P_PrintLine(int& y, const std::string& text, bool addressFont = false, bool blankIfEmpty = false);
 
 void P_SetBaseFont(bool addressFont);
+// The width in device pixels of a marked-up text in the base font (bold when
+// it holds "[@F+]"); 0 without a canvas.
+int f_PrintTextWidth(const std::string& text);
+// The text broken at blanks into lines no wider than width pixels (a word
+// wider than that stands alone); a bold text stays bold on every line.
+std::vector<std::string> f_BreakToWidth(const std::string& text, int width);
 // The base font's name, style, colour and character set, and the size
 // (-1: the base size).
 void P_SetFontFromDruCtrl(vx::widgets::TFont& font, int size);

@@ -89,6 +89,23 @@ bool read_row(const std::string& line, Output output, std::vector<std::string>& 
 
 int tab_column(int j) { return static_cast<int>(std::lround(ResultTabs[j])); }
 
+bool has_bold_mark(const std::string& text) { return vx::cp1252_upper(text).find("[@F+]") != std::string::npos; }
+
+// On paper a position of the result tabs counts in millimetres, and the
+// screen's label column is narrower than the printed one: a mark or the text
+// of a titled row stands no further left than the printout's own column, or
+// it would print over the label (or left of the margin when no result page
+// has set the tabs).
+double paper_tab(int j) { return std::max(ResultTabs[j], DruCtrl.TabStopsMm[j]); }
+
+// A row label broken into lines that end before the column of the row's
+// first cell.
+std::vector<std::string> label_lines(const std::string& label)
+{
+    return f_BreakToWidth(label,
+                          DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[1]) - f_TextLeftX() - f_MmToPixX(2, 1.0));
+}
+
 // The printed outputs' walk: X ends the list, U and V suppress and resume.
 template <typename Row>
 void walk_printed(const std::vector<std::string>& list, Row&& row)
@@ -118,7 +135,6 @@ void remove_bold_marks(std::string& text)
     vx::replace_all_nocase(text, "[@F-]", "");
 }
 
-bool has_bold_mark(const std::string& text) { return vx::cp1252_upper(text).find("[@F+]") != std::string::npos; }
 
 // The width rule of a report value: fit (cut with ".") or pad, in screen
 // pixels.
@@ -229,13 +245,15 @@ void P_PrintResultLinesCanvas(const std::vector<std::string>& list, int& y, int 
         const int d = y;
         if (is_value_row(kind)) {
             y = d;
-            std::string line = f_PrintText1(field(f, 1)) + "\t";
-            P_PrintGradeIcon(d, f_Text1(field(f, 2)), ResultTabs[1]);
+            const std::vector<std::string> labels = label_lines(f_PrintText1(field(f, 1)));
+            std::string line = labels.front() + "\t";
+            P_PrintGradeIcon(d, f_Text1(field(f, 2)), paper_tab(1));
             for (std::size_t j = 3; j < f.size() && j <= 31; ++j) {
                 const std::string& v = f[j];
                 line += "\t" + (!v.empty() && v.front() == '#' ? f_GradeMarks(v, true) : f_PrintText1(v));
             }
             P_PrintLine(y, line);
+            for (std::size_t k = 1; k < labels.size(); ++k) P_PrintLine(y, labels[k]);
             lowest = std::max(lowest, y);
             y = std::max(y, lowest);
             if (kind == "KL0") P_PrintRule(y, 0, DruCtrl.PrintWidthMm - 7.0);
@@ -248,9 +266,13 @@ void P_PrintResultLinesCanvas(const std::vector<std::string>& list, int& y, int 
             if (!mark.empty()) top += DruCtrl.LineHeight / 2;
             int titleY = top;
             P_PrintLine(titleY, title);
-            P_PrintGradeIcon(top, mark, ResultTabs[1]);
-            y = top;
-            P_PrintParagraph(y, text, pass, ResultTabs[2]);
+            P_PrintGradeIcon(top, mark, paper_tab(1));
+            // A title reaching into the text's column puts the text below it.
+            const double indent = paper_tab(2);
+            const bool below = !title.empty() && DruCtrl.DrawCanvas != nullptr &&
+                               f_TextLeftX() + f_PrintTextWidth(title) > DruCtrl.LeftX + f_MmToPixX(2, indent);
+            y = below ? titleY : top;
+            P_PrintParagraph(y, text, pass, indent);
             lowest = std::max(lowest, y);
         } else if (kind == "Y") {
             const int h = int_of(field(f, 1));

@@ -20,6 +20,7 @@
 #include "print/print_test_support.h"
 #include "pages/check_list.h"
 #include "pages/input_check.h"
+#include "pages/result_invalidation.h"
 #include "printout/print_project.h"
 #include "shell/default_program_settings.h"
 #include "shell/project_reset.h"
@@ -49,6 +50,13 @@ namespace reader_sweep {
 namespace fs = std::filesystem;
 using vx::test::chosen;
 using vx::test::typed;
+
+std::string check_list()
+{
+    std::string list;
+    for (const std::string& line : CheckList) list += line + "\n";
+    return list;
+}
 
 // A drawn text with its box on its sheet.
 struct TBox {
@@ -210,7 +218,10 @@ protected:
         open_example(language);
         if (::testing::Test::HasFatalFailure()) return;
         edit();
-        ASSERT_TRUE(f_ComputeAll(false, ""));
+        // An edit made behind the pages' back must still be computed: the
+        // example's results would otherwise stand for the variant.
+        P_InvalidateResults();
+        ASSERT_TRUE(f_ComputeAll(false, "")) << check_list();
         ASSERT_TRUE(ResultsValid);
     }
 
@@ -267,8 +278,10 @@ std::string text_fault(const std::string& t)
 {
     static const std::regex key(R"((^|[^A-Za-z0-9])S[0-9]{4}($|[^0-9]))");
     if (std::regex_search(t, key)) return "language-file key";
-    for (const char* p : {"%%", "%s"})
+    for (const char* p : {"%%", "%s", "***"})
         if (t.find(p) != std::string::npos) return "unfilled placeholder";
+    static const std::regex doubledStop(R"((^|[^.])\.\.($|[^.]))");
+    if (std::regex_search(t, doubledStop)) return "two full stops";
     if (t == "?" || t.find("(?)") != std::string::npos || (t.size() >= 2 && t.ends_with(" ?")))
         return "\"?\" for a list text or title";
     return {};
@@ -298,6 +311,11 @@ void sweep(const std::vector<TBox>& boxes, const std::vector<TBox>& pictures, co
         EXPECT_LE(b.x2, DruCtrl.RightX) << "\"" << b.text << "\" runs past the print width on sheet " << b.sheet;
         EXPECT_LE(b.y2, DruCtrl.PageHeightPx) << b.text;
     }
+    // A table whose heading names the unit ("Abgasmassenstrom (g/s)", a
+    // column "P (Pa)") prints bare numbers under it; a line of one text (a
+    // title, a paragraph) ends that table.
+    int headingSheet = -1;
+    bool headingHasUnit = false;
     for (auto& [at, row] : rows) {
         std::sort(row.begin(), row.end(), [](const TBox* a, const TBox* b) { return a->x < b->x; });
         // Neighbours on one line do not overprint each other.
@@ -314,9 +332,25 @@ void sweep(const std::vector<TBox>& boxes, const std::vector<TBox>& pictures, co
                 if (t.size() > u.size() + 1 && t.ends_with(" " + u)) hasUnit = true;
             if (is_number(t)) bareNumber = true;
         }
-        if (row.size() >= 2 && bareNumber && !hasUnit) {
-            EXPECT_TRUE(unitless.count(row.front()->text))
-                << "\"" << row.front()->text << "\" prints a number without its unit on sheet " << at.first;
+        // A row of column letters ("Feuerst\xE4tte: 1 2") is a heading too.
+        const std::string label = row.front()->text;
+        const bool letterRow = label.find_last_not_of(' ') != std::string::npos &&
+                               label[label.find_last_not_of(' ')] == ':';
+        if (!bareNumber || letterRow) {
+            bool named = false;
+            for (const TBox* b : row)
+                for (const std::string& u : units)
+                    if (b->text.find("(" + u + ")") != std::string::npos) named = true;
+            if (named || row.size() == 1 || headingSheet != at.first) {
+                headingSheet = at.first;
+                headingHasUnit = named;
+            }
+            continue;
+        }
+        const bool underUnitHeading = headingSheet == at.first && headingHasUnit;
+        if (row.size() >= 2 && !hasUnit && !underUnitHeading) {
+            EXPECT_TRUE(unitless.count(label))
+                << "\"" << label << "\" prints a number without its unit on sheet " << at.first;
         }
     }
 }
@@ -368,10 +402,10 @@ TEST_F(ReaderSweep, FixtureProjectPrintoutsReadRightInGermanAndEnglish)
                     {"draught stabiliser", &ReaderSweep::draught_stabiliser}});
 }
 
-// Two heat generators on one chimney still overprint: the result table's
-// columns all start at the left margin, the routing text lies under the
-// pictogram and the per-appliance rows print bare numbers.
-TEST_F(ReaderSweep, DISABLED_TwoHeaterPrintoutReadsRightInGermanAndEnglish)
+// Two heat generators on one chimney: the overview's long row labels, the
+// condition texts beside their titles, the routing text beside its
+// pictogram and the inlet table of a stove without a lowest output.
+TEST_F(ReaderSweep, TwoHeaterPrintoutReadsRightInGermanAndEnglish)
 {
     sweep_variants({{"gas boiler and wood stove", &ReaderSweep::gas_boiler_and_wood_stove}});
 }
