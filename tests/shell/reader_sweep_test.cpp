@@ -10,9 +10,11 @@
 #include "calc/topology/letter_sets.h"
 #include "core/environment/environment_state.h"
 #include "core/files/file_load_save.h"
+#include "core/files/file_utils.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "core/units/units.h"
+#include "exchange/automat_answer.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/recording_printer.h"
@@ -36,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cctype>
 #include <filesystem>
 #include <map>
@@ -408,6 +411,92 @@ TEST_F(ReaderSweep, FixtureProjectPrintoutsReadRightInGermanAndEnglish)
 TEST_F(ReaderSweep, TwoHeaterPrintoutReadsRightInGermanAndEnglish)
 {
     sweep_variants({{"gas boiler and wood stove", &ReaderSweep::gas_boiler_and_wood_stove}});
+}
+
+// What an unattended run answers of each project: the key layout, the
+// numbered layout and the result text, read line by line as a caller's
+// program or a person would.
+TEST_F(ReaderSweep, JobAnswersOfEachProjectReadRight)
+{
+    const std::size_t mark = vx::gTexts.Audit.Lookups.size();
+    const std::vector<std::pair<const char*, void (*)()>> projects = {
+        {"example house", nullptr},
+        {"pipe in shaft", &ReaderSweep::pipe_in_shaft},
+        {"positive pressure with a fan", &ReaderSweep::positive_pressure_with_fan},
+        {"draught stabiliser", &ReaderSweep::draught_stabiliser},
+        {"gas boiler and wood stove", &ReaderSweep::gas_boiler_and_wood_stove}};
+    for (const auto& [name, edit] : projects)
+        for (int language : {1, 2}) {
+            SCOPED_TRACE(std::string(name) + ", language " + std::to_string(language));
+            if (edit == nullptr)
+                open_example(language);
+            else
+                open_variant(language, edit);
+            if (HasFatalFailure()) return;
+            std::vector<std::string> keys, numbered;
+            ASSERT_TRUE(f_BuildAutomatResult(keys, false));
+            ASSERT_TRUE(f_BuildAutomatResultMode3(numbered, false));
+            const std::string textFile = folder + "/result_text.txt";
+            ASSERT_TRUE(P_WriteResultSection(textFile, false));
+            std::string whole;
+            ASSERT_TRUE(f_ReadFileToString(textFile, whole, false));
+            std::vector<std::string> text;
+            for (std::size_t from = 0; from < whole.size();) {
+                const std::size_t end = std::min(whole.find("\r\n", from), whole.size());
+                text.push_back(whole.substr(from, end - from));
+                from = end + 2;
+            }
+            EXPECT_GT(text.size(), 3u);
+            for (const auto* lines : {&keys, &numbered, &text})
+                for (const std::string& line : *lines) {
+                    const std::string value = line.substr(line.find('=') == std::string::npos ? 0 : line.find('=') + 1);
+                    const std::string fault = text_fault(value);
+                    EXPECT_TRUE(fault.empty()) << fault << ": \"" << line << "\"";
+                }
+        }
+    EXPECT_TRUE(vx::testing::unworded_lookups_since(mark).empty());
+}
+
+// What the program prints on a terminal when it is started without a display
+// on each project.
+TEST_F(ReaderSweep, HeadlessRunOfEachProjectReadsRight)
+{
+    const std::vector<std::pair<const char*, void (*)()>> projects = {
+        {"pipe in shaft", &ReaderSweep::pipe_in_shaft},
+        {"positive pressure with a fan", &ReaderSweep::positive_pressure_with_fan},
+        {"draught stabiliser", &ReaderSweep::draught_stabiliser},
+        {"gas boiler and wood stove", &ReaderSweep::gas_boiler_and_wood_stove}};
+    std::vector<std::string> files = {folder + "/Beispielprojekt.vbq"};
+    for (const auto& [name, edit] : projects) {
+        open_variant(1, edit);
+        if (HasFatalFailure()) return;
+        files.push_back(folder + "/variant" + std::to_string(files.size()) + ".vbq");
+        ASSERT_TRUE(f_SaveFile(files.back(), '.', false)) << name;
+    }
+    const std::string home = folder + "/home";
+    fs::create_directories(home + "/.config");
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const std::string command = "env -i HOME='" + home + "' XDG_CONFIG_HOME='" + home + "/.config' XDG_DATA_HOME='" +
+                                    home + "/.local/share' XDG_STATE_HOME='" + home + "/.state' VX_PROGRAM_DIR='" +
+                                    folder + "/' LANG=C '" VX_PROGRAM_BINARY "' '" + file + "' 2>&1";
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string out;
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+        EXPECT_EQ(::pclose(pipe), 0) << out;
+        EXPECT_NE(out.find("Case 0:"), std::string::npos) << out;
+        std::size_t from = 0;
+        while (from < out.size()) {
+            const std::size_t end = std::min(out.find('\n', from), out.size());
+            std::string line = out.substr(from, end - from);
+            from = end + 1;
+            const std::string fault = text_fault(line);
+            EXPECT_TRUE(fault.empty()) << fault << ": \"" << line << "\"";
+            EXPECT_NE(vx::trim_text(line), "message:") << "an empty message";
+        }
+    }
 }
 
 // The labels of the rows that once named something else, with the value of
