@@ -225,7 +225,7 @@ protected:
         // example's results would otherwise stand for the variant.
         P_InvalidateResults();
         ASSERT_TRUE(f_ComputeAll(false, "")) << check_list();
-        ASSERT_TRUE(ResultsValid);
+        ASSERT_TRUE(ResultsValid) << vx::gRun.InvalidWhat << " case " << vx::gRun.InvalidCase << "; " << (vx::gTexts.MeldLog.empty() ? std::string() : vx::gTexts.MeldLog.back().text);
     }
 
     void sweep_variants(const std::vector<std::pair<const char*, void (*)()>>& variants);
