@@ -215,6 +215,15 @@ protected:
         draught_stabiliser();
     }
 
+    // The example house with its boiler taking the combustion air from the
+    // installation room, which the room's network supplies through its
+    // window.
+    static void room_air_network()
+    {
+        chosen(EDaten.KonzepE.Luftversorgung, 1);
+        chosen(EDaten.KonzepE.Luftfuehrung, 11);
+    }
+
     // The example house changed by edit and computed again.
     void open_variant(int language, void (*edit)())
     {
@@ -402,7 +411,8 @@ TEST_F(ReaderSweep, FixtureProjectPrintoutsReadRightInGermanAndEnglish)
 {
     sweep_variants({{"pipe in shaft", &ReaderSweep::pipe_in_shaft},
                     {"positive pressure with a fan", &ReaderSweep::positive_pressure_with_fan},
-                    {"draught stabiliser", &ReaderSweep::draught_stabiliser}});
+                    {"draught stabiliser", &ReaderSweep::draught_stabiliser},
+                    {"room air through the room's network", &ReaderSweep::room_air_network}});
 }
 
 // Two heat generators on one chimney: the overview's long row labels, the
@@ -424,7 +434,8 @@ TEST_F(ReaderSweep, JobAnswersOfEachProjectReadRight)
         {"pipe in shaft", &ReaderSweep::pipe_in_shaft},
         {"positive pressure with a fan", &ReaderSweep::positive_pressure_with_fan},
         {"draught stabiliser", &ReaderSweep::draught_stabiliser},
-        {"gas boiler and wood stove", &ReaderSweep::gas_boiler_and_wood_stove}};
+        {"gas boiler and wood stove", &ReaderSweep::gas_boiler_and_wood_stove},
+        {"room air through the room's network", &ReaderSweep::room_air_network}};
     for (const auto& [name, edit] : projects)
         for (int language : {1, 2}) {
             SCOPED_TRACE(std::string(name) + ", language " + std::to_string(language));
@@ -465,7 +476,8 @@ TEST_F(ReaderSweep, HeadlessRunOfEachProjectReadsRight)
         {"pipe in shaft", &ReaderSweep::pipe_in_shaft},
         {"positive pressure with a fan", &ReaderSweep::positive_pressure_with_fan},
         {"draught stabiliser", &ReaderSweep::draught_stabiliser},
-        {"gas boiler and wood stove", &ReaderSweep::gas_boiler_and_wood_stove}};
+        {"gas boiler and wood stove", &ReaderSweep::gas_boiler_and_wood_stove},
+        {"room air through the room's network", &ReaderSweep::room_air_network}};
     std::vector<std::string> files = {folder + "/Beispielprojekt.vbq"};
     for (const auto& [name, edit] : projects) {
         open_variant(1, edit);
