@@ -11,6 +11,7 @@
 #include "core/editor/editor_helpers.h"
 #include "core/environment/folders.h"
 #include "core/numbers/number_text.h"
+#include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "exchange/web_documents.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,23 +86,34 @@ std::string coefficient_text(int symbol, const TZahl& z)
 }
 
 // Sorts the loaded places by the user's column: 1 the name, 2 the postcode,
-// 3 the height; the fixed rows in front stay where they are.
+// 3 the height; the fixed rows in front stay where they are. Each key is
+// cut out once: the country lists run to thousands of places.
 void sort_places()
 {
     const std::int32_t column = UserCfg.HGeoSortSpalte.Code;
     auto first = std::find_if(AwWorkList.begin(), AwWorkList.end(),
                               [](const std::string& l) { return f_StrToIntDef(f_SemiField(l, 1), -1) > 0; });
-    auto key = [column](const std::string& l) -> std::string {
-        if (column == 2) return f_SemiField(l, 7);
-        if (column == 3) {
-            char buf[32];
-            std::snprintf(buf, sizeof buf, "%012.2f", f_StrToReal(f_SemiField(l, 14)) + 100000.0);
-            return buf;
-        }
-        return f_SemiField(l, 8);
+    struct Keyed {
+        std::string Key;
+        double Height;
+        std::string Line;
     };
-    std::stable_sort(first, AwWorkList.end(),
-                     [&key](const std::string& a, const std::string& b) { return key(a) < key(b); });
+    std::vector<Keyed> keyed;
+    keyed.reserve(static_cast<std::size_t>(AwWorkList.end() - first));
+    for (auto it = first; it != AwWorkList.end(); ++it) {
+        Keyed k{{}, 0.0, std::move(*it)};
+        if (column == 3) {
+            k.Height = f_StrToReal(f_SemiField(k.Line, 14));
+            if (f_IsUndefined(k.Height)) k.Height = -1e300; // unreadable heights first
+        }
+        else k.Key = f_SemiField(k.Line, column == 2 ? 7 : 8);
+        keyed.push_back(std::move(k));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [column](const Keyed& a, const Keyed& b) {
+        if (column == 3) return f_RealLT(a.Height, b.Height);
+        return a.Key < b.Key;
+    });
+    for (auto& k : keyed) *first++ = std::move(k.Line);
 }
 
 void load_country_places(std::int32_t country)

@@ -12,7 +12,9 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "support/project_builder.h"
+#include "shell/shell_service.h"
 #include "texts/lists/selection_lists.h"
+#include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
@@ -75,7 +77,7 @@ TEST_F(QtFolderDialog, OkReturnsTheFolderCancelKeepsTheStart)
         at = d.pos();
         size = d.size();
         d.selectFile(QString::fromStdString(chosen));
-        d.accept();
+        static_cast<QDialog&>(d).accept();
     });
     ASSERT_TRUE(f_BrowseForFolder("Ordner w\xE4hlen", "Austauschordner", "", folder, f_CentreOnScreen));
     EXPECT_EQ(folder, chosen);
