@@ -403,6 +403,12 @@ void PA_UserSettings1(TvxForm& form)
     select(form, y, UserCfg.HighlightFeld, 1241, 1142, 1142, P_CbHighlightChanged, -1);
     select(form, y, UserCfg.HighlightMaus, 1564, 1144, 1142, P_CbHighlightChanged, -1);
     P_HalfRow(y);
+    // Until a font is chosen the row names the one the pages are drawn with.
+    if (UserCfg.BSchrift.Code <= 0) {
+        vx::widgets::TFont font;
+        P_SetFont(font, -1);
+        UserCfg.BSchrift.Text = font.Name;
+    }
     P_RowSelect(&form, y, kColumn,
                 {.Layout = "N.X1", .Caption = st[2188], .Value = &UserCfg.BSchrift, .LowestCode = 1,
                  .HighestCode = 99999, .InfoIds = {1146}, .ListIds = {1}, .OnCommit = P_CbFontChanged,
@@ -577,7 +583,7 @@ void PA_NormSettings(TvxForm& form)
     select(form, y, c.NormEFB[2], 722, 1321, 1321, P_CbNormsChanged);
     select(form, y, c.NormMFB[2], 1582, 1322, 1322, P_CbNormsChanged);
     check(form, y, kColumn, c.UseAnlagenNorm[2], f_NormNameEN15287(), "", 1344, "N.X1", P_CbNormsChanged);
-    reset_row(form, y, kWidth, 2);
+    reset_row(form, y, kColumn, 2);
 }
 
 void PA_LimitSettings1(TvxForm& form)
@@ -603,7 +609,7 @@ void PA_LimitSettings1(TvxForm& form)
                     {.Layout = "N.X1", .Caption = st[1143], .InfoIds = {1262}, .LinkedPage = 11,
                      .WindowText = f_YesNoText(c.GutachterModus.Code)});
     }
-    reset_row(form, y, kWidth, 1);
+    reset_row(form, y, kColumn, 1);
 }
 
 void PA_LimitSettings2(TvxForm& form)
@@ -627,7 +633,7 @@ void PA_LimitSettings2(TvxForm& form)
         check(form, y, kColumn, c.GutachterZuluftMindestQuerschnitte, caption, st[2763], 1294);
         P_SeparatorRow(&form, y, kColumn);
     }
-    reset_row(form, y, 40, 1);
+    reset_row(form, y, kColumn, 1);
 }
 
 void PA_CalcSwitches1(TvxForm& form)
@@ -647,10 +653,10 @@ void PA_CalcSwitches1(TvxForm& form)
     }
     P_SeparatorRow(&form, y, kColumn);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[2297], .Value = &c.StdWidUebergang, .LowestCode = 0,
+                {.Layout = "N.X1", .Caption = st[2297], .Value = &c.StdWidUebergang, .LowestCode = -1,
                  .HighestCode = 99999, .InfoIds = {1530}, .ListIds = {f_AwlId8634B()},
                  .OnCommit = P_CbSharedSettingChanged});
-    select(form, y, c.StdWidHosenstueck, 2295, 1532, 8681, P_CbSharedSettingChanged, 0);
+    select(form, y, c.StdWidHosenstueck, 2295, 1532, 8681, P_CbSharedSettingChanged, -1);
     if ((TestFlags & 1) != 0) {
         P_SeparatorRow(&form, y, kColumn);
         P_LabelLeftRight(&form, y, kColumn, text1(930), text1(2497));
@@ -664,7 +670,7 @@ void PA_CalcSwitches1(TvxForm& form)
     P_RowSelect(&form, y, kColumn,
                 {.Layout = "N.X1", .Caption = text2(468), .Value = &UserCfg.BImSchV_Neu, .LowestCode = 1,
                  .HighestCode = 2, .InfoIds = {17045}, .ListIds = {17045}, .OnCommit = P_CbBImSchVChanged});
-    reset_row(form, y, kWidth, 3);
+    reset_row(form, y, kColumn, 3);
 }
 
 void PA_CalcSwitches2(TvxForm& form)
@@ -701,7 +707,7 @@ void PA_CalcSwitches2(TvxForm& form)
     P_RowSelect(&form, y, kColumn,
                 {.Layout = "N.X1", .Caption = st[598], .Value = &UserCfg.DetailStufe, .LowestCode = 0,
                  .HighestCode = 99999, .InfoIds = {1640}, .ListIds = {1640}, .OnCommit = P_CbDetailLevelChanged});
-    reset_row(form, y, kWidth, 3);
+    reset_row(form, y, kColumn, 3);
 }
 
 void P_RegisterSettingsPages()

@@ -296,7 +296,8 @@ void PA_SiteLocation(TvxForm& form)
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
     const std::string listHint = f_Text2(st[1175]);
-    if (choice == 2) P_LabelRight(&form, y, column, f_MeldText(40017));
+    // The notice wraps before the step buttons at the top right.
+    if (choice == 2) P_LabelRight(&form, y, column, f_MeldText(40017), true, navX - 12 * column - 30);
     if (choice == 4) {
         P_NextRow(y);
         P_NextRow(y);
