@@ -3,6 +3,7 @@
 #include "calc/topology/installation_topology.h"
 #include "core/editor/editor_helpers.h"
 #include "core/environment/environment_state.h"
+#include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "core/numbers/number_text.h"
 #include "core/text/text_helpers.h"
@@ -59,7 +60,9 @@ void geometry(TvxForm& form, bool wide)
 // page shown.
 void user_page()
 {
-    if (!vx::gPageSwitch.BuildingParent) vx::gPageSwitch.PageMarksModified = false;
+    if (vx::gPageSwitch.BuildingParent) return;
+    vx::gPageSwitch.PageMarksModified = false;
+    ProjectPageActive = false;
 }
 
 void step(std::int32_t n) { vx::gNavigation.SettingsPageGroupPos = n; }

@@ -1,6 +1,8 @@
 #include "pages/settings_pages.h"
 
 #include "core/environment/environment_state.h"
+#include "core/files/project_state.h"
+#include "ui/forms/value_commit.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
 #include "platform/widgets/application.h"
@@ -141,6 +143,15 @@ TEST_F(SettingsPages, UserPagesNeverMarkTheProjectModified)
         open(page);
         ASSERT_EQ(CurrentForm->PageNo, page);
         EXPECT_EQ(vx::gPageSwitch.PageMarksModified, page >= 9) << page;
+        // A value taken over on the page.
+        ProjectModified = false;
+        TMV* row = nullptr;
+        for (int i = 1; i <= CurrentForm->Rows.Used && !row; ++i)
+            if (CurrentForm->Rows[i].ValueRec) row = &CurrentForm->Rows[i];
+        ASSERT_NE(row, nullptr) << page;
+        row->OnCommit = NoCallback; // the take-over alone
+        P_CommitElement(row, false);
+        EXPECT_EQ(ProjectModified, page >= 9) << page;
     }
 }
 
