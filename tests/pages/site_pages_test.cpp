@@ -1,5 +1,6 @@
 #include "pages/site_pages.h"
 
+#include "calc/physics/ambient_air.h"
 #include "calc/symbols/formula_symbols.h"
 #include "core/codes/codes.h"
 #include "core/datafiles/scrambler.h"
@@ -199,6 +200,29 @@ TEST_F(SitePages, TypedHeightAndMapChoicesForgetThePlaceAtEveryBuild)
         EXPECT_EQ(CommonData0.HGeo.State, forget ? 0 : 5) << choice;
         EXPECT_EQ(EDaten.KonzepE.MuendungE.Region.State, 0);
     }
+}
+
+TEST_F(SitePages, BothPagesPresetTheValuesTheProgramKeeps)
+{
+    // A coefficient the program keeps (state bits 0 and 1) takes the default
+    // at every build of page 31; one typed by hand stays.
+    for (auto [state, kept] : {std::pair{3, false}, {0, true}}) {
+        EDaten.UmgE.SE.State = state;
+        EDaten.UmgE.SE.Value = 9.0;
+        open(31);
+        EXPECT_EQ(EDaten.UmgE.SE.Value == 9.0, kept) << state;
+        if (!kept) {
+            EXPECT_DOUBLE_EQ(EDaten.UmgE.SE.Value, f_DefaultSE());
+        }
+    }
+    // Page 34 presets the ambient temperatures of the system type while the
+    // standard values are on.
+    EDaten.UmgE.TuStandard.Code = 2;
+    EDaten.UmgE.TuD.State = 3;
+    EDaten.UmgE.TuD.Value = 400.0;
+    open(34);
+    EXPECT_NE(EDaten.UmgE.TuD.Value, 400.0);
+    EXPECT_GT(EDaten.UmgE.TuD.Value, 250.0);
 }
 
 TEST_F(SitePages, ChoosingAPlaceSetsHeightAndRegion)
