@@ -357,6 +357,23 @@ TEST_F(SettingsPages, ExpertPageShowsItsRowsOnlyInExpertMode)
     EXPECT_FALSE(row(&CommonData1.GutachterMaxBetriebsdruck)->ReadOnly);
 }
 
+TEST_F(SettingsPages, TheExchangeFolderIsChosenInTheFolderDialog)
+{
+    for (bool ok : {true, false}) {
+        UserCfg.AdrUeNaPfad.Text = "/austausch/alt";
+        backend.FileDialogAnswers.push_back([ok](TFileDialog& d) {
+            d.FileName = "/austausch/neu";
+            return ok;
+        });
+        P_CbChooseExchangeFolder();
+        EXPECT_EQ(UserCfg.AdrUeNaPfad.Text, ok ? "/austausch/neu" : "/austausch/alt");
+        ASSERT_FALSE(backend.FileDialogs.empty());
+        EXPECT_EQ(backend.FileDialogs.back().DialogKind, TFileDialog::Kind::Folder);
+        EXPECT_EQ(backend.FileDialogs.back().Title, "T1898");
+        EXPECT_EQ(backend.FileDialogs.back().InitialDir, "/austausch/alt");
+    }
+}
+
 TEST_F(SettingsPages, RowsOfTheUserPages)
 {
     struct Case {
