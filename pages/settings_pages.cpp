@@ -73,6 +73,16 @@ void nav_buttons(TvxForm& form, std::int32_t y)
     P_NavButtonsAt(&form, y, x, true);
 }
 
+// The head of a wide settings page with the step buttons: its place, its
+// step; the first row's y.
+std::int32_t stepped_page(TvxForm& form, std::int32_t n)
+{
+    geometry(form, true);
+    step(n);
+    nav_buttons(form, 12);
+    return 12;
+}
+
 bool on(const TAuswahlCode& c) { return c.Code == 2; }
 
 std::string text1(int n) { return f_Text1(st[n]); }
@@ -366,11 +376,8 @@ void PA_SettingsOverview(TvxForm& form)
 
 void PA_LanguageSettings(TvxForm& form)
 {
-    geometry(form, true);
     user_page();
-    step(1);
-    std::int32_t y = 12;
-    nav_buttons(form, y);
+    std::int32_t y = stepped_page(form, 1);
     P_RowSelect(&form, y, kColumn,
                 {.Layout = "N.X1", .Caption = st[2278], .Value = &UserCfg.Sprache, .LowestCode = 1,
                  .HighestCode = 23, .InfoIds = {1110}, .ListIds = {1110}, .OnCommit = P_LanguageChanged});
@@ -395,11 +402,8 @@ void PA_LanguageSettings(TvxForm& form)
 
 void PA_UserSettings1(TvxForm& form)
 {
-    geometry(form, true);
     user_page();
-    step(2);
-    std::int32_t y = 12;
-    nav_buttons(form, y);
+    std::int32_t y = stepped_page(form, 2);
     select(form, y, UserCfg.Farbsatz, 813, 1140, 1140, P_CbColourSchemeChanged);
     P_SeparatorRow(&form, y, kColumn);
     P_HalfRow(y);
@@ -432,11 +436,8 @@ void PA_UserSettings1(TvxForm& form)
 
 void PA_UserSettings2(TvxForm& form)
 {
-    geometry(form, true);
     user_page();
-    step(3);
-    std::int32_t y = 12;
-    nav_buttons(form, y);
+    std::int32_t y = stepped_page(form, 3);
     check(form, y, kColumn, UserCfg.ForceDatSubDirs, st[579], st[347], 1420, "N.X2", NoCallback);
     P_NextRow(y);
     check(form, y, kColumn, UserCfg.ProDateiBezIdProBez, st[1969], st[1217], 1514, "N.X1", NoCallback);
@@ -466,11 +467,8 @@ void PA_UserSettings2(TvxForm& form)
 
 void PA_UserSettings3(TvxForm& form)
 {
-    geometry(form, true);
     user_page();
-    step(4);
-    std::int32_t y = 12;
-    nav_buttons(form, y);
+    std::int32_t y = stepped_page(form, 4);
     select(form, y, UserCfg.AnzahlLetzteSitzungen, 245, 1630, 1630);
     P_SeparatorRow(&form, y, kColumn);
     P_HalfRow(y);
@@ -509,12 +507,9 @@ void PA_UserSettings3(TvxForm& form)
 
 void PA_UserSettings5(TvxForm& form)
 {
-    geometry(form, true);
     user_page();
     // Its parent is page 5: the step stays there, so that "next" reaches page 9.
-    step(4);
-    std::int32_t y = 12;
-    nav_buttons(form, y);
+    std::int32_t y = stepped_page(form, 4);
     P_HeadingLeft(&form, y, kColumn, text1(239));
     const std::int32_t state = AdminLoggedIn ? 0 : kLocked;
     AdminAnwSprache.State = state;
@@ -591,11 +586,8 @@ void PA_NormSettings(TvxForm& form)
 
 void PA_LimitSettings1(TvxForm& form)
 {
-    geometry(form, true);
-    step(6);
+    std::int32_t y = stepped_page(form, 6);
     TCommonData1& c = CommonData1;
-    std::int32_t y = 12;
-    nav_buttons(form, y);
     select(form, y, c.Grenzen, 726, 1210, 1210, P_CbSharedSettingChanged);
     P_SeparatorRow(&form, y, kColumn);
     P_HeadingLeft(&form, y, kColumn, text1(2644));
@@ -641,11 +633,8 @@ void PA_LimitSettings2(TvxForm& form)
 
 void PA_CalcSwitches1(TvxForm& form)
 {
-    geometry(form, true);
-    step(7);
+    std::int32_t y = stepped_page(form, 7);
     TCommonData3& c = CommonData3;
-    std::int32_t y = 12;
-    nav_buttons(form, y);
     P_HeadingLeft(&form, y, kColumn, text1(2574));
     for (int n = 1; n <= 2; ++n) {
         TAuswahlCode& group = c.WdwGruppenWert[n];
@@ -678,11 +667,8 @@ void PA_CalcSwitches1(TvxForm& form)
 
 void PA_CalcSwitches2(TvxForm& form)
 {
-    geometry(form, true);
-    step(8);
+    std::int32_t y = stepped_page(form, 8);
     TCommonData3& c = CommonData3;
-    std::int32_t y = 12;
-    nav_buttons(form, y);
     std::int32_t labelY = y;
     P_LabelLeft(&form, labelY, kColumn, text1(786) + " " + text1(722));
     check(form, y, kColumn, c.BerAuchMinLast, st[266], "", 1550, "0.X2");

@@ -12,6 +12,7 @@
 #include "shell/users.h"
 #include "support/env_testing.h"
 #include "support/heater_page_forms.h"
+#include "support/program_root_pages.h"
 #include "support/project_builder.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
@@ -42,16 +43,7 @@ protected:
     void SetUp() override
     {
         ProgramRootTest::SetUp();
-        vx::test::ProjectBuilder b;
-        b.strand(1);
-        b.finish();
-        vx::sys::gSystemPlatform.RecordLaunches = true;
-        vx::sys::gSystemPlatform.ProgramFileOverride = prog + "vorbex";
-        P_SetProgramFolder();
-        vx::test::recording_host_forms(backend);
-        P_RegisterSettingsPages();
-        P_FillPageTable(true);
-        UiVisible = true;
+        vx::test::pages_in_program_root(backend, prog, P_RegisterSettingsPages);
         UserCfg.Sprache = sel(1);
     }
     void TearDown() override

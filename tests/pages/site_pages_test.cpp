@@ -14,6 +14,7 @@
 #include "platform/widgets/recording_backend.h"
 #include "support/env_testing.h"
 #include "support/heater_page_forms.h"
+#include "support/program_root_pages.h"
 #include "support/project_builder.h"
 #include "texts/lists/element_lists.h"
 #include "texts/messages/messages.h"
@@ -100,16 +101,7 @@ protected:
     }
     void project()
     {
-        vx::test::ProjectBuilder b;
-        b.strand(1);
-        b.finish();
-        vx::sys::gSystemPlatform.RecordLaunches = true;
-        vx::sys::gSystemPlatform.ProgramFileOverride = prog + "vorbex";
-        P_SetProgramFolder();
-        vx::test::recording_host_forms(backend);
-        P_RegisterSitePages();
-        P_FillPageTable(true);
-        UiVisible = true;
+        vx::test::pages_in_program_root(backend, prog, P_RegisterSitePages);
         UserCfg.HGeoListe = sel(2);
         CommonData0.GeoNat = sel(10);
         CommonData0.GeoPLZLen = sel(5);
