@@ -670,13 +670,15 @@ void PA_CalcSwitches2(TvxForm& form)
     std::int32_t y = stepped_page(form, 8);
     TCommonData3& c = CommonData3;
     std::int32_t labelY = y;
-    P_LabelLeft(&form, labelY, kColumn, text1(786) + " " + text1(722));
+    // The labels left of the check rows wrap within the label column.
+    const std::int32_t wrap = 12 * kColumn - 36;
+    P_LabelLeft(&form, labelY, kColumn, text1(786) + " " + text1(722), true, wrap);
     check(form, y, kColumn, c.BerAuchMinLast, st[266], "", 1550, "0.X2");
     check(form, y, kColumn, c.BerAuchOhneNL, st[268], "", 1552, "0.X2");
     check(form, y, kColumn, c.BerAuchVorhS, st[267], "", 1554, "0.X2");
     P_SeparatorRow(&form, y, kColumn);
     labelY = y;
-    P_LabelLeft(&form, labelY, kColumn, text1(786) + " " + text1(1582));
+    P_LabelLeft(&form, labelY, kColumn, text1(786) + " " + text1(1582), true, wrap);
     check(form, y, kColumn, c.BerAuchMinLast, st[266], "", 1550, "0.X2");
     P_SeparatorRow(&form, y, kColumn);
     if (!f_OemEdition()) {
@@ -687,11 +689,12 @@ void PA_CalcSwitches2(TvxForm& form)
         P_SeparatorRow(&form, y, kColumn);
     }
     labelY = y;
-    P_LabelLeft(&form, labelY, kColumn, text1(2783));
-    check(form, y, kColumn, c.DispErgStroemungsrauschen, st[2326], "", 1560);
+    P_LabelLeft(&form, labelY, kColumn, text1(2783), true, wrap);
+    check(form, y, kColumn, c.DispErgStroemungsrauschen, st[2326], "", 1560, "0.X1");
     const std::string results = text1(2644) + " - " + text1(2354) + " - ";
-    check(form, y, kColumn, c.DispErgWerzTatWerteEFB, results + text1(722), "", 1565, "N.X1", P_CbSettingsChanged);
-    check(form, y, kColumn, c.DispErgWerzTatWerteMFB, results + text1(1582), "", 1566, "N.X1", P_CbSettingsChanged);
+    // The caption stands beside the box: in front it would run off the page.
+    check(form, y, kColumn, c.DispErgWerzTatWerteEFB, results + text1(722), "", 1565, "0.X1", P_CbSettingsChanged);
+    check(form, y, kColumn, c.DispErgWerzTatWerteMFB, results + text1(1582), "", 1566, "0.X1", P_CbSettingsChanged);
     P_HalfRow(y);
     P_RowSelect(&form, y, kColumn,
                 {.Layout = "N.X1", .Caption = st[598], .Value = &UserCfg.DetailStufe, .LowestCode = 0,
