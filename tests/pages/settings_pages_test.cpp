@@ -249,6 +249,15 @@ TEST_F(SettingsPages, NormPageDraftRowAndSecondSingleNorm)
     }
 }
 
+TEST_F(SettingsPages, ANormChangeRefreshesCaptionsAndInvalidatesResults)
+{
+    Abla[9].Caption = "old";
+    ResultsValid = true;
+    P_CbNormsChanged();
+    EXPECT_EQ(Abla[9].Caption, "T1785");
+    EXPECT_FALSE(ResultsValid);
+}
+
 TEST_F(SettingsPages, CalculationSwitchesWithoutTheTestFlagFixTheTwoCodes)
 {
     for (std::int32_t flags : {0, 1}) {
