@@ -5,6 +5,8 @@
 #include "pages/interim_portal_examples.h"
 #include "pages/interim_swap_request.h"
 #include "pages/result_invalidation.h"
+#include "pages/settings_pages.h"
+#include "pages/site_pages.h"
 #include "pages/variant_calculation.h"
 
 namespace vx {
@@ -18,6 +20,8 @@ void reset_pages_subsystem()
     reset_interim_swap_request();
     reset_variant_state();
     reset_diameter_search_state();
+    reset_site_pages_state();
+    reset_settings_pages_state();
 }
 
 } // namespace vx

@@ -156,7 +156,8 @@ bool page_step(TvxForm* form, bool go, std::int32_t arg, int dir)
     const int page = form->PageNo;
     if (group_index(kAddressPageGroup, page))
         return plain_group_step(kAddressPageGroup, gNavigation.AddressPageGroupPos, dir, go, arg);
-    if (group_index(kSettingsPageGroup, page)) return settings_group_step(dir, go, arg);
+    // Page 6 hangs under page 5 and steps on from its place.
+    if (group_index(kSettingsPageGroup, page) || page == 6) return settings_group_step(dir, go, arg);
     if (group_index(kTrolPageGroup, page))
         return plain_group_step(kTrolPageGroup, gNavigation.TrolPageGroupPos, dir, go, arg);
     if (dir > 0 && page == 156) return false;

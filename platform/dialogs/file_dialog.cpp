@@ -12,3 +12,18 @@ bool execute(TFileDialog& dialog)
 }
 
 } // namespace vx::dialogs
+
+bool f_BrowseForFolder(const std::string& caption, const std::string& prompt, const std::string& root,
+                       std::string& folder,
+                       void (*position)(const TRect& rectangle, int& left, int& top))
+{
+    TFileDialog d;
+    d.DialogKind = TFileDialog::Kind::Folder;
+    d.Title = caption;
+    d.Prompt = prompt;
+    d.InitialDir = folder.empty() ? root : folder;
+    d.Position = position;
+    if (!vx::dialogs::execute(d) || d.FileName.empty()) return false;
+    folder = d.FileName;
+    return true;
+}

@@ -17,6 +17,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QImage>
@@ -742,6 +743,25 @@ bool TQtBackend::file_dialog(TFileDialog& dialog)
     follow_ui_language();
     QFileDialog d(nullptr, qstr(dialog.Title), qstr(dialog.InitialDir));
     d.setObjectName("vx_file_dialog");
+    if (dialog.DialogKind == TFileDialog::Kind::Folder) {
+        d.setObjectName("vx_folder_dialog");
+        d.setFileMode(QFileDialog::Directory);
+        d.setOption(QFileDialog::ShowDirsOnly);
+        // The prompt stands where the dialog names the folder it looks in.
+        if (!dialog.Prompt.empty()) d.setLabelText(QFileDialog::LookIn, qstr(dialog.Prompt));
+        // Modal to the application: every other window waits while it is open.
+        d.setWindowModality(Qt::ApplicationModal);
+        if (dialog.Position) {
+            d.adjustSize();
+            const QRect r(QPoint(0, 0), d.size());
+            int left = 0, top = 0;
+            dialog.Position({r.left(), r.top(), r.right() + 1, r.bottom() + 1}, left, top);
+            d.move(left, top);
+        }
+        if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
+        dialog.FileName = cp(d.selectedFiles().front());
+        return true;
+    }
     const bool save = dialog.DialogKind == TFileDialog::Kind::Save;
     d.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     d.setFileMode(save || !dialog.FileMustExist ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -757,6 +777,13 @@ bool TQtBackend::file_dialog(TFileDialog& dialog)
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
     dialog.FileName = cp(d.selectedFiles().front());
     return true;
+}
+
+std::vector<std::string> TQtBackend::font_families()
+{
+    std::vector<std::string> out;
+    for (const QString& f : QFontDatabase::families()) out.push_back(cp(f));
+    return out;
 }
 
 } // namespace vx::qt

@@ -48,6 +48,7 @@ public:
     int drop_down_list(widgets::TComboBox& combo, TPoint screen) override;
     bool flash_caption(widgets::TForm& form) override;
     bool file_dialog(TFileDialog& dialog) override;
+    std::vector<std::string> font_families() override;
     void watch_messages(bool on) override;
     bool set_application_icon(const std::string& file) override;
     bool key_up_waiting() override;

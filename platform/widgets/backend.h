@@ -66,6 +66,8 @@ public:
         (void)dialog;
         return false;
     }
+    // The font families of the screen in the window system's order.
+    virtual std::vector<std::string> font_families() { return {}; }
     // Opens the list of a combo box below it (screen: the point under its
     // left edge) and waits: the index of the chosen item, -1 when the list
     // was closed without a choice.

@@ -89,6 +89,8 @@ public:
     bool file_dialog(TFileDialog& dialog) override;
     std::deque<std::function<bool(TFileDialog&)>> FileDialogAnswers;
     std::vector<TFileDialog> FileDialogs; // as each was shown
+    std::vector<std::string> font_families() override { return FontFamilies; }
+    std::vector<std::string> FontFamilies;
 
     // Logs "icon <file>" and answers IconLoads.
     bool set_application_icon(const std::string& file) override;

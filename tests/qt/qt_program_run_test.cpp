@@ -24,6 +24,7 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
 #include "ui/message/meld_form.h"
+#include "ui/page_switch.h"
 #include "ui/page_table.h"
 
 #include <QAbstractButton>
@@ -45,6 +46,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -540,6 +542,127 @@ TEST_F(XvfbProgram, EditsAreOfferedForSavingAtTheEndAndTheWindowsStayUsable)
     };
     EXPECT_EQ(run_program("run2", std::move(run2)), 0);
     EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+}
+
+
+// The settings and site pages in the started program: the settings menu
+// ("Sprache" opens page 2 with the overview behind it), the overview's
+// window rows, the step buttons and the project menu's site entries. Every
+// page comes up in front inside the screen and shows no key, placeholder or
+// unresolved list text; each is saved under build/screens/.
+TEST_F(XvfbProgram, SettingsAndSitePagesOpenFromTheMainWindow)
+{
+    const auto on_page = [](int page) {
+        return [page] {
+            TvxForm* f = CurrentForm;
+            return idle() && f && f->PageNo == page && f->Visible() && view(f) && view(f)->isVisible();
+        };
+    };
+    const auto looks_right = [](int page) {
+        TvxForm* f = CurrentForm;
+        ASSERT_NE(f, nullptr);
+        expect_windows_on_screen("page " + std::to_string(page));
+        std::vector<std::string> texts{Abla[page].Caption};
+        for (int i = 1; i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Visible()) texts.push_back(f->Labels[i].Caption());
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            if (!r.Shown || !r.RowVisible) continue;
+            texts.push_back(r.f_EditText());
+            texts.push_back(r.Text);
+            EXPECT_NE(r.Text, "?") << "page " << page << " row " << r.f_EditText();
+        }
+        for (const std::string& t : texts) {
+            EXPECT_EQ(t.find("%%"), std::string::npos) << "page " << page << ": " << t;
+            EXPECT_EQ(t.find("%s"), std::string::npos) << "page " << page << ": " << t;
+            EXPECT_FALSE(std::regex_search(t, std::regex("S[0-9]{4}"))) << "page " << page << ": " << t;
+        }
+    };
+    const auto trigger = [](int k, int j, int i) {
+        return [k, j, i] {
+            QAction* a = menu_action(k, j, i);
+            ASSERT_NE(a, nullptr) << k << "." << j << "." << i;
+            a->trigger();
+        };
+    };
+    // The form's button that runs an action (the step buttons: 146, 147).
+    const auto press_action = [](std::uint8_t action) {
+        return [action] {
+            TvxForm* f = CurrentForm;
+            for (int i = 1; i <= f->Buttons.Used; ++i)
+                if (f->Buttons[i].Action == action && f->Buttons[i].Visible()) {
+                    post_click(view(&f->Buttons[i]));
+                    return;
+                }
+            ADD_FAILURE() << "no button of action " << int(action) << " on page " << int(f->PageNo);
+        };
+    };
+    // The overview's window row that opens the page.
+    const auto overview_row = [](int page) {
+        return [page] {
+            TvxForm* f = FormTable[fkDat0];
+            ASSERT_NE(f, nullptr);
+            for (int i = 1; i <= f->Rows.Used; ++i)
+                if (f->Rows[i].LinkedPage == page) {
+                    f->Rows[i].P_Execute();
+                    return;
+                }
+            ADD_FAILURE() << "no window row to page " << page;
+        };
+    };
+    std::vector<TStep> steps = {
+        {"user_name_asked",
+         [] { return vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() && QApplication::activeModalWidget(); },
+         [] {
+             post_text("MEIER");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"privacy_notice", [] { return meld_waiting() || idle(); },
+         [] {
+             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+         }},
+        {"start", [] { return idle() && menu_action(1, 1, 1); }, trigger(1, 1, 1)},
+        {"page_2", on_page(2), [&] { looks_right(2); press_action(147)(); }},
+        {"page_3", on_page(3), [&] { looks_right(3); press_action(147)(); }},
+        {"page_4", on_page(4), [&] { looks_right(4); press_action(147)(); }},
+        {"page_5", on_page(5), [&] { looks_right(5); overview_row(9)(); }},
+        {"page_9", on_page(9), [&] { looks_right(9); press_action(147)(); }},
+        {"page_10", on_page(10), [&] { looks_right(10); press_action(147)(); }},
+        {"page_12", on_page(12), [&] { looks_right(12); press_action(147)(); }},
+        {"page_13", on_page(13), [&] { looks_right(13); overview_row(6)(); }},
+        {"page_6", on_page(6), [&] { looks_right(6); P_GotoPage(7); }},
+        {"page_7", on_page(7), [&] { looks_right(7); P_GotoPage(8); }},
+        {"page_8", on_page(8), [&] { looks_right(8); P_GotoPage(11); }},
+        {"page_11", on_page(11), [&] { looks_right(11); trigger(3, 5, 1)(); }},
+        {"page_31", on_page(31), [&] {
+             looks_right(31);
+             EXPECT_FALSE(ProjectModified) << "the settings pages never changed the project";
+             trigger(3, 5, 3)();
+         }},
+        {"page_32", on_page(32), [&] {
+             looks_right(32);
+             UserCfg.HGeoListe.Code = 3;
+             P_RefreshPage(false, nullptr);
+         }},
+        {"page_32_own_list", on_page(32), [&] {
+             TvxForm* f = CurrentForm;
+             for (int i = 1; i <= f->Rows.Used; ++i)
+                 if (f->Rows[i].LinkedPage == 33) f->Rows[i].P_Execute();
+         }},
+        {"page_33", on_page(33), [&] { looks_right(33); trigger(3, 5, 4)(); }},
+        {"page_34", on_page(34), [&] {
+             looks_right(34);
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); },
+         [] {
+             post_key(Qt::Key_Tab, "\t");
+             post_key(Qt::Key_Return, "\r");
+         },
+         true},
+    };
+    EXPECT_EQ(run_program("settings", std::move(steps)), 0);
 }
 
 } // namespace

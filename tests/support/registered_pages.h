@@ -5,6 +5,8 @@
 // reach its builders.
 #include "exchange/web_pages.h"
 #include "heaters/heater_page.h"
+#include "pages/settings_pages.h"
+#include "pages/site_pages.h"
 #include "shell/users_page.h"
 
 namespace vx::test {
@@ -13,5 +15,7 @@ inline void register_program_pages()
     P_RegisterHeaterPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
+    P_RegisterSettingsPages();
+    P_RegisterSitePages();
 }
 } // namespace vx::test
