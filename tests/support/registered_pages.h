@@ -3,8 +3,10 @@
 // start-up registers them. Every subsystem that builds pages adds its
 // registration here, so that the tests that run all pages (the pool guard)
 // reach its builders.
+#include "chimney/outlet_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/heater_page.h"
+#include "heaters/surface_pages.h"
 #include "shell/users_page.h"
 
 namespace vx::test {
@@ -13,5 +15,7 @@ inline void register_program_pages()
     P_RegisterHeaterPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
+    P_RegisterOutletPages();
+    P_RegisterSurfacePages();
 }
 } // namespace vx::test
