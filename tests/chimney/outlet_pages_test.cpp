@@ -658,3 +658,42 @@ TEST_F(OutletPages, DetailedCalculationTakeOverWritesTheCheckList)
 }
 
 } // namespace
+
+namespace {
+
+// The fullest pages: old rules with the longest check list and the values
+// from the heat generators, and the 2021 calculation with every distance.
+TEST_F(OutletPages, FullestPagesStayWithinTheirPools)
+{
+    struct Case {
+        int Page, Version, Method, Bauseitig;
+    };
+    for (const Case& c : {Case{156, 2, 1, 1}, Case{156, 1, 1, 1}, Case{158, 2, 1, 1}, Case{159, 1, 3, 2}}) {
+        project({{50, 20, 25}, {20, 10, 11}}, [&c](TBImschV& b) {
+            b.BImSchV_2010 = sel(c.Version);
+            b.MitBezugsWerz = code(2);
+            b.Dachneigung = sel(1030);
+            b.calAuswahl2021 = sel(c.Method);
+            b.BauseitigeWerte = code(c.Bauseitig);
+            b.DeteilUber = code(2);
+            for (TZahl* z : {&b.At_Abstand, &b.Af_Abstand, &b.h1_Abstand}) *z = num(1);
+            b.A_Abstand = num(4);
+        });
+        for (int kind = fkE2B; kind <= fkErg1; ++kind)
+            if (TvxForm* f = FormTable[kind]) {
+                f->Rows.Refused = f->Labels.Refused = f->Frames.Refused = f->Panels.Refused = 0;
+                f->Buttons.Refused = f->RowShapes.Refused = f->ColShapes.Refused = 0;
+            }
+        TvxForm& f = open(c.Page);
+        for (int kind = fkE2B; kind <= fkErg1; ++kind)
+            if (TvxForm* g = FormTable[kind]) {
+                EXPECT_EQ(g->Rows.Refused + g->Labels.Refused + g->Frames.Refused + g->Panels.Refused +
+                              g->Buttons.Refused + g->RowShapes.Refused + g->ColShapes.Refused,
+                          0)
+                    << c.Page << " form " << kind;
+            }
+        EXPECT_EQ(f.PageNo, c.Page);
+    }
+}
+
+} // namespace
