@@ -47,7 +47,7 @@ protected:
         pb.strand(1).finish();
         P_ResetObT();
         TObTE& o = O();
-        o.Te = num(673);
+        vx::test::typed(o.Te, 673);
         o.AKE.QS = vx::test::round_section(0.2);
         layer(o.AKE.Schicht[1], 210, 0.002, 50);
         layer(o.DaemmE.Schicht[1], 400, 0.05, 0.04);
@@ -147,7 +147,7 @@ TEST_F(SurfacePages, SootFireLabelAndMissingInsulation)
     };
     for (const Case& c : {Case{1273, 2, true}, Case{1272.9, 1, false}}) {
         project([&c](TObTE& o) {
-            o.Te = num(c.Te);
+            vx::test::typed(o.Te, c.Te);
             o.DaemmE.Vorhanden = vx::test::code(c.Insulation);
         });
         TvxForm& f = open(152);
