@@ -183,7 +183,7 @@ void PA_OutletHeight(TvxForm& form)
     const bool all = b.BauseitigeWerte.Code == 2;
     std::int32_t band = 0;
     P_PageGeometry(form, 50, -2, -1, !all ? 33 : method == 3 ? 40 : 39, band, true);
-    PageCaptionOverride = f_JoinTexts({entry2(468), " ", entry2(469), " - ", entry(409)});
+    PageCaptionOverride = f_JoinTexts({entry2(468), " ", entry2(469), " - ", entry1(409)});
     P_SetOutletPagePictures(form.PageNo);
 
     std::int32_t y = 0;

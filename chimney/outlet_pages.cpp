@@ -18,7 +18,9 @@
 #include "ui/builders/page_builders.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
+#include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
 #include "ui/forms/picture_pack.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
@@ -70,7 +72,16 @@ void take_outputs_of_group(std::int32_t group)
 }
 
 std::string entry(int n) { return f_Text(st[n]); }
+std::string entry1(int n) { return f_Text1(st[n]); }
 std::string entry2(int n) { return f_Text2(st[n]); }
+
+// A bold heading from the left edge of the page; it wraps before the input
+// column so that long wordings stay readable.
+void left_heading(TvxForm& form, std::int32_t& y, const std::string& text)
+{
+    P_Label(&form, y, 8, text, -1, vx::gForms.Colours.LeftHeadingText, static_cast<std::uint8_t>(vx::widgets::TFontStyle::Bold),
+            'R', true, kColumn * 12 - 32);
+}
 
 std::string hint_of(const std::string& text)
 {
@@ -121,15 +132,16 @@ void page_head(TvxForm& form, std::int32_t& y)
 {
     TBImschV& b = rec();
     const bool old = old_rules();
-    PageCaptionOverride = f_JoinTexts({entry2(468), " - ", entry(1226)});
+    PageCaptionOverride = f_JoinTexts({entry2(468), " - ", entry1(1226)});
     const std::int32_t headY = y;
     std::int32_t labelY = y;
-    P_HeadingLeft(&form, labelY, kColumn, entry2(468));
+    left_heading(form, labelY, entry2(468));
     P_RowAlternative(&form, y, kColumn,
                      {.Caption = "", .Value = &b.BImSchV_2010, .Alternative1 = 1, .Alternative2 = 2,
                       .InfoIds = {17040}, .OnCommit = P_ToggleRuleVersion,
                       .Text = entry2(469) + "~" + entry2(470)});
     info_button(form, headY, f_RuleVersionHint(), click_rule_version_info);
+    y = std::max(y, labelY);
     P_SeparatorRow(&form, y, 1);
 
     // Values taken from the heat generators fix the fuel group; typed ones
@@ -188,6 +200,15 @@ void page_head(TvxForm& form, std::int32_t& y)
     P_SetOutletPagePictures(form.PageNo);
 }
 
+// The heading of the rules with the result column beside it.
+void rules_heading(TvxForm& form, std::int32_t& y)
+{
+    std::int32_t leftY = y, rightY = y;
+    left_heading(form, leftY, f_MeldText(43010));
+    P_LabelRight(&form, rightY, kColumn, "[@F+]" + entry(2184));
+    y = std::max(leftY, rightY);
+}
+
 void check_row(TvxForm& form, std::int32_t& y, const std::string& layout, TAuswahlCode& value,
                const std::string& caption, std::int32_t topic, const std::string& statement, TRowProc onCommit)
 {
@@ -202,7 +223,7 @@ void result_row(TvxForm& form, std::int32_t& y, bool ok, const std::string& text
     const std::int32_t columns = 50;
     result_picture(form, y, columns, ok);
     std::int32_t labelY = y;
-    P_LabelLeft(&form, labelY, columns - 4, text);
+    P_LabelLeft(&form, labelY, columns - 4, text, true, (columns - 4) * 12 - 24 - kColumn * 12);
     y = std::max(y + f_LineHeight(), labelY);
 }
 
@@ -257,7 +278,7 @@ void old_rules_part(TvxForm& form, std::int32_t& y)
         }
         y = std::max(y, 10 * f_LineHeight());
         P_SeparatorRow(&form, y, 1);
-        P_LabelLeftRight(&form, y, kColumn, f_MeldText(43010), "[@F+]" + entry(2184));
+        rules_heading(form, y);
         P_HalfRow(y);
         old_check_list(form, y);
     }
@@ -305,7 +326,7 @@ void rules_2021_part(TvxForm& form, std::int32_t& y)
         const std::int32_t pitchY = y;
         pitch_row(form, y, 17025, P_ResetBImSchV2021Checks);
         if (f_OutletCaseG()) P_HalfRow(y);
-        P_LabelLeftRight(&form, y, kColumn, f_MeldText(43010), "[@F+]" + entry(2184));
+        rules_heading(form, y);
         if (f_OutletCaseG()) P_HalfRow(y);
         P_SpeedButton(&form, {.Top = pitchY - 4, .Glyph = "SchornVerlauf", .Hint = st[409], .Page = 159});
         rules_2021_check_list(form, y);

@@ -283,7 +283,9 @@ void PA_ObTOverview(TvxForm& form)
     P_SeparatorRow(&form, y, 1);
     P_HalfRow(y);
     const std::int32_t resultY = y;
-    P_LabelLeftRight(&form, y, x, st[1839], f_FmtValueUnit(12, 2, o.TObf.Value));
+    // Without complete inputs there is no result to show, only that it is missing.
+    const std::string result = f_IsUndefined(o.TObf.Value) ? text1(1876) : f_FmtValueUnit(12, 2, o.TObf.Value);
+    P_LabelLeftRight(&form, y, x, st[1839], result);
     if (f_InfoTextsAvailable() && f_ObTHinweisUsed())
         P_SpeedButton(&form, {.Top = resultY - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_notices});
 }
