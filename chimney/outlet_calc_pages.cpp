@@ -168,9 +168,7 @@ void distance_row(TvxForm& form, std::int32_t& y, const DistanceRow& d, TRowProc
 
 void result_line(TvxForm& form, std::int32_t& y, const std::string& text, bool ok)
 {
-    std::int32_t x = -(kColumns * 12 - 45);
-    P_AddPicture(&form, x, y, 0, 0, ok ? "ErgOK" : "ErgNOK", st[ok ? 1886 : 1772], true, vx::widgets::clBtnFace);
-    P_LabelLeft(&form, y, kColumns, text);
+    vx::outlet_result_line(form, y, text, ok);
     P_HalfRow(y);
 }
 

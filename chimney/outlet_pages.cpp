@@ -32,6 +32,8 @@
 namespace {
 
 constexpr std::int32_t kColumn = 18;
+// Characters per line of the left headings and of the verdict.
+constexpr std::int32_t kHeadingChars = 24, kVerdictChars = 40;
 constexpr double kQnUsualMax = 10000000, kQnMax = 100000000; // kW
 
 TBImschV& rec() { return EDaten.KonzepE.BImSchVE; }
@@ -76,11 +78,11 @@ std::string entry1(int n) { return f_Text1(st[n]); }
 std::string entry2(int n) { return f_Text2(st[n]); }
 
 // A bold heading from the left edge of the page; it wraps before the input
-// column so that long wordings stay readable.
+// column so that long wordings stay readable (the wrap counts characters).
 void left_heading(TvxForm& form, std::int32_t& y, const std::string& text)
 {
     P_Label(&form, y, 8, text, -1, vx::gForms.Colours.LeftHeadingText, static_cast<std::uint8_t>(vx::widgets::TFontStyle::Bold),
-            'R', true, kColumn * 12 - 32);
+            'R', true, kHeadingChars);
 }
 
 std::string hint_of(const std::string& text)
@@ -103,12 +105,6 @@ std::int32_t bottom_rows(const TvxForm& form, int rows)
 void info_button(TvxForm& form, std::int32_t y, const std::string& hint, TButtonProc click)
 {
     P_SpeedButton(&form, {.Top = y - 4, .Glyph = "SB_Info", .Hint = hint, .OnClick = click});
-}
-
-void result_picture(TvxForm& form, std::int32_t y, std::int32_t columns, bool ok)
-{
-    std::int32_t x = -(columns * 12 - 45);
-    P_AddPicture(&form, x, y, 0, 0, ok ? "ErgOK" : "ErgNOK", st[ok ? 1886 : 1772], true, vx::widgets::clBtnFace);
 }
 
 void pitch_row(TvxForm& form, std::int32_t& y, std::int32_t listId, TRowProc onCommit)
@@ -220,11 +216,7 @@ void check_row(TvxForm& form, std::int32_t& y, const std::string& layout, TAuswa
 void result_row(TvxForm& form, std::int32_t& y, bool ok, const std::string& text)
 {
     P_SeparatorRow(&form, y, 1);
-    const std::int32_t columns = 50;
-    result_picture(form, y, columns, ok);
-    std::int32_t labelY = y;
-    P_LabelLeft(&form, labelY, columns - 4, text, true, (columns - 4) * 12 - 24 - kColumn * 12);
-    y = std::max(y + f_LineHeight(), labelY);
+    vx::outlet_result_line(form, y, text, ok);
 }
 
 void old_check_list(TvxForm& form, std::int32_t& y)
@@ -433,6 +425,20 @@ void P_AddCalcPictureRow(TvxForm& form, const std::string& name, std::int32_t& y
     y += 148;
     P_SeparatorRow(&form, y, 1);
 }
+
+namespace vx {
+void outlet_result_line(TvxForm& form, std::int32_t& y, const std::string& text, bool ok)
+{
+    // The verdict picture at the right end of the page, the text ending
+    // just before it.
+    const std::int32_t pictureX = std::max(kColumn * 12, form.TargetInnerWidth - 45);
+    std::int32_t x = -pictureX;
+    P_AddPicture(&form, x, y, 0, 0, ok ? "ErgOK" : "ErgNOK", st[ok ? 1886 : 1772], true, vx::widgets::clBtnFace);
+    const std::int32_t top = y;
+    P_Label(&form, y, pictureX + 20, text, -1, vx::gForms.Colours.LabelText, 0, 'L', true, kVerdictChars);
+    y = std::max(y, top + 25);
+}
+} // namespace vx
 
 void P_RegisterOutletPages()
 {

@@ -38,5 +38,11 @@ void P_ShowNearRidgeInfo();
 // The calculation picture as a row of the page (nothing for an empty name).
 void P_AddCalcPictureRow(TvxForm& form, const std::string& name, std::int32_t& y);
 
+namespace vx {
+// A verdict line of the outlet pages: the text right-aligned before the
+// picture of the result (met or not).
+void outlet_result_line(TvxForm& form, std::int32_t& y, const std::string& text, bool ok);
+} // namespace vx
+
 // Registers the builders of pages 156 to 159 in the page table.
 void P_RegisterOutletPages();

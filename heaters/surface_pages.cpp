@@ -179,6 +179,8 @@ void P_ObTLayerRows(TvxForm& form, std::int32_t& y, std::int32_t x, bool band, T
                 r->P_SetInputEnabled(hasMaterial);
             y = std::max({y, y1, y2});
         }
+        // The bands stay off on the pages: a band shown on top of the rows
+        // hides the first ones on the window system.
         if (band) {
             const std::int32_t quarter = f_LineHeight() / 4;
             P_RowBand(&form, headTop, layersTop - 1, vx::gForms.Colours.TableBand, false);
@@ -324,7 +326,7 @@ void PA_ObTWall(TvxForm& form)
                 {.Layout = "N.X1", .Caption = st[164], .Value = &p.MArt, .LowestCode = 1, .HighestCode = kHighestCode,
                  .InfoIds = {8500}, .ListIds = {8500}});
     P_NextRow(y);
-    P_ObTLayerRows(form, y, x, true, material_chosen, 1, 5, p.Schicht, p.Mantel, p.MArt.Code, x);
+    P_ObTLayerRows(form, y, x, false, material_chosen, 1, 5, p.Schicht, p.Mantel, p.MArt.Code, x);
 
     y = foot_row(form, y);
     if (p.MArt.Code == 1) {
@@ -347,11 +349,11 @@ void PA_ObTShell1(TvxForm& form)
     const std::int32_t x = kColumn;
     std::int32_t y = f_LineHeight();
     P_RowCheck(&form, y, x,
-               {.Layout = "N.C", .Caption = text1(2565) + "?", .Value = &d.Vorhanden, .InfoIds = {16405}});
+               {.Layout = "N.C", .Caption = text1(560) + "?", .Value = &d.Vorhanden, .InfoIds = {16405}});
     if (d.Vorhanden.Code != 2) return;
     P_ObTUpdateLambdas(d.MArt.Code, d.Mantel, d.Schicht);
     P_NextRow(y);
-    P_ObTLayerRows(form, y, x, true, material_chosen, 2, 5, d.Schicht, d.Mantel, d.MArt.Code, x);
+    P_ObTLayerRows(form, y, x, false, material_chosen, 2, 5, d.Schicht, d.Mantel, d.MArt.Code, x);
     resistance_label(form, foot_row(form, y), f_ShellResistanceSum(d.MArt.Code, d.Mantel, d.Schicht));
 }
 
@@ -367,7 +369,7 @@ void PA_ObTShell2(TvxForm& form)
                 {.Layout = "N.X1", .Caption = st[1427], .Value = &w.InnenAussen, .LowestCode = 1, .HighestCode = 2,
                  .InfoIds = {16605}, .ListIds = {16605}});
     P_NextRow(y);
-    P_ObTLayerRows(form, y, x, true, material_chosen, 3, 5, w.Schicht, w.Mantel, w.MArt.Code, x);
+    P_ObTLayerRows(form, y, x, false, material_chosen, 3, 5, w.Schicht, w.Mantel, w.MArt.Code, x);
     resistance_label(form, foot_row(form, y), f_ShellResistanceSum(w.MArt.Code, w.Mantel, w.Schicht));
 }
 
