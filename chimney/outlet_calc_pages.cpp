@@ -241,7 +241,6 @@ void PA_OutletHeight(TvxForm& form)
                 .OnCommit = P_MarkOutletDetailStale});
     y = std::max(y, headY);
 
-    bool near = false, above = false, min = false;
     if (all) {
         P_QuarterRow(y);
         DistanceRow af = distance('f'), at = distance('t');
@@ -275,19 +274,14 @@ void PA_OutletHeight(TvxForm& form)
             P_RowReal(&form, y, kColumns,
                       {.Layout = "N.R.E", .Caption = caption, .Value = value, .RangeLow = 0, .RangeHigh = kUnlimited,
                        .MinValue = 0, .MaxValue = kUnlimited, .InfoIds = {17060}, .ListIds = {17060}});
-        near = f_RealLT(b.Af_Abstand.Value, b.At_Abstand.Value);
-        above = f_RealGT(b.h1_Abstand.Value, b.Af_Abstand.Value);
-        min = f_RealGE(b.h1_Abstand.Value, 0.4);
-    } else {
-        near = b.At_AbstandOK.Code == 2 && b.Af_AbstandOK.Code == 2;
-        above = min = b.h1_AbstandOK.Code == 2;
     }
+    const vx::Outlet2021Results shown = vx::outlet_2021_results();
 
     P_SeparatorRow(&form, y, 1);
     P_HeadingRight(&form, y, kColumns, entry(212));
-    result_line(form, y, f_JoinTexts({"Af", " < ", "At"}), near);
-    result_line(form, y, f_JoinTexts({"h1", " > ", "Af"}), above);
-    result_line(form, y, "h1 " + P_OutletHeightTextCm(), min);
+    result_line(form, y, f_JoinTexts({"Af", " < ", "At"}), shown.near);
+    result_line(form, y, f_JoinTexts({"h1", " > ", "Af"}), shown.above);
+    result_line(form, y, "h1 " + P_OutletHeightTextCm(), shown.min);
     if (b.DachneigungKalk.Code < 1020) result_line(form, y, entry(864), true);
     P_QuarterRow(y);
     take_over_row(form, y, take_over_outlet_2021);

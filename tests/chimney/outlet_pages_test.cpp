@@ -87,17 +87,8 @@ protected:
         UiVisible = true;
     }
     static TBImschV& B() { return EDaten.KonzepE.BImSchVE; }
-    TvxForm& open(int page)
-    {
-        P_GotoPage(static_cast<std::uint8_t>(page), false, true);
-        return *f_PageHostForm(page);
-    }
-    static TMV* row(TvxForm& f, TValueRec rec)
-    {
-        for (int i = 1; i <= f.Rows.Used; ++i)
-            if (f.Rows[i].ValueRec == rec) return &f.Rows[i];
-        return nullptr;
-    }
+    static TvxForm& open(int page) { return vx::test::open_page(page); }
+    static TMV* row(TvxForm& f, TValueRec rec) { return vx::test::page_row(f, rec); }
     // The records of the check rows (kind C), in page order.
     static std::vector<TAuswahlCode*> check_rows(TvxForm& f)
     {
@@ -124,6 +115,14 @@ protected:
         for (int i = 1; i <= f.Buttons.Used; ++i)
             if (f.Buttons[i].GlyphName == glyph) return &f.Buttons[i];
         return nullptr;
+    }
+    // The take-over button row at the foot of the calculation pages.
+    static TMV* take_over_row(TvxForm& f)
+    {
+        TMV* take = nullptr;
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].Kind == 'B') take = &f.Rows[i];
+        return take;
     }
     static bool has_label(TvxForm& f, const std::string& start)
     {
@@ -528,9 +527,7 @@ TEST_F(OutletPages, RoofGeometryTakeOverReturnsToTheOutletPage)
     TvxForm& f = open(158);
     EXPECT_DOUBLE_EQ(B().calSenk.Value, 2);
     EXPECT_TRUE(f_IsUndefined(B().calWaag.Value));
-    TMV* take = nullptr;
-    for (int i = 1; i <= f.Rows.Used; ++i)
-        if (f.Rows[i].Kind == 'B') take = &f.Rows[i];
+    TMV* take = take_over_row(f);
     ASSERT_NE(take, nullptr);
     EXPECT_EQ(take->LayoutCode, "0.P26");
     take->P_Execute();
@@ -544,8 +541,8 @@ TEST_F(OutletPages, RoofGeometryTakeOverReturnsToTheOutletPage)
         b.Dachneigung = sel(1015);
     });
     TvxForm& g = open(158);
-    for (int i = 1; i <= g.Rows.Used; ++i)
-        if (g.Rows[i].Kind == 'B') g.Rows[i].P_Execute();
+    ASSERT_NE(take_over_row(g), nullptr);
+    take_over_row(g)->P_Execute();
     EXPECT_EQ(B().Dachneigung.Code, 1030);
     EXPECT_EQ(B().D_ZuDachOk.Code, 2); // d = 3.46 m > 2.3 m on a steep roof: the check is met
 }
@@ -642,9 +639,7 @@ TEST_F(OutletPages, DetailedCalculationTakeOverWritesTheCheckList)
         b.A_Abstand = num(8);
     });
     TvxForm& f = open(159);
-    TMV* take = nullptr;
-    for (int i = 1; i <= f.Rows.Used; ++i)
-        if (f.Rows[i].Kind == 'B') take = &f.Rows[i];
+    TMV* take = take_over_row(f);
     ASSERT_NE(take, nullptr);
     take->P_Execute();
     EXPECT_EQ(B().Dachneigung.Code, 1000);

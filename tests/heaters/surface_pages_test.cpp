@@ -65,17 +65,8 @@ protected:
         l.Wlz = num(lambda);
     }
     static TObTE& O() { return EDaten.ObTE; }
-    TvxForm& open(int page)
-    {
-        P_GotoPage(static_cast<std::uint8_t>(page), false, true);
-        return *f_PageHostForm(page);
-    }
-    static TMV* row(TvxForm& f, TValueRec rec)
-    {
-        for (int i = 1; i <= f.Rows.Used; ++i)
-            if (f.Rows[i].ValueRec == rec) return &f.Rows[i];
-        return nullptr;
-    }
+    static TvxForm& open(int page) { return vx::test::open_page(page); }
+    static TMV* row(TvxForm& f, TValueRec rec) { return vx::test::page_row(f, rec); }
     static std::vector<std::string> labels(TvxForm& f)
     {
         std::vector<std::string> v;
