@@ -1,6 +1,8 @@
 #include "heaters/surface_pages.h"
 
+#include "core/environment/environment_state.h"
 #include "core/numbers/numeric.h"
+#include "core/text/text_helpers.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "heaters/surface_sketch.h"
@@ -8,8 +10,11 @@
 #include "print/engine/output_jobs.h"
 #include "shell/project_reset.h"
 #include "support/heater_page_forms.h"
+#include "support/language_files.h"
 #include "support/project_builder.h"
 #include "texts/format/value_format.h"
+#include "texts/lists/element_lists.h"
+#include "texts/lists/selection_lists.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
@@ -21,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -286,6 +292,50 @@ TEST_F(SurfacePages, OverviewShowsTheSketchInAPaintedPanel)
     EXPECT_EQ(sketch->Image.Height(), 140);
     const auto calls = TRecordingBackend::paint(sketch->Image);
     EXPECT_GE(count_starting(calls, "Polygon"), 2u);
+}
+
+// The shipped material lists: a chosen insulation brings its conductivity
+// and its usual thickness, which an empty layer then takes; the inner layer
+// of a flue is offered no insulation.
+TEST_F(SurfacePages, ShippedMaterialRowsFillConductivityAndThickness)
+{
+    const std::string folder = std::string(VX_TEST_TMP) + "/surface_pages_lists";
+    std::filesystem::create_directories(folder);
+    std::string error;
+    ASSERT_TRUE(vx::test::compile_language_files(folder, {}, error)) << error;
+    ProgramFolder = folder + "/";
+    ASSERT_TRUE(vx::load_selection_lists());
+    // The data of a list row as the choice list hands it on: fields 11 on.
+    auto data_of = [](std::int32_t list, const std::string& code) {
+        bool fromData = false;
+        for (std::string row : vx::list_rows(list, fromData))
+            if (row.rfind(code + ";", 0) == 0) {
+                std::string codeSet = row;
+                f_CutToken(codeSet, ";");
+                codeSet = f_CutToken(codeSet, ";");
+                for (int f = 1; f <= 10; ++f) f_CutToken(row, ";");
+                return std::pair{codeSet, row};
+            }
+        return std::pair{std::string("missing"), std::string()};
+    };
+    TvxForm& f = open(154);
+    TSchichtE& second = O().DaemmE.Schicht[2];
+    TMV* mat = row(f, &second.Mat);
+    ASSERT_NE(mat, nullptr);
+    TListElement e = mat->f_ListElement();
+    e.ChosenRow = data_of(16420, "400").second;
+    ASSERT_TRUE(f_ApplyListRowToElement(e, 0));
+    EXPECT_DOUBLE_EQ(second.Wlz.Value, 0.04);
+    EXPECT_DOUBLE_EQ(LayerThicknessTake.Value, 0.05);
+    second.Mat = sel(400);
+    second.Dicke = num(0);
+    mat->OnCommit();
+    EXPECT_DOUBLE_EQ(second.Dicke.Value, 0.05);
+    // Flue part: steel in every layer, mineral wool not as the first one.
+    EXPECT_TRUE(f_CatalogueCodeMatches("N1", data_of(16220, "210").first));
+    EXPECT_FALSE(f_CatalogueCodeMatches("N1", data_of(16220, "400").first));
+    EXPECT_TRUE(f_CatalogueCodeMatches("N2", data_of(16220, "400").first));
+    EXPECT_TRUE(f_CatalogueCodeMatches("W", data_of(16620, "140").first));
 }
 
 } // namespace
