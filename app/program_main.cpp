@@ -7,10 +7,12 @@
 #include "app/headless_run.h"
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
+#include "chimney/outlet_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/heater_page.h"
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
+#include "heaters/surface_pages.h"
 #include "platform/printing/printer.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_printing.h"
@@ -90,6 +92,8 @@ int program_main(int argc, char** argv)
     P_RegisterStartPages();
     P_RegisterSettingsPages();
     P_RegisterSitePages();
+    P_RegisterOutletPages();
+    P_RegisterSurfacePages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     P_RegisterHeaterPages();
     P_RegisterWebPages();
@@ -97,6 +101,8 @@ int program_main(int argc, char** argv)
     P_RegisterStartPages();
     P_RegisterSettingsPages();
     P_RegisterSitePages();
+    P_RegisterOutletPages();
+    P_RegisterSurfacePages();
 
     std::unique_ptr<QApplication> app;
     std::unique_ptr<vx::qt::TQtBackend> backend;

@@ -206,15 +206,8 @@ void P_TakeOverOutlet2021()
     const bool flat = b.DachneigungKalk.Code < 1020;
     // Below 20 degrees the 2021 rules treat the roof as flat.
     b.Dachneigung.Code = flat ? 1000 : b.DachneigungKalk.Code;
-    bool near = false, above = false, min = false;
-    if (b.BauseitigeWerte.Code == 2) {
-        near = f_RealLT(b.Af_Abstand.Value, b.At_Abstand.Value);
-        above = f_RealGT(b.h1_Abstand.Value, b.Af_Abstand.Value);
-        min = f_RealGE(b.h1_Abstand.Value, 0.4);
-    } else {
-        near = b.At_AbstandOK.Code == 2 && b.Af_AbstandOK.Code == 2;
-        above = min = b.h1_AbstandOK.Code == 2;
-    }
+    const vx::Outlet2021Results r = vx::outlet_2021_results();
+    const bool near = r.near, above = r.above, min = r.min;
     b.AF_FirstnahOK.Code = yes_no(near && above);
     b.a_DachKleiner20.Code = yes_no(flat);
     b.H_UeFirstOK.Code = yes_no(min);
@@ -222,6 +215,21 @@ void P_TakeOverOutlet2021()
 }
 
 namespace vx {
+
+Outlet2021Results outlet_2021_results()
+{
+    const TBImschV& b = rec();
+    Outlet2021Results r;
+    if (b.BauseitigeWerte.Code == 2) {
+        r.near = f_RealLT(b.Af_Abstand.Value, b.At_Abstand.Value);
+        r.above = f_RealGT(b.h1_Abstand.Value, b.Af_Abstand.Value);
+        r.min = f_RealGE(b.h1_Abstand.Value, 0.4);
+    } else {
+        r.near = b.At_AbstandOK.Code == 2 && b.Af_AbstandOK.Code == 2;
+        r.above = r.min = b.h1_AbstandOK.Code == 2;
+    }
+    return r;
+}
 
 bool prepare_outlet_2021_calc(Outlet2021Statements& s)
 {

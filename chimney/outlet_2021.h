@@ -41,6 +41,13 @@ namespace vx {
 struct Outlet2021Statements {
     std::string af, h1, at;
 };
+// The three results of the calculation: near the ridge (Af < At), above it
+// (h1 > Af) and high enough (h1 >= 0.4 m); from the distances when all are
+// given, else as confirmed by hand.
+struct Outlet2021Results {
+    bool near = false, above = false, min = false;
+};
+Outlet2021Results outlet_2021_results();
 // What the calculation page writes before it shows its rows: the pitch of
 // the calculation defaults to the roof pitch, the evaluation runs on the
 // record, and the three results are marked as set by the program when all

@@ -1,6 +1,7 @@
 #include "core/state/reset_all_state.h"
 #include "heaters/interim_heater_page.h"
 #include "heaters/required_cross_section.h"
+#include "heaters/surface_pages.h"
 
 namespace vx {
 
@@ -8,6 +9,7 @@ void reset_heaters_subsystem()
 {
     reset_interim_heater_page();
     reset_required_section_state();
+    reset_surface_pages();
 }
 
 } // namespace vx

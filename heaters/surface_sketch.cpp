@@ -14,6 +14,7 @@
 #include "texts/texts_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -24,6 +25,41 @@ using vx::widgets::TColor;
 namespace {
 
 std::string temperature(double kelvin) { return f_FmtValueUnit(12, 2, kelvin); }
+
+// The outline of an ellipse inside r, as a polygon the canvas can fill.
+std::vector<TPoint> ellipse_points(const TRect& r)
+{
+    std::vector<TPoint> pts;
+    const double cx = (r.Left + r.Right) / 2.0, cy = (r.Top + r.Bottom) / 2.0;
+    const double rx = (r.Right - r.Left) / 2.0, ry = (r.Bottom - r.Top) / 2.0;
+    constexpr int kSteps = 32;
+    for (int i = 0; i < kSteps; ++i) {
+        const double t = 2 * 3.14159265358979 * i / kSteps;
+        pts.push_back({static_cast<int>(std::lround(cx + rx * std::cos(t))),
+                       static_cast<int>(std::lround(cy + ry * std::sin(t)))});
+    }
+    return pts;
+}
+
+// A rectangle with quarter-circle corners of radius rc.
+std::vector<TPoint> round_rect_points(const TRect& r, int rc)
+{
+    std::vector<TPoint> pts;
+    rc = std::max(0, std::min({rc, (r.Right - r.Left) / 2, (r.Bottom - r.Top) / 2}));
+    const struct {
+        double cx, cy, from;
+    } corners[] = {{double(r.Right - rc), double(r.Top + rc), -90},
+                   {double(r.Right - rc), double(r.Bottom - rc), 0},
+                   {double(r.Left + rc), double(r.Bottom - rc), 90},
+                   {double(r.Left + rc), double(r.Top + rc), 180}};
+    for (const auto& c : corners)
+        for (int k = 0; k <= 4; ++k) {
+            const double t = (c.from + 22.5 * k) * 3.14159265358979 / 180;
+            pts.push_back({static_cast<int>(std::lround(c.cx + rc * std::cos(t))),
+                           static_cast<int>(std::lround(c.cy + rc * std::sin(t)))});
+        }
+    return pts;
+}
 
 int sketch_height(int kind)
 {
@@ -84,8 +120,16 @@ void P_DrawObTSketch(int kind, TCanvas& canvas, int& y, bool draw, int& x)
     canvas.BrushColor = rgb(128, 128, 128);
     canvas.PenColor = rgb(128, 128, 128);
     canvas.Rectangle({fx, fy - py(20), fx + px(20) + wide, fy});
+    // The flue opening: round and oval flues as an ellipse, square and
+    // rectangular ones with rounded corners.
     canvas.BrushColor = vx::widgets::clWhite;
-    canvas.Rectangle({fx + px(4), fy - py(16), fx + px(16) + wide, fy - py(4)});
+    const TRect opening{fx + px(4), fy - py(16), fx + px(16) + wide, fy - py(4)};
+    if (shape == 1 || shape == 2 || shape == 9)
+        canvas.Polygon(ellipse_points(opening));
+    else if (shape == 3 || shape == 4)
+        canvas.Polygon(round_rect_points(opening, px(2)));
+    else
+        canvas.Rectangle(opening);
     canvas.PenColor = background;
     canvas.Line(s, h, q, h);
     canvas.Line(r, w, r, m);
@@ -111,7 +155,7 @@ void P_DrawObTSketch(int kind, TCanvas& canvas, int& y, bool draw, int& x)
     canvas.PenColor = rgb(255, 0, 0);
     const int dot = std::max(1, px(1));
     for (const TPoint& c : std::vector<TPoint>{{cx, cy}, {cx, o}, {cx, (w + bottom) / 2}})
-        canvas.Rectangle({c.X - dot, c.Y - dot, c.X + dot, c.Y + dot});
+        canvas.Polygon(ellipse_points({c.X - dot, c.Y - dot, c.X + dot, c.Y + dot}));
 }
 
 void P_ReportSkizzeOB(int& y, int x, const std::string& caption)

@@ -10,6 +10,9 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/host_forms.h"
 #include "ui/forms/screen_metrics.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/input_row.h"
+#include "ui/page_switch.h"
 #include "ui/page_table.h"
 
 namespace vx::test {
@@ -29,6 +32,21 @@ inline void heater_page_table(int w)
     P_FillPageTable(true);
     UiVisible = true;
     CurrentWerz = w;
+}
+
+// Opens a page as the user does and returns its host form.
+inline TvxForm& open_page(int page)
+{
+    P_GotoPage(static_cast<std::uint8_t>(page), false, true);
+    return *f_PageHostForm(page);
+}
+
+// The row of the form bound to the record; nullptr when there is none.
+inline TMV* page_row(TvxForm& f, TValueRec rec)
+{
+    for (int i = 1; i <= f.Rows.Used; ++i)
+        if (f.Rows[i].ValueRec == rec) return &f.Rows[i];
+    return nullptr;
 }
 
 } // namespace vx::test

@@ -3,10 +3,12 @@
 // start-up registers them. Every subsystem that builds pages adds its
 // registration here, so that the tests that run all pages (the pool guard)
 // reach its builders.
+#include "chimney/outlet_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/heater_page.h"
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
+#include "heaters/surface_pages.h"
 #include "shell/users_page.h"
 
 namespace vx::test {
@@ -17,5 +19,7 @@ inline void register_program_pages()
     P_RegisterUserPages();
     P_RegisterSettingsPages();
     P_RegisterSitePages();
+    P_RegisterOutletPages();
+    P_RegisterSurfacePages();
 }
 } // namespace vx::test

@@ -225,8 +225,10 @@ LISTS = [
     (4844, "Abstand s1", nums([1, 2, 5, 10], "m")),
     (4846, "Abstand s2", nums([1, 2, 5, 10], "m")),
     (17002, "Brennstoffgruppe", [
-        (1, "fl\u00fcssige und gasf\u00f6rmige Brennstoffe", "liquid and gaseous fuels", {"set": "N"}),
-        (2, "feste Brennstoffe", "solid fuels", {"set": "N"}),
+        # Group 1 is the solid fuels: the outlet rules and the take-over from
+        # the heat generators count it so.
+        (1, "feste Brennstoffe", "solid fuels", {"set": "N"}),
+        (2, "fl\u00fcssige und gasf\u00f6rmige Brennstoffe", "liquid and gaseous fuels", {"set": "N"}),
     ]),
     (17025, "Dachneigung", [(1000, "Flachdach", "flat roof", {"set": "AN"})] +
      [(1000 + p, f"{p}\u00b0", f"{p}\u00b0", {"set": "AN"}) for p in (10, 15, 20, 25, 30, 35, 40, 45, 50, 60)]),

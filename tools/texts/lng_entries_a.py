@@ -480,7 +480,7 @@ T = {
 541: ("Pr\xfcfung|Pr\xfcfungen", "Check|Checks"),
 548: ("Einstellungen", "Settings"),
 553: ("Berechnung der M\xfcndung", "Outlet calculation"),
-560: ("Innenschale", "Inner shell"),
+560: ("D\u00e4mmung|D\u00e4mmungen", "Insulation|Insulations"),
 590: ("Benutzerdaten", "User data"),
 595: ("Abmessungen|Abmessungen", "Dimensions|Dimensions"),
 672: ("Unterschrift", "Signature"),

@@ -305,7 +305,8 @@ TEST_F(SelectionListData, DisplayTextsInGermanAndEnglish)
         {11220, 2, u8"T\u00fcr mit L\u00fcftungsgitter", u8"Door with ventilation grille"},
         {11410, 2, u8"Abluft-W\u00e4schetrockner", u8"Vented tumble dryer"},
         {16605, 2, u8"Im Freien", u8"Outdoors"},
-        {17002, 2, u8"Feste Brennstoffe", u8"Solid fuels"},
+        {17002, 1, u8"Feste Brennstoffe", u8"Solid fuels"}, // fuel group 1 is the solid fuels
+        {17002, 2, u8"Fl\u00fcssige und gasf\u00f6rmige Brennstoffe", u8"Liquid and gaseous fuels"},
         {17023, 1001, u8"1\u00b0", u8"1\u00b0"},
         {17025, 1010, u8"10\u00b0", u8"10\u00b0"},
         {17050, 2, u8"Af", u8"Af"},
