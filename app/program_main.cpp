@@ -37,6 +37,7 @@
 #include "shell/run_mode.h"
 #include "shell/start_pages.h"
 #include "shell/users_page.h"
+#include "ui/result_page.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -86,11 +87,13 @@ int program_main(int argc, char** argv)
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();
+    P_RegisterResultPages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     P_RegisterHeaterPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();
+    P_RegisterResultPages();
 
     std::unique_ptr<QApplication> app;
     std::unique_ptr<vx::qt::TQtBackend> backend;

@@ -6,6 +6,7 @@
 #include "exchange/web_pages.h"
 #include "heaters/heater_page.h"
 #include "shell/users_page.h"
+#include "ui/result_page.h"
 
 namespace vx::test {
 inline void register_program_pages()
@@ -13,5 +14,6 @@ inline void register_program_pages()
     P_RegisterHeaterPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
+    P_RegisterResultPages();
 }
 } // namespace vx::test
