@@ -133,7 +133,9 @@ int program_main(int argc, char** argv)
         }
     }
     const int code = vx::start_program_finish();
-    if (!app) {
+    // A window system started by the caller (the program-run tests) counts
+    // too: its views must be released, and the caller goes on afterwards.
+    if (!app && !QApplication::instance()) {
         // No window system was started, so there are no views to release:
         // the process ends without taking its state apart, the system frees
         // it at once. Only what is buffered for the output is written out.

@@ -11,6 +11,8 @@
 #include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
+#include "core/files/file_load_save.h"
+#include "core/files/project_state.h"
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
@@ -122,6 +124,24 @@ int main_case()
     return f_CaseFromTypeLoad(selected_type(), 0);
 }
 
+// A regime change is a change of the project, also when a page that edits
+// no project data (the start page behind) was rebuilt since this one.
+void mark_project_changed()
+{
+    ProjectPageActive = true;
+    P_SetModified(true);
+}
+void pressure_regime_chosen()
+{
+    mark_project_changed();
+    P_CbToggleBetriebsweise();
+}
+void wet_regime_chosen()
+{
+    mark_project_changed();
+    P_CbToggleBetriebsweiseW();
+}
+
 void regime_rows(TvxForm& form, std::int32_t& y, std::int32_t label)
 {
     auto& k = EDaten.KonzepE;
@@ -129,12 +149,12 @@ void regime_rows(TvxForm& form, std::int32_t& y, std::int32_t label)
     P_BetriebsweiseFixAuto();
     P_RowSelect(&form, y, label,
                 {.Layout = "N.X3", .Caption = st[444], .Value = &k.Betriebsweise, .LowestCode = 1, .HighestCode = 99,
-                 .ListIds = {4030}, .OnCommit = P_CbToggleBetriebsweise});
+                 .ListIds = {4030}, .OnCommit = pressure_regime_chosen});
     k.BetriebsweiseW.State = 2;
     f_WetOperation(main_case());
     P_RowSelect(&form, y, label,
                 {.Layout = "N.X3", .Caption = st[444], .Value = &k.BetriebsweiseW, .LowestCode = 1, .HighestCode = 99,
-                 .ListIds = {4032}, .OnCommit = P_CbToggleBetriebsweiseW});
+                 .ListIds = {4032}, .OnCommit = wet_regime_chosen});
     P_SeparatorRow(&form, y, 1);
 }
 
@@ -211,7 +231,8 @@ void lower_block(TvxForm& form, std::int32_t& y, std::int32_t label)
     std::vector<TValueRec> targets;
     for (int i = ListTarget.lo; i <= ListTarget.hi; ++i) targets.emplace_back(&ListTarget[i]);
     if (TMV* row = P_RowSelect(&form, y, label,
-                               {.Layout = "N.X3", .Caption = st[2607], .Value = &s.GotoChoice, .ListIds = {9270},
+                               {.Layout = "N.X3", .Caption = st[2607], .Value = &s.GotoChoice, .LowestCode = 1,
+                                .HighestCode = 99, .ListIds = {9270},
                                 .OnCommit = P_CbResultGoto, .OnExtra = P_CbAirNetworkHint, .FillRecs = targets}))
         row->Text = s.GotoChoice.Text;
 
@@ -264,6 +285,9 @@ void PA_ResultPage(TvxForm& form, int p)
     // last build becomes the selection; otherwise the run's choice holds.
     if (s.ResultChoice.Code != s.ShownSelection) ResultSelection = s.ResultChoice.Code;
     if (f_OverpressureCheckCase()) ResultsValid = 0;
+    // The regime rows edit the project: their changes count even when a
+    // start page, which edits no project data, was built after this page.
+    ProjectPageActive = true;
     const bool valid = ResultsValid != 0;
     const bool single = f_IsEFBCalc();
 

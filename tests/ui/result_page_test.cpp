@@ -20,6 +20,9 @@
 #include "support/boiler_installations.h"
 #include "support/heater_page_forms.h"
 #include "texts/interim_help_window.h"
+#include "texts/lists/element_lists.h"
+#include "texts/lists/selection_lists.h"
+#include "core/environment/environment_state.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
@@ -163,8 +166,8 @@ TEST_F(ResultPage, RowsOfEachProjectAsTheirTableSays)
         };
         for (const Row& r : {
                  Row{&s.ResultChoice, 'A', "N.X3", 12000, NoCallback, "T778"},
-                 Row{&EDaten.KonzepE.Betriebsweise, 'A', "N.X3", 4030, P_CbToggleBetriebsweise, "T444"},
-                 Row{&EDaten.KonzepE.BetriebsweiseW, 'A', "N.X3", 4032, P_CbToggleBetriebsweiseW, "T444"},
+                 Row{&EDaten.KonzepE.Betriebsweise, 'A', "N.X3", 4030, nullptr, "T444"},
+                 Row{&EDaten.KonzepE.BetriebsweiseW, 'A', "N.X3", 4032, nullptr, "T444"},
                  Row{&s.GotoChoice, 'A', "N.X3", 9270, P_CbResultGoto, "T2607"},
              }) {
             TMV* m = row(f, r.Rec);
@@ -172,7 +175,11 @@ TEST_F(ResultPage, RowsOfEachProjectAsTheirTableSays)
             EXPECT_EQ(m->Kind, r.Kind);
             EXPECT_EQ(m->LayoutCode, r.Layout);
             EXPECT_EQ(m->ListIds[1], r.List);
-            EXPECT_EQ(m->OnCommit, r.OnCommit);
+            if (r.OnCommit) {
+                EXPECT_EQ(m->OnCommit, r.OnCommit);
+            } else {
+                EXPECT_NE(m->OnCommit, NoCallback) << "the regime rows recompute (tested below)";
+            }
             EXPECT_EQ(m->f_EditText(), r.Caption);
             EXPECT_EQ(m->RowColumn, c.Label) << r.Caption;
         }
@@ -399,6 +406,7 @@ TEST_F(ResultPage, RegimeChangeInvalidatesRecomputesAndShowsTheNewTable)
     computed(scenario_a);
     open();
     ProjectModified = false;
+    ProjectPageActive = false; // as a start page built behind leaves it
     vx::reset_actions();
     // The row's commit, as a choice in its list ends.
     TMV* wet = row(form(0), &EDaten.KonzepE.BetriebsweiseW);
@@ -466,6 +474,36 @@ TEST_F(ResultPage, GoToRowRunsItsTarget)
     go->OnCommit();
     EXPECT_EQ(SelectedElement, 3);
     EXPECT_EQ(action_codes(), std::vector<int>{150});
+}
+
+TEST_F(ResultPage, GoToEntriesOfTheListCarryTheirTargets)
+{
+    computed(scenario_a);
+    // The program's own lists, as the build compiled them.
+    ProgramFolder = std::string(VX_PROG_DIR_DEFAULT) + "/";
+    ASSERT_TRUE(vx::load_selection_lists());
+    TvxForm& f = open();
+    TMV* go = row(f, &vx::gResultPage.GotoChoice);
+    ASSERT_NE(go, nullptr);
+    TListElement e = go->f_ListElement();
+    P_RefreshInputElementList(e);
+    ASSERT_EQ(go->Items.Count(), 6);
+    struct Case {
+        int Entry;
+        std::int32_t Page, Element;
+    };
+    for (const Case& c : {Case{0, 101, -1}, Case{2, 61, 1}, Case{5, 126, -1}}) {
+        P_GotoPage(125, false, true);
+        go = row(form(0), &vx::gResultPage.GotoChoice);
+        e = go->f_ListElement();
+        P_RefreshInputElementList(e);
+        go->P_Choose(go->Items.f_Item(c.Entry));
+        EXPECT_EQ(ListTarget[0].Code, 0) << c.Entry;
+        EXPECT_EQ(ListTarget[1].Code, c.Page) << c.Entry;
+        EXPECT_EQ(ListTarget[2].Code, c.Element) << c.Entry;
+    }
+    // The last entry opened the detail form.
+    EXPECT_EQ(form(1).PageNo, 126);
 }
 
 } // namespace
