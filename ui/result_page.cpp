@@ -50,29 +50,16 @@ vx::TResultPageState& page() { return vx::gResultPage; }
 
 std::int32_t selected_type() { return ResultSelection % 1000; }
 
-// The fields of a working-list row.
-std::vector<std::string> row_fields(const std::string& row)
-{
-    std::vector<std::string> f;
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t semi = row.find(';', from);
-        f.push_back(row.substr(from, semi == std::string::npos ? std::string::npos : semi - from));
-        if (semi == std::string::npos) break;
-        from = semi + 1;
-    }
-    return f;
-}
-
 bool separator_row(const std::string& row) { return !row.empty() && row.front() == '-'; }
 
 // The entry as the list shows it: text 1, and text 2 after it when that
 // begins with "<" (with a small first letter).
 std::string entry_text(const std::string& row)
 {
-    const std::vector<std::string> f = row_fields(row);
-    std::string text = f.size() > 6 ? f[6] : std::string();
-    const std::string second = f.size() > 7 ? f[7] : std::string();
+    std::string rest = row;
+    for (int field = 1; field <= 6; ++field) f_CutToken(rest, ";");
+    std::string text = f_CutToken(rest, ";");
+    const std::string second = f_CutToken(rest, ";");
     if (!second.empty() && second.front() == '<') text += f_LowerFirst(second.substr(1));
     return f_Text1(text);
 }

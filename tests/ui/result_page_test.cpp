@@ -3,7 +3,10 @@
 // writes into the project, and its callbacks run through the framework.
 #include "ui/result_page.h"
 
+#include "calc/heaters/heater_outlet_values.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "core/numbers/numeric.h"
 #include "calc/results/result_rows.h"
 #include "calc/results/result_types.h"
 #include "calc/run/compute_all.h"
@@ -504,6 +507,139 @@ TEST_F(ResultPage, GoToEntriesOfTheListCarryTheirTargets)
     }
     // The last entry opened the detail form.
     EXPECT_EQ(form(1).PageNo, 126);
+}
+
+
+// What a summary entry draws on form p: the texts of its labels and the
+// rows and panels it took, from a form emptied before.
+struct Drawn {
+    std::vector<std::string> Labels;
+    int Rows = 0, Panels = 0;
+    std::int32_t Y = 0;
+    std::int32_t PanelLeft = -1;
+};
+Drawn draw_summary(TvxForm& f, std::int32_t code, int p)
+{
+    P_ClearFormPools(f);
+    Drawn d;
+    d.Y = 100;
+    PA_ResultSummary(f, d.Y, 19, code, p);
+    for (int i = 1; i <= f.Labels.Used; ++i) d.Labels.push_back(f.Labels[i].Caption());
+    d.Rows = f.Rows.Used;
+    d.Panels = f.Panels.Used;
+    if (d.Panels > 0) d.PanelLeft = f.Panels[d.Panels].Left();
+    return d;
+}
+
+TEST_F(ResultPage, SummaryCodesThatNameNoEntryDrawNothing)
+{
+    computed(scenario_b);
+    // Every switch that lets an entry draw is on.
+    CommonData3.DispErgStroemungsrauschen.Code = 2;
+    CommonData3.DispErgWerzTatWerteMFB.Code = 2;
+    TvxForm& f = open();
+    std::vector<int> codes = {931};
+    for (int c = 901; c <= 989; ++c)
+        if ((c >= 901 && c <= 904) || (c >= 906 && c <= 909) || (c >= 911 && c <= 919) || (c >= 933 && c <= 939) ||
+            c >= 941)
+            codes.push_back(c);
+    for (int code : codes) {
+        const Drawn d = draw_summary(f, code, 0);
+        EXPECT_TRUE(d.Labels.empty() && d.Rows == 0 && d.Panels == 0 && d.Y == 100) << code;
+    }
+    // Without a chosen fan entry 900 draws nothing either.
+    const Drawn fan = draw_summary(f, 900, 0);
+    EXPECT_TRUE(fan.Labels.empty() && fan.Panels == 0 && fan.Y == 100);
+}
+
+TEST_F(ResultPage, FanEntryShowsItsOperatingPointAndOnFormZeroItsDiagram)
+{
+    computed(scenario_a);
+    auto& k = EDaten.KonzepE;
+    k.SKVVorh.Code = 2;
+    k.SKV.Hersteller = sel(3, "Maker");
+    k.SKV.Typ = sel(4, "Fan");
+    TvxForm& f = open();
+    struct Case {
+        int Regelbar, Form;
+        bool Speed, Diagram;
+    };
+    for (const Case& c : {Case{2, 0, true, true}, Case{1, 0, false, true}, Case{2, 1, true, false}}) {
+        k.SKV.Regelbar.Code = c.Regelbar;
+        const Drawn d = draw_summary(f, 900, c.Form);
+        ASSERT_GE(d.Labels.size(), 2u);
+        EXPECT_EQ(d.Labels[0], "T2420");
+        EXPECT_EQ(d.Labels[1], "Maker Fan");
+        EXPECT_EQ(std::count(d.Labels.begin(), d.Labels.end(), "T645"), c.Speed ? 1 : 0) << c.Regelbar;
+        for (const char* caption : {"T66", "T662"})
+            EXPECT_EQ(std::count(d.Labels.begin(), d.Labels.end(), caption), 1) << caption;
+        EXPECT_EQ(d.Panels, c.Diagram ? 1 : 0);
+        if (c.Diagram) {
+            EXPECT_EQ(d.PanelLeft, 19 * 12);
+        }
+        // The detail form lists mass flow, temperature, density, diameter
+        // and transition coefficient instead.
+        EXPECT_EQ(std::count(d.Labels.begin(), d.Labels.end(), "T2654"), c.Form == 1 ? 1 : 0);
+    }
+}
+
+TEST_F(ResultPage, WallLayerEntryEndsWithTheValueItDependsOn)
+{
+    computed(scenario_b);
+    CommonData3.DispErgStroemungsrauschen.Code = 2;
+    TvxForm& f = open();
+    for (int code : {920, 925}) {
+        const Drawn d = draw_summary(f, code, 0);
+        TMV* value = row(f, &CommonData0.SchichtTUmg);
+        ASSERT_NE(value, nullptr) << code;
+        EXPECT_EQ(value->LayoutCode, "N.E.R");
+        EXPECT_EQ(value->OnCommit, P_CbResultAction23);
+        // Section 1 exists and shows its surfaces; section 6 does not.
+        EXPECT_EQ(std::count(d.Labels.begin(), d.Labels.end(), "T32"), code == 920 ? 1 : 0) << code;
+    }
+}
+
+TEST_F(ResultPage, ActualValuesRunFromTheLastHeatGenerator)
+{
+    computed(scenario_b);
+    CommonData3.DispErgWerzTatWerteMFB.Code = 2;
+    for (int k = 1; k <= 2; ++k) EDaten.WerzIstAngeschlossen[k].Code = 2;
+    TvxForm& f = open();
+    const Drawn d = draw_summary(f, 940, 0);
+    std::vector<std::string> heaters;
+    for (const std::string& l : d.Labels)
+        if (l.rfind("T2644 ", 0) == 0) heaters.push_back(l);
+    EXPECT_EQ(heaters, (std::vector<std::string>{"T2644 2", "T2644 1"}));
+    // An inlet under negative pressure says so after its value.
+    const bool negative = std::any_of(d.Labels.begin(), d.Labels.end(),
+                                      [](const std::string& l) { return l.find(" (T2424)") != std::string::npos; });
+    bool anyNegative = false;
+    for (int k = 1; k <= 2; ++k) {
+        int item = 0, node = -1;
+        double pressure = 0;
+        P_WerzEntryValue(f_NLCaseMode(), k, item, false, pressure, node);
+        anyNegative = anyNegative || f_RoundDecimals(1, pressure) < -1e-9;
+    }
+    EXPECT_EQ(negative, anyNegative);
+}
+
+TEST_F(ResultPage, ConvergenceEntryListsTheActiveCasesInOrder)
+{
+    computed(scenario_a);
+    TvxForm& f = open();
+    const Drawn d = draw_summary(f, 990, 0);
+    std::vector<std::string> want;
+    for (int c = 0; c <= 123; ++c)
+        if (f_CaseActive(c)) want.push_back("BerIndex " + std::to_string(c));
+    std::vector<std::string> got;
+    for (const std::string& l : d.Labels)
+        if (l.rfind("BerIndex ", 0) == 0) got.push_back(l);
+    EXPECT_EQ(got, want);
+    EXPECT_FALSE(got.empty());
+    const bool anyVerdict = std::any_of(d.Labels.begin(), d.Labels.end(), [](const std::string& l) {
+        return l.rfind("Konvergenz JA - A: ", 0) == 0 || l.rfind("Konvergenz NEIN - A: ", 0) == 0;
+    });
+    EXPECT_TRUE(anyVerdict);
 }
 
 } // namespace
