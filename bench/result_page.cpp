@@ -41,7 +41,7 @@ void BM_ResultPageOverview30HeatGenerators(benchmark::State& state)
     P_GotoPage(125, false, true);
     TvxForm& form = *FormTable[fkErg0];
     for (auto _ : state) {
-        P_RefreshPage(false, nullptr);
+        P_BuildPage(125, 0);
         benchmark::DoNotOptimize(form.Labels.Used);
     }
     if (!ok || form.PageNo != 125) state.SkipWithError("the overview of 30 heat generators was not shown");

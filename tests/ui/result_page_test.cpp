@@ -377,7 +377,7 @@ TEST_F(ResultPage, RegimeStatesWrittenByTheBuild)
         ResultsValid = 1;
         open();
         // The automatic marker is resolved after the state is set.
-        EXPECT_EQ(EDaten.KonzepE.Betriebsweise.State & 2, c.State & 2) << c.Category;
+        EXPECT_EQ(EDaten.KonzepE.Betriebsweise.State, c.State) << c.Category;
         EXPECT_EQ(EDaten.KonzepE.BetriebsweiseW.State, 2);
         EXPECT_LT(EDaten.KonzepE.Betriebsweise.Code, 10) << "automatic resolved";
     }
@@ -640,6 +640,28 @@ TEST_F(ResultPage, ConvergenceEntryListsTheActiveCasesInOrder)
         return l.rfind("Konvergenz JA - A: ", 0) == 0 || l.rfind("Konvergenz NEIN - A: ", 0) == 0;
     });
     EXPECT_TRUE(anyVerdict);
+}
+
+
+TEST_F(ResultPage, WallLayerValueRecomputesAndShowsTheSameEntryAgain)
+{
+    computed([] {
+        scenario_a();
+        CommonData3.DispErgStroemungsrauschen.Code = 2;
+    });
+    ResultSelection = 1920;
+    TvxForm& f = open();
+    TMV* value = row(f, &CommonData0.SchichtTUmg);
+    ASSERT_NE(value, nullptr);
+    vx::reset_actions();
+    CommonData0.SchichtTUmg.Value = 300;
+    P_CommitElement(value, true);
+    EXPECT_EQ(action_codes(), std::vector<int>{23});
+    EXPECT_TRUE(ResultsValid) << "the project was computed again";
+    EXPECT_EQ(ResultSelection, 1920);
+    EXPECT_EQ(form(0).PageNo, 125);
+    EXPECT_EQ(vx::gResultPage.ResultChoice.Code, 1920);
+    EXPECT_NE(row(form(0), &CommonData0.SchichtTUmg), nullptr);
 }
 
 } // namespace
