@@ -6,6 +6,9 @@
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/topology/letter_sets.h"
+#include "texts/messages/messages.h"
 #include "core/numbers/numeric.h"
 #include "calc/results/result_rows.h"
 #include "calc/results/result_types.h"
@@ -662,6 +665,39 @@ TEST_F(ResultPage, WallLayerValueRecomputesAndShowsTheSameEntryAgain)
     EXPECT_EQ(form(0).PageNo, 125);
     EXPECT_EQ(vx::gResultPage.ResultChoice.Code, 1920);
     EXPECT_NE(row(form(0), &CommonData0.SchichtTUmg), nullptr);
+}
+
+
+TEST_F(ResultPage, InletPressureEntryWithEveryValueZeroShowsOnlyItsNotes)
+{
+    computed(scenario_b);
+    // Inlets of heat generators working with positive pressure into a
+    // room-sealed flue, checked against the maximum operating pressure.
+    EDaten.KonzepE.Luftfuehrung.Code = 21;
+    for (int w = 1; w <= 2; ++w) {
+        EDaten.WerzIstAngeschlossen[w].Code = 2;
+        EDaten.WerzE[f_WerzSetOfLetter(w)].PW[2].Value = -50;
+    }
+    CommonData1.GutachterMaxBetriebsdruckAuswahl.Code = 1;
+    ASSERT_TRUE(f_OperatingPressureResult());
+    TvxForm& f = open();
+    const int c = f_NLCaseMode();
+    for (int a = 1; a <= 95; ++a) BDaten.Ber[c].ItemErg[5][a] = 0.0;
+    struct Case {
+        int Code;
+        std::vector<std::string> Notes;
+    };
+    for (const Case& k : {Case{930, {f_MeldText(40831), f_MeldText(40833)}},
+                          Case{932, {f_MeldText(40830), f_MeldText(40832)}}}) {
+        const Drawn d = draw_summary(f, k.Code, 0);
+        EXPECT_EQ(d.Labels, k.Notes) << k.Code;
+        EXPECT_EQ(d.Rows, 0);
+    }
+    // With a value the heat generators get their rows instead.
+    BDaten.Ber[c].ItemErg[5][1] = 3.0;
+    const Drawn d = draw_summary(f, 930, 0);
+    EXPECT_EQ(std::count(d.Labels.begin(), d.Labels.end(), f_MeldText(40831)), 0);
+    EXPECT_GE(d.Labels.size(), 2u);
 }
 
 } // namespace
