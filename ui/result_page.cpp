@@ -287,7 +287,7 @@ void PA_ResultPage(TvxForm& form, int p)
     PageCaptionOverride = s.Heading;
 
     const int type = selected_type();
-    s.InfoFlag = type >= 0 && type < 900 && !f_HinweisText(type, true).empty();
+    s.InfoFlag = type < 900 && f_HinweisListUsed(type);
 
     s.ListEntries = fill_type_list(s.DisplayText);
     s.ResultChoice.Code = ResultSelection;
