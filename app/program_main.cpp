@@ -41,6 +41,7 @@
 #include "shell/run_mode.h"
 #include "shell/start_pages.h"
 #include "shell/users_page.h"
+#include "ui/result_page.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -94,6 +95,7 @@ int program_main(int argc, char** argv)
     P_RegisterSitePages();
     P_RegisterOutletPages();
     P_RegisterSurfacePages();
+    P_RegisterResultPages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     P_RegisterHeaterPages();
     P_RegisterWebPages();
@@ -103,6 +105,7 @@ int program_main(int argc, char** argv)
     P_RegisterSitePages();
     P_RegisterOutletPages();
     P_RegisterSurfacePages();
+    P_RegisterResultPages();
 
     std::unique_ptr<QApplication> app;
     std::unique_ptr<vx::qt::TQtBackend> backend;
@@ -142,7 +145,9 @@ int program_main(int argc, char** argv)
         }
     }
     const int code = vx::start_program_finish();
-    if (!app) {
+    // A window system started by the caller (the program-run tests) counts
+    // too: its views must be released, and the caller goes on afterwards.
+    if (!app && !QApplication::instance()) {
         // No window system was started, so there are no views to release:
         // the process ends without taking its state apart, the system frees
         // it at once. Only what is buffered for the output is written out.

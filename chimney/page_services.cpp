@@ -22,7 +22,7 @@
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 #include "ui/user_lists.h"
-#include "ui/interim_page_services.h"
+#include "ui/page_switch.h"
 
 #include <cstdio>
 

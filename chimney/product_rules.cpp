@@ -18,7 +18,7 @@
 #include "core/text/text_helpers.h"
 #include "pages/result_invalidation.h"
 #include "shell/editions.h"
-#include "ui/interim_page_services.h"
+#include "ui/page_switch.h"
 #include "ui/forms/form_base.h"
 #include "ui/page_table.h"
 

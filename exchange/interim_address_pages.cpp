@@ -14,3 +14,5 @@ void P_ClearAddress(std::int32_t no)
 void P_NextAddressView() { gInterimAddressPages.Calls.push_back("P_NextAddressView"); }
 
 void P_SaveAddressToUserList(std::int32_t no) { gInterimAddressPages.AddressesStored.push_back(no); }
+
+void P_MailProject() { gInterimAddressPages.Calls.push_back("P_MailProject"); }

@@ -14,7 +14,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "ui/forms/dimension_snap.h"
-#include "ui/interim_page_services.h"
+#include "ui/page_switch.h"
 
 #include <cmath>
 #include <numbers>

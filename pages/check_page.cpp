@@ -13,7 +13,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/interim_page_services.h"
+#include "ui/page_switch.h"
 
 #include <cctype>
 #include <string>

@@ -23,7 +23,7 @@
 #include "exchange/exchange_service.h"
 #include "heaters/required_cross_section.h"
 #include "texts/lists/selection_lists.h"
-#include "ui/interim_page_services.h"
+#include "ui/page_switch.h"
 #include "pages/check_list.h"
 #include "pages/input_check_terms.h"
 #include "shell/editions.h"

@@ -65,7 +65,7 @@
 #include "ui/navigation.h"
 #include "ui/forms/value_commit.h"
 #include "shell/main_window.h"
-#include "ui/interim_page_services.h"
+#include "ui/page_history.h"
 #include "ui/workflow.h"
 #include "ui/page_switch.h"
 #include "ui/popups/popups.h"

@@ -6,7 +6,6 @@
 #include "shell/value_initialisers.h"
 #include "texts/texts_state.h"
 #include "ui/forms/input_element_state.h"
-#include "ui/interim_page_services.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "texts/captions/room_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "ui/data_clip.h"
-#include "ui/interim_page_services.h"
+#include "ui/page_history.h"
 
 #include <cmath>
 #include <numbers>

@@ -17,6 +17,7 @@
 #include "shell/login_dialog.h"
 #include "shell/users.h"
 #include "shell/run_mode.h"
+#include "shell/list_targets.h"
 
 namespace vx {
 
@@ -40,6 +41,7 @@ void reset_shell_subsystem()
     reset_graf_form_state();
     reset_graf_timer();
     reset_start_pages_state();
+    reset_list_targets();
 }
 
 } // namespace vx

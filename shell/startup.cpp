@@ -49,7 +49,6 @@
 #include "ui/forms/hover_button.h"
 #include "ui/forms/screen_metrics.h"
 #include "shell/main_window.h"
-#include "ui/interim_page_services.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/workflow.h"
 #include "ui/message/meld_form.h"

@@ -39,6 +39,10 @@ struct TPageSwitchState {
     bool ToggleDown1 = false, ToggleDown2 = false;
     TValueRec KeepRec; // record of the row active before the page's build
     std::uint32_t Switches = 0; // page switches so far, to see one opened by a commit
+    // The notice flags: set when a notice that asks for attention was
+    // given; the result page shows its info button from them.
+    std::uint8_t NoticePending = 0;
+    std::uint8_t NoticePending2 = 0;
 };
 inline TPageSwitchState gPageSwitch;
 inline void reset_page_switch() { gPageSwitch = TPageSwitchState{}; }
@@ -48,6 +52,8 @@ inline vx::TAfterPageCheck& AfterPageCheck = vx::gPageSwitch.AfterPageCheck;
 inline std::string& PageCaptionOverride = vx::gPageSwitch.PageCaptionOverride;
 inline std::int32_t& SelectedElement = vx::gPageSwitch.SelectedElement;
 inline std::int32_t& SelectedRaum = vx::gPageSwitch.SelectedRaum;
+inline std::uint8_t& NoticePending = vx::gPageSwitch.NoticePending;
+inline std::uint8_t& NoticePending2 = vx::gPageSwitch.NoticePending2;
 
 // The host form that shows the page; nullptr when it has none or it does not exist.
 TvxForm* f_PageHostForm(int page);

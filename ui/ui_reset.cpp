@@ -6,21 +6,19 @@
 #include "ui/forms/input_row_state.h"
 #include "ui/message/meld_form.h"
 #include "ui/popups/popups.h"
-#include "ui/interim_page_services.h"
 #include "ui/page_history.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "shell/shell_service.h"
 #include "ui/workflow.h"
-#include "ui/interim_result_page.h"
 #include "ui/progress.h"
+#include "ui/result_page.h"
 #include "ui/context_menu.h"
 #include "ui/data_clip.h"
 #include "ui/navigation.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_factory.h"
 #include "ui/forms/page_widgets.h"
-#include "ui/forms/interim_result_widgets.h"
 
 namespace vx {
 
@@ -29,9 +27,8 @@ void reset_ui_subsystem()
     reset_page_table();
     reset_page_history();
     reset_page_switch();
-    reset_interim_page_services();
     reset_workflow();
-    reset_interim_result_page();
+    reset_result_page();
     reset_main_window_sound();
     reset_interim_current_item();
     reset_input_rows();
@@ -42,7 +39,6 @@ void reset_ui_subsystem()
     reset_row_factory();
     reset_page_widgets();
     reset_page_geometry();
-    reset_interim_result_widgets();
     P_ClearDataClip();
     reset_progress();            // its window goes before the host forms too
     reset_meld_window();

@@ -17,6 +17,7 @@
 #include "pages/result_invalidation.h"
 #include "shell/shell_service.h"
 #include "shell/actions.h"
+#include "shell/list_targets.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/captions/section_titles.h"
@@ -27,8 +28,6 @@
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/page_switch.h"
-#include "ui/interim_page_services.h"
-#include "ui/interim_result_page.h"
 
 #include <cmath>
 #include <string>
@@ -212,16 +211,8 @@ void P_CbToggleBetriebsweiseW()
 
 void P_CbResultGoto()
 {
-    const auto& v = vx::gInterimResultPage.GotoValues;
-    if (v[1] != 0) {
-        SelectedElement = v[3];
-        P_AktiviereAktion(v[1], false);
-    } else if (v[2] != 0) {
-        // The fifth value is a list code, not a value record: the page
-        // opens without a record to activate.
-        P_GotoPage(static_cast<std::uint8_t>(v[2]), false, true, nullptr, v[4], v[3], 0, v[6]);
-        vx::gInterimResultPage.ElementCommit = 0;
-    }
+    // The row's entry has spread its target over ListTarget.
+    P_RunListTarget();
 }
 
 void P_CbResultInfo()

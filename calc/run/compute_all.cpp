@@ -27,7 +27,7 @@
 #include "pages/result_invalidation.h"
 #include "shell/shell_service.h"
 #include "texts/messages/messages.h"
-#include "ui/interim_result_page.h"
+#include "ui/page_switch.h"
 #include "ui/progress.h"
 
 #include <algorithm>

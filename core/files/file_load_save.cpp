@@ -43,7 +43,9 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
 #include "ui/forms/value_commit.h"
-#include "ui/interim_page_services.h"
+#include "ui/page_history.h"
+#include "ui/page_switch.h"
+#include "ui/progress.h"
 #include "shell/users.h"
 
 #include <algorithm>

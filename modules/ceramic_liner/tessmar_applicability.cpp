@@ -10,7 +10,6 @@
 #include "texts/messages/messages.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_geometry.h"
-#include "ui/interim_page_services.h"
 #include "shell/startup.h"
 
 

@@ -13,9 +13,9 @@
 #include "print/engine/titles.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/interim_result_widgets.h"
 #include "ui/forms/picture_pack.h"
 #include "ui/forms/screen_metrics.h"
 
@@ -345,7 +345,7 @@ void P_PrintResultLinesReport(const std::vector<std::string>& list, int& y, int,
 void P_ShowResultLines(TvxForm* form, const std::vector<std::string>& list, std::int32_t& y, int gridNo)
 {
     TDGrid* grid = form != nullptr && gridNo >= 1 && gridNo <= form->Grids.Size ? &form->Grids[gridNo] : nullptr;
-    vx::TInterimGridCells* cells = grid != nullptr ? &vx::grid_cells(*grid) : nullptr;
+    TDGrid* cells = grid;
     int rowIndex = -1, gridTop = -1, gridWidth = 0, gridHeight = 0;
     std::int32_t lowest = 0;
     std::vector<std::string> f;
@@ -398,7 +398,7 @@ void P_ShowResultLines(TvxForm* form, const std::vector<std::string>& list, std:
                     if (cells) {
                         cells->ColCount = std::max(cells->ColCount, colIndex + 1);
                         cells->ColWidths[colIndex] = width;
-                        cells->Cells[colIndex][rowIndex] = f[j];
+                        cells->Cells[colIndex][rowIndex].Text = f[j];
                     }
                 }
             } else {

@@ -8,7 +8,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "shell/editions.h"
-#include "ui/interim_page_services.h"
+#include "ui/page_history.h"
 #include "ui/page_table.h"
 
 #include "support/project_builder.h"

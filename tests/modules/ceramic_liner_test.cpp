@@ -15,7 +15,7 @@
 #include "support/project_builder.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_geometry.h"
-#include "ui/interim_page_services.h"
+#include "ui/progress.h"
 
 #include <gtest/gtest.h>
 
@@ -521,7 +521,7 @@ protected:
     {
         vx::test::reset_engine_project();
         vx::reset_ceramic_liner_state();
-        vx::reset_interim_page_services();
+        vx::reset_progress();
         vx::test::set_ceramic_liner_applicable(true, 2);
     }
 };

@@ -8,7 +8,6 @@
 #include "pages/check_list.h"
 #include "pages/check_page.h"
 #include "texts/texts_state.h"
-#include "ui/interim_page_services.h"
 
 #include "support/ceramic_liner_project.h"
 #include "support/project_builder.h"

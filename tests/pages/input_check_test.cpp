@@ -13,7 +13,7 @@
 #include "pages/check_list.h"
 #include "pages/check_page.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
-#include "ui/interim_page_services.h"
+#include "ui/page_history.h"
 #include "pages/input_check.h"
 
 #include "calc/run/run_projects.h"

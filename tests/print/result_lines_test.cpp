@@ -8,7 +8,7 @@
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
-#include "ui/forms/interim_result_widgets.h"
+#include "ui/forms/page_widgets.h"
 #include "ui/forms/screen_metrics.h"
 
 namespace {
@@ -219,12 +219,12 @@ TEST_F(ResultLines, GridsStopAt21RowsAndColumns)
     form.clear_pools();
     std::int32_t y = 100;
     P_ShowResultLines(&form, list, y, 2);
-    const vx::TInterimGridCells& cells = vx::grid_cells(form.Grids[2]);
+    const TDGrid& cells = form.Grids[2];
     EXPECT_EQ(cells.RowCount, 21);
     EXPECT_EQ(cells.ColCount, 21);
-    EXPECT_EQ(cells.Cells[0][19], "x19");
-    EXPECT_EQ(cells.Cells[0][20], "c0"); // the last rows share index 20
-    EXPECT_EQ(cells.Cells[20][20], "c24");
+    EXPECT_EQ(cells.Cells[0][19].Text, "x19");
+    EXPECT_EQ(cells.Cells[0][20].Text, "c0"); // the last rows share index 20
+    EXPECT_EQ(cells.Cells[20][20].Text, "c24");
     EXPECT_EQ(cells.ColWidths[0], 12 * 12);
     EXPECT_EQ(form.Grids[2].Top(), 100);
     EXPECT_EQ(form.Grids[2].Height(), 25 * f_LineHeight());

@@ -26,6 +26,7 @@
 #include "ui/message/meld_form.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "calc/run/run_projects.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -46,6 +47,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cctype>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -544,6 +546,150 @@ TEST_F(XvfbProgram, EditsAreOfferedForSavingAtTheEndAndTheWindowsStayUsable)
     EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
 }
 
+
+// "Check and calculate" from the main window's tool button: the result page
+// opens in front with its table, the details button leads to 126 and back, a
+// regime change recomputes and marks the project, and closing offers to save.
+// The same start on two oil boilers on one chimney. Screens under build/screens/.
+TEST_F(XvfbProgram, CalculatingFromTheMainWindowOpensTheResultPage)
+{
+    const auto calc_button = []() -> THauptButton* {
+        for (int i = 1; i <= 50; ++i) {
+            THauptButton* b = vx::gMainButtons.HauptButtons[i].get();
+            if (b && b->Visible() && b->Action == 23 && view(b) && view(b)->isVisible()) return b;
+        }
+        return nullptr;
+    };
+    const auto on_result = [](int page) {
+        return [page] {
+            TvxForm* f = FormTable[page == 125 ? fkErg0 : fkErg1];
+            return idle() && f && f->Visible() && f->PageNo == page && view(f) && view(f)->isVisible();
+        };
+    };
+    const auto result_button = [](int kind, const char* glyph) -> TDatSB* {
+        TvxForm* f = FormTable[kind];
+        for (int i = 1; f && i <= f->Buttons.Used; ++i)
+            if (f->Buttons[i].GlyphName == glyph && f->Buttons[i].Visible()) return &f->Buttons[i];
+        return nullptr;
+    };
+    // What a user reads on the page: no language-file key, no unfilled
+    // placeholder, no "?" for a list text.
+    const auto expect_readable = [](int kind, const std::string& when) {
+        TvxForm* f = FormTable[kind];
+        ASSERT_NE(f, nullptr);
+        std::vector<std::string> texts;
+        for (int i = 1; i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Visible()) texts.push_back(f->Labels[i].Caption());
+        for (int i = 1; i <= f->Rows.Used; ++i)
+            if (f->Rows[i].Shown) {
+                texts.push_back(f->Rows[i].f_EditText());
+                texts.push_back(f->Rows[i].Text);
+            }
+        texts.push_back(f->Caption());
+        for (const std::string& t : texts) {
+            EXPECT_EQ(t.find("%%"), std::string::npos) << when << ": " << t;
+            EXPECT_EQ(t.find("%s"), std::string::npos) << when << ": " << t;
+            EXPECT_NE(t, "?") << when;
+            for (std::size_t at = t.find('S'); at != std::string::npos; at = t.find('S', at + 1))
+                EXPECT_FALSE(at + 4 < t.size() && std::isdigit(static_cast<unsigned char>(t[at + 1])) &&
+                             std::isdigit(static_cast<unsigned char>(t[at + 2])) &&
+                             std::isdigit(static_cast<unsigned char>(t[at + 3])) &&
+                             std::isdigit(static_cast<unsigned char>(t[at + 4])))
+                    << when << ": " << t;
+        }
+    };
+    const auto answer_messages = [] {
+        if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+    };
+    bool inFront = false;
+    TMV* regime = nullptr;
+    std::int32_t regimeBefore = 0;
+    std::vector<TStep> run1 = {
+        {"user_name_asked",
+         [] { return vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() && QApplication::activeModalWidget(); },
+         [] {
+             post_text("MEIER");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"privacy_notice", [] { return meld_waiting() || idle(); }, answer_messages},
+        {"calculate", [&] { return idle() && calc_button(); }, [&] { post_click(view(calc_button())); }},
+        {"calc_message", [&] { return meld_waiting() || on_result(125)(); }, answer_messages},
+        {"result_page_125", on_result(125),
+         [&] {
+             inFront = QApplication::activeWindow() == view(FormTable[fkErg0]);
+             expect_windows_on_screen("result page 125");
+             expect_readable(fkErg0, "page 125");
+             TDatSB* details = result_button(fkErg0, "SB_Details");
+             ASSERT_NE(details, nullptr);
+             post_click(view(details));
+         }},
+        {"result_page_126", on_result(126),
+         [&] {
+             expect_windows_on_screen("result page 126");
+             expect_readable(fkErg1, "page 126");
+             TDatSB* back = result_button(fkErg1, "SB_DetailsAus");
+             ASSERT_NE(back, nullptr);
+             post_click(view(back));
+         }},
+        {"back_on_125", on_result(125),
+         [&] {
+             TvxForm* f = FormTable[fkErg0];
+             for (int i = 1; i <= f->Rows.Used; ++i)
+                 if (f->Rows[i].ValueRec == TValueRec(&EDaten.KonzepE.BetriebsweiseW)) regime = &f->Rows[i];
+             ASSERT_NE(regime, nullptr);
+             regimeBefore = EDaten.KonzepE.BetriebsweiseW.Code;
+             ProjectModified = false;
+             post_click(row_widget(*regime));
+         }},
+        {"regime_row_entered", [] { return idle(); }, [] { post_key(Qt::Key_F2); }},
+        {"regime_list_open", [&] { return regime && regime->Dropped && regime->DropListBox(); },
+         [&] {
+             post_key(regime->DropListBox()->ItemIndex() > 0 ? Qt::Key_Up : Qt::Key_Down);
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"recomputed_message", [&] { return meld_waiting() || (on_result(125)() && ProjectModified); }, answer_messages},
+        {"recomputed", [&] { return on_result(125)() && ProjectModified; },
+         [&] {
+             EXPECT_NE(EDaten.KonzepE.BetriebsweiseW.Code, regimeBefore);
+             expect_readable(fkErg0, "page 125 after the regime change");
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); },
+         [] {
+             post_key(Qt::Key_Tab, "\t");
+             post_key(Qt::Key_Return, "\r");
+         }},
+    };
+    EXPECT_EQ(run_program("result_example", std::move(run1)), 0);
+    EXPECT_TRUE(inFront) << "the result page is the active window";
+
+    // Two oil boilers on one chimney of two sections.
+    vx::reset_all_state();
+    vx::test::two_oil_boilers();
+    project = root + "/SzenarioB.vbq";
+    ASSERT_TRUE(f_SaveFile(project, '.', false));
+    std::vector<TStep> run2 = {
+        {"start", [] { return meld_waiting() || idle() || (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible()); },
+         answer_messages},
+        {"calculate", [&] { return idle() && calc_button(); }, [&] { post_click(view(calc_button())); }},
+        {"calc_message", [&] { return meld_waiting() || on_result(125)(); }, answer_messages},
+        {"result_page_125", on_result(125),
+         [&] {
+             expect_windows_on_screen("result page 125, two oil boilers");
+             expect_readable(fkErg0, "page 125, two oil boilers");
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); },
+         [] {
+             post_key(Qt::Key_Tab, "\t");
+             post_key(Qt::Key_Return, "\r");
+         },
+         true},
+    };
+    EXPECT_EQ(run_program("result_scenario_b", std::move(run2)), 0);
+}
 
 // The settings and site pages in the started program: the settings menu
 // ("Sprache" opens page 2 with the overview behind it), the overview's

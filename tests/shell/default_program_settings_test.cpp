@@ -8,7 +8,6 @@
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
 #include "ui/forms/input_element_state.h"
-#include "ui/interim_page_services.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "pages/site_pages.h"
 #include "heaters/surface_pages.h"
 #include "shell/users_page.h"
+#include "ui/result_page.h"
 
 namespace vx::test {
 inline void register_program_pages()
@@ -21,5 +22,6 @@ inline void register_program_pages()
     P_RegisterSitePages();
     P_RegisterOutletPages();
     P_RegisterSurfacePages();
+    P_RegisterResultPages();
 }
 } // namespace vx::test

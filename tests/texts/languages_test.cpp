@@ -17,7 +17,6 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "ui/builders/page_geometry.h"
-#include "ui/interim_page_services.h"
 
 #include <gtest/gtest.h>
 

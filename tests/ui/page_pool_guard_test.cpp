@@ -7,6 +7,9 @@
 #include "shell/startup.h"
 #include "tests/support/project_builder.h"
 #include "tests/support/registered_pages.h"
+#include "tests/support/boiler_installations.h"
+#include "calc/run/compute_all.h"
+#include "calc/run/run_projects.h"
 #include "ui/builders/page_builders.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
@@ -108,6 +111,26 @@ TEST_F(PagePoolGuard, FindsABuilderThatAsksTooMuch)
     // Page 25 is built with its parent, so the parent's overrun shows there
     // too.
     EXPECT_EQ(pool_overruns(), (std::vector<std::string>{"24/3 Labels", "25/3 Labels", "25/4 Labels"}));
+}
+
+
+// The result pages of computed runs: the overview of 30 heat generators
+// (two grids of many columns) and two oil boilers on one chimney.
+TEST_F(PagePoolGuard, ComputedResultPagesStayWithinTheirPools)
+{
+    for (void (*project)() : {+[] { vx::test::gas_boiler_strands(5, 6, 0.45, 3.0); }, +[] { vx::test::two_oil_boilers(); }}) {
+        start(1);
+        vx::test::reset_engine_project();
+        project();
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        ResultSelection = 1000;
+        P_FillPageTable(true);
+        EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+        for (int code : {1900, 1910, 1925, 1930, 1940, 1990}) {
+            ResultSelection = code;
+            EXPECT_EQ(pool_overruns(), std::vector<std::string>{}) << code;
+        }
+    }
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/screen_metrics.h"
-#include "ui/interim_page_services.h"
 #include "core/records/working_records.h"
 #include "support/bound_rows.h"
 #include "ui/popups/popups.h"

@@ -6,7 +6,6 @@
 #include "platform/widgets/recording_backend.h"
 #include "support/env_testing.h"
 #include "ui/forms/forms_state.h"
-#include "ui/interim_page_services.h"
 #include "shell/startup.h"
 
 #include <gtest/gtest.h>
@@ -212,7 +211,7 @@ TEST_F(Progress, ASaveRunCannotBeCancelled)
 TEST_F(Progress, TheInterimPageServicesResetAlsoEndsARun)
 {
     ASSERT_TRUE(f_ProgressStart(9, 17, 0, true));
-    vx::reset_interim_page_services();
+    vx::reset_progress();
     EXPECT_FALSE(f_ProgressActive());
 }
 

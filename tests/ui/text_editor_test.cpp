@@ -13,7 +13,6 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/screen_metrics.h"
-#include "ui/interim_page_services.h"
 
 #include "support/page_refresh_probe.h"
 #include "shell/run_mode.h"

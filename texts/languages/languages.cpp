@@ -15,7 +15,6 @@
 #include "texts/texts_state.h"
 #include "ui/editor/text_editor.h"
 #include "ui/builders/page_geometry.h"
-#include "ui/interim_page_services.h"
 
 using vx::gTexts;
 

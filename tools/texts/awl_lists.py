@@ -444,13 +444,15 @@ LISTS = [
     ]),
     (8681, "Standardwiderstand Hosenst\u00fcck", [none_row()] + BREECHINGS),
     (8682, "Art des Hosenst\u00fccks", BREECHINGS),
+    # The go-to row's targets (fields 11 on): action, page, element,
+    # opening, room, the row to focus.
     (9270, "Gehe zu", [
-        (1, "\u00dcbersicht", "overview"),
-        (2, "Abgasanlage", "flue system"),
-        (3, "W\u00e4rmeerzeuger", "heat generators"),
-        (4, "Verbindungsst\u00fcck", "connecting piece"),
-        (5, "Verbrennungsluft", "combustion air"),
-        (6, "Druckbilanz", "pressure balance"),
+        (1, "\u00dcbersicht", "overview", {"extra": ["", "0", "101", "-1", "-1", "-1", "0"]}),
+        (2, "Abgasanlage", "flue system", {"extra": ["", "0", "103", "1", "-1", "-1", "0"]}),
+        (3, "W\u00e4rmeerzeuger", "heat generators", {"extra": ["", "0", "61", "1", "-1", "-1", "0"]}),
+        (4, "Verbindungsst\u00fcck", "connecting piece", {"extra": ["", "0", "87", "1", "-1", "-1", "0"]}),
+        (5, "Verbrennungsluft", "combustion air", {"extra": ["", "0", "128", "-1", "-1", "-1", "0"]}),
+        (6, "Druckbilanz", "pressure balance", {"extra": ["", "0", "126", "-1", "-1", "-1", "0"]}),
     ]),
     (11010, "Kategorie Verbrennungsluftverbund", [
         (1, "ein Aufstellraum", "one installation room"),

@@ -18,7 +18,7 @@
 #include "ui/forms/bitmap_library.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/screen_metrics.h"
-#include "ui/interim_page_services.h"
+#include "ui/page_switch.h"
 
 #include <cmath>
 

@@ -14,7 +14,7 @@
 #include "shell/actions.h"
 #include "shell/main_buttons.h"
 #include "shell/shell_service.h"
-#include "ui/interim_page_services.h"
+#include "ui/page_switch.h"
 #include "ui/page_table.h"
 
 #include <algorithm>

@@ -247,6 +247,8 @@ void TDGrid::P_Clear()
     SetBounds(Left(), Top(), 0, 0);
     for (int c = 0; c <= 20; ++c)
         for (int r = 0; r <= 20; ++r) Cells[c][r] = TDGridZelle{};
+    ColWidths = {};
+    RowHeights = {};
 }
 
 void TDGrid::DGridDrawCell(TCanvas& canvas, int c, int r, const TRect& rect)
@@ -280,11 +282,17 @@ void TDGrid::Paint(TCanvas& canvas)
 {
     canvas.BrushColor = Color();
     canvas.FillRect({0, 0, Width(), Height()});
-    for (int r = 0; r < std::min(RowCount, 21); ++r)
+    int y = 0;
+    for (int r = 0; r < std::min(RowCount, 21); ++r) {
+        const int h = RowHeights[r] > 0 ? RowHeights[r] : DefaultRowHeight;
+        int x = 0;
         for (int c = 0; c < std::min(ColCount, 21); ++c) {
-            const int x = c * DefaultColWidth, y = r * DefaultRowHeight;
-            DGridDrawCell(canvas, c, r, {x, y, x + DefaultColWidth, y + DefaultRowHeight});
+            const int w = ColWidths[c] > 0 ? ColWidths[c] : DefaultColWidth;
+            DGridDrawCell(canvas, c, r, {x, y, x + w, y + h});
+            x += w;
         }
+        y += h;
+    }
     TControl::Paint(canvas);
 }
 

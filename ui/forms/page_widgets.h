@@ -89,6 +89,9 @@ public:
     Arr<Arr<TDGridZelle, 0, 20>, 0, 20> Cells{}; // [column][row]
     std::int32_t ColCount = 0, RowCount = 0;
     std::int32_t DefaultColWidth = 48, DefaultRowHeight = 19;
+    // Widths and heights the result lines give (0: the default).
+    Arr<std::int32_t, 0, 20> ColWidths{};
+    Arr<std::int32_t, 0, 20> RowHeights{};
     // Empties the grid: no rows, no columns, no size, every cell cleared.
     void P_Clear();
     // Draws the cell of column c and row r into its rectangle.
@@ -113,5 +116,6 @@ public:
     std::uint8_t ShownFlag = 0;
     std::uint8_t Blink = 0;
     std::int32_t Tag = 0;
+    bool Down = false; // a toggle button shown pressed
     void Click() override;
 };

@@ -14,7 +14,7 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
 #include "ui/forms/screen_metrics.h"
-#include "ui/interim_page_services.h"
+#include "ui/page_switch.h"
 
 #include <chrono>
 #include <ctime>

@@ -23,8 +23,9 @@
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/page_switch.h"
-#include "ui/interim_result_page.h"
 #include "ui/page_history.h"
+#include "shell/list_targets.h"
+#include "ui/forms/input_row_state.h"
 
 #include "../run/run_fixture.h"
 #include "../run/run_projects.h"
@@ -353,25 +354,27 @@ TEST_F(ResultTypes, PageCallbacks)
     }
 
     // The go-to row: an action code wins over a page.
-    auto& v = vx::gInterimResultPage.GotoValues;
     vx::reset_actions();
-    v[1] = 9; // a command that only reaches the document opener
-    v[2] = 12;
-    v[3] = 5;
+    ListTarget[0].Code = 9; // a command that only reaches the document opener
+    ListTarget[1].Code = 12;
+    ListTarget[2].Code = 5;
     const std::uint8_t shown = vx::gPageHistory.Entries[HistoryPos].Page;
+    RefreshAfterCommit = true;
     P_CbResultGoto();
     EXPECT_EQ(SelectedElement, 5);
     ASSERT_EQ(actions().size(), 1u);
     EXPECT_EQ(actions()[0].Code, 9);
+    EXPECT_FALSE(actions()[0].Commit);
     EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos].Page, shown) << "no page opened";
-    v[1] = 0;
-    v[4] = 4;
-    v[5] = 3;
-    v[6] = 9;
-    vx::gInterimResultPage.ElementCommit = 1;
+    EXPECT_FALSE(RefreshAfterCommit);
+    ListTarget[0].Code = 0;
+    ListTarget[3].Code = 4;
+    ListTarget[4].Code = 3;
+    ListTarget[5].Code = 9;
+    RefreshAfterCommit = true;
     P_CbResultGoto();
     EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos].Page, 12);
-    EXPECT_EQ(vx::gInterimResultPage.ElementCommit, 0);
+    EXPECT_FALSE(RefreshAfterCommit) << "the commit that chose the entry refreshes nothing";
 
     NoticePending = 1;
     NoticePending2 = 1;

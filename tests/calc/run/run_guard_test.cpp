@@ -11,7 +11,7 @@
 #include "core/numbers/undefined.h"
 #include "pages/check_list.h"
 #include "texts/texts_state.h"
-#include "ui/interim_result_page.h"
+#include "ui/page_switch.h"
 #include "ui/progress.h"
 
 #include "run_projects.h"

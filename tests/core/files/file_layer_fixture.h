@@ -13,7 +13,6 @@
 #include "shell/editions.h"
 #include "shell/project_reset.h"
 #include "support/env_testing.h"
-#include "ui/interim_page_services.h"
 
 #include <filesystem>
 #include <fstream>

@@ -4,7 +4,7 @@
 #include "shell/editions.h"
 #include "shell/notice_signal.h"
 #include "texts/texts_state.h"
-#include "ui/interim_result_page.h"
+#include "ui/page_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ protected:
         vx::reset_notices_state();
         vx::reset_texts_state();
         HinweisSignal = 0;
-        vx::reset_interim_result_page();
+        vx::reset_page_switch();
         JobEngineMode = false;
         // Catalogue lines "id;sound codes;text" as the message loader keeps them.
         MldList = {"1;;One %%", "2;;Two", "3;;Three %% %% %%", "12;;Twelve", "7;;Seven %%",

@@ -1,0 +1,703 @@
+// The result page (pages 125 and 126) built through the page switch on
+// computed projects: its rows, pictures, grids and buttons, what the build
+// writes into the project, and its callbacks run through the framework.
+#include "ui/result_page.h"
+
+#include "calc/heaters/heater_outlet_values.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/topology/letter_sets.h"
+#include "texts/messages/messages.h"
+#include "core/numbers/numeric.h"
+#include "calc/results/result_rows.h"
+#include "calc/results/result_types.h"
+#include "calc/run/compute_all.h"
+#include "core/files/project_state.h"
+#include "core/notices/notices.h"
+#include "core/records/working_records.h"
+#include "exchange/interim_address_pages.h"
+#include "pages/ceramic_liner_limits.h"
+#include "pages/check_list.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/recording_backend.h"
+#include "shell/actions.h"
+#include "shell/list_targets.h"
+#include "support/boiler_installations.h"
+#include "support/heater_page_forms.h"
+#include "texts/interim_help_window.h"
+#include "texts/lists/element_lists.h"
+#include "texts/lists/selection_lists.h"
+#include "core/environment/environment_state.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/input_row.h"
+#include "ui/forms/value_commit.h"
+#include "ui/navigation.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include "../calc/run/run_fixture.h"
+#include "../calc/run/run_projects.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace vx::widgets;
+
+namespace {
+
+using vx::test::sel;
+
+void scenario_a() { vx::test::gas_boiler_20kw(); }
+void scenario_b() { vx::test::two_oil_boilers(); }
+void thirty_heaters() { vx::test::gas_boiler_strands(5, 6, 0.45, 3.0); }
+
+class ResultPage : public vx::test::RunTest {
+protected:
+    void TearDown() override
+    {
+        vx::reset_forms_state();
+        reset_application_state();
+        UiVisible = false;
+        vx::reset_result_page();
+        vx::reset_page_switch();
+        vx::reset_navigation();
+        vx::reset_list_targets();
+        vx::reset_actions();
+        RunTest::TearDown();
+    }
+    // The project built, computed, and the host forms made with the result
+    // pages registered.
+    void computed(const std::function<void()>& project, bool expectValid = true)
+    {
+        vx::reset_forms_state();
+        reset_application_state();
+        vx::reset_result_page();
+        vx::test::reset_engine_project();
+        fresh_run();
+        project();
+        f_ComputeAll(false, "");
+        if (expectValid) {
+            ASSERT_TRUE(ResultsValid) << vx::invalid_run_reason();
+        }
+        vx::test::recording_host_forms(backend);
+        P_RegisterResultPages();
+        P_FillPageTable(true);
+        UiVisible = true;
+    }
+    static TvxForm& form(int p) { return *FormTable[p == 0 ? fkErg0 : fkErg1]; }
+    static TvxForm& open(int page = 125)
+    {
+        P_GotoPage(static_cast<std::uint8_t>(page), false, true);
+        return form(page == 125 ? 0 : 1);
+    }
+    static TMV* row(TvxForm& f, TValueRec rec)
+    {
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].ValueRec == rec) return &f.Rows[i];
+        return nullptr;
+    }
+    static std::vector<char> row_kinds(TvxForm& f)
+    {
+        std::vector<char> k;
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].Shown) k.push_back(f.Rows[i].Kind);
+        return k;
+    }
+    static TDatSB* button(TvxForm& f, const std::string& glyph)
+    {
+        for (int i = 1; i <= f.Buttons.Used; ++i)
+            if (f.Buttons[i].GlyphName == glyph) return &f.Buttons[i];
+        return nullptr;
+    }
+    static std::vector<std::string> glyphs(TvxForm& f)
+    {
+        std::vector<std::string> g;
+        for (int i = 1; i <= f.Buttons.Used; ++i) g.push_back(f.Buttons[i].GlyphName);
+        return g;
+    }
+    static int visible_grids(TvxForm& f)
+    {
+        int n = 0;
+        for (int i = 1; i <= f.Grids.Used; ++i) n += f.Grids[i].Visible() ? 1 : 0;
+        return n;
+    }
+    static std::vector<std::string> panel_pictures(TvxForm& f)
+    {
+        std::vector<std::string> p;
+        for (int i = 1; i <= f.Panels.Used; ++i) p.push_back(f.Panels[i].Hint());
+        return p;
+    }
+    static std::vector<int> action_codes()
+    {
+        std::vector<int> v;
+        for (const vx::TActionCall& a : vx::gActions.Trace) v.push_back(a.Code);
+        return v;
+    }
+    TRecordingBackend backend;
+};
+
+TEST_F(ResultPage, RowsOfEachProjectAsTheirTableSays)
+{
+    struct Case {
+        const char* Name;
+        void (*Project)();
+        std::int32_t Label;
+        std::int32_t Columns; // page width in columns
+    };
+    for (const Case& c : {
+             Case{"scenario A", scenario_a, 16, 56},
+             Case{"scenario B", scenario_b, 19, 56},
+             Case{"30 heat generators", thirty_heaters, 19, 56}, // the overview keeps the default width
+         }) {
+        SCOPED_TRACE(c.Name);
+        computed(c.Project);
+        TvxForm& f = open();
+        ASSERT_EQ(f.PageNo, 125);
+        auto& s = vx::gResultPage;
+        struct Row {
+            TValueRec Rec;
+            char Kind;
+            const char* Layout;
+            std::int32_t List;
+            TRowProc OnCommit;
+            std::string Caption;
+        };
+        for (const Row& r : {
+                 Row{&s.ResultChoice, 'A', "N.X3", 12000, NoCallback, "T778"},
+                 Row{&EDaten.KonzepE.Betriebsweise, 'A', "N.X3", 4030, nullptr, "T444"},
+                 Row{&EDaten.KonzepE.BetriebsweiseW, 'A', "N.X3", 4032, nullptr, "T444"},
+                 Row{&s.GotoChoice, 'A', "N.X3", 9270, P_CbResultGoto, "T2607"},
+             }) {
+            TMV* m = row(f, r.Rec);
+            ASSERT_NE(m, nullptr) << r.Caption;
+            EXPECT_EQ(m->Kind, r.Kind);
+            EXPECT_EQ(m->LayoutCode, r.Layout);
+            EXPECT_EQ(m->ListIds[1], r.List);
+            if (r.OnCommit) {
+                EXPECT_EQ(m->OnCommit, r.OnCommit);
+            } else {
+                EXPECT_NE(m->OnCommit, NoCallback) << "the regime rows recompute (tested below)";
+            }
+            EXPECT_EQ(m->f_EditText(), r.Caption);
+            EXPECT_EQ(m->RowColumn, c.Label) << r.Caption;
+        }
+        EXPECT_EQ(row(f, &s.ResultChoice)->OnList, P_FillResultTypeList);
+        // The go-to row spreads its entry over the six targets.
+        TMV* go = row(f, &s.GotoChoice);
+        for (int i = 0; i <= 5; ++i) EXPECT_TRUE(go->FillRecs[i] == TValueRec(&ListTarget[i])) << i;
+        EXPECT_EQ(go->Text, "T1462 ...");
+        std::int32_t label = 0, field = 0;
+        vx::result_page_widths(label, field);
+        EXPECT_EQ(label + field, c.Columns);
+        EXPECT_EQ(vx::gResultPage.ResultChoice.Code, ResultSelection);
+        EXPECT_FALSE(vx::gResultPage.DisplayText.empty());
+    }
+}
+
+TEST_F(ResultPage, LabelWidthFollowsTheLanguageAndFieldWidthTheSelection)
+{
+    computed(scenario_a);
+    UserCfg.Sprache.Code = 14;
+    std::int32_t label = 0, field = 0;
+    vx::result_page_widths(label, field);
+    EXPECT_EQ(label, 18);
+    EXPECT_EQ(label + field, 56);
+    // Several heat generators widen the field only for the tables that
+    // have a column per heat generator.
+    computed(thirty_heaters);
+    for (const auto& [selection, columns] : std::vector<std::pair<int, int>>{{1000, 56}, {1005, 56}, {1001, 19 + 57}}) {
+        ResultSelection = selection;
+        vx::result_page_widths(label, field);
+        EXPECT_EQ(label + field, columns) << selection;
+    }
+}
+
+TEST_F(ResultPage, HeadingNamesTheSectionOfOneHeaterOnOneChimney)
+{
+    computed(scenario_a);
+    open();
+    const std::string& a = vx::gResultPage.Heading;
+    EXPECT_NE(a.find(" - " + st[2020] + " "), std::string::npos) << a;
+    EXPECT_EQ(PageCaptionOverride, a);
+    computed(scenario_b);
+    open();
+    EXPECT_EQ(vx::gResultPage.Heading.find(st[2020]), std::string::npos) << vx::gResultPage.Heading;
+}
+
+TEST_F(ResultPage, PictureFollowsTheGradeOfTheChosenType)
+{
+    struct Case {
+        int Grade;
+        std::string Picture; // empty: none
+    };
+    for (const Case& c : {Case{1, "T787: T1886"}, Case{-1, "T787: T1772"}, Case{0, ""}}) {
+        computed(scenario_a);
+        ResultGrades[ResultSelection % 1000] = c.Grade;
+        TvxForm& f = open();
+        const std::vector<std::string> pictures = panel_pictures(f);
+        if (c.Picture.empty()) {
+            EXPECT_TRUE(pictures.empty()) << c.Grade;
+        } else {
+            ASSERT_EQ(pictures.size(), 1u) << c.Grade;
+            EXPECT_NE(pictures[0].find(c.Picture), std::string::npos) << pictures[0];
+        }
+    }
+}
+
+TEST_F(ResultPage, LowerButtonsFromTheRightEdge)
+{
+    struct Case {
+        const char* Mail;
+        std::vector<std::string> Glyphs;
+    };
+    for (const Case& c : {
+             Case{"someone@example.org", {"SB_Print", "SB_Mail", "SB_Bem", "SB_Detailwerte", "Warnung"}},
+             Case{"", {"SB_Print", "SB_Bem", "SB_Detailwerte", "Warnung"}},
+         }) {
+        computed(scenario_a);
+        EDaten.AdrE.SubAdresse[1].Item[15].Text = c.Mail;
+        TvxForm& f = open();
+        const std::int32_t right = f.TargetInnerWidth - 27;
+        std::int32_t top = -1;
+        for (std::size_t i = 0; i < c.Glyphs.size(); ++i) {
+            TDatSB* b = button(f, c.Glyphs[i]);
+            ASSERT_NE(b, nullptr) << c.Glyphs[i];
+            EXPECT_EQ(b->Left(), right - 27 * static_cast<int>(i)) << c.Glyphs[i];
+            EXPECT_EQ(b->Width(), 25);
+            EXPECT_EQ(b->Height(), 25);
+            if (top < 0) top = b->Top();
+            EXPECT_EQ(b->Top(), top);
+        }
+        EXPECT_EQ(button(f, "SB_Print")->Page, 162);
+        EXPECT_EQ(button(f, "SB_Bem")->Action, 150);
+        EXPECT_EQ(button(f, "Warnung")->Action, 20);
+        if (TDatSB* mail = button(f, "SB_Mail")) {
+            vx::gInterimAddressPages.Calls.clear();
+            mail->Click();
+            EXPECT_EQ(vx::gInterimAddressPages.Calls, std::vector<std::string>{"P_MailProject"});
+        }
+    }
+}
+
+TEST_F(ResultPage, WarningButtonOnlyWithWarningsCounted)
+{
+    for (int count : {0, 2}) {
+        computed(scenario_a);
+        WarningCount = count;
+        TvxForm& f = open();
+        TDatSB* b = button(f, "Warnung");
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->Enabled(), count > 0) << count;
+    }
+}
+
+TEST_F(ResultPage, DetailsButtonsLeadBetweenTheTwoForms)
+{
+    computed(scenario_a);
+    TvxForm& f0 = open();
+    TDatSB* details = button(f0, "SB_Details");
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->Page, 126);
+    details->Click();
+    TvxForm& f1 = form(1);
+    EXPECT_EQ(f1.PageNo, 126);
+    TDatSB* back = button(f1, "SB_DetailsAus");
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->Page, 125);
+    // The detail form shows the detail table and no lower block.
+    EXPECT_EQ(visible_grids(f1) + f1.Labels.Used > 0, true);
+    EXPECT_EQ(row(f1, &vx::gResultPage.GotoChoice), nullptr);
+    // In a single-occupancy run F6 on 125 opens 126 too.
+    P_GotoPage(125, false, true);
+    TMV* select = row(form(0), &vx::gResultPage.ResultChoice);
+    ASSERT_NE(select, nullptr);
+    P_ActivateElement(&form(0), select);
+    f_NavigateKey(select, kKeyF1 + 5, 0, 0);
+    EXPECT_EQ(form(1).PageNo, 126);
+}
+
+TEST_F(ResultPage, TablesByOccupancyAndForm)
+{
+    // Scenario B's overview splits at its "-" lines into two grids; no table
+    // on the detail form of a multiple-occupancy run.
+    computed(scenario_b);
+    ResultSelection = 1000;
+    ASSERT_NE(std::find(ResultLists[0][0].begin(), ResultLists[0][0].end(), "-"), ResultLists[0][0].end());
+    TvxForm& f0 = open();
+    EXPECT_EQ(visible_grids(f0), 2);
+    EXPECT_LT(f0.Grids[1].Top(), f0.Grids[2].Top());
+    EXPECT_GT(f0.Grids[2].RowCount, 0);
+    open(126);
+    EXPECT_EQ(visible_grids(form(1)), 0);
+    EXPECT_EQ(button(form(1), "SB_DetailsAus"), nullptr) << "multiple occupancy has no detail form button";
+}
+
+TEST_F(ResultPage, InvalidResultsShowOnlyTheSelectionRegimesAndTheCheckButton)
+{
+    computed(scenario_a);
+    ResultsValid = 0;
+    TvxForm& f = open();
+    EXPECT_EQ(row_kinds(f), (std::vector<char>{'A', 'A', 'A', 'B'}));
+    const TMV& check = f.Rows[4];
+    EXPECT_EQ(check.LinkedPage, 122);
+    EXPECT_EQ(check.LayoutCode, "N.P26");
+    EXPECT_EQ(visible_grids(f), 0);
+    EXPECT_EQ(glyphs(f), std::vector<std::string>{}) << "no picture buttons without results";
+    EXPECT_TRUE(panel_pictures(f).empty());
+}
+
+TEST_F(ResultPage, OverpressureCheckModeClearsTheResults)
+{
+    computed(scenario_a);
+    EDaten.KonzepE.Betriebsweise = sel(2);
+    ASSERT_TRUE(ResultsValid);
+    TvxForm& f = open();
+    if (!f_OverpressureCheckCase()) GTEST_SKIP() << "the project does not reach the overpressure check";
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_EQ(row_kinds(f), (std::vector<char>{'A', 'A', 'A'}));
+    EXPECT_EQ(visible_grids(f), 0);
+}
+
+TEST_F(ResultPage, RegimeStatesWrittenByTheBuild)
+{
+    struct Case {
+        int Category;
+        std::int32_t State;
+    };
+    for (const Case& c : {Case{20, 2}, Case{71, 129}}) {
+        computed([&c] {
+            scenario_a();
+            EDaten.WerzE[1].Kategorie = EDaten.WerzE[1].KategorieVorwahl = sel(c.Category);
+        }, false);
+        ResultsValid = 1;
+        open();
+        // The automatic marker is resolved after the state is set.
+        EXPECT_EQ(EDaten.KonzepE.Betriebsweise.State, c.State) << c.Category;
+        EXPECT_EQ(EDaten.KonzepE.BetriebsweiseW.State, 2);
+        EXPECT_LT(EDaten.KonzepE.Betriebsweise.Code, 10) << "automatic resolved";
+    }
+}
+
+TEST_F(ResultPage, ChoosingATypeOrSteppingRebuildsWithItsTable)
+{
+    computed(vx::test::two_oil_boilers);
+    open();
+    auto& ids = vx::gNavigation.PageListValues;
+    ASSERT_GE(ids.size(), 2u);
+    // The row's choice, committed through the framework.
+    TMV* select = row(form(0), &vx::gResultPage.ResultChoice);
+    vx::gResultPage.ResultChoice.Code = ids[1];
+    P_RefreshPage(false, nullptr);
+    EXPECT_EQ(ResultSelection, ids[1]);
+    EXPECT_EQ(select->ValueRec.auswahl()->Code, ids[1]);
+    EXPECT_EQ(visible_grids(form(0)), 1);
+    // Previous and next step through the ids of the list.
+    EXPECT_TRUE(f_PrevStep(&form(0), true, 0));
+    EXPECT_EQ(ResultSelection, ids[0]);
+    EXPECT_TRUE(f_NextStep(&form(0), true, 0));
+    EXPECT_TRUE(f_NextStep(&form(0), true, 0));
+    EXPECT_EQ(ResultSelection, ids.size() > 2 ? ids[2] : ids[1]);
+}
+
+TEST_F(ResultPage, RegimeChangeInvalidatesRecomputesAndShowsTheNewTable)
+{
+    computed(scenario_a);
+    open();
+    ProjectModified = false;
+    ProjectPageActive = false; // as a start page built behind leaves it
+    vx::reset_actions();
+    // The row's commit, as a choice in its list ends.
+    TMV* wet = row(form(0), &EDaten.KonzepE.BetriebsweiseW);
+    ASSERT_NE(wet, nullptr);
+    EDaten.KonzepE.BetriebsweiseW.Code = 2;
+    P_CommitElement(wet, true);
+    const std::vector<int> codes = action_codes();
+    ASSERT_GE(codes.size(), 2u);
+    EXPECT_EQ(codes[0], 24);
+    EXPECT_EQ(codes[1], 23);
+    EXPECT_TRUE(ProjectModified);
+    // The run has gone through again and the page shows its table.
+    open();
+    EXPECT_TRUE(ResultsValid);
+    EXPECT_EQ(visible_grids(form(0)), 1);
+}
+
+TEST_F(ResultPage, InfoButtonShowsTheNoticesAndClearsTheFlags)
+{
+    computed(scenario_a);
+    P_AddHinweisToList(40850, ResultSelection % 1000, {}, 0);
+    TvxForm& f = open();
+    ASSERT_TRUE(vx::gResultPage.InfoFlag);
+    TDatSB* info = button(f, "SB_Info");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->Down);
+    NoticePending = NoticePending2 = 1;
+    vx::gInterimHelpWindow.Calls.clear();
+    info->Click();
+    EXPECT_EQ(NoticePending + NoticePending2, 0);
+    ASSERT_FALSE(vx::gInterimHelpWindow.Calls.empty());
+    EXPECT_EQ(vx::gInterimHelpWindow.Calls.back().Id, 850);
+    EXPECT_EQ(vx::gInterimHelpWindow.Calls.back().Text1, f_Text2(st[1256]));
+}
+
+TEST_F(ResultPage, DetailValuesButtonRunsTheDetailCommand)
+{
+    computed(scenario_a);
+    ResultSelection = 1001;
+    TvxForm& f = open();
+    TDatSB* b = button(f, "SB_Detailwerte");
+    ASSERT_NE(b, nullptr);
+    vx::reset_actions();
+    b->Click();
+    EXPECT_EQ(DetailCases, "23AB");
+    EXPECT_EQ(action_codes(), std::vector<int>{154});
+}
+
+TEST_F(ResultPage, GoToRowRunsItsTarget)
+{
+    computed(scenario_a);
+    TvxForm& f = open();
+    TMV* go = row(f, &vx::gResultPage.GotoChoice);
+    ASSERT_NE(go, nullptr);
+    // An entry with a page: the page opens with the element codes.
+    ListTarget[0].Code = 0;
+    ListTarget[1].Code = 126;
+    ListTarget[2].Code = -1;
+    go->OnCommit();
+    EXPECT_EQ(form(1).PageNo, 126);
+    // An entry with an action: the action runs with SelectedElement set.
+    vx::reset_actions();
+    ListTarget[0].Code = 150;
+    ListTarget[2].Code = 3;
+    go->OnCommit();
+    EXPECT_EQ(SelectedElement, 3);
+    EXPECT_EQ(action_codes(), std::vector<int>{150});
+}
+
+TEST_F(ResultPage, GoToEntriesOfTheListCarryTheirTargets)
+{
+    computed(scenario_a);
+    // The program's own lists, as the build compiled them.
+    ProgramFolder = std::string(VX_PROG_DIR_DEFAULT) + "/";
+    ASSERT_TRUE(vx::load_selection_lists());
+    TvxForm& f = open();
+    TMV* go = row(f, &vx::gResultPage.GotoChoice);
+    ASSERT_NE(go, nullptr);
+    TListElement e = go->f_ListElement();
+    P_RefreshInputElementList(e);
+    ASSERT_EQ(go->Items.Count(), 6);
+    struct Case {
+        int Entry;
+        std::int32_t Page, Element;
+    };
+    for (const Case& c : {Case{0, 101, -1}, Case{2, 61, 1}, Case{5, 126, -1}}) {
+        P_GotoPage(125, false, true);
+        go = row(form(0), &vx::gResultPage.GotoChoice);
+        e = go->f_ListElement();
+        P_RefreshInputElementList(e);
+        go->P_Choose(go->Items.f_Item(c.Entry));
+        EXPECT_EQ(ListTarget[0].Code, 0) << c.Entry;
+        EXPECT_EQ(ListTarget[1].Code, c.Page) << c.Entry;
+        EXPECT_EQ(ListTarget[2].Code, c.Element) << c.Entry;
+    }
+    // The last entry opened the detail form.
+    EXPECT_EQ(form(1).PageNo, 126);
+}
+
+
+// What a summary entry draws on form p: the texts of its labels and the
+// rows and panels it took, from a form emptied before.
+struct Drawn {
+    std::vector<std::string> Labels;
+    int Rows = 0, Panels = 0;
+    std::int32_t Y = 0;
+    std::int32_t PanelLeft = -1;
+};
+Drawn draw_summary(TvxForm& f, std::int32_t code, int p)
+{
+    P_ClearFormPools(f);
+    Drawn d;
+    d.Y = 100;
+    PA_ResultSummary(f, d.Y, 19, code, p);
+    for (int i = 1; i <= f.Labels.Used; ++i) d.Labels.push_back(f.Labels[i].Caption());
+    d.Rows = f.Rows.Used;
+    d.Panels = f.Panels.Used;
+    if (d.Panels > 0) d.PanelLeft = f.Panels[d.Panels].Left();
+    return d;
+}
+
+TEST_F(ResultPage, SummaryCodesThatNameNoEntryDrawNothing)
+{
+    computed(scenario_b);
+    // Every switch that lets an entry draw is on.
+    CommonData3.DispErgStroemungsrauschen.Code = 2;
+    CommonData3.DispErgWerzTatWerteMFB.Code = 2;
+    TvxForm& f = open();
+    std::vector<int> codes = {931};
+    for (int c = 901; c <= 989; ++c)
+        if ((c >= 901 && c <= 904) || (c >= 906 && c <= 909) || (c >= 911 && c <= 919) || (c >= 933 && c <= 939) ||
+            c >= 941)
+            codes.push_back(c);
+    for (int code : codes) {
+        const Drawn d = draw_summary(f, code, 0);
+        EXPECT_TRUE(d.Labels.empty() && d.Rows == 0 && d.Panels == 0 && d.Y == 100) << code;
+    }
+    // Without a chosen fan entry 900 draws nothing either.
+    const Drawn fan = draw_summary(f, 900, 0);
+    EXPECT_TRUE(fan.Labels.empty() && fan.Panels == 0 && fan.Y == 100);
+}
+
+TEST_F(ResultPage, FanEntryShowsItsOperatingPointAndOnFormZeroItsDiagram)
+{
+    computed(scenario_a);
+    auto& k = EDaten.KonzepE;
+    k.SKVVorh.Code = 2;
+    k.SKV.Hersteller = sel(3, "Maker");
+    k.SKV.Typ = sel(4, "Fan");
+    TvxForm& f = open();
+    struct Case {
+        int Regelbar, Form;
+        bool Speed, Diagram;
+    };
+    for (const Case& c : {Case{2, 0, true, true}, Case{1, 0, false, true}, Case{2, 1, true, false}}) {
+        k.SKV.Regelbar.Code = c.Regelbar;
+        const Drawn d = draw_summary(f, 900, c.Form);
+        ASSERT_GE(d.Labels.size(), 2u);
+        EXPECT_EQ(d.Labels[0], "T2420");
+        EXPECT_EQ(d.Labels[1], "Maker Fan");
+        EXPECT_EQ(std::count(d.Labels.begin(), d.Labels.end(), "T645"), c.Speed ? 1 : 0) << c.Regelbar;
+        for (const char* caption : {"T66", "T662"})
+            EXPECT_EQ(std::count(d.Labels.begin(), d.Labels.end(), caption), 1) << caption;
+        EXPECT_EQ(d.Panels, c.Diagram ? 1 : 0);
+        if (c.Diagram) {
+            EXPECT_EQ(d.PanelLeft, 19 * 12);
+        }
+        // The detail form lists mass flow, temperature, density, diameter
+        // and transition coefficient instead.
+        EXPECT_EQ(std::count(d.Labels.begin(), d.Labels.end(), "T2654"), c.Form == 1 ? 1 : 0);
+    }
+}
+
+TEST_F(ResultPage, WallLayerEntryEndsWithTheValueItDependsOn)
+{
+    computed(scenario_b);
+    CommonData3.DispErgStroemungsrauschen.Code = 2;
+    TvxForm& f = open();
+    for (int code : {920, 925}) {
+        const Drawn d = draw_summary(f, code, 0);
+        TMV* value = row(f, &CommonData0.SchichtTUmg);
+        ASSERT_NE(value, nullptr) << code;
+        EXPECT_EQ(value->LayoutCode, "N.E.R");
+        EXPECT_EQ(value->OnCommit, P_CbResultAction23);
+        // Section 1 exists and shows its surfaces; section 6 does not.
+        EXPECT_EQ(std::count(d.Labels.begin(), d.Labels.end(), "T32"), code == 920 ? 1 : 0) << code;
+    }
+}
+
+TEST_F(ResultPage, ActualValuesRunFromTheLastHeatGenerator)
+{
+    computed(scenario_b);
+    CommonData3.DispErgWerzTatWerteMFB.Code = 2;
+    for (int k = 1; k <= 2; ++k) EDaten.WerzIstAngeschlossen[k].Code = 2;
+    TvxForm& f = open();
+    const Drawn d = draw_summary(f, 940, 0);
+    std::vector<std::string> heaters;
+    for (const std::string& l : d.Labels)
+        if (l.rfind("T2644 ", 0) == 0) heaters.push_back(l);
+    EXPECT_EQ(heaters, (std::vector<std::string>{"T2644 2", "T2644 1"}));
+    // An inlet under negative pressure says so after its value.
+    const bool negative = std::any_of(d.Labels.begin(), d.Labels.end(),
+                                      [](const std::string& l) { return l.find(" (T2424)") != std::string::npos; });
+    bool anyNegative = false;
+    for (int k = 1; k <= 2; ++k) {
+        int item = 0, node = -1;
+        double pressure = 0;
+        P_WerzEntryValue(f_NLCaseMode(), k, item, false, pressure, node);
+        anyNegative = anyNegative || f_RoundDecimals(1, pressure) < -1e-9;
+    }
+    EXPECT_EQ(negative, anyNegative);
+}
+
+TEST_F(ResultPage, ConvergenceEntryListsTheActiveCasesInOrder)
+{
+    computed(scenario_a);
+    TvxForm& f = open();
+    const Drawn d = draw_summary(f, 990, 0);
+    std::vector<std::string> want;
+    for (int c = 0; c <= 123; ++c)
+        if (f_CaseActive(c)) want.push_back("BerIndex " + std::to_string(c));
+    std::vector<std::string> got;
+    for (const std::string& l : d.Labels)
+        if (l.rfind("BerIndex ", 0) == 0) got.push_back(l);
+    EXPECT_EQ(got, want);
+    EXPECT_FALSE(got.empty());
+    const bool anyVerdict = std::any_of(d.Labels.begin(), d.Labels.end(), [](const std::string& l) {
+        return l.rfind("Konvergenz JA - A: ", 0) == 0 || l.rfind("Konvergenz NEIN - A: ", 0) == 0;
+    });
+    EXPECT_TRUE(anyVerdict);
+}
+
+
+TEST_F(ResultPage, WallLayerValueRecomputesAndShowsTheSameEntryAgain)
+{
+    computed([] {
+        scenario_a();
+        CommonData3.DispErgStroemungsrauschen.Code = 2;
+    });
+    ResultSelection = 1920;
+    TvxForm& f = open();
+    TMV* value = row(f, &CommonData0.SchichtTUmg);
+    ASSERT_NE(value, nullptr);
+    vx::reset_actions();
+    CommonData0.SchichtTUmg.Value = 300;
+    P_CommitElement(value, true);
+    EXPECT_EQ(action_codes(), std::vector<int>{23});
+    EXPECT_TRUE(ResultsValid) << "the project was computed again";
+    EXPECT_EQ(ResultSelection, 1920);
+    EXPECT_EQ(form(0).PageNo, 125);
+    EXPECT_EQ(vx::gResultPage.ResultChoice.Code, 1920);
+    EXPECT_NE(row(form(0), &CommonData0.SchichtTUmg), nullptr);
+}
+
+
+TEST_F(ResultPage, InletPressureEntryWithEveryValueZeroShowsOnlyItsNotes)
+{
+    computed(scenario_b);
+    // Inlets of heat generators working with positive pressure into a
+    // room-sealed flue, checked against the maximum operating pressure.
+    EDaten.KonzepE.Luftfuehrung.Code = 21;
+    for (int w = 1; w <= 2; ++w) {
+        EDaten.WerzIstAngeschlossen[w].Code = 2;
+        EDaten.WerzE[f_WerzSetOfLetter(w)].PW[2].Value = -50;
+    }
+    CommonData1.GutachterMaxBetriebsdruckAuswahl.Code = 1;
+    ASSERT_TRUE(f_OperatingPressureResult());
+    TvxForm& f = open();
+    const int c = f_NLCaseMode();
+    for (int a = 1; a <= 95; ++a) BDaten.Ber[c].ItemErg[5][a] = 0.0;
+    struct Case {
+        int Code;
+        std::vector<std::string> Notes;
+    };
+    for (const Case& k : {Case{930, {f_MeldText(40831), f_MeldText(40833)}},
+                          Case{932, {f_MeldText(40830), f_MeldText(40832)}}}) {
+        const Drawn d = draw_summary(f, k.Code, 0);
+        EXPECT_EQ(d.Labels, k.Notes) << k.Code;
+        EXPECT_EQ(d.Rows, 0);
+    }
+    // With a value the heat generators get their rows instead.
+    BDaten.Ber[c].ItemErg[5][1] = 3.0;
+    const Drawn d = draw_summary(f, 930, 0);
+    EXPECT_EQ(std::count(d.Labels.begin(), d.Labels.end(), f_MeldText(40831)), 0);
+    EXPECT_GE(d.Labels.size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,375 @@
+#include "ui/result_page.h"
+
+#include "calc/detail/detail_protocol.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/results/result_rows.h"
+#include "calc/results/result_types.h"
+#include "calc/run/compute_all.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "core/files/file_load_save.h"
+#include "core/files/project_state.h"
+#include "core/notices/notices.h"
+#include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
+#include "exchange/interim_address_pages.h"
+#include "modules/ceramic_liner/tessmar_applicability.h"
+#include "pages/ceramic_liner_limits.h"
+#include "pages/check_list.h"
+#include "print/results/result_lines.h"
+#include "shell/list_targets.h"
+#include "texts/captions/mode_texts.h"
+#include "texts/captions/product_texts.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/picture_pack.h"
+#include "ui/navigation.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kButtonStep = 27;
+
+vx::TResultPageState& page() { return vx::gResultPage; }
+
+std::int32_t selected_type() { return ResultSelection % 1000; }
+
+bool separator_row(const std::string& row) { return !row.empty() && row.front() == '-'; }
+
+// The entry as the list shows it: text 1, and text 2 after it when that
+// begins with "<" (with a small first letter).
+std::string entry_text(const std::string& row)
+{
+    std::string rest = row;
+    for (int field = 1; field <= 6; ++field) f_CutToken(rest, ";");
+    std::string text = f_CutToken(rest, ";");
+    const std::string second = f_CutToken(rest, ";");
+    if (!second.empty() && second.front() == '<') text += f_LowerFirst(second.substr(1));
+    return f_Text1(text);
+}
+
+// Fills the result-type list and takes the chosen entry's text from it (the
+// first entry when the chosen one is missing); returns the number of
+// entries.
+std::int32_t fill_type_list(std::string& display)
+{
+    P_FillResultTypeList();
+    std::int32_t entries = 0;
+    const std::string* first = nullptr;
+    const std::string* chosen = nullptr;
+    const std::string code = std::to_string(ResultSelection);
+    for (const std::string& row : AwWorkList) {
+        if (separator_row(row)) continue;
+        ++entries;
+        if (!first) first = &row;
+        if (!chosen && row.compare(0, row.find(';'), code) == 0) chosen = &row;
+    }
+    const std::string* shown = chosen ? chosen : first;
+    display = shown ? entry_text(*shown) : std::string();
+    return entries;
+}
+
+std::string page_heading()
+{
+    std::string hints;
+    P_CollectModeHints(hints);
+    std::string heading;
+    if (!hints.empty()) {
+        heading = f_TextPart(st[787], 2, true);
+    } else {
+        heading = f_TextPart(st[784], 2, true);
+        vx::replace_first(heading, "%%", f_ModeSelectionText());
+    }
+    if (f_IsSingleWerz() && f_SchoSectionCount() == 1) {
+        const std::int32_t set = std::max(1, f_SManSetOfLetter(1));
+        heading += " - " + st[2020] + " " + f_ProductSectionText(0, 1, set);
+    }
+    return heading;
+}
+
+// The main case of the selected type: its nominal-load case in single
+// occupancy, case 0 in multiple occupancy.
+int main_case()
+{
+    if (!f_IsEFBCalc()) return 0;
+    return f_CaseFromTypeLoad(selected_type(), 0);
+}
+
+// A regime change is a change of the project, also when a page that edits
+// no project data (the start page behind) was rebuilt since this one.
+void mark_project_changed()
+{
+    ProjectPageActive = true;
+    P_SetModified(true);
+}
+void pressure_regime_chosen()
+{
+    mark_project_changed();
+    P_CbToggleBetriebsweise();
+}
+void wet_regime_chosen()
+{
+    mark_project_changed();
+    P_CbToggleBetriebsweiseW();
+}
+
+void regime_rows(TvxForm& form, std::int32_t& y, std::int32_t label)
+{
+    auto& k = EDaten.KonzepE;
+    k.Betriebsweise.State = f_AllWerzC10BW() ? 129 : 2;
+    P_BetriebsweiseFixAuto();
+    P_RowSelect(&form, y, label,
+                {.Layout = "N.X3", .Caption = st[444], .Value = &k.Betriebsweise, .LowestCode = 1, .HighestCode = 99,
+                 .ListIds = {4030}, .OnCommit = pressure_regime_chosen});
+    k.BetriebsweiseW.State = 2;
+    f_WetOperation(main_case());
+    P_RowSelect(&form, y, label,
+                {.Layout = "N.X3", .Caption = st[444], .Value = &k.BetriebsweiseW, .LowestCode = 1, .HighestCode = 99,
+                 .ListIds = {4032}, .OnCommit = wet_regime_chosen});
+    P_SeparatorRow(&form, y, 1);
+}
+
+// A bold caption on the left and a text on the right of one row.
+void notice_row(TvxForm& form, std::int32_t& y, std::int32_t label, const std::string& right)
+{
+    std::int32_t left = y;
+    P_HeadingLeft(&form, left, label, st[827]);
+    P_LabelRight(&form, y, label, right);
+    y = std::max(y, left);
+}
+
+// The grid of the form that the next table takes, emptied and placed at the
+// label width; its number in the pool, 0 when the pool is used up.
+int next_grid(TvxForm& form, std::int32_t label)
+{
+    TDGrid* grid = form.Grids.take();
+    if (!grid) return 0;
+    grid->P_Clear();
+    grid->SetBounds(label * 12, grid->Top(), 0, 0);
+    return form.Grids.Used;
+}
+
+void show_table(TvxForm& form, std::int32_t& y, std::int32_t label, const std::vector<std::string>& lines)
+{
+    const int grid = next_grid(form, label);
+    P_ShowResultLines(&form, lines, y, grid);
+    if (grid > 0) form.Grids[grid].Show();
+}
+
+void result_table(TvxForm& form, std::int32_t& y, std::int32_t label, int p)
+{
+    const int t = selected_type();
+    if (t < ResultLists.lo || t > ResultLists.hi) return;
+    if (f_IsEFBCalc()) {
+        P_ResultTabStops(label);
+        show_table(form, y, label, ResultLists[t][std::clamp(p, 0, 1)]);
+        return;
+    }
+    if (p != 0) return;
+    P_ResultTabStopsByType(label, t, ResultColumnCount);
+    if (t != 0) {
+        show_table(form, y, label, ResultLists[t][0]);
+        return;
+    }
+    // The overview comes in two parts, split at its "-" lines.
+    std::vector<std::string> parts[2];
+    int part = 0;
+    for (const std::string& line : ResultLists[0][0]) {
+        if (line == "-") {
+            part = 1;
+            continue;
+        }
+        parts[part].push_back(line);
+    }
+    show_table(form, y, label, parts[0]);
+    show_table(form, y, label, parts[1]);
+}
+
+void mail_project(TDatSB&) { P_MailProject(); }
+void show_detail_values(TDatSB&) { P_CbShowDetailValues(); }
+void show_info(TDatSB&) { P_CbResultInfo(); }
+
+void lower_block(TvxForm& form, std::int32_t& y, std::int32_t label)
+{
+    auto& s = page();
+    P_HalfRow(y);
+    y = std::max(y, form.TargetClientHeight - 3 * f_LineHeight());
+    P_SeparatorRow(&form, y, 1);
+    const std::int32_t rowY = y;
+    s.GotoChoice.Code = 0;
+    s.GotoChoice.State = 0;
+    s.GotoChoice.Text = f_Text1(st[1462]) + " ...";
+    std::vector<TValueRec> targets;
+    for (int i = ListTarget.lo; i <= ListTarget.hi; ++i) targets.emplace_back(&ListTarget[i]);
+    if (TMV* row = P_RowSelect(&form, y, label,
+                               {.Layout = "N.X3", .Caption = st[2607], .Value = &s.GotoChoice, .LowestCode = 1,
+                                .HighestCode = 99, .ListIds = {9270},
+                                .OnCommit = P_CbResultGoto, .OnExtra = P_CbAirNetworkHint, .FillRecs = targets}))
+        row->Text = s.GotoChoice.Text;
+
+    std::int32_t x = form.TargetInnerWidth - kButtonStep;
+    const std::int32_t top = rowY;
+    const auto next = [&x] {
+        const std::int32_t left = x;
+        x -= kButtonStep;
+        return left;
+    };
+    P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "SB_Print", .Hint = st[663], .Page = 162});
+    if (f_IsMailAddress(EDaten.AdrE.SubAdresse[1].Item[15].Text))
+        P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "SB_Mail", .Hint = st[753], .OnClick = mail_project});
+    P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "SB_Bem", .Hint = st[380], .Action = 150});
+    if (f_IsEFBCalc() || (selected_type() != 0 && !f_TessmarApplicable())) {
+        if (TDatSB* b = P_SpeedButton(&form, {.Top = top,
+                                              .Left = next(),
+                                              .Glyph = "SB_Detailwerte",
+                                              .Hint = f_Text2(st[598]) + " " + s.DisplayText,
+                                              .OnClick = show_detail_values}))
+            b->Down = f_DetailValuesOn();
+    }
+    if (TDatSB* b = P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "Warnung", .Hint = st[2603], .Action = 20})) {
+        b->Down = s.WarningFlag;
+        b->SetEnabled(WarningCount > 0);
+    }
+}
+
+} // namespace
+
+namespace vx {
+
+void result_page_widths(std::int32_t& labelWidth, std::int32_t& fieldWidth)
+{
+    labelWidth = f_IsEFBCalc() ? (UserCfg.Sprache.Code == 14 ? 18 : 16) : 19;
+    // The field columns are what the result form leaves beside the labels.
+    const std::int32_t fieldColumns = gForms.Metrics.ResultWidth - labelWidth - 1;
+    fieldWidth = fieldColumns + 1;
+    const std::int32_t n = f_WerzCount();
+    if (n > 1 && ResultSelection != 1000 && ResultSelection != 1005)
+        fieldWidth = std::max(fieldColumns + 1, n + fieldColumns - 9);
+}
+
+} // namespace vx
+
+void PA_ResultPage(TvxForm& form, int p)
+{
+    auto& s = page();
+    // A choice made in the selection row or by the step buttons since the
+    // last build becomes the selection; otherwise the run's choice holds.
+    if (s.ResultChoice.Code != s.ShownSelection) ResultSelection = s.ResultChoice.Code;
+    if (f_OverpressureCheckCase()) ResultsValid = 0;
+    // The regime rows edit the project: their changes count even when a
+    // start page, which edits no project data, was built after this page.
+    ProjectPageActive = true;
+    const bool valid = ResultsValid != 0;
+    const bool single = f_IsEFBCalc();
+
+    std::int32_t label = 0, field = 0;
+    vx::result_page_widths(label, field);
+    std::int32_t band = 0;
+    P_PageGeometry(form, -1, -1, label + field, -1, band, false);
+
+    s.Heading = page_heading();
+    PageCaptionOverride = s.Heading;
+
+    const int type = selected_type();
+    s.InfoFlag = type < 900 && f_HinweisListUsed(type);
+
+    s.ListEntries = fill_type_list(s.DisplayText);
+    s.ResultChoice.Code = ResultSelection;
+    s.ResultChoice.Text = s.DisplayText;
+    s.ResultChoice.State = 0;
+    s.ShownSelection = ResultSelection;
+    vx::gNavigation.PageListValue = &s.ResultChoice;
+    vx::gNavigation.PageListValues.clear();
+    for (int i = ResultTypeIds.lo; i <= ResultTypeIds.hi && ResultTypeIds[i] != 0; ++i)
+        vx::gNavigation.PageListValues.push_back(ResultTypeIds[i]);
+
+    std::int32_t y = 12;
+    const std::int32_t selectY = y;
+    const bool infoOnRow = valid && s.InfoFlag;
+    P_RowSelect(&form, y, label,
+                {.Layout = "N.X3", .Caption = st[778], .Value = &s.ResultChoice, .LowestCode = 0,
+                 .HighestCode = 99999, .ListIds = {12000}, .OnList = P_FillResultTypeList,
+                 .OnExtra = infoOnRow ? P_CbResultInfo : NoCallback,
+                 .ExtraHint = infoOnRow ? f_Text2(st[1253]) : std::string(),
+                 .ExtraGlyph = infoOnRow ? "SB_Info" : ""});
+
+    // Buttons of the selection row, from the right edge leftwards.
+    std::int32_t x = form.TargetInnerWidth - kButtonStep;
+    if (valid && type < 900) {
+        P_NavButtonsAt(&form, selectY - 4, x, s.ListEntries > 1);
+        const int grade = type <= ResultGrades.hi ? ResultGrades[type] : 0;
+        if (grade != 0) {
+            const std::string hint = f_Text1(st[787]) + ": " + st[grade > 0 ? 1886 : 1772];
+            std::int32_t px = x;
+            P_AddPicture(&form, px, selectY - 4, 25, 25, grade > 0 ? "ErgOK" : "ErgNOK", hint, false,
+                         vx::gForms.Colours.Page);
+            x -= kButtonStep;
+        }
+    }
+    if (valid && single && !f_TessmarApplicable()) {
+        P_SpeedButton(&form, {.Top = selectY - 4,
+                              .Left = x,
+                              .Glyph = p == 0 ? "SB_Details" : "SB_DetailsAus",
+                              .Hint = st[p == 0 ? 598 : 787],
+                              .Page = static_cast<std::uint8_t>(p == 0 ? 126 : 125)});
+        x -= kButtonStep;
+    }
+    if (valid && s.InfoFlag && !f_TessmarApplicable()) {
+        if (TDatSB* b = P_SpeedButton(&form, {.Top = selectY - 4, .Left = x, .Glyph = "SB_Info", .Hint = st[1253],
+                                              .OnClick = show_info})) {
+            b->Down = s.InfoFlag && !s.WarningFlag;
+            s.InfoFlag = b->Down;
+        }
+        x -= kButtonStep;
+    }
+
+    regime_rows(form, y, label);
+
+    if (f_OverpressureCheckCase()) {
+        P_NextRow(y);
+        P_NextRow(y);
+        notice_row(form, y, label, st[444] + ": " + f_MeldText(single ? 50101 : 50103));
+        return;
+    }
+    if (!valid) {
+        P_NextRow(y);
+        P_NextRow(y);
+        notice_row(form, y, label, f_MeldText(10200));
+        std::string shown;
+        P_CatalogueTextOfValue({13320}, 1, shown);
+        P_RowButton(&form, y, label,
+                    {.Layout = "N.P26", .Caption = st[824], .InfoIds = {13320}, .LinkedPage = 122,
+                     .Glyph = "SB_CheckErr", .DisplayText = shown});
+        return;
+    }
+    if (type >= 900)
+        PA_ResultSummary(form, y, label, type, p);
+    else
+        result_table(form, y, label, p);
+    if (p == 0) lower_block(form, y, label);
+}
+
+void PA_ResultPage0(TvxForm& form) { PA_ResultPage(form, 0); }
+void PA_ResultPage1(TvxForm& form) { PA_ResultPage(form, 1); }
+
+void P_RegisterResultPages()
+{
+    P_RegisterPageBuilder(125, PA_ResultPage0);
+    P_RegisterPageBuilder(126, PA_ResultPage1);
+}

@@ -1,0 +1,239 @@
+// The summary entries of the result page: blocks of label rows drawn on the
+// page in place of a result table, all from the main case of the last run.
+#include "ui/result_page.h"
+
+#include "calc/heaters/heater_outlet_values.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/results/result_types.h"
+#include "calc/symbols/formula_symbols.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/walls/wall_resistance.h"
+#include "chimney/fan_curves.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
+#include "core/records/working_records.h"
+#include "core/units/units.h"
+#include "print/diagram/xy_diagram.h"
+#include "texts/format/value_format.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/form_base.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// A value in its display unit rounded to the decimals given (negative: as
+// it is), with the unit.
+std::string value_text(std::uint8_t quantity, std::uint8_t unit, int decimals, double x)
+{
+    if (decimals >= 0) {
+        const double shown = f_RoundDecimals(decimals, f_ToDisplayUnit(quantity, unit, x));
+        x = f_FromDisplayUnit(quantity, unit, shown);
+    }
+    return f_FmtValueUnit(quantity, unit, x);
+}
+
+void row(TvxForm& form, std::int32_t& y, std::int32_t label, int caption, const std::string& value)
+{
+    P_LabelLeftRight(&form, y, label, f_Text1(st[caption]), value);
+}
+
+void fan_block(TvxForm& form, std::int32_t& y, std::int32_t label, bool second, int p)
+{
+    if (second ? !f_VEVChosen() : !f_SKVChosen()) return;
+    const TSKV& fan = second ? EDaten.KonzepE.VEV : EDaten.KonzepE.SKV;
+    const int c = f_NLCaseMode();
+    const TGeblaeseB& op = second ? BDaten.Ber[c].VEV : BDaten.Ber[c].SKV;
+    const bool controllable = fan.Regelbar.Code == 2;
+    row(form, y, label, 2420, f_JoinTexts({fan.Hersteller.Text, " ", fan.Typ.Text}));
+    P_HalfRow(y);
+    std::string kind;
+    P_ResultCaptionA(0, kind);
+    std::int32_t left = y;
+    P_HeadingLeft(&form, left, label, f_Text1(st[254]));
+    P_LabelRight(&form, y, label, kind);
+    y = std::max(y, left);
+    P_HalfRow(y);
+    if (controllable) {
+        std::string speed = f_FmtValueRecUnit(fan.Drehzahl);
+        if (p == 1) speed += " (" + f_Text1(st[2106]) + ")";
+        row(form, y, label, 645, speed);
+    }
+    row(form, y, label, 66, value_text(6, 1, 1, op.V));
+    row(form, y, label, 662, value_text(14, 1, 1, op.P));
+    if (p == 0) {
+        if (!controllable) P_NextRow(y);
+        P_HalfRow(y);
+        TDiagRec diagram;
+        if (second)
+            P_VEVKennlinienDiagram(diagram, c);
+        else
+            P_SKVKennlinienDiagram(diagram, c);
+        P_DiagOnPage(&form, y, label * 12, diagram);
+        return;
+    }
+    P_NextRow(y);
+    row(form, y, label, 49, value_text(9, 3, 5, op.m));
+    row(form, y, label, 63, value_text(12, 2, 1, op.T));
+    row(form, y, label, 37, value_text(24, 1, 3, op.rho));
+    P_NextRow(y);
+    row(form, y, label, 697, f_FmtValueRecUnit(fan.D));
+    row(form, y, label, 2654, value_text(0, 1, 1, op.ZetaUebergang));
+}
+
+void flow_noise(TvxForm& form, std::int32_t& y, std::int32_t label)
+{
+    if (!f_ShowFlowNoise()) return;
+    const TBer& b = BDaten.Ber[f_NLCaseMode()];
+    row(form, y, label, 1657, value_text(2, 2, -1, b.AMuendung));
+    row(form, y, label, 110, value_text(38, 1, -1, b.OutletVelocity));
+    row(form, y, label, 37, value_text(24, 1, -1, b.rhoMuendung));
+    row(form, y, label, 2325, value_text(27, 1, -1, b.Schallpegel));
+    P_SeparatorRow(&form, y, 1);
+    P_LabelLeftRight(&form, y, label, f_Text1(st[644]), f_Text1(st[2658]));
+    row(form, y, label, 372, value_text(38, 1, -1, b.Wert258));
+    row(form, y, label, 373, value_text(38, 1, -1, b.Wert288));
+    P_SeparatorRow(&form, y, 1);
+    row(form, y, label, 2124, value_text(14, 1, -1, b.PHSumme));
+    row(form, y, label, 37, value_text(24, 1, -1, b.rhoEintritt));
+    row(form, y, label, 40, value_text(38, 1, -1, b.wEintritt));
+    row(form, y, label, 1570, value_text(14, 1, -1, b.PQuadrat));
+}
+
+void wall_layers(TvxForm& form, std::int32_t& y, std::int32_t label, int section)
+{
+    if (!f_ShowFlowNoise()) return;
+    if (f_FillWallLayerTable(f_NLCaseMode(), 'S', section)) {
+        const TSchichtT& t = WallLayerTable;
+        const int n = std::clamp(t.Anzahl, 0, 13);
+        const std::int32_t valueColumn = label + 8;
+        P_LabelLeftRight2(&form, y, label, valueColumn, f_Text1(st[32]), value_text(12, 2, -1, t.T[0]), "");
+        P_LabelLeftRight2(&form, y, label, valueColumn, f_Text1(st[1268]), value_text(12, 2, -1, t.T[n]), "");
+        P_SeparatorRow(&form, y, 1);
+        P_LabelLeftRight(&form, y, label, f_MeldText(40860), f_MeldText(40861));
+        P_HalfRow(y);
+        for (int k = 1; k <= n; ++k)
+            P_LabelLeftRight(&form, y, label, value_text(12, 2, -1, t.T[k]),
+                             f_Text1(st[616]) + " " + value_text(1, 3, -1, t.Dicke[k]));
+    }
+    P_SeparatorRow(&form, y, 1);
+    P_RowReal(&form, y, label,
+              {.Layout = "N.E.R", .Caption = st[2443], .Value = &CommonData0.SchichtTUmg,
+               .OnCommit = P_CbResultAction23});
+    P_LabelLeft(&form, y, label, f_MeldText(40862));
+}
+
+// The load row of the inlet summaries, when some heat generator has a
+// minimal load; the load whose values the rows show.
+int load_row(TvxForm& form, std::int32_t& y, std::int32_t label)
+{
+    auto& load = vx::gResultPage.LoadChoice;
+    if (!f_AnyWerzMinLoad()) return 0;
+    if (load.Code != 2) load.Code = 1;
+    P_RowSelect(&form, y, label,
+                {.Layout = "N.X", .Caption = st[445], .Value = &load, .LowestCode = 1, .HighestCode = 2,
+                 .ListIds = {12002}});
+    P_SeparatorRow(&form, y, 1);
+    return load.Code == 2 ? 1 : 0;
+}
+
+// The case of the selected load of the main case's type.
+int load_case(int load)
+{
+    const int c = f_NLCaseMode();
+    return load == 0 || f_IsEFBCalc() ? c : c + load;
+}
+
+void inlet_pressures(TvxForm& form, std::int32_t& y, std::int32_t label, int code)
+{
+    if (!f_OperatingPressureResult()) return;
+    const int main = f_NLCaseMode();
+    if (f_CaseAllZero(main)) {
+        P_LabelLeft(&form, y, label, f_MeldText(code == 930 ? 40831 : 40830));
+        P_LabelLeft(&form, y, label, f_MeldText(code == 930 ? 40833 : 40832));
+        return;
+    }
+    const int c = load_case(load_row(form, y, label));
+    for (int k = 1; k <= f_WerzCount(); ++k) {
+        std::string caption, text, verdict, valueText;
+        f_ResultValueLine(c, k, caption, false, text, verdict, valueText);
+        std::string ownCaption, ownText, ownVerdict, ownValue;
+        f_ResultValueLine(c, k, ownCaption, true, ownText, ownVerdict, ownValue);
+        if (EDaten.WerzIstAngeschlossen[k].Code == 2)
+            P_LabelLeftRight2(&form, y, label, label + 8, caption, f_JoinTexts({valueText, " ", verdict}),
+                              f_JoinTexts({ownValue, " ", ownVerdict}));
+        else
+            P_LabelLeft(&form, y, label, caption);
+    }
+}
+
+void actual_values(TvxForm& form, std::int32_t& y, std::int32_t label)
+{
+    if (!f_ShowWerzActualValuesMFB() || f_IsEFBCalc()) return;
+    P_HeadingLeft(&form, y, label, f_JoinTexts({f_Text1(st[2641]), " - ", f_Text1(st[2354])}));
+    P_LabelLeft(&form, y, label, f_MeldText(40850));
+    const int c = load_case(load_row(form, y, label));
+    std::string symbols[3];
+    const int ids[3] = {13050, 20200, 16180};
+    const char* units[3] = {"g/s", "\xB0" "C", "Pa"};
+    for (int i = 0; i < 3; ++i) {
+        P_FormulaSymbol(ids[i], 1, symbols[i]);
+        symbols[i] += std::string(" [") + units[i] + "]";
+    }
+    P_Labels3(&form, y, {TColumnText{label, symbols[0]}, {label + 8, symbols[1]}, {label + 16, symbols[2]}});
+    for (int k = f_WerzCount(); k >= 1; --k) {
+        const std::string caption = f_Text1(st[2644]) + " " + std::string(1, f_DigitChar(k));
+        if (EDaten.WerzIstAngeschlossen[k].Code != 2) {
+            P_LabelLeft(&form, y, label, caption);
+            continue;
+        }
+        const TWerzErgB& w = BDaten.Ber[c].WerzErg[k];
+        int item = 0, node = -1;
+        double pressure = 0;
+        P_WerzEntryValue(c, k, item, false, pressure, node);
+        pressure = f_RoundDecimals(1, pressure);
+        std::string p = f_FmtFloat(pressure);
+        if (pressure < -1e-9) p += " (" + f_Text1(st[2424]) + ")";
+        P_LabelLeftRightN(&form, y, label, caption, {label, label + 8, label + 16},
+                          {f_FmtFloat(f_RoundDecimals(4, w.mWerz * 1000)), f_FmtFloat(f_RoundDecimals(1, w.TW - 273.15)),
+                           p});
+    }
+}
+
+void convergence(TvxForm& form, std::int32_t& y, std::int32_t label)
+{
+    for (int c = 0; c <= 123; ++c) {
+        if (!f_CaseActive(c)) continue;
+        const TBer& b = BDaten.Ber[c];
+        const std::string right = std::string(b.Konvergiert ? "Konvergenz JA" : "Konvergenz NEIN") + " - A: " +
+                                  f_FmtFloat(f_RoundDecimals(0, b.MinAenderung)) + " - L: " +
+                                  f_FmtFloat(f_RoundDecimals(0, b.MinStrangDiff));
+        P_LabelLeftRight(&form, y, label, "BerIndex " + std::to_string(c), right);
+    }
+}
+
+} // namespace
+
+void PA_ResultSummary(TvxForm& form, std::int32_t& y, std::int32_t labelWidth, std::int32_t code, int p)
+{
+    if (code == 900 || code == 905)
+        fan_block(form, y, labelWidth, code == 905, p);
+    else if (code == 910)
+        flow_noise(form, y, labelWidth);
+    else if (code >= 920 && code <= 929)
+        wall_layers(form, y, labelWidth, code - 919);
+    else if (code == 930 || code == 932)
+        inlet_pressures(form, y, labelWidth, code);
+    else if (code == 940)
+        actual_values(form, y, labelWidth);
+    else if (code == 990)
+        convergence(form, y, labelWidth);
+}
