@@ -8,7 +8,9 @@
 #include "heaters/emission_stages.h"
 #include "heaters/heater_callbacks.h"
 #include "heaters/heater_takeover.h"
-#include "heaters/interim_masonry_block.h"
+#include "heaters/heater_output_page.h"
+#include "heaters/heater_overview_pages.h"
+#include "heaters/masonry_block.h"
 #include "shell/editions.h"
 #include "shell/current_items.h"
 #include "texts/captions/heater_texts.h"
@@ -67,9 +69,18 @@ std::string joined(const std::vector<std::string>& parts)
     return s;
 }
 
-std::string value_if_given(const TZahl& z)
+// A value the user or the catalogue gave, with its unit; nothing for none.
+std::string value_if_given(const TZahl& z, std::uint8_t quantity)
 {
-    return f_IsUndefined(z.Value) || f_RealEQ(z.Value, 0.0) ? std::string() : f_FmtValueRecUnit(z);
+    return f_IsUndefined(z.Value) || f_RealEQ(z.Value, 0.0) ? std::string() : f_WerzValueText(z, quantity);
+}
+
+// The maker and type of an accessory, or yes/no for one without them.
+std::string accessory_text(bool present, const TAuswahl& maker, const TAuswahl& type)
+{
+    if (!present) return f_YesNoText(1);
+    const std::string named = joined({maker.Code != 0 ? maker.Text : "", type.Code != 0 ? type.Text : ""});
+    return named.empty() ? f_YesNoText(2) : named;
 }
 
 void show_maker_info(TDatSB&)
@@ -100,16 +111,17 @@ void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
     const TZahl& size = f_WerzSizedByQF(n) ? w.QF[2] : w.QN[2];
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}, .LinkedPage = 63,
-                 .WindowText = value_if_given(size)});
+                 .WindowText = value_if_given(size, 11)});
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = Abla[63].Caption, .InfoIds = {6070}, .LinkedPage = 63,
-                 .WindowText = joined({value_if_given(w.mW[2]), value_if_given(w.TW[2])})});
+                 .WindowText = joined({value_if_given(w.mW[2], 9), value_if_given(w.TW[2], 12)})});
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = Abla[68].Caption, .InfoIds = {6080}, .LinkedPage = 68,
-                 .WindowText = value_if_given(w.PW[2])});
+                 .WindowText = value_if_given(w.PW[2], 14)});
+    // The window shows the efficiency: its caption names it.
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = Abla[70].Caption, .InfoIds = {6090}, .LinkedPage = 70,
-                 .WindowText = value_if_given(w.Eta[2])});
+                {.Layout = "N.X2", .Caption = st[2671], .InfoIds = {6090}, .LinkedPage = 70,
+                 .WindowText = value_if_given(w.Eta[2], 13)});
 }
 
 void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& w)
@@ -117,7 +129,7 @@ void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
     if (!f_WerzBurnsSolidFuel(werz_no())) return;
     std::string text;
     auto add = [&text](const std::string& name, const TZahl& z) {
-        const std::string v = value_if_given(z);
+        const std::string v = value_if_given(z, 0);
         if (v.empty()) return;
         if (!text.empty()) text += ", ";
         text += name.empty() ? v : name + " " + v;
@@ -215,20 +227,32 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
         P_HeadingLeft(&form, y, column, st[2121]);
         P_RowWindow(&form, y, column,
                     {.Layout = "N.X2", .Caption = st[2121], .InfoIds = {6110}, .LinkedPage = 72,
-                     .WindowText = f_Text1(st[w.RSSVorh.Code == 2 ? 2121 : 574])});
+                     .WindowText = accessory_text(w.RSSVorh.Code == 2 || EDaten.RSSE[n].Vorh.Code == 2,
+                                                  EDaten.RSSE[n].Hersteller, EDaten.RSSE[n].Typ)});
         P_HeadingLeft(&form, y, column, st[2587]);
         P_RowWindow(&form, y, column,
                     {.Layout = "N.X2", .Caption = f_Text1(st[2587]), .InfoIds = {6120}, .LinkedPage = 74,
-                     .WindowText = EDaten.WTE[n].Vorh.Code == 2 ? f_Text1(st[2587]) : f_Text1(st[574])});
+                     .WindowText = accessory_text(EDaten.WTE[n].Vorh.Code == 2, EDaten.WTE[n].Hersteller,
+                                                  EDaten.WTE[n].Typ)});
     }
 }
 
 void PA_Werz(TvxForm& form)
 {
+    P_TakeSelectedWerz();
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, 50, -1, band, true);
     std::int32_t y = 12;
     P_WerzPageBody(form, y, kColumn);
 }
 
-void P_RegisterHeaterPages() { P_RegisterPageBuilder(61, PA_Werz); }
+void P_RegisterHeaterPages()
+{
+    P_RegisterPageBuilder(60, PA_WerzAssignment);
+    P_RegisterPageBuilder(61, PA_Werz);
+    P_RegisterPageBuilder(62, PA_WerzFilter);
+    P_RegisterPageBuilder(63, PA_WerzData);
+    P_RegisterPageBuilder(64, PA_WerzLoad);
+    P_RegisterPageBuilder(67, PA_WerzUserList);
+    P_RegisterPageBuilder(80, PA_WerzData);
+}
