@@ -12,6 +12,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
+#include "core/codes/codes.h"
 #include "core/editor/editor_helpers.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
@@ -51,8 +52,7 @@ bool one_of(std::int32_t c, std::initializer_list<std::int32_t> set)
     return std::find(set.begin(), set.end(), c) != set.end();
 }
 
-// Categories whose appliances always run a fan.
-bool fan_category(std::int32_t c) { return one_of(c, {10, 20, 60, 65, 70, 71, 75, 100, 57, 58, 59}); }
+bool fan_category(std::int32_t c) { return f_WKatWithFan(c); }
 
 // The page is built anew around its active row after a commit, not opened.
 bool rebuilt_in_place() { return vx::gPageSwitch.PageRebuiltInPlace; }

@@ -213,10 +213,24 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     if (w.Brennstoff.Code == 10 && w.Kategorie.Code == 16) w.Brennstoff.Code = 11;
     std::string fuelLetters;
     P_KategorieFuelLetters(w.Kategorie.Code, fuelLetters);
-    P_RowSelect(&form, y, column,
-                {.Layout = "N.X3", .Caption = f_WerzCaptionByKind(n), .Value = &w.Brennstoff, .LowestCode = 1,
-                 .HighestCode = 999, .InfoIds = {6050}, .ListIds = {6050}, .OnCommit = P_WerzFuelChosen,
-                 .ListFilter = fuelLetters});
+    const std::string storedFuel = w.Brennstoff.Text;
+    TMV* fuelRow = P_RowSelect(&form, y, column,
+                               {.Layout = "N.X3", .Caption = f_WerzCaptionByKind(n), .Value = &w.Brennstoff,
+                                .LowestCode = 1, .HighestCode = 999, .InfoIds = {6050}, .ListIds = {6050},
+                                .OnCommit = P_WerzFuelChosen, .ListFilter = fuelLetters});
+    // A stored fuel the category's filter hides would show its nearest
+    // neighbour in the filtered list (and write that text into the project):
+    // it keeps the text of its own row.
+    if (fuelRow && w.Brennstoff.Code > 0) {
+        const std::string own = f_AuswahlText(w.Brennstoff, {6050});
+        if (own != "?" && fuelRow->Text != own) {
+            w.Brennstoff.Text = own;
+            fuelRow->P_SetText(own);
+        } else if (own == "?" && fuelRow->Text != storedFuel && !storedFuel.empty()) {
+            w.Brennstoff.Text = storedFuel;
+            fuelRow->P_SetText(storedFuel);
+        }
+    }
 
     P_HalfRow(y);
     category_rows(form, y, column, w);
