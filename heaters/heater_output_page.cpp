@@ -19,6 +19,7 @@
 #include "core/records/working_records.h"
 #include "heaters/flow_noise_steam.h"
 #include "heaters/heater_callbacks.h"
+#include "heaters/masonry_block.h"
 #include "heaters/heater_overview_pages.h"
 #include "heaters/heater_pages_state.h"
 #include "heaters/heater_takeover.h"
@@ -536,10 +537,10 @@ void P_WerzOutputRows(TvxForm& form, int w)
         if (c == 100) P_WerzMassFlowPartsRows(&form, ly, col, layout, w, l, o);
         bottom = std::max(bottom, ly);
     }
-    y = std::max(bottom, f_FreeHeight(form, -1, CommonData1.GutachterModus.Code == 2 ? 8 : 7));
+    y = std::max(bottom, f_WerzRowsAboveBottom(form, CommonData1.GutachterModus.Code == 2 ? 8 : 7));
     operating_switches(form, y, column, w);
     if (f_IsMFBCalc()) {
-        y = std::max(y, f_FreeHeight(form, -1, 3.5));
+        y = std::max(y, f_WerzRowsAboveBottom(form, 3.5));
         P_SeparatorRow(&form, y, column);
         P_RowButton(&form, y, column,
                     {.Layout = "N.P26", .Caption = st[1344], .InfoIds = {6500}, .LinkedPage = 66,

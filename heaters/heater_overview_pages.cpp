@@ -1,10 +1,12 @@
 #include "heaters/heater_overview_pages.h"
 
-#include "core/editor/editor_helpers.h"
 #include "core/environment/folders.h"
+#include "core/files/project_state.h"
+#include "core/editor/editor_helpers.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "heaters/heater_callbacks.h"
+#include "heaters/masonry_block.h"
 #include "heaters/heater_pages_state.h"
 #include "shell/current_items.h"
 #include "shell/editions.h"
@@ -103,7 +105,9 @@ void PA_WerzFilter(TvxForm& form)
     constexpr std::int32_t column = 12;
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, -1, 17, band, true);
+    // The filter and the list belong to the user, not to the project.
     vx::gPageSwitch.PageMarksModified = false;
+    ProjectPageActive = false;
     TFilter& filter = UserCfg.WerzFilter;
     const bool off = filter.Art.Code == -1 && filter.NurLieferbare.Code == 1;
     P_SpeedButton(&form, {.Top = 12, .Left = 10, .Glyph = off ? "SB_F5FilterAus" : "SB_F5FilterEin",
@@ -129,7 +133,9 @@ void PA_WerzUserList(TvxForm& form)
     constexpr std::int32_t column = 12;
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    // The filter and the list belong to the user, not to the project.
     vx::gPageSwitch.PageMarksModified = false;
+    ProjectPageActive = false;
     vx::gPageSwitch.UserListFile = f_UserPath(kUserListFile);
     vx::gHeaterPages.CatalogueListSel.State = 129;
     UserCfg.WerzHerListe.State = 0;
@@ -145,7 +151,7 @@ void PA_WerzUserList(TvxForm& form)
         P_SeparatorRow(&form, y, column);
     } else {
         P_SeparatorRow(&form, y, column);
-        height = std::max(17, f_FreeHeight(form, -1, 1.5) - y);
+        height = std::max(17, f_WerzRowsAboveBottom(form, 1.5) - y);
     }
     ListCommitOnLeave = true;
     P_RowList(&form, y, column,
@@ -157,7 +163,7 @@ void PA_WerzUserList(TvxForm& form)
                  .Glyph = "SB_UeNaUnten"});
     ListCommitOnLeave = true;
     P_RowList(&form, y, column,
-              {.Height = std::max(17, f_FreeHeight(form, -1, 1.5) - y), .Layout = "N.X1", .Caption = st[818],
+              {.Height = std::max(17, f_WerzRowsAboveBottom(form, 1.5) - y), .Layout = "N.X1", .Caption = st[818],
                .Value = &vx::gHeaterPages.FavouritesListSel, .InfoIds = {6043}, .ListIds = {1},
                .OnList = P_LoadWerzFavouritesQuiet});
 }

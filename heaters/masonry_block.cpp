@@ -1,6 +1,5 @@
 #include "heaters/masonry_block.h"
 
-#include "core/editor/editor_helpers.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
@@ -17,6 +16,7 @@
 #include "ui/builders/page_builders.h"
 #include "ui/builders/row_builders.h"
 #include "ui/forms/form_base.h"
+#include "ui/forms/screen_metrics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +39,11 @@ void check_picture(TvxForm* form, std::int32_t rowY, bool passed, const std::str
 void verdict_info(TDatSB&) { P_ShowTrolVerdict(); }
 
 } // namespace
+
+std::int32_t f_WerzRowsAboveBottom(const TvxForm& form, double rows)
+{
+    return form.TargetClientHeight - static_cast<std::int32_t>(std::lround(f_LineHeight() * rows));
+}
 
 std::string f_WerzValueText(const TZahl& z, std::uint8_t quantity)
 {
@@ -84,7 +89,7 @@ void P_WerzGrundofenBlock(TvxForm* form, std::int32_t& y, std::int32_t column)
         P_TrolVerdictText(w, 0, false, text, false);
         P_LabelRight(form, y, column, text);
     }
-    if (form) y = std::max(y, f_FreeHeight(*form, -1, 7));
+    if (form) y = std::max(y, f_WerzRowsAboveBottom(*form, 7));
     P_SeparatorRow(form, y, column);
     P_HeadingLeft(form, y, column, st[396]);
     P_QuarterRow(y);

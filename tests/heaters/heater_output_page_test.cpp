@@ -713,3 +713,99 @@ TEST_F(HeaterPages, RowsOpenTheirPages)
 }
 
 } // namespace
+
+#include "support/env_testing.h"
+#include "ui/forms/value_commit.h"
+
+#include <filesystem>
+
+namespace {
+
+TEST_F(HeaterPages, EditsMarkTheProjectOnlyOnProjectPages)
+{
+    struct Case {
+        int Page;
+        std::function<TValueRec()> Rec;
+        bool Marks;
+    };
+    for (const Case& c : {
+             Case{60, [] { return TValueRec(&EDaten.E2B.WerzES[1]); }, true},
+             Case{63, [] { return TValueRec(&W().TW[2]); }, true},
+             Case{64, [] { return TValueRec(&W().Check_Dampf); }, true},
+             Case{62, [] { return TValueRec(&UserCfg.WerzFilter.NurLieferbare); }, false},
+             Case{67, [] { return TValueRec(&UserCfg.WerzHerListe); }, false},
+         }) {
+        open(c.Page);
+        TMV* r = row(c.Page, c.Rec());
+        ASSERT_NE(r, nullptr) << c.Page;
+        ProjectModified = false;
+        P_CommitElement(r, true);
+        EXPECT_EQ(ProjectModified, c.Marks) << c.Page;
+    }
+}
+
+class HeaterListPage : public vx::testing::ProgramRootTest {
+protected:
+    void SetUp() override
+    {
+        ProgramRootTest::SetUp();
+        vx::test::ProjectBuilder b;
+        b.strand(1).finish();
+        P_SetProgramFolder();
+        vx::test::recording_host_forms(backend);
+        vx::test::heater_page_table(1);
+    }
+    void TearDown() override
+    {
+        vx::reset_forms_state();
+        vx::widgets::reset_application_state();
+        ProgramRootTest::TearDown();
+    }
+    static std::vector<TMV*> rows()
+    {
+        std::vector<TMV*> out;
+        TvxForm& f = *f_PageHostForm(67);
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].RowVisible) out.push_back(&f.Rows[i]);
+        return out;
+    }
+    vx::widgets::TRecordingBackend backend;
+};
+
+TEST_F(HeaterListPage, ChoiceDecidesWhetherTheUserListIsShown)
+{
+    const std::string path = f_UserPath("User_WRZ.csv");
+    ASSERT_EQ(path.rfind(root, 0), 0u) << path; // never the real user folder
+    UserCfg.WerzHerListe = sel(2);
+    P_GotoPage(67, false, true);
+    std::vector<TMV*> shown = rows();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_TRUE(shown[0]->ValueRec == TValueRec(&UserCfg.WerzHerListe));
+    EXPECT_EQ(shown[0]->ListIds[1], 6040);
+    EXPECT_TRUE(shown[1]->ValueRec == TValueRec(&vx::gHeaterPages.CatalogueListSel));
+    EXPECT_EQ(shown[1]->Kind, 'L');
+    EXPECT_EQ(shown[1]->OnList, P_FillProductWorkingList);
+    EXPECT_GT(shown[1]->Height, 100); // down to the bottom of the form
+    EXPECT_EQ(vx::gPageSwitch.UserListFile, path);
+
+    UserCfg.WerzHerListe = sel(3);
+    P_GotoPage(67, false, true);
+    shown = rows();
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[1]->Height, 100);
+    EXPECT_EQ(shown[2]->Kind, 'B');
+    EXPECT_TRUE(shown[3]->ValueRec == TValueRec(&vx::gHeaterPages.FavouritesListSel));
+    EXPECT_EQ(shown[3]->OnList, P_LoadWerzFavouritesQuiet);
+
+    // Without the user's file the list is empty and nothing is said.
+    MeldRec = TMeldRec{};
+    AwWorkList = {"stale"};
+    P_LoadWerzFavouritesQuiet();
+    EXPECT_TRUE(MeldRec.text.empty());
+    // Copying with nothing chosen leaves the user's list as it was.
+    const std::size_t before = shown[3]->Items.Count();
+    shown[2]->P_Execute();
+    EXPECT_EQ(shown[3]->Items.Count(), before);
+}
+
+} // namespace
