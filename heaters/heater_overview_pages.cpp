@@ -67,8 +67,10 @@ void P_WerzInfoText(int w, std::string& text)
         e.KategorieVorwahl.Code != 0 ? f_AuswahlText(e.KategorieVorwahl, {f_FuelListId()}) : e.KategorieVorwahl.Text;
     std::string size = f_WerzSizeText(w);
     if (EDaten.WTE[w].Vorh.Code == 2) size = f_JoinTexts({size, " - ", f_Text1(st[2587])});
-    text = f_JoinTexts({f_JoinTexts({category, " - ", e.Brennstoff.Text}), "\r\n",
-                        f_JoinTexts({e.Hersteller.Text, " - ", e.Typ.Text}), "\r\n", size});
+    // A stored "?" is no name.
+    auto named = [](const TAuswahl& a) { return a.Text == "?" ? std::string() : a.Text; };
+    text = f_JoinTexts({f_JoinTexts({category, " - ", named(e.Brennstoff)}), "\r\n",
+                        f_JoinTexts({named(e.Hersteller), " - ", named(e.Typ)}), "\r\n", size});
 }
 
 void PA_WerzAssignment(TvxForm& form)
@@ -154,6 +156,7 @@ void PA_WerzUserList(TvxForm& form)
         height = std::max(17, f_WerzRowsAboveBottom(form, 1.5) - y);
     }
     ListCommitOnLeave = true;
+    ListRefillRequest = true;
     P_RowList(&form, y, column,
               {.Height = height, .Layout = "N.X1", .Caption = st[1902], .Value = &vx::gHeaterPages.CatalogueListSel,
                .InfoIds = {6041}, .ListIds = {1}, .OnList = P_FillProductWorkingList});
@@ -162,6 +165,7 @@ void PA_WerzUserList(TvxForm& form)
                 {.Layout = "N.P26", .Caption = st[1188], .InfoIds = {6042}, .OnExecute = copy_to_user_list,
                  .Glyph = "SB_UeNaUnten"});
     ListCommitOnLeave = true;
+    ListRefillRequest = true;
     P_RowList(&form, y, column,
               {.Height = std::max(17, f_WerzRowsAboveBottom(form, 1.5) - y), .Layout = "N.X1", .Caption = st[818],
                .Value = &vx::gHeaterPages.FavouritesListSel, .InfoIds = {6043}, .ListIds = {1},

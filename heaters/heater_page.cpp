@@ -83,6 +83,19 @@ std::string accessory_text(bool present, const TAuswahl& maker, const TAuswahl& 
     return named.empty() ? f_YesNoText(2) : named;
 }
 
+// The row shows the value's own text where the lists it filters cannot name
+// the value: the text of its row in the unfiltered lists, else the stored
+// text; never "?" or a neighbouring entry.
+void keep_own_text(TMV* row, TAuswahl& value, const std::string& stored, const TAwlIds& ids)
+{
+    if (!row || value.Code <= 0) return;
+    const std::string listed = ids.empty() ? std::string("?") : f_AuswahlText(value, ids);
+    const std::string own = listed != "?" ? listed : stored == "?" ? std::string() : stored;
+    if (row->Text == own || (listed == "?" && row->Text != "?")) return;
+    value.Text = own;
+    row->P_SetText(own);
+}
+
 void show_maker_info(TDatSB&)
 {
     const TWerzE& w = EDaten.WerzE[werz_no()];
@@ -153,7 +166,7 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     TWerzE& w = EDaten.WerzE[n];
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    P_HeadingWithRule(&form, y, Abla[61].Caption, "");
+    P_HeadingWithRule(&form, y, Abla[61].Caption, " ");
 
     std::string categoryFilter;
     f_WerzListFilterLetters(categoryFilter);
@@ -201,11 +214,15 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     std::string deliverable;
     f_WerzDeliverableLetter(deliverable);
     const std::int32_t typeY = y;
-    P_RowSelect(&form, y, column,
+    const std::string storedType = w.Typ.Text;
+    TMV* typeRow = P_RowSelect(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[2420], .Value = &w.Typ, .LowestCode = kLowestCatalogueCode,
                  .HighestCode = kHighestCatalogueCode, .InfoIds = {6030}, .ListIds = typeLists,
                  .OnCommit = P_WerzTypeChosen, .ExtraGlyph = maker ? "SB_F5Filter" : "",
                  .ListFilter = deliverable, .FillRecs = fill});
+    // A type no list of the chosen maker holds (a hand-entered appliance, a
+    // project of an older catalogue) keeps the text it was stored with.
+    keep_own_text(typeRow, w.Typ, storedType, {});
     if (f_InfoTextsAvailable() && maker && w.Typ.Code > 0)
         P_SpeedButton(&form, {.Top = typeY - 4, .Glyph = w.PortalOrdner.Text.empty() ? "SB_Info" : "SB_InfoPortal",
                               .Hint = st[1253], .OnClick = show_type_info});
@@ -221,16 +238,7 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     // A stored fuel the category's filter hides would show its nearest
     // neighbour in the filtered list (and write that text into the project):
     // it keeps the text of its own row.
-    if (fuelRow && w.Brennstoff.Code > 0) {
-        const std::string own = f_AuswahlText(w.Brennstoff, {6050});
-        if (own != "?" && fuelRow->Text != own) {
-            w.Brennstoff.Text = own;
-            fuelRow->P_SetText(own);
-        } else if (own == "?" && fuelRow->Text != storedFuel && !storedFuel.empty()) {
-            w.Brennstoff.Text = storedFuel;
-            fuelRow->P_SetText(storedFuel);
-        }
-    }
+    keep_own_text(fuelRow, w.Brennstoff, storedFuel, {6050});
 
     P_HalfRow(y);
     category_rows(form, y, column, w);
