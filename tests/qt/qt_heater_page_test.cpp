@@ -168,10 +168,12 @@ TEST_F(QtHeaterPage, MinimalLoadTypedAndCompositionSwitchedByKeys)
     CommonData1.AlterCo2O2 = sel(1);
     CommonData1.DispQNZulassen.Code = 2;
     w.xDispQN.Code = 2;
+    // As the user goes: the data page first, then its heat-output window.
+    P_GotoPage(61);
+    process_messages();
     P_GotoPage(63, false, true);
     process_messages();
     TvxForm& f = *f_PageHostForm(63);
-    std::fprintf(stderr, "forms e2b %d dat0 %d dat1 %d host==dat1 %d page %d\n", (int)FormTable[fkE2B]->Visible(), (int)FormTable[fkDat0]->Visible(), (int)FormTable[fkDat1]->Visible(), (int)(&f == FormTable[fkDat1]), (int)f.PageNo);
     auto row_on_page = [&f](TValueRec rec) -> TMV* {
         for (int i = 1; i <= f.Rows.Used; ++i)
             if (f.Rows[i].RowVisible && f.Rows[i].ValueRec == rec) return &f.Rows[i];
@@ -181,8 +183,7 @@ TEST_F(QtHeaterPage, MinimalLoadTypedAndCompositionSwitchedByKeys)
     ASSERT_NE(qn, nullptr);
     EXPECT_EQ(qn->LayoutCode, "0.R.E");
     qn->P_EnterRow();
-    for (int i = 0; i < 10; ++i) handle_message(20);
-    std::fprintf(stderr, "active %d edit %p view %p visible %d\n", (int)(f_ActiveElement() == qn), (void*)qn->EditPart(), qn->EditPart() ? (void*)TQtBackend::view_of(*qn->EditPart()) : nullptr, (int)f.Visible());
+    process_messages();
     ASSERT_NE(qn->EditPart(), nullptr);
     QWidget* edit = TQtBackend::view_of(*qn->EditPart());
     ASSERT_NE(edit, nullptr);
@@ -194,7 +195,6 @@ TEST_F(QtHeaterPage, MinimalLoadTypedAndCompositionSwitchedByKeys)
     }
     process_messages();
     EXPECT_EQ(qn->Text, "12");
-    std::fprintf(stderr, "active %p qn %p lastactive %p current %p\n", (void*)f_ActiveElement(), (void*)qn, (void*)LastActiveForm, (void*)CurrentForm);
     key(edit, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(w.QN[1].Value, 12.0) << "the typed minimal-load output is the heat generator's";
 
@@ -202,7 +202,6 @@ TEST_F(QtHeaterPage, MinimalLoadTypedAndCompositionSwitchedByKeys)
     ASSERT_NE(co2, nullptr);
     co2->P_EnterRow();
     process_messages();
-    std::fprintf(stderr, "active %p co2 %p lastactive %p current %p\n", (void*)f_ActiveElement(), (void*)co2, (void*)LastActiveForm, (void*)CurrentForm);
     key(key_widget(*co2), Qt::Key_F5);
     EXPECT_EQ(CommonData1.AlterCo2O2.Code, 2) << "F5 switches the composition to O2";
     EXPECT_NE(row_on_page(&w.O2W[2]), nullptr) << "the page shows the O2 row";
