@@ -12,6 +12,7 @@
 #include "core/state/reset_all_state.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/controls.h"
+#include "shell/current_items.h"
 #include "shell/haupt_form.h"
 #include "shell/login_dialog.h"
 #include "shell/users.h"
@@ -623,6 +624,15 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
              faults.push_back("61: no window row to page 63");
          }},
         {"page_63", on_page(63),
+         [&] {
+             check_page(63);
+             // The same boiler with a minimal load: both columns.
+             TWerzE& w = EDaten.WerzE[CurrentWerz];
+             w.QNminAngegeben.Code = 2;
+             w.QN[1].Value = w.QN[2].Value / 2;
+             P_GotoPage(63, true, true);
+         }},
+        {"page_63_two_loads", on_page(63),
          [&] {
              check_page(63);
              P_GotoPage(64, true);
