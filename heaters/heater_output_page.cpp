@@ -270,6 +270,26 @@ void load_heading(TvxForm* form, std::int32_t& y, std::int32_t column, const std
 
 int first_load(int w) { return f_HeaterHasMinLoad(w) ? 1 : 2; }
 
+// The columns of the loads from the nominal load down, both starting at top:
+// each gets its heading and then the body's rows; returns the lowest y.
+template <typename Body>
+std::int32_t load_columns(TvxForm& form, std::int32_t top, std::int32_t column, std::int32_t offset, int w,
+                          Body&& body)
+{
+    std::int32_t bottom = top;
+    for (int l = 2; l >= first_load(w); --l) {
+        std::int32_t ly = top;
+        const std::int32_t col = l == 2 ? column : column + offset;
+        int o = l;
+        std::string layout, heading;
+        P_WerzLoadColumn(w, l, o, layout, heading, 1);
+        load_heading(&form, ly, col, heading);
+        body(ly, col, layout, l, o);
+        bottom = std::max(bottom, ly);
+    }
+    return bottom;
+}
+
 void output_rows(TvxForm& form, std::int32_t& y, std::int32_t column, const std::string& layout, int w, int l,
                  int o)
 {
@@ -520,23 +540,16 @@ void P_WerzOutputRows(TvxForm& form, int w)
                                   .OnCommit = P_WerzRefresh});
     if (minLoadRow) minLoadRow->Editable = f_HeaterIsOrdinary(w) ? 1 : 0;
     P_HalfRow(y);
-    const std::int32_t top = y;
-    std::int32_t bottom = y;
     const bool signSwitch = (f_WerzHasFan(w) || f_WerzIsEngine(w) || f_WerzNoKategorie(w)) &&
                             !f_WerzIsOpenFireplace(w) && !f_WerzIsGrundofen(w);
-    for (int l = 2; l >= first_load(w); --l) {
-        std::int32_t ly = top;
-        const std::int32_t col = l == 2 ? column : column + 6;
-        int o = l;
-        std::string layout, heading;
-        P_WerzLoadColumn(w, l, o, layout, heading, 1);
-        load_heading(&form, ly, col, heading);
-        if (c != 100) output_rows(form, ly, col, layout, w, l, o);
-        P_HalfRow(ly);
-        P_WerzCombustionRows(&form, ly, col, layout, w, l, o, signSwitch);
-        if (c == 100) P_WerzMassFlowPartsRows(&form, ly, col, layout, w, l, o);
-        bottom = std::max(bottom, ly);
-    }
+    const std::int32_t bottom =
+        load_columns(form, y, column, 6, w,
+                     [&](std::int32_t& ly, std::int32_t col, const std::string& layout, int l, int o) {
+                         if (c != 100) output_rows(form, ly, col, layout, w, l, o);
+                         P_HalfRow(ly);
+                         P_WerzCombustionRows(&form, ly, col, layout, w, l, o, signSwitch);
+                         if (c == 100) P_WerzMassFlowPartsRows(&form, ly, col, layout, w, l, o);
+                     });
     y = std::max(bottom, f_WerzRowsAboveBottom(form, CommonData1.GutachterModus.Code == 2 ? 8 : 7));
     operating_switches(form, y, column, w);
     if (f_IsMFBCalc()) {
@@ -585,14 +598,8 @@ void PA_WerzLoad(TvxForm& form)
                 .OnCommit = P_WerzRefresh, .Text = st[914]});
     if (e.Check_Dampf.Code != 2) return;
     P_HalfRow(y);
-    const std::int32_t top = y;
-    for (int l = 2; l >= first_load(w); --l) {
-        std::int32_t ly = top;
-        const std::int32_t col = l == 2 ? column : column + 7;
-        int o = l;
-        std::string layout, heading;
-        P_WerzLoadColumn(w, l, o, layout, heading, 1);
-        load_heading(&form, ly, col, heading);
+    load_columns(form, y, column, 7, w, [&](std::int32_t& ly, std::int32_t col, const std::string& layout, int l,
+                                             int o) {
         unit_of(e.Dampf_N[l], 10);
         unit_of(e.Dampf_P[l], 18);
         unit_of(e.Dampf_TSW[l], 12);
@@ -609,5 +616,5 @@ void PA_WerzLoad(TvxForm& form)
         load_row(&form, ly, col,
                  {layout, st[1748], e.QN[l], e.QN[o], f_HeaterQNPlausMin(w, l), f_HeaterQNPlausMax(w, l),
                   f_HeaterQNAdmMin(w, l), f_HeaterQNAdmMax(w, l), 6210, 6210, NoCallback});
-    }
+    });
 }

@@ -331,16 +331,6 @@ void P_AuswahlTextFromLists(const TAuswahl& value, const TAwlIds& ids, std::stri
             }
         }
     }
-    // A stored code the filter hides keeps its own text, not a neighbour's.
-    for (std::size_t i = 0; i < ids.size() && !found && !codeFilter.empty(); ++i) {
-        if (ids[i] <= 0) break;
-        for (const auto& rec : lookup_rows(ids[i], scratch))
-            if (f_RealEQ(rec.Value, v)) {
-                text = rec.Display;
-                found = true;
-                break;
-            }
-    }
     if (found || !haveBest || !f_RealGT(best.Value, 0)) return;
     if (lastId % 100000 != 0)
         text = best.Display;
