@@ -129,9 +129,9 @@ void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
                 {.Layout = "N.X2", .Caption = Abla[63].Caption, .InfoIds = {6070}, .LinkedPage = 63,
                  .WindowText = joined({value_if_given(w.mW[2], 9), value_if_given(w.TW[2], 12)})});
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = Abla[68].Caption, .InfoIds = {6080}, .LinkedPage = 68,
+                {.Layout = "N.X2", .Caption = st[1796], .InfoIds = {6080}, .LinkedPage = 68,
                  .WindowText = value_if_given(w.PW[2], 14)});
-    // The window shows the efficiency: its caption names it.
+    // The draught and efficiency windows are captioned by the value they show.
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[2671], .InfoIds = {6090}, .LinkedPage = 70,
                  .WindowText = value_if_given(w.Eta[2], 13)});

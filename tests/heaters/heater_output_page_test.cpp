@@ -496,16 +496,18 @@ TEST_F(HeaterPages, DataPageWindowsShowTheirOwnValuesWithUnits)
 {
     TvxForm& f = open(61);
     std::vector<std::pair<int, std::string>> windows;
-    std::string efficiencyCaption;
+    std::string efficiencyCaption, draughtCaption;
     for (int i = 1; i <= f.Rows.Used; ++i)
         if (f.Rows[i].Kind == 'F' && f.Rows[i].RowVisible) {
             windows.emplace_back(f.Rows[i].LinkedPage, f.Rows[i].Text);
             if (f.Rows[i].LinkedPage == 70) efficiencyCaption = f.Rows[i].f_EditText();
+            if (f.Rows[i].LinkedPage == 68) draughtCaption = f.Rows[i].f_EditText();
         }
     ASSERT_GE(windows.size(), 6u);
     EXPECT_EQ(windows[1].second, "0,0105 kg/s / 400 K");
     EXPECT_EQ(windows[2].second, "5 Pa");
     EXPECT_EQ(efficiencyCaption, "T2671");
+    EXPECT_EQ(draughtCaption, "T1796");
     // No accessory: the rows say so in their own words, not with the file-menu text.
     EXPECT_EQ(windows[4].second, f_YesNoText(1));
     EXPECT_EQ(windows[5].second, f_YesNoText(1));
