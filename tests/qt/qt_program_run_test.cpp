@@ -659,6 +659,10 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
              // is given here.
              for (const std::string& f : faults) std::fprintf(stderr, "heater pages: %s\n", f.c_str());
              EXPECT_EQ(faults, std::vector<std::string>{});
+             if (!faults.empty() || ::testing::Test::HasFailure()) {
+                 std::fflush(stderr);
+                 std::_Exit(4);
+             }
              QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
          }},
         {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
