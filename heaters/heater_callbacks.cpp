@@ -1,6 +1,11 @@
 #include "heaters/heater_callbacks.h"
 
+#include "calc/heaters/heater_outlet_values.h"
+#include "calc/heaters/heater_pressures.h"
 #include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/topology/letter_sets.h"
+#include "chimney/product_rules.h"
 #include "calc/topology/installation_topology.h"
 #include "core/codes/codes.h"
 #include "core/environment/folders.h"
@@ -12,6 +17,7 @@
 #include "pages/result_invalidation.h"
 #include "shell/current_items.h"
 #include "texts/interim_help_window.h"
+#include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -26,7 +32,33 @@
 
 namespace {
 
-TWerzE& werz() { return EDaten.WerzE[std::clamp(CurrentWerz, 1, 30)]; }
+int werz_no() { return std::clamp(CurrentWerz, 1, 30); }
+TWerzE& werz() { return EDaten.WerzE[werz_no()]; }
+
+void swap_code(TAuswahlCode& c) { c.Code = c.Code == 2 ? 1 : 2; }
+
+// Rebuilds the page shown, unless a commit is about to rebuild it anyway.
+void rebuild() { P_RefreshPage(false, TValueRec{}); }
+
+void toggle_setting(TAuswahl& a)
+{
+    a.Code = 3 - a.Code;
+    rebuild();
+}
+
+// The typed pressure `which` balances the other two at every load; a new
+// fan pressure or sign also moves the curve, the requirements and the
+// connecting-piece sizes.
+void pressures_changed(const char* which, bool withCurve)
+{
+    const int w = werz_no();
+    for (int l = f_FirstLoadIndex(w); l <= 2; ++l) P_HeaterPressureTwoOfThree(w, l, 'E', which);
+    if (withCurve) {
+        P_WerzPresetKennlinie(w, 0, true);
+        P_DeriveAKRequirements();
+    }
+    P_WerzResultsInvalid();
+}
 
 bool one_of(std::int32_t c, std::initializer_list<std::int32_t> set)
 {
@@ -59,8 +91,8 @@ void load_favourites(bool warn)
 
 void P_WerzResultsInvalid()
 {
-    P_ClearModuleResults(false);
-    P_InvalidateResults();
+    P_ClearModuleResults(true);
+    P_ClearResultFlags(0);
 }
 
 void P_WerzCategoryChosen()
@@ -144,9 +176,94 @@ void P_WerzTypeChosen()
     P_WerzResultsInvalid();
 }
 
-void P_WerzFuelChosen() { P_WerzResultsInvalid(); }
+void P_WerzFuelChosen()
+{
+    P_DeriveAKRequirements();
+    P_WerzResultsInvalid();
+}
 
 void P_OpenWerzCatalogue() { P_GotoPage(67, true, true); }
+void P_OpenWerzPage62() { P_GotoPage(62, true, true); }
+void P_OpenWerzPage64() { P_GotoPage(64, true, true); }
+
+void P_NormalizeWerzAndRefresh()
+{
+    P_NormalizeE2BList(60, std::clamp(CurrentWerz, 1, 30));
+    P_InitPagesAndMenus(false);
+    P_WerzResultsInvalid();
+}
+
+void P_ToggleDispQN()
+{
+    swap_code(werz().xDispQN);
+    P_WerzResultsInvalid();
+    rebuild();
+}
+
+void P_ToggleDispQF()
+{
+    swap_code(werz().xDispQF);
+    P_WerzResultsInvalid();
+    rebuild();
+}
+
+void P_ToggleAlterCo2O2() { toggle_setting(CommonData1.AlterCo2O2); }
+void P_ToggleAlterQFEta() { toggle_setting(CommonData1.AlterQFEta); }
+void P_ToggleAltermV() { toggle_setting(CommonData1.AltermV); }
+void P_ToggleAltermLV() { toggle_setting(CommonData1.AltermLV); }
+
+void P_WerzQNChanged() { P_WerzResultsInvalid(); }
+
+void P_WerzRequirementChanged()
+{
+    P_DeriveAKRequirements();
+    P_WerzResultsInvalid();
+}
+
+void P_WerzRefresh()
+{
+    P_WerzResultsInvalid();
+    rebuild();
+}
+
+void P_WerzPWChanged() { pressures_changed("PW", false); }
+void P_WerzPWGChanged() { pressures_changed("PWG", true); }
+
+void P_WerzHGVChanged()
+{
+    const int w = werz_no();
+    for (int l = f_FirstLoadIndex(w); l <= 2; ++l) P_HeaterPressureTwoOfThree(w, l, 'E', "HGV");
+    P_WerzPresetKennlinie(w, 0, true);
+    P_WerzResultsInvalid();
+}
+
+void P_WerzPWSignChanged()
+{
+    P_ApplyPWXFactor(werz_no());
+    pressures_changed("PW", true);
+}
+
+void P_WerzPWSignChangedHint()
+{
+    P_WerzPWSignChanged();
+    P_BetriebsweiseAutoHint();
+}
+
+void P_NegatePWXFak()
+{
+    TWerzE& w = werz();
+    w.PWXFak.Code = w.PWXFak.Code < 0 ? 1 : -1;
+    P_ApplyPWXFactor(werz_no());
+    P_WerzResultsInvalid();
+    rebuild();
+}
+
+void P_ShowWerzDraughtNote()
+{
+    f_MeldOK(1, f_Text1(st[1796]), 42600, TMeldArgs{werz().Hersteller.Text});
+}
+
+void P_FillProductWorkingList() { P_FillWorkingList({200000}, "", "", false); }
 
 void P_ReloadWerzFavourites() { load_favourites(true); }
 void P_LoadWerzFavouritesQuiet() { load_favourites(false); }

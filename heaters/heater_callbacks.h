@@ -17,8 +17,45 @@ void P_WerzMakerChosen();
 // buffer copy; the data are completed and taken over.
 void P_WerzTypeChosen();
 void P_WerzFuelChosen();
-// Opens the heat-generator catalogue page.
+// Opens the heat-generator list page (67), the catalogue filter page (62)
+// and the steam page (64).
 void P_OpenWerzCatalogue();
+void P_OpenWerzPage62();
+void P_OpenWerzPage64();
+
+// A letter set of the overview page edited: the sets are normalised, the
+// page table refilled and the results invalidated.
+void P_NormalizeWerzAndRefresh();
+// Specified by output (xDispQN) resp. by input (xDispQF): 1 and 2 swap.
+void P_ToggleDispQN();
+void P_ToggleDispQF();
+// The project-wide choices between two entered quantities: 1 and 2 swap
+// and the page is rebuilt.
+void P_ToggleAlterCo2O2();
+void P_ToggleAlterQFEta();
+void P_ToggleAltermV();
+void P_ToggleAltermLV();
+// The nominal output changed.
+void P_WerzQNChanged();
+// A value the product requirements follow from changed.
+void P_WerzRequirementChanged();
+// A row that changes what the page shows: invalidate and rebuild.
+void P_WerzRefresh();
+// The draught PW, the fan pressure PWG or the resistance HGV was typed:
+// the third follows by the two-of-three rule at every load.
+void P_WerzPWChanged();
+void P_WerzPWGChanged();
+void P_WerzHGVChanged();
+// The draught magnitude PWX or its sign PWXFak changed: PW follows.
+void P_WerzPWSignChanged();
+// The same, with the operating-mode hint.
+void P_WerzPWSignChangedHint();
+// The sign switch: PWXFak negated, PW follows, the page is rebuilt.
+void P_NegatePWXFak();
+// The info button of the draught row: the maker's note on the draught.
+void P_ShowWerzDraughtNote();
+// Fills the working list of a list row from the heat-generator catalogue.
+void P_FillProductWorkingList();
 // Loads the user's favourite heat generators into the choice list; the
 // first variant warns when the list is (nearly) empty.
 void P_ReloadWerzFavourites();

@@ -8,7 +8,9 @@
 #include "heaters/emission_stages.h"
 #include "heaters/heater_callbacks.h"
 #include "heaters/heater_takeover.h"
-#include "heaters/interim_masonry_block.h"
+#include "heaters/heater_output_page.h"
+#include "heaters/heater_overview_pages.h"
+#include "heaters/masonry_block.h"
 #include "shell/editions.h"
 #include "shell/current_items.h"
 #include "texts/captions/heater_texts.h"
@@ -67,9 +69,31 @@ std::string joined(const std::vector<std::string>& parts)
     return s;
 }
 
-std::string value_if_given(const TZahl& z)
+// A value the user or the catalogue gave, with its unit; nothing for none.
+std::string value_if_given(const TZahl& z, std::uint8_t quantity)
 {
-    return f_IsUndefined(z.Value) || f_RealEQ(z.Value, 0.0) ? std::string() : f_FmtValueRecUnit(z);
+    return f_IsUndefined(z.Value) || f_RealEQ(z.Value, 0.0) ? std::string() : f_WerzValueText(z, quantity);
+}
+
+// The maker and type of an accessory, or yes/no for one without them.
+std::string accessory_text(bool present, const TAuswahl& maker, const TAuswahl& type)
+{
+    if (!present) return f_YesNoText(1);
+    const std::string named = joined({maker.Code != 0 ? maker.Text : "", type.Code != 0 ? type.Text : ""});
+    return named.empty() ? f_YesNoText(2) : named;
+}
+
+// The row shows the value's own text where the lists it filters cannot name
+// the value: the text of its row in the unfiltered lists, else the stored
+// text; never "?" or a neighbouring entry.
+void keep_own_text(TMV* row, TAuswahl& value, const std::string& stored, const TAwlIds& ids)
+{
+    if (!row || value.Code <= 0) return;
+    const std::string listed = ids.empty() ? std::string("?") : f_AuswahlText(value, ids);
+    const std::string own = listed != "?" ? listed : stored == "?" ? std::string() : stored;
+    if (row->Text == own || (listed == "?" && row->Text != "?")) return;
+    value.Text = own;
+    row->P_SetText(own);
 }
 
 void show_maker_info(TDatSB&)
@@ -100,16 +124,17 @@ void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
     const TZahl& size = f_WerzSizedByQF(n) ? w.QF[2] : w.QN[2];
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}, .LinkedPage = 63,
-                 .WindowText = value_if_given(size)});
+                 .WindowText = value_if_given(size, 11)});
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = Abla[63].Caption, .InfoIds = {6070}, .LinkedPage = 63,
-                 .WindowText = joined({value_if_given(w.mW[2]), value_if_given(w.TW[2])})});
+                 .WindowText = joined({value_if_given(w.mW[2], 9), value_if_given(w.TW[2], 12)})});
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = Abla[68].Caption, .InfoIds = {6080}, .LinkedPage = 68,
-                 .WindowText = value_if_given(w.PW[2])});
+                {.Layout = "N.X2", .Caption = st[1796], .InfoIds = {6080}, .LinkedPage = 68,
+                 .WindowText = value_if_given(w.PW[2], 14)});
+    // The draught and efficiency windows are captioned by the value they show.
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = Abla[70].Caption, .InfoIds = {6090}, .LinkedPage = 70,
-                 .WindowText = value_if_given(w.Eta[2])});
+                {.Layout = "N.X2", .Caption = st[2671], .InfoIds = {6090}, .LinkedPage = 70,
+                 .WindowText = value_if_given(w.Eta[2], 13)});
 }
 
 void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& w)
@@ -117,7 +142,7 @@ void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
     if (!f_WerzBurnsSolidFuel(werz_no())) return;
     std::string text;
     auto add = [&text](const std::string& name, const TZahl& z) {
-        const std::string v = value_if_given(z);
+        const std::string v = value_if_given(z, 0);
         if (v.empty()) return;
         if (!text.empty()) text += ", ";
         text += name.empty() ? v : name + " " + v;
@@ -141,7 +166,7 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     TWerzE& w = EDaten.WerzE[n];
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    P_HeadingWithRule(&form, y, Abla[61].Caption, "");
+    P_HeadingWithRule(&form, y, Abla[61].Caption, " ");
 
     std::string categoryFilter;
     f_WerzListFilterLetters(categoryFilter);
@@ -189,11 +214,15 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     std::string deliverable;
     f_WerzDeliverableLetter(deliverable);
     const std::int32_t typeY = y;
-    P_RowSelect(&form, y, column,
+    const std::string storedType = w.Typ.Text;
+    TMV* typeRow = P_RowSelect(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[2420], .Value = &w.Typ, .LowestCode = kLowestCatalogueCode,
                  .HighestCode = kHighestCatalogueCode, .InfoIds = {6030}, .ListIds = typeLists,
                  .OnCommit = P_WerzTypeChosen, .ExtraGlyph = maker ? "SB_F5Filter" : "",
                  .ListFilter = deliverable, .FillRecs = fill});
+    // A type no list of the chosen maker holds (a hand-entered appliance, a
+    // project of an older catalogue) keeps the text it was stored with.
+    keep_own_text(typeRow, w.Typ, storedType, {});
     if (f_InfoTextsAvailable() && maker && w.Typ.Code > 0)
         P_SpeedButton(&form, {.Top = typeY - 4, .Glyph = w.PortalOrdner.Text.empty() ? "SB_Info" : "SB_InfoPortal",
                               .Hint = st[1253], .OnClick = show_type_info});
@@ -201,10 +230,15 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     if (w.Brennstoff.Code == 10 && w.Kategorie.Code == 16) w.Brennstoff.Code = 11;
     std::string fuelLetters;
     P_KategorieFuelLetters(w.Kategorie.Code, fuelLetters);
-    P_RowSelect(&form, y, column,
-                {.Layout = "N.X3", .Caption = f_WerzCaptionByKind(n), .Value = &w.Brennstoff, .LowestCode = 1,
-                 .HighestCode = 999, .InfoIds = {6050}, .ListIds = {6050}, .OnCommit = P_WerzFuelChosen,
-                 .ListFilter = fuelLetters});
+    const std::string storedFuel = w.Brennstoff.Text;
+    TMV* fuelRow = P_RowSelect(&form, y, column,
+                               {.Layout = "N.X3", .Caption = f_WerzCaptionByKind(n), .Value = &w.Brennstoff,
+                                .LowestCode = 1, .HighestCode = 999, .InfoIds = {6050}, .ListIds = {6050},
+                                .OnCommit = P_WerzFuelChosen, .ListFilter = fuelLetters});
+    // A stored fuel the category's filter hides would show its nearest
+    // neighbour in the filtered list (and write that text into the project):
+    // it keeps the text of its own row.
+    keep_own_text(fuelRow, w.Brennstoff, storedFuel, {6050});
 
     P_HalfRow(y);
     category_rows(form, y, column, w);
@@ -215,20 +249,32 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
         P_HeadingLeft(&form, y, column, st[2121]);
         P_RowWindow(&form, y, column,
                     {.Layout = "N.X2", .Caption = st[2121], .InfoIds = {6110}, .LinkedPage = 72,
-                     .WindowText = f_Text1(st[w.RSSVorh.Code == 2 ? 2121 : 574])});
+                     .WindowText = accessory_text(w.RSSVorh.Code == 2 || EDaten.RSSE[n].Vorh.Code == 2,
+                                                  EDaten.RSSE[n].Hersteller, EDaten.RSSE[n].Typ)});
         P_HeadingLeft(&form, y, column, st[2587]);
         P_RowWindow(&form, y, column,
                     {.Layout = "N.X2", .Caption = f_Text1(st[2587]), .InfoIds = {6120}, .LinkedPage = 74,
-                     .WindowText = EDaten.WTE[n].Vorh.Code == 2 ? f_Text1(st[2587]) : f_Text1(st[574])});
+                     .WindowText = accessory_text(EDaten.WTE[n].Vorh.Code == 2, EDaten.WTE[n].Hersteller,
+                                                  EDaten.WTE[n].Typ)});
     }
 }
 
 void PA_Werz(TvxForm& form)
 {
+    P_TakeSelectedWerz();
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, 50, -1, band, true);
     std::int32_t y = 12;
     P_WerzPageBody(form, y, kColumn);
 }
 
-void P_RegisterHeaterPages() { P_RegisterPageBuilder(61, PA_Werz); }
+void P_RegisterHeaterPages()
+{
+    P_RegisterPageBuilder(60, PA_WerzAssignment);
+    P_RegisterPageBuilder(61, PA_Werz);
+    P_RegisterPageBuilder(62, PA_WerzFilter);
+    P_RegisterPageBuilder(63, PA_WerzData);
+    P_RegisterPageBuilder(64, PA_WerzLoad);
+    P_RegisterPageBuilder(67, PA_WerzUserList);
+    P_RegisterPageBuilder(80, PA_WerzData);
+}

@@ -1,4 +1,5 @@
 #include "core/state/reset_all_state.h"
+#include "heaters/heater_pages_state.h"
 #include "heaters/interim_heater_page.h"
 #include "heaters/required_cross_section.h"
 #include "heaters/surface_pages.h"
@@ -10,6 +11,7 @@ void reset_heaters_subsystem()
     reset_interim_heater_page();
     reset_required_section_state();
     reset_surface_pages();
+    reset_heater_pages_state();
 }
 
 } // namespace vx

@@ -450,7 +450,9 @@ void P_RefreshPage(bool commit, TValueRec valueRec)
         commit = false;
     }
     const bool t1 = gPageSwitch.ToggleDown1, t2 = gPageSwitch.ToggleDown2;
+    gPageSwitch.PageRebuiltInPlace = true;
     P_ShowPage(page, commit, true, valueRec, 0, -1, -1, -1);
+    gPageSwitch.PageRebuiltInPlace = false;
     after_page_check(page, commit, valueRec, t1, t2);
     P_UpdateGrafForm();
 }

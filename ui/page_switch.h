@@ -28,6 +28,9 @@ struct TPageSwitchState {
     std::int32_t SelectedOpening = -1;
     std::int32_t SelectedRaum = -1;
     bool PageMarksModified = false;
+    // The page is being built anew around its active row (a refresh), not
+    // opened.
+    bool PageRebuiltInPlace = false;
     // The sub-record count of a multi-record page (its code); nil after
     // every switch.
     TAuswahl* SubRecordCount = nullptr;

@@ -156,6 +156,58 @@ TEST_F(QtHeaterPage, AGasCondensingBoilerIsOfferedGasFuelsOnly)
         << category->Items.f_Item(at).Column[0];
 }
 
+// On the heat-output page of a boiler with a minimal load: the minimal-load
+// output is typed into its own column and the composition switched from CO2
+// to O2 with the row's switch key (F5), both on the real widgets.
+TEST_F(QtHeaterPage, MinimalLoadTypedAndCompositionSwitchedByKeys)
+{
+    TWerzE& w = EDaten.WerzE[1];
+    w.QNminAngegeben.Code = 2;
+    w.QN[2] = vx::test::num(20.0, 11);
+    w.QN[1] = vx::test::num(8.0, 11);
+    CommonData1.AlterCo2O2 = sel(1);
+    CommonData1.DispQNZulassen.Code = 2;
+    w.xDispQN.Code = 2;
+    // As the user goes: the data page first, then its heat-output window.
+    P_GotoPage(61);
+    process_messages();
+    P_GotoPage(63, false, true);
+    process_messages();
+    TvxForm& f = *f_PageHostForm(63);
+    auto row_on_page = [&f](TValueRec rec) -> TMV* {
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].RowVisible && f.Rows[i].ValueRec == rec) return &f.Rows[i];
+        return nullptr;
+    };
+    TMV* qn = row_on_page(&w.QN[1]);
+    ASSERT_NE(qn, nullptr);
+    EXPECT_EQ(qn->LayoutCode, "0.R.E");
+    qn->P_EnterRow();
+    process_messages();
+    ASSERT_NE(qn->EditPart(), nullptr);
+    QWidget* edit = TQtBackend::view_of(*qn->EditPart());
+    ASSERT_NE(edit, nullptr);
+    qn->EditPart()->SelStart = 0;
+    qn->EditPart()->SelLength = static_cast<int>(qn->EditPart()->Text().size());
+    for (char c : std::string("12")) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(c)));
+        QApplication::sendEvent(edit, &e);
+    }
+    process_messages();
+    EXPECT_EQ(qn->Text, "12");
+    key(edit, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(w.QN[1].Value, 12.0) << "the typed minimal-load output is the heat generator's";
+
+    TMV* co2 = row_on_page(&w.Co2W[2]);
+    ASSERT_NE(co2, nullptr);
+    co2->P_EnterRow();
+    process_messages();
+    key(key_widget(*co2), Qt::Key_F5);
+    EXPECT_EQ(CommonData1.AlterCo2O2.Code, 2) << "F5 switches the composition to O2";
+    EXPECT_NE(row_on_page(&w.O2W[2]), nullptr) << "the page shows the O2 row";
+    EXPECT_EQ(row_on_page(&w.Co2W[2]), nullptr);
+}
+
 class XvfbHeaterPage : public QtHeaterPage {};
 
 TEST_F(XvfbHeaterPage, HeaterPageOnTheScreenIsSavedAsPng)

@@ -20,6 +20,7 @@
 #include "shell/main_menu.h"
 #include "shell/startup.h"
 #include "texts/texts_state.h"
+#include "shell/current_items.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
@@ -809,6 +810,133 @@ TEST_F(XvfbProgram, SettingsAndSitePagesOpenFromTheMainWindow)
          true},
     };
     EXPECT_EQ(run_program("settings", std::move(steps)), 0);
+}
+
+// The heat-generator pages reached from the main window on the example
+// project: page 61 by its tool button, the heat-output page by its window
+// row, the others by the page switch the menu and the overview use. Each
+// page is shown in front, inside the screen, and shows no language-file key,
+// unfilled placeholder or unknown list text.
+TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
+{
+    std::vector<std::string> faults;
+    const auto check_page = [&faults](int page) {
+        TvxForm* f = f_PageHostForm(page);
+        if (!f || !f->Visible() || f->PageNo != page) {
+            faults.push_back("page " + std::to_string(page) + " not in front");
+            return;
+        }
+        expect_windows_on_screen("page " + std::to_string(page));
+        auto bad = [](const std::string& t) {
+            if (t.find("%%") != std::string::npos || t.find("%s") != std::string::npos) return true;
+            // A line of its own that is only "?": a list text not found.
+            std::size_t from = 0;
+            for (std::size_t end; from <= t.size(); from = end + 1) {
+                end = t.find('\n', from);
+                if (end == std::string::npos) end = t.size();
+                std::string line = t.substr(from, end - from);
+                if (!line.empty() && line.back() == '\r') line.pop_back();
+                if (line == "?") return true;
+            }
+            for (std::size_t i = 0; i + 4 < t.size(); ++i)
+                if (t[i] == 'S' && std::isdigit(static_cast<unsigned char>(t[i + 1])) &&
+                    std::isdigit(static_cast<unsigned char>(t[i + 2])) &&
+                    std::isdigit(static_cast<unsigned char>(t[i + 3])) &&
+                    std::isdigit(static_cast<unsigned char>(t[i + 4])))
+                    return true;
+            return false;
+        };
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            if (!r.RowVisible) continue;
+            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption()})
+                if (bad(t)) faults.push_back(std::to_string(page) + ": row \"" + t + "\"");
+        }
+        for (int i = 1; i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Visible() && bad(f->Labels[i].Caption()))
+                faults.push_back(std::to_string(page) + ": label \"" + f->Labels[i].Caption() + "\"");
+    };
+    // The page is built and its host form shown (the data page stays
+    // open behind its detail pages).
+    const auto on_page = [](int page) {
+        return [page] {
+            TvxForm* f = f_PageHostForm(page);
+            return idle() && f && f->Visible() && f->PageNo == page;
+        };
+    };
+    std::vector<TStep> steps = {
+        {"user_name_asked",
+         [] { return vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() && QApplication::activeModalWidget(); },
+         [] {
+             post_text("MEIER");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"privacy_notice", [] { return meld_waiting() || idle(); },
+         [] {
+             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+         }},
+        {"page_61_by_tool_button", [] { return idle() && button_of_page(61); },
+         [] { post_click(view(button_of_page(61))); }},
+        {"page_61", on_page(61),
+         [&] {
+             check_page(61);
+             // The window row of the heat output opens page 63 (or 80).
+             TvxForm* f = f_PageHostForm(61);
+             for (int i = 1; i <= f->Rows.Used; ++i)
+                 if (f->Rows[i].RowVisible && f->Rows[i].Kind == 'F' && f->Rows[i].LinkedPage == 63) {
+                     P_ActivateElement(f, &f->Rows[i]);
+                     post_key(Qt::Key_Space, " ");
+                     return;
+                 }
+             faults.push_back("61: no window row to page 63");
+         }},
+        {"page_63", on_page(63),
+         [&] {
+             check_page(63);
+             // The same boiler with a minimal load: both columns.
+             TWerzE& w = EDaten.WerzE[CurrentWerz];
+             w.QNminAngegeben.Code = 2;
+             w.QN[1].Value = w.QN[2].Value / 2;
+             P_GotoPage(63, true, true);
+         }},
+        {"page_63_two_loads", on_page(63),
+         [&] {
+             check_page(63);
+             P_GotoPage(64, true);
+         }},
+        {"page_64", on_page(64),
+         [&] {
+             check_page(64);
+             P_GotoPage(60, true, true);
+         }},
+        {"page_60", on_page(60),
+         [&] {
+             check_page(60);
+             P_GotoPage(62, true, true);
+         }},
+        {"page_62", on_page(62),
+         [&] {
+             check_page(62);
+             P_GotoPage(67, true, true);
+         }},
+        {"page_67", on_page(67),
+         [&] {
+             check_page(67);
+             // The program may end the process on its way out: the verdict
+             // is given here.
+             for (const std::string& f : faults) std::fprintf(stderr, "heater pages: %s\n", f.c_str());
+             EXPECT_EQ(faults, std::vector<std::string>{});
+             if (!faults.empty() || ::testing::Test::HasFailure()) {
+                 std::fflush(stderr);
+                 std::_Exit(4);
+             }
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Escape); }, true},
+    };
+    run_program("heaters", std::move(steps));
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // two heat generators; none may ask a pool of its host form for more
 // elements than the form holds (the page would lose rows, labels or
 // buttons without a word).
+#include "modules/masonry/masonry_state.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/startup.h"
@@ -93,6 +94,23 @@ TEST_P(PagePoolGuard, NoPageRunsAPoolOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(HeatGenerators, PagePoolGuard, ::testing::Values(1, 2));
+
+TEST_F(PagePoolGuard, FullestHeatGeneratorProject)
+{
+    // 30 heat-generator data sets; the first a masonry heater with module A.
+    start(30);
+    std::vector<std::string> sets;
+    for (int i = 1; i <= 30; ++i) sets.push_back(vx::test::letters({i}));
+    EDaten.E2B.WerzEN = 30;
+    for (int i = 1; i <= 30; ++i) EDaten.E2B.WerzES[i].Text = sets[static_cast<std::size_t>(i - 1)];
+    TWerzE& w = EDaten.WerzE[1];
+    w.KategorieVorwahl = w.Kategorie = vx::test::sel(91);
+    w.Brennstoff = vx::test::sel(50);
+    w.QN[2] = vx::test::num(8.0);
+    UserCfg.Sprache = vx::test::sel(1);
+    TrolSwitch = true;
+    EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+}
 
 TEST_F(PagePoolGuard, FindsABuilderThatAsksTooMuch)
 {
