@@ -20,6 +20,8 @@ bool f_SingleLineInstallation();
 
 // Silencers and draught stabilisers: presence and position.
 bool f_ASDVorh();
+std::int32_t f_ASDSectionInLetters(std::int32_t kind, const std::string& letters);
+std::int32_t f_NLVSectionInLetters(std::int32_t kind, const std::string& letters);
 bool f_ASDInVerb(std::int32_t i);
 bool f_ASDInScho(std::int32_t i);
 std::int32_t f_ASDOfItem(std::int32_t a);

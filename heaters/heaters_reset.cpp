@@ -1,4 +1,5 @@
 #include "core/state/reset_all_state.h"
+#include "heaters/flue_product_rows.h"
 #include "heaters/interim_heater_page.h"
 #include "heaters/required_cross_section.h"
 
@@ -8,6 +9,7 @@ void reset_heaters_subsystem()
 {
     reset_interim_heater_page();
     reset_required_section_state();
+    reset_flue_rows_state();
 }
 
 } // namespace vx
