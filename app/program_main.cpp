@@ -8,6 +8,7 @@
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
 #include "exchange/web_pages.h"
+#include "heaters/connector_pages.h"
 #include "heaters/heater_page.h"
 #include "platform/printing/printer.h"
 #include "platform/qt/qt_backend.h"
@@ -83,11 +84,13 @@ int program_main(int argc, char** argv)
     };
     // The page builders of the program's pages.
     P_RegisterHeaterPages();
+    P_RegisterConnectorPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     P_RegisterHeaterPages();
+    P_RegisterConnectorPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();

@@ -51,6 +51,12 @@ void P_SetAirGapFlags();
 void P_ExtensionLetters(int n);
 void P_UpdateMuendWid();
 void P_AKGeoSyncLengths(int a, const std::string& key);
+void P_AKGeoSyncWidths(int a, const std::string& key);
+void P_AKProductChanged(int a);
+void P_AKProductCleared(int a);
+void P_AKProductTakeOver(int a);
+void P_ResetLayerLambdasPart1();
+void P_ResetLayerLambdasPart2();
 
 namespace vx {
 // The outlet angles start at 0 with every project.

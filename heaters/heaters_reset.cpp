@@ -1,4 +1,6 @@
 #include "core/state/reset_all_state.h"
+#include "heaters/approval_rows.h"
+#include "heaters/connector_pages.h"
 #include "heaters/flue_product_rows.h"
 #include "heaters/interim_heater_page.h"
 #include "heaters/required_cross_section.h"
@@ -10,6 +12,8 @@ void reset_heaters_subsystem()
     reset_interim_heater_page();
     reset_required_section_state();
     reset_flue_rows_state();
+    reset_approval_rows_state();
+    reset_connector_pages_state();
 }
 
 } // namespace vx

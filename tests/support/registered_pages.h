@@ -4,6 +4,7 @@
 // registration here, so that the tests that run all pages (the pool guard)
 // reach its builders.
 #include "exchange/web_pages.h"
+#include "heaters/connector_pages.h"
 #include "heaters/heater_page.h"
 #include "shell/users_page.h"
 
@@ -11,6 +12,7 @@ namespace vx::test {
 inline void register_program_pages()
 {
     P_RegisterHeaterPages();
+    P_RegisterConnectorPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
 }

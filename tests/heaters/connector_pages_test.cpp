@@ -1,0 +1,396 @@
+#include "heaters/connector_pages.h"
+
+#include "calc/products/product_cross_sections.h"
+#include "calc/record/calc_data.h"
+#include "core/environment/folders.h"
+#include "core/records/working_records.h"
+#include "heaters/approval_rows.h"
+#include "heaters/flue_product_rows.h"
+#include "heaters/item_product_takeover.h"
+#include "platform/widgets/recording_backend.h"
+#include "shell/current_items.h"
+#include "shell/startup.h"
+#include "support/env_testing.h"
+#include "support/heater_page_forms.h"
+#include "support/project_builder.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/messages/meld_types.h"
+#include "texts/texts_state.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/input_row.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+using vx::test::num;
+using vx::test::sel;
+
+namespace {
+
+// The two products the pages are tested on: a single-wall pipe, and a
+// pipe in a shaft (flue section 1 round, shaft section 2 square) with a
+// ventilated annular gap, documents, approvals and designation elements.
+enum class Product { SingleWall, PipeInShaft };
+
+class ConnectorPages : public vx::testing::ProgramRootTest {
+protected:
+    void SetUp() override
+    {
+        ProgramRootTest::SetUp();
+        project(Product::SingleWall, {});
+    }
+    void TearDown() override
+    {
+        vx::reset_forms_state();
+        vx::widgets::reset_application_state();
+        ProgramRootTest::TearDown();
+    }
+    void project(Product kind, const std::function<void(TAKManE&)>& edit)
+    {
+        vx::test::ProjectBuilder b;
+        b.strand(1, 1, 1);
+        b.verb_product(1, [kind, &edit](TAKManE& p) {
+            vx::test::pipe_product(p, 0.15, 0.001, 50);
+            p.Kategorie = sel(30001);
+            p.Hersteller = sel(0);
+            p.Typ = sel(0);
+            p.FU = sel(2);
+            p.NPH = sel(1);
+            if (kind == Product::PipeInShaft) {
+                p.Kategorie = sel(33001); // shaft with an inner pipe
+                p.QS[2] = vx::test::round_section(0.25);
+                p.QS[2].QForm = sel(3);
+                p.MArt[2] = sel(2);
+                p.Mantel[2].Wdw = num(0.4);
+                p.Mantel[2].Dicke = num(0.05);
+                p.RiSpaMatE = sel(520);
+                p.DownLE1.Text = ">LE_0001";
+                p.DownCE.Text = ">CE_0001";
+                p.DownZ1.Text = ">Z-7.1-3456";
+                p.Schicht(1, 1).Mat = sel(150);
+            }
+            if (edit) edit(p);
+        });
+        b.finish();
+        vx::test::recording_host_forms(backend);
+        P_RegisterConnectorPages();
+        P_FillPageTable(true);
+        UiVisible = true;
+        SelectedElement = -1;
+        CurrentAKItem = 34;
+    }
+    TvxForm& open(int page)
+    {
+        P_GotoPage(static_cast<std::uint8_t>(page), false, true);
+        TvxForm* f = f_PageHostForm(page);
+        EXPECT_NE(f, nullptr) << page;
+        return *f;
+    }
+    static TAKManE& P() { return EDaten.AKManE[34]; }
+    static TMV* row(TvxForm& f, TValueRec rec)
+    {
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].ValueRec == rec) return &f.Rows[i];
+        return nullptr;
+    }
+    static std::vector<int> window_pages(TvxForm& f)
+    {
+        std::vector<int> pages;
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].RowKind == 'F' || f.Rows[i].RowKind == 'E') pages.push_back(f.Rows[i].LinkedPage);
+        return pages;
+    }
+    static std::vector<std::string> glyphs(TvxForm& f)
+    {
+        std::vector<std::string> g;
+        for (int i = 1; i <= f.Buttons.Used; ++i) g.push_back(f.Buttons[i].GlyphName);
+        return g;
+    }
+    static bool has_picture_hint(TvxForm& f, const std::string& part)
+    {
+        for (int i = 1; i <= f.Panels.Used; ++i)
+            if (f.Panels[i].Hint().find(part) != std::string::npos) return true;
+        return false;
+    }
+    vx::widgets::TRecordingBackend backend;
+};
+
+TEST_F(ConnectorPages, EveryPageOpensOnItsHostFormAndPlacesRows)
+{
+    struct Case {
+        int Page;
+        int MinRows;
+    };
+    for (Product kind : {Product::SingleWall, Product::PipeInShaft}) {
+        project(kind, {});
+        for (const Case& c : {Case{86, 1}, Case{87, 8}, Case{88, 2}, Case{89, 2}, Case{90, 3}, Case{91, 3},
+                              Case{92, 2}, Case{93, 1}, Case{176, 0}, Case{177, 0}}) {
+            TvxForm& f = open(c.Page);
+            EXPECT_EQ(f.PageNo, c.Page);
+            EXPECT_GE(f.Rows.Used, c.MinRows) << c.Page << " " << static_cast<int>(kind);
+            EXPECT_EQ(CurrentAKItem, 34) << c.Page;
+        }
+    }
+}
+
+TEST_F(ConnectorPages, ProductPageRowsOfTheSingleWallPipe)
+{
+    P().Kategorie = sel(10001); // stored un-normalised
+    TvxForm& f = open(87);
+    EXPECT_EQ(P().Kategorie.Code, 30001);
+    struct Expect {
+        const char* Name;
+        TValueRec Rec;
+        char Kind;
+        std::string Layout;
+        std::int32_t List, Info;
+        TRowProc OnCommit;
+    };
+    TQuerschnittE& q = P().QS[1];
+    for (const Expect& e : {
+             Expect{"category", &P().Kategorie, 'A', "N.X2", f_AwlId8012(), 8012, P_OnKategorieChanged},
+             Expect{"maker", &P().Hersteller, 'A', "N.X1", 1, 8020, P_OnHerstellerChanged},
+             Expect{"type", &P().Typ, 'A', "N.X1", 100001, 8050, P_OnTypChosen},
+             Expect{"shape", &q.QFormX, 'A', "N.12", 200, 8200, P_OnQSShapeChosen},
+             Expect{"diameter", &q.QX, 'R', "N.R.E", 0, 8210, P_OnInnerSectionChanged},
+         }) {
+        TMV* r = row(f, e.Rec);
+        ASSERT_NE(r, nullptr) << e.Name;
+        EXPECT_EQ(r->RowKind, e.Kind) << e.Name;
+        EXPECT_EQ(r->LayoutCode, e.Layout) << e.Name;
+        if (e.List != 0) {
+            EXPECT_EQ(r->ListIds[1], e.List) << e.Name;
+        }
+        EXPECT_EQ(r->InfoIds[1], e.Info) << e.Name;
+        EXPECT_EQ(r->OnCommit, e.OnCommit) << e.Name;
+    }
+    // The category offers neither the none row (-1) nor the other row (0).
+    EXPECT_DOUBLE_EQ(row(f, &P().Kategorie)->MinValue, 1);
+    // Maker from the favourites: the choice list, loaded before it opens.
+    EXPECT_EQ(row(f, &P().Hersteller)->OnList, P_LoadFavouritesWithHint);
+    EXPECT_EQ(row(f, &P().Hersteller)->ExtraGlyph, "SB_F5ListeFav");
+    EXPECT_EQ(row(f, &P().Hersteller)->ListFilter, "#V");
+    // Without a maker the type row has no filter button.
+    EXPECT_EQ(row(f, &P().Typ)->ExtraGlyph, "");
+    // The type row governs the 81 catalogue fields of the flue section.
+    AKFieldTable fields;
+    P_AKManFieldPtrs(34, 1, f_AKManOuterSection(34), fields);
+    int governed = 0;
+    while (governed <= 100 && !(row(f, &P().Typ)->FillRecs[governed] == TValueRec{nullptr})) ++governed;
+    int expected = 0;
+    for (int i = 0; i <= 80; ++i)
+        if (!std::holds_alternative<std::monostate>(fields[i])) expected = i + 1;
+    // Column by column, a free column taken by the scratch record.
+    EXPECT_EQ(governed, expected);
+    for (int i = 0; i < expected; ++i) {
+        if (std::holds_alternative<std::monostate>(fields[i])) {
+            EXPECT_EQ(row(f, &P().Typ)->FillRecs[i], TValueRec(&vx::gConnectorPages.FreeColumn)) << i;
+        } else {
+            const void* field = std::visit(
+                [](auto p) -> const void* {
+                    if constexpr (std::is_pointer_v<decltype(p)>) return p;
+                    else return nullptr;
+                },
+                fields[i]);
+            EXPECT_EQ(row(f, &P().Typ)->FillRecs[i].address(), field) << i;
+        }
+    }
+    // Wall page 91 and classification page 90, nothing for a second section.
+    EXPECT_EQ(window_pages(f), (std::vector<int>{176, 91, 90}));
+}
+
+TEST_F(ConnectorPages, MakerListTypeBoundsAndFilterFollowTheConfiguration)
+{
+    struct Case {
+        std::int32_t List, Deliverable, Maker, Makers;
+        std::int32_t MakerList, TypeHigh;
+        std::string Glyph, TypeGlyph;
+    };
+    for (const Case& c : {
+             Case{2, 1, 7, 7, 100000, 2147483647, "SB_F5ListeOri", "SB_F5Filter"},
+             Case{1, 2, 7, 12, 1, 10000000, "SB_F5ListeFav", "SB_F5Filter"},
+             Case{1, 1, 0, 0, 1, 2147483647, "SB_F5ListeFav", ""},
+         }) {
+        project(Product::SingleWall, [&c](TAKManE& p) {
+            p.Hersteller = sel(c.Maker, "Maker");
+            p.UeNaHerNr = sel(c.Makers);
+        });
+        UserCfg.VerbHerListe = sel(c.List);
+        UserCfg.AKFilter[1].NurLieferbare = vx::test::code(c.Deliverable);
+        TvxForm& f = open(87);
+        EXPECT_EQ(row(f, &P().Hersteller)->ListIds[1], c.MakerList);
+        EXPECT_EQ(row(f, &P().Hersteller)->ExtraGlyph, c.Glyph);
+        EXPECT_DOUBLE_EQ(row(f, &P().Typ)->MaxValue, c.TypeHigh);
+        EXPECT_EQ(row(f, &P().Typ)->ExtraGlyph, c.TypeGlyph);
+        EXPECT_EQ(row(f, &P().Typ)->ListIds[1], 100001 + 10 * (c.Maker < 1 ? 0 : c.Makers));
+        EXPECT_EQ(row(f, &P().Typ)->ListFilter.substr(0, 1), "V");
+    }
+}
+
+TEST_F(ConnectorPages, PipeInShaftShowsBothSectionsAndTheAnnularGap)
+{
+    struct Case {
+        std::int32_t Material;
+        double Shaft; // m side of the square shaft; the pipe is 0.15 m round
+        bool Warning;
+    };
+    // The pipe's outside diameter is 0.152 m: a 0.172 m shaft leaves 0.01 m.
+    for (const Case& c : {Case{520, 0.16, true}, Case{530, 0.17, true}, Case{520, 0.172, false},
+                          Case{510, 0.16, false}, Case{520, 0.25, false}}) {
+        project(Product::PipeInShaft, [&c](TAKManE& p) {
+            p.RiSpaMatE = sel(c.Material);
+            p.QS[2].QX = num(c.Shaft);
+        });
+        TvxForm& f = open(87);
+        EXPECT_NE(row(f, &P().QS[1].QX), nullptr);
+        EXPECT_NE(row(f, &P().QS[2].QX), nullptr);
+        const double gap = f_AKManAnnularGap(34);
+        EXPECT_EQ(has_picture_hint(f, "T2115"), c.Warning) << c.Material << " " << c.Shaft << " gap " << gap;
+    }
+    TvxForm& f = open(87);
+    // Walls of both sections, the designation and the stamps.
+    const std::vector<int> pages = window_pages(f);
+    for (int page : {91, 92, 90}) EXPECT_NE(std::find(pages.begin(), pages.end(), page), pages.end()) << page;
+}
+
+TEST_F(ConnectorPages, ChoosingCategoryMakerAndTypeRunsTheUpkeepAndInvalidates)
+{
+    project(Product::SingleWall, [](TAKManE& p) {
+        p.Hersteller = sel(7, "Maker");
+        p.Typ = sel(3, "Type");
+    });
+    open(87);
+    ResultsValid = true;
+    P_OnHerstellerChanged();
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_EQ(P().Typ.Code, 0);
+    ResultsValid = true;
+    P_OnKategorieChanged();
+    EXPECT_FALSE(ResultsValid);
+    ResultsValid = true;
+    ApprovalButtonsBlink = PortalInfoBlink = false;
+    P_OnTypChosen();
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_TRUE(ApprovalButtonsBlink);
+    EXPECT_TRUE(PortalInfoBlink);
+    // The next build of the block shows them once.
+    open(87);
+    EXPECT_FALSE(ApprovalButtonsBlink);
+    EXPECT_FALSE(PortalInfoBlink);
+}
+
+TEST_F(ConnectorPages, FavouritesFileOfFixedRowsOnlyPreparesTheEmptyListMessage)
+{
+    const std::string path = f_UserPath("User_VER.csv");
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    // Missing file: nothing.
+    std::filesystem::remove(path);
+    MeldRec = TMeldRec{};
+    P_LoadFavouritesWithHint();
+    EXPECT_FALSE(MeldRec.pending);
+    // A list file without entries: message 20160 prepared, not shown.
+    { std::ofstream(path) << ""; }
+    P_LoadFavouritesWithHint();
+    EXPECT_TRUE(MeldRec.pending);
+    EXPECT_EQ(MeldRec.text.substr(0, 6), "M20160");
+    EXPECT_EQ(MeldRec.title, "T1171");
+    // Quietly: never.
+    MeldRec = TMeldRec{};
+    P_LoadFavouritesQuiet();
+    EXPECT_FALSE(MeldRec.pending);
+}
+
+TEST_F(ConnectorPages, FavouritesEditorOnlyForListSetting3)
+{
+    for (std::int32_t setting : {1, 2, 3}) {
+        UserCfg.VerbHerListe = sel(setting);
+        TvxForm& f = open(88);
+        EXPECT_NE(row(f, &CatalogueListSel), nullptr) << setting;
+        EXPECT_EQ(row(f, &FavouritesListSel) != nullptr, setting == 3) << setting;
+        bool button = false;
+        for (int i = 1; i <= f.Rows.Used; ++i) button = button || f.Rows[i].RowKind == 'B';
+        EXPECT_EQ(button, setting == 3) << setting;
+        EXPECT_EQ(CatalogueListSel.State, 129);
+    }
+}
+
+TEST_F(ConnectorPages, ClassificationElementsByNorm)
+{
+    EXPECT_EQ(f_ClassificationElements(12), "1,2,3,5,6,-1,4,-1,13,14,15");
+    EXPECT_EQ(f_ClassificationElements(-3), "1,2,5");
+    EXPECT_EQ(f_ClassificationElements(99), "");
+    project(Product::PipeInShaft, {});
+    TvxForm& f = open(90);
+    if (f_ClassificationNorm(34) == 12) {
+        for (TValueRec rec : {TValueRec(&P().XOrt), TValueRec(&P().XBrand), TValueRec(&P().XAussen),
+                              TValueRec(&P().Tmax), TValueRec(&P().NPH), TValueRec(&P().FU)})
+            EXPECT_NE(row(f, rec), nullptr);
+        EXPECT_EQ(row(f, &P().Tmax)->ListIds[1] == 8150 || row(f, &P().Tmax)->ListIds[1] == 8151, true);
+        EXPECT_DOUBLE_EQ(row(f, &P().Tmax)->MaxValue, 1273);
+    } else {
+        EXPECT_EQ(f_ClassificationNorm(34), -3); // no designation norm in this set-up
+        EXPECT_EQ(row(f, &P().XOrt), nullptr);
+    }
+}
+
+TEST_F(ConnectorPages, WallPageLayersOrShellAndRoughness)
+{
+    struct Case {
+        std::int32_t MArt;
+        bool InnerMaterialRow;
+    };
+    for (const Case& c : {Case{1, false}, Case{2, true}}) {
+        project(Product::SingleWall, [&c](TAKManE& p) { p.MArt[1] = sel(c.MArt); });
+        TvxForm& f = open(91);
+        EXPECT_NE(row(f, &P().MArt[1]), nullptr);
+        EXPECT_NE(row(f, &P().IWRauh[1]), nullptr) << c.MArt;
+        EXPECT_DOUBLE_EQ(row(f, &P().IWRauh[1])->MaxValue, 0.01);
+        TMV* inner = row(f, &P().Schicht(1, 1).Mat);
+        // With layers the inner layer's material is the first layer row.
+        if (c.InnerMaterialRow) {
+            ASSERT_NE(inner, nullptr);
+            EXPECT_EQ(inner->ListFilter, "1");
+        } else {
+            ASSERT_NE(inner, nullptr);
+            EXPECT_EQ(inner->ListFilter, "VU1");
+        }
+    }
+}
+
+TEST_F(ConnectorPages, InfoTextOfASet)
+{
+    const std::string t = P_AKManInfoText(34);
+    EXPECT_NE(t.find("\r\n"), std::string::npos);
+    EXPECT_EQ(P_AKManInfoText(-1), "");
+    // The set page shows it beside its letter row.
+    TvxForm& f = open(86);
+    bool shown = false;
+    for (int i = 1; i <= f.Labels.Used; ++i) shown = shown || f.Labels[i].Caption() == t;
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(ConnectorPages, FlippingTheHeightDirectionTwiceRestoresH)
+{
+    TAKGeoE& g = EDaten.AKGeoE[34];
+    g.HX = num(1.5);
+    g.HXFak = sel(1);
+    g.L = num(2);
+    CurrentAKItem = 34;
+    P_AKGeoHXChanged();
+    EXPECT_DOUBLE_EQ(g.H.Value, 1.5);
+    open(87);
+    P_FlipHXDirection();
+    EXPECT_DOUBLE_EQ(g.H.Value, -1.5);
+    P_FlipHXDirection();
+    EXPECT_DOUBLE_EQ(g.H.Value, 1.5);
+}
+
+} // namespace
