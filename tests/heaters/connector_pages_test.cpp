@@ -141,6 +141,39 @@ TEST_F(ConnectorPages, EveryPageOpensOnItsHostFormAndPlacesRows)
     }
 }
 
+// The fullest product: two sections, all five documents, approvals, a
+// designation with its elements and notes, info texts and a maker.
+TEST_F(ConnectorPages, FullestProductStaysWithinThePoolsOfItsForms)
+{
+    project(Product::PipeInShaft, [](TAKManE& p) {
+        p.Hersteller = sel(7, "Maker");
+        p.UeNaHerNr = sel(7);
+        p.Typ = sel(3, "Type");
+        p.TypInfo.Text = "info";
+        p.DownLE2.Text = ">LE_0002";
+        p.DownZ2.Text = ">Z-7.1-9999";
+        for (TString* t : {&p.BezLE1, &p.BezLE2, &p.BezCE, &p.BezZ1, &p.BezZ2}) t->State = 3;
+    });
+    DesignationNotes(34, 1) = 30210;
+    DesignationNotes(34, 2) = 30216;
+    UserCfg.VerbHerListe = sel(3);
+    for (int page : {86, 87, 88, 89, 90, 91, 92, 93, 176, 177}) {
+        for (int kind = fkE2B; kind <= fkErg1; ++kind)
+            if (TvxForm* f = FormTable[kind]) {
+                f->Rows.Refused = f->Labels.Refused = f->Panels.Refused = f->Buttons.Refused = 0;
+                f->Frames.Refused = f->RowShapes.Refused = f->ColShapes.Refused = 0;
+            }
+        open(page);
+        for (int kind = fkE2B; kind <= fkErg1; ++kind)
+            if (const TvxForm* f = FormTable[kind]) {
+                EXPECT_EQ(f->Rows.Refused + f->Labels.Refused + f->Panels.Refused + f->Buttons.Refused +
+                              f->Frames.Refused + f->RowShapes.Refused + f->ColShapes.Refused,
+                          0)
+                    << page << "/" << kind << " labels " << f->Labels.Used << " buttons " << f->Buttons.Used;
+            }
+    }
+}
+
 TEST_F(ConnectorPages, ProductPageRowsOfTheSingleWallPipe)
 {
     P().Kategorie = sel(10001); // stored un-normalised
