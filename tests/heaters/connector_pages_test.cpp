@@ -7,6 +7,8 @@
 #include "heaters/approval_rows.h"
 #include "heaters/flue_product_rows.h"
 #include "heaters/item_product_takeover.h"
+#include "heaters/required_cross_section.h"
+#include "shell/editions.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/current_items.h"
 #include "shell/startup.h"
@@ -396,6 +398,44 @@ TEST_F(ConnectorPages, WallPageLayersOrShellAndRoughness)
             EXPECT_EQ(inner->ListFilter, "VU1");
         }
     }
+}
+
+TEST_F(ConnectorPages, EditionProductGroupReplacesAForeignMakerAndClearsTheType)
+{
+    project(Product::SingleWall, [](TAKManE& p) {
+        p.Hersteller = sel(7, "Maker");
+        p.Typ = sel(3, "Type");
+    });
+    EditionCode = 110; // offers the connecting pieces of its own makers only
+    UserCfg.VerbHerListe = sel(1);
+    open(87);
+    EXPECT_EQ(P().Hersteller.Code, 315);
+    EXPECT_EQ(P().Typ.Code, 0);
+    EXPECT_EQ(P().Typ.Text, "");
+    EXPECT_EQ(UserCfg.VerbHerListe.Code, 2);
+    // An allowed maker stays, and so does its type.
+    P().Hersteller = sel(67, "Maker");
+    P().Typ = sel(3, "Type");
+    open(87);
+    EXPECT_EQ(P().Hersteller.Code, 67);
+    EXPECT_EQ(P().Typ.Code, 3);
+    EditionCode = 0;
+}
+
+TEST_F(ConnectorPages, SecondBuildAfterFillingSidesKeepsTheBlinkMarks)
+{
+    project(Product::SingleWall, [](TAKManE& p) { p.DownLE1.Text = ">LE_0001"; });
+    ApprovalButtonsBlink = true;
+    PortalInfoBlink = true;
+    PendingQSSnap = true; // a product was just taken over: the filling snaps and asks for a second build
+    TvxForm& f = open(87);
+    bool blinking = false;
+    for (int i = 1; i <= f.Buttons.Used; ++i)
+        if (f.Buttons[i].GlyphName == "SB_Zulassung") blinking = f.Buttons[i].Blink != 0;
+    EXPECT_TRUE(blinking);
+    EXPECT_FALSE(ApprovalButtonsBlink);
+    // The set page fills the sides of every set on it.
+    EXPECT_NE(AfterPageCheck, nullptr);
 }
 
 TEST_F(ConnectorPages, InfoTextOfASet)
