@@ -94,21 +94,26 @@ void no_connector_rows(TvxForm& form, std::int32_t& y, std::int32_t x)
     P_SeparatorRow(&form, y, x);
 }
 
-bool fill_missing_sides_of_page(double)
+// A second build asked for by the filling shows the blink marks of the
+// first build once more.
+bool keep_blink_marks(bool filled)
 {
-    bool any = false;
-    for (int n = 1; n <= std::clamp(EDaten.E2B.VManEN, 0, 62); ++n) any = f_FillMissingQSDims(n + 33) || any;
-    return any;
-}
-
-// The second build the filling asks for keeps the blink marks of the first.
-bool fill_missing_sides_of_item(double)
-{
-    if (!f_FillMissingQSDims(CurrentAKItem)) return false;
+    if (!filled) return false;
     ApprovalButtonsBlink = vx::gApprovalRows.SavedApprovalBlink;
     PortalInfoBlink = vx::gApprovalRows.SavedPortalBlink;
     return true;
 }
+
+// Page 86 is built after the product page that hangs below it, so its check
+// is the one that runs: it covers the product page's item too.
+bool fill_missing_sides_of_page(double)
+{
+    bool any = false;
+    for (int n = 1; n <= std::clamp(EDaten.E2B.VManEN, 0, 62); ++n) any = f_FillMissingQSDims(n + 33) || any;
+    return keep_blink_marks(any);
+}
+
+bool fill_missing_sides_of_item(double) { return keep_blink_marks(f_FillMissingQSDims(CurrentAKItem)); }
 
 void show_maker_info_button(TDatSB&) { P_ShowMakerInfo(); }
 void show_type_info_button(TDatSB&) { P_ShowTypeInfo(); }
@@ -391,7 +396,7 @@ void P_ConnectorProductBlock(TvxForm& form, std::int32_t& y, std::int32_t x, int
         P_SeparatorRow(&form, y, x);
         const double gap = f_RoundDecimals(4, f_AKManAnnularGap(a));
         if ((p.RiSpaMatE.Code == 520 || p.RiSpaMatE.Code == 530) && f_RealLT(gap, 0.01)) {
-            std::int32_t px = vx::column_pixels(10);
+            std::int32_t px = 10;
             P_AddPicture(&form, px, y - 4, 23, 23, "Achtung1", f_Text1(st[113]) + " " + f_Text1(st[2115]), true,
                          vx::widgets::clNone);
         }
@@ -427,8 +432,9 @@ void P_ConnectorProductPage(TvxForm& form, std::int32_t x, int mode)
                 {.Layout = "N.X2", .Caption = st[1300], .Value = &p.Kategorie, .LowestCode = 1,
                  .HighestCode = kHighestCode, .InfoIds = {8012}, .ListIds = {f_AwlId8012()},
                  .OnCommit = P_OnKategorieChanged, .ListFilter = P_CurrentItemAirCode()});
-    std::int32_t px = vx::column_pixels(10);
+    std::int32_t px = 10;
     const std::string categoryText = f_AuswahlText(p.Kategorie, TAwlIds{f_AwlId8012()});
+    // The pictures stand in the left band, one beside the other.
     P_AddPicture(&form, px, 12, 23, 23, f_SystemCategoryPicName(p.Kategorie.Code), categoryText, true,
                  vx::widgets::clNone);
     P_AddPicture(&form, px, 12, 23, 23, f_MoistureClassPicName(p.FU.Code), f_AuswahlText(p.FU, TAwlIds{8152}),
@@ -607,7 +613,7 @@ void PA_VerbProductData(TvxForm& form)
         return;
     }
     P_SyncAKManSelections(a, true);
-    std::int32_t px = vx::column_pixels(10);
+    std::int32_t px = 10;
     P_AddPicture(&form, px, 15, 23, 23, f_MoistureClassPicName(p.FU.Code), f_AuswahlText(p.FU, TAwlIds{8152}), true,
                  vx::widgets::clNone);
     P_AddPicture(&form, px, 15, 23, 23, f_PressureClassPicName(p.NPH.Code),
@@ -664,7 +670,7 @@ void P_ConnectorWallPage(TvxForm& form, int a, int s)
     P_AKManUpdateLayerLambdas(a, s, false);
     P_AKManAutoRoughness(a, s);
     const TRowProc reset = s == 1 ? P_ResetLayerLambdasPart1 : P_ResetLayerLambdasPart2;
-    std::int32_t px = vx::column_pixels(10);
+    std::int32_t px = 10;
     P_AddPicture(&form, px, 12, 23, 23, f_SMArtPicName(p.MArt[s].Code), f_AuswahlText(p.MArt[s], TAwlIds{8500}),
                  true, vx::widgets::clNone);
     P_RowSelect(&form, y, x,
