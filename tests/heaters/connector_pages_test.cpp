@@ -3,6 +3,8 @@
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
 #include "core/environment/folders.h"
+#include "core/files/project_state.h"
+#include "ui/forms/value_commit.h"
 #include "core/records/working_records.h"
 #include "heaters/approval_rows.h"
 #include "heaters/flue_product_rows.h"
@@ -436,6 +438,32 @@ TEST_F(ConnectorPages, SecondBuildAfterFillingSidesKeepsTheBlinkMarks)
     EXPECT_FALSE(ApprovalButtonsBlink);
     // The set page fills the sides of every set on it.
     EXPECT_NE(AfterPageCheck, nullptr);
+}
+
+TEST_F(ConnectorPages, AProductValueMarksTheProjectTheFilterDoesNot)
+{
+    struct Case {
+        int Page;
+        TValueRec Rec;
+        std::string Text;
+        bool Modified;
+    };
+    for (const Case& c : {Case{87, &P().QS[1].QX, "0,2", true},
+                          Case{91, &P().IWRauh[1], "0,002", true},
+                          Case{89, &UserCfg.AKFilter[1].NurLieferbare, "", false}}) {
+        TvxForm& f = open(c.Page);
+        TMV* r = row(f, c.Rec);
+        ASSERT_NE(r, nullptr) << c.Page;
+        P_ActivateElement(&f, r);
+        ProjectModified = false;
+        if (c.Text.empty()) {
+            r->f_SetValue(2);
+        } else {
+            r->P_SetText(c.Text);
+        }
+        P_CommitActiveElement(true);
+        EXPECT_EQ(ProjectModified, c.Modified) << c.Page;
+    }
 }
 
 TEST_F(ConnectorPages, InfoTextOfASet)
