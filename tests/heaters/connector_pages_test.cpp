@@ -8,6 +8,8 @@
 #include "core/records/working_records.h"
 #include "heaters/approval_rows.h"
 #include "heaters/flue_product_rows.h"
+#include "chimney/product_upkeep.h"
+#include "support/catalogue_lines.h"
 #include "heaters/item_product_takeover.h"
 #include "heaters/required_cross_section.h"
 #include "shell/editions.h"
@@ -464,6 +466,31 @@ TEST_F(ConnectorPages, AProductValueMarksTheProjectTheFilterDoesNot)
         P_CommitActiveElement(true);
         EXPECT_EQ(ProjectModified, c.Modified) << c.Page;
     }
+}
+
+// The sample catalogue's concentric product with documents: two
+// declarations of performance and the CE document give three buttons, the
+// approval offered for download none beside them, the listed one no button.
+TEST_F(ConnectorPages, SampleProductWithDocumentsReachesTheDocumentButtons)
+{
+    project(Product::SingleWall, [](TAKManE& p) {
+        p.Kategorie = sel(31001);
+        p.Hersteller = sel(5, "Maker");
+        p.UeNaHerNr = sel(5);
+        p.Typ = sel(9, "Type");
+    });
+    AKFieldTable fields;
+    P_AKManFieldPtrs(34, f_AKManFlueSection(34), f_AKManOuterSection(34), fields);
+    vx::test::apply_catalogue_line(vx::test::catalogue_line("vbx_SCH.TXT", "100051", 9), 11, fields, true);
+    P_AKProductTakeOver(34);
+    EXPECT_EQ(P().DownLE1.Text, ">LE_5_0009");
+    EXPECT_EQ(P().DownZ2.Text, "<Z-7.4-3402");
+    TvxForm& f = open(87);
+    int documents = 0;
+    for (int i = 1; i <= f.Buttons.Used; ++i) documents += f.Buttons[i].GlyphName == "SB_Zulassung";
+    EXPECT_EQ(documents, 3);
+    EXPECT_TRUE(f_DocAvailable(34, TProductDoc::Z1));
+    EXPECT_FALSE(f_DocAvailable(34, TProductDoc::Z2));
 }
 
 TEST_F(ConnectorPages, InfoTextOfASet)
