@@ -71,10 +71,20 @@ std::string join_below_35(const std::string& text, const std::string& part)
     return joined.size() < 35 ? joined : text;
 }
 
-vx::widgets::TColor band_colour(bool second)
+// The two bands that frame a block of rows: the header band and the band of
+// the rows, the latter reaching to the bottom of the form when asked. The
+// band shapes of the form stand above its labels and rows on the screen and
+// would hide them, so only the bands' rules are drawn.
+void row_bands(TvxForm* form, std::int32_t top, std::int32_t middle, std::int32_t bottom, bool toBottom)
 {
-    const vx::TColourScheme& c = vx::gForms.Colours;
-    return second ? c.FieldBack : c.Page;
+    for (std::int32_t at : {top, middle}) {
+        std::int32_t y = at;
+        P_TopLineRow(form, y, 0, true);
+    }
+    if (!toBottom) {
+        std::int32_t y = bottom;
+        P_TopLineRow(form, y, 0, true);
+    }
 }
 
 } // namespace
@@ -397,8 +407,7 @@ void P_AddWallLayerRows(TvxForm* form, std::int32_t& y, std::int32_t x, std::int
             layer_row(form, y, x, s, kindPrefix + std::to_string(j), j == 1 ? 0 : -1, {8512, 8522, 8532},
                       std::move(governed), onCommit);
         }
-        P_RowBand(form, top, top + 24, band_colour(false), false);
-        P_RowBand(form, top + 24, y, band_colour(bandFlag), false);
+        row_bands(form, top, top + 24, y, bandFlag);
         P_NextRow(y);
         return;
     }
@@ -456,8 +465,7 @@ void P_AddSZusSchichtRows(TvxForm* form, std::int32_t& y, std::int32_t x, int zo
         TSchichtE& s = EDaten.SZusSchicht(zone, i);
         layer_row(form, y, x, s, "Z", -1, {8920, 8922, 8924}, {&s.Wlz}, onCommit);
     }
-    P_RowBand(form, top, top + 24, band_colour(false), false);
-    P_RowBand(form, top + 24, y, band_colour(bandFlag), false);
+    row_bands(form, top, top + 24, y, bandFlag);
     P_NextRow(y);
 }
 
@@ -579,8 +587,7 @@ void P_AddWidRows(TvxForm* form, std::int32_t& y, const std::string& kindIn, int
     else
         P_Labels4(form, hy, {TColumnText{c0, f_Text1(countCaption)}, TColumnText{c1, f_Text1(caption)},
                              TColumnText{c2, f_Text1(angleHeader)}, TColumnText{c3, f_Text1(st[2698])}});
-    P_RowBand(form, y0, y0 + 24, band_colour(false), false);
-    P_RowBand(form, y0 + 24, lastMiddle, band_colour(bandFlag), false);
+    row_bands(form, y0, y0 + 24, lastMiddle, bandFlag);
 }
 
 // ---- silencer and draught-stabiliser notices --------------------------------------

@@ -9,6 +9,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "shell/current_items.h"
+#include "shell/project_reset.h"
 #include "shell/startup.h"
 #include "support/project_builder.h"
 #include "texts/lists/selection_lists.h"
@@ -156,10 +157,17 @@ TEST_F(XvfbConnectorPage, EveryPageOnTheScreenIsSavedAsPng)
     UserCfg.Sprache.Code = 1;
     ASSERT_TRUE(f_ReadTextkonstanten());
     ASSERT_TRUE(vx::load_selection_lists());
+    // The product's records as a new project has them, with their units.
+    P_ResetProject();
+    EDaten.E2B.VManEN = 1;
+    EDaten.E2B.VManES[1].Text = "1";
     TAKManE& p = EDaten.AKManE[34];
+    p.Hersteller = sel(5, "Maker five");
+    p.UeNaHerNr = sel(5);
     p.Kategorie = sel(33001); // pipe in a shaft
-    p.QS[2] = vx::test::round_section(0.25);
+    vx::test::typed(p.QS[1].QX, 0.13);
     p.QS[2].QForm = sel(3);
+    vx::test::typed(p.QS[2].QX, 0.25);
     p.MArt[2] = sel(2);
     p.RiSpaMatE = sel(520);
     p.DownLE1.Text = ">LE_0001";
@@ -179,8 +187,12 @@ TEST_F(XvfbConnectorPage, EveryPageOnTheScreenIsSavedAsPng)
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         const std::string name = std::string(VX_BUILD_DIR) + "/screens/connector_page_" + std::to_string(page) + ".png";
         EXPECT_TRUE(shot.save(QString::fromUtf8(name.c_str()), "PNG"));
-        // No language-file key and no unfilled placeholder in a caption.
+        // No language-file key and no unfilled placeholder in a caption;
+        // every number with a unit shows it.
         for (int i = 1; i <= f->Rows.Used; ++i) {
+            if (f->Rows[i].RowKind == 'R' && f->Rows[i].Quantity != 0) {
+                EXPECT_FALSE(f->Rows[i].UnitLabel.Caption().empty()) << page << ": " << f->Rows[i].f_EditText();
+            }
             const std::string caption = f->Rows[i].f_EditText();
             EXPECT_EQ(caption.find("%%"), std::string::npos) << page << ": " << caption;
             EXPECT_FALSE(caption.size() == 5 && caption[0] == 'S' && std::isdigit(static_cast<unsigned char>(caption[1])))
