@@ -9,6 +9,7 @@
 #include "heaters/approval_rows.h"
 #include "heaters/flue_product_rows.h"
 #include "chimney/product_upkeep.h"
+#include "chimney/chimney_service.h"
 #include "support/catalogue_lines.h"
 #include "heaters/item_product_takeover.h"
 #include "heaters/required_cross_section.h"
@@ -491,6 +492,64 @@ TEST_F(ConnectorPages, SampleProductWithDocumentsReachesTheDocumentButtons)
     EXPECT_EQ(documents, 3);
     EXPECT_TRUE(f_DocAvailable(34, TProductDoc::Z1));
     EXPECT_FALSE(f_DocAvailable(34, TProductDoc::Z2));
+}
+
+// The rows of the classification page and the two wall pages of the
+// pipe-in-shaft product, row by row.
+TEST_F(ConnectorPages, ClassificationAndWallRowsOfThePipeInShaft)
+{
+    project(Product::PipeInShaft, {});
+    struct Expect {
+        int Page;
+        const char* Name;
+        TValueRec Rec;
+        char Kind;
+        std::string Layout;
+        std::int32_t List, Info;
+        double Min, Max;
+        TRowProc OnCommit;
+        bool Enabled;
+    };
+    TAKManE& p = P();
+    const double top = 2147483647;
+    for (const Expect& e : {
+             Expect{90, "Tmax", &p.Tmax, 'R', "N.R.E", 8150, 8150, 273, 1273, P_ClearModuleResults1, true},
+             Expect{90, "pressure class", &p.NPH, 'A', "N.X1", 8130, 8130, 1, top, P_ClearModuleResults1, true},
+             Expect{90, "moisture class", &p.FU, 'A', "N.X1", 8152, 8152, 1, top, P_ClearModuleResults1, true},
+             Expect{91, "wall kind 1", &p.MArt[1], 'A', "N.X1", 8500, 8500, 1, top, P_ResetLayerLambdasPart1, true},
+             Expect{91, "layer 1 material", &p.Schicht(1, 1).Mat, 'A', "0.12", 8512, 8512, 0, top,
+                    P_ClearModuleResults1, true},
+             Expect{91, "layer 1 thickness", &p.Schicht(1, 1).Dicke, 'R', "0.4.4", 8522, 8522, 0, 1,
+                    P_ClearModuleResults1, true},
+             Expect{91, "layer 2 thickness", &p.Schicht(1, 2).Dicke, 'R', "0.4.4", 8522, 8522, 0, 1,
+                    P_ClearModuleResults1, false},
+             Expect{91, "roughness 1", &p.IWRauh[1], 'R', "N.R.E", 8550, 8550, 0, 0.01, P_ClearModuleResults1, true},
+             Expect{92, "wall kind 2", &p.MArt[2], 'A', "N.X1", 8500, 8500, 1, top, P_ResetLayerLambdasPart2, true},
+             Expect{92, "shell resistance", &p.Mantel[2].Wdw, 'R', "N.R.E", 0, 8531, 0, 10, P_ClearModuleResults1,
+                    true},
+             Expect{92, "inner material", &p.Schicht(2, 1).Mat, 'A', "N.X1", 8512, 8512, 0, top,
+                    P_ResetLayerLambdasPart2, true},
+             Expect{92, "roughness 2", &p.IWRauh[2], 'R', "N.R.E", 8550, 8550, 0, 0.01, P_ClearModuleResults1, true},
+         }) {
+        TvxForm& f = open(e.Page);
+        TMV* r = row(f, e.Rec);
+        ASSERT_NE(r, nullptr) << e.Name;
+        EXPECT_EQ(r->RowKind, e.Kind) << e.Name;
+        EXPECT_EQ(r->LayoutCode, e.Layout) << e.Name;
+        if (e.List != 0) {
+            EXPECT_EQ(r->ListIds[1], e.List) << e.Name;
+        }
+        EXPECT_EQ(r->InfoIds[1], e.Info) << e.Name;
+        EXPECT_DOUBLE_EQ(r->MinValue, e.Min) << e.Name;
+        EXPECT_DOUBLE_EQ(r->MaxValue, e.Max) << e.Name;
+        EXPECT_EQ(r->OnCommit, e.OnCommit) << e.Name;
+        EXPECT_EQ(r->ReadOnly == 0, e.Enabled) << e.Name;
+    }
+    // The inner layer of the shell takes only the materials of code "1" and
+    // fills the roughness.
+    TvxForm& f = open(92);
+    EXPECT_EQ(row(f, &p.Schicht(2, 1).Mat)->ListFilter, "1");
+    EXPECT_EQ(row(f, &p.Schicht(2, 1).Mat)->FillRecs[0], TValueRec(&p.IWRauh[2]));
 }
 
 TEST_F(ConnectorPages, InfoTextOfASet)
