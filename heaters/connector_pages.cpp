@@ -441,7 +441,7 @@ void P_ConnectorProductPage(TvxForm& form, std::int32_t x, int mode)
                  true, vx::widgets::clNone);
     P_AddPicture(&form, px, 12, 23, 23, f_PressureClassPicName(p.NPH.Code),
                  f_AuswahlText(p.NPH, TAwlIds{f_TextId8130()}), true, vx::widgets::clNone);
-    const bool onAssignment = f_IsE2BPageOrChild(form.PageNo);
+    const bool onAssignment = f_PageOnE2BForm(form.PageNo);
     if (uses1 || !gapLetters.empty()) {
         P_SeparatorRow(&form, y, x);
         if (!onAssignment) P_HalfRow(y);

@@ -256,7 +256,7 @@ void P_OnQSAlterToggle()
 
 void P_QSDetailsPage(TvxForm& form, int section, bool keepRadius)
 {
-    std::int32_t band = 0;
+    std::int32_t band = 13; // label column 16
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     const std::int32_t x = 16;
     std::int32_t y = 12;
@@ -676,7 +676,7 @@ void P_AddProductFilterRows(TvxForm& form, int listKind)
 {
     TFilter* f = filter_of(listKind);
     if (f == nullptr) return;
-    std::int32_t band = 0;
+    std::int32_t band = 9; // label column 12
     P_PageGeometry(form, -1, -1, -1, 17, band, true);
     vx::gPageSwitch.PageMarksModified = false;
     const std::int32_t x = 12;
