@@ -108,6 +108,17 @@ protected:
             if (f.Rows[i].ValueRec == rec) return &f.Rows[i];
         return nullptr;
     }
+    // Kind, layout, first list (0: not checked) and topic of a row.
+    static void expect_row(const TMV& r, const char* name, char kind, const std::string& layout, std::int32_t list,
+                           std::int32_t info)
+    {
+        EXPECT_EQ(r.RowKind, kind) << name;
+        EXPECT_EQ(r.LayoutCode, layout) << name;
+        if (list != 0) {
+            EXPECT_EQ(r.ListIds[1], list) << name;
+        }
+        EXPECT_EQ(r.InfoIds[1], info) << name;
+    }
     static std::vector<int> window_pages(TvxForm& f)
     {
         std::vector<int> pages;
@@ -204,12 +215,7 @@ TEST_F(ConnectorPages, ProductPageRowsOfTheSingleWallPipe)
          }) {
         TMV* r = row(f, e.Rec);
         ASSERT_NE(r, nullptr) << e.Name;
-        EXPECT_EQ(r->RowKind, e.Kind) << e.Name;
-        EXPECT_EQ(r->LayoutCode, e.Layout) << e.Name;
-        if (e.List != 0) {
-            EXPECT_EQ(r->ListIds[1], e.List) << e.Name;
-        }
-        EXPECT_EQ(r->InfoIds[1], e.Info) << e.Name;
+        expect_row(*r, e.Name, e.Kind, e.Layout, e.List, e.Info);
         EXPECT_EQ(r->OnCommit, e.OnCommit) << e.Name;
     }
     // The category offers neither the none row (-1) nor the other row (0).
@@ -534,12 +540,7 @@ TEST_F(ConnectorPages, ClassificationAndWallRowsOfThePipeInShaft)
         TvxForm& f = open(e.Page);
         TMV* r = row(f, e.Rec);
         ASSERT_NE(r, nullptr) << e.Name;
-        EXPECT_EQ(r->RowKind, e.Kind) << e.Name;
-        EXPECT_EQ(r->LayoutCode, e.Layout) << e.Name;
-        if (e.List != 0) {
-            EXPECT_EQ(r->ListIds[1], e.List) << e.Name;
-        }
-        EXPECT_EQ(r->InfoIds[1], e.Info) << e.Name;
+        expect_row(*r, e.Name, e.Kind, e.Layout, e.List, e.Info);
         EXPECT_DOUBLE_EQ(r->MinValue, e.Min) << e.Name;
         EXPECT_DOUBLE_EQ(r->MaxValue, e.Max) << e.Name;
         EXPECT_EQ(r->OnCommit, e.OnCommit) << e.Name;
