@@ -679,7 +679,9 @@ void P_AddProductFilterRows(TvxForm& form, int listKind)
     std::int32_t band = 9; // label column 12
     P_PageGeometry(form, -1, -1, -1, 17, band, true);
     vx::gPageSwitch.PageMarksModified = false;
-    const std::int32_t x = 12;
+    // The captions end at column 12; the rows stand at 16 so that the
+    // captions of the standard name width stay on the form.
+    const std::int32_t x = 16;
     std::int32_t y = 12;
     const bool on = f_ProductFilterOn(listKind);
     std::int32_t px = vx::column_pixels(10);

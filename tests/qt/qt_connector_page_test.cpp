@@ -13,7 +13,9 @@
 #include "shell/startup.h"
 #include "support/project_builder.h"
 #include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
 #include "texts/table/text_table.h"
+#include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
@@ -157,6 +159,8 @@ TEST_F(XvfbConnectorPage, EveryPageOnTheScreenIsSavedAsPng)
     UserCfg.Sprache.Code = 1;
     ASSERT_TRUE(f_ReadTextkonstanten());
     ASSERT_TRUE(vx::load_selection_lists());
+    ASSERT_TRUE(vx::load_message_catalogue());
+    vx::gTexts.SyntheticMessages = false;
     // The product's records as a new project has them, with their units.
     P_ResetProject();
     EDaten.E2B.VManEN = 1;
@@ -187,6 +191,10 @@ TEST_F(XvfbConnectorPage, EveryPageOnTheScreenIsSavedAsPng)
         const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         const std::string name = std::string(VX_BUILD_DIR) + "/screens/connector_page_" + std::to_string(page) + ".png";
         EXPECT_TRUE(shot.save(QString::fromUtf8(name.c_str()), "PNG"));
+        for (int i = 1; i <= f->Labels.Used; ++i) {
+            const std::string text = f->Labels[i].Caption();
+            EXPECT_EQ(text.find("%%"), std::string::npos) << page << ": " << text;
+        }
         // No language-file key and no unfilled placeholder in a caption;
         // every number with a unit shows it.
         for (int i = 1; i <= f->Rows.Used; ++i) {
