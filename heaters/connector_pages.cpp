@@ -115,6 +115,21 @@ bool fill_missing_sides_of_page(double)
 
 bool fill_missing_sides_of_item(double) { return keep_blink_marks(f_FillMissingQSDims(CurrentAKItem)); }
 
+// The classification descriptors of the catalogue copy: which norm the
+// product is classified after and the designation's lead text. The pages
+// edit none of them (the classification's section is edited on page 90 and
+// stays), so the copy never overwrites an input.
+void copy_classification_from_catalogue(int a)
+{
+    // Only a catalogue product has a catalogue copy to take them from.
+    if (a < 0 || a > 95 || !f_AKManHasMakerType(a)) return;
+    const TAKManE& h = EDaten.AKManH[a];
+    TAKManE& e = EDaten.AKManE[a];
+    e.Klassifiz = h.Klassifiz;
+    e.KlassifizTeil = h.KlassifizTeil;
+    e.KlassifizVorspann = h.KlassifizVorspann;
+}
+
 void show_maker_info_button(TDatSB&) { P_ShowMakerInfo(); }
 void show_type_info_button(TDatSB&) { P_ShowTypeInfo(); }
 
@@ -415,6 +430,7 @@ void P_ConnectorProductPage(TvxForm& form, std::int32_t x, int mode)
     P_VManAirGapLetters(a, gapLetters);
     const std::string letters = set_letters(a);
     PageCaptionOverride = f_VerTitle(a, f_AKManFlueSection(a), f_Text1(st[355]), letters);
+    copy_classification_from_catalogue(a);
     std::int32_t band = 26;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     std::int32_t y = 12;

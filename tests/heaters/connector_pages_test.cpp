@@ -553,6 +553,24 @@ TEST_F(ConnectorPages, ClassificationAndWallRowsOfThePipeInShaft)
     EXPECT_EQ(row(f, &p.Schicht(2, 1).Mat)->FillRecs[0], TValueRec(&p.IWRauh[2]));
 }
 
+TEST_F(ConnectorPages, ClassificationDescriptorsComeFromTheCatalogueCopyOfACatalogueProduct)
+{
+    struct Case {
+        std::int32_t Maker, Type;
+        std::int32_t Expect;
+    };
+    for (const Case& c : {Case{7, 3, 12}, Case{0, 0, 10}}) {
+        project(Product::SingleWall, [&c](TAKManE& p) {
+            p.Hersteller = sel(c.Maker, "Maker");
+            p.Typ = sel(c.Type, "Type");
+            p.Klassifiz = sel(10);
+        });
+        EDaten.AKManH[34].Klassifiz = sel(12);
+        open(87);
+        EXPECT_EQ(P().Klassifiz.Code, c.Expect) << c.Maker;
+    }
+}
+
 TEST_F(ConnectorPages, InfoTextOfASet)
 {
     const std::string t = P_AKManInfoText(34);
