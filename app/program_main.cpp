@@ -9,6 +9,7 @@
 #include "core/state/reset_all_state.h"
 #include "chimney/outlet_pages.h"
 #include "exchange/web_pages.h"
+#include "heaters/connector_pages.h"
 #include "heaters/heater_page.h"
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
@@ -88,6 +89,7 @@ int program_main(int argc, char** argv)
     };
     // The page builders of the program's pages.
     P_RegisterHeaterPages();
+    P_RegisterConnectorPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();
@@ -98,6 +100,7 @@ int program_main(int argc, char** argv)
     P_RegisterResultPages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     P_RegisterHeaterPages();
+    P_RegisterConnectorPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();

@@ -20,6 +20,8 @@ bool f_SingleLineInstallation();
 
 // Silencers and draught stabilisers: presence and position.
 bool f_ASDVorh();
+std::int32_t f_ASDSectionInLetters(std::int32_t kind, const std::string& letters);
+std::int32_t f_NLVSectionInLetters(std::int32_t kind, const std::string& letters);
 bool f_ASDInVerb(std::int32_t i);
 bool f_ASDInScho(std::int32_t i);
 std::int32_t f_ASDOfItem(std::int32_t a);
@@ -49,6 +51,12 @@ void P_SetAirGapFlags();
 void P_ExtensionLetters(int n);
 void P_UpdateMuendWid();
 void P_AKGeoSyncLengths(int a, const std::string& key);
+void P_AKGeoSyncWidths(int a, const std::string& key);
+void P_AKProductChanged(int a);
+void P_AKProductCleared(int a);
+void P_AKProductTakeOver(int a);
+void P_ResetLayerLambdasPart1();
+void P_ResetLayerLambdasPart2();
 
 namespace vx {
 // The outlet angles start at 0 with every project.

@@ -10,7 +10,7 @@
 #include "core/codes/codes.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "heaters/interim_input_rows.h"
+#include "heaters/flue_product_rows.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "modules/soot_fire/soot_fire.h"
 #include "modules/soot_fire/soot_fire_state.h"

@@ -452,7 +452,7 @@ std::vector<std::string> failed_conditions()
 TEST_F(GenericCatalogue, EveryFlueProductTakesOverWithItsDesignation)
 {
     const std::vector<std::string> products = product_lines(3, 100001 + 10 * kGenericMaker);
-    ASSERT_EQ(products.size(), 8u);
+    ASSERT_EQ(products.size(), 9u);
     for (const std::string& line : products) {
         SCOPED_TRACE(line);
         vx::reset_all_state();

@@ -5,6 +5,7 @@
 // reach its builders.
 #include "chimney/outlet_pages.h"
 #include "exchange/web_pages.h"
+#include "heaters/connector_pages.h"
 #include "heaters/heater_page.h"
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
@@ -16,6 +17,7 @@ namespace vx::test {
 inline void register_program_pages()
 {
     P_RegisterHeaterPages();
+    P_RegisterConnectorPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterSettingsPages();
