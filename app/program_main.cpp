@@ -5,6 +5,7 @@
 // and the interactive modes without a display run headless.
 #include "app/program_main.h"
 #include "app/headless_run.h"
+#include "air/room_pages.h"
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
 #include "exchange/web_pages.h"
@@ -83,11 +84,13 @@ int program_main(int argc, char** argv)
     };
     // The page builders of the program's pages.
     P_RegisterHeaterPages();
+    P_RegisterAirPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     P_RegisterHeaterPages();
+    P_RegisterAirPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();

@@ -3,6 +3,7 @@
 // start-up registers them. Every subsystem that builds pages adds its
 // registration here, so that the tests that run all pages (the pool guard)
 // reach its builders.
+#include "air/room_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/heater_page.h"
 #include "shell/users_page.h"
@@ -11,6 +12,7 @@ namespace vx::test {
 inline void register_program_pages()
 {
     P_RegisterHeaterPages();
+    P_RegisterAirPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
 }
