@@ -44,8 +44,8 @@ void take_product_values(TZusFeuE& z, double hv, double& load)
     const int c = z.Kategorie.Code;
     z.QN.Value = z.OQN.Value;
     load = f_VbrEquivLoad(c, z.Brennstoff.Code, z.QN.Value, z.ETA.Value);
-    z.QFMax.Value = f_QuotientRound2(z.ETA.Value, z.QN.Value);
-    z.Brennstoffdurchsatz.Value = f_QuotientRound2(hv, z.QFMax.Value);
+    z.QFMax.Value = f_IsUndefined(z.QN.Value) ? Undefiniert : f_QuotientRound2(z.ETA.Value, z.QN.Value);
+    z.Brennstoffdurchsatz.Value = f_IsUndefined(z.QFMax.Value) ? Undefiniert : f_QuotientRound2(hv, z.QFMax.Value);
     z.ZVVbrLuft.Value = f_VbrAirFromFuelMass(z.Brennstoffdurchsatz.Value);
 }
 
