@@ -290,7 +290,9 @@ void P_FillRVerbZuList()
 
 bool f_RaumHasDoorLink(int n, int i)
 {
-    return vx::lvb_room_exists(n, i) && f_IsRVerbDoorCode(room(n, i).RVerbArtE.Code);
+    // -1 is no link at all, not a door below code 30.
+    const std::int32_t code = room(n, i).RVerbArtE.Code;
+    return vx::lvb_room_exists(n, i) && code >= 0 && f_IsRVerbDoorCode(code);
 }
 
 bool f_LvbDoorGroupsDiffer(int n)
