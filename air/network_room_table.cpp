@@ -162,7 +162,14 @@ struct THeading {
 
 void headings(TvxForm& form, int n, std::int32_t top)
 {
-    std::vector<THeading> h{{3, 2077, ""}, {12, 836, ""}, {15, 2552, "m\xB3"}, {20, 1753, "kW"}};
+    // The page form holds twenty labels; the compact view with the inlet
+    // column needs one heading more than it has room for, so there the room
+    // column, whose lines name their rooms themselves, goes without one.
+    const bool inletColumn = LvbViewMode != 1 && f_LvbHasALD(n);
+    std::vector<THeading> h;
+    if (!inletColumn) h.push_back({3, 2077, ""});
+    for (const THeading& x : {THeading{12, 836, ""}, THeading{15, 2552, "m\xB3"}, THeading{20, 1753, "kW"}})
+        h.push_back(x);
     if (LvbViewMode == 1) {
         h.push_back({30, 2491, ""});
     } else {
@@ -253,7 +260,10 @@ void P_AddLvbRoomTable(TvxForm& form, int n, std::int32_t& y, std::int32_t colum
 {
     y -= 8;
     P_SeparatorRow(&form, y, 1);
-    inlet_picture(form, n, y);
+    // The page form holds ten pictures: the use, the house and the eight
+    // link pictures of the detailed view fill them, so the inlet row of the
+    // room table goes without its picture (the row names the inlets).
+    if (LvbViewMode != 1) inlet_picture(form, n, y);
     const std::int32_t inletY = y;
     P_RowWindow(&form, y, column,
                 {.Layout = "N.12", .Caption = f_Text2(st[166]), .InfoIds = {11439}, .LinkedPage = 134,

@@ -2,6 +2,7 @@
 // two heat generators; none may ask a pool of its host form for more
 // elements than the form holds (the page would lose rows, labels or
 // buttons without a word).
+#include "air/room_page_services.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/startup.h"
@@ -90,6 +91,31 @@ TEST_P(PagePoolGuard, NoPageRunsAPoolOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(HeatGenerators, PagePoolGuard, ::testing::Values(1, 2));
+
+// The overview of a nine-room combustion-air network is the fullest page
+// of its form: a line per room with its load label and link picture, the
+// column headings, use and house pictures, and in the compact view the
+// outside-air column as well.
+TEST_F(PagePoolGuard, NineRoomNetworkInBothViews)
+{
+    start(1);
+    TLvbE& n = EDaten.LvbE[1];
+    n.LvbKategorie.Code = 3;
+    n.RALDVorhE.Code = 2;
+    n.LvbVLHaustyp.Code = 8;
+    EDaten.LvbAuswahl.Code = 1;
+    for (int r = 1; r <= 9; ++r) {
+        TRaumE& room = n.RaumE[r];
+        room.RBezE.Code = 0;
+        room.RVerbArtE.Code = r == 1 ? -1 : r % 2 ? 21 : 40;
+        room.RVerbZuE.Code = r == 1 ? -1 : r - 1;
+        for (int j = 1; j <= 2; ++j) room.RZusFeuE[j].Kategorie.Code = j == 1 ? 53 : 91;
+    }
+    for (int view : {1, 2}) {
+        LvbViewMode = view;
+        EXPECT_EQ(pool_overruns(), std::vector<std::string>{}) << "view " << view;
+    }
+}
 
 TEST_F(PagePoolGuard, FindsABuilderThatAsksTooMuch)
 {
