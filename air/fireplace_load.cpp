@@ -101,7 +101,8 @@ void open_fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, in
 {
     const vx::TZusFeuFigures f = P_ZusFeuOpenFireplaceLoad(n, z);
     const bool moreSides = z.OKSeiten.Code > 1;
-    const std::int32_t picX = -(column * 12 - 30);
+    // Right of the selection fields (216 px wide).
+    const std::int32_t picX = -(column * 12 + 216 + 8);
     std::int32_t x = picX;
     P_AddPicture(&form, x, y, 25, 25, f_OpeningSidesPicName(z.OKSeiten.Code, z.OKBoForm.Code),
                  z.OKSeiten.Text, true, vx::gForms.Colours.Page);

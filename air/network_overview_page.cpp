@@ -71,7 +71,8 @@ void view_button(TvxForm& form, int n, std::int32_t y)
         glyph = "SB_F6LvbDisp2";
         hint = label = st[f_LvbHasALD(n) ? 2752 : 2754];
     }
-    const std::int32_t left = form.TargetInnerWidth - 54;
+    // Beside the step buttons, which take the last 54 pixels of the row.
+    const std::int32_t left = form.TargetInnerWidth - 54 - 25;
     P_SpeedButton(&form, {.Top = y, .Left = left, .Glyph = glyph,
                           .Hint = f_Text2(hint) + " " + f_EncloseText("F6", "(", ")"), .Action = 32});
     std::int32_t ly = y + 4;
@@ -187,7 +188,8 @@ void PA_LvbOverview(TvxForm& form)
     P_LvbSetBezugsWerz(n);
     const std::int32_t lh = f_LineHeight();
     std::int32_t band = kColumn;
-    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    // The room table reaches to column 45 and its last field.
+    P_PageGeometry(form, -1, -1, lvb(n).LvbKategorie.Code == 3 ? 56 : -1, -1, band, true);
     std::int32_t y = 12;
     const std::int32_t blockY = y + 7 * lh - 12;
     const std::int32_t footerY = blockY + 15 * lh;

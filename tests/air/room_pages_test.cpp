@@ -17,6 +17,7 @@
 #include "texts/texts_state.h"
 #include "tests/air/room_page_fixture.h"
 #include "ui/forms/input_row_state.h"
+#include "ui/navigation.h"
 #include "ui/forms/value_commit.h"
 
 #include <gtest/gtest.h>
@@ -306,6 +307,14 @@ TEST_F(RoomPages, CommandsSwitchTheViewAndTheF6Button)
     EXPECT_TRUE(has_row(128, &room(1, 3).RVerbArtE));
     g = glyphs(128);
     EXPECT_NE(std::find(g.begin(), g.end(), "SB_F6LvbDisp2"), g.end());
+    // F6 on the page switches the view as well.
+    activate(128, &room(1, 3).RBezE);
+    LastActiveForm = CurrentForm = &form(128);
+    f_NavigateKey(row(128, &room(1, 3).RBezE), vx::widgets::kKeyF1 + 5, 0, 0);
+    EXPECT_EQ(LvbViewMode, 2);
+    EXPECT_FALSE(has_row(128, &room(1, 3).RVerbArtE));
+    f_NavigateKey(row(128, &room(1, 3).RBezE), vx::widgets::kKeyF1 + 5, 0, 0);
+    EXPECT_EQ(LvbViewMode, 1);
     // The view button runs command 32.
     TvxForm& f = form(128);
     for (int i = 1; i <= f.Buttons.Used; ++i)
