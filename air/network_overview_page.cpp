@@ -147,11 +147,12 @@ void footer(TvxForm& form, int n, std::int32_t& y)
         note = f_MeldText(42050);
         break;
     }
+    // The note takes the rest of the line and wraps at the page's edge.
+    const std::int32_t noteX = kColumn * 12;
     std::int32_t ly = y;
     P_Label(&form, ly, 12, "[@F+]" + f_Text1(st[1185]) + ": " + f_Text1(label), 0, vx::gForms.Colours.LabelText, 1,
             'R', true, 0);
-    P_Label(&form, y, form.TargetInnerWidth, note, 0, vx::gForms.Colours.LabelText, 0, 'L', true,
-            form.TargetInnerWidth / 2);
+    P_Label(&form, y, noteX, note, 0, vx::gForms.Colours.LabelText, 0, 'R', true, 0);
 }
 
 } // namespace

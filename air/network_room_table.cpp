@@ -24,6 +24,7 @@
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -179,8 +180,12 @@ void headings(TvxForm& form, int n, std::int32_t top)
         h.push_back({45, 2776, ""});
     }
     h.push_back({25, 861, "kW"});
-    for (const THeading& x : h) {
-        std::int32_t y = top;
+    std::sort(h.begin(), h.end(), [](const THeading& a, const THeading& b) { return a.Column < b.Column; });
+    // Neighbouring headings stand half a line apart, so that long words of
+    // columns five apart do not run into each other.
+    for (std::size_t k = 0; k < h.size(); ++k) {
+        const THeading& x = h[k];
+        std::int32_t y = top + (k % 2 == 1 ? f_LineHeight() / 2 + 2 : 0);
         std::string text = f_Text1(st[x.Text]);
         text += "\n";
         text += x.Unit;
