@@ -133,7 +133,7 @@ int program_main(int argc, char** argv)
         }
     }
     const int code = vx::start_program_finish();
-    if (!app) {
+    if (!app && !backend) {
         // No window system was started, so there are no views to release:
         // the process ends without taking its state apart, the system frees
         // it at once. Only what is buffered for the output is written out.
