@@ -284,29 +284,30 @@ void PA_LvbRoom(TvxForm& form)
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
+    // Length, width, floor area, height and volume; each change keeps the
+    // others consistent.
+    struct TSizeRow {
+        TZahl* Value;
+        std::int32_t Caption, List, Info;
+        double Typical, Max;
+        TRowProc Commit;
+    };
+    const TSizeRow rows[] = {
+        {&x.RXE, 2063, 11210, 11210, 200, 1000, P_RaumLengthWidthChanged},
+        {&x.RYE, 2038, 11210, 11212, 200, 1000, P_RaumLengthWidthChanged},
+        {&x.RAE, 2044, 11216, 11216, 40000, 1000000, P_RaumAreaChanged},
+        {&x.RZE, 2056, 11214, 11214, 10, 100, P_RaumHeightChanged},
+        {&x.RVolE, 2078, 11218, 11218, 400000, 10000000, P_RaumVolumeChanged},
+    };
     const std::int32_t column = 16;
-    P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[2063], .Value = &x.RXE, .RangeLow = 0, .RangeHigh = 200,
-               .MinValue = 0, .MaxValue = 1000, .InfoIds = {11210}, .ListIds = {11210},
-               .OnCommit = P_RaumLengthWidthChanged});
-    P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[2038], .Value = &x.RYE, .RangeLow = 0, .RangeHigh = 200,
-               .MinValue = 0, .MaxValue = 1000, .InfoIds = {11212}, .ListIds = {11210},
-               .OnCommit = P_RaumLengthWidthChanged});
-    P_HalfRow(y);
-    P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[2044], .Value = &x.RAE, .RangeLow = 0, .RangeHigh = 40000,
-               .MinValue = 0, .MaxValue = 1000000, .InfoIds = {11216}, .ListIds = {11216},
-               .OnCommit = P_RaumAreaChanged});
-    P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[2056], .Value = &x.RZE, .RangeLow = 0, .RangeHigh = 10,
-               .MinValue = 0, .MaxValue = 100, .InfoIds = {11214}, .ListIds = {11214},
-               .OnCommit = P_RaumHeightChanged});
-    P_SeparatorRow(&form, y, 1);
-    P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[2078], .Value = &x.RVolE, .RangeLow = 0, .RangeHigh = 400000,
-               .MinValue = 0, .MaxValue = 10000000, .InfoIds = {11218}, .ListIds = {11218},
-               .OnCommit = P_RaumVolumeChanged});
+    for (const TSizeRow& row : rows) {
+        if (row.Value == &x.RAE) P_HalfRow(y);
+        if (row.Value == &x.RVolE) P_SeparatorRow(&form, y, 1);
+        P_RowReal(&form, y, column,
+                  {.Layout = "N.R.E", .Caption = st[row.Caption], .Value = row.Value, .RangeLow = 0,
+                   .RangeHigh = row.Typical, .MinValue = 0, .MaxValue = row.Max, .InfoIds = {row.Info},
+                   .ListIds = {row.List}, .OnCommit = row.Commit});
+    }
 }
 
 void P_RaumLengthWidthChanged()

@@ -8,6 +8,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/startup.h"
+#include "support/nine_room_network.h"
 #include "support/project_builder.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
@@ -25,17 +26,9 @@ void nine_rooms()
 {
     vx::test::ProjectBuilder b;
     b.strand(2).finish();
-    TLvbE& n = EDaten.LvbE[1];
-    n.LvbKategorie.Code = 3;
-    n.RALDVorhE.Code = 2;
-    EDaten.LvbAuswahl.Code = 1;
+    vx::test::nine_room_network(1, true);
     for (int r = 1; r <= 9; ++r) {
-        TRaumE& room = n.RaumE[r];
-        room.RBezE.Code = 0;
-        room.RBezE.Text = "Raum";
-        room.RVerbArtE.Code = r == 1 ? -1 : r % 2 ? 21 : 40;
-        room.RVerbZuE.Code = r == 1 ? -1 : r - 1;
-        room.RVolE.Value = 20 + r;
+        TRaumE& room = EDaten.LvbE[1].RaumE[r];
         room.RZusFeuE[1].Kategorie.Code = 52;
         room.RZusFeuE[1].QN.Value = 8;
         room.RZusFeuE[2].Kategorie.Code = 20;

@@ -17,6 +17,7 @@
 #include "shell/haupt_form.h"
 #include "shell/login_dialog.h"
 #include "shell/users.h"
+#include "support/nine_room_network.h"
 #include "shell/main_buttons.h"
 #include "shell/main_form.h"
 #include "shell/main_menu.h"
@@ -556,19 +557,13 @@ TEST_F(XvfbProgram, CombustionAirPagesOfANineRoomNetwork)
     // nine rooms, one of which holds a stove and an open fireplace.
     vx::reset_all_state();
     ASSERT_TRUE(f_LoadFile(project, static_cast<char>(45), false));
+    vx::test::nine_room_network(1, false);
     TLvbE& net = EDaten.LvbE[1];
-    net.LvbKategorie.Code = 3;
-    net.RALDVorhE.Code = 1;
     const char* names[] = {"Heizraum", "Flur", "Wohnen", "K\xFC" "che", "Bad", "Schlafen", "Kind", "Arbeiten",
                            "Keller"};
     for (int r = 1; r <= 9; ++r) {
-        TRaumE& room = net.RaumE[r];
-        room.RBezE.Code = 0;
-        room.RBezE.Text = names[r - 1];
-        room.RVerbArtE.Code = r == 1 ? -1 : r % 2 ? 21 : 40;
-        room.RVerbZuE.Code = r == 1 ? -1 : r - 1;
-        room.RVolE.Value = 20.0 + r;
-        room.RZE.Value = 2.5;
+        net.RaumE[r].RBezE.Text = names[r - 1];
+        net.RaumE[r].RZE.Value = 2.5;
     }
     TRaumE& living = net.RaumE[2];
     living.RZusFeuE[1].Kategorie.Code = 52;

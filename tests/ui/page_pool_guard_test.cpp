@@ -6,6 +6,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/startup.h"
+#include "tests/support/nine_room_network.h"
 #include "tests/support/project_builder.h"
 #include "tests/support/registered_pages.h"
 #include "ui/builders/page_builders.h"
@@ -99,18 +100,10 @@ INSTANTIATE_TEST_SUITE_P(HeatGenerators, PagePoolGuard, ::testing::Values(1, 2))
 TEST_F(PagePoolGuard, NineRoomNetworkInBothViews)
 {
     start(1);
-    TLvbE& n = EDaten.LvbE[1];
-    n.LvbKategorie.Code = 3;
-    n.RALDVorhE.Code = 2;
-    n.LvbVLHaustyp.Code = 8;
-    EDaten.LvbAuswahl.Code = 1;
-    for (int r = 1; r <= 9; ++r) {
-        TRaumE& room = n.RaumE[r];
-        room.RBezE.Code = 0;
-        room.RVerbArtE.Code = r == 1 ? -1 : r % 2 ? 21 : 40;
-        room.RVerbZuE.Code = r == 1 ? -1 : r - 1;
-        for (int j = 1; j <= 2; ++j) room.RZusFeuE[j].Kategorie.Code = j == 1 ? 53 : 91;
-    }
+    vx::test::nine_room_network(1, true);
+    EDaten.LvbE[1].LvbVLHaustyp.Code = 8;
+    for (int r = 1; r <= 9; ++r)
+        for (int j = 1; j <= 2; ++j) EDaten.LvbE[1].RaumE[r].RZusFeuE[j].Kategorie.Code = j == 1 ? 53 : 91;
     for (int view : {1, 2}) {
         LvbViewMode = view;
         EXPECT_EQ(pool_overruns(), std::vector<std::string>{}) << "view " << view;
