@@ -122,6 +122,8 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
             r.RVerbZuE.Code = 1;
             r.RVerbZuE.Text = f_LvbRoomLabel(n, 1);
         }
+        // No target names no room (the label routine answers "?").
+        if (r.RVerbZuE.Code < 1 || r.RVerbZuE.Code > 9) r.RVerbZuE.Text.clear();
         x = y;
         TMV* target = for_room(P_RowSelect(&form, x, 39,
                                            {.Layout = "0.X", .Caption = st[2490], .Value = &r.RVerbZuE,
@@ -279,11 +281,12 @@ void P_AddLvbRoomTable(TvxForm& form, int n, std::int32_t& y, std::int32_t colum
     y += kHeadingSpace;
     const std::int32_t bodyTop = y;
     const bool differ = f_LvbDoorGroupsDiffer(n);
+    // The target rows show the names the links point to.
+    if (LvbViewMode == 1) P_FillLvbRoomLabels(n);
     for (int i = 1; i <= 9; ++i) {
         room_line(form, n, i, y, differ);
         P_NextRow(y);
     }
-    if (LvbViewMode == 1) P_FillLvbRoomLabels(n);
     headings(form, n, headingTop);
     P_RowBand(&form, headingTop - 2, bodyTop - 2, vx::gForms.Colours.TableBand, false);
     P_RowBand(&form, bodyTop - 2, y, vx::gForms.Colours.Page, false);
