@@ -8,6 +8,8 @@
 #include "air/network_queries.h"
 #include "air/room_page_services.h"
 #include "calc/record/calc_data.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
 #include "core/files/project_state.h"
 #include "pages/result_invalidation.h"
 #include "shell/actions.h"
@@ -525,6 +527,55 @@ TEST_F(RoomPages, FireplaceRowsByCategory)
     // No heat-generator section on a room other than 1.
     EXPECT_FALSE(has_row(130, &net(1).MitBezugsWerz));
     EXPECT_EQ(form(130).Caption(), " " + f_LvbTitleLong(1, 4) + " - T2641");
+}
+
+TEST_F(RoomPages, TheHeatGeneratorsOfTheInstallationRoomByLetterCount)
+{
+    nine_rooms(1);
+    // Network 1 is letter set 2 of the installation rooms.
+    const int set = f_WARaumRevIndex(1);
+    struct Case {
+        int WithHeaters; // MitBezugsWerz
+        std::string Letters;
+        int Pages61;       // window rows into the heat-generator page
+        bool NoHeaterNote; // message 40300
+        bool Footer;       // message 42051
+    };
+    for (const Case& c : {
+             Case{2, letters({1}), 4, false, false},
+             Case{1, letters({1}), 0, true, false},
+             Case{2, "", 0, true, false},
+             Case{2, letters({1, 2}), 2, false, true},
+         }) {
+        net(1).MitBezugsWerz = code(c.WithHeaters);
+        EDaten.E2B.WARaumES[set].Text = c.Letters;
+        open_room_page(1, 1, 130);
+        int pages61 = 0;
+        TvxForm& f = form(130);
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].RowVisible && f.Rows[i].LinkedPage == 61) ++pages61;
+        EXPECT_EQ(pages61, c.Pages61) << c.WithHeaters << " " << c.Letters.size();
+        EXPECT_EQ(has_label(130, "M40300"), c.NoHeaterNote) << c.WithHeaters << " " << c.Letters.size();
+        EXPECT_EQ(has_label(130, "M42051"), c.Footer) << c.Letters.size();
+        TMV* check = row(130, &net(1).MitBezugsWerz);
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->OnCommit, P_LvbMitBezugsWerzChanged);
+    }
+    // One heat generator: its size and its load (a gas appliance counts with
+    // its output, 20 kW).
+    net(1).MitBezugsWerz = code(2);
+    EDaten.E2B.WARaumES[set].Text = letters({1});
+    open_room_page(1, 1, 130);
+    const int w = f_WerzSetOfLetter(1);
+    ASSERT_GE(w, 1);
+    EXPECT_DOUBLE_EQ(f_LvbWerzLoad(1, w), EDaten.WerzE[w].QN[2].Value);
+    // Room-air independent: the pending message names one heat generator.
+    EDaten.KonzepE.Luftversorgung = sel(2);
+    MeldRec = {};
+    activate(130, &net(1).MitBezugsWerz);
+    P_LvbMitBezugsWerzChanged();
+    EXPECT_TRUE(MeldRec.pending);
+    EXPECT_EQ(MeldRec.text, "M20300 %% %%");
 }
 
 TEST_F(RoomPages, TheRotateButtonShowsTheNextQuantity)
