@@ -287,6 +287,22 @@ TEST_F(RoomPages, TheDetailedViewCompletesLinks)
     room(1, 7).RVerbArtE = sel(26);
     open_overview(1);
     EXPECT_EQ(row(128, &room(1, 7).RVerbArtE)->ListFilter, "O");
+    // Such a door of an older project is pointed out by a warning button
+    // (command 95); the compact view has none.
+    const auto warning = [] {
+        TvxForm& f = form(128);
+        for (int i = 1; i <= f.Buttons.Used; ++i)
+            if (f.Buttons[i].GlyphName == "Warnung") return static_cast<int>(f.Buttons[i].Action);
+        return 0;
+    };
+    EXPECT_EQ(warning(), 95);
+    LvbViewMode = 2;
+    open_overview(1);
+    EXPECT_EQ(warning(), 0);
+    LvbViewMode = 1;
+    room(1, 7).RVerbArtE = sel(21);
+    open_overview(1);
+    EXPECT_EQ(warning(), 0);
 }
 
 TEST_F(RoomPages, CommandsSwitchTheViewAndTheF6Button)
