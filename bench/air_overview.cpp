@@ -8,6 +8,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/startup.h"
+#include "support/heater_page_forms.h"
 #include "support/nine_room_network.h"
 #include "support/project_builder.h"
 #include "ui/forms/colours.h"
@@ -41,11 +42,7 @@ void BM_NineRoomOverview(benchmark::State& state)
     vx::reset_all_state();
     nine_rooms();
     vx::widgets::TRecordingBackend backend;
-    vx::widgets::reset_application_state();
-    vx::widgets::set_backend(&backend);
-    P_InitScreen();
-    P_InitColours();
-    P_CreateHostForms();
+    vx::test::recording_host_forms(backend);
     P_RegisterAirPages();
     P_FillPageTable(true);
     UiVisible = true;

@@ -18,15 +18,11 @@ namespace {
 class FireplaceLoad : public AirNetworks {
 protected:
     TZusFeuE& z = room(1, 1).RZusFeuE[1];
-    void masonry(int bauart, double surface, double duration)
+    void masonry(int bauart, double duration)
     {
         z.Kategorie = sel(91);
+        masonry_surface(z, duration);
         z.Bauart = sel(bauart);
-        z.AbstandZuVerkleidung = num(0);
-        z.QN = num(10);
-        z.AktiveOberflaeche = num(surface);
-        z.Brennstoff = sel(80);
-        z.Abbranddauer = num(duration);
     }
 };
 
@@ -35,7 +31,7 @@ TEST_F(FireplaceLoad, AMasonryHeaterDrawsAirByItsFuelPerBurn)
     // Construction 20: 0.75 kW/m2 and 8 h storage; wood: 4 kWh/kg and an
     // efficiency of 0.76. 13.34 m2 give P = 10 kW, so m = 10 x 8 / (4 x
     // 0.76) = 26.32 kg per burn (hand calculation).
-    masonry(20, 13.34, 1.5);
+    masonry(20, 1.5);
     const vx::TZusFeuFigures f = P_ZusFeuMasonryLoad(z);
     EXPECT_DOUBLE_EQ(f.ProposedArea, 13.33); // 10 / 0.75
     EXPECT_DOUBLE_EQ(f.BurnDuration, 1.4);
@@ -53,7 +49,7 @@ TEST_F(FireplaceLoad, AMasonryHeaterWithoutAUsableDurationOrFactorHasNoLoad)
     };
     for (const Case& c : {Case{"no duration", 20, 0.0}, Case{"negative duration", 20, -1.0},
                           Case{"unknown duration", 20, Undefiniert}, Case{"unknown construction", 99, 1.5}}) {
-        masonry(c.Bauart, 13.34, c.Duration);
+        masonry(c.Bauart, c.Duration);
         z.FQN = num(55);
         P_ZusFeuMasonryLoad(z);
         EXPECT_TRUE(f_IsUndefined(z.Brennstoffdurchsatz.Value)) << c.What;
@@ -61,10 +57,10 @@ TEST_F(FireplaceLoad, AMasonryHeaterWithoutAUsableDurationOrFactorHasNoLoad)
         EXPECT_TRUE(f_IsUndefined(z.ZVVbrLuft.Value)) << c.What;
     }
     // An unknown construction leaves the proposed surface unknown too.
-    masonry(99, 13.34, 1.5);
+    masonry(99, 1.5);
     EXPECT_TRUE(f_IsUndefined(P_ZusFeuMasonryLoad(z).ProposedArea));
     // Without an output the surface proposes nothing and no fuel burns.
-    masonry(20, 13.34, 1.5);
+    masonry(20, 1.5);
     z.QN = num(0);
     P_ZusFeuMasonryLoad(z);
     EXPECT_DOUBLE_EQ(z.FQN.Value, 0.0);

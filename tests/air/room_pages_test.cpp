@@ -694,12 +694,7 @@ TEST_F(RoomPages, AMasonryHeaterOnThePageShowsItsLoad)
     nine_rooms(1);
     TZusFeuE& z = room(1, 3).RZusFeuE[1];
     z.Kategorie = sel(91);
-    z.Bauart = sel(20);
-    z.AbstandZuVerkleidung = num(0);
-    z.QN = num(10);
-    z.AktiveOberflaeche = num(13.34);
-    z.Brennstoff = sel(80);
-    z.Abbranddauer = num(1.5);
+    masonry_surface(z);
     open_room_page(1, 3, 130);
     EXPECT_DOUBLE_EQ(z.FQN.Value, 140.4);
     TMV* surface = row(130, &z.AktiveOberflaeche);

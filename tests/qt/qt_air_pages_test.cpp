@@ -131,11 +131,8 @@ TEST_F(QtAirPages, LengthAndWidthTypedGiveTheVolume)
 TEST_F(QtAirPages, AMasonryHeaterChosenByKeysShowsItsLoad)
 {
     TZusFeuE& z = room(1, 3).RZusFeuE[1];
+    masonry_surface(z);
     z.Kategorie = sel(20);
-    z.Bauart = sel(20);
-    z.AbstandZuVerkleidung = num(0);
-    z.QN = num(10);
-    z.AktiveOberflaeche = num(13.34);
     open_room(3, 130);
     TMV* category = row_of(room_form(), &z.Kategorie);
     ASSERT_NE(category, nullptr);
