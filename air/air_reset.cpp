@@ -1,4 +1,4 @@
-#include "air/interim_network_view.h"
+#include "air/room_page_services.h"
 #include "air/network_queries.h"
 #include "air/network_tables.h"
 #include "core/state/reset_all_state.h"
@@ -8,7 +8,7 @@ namespace vx {
 void reset_air_subsystem()
 {
     reset_network_queries();
-    reset_interim_network_view();
+    reset_room_pages();
     reset_network_tables();
 }
 

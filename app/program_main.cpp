@@ -5,6 +5,7 @@
 // and the interactive modes without a display run headless.
 #include "app/program_main.h"
 #include "app/headless_run.h"
+#include "air/room_pages.h"
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
 #include "chimney/outlet_pages.h"
@@ -90,6 +91,7 @@ int program_main(int argc, char** argv)
     // The page builders of the program's pages.
     P_RegisterHeaterPages();
     P_RegisterConnectorPages();
+    P_RegisterAirPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();
@@ -101,6 +103,7 @@ int program_main(int argc, char** argv)
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     P_RegisterHeaterPages();
     P_RegisterConnectorPages();
+    P_RegisterAirPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();

@@ -1,6 +1,6 @@
 #include "shell/actions.h"
 
-#include "air/interim_network_view.h"
+#include "air/room_page_services.h"
 #include "air/network_evaluation.h"
 #include "air/network_model.h"
 #include "air/network_tables.h"

@@ -1,6 +1,6 @@
 #include "shell/main_buttons.h"
 
-#include "air/interim_network_view.h"
+#include "air/room_page_services.h"
 #include "air/network_model.h"
 #include "air/network_queries.h"
 #include "calc/physics/ambient_air.h"

@@ -71,6 +71,19 @@ inline void werz_data(int w, int category, double qn, int fuel = 20)
     x.Typ = sel(0);
 }
 
+// A masonry heater's heating surface as a fireplace describes it:
+// construction 20 (0.75 kW/m2, 8 h storage) right at its cladding, 13.34 m2
+// for an output of 10 kW, burning wood for burn duration h.
+inline void masonry_surface(TZusFeuE& z, double duration = 1.5)
+{
+    z.Bauart = sel(20);
+    z.AbstandZuVerkleidung = num(0);
+    z.QN = num(10);
+    z.AktiveOberflaeche = num(13.34);
+    z.Brennstoff = sel(80);
+    z.Abbranddauer = num(duration);
+}
+
 // Additional fireplace j of room r: category and heat input FQN (kW).
 inline void fireplace(int a, int r, int j, int category, double fqn)
 {

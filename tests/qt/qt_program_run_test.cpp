@@ -5,9 +5,11 @@
 // inside the loops of its modal windows); each step waits until the program
 // is ready for it, saves the whole screen under build/screens/ and acts.
 #include "app/program_main.h"
+#include "air/room_page_services.h"
 #include "core/base/cp1252.h"
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
+#include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "platform/qt/qt_backend.h"
@@ -15,6 +17,7 @@
 #include "shell/haupt_form.h"
 #include "shell/login_dialog.h"
 #include "shell/users.h"
+#include "support/nine_room_network.h"
 #include "shell/main_buttons.h"
 #include "shell/main_form.h"
 #include "shell/main_menu.h"
@@ -937,6 +940,167 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
     };
     run_program("heaters", std::move(steps));
     EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+
+// The combustion-air pages of a nine-room network, reached from the main
+// window's tool button and the overview's own rows: the overview in both
+// views, the appliances of a room with two fireplaces and its sizes, each
+// saved under build/screens/ (run "air"); a length typed marks the project
+// modified and closing offers to save it.
+TEST_F(XvfbProgram, CombustionAirPagesOfANineRoomNetwork)
+{
+    // The example project with its first installation room as a network of
+    // nine rooms, one of which holds a stove and an open fireplace.
+    vx::reset_all_state();
+    ASSERT_TRUE(f_LoadFile(project, static_cast<char>(45), false));
+    vx::test::nine_room_network(1, false);
+    TLvbE& net = EDaten.LvbE[1];
+    const char* names[] = {"Heizraum", "Flur", "Wohnen", "K\xFC" "che", "Bad", "Schlafen", "Kind", "Arbeiten",
+                           "Keller"};
+    for (int r = 1; r <= 9; ++r) {
+        net.RaumE[r].RBezE.Text = names[r - 1];
+        net.RaumE[r].RZE.Value = 2.5;
+    }
+    TRaumE& living = net.RaumE[2];
+    living.RZusFeuE[1].Kategorie.Code = 52;
+    living.RZusFeuE[1].QN.Value = 8;
+    living.RZusFeuE[2].Kategorie.Code = 80;
+    living.RZusFeuE[2].OKSeiten.Code = 1;
+    living.RZusFeuE[2].OKBoA.Value = 0.8;
+    living.RZusFeuE[2].OKOeH.Value = 0.6;
+    ASSERT_TRUE(f_SaveFile(project, '.', false));
+
+    // What a user reads on the pages shown: no text key, no unfilled
+    // placeholder, no "?" for a list text.
+    const auto expect_readable = [](const std::string& when) {
+        for (int k = fkDat0; k <= fkDat4; ++k) {
+            TvxForm* f = FormTable[k];
+            if (!f || !f->Visible()) continue;
+            std::vector<std::string> shown;
+            for (int i = 1; i <= f->Labels.Used; ++i)
+                if (f->Labels[i].Visible()) shown.push_back(f->Labels[i].Caption());
+            for (int i = 1; i <= f->Rows.Used; ++i) {
+                const TMV& r = f->Rows[i];
+                if (!r.RowVisible || !r.Shown) continue;
+                shown.push_back(r.NameLabel.Caption());
+                shown.push_back(r.Text);
+            }
+            for (const std::string& s : shown) {
+                // A key is "S" and four digits.
+                bool key = false;
+                for (std::size_t p = s.find('S'); p != std::string::npos && p + 4 < s.size() && !key;
+                     p = s.find('S', p + 1))
+                    key = std::all_of(s.begin() + static_cast<std::ptrdiff_t>(p) + 1,
+                                      s.begin() + static_cast<std::ptrdiff_t>(p) + 5,
+                                      [](char c) { return c >= '0' && c <= '9'; });
+                EXPECT_FALSE(key) << when << " page " << int(f->PageNo) << ": " << vx::cp1252_to_utf8(s);
+                EXPECT_EQ(s.find("%%"), std::string::npos) << when << ": " << vx::cp1252_to_utf8(s);
+                EXPECT_EQ(s.find("%s"), std::string::npos) << when << ": " << vx::cp1252_to_utf8(s);
+                EXPECT_NE(s, "?") << when << " page " << int(f->PageNo);
+            }
+        }
+    };
+    const auto shown_page = [](int kind, int page) {
+        TvxForm* f = FormTable[kind];
+        return idle() && f && f->Visible() && f->PageNo == page;
+    };
+    const auto in_front = [](int kind) {
+        QWidget* w = view(FormTable[kind]);
+        EXPECT_TRUE(w && QApplication::activeWindow() == w) << "page of form " << kind << " is the active window";
+    };
+    const auto row_to = [](int page, int room) -> TMV* {
+        TvxForm* f = FormTable[fkDat0];
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == page && f->Rows[i].PageArg3 == room) return &f->Rows[i];
+        return nullptr;
+    };
+    TMV* entered = nullptr;
+    bool modified = false;
+    std::vector<TStep> steps = {
+        {"user_name_asked",
+         [] { return vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() && QApplication::activeModalWidget(); },
+         [] {
+             post_text("MEIER");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"privacy_notice", [] { return meld_waiting() || idle(); },
+         [] {
+             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+         }},
+        {"start", [] { return idle() && button_of_page(128); }, [] { post_click(view(button_of_page(128))); }},
+        {"page_128_detailed", [&] { return shown_page(fkDat0, 128) && LvbViewMode == 1; },
+         [&] {
+             in_front(fkDat0);
+             expect_windows_on_screen("page 128 open");
+             expect_readable("page 128, detailed view");
+             TvxForm* f = FormTable[fkDat0];
+             for (int i = 1; i <= f->Buttons.Used; ++i)
+                 if (f->Buttons[i].Action == 32 && f->Buttons[i].Visible()) post_click(view(&f->Buttons[i]));
+         }},
+        {"page_128_compact", [&] { return shown_page(fkDat0, 128) && LvbViewMode == 2; },
+         [&] {
+             expect_windows_on_screen("page 128, compact view");
+             expect_readable("page 128, compact view");
+             entered = row_to(130, 2);
+             ASSERT_NE(entered, nullptr);
+             post_click(row_widget(*entered));
+         }},
+        {"room_2_row_entered", [&] { return idle() && entered && f_ActiveElement() == entered; },
+         [] { post_key(Qt::Key_F2); }},
+        {"page_130", [&] { return shown_page(fkDat1, 130); },
+         [&] {
+             in_front(fkDat1);
+             expect_windows_on_screen("page 130 open");
+             expect_readable("page 130");
+             // Closed, the page returns to the overview.
+             QCoreApplication::postEvent(view(FormTable[fkDat1]), new QCloseEvent);
+         }},
+        // Back on the overview, the room's volume row and F5 open its sizes.
+        {"back_on_page_128", [&] { return shown_page(fkDat0, 128) && !FormTable[fkDat1]->Visible(); },
+         [&] {
+             entered = nullptr;
+             TvxForm* f = FormTable[fkDat0];
+             for (int i = 1; i <= f->Rows.Used; ++i)
+                 if (f->Rows[i].ValueRec == TValueRec(&EDaten.LvbE[1].RaumE[2].RVolE)) entered = &f->Rows[i];
+             ASSERT_NE(entered, nullptr);
+             post_click(row_widget(*entered));
+         }},
+        {"volume_row_entered", [&] { return idle() && entered && f_ActiveElement() == entered; },
+         [] { post_key(Qt::Key_F5); }},
+        {"page_129", [&] { return shown_page(fkDat1, 129); },
+         [&] {
+             in_front(fkDat1);
+             expect_windows_on_screen("page 129 open");
+             expect_readable("page 129");
+             TvxForm* f = FormTable[fkDat1];
+             entered = nullptr;
+             for (int i = 1; i <= f->Rows.Used; ++i)
+                 if (f->Rows[i].ValueRec == TValueRec(&EDaten.LvbE[1].RaumE[2].RXE)) entered = &f->Rows[i];
+             ASSERT_NE(entered, nullptr);
+             post_click(row_widget(*entered));
+         }},
+        {"length_row_entered", [&] { return idle() && entered && f_ActiveElement() == entered; },
+         [] {
+             post_text("4");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"length_typed", [] { return idle() && f_RealEQ(EDaten.LvbE[1].RaumE[2].RXE.Value, 4.0); },
+         [&] {
+             modified = ProjectModified;
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); },
+         [] {
+             post_key(Qt::Key_Tab, "\t");
+             post_key(Qt::Key_Return, "\r");
+         }},
+    };
+    const std::string before = slurp(project);
+    EXPECT_EQ(run_program("air", std::move(steps)), 0);
+    EXPECT_TRUE(modified) << "the typed length marks the project modified";
+    EXPECT_EQ(slurp(project), before) << "No leaves the file as it was";
 }
 
 } // namespace

@@ -3,7 +3,8 @@
 // and the copy for the common project store.
 #include "shell/actions.h"
 
-#include "air/interim_network_view.h"
+#include "air/network_model.h"
+#include "air/room_page_services.h"
 #include "core/environment/settings.h"
 #include "core/files/file_utils.h"
 #include "core/files/project_file_format.h"
@@ -154,10 +155,16 @@ TEST_F(Dispatcher, CommandsReachTheirOwners)
     P_AktiviereAktion(27);
     EXPECT_EQ(meld_heads(), first);
 
+    // 34 and 35 step the entered quantity of fireplace 1 and 2 of the
+    // current room: output, throughput, air flow.
+    TRaumE& room = EDaten.LvbE[f_CurrentLvb()].RaumE[f_CurrentRaum()];
+    room.RZusFeuE[1].QNBez.Code = 0;
+    room.RZusFeuE[2].QNBez.Code = 4;
     P_AktiviereAktion(34);
     P_AktiviereAktion(35);
     P_AktiviereAktion(33);
-    EXPECT_EQ(vx::gInterimNetworkView.LinkCycles, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(room.RZusFeuE[1].QNBez.Code, 2);
+    EXPECT_EQ(room.RZusFeuE[2].QNBez.Code, 0);
     EXPECT_EQ(std::count(vx::gInterimAddressPages.Calls.begin(), vx::gInterimAddressPages.Calls.end(),
                          "P_NextAddressView"),
               1);

@@ -3,9 +3,11 @@
 // elements than the form holds (the page would lose rows, labels or
 // buttons without a word).
 #include "modules/masonry/masonry_state.h"
+#include "air/room_page_services.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/startup.h"
+#include "tests/support/nine_room_network.h"
 #include "tests/support/project_builder.h"
 #include "tests/support/registered_pages.h"
 #include "tests/support/boiler_installations.h"
@@ -110,6 +112,23 @@ TEST_F(PagePoolGuard, FullestHeatGeneratorProject)
     UserCfg.Sprache = vx::test::sel(1);
     TrolSwitch = true;
     EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+}
+
+// The overview of a nine-room combustion-air network is the fullest page
+// of its form: a line per room with its load label and link picture, the
+// column headings, use and house pictures, and in the compact view the
+// outside-air column as well.
+TEST_F(PagePoolGuard, NineRoomNetworkInBothViews)
+{
+    start(1);
+    vx::test::nine_room_network(1, true);
+    EDaten.LvbE[1].LvbVLHaustyp.Code = 8;
+    for (int r = 1; r <= 9; ++r)
+        for (int j = 1; j <= 2; ++j) EDaten.LvbE[1].RaumE[r].RZusFeuE[j].Kategorie.Code = j == 1 ? 53 : 91;
+    for (int view : {1, 2}) {
+        LvbViewMode = view;
+        EXPECT_EQ(pool_overruns(), std::vector<std::string>{}) << "view " << view;
+    }
 }
 
 TEST_F(PagePoolGuard, FindsABuilderThatAsksTooMuch)

@@ -180,11 +180,14 @@ class Family:
     appliance modulates, the same at its least load (a fraction of QN)."""
 
     def __init__(self, key, title, category, fuel, text, rows, nominal, least=None, fan=1, regulated=1,
-                 diverter=1, standard="", emissions=None):
+                 diverter=1, standard="", emissions=None, opening=None):
         self.key, self.title, self.category, self.fuel, self.text = key, title, category, fuel, text
         self.rows, self.nominal, self.least = rows, nominal, least
         self.fan, self.regulated, self.diverter, self.standard = fan, regulated, diverter, standard
         self.emissions = emissions or {}
+        # Open fireplaces: per row value the fire opening (open sides,
+        # opening and hearth shape, hearth sides a and b, opening height, m).
+        self.opening = opening or {}
 
     def block(self):
         return 200000 + 100 * MAKER + self.category
@@ -196,6 +199,9 @@ class Family:
                  QSAuto=2, **{"QS1.QForm": 1, "QS1.QX": d}, WLALage=-1,
                  MitGeblaese=self.fan, PWGeregelt=self.regulated, BetriebOffen=1, RSSVorh=self.diverter,
                  RSSOptional=1, LandS="D", ZulArt="CE", ZulNr=self.standard, BIVQuelle=-1, **self.emissions)
+        if qn in self.opening:
+            sides, shape, hearth, a, h, b = self.opening[qn]
+            v.update(OKSeiten=sides, OKOeForm=shape, OKBoForm=hearth, OKBoA=a, OKOeH=h, OKBoB=b)
         if self.least is None:
             # Without a stated least load the program takes 60 % of the output.
             v.update(QNminAngegeben=1, QN1="*", Eta1="*", Co2W1="*", mW1="*", TW1="*", PW1="*", HGV1="*")
@@ -267,6 +273,14 @@ WRZ_FAMILIES = [
            [(1, 5, 0.15), (2, 6, 0.15), (3, 8, 0.15), (4, 10, 0.15)],
            lambda qn: (0.78, 0.1, 563, 12),
            standard="EN 13240", emissions=SOLID_EMISSIONS_STOVE),
+    # Open fireplaces burn with much excess air: low CO2 and efficiency; the
+    # opening decides their air demand. Keyed by output: one open side 0.8 m
+    # wide and 0.6 m high, and a corner fireplace open on two sides.
+    Family("open-fireplace", "Offener Kamin", 80, 80, "$S1870",
+           [(1, 6, 0.25), (2, 8, 0.3)],
+           lambda qn: (0.2, 0.03, 473, 10),
+           standard="EN 13229",
+           opening={6: (1, 4, 4, 0.8, 0.6, 0.5), 8: (2, 4, 4, 0.9, 0.65, 0.6)}),
     Family("pellet-stove", "Pelletofen", 57, 85, "$S2743",
            [(1, 6, 0.08), (2, 8, 0.08), (3, 10, 0.08)],
            lambda qn: (0.91, 0.09, 433, 3),

@@ -505,12 +505,8 @@ LISTS = [
         (3, "Dunstabzugshaube mit Abluft", "vented cooker hood", {"set": "A123456789"}),
         (4, "W\u00e4schetrockner mit Abluft", "vented tumble dryer", {"set": "A123456789"}),
     ]),
-    (11220, "Verbindung zum Nachbarraum", [
-        (-1, NONE_DE, NONE_EN, {"pic": "Aw_Loe"}),
-        (1, "Innent\u00fcr mit T\u00fcrspalt", "inner door with gap", {"set": "OG"}),
-        (2, "T\u00fcr mit L\u00fcftungsgitter", "door with ventilation grille", {"set": "G"}),
-        (3, "\u00d6ffnung mit gegebenem Querschnitt", "opening of given size", {"set": "O"}),
-    ]),
+    # 11220 (links between rooms) is in awl_lists_a91.py: its values are the
+    # link codes of the room graph.
     (11410, "weitere Abluftger\u00e4te", [none_row(), other_row()] + [(c, de, en, {"set": "R"}) for c, de, en in [
         (1, "Dunstabzugshaube", "cooker hood"),
         (2, "Abluft-W\u00e4schetrockner", "vented tumble dryer"),

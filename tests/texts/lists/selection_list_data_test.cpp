@@ -87,7 +87,7 @@ const std::pair<std::int32_t, std::vector<std::int32_t>> kReliedCodes[] = {
     {11090, {7}},
     {11110, {-1, 1}},
     {11140, {-1, 1}},
-    {11220, {-1, 1}},
+    {11220, {-1, 21, 40}},
     {11410, {-1, 0}},
     {16605, {1, 2}},
 };
@@ -302,7 +302,7 @@ TEST_F(SelectionListData, DisplayTextsInGermanAndEnglish)
         {11090, 2, u8"Freistehend, zweigeschossig", u8"Detached, two storeys"},
         {11110, 2, u8"\u00dcber den Nachbarraum", u8"Through the adjoining room"},
         {11140, 2, u8"Abluftanlage", u8"Extract system"},
-        {11220, 2, u8"T\u00fcr mit L\u00fcftungsgitter", u8"Door with ventilation grille"},
+        {11220, 21, u8"T\u00fcr ohne Dichtung, Spalt 10 mm", u8"Unsealed door, 10 mm gap"},
         {11410, 2, u8"Abluft-W\u00e4schetrockner", u8"Vented tumble dryer"},
         {16605, 2, u8"Im Freien", u8"Outdoors"},
         {17002, 1, u8"Feste Brennstoffe", u8"Solid fuels"}, // fuel group 1 is the solid fuels
