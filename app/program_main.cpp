@@ -9,6 +9,7 @@
 #include "core/state/reset_all_state.h"
 #include "exchange/web_pages.h"
 #include "heaters/heater_page.h"
+#include "modules/module_pages.h"
 #include "platform/printing/printer.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_printing.h"
@@ -83,11 +84,13 @@ int program_main(int argc, char** argv)
     };
     // The page builders of the program's pages.
     P_RegisterHeaterPages();
+    P_RegisterModulePages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     P_RegisterHeaterPages();
+    P_RegisterModulePages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();

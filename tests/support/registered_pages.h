@@ -5,12 +5,14 @@
 // reach its builders.
 #include "exchange/web_pages.h"
 #include "heaters/heater_page.h"
+#include "modules/module_pages.h"
 #include "shell/users_page.h"
 
 namespace vx::test {
 inline void register_program_pages()
 {
     P_RegisterHeaterPages();
+    P_RegisterModulePages();
     P_RegisterWebPages();
     P_RegisterUserPages();
 }
