@@ -158,7 +158,9 @@ void P_TessmarGoToError(TDatSB&)
     TValueRec rec;
     if (target.Number) rec = target.Number;
     else if (target.Selection) rec = target.Selection;
-    P_GotoPage(TessmarErrorPage, false, false, rec, 0, TessmarErrorLetter);
+    // Straight to the data page of the element, not through its assignment
+    // page, so that the faulty field itself has the focus.
+    P_GotoPage(TessmarErrorPage, false, true, rec, 0, TessmarErrorLetter);
     RefreshAfterCommit = false;
 }
 
