@@ -5,7 +5,11 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/startup.h"
+#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "modules/soot_fire/soot_fire.h"
+#include "tests/support/ceramic_liner_project.h"
 #include "tests/support/project_builder.h"
+#include "tests/support/soot_fire_project.h"
 #include "tests/support/registered_pages.h"
 #include "ui/builders/page_builders.h"
 #include "ui/forms/colours.h"
@@ -90,6 +94,25 @@ TEST_P(PagePoolGuard, NoPageRunsAPoolOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(HeatGenerators, PagePoolGuard, ::testing::Values(1, 2));
+
+// The module pages at their fullest: four wall layers with verdict and
+// course, the ceramic liner on five strands with its result table.
+TEST_F(PagePoolGuard, FullestModuleProject)
+{
+    start(1);
+    P_IvsDefaults();
+    vx::test::set_free_standing_flue_designed();
+    vx::test::set_free_standing_flue_layers({{14404, "1.4404", 0.002, 7900, 500, 15},
+                                             {420, "Mineralwolle", 0.1, 150, 1000, 0},
+                                             {500, "Luft", 0.02, 1, 1000, 0.03},
+                                             {100, "Stahl", 0.001, 7850, 500, 50}});
+    ASSERT_NE(f_IvsCalculate(1), 0);
+    vx::test::set_ceramic_liner_applicable(true, 5);
+    TessmarState = 1;
+    TessmarObject.ResultCode = 1;
+    EDaten.AdrE.SubAdresse[1].Item[15].Text = "office@example.org";
+    EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+}
 
 TEST_F(PagePoolGuard, FindsABuilderThatAsksTooMuch)
 {
