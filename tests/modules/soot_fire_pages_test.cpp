@@ -19,6 +19,8 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
+#include "ui/forms/value_commit.h"
+#include "core/files/project_state.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
@@ -502,6 +504,31 @@ TEST_F(SootFirePages, DesignationWithSootClassReplacesTheUsersCourseOncePerChang
     IvsState[1] = 1;
     open(151);
     EXPECT_EQ(IvsState[1], 1);
+}
+
+TEST_F(SootFirePages, ACommittedInputMarksTheProjectAndClearsTheVerdict)
+{
+    struct Case {
+        int page;
+        TZahl* rec;
+        const char* text;
+        double value;
+    };
+    for (const Case& c : {Case{145, &R().LayerE[2].Dicke, "0,15", 0.15}, Case{146, &R().DauerE, "45", 45},
+                          Case{151, &R().IVSBauhoehe, "12", 12}}) {
+        IvsState.fill(1);
+        ProjectModified = false;
+        TvxForm& f = open(c.page);
+        TMV* e = row(f, c.rec);
+        ASSERT_NE(e, nullptr) << c.page;
+        e->P_EnterRow();
+        e->P_SetText(c.text);
+        P_CommitActiveElement(true);
+        EXPECT_DOUBLE_EQ(c.rec->Value, c.value) << c.page;
+        EXPECT_TRUE(ProjectModified) << c.page;
+        EXPECT_EQ(IvsState[1], 0) << c.page;
+        EXPECT_EQ(IvsState[3], c.page == 151 ? 1 : 0) << "the rebuilt page " << c.page << " designates anew";
+    }
 }
 
 } // namespace

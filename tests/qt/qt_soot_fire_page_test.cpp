@@ -3,6 +3,7 @@
 // the mouse and the result page opens with its verdict.
 #include "core/environment/environment_state.h"
 #include "core/records/working_records.h"
+#include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/module_pages.h"
 #include "modules/soot_fire/soot_fire.h"
 #include "modules/soot_fire/soot_fire_pages.h"
@@ -12,6 +13,7 @@
 #include "support/project_builder.h"
 #include "support/soot_fire_project.h"
 #include "texts/lists/selection_lists.h"
+#include "texts/table/text_table.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
@@ -25,10 +27,19 @@
 #include "qt/qt_host_forms.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWindow>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace vx::widgets;
 using vx::qt::TQtBackend;
@@ -117,6 +128,80 @@ TEST_F(QtSootFirePage, TypedThicknessThenTheSootFireButtonOpensTheVerdict)
     for (int i = 1; i <= results.Panels.Used; ++i)
         verdict = verdict || results.Panels[i].Hint().find(f_Text2(st[2132])) != std::string::npos;
     EXPECT_TRUE(verdict);
+}
+
+// Every page of the modules on the screen with the program's German texts,
+// saved as build/screens/m93_page_<n>.png: no caption shows a language-file
+// key, an unfilled placeholder or "?" for a list text.
+class XvfbModulePages : public QtSootFirePage {
+protected:
+    static std::vector<std::string> faults(TvxForm& f)
+    {
+        std::vector<std::string> bad;
+        const auto check = [&bad](const std::string& text) {
+            const bool key = text.size() >= 5 && text[0] == 'S' && std::isdigit(static_cast<unsigned char>(text[1])) &&
+                             std::isdigit(static_cast<unsigned char>(text[4]));
+            if (key || text.find("%%") != std::string::npos || text.find("%s") != std::string::npos || text == "?")
+                bad.push_back(text);
+        };
+        for (int i = 1; i <= f.Labels.Used; ++i) check(f.Labels[i].Caption());
+        for (int i = 1; i <= f.Rows.Used; ++i) {
+            check(f.Rows[i].f_EditText());
+            check(f.Rows[i].Text);
+        }
+        return bad;
+    }
+    static void shoot(TvxForm& f, int page)
+    {
+        QWidget* w = TQtBackend::view_of(f);
+        ASSERT_NE(w, nullptr);
+        for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i) handle_message(20);
+        for (int i = 0; i < 10; ++i) handle_message(20);
+        std::filesystem::create_directories(std::string(VX_BUILD_DIR) + "/screens");
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        const std::string file = std::string(VX_BUILD_DIR) + "/screens/m93_page_" + std::to_string(page) + ".png";
+        EXPECT_TRUE(screen.save(QString::fromUtf8(file.c_str()), "PNG"));
+    }
+};
+
+TEST_F(XvfbModulePages, ModulePagesOnTheScreenAreSavedAsPng)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    UserCfg.Sprache.Code = 1;
+    ASSERT_TRUE(f_ReadTextkonstanten());
+    ASSERT_TRUE(vx::load_selection_lists());
+    vx::test::set_free_standing_flue_designed();
+    vx::test::set_free_standing_flue_layers({{14404, "Edelstahl 1.4404", 0.002, 7900, 500, 15},
+                                             {420, "Kalziumsilikat", 0.1, 150, 1000, 0},
+                                             {500, "Luftspalt, ruhend", 0.02, 1, 1000, 0.03},
+                                             {100, "Schamotte", 0.001, 7850, 500, 50}});
+    P_IvsDefaults();
+    EDaten.RuBE.IVSMitRussbrandKlasse.Code = 1;
+    ASSERT_NE(f_IvsCalculate(1), 0);
+    for (int page : {145, 146, 148, 149, 150, 151}) {
+        SCOPED_TRACE(page);
+        P_GotoPage(static_cast<std::uint8_t>(page));
+        TvxForm& f = *f_PageHostForm(page);
+        EXPECT_EQ(f.PageNo, page);
+        EXPECT_EQ(faults(f), std::vector<std::string>{});
+        shoot(f, page);
+    }
+    // The ceramic liner's result on two strands.
+    EDaten.KonzepE.xAnzE.Code = 2;
+    TessmarState = 1;
+    TTessmar& t = TessmarObject;
+    t.StrandCount = 2;
+    t.MassFlowMaxLimit = 5.1;
+    t.MassFlowMinLimit = 4.7;
+    t.MassFlowNom = t.MassFlowMinLoad = 5;
+    t.ReserveNom = 0.1;
+    t.ReserveMin = 0.3;
+    t.NomOK = t.MinOK = true;
+    t.ResultCode = 1;
+    P_GotoPage(127);
+    TvxForm& r = *f_PageHostForm(127);
+    EXPECT_EQ(faults(r), std::vector<std::string>{});
+    shoot(r, 127);
 }
 
 } // namespace
