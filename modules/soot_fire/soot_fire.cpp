@@ -4,6 +4,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
+#include "core/units/units.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
 #include "texts/messages/messages.h"
@@ -66,7 +67,35 @@ void P_IvsDefaults()
     r.SchichtDmaxE.Value = 0.005;
     r.MitGrenzschichtenE.Code = 2;
     r.MitRussbrandVerlaufE.Code = 2;
+    P_IvsQuantities();
     P_IvsInputChanged();
+}
+
+void P_IvsQuantities()
+{
+    TRuBE& r = EDaten.RuBE;
+    // Temperatures are kept in K and read in degC; lengths in m, times in min.
+    const auto set = [](TZahl& z, std::uint8_t quantity, std::uint8_t unit) {
+        if (z.Quantity != 0) return;
+        z.Quantity = quantity;
+        z.Unit = unit;
+    };
+    for (TZahl* t : {&r.UmgTempE, &r.AbgTemp1E, &r.AbgTemp2E, &r.RubTempE, &r.KriTempE}) set(*t, vx::qTemperature, 2);
+    for (TZahl* t : {&r.AnstiegE, &r.DauerE, &r.AbfallE}) set(*t, vx::qTimeMin, 1);
+    for (TZahl* l : {&r.DurchmesserE, &r.SchichtDmaxE, &r.IVSBauhoehe}) set(*l, vx::qLength, 1);
+    set(r.alfiE, vx::qHeatTransfer, 1);
+    set(r.alfaE, vx::qHeatTransfer, 1);
+    for (int i = 1; i <= 6; ++i) {
+        TLayerE& l = r.LayerE[i];
+        set(l.Dicke, vx::qLength, 1);
+        for (int k = 0; k <= 2; ++k) {
+            set(l.xRho[k], vx::qDensity, 1);
+            set(l.xLam[k], vx::qConductivity, 1);
+            set(l.xCp[k], vx::qSpecificHeat, 1);
+        }
+        set(l.xTmax1, vx::qTemperature, 2);
+        set(l.xTmax2, vx::qTemperature, 2);
+    }
 }
 
 void P_IvsResetDefaults()

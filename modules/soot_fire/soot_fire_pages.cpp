@@ -30,6 +30,8 @@
 namespace {
 
 constexpr std::int32_t kCodeLimit = 2147483647;
+constexpr std::int32_t kHeadWrap = 48;         // characters
+constexpr std::int32_t kDiagramLabelWrap = 18; // characters: the label column beside a diagram
 
 void page_start(TvxForm& form)
 {
@@ -121,6 +123,7 @@ void PA_IvsWallLayers(TvxForm& form)
 {
     constexpr std::int32_t c = 14;
     TRuBE& r = EDaten.RuBE;
+    P_IvsQuantities();
     page_start(form);
     std::int32_t y = f_RowHeight();
     std::int32_t navX = 0;
@@ -129,7 +132,8 @@ void PA_IvsWallLayers(TvxForm& form)
     picture(form, 12 * c - 68, y, 40, "LogoIVS", "IVS");
     std::string head;
     P_IvsResultText(-1, 0, head);
-    P_LabelRight(&form, y, c, head);
+    // Kept clear of the step buttons at the right edge.
+    P_LabelRight(&form, y, c, head, true, kHeadWrap);
     y = 5 * f_RowHeight();
 
     P_RowString(&form, y, c, {.Layout = "N.X1", .Caption = st[1166], .Value = &r.SHersteller,
@@ -146,8 +150,10 @@ void PA_IvsWallLayers(TvxForm& form)
     P_SeparatorRow(&form, y, 1);
     std::int32_t labelsY = y, right = y, thickness = y;
     P_LabelLeft(&form, labelsY, c, st[749]);
-    P_LabelRight(&form, right, c, st[618]);
-    P_LabelRight(&form, thickness, c + 14, st[1559]);
+    // The layer above the material column, the thickness above the
+    // thickness column, as every layer table of the program has them.
+    P_LabelRight(&form, right, c, st[1559]);
+    P_LabelRight(&form, thickness, c + 14, st[618]);
     y = std::max({labelsY, right, thickness});
     P_SeparatorRow(&form, y, 1);
     layer_rows(form, y, c);
@@ -215,6 +221,7 @@ void PA_IvsBasis(TvxForm& form)
 {
     constexpr std::int32_t c = 20;
     TRuBE& r = EDaten.RuBE;
+    P_IvsQuantities();
     page_start(form);
     std::int32_t y = f_RowHeight();
     P_HeadingLeft(&form, y, c, st[429]);
@@ -250,7 +257,7 @@ void PA_IvsResults(TvxForm& form)
     P_LabelRight(&form, y, c, text);
     y += static_cast<std::int32_t>(std::lround(5.25 * f_RowHeight()));
     std::int32_t labelY = y;
-    P_LabelLeft(&form, labelY, c, st[2379]);
+    P_LabelLeft(&form, labelY, c, st[2379], true, kDiagramLabelWrap);
     TDiagRec d;
     P_IvsSootFireDiagram(d, IvsCellCount, false);
     P_DiagOnPage(&form, y, 12 * c, d);
@@ -280,7 +287,7 @@ void PA_IvsSootFire(TvxForm& form)
     std::int32_t k = sel.Code / 10;
     if (k < 1 || k > IvsCellCount) k = IvsCellCount;
     std::int32_t labelY = y;
-    P_LabelLeft(&form, labelY, c, st[2378]);
+    P_LabelLeft(&form, labelY, c, st[2378], true, kDiagramLabelWrap);
     TDiagRec d;
     P_IvsSootFireDiagram(d, k, EDaten.RuBE.MitRussbrandVerlaufE.Code == 2);
     P_DiagOnPage(&form, y, 12 * c, d);
@@ -321,6 +328,7 @@ void PA_IvsEn13084_7(TvxForm& form)
 {
     constexpr std::int32_t c = 18;
     TRuBE& r = EDaten.RuBE;
+    P_IvsQuantities();
     P_IvsSootFireCalc();
     page_start(form);
     std::int32_t y = f_RowHeight();

@@ -13,6 +13,7 @@
 #include "support/project_builder.h"
 #include "support/soot_fire_project.h"
 #include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
 #include "texts/table/text_table.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -169,6 +170,8 @@ TEST_F(XvfbModulePages, ModulePagesOnTheScreenAreSavedAsPng)
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
     UserCfg.Sprache.Code = 1;
     ASSERT_TRUE(f_ReadTextkonstanten());
+    vx::gTexts.SyntheticMessages = false;
+    ASSERT_TRUE(vx::load_message_catalogue());
     ASSERT_TRUE(vx::load_selection_lists());
     vx::test::set_free_standing_flue_designed();
     vx::test::set_free_standing_flue_layers({{14404, "Edelstahl 1.4404", 0.002, 7900, 500, 15},
