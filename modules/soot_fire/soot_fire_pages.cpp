@@ -33,10 +33,19 @@ constexpr std::int32_t kCodeLimit = 2147483647;
 constexpr std::int32_t kHeadWrap = 48;         // characters
 constexpr std::int32_t kDiagramLabelWrap = 18; // characters: the label column beside a diagram
 
-void page_start(TvxForm& form)
+// The page's place; returns the y of its first row.
+std::int32_t page_start(TvxForm& form)
 {
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    return f_RowHeight();
+}
+
+// An input page also gives the numbers it shows their units first.
+std::int32_t input_page_start(TvxForm& form)
+{
+    P_IvsQuantities();
+    return page_start(form);
 }
 
 void picture(TvxForm& form, std::int32_t x, std::int32_t y, int size, const std::string& name,
@@ -123,9 +132,7 @@ void PA_IvsWallLayers(TvxForm& form)
 {
     constexpr std::int32_t c = 14;
     TRuBE& r = EDaten.RuBE;
-    P_IvsQuantities();
-    page_start(form);
-    std::int32_t y = f_RowHeight();
+    std::int32_t y = input_page_start(form);
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
     picture(form, 10, 15, 23, "SB_Ab_RuB", st[2130]);
@@ -221,9 +228,7 @@ void PA_IvsBasis(TvxForm& form)
 {
     constexpr std::int32_t c = 20;
     TRuBE& r = EDaten.RuBE;
-    P_IvsQuantities();
-    page_start(form);
-    std::int32_t y = f_RowHeight();
+    std::int32_t y = input_page_start(form);
     P_HeadingLeft(&form, y, c, st[429]);
     P_IvsRowsFlueGas(form, y, c);
     P_SeparatorRow(&form, y, 1);
@@ -246,8 +251,7 @@ void PA_IvsBasis(TvxForm& form)
 void PA_IvsResults(TvxForm& form)
 {
     constexpr std::int32_t c = 14;
-    page_start(form);
-    std::int32_t y = f_RowHeight();
+    std::int32_t y = page_start(form);
     if (IvsState[1] != 0) {
         const bool ok = IvsState[1] > 0;
         picture(form, 12 * c - 45, y, 23, ok ? "ErgOK" : "ErgNOK", st[ok ? 2132 : 1774]);
@@ -273,8 +277,7 @@ void PA_IvsSootFire(TvxForm& form)
     TAuswahl& sel = vx::gSootFire.IvsCourseRowSel;
     const std::int32_t outer = 10 * IvsCellCount + 1;
     if (sel.Code < 10 || sel.Code > outer) sel.Code = outer;
-    page_start(form);
-    std::int32_t y = f_RowHeight();
+    std::int32_t y = page_start(form);
     P_IvsFillRowList();
     std::string shown;
     P_AuswahlTextFromCurrentList(sel, true, shown);
@@ -306,8 +309,7 @@ void PA_IvsResultTables(TvxForm& form)
 {
     constexpr std::int32_t c = 16;
     TAuswahl& sel = vx::gSootFire.IvsTableSel;
-    page_start(form);
-    std::int32_t y = f_RowHeight();
+    std::int32_t y = page_start(form);
     P_RowSelect(&form, y, c,
                 {.Layout = "N.X1", .Caption = st[2344], .Value = &sel, .LowestCode = 10, .HighestCode = 11,
                  .InfoIds = {15410}, .ListIds = {15410}});
@@ -328,10 +330,8 @@ void PA_IvsEn13084_7(TvxForm& form)
 {
     constexpr std::int32_t c = 18;
     TRuBE& r = EDaten.RuBE;
-    P_IvsQuantities();
+    std::int32_t y = input_page_start(form);
     P_IvsSootFireCalc();
-    page_start(form);
-    std::int32_t y = f_RowHeight();
     std::int32_t headY = y;
     P_HeadingLeft(&form, headY, c, st[1957]);
     P_HeadingRight(&form, y, c, "EN 13084-7");

@@ -102,10 +102,7 @@ TEST_F(PagePoolGuard, FullestModuleProject)
     start(1);
     P_IvsDefaults();
     vx::test::set_free_standing_flue_designed();
-    vx::test::set_free_standing_flue_layers({{14404, "1.4404", 0.002, 7900, 500, 15},
-                                             {420, "Mineralwolle", 0.1, 150, 1000, 0},
-                                             {500, "Luft", 0.02, 1, 1000, 0.03},
-                                             {100, "Stahl", 0.001, 7850, 500, 50}});
+    vx::test::set_free_standing_flue_four_layers();
     ASSERT_NE(f_IvsCalculate(1), 0);
     vx::test::set_ceramic_liner_applicable(true, 5);
     TessmarState = 1;
