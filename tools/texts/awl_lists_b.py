@@ -440,8 +440,11 @@ LISTS = [
         (1, "gering", "low"), (2, "mittel", "medium"), (3, "hoch", "high"),
     ]),
     (15520, "Entwurfslebensdauer", nums([10, 25, 50], "a")),
-    (15704, "Produkt", [(1, "Keramik-Innenrohr", "ceramic liner")]),
-    (15706, "Betriebstemperatur", kelvin([200, 400, 600])),
+    # The designation after EN 13084-7 reads the product's pressure class
+    # from these codes and the operating temperature class in degC.
+    (15704, "Produkt", [(11, "Druckklasse H0", "pressure class H0"), (21, "Druckklasse H1", "pressure class H1"),
+                        (22, "Druckklasse P1", "pressure class P1"), (23, "Druckklasse M1", "pressure class M1")]),
+    (15706, "Betriebstemperatur", [(c, "%d \u00b0C" % c, "%d \u00b0C" % c) for c in [200, 400, 600, 750, 900, 1000]]),
 ] + [(i, title, YES_NO) for i, title in SWITCHES] + [
     # The categories of further fireplaces in a room, by the room's class.
     (6020 + n, f"W\u00e4rmeerzeuger-Kategorien im Raum (Klasse {n})", rows_of(6020)) for n in (1, 2, 3)
