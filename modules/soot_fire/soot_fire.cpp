@@ -85,17 +85,9 @@ void P_IvsQuantities()
     for (TZahl* l : {&r.DurchmesserE, &r.SchichtDmaxE, &r.IVSBauhoehe}) set(*l, vx::qLength, 1);
     set(r.alfiE, vx::qHeatTransfer, 1);
     set(r.alfaE, vx::qHeatTransfer, 1);
-    for (int i = 1; i <= 6; ++i) {
-        TLayerE& l = r.LayerE[i];
-        set(l.Dicke, vx::qLength, 1);
-        for (int k = 0; k <= 2; ++k) {
-            set(l.xRho[k], vx::qDensity, 1);
-            set(l.xLam[k], vx::qConductivity, 1);
-            set(l.xCp[k], vx::qSpecificHeat, 1);
-        }
-        set(l.xTmax1, vx::qTemperature, 2);
-        set(l.xTmax2, vx::qTemperature, 2);
-    }
+    // Of a layer only the thickness is shown; its material values are data
+    // of the material list.
+    for (int i = 1; i <= 6; ++i) set(r.LayerE[i].Dicke, vx::qLength, 1);
 }
 
 void P_IvsResetDefaults()
