@@ -15,6 +15,7 @@
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
 #include "heaters/surface_pages.h"
+#include "modules/module_pages.h"
 #include "platform/printing/printer.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_printing.h"
@@ -92,6 +93,7 @@ int program_main(int argc, char** argv)
     P_RegisterHeaterPages();
     P_RegisterConnectorPages();
     P_RegisterAirPages();
+    P_RegisterModulePages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();
@@ -104,6 +106,7 @@ int program_main(int argc, char** argv)
     P_RegisterHeaterPages();
     P_RegisterConnectorPages();
     P_RegisterAirPages();
+    P_RegisterModulePages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();

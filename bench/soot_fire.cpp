@@ -17,10 +17,7 @@ void four_layer_wall()
     vx::reset_soot_fire_state();
     P_IvsDefaults();
     vx::test::set_free_standing_flue_designed();
-    vx::test::set_free_standing_flue_layers({{14404, "1.4404", 0.002, 7900, 500, 15},
-                                             {420, "Mineralwolle", 0.1, 150, 1000, 0},
-                                             {500, "Luftspalt", 0.02, 1, 1000, 0.05},
-                                             {100, "Stahl", 0.003, 7850, 500, 50}});
+    vx::test::set_free_standing_flue_four_layers();
     EDaten.RuBE.IVSMitRussbrandKlasse.Code = 2;
 }
 

@@ -2,7 +2,7 @@
 
 #include "calc/topology/installation_topology.h"
 #include "core/records/working_records.h"
-#include "modules/ceramic_liner/interim_tessmar_templates.h"
+#include "modules/ceramic_liner/tessmar_templates.h"
 #include "platform/widgets/raster_canvas.h"
 #include "print/engine/line_printer.h"
 #include "print/engine/output_jobs.h"

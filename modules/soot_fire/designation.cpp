@@ -42,20 +42,23 @@ void P_ModellSetup(double TGas, double TUmg)
     m.AlfaA = 24;
     m.MitKontakt = true;
     // The pages keep four layers; a damaged project's count is held to the
-    // six layers the record has.
+    // six layers the record has. An empty layer (no material) is no part of
+    // the wall, as in the soot-fire course.
     const int n = std::clamp(r.AnzLayerE.Code, 1, 6);
     for (int i = 1; i <= n; ++i) {
         const TLayerE& l = r.LayerE[i];
-        m.N = i;
-        m.Mat[i] = l.Mat.Code;
-        m.MatName[i] = l.Mat.Text;
-        m.Dicke[i] = l.Dicke.Value;
-        m.TMax1[i] = l.xTmax1.Value;
-        m.TMax2[i] = l.xTmax2.Value;
+        if (l.Mat.Code < 0) continue;
+        m.N += 1;
+        const int j = m.N;
+        m.Mat[j] = l.Mat.Code;
+        m.MatName[j] = l.Mat.Text;
+        m.Dicke[j] = l.Dicke.Value;
+        m.TMax1[j] = l.xTmax1.Value;
+        m.TMax2[j] = l.xTmax2.Value;
     }
     // The outer surface may be touched: 80 degC on both faces of the outer
     // layer, whatever was entered.
-    m.TMax1[m.N] = m.TMax2[m.N] = 353;
+    if (m.N >= 1) m.TMax1[m.N] = m.TMax2[m.N] = 353;
     m.T[0] = TGas;
     for (int j = 0; j <= m.N; ++j) m.T[j + 1] = f_RoundDecimals(1, TGas - static_cast<double>(j) / (m.N + 1) * (TGas - TUmg));
     m.T[m.N + 2] = TUmg;
@@ -64,7 +67,8 @@ void P_ModellSetup(double TGas, double TUmg)
 bool f_ModellSteadyState()
 {
     TModell& m = Modell;
-    if (f_RealLE(m.QX, 0) || f_RealLE(m.QY, 0) || f_IsUndefined(m.QX) || f_IsUndefined(m.QY)) {
+    // A wall without a layer has nothing to judge.
+    if (m.N < 1 || f_RealLE(m.QX, 0) || f_RealLE(m.QY, 0) || f_IsUndefined(m.QX) || f_IsUndefined(m.QY)) {
         for (int j = 1; j <= m.N + 1; ++j) m.T[j] = Undefiniert;
         return false;
     }

@@ -4,6 +4,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
+#include "core/units/units.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
 #include "texts/messages/messages.h"
@@ -66,7 +67,27 @@ void P_IvsDefaults()
     r.SchichtDmaxE.Value = 0.005;
     r.MitGrenzschichtenE.Code = 2;
     r.MitRussbrandVerlaufE.Code = 2;
+    P_IvsQuantities();
     P_IvsInputChanged();
+}
+
+void P_IvsQuantities()
+{
+    TRuBE& r = EDaten.RuBE;
+    // Temperatures are kept in K and read in degC; lengths in m, times in min.
+    const auto set = [](TZahl& z, std::uint8_t quantity, std::uint8_t unit) {
+        if (z.Quantity != 0) return;
+        z.Quantity = quantity;
+        z.Unit = unit;
+    };
+    for (TZahl* t : {&r.UmgTempE, &r.AbgTemp1E, &r.AbgTemp2E, &r.RubTempE, &r.KriTempE}) set(*t, vx::qTemperature, 2);
+    for (TZahl* t : {&r.AnstiegE, &r.DauerE, &r.AbfallE}) set(*t, vx::qTimeMin, 1);
+    for (TZahl* l : {&r.DurchmesserE, &r.SchichtDmaxE, &r.IVSBauhoehe}) set(*l, vx::qLength, 1);
+    set(r.alfiE, vx::qHeatTransfer, 1);
+    set(r.alfaE, vx::qHeatTransfer, 1);
+    // Of a layer only the thickness is shown; its material values are data
+    // of the material list.
+    for (int i = 1; i <= 6; ++i) set(r.LayerE[i].Dicke, vx::qLength, 1);
 }
 
 void P_IvsResetDefaults()

@@ -18,6 +18,9 @@ struct TDiagRec;
 // ---- data and layers ---------------------------------------------------------
 void P_IvsDefaults();
 void P_IvsResetDefaults();
+// Gives the module's numbers without a quantity theirs (temperatures read in
+// degC, lengths in m, times in min), so that every value shows its unit.
+void P_IvsQuantities();
 void P_IvsInputChanged();
 void P_IvsDesignationChanged();
 double f_IvsLayerLambda(std::int32_t code, double d /* m */, double t /* degC */); // W/(m K)

@@ -271,6 +271,8 @@ void P_DiagOnPage(TvxForm* form, std::int32_t& y, std::int32_t x, const TDiagRec
     p->SetVisible(true);
     p->Image.OnPaint = nullptr;
     p->Image.Stretch = p->Image.Center = false;
+    // A panel of the pool keeps the picture area of its last use.
+    p->Image.SetBounds(kBevel, kBevel, rec.Width - 2 * kBevel, rec.Height - 2 * kBevel);
     vx::widgets::TRaster raster(rec.Width - 2 * kBevel, rec.Height - 2 * kBevel);
     vx::widgets::TRasterCanvas canvas(raster);
     std::int32_t top = 0;

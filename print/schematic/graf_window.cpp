@@ -4,7 +4,7 @@
 #include "core/records/working_records.h"
 #include "exchange/exchange_service.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
-#include "modules/ceramic_liner/interim_tessmar_templates.h"
+#include "modules/ceramic_liner/tessmar_templates.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "platform/widgets/rich_edit.h"
 #include "print/schematic/schematic_state.h"

@@ -328,6 +328,27 @@ TEST_F(SootFire, EngineQuestionIsCachedAndIndustrialOnly)
     EXPECT_FALSE(f_IvsSootFireOk());
 }
 
+TEST_F(SootFire, EmptyLayersAreNoPartOfTheDesignatedWall)
+{
+    insulated_wall();
+    EDaten.RuBE.LayerE[1].Mat.Text = "1.4404";
+    EDaten.RuBE.AnzLayerE.Code = 3;
+    P_IvsSootFireCalc();
+    ASSERT_EQ(IvsState[3], 1) << IvsDesignation;
+    const std::string three = IvsDesignation;
+    // The pages always keep four layers; the fourth stays empty.
+    EDaten.RuBE.AnzLayerE.Code = 4;
+    P_IvsDesignationChanged();
+    P_IvsSootFireCalc();
+    EXPECT_EQ(IvsDesignation, three);
+    // No layer at all: no class.
+    for (int i = 1; i <= 6; ++i) EDaten.RuBE.LayerE[i].Mat.Code = -1;
+    P_IvsDesignationChanged();
+    P_IvsSootFireCalc();
+    EXPECT_EQ(IvsClassText, "T???");
+    EXPECT_EQ(IvsState[3], -1);
+}
+
 TEST_F(SootFire, SootClassOfTheStandardCourse)
 {
     insulated_wall();

@@ -2,7 +2,7 @@
 // the printer and in a report, and the ceramic-liner template picture.
 #include "print_test_support.h"
 
-#include "modules/ceramic_liner/interim_tessmar_templates.h"
+#include "modules/ceramic_liner/tessmar_templates.h"
 #include "print/picture_prints.h"
 #include "print/report/report_job.h"
 #include "print/schematic/schematic_state.h"
@@ -167,7 +167,7 @@ TEST_F(PicturePrints, TemplatePictureHeightByTemplateCount)
     UserCfg.DruGrafik.Code = 2;
     UserCfg.Drucker[1].PictoGenerell.Code = 2;
     for (const auto& [count, mm] : std::vector<std::pair<int, double>>{{1, 100}, {2, 110}, {3, 120}, {7, 120}}) {
-        vx::gInterimTessmarTemplates.TemplateCount = count;
+        EDaten.KonzepE.xAnzE.Code = count;
         int grown = 0;
         ASSERT_TRUE(run_job(1, [&](int& y) {
             const int top = y;
@@ -176,7 +176,7 @@ TEST_F(PicturePrints, TemplatePictureHeightByTemplateCount)
         }));
         EXPECT_EQ(grown, f_MmToPixY(2, mm) + DruCtrl.LineHeight) << count;
     }
-    vx::gInterimTessmarTemplates.TemplateCount = 2;
+    EDaten.KonzepE.xAnzE.Code = 2;
     ASSERT_TRUE(run_job(5, [&](int& y) { P_PrintTessmarPicture(y, 0); }));
     EXPECT_TRUE(has_line(vx::print::gReportJob.Lines, "\t<<<TessmarBild_R>>>;tessmar_2_prn"));
 }

@@ -12,6 +12,9 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
+#include "modules/soot_fire/soot_fire.h"
+#include "modules/soot_fire/soot_fire_pages.h"
+#include "support/soot_fire_project.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/controls.h"
 #include "shell/haupt_form.h"
@@ -26,6 +29,7 @@
 #include "shell/current_items.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
+#include "ui/forms/input_element.h"
 #include "ui/forms/input_row.h"
 #include "ui/message/meld_form.h"
 #include "ui/page_switch.h"
@@ -1101,6 +1105,85 @@ TEST_F(XvfbProgram, CombustionAirPagesOfANineRoomNetwork)
     EXPECT_EQ(run_program("air", std::move(steps)), 0);
     EXPECT_TRUE(modified) << "the typed length marks the project modified";
     EXPECT_EQ(slurp(project), before) << "No leaves the file as it was";
+}
+
+// The free-standing flue of the example, given four wall layers: its pages
+// reached from the main window's tool button and their own buttons, each in
+// front and on the screen; build/screens/ holds page 145 before and after
+// the verdict, page 148 with its diagram and page 151.
+TEST_F(XvfbProgram, FreeStandingFluePagesFromTheMainWindow)
+{
+    vx::reset_all_state();
+    ASSERT_TRUE(f_LoadFile(project, static_cast<char>(45), false));
+    P_IvsDefaults();
+    vx::test::set_free_standing_flue_designed();
+    vx::test::set_free_standing_flue_layers({{14404, "Edelstahl 1.4404", 0.002, 7900, 500, 15},
+                                             {420, "Kalziumsilikat", 0.1, 150, 1000, 0},
+                                             {500, "Luftspalt, ruhend", 0.02, 1, 1000, 0.03},
+                                             {100, "Schamotte", 0.001, 7850, 500, 50}});
+    ASSERT_TRUE(f_SaveFile(project, static_cast<char>(46), false));
+    const auto on_page = [](int page) { return [page] { return idle() && f_CurrentPageNo() == page; }; };
+    const auto press_row_button = [](TRowProc proc) {
+        TvxForm* f = FormTable[fkDat0];
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowKind == 'B' && f->Rows[i].OnExecute == proc && f->Rows[i].OptionButton())
+                post_click(view(f->Rows[i].OptionButton()));
+    };
+    std::vector<TStep> run = {
+        {"user_name_asked",
+         [] { return vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() && QApplication::activeModalWidget(); },
+         [] {
+             post_text("MEIER");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"privacy_notice", [] { return meld_waiting() || idle(); },
+         [] {
+             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+         }},
+        {"start", [] { return idle() && button_of_page(145); }, [] { post_click(view(button_of_page(145))); }},
+        {"page_145", on_page(145),
+         [&] {
+             expect_windows_on_screen("page 145 open");
+             QWidget* w = view(FormTable[fkDat0]);
+             EXPECT_TRUE(w && QApplication::activeWindow() == w) << "page 145 is in front";
+             press_row_button(P_IvsCalculateButton);
+         }},
+        {"page_148_with_diagram", [&] { return on_page(148)() && IvsState[1] != 0; },
+         [&] {
+             expect_windows_on_screen("page 148 open");
+             EXPECT_GT(FormTable[fkDat1]->Panels.Used, 1) << "verdict picture and diagram";
+             post_click(view(button_of_page(145)));
+         }},
+        {"page_145_with_verdict", on_page(145), [&] { press_row_button(P_IvsDesignationButton); }},
+        {"page_151", on_page(151),
+         [] {
+             expect_windows_on_screen("page 151 open");
+             EXPECT_FALSE(IvsDesignation.empty());
+             EXPECT_FALSE(ProjectModified) << "building the pages changes nothing the user entered";
+             TvxForm* f = FormTable[fkDat1];
+             for (int i = 1; i <= f->Rows.Used; ++i)
+                 if (f->Rows[i].ValueRec == TValueRec(&EDaten.RuBE.IVSAuftraggeber)) post_click(row_widget(f->Rows[i]));
+         }},
+        {"client_row_entered", [] { return idle() && f_IsActiveValue(&EDaten.RuBE.IVSAuftraggeber); },
+         [] {
+             post_text("MEIER");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"client_typed", [] { return idle() && EDaten.RuBE.IVSAuftraggeber.Text == "MEIER"; },
+         [] {
+             EXPECT_TRUE(ProjectModified) << "a typed value marks the project";
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered_and_refused", [] { return meld_waiting(); },
+         [] {
+             post_key(Qt::Key_Tab, "\t");
+             post_key(Qt::Key_Return, "\r");
+         }},
+    };
+    const std::string saved = slurp(project);
+    EXPECT_EQ(run_program("m93_flue", std::move(run)), 0);
+    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
 }
 
 } // namespace

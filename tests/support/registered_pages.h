@@ -11,6 +11,7 @@
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
 #include "heaters/surface_pages.h"
+#include "modules/module_pages.h"
 #include "shell/users_page.h"
 #include "ui/result_page.h"
 
@@ -20,6 +21,7 @@ inline void register_program_pages()
     P_RegisterHeaterPages();
     P_RegisterConnectorPages();
     P_RegisterAirPages();
+    P_RegisterModulePages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterSettingsPages();

@@ -41,6 +41,16 @@ inline void set_free_standing_flue_layers(std::initializer_list<FlueLayer> layer
     r.AnzLayerE.Code = i;
 }
 
+// Stainless liner, mineral wool, a still air gap and a steel jacket: the
+// fullest wall the pages show.
+inline void set_free_standing_flue_four_layers()
+{
+    set_free_standing_flue_layers({{14404, "1.4404", 0.002, 7900, 500, 15},
+                                   {420, "Mineralwolle", 0.1, 150, 1000, 0},
+                                   {500, "Luftspalt", 0.02, 1, 1000, 0.05},
+                                   {100, "Stahl", 0.003, 7850, 500, 50}});
+}
+
 inline void set_free_standing_flue_designed(std::int32_t operatingDegC = 600)
 {
     EDaten.KonzepE.HausIndustrie.Code = 2;

@@ -8,7 +8,11 @@
 #include "platform/widgets/recording_backend.h"
 #include "shell/startup.h"
 #include "tests/support/nine_room_network.h"
+#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "modules/soot_fire/soot_fire.h"
+#include "tests/support/ceramic_liner_project.h"
 #include "tests/support/project_builder.h"
+#include "tests/support/soot_fire_project.h"
 #include "tests/support/registered_pages.h"
 #include "tests/support/boiler_installations.h"
 #include "calc/run/compute_all.h"
@@ -129,6 +133,22 @@ TEST_F(PagePoolGuard, NineRoomNetworkInBothViews)
         LvbViewMode = view;
         EXPECT_EQ(pool_overruns(), std::vector<std::string>{}) << "view " << view;
     }
+}
+
+// The module pages at their fullest: four wall layers with verdict and
+// course, the ceramic liner on five strands with its result table.
+TEST_F(PagePoolGuard, FullestModuleProject)
+{
+    start(1);
+    P_IvsDefaults();
+    vx::test::set_free_standing_flue_designed();
+    vx::test::set_free_standing_flue_four_layers();
+    ASSERT_NE(f_IvsCalculate(1), 0);
+    vx::test::set_ceramic_liner_applicable(true, 5);
+    TessmarState = 1;
+    TessmarObject.ResultCode = 1;
+    EDaten.AdrE.SubAdresse[1].Item[15].Text = "office@example.org";
+    EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
 }
 
 TEST_F(PagePoolGuard, FindsABuilderThatAsksTooMuch)

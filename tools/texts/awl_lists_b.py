@@ -35,6 +35,32 @@ def kelvin(celsius):
     return [(fmt(c + 273.15), fmt(c) + " \u00b0C", fmt(c) + " \u00b0C") for c in celsius]
 
 
+def wall_layer_materials():
+    """The materials of the free-standing flue's wall layers, marked by the
+    layers they may form: I the inner (flue-gas) layer, D a middle layer,
+    A the outer layer. Air gaps lie only between shells; insulation also
+    lines the flue in the module's insulated walls, but never is the skin."""
+    rows = []
+    for r in rows_of(8512):
+        code = r[0]
+        if not isinstance(code, int) or code <= 0:
+            rows.append(r)
+            continue
+        group = code // 100 if code < 10000 else 2
+        if group == 5:
+            layers = "D"
+        elif group == 4:
+            layers = "ID"
+        elif r[3:] and r[3].get("set") == "1":
+            layers = "IDA"
+        else:
+            layers = "DA"
+        extra = dict(r[3]) if r[3:] else {}
+        extra["set"] = layers
+        rows.append((code, r[1], r[2], extra))
+    return rows
+
+
 def percent(fractions):
     return [(fmt(f), fmt(f * 100) + " %", fmt(f * 100) + " %") for f in fractions]
 
@@ -344,7 +370,7 @@ LISTS = [
                                             [(11, "A1"), (12, "A2"), (20, "B"), (30, "C"), (40, "D"), (50, "E"), (60, "F")]]),
     (8189, "Abstandsklasse", [none_row(), (10, "L0", "L0"), (20, "L", "L"), (30, "L1", "L1")]),
     (8270, "Eckenradius", nums([0, 0.01, 0.02, 0.05], "m")),
-    (8514, "Werkstoffe der Wandschichten", rows_of(8512)),
+    (8514, "Werkstoffe der Wandschichten", wall_layer_materials()),
     (8520, "Dicke des Mantels", nums([0.02, 0.03, 0.05, 0.1], "m")),
     (8522, "Dicke der Schicht", nums([0.001, 0.002, 0.02, 0.03, 0.05, 0.1, 0.115, 0.175, 0.24], "m")),
     (8531, "W\u00e4rmedurchlasswiderstand des Mantels", nums([0.12, 0.22, 0.4, 0.65], "m\u00b2K/W")),
@@ -416,8 +442,11 @@ LISTS = [
         (1, "gering", "low"), (2, "mittel", "medium"), (3, "hoch", "high"),
     ]),
     (15520, "Entwurfslebensdauer", nums([10, 25, 50], "a")),
-    (15704, "Produkt", [(1, "Keramik-Innenrohr", "ceramic liner")]),
-    (15706, "Betriebstemperatur", kelvin([200, 400, 600])),
+    # The designation after EN 13084-7 reads the product's pressure class
+    # from these codes and the operating temperature class in degC.
+    (15704, "Produkt", [(11, "Druckklasse H0", "pressure class H0"), (21, "Druckklasse H1", "pressure class H1"),
+                        (22, "Druckklasse P1", "pressure class P1"), (23, "Druckklasse M1", "pressure class M1")]),
+    (15706, "Betriebstemperatur", [(c, "%d \u00b0C" % c, "%d \u00b0C" % c) for c in [200, 400, 600, 750, 900, 1000]]),
 ] + [(i, title, YES_NO) for i, title in SWITCHES] + [
     # The categories of further fireplaces in a room, by the room's class.
     (6020 + n, f"W\u00e4rmeerzeuger-Kategorien im Raum (Klasse {n})", rows_of(6020)) for n in (1, 2, 3)
