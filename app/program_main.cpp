@@ -9,6 +9,7 @@
 #include "core/state/reset_all_state.h"
 #include "exchange/web_pages.h"
 #include "heaters/heater_page.h"
+#include "pages/product_search_pages.h"
 #include "platform/printing/printer.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_printing.h"
@@ -86,11 +87,13 @@ int program_main(int argc, char** argv)
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();
+    P_RegisterSearchPages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     P_RegisterHeaterPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
     P_RegisterStartPages();
+    P_RegisterSearchPages();
 
     std::unique_ptr<QApplication> app;
     std::unique_ptr<vx::qt::TQtBackend> backend;

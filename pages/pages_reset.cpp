@@ -4,6 +4,7 @@
 #include "pages/interim_e2b_page.h"
 #include "pages/interim_swap_request.h"
 #include "pages/product_search.h"
+#include "pages/project_search.h"
 #include "pages/result_invalidation.h"
 #include "pages/variant_calculation.h"
 
@@ -15,6 +16,7 @@ void reset_pages_subsystem()
     reset_check_state();
     reset_interim_e2b_page();
     reset_product_search_state();
+    reset_project_search_state();
     reset_interim_swap_request();
     reset_variant_state();
     reset_diameter_search_state();

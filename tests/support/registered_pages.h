@@ -5,6 +5,7 @@
 // reach its builders.
 #include "exchange/web_pages.h"
 #include "heaters/heater_page.h"
+#include "pages/product_search_pages.h"
 #include "shell/users_page.h"
 
 namespace vx::test {
@@ -13,5 +14,6 @@ inline void register_program_pages()
     P_RegisterHeaterPages();
     P_RegisterWebPages();
     P_RegisterUserPages();
+    P_RegisterSearchPages();
 }
 } // namespace vx::test
