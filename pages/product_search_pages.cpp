@@ -6,6 +6,7 @@
 #include "core/datafiles/scrambler.h"
 #include "core/editor/editor_helpers.h"
 #include "core/files/file_load_save.h"
+#include "core/files/project_state.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
@@ -174,9 +175,9 @@ void search_button(TvxForm& form, std::int32_t& y)
 {
     P_HalfRow(y);
     P_SeparatorRow(&form, y, 1);
-    P_SpeedButton(&form, {.Top = y - 4, .Left = kClearLeft - 4, .Glyph = "SB_Search", .Hint = st[701],
-                          .OnClick = P_CbStartProductSearch});
-    P_LabelRight(&form, y, kColumn, f_Text1(st[701]));
+    P_RowButton(&form, y, kColumn,
+                {.Height = 25, .Layout = "N.P26", .Caption = st[701], .OnExecute = P_CbStartProductSearch,
+                 .Glyph = "SB_Search"});
     P_HalfRow(y);
 }
 
@@ -245,6 +246,8 @@ void PA_ProductSearchForm(TvxForm& form, int kind)
 {
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, 64, -1, band, false);
+    // The search settings belong to the user, not to the project.
+    ProjectPageActive = false;
     std::int32_t y = 12;
     auto& s = vx::gProductSearch;
     if (kind == 1) {
@@ -254,13 +257,14 @@ void PA_ProductSearchForm(TvxForm& form, int kind)
     }
     search_button(form, y);
     if (kind != 1) {
-        const std::int32_t top = y;
-        P_SpeedButton(&form, {.Top = top - 4, .Left = kClearLeft - 4, .Glyph = "SB_Ab_Wer", .Hint = st[915],
-                              .OnClick = P_CbSchoRequirementsFromHeaters});
-        P_LabelRight(&form, y, kColumn, f_Text1(st[915]));
+        P_RowButton(&form, y, kColumn,
+                    {.Height = 25, .Layout = "N.P26", .Caption = st[915], .OnExecute = P_CbSchoRequirementsFromHeaters,
+                     .Glyph = "SB_Ab_Wer"});
         P_HalfRow(y);
     }
     const std::int32_t height = f_FreeHeightBelow(form, y, 1.5);
+    // Every build searches anew.
+    ListRefillRequest = true;
     if (kind == 1) {
         P_RowList(&form, y, kColumn,
                   {.Height = height, .Layout = "N.X", .Caption = st[2185], .Value = &s.WerzChosenTyp,
@@ -284,6 +288,7 @@ void PA_ProductSearchResults(TvxForm& form)
     clear_selection(U().SchoSuchKorr);
     U().SchoSuchKorr.Text.clear();
     if (f_FlueSearchRestricted()) {
+        ProjectPageActive = false;
         std::int32_t band = 0;
         P_PageGeometry(form, -1, -1, 64, -1, band, false);
         std::int32_t y = 12;
@@ -353,14 +358,14 @@ void P_CbClearSearchSetting(TDatSB& button)
     P_RefreshPage(false, {});
 }
 
-void P_CbStartProductSearch(TDatSB&)
+void P_CbStartProductSearch()
 {
     ListCommitOnLeave = true;
     P_CommitActiveElement(false);
     P_RefreshPage(false, {});
 }
 
-void P_CbSchoRequirementsFromHeaters(TDatSB&)
+void P_CbSchoRequirementsFromHeaters()
 {
     ListCommitOnLeave = true;
     TUserCfg& u = U();

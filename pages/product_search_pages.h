@@ -34,10 +34,10 @@ void P_CbClearSearchSetting(TDatSB& button);
 // Closes an empty maker slot (2 or 3) by moving the later ones up.
 void P_CompactSearchMakers();
 // "SB_Search": commits the active row and rebuilds, which searches again.
-void P_CbStartProductSearch(TDatSB& button);
+void P_CbStartProductSearch();
 // "SB_Ab_Wer": the flue-product classes the heat generators of the project
 // need, then a new search.
-void P_CbSchoRequirementsFromHeaters(TDatSB& button);
+void P_CbSchoRequirementsFromHeaters();
 // The edition lists only its own flue products: no free search, no take-over.
 bool f_FlueSearchRestricted();
 

@@ -94,6 +94,8 @@ void PA_ProjectSearch(TvxForm& form)
 {
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, 50, -1, band, false);
+    // Folder and terms are the user's settings, not project data.
+    ProjectPageActive = false;
     std::int32_t y = 12;
     TAuswahl& folder = UserCfg.ProjektSuchOrdner;
     folder.Text = without_trailing_separators(folder.Text);
@@ -115,6 +117,7 @@ void PA_ProjectSearch(TvxForm& form)
 
     P_HalfRow(y);
     P_SeparatorRow(&form, y, 1);
+    ListRefillRequest = true;
     P_RowList(&form, y, kColumn,
               {.Height = f_FreeHeightBelow(form, y, 1.5), .Layout = "N.X", .Caption = st[1976],
                .Value = &ProjectSearchList, .InfoIds = {9240}, .ListIds = {1}, .OnCommit = P_CbOpenFoundProject,
