@@ -1,7 +1,7 @@
 #include "pages/product_search_pages.h"
 
 #include "calc/predicates/heater_predicates.h"
-#include "chimney/product_rules.h"
+#include "chimney/chimney_service.h"
 #include "core/codes/codes.h"
 #include "core/datafiles/scrambler.h"
 #include "core/editor/editor_helpers.h"
