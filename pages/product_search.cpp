@@ -113,6 +113,8 @@ TWindow window_of(const TZahl& lo, const TZahl& hi, double notSet)
     return w;
 }
 
+// The maker list as "number;;00;;;;name" lines, the names with their
+// language-file references resolved.
 void load_makers(std::int32_t listId, std::vector<std::string>& lines)
 {
     lines.clear();
@@ -120,7 +122,10 @@ void load_makers(std::int32_t listId, std::vector<std::string>& lines)
     for (std::string row : vx::list_rows(listId, fromDataFile)) {
         if (fromDataFile) P_UnscrambleText(row);
         if (!row.empty() && row.front() == ';') row.erase(0, 1);
-        lines.push_back(std::move(row));
+        if (row.empty() || row.front() == '#') continue;
+        TAuswRec rec;
+        P_ParseCatalogueLine(row, listId, true, rec);
+        lines.push_back(f_CutToken(row, ";") + ";;00;;;;" + rec.Texts[1]);
     }
 }
 

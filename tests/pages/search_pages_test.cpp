@@ -103,6 +103,7 @@ TEST_F(SearchPages, HeatGeneratorSearchRowsAreBoundToTheSettings)
     TUserCfg& u = UserCfg;
     TvxForm& f = open(83);
     ASSERT_EQ(f.PageNo, 83);
+    EXPECT_TRUE(f.Visible()) << "page 83 stands above page 61";
     const RowCase cases[] = {
         {&u.WerzSuchKategorie, 'A', "N.16", 6010, P_CbWerzSearchCategory, 100},
         {&u.WerzSuchHer[1], 'A', "N.16", 200000, P_CbSearchSettingChanged, 999999},
