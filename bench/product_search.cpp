@@ -76,8 +76,8 @@ void BM_HeaterSearchFewHits(benchmark::State& state)
     UserCfg.WerzSuchKategorie.Code = 30;
     UserCfg.WerzSuchQNUG.Value = 500;
     UserCfg.WerzSuchQNOG.Value = 501;
-    UserCfg.WerzSuchPWUG.Value = 5;
-    UserCfg.WerzSuchPWOG.Value = 10;
+    UserCfg.WerzSuchPWUG.Value = 15;
+    UserCfg.WerzSuchPWOG.Value = 25;
     for (auto _ : state) {
         P_SearchHeaters();
         benchmark::DoNotOptimize(AwWorkList.data());
@@ -113,7 +113,7 @@ const std::string& project_folder()
 void BM_ProjectSearchFourTerms(benchmark::State& state)
 {
     UserCfg.ProjektSuchOrdner.Text = project_folder();
-    UserCfg.ProjektSuchBegriff.Text = "oak+street,mill;2021";
+    UserCfg.ProjektSuchBegriff.Text = "oak+street,ash;2021";
     P_FillProjectSearchList(); // makes the index
     for (auto _ : state) {
         P_FillProjectSearchList();
