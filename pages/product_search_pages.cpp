@@ -151,10 +151,28 @@ void range_row(TvxForm& form, std::int32_t& y, const TRangeRow& r)
     y = std::max(y1, y2);
 }
 
+// The list offers a "none" row (-1) that can show a cleared setting.
+bool has_none_row(std::int32_t listId)
+{
+    bool fromDataFile = false;
+    for (std::string r : vx::list_rows(listId, fromDataFile)) {
+        if (fromDataFile) P_UnscrambleText(r);
+        if (!r.empty() && r.front() == ';') r.erase(0, 1);
+        if (r.rfind("-1;", 0) == 0) return true;
+    }
+    return false;
+}
+
 void select_row(TvxForm& form, std::int32_t& y, const std::string& caption, TAuswahl& value,
                 std::vector<std::int32_t> lists, std::int32_t setting, TRowProc onCommit = P_CbSearchSettingChanged,
                 const std::string& filter = {}, std::int32_t low = -1, std::int32_t high = 999999)
 {
+    // A cleared setting shows empty where its list has no "none" row
+    // (rather than a row text that cannot be found).
+    if (value.Code < 0 && !has_none_row(lists.front())) {
+        value.Code = 0;
+        value.Text.clear();
+    }
     const std::int32_t top = y;
     P_RowSelect(&form, y, kColumn,
                 {.Layout = "N.16", .Caption = caption, .Value = &value, .LowestCode = low, .HighestCode = high,
@@ -245,7 +263,8 @@ void PA_ProductSearchHeaters(TvxForm& form) { PA_ProductSearchForm(form, 1); }
 void PA_ProductSearchForm(TvxForm& form, int kind)
 {
     std::int32_t band = 0;
-    P_PageGeometry(form, -1, -1, 64, -1, band, false);
+    // Room for the settings and a dozen hits below them.
+    P_PageGeometry(form, -1, -1, 64, kind == 1 ? 36 : 30, band, false);
     // The search settings belong to the user, not to the project.
     ProjectPageActive = false;
     std::int32_t y = 12;
@@ -265,17 +284,30 @@ void PA_ProductSearchForm(TvxForm& form, int kind)
     const std::int32_t height = f_FreeHeightBelow(form, y, 1.5);
     // Every build searches anew.
     ListRefillRequest = true;
+    TMV* list = nullptr;
     if (kind == 1) {
-        P_RowList(&form, y, kColumn,
+        list = P_RowList(&form, y, kColumn,
                   {.Height = height, .Layout = "N.X", .Caption = st[2185], .Value = &s.WerzChosenTyp,
                    .OnCommit = P_WerzSearchTakeOver, .OnList = P_SearchHeaters, .OnExecute = P_ShowWerzInfo,
                    .FillRecs = {&s.WerzChosenKategorie, &s.WerzChosenHersteller, &s.WerzChosenTyp}});
     } else {
-        P_RowList(&form, y, kColumn,
+        list = P_RowList(&form, y, kColumn,
                   {.Height = height, .Layout = "N.X", .Caption = st[2185], .Value = &s.SchoChosenTyp,
                    .OnCommit = P_SchoSearchTakeOver, .OnList = P_SearchFlueProducts, .OnExecute = P_ShowSchoInfo,
                    .FillRecs = {&s.SchoChosenKategorie, &s.SchoChosenHersteller, &s.SchoChosenTyp}});
     }
+    // Maker, designation and output each in a column of its own: a maker
+    // name has up to 20 characters, a designation up to 46.
+    vx::search_list_columns(list, 150, 430);
+}
+
+void vx::search_list_columns(TMV* list, std::int32_t x1, std::int32_t x2)
+{
+    if (!list) return;
+    list->P_SetPictureX(0, 6);
+    list->P_SetColumnX(0, 28);
+    list->P_SetColumnX(1, x1);
+    list->P_SetColumnX(2, x2);
 }
 
 bool f_FlueSearchRestricted()

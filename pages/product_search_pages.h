@@ -9,6 +9,7 @@
 
 class TvxForm;
 class TDatSB;
+class TMV;
 
 // Builders of pages 83 and 111; kind 1 is the heat-generator search.
 void PA_ProductSearchHeaters(TvxForm& form);
@@ -76,6 +77,11 @@ enum TSearchSetting : std::int32_t {
 };
 // The setting is set (its clear button is enabled).
 bool f_SearchSettingSet(std::int32_t setting);
+
+namespace vx {
+// The text columns of a result row start at 28 px, x1 and x2.
+void search_list_columns(TMV* list, std::int32_t x1, std::int32_t x2);
+} // namespace vx
 
 // Registers the builders of pages 83, 111 and 161.
 void P_RegisterSearchPages();

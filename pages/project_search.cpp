@@ -24,6 +24,7 @@
 #include "ui/forms/value_commit.h"
 #include "ui/page_switch.h"
 #include "ui/popups/popups.h"
+#include "pages/product_search_pages.h"
 
 namespace vx {
 TProjectSearchState gProjectSearch;
@@ -93,7 +94,7 @@ void P_CbChooseProjectFolder()
 void PA_ProjectSearch(TvxForm& form)
 {
     std::int32_t band = 0;
-    P_PageGeometry(form, -1, -1, 50, -1, band, false);
+    P_PageGeometry(form, -1, -1, 50, 28, band, false);
     // Folder and terms are the user's settings, not project data.
     ProjectPageActive = false;
     std::int32_t y = 12;
@@ -118,10 +119,12 @@ void PA_ProjectSearch(TvxForm& form)
     P_HalfRow(y);
     P_SeparatorRow(&form, y, 1);
     ListRefillRequest = true;
-    P_RowList(&form, y, kColumn,
+    TMV* list = P_RowList(&form, y, kColumn,
               {.Height = f_FreeHeightBelow(form, y, 1.5), .Layout = "N.X", .Caption = st[1976],
                .Value = &ProjectSearchList, .InfoIds = {9240}, .ListIds = {1}, .OnCommit = P_CbOpenFoundProject,
                .OnList = P_FillProjectSearchList});
+    // The file name, its second text and the file date.
+    vx::search_list_columns(list, 300, 420);
 }
 
 void P_FillProjectSearchList()
