@@ -113,6 +113,17 @@ TWindow window_of(const TZahl& lo, const TZahl& hi, double notSet)
     return w;
 }
 
+// A temperature is not set at 273 K; 0 degC typed (273.15 K) rounds to it.
+bool temperature_set(const TZahl& z) { return !f_IsUndefined(z.Value) && search_round(z.Value) > 273; }
+
+TWindow temperature_window(const TZahl& lo, const TZahl& hi)
+{
+    TWindow w;
+    if (temperature_set(lo)) w.HasLo = true, w.Lo = search_round(lo.Value) - 1;
+    if (temperature_set(hi)) w.HasHi = true, w.Hi = search_round(hi.Value) + 1;
+    return w;
+}
+
 // The maker list as "number;;00;;;;name" lines, the names with their
 // language-file references resolved.
 void load_makers(std::int32_t listId, std::vector<std::string>& lines)
@@ -176,12 +187,13 @@ void P_SearchHeaters()
     std::set<std::string> makers;
     for (int i = 1; i <= 3; ++i) {
         if (u.WerzSuchHer[i].Code > 0) makers.insert(std::to_string(u.WerzSuchHer[i].Code));
-        const std::string& v = u.WerzSuchHerVerw[i].Text;
+        // A stored empty text may come back as a blank.
+        const std::string v = vx::trim_blanks(u.WerzSuchHerVerw[i].Text);
         if (!v.empty() && v != "0") makers.insert(v);
     }
     const std::string key = f_SearchKey(u.WerzSuchFabrikat.Text);
     const TWindow output = window_of(u.WerzSuchQNUG, u.WerzSuchQNOG, 0);
-    const TWindow temperature = window_of(u.WerzSuchTWUG, u.WerzSuchTWOG, 273);
+    const TWindow temperature = temperature_window(u.WerzSuchTWUG, u.WerzSuchTWOG);
     TWindow draught = window_of(u.WerzSuchPWUG, u.WerzSuchPWOG, 0);
     if (u.WerzSuchPWVZ.Code < 0) {
         TWindow m;
@@ -300,7 +312,7 @@ void P_SearchFlueProducts()
     const std::int32_t categoryNumber = category > 0 ? f_SKatNumber(category) : 0;
     const std::int32_t maker = u.SchoSuchHersteller.Code;
     const std::string key = f_SearchKey(u.SchoSuchFabrikat.Text);
-    const bool hasTemperature = setting_above(u.SchoSuchT, 273);
+    const bool hasTemperature = temperature_set(u.SchoSuchT);
     const std::int32_t minTemperature = hasTemperature ? search_round(u.SchoSuchT.Value) - 273 : 0;
     const char pressure = class_letter(u.SchoSuchNPH, "NPH");
     const char condensate = class_letter(u.SchoSuchDW, "DW");

@@ -78,16 +78,16 @@ struct TSettingRow {
 // clang-format off
 const std::array<TSettingRow, ssSearchSettingCount - 1> kSettings{{
     {ssWerzCategory, [] { return U().WerzSuchKategorie.Code > 0; }, [] { clear_selection(U().WerzSuchKategorie); }},
-    {ssWerzMaker1, [] { return U().WerzSuchHer[1].Code > 0 || !U().WerzSuchHerVerw[1].Text.empty(); }, [] {}},
-    {ssWerzMaker2, [] { return U().WerzSuchHer[2].Code > 0 || !U().WerzSuchHerVerw[2].Text.empty(); }, [] {}},
-    {ssWerzMaker3, [] { return U().WerzSuchHer[3].Code > 0 || !U().WerzSuchHerVerw[3].Text.empty(); }, [] {}},
+    {ssWerzMaker1, [] { return U().WerzSuchHer[1].Code > 0 || !vx::trim_blanks(U().WerzSuchHerVerw[1].Text).empty(); }, [] {}},
+    {ssWerzMaker2, [] { return U().WerzSuchHer[2].Code > 0 || !vx::trim_blanks(U().WerzSuchHerVerw[2].Text).empty(); }, [] {}},
+    {ssWerzMaker3, [] { return U().WerzSuchHer[3].Code > 0 || !vx::trim_blanks(U().WerzSuchHerVerw[3].Text).empty(); }, [] {}},
     {ssWerzType, [] { return !U().WerzSuchFabrikat.Text.empty(); }, [] { U().WerzSuchFabrikat.Text.clear(); }},
     {ssWerzFuel, [] { return U().WerzSuchBrennstoff.Code > 0; }, [] { clear_selection(U().WerzSuchBrennstoff); }},
     {ssWerzYear, [] { return U().WerzSuchJahr.Code > 0; }, [] { clear_selection(U().WerzSuchJahr); }},
     {ssWerzFeature, [] { return U().WerzSuchMerkmal.Code > 0; }, [] { clear_selection(U().WerzSuchMerkmal); }},
     {ssWerzOutput, [] { return above(U().WerzSuchQNUG, 0) || above(U().WerzSuchQNOG, 0); },
      [] { U().WerzSuchQNUG.Value = U().WerzSuchQNOG.Value = 0; }},
-    {ssWerzTemperature, [] { return above(U().WerzSuchTWUG, kNotSetK) || above(U().WerzSuchTWOG, kNotSetK); },
+    {ssWerzTemperature, [] { return above(U().WerzSuchTWUG, kNotSetK + 0.5) || above(U().WerzSuchTWOG, kNotSetK + 0.5); },
      [] { U().WerzSuchTWUG.Value = U().WerzSuchTWOG.Value = kNotSetK; }},
     {ssWerzDraught, [] { return above(U().WerzSuchPWUG, 0) || above(U().WerzSuchPWOG, 0); },
      [] { U().WerzSuchPWUG.Value = U().WerzSuchPWOG.Value = 0; }},
@@ -97,7 +97,7 @@ const std::array<TSettingRow, ssSearchSettingCount - 1> kSettings{{
     {ssSchoMaker, [] { return U().SchoSuchHersteller.Code > 0; }, [] { clear_selection(U().SchoSuchHersteller); }},
     {ssSchoType, [] { return !U().SchoSuchFabrikat.Text.empty(); }, [] { U().SchoSuchFabrikat.Text.clear(); }},
     {ssSchoFeature, [] { return U().SchoSuchMerkmal.Code > 0; }, [] { clear_selection(U().SchoSuchMerkmal); }},
-    {ssSchoTemperature, [] { return above(U().SchoSuchT, kNotSetK); }, [] { U().SchoSuchT.Value = kNotSetK; }},
+    {ssSchoTemperature, [] { return above(U().SchoSuchT, kNotSetK + 0.5); }, [] { U().SchoSuchT.Value = kNotSetK; }},
     {ssSchoPressure, [] { return U().SchoSuchNPH.Code > 0; }, [] { clear_selection(U().SchoSuchNPH); }},
     {ssSchoCondensate, [] { return U().SchoSuchDW.Code > 0; }, [] { clear_selection(U().SchoSuchDW); }},
     {ssSchoSootFire, [] { return U().SchoSuchSO.Code > 0; }, [] { clear_selection(U().SchoSuchSO); }},
@@ -281,7 +281,9 @@ void PA_ProductSearchForm(TvxForm& form, int kind)
                      .Glyph = "SB_Ab_Wer"});
         P_HalfRow(y);
     }
-    const std::int32_t height = f_FreeHeightBelow(form, y, 1.5);
+    // The hits take the free height, at least eight lines: a form shorter
+    // than the settings and that scrolls.
+    const std::int32_t height = std::max(f_FreeHeightBelow(form, y, 1.5), 8 * f_LineHeight());
     // Every build searches anew.
     ListRefillRequest = true;
     TMV* list = nullptr;
@@ -368,7 +370,7 @@ void P_CompactSearchMakers()
 {
     TUserCfg& u = U();
     for (int i = 3; i >= 2; --i) {
-        if (u.WerzSuchHer[i - 1].Code != -1 || !u.WerzSuchHerVerw[i - 1].Text.empty()) continue;
+        if (u.WerzSuchHer[i - 1].Code > 0 || !vx::trim_blanks(u.WerzSuchHerVerw[i - 1].Text).empty()) continue;
         for (int j = i - 1; j < 3; ++j) {
             u.WerzSuchHer[j] = u.WerzSuchHer[j + 1];
             u.WerzSuchHerVerw[j] = u.WerzSuchHerVerw[j + 1];

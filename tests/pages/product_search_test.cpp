@@ -68,6 +68,9 @@ TEST_F(ProductSearch, HeatGeneratorFiltersTakeTheirWindows)
         {"temperature from 353 K", [&](TUserCfg& u) { z(u.WerzSuchTWUG, 353); }, {"3", "4", "5"}},
         // An unreadable temperature fails even a window without lower bound.
         {"temperature to 353 K", [&](TUserCfg& u) { z(u.WerzSuchTWOG, 353); }, {"1", "2", "3", "8"}},
+        // 0 degC typed in both bounds is no temperature filter.
+        {"temperature 0 degC", [&](TUserCfg& u) { z(u.WerzSuchTWUG, 273.15), z(u.WerzSuchTWOG, 273.15), u.WerzSuchJahr.Code = 2019; },
+         {"5", "8"}},
         {"diameter 0.13..0.13 m", [&](TUserCfg& u) { z(u.WerzSuchDUG, 0.13), z(u.WerzSuchDOG, 0.13); },
          {"1", "2", "3"}},
         {"draught 5..10 Pa", [&](TUserCfg& u) { z(u.WerzSuchPWUG, 5), z(u.WerzSuchPWOG, 10); }, {"1", "8"}},
@@ -85,6 +88,9 @@ TEST_F(ProductSearch, HeatGeneratorFiltersTakeTheirWindows)
         {"year from 2015", [](TUserCfg& u) { u.WerzSuchJahr.Code = 2015; }, {"2", "3", "5", "8"}},
         {"maker chosen", [](TUserCfg& u) { u.WerzSuchHer[2].Code = 7; }, {"8"}},
         {"maker by reference", [](TUserCfg& u) { u.WerzSuchHerVerw[1].Text = "7"; }, {"8"}},
+        // A stored empty reference reads back as a blank: no maker filter.
+        {"blank maker reference",
+         [](TUserCfg& u) { u.WerzSuchHerVerw[2].Text = " ", u.WerzSuchBrennstoff.Code = 20; }, {"2", "5"}},
         {"type text", [](TUserCfg& u) { u.WerzSuchFabrikat.Text = "brenn-wert"; }, {"1", "8"}},
         // The maker "XY" is too short to list: line 6 fits but never shows.
         {"fuel 10 and output 15", [&](TUserCfg& u) { u.WerzSuchBrennstoff.Code = 10, z(u.WerzSuchQNUG, 15); }, {}},
