@@ -1,6 +1,8 @@
 #include "pages/product_search.h"
 
 #include "core/codes/codes.h"
+#include "core/codes/codes.h"
+#include "core/datafiles/data_files.h"
 #include "core/datafiles/scrambler.h"
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
@@ -129,6 +131,10 @@ TWindow temperature_window(const TZahl& lo, const TZahl& hi)
 void load_makers(std::int32_t listId, std::vector<std::string>& lines)
 {
     lines.clear();
+    // The catalogue holding the maker list is opened on first use when the
+    // start left it closed.
+    const int file = f_ProductCatalogueGroup(listId);
+    if (file >= 1 && file <= 12 && !DataFiles[file].Offen) f_OpenDataFile(file);
     bool fromDataFile = false;
     for (std::string row : vx::list_rows(listId, fromDataFile)) {
         if (fromDataFile) P_UnscrambleText(row);
