@@ -34,8 +34,35 @@ using vx::test::sel;
 
 namespace {
 
+struct RowCase {
+    TValueRec rec;
+    char kind;
+    std::string layout;
+    std::int32_t list;
+    TRowProc commit;
+    double high;
+};
+
 class SearchPages : public ::testing::Test {
 protected:
+    // Each row bound to its setting with kind, layout, list, callback and
+    // upper bound; no caption with an unfilled placeholder.
+    static void expect_rows(const std::vector<RowCase>& cases)
+    {
+        for (const RowCase& c : cases) {
+            TMV* r = row(c.rec);
+            ASSERT_NE(r, nullptr) << c.layout << " " << c.list;
+            SCOPED_TRACE(r->f_EditText());
+            EXPECT_EQ(r->RowKind, c.kind);
+            EXPECT_EQ(r->LayoutCode, c.layout);
+            EXPECT_EQ(r->ListIds[1], c.list);
+            EXPECT_EQ(r->OnCommit, c.commit);
+            if (c.kind != 'S') {
+                EXPECT_EQ(r->RangeHigh, c.high);
+            }
+            EXPECT_EQ(r->f_EditText().find("%%"), std::string::npos);
+        }
+    }
     void SetUp() override
     {
         vx::test::ProjectBuilder b;
@@ -89,22 +116,13 @@ protected:
     vx::widgets::TRecordingBackend backend;
 };
 
-struct RowCase {
-    TValueRec rec;
-    char kind;
-    std::string layout;
-    std::int32_t list;
-    TRowProc commit;
-    double high;
-};
-
 TEST_F(SearchPages, HeatGeneratorSearchRowsAreBoundToTheSettings)
 {
     TUserCfg& u = UserCfg;
     TvxForm& f = open(83);
     ASSERT_EQ(f.PageNo, 83);
     EXPECT_TRUE(f.Visible()) << "page 83 stands above page 61";
-    const RowCase cases[] = {
+    expect_rows({
         {&u.WerzSuchKategorie, 'A', "N.16", 6010, P_CbWerzSearchCategory, 100},
         {&u.WerzSuchHer[1], 'A', "N.16", 200000, P_CbSearchSettingChanged, 999999},
         {&u.WerzSuchHer[3], 'A', "N.16", 200000, P_CbSearchSettingChanged, 999999},
@@ -120,21 +138,7 @@ TEST_F(SearchPages, HeatGeneratorSearchRowsAreBoundToTheSettings)
         {&u.WerzSuchPWOG, 'R', "6.R.E", 0, P_CbDraughtTo, 1000},
         {&u.WerzSuchDUG, 'R', "N.R.0", 0, P_CbDiameterFrom, 10},
         {&u.WerzSuchDOG, 'R', "6.R.E", 0, P_CbDiameterTo, 10},
-    };
-    for (const RowCase& c : cases) {
-        TMV* r = row(c.rec);
-        ASSERT_NE(r, nullptr) << c.layout << " " << c.list;
-        SCOPED_TRACE(r->f_EditText());
-        EXPECT_EQ(r->RowKind, c.kind);
-        EXPECT_EQ(r->LayoutCode, c.layout);
-        EXPECT_EQ(r->ListIds[1], c.list);
-        EXPECT_EQ(r->OnCommit, c.commit);
-        if (c.kind != 'S') {
-            EXPECT_EQ(r->RangeHigh, c.high);
-        }
-        // No caption shows a key or an unfilled placeholder.
-        EXPECT_EQ(r->f_EditText().find("%%"), std::string::npos);
-    }
+    });
     EXPECT_EQ(row(&u.WerzSuchTWUG)->RangeLow, 273);
     // The result list: the search fills it, pointing shows the pop-up,
     // choosing takes the hit over.
@@ -280,22 +284,14 @@ TEST_F(SearchPages, FlueSearchPageClearsTheCorrosionClassAndTakesRequirementsFro
     ASSERT_EQ(f.PageNo, 111);
     EXPECT_EQ(u.SchoSuchKorr.Code, -1);
     EXPECT_EQ(u.SchoSuchKorr.Text, "");
-    const RowCase cases[] = {
+    expect_rows({
         {&u.SchoSuchKategorie, 'A', "N.16", 8014, P_CbSearchSettingChanged, 999999},
         {&u.SchoSuchHersteller, 'A', "N.16", 100000, P_CbSearchSettingChanged, 999999},
         {&u.SchoSuchT, 'R', "N.R.E", 0, P_CbFlueTemperatureClass, 1273},
         {&u.SchoSuchNPH, 'A', "N.16", 8734, P_CbSearchSettingChanged, 999999},
         {&u.SchoSuchDW, 'A', "N.16", 8152, P_CbSearchSettingChanged, 999999},
         {&u.SchoSuchSO, 'A', "N.16", 8174, P_CbSearchSettingChanged, 999999},
-    };
-    for (const RowCase& c : cases) {
-        TMV* r = row(c.rec);
-        ASSERT_NE(r, nullptr) << c.list;
-        EXPECT_EQ(r->RowKind, c.kind);
-        EXPECT_EQ(r->LayoutCode, c.layout);
-        EXPECT_EQ(r->ListIds[1], c.list);
-        EXPECT_EQ(r->OnCommit, c.commit);
-    }
+    });
     TMV* list = row(&vx::gProductSearch.SchoChosenTyp);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->OnList, P_SearchFlueProducts);
