@@ -1,7 +1,6 @@
 #include "pages/product_search.h"
 
 #include "core/codes/codes.h"
-#include "core/codes/codes.h"
 #include "core/datafiles/data_files.h"
 #include "core/datafiles/scrambler.h"
 #include "core/environment/environment_state.h"
