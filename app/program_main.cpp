@@ -16,6 +16,7 @@
 #include "pages/site_pages.h"
 #include "heaters/surface_pages.h"
 #include "modules/module_pages.h"
+#include "pages/product_search_pages.h"
 #include "platform/printing/printer.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_printing.h"
@@ -102,6 +103,7 @@ int program_main(int argc, char** argv)
     P_RegisterOutletPages();
     P_RegisterSurfacePages();
     P_RegisterResultPages();
+    P_RegisterSearchPages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     P_RegisterHeaterPages();
     P_RegisterConnectorPages();
@@ -115,6 +117,7 @@ int program_main(int argc, char** argv)
     P_RegisterOutletPages();
     P_RegisterSurfacePages();
     P_RegisterResultPages();
+    P_RegisterSearchPages();
 
     std::unique_ptr<QApplication> app;
     std::unique_ptr<vx::qt::TQtBackend> backend;

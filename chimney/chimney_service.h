@@ -36,6 +36,8 @@ void P_SetPageFilterMode(std::int32_t mode);
 bool f_PageAllowedInMode1(std::uint8_t page);
 bool f_PageAllowedInMode1b(std::uint8_t page);
 std::int32_t f_WerzFuelGroup(int w);
+std::int32_t f_WerzFuelClassB(int w); // soot fire: 1 not resistant, 3 resistant
+std::int32_t f_WerzPressureClass(int w);
 void P_ChimneyDefaultsByProduct(int a, std::int32_t e);
 void P_AdaptVerbToWLA(int w, bool derive);
 void P_AKManMinCode1090(int a);

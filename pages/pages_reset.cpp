@@ -2,8 +2,9 @@
 #include "pages/check_list.h"
 #include "pages/diameter_search.h"
 #include "pages/interim_e2b_page.h"
-#include "pages/interim_portal_examples.h"
 #include "pages/interim_swap_request.h"
+#include "pages/product_search.h"
+#include "pages/project_search.h"
 #include "pages/result_invalidation.h"
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
@@ -16,7 +17,8 @@ void reset_pages_subsystem()
     reset_result_state();
     reset_check_state();
     reset_interim_e2b_page();
-    reset_interim_portal_examples();
+    reset_product_search_state();
+    reset_project_search_state();
     reset_interim_swap_request();
     reset_variant_state();
     reset_diameter_search_state();

@@ -35,7 +35,7 @@
 #include "pages/check_page.h"
 #include "pages/height_search.h"
 #include "pages/input_check.h"
-#include "pages/interim_portal_examples.h"
+#include "pages/product_search.h"
 #include "pages/network_check.h"
 #include "pages/variant_calculation.h"
 #include "platform/dialogs/file_dialog.h"
@@ -416,11 +416,11 @@ void portal_example()
     std::int32_t a = 0, b = 0, v = 0;
     std::random_device device;
     if (std::uniform_real_distribution<double>(0.0, 1.0)(device) < 0.8) {
-        if (f_RandomPortalHeater(1, a, b, v)) {
+        if (f_RandomPortalHeater(a, b, v)) {
             P_SetMeldById(mkInformation, title, 78110, {EDaten.WerzE[1].Hersteller.Text, EDaten.WerzE[1].Typ.Text});
             return;
         }
-    } else if (f_RandomPortalChimney(1, a, b)) {
+    } else if (f_RandomPortalChimney(a, b, v)) {
         P_SetMeldById(mkInformation, title, 78120, {EDaten.AKManE[1].Hersteller.Text, EDaten.AKManE[1].Typ.Text});
         return;
     }

@@ -12,6 +12,7 @@
 #include "pages/site_pages.h"
 #include "heaters/surface_pages.h"
 #include "modules/module_pages.h"
+#include "pages/product_search_pages.h"
 #include "shell/users_page.h"
 #include "ui/result_page.h"
 
@@ -29,5 +30,6 @@ inline void register_program_pages()
     P_RegisterOutletPages();
     P_RegisterSurfacePages();
     P_RegisterResultPages();
+    P_RegisterSearchPages();
 }
 } // namespace vx::test

@@ -4,6 +4,7 @@
 // buttons without a word).
 #include "modules/masonry/masonry_state.h"
 #include "air/room_page_services.h"
+#include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/startup.h"
@@ -148,6 +149,24 @@ TEST_F(PagePoolGuard, FullestModuleProject)
     TessmarState = 1;
     TessmarObject.ResultCode = 1;
     EDaten.AdrE.SubAdresse[1].Item[15].Text = "office@example.org";
+    EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+}
+
+// The search pages with every setting given: each clear button is enabled and
+// the draught sign row shows.
+TEST_F(PagePoolGuard, SearchPagesWithEveryFilterSet)
+{
+    start(1);
+    TUserCfg& u = UserCfg;
+    for (TAuswahl* a : {&u.WerzSuchKategorie, &u.WerzSuchHer[1], &u.WerzSuchHer[2], &u.WerzSuchHer[3],
+                        &u.WerzSuchBrennstoff, &u.WerzSuchJahr, &u.WerzSuchMerkmal, &u.SchoSuchKategorie,
+                        &u.SchoSuchHersteller, &u.SchoSuchNPH, &u.SchoSuchDW, &u.SchoSuchSO, &u.SchoSuchMerkmal})
+        a->Code = 2;
+    u.WerzSuchFabrikat.Text = u.SchoSuchFabrikat.Text = "Kessel";
+    for (TZahl* z : {&u.WerzSuchQNUG, &u.WerzSuchQNOG, &u.WerzSuchPWUG, &u.WerzSuchPWOG}) z->Value = 10;
+    u.WerzSuchTWUG.Value = u.WerzSuchTWOG.Value = u.SchoSuchT.Value = 400;
+    u.WerzSuchDUG.Value = u.WerzSuchDOG.Value = 0.13;
+    u.WerzSuchPWVZ.Code = -1;
     EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
 }
 

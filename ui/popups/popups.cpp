@@ -463,7 +463,46 @@ TSchoInfoForm& P_CreateSchoInfoForm()
     return *p.SchoInfoForm;
 }
 
+TWerzInfoForm::TWerzInfoForm() { FormCreate(); }
+
+void TWerzInfoForm::FormCreate()
+{
+    SetVisible(false);
+    AutoScroll = false;
+    HorzScrollBarVisible = VertScrollBarVisible = false;
+    BorderStyle = TBorderStyle::None;
+    BorderIcons = 0;
+    StayOnTop = true;
+    ToolWindow = true;
+    SetCaption("");
+    SetColor(vx::gForms.Colours.PopupBack);
+    SetBounds(0, 0, 380, 318);
+    const int lh = f_LineHeight();
+    constexpr std::array<int, 4> widths{150, 50, 80, 80};
+    int x = 10;
+    for (int c = 0; c < 4; ++c) {
+        for (int r = 0; r < 8; ++r) {
+            auto& l = InfoLabels[static_cast<std::size_t>(c * 8 + r)];
+            l = std::make_unique<TLabel>(this);
+            l->SetColor(Color());
+            l->SetFont(Font());
+            // The first row is a heading: 6 pixels more below it.
+            l->SetBounds(x, 10 + r * lh + (r > 0 ? 6 : 0), widths[static_cast<std::size_t>(c)], lh - 2);
+            l->SetCaption("");
+        }
+        x += widths[static_cast<std::size_t>(c)] + 1;
+    }
+}
+
+TWerzInfoForm& P_CreateWerzInfoForm()
+{
+    auto& p = vx::gPopups;
+    if (!p.WerzInfoForm) p.WerzInfoForm = std::make_unique<TWerzInfoForm>();
+    return *p.WerzInfoForm;
+}
+
 void P_HideInfoPopups()
 {
     if (auto* f = vx::gPopups.SchoInfoForm.get(); f && f->Visible()) f->Hide();
+    if (auto* f = vx::gPopups.WerzInfoForm.get(); f && f->Visible()) f->Hide();
 }

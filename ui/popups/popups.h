@@ -73,12 +73,24 @@ public:
     void FormCreate();
 };
 
+// The heat-generator info pop-up: a borderless window that stays on top,
+// with a grid of 32 labels, index column * 8 + row (columns 0..3 at x 10,
+// 161, 212 and 293, rows 0..7); hidden until the product search fills it.
+class TWerzInfoForm : public vx::widgets::TForm {
+public:
+    TWerzInfoForm();
+    std::array<std::unique_ptr<vx::widgets::TLabel>, 32> InfoLabels;
+    void FormCreate();
+    vx::widgets::TLabel& Cell(int column, int row) { return *InfoLabels[static_cast<std::size_t>(column * 8 + row)]; }
+};
+
 namespace vx {
 struct TPopupState {
     std::unique_ptr<TvxHintWindowClass> HintWindow;
     std::unique_ptr<TKalForm> KalForm;
     std::unique_ptr<TGrafTreeView> GrafTreeView;
     std::unique_ptr<TSchoInfoForm> SchoInfoForm;
+    std::unique_ptr<TWerzInfoForm> WerzInfoForm;
 };
 extern TPopupState gPopups;
 void reset_popup_state();
@@ -101,6 +113,7 @@ TGrafTreeView* P_CreateGrafTreeView(vx::widgets::TControl& grafWindow);
 // The hook that fills the tree: adds nothing, false.
 bool f_GrafTreeRefresh(TGrafTreeView& tree);
 TSchoInfoForm& P_CreateSchoInfoForm();
+TWerzInfoForm& P_CreateWerzInfoForm();
 // Hides the info pop-ups that stand beside the current page (the chimney
-// info pop-up; the heat-generator one when it exists).
+// and the heat-generator info pop-ups).
 void P_HideInfoPopups();
