@@ -16,9 +16,6 @@ class TvxForm;
 
 namespace vx {
 struct TConnectorPagesState {
-    // The selections of the two list elements of the favourites page.
-    TAuswahl CatalogueListSel{'L', 0, 0, {}};
-    TAuswahl FavouritesListSel{'L', 0, 0, {}};
     // Takes the catalogue columns that no field of a product keeps, so that
     // the columns after them still reach their fields.
     TString FreeColumn{};
@@ -27,8 +24,6 @@ inline TConnectorPagesState gConnectorPages;
 inline void reset_connector_pages_state() { gConnectorPages = TConnectorPagesState{}; }
 } // namespace vx
 
-inline TAuswahl& CatalogueListSel = vx::gConnectorPages.CatalogueListSel;
-inline TAuswahl& FavouritesListSel = vx::gConnectorPages.FavouritesListSel;
 
 // Page builders (the names of the page table).
 void PA_VerbProductAssignment(TvxForm& form); // 86

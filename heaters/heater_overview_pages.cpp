@@ -39,8 +39,8 @@ void copy_to_user_list()
     TMV* source = nullptr;
     TMV* target = nullptr;
     for (int i = 1; i <= form->Rows.Used; ++i) {
-        if (form->Rows[i].ValueRec == TValueRec(&vx::gHeaterPages.CatalogueListSel)) source = &form->Rows[i];
-        if (form->Rows[i].ValueRec == TValueRec(&vx::gHeaterPages.FavouritesListSel)) target = &form->Rows[i];
+        if (form->Rows[i].ValueRec == TValueRec(&CatalogueListSel)) source = &form->Rows[i];
+        if (form->Rows[i].ValueRec == TValueRec(&FavouritesListSel)) target = &form->Rows[i];
     }
     P_CopyToUserList(source, target, 3, kUserListFile);
 }
@@ -139,7 +139,7 @@ void PA_WerzUserList(TvxForm& form)
     vx::gPageSwitch.PageMarksModified = false;
     ProjectPageActive = false;
     vx::gPageSwitch.UserListFile = f_UserPath(kUserListFile);
-    vx::gHeaterPages.CatalogueListSel.State = 129;
+    CatalogueListSel.State = 129;
     UserCfg.WerzHerListe.State = 0;
     std::int32_t y = 12;
     P_RowSelect(&form, y, column,
@@ -158,7 +158,7 @@ void PA_WerzUserList(TvxForm& form)
     ListCommitOnLeave = true;
     ListRefillRequest = true;
     P_RowList(&form, y, column,
-              {.Height = height, .Layout = "N.X1", .Caption = st[1902], .Value = &vx::gHeaterPages.CatalogueListSel,
+              {.Height = height, .Layout = "N.X1", .Caption = st[1902], .Value = &CatalogueListSel,
                .InfoIds = {6041}, .ListIds = {1}, .OnList = P_FillProductWorkingList});
     if (!own) return;
     P_RowButton(&form, y, column,
@@ -168,6 +168,6 @@ void PA_WerzUserList(TvxForm& form)
     ListRefillRequest = true;
     P_RowList(&form, y, column,
               {.Height = std::max(17, f_WerzRowsAboveBottom(form, 1.5) - y), .Layout = "N.X1", .Caption = st[818],
-               .Value = &vx::gHeaterPages.FavouritesListSel, .InfoIds = {6043}, .ListIds = {1},
+               .Value = &FavouritesListSel, .InfoIds = {6043}, .ListIds = {1},
                .OnList = P_LoadWerzFavouritesQuiet});
 }

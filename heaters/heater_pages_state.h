@@ -18,9 +18,6 @@ struct THeaterPagesState {
     TAuswahl DraughtSignChoice{'C', 0, 1, ""};
     // Upper end of the backflow-device diagram, m3/h.
     TZahl RSSDiagramMax{'R', 0, 80.0, 6, 1};
-    // The catalogue list and the user's own list of the list page.
-    TAuswahl CatalogueListSel{'L', 1, 1, "VONLISTE"};
-    TAuswahl FavouritesListSel{'L', 0, 1, "ZULISTE"};
 };
 inline THeaterPagesState gHeaterPages;
 inline void reset_heater_pages_state() { gHeaterPages = THeaterPagesState{}; }

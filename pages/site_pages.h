@@ -25,8 +25,6 @@ struct TSitePagesState {
     TString NewPlaceName{};
     TAuswahl NewPlaceRegion{'A', 0, 2, {}};
     TZahl NewPlaceHeight{'R', 0, 200.0, qDistance, 1};
-    TAuswahl CatalogueListSel{'L', 128, 0, {}};
-    TAuswahl FavouritesListSel{'L', 128, 0, {}};
     // The value fields of a place line before its height, which the place
     // row passes over.
     TString PassedField1{}, PassedField2{}, PassedField3{};
@@ -41,8 +39,6 @@ inline TString& NewPlacePostcode = vx::gSitePages.NewPlacePostcode;
 inline TString& NewPlaceName = vx::gSitePages.NewPlaceName;
 inline TAuswahl& NewPlaceRegion = vx::gSitePages.NewPlaceRegion;
 inline TZahl& NewPlaceHeight = vx::gSitePages.NewPlaceHeight;
-inline TAuswahl& CatalogueListSel = vx::gSitePages.CatalogueListSel;
-inline TAuswahl& FavouritesListSel = vx::gSitePages.FavouritesListSel;
 
 // ---- place lines --------------------------------------------------------------------
 // Country code -> number of its district list (3200 + n): 30 -> 3, 40 -> 4,

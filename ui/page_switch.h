@@ -21,6 +21,10 @@ struct TPageSwitchState {
     TAfterPageCheck AfterPageCheck = nullptr;
     std::string PageCaptionOverride; // set by a builder to replace the form caption
     std::string UserListFile;        // the user list shown by the current page
+    // The selections of the two list elements of a favourites page: the
+    // catalogue or country list and the user's own list.
+    TAuswahl CatalogueListSel{'L', 0, 0, {}};
+    TAuswahl FavouritesListSel{'L', 0, 0, {}};
     // The choices one page switch hands to the page it opens (-1 none): the
     // letter index of the element chosen in the graphics or a list, the
     // opening, and the room for the room pages of a network.
@@ -54,6 +58,8 @@ inline void reset_page_switch() { gPageSwitch = TPageSwitchState{}; }
 inline vx::TAfterPageCheck& AfterPageCheck = vx::gPageSwitch.AfterPageCheck;
 inline std::string& PageCaptionOverride = vx::gPageSwitch.PageCaptionOverride;
 inline std::int32_t& SelectedElement = vx::gPageSwitch.SelectedElement;
+inline TAuswahl& CatalogueListSel = vx::gPageSwitch.CatalogueListSel;
+inline TAuswahl& FavouritesListSel = vx::gPageSwitch.FavouritesListSel;
 inline std::int32_t& SelectedRaum = vx::gPageSwitch.SelectedRaum;
 inline std::uint8_t& NoticePending = vx::gPageSwitch.NoticePending;
 inline std::uint8_t& NoticePending2 = vx::gPageSwitch.NoticePending2;

@@ -7,6 +7,7 @@
 #include "heaters/heater_pages_state.h"
 #include "heaters/heater_page.h"
 
+#include "calc/predicates/heater_predicates.h"
 #include "calc/heaters/heater_limits.h"
 #include "calc/record/calc_data.h"
 #include "calc/run/compute_all.h"
@@ -784,7 +785,7 @@ TEST_F(HeaterListPage, ChoiceDecidesWhetherTheUserListIsShown)
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(shown[0]->ValueRec == TValueRec(&UserCfg.WerzHerListe));
     EXPECT_EQ(shown[0]->ListIds[1], 6040);
-    EXPECT_TRUE(shown[1]->ValueRec == TValueRec(&vx::gHeaterPages.CatalogueListSel));
+    EXPECT_TRUE(shown[1]->ValueRec == TValueRec(&CatalogueListSel));
     EXPECT_EQ(shown[1]->Kind, 'L');
     EXPECT_EQ(shown[1]->OnList, P_FillProductWorkingList);
     EXPECT_GT(shown[1]->Height, 100); // down to the bottom of the form
@@ -796,7 +797,7 @@ TEST_F(HeaterListPage, ChoiceDecidesWhetherTheUserListIsShown)
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[1]->Height, 100);
     EXPECT_EQ(shown[2]->Kind, 'B');
-    EXPECT_TRUE(shown[3]->ValueRec == TValueRec(&vx::gHeaterPages.FavouritesListSel));
+    EXPECT_TRUE(shown[3]->ValueRec == TValueRec(&FavouritesListSel));
     EXPECT_EQ(shown[3]->OnList, P_LoadWerzFavouritesQuiet);
 
     // Without the user's file the list is empty and nothing is said.
