@@ -21,3 +21,6 @@ bool f_AutomatLoopMode();
 // The first project file that the last job named outside its folder and that
 // was therefore not used; empty when none was refused.
 std::string f_FirstRefusedJobFile();
+// Mails the project to the first project address (the mail button of the
+// result, combustion-air network and ceramic-liner result pages).
+void P_MailProject();

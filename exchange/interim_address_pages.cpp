@@ -15,4 +15,3 @@ void P_NextAddressView() { gInterimAddressPages.Calls.push_back("P_NextAddressVi
 
 void P_SaveAddressToUserList(std::int32_t no) { gInterimAddressPages.AddressesStored.push_back(no); }
 
-void P_MailProject() { gInterimAddressPages.Calls.push_back("P_MailProject"); }

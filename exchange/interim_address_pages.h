@@ -22,5 +22,3 @@ void P_ClearAddress(std::int32_t no);
 void P_NextAddressView();
 // Stores project address no (1..4) in the user's address list.
 void P_SaveAddressToUserList(std::int32_t no);
-// Mails the project to the e-mail address of the project's first address.
-void P_MailProject();

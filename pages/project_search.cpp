@@ -7,6 +7,7 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "platform/dialogs/file_dialog.h"
 #include "platform/regional/regional.h"
 #include "shell/actions.h"
 #include "shell/project_index.h"
@@ -84,10 +85,9 @@ void P_CbProjectTermsChanged() { ListCommitOnLeave = true; }
 
 void P_CbChooseProjectFolder()
 {
-    auto& browse = vx::gProjectSearch.BrowseForFolder;
-    if (!browse) return;
     std::string folder = UserCfg.ProjektSuchOrdner.Text;
-    if (browse(f_Text1(st[1978]), f_Text1(st[1979]), folder)) UserCfg.ProjektSuchOrdner.Text = folder;
+    if (f_BrowseForFolder(f_Text1(st[1978]), f_Text1(st[1979]), "", folder, f_CentreOnScreen))
+        UserCfg.ProjektSuchOrdner.Text = folder;
     P_RefreshPage(false, {});
 }
 

@@ -5,7 +5,6 @@
 #include "core/values/value_records.h"
 
 #include <array>
-#include <functional>
 #include <string>
 
 class TvxForm;
@@ -15,9 +14,6 @@ struct TProjectSearchState {
     // The result row: code of the chosen row (-1: the "nothing found" row),
     // text the project file's name within the folder.
     TAuswahl ProjectSearchList{'L', 128, 1, {}};
-    // The folder dialog of the platform: asks for a folder starting at the
-    // one given; false when the user cancelled. Empty: no dialog offered.
-    std::function<bool(const std::string& caption, const std::string& prompt, std::string& folder)> BrowseForFolder;
 };
 extern TProjectSearchState gProjectSearch;
 void reset_project_search_state();

@@ -3,6 +3,7 @@
 #include "core/base/version.h"
 #include "core/datafiles/compiler.h"
 #include "core/datafiles/data_file_table.h"
+#include "core/datafiles/data_files.h"
 #include "core/edition/edition_files.h"
 #include "core/environment/environment_state.h"
 #include "core/environment/exception_handler.h"
@@ -512,6 +513,10 @@ void P_ProgrammStart2()
 {
     if (f_AutomatNachSetupStarten() || !UiVisible) return;
     P_Log("P_ProgrammStart2 Start");
+    // The catalogues (heat generators, flue products, accessories) that the
+    // pages' maker and type lists read; a file that fails leaves its lists
+    // empty and the others open.
+    f_OpenAllDataFiles();
     P_CreateKeyFilter();
     // Without a print layer the printers take the branch of a system
     // without printers; the screen fonts are those of the colour scheme.

@@ -16,7 +16,7 @@
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "exchange/interim_address_pages.h"
+#include "exchange/exchange_service.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "pages/ceramic_liner_limits.h"
 #include "pages/check_list.h"

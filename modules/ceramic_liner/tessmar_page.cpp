@@ -5,6 +5,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "exchange/exchange_service.h"
 #include "exchange/online_services.h"
 #include "exchange/web_documents.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
@@ -36,15 +37,8 @@ constexpr std::int32_t kColumn = 16;
 constexpr std::int32_t kWrap = 65;
 constexpr std::int32_t kButtonStep = 27;
 
-// Sends the project to its first address; the address is a plain mail
-// address, or the button was not placed.
-void mail_project(TDatSB&)
-{
-    vx::sys::TMailRequest mail;
-    mail.Recipient = EDaten.AdrE.SubAdresse[1].Item[15].Text;
-    mail.Subject = f_Text1(st[499]);
-    vx::sys::send_mail(mail);
-}
+// The mail button of the page sends the project to its first address.
+void mail_project(TDatSB&) { P_MailProject(); }
 
 void offer(TvxForm& form, std::int32_t& y)
 {

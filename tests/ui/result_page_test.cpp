@@ -16,7 +16,6 @@
 #include "core/files/project_state.h"
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_address_pages.h"
 #include "pages/ceramic_liner_limits.h"
 #include "pages/check_list.h"
 #include "platform/widgets/application.h"
@@ -41,6 +40,8 @@
 
 #include "../calc/run/run_fixture.h"
 #include "../calc/run/run_projects.h"
+
+#include "platform/system/system.h"
 
 #include <gtest/gtest.h>
 
@@ -280,9 +281,11 @@ TEST_F(ResultPage, LowerButtonsFromTheRightEdge)
         EXPECT_EQ(button(f, "SB_Bem")->Action, 150);
         EXPECT_EQ(button(f, "Warnung")->Action, 20);
         if (TDatSB* mail = button(f, "SB_Mail")) {
-            vx::gInterimAddressPages.Calls.clear();
+            vx::sys::gSystemPlatform.RecordLaunches = true;
+            vx::sys::gSystemPlatform.Launches.clear();
             mail->Click();
-            EXPECT_EQ(vx::gInterimAddressPages.Calls, std::vector<std::string>{"P_MailProject"});
+            ASSERT_EQ(vx::sys::gSystemPlatform.Launches.size(), 1u);
+            EXPECT_EQ(vx::sys::gSystemPlatform.Launches.front().front(), "xdg-email");
         }
     }
 }

@@ -1,0 +1,36 @@
+#include "exchange/project_mail.h"
+#include "exchange/exchange_service.h"
+
+#include "core/environment/folders.h"
+#include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
+#include "exchange/web_documents.h"
+#include "platform/system/files.h"
+#include "shell/actions.h"
+#include "shell/shell_service.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/table/text_table.h"
+#include "texts/texts_state.h"
+
+void P_MailProjectToAddress(std::int32_t a)
+{
+    if (a < 1 || a > 4) return;
+    P_AktiviereAktion(50);
+    const std::string file = f_UserPath("vbx_ACT.vbq");
+    const std::string attachment = vx::sys::is_file(file) ? file : std::string();
+    const auto& address = EDaten.AdrE.SubAdresse[a];
+    const std::string recipient = vx::trim_text(address.Item[15].Text);
+    const std::string subject = f_ProgramTitle(0) + " - " + f_Text1(st[1967]);
+    std::string body = f_MeldText(40090);
+    vx::replace_first(body, "%%", "vbx_ACT.vbq");
+    const std::string salutation = address.Item[9].Text;
+    if (!salutation.empty()) body = salutation + ", " + f_LowerFirst(body);
+    try {
+        f_MapiSendMail("", recipient, subject, body, attachment);
+    } catch (...) {
+        // The mail program's fault is not the project's: nothing to report.
+    }
+}
+
+void P_MailProject() { P_MailProjectToAddress(1); }

@@ -1,0 +1,11 @@
+#pragma once
+// Sending the project by mail to one of its addresses: the project is saved
+// packed in the user's folder and handed to the mail program as the
+// attachment of a prepared mail.
+#include <cstdint>
+
+// Mails the project to item 15 of project address a (1..4); the mail
+// program's send window shows the mail. Without a progress run the project
+// is saved as "vbx_ACT.vbq" first; a missing file leaves the mail without
+// attachment, and a failing mail program ends the sending without a word.
+void P_MailProjectToAddress(std::int32_t a);
