@@ -1,7 +1,9 @@
 #pragma once
-// A left click on a control's widget as the mouse gives it: the press and
-// the release at one point, by default the middle of the widget.
+// The mouse as a user gives it to the real widgets: a left click on a
+// control (press and release at one point, by default the middle); and the
+// widget of an input row that takes the keys.
 #include "platform/qt/qt_backend.h"
+#include "ui/forms/input_row.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -24,6 +26,14 @@ inline bool left_click(const vx::widgets::TControl& c, std::optional<QPointF> po
                         Qt::NoModifier);
     QApplication::sendEvent(w, &release);
     return true;
+}
+
+// The widget of the row that takes its keys: its edit part, else its caption.
+inline QWidget* row_key_widget(TMV& row)
+{
+    QWidget* w = row.EditPart() ? vx::qt::TQtBackend::view_of(*row.EditPart()) : nullptr;
+    if (!w && row.CaptionPart()) w = vx::qt::TQtBackend::view_of(*row.CaptionPart());
+    return w;
 }
 
 } // namespace vx::test

@@ -21,6 +21,7 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "qt/qt_host_forms.h"
+#include "qt/qt_click.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -96,19 +97,9 @@ protected:
     static void key(QWidget* w, int qtKey)
     {
         ASSERT_NE(w, nullptr);
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
-        QApplication::sendEvent(w, &release);
-        process_messages();
+        vx::test::press_key(w, qtKey);
     }
-    // The widget of the row that takes its keys.
-    static QWidget* key_widget(TMV& row)
-    {
-        QWidget* w = row.EditPart() ? TQtBackend::view_of(*row.EditPart()) : nullptr;
-        if (!w && row.CaptionPart()) w = TQtBackend::view_of(*row.CaptionPart());
-        return w;
-    }
+    static QWidget* key_widget(TMV& row) { return vx::test::row_key_widget(row); }
     TQtBackend backend;
 };
 

@@ -22,6 +22,7 @@
 #include "ui/result_page.h"
 #include "qt/qt_host_forms.h"
 #include "calc/run/run_projects.h"
+#include "qt/qt_click.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -82,12 +83,7 @@ protected:
             if (f.Rows[i].ValueRec == TValueRec(&value)) return &f.Rows[i];
         return nullptr;
     }
-    static QWidget* key_widget(TMV& row)
-    {
-        QWidget* w = row.EditPart() ? TQtBackend::view_of(*row.EditPart()) : nullptr;
-        if (!w && row.CaptionPart()) w = TQtBackend::view_of(*row.CaptionPart());
-        return w;
-    }
+    static QWidget* key_widget(TMV& row) { return vx::test::row_key_widget(row); }
     // Opens the row's list with F2 and chooses the neighbouring entry.
     static void choose_neighbour(TMV& row)
     {

@@ -92,11 +92,7 @@ protected:
     static void key(QWidget* w, int qtKey)
     {
         ASSERT_NE(w, nullptr);
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
-        QApplication::sendEvent(w, &release);
-        process_messages();
+        vx::test::press_key(w, qtKey);
     }
     // Types into the row's edit, replacing what it shows.
     static void type(TMV& row, const std::string& text)

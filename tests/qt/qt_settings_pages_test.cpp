@@ -23,6 +23,7 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "qt/qt_host_forms.h"
+#include "qt/qt_click.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -121,12 +122,7 @@ protected:
         reset_application_state();
         QCoreApplication::processEvents();
     }
-    static QWidget* key_widget(TMV& row)
-    {
-        QWidget* w = row.EditPart() ? TQtBackend::view_of(*row.EditPart()) : nullptr;
-        if (!w && row.CaptionPart()) w = TQtBackend::view_of(*row.CaptionPart());
-        return w;
-    }
+    static QWidget* key_widget(TMV& row) { return vx::test::row_key_widget(row); }
     // Opens the row's list with F2 and takes the entry `down` rows further.
     static void choose_by_keys(TMV& row, int down)
     {
