@@ -134,6 +134,20 @@ struct TStep {
     bool Optional = false; // the program may end without it
 };
 
+// The end of a run: the main window's end query is confirmed and the offer
+// to save the changed project refused (Tab to "No", Return); a run without
+// changes ends without the offer.
+void append_end_refusing_save(std::vector<TStep>& steps)
+{
+    steps.push_back({"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }});
+    steps.push_back({"save_offered", [] { return meld_waiting(); },
+                     [] {
+                         post_key(Qt::Key_Tab, "\t");
+                         post_key(Qt::Key_Return, "\r");
+                     },
+                     true});
+}
+
 // Runs the steps in turn from a timer; a step that is not ready within the
 // time limit ends the process with its name.
 class TScript {
@@ -688,14 +702,8 @@ TEST_F(XvfbProgram, CalculatingFromTheMainWindowOpensTheResultPage)
              expect_readable(fkErg0, "page 125, two oil boilers");
              QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
          }},
-        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
-        {"save_offered", [] { return meld_waiting(); },
-         [] {
-             post_key(Qt::Key_Tab, "\t");
-             post_key(Qt::Key_Return, "\r");
-         },
-         true},
     };
+    append_end_refusing_save(run2);
     EXPECT_EQ(run_program("result_scenario_b", std::move(run2)), 0);
 }
 
@@ -808,14 +816,8 @@ TEST_F(XvfbProgram, SettingsAndSitePagesOpenFromTheMainWindow)
              looks_right(34);
              QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
          }},
-        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
-        {"save_offered", [] { return meld_waiting(); },
-         [] {
-             post_key(Qt::Key_Tab, "\t");
-             post_key(Qt::Key_Return, "\r");
-         },
-         true},
     };
+    append_end_refusing_save(steps);
     EXPECT_EQ(run_program("settings", std::move(steps)), 0);
 }
 
