@@ -9,10 +9,11 @@ else
 BUILD_DIR ?= build
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo
 endif
-# CI builds with line tables only (VX_DEBUG_INFO): backtraces keep file and
-# line, the build stays fast on small machines.
+# CI builds with line tables only (VX_DEBUG_INFO) and at optimisation level
+# 1 (VX_OPT_LEVEL): backtraces keep file and line, the results are the same,
+# the build stays fast on small machines.
 ifdef CI
-CMAKE_FLAGS += -DVX_WERROR=ON -DVX_DEBUG_INFO=lines
+CMAKE_FLAGS += -DVX_WERROR=ON -DVX_DEBUG_INFO=lines -DVX_OPT_LEVEL=1
 endif
 
 .PHONY: all deps configure build run test bench clean
