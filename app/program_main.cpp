@@ -76,6 +76,24 @@ bool display_available()
     return false;
 }
 
+// The builders of every page of the program, registered with the page table.
+void register_pages()
+{
+    P_RegisterHeaterPages();
+    P_RegisterConnectorPages();
+    P_RegisterAirPages();
+    P_RegisterModulePages();
+    P_RegisterWebPages();
+    P_RegisterUserPages();
+    P_RegisterStartPages();
+    P_RegisterSettingsPages();
+    P_RegisterSitePages();
+    P_RegisterOutletPages();
+    P_RegisterSurfacePages();
+    P_RegisterResultPages();
+    P_RegisterSearchPages();
+}
+
 } // namespace
 
 namespace vx {
@@ -90,34 +108,11 @@ int program_main(int argc, char** argv)
         std::fprintf(stderr, "%s%s%s\n", vx::cp1252_to_utf8(box.Title).c_str(), box.Title.empty() ? "" : ": ",
                      vx::cp1252_to_utf8(box.Text).c_str());
     };
-    // The page builders of the program's pages.
-    P_RegisterHeaterPages();
-    P_RegisterConnectorPages();
-    P_RegisterAirPages();
-    P_RegisterModulePages();
-    P_RegisterWebPages();
-    P_RegisterUserPages();
-    P_RegisterStartPages();
-    P_RegisterSettingsPages();
-    P_RegisterSitePages();
-    P_RegisterOutletPages();
-    P_RegisterSurfacePages();
-    P_RegisterResultPages();
-    P_RegisterSearchPages();
+    // The page builders of the program's pages, for the start's own pages
+    // and again after the start has set every subsystem to its beginning.
+    register_pages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
-    P_RegisterHeaterPages();
-    P_RegisterConnectorPages();
-    P_RegisterAirPages();
-    P_RegisterModulePages();
-    P_RegisterWebPages();
-    P_RegisterUserPages();
-    P_RegisterStartPages();
-    P_RegisterSettingsPages();
-    P_RegisterSitePages();
-    P_RegisterOutletPages();
-    P_RegisterSurfacePages();
-    P_RegisterResultPages();
-    P_RegisterSearchPages();
+    register_pages();
 
     std::unique_ptr<QApplication> app;
     std::unique_ptr<vx::qt::TQtBackend> backend;
