@@ -27,6 +27,9 @@
 #include "ui/forms/input_row.h"
 #include "ui/page_switch.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace vx::widgets;
 
 namespace vx {
@@ -138,9 +141,22 @@ void P_HideEmptyStatusPanels()
 {
     THauptForm* f = HauptForm();
     if (!f) return;
-    for (auto& bar : f->StatusBars)
-        if (bar)
-            for (auto& p : bar->Panels) p->SetVisible(!p->Caption().empty());
+    for (auto& bar : f->StatusBars) {
+        if (!bar) continue;
+        std::vector<TLabel*> shown;
+        for (auto& p : bar->Panels) {
+            p->SetVisible(!p->Caption().empty());
+            if (p->Visible()) shown.push_back(p.get());
+        }
+        // A text ends where the next one in its bar begins: the labels are
+        // transparent, and a long caption ("Oberfl\xE4chentemperatur")
+        // would run into its neighbour's.
+        std::sort(shown.begin(), shown.end(), [](TLabel* a, TLabel* b) { return a->Left() < b->Left(); });
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const int room = i + 1 < shown.size() ? shown[i + 1]->Left() - shown[i]->Left() - 4 : 200;
+            shown[i]->SetWidth(std::clamp(room, 0, 200));
+        }
+    }
 }
 
 TLabel* f_StatusPanel(int position)

@@ -31,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <map>
 #include <string>
 
@@ -132,6 +135,17 @@ TEST_F(MainButtons, EntriesLandInTheirRowsWithTheGapsOfTheTable)
     EXPECT_EQ(f_StatusPanel(204)->Caption(), "F2");
     // A sub-panel without a text is hidden.
     EXPECT_FALSE(f_StatusPanel(120)->Visible());
+    // The texts of a bar never run into each other: the surface-temperature
+    // text ends before the soot-fire text beside it.
+    for (int bar : {1, 2}) {
+        std::vector<const TLabel*> shown;
+        for (int n = 1; n <= 20; ++n)
+            if (const TLabel* p = f_StatusPanel(bar * 100 + n); p && p->Visible()) shown.push_back(p);
+        std::sort(shown.begin(), shown.end(), [](const TLabel* a, const TLabel* b) { return a->Left() < b->Left(); });
+        for (std::size_t i = 1; i < shown.size(); ++i)
+            EXPECT_LT(shown[i - 1]->Left() + shown[i - 1]->Width(), shown[i]->Left())
+                << shown[i - 1]->Caption() << " runs into " << shown[i]->Caption();
+    }
 }
 
 TEST_F(MainButtons, AnEntryAbsentAtBuildTimeTakesNoPlaceAndTheFiftyFirstGetsNoButton)
