@@ -822,11 +822,14 @@ TEST_F(XvfbProgram, SettingsAndSitePagesOpenFromTheMainWindow)
     EXPECT_EQ(run_program("settings", std::move(steps)), 0);
 }
 
-// The heat-generator pages reached from the main window on the example
-// project: page 61 by its tool button, the heat-output page by its window
-// row, the others by the page switch the menu and the overview use. Each
+// The heat-generator pages reached from the main window: on the example
+// project page 61 by its tool button and the heat-output page by its window
+// row; on a steam boiler beside an open fireplace the overview by the project
+// menu, the data pages by its set rows, the steam page by its button, the
+// fireplace's heat-output page and the catalogue list by the maker row. Each
 // page is shown in front, inside the screen, and shows no language-file key,
-// unfilled placeholder or unknown list text.
+// unfilled placeholder or unknown list text; a value typed on the steam,
+// fireplace and overview pages marks the project and closing offers to save.
 TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
 {
     std::vector<std::string> faults;
@@ -1129,7 +1132,8 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
              heaters_menu();
          }},
         {"page_60_letters", on_page(60), [&] { enter(row_linked(60, 61, 1)); }},
-        {"set_row_1_for_letters", entered_ready, type_value("AB")},
+        // Both heat generators on one data set.
+        {"set_row_1_for_letters", entered_ready, type_value("12")},
         {"letters_typed", [&] { return idle() && ProjectModified; },
          [&] {
              modified_after("60")();
