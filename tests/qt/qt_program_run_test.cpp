@@ -35,6 +35,7 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "calc/run/run_projects.h"
+#include "calc/predicates/heater_predicates.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -821,11 +822,14 @@ TEST_F(XvfbProgram, SettingsAndSitePagesOpenFromTheMainWindow)
     EXPECT_EQ(run_program("settings", std::move(steps)), 0);
 }
 
-// The heat-generator pages reached from the main window on the example
-// project: page 61 by its tool button, the heat-output page by its window
-// row, the others by the page switch the menu and the overview use. Each
+// The heat-generator pages reached from the main window: on the example
+// project page 61 by its tool button and the heat-output page by its window
+// row; on a steam boiler beside an open fireplace the overview by the project
+// menu, the data pages by its set rows, the steam page by its button, the
+// fireplace's heat-output page and the catalogue list by the maker row. Each
 // page is shown in front, inside the screen, and shows no language-file key,
-// unfilled placeholder or unknown list text.
+// unfilled placeholder or unknown list text; a value typed on the steam,
+// fireplace and overview pages marks the project and closing offers to save.
 TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
 {
     std::vector<std::string> faults;
@@ -859,7 +863,10 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
             const TMV& r = f->Rows[i];
             if (!r.RowVisible) continue;
             for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption()})
-                if (bad(t)) faults.push_back(std::to_string(page) + ": row \"" + t + "\"");
+                // A number the program cannot derive yet shows "?": only a
+                // list text must never be.
+                if (bad(t) && !(r.RowKind == 'R' && t == "?"))
+                    faults.push_back(std::to_string(page) + ": row \"" + r.f_EditText() + "\" shows \"" + t + "\"");
         }
         for (int i = 1; i <= f->Labels.Used; ++i)
             if (f->Labels[i].Visible() && bad(f->Labels[i].Caption()))
@@ -872,6 +879,16 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
             TvxForm* f = f_PageHostForm(page);
             return idle() && f && f->Visible() && f->PageNo == page;
         };
+    };
+    // The program may end the process on its way out: the verdict is given
+    // before the window closes.
+    const auto verdict = [&faults] {
+        for (const std::string& f : faults) std::fprintf(stderr, "heater pages: %s\n", f.c_str());
+        EXPECT_EQ(faults, std::vector<std::string>{});
+        if (!faults.empty() || ::testing::Test::HasFailure()) {
+            std::fflush(stderr);
+            std::_Exit(4);
+        }
     };
     std::vector<TStep> steps = {
         {"user_name_asked",
@@ -911,34 +928,7 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
         {"page_63_two_loads", on_page(63),
          [&] {
              check_page(63);
-             P_GotoPage(64, true);
-         }},
-        {"page_64", on_page(64),
-         [&] {
-             check_page(64);
-             P_GotoPage(60, true, true);
-         }},
-        {"page_60", on_page(60),
-         [&] {
-             check_page(60);
-             P_GotoPage(62, true, true);
-         }},
-        {"page_62", on_page(62),
-         [&] {
-             check_page(62);
-             P_GotoPage(67, true, true);
-         }},
-        {"page_67", on_page(67),
-         [&] {
-             check_page(67);
-             // The program may end the process on its way out: the verdict
-             // is given here.
-             for (const std::string& f : faults) std::fprintf(stderr, "heater pages: %s\n", f.c_str());
-             EXPECT_EQ(faults, std::vector<std::string>{});
-             if (!faults.empty() || ::testing::Test::HasFailure()) {
-                 std::fflush(stderr);
-                 std::_Exit(4);
-             }
+             verdict();
              QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
          }},
         {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
@@ -946,6 +936,217 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
     };
     run_program("heaters", std::move(steps));
     EXPECT_EQ(faults, std::vector<std::string>{});
+
+    // Two heat generators: a steam-capable boiler typed without a catalogue
+    // type and an open fireplace. The project menu's entry leads to the
+    // overview of the data sets, whose set rows open each set's data page.
+    vx::reset_all_state();
+    vx::test::two_oil_boilers();
+    const int boilerSet = f_WerzSetOfLetter(1), fireplaceSet = f_WerzSetOfLetter(2);
+    ASSERT_GE(boilerSet, 1);
+    ASSERT_GE(fireplaceSet, 1);
+    {
+        TWerzE& b = EDaten.WerzE[boilerSet];
+        b.Kategorie = b.KategorieVorwahl = vx::test::sel(10);
+        b.Hersteller = b.Typ = vx::test::sel(0);
+        // The steam data are used: the steam page shows its rows.
+        b.Check_Dampf = vx::test::code(2);
+        b.Dampf_N[2] = vx::test::num(1000.0, 10);
+        b.Dampf_P[2] = vx::test::num(10.0, 18);
+        b.Dampf_TSW[2] = vx::test::num(353.0, 12);
+        TWerzE& f = EDaten.WerzE[fireplaceSet];
+        f.Kategorie = f.KategorieVorwahl = vx::test::sel(80);
+        f.Hersteller = f.Typ = vx::test::sel(0);
+        // Its opening on one side, as a user types it.
+        f.Brennstoff = vx::test::sel(80);
+        f.OKSeiten = vx::test::sel(1);
+        f.OKOeForm = vx::test::sel(2);
+        f.OKBoForm = vx::test::sel(4);
+        f.OKBoA = vx::test::num(0.8, 1);
+        f.OKBoB = vx::test::num(0.5, 1);
+        f.OKOeH = vx::test::num(0.6, 1);
+    }
+    project = root + "/ZweiFeuerstaetten.vbq";
+    ASSERT_TRUE(f_SaveFile(project, '.', false));
+    faults.clear();
+    // The row of a page by what it opens or holds.
+    const auto row_linked = [](int page, int linked, int id = -1) -> TMV* {
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == linked && (id < 0 || f->Rows[i].LinkId == id))
+                return &f->Rows[i];
+        return nullptr;
+    };
+    const auto row_of = [](int page, TValueRec rec) -> TMV* {
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == rec) return &f->Rows[i];
+        return nullptr;
+    };
+    TMV* entered = nullptr;
+    // A click enters the row; the steps after it wait for it to be active.
+    const auto enter = [&entered](TMV* r) {
+        entered = r;
+        if (r && row_widget(*r)) post_click(row_widget(*r));
+    };
+    const auto entered_ready = [&entered] { return idle() && entered && f_ActiveElement() == entered; };
+    // A number typed into the entered row marks the project modified.
+    const auto type_value = [](const std::string& v) {
+        return [v] {
+            ProjectModified = false;
+            // The field opens with its value and the cursor at its end.
+            for (int i = 0; i < 12; ++i) post_key(Qt::Key_Backspace, "\b");
+            post_text(v);
+            post_key(Qt::Key_Return, "\r");
+        };
+    };
+    std::vector<std::string> unmodified;
+    const auto modified_after = [&](const std::string& what) {
+        return [&, what] {
+            if (!ProjectModified) unmodified.push_back(what);
+        };
+    };
+    // The window button the entered row shows beside its field.
+    const auto press_window = [&entered] {
+        QWidget* b = entered ? view(entered->WinButton()) : nullptr;
+        if (b && b->isVisible()) post_click(b);
+        else ADD_FAILURE() << "the entered row shows no window button";
+    };
+    const auto heaters_menu = [] {
+        QAction* a = menu_action(3, 6, 0);
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+    };
+    const auto steam_button = []() -> TDatSB* {
+        TvxForm* f = f_PageHostForm(63);
+        for (int i = 1; f && i <= f->Buttons.Used; ++i)
+            if (f->Buttons[i].Page == 64 && f->Buttons[i].Visible() && view(&f->Buttons[i])) return &f->Buttons[i];
+        return nullptr;
+    };
+    const auto open_window_row = [&](int page, int linked) {
+        return [&, page, linked] {
+            check_page(page);
+            TMV* r = row_linked(page, linked);
+            if (!r) {
+                faults.push_back(std::to_string(page) + ": no window row to page " + std::to_string(linked));
+                verdict();
+                return;
+            }
+            P_ActivateElement(f_PageHostForm(page), r);
+            post_key(Qt::Key_Space, " ");
+        };
+    };
+    std::vector<TStep> two = {
+        {"start", [] { return meld_waiting() || idle() || (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible()); },
+         [] {
+             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+         }},
+        {"menu_heaters", [] { return idle() && menu_action(3, 6, 0); }, heaters_menu},
+        {"page_60", on_page(60),
+         [&] {
+             check_page(60);
+             enter(row_linked(60, 61, boilerSet));
+             if (!entered) faults.push_back("60: no set row of the boiler");
+         }},
+        {"boiler_set_row_entered", entered_ready, press_window},
+        {"page_61_boiler", [&] { return on_page(61)() && CurrentWerz == boilerSet; }, open_window_row(61, 63)},
+        {"page_63_boiler", on_page(63),
+         [&] {
+             check_page(63);
+             if (TDatSB* b = steam_button()) post_click(view(b));
+             else {
+                 faults.push_back("63: no steam button for a steam-capable boiler");
+                 verdict();
+             }
+         }},
+        {"page_64", on_page(64),
+         [&] {
+             check_page(64);
+             enter(row_of(64, TValueRec(&EDaten.WerzE[boilerSet].Dampf_N[2])));
+             if (!entered) {
+                 faults.push_back("64: no steam-flow row");
+                 verdict();
+             }
+         }},
+        {"steam_flow_entered", entered_ready, type_value("2000")},
+        {"steam_flow_typed", [&] { return idle() && f_RealEQ(EDaten.WerzE[boilerSet].Dampf_N[2].Value, 2000.0); },
+         [&] {
+             modified_after("64")();
+             heaters_menu();
+         }},
+        {"page_60_again", on_page(60),
+         [&] {
+             enter(row_linked(60, 61, fireplaceSet));
+             if (!entered) faults.push_back("60: no set row of the fireplace");
+         }},
+        {"fireplace_set_row_entered", entered_ready, press_window},
+        {"page_61_fireplace", [&] { return on_page(61)() && CurrentWerz == fireplaceSet; }, open_window_row(61, 63)},
+        // The heat-output window of an open fireplace shows the fireplace's
+        // own page (its opening) in the heat-output window.
+        {"page_80",
+         [&] {
+             return on_page(63)() && CurrentWerz == fireplaceSet && f_WerzIsOpenFireplace(CurrentWerz);
+         },
+         [&] {
+             check_page(63);
+             enter(row_of(63, TValueRec(&EDaten.WerzE[fireplaceSet].TW[2])));
+             if (!entered) {
+                 faults.push_back("80: no flue-gas temperature row");
+                 verdict();
+             }
+         }},
+        {"flue_gas_temperature_entered", entered_ready, type_value("500")},
+        {"flue_gas_temperature_typed",
+         [&] { return idle() && f_RealEQ(EDaten.WerzE[fireplaceSet].TW[2].Value, 500.0); },
+         [&] {
+             modified_after("80")();
+             heaters_menu();
+         }},
+        // The catalogue list from the maker row of the fireplace's data page.
+        {"page_60_for_the_list", on_page(60), [&] { enter(row_linked(60, 61, fireplaceSet)); }},
+        {"fireplace_set_row_again", entered_ready, press_window},
+        {"page_61_maker", [&] { return on_page(61)() && CurrentWerz == fireplaceSet && !f_PageHostForm(63)->Visible(); },
+         [&] {
+             check_page(61);
+             enter(row_of(61, TValueRec(&EDaten.WerzE[fireplaceSet].Hersteller)));
+             if (!entered) {
+                 faults.push_back("61: no maker row");
+                 verdict();
+             }
+         }},
+        {"maker_row_entered", entered_ready,
+         [&] {
+             ProjectModified = false;
+             post_key(Qt::Key_F5);
+         }},
+        {"page_67", on_page(67),
+         [&] {
+             check_page(67);
+             if (ProjectModified) faults.push_back("67: opening the list marked the project modified");
+             P_GotoPage(62, true, true);
+         }},
+        {"page_62", on_page(62),
+         [&] {
+             check_page(62);
+             if (ProjectModified) faults.push_back("62: opening the filter marked the project modified");
+             heaters_menu();
+         }},
+        {"page_60_letters", on_page(60), [&] { enter(row_linked(60, 61, 1)); }},
+        // Both heat generators on one data set.
+        {"set_row_1_for_letters", entered_ready, type_value("12")},
+        {"letters_typed", [&] { return idle() && ProjectModified; },
+         [&] {
+             modified_after("60")();
+             check_page(60);
+             verdict();
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+    };
+    append_end_refusing_save(two);
+    two.back().Optional = false; // the changes are offered for saving
+    run_program("heaters_two", std::move(two));
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(unmodified, std::vector<std::string>{}) << "pages whose edit left the project unmodified";
 }
 
 
