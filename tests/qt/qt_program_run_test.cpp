@@ -1390,3 +1390,186 @@ TEST_F(XvfbProgram, FreeStandingFluePagesFromTheMainWindow)
 }
 
 } // namespace
+
+#include "calc/predicates/heater_predicates.h"
+#include "calc/topology/installation_topology.h"
+
+namespace {
+
+// A text a user must not read: a language-file key ("S" and four digits),
+// an unfilled placeholder or a line that is only "?" (a list text not found).
+bool unreadable_text(const std::string& t)
+{
+    if (t.find("%%") != std::string::npos || t.find("%s") != std::string::npos) return true;
+    std::size_t from = 0;
+    for (std::size_t end; from <= t.size(); from = end + 1) {
+        end = t.find('\n', from);
+        if (end == std::string::npos) end = t.size();
+        std::string line = t.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line == "?") return true;
+    }
+    for (std::size_t i = 0; i + 4 < t.size(); ++i)
+        if (t[i] == 'S' && std::all_of(t.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                       t.begin() + static_cast<std::ptrdiff_t>(i) + 5,
+                                       [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    return false;
+}
+
+// The connecting-piece product pages of the example (two connector
+// sections) as a user reaches them: the tool button opens the list of
+// product sets (86), its row of the first set the product (87); the favourites, filter,
+// classification, wall and approval pages follow. Each page is in front,
+// inside the screen, reads without keys or placeholders and is saved under
+// build/screens/ (run "connector"); a diameter typed on page 87 marks the
+// project modified and closing offers to save it.
+TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
+{
+    vx::reset_all_state();
+    ASSERT_TRUE(f_LoadFile(project, static_cast<char>(45), false));
+    ASSERT_TRUE(f_HasVerbst() && !f_AllWerzC10BW()) << "the example has connecting pieces of their own";
+    vx::reset_all_state();
+    std::vector<std::string> faults;
+    const auto check_page = [&faults](int page) {
+        TvxForm* f = f_PageHostForm(page);
+        if (!f || !f->Visible() || f->PageNo != page) {
+            faults.push_back("page " + std::to_string(page) + " not shown");
+            return;
+        }
+        QWidget* w = view(f);
+        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
+        expect_windows_on_screen("page " + std::to_string(page));
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            if (!r.RowVisible) continue;
+            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
+                if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
+        }
+        for (int i = 1; i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
+                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+    };
+    const auto in_front = [&faults](int page) {
+        QWidget* w = view(f_PageHostForm(page));
+        if (!w || QApplication::activeWindow() != w) faults.push_back("page " + std::to_string(page) + " not in front");
+    };
+    const auto on_page = [](int page) {
+        return [page] {
+            TvxForm* f = f_PageHostForm(page);
+            return idle() && f && f->Visible() && f->PageNo == page;
+        };
+    };
+    const auto row_of = [](int page, const TValueRec& value) -> TMV* {
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == value) return &f->Rows[i];
+        return nullptr;
+    };
+    // Each sub-page of the product, reached from page 87 and back.
+    const auto sub_page = [&](int page, int next) {
+        return TStep{"page_" + std::to_string(page), on_page(page), [&, page, next] {
+                         check_page(page);
+                         in_front(page);
+                         P_GotoPage(static_cast<std::uint8_t>(next), true, true);
+                     }};
+    };
+    TMV* entered = nullptr;
+    double before = 0;
+    bool modified = false;
+    std::vector<TStep> steps = {
+        {"user_name_asked",
+         [] { return vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() && QApplication::activeModalWidget(); },
+         [] {
+             post_text("MEIER");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"privacy_notice", [] { return meld_waiting() || idle(); },
+         [] {
+             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+         }},
+        {"start", [] { return idle() && button_of_page(87); }, [] { post_click(view(button_of_page(87))); }},
+        {"page_86_by_tool_button", on_page(86),
+         [&] {
+             check_page(86);
+             in_front(86);
+             // The product list's row of the first set opens its product.
+             entered = nullptr;
+             TvxForm* f = f_PageHostForm(86);
+             for (int i = 1; f && i <= f->Rows.Used && !entered; ++i)
+                 if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == 87) entered = &f->Rows[i];
+             if (!entered) {
+                 faults.push_back("86: no row to page 87");
+                 return;
+             }
+             post_click(row_widget(*entered));
+         }},
+        {"set_row_entered", [&] { return idle() && entered && f_ActiveElement() == entered; },
+         [] { post_key(Qt::Key_F2); }},
+        {"page_87_from_page_86", [&] { return on_page(87)() && f_ActiveElement() != entered; },
+         [&] {
+             check_page(87);
+             in_front(87);
+             P_GotoPage(88, true, true);
+         }},
+        sub_page(88, 89),
+        sub_page(89, 90),
+        sub_page(90, 91),
+        sub_page(91, 92),
+        sub_page(92, 93),
+        {"page_93", on_page(93),
+         [&] {
+             check_page(93);
+             in_front(93);
+             P_GotoPage(87, true, true);
+         }},
+        {"back_on_page_87", on_page(87),
+         [&] {
+             EXPECT_FALSE(ProjectModified) << "opening the pages changes nothing the user entered";
+             const int a = CurrentAKItem;
+             entered = row_of(87, TValueRec(&EDaten.AKManE[a].QS[1].QX));
+             if (!entered) {
+                 faults.push_back("87: no diameter row of item " + std::to_string(a));
+                 QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+                 return;
+             }
+             before = EDaten.AKManE[a].QS[1].QX.Value;
+             post_click(row_widget(*entered));
+         }},
+        {"diameter_row_entered", [&] { return idle() && entered && f_ActiveElement() == entered; },
+         [] {
+             post_text("123");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"diameter_typed",
+         [&] { return idle() && !f_RealEQ(EDaten.AKManE[CurrentAKItem].QS[1].QX.Value, before); },
+         [&] {
+             modified = ProjectModified;
+             // The program may end the process on its way out: the verdict
+             // is given here.
+             for (const std::string& f : faults) std::fprintf(stderr, "connector pages: %s\n", f.c_str());
+             EXPECT_EQ(faults, std::vector<std::string>{});
+             EXPECT_TRUE(modified) << "the typed diameter marks the project modified";
+             if (::testing::Test::HasFailure()) {
+                 std::fflush(stderr);
+                 std::_Exit(4);
+             }
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        // The changed project is offered for saving: a step that must come.
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); },
+         [] {
+             post_key(Qt::Key_Tab, "\t");
+             post_key(Qt::Key_Return, "\r");
+         }},
+    };
+    const std::string saved = slurp(project);
+    EXPECT_EQ(run_program("connector", std::move(steps)), 0);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_TRUE(modified) << "the typed diameter marks the project modified";
+    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+}
+
+} // namespace
