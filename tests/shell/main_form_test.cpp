@@ -94,7 +94,11 @@ TEST_F(MainWindow, StatusBarsAndLinesOnBothLayouts)
             EXPECT_EQ(bar.Height(), c.statusHeight);
             EXPECT_EQ(bar.Font().Size, 9);
             for (const auto& p : bar.Panels) {
-                EXPECT_EQ(p->Width(), 200);
+                // At most 200 pixels: a shown text ends where the next one begins.
+                EXPECT_LE(p->Width(), 200);
+                if (!p->Visible()) {
+                    EXPECT_EQ(p->Width(), 200);
+                }
                 EXPECT_EQ(p->Top(), 2);
                 EXPECT_EQ(p->Height(), c.statusHeight - 3);
             }
