@@ -271,6 +271,24 @@ protected:
     }
     // The program is idle on a page: main window up, no modal window.
     static bool idle() { return main_shown() && !QApplication::activeModalWidget() && !meld_waiting() && !StartingUp; }
+    // The first start of a fresh home: the user's name asked in the login
+    // dialog, then the privacy notice confirmed (a start without it goes on).
+    static TStep login_step()
+    {
+        return {"user_name_asked",
+                [] { return vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() && QApplication::activeModalWidget(); },
+                [] {
+                    post_text("MEIER");
+                    post_key(Qt::Key_Return, "\r");
+                }};
+    }
+    static TStep privacy_notice_step()
+    {
+        return {"privacy_notice", [] { return meld_waiting() || idle(); },
+                [] {
+                    if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+                }};
+    }
     static TvxForm* page_form()
     {
         for (int k = fkDat0; k <= fkDat4; ++k)
@@ -628,12 +646,7 @@ TEST_F(XvfbProgram, CalculatingFromTheMainWindowOpensTheResultPage)
     TMV* regime = nullptr;
     std::int32_t regimeBefore = 0;
     std::vector<TStep> run1 = {
-        {"user_name_asked",
-         [] { return vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() && QApplication::activeModalWidget(); },
-         [] {
-             post_text("MEIER");
-             post_key(Qt::Key_Return, "\r");
-         }},
+        login_step(),
         {"privacy_notice", [] { return meld_waiting() || idle(); }, answer_messages},
         {"calculate", [&] { return idle() && calc_button(); }, [&] { post_click(view(calc_button())); }},
         {"calc_message", [&] { return meld_waiting() || on_result(125)(); }, answer_messages},
@@ -774,16 +787,8 @@ TEST_F(XvfbProgram, SettingsAndSitePagesOpenFromTheMainWindow)
         };
     };
     std::vector<TStep> steps = {
-        {"user_name_asked",
-         [] { return vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() && QApplication::activeModalWidget(); },
-         [] {
-             post_text("MEIER");
-             post_key(Qt::Key_Return, "\r");
-         }},
-        {"privacy_notice", [] { return meld_waiting() || idle(); },
-         [] {
-             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
-         }},
+        login_step(),
+        privacy_notice_step(),
         {"start", [] { return idle() && menu_action(1, 1, 1); }, trigger(1, 1, 1)},
         {"page_2", on_page(2), [&] { looks_right(2); press_action(147)(); }},
         {"page_3", on_page(3), [&] { looks_right(3); press_action(147)(); }},
@@ -891,16 +896,8 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
         }
     };
     std::vector<TStep> steps = {
-        {"user_name_asked",
-         [] { return vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() && QApplication::activeModalWidget(); },
-         [] {
-             post_text("MEIER");
-             post_key(Qt::Key_Return, "\r");
-         }},
-        {"privacy_notice", [] { return meld_waiting() || idle(); },
-         [] {
-             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
-         }},
+        login_step(),
+        privacy_notice_step(),
         {"page_61_by_tool_button", [] { return idle() && button_of_page(61); },
          [] { post_click(view(button_of_page(61))); }},
         {"page_61", on_page(61),
@@ -1225,16 +1222,8 @@ TEST_F(XvfbProgram, CombustionAirPagesOfANineRoomNetwork)
     TMV* entered = nullptr;
     bool modified = false;
     std::vector<TStep> steps = {
-        {"user_name_asked",
-         [] { return vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() && QApplication::activeModalWidget(); },
-         [] {
-             post_text("MEIER");
-             post_key(Qt::Key_Return, "\r");
-         }},
-        {"privacy_notice", [] { return meld_waiting() || idle(); },
-         [] {
-             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
-         }},
+        login_step(),
+        privacy_notice_step(),
         {"start", [] { return idle() && button_of_page(128); }, [] { post_click(view(button_of_page(128))); }},
         {"page_128_detailed", [&] { return shown_page(fkDat0, 128) && LvbViewMode == 1; },
          [&] {
@@ -1333,16 +1322,8 @@ TEST_F(XvfbProgram, FreeStandingFluePagesFromTheMainWindow)
                 post_click(view(f->Rows[i].OptionButton()));
     };
     std::vector<TStep> run = {
-        {"user_name_asked",
-         [] { return vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() && QApplication::activeModalWidget(); },
-         [] {
-             post_text("MEIER");
-             post_key(Qt::Key_Return, "\r");
-         }},
-        {"privacy_notice", [] { return meld_waiting() || idle(); },
-         [] {
-             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
-         }},
+        login_step(),
+        privacy_notice_step(),
         {"start", [] { return idle() && button_of_page(145); }, [] { post_click(view(button_of_page(145))); }},
         {"page_145", on_page(145),
          [&] {
@@ -1479,16 +1460,8 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
     double before = 0;
     bool modified = false;
     std::vector<TStep> steps = {
-        {"user_name_asked",
-         [] { return vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() && QApplication::activeModalWidget(); },
-         [] {
-             post_text("MEIER");
-             post_key(Qt::Key_Return, "\r");
-         }},
-        {"privacy_notice", [] { return meld_waiting() || idle(); },
-         [] {
-             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
-         }},
+        login_step(),
+        privacy_notice_step(),
         {"start", [] { return idle() && button_of_page(87); }, [] { post_click(view(button_of_page(87))); }},
         {"page_86_by_tool_button", on_page(86),
          [&] {
