@@ -132,7 +132,10 @@ bool TControl::SetFocus()
 {
     TForm* form = OwnerForm();
     if (!form || !Showing() || !Enabled()) return false;
-    if (form != this) form->ActiveControl = this;
+    if (form != this && form->ActiveControl != this) {
+        form->ActiveControl = this;
+        DoEnter();
+    }
     return true;
 }
 

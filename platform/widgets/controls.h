@@ -140,6 +140,8 @@ public:
     // cannot take the focus (not showing or disabled).
     bool SetFocus();
     bool Focused() const;
+    // Runs when the focus moves onto this control (not when it already has it).
+    virtual void DoEnter() {}
 
     // Kept for the backend.
     void* Handle = nullptr;

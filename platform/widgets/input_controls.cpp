@@ -69,6 +69,14 @@ void TEdit::KeyDown(int& key, std::uint8_t shift)
     Invalidate();
 }
 
+void TEdit::DoEnter()
+{
+    if (!AutoSelect) return;
+    SelStart = 0;
+    SelLength = static_cast<int>(text_.size());
+    Invalidate();
+}
+
 void TEdit::KeyPress(char& ch)
 {
     if (ch == '\b') {
@@ -93,6 +101,18 @@ void TEdit::Paint(TCanvas& canvas)
     canvas.Font = Font();
     const int y = std::max(0, (Height() - canvas.TextHeight("Xg")) / 2);
     canvas.TextOut(3, y, text_);
+    const int n = static_cast<int>(text_.size());
+    const int a = std::clamp(SelStart, 0, n);
+    const int len = std::clamp(SelLength, 0, n - a);
+    if (Focused() && len > 0) {
+        const int x0 = 3 + canvas.TextWidth(text_.substr(0, std::size_t(a)));
+        const std::string sel = text_.substr(std::size_t(a), std::size_t(len));
+        canvas.BrushColor = clHighlight;
+        canvas.FillRect({x0, y, x0 + canvas.TextWidth(sel), y + canvas.TextHeight("Xg")});
+        canvas.Font.Color = clHighlightText;
+        canvas.TextOut(x0, y, sel);
+        return;
+    }
     if (Focused()) {
         const int x = 3 + canvas.TextWidth(text_.substr(0, std::size_t(std::clamp(SelStart, 0, int(text_.size())))));
         canvas.PenColor = Font().Color;

@@ -28,11 +28,15 @@ public:
     void CopyToClipboard();
     void PasteFromClipboard();
     bool Border = true;
+    // A value field reached by the keyboard or shown by its row selects its
+    // whole text, so typing replaces the old value instead of extending it.
+    bool AutoSelect = true;
     std::function<void()> OnChange;
 
     void KeyDown(int& key, std::uint8_t shift) override; // caret movement and Delete
     void KeyPress(char& ch) override;                   // printable characters and Backspace
     void Paint(TCanvas& canvas) override;
+    void DoEnter() override;
 
 protected:
     TEdit(TControl* parent, TControlKind kind) : TControl(kind, parent) { SetColor(clWindow); }
@@ -43,7 +47,7 @@ protected:
 // Lines end with CR LF.
 class TMemo : public TEdit {
 public:
-    explicit TMemo(TControl* parent) : TEdit(parent, TControlKind::Memo) {}
+    explicit TMemo(TControl* parent) : TEdit(parent, TControlKind::Memo) { AutoSelect = false; }
     // 0-based line of the caret and the number of lines (a text ending with
     // a line break has an empty last line).
     int CaretLine() const;

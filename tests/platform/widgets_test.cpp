@@ -1,6 +1,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/controls.h"
 #include "platform/widgets/graphics.h"
+#include "platform/widgets/input_controls.h"
 #include "platform/widgets/recording_backend.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,47 @@ TEST_F(Widgets, KeysReachTheFormFirstWhenItPreviewsThem)
     for (int key : {int(kKeyTab), int(kKeyReturn), int(kKeyEscape), int(kKeyDown)}) deliver_key_down(button, key, 0);
     EXPECT_EQ(form.keys, (std::vector<int>{kKeyTab, kKeyReturn, kKeyEscape, kKeyDown}));
     EXPECT_EQ(button.keys, (std::vector<int>{kKeyTab, kKeyReturn, kKeyDown}));
+}
+
+TEST_F(Widgets, AnEditEnteredByFocusIsReplacedByTypingAMemoIsNot)
+{
+    TForm form;
+    TEdit edit(&form);
+    TEdit other(&form);
+    TMemo memo(&form);
+    form.Show();
+    edit.SetText("2,5");
+    memo.SetText("Zeile\r\n");
+    auto type = [](TControl& c, const std::string& text) {
+        for (char ch : text) c.KeyPress(ch);
+    };
+
+    ASSERT_TRUE(edit.SetFocus());
+    EXPECT_EQ(edit.SelText(), "2,5");
+    type(edit, "4");
+    EXPECT_EQ(edit.Text(), "4") << "typing replaces the value shown on entry";
+
+    // Focus that stays on the field keeps the caret where the user put it.
+    edit.SetFocus();
+    type(edit, "0");
+    EXPECT_EQ(edit.Text(), "40");
+
+    // Leaving and coming back selects again; Backspace then clears it whole.
+    other.SetFocus();
+    edit.SetFocus();
+    char back = '\b';
+    edit.KeyPress(back);
+    EXPECT_EQ(edit.Text(), "");
+
+    edit.AutoSelect = false;
+    edit.SetText("12");
+    other.SetFocus();
+    edit.SetFocus();
+    type(edit, "3");
+    EXPECT_EQ(edit.Text(), "123");
+
+    memo.SetFocus();
+    EXPECT_EQ(memo.SelLength, 0) << "a note is never selected whole on entry";
 }
 
 TEST_F(Widgets, TimersRunOnTheTestClockAndIdleOnlyWhenNothingWasDue)
