@@ -513,7 +513,9 @@ void PA_VerbUserList(TvxForm& form)
         P_SeparatorRow(&form, y, x);
         height = std::max(form.TargetClientHeight - y - 3 * f_LineHeight() / 2, 40);
     }
+    // The lists are filled by their own procedures each time they show.
     ListCommitOnLeave = true;
+    ListRefillRequest = true;
     P_RowList(&form, y, x,
               {.Height = height, .Layout = "N.X1", .Caption = st[1902], .Value = &CatalogueListSel,
                .InfoIds = {8041}, .ListIds = {1}, .OnList = P_FillMakerList, .ListFilter = "V"});
@@ -522,6 +524,7 @@ void PA_VerbUserList(TvxForm& form)
                 {.Height = 17, .Layout = "N.P26", .Caption = st[1188], .InfoIds = {8042},
                  .OnExecute = P_CopyToFavourites, .Glyph = "SB_UeNaUnten"});
     ListCommitOnLeave = true;
+    ListRefillRequest = true;
     P_RowList(&form, y, x,
               {.Height = std::max(form.TargetClientHeight - y - 3 * f_LineHeight() / 2, 40), .Layout = "N.X1",
                .Caption = st[818], .Value = &FavouritesListSel, .InfoIds = {8043}, .ListIds = {1},

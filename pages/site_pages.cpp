@@ -420,6 +420,7 @@ void PA_UserPlaceList(TvxForm& form)
             if (UserCfg.HGeoBezirk.Code > 0) filter = std::to_string(UserCfg.HGeoBezirk.Code + 1000);
         }
         ListCommitOnLeave = true;
+        ListRefillRequest = true;
         P_HalfRow(y);
         P_RowList(&form, y, column,
                   {.Height = f_RowHeight() * 6, .Layout = "N.X", .Caption = st[1902], .Value = &CatalogueListSel,
@@ -455,6 +456,7 @@ void PA_UserPlaceList(TvxForm& form)
                      .OnExecute = P_TakeUserPlace, .Glyph = "SB_UeNaOben"});
     P_HalfRow(y);
     ListCommitOnLeave = true;
+    ListRefillRequest = true;
     P_RowList(&form, y, column,
               {.Height = f_FreeHeightBelow(form, y, 1.5), .Layout = "N.X", .Caption = st[818],
                .Value = &FavouritesListSel, .InfoIds = {3152}, .ListIds = {1}, .OnList = P_LoadUserPlaces,

@@ -1,4 +1,5 @@
 #include "heaters/connector_pages.h"
+#include "core/codes/codes.h"
 
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
@@ -600,3 +601,23 @@ TEST_F(ConnectorPages, FlippingTheHeightDirectionTwiceRestoresH)
 }
 
 } // namespace
+
+TEST_F(ConnectorPages, CatalogueListShowsTheMakersOfTheBundledCatalogue)
+{
+    // The list is filled by its own procedure each time it shows; without
+    // the refill request the page showed an empty list.
+    for (const char* name : {"vbx_SCH.TX$", "vbx_SCH.IDX"})
+        std::filesystem::copy_file(std::string(VX_BUILT_PROG_DIR) + "/" + name, prog + name);
+    vx::sys::gSystemPlatform.ProgramFileOverride = prog + "vorbex";
+    P_SetProgramFolder();
+    f_OpenAllDataFiles();
+    for (std::int32_t setting : {2, 3}) {
+        UserCfg.VerbHerListe = sel(setting);
+        open(88);
+        TMV* list = f_FindElement(&CatalogueListSel);
+        ASSERT_NE(list, nullptr);
+        bool generic = false;
+        for (int i = 0; i < list->Items.Count(); ++i) generic = generic || list->Items.f_Item(i).Value == 5;
+        EXPECT_TRUE(generic) << "setting " << setting << ", " << list->Items.Count() << " entries";
+    }
+}
