@@ -408,6 +408,9 @@ TEST_F(PageBuilders, LabelsPlaceTextHintAndAdvance)
     P_LabelRightPx(&f, y, 300, "fixed");
     EXPECT_EQ(y, 57);
     EXPECT_EQ(f.Labels[f.Labels.Used].Left(), 300);
+    // A heading wider than its column starts on the form, not left of it.
+    P_HeadingLeft(&f, y, 3, "Druckverlust der Stroemungssicherung, sehr lang");
+    EXPECT_EQ(f.Labels[f.Labels.Used].Left(), 2);
     // No accelerator letters; a heading mark makes it bold.
     P_LabelRight(&f, y, 10, "A&B");
     EXPECT_EQ(f.Labels[f.Labels.Used].Caption(), "A&&B");

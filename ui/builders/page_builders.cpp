@@ -95,8 +95,10 @@ void P_Label(TvxForm* form, std::int32_t& y, std::int32_t x, const std::string& 
         label->Alignment = TAlignment::Left;
         label->SetBounds(x, y, label->Width(), label->Height());
     } else {
+        // A caption wider than its column keeps its start on the form
+        // instead of being cut at the left edge.
         label->Alignment = TAlignment::Right;
-        label->SetBounds(x - 24 - label->Width(), y, label->Width(), label->Height());
+        label->SetBounds(std::max(x - 24 - label->Width(), 2), y, label->Width(), label->Height());
     }
     label->SetVisible(visible);
     y += lh * (label->Height() / lh + 1);
