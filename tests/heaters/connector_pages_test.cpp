@@ -621,3 +621,38 @@ TEST_F(ConnectorPages, CatalogueListShowsTheMakersOfTheBundledCatalogue)
         EXPECT_TRUE(generic) << "setting " << setting << ", " << list->Items.Count() << " entries";
     }
 }
+
+// The set overview, the filter and the stamp page, row by row in every
+// edition that changes the connecting-piece lists.
+TEST_F(ConnectorPages, OverviewAndFilterPagesRowByRowInEachEdition)
+{
+    EDaten.E2B.VManEN = 2;
+    EDaten.E2B.VManES[1].Text = "1";
+    EDaten.E2B.VManES[2].Text = "2";
+    for (std::int32_t edition : {0, 10, 90, 110}) {
+        EditionCode = edition;
+        TvxForm& overview = open(86);
+        for (int n = 1; n <= 2; ++n) {
+            TMV* r = row(overview, &EDaten.E2B.VManES[n]);
+            ASSERT_NE(r, nullptr) << edition << " set " << n;
+            expect_row(*r, "set", 'E', "3.8", 0, 2840);
+            EXPECT_EQ(r->LinkedPage, 87) << edition;
+            EXPECT_EQ(r->LinkId, n) << edition;
+            EXPECT_TRUE(r->OnCommit == P_NormalizeVManAndRefresh) << edition;
+        }
+        EXPECT_EQ(row(overview, &EDaten.E2B.VManES[3]), nullptr) << "only the sets in use";
+
+        const bool modified = ProjectModified;
+        TvxForm& filter = open(89);
+        TFilter& f = UserCfg.AKFilter[1];
+        ASSERT_NE(row(filter, &f.NurLieferbare), nullptr) << edition;
+        expect_row(*row(filter, &f.NurLieferbare), "deliverable", 'C', "N.C", 0, 8054);
+        ASSERT_NE(row(filter, &f.TypCol3), nullptr) << edition;
+        expect_row(*row(filter, &f.TypCol3), "third column", 'A', "N.X1", 8056, 8056);
+        EXPECT_EQ(ProjectModified, modified) << "the filter belongs to the user";
+
+        TvxForm& stamps = open(93);
+        EXPECT_EQ(stamps.PageNo, 93) << edition;
+    }
+    EditionCode = 0;
+}
