@@ -249,7 +249,8 @@ std::string P_TypeFilterCode()
 
 std::string P_MakerFilterCode() { return "V"; }
 
-void P_FillMakerList() { P_FillWorkingList({100000}, "", "", true); }
+// Makers only: the none and other rows have no place in a list to copy from.
+void P_FillMakerList() { P_FillWorkingList({100000}, "", "", false); }
 
 void P_LoadFavourites(bool hint, bool withNone, bool withOther)
 {

@@ -616,9 +616,9 @@ TEST_F(ConnectorPages, CatalogueListShowsTheMakersOfTheBundledCatalogue)
         open(88);
         TMV* list = f_FindElement(&CatalogueListSel);
         ASSERT_NE(list, nullptr);
-        bool generic = false;
-        for (int i = 0; i < list->Items.Count(); ++i) generic = generic || list->Items.f_Item(i).Value == 5;
-        EXPECT_TRUE(generic) << "setting " << setting << ", " << list->Items.Count() << " entries";
+        std::vector<double> values;
+        for (int i = 0; i < list->Items.Count(); ++i) values.push_back(list->Items.f_Item(i).Value);
+        EXPECT_EQ(values, std::vector<double>{5}) << "setting " << setting << ": the makers, no none or other row";
     }
 }
 
