@@ -155,6 +155,12 @@ void PA_TrolPasses(TvxForm& form)
     P_HeadingLeft(&form, y, c, "F\xFCr Heizgasrohr 1");
     P_QuarterRow(y);
     count_row(form, y, h.AnzB90, P_TrolCountWord4, 2, 6771);
+    // The pass table hangs under this page and has no other way in.
+    P_HalfRow(y);
+    P_RowWindow(&form, y, c,
+                {.Layout = "N.X2", .Caption = st[244], .InfoIds = {6760}, .LinkedPage = 79,
+                 .WindowText = std::to_string(pass_count(h)) + " / " +
+                               f_FmtValueUnit(vx::qLength, 1, f_TrolPassTotalLength(w))});
     if (moduleA) {
         P_SeparatorRow(&form, y, c);
         P_HeadingLeft(&form, y, c, st[963]);

@@ -422,6 +422,13 @@ TEST_F(MasonryPages, PassesPageOfTheExample)
         EXPECT_EQ(e->ListIds[1], 6770);
     }
     EXPECT_TRUE(has_label(f, "F\xFCr Heizgasrohr 1"));
+    // The pass table opens from its window row.
+    TMV* table = nullptr;
+    for (int i = 1; i <= f.Rows.Used && !table; ++i)
+        if (f.Rows[i].LinkedPage == 79) table = &f.Rows[i];
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->RowKind, 'F');
+    EXPECT_EQ(table->f_EditText(), "T244");
     int infos = 0;
     for (int i = 1; i <= f.Buttons.Used; ++i)
         if (f.Buttons[i].GlyphName == "SB_Info") {
@@ -642,6 +649,7 @@ TEST_F(MasonryPages, EveryInputRowInvalidatesTheCalculation)
         TvxForm& f = open(page);
         for (int i = 1; i <= f.Rows.Used; ++i) {
             TMV& r = f.Rows[i];
+            if (r.RowKind == 'F') continue; // the window row to the pass table is no input
             SCOPED_TRACE(std::to_string(page) + " " + r.f_EditText());
             ASSERT_NE(r.OnCommit, NoCallback);
             ResultsValid = 1;
