@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr std::int32_t kColumn = 16;
+constexpr std::int32_t kColumn = kTrolInputColumn;
 constexpr double kMaxCode = 2147483647;
 
 int werz_no() { return std::clamp(CurrentWerz, 1, 30); }
@@ -182,13 +182,13 @@ void P_TrolCheckNote(TvxForm* form, std::int32_t& y, std::int32_t col, const std
     P_Labels3(form, y, {{{col, texts[1]}, {col + 4, texts[2]}, {col + (picture ? 11 : 9), word}}});
 }
 
-int f_TrolPageStart(TvxForm& form, int captionText, std::int32_t step)
+int f_TrolPageStart(TvxForm& form, int captionText, std::int32_t step, std::int32_t cols, std::int32_t rows)
 {
     P_TakeSelectedWerz();
     const int w = werz_no();
     CurrentWerz = w;
     std::int32_t band = 0;
-    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    P_PageGeometry(form, -1, -1, cols, rows, band, true);
     PageCaptionOverride = f_WerzTitle(w, st[captionText], false);
     if (step > 0) {
         TrolPageStep = step;
@@ -207,7 +207,8 @@ void P_TrolHeadingRow(TvxForm& form, std::int32_t& y, std::int32_t col, int capt
     if (checks) {
         const std::int32_t note = f_TrolNoteColumn(col);
         std::int32_t noteY = y, checkY = y;
-        P_LabelRightCol(&form, noteY, note - 9, st[1123]);
+        // The note heading ends before the check columns that it heads.
+        P_LabelLeft(&form, noteY, note, st[1123]);
         P_TrolCheckNote(&form, checkY, note, "", {upper(f_Text1(st[1886])) + "?", st[1607], st[1577]}, true);
         y = std::max({left, right, noteY, checkY});
     } else {

@@ -26,8 +26,12 @@ void P_TrolCheckNote(TvxForm* form, std::int32_t& y, std::int32_t col, const std
 // The heater of the selected element becomes the current one; the heading
 // becomes its title with the page's text; the group position of the step
 // buttons is set (0 leaves it); the heater's data are completed and its
-// draught split into magnitude and sign. Returns the heater's index.
-int f_TrolPageStart(TvxForm& form, int captionText, std::int32_t step);
+// draught split into magnitude and sign. cols and rows size the page (-1
+// the form's default). Returns the heater's index.
+int f_TrolPageStart(TvxForm& form, int captionText, std::int32_t step, std::int32_t cols = -1,
+                    std::int32_t rows = -1);
+// The label column of the three input pages.
+inline constexpr std::int32_t kTrolInputColumn = 18;
 // The heading row of the input pages: the page's text in bold, the input
 // column's heading and, with module A, the note and check headings.
 void P_TrolHeadingRow(TvxForm& form, std::int32_t& y, std::int32_t col, int captionText, bool checks);

@@ -7,6 +7,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
+#include "heaters/heater_overview_pages.h"
 #include "modules/masonry/masonry_checks.h"
 #include "modules/masonry/masonry_derivation.h"
 #include "modules/masonry/masonry_formulas.h"
@@ -30,6 +31,9 @@
 namespace {
 
 constexpr std::int32_t kColumn = 16;
+constexpr std::int32_t kInputColumn = kTrolInputColumn;
+// The pass table reaches to the transition column and the check pictures.
+constexpr std::int32_t kTableColumns = 66;
 constexpr std::int32_t kPassCount = 20;
 constexpr std::int32_t kNoLimit = 2147483647;
 
@@ -54,7 +58,7 @@ void check_beside(TvxForm* form, std::int32_t rowY, TCheck check, TStatus status
 {
     std::string hint;
     status(w, hint);
-    P_TrolCheckNote(form, rowY, f_TrolNoteColumn(kColumn), hint, {"", min, max}, check(w));
+    P_TrolCheckNote(form, rowY, f_TrolNoteColumn(kInputColumn), hint, {"", min, max}, check(w));
 }
 
 // A count of turns or baffles: its caption is the word for the count.
@@ -63,7 +67,7 @@ void count_row(TvxForm& form, std::int32_t& y, TAuswahl& value, void (*word)(int
 {
     std::string caption;
     word(value.Code, caption);
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kInputColumn,
                 {.Layout = "N.R", .Caption = caption, .Value = &value, .LowestCode = -1, .HighestCode = limit,
                  .InfoIds = {topic}, .ListIds = {6770}, .OnCommit = P_TrolClearResults});
 }
@@ -77,9 +81,12 @@ std::string value_text(const TZahl& z, std::uint8_t quantity)
     return f_FmtValueRecUnit(v);
 }
 
+// The summary's captions are long: its label column lies further right.
+constexpr std::int32_t kSummaryColumn = 21;
+
 void summary_row(TvxForm& form, std::int32_t& y, const std::string& caption, const std::string& value)
 {
-    P_LabelLeftRight(&form, y, kColumn, caption, value);
+    P_LabelLeftRight(&form, y, kSummaryColumn, caption, value);
 }
 
 } // namespace
@@ -91,7 +98,7 @@ void PA_TrolPasses(TvxForm& form)
     const int w = f_TrolPageStart(form, 1094, 3);
     THGZE& h = EDaten.HGZE[w];
     const THGZErg& r = HGZErg[w];
-    const std::int32_t c = kColumn;
+    const std::int32_t c = kInputColumn;
     const bool moduleA = f_TrolGOAActive();
     std::int32_t y = 12;
     std::int32_t x = 0;
@@ -249,7 +256,11 @@ void P_TrolCopyPassDown()
 
 void PA_TrolDimensions(TvxForm& form)
 {
-    const int w = f_TrolPageStart(form, 1094, 0);
+    // The page is as tall as its passes need.
+    P_TakeSelectedWerz();
+    const int shown = pass_count(EDaten.HGZE[werz_no()]);
+    const std::int32_t lh = std::max(1, f_LineHeight());
+    const int w = f_TrolPageStart(form, 1094, 0, kTableColumns, 8 + (shown * (lh + 4) + lh - 1) / lh);
     THGZE& h = EDaten.HGZE[w];
     std::int32_t y = 0;
     for (int i = 0; i < 3; ++i) P_NextRow(y);
@@ -294,7 +305,7 @@ void PA_TrolHeatStorage(TvxForm& form)
     std::int32_t x = 0;
     P_SetNavPlace(&form, y, x);
     summary_row(form, y, st[1002], value_text(g.QN, vx::qPower));
-    P_SeparatorRow(&form, y, kColumn);
+    P_SeparatorRow(&form, y, kSummaryColumn);
     summary_row(form, y, st[1748], value_text(e.QN[2], vx::qPower));
     summary_row(form, y, st[851], value_text(e.Eta[2], vx::qRatio));
     summary_row(form, y, st[852], value_text(e.QF[2], vx::qPower));
@@ -317,7 +328,7 @@ void PA_TrolHeatStorage(TvxForm& form)
             std::string range;
             P_TrolRangeText(g.Bauart.Code, kind, range);
             std::int32_t rowY = y;
-            P_LabelRightCol(&form, rowY, kColumn + 14, st[2113]);
+            P_LabelRightCol(&form, rowY, kSummaryColumn + 14, st[2113]);
             summary_row(form, y, st[wallTexts[kind]], range);
         }
     }

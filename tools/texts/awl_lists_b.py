@@ -122,7 +122,9 @@ LISTS = [
        f"{n} heat generator{'s' if n > 1 else ''}, each joining from the side") for n in range(1, 11)] +
      [(200 + n, f"{n} W\u00e4rmeerzeuger, letzter gerade angeschlossen",
        f"{n} heat generator{'s' if n > 1 else ''}, the last joining straight") for n in range(1, 11)]),
-    (6770, "Anzahl", counts(0, 20)),
+    # The masonry-heater counts of turns and baffles: "none" stands for a
+    # count not given.
+    (6770, "Anzahl", [none_row()] + counts(0, 20)),
     (6760, "Anzahl Z\u00fcge", counts(0, 20)),
     (9050, "Anzahl Kopien", counts(1, 10)),
     (1630, "Anzahl gesicherter Sitzungen", counts(1, 10)),

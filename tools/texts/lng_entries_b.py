@@ -465,7 +465,7 @@ T.update({
 232: ("Anteil im warmen Bereich", "Fraction in the warm zone"),
 242: ("Anzahl der Str\u00e4nge", "Number of strands"),
 291: ("Art des Hosenst\u00fccks", "Kind of breeching"),
-308: ("Feuerraum", "Fire chamber"),
+308: ("Eingaben", "Inputs"),
 309: ("Nennw\u00e4rmeleistung der Feuerst\u00e4tte", "Nominal heat output of the fireplace"),
 397: ("Betriebsart", "Operating mode"),
 418: ("Bestellnummer", "Order number"),
