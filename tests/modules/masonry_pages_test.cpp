@@ -13,6 +13,7 @@
 #include "modules/masonry/masonry_formulas.h"
 #include "modules/masonry/masonry_state.h"
 #include "modules/module_pages.h"
+#include "shell/actions.h"
 #include "support/heater_page_forms.h"
 #include "support/project_builder.h"
 #include "texts/texts_state.h"
@@ -691,6 +692,56 @@ TEST_F(MasonryPages, InfoButtonsShowTheVerdicts)
         EXPECT_EQ(vx::gTexts.MeldLog.back().title, c.Title);
         EXPECT_EQ(vx::gTexts.MeldLog.back().kind, 2);
     }
+}
+
+// ---- navigation and proposals ---------------------------------------------------------------
+
+TEST_F(MasonryPages, StepButtonsMoveAlongFuelFireChamberAndPasses)
+{
+    struct Case {
+        int From;
+        bool Prev, Next;
+        int PrevPage, NextPage;
+    };
+    for (const Case& c : {Case{75, false, true, 0, 76}, Case{76, true, true, 75, 78}, Case{78, true, false, 76, 0}}) {
+        SCOPED_TRACE(c.From);
+        TvxForm& f = open(c.From);
+        EXPECT_EQ(f_PrevStep(&f, false, 0), c.Prev);
+        EXPECT_EQ(f_NextStep(&f, false, 0), c.Next);
+        if (c.Next) {
+            f_NextStep(&f, true, 0);
+            EXPECT_EQ(f_CurrentPageNo(), c.NextPage);
+            open(c.From);
+        }
+        if (c.Prev) {
+            f_PrevStep(f_PageHostForm(c.From), true, 0);
+            EXPECT_EQ(f_CurrentPageNo(), c.PrevPage);
+        }
+    }
+}
+
+TEST_F(MasonryPages, ProposalCommandsRebuildAndProposeOnce)
+{
+    struct Case {
+        int Page, Action;
+        bool* Request;
+    };
+    for (const Case& c : {Case{75, 88, &TrolProposeSurface}, Case{76, 89, &TrolProposeFireChamber},
+                          Case{78, 90, &TrolProposePasses}}) {
+        SCOPED_TRACE(c.Action);
+        open(c.Page);
+        TrolSwitch = true;
+        EXPECT_TRUE(vx::trol_run_action(c.Action));
+        EXPECT_TRUE(*c.Request);
+        // The rebuild that follows completes the heater with the request and
+        // consumes it.
+        open(c.Page);
+        EXPECT_FALSE(*c.Request);
+    }
+    // Without module A the commands request nothing and rebuild nothing.
+    TrolSwitch = false;
+    EXPECT_FALSE(vx::trol_run_action(89));
+    EXPECT_FALSE(TrolProposeFireChamber);
 }
 
 } // namespace
