@@ -39,16 +39,7 @@ struct PassTableSetup {
         vx::test::masonry_heater();
         UserCfg.Sprache.Code = 1;
         if (!vx::trol_load_design_tables(vx::test::kSampleTablesFolder)) return;
-        THGZE& h = EDaten.HGZE[1];
-        h.ZugAnz.Code = 20;
-        for (int j = 1; j <= 20; ++j) {
-            THGZE1& p = h.Zug[j];
-            vx::test::set_number(p.QS.QX, 0.25);
-            vx::test::set_number(p.QS.QY, 0.2);
-            vx::test::set_number(p.L, 0.5);
-            vx::test::set_number(p.Wanddicke, 0.065);
-            p.UeWid.Code = 1;
-        }
+        vx::test::masonry_passes(20, 0.5);
         vx::widgets::reset_application_state();
         vx::widgets::set_backend(&backend);
         P_InitScreen();

@@ -33,6 +33,7 @@
 
 using namespace vx::widgets;
 using vx::test::masonry_heater;
+using vx::test::masonry_passes;
 using vx::test::set_number;
 
 namespace {
@@ -469,19 +470,6 @@ TEST_F(MasonryPages, PassesPageWithoutModuleA)
 
 // ---- page 79 ------------------------------------------------------------------------------
 
-void passes(int n, double length)
-{
-    EDaten.HGZE[1].ZugAnz.Code = n;
-    for (int j = 1; j <= 20; ++j) {
-        THGZE1& p = EDaten.HGZE[1].Zug[j];
-        set_number(p.QS.QX, 0.25);
-        set_number(p.QS.QY, 0.2);
-        set_number(p.L, length);
-        set_number(p.Wanddicke, 0.065);
-        p.UeWid.Code = 1;
-    }
-}
-
 TEST_F(MasonryPages, PassTableByCount)
 {
     struct Case {
@@ -498,7 +486,7 @@ TEST_F(MasonryPages, PassTableByCount)
              Case{20, 20, 5.5, "110", "CheckNOk"}, // above 100 m every row is crossed
          }) {
         SCOPED_TRACE(c.Stored);
-        passes(c.Stored, c.Length);
+        masonry_passes(c.Stored, c.Length);
         TvxForm& f = open(79);
         ASSERT_EQ(f.PageNo, 79);
         TMV* count = row(f, &H().ZugAnz);
@@ -544,7 +532,7 @@ TEST_F(MasonryPages, CopyDownFillsTheFollowingPassesUpToTwenty)
     for (const Case& c : {Case{3003, "length of pass 3"}, Case{1002, "width of pass 2"}, Case{4003, "wall of pass 3"},
                           Case{5003, "transition of pass 3"}}) {
         SCOPED_TRACE(c.What);
-        passes(5, 1.5);
+        masonry_passes(5, 1.5);
         THGZE1& source = H().Zug[c.Tag % 1000];
         set_number(source.L, 2.5);
         set_number(source.QS.QX, 0.3);
@@ -579,7 +567,7 @@ TEST_F(MasonryPages, CopyDownFillsTheFollowingPassesUpToTwenty)
 
 TEST_F(MasonryPages, PassTotalLengthCountsTheShownPasses)
 {
-    passes(3, 1.2345);
+    masonry_passes(3, 1.2345);
     H().Zug[2].L.Value = Undefiniert;
     EXPECT_DOUBLE_EQ(f_TrolPassTotalLength(1), 2.469);
     // A stored count above the 20 passes of the record sums the 20.
@@ -645,7 +633,7 @@ TEST_F(MasonryPages, EveryInputRowInvalidatesTheCalculation)
     G().Rost.Code = 2;
     G().Glastuer.Code = 2;
     H().QAbnehmend.Code = 2;
-    passes(3, 1.5);
+    masonry_passes(3, 1.5);
     for (int page : {75, 76, 78, 79}) {
         TvxForm& f = open(page);
         for (int i = 1; i <= f.Rows.Used; ++i) {

@@ -1566,16 +1566,7 @@ TEST_F(XvfbProgram, MasonryHeaterPagesFromTheMainWindow)
     ASSERT_EQ(EDaten.E2B.WerzEN, 1) << "the example has one heat-generator data set";
     TWerzE& heater = vx::test::masonry_heater();
     heater.KategorieVorwahl.Code = 91;
-    THGZE& passes = EDaten.HGZE[1];
-    passes.ZugAnz.Code = 20;
-    for (int j = 1; j <= 20; ++j) {
-        THGZE1& p = passes.Zug[j];
-        vx::test::set_number(p.QS.QX, 0.25);
-        vx::test::set_number(p.QS.QY, 0.2);
-        vx::test::set_number(p.L, 0.5);
-        vx::test::set_number(p.Wanddicke, 0.065);
-        p.UeWid.Code = 1;
-    }
+    vx::test::masonry_passes(20, 0.5);
     ASSERT_TRUE(f_SaveFile(project, static_cast<char>(46), false));
     vx::reset_all_state();
 
