@@ -417,7 +417,7 @@ T.update({
 1607: ("min.", "min."),
 1622: ("vorhanden", "present"),
 1668: ("Luftdichtheit n50|Luftdichtheit des Geb\xe4udes n50", "Air tightness n50|Air tightness of the building n50"),
-1678: ("Speicherdauer", "Storage time"),
+1678: ("W\u00e4rmeabgabedauer", "Heat-release time"),
 1753: ("Leistung", "Output"),
 1864: ("offen", "open"),
 1908: ("Gro\xdfe Feuerungsanlagen", "Large firing installations"),
