@@ -39,18 +39,8 @@ constexpr double kMaxCode = 2147483647;
 
 int werz_no() { return std::clamp(CurrentWerz, 1, 30); }
 
-// Records of old projects carry no unit quantity: the limits are formatted
-// in the quantity of their value.
-std::uint8_t quantity_of(const TZahl& z, std::uint8_t fallback) { return z.Quantity != 0 ? z.Quantity : fallback; }
-
-// A limit in the display unit of its field, without the unit's name.
-std::string limit_text(const TZahl& field, std::uint8_t quantity, double v)
-{
-    return f_FmtValue(quantity_of(field, quantity), field.Unit, v);
-}
-
-// A typical bound, or the absolute one where the derivation left it open.
-double bound(double v, double fallback) { return f_IsUndefined(v) ? fallback : v; }
+using TCheck = bool (*)(int);
+using TStatus = void (*)(int, std::string&);
 
 std::string upper(const std::string& s)
 {
@@ -59,17 +49,7 @@ std::string upper(const std::string& s)
     return u;
 }
 
-// The check row of an input placed at rowY, beside it; the y of the page
-// does not move.
-using TCheck = bool (*)(int);
-using TStatus = void (*)(int, std::string&);
-void check_beside(TvxForm* form, std::int32_t rowY, std::int32_t col, TCheck check, TStatus status, int w,
-                  const std::string& min, const std::string& max)
-{
-    std::string hint;
-    status(w, hint);
-    P_TrolCheckNote(form, rowY, f_TrolNoteColumn(col), hint, {"", min, max}, check(w));
-}
+std::uint8_t quantity_of(const TZahl& z, std::uint8_t fallback) { return z.Quantity != 0 ? z.Quantity : fallback; }
 
 void info_button(TvxForm& form, std::int32_t mark, TButtonProc click)
 {
@@ -131,12 +111,12 @@ void fuel_value_rows(TvxForm& form, std::int32_t& y, int w)
     for (const TFuelValue& v : values) {
         const std::int32_t rowY = y;
         number_row(form, y, c,
-                   {st[v.Caption], v.Value, bound(v.Min, v.AbsMin), bound(v.Max, v.AbsMax), v.AbsMin, v.AbsMax,
+                   {st[v.Caption], v.Value, f_TrolBound(v.Min, v.AbsMin), f_TrolBound(v.Max, v.AbsMax), v.AbsMin, v.AbsMax,
                     v.Topic, v.List});
         // A value the program set needs no check: the derivation made it.
         if (!f_HasBits(v.Value.State, 1))
-            check_beside(&form, rowY, c, v.Check, v.Status, w, limit_text(v.Value, v.Quantity, v.Min),
-                         limit_text(v.Value, v.Quantity, v.Max));
+            P_TrolCheckBeside(&form, rowY, c, v.Check, v.Status, w, f_TrolLimitText(v.Value, v.Quantity, v.Min),
+                         f_TrolLimitText(v.Value, v.Quantity, v.Max));
     }
     const double m = f_TrolRatio(e.QN[2].Value, f_TrolRateByType(g.Bauart.Code), f_TrolFuelValue(e.Brennstoff.Code),
                                  e.Eta[2].Value);
@@ -163,6 +143,21 @@ void fuel_value_rows(TvxForm& form, std::int32_t& y, int w)
 // ---- shared -----------------------------------------------------------------------------
 
 std::int32_t f_TrolNoteColumn(std::int32_t col) { return col + 13; }
+
+std::string f_TrolLimitText(const TZahl& field, std::uint8_t quantity, double v)
+{
+    return f_FmtValue(quantity_of(field, quantity), field.Unit, v);
+}
+
+double f_TrolBound(double v, double fallback) { return f_IsUndefined(v) ? fallback : v; }
+
+void P_TrolCheckBeside(TvxForm* form, std::int32_t rowY, std::int32_t col, bool (*check)(int),
+                       void (*status)(int, std::string&), int w, const std::string& min, const std::string& max)
+{
+    std::string hint;
+    status(w, hint);
+    P_TrolCheckNote(form, rowY, f_TrolNoteColumn(col), hint, {"", min, max}, check(w));
+}
 
 void P_TrolCheckNote(TvxForm* form, std::int32_t& y, std::int32_t col, const std::string& hint,
                      const std::array<std::string, 3>& texts, bool ok)
@@ -199,8 +194,13 @@ int f_TrolPageStart(TvxForm& form, int captionText, std::int32_t step, std::int3
     return w;
 }
 
-void P_TrolHeadingRow(TvxForm& form, std::int32_t& y, std::int32_t col, int captionText, bool checks)
+void P_TrolInputPageTop(TvxForm& form, std::int32_t& y, std::int32_t col, int captionText, bool steps,
+                        bool checks)
 {
+    if (steps) {
+        std::int32_t x = 0;
+        P_NavButtonsAt(&form, y - 4, x, true);
+    }
     std::int32_t left = y, right = y;
     P_HeadingLeft(&form, left, col, st[captionText]);
     P_LabelRight(&form, right, col, st[308]);
@@ -214,6 +214,7 @@ void P_TrolHeadingRow(TvxForm& form, std::int32_t& y, std::int32_t col, int capt
     } else {
         y = std::max(left, right);
     }
+    P_SeparatorRow(&form, y, col);
 }
 
 void P_TrolFillMass() { P_FillNumberSelection(1, "kg", "", 4, 60, 1, 1); }
@@ -225,24 +226,29 @@ void P_TrolFillCrossSection() { P_FillNumberSelection(4, "cm\xB2", "", 0.005, 1,
 void P_TrolFillPassLength() { P_FillNumberSelection(2, "m", "", 0, 20, 0.1, 1); }
 void P_TrolFill50cm() { P_FillNumberSelection(0, "cm", "", 0.5, 0.5, 1, 100); }
 
+namespace {
+// The program mark (bit 0) of one dimension given to the other, then the
+// results cleared.
+void copy_mark(const TZahl& from, TZahl& to)
+{
+    if (f_HasBits(from.State, 1))
+        P_SetBits(to.State, 1);
+    else
+        P_ClearBits(to.State, 1);
+    P_TrolClearResults();
+}
+} // namespace
+
 void P_TrolWidthChanged()
 {
     TGO& g = EDaten.WerzE[werz_no()].GO;
-    if (f_HasBits(g.xFR.State, 1))
-        P_SetBits(g.yFR.State, 1);
-    else
-        P_ClearBits(g.yFR.State, 1);
-    P_TrolClearResults();
+    copy_mark(g.xFR, g.yFR);
 }
 
 void P_TrolDepthChanged()
 {
     TGO& g = EDaten.WerzE[werz_no()].GO;
-    if (f_HasBits(g.yFR.State, 1))
-        P_SetBits(g.xFR.State, 1);
-    else
-        P_ClearBits(g.xFR.State, 1);
-    P_TrolClearResults();
+    copy_mark(g.yFR, g.xFR);
 }
 
 void P_TrolShowFireVerdict(TDatSB&)
@@ -269,12 +275,7 @@ void PA_TrolFuel(TvxForm& form)
     const TGOErg& r = GOErg[w];
     const std::int32_t c = kColumn;
     std::int32_t y = 12;
-    if (f_RealGT(g.QN.Value, 0.0)) {
-        std::int32_t x = 0;
-        P_NavButtonsAt(&form, y - 4, x, true);
-    }
-    P_TrolHeadingRow(form, y, c, 353, f_TrolFuelStateOpen(w));
-    P_SeparatorRow(&form, y, c);
+    P_TrolInputPageTop(form, y, c, 353, f_RealGT(g.QN.Value, 0.0), f_TrolFuelStateOpen(w));
 
     number_row(form, y, c, {st[1002], g.QN, 0, 20, 0, 100, 17680, 6210, P_TrolRecompute});
     P_HalfRow(y);
@@ -291,7 +292,7 @@ void PA_TrolFuel(TvxForm& form)
     P_QuarterRow(y);
     const std::int32_t surfaceY = y;
     number_row(form, y, c,
-               {st[160], g.AktiveOberflaeche, bound(r.AktOberflMin, 0), bound(r.AktOberflMax, 1000), 0, 1000, 17722,
+               {st[160], g.AktiveOberflaeche, f_TrolBound(r.AktOberflMin, 0), f_TrolBound(r.AktOberflMax, 1000), 0, 1000, 17722,
                 6697});
     std::int32_t besideY = surfaceY;
     P_LabelRightCol(&form, besideY, f_TrolNoteColumn(c),
@@ -315,10 +316,7 @@ void PA_TrolFireChamber(TvxForm& form)
     const std::int32_t c = kColumn;
     const bool moduleA = f_TrolGOAActive();
     std::int32_t y = 12;
-    std::int32_t x = 0;
-    P_NavButtonsAt(&form, y - 4, x, true);
-    P_TrolHeadingRow(form, y, c, 848, moduleA);
-    P_SeparatorRow(&form, y, c);
+    P_TrolInputPageTop(form, y, c, 848, true, moduleA);
     const std::int32_t mark1 = y;
 
     struct TDimension {
@@ -345,14 +343,14 @@ void PA_TrolFireChamber(TvxForm& form)
     for (const TDimension& d : dims) {
         if (d.HalfRowBefore) P_HalfRow(y);
         const std::int32_t rowY = y;
-        number_row(form, y, c, {d.Caption, d.Value, bound(d.Min, 0), bound(d.Max, 10), 0, 10, d.Topic, 0, d.OnCommit,
+        number_row(form, y, c, {d.Caption, d.Value, f_TrolBound(d.Min, 0), f_TrolBound(d.Max, 10), 0, 10, d.Topic, 0, d.OnCommit,
                                 d.Fill});
         // The floor area's typical range is fixed; its check reads its limits.
         const double min = &d.Value == &g.AFR ? r.AFRMin : d.Min;
         const double max = &d.Value == &g.AFR ? r.AFRMax : d.Max;
         if (moduleA)
-            check_beside(&form, rowY, c, d.Check, d.Status, w, limit_text(d.Value, d.Quantity, min),
-                         limit_text(d.Value, d.Quantity, max));
+            P_TrolCheckBeside(&form, rowY, c, d.Check, d.Status, w, f_TrolLimitText(d.Value, d.Quantity, min),
+                         f_TrolLimitText(d.Value, d.Quantity, max));
     }
 
     std::int32_t mark2 = -1;
@@ -368,10 +366,10 @@ void PA_TrolFireChamber(TvxForm& form)
             P_QuarterRow(y);
             const std::int32_t rowY = y;
             number_row(form, y, c,
-                       {st[2117], g.ARost, bound(r.ARostMin, 0), bound(r.ARostMax, 10), 0, 10, 6720, 0,
+                       {st[2117], g.ARost, f_TrolBound(r.ARostMin, 0), f_TrolBound(r.ARostMax, 10), 0, 10, 6720, 0,
                         P_TrolClearResults, P_TrolFillCrossSection});
-            check_beside(&form, rowY, c, f_TrolFireCheck3, P_TrolARostText, w,
-                         limit_text(g.ARost, vx::qArea, r.ARostMin), limit_text(g.ARost, vx::qArea, r.ARostMax));
+            P_TrolCheckBeside(&form, rowY, c, f_TrolFireCheck3, P_TrolARostText, w,
+                         f_TrolLimitText(g.ARost, vx::qArea, r.ARostMin), f_TrolLimitText(g.ARost, vx::qArea, r.ARostMax));
         }
         P_SeparatorRow(&form, y, c);
         P_RowCheck(&form, y, c,
@@ -380,10 +378,10 @@ void PA_TrolFireChamber(TvxForm& form)
         if (g.Glastuer.Code == 2) {
             P_QuarterRow(y);
             number_row(form, y, c,
-                       {caption_with(1889, "(a)"), g.xGlastuer, 0, bound(g.xFR.Value, 10), 0, 10, 6719, 0,
+                       {caption_with(1889, "(a)"), g.xGlastuer, 0, f_TrolBound(g.xFR.Value, 10), 0, 10, 6719, 0,
                         P_TrolClearResults, P_TrolFillWidth100});
             number_row(form, y, c,
-                       {caption_with(1891, "(h)"), g.yGlastuer, 0, bound(g.zFR.Value, 10), 0, 10, 6714, 0,
+                       {caption_with(1891, "(h)"), g.yGlastuer, 0, f_TrolBound(g.zFR.Value, 10), 0, 10, 6714, 0,
                         P_TrolClearResults, P_TrolFillWidth200});
         }
     }

@@ -11,6 +11,7 @@
 
 class TvxForm;
 struct TDatSB;
+struct TZahl;
 
 // ---- shared by the pages ----------------------------------------------------------------
 
@@ -32,9 +33,20 @@ int f_TrolPageStart(TvxForm& form, int captionText, std::int32_t step, std::int3
                     std::int32_t rows = -1);
 // The label column of the three input pages.
 inline constexpr std::int32_t kTrolInputColumn = 18;
-// The heading row of the input pages: the page's text in bold, the input
-// column's heading and, with module A, the note and check headings.
-void P_TrolHeadingRow(TvxForm& form, std::int32_t& y, std::int32_t col, int captionText, bool checks);
+// The top of the three input pages from y on: the step buttons (when
+// steps), the heading row (the page's text in bold, the input column's
+// heading and, with checks, the note and check headings) and a separator.
+void P_TrolInputPageTop(TvxForm& form, std::int32_t& y, std::int32_t col, int captionText, bool steps,
+                        bool checks);
+// A limit in the display unit of its field without the unit's name; a
+// field without a unit quantity (old projects) takes the one given.
+std::string f_TrolLimitText(const TZahl& field, std::uint8_t quantity, double v);
+// A typical bound, or the given one where the derivation left it open.
+double f_TrolBound(double v, double fallback);
+// The check row of the input placed at rowY, at the note column of col: the
+// check's verdict and status text of heater w with the two limits.
+void P_TrolCheckBeside(TvxForm* form, std::int32_t rowY, std::int32_t col, bool (*check)(int),
+                       void (*status)(int, std::string&), int w, const std::string& min, const std::string& max);
 
 // Numeric drop-downs (code = the value in its base unit).
 void P_TrolFillMass();        // 4..60 kg by 1

@@ -42,24 +42,8 @@ int werz_no() { return std::clamp(CurrentWerz, 1, 30); }
 // The record holds 20 passes, whatever count an old project stored.
 int pass_count(const THGZE& h) { return std::clamp(h.ZugAnz.Code, 0, kPassCount); }
 
-std::uint8_t quantity_of(const TZahl& z, std::uint8_t fallback) { return z.Quantity != 0 ? z.Quantity : fallback; }
-
-std::string limit_text(const TZahl& field, std::uint8_t quantity, double v)
-{
-    return f_FmtValue(quantity_of(field, quantity), field.Unit, v);
-}
-
-double bound(double v, double fallback) { return f_IsUndefined(v) ? fallback : v; }
-
 using TCheck = bool (*)(int);
 using TStatus = void (*)(int, std::string&);
-void check_beside(TvxForm* form, std::int32_t rowY, TCheck check, TStatus status, int w, const std::string& min,
-                  const std::string& max)
-{
-    std::string hint;
-    status(w, hint);
-    P_TrolCheckNote(form, rowY, f_TrolNoteColumn(kInputColumn), hint, {"", min, max}, check(w));
-}
 
 // A count of turns or baffles: its caption is the word for the count.
 void count_row(TvxForm& form, std::int32_t& y, TAuswahl& value, void (*word)(int, std::string&), std::int32_t limit,
@@ -101,10 +85,7 @@ void PA_TrolPasses(TvxForm& form)
     const std::int32_t c = kInputColumn;
     const bool moduleA = f_TrolGOAActive();
     std::int32_t y = 12;
-    std::int32_t x = 0;
-    P_NavButtonsAt(&form, y - 4, x, true);
-    P_TrolHeadingRow(form, y, c, 1094, moduleA);
-    P_SeparatorRow(&form, y, c);
+    P_TrolInputPageTop(form, y, c, 1094, true, moduleA);
 
     if (moduleA) {
         P_RowSelect(&form, y, c,
@@ -114,12 +95,12 @@ void PA_TrolPasses(TvxForm& form)
     }
     const std::int32_t mark1 = y;
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = st[1085], .Value = &h.LGesamt, .RangeLow = bound(r.LMin, 0),
-               .RangeHigh = bound(r.LMax, 100), .MinValue = 0, .MaxValue = 100, .InfoIds = {6764},
+              {.Layout = "N.R.E", .Caption = st[1085], .Value = &h.LGesamt, .RangeLow = f_TrolBound(r.LMin, 0),
+               .RangeHigh = f_TrolBound(r.LMax, 100), .MinValue = 0, .MaxValue = 100, .InfoIds = {6764},
                .ListIds = {6764}, .OnCommit = P_TrolClearResults, .OnList = P_TrolFillPassLength});
     if (moduleA)
-        check_beside(&form, mark1, f_TrolPassCheck1, P_TrolLText, w, limit_text(h.LGesamt, vx::qLength, r.LMin),
-                     limit_text(h.LGesamt, vx::qLength, r.LMax));
+        P_TrolCheckBeside(&form, mark1, kInputColumn, f_TrolPassCheck1, P_TrolLText, w, f_TrolLimitText(h.LGesamt, vx::qLength, r.LMin),
+                     f_TrolLimitText(h.LGesamt, vx::qLength, r.LMax));
     P_SeparatorRow(&form, y, c);
     const std::int32_t mark2 = y;
     P_RowCheck(&form, y, c,
@@ -144,12 +125,12 @@ void PA_TrolPasses(TvxForm& form)
         if (!s.Shown) continue;
         const std::int32_t rowY = y;
         P_RowReal(&form, y, c,
-                  {.Layout = "N.R.E", .Caption = st[s.Caption], .Value = &s.Value, .RangeLow = bound(s.Min, 0),
-                   .RangeHigh = bound(s.Max, 1), .MinValue = 0, .MaxValue = 1, .InfoIds = {6763}, .ListIds = {6763},
+                  {.Layout = "N.R.E", .Caption = st[s.Caption], .Value = &s.Value, .RangeLow = f_TrolBound(s.Min, 0),
+                   .RangeHigh = f_TrolBound(s.Max, 1), .MinValue = 0, .MaxValue = 1, .InfoIds = {6763}, .ListIds = {6763},
                    .OnCommit = P_TrolClearResults, .OnList = P_TrolFillCrossSection});
         if (moduleA)
-            check_beside(&form, rowY, s.Check, s.Status, w, limit_text(s.Value, vx::qArea, s.Min),
-                         limit_text(s.Value, vx::qArea, s.Max));
+            P_TrolCheckBeside(&form, rowY, kInputColumn, s.Check, s.Status, w, f_TrolLimitText(s.Value, vx::qArea, s.Min),
+                         f_TrolLimitText(s.Value, vx::qArea, s.Max));
     }
     P_SeparatorRow(&form, y, c);
     P_HeadingLeft(&form, y, c, st[2455]);
