@@ -28,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -730,6 +731,32 @@ TEST_F(MasonryPages, ProposalCommandsRebuildAndProposeOnce)
     TrolSwitch = false;
     EXPECT_FALSE(vx::trol_run_action(89));
     EXPECT_FALSE(TrolProposeFireChamber);
+}
+
+TEST_F(MasonryPages, F6ProposesTheFireChamberOrThePassesOnce)
+{
+    struct Case {
+        int Page;
+        TValueRec Failing;
+        std::function<bool()> Passes;
+    };
+    set_number(G().zFR, 1.0);   // above 0.83..0.94
+    set_number(H().LGesamt, 8); // below the shortest length
+    for (const Case& c : {Case{76, &G().zFR, [] { return f_TrolFireCheck2(1); }},
+                          Case{78, &H().LGesamt, [] { return f_TrolPassCheck1(1); }}}) {
+        SCOPED_TRACE(c.Page);
+        TvxForm& f = open(c.Page);
+        TMV* failing = row(f, c.Failing);
+        ASSERT_NE(failing, nullptr);
+        ASSERT_NE(check_of(f, *failing), nullptr);
+        EXPECT_EQ(check_of(f, *failing)->GlyphName, "CheckNOk");
+        P_ActivateElement(&f, failing);
+        f_NavigateKey(f_ActiveElement(), kKeyF1 + 5, 0, 0);
+        EXPECT_TRUE(c.Passes()) << "the rebuild proposed a value in the limits";
+        EXPECT_FALSE(TrolProposeFireChamber || TrolProposePasses) << "the request is consumed";
+        TvxForm& again = *f_PageHostForm(c.Page);
+        EXPECT_EQ(check_of(again, *row(again, c.Failing))->GlyphName, "CheckOk");
+    }
 }
 
 } // namespace
