@@ -343,7 +343,7 @@ T.update({
 331: ("Au\xdfenwand im Freien", "Outer wall outdoors"),
 335: ("Abgastemperatur nach den Heizgasz\xfcgen", "Flue-gas temperature after the heating-gas passes"),
 336: ("Berechnungsverfahren", "Calculation method"),
-396: ("Ermittelte H\xf6hen", "Heights found"),
+396: ("Ermittelte Werte", "Values found"),
 438: ("Abgastemperatur 2", "Flue-gas temperature 2"),
 441: ("Abgastemperatur 1", "Flue-gas temperature 1"),
 466: ("Ableitbedingungen nach VDI 3781", "Outlet conditions after VDI 3781"),
