@@ -69,6 +69,22 @@ inline TWerzE& masonry_heater()
     return w;
 }
 
+// Pass count n of heater 1 and all 20 passes of the record filled alike:
+// 25 x 20 cm, the length given, 6.5 cm walls and a 90-degree turn.
+inline void masonry_passes(int n, double length)
+{
+    THGZE& h = EDaten.HGZE[1];
+    h.ZugAnz.Code = n;
+    for (int j = 1; j <= 20; ++j) {
+        THGZE1& p = h.Zug[j];
+        set_number(p.QS.QX, 0.25);
+        set_number(p.QS.QY, 0.2);
+        set_number(p.L, length);
+        set_number(p.Wanddicke, 0.065);
+        p.UeWid.Code = 1;
+    }
+}
+
 class MasonryTest : public ::testing::Test {
 protected:
     void SetUp() override

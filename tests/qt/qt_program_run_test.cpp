@@ -1546,3 +1546,165 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
 }
 
 } // namespace
+
+#include "modules/masonry_fixture.h"
+
+namespace {
+
+// The masonry-heater pages of the example turned into a masonry heater of
+// construction 20 with module A and 20 passes, as a user reaches them: the
+// tool button opens page 61, its masonry-heater window row the fuel page 75,
+// the step buttons the fire chamber (76) and the passes (78), whose window
+// row opens the pass table (79); back on page 61 the summary (81). Each page
+// is in front, inside the screen, reads without keys or placeholders and is
+// saved under build/screens/ (run "t94"); a pass length typed on page 79
+// marks the project modified and closing offers to save it.
+TEST_F(XvfbProgram, MasonryHeaterPagesFromTheMainWindow)
+{
+    vx::reset_all_state();
+    ASSERT_TRUE(f_LoadFile(project, static_cast<char>(45), false));
+    ASSERT_EQ(EDaten.E2B.WerzEN, 1) << "the example has one heat-generator data set";
+    TWerzE& heater = vx::test::masonry_heater();
+    heater.KategorieVorwahl.Code = 91;
+    vx::test::masonry_passes(20, 0.5);
+    ASSERT_TRUE(f_SaveFile(project, static_cast<char>(46), false));
+    vx::reset_all_state();
+
+    std::vector<std::string> faults;
+    const auto check_page = [&faults](int page) {
+        TvxForm* f = f_PageHostForm(page);
+        if (!f || !f->Visible() || f->PageNo != page) {
+            faults.push_back("page " + std::to_string(page) + " not shown");
+            return;
+        }
+        QWidget* w = view(f);
+        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
+        if (!w || QApplication::activeWindow() != w) faults.push_back("page " + std::to_string(page) + " not in front");
+        expect_windows_on_screen("page " + std::to_string(page));
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            if (!r.RowVisible) continue;
+            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
+                if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
+            // A number with a unit quantity shows its unit.
+            if (r.RowKind == 'R' && r.Quantity != 0 && r.UnitShown && r.UnitLabel.Caption().empty())
+                faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(r.f_EditText()) + "\" without unit");
+        }
+        for (int i = 1; i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
+                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+    };
+    const auto on_page = [](int page) {
+        return [page] {
+            TvxForm* f = f_PageHostForm(page);
+            return idle() && f && f->Visible() && f->PageNo == page;
+        };
+    };
+    // The window row of a page that opens another, entered and opened with
+    // the space key.
+    const auto open_by_row = [&faults](int from, int page) {
+        TvxForm* f = f_PageHostForm(from);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].Kind == 'F' && f->Rows[i].LinkedPage == page) {
+                P_ActivateElement(f, &f->Rows[i]);
+                post_key(Qt::Key_Space, " ");
+                return;
+            }
+        faults.push_back(std::to_string(from) + ": no window row to page " + std::to_string(page));
+    };
+    // The page's "next" step button, clicked.
+    const auto next_step = [&faults](int page) {
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Buttons.Used; ++i)
+            if (f->Buttons[i].Action == 147 && f->Buttons[i].Visible()) {
+                post_click(view(&f->Buttons[i]));
+                return;
+            }
+        faults.push_back(std::to_string(page) + ": no next step button");
+    };
+    const auto row_tagged = [](int tag) -> TMV* {
+        TvxForm* f = f_PageHostForm(79);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].LinkId == tag) return &f->Rows[i];
+        return nullptr;
+    };
+    bool modified = false;
+    std::vector<TStep> steps = {
+        login_step(),
+        privacy_notice_step(),
+        {"start", [] { return idle() && button_of_page(61); }, [] { post_click(view(button_of_page(61))); }},
+        {"page_61", on_page(61),
+         [&] {
+             check_page(61);
+             open_by_row(61, 75);
+         }},
+        {"page_75_module_a", on_page(75),
+         [&] {
+             check_page(75);
+             TvxForm* f = f_PageHostForm(75);
+             bool fuelValues = false;
+             for (int i = 1; i <= f->Rows.Used; ++i)
+                 fuelValues |= f->Rows[i].ValueRec == TValueRec(&EDaten.WerzE[1].GO.Speicherdauer);
+             if (!fuelValues) faults.push_back("75: no fuel values with module A");
+             next_step(75);
+         }},
+        {"page_76_by_step_button", on_page(76),
+         [&] {
+             check_page(76);
+             next_step(76);
+         }},
+        {"page_78_by_step_button", on_page(78),
+         [&] {
+             check_page(78);
+             open_by_row(78, 79);
+         }},
+        {"page_79_twenty_passes", on_page(79),
+         [&] {
+             check_page(79);
+             for (int j = 1; j <= 20; ++j)
+                 if (!row_tagged(3000 + j)) faults.push_back("79: no length row of pass " + std::to_string(j));
+             EXPECT_FALSE(ProjectModified) << "opening the pages changes nothing the user entered";
+             if (TMV* r = row_tagged(3007)) post_click(row_widget(*r));
+         }},
+        {"length_row_entered",
+         [&] { return idle() && f_ActiveElement() && f_ActiveElement()->LinkId == 3007; },
+         [] {
+             post_text("1");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"length_typed", [] { return idle() && !f_RealEQ(EDaten.HGZE[1].Zug[7].L.Value, 0.5); },
+         [&] {
+             modified = ProjectModified;
+             P_GotoPage(61, true, true);
+         }},
+        {"back_on_page_61", on_page(61), [&] { open_by_row(61, 81); }},
+        {"page_81", on_page(81),
+         [&] {
+             check_page(81);
+             // The program may end the process on its way out: the verdict
+             // is given here.
+             for (const std::string& f : faults) std::fprintf(stderr, "masonry pages: %s\n", f.c_str());
+             EXPECT_EQ(faults, std::vector<std::string>{});
+             EXPECT_TRUE(modified) << "the typed pass length marks the project modified";
+             if (::testing::Test::HasFailure()) {
+                 std::fflush(stderr);
+                 std::_Exit(4);
+             }
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); },
+         [] {
+             post_key(Qt::Key_Tab, "\t");
+             post_key(Qt::Key_Return, "\r");
+         }},
+    };
+    const std::string saved = slurp(project);
+    EXPECT_EQ(run_program("t94", std::move(steps)), 0);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_TRUE(modified) << "the typed pass length marks the project modified";
+    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+}
+
+} // namespace

@@ -209,4 +209,27 @@ TEST_F(PagePoolGuard, ComputedResultPagesStayWithinTheirPools)
     }
 }
 
+// The fullest masonry heater: module A, grate, glass door, tapering passes
+// and all 20 passes in the pass table (its form holds 100 rows, 20 buttons).
+TEST_F(PagePoolGuard, FullestMasonryHeater)
+{
+    start(1);
+    UserCfg.Sprache = vx::test::sel(1);
+    TrolSwitch = true;
+    TWerzE& w = EDaten.WerzE[1];
+    w.KategorieVorwahl = w.Kategorie = vx::test::sel(91);
+    w.Brennstoff = vx::test::sel(80);
+    w.GO.QN = vx::test::num(10.0);
+    w.GO.Bauart = vx::test::sel(20);
+    w.GO.AbstandZuVerkleidung = vx::test::num(0.12);
+    w.GO.Rost.Code = 2;
+    w.GO.Glastuer.Code = 2;
+    THGZE& h = EDaten.HGZE[1];
+    h.QAbnehmend.Code = 2;
+    h.ZugAnz = vx::test::sel(20);
+    for (int j = 1; j <= 20; ++j) h.Zug[j].L = vx::test::num(6.0); // 120 m: every row crossed
+    CurrentWerz = 1;
+    EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+}
+
 } // namespace

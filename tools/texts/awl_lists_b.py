@@ -122,8 +122,10 @@ LISTS = [
        f"{n} heat generator{'s' if n > 1 else ''}, each joining from the side") for n in range(1, 11)] +
      [(200 + n, f"{n} W\u00e4rmeerzeuger, letzter gerade angeschlossen",
        f"{n} heat generator{'s' if n > 1 else ''}, the last joining straight") for n in range(1, 11)]),
-    (6770, "Anzahl", counts(0, 20)),
-    (6760, "Anzahl Z\u00fcge", counts(1, 10)),
+    # The masonry-heater counts of turns and baffles: "none" stands for a
+    # count not given.
+    (6770, "Anzahl", [none_row()] + counts(0, 20)),
+    (6760, "Anzahl Z\u00fcge", counts(0, 20)),
     (9050, "Anzahl Kopien", counts(1, 10)),
     (1630, "Anzahl gesicherter Sitzungen", counts(1, 10)),
 
@@ -315,19 +317,26 @@ LISTS = [
     (6862, "Staubgrenzwert", nums([0.02, 0.04, 0.075, 0.1], "g/m\u00b3")),
     (6864, "CnHm-Grenzwert", nums([0.05, 0.1, 0.12], "g/m\u00b3")),
     (6963, "NOx-Grenzwert", nums([0.1, 0.2], "g/m\u00b3")),
+    # The construction codes select the storage time (5, 8, 12 h) and every
+    # other constant of the masonry-heater rules.
     (6695, "Bauart des Grundofens", [
-        (1, "Grundofen, leichte Bauart", "masonry heater, light construction"),
-        (2, "Grundofen, schwere Bauart", "masonry heater, heavy construction"),
-        (3, "Warmluftofen", "warm-air stove"),
+        (10, "Grundofen, leichte Bauart", "masonry heater, light construction"),
+        (20, "Grundofen, mittelschwere Bauart", "masonry heater, medium construction"),
+        (30, "Grundofen, schwere Bauart", "masonry heater, heavy construction"),
     ]),
     (6696, "Abstand zur Verkleidung", nums([0, 0.02, 0.05, 0.1], "m")),
     (6697, "Aktive Oberfl\u00e4che", nums([2, 4, 6, 8, 10], "m\u00b2")),
     (6698, "Speicherdauer", nums([4, 8, 12, 24], "h")),
     (6699, "Spezifische W\u00e4rmeleistung", nums([0.5, 0.8, 1, 1.5], "kW/m\u00b2")),
     (6700, "Heizfl\u00e4chentemperatur", kelvin([40, 60, 80, 100])),
+    # The air-supply codes select the air ratio of the fire chamber; the
+    # entries name it for wood and for coal.
     (6712, "Verbrennungsluftzufuhr", [
-        (1, "aus dem Aufstellraum", "from the installation room"),
-        (2, "von au\u00dfen \u00fcber eine Leitung", "from outside through a duct"),
+        (10, "Luftzahl 2,4 (Holz) / 1,5 (Kohle)", "air ratio 2.4 (wood) / 1.5 (coal)"),
+        (21, "Luftzahl 2,5 (Holz) / 1,7 (Kohle)", "air ratio 2.5 (wood) / 1.7 (coal)"),
+        (25, "Luftzahl 2,8 (Holz) / 2,0 (Kohle)", "air ratio 2.8 (wood) / 2.0 (coal)"),
+        (29, "Luftzahl 3,1 (Holz) / 2,3 (Kohle)", "air ratio 3.1 (wood) / 2.3 (coal)"),
+        (30, "Luftzahl 3,2", "air ratio 3.2"),
     ]),
     (6765, "Wanddicke des Zugs", nums([0.05, 0.065, 0.1, 0.12, 0.24], "m")),
     (6768, "Umlenkung am Zugende", [

@@ -67,7 +67,9 @@ TDat1Form::TDat1Form()
 
 TDat2Form::TDat2Form()
 {
-    P_CreateKomps(1, 10, 10, 30, 5, 5, 100, 1);
+    // The pass table of a masonry heater marks each of its 20 rows with a
+    // picture button.
+    P_CreateKomps(1, 10, 10, 30, 5, 20, 100, 1);
     common(*this, fkDat2, kind_range(2, 4));
     hidden_with_system_menu(*this);
 }
