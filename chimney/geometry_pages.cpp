@@ -15,6 +15,7 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "heaters/approval_rows.h"
 #include "heaters/flue_product_rows.h"
 #include "shell/current_items.h"
 #include "shell/shell_service.h"
@@ -50,12 +51,18 @@ std::string geo_letters(int a)
 bool extension_present() { return EDaten.KonzepE.Verlaengerung.Code == 2; }
 
 // Page 102 is built after the product page below it, so its check is the
-// one that runs and it covers every set.
+// one that runs and it covers every set, the product page's among them.
 bool fill_missing_dims_of_sets(double)
 {
     bool any = false;
     for (int s = 1; s <= std::clamp(EDaten.E2B.SManEN, 0, 32); ++s) any = f_FillMissingQSDims(s) || any;
     if (extension_present()) any = f_FillMissingQSDims(33) || any;
+    // The product page below is built once more: with the marks its first
+    // build showed.
+    if (any) {
+        ApprovalButtonsBlink = vx::gApprovalRows.SavedApprovalBlink;
+        PortalInfoBlink = vx::gApprovalRows.SavedPortalBlink;
+    }
     return any;
 }
 
@@ -189,8 +196,9 @@ void PA_SchoGeometry(TvxForm& form)
         if (EDaten.KonzepE.LageVerlauf.Code != 4) {
             const std::int32_t id = a == 33 ? 41074 : letters.size() == 1 ? 41073 : 41072;
             label = f_MeldText(id);
-            const std::size_t at = label.find("%%");
-            if (at != std::string::npos) label.replace(at, 2, f_CompressCodeRuns(letters));
+            const std::string runs = f_CompressCodeRuns(letters);
+            for (std::size_t at = label.find("%%"); at != std::string::npos; at = label.find("%%", at + runs.size()))
+                label.replace(at, 2, runs);
         }
         P_LabelRight(&form, y, x, label);
     }

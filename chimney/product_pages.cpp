@@ -100,6 +100,10 @@ std::string kategorie_letters(int s, int part)
 void maker_and_type_rows(TvxForm& form, std::int32_t& y, std::int32_t x, int s, int part)
 {
     TAKManE& p = EDaten.AKManE[s];
+    // The marks live until the end of this build; a rebuild the dimension
+    // fill asks for gets them back.
+    vx::gApprovalRows.SavedApprovalBlink = ApprovalButtonsBlink;
+    vx::gApprovalRows.SavedPortalBlink = PortalInfoBlink;
     p.Hersteller.State = 0;
     TRowProc makerAction = P_OpenUserSchListPage;
     std::int32_t m = 0;
@@ -178,10 +182,6 @@ void maker_and_type_rows(TvxForm& form, std::int32_t& y, std::int32_t x, int s, 
         std::int32_t dx = bx - 27;
         f_AddApprovalButtons(&form, s, dx, typeY - 4);
     }
-    // The marks live until the end of this build; a rebuild the
-    // dimension fill asks for gets them back.
-    vx::gApprovalRows.SavedApprovalBlink = ApprovalButtonsBlink;
-    vx::gApprovalRows.SavedPortalBlink = PortalInfoBlink;
     ApprovalButtonsBlink = false;
     PortalInfoBlink = false;
 }

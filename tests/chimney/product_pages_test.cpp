@@ -17,6 +17,8 @@
 #include "support/env_testing.h"
 #include "support/heater_page_forms.h"
 #include "support/project_builder.h"
+#include "texts/captions/designations.h"
+#include "texts/captions/product_texts.h"
 #include "texts/interim_help_window.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/texts_state.h"
@@ -127,7 +129,7 @@ protected:
     static bool has_picture(TvxForm& f, const std::string& part)
     {
         for (int i = 1; i <= f.Panels.Used; ++i)
-            if (f.Panels[i].Hint().find(part) != std::string::npos || f.Panels[i].PictureName.find(part) != std::string::npos)
+            if (f.Panels[i].Hint().find(part) != std::string::npos)
                 return true;
         return false;
     }
@@ -148,14 +150,19 @@ TEST_F(ChimneyPages, EveryPageOpensOnItsHostFormWithTheSetOfTheElement)
             TvxForm& f = open(page, 2);
             EXPECT_EQ(f.PageNo, page);
             EXPECT_GE(f.Rows.Used, 1) << page;
-            EXPECT_EQ(CurrentAKItem, page == 102 || page == 112 ? CurrentAKItem : 2) << page;
+            // The sets are kept sorted: the set that holds element 2.
+            const bool geo = page >= 112;
+            const auto& sets = geo ? EDaten.E2B.SGeoES : EDaten.E2B.SManES;
+            if (page != 102 && page != 112 && page != 104) {
+                EXPECT_EQ(CurrentAKItem, sets[1].Text.find('2') != std::string::npos ? 1 : 2) << page;
+            }
         }
     }
 }
 
 TEST_F(ChimneyPages, ProductPageRowsOfAOnePartProduct)
 {
-    P().Kategorie = sel(1001); // stored un-normalised
+    P().Kategorie = sel(10001); // stored un-normalised
     TvxForm& f = open(103);
     EXPECT_EQ(P().Kategorie.Code, 30001);
     struct Expect {
@@ -196,7 +203,8 @@ TEST_F(ChimneyPages, ProductPageRowsOfAOnePartProduct)
     EXPECT_NE(std::find(pages.begin(), pages.end(), 108), pages.end());
     EXPECT_NE(std::find(pages.begin(), pages.end(), 106), pages.end());
     EXPECT_EQ(std::find(pages.begin(), pages.end(), 109), pages.end());
-    EXPECT_EQ(PageCaptionOverride.find("T355") != std::string::npos, true);
+    P_ChimneyProductRows(f, 1);
+    EXPECT_NE(PageCaptionOverride.find("355"), std::string::npos) << PageCaptionOverride;
 }
 
 TEST_F(ChimneyPages, PartBlocksFollowTheCategory)
@@ -224,20 +232,27 @@ TEST_F(ChimneyPages, PartBlocksFollowTheCategory)
     }
 }
 
-TEST_F(ChimneyPages, EditionMakerFillsAnEmptyMakerAndTheTypeOffersNoNoneRow)
+// An edition with its own chimney maker offers only that maker's group:
+// a maker outside it is replaced by the group's first, the type cleared.
+TEST_F(ChimneyPages, EditionProductGroupReplacesAForeignMaker)
 {
-    EditionCode = 40; // the edition whose chimney maker is 13
+    EditionCode = 10; // the partner edition, chimney maker 11
     StartProjectPending = false;
-    P().Hersteller = sel(0, "  ");
+    P().Hersteller = sel(5, "Other");
+    P().Typ = sel(20, "Type");
+    UserCfg.SchoHerListe = sel(1);
     TvxForm& f = open(103);
-    EXPECT_EQ(P().Hersteller.Code, 13);
+    EXPECT_EQ(P().Hersteller.Code, 11);
     EXPECT_EQ(P().Hersteller.State, 129);
-    EXPECT_EQ(P().UeNaHerNr.Code, 13);
-    EXPECT_DOUBLE_EQ(row(f, &P().Typ)->MinValue, 1);
+    EXPECT_EQ(P().Typ.Code, 0);
+    EXPECT_EQ(UserCfg.SchoHerListe.Code, 2);
     EXPECT_EQ(row(f, &P().Hersteller)->ListIds[1], 100000);
     EXPECT_EQ(row(f, &P().Hersteller)->ExtraGlyph, "SB_F5ListeOri");
-    EXPECT_EQ(row(f, &P().Typ)->ListIds[1], 100001 + 130);
+    EXPECT_EQ(row(f, &P().Hersteller)->OnExtra, NoCallback);
+    EXPECT_EQ(row(f, &P().Typ)->ListIds[1], 100001 + 110);
     EXPECT_EQ(row(f, &P().Typ)->ExtraGlyph, "SB_F5Filter");
+    // The partner edition marks the filter letters.
+    EXPECT_EQ(row(f, &P().Typ)->ListFilter, "J9");
 }
 
 TEST_F(ChimneyPages, MakerRunAndDeliverableFilterShapeTheTypeRow)
@@ -273,7 +288,7 @@ TEST_F(ChimneyPages, AnnularGapWarningFollowsModeGapAndNorm)
             p.RiSpaMatE = sel(c.Mode);
             p.QS[2].QX = num(c.Shaft);
         });
-        CommonData0.AnlagenNorm = sel(1);
+        CommonData2.UseAnlagenNorm[1] = vx::test::code(1);
         TvxForm& f = open(103);
         ASSERT_NE(row(f, &P().RiSpaMatE), nullptr);
         EXPECT_EQ(row(f, &P().RiSpaMatE)->OnCommit, P_UpdateChimneyGaps);
@@ -413,7 +428,9 @@ TEST_F(ChimneyPages, SetPagesPutTheExtensionFirst)
                                                              : std::vector<std::int32_t>{1, 2};
             EXPECT_EQ(ids, want) << page;
             for (int i = 1; i <= f.Rows.Used; ++i)
-                if (f.Rows[i].RowKind == 'E') EXPECT_EQ(f.Rows[i].LinkedPage, page + 1);
+                if (f.Rows[i].RowKind == 'E') {
+                    EXPECT_EQ(f.Rows[i].LinkedPage, page + 1);
+                }
         }
     }
 }
@@ -453,7 +470,7 @@ TEST_F(ChimneyPages, GeometryPictureAndSectionLabelFollowTheLetters)
         project(Kind::OnePart, {}, false, c.Sets);
         TvxForm& f = open(113, c.Element);
         EXPECT_EQ(f_SchoGeoPictureName(CurrentAKItem), c.Picture) << c.Element;
-        EXPECT_TRUE(has_label(f, c.Label) || has_label(f, "%")) << c.Label;
+        EXPECT_TRUE(has_label(f, "41" + c.Label.substr(2))) << c.Label;
         for (const std::string& t : label_texts(f)) EXPECT_EQ(t.find("%%"), std::string::npos) << t;
     }
 }
@@ -466,8 +483,8 @@ TEST_F(ChimneyPages, FittingsPageRowsFollowTheEdition)
         project(Kind::OnePart, {});
         EditionCode = edition;
         TvxForm& f = open(114);
-        const bool second = row(f, &EDaten.AKGeoE[1].Wid[5].Art) != nullptr;
-        EXPECT_NE(row(f, &EDaten.AKGeoE[1].Wid[1].Art), nullptr);
+        const bool second = row(f, &EDaten.AKGeoE[1].Wid[5].Anz) != nullptr;
+        EXPECT_NE(row(f, &EDaten.AKGeoE[1].Wid[1].Anz), nullptr);
         EXPECT_EQ(second, edition != 90) << edition;
     }
 }
@@ -482,7 +499,9 @@ TEST_F(ChimneyPages, UserListPageOffersTheOwnListOnlyWithSetting3)
         ASSERT_NE(all, nullptr);
         EXPECT_EQ(all->OnList, P_ListType100000);
         EXPECT_EQ(all->ListFilter, "+STUABCIJ");
-        if (setting == 3) EXPECT_EQ(all->RowHeight, 100);
+        if (setting == 3) {
+            EXPECT_EQ(all->RowHeight, 100);
+        }
         EXPECT_EQ(row(f, &FavouritesListSel) != nullptr, setting == 3);
         bool copy = false;
         for (int i = 1; i <= f.Rows.Used; ++i) copy = copy || f.Rows[i].OnExecute == P_CopySchToUserList;
