@@ -42,6 +42,7 @@
 #include "ui/builders/row_builders.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/input_row.h"
+#include "ui/forms/input_row_state.h"
 #include "ui/forms/picture_pack.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
@@ -242,6 +243,7 @@ void P_ChimneyProductTakenOver()
     if (chimney_item(CurrentAKItem)) P_CheckOutletFittingKind(EDaten.AKManE[CurrentAKItem].Hersteller.Code);
     ApprovalButtonsBlink = true;
     PortalInfoBlink = true;
+    if (vx::gChimneyRules.ProductPageBuilding) RefreshAfterCommit = false;
     P_InputChanged();
 }
 
@@ -336,6 +338,7 @@ void P_ChimneyProductRows(TvxForm& form, int s)
     if (!chimney_item(s)) return;
     const std::int32_t x = kLabelColumn;
     vx::gApprovalRows.Building = true;
+    vx::gChimneyRules.ProductPageBuilding = true;
     CurrentAKItem = s;
     TAKManE& p = EDaten.AKManE[s];
     const bool u1 = f_AKManUsesSection(s, 1), u2 = f_AKManUsesSection(s, 2);
@@ -402,6 +405,7 @@ void P_ChimneyProductRows(TvxForm& form, int s)
     }
     AfterPageCheck = fill_missing_dims;
     vx::gApprovalRows.Building = false;
+    vx::gChimneyRules.ProductPageBuilding = false;
 }
 
 void PA_SchoProduct(TvxForm& form) { P_ChimneyProductRows(form, f_SchoManItemOfSelection()); }

@@ -372,19 +372,37 @@ TEST_F(ChimneyPages, ClassificationEntriesPerNorm)
         EXPECT_EQ(f_SchoClassificationElements(c.Norm), c.Elements) << c.Norm;
 }
 
-TEST_F(ChimneyPages, ClassificationPageRowsOfAPlasticProduct)
+// The rows of page 106 in order, by the norm the flue layer's material
+// and the classification setting give.
+TEST_F(ChimneyPages, ClassificationPageRowsFollowTheNorm)
 {
-    project(Kind::OnePart, [](TAKManE& p) { p.Schicht(1, 1).Mat = sel(150); });
-    TvxForm& f = open(106);
-    if (f_DesignationNorm(1) != 12) GTEST_SKIP() << "norm " << f_DesignationNorm(1);
-    std::vector<TValueRec> expected = {&P().Tmax, &P().NPH, &P().FU, &P().Korr, &P().RussB, &P().XC,
-                                       &P().XOrt, &P().XBrand, &P().XAussen};
-    std::vector<TValueRec> got;
-    for (const TValueRec& r : recs(f))
-        if (std::find(expected.begin(), expected.end(), r) != expected.end()) got.push_back(r);
-    EXPECT_EQ(got, expected);
-    EXPECT_EQ(row(f, &P().XOrt)->Caption.find("T719") != std::string::npos, true);
-    EXPECT_EQ(row(f, &P().Tmax)->OnCommit, P_InputChanged);
+    struct Case {
+        std::int32_t Klass, Material;
+        int Norm;
+        std::vector<TValueRec> Rows;
+    };
+    TAKManE& p = P();
+    const Case cases[] = {
+        {0, 150, -3, {&p.Tmax, &p.NPH, &p.FU}},
+        {1, 500, -2, {&p.Tmax, &p.NPH, &p.FU, &p.Korr, &p.RussB, &p.XC, &p.XL}},
+        {1, 250, 10, {&p.Tmax, &p.NPH, &p.FU, &p.XV, &p.XLMat, &p.XLDicke, &p.RussB, &p.XC}},
+        {1, 350, 11, {&p.Tmax, &p.NPH, &p.FU, &p.Korr, &p.RussB, &p.XC, &p.XL}},
+        {1, 150, 12, {&p.Tmax, &p.NPH, &p.FU, &p.Korr, &p.RussB, &p.XC, &p.XOrt, &p.XBrand, &p.XAussen}},
+    };
+    const std::vector<TValueRec> all = {&p.Tmax, &p.NPH, &p.FU, &p.Korr, &p.RussB, &p.XC, &p.XL, &p.XV,
+                                        &p.XLMat, &p.XLDicke, &p.XOrt, &p.XBrand, &p.XAussen};
+    for (const Case& c : cases) {
+        project(Kind::OnePart, [&c](TAKManE& q) { q.Schicht(1, 1).Mat = sel(c.Material); });
+        CommonData0.AlterSystemKlass[2] = sel(c.Klass);
+        TvxForm& f = open(106);
+        EXPECT_EQ(f_DesignationNorm(1), c.Norm);
+        std::vector<TValueRec> got;
+        for (const TValueRec& r : recs(f))
+            if (std::find(all.begin(), all.end(), r) != all.end()) got.push_back(r);
+        EXPECT_EQ(got, c.Rows) << c.Norm;
+        for (const TValueRec& r : got) EXPECT_EQ(row(f, r)->OnCommit, P_InputChanged) << c.Norm;
+    }
+    EXPECT_NE(row(open(106), &p.XOrt)->Caption.find("719"), std::string::npos);
 }
 
 TEST_F(ChimneyPages, ClassificationToggleOnlyOutsideIndustry)
