@@ -44,6 +44,7 @@
 #include "ui/forms/input_row.h"
 #include "ui/forms/input_row_state.h"
 #include "ui/forms/picture_pack.h"
+#include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
@@ -193,8 +194,9 @@ void annular_gap_rows(TvxForm& form, std::int32_t& y, std::int32_t x, int s)
     TAKManE& p = EDaten.AKManE[s];
     P_ChimneyGapByRule(s);
     P_SeparatorRow(&form, y, x);
+    // The pictures stand on the row above the gap's, clear of its caption.
     std::int32_t px = 10;
-    const std::int32_t rowTop = y;
+    const std::int32_t rowTop = y - f_LineHeight();
     if (f_AKManTwoSections(s))
         P_AddPicture(&form, px, rowTop - 4, 23, 23, f_AnnularFlowPicName(p.RiSpaMatE.Code),
                      f_AuswahlText(p.RiSpaMatE, TAwlIds{8540}), true, vx::widgets::clNone);
