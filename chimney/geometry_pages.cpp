@@ -213,7 +213,8 @@ void PA_SchoResistances(TvxForm& form)
     CurrentAKItem = a;
     P_AKManProductText(a, 0, st[2650], PageCaptionOverride, geo_letters(a));
     P_UpdateWidZetas('S', a, 0, 0);
-    std::int32_t band = 26;
+    // The fitting rows start at the band's edge: the label column.
+    std::int32_t band = kLabelColumn;
     P_PageGeometry(form, -1, -1, -1, 16, band, true);
     std::int32_t y = 12;
     std::int32_t navX = 0;

@@ -68,7 +68,9 @@ void classification_entry(TvxForm& form, std::int32_t& y, TAKManE& p, int entry)
                    .OnCommit = P_InputChanged});
         if (!f_IsIndustrial()) {
             const std::int32_t bx = form.TargetInnerWidth - 27;
-            P_LabelRightPx(&form, top, bx - 4, st[595]);
+            // The text ends left of the button.
+            std::int32_t ly = top;
+            P_LabelLeft(&form, ly, (bx - 4) / 12, st[595]);
             P_SpeedButton(&form, {.Top = top - 4, .Left = bx,
                                   .Glyph = CommonData0.AlterSystemKlass[2].Code != 0 ? "SB_DetailsAus" : "SB_Details",
                                   .Hint = st[595], .OnClick = toggle_system_klass_button});
