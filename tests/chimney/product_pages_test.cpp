@@ -5,7 +5,11 @@
 #include "chimney/air_gap_rules.h"
 #include "chimney/page_services.h"
 #include "chimney/product_rules.h"
+#include "core/datafiles/compile_sources.h"
+#include "core/datafiles/data_files.h"
+#include "core/environment/folders.h"
 #include "core/records/working_records.h"
+#include "texts/lists/element_lists.h"
 #include "heaters/approval_rows.h"
 #include "heaters/flue_product_rows.h"
 #include "heaters/item_product_takeover.h"
@@ -31,7 +35,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -526,6 +532,35 @@ TEST_F(ChimneyPages, UserListPageOffersTheOwnListOnlyWithSetting3)
         EXPECT_EQ(copy, setting == 3);
         EXPECT_NE(vx::gPageSwitch.UserListFile.find("User_SCH.csv"), std::string::npos);
     }
+}
+
+// The copy button puts the makers chosen in the full list into the user's
+// own list and saves it in the user's folder.
+TEST_F(ChimneyPages, CopiedMakersAreSavedInTheUsersChimneyList)
+{
+    std::vector<std::string> messages;
+    ASSERT_TRUE(vx::compile_source_file(std::string(VX_SOURCE_DIR) + "/data/catalogues/vbx_SCH.TXT", prog,
+                                        messages));
+    ProgramFolder = prog;
+    for (int file = 3; file <= 12; ++file) f_OpenDataFile(file);
+    UserCfg.SchoHerListe = sel(3);
+    TvxForm& f = open(104);
+    TMV* all = row(f, &CatalogueListSel);
+    ASSERT_NE(all, nullptr);
+    ASSERT_NE(row(f, &FavouritesListSel), nullptr);
+    TListElement e = all->f_ListElement();
+    P_RefreshInputElementList(e);
+    all->P_SyncListBox();
+    const int at = all->Items.f_IndexOfValue(true, 11);
+    ASSERT_GE(at, 0);
+    ASSERT_NE(all->ListBox(), nullptr);
+    all->ListBox()->SetSelected(at, true);
+    P_CopySchToUserList();
+    std::ifstream in(f_UserPath("User_SCH.csv"), std::ios::binary);
+    ASSERT_TRUE(in.good()) << f_UserPath("User_SCH.csv");
+    const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(saved.rfind("11;", 0), 0u) << saved;
+    f_CloseAllDataFiles();
 }
 
 } // namespace
