@@ -2,6 +2,7 @@
 
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
+#include "calc/topology/installation_topology.h"
 #include "chimney/air_gap_rules.h"
 #include "chimney/page_services.h"
 #include "chimney/product_rules.h"
@@ -451,6 +452,9 @@ TEST_F(ChimneyPages, SetPagesPutTheExtensionFirst)
             const std::vector<std::int32_t> want = extension ? std::vector<std::int32_t>{33, 1, 2}
                                                              : std::vector<std::int32_t>{1, 2};
             EXPECT_EQ(ids, want) << page;
+            if (extension) {
+                EXPECT_EQ((page == 102 ? EDaten.E2B.SManES : EDaten.E2B.SGeoES)[33].State, 129);
+            }
             for (int i = 1; i <= f.Rows.Used; ++i)
                 if (f.Rows[i].RowKind == 'E') {
                     EXPECT_EQ(f.Rows[i].LinkedPage, page + 1);
@@ -497,6 +501,22 @@ TEST_F(ChimneyPages, GeometryPictureAndSectionLabelFollowTheLetters)
         EXPECT_TRUE(has_label(f, "41" + c.Label.substr(2))) << c.Label;
         for (const std::string& t : label_texts(f)) EXPECT_EQ(t.find("%%"), std::string::npos) << t;
     }
+}
+
+// A chimney of a single section without an extension piece needs no note
+// on the sections the data apply to.
+TEST_F(ChimneyPages, ASingleSectionChimneyGetsNoSectionNote)
+{
+    vx::test::ProjectBuilder b;
+    b.strand(1).chimney(1);
+    b.finish();
+    vx::test::recording_host_forms(backend);
+    P_RegisterChimneyProductPages();
+    P_FillPageTable(true);
+    ASSERT_EQ(f_SchoSectionCount(), 1);
+    TvxForm& f = open(113);
+    for (const std::string& t : label_texts(f)) EXPECT_EQ(t.find("41073"), std::string::npos) << t;
+    EXPECT_EQ(f_SchoGeoPictureName(1), "SchoHLEfb"); // one heat generator
 }
 
 // ---- page 114 and 104 -------------------------------------------------------------------------
