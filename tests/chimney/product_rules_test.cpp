@@ -318,6 +318,19 @@ TEST_F(DefaultsByProduct, ChoosingTheTypeVisitsTheProductPageAndComesBack)
     EXPECT_EQ(ProductTakenOver, 0);
 }
 
+// An unattended run has no window system and no page forms: the page is
+// built on forms of its own and the type chosen on its row all the same.
+TEST_F(DefaultsByProduct, AnUnattendedRunChoosesTheTypeOnThePageToo)
+{
+    vx::reset_forms_state();
+    vx::widgets::reset_application_state();
+    UiVisible = false;
+    ASSERT_EQ(f_PageHostForm(103), nullptr);
+    P_ChimneyDefaultsByProduct(1, 1);
+    EXPECT_EQ(EDaten.AKManE[1].Typ.Code, 2010);
+    EXPECT_EQ(EDaten.AKManE[1].Typ.Text, "WS 400 doppelwandig");
+}
+
 TEST_F(DefaultsByProduct, OtherMakersAndStaleProjectsKeepTheirType)
 {
     EDaten.AKManE[1].Hersteller = sel(99);
