@@ -3,6 +3,7 @@
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
 #include "calc/topology/installation_topology.h"
+#include "calc/walls/materials.h"
 #include "chimney/air_gap_rules.h"
 #include "chimney/page_services.h"
 #include "chimney/product_rules.h"
@@ -435,6 +436,14 @@ TEST_F(ChimneyPages, WallPagesBindTheWallOfTheirPart)
         ASSERT_NE(row(f, &P().IWRauh[part]), nullptr) << part;
         EXPECT_DOUBLE_EQ(row(f, &P().IWRauh[part])->MaxValue, 0.1);
         EXPECT_EQ(row(f, &P().IWRauh[part])->OnCommit, P_InputChanged);
+    }
+    // A roughness left to the program follows the inner layer's material.
+    for (int part : {1, 2}) {
+        P().Schicht(part, 1).Mat = sel(150);
+        P().IWRauh[part].Value = 0.5;
+        P().IWRauh[part].State = 3;
+        open(107 + part);
+        EXPECT_DOUBLE_EQ(P().IWRauh[part].Value, f_MaterialRoughness(150)) << part;
     }
 }
 
