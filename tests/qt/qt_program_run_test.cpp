@@ -205,6 +205,9 @@ private:
     QTimer timer_;
 };
 
+// A text a user must not read (defined with the product-page runs below).
+bool unreadable_text(const std::string& t);
+
 class XvfbProgram : public ::testing::Test {
 protected:
     std::string root, prog, home, project;
@@ -345,6 +348,50 @@ protected:
                                               << " covers the main window's tool rows at " << strip.x() << ","
                                               << strip.y() << " " << strip.width() << "x" << strip.height();
         }
+    }
+
+    // --- Pages of a product run ------------------------------------------
+    // The page shown on its form, on the screen, with readable rows and
+    // labels; what is wrong goes into faults.
+    static void check_shown_page(std::vector<std::string>& faults, int page)
+    {
+        TvxForm* f = f_PageHostForm(page);
+        if (!f || !f->Visible() || f->PageNo != page) {
+            faults.push_back("page " + std::to_string(page) + " not shown");
+            return;
+        }
+        QWidget* w = view(f);
+        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
+        expect_windows_on_screen("page " + std::to_string(page));
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            if (!r.RowVisible) continue;
+            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
+                if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
+        }
+        for (int i = 1; i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
+                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+    }
+    static void expect_page_in_front(std::vector<std::string>& faults, int page)
+    {
+        QWidget* w = view(f_PageHostForm(page));
+        if (!w || QApplication::activeWindow() != w) faults.push_back("page " + std::to_string(page) + " not in front");
+    }
+    static std::function<bool()> page_shown(int page)
+    {
+        return [page] {
+            TvxForm* f = f_PageHostForm(page);
+            return idle() && f && f->Visible() && f->PageNo == page;
+        };
+    }
+    static TMV* visible_row_of(int page, const TValueRec& value)
+    {
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == value) return &f->Rows[i];
+        return nullptr;
     }
 };
 
@@ -1412,42 +1459,10 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
     ASSERT_TRUE(f_HasVerbst() && !f_AllWerzC10BW()) << "the example has connecting pieces of their own";
     vx::reset_all_state();
     std::vector<std::string> faults;
-    const auto check_page = [&faults](int page) {
-        TvxForm* f = f_PageHostForm(page);
-        if (!f || !f->Visible() || f->PageNo != page) {
-            faults.push_back("page " + std::to_string(page) + " not shown");
-            return;
-        }
-        QWidget* w = view(f);
-        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
-            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
-        expect_windows_on_screen("page " + std::to_string(page));
-        for (int i = 1; i <= f->Rows.Used; ++i) {
-            const TMV& r = f->Rows[i];
-            if (!r.RowVisible) continue;
-            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
-                if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
-        }
-        for (int i = 1; i <= f->Labels.Used; ++i)
-            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
-                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
-    };
-    const auto in_front = [&faults](int page) {
-        QWidget* w = view(f_PageHostForm(page));
-        if (!w || QApplication::activeWindow() != w) faults.push_back("page " + std::to_string(page) + " not in front");
-    };
-    const auto on_page = [](int page) {
-        return [page] {
-            TvxForm* f = f_PageHostForm(page);
-            return idle() && f && f->Visible() && f->PageNo == page;
-        };
-    };
-    const auto row_of = [](int page, const TValueRec& value) -> TMV* {
-        TvxForm* f = f_PageHostForm(page);
-        for (int i = 1; f && i <= f->Rows.Used; ++i)
-            if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == value) return &f->Rows[i];
-        return nullptr;
-    };
+    const auto check_page = [&faults](int page) { check_shown_page(faults, page); };
+    const auto in_front = [&faults](int page) { expect_page_in_front(faults, page); };
+    const auto on_page = [](int page) { return page_shown(page); };
+    const auto row_of = [](int page, const TValueRec& value) { return visible_row_of(page, value); };
     // Each sub-page of the product, reached from page 87 and back.
     const auto sub_page = [&](int page, int next) {
         return TStep{"page_" + std::to_string(page), on_page(page), [&, page, next] {
@@ -1554,42 +1569,10 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
 TEST_F(XvfbProgram, ChimneyProductAndGeometryPagesFromTheMainWindow)
 {
     std::vector<std::string> faults;
-    const auto check_page = [&faults](int page) {
-        TvxForm* f = f_PageHostForm(page);
-        if (!f || !f->Visible() || f->PageNo != page) {
-            faults.push_back("page " + std::to_string(page) + " not shown");
-            return;
-        }
-        QWidget* w = view(f);
-        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
-            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
-        expect_windows_on_screen("page " + std::to_string(page));
-        for (int i = 1; i <= f->Rows.Used; ++i) {
-            const TMV& r = f->Rows[i];
-            if (!r.RowVisible) continue;
-            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
-                if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
-        }
-        for (int i = 1; i <= f->Labels.Used; ++i)
-            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
-                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
-    };
-    const auto in_front = [&faults](int page) {
-        QWidget* w = view(f_PageHostForm(page));
-        if (!w || QApplication::activeWindow() != w) faults.push_back("page " + std::to_string(page) + " not in front");
-    };
-    const auto on_page = [](int page) {
-        return [page] {
-            TvxForm* f = f_PageHostForm(page);
-            return idle() && f && f->Visible() && f->PageNo == page;
-        };
-    };
-    const auto row_of = [](int page, const TValueRec& value) -> TMV* {
-        TvxForm* f = f_PageHostForm(page);
-        for (int i = 1; f && i <= f->Rows.Used; ++i)
-            if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == value) return &f->Rows[i];
-        return nullptr;
-    };
+    const auto check_page = [&faults](int page) { check_shown_page(faults, page); };
+    const auto in_front = [&faults](int page) { expect_page_in_front(faults, page); };
+    const auto on_page = [](int page) { return page_shown(page); };
+    const auto row_of = [](int page, const TValueRec& value) { return visible_row_of(page, value); };
     const auto sub_page = [&](int page, int next) {
         return TStep{"page_" + std::to_string(page), on_page(page), [&, page, next] {
                          check_page(page);
