@@ -305,6 +305,15 @@ TEST_F(ChimneyPages, AnnularGapWarningFollowsModeGapAndNorm)
     }
 }
 
+// The build gives the product the gap mode of its set's first section.
+TEST_F(ChimneyPages, ProductPageTakesTheGapModeOfItsFirstSection)
+{
+    project(Kind::ShaftWithPipe, [](TAKManE& p) { p.RiSpaMatE = sel(520); });
+    for (int c = 1; c <= 3; ++c) EDaten.RiSpaMatB[c] = 510;
+    open(103);
+    EXPECT_EQ(P().RiSpaMatE.Code, 510);
+}
+
 TEST_F(ChimneyPages, DesignationRowOpensTheSootFirePageWhenThatDesignIsDone)
 {
     TvxForm& f = open(103);
