@@ -20,6 +20,8 @@
 #include "shell/editions.h"
 #include "ui/page_switch.h"
 #include "ui/forms/form_base.h"
+#include "ui/forms/host_forms.h"
+#include "ui/forms/input_row.h"
 #include "ui/page_table.h"
 
 #include <algorithm>
@@ -129,21 +131,21 @@ const DefaultTable* default_table(std::int32_t kategorie, bool negativePressure)
 }
 
 // Chooses the type value on the product page as a user would: the page is
-// opened when it is not shown, the value goes into the buffer as a catalogue
-// row would put it, the product is taken over, and the page shown before
-// comes back.
-void choose_chimney_type(int a, std::int32_t value)
+// opened for element e when it is not shown, the entry with the value is
+// chosen on the row of the type, which takes the product over, and the page
+// shown before comes back. An unattended run has no page forms yet: the
+// page is built on forms without a window system.
+void choose_chimney_type(int a, std::int32_t e, std::int32_t value)
 {
     const std::int32_t shown = f_CurrentPageNo();
     const bool switched = shown != kChimneyProductPage;
-    if (switched) P_GotoPage(kChimneyProductPage);
-    TAuswahl& buffer = EDaten.AKManH[a].Typ;
-    buffer.Code = value;
-    buffer.State = 5;
-    EDaten.AKManE[a].Typ.Code = value;
-    P_AKProductTakeOver(a);
+    if (!f_PageHostForm(kChimneyProductPage)) P_CreateHostForms();
+    if (switched) P_GotoPage(kChimneyProductPage, false, false, {}, 0, e);
+    // The build of the page may have chosen it already.
+    if (!f_AKManHasMakerType(a) || EDaten.AKManE[a].Typ.Code != value)
+        f_SelectListValue(&EDaten.AKManE[a].Typ, f_PageHostForm(kChimneyProductPage), false, value);
     ProductTakenOver = 0;
-    if (switched) P_GotoPage(static_cast<std::uint8_t>(std::clamp(shown, 0, 179)));
+    if (switched && shown > 0) P_GotoPage(static_cast<std::uint8_t>(std::clamp(shown, 0, 179)));
 }
 
 std::string slash_entry(std::int32_t item) { return "/" + std::to_string(item) + "/"; }
@@ -288,7 +290,7 @@ void P_ApplyAKRequirements(int a, std::int32_t Korr, std::int32_t FU, double Tma
     P_ClearModuleResults(true);
 }
 
-void P_ChimneyDefaultsByProduct(int a, std::int32_t /*e*/)
+void P_ChimneyDefaultsByProduct(int a, std::int32_t e)
 {
     if (!chimney_item(a) || !f_AKProductRule(a, 1) || f_AKManHasMakerType(a)) return;
     const TAKManE& p = EDaten.AKManE[a];
@@ -312,7 +314,7 @@ void P_ChimneyDefaultsByProduct(int a, std::int32_t /*e*/)
     if (p.Typ.Code != -1 && f_SlashListHas(p.Typ.Code, list)) return;
     const std::size_t end = list.find('/', 1);
     const std::int32_t first = std::stoi(list.substr(1, end - 1));
-    choose_chimney_type(a, first * 10);
+    choose_chimney_type(a, e, first * 10);
 }
 
 void P_AdaptChimneyCategoryToRun()

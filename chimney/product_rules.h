@@ -19,6 +19,9 @@ struct TChimneyRuleState {
     // Set by the product take-over, consumed by the dimension fill; the rules
     // clear it after a take-over of their own.
     std::uint8_t ProductTakenOver = 0;
+    // The chimney product page is being built: a type chosen by the rules
+    // meanwhile is taken over without rebuilding the page under way.
+    bool ProductPageBuilding = false;
 };
 inline TChimneyRuleState gChimneyRules;
 inline void reset_chimney_rule_state() { gChimneyRules = TChimneyRuleState{}; }

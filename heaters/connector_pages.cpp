@@ -66,26 +66,7 @@ std::string set_letters(int a)
     return letters;
 }
 
-// The field pointers a chosen catalogue line fills, as value records, in
-// column order: the row's links end at the first empty record, so a column
-// left free inside the table goes to a scratch record.
-std::vector<TValueRec> fill_records(const AKFieldTable& fields)
-{
-    int last = -1;
-    for (int i = 0; i <= 80; ++i)
-        if (!std::holds_alternative<std::monostate>(fields[i])) last = i;
-    std::vector<TValueRec> fill;
-    for (int i = 0; i <= last; ++i) {
-        const TValueRef& f = fields[i];
-        if (auto* z = std::get_if<TZahl*>(&f)) fill.emplace_back(*z);
-        else if (auto* a = std::get_if<TAuswahl*>(&f)) fill.emplace_back(*a);
-        else if (auto* c = std::get_if<TAuswahlCode*>(&f)) fill.emplace_back(*c);
-        else if (auto* s = std::get_if<TString*>(&f)) fill.emplace_back(*s);
-        else fill.emplace_back(&vx::gConnectorPages.FreeColumn);
-    }
-    fill.emplace_back(nullptr);
-    return fill;
-}
+std::vector<TValueRec> fill_records(const AKFieldTable& fields) { return f_AKFillRecords(fields); }
 
 void no_connector_rows(TvxForm& form, std::int32_t& y, std::int32_t x)
 {
@@ -134,6 +115,24 @@ void show_maker_info_button(TDatSB&) { P_ShowMakerInfo(); }
 void show_type_info_button(TDatSB&) { P_ShowTypeInfo(); }
 
 } // namespace
+
+std::vector<TValueRec> f_AKFillRecords(const AKFieldTable& fields)
+{
+    int last = -1;
+    for (int i = 0; i <= 80; ++i)
+        if (!std::holds_alternative<std::monostate>(fields[i])) last = i;
+    std::vector<TValueRec> fill;
+    for (int i = 0; i <= last; ++i) {
+        const TValueRef& f = fields[i];
+        if (auto* z = std::get_if<TZahl*>(&f)) fill.emplace_back(*z);
+        else if (auto* a = std::get_if<TAuswahl*>(&f)) fill.emplace_back(*a);
+        else if (auto* c = std::get_if<TAuswahlCode*>(&f)) fill.emplace_back(*c);
+        else if (auto* s = std::get_if<TString*>(&f)) fill.emplace_back(*s);
+        else fill.emplace_back(&vx::gConnectorPages.FreeColumn);
+    }
+    fill.emplace_back(nullptr);
+    return fill;
+}
 
 // ---- shared callbacks -------------------------------------------------------------
 

@@ -8,9 +8,12 @@
 // becomes CurrentAKItem. The small callbacks the connecting-piece pages
 // share live here too.
 #include "core/values/value_records.h"
+#include "core/values/value_rec.h"
+#include "heaters/value_takeover.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TvxForm;
 
@@ -39,6 +42,11 @@ void P_RegisterConnectorPages();
 void P_ConnectorProductPage(TvxForm& form, std::int32_t x, int mode);
 void P_ConnectorProductBlock(TvxForm& form, std::int32_t& y, std::int32_t x, int mode, int section, int a);
 void P_ConnectorWallPage(TvxForm& form, int a, int section);
+
+// The field pointers a chosen catalogue line fills, as value records, in
+// column order: the row's links end at the first empty record, so a column
+// left free inside the table goes to a scratch record.
+std::vector<TValueRec> f_AKFillRecords(const AKFieldTable& fields);
 
 // The AK item of the product set that holds SelectedElement (34 when no set
 // holds it).

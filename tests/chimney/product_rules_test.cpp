@@ -10,14 +10,23 @@
 #include "shell/editions.h"
 #include "ui/page_history.h"
 #include "ui/page_table.h"
+#include "core/environment/folders.h"
 
 #include "support/project_builder.h"
 
 #include "support/current_page.h"
+#include "support/env_testing.h"
+#include "support/heater_page_forms.h"
+#include "chimney/product_pages.h"
+#include "core/datafiles/compile_sources.h"
+#include "core/datafiles/data_files.h"
+#include "ui/forms/forms_state.h"
+#include "platform/widgets/recording_backend.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -226,12 +235,22 @@ TEST_F(ProductRules, FurtherClassStaysInsideTheRangeOfCorrosionAndCondensate)
 
 // ---- default type in the partner edition --------------------------------------------------------
 
-class DefaultsByProduct : public ProductRules {
+// The type is chosen on the product page as a user chooses it: the page
+// with its forms and the partner maker's type list compiled from the
+// shipped catalogue.
+class DefaultsByProduct : public vx::testing::ProgramRootTest {
 protected:
     void SetUp() override
     {
+        ProgramRootTest::SetUp();
+        std::vector<std::string> messages;
+        ASSERT_TRUE(vx::compile_source_file(std::string(VX_SOURCE_DIR) + "/data/catalogues/vbx_SCH.TXT", prog,
+                                            messages));
         vx::test::ProjectBuilder b;
         b.strand(1).finish();
+        // The catalogue rows open as at program start; only the chimney one is there.
+        ProgramFolder = prog;
+        for (int row = 3; row <= 12; ++row) f_OpenDataFile(row);
         EditionCode = kWosk;
         TAKManE& p = EDaten.AKManE[1];
         p.Kategorie = sel(30002);
@@ -240,7 +259,19 @@ protected:
         p.FU = sel(1);
         p.Korr = sel(2);
         p.RussB = sel(1);
+        vx::test::recording_host_forms(backend);
+        P_RegisterChimneyProductPages();
+        P_FillPageTable(true);
+        UiVisible = true;
     }
+    void TearDown() override
+    {
+        vx::reset_forms_state();
+        vx::widgets::reset_application_state();
+        f_CloseAllDataFiles();
+        ProgramRootTest::TearDown();
+    }
+    vx::widgets::TRecordingBackend backend;
 };
 
 TEST_F(DefaultsByProduct, TypeFollowsTheClassification)
@@ -279,9 +310,25 @@ TEST_F(DefaultsByProduct, ChoosingTheTypeVisitsTheProductPageAndComesBack)
     ProductTakenOver = 1;
     P_ChimneyDefaultsByProduct(1, 1);
     EXPECT_EQ(EDaten.AKManE[1].Typ.Code, 2010);
+    // Chosen on the row: the catalogue line is taken over with its name.
+    EXPECT_EQ(EDaten.AKManE[1].Typ.Text, "WS 400 doppelwandig");
+    EXPECT_EQ(EDaten.AKManE[1].Hersteller.Code, 11);
     EXPECT_EQ(vx::gPageHistory.Entries[1].Page, 103); // the product page, then back
     EXPECT_EQ(vx::gPageHistory.Entries[0].Page, 61);
     EXPECT_EQ(ProductTakenOver, 0);
+}
+
+// An unattended run has no window system and no page forms: the page is
+// built on forms of its own and the type chosen on its row all the same.
+TEST_F(DefaultsByProduct, AnUnattendedRunChoosesTheTypeOnThePageToo)
+{
+    vx::reset_forms_state();
+    vx::widgets::reset_application_state();
+    UiVisible = false;
+    ASSERT_EQ(f_PageHostForm(103), nullptr);
+    P_ChimneyDefaultsByProduct(1, 1);
+    EXPECT_EQ(EDaten.AKManE[1].Typ.Code, 2010);
+    EXPECT_EQ(EDaten.AKManE[1].Typ.Text, "WS 400 doppelwandig");
 }
 
 TEST_F(DefaultsByProduct, OtherMakersAndStaleProjectsKeepTheirType)

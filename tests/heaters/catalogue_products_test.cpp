@@ -67,6 +67,9 @@ using vx::test::chosen;
 using vx::test::typed;
 
 constexpr std::int32_t kGenericMaker = 5;
+// The chimney maker of the partner edition, whose default types the
+// chimney rules choose.
+constexpr std::int32_t kPartnerChimneyMaker = 11;
 
 // The program folder with the shipped catalogues and language data; a
 // source newer than its compiled file is compiled again.
@@ -145,6 +148,7 @@ const std::vector<TypeList>& type_lists()
 {
     static const std::vector<TypeList> lists = {
         {"flue products", 3, 100001 + 10 * kGenericMaker, 76},
+        {"partner chimneys", 3, 100001 + 10 * kPartnerChimneyMaker, 76},
         {"oil boilers", 4, 200510, 70},
         {"gas fan-burner boilers", 4, 200520, 70},
         {"gas boilers without fan", 4, 200540, 70},
@@ -179,12 +183,17 @@ protected:
 
 TEST_F(GenericCatalogue, EveryListReadsThroughTheIndexAndEveryLineIsComplete)
 {
-    // The maker row of the common maker list and of the heat-generator list.
+    // The maker row of the common maker list and of the heat-generator list;
+    // the common list also holds the partner edition's chimney maker.
     for (const auto& [row, id] : {std::pair{3, 100000}, std::pair{4, 200000}}) {
         const std::vector<std::string> makers = product_lines(row, id);
-        ASSERT_EQ(makers.size(), 1u);
+        ASSERT_EQ(makers.size(), row == 3 ? 2u : 1u);
         EXPECT_EQ(f_SemiField(makers[0], 1), std::to_string(kGenericMaker));
         EXPECT_EQ(f_SemiField(makers[0], 11), std::to_string(kGenericMaker)) << "product group of the maker";
+        if (row == 3) {
+            EXPECT_EQ(f_SemiField(makers[1], 1), std::to_string(kPartnerChimneyMaker));
+            EXPECT_EQ(f_SemiField(makers[1], 11), std::to_string(kPartnerChimneyMaker));
+        }
     }
     for (const TypeList& t : type_lists()) {
         SCOPED_TRACE(t.what);

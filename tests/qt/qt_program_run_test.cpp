@@ -205,6 +205,9 @@ private:
     QTimer timer_;
 };
 
+// A text a user must not read (defined with the product-page runs below).
+bool unreadable_text(const std::string& t);
+
 class XvfbProgram : public ::testing::Test {
 protected:
     std::string root, prog, home, project;
@@ -345,6 +348,50 @@ protected:
                                               << " covers the main window's tool rows at " << strip.x() << ","
                                               << strip.y() << " " << strip.width() << "x" << strip.height();
         }
+    }
+
+    // --- Pages of a product run ------------------------------------------
+    // The page shown on its form, on the screen, with readable rows and
+    // labels; what is wrong goes into faults.
+    static void check_shown_page(std::vector<std::string>& faults, int page)
+    {
+        TvxForm* f = f_PageHostForm(page);
+        if (!f || !f->Visible() || f->PageNo != page) {
+            faults.push_back("page " + std::to_string(page) + " not shown");
+            return;
+        }
+        QWidget* w = view(f);
+        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
+        expect_windows_on_screen("page " + std::to_string(page));
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            if (!r.RowVisible) continue;
+            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
+                if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
+        }
+        for (int i = 1; i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
+                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+    }
+    static void expect_page_in_front(std::vector<std::string>& faults, int page)
+    {
+        QWidget* w = view(f_PageHostForm(page));
+        if (!w || QApplication::activeWindow() != w) faults.push_back("page " + std::to_string(page) + " not in front");
+    }
+    static std::function<bool()> page_shown(int page)
+    {
+        return [page] {
+            TvxForm* f = f_PageHostForm(page);
+            return idle() && f && f->Visible() && f->PageNo == page;
+        };
+    }
+    static TMV* visible_row_of(int page, const TValueRec& value)
+    {
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == value) return &f->Rows[i];
+        return nullptr;
     }
 };
 
@@ -1412,42 +1459,10 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
     ASSERT_TRUE(f_HasVerbst() && !f_AllWerzC10BW()) << "the example has connecting pieces of their own";
     vx::reset_all_state();
     std::vector<std::string> faults;
-    const auto check_page = [&faults](int page) {
-        TvxForm* f = f_PageHostForm(page);
-        if (!f || !f->Visible() || f->PageNo != page) {
-            faults.push_back("page " + std::to_string(page) + " not shown");
-            return;
-        }
-        QWidget* w = view(f);
-        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
-            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
-        expect_windows_on_screen("page " + std::to_string(page));
-        for (int i = 1; i <= f->Rows.Used; ++i) {
-            const TMV& r = f->Rows[i];
-            if (!r.RowVisible) continue;
-            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
-                if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
-        }
-        for (int i = 1; i <= f->Labels.Used; ++i)
-            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
-                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
-    };
-    const auto in_front = [&faults](int page) {
-        QWidget* w = view(f_PageHostForm(page));
-        if (!w || QApplication::activeWindow() != w) faults.push_back("page " + std::to_string(page) + " not in front");
-    };
-    const auto on_page = [](int page) {
-        return [page] {
-            TvxForm* f = f_PageHostForm(page);
-            return idle() && f && f->Visible() && f->PageNo == page;
-        };
-    };
-    const auto row_of = [](int page, const TValueRec& value) -> TMV* {
-        TvxForm* f = f_PageHostForm(page);
-        for (int i = 1; f && i <= f->Rows.Used; ++i)
-            if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == value) return &f->Rows[i];
-        return nullptr;
-    };
+    const auto check_page = [&faults](int page) { check_shown_page(faults, page); };
+    const auto in_front = [&faults](int page) { expect_page_in_front(faults, page); };
+    const auto on_page = [](int page) { return page_shown(page); };
+    const auto row_of = [](int page, const TValueRec& value) { return visible_row_of(page, value); };
     // Each sub-page of the product, reached from page 87 and back.
     const auto sub_page = [&](int page, int next) {
         return TStep{"page_" + std::to_string(page), on_page(page), [&, page, next] {
@@ -1544,6 +1559,115 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
     EXPECT_TRUE(modified) << "the typed diameter marks the project modified";
     EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
 }
+
+// The chimney product and geometry pages of the example house: page 103 by
+// the main window's tool button, again from the set row of page 102, every
+// sub-page and the geometry pages 112 to 114 in front and on the screen
+// with readable texts; a height typed on page 113 marks the project
+// modified and closing offers to save it. Screens under build/screens/
+// (run "p89").
+TEST_F(XvfbProgram, ChimneyProductAndGeometryPagesFromTheMainWindow)
+{
+    std::vector<std::string> faults;
+    const auto check_page = [&faults](int page) { check_shown_page(faults, page); };
+    const auto in_front = [&faults](int page) { expect_page_in_front(faults, page); };
+    const auto on_page = [](int page) { return page_shown(page); };
+    const auto row_of = [](int page, const TValueRec& value) { return visible_row_of(page, value); };
+    const auto sub_page = [&](int page, int next) {
+        return TStep{"page_" + std::to_string(page), on_page(page), [&, page, next] {
+                         check_page(page);
+                         in_front(page);
+                         P_GotoPage(static_cast<std::uint8_t>(next), true, true);
+                     }};
+    };
+    TMV* entered = nullptr;
+    double before = 0;
+    bool modified = false;
+    std::vector<TStep> steps = {
+        login_step(),
+        privacy_notice_step(),
+        {"start", [] { return idle() && button_of_page(103); }, [] { post_click(view(button_of_page(103))); }},
+        {"page_103_by_tool_button", on_page(103),
+         [&] {
+             check_page(103);
+             in_front(103);
+             P_GotoPage(102, true, true);
+         }},
+        {"page_102", on_page(102),
+         [&] {
+             check_page(102);
+             in_front(102);
+             entered = nullptr;
+             TvxForm* f = f_PageHostForm(102);
+             for (int i = 1; f && i <= f->Rows.Used && !entered; ++i)
+                 if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == 103) entered = &f->Rows[i];
+             if (!entered) {
+                 faults.push_back("102: no row to page 103");
+                 return;
+             }
+             post_click(row_widget(*entered));
+         }},
+        {"set_row_entered", [&] { return idle() && entered && f_ActiveElement() == entered; },
+         [] { post_key(Qt::Key_F2); }},
+        {"page_103_from_page_102", [&] { return on_page(103)() && f_ActiveElement() != entered; },
+         [&] {
+             check_page(103);
+             in_front(103);
+             P_GotoPage(104, true, true);
+         }},
+        sub_page(104, 105),
+        sub_page(105, 106),
+        sub_page(106, 108),
+        sub_page(108, 109),
+        sub_page(109, 110),
+        sub_page(110, 112),
+        sub_page(112, 113),
+        sub_page(113, 114),
+        sub_page(114, 113),
+        {"back_on_page_113", on_page(113),
+         [&] {
+             EXPECT_FALSE(ProjectModified) << "opening the pages changes nothing the user entered";
+             const int a = CurrentAKItem;
+             entered = row_of(113, TValueRec(&EDaten.AKGeoE[a].HX));
+             if (!entered) {
+                 faults.push_back("113: no height row of set " + std::to_string(a));
+                 QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+                 return;
+             }
+             before = EDaten.AKGeoE[a].HX.Value;
+             post_click(row_widget(*entered));
+         }},
+        {"height_row_entered", [&] { return idle() && entered && f_ActiveElement() == entered; },
+         [] {
+             post_text("7");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"height_typed", [&] { return idle() && !f_RealEQ(EDaten.AKGeoE[CurrentAKItem].HX.Value, before); },
+         [&] {
+             modified = ProjectModified;
+             for (const std::string& f : faults) std::fprintf(stderr, "chimney pages: %s\n", f.c_str());
+             EXPECT_EQ(faults, std::vector<std::string>{});
+             EXPECT_TRUE(modified) << "the typed height marks the project modified";
+             if (::testing::Test::HasFailure()) {
+                 std::fflush(stderr);
+                 std::_Exit(4);
+             }
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); },
+         [] {
+             post_key(Qt::Key_Tab, "\t");
+             post_key(Qt::Key_Return, "\r");
+         }},
+    };
+    const std::string saved = slurp(project);
+    EXPECT_EQ(run_program("p89", std::move(steps)), 0);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_TRUE(modified) << "the typed height marks the project modified";
+    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+}
+
 
 } // namespace
 

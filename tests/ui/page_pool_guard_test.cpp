@@ -26,6 +26,8 @@
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "calc/topology/letter_sets.h"
+#include "texts/texts_state.h"
 
 #include <gtest/gtest.h>
 
@@ -233,3 +235,34 @@ TEST_F(PagePoolGuard, FullestMasonryHeater)
 }
 
 } // namespace
+
+// The fullest chimney product: two parts with an air shaft, the extension
+// piece, a maker with info texts and approvals, designation notes.
+TEST_F(PagePoolGuard, FullestChimneyProductProject)
+{
+    for (std::int32_t kategorie : {31100, 36001}) {
+        start(2);
+        EDaten.KonzepE.Verlaengerung = vx::test::code(2);
+        EDaten.KonzepE.SchoSubAbs = vx::test::sel(3);
+        TAKManE& p = EDaten.AKManE[1];
+        p.Kategorie = vx::test::sel(kategorie);
+        p.Hersteller = vx::test::sel(7, "Maker");
+        p.UeNaHerNr = vx::test::sel(7);
+        p.Typ = vx::test::sel(3, "Type");
+        p.TypInfo.Text = "info";
+        p.HerstInfo.Text = "maker";
+        p.RiSpaMatE = vx::test::sel(520);
+        p.MArt[1] = p.MArt[2] = vx::test::sel(1);
+        p.DownLE1.Text = ">LE_0001";
+        p.DownLE2.Text = ">LE_0002";
+        p.DownCE.Text = ">CE_0001";
+        p.DownZ1.Text = ">Z-7.1-3456";
+        p.DownZ2.Text = ">Z-7.1-9999";
+        DesignationNotes(1, 1) = 30210;
+        CommonData0.AlterSystemKlass[2] = vx::test::sel(1);
+        UserCfg.SchoHerListe = vx::test::sel(3);
+        P_NormalizeAllE2BLists();
+        P_FillPageTable(true);
+        EXPECT_EQ(pool_overruns(), std::vector<std::string>{}) << kategorie;
+    }
+}
