@@ -26,7 +26,7 @@
 #include "texts/captions/designations.h"
 #include "texts/captions/product_texts.h"
 #include "texts/captions/section_titles.h"
-#include "texts/interim_help_window.h"
+#include "texts/info/help_texts.h"
 #include "texts/languages/languages.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"

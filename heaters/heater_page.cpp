@@ -15,7 +15,7 @@
 #include "shell/current_items.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/format/value_format.h"
-#include "texts/interim_help_window.h"
+#include "texts/info/help_texts.h"
 #include "texts/languages/languages.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
