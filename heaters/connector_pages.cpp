@@ -225,13 +225,13 @@ void P_GotoFilterPage() { P_GotoPage(89); }
 void P_ShowMakerInfo()
 {
     const TAKManE& p = item_of(CurrentAKItem);
-    P_ShowInfoText(600, p.Hersteller.Text, p.HerstInfo.Text + "\r\n" + p.HerstZusInfo.Text);
+    P_ShowInfoTemplate600('V', p.HerstInfo.Text, p.HerstZusInfo.Text);
 }
 
 void P_ShowTypeInfo()
 {
     const TAKManE& p = item_of(CurrentAKItem);
-    P_ShowInfoText(631, p.Typ.Text, p.TypInfo.Text);
+    P_ShowFieldHelp(8050, p.TypInfo.Text, p.HerstInfo.Text);
 }
 
 std::string P_CurrentItemAirCode()
