@@ -322,8 +322,9 @@ void THilfeForm::P_Arrange()
     }
     if (View == 2) {
         const TBitmap& pic = HelpImage.Picture();
-        const int boxH = hh - 3;
-        const int picW = pic.Height > 0 ? pic.Width * boxH / pic.Height : 188;
+        // The box keeps the height it took; its width follows the picture.
+        const int picW = pic.Height > 0 ? pic.Width * HelpImage.Height() / pic.Height : 188;
+        HelpImage.Stretch = pic.Height > 0;
         HelpImage.SetWidth(picW);
         int z = 1;
         for (int j = 1; j <= kMaxDocs; ++j) {
@@ -358,8 +359,16 @@ void THilfeForm::P_LoadPicture(const std::string& name)
     HelpImage.Spare.clear();
     TBitmap picture;
     if (vx::load_help_picture(ProgramFolder, vx::cp1252_upper(name), picture)) {
-        if (picture.Height < kPictureBoxHeight)
-            HelpImage.SetBounds(kPictureLeft, 1 + (kPictureBoxHeight - picture.Height) / 2, 400, picture.Height);
+        // Proportional: a low picture keeps its size and is centred in the
+        // height, a high one is scaled to the box's height.
+        if (picture.Height < kPictureBoxHeight) {
+            HelpImage.SetBounds(kPictureLeft, 1 + (kPictureBoxHeight - picture.Height) / 2,
+                                std::min(400, picture.Width), picture.Height);
+        } else {
+            HelpImage.Stretch = true;
+            HelpImage.SetBounds(kPictureLeft, 1, std::min(400, picture.Width * kPictureBoxHeight / picture.Height),
+                                kPictureBoxHeight);
+        }
         HelpImage.SetPicture(picture);
     } else {
         HelpImage.SetPicture(TBitmap{});
@@ -470,6 +479,18 @@ void THilfeForm::DoClose(bool& allow)
 {
     vx::gForms.HelpLinkPageShown = false;
     TvxForm::DoClose(allow);
+}
+
+void THilfeForm::Ausrichten()
+{
+    TvxForm::Ausrichten();
+    const TvxForm* main = FormTable[fkMain];
+    if (main == nullptr || !main->Visible() || !Visible()) return;
+    const int below = main->Top() + main->Height() + 2;
+    if (Top() >= below || Left() >= main->Left() + main->Width() || Left() + Width() <= main->Left()) return;
+    const int height = std::max(vx::gForms.Metrics.HelpMinHeight, Height() - (below - Top()));
+    SetBounds(Left(), below, Width(), height);
+    P_Arrange();
 }
 
 void THilfeForm::Resize()

@@ -66,6 +66,9 @@ public:
     void KeyDown(int& key, std::uint8_t shift) override;
     void DoClose(bool& allow) override;
     void Resize() override;
+    // The inherited placement, kept below the main window's menus and tool
+    // rows (the large portal view would reach over them).
+    void Ausrichten() override;
     int help_placement_mode() const override { return PlacementMode; }
     int help_view() const override { return View; }
 
