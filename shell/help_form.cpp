@@ -111,6 +111,39 @@ bool load_help_picture(const std::string& folder, const std::string& name, TBitm
     return false;
 }
 
+std::vector<TDocButton> portal_doc_buttons(const std::string& documents,
+                                           const std::function<std::string(const std::string&)>& address)
+{
+    std::vector<std::pair<std::string, std::string>> lines; // key, address
+    std::size_t s = 0;
+    for (int taken = 0; taken < kMaxDocs && s <= documents.size() && !documents.empty(); ++taken) {
+        const auto semi = documents.find(';', s);
+        const std::string part = documents.substr(s, semi == std::string::npos ? std::string::npos : semi - s);
+        s = semi == std::string::npos ? documents.size() + 1 : semi + 1;
+        if (part.empty()) continue;
+        const std::string url = address(part);
+        const auto slash = url.rfind('/');
+        const std::string file = slash == std::string::npos ? url : url.substr(slash + 1);
+        const std::string ext = vx::cp1252_upper(f_FileExt(file));
+        const bool picture = ext == "JPG" || ext == "JPEG";
+        lines.emplace_back(picture ? "2" + file_stem(file) : "1" + f_DocKindText(file_stem(file)), url);
+    }
+    std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) {
+        const std::string ka = vx::cp1252_upper(a.first), kb = vx::cp1252_upper(b.first);
+        return ka != kb ? ka < kb : a.second < b.second;
+    });
+    std::vector<TDocButton> buttons;
+    for (const auto& [key, url] : lines) {
+        TDocButton b;
+        b.GlyphName = key[0] == '2' ? "PORTAL_BILD" : "PORTAL_PDF";
+        b.Label = key.substr(1);
+        std::replace(b.Label.begin(), b.Label.end(), '_', ' ');
+        b.URL = url;
+        buttons.push_back(b);
+    }
+    return buttons;
+}
+
 } // namespace vx
 
 std::string f_DocKindCode(const std::string& fileName)
@@ -418,40 +451,17 @@ void THilfeForm::P_PortalDocuments(char kind, std::int32_t index, bool pictureOn
             b->Label.clear();
         }
     } else {
-        std::vector<std::string> lines;
-        std::size_t s = 0;
-        const std::string& d = HelpImage.Documents;
-        for (int taken = 0; taken < kMaxDocs && s <= d.size() && !d.empty(); ++taken) {
-            const auto semi = d.find(';', s);
-            const std::string part = d.substr(s, semi == std::string::npos ? std::string::npos : semi - s);
-            s = semi == std::string::npos ? d.size() + 1 : semi + 1;
-            if (part.empty()) continue;
-            const std::string address = P_PortalFileUrl(part);
-            const std::string file = address.substr(address.rfind('/') == std::string::npos ? 0 : address.rfind('/') + 1);
-            const std::string ext = vx::cp1252_upper(f_FileExt(file));
-            const bool picture = ext == "JPG" || ext == "JPEG";
-            const std::string key = picture ? "2" + file_stem(file) : "1" + f_DocKindText(file_stem(file));
-            lines.push_back(key + ";" + address);
-        }
-        std::sort(lines.begin(), lines.end(), [](const std::string& a, const std::string& b) {
-            return vx::cp1252_upper(a) < vx::cp1252_upper(b);
-        });
+        const std::vector<vx::TDocButton> buttons =
+            vx::portal_doc_buttons(HelpImage.Documents, [](const std::string& part) { return P_PortalFileUrl(part); });
         for (int j = 1; j <= kMaxDocs; ++j) {
             TURLSpeedButton& b = Doc(j);
             b.SetCaption("");
-            if (static_cast<std::size_t>(j) > lines.size()) {
-                b.URL.clear();
-                b.GlyphName.clear();
-                b.Label.clear();
-                continue;
-            }
-            const std::string& line = lines[static_cast<std::size_t>(j - 1)];
-            const auto semi = line.find(';');
-            const std::string key = line.substr(0, semi);
-            b.GlyphName = key[0] == '2' ? "PORTAL_BILD" : "PORTAL_PDF";
-            b.Label = key.substr(1);
-            std::replace(b.Label.begin(), b.Label.end(), '_', ' ');
-            b.URL = line.substr(semi + 1);
+            const vx::TDocButton none;
+            const vx::TDocButton& d =
+                static_cast<std::size_t>(j) <= buttons.size() ? buttons[static_cast<std::size_t>(j - 1)] : none;
+            b.GlyphName = d.GlyphName;
+            b.Label = d.Label;
+            b.URL = d.URL;
         }
     }
     P_PortalPicture(HelpImage.Link);

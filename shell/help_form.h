@@ -11,6 +11,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <vector>
 #include <memory>
 #include <string>
 
@@ -81,6 +83,15 @@ std::string f_DocKindCode(const std::string& fileName);
 std::string f_DocKindText(const std::string& fileName);
 
 namespace vx {
+struct TDocButton {
+    std::string GlyphName, Label, URL;
+};
+// The document buttons of a portal product's ";"-separated document list
+// (its first ten parts, empty ones skipped), each part's address made by
+// address: documents first, then pictures, each group by its label without
+// regard to case.
+std::vector<TDocButton> portal_doc_buttons(const std::string& documents,
+                                           const std::function<std::string(const std::string&)>& address);
 // The picture of the name in the help picture store of the folder; false
 // (and picture empty) when the store, the name or a sound picture is
 // missing. Only the index line's slice of the data file is decoded.

@@ -1,6 +1,7 @@
 #include "core/environment/environment_state.h"
 #include "platform/widgets/jpeg.h"
 #include "shell/help_form.h"
+#include "core/text/text_case.h"
 #include "texts/table/markup.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
@@ -8,6 +9,7 @@
 #include "info_fixture.h"
 #include "support/help_window.h"
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -100,6 +102,30 @@ TEST_F(HelpForm, DocumentKindsAndButtons)
     EXPECT_EQ(f().Doc(1).Width(), 199);
     EXPECT_EQ(f().Doc(1).Height(), 22);
     EXPECT_FALSE(f().Doc(3).Enabled());
+}
+
+TEST_F(HelpForm, PortalDocumentsComeBeforePictures)
+{
+    const auto buttons = vx::portal_doc_buttons(
+        "bilder/Ansicht_vorne.jpg;;docs/Anleitung!PA!.pdf;docs/zeta_XY.pdf;docs/Blatt_CE.PDF",
+        [](const std::string& part) { return "https://portal.example/" + part; });
+    ASSERT_EQ(buttons.size(), 4u);
+    // Documents by their kind text, the name itself without a known kind.
+    const std::string pa = f_Text1(st[1930]), ce = f_Text1(st[523]);
+    std::vector<std::string> labels;
+    for (const auto& b : buttons) labels.push_back(b.Label);
+    std::vector<std::string> documents{pa, ce, "zeta XY"};
+    std::sort(documents.begin(), documents.end(),
+              [](const std::string& a, const std::string& b) { return vx::cp1252_upper(a) < vx::cp1252_upper(b); });
+    documents.push_back("Ansicht vorne");
+    EXPECT_EQ(labels, documents);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(buttons[static_cast<std::size_t>(i)].GlyphName, "PORTAL_PDF");
+    EXPECT_EQ(buttons[3].GlyphName, "PORTAL_BILD");
+    EXPECT_EQ(buttons[3].URL, "https://portal.example/bilder/Ansicht_vorne.jpg");
+    // Only the first ten parts count.
+    std::string many;
+    for (int i = 0; i < 12; ++i) many += "d" + std::to_string(i + 10) + ".pdf;";
+    EXPECT_EQ(vx::portal_doc_buttons(many, [](const std::string& p) { return p; }).size(), 10u);
 }
 
 TEST_F(HelpForm, TopicPicturesAndEscape)

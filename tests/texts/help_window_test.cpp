@@ -174,6 +174,8 @@ TEST_F(Sheets, ManufacturerSheetSetsMailLinksAndPicture)
     EXPECT_EQ(f.Link(2).URL, "www.brenntec.at");
     EXPECT_EQ(f.Link(2).Label, "at");
     EXPECT_EQ(f.View, 1) << "the picture was looked up";
+    EXPECT_EQ(f.Caption(), f_Text2(st[1385]));
+    EXPECT_FALSE(f.IdButton.Visible());
 }
 
 TEST_F(Sheets, SelectionEntries)

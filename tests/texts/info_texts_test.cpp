@@ -4,6 +4,7 @@
 #include "core/environment/folders.h"
 #include "core/records/working_records.h"
 #include "platform/system/files.h"
+#include "shell/editions.h"
 #include "texts/info/info_texts.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
@@ -107,6 +108,12 @@ TEST_F(InfoTexts, EmbeddedBlocksEndEvenWhenTheyCannot)
     // "[#adr]" is the edition's address block (20 for the standard edition).
     EXPECT_NE(compose({13}).find("ADDR20"), std::string::npos);
     EXPECT_NE(compose({14}).find("FIRM"), std::string::npos);
+    // An OEM edition names neither the program's firm nor its phone.
+    EditionCode = 90;
+    const std::string oem = compose({14});
+    EditionCode = 0;
+    EXPECT_EQ(oem.find("FIRM"), std::string::npos) << oem;
+    EXPECT_EQ(oem.find("PHONE"), std::string::npos) << oem;
     EXPECT_EQ(compose({9}).find("[#7]"), std::string::npos);
 }
 
