@@ -131,11 +131,13 @@ ENG = {
 import sys
 def write(path, blocks):
     out = H
+    # Every block ends its paragraph, so that the next marker starts one.
     for k in sorted(blocks):
-        out += "##%d\r\n%s\r\n" % (k, blocks[k])
+        text = blocks[k] if blocks[k].endswith(P) else blocks[k] + P
+        out += "##%d\r\n%s\r\n" % (k, text)
     open(path, "wb").write(out.encode("cp1252"))
 base = sys.argv[1]
 write(base + "/vbx_INF_DEU.RTF", DEU)
 write(base + "/vbx_INF_ENG.RTF", ENG)
-upd = H + "##512\r\n{\\b Neu in Version %%1}\\par Die Hilfe zeigt zu jedem Eingabefeld einen eigenen Text; in offenen Listen folgt sie dem markierten Eintrag.\\par Herstellerbl\\'e4tter zeigen E-Mail, Internetadressen und ein Bild.\r\n"
+upd = H + "##512\r\n{\\b Neu in Version %%1}\\par Die Hilfe zeigt zu jedem Eingabefeld einen eigenen Text; in offenen Listen folgt sie dem markierten Eintrag.\\par Herstellerbl\\'e4tter zeigen E-Mail, Internetadressen und ein Bild.\\par \r\n"
 open(base + "/vbx_XUPDX.RTF", "wb").write(upd.encode("cp1252"))
