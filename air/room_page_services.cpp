@@ -3,8 +3,7 @@
 #include "air/network_model.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
-#include "texts/interim_help_texts.h"
-#include "texts/interim_help_window.h"
+#include "texts/info/help_texts.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
@@ -141,7 +140,7 @@ std::string f_RoomInfoTitle(std::int32_t infoId)
     }
 }
 
-void P_ShowRoomInfo(TDatSB& button) { P_ShowInfoText(button.Tag, f_RoomInfoTitle(button.Tag), 1); }
+void P_ShowRoomInfo(TDatSB& button) { P_ShowInfoText(button.Tag, f_RoomInfoTitle(button.Tag)); }
 
 void P_GotoRaumDimensions() { goto_page(129); }
 void P_GotoLKanSections1() { goto_duct(1); }

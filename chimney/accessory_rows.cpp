@@ -4,7 +4,7 @@
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
 #include "shell/main_buttons.h"
-#include "texts/interim_help_window.h"
+#include "texts/info/info_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"

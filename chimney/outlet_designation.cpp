@@ -14,7 +14,7 @@
 #include "shell/editions.h"
 #include "shell/main_buttons.h"
 #include "shell/project_reset.h"
-#include "texts/interim_help_window.h"
+#include "texts/info/help_texts.h"
 
 namespace {
 

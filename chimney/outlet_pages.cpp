@@ -9,8 +9,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "texts/format/value_format.h"
-#include "texts/interim_help_texts.h"
-#include "texts/interim_help_window.h"
+#include "texts/info/help_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -400,9 +399,9 @@ std::string f_RuleVersionHint() { return hint_of(st[465]); }
 std::string f_CalcMethodHint() { return hint_of(entry2(336)); }
 std::string f_NearRidgeHint() { return hint_of(st[885]); }
 
-void P_ShowRuleVersionInfo() { P_ShowInfoText(17040, entry2(472), 1); }
-void P_ShowCalcMethodInfo() { P_ShowInfoText(17050, entry2(336), 1); }
-void P_ShowNearRidgeInfo() { P_ShowInfoText(f_RoofClassAtLeast2() == 2 ? 17036 : 17035, entry2(885), 1); }
+void P_ShowRuleVersionInfo() { P_ShowInfoText(17040, entry2(472)); }
+void P_ShowCalcMethodInfo() { P_ShowInfoText(17050, entry2(336)); }
+void P_ShowNearRidgeInfo() { P_ShowInfoText(f_RoofClassAtLeast2() == 2 ? 17036 : 17035, entry2(885)); }
 
 void PA_OutletPosition(TvxForm& form)
 {

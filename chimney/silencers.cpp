@@ -5,7 +5,7 @@
 #include "calc/topology/installation_topology.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
-#include "texts/interim_help_window.h"
+#include "texts/info/help_texts.h"
 #include "texts/messages/messages.h"
 #include "ui/forms/input_row_state.h"
 

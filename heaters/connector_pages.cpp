@@ -26,7 +26,7 @@
 #include "texts/captions/designations.h"
 #include "texts/captions/product_texts.h"
 #include "texts/captions/section_titles.h"
-#include "texts/interim_help_window.h"
+#include "texts/info/help_texts.h"
 #include "texts/languages/languages.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"
@@ -224,13 +224,13 @@ void P_GotoFilterPage() { P_GotoPage(89); }
 void P_ShowMakerInfo()
 {
     const TAKManE& p = item_of(CurrentAKItem);
-    P_ShowInfoText(600, p.Hersteller.Text, p.HerstInfo.Text + "\r\n" + p.HerstZusInfo.Text);
+    P_ShowInfoTemplate600('V', p.HerstInfo.Text, p.HerstZusInfo.Text);
 }
 
 void P_ShowTypeInfo()
 {
     const TAKManE& p = item_of(CurrentAKItem);
-    P_ShowInfoText(631, p.Typ.Text, p.TypInfo.Text);
+    P_ShowFieldHelp(8050, p.TypInfo.Text, p.HerstInfo.Text);
 }
 
 std::string P_CurrentItemAirCode()

@@ -16,7 +16,7 @@
 #include "heaters/heater_takeover.h"
 #include "pages/result_invalidation.h"
 #include "shell/current_items.h"
-#include "texts/interim_help_window.h"
+#include "texts/info/info_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"

@@ -15,7 +15,7 @@
 #include "shell/current_items.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/format/value_format.h"
-#include "texts/interim_help_window.h"
+#include "texts/info/help_texts.h"
 #include "texts/languages/languages.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
@@ -99,13 +99,13 @@ void keep_own_text(TMV* row, TAuswahl& value, const std::string& stored, const T
 void show_maker_info(TDatSB&)
 {
     const TWerzE& w = EDaten.WerzE[werz_no()];
-    P_ShowInfoText(87, w.Hersteller.Text, w.HerstInfo.Text);
+    P_ShowInfoTemplate600('W', w.HerstInfo.Text, w.HerstZusInfo.Text);
 }
 
 void show_type_info(TDatSB&)
 {
     const TWerzE& w = EDaten.WerzE[werz_no()];
-    P_ShowInfoText(87, w.Hersteller.Text + " " + w.Typ.Text, w.TypZusInfo.Text);
+    P_ShowFieldHelp(6030, w.TypInfo.Text, w.HerstInfo.Text);
 }
 
 void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& w)

@@ -10,7 +10,7 @@
 #include "heaters/surface_temperature.h"
 #include "texts/captions/product_texts.h"
 #include "texts/format/value_format.h"
-#include "texts/interim_help_window.h"
+#include "texts/info/help_texts.h"
 #include "texts/languages/languages.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/lists/selection_lists.h"

@@ -11,7 +11,7 @@
 #include "platform/regional/regional.h"
 #include "shell/actions.h"
 #include "shell/project_index.h"
-#include "texts/interim_help_texts.h"
+#include "texts/info/help_texts.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -77,7 +77,7 @@ void start_search(TDatSB&)
     P_RefreshPage(false, {});
 }
 
-void search_help(TDatSB&) { P_ShowContextHelp(true, false); }
+void search_help(TDatSB&) { P_ShowContextHelp(true, true); }
 
 } // namespace
 

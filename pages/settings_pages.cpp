@@ -22,7 +22,7 @@
 #include "shell/users.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/mode_texts.h"
-#include "texts/interim_help_texts.h"
+#include "texts/info/help_texts.h"
 #include "texts/languages/languages.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/lists/selection_lists.h"
@@ -189,7 +189,7 @@ void P_CbSpeechChanged()
 {
     if (UserCfg.MeldungSprachausgabe.Code != 2 || f_SpeechAvailable()) return;
     if (f_MeldOK(mkAttention, text1(2277), 19999)) {
-        P_ShowInfoText(703, text1(1469) + " " + text1(2277), 1);
+        P_ShowInfoText(703, text1(1469) + " " + text1(2277));
         RefreshAfterCommit = false;
     }
 }

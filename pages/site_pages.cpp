@@ -18,8 +18,7 @@
 #include "pages/result_invalidation.h"
 #include "shell/shell_service.h"
 #include "texts/format/value_format.h"
-#include "texts/interim_help_texts.h"
-#include "texts/interim_help_window.h"
+#include "texts/info/help_texts.h"
 #include "texts/languages/languages.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -72,8 +71,8 @@ std::string hint_with_title(int title)
     return out;
 }
 
-void region_info(TDatSB&) { P_ShowInfoText(11255, f_Text2(st[2108]), 1); }
-void topo_map_info(TDatSB&) { P_ShowInfoText(11256, f_Text2(st[2304]), 1); }
+void region_info(TDatSB&) { P_ShowInfoText(11255, f_Text2(st[2108])); }
+void topo_map_info(TDatSB&) { P_ShowInfoText(11256, f_Text2(st[2304])); }
 
 // The symbol and the value of a coefficient for the summary row of page 31.
 std::string coefficient_text(int symbol, const TZahl& z)

@@ -54,7 +54,7 @@
 #include "shell/main_menu.h"
 #include "shell/project_index.h"
 #include "shell/users.h"
-#include "texts/interim_help_texts.h"
+#include "texts/info/help_texts.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -454,7 +454,7 @@ void run(const TContext& c)
     const bool busy = f_ProgressActive();
     switch (c.code) {
     case 1: P_CloseMainForm(); break;
-    case 7: P_ShowInfoText(720, "", 1); break;
+    case 7: P_ShowInfoText(720, ""); break;
     case 8: user_page(); break;
     case 12: arrange_forms(); break;
     case 13: graphics_switch(c, UserCfg.GrafikSpiegeln); break;
@@ -621,11 +621,11 @@ void run(const TContext& c)
     case 94: {
         std::string hints;
         P_ModeHintTexts(hints);
-        if (!hints.empty()) P_ShowInfoText(13310, hints, 1);
+        if (!hints.empty()) P_ShowInfoText(13310, hints);
         break;
     }
-    case 95: P_ShowInfoText(12300, "", 1); break;
-    case 96: P_ShowContextHelp(true, false); break;
+    case 95: P_ShowInfoText(12300, ""); break;
+    case 96: P_ShowContextHelp(true, true); break;
     case 97: portal_example(); break;
     case 99: f_StartRemoteSupport(); break;
     case 100: f_ShowDin18160Slides(); break;

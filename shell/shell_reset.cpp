@@ -17,6 +17,7 @@
 #include "shell/login_dialog.h"
 #include "shell/users.h"
 #include "shell/run_mode.h"
+#include "shell/help_form.h"
 #include "shell/list_targets.h"
 
 namespace vx {
@@ -42,6 +43,7 @@ void reset_shell_subsystem()
     reset_graf_timer();
     reset_start_pages_state();
     reset_list_targets();
+    reset_help_window_state();
 }
 
 } // namespace vx

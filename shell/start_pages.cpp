@@ -28,7 +28,7 @@
 #include "shell/startup.h"
 #include "shell/users.h"
 #include "texts/captions/composite_texts.h"
-#include "texts/interim_version_notice.h"
+#include "shell/help_window.h"
 #include "texts/languages/languages.h"
 #include "texts/messages/meld_types.h"
 #include "texts/messages/messages.h"

@@ -1,3 +1,4 @@
+#include "shell/help_form.h"
 #include "shell/startup.h"
 
 #include "core/base/version.h"
@@ -207,6 +208,7 @@ int start_steps()
         P_CreateHostForms();
         P_CreateGrafForm();
         P_CreateMeldForm();
+        P_CreateHilfeForm();
         if (!vx::gPopups.KalForm) vx::gPopups.KalForm = std::make_unique<TKalForm>();
         P_CreateVCLForm();
         P_CreateSchoInfoForm();

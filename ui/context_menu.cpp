@@ -35,7 +35,7 @@
 #include "shell/main_form.h"
 #include "shell/graf_image.h"
 #include "texts/captions/heater_texts.h"
-#include "texts/interim_help_texts.h"
+#include "shell/help_window.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -610,7 +610,7 @@ bool TKontextMenu::compose(TControl* c)
         if (!helpEditor) P_AddMenuItem(n, !vx::widgets::clipboard().empty(), text1(723), TMenuCommand::Paste);
         P_AddMenuSeparator(n);
     }
-    if (!vx::gInterimHelp.Visible) P_AddMenuItem(n, true, fkey("F&1", text1(1385)), TMenuCommand::F1);
+    if (!f_HelpWindowVisible()) P_AddMenuItem(n, true, fkey("F&1", text1(1385)), TMenuCommand::F1);
 
     // The F-key commands of the row.
     if (row != nullptr && !row->Dropped) {

@@ -12,7 +12,7 @@
 #include "platform/widgets/controls.h"
 #include "shell/shell_service.h"
 #include "shell/actions.h"
-#include "texts/interim_help_texts.h"
+#include "texts/info/help_texts.h"
 #include "ui/context_menu.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
@@ -415,7 +415,7 @@ bool f_NavigateKey(TMV* element, int key, std::uint8_t shift, std::int32_t arg)
     const bool inFront = LastActiveForm == CurrentForm && !element->Dropped;
     const int page = f_CurrentPageNo();
     switch (key) {
-    case kKeyF1: P_ShowContextHelp(false, false); return true;
+    case kKeyF1: P_ShowContextHelp(true, true); return true;
     case kKeyF1 + 1: return execute(element);
     case kKeyF1 + 2:
         if (element->Kind != 'R') return false;

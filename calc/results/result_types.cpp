@@ -22,7 +22,7 @@
 #include "texts/captions/mode_texts.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
-#include "texts/interim_help_window.h"
+#include "texts/info/help_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"

@@ -7,7 +7,7 @@
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "platform/system/files.h"
-#include "texts/interim_info_texts.h"
+#include "texts/info/info_texts.h"
 #include "texts/table/markup.h"
 
 #include <charconv>

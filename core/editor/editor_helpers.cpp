@@ -3,7 +3,7 @@
 #include "core/datafiles/data_files.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "texts/interim_info_texts.h"
+#include "texts/info/info_texts.h"
 #include "texts/languages/languages.h"
 #include "platform/widgets/graphics.h"
 #include "ui/editor/editor_pane.h"

@@ -11,7 +11,7 @@
 #include "print/engine/rich_output.h"
 #include "print/engine/rich_text.h"
 #include "shell/main_form.h"
-#include "texts/interim_info_texts.h"
+#include "texts/texts_state.h"
 #include "texts/languages/languages.h"
 #include "texts/table/grammar.h"
 #include "texts/table/markup.h"

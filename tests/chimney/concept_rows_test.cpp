@@ -7,7 +7,8 @@
 
 #include "calc/record/calc_data.h"
 #include "support/project_builder.h"
-#include "texts/interim_help_window.h"
+#include "support/help_window.h"
+#include "texts/table/markup.h"
 #include "ui/forms/input_row_state.h"
 
 #include <gtest/gtest.h>
@@ -211,13 +212,15 @@ TEST(FanRows, InfoCallbacksShowTheFanTexts)
     ProjectBuilder b;
     EDaten.KonzepE.VEV.HerstInfo.Text = "maker line";
     EDaten.KonzepE.SKV.TypInfo.Text = "type info";
+    vx::test::HelpWindow help;
+    EDaten.KonzepE.VEV.HerstInfo.Text = "1;Fa;Str;PLZ;Ort;Land;Tel; Info@Fan.de ;DE:www.fan.de;PIC";
     P_ShowVEVMakerInfo();
+    EXPECT_TRUE(help.form().Visible());
+    EXPECT_EQ(help.form().MailAddress, "Info@Fan.de");
+    EXPECT_EQ(help.form().Link(1).URL, "www.fan.de");
+    // A type help without a catalogue line shows its text as field help.
+    help.form().Hide();
     P_ShowSKVTypeHelp();
-    const auto& calls = vx::gInterimHelpWindow.Calls;
-    ASSERT_EQ(calls.size(), 2u);
-    EXPECT_EQ(calls[0].What, "600");
-    EXPECT_EQ(calls[0].Text1, "maker line");
-    EXPECT_EQ(calls[1].What, "field");
-    EXPECT_EQ(calls[1].Id, 648);
-    EXPECT_EQ(calls[1].Text1, "type info");
+    EXPECT_TRUE(help.form().Visible());
+    EXPECT_EQ(help.form().TitleLabel.Caption(), "   " + f_Text2(st[2785]));
 }

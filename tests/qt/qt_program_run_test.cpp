@@ -18,6 +18,8 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/controls.h"
 #include "shell/haupt_form.h"
+#include "shell/help_form.h"
+#include "texts/info/help_texts.h"
 #include "shell/login_dialog.h"
 #include "shell/users.h"
 #include "support/nine_room_network.h"
@@ -1832,3 +1834,134 @@ TEST_F(XvfbProgram, MasonryHeaterPagesFromTheMainWindow)
 }
 
 } // namespace
+
+// The help window in the started program (run "i95"): page 61 of the example
+// project reached by its tool button, F1 on its first selection row opens
+// the help beside the page, in front and inside the screen; the maker sheet
+// with its topic picture (view 1) and a product with its documents (view 2)
+// follow; each view is saved under build/screens/. No text shows a key or an
+// unfilled placeholder, and showing help leaves the project unmodified.
+TEST_F(XvfbProgram, HelpWindowBesidePage61)
+{
+    std::vector<std::string> faults;
+    bool modifiedBefore = false;
+    const auto help = [] { return vx::gHelpWindow.Form.get(); };
+    const auto help_shown = [help](int view) {
+        return [help, view] {
+            THilfeForm* h = help();
+            QWidget* w = h ? TQtBackend::view_of(*h) : nullptr;
+            return idle() && h && h->Visible() && h->View == view && w && w->isVisible() && w->windowHandle() &&
+                   w->windowHandle()->isExposed();
+        };
+    };
+    const auto check_help = [&](const std::string& when) {
+        THilfeForm* h = help();
+        QWidget* w = TQtBackend::view_of(*h);
+        expect_windows_on_screen(when);
+        if (!(w->windowFlags() & Qt::WindowStaysOnTopHint)) faults.push_back(when + ": not kept in front");
+        std::string text;
+        for (const auto& line : h->HelpText.Lines()) text += line + "\n";
+        text += h->Caption() + "\n" + h->TitleLabel.Caption() + "\n";
+        for (int j = 1; j <= 10; ++j) text += h->Doc(j).Label + "\n";
+        if (text.find("%%") != std::string::npos || text.find("%s") != std::string::npos)
+            faults.push_back(when + ": unfilled placeholder in \"" + text + "\"");
+        for (std::size_t i = 0; i + 4 < text.size(); ++i)
+            if (text[i] == 'S' && std::isdigit(static_cast<unsigned char>(text[i + 1])) &&
+                std::isdigit(static_cast<unsigned char>(text[i + 2])) &&
+                std::isdigit(static_cast<unsigned char>(text[i + 3])) &&
+                std::isdigit(static_cast<unsigned char>(text[i + 4])))
+                faults.push_back(when + ": a language-file key in \"" + text + "\"");
+        if (ProjectModified != modifiedBefore) faults.push_back(when + ": showing help changed the project state");
+    };
+    const auto verdict = [&faults] {
+        for (const std::string& f : faults) std::fprintf(stderr, "help window: %s\n", f.c_str());
+        EXPECT_EQ(faults, std::vector<std::string>{});
+        if (!faults.empty() || ::testing::Test::HasFailure()) {
+            std::fflush(stderr);
+            std::_Exit(4);
+        }
+    };
+    std::vector<TStep> steps = {
+        login_step(),
+        privacy_notice_step(),
+        {"page_61_by_tool_button", [] { return idle() && button_of_page(61); },
+         [] { post_click(view(button_of_page(61))); }},
+        {"page_61",
+         [] {
+             TvxForm* f = f_PageHostForm(61);
+             return idle() && f && f->Visible() && f->PageNo == 61;
+         },
+         [&] {
+             modifiedBefore = ProjectModified;
+             TvxForm* f = f_PageHostForm(61);
+             TMV* row = choice_row(*f);
+             for (int i = 1; i <= f->Rows.Used; ++i)
+                 if (f->Rows[i].RowKind == 'A' && f->Rows[i].RowVisible && row_widget(f->Rows[i])) {
+                     row = &f->Rows[i];
+                     break;
+                 }
+             if (!row) {
+                 faults.push_back("61: no selection row");
+                 verdict();
+             }
+             P_ActivateElement(f, row);
+             post_key(Qt::Key_F1);
+         }},
+        {"help_view_0", help_shown(0),
+         [&] {
+             check_help("view 0");
+             // Beside page 61: the help leaves the page's active row free.
+             TvxForm* page = f_PageHostForm(61);
+             const QRect h = TQtBackend::view_of(*help())->frameGeometry();
+             if (TMV* active = f_ActiveElement(); active && row_widget(*active)) {
+                 QWidget* rw = row_widget(*active);
+                 const QRect r(rw->mapToGlobal(QPoint(0, 0)), rw->size());
+                 if (h.intersects(r)) faults.push_back("view 0: the help covers the row it explains");
+             }
+             if (!page || !page->Visible()) faults.push_back("view 0: page 61 closed");
+             // The maker's sheet with its picture, as the maker button shows it.
+             P_ShowInfoTemplate600('W',
+                                   "Brenntec Heiztechnik GmbH;Ofenweg 4;12345;Musterstadt;Deutschland;01234 5678-0;"
+                                   "info@brenntec.example;DE:www.brenntec.example,brenntec.at;MAKER_BRENNTEC",
+                                   "");
+         }},
+        {"help_view_1", help_shown(1),
+         [&] {
+             check_help("view 1");
+             THilfeForm* h = help();
+             if (h->HelpImage.Picture().empty()) faults.push_back("view 1: no topic picture");
+             if (!h->Link(1).Visible() || !h->MailButton.Visible()) faults.push_back("view 1: no mail or link button");
+             // A portal product with two documents and a picture.
+             h->View = 2;
+             h->HelpImage.Documents = "Anleitung!MA!.pdf;Datenblatt_DB.pdf;Ansicht_vorne.jpg";
+             const char* files[] = {"Anleitung!MA!", "Datenblatt_DB"};
+             for (int j = 1; j <= 2; ++j) {
+                 h->Doc(j).Label = f_DocKindText(files[j - 1]);
+                 h->Doc(j).GlyphName = "PORTAL_PDF";
+             }
+             h->Doc(3).Label = "Ansicht vorne";
+             h->Doc(3).GlyphName = "PORTAL_BILD";
+             h->LayoutDone = false;
+             h->Ausrichten();
+             h->P_Arrange();
+             for (int j = 1; j <= 3; ++j) h->Doc(j).Invalidate();
+         }},
+        {"help_view_2", help_shown(2),
+         [&] {
+             check_help("view 2");
+             if (!help()->Doc(1).Visible() || help()->Doc(1).Left() < help()->HelpImage.Left())
+                 faults.push_back("view 2: the document buttons are not beside the picture");
+             post_key(Qt::Key_Escape);
+         }},
+        {"help_closed", [help] { return idle() && help() && !help()->Visible(); },
+         [&] {
+             if (ProjectModified != modifiedBefore) faults.push_back("help changed the project state");
+             verdict();
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Escape); }, true},
+    };
+    run_program("i95", std::move(steps));
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}

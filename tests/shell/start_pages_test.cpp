@@ -21,7 +21,6 @@
 #include "support/env_testing.h"
 #include "support/project_builder.h"
 #include "platform/system/system.h"
-#include "texts/interim_version_notice.h"
 #include "texts/messages/meld_types.h"
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
@@ -196,8 +195,10 @@ TEST_F(StartNotices, NoticeTextsAsWritten)
     ASSERT_EQ(f_SelectStartNotice(), 312);
     EXPECT_EQ(StartNotice.Text,
               "//Einen guten Rutsch und ein erfolgreiches neues Jahr 2027 w\xFCnscht Ihnen//Ihr " + product + " Team");
-    vx::gInterimVersionNotice.NewVersionInstalled = true;
+    // A version other than the one the registry last saw is announced.
+    UiVisible = true;
     ASSERT_EQ(f_SelectStartNotice(), 11);
+    UiVisible = false;
     EXPECT_EQ(StartNotice.Text, "Hier ist " + product + " in der neuen Version 3.0.0.");
     EXPECT_EQ(StartNotice.Title, "[@F+]Gl\xFC" "ckwunsch!");
     EXPECT_EQ(StartNotice.Button1Glyph, "SB_Info");

@@ -13,7 +13,7 @@
 #include "shell/current_items.h"
 #include "shell/graf_image.h"
 #include "support/env_testing.h"
-#include "texts/interim_help_texts.h"
+#include "support/help_window.h"
 #include "ui/context_menu.h"
 #include "ui/data_clip.h"
 #include "ui/forms/form_base.h"
@@ -273,8 +273,9 @@ TEST_F(ContextMenu, NothingOpensWhileAProgressRunIsActive)
     page.PageNo = 61;
     Abla[61].ActiveElement = &r;
     backend.MenuChoice = 0; // "F&1 - T1385"
+    vx::test::HelpWindow help(false);
     deliver_mouse_up(*part, TMouseButton::Right, 0, 2, 2);
-    EXPECT_EQ(vx::gInterimHelp.ContextHelps, 1);
+    EXPECT_TRUE(help.form().Visible());
 }
 
 TEST_F(ContextMenu, AMenuOfMoreThanTwentyItemsShowsTheFirstTwenty)

@@ -4,7 +4,7 @@
 #include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "texts/interim_help_texts.h"
+#include "support/help_window.h"
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
@@ -179,14 +179,16 @@ TEST_F(Popups, CalendarPicksTheDateOfTheActiveDateRow)
 
     // F1 shows the calendar's info text; Esc closes and the page is rebuilt,
     // the row showing the stored date.
+    vx::test::HelpWindow help(false);
     int key = kKeyF1;
     f.Kalender.KeyDown(key, 0);
-    EXPECT_EQ(vx::gInterimHelp.InfoId, 10100);
+    EXPECT_TRUE(help.form().Visible());
+    EXPECT_EQ(help.form().TitleLabel.Caption(), "   " + st[1290]);
     const int visits = Abla[31].Visits;
     key = kKeyEscape;
     f.Kalender.KeyDown(key, 0);
     EXPECT_FALSE(f.Visible());
-    EXPECT_FALSE(vx::gInterimHelp.Visible);
+    EXPECT_FALSE(help.form().Visible());
     EXPECT_EQ(Abla[31].Visits, visits + 1);
     EXPECT_EQ(CurrentForm->Rows[1].Text, "14.02.2025");
 }

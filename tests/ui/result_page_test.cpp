@@ -24,7 +24,6 @@
 #include "shell/list_targets.h"
 #include "support/boiler_installations.h"
 #include "support/heater_page_forms.h"
-#include "texts/interim_help_window.h"
 #include "texts/lists/element_lists.h"
 #include "texts/lists/selection_lists.h"
 #include "core/environment/environment_state.h"
@@ -443,12 +442,12 @@ TEST_F(ResultPage, InfoButtonShowsTheNoticesAndClearsTheFlags)
     ASSERT_NE(info, nullptr);
     EXPECT_TRUE(info->Down);
     NoticePending = NoticePending2 = 1;
-    vx::gInterimHelpWindow.Calls.clear();
+    vx::gTexts.MeldLog.clear();
     info->Click();
     EXPECT_EQ(NoticePending + NoticePending2, 0);
-    ASSERT_FALSE(vx::gInterimHelpWindow.Calls.empty());
-    EXPECT_EQ(vx::gInterimHelpWindow.Calls.back().Id, 850);
-    EXPECT_EQ(vx::gInterimHelpWindow.Calls.back().Text1, f_Text2(st[1256]));
+    // The notices come as an information message, not in the help window.
+    ASSERT_FALSE(vx::gTexts.MeldLog.empty());
+    EXPECT_EQ(vx::gTexts.MeldLog.back().title, f_Text2(st[1256]));
 }
 
 TEST_F(ResultPage, DetailValuesButtonRunsTheDetailCommand)

@@ -7,7 +7,8 @@
 #include "platform/widgets/recording_backend.h"
 #include "shell/actions.h"
 #include "shell/notice_signal.h"
-#include "texts/interim_help_texts.h"
+#include "support/help_window.h"
+#include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/editor/text_editor.h"
 #include "ui/forms/colours.h"
@@ -135,12 +136,17 @@ TEST_F(TextEditor, ToolbarCommandsWorkOnTheCurrentPane)
     ASSERT_EQ(vx::gActions.Trace.size(), 2u);
     EXPECT_EQ(vx::gActions.Trace[0].Code, 76);
     EXPECT_EQ(vx::gActions.Trace[1].Code, 77);
-    w.P_ToolButtonClick(*w.button("SB_F1Hilfe"));
-    EXPECT_EQ(vx::gInterimHelp.InfoId, 10003);
-    EXPECT_EQ(vx::gInterimHelp.FromButton, 1);
-    // F1 in the pane: the same help, from the key.
-    deliver_key_down(*p, kKeyF1, 0);
-    EXPECT_EQ(vx::gInterimHelp.FromButton, 0);
+    {
+        vx::test::HelpWindow help(false);
+        w.P_ToolButtonClick(*w.button("SB_F1Hilfe"));
+        EXPECT_TRUE(help.form().Visible());
+        EXPECT_EQ(help.form().TitleLabel.Caption(), "   " + st[873]);
+        // The button shows it again; F1 in the pane closes it.
+        w.P_ToolButtonClick(*w.button("SB_F1Hilfe"));
+        EXPECT_TRUE(help.form().Visible());
+        deliver_key_down(*p, kKeyF1, 0);
+        EXPECT_FALSE(help.form().Visible());
+    }
     // Copy and paste through the clipboard.
     p->Select({0, 0}, {0, 4});
     w.P_SetButtonStates(2, false);

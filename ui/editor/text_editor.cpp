@@ -10,8 +10,8 @@
 #include "platform/widgets/application.h"
 #include "shell/actions.h"
 #include "shell/shell_service.h"
-#include "texts/interim_help_texts.h"
-#include "texts/interim_info_texts.h"
+#include "shell/help_window.h"
+#include "texts/info/help_texts.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -450,7 +450,9 @@ void TVCLForm::P_ShowPaneHelp(int fromButton)
 {
     const int pane = vx::gEditor.CurrentPane;
     if (pane < 0 || pane > 3) return;
-    P_ShowInfoText(kPanes[pane].HelpInfo, st[kPanes[pane].Title], fromButton);
+    KeepOpen = true;
+    P_ShowInfoText({kPanes[pane].HelpInfo}, st[kPanes[pane].Title], "", fromButton == 0, true);
+    KeepOpen = false;
 }
 
 void TVCLForm::Activate()
@@ -475,7 +477,7 @@ void TVCLForm::DoClose(bool& allow)
     } else if (pane == 0) {
         vx::gEditor.ResultTextFromCase = false;
     }
-    if (vx::gInterimHelp.Visible) P_CloseHelpWindow();
+    if (f_HelpWindowVisible()) P_CloseHelpWindow();
     P_RefreshPage(0, 0);
     TvxForm::DoClose(allow);
 }

@@ -57,7 +57,9 @@ public:
     // The pane's keys reach the window first: Esc closes it, F1 shows the
     // pane's help.
     void KeyDown(int& key, std::uint8_t shift) override;
-    bool keep_open() const override { return false; }
+    // Set while the window shows its own help, which must not close it.
+    bool KeepOpen = false;
+    bool keep_open() const override { return KeepOpen; }
 
 private:
     void show_only(int pane);

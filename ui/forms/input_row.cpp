@@ -1,4 +1,6 @@
 #include "ui/forms/input_row.h"
+#include "shell/help_window.h"
+#include "texts/info/help_texts.h"
 
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
@@ -291,6 +293,8 @@ void TMV::P_Highlight(TvxMultiEditItem& item)
 {
     TvxMultiEdit::P_Highlight(item);
     publish_entry(item);
+    // An open help window follows the highlighted entry.
+    if (f_HelpWindowVisible() && f_ActiveElement() == this) P_ShowContextHelp(false, false);
     if (Kind == 'L' && f_ActiveElement() == this) {
         OnExecute();
         TvxForm* f = f_Form();

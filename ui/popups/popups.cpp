@@ -6,7 +6,8 @@
 #include "exchange/exchange_service.h"
 #include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
-#include "texts/interim_help_texts.h"
+#include "shell/help_window.h"
+#include "texts/info/help_texts.h"
 #include "texts/languages/languages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -307,7 +308,7 @@ void TKalender::KeyDown(int& key, std::uint8_t shift)
         return;
     }
     if (key == kKeyF1) {
-        P_ShowInfoText(10100, st[1290], 0);
+        P_ShowInfoText(10100, st[1290]);
         key = 0;
         return;
     }
@@ -383,7 +384,7 @@ void TKalForm::Activate() { TvxForm::Activate(); }
 
 void TKalForm::DoClose(bool& allow)
 {
-    if (vx::gInterimHelp.Visible) P_CloseHelpWindow();
+    if (f_HelpWindowVisible()) P_CloseHelpWindow();
     P_RefreshPage(0, 0);
     TvxForm::DoClose(allow);
 }

@@ -19,7 +19,6 @@
 #include "shell/interim_switches.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/format/value_format.h"
-#include "texts/interim_help_window.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/page_switch.h"
@@ -378,17 +377,20 @@ TEST_F(ResultTypes, PageCallbacks)
 
     NoticePending = 1;
     NoticePending2 = 1;
+    vx::gTexts.MeldLog.clear();
+    vx::gTexts.MeldRec = TMeldRec{};
+    UiVisible = true;
     P_CbResultInfo();
+    UiVisible = false;
     EXPECT_EQ(NoticePending + NoticePending2, 0);
-    ASSERT_FALSE(vx::gInterimHelpWindow.Calls.empty());
-    const auto& info = vx::gInterimHelpWindow.Calls.back();
-    EXPECT_EQ(info.What, "info");
-    EXPECT_EQ(info.Id, 850);
-    EXPECT_EQ(info.Text1, f_Text2(st[1256]));
+    // The notices come as an information message under their title.
+    ASSERT_FALSE(vx::gTexts.MeldLog.empty());
+    const auto& message = vx::gTexts.MeldLog.back();
+    EXPECT_EQ(message.title, f_Text2(st[1256]));
     // The notices of the last run, as they stood when the callback asked.
     const std::string notices = f_HinweisText(3, true);
     EXPECT_FALSE(notices.empty());
-    EXPECT_EQ(info.Text2.substr(0, notices.size()), notices);
+    EXPECT_NE(message.text.find(notices.substr(0, 20)), std::string::npos);
 
     MeldRec = TMeldRec{};
     P_CbAirNetworkHint();

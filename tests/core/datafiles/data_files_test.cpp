@@ -2,7 +2,7 @@
 #include "core/datafiles/data_files.h"
 
 #include "datafiles_fixture.h"
-#include "texts/interim_info_texts.h"
+#include "texts/info/info_texts.h"
 
 using DataFileReader = DataFilesTest;
 

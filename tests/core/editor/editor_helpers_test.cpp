@@ -1,7 +1,7 @@
 #include "core/editor/editor_helpers.h"
 
 #include "core/environment/environment_state.h"
-#include "texts/interim_info_texts.h"
+#include "texts/info/info_texts.h"
 #include "texts/languages/languages.h"
 #include "ui/editor/editor_pane.h"
 #include "ui/forms/form_base.h"

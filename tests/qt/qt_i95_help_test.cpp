@@ -1,0 +1,171 @@
+// The help window on real Qt widgets over page 61: F1 on the category row
+// shows its help, the arrow keys in the open maker drop-down refresh it, and
+// the maker button shows the maker's sheet with mail and links.
+#include "core/datafiles/data_files.h"
+#include "core/environment/environment_state.h"
+#include "core/records/working_records.h"
+#include "heaters/heater_page.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/widgets/application.h"
+#include "shell/current_items.h"
+#include "shell/default_program_settings.h"
+#include "shell/help_form.h"
+#include "shell/project_reset.h"
+#include "shell/startup.h"
+#include "support/heater_page_forms.h"
+#include "support/project_builder.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
+#include "texts/table/text_table.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/input_row.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+#include "qt/qt_host_forms.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+using namespace vx::widgets;
+using vx::qt::TQtBackend;
+
+namespace {
+
+class QtHelpWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::test::ProjectBuilder b;
+        b.strand(1).finish();
+        P_DefaultCommonData();
+        P_DefaultProgramSettings();
+        P_ResetProject();
+        TWerzE& w = EDaten.WerzE[1];
+        w.KategorieVorwahl = w.Kategorie = vx::test::sel(70);
+        w.Brennstoff = vx::test::sel(20);
+        ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
+        UserCfg.Sprache.Code = 1;
+        ASSERT_TRUE(f_ReadTextkonstanten());
+        ASSERT_TRUE(vx::load_selection_lists());
+        ASSERT_TRUE(vx::load_message_catalogue());
+        for (int row = 1; row <= 12; ++row) ASSERT_TRUE(f_OpenDataFile(row)) << row;
+        UserCfg.WerzHerListe.Code = 2;
+        UserCfg.Farbsatz.Code = 1;
+        UserCfg.BSchriftgrad.Value = 9;
+        vx::test::make_host_forms_on(backend);
+        vx::test::heater_page_table(1);
+        vx::gForms.HasUserInterface = true;
+        UiVisible = true;
+        CurrentWerz = 1;
+        ASSERT_NE(P_CreateHilfeForm(), nullptr);
+    }
+    void TearDown() override
+    {
+        vx::reset_help_window_state();
+        vx::reset_forms_state();
+        reset_application_state();
+        vx::reset_datafiles_state();
+        UiVisible = false;
+        QCoreApplication::processEvents();
+    }
+    static THilfeForm& help() { return *vx::gHelpWindow.Form; }
+    static std::string shown_text()
+    {
+        std::string all;
+        for (const auto& line : help().HelpText.Lines()) all += line + "\n";
+        return all;
+    }
+    static TMV* row(TValueRec rec)
+    {
+        TvxForm& f = *FormTable[fkDat0];
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].ValueRec == rec) return &f.Rows[i];
+        return nullptr;
+    }
+    static QWidget* key_widget(TMV& r)
+    {
+        QWidget* w = r.EditPart() ? TQtBackend::view_of(*r.EditPart()) : nullptr;
+        if (!w && r.CaptionPart()) w = TQtBackend::view_of(*r.CaptionPart());
+        return w;
+    }
+    // What a user reads never shows a key or an unfilled placeholder.
+    static void expect_real_text(const std::string& text)
+    {
+        EXPECT_FALSE(text.empty());
+        EXPECT_EQ(text.find("%%"), std::string::npos) << text;
+        EXPECT_EQ(text.find("%s"), std::string::npos) << text;
+        EXPECT_EQ(text.find("$S"), std::string::npos) << text;
+    }
+    TQtBackend backend;
+};
+
+TEST_F(QtHelpWindow, F1ArrowKeysAndTheMakerButton)
+{
+    TWerzE& w = EDaten.WerzE[1];
+    P_GotoPage(61);
+    process_messages();
+    TMV* category = row(&w.KategorieVorwahl);
+    ASSERT_NE(category, nullptr);
+    category->P_EnterRow();
+    process_messages();
+    vx::test::press_key(key_widget(*category), Qt::Key_F1);
+    ASSERT_TRUE(help().Visible()) << "F1 shows the help of the category row";
+    const std::string categoryHelp = shown_text();
+    expect_real_text(categoryHelp);
+    EXPECT_NE(help().TitleLabel.Caption().find(Abla[61].Caption), std::string::npos);
+
+    // The maker list open: each arrow key shows the highlighted entry.
+    TMV* maker = row(&w.Hersteller);
+    ASSERT_NE(maker, nullptr);
+    maker->P_EnterRow();
+    process_messages();
+    vx::test::press_key(key_widget(*maker), Qt::Key_F2);
+    ASSERT_TRUE(maker->Dropped);
+    ASSERT_NE(maker->DropListBox(), nullptr);
+    QWidget* list = TQtBackend::view_of(*maker->DropListBox());
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 3; ++i) {
+        vx::test::press_key(list, Qt::Key_Down);
+        ASSERT_TRUE(help().Visible());
+        texts.push_back(shown_text());
+        expect_real_text(texts.back());
+    }
+    EXPECT_NE(texts[0], categoryHelp) << "the text follows the list";
+    EXPECT_TRUE(texts[0] != texts[1] || texts[1] != texts[2]) << "each entry has its own explanation";
+    vx::test::press_key(list, Qt::Key_Escape);
+    process_messages();
+
+    // The maker button shows the maker's sheet with mail and links.
+    w.Hersteller = vx::test::sel(5);
+    w.HerstInfo.Text = "Brenntec Heiztechnik GmbH;Ofenweg 4;12345;Musterstadt;Deutschland;01234 5678-0;"
+                       "info@brenntec.example;DE:www.brenntec.example,brenntec.at;MAKER_BRENNTEC";
+    P_GotoPage(61);
+    process_messages();
+    TvxForm& f = *FormTable[fkDat0];
+    TDatSB* button = nullptr;
+    const int makerTop = row(&w.Hersteller)->Top;
+    for (int i = 1; i <= f.Buttons.Used; ++i)
+        if (f.Buttons[i].GlyphName == "SB_Info" && std::abs(f.Buttons[i].Top() - (makerTop - 4)) < 8)
+            button = &f.Buttons[i];
+    ASSERT_NE(button, nullptr) << "the maker button";
+    button->Click();
+    process_messages();
+    ASSERT_TRUE(help().Visible());
+    EXPECT_EQ(help().MailAddress, "info@brenntec.example");
+    EXPECT_TRUE(help().MailButton.Visible());
+    EXPECT_EQ(help().Link(1).URL, "www.brenntec.example");
+    EXPECT_EQ(help().Link(2).URL, "www.brenntec.at");
+    EXPECT_TRUE(help().Link(2).Visible());
+    EXPECT_EQ(help().View, 1);
+    EXPECT_FALSE(help().HelpImage.Picture().empty()) << "the maker's picture from the store";
+    const std::string sheet = shown_text();
+    expect_real_text(sheet);
+    EXPECT_NE(sheet.find("Brenntec Heiztechnik GmbH"), std::string::npos) << sheet;
+    EXPECT_NE(sheet.find("info@brenntec.example"), std::string::npos) << sheet;
+}
+
+} // namespace

@@ -1,0 +1,245 @@
+#include "texts/info/help_texts.h"
+#include "ui/forms/info_element.h"
+
+#include "core/editor/editor_helpers.h"
+#include "core/environment/environment_state.h"
+#include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
+#include "shell/help_window.h"
+#include "shell/shell_service.h"
+#include "texts/info/entry_info.h"
+#include "texts/info/field_info.h"
+#include "texts/languages/languages.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+
+#include <cctype>
+
+namespace {
+
+using vx::rtf_value;
+
+// Info id whose value text is shown as a message instead of in the window.
+constexpr std::int32_t kMessageInsteadOfWindow = 850;
+constexpr std::int32_t kInformation = 2;
+constexpr std::int32_t kAttention = 1;
+
+std::string compose(const TInfoIds& ids, const vx::TInfoElement* e) { return vx::compose_info_text(ids, e); }
+
+std::string info_caption(std::int32_t id)
+{
+    std::string caption = f_Text2(st[1385]);
+    if (f_HelpIdSwitch() == 1) caption += " - " + std::to_string(id);
+    return caption;
+}
+
+// The columns of a manufacturer line behind its leading number, if any.
+std::vector<std::string> maker_columns(const std::string& line)
+{
+    std::vector<std::string> cols;
+    std::size_t start = 0;
+    while (start <= line.size() && !line.empty()) {
+        const auto semi = line.find(';', start);
+        cols.push_back(line.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
+        if (semi == std::string::npos) break;
+        start = semi + 1;
+    }
+    if (!line.empty() && (std::isdigit(static_cast<unsigned char>(line[0])) || line[0] == ';'))
+        cols.erase(cols.begin());
+    return cols;
+}
+std::string col(const std::vector<std::string>& cols, std::size_t i) { return i < cols.size() ? cols[i] : ""; }
+
+std::string remark_text(const std::string& remark)
+{
+    std::string r = vx::trim_blanks(f_RemoveMarkers(remark));
+    if (r.empty()) return r;
+    for (auto q = r.find("&&"); q != std::string::npos; q = r.find("&&", q + 1)) r.replace(q, 2, "&");
+    return rtf_value(f_Text2(st[2785]) + ": " + r);
+}
+
+} // namespace
+
+void P_ShowInfoText(const TInfoIds& ids, const std::string& title, const std::string& value, bool closeIfVisible,
+                    bool show)
+{
+    P_ShowInfoWindow(nullptr, ids, title, value, closeIfVisible, show);
+}
+
+void P_ShowInfoText(std::int32_t id, const std::string& title, const std::string& value)
+{
+    P_ShowInfoWindow(nullptr, {id}, title, value, false, true);
+}
+
+void P_ShowContextHelp(bool closeIfVisible, bool show)
+{
+    if (!UiVisible || !f_InfoTextsAvailable()) return;
+    vx::TInfoElement e;
+    if (!f_ActiveInfoElement(e)) {
+        P_SetMeld(kAttention, "", f_Text(st[1386]), {}, "00060");
+        return;
+    }
+    P_ShowInfoWindow(&e, TInfoIds(e.InfoIds.begin(), e.InfoIds.end()), "", "", closeIfVisible, show);
+}
+
+void P_ShowInfoWindow(const vx::TInfoElement* e, const TInfoIds& ids, const std::string& title,
+                      const std::string& value, bool closeIfVisible, bool show)
+{
+    if (!UiVisible) return;
+    const std::int32_t first = ids.empty() ? 0 : ids.front();
+    if (first == kMessageInsteadOfWindow) {
+        f_MeldTextOK(kInformation, title, value, "");
+        return;
+    }
+    P_HelpSetView(0);
+    if (f_HelpWindowVisible() && closeIfVisible) {
+        P_CloseHelpWindow();
+        return;
+    }
+    if (f_InfoFileKind(first) == 2) {
+        P_HelpSetPlacement(2);
+        P_HelpSetCaption(f_Text2(title));
+        P_HelpSetIdButton(false, 0);
+        std::string text = compose(ids, e);
+        for (auto q = text.find("%%1"); q != std::string::npos; q = text.find("%%1", q + 1))
+            text.replace(q, 3, rtf_value(ProgramVersion));
+        P_HelpLoadText(text, 2);
+        P_HelpSetTitle("   " + value);
+        P_HelpSetPaneWhite(true);
+        if (show) {
+            P_HelpArrange();
+            P_HelpWindowShow();
+        }
+        return;
+    }
+    P_HelpSetPlacement(1);
+    P_HelpSetPaneWhite(false);
+    P_HelpSetCaption(info_caption(first));
+    std::string text;
+    if (e != nullptr && e->Kind == 'L' && e->HasSelectedEntries) {
+        text = e->SearchResultList ? vx::category_text_list(*e) : vx::info_text_with_values(ids, *e);
+        P_HelpLoadText(text, 1);
+    } else if (e != nullptr && e->DropDownOpen) {
+        text = vx::info_text_with_values(ids, *e);
+        P_HelpLoadText(text, 1);
+        P_HelpSetTitle("");
+    } else if (e != nullptr) {
+        text = compose(ids, e);
+        P_HelpLoadText(text, 1);
+        std::string edit = e->EditText;
+        for (auto q = edit.find("\r\n"); q != std::string::npos; q = edit.find("\r\n", q)) edit.replace(q, 2, " ");
+        P_HelpSetTitle("   " + e->PageCaption + ": " + edit);
+    } else {
+        text = compose(ids, nullptr);
+        if (!value.empty()) {
+            std::string v = value;
+            P_NormalizeText(v, 1);
+            vx::replace_first_ci(text, "%%", rtf_value(v));
+        }
+        P_HelpLoadText(text, 1);
+        P_HelpSetTitle("   " + title);
+    }
+    P_HelpSetIdButton(f_HelpIdSwitch() == 1, first);
+    P_HelpArrange();
+    if (show) P_HelpWindowShow();
+}
+
+void P_ShowInfoTemplate600(char kind, const std::string& makerLine, const std::string& remark)
+{
+    if (!UiVisible) return;
+    const std::vector<std::string> cols = maker_columns(makerLine);
+    std::string text = compose({600}, nullptr);
+    std::vector<std::string> values;
+    for (std::size_t i = 0; i < 6; ++i) values.push_back(rtf_value(col(cols, i)));
+    const std::string mail = vx::trim_blanks(col(cols, 6));
+    P_HelpSetMail(mail);
+    values.push_back(rtf_value(mail));
+    values.push_back(rtf_value(P_HelpSetLinks(col(cols, 7))));
+    const std::string picture = col(cols, 8);
+    if (kind == 'W') P_StoreMakerPicKey(picture);
+    values.push_back(remark_text(remark));
+    vx::fill_placeholders(text, values);
+    P_NormalizeText(text, 1);
+    P_HelpSetPlacement(1);
+    P_HelpSetView(0);
+    P_HelpLoadText(text, 1);
+    P_HelpSetCaption(f_Text2(st[1385]));
+    P_HelpLoadPicture(picture);
+    P_HelpArrange();
+    P_RefreshCurrentPage();
+    P_HelpWindowShow();
+}
+
+void P_ShowFieldHelp(std::int32_t fieldId, const std::string& helpText, const std::string& makerLine, char,
+                     std::int32_t, const std::string&)
+{
+    if (!UiVisible) return;
+    P_HelpSetPlacement(1);
+    P_HelpSetView(0);
+    if (helpText.find(';') == std::string::npos) {
+        std::string text = compose({680}, nullptr), first;
+        f_ExpandTextRefs(rtf_value(helpText), true, first);
+        vx::replace_first_ci(text, "%%", first);
+        P_HelpLoadText(text, 1);
+        P_HelpSetCaption(f_Text2(st[1385]));
+        P_HelpSetIdButton(false, 0);
+        P_HelpSetTitle("   " + f_Text2(st[2785]));
+    } else {
+        const std::vector<std::string> cols = maker_columns(makerLine);
+        P_HelpSetMail(vx::trim_blanks(col(cols, 6)));
+        P_HelpSetLinks(col(cols, 7));
+        P_HelpLoadPicture(col(cols, 8));
+        std::string text;
+        f_FieldInfoDynamicText(fieldId, false, helpText, text);
+        P_HelpSetCaption(info_caption(fieldId));
+        P_HelpLoadText(text, 1);
+        P_HelpArrange();
+    }
+    P_RefreshCurrentPage();
+    P_HelpArrange();
+    P_HelpWindowShow();
+}
+
+std::int32_t f_PendingNoticeFlags()
+{
+    if (!UiVisible) return 0;
+    std::int32_t flags = 0;
+    if (UserCfg.DruBem.Code != 2 && (f_ProjectTextHasLines() || f_HasText(vx::trim_blanks(EDaten.AdrE.Bemerkung.Text))))
+        flags |= 1;
+    if (UserCfg.DruBV.Code != 2 && f_AddressHasData(EDaten.AdrE.SubAdresse[2])) flags |= 2;
+    if (UserCfg.DruBSM.Code != 2 && f_AddressHasData(EDaten.AdrE.SubAdresse[3])) flags |= 4;
+    if (UserCfg.DruFirma.Code != 2 && f_AddressHasData(EDaten.AdrE.SubAdresse[4])) flags |= 8;
+    return flags;
+}
+
+void P_ShowPendingNotices(std::int32_t flags)
+{
+    if (!UiVisible) return;
+    std::vector<std::string> notices;
+    if (flags & 1) notices.push_back(f_MeldText(20400));
+    if (flags & 2) {
+        switch (CommonData0.BetreiberBez.Code) {
+        case 1: notices.push_back(f_MeldText(20402)); break;
+        case 2: notices.push_back(f_MeldText(20404)); break;
+        case 3: notices.push_back(f_MeldText(20406)); break;
+        case 4: notices.push_back(f_MeldText(20408)); break;
+        case 5: notices.push_back(f_MeldText(20407)); break;
+        default: break;
+        }
+    }
+    if (flags & 4) notices.push_back(f_MeldText(20410));
+    if (flags & 8) notices.push_back(f_MeldText(20412));
+    std::string list;
+    for (const std::string& n : notices) list += (list.empty() ? "" : "\\par \\par ") + rtf_value(n);
+    if (list.empty()) return;
+    std::string text = compose({690}, nullptr);
+    vx::replace_first_ci(text, "%%", list);
+    P_NormalizeText(text, 1);
+    P_HelpSetPlacement(1);
+    P_HelpSetView(0);
+    P_HelpLoadText(text, 1);
+    P_HelpSetCaption(f_Text2(st[1385]));
+    P_HelpArrange();
+    P_HelpWindowShow();
+}
