@@ -160,12 +160,12 @@ void approval_line(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
 bool f_WerzPageRebuiltInPlace() { return vx::gPageSwitch.PageRebuiltInPlace; }
 
 int f_WerzDetailPageStart(TvxForm& form, std::int32_t column, const std::string& suffix, bool complete,
-                          std::int32_t& y)
+                          std::int32_t& y, std::int32_t columns)
 {
     P_TakeSelectedWerz();
     const int w = std::clamp(CurrentWerz, 1, 30);
     std::int32_t band = std::max(column - 3, 0);
-    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    P_PageGeometry(form, -1, -1, columns, -1, band, true);
     if (!suffix.empty()) PageCaptionOverride = f_WerzTitle(w, suffix, false);
     y = 12;
     std::int32_t navX = 0;
@@ -181,7 +181,8 @@ void PA_WerzEmissions(TvxForm& form)
 {
     constexpr std::int32_t c = 16;
     std::int32_t y = 0;
-    const int w = f_WerzDetailPageStart(form, c, st[757], true, y);
+    // The dates stand 30 columns right of the labels.
+    const int w = f_WerzDetailPageStart(form, c, st[757], true, y, c + 40);
     if (f_WerzBurnsSolidFuel(w)) emission_rows(form, y, c, w);
     approval_line(form, y, c, w);
     P_QuarterRow(y);

@@ -14,9 +14,10 @@ struct TDiagRec;
 // page's place with its label column, the title (heat-generator title with
 // the suffix), the navigation place reserved and, when the page is opened
 // rather than rebuilt around its active row, the data completion. Returns
-// the heat generator; y is the first row.
+// the heat generator; y is the first row. columns: the page width in
+// columns, -1 the form's default.
 int f_WerzDetailPageStart(TvxForm& form, std::int32_t column, const std::string& suffix, bool complete,
-                          std::int32_t& y);
+                          std::int32_t& y, std::int32_t columns = -1);
 // The page is built anew around its active row after a commit, not opened.
 bool f_WerzPageRebuiltInPlace();
 
