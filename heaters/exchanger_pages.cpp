@@ -204,7 +204,7 @@ void exchanger_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
     unit_of(qx, 1);
     const bool copyOffered = (qx.State & 1) == 0;
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = f_WerzKindCaption(w), .Value = &qx, .RangeLow = 0, .RangeHigh = 1,
+              {.Layout = "N.R.E", .Caption = f_WerzCaptionByKind2(w), .Value = &qx, .RangeLow = 0, .RangeHigh = 1,
                .MinValue = 0, .MaxValue = 10, .InfoIds = {6670}, .ListIds = {90001}, .OnCommit = P_WerzRefresh,
                .OnExtra = copyOffered ? P_WTECopyCrossSection : NoCallback,
                .ExtraHint = copyOffered ? st[2563] : "", .ExtraGlyph = copyOffered ? "SB_UeNa" : ""});

@@ -64,13 +64,13 @@ void PA_WerzOutlet(TvxForm& form)
     std::int32_t y = 0;
     // The title names the kind of the heat generator the page shows.
     P_TakeSelectedWerz();
-    const int w = f_WerzDetailPageStart(form, c, f_WerzKindCaption(std::clamp(CurrentWerz, 1, 30)), true, y);
+    const int w = f_WerzDetailPageStart(form, c, f_WerzCaptionByKind2(std::clamp(CurrentWerz, 1, 30)), true, y);
     TWerzE& e = EDaten.WerzE[w];
     vx::THeaterPagesState& s = vx::gHeaterPages;
     s.SpigotSeenX = e.QS[1].QX.Value;
     s.SpigotSeenY = e.QS[1].QY.Value;
     s.SpigotSeenShape = e.QS[1].QForm.Code;
-    const std::string kind = f_Text1(f_WerzKindCaption(w));
+    const std::string kind = f_Text1(f_WerzCaptionByKind2(w));
     std::int32_t headY = y;
     P_HeadingLeft(&form, headY, c, kind);
     auto_row(form, y, c, e, "", e.QSAuto.Code == 2);

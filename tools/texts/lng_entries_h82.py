@@ -5,5 +5,5 @@
 T = {
 890: ("Druckverlust", "pressure loss"),
 1344: ("Kennlinien", "Characteristic curves"),
-2587: ("Abgasw\u00e4rmetauscher|Abgasw\u00e4rmetauscher", "Flue-gas heat exchanger|Flue-gas heat exchangers"),
+2587: ("W\u00e4rmetauscher|W\u00e4rmetauscher", "Heat exchanger|Heat exchangers"),
 }
