@@ -192,7 +192,8 @@ void PA_WerzRSSDiagram(TvxForm& form)
     P_LabelRight(&form, y, c, r.Hersteller.Text + " " + r.Typ.Text);
     P_HalfRow(y);
     std::int32_t labelY = y;
-    P_LabelLeft(&form, labelY, c, f_Text1(st[1342]));
+    // The caption wraps within the label column beside the diagram.
+    P_LabelLeft(&form, labelY, c, f_Text1(st[1342]), true, c * 12 - 34);
     TDiagRec d;
     P_RSSDiagram(d);
     P_DiagOnPage(&form, y, c * 12, d);

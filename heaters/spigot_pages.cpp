@@ -45,6 +45,9 @@ TMV* auto_row(TvxForm& form, std::int32_t& y, std::int32_t c, TWerzE& e, const s
 void section_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w, int section, TRowProc onCommit)
 {
     TWerzE& e = EDaten.WerzE[w];
+    // Sections of older projects carry no unit quantity: the sides are lengths.
+    for (TZahl* z : {&e.QS[section].QX, &e.QS[section].QY})
+        if (z->Quantity == 0) z->Quantity = 1;
     P_AddQSRows(&form, y,
                 {.Section = section, .Column = c, .Record = &e.QS[section],
                  .Sides = {f_HeaterAuxPlausMin(w, 2), f_HeaterAuxPlausMax(w, 2), f_HeaterAuxAdmMin(w, 2),
