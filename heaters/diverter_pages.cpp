@@ -142,7 +142,7 @@ void P_RSSDiagram(TDiagRec& d)
     d.DiagHint = f_Text1(st[1342]);
 }
 
-void PA_WerzRSS(TvxForm& form)
+void PA_WerzCatalogue(TvxForm& form)
 {
     constexpr std::int32_t c = 20;
     std::int32_t y = 0;
@@ -178,7 +178,7 @@ void PA_WerzRSS(TvxForm& form)
     }
 }
 
-void PA_WerzRSSDiagram(TvxForm& form)
+void PA_WerzCurve(TvxForm& form)
 {
     constexpr std::int32_t c = 16;
     std::int32_t y = 0;

@@ -212,7 +212,7 @@ void exchanger_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
 
 } // namespace
 
-void PA_WerzHeatExchanger(TvxForm& form)
+void PA_WerzDraught(TvxForm& form)
 {
     constexpr std::int32_t c = 16;
     std::int32_t y = 0;
@@ -228,7 +228,7 @@ void PA_WerzHeatExchanger(TvxForm& form)
         absent_note(form, y, c, w);
 }
 
-void PA_WerzCondensation(TvxForm& form)
+void PA_WerzCombustionAir(TvxForm& form)
 {
     constexpr std::int32_t c = 16;
     std::int32_t y = 0;

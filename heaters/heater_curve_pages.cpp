@@ -235,7 +235,7 @@ void P_WerzDraughtRows(TvxForm& form, std::int32_t& y, std::int32_t column, int 
     y = bottom;
 }
 
-void PA_WerzKennlinien(TvxForm& form)
+void PA_WerzDiagram(TvxForm& form)
 {
     constexpr std::int32_t c = 26;
     std::int32_t y = 0;

@@ -190,13 +190,13 @@ void PA_WerzEmissions(TvxForm& form)
 
 void P_RegisterHeaterDetailPages()
 {
-    P_RegisterPageBuilder(66, PA_WerzKennlinien);
-    P_RegisterPageBuilder(68, PA_WerzOutlet);
-    P_RegisterPageBuilder(69, PA_WerzOutletFitting);
-    P_RegisterPageBuilder(70, PA_WerzCondensation);
+    P_RegisterPageBuilder(66, PA_WerzDiagram);
+    P_RegisterPageBuilder(68, PA_WerzAux);
+    P_RegisterPageBuilder(69, PA_WerzFittings);
+    P_RegisterPageBuilder(70, PA_WerzCombustionAir);
     P_RegisterPageBuilder(71, PA_WerzEmissions);
-    P_RegisterPageBuilder(72, PA_WerzRSS);
-    P_RegisterPageBuilder(73, PA_WerzRSSDiagram);
-    P_RegisterPageBuilder(74, PA_WerzHeatExchanger);
-    P_RegisterPageBuilder(82, PA_WerzCondensation);
+    P_RegisterPageBuilder(72, PA_WerzCatalogue);
+    P_RegisterPageBuilder(73, PA_WerzCurve);
+    P_RegisterPageBuilder(74, PA_WerzDraught);
+    P_RegisterPageBuilder(82, PA_WerzCombustionAir);
 }

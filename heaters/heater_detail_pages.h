@@ -24,9 +24,9 @@ bool f_WerzPageRebuiltInPlace();
 // Page 71.
 void PA_WerzEmissions(TvxForm& form);
 
-// Pages 72 and 73.
-void PA_WerzRSS(TvxForm& form);
-void PA_WerzRSSDiagram(TvxForm& form);
+// Pages 72 (the draught diverter) and 73 (its characteristic diagram).
+void PA_WerzCatalogue(TvxForm& form);
+void PA_WerzCurve(TvxForm& form);
 // m3/h: the characteristic of the current heat generator's diverter.
 double f_RSSCurveOfFlow(double x);
 void P_RSSDiagram(TDiagRec& diagram);
@@ -34,8 +34,9 @@ void P_RSSDiagram(TDiagRec& diagram);
 // fireplace nor masonry heater.
 bool f_WerzAdmitsRSS(int w);
 
-// Page 66 and its curves (x the load factor, of the current heat generator).
-void PA_WerzKennlinien(TvxForm& form);
+// Page 66, the characteristic curves, and its curve functions (x the load
+// factor, of the current heat generator).
+void PA_WerzDiagram(TvxForm& form);
 double f_CurveBiNominal(double x);
 double f_CurveBiMinimal(double x);
 double f_CurveBaNominal(double x);
@@ -49,13 +50,13 @@ void P_KennlinieTempDiagram(TDiagRec& diagram, int w, int load);
 // The draught rows of both loads; the second column is the minimal load's.
 void P_WerzDraughtRows(TvxForm& form, std::int32_t& y, std::int32_t column, int w, std::int32_t column2);
 
-// Pages 74 and 70/82.
-void PA_WerzHeatExchanger(TvxForm& form);
-void PA_WerzCondensation(TvxForm& form);
+// Pages 74 (the flue-gas heat exchanger) and 70/82 (condensation).
+void PA_WerzDraught(TvxForm& form);
+void PA_WerzCombustionAir(TvxForm& form);
 
-// Pages 68 and 69.
-void PA_WerzOutlet(TvxForm& form);
-void PA_WerzOutletFitting(TvxForm& form);
+// Pages 68 (the flue spigot) and 69 (its transition fitting).
+void PA_WerzAux(TvxForm& form);
+void PA_WerzFittings(TvxForm& form);
 
-// Registers the builders above in the page table.
+// Registers the builders above in the page table, under its names.
 void P_RegisterHeaterDetailPages();

@@ -61,7 +61,7 @@ bool angle_editable(std::int32_t kind) { return kind < 50 || (kind >= 140 && kin
 
 } // namespace
 
-void PA_WerzOutlet(TvxForm& form)
+void PA_WerzAux(TvxForm& form)
 {
     constexpr std::int32_t c = 16;
     std::int32_t y = 0;
@@ -103,7 +103,7 @@ void PA_WerzOutlet(TvxForm& form)
     auto_row(form, y, c, e, kind, e.QSAuto.Code != 2);
 }
 
-void PA_WerzOutletFitting(TvxForm& form)
+void PA_WerzFittings(TvxForm& form)
 {
     constexpr std::int32_t c = 16;
     std::int32_t y = 0;
