@@ -10,7 +10,11 @@
 #include "heaters/heater_pages_state.h"
 #include "heaters/rss_curve.h"
 #include "print/diagram/xy_diagram.h"
+#include "core/text/text_helpers.h"
 #include "shell/current_items.h"
+#include "shell/editions.h"
+#include "shell/shell_service.h"
+#include "texts/lists/selection_lists.h"
 #include "texts/languages/languages.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/messages/messages.h"
@@ -35,6 +39,21 @@ void show_rss_type_help(TDatSB&) { P_ShowRSSTypeHelp(); }
 void product_rows(TvxForm& form, std::int32_t& y, std::int32_t c, TRSS& r)
 {
     r.Hersteller.State = 0;
+    // An edition that sells its own product groups offers only those.
+    ProductGroupList = P_ProductGroupList(1, -1);
+    if (!ProductGroupList.empty()) {
+        UserCfg.SchoHerListe.Code = 2;
+        if (!f_ProductGroupAllowed(r.Hersteller.Code)) {
+            r.Hersteller.Code = f_FirstProductGroup(1);
+            r.Hersteller.Text = f_AuswahlText(r.Hersteller, TAwlIds{100000});
+            P_FillWorkingList({100000}, "", "", true);
+            r.HerstInfo.Text.clear();
+            for (const std::string& line : AwWorkList)
+                if (f_SemiField(line, 1) == std::to_string(r.Hersteller.Code)) r.HerstInfo.Text = line;
+            r.Typ.Code = 0;
+            r.Typ.Text.clear();
+        }
+    }
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, c,
                 {.Layout = "N.X1", .Caption = st[1166], .Value = &r.Hersteller, .LowestCode = -1,

@@ -19,6 +19,7 @@
 #include "heaters/rss_curve.h"
 #include "platform/widgets/recording_backend.h"
 #include "print/diagram/xy_diagram.h"
+#include "shell/editions.h"
 #include "shell/shell_service.h"
 #include "support/heater_page_forms.h"
 #include "support/project_builder.h"
@@ -369,6 +370,27 @@ TEST_F(HeaterDetailPages, SeparateDiverterRowsByHowTheLossIsGiven)
         for (TMV* r : rows(72)) button |= r->LinkedPage == 73;
         EXPECT_EQ(button, c.DiagramButton);
     }
+}
+
+TEST_F(HeaterDetailPages, AnEditionWithProductGroupsOffersOnlyThose)
+{
+    R().Vorh = code(2);
+    R().ImWErz = code(1);
+    R().Hersteller = sel(5, "Allgemein");
+    R().Typ = sel(1, "DN 110");
+    EditionCode = 10;
+    open(72);
+    EXPECT_NE(R().Hersteller.Code, 5);
+    EXPECT_TRUE(f_ProductGroupAllowed(R().Hersteller.Code)) << R().Hersteller.Code;
+    EXPECT_EQ(R().Typ.Code, 0);
+    EXPECT_EQ(UserCfg.SchoHerListe.Code, 2);
+    // The standard edition restricts nothing.
+    EditionCode = 0;
+    R().Hersteller = sel(5, "Allgemein");
+    R().Typ = sel(1, "DN 110");
+    open(72);
+    EXPECT_EQ(R().Hersteller.Code, 5);
+    EXPECT_EQ(R().Typ.Code, 1);
 }
 
 TEST_F(HeaterDetailPages, TheLastOfThirtySetsShowsItsOwnDiverter)
