@@ -630,6 +630,66 @@ TEST_F(HeaterDetailPages, CurvePageShowsTheCurvesOfTheChosenKindAndLoad)
     }
 }
 
+TEST_F(HeaterDetailPages, DraughtRowsFollowTheFanAndTheDraughtSign)
+{
+    struct Case {
+        const char* Name;
+        int Category, Fan;
+        double PW;
+        int PWState;
+        int FanCaption;
+        bool FanEditable;
+        const char* Note; // "" none, nullptr not looked at
+        int Choice, ChoiceCaption;
+        bool Catalogue = false;
+    };
+    for (const Case& c : {
+             Case{"fan boiler", 10, 2, 5.0, 0, 969, true, "(T2702)", 1, 1788},
+             Case{"boiler without fan", 30, 1, 5.0, 0, 969, false, "(T2702)", 1, 1788},
+             Case{"engine", 16, 1, -20.0, 0, 1952, true, "(T2425)", 1, 1788},
+             Case{"no draught", 10, 2, 0.0, 0, 969, true, "", 1, 1788},
+             // A draught left to the program ticks the switch.
+             Case{"draught program-set", 10, 2, 5.0, 1, 969, true, nullptr, 2, 1788},
+             Case{"catalogue appliance", 10, 2, 5.0, 0, 969, true, nullptr, 1, 1173, true},
+         }) {
+        SCOPED_TRACE(c.Name);
+        project([&c](TWerzE& w) {
+            w.KategorieVorwahl = w.Kategorie = sel(c.Category);
+            w.MitGeblaese = code(c.Fan);
+            w.PW[2] = num(c.PW, 14);
+            w.PW[2].State = c.PWState;
+            w.Kennlinie.Art = sel(12);
+            if (c.Catalogue) {
+                w.Hersteller = sel(5, "Allgemein");
+                w.Typ = sel(2, "Kessel");
+            }
+        });
+        open(66);
+        EXPECT_EQ(vx::gHeaterPages.DraughtSignChoice.Code, c.Choice);
+        TMV* choice = row(66, &vx::gHeaterPages.DraughtSignChoice);
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->LayoutCode, "N.C");
+        EXPECT_EQ(choice->OnCommit, P_WerzPWAutoSwitch);
+        EXPECT_EQ(choice->Caption, "T" + std::to_string(c.ChoiceCaption));
+        TMV* fan = row(66, &W().PWG[2]);
+        ASSERT_NE(fan, nullptr);
+        EXPECT_EQ(fan->Caption, "T" + std::to_string(c.FanCaption));
+        EXPECT_EQ(fan->Editable != 0, c.FanEditable);
+        EXPECT_DOUBLE_EQ(fan->RangeHigh, f_HeaterPWPlausMax(1, 2));
+        EXPECT_DOUBLE_EQ(fan->MaxValue, f_HeaterPWAdmMax(1, 2));
+        EXPECT_EQ(fan->ListIds[1], 6260);
+        TMV* magnitude = row(66, &vx::gHeaterPages.PWMagnitude[2]);
+        ASSERT_NE(magnitude, nullptr);
+        EXPECT_DOUBLE_EQ(vx::gHeaterPages.PWMagnitude[2].Value, W().PWX[2].Value);
+        EXPECT_EQ(row(66, &W().HGV[2])->OnCommit, P_WerzHGVChanged);
+        if (c.Note && *c.Note) {
+            EXPECT_TRUE(has_label(66, c.Note)) << labels(66);
+        } else if (c.Note) {
+            EXPECT_FALSE(has_label(66, "(T2702)") || has_label(66, "(T2425)")) << labels(66);
+        }
+    }
+}
+
 TEST_F(HeaterDetailPages, UndefinedDraughtRequirementShowsTheDiagramOnly)
 {
     project([](TWerzE& w) { w.Kennlinie.Art = sel(12); });
