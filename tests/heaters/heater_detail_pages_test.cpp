@@ -865,9 +865,18 @@ TEST_F(HeaterDetailPages, SpigotTakenOverShowsOnlyItsTwoSwitches)
     open(68);
     EXPECT_EQ(rows(68).front()->Editable, 0);
     EXPECT_EQ(rows(68).back()->Editable, 1);
-    bool fittingWindow = false;
-    for (TMV* r : rows(68)) fittingWindow |= r->LinkedPage == 69;
-    EXPECT_TRUE(fittingWindow);
+    TMV* fitting = nullptr;
+    for (TMV* r : rows(68))
+        if (r->LinkedPage == 69) fitting = r;
+    ASSERT_NE(fitting, nullptr);
+    EXPECT_EQ(fitting->Kind, 'F');
+    EXPECT_EQ(fitting->LayoutCode, "N.X1");
+    EXPECT_EQ(fitting->InfoIds[1], 6140);
+    // The spigot's own section rows, in the heat generator's list.
+    TMV* side = row(68, &W().QS[1].QX);
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->ListIds[1], 90001);
+    EXPECT_EQ(row(68, &W().QS[2].QX), nullptr);
     EXPECT_NE(row(68, &W().WLAVorh), nullptr);
     EXPECT_EQ(row(68, &W().WLALage), nullptr);
 }
@@ -895,7 +904,10 @@ TEST_F(HeaterDetailPages, CombustionAirConnectionRows)
         EXPECT_EQ(position != nullptr, c.Position);
         if (position) {
             EXPECT_EQ(position->OnCommit, P_WerzSpigotChangedKeep);
+            EXPECT_EQ(position->ListIds[1], 6810);
+            EXPECT_EQ(position->LayoutCode, "N.X1");
         }
+        EXPECT_EQ(row(68, &W().QS[2].QX) != nullptr, c.Position);
     }
 }
 
