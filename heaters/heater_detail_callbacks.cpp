@@ -265,14 +265,13 @@ int f_WerzApprovalButtons(TvxForm* form, int w, std::int32_t x, std::int32_t y)
     int placed = 0;
     const struct {
         const TString& Name;
-        void (*Open)();
-    } docs[] = {{e.DownHE1, P_OpenWerzApprovalDoc1}, {e.DownHE2, P_OpenWerzApprovalDoc2}};
+        TButtonProc Open;
+    } docs[] = {{e.DownHE1, [](TDatSB&) { P_OpenWerzApprovalDoc1(); }},
+                {e.DownHE2, [](TDatSB&) { P_OpenWerzApprovalDoc2(); }}};
     for (const auto& d : docs) {
         if (!doc_named(d.Name)) continue;
-        TButtonProc click = d.Open == P_OpenWerzApprovalDoc1 ? TButtonProc([](TDatSB&) { P_OpenWerzApprovalDoc1(); })
-                                                             : TButtonProc([](TDatSB&) { P_OpenWerzApprovalDoc2(); });
         P_SpeedButton(form, {.Top = y, .Left = x, .Glyph = "SB_Zulassung", .Hint = doc_hint(e, d.Name),
-                             .OnClick = click, .Width = 25, .Height = 25});
+                             .OnClick = d.Open, .Width = 25, .Height = 25});
         x -= 27;
         ++placed;
     }
