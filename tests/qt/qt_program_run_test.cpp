@@ -1558,6 +1558,7 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
 // closing offers to save it.
 TEST_F(XvfbProgram, HeatGeneratorDetailPagesFromTheMainWindow)
 {
+    const std::string exampleHouse = project;
     vx::reset_all_state();
     vx::test::two_oil_boilers();
     for (int letter = 1; letter <= 2; ++letter) {
@@ -1773,6 +1774,46 @@ TEST_F(XvfbProgram, HeatGeneratorDetailPagesFromTheMainWindow)
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_TRUE(modified) << "the typed temperature marks the project modified";
     EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+
+    // The example house: its one heat generator's data page opens from the
+    // tool button, its window rows the diverter, exchanger, spigot and
+    // condensation pages (run "h82_example").
+    project = exampleHouse;
+    faults.clear();
+    std::vector<TStep> example = {
+        {"start",
+         [] { return meld_waiting() || idle() || (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible()); },
+         [] {
+             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+         }},
+        {"tool_button", [] { return idle() && button_of_page(61); }, [] { post_click(view(button_of_page(61))); }},
+        {"page_61", on_page(61),
+         [&] {
+             check_page(61);
+             open_by_row(61, 72);
+         }},
+        detail(72),
+        from_61("to_74", 74),
+        detail(74),
+        from_61("to_68", 68),
+        detail(68),
+        from_61("to_70", 70),
+        {"page_70", on_page(70),
+         [&] {
+             check_page(70);
+             for (const std::string& f : faults) std::fprintf(stderr, "example heater pages: %s\n", f.c_str());
+             EXPECT_EQ(faults, std::vector<std::string>{});
+             EXPECT_FALSE(ProjectModified) << "opening the pages changes nothing the user entered";
+             if (::testing::Test::HasFailure()) {
+                 std::fflush(stderr);
+                 std::_Exit(4);
+             }
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+    };
+    append_end_refusing_save(example);
+    EXPECT_EQ(run_program("h82_example", std::move(example)), 0);
+    EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
 
