@@ -7,6 +7,7 @@
 #include "heaters/category_filter.h"
 #include "heaters/emission_stages.h"
 #include "heaters/heater_callbacks.h"
+#include "heaters/heater_detail_pages.h"
 #include "heaters/heater_takeover.h"
 #include "heaters/heater_output_page.h"
 #include "heaters/heater_overview_pages.h"
@@ -277,4 +278,5 @@ void P_RegisterHeaterPages()
     P_RegisterPageBuilder(64, PA_WerzLoad);
     P_RegisterPageBuilder(67, PA_WerzUserList);
     P_RegisterPageBuilder(80, PA_WerzData);
+    P_RegisterHeaterDetailPages();
 }

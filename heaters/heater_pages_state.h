@@ -18,6 +18,10 @@ struct THeaterPagesState {
     TAuswahl DraughtSignChoice{'C', 0, 1, ""};
     // Upper end of the backflow-device diagram, m3/h.
     TZahl RSSDiagramMax{'R', 0, 80.0, 6, 1};
+    // The spigot cross-section as its page last showed it: a spigot row
+    // that changes it clears the connecting-piece dimensions.
+    double SpigotSeenX = 0.0, SpigotSeenY = 0.0;
+    std::int32_t SpigotSeenShape = 0;
 };
 inline THeaterPagesState gHeaterPages;
 inline void reset_heater_pages_state() { gHeaterPages = THeaterPagesState{}; }

@@ -25,7 +25,7 @@
 #include "support/project_builder.h"
 #include "texts/captions/designations.h"
 #include "texts/captions/product_texts.h"
-#include "texts/interim_help_window.h"
+#include "support/help_window.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
@@ -366,13 +366,12 @@ TEST_F(ChimneyPages, InfoButtonsAskTheHelpWindow)
         p.Typ = sel(3, "Type");
     });
     CurrentAKItem = 1;
-    vx::gInterimHelpWindow.Calls.clear();
+    vx::test::HelpWindow help(false);
     vx::sch::P_ShowMakerInfo();
+    EXPECT_TRUE(help.form().Visible()) << "the maker sheet";
+    help.form().Hide();
     vx::sch::P_ShowTypeInfo();
-    ASSERT_EQ(vx::gInterimHelpWindow.Calls.size(), 2u);
-    EXPECT_EQ(vx::gInterimHelpWindow.Calls[0].What, "600");
-    EXPECT_EQ(vx::gInterimHelpWindow.Calls[1].What, "field");
-    EXPECT_EQ(vx::gInterimHelpWindow.Calls[1].Id, 632);
+    EXPECT_TRUE(help.form().Visible()) << "the type's field help";
 }
 
 // ---- page 106 ---------------------------------------------------------------------------------

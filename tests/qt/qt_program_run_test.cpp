@@ -1833,6 +1833,278 @@ TEST_F(XvfbProgram, MasonryHeaterPagesFromTheMainWindow)
     EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
 }
 
+// The detail pages of a heat generator as a user reaches them: a pellet
+// boiler with fan, measured emissions, a diverter set in the flue with a
+// catalogue characteristic and a flue-gas heat exchanger, beside a second
+// boiler (multiple-inlet). From the tool button's page 61 its window rows
+// open the emission, diverter, exchanger, spigot and condensation pages,
+// the diverter page's button its diagram, page 63's curve button the
+// characteristic curves, the spigot page's window row the transition
+// fitting. Each page is in front, inside the screen, reads without keys or
+// placeholders and is saved under build/screens/ (run "h82"); an outlet
+// temperature typed on the exchanger page marks the project modified and
+// closing offers to save it.
+TEST_F(XvfbProgram, HeatGeneratorDetailPagesFromTheMainWindow)
+{
+    const std::string exampleHouse = project;
+    vx::reset_all_state();
+    vx::test::two_oil_boilers();
+    for (int letter = 1; letter <= 2; ++letter) {
+        const int set = f_WerzSetOfLetter(letter);
+        ASSERT_GE(set, 1);
+        TWerzE& w = EDaten.WerzE[set];
+        w.Kategorie = w.KategorieVorwahl = vx::test::sel(57);
+        w.MitGeblaese = vx::test::code(2);
+        for (int fuel : {85, 86, 50, 60})
+            if (f_KategorieAllowsFuel(57, fuel)) {
+                w.Brennstoff = vx::test::sel(fuel);
+                break;
+            }
+        w.Hersteller = w.Typ = vx::test::sel(0);
+        w.QSAuto = vx::test::code(1);
+        w.QS[1] = vx::test::round_section(0.13);
+        w.BIVStufe = vx::test::sel(1);
+        w.BIVCO = vx::test::num(0.3, 44);
+        w.BIVStaub = vx::test::num(0.02, 43);
+        w.BIVEta = vx::test::num(0.86, 13);
+        for (TZahl* z : {&w.BIVCO, &w.BIVStaub, &w.BIVEta}) z->State = 1;
+        w.BIVCODatum.Text = w.BIVStaubDatum.Text = w.BIVEtaDatum.Text = "12.03.2024";
+        w.Kennlinie.Art = vx::test::sel(12);
+        TRSS& r = EDaten.RSSE[set];
+        r.Vorh = vx::test::code(2);
+        r.ImWErz = vx::test::code(1);
+        r.Hersteller = vx::test::sel(5, "Allgemein");
+        r.Typ = vx::test::sel(1, "DN 110");
+        r.AlterZetaDP = vx::test::sel(3);
+        r.AlterZetaDP.State = 1;
+        r.a[0] = vx::test::num(0.0);
+        r.a[2] = vx::test::num(9900.0);
+        TWT& t = EDaten.WTE[set];
+        t.Vorh = vx::test::code(2);
+        t.T2[2] = vx::test::num(373.0, 12);
+        t.dP[2] = vx::test::num(6.0, 14);
+    }
+    const int firstSet = f_WerzSetOfLetter(1);
+    project = root + "/Waermeerzeuger.vbq";
+    ASSERT_TRUE(f_SaveFile(project, '.', false));
+    vx::reset_all_state();
+
+    std::vector<std::string> faults;
+    const auto check_page = [&faults](int page) {
+        TvxForm* f = f_PageHostForm(page);
+        if (!f || !f->Visible() || f->PageNo != page) {
+            faults.push_back("page " + std::to_string(page) + " not shown");
+            return;
+        }
+        QWidget* w = view(f);
+        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
+        if (!w || QApplication::activeWindow() != w) faults.push_back("page " + std::to_string(page) + " not in front");
+        expect_windows_on_screen("page " + std::to_string(page));
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            if (!r.RowVisible) continue;
+            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
+                if (unreadable_text(t) && !(r.RowKind == 'R' && t == "?"))
+                    faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
+        }
+        for (int i = 1; i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
+                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+    };
+    const auto on_page = [](int page) {
+        return [page] {
+            TvxForm* f = f_PageHostForm(page);
+            return idle() && f && f->Visible() && f->PageNo == page;
+        };
+    };
+    // The visible row of a page that opens another page.
+    const auto linked_row = [](int page, int linked) -> TMV* {
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == linked) return &f->Rows[i];
+        return nullptr;
+    };
+    // The user enters the row that opens the next page and presses Space;
+    // a missing row is a fault, and the run goes on to that page directly.
+    const auto open_by_row = [&faults, linked_row](int page, int linked) {
+        TMV* r = linked_row(page, linked);
+        if (!r) {
+            faults.push_back(std::to_string(page) + ": no row to page " + std::to_string(linked));
+            P_GotoPage(static_cast<std::uint8_t>(linked), true, true);
+            return;
+        }
+        P_ActivateElement(f_PageHostForm(page), r);
+        post_key(Qt::Key_Space, " ");
+    };
+    // A detail page: checked, then back to the data page.
+    const auto detail = [&](int page) {
+        return TStep{"page_" + std::to_string(page), on_page(page), [&, page] {
+                         check_page(page);
+                         P_GotoPage(61, true, true);
+                     }};
+    };
+    // Back on the data page, the next window row.
+    const auto from_61 = [&](const std::string& name, int linked) {
+        return TStep{name, on_page(61), [&, linked] { open_by_row(61, linked); }};
+    };
+    TMV* entered = nullptr;
+    double before = 0;
+    bool modified = false;
+    std::vector<TStep> steps = {
+        login_step(),
+        privacy_notice_step(),
+        // With two heat generators the tool button opens the overview of the
+        // data sets; the first set's row opens its data page.
+        {"start", [] { return idle() && button_of_page(61); }, [] { post_click(view(button_of_page(61))); }},
+        {"page_60", on_page(60),
+         [&] {
+             check_page(60);
+             TvxForm* f = f_PageHostForm(60);
+             for (int i = 1; f && i <= f->Rows.Used && !entered; ++i)
+                 if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == 61 && f->Rows[i].LinkId == firstSet)
+                     entered = &f->Rows[i];
+             if (!entered) {
+                 faults.push_back("60: no row of the first set");
+                 return;
+             }
+             post_click(row_widget(*entered));
+         }},
+        {"set_row_entered", [&] { return idle() && entered && f_ActiveElement() == entered; },
+         [&] {
+             QWidget* b = view(entered->WinButton());
+             if (b && b->isVisible()) post_click(b);
+             else faults.push_back("60: the set row shows no window button");
+             entered = nullptr;
+         }},
+        {"page_61", [&] { return on_page(61)() && CurrentWerz == firstSet; },
+         [&] {
+             check_page(61);
+             open_by_row(61, 71);
+         }},
+        detail(71),
+        from_61("to_72", 72),
+        {"page_72", on_page(72),
+         [&] {
+             check_page(72);
+             open_by_row(72, 73);
+         }},
+        detail(73),
+        from_61("to_74", 74),
+        detail(74),
+        from_61("to_68", 68),
+        {"page_68", on_page(68),
+         [&] {
+             check_page(68);
+             open_by_row(68, 69);
+         }},
+        detail(69),
+        from_61("to_70", 70),
+        detail(70),
+        from_61("to_63", 63),
+        {"page_63", on_page(63),
+         [&] {
+             check_page(63);
+             open_by_row(63, 66);
+         }},
+        {"page_66", on_page(66),
+         [&] {
+             check_page(66);
+             // The draught diagram of the nominal load is on the page.
+             TvxForm* f = f_PageHostForm(66);
+             if (!f || f->Panels.Used < 1) faults.push_back("66: no diagram");
+             EXPECT_FALSE(ProjectModified) << "opening the pages changes nothing the user entered";
+             P_GotoPage(74, true, true);
+         }},
+        {"back_on_page_74", on_page(74),
+         [&] {
+             const int w = std::clamp(CurrentWerz, 1, 30);
+             TvxForm* f = f_PageHostForm(74);
+             for (int i = 1; f && i <= f->Rows.Used && !entered; ++i)
+                 if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&EDaten.WTE[w].T2[2]))
+                     entered = &f->Rows[i];
+             if (!entered) {
+                 faults.push_back("74: no outlet-temperature row");
+                 QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+                 return;
+             }
+             before = EDaten.WTE[w].T2[2].Value;
+             post_click(row_widget(*entered));
+         }},
+        {"outlet_row_entered", [&] { return idle() && entered && f_ActiveElement() == entered; },
+         [] {
+             for (int i = 0; i < 12; ++i) post_key(Qt::Key_Backspace, "\b");
+             post_text("381");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"outlet_typed",
+         [&] { return idle() && !f_RealEQ(EDaten.WTE[std::clamp(CurrentWerz, 1, 30)].T2[2].Value, before); },
+         [&] {
+             modified = ProjectModified;
+             for (const std::string& f : faults) std::fprintf(stderr, "heater detail pages: %s\n", f.c_str());
+             EXPECT_EQ(faults, std::vector<std::string>{});
+             EXPECT_TRUE(modified) << "the typed temperature marks the project modified";
+             if (::testing::Test::HasFailure()) {
+                 std::fflush(stderr);
+                 std::_Exit(4);
+             }
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); },
+         [] {
+             post_key(Qt::Key_Tab, "\t");
+             post_key(Qt::Key_Return, "\r");
+         }},
+    };
+    const std::string saved = slurp(project);
+    EXPECT_EQ(run_program("h82", std::move(steps)), 0);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_TRUE(modified) << "the typed temperature marks the project modified";
+    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+
+    // The example house: its one heat generator's data page opens from the
+    // tool button, its window rows the diverter, exchanger, spigot and
+    // condensation pages (run "h82_example").
+    project = exampleHouse;
+    faults.clear();
+    std::vector<TStep> example = {
+        {"start",
+         [] { return meld_waiting() || idle() || (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible()); },
+         [] {
+             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+         }},
+        {"tool_button", [] { return idle() && button_of_page(61); }, [] { post_click(view(button_of_page(61))); }},
+        {"page_61", on_page(61),
+         [&] {
+             check_page(61);
+             open_by_row(61, 72);
+         }},
+        detail(72),
+        from_61("to_74", 74),
+        detail(74),
+        from_61("to_68", 68),
+        detail(68),
+        from_61("to_70", 70),
+        {"page_70", on_page(70),
+         [&] {
+             check_page(70);
+             for (const std::string& f : faults) std::fprintf(stderr, "example heater pages: %s\n", f.c_str());
+             EXPECT_EQ(faults, std::vector<std::string>{});
+             EXPECT_FALSE(ProjectModified) << "opening the pages changes nothing the user entered";
+             if (::testing::Test::HasFailure()) {
+                 std::fflush(stderr);
+                 std::_Exit(4);
+             }
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+    };
+    append_end_refusing_save(example);
+    EXPECT_EQ(run_program("h82_example", std::move(example)), 0);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+
 } // namespace
 
 // The help window in the started program (run "i95"): page 61 of the example

@@ -7,6 +7,7 @@
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
+#include "shell/shell_service.h"
 #include "shell/startup.h"
 #include "tests/support/nine_room_network.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
@@ -235,6 +236,53 @@ TEST_F(PagePoolGuard, FullestMasonryHeater)
 }
 
 } // namespace
+
+// The heat-generator detail pages on their fullest data: 30 data sets, the
+// current one a pellet boiler with fan, a minimal load, measured emissions
+// with NOx and hydrocarbons, a separate diverter given by its
+// characteristic, a heat exchanger and the combustion-air connection, in
+// expert mode with the diagnostic switch.
+TEST_F(PagePoolGuard, FullestHeatGeneratorDetailPages)
+{
+    start(30);
+    EDaten.E2B.WerzEN = 30;
+    for (int i = 1; i <= 30; ++i) EDaten.E2B.WerzES[i].Text = vx::test::letters({i});
+    for (int set : {1, 30}) {
+        TWerzE& w = EDaten.WerzE[set];
+        w.KategorieVorwahl = w.Kategorie = vx::test::sel(57);
+        w.MitGeblaese = vx::test::code(2);
+        w.Brennstoff = vx::test::sel(50);
+        w.QNminAngegeben = vx::test::code(2);
+        w.QN[2] = vx::test::num(20.0, 11);
+        w.QN[1] = vx::test::num(6.0, 11);
+        w.BIVStufe = vx::test::sel(1);
+        for (TZahl* z : {&w.BIVCO, &w.BIVStaub, &w.BIVEta, &w.BIVNOx, &w.BIVCnHm}) *z = vx::test::num(0.1);
+        for (TString* s : {&w.BIVCODatum, &w.BIVStaubDatum, &w.BIVEtaDatum, &w.BIVNOxDatum, &w.BIVCnHmDatum})
+            s->Text = "01.01.2024";
+        w.BIVQuelle = vx::test::sel(2);
+        w.BIVBem.Text = "Messung";
+        w.DownHE1.Text = ">Z-43.1-1";
+        w.DownHE2.Text = ">Z-43.1-2";
+        w.QSAuto = vx::test::code(1);
+        w.WLAVorh = vx::test::code(2);
+        w.WLALage = vx::test::sel(1);
+        w.Kennlinie.Art = vx::test::sel(12);
+        TRSS& r = EDaten.RSSE[set];
+        r.Vorh = vx::test::code(2);
+        r.ImWErz = vx::test::code(1);
+        r.Hersteller = vx::test::sel(5, "Allgemein");
+        r.Typ = vx::test::sel(1, "DN 110");
+        r.AlterZetaDP = vx::test::sel(3);
+        EDaten.WTE[set].Vorh = vx::test::code(2);
+    }
+    CommonData1.GutachterModus = vx::test::code(2);
+    TestFlags = 1;
+    EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+    // The temperature curves of the minimal load fill page 66 otherwise.
+    EDaten.WerzE[1].Kennlinie.Art = vx::test::sel(21);
+    EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+    TestFlags = 0;
+}
 
 // The fullest chimney product: two parts with an air shaft, the extension
 // piece, a maker with info texts and approvals, designation notes.
