@@ -11,6 +11,9 @@
 #include "chimney/outlet_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/connector_pages.h"
+#include "heaters/connector_geometry_pages.h"
+#include "chimney/stabiliser_pages.h"
+#include "chimney/silencer_pages.h"
 #include "heaters/heater_page.h"
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
@@ -92,6 +95,7 @@ void register_pages()
     P_RegisterSurfacePages();
     P_RegisterResultPages();
     P_RegisterSearchPages();
+    P_RegisterConnectorGeometryPages(); P_RegisterStabiliserPages(); P_RegisterSilencerPages();
 }
 
 } // namespace
