@@ -201,10 +201,11 @@ TEST_F(ConnectorGeometryPages, SeveralSectionsNameTheLettersOfTheSet)
     for (const Case& c : {Case{{all}, 1, "M41070"}, Case{{all.substr(0, 1), all.substr(1)}, 1, "M41071"}}) {
         EDaten.E2B.VGeoEN = static_cast<std::int32_t>(c.Sets.size());
         for (std::size_t i = 0; i < c.Sets.size(); ++i) EDaten.E2B.VGeoES[i + 1].Text = c.Sets[i];
-        SelectedElement = c.Element;
-        TvxForm& f = open_page(95);
+        P_GotoPage(95, false, true, {}, 0, c.Element);
+        TvxForm& f = *f_PageHostForm(95);
         EXPECT_NE(labels(f).find(c.Message), std::string::npos) << c.Message << "\n" << labels(f);
-        TvxForm& split = open_page(99);
+        P_GotoPage(99, false, true, {}, 0, c.Element);
+        TvxForm& split = *f_PageHostForm(99);
         EXPECT_NE(labels(split).find(c.Message == "M41070" ? "M41062" : "M41061"), std::string::npos)
             << labels(split);
     }
