@@ -383,7 +383,9 @@ void P_NLVSectionRows(TvxForm& form, int kind, std::int32_t section)
             TRowProc OnBefore, OnAfter;
         };
         std::string height = f_FmtValueRec(g.HX);
-        if (g.HXFak.Code < 0) height += " (" + f_Text1(st[38]) + ")";
+        // Text 38 names the upward direction in its first part and the
+        // downward one in its second.
+        if (g.HXFak.Code < 0) height += " (" + f_Text2(st[38]) + ")";
         const Split splits[] = {
             {2668, height, &g.HXvorNLV, &g.HXnachNLV, 2670, 2669, 8730, 8740, g.HX.Value, P_NLVEditedHV,
              P_NLVEditedHN},
