@@ -20,10 +20,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 using vx::test::num;
+using vx::test::open_for;
+using vx::test::type_into;
 using vx::test::open_page;
 using vx::test::page_row;
 using vx::test::sel;
@@ -36,32 +39,11 @@ protected:
     void build(const vx::test::AccessoryProjectArgs& a) { project.build(a); }
     static TNLV& N() { return EDaten.KonzepE.NLV; }
     static TASD& A() { return EDaten.KonzepE.ASD[1]; }
-    static std::string labels(TvxForm& f)
-    {
-        std::string all;
-        for (int i = 1; i <= f.Labels.Used; ++i)
-            if (f.Labels[i].Visible()) all += f.Labels[i].Caption() + "\n";
-        return all;
-    }
-    // Opens the page with an element chosen, as the graphics and the
-    // assignment pages do.
-    static TvxForm& open_for(int page, int element)
-    {
-        P_GotoPage(static_cast<std::uint8_t>(page), false, true, {}, 0, element);
-        return *f_PageHostForm(page);
-    }
     static int visible_rows(TvxForm& f)
     {
         int n = 0;
         for (int i = 1; i <= f.Rows.Used; ++i) n += f.Rows[i].RowVisible != 0 ? 1 : 0;
         return n;
-    }
-    static void type_into(TvxForm& f, TMV* r, const std::string& text)
-    {
-        ASSERT_NE(r, nullptr);
-        P_ActivateElement(&f, r);
-        r->P_SetText(text);
-        P_CommitActiveElement(true);
     }
     struct Expect {
         const char* Name;
@@ -265,7 +247,7 @@ TEST_F(AccessoryPages, SectionPagesOfASetWithoutTheAccessoryShowOnlyTheirMessage
         TvxForm& f = open_page(page);
         ASSERT_EQ(f.PageNo, page);
         EXPECT_EQ(visible_rows(f), 0) << page;
-        EXPECT_NE(labels(f).find(message), std::string::npos) << page << "\n" << labels(f);
+        EXPECT_NE(vx::test::shown_labels(f).find(message), std::string::npos) << page << "\n" << vx::test::shown_labels(f);
     }
 }
 
@@ -322,14 +304,67 @@ TEST_F(AccessoryPages, TheSectionPageFindsTheSetHoldingTheStabiliser)
 
 TEST_F(AccessoryPages, GotoButtonsOpenTheSectionAndTheStabiliserPage)
 {
-    N().EinbauAbsNr = sel(1);
-    open_page(47);
-    P_NLVGotoSection();
-    ASSERT_NE(CurrentForm, nullptr);
-    EXPECT_EQ(CurrentForm->PageNo, 97);
-    EXPECT_EQ(CurrentAKItem, 34);
-    P_GotoNLVPage();
-    EXPECT_EQ(CurrentForm->PageNo, 47);
+    struct Case {
+        int Position, Section;
+        int Page, Item;
+    };
+    for (const Case& c : {Case{1, 1, 97, 34}, Case{2, 1, 115, 0}}) {
+        build({.Heaters = 2, .Stabiliser = true});
+        N().EinbauOrt = sel(c.Position);
+        N().EinbauAbsNr = sel(c.Section);
+        const int item = c.Item != 0 ? c.Item : f_SGeoSetOfLetter(c.Section);
+        open_page(47);
+        P_NLVGotoSection();
+        ASSERT_NE(CurrentForm, nullptr);
+        EXPECT_EQ(CurrentForm->PageNo, c.Page) << c.Position;
+        EXPECT_EQ(CurrentAKItem, item) << c.Position;
+        EXPECT_EQ(vx::test::shown_labels(*CurrentForm).find("M40360"), std::string::npos)
+            << "the section holds the stabiliser";
+        P_GotoNLVPage();
+        EXPECT_EQ(CurrentForm->PageNo, 47);
+    }
+}
+
+// The edits of the section page keep the parts before and after the
+// stabiliser adding up to the whole, and end the results.
+TEST_F(AccessoryPages, SectionEditsBalanceTheOtherPart)
+{
+    struct Case {
+        const char* Key;
+        TRowProc Edit;
+        std::function<void(TAKGeoE&)> Set;
+        std::function<double(TAKGeoE&)> Other;
+        double Want;
+    };
+    const std::vector<Case> cases = {
+        {"HV", P_NLVEditedHV, [](TAKGeoE& g) { g.HXvorNLV.Value = 1; }, [](TAKGeoE& g) { return g.HXnachNLV.Value; }, 2},
+        {"HN", P_NLVEditedHN, [](TAKGeoE& g) { g.HXnachNLV.Value = 0.5; }, [](TAKGeoE& g) { return g.HXvorNLV.Value; }, 2.5},
+        {"LV", P_NLVEditedLV, [](TAKGeoE& g) { g.LvorNLV.Value = 3; }, [](TAKGeoE& g) { return g.LnachNLV.Value; }, 1},
+        {"LN", P_NLVEditedLN, [](TAKGeoE& g) { g.LnachNLV.Value = 3; }, [](TAKGeoE& g) { return g.LvorNLV.Value; }, 1},
+        {"WV", P_NLVEditedWV, [](TAKGeoE& g) { g.Wid[1].AnzVorNLV.Code = 1; },
+         [](TAKGeoE& g) { return double(g.Wid[1].AnzNachNLV.Code); }, 2},
+        {"WN", P_NLVEditedWN, [](TAKGeoE& g) { g.Wid[1].AnzNachNLV.Code = 3; },
+         [](TAKGeoE& g) { return double(g.Wid[1].AnzVorNLV.Code); }, -1},
+    };
+    for (const Case& c : cases) {
+        TAKGeoE& g = EDaten.AKGeoE[34];
+        g.H = num(3); // the geometry page below rewrites HX from H
+        g.HX = num(3);
+        g.L = num(4);
+        g.HXvorNLV = num(0);
+        g.HXnachNLV = num(3);
+        g.LvorNLV = num(0);
+        g.LnachNLV = num(4);
+        g.Wid[1].Anz = sel(3);
+        g.Wid[1].AnzVorNLV = sel(-1);
+        g.Wid[1].AnzNachNLV = sel(3);
+        open_for(97, 1);
+        c.Set(g);
+        ResultsValid = 1;
+        c.Edit();
+        EXPECT_DOUBLE_EQ(c.Other(g), c.Want) << c.Key;
+        EXPECT_EQ(ResultsValid, 0) << c.Key;
+    }
 }
 
 // ---- silencer ----------------------------------------------------------------------------
@@ -363,7 +398,7 @@ TEST_F(AccessoryPages, SilencerPageRowsWithExtensions)
     EXPECT_EQ(A().AlterZetaDP.Code, 1);
     EXPECT_NE(page_row(g, &A().Zeta), nullptr);
     EXPECT_EQ(page_row(g, &A().dP), nullptr);
-    EXPECT_NE(labels(g).find("M40350"), std::string::npos);
+    EXPECT_NE(vx::test::shown_labels(g).find("M40350"), std::string::npos);
 }
 
 TEST_F(AccessoryPages, SilencerCountFollowsThePresence)

@@ -26,6 +26,8 @@
 #include <vector>
 
 using vx::test::num;
+using vx::test::open_for;
+using vx::test::type_into;
 using vx::test::open_page;
 using vx::test::page_row;
 using vx::test::sel;
@@ -37,26 +39,6 @@ protected:
     void SetUp() override { build({}); }
     void build(const vx::test::AccessoryProjectArgs& a) { project.build(a); }
     static TAKGeoE& G(int set = 1) { return EDaten.AKGeoE[set + 33]; }
-    static std::vector<std::string> glyphs(TvxForm& f)
-    {
-        std::vector<std::string> g;
-        for (int i = 1; i <= f.Buttons.Used; ++i) g.push_back(f.Buttons[i].GlyphName);
-        return g;
-    }
-    static std::string labels(TvxForm& f)
-    {
-        std::string all;
-        for (int i = 1; i <= f.Labels.Used; ++i) all += f.Labels[i].Caption() + "\n";
-        return all;
-    }
-    // Types text into the row and commits it as the user does.
-    static void type_into(TvxForm& f, TMV* r, const std::string& text)
-    {
-        ASSERT_NE(r, nullptr);
-        P_ActivateElement(&f, r);
-        r->P_SetText(text);
-        P_CommitActiveElement(true);
-    }
     vx::test::AccessoryProject project;
 };
 
@@ -105,7 +87,7 @@ TEST_F(ConnectorGeometryPages, GeometryPageRows)
         if (f.Rows[i].RowKind == 'F') windows.push_back(f.Rows[i].LinkedPage);
     EXPECT_EQ(windows, (std::vector<int>{96, 99}));
     // One connecting piece: no note on the letters the geometry is for.
-    EXPECT_EQ(labels(f).find("M4107"), std::string::npos);
+    EXPECT_EQ(vx::test::shown_labels(f).find("M4107"), std::string::npos);
 }
 
 TEST_F(ConnectorGeometryPages, TheRiseIsShownAsMagnitudeWithItsDirection)
@@ -128,6 +110,25 @@ TEST_F(ConnectorGeometryPages, TheRiseIsShownAsMagnitudeWithItsDirection)
         EXPECT_EQ(rise->ExtraGlyph, c.Glyph) << c.H;
         EXPECT_EQ(rise->OnExtra, c.Glyph.empty() ? NoCallback : P_FlipHXDirection) << c.H;
     }
+}
+
+// Each build derives the rise from H and then balances the parts before and
+// after the draught stabiliser to it.
+TEST_F(ConnectorGeometryPages, TheBuildBalancesThePartsAroundTheStabiliser)
+{
+    build({.Stabiliser = true});
+    G().H = num(-2.0);
+    G().HX = num(1);
+    G().L = num(3);
+    G().HXvorNLV = num(0.5);
+    G().HXnachNLV = num(0.5);
+    G().LvorNLV = num(1);
+    G().LnachNLV = num(2);
+    open_page(95);
+    EXPECT_DOUBLE_EQ(G().HX.Value, 2);
+    EXPECT_DOUBLE_EQ(G().HXvorNLV.Value, 0.5);
+    EXPECT_DOUBLE_EQ(G().HXnachNLV.Value, 1.5) << "the part after takes the rest of the rise";
+    EXPECT_DOUBLE_EQ(G().LvorNLV.Value + G().LnachNLV.Value, 3);
 }
 
 TEST_F(ConnectorGeometryPages, TwoFlipsRestoreTheRise)
@@ -201,13 +202,11 @@ TEST_F(ConnectorGeometryPages, SeveralSectionsNameTheLettersOfTheSet)
     for (const Case& c : {Case{{all}, 1, "M41070"}, Case{{all.substr(0, 1), all.substr(1)}, 1, "M41071"}}) {
         EDaten.E2B.VGeoEN = static_cast<std::int32_t>(c.Sets.size());
         for (std::size_t i = 0; i < c.Sets.size(); ++i) EDaten.E2B.VGeoES[i + 1].Text = c.Sets[i];
-        P_GotoPage(95, false, true, {}, 0, c.Element);
-        TvxForm& f = *f_PageHostForm(95);
-        EXPECT_NE(labels(f).find(c.Message), std::string::npos) << c.Message << "\n" << labels(f);
-        P_GotoPage(99, false, true, {}, 0, c.Element);
-        TvxForm& split = *f_PageHostForm(99);
-        EXPECT_NE(labels(split).find(c.Message == "M41070" ? "M41062" : "M41061"), std::string::npos)
-            << labels(split);
+        TvxForm& f = open_for(95, c.Element);
+        EXPECT_NE(vx::test::shown_labels(f).find(c.Message), std::string::npos) << c.Message << "\n" << vx::test::shown_labels(f);
+        TvxForm& split = open_for(99, c.Element);
+        EXPECT_NE(vx::test::shown_labels(split).find(c.Message == "M41070" ? "M41062" : "M41061"), std::string::npos)
+            << vx::test::shown_labels(split);
     }
 }
 
@@ -230,7 +229,7 @@ TEST_F(ConnectorGeometryPages, AssignmentPageListsEverySetWithItsSummary)
         EXPECT_EQ(r->InfoIds[1], 2842);
         EXPECT_EQ(r->LinkedPage, 95);
         EXPECT_EQ(r->OnCommit, P_NormalizeVGeoAndRefresh);
-        EXPECT_NE(labels(f).find(P_AKGeoInfoText(n + 33)), std::string::npos) << n;
+        EXPECT_NE(vx::test::shown_labels(f).find(P_AKGeoInfoText(n + 33)), std::string::npos) << n;
     }
     const std::string second = P_AKGeoInfoText(35);
     EXPECT_EQ(second.rfind("T2668 ", 0), 0u) << second;

@@ -17,9 +17,14 @@
 #include "support/heater_page_forms.h"
 #include "support/project_builder.h"
 #include "support/registered_pages.h"
+#include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
+#include "ui/forms/input_row.h"
+#include "ui/forms/value_commit.h"
+#include "ui/page_switch.h"
 
 #include <functional>
+#include <string>
 
 namespace vx::test {
 
@@ -99,5 +104,31 @@ public:
 private:
     vx::widgets::TRecordingBackend backend_;
 };
+
+// The captions of the form's shown labels, one a line.
+inline std::string shown_labels(TvxForm& f)
+{
+    std::string all;
+    for (int i = 1; i <= f.Labels.Used; ++i)
+        if (f.Labels[i].Visible()) all += f.Labels[i].Caption() + "\n";
+    return all;
+}
+
+// Types text into the row and commits it as the user does.
+inline void type_into(TvxForm& f, TMV* r, const std::string& text)
+{
+    if (r == nullptr) return;
+    P_ActivateElement(&f, r);
+    r->P_SetText(text);
+    P_CommitActiveElement(true);
+}
+
+// Opens the page with an element chosen, as the graphics and the
+// assignment pages do.
+inline TvxForm& open_for(int page, int element)
+{
+    P_GotoPage(static_cast<std::uint8_t>(page), false, true, {}, 0, element);
+    return *f_PageHostForm(page);
+}
 
 } // namespace vx::test
