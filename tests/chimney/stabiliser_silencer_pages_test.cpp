@@ -452,25 +452,32 @@ TEST_F(AccessoryPages, SilencerSectionPagesShowTheProduct)
 
 TEST_F(AccessoryPages, EveryRowEndsWithTheResultsInvalidated)
 {
-    build({.Heaters = 2, .Stabiliser = true, .Silencer = true, .Extensions = 3});
-    EDaten.AKGeoE[34].Wid[1].Anz = sel(1);
-    EDaten.AKGeoE[34].Wid[1].Art = sel(1, "Bend");
-    SelectedElement = 1;
-    for (const int page : {46, 47, 48, 97, 98}) {
-        TvxForm& f = open_page(page);
-        int checked = 0;
-        for (int i = 1; i <= f.Rows.Used; ++i) {
-            TMV& r = f.Rows[i];
-            if (r.RowVisible == 0 || r.RowKind == 'B' || r.ReadOnly != 0) continue;
-            ASSERT_NE(r.OnCommit, NoCallback) << page << " row " << r.f_EditText();
-            ResultsValid = 1;
-            P_ActivateElement(&f, &r);
-            EditOldCode = EditNewCode = 0;
-            r.OnCommit();
-            EXPECT_EQ(ResultsValid, 0) << page << " row " << r.f_EditText();
-            ++checked;
+    struct Case {
+        int Position; // of both accessories: 1 connecting piece 1, 2 the chimney
+        std::vector<int> Pages;
+    };
+    for (const Case& c : {Case{1, {46, 47, 48, 97, 98}}, Case{2, {46, 47, 115, 116}}}) {
+        build({.Heaters = 2, .Stabiliser = true, .Silencer = true, .Extensions = 3});
+        N().EinbauOrt = sel(c.Position);
+        A().EinbauOrt = sel(c.Position);
+        EDaten.AKGeoE[34].Wid[1].Anz = sel(1);
+        EDaten.AKGeoE[34].Wid[1].Art = sel(1, "Bend");
+        for (const int page : c.Pages) {
+            TvxForm& f = open_for(page, 1);
+            int checked = 0;
+            for (int i = 1; i <= f.Rows.Used; ++i) {
+                TMV& r = f.Rows[i];
+                if (r.RowVisible == 0 || r.RowKind == 'B' || r.ReadOnly != 0) continue;
+                ASSERT_NE(r.OnCommit, NoCallback) << page << " row " << r.f_EditText();
+                ResultsValid = 1;
+                P_ActivateElement(&f, &r);
+                EditOldCode = EditNewCode = 0;
+                r.OnCommit();
+                EXPECT_EQ(ResultsValid, 0) << page << " row " << r.f_EditText();
+                ++checked;
+            }
+            EXPECT_GT(checked, 2) << page;
         }
-        EXPECT_GT(checked, 2) << page;
     }
 }
 
