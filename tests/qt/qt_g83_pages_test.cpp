@@ -171,4 +171,34 @@ TEST_F(QtG83Pages, StabiliserTickedAndATypeChosenByKeys)
     EXPECT_DOUBLE_EQ(pnl->RangeHigh, 40) << "the set pressure is shaded by the type's range";
 }
 
+TEST_F(QtG83Pages, AGroupChosenOnTheCurvePageBringsItsCurve)
+{
+    TKonzepE& k = EDaten.KonzepE;
+    k.NLVVorh = vx::test::yes();
+    k.NLV.a2 = num(9000);
+    P_GotoPage(48, false, true);
+    process_messages();
+    TMV* group = row_of(48, &k.NLV.Gruppe);
+    ASSERT_NE(group, nullptr);
+    group->P_EnterRow();
+    process_messages();
+    group = row_of(48, &k.NLV.Gruppe);
+    ASSERT_NE(group, nullptr);
+    P_ActivateElement(group->f_Form(), group);
+    process_messages();
+    key(vx::test::row_key_widget(*group), Qt::Key_F2);
+    ASSERT_TRUE(group->Dropped) << "F2 opens the group list";
+    QWidget* list = TQtBackend::view_of(*group->DropListBox());
+    for (int i = 0; i < 8; ++i) {
+        key(list, Qt::Key_Down);
+        const int at = group->DropListBox()->ItemIndex();
+        if (at >= 0 && group->Items.f_Item(at).Value == 4) break;
+    }
+    key(list, Qt::Key_Return);
+    process_messages();
+    EXPECT_EQ(k.NLV.Gruppe.Code, 4);
+    EXPECT_DOUBLE_EQ(k.NLV.a2.Value, 1000) << "the group's curve";
+    EXPECT_DOUBLE_EQ(k.NLV.PNLmax.Value, 50);
+}
+
 } // namespace
