@@ -199,6 +199,9 @@ TEST_F(QtG83Pages, AGroupChosenOnTheCurvePageBringsItsCurve)
     EXPECT_EQ(k.NLV.Gruppe.Code, 4);
     EXPECT_DOUBLE_EQ(k.NLV.a2.Value, 1000) << "the group's curve";
     EXPECT_DOUBLE_EQ(k.NLV.PNLmax.Value, 50);
+    TMV* shown = row_of(48, &k.NLV.Gruppe);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Text, "4") << "the group shows as its number in the narrow row";
 }
 
 } // namespace

@@ -1575,7 +1575,9 @@ TEST_F(XvfbProgram, ConnectorGeometryStabiliserAndSilencerPagesFromTheMainWindow
     k.NLV.EinbauAbsNr.Code = 1;
     k.NLV.Hersteller = TAuswahl{'A', 0, 5, "Allgemein"};
     k.NLV.Typ = TAuswahl{'A', 0, 2, "Nebenluftvorrichtung DN 150"};
-    k.NLV.Gruppe = TAuswahl{'A', 0, 2, "Gruppe 2"};
+    k.NLV.Gruppe = TAuswahl{'A', 0, 2, "2"};
+    k.NLV.a1.Value = 0;
+    k.NLV.a2.Value = 4000;
     k.ASDVorh.Code = 2;
     k.ASDAnzahl.Code = 1;
     TASD& s = k.ASD[1];
