@@ -12,6 +12,9 @@
 #include "chimney/product_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/connector_pages.h"
+#include "heaters/connector_geometry_pages.h"
+#include "chimney/stabiliser_pages.h"
+#include "chimney/silencer_pages.h"
 #include "heaters/heater_page.h"
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
@@ -94,6 +97,7 @@ void register_pages()
     P_RegisterSurfacePages();
     P_RegisterResultPages();
     P_RegisterSearchPages();
+    P_RegisterConnectorGeometryPages(); P_RegisterStabiliserPages(); P_RegisterSilencerPages();
 }
 
 } // namespace

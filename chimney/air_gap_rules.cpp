@@ -12,7 +12,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "heaters/interim_connector_geometry.h"
+#include "heaters/connector_geometry_pages.h"
 #include "shell/editions.h"
 #include "shell/current_items.h"
 #include "texts/lists/selection_lists.h"

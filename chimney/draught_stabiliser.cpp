@@ -123,3 +123,14 @@ double f_NLVSetPressure(bool useCalculated)
     if (f_RealGT(p, nlv.PNLmax.Value)) return nlv.PNLmax.Value;
     return p;
 }
+
+double f_NLVCurve(double x)
+{
+    const TNLV& nlv = EDaten.KonzepE.NLV;
+    // The characteristic is given for air of 1.2 kg/m3.
+    const double m = x * 1.2 / 3600.0;
+    // A coefficient not given adds nothing.
+    const double a1 = f_IsUndefined(nlv.a1.Value) ? 0.0 : nlv.a1.Value;
+    const double a2 = f_IsUndefined(nlv.a2.Value) ? 0.0 : nlv.a2.Value;
+    return a1 * m + a2 * m * m;
+}

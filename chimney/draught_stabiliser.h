@@ -33,3 +33,7 @@ void P_NLVPositionFilter(std::string& filter);
 // of them is); otherwise the entered value. Limited to PNLmin..PNLmax; an
 // undefined limit does not limit.
 double f_NLVSetPressure(bool useCalculated);
+
+// Pa: the pressure of the stabiliser's characteristic at the volume flow
+// x (m3/h), a1 m + a2 m^2 with the air mass flow m = x 1.2 / 3600 (kg/s).
+double f_NLVCurve(double x);

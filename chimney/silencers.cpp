@@ -8,6 +8,7 @@
 #include "texts/info/help_texts.h"
 #include "texts/messages/messages.h"
 #include "ui/forms/input_row_state.h"
+#include "ui/page_switch.h"
 
 #include <algorithm>
 
@@ -155,6 +156,7 @@ void P_ASDToggleZetaDP()
 {
     TAuswahl& alt = EDaten.KonzepE.ASD[1].AlterZetaDP;
     alt.Code = 3 - alt.Code;
+    P_RefreshPage(false, nullptr);
 }
 
 void P_ASDMakerInfo()

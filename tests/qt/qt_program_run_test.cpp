@@ -2237,3 +2237,222 @@ TEST_F(XvfbProgram, HelpWindowBesidePage61)
     run_program("i95", std::move(steps));
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
+
+#include "calc/topology/letter_sets.h"
+#include "chimney/stabiliser_pages.h"
+
+namespace {
+
+// The connecting-piece geometry, stabiliser and silencer pages of the
+// example, with a draught stabiliser and a silencer with three extension
+// pieces fitted in connecting piece 1, as a user reaches them: the tool
+// button opens the geometry sets (94), a set row its geometry (95); the
+// window rows of 95 open the fittings (96) and the zone split (99), its
+// notice rows the stabiliser's (97) and the silencer's (98) section pages;
+// the section page's button leads to the stabiliser page (47), whose curve
+// button shows the diagram (48); the silencer page (46) comes from the
+// menu, the chimney's section pages (115, 116) show that the chimney holds
+// neither. Each page is in front, inside the screen and readable, and is
+// saved under build/screens/ (run "g83"); a length typed on page 95 first
+// marks the project modified and closing offers to save it.
+TEST_F(XvfbProgram, ConnectorGeometryStabiliserAndSilencerPagesFromTheMainWindow)
+{
+    vx::reset_all_state();
+    ASSERT_TRUE(f_LoadFile(project, static_cast<char>(45), false));
+    ASSERT_TRUE(f_HasVerbst());
+    TKonzepE& k = EDaten.KonzepE;
+    k.NLVVorh.Code = 2;
+    k.NLV.EinbauOrt.Code = 1;
+    k.NLV.EinbauAbsNr.Code = 1;
+    k.NLV.Hersteller = TAuswahl{'A', 0, 5, "Allgemein"};
+    k.NLV.Typ = TAuswahl{'A', 0, 2, "Nebenluftvorrichtung DN 150"};
+    k.NLV.Gruppe = TAuswahl{'A', 0, 2, "2"};
+    k.NLV.a1.Value = 0;
+    k.NLV.a2.Value = 4000;
+    k.ASDVorh.Code = 2;
+    k.ASDAnzahl.Code = 1;
+    TASD& s = k.ASD[1];
+    s.EinbauOrt.Code = 1;
+    s.EinbauAbsNr.Code = 1;
+    s.Hersteller = TAuswahl{'A', 0, 5, "Allgemein"};
+    s.Typ = TAuswahl{'A', 0, 4, "Abgasschalld\xE4mpfer DN 150 L"};
+    s.AlterZetaDP.Code = 1;
+    s.ErweiterungVorh.Code = 2;
+    for (int x = 1; x <= 3; ++x) s.Erweiterung[x].Typ = TAuswahl{'A', 0, 11, "Schalld\xE4mpfer-Erweiterung DN 150"};
+    ASSERT_TRUE(f_SaveFile(project, static_cast<char>(46), false));
+    vx::reset_all_state();
+
+    std::vector<std::string> faults;
+    const auto check_page = [&faults](int page) {
+        TvxForm* f = f_PageHostForm(page);
+        if (!f || !f->Visible() || f->PageNo != page) {
+            faults.push_back("page " + std::to_string(page) + " not shown");
+            return;
+        }
+        QWidget* w = view(f);
+        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
+        if (w && QApplication::activeWindow() != w) faults.push_back("page " + std::to_string(page) + " not in front");
+        expect_windows_on_screen("page " + std::to_string(page));
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            if (!r.RowVisible) continue;
+            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
+                if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
+            if (r.RowKind == 'R' && r.Quantity != 0 && r.UnitLabel.Caption().empty())
+                faults.push_back(std::to_string(page) + ": no unit on \"" + vx::cp1252_to_utf8(r.f_EditText()) + "\"");
+        }
+        for (int i = 1; i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
+                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+    };
+    const auto on_page = [](int page) {
+        return [page] {
+            TvxForm* f = f_PageHostForm(page);
+            return idle() && f && f->Visible() && f->PageNo == page;
+        };
+    };
+    const auto visible_row = [](int page, const std::function<bool(const TMV&)>& match) -> TMV* {
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && match(f->Rows[i])) return &f->Rows[i];
+        return nullptr;
+    };
+    // A click on the picture button of the button row that runs `execute`
+    // or opens `target`.
+    const auto click_row_to = [&](int page, int target, TRowProc execute) {
+        TMV* r = visible_row(page, [&](const TMV& m) {
+            return m.RowKind == 'B' && (execute != NoCallback ? m.OnExecute == execute : m.LinkedPage == target);
+        });
+        QWidget* w = r && r->OptionButton() ? view(r->OptionButton()) : nullptr;
+        if (!w || !w->isVisible()) {
+            faults.push_back(std::to_string(page) + ": no button to page " + std::to_string(target));
+            P_GotoPage(static_cast<std::uint8_t>(target), true, true);
+            return;
+        }
+        post_click(w);
+    };
+    // A window row is entered by a click and opens its page with F2.
+    TMV* windowRow = nullptr;
+    const auto enter_window_row = [&](int page, int target) {
+        windowRow = visible_row(page, [&](const TMV& m) { return m.RowKind == 'F' && m.LinkedPage == target; });
+        if (!windowRow || !row_widget(*windowRow)) {
+            faults.push_back(std::to_string(page) + ": no row to page " + std::to_string(target));
+            windowRow = nullptr;
+            P_GotoPage(static_cast<std::uint8_t>(target), true, true);
+            return;
+        }
+        post_click(row_widget(*windowRow));
+    };
+    const TStep windowRowEntered{"window_row_entered",
+                                 [&] { return idle() && (!windowRow || f_ActiveElement() == windowRow); },
+                                 [&] {
+                                     if (windowRow) post_key(Qt::Key_F2);
+                                 }};
+    const auto back_to_95 = [] { P_GotoPage(95, true, true); };
+    TMV* entered = nullptr;
+    double before = 0;
+    bool modified = false;
+    std::vector<TStep> steps = {
+        login_step(),
+        privacy_notice_step(),
+        {"start", [] { return idle() && button_of_page(95); }, [] { post_click(view(button_of_page(95))); }},
+        {"page_94_by_tool_button", on_page(94),
+         [&] {
+             check_page(94);
+             entered = visible_row(94, [](const TMV& m) { return m.LinkedPage == 95 && m.RowKind == 'E'; });
+             if (!entered || !row_widget(*entered)) {
+                 faults.push_back("94: no set row to page 95");
+                 P_GotoPage(95, true, true);
+                 return;
+             }
+             post_click(row_widget(*entered));
+         }},
+        {"set_row_entered", [&] { return idle() && (!entered || f_ActiveElement() == entered); },
+         [] { post_key(Qt::Key_F2); }},
+        {"page_95_from_page_94", [&] { return on_page(95)() && f_ActiveElement() != entered; },
+         [&] {
+             check_page(95);
+             EXPECT_FALSE(ProjectModified) << "opening the pages changes nothing the user entered";
+             entered = visible_row(95, [](const TMV& m) { return m.ValueRec == TValueRec(&EDaten.AKGeoE[CurrentAKItem].L); });
+             if (!entered || !row_widget(*entered)) {
+                 faults.push_back("95: no length row");
+                 QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+                 return;
+             }
+             before = EDaten.AKGeoE[CurrentAKItem].L.Value;
+             post_click(row_widget(*entered));
+         }},
+        {"length_row_entered", [&] { return idle() && entered && f_ActiveElement() == entered; },
+         [] {
+             post_text("7");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"length_typed", [&] { return on_page(95)() && !f_RealEQ(EDaten.AKGeoE[CurrentAKItem].L.Value, before); },
+         [&] {
+             modified = ProjectModified;
+             enter_window_row(95, 96);
+         }},
+        windowRowEntered,
+        {"page_96_fittings", on_page(96), [&] { check_page(96); back_to_95(); }},
+        {"back_for_the_zones", on_page(95), [&] { enter_window_row(95, 99); }},
+        windowRowEntered,
+        {"page_99_zones", on_page(99), [&] { check_page(99); back_to_95(); }},
+        {"back_for_the_silencer", on_page(95), [&] { enter_window_row(95, 98); }},
+        windowRowEntered,
+        {"page_98_silencer_section", on_page(98), [&] { check_page(98); back_to_95(); }},
+        {"back_for_the_stabiliser", on_page(95), [&] { enter_window_row(95, 97); }},
+        windowRowEntered,
+        {"page_97_stabiliser_section", on_page(97), [&] { check_page(97); click_row_to(97, 47, P_GotoNLVPage); }},
+        {"page_47_stabiliser", on_page(47), [&] { check_page(47); click_row_to(47, 48, NoCallback); }},
+        {"page_48_diagram", on_page(48),
+         [&] {
+             check_page(48);
+             bool diagram = false;
+             TvxForm* f = f_PageHostForm(48);
+             for (int i = 1; f && i <= f->Panels.Used; ++i)
+                 diagram = diagram || (f->Panels[i].Visible() && f->Panels[i].Width() >= 274);
+             if (!diagram) faults.push_back("48: no diagram");
+             QAction* silencer = menu_action(3, 4, 5);
+             if (!silencer) {
+                 faults.push_back("no menu entry of page 46");
+                 P_GotoPage(46, true, true);
+                 return;
+             }
+             silencer->trigger();
+         }},
+        {"page_46_silencer", on_page(46),
+         [&] {
+             check_page(46);
+             if (!visible_row(46, [](const TMV& m) { return m.ValueRec == TValueRec(&EDaten.KonzepE.ASD[1].Erweiterung[3].Typ); }))
+                 faults.push_back("46: no third extension");
+             P_GotoPage(115, true, true);
+         }},
+        {"page_115_chimney_stabiliser", on_page(115), [&] { check_page(115); P_GotoPage(116, true, true); }},
+        {"page_116_chimney_silencer", on_page(116),
+         [&] {
+             check_page(116);
+             for (const std::string& f : faults) std::fprintf(stderr, "g83 pages: %s\n", f.c_str());
+             EXPECT_EQ(faults, std::vector<std::string>{});
+             EXPECT_TRUE(modified) << "the typed length marks the project modified";
+             if (::testing::Test::HasFailure()) {
+                 std::fflush(stderr);
+                 std::_Exit(4);
+             }
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); },
+         [] {
+             post_key(Qt::Key_Tab, "\t");
+             post_key(Qt::Key_Return, "\r");
+         }},
+    };
+    const std::string saved = slurp(project);
+    EXPECT_EQ(run_program("g83", std::move(steps)), 0);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_TRUE(modified) << "the typed length marks the project modified";
+    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+}
+
+} // namespace

@@ -8,6 +8,9 @@
 #include "air/room_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/connector_pages.h"
+#include "heaters/connector_geometry_pages.h"
+#include "chimney/stabiliser_pages.h"
+#include "chimney/silencer_pages.h"
 #include "heaters/heater_page.h"
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
@@ -33,5 +36,6 @@ inline void register_program_pages()
     P_RegisterSurfacePages();
     P_RegisterResultPages();
     P_RegisterSearchPages();
+    P_RegisterConnectorGeometryPages(); P_RegisterStabiliserPages(); P_RegisterSilencerPages();
 }
 } // namespace vx::test

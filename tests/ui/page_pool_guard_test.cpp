@@ -4,6 +4,7 @@
 // buttons without a word).
 #include "modules/masonry/masonry_state.h"
 #include "air/room_page_services.h"
+#include "calc/topology/installation_topology.h"
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
@@ -232,6 +233,47 @@ TEST_F(PagePoolGuard, FullestMasonryHeater)
     h.ZugAnz = vx::test::sel(20);
     for (int j = 1; j <= 20; ++j) h.Zug[j].L = vx::test::num(6.0); // 120 m: every row crossed
     CurrentWerz = 1;
+    EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+}
+
+// The connecting-piece geometry and accessory pages at their fullest: a set
+// per connecting piece, the stabiliser and the silencer with three
+// extensions in the first piece. Five of the eight fitting lines are in use:
+// a used line takes five rows, and the fittings page's form holds 30.
+TEST_F(PagePoolGuard, FullestConnectorGeometryAndAccessoryProject)
+{
+    start(6);
+    const std::int32_t pieces = f_VerbSectionCount(0);
+    ASSERT_GT(pieces, 6);
+    EDaten.E2B.VGeoEN = pieces;
+    for (int n = 1; n <= pieces; ++n) {
+        EDaten.E2B.VGeoES[n].Text = vx::test::letters({n});
+        TAKGeoE& g = EDaten.AKGeoE[n + 33];
+        g.H = vx::test::num(-1.0);
+        g.L = vx::test::num(3.0);
+        for (int r = 1; r <= 5; ++r) {
+            g.Wid[r].Anz = vx::test::sel(2);
+            g.Wid[r].Art = vx::test::sel(1, "Bend");
+        }
+    }
+    TKonzepE& k = EDaten.KonzepE;
+    k.NLVVorh = vx::test::yes();
+    k.NLV.EinbauOrt = vx::test::sel(1);
+    k.NLV.EinbauAbsNr = vx::test::sel(1);
+    k.NLV.Hersteller = vx::test::sel(5, "Maker");
+    k.NLV.Typ = vx::test::sel(2, "Type");
+    k.NLV.TypInfo.Text = "info";
+    k.ASDVorh = vx::test::yes();
+    k.ASDAnzahl = vx::test::sel(1);
+    TASD& a = k.ASD[1];
+    a.EinbauOrt = vx::test::sel(1);
+    a.EinbauAbsNr = vx::test::sel(1);
+    a.Hersteller = vx::test::sel(5, "Maker");
+    a.Typ = vx::test::sel(4, "Type");
+    a.TypInfo.Text = "info";
+    a.ErweiterungVorh = vx::test::yes();
+    for (int x = 1; x <= 3; ++x) a.Erweiterung[x].Typ = vx::test::sel(11, "Extension");
+    SelectedElement = 1;
     EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
 }
 

@@ -211,8 +211,14 @@ LISTS = [
     (4560, "Einbauort Schalld\u00e4mpfer", [
         (1, "im Verbindungsst\u00fcck", "in the connecting piece"), (2, "in der Abgasanlage", "in the chimney"),
     ]),
+    # A group brings its characteristic (a1 in Pa s/kg, a2 in Pa s2/kg2) and
+    # the range of its set pressure (Pa). The row beside the caption "Gruppe"
+    # is a number's width: the group shows as its number.
     (4620, "Ger\u00e4tegruppe Nebenluftvorrichtung", [
-        (1, "Gruppe 1", "group 1"), (2, "Gruppe 2", "group 2"), (3, "Gruppe 3", "group 3"), (4, "Gruppe 4", "group 4"),
+        (1, "1", "1", {"extra": ["", "0", "9000", "10", "40"]}),
+        (2, "2", "2", {"extra": ["", "0", "4000", "10", "40"]}),
+        (3, "3", "3", {"extra": ["", "0", "1800", "10", "40"]}),
+        (4, "4", "4", {"extra": ["", "0", "1000", "10", "50"]}),
     ]),
     (4660, "Einbauort Nebenluftvorrichtung", [
         (1, "im Verbindungsst\u00fcck", "in the connecting piece", {"set": "VOUE"}),
