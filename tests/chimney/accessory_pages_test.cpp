@@ -1,0 +1,177 @@
+// The accessory overview (page 40), the outlet-fitting page (41) and the
+// nozzle page (42): the rows each shows by edition, language and the
+// accessories present, and the pages they open.
+#include "chimney/accessory_pages.h"
+
+#include "chimney/accessory_rows.h"
+#include "chimney/air_routing.h"
+#include "chimney/concept_pages.h"
+#include "core/records/working_records.h"
+#include "exchange/web_documents.h"
+#include "shell/editions.h"
+#include "support/heater_page_forms.h"
+#include "support/project_builder.h"
+#include "texts/texts_state.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/input_row.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using vx::test::sel;
+
+namespace {
+
+class AccessoryPages : public ::testing::Test {
+protected:
+    void SetUp() override { project(1, {}); }
+    void TearDown() override
+    {
+        vx::reset_forms_state();
+        vx::reset_edition_state();
+        vx::reset_web_documents_state();
+        vx::widgets::reset_application_state();
+    }
+    void project(int strands, const std::function<void()>& edit)
+    {
+        vx::test::ProjectBuilder b;
+        for (int s = 1; s <= strands; ++s) b.strand(1, 2, 1);
+        b.finish();
+        UserCfg.Sprache = sel(1);
+        if (edit) edit();
+        vx::test::recording_host_forms(backend);
+        P_RegisterConceptAccessoryPages();
+        P_FillPageTable(true);
+        UiVisible = true;
+    }
+    static TKonzepE& K() { return EDaten.KonzepE; }
+    static TvxForm& open(int page) { return vx::test::open_page(page); }
+    static TMV* row(TvxForm& f, TValueRec rec) { return vx::test::page_row(f, rec); }
+    static std::vector<int> window_pages(TvxForm& f)
+    {
+        std::vector<int> pages;
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].Kind == 'F') pages.push_back(f.Rows[i].LinkedPage);
+        return pages;
+    }
+    static TMV* button_row(TvxForm& f)
+    {
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].Kind == 'B') return &f.Rows[i];
+        return nullptr;
+    }
+    static bool picture_with_hint(TvxForm& f, const std::string& hint)
+    {
+        for (int i = 1; i <= f.Panels.Used; ++i)
+            if (f.Panels[i].Hint().find(hint) != std::string::npos) return true;
+        return false;
+    }
+    vx::widgets::TRecordingBackend backend;
+};
+
+TEST_F(AccessoryPages, OverviewRowsByEditionLanguageAndStrands)
+{
+    struct Case {
+        int Strands, Edition, Language;
+        std::vector<int> Pages;
+        bool Docs;
+    };
+    for (const Case& c : {
+             Case{1, 0, 1, {41, 42, 43, 46, 47}, true},
+             Case{1, 0, 2, {41, 42, 43, 46, 47}, false}, // the documents are German only
+             Case{2, 90, 1, {41, 42, 46}, true},         // edition 90: no fans, no stabiliser
+             Case{1, 90, 1, {41, 42, 43, 46}, true},     // a single line keeps its fan row
+         }) {
+        SCOPED_TRACE(c.Strands * 1000 + c.Edition + c.Language);
+        project(c.Strands, [&c] { UserCfg.Sprache = sel(c.Language); });
+        EditionCode = c.Edition;
+        TvxForm& f = open(40);
+        ASSERT_EQ(f.PageNo, 40);
+        EXPECT_EQ(window_pages(f), c.Pages);
+        TMV* docs = button_row(f);
+        EXPECT_EQ(docs != nullptr, c.Docs);
+        if (docs) {
+            EXPECT_EQ(docs->LayoutCode, "N.P26");
+            EXPECT_EQ(docs->InfoIds[1], 400);
+        }
+        TMV* extension = row(f, &K().Verlaengerung);
+        ASSERT_NE(extension, nullptr);
+        EXPECT_EQ(extension->Kind, 'C');
+        EXPECT_EQ(extension->InfoIds[1], 4350);
+        EXPECT_EQ(extension->OnCommit, P_ExtensionChanged);
+    }
+}
+
+TEST_F(AccessoryPages, DocumentsButtonAsksForTheAccessoryDocument)
+{
+    TvxForm& f = open(40);
+    TMV* docs = button_row(f);
+    ASSERT_NE(docs, nullptr);
+    // Without a window nothing is opened; the request is kept.
+    UiVisible = false;
+    docs->P_Execute();
+    ASSERT_EQ(vx::gWebDocuments.Requests.size(), 1u);
+    EXPECT_EQ(vx::gWebDocuments.Requests[0].Number, 5);
+}
+
+TEST_F(AccessoryPages, OverviewPicturesOfTheAccessoriesPresent)
+{
+    TvxForm& none = open(40);
+    EXPECT_FALSE(picture_with_hint(none, "T692"));
+    K().DueseVorh = vx::test::yes();
+    TvxForm& nozzle = open(40);
+    EXPECT_TRUE(picture_with_hint(nozzle, "T692"));
+}
+
+TEST_F(AccessoryPages, OutletFittingPageCarriesTheBlock)
+{
+    project(1, [] { EDaten.AKManE[1].Hersteller = sel(297); });
+    TvxForm& f = open(41);
+    EXPECT_EQ(row(f, &K().MuendHer), nullptr);
+    TMV* kind = row(f, &K().MuendWid.Art);
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind->ListIds[1], 44380);
+    EXPECT_NE(row(f, &K().MuendWid.Zeta), nullptr);
+    EXPECT_TRUE(picture_with_hint(f, "T1660"));
+}
+
+TEST_F(AccessoryPages, NozzleValuesOnlyWithANozzle)
+{
+    K().DueseVorh = vx::test::no();
+    TvxForm& without = open(42);
+    TMV* present = row(without, &K().DueseVorh);
+    ASSERT_NE(present, nullptr);
+    EXPECT_EQ(present->InfoIds[1], 4710);
+    EXPECT_EQ(present->OnCommit, P_AccessoryRowChanged);
+    EXPECT_EQ(row(without, &K().Duese.KonusWin), nullptr);
+    EXPECT_EQ(row(without, &K().Duese.Dh2_Dh1), nullptr);
+
+    K().DueseVorh = vx::test::yes();
+    TvxForm& with = open(42);
+    struct Expect {
+        TZahl* Value;
+        int List, Topic;
+        double Low, High, Min, Max;
+    };
+    for (const Expect& e : {Expect{&K().Duese.KonusWin, 8622, 4720, 30, 90, 0, 180},
+                            Expect{&K().Duese.Dh2_Dh1, 4730, 4730, 0.1, 2, 0.1, 10}}) {
+        TMV* r = row(with, e.Value);
+        ASSERT_NE(r, nullptr) << e.Topic;
+        EXPECT_EQ(r->LayoutCode, "N.R.E");
+        EXPECT_EQ(r->ListIds[1], e.List);
+        EXPECT_EQ(r->InfoIds[1], e.Topic);
+        EXPECT_DOUBLE_EQ(r->RangeLow, e.Low);
+        EXPECT_DOUBLE_EQ(r->RangeHigh, e.High);
+        EXPECT_DOUBLE_EQ(r->MinValue, e.Min);
+        EXPECT_DOUBLE_EQ(r->MaxValue, e.Max);
+        EXPECT_EQ(r->OnCommit, P_AccessoryRowChanged);
+    }
+}
+
+} // namespace
