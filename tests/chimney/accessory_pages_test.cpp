@@ -7,6 +7,7 @@
 #include "chimney/air_routing.h"
 #include "chimney/concept_pages.h"
 #include "core/records/working_records.h"
+#include "ui/forms/bitmap_library.h"
 #include "exchange/web_documents.h"
 #include "shell/editions.h"
 #include "support/heater_page_forms.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -171,6 +173,37 @@ TEST_F(AccessoryPages, NozzleValuesOnlyWithANozzle)
         EXPECT_DOUBLE_EQ(r->MinValue, e.Min);
         EXPECT_DOUBLE_EQ(r->MaxValue, e.Max);
         EXPECT_EQ(r->OnCommit, P_AccessoryRowChanged);
+    }
+}
+
+TEST_F(AccessoryPages, EveryPictureThePagesNameIsInTheLibrary)
+{
+    // An unknown picture name hides its panel: with the program's library
+    // every panel of the pages stays visible.
+    project(1, [] {
+        K().SKVVorh = vx::test::yes();
+        K().SKV.Hersteller = sel(5);
+        K().SKV.Typ = sel(1);
+        K().DueseVorh = vx::test::yes();
+        K().ASDVorh = vx::test::yes();
+        K().NLVVorh = vx::test::yes();
+        K().Luftfuehrung = sel(11);
+    });
+    const std::string file = (std::filesystem::path(VX_TEST_TMP).parent_path() / "prog" / "vbx_PIC.bms").string();
+    BitmapList = std::make_unique<TvxBitmapList>(file, 1000);
+    const auto all_shown = [](TvxForm& f) {
+        for (int i = 1; i <= f.Panels.Used; ++i) EXPECT_TRUE(f.Panels[i].Visible()) << f.PageNo << " " << f.Panels[i].Hint();
+    };
+    for (int page : {35, 40, 42, 43}) all_shown(open(page));
+    K().SKVVorh = vx::test::no();
+    K().VEVVorh = vx::test::yes();
+    K().VEV.Hersteller = sel(5);
+    K().VEV.Typ = sel(11);
+    all_shown(open(35));
+    all_shown(open(40));
+    for (int kind : {90, 91, 92, 94, 95, 101}) {
+        K().MuendWid.Art = sel(kind);
+        all_shown(open(41));
     }
 }
 
