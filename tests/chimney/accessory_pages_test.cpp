@@ -10,7 +10,7 @@
 #include "ui/forms/bitmap_library.h"
 #include "exchange/web_documents.h"
 #include "shell/editions.h"
-#include "support/heater_page_forms.h"
+#include "support/fixtures_c88.h"
 #include "support/project_builder.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
@@ -30,37 +30,12 @@ using vx::test::sel;
 
 namespace {
 
-class AccessoryPages : public ::testing::Test {
+class AccessoryPages : public vx::test::ConceptPageTest {
 protected:
     void SetUp() override { project(1, {}); }
-    void TearDown() override
-    {
-        vx::reset_forms_state();
-        vx::reset_edition_state();
-        vx::reset_web_documents_state();
-        vx::widgets::reset_application_state();
-    }
     void project(int strands, const std::function<void()>& edit)
     {
-        vx::test::ProjectBuilder b;
-        for (int s = 1; s <= strands; ++s) b.strand(1, 2, 1);
-        b.finish();
-        UserCfg.Sprache = sel(1);
-        if (edit) edit();
-        vx::test::recording_host_forms(backend);
-        P_RegisterConceptAccessoryPages();
-        P_FillPageTable(true);
-        UiVisible = true;
-    }
-    static TKonzepE& K() { return EDaten.KonzepE; }
-    static TvxForm& open(int page) { return vx::test::open_page(page); }
-    static TMV* row(TvxForm& f, TValueRec rec) { return vx::test::page_row(f, rec); }
-    static std::vector<int> window_pages(TvxForm& f)
-    {
-        std::vector<int> pages;
-        for (int i = 1; i <= f.Rows.Used; ++i)
-            if (f.Rows[i].Kind == 'F') pages.push_back(f.Rows[i].LinkedPage);
-        return pages;
+        concept_project(std::vector<std::pair<int, int>>(static_cast<std::size_t>(strands), {1, 1}), edit);
     }
     static TMV* button_row(TvxForm& f)
     {
@@ -74,7 +49,6 @@ protected:
             if (f.Panels[i].Hint().find(hint) != std::string::npos) return true;
         return false;
     }
-    vx::widgets::TRecordingBackend backend;
 };
 
 TEST_F(AccessoryPages, OverviewRowsByEditionLanguageAndStrands)

@@ -10,7 +10,7 @@
 #include "chimney/outlet_designation.h"
 #include "chimney/strand_letters.h"
 #include "core/records/working_records.h"
-#include "support/heater_page_forms.h"
+#include "support/fixtures_c88.h"
 #include "support/project_builder.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
@@ -31,47 +31,18 @@ using vx::test::sel;
 
 namespace {
 
-class ConceptPages : public ::testing::Test {
+class ConceptPages : public vx::test::ConceptPageTest {
 protected:
     void SetUp() override { project({1}); }
-    void TearDown() override
-    {
-        vx::reset_forms_state();
-        vx::widgets::reset_application_state();
-    }
     // Strands with the numbers of heat generators given, each with common
     // sections d.
     void project(const std::vector<int>& strands, int d = 1, const std::function<void()>& edit = {})
     {
         std::vector<std::pair<int, int>> withSections;
         for (int n : strands) withSections.emplace_back(n, d);
-        project_sections(withSections, edit);
+        concept_project(withSections, edit);
     }
-    // Strands as (heat generators, common sections).
-    void project_sections(const std::vector<std::pair<int, int>>& strands, const std::function<void()>& edit = {})
-    {
-        vx::test::ProjectBuilder b;
-        // A strand of one heat generator has the kind of the air routing.
-        for (auto [n, d] : strands) b.strand(n, n == 1 ? 2 : 1, d);
-        b.finish();
-        for (int w = 1; w <= 30; ++w) EDaten.WerzE[w].KategorieVorwahl = EDaten.WerzE[w].Kategorie = sel(10);
-        if (edit) edit();
-        vx::test::recording_host_forms(backend);
-        P_RegisterConceptAccessoryPages();
-        P_FillPageTable(true);
-        UiVisible = true;
-    }
-    static TKonzepE& K() { return EDaten.KonzepE; }
-    static TvxForm& open(int page) { return vx::test::open_page(page); }
-    static TMV* row(TvxForm& f, TValueRec rec) { return vx::test::page_row(f, rec); }
-    static std::vector<int> linked_pages(TvxForm& f)
-    {
-        std::vector<int> pages;
-        for (int i = 1; i <= f.Rows.Used; ++i)
-            if (f.Rows[i].Kind == 'F') pages.push_back(f.Rows[i].LinkedPage);
-        return pages;
-    }
-    vx::widgets::TRecordingBackend backend;
+    void project_sections(const std::vector<std::pair<int, int>>& strands) { concept_project(strands); }
 };
 
 
@@ -112,7 +83,7 @@ TEST_F(ConceptPages, Page35RowsOfOneStrandWithOneHeatGenerator)
     ASSERT_NE(method, nullptr);
     EXPECT_EQ(method->OnCommit, P_AccessoryRowChanged);
     // Connecting-piece options, section counts, accessories; all enabled.
-    EXPECT_EQ(linked_pages(f), (std::vector<int>{39, 38, 40}));
+    EXPECT_EQ(window_pages(f), (std::vector<int>{39, 38, 40}));
     for (int i = 1; i <= f.Rows.Used; ++i)
         if (f.Rows[i].Kind == 'F') {
             EXPECT_EQ(f.Rows[i].ReadOnly, 0) << f.Rows[i].LinkedPage;
@@ -140,7 +111,7 @@ TEST_F(ConceptPages, Page35RowsFollowStrandsRunAndAirSupply)
             K().Luftfuehrung = sel(c.Routing);
         });
         TvxForm& f = open(35);
-        EXPECT_EQ(linked_pages(f), c.Pages);
+        EXPECT_EQ(window_pages(f), c.Pages);
         EXPECT_EQ(row(f, &CommonData3.BerEfbAlsEfb) != nullptr, c.MethodRow);
         ASSERT_NE(row(f, &K().Luftfuehrung), nullptr);
         EXPECT_EQ(row(f, &K().Luftfuehrung)->InfoIds[1], c.RoutingTopic);

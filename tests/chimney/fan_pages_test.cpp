@@ -10,7 +10,7 @@
 #include "core/records/working_records.h"
 #include "print/diagram/xy_diagram.h"
 #include "shell/editions.h"
-#include "support/heater_page_forms.h"
+#include "support/fixtures_c88.h"
 #include "support/project_builder.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
@@ -48,34 +48,20 @@ void page_fan(TSKV& f)
     f.Drehzahl = num(1400);
 }
 
-class FanPages : public ::testing::Test {
+class FanPages : public vx::test::ConceptPageTest {
 protected:
     void SetUp() override { project(1, {}); }
-    void TearDown() override
-    {
-        vx::reset_forms_state();
-        vx::reset_edition_state();
-        vx::widgets::reset_application_state();
-    }
+    // Both fans chosen from the catalogue, the flue-gas fan present.
     void project(int strands, const std::function<void()>& edit)
     {
-        vx::test::ProjectBuilder b;
-        for (int s = 1; s <= strands; ++s) b.strand(1, 2, 1);
-        b.finish();
-        page_fan(K().SKV);
-        page_fan(K().VEV);
-        K().SKVVorh = vx::test::yes();
-        K().VEVVorh = vx::test::no();
-        if (edit) edit();
-        vx::test::recording_host_forms(backend);
-        P_RegisterConceptAccessoryPages();
-        P_FillPageTable(true);
-        UiVisible = true;
+        concept_project(std::vector<std::pair<int, int>>(static_cast<std::size_t>(strands), {1, 1}), [&edit] {
+            page_fan(K().SKV);
+            page_fan(K().VEV);
+            K().SKVVorh = vx::test::yes();
+            K().VEVVorh = vx::test::no();
+            if (edit) edit();
+        });
     }
-    static TKonzepE& K() { return EDaten.KonzepE; }
-    static TvxForm& open(int page) { return vx::test::open_page(page); }
-    static TMV* row(TvxForm& f, TValueRec rec) { return vx::test::page_row(f, rec); }
-    vx::widgets::TRecordingBackend backend;
 };
 
 TEST_F(FanPages, ChoicePageShowsOneFanBlockAtMost)

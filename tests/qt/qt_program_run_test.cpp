@@ -1398,6 +1398,21 @@ bool unreadable_text(const std::string& t)
     return false;
 }
 
+// The shown rows and labels of a page that a user must not read, as
+// "page: row \"text\"" or "page: label \"text\"".
+void unreadable_texts_of(TvxForm& f, int page, std::vector<std::string>& faults)
+{
+    for (int i = 1; i <= f.Rows.Used; ++i) {
+        const TMV& r = f.Rows[i];
+        if (!r.RowVisible) continue;
+        for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
+            if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
+    }
+    for (int i = 1; i <= f.Labels.Used; ++i)
+        if (f.Labels[i].Visible() && unreadable_text(f.Labels[i].Caption()))
+            faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f.Labels[i].Caption()) + "\"");
+}
+
 // The connecting-piece product pages of the example (two connector
 // sections) as a user reaches them: the tool button opens the list of
 // product sets (86), its row of the first set the product (87); the favourites, filter,
@@ -1422,15 +1437,7 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
         if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
             faults.push_back("page " + std::to_string(page) + " hidden on the screen");
         expect_windows_on_screen("page " + std::to_string(page));
-        for (int i = 1; i <= f->Rows.Used; ++i) {
-            const TMV& r = f->Rows[i];
-            if (!r.RowVisible) continue;
-            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
-                if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
-        }
-        for (int i = 1; i <= f->Labels.Used; ++i)
-            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
-                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+        unreadable_texts_of(*f, page, faults);
     };
     const auto in_front = [&faults](int page) {
         QWidget* w = view(f_PageHostForm(page));
@@ -1566,15 +1573,7 @@ TEST_F(XvfbProgram, ConceptAccessoryAndFanPagesFromTheMainWindow)
             faults.push_back("page " + std::to_string(page) + " hidden on the screen");
         if (!w || QApplication::activeWindow() != w) faults.push_back("page " + std::to_string(page) + " not in front");
         expect_windows_on_screen("page " + std::to_string(page));
-        for (int i = 1; i <= f->Rows.Used; ++i) {
-            const TMV& r = f->Rows[i];
-            if (!r.RowVisible) continue;
-            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
-                if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
-        }
-        for (int i = 1; i <= f->Labels.Used; ++i)
-            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
-                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+        unreadable_texts_of(*f, page, faults);
     };
     const auto on_page = [](int page) {
         return [page] {
