@@ -181,6 +181,9 @@ void PA_Concept(TvxForm& form)
             P_HalfRow(y);
             std::string alternatives = st[394];
             vx::replace_first(alternatives, "%%", f_ModeSelectionText());
+            // The switch row shows no caption of its own.
+            std::int32_t captionY = y;
+            P_LabelLeft(&form, captionY, kConceptColumn, text(392));
             P_RowAlternative(&form, y, kConceptColumn,
                              {.Caption = text(392), .Value = &CommonData3.BerEfbAlsEfb, .Alternative1 = 1,
                               .Alternative2 = 2, .InfoIds = {4022}, .OnCommit = P_AccessoryRowChanged,
