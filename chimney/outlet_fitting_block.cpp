@@ -31,6 +31,7 @@ constexpr int kPictureSize = 120;
 // The picture stands left of the input column, its right edge 28 px before it.
 constexpr std::int32_t kPictureX = kBlockColumn * 12 - 148;
 constexpr std::int32_t kCounterFlowOutlet = 999902;
+constexpr std::int32_t kHighestCode = 2147483647;
 
 bool program_set(std::int32_t state) { return f_HasBits(state, 3); }
 
@@ -92,7 +93,8 @@ void P_MuendWidBlock(TvxForm& form, std::int32_t& y)
     std::string letter;
     if (m == 0 || f_OutletKindSelectable(m)) {
         P_RowSelect(&form, y, kBlockColumn,
-                    {.Layout = "N.X2", .Caption = f_Text(st[1167]), .Value = &k.MuendHer, .InfoIds = {4370},
+                    {.Layout = "N.X2", .Caption = f_Text(st[1167]), .Value = &k.MuendHer, .LowestCode = 1,
+                     .HighestCode = kHighestCode, .InfoIds = {4370},
                      .ListIds = {4370}, .OnCommit = P_ResetOutletFitting});
         P_HalfRow(y);
         letter = f_OutletKindLetter(k.MuendHer.Code);
@@ -104,7 +106,8 @@ void P_MuendWidBlock(TvxForm& form, std::int32_t& y)
     std::string filter;
     P_OutletDesignation(letter, filter);
     P_RowSelect(&form, y, kBlockColumn,
-                {.Layout = "N.X1", .Caption = f_Text(st[1660]), .Value = &k.MuendWid.Art, .InfoIds = {4380},
+                {.Layout = "N.X1", .Caption = f_Text(st[1660]), .Value = &k.MuendWid.Art, .LowestCode = 1,
+                 .HighestCode = kHighestCode, .InfoIds = {4380},
                  .ListIds = {f_AccessoryTextId(m)}, .OnCommit = P_OutletFittingChosen, .ListFilter = filter,
                  .FillRecs = {&k.MuendWid.Win, &k.MuendWid.Zeta}});
     P_HalfRow(y);

@@ -113,12 +113,16 @@ TEST_F(OutletFittingBlock, MakerRowListAndFilterFollowTheChimneyMaker)
             EXPECT_EQ(maker->LayoutCode, "N.X2");
             EXPECT_EQ(maker->ListIds[1], 4370);
             EXPECT_EQ(maker->OnCommit, P_ResetOutletFitting);
+            EXPECT_DOUBLE_EQ(maker->MaxValue, 2147483647);
         }
         TMV* kind = row(f, &K().MuendWid.Art);
         ASSERT_NE(kind, nullptr);
         EXPECT_EQ(kind->LayoutCode, "N.X1");
         EXPECT_EQ(kind->ListIds[1], c.List);
         EXPECT_EQ(kind->OnCommit, P_OutletFittingChosen);
+        // Every catalogue code may be chosen (an empty range offers nothing).
+        EXPECT_DOUBLE_EQ(kind->MinValue, 1);
+        EXPECT_DOUBLE_EQ(kind->MaxValue, 2147483647);
         ASSERT_FALSE(kind->ListFilter.empty());
         EXPECT_EQ(kind->ListFilter.back(), c.Letter) << kind->ListFilter;
         // A catalogue line fills the shape value and the coefficient.

@@ -147,4 +147,38 @@ TEST_F(QtC88Pages, FanTypeChosenByKeysBringsItsCurve)
     EXPECT_GT(k.SKV.Vmax0.Value, k.SKV.Vmin0.Value);
 }
 
+TEST_F(QtC88Pages, OutletFittingChosenByKeysBringsItsShapeAndCoefficient)
+{
+    TKonzepE& k = EDaten.KonzepE;
+    k.MuendWid.Art = sel(90);
+    P_GotoPage(40);
+    process_messages();
+    P_GotoPage(41, false, true);
+    process_messages();
+    TMV* kind = row_on(41, &k.MuendWid.Art);
+    ASSERT_NE(kind, nullptr);
+    kind->P_EnterRow();
+    process_messages();
+    kind = row_on(41, &k.MuendWid.Art);
+    ASSERT_NE(kind, nullptr);
+    P_ActivateElement(kind->f_Form(), kind);
+    process_messages();
+    key(vx::test::row_key_widget(*kind), Qt::Key_F2);
+    ASSERT_TRUE(kind->Dropped) << "F2 opens the outlet fittings";
+    QWidget* list = TQtBackend::view_of(*kind->DropListBox());
+    // Down to the cover plate.
+    for (int i = 0; i < 8; ++i) {
+        const int at = kind->DropListBox()->ItemIndex();
+        if (at >= 0 && kind->Items.f_Item(at).Value == 91) break;
+        key(list, Qt::Key_Down);
+    }
+    key(list, Qt::Key_Return);
+    process_messages();
+    EXPECT_EQ(k.MuendWid.Art.Code, 91);
+    EXPECT_DOUBLE_EQ(k.MuendWid.Win.Value, 0.5) << "the list line gives the plate's shape value";
+    // The coefficient is the program's: 0.5 x (1 + 1 / 0.5) for a plate.
+    EXPECT_DOUBLE_EQ(k.MuendWid.Zeta.Value, 1.5);
+    EXPECT_NE(row_on(41, &k.MuendWid.Win), nullptr) << "the plate asks its shape value";
+}
+
 } // namespace
