@@ -1413,6 +1413,21 @@ void unreadable_texts_of(TvxForm& f, int page, std::vector<std::string>& faults)
             faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f.Labels[i].Caption()) + "\"");
 }
 
+// The page's form when it is shown on the screen; else nullptr, with the
+// fault noted.
+TvxForm* shown_page(int page, std::vector<std::string>& faults)
+{
+    TvxForm* f = f_PageHostForm(page);
+    if (!f || !f->Visible() || f->PageNo != page) {
+        faults.push_back("page " + std::to_string(page) + " not shown");
+        return nullptr;
+    }
+    QWidget* w = view(f);
+    if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+        faults.push_back("page " + std::to_string(page) + " hidden on the screen");
+    return f;
+}
+
 // The connecting-piece product pages of the example (two connector
 // sections) as a user reaches them: the tool button opens the list of
 // product sets (86), its row of the first set the product (87); the favourites, filter,
@@ -1428,14 +1443,8 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
     vx::reset_all_state();
     std::vector<std::string> faults;
     const auto check_page = [&faults](int page) {
-        TvxForm* f = f_PageHostForm(page);
-        if (!f || !f->Visible() || f->PageNo != page) {
-            faults.push_back("page " + std::to_string(page) + " not shown");
-            return;
-        }
-        QWidget* w = view(f);
-        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
-            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
+        TvxForm* f = shown_page(page, faults);
+        if (!f) return;
         expect_windows_on_screen("page " + std::to_string(page));
         unreadable_texts_of(*f, page, faults);
     };
@@ -1563,15 +1572,9 @@ TEST_F(XvfbProgram, ConceptAccessoryAndFanPagesFromTheMainWindow)
 {
     std::vector<std::string> faults;
     const auto check_page = [&faults](int page) {
-        TvxForm* f = f_PageHostForm(page);
-        if (!f || !f->Visible() || f->PageNo != page) {
-            faults.push_back("page " + std::to_string(page) + " not shown");
-            return;
-        }
-        QWidget* w = view(f);
-        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
-            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
-        if (!w || QApplication::activeWindow() != w) faults.push_back("page " + std::to_string(page) + " not in front");
+        TvxForm* f = shown_page(page, faults);
+        if (!f) return;
+        if (QApplication::activeWindow() != view(f)) faults.push_back("page " + std::to_string(page) + " not in front");
         expect_windows_on_screen("page " + std::to_string(page));
         unreadable_texts_of(*f, page, faults);
     };
