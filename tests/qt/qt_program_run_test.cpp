@@ -1668,10 +1668,13 @@ TEST_F(XvfbProgram, ConceptAccessoryAndFanPagesFromTheMainWindow)
              fan.DrehzahlMin.Value = 500;
              fan.DrehzahlMax.Value = 1400;
              fan.Drehzahl.Value = 1000;
+             // The second fan of the single line has the same curve.
+             k.VEV = fan;
              P_GotoPage(43, true, true);
          }},
         shown_then(43, 44),
-        shown_then(44, 38),
+        shown_then(44, 45),
+        shown_then(45, 38),
         shown_then(38, 39),
         {"page_39", on_page(39),
          [&] {
