@@ -1398,36 +1398,6 @@ bool unreadable_text(const std::string& t)
     return false;
 }
 
-// The shown rows and labels of a page that a user must not read, as
-// "page: row \"text\"" or "page: label \"text\"".
-void unreadable_texts_of(TvxForm& f, int page, std::vector<std::string>& faults)
-{
-    for (int i = 1; i <= f.Rows.Used; ++i) {
-        const TMV& r = f.Rows[i];
-        if (!r.RowVisible) continue;
-        for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
-            if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
-    }
-    for (int i = 1; i <= f.Labels.Used; ++i)
-        if (f.Labels[i].Visible() && unreadable_text(f.Labels[i].Caption()))
-            faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f.Labels[i].Caption()) + "\"");
-}
-
-// The page's form when it is shown on the screen; else nullptr, with the
-// fault noted.
-TvxForm* shown_page(int page, std::vector<std::string>& faults)
-{
-    TvxForm* f = f_PageHostForm(page);
-    if (!f || !f->Visible() || f->PageNo != page) {
-        faults.push_back("page " + std::to_string(page) + " not shown");
-        return nullptr;
-    }
-    QWidget* w = view(f);
-    if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
-        faults.push_back("page " + std::to_string(page) + " hidden on the screen");
-    return f;
-}
-
 // The connecting-piece product pages of the example (two connector
 // sections) as a user reaches them: the tool button opens the list of
 // product sets (86), its row of the first set the product (87); the favourites, filter,
@@ -1443,10 +1413,24 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
     vx::reset_all_state();
     std::vector<std::string> faults;
     const auto check_page = [&faults](int page) {
-        TvxForm* f = shown_page(page, faults);
-        if (!f) return;
+        TvxForm* f = f_PageHostForm(page);
+        if (!f || !f->Visible() || f->PageNo != page) {
+            faults.push_back("page " + std::to_string(page) + " not shown");
+            return;
+        }
+        QWidget* w = view(f);
+        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
         expect_windows_on_screen("page " + std::to_string(page));
-        unreadable_texts_of(*f, page, faults);
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            if (!r.RowVisible) continue;
+            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
+                if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
+        }
+        for (int i = 1; i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
+                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
     };
     const auto in_front = [&faults](int page) {
         QWidget* w = view(f_PageHostForm(page));
@@ -1561,6 +1545,31 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
     EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
 }
 
+// The page's form when it is shown on the screen, with the texts of its
+// shown rows and labels that a user must not read noted as faults; nullptr
+// (and the fault noted) when the page is not shown.
+TvxForm* c88_shown_page(int page, std::vector<std::string>& faults)
+{
+    TvxForm* f = f_PageHostForm(page);
+    if (!f || !f->Visible() || f->PageNo != page) {
+        faults.push_back("page " + std::to_string(page) + " not shown");
+        return nullptr;
+    }
+    QWidget* w = view(f);
+    if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+        faults.push_back("page " + std::to_string(page) + " hidden on the screen");
+    for (int i = 1; i <= f->Rows.Used; ++i) {
+        const TMV& r = f->Rows[i];
+        if (!r.RowVisible) continue;
+        for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
+            if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
+    }
+    for (int i = 1; i <= f->Labels.Used; ++i)
+        if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
+            faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+    return f;
+}
+
 // The concept, accessory and fan pages of the example as a user reaches
 // them: the concept's tool button opens page 35, its accessories row page
 // 40, whose outlet row opens page 41; on the nozzle page 42 the nozzle is
@@ -1572,11 +1581,10 @@ TEST_F(XvfbProgram, ConceptAccessoryAndFanPagesFromTheMainWindow)
 {
     std::vector<std::string> faults;
     const auto check_page = [&faults](int page) {
-        TvxForm* f = shown_page(page, faults);
+        TvxForm* f = c88_shown_page(page, faults);
         if (!f) return;
         if (QApplication::activeWindow() != view(f)) faults.push_back("page " + std::to_string(page) + " not in front");
         expect_windows_on_screen("page " + std::to_string(page));
-        unreadable_texts_of(*f, page, faults);
     };
     const auto on_page = [](int page) {
         return [page] {
