@@ -69,6 +69,13 @@ void click_vev_type(TDatSB&) { P_ShowVEVTypeHelp(); }
 
 bool speed_controlled(const TSKV& f) { return f.Regelbar.Code == 2; }
 
+// The list of the maker's fan types; a maker code read from a damaged file
+// names no list of its own (and must not overflow the list number).
+std::int32_t fan_type_list(std::int32_t maker)
+{
+    return maker > 0 && maker < 100000 ? kFanTypeLists + maker : kFanTypeLists;
+}
+
 // A controlled fan keeps a set speed between half its least and twice its
 // largest speed; a fan without control runs at its catalogue speed.
 void settle_speed(TSKV& f)
@@ -122,7 +129,7 @@ void fan_block(TvxForm& form, std::int32_t& y, const FanSide& side, bool active)
     P_RowSelect(&form, y, kChoiceColumn,
                 {.Layout = "N.X1", .Caption = text(2420), .Value = &f.Typ, .LowestCode = kLowestCode,
                  .HighestCode = kHighestCode, .InfoIds = {side.TypeTopic},
-                 .ListIds = {f.Hersteller.Code + kFanTypeLists}, .OnCommit = side.TypeChanged,
+                 .ListIds = {fan_type_list(f.Hersteller.Code)}, .OnCommit = side.TypeChanged,
                  .ListFilter = side.TypeFilter,
                  .FillRecs = {&f.Art, &f.a[0], &f.a[1], &f.a[2], &f.a[3], &f.a[4], &f.DichteAbhaengig, &f.Vmin0,
                               &f.Vmax0, &f.D, &f.Regelbar, &f.DrehzahlBezug, &f.Drehzahl0, &f.DrehzahlMin,

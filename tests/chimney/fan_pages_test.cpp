@@ -114,6 +114,17 @@ TEST_F(FanPages, MakerAndTypeRowsOfTheFlueGasFan)
     TMV* type = row(f, &K().SKV.Typ);
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->ListIds[1], 800005);
+    // A maker code out of every list's range names the bare type list.
+    for (int maker : {2147483647, -5}) {
+        K().SKV.Hersteller = sel(maker);
+        TMV* other = row(open(43), &K().SKV.Typ);
+        ASSERT_NE(other, nullptr) << maker;
+        EXPECT_EQ(other->ListIds[1], 800000) << maker;
+    }
+    K().SKV.Hersteller = sel(5);
+    open(43);
+    type = row(f, &K().SKV.Typ);
+    ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->ListFilter, "K");
     EXPECT_EQ(type->OnCommit, P_SKVTypeChosen);
     // The catalogue line's fields in the order of the line.
@@ -181,6 +192,18 @@ TEST_F(FanPages, CurvePageRowsAndDiagram)
         EXPECT_EQ(r->OnCommit, P_AccessoryRowChanged);
     }
     EXPECT_EQ(row(f, &K().SKV.Vmax0)->InfoIds[1], 4442);
+    // The set speed is named for a controlled fan only.
+    const auto speed_note = [](TvxForm& page) {
+        for (int i = 1; i <= page.Labels.Used; ++i)
+            if (page.Labels[i].Caption().rfind("T605", 0) == 0) return page.Labels[i].Visible();
+        return false;
+    };
+    EXPECT_TRUE(speed_note(f));
+    K().SKV.Regelbar = vx::test::no();
+    EXPECT_FALSE(speed_note(open(44)));
+    K().SKV.Regelbar = vx::test::yes();
+    K().SKV.Drehzahl = num(1400);
+    open(44);
     // The diagram stands right of the rows.
     bool placed = false;
     for (int i = 1; i <= f.Panels.Used; ++i)
