@@ -10,6 +10,7 @@
 #include "core/state/reset_all_state.h"
 #include "chimney/outlet_pages.h"
 #include "chimney/product_pages.h"
+#include "chimney/concept_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/connector_pages.h"
 #include "heaters/connector_geometry_pages.h"
@@ -94,6 +95,7 @@ void register_pages()
     P_RegisterSitePages();
     P_RegisterOutletPages();
     P_RegisterChimneyProductPages();
+    P_RegisterConceptAccessoryPages();
     P_RegisterSurfacePages();
     P_RegisterResultPages();
     P_RegisterSearchPages();

@@ -36,3 +36,6 @@ inline void reset_chimney_state() { gChimney = TChimneyState{}; }
 inline std::uint8_t& ConceptListsStale = vx::gChimney.ConceptListsStale;
 inline TAuswahlCode& InletReductionSwitch = vx::gChimney.InletReductionSwitch;
 inline std::int32_t& FanDiagramCase = vx::gChimney.FanDiagramCase;
+// The names the concept pages and their callbacks use for the same state.
+inline std::uint8_t& LettersChanged = vx::gChimney.ConceptListsStale;
+inline TAuswahlCode& Kno1ReductionSwitch = vx::gChimney.InletReductionSwitch;

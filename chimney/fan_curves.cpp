@@ -174,9 +174,8 @@ double f_VEVCurveMax(const TDiagRec& diagram, int k, double n)
     const double h = (diagram.XMax - diagram.XMin) / steps;
     double m = 0;
     if (!(h > 0) || !std::isfinite(h)) return std::max(m, f_VEVPressureAt(k, diagram.XMin, n));
-    // At most steps + 1 samples, however the range rounds.
-    double x = diagram.XMin;
-    for (int i = 0; i <= steps && x <= diagram.XMax + 1e-9 * std::fabs(diagram.XMax); ++i, x += h)
-        m = std::max(m, f_VEVPressureAt(k, x, n));
+    // Sample i at XMin + i h: a running sum would drift and could drop the
+    // last point or add one beyond the range.
+    for (int i = 0; i <= steps; ++i) m = std::max(m, f_VEVPressureAt(k, diagram.XMin + i * h, n));
     return m;
 }

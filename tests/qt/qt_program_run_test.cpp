@@ -2455,4 +2455,169 @@ TEST_F(XvfbProgram, ConnectorGeometryStabiliserAndSilencerPagesFromTheMainWindow
     EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
 }
 
+// The page's form when it is shown on the screen, with the texts of its
+// shown rows and labels that a user must not read noted as faults; nullptr
+// (and the fault noted) when the page is not shown.
+TvxForm* c88_shown_page(int page, std::vector<std::string>& faults)
+{
+    TvxForm* f = f_PageHostForm(page);
+    if (!f || !f->Visible() || f->PageNo != page) {
+        faults.push_back("page " + std::to_string(page) + " not shown");
+        return nullptr;
+    }
+    QWidget* w = view(f);
+    if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+        faults.push_back("page " + std::to_string(page) + " hidden on the screen");
+    for (int i = 1; i <= f->Rows.Used; ++i) {
+        const TMV& r = f->Rows[i];
+        if (!r.RowVisible) continue;
+        for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
+            if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
+    }
+    for (int i = 1; i <= f->Labels.Used; ++i)
+        if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
+            faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+    return f;
+}
+
+// The concept, accessory and fan pages of the example as a user reaches
+// them: the concept's tool button opens page 35, its accessories row page
+// 40, whose outlet row opens page 41; on the nozzle page 42 the nozzle is
+// ticked; with a flue-gas fan of the catalogue fitted, the fan and
+// fan-curve pages follow, then the section and connecting-piece pages.
+// Each page is in front, inside the screen and reads without keys or
+// placeholders; the screens are saved under build/screens/ (run "c88").
+TEST_F(XvfbProgram, ConceptAccessoryAndFanPagesFromTheMainWindow)
+{
+    std::vector<std::string> faults;
+    const auto check_page = [&faults](int page) {
+        TvxForm* f = c88_shown_page(page, faults);
+        if (!f) return;
+        if (QApplication::activeWindow() != view(f)) faults.push_back("page " + std::to_string(page) + " not in front");
+        expect_windows_on_screen("page " + std::to_string(page));
+    };
+    const auto on_page = [](int page) {
+        return [page] {
+            TvxForm* f = f_PageHostForm(page);
+            return idle() && f && f->Visible() && f->PageNo == page;
+        };
+    };
+    TMV* entered = nullptr;
+    // Enters the row of the page that opens the next page; F2 then opens it.
+    const auto enter_row_to = [&](int page, int next) {
+        entered = nullptr;
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Rows.Used && !entered; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == next) entered = &f->Rows[i];
+        if (!entered) {
+            faults.push_back(std::to_string(page) + ": no row to page " + std::to_string(next));
+            P_GotoPage(static_cast<std::uint8_t>(next), true, true);
+            return;
+        }
+        post_click(row_widget(*entered));
+    };
+    const auto row_entered = [&](const std::string& name) {
+        return TStep{name, [&] { return idle() && entered && f_ActiveElement() == entered; },
+                     [] { post_key(Qt::Key_F2); }};
+    };
+    const auto shown_then = [&](int page, int next) {
+        return TStep{"page_" + std::to_string(page), on_page(page), [&, page, next] {
+                         check_page(page);
+                         P_GotoPage(static_cast<std::uint8_t>(next), true, true);
+                     }};
+    };
+    bool modified = false;
+    std::vector<TStep> steps = {
+        login_step(),
+        privacy_notice_step(),
+        {"start", [] { return idle() && button_of_page(35); }, [] { post_click(view(button_of_page(35))); }},
+        {"page_35", on_page(35),
+         [&] {
+             check_page(35);
+             enter_row_to(35, 40);
+         }},
+        row_entered("accessories_row_entered"),
+        {"page_40", on_page(40),
+         [&] {
+             check_page(40);
+             enter_row_to(40, 41);
+         }},
+        row_entered("outlet_row_entered"),
+        {"page_41", on_page(41),
+         [&] {
+             check_page(41);
+             EXPECT_FALSE(ProjectModified) << "opening the pages changes nothing the user entered";
+             P_GotoPage(42, true, true);
+         }},
+        {"page_42", on_page(42),
+         [&] {
+             check_page(42);
+             entered = nullptr;
+             TvxForm* f = f_PageHostForm(42);
+             for (int i = 1; f && i <= f->Rows.Used && !entered; ++i)
+                 if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&EDaten.KonzepE.DueseVorh))
+                     entered = &f->Rows[i];
+             if (!entered || !entered->CheckBox()) {
+                 faults.push_back("42: no nozzle box");
+                 QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+                 return;
+             }
+             post_click(view(entered->CheckBox()));
+         }},
+        {"nozzle_ticked", [&] { return on_page(42)() && EDaten.KonzepE.DueseVorh.Code == 2; },
+         [&] {
+             check_page(42);
+             modified = ProjectModified;
+             // A flue-gas fan of the catalogue (maker 5, DN 200) set below
+             // its reference speed: page 44 draws both curves.
+             TKonzepE& k = EDaten.KonzepE;
+             k.SKVVorh.Code = 2;
+             TSKV& fan = k.SKV;
+             fan.Hersteller.Code = 5;
+             fan.Hersteller.Text = "Muster";
+             fan.Typ.Code = 1;
+             fan.Typ.Text = "DN 200";
+             const double a[] = {150, 0, -416.7, 0, 0};
+             for (int i = 0; i <= 4; ++i) fan.a[i].Value = a[i];
+             fan.Vmin0.Value = 60;
+             fan.Vmax0.Value = 600;
+             fan.Regelbar.Code = 2;
+             fan.DrehzahlBezug.Value = fan.Drehzahl0.Value = 1400;
+             fan.DrehzahlMin.Value = 500;
+             fan.DrehzahlMax.Value = 1400;
+             fan.Drehzahl.Value = 1000;
+             // The second fan of the single line has the same curve.
+             k.VEV = fan;
+             P_GotoPage(43, true, true);
+         }},
+        shown_then(43, 44),
+        shown_then(44, 45),
+        shown_then(45, 38),
+        shown_then(38, 39),
+        {"page_39", on_page(39),
+         [&] {
+             check_page(39);
+             for (const std::string& f : faults) std::fprintf(stderr, "c88 pages: %s\n", f.c_str());
+             EXPECT_EQ(faults, std::vector<std::string>{});
+             EXPECT_TRUE(modified) << "the ticked nozzle marks the project modified";
+             if (::testing::Test::HasFailure()) {
+                 std::fflush(stderr);
+                 std::_Exit(4);
+             }
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); },
+         [] {
+             post_key(Qt::Key_Tab, "\t");
+             post_key(Qt::Key_Return, "\r");
+         }},
+    };
+    const std::string saved = slurp(project);
+    EXPECT_EQ(run_program("c88", std::move(steps)), 0);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_TRUE(modified) << "the ticked nozzle marks the project modified";
+    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+}
+
 } // namespace

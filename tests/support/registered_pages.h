@@ -5,6 +5,7 @@
 // reach its builders.
 #include "chimney/outlet_pages.h"
 #include "chimney/product_pages.h"
+#include "chimney/concept_pages.h"
 #include "air/room_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/connector_pages.h"
@@ -33,6 +34,7 @@ inline void register_program_pages()
     P_RegisterSitePages();
     P_RegisterOutletPages();
     P_RegisterChimneyProductPages();
+    P_RegisterConceptAccessoryPages();
     P_RegisterSurfacePages();
     P_RegisterResultPages();
     P_RegisterSearchPages();

@@ -277,6 +277,41 @@ TEST_F(PagePoolGuard, FullestConnectorGeometryAndAccessoryProject)
     EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
 }
 
+// The concept, accessory and fan pages on the fullest concept: 30 strands of
+// 10 heat generators with three common sections each, both fans, the
+// nozzle, a silencer and a draught stabiliser.
+TEST_F(PagePoolGuard, FullestConceptWithEveryAccessory)
+{
+    start(1);
+    TKonzepE& k = EDaten.KonzepE;
+    k.xAnzE.Code = 30;
+    for (int s = 1; s <= 30; ++s) {
+        k.AnzWiE[s].Code = 110;
+        k.VerbSubAbs[s].Code = 3;
+    }
+    for (TAuswahlCode* c : {&k.SKVVorh, &k.VEVVorh, &k.DueseVorh, &k.ASDVorh, &k.NLVVorh, &k.Verlaengerung}) c->Code = 2;
+    for (TSKV* f : {&k.SKV, &k.VEV}) {
+        f->Hersteller.Code = 5;
+        f->Typ.Code = 1;
+        f->Regelbar.Code = 2;
+        f->DrehzahlBezug.Value = f->Drehzahl0.Value = f->Drehzahl.Value = 1400;
+        f->DrehzahlMin.Value = 500;
+        f->DrehzahlMax.Value = 1400;
+        f->Vmin0.Value = 100;
+        f->Vmax0.Value = 600;
+        f->a[0].Value = 150;
+    }
+    k.MuendWid.Art.Code = 91;
+    k.MuendWid.Info.Text = "Hinweis";
+    P_FillPageTable(true);
+    EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+    // One strand: the second fan and its curve page are reachable too.
+    k.xAnzE.Code = 1;
+    k.SKVVorh.Code = 1;
+    P_FillPageTable(true);
+    EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+}
+
 } // namespace
 
 // The heat-generator detail pages on their fullest data: 30 data sets, the

@@ -100,6 +100,14 @@ OUTLETS = [(c, de, en, "B_Mue%06d" % c) for c, de, en in [
     (101, "Schutzgitter", "protective grille"),
 ]]
 
+
+# The fields a chosen outlet fitting fills: its shape value (plates and hoods
+# 0.5, the others none) and its resistance coefficient, which the program
+# derives from the kind ("*").
+def outlet_fields(code):
+    return ["", "0.5" if code in (91, 92) else "0", "*"]
+
+
 # Print settings: target x 100 + layout; targets 1 printer, 2 clipboard,
 # 3 text window, 4 report.
 PRINT_TARGETS = [(100 + n, f"Drucker, Layout {n}", f"printer, layout {n}", {"set": "ABCD"}) for n in (1, 2, 3)] + [
@@ -204,9 +212,11 @@ LISTS = [
          "room-sealed, combustion air from outside"),
     ]),
     (4370, "M\u00fcndungshersteller", [(1, "ohne Hersteller", "no manufacturer")]),
-    (4380, "M\u00fcndungsformst\u00fccke", [(c, de, en, {"pic": pic}) for c, de, en, pic in OUTLETS]),
-    (44380, "M\u00fcndungsformst\u00fccke des Herstellers", [(c, de, en, {"pic": pic}) for c, de, en, pic in OUTLETS]),
-    (84380, "M\u00fcndungsformst\u00fccke (Katalog)", [(c, de, en, {"pic": pic}) for c, de, en, pic in OUTLETS]),
+    (4380, "M\u00fcndungsformst\u00fccke", [(c, de, en, {"pic": pic, "extra": outlet_fields(c)}) for c, de, en, pic in OUTLETS]),
+    (44380, "M\u00fcndungsformst\u00fccke des Herstellers",
+     [(c, de, en, {"pic": pic, "extra": outlet_fields(c)}) for c, de, en, pic in OUTLETS]),
+    (84380, "M\u00fcndungsformst\u00fccke (Katalog)",
+     [(c, de, en, {"pic": pic, "extra": outlet_fields(c)}) for c, de, en, pic in OUTLETS]),
     (4382, "Winkel am M\u00fcndungsformst\u00fcck", nums([0, 5, 10])),
     (4560, "Einbauort Schalld\u00e4mpfer", [
         (1, "im Verbindungsst\u00fcck", "in the connecting piece"), (2, "in der Abgasanlage", "in the chimney"),

@@ -400,7 +400,7 @@ T = {
 1770: ("(nichts gefunden)", "(nothing found)"),
 1772: ("Nicht erf\u00fcllt", "Not met"),
 1774: ("Nicht erf\u00fcllt", "Not met"),
-1778: ("Keine Au\u00dfenluftdurchl\u00e4sse", "No outside-air inlets"),
+1778: ("keine|keine", "none|none"),
 1779: ("entf\u00e4llt", "n/a"),
 1789: ("Notizdateien", "Note files"),
 1791: ("Notiz \u00f6ffnen|Notiz \u00f6ffnen", "Open note|Open note"),

@@ -124,7 +124,7 @@ T = {
 2526: ("VL", "EXT"),
 2544: ("Kleinste W\u00e4rmeleistung", "Lowest heat output"),
 2560: ("Vorhanden", "Existing"),
-2565: ("Keine Au\u00dfenluft", "No outside air"),
+2565: ("vorhanden|vorhanden", "present|present"),
 2573: ("W\u00e4rmedurchgangskoeffizient", "Heat-transfer coefficient"),
 2574: ("W\u00e4rmedurchlasswiderstand", "Thermal resistance"),
 2579: ("W\u00e4rmekapazit\u00e4t", "Heat capacity"),
