@@ -9,6 +9,7 @@
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
 #include "chimney/outlet_pages.h"
+#include "chimney/outlet_position_page.h"
 #include "exchange/web_pages.h"
 #include "heaters/connector_pages.h"
 #include "heaters/heater_page.h"
@@ -89,6 +90,7 @@ void register_pages()
     P_RegisterSettingsPages();
     P_RegisterSitePages();
     P_RegisterOutletPages();
+    P_RegisterOutletPositionPages();
     P_RegisterSurfacePages();
     P_RegisterResultPages();
     P_RegisterSearchPages();

@@ -4,6 +4,7 @@
 // registration here, so that the tests that run all pages (the pool guard)
 // reach its builders.
 #include "chimney/outlet_pages.h"
+#include "chimney/outlet_position_page.h"
 #include "air/room_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/connector_pages.h"
@@ -28,6 +29,7 @@ inline void register_program_pages()
     P_RegisterSettingsPages();
     P_RegisterSitePages();
     P_RegisterOutletPages();
+    P_RegisterOutletPositionPages();
     P_RegisterSurfacePages();
     P_RegisterResultPages();
     P_RegisterSearchPages();
