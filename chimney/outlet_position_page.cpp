@@ -2,6 +2,7 @@
 
 #include "calc/outlet/outlet_zeta.h"
 #include "chimney/damper_pages.h"
+#include "chimney/outlet_fitting_block.h"
 #include "chimney/outlet_fitting_update.h"
 #include "chimney/outlet_position.h"
 #include "chimney/outlet_sketches.h"
@@ -247,11 +248,32 @@ void P_BuildOutletPositionPage(TvxForm& form)
 
 void PA_SchoPage117(TvxForm& form) { P_BuildOutletPositionPage(form); }
 
+namespace {
+
+// Pages 118 and 121 differ only in their parent page.
+void outlet_fitting_page(TvxForm& form)
+{
+    std::int32_t band = 16;
+    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    PageCaptionOverride = f_Text2(st[1656]);
+    std::int32_t y = 12;
+    std::int32_t navX = 0;
+    P_SetNavPlace(&form, y, navX);
+    P_MuendWidBlock(form, y);
+}
+
+} // namespace
+
+void PA_SchoPage118(TvxForm& form) { outlet_fitting_page(form); }
+void PA_SchoPage121(TvxForm& form) { outlet_fitting_page(form); }
+
 void P_RegisterOutletPositionPages()
 {
     P_RegisterPageBuilder(84, PA_DamperAssignment);
     P_RegisterPageBuilder(85, PA_Damper);
     P_RegisterPageBuilder(117, PA_SchoPage117);
+    P_RegisterPageBuilder(118, PA_SchoPage118);
     P_RegisterPageBuilder(119, PA_SchoLengths);
     P_RegisterPageBuilder(120, PA_SchoOuterLayers);
+    P_RegisterPageBuilder(121, PA_SchoPage121);
 }

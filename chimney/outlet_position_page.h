@@ -12,5 +12,10 @@ void PA_SchoPage117(TvxForm& form);
 // The page body: rows top-down from the label column the geometry gives.
 void P_BuildOutletPositionPage(TvxForm& form);
 
+// Builders of pages 118 and 121: the outlet fitting rows, reached from the
+// outlet position page and from the surroundings page.
+void PA_SchoPage118(TvxForm& form);
+void PA_SchoPage121(TvxForm& form);
+
 // Registers the builders of pages 84, 85 and 117 to 121.
 void P_RegisterOutletPositionPages();

@@ -355,4 +355,21 @@ TEST_F(OutletPositionPage, TheSketchPanelsFollowTheAnswers)
     for (const char* s : {"s0", "s1", "s2"}) EXPECT_TRUE(contains(t, s)) << s;
 }
 
+TEST_F(OutletPositionPage, TheOutletFittingPagesShowTheFittingRows)
+{
+    std::vector<std::vector<TValueRec>> shown;
+    for (int page : {118, 121}) {
+        TvxForm& f = vx::test::open_page(page);
+        ASSERT_EQ(f.PageNo, page);
+        EXPECT_NE(f.Caption().find("T1656"), std::string::npos) << f.Caption();
+        std::vector<TValueRec> recs;
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].ValueRec) recs.push_back(f.Rows[i].ValueRec);
+        EXPECT_NE(vx::test::page_row(f, &EDaten.KonzepE.MuendWid.Art), nullptr) << page;
+        EXPECT_NE(vx::test::page_row(f, &EDaten.KonzepE.MuendWid.Zeta), nullptr) << page;
+        shown.push_back(recs);
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+}
+
 } // namespace outlet_page117
