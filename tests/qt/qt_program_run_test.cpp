@@ -1547,7 +1547,8 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
 
 // The outlet position, surroundings, cladding, outlet-fitting and damper
 // pages of the example with a damper set (run "o90"): the outlet position
-// page from the project menu in both entry modes with both sketches, the
+// page from the project menu in both entry modes with both sketches (its
+// dimensions meeting both rules), the
 // outlet fitting from its row, the surroundings page from the menu, the
 // cladding page from its row, the fitting of the surroundings; the damper menu entry opens the damper sets and their
 // row the damper. Each page is in front, inside the screen and readable; a
@@ -1567,6 +1568,16 @@ TEST_F(XvfbProgram, OutletSurroundingsAndDamperPagesFromTheMainWindow)
     damper.Typ.Text = "Motorklappe DN 130";
     damper.Zeta[2].Value = 0.3;
     damper.Zeta[1].Value = 50;
+    // Dimensions of the outlet position that meet both rules: the angles,
+    // the heights s0 to s2 and the warning show in dimension mode.
+    TMuendung& outlet = EDaten.KonzepE.MuendungE;
+    outlet.Region.Code = 1;
+    outlet.PL.State = 1;
+    const std::pair<TZahl*, double> dims[] = {{&outlet.mueH, 0.3},  {&outlet.mueD, 1.5},  {&outlet.mueW, 45},
+                                              {&outlet.mueDFi, 2},  {&outlet.mueL, 12},   {&outlet.mueS0, 13},
+                                              {&outlet.mueS1, 14},  {&outlet.mueS2, 15}};
+    for (const auto& [z, v] : dims) z->Value = v;
+    outlet.mueVbr.Code = 2;
     ASSERT_TRUE(f_SaveFile(project, '.', false));
     vx::reset_all_state();
 
@@ -1634,22 +1645,24 @@ TEST_F(XvfbProgram, OutletSurroundingsAndDamperPagesFromTheMainWindow)
              // position questions.
              CommonData2.NormEFB[1].Code = 211;
              CommonData2.NormMFB[1].Code = 212;
-             EDaten.KonzepE.MuendungE.Region.Code = 1;
-             CommonData0.StaubereichEingabe.Code = 1;
+             CommonData0.StaubereichEingabe.Code = 2;
              trigger(3, 12, 0);
          }},
-        {"page_117_answers", on_page(117),
+        {"page_117_dimensions", on_page(117),
          [&] {
              check_page(117);
-             if (sketches(117) != 2) faults.push_back("117: " + std::to_string(sketches(117)) + " sketches");
+             if (sketches(117) != 2) faults.push_back("117 dimensions: " + std::to_string(sketches(117)) + " sketches");
+             // Both rules met: the warning beside the wind pressure of region 1.
+             if (!f_RealEQ(EDaten.KonzepE.MuendungE.PL.Value, 40))
+                 faults.push_back("117: wind pressure " + std::to_string(EDaten.KonzepE.MuendungE.PL.Value));
              TvxForm* f = f_PageHostForm(117);
              if (f && f->Rows.Used > 0 && f->Rows[1].OnExtra != NoCallback) f->Rows[1].OnExtra();
              else faults.push_back("117: no mode button");
          }},
-        {"page_117_dimensions", [&] { return on_page(117)() && CommonData0.StaubereichEingabe.Code == 2; },
+        {"page_117_answers", [&] { return on_page(117)() && CommonData0.StaubereichEingabe.Code == 1; },
          [&] {
              check_page(117);
-             if (sketches(117) != 2) faults.push_back("117 dimensions: " + std::to_string(sketches(117)) + " sketches");
+             if (sketches(117) != 2) faults.push_back("117 answers: " + std::to_string(sketches(117)) + " sketches");
              window_row(117, 118);
          }},
         {"page_118", on_page(118), [&] { check_page(118); trigger(3, 13, 0); }},
