@@ -1134,7 +1134,9 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
         {"letters_typed", [&] { return idle() && ProjectModified; },
          [&] {
              modified_after("60")();
-             check_page(60);
+             // Return in the page's last row goes on to the next step: the
+             // flue-gas damper sets.
+             check_page(84);
              verdict();
              QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
          }},
