@@ -1658,6 +1658,10 @@ TEST_F(XvfbProgram, OutletSurroundingsAndDamperPagesFromTheMainWindow)
              if (!f_RealEQ(EDaten.KonzepE.MuendungE.PL.Value, 40))
                  faults.push_back("117: wind pressure " + std::to_string(EDaten.KonzepE.MuendungE.PL.Value));
              TvxForm* f = f_PageHostForm(117);
+             int pictures = 0;
+             for (int i = 1; f && i <= f->Panels.Used; ++i)
+                 if (f->Panels[i].Visible() && !f->Panels[i].Image.OnPaint) ++pictures;
+             if (pictures != 1) faults.push_back("117: " + std::to_string(pictures) + " warning pictures");
              if (f && f->Rows.Used > 0 && f->Rows[1].OnExtra != NoCallback) f->Rows[1].OnExtra();
              else faults.push_back("117: no mode button");
          }},
