@@ -1400,6 +1400,31 @@ bool unreadable_text(const std::string& t)
     return false;
 }
 
+// What keeps a page from being read: not shown, hidden on the screen, a
+// row or label text a user must not read; each adds a line to faults. The
+// page's form when it shows the page, else nullptr.
+TvxForm* shown_page_faults(int page, std::vector<std::string>& faults)
+{
+    TvxForm* f = f_PageHostForm(page);
+    if (!f || !f->Visible() || f->PageNo != page) {
+        faults.push_back("page " + std::to_string(page) + " not shown");
+        return nullptr;
+    }
+    QWidget* w = view(f);
+    if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+        faults.push_back("page " + std::to_string(page) + " hidden on the screen");
+    for (int i = 1; i <= f->Rows.Used; ++i) {
+        const TMV& r = f->Rows[i];
+        if (!r.RowVisible) continue;
+        for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
+            if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
+    }
+    for (int i = 1; i <= f->Labels.Used; ++i)
+        if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
+            faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+    return f;
+}
+
 // The connecting-piece product pages of the example (two connector
 // sections) as a user reaches them: the tool button opens the list of
 // product sets (86), its row of the first set the product (87); the favourites, filter,
@@ -1415,24 +1440,7 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
     vx::reset_all_state();
     std::vector<std::string> faults;
     const auto check_page = [&faults](int page) {
-        TvxForm* f = f_PageHostForm(page);
-        if (!f || !f->Visible() || f->PageNo != page) {
-            faults.push_back("page " + std::to_string(page) + " not shown");
-            return;
-        }
-        QWidget* w = view(f);
-        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
-            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
-        expect_windows_on_screen("page " + std::to_string(page));
-        for (int i = 1; i <= f->Rows.Used; ++i) {
-            const TMV& r = f->Rows[i];
-            if (!r.RowVisible) continue;
-            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
-                if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
-        }
-        for (int i = 1; i <= f->Labels.Used; ++i)
-            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
-                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+        if (shown_page_faults(page, faults)) expect_windows_on_screen("page " + std::to_string(page));
     };
     const auto in_front = [&faults](int page) {
         QWidget* w = view(f_PageHostForm(page));
@@ -1585,28 +1593,17 @@ TEST_F(XvfbProgram, OutletSurroundingsAndDamperPagesFromTheMainWindow)
 
     std::vector<std::string> faults;
     const auto check_page = [&faults](int page) {
-        TvxForm* f = f_PageHostForm(page);
-        if (!f || !f->Visible() || f->PageNo != page) {
-            faults.push_back("page " + std::to_string(page) + " not shown");
-            return;
-        }
-        QWidget* w = view(f);
-        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
-            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
-        if (w && QApplication::activeWindow() != w) faults.push_back("page " + std::to_string(page) + " not in front");
+        TvxForm* f = shown_page_faults(page, faults);
+        if (!f) return;
         expect_windows_on_screen("page " + std::to_string(page));
+        if (QApplication::activeWindow() != view(f)) faults.push_back("page " + std::to_string(page) + " not in front");
+        // A number with a unit shows it.
         for (int i = 1; i <= f->Rows.Used; ++i) {
             const TMV& r = f->Rows[i];
-            if (!r.RowVisible) continue;
-            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
-                if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
-            // A number with a unit shows it.
-            if (r.RowKind == 'R' && r.ValueRec.zahl() && r.ValueRec.zahl()->Quantity > 0 && r.UnitLabel.Caption().empty())
+            if (r.RowVisible && r.RowKind == 'R' && r.ValueRec.zahl() && r.ValueRec.zahl()->Quantity > 0 &&
+                r.UnitLabel.Caption().empty())
                 faults.push_back(std::to_string(page) + ": no unit beside \"" + vx::cp1252_to_utf8(r.f_EditText()) + "\"");
         }
-        for (int i = 1; i <= f->Labels.Used; ++i)
-            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
-                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
         if (unreadable_text(f->Caption())) faults.push_back(std::to_string(page) + ": caption " + f->Caption());
     };
     const auto on_page = [](int page) {
