@@ -76,6 +76,15 @@ void zone_row(TvxForm& form, std::int32_t& y, std::int32_t column, TZahl& value,
                .OnExtra = m.Action, .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph});
 }
 
+// A free surface puts the whole length into the outside zone.
+void wholly_in_the_open(Arr<TZahl, 1, 3>& len, Arr<TZahl, 1, 3>& share, double total)
+{
+    for (int k = 1; k <= 3; ++k) {
+        len[k].Value = k == 1 ? total : 0;
+        share[k].Value = k == 1 ? 1 : 0;
+    }
+}
+
 double value_or_zero(const TZahl& z) { return f_IsUndefined(z.Value) ? 0.0 : z.Value; }
 
 // The three zone rows of a length split: lengths (with the zone label below
@@ -117,8 +126,7 @@ void extension_section(TvxForm& form, std::int32_t& y, std::int32_t column)
                 .OnCommit = P_InputChanged});
     P_HalfRow(y);
     if (EDaten.SVObfGanzFrei.Code == 2) {
-        g.AntFKW[1].Value = 1, g.AntFKW[2].Value = 0, g.AntFKW[3].Value = 0;
-        g.LenFKW[1].Value = h, g.LenFKW[2].Value = 0, g.LenFKW[3].Value = 0;
+        wholly_in_the_open(g.LenFKW, g.AntFKW, h);
     } else {
         zone_rows(form, y, column, CommonData0.AlterSVObfLenAnt.Code == 1, g.LenFKW, g.AntFKW, h, 3, label, false,
                   1419, 230, m);
@@ -162,8 +170,7 @@ void chimney_zones(TvxForm& form, std::int32_t& y, std::int32_t column)
         P_HalfRow(y);
     }
     if (EDaten.SObfGanzFrei.Code == 2) {
-        EDaten.SAntFKW[1].Value = 1, EDaten.SAntFKW[2].Value = 0, EDaten.SAntFKW[3].Value = 0;
-        EDaten.SLenFKW[1].Value = H, EDaten.SLenFKW[2].Value = 0, EDaten.SLenFKW[3].Value = 0;
+        wholly_in_the_open(EDaten.SLenFKW, EDaten.SAntFKW, H);
         return;
     }
     const int rows = run == 1 || run == 4 ? 3 : 1;
