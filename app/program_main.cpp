@@ -11,6 +11,7 @@
 #include "chimney/outlet_pages.h"
 #include "chimney/product_pages.h"
 #include "chimney/concept_pages.h"
+#include "chimney/outlet_position_page.h"
 #include "exchange/web_pages.h"
 #include "heaters/connector_pages.h"
 #include "heaters/connector_geometry_pages.h"
@@ -96,6 +97,7 @@ void register_pages()
     P_RegisterOutletPages();
     P_RegisterChimneyProductPages();
     P_RegisterConceptAccessoryPages();
+    P_RegisterOutletPositionPages();
     P_RegisterSurfacePages();
     P_RegisterResultPages();
     P_RegisterSearchPages();

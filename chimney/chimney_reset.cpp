@@ -1,4 +1,5 @@
 #include "chimney/chimney_state.h"
+#include "chimney/damper_pages.h"
 #include "chimney/outlet_position.h"
 #include "chimney/product_rules.h"
 #include "core/state/reset_all_state.h"
@@ -10,6 +11,7 @@ void reset_chimney_subsystem()
     reset_chimney_state();
     reset_chimney_rule_state();
     reset_outlet_position_state();
+    reset_damper_pages();
 }
 
 } // namespace vx

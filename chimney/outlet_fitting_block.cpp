@@ -59,7 +59,9 @@ void deduction_row(TvxForm& form, std::int32_t& y)
     const double z = f_ZetaMuendungDeduction(EDaten.KonzepE.MuendWid.Art.Code, pl);
     std::string text;
     if (f_RealEQ(pl, z)) {
+        // The full deduction names the coefficient too.
         text = f_MeldText(92602);
+        vx::replace_first(text, "%%", f_RealToStr(z));
     } else if (!f_RealGT(z, 0)) {
         text = f_MeldText(92600);
     } else {

@@ -1183,7 +1183,9 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
         {"letters_typed", [&] { return idle() && ProjectModified; },
          [&] {
              modified_after("60")();
-             check_page(60);
+             // Return in the page's last row goes on to the next step: the
+             // flue-gas damper sets.
+             check_page(84);
              verdict();
              QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
          }},
@@ -1445,6 +1447,31 @@ bool unreadable_text(const std::string& t)
                                        [](char c) { return c >= '0' && c <= '9'; }))
             return true;
     return false;
+}
+
+// What keeps a page from being read: not shown, hidden on the screen, a
+// row or label text a user must not read; each adds a line to faults. The
+// page's form when it shows the page, else nullptr.
+TvxForm* shown_page_faults(int page, std::vector<std::string>& faults)
+{
+    TvxForm* f = f_PageHostForm(page);
+    if (!f || !f->Visible() || f->PageNo != page) {
+        faults.push_back("page " + std::to_string(page) + " not shown");
+        return nullptr;
+    }
+    QWidget* w = view(f);
+    if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+        faults.push_back("page " + std::to_string(page) + " hidden on the screen");
+    for (int i = 1; i <= f->Rows.Used; ++i) {
+        const TMV& r = f->Rows[i];
+        if (!r.RowVisible) continue;
+        for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
+            if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
+    }
+    for (int i = 1; i <= f->Labels.Used; ++i)
+        if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
+            faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+    return f;
 }
 
 // The connecting-piece product pages of the example (two connector
@@ -2617,6 +2644,180 @@ TEST_F(XvfbProgram, ConceptAccessoryAndFanPagesFromTheMainWindow)
     EXPECT_EQ(run_program("c88", std::move(steps)), 0);
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_TRUE(modified) << "the ticked nozzle marks the project modified";
+    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+}
+
+// The outlet position, surroundings, cladding, outlet-fitting and damper
+// pages of the example with a damper set (run "o90"): the outlet position
+// page from the project menu in both entry modes with both sketches (its
+// dimensions meeting both rules), the
+// outlet fitting from its row, the surroundings page from the menu, the
+// cladding page from its row, the fitting of the surroundings; the damper menu entry opens the damper sets and their
+// row the damper. Each page is in front, inside the screen and readable; a
+// coefficient typed on the damper page marks the project modified and
+// closing offers to save it.
+TEST_F(XvfbProgram, OutletSurroundingsAndDamperPagesFromTheMainWindow)
+{
+    vx::reset_all_state();
+    ASSERT_TRUE(f_LoadFile(project, static_cast<char>(45), false));
+    EDaten.E2B.WAKEN = 1;
+    EDaten.E2B.WAKES[1].Text = EDaten.E2B.WerzES[1].Text;
+    TWAKE& damper = EDaten.WAKE[1];
+    damper.Vorh.Code = 2;
+    damper.Hersteller.Code = 5;
+    damper.Hersteller.Text = "Allgemein";
+    damper.Typ.Code = 1;
+    damper.Typ.Text = "Motorklappe DN 130";
+    damper.Zeta[2].Value = 0.3;
+    damper.Zeta[1].Value = 50;
+    // Dimensions of the outlet position that meet both rules: the angles,
+    // the heights s0 to s2 and the warning show in dimension mode.
+    TMuendung& outlet = EDaten.KonzepE.MuendungE;
+    outlet.Region.Code = 1;
+    outlet.PL.State = 1;
+    const std::pair<TZahl*, double> dims[] = {{&outlet.mueH, 0.3},  {&outlet.mueD, 1.5},  {&outlet.mueW, 45},
+                                              {&outlet.mueDFi, 2},  {&outlet.mueL, 12},   {&outlet.mueS0, 13},
+                                              {&outlet.mueS1, 14},  {&outlet.mueS2, 15}};
+    for (const auto& [z, v] : dims) z->Value = v;
+    outlet.mueVbr.Code = 2;
+    ASSERT_TRUE(f_SaveFile(project, '.', false));
+    vx::reset_all_state();
+
+    std::vector<std::string> faults;
+    const auto check_page = [&faults](int page) {
+        TvxForm* f = shown_page_faults(page, faults);
+        if (!f) return;
+        expect_windows_on_screen("page " + std::to_string(page));
+        if (QApplication::activeWindow() != view(f)) faults.push_back("page " + std::to_string(page) + " not in front");
+        // A number with a unit shows it.
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            if (r.RowVisible && r.RowKind == 'R' && r.ValueRec.zahl() && r.ValueRec.zahl()->Quantity > 0 &&
+                r.UnitLabel.Caption().empty())
+                faults.push_back(std::to_string(page) + ": no unit beside \"" + vx::cp1252_to_utf8(r.f_EditText()) + "\"");
+        }
+        if (unreadable_text(f->Caption())) faults.push_back(std::to_string(page) + ": caption " + f->Caption());
+    };
+    const auto on_page = [](int page) {
+        return [page] {
+            TvxForm* f = f_PageHostForm(page);
+            return idle() && f && f->Visible() && f->PageNo == page;
+        };
+    };
+    const auto sketches = [](int page) {
+        int n = 0;
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Panels.Used; ++i)
+            if (f->Panels[i].Visible() && f->Panels[i].Image.OnPaint) ++n;
+        return n;
+    };
+    const auto window_row = [&faults](int page, int linked) {
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == linked) {
+                f->Rows[i].P_Execute();
+                return;
+            }
+        faults.push_back(std::to_string(page) + ": no row to page " + std::to_string(linked));
+    };
+    const auto trigger = [&faults](int k, int j, int i) {
+        QAction* a = menu_action(k, j, i);
+        if (a) a->trigger();
+        else faults.push_back("no menu entry " + std::to_string(k) + "." + std::to_string(j) + "." + std::to_string(i));
+    };
+    TMV* entered = nullptr;
+    bool modified = false;
+    std::vector<TStep> steps = {
+        login_step(),
+        privacy_notice_step(),
+        {"start", [] { return idle() && menu_action(3, 12, 0); },
+         [&] {
+             // The wind region of the second norm series asks the outlet
+             // position questions.
+             CommonData2.NormEFB[1].Code = 211;
+             CommonData2.NormMFB[1].Code = 212;
+             CommonData0.StaubereichEingabe.Code = 2;
+             trigger(3, 12, 0);
+         }},
+        {"page_117_dimensions", on_page(117),
+         [&] {
+             check_page(117);
+             if (sketches(117) != 2) faults.push_back("117 dimensions: " + std::to_string(sketches(117)) + " sketches");
+             // Both rules met: the warning beside the wind pressure of region 1.
+             if (!f_RealEQ(EDaten.KonzepE.MuendungE.PL.Value, 40))
+                 faults.push_back("117: wind pressure " + std::to_string(EDaten.KonzepE.MuendungE.PL.Value));
+             TvxForm* f = f_PageHostForm(117);
+             int pictures = 0;
+             for (int i = 1; f && i <= f->Panels.Used; ++i)
+                 if (f->Panels[i].Visible() && !f->Panels[i].Image.OnPaint) ++pictures;
+             if (pictures != 1) faults.push_back("117: " + std::to_string(pictures) + " warning pictures");
+             if (f && f->Rows.Used > 0 && f->Rows[1].OnExtra != NoCallback) f->Rows[1].OnExtra();
+             else faults.push_back("117: no mode button");
+         }},
+        {"page_117_answers", [&] { return on_page(117)() && CommonData0.StaubereichEingabe.Code == 1; },
+         [&] {
+             check_page(117);
+             if (sketches(117) != 2) faults.push_back("117 answers: " + std::to_string(sketches(117)) + " sketches");
+             window_row(117, 118);
+         }},
+        {"page_118", on_page(118), [&] { check_page(118); trigger(3, 13, 0); }},
+        {"page_119", on_page(119), [&] { check_page(119); window_row(119, 120); }},
+        // No row leads to the fitting of the surroundings: the page switch
+        // opens it as the page table's child of page 119.
+        {"page_120", on_page(120), [&] { check_page(120); P_GotoPage(121, true, true); }},
+        {"page_121", on_page(121), [&] { check_page(121); trigger(3, 7, 0); }},
+        {"page_85_from_menu", on_page(85),
+         [&] {
+             check_page(85);
+             // The damper sets: by their tool button when the main window has one.
+             if (THauptButton* b = button_of_page(84)) post_click(view(b));
+             else P_GotoPage(84, true, true);
+         }},
+        {"page_84", on_page(84), [&] { check_page(84); window_row(84, 85); }},
+        {"page_85", on_page(85),
+         [&] {
+             check_page(85);
+             entered = nullptr;
+             TvxForm* f = f_PageHostForm(85);
+             for (int i = 1; f && i <= f->Rows.Used; ++i)
+                 if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&EDaten.WAKE[1].Zeta[2]))
+                     entered = &f->Rows[i];
+             if (!entered) {
+                 faults.push_back("85: no coefficient row");
+                 QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+                 return;
+             }
+             post_click(row_widget(*entered));
+         }},
+        {"zeta_row_entered", [&] { return idle() && entered && f_ActiveElement() == entered; },
+         [] {
+             post_text("2");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        // The digit goes where the cursor stands: the value changes.
+        {"zeta_typed", [&] { return idle() && !f_RealEQ(EDaten.WAKE[1].Zeta[2].Value, 0.3); },
+         [&] {
+             modified = ProjectModified;
+             for (const std::string& f : faults) std::fprintf(stderr, "o90 pages: %s\n", f.c_str());
+             EXPECT_EQ(faults, std::vector<std::string>{});
+             EXPECT_TRUE(modified) << "the typed coefficient marks the project modified";
+             if (::testing::Test::HasFailure()) {
+                 std::fflush(stderr);
+                 std::_Exit(4);
+             }
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); },
+         [] {
+             post_key(Qt::Key_Tab, "\t");
+             post_key(Qt::Key_Return, "\r");
+         }},
+    };
+    const std::string saved = slurp(project);
+    EXPECT_EQ(run_program("o90", std::move(steps)), 0);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_TRUE(modified) << "the typed coefficient marks the project modified";
     EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
 }
 

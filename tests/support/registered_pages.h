@@ -6,6 +6,7 @@
 #include "chimney/outlet_pages.h"
 #include "chimney/product_pages.h"
 #include "chimney/concept_pages.h"
+#include "chimney/outlet_position_page.h"
 #include "air/room_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/connector_pages.h"
@@ -35,6 +36,7 @@ inline void register_program_pages()
     P_RegisterOutletPages();
     P_RegisterChimneyProductPages();
     P_RegisterConceptAccessoryPages();
+    P_RegisterOutletPositionPages();
     P_RegisterSurfacePages();
     P_RegisterResultPages();
     P_RegisterSearchPages();

@@ -314,6 +314,62 @@ TEST_F(PagePoolGuard, FullestConceptWithEveryAccessory)
 
 } // namespace
 
+namespace {
+
+// The outlet position page at its fullest: dimension mode with the region
+// rules, every dimension row open, both rules met (angles, warning); the
+// surroundings page with an extension piece in length mode, the cladding
+// page with layers in both zones, and 30 damper sets with a maker and type.
+TEST_F(PagePoolGuard, FullestOutletSurroundingsAndDamperPages)
+{
+    start(30);
+    // The second norm series brings the region rules.
+    CommonData2.NormEFB[1].Code = 211;
+    CommonData2.NormMFB[1].Code = 212;
+    TKonzepE& k = EDaten.KonzepE;
+    k.Verlaengerung = vx::test::yes();
+    k.LageVerlauf = vx::test::sel(1);
+    CommonData0.StaubereichEingabe = vx::test::sel(2);
+    TMuendung& m = k.MuendungE;
+    m.Region = vx::test::sel(1);
+    m.PL.State = 1;
+    m.mueH = vx::test::num(0.3);
+    m.mueD = vx::test::num(1.5);
+    m.mueW = vx::test::num(30);
+    m.mueVbr = vx::test::sel(1);
+    m.mueDFi = vx::test::num(2);
+    m.mueL = vx::test::num(12);
+    m.mueS0 = vx::test::num(13);
+    m.mueS1 = vx::test::num(14);
+    m.mueS2 = vx::test::num(15);
+    CommonData0.AlterSObfLenAnt = CommonData0.AlterSVObfLenAnt = vx::test::sel(1);
+    EDaten.SObfGanzFrei = EDaten.SVObfGanzFrei = vx::test::no();
+    EDaten.xSZusSchichtVorh[1] = EDaten.xSZusSchichtVorh[2] = vx::test::yes();
+    EDaten.SZusSchichtImFreienBekannt = vx::test::yes();
+    EDaten.SZusSchichtImFreienWDW01 = vx::test::no();
+    EDaten.E2B.WAKEN = 30;
+    for (int i = 1; i <= 30; ++i) {
+        EDaten.E2B.WAKES[i].Text = vx::test::letters({i});
+        TWAKE& d = EDaten.WAKE[i];
+        d.Vorh = vx::test::yes();
+        d.Hersteller = vx::test::sel(5, "Generic");
+        d.Typ = vx::test::sel(1, "Motorised DN 130");
+        d.TypInfo.Text = "1;;00";
+    }
+    UserCfg.Sprache = vx::test::sel(1);
+    EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+    // The fixture reaches the fullest form of page 117: both sketches, the
+    // warning picture and the angle labels.
+    P_MarkPageChain(117);
+    P_BuildPage(117, 0);
+    const TvxForm* f = FormTable[fkDat0];
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Panels.Used, 3);
+    EXPECT_GE(f->Labels.Used, 6);
+}
+
+} // namespace
+
 // The heat-generator detail pages on their fullest data: 30 data sets, the
 // current one a pellet boiler with fan, a minimal load, measured emissions
 // with NOx and hydrocarbons, a separate diverter given by its

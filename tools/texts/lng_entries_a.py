@@ -479,7 +479,7 @@ T = {
 471: ("M\xfcndung|M\xfcndungen", "Outlet|Outlets"),
 541: ("Pr\xfcfung|Pr\xfcfungen", "Check|Checks"),
 548: ("Einstellungen", "Settings"),
-553: ("Berechnung der M\xfcndung", "Outlet calculation"),
+553: ("Dachneigung", "Roof pitch"),
 560: ("D\u00e4mmung|D\u00e4mmungen", "Insulation|Insulations"),
 590: ("Benutzerdaten", "User data"),
 595: ("Abmessungen|Abmessungen", "Dimensions|Dimensions"),
