@@ -33,7 +33,7 @@ using vx::test::sel;
 
 namespace {
 
-class AccessoryPages : public ::testing::Test {
+class StabiliserSilencerPages : public ::testing::Test {
 protected:
     void SetUp() override { build({.Heaters = 2, .Stabiliser = true, .Silencer = true}); }
     void build(const vx::test::AccessoryProjectArgs& a) { project.build(a); }
@@ -77,7 +77,7 @@ constexpr double kTop = 2147483647;
 
 // ---- stabiliser page ---------------------------------------------------------------------
 
-TEST_F(AccessoryPages, StabiliserPageRows)
+TEST_F(StabiliserSilencerPages, StabiliserPageRows)
 {
     TvxForm& f = open_page(47);
     ASSERT_EQ(f.PageNo, 47);
@@ -111,7 +111,7 @@ TEST_F(AccessoryPages, StabiliserPageRows)
     EXPECT_EQ(glyphs, (std::vector<std::string>{"SB_Kennlinien", "SB_GoTo"}));
 }
 
-TEST_F(AccessoryPages, StabiliserSwitchedOffLeavesPictureAndCheckRow)
+TEST_F(StabiliserSilencerPages, StabiliserSwitchedOffLeavesPictureAndCheckRow)
 {
     EDaten.KonzepE.NLVVorh = vx::test::no();
     TvxForm& f = open_page(47);
@@ -122,7 +122,7 @@ TEST_F(AccessoryPages, StabiliserSwitchedOffLeavesPictureAndCheckRow)
     EXPECT_LE(pictures, 1);
 }
 
-TEST_F(AccessoryPages, PositionDecidesTheSectionRow)
+TEST_F(StabiliserSilencerPages, PositionDecidesTheSectionRow)
 {
     struct Case {
         const char* Name;
@@ -152,7 +152,7 @@ TEST_F(AccessoryPages, PositionDecidesTheSectionRow)
     }
 }
 
-TEST_F(AccessoryPages, AChangedPositionClearsTheTypeAndTheSamePositionKeepsIt)
+TEST_F(StabiliserSilencerPages, AChangedPositionClearsTheTypeAndTheSamePositionKeepsIt)
 {
     for (const auto& [oldCode, newCode, kept] : {std::tuple{1, 2, false}, std::tuple{1, 1, true}}) {
         build({.Heaters = 2, .Stabiliser = true});
@@ -167,7 +167,7 @@ TEST_F(AccessoryPages, AChangedPositionClearsTheTypeAndTheSamePositionKeepsIt)
     }
 }
 
-TEST_F(AccessoryPages, WithoutTypeTheSetPressureRangeIsTenToFiftyOnEveryBuild)
+TEST_F(StabiliserSilencerPages, WithoutTypeTheSetPressureRangeIsTenToFiftyOnEveryBuild)
 {
     N().Typ = sel(0);
     for (int build = 1; build <= 2; ++build) {
@@ -221,7 +221,7 @@ TEST(StabiliserCurve, DiagramRecord)
     EXPECT_EQ(d.CurveWidth[1], 2);
 }
 
-TEST_F(AccessoryPages, CurvePageRowsAndDiagram)
+TEST_F(StabiliserSilencerPages, CurvePageRowsAndDiagram)
 {
     TvxForm& f = open_page(48);
     ASSERT_EQ(f.PageNo, 48);
@@ -239,7 +239,7 @@ TEST_F(AccessoryPages, CurvePageRowsAndDiagram)
 
 // ---- section pages -----------------------------------------------------------------------
 
-TEST_F(AccessoryPages, SectionPagesOfASetWithoutTheAccessoryShowOnlyTheirMessage)
+TEST_F(StabiliserSilencerPages, SectionPagesOfASetWithoutTheAccessoryShowOnlyTheirMessage)
 {
     build({.Heaters = 2});
     for (const auto& [page, message] : {std::pair{97, "M40360"}, std::pair{115, "M40360"}, std::pair{98, "M40362"},
@@ -251,7 +251,7 @@ TEST_F(AccessoryPages, SectionPagesOfASetWithoutTheAccessoryShowOnlyTheirMessage
     }
 }
 
-TEST_F(AccessoryPages, ConnectorSectionPageSplitsTheSetAtTheStabiliser)
+TEST_F(StabiliserSilencerPages, ConnectorSectionPageSplitsTheSetAtTheStabiliser)
 {
     TAKGeoE& g = EDaten.AKGeoE[34];
     g.H = num(3);
@@ -286,7 +286,7 @@ TEST_F(AccessoryPages, ConnectorSectionPageSplitsTheSetAtTheStabiliser)
     EXPECT_DOUBLE_EQ(g.LvorNLV.Value, 3);
 }
 
-TEST_F(AccessoryPages, TheSectionPageFindsTheSetHoldingTheStabiliser)
+TEST_F(StabiliserSilencerPages, TheSectionPageFindsTheSetHoldingTheStabiliser)
 {
     build({.Heaters = 3, .Stabiliser = true});
     // Sets split so that the stabiliser's piece 2 lies in the second set.
@@ -302,7 +302,7 @@ TEST_F(AccessoryPages, TheSectionPageFindsTheSetHoldingTheStabiliser)
     EXPECT_EQ(page_row(f, &EDaten.AKGeoE[34].HXvorNLV), nullptr);
 }
 
-TEST_F(AccessoryPages, GotoButtonsOpenTheSectionAndTheStabiliserPage)
+TEST_F(StabiliserSilencerPages, GotoButtonsOpenTheSectionAndTheStabiliserPage)
 {
     struct Case {
         int Position, Section;
@@ -327,7 +327,7 @@ TEST_F(AccessoryPages, GotoButtonsOpenTheSectionAndTheStabiliserPage)
 
 // The edits of the section page keep the parts before and after the
 // stabiliser adding up to the whole, and end the results.
-TEST_F(AccessoryPages, SectionEditsBalanceTheOtherPart)
+TEST_F(StabiliserSilencerPages, SectionEditsBalanceTheOtherPart)
 {
     struct Case {
         const char* Key;
@@ -369,7 +369,7 @@ TEST_F(AccessoryPages, SectionEditsBalanceTheOtherPart)
 
 // ---- silencer ----------------------------------------------------------------------------
 
-TEST_F(AccessoryPages, SilencerPageRowsWithExtensions)
+TEST_F(StabiliserSilencerPages, SilencerPageRowsWithExtensions)
 {
     build({.Heaters = 2, .Silencer = true, .Extensions = 3});
     A().AlterZetaDP = sel(2);
@@ -401,7 +401,7 @@ TEST_F(AccessoryPages, SilencerPageRowsWithExtensions)
     EXPECT_NE(vx::test::shown_labels(g).find("M40350"), std::string::npos);
 }
 
-TEST_F(AccessoryPages, SilencerCountFollowsThePresence)
+TEST_F(StabiliserSilencerPages, SilencerCountFollowsThePresence)
 {
     build({.Heaters = 2});
     TvxForm& off = open_page(46);
@@ -416,7 +416,7 @@ TEST_F(AccessoryPages, SilencerCountFollowsThePresence)
     EXPECT_EQ(EDaten.KonzepE.ASDAnzahl.Code, -1);
 }
 
-TEST_F(AccessoryPages, CondensingApplianceOfCategory71KeepsTheSilencerAtTheChimney)
+TEST_F(StabiliserSilencerPages, CondensingApplianceOfCategory71KeepsTheSilencerAtTheChimney)
 {
     EDaten.WerzE[1].Kategorie = sel(71);
     TvxForm& f = open_page(46);
@@ -426,7 +426,7 @@ TEST_F(AccessoryPages, CondensingApplianceOfCategory71KeepsTheSilencerAtTheChimn
     EXPECT_EQ(page_row(f, &A().Hersteller)->ListFilter, "M");
 }
 
-TEST_F(AccessoryPages, AnExtensionWithoutTypeTextLosesItsLoss)
+TEST_F(StabiliserSilencerPages, AnExtensionWithoutTypeTextLosesItsLoss)
 {
     build({.Heaters = 2, .Silencer = true, .Extensions = 2});
     TASDErweiterung& e = A().Erweiterung[2];
@@ -440,7 +440,7 @@ TEST_F(AccessoryPages, AnExtensionWithoutTypeTextLosesItsLoss)
     EXPECT_NE(page_row(f, &A().Erweiterung[1].Zeta), nullptr);
 }
 
-TEST_F(AccessoryPages, SilencerSectionPagesShowTheProduct)
+TEST_F(StabiliserSilencerPages, SilencerSectionPagesShowTheProduct)
 {
     TvxForm& f = open_for(98, 1);
     EXPECT_NE(page_row(f, &A().Typ), nullptr);
@@ -450,7 +450,7 @@ TEST_F(AccessoryPages, SilencerSectionPagesShowTheProduct)
 
 // ---- every row -----------------------------------------------------------------------------
 
-TEST_F(AccessoryPages, EveryRowEndsWithTheResultsInvalidated)
+TEST_F(StabiliserSilencerPages, EveryRowEndsWithTheResultsInvalidated)
 {
     struct Case {
         int Position; // of both accessories: 1 connecting piece 1, 2 the chimney

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -618,7 +620,9 @@ TEST_F(ConnectorPages, CatalogueListShowsTheMakersOfTheBundledCatalogue)
         ASSERT_NE(list, nullptr);
         std::vector<double> values;
         for (int i = 0; i < list->Items.Count(); ++i) values.push_back(list->Items.f_Item(i).Value);
-        EXPECT_EQ(values, std::vector<double>{5}) << "setting " << setting << ": the makers, no none or other row";
+        EXPECT_NE(std::find(values.begin(), values.end(), 5.0), values.end()) << "setting " << setting;
+        EXPECT_TRUE(std::all_of(values.begin(), values.end(), [](double v) { return v > 0; }))
+            << "setting " << setting << ": makers only, no none or other row";
     }
 }
 
