@@ -218,7 +218,9 @@ protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-        root = std::string(VX_TEST_TMP) + "/program_run";
+        // Shards run side by side: each works in a folder of its own.
+        const char* shard = std::getenv("GTEST_SHARD_INDEX");
+        root = std::string(VX_TEST_TMP) + "/program_run" + (shard ? shard : "");
         fs::remove_all(root);
         prog = root + "/prog/";
         home = root + "/home";
