@@ -4,6 +4,7 @@
 // registration here, so that the tests that run all pages (the pool guard)
 // reach its builders.
 #include "chimney/outlet_pages.h"
+#include "air/network_pages.h"
 #include "air/room_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/connector_pages.h"
@@ -22,6 +23,7 @@ inline void register_program_pages()
     P_RegisterHeaterPages();
     P_RegisterConnectorPages();
     P_RegisterAirPages();
+    P_RegisterAirNetworkPages();
     P_RegisterModulePages();
     P_RegisterWebPages();
     P_RegisterUserPages();
