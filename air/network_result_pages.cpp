@@ -350,8 +350,7 @@ void P_RunGotoChoice()
     // The pages find their network through the element (an installation
     // room set) or, on the overview, through its network choice.
     EDaten.LvbAuswahl.Code = n;
-    P_GotoPage(static_cast<std::uint8_t>(page), true, false, f_LvbFieldRecord(f[5]), 0, f_WARaumRevIndex(n), -1,
-               room);
+    P_GotoPage(static_cast<std::uint8_t>(page), true, true, f_LvbFieldRecord(f[5]), 0, f_WARaumRevIndex(n), -1, room);
 }
 
 // ---- handlers -------------------------------------------------------------------------------
@@ -412,7 +411,7 @@ void PA_LvbResults(TvxForm& form)
                      .OnList = i == 1 ? P_FillLvbOptiChoices1 : P_FillLvbOptiChoices2,
                      .OnExtra = notice ? notices_of_row : NoCallback,
                      .ExtraHint = notice ? f_Text(st[1253]) : std::string(), .ExtraGlyph = notice ? "SB_Info" : "",
-                     .KeepClosed = 0});
+                     .FillRecs = deps});
     }
     const std::int32_t bottom = y - 4;
     x = form.TargetInnerWidth - 27;
