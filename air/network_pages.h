@@ -110,9 +110,9 @@ namespace vx {
 struct TNetworkPagesState {
     // What the result pages show: 99 the summary, 100 + j supply group j,
     // 200 + j appliance group j.
-    TAuswahl LvbResultSelector{'A', 99, 0, {}};
+    TAuswahl LvbResultSelector{'A', 0, 99, {}};
     Arr<std::int32_t, 0, 19> LvbResultSelectorCodes{};
-    TAuswahl LvbOptiChoice{'A', 1, 0, {}};
+    TAuswahl LvbOptiChoice{'A', 0, 1, {}};
     // action, page, element, second index, room, field handle
     Arr<TAuswahl, 1, 6> GotoFields{};
     // The duct section the duct rows work on.
@@ -120,6 +120,8 @@ struct TNetworkPagesState {
     // The room the way pages show while pages 51-56 build them for room 1;
     // 0 the current room.
     int WayRoom = 0;
+    // A proposal is being followed (its page switch commits the row again).
+    bool FollowingProposal = false;
     // The network page 50 was last built for; 0 none.
     int BasicsLvb = 0;
 };

@@ -333,6 +333,14 @@ void P_FillLvbOptiChoices2() { P_FillLvbOptiChoices(); }
 
 void P_RunGotoChoice()
 {
+    // Only a line chosen from the list leads somewhere; leaving the row
+    // commits it too.
+    if (!CommitFromChoice || vx::gNetworkPages.FollowingProposal) return;
+    // The page switch commits the row again: the proposal is followed once.
+    vx::gNetworkPages.FollowingProposal = true;
+    struct TDone {
+        ~TDone() { vx::gNetworkPages.FollowingProposal = false; }
+    } done;
     std::int32_t f[6] = {0, 0, 0, -1, -1, 0};
     if (goto_fields_of(ChosenRowInfo, f)) {
         for (int k = 0; k < 6; ++k) GotoFields[k + 1].Code = f[k];
@@ -343,14 +351,14 @@ void P_RunGotoChoice()
     const std::int32_t action = f[0], page = f[1], n = f[2], room = f[4];
     if (action != 0) {
         SelectedElement = n;
-        P_AktiviereAktion(static_cast<std::uint8_t>(std::clamp(action, 0, 255)), true);
+        P_AktiviereAktion(static_cast<std::uint8_t>(std::clamp(action, 0, 255)), false);
         return;
     }
     if (page <= 0 || page > 179 || n < 1 || n > 30) return;
     // The pages find their network through the element (an installation
     // room set) or, on the overview, through its network choice.
     EDaten.LvbAuswahl.Code = n;
-    P_GotoPage(static_cast<std::uint8_t>(page), true, true, f_LvbFieldRecord(f[5]), 0, f_WARaumRevIndex(n), -1, room);
+    P_GotoPage(static_cast<std::uint8_t>(page), false, true, f_LvbFieldRecord(f[5]), 0, f_WARaumRevIndex(n), -1, room);
 }
 
 // ---- handlers -------------------------------------------------------------------------------

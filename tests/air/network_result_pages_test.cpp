@@ -179,7 +179,11 @@ TEST_F(ResultPages, AProposalLandsOnItsFieldAndTheLastOneSizes)
     // The supply way is missing: the proposal opens page 50 on that row.
     P_FillLvbOptiChoices();
     ChosenRowInfo = AwWorkList[1];
+    P_RunGotoChoice(); // a commit without a choice goes nowhere
+    EXPECT_EQ(host(143).PageNo, 143);
+    CommitFromChoice = true;
     P_RunGotoChoice();
+    CommitFromChoice = false;
     EXPECT_EQ(GotoFields[2].Code, 50);
     TvxForm& f = host(50);
     EXPECT_EQ(f.PageNo, 50);
@@ -192,7 +196,9 @@ TEST_F(ResultPages, AProposalLandsOnItsFieldAndTheLastOneSizes)
     choose(201);
     P_FillLvbOptiChoices();
     ChosenRowInfo = AwWorkList.back();
+    CommitFromChoice = true;
     P_RunGotoChoice();
+    CommitFromChoice = false;
     EXPECT_EQ(meld_ids(), (std::vector<std::int64_t>{10300}));
     EXPECT_EQ(room(1, 1).RZulArtE.Code, 2);
 }
