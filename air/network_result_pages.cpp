@@ -119,6 +119,14 @@ void selector_row(TvxForm& form, std::int32_t& y, int a, bool withNotices, bool 
     P_FillLvbResultChoices();
     std::string text;
     P_AuswahlTextFromCurrentList(LvbResultSelector, firstLine, text);
+    // A group no longer listed still names itself rather than showing "?".
+    const std::int32_t code = LvbResultSelector.Code;
+    if ((text.empty() || text == "?") && code != 99) {
+        const int i = row_of(code), j = group_of(code);
+        const std::string title = f_LvbRoomGroupTitle(a, i, j);
+        text = f_Text1(f_LvbReplaceText(st[i == 1 ? 2203 : 2209], a)) +
+               (title.empty() ? std::string() : " " + f_TextFixed929() + " " + title);
+    }
     LvbResultSelector.Text = text;
     const bool notice = withNotices && notices_used(a, row_of(LvbResultSelector.Code));
     P_RowSelect(&form, y, kColumn,
