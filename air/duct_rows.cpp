@@ -121,24 +121,8 @@ void P_AddOeffRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t co
                 {.Layout = "N.X1", .Caption = st[1847], .Value = &b.OeffBerAuswahl, .LowestCode = -1,
                  .HighestCode = 999, .InfoIds = {11702}, .ListIds = {11702}, .OnCommit = P_LvbInputChanged});
     if (!(tilted && b.OeffBerAuswahl.Code == 1)) return;
-    struct TKippRow {
-        TZahl* Value;
-        std::int32_t Caption;
-        const char* Letter;
-        std::int32_t List, Info;
-        double Typical, Max;
-    };
-    const TKippRow rows[] = {
-        {&b.KippFenBreite, 830, " (b)", 11464, 11704, 4, 10},
-        {&b.KippFenHoehe, 831, " (h)", 11464, 11705, 4, 10},
-        {&b.KippFenSpalt, 835, " (s)", 11466, 11706, 0.2, 1},
-    };
     const std::int32_t firstY = y;
-    for (const TKippRow& k : rows)
-        P_RowReal(&form, y, column,
-                  {.Layout = "N.R.E", .Caption = st[k.Caption] + k.Letter, .Value = k.Value, .RangeLow = 0,
-                   .RangeHigh = k.Typical, .MinValue = 0, .MaxValue = k.Max, .InfoIds = {k.Info},
-                   .ListIds = {k.List}, .OnCommit = P_LvbInputChanged});
+    P_AddKippFenSizeRows(form, y, column, b.KippFenBreite, b.KippFenHoehe, b.KippFenSpalt, {11704, 11705, 11706});
     std::int32_t px = -(form.TargetInnerWidth - 90);
     P_AddPicture(&form, px, firstY, 90, 87, "KippFen", f_Text1(st[1357]), true, vx::gForms.Colours.Page);
     std::string s = f_Text1(st[1356]);
@@ -252,6 +236,30 @@ void P_LKanFlipRise()
     if (TLKanE* d = f_CurrentLKan()) d->HXFak.Code = -d->HXFak.Code;
     P_LKanHeightFromRise();
     P_RefreshPage(false, nullptr);
+}
+
+// ---- tilted window ------------------------------------------------------------------------
+
+void P_AddKippFenSizeRows(TvxForm& form, std::int32_t& y, std::int32_t column, TZahl& width, TZahl& height,
+                          TZahl& gap, const std::array<std::int32_t, 3>& infoIds)
+{
+    struct TKippRow {
+        TZahl* Value;
+        std::int32_t Caption;
+        const char* Letter;
+        std::int32_t List;
+        double Typical, Max;
+    };
+    const TKippRow rows[] = {
+        {&width, 830, " (b)", 11464, 4, 10},
+        {&height, 831, " (h)", 11464, 4, 10},
+        {&gap, 835, " (s)", 11466, 0.2, 1},
+    };
+    for (std::size_t k = 0; k < 3; ++k)
+        P_RowReal(&form, y, column,
+                  {.Layout = "N.R.E", .Caption = st[rows[k].Caption] + rows[k].Letter, .Value = rows[k].Value,
+                   .RangeLow = 0, .RangeHigh = rows[k].Typical, .MinValue = 0, .MaxValue = rows[k].Max,
+                   .InfoIds = {infoIds[k]}, .ListIds = {rows[k].List}, .OnCommit = P_LvbInputChanged});
 }
 
 // ---- fan ------------------------------------------------------------------------------------

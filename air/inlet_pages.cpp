@@ -25,6 +25,7 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
 #include "ui/forms/picture_pack.h"
+#include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 
 #include <algorithm>
@@ -73,35 +74,16 @@ void inlet_rows(TvxForm& form, std::int32_t& y, TZusALD& d)
 void kipp_rows(TvxForm& form, std::int32_t& y, int n, int r)
 {
     TKippFenE& w = EDaten.LvbE[n].RaumE[r].RKippFenE[1];
-    struct TKippRow {
-        TZahl* Value;
-        std::int32_t Caption;
-        const char* Letter;
-        std::int32_t List, Info;
-        double Typical, Max;
-    };
-    const TKippRow rows[] = {
-        {&w.KippFenBreite, 830, " (b)", 11464, 11464, 4, 10},
-        {&w.KippFenHoehe, 831, " (h)", 11464, 11465, 4, 10},
-        {&w.KippFenSpalt, 835, " (s)", 11466, 11466, 0.2, 1},
-    };
     const std::int32_t firstY = y;
-    for (const TKippRow& k : rows) {
-        const std::int32_t rowY = y;
-        P_RowReal(&form, y, kColumn,
-                  {.Layout = "N.R.E", .Caption = st[k.Caption] + k.Letter, .Value = k.Value, .RangeLow = 0,
-                   .RangeHigh = k.Typical, .MinValue = 0, .MaxValue = k.Max, .InfoIds = {k.Info},
-                   .ListIds = {k.List}, .OnCommit = P_LvbInputChanged});
-        if (k.Value == &w.KippFenSpalt) {
-            std::string s = f_Text1(st[1356]);
-            const std::size_t at = s.find("%%");
-            const double a = f_RaumKippFenArea(n, r);
-            if (at != std::string::npos)
-                s.replace(at, 2, f_FmtValueUnit(kQuantityArea, 1, f_IsUndefined(a) ? a : f_RoundDecimals(2, a)));
-            std::int32_t ly = rowY + 4;
-            P_LabelRight(&form, ly, kColumn + 10 + 14, s);
-        }
-    }
+    P_AddKippFenSizeRows(form, y, kColumn, w.KippFenBreite, w.KippFenHoehe, w.KippFenSpalt, {11464, 11465, 11466});
+    // The area stands on the gap's line.
+    std::string s = f_Text1(st[1356]);
+    const std::size_t at = s.find("%%");
+    const double a = f_RaumKippFenArea(n, r);
+    if (at != std::string::npos)
+        s.replace(at, 2, f_FmtValueUnit(kQuantityArea, 1, f_IsUndefined(a) ? a : f_RoundDecimals(2, a)));
+    std::int32_t ly = y - f_LineHeight() + 4;
+    P_LabelRight(&form, ly, kColumn + 10 + 14, s);
     std::int32_t px = -(form.TargetInnerWidth - 85);
     P_AddPicture(&form, px, firstY, 90, 87, "KippFen", f_Text1(st[1357]), true, vx::gForms.Colours.Page);
     P_HalfRow(y);

@@ -11,6 +11,7 @@
 #include "core/values/value_rec.h"
 #include "core/values/value_records.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -63,6 +64,9 @@ int f_LKanSection(int n, int k);
 void P_AddOeffRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t column);
 void P_AddLKanRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t column);
 void P_AddFanSupplyRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t column);
+// Width, height and gap of a tilted window, with their help topics.
+void P_AddKippFenSizeRows(TvxForm& form, std::int32_t& y, std::int32_t column, TZahl& width, TZahl& height,
+                          TZahl& gap, const std::array<std::int32_t, 3>& infoIds);
 // The duct section the duct rows and their handlers work on; nullptr
 // outside a duct page.
 TLKanE* f_CurrentLKan();

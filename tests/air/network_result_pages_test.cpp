@@ -15,6 +15,7 @@
 #include "texts/messages/meld_types.h"
 #include "texts/texts_state.h"
 #include "tests/air/network_pages_fixture.h"
+#include "tests/air/network_scenario.h"
 #include "ui/forms/input_row.h"
 #include "ui/forms/input_row_state.h"
 #include "ui/navigation.h"
@@ -30,11 +31,7 @@ protected:
     void SetUp() override
     {
         NetworkPages::SetUp();
-        werz_data(2, 40, 20.0);
-        room(1, 1).RVolE = num(40.0);
-        room(1, 1).xRFenVorhE = yes();
-        net(1).LvbVLHaustyp = sel(1);
-        net(1).Vbrluftnachweis = yes();
+        single_room_gas_boiler();
         vx::gTexts.MeldLog.clear();
         vx::gTexts.MeldAnswer = true;
     }

@@ -15,6 +15,7 @@
 #include "shell/startup.h"
 #include "support/project_builder.h"
 #include "tests/air/air_fixture.h"
+#include "tests/air/network_scenario.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
@@ -42,13 +43,7 @@ protected:
     void SetUp() override
     {
         AirNetworks::SetUp();
-        // One installation room of 40 m3 in a house of type 1 with a 20 kW
-        // gas boiler: the appliance group fails until the room gets a way.
-        werz_data(2, 40, 20.0);
-        room(1, 1).RVolE = num(40.0);
-        room(1, 1).xRFenVorhE = yes();
-        net(1).LvbVLHaustyp = sel(1);
-        net(1).Vbrluftnachweis = yes();
+        single_room_gas_boiler();
         ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
         ASSERT_TRUE(vx::load_selection_lists());
         UserCfg.Farbsatz.Code = 1;
