@@ -488,4 +488,43 @@ TEST_F(NetworkPages, ExhaustAppliancesFilterTheirTypesByFamily)
     EXPECT_EQ(f_ZusAblKategorieLetter(7), "X");
 }
 
+// Pages 51-59 show the way pages of room 1 of the network whose basics
+// are shown, whatever the room of the overview was.
+TEST_F(WayPages, PageEntriesBelowTheBasicsShowRoomOneOfThatNetwork)
+{
+    TLvbE& l = net(1);
+    room(1, 1).RZulArtE = sel(13);
+    room(1, 1).RAblArtE = sel(23);
+    for (int k = 1; k <= 3; ++k) l.LKSubAbs[k] = sel(2);
+    struct Case {
+        int Page;
+        TValueRec Bound;
+    };
+    for (const Case& c : {Case{51, &room(1, 1).RZulArtE}, Case{52, &l.LKanE(1, 1).Wid[1].Anz},
+                          Case{53, &l.LKanOeffE(1, 1).OeffIdentKan}, Case{54, &room(1, 1).RAblArtE},
+                          Case{55, &l.LKanE(2, 1).Wid[1].Anz}, Case{56, &l.LKanOeffE(2, 2).OeffIdentKan},
+                          Case{57, &ConnDuctKind}, Case{58, &l.LKanE(3, 1).Wid[1].Anz},
+                          Case{59, &l.LKanOeffE(3, 1).OeffIdentKan}}) {
+        open_basics(1);
+        TvxForm& f = open(c.Page);
+        EXPECT_EQ(f.PageNo, c.Page);
+        EXPECT_EQ(f_CurrentLvb(), 1) << c.Page;
+        EXPECT_NE(prow(c.Page, c.Bound), nullptr) << c.Page;
+    }
+}
+
+// Every change callback of these pages makes the network's results due.
+TEST_F(WayPages, CallbacksInvalidateTheNetworksResults)
+{
+    supply_duct(1);
+    for (TRowProc callback : {P_ALDHerstellerChanged, P_ALDTypChanged, P_ALDVolChanged, P_ALDAnzahlChanged,
+                              P_LKanHeightFromRise, P_LKanHeightFromRise2, P_LKanLengthChanged, P_LKanFlipRise,
+                              P_ZusAblTypChanged}) {
+        results_valid();
+        callback();
+        EXPECT_EQ(WerzResultFlags[1], 0);
+        EXPECT_EQ(WerzResultFlags[2], 1);
+    }
+}
+
 } // namespace

@@ -8,7 +8,9 @@
 #include "calc/record/calc_data.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
+#include "pages/check_list.h"
 #include "shell/actions.h"
+#include "ui/page_history.h"
 #include "shell/main_buttons.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
@@ -285,6 +287,33 @@ TEST_F(ResultPages, RoomRowsByCategoryAndView)
     LvbResultSelector.Code = 99;
     open(144);
     EXPECT_TRUE(plabel(144, "M90010"));
+}
+
+TEST_F(ResultPages, TheNetworkCheckTargetsTheCheckPageAndPrintingThePrintPage)
+{
+    // Command 36 asks for page 124 with the warnings open when the check
+    // finds no error, with the errors open otherwise.
+    struct Case {
+        double Volume;
+        std::int32_t Errors, Warnings;
+    };
+    for (const Case& c : {Case{40.0, -1, 2}, Case{0.0, 2, 1}}) {
+        room(1, 1).RVolE = num(c.Volume);
+        open_overview(1);
+        vx::gCheck.CheckShowErrors.Code = -1;
+        vx::gCheck.CheckShowWarnings.Code = -1;
+        P_AktiviereAktion(36);
+        if (c.Errors >= 0) {
+            EXPECT_EQ(vx::gCheck.CheckShowErrors.Code, c.Errors);
+        }
+        EXPECT_EQ(vx::gCheck.CheckShowWarnings.Code, c.Warnings);
+        EXPECT_EQ(vx::gPageHistory.Entries[vx::gPageHistory.HistoryPos].Page, 124);
+    }
+    TvxForm& f = calculate();
+    for (int i = 1; i <= f.Buttons.Used; ++i)
+        if (f.Buttons[i].GlyphName == "SB_Print") {
+            EXPECT_EQ(f.Buttons[i].Page, 162);
+        }
 }
 
 } // namespace
