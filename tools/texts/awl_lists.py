@@ -497,6 +497,7 @@ LISTS = [
     # window.
     (11110, "Zuluft des Raums", [
         (-1, NONE_DE, NONE_EN, {"pic": "Aw_Loe"}),
+        (1, "keine Zuluft\u00f6ffnung", "no supply opening", {"set": "123456789"}),
         (2, "\u00d6ffnung ins Freie", "opening to the outside", {"set": "123456789"}),
         (3, "Verbrennungsluftleitung", "combustion-air duct", {"set": "1"}),
         (13, "Verbrennungsluftleitung mit Abschnitten", "combustion-air duct in sections", {"set": "1"}),
@@ -504,6 +505,7 @@ LISTS = [
     ]),
     (11140, "Abluft des Raums", [
         (-1, NONE_DE, NONE_EN, {"pic": "Aw_Loe"}),
+        (1, "keine Abluft", "no exhaust air", {"set": "A123456789"}),
         (2, "Abluft\u00f6ffnung ins Freie", "exhaust-air opening to the outside", {"set": "A123456789"}),
         (13, "Abluftleitung zu Fenster oder T\u00fcr", "exhaust-air duct to a window or door", {"set": "A"}),
         (23, "Abluftleitung zum Au\u00dfenwandfenster", "exhaust-air duct to an outside-wall window", {"set": "A"}),
