@@ -1,4 +1,5 @@
 #include "air/room_page_services.h"
+#include "air/network_pages.h"
 #include "air/network_queries.h"
 #include "air/network_tables.h"
 #include "core/state/reset_all_state.h"
@@ -10,6 +11,7 @@ void reset_air_subsystem()
     reset_network_queries();
     reset_room_pages();
     reset_network_tables();
+    reset_network_pages();
 }
 
 } // namespace vx

@@ -1,4 +1,5 @@
 #include "air/network_model.h"
+#include "air/network_pages.h"
 
 #include "calc/heaters/heater_defaults.h"
 #include "calc/physics/fuel_data.h"
@@ -96,6 +97,11 @@ int f_CurrentLvb()
         a = EDaten.LvbAuswahl.Code;
     else if (SelectedElement >= 0)
         a = f_WARaumRevIndex2(SelectedElement);
+    else if (const TvxForm* basics = f_PageHostForm(50);
+             vx::gNetworkPages.BasicsLvb >= 1 && basics && basics->Visible() && basics->PageNo == 50)
+        // The network basics page and its way pages stay with the network
+        // they were opened for.
+        a = vx::gNetworkPages.BasicsLvb;
     else if (f_E2BFormExists() && f_E2BFormPage() == kPageLvbAssignment)
         a = f_WARaumRevIndex2(f_E2BCurrentSet());
     // Every caller indexes the networks with the result.

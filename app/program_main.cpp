@@ -5,6 +5,7 @@
 // and the interactive modes without a display run headless.
 #include "app/program_main.h"
 #include "app/headless_run.h"
+#include "air/network_pages.h"
 #include "air/room_pages.h"
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
@@ -88,6 +89,7 @@ void register_pages()
     P_RegisterHeaterPages();
     P_RegisterConnectorPages();
     P_RegisterAirPages();
+    P_RegisterAirNetworkPages();
     P_RegisterModulePages();
     P_RegisterWebPages();
     P_RegisterUserPages();

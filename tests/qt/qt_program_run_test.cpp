@@ -5,6 +5,9 @@
 // inside the loops of its modal windows); each step waits until the program
 // is ready for it, saves the whole screen under build/screens/ and acts.
 #include "app/program_main.h"
+#include "air/network_pages.h"
+#include "air/network_queries.h"
+#include "shell/actions.h"
 #include "air/room_page_services.h"
 #include "core/base/cp1252.h"
 #include "core/files/file_load_save.h"
@@ -2821,6 +2824,172 @@ TEST_F(XvfbProgram, OutletSurroundingsAndDamperPagesFromTheMainWindow)
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_TRUE(modified) << "the typed coefficient marks the project modified";
     EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+}
+
+// The supply duct, the result and the room-result pages of a network of
+// one installation room of 40 m3 (house type 1): page 131 reached from the
+// overview's supply row with F2, a typed rise marking the project modified,
+// the calculation opening page 143 with its grid and proposals, page 144 in
+// both views; each saved under build/screens/ (run "a92").
+TEST_F(XvfbProgram, NetworkWayAndResultPagesFromTheMainWindow)
+{
+    vx::reset_all_state();
+    ASSERT_TRUE(f_LoadFile(project, static_cast<char>(45), false));
+    TLvbE& net = EDaten.LvbE[1];
+    net.LvbKategorie.Code = 1;
+    net.LvbVLHaustyp.Code = 1;
+    net.Vbrluftnachweis.Code = 2;
+    net.RaumE[1].RBezE.Code = 0;
+    net.RaumE[1].RBezE.Text = "Heizraum";
+    net.RaumE[1].RVolE.Value = 40;
+    net.RaumE[1].xRFenVorhE.Code = 2;
+    net.RaumE[1].RZulArtE.Code = 13;
+    net.RaumE[1].RAblArtE.Code = -1;
+    net.LKSubAbs[1].Code = 2;
+    net.LKanE(1, 1).L.Value = 3;
+    net.LKanE(1, 1).H.Value = -2;
+    // A stove of 8 kW in the room gives both room groups an appliance.
+    net.RaumE[1].RZusFeuE[1].Kategorie.Code = 52;
+    net.RaumE[1].RZusFeuE[1].QN.Value = 8;
+    net.RaumE[1].RZusFeuE[1].FQN.Value = 8;
+    EDaten.LvbAuswahl.Code = 1;
+    ASSERT_TRUE(f_SaveFile(project, '.', false));
+
+    const auto expect_readable = [](const std::string& when) {
+        for (int k = fkDat0; k <= fkErg1; ++k) {
+            TvxForm* f = FormTable[k];
+            if (!f || !f->Visible()) continue;
+            std::vector<std::string> shown;
+            for (int i = 1; i <= f->Labels.Used; ++i)
+                if (f->Labels[i].Visible()) shown.push_back(f->Labels[i].Caption());
+            for (int i = 1; i <= f->Rows.Used; ++i) {
+                const TMV& r = f->Rows[i];
+                if (!r.RowVisible || !r.Shown) continue;
+                shown.push_back(r.NameLabel.Caption());
+                shown.push_back(r.Text);
+            }
+            for (const std::string& s : shown) {
+                bool key = false;
+                for (std::size_t p = s.find('S'); p != std::string::npos && p + 4 < s.size() && !key;
+                     p = s.find('S', p + 1))
+                    key = std::all_of(s.begin() + static_cast<std::ptrdiff_t>(p) + 1,
+                                      s.begin() + static_cast<std::ptrdiff_t>(p) + 5,
+                                      [](char c) { return c >= '0' && c <= '9'; });
+                EXPECT_FALSE(key) << when << " page " << int(f->PageNo) << ": " << vx::cp1252_to_utf8(s);
+                EXPECT_EQ(s.find("%%"), std::string::npos) << when << ": " << vx::cp1252_to_utf8(s);
+                EXPECT_EQ(s.find("%s"), std::string::npos) << when << ": " << vx::cp1252_to_utf8(s);
+                EXPECT_NE(s, "?") << when << " page " << int(f->PageNo);
+            }
+        }
+    };
+    const auto shown_page = [](int kind, int page) {
+        TvxForm* f = FormTable[kind];
+        return idle() && f && f->Visible() && f->PageNo == page;
+    };
+    const auto in_front = [](int kind) {
+        QWidget* w = view(FormTable[kind]);
+        EXPECT_TRUE(w && QApplication::activeWindow() == w) << "page of form " << kind << " is the active window";
+    };
+    const auto row_of = [](int kind, TValueRec rec) -> TMV* {
+        TvxForm* f = FormTable[kind];
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == rec) return &f->Rows[i];
+        return nullptr;
+    };
+    TMV* entered = nullptr;
+    bool modified = false;
+    std::vector<TStep> steps = {
+        login_step(),
+        privacy_notice_step(),
+        {"start", [] { return idle() && button_of_page(128); }, [] { post_click(view(button_of_page(128))); }},
+        {"page_128", [&] { return shown_page(fkDat0, 128); },
+         [&] {
+             in_front(fkDat0);
+             TvxForm* f = FormTable[fkDat0];
+             entered = nullptr;
+             for (int i = 1; i <= f->Rows.Used; ++i)
+                 if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == 131 && f->Rows[i].PageArg3 == 1)
+                     entered = &f->Rows[i];
+             ASSERT_NE(entered, nullptr);
+             post_click(row_widget(*entered));
+         }},
+        {"supply_row_entered", [&] { return idle() && entered && f_ActiveElement() == entered; },
+         [] { post_key(Qt::Key_F2); }},
+        {"page_131_duct", [&] { return shown_page(fkDat1, 131); },
+         [&] {
+             in_front(fkDat1);
+             expect_windows_on_screen("page 131 open");
+             expect_readable("page 131");
+             EXPECT_NE(row_of(fkDat1, &LKanSectionSel[1]), nullptr) << "two sections offer the section row";
+             entered = row_of(fkDat1, &EDaten.LvbE[1].LKanE(1, 1).HX);
+             ASSERT_NE(entered, nullptr);
+             post_click(row_widget(*entered));
+         }},
+        {"rise_row_entered", [&] { return idle() && entered && f_ActiveElement() == entered; },
+         [] {
+             // The rise of 2 m shown is replaced.
+             post_key(Qt::Key_End);
+             post_key(Qt::Key_Backspace, "\b");
+             post_text("5");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"rise_typed", [] { return idle() && f_RealEQ(EDaten.LvbE[1].LKanE(1, 1).HX.Value, 5.0); },
+         [&] {
+             modified = ProjectModified;
+             EXPECT_DOUBLE_EQ(EDaten.LvbE[1].LKanE(1, 1).H.Value, -5.0) << "the direction stays downwards";
+             EXPECT_DOUBLE_EQ(EDaten.LvbE[1].LKanE(1, 1).L.Value, 5.0);
+             QCoreApplication::postEvent(view(FormTable[fkDat1]), new QCloseEvent);
+         }},
+        // The room as issue scenario 45 has it, without any way: the main
+        // window's calculation button (F9) proves it.
+        {"back_on_page_128", [&] { return shown_page(fkDat0, 128) && !FormTable[fkDat1]->Visible(); },
+         [] {
+             EDaten.LvbE[1].RaumE[1].RZulArtE.Code = -1;
+             THauptButton* calc = nullptr;
+             for (int i = 1; i <= 50; ++i) {
+                 THauptButton* b = vx::gMainButtons.HauptButtons[i].get();
+                 if (b && b->Visible() && b->Action == 37) calc = b;
+             }
+             ASSERT_NE(calc, nullptr);
+             post_click(view(calc));
+         }},
+        {"page_143_summary", [&] { return idle() && FormTable[fkErg0]->Visible() && FormTable[fkErg0]->PageNo == 143; },
+         [&] {
+             in_front(fkErg0);
+             expect_windows_on_screen("page 143 open");
+             expect_readable("page 143");
+             LvbResultSelector.Code = 201;
+             P_GotoPage(143, false, true);
+         }},
+        {"page_143_group_proposals",
+         [&] { return idle() && FormTable[fkErg0]->PageNo == 143 && row_of(fkErg0, &LvbOptiChoice); },
+         [&] {
+             expect_readable("page 143 with proposals");
+             P_GotoPage(144, false, true);
+         }},
+        {"page_144_view_1", [&] { return idle() && FormTable[fkErg1]->Visible() && FormTable[fkErg1]->PageNo == 144; },
+         [&] {
+             in_front(fkErg1);
+             expect_windows_on_screen("page 144 open");
+             expect_readable("page 144, view 1");
+             P_AktiviereAktion(32);
+         }},
+        {"page_144_view_2", [&] { return idle() && FormTable[fkErg1]->PageNo == 144 && LvbViewMode == 2; },
+         [&] {
+             expect_readable("page 144, view 2");
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); },
+         [] {
+             post_key(Qt::Key_Tab, "\t");
+             post_key(Qt::Key_Return, "\r");
+         }},
+    };
+    const std::string before = slurp(project);
+    EXPECT_EQ(run_program("a92", std::move(steps)), 0);
+    EXPECT_TRUE(modified) << "the typed rise marks the project modified";
+    EXPECT_EQ(slurp(project), before) << "No leaves the file as it was";
 }
 
 } // namespace

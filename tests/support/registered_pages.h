@@ -7,6 +7,7 @@
 #include "chimney/product_pages.h"
 #include "chimney/concept_pages.h"
 #include "chimney/outlet_position_page.h"
+#include "air/network_pages.h"
 #include "air/room_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/connector_pages.h"
@@ -28,6 +29,7 @@ inline void register_program_pages()
     P_RegisterHeaterPages();
     P_RegisterConnectorPages();
     P_RegisterAirPages();
+    P_RegisterAirNetworkPages();
     P_RegisterModulePages();
     P_RegisterWebPages();
     P_RegisterUserPages();

@@ -3,6 +3,9 @@
 // elements than the form holds (the page would lose rows, labels or
 // buttons without a word).
 #include "modules/masonry/masonry_state.h"
+#include "air/network_pages.h"
+#include "air/network_queries.h"
+#include "air/network_tables.h"
 #include "air/room_page_services.h"
 #include "calc/topology/installation_topology.h"
 #include "core/records/working_records.h"
@@ -366,6 +369,42 @@ TEST_F(PagePoolGuard, FullestOutletSurroundingsAndDamperPages)
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Panels.Used, 3);
     EXPECT_GE(f->Labels.Used, 6);
+}
+
+// The network pages at their fullest: a nine-room network with inlets, a
+// supply and an exhaust duct of three sections, tilted windows, exhaust
+// appliances and inlets in every room, calculated, each result group in
+// both views of page 144.
+TEST_F(PagePoolGuard, FullestNetworkPagesInBothViews)
+{
+    start(1);
+    vx::test::nine_room_network(1, true);
+    TLvbE& l = EDaten.LvbE[1];
+    l.RaumE[1].RZulArtE.Code = 13;
+    l.RaumE[1].RAblArtE.Code = 23;
+    for (int k = 1; k <= 3; ++k) {
+        l.LKSubAbs[k].Code = 3;
+        LKanSectionSel[k].Code = 3;
+    }
+    for (int r = 1; r <= 9; ++r) {
+        TRaumE& room = l.RaumE[r];
+        room.RKippFenVorhE.Code = 2;
+        room.RKippFenAnzE.Code = 1;
+        for (int j = 1; j <= 2; ++j) {
+            room.RZusAblE[j].Kategorie.Code = j == 1 ? 11 : 21;
+            room.RALD[j].Anzahl.Code = 2;
+            room.RALD[j].Hersteller.Code = 5;
+            room.RZusFeuE[j].Kategorie.Code = j == 1 ? 53 : 91;
+        }
+    }
+    EDaten.AdrE.SubAdresse[1].Item[15].Text = "planer@example.org";
+    (void)f_LvbCalcOne(1);
+    for (int view : {1, 2})
+        for (std::int32_t choice : {99, 101, 201}) {
+            LvbViewMode = view;
+            LvbResultSelector.Code = choice;
+            EXPECT_EQ(pool_overruns(), std::vector<std::string>{}) << "view " << view << " choice " << choice;
+        }
 }
 
 } // namespace

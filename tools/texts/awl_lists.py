@@ -491,27 +491,38 @@ LISTS = [
         (6, "Mehrfamilienhaus bis drei Geschosse", "apartment building up to three storeys"),
         (7, "Mehrfamilienhaus \u00fcber drei Geschosse", "apartment building above three storeys"),
     ]),
+    # Way codes: the last digit is the device (2 an opening to the outside,
+    # 3 a combustion-air duct, 4 a fan), the tens digit the variant; the
+    # exhaust ducts 13 and 23 end at a window or door and at an outside-wall
+    # window.
     (11110, "Zuluft des Raums", [
         (-1, NONE_DE, NONE_EN, {"pic": "Aw_Loe"}),
-        (1, "Au\u00dfenluft \u00fcber \u00d6ffnung ins Freie", "outside air through an opening to the outside"),
-        (2, "\u00fcber den Nachbarraum", "through the adjoining room", {"set": "123456789"}),
-        (3, "\u00fcber Au\u00dfenluftdurchlass", "through an outside-air inlet"),
-        (4, "\u00fcber L\u00fcftungsanlage", "through a ventilation system", {"set": "1"}),
+        (1, "keine Zuluft\u00f6ffnung", "no supply opening", {"set": "123456789"}),
+        (2, "\u00d6ffnung ins Freie", "opening to the outside", {"set": "123456789"}),
+        (3, "Verbrennungsluftleitung", "combustion-air duct", {"set": "1"}),
+        (13, "Verbrennungsluftleitung mit Abschnitten", "combustion-air duct in sections", {"set": "1"}),
+        (4, "Zuluftventilator", "supply-air fan", {"set": "1"}),
     ]),
     (11140, "Abluft des Raums", [
         (-1, NONE_DE, NONE_EN, {"pic": "Aw_Loe"}),
         (1, "keine Abluft", "no exhaust air", {"set": "A123456789"}),
-        (2, "Abluftanlage", "extract system", {"set": "A123456789"}),
-        (3, "Dunstabzugshaube mit Abluft", "vented cooker hood", {"set": "A123456789"}),
-        (4, "W\u00e4schetrockner mit Abluft", "vented tumble dryer", {"set": "A123456789"}),
+        (2, "Abluft\u00f6ffnung ins Freie", "exhaust-air opening to the outside", {"set": "A123456789"}),
+        (13, "Abluftleitung zu Fenster oder T\u00fcr", "exhaust-air duct to a window or door", {"set": "A"}),
+        (23, "Abluftleitung zum Au\u00dfenwandfenster", "exhaust-air duct to an outside-wall window", {"set": "A"}),
+        (4, "Abluftventilator", "exhaust-air fan", {"set": "A123456789"}),
     ]),
     # 11220 (links between rooms) is in awl_lists_a91.py: its values are the
     # link codes of the room graph.
+    # Exhaust appliances: the tens digit is the family whose letter filters
+    # the product list 11420 (1 D cooker hoods, 2 W dryers, 3 A extract
+    # systems, 4 K small room fans, 5 S others).
     (11410, "weitere Abluftger\u00e4te", [none_row(), other_row()] + [(c, de, en, {"set": "R"}) for c, de, en in [
-        (1, "Dunstabzugshaube", "cooker hood"),
-        (2, "Abluft-W\u00e4schetrockner", "vented tumble dryer"),
-        (3, "zentrale L\u00fcftungsanlage", "central ventilation system"),
-        (4, "Ventilator (Bad, WC)", "fan (bathroom, toilet)"),
+        (11, "Dunstabzugshaube", "cooker hood"),
+        (21, "Abluft-W\u00e4schetrockner", "vented tumble dryer"),
+        (23, "W\u00e4schetrockner mit Zusatzabluft", "tumble dryer with extra exhaust"),
+        (31, "zentrale Abluftanlage", "central extract system"),
+        (41, "Kleinraumventilator (Bad, WC)", "small-room fan (bathroom, toilet)"),
+        (51, "sonstiges Abluftger\u00e4t", "other exhaust appliance"),
     ]]),
     (12000, "Ergebnisansicht", [
         (1, "Kurzfassung", "summary"),

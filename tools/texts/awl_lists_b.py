@@ -448,7 +448,19 @@ LISTS = [
     (11218, "Raumvolumen", nums([15, 25, 40, 60, 100, 150], "m\u00b3")),
     (11219, "Luftvolumenstrom", nums([15, 30, 60, 90, 120], "m\u00b3/h")),
     (11300, "Luftvolumenstrom", nums([30, 60, 100, 200, 400], "m\u00b3/h")),
-    (11420, "Hersteller und Typ", [none_row(), other_row()]),
+    # Exhaust appliances by family letter (list 11410); the extra field is
+    # the exhaust air flow in m3/h the type row takes over.
+    (11420, "Hersteller und Typ", [none_row(), other_row()] + [
+        (c, de, en, {"set": s, "extra": ["", v]}) for c, s, de, en, v in [
+            (101, "D", "Dunstabzugshaube, Wandmontage", "cooker hood, wall-mounted", "400"),
+            (102, "D", "Dunstabzugshaube, Inselmontage", "cooker hood, island", "600"),
+            (201, "W", "Ablufttrockner 7 kg", "vented dryer 7 kg", "180"),
+            (202, "W", "Ablufttrockner 9 kg", "vented dryer 9 kg", "220"),
+            (301, "A", "Wohnungsl\u00fcftung, Abluft", "flat ventilation, extract", "120"),
+            (401, "K", "Kleinraumventilator 60", "small-room fan 60", "60"),
+            (402, "K", "Kleinraumventilator 100", "small-room fan 100", "100"),
+            (501, "S", "Absaugung, allgemein", "extraction, general", "150"),
+        ]]),
     (11430, "Luftvolumenstrom", nums([30, 60, 100, 200, 400], "m\u00b3/h")),
     (11460, "Verbrennungsluftstrom", nums([10, 20, 40, 100], "m\u00b3/h")),
     (11464, "Fenstergr\u00f6\u00dfe", nums([0.5, 0.8, 1, 1.2, 1.5], "m")),

@@ -300,10 +300,10 @@ TEST_F(SelectionListData, DisplayTextsInGermanAndEnglish)
         {11040, 2, u8"K\u00fcche", u8"Kitchen"},
         {11080, 200, u8"B\u00fcrogeb\u00e4ude", u8"Office building"},
         {11090, 2, u8"Freistehend, zweigeschossig", u8"Detached, two storeys"},
-        {11110, 2, u8"\u00dcber den Nachbarraum", u8"Through the adjoining room"},
-        {11140, 2, u8"Abluftanlage", u8"Extract system"},
+        {11110, 2, u8"\u00d6ffnung ins Freie", u8"Opening to the outside"},
+        {11140, 2, u8"Abluft\u00f6ffnung ins Freie", u8"Exhaust-air opening to the outside"},
         {11220, 21, u8"T\u00fcr ohne Dichtung, Spalt 10 mm", u8"Unsealed door, 10 mm gap"},
-        {11410, 2, u8"Abluft-W\u00e4schetrockner", u8"Vented tumble dryer"},
+        {11410, 21, u8"Abluft-W\u00e4schetrockner", u8"Vented tumble dryer"},
         {16605, 2, u8"Im Freien", u8"Outdoors"},
         {17002, 1, u8"Feste Brennstoffe", u8"Solid fuels"}, // fuel group 1 is the solid fuels
         {17002, 2, u8"Fl\u00fcssige und gasf\u00f6rmige Brennstoffe", u8"Liquid and gaseous fuels"},
