@@ -23,7 +23,7 @@
 #include "shell/actions.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
-#include "texts/interim_help_window.h"
+#include "texts/info/help_texts.h"
 #include "texts/languages/languages.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
