@@ -9,6 +9,7 @@
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
 #include "chimney/outlet_pages.h"
+#include "exchange/address_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/connector_pages.h"
 #include "heaters/heater_page.h"
@@ -92,6 +93,7 @@ void register_pages()
     P_RegisterSurfacePages();
     P_RegisterResultPages();
     P_RegisterSearchPages();
+    P_RegisterAddressPages();
 }
 
 } // namespace

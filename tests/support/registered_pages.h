@@ -5,6 +5,7 @@
 // reach its builders.
 #include "chimney/outlet_pages.h"
 #include "air/room_pages.h"
+#include "exchange/address_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/connector_pages.h"
 #include "heaters/heater_page.h"
@@ -31,5 +32,6 @@ inline void register_program_pages()
     P_RegisterSurfacePages();
     P_RegisterResultPages();
     P_RegisterSearchPages();
+    P_RegisterAddressPages();
 }
 } // namespace vx::test
