@@ -252,7 +252,7 @@ void PA_AddressOverview(TvxForm& form)
                     o.Kind == 2 ? f_AdrKindCaption(1) : f_Text1(st[o.Kind == 3 ? 519 : 290]));
             const std::int32_t top = y;
             TMV* row = P_RowWindow(&form, y, kColumn,
-                                   {.Layout = "N.X1", .Caption = kind_title(o.Kind), .InfoIds = {o.RowId},
+                                   {.Layout = "N.X1", .InfoIds = {o.RowId},
                                     .OnExtra = o.CopyRecipient, .ExtraHint = f_Text2(st[2561]),
                                     .ExtraGlyph = "SB_UeNa", .LinkedPage = static_cast<std::uint8_t>(24 + o.Kind),
                                     .WindowText = f_AddressOneLine(o.Kind)});
@@ -289,7 +289,7 @@ void PA_AddressForm(TvxForm& form, std::int32_t kind)
         std::int32_t x = 0;
         P_NavButtonsAt(&form, y, x, true);
     }
-    heading(form, y, kind, kind_title(kind));
+    heading(form, y, kind, kind == 2 ? f_AdrKindCaption(1) : f_Text1(st[kind == 1 ? 135 : kind == 3 ? 519 : 290]));
     const TRowStringArgs base{.Layout = "N.X1", .OnList = run_list_action, .OnExtra = P_TakeOverRecipient,
                               .ExtraHint = f_Text2(st[2561]), .ExtraGlyph = "SB_UeNa"};
     for (int i = 1; i <= 5; ++i) {
