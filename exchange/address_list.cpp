@@ -27,6 +27,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -64,8 +66,6 @@ std::string joined(const std::vector<std::string>& fields)
     }
     return line;
 }
-
-std::string field_of(const std::vector<std::string>& f, std::size_t i) { return i < f.size() ? f[i] : std::string(); }
 
 // What follows the sixth ";": name, town, phone and the rest.
 std::string after_sixth_field(const std::string& line)
@@ -279,18 +279,35 @@ void TUserAdrKorrektur::P_RepairUserAdrList()
 
 // ---- list page ------------------------------------------------------------------------
 
+namespace {
+
+// Name, town and phone (fields 6, 7, 8) in the order of the sort column,
+// upper-cased with the umlauts spelt out as the element lists compare them.
+std::string sort_key(const std::string& line, std::int32_t column)
+{
+    std::array<std::string_view, 3> f{};
+    std::size_t from = 0;
+    for (int i = 0; i <= 8 && from <= line.size(); ++i) {
+        std::size_t semi = line.find(';', from);
+        if (semi == std::string::npos) semi = line.size();
+        if (i >= 6) f[std::size_t(i - 6)] = std::string_view(line).substr(from, semi - from);
+        from = semi + 1;
+    }
+    const auto [name, town, phone] = f;
+    std::string key;
+    key.reserve(name.size() + town.size() + phone.size());
+    for (std::string_view part : column == 2   ? std::array<std::string_view, 3>{town, name, phone}
+                                 : column == 3 ? std::array<std::string_view, 3>{phone, name, town}
+                                               : std::array<std::string_view, 3>{name, town, phone})
+        key += part;
+    return f_FoldUmlauts(key);
+}
+
+} // namespace
+
 bool f_CompareAddressLines(const std::string& a, const std::string& b, std::int32_t column)
 {
-    const auto key = [column](const std::string& line) {
-        const std::vector<std::string> f = all_fields(line);
-        const std::string name = field_of(f, 6), town = field_of(f, 7), phone = field_of(f, 8);
-        switch (column) {
-        case 2: return f_FoldUmlauts(town + name + phone);
-        case 3: return f_FoldUmlauts(phone + name + town);
-        default: return f_FoldUmlauts(name + town + phone);
-        }
-    };
-    return key(a) < key(b);
+    return sort_key(a, column) < sort_key(b, column);
 }
 
 void P_FillAddressList()
@@ -300,21 +317,24 @@ void P_FillAddressList()
         AwWorkList.clear();
         return;
     }
-    lines.erase(std::remove_if(lines.begin(), lines.end(),
-                               [](const std::string& l) { return vx::trim_text(l).empty(); }),
-                lines.end());
     const std::int32_t column = sort_column();
-    std::stable_sort(lines.begin(), lines.end(), [column](const std::string& a, const std::string& b) {
-        return f_CompareAddressLines(a, b, column);
-    });
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::vector<std::string> f = all_fields(lines[i]);
-        f[0] = std::to_string(i + 1);
+    // Each line's key once, not once per comparison.
+    std::vector<std::pair<std::string, std::size_t>> order;
+    order.reserve(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!vx::trim_text(lines[i]).empty()) order.emplace_back(sort_key(lines[i], column), i);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> shown;
+    shown.reserve(order.size());
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        std::vector<std::string> f = all_fields(lines[order[n].second]);
+        f[0] = std::to_string(n + 1);
         for (std::size_t k : {6u, 7u, 8u})
             if (k < f.size()) f[k] = cut_for_list(f[k]);
-        lines[i] = joined(f);
+        shown.push_back(joined(f));
     }
-    AwWorkList = std::move(lines);
+    AwWorkList = std::move(shown);
 }
 
 void P_ClearAddressMarks()
