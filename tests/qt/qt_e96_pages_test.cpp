@@ -1,6 +1,7 @@
 // The address pages on real Qt widgets: the recipient's name typed by keys
 // on its page, stored in the user's address list from the entry page, and
 // taken back from the list page into the chimney sweep's address.
+#include "calc/record/calc_data.h"
 #include "core/environment/folders.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
@@ -89,11 +90,13 @@ TEST_F(QtAddressPages, NameTypedStoredAndTakenBackIntoTheSweepsAddress)
     ASSERT_NE(edit, nullptr) << f_PageHostForm(25)->Visible() << " " << (TQtBackend::view_of(*f_PageHostForm(25)) != nullptr)
                              << " " << name->RowVisible << " " << (f_ActiveElement() == name) << " " << name->Kind;
     ProjectModified = false;
+    ResultsValid = 1;
     type(edit, "Maier Haustechnik");
     vx::test::press_key(edit, Qt::Key_Return);
     TAdresse& recipient = EDaten.AdrE.SubAdresse[1];
     EXPECT_EQ(recipient.Item[1].Text, "Maier Haustechnik");
     EXPECT_TRUE(ProjectModified) << "an address edit is a change of the project";
+    EXPECT_EQ(ResultsValid, 1) << "an address does not touch the results";
     recipient.Item[5].Text = "70173 Stuttgart";
 
     // Page 30, opened as the F-key action of the name field does.
