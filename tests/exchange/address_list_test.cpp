@@ -11,7 +11,7 @@
 #include "shell/actions.h"
 #include "shell/editions.h"
 #include "shell/startup.h"
-#include "support/env_testing.h"
+#include "support/fixtures_e96.h"
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
@@ -46,30 +46,15 @@ std::vector<std::string> layout(std::size_t n, const std::vector<std::pair<std::
     return f;
 }
 
-class AddressList : public vx::testing::ProgramRootTest {
+class AddressList : public vx::test::AddressPagesTest {
 protected:
     void SetUp() override
     {
-        ProgramRootTest::SetUp();
-        vx::widgets::reset_application_state();
-        vx::widgets::set_backend(&backend);
-        P_InitScreen();
-        P_InitColours();
-        P_CreateHostForms();
-        P_RegisterAddressPages();
-        P_FillPageTable(true);
-        UiVisible = true;
+        AddressPagesTest::SetUp();
         std::filesystem::create_directories(f_UserPath(""));
         std::filesystem::create_directories(f_CommonUserPath(""));
         fixture(EDaten.AdrE.SubAdresse[1]);
         CurrentAddressNo = 1;
-    }
-    void TearDown() override
-    {
-        vx::reset_forms_state();
-        vx::widgets::reset_application_state();
-        UiVisible = false;
-        ProgramRootTest::TearDown();
     }
     static void fixture(TAdresse& a)
     {
@@ -100,7 +85,6 @@ protected:
             if (m.text.find("M" + id) != std::string::npos) return true;
         return false;
     }
-    vx::widgets::TRecordingBackend backend;
 };
 
 TEST_F(AddressList, StoredLineIsGolden)

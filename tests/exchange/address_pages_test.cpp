@@ -12,7 +12,7 @@
 #include "shell/actions.h"
 #include "shell/editions.h"
 #include "shell/startup.h"
-#include "support/env_testing.h"
+#include "support/fixtures_e96.h"
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
@@ -30,19 +30,11 @@
 
 namespace {
 
-class AddressPages : public vx::testing::ProgramRootTest {
+class AddressPages : public vx::test::AddressPagesTest {
 protected:
     void SetUp() override
     {
-        ProgramRootTest::SetUp();
-        vx::widgets::reset_application_state();
-        vx::widgets::set_backend(&backend);
-        P_InitScreen();
-        P_InitColours();
-        P_CreateHostForms();
-        P_RegisterAddressPages();
-        P_FillPageTable(true);
-        UiVisible = true;
+        AddressPagesTest::SetUp();
         UserCfg.Sprache.Code = 1;
         CommonData0.BetreiberBez.Code = 2;
         TAdresse& r = EDaten.AdrE.SubAdresse[1];
@@ -51,13 +43,6 @@ protected:
         r.Item[5].Text = "70173 Stuttgart";
         r.Item[15].Text = "info@maier.example";
         ProjectTitle.Text = "Neubau, Haus 2";
-    }
-    void TearDown() override
-    {
-        vx::reset_forms_state();
-        vx::widgets::reset_application_state();
-        UiVisible = false;
-        ProgramRootTest::TearDown();
     }
     static TvxForm& open(int page)
     {
@@ -106,7 +91,6 @@ protected:
         for (int i = 1; i <= f.Rows.Used; ++i) v.push_back(f.Rows[i].InfoIds[1]);
         return v;
     }
-    vx::widgets::TRecordingBackend backend;
 };
 
 TEST_F(AddressPages, OverviewRowsTopDown)
