@@ -1712,8 +1712,9 @@ TEST_F(XvfbProgram, MasonryHeaterPagesFromTheMainWindow)
 // F6 turns the operator's designation, the entry page (the F-key action of
 // the name field) stores the address in the user's list, the menu opens the
 // site and sweep pages, and the list page (the other F-key action) takes
-// the stored address back into the sweep's address; the tool button leads
-// back to the overview. Closing then offers to save.
+// the stored address back into the sweep's address; the menu leads back to
+// the overview, its window row to the firm's page and the tool button back
+// again. Closing then offers to save.
 TEST_F(XvfbProgram, AddressPagesFromTheStartPageAndTheMainWindow)
 {
     std::vector<std::string> faults;
@@ -1835,8 +1836,22 @@ TEST_F(XvfbProgram, AddressPagesFromTheStartPageAndTheMainWindow)
              post_key(Qt::Key_Home);
              post_key(Qt::Key_Return, "\r");
          }},
-        {"taken_back", [&] { return idle() && EDaten.AdrE.SubAdresse[3].Item[1].Text == name; },
+        {"taken_back", [&] { return idle() && EDaten.AdrE.SubAdresse[3].Item[1].Text == name && menu_action(3, 3, 1); },
+         [] { menu_action(3, 3, 1)->trigger(); }},
+        {"page_24_by_menu", on_page(24),
          [&] {
+             check_page(24);
+             TMV* firm = row_with_id(24, 2055);
+             if (!firm) {
+                 faults.push_back("24: no window row of the firm");
+                 return;
+             }
+             P_ActivateElement(f_PageHostForm(24), firm);
+             post_key(Qt::Key_Space, " ");
+         }},
+        {"page_28_by_window_row", on_page(28),
+         [&] {
+             check_page(28);
              if (THauptButton* b = button_of_page(24)) post_click(view(b));
              else faults.push_back("no tool button of page 24");
          }},
