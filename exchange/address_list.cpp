@@ -138,8 +138,7 @@ bool f_ReadAddressLines(const std::string& path, std::vector<std::string>& lines
 {
     std::string text;
     if (!vx::sys::is_file(path) ||
-        !vx::sys::read_file_whole(path, text, -1,
-                                  std::int64_t(kMaxAddressListLines) * std::int64_t(kMaxAddressLineLength)))
+        !vx::sys::read_file_whole(path, text, -1, kMaxAddressListBytes))
         return false;
     std::vector<std::string> read;
     std::size_t pos = 0;

@@ -19,6 +19,7 @@ struct TAdresse;
 
 inline constexpr std::size_t kMaxAddressListLines = 20000;
 inline constexpr std::size_t kMaxAddressLineLength = 32768;
+inline constexpr std::int64_t kMaxAddressListBytes = 32 * 1024 * 1024;
 // A line is split into at most this many fields; more fields than the
 // layout's 31 leave the line as it is anyway.
 inline constexpr std::size_t kMaxAddressFields = 64;

@@ -156,6 +156,23 @@ TEST_F(AddressList, RefusalsAndFailuresWriteNothing)
     EXPECT_FALSE(std::filesystem::exists(target));
 }
 
+TEST_F(AddressList, AFileBeyondItsBoundsIsLeftAsItIs)
+{
+    const std::string path = f_UserAdrListPath();
+    const std::string text = "1;;00;;;;Anna;;;;" + std::string(kMaxAddressLineLength, 'x') + "\r\n";
+    vx::sys::write_file_atomic(path, text);
+    std::vector<std::string> lines;
+    EXPECT_FALSE(f_ReadAddressLines(path, lines));
+    P_SaveAddressToUserList(1);
+    EXPECT_TRUE(meld_shown("20050"));
+    EXPECT_FALSE(meld_shown("20035"));
+    TUserAdrKorrektur().P_RepairUserAdrList();
+    EXPECT_EQ(file_text(), text);
+    AwWorkList = {"stale"};
+    P_FillAddressList();
+    EXPECT_TRUE(AwWorkList.empty());
+}
+
 TEST_F(AddressList, FileLiesWhereTheSettingSays)
 {
     struct Case {
