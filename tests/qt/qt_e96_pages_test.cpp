@@ -125,6 +125,10 @@ TEST_F(QtAddressPages, NameTypedStoredAndTakenBackIntoTheSweepsAddress)
     TMV* list = row_with_id(29, 3152);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Items.Count(), 1) << "the stored address is listed";
+    ASSERT_NE(list->ListBox(), nullptr);
+    ASSERT_TRUE(vx::test::left_click(*list->ListBox(), QPointF(40, 8)));
+    process_messages();
+    EXPECT_EQ(list->Items.Count(), 1) << "a click into the list keeps its entries";
     QWidget* box = list->List() ? TQtBackend::view_of(*list->List()) : vx::test::row_key_widget(*list);
     ASSERT_NE(box, nullptr);
     vx::test::press_key(box, Qt::Key_Home);
