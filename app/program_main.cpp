@@ -13,6 +13,7 @@
 #include "chimney/product_pages.h"
 #include "chimney/concept_pages.h"
 #include "chimney/outlet_position_page.h"
+#include "exchange/address_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/connector_pages.h"
 #include "heaters/connector_geometry_pages.h"
@@ -104,6 +105,7 @@ void register_pages()
     P_RegisterResultPages();
     P_RegisterSearchPages();
     P_RegisterConnectorGeometryPages(); P_RegisterStabiliserPages(); P_RegisterSilencerPages();
+    P_RegisterAddressPages();
 }
 
 } // namespace

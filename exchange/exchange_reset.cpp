@@ -1,6 +1,6 @@
 #include "core/state/reset_all_state.h"
 #include "exchange/automat_result.h"
-#include "exchange/interim_address_pages.h"
+#include "exchange/address_pages.h"
 #include "exchange/online_services.h"
 #include "exchange/web_documents.h"
 #include "exchange/web_pages.h"
@@ -13,7 +13,7 @@ namespace vx {
 void reset_exchange_subsystem()
 {
     reset_automation_state();
-    reset_interim_address_pages();
+    reset_address_pages_state();
     reset_online_state();
     reset_web_documents_state();
     reset_web_pages_state();

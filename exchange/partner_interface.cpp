@@ -10,7 +10,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "exchange/interim_address_pages.h"
+#include "exchange/address_pages.h"
 #include "exchange/automation.h"
 #include "exchange/job_reader.h"
 #include "platform/ini/ini_file.h"

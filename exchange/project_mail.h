@@ -6,6 +6,7 @@
 
 // Mails the project to item 15 of project address a (1..4); the mail
 // program's send window shows the mail. Without a progress run the project
-// is saved as "vbx_ACT.vbq" first; a missing file leaves the mail without
-// attachment, and a failing mail program ends the sending without a word.
+// is saved afresh as "vbx_ACT.vbq" into a folder of this mail's own and
+// attached; during a progress run, or when the save fails, the mail goes
+// without attachment. A failing mail program ends the sending without a word.
 void P_MailProjectToAddress(std::int32_t a);

@@ -14,7 +14,7 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "exchange/interim_address_pages.h"
+#include "exchange/address_pages.h"
 #include "exchange/partner_interface.h"
 #include "pages/interim_swap_request.h"
 #include "pages/result_invalidation.h"

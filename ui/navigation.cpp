@@ -7,7 +7,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
-#include "exchange/interim_address_pages.h"
+#include "exchange/address_pages.h"
 #include "modules/masonry/masonry_state.h"
 #include "platform/widgets/controls.h"
 #include "shell/shell_service.h"

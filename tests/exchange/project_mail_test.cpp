@@ -3,6 +3,10 @@
 // and the salutation opens the text.
 #include "exchange/exchange_service.h"
 #include "exchange/project_mail.h"
+#include "exchange/address_pages.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "ui/progress.h"
 
 #include "core/environment/folders.h"
 #include "core/records/working_records.h"
@@ -19,6 +23,11 @@ namespace {
 
 class ProjectMail : public vx::testing::ProgramRootTest {
 protected:
+    static void remove_mail_folders()
+    {
+        std::error_code ec;
+        for (const std::string& f : vx::gAddressPages.MailFolders) std::filesystem::remove_all(f, ec);
+    }
     // The argument vector of the one mail program started, empty when none.
     static std::vector<std::string> mail_started()
     {
@@ -44,6 +53,7 @@ TEST_F(ProjectMail, GoesToTheChosenAddressWithTheSavedProject)
         const char* recipient;
         bool salutation;
     };
+    std::string previous;
     for (const Case c : {Case{1, "first@example.org", false}, Case{3, "third@example.org", true}}) {
         SCOPED_TRACE(c.address);
         vx::sys::gSystemPlatform.Launches.clear();
@@ -51,8 +61,12 @@ TEST_F(ProjectMail, GoesToTheChosenAddressWithTheSavedProject)
         const std::vector<std::string> argv = mail_started();
         ASSERT_FALSE(argv.empty());
         EXPECT_EQ(argv.back(), c.recipient);
-        EXPECT_EQ(after(argv, "--attach"), f_UserPath("vbx_ACT.vbq"));
-        EXPECT_TRUE(std::filesystem::exists(f_UserPath("vbx_ACT.vbq")));
+        // The project saved for this mail, in a folder of the mail's own.
+        const std::string attached = after(argv, "--attach");
+        EXPECT_EQ(std::filesystem::path(attached).filename(), "vbx_ACT.vbq");
+        EXPECT_TRUE(std::filesystem::exists(attached));
+        EXPECT_NE(attached, previous);
+        previous = attached;
         EXPECT_NE(after(argv, "--subject").find(" - "), std::string::npos);
         EXPECT_EQ(after(argv, "--body").rfind("Sehr geehrte Frau Berg, ", 0) == 0, c.salutation);
     }
@@ -61,6 +75,28 @@ TEST_F(ProjectMail, GoesToTheChosenAddressWithTheSavedProject)
     P_MailProject();
     ASSERT_FALSE(mail_started().empty());
     EXPECT_EQ(mail_started().back(), "first@example.org");
+    // An old project file lying in the user's folder is never attached.
+    EXPECT_FALSE(std::filesystem::exists(f_UserPath("vbx_ACT.vbq")));
+    remove_mail_folders();
+}
+
+TEST_F(ProjectMail, SalutationOpensTheBodyAndAProgressRunSendsNoAttachment)
+{
+    P_ResetProject();
+    EDaten.AdrE.SubAdresse[2].Item[15].Text = "maier@example.org";
+    EDaten.AdrE.SubAdresse[2].Item[9].Text = "Herr Maier";
+    Prozess.RunKind = 1;
+    P_MailProjectToAddress(2);
+    Prozess.RunKind = 0;
+    const std::vector<std::string> argv = mail_started();
+    ASSERT_FALSE(argv.empty());
+    EXPECT_EQ(after(argv, "--attach"), "(none)");
+    const std::string message = f_MeldText(40090);
+    ASSERT_FALSE(message.empty());
+    const std::string body = after(argv, "--body");
+    ASSERT_EQ(body.rfind("Herr Maier, ", 0), 0u) << body;
+    EXPECT_EQ(body.substr(12, 1), f_LowerFirst(message).substr(0, 1));
+    EXPECT_TRUE(vx::gAddressPages.MailFolders.empty());
 }
 
 TEST_F(ProjectMail, AnAddressWithoutAMailAddressStartsNoMailProgram)

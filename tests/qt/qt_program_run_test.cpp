@@ -2992,4 +2992,184 @@ TEST_F(XvfbProgram, NetworkWayAndResultPagesFromTheMainWindow)
     EXPECT_EQ(slurp(project), before) << "No leaves the file as it was";
 }
 
+// The address pages in the started program: a new project from the start
+// page lands on the address overview; the recipient's name is typed there,
+// F6 turns the operator's designation, the entry page (the F-key action of
+// the name field) stores the address in the user's list, the menu opens the
+// site and sweep pages, and the list page (the other F-key action) takes
+// the stored address back into the sweep's address; the menu leads back to
+// the overview, its window row to the firm's page and the tool button back
+// again. Closing then offers to save.
+TEST_F(XvfbProgram, AddressPagesFromTheStartPageAndTheMainWindow)
+{
+    std::vector<std::string> faults;
+    const auto check_page = [&faults](int page) {
+        TvxForm* f = f_PageHostForm(page);
+        if (!f || !f->Visible() || f->PageNo != page) {
+            faults.push_back("page " + std::to_string(page) + " not shown");
+            return;
+        }
+        QWidget* w = view(f);
+        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
+        if (!w || QApplication::activeWindow() != w) faults.push_back("page " + std::to_string(page) + " not in front");
+        expect_windows_on_screen("page " + std::to_string(page));
+        if (unreadable_text(f->Caption())) faults.push_back(std::to_string(page) + ": caption \"" + f->Caption() + "\"");
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            if (!r.RowVisible) continue;
+            for (const std::string& t : {r.f_EditText(), r.Text, r.NameLabel.Caption(), r.ExtraHint})
+                if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
+        }
+        for (int i = 1; i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
+                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+    };
+    const auto on_page = [](int page) {
+        return [page] {
+            TvxForm* f = f_PageHostForm(page);
+            return idle() && f && f->Visible() && f->PageNo == page;
+        };
+    };
+    const auto row_with_id = [](int page, std::int32_t id) -> TMV* {
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].InfoIds[1] == id) return &f->Rows[i];
+        return nullptr;
+    };
+    const auto main_button_with_action = [](int action) -> THauptButton* {
+        for (int i = 1; i <= 50; ++i) {
+            THauptButton* b = vx::gMainButtons.HauptButtons[i].get();
+            if (b && b->Visible() && b->Action == action && view(b) && view(b)->isVisible()) return b;
+        }
+        return nullptr;
+    };
+    const std::string name = "MAIERBAU";
+    bool modified = false, designationTurned = false;
+    std::int32_t designation = 0;
+    std::string overviewLine;
+    std::vector<TStep> steps = {
+        login_step(),
+        privacy_notice_step(),
+        {"start_page", [] { return idle() && f_PageHostForm(16) && f_PageHostForm(16)->Visible(); },
+         [&] {
+             TvxForm* f = f_PageHostForm(16);
+             for (int i = 1; i <= f->Rows.Used; ++i)
+                 if (f->Rows[i].LinkId == 2110 && f->Rows[i].OptionButton()) {
+                     post_click(view(f->Rows[i].OptionButton()));
+                     return;
+                 }
+             faults.push_back("16: no new-project button");
+         }},
+        {"page_24_new_project", on_page(24),
+         [&] {
+             check_page(24);
+             if (TMV* r = row_with_id(24, 2020)) post_click(row_widget(*r));
+             else faults.push_back("24: no name row");
+         }},
+        {"name_row_entered", [] { return idle() && f_ActiveElement() && f_ActiveElement()->InfoIds[1] == 2020; },
+         [&] {
+             post_text(name);
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"name_typed", [&] { return idle() && EDaten.AdrE.SubAdresse[1].Item[1].Text == name; },
+         [&] {
+             modified = ProjectModified;
+             designation = CommonData0.BetreiberBez.Code;
+             post_key(Qt::Key_F6);
+         }},
+        {"designation_turned", [&] { return idle() && CommonData0.BetreiberBez.Code != designation; },
+         [&] {
+             designationTurned = true;
+             if (TMV* r = row_with_id(24, 2020)) post_click(row_widget(*r));
+         }},
+        {"store_button_offered", [&] { return idle() && main_button_with_action(59); },
+         [&] { post_click(view(main_button_with_action(59))); }},
+        {"page_30", on_page(30),
+         [&] {
+             check_page(30);
+             TMV* save = row_with_id(30, 2016);
+             if (save && save->OptionButton()) post_click(view(save->OptionButton()));
+             else faults.push_back("30: no save button");
+         }},
+        {"stored", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"menu_3_3_3", [] { return idle() && menu_action(3, 3, 3); }, [] { menu_action(3, 3, 3)->trigger(); }},
+        {"page_26_by_menu", on_page(26),
+         [&] {
+             check_page(26);
+             menu_action(3, 3, 4)->trigger();
+         }},
+        {"page_27_by_menu", on_page(27),
+         [&] {
+             check_page(27);
+             if (TMV* r = row_with_id(27, 2020)) post_click(row_widget(*r));
+             else faults.push_back("27: no name row");
+         }},
+        {"list_button_offered",
+         [&] { return idle() && f_ActiveElement() && f_ActiveElement()->InfoIds[1] == 2020 && main_button_with_action(58); },
+         [&] { post_click(view(main_button_with_action(58))); }},
+        {"page_29", on_page(29),
+         [&] {
+             check_page(29);
+             TMV* list = row_with_id(29, 3152);
+             if (!list || list->Items.Count() != 1 || !list->ListBox()) {
+                 faults.push_back("29: the stored address is not listed");
+                 return;
+             }
+             QWidget* box = view(list->ListBox());
+             box->setFocus();
+             post_key(Qt::Key_Home);
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"taken_back", [&] { return idle() && EDaten.AdrE.SubAdresse[3].Item[1].Text == name && menu_action(3, 3, 1); },
+         [] { menu_action(3, 3, 1)->trigger(); }},
+        {"page_24_by_menu", on_page(24),
+         [&] {
+             check_page(24);
+             TMV* firm = row_with_id(24, 2055);
+             if (!firm) {
+                 faults.push_back("24: no window row of the firm");
+                 return;
+             }
+             P_ActivateElement(f_PageHostForm(24), firm);
+             post_key(Qt::Key_Space, " ");
+         }},
+        {"page_28_by_window_row", on_page(28),
+         [&] {
+             check_page(28);
+             if (THauptButton* b = button_of_page(24)) post_click(view(b));
+             else faults.push_back("no tool button of page 24");
+         }},
+        {"page_24_by_tool_button", on_page(24),
+         [&] {
+             check_page(24);
+             if (TMV* sweep = row_with_id(24, 2054)) overviewLine = sweep->Text;
+             for (const std::string& f : faults) std::fprintf(stderr, "address pages: %s\n", f.c_str());
+             EXPECT_EQ(faults, std::vector<std::string>{});
+             EXPECT_TRUE(modified) << "the typed name marks the project modified";
+             if (::testing::Test::HasFailure()) {
+                 std::fflush(stderr);
+                 std::_Exit(4);
+             }
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); },
+         [] {
+             post_key(Qt::Key_Tab, "\t");
+             post_key(Qt::Key_Return, "\r");
+         }},
+    };
+    vx::reset_all_state();
+    TScript script("e96", std::move(steps));
+    std::string a0 = prog + "vorbex";
+    char* argv[] = {a0.data(), nullptr};
+    EXPECT_EQ(vx::program_main(1, argv), 0);
+    EXPECT_TRUE(script.Finished()) << "the program ended before its script";
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_TRUE(modified);
+    EXPECT_TRUE(designationTurned) << "F6 on the overview turns the operator's designation";
+    EXPECT_EQ(overviewLine.rfind(name, 0), 0u) << overviewLine;
+}
+
 } // namespace

@@ -32,7 +32,6 @@
 #include "ui/page_switch.h"
 #include "ui/progress.h"
 
-#include "exchange/interim_address_pages.h"
 
 #include "shell/main_form.h"
 
@@ -162,12 +161,12 @@ TEST_F(Dispatcher, CommandsReachTheirOwners)
     room.RZusFeuE[2].QNBez.Code = 4;
     P_AktiviereAktion(34);
     P_AktiviereAktion(35);
+    CommonData0.BetreiberBez.Code = 2;
     P_AktiviereAktion(33);
     EXPECT_EQ(room.RZusFeuE[1].QNBez.Code, 2);
     EXPECT_EQ(room.RZusFeuE[2].QNBez.Code, 0);
-    EXPECT_EQ(std::count(vx::gInterimAddressPages.Calls.begin(), vx::gInterimAddressPages.Calls.end(),
-                         "P_NextAddressView"),
-              1);
+    // 33 turns the operator's designation once.
+    EXPECT_EQ(CommonData0.BetreiberBez.Code, 3);
 
     const std::int32_t mode = LvbViewMode;
     P_AktiviereAktion(32);

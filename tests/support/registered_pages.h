@@ -9,6 +9,7 @@
 #include "chimney/outlet_position_page.h"
 #include "air/network_pages.h"
 #include "air/room_pages.h"
+#include "exchange/address_pages.h"
 #include "exchange/web_pages.h"
 #include "heaters/connector_pages.h"
 #include "heaters/connector_geometry_pages.h"
@@ -43,5 +44,6 @@ inline void register_program_pages()
     P_RegisterResultPages();
     P_RegisterSearchPages();
     P_RegisterConnectorGeometryPages(); P_RegisterStabiliserPages(); P_RegisterSilencerPages();
+    P_RegisterAddressPages();
 }
 } // namespace vx::test

@@ -1,6 +1,5 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "exchange/interim_address_pages.h"
 #include "pages/interim_swap_request.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
@@ -437,6 +436,8 @@ TEST_F(ContextMenu, AddressImportFromTheClipboard)
     EXPECT_FALSE(f_ImportAddress(1, 1));
     set_clipboard("Company\r\nName\r\nStreet\r\nTown\r\nZip\r\nPhone\r\nFax\r\nMail");
     EDaten.AdrE.SubAdresse[1].Item[14].Text = "old";
+    EDaten.AdrE.SubAdresse[1].Id = {'A', 0, 7, "Old name"};
+    EDaten.AdrE.SubAdresse[1].Notiz.Text = "old remark";
     ASSERT_TRUE(f_ImportAddress(1, 1));
     const auto& a = EDaten.AdrE.SubAdresse[1];
     EXPECT_EQ(a.Item[1].Text, "Company");
@@ -444,7 +445,10 @@ TEST_F(ContextMenu, AddressImportFromTheClipboard)
     EXPECT_EQ(a.Item[11].Text, "Phone");
     EXPECT_EQ(a.Item[14].Text, "");
     EXPECT_EQ(a.Item[15].Text, "Mail");
-    EXPECT_EQ(vx::gInterimAddressPages.Calls, std::vector<std::string>{"P_ClearAddress 1"});
+    // The address was emptied before the import: name and remark are gone.
+    EXPECT_EQ(a.Id.Code, 0);
+    EXPECT_EQ(a.Id.Text, "");
+    EXPECT_EQ(a.Notiz.Text, "");
 }
 
 TEST_F(ContextMenu, DoorShiftsOfTheRoomsOfTheCurrentNetwork)

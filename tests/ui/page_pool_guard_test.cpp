@@ -23,6 +23,7 @@
 #include "tests/support/boiler_installations.h"
 #include "calc/run/compute_all.h"
 #include "calc/run/run_projects.h"
+#include "exchange/partner_interface.h"
 #include "ui/builders/page_builders.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
@@ -192,8 +193,9 @@ TEST_F(PagePoolGuard, FindsABuilderThatAsksTooMuch)
     });
     P_FillPageTable(true);
     // Page 25 is built with its parent, so the parent's overrun shows there
-    // too.
-    EXPECT_EQ(pool_overruns(), (std::vector<std::string>{"24/3 Labels", "25/3 Labels", "25/4 Labels"}));
+    // too, and so it does on the other address pages under page 24.
+    EXPECT_EQ(pool_overruns(), (std::vector<std::string>{"24/3 Labels", "25/3 Labels", "25/4 Labels", "26/3 Labels",
+                                                         "27/3 Labels", "28/3 Labels"}));
 }
 
 
@@ -313,6 +315,27 @@ TEST_F(PagePoolGuard, FullestConceptWithEveryAccessory)
     k.SKVVorh.Code = 1;
     P_FillPageTable(true);
     EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+}
+
+// The address pages at their fullest: four addresses with every item, mail
+// and web addresses (their buttons), the partner-interface copy of the
+// designation and the 768 layout with the remarks button.
+TEST_F(PagePoolGuard, FourFullAddressesUnderAPartnerInterface)
+{
+    start(1);
+    LayoutHeight = 768;
+    UserCfg.Sprache = vx::test::sel(1);
+    InterfaceMode = 1;
+    for (int n = 1; n <= 4; ++n) {
+        TAdresse& a = EDaten.AdrE.SubAdresse[n];
+        a.Id.Text = "Adresse " + std::to_string(n);
+        for (int i = 1; i <= 20; ++i) a.Item[i].Text = "Zeile " + std::to_string(i);
+        a.Item[15].Text = "post@adresse.example";
+        a.Item[16].Text = "www.adresse.example";
+        a.Notiz.Text = "Bemerkung";
+    }
+    EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+    InterfaceMode = 0;
 }
 
 } // namespace

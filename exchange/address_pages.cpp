@@ -1,0 +1,344 @@
+#include "exchange/address_pages.h"
+
+#include "core/editor/editor_helpers.h"
+#include "core/files/project_state.h"
+#include "core/records/working_records.h"
+#include "core/text/text_case.h"
+#include "core/text/text_helpers.h"
+#include "exchange/address_list.h"
+#include "exchange/partner_interface.h"
+#include "exchange/project_mail.h"
+#include "exchange/web_documents.h"
+#include "shell/actions.h"
+#include "shell/main_form.h"
+#include "shell/shell_service.h"
+#include "texts/captions/composite_texts.h"
+#include "texts/table/markup.h"
+#include "texts/table/text_table.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/input_row.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <array>
+
+namespace {
+
+constexpr std::int32_t kColumn = 14;
+constexpr std::int32_t kButtonSize = 25;
+
+TAdresse& address(std::int32_t kind) { return EDaten.AdrE.SubAdresse[kind]; }
+
+bool valid_kind(std::int32_t kind) { return kind >= 1 && kind <= 4; }
+
+// The heading row id and caption of an address kind.
+std::int32_t heading_id(std::int32_t kind)
+{
+    static constexpr std::array<std::int32_t, 5> ids{0, 2040, 2042, 2044, 2048};
+    return ids[std::size_t(kind)];
+}
+
+std::string kind_title(std::int32_t kind)
+{
+    switch (kind) {
+    case 1: return f_Text2(st[135]);
+    case 2: return f_AdrKindCaption(2);
+    case 3: return f_Text2(st[519]);
+    default: return f_Text2(st[290]);
+    }
+}
+
+// A bold heading whose label carries the heading's row id.
+void heading(TvxForm& form, std::int32_t& y, std::int32_t kind, const std::string& text)
+{
+    P_Label(&form, y, kColumn * 12, text, heading_id(kind), vx::gForms.Colours.LeftHeadingText,
+            static_cast<std::uint8_t>(vx::widgets::TFontStyle::Bold), 'L', true, 0);
+}
+
+// A 25 x 25 button at the right of the row just placed.
+void beside(TvxForm& form, const TMV* row, std::int32_t top, const std::string& glyph, const std::string& hint,
+            TButtonProc click, std::uint8_t action = 0)
+{
+    const std::int32_t left = row ? row->Left + row->Width + 4 : 0;
+    P_SpeedButton(&form, {.Top = top, .Left = left, .Glyph = glyph, .Hint = hint, .OnClick = click,
+                          .Action = action, .Width = kButtonSize, .Height = kButtonSize});
+}
+
+void run_list_action() { P_AktiviereAktion(58); }
+void open_recipient_page() { P_GotoPage(25, true, false, &address(1).Item[1]); }
+void open_remarks() { P_AktiviereAktion(150); }
+
+void mail_1(TDatSB&) { P_MailProjectToAddress(1); }
+void mail_2(TDatSB&) { P_MailProjectToAddress(2); }
+void mail_3(TDatSB&) { P_MailProjectToAddress(3); }
+void mail_4(TDatSB&) { P_MailProjectToAddress(4); }
+constexpr std::array<TButtonProc, 5> kMailHandlers{nullptr, mail_1, mail_2, mail_3, mail_4};
+
+void web_1(TDatSB&) { P_OpenAddressWebPage(1); }
+void web_2(TDatSB&) { P_OpenAddressWebPage(2); }
+void web_3(TDatSB&) { P_OpenAddressWebPage(3); }
+void web_4(TDatSB&) { P_OpenAddressWebPage(4); }
+constexpr std::array<TButtonProc, 5> kWebHandlers{nullptr, web_1, web_2, web_3, web_4};
+
+// Changes of phone and fax need nothing beyond the commit itself.
+void item_unchanged() {}
+
+void designation_row(TvxForm& form, std::int32_t& y)
+{
+    const std::int32_t mode = InterfaceMode;
+    if (mode == 0) {
+        P_RowString(&form, y, kColumn,
+                    {.Layout = f_DefaultLayoutCode(), .Caption = st[1969], .Value = &ProjectTitle, .InfoIds = {2010},
+                     .OnCommit = P_RefreshMainCaption});
+        return;
+    }
+    TString& copy = vx::gAddressPages.DesignationCopy;
+    copy.Text = ProjectTitle.Text;
+    if (mode == 1) {
+        std::string shown;
+        for (char c : copy.Text) shown += c == ',' ? std::string(" - ") : std::string(1, c);
+        copy.Text = shown;
+    }
+    copy.State = 129;
+    P_RowString(&form, y, kColumn,
+                {.Layout = f_DefaultLayoutCode(), .Caption = st[1969], .Value = &copy, .InfoIds = {2010}});
+}
+
+// Address kinds 2..4 on the overview: heading caption, copy handler, page.
+struct TOtherAddress {
+    std::int32_t Kind;
+    std::int32_t RowId;
+    TRowProc CopyRecipient;
+};
+
+} // namespace
+
+void P_ClearAddress(std::int32_t no)
+{
+    if (!valid_kind(no)) return;
+    TAdresse& a = address(no);
+    a.Id.Code = 0;
+    a.Id.Text.clear();
+    for (int i = 1; i <= 20; ++i) a.Item[i].Text.clear();
+    a.Notiz.Text.clear();
+}
+
+std::string f_AddressOneLine(std::int32_t kind)
+{
+    if (!valid_kind(kind)) return {};
+    std::string line;
+    for (int i = 1; i <= 5; ++i) {
+        const std::string& t = address(kind).Item[i].Text;
+        if (t.empty()) continue;
+        if (!line.empty()) line += ' ';
+        line += t;
+    }
+    return line;
+}
+
+void P_CopyRecipientTo(std::int32_t to)
+{
+    if (to < 2 || to > 4) return;
+    address(to) = address(1);
+}
+
+void P_TakeOverRecipient()
+{
+    P_CopyRecipientTo(CurrentAddressNo);
+    P_RefreshPage(false, nullptr);
+}
+
+void P_CopyRecipientToSite()
+{
+    P_CopyRecipientTo(2);
+    P_RefreshPage(false, nullptr);
+}
+
+void P_CopyRecipientToSweep()
+{
+    P_CopyRecipientTo(3);
+    P_RefreshPage(false, nullptr);
+}
+
+void P_CopyRecipientToFirm()
+{
+    P_CopyRecipientTo(4);
+    P_RefreshPage(false, nullptr);
+}
+
+void P_NextAddressView()
+{
+    TAuswahl& b = CommonData0.BetreiberBez;
+    b.Code = b.Code >= 1 && b.Code < 5 ? b.Code + 1 : 1;
+    P_RefreshPage(false, nullptr);
+}
+
+void P_RefreshMainCaption() { P_SetMainCaption(f_UserProductLine()); }
+
+std::string f_AddressWebUrl(const std::string& item)
+{
+    std::string text = vx::trim_text(item);
+    for (char c : text)
+        if (static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '<' || c == '>') return {};
+    if (text.empty()) return {};
+    const std::string up = vx::cp1252_upper(text);
+    if (up.rfind("HTTP:\\\\", 0) == 0) text = "http://" + text.substr(7);
+    const std::string fixed = vx::cp1252_upper(text);
+    if (fixed.rfind("HTTP://", 0) == 0 || fixed.rfind("HTTPS://", 0) == 0) {
+        const std::size_t host = text.find("//") + 2;
+        return host < text.size() ? text : std::string();
+    }
+    if (fixed.rfind("WWW.", 0) == 0 && text.size() > 4) return "http://" + text;
+    return {};
+}
+
+void P_OpenAddressWebPage(std::int32_t kind)
+{
+    if (!valid_kind(kind)) return;
+    const std::string url = f_AddressWebUrl(address(kind).Item[16].Text);
+    if (!url.empty()) f_OpenInternetDocument(url, false);
+}
+
+bool f_AdrKindAvailable(std::int32_t) { return true; }
+
+void PA_AddressOverview(TvxForm& form)
+{
+    std::int32_t band = 0;
+    P_PageGeometry(form, -1, -1, -1, -1, band, false);
+    TAdrE& adr = EDaten.AdrE;
+    TAdresse& recipient = address(1);
+    std::int32_t y = 12;
+    designation_row(form, y);
+    P_HalfRow(y);
+
+    std::int32_t same = y;
+    P_RowString(&form, same, kColumn,
+                {.Layout = "N.14", .Caption = f_Text1(st[582]) + " / " + f_Text1(st[581]),
+                 .Value = &UserCfg.DatumZusatz, .InfoIds = {2011}});
+    P_RowDate(&form, y, kColumn + 15,
+              {.Layout = "0.6", .Caption = st[581], .Value = &adr.Tagesdatum, .InfoIds = {2012}});
+    P_HalfRow(y);
+    heading(form, y, 1, f_Text1(st[135]));
+    for (int i = 1; i <= 5; ++i)
+        P_RowString(&form, y, kColumn,
+                    {.Layout = "N.X1", .Caption = f_AdrItemCaption(i, 1), .Value = &recipient.Item[i],
+                     .InfoIds = {kAddressItemRowBase + i}, .OnList = run_list_action,
+                     .OnExtra = open_recipient_page, .ExtraHint = f_Text2(st[595]), .ExtraGlyph = "SB_Details"});
+    P_HalfRow(y);
+    const std::int32_t mailTop = y;
+    TMV* mailRow = P_RowString(&form, y, kColumn,
+                               {.Layout = "N.X1", .Caption = f_AdrItemCaption(15, 1), .Value = &recipient.Item[15],
+                                .InfoIds = {kAddressItemRowBase + 15}});
+    if (f_IsMailAddress(recipient.Item[15].Text)) beside(form, mailRow, mailTop, "SB_Mail", st[753], kMailHandlers[1]);
+    for (int i : {11, 12, 13})
+        P_RowString(&form, y, kColumn,
+                    {.Layout = "N.14", .Caption = f_AdrItemCaption(i, 1), .Value = &recipient.Item[i],
+                     .InfoIds = {kAddressItemRowBase + i}, .OnCommit = i == 13 ? NoCallback : item_unchanged});
+
+    P_SeparatorRow(&form, y, kColumn);
+    if (f_NotOemEdition()) {
+        const std::array<TOtherAddress, 3> others{{{2, 2052, P_CopyRecipientToSite},
+                                                   {3, 2054, P_CopyRecipientToSweep},
+                                                   {4, 2055, P_CopyRecipientToFirm}}};
+        for (const TOtherAddress& o : others) {
+            heading(form, y, o.Kind,
+                    o.Kind == 2 ? f_AdrKindCaption(1) : f_Text1(st[o.Kind == 3 ? 519 : 290]));
+            const std::int32_t top = y;
+            TMV* row = P_RowWindow(&form, y, kColumn,
+                                   {.Layout = "N.X1", .InfoIds = {o.RowId},
+                                    .OnExtra = o.CopyRecipient, .ExtraHint = f_Text2(st[2561]),
+                                    .ExtraGlyph = "SB_UeNa", .LinkedPage = static_cast<std::uint8_t>(24 + o.Kind),
+                                    .WindowText = f_AddressOneLine(o.Kind)});
+            if (o.Kind == 2)
+                beside(form, row, top, f_RotatePicName(CommonData0.BetreiberBez.Code - 1), st[451], nullptr, 33);
+            if (o.Kind == 3 && UserCfg.Sprache.Code == 1)
+                beside(form, row, top, "SB_Search", st[2786], nullptr, 124);
+        }
+    }
+    P_SeparatorRow(&form, y, kColumn);
+    P_RowString(&form, y, kColumn,
+                {.Layout = "N.X1", .Caption = st[2143], .Value = &adr.Sachbearbeiter, .InfoIds = {2062},
+                 .OnCommit = P_RefreshMainCaption});
+    P_RowDate(&form, y, kColumn, {.Layout = "N.14", .Caption = "Termin", .Value = &adr.Termin[1], .InfoIds = {2064}});
+    if (!f_SmallLayout()) {
+        P_QuarterRow(y);
+        P_RowButton(&form, y, kColumn,
+                    {.Height = 27, .Layout = "N.P26", .Caption = st[381], .InfoIds = {2058},
+                     .OnExecute = open_remarks, .Glyph = "SB_Bem"});
+    }
+}
+
+void PA_AddressForm(TvxForm& form, std::int32_t kind)
+{
+    const bool oem = !f_NotOemEdition();
+    if (oem || !valid_kind(kind)) kind = 1;
+    CurrentAddressNo = kind;
+    std::int32_t band = 0;
+    P_PageGeometry(form, -1, -1, -1, -1, band, false);
+    PageCaptionOverride = kind_title(kind);
+    TAdresse& a = address(kind);
+    std::int32_t y = 12;
+    if (!oem) {
+        std::int32_t x = 0;
+        P_NavButtonsAt(&form, y, x, true);
+    }
+    heading(form, y, kind, kind == 2 ? f_AdrKindCaption(1) : f_Text1(st[kind == 1 ? 135 : kind == 3 ? 519 : 290]));
+    const TRowStringArgs base{.Layout = "N.X1", .OnList = run_list_action, .OnExtra = P_TakeOverRecipient,
+                              .ExtraHint = f_Text2(st[2561]), .ExtraGlyph = "SB_UeNa"};
+    for (int i = 1; i <= 5; ++i) {
+        TRowStringArgs r = base;
+        r.Caption = f_AdrItemCaption(i, 1);
+        r.Value = &a.Item[i];
+        r.InfoIds = {kAddressItemRowBase + i};
+        const std::int32_t top = y;
+        TMV* row = P_RowString(&form, y, kColumn, r);
+        if (kind == 3 && i == 3 && UserCfg.Sprache.Code == 1)
+            beside(form, row, top, "SB_Search", st[2786], nullptr, 124);
+    }
+    P_SeparatorRow(&form, y, kColumn);
+    for (int i : {11, 12, 13, 15, 16}) {
+        const std::int32_t top = y;
+        TMV* row = P_RowString(&form, y, kColumn,
+                               {.Layout = i <= 13 ? "N.14" : "N.X1", .Caption = f_AdrItemCaption(i, 1),
+                                .Value = &a.Item[i], .InfoIds = {kAddressItemRowBase + i},
+                                .OnCommit = i <= 12 ? item_unchanged : NoCallback});
+        if (i == 15) {
+            if (f_IsMailAddress(a.Item[15].Text)) beside(form, row, top, "SB_Mail", st[753], kMailHandlers[kind]);
+            P_QuarterRow(y);
+        }
+        if (i == 16 && f_IsWebAddress(a.Item[16].Text))
+            beside(form, row, top, "SB_Internet", st[1277], kWebHandlers[kind]);
+    }
+    P_SeparatorRow(&form, y, kColumn);
+    TRowStringArgs salutation = base;
+    salutation.Caption = f_AdrItemCaption(9, 1);
+    salutation.Value = &a.Item[9];
+    salutation.InfoIds = {kAddressItemRowBase + 9};
+    P_RowString(&form, y, kColumn, salutation);
+    P_SeparatorRow(&form, y, kColumn);
+    P_RowMemo(&form, y, kColumn,
+              {.Height = f_FreeHeightBelow(form, y, 1.5), .Layout = "0.X", .Caption = st[1789], .Value = &a.Notiz});
+}
+
+void PA_AddressRecipient(TvxForm& form) { PA_AddressForm(form, 1); }
+void PA_AddressSite(TvxForm& form) { PA_AddressForm(form, 2); }
+void PA_AddressSweep(TvxForm& form) { PA_AddressForm(form, 3); }
+void PA_AddressFirm(TvxForm& form) { PA_AddressForm(form, 4); }
+
+void P_RegisterAddressPages()
+{
+    P_RegisterPageBuilder(24, PA_AddressOverview);
+    P_RegisterPageBuilder(25, PA_AddressRecipient);
+    P_RegisterPageBuilder(26, PA_AddressSite);
+    P_RegisterPageBuilder(27, PA_AddressSweep);
+    P_RegisterPageBuilder(28, PA_AddressFirm);
+    P_RegisterPageBuilder(29, PA_AddressList);
+    P_RegisterPageBuilder(30, PA_AddressEntry);
+}
