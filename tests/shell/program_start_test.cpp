@@ -168,16 +168,16 @@ TEST_F(ProgramStartTest, InteractiveStartOnTheExampleProject)
     fs::create_directories(users);
     std::ofstream(users + "/vbx_USR.csv", std::ios::binary) << "0;;00;Aw_User;;;$$NeuerBenutzer$$;;;\r\n"
                                                                  "1;;00;Aw_User;;;MEIER;;;\r\n";
-    const TRun r = run({prog + "Beispielprojekt.vbq"}, true, "Report OK");
+    // The start page of the opened project asks the user to take note of
+    // the privacy notice first: the start waits there for its user.
+    const TRun r = run({prog + "Beispielprojekt.vbq"}, true, "P_ProgrammStart3 OK");
     EXPECT_TRUE(has_subsequence(
         r.protocol, {"Start Programm", "ParameterEinlesen OK", "ParameterAutomat = 0", "ParameterAutomatAuswerten OK",
                      "UserCanWriteToProgPfad OK", "DE Start0a OK", "Start0a ParameterAuswerten Start",
                      "Start0a ParameterAuswerten Stop", "f_ProgrammStart0a OK", "P_InitScreen OK",
                      "f_ProgrammStart0b OK", "P_RegFiles OK", "FormVis OK", "P_ProgrammStart1 OK",
                      "nicht f_AutomatNachSetupStarten OK", "CreateForm OK", "P_ProgrammStart2 Start",
-                     "P_ProgrammStart2 Stop", "P_ProgrammStart2 OK", "P_ProgrammStart3 OK",
-                     "P_UpdateHauptButtons OK", "P_CopyOEMFiles OK", "FormVis OK", "KomProgWirdGestartet nicht OK",
-                     "Report OK"}));
+                     "P_ProgrammStart2 Stop", "P_ProgrammStart2 OK", "P_ProgrammStart3 OK"}));
     // The interactive program waits for its user.
     EXPECT_EQ(r.exitCode, -1);
 }
