@@ -15,6 +15,7 @@
 #include "heaters/heater_page.h"
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
+#include "print/settings_pages.h"
 #include "heaters/surface_pages.h"
 #include "modules/module_pages.h"
 #include "pages/product_search_pages.h"
@@ -94,6 +95,7 @@ void register_pages()
     P_RegisterSurfacePages();
     P_RegisterResultPages();
     P_RegisterSearchPages();
+    P_RegisterPrintPages();
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "heaters/heater_page.h"
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
+#include "print/settings_pages.h"
 #include "heaters/surface_pages.h"
 #include "modules/module_pages.h"
 #include "pages/product_search_pages.h"
@@ -33,5 +34,6 @@ inline void register_program_pages()
     P_RegisterSurfacePages();
     P_RegisterResultPages();
     P_RegisterSearchPages();
+    P_RegisterPrintPages();
 }
 } // namespace vx::test
