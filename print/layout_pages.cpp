@@ -7,6 +7,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/units/units.h"
 #include "pages/settings_pages.h"
 #include "print/engine/printer_selection.h"
 #include "print/print_pages_state.h"
@@ -37,7 +38,29 @@ constexpr std::int32_t kHighestCode = 2147483647;
 
 std::string text1(int n) { return f_Text1(st[n]); }
 bool on(const TAuswahlCode& c) { return c.Code == 2; }
-TDrucker& L() { return f_PrintLayout(); }
+// Layouts of old configurations carry no unit quantity: lengths are shown
+// in millimetres, font sizes and leadings in points.
+void give_units(TDrucker& l)
+{
+    for (TZahl* z : {&l.LiRand, &l.ObRand1, &l.ObRand, &l.UnRand, &l.ObRandFirKo, &l.ObRandAdr, &l.LiRandAdr,
+                     &l.LogoY, &l.LogoX, &l.LogoB, &l.LogoH, &l.AdrTelX, &l.AdrTelY})
+        if (z->Quantity == 0) {
+            z->Quantity = static_cast<std::uint8_t>(vx::Quantity::qLength);
+            z->Unit = 3;
+        }
+    for (TZahl* z : {&l.SchriftGrad, &l.Durchschuss, &l.AdrSchriftGrad, &l.AdrDurchschuss})
+        if (z->Quantity == 0) {
+            z->Quantity = static_cast<std::uint8_t>(vx::Quantity::qFontSize);
+            z->Unit = 1;
+        }
+}
+
+TDrucker& L()
+{
+    TDrucker& l = f_PrintLayout();
+    give_units(l);
+    return l;
+}
 bool layout_page() { return f_PrintProfile() > 0 || UserCfg.xAktDrucker.Code == 400; }
 bool fixed_part_edition()
 {
