@@ -59,6 +59,7 @@ TDrucker& L()
 {
     TDrucker& l = f_PrintLayout();
     give_units(l);
+    P_NameUnchosenPrinterAndFont(l);
     return l;
 }
 bool layout_page() { return f_PrintProfile() > 0 || UserCfg.xAktDrucker.Code == 400; }

@@ -38,11 +38,13 @@
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
 #include "ui/editor/text_editor.h"
+#include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/picture_pack.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -332,6 +334,31 @@ void P_FillRecipientList()
                              f_EncloseText(captions[k - 1], "(", ")") + ";;;");
 }
 
+void P_NameUnchosenPrinterAndFont(TDrucker& layout)
+{
+    TAuswahl& printer = layout.Typ;
+    const std::string name = vx::trim_blanks(printer.Text);
+    if (name.empty() || name == "?") {
+        vx::printing::TPrinter& p = vx::printing::Printer();
+        const std::vector<std::string> printers = p.Printers();
+        if (printers.empty()) {
+            printer.Text = text1(1323);
+            printer.Code = -10;
+        } else {
+            p.SetPrinterIndex(-1);
+            printer.Text = p.PrinterName();
+            const auto at = std::find(printers.begin(), printers.end(), printer.Text);
+            printer.Code = at == printers.end() ? 1 : static_cast<std::int32_t>(at - printers.begin()) + 1;
+            if (at == printers.end()) printer.Text = printers.front();
+        }
+    }
+    if (vx::trim_blanks(layout.Schrift.Text).empty() || layout.Schrift.Text == "?") {
+        vx::widgets::TFont font;
+        P_SetFont(font, -1);
+        layout.Schrift.Text = font.Name;
+    }
+}
+
 // ---- handlers --------------------------------------------------------------------------------
 
 void P_GotoPrinterSetup() { P_GotoPage(165); }
@@ -428,6 +455,7 @@ void PA_PrintMain(TvxForm& form)
     switch_off_hidden_attachments();
     const std::string filter = f_PrintTargetFilter();
     const std::int32_t layout = f_PrintProfile();
+    P_NameUnchosenPrinterAndFont(u.Drucker[layout]);
 
     std::int32_t y = 12;
     const std::int32_t targetY = y;

@@ -3,6 +3,8 @@
 // contents (163) and the attachment documents (164), their list fillers and
 // handlers. They edit the print fields of the user configuration only; the
 // printout and the print command read them.
+#include "core/records/user_config_records.h"
+
 #include <cstdint>
 #include <string>
 
@@ -24,6 +26,11 @@ bool f_AnyLvbProofRequested();
 std::string f_AddressSummary(int kind);
 std::string f_PrintButtonCaption(int flag);
 std::int32_t f_PrintKindMaxCode();
+
+// A layout whose printer or font was never chosen names the system's
+// default printer (the text for none when there is no printer) and the font
+// the pages are drawn with, so that its rows show what will be used.
+void P_NameUnchosenPrinterAndFont(TDrucker& layout);
 
 void P_F2DruckerTyp();
 void P_FillRecipientList();

@@ -359,6 +359,31 @@ TEST_F(PrintPages, TheListsOfPrintersRecipientsAndFonts)
     EXPECT_EQ(AwWorkList, (std::vector<std::string>{"-10;;00;;;;" + text1(1331) + ";;;;"}));
 }
 
+TEST_F(PrintPages, ALayoutNeverSetUpNamesTheDefaultPrinterAndAFont)
+{
+    struct Case {
+        std::vector<std::string> queues;
+        std::string printer;
+        std::int32_t code;
+    } cases[] = {{{"Office", "Tobit Fax"}, "Office", 1}, {{}, text1(1323), -10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.printer);
+        printer.Queues = c.queues;
+        TDrucker& L = UserCfg.Drucker[1];
+        L.Typ = TAuswahl{'A', 0, 0, "?"};
+        L.Schrift = TAuswahl{'A', 0, 0, "?"};
+        open(162);
+        EXPECT_EQ(L.Typ.Text, c.printer);
+        EXPECT_EQ(L.Typ.Code, c.code);
+        EXPECT_NE(L.Schrift.Text, "?");
+        EXPECT_FALSE(L.Schrift.Text.empty());
+    }
+    // A chosen printer stays, installed or not.
+    UserCfg.Drucker[1].Typ.Text = "Plotter";
+    open(165);
+    EXPECT_EQ(UserCfg.Drucker[1].Typ.Text, "Plotter");
+}
+
 TEST_F(PrintPages, TheCheckHandlersOnlyInform)
 {
     struct Case {
