@@ -38,6 +38,9 @@ constexpr std::int32_t kHighestCode = 2147483647;
 
 std::string text1(int n) { return f_Text1(st[n]); }
 bool on(const TAuswahlCode& c) { return c.Code == 2; }
+// The caption of the print switches: the first part of the print text
+// whether on or off (its second part is the progress message of a print).
+std::string print_caption() { return text1(663); }
 // Layouts of old configurations carry no unit quantity: lengths are shown
 // in millimetres, font sizes and leadings in points.
 void give_units(TDrucker& l)
@@ -274,7 +277,7 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
         if (l.DruFirKo.Code == 1 && l.DruSpaceAdr.Code == 2) l.DruSpaceFirKo.Code = 2;
         const bool windows = f_NotEdition90_100_160();
         P_RowCheck(&form, y, c,
-                   {.Layout = "N.X1", .Caption = st[880], .Value = &l.DruLogo, .InfoIds = {9172}, .Text = st[663]});
+                   {.Layout = "N.X1", .Caption = st[880], .Value = &l.DruLogo, .InfoIds = {9172}, .Text = print_caption()});
         if (windows)
             P_RowWindow(&form, y, c,
                         {.Layout = "0.X1", .Caption = st[880], .InfoIds = {9170}, .LinkedPage = 168,
@@ -282,7 +285,7 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
         P_HalfRow(y);
         std::int32_t rowY = y;
         P_RowCheck(&form, y, c,
-                   {.Layout = "N.4", .Caption = st[871], .Value = &l.DruFirKo, .InfoIds = {9030}, .Text = st[663]});
+                   {.Layout = "N.4", .Caption = st[871], .Value = &l.DruFirKo, .InfoIds = {9030}, .Text = print_caption()});
         set_enabled(P_RowCheck(&form, rowY, c + 8,
                                {.Layout = "0.X", .Caption = st[1934], .Value = &l.DruSpaceFirKo, .InfoIds = {9031},
                                 .Text = st[1934]}),
@@ -295,7 +298,7 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
         P_HalfRow(y);
         rowY = y;
         P_RowCheck(&form, y, c,
-                   {.Layout = "N.4", .Caption = st[151], .Value = &l.DruAdr, .InfoIds = {9032}, .Text = st[663]});
+                   {.Layout = "N.4", .Caption = st[151], .Value = &l.DruAdr, .InfoIds = {9032}, .Text = print_caption()});
         set_enabled(P_RowCheck(&form, rowY, c + 8,
                                {.Layout = "0.X", .Caption = st[1934], .Value = &l.DruSpaceAdr, .InfoIds = {9033},
                                 .Text = st[1934]}),
