@@ -9,7 +9,11 @@
 #include "texts/lists/picture_keys.h"
 #include "texts/captions/composite_texts.h"
 #include "ui/editor/text_editor.h"
+#include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
+#include "core/state/reset_all_state.h"
+#include "print/printout/example_house.h"
+#include "platform/widgets/application.h"
 #include "core/records/working_records.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/masonry/masonry_state.h"
@@ -652,6 +656,81 @@ TEST_F(PrintPages, PrintSettingsLeaveTheProjectFlagAlone)
         open(page);
         EXPECT_FALSE(ProjectModified);
     }
+}
+
+TEST_F(PrintPages, LetterheadChosenClearedAndEdited)
+{
+    TDrucker& L = UserCfg.Drucker[1];
+    const std::string head = file("Kopf Firma.rtf", "{\\rtf1 Ofenbau Kern\\par}");
+    backend.FileDialogAnswers.push_back([head](TFileDialog& d) {
+        d.FileName = head;
+        return true;
+    });
+    P_ChooseLetterheadFile();
+    EXPECT_EQ(L.FirKoPfad.Text, head);
+    EXPECT_EQ(f_LetterheadDisplayName(), "Kopf Firma");
+    TvxForm& f = open(169);
+    ASSERT_NE(row(f, 9150), nullptr) << "the distance row with a file";
+    EXPECT_EQ(row(f, 9150)->ListIds[1], 9140);
+    P_EditLetterhead();
+    const std::vector<std::string> lines = f_PaneOfIndex(2)->PlainLines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().find("Ofenbau Kern"), std::string::npos);
+    P_ClearLetterheadFile();
+    EXPECT_EQ(L.FirKoPfad.Text, "");
+    EXPECT_EQ(f_LetterheadDisplayName(), text1(1326));
+    EXPECT_EQ(row(open(169), 9150), nullptr);
+}
+
+TEST_F(PrintPages, TheResultOptionsClearTheResults)
+{
+    ResultsValid = 1;
+    P_OnResultOptionChanged();
+    EXPECT_EQ(ResultsValid, 0);
+}
+
+// The print button of page 162 with the clipboard as the target.
+TEST_F(PrintPages, TheClipboardTargetAndThePrintButtonPutThePrintoutOnTheClipboard)
+{
+    ASSERT_TRUE(vx::testing::computed_example_house());
+    vx::testing::example_house_print_settings();
+    vx::test::recording_host_forms(backend);
+    P_RegisterPrintPages();
+    P_FillPageTable(true);
+    UiVisible = true;
+    vx::printing::set_printer(&printer);
+    UserCfg.xAktDrucker.Code = 201;
+    UserCfg.DispPrintSeiten.Code = 1;
+    UserCfg.DispPrintDialog.Code = 1;
+    TvxForm& f = open(162);
+    EXPECT_EQ(UserCfg.xAktDrucker.Code, 201) << "valid results keep the target";
+    TMV* button = row(f, 9060);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->RowGlyph, "SB_ToClip");
+    button->OnExecute();
+    const std::string clip = vx::widgets::clipboard();
+    EXPECT_NE(clip.find("Beispielprojekt"), std::string::npos) << clip.substr(0, 400);
+}
+
+TEST_F(PrintPages, TheLayoutSurvivesARestartWithTheUserConfiguration)
+{
+    TDrucker& L = UserCfg.Drucker[2];
+    UserCfg.xAktDrucker.Code = 102;
+    open(166);
+    L.LiRand.Value = 0.030;
+    L.Schrift.Text = "DejaVu Sans";
+    L.LogoPfad.Text = dir_ + "/logo.bmp";
+    L.AdrTelDrucken.Code = 2;
+    const std::string cfg = dir_ + "/vbx_USR.cfg";
+    ASSERT_TRUE(f_SaveFile(cfg, '(', false));
+    vx::reset_all_state();
+    ASSERT_TRUE(f_LoadFile(cfg, '\'', false));
+    const TDrucker& back = UserCfg.Drucker[2];
+    EXPECT_EQ(UserCfg.xAktDrucker.Code, 102);
+    EXPECT_DOUBLE_EQ(back.LiRand.Value, 0.030);
+    EXPECT_EQ(back.Schrift.Text, "DejaVu Sans");
+    EXPECT_EQ(back.LogoPfad.Text, dir_ + "/logo.bmp");
+    EXPECT_EQ(back.AdrTelDrucken.Code, 2);
 }
 
 } // namespace

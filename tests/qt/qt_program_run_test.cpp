@@ -1831,8 +1831,8 @@ TEST_F(XvfbProgram, MasonryHeaterPagesFromTheMainWindow)
     EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
 }
 
-// The print pages on the example house: page 162 from the print menu, its
-// children 163 and 164 through its window rows, the printer set-up 165
+// The print pages on the example house: page 162 from its tool button and
+// the print menu, its children 163 and 164 through its window rows, the printer set-up 165
 // from the menu and its sub-pages 166 to 171 through its window rows, each
 // in front, on the screen and readable, saved under build/screens/ (run
 // "r97"; page 168 with a logo). The print settings leave the project's flag
@@ -1891,10 +1891,10 @@ TEST_F(XvfbProgram, PrintSettingsAndLayoutPagesFromTheMainWindow)
     std::vector<TStep> steps = {
         login_step(),
         privacy_notice_step(),
-        {"start", [] { return idle() && menu_action(6, 1, 0); },
+        {"start_by_tool_button", [] { return idle() && button_of_page(162) && menu_action(6, 1, 0); },
          [&] {
              UserCfg.xAktDrucker.Code = 101;
-             trigger(6, 1, 0)();
+             post_click(view(button_of_page(162)));
          }},
         {"page_162", page_shown(162),
          [&] {
