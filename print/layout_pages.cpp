@@ -10,6 +10,7 @@
 #include "core/units/units.h"
 #include "pages/settings_pages.h"
 #include "print/engine/printer_selection.h"
+#include "print/print_page_frame.h"
 #include "print/print_pages_state.h"
 #include "print/settings_pages.h"
 #include "shell/actions.h"
@@ -32,6 +33,9 @@
 #include <cmath>
 
 namespace {
+
+using vx::print_pages::fixed_part_edition;
+using vx::print_pages::set_enabled;
 
 constexpr std::int32_t kColumn = 16;
 constexpr std::int32_t kHighestCode = 2147483647;
@@ -66,32 +70,6 @@ TDrucker& L()
     return l;
 }
 bool layout_page() { return f_PrintProfile() > 0 || UserCfg.xAktDrucker.Code == 400; }
-bool fixed_part_edition()
-{
-    return f_Edition90() || f_Edition160() || f_Edition100() || f_Edition110() || f_Edition150() || f_Edition120();
-}
-
-void set_enabled(TMV* row, bool enabled)
-{
-    if (row == nullptr || enabled) return;
-    row->ReadOnly = 1;
-    row->P_SetInputEnabled(false);
-}
-
-// The layout pages edit the user configuration, never the project.
-void print_page()
-{
-    if (vx::gPageSwitch.BuildingParent) return;
-    vx::gPageSwitch.PageMarksModified = false;
-    ProjectPageActive = false;
-}
-
-void geometry(TvxForm& form)
-{
-    std::int32_t band = 0;
-    P_PageGeometry(form, -1, -1, -1, -1, band, false);
-}
-
 struct TReal {
     std::string Layout;
     std::string Caption;
@@ -253,8 +231,7 @@ void P_OnLogoHeightChanged() { LogoSizeMode = 2; }
 
 void PA_Drucken_DruckerEinrichten(TvxForm& form)
 {
-    geometry(form);
-    print_page();
+    vx::print_pages::begin_page(form);
     if (!f_NotEdition90or100()) return;
     P_Log("PA_Drucken_DruckerEinrichten Start");
     const std::string filter = f_PrintTargetFilter();
@@ -336,8 +313,7 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
 
 void PA_PrintMarginsFonts(TvxForm& form)
 {
-    geometry(form);
-    print_page();
+    vx::print_pages::begin_page(form);
     if (!f_NotEdition90or100()) return;
     TDrucker& l = L();
     std::int32_t y = 12;
@@ -359,8 +335,7 @@ void PA_PrintMarginsFonts(TvxForm& form)
 
 void PA_PrintTitlesPictos(TvxForm& form)
 {
-    geometry(form);
-    print_page();
+    vx::print_pages::begin_page(form);
     if (!f_NotEdition90or100() || !layout_page()) return;
     TDrucker& l = L();
     std::int32_t y = 12;
@@ -383,8 +358,7 @@ void PA_PrintTitlesPictos(TvxForm& form)
 
 void PA_PrintLogo(TvxForm& form)
 {
-    geometry(form);
-    print_page();
+    vx::print_pages::begin_page(form);
     if (!f_NotEdition90or100()) return;
     std::int32_t y = 12;
     if (!layout_page()) {
@@ -421,8 +395,7 @@ void PA_PrintLogo(TvxForm& form)
 
 void PA_PrintFirKo(TvxForm& form)
 {
-    geometry(form);
-    print_page();
+    vx::print_pages::begin_page(form);
     if (!f_NotEdition90or100()) return;
     std::int32_t y = 12;
     if (!layout_page()) {
@@ -446,8 +419,7 @@ void PA_PrintFirKo(TvxForm& form)
 
 void PA_PrintAddressPosition(TvxForm& form)
 {
-    geometry(form);
-    print_page();
+    vx::print_pages::begin_page(form);
     if (!f_NotEdition90or100()) return;
     TDrucker& l = L();
     std::int32_t y = 12;
@@ -491,8 +463,7 @@ void PA_PrintAddressPosition(TvxForm& form)
 
 void PA_PrintMfzOption(TvxForm& form)
 {
-    geometry(form);
-    print_page();
+    vx::print_pages::begin_page(form);
     if (!f_NotEdition90or100()) return;
     std::int32_t y = 12;
     P_RowCheck(&form, y, kColumn,

@@ -23,6 +23,7 @@
 #include "print/engine/fax_printers.h"
 #include "print/engine/printer_selection.h"
 #include "print/layout_pages.h"
+#include "print/print_page_frame.h"
 #include "print/print_pages_state.h"
 #include "printout/print_command.h"
 #include "shell/actions.h"
@@ -49,6 +50,9 @@
 
 namespace {
 
+using vx::print_pages::fixed_part_edition;
+using vx::print_pages::set_enabled;
+
 constexpr std::int32_t kColumn = 16;
 constexpr std::int32_t kAttachmentColumn = 8;
 constexpr std::int32_t kHighestCode = 2147483647;
@@ -65,36 +69,9 @@ void program_set(TAuswahlCode& c, std::int32_t code)
     c.State = kProgramSet;
 }
 
-// A row whose input does not apply stays in place, greyed.
-void set_enabled(TMV* row, bool enabled)
-{
-    if (row == nullptr || enabled) return;
-    row->ReadOnly = 1;
-    row->P_SetInputEnabled(false);
-}
-
-// The print pages edit the user configuration: they leave the project's
-// modified flag to the values the preparation really changes.
-void print_page()
-{
-    if (vx::gPageSwitch.BuildingParent) return;
-    vx::gPageSwitch.PageMarksModified = false;
-    ProjectPageActive = false;
-}
-
-void geometry(TvxForm& form)
-{
-    std::int32_t band = 0;
-    P_PageGeometry(form, -1, -1, -1, -1, band, false);
-}
-
 // Columns a window row's text may take on the form.
 int text_columns(const TvxForm& form) { return form.TargetInnerWidth / 12 - kColumn - 3; }
 
-bool fixed_part_edition()
-{
-    return f_Edition90() || f_Edition160() || f_Edition100() || f_Edition110() || f_Edition150() || f_Edition120();
-}
 
 struct TExtra {
     TRowProc Proc = NoCallback;
@@ -266,6 +243,31 @@ bool pane_has_text(const TEditor& pane)
 }
 
 } // namespace
+
+namespace vx::print_pages {
+
+void begin_page(TvxForm& form)
+{
+    std::int32_t band = 0;
+    P_PageGeometry(form, -1, -1, -1, -1, band, false);
+    if (gPageSwitch.BuildingParent) return;
+    gPageSwitch.PageMarksModified = false;
+    ProjectPageActive = false;
+}
+
+void set_enabled(TMV* row, bool enabled)
+{
+    if (row == nullptr || enabled) return;
+    row->ReadOnly = 1;
+    row->P_SetInputEnabled(false);
+}
+
+bool fixed_part_edition()
+{
+    return f_Edition90() || f_Edition160() || f_Edition100() || f_Edition110() || f_Edition150() || f_Edition120();
+}
+
+} // namespace vx::print_pages
 
 // ---- target filter and list fillers --------------------------------------------------------
 
@@ -447,8 +449,7 @@ void P_ClearAttachmentFile(int n)
 
 void PA_PrintMain(TvxForm& form)
 {
-    geometry(form);
-    print_page();
+    vx::print_pages::begin_page(form);
     TUserCfg& u = UserCfg;
     TExtra extra;
     prepare_print_parts(extra);
@@ -518,8 +519,7 @@ void PA_PrintMain(TvxForm& form)
 
 void PA_PrintContents(TvxForm& form)
 {
-    geometry(form);
-    print_page();
+    vx::print_pages::begin_page(form);
     TUserCfg& u = UserCfg;
     const TExtra extra = printer_setup_extra(f_NotEdition90or100());
     std::int32_t y = 12;
@@ -593,8 +593,7 @@ void PA_PrintContents(TvxForm& form)
 
 void PA_PrintAttachments(TvxForm& form)
 {
-    geometry(form);
-    print_page();
+    vx::print_pages::begin_page(form);
     TUserCfg& u = UserCfg;
     switch_off_hidden_attachments();
     if (!(f_PrintProfile() > 0 || u.xAktDrucker.Code == 400)) return;
