@@ -1887,6 +1887,17 @@ TEST_F(XvfbProgram, PrintSettingsAndLayoutPagesFromTheMainWindow)
                 faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(r.f_EditText()) + "\" without unit");
         }
     };
+    const auto calc_button = []() -> THauptButton* {
+        for (int i = 1; i <= 50; ++i) {
+            THauptButton* b = vx::gMainButtons.HauptButtons[i].get();
+            if (b && b->Visible() && b->Action == 23 && view(b) && view(b)->isVisible()) return b;
+        }
+        return nullptr;
+    };
+    const auto on_result_125 = [] {
+        TvxForm* f = FormTable[fkErg0];
+        return idle() && f && f->Visible() && f->PageNo == 125 && view(f) && view(f)->isVisible();
+    };
     bool modifiedAfter162 = false, modifiedAtEnd = false;
     std::vector<TStep> steps = {
         login_step(),
@@ -1935,6 +1946,24 @@ TEST_F(XvfbProgram, PrintSettingsAndLayoutPagesFromTheMainWindow)
          [&] {
              look(171);
              modifiedAtEnd = ProjectModified;
+             post_click(view(calc_button()));
+         }},
+        {"calc_message", [on_result_125] { return meld_waiting() || on_result_125(); },
+         [] {
+             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+         }},
+        {"result_page_125", on_result_125,
+         [&] {
+             TvxForm* f = FormTable[fkErg0];
+             TDatSB* print = nullptr;
+             for (int i = 1; i <= f->Buttons.Used; ++i)
+                 if (f->Buttons[i].GlyphName == "SB_Print" && f->Buttons[i].Visible()) print = &f->Buttons[i];
+             if (print) post_click(view(print));
+             else faults.push_back("125: no print button");
+         }},
+        {"page_162_from_the_result_page", page_shown(162),
+         [&] {
+             look(162);
              for (const std::string& f : faults) std::fprintf(stderr, "print pages: %s\n", f.c_str());
              EXPECT_EQ(faults, std::vector<std::string>{});
              EXPECT_EQ(modifiedAtEnd, modifiedAfter162) << "the print settings leave the project's flag alone";
