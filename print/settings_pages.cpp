@@ -481,11 +481,9 @@ void PA_PrintMain(TvxForm& form)
     const int width = text_columns(form);
     if (!f_Edition90()) {
         P_SeparatorRow(&form, y, kColumn);
-        const std::int32_t contentsY = y;
         P_RowWindow(&form, y, kColumn,
                     {.Layout = "N.X1", .Caption = st[2615], .InfoIds = {9192}, .LinkedPage = 163,
                      .WindowText = f_PrintContentsList(width)});
-        (void)contentsY;
         P_SeparatorRow(&form, y, kColumn);
     }
     const bool attachments = u.xAktDrucker.Code < 200 || u.xAktDrucker.Code == 400;
