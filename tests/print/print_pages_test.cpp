@@ -240,14 +240,29 @@ TEST_F(PrintPages, ThePreparationWritesWhatThePartsCanPrint)
     EXPECT_TRUE(f_IsUndefined(EDaten.ObTE.TObf.Value));
     EXPECT_EQ(UserCfg.DruObT.Code, 1);
     EXPECT_TRUE(ProjectModified) << "the project value changed";
-    if (!f_TrolGOAOffered()) {
-        EXPECT_EQ(UserCfg.DruTROL.Code, 1);
-        EXPECT_EQ(UserCfg.DruTROL.State, 129);
-    }
     // A second build changes nothing more and leaves the flag as it was.
     ProjectModified = false;
     open(162);
     EXPECT_FALSE(ProjectModified);
+}
+
+TEST_F(PrintPages, TheMasonryHeaterPartFollowsModuleA)
+{
+    struct Case {
+        std::int32_t language;
+        bool offered;
+    } cases[] = {{3, false}, {1, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        UserCfg.Sprache.Code = c.language;
+        UserCfg.DruTROL = TAuswahlCode{'C', 0, 2};
+        TvxForm& f = open(162);
+        EXPECT_EQ(f_TrolGOAOffered(), c.offered);
+        EXPECT_EQ(UserCfg.DruTROL.State, c.offered ? 0 : 129);
+        EXPECT_EQ(row(f, 9040) != nullptr, c.offered);
+        // No masonry heater in the project: the part is not printed.
+        EXPECT_EQ(UserCfg.DruTROL.Code, 1);
+    }
 }
 
 TEST_F(PrintPages, TheReportTurnsLongPrintoutKindsIntoTheNormalOne)
