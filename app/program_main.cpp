@@ -22,6 +22,7 @@
 #include "heaters/heater_page.h"
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
+#include "print/settings_pages.h"
 #include "heaters/surface_pages.h"
 #include "modules/module_pages.h"
 #include "pages/product_search_pages.h"
@@ -106,6 +107,7 @@ void register_pages()
     P_RegisterSearchPages();
     P_RegisterConnectorGeometryPages(); P_RegisterStabiliserPages(); P_RegisterSilencerPages();
     P_RegisterAddressPages();
+    P_RegisterPrintPages();
 }
 
 } // namespace

@@ -243,10 +243,11 @@ void P_FillFontList()
 {
     AwWorkList.clear();
     vx::widgets::TBackend* b = vx::widgets::backend();
-    if (!b) return;
     int n = 0;
-    for (const std::string& family : b->font_families())
+    for (const std::string& family : b ? b->font_families() : std::vector<std::string>{})
         AwWorkList.push_back(std::to_string(++n) + ";;00;;;;" + family + ";;;;;");
+    if (n == 0) AwWorkList.push_back("-10;;00;;;;" + text1(1331) + ";;;;");
+    P_SortWorkingList();
 }
 
 void P_CbNormsChanged()

@@ -32,7 +32,7 @@
 #include "print/schematic/graf_window.h"
 #include "shell/graf_timer.h"
 #include "print/picture_prints.h"
-#include "print/interim_print_settings_page.h"
+#include "print/print_pages_state.h"
 #include "printout/header_sections.h"
 #include "printout/accessory_sections.h"
 #include "printout/combustion_air_sections.h"
@@ -562,7 +562,7 @@ private:
 
 void vx::printout::print_fax_commands(int y)
 {
-    const std::string fax = vx::trim_blanks(PrintFaxNumber);
+    const std::string fax = vx::trim_blanks(PrintFaxNumber.Text);
     if (fax.empty()) return;
     // Drawn at once: the commands stand outside every keep-together block.
     DruCtrl.PassNo = 2;

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include "qt/qt_command.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,17 +27,7 @@
 
 namespace {
 
-std::string run(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
+std::string run(const std::string& command) { return vx::test::command_output(command); }
 
 class QtPrinting : public ::testing::Test {
 protected:

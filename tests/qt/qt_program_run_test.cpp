@@ -3172,4 +3172,163 @@ TEST_F(XvfbProgram, AddressPagesFromTheStartPageAndTheMainWindow)
     EXPECT_EQ(overviewLine.rfind(name, 0), 0u) << overviewLine;
 }
 
+// The print pages on the example house: page 162 from its tool button and
+// the print menu, its children 163 and 164 through its window rows, the printer set-up 165
+// from the menu and its sub-pages 166 to 171 through its window rows, each
+// in front, on the screen and readable, saved under build/screens/ (run
+// "r97"; page 168 with a logo). The print settings leave the project's flag
+// as the preparation left it.
+TEST_F(XvfbProgram, PrintSettingsAndLayoutPagesFromTheMainWindow)
+{
+    const std::string logo = root + "/Logo.bmp";
+    {
+        // A 120 x 60 pixel blue picture.
+        const int w = 120, h = 60, stride = w * 3;
+        std::string b(static_cast<std::size_t>(54 + stride * h), '\0');
+        auto put = [&b](int at, std::uint32_t v, int n) {
+            for (int i = 0; i < n; ++i) b[static_cast<std::size_t>(at + i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+        };
+        b[0] = 'B';
+        b[1] = 'M';
+        put(2, static_cast<std::uint32_t>(b.size()), 4);
+        put(10, 54, 4);
+        put(14, 40, 4);
+        put(18, w, 4);
+        put(22, h, 4);
+        put(26, 1, 2);
+        put(28, 24, 2);
+        for (std::size_t i = 54; i < b.size(); i += 3) b[i] = static_cast<char>(0xC0);
+        std::ofstream(logo, std::ios::binary) << b;
+    }
+    std::vector<std::string> faults;
+    const auto trigger = [](int k, int j, int i) {
+        return [k, j, i] {
+            QAction* a = menu_action(k, j, i);
+            ASSERT_NE(a, nullptr) << k << "." << j << "." << i;
+            a->trigger();
+        };
+    };
+    const auto open_by_row = [&faults](int from, int page) {
+        TvxForm* f = f_PageHostForm(from);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].Kind == 'F' && f->Rows[i].LinkedPage == page) {
+                P_ActivateElement(f, &f->Rows[i]);
+                post_key(Qt::Key_Space, " ");
+                return;
+            }
+        faults.push_back(std::to_string(from) + ": no window row to page " + std::to_string(page));
+    };
+    const auto look = [&faults](int page) {
+        check_shown_page(faults, page);
+        expect_page_in_front(faults, page);
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            if (r.RowVisible && r.RowKind == 'R' && r.Quantity != 0 && r.UnitShown && r.UnitLabel.Caption().empty())
+                faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(r.f_EditText()) + "\" without unit");
+        }
+    };
+    const auto calc_button = []() -> THauptButton* {
+        for (int i = 1; i <= 50; ++i) {
+            THauptButton* b = vx::gMainButtons.HauptButtons[i].get();
+            if (b && b->Visible() && b->Action == 23 && view(b) && view(b)->isVisible()) return b;
+        }
+        return nullptr;
+    };
+    const auto on_result_125 = [] {
+        TvxForm* f = FormTable[fkErg0];
+        return idle() && f && f->Visible() && f->PageNo == 125 && view(f) && view(f)->isVisible();
+    };
+    bool modifiedAfter162 = false, modifiedAtEnd = false;
+    std::vector<TStep> steps = {
+        login_step(),
+        privacy_notice_step(),
+        {"start_by_tool_button", [] { return idle() && button_of_page(162) && menu_action(6, 1, 0); },
+         [&] {
+             UserCfg.xAktDrucker.Code = 101;
+             post_click(view(button_of_page(162)));
+         }},
+        {"page_162", page_shown(162),
+         [&] {
+             look(162);
+             modifiedAfter162 = ProjectModified;
+             open_by_row(162, 163);
+         }},
+        {"page_163", page_shown(163), [&] { look(163); trigger(6, 1, 0)(); }},
+        {"page_162_again", page_shown(162), [&] { open_by_row(162, 164); }},
+        {"page_164", page_shown(164), [&] { look(164); trigger(6, 3, 0)(); }},
+        {"page_165", page_shown(165), [&] { look(165); open_by_row(165, 166); }},
+        {"page_166", page_shown(166), [&] { look(166); trigger(6, 3, 0)(); }},
+        {"page_165_to_167", page_shown(165), [&] { open_by_row(165, 167); }},
+        {"page_167", page_shown(167),
+         [&] {
+             look(167);
+             UserCfg.Drucker[1].LogoPfad.Text = logo;
+             UserCfg.Drucker[1].DruLogo.Code = 2;
+             trigger(6, 3, 0)();
+         }},
+        {"page_165_to_168", page_shown(165), [&] { open_by_row(165, 168); }},
+        {"page_168_with_logo", page_shown(168),
+         [&] {
+             look(168);
+             TvxForm* f = f_PageHostForm(168);
+             bool sizeRows = false;
+             for (int i = 1; f && i <= f->Rows.Used; ++i)
+                 sizeRows |= f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&UserCfg.Drucker[1].LogoB);
+             if (!sizeRows) faults.push_back("168: no size rows for the logo");
+             trigger(6, 3, 0)();
+         }},
+        {"page_165_to_169", page_shown(165), [&] { open_by_row(165, 169); }},
+        {"page_169", page_shown(169), [&] { look(169); trigger(6, 3, 0)(); }},
+        {"page_165_to_170", page_shown(165), [&] { open_by_row(165, 170); }},
+        {"page_170", page_shown(170), [&] { look(170); trigger(6, 3, 0)(); }},
+        {"page_165_to_171", page_shown(165), [&] { open_by_row(165, 171); }},
+        {"page_171", page_shown(171),
+         [&] {
+             look(171);
+             modifiedAtEnd = ProjectModified;
+             post_click(view(calc_button()));
+         }},
+        {"calc_message", [on_result_125] { return meld_waiting() || on_result_125(); },
+         [] {
+             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+         }},
+        {"result_page_125", on_result_125,
+         [&] {
+             TvxForm* f = FormTable[fkErg0];
+             TDatSB* print = nullptr;
+             for (int i = 1; i <= f->Buttons.Used; ++i)
+                 if (f->Buttons[i].GlyphName == "SB_Print" && f->Buttons[i].Visible()) print = &f->Buttons[i];
+             if (print) post_click(view(print));
+             else faults.push_back("125: no print button");
+         }},
+        {"page_162_from_the_result_page", page_shown(162),
+         [&] {
+             look(162);
+             for (const std::string& f : faults) std::fprintf(stderr, "print pages: %s\n", f.c_str());
+             EXPECT_EQ(faults, std::vector<std::string>{});
+             EXPECT_EQ(modifiedAtEnd, modifiedAfter162) << "the print settings leave the project's flag alone";
+             if (::testing::Test::HasFailure()) {
+                 std::fflush(stderr);
+                 std::_Exit(4);
+             }
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+    };
+    // The example project stores no surface temperature: the print page
+    // takes the computed one into it, so the end offers to save.
+    steps.push_back({"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }});
+    steps.push_back({"save_offered", [] { return meld_waiting(); },
+                     [] {
+                         post_key(Qt::Key_Tab, "\t");
+                         post_key(Qt::Key_Return, "\r");
+                     }});
+    const std::string saved = slurp(project);
+    EXPECT_EQ(run_program("r97", std::move(steps)), 0);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_TRUE(modifiedAfter162) << "the print page's preparation changed the project";
+    EXPECT_EQ(modifiedAtEnd, modifiedAfter162);
+    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
+}
+
 } // namespace

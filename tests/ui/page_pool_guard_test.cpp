@@ -37,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -508,4 +510,53 @@ TEST_F(PagePoolGuard, FullestChimneyProductProject)
         P_FillPageTable(true);
         EXPECT_EQ(pool_overruns(), std::vector<std::string>{}) << kategorie;
     }
+}
+
+// The fullest print pages: every part and address switch on, six
+// attachments, a logo and a letterhead, the telephone line and an address
+// font of its own, the expert mode and single-occupancy results.
+TEST_F(PagePoolGuard, FullestPrintPages)
+{
+    start(1);
+    const std::string dir = std::string(VX_TEST_TMP) + "/pool_guard_print";
+    std::filesystem::create_directories(dir);
+    const std::string doc = dir + "/Anlage.rtf";
+    std::ofstream(doc) << "{\\rtf1 Attachment\\par}";
+    // A 40 x 20 pixel 24-bit picture.
+    std::string bmp(54 + 120 * 20, '\0');
+    auto put = [&bmp](int at, std::uint32_t v, int n) {
+        for (int i = 0; i < n; ++i) bmp[static_cast<std::size_t>(at + i)] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put(2, static_cast<std::uint32_t>(bmp.size()), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, 40, 4);
+    put(22, 20, 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    const std::string logo = dir + "/Logo.bmp";
+    std::ofstream(logo, std::ios::binary) << bmp;
+    TUserCfg& u = UserCfg;
+    u.xAktDrucker.Code = 101;
+    ResultsValid = 1;
+    for (TAuswahlCode* c : {&u.DruDIN, &u.DruVBR, &u.DruObT, &u.DruRUB, &u.DruTROL, &u.DruBImSchV, &u.DruBV, &u.DruBSM,
+                            &u.DruFirma, &u.DruBem, &u.DruGrafik})
+        c->Code = 2;
+    for (int n = 0; n <= 5; ++n) {
+        u.DruAnhang[n].Code = 2;
+        u.AnhangPfad[n].Text = doc;
+        u.AnhangAuswahlS[n].Text = "Anlage";
+    }
+    CommonData1.GutachterModus.Code = 2;
+    TDrucker& L = u.Drucker[1];
+    L.LogoPfad.Text = logo;
+    L.FirKoPfad.Text = doc;
+    L.AdrTelDrucken.Code = 2;
+    L.AdrSchriftIdSchrift.Code = 1;
+    L.PictoGenerell.Code = 2;
+    L.Typ.Text = "Tobit Fax";
+    EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+    std::filesystem::remove_all(dir);
 }

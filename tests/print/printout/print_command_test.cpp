@@ -1,7 +1,6 @@
 #include "printout_fixture.h"
 
 #include "print/report/report_job.h"
-#include "print/interim_print_settings_page.h"
 #include "shell/actions.h"
 #include "texts/table/text_table.h"
 

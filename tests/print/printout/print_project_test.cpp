@@ -1,7 +1,7 @@
 #include "printout_fixture.h"
 
 #include "modules/soot_fire/soot_fire_state.h"
-#include "print/interim_print_settings_page.h"
+#include "print/print_pages_state.h"
 #include "shell/editions.h"
 #include "print/report/report_job.h"
 #include "shell/run_mode.h"
@@ -48,7 +48,7 @@ TEST_F(PrintProject, AttachmentsOnlyStartAtTheTopOfPageOneWithoutCoverAndFooter)
     UserCfg.DruAnhang[1].Code = 2;
     UserCfg.AnhangPfad[1].Text = dir + "/one.rtf";
     UserCfg.Drucker[1].Typ.Text = "Tobit Fax";
-    PrintFaxNumber = "0561 1234";
+    PrintFaxNumber.Text = "0561 1234";
     print_counted();
     const auto texts = drawn();
     EXPECT_EQ(texts, std::vector<std::string>{"Attachment one"});
@@ -76,7 +76,7 @@ TEST_F(PrintProject, FaxCommandsNeedAFaxPrinterAndANumber)
         SCOPED_TRACE(c.printerName);
         SetUp();
         UserCfg.Drucker[1].Typ.Text = c.printerName;
-        PrintFaxNumber = c.number;
+        PrintFaxNumber.Text = c.number;
         print_counted();
         std::vector<std::string> fax;
         for (const std::string& t : drawn())

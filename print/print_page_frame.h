@@ -1,0 +1,16 @@
+#pragma once
+// What every print page shares: its place on the host form, the project
+// flag it leaves alone, the greyed rows and the editions that print fixed
+// parts.
+class TvxForm;
+class TMV;
+
+namespace vx::print_pages {
+// Places the page with the form's defaults and keeps the build from marking
+// the project modified: the pages edit the user configuration.
+void begin_page(TvxForm& form);
+// A row whose input does not apply stays in place, greyed.
+void set_enabled(TMV* row, bool enabled);
+// The editions that print the flue-gas calculation only.
+bool fixed_part_edition();
+} // namespace vx::print_pages
