@@ -30,6 +30,8 @@
 #include "shell/shell_service.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/designations.h"
+#include "texts/info/help_texts.h"
+#include "texts/languages/languages.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
@@ -365,6 +367,8 @@ void P_NameUnchosenPrinterAndFont(TDrucker& layout)
 
 void P_GotoPrinterSetup() { P_GotoPage(165); }
 void P_OnTargetCommitted() { f_PrinterAktualisieren(); }
+
+void P_OnNoticesButton() { P_ShowPendingNotices(f_PendingNoticeFlags()); }
 void P_OnPrinterCommitted() { f_PrinterAktualisieren(); }
 
 void P_OnFaxNumberCommitted()
@@ -481,9 +485,13 @@ void PA_PrintMain(TvxForm& form)
     const int width = text_columns(form);
     if (!f_Edition90()) {
         P_SeparatorRow(&form, y, kColumn);
+        const std::int32_t contentsY = y;
         P_RowWindow(&form, y, kColumn,
                     {.Layout = "N.X1", .Caption = st[2615], .InfoIds = {9192}, .LinkedPage = 163,
                      .WindowText = f_PrintContentsList(width)});
+        if (f_InfoTextsAvailable() && f_PendingNoticeFlags() > 0)
+            P_SpeedButton(&form, {.Top = contentsY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
+                                  .Hint = st[1253], .OnClick = [](TDatSB&) { P_OnNoticesButton(); }});
         P_SeparatorRow(&form, y, kColumn);
     }
     const bool attachments = u.xAktDrucker.Code < 200 || u.xAktDrucker.Code == 400;

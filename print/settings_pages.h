@@ -36,6 +36,8 @@ void P_F2DruckerTyp();
 void P_FillRecipientList();
 void P_GotoPrinterSetup();
 void P_OnTargetCommitted();
+// Shows the notices that wait to be printed (remarks, the further addresses).
+void P_OnNoticesButton();
 void P_OnPrinterCommitted();
 void P_OnFaxNumberCommitted();
 void P_OnPrintVbrChanged();

@@ -33,6 +33,9 @@
 #include "texts/texts_state.h"
 #include "ui/forms/forms_state.h"
 
+#include "texts/info/help_texts.h"
+#include "texts/languages/languages.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -223,6 +226,22 @@ TEST_F(PrintPages, FixedPartEditionsSetTheSixPartsAndOffersNoSetUpButton)
         for (int i = 1; i <= f.Buttons.Used; ++i) setUp = setUp || f.Buttons[i].GlyphName == "SB_PrinterSet";
         EXPECT_EQ(setUp, edition != 90 && edition != 100);
         EditionCode = 0;
+    }
+}
+
+TEST_F(PrintPages, TheNoticesButtonShowsOnlyWithNoticesWaiting)
+{
+    // A remark that the printout leaves out is a notice waiting for the user.
+    for (bool remark : {false, true}) {
+        SCOPED_TRACE(remark);
+        fresh();
+        EDaten.AdrE.Bemerkung.Text = remark ? "Schornsteinfeger informieren" : "";
+        UserCfg.DruBem.Code = 1;
+        TvxForm& f = open(162);
+        bool info = false;
+        for (int i = 1; i <= f.Buttons.Used; ++i) info = info || f.Buttons[i].GlyphName == "SB_Info";
+        EXPECT_EQ(info, remark && f_InfoTextsAvailable() && f_PendingNoticeFlags() > 0);
+        EXPECT_EQ(f_PendingNoticeFlags() > 0, remark);
     }
 }
 
