@@ -74,6 +74,31 @@ void copy_open_array(Arr<T, Lo, Hi>& to, const std::vector<T>& from)
     for (int i = 0; i < n; ++i) to[Lo + i] = from[static_cast<std::size_t>(i)];
 }
 
+// A window row shows one line: the lines of a several-line text (the norm
+// designations of a product, one per line) are joined with "; " so that
+// they do not run together; empty lines drop out.
+std::string one_line(const std::string& text)
+{
+    if (text.find('\n') == std::string::npos) return text;
+    std::string out, line;
+    const auto flush = [&] {
+        const std::size_t b = line.find_first_not_of(' ');
+        if (b != std::string::npos) {
+            const std::size_t e = line.find_last_not_of(' ');
+            if (!out.empty()) out += "; ";
+            out += line.substr(b, e - b + 1);
+        }
+        line.clear();
+    };
+    for (char c : text) {
+        if (c == '\r') continue;
+        if (c == '\n') flush();
+        else line += c;
+    }
+    flush();
+    return out;
+}
+
 void advance(TvxForm* form, std::int32_t& y, std::int32_t height)
 {
     y += height >= 0 ? height + 8 : f_LineHeight();
@@ -156,7 +181,7 @@ TMV* P_CreateMV(TvxForm* form, char kind, std::int32_t& y, const TMVArgs& a)
         if (!page.FirstElement) page.FirstElement = &row;
         page.LastElement = &row;
     }
-    const std::string display = f_Text1(a.DisplayText);
+    const std::string display = kind == 'F' ? one_line(f_Text1(a.DisplayText)) : f_Text1(a.DisplayText);
 
     row.P_SetKind(kind);
     row.RowKind = kind;
