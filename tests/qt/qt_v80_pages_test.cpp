@@ -14,6 +14,8 @@
 #include "shell/startup.h"
 #include "support/project_builder.h"
 #include "texts/lists/selection_lists.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
@@ -117,6 +119,36 @@ TEST_F(QtTallPage, TwentyPassesScrollToTheLastPassAndTheTotal)
     QWidget* totalView = TQtBackend::view_of(*total);
     ASSERT_NE(totalView, nullptr);
     EXPECT_TRUE(in_view(view, totalView, client)) << "the total below the table is reached";
+}
+
+// A caption worded for a narrower font than the system's would run past the
+// form's left edge: it is set smaller until it ends inside the form, while a
+// caption that fits keeps the program font.
+TEST_F(QtTallPage, LongCaptionsEndInsideTheForm)
+{
+    TvxForm& f = *FormTable[fkDat1];
+    f.PageNo = 63;
+    std::int32_t band = -1;
+    P_PageGeometry(f, -1, -1, -1, -1, band, true);
+    CurrentForm = &f;
+    TAuswahlCode given = vx::test::code(1), fan = vx::test::code(1);
+    struct Case {
+        const char* Caption;
+        TAuswahlCode* Value;
+        bool Smaller;
+    };
+    std::int32_t y = 0;
+    for (const Case& c : {Case{"Lowest nominal heat output given", &given, true},
+                          Case{"With fan", &fan, false}}) {
+        SCOPED_TRACE(c.Caption);
+        TMV* r = P_RowCheck(&f, y, 16, {.Layout = "N.C", .Caption = c.Caption, .Value = c.Value});
+        ASSERT_NE(r, nullptr);
+        const TLabel& name = r->NameLabel;
+        const int programSize = f.Font().Size;
+        EXPECT_EQ(name.Font().Size < programSize, c.Smaller) << name.Font().Size << " against " << programSize;
+        const int textLeft = name.Left() + name.Width() - text_width(name.Font(), name.Caption());
+        EXPECT_GE(textLeft, 0) << "the caption starts inside the form";
+    }
 }
 
 } // namespace

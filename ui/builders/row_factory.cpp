@@ -99,6 +99,23 @@ std::string one_line(const std::string& text)
     return out;
 }
 
+// The captions are worded for the narrow dialog font of the original
+// screens; in a wider system font a right-aligned caption can run past the
+// form's left edge and lose its first letters. Such a caption is set a
+// point or two smaller until it ends inside the form, never below 7 points.
+void fit_name_to_form(vx::widgets::TLabel& name, std::int32_t rightEdge)
+{
+    constexpr int kMargin = 2, kSmallest = 7;
+    const std::string caption = name.Caption();
+    if (caption.empty() || caption.find('\n') != std::string::npos) return;
+    const std::int32_t room = rightEdge - kMargin;
+    if (room <= 0) return;
+    vx::widgets::TFont f = name.Font();
+    const int start = f.Size;
+    while (f.Size > kSmallest && vx::widgets::text_width(f, caption) > room) --f.Size;
+    if (f.Size != start && vx::widgets::text_width(f, caption) <= room) name.SetFont(f);
+}
+
 void advance(TvxForm* form, std::int32_t& y, std::int32_t height)
 {
     y += height >= 0 ? height + 8 : f_LineHeight();
@@ -281,6 +298,7 @@ TMV* P_CreateMV(TvxForm* form, char kind, std::int32_t& y, const TMVArgs& a)
     const bool twoLines = row.NameLabel.Caption().find('\n') != std::string::npos;
     const std::int32_t nameTop = kind == 'B' ? y + 4 + (height - 17) / 2 : y;
     row.NameLabel.SetBounds(nameLeft, nameTop, wn, twoLines ? 3 * lh : lh * 3 / 2);
+    fit_name_to_form(row.NameLabel, nameLeft + wn);
     row.UnitLabel.SetBounds(unitLeft, y, wu, text_height(row.UnitLabel.Font()));
 
     const vx::TColourScheme& c = vx::gForms.Colours;
