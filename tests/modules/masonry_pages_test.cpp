@@ -817,3 +817,24 @@ TEST_F(MasonryPages, TallPassTableScrollsToItsLastPassAndTotal)
         EXPECT_EQ(top_of(*again->CaptionPart()) + bar.Position, again->RowTop + offset);
     }
 }
+
+// On the scrolled pass table a row's drop-down list opens at the row as
+// shown, not where the row would lie unscrolled.
+TEST_F(MasonryPages, DropDownOfAScrolledRowOpensAtTheRow)
+{
+    masonry_passes(20, 2.0);
+    TvxForm& f = open(79);
+    ASSERT_TRUE(f.ScrollBar(TScrollKind::Vertical).Visible);
+    TMV* turn = tagged(f, 5019);
+    ASSERT_NE(turn, nullptr);
+    P_ActivateElement(&f, turn);
+    const int pos = f.ScrollBar(TScrollKind::Vertical).Position;
+    ASSERT_GT(pos, 0);
+    turn->P_DropDown(true);
+    const TControl* drop = turn->DropForm();
+    ASSERT_NE(drop, nullptr);
+    const TControl* shown = turn->CaptionPart();
+    ASSERT_NE(shown, nullptr);
+    const int rowOnScreen = f.ClientToScreen({0, shown->Top()}).Y;
+    EXPECT_EQ(drop->Top(), rowOnScreen + turn->DropTop) << "scrolled by " << pos;
+}
