@@ -485,10 +485,12 @@ void P_WerzOpenFireplacePage(TvxForm& form)
                      .HighestCode = static_cast<std::int32_t>(kMaxCode), .InfoIds = {6201}, .ListIds = {6201},
                      .OnCommit = P_WerzResultsInvalid});
     P_SeparatorRow(&form, y, column);
-    // The sketch: the open sides and the shape of the opening.
+    // The sketch of the open sides and the shape of the opening sits in the
+    // page's top left corner, beside the title and above the captions; drawn
+    // beside the rows it would cover the captions of the opening rows.
     const int sides = e.OKSeiten.Code;
     const double outline = f_OutlineLength(sides, e.OKBoForm.Code, e.OKBoA.Value, e.OKBoB.Value);
-    const std::int32_t sketchY = y + 12;
+    const std::int32_t sketchY = 12;
     picture(&form, sketchY, 20, f_OpeningSidesPicName(sides, e.OKBoForm.Code), f_AuswahlText(e.OKSeiten, {6200}));
     picture(&form, sketchY, 47, f_OpeningShapePicName(e.OKOeForm.Code, outline, e.OKOeH.Value),
             f_AuswahlText(e.OKOeForm, {6202}));

@@ -182,7 +182,9 @@ void P_BuildPage(std::uint8_t page, int depth)
     P_ClearFormPools(*form);
     a.NavLeft = a.NavTop = 0;
     PageCaptionOverride.clear();
+    // The builder places its elements from the top of the content.
     form->ScrollPos = 0;
+    form->P_ApplyScrollPos();
     a.ContentHeight = 0;
     form->AfterBuild = show_buttons_by_flag;
     for (int i = 1; i <= form->Buttons.Size; ++i) form->Buttons[i].ShownFlag = 0;
@@ -192,7 +194,7 @@ void P_BuildPage(std::uint8_t page, int depth)
     ListRefillRequest = false;
     ListCommitOnLeave = false;
     form->ScrollRange = a.ContentHeight + (form->FormKind == fkE2B ? 3 : 1) * f_LineHeight();
-    form->ScrollBarVisible = form->ScrollRange > form->ClientHeight();
+    form->P_ApplyScroll();
     restore_active_row(*form, page, keep);
     std::string over = PageCaptionOverride;
     for (std::size_t i; (i = over.find("\r\n")) != std::string::npos;) over.replace(i, 2, " ");
@@ -234,6 +236,7 @@ void P_ScrollToElement(TvxForm* form, const TMV* element)
     const int y = element->RowTop;
     if (y < form->ClientHeight() * 2 / 3) {
         form->ScrollPos = 0;
+        form->P_ApplyScrollPos();
         return;
     }
     // Rows of equal top give no pitch: the position stays.
@@ -242,6 +245,7 @@ void P_ScrollToElement(TvxForm* form, const TMV* element)
     // brought back into it, never pushed further out.
     const int n = std::clamp((y - form->ScrollPos - margin) / pitch, 0, 4);
     form->ScrollPos = std::max(0, y - (n * pitch + margin));
+    form->P_ApplyScrollPos();
 }
 
 void P_ShowPageForm(std::uint8_t page, TValueRec valueRec, int activate, int depth)

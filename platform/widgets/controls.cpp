@@ -350,6 +350,7 @@ void TForm::scroll_to(TScrollKind kind, int position)
             c->SetTop(c->Top() + delta);
     }
     mark(DirtyScroll);
+    Scrolled(kind);
 }
 
 void TForm::SetScrollBar(TScrollKind kind, bool visible, int range)

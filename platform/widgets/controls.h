@@ -297,6 +297,8 @@ public:
     void Close();
     // Called when the form becomes the active window.
     virtual void Activate() {}
+    // Called after a scroll bar's position changed (by the user or in code).
+    virtual void Scrolled(TScrollKind kind) { (void)kind; }
     // Whether the user may drag the window's frame to the size; the window
     // system asks with the form's own size whether the frame may be dragged
     // at all.

@@ -332,6 +332,53 @@ TEST_F(HeaterPages, OpenFireplaceSidesDecideShapeAndDepthRow)
     }
 }
 
+// The sketch of the opening lies clear of the rows: neither its two
+// pictures nor its letters cover a caption or an input of the page.
+TEST_F(HeaterPages, OpenFireplaceSketchKeepsClearOfTheRows)
+{
+    struct Rect {
+        int L, T, R, B;
+    };
+    const auto of = [](const vx::widgets::TControl& c) {
+        return Rect{c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()};
+    };
+    const auto meet = [](const Rect& a, const Rect& b) { return a.L < b.R && b.L < a.R && a.T < b.B && b.T < a.B; };
+    for (const int sides : {1, 3}) {
+        SCOPED_TRACE(sides);
+        project([sides](TWerzE& w) {
+            w.KategorieVorwahl = w.Kategorie = sel(80);
+            w.Brennstoff = sel(80);
+            w.OKSeiten = sel(sides);
+            w.OKOeForm = sel(2);
+            w.OKBoForm = sel(4);
+            w.OKBoA = num(0.8, 1);
+            w.OKBoB = num(0.5, 1);
+            w.OKOeH = num(0.6, 1);
+        });
+        TvxForm& f = open(80);
+        std::vector<std::pair<std::string, Rect>> sketch;
+        for (int i = 1; i <= f.Buttons.Used; ++i)
+            if (f.Buttons[i].GlyphName.rfind("OK_", 0) == 0) sketch.emplace_back(f.Buttons[i].GlyphName, of(f.Buttons[i]));
+        for (int i = 1; i <= f.Labels.Used; ++i) {
+            const std::string& t = f.Labels[i].Caption();
+            if (t == "a" || t == "b" || t == "h") sketch.emplace_back(t, of(f.Labels[i]));
+        }
+        ASSERT_EQ(sketch.size(), sides > 1 ? 5u : 4u);
+        for (int i = 1; i <= f.Rows.Used; ++i) {
+            const TMV& r = f.Rows[i];
+            if (!r.RowVisible) continue;
+            for (const auto& [what, box] : sketch) {
+                if (r.NameShown) {
+                    EXPECT_FALSE(meet(box, of(r.NameLabel))) << what << " on " << r.NameLabel.Caption();
+                }
+                if (r.CaptionPart()) {
+                    EXPECT_FALSE(meet(box, of(*r.CaptionPart()))) << what << " on the input of " << r.NameLabel.Caption();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(HeaterPages, SteamPage)
 {
     // A heat generator that cannot make steam: the switch is forced off.

@@ -760,3 +760,81 @@ TEST_F(MasonryPages, F6ProposesTheFireChamberOrThePassesOnce)
 }
 
 } // namespace
+
+// Twenty passes and the total run below the form: the form's vertical bar
+// spans the content, activating a low row scrolls it into view, and a
+// rebuild while scrolled places the rows from the top of the content again.
+TEST_F(MasonryPages, TallPassTableScrollsToItsLastPassAndTotal)
+{
+    struct Case {
+        int Passes;
+        bool Bar;
+    };
+    // Where the row's value shows: its widget, moved by the scrolling.
+    const auto top_of = [](const TControl& c) { return c.Top(); };
+    const auto height_of = [](const TControl& c) { return c.Height(); };
+    for (const Case& c : {Case{5, false}, Case{20, true}}) {
+        SCOPED_TRACE(c.Passes);
+        masonry_passes(c.Passes, 2.0);
+        TvxForm& f = open(79);
+        ASSERT_EQ(f.PageNo, 79);
+        const TScrollBar& bar = f.ScrollBar(TScrollKind::Vertical);
+        EXPECT_EQ(bar.Visible, c.Bar);
+        EXPECT_EQ(f.ScrollBarVisible, c.Bar);
+        EXPECT_EQ(bar.Range, Abla[79].ContentHeight + f_LineHeight());
+        TLabel* total = nullptr;
+        for (int i = 1; i <= f.Labels.Used; ++i)
+            if (f.Labels[i].Caption() == (c.Passes == 5 ? "10" : "40")) total = &f.Labels[i];
+        ASSERT_NE(total, nullptr);
+        if (!c.Bar) {
+            EXPECT_LE(total->Top() + total->Height(), f.ClientHeight());
+            continue;
+        }
+        // Unscrolled, the last pass and the total lie below the client area.
+        TMV* last = tagged(f, 3020);
+        ASSERT_NE(last, nullptr);
+        ASSERT_NE(last->CaptionPart(), nullptr);
+        EXPECT_GT(top_of(*last->CaptionPart()) + height_of(*last->CaptionPart()), f.ClientHeight());
+        EXPECT_GT(total->Top(), f.ClientHeight());
+        const int unscrolledTop = top_of(*last->CaptionPart());
+        const int offset = unscrolledTop - last->RowTop; // widget top against content row
+        P_ActivateElement(&f, last);
+        EXPECT_GT(bar.Position, 0);
+        EXPECT_EQ(f.ScrollPos, bar.Position);
+        EXPECT_EQ(top_of(*last->CaptionPart()), unscrolledTop - bar.Position);
+        EXPECT_GE(top_of(*last->CaptionPart()), 0);
+        EXPECT_LE(top_of(*last->CaptionPart()) + height_of(*last->CaptionPart()), f.ClientHeight());
+        // The bar's end shows the total.
+        f.SetScrollPosition(TScrollKind::Vertical, f.MaxScrollPosition(TScrollKind::Vertical));
+        EXPECT_EQ(f.ScrollPos, bar.Position);
+        EXPECT_GE(total->Top(), 0);
+        EXPECT_LE(total->Top() + total->Height(), f.ClientHeight());
+        // Rebuilt while scrolled: the builder starts from the top again and
+        // the row keeps its place in the content.
+        P_RefreshPage(false, nullptr);
+        TMV* again = tagged(f, 3020);
+        ASSERT_NE(again, nullptr);
+        EXPECT_EQ(top_of(*again->CaptionPart()) + bar.Position, again->RowTop + offset);
+    }
+}
+
+// On the scrolled pass table a row's drop-down list opens at the row as
+// shown, not where the row would lie unscrolled.
+TEST_F(MasonryPages, DropDownOfAScrolledRowOpensAtTheRow)
+{
+    masonry_passes(20, 2.0);
+    TvxForm& f = open(79);
+    ASSERT_TRUE(f.ScrollBar(TScrollKind::Vertical).Visible);
+    TMV* turn = tagged(f, 5019);
+    ASSERT_NE(turn, nullptr);
+    P_ActivateElement(&f, turn);
+    const int pos = f.ScrollBar(TScrollKind::Vertical).Position;
+    ASSERT_GT(pos, 0);
+    turn->P_DropDown(true);
+    const TControl* drop = turn->DropForm();
+    ASSERT_NE(drop, nullptr);
+    const TControl* shown = turn->CaptionPart();
+    ASSERT_NE(shown, nullptr);
+    const int rowOnScreen = f.ClientToScreen({0, shown->Top()}).Y;
+    EXPECT_EQ(drop->Top(), rowOnScreen + turn->DropTop) << "scrolled by " << pos;
+}

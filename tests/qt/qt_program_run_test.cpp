@@ -30,6 +30,7 @@
 #include "shell/main_form.h"
 #include "shell/main_menu.h"
 #include "shell/startup.h"
+#include "texts/languages/languages.h"
 #include "texts/texts_state.h"
 #include "shell/current_items.h"
 #include "ui/forms/form_base.h"
@@ -3332,3 +3333,79 @@ TEST_F(XvfbProgram, PrintSettingsAndLayoutPagesFromTheMainWindow)
 }
 
 } // namespace
+
+// The heat-generator pages in English: after the language switch the data
+// page, its heat-output page and the overview of the data sets read in
+// English; no caption, value or label keeps a German word (told by its
+// umlauts or sharp s), a language-file key or an unfilled placeholder.
+TEST_F(XvfbProgram, HeatGeneratorPagesReadInEnglish)
+{
+    std::vector<std::string> faults;
+    const auto german = [](const std::string& t) {
+        for (unsigned char c : t)
+            if (c == 0xE4 || c == 0xF6 || c == 0xFC || c == 0xC4 || c == 0xD6 || c == 0xDC || c == 0xDF) return true;
+        return false;
+    };
+    const auto check_english = [&](int page) {
+        check_shown_page(faults, page);
+        TvxForm* f = f_PageHostForm(page);
+        if (!f) return;
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            if (!r.RowVisible) continue;
+            for (const std::string& t : {r.NameLabel.Caption(), r.Text, r.UnitLabel.Caption()})
+                if (german(t)) faults.push_back(std::to_string(page) + ": German row text \"" + vx::cp1252_to_utf8(t) + "\"");
+        }
+        for (int i = 1; i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Visible() && german(f->Labels[i].Caption()))
+                faults.push_back(std::to_string(page) + ": German label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+        if (german(f->Caption())) faults.push_back(std::to_string(page) + ": German title \"" + vx::cp1252_to_utf8(f->Caption()) + "\"");
+    };
+    const auto verdict = [&faults] {
+        for (const std::string& f : faults) std::fprintf(stderr, "english pages: %s\n", f.c_str());
+        EXPECT_EQ(faults, std::vector<std::string>{});
+        if (!faults.empty() || ::testing::Test::HasFailure()) {
+            std::fflush(stderr);
+            std::_Exit(4);
+        }
+    };
+    std::vector<TStep> steps = {
+        login_step(),
+        privacy_notice_step(),
+        {"english", [] { return idle(); },
+         [] {
+             UserCfg.Sprache.Code = 2;
+             P_LoadLanguage(false);
+         }},
+        {"page_61_by_tool_button", [] { return idle() && UserCfg.Sprache.Code == 2 && button_of_page(61); },
+         [] { post_click(view(button_of_page(61))); }},
+        {"page_61", page_shown(61),
+         [&] {
+             check_english(61);
+             TvxForm* f = f_PageHostForm(61);
+             for (int i = 1; i <= f->Rows.Used; ++i)
+                 if (f->Rows[i].RowVisible && f->Rows[i].Kind == 'F' && f->Rows[i].LinkedPage == 63) {
+                     P_ActivateElement(f, &f->Rows[i]);
+                     post_key(Qt::Key_Space, " ");
+                     return;
+                 }
+             faults.push_back("61: no window row to page 63");
+             verdict();
+         }},
+        {"page_63", page_shown(63),
+         [&] {
+             check_english(63);
+             P_GotoPage(60, true, true);
+         }},
+        {"page_60", page_shown(60),
+         [&] {
+             check_english(60);
+             verdict();
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Escape); }, true},
+    };
+    run_program("v80_english", std::move(steps));
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}

@@ -382,3 +382,39 @@ TEST_F(LanguageData, EveryRequiredIdIsWordedWithItsMarkup)
 }
 
 } // namespace
+
+// Entries shared by several callers read right at each of them: the "more
+// than" questions of the outlet and the pressure verdicts take text 1127,
+// the sign choice of a heat generator's draught takes 2702 for code 1 and
+// 2425 for code -1 (worded as the sign captions 1796 and 1569 of the same
+// codes), and the notice of a missing draught diverter starts with the
+// appliance word instead of an article that fits only one of its forms.
+TEST_F(LanguageData, SharedEntriesReadRightWhereTheyAreUsed)
+{
+    compile_shipped();
+    struct Case {
+        int Language;
+        const char* Question;  // 1127 with "40°", lower-first
+        const char* Verdict;   // 2425, 1127 with "50 Pa"
+    };
+    for (const Case& c : {Case{1, "\xFC" "ber 40\xB0", "\xDC" "berdruck \xFC" "ber 50 Pa"},
+                          Case{2, "above 40\xB0", "Positive pressure above 50 Pa"}}) {
+        SCOPED_TRACE(c.Language);
+        UserCfg.Sprache.Code = c.Language;
+        ASSERT_TRUE(f_ReadTextkonstanten());
+        ASSERT_TRUE(vx::load_message_catalogue());
+        std::string question = f_Text1(st[1127]);
+        vx::replace_first(question, "%%", "40\xB0");
+        EXPECT_EQ(f_LowerFirst(question), c.Question);
+        std::string limit = f_LowerFirst(f_Text1(st[1127]));
+        vx::replace_first(limit, "%%", "50 Pa");
+        EXPECT_EQ(f_Text1(st[2425]) + " " + limit, c.Verdict);
+        EXPECT_EQ(f_Text1(st[2424]) + " " + limit, c.Verdict);
+        EXPECT_EQ(f_Text1(st[2702]), f_Text1(st[1796]));
+        EXPECT_EQ(f_Text1(st[2425]), f_Text1(st[1569]));
+        if (c.Language == 1) {
+            const std::string notice = f_MeldText(72072);
+            EXPECT_EQ(notice.rfind(f_Text1(st[59]), 0), 0u) << notice;
+        }
+    }
+}

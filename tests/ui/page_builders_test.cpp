@@ -629,3 +629,23 @@ TEST_F(PageBuilders, GridCellsDrawFillTextAndGradeMarks)
 }
 
 } // namespace
+
+// A window row shows its text on one line: the lines of a several-line
+// text are kept apart by "; " instead of running together.
+TEST_F(PageBuilders, WindowRowJoinsTheLinesOfItsText)
+{
+    TvxForm& f = page_form(fkDat1, 25);
+    struct Case {
+        const char* Text;
+        const char* Shown;
+    };
+    for (const Case& c : {Case{"T400 N1 W 2 O (R0,95)", "T400 N1 W 2 O (R0,95)"},
+                          Case{" padded", " padded"},
+                          Case{"T400 N1 W\r\nDIN V 18160-1 - T400 N1 W", "T400 N1 W; DIN V 18160-1 - T400 N1 W"},
+                          Case{"A\r\n\r\nB \r\n", "A; B"}}) {
+        std::int32_t y = 0;
+        TMV* r = P_RowWindow(&f, y, 10, {.Layout = "N.X1", .Caption = "Abgasleitung", .WindowText = c.Text});
+        ASSERT_NE(r, nullptr) << c.Text;
+        EXPECT_EQ(r->Text, c.Shown) << c.Text;
+    }
+}

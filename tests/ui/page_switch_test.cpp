@@ -330,7 +330,11 @@ TEST_F(PageSwitch, ScrollingKeepsTheActiveRowAtMostFourRowsBelowTheMargin)
             EXPECT_EQ(f.ScrollPos, 0) << c.Why;
         } else {
             EXPECT_GE(below, 0) << c.Why;
-            EXPECT_LE(below, 4 * pitch) << c.Why;
+            // The window scrolls no further than its content: at the bar's
+            // end the row may stay lower.
+            if (f.ScrollPos < f.MaxScrollPosition(TScrollKind::Vertical) || !f.ScrollBar(TScrollKind::Vertical).Visible) {
+                EXPECT_LE(below, 4 * pitch) << c.Why;
+            }
         }
     }
     // Without a scroll bar nothing moves.

@@ -287,7 +287,7 @@ T = {
 1109: ("(Bemessung der Heizgasz\u00fcge)", "(heating-gas pass design)"),
 1117: ("Hinweise", "Notes"),
 1124: ("Temperaturgrenze", "Temperature limit"),
-1127: ("Zul\u00e4ssig bis %%", "Permitted down to %%"),
+1127: ("\u00dcber %%", "Above %%"),
 1134: ("Grundofen|Grund\u00f6fen", "Masonry heater|Masonry heaters"),
 1135: ("Umgebungsluft", "Ambient air"),
 1139: ("Siehe", "See"),

@@ -414,7 +414,7 @@ W = {
         "Here you search for a product in the manufacturers' catalogue."),
 72070: ("0", "Hier geben Sie den Druckverlust der Str\u00f6mungssicherung an.",
         "Here you state the pressure loss of the draught diverter."),
-72072: ("0", "Dieser ((Werz1S)) hat keine Str\u00f6mungssicherung. Ein Druckverlust wird daher nicht angesetzt.",
+72072: ("0", "((Werz1S)) ohne Str\u00f6mungssicherung: Ein Druckverlust wird daher nicht angesetzt.",
         "This heat generator has no draught diverter, so no pressure loss is applied."),
 72080: ("0", "Zum Tauschen braucht die Anlage mindestens zwei ((Werz1P)).",
         "Swapping needs at least two heat generators in the installation."),

@@ -74,6 +74,48 @@ void copy_open_array(Arr<T, Lo, Hi>& to, const std::vector<T>& from)
     for (int i = 0; i < n; ++i) to[Lo + i] = from[static_cast<std::size_t>(i)];
 }
 
+// A window row shows one line: the lines of a several-line text (the norm
+// designations of a product, one per line) are joined with "; " so that
+// they do not run together; empty lines drop out.
+std::string one_line(const std::string& text)
+{
+    if (text.find('\n') == std::string::npos) return text;
+    std::string out, line;
+    const auto flush = [&] {
+        const std::size_t b = line.find_first_not_of(' ');
+        if (b != std::string::npos) {
+            const std::size_t e = line.find_last_not_of(' ');
+            if (!out.empty()) out += "; ";
+            out += line.substr(b, e - b + 1);
+        }
+        line.clear();
+    };
+    for (char c : text) {
+        if (c == '\r') continue;
+        if (c == '\n') flush();
+        else line += c;
+    }
+    flush();
+    return out;
+}
+
+// The captions are worded for the narrow dialog font of the original
+// screens; in a wider system font a right-aligned caption can run past the
+// form's left edge and lose its first letters. Such a caption is set a
+// point or two smaller until it ends inside the form, never below 7 points.
+void fit_name_to_form(vx::widgets::TLabel& name, std::int32_t rightEdge)
+{
+    constexpr int kMargin = 2, kSmallest = 7;
+    const std::string caption = name.Caption();
+    if (caption.empty() || caption.find('\n') != std::string::npos) return;
+    const std::int32_t room = rightEdge - kMargin;
+    if (room <= 0) return;
+    vx::widgets::TFont f = name.Font();
+    const int start = f.Size;
+    while (f.Size > kSmallest && vx::widgets::text_width(f, caption) > room) --f.Size;
+    if (f.Size != start && vx::widgets::text_width(f, caption) <= room) name.SetFont(f);
+}
+
 void advance(TvxForm* form, std::int32_t& y, std::int32_t height)
 {
     y += height >= 0 ? height + 8 : f_LineHeight();
@@ -156,7 +198,7 @@ TMV* P_CreateMV(TvxForm* form, char kind, std::int32_t& y, const TMVArgs& a)
         if (!page.FirstElement) page.FirstElement = &row;
         page.LastElement = &row;
     }
-    const std::string display = f_Text1(a.DisplayText);
+    const std::string display = kind == 'F' ? one_line(f_Text1(a.DisplayText)) : f_Text1(a.DisplayText);
 
     row.P_SetKind(kind);
     row.RowKind = kind;
@@ -256,6 +298,7 @@ TMV* P_CreateMV(TvxForm* form, char kind, std::int32_t& y, const TMVArgs& a)
     const bool twoLines = row.NameLabel.Caption().find('\n') != std::string::npos;
     const std::int32_t nameTop = kind == 'B' ? y + 4 + (height - 17) / 2 : y;
     row.NameLabel.SetBounds(nameLeft, nameTop, wn, twoLines ? 3 * lh : lh * 3 / 2);
+    fit_name_to_form(row.NameLabel, nameLeft + wn);
     row.UnitLabel.SetBounds(unitLeft, y, wu, text_height(row.UnitLabel.Font()));
 
     const vx::TColourScheme& c = vx::gForms.Colours;

@@ -287,9 +287,12 @@ void TvxForm::Resize()
 {
     if (gForms.FormsCreating || gForms.ProgramEnding) return;
     if (FormKind == fkGraf || FormKind == fkEditor) return;
+    // The band starts at the top of the content, which lies above the
+    // client area by the scroll position.
+    const int shift = ScrollBar(TScrollKind::Vertical).Position;
     for (int i = 1; i <= ColShapes.Used; ++i) {
         TColShape& s = ColShapes[i];
-        s.SetBounds(s.Left(), 0, s.Width(), 5 * ClientHeight() + 1);
+        s.SetBounds(s.Left(), -shift, s.Width(), 5 * ClientHeight() + 1 + shift);
     }
     for (int i = 1; i <= RowShapes.Used; ++i) {
         TRowShape& s = RowShapes[i];
@@ -299,6 +302,26 @@ void TvxForm::Resize()
         TRahmen& f = Frames[i];
         if (f.Stretch) f.SetWidth(ClientWidth() - f.Left());
     }
+    if (Rows.Size > 0) P_ApplyScroll();
+}
+
+void TvxForm::P_ApplyScroll()
+{
+    ScrollBarVisible = VertScrollBarVisible && ScrollRange > ClientHeight();
+    SetScrollBar(TScrollKind::Vertical, ScrollBarVisible, ScrollRange);
+    P_ApplyScrollPos();
+}
+
+void TvxForm::P_ApplyScrollPos()
+{
+    if (!ScrollBar(TScrollKind::Vertical).Visible) return;
+    SetScrollPosition(TScrollKind::Vertical, ScrollPos);
+    ScrollPos = ScrollBar(TScrollKind::Vertical).Position;
+}
+
+void TvxForm::Scrolled(TScrollKind kind)
+{
+    if (kind == TScrollKind::Vertical) ScrollPos = ScrollBar(kind).Position;
 }
 
 void TvxForm::Activate()

@@ -88,6 +88,12 @@ public:
     // exceeds the client height.
     std::int32_t ScrollRange = 0, ScrollPos = 0;
     bool ScrollBarVisible = false;
+    // Gives the window's vertical bar the range and position above: shown
+    // when the form has a vertical bar and the content is taller than the
+    // client area, hidden (content back at the top) otherwise.
+    void P_ApplyScroll();
+    // Moves the content to the position when the bar is shown.
+    void P_ApplyScrollPos();
 
     // Counts in the order column shapes, row shapes, frames, labels, panels,
     // buttons, rows, grids. A count above a pool's limit ends the program.
@@ -100,6 +106,8 @@ public:
     static int f_BorderStyle(const TvxForm* form);
 
     void Activate() override;
+    // The user moved the bar: the position follows it.
+    void Scrolled(vx::widgets::TScrollKind kind) override;
     void Paint(vx::widgets::TCanvas& canvas) override;
     void MouseMove(std::uint8_t shift, int x, int y) override;
     void MouseDown(vx::widgets::TMouseButton button, std::uint8_t shift, int x, int y) override;

@@ -34,6 +34,14 @@ void hidden_with_system_menu(TvxForm& f)
     f.HorzScrollBarVisible = false;
     f.VertScrollBarVisible = false;
 }
+// The later input forms keep the window's vertical bar: a page taller than
+// the form (the pass table of a masonry heater) scrolls.
+void hidden_scrolling(TvxForm& f)
+{
+    f.SetVisible(false);
+    f.HorzScrollBarVisible = false;
+    f.VertScrollBarVisible = true;
+}
 } // namespace
 
 // Pool counts below are in the order column shapes, row shapes, frames,
@@ -71,21 +79,21 @@ TDat2Form::TDat2Form()
     // picture button.
     P_CreateKomps(1, 10, 10, 30, 5, 20, 100, 1);
     common(*this, fkDat2, kind_range(2, 4));
-    hidden_with_system_menu(*this);
+    hidden_scrolling(*this);
 }
 
 TDat3Form::TDat3Form()
 {
     P_CreateKomps(1, 10, 10, 10, 5, 3, 20, 0);
     common(*this, fkDat3, kind_range(2, 5));
-    hidden_with_system_menu(*this);
+    hidden_scrolling(*this);
 }
 
 TDat4Form::TDat4Form()
 {
     P_CreateKomps(1, 10, 10, 70, 5, 12, 66, 0);
     common(*this, fkDat4, kind_range(2, 6));
-    hidden_with_system_menu(*this);
+    hidden_scrolling(*this);
 }
 
 TErg0Form::TErg0Form()

@@ -42,7 +42,16 @@ T& take(TPartSlot<T>& slot, A&&... args)
     return *slot.Obj;
 }
 
-void place(TControl& c, int top, int left, int height, int width) { c.SetBounds(left, top, width, height); }
+// Top and Left are places in the page's content; on a scrolled form the
+// content lies moved by the scroll positions.
+void place(TControl& c, int top, int left, int height, int width)
+{
+    if (const auto* form = dynamic_cast<const TForm*>(c.Parent())) {
+        top -= form->ScrollBar(TScrollKind::Vertical).Position;
+        left -= form->ScrollBar(TScrollKind::Horizontal).Position;
+    }
+    c.SetBounds(left, top, width, height);
+}
 
 void load_glyph(TvxBitmapList* bitmaps, const std::string& name, TSpeedButton& button)
 {

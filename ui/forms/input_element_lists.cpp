@@ -23,6 +23,20 @@ struct THostLists {
 } // namespace vx
 
 namespace {
+
+// The screen point of the top left corner of the host's content: the
+// client origin, less the scroll positions on a scrolled form (the
+// element's Top and Left are places in the content).
+TPoint content_origin(const TControl* host)
+{
+    if (!host) return {};
+    TPoint o = host->ClientToScreen({0, 0});
+    if (const auto* form = dynamic_cast<const TForm*>(host)) {
+        o.X -= form->ScrollBar(TScrollKind::Horizontal).Position;
+        o.Y -= form->ScrollBar(TScrollKind::Vertical).Position;
+    }
+    return o;
+}
 TControl* form_of(TControl* host)
 {
     TControl* c = host;
@@ -273,7 +287,7 @@ void TvxMultiEdit::P_MeasureDropDown()
         B = st.GraphicsWindowBottom;
     }
     DropTop = Height + 1;
-    const TPoint o = Host ? Host->ClientToScreen({0, 0}) : TPoint{};
+    const TPoint o = content_origin(Host);
     const int above = o.Y + Top - 4 - T - 15;
     const int below = B - (o.Y + Top + DropTop) - 4 - 15;
     const int need = std::max(Items.TotalHeight, 50);
@@ -297,7 +311,7 @@ void TvxMultiEdit::P_PlaceDropForm()
 {
     auto* f = DropForm();
     if (!f || f->Visible()) return;
-    const TPoint o = Host ? Host->ClientToScreen({0, 0}) : TPoint{};
+    const TPoint o = content_origin(Host);
     f->SetBounds(o.X + Left + DropLeft, o.Y + Top + DropTop, DropWidth, DropHeight);
 }
 
@@ -320,7 +334,7 @@ void TvxMultiEdit::P_PlaceSearchForm()
     const int W = 200;
     const TPoint screen = screen_size();
     const int L = 0, R = screen.X;
-    const TPoint o = Host ? Host->ClientToScreen({0, 0}) : TPoint{};
+    const TPoint o = content_origin(Host);
     const TControl* f = DropForm();
     int roomRight, roomLeft;
     if (Kind == 'L' || !f) {
