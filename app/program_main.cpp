@@ -51,6 +51,7 @@
 #include "shell/run_mode.h"
 #include "shell/start_pages.h"
 #include "shell/users_page.h"
+#include "shell/info_pages.h"
 #include "ui/result_page.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
@@ -102,6 +103,7 @@ void register_pages()
     P_RegisterResultPages();
     P_RegisterSearchPages();
     P_RegisterConnectorGeometryPages(); P_RegisterStabiliserPages(); P_RegisterSilencerPages();
+    P_RegisterInfoPages();
 }
 
 } // namespace

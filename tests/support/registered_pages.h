@@ -20,6 +20,7 @@
 #include "modules/module_pages.h"
 #include "pages/product_search_pages.h"
 #include "shell/users_page.h"
+#include "shell/info_pages.h"
 #include "ui/result_page.h"
 
 namespace vx::test {
@@ -41,5 +42,6 @@ inline void register_program_pages()
     P_RegisterResultPages();
     P_RegisterSearchPages();
     P_RegisterConnectorGeometryPages(); P_RegisterStabiliserPages(); P_RegisterSilencerPages();
+    P_RegisterInfoPages();
 }
 } // namespace vx::test
