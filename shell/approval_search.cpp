@@ -166,9 +166,12 @@ void P_FillApprovalList()
     auto& s = vx::gApprovalSearch;
     const bool docs = f_ApprovalDocsAvailable();
     const std::vector<std::string> files = docs ? folder_files(docs_folder()) : std::vector<std::string>{};
-    std::vector<std::string> fileKeys;
+    // Upper-cased names in order, each with its place in the folder's name
+    // order: the prefix search is a binary search.
+    std::vector<std::pair<std::string, std::size_t>> fileKeys;
     fileKeys.reserve(files.size());
-    for (const std::string& f : files) fileKeys.push_back(vx::cp1252_upper(f));
+    for (std::size_t i = 0; i < files.size(); ++i) fileKeys.emplace_back(vx::cp1252_upper(files[i]), i);
+    std::sort(fileKeys.begin(), fileKeys.end());
 
     AwWorkList.clear();
     s.Results.clear();
@@ -198,12 +201,14 @@ void P_FillApprovalList()
         std::string icon = l.F[4], document;
         if (docs) {
             const std::string key = vx::cp1252_upper(number.substr(0, number.find(' ')));
-            for (std::size_t i = 0; i < files.size(); ++i)
-                if (fileKeys[i].compare(0, key.size(), key) == 0) {
-                    document = files[i];
-                    icon = "Aw_PDF";
-                    break;
-                }
+            std::size_t first = files.size();
+            for (auto it = std::lower_bound(fileKeys.begin(), fileKeys.end(), std::make_pair(key, std::size_t{0}));
+                 it != fileKeys.end() && it->first.compare(0, key.size(), key) == 0; ++it)
+                first = std::min(first, it->second);
+            if (first < files.size()) {
+                document = files[first];
+                icon = "Aw_PDF";
+            }
         }
         const std::string f12 = vx::trim_blanks(l.F[12]), f17 = vx::trim_blanks(l.F[17]);
         const std::string place = f12.empty() ? f17 : "(" + f12 + " " + f17 + ")";
