@@ -77,6 +77,8 @@ void PA_AboutPage(TvxForm& form)
     std::int32_t y = f_RowHeight();
     std::int32_t column = 16;
     P_PageGeometry(form, -1, -1, -1, 12, column, false);
+    // Nothing entered here belongs to the project.
+    vx::gPageSwitch.PageMarksModified = false;
     P_LabelLeftRight(&form, y, column, st[1960], f_ProgramTitle(1));
     P_LabelLeftRight(&form, y, column, st[2531], f_JoinTexts({ProgramVersion, ".", ProgramBuild}));
     P_LabelLeftRight(&form, y, column, f_Text("Copyright"), kCopyright);

@@ -286,6 +286,8 @@ void PA_ApprovalSearch(TvxForm& form)
     std::int32_t y = f_RowHeight();
     std::int32_t column = 14;
     P_PageGeometry(form, -1, -1, 72, 24, column, false);
+    // Nothing entered here belongs to the project.
+    vx::gPageSwitch.PageMarksModified = false;
     P_RowSelect(&form, y, column,
                 {.Layout = "N.X1", .Caption = st[237], .Value = &ApprovalMaker, .LowestCode = -1, .HighestCode = 99999,
                  .InfoIds = {8990}, .ListIds = {100000}, .OnCommit = maker_committed, .ListFilter = "Z"});

@@ -10,6 +10,7 @@
 #include "core/datafiles/data_file_table.h"
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
+#include "core/files/project_state.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
@@ -369,6 +370,8 @@ void P_GuideTopicChosen()
     const std::int32_t page = ListTarget[1].Code;
     const std::int32_t message = vx::gListTargets.ListTargetMessage.Code;
     const std::string action = vx::gListTargets.ListTargetText.Text;
+    // Only a portal example enters anything into the project.
+    if (action.rfind("SCRIPT", 0) != 0) ProjectModified = gGuide.ModifiedAtBuild;
     if (page > 0 && page <= 179) {
         if (action.rfind("SCRIPT", 0) == 0) {
             run_script(action, message);
@@ -402,6 +405,9 @@ void PA_WoFiGuide(TvxForm& form)
     std::int32_t band = 0;
     P_PageGeometry(form, left, top, grafWidth, grafHeight, band, false);
     PageCaptionOverride = f_Text1(st[2675]);
+    gGuide.ModifiedAtBuild = ProjectModified;
+    // Nothing entered here belongs to the project.
+    vx::gPageSwitch.PageMarksModified = false;
     constexpr std::int32_t column = 4;
     std::int32_t y = 0;
     if (f_DemosAvailable()) {

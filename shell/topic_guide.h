@@ -26,6 +26,9 @@ struct TGuideState {
     // The rows a topic focuses; a topic line names its row by position here
     // (1-based, 0 none).
     std::vector<TValueRec> FocusRecs{};
+    // Whether the project was modified when the guide was built: choosing a
+    // topic changes nothing in it.
+    bool ModifiedAtBuild = false;
 };
 inline TGuideState gGuide;
 inline void reset_guide_state() { gGuide = TGuideState{}; }
