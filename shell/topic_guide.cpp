@@ -361,11 +361,13 @@ void P_FillGuideList()
 
 void P_GuideTopicChosen()
 {
-    RefreshAfterCommit = false;
+    // Entering the list commits it without a topic: the page is built anew
+    // and fills its list again.
     if (gGuide.Choice.Code == 0) {
         AwWorkList.clear();
         return;
     }
+    RefreshAfterCommit = false;
     if (TvxForm* guide = FormTable[fkGuide]; guide && guide->Visible()) guide->Close();
     const std::int32_t page = ListTarget[1].Code;
     const std::int32_t message = vx::gListTargets.ListTargetMessage.Code;
