@@ -41,30 +41,19 @@ struct Fixture {
     ~Fixture() { std::filesystem::remove_all(Folder); }
 };
 
-void BM_ApprovalListByMaker(benchmark::State& state)
+// Argument 0: the maker filter alone; 1: three numbers without a maker.
+void BM_ApprovalList(benchmark::State& state)
 {
     Fixture f;
+    const bool byMaker = state.range(0) == 0;
     for (auto _ : state) {
-        ApprovalMaker.Text = "maker1";
-        ApprovalNumber.Text = "";
+        ApprovalMaker.Text = byMaker ? "maker1" : "";
+        ApprovalNumber.Text = byMaker ? "" : "7.1-12, Z-7.1-0999, 45";
         P_FillApprovalList();
         benchmark::DoNotOptimize(AwWorkList.data());
     }
     state.counters["listed"] = static_cast<double>(AwWorkList.size());
 }
-BENCHMARK(BM_ApprovalListByMaker)->Unit(benchmark::kMillisecond);
-
-void BM_ApprovalListByNumbers(benchmark::State& state)
-{
-    Fixture f;
-    for (auto _ : state) {
-        ApprovalMaker.Text = "";
-        ApprovalNumber.Text = "7.1-12, Z-7.1-0999, 45";
-        P_FillApprovalList();
-        benchmark::DoNotOptimize(AwWorkList.data());
-    }
-    state.counters["listed"] = static_cast<double>(AwWorkList.size());
-}
-BENCHMARK(BM_ApprovalListByNumbers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ApprovalList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
