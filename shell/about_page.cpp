@@ -62,6 +62,17 @@ std::string lower_text(std::string s)
     return s;
 }
 
+// Paths and parameters shown as they are: the label texts name the product
+// by its title wherever "vorbex" stands, unless it is bracketed.
+std::string verbatim(std::string s)
+{
+    for (std::size_t at = s.find("vorbex"); at != std::string::npos; at = s.find("vorbex", at + 8)) {
+        s.insert(at + 6, "]");
+        s.insert(at, "[");
+    }
+    return s;
+}
+
 void mail_clicked(TDatSB&) { P_AboutSupportMail(); }
 
 } // namespace
@@ -94,13 +105,13 @@ void PA_AboutPage(TvxForm& form)
     P_QuarterRow(y);
     P_QuarterRow(y);
     P_SeparatorRow(&form, y, 1);
-    P_LabelLeftRight(&form, y, column, st[1275], lower_text(ParamTable[0]));
+    P_LabelLeftRight(&form, y, column, st[1275], verbatim(lower_text(ParamTable[0])));
     P_QuarterRow(y);
     P_NextRow(y);
     // The table holds 15 parameters; more may have been counted at start.
     const std::int32_t n = std::clamp(ParamCount, 0, ParamTable.hi);
     for (std::int32_t i = 1; i <= n; ++i)
-        P_LabelLeftRight(&form, y, column, st[1910] + " " + std::string(1, f_DigitChar(i)), ParamTable[i]);
+        P_LabelLeftRight(&form, y, column, st[1910] + " " + std::string(1, f_DigitChar(i)), verbatim(ParamTable[i]));
 }
 
 void P_RegisterInfoPages()

@@ -116,13 +116,14 @@ TEST_F(InfoPages, AboutPageShowsVersionPathAndOneRowPerParameter)
         ProgramVersion = "3.0.0";
         ProgramBuild = c.Build;
         EditionCode = c.Edition;
-        ParamTable[0] = "/Opt/Werkzeug/PROG\xC4";
+        ParamTable[0] = "/Opt/Vorbex/PROG\xC4";
         for (int i = 1; i <= 15; ++i) ParamTable[i] = "/P" + std::to_string(i);
+        ParamTable[1] = "/home/u/vorbex/Projekt.vbq"; // shown as it is, not as the product's title
         ParamCount = c.Params;
         TvxForm& f = open(15);
         const Lines l = labels(f);
         EXPECT_TRUE(has(l, c.Version)) << c.Build;
-        EXPECT_TRUE(has(l, "/opt/werkzeug/prog\xE4"));
+        EXPECT_TRUE(has(l, "/opt/vorbex/prog\xE4")) << ::testing::PrintToString(l);
         EXPECT_EQ(has(l, "T1166"), c.Maker) << c.Edition;
         EXPECT_EQ(has(l, "T753"), c.Maker) << c.Edition;
         EXPECT_EQ(has(glyphs(f), "SB_Mail"), c.Maker) << c.Edition;
@@ -130,6 +131,7 @@ TEST_F(InfoPages, AboutPageShowsVersionPathAndOneRowPerParameter)
         EXPECT_EQ(paramRows, std::min(c.Params, 15)) << c.Params;
         if (c.Params >= 2) {
             EXPECT_TRUE(has(l, "T1910 1"));
+            EXPECT_TRUE(has(l, "/home/u/vorbex/Projekt.vbq"));
             EXPECT_TRUE(has(l, "/P2"));
         }
         EXPECT_FALSE(has(l, "T1910 0"));
