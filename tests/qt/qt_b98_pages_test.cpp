@@ -1,6 +1,6 @@
 // The topic guide and the approval search on real Qt widgets: F12 on the
-// example house opens the guide, a chosen topic opens its page with its
-// row active; on the approval search a typed
+// example house opens the guide, a topic chosen with the arrow keys and
+// Enter opens its page with its row active; on the approval search a typed
 // maker and the search button list the maker's approvals.
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
@@ -106,8 +106,15 @@ TEST_F(QtB98Pages, F12OpensTheGuideAndAChosenTopicActivatesItsRow)
     ASSERT_GE(target, 0);
     vx::gTexts.MeldLog.clear();
     const bool modifiedBefore = ProjectModified;
-    // The entry taken as the list box takes a chosen line.
-    list->P_Choose(list->Items.f_Item(target));
+    // The guide opens with its list active: the arrow keys move through the
+    // topics and Enter chooses one.
+    ASSERT_EQ(f_ActiveElement(), list);
+    ASSERT_NE(list->ListBox(), nullptr);
+    QWidget* box = TQtBackend::view_of(*list->ListBox());
+    ASSERT_NE(box, nullptr);
+    for (int i = 0; i <= target && list->HighlightIndex != target; ++i) vx::test::press_key(box, Qt::Key_Down);
+    ASSERT_EQ(list->HighlightIndex, target);
+    vx::test::press_key(box, Qt::Key_Return);
     process_messages();
     EXPECT_FALSE(guide->Visible()) << "choosing closes the guide";
     ASSERT_EQ(f_CurrentPageNo(), 61);
