@@ -20,6 +20,7 @@
 #include "shell/editions.h"
 #include "shell/run_mode.h"
 #include "support/env_testing.h"
+#include "support/project_builder.h"
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
@@ -452,6 +453,74 @@ TEST_F(InfoPages, GuidePageSetsTheListTargetsAndChosenTopicJumps)
     EXPECT_TRUE(AwWorkList.empty());
     EXPECT_TRUE(f_DigitsEndWith(123, 40123));
     EXPECT_FALSE(f_DigitsEndWith(123, 1230));
+}
+
+} // namespace
+
+namespace {
+
+// The page (field 12) of every listed topic with the message, in list order.
+std::vector<std::pair<std::int32_t, std::int32_t>> topics_by_message()
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> out;
+    for (const std::string& l : AwWorkList) out.emplace_back(std::stoi(f_SemiField(l, 14)), std::stoi(f_SemiField(l, 12)));
+    return out;
+}
+
+bool listed(std::int32_t message, std::int32_t page)
+{
+    const auto t = topics_by_message();
+    return std::find(t.begin(), t.end(), std::make_pair(message, page)) != t.end();
+}
+
+// The heat-generator topics follow the highest data set: a catalogue
+// appliance, solid fuel, a masonry heater; one or two heat generators.
+TEST_F(InfoPages, GuideHeatGeneratorTopicsFollowTheHeatGenerator)
+{
+    struct Case {
+        const char* Name;
+        std::int32_t Heaters, Kategorie, Fuel, Maker;
+        std::vector<std::pair<std::int32_t, std::int32_t>> Listed, Absent;
+    } cases[] = {
+        {"gas boiler", 1, 10, 20, 0, {{72100, 61}, {72080, 0}, {78110, 61}},
+         {{72010, 61}, {72102, 71}, {72096, 75}, {72082, 0}}},
+        {"catalogue", 1, 10, 20, 5, {{72010, 61}}, {{72012, 61}}},
+        {"wood stove", 1, 52, 50, 0, {{72102, 71}}, {{72100, 61}}},
+        {"masonry heater", 1, 91, 50, 0, {{72096, 75}}, {{72094, 61}, {72092, 61}}},
+        {"two heaters", 2, 10, 20, 0, {{72082, 0}}, {{72080, 0}, {78110, 61}, {78120, 103}}},
+    };
+    for (const Case& c : cases) {
+        vx::test::ProjectBuilder b;
+        b.strand(c.Heaters);
+        for (int w = 1; w <= c.Heaters; ++w)
+            b.werz(w, [&c](TWerzE& e) {
+                e.KategorieVorwahl = e.Kategorie = vx::test::sel(c.Kategorie);
+                e.Brennstoff = vx::test::sel(c.Fuel);
+                e.Hersteller = vx::test::sel(c.Maker, c.Maker ? "Muster" : "");
+                e.Typ = vx::test::sel(c.Maker ? 3 : 0, c.Maker ? "T 20" : "");
+            });
+        b.finish();
+        UserCfg.Sprache.Code = 1;
+        UserCfg.WoFiDispGotos.Code = 2;
+        P_FillGuideList();
+        for (const auto& [m, p] : c.Listed) EXPECT_TRUE(listed(m, p)) << c.Name << " " << m;
+        // The steam topic is listed once, for the catalogue, without steam or with it.
+        const auto steam = std::count_if(AwWorkList.begin(), AwWorkList.end(), [](const std::string& l) {
+            const std::string m = f_SemiField(l, 14);
+            return m == "72010" || m == "72012" || m == "72020";
+        });
+        EXPECT_EQ(steam, 2) << c.Name; // with and without the heat generator in front
+        for (const auto& [m, p] : c.Absent) EXPECT_FALSE(listed(m, p)) << c.Name << " " << m;
+        // Every heat-generator topic on page 61 focuses the maker row of its set.
+        for (const std::string& l : AwWorkList)
+            if (f_SemiField(l, 12) == "61" && f_SemiField(l, 11) == "X") {
+                const auto focus = std::stoi(f_SemiField(l, 13));
+                ASSERT_GE(focus, 1) << l;
+                EXPECT_TRUE(vx::gGuide.FocusRecs[static_cast<std::size_t>(focus - 1)] ==
+                            TValueRec(&EDaten.WerzE[std::max(1, EDaten.E2B.WerzEN)].Hersteller))
+                    << c.Name << " " << l;
+            }
+    }
 }
 
 } // namespace
