@@ -54,6 +54,7 @@
 #include "shell/run_mode.h"
 #include "shell/start_pages.h"
 #include "shell/users_page.h"
+#include "shell/info_pages.h"
 #include "ui/result_page.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
@@ -108,6 +109,7 @@ void register_pages()
     P_RegisterConnectorGeometryPages(); P_RegisterStabiliserPages(); P_RegisterSilencerPages();
     P_RegisterAddressPages();
     P_RegisterPrintPages();
+    P_RegisterInfoPages();
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include "shell/run_mode.h"
 #include "shell/help_form.h"
 #include "shell/list_targets.h"
+#include "shell/approval_search.h"
+#include "shell/topic_guide.h"
 
 namespace vx {
 
@@ -43,6 +45,8 @@ void reset_shell_subsystem()
     reset_graf_timer();
     reset_start_pages_state();
     reset_list_targets();
+    reset_approval_search_state();
+    reset_guide_state();
     reset_help_window_state();
 }
 

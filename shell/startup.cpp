@@ -1,4 +1,5 @@
 #include "shell/help_form.h"
+#include "shell/topic_guide.h"
 #include "shell/startup.h"
 
 #include "core/base/version.h"
@@ -209,6 +210,7 @@ int start_steps()
         P_CreateGrafForm();
         P_CreateMeldForm();
         P_CreateHilfeForm();
+        P_CreateWoFiForm();
         if (!vx::gPopups.KalForm) vx::gPopups.KalForm = std::make_unique<TKalForm>();
         P_CreateVCLForm();
         P_CreateSchoInfoForm();

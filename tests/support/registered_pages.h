@@ -23,6 +23,7 @@
 #include "modules/module_pages.h"
 #include "pages/product_search_pages.h"
 #include "shell/users_page.h"
+#include "shell/info_pages.h"
 #include "ui/result_page.h"
 
 namespace vx::test {
@@ -47,5 +48,6 @@ inline void register_program_pages()
     P_RegisterConnectorGeometryPages(); P_RegisterStabiliserPages(); P_RegisterSilencerPages();
     P_RegisterAddressPages();
     P_RegisterPrintPages();
+    P_RegisterInfoPages();
 }
 } // namespace vx::test

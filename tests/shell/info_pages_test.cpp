@@ -1,0 +1,526 @@
+// The about page, the approval search with its list and its code expanders,
+// and the topic guide: rows as tables over the recording backend, the list
+// fills on fixture lists.
+#include "shell/approval_search.h"
+#include "shell/info_pages.h"
+#include "shell/list_targets.h"
+#include "shell/topic_guide.h"
+
+#include "core/datafiles/data_file_table.h"
+#include "core/environment/environment_state.h"
+#include "texts/messages/messages.h"
+#include "ui/forms/choice_list.h"
+#include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
+#include "exchange/web_pages.h"
+#include "platform/system/files.h"
+#include "platform/system/system.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/recording_backend.h"
+#include "shell/editions.h"
+#include "shell/run_mode.h"
+#include "support/env_testing.h"
+#include "support/project_builder.h"
+#include "texts/texts_state.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
+#include "ui/forms/input_row.h"
+#include "ui/forms/input_row_state.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class InfoPages : public vx::testing::ProgramRootTest {
+protected:
+    void SetUp() override
+    {
+        ProgramRootTest::SetUp();
+        UserCfg.Sprache.Code = 1;
+    }
+    void TearDown() override
+    {
+        vx::reset_forms_state();
+        vx::widgets::reset_application_state();
+        UiVisible = false;
+        ProgramRootTest::TearDown();
+    }
+    TvxForm& open(std::uint8_t page)
+    {
+        vx::widgets::reset_application_state();
+        vx::widgets::set_backend(&backend);
+        P_InitScreen();
+        P_InitColours();
+        P_CreateHostForms();
+        P_CreateWoFiForm();
+        P_RegisterInfoPages();
+        P_FillPageTable(true);
+        UiVisible = true;
+        P_GotoPage(page, false, true);
+        TvxForm* f = f_PageHostForm(page);
+        EXPECT_NE(f, nullptr);
+        return *f;
+    }
+    static Lines labels(TvxForm& f)
+    {
+        Lines out;
+        for (int i = 1; i <= f.Labels.Used; ++i)
+            if (f.Labels[i].Visible()) out.push_back(f.Labels[i].Caption());
+        return out;
+    }
+    static std::vector<TMV*> rows(TvxForm& f)
+    {
+        std::vector<TMV*> out;
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].RowVisible) out.push_back(&f.Rows[i]);
+        return out;
+    }
+    static Lines glyphs(TvxForm& f)
+    {
+        Lines out;
+        for (int i = 1; i <= f.Buttons.Used; ++i) out.push_back(f.Buttons[i].GlyphName);
+        return out;
+    }
+    vx::widgets::TRecordingBackend backend;
+};
+
+bool has(const Lines& l, const std::string& s) { return std::find(l.begin(), l.end(), s) != l.end(); }
+
+// ---- about page ---------------------------------------------------------------------
+
+TEST_F(InfoPages, AboutPageShowsVersionPathAndOneRowPerParameter)
+{
+    struct Case {
+        std::string Build;
+        std::int32_t Edition;
+        std::int32_t Params;
+        std::string Version;
+        bool Maker;
+    } cases[] = {
+        {"17", 0, 0, "3.0.0.17", true},
+        {"", 0, 2, "3.0.0", true},
+        {"17", 90, 1, "3.0.0.17", false},
+        {"17", 0, 20, "3.0.0.17", true}, // more counted than the table holds
+    };
+    for (const Case& c : cases) {
+        ProgramVersion = "3.0.0";
+        ProgramBuild = c.Build;
+        EditionCode = c.Edition;
+        ParamTable[0] = "/Opt/Vorbex/PROG\xC4";
+        for (int i = 1; i <= 15; ++i) ParamTable[i] = "/P" + std::to_string(i);
+        ParamTable[1] = "/home/u/vorbex/Projekt.vbq"; // shown as it is, not as the product's title
+        ParamCount = c.Params;
+        TvxForm& f = open(15);
+        const Lines l = labels(f);
+        EXPECT_TRUE(has(l, c.Version)) << c.Build;
+        EXPECT_TRUE(has(l, "/opt/vorbex/prog\xE4")) << ::testing::PrintToString(l);
+        EXPECT_EQ(has(l, "T1166"), c.Maker) << c.Edition;
+        EXPECT_EQ(has(l, "T753"), c.Maker) << c.Edition;
+        EXPECT_EQ(has(glyphs(f), "SB_Mail"), c.Maker) << c.Edition;
+        const auto paramRows = std::count_if(l.begin(), l.end(), [](const std::string& s) { return s.rfind("T1910 ", 0) == 0; });
+        EXPECT_EQ(paramRows, std::min(c.Params, 15)) << c.Params;
+        if (c.Params >= 2) {
+            EXPECT_TRUE(has(l, "T1910 1"));
+            EXPECT_TRUE(has(l, "/home/u/vorbex/Projekt.vbq"));
+            EXPECT_TRUE(has(l, "/P2"));
+        }
+        EXPECT_FALSE(has(l, "T1910 0"));
+        EXPECT_TRUE(rows(f).empty());
+    }
+}
+
+TEST_F(InfoPages, AboutMailButtonOpensTheContactPageOnAFreshMail)
+{
+    TvxForm& f = open(15);
+    TDatSB* mail = nullptr;
+    for (int i = 1; i <= f.Buttons.Used; ++i)
+        if (f.Buttons[i].GlyphName == "SB_Mail") mail = &f.Buttons[i];
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->Left(), f.TargetInnerWidth - 27);
+    vx::gWebPages.ContactFreshStart = false;
+    P_AboutSupportMail();
+    EXPECT_TRUE(vx::gWebPages.ContactFreshStart); // no builder of 173 registered here
+}
+
+// ---- approval list ------------------------------------------------------------------
+
+// An approval line: fields 1..17, the number in 7, the maker in 11.
+std::string approval(const std::string& code, const std::string& number, const std::string& maker,
+                     const std::string& f12 = "", const std::string& f16 = "", const std::string& f17 = "Ort")
+{
+    return code + ";b;c;Aw_Zul;e;f;" + number + ";h;i;j;" + maker + ";" + f12 + ";m;n;o;" + f16 + ";" + f17 +
+           ";rest1;rest2";
+}
+
+Lines numbers_listed()
+{
+    Lines out;
+    for (const std::string& l : AwWorkList) out.push_back(f_SemiField(l, 7));
+    return out;
+}
+
+TEST_F(InfoPages, ApprovalListFiltersByMakerAndNumbers)
+{
+    ZulList = {
+        approval("1", "Z-7.1-3456", "Musterwerk"),
+        approval("2", "z-7.1-34", "Musterwerk"),                   // a Z number under 10 characters
+        approval("3", "4711", "Musterwerk"),                       // short, but no Z number
+        approval("4", "Z-7.2-1000", "Musterwerk", "", "Z-7.2-1001"), // field 16 set
+        approval("5", "Z-7.1-0002", "Schr\xE4" "der"),             // withdrawn
+        approval("6", "\xD6TZ-1997/148/5", "KOF"),                 // withdrawn
+        approval("7", "Z-7.1-0002", "Beispiel"),
+        approval("8", "Z-7.4-9999", "Beispiel", "Halle"),
+        approval("9", "", "Musterwerk"),
+    };
+    struct Case {
+        std::string Maker, Numbers;
+        Lines Expected;
+    } cases[] = {
+        {"musterwerk ", "", {"Z-7.1-3456", "4711"}},
+        {"", "4711, Z-7.1-3456", {"Z-7.1-3456", "4711"}},
+        {"", "z 7 1 3456", {"Z-7.1-3456"}},
+        {"", "4711,", {"4711"}},
+        {"", "Z-7.1-0002", {"Z-7.1-0002"}},
+        {"", "1997/148", {"T1770"}},
+        {"Beispiel", "9999", {"Z-7.4-9999"}},
+        {"Musterwerk", "9999", {"T1770"}},
+    };
+    for (const Case& c : cases) {
+        ApprovalMaker.Text = c.Maker;
+        ApprovalNumber.Text = c.Numbers;
+        P_FillApprovalList();
+        EXPECT_EQ(numbers_listed(), c.Expected) << c.Maker << "|" << c.Numbers;
+    }
+    ApprovalMaker.Text = "";
+    ApprovalNumber.Text = "";
+    P_FillApprovalList();
+    EXPECT_TRUE(AwWorkList.empty());
+}
+
+TEST_F(InfoPages, ApprovalResultLineColumns)
+{
+    ZulList = {approval("8", "Z-7.4-9999", "Beispiel", "Halle", "", "Sachsen")};
+    ApprovalNumber.Text = "9999";
+    P_FillApprovalList();
+    ASSERT_EQ(AwWorkList.size(), 1u);
+    EXPECT_EQ(AwWorkList[0], "8;b;c;Aw_Zul;e;f;Z-7.4-9999;Beispiel;(Halle Sachsen);j;;Beispiel;Halle;m;n;o;;rest1;rest2");
+    ApprovalMaker.Text = "Beispiel";
+    P_FillApprovalList();
+    EXPECT_EQ(f_SemiField(AwWorkList[0], 8), "");
+    ApprovalMaker.Text = "Nobody";
+    P_FillApprovalList();
+    EXPECT_EQ(AwWorkList, Lines{"-1;;00;Aw_Loe;;;T1770;;;"});
+}
+
+TEST_F(InfoPages, ApprovalDocumentsFoundByPrefixAndOpenedOnlyInsideTheFolder)
+{
+    const std::string docs = root + "/zul";
+    ASSERT_TRUE(vx::sys::create_folders(docs));
+    ASSERT_TRUE(vx::sys::write_file_atomic(docs + "/z-7.1-3456 Anlage.pdf", "%PDF"));
+    ASSERT_TRUE(vx::sys::write_file_atomic(docs + "/Z-7.2-1000.exe", "MZ"));
+    UserCfg.ZulassungsOrdner.Text = docs;
+    EXPECT_TRUE(f_ApprovalDocsAvailable());
+    ZulList = {approval("1", "Z-7.1-3456", "Musterwerk"), approval("2", "Z-7.2-1000", "Musterwerk"),
+               approval("3", "Z-7.3-1000", "Musterwerk")};
+    ApprovalMaker.Text = "Musterwerk";
+    P_FillApprovalList();
+    ASSERT_EQ(AwWorkList.size(), 3u);
+    EXPECT_EQ(f_SemiField(AwWorkList[0], 4), "Aw_PDF");
+    EXPECT_EQ(f_SemiField(AwWorkList[0], 11), "z-7.1-3456 Anlage.pdf");
+    EXPECT_EQ(f_SemiField(AwWorkList[1], 11), "Z-7.2-1000.exe");
+    EXPECT_EQ(f_SemiField(AwWorkList[2], 4), "Aw_Zul");
+
+    struct Case {
+        std::int32_t Code;
+        bool Opens;
+    } cases[] = {{1, true}, {2, false}, {3, false}};
+    for (const Case& c : cases) {
+        vx::sys::gSystemPlatform.Launches.clear();
+        vx::gTexts.MeldLog.clear();
+        ApprovalChoice.Code = c.Code;
+        P_OpenApprovalDocument();
+        EXPECT_EQ(vx::sys::gSystemPlatform.Launches.size(), c.Opens ? 1u : 0u) << c.Code;
+        EXPECT_EQ(vx::gTexts.MeldLog.size(), c.Opens ? 0u : 1u) << c.Code;
+        if (!c.Opens && !vx::gTexts.MeldLog.empty()) {
+            EXPECT_NE(vx::gTexts.MeldLog[0].title.find("T2745"), std::string::npos);
+        }
+    }
+    vx::sys::gSystemPlatform.Launches.clear();
+    ApprovalChoice.Code = 1;
+    P_OpenApprovalDocument();
+    ASSERT_EQ(vx::sys::gSystemPlatform.Launches.size(), 1u);
+    EXPECT_EQ(vx::sys::gSystemPlatform.Launches[0].back(), docs + "/z-7.1-3456 Anlage.pdf");
+
+    UserCfg.ZulassungsOrdner.Text = root + "/none";
+    EXPECT_FALSE(f_ApprovalDocsAvailable());
+}
+
+TEST_F(InfoPages, CodeExpanders)
+{
+    struct Case {
+        std::string In, Material, Product;
+    } cases[] = {
+        {"^^", "-", "-"},
+        {"^^ ^^", "-", "-"},  // only the first becomes a dash, the second goes with the carets
+        {"^S^", "T2725", "T2252"},
+        {"^SCHO^", "T2725", "SCHO"},
+        {"^AL,DI^", "T2715, T2717", "AL, DI"},
+        {" ^X^ ", "-", "-"},
+        {"^ALU^", "ALU", "T205"},
+        {"a^b", "ab", "ab"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(f_ExpandMaterialCodes(c.In), c.Material) << c.In;
+        EXPECT_EQ(f_ExpandProductCodes(c.In), c.Product) << c.In;
+    }
+}
+
+TEST_F(InfoPages, ApprovalPageRowsFollowTheFilters)
+{
+    TvxForm& f = open(178);
+    std::vector<TMV*> r = rows(f);
+    ASSERT_EQ(r.size(), 2u);
+    struct RowCase {
+        TValueRec Rec;
+        std::int32_t Info;
+        std::int32_t List;
+    } expected[] = {{&ApprovalMaker, 8990, 100000}, {&ApprovalNumber, 8992, 8992}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(r[i]->ValueRec == expected[i].Rec) << i;
+        EXPECT_EQ(r[i]->RowKind, 'A') << i;
+        EXPECT_EQ(r[i]->LayoutCode, "N.X1") << i;
+        EXPECT_EQ(r[i]->InfoIds[1], expected[i].Info) << i;
+        EXPECT_EQ(r[i]->ListIds[1], expected[i].List) << i;
+        EXPECT_EQ(r[i]->LinkedPage, 0) << i;
+    }
+    EXPECT_EQ(r[0]->ListFilter, "Z");
+    EXPECT_EQ(ApprovalNumber.Code, 0);
+    EXPECT_TRUE(has(labels(f), f_MeldText(42314)));
+    EXPECT_EQ(glyphs(f), Lines{"SB_Search"});
+
+    // The delete entry empties a filter.
+    ApprovalMaker.Code = -1;
+    ApprovalMaker.Text = "x";
+    r[0]->OnCommit();
+    EXPECT_EQ(ApprovalMaker.Code, 0);
+    EXPECT_EQ(ApprovalMaker.Text, "");
+
+    ZulList = {approval("1", "Z-7.1-3456", "Musterwerk")};
+    ApprovalMaker.Text = "Musterwerk";
+    TvxForm& g = open(178);
+    r = rows(g);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_TRUE(r[2]->ValueRec == TValueRec(&ApprovalChoice));
+    EXPECT_EQ(r[2]->RowKind, 'L');
+    EXPECT_EQ(r[2]->LayoutCode, "N.X");
+    EXPECT_EQ(r[2]->InfoIds[1], 8996);
+    EXPECT_EQ(r[2]->OnList, P_FillApprovalList);
+    EXPECT_FALSE(has(labels(g), f_MeldText(42314)));
+    EXPECT_EQ(glyphs(g), (Lines{"SB_Search", "SB_F1Hilfe", "SB_PDF"}));
+    EXPECT_EQ(g.Buttons[2].Left(), 17 * 12 - 48);
+    EXPECT_EQ(g.Buttons[3].Left(), 17 * 12 - 75);
+    ASSERT_NE(g.AfterBuild, nullptr);
+    // Without documents the PDF button never shows, the help button only on the list.
+    g.AfterBuild();
+    EXPECT_FALSE(g.Buttons[3].Visible());
+}
+
+// ---- topic guide --------------------------------------------------------------------
+
+TEST_F(InfoPages, AddTopicCombinesAlternativesAndCountsHiddenLines)
+{
+    AwWorkList.clear();
+    vx::gGuide.RunningNumber = 0;
+    P_AddTopic("Eins;_", "Zwei", "", -1, -1, -1, 70010, true, {}, 40, "X");
+    P_AddTopic("A;B", "C", "", -1, -1, -1, 70020, false, {}, 41, "X");
+    P_AddTopic("Film", "", "", -1, -1, -1, -1, true, {}, 0, "demo.exe");
+    P_AddTopic("Doc", "", "", -1, -1, -1, -1, true, {}, 0, "Info.PDF");
+    P_AddTopic("Meld", "", "", -1, -1, -1, 72080, true, {}, 0, "MELD");
+    P_AddTopic("Portal", "", "", -1, -1, -1, -1, true, {}, 0, "AKTION_1.pdf");
+    struct Case {
+        std::string Number, Icon, Title;
+    } expected[] = {
+        {"1", "Aw_WoFiGoto", "Eins - Zwei"}, {"2", "Aw_WoFiGoto", "Zwei"},   {"5", "Aw_WoFiFilm", "Film"},
+        {"6", "Aw_WoFiPDF", "Doc"},          {"7", "Aw_WoFiInfo", "Meld"},   {"8", "Aw_WoFiPDF", "Portal"},
+    };
+    ASSERT_EQ(AwWorkList.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(f_SemiField(AwWorkList[i], 1), expected[i].Number) << i;
+        EXPECT_EQ(f_SemiField(AwWorkList[i], 4), expected[i].Icon) << i;
+        EXPECT_EQ(f_SemiField(AwWorkList[i], 7), expected[i].Title) << i;
+    }
+    EXPECT_EQ(AwWorkList[0], "1;;00;Aw_WoFiGoto;;;Eins - Zwei;;;;X;40;0;70010;-1;-1;-1");
+    EXPECT_EQ(f_AltList({"a|b", "c"}), "b;c");
+}
+
+std::vector<std::int32_t> messages_listed()
+{
+    std::vector<std::int32_t> out;
+    for (const std::string& l : AwWorkList) out.push_back(std::stoi(f_SemiField(l, 14)));
+    return out;
+}
+
+TEST_F(InfoPages, GuideListsTopicsOnlyWhereOffered)
+{
+    EDaten.E2B.WerzEN = 1;
+    UserCfg.WoFiDispGotos.Code = 2;
+    P_FillGuideList();
+    const std::vector<std::int32_t> german = messages_listed();
+    EXPECT_FALSE(german.empty());
+    for (std::int32_t m : {70010, 70020, 70030, 72050, 75010, 79100, 79200})
+        EXPECT_NE(std::find(german.begin(), german.end(), m), german.end()) << m;
+    // Sorted case-insensitively by title, umlauts spelt out.
+    for (std::size_t i = 1; i < AwWorkList.size(); ++i)
+        EXPECT_LE(f_FoldUmlauts(f_SemiField(AwWorkList[i - 1], 7)), f_FoldUmlauts(f_SemiField(AwWorkList[i], 7)));
+
+    UserCfg.Sprache.Code = 2;
+    P_FillGuideList();
+    EXPECT_TRUE(AwWorkList.empty());
+    UserCfg.Sprache.Code = 1;
+    EditionCode = 90;
+    P_FillGuideList();
+    EXPECT_TRUE(AwWorkList.empty());
+    EditionCode = 0;
+
+    // Without jump targets only the pictogram and the portal topics remain.
+    ASSERT_TRUE(vx::sys::write_file_atomic(prog + "vbx_pictos_" + std::string(LanguageCodes[1]) + ".pdf", "%PDF"));
+    UserCfg.WoFiDispGotos.Code = 1;
+    P_FillGuideList();
+    for (const std::string& l : AwWorkList) {
+        const std::string action = f_SemiField(l, 11);
+        EXPECT_TRUE(action.rfind("SCRIPT_PORTAL", 0) == 0 || action == "AKTION_1.pdf" ||
+                    action.rfind("vbx_pictos_", 0) == 0)
+            << l;
+    }
+}
+
+TEST_F(InfoPages, GuidePageSetsTheListTargetsAndChosenTopicJumps)
+{
+    TvxForm& f = open(179);
+    EXPECT_EQ(f.FormKind, fkGuide);
+    EXPECT_EQ(UserCfg.WoFiDispGotos.Code, 2);
+    EXPECT_EQ(UserCfg.WoFiDispDemos.Code, 1);
+    const std::vector<TMV*> r = rows(f);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0]->RowKind, 'L');
+    EXPECT_EQ(r[0]->OnList, P_FillGuideList);
+    EXPECT_EQ(r[0]->OnCommit, P_GuideTopicChosen);
+    EXPECT_TRUE(r[0]->FillRecs[0] == TValueRec(&vx::gListTargets.ListTargetText));
+    EXPECT_TRUE(r[0]->FillRecs[1] == TValueRec(&ListTarget[1]));
+
+    // A jump topic opens its page and then explains it.
+    vx::gGuide.Choice.Code = 3;
+    ListTarget[1].Code = 15;
+    ListTarget[5].Code = 0;
+    vx::gListTargets.ListTargetMessage.Code = 70010;
+    vx::gListTargets.ListTargetText.Text = "X";
+    vx::gTexts.MeldLog.clear();
+    P_GuideTopicChosen();
+    EXPECT_EQ(f_CurrentPageNo(), 15);
+    ASSERT_EQ(vx::gTexts.MeldLog.size(), 1u);
+    EXPECT_FALSE(RefreshAfterCommit);
+
+    // Files: only a ".pdf" of the program folder or a web address opens.
+    ASSERT_TRUE(vx::sys::write_file_atomic(prog + "hilfe.pdf", "%PDF"));
+    ASSERT_TRUE(vx::sys::write_file_atomic(prog + "tool.sh", "#!"));
+    struct Case {
+        std::string Action;
+        bool Opens;
+    } cases[] = {{"hilfe.pdf", true},   {"tool.sh", false},          {"../hilfe.pdf", false},
+                 {"fehlt.pdf", false},  {"https://example.org/a.pdf", true}, {"file:///etc/passwd", false}};
+    ListTarget[1].Code = 0;
+    for (const Case& c : cases) {
+        vx::sys::gSystemPlatform.Launches.clear();
+        vx::gListTargets.ListTargetText.Text = c.Action;
+        P_GuideTopicChosen();
+        EXPECT_EQ(vx::sys::gSystemPlatform.Launches.size(), c.Opens ? 1u : 0u) << c.Action;
+    }
+    // No topic: the list is emptied, nothing runs.
+    vx::gGuide.Choice.Code = 0;
+    AwWorkList = {"x"};
+    P_GuideTopicChosen();
+    EXPECT_TRUE(AwWorkList.empty());
+    EXPECT_TRUE(f_DigitsEndWith(123, 40123));
+    EXPECT_FALSE(f_DigitsEndWith(123, 1230));
+}
+
+} // namespace
+
+namespace {
+
+// The page (field 12) of every listed topic with the message, in list order.
+std::vector<std::pair<std::int32_t, std::int32_t>> topics_by_message()
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> out;
+    for (const std::string& l : AwWorkList) out.emplace_back(std::stoi(f_SemiField(l, 14)), std::stoi(f_SemiField(l, 12)));
+    return out;
+}
+
+bool listed(std::int32_t message, std::int32_t page)
+{
+    const auto t = topics_by_message();
+    return std::find(t.begin(), t.end(), std::make_pair(message, page)) != t.end();
+}
+
+// The heat-generator topics follow the highest data set: a catalogue
+// appliance, solid fuel, a masonry heater; one or two heat generators.
+TEST_F(InfoPages, GuideHeatGeneratorTopicsFollowTheHeatGenerator)
+{
+    struct Case {
+        const char* Name;
+        std::int32_t Heaters, Kategorie, Fuel, Maker;
+        std::vector<std::pair<std::int32_t, std::int32_t>> Listed, Absent;
+    } cases[] = {
+        {"gas boiler", 1, 10, 20, 0, {{72100, 61}, {72080, 0}, {78110, 61}},
+         {{72010, 61}, {72102, 71}, {72096, 75}, {72082, 0}}},
+        {"catalogue", 1, 10, 20, 5, {{72010, 61}}, {{72012, 61}}},
+        {"wood stove", 1, 52, 50, 0, {{72102, 71}}, {{72100, 61}}},
+        {"masonry heater", 1, 91, 50, 0, {{72096, 75}}, {{72094, 61}, {72092, 61}}},
+        {"two heaters", 2, 10, 20, 0, {{72082, 0}}, {{72080, 0}, {78110, 61}, {78120, 103}}},
+    };
+    for (const Case& c : cases) {
+        vx::test::ProjectBuilder b;
+        b.strand(c.Heaters);
+        for (int w = 1; w <= c.Heaters; ++w)
+            b.werz(w, [&c](TWerzE& e) {
+                e.KategorieVorwahl = e.Kategorie = vx::test::sel(c.Kategorie);
+                e.Brennstoff = vx::test::sel(c.Fuel);
+                e.Hersteller = vx::test::sel(c.Maker, c.Maker ? "Muster" : "");
+                e.Typ = vx::test::sel(c.Maker ? 3 : 0, c.Maker ? "T 20" : "");
+            });
+        b.finish();
+        UserCfg.Sprache.Code = 1;
+        UserCfg.WoFiDispGotos.Code = 2;
+        P_FillGuideList();
+        for (const auto& [m, p] : c.Listed) EXPECT_TRUE(listed(m, p)) << c.Name << " " << m;
+        // The steam topic is listed once, for the catalogue, without steam or with it.
+        const auto steam = std::count_if(AwWorkList.begin(), AwWorkList.end(), [](const std::string& l) {
+            const std::string m = f_SemiField(l, 14);
+            return m == "72010" || m == "72012" || m == "72020";
+        });
+        EXPECT_EQ(steam, 2) << c.Name; // with and without the heat generator in front
+        for (const auto& [m, p] : c.Absent) EXPECT_FALSE(listed(m, p)) << c.Name << " " << m;
+        // Every heat-generator topic on page 61 focuses the maker row of its set.
+        for (const std::string& l : AwWorkList)
+            if (f_SemiField(l, 12) == "61" && f_SemiField(l, 11) == "X") {
+                const auto focus = std::stoi(f_SemiField(l, 13));
+                ASSERT_GE(focus, 1) << l;
+                EXPECT_TRUE(vx::gGuide.FocusRecs[static_cast<std::size_t>(focus - 1)] ==
+                            TValueRec(&EDaten.WerzE[std::max(1, EDaten.E2B.WerzEN)].Hersteller))
+                    << c.Name << " " << l;
+            }
+    }
+}
+
+} // namespace
