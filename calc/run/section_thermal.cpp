@@ -146,6 +146,7 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
     const bool series2 = f_NormSeries2();
     for (int v = 0; v <= 1; ++v) a.TM[v] = a.TE[v];
     double alphaPrev = -1.0;
+    double entryTerm = -1.0; // 1 + (Dh / L)^(2/3), at least 1 once taken
     bool last = false;
     for (int pass = 1; pass <= 4; ++pass) {
         if (pass == 4) last = true;
@@ -161,9 +162,11 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
                 gas_properties(a, Dh, r);
                 if (f_RealGT(Dh, 0.0) && f_RealGT(L, 0.0)) {
                     const double reNu = reynolds_for_nusselt(a, Dh, series2);
+                    // The entry term depends on the section alone: taken
+                    // once, in the first pass that needs it.
+                    if (entryTerm < 0) entryTerm = 1.0 + std::pow(Dh / L, kTwoThirds);
                     a.Nu = 0.0214 * std::pow(a.psi / a.psiGlatt, kTwoThirds) *
-                           (std::pow(reNu, 0.8) - 100.0) * std::pow(a.Pr, 0.4) *
-                           (1.0 + std::pow(Dh / L, kTwoThirds));
+                           (std::pow(reNu, 0.8) - 100.0) * std::pow(a.Pr, 0.4) * entryTerm;
                     a.alphaI = a.lambdaA * a.Nu / Dh;
                 } else {
                     a.Nu = a.alphaI = Undefiniert;

@@ -312,8 +312,11 @@ void P_BuildPaths()
     P_BuildFluePaths();
     for (std::int32_t r = 1; r <= 30; ++r) LvbDuctBase[r] = 0;
     std::int32_t m = 0;
-    for (std::int32_t w = 1; w <= 30; ++w)
-        for (std::int32_t j = 1; j <= kSlots; ++j) m = std::max(m, WerzPaths[w].Abgas.Items[j]);
+    // Only the flue paths just built hold entries, each from entry 1 on.
+    for (std::int32_t w = 1; w <= werz_limit(); ++w) {
+        const TWerzPathHalf& h = WerzPaths[w].Abgas;
+        for (std::int32_t j = 1, n = entries_in_use(h); j <= n; ++j) m = std::max(m, h.Items[j]);
+    }
     for (std::int32_t r = 1; r <= std::clamp(f_WARaumCount(), 0, 30); ++r) {
         LvbDuctBase[r] = m;
         m += duct_count(r);
