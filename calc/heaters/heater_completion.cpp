@@ -148,7 +148,11 @@ vx::heater_condensing_data vx::heater_condensing_of(int w, int l)
 
 bool vx::project_condensing_operation()
 {
-    // Asked once per section and step of the iteration: kept on the stack.
+    // Asked once per section and step of the iteration. A multi-inlet run
+    // follows the operation mode alone, so the heat generators are gathered
+    // (on the stack) only for a single-inlet one.
+    const bool efb = f_IsEFBCalc();
+    if (!efb) return f_CondensingOperation({}, false, f_WetOperation(-1));
     std::array<heater_condensing_state, 30> hs{};
     const int n = std::clamp<int>(EDaten.E2B.WerzEN, 0, 30);
     for (int w = 1; w <= n; ++w) {
@@ -162,9 +166,8 @@ bool vx::project_condensing_operation()
             s.exchanger_KondensGrad[l] = EDaten.WTE[w].KondensGrad[l].Value;
         }
     }
-    const bool efb = f_IsEFBCalc();
-    return f_CondensingOperation(std::span<const heater_condensing_state>(hs.data(), static_cast<std::size_t>(n)), efb,
-                                 efb ? false : f_WetOperation(-1));
+    return f_CondensingOperation(std::span<const heater_condensing_state>(hs.data(), static_cast<std::size_t>(n)), true,
+                                 false);
 }
 
 double f_CatalogueLoadRatio(int w, int l)

@@ -274,37 +274,41 @@ double f_AKManWallThicknessWithExtra(int a, int b, int c)
 
 namespace {
 // The cross-section of QS[s] as seen from side k (2: grown by the wall).
-TQuerschnittE section_of_side(int a, int s, int k, int c, bool setCorner)
+// The shape, flue count, sides and corner radius of one side of an item's
+// cross-section: the few numbers the area and perimeter need, without a copy
+// of the whole record (asked for every section of every case).
+struct SideSection {
+    std::int32_t form = 0, flues = 0;
+    double x = 0, y = 0, radius = 0;
+};
+
+SideSection section_of_side(int a, int s, int k, int c, bool setCorner)
 {
-    TQuerschnittE q = EDaten.AKManE[a].QS[s];
-    if (setCorner)
-        P_QDefaultCornerRadius(q);
-    else
-        q.EckenRadius.Value = 0;
+    const TQuerschnittE& q = EDaten.AKManE[a].QS[s];
+    SideSection d{q.QForm.Code, f_FlueCount(q.QForm.Code, q.QZ.Code), q.QX.Value, q.QY.Value, 0.0};
+    if (setCorner) d.radius = f_QDefaultCornerRadius(q.QForm.Code, q.EckenRadius, q.QX.Value);
     if (k == 2) {
         const double t = f_AKManWallThicknessWithExtra(a, s, c);
-        q.QX.Value += 2 * t;
-        q.QY.Value += 2 * t;
-        q.EckenRadius.Value = s == 1 ? q.EckenRadius.Value + t : 0;
+        d.x += 2 * t;
+        d.y += 2 * t;
+        d.radius = s == 1 ? d.radius + t : 0;
     }
-    return q;
+    return d;
 }
-
-int flue_count(const TQuerschnittE& q) { return f_FlueCount(q.QForm.Code, q.QZ.Code); }
 } // namespace
 
 double f_AKManSectionArea(int a, int s, int k, int c, bool setCorner)
 {
     if (!valid(a) || !valid_s(s)) return 0;
-    const TQuerschnittE q = section_of_side(a, s, k, c, setCorner);
-    return f_ShapeArea(f_ShapeCode(q.QForm.Code), q.QX.Value, q.QY.Value, q.EckenRadius.Value, 1) * flue_count(q);
+    const SideSection q = section_of_side(a, s, k, c, setCorner);
+    return f_ShapeArea(f_ShapeCode(q.form), q.x, q.y, q.radius, 1) * q.flues;
 }
 
 double f_AKManSectionPerimeter(int a, int s, int k, int c, bool setCorner)
 {
     if (!valid(a) || !valid_s(s)) return 0;
-    const TQuerschnittE q = section_of_side(a, s, k, c, setCorner);
-    return f_ShapePerimeter(f_ShapeCode(q.QForm.Code), q.QX.Value, q.QY.Value, q.EckenRadius.Value) * flue_count(q);
+    const SideSection q = section_of_side(a, s, k, c, setCorner);
+    return f_ShapePerimeter(f_ShapeCode(q.form), q.x, q.y, q.radius) * q.flues;
 }
 
 double f_AKManHydraulicDiameter(int a, int s, int k, int c, bool setCorner)

@@ -89,6 +89,9 @@ namespace vx {
 // initialization gives (P_InitCalcDataUnit sets the same).
 struct TCalcState {
     Arr<TWerzPath, 1, 30> WerzPaths{};
+    // Path entries 1..n that the last build wrote, per heat generator (the
+    // longer half): the next build clears only those.
+    Arr<std::int32_t, 1, 30> PathEntriesUsed{};
     Arr<std::int32_t, 1, 30> LvbDuctBase{};
     Arr<TWerzSectionChain, 1, 30> WerzSectionChains{};
     // Chain slots 1..n that the last build wrote, per heat generator: the

@@ -172,7 +172,7 @@ double f_MaxSectionChange(int c)
     const TBer& B = BDaten.Ber[c];
     double mx = 0;
     for (int s = 0, last = vx::last_flue_slot(c); s <= last; ++s) {
-        if (!f_CaseSectionItemIsFlue(c, s)) continue;
+        if (!f_ItemIsFlue(B.Abschnitt[s].Item)) continue; // B is const: never allocates
         const double d = std::fabs(B.A[s].PZ - B.A[s].PZe);
         // An undefined change makes the case unconverged.
         if (f_IsUndefined(d) || std::isnan(d)) return Undefiniert;

@@ -30,6 +30,10 @@
 
 namespace {
 
+// Whether section s of a case lies on a flue item, read from the case's
+// record in hand (const: asking never allocates storage).
+bool flue_section(const TBer& B, int s) { return f_ItemIsFlue(B.Abschnitt[s].Item); }
+
 constexpr double kG = 9.81; // m/s2
 
 double dyn(double rho, double w) { return rho * w * w / 2.0; }
@@ -373,7 +377,7 @@ void total_resistances(int c, int outlet)
     const double SE = B.SE;
     const int last = vx::last_flue_slot(c);
     for (int j = 0; j <= last; ++j) {
-        if (!f_CaseSectionItemIsFlue(c, j)) continue;
+        if (!flue_section(B, j)) continue;
         TBA& a = B.A[j];
         a.PR = a.SEGStutzen * a.PStutzen + SE * a.PReib + a.SEGAbzw * a.PAbzw + a.SEGEin * a.PGEin + a.SEG * a.PG +
                a.SEGAus * a.PGAus + SE * a.PZeta + SE * a.PUebergang + a.PWerzZubehoer + B.Abschnitt[j].ZubehoerP;
@@ -410,12 +414,12 @@ void balance_sums(int c)
         double before = 0;
         for (int i = 1; i < first; ++i) {
             const int s = ch.Abschnitte[i];
-            if (f_CaseSectionItemIsFlue(c, s)) before += B.A[s].PNetto;
+            if (flue_section(B, s)) before += B.A[s].PNetto;
         }
         int n = 0;
         for (int i = first; i <= len; ++i) {
             const int s = ch.Abschnitte[i];
-            const bool f = f_CaseSectionItemIsFlue(c, s);
+            const bool f = flue_section(B, s);
             flue[static_cast<std::size_t>(i - first)] = f;
             if (!f) continue;
             net[static_cast<std::size_t>(n)] = B.A[s].PNetto;
@@ -472,7 +476,7 @@ void P_ComputeCaseNetwork(int c)
     int outlet = -1;
     vx::gBalance.OutletSection = -1;
     for (int j = 0, last = vx::last_flue_slot(c); j <= last; ++j)
-        if (f_CaseSectionItemIsFlue(c, j) && section_pressure_terms(c, j, v, B.SE, efb)) outlet = j;
+        if (flue_section(B, j) && section_pressure_terms(c, j, v, B.SE, efb)) outlet = j;
     vx::gBalance.OutletSection = outlet;
     if (efb) carry_upper_end_losses(B);
     total_resistances(c, outlet);

@@ -85,9 +85,9 @@ double undef_or(double x, double y) { return f_IsUndefined(x) ? Undefiniert : y;
 // The Reynolds number used in the Nusselt formula: under the second norm
 // series a velocity below 0.5 m/s counts as 0.5 m/s (the norm's lower bound
 // of the heat-transfer formula).
-double reynolds_for_nusselt(const TBA& a, double Dh)
+double reynolds_for_nusselt(const TBA& a, double Dh, bool series2)
 {
-    if (!f_NormSeries2()) return a.Re;
+    if (!series2) return a.Re;
     double w = a.wM[0];
     if (w < 0.5) w = 0.5;
     double re = w * Dh * a.rhoM[0] / a.etaA;
@@ -142,8 +142,11 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
 
     const TCpCoeffs koeff = coeffs_of(a);
     const bool multiInlet = !f_IsEFBCalc();
+    // The norm series is the project's: asked once, not in every pass.
+    const bool series2 = f_NormSeries2();
     for (int v = 0; v <= 1; ++v) a.TM[v] = a.TE[v];
     double alphaPrev = -1.0;
+    double entryTerm = -1.0; // 1 + (Dh / L)^(2/3), at least 1 once taken
     bool last = false;
     for (int pass = 1; pass <= 4; ++pass) {
         if (pass == 4) last = true;
@@ -158,10 +161,12 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
             if (v == 0) {
                 gas_properties(a, Dh, r);
                 if (f_RealGT(Dh, 0.0) && f_RealGT(L, 0.0)) {
-                    const double reNu = reynolds_for_nusselt(a, Dh);
+                    const double reNu = reynolds_for_nusselt(a, Dh, series2);
+                    // The entry term depends on the section alone: taken
+                    // once, in the first pass that needs it.
+                    if (entryTerm < 0) entryTerm = 1.0 + std::pow(Dh / L, kTwoThirds);
                     a.Nu = 0.0214 * std::pow(a.psi / a.psiGlatt, kTwoThirds) *
-                           (std::pow(reNu, 0.8) - 100.0) * std::pow(a.Pr, 0.4) *
-                           (1.0 + std::pow(Dh / L, kTwoThirds));
+                           (std::pow(reNu, 0.8) - 100.0) * std::pow(a.Pr, 0.4) * entryTerm;
                     a.alphaI = a.lambdaA * a.Nu / Dh;
                 } else {
                     a.Nu = a.alphaI = Undefiniert;
@@ -177,7 +182,7 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
                     last = true;
                 }
                 alphaPrev = a.alphaI;
-                if (f_NormSeries2() && multiInlet && a.alphaI < 4.0) a.alphaI = 4.0;
+                if (series2 && multiInlet && a.alphaI < 4.0) a.alphaI = 4.0;
             }
             a.k[v] = undef_or(a.alphaI, 1.0 / (1.0 / a.alphaI + a.RWand[v]));
             if (f_RealGT(a.m, 0.0))
@@ -214,6 +219,7 @@ void P_ComputeSectionOnce(std::int32_t c, std::int32_t b, std::int32_t s, const 
 void P_ComputeHeatTransmission(std::int32_t c)
 {
     TBer& ber = BDaten.Ber[c];
+    const bool series2 = f_NormSeries2();
     for (std::int32_t i = 1; i <= 95; ++i) {
         const TAKItemSection& sec = AKItemSections[i];
         if (sec.Art != 'S' && sec.Art != 'V') continue;
@@ -237,7 +243,7 @@ void P_ComputeHeatTransmission(std::int32_t c)
                 w.TiOb[v] = w.TOb[v] - w.kOb[v] / a.alphaI * (w.TOb[v] - ber.Item[i].Tuo);
             }
         }
-        w.TP = f_DewPoint(TAcidDewCoeffs{a.SaeureA, a.SaeureB}, ber.pL[1], a.H2O, f_NormSeries2(),
+        w.TP = f_DewPoint(TAcidDewCoeffs{a.SaeureA, a.SaeureB}, ber.pL[1], a.H2O, series2,
                           BDaten.AcidDewPointRaised);
     }
 }

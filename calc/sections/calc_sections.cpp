@@ -11,6 +11,7 @@
 #include "core/records/working_records.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -24,17 +25,29 @@ std::int32_t werz_limit() { return std::clamp(f_WerzCount(), 0, 30); }
 
 // The link fields of a section as the chains leave them; the same for all
 // cases, so they are built once and then copied into every case.
+// Without member initialisers, so that a table of them on the stack is left
+// as it is until reset_links empties the part a build reads; Link{} is zero.
 struct Link {
-    std::int32_t Item = 0, Vorher = 0, Nachher = 0, AnfRef = 0, EndRef = 0, LuftWeg = 0, SpaltArt = 0;
-    char AnfArt = 0, EndArt = 0;
+    std::int32_t Item, Vorher, Nachher, AnfRef, EndRef, LuftWeg, SpaltArt;
+    char AnfArt, EndArt;
 };
 
-Link& link_of(std::vector<Link>& links, std::int32_t s)
+// One link per section number 0..950; only 0..SectionCount are read.
+using Links = std::array<Link, kMaxSections + 1>;
+
+// The table lives on the stack and is emptied only where the run's sections
+// lie: no allocation and no clearing of the unused slots on every build.
+void reset_links(Links& links)
+{
+    std::fill_n(links.begin(), std::clamp(SectionCount, 0, kMaxSections) + 1, Link{});
+}
+
+Link& link_of(Links& links, std::int32_t s)
 {
     return links[static_cast<std::size_t>(std::clamp(s, 0, kMaxSections))];
 }
 
-void set_neighbours(std::vector<Link>& links, bool air)
+void set_neighbours(Links& links, bool air)
 {
     for (std::int32_t w = 1; w <= werz_limit(); ++w) {
         const TSectionChainHalf& c = air ? WerzSectionChains[w].Luft : WerzSectionChains[w].Abgas;
@@ -48,10 +61,22 @@ void set_neighbours(std::vector<Link>& links, bool air)
     }
 }
 
-void write_links(const std::vector<Link>& links, bool air)
+// The highest case a run of this installation can compute or show: a
+// single-inlet run computes cases 0..15, a multi-inlet run four per heat
+// generator and the four of the whole installation. The cases above it keep
+// no record, so the links are not written there (each case written is a
+// record of several kilobytes brought into being and cleared on every run).
+std::int32_t last_run_case()
+{
+    if (f_IsEFBCalc()) return 15;
+    return std::clamp(4 * f_WerzCount() + 3, 3, 123);
+}
+
+void write_links(const Links& links, bool air)
 {
     const std::int32_t last = std::clamp(SectionCount, 0, kMaxSections);
-    for (std::int32_t c = 0; c <= 123; ++c) {
+    const std::int32_t lastCase = last_run_case();
+    for (std::int32_t c = 0; c <= lastCase; ++c) {
         TBer& ber = BDaten.Ber[c];
         for (std::int32_t s = 0; s <= last; ++s) {
             const Link& l = links[static_cast<std::size_t>(s)];
@@ -204,7 +229,8 @@ void P_BuildCalcSections()
 
 void P_LinkFlueSections()
 {
-    std::vector<Link> links(kMaxSections + 1);
+    Links links;
+    reset_links(links);
     for (std::int32_t w = 1; w <= werz_limit(); ++w) {
         const TWerzPathHalf& path = WerzPaths[w].Abgas;
         TSectionChainHalf& chain = WerzSectionChains[w].Abgas;
@@ -249,7 +275,8 @@ void P_LinkFlueSections()
 
 void P_LinkAirSections()
 {
-    std::vector<Link> links(kMaxSections + 1);
+    Links links;
+    reset_links(links);
     for (std::int32_t w = 1; w <= werz_limit(); ++w) {
         const TWerzPathHalf& path = WerzPaths[w].Luft;
         TSectionChainHalf& chain = WerzSectionChains[w].Luft;

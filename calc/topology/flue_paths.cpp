@@ -273,19 +273,57 @@ void P_BuildAirPaths()
     }
 }
 
+namespace {
+
+bool entry_blank(const TWerzPathHalf& h, std::int32_t j)
+{
+    return entry_empty(h, j) && h.AnfRef[j] == 0 && h.AnfArt[j] == 0 && h.EndRef[j] == 0 && h.EndArt[j] == 0;
+}
+
+// Empties entries 1..used and any filled entries that follow them (written
+// by someone other than the build), so the path reads as if cleared whole.
+void clear_half(TWerzPathHalf& h, std::int32_t used)
+{
+    std::int32_t last = std::clamp(used, 0, kSlots);
+    while (last < kSlots && !entry_blank(h, last + 1)) ++last;
+    for (std::int32_t j = 1; j <= last; ++j) clear_entry(h, j);
+}
+
+std::int32_t entries_in_use(const TWerzPathHalf& h)
+{
+    std::int32_t n = 0;
+    while (n < kSlots && !entry_blank(h, n + 1)) ++n;
+    return n;
+}
+
+} // namespace
+
 void P_BuildPaths()
 {
-    for (std::int32_t w = 1; w <= 30; ++w) WerzPaths[w] = TWerzPath{};
+    // The paths take 120 kB; a build writes a few entries at the front of
+    // each, so only those are emptied again.
+    for (std::int32_t w = 1; w <= 30; ++w) {
+        TWerzPath& path = WerzPaths[w];
+        path.Strang = 0;
+        clear_half(path.Abgas, vx::gCalc.PathEntriesUsed[w]);
+        clear_half(path.Luft, vx::gCalc.PathEntriesUsed[w]);
+        vx::gCalc.PathEntriesUsed[w] = 0;
+    }
     P_BuildFluePaths();
     for (std::int32_t r = 1; r <= 30; ++r) LvbDuctBase[r] = 0;
     std::int32_t m = 0;
-    for (std::int32_t w = 1; w <= 30; ++w)
-        for (std::int32_t j = 1; j <= kSlots; ++j) m = std::max(m, WerzPaths[w].Abgas.Items[j]);
+    // Only the flue paths just built hold entries, each from entry 1 on.
+    for (std::int32_t w = 1; w <= werz_limit(); ++w) {
+        const TWerzPathHalf& h = WerzPaths[w].Abgas;
+        for (std::int32_t j = 1, n = entries_in_use(h); j <= n; ++j) m = std::max(m, h.Items[j]);
+    }
     for (std::int32_t r = 1; r <= std::clamp(f_WARaumCount(), 0, 30); ++r) {
         LvbDuctBase[r] = m;
         m += duct_count(r);
     }
     P_BuildAirPaths();
+    for (std::int32_t w = 1; w <= werz_limit(); ++w)
+        vx::gCalc.PathEntriesUsed[w] = std::max(entries_in_use(WerzPaths[w].Abgas), entries_in_use(WerzPaths[w].Luft));
 }
 
 // ---- queries --------------------------------------------------------------

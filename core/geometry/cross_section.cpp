@@ -155,14 +155,15 @@ double f_FormFactor(std::int32_t shape) { return shape == 1 || shape == 2 || sha
 double f_QSideX(const TQuerschnittE& q) { return f_SizeFromArea(q.QForm.Code, 1, q.QA.Value, q.QSV.Value, 1); }
 double f_QSideY(const TQuerschnittE& q) { return f_SizeFromArea(q.QForm.Code, 2, q.QA.Value, q.QSV.Value, 1); }
 
+double f_QDefaultCornerRadius(std::int32_t form, const TZahl& radius, double qx)
+{
+    if (form == 3 || form == 4) return (radius.State & 1) ? f_RoundDecimals(2, qx * 2 / 5) / 2 : radius.Value;
+    return 0;
+}
+
 void P_QDefaultCornerRadius(TQuerschnittE& q)
 {
-    const std::int32_t code = q.QForm.Code;
-    if (code == 3 || code == 4) {
-        if (q.EckenRadius.State & 1) q.EckenRadius.Value = f_RoundDecimals(2, q.QX.Value * 2 / 5) / 2;
-    } else {
-        q.EckenRadius.Value = 0;
-    }
+    q.EckenRadius.Value = f_QDefaultCornerRadius(q.QForm.Code, q.EckenRadius, q.QX.Value);
 }
 
 double f_QArea(TQuerschnittE& q, bool withCorner, bool withCount)

@@ -59,6 +59,10 @@ double f_QHydraulicDiameter(const TQuerschnittE& q, bool withCorner);
 // of its state word): two fifths of the first side rounded to 2 decimals,
 // halved. Other shapes: radius 0.
 void P_QDefaultCornerRadius(TQuerschnittE& q);
+// The radius that rule gives for a section of shape code `form` whose first
+// side is qx and whose radius field is `radius` (its value where the rule
+// keeps it).
+double f_QDefaultCornerRadius(std::int32_t form, const TZahl& radius, double qx);
 // After an input: QA (area of one flue) and QSV from the dimensions, or QX
 // and QY from QA and QSV, as AlterXY says.
 void P_QUpdateAreaRatio(TQuerschnittE& q, bool withCorner);

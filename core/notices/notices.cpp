@@ -79,9 +79,15 @@ std::string list_text(const THinweis& h, bool two)
     return result;
 }
 
+// Every list is emptied before each check and run: in place, so that the
+// texts keep their storage instead of a fresh record being built and the old
+// one freed each time.
 void clear(THinweis& h)
 {
-    h = THinweis{};
+    h.Count = 0;
+    h.Numbers.fill(0);
+    for (auto& a : h.Arguments) a.clear();
+    h.Suppressed.clear();
 }
 
 } // namespace

@@ -202,7 +202,9 @@ TEST_F(Sections, NumbersAndChainsOfTwoHeaters)
     EXPECT_EQ((std::string{c2.AnfArt[1], c2.AnfArt[2], c2.AnfArt[3], c2.AnfArt[4]}), "WTTU");
     EXPECT_EQ(c2.EndArt[4], 'F');
 
-    for (int c = 0; c <= 123; ++c) {
+    // Every case a run of two heat generators computes (0..11) holds the
+    // links; the cases above it are not brought into being by the build.
+    for (int c = 0; c <= 11; ++c) {
         SCOPED_TRACE(c);
         const TBer& b = BDaten.Ber[c];
         const TAbschnittB& s6 = b.Abschnitt[6];
@@ -222,6 +224,7 @@ TEST_F(Sections, NumbersAndChainsOfTwoHeaters)
         EXPECT_EQ(b.Abschnitt[2].EndArt, 'F');
         EXPECT_EQ(b.Abschnitt[1].LuftWeg, -1);
     }
+    for (int c : {12, 15, 16, 123}) EXPECT_FALSE(BDaten.Ber.allocated(c)) << c;
     EXPECT_EQ(f_PrevSectionInChain(4, 6), 5);
     EXPECT_EQ(f_PrevSectionInChain(5, 6), 4); // heat generator 2 decides last
     EXPECT_EQ(f_PrevSectionInChain(4, 3), 0);
@@ -238,8 +241,9 @@ TEST_F(Sections, SharedCommonLineTakesThePredecessorOfTheHighestHeater)
     // three chains.
     EXPECT_EQ(chain(WerzSectionChains[1].Abgas), "2 5 6 7 1");
     EXPECT_EQ(chain(WerzSectionChains[3].Abgas), "4 7 1");
-    EXPECT_EQ(BDaten.Ber[77].Abschnitt[7].Vorher, 4);
-    EXPECT_EQ(BDaten.Ber[77].Abschnitt[7].AnfArt, 'T');
+    // Case 15, the highest of a three-heater run.
+    EXPECT_EQ(BDaten.Ber[15].Abschnitt[7].Vorher, 4);
+    EXPECT_EQ(BDaten.Ber[15].Abschnitt[7].AnfArt, 'T');
 }
 
 TEST_F(Sections, PieceCounts)
@@ -309,7 +313,7 @@ TEST_F(Sections, AirDuctsAreNumberedAfterTheFlueItems)
     EXPECT_EQ(l.Item, 36);
     EXPECT_EQ(l.AnfArt, 'F');
     EXPECT_EQ(l.Nachher, 5);
-    EXPECT_EQ(BDaten.Ber[123].LAbschnitt[5].EndArt, 'W');
+    EXPECT_EQ(BDaten.Ber[7].LAbschnitt[5].EndArt, 'W');
 }
 
 } // namespace
