@@ -3409,3 +3409,83 @@ TEST_F(XvfbProgram, HeatGeneratorPagesReadInEnglish)
     run_program("v80_english", std::move(steps));
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
+
+namespace {
+
+// A menu entry of the main window chosen; false when the menu does not
+// offer it.
+bool b98_choose_menu(int k, int j, int i)
+{
+    QAction* a = menu_action(k, j, i);
+    if (!a || a->menu()) return false;
+    a->trigger();
+    return true;
+}
+
+} // namespace
+
+// The topic guide, the about page and the approval search of the example as
+// a user reaches them (run "b98"): F12 opens the guide below the main
+// window, the about entry of the program menu page 15, the approval-search
+// entry page 178. Each page is in front, inside the screen and reads without
+// keys or placeholders; the screens are saved under build/screens/. Opening
+// them changes nothing in the project.
+TEST_F(XvfbProgram, GuideAboutAndApprovalSearchFromTheMainWindow)
+{
+    std::vector<std::string> faults;
+    const auto on_page = [](int page) {
+        return [page] {
+            TvxForm* f = f_PageHostForm(page);
+            return idle() && f && f->Visible() && f->PageNo == page;
+        };
+    };
+    const auto check = [&faults](int page) {
+        if (!shown_page_faults(page, faults)) return;
+        expect_windows_on_screen("page " + std::to_string(page));
+    };
+    std::vector<TStep> steps = {
+        login_step(),
+        privacy_notice_step(),
+        {"start", [] { return idle() && main_form() && main_form()->Visible(); }, [] { post_key(Qt::Key_F12); }},
+        {"page_179", on_page(179),
+         [&] {
+             check(179);
+             TvxForm* g = FormTable[fkGuide];
+             const TvxForm* m = main_form();
+             if (g && m && g->Top() < m->Top() + m->Height() - 40) faults.push_back("guide not below the main window");
+             bool listed = false;
+             for (int i = 1; g && i <= g->Rows.Used; ++i)
+                 if (g->Rows[i].RowKind == 'L' && g->Rows[i].Items.Count() > 5) listed = true;
+             if (!listed) faults.push_back("179: no topics listed");
+             if (!b98_choose_menu(1, 6, 1) && !b98_choose_menu(1, 6, 0)) {
+                 faults.push_back("no about entry in the menu");
+                 P_GotoPage(15);
+             }
+         }},
+        {"page_15", on_page(15),
+         [&] {
+             check(15);
+             if (!b98_choose_menu(8, 21, 0)) {
+                 faults.push_back("no approval-search entry in the menu");
+                 P_GotoPage(178);
+             }
+         }},
+        {"page_178", on_page(178),
+         [&] {
+             check(178);
+             EXPECT_FALSE(ProjectModified) << "these pages change nothing in the project";
+             for (const std::string& f : faults) std::fprintf(stderr, "b98 pages: %s\n", f.c_str());
+             EXPECT_EQ(faults, std::vector<std::string>{});
+             if (::testing::Test::HasFailure()) {
+                 std::fflush(stderr);
+                 std::_Exit(4);
+             }
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+    };
+    const std::string saved = slurp(project);
+    EXPECT_EQ(run_program("b98", std::move(steps)), 0);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_EQ(slurp(project), saved);
+}

@@ -11,7 +11,9 @@
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
+#include "shell/approval_search.h"
 #include "shell/shell_service.h"
+#include "shell/topic_guide.h"
 #include "shell/startup.h"
 #include "tests/support/nine_room_network.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
@@ -559,4 +561,32 @@ TEST_F(PagePoolGuard, FullestPrintPages)
     L.Typ.Text = "Tobit Fax";
     EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
     std::filesystem::remove_all(dir);
+}
+
+// The guide window with its own small pools, on one and two heat generators
+// with every topic the list offers, and the approval search with a long
+// result list.
+TEST_F(PagePoolGuard, GuideAndApprovalSearch)
+{
+    for (int heaters : {1, 2}) {
+        start(heaters);
+        UserCfg.Sprache = vx::test::sel(1);
+        ASSERT_NE(P_CreateWoFiForm(), nullptr);
+        ZulList.clear();
+        for (int i = 0; i < 500; ++i) ZulList.push_back(std::to_string(i + 1) + ";;;Aw_Zul;;;Z-7.1-" + std::to_string(1000 + i) + ";;;;Maker;;;;;;Ort");
+        ApprovalMaker.Text = "Maker";
+        for (std::uint8_t page : {178, 179}) {
+            for (int kind : {fkDat4, fkGuide}) {
+                TvxForm* f = FormTable[kind];
+                f->Rows.Refused = f->Labels.Refused = f->Panels.Refused = f->Buttons.Refused = 0;
+            }
+            P_MarkPageChain(page);
+            P_BuildPage(page, 0);
+            for (int kind : {fkDat4, fkGuide}) {
+                const TvxForm* f = FormTable[kind];
+                EXPECT_EQ(f->Rows.Refused + f->Labels.Refused + f->Panels.Refused + f->Buttons.Refused, 0)
+                    << heaters << " " << int(page) << " " << kind;
+            }
+        }
+    }
 }
