@@ -18,6 +18,9 @@
 #include "chimney/stabiliser_pages.h"
 #include "chimney/silencer_pages.h"
 #include "heaters/heater_page.h"
+#include "pages/assignment_pages.h"
+#include "pages/check_pages.h"
+#include "pages/junction_pages.h"
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
 #include "heaters/surface_pages.h"
@@ -102,6 +105,7 @@ void register_pages()
     P_RegisterResultPages();
     P_RegisterSearchPages();
     P_RegisterConnectorGeometryPages(); P_RegisterStabiliserPages(); P_RegisterSilencerPages();
+    P_RegisterAssignmentPages(); P_RegisterJunctionPages(); P_RegisterCheckPages();
 }
 
 } // namespace

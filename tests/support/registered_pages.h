@@ -14,6 +14,9 @@
 #include "chimney/stabiliser_pages.h"
 #include "chimney/silencer_pages.h"
 #include "heaters/heater_page.h"
+#include "pages/assignment_pages.h"
+#include "pages/check_pages.h"
+#include "pages/junction_pages.h"
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
 #include "heaters/surface_pages.h"
@@ -41,5 +44,6 @@ inline void register_program_pages()
     P_RegisterResultPages();
     P_RegisterSearchPages();
     P_RegisterConnectorGeometryPages(); P_RegisterStabiliserPages(); P_RegisterSilencerPages();
+    P_RegisterAssignmentPages(); P_RegisterJunctionPages(); P_RegisterCheckPages();
 }
 } // namespace vx::test
