@@ -74,8 +74,11 @@ void apply_pending(const std::string& all)
     }
     row->ValueRec.e2b()->Text = letters;
     row->P_SetText(letters);
-    if (row->OnCommit != NoCallback) row->OnCommit();
     TvxForm* form = e2b_form();
+    // The edited set keeps its letters against the others whatever set the
+    // row's own callback takes for the edited one.
+    if (form) P_NormalizeE2BList(form->PageNo, row->LinkId);
+    if (row->OnCommit != NoCallback) row->OnCommit();
     if (!form || form->PageNo <= 0 || form->PageNo > 179) return;
     const auto page = static_cast<std::uint8_t>(form->PageNo);
     P_ClearFormPools(*form);
