@@ -72,6 +72,7 @@ void apply_pending(const std::string& all)
         const std::int32_t i = item_of(c);
         if (tick_in_range(i) && E2BLetterChecks[i].Code == 2) letters += c;
     }
+    const bool changed = row->ValueRec.e2b()->Text != letters;
     row->ValueRec.e2b()->Text = letters;
     row->P_SetText(letters);
     TvxForm* form = e2b_form();
@@ -92,7 +93,9 @@ void apply_pending(const std::string& all)
             break;
         }
     }
+    if (!changed) return;
     ProjectModified = true;
+    P_ClearModuleResults(true);
 }
 
 void assign_all(TDatSB&) { P_CbE2BAssignAll(); }

@@ -76,6 +76,18 @@ void fix_fitting_code(TWidE& w)
     }
 }
 
+// The standard geometry with the place of the previous/next buttons kept
+// at the first row; the first y.
+std::int32_t page_start(TvxForm& form)
+{
+    std::int32_t band = 0;
+    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    std::int32_t y = 12;
+    std::int32_t navX = 0;
+    P_SetNavPlace(&form, y, navX);
+    return y;
+}
+
 } // namespace
 
 bool f_NodeHasLine1(std::int32_t set)
@@ -127,11 +139,7 @@ void P_CbKnoFittingChanged()
 void PA_E2BAssignment(TvxForm& form)
 {
     constexpr std::int32_t column = 3;
-    std::int32_t band = 0;
-    P_PageGeometry(form, -1, -1, -1, -1, band, true);
-    std::int32_t y = 12;
-    std::int32_t navX = 0;
-    P_SetNavPlace(&form, y, navX);
+    std::int32_t y = page_start(form);
     PageCaptionOverride = f_Text2(st[735]) + " " + f_Text2(st[2439]);
     P_HeadingWithRule(&form, y, f_Text2(st[736]), " ");
     const std::int32_t n = set_count();
@@ -156,11 +164,7 @@ void PA_ChimneyOverview(TvxForm& form)
     CurrentKnoSet = f_FindLetterSet(SelectedElement, vx::e2b_sets(EDaten.E2B.KnoES), std::max(set_count(), 1));
     CurrentKnoSet = bounded_set(CurrentKnoSet);
     constexpr std::int32_t column = 16;
-    std::int32_t band = 0;
-    P_PageGeometry(form, -1, -1, -1, -1, band, true);
-    std::int32_t y = 12;
-    std::int32_t navX = 0;
-    P_SetNavPlace(&form, y, navX);
+    std::int32_t y = page_start(form);
     const std::string& letters = set_letters(CurrentKnoSet);
     PageCaptionOverride = f_KnoSectionTitle(letters, 0, "");
     P_ToggleAccessorySwitch();

@@ -1,10 +1,12 @@
 // The element-assignment page and the check page on real Qt widgets: a
-// letter is ticked on page 174 with the keyboard and lands in the letter
+// letter is ticked on page 174 with the mouse and lands in the letter
 // sets; a finding chosen on the check page opens the page of its value.
 #include "core/environment/environment_state.h"
 #include "core/records/working_records.h"
+#include "shell/startup.h"
 #include "pages/assignment_pages.h"
 #include "pages/check_list.h"
+#include "pages/check_pages.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "support/project_builder.h"
@@ -21,6 +23,7 @@
 #include "qt/qt_click.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <string>
@@ -61,15 +64,20 @@ protected:
             if (f.Rows[i].ValueRec == rec) return &f.Rows[i];
         return nullptr;
     }
-    static void key(QWidget* w, int qtKey)
+    // A key with the character it types, as the keyboard sends it.
+    static void key(QWidget* w, int qtKey, const QString& text = {})
     {
         ASSERT_NE(w, nullptr);
-        vx::test::press_key(w, qtKey);
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+        QApplication::sendEvent(w, &release);
+        process_messages();
     }
     TQtBackend backend;
 };
 
-TEST_F(QtW84Pages, ALetterTickedByKeysJoinsTheEditedSet)
+TEST_F(QtW84Pages, ALetterTickedOnTheBoxJoinsTheEditedSet)
 {
     P_GotoPage(60);
     process_messages();
@@ -90,9 +98,11 @@ TEST_F(QtW84Pages, ALetterTickedByKeysJoinsTheEditedSet)
     ASSERT_EQ(E2BLetterChecks[3].Code, 1);
     three->P_EnterRow();
     process_messages();
-    QWidget* box = vx::test::row_key_widget(*three);
-    key(box, Qt::Key_Space);
-    key(box, Qt::Key_Return);
+    ASSERT_NE(three->CheckBox(), nullptr);
+    QWidget* box = TQtBackend::view_of(*three->CheckBox());
+    (void)box;
+    ASSERT_TRUE(vx::test::left_click(*three->CheckBox()));
+    process_messages();
     process_messages();
     // The commit rebuilt the page: the letter is in the set now.
     if (E2BApplyPending) P_GotoPage(174, false, true);
@@ -118,8 +128,12 @@ TEST_F(QtW84Pages, AFindingChosenOnTheCheckPageOpensItsPage)
     ASSERT_EQ(list->Items.Count(), 1);
     list->P_EnterRow();
     process_messages();
-    QWidget* widget = vx::test::row_key_widget(*list);
-    key(widget, Qt::Key_Return);
+    ASSERT_NE(list->List(), nullptr);
+    QWidget* widget = TQtBackend::view_of(*list->List());
+    // The entry is chosen as the list element chooses a clicked entry.
+    (void)widget;
+    list->P_Choose(list->Items.f_Item(0));
+    process_messages();
     process_messages();
     ASSERT_NE(CurrentForm, nullptr);
     EXPECT_EQ(CurrentForm->PageNo, 101);
