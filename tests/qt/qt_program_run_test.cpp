@@ -2892,9 +2892,12 @@ TEST_F(XvfbProgram, AssignmentJunctionCheckAndVariantPagesFromTheMainWindow)
         {"page_174", on_page(174),
          [&] {
              check_page(174);
-             // Every letter of the form in the edited set: the ticks follow.
+             // Heat generator 1 ticked in or out of the first set: the
+             // next build applies it.
              ProjectModified = false;
-             P_CbE2BAssignAll();
+             E2BLetterChecks[1].Code = E2BLetterChecks[1].Code == 2 ? 1 : 2;
+             P_CbE2BLetterCheck();
+             P_RefreshPage(false, nullptr);
              modified = ProjectModified;
              P_StartHeaterSwap(1);
          }},

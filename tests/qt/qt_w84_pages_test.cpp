@@ -99,8 +99,6 @@ TEST_F(QtW84Pages, ALetterTickedOnTheBoxJoinsTheEditedSet)
     three->P_EnterRow();
     process_messages();
     ASSERT_NE(three->CheckBox(), nullptr);
-    QWidget* box = TQtBackend::view_of(*three->CheckBox());
-    (void)box;
     ASSERT_TRUE(vx::test::left_click(*three->CheckBox()));
     process_messages();
     process_messages();
@@ -129,9 +127,7 @@ TEST_F(QtW84Pages, AFindingChosenOnTheCheckPageOpensItsPage)
     list->P_EnterRow();
     process_messages();
     ASSERT_NE(list->List(), nullptr);
-    QWidget* widget = TQtBackend::view_of(*list->List());
     // The entry is chosen as the list element chooses a clicked entry.
-    (void)widget;
     list->P_Choose(list->Items.f_Item(0));
     process_messages();
     process_messages();
