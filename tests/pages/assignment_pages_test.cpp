@@ -11,6 +11,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/current_items.h"
+#include "support/fixtures_w84.h"
 #include "support/heater_page_forms.h"
 #include "support/project_builder.h"
 #include "support/registered_pages.h"
@@ -91,20 +92,12 @@ void room_sets_page(TvxForm& form)
         P_RowTextWin(&form, y, 3, {.Layout = "3.8", .Value = &EDaten.E2B.WARaumES[s], .LinkId = s});
 }
 
-class AssignmentPages : public ::testing::Test {
+class AssignmentPages : public vx::test::ProgramPagesTest {
 protected:
-    void TearDown() override
-    {
-        vx::reset_forms_state();
-        vx::widgets::reset_application_state();
-    }
     void forms()
     {
-        vx::test::recording_host_forms(backend);
-        vx::test::register_program_pages();
         P_RegisterPageBuilder(49, room_sets_page);
-        P_FillPageTable(true);
-        UiVisible = true;
+        ProgramPagesTest::forms();
     }
     // Three heat generators on two strands.
     void three_heaters(std::initializer_list<std::string> heaterSets)
@@ -154,7 +147,6 @@ protected:
             if (l.find(text) != std::string::npos) return true;
         return false;
     }
-    vx::widgets::TRecordingBackend backend;
 };
 
 TEST_F(AssignmentPages, TheEngineReadsTheSetChosenOnTheRealForm)

@@ -11,6 +11,7 @@
 #include "platform/widgets/recording_backend.h"
 #include "shell/current_items.h"
 #include "shell/shell_service.h"
+#include "support/fixtures_w84.h"
 #include "support/heater_page_forms.h"
 #include "support/project_builder.h"
 #include "support/registered_pages.h"
@@ -33,20 +34,8 @@ using vx::test::sel;
 
 namespace {
 
-class JunctionCheckPages : public ::testing::Test {
+class JunctionCheckPages : public vx::test::ProgramPagesTest {
 protected:
-    void TearDown() override
-    {
-        vx::reset_forms_state();
-        vx::widgets::reset_application_state();
-    }
-    void forms()
-    {
-        vx::test::recording_host_forms(backend);
-        vx::test::register_program_pages();
-        P_FillPageTable(true);
-        UiVisible = true;
-    }
     // One heat generator, its connecting piece and chimney a built-in
     // product combination.
     static void product_combination()
@@ -68,7 +57,6 @@ protected:
             if (f.Labels[i].Caption().find(text) != std::string::npos) return true;
         return false;
     }
-    vx::widgets::TRecordingBackend backend;
 };
 
 // ---- page 101 --------------------------------------------------------------------------

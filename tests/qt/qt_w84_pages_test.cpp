@@ -23,7 +23,6 @@
 #include "qt/qt_click.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 
 #include <string>
@@ -63,16 +62,6 @@ protected:
         for (int i = 1; i <= f.Rows.Used; ++i)
             if (f.Rows[i].ValueRec == rec) return &f.Rows[i];
         return nullptr;
-    }
-    // A key with the character it types, as the keyboard sends it.
-    static void key(QWidget* w, int qtKey, const QString& text = {})
-    {
-        ASSERT_NE(w, nullptr);
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &release);
-        process_messages();
     }
     TQtBackend backend;
 };
