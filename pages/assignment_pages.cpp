@@ -223,7 +223,9 @@ void PA_E2BAssignButtons(TvxForm& form)
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::int32_t x = 24 + 20 * ((i - 1) % 16);
         std::int32_t rowY = top + (i - 1) / 16 * 2 * line;
-        P_LabelRightPx(&form, rowY, x - 2, std::string(1, f_DigitChar(i)));
+        std::int32_t labelY = rowY;
+        P_Label(&form, labelY, x - 11, std::string(1, f_DigitChar(i)), -1, vx::gForms.Colours.LabelText, 0, 'R',
+                true, 0);
         P_RowCheck(&form, rowY, vx::kPixelColumn + x,
                    {.Layout = "0.0", .Value = &E2BLetterChecks[i], .InfoIds = {862},
                     .OnCommit = P_CbE2BLetterCheck, .LinkId = i});
@@ -314,13 +316,15 @@ void PA_E2BSwap(TvxForm& form)
     }
     P_NextRow(y);
     P_LabelLeft(&form, y, 2, f_Text1(st[2356]) + ": ");
+    // The caption stands beside the box, the same whether ticked or not.
+    const auto both_parts = [](const std::string& t) { return t + "|" + t; };
+    const std::string products = f_Text1(st[355]) + " (" + f_Text1(st[2017]) + ")";
+    const std::string geometries =
+        f_Text1(st[983]) + " (" + f_Text1(st[1418]) + ", " + f_Text1(st[1191]) + ")";
     P_RowCheck(&form, y, column + 1,
-               {.Layout = "0.X1", .Caption = f_Text1(st[355]) + " (" + f_Text1(st[2017]) + ")",
-                .Value = &SwapVManToo, .InfoIds = {872}});
+               {.Layout = "0.X1", .Value = &SwapVManToo, .InfoIds = {872}, .Text = both_parts(products)});
     P_RowCheck(&form, y, column + 1,
-               {.Layout = "0.X1",
-                .Caption = f_Text1(st[983]) + " (" + f_Text1(st[1418]) + ", " + f_Text1(st[1191]) + ")",
-                .Value = &SwapVGeoToo, .InfoIds = {872}});
+               {.Layout = "0.X1", .Value = &SwapVGeoToo, .InfoIds = {872}, .Text = both_parts(geometries)});
     P_NextRow(y);
     P_RowButton(&form, y, column,
                 {.Layout = "N.P26", .Caption = st[2357], .InfoIds = {879}, .OnExecute = P_CbSwapElements,

@@ -5,6 +5,7 @@
 // inside the loops of its modal windows); each step waits until the program
 // is ready for it, saves the whole screen under build/screens/ and acts.
 #include "pages/assignment_pages.h"
+#include "support/boiler_installations.h"
 #include "shell/actions.h"
 #include "app/program_main.h"
 #include "air/room_page_services.h"
@@ -2834,6 +2835,12 @@ TEST_F(XvfbProgram, OutletSurroundingsAndDamperPagesFromTheMainWindow)
 // offers to save it.
 TEST_F(XvfbProgram, AssignmentJunctionCheckAndVariantPagesFromTheMainWindow)
 {
+    // Three gas boilers on one strand, each on a connecting piece of its own.
+    vx::reset_all_state();
+    vx::test::gas_boiler_strands(1, 3, 0.25, 8.0);
+    project = root + "/DreiKessel.vbq";
+    ASSERT_TRUE(f_SaveFile(project, '.', false));
+    vx::reset_all_state();
     std::vector<std::string> faults;
     const auto check_page = [&faults](int page) {
         TvxForm* f = shown_page_faults(page, faults);
