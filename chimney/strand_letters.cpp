@@ -10,7 +10,7 @@
 #include "chimney/silencers.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "pages/interim_e2b_page.h"
+#include "pages/assignment_pages.h"
 #include "pages/result_invalidation.h"
 #include "shell/editions.h"
 #include "shell/main_buttons.h"

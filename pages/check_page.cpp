@@ -1,6 +1,7 @@
 #include "pages/check_page.h"
 
 #include "calc/run/compute_all.h"
+#include "core/environment/protocol.h"
 #include "core/text/text_helpers.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/tessmar.h"
@@ -13,7 +14,10 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/input_row.h"
 #include "ui/page_switch.h"
+#include "ui/page_table.h"
 
 #include <cctype>
 #include <string>
@@ -69,7 +73,12 @@ void fill_pass(std::int32_t passKind)
 {
     for (const std::string& line : CheckList) {
         std::int32_t kind = 0;
-        if (!line_kind(line, kind)) continue;
+        if (!line_kind(line, kind)) {
+            // Every finding begins with its code; a line that does not is
+            // left out of the page and noted.
+            P_Log("check page: line without a code skipped: " + line.substr(0, 40));
+            continue;
+        }
         if (kind != passKind && kind > 1) continue;
         if (kind == -1) continue;
         add_page_line(line, kind == -3 ? 16 : kind == -2 ? 3 : -1);
@@ -140,7 +149,16 @@ void P_CheckEntryChosen(std::int32_t entry)
     vx::gCheck.GotoRecord = field(15);
     if (page > 0 && page <= 179) {
         vx::gCheck.GotoPage = page;
-        P_GotoPage(static_cast<std::uint8_t>(page));
+        P_GotoPage(static_cast<std::uint8_t>(page), false, true, {}, 0, vx::gCheck.GotoElements[1],
+                   vx::gCheck.GotoElements[2], vx::gCheck.GotoElements[3]);
+        // The row of the finding's value comes into view.
+        TvxForm* form = f_PageHostForm(static_cast<std::uint8_t>(page));
+        if (form && form->PageNo == page && vx::gCheck.GotoRecord != f_CheckRecordIdentity(nullptr))
+            for (int i = 1; i <= form->Rows.Used; ++i)
+                if (f_CheckRecordIdentity(form->Rows[i].ValueRec.address()) == vx::gCheck.GotoRecord) {
+                    P_ActivateElement(form, &form->Rows[i]);
+                    break;
+                }
     }
 }
 

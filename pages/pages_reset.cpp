@@ -1,8 +1,8 @@
 #include "core/state/reset_all_state.h"
 #include "pages/check_list.h"
 #include "pages/diameter_search.h"
-#include "pages/interim_e2b_page.h"
-#include "pages/interim_swap_request.h"
+#include "pages/assignment_pages.h"
+#include "pages/check_pages.h"
 #include "pages/product_search.h"
 #include "pages/project_search.h"
 #include "pages/result_invalidation.h"
@@ -16,10 +16,10 @@ void reset_pages_subsystem()
 {
     reset_result_state();
     reset_check_state();
-    reset_interim_e2b_page();
+    reset_assignment_pages_state();
+    reset_check_pages_state();
     reset_product_search_state();
     reset_project_search_state();
-    reset_interim_swap_request();
     reset_variant_state();
     reset_diameter_search_state();
     reset_site_pages_state();

@@ -7,7 +7,7 @@
 #include "chimney/outlet_position.h"
 #include "chimney/outlet_sketches.h"
 #include "core/records/working_records.h"
-#include "pages/interim_node_queries.h"
+#include "pages/junction_pages.h"
 #include "print/engine/line_printer.h"
 #include "print/engine/output_jobs.h"
 #include "print/engine/print_state.h"

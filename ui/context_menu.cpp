@@ -16,7 +16,7 @@
 #include "core/text/text_helpers.h"
 #include "exchange/address_pages.h"
 #include "exchange/partner_interface.h"
-#include "pages/interim_swap_request.h"
+#include "pages/assignment_pages.h"
 #include "pages/result_invalidation.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/input_controls.h"
@@ -324,10 +324,7 @@ void toggle_connection(int w)
 
 void swap_heater(int w)
 {
-    const int n = w < f_WerzCount() ? w + 1 : w - 1;
-    SwapRequest.Code = f_SwapKey(w, n);
-    P_SwapText(w, n, SwapRequest.Text);
-    P_GotoPage(175, false, true, nullptr, 0);
+    P_StartHeaterSwap(w);
 }
 
 void run_command(TMenuCommand id, TControl* c, int addrItem, int addrNo)

@@ -18,6 +18,10 @@ std::int32_t f_E2BFormPage();
 // The data-set number of the form's last active element; false (and set
 // untouched) when it has none or shows no page.
 bool f_E2BFormLastActiveSet(std::int32_t& set);
-// The letters of the ticked, enabled choice elements of the shown form, in
-// the order of the form; empty when the form is hidden.
+// The data-set number of the letter-set row active on the form's page;
+// false (and set untouched) when no such row is active.
+bool f_E2BFormActiveSet(std::int32_t& set);
+// The letters of the ticked, enabled choice elements of the shown form and
+// of its letter-set rows, in the order of the form; empty when the form is
+// hidden.
 std::string f_E2BFormTickedLetters();

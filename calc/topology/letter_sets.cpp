@@ -472,14 +472,15 @@ bool f_IsE2BPageOrChild(std::int32_t page)
 bool f_E2BFieldActive()
 {
     if (!f_IsE2BPageOrChild(f_CurrentPageNo()) || !f_E2BFormExists()) return false;
-    const std::int32_t shown = f_E2BFormPage();
-    return shown > 0 && shown <= 179 && Abla[shown].HasActiveElement;
+    std::int32_t set = 0;
+    return f_E2BFormActiveSet(set);
 }
 
 std::int32_t f_E2BCurrentSet()
 {
-    if (!f_E2BFieldActive()) return 1;
-    return std::max(1, Abla[f_E2BFormPage()].ActiveElementSet);
+    std::int32_t set = 1;
+    if (!f_E2BFieldActive() || !f_E2BFormActiveSet(set)) return 1;
+    return std::max(1, set);
 }
 
 std::int32_t f_E2BCurrentRowSet()

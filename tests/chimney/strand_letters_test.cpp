@@ -8,7 +8,7 @@
 #include "chimney/chimney_state.h"
 #include "core/numbers/number_text.h"
 #include "texts/messages/messages.h"
-#include "pages/interim_e2b_page.h"
+#include "pages/assignment_pages.h"
 #include "support/project_builder.h"
 #include "ui/forms/input_row_state.h"
 
@@ -231,8 +231,12 @@ TEST(StrandUpkeep, MoreThanTenStrandsFixOneCommonSectionEach)
         EditOldCode = c.from;
         EditNewCode = c.to;
         ResultsValid = 1;
+        // A swap chosen before no longer fits the new strands.
+        SwapChoice.Code = 102;
+        SwapVerbKey = 304;
         P_StrandCountChanged();
-        EXPECT_EQ(vx::gInterimE2BPage.ResetCalls, 1);
+        EXPECT_EQ(SwapChoice.Code, -1);
+        EXPECT_EQ(SwapVerbKey, -1);
         EXPECT_EQ(ResultsValid, 0);
         for (std::int32_t s = 1; s <= c.to; ++s) {
             EXPECT_EQ(EDaten.KonzepE.VerbSubAbs[s].State, c.state) << c.to << " strand " << s;

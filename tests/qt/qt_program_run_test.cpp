@@ -4,6 +4,9 @@
 // A script of steps runs from a timer inside the program's message loop (and
 // inside the loops of its modal windows); each step waits until the program
 // is ready for it, saves the whole screen under build/screens/ and acts.
+#include "pages/assignment_pages.h"
+#include "support/boiler_installations.h"
+#include "shell/actions.h"
 #include "app/program_main.h"
 #include "air/network_pages.h"
 #include "air/network_queries.h"
@@ -3420,6 +3423,129 @@ bool b98_choose_menu(int k, int j, int i)
     if (!a || a->menu()) return false;
     a->trigger();
     return true;
+}
+
+// The element-assignment, swap, junction, check and variant pages of the
+// example as a user reaches them: the junction list (100) from the main
+// window and its row of set 1 the junction data (101); the heat-generator
+// sets (60) with a set chosen, the assignment page (174); the swap page from
+// the context menu of heat generator 1 (175); the check command (122) and
+// the variant command (123). Each page is in front and on the screen and
+// shows no key, placeholder or "?"; screens under build/screens/ (run
+// "w84"). A letter ticked on page 174 marks the project modified and closing
+// offers to save it.
+TEST_F(XvfbProgram, AssignmentJunctionCheckAndVariantPagesFromTheMainWindow)
+{
+    // Three gas boilers on one strand, each on a connecting piece of its own.
+    vx::reset_all_state();
+    vx::test::gas_boiler_strands(1, 3, 0.25, 8.0);
+    project = root + "/DreiKessel.vbq";
+    ASSERT_TRUE(f_SaveFile(project, '.', false));
+    vx::reset_all_state();
+    std::vector<std::string> faults;
+    const auto check_page = [&faults](int page) {
+        TvxForm* f = shown_page_faults(page, faults);
+        if (!f) return;
+        expect_windows_on_screen("page " + std::to_string(page));
+        if (QApplication::activeWindow() != view(f)) faults.push_back("page " + std::to_string(page) + " not in front");
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            if (r.RowVisible && r.RowKind == 'R' && r.ValueRec.zahl() && r.ValueRec.zahl()->Quantity > 0 &&
+                r.UnitLabel.Caption().empty())
+                faults.push_back(std::to_string(page) + ": no unit beside \"" + vx::cp1252_to_utf8(r.f_EditText()) + "\"");
+        }
+        if (unreadable_text(f->Caption())) faults.push_back(std::to_string(page) + ": caption " + f->Caption());
+    };
+    const auto on_page = [](int page) {
+        return [page] {
+            TvxForm* f = f_PageHostForm(page);
+            return idle() && f && f->Visible() && f->PageNo == page;
+        };
+    };
+    const auto window_row = [&faults](int page, int linked) {
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == linked) {
+                f->Rows[i].P_Execute();
+                return;
+            }
+        faults.push_back(std::to_string(page) + ": no row to page " + std::to_string(linked));
+    };
+    bool modified = false;
+    std::vector<TStep> steps = {
+        login_step(),
+        privacy_notice_step(),
+        {"start", [] { return idle() && main_form(); },
+         [] {
+             if (THauptButton* b = button_of_page(100)) post_click(view(b));
+             else P_GotoPage(100, true, true);
+         }},
+        {"page_100", on_page(100), [&] { check_page(100); window_row(100, 101); }},
+        {"page_101", on_page(101),
+         [&] {
+             check_page(101);
+             if (THauptButton* b = button_of_page(60)) post_click(view(b));
+             else P_GotoPage(60, true, true);
+         }},
+        {"page_60", on_page(60),
+         [&] {
+             TvxForm* f = f_PageHostForm(60);
+             TMV* set = nullptr;
+             for (int i = 1; f && i <= f->Rows.Used && !set; ++i)
+                 if (f->Rows[i].RowVisible && f->Rows[i].LinkId == 1 && f->Rows[i].ValueRec.e2b()) set = &f->Rows[i];
+             if (set) P_ActivateElement(f, set);
+             else faults.push_back("60: no letter-set row");
+             P_GotoPage(174, true, true);
+         }},
+        {"page_174", on_page(174),
+         [&] {
+             check_page(174);
+             // Heat generator 1 ticked in or out of the first set: the
+             // next build applies it.
+             ProjectModified = false;
+             E2BLetterChecks[1].Code = E2BLetterChecks[1].Code == 2 ? 1 : 2;
+             P_CbE2BLetterCheck();
+             P_RefreshPage(false, nullptr);
+             modified = ProjectModified;
+             P_StartHeaterSwap(1);
+         }},
+        {"page_175", on_page(175), [&] { check_page(175); P_AktiviereAktion(23); }},
+        {"checked", [] {
+             TvxForm* a = f_PageHostForm(122);
+             TvxForm* b = f_PageHostForm(125);
+             return idle() && ((a && a->Visible() && a->PageNo == 122) || (b && b->Visible() && b->PageNo == 125));
+         },
+         [] {
+             // Without errors the command shows the results: the check page
+             // is then opened as its button does.
+             TvxForm* a = f_PageHostForm(122);
+             if (!(a && a->Visible() && a->PageNo == 122)) P_GotoPage(122, true, true);
+         }},
+        {"page_122", on_page(122), [&] { check_page(122); P_AktiviereAktion(25); }},
+        {"page_123", on_page(123),
+         [&] {
+             check_page(123);
+             for (const std::string& f : faults) std::fprintf(stderr, "w84 pages: %s\n", f.c_str());
+             EXPECT_EQ(faults, std::vector<std::string>{});
+             EXPECT_TRUE(modified) << "a letter assigned marks the project modified";
+             if (::testing::Test::HasFailure()) {
+                 std::fflush(stderr);
+                 std::_Exit(4);
+             }
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
+        {"save_offered", [] { return meld_waiting(); },
+         [] {
+             post_key(Qt::Key_Tab, "\t");
+             post_key(Qt::Key_Return, "\r");
+         }},
+    };
+    const std::string saved = slurp(project);
+    EXPECT_EQ(run_program("w84", std::move(steps)), 0);
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    EXPECT_TRUE(modified) << "a letter assigned marks the project modified";
+    EXPECT_EQ(slurp(project), saved) << "No leaves the file as it was";
 }
 
 } // namespace

@@ -16,6 +16,9 @@
 #include "chimney/stabiliser_pages.h"
 #include "chimney/silencer_pages.h"
 #include "heaters/heater_page.h"
+#include "pages/assignment_pages.h"
+#include "pages/check_pages.h"
+#include "pages/junction_pages.h"
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
 #include "print/settings_pages.h"
@@ -49,5 +52,6 @@ inline void register_program_pages()
     P_RegisterAddressPages();
     P_RegisterPrintPages();
     P_RegisterInfoPages();
+    P_RegisterAssignmentPages(); P_RegisterJunctionPages(); P_RegisterCheckPages();
 }
 } // namespace vx::test

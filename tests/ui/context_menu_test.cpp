@@ -1,6 +1,6 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "pages/interim_swap_request.h"
+#include "pages/assignment_pages.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "print/engine/print_state.h"
@@ -359,8 +359,8 @@ TEST_F(ContextMenuData, HeatGeneratorPicturesOfferConnectionAndSwap)
     choose(pictures[1].get(), "on " + l2);
     EXPECT_EQ(EDaten.WerzIstAngeschlossen[2].Code, 2);
     choose(pictures[1].get(), "swap " + l2);
-    EXPECT_EQ(SwapRequest.Code, 201);
-    EXPECT_EQ(SwapRequest.Text, l2 + " <-> " + l1);
+    EXPECT_EQ(SwapChoice.Code, 201);
+    EXPECT_EQ(SwapChoice.Text, l2 + " <-> " + l1);
 }
 
 TEST_F(ContextMenuData, PageDataPastesOnlyOnTheSamePage)

@@ -429,9 +429,9 @@ TEST_F(Forms, SplashShowsItsProgressInPercent)
     EXPECT_FALSE(s.Bar.Visible());
     P_SplashStep(1);
     EXPECT_EQ(s.Percent.Caption(), "4%");
-    P_CreateHostForms(); // one step for each of the eight forms
-    EXPECT_EQ(s.Bar.Position(), 9);
-    EXPECT_EQ(s.Percent.Caption(), "39%");
+    P_CreateHostForms(); // one step for each of the eight page forms and the variant form
+    EXPECT_EQ(s.Bar.Position(), 10);
+    EXPECT_EQ(s.Percent.Caption(), "43%");
     P_SplashStep(14);
     EXPECT_EQ(s.Percent.Caption(), "100%");
     P_SplashStep(5);

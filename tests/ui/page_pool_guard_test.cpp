@@ -590,3 +590,35 @@ TEST_F(PagePoolGuard, GuideAndApprovalSearch)
         }
     }
 }
+
+// Thirty heat generators and every junction in a set of its own; the
+// assignment page ticks thirty letters while the heat-generator sets are
+// shown with the first set chosen.
+TEST_F(PagePoolGuard, FullestAssignmentAndJunctionProject)
+{
+    start(30);
+    EDaten.E2B.WerzEN = 30;
+    for (int i = 1; i <= 30; ++i) EDaten.E2B.WerzES[i].Text = vx::test::letters({i});
+    const int nodes = std::min(f_NodeCount(), 60);
+    ASSERT_GT(nodes, 1);
+    EDaten.E2B.KnoEN = nodes;
+    for (int i = 1; i <= nodes; ++i) EDaten.E2B.KnoES[i].Text = vx::test::letters({i});
+    P_NormalizeAllE2BLists();
+    P_FillPageTable(true);
+    P_MarkPageChain(60);
+    P_BuildPage(60, 0);
+    TvxForm& e2b = *FormTable[fkE2B];
+    for (int i = 1; i <= e2b.Rows.Used; ++i)
+        if (e2b.Rows[i].LinkId == 1 && e2b.Rows[i].ValueRec.e2b()) Abla[60].ActiveElement = &e2b.Rows[i];
+    EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+    // All thirty in the one set: every tick of the grid is placed.
+    EDaten.E2B.WerzEN = 1;
+    std::string all;
+    for (int i = 1; i <= 30; ++i) all += vx::test::letters({i});
+    EDaten.E2B.WerzES[1].Text = all;
+    for (int i = 2; i <= 30; ++i) EDaten.E2B.WerzES[i].Text.clear();
+    P_BuildPage(60, 0);
+    for (int i = 1; i <= e2b.Rows.Used; ++i)
+        if (e2b.Rows[i].LinkId == 1 && e2b.Rows[i].ValueRec.e2b()) Abla[60].ActiveElement = &e2b.Rows[i];
+    EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+}

@@ -14,6 +14,7 @@ class TvxForm;
 class TvxBitmapList;
 class TvxSpeedButton;
 class TE2BForm;
+class TSimultanForm;
 class TDat0Form;
 class TDat1Form;
 class TDat2Form;
@@ -62,6 +63,7 @@ struct TFormsState {
     std::unique_ptr<TDat4Form> Dat4Form;
     std::unique_ptr<TErg0Form> Erg0Form;
     std::unique_ptr<TErg1Form> Erg1Form;
+    std::unique_ptr<TSimultanForm> SimultanForm;
 };
 extern TFormsState gForms;
 void reset_forms_state();

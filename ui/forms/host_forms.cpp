@@ -109,6 +109,14 @@ TErg1Form::TErg1Form()
     common(*this, fkErg1, kind_range(2, 8));
 }
 
+TSimultanForm::TSimultanForm()
+{
+    P_CreateKomps(1, 1, 1, 1, 1, 1, 1, 0);
+    common(*this, fkVariant, 0);
+    SetBounds(0, 0, 0, 0);
+    hidden_with_system_menu(*this);
+}
+
 TStartForm::TStartForm(const std::string& title, int pictureHeight, int labelTop)
     : Picture(this), Line1(this), Line2(this), Line3(this), Percent(this), Bar(this)
 {
@@ -161,6 +169,7 @@ void P_CreateHostForms()
     gForms.Dat4Form = std::make_unique<TDat4Form>();
     gForms.Erg0Form = std::make_unique<TErg0Form>();
     gForms.Erg1Form = std::make_unique<TErg1Form>();
+    gForms.SimultanForm = std::make_unique<TSimultanForm>();
     gForms.FormsCreating = false;
 }
 

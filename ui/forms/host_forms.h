@@ -66,6 +66,14 @@ class TErg1Form : public TvxForm {
 public:
     TErg1Form();
 };
+// The variant form (kind 17): created with the others at start-up, it
+// carries no page of its own; the variant page lives on the first result
+// form.
+class TSimultanForm : public TvxForm {
+public:
+    TSimultanForm();
+    void Ausrichten() override { TvxForm::Ausrichten(); }
+};
 
 // The splash window: start picture, three text lines, a percentage and a
 // bar of 23 steps. A plain form, not a TvxForm.

@@ -1,0 +1,163 @@
+#include "pages/check_pages.h"
+
+#include "core/editor/editor_helpers.h"
+#include "pages/check_list.h"
+#include "pages/check_page.h"
+#include "pages/variant_calculation.h"
+#include "texts/info/help_texts.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/builders/row_factory.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/input_row.h"
+#include "ui/forms/input_row_state.h"
+#include "ui/forms/page_widgets.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string field_of(const std::string& line, int n)
+{
+    std::size_t at = 0;
+    for (int i = 0; i < n; ++i) {
+        at = line.find(';', at);
+        if (at == std::string::npos) return {};
+        ++at;
+    }
+    const std::size_t end = line.find(';', at);
+    return line.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+void fill_check_list()
+{
+    P_FillCheckPageList();
+    AwWorkList = vx::gCheck.CheckPageLines;
+    const std::int32_t chosen = vx::gCheck.CheckPageChosen;
+    if (chosen >= 0 && chosen < static_cast<std::int32_t>(AwWorkList.size())) {
+        try {
+            CheckPageSelection.Code = std::stoi(field_of(AwWorkList[static_cast<std::size_t>(chosen)], 0));
+        } catch (...) {
+            CheckPageSelection.Code = 0;
+        }
+    }
+}
+
+// The list published fields 11 to 19 of the chosen line: the entry whose
+// code and fields are those is the one chosen.
+void check_entry_chosen()
+{
+    const auto& lines = vx::gCheck.CheckPageLines;
+    const auto& target = vx::gCheckPages.CheckTarget;
+    std::int32_t found = -1, firstOfCode = -1;
+    for (std::size_t i = 0; i < lines.size() && found < 0; ++i) {
+        if (field_of(lines[i], 0) != std::to_string(CheckPageSelection.Code)) continue;
+        if (firstOfCode < 0) firstOfCode = static_cast<std::int32_t>(i);
+        bool same = true;
+        for (int f = 11; f <= 19 && same; ++f) same = field_of(lines[i], f) == target[f].Text;
+        if (same) found = static_cast<std::int32_t>(i);
+    }
+    if (found < 0) found = firstOfCode;
+    if (CheckPageSelection.Code == 0) {
+        CheckList.clear();
+        return;
+    }
+    P_CheckEntryChosen(found);
+}
+
+void errors_toggled()
+{
+    P_CheckErrorsToggled();
+    P_RefreshPage(false, nullptr);
+}
+
+void warnings_toggled()
+{
+    P_CheckWarningsToggled();
+    P_RefreshPage(false, nullptr);
+}
+
+void check_page_help(TDatSB&) { P_ShowContextHelp(false, true); }
+
+void fill_simultan_list() { AwWorkList = SimultanLines; }
+
+} // namespace
+
+void PA_CheckPageForm(TvxForm& form, std::int32_t variant, std::int32_t flag)
+{
+    (void)variant;
+    (void)flag;
+    constexpr std::int32_t column = 16;
+    std::int32_t band = 0;
+    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    std::int32_t y = 12;
+    P_RowCheck(&form, y, column,
+               {.Layout = "N.C", .Caption = st[824], .Value = &CheckShowErrors, .InfoIds = {9272},
+                .OnCommit = errors_toggled});
+    const std::int32_t helpTop = y;
+    P_RowCheck(&form, y, column,
+               {.Layout = "N.C", .Caption = st[2602], .Value = &CheckShowWarnings, .InfoIds = {9274},
+                .OnCommit = warnings_toggled});
+    P_SpeedButton(&form, {.Top = helpTop, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_F1Hilfe",
+                          .Hint = f_Text1(st[1385]) + " (F1)", .OnClick = check_page_help});
+    P_HalfRow(y);
+    std::vector<TValueRec> targets;
+    for (int f = 11; f <= 19; ++f) targets.emplace_back(&vx::gCheckPages.CheckTarget[f]);
+    ListCommitOnLeave = true;
+    ListRefillRequest = true;
+    const std::int32_t height =
+        std::max(3 * f_LineHeight(), form.TargetClientHeight - y - 2 * f_LineHeight() - f_LineHeight() / 2);
+    P_RowList(&form, y, 0,
+              {.Height = height, .Layout = "0.X", .Value = &CheckPageSelection, .InfoIds = {9270},
+               .ListIds = {1}, .OnCommit = check_entry_chosen, .OnList = fill_check_list, .FillRecs = targets});
+    P_LabelRight(&form, y, column, f_MeldText(40150));
+}
+
+void PA_CheckPage(TvxForm& form)
+{
+    PageCaptionOverride = f_JoinTexts({f_Text2(st[33]), " - ", f_Text2(st[542])});
+    PA_CheckPageForm(form, 1, 0);
+}
+
+void PA_CheckPage2(TvxForm& form)
+{
+    PageCaptionOverride = f_JoinTexts({f_Text2(st[2492]), " - ", f_Text2(st[542])});
+    PA_CheckPageForm(form, 2, 0);
+}
+
+void P_SimultanFillList()
+{
+    AwWorkList = SimultanLines;
+}
+
+void PA_Simultan(TvxForm& form)
+{
+    std::int32_t band = 0;
+    P_PageGeometry(form, -1, -1, -1, 16, band, true);
+    PageCaptionOverride = f_JoinTexts({f_Text1(st[33]), " - ", f_Text1(st[1896])});
+    std::int32_t y = 12;
+    P_HalfRow(y);
+    ListCommitOnLeave = true;
+    ListRefillRequest = true;
+    const std::int32_t height = std::max(3 * f_LineHeight(), form.TargetClientHeight - y - 3 * f_LineHeight());
+    P_RowList(&form, y, 0,
+              {.Height = height, .Layout = "0.X", .Value = &SimultanChoice, .InfoIds = {9270}, .ListIds = {1},
+               .OnCommit = P_SimultanTakeOver, .OnList = fill_simultan_list});
+    P_LabelRight(&form, y, 2, f_MeldText(40220));
+}
+
+void P_RegisterCheckPages()
+{
+    P_RegisterPageBuilder(122, PA_CheckPage);
+    P_RegisterPageBuilder(123, PA_Simultan);
+    P_RegisterPageBuilder(124, PA_CheckPage2);
+}

@@ -1,0 +1,303 @@
+#include "pages/junction_pages.h"
+
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "core/records/working_records.h"
+#include "pages/check_list.h"
+#include "pages/check_page.h"
+#include "pages/check_pages.h"
+#include "pages/variant_calculation.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/recording_backend.h"
+#include "shell/current_items.h"
+#include "shell/shell_service.h"
+#include "support/fixtures_w84.h"
+#include "support/heater_page_forms.h"
+#include "support/project_builder.h"
+#include "support/registered_pages.h"
+#include "texts/lists/picture_keys.h"
+#include "texts/messages/messages.h"
+#include "texts/texts_state.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
+#include "ui/forms/input_row.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using vx::test::sel;
+
+namespace {
+
+class JunctionCheckPages : public vx::test::ProgramPagesTest {
+protected:
+    // One heat generator, its connecting piece and chimney a built-in
+    // product combination.
+    static void product_combination()
+    {
+        EDaten.AKManE[1].Hersteller = sel(13);
+        EDaten.AKManE[1].Typ = sel(73010);
+        EDaten.AKManE[34].Hersteller = sel(13);
+        EDaten.AKManE[34].Typ = sel(71100);
+        EDaten.WerzE[1].Typ = sel(5990);
+    }
+    static TvxForm& open(int page, int element = -1)
+    {
+        P_GotoPage(static_cast<std::uint8_t>(page), false, true, {}, 0, element);
+        return *f_PageHostForm(page);
+    }
+    static bool has_label(TvxForm& f, const std::string& text)
+    {
+        for (int i = 1; i <= f.Labels.Used; ++i)
+            if (f.Labels[i].Caption().find(text) != std::string::npos) return true;
+        return false;
+    }
+};
+
+// ---- page 101 --------------------------------------------------------------------------
+
+TEST_F(JunctionCheckPages, OneJunctionIsATopLevelPage)
+{
+    struct Case {
+        int Strands;
+        std::string Caption;
+        int Parent;
+    };
+    for (const Case& c : {Case{1, "T736", 0}, Case{2, "T735", 100}}) {
+        vx::test::ProjectBuilder b;
+        // A heat generator running straight into the chimney junction.
+        for (int s = 1; s <= c.Strands; ++s) b.strand(1, 2);
+        b.finish();
+        forms();
+        ASSERT_EQ(f_NodeCount() == 1, c.Strands == 1) << f_NodeCount();
+        EXPECT_EQ(Abla[101].Caption, c.Caption) << c.Strands;
+        EXPECT_EQ(Abla[101].Parent, c.Parent) << c.Strands;
+        TearDown();
+    }
+}
+
+TEST_F(JunctionCheckPages, JunctionRowsOfTheOnlyJunction)
+{
+    vx::test::ProjectBuilder b;
+    b.strand(1);
+    b.finish();
+    forms();
+    TvxForm& f = open(101);
+    EXPECT_EQ(CurrentKnoSet, 1);
+    TWidE& w = EDaten.KnoE[1].Wid;
+    TMV* fitting = vx::test::page_row(f, &w.Art);
+    TMV* angle = vx::test::page_row(f, &w.Win);
+    ASSERT_NE(fitting, nullptr);
+    ASSERT_NE(angle, nullptr);
+    EXPECT_EQ(fitting->Kind, 'A');
+    EXPECT_EQ(fitting->InfoIds[1], 8636);
+    EXPECT_EQ(fitting->ListIds[1], f_AwlId8636(1));
+    EXPECT_EQ(fitting->ListFilter, P_KnoFittingFilter());
+    EXPECT_EQ(fitting->OnCommit, P_CbKnoFittingChanged);
+    EXPECT_EQ(angle->Kind, 'R');
+    EXPECT_EQ(angle->LayoutCode, "N.R.E");
+    EXPECT_EQ(angle->InfoIds[1], 8622);
+    EXPECT_EQ(angle->ListIds[1], 8622);
+    EXPECT_EQ(angle->OnCommit, P_CbKnoFittingChanged);
+    EXPECT_EQ(w.Anz.Code, 1);
+    // One heat generator: the fitting list is filtered for single use.
+    EXPECT_EQ(P_KnoFittingFilter().back(), 'E');
+}
+
+TEST_F(JunctionCheckPages, WithoutConnectingPiecesOnlyTheMissingText)
+{
+    vx::test::ProjectBuilder b;
+    b.strand(1).connecting_pieces(false);
+    b.finish();
+    forms();
+    TvxForm& f = open(101);
+    EXPECT_EQ(f.Rows.Used, 0);
+    EXPECT_TRUE(has_label(f, f_CapConnectorMissing()));
+}
+
+TEST_F(JunctionCheckPages, FittingCodeFollowsTheProductCombination)
+{
+    struct Case {
+        bool Combination;
+        int Before, After;
+    };
+    for (const Case c : {Case{true, 49, 251}, Case{true, 250, 250}, Case{true, 251, 251}, Case{false, 250, 49},
+                         Case{false, 251, 49}, Case{false, 12, 12}}) {
+        vx::test::ProjectBuilder b;
+        b.strand(1);
+        b.finish();
+        if (c.Combination) product_combination();
+        ASSERT_EQ(f_SystemCombination(), c.Combination);
+        EDaten.KnoE[1].Wid.Art.Code = c.Before;
+        forms();
+        open(101);
+        EXPECT_EQ(EDaten.KnoE[1].Wid.Art.Code, c.After) << c.Combination << " " << c.Before;
+        TearDown();
+    }
+}
+
+TEST_F(JunctionCheckPages, StabiliserLeavesItemZeroForAPlainFitting)
+{
+    struct Case {
+        int Fitting;
+        bool Connectors;
+        int Place, Present;
+    };
+    for (const Case c : {Case{12, true, 1, 1}, Case{45, true, 12, 2}, Case{12, false, -1, 1}}) {
+        vx::test::ProjectBuilder b;
+        b.strand(1).connecting_pieces(c.Connectors);
+        b.finish();
+        TKonzepE& k = EDaten.KonzepE;
+        k.NLV.EinbauOrt = sel(12);
+        k.NLV.EinbauAbsNr = sel(3);
+        k.NLVVorh = vx::test::yes();
+        EDaten.KnoE[1].Wid.Art.Code = c.Fitting;
+        P_CbKnoFittingChanged();
+        EXPECT_EQ(k.NLV.EinbauOrt.Code, c.Place) << c.Fitting;
+        EXPECT_EQ(k.NLVVorh.Code, c.Present) << c.Fitting;
+        if (c.Place != 12) {
+            EXPECT_EQ(k.NLV.EinbauAbsNr.Code, 0);
+        }
+    }
+}
+
+TEST_F(JunctionCheckPages, NodeOfStrandOneNeedsASingleStrand)
+{
+    vx::test::ProjectBuilder b;
+    b.strand(1);
+    b.finish();
+    EDaten.E2B.KnoES[1].Text = "1";
+    EDaten.E2B.KnoES[2].Text = "23";
+    EXPECT_TRUE(f_NodeHasLine1(1));
+    EXPECT_FALSE(f_NodeHasLine1(2));
+    EXPECT_FALSE(f_NodeHasLine1(0));
+    EXPECT_FALSE(f_NodeHasLine1(61));
+    b.strand(1);
+    EXPECT_FALSE(f_NodeHasLine1(1));
+}
+
+// ---- check page --------------------------------------------------------------------------
+
+std::string finding(int code, int page, int element, const TZahl* record)
+{
+    CheckList.clear();
+    ErrorCount = 0;
+    WarningCount = 0;
+    P_AddCheck(code, false, "Ort", "Titel", 30008, "", "", static_cast<std::uint8_t>(page), record, element, -1,
+               -1);
+    return CheckList.empty() ? std::string() : CheckList.back();
+}
+
+TEST_F(JunctionCheckPages, CheckPageListsErrorsAfterTheCommand)
+{
+    vx::test::ProjectBuilder b;
+    b.strand(1);
+    b.finish();
+    forms();
+    CheckList = {"300980;;00;Aw_Fehler;;;Ort:;Fehler;;;;61;1;-1;-1;0;;3;30008;Titel;",
+                 "200981;;00;Aw_Warnung;;;Ort:;Warnung;;;;61;1;-1;-1;0;;2;30010;Titel;",
+                 "10;;00;;;;Info;;;;;0;0;-1;-1;0;;0;0;;",
+                 "xx;;not a finding;"};
+    ErrorCount = 1;
+    WarningCount = 1;
+    CheckShowErrors.Code = 2;
+    CheckShowWarnings.Code = 1;
+    TvxForm& f = open(122);
+    ASSERT_EQ(vx::gCheck.CheckPageLines.size(), 2u);
+    EXPECT_EQ(vx::gCheck.CheckPageLines[0].substr(0, 6), "300980");
+    EXPECT_EQ(vx::gCheck.CheckPageLines[1].substr(0, 2), "10");
+    TMV* errors = vx::test::page_row(f, &CheckShowErrors);
+    TMV* warnings = vx::test::page_row(f, &CheckShowWarnings);
+    TMV* list = vx::test::page_row(f, &CheckPageSelection);
+    ASSERT_NE(errors, nullptr);
+    ASSERT_NE(warnings, nullptr);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(errors->Kind, 'C');
+    EXPECT_EQ(errors->LayoutCode, "N.C");
+    EXPECT_EQ(errors->InfoIds[1], 9272);
+    EXPECT_EQ(warnings->InfoIds[1], 9274);
+    EXPECT_EQ(list->Kind, 'L');
+    EXPECT_EQ(list->LayoutCode, "0.X");
+    EXPECT_EQ(list->InfoIds[1], 9270);
+    EXPECT_TRUE(has_label(f, f_MeldText(40150)));
+    // Switching the errors off shows the warnings.
+    CheckShowErrors.Code = 1;
+    errors->OnCommit();
+    EXPECT_EQ(CheckShowWarnings.Code, 2);
+    ASSERT_FALSE(vx::gCheck.CheckPageLines.empty());
+    EXPECT_EQ(vx::gCheck.CheckPageLines[0].substr(0, 6), "200981");
+}
+
+TEST_F(JunctionCheckPages, NoErrorsLineExplainsItself)
+{
+    vx::test::ProjectBuilder b;
+    b.strand(1);
+    b.finish();
+    forms();
+    CheckList.clear();
+    ErrorCount = 0;
+    TessmarErrorCount = 0;
+    CheckShowErrors.Code = 2;
+    CheckShowWarnings.Code = 1;
+    open(122);
+    ASSERT_EQ(vx::gCheck.CheckPageLines.size(), 1u);
+    EXPECT_EQ(vx::gCheck.CheckPageLines[0].substr(0, 4), "986;");
+    P_CheckEntryChosen(0);
+    EXPECT_EQ(MeldRec.text.substr(0, 7), "M30008 ");
+}
+
+TEST_F(JunctionCheckPages, ChosenFindingOpensItsPageOnItsRow)
+{
+    vx::test::ProjectBuilder b;
+    b.strand(1);
+    b.finish();
+    forms();
+    TWidE& w = EDaten.KnoE[1].Wid;
+    const std::string line = finding(300980, 101, 1, &w.Win);
+    ASSERT_FALSE(line.empty());
+    ErrorCount = 1;
+    CheckShowErrors.Code = 2;
+    open(122);
+    ASSERT_EQ(vx::gCheck.CheckPageLines.size(), 1u);
+    P_CheckEntryChosen(0);
+    ASSERT_NE(CurrentForm, nullptr);
+    EXPECT_EQ(CurrentForm->PageNo, 101);
+    TvxForm& f = *f_PageHostForm(101);
+    EXPECT_EQ(f_FormActiveElement(&f), vx::test::page_row(f, &w.Win));
+}
+
+// ---- variant page -----------------------------------------------------------------------
+
+TEST_F(JunctionCheckPages, VariantPageListsTheLastRun)
+{
+    vx::test::ProjectBuilder b;
+    b.strand(1);
+    b.finish();
+    forms();
+    TvxForm& before = open(123);
+    TMV* list = vx::test::page_row(before, &SimultanChoice);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Kind, 'L');
+    EXPECT_EQ(list->LayoutCode, "0.X");
+    EXPECT_EQ(list->InfoIds[1], 9270);
+    EXPECT_EQ(list->OnCommit, P_SimultanTakeOver);
+    EXPECT_EQ(list->Items.Count(), 0);
+    EXPECT_EQ(Abla[123].HostForm, vx::THostForm::Erg0Form);
+    SimultanLines = {"1;;00;Aw_OK;;;0,20 m;1 Pa;2 K;;;", "2;;00;Aw_OK;;;0,25 m;3 Pa;4 K;;;"};
+    SimultanChoice.Code = 1;
+    TvxForm& after = open(123);
+    list = vx::test::page_row(after, &SimultanChoice);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Items.Count(), 2);
+    // The variant form exists from the start, as kind 17, without a page.
+    ASSERT_NE(vx::gForms.SimultanForm, nullptr);
+    EXPECT_EQ(FormTable[fkVariant], vx::gForms.SimultanForm.get());
+    EXPECT_EQ(vx::gForms.SimultanForm->PageNo, 0);
+}
+
+} // namespace

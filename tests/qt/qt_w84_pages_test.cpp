@@ -1,0 +1,129 @@
+// The element-assignment page and the check page on real Qt widgets: a
+// letter is ticked on page 174 with the mouse and lands in the letter
+// sets; a finding chosen on the check page opens the page of its value.
+#include "core/environment/environment_state.h"
+#include "core/records/working_records.h"
+#include "shell/startup.h"
+#include "pages/assignment_pages.h"
+#include "pages/check_list.h"
+#include "pages/check_pages.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/widgets/application.h"
+#include "support/project_builder.h"
+#include "support/registered_pages.h"
+#include "texts/lists/selection_lists.h"
+#include "ui/forms/bitmap_library.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
+#include "ui/forms/input_row.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+#include "qt/qt_host_forms.h"
+#include "qt/qt_click.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+using namespace vx::widgets;
+using vx::qt::TQtBackend;
+
+namespace {
+
+class QtW84Pages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::test::ProjectBuilder b;
+        b.strand(2).strand(1);
+        b.sets(60, {"1", "2", "3"});
+        b.finish();
+        ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
+        ASSERT_TRUE(vx::load_selection_lists());
+        UserCfg.Farbsatz.Code = 1;
+        UserCfg.BSchriftgrad.Value = 9;
+        vx::test::make_host_forms_on(backend);
+        vx::test::register_program_pages();
+        P_FillPageTable(true);
+        UiVisible = true;
+    }
+    void TearDown() override
+    {
+        vx::reset_forms_state();
+        reset_application_state();
+        QCoreApplication::processEvents();
+    }
+    static TMV* row_of(TvxForm& f, TValueRec rec)
+    {
+        for (int i = 1; i <= f.Rows.Used; ++i)
+            if (f.Rows[i].ValueRec == rec) return &f.Rows[i];
+        return nullptr;
+    }
+    TQtBackend backend;
+};
+
+TEST_F(QtW84Pages, ALetterTickedOnTheBoxJoinsTheEditedSet)
+{
+    P_GotoPage(60);
+    process_messages();
+    TvxForm& e2b = *FormTable[fkE2B];
+    // The sets stand by their last letter from the highest down: set 3 is "1".
+    TMV* set = nullptr;
+    for (int i = 1; i <= e2b.Rows.Used; ++i)
+        if (e2b.Rows[i].LinkId == 3) set = &e2b.Rows[i];
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(EDaten.E2B.WerzES[3].Text, "1");
+    set->P_EnterRow();
+    process_messages();
+    P_GotoPage(174, false, true);
+    process_messages();
+    TvxForm& page = *f_PageHostForm(174);
+    TMV* three = row_of(page, &E2BLetterChecks[3]);
+    ASSERT_NE(three, nullptr);
+    ASSERT_EQ(E2BLetterChecks[3].Code, 1);
+    three->P_EnterRow();
+    process_messages();
+    ASSERT_NE(three->CheckBox(), nullptr);
+    ASSERT_TRUE(vx::test::left_click(*three->CheckBox()));
+    process_messages();
+    process_messages();
+    // The commit rebuilt the page: the letter is in the set now.
+    if (E2BApplyPending) P_GotoPage(174, false, true);
+    process_messages();
+    EXPECT_EQ(EDaten.E2B.WerzEN, 2);
+    EXPECT_EQ(EDaten.E2B.WerzES[1].Text, "13");
+    EXPECT_EQ(EDaten.E2B.WerzES[2].Text, "2");
+}
+
+TEST_F(QtW84Pages, AFindingChosenOnTheCheckPageOpensItsPage)
+{
+    TWidE& w = EDaten.KnoE[1].Wid;
+    P_AddCheck(300980, false, "Ort", "Titel", 30008, "", "", 101, &w.Win, 1, -1, -1);
+    ASSERT_EQ(CheckList.size(), 1u);
+    ErrorCount = 1;
+    CheckShowErrors.Code = 2;
+    CheckShowWarnings.Code = 1;
+    P_GotoPage(122);
+    process_messages();
+    TvxForm& check = *f_PageHostForm(122);
+    TMV* list = row_of(check, &CheckPageSelection);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Items.Count(), 1);
+    list->P_EnterRow();
+    process_messages();
+    ASSERT_NE(list->List(), nullptr);
+    // The entry is chosen as the list element chooses a clicked entry.
+    list->P_Choose(list->Items.f_Item(0));
+    process_messages();
+    process_messages();
+    ASSERT_NE(CurrentForm, nullptr);
+    EXPECT_EQ(CurrentForm->PageNo, 101);
+    TvxForm& junction = *f_PageHostForm(101);
+    EXPECT_EQ(f_FormActiveElement(&junction), row_of(junction, &w.Win));
+}
+
+} // namespace
