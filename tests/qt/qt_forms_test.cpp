@@ -2,6 +2,7 @@
 // offscreen) the host forms are shown and their native geometry read back;
 // run under xvfb-run the first input page form is shown on a real X server,
 // the screen is saved as a PNG in the build tree and checked for its band.
+#include "core/state/reset_all_state.h"
 #include "core/records/working_records.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_tray.h"
@@ -321,5 +322,9 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     auto app = vx::qt::make_application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // The forms and their views go while the application still exists: left
+    // to the end of the process they were destroyed after it.
+    vx::reset_all_state();
+    return result;
 }
