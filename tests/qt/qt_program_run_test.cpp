@@ -2490,6 +2490,29 @@ TEST_F(XvfbProgram, ConnectorGeometryStabiliserAndSilencerPagesFromTheMainWindow
 // The page's form when it is shown on the screen, with the texts of its
 // shown rows and labels that a user must not read noted as faults; nullptr
 // (and the fault noted) when the page is not shown.
+// A flue-gas fan of the catalogue (maker 5, DN 200) set below its
+// reference speed, so that its curve page draws both curves; the second fan
+// of the single line has the same curve.
+void set_catalogue_fans(TKonzepE& k)
+{
+    k.SKVVorh.Code = 2;
+    TSKV& fan = k.SKV;
+    fan.Hersteller.Code = 5;
+    fan.Hersteller.Text = "Muster";
+    fan.Typ.Code = 1;
+    fan.Typ.Text = "DN 200";
+    const double a[] = {150, 0, -416.7, 0, 0};
+    for (int i = 0; i <= 4; ++i) fan.a[i].Value = a[i];
+    fan.Vmin0.Value = 60;
+    fan.Vmax0.Value = 600;
+    fan.Regelbar.Code = 2;
+    fan.DrehzahlBezug.Value = fan.Drehzahl0.Value = 1400;
+    fan.DrehzahlMin.Value = 500;
+    fan.DrehzahlMax.Value = 1400;
+    fan.Drehzahl.Value = 1000;
+    k.VEV = fan;
+}
+
 TvxForm* c88_shown_page(int page, std::vector<std::string>& faults)
 {
     TvxForm* f = f_PageHostForm(page);
@@ -2602,24 +2625,7 @@ TEST_F(XvfbProgram, ConceptAccessoryAndFanPagesFromTheMainWindow)
              modified = ProjectModified;
              // A flue-gas fan of the catalogue (maker 5, DN 200) set below
              // its reference speed: page 44 draws both curves.
-             TKonzepE& k = EDaten.KonzepE;
-             k.SKVVorh.Code = 2;
-             TSKV& fan = k.SKV;
-             fan.Hersteller.Code = 5;
-             fan.Hersteller.Text = "Muster";
-             fan.Typ.Code = 1;
-             fan.Typ.Text = "DN 200";
-             const double a[] = {150, 0, -416.7, 0, 0};
-             for (int i = 0; i <= 4; ++i) fan.a[i].Value = a[i];
-             fan.Vmin0.Value = 60;
-             fan.Vmax0.Value = 600;
-             fan.Regelbar.Code = 2;
-             fan.DrehzahlBezug.Value = fan.Drehzahl0.Value = 1400;
-             fan.DrehzahlMin.Value = 500;
-             fan.DrehzahlMax.Value = 1400;
-             fan.Drehzahl.Value = 1000;
-             // The second fan of the single line has the same curve.
-             k.VEV = fan;
+             set_catalogue_fans(EDaten.KonzepE);
              P_GotoPage(43, true, true);
          }},
         shown_then(43, 44),
@@ -3389,22 +3395,7 @@ TEST_F(XvfbRoute, ConceptAccessoryAndFanPagesAlongTheUsersWay)
     ASSERT_TRUE(f_LoadFile(project, static_cast<char>(45), false));
     TKonzepE& k = EDaten.KonzepE;
     k.DueseVorh.Code = 2;
-    k.SKVVorh.Code = 2;
-    TSKV& fan = k.SKV;
-    fan.Hersteller.Code = 5;
-    fan.Hersteller.Text = "Muster";
-    fan.Typ.Code = 1;
-    fan.Typ.Text = "DN 200";
-    const double a[] = {150, 0, -416.7, 0, 0};
-    for (int i = 0; i <= 4; ++i) fan.a[i].Value = a[i];
-    fan.Vmin0.Value = 60;
-    fan.Vmax0.Value = 600;
-    fan.Regelbar.Code = 2;
-    fan.DrehzahlBezug.Value = fan.Drehzahl0.Value = 1400;
-    fan.DrehzahlMin.Value = 500;
-    fan.DrehzahlMax.Value = 1400;
-    fan.Drehzahl.Value = 1000;
-    k.VEV = fan;
+    set_catalogue_fans(k);
     k.VEVVorh.Code = 2;
     ASSERT_TRUE(f_SaveFile(project, '.', false));
 
