@@ -2494,6 +2494,29 @@ TEST_F(XvfbProgram, ConnectorGeometryStabiliserAndSilencerPagesFromTheMainWindow
 // The page's form when it is shown on the screen, with the texts of its
 // shown rows and labels that a user must not read noted as faults; nullptr
 // (and the fault noted) when the page is not shown.
+// A flue-gas fan of the catalogue (maker 5, DN 200) set below its
+// reference speed, so that its curve page draws both curves; the second fan
+// of the single line has the same curve.
+void set_catalogue_fans(TKonzepE& k)
+{
+    k.SKVVorh.Code = 2;
+    TSKV& fan = k.SKV;
+    fan.Hersteller.Code = 5;
+    fan.Hersteller.Text = "Muster";
+    fan.Typ.Code = 1;
+    fan.Typ.Text = "DN 200";
+    const double a[] = {150, 0, -416.7, 0, 0};
+    for (int i = 0; i <= 4; ++i) fan.a[i].Value = a[i];
+    fan.Vmin0.Value = 60;
+    fan.Vmax0.Value = 600;
+    fan.Regelbar.Code = 2;
+    fan.DrehzahlBezug.Value = fan.Drehzahl0.Value = 1400;
+    fan.DrehzahlMin.Value = 500;
+    fan.DrehzahlMax.Value = 1400;
+    fan.Drehzahl.Value = 1000;
+    k.VEV = fan;
+}
+
 TvxForm* c88_shown_page(int page, std::vector<std::string>& faults)
 {
     TvxForm* f = f_PageHostForm(page);
@@ -2606,24 +2629,7 @@ TEST_F(XvfbProgram, ConceptAccessoryAndFanPagesFromTheMainWindow)
              modified = ProjectModified;
              // A flue-gas fan of the catalogue (maker 5, DN 200) set below
              // its reference speed: page 44 draws both curves.
-             TKonzepE& k = EDaten.KonzepE;
-             k.SKVVorh.Code = 2;
-             TSKV& fan = k.SKV;
-             fan.Hersteller.Code = 5;
-             fan.Hersteller.Text = "Muster";
-             fan.Typ.Code = 1;
-             fan.Typ.Text = "DN 200";
-             const double a[] = {150, 0, -416.7, 0, 0};
-             for (int i = 0; i <= 4; ++i) fan.a[i].Value = a[i];
-             fan.Vmin0.Value = 60;
-             fan.Vmax0.Value = 600;
-             fan.Regelbar.Code = 2;
-             fan.DrehzahlBezug.Value = fan.Drehzahl0.Value = 1400;
-             fan.DrehzahlMin.Value = 500;
-             fan.DrehzahlMax.Value = 1400;
-             fan.Drehzahl.Value = 1000;
-             // The second fan of the single line has the same curve.
-             k.VEV = fan;
+             set_catalogue_fans(EDaten.KonzepE);
              P_GotoPage(43, true, true);
          }},
         shown_then(43, 44),
@@ -3615,3 +3621,496 @@ TEST_F(XvfbProgram, GuideAboutAndApprovalSearchFromTheMainWindow)
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_EQ(slurp(project), saved);
 }
+
+#include "support/project_builder.h"
+
+namespace {
+
+// A user's way through the pages as moves: each opens page `To` from the
+// page shown before it (or from the main window). A move the program does not
+// offer is noted as a fault and the page opened by a jump, so the rest of
+// the way is still looked at.
+enum class TBy {
+    ToolButton, // the main window's tool button of the page
+    Menu,       // the project menu entry (A, B, C)
+    Row,        // the row linked to the page entered, then F2
+    RowExtra,   // the row with the extra glyph entered, then F5
+    Button,     // the page's button (Page To, or action A when A > 0)
+    Key,        // key A on the page shown
+    Close,      // the page's window closed: its parent comes back
+};
+struct TMove {
+    int To;
+    TBy By;
+    int A = 0, B = 0, C = 0; // menu entry; room of a row (PageArg3, 0 any); action; key
+    const char* Glyph = "";
+    int On = 0; // the page whose rows and buttons are used, when not the page before
+    std::function<bool()> Also = {}; // further condition of the page's arrival
+    std::function<void(std::vector<std::string>&)> Check = {};
+};
+
+struct TRoute {
+    std::vector<std::string> Faults;
+    TMV* Entered = nullptr;
+    bool Pressed = false; // the row's button was clicked
+    int Shown = 0;        // the page the last move reached
+};
+
+const char* by_name(TBy by)
+{
+    switch (by) {
+    case TBy::ToolButton: return "tool_button";
+    case TBy::Menu: return "menu";
+    case TBy::Row: return "row";
+    case TBy::RowExtra: return "row_F5";
+    case TBy::Button: return "button";
+    case TBy::Key: return "key";
+    case TBy::Close: return "close";
+    }
+    return "";
+}
+
+class XvfbRoute : public XvfbProgram {
+protected:
+    // The button of a row that shows no value.
+    static QWidget* row_button(const TMV& r)
+    {
+        for (const vx::widgets::TControl* part : {static_cast<const vx::widgets::TControl*>(r.WinButton()),
+                                                  static_cast<const vx::widgets::TControl*>(r.OptionButton())})
+            if (QWidget* w = view(part); w && w->isVisible()) return w;
+        return nullptr;
+    }
+    static TvxForm* shown_form(int page)
+    {
+        TvxForm* f = f_PageHostForm(page);
+        return f && f->Visible() && f->PageNo == page ? f : nullptr;
+    }
+    static void jump(TRoute& r, const TMove& m, int from, const std::string& why)
+    {
+        r.Faults.push_back("page " + std::to_string(m.To) + " (" + by_name(m.By) + " from " + std::to_string(from) +
+                           "): " + why + "; opened by a page jump");
+        P_GotoPage(static_cast<std::uint8_t>(m.To), true, true);
+    }
+    // The steps of the moves, each page saved as a screenshot by its step.
+    static void append_moves(std::vector<TStep>& steps, TRoute& r, const std::vector<TMove>& moves)
+    {
+        int from = 0;
+        for (const TMove& mv : moves) {
+            const TMove m = mv;
+            if (m.On) from = m.On;
+            const std::string tag = std::to_string(m.To);
+            const auto ready = [from] { return from == 0 ? idle() : page_shown(from)(); };
+            if (m.By == TBy::Row || m.By == TBy::RowExtra) {
+                steps.push_back({"enter_row_to_" + tag, ready, [&r, m, from] {
+                                     r.Entered = nullptr;
+                                     TvxForm* f = shown_form(from);
+                                     for (int i = 1; f && i <= f->Rows.Used && !r.Entered; ++i) {
+                                         TMV& row = f->Rows[i];
+                                         if (!row.RowVisible || !(row_widget(row) || row_button(row))) continue;
+                                         if (m.By == TBy::Row && row.LinkedPage == m.To &&
+                                             (m.A == 0 || row.PageArg3 == m.A))
+                                             r.Entered = &row;
+                                         if (m.By == TBy::RowExtra && row.ExtraGlyph == m.Glyph &&
+                                             row.OnExtra != NoCallback)
+                                             r.Entered = &row;
+                                     }
+                                     if (!r.Entered) return jump(r, m, from, "no such row");
+                                     // A button row opens its page at the click.
+                                     r.Pressed = !row_widget(*r.Entered);
+                                     post_click(r.Pressed ? row_button(*r.Entered) : row_widget(*r.Entered));
+                                 }});
+                steps.push_back({"row_to_" + tag + "_entered",
+                                 [&r, m] {
+                                     return (idle() && r.Entered && !r.Pressed && f_ActiveElement() == r.Entered) ||
+                                            ((!r.Entered || r.Pressed) && page_shown(m.To)());
+                                 },
+                                 [&r, m] {
+                                     if (r.Entered && !r.Pressed) post_key(m.By == TBy::Row ? Qt::Key_F2 : Qt::Key_F5);
+                                 }});
+            } else {
+                steps.push_back({std::string(by_name(m.By)) + "_to_" + tag, ready, [&r, m, from] {
+                                     switch (m.By) {
+                                     case TBy::ToolButton:
+                                         if (THauptButton* b = button_of_page(m.To)) post_click(view(b));
+                                         else jump(r, m, from, "no tool button");
+                                         break;
+                                     case TBy::Menu: {
+                                         QAction* a = menu_action(m.A, m.B, m.C);
+                                         if (a && a->isEnabled() && a->isVisible()) a->trigger();
+                                         else jump(r, m, from, "no enabled menu entry");
+                                         break;
+                                     }
+                                     case TBy::Button: {
+                                         TvxForm* f = shown_form(from);
+                                         QWidget* w = nullptr;
+                                         for (int i = 1; f && i <= f->Buttons.Used && !w; ++i) {
+                                             auto& b = f->Buttons[i];
+                                             if (b.Visible() && (m.B > 0 ? b.Action == m.B : b.Page == m.To))
+                                                 w = view(&b);
+                                         }
+                                         if (w) post_click(w);
+                                         else jump(r, m, from, "no button");
+                                         break;
+                                     }
+                                     case TBy::Key: {
+                                         // The key goes where the focus is; focus outside the page
+                                         // shown is a fault of its own.
+                                         QWidget* page = view(shown_form(from));
+                                         QWidget* focus = QApplication::focusWidget();
+                                         if (page && !(focus && page->isAncestorOf(focus))) {
+                                             r.Faults.push_back("page " + std::to_string(from) +
+                                                                ": keyboard focus not on the page");
+                                             QCoreApplication::postEvent(
+                                                 page, new QKeyEvent(QEvent::KeyPress, m.C, Qt::NoModifier));
+                                             QCoreApplication::postEvent(
+                                                 page, new QKeyEvent(QEvent::KeyRelease, m.C, Qt::NoModifier));
+                                         } else {
+                                             post_key(m.C);
+                                         }
+                                         break;
+                                     }
+                                     case TBy::Close:
+                                         if (TvxForm* f = shown_form(from))
+                                             QCoreApplication::postEvent(view(f), new QCloseEvent);
+                                         break;
+                                     default: break;
+                                     }
+                                 }});
+            }
+            steps.push_back({"page_" + tag,
+                             [m, from] {
+                                 const bool arrived = page_shown(m.To)() && (!m.Also || m.Also());
+                                 // A closed child: its window is gone.
+                                 return arrived && (m.By != TBy::Close || !shown_form(from));
+                             },
+                             [&r, m] {
+                                 r.Shown = m.To;
+                                 check_shown_page(r.Faults, m.To);
+                                 expect_page_in_front(r.Faults, m.To);
+                                 if (m.Check) m.Check(r.Faults);
+                             }});
+            from = m.To;
+        }
+    }
+    // The end of a route: the faults compared with those the test expects,
+    // then the main window closed without saving.
+    static void append_end(std::vector<TStep>& steps, TRoute& r, const char* run,
+                           const std::vector<std::string>& expected, bool modified = false)
+    {
+        steps.push_back({"route_done", [&r] { return idle() && r.Shown != 0; }, [&r, run, expected, modified] {
+                             for (const std::string& f : r.Faults) std::fprintf(stderr, "%s: %s\n", run, f.c_str());
+                             EXPECT_EQ(r.Faults, expected) << run;
+                             std::fflush(stderr);
+                             EXPECT_EQ(ProjectModified, modified) << run;
+                             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+                         }});
+        if (!modified) return append_end_refusing_save(steps);
+        steps.push_back({"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }});
+        steps.push_back({"save_refused", [] { return meld_waiting(); }, [] {
+                             post_key(Qt::Key_Tab, "\t");
+                             post_key(Qt::Key_Return, "\r");
+                         }});
+    }
+};
+
+} // namespace
+
+namespace {
+
+// The example's first installation room as a network of two rooms joined
+// by an opening, with inlets, a supply duct of two sections and an exhaust
+// duct in room 1 and a tilted window: every page of the network reached
+// the way a user goes, from the tool button of the network basics through the rows and buttons of the
+// pages, the calculation, a result group chosen by keys, F6 and the view
+// button (run "x88_air"); each page in front, inside the screen and
+// readable.
+TEST_F(XvfbRoute, CombustionAirPagesOfATwoRoomNetworkAlongTheUsersWay)
+{
+    vx::reset_all_state();
+    ASSERT_TRUE(f_LoadFile(project, static_cast<char>(45), false));
+    TLvbE& net = EDaten.LvbE[1];
+    net.LvbKategorie.Code = 3;
+    net.LvbVLHaustyp.Code = 1;
+    net.RALDVorhE.Code = 2;
+    EDaten.LvbAuswahl.Code = 1;
+    const char* names[] = {"Heizraum", "Flur"};
+    for (int r = 1; r <= 2; ++r) {
+        TRaumE& room = net.RaumE[r];
+        room.RBezE.Code = 0;
+        room.RBezE.Text = names[r - 1];
+        room.RVerbArtE.Code = r == 1 ? -1 : 40;
+        room.RVerbZuE.Code = r == 1 ? -1 : 1;
+        room.RVolE.Value = r == 1 ? 40 : 25;
+        room.RZE.Value = 2.5;
+    }
+    TRaumE& r1 = net.RaumE[1];
+    r1.RZulArtE.Code = 13;
+    r1.RAblArtE.Code = 13;
+    net.LKSubAbs[1].Code = 2;
+    net.LKSubAbs[2].Code = 1;
+    net.LKanE(1, 1).L.Value = 3;
+    net.LKanE(1, 1).H.Value = -2;
+    net.LKanE(1, 2).L.Value = 2;
+    net.LKanE(2, 1).L.Value = 2;
+    net.LKanE(2, 1).H.Value = 2;
+    TRaumE& r2 = net.RaumE[2];
+    r2.RALD[1].Anzahl.Code = 3;
+    r2.RALD[1].ALDVol.Value = 30;
+    r2.xRFenVorhE.Code = 2;
+    // A stove of 8 kW in room 1 needs air from the network: the proof has
+    // groups to show.
+    r1.RZusFeuE[1].Kategorie.Code = 52;
+    r1.RZusFeuE[1].QN.Value = 8;
+    r1.RZusFeuE[1].FQN.Value = 8;
+    ASSERT_TRUE(f_SaveFile(project, '.', false));
+
+    TRoute r;
+    // The example has one heat generator: the basics need no list of
+    // installation rooms beside them.
+    const auto alone = [](std::vector<std::string>& faults) {
+        if (shown_form(49)) faults.push_back("page 49 shown beside the basics of a single heat generator");
+    };
+    const auto view_mode = [](int mode) { return [mode] { return LvbViewMode == mode; }; };
+    std::vector<TStep> steps = {login_step(), privacy_notice_step()};
+    append_moves(steps, r,
+                 {
+                     {.To = 50, .By = TBy::ToolButton, .Check = alone},
+                     {.To = 132, .By = TBy::Row},
+                     {.To = 128, .By = TBy::ToolButton, .Also = view_mode(1)},
+                     {.To = 134, .By = TBy::Row},
+                     {.To = 128, .By = TBy::Close},
+                     {.To = 133, .By = TBy::Row},
+                     {.To = 128, .By = TBy::Close},
+                     {.To = 128, .By = TBy::Button, .B = 32, .Also = view_mode(2)},
+                     {.To = 131, .By = TBy::Row},
+                     {.To = 136, .By = TBy::Row},
+                     {.To = 131, .By = TBy::Close},
+                     {.To = 137, .By = TBy::Row},
+                     {.To = 131, .By = TBy::Close},
+                     {.To = 142, .By = TBy::RowExtra, .Glyph = "SB_AbsWaag"},
+                     {.To = 131, .By = TBy::Close},
+                     {.To = 128, .By = TBy::Close},
+                     {.To = 138, .By = TBy::Row},
+                     {.To = 139, .By = TBy::Row},
+                     {.To = 138, .By = TBy::Close},
+                     {.To = 140, .By = TBy::Row},
+                     {.To = 138, .By = TBy::Close},
+                     {.To = 128, .By = TBy::Close},
+                     {.To = 141, .By = TBy::Row},
+                     {.To = 128, .By = TBy::Close},
+                     {.To = 135, .By = TBy::Row},
+                     {.To = 128, .By = TBy::Close},
+                 });
+    // The calculation from the main window's tool button; a message the
+    // category posts is confirmed.
+    steps.push_back({"calculate", [] { return page_shown(128)(); }, [&r] {
+                         THauptButton* calc = nullptr;
+                         for (int i = 1; i <= 50; ++i) {
+                             THauptButton* b = vx::gMainButtons.HauptButtons[i].get();
+                             if (b && b->Visible() && b->Action == 37) calc = b;
+                         }
+                         if (calc) post_click(view(calc));
+                         else r.Faults.push_back("no calculation tool button");
+                     }});
+    steps.push_back({"calculation_message", [] { return meld_waiting() || page_shown(143)(); },
+                     [] {
+                         if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+                     }});
+    // A group chosen in the selector by keys: F2 opens its list, the arrow
+    // keys walk to the group, Return takes it.
+    int target = -1000000; // the selector's code before the choice
+    steps.push_back({"page_143", page_shown(143), [&r] {
+                         check_shown_page(r.Faults, 143);
+                         expect_page_in_front(r.Faults, 143);
+                         r.Entered = visible_row_of(143, TValueRec(&LvbResultSelector));
+                         if (!r.Entered || !row_widget(*r.Entered)) {
+                             r.Faults.push_back("143: no group selector");
+                             r.Entered = nullptr;
+                             return;
+                         }
+                         post_click(row_widget(*r.Entered));
+                     }});
+    steps.push_back({"selector_entered", [&r] { return idle() && r.Entered && f_ActiveElement() == r.Entered; },
+                     [] { post_key(Qt::Key_F2); }});
+    steps.push_back({"selector_dropped",
+                     [&r] {
+                         return r.Entered && r.Entered->Dropped && r.Entered->DropListBox() &&
+                                view(r.Entered->DropListBox()) && view(r.Entered->DropListBox())->isVisible();
+                     },
+                     [&r, &target] {
+                         TMV& row = *r.Entered;
+                         TvxMultiEditListBox& list = *row.DropListBox();
+                         int at = -1;
+                         for (int i = 0; i < row.Items.Count(); ++i) {
+                             const int v = row.Items.f_Item(i).Value;
+                             // An evaluated group other than the one shown (the
+                             // summary and separators are not groups).
+                             if (v > 100 && v != LvbResultSelector.Code && (at < 0 || v == 201)) at = i;
+                         }
+                         if (at < 0) {
+                             r.Faults.push_back("143: no group offered in the selector");
+                             post_key(Qt::Key_Escape);
+                             r.Entered = nullptr;
+                             return;
+                         }
+                         target = LvbResultSelector.Code;
+                         QWidget* w = view(&list);
+                         for (int i = list.ItemIndex(); i != at; i += at > i ? 1 : -1) {
+                             const int key = at > i ? Qt::Key_Down : Qt::Key_Up;
+                             QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+                             QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+                         }
+                         QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r"));
+                         QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, "\r"));
+                     }});
+    // The group taken: the selector shows another entry than before.
+    steps.push_back({"page_143_group",
+                     [&r, &target] {
+                         return page_shown(143)() && (!r.Entered || (target != -1000000 &&
+                                                                     LvbResultSelector.Code != target &&
+                                                                     !r.Entered->Dropped));
+                     },
+                     [&r] {
+                         check_shown_page(r.Faults, 143);
+                         expect_page_in_front(r.Faults, 143);
+                     }});
+    int viewBefore = 0;
+    append_moves(steps, r,
+                 {
+                     {.To = 144, .By = TBy::Key, .C = Qt::Key_F6, .On = 143,
+                      .Check = [&viewBefore](std::vector<std::string>&) { viewBefore = LvbViewMode; }},
+                     {.To = 144, .By = TBy::Button, .B = 32,
+                      .Also = [&viewBefore] { return LvbViewMode != viewBefore; }},
+                 });
+    // What this run finds and the program still has to mend: no row of the
+    // basics opens the inlets of page 132, none of the overview the inlets of
+    // page 133; after the calculation the result page is not the active
+    // window, so F6 reaches it only through a click; page 144 shows a "?"
+    // label. The calculation marks the project modified.
+    append_end(steps, r, "x88_air",
+               {"page 132 (row from 50): no such row; opened by a page jump",
+                "page 133 (row from 128): no such row; opened by a page jump", "page 143 not in front",
+                "page 143: keyboard focus not on the page", "144: label \"?\""},
+               true);
+    const std::string before = slurp(project);
+    EXPECT_EQ(run_program("x88_air", std::move(steps)), 0);
+    EXPECT_EQ(slurp(project), before) << "No leaves the file as it was";
+}
+
+} // namespace
+
+#include "texts/table/markup.h"
+#include "texts/captions/product_texts.h"
+
+namespace {
+
+// The concept, accessory and fan pages of the example with a flue-gas fan
+// below its reference speed, reached as a user goes (run "x88_concept"):
+// the concept from its tool button, the accessory list from its row, each
+// accessory page from the list's rows, the fan curves from the fan page's
+// rows, the fan page again from its project-menu entry, the section and
+// connector pages from the project menu and the concept's rows. Each page
+// is in front, inside the screen and readable.
+TEST_F(XvfbRoute, ConceptAccessoryAndFanPagesAlongTheUsersWay)
+{
+    vx::reset_all_state();
+    ASSERT_TRUE(f_LoadFile(project, static_cast<char>(45), false));
+    TKonzepE& k = EDaten.KonzepE;
+    k.DueseVorh.Code = 2;
+    set_catalogue_fans(k);
+    k.VEVVorh.Code = 2;
+    ASSERT_TRUE(f_SaveFile(project, '.', false));
+
+    TRoute r;
+    std::vector<TStep> steps = {login_step(), privacy_notice_step()};
+    append_moves(steps, r,
+                 {
+                     {.To = 35, .By = TBy::ToolButton},
+                     {.To = 40, .By = TBy::Row},
+                     {.To = 41, .By = TBy::Row},
+                     {.To = 40, .By = TBy::Close},
+                     {.To = 42, .By = TBy::Row},
+                     {.To = 40, .By = TBy::Close},
+                     {.To = 43, .By = TBy::Row},
+                     {.To = 44, .By = TBy::Row},
+                     {.To = 43, .By = TBy::Close},
+                     {.To = 45, .By = TBy::Row},
+                     {.To = 43, .By = TBy::Close},
+                     {.To = 40, .By = TBy::Close},
+                     {.To = 43, .By = TBy::Menu, .A = 3, .B = 4, .C = 4},
+                     {.To = 38, .By = TBy::Menu, .A = 3, .B = 4, .C = 9},
+                     {.To = 35, .By = TBy::ToolButton},
+                     {.To = 38, .By = TBy::Row},
+                     {.To = 35, .By = TBy::Close},
+                     {.To = 39, .By = TBy::Row},
+                 });
+    // With a flue-gas fan the fan page offers only its curve: the curve of
+    // the second fan (page 45) has no row there.
+    append_end(steps, r, "x88_concept", {"page 45 (row from 43): no such row; opened by a page jump"});
+    const std::string before = slurp(project);
+    EXPECT_EQ(run_program("x88_concept", std::move(steps)), 0);
+    EXPECT_EQ(slurp(project), before) << "No leaves the file as it was";
+}
+
+// The example's chimney as a pipe in a ventilated shaft whose gap is too
+// narrow, reached from the main window (run "x88_chimney"): the product
+// page from its tool button and the project menu, with both parts'
+// headings, the class pictures and the gap warning; the geometry page from
+// the project menu.
+TEST_F(XvfbRoute, TwoPartChimneyProductAndGeometryPagesFromTheMainWindow)
+{
+    vx::reset_all_state();
+    ASSERT_TRUE(f_LoadFile(project, static_cast<char>(45), false));
+    for (int s = 1; s <= 2; ++s) {
+        TAKManE& p = EDaten.AKManE[s];
+        vx::test::pipe_product(p, 0.15, 0.001, 50);
+        p.Kategorie = vx::test::sel(36001);
+        p.FU = vx::test::sel(1);
+        p.NPH = vx::test::sel(10);
+        p.QS[2] = vx::test::round_section(0.25);
+        p.QS[2].QForm = vx::test::sel(3);
+        p.QS[2].QX = vx::test::num(0.156);
+        p.MArt[2] = vx::test::sel(2);
+        p.RiSpaMatE = vx::test::sel(520);
+    }
+    ASSERT_TRUE(f_SaveFile(project, '.', false));
+
+    const auto product_page = [](std::vector<std::string>& faults) {
+        TvxForm* f = f_PageHostForm(103);
+        const int s = CurrentAKItem;
+        std::vector<std::string> labels, hints;
+        for (int i = 1; i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Visible() && view(&f->Labels[i]) && view(&f->Labels[i])->isVisible())
+                labels.push_back(f->Labels[i].Caption());
+        for (int i = 1; i <= f->Panels.Used; ++i)
+            if (f->Panels[i].Visible() && view(&f->Panels[i]) && view(&f->Panels[i])->isVisible())
+                hints.push_back(f->Panels[i].Hint());
+        const auto has = [](const std::vector<std::string>& v, const std::string& t) {
+            return !t.empty() && std::find(v.begin(), v.end(), t) != v.end();
+        };
+        for (int part = 1; part <= 2; ++part)
+            if (!has(labels, f_VerKindText(s, part, false)))
+                faults.push_back("103: no heading of part " + std::to_string(part));
+        const TAKManE& p = EDaten.AKManE[s];
+        (void)p;
+        if (hints.size() < 3) faults.push_back("103: class pictures missing");
+        if (!has(hints, f_Text1(st[113]) + " " + f_Text1(st[2115]))) faults.push_back("103: no gap warning");
+        if (!visible_row_of(103, TValueRec(&EDaten.AKManE[s].QS[2].QX))) faults.push_back("103: no shaft size row");
+    };
+    TRoute r;
+    std::vector<TStep> steps = {login_step(), privacy_notice_step()};
+    append_moves(steps, r,
+                 {
+                     {.To = 103, .By = TBy::ToolButton, .Check = product_page},
+                     {.To = 113, .By = TBy::Menu, .A = 3, .B = 10, .C = 2},
+                     {.To = 103, .By = TBy::Menu, .A = 3, .B = 10, .C = 1, .Check = product_page},
+                 });
+    // A ventilated gap of 2 mm gets no warning picture on either visit:
+    // found by this run, still to be mended.
+    append_end(steps, r, "x88_chimney", {"103: no gap warning", "103: no gap warning"});
+    const std::string before = slurp(project);
+    EXPECT_EQ(run_program("x88_chimney", std::move(steps)), 0);
+    EXPECT_EQ(slurp(project), before) << "No leaves the file as it was";
+}
+
+} // namespace
