@@ -43,7 +43,7 @@ void reset_ui_subsystem()
     reset_progress();            // its window goes before the host forms too
     reset_meld_window();
     reset_input_element_state(); // its forms go before the host forms
-    reset_forms_state();
+    reset_forms_state(true);
 }
 
 } // namespace vx

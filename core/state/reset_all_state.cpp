@@ -19,6 +19,7 @@ void reset_all_state()
     reset_print_subsystem();
     reset_printout_subsystem();
     reset_exchange_subsystem();
+    release_ui_pictures();
     // The window layer goes last: the windows and controls freed above
     // release their native views through its backend.
     reset_platform_subsystem();

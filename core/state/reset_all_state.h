@@ -24,5 +24,8 @@ void reset_modules_subsystem();
 void reset_print_subsystem();
 void reset_printout_subsystem();
 void reset_exchange_subsystem();
+// The user interface's picture library, freed once every window holding its
+// pictures is gone.
+void release_ui_pictures();
 
 } // namespace vx

@@ -66,7 +66,9 @@ struct TFormsState {
     std::unique_ptr<TSimultanForm> SimultanForm;
 };
 extern TFormsState gForms;
-void reset_forms_state();
+// keepPictures: the picture library stays for windows of other subsystems
+// that still hold its pictures; release_ui_pictures() frees it afterwards.
+void reset_forms_state(bool keepPictures = false);
 } // namespace vx
 
 inline std::int32_t& ScreenWidth = vx::gForms.Metrics.ScreenWidth;
