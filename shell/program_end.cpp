@@ -147,5 +147,7 @@ void P_FreeGlobalLists()
     ProgramEnding = true;
     vx::gForms.ProgramEnding = true;
     P_FreeKeyFilter();
-    BitmapList.reset();
+    // The picture library stays: windows that outlive this point (the guide,
+    // the help window) still hold its pictures; the state reset frees it
+    // after them.
 }
