@@ -48,7 +48,8 @@ inline void press_key(QWidget* w, int qtKey)
 inline bool save_screen_when_shown(QWidget* w, const QString& path)
 {
     if (!w) return false;
-    for (int i = 0; i < 100 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i)
+    // Up to ten seconds: on a loaded machine the X server takes its time.
+    for (int i = 0; i < 500 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i)
         vx::widgets::handle_message(20);
     for (int i = 0; i < 10; ++i) vx::widgets::handle_message(20);
     if (!w->windowHandle() || !w->windowHandle()->isExposed()) return false;
