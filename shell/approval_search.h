@@ -4,6 +4,7 @@
 // document lies in the approval-documents folder. Also the expanders of the
 // coded material and product columns of an approval.
 #include "core/values/value_records.h"
+#include "shell/approval_codes_service.h"
 
 #include <string>
 #include <vector>
@@ -32,6 +33,3 @@ void P_FillApprovalList();
 bool f_ApprovalDocsAvailable();
 // Opens the document of the chosen approval; a missing one is reported.
 void P_OpenApprovalDocument();
-// The coded columns of an approval as language texts.
-std::string f_ExpandMaterialCodes(const std::string& text);
-std::string f_ExpandProductCodes(const std::string& text);

@@ -3,6 +3,7 @@
 
 #include "calc/heaters/heater_completion.h"
 #include "calc/outlet/outlet_zeta.h"
+#include "calc/products/product_cross_sections.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
 #include "chimney/chimney_service.h"
@@ -134,23 +135,39 @@ void add(const std::string& p1, const std::string& p2, std::int32_t page, std::i
     P_AddTopic(p1, p2, "", element, -1, -1, message, visible, focus, page, action);
 }
 
+// The first row of the outlet-zone questions: the answers or the
+// dimensions, by how the user enters the zone; the first group is missing
+// where the flue's run is not given.
+TValueRec outlet_zone_row()
+{
+    TMuendung& u = EDaten.KonzepE.MuendungE;
+    const bool answers = CommonData0.StaubereichEingabe.Code == 1;
+    if (EDaten.KonzepE.LageVerlauf.Code == 4) return answers ? TValueRec(&u.L_GT_15) : TValueRec(&u.mueL);
+    return answers ? TValueRec(&u.H_GE_40) : TValueRec(&u.mueH);
+}
+
 void add_jump_topics()
 {
-    add(T(2525), "", 40, 70010, true);
-    add(opt(1656), alt(275, 2107), 41, 70020, true);
-    add(T(1656), T(2654), 41, 70020, true);
-    add(opt(1656), T(692), 42, 70030, true);
-    add(opt(1656), alt(1396, 2026), 43, 70040, true);
-    add(T(720), "", 43, 70065, f_SingleLineInstallation());
-    add(alt(55, 2152), "", 46, 70060, true);
-    add(alt(1744, 2704), "", 47, 70070, true);
-    add(opt(1656), alt(2310, 2657), 117, 70050, f_MuendungRegionRules());
+    TKonzepE& k = EDaten.KonzepE;
+    add(T(2525), "", 40, 70010, true, -1, &k.Verlaengerung);
+    add(opt(1656), alt(275, 2107), 41, 70020, true, -1, &k.MuendWid.Art);
+    add(T(1656), T(2654), 41, 70020, true, -1, &k.MuendWid.Zeta);
+    add(opt(1656), T(692), 42, 70030, true, -1, &k.DueseVorh);
+    add(opt(1656), alt(1396, 2026), 43, 70040, true, -1, &k.SKVVorh);
+    add(T(720), "", 43, 70065, f_SingleLineInstallation(), -1, &k.VEVVorh);
+    add(alt(55, 2152), "", 46, 70060, true, -1, &k.ASDVorh);
+    add(alt(1744, 2704), "", 47, 70070, true, -1, &k.NLVVorh);
+    add(opt(1656), alt(2310, 2657), 117, 70050, f_MuendungRegionRules(), -1, outlet_zone_row());
+    const int flue = 1;
+    TAKManE& item = EDaten.AKManE[flue];
+    // Whether the flue has a breeching follows from its cross-section.
+    const TValueRec flueSection(&item.QS[std::clamp(f_AKManFlueSection(flue), 1, 2)].QFormX);
     const bool oneStrand = f_StrandCount() == 1;
-    const bool round = EDaten.AKManE[1].QS[1].QForm.Code < 20000;
-    add(T(1209), T(1584), 103, 70100, oneStrand && round, 1);
-    add(T(1209), T(719), 101, 70103, oneStrand && !round, 1);
-    add(T(1209), T(291), 101, 70104, oneStrand && !round, 1);
-    add(T(1209), T(762), 103, 70101, oneStrand && !round, 1);
+    const bool round = item.QS[1].QForm.Code < 20000;
+    add(T(1209), T(1584), 103, 70100, oneStrand && round, 1, flueSection);
+    add(T(1209), T(719), 101, 70103, oneStrand && !round, 1, &EDaten.SHoStE.Lage);
+    add(T(1209), T(291), 101, 70104, oneStrand && !round, 1, &EDaten.SHoStE.Art);
+    add(T(1209), T(762), 103, 70101, oneStrand && !round, 1, flueSection);
 
     const auto maker_row = [](int w) { return TValueRec(&EDaten.WerzE[w].Hersteller); };
     {
@@ -158,41 +175,41 @@ void add_jump_topics()
         const bool cat = f_WerzHasMakerType(w), steam = f_HeaterSteamCapable(w);
         add(opt(2644), T(567), 61, 72010, cat, element_of(w), maker_row(w));
         add(opt(2644), T(567), 61, 72012, !cat && !steam, element_of(w), maker_row(w));
-        add(opt(2644), T(567), 63, 72020, !cat && steam, element_of(w));
+        add(opt(2644), T(567), 63, 72020, !cat && steam, element_of(w), &EDaten.WerzE[w].Check_Dampf);
     }
     {
         const int w = werz_for(f_WerzFanOrUnknownE);
         const bool fan = f_WerzFanOrUnknownE(w);
         add(opt(2644), T(2121), 61, 72072, !fan, element_of(w), maker_row(w));
-        add(opt(2644), T(2121), 72, 72070, fan, element_of(w));
+        add(opt(2644), T(2121), 72, 72070, fan, element_of(w), &EDaten.RSSE[w].Vorh);
     }
     {
         const int w = werz_for(f_WerzSolidFuel);
         const bool solid = f_WerzSolidFuel(w);
         const std::string part1 = T(2644) + ";_;" + T(462);
-        add(part1, T(757), 71, 72102, solid, element_of(w));
+        add(part1, T(757), 71, 72102, solid, element_of(w), &EDaten.WerzE[w].BIVFeuKat);
         add(part1, T(757), 61, 72100, !solid, element_of(w), maker_row(w));
     }
     const int w = werz_for(nullptr);
     const int e = element_of(w);
+    TWerzE& h = EDaten.WerzE[w];
     const bool masonry = f_WerzIsGrundofen(w);
     const bool module = f_TrolGOAOffered() || f_TrolGOBOffered();
-    add(opt(2644), T(1134), 75, 72096, masonry, e);
+    add(opt(2644), T(1134), 75, 72096, masonry, e, &h.GO.QN);
     add(opt(2644), T(1134), 61, f_LanguageGerman() ? 72092 : 72090, !masonry && module, e, maker_row(w));
     add(opt(2644), T(1134), 61, 72094, !masonry && !module, e, maker_row(w));
     const bool manualOutlet = !f_WerzQSAuto(w);
-    add(opt(2644), f_Text2(f_WerzCaptionByKind2(w)), 68, 72030, manualOutlet, e);
-    add(opt(2644), T(1517), 68, 72040, manualOutlet, e);
-    add(opt(2644), T(2587), 74, 72050, true, e);
-    add(opt(2644), T(2646), 83, 72060, !f_Edition90(), e);
+    add(opt(2644), f_Text2(f_WerzCaptionByKind2(w)), 68, 72030, manualOutlet, e, &h.QSAuto);
+    add(opt(2644), T(1517), 68, 72040, manualOutlet, e, &h.WLAVorh);
+    add(opt(2644), T(2587), 74, 72050, true, e, &EDaten.WTE[w].Vorh);
+    add(opt(2644), T(2646), 83, 72060, !f_Edition90(), e, &UserCfg.WerzSuchKategorie);
     add(opt(2644), T(2358), 0, f_WerzCount() == 1 ? 72080 : 72082, true, -1, {}, "MELD");
-    const int flue = 1;
-    const TValueRec flueMaker(&EDaten.AKManE[flue].Hersteller);
+    const TValueRec flueMaker(&item.Hersteller);
     add(T(2148), "", 103, 75010, true, flue, flueMaker);
-    add(T(2021), "", 103, 75012, true, flue, flueMaker);
-    add(opt(2181), T(2185), 111, 72060, true);
-    add(opt(548), T(2277), 3, 79100, true);
-    add(opt(548), T(502), 5, 79200, true);
+    add(T(2021), "", 103, 75012, true, flue, flueSection);
+    add(opt(2181), T(2185), 111, 72060, true, -1, &UserCfg.SchoSuchKategorie);
+    add(opt(548), T(2277), 3, 79100, true, -1, &UserCfg.MeldungSprachausgabe);
+    add(opt(548), T(502), 5, 79200, true, -1, &UserCfg.TessmarImmerAnwenden);
     if (f_LanguageGerman())
         add(T(2311), "", 0, -1, true, -1, {},
             f_HomepageIndexUrl() + "/d_downdoc/Feinstaubfilter_Berueksichtigung_in_der_Berechnung.pdf");
@@ -226,46 +243,78 @@ void add_portal_topics()
 
 std::string guide_title() { return "tolm-vorbex - " + T(1941); }
 
-// Applies a random portal product to heat generator w on page 61.
-bool apply_portal_heater(int w)
+// The settings of a catalogue choice a portal example needs: the catalogue
+// maker list, no type filter and every type, deliverable or not. The last
+// one is the user's own choice again once the example stands.
+struct TExampleSettings {
+    TAuswahl* MakerList;
+    TFilter* Filter;
+};
+
+// Switches the settings for the example; answers the last one as it was.
+TAuswahlCode open_for_example(const TExampleSettings& s)
 {
-    std::int32_t category = 0, maker = 0, type = 0;
-    if (!f_RandomPortalHeater(category, maker, type)) return false;
-    P_GotoPage(61, false, true, {}, 0, -1, w, -1);
-    TvxForm* form = f_PageHostForm(61);
-    TWerzE& e = EDaten.WerzE[w];
-    if (maker > 0 && maker != e.Hersteller.Code) f_SelectListValue(&e.Hersteller, form, false, maker);
-    if (type > 0 && type != e.Typ.Code) f_SelectListValue(&e.Typ, form, false, type);
-    P_GotoPage(61, false, true, {}, 0, -1, w, -1);
-    P_ShowFieldHelp(620, "", "");
-    return true;
+    const TAuswahlCode kept = s.Filter->NurLieferbare;
+    s.MakerList->Code = 2;
+    s.Filter->Art.Code = -1;
+    s.Filter->NurLieferbare.Code = 1;
+    return kept;
 }
 
-bool apply_portal_flue(int a)
+// Chooses code in the row of value on the page as the user would; a code of
+// 0 or the one already chosen leaves the row alone.
+void choose(TAuswahl& value, std::uint8_t page, std::int32_t code)
 {
-    std::int32_t category = 0, maker = 0, type = 0;
-    if (!f_RandomPortalChimney(category, maker, type)) return false;
-    P_GotoPage(103, false, true, {}, 0, -1, a, -1);
-    TvxForm* form = f_PageHostForm(103);
-    TAKManE& item = EDaten.AKManE[a];
-    if (maker > 0 && !f_DigitsEndWith(maker, item.Hersteller.Code % 10000))
-        f_SelectListValue(&item.Hersteller, form, false, maker + 30000);
-    if (type > 0 && type != item.Typ.Code) f_SelectListValue(&item.Typ, form, false, type);
-    P_GotoPage(103, false, true, {}, 0, -1, a, -1);
-    P_ShowFieldHelp(632, "", "");
-    return true;
+    if (code <= 0 || code == value.Code) return;
+    f_SelectListValue(&value, f_PageHostForm(page), false, code);
+}
+
+// Warnings stay silent while an example is entered.
+class TExampleFlag {
+public:
+    TExampleFlag() : was_(MeldWarningOff) { MeldWarningOff = true; }
+    ~TExampleFlag() { MeldWarningOff = was_; }
+    TExampleFlag(const TExampleFlag&) = delete;
+    TExampleFlag& operator=(const TExampleFlag&) = delete;
+
+private:
+    bool was_;
+};
+
+void open_example_page(std::uint8_t page, std::int32_t item) { P_GotoPage(page, false, true, {}, 0, -1, item, -1); }
+
+// The filters of example variant 0..3: any product, one of the maker, one of
+// the category, one of both.
+void variant_filters(int variant, std::int32_t category, std::int32_t maker, std::int32_t& c, std::int32_t& m)
+{
+    c = (variant & 2) && category > 0 ? category : 0;
+    m = (variant & 1) && maker > 0 ? maker : 0;
 }
 
 void run_script(const std::string& action, std::int32_t message)
 {
     bool ok = false;
+    const int variant = std::clamp(f_DigitValue(action.empty() ? '0' : action.back()), 0, 3);
+    std::int32_t category = 0, maker = 0, type = 0;
+    const TAuswahl* makerRow = nullptr;
+    const TAuswahl* typeRow = nullptr;
     if (action.compare(0, 17, "SCRIPT_PORTAL_FEU") == 0) {
-        ok = apply_portal_heater(page_shown(61) ? std::clamp(CurrentWerz, 1, 30) : highest_werz());
+        const int w = page_shown(61) ? std::clamp(CurrentWerz, 1, 30) : highest_werz();
+        const TWerzE& e = EDaten.WerzE[w];
+        variant_filters(variant, e.Kategorie.Code, e.Hersteller.Code, category, maker);
+        ok = f_ApplyPortalHeater(w, category, maker, type);
+        makerRow = &e.Hersteller;
+        typeRow = &e.Typ;
     } else if (action.compare(0, 17, "SCRIPT_PORTAL_SCH") == 0) {
-        ok = apply_portal_flue(page_shown(103) ? std::clamp(CurrentAKItem, 0, 95) : 1);
+        const int a = page_shown(103) ? std::clamp(CurrentAKItem, 0, 95) : 1;
+        const TAKManE& e = EDaten.AKManE[a];
+        variant_filters(variant, e.Kategorie.Code, e.Hersteller.Code % 10000, category, maker);
+        ok = f_ApplyPortalFlueSystem(a, category, maker, type);
+        makerRow = &e.Hersteller;
+        typeRow = &e.Typ;
     }
     if (message <= 0) return;
-    if (ok) f_MeldOK(0, guide_title(), message);
+    if (ok && makerRow) f_MeldOK(0, guide_title(), message, TMeldArgs{makerRow->Text, typeRow->Text});
     else f_MeldOK(0, guide_title() + " - " + f_Text1(st[1778]), 78100);
 }
 
@@ -306,6 +355,47 @@ bool f_DigitsEndWith(std::int32_t a, std::int32_t b)
 {
     const std::string sa = std::to_string(a), sb = std::to_string(b);
     return sa.size() <= sb.size() && sb.compare(sb.size() - sa.size(), sa.size(), sa) == 0;
+}
+
+bool f_ApplyPortalHeater(int w, std::int32_t& category, std::int32_t& maker, std::int32_t& type)
+{
+    w = std::clamp(w, 1, 30);
+    if (!f_RandomPortalHeater(category, maker, type)) return false;
+    const TExampleFlag example;
+    const TAuswahlCode kept = open_for_example({.MakerList = &UserCfg.WerzHerListe, .Filter = &UserCfg.WerzFilter});
+    CurrentWerz = w;
+    open_example_page(61, w);
+    TWerzE& e = EDaten.WerzE[w];
+    // Each choice rebuilds the page: the maker list follows the category,
+    // the type list the maker.
+    choose(e.KategorieVorwahl, 61, category);
+    choose(e.Hersteller, 61, maker);
+    choose(e.Typ, 61, type);
+    vx::gPageSwitch.ToggleDown2 = false;
+    open_example_page(61, w);
+    P_ShowFieldHelp(620, e.TypInfo.Text, e.HerstInfo.Text, 'W', w, e.Typ.Text);
+    UserCfg.WerzFilter.NurLieferbare = kept;
+    return true;
+}
+
+bool f_ApplyPortalFlueSystem(int item, std::int32_t& category, std::int32_t& maker, std::int32_t& type)
+{
+    item = std::clamp(item, 0, 95);
+    if (!f_RandomPortalChimney(category, maker, type)) return false;
+    const TExampleFlag example;
+    const TAuswahlCode kept = open_for_example({.MakerList = &UserCfg.SchoHerListe, .Filter = &UserCfg.AKFilter[2]});
+    CurrentAKItem = item;
+    open_example_page(103, item);
+    TAKManE& a = EDaten.AKManE[item];
+    // The portal index numbers a flue maker as the catalogue's maker list
+    // does: the code is chosen as it stands.
+    choose(a.Hersteller, 103, maker);
+    choose(a.Typ, 103, type);
+    vx::gPageSwitch.ToggleDown2 = false;
+    open_example_page(103, item);
+    P_ShowFieldHelp(632, a.TypInfo.Text, a.Typ.Text, 'S', item, "");
+    UserCfg.AKFilter[2].NurLieferbare = kept;
+    return true;
 }
 
 void P_AddTopic(const std::string& part1, const std::string& part2, const std::string& part3, std::int32_t element,

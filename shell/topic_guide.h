@@ -50,5 +50,11 @@ bool f_GuideOffered();
 bool f_DemosAvailable();
 void P_FillGuideList();
 void P_GuideTopicChosen();
+// Portal examples: a random portal product (of the category and maker given,
+// where above 0) is entered into heat generator w on page 61, or into flue
+// item `item` on page 103, and its product sheet shown. The codes come back
+// as the product found; false when the portal offers none.
+bool f_ApplyPortalHeater(int w, std::int32_t& category, std::int32_t& maker, std::int32_t& type);
+bool f_ApplyPortalFlueSystem(int item, std::int32_t& category, std::int32_t& maker, std::int32_t& type);
 // True when the decimal digits of a are the last digits of b.
 bool f_DigitsEndWith(std::int32_t a, std::int32_t b);

@@ -6,6 +6,7 @@
 #include "shell/list_targets.h"
 #include "shell/topic_guide.h"
 
+#include "calc/predicates/heater_predicates.h"
 #include "core/datafiles/data_file_table.h"
 #include "core/environment/environment_state.h"
 #include "texts/messages/messages.h"
@@ -17,9 +18,13 @@
 #include "platform/system/system.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
+#include "shell/help_form.h"
+#include "shell/help_window.h"
+#include "support/registered_pages.h"
 #include "shell/editions.h"
 #include "shell/run_mode.h"
 #include "support/env_testing.h"
+#include "support/fixtures_b98b.h"
 #include "support/project_builder.h"
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
@@ -521,6 +526,181 @@ TEST_F(InfoPages, GuideHeatGeneratorTopicsFollowTheHeatGenerator)
                     << c.Name << " " << l;
             }
     }
+}
+
+} // namespace
+
+namespace {
+
+// ---- portal examples ----------------------------------------------------------------
+
+class PortalExamples : public InfoPages {
+protected:
+    void SetUp() override
+    {
+        InfoPages::SetUp();
+        vx::test::ProjectBuilder b;
+        b.strand(1).werz(1, [](TWerzE& w) {
+            w.KategorieVorwahl = w.Kategorie = vx::test::sel(10);
+            w.Brennstoff = vx::test::sel(20);
+        });
+        b.finish();
+        vx::test::open_built_program_data(prog);
+        // The user's own list settings, which an example switches.
+        UserCfg.WerzHerListe.Code = 1;
+        UserCfg.WerzFilter.Art.Code = 3;
+        UserCfg.WerzFilter.NurLieferbare.Code = 2;
+        vx::widgets::reset_application_state();
+        vx::widgets::set_backend(&backend);
+        P_InitScreen();
+        P_InitColours();
+        P_CreateHostForms();
+        P_CreateWoFiForm();
+        vx::gForms.HasUserInterface = true;
+        P_CreateHilfeForm();
+        vx::test::register_program_pages();
+        P_FillPageTable(true);
+        UiVisible = true;
+        CurrentWerz = 1;
+        ProjectModified = false;
+    }
+    // Chooses the topic of the guide whose action is `script`, as the list
+    // row hands it over.
+    static void choose_topic(const std::string& script)
+    {
+        P_FillGuideList();
+        for (const std::string& l : AwWorkList)
+            if (f_SemiField(l, 11) == script) {
+                vx::gGuide.Choice.Code = std::stoi(f_SemiField(l, 1));
+                vx::gListTargets.ListTargetText.Text = script;
+                ListTarget[1].Code = std::stoi(f_SemiField(l, 12));
+                ListTarget[5].Code = std::stoi(f_SemiField(l, 13));
+                vx::gListTargets.ListTargetMessage.Code = std::stoi(f_SemiField(l, 14));
+                P_GuideTopicChosen();
+                return;
+            }
+        ADD_FAILURE() << "no topic " << script;
+    }
+    static std::string help_text()
+    {
+        std::string all;
+        for (const auto& line : vx::gHelpWindow.Form->HelpText.Lines()) all += line + "\n";
+        return all;
+    }
+};
+
+const std::vector<std::string> kHeaterIndex = {
+    vx::test::heater_portal_line(10, 1, "\xD6l-Heizkessel 18 kW"),
+    vx::test::heater_portal_line(10, 2, "\xD6l-Heizkessel 22 kW", false), // no portal product
+    vx::test::heater_portal_line(70, 1, "Gas-Brennwertkessel 15 kW"),
+    vx::test::heater_portal_line(51, 1, "Kaminofen 5 kW"),
+};
+
+// A heat-generator example picks among the portal lines that fit its
+// variant, enters category, maker and type on page 61 as choices in their
+// rows, shows the product's sheet and keeps every setting but the last it
+// switched.
+TEST_F(PortalExamples, HeatGeneratorExampleEntersTheProductOfItsVariant)
+{
+    struct Case {
+        const char* Script;
+        std::int32_t StartCategory, StartMaker, StartType;
+        std::vector<int> Candidates; // indexes into kHeaterIndex that fit
+    } cases[] = {
+        {"SCRIPT_PORTAL_FEU_0", 10, 0, 0, {0, 2, 3}},
+        {"SCRIPT_PORTAL_FEU_1", 10, 5, 0, {0, 2, 3}}, // the maker of the heat generator
+        {"SCRIPT_PORTAL_FEU_2", 70, 0, 9, {2}},       // the category of its type
+        {"SCRIPT_PORTAL_FEU_3", 51, 5, 9, {3}},       // both
+    };
+    vx::test::write_portal_index(prog, kHeaterIndex, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Script);
+        TWerzE& w = EDaten.WerzE[1];
+        w.KategorieVorwahl = w.Kategorie = vx::test::sel(c.StartCategory);
+        w.Hersteller = vx::test::sel(c.StartMaker, c.StartMaker ? "Allgemein" : "");
+        w.Typ = vx::test::sel(c.StartType, c.StartType ? "Eigenbau" : "");
+        UserCfg.WerzFilter.NurLieferbare.Code = 2;
+        UserCfg.WerzHerListe.Code = 1;
+        ProjectModified = false;
+        vx::gTexts.MeldLog.clear();
+        vx::test::SeededPortalPick pick(11);
+        const std::string& line =
+            kHeaterIndex[static_cast<std::size_t>(c.Candidates[pick.expected(static_cast<std::uint32_t>(c.Candidates.size()))])];
+        choose_topic(c.Script);
+
+        EXPECT_EQ(f_CurrentPageNo(), 61);
+        EXPECT_EQ(w.Kategorie.Code, std::stoi(f_SemiField(line, 2)));
+        EXPECT_EQ(w.Hersteller.Code, 5);
+        EXPECT_EQ(w.Typ.Code, std::stoi(f_SemiField(line, 3)));
+        EXPECT_FALSE(w.Typ.Text.empty());
+        EXPECT_TRUE(f_WerzHasMakerType(1));
+        EXPECT_TRUE(ProjectModified);
+        // The catalogue maker list and no type filter stay; the choice of
+        // deliverable types only is the user's again.
+        EXPECT_EQ(UserCfg.WerzHerListe.Code, 2);
+        EXPECT_EQ(UserCfg.WerzFilter.Art.Code, -1);
+        EXPECT_EQ(UserCfg.WerzFilter.NurLieferbare.Code, 2);
+        EXPECT_FALSE(MeldWarningOff);
+        // The product's sheet in the help window, then the example's message.
+        EXPECT_TRUE(f_HelpWindowVisible());
+        EXPECT_NE(help_text().find(w.Typ.Text), std::string::npos) << help_text();
+        ASSERT_FALSE(vx::gTexts.MeldLog.empty());
+        const TMeldShown& m = vx::gTexts.MeldLog.back();
+        EXPECT_EQ(m.title, "tolm-vorbex - Beispiel");
+        EXPECT_NE(m.text.find(w.Typ.Text), std::string::npos) << m.text;
+    }
+}
+
+TEST_F(PortalExamples, WithoutAPortalProductNothingIsEnteredAndTheUserIsTold)
+{
+    struct Case {
+        const char* What;
+        std::vector<std::string> Index;
+        std::int32_t Category;
+        const char* Script;
+    } cases[] = {
+        {"empty index", {}, 10, "SCRIPT_PORTAL_FEU_0"},
+        {"only products outside the portal", {kHeaterIndex[1]}, 10, "SCRIPT_PORTAL_FEU_0"},
+        {"none of the category", kHeaterIndex, 91, "SCRIPT_PORTAL_FEU_2"}, // a masonry heater
+        {"no flue product", kHeaterIndex, 10, "SCRIPT_PORTAL_SCH_0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        vx::test::write_portal_index(prog, c.Index, {});
+        TWerzE& w = EDaten.WerzE[1];
+        w.KategorieVorwahl = w.Kategorie = vx::test::sel(c.Category);
+        w.Hersteller = vx::test::sel(0);
+        w.Typ = vx::test::sel(9, "Eigenbau");
+        UserCfg.WerzHerListe.Code = 1;
+        ProjectModified = false;
+        vx::gTexts.MeldLog.clear();
+        vx::test::SeededPortalPick pick(3);
+        choose_topic(c.Script);
+        EXPECT_EQ(w.Hersteller.Code, 0);
+        EXPECT_EQ(w.Typ.Code, 9);
+        EXPECT_EQ(UserCfg.WerzHerListe.Code, 1);
+        EXPECT_FALSE(ProjectModified);
+        ASSERT_EQ(vx::gTexts.MeldLog.size(), 1u);
+        EXPECT_EQ(vx::gTexts.MeldLog[0].title, "tolm-vorbex - Beispiel - " + f_Text1(st[1778]));
+        EXPECT_EQ(vx::gTexts.MeldLog[0].text, f_MeldText(78100));
+    }
+}
+
+TEST_F(PortalExamples, FlueSystemExampleEntersTheProductOnItsItem)
+{
+    vx::test::write_portal_index(prog, {}, {vx::test::flue_portal_line(1, 1, "Edelstahl einwandig")});
+    vx::test::SeededPortalPick pick(5);
+    std::int32_t category = 0, maker = 0, type = 0;
+    ASSERT_TRUE(f_ApplyPortalFlueSystem(1, category, maker, type));
+    EXPECT_EQ(maker, 5);
+    EXPECT_EQ(type, 1);
+    EXPECT_EQ(f_CurrentPageNo(), 103);
+    const TAKManE& a = EDaten.AKManE[1];
+    EXPECT_EQ(a.Hersteller.Code, 5);
+    EXPECT_EQ(a.Typ.Code, 1);
+    EXPECT_EQ(UserCfg.SchoHerListe.Code, 2);
+    EXPECT_FALSE(MeldWarningOff);
+    EXPECT_TRUE(f_HelpWindowVisible());
 }
 
 } // namespace

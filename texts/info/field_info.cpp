@@ -8,6 +8,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
+#include "shell/approval_codes_service.h"
 #include "shell/help_window.h"
 #include "shell/shell_service.h"
 #include "texts/captions/heater_texts.h"
@@ -274,9 +275,15 @@ std::string list_entry_sheet(const TInfoColumns& c)
     auto dash = [](const std::string& s) { return rtf_value(f_JoinOrDash(s, "")); };
     std::string shown = f_AuswRecText(HighlightedEntry);
     if (!shown.empty() && shown.front() == '*') shown.erase(0, 1);
+    // The approvals list codes its materials and its product kinds between
+    // carets; a column without a caret is shown as it stands.
+    auto coded = [&dash](const std::string& col, std::string (*expand)(const std::string&)) {
+        return col.find('^') == std::string::npos ? dash(col) : dash(expand(col));
+    };
     std::string text = compose(660);
     vx::fill_placeholders(text, {dash(f_JoinTexts({c(12), ": ", c(13)})), dash(shown), dash(c(2)), dash(c(3)),
-                                 dash(c(11)), dash(c(5)), dash(c(6)), dash(c(7)), dash(c(10))});
+                                 coded(c(11), f_ExpandMaterialCodes), dash(c(5)), dash(c(6)), dash(c(7)),
+                                 coded(c(10), f_ExpandProductCodes)});
     return text;
 }
 
