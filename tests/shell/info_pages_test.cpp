@@ -21,6 +21,10 @@
 #include "shell/help_form.h"
 #include "shell/help_window.h"
 #include "support/registered_pages.h"
+#include "support/heater_page_forms.h"
+#include "texts/info/field_info.h"
+#include "texts/info/info_texts.h"
+#include "texts/lists/selection_lists.h"
 #include "shell/editions.h"
 #include "shell/run_mode.h"
 #include "support/env_testing.h"
@@ -40,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -701,6 +706,154 @@ TEST_F(PortalExamples, FlueSystemExampleEntersTheProductOnItsItem)
     EXPECT_EQ(UserCfg.SchoHerListe.Code, 2);
     EXPECT_FALSE(MeldWarningOff);
     EXPECT_TRUE(f_HelpWindowVisible());
+}
+
+} // namespace
+
+namespace {
+
+// ---- the bundled approvals list -----------------------------------------------------
+
+std::string ascii_lower(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return s;
+}
+
+// The data lines of the shipped source, fields split at ";".
+std::vector<std::vector<std::string>> bundled_approvals()
+{
+    std::vector<std::vector<std::string>> out;
+    std::string all = vx::testing::slurp(std::string(VX_SOURCE_DIR) + "/data/lists/vbx_ZUL.TXT");
+    std::size_t start = 0;
+    while (start < all.size()) {
+        std::size_t end = all.find("\r\n", start);
+        if (end == std::string::npos) end = all.size();
+        const std::string line = all.substr(start, end - start);
+        start = end + 2;
+        if (line.empty() || line.front() == '#') continue;
+        std::vector<std::string> f{""}; // 1-based
+        std::size_t from = 0;
+        while (true) {
+            const std::size_t semi = line.find(';', from);
+            f.push_back(line.substr(from, semi == std::string::npos ? std::string::npos : semi - from));
+            if (semi == std::string::npos) break;
+            from = semi + 1;
+        }
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+// The search on the list the program ships, read as the start-up reads it:
+// a maker lists exactly its approvals that are still in force, a number is
+// found however it is typed, and the details of a chosen approval show its
+// coded columns as words.
+TEST_F(PortalExamples, ApprovalSearchOnTheBundledList)
+{
+    const auto source = bundled_approvals();
+    ASSERT_GE(source.size(), 2000u);
+    ASSERT_EQ(ZulList.size(), source.size() + 1); // and the block head
+    // Every maker of the list is an invented one of a few words; the most
+    // frequent one is searched.
+    std::map<std::string, int> perMaker;
+    for (const auto& f : source) {
+        ASSERT_GE(f.size(), 24u) << f[1];
+        ++perMaker[f[11]];
+    }
+    const std::string maker =
+        std::max_element(perMaker.begin(), perMaker.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    Lines expected;
+    for (const auto& f : source)
+        if (f[11] == maker && f[16].empty()) expected.push_back(f[7]);
+
+    ApprovalNumber.Text = "";
+    ApprovalMaker.Text = ascii_lower(maker);
+    P_FillApprovalList();
+    EXPECT_EQ(numbers_listed(), expected);
+    for (const std::string& l : AwWorkList) EXPECT_EQ(f_SemiField(l, 8), "") << l;
+
+    // One number as stored, one typed with blanks instead of the dashes, a
+    // superseded one, and an Austrian one.
+    const auto first_with = [&source](auto&& test) {
+        return *std::find_if(source.begin(), source.end(), test);
+    };
+    const auto& plain = first_with([](const auto& f) { return f[7][0] == 'Z' && f[16].empty(); });
+    const auto& superseded = first_with([](const auto& f) { return !f[16].empty(); });
+    const auto& austrian = first_with([](const auto& f) { return f[7][0] != 'Z' && f[16].empty(); });
+    std::string typed = plain[7];
+    std::replace(typed.begin(), typed.end(), '-', ' ');
+    struct Case {
+        std::string Numbers;
+        std::string Number;
+        bool Listed;
+    } cases[] = {
+        {plain[7], plain[7], true},
+        {ascii_lower(typed), plain[7], true},
+        {superseded[7], superseded[7], false},
+        {austrian[7] + ", Z-0", austrian[7], true},
+    };
+    ApprovalMaker.Text = "";
+    for (const Case& c : cases) {
+        ApprovalNumber.Text = c.Numbers;
+        P_FillApprovalList();
+        const Lines l = numbers_listed();
+        EXPECT_EQ(std::find(l.begin(), l.end(), c.Number) != l.end(), c.Listed) << c.Numbers;
+        if (!c.Listed) {
+            EXPECT_EQ(l, Lines{f_Text1(st[1770])}) << c.Numbers;
+        }
+        for (const std::string& n : l) EXPECT_FALSE(n.empty()) << c.Numbers;
+    }
+
+    // Chosen on the page: the details in the help window, the coded
+    // columns as words.
+    ApprovalNumber.Text = plain[7];
+    TvxForm& f = open(178);
+    TMV* list = vx::test::page_row(f, &ApprovalChoice);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->Items.Count(), 1);
+    P_ActivateElement(&f, list);
+    // A click on the first line: it is marked, then chosen.
+    auto* box = list->ListBox();
+    ASSERT_NE(box, nullptr);
+    box->SetItemIndex(0);
+    box->SetSelected(0, true);
+    box->P_HighlightLine(0);
+    box->P_ChooseLine(0);
+    ASSERT_TRUE(f_HelpWindowVisible());
+    const std::string help = help_text();
+    for (const std::string& shown : {plain[22], plain[23], plain[11], plain[12], plain[14]})
+        EXPECT_NE(help.find(shown), std::string::npos) << shown << "\n" << help;
+    EXPECT_EQ(help.find('^'), std::string::npos) << help;
+    EXPECT_EQ(help.find("(("), std::string::npos) << help;
+    EXPECT_NE(help.find(f_ExpandProductCodes(plain[20])), std::string::npos) << help;
+    EXPECT_NE(help.find(f_ExpandMaterialCodes(plain[21])), std::string::npos) << help;
+}
+
+// The coded columns read as the user's words in the details sheet, whatever
+// the family of the product.
+TEST_F(PortalExamples, ApprovalDetailsExpandTheCodedColumns)
+{
+    struct Case {
+        std::string Materials, Components;
+        std::vector<std::string> Words;
+    } cases[] = {
+        {"^ES^", "^SYS-A,DI,FS^", {"Edelstahl", "System au\xDF" "en, Dichtung, Formst\xFC" "ck"}},
+        {"^ST,LB^", "^MON-S^", {"Steinzeug, Leichtbeton", "Montage im Schacht"}},
+        {"^X^", "^Z_1856^", {"Zertifiziert nach EN 1856"}},
+        {"", "", {}},
+    };
+    for (const Case& c : cases) {
+        HighlightedEntry = TAuswRec{};
+        HighlightedEntry.Line = "1;;00;;;;Z-7.2-0001;;;Abgasanlage;;Musterstadt;;;;;;;;" + c.Materials + ";" +
+                                c.Components + ";Allgemeine bauaufsichtliche Zulassung;Abgasanlage";
+        std::string out;
+        f_FieldInfoDynamicText(8996, false, "", out);
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out.find('^'), std::string::npos) << out;
+        for (const std::string& w : c.Words) EXPECT_NE(out.find(vx::rtf_value(w)), std::string::npos) << w << "\n" << out;
+    }
 }
 
 } // namespace
