@@ -175,7 +175,9 @@ void add_jump_topics()
         const bool cat = f_WerzHasMakerType(w), steam = f_HeaterSteamCapable(w);
         add(opt(2644), T(567), 61, 72010, cat, element_of(w), maker_row(w));
         add(opt(2644), T(567), 61, 72012, !cat && !steam, element_of(w), maker_row(w));
-        add(opt(2644), T(567), 63, 72020, !cat && steam, element_of(w), &EDaten.WerzE[w].Check_Dampf);
+        // Steam is switched on with the load behaviour, the page below the
+        // output page.
+        add(opt(2644), T(567), 64, 72020, !cat && steam, element_of(w), &EDaten.WerzE[w].Check_Dampf);
     }
     {
         const int w = werz_for(f_WerzFanOrUnknownE);

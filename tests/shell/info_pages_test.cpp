@@ -539,17 +539,26 @@ namespace {
 
 // ---- portal examples ----------------------------------------------------------------
 
-class PortalExamples : public InfoPages {
+class WithProgramData : public InfoPages {
 protected:
     void SetUp() override
     {
         InfoPages::SetUp();
+        start(10, 20, 1);
+    }
+    // A project of one heat generator of the category and fuel on one
+    // strand with a connecting piece and a chimney of the flue shape, shown
+    // with the program's data and every page registered.
+    void start(std::int32_t kategorie, std::int32_t fuel, std::int32_t flueShape)
+    {
         vx::test::ProjectBuilder b;
-        b.strand(1).werz(1, [](TWerzE& w) {
-            w.KategorieVorwahl = w.Kategorie = vx::test::sel(10);
-            w.Brennstoff = vx::test::sel(20);
+        b.strand(1).chimney(1).connecting_pieces(true).werz(1, [&](TWerzE& w) {
+            w.KategorieVorwahl = w.Kategorie = vx::test::sel(kategorie);
+            w.Brennstoff = vx::test::sel(fuel);
         });
+        b.chimney_product(1, [&](TAKManE& a) { a.QS[1].QForm = vx::test::sel(flueShape); });
         b.finish();
+        vx::sys::gSystemPlatform.ProgramFileOverride = prog + "vorbex";
         vx::test::open_built_program_data(prog);
         // The user's own list settings, which an example switches.
         UserCfg.WerzHerListe.Code = 1;
@@ -605,7 +614,7 @@ const std::vector<std::string> kHeaterIndex = {
 // variant, enters category, maker and type on page 61 as choices in their
 // rows, shows the product's sheet and keeps every setting but the last it
 // switched.
-TEST_F(PortalExamples, HeatGeneratorExampleEntersTheProductOfItsVariant)
+TEST_F(WithProgramData, HeatGeneratorExampleEntersTheProductOfItsVariant)
 {
     struct Case {
         const char* Script;
@@ -656,7 +665,7 @@ TEST_F(PortalExamples, HeatGeneratorExampleEntersTheProductOfItsVariant)
     }
 }
 
-TEST_F(PortalExamples, WithoutAPortalProductNothingIsEnteredAndTheUserIsTold)
+TEST_F(WithProgramData, WithoutAPortalProductNothingIsEnteredAndTheUserIsTold)
 {
     struct Case {
         const char* What;
@@ -691,7 +700,7 @@ TEST_F(PortalExamples, WithoutAPortalProductNothingIsEnteredAndTheUserIsTold)
     }
 }
 
-TEST_F(PortalExamples, FlueSystemExampleEntersTheProductOnItsItem)
+TEST_F(WithProgramData, FlueSystemExampleEntersTheProductOnItsItem)
 {
     vx::test::write_portal_index(prog, {}, {vx::test::flue_portal_line(1, 1, "Edelstahl einwandig")});
     vx::test::SeededPortalPick pick(5);
@@ -750,7 +759,7 @@ std::vector<std::vector<std::string>> bundled_approvals()
 // a maker lists exactly its approvals that are still in force, a number is
 // found however it is typed, and the details of a chosen approval show its
 // coded columns as words.
-TEST_F(PortalExamples, ApprovalSearchOnTheBundledList)
+TEST_F(WithProgramData, ApprovalSearchOnTheBundledList)
 {
     const auto source = bundled_approvals();
     ASSERT_GE(source.size(), 2000u);
@@ -833,7 +842,7 @@ TEST_F(PortalExamples, ApprovalSearchOnTheBundledList)
 
 // The coded columns read as the user's words in the details sheet, whatever
 // the family of the product.
-TEST_F(PortalExamples, ApprovalDetailsExpandTheCodedColumns)
+TEST_F(WithProgramData, ApprovalDetailsExpandTheCodedColumns)
 {
     struct Case {
         std::string Materials, Components;
@@ -853,6 +862,67 @@ TEST_F(PortalExamples, ApprovalDetailsExpandTheCodedColumns)
         ASSERT_FALSE(out.empty());
         EXPECT_EQ(out.find('^'), std::string::npos) << out;
         for (const std::string& w : c.Words) EXPECT_NE(out.find(vx::rtf_value(w)), std::string::npos) << w << "\n" << out;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// ---- guide jumps --------------------------------------------------------------------
+
+// Every jump topic of the guide opens its page with the row of its subject
+// active, on installations that list different topics.
+TEST_F(WithProgramData, EveryJumpTopicActivatesTheRowOfItsSubject)
+{
+    struct Case {
+        const char* Name;
+        std::int32_t Kategorie, Fuel, FlueShape;
+        std::int32_t OutletRegion = 0, ZoneInput = 0; // the outlet-zone rules of the second norm series
+    } cases[] = {
+        {"gas boiler, round flue", 10, 20, 1},
+        {"wood stove", 52, 50, 1},
+        {"masonry heater", 91, 50, 1},
+        {"two flues", 10, 20, 20001},
+        {"outlet zone by answers", 10, 20, 1, 1, 1},
+        {"outlet zone by dimensions", 10, 20, 1, 2, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        start(c.Kategorie, c.Fuel, c.FlueShape);
+        if (c.OutletRegion > 0) {
+            CommonData2.NormEFB[1].Code = 211;
+            EDaten.KonzepE.MuendungE.Region = vx::test::sel(c.OutletRegion);
+            CommonData0.StaubereichEingabe.Code = c.ZoneInput;
+        }
+        UserCfg.WoFiDispGotos.Code = 2;
+        P_FillGuideList();
+        const Lines topics = AwWorkList;
+        int jumps = 0;
+        bool zone = false;
+        for (const std::string& l : topics) {
+            const std::int32_t page = std::stoi(f_SemiField(l, 12));
+            if (page == 0 || f_SemiField(l, 11) != "X") continue;
+            ++jumps;
+            const std::int32_t focus = std::stoi(f_SemiField(l, 13));
+            ASSERT_GE(focus, 1) << l;
+            const TValueRec rec = vx::gGuide.FocusRecs[static_cast<std::size_t>(focus - 1)];
+            vx::gGuide.Choice.Code = std::stoi(f_SemiField(l, 1));
+            vx::gListTargets.ListTargetText.Text = "X";
+            ListTarget[1].Code = page;
+            ListTarget[5].Code = focus;
+            ListTarget[2].Code = std::stoi(f_SemiField(l, 15));
+            ListTarget[3].Code = std::stoi(f_SemiField(l, 16));
+            ListTarget[4].Code = std::stoi(f_SemiField(l, 17));
+            vx::gListTargets.ListTargetMessage.Code = std::stoi(f_SemiField(l, 14));
+            P_GuideTopicChosen();
+            EXPECT_EQ(f_CurrentPageNo(), page) << l;
+            const TMV* active = f_ActiveElement();
+            EXPECT_TRUE(active != nullptr && active->ValueRec == rec) << l;
+            if (page == 117) zone = true;
+        }
+        EXPECT_GE(jumps, 20);
+        EXPECT_EQ(zone, c.OutletRegion > 0);
     }
 }
 
