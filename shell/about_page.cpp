@@ -1,5 +1,6 @@
 #include "shell/info_pages.h"
 
+#include "core/files/project_state.h"
 #include "core/editor/editor_helpers.h"
 #include "core/environment/environment_state.h"
 #include "core/numbers/number_text.h"
@@ -90,6 +91,7 @@ void PA_AboutPage(TvxForm& form)
     P_PageGeometry(form, -1, -1, -1, 12, column, false);
     // Nothing entered here belongs to the project.
     vx::gPageSwitch.PageMarksModified = false;
+    ProjectPageActive = false;
     P_LabelLeftRight(&form, y, column, st[1960], f_ProgramTitle(1));
     P_LabelLeftRight(&form, y, column, st[2531], f_JoinTexts({ProgramVersion, ".", ProgramBuild}));
     P_LabelLeftRight(&form, y, column, f_Text("Copyright"), kCopyright);

@@ -1,6 +1,7 @@
 #include "shell/approval_search.h"
 #include "shell/info_pages.h"
 
+#include "core/files/project_state.h"
 #include "core/editor/editor_helpers.h"
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
@@ -288,6 +289,7 @@ void PA_ApprovalSearch(TvxForm& form)
     P_PageGeometry(form, -1, -1, 72, 24, column, false);
     // Nothing entered here belongs to the project.
     vx::gPageSwitch.PageMarksModified = false;
+    ProjectPageActive = false;
     P_RowSelect(&form, y, column,
                 {.Layout = "N.X1", .Caption = st[237], .Value = &ApprovalMaker, .LowestCode = -1, .HighestCode = 99999,
                  .InfoIds = {8990}, .ListIds = {100000}, .OnCommit = maker_committed, .ListFilter = "Z"});

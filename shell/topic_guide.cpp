@@ -502,6 +502,7 @@ void PA_WoFiGuide(TvxForm& form)
     gGuide.ModifiedAtBuild = ProjectModified;
     // Nothing entered here belongs to the project.
     vx::gPageSwitch.PageMarksModified = false;
+    ProjectPageActive = false;
     constexpr std::int32_t column = 4;
     std::int32_t y = 0;
     if (f_DemosAvailable()) {

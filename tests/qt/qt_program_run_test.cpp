@@ -7,6 +7,9 @@
 #include "pages/assignment_pages.h"
 #include "support/boiler_installations.h"
 #include "shell/actions.h"
+#include "shell/approval_search.h"
+#include "shell/help_window.h"
+#include "ui/forms/input_element.h"
 #include "app/program_main.h"
 #include "air/network_pages.h"
 #include "air/network_queries.h"
@@ -3605,6 +3608,43 @@ TEST_F(XvfbProgram, GuideAboutAndApprovalSearchFromTheMainWindow)
         {"page_178", on_page(178),
          [&] {
              check(178);
+             // An approval number of the bundled list, typed as a user may.
+             TvxForm* f = f_PageHostForm(178);
+             for (int i = 1; f && i <= f->Rows.Used; ++i)
+                 if (f->Rows[i].ValueRec == TValueRec(&ApprovalNumber)) P_ActivateElement(f, &f->Rows[i]);
+             post_text("Z.7.2.0199");
+         }},
+        {"number_typed", [] { return idle(); },
+         [&] {
+             TvxForm* f = f_PageHostForm(178);
+             for (int i = 1; f && i <= f->Buttons.Used; ++i)
+                 if (f->Buttons[i].GlyphName == "SB_Search") post_click(view(&f->Buttons[i]));
+         }},
+        {"approvals_listed",
+         [] {
+             TvxForm* f = f_PageHostForm(178);
+             for (int i = 1; idle() && f && i <= f->Rows.Used; ++i)
+                 if (f->Rows[i].ValueRec == TValueRec(&ApprovalChoice)) return f->Rows[i].Items.Count() > 0;
+             return false;
+         },
+         [&] {
+             check(178);
+             TvxForm* f = f_PageHostForm(178);
+             for (int i = 1; f && i <= f->Rows.Used; ++i)
+                 if (f->Rows[i].ValueRec == TValueRec(&ApprovalChoice)) {
+                     TMV& list = f->Rows[i];
+                     if (list.Items.f_Item(0).Column[0] != "Z-7.2-0199") faults.push_back("178: approval not listed");
+                     P_ActivateElement(f, &list);
+                     if (auto* box = list.ListBox()) {
+                         box->SetItemIndex(0);
+                         box->SetSelected(0, true);
+                         box->P_HighlightLine(0);
+                         box->P_ChooseLine(0);
+                     }
+                 }
+         }},
+        {"approval_details", [] { return idle() && f_HelpWindowVisible(); },
+         [&] {
              EXPECT_FALSE(ProjectModified) << "these pages change nothing in the project";
              for (const std::string& f : faults) std::fprintf(stderr, "b98 pages: %s\n", f.c_str());
              EXPECT_EQ(faults, std::vector<std::string>{});

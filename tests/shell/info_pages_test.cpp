@@ -37,6 +37,7 @@
 #include "ui/forms/host_forms.h"
 #include "ui/forms/input_row.h"
 #include "ui/forms/input_row_state.h"
+#include "ui/forms/value_commit.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
@@ -817,8 +818,19 @@ TEST_F(WithProgramData, ApprovalSearchOnTheBundledList)
 
     // Chosen on the page: the details in the help window, the coded
     // columns as words.
-    ApprovalNumber.Text = plain[7];
-    TvxForm& f = open(178);
+    // Typed into the page and committed: the search belongs to the user,
+    // not to the project.
+    ApprovalNumber.Text = "";
+    open(178);
+    ProjectModified = false;
+    TMV* number = vx::test::page_row(*f_PageHostForm(178), &ApprovalNumber);
+    ASSERT_NE(number, nullptr);
+    P_ActivateElement(f_PageHostForm(178), number);
+    number->P_SetText(plain[7]);
+    P_CommitActiveElement(true);
+    EXPECT_EQ(ApprovalNumber.Text, plain[7]);
+    EXPECT_FALSE(ProjectModified);
+    TvxForm& f = *f_PageHostForm(178);
     TMV* list = vx::test::page_row(f, &ApprovalChoice);
     ASSERT_NE(list, nullptr);
     ASSERT_GE(list->Items.Count(), 1);
