@@ -18,6 +18,7 @@
 #include "ui/builders/page_builders.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
+#include "ui/user_lists.h"
 #include "ui/forms/choice_list.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/input_row.h"
@@ -122,6 +123,10 @@ void approval_after_build()
 {
     TvxForm* form = f_PageHostForm(178);
     if (!form) return;
+    // The list is filled when it is shown: number, maker and place then get
+    // the widths of the approvals found.
+    for (int i = 1; i <= form->Rows.Used; ++i)
+        if (form->Rows[i].ValueRec == TValueRec(&ApprovalChoice)) P_FitListColumns(&form->Rows[i]);
     const TMV* active = f_FormActiveElement(form);
     const bool onList = active && active->ValueRec == TValueRec(&ApprovalChoice);
     for (int i = 2; i <= std::min(3, form->Buttons.Used); ++i) {

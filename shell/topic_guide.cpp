@@ -524,8 +524,13 @@ void PA_WoFiGuide(TvxForm& form)
     // The chosen line's fields from the action text on, in their order.
     const std::vector<TValueRec> targets{&t.ListTargetText, &ListTarget[1], &ListTarget[5], &t.ListTargetMessage,
                                          &ListTarget[2],    &ListTarget[3], &ListTarget[4]};
-    P_RowList(&form, y, column,
-              {.Height = std::max<std::int32_t>(form.TargetClientHeight - y, f_LineHeight()), .Layout = "N.X",
-               .Value = &gGuide.Choice, .OnCommit = P_GuideTopicChosen, .OnList = P_FillGuideList,
-               .FillRecs = targets});
+    TMV* list = P_RowList(&form, y, column,
+                          {.Height = std::max<std::int32_t>(form.TargetClientHeight - y, f_LineHeight()),
+                           .Layout = "N.X", .Value = &gGuide.Choice, .OnCommit = P_GuideTopicChosen,
+                           .OnList = P_FillGuideList, .FillRecs = targets});
+    // The window is narrow: the titles begin beside their icons.
+    if (list) {
+        list->P_SetPictureX(0, 6);
+        list->P_SetColumnX(0, 28);
+    }
 }

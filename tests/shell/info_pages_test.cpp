@@ -724,6 +724,19 @@ namespace {
 
 // ---- the bundled approvals list -----------------------------------------------------
 
+// True when no text of a list row runs into the next column of its line.
+bool columns_apart(const TMV& row)
+{
+    for (int i = 0; i < row.Items.Count(); ++i)
+        for (int c = 0; c <= 1; ++c) {
+            const std::string next = f_ColumnText(row.Items.f_Item(i), c + 1);
+            if (next.empty()) continue;
+            const int end = row.f_ColumnX(c) + vx::widgets::text_width(row.EditFont, f_ColumnText(row.Items.f_Item(i), c));
+            if (end >= row.f_ColumnX(c + 1)) return false;
+        }
+    return true;
+}
+
 std::string ascii_lower(std::string s)
 {
     for (char& c : s)
@@ -823,6 +836,14 @@ TEST_F(WithProgramData, ApprovalSearchOnTheBundledList)
     ApprovalNumber.Text = "";
     open(178);
     ProjectModified = false;
+    {
+        // The guide's titles begin beside their icons.
+        TvxForm& guide = open(179);
+        const TMV* topics = vx::test::page_row(guide, &vx::gGuide.Choice);
+        ASSERT_NE(topics, nullptr);
+        EXPECT_LT(topics->f_ColumnX(0), 40);
+        open(178);
+    }
     TMV* number = vx::test::page_row(*f_PageHostForm(178), &ApprovalNumber);
     ASSERT_NE(number, nullptr);
     P_ActivateElement(f_PageHostForm(178), number);
@@ -834,6 +855,7 @@ TEST_F(WithProgramData, ApprovalSearchOnTheBundledList)
     TMV* list = vx::test::page_row(f, &ApprovalChoice);
     ASSERT_NE(list, nullptr);
     ASSERT_GE(list->Items.Count(), 1);
+    EXPECT_TRUE(columns_apart(*list));
     P_ActivateElement(&f, list);
     // A click on the first line: it is marked, then chosen.
     auto* box = list->ListBox();
