@@ -39,6 +39,7 @@
 #include "ui/forms/input_row_state.h"
 #include "ui/forms/picture_pack.h"
 #include "ui/forms/screen_metrics.h"
+#include "ui/forms/value_commit.h"
 #include "ui/navigation.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
@@ -128,6 +129,9 @@ void selector_row(TvxForm& form, std::int32_t& y, int a, bool withNotices, bool 
                (title.empty() ? std::string() : " " + f_TextFixed929() + " " + title);
     }
     LvbResultSelector.Text = text;
+    // Choosing a group or a proposal changes what the page shows, not the project.
+    P_MarkViewChoice(&LvbResultSelector);
+    P_MarkViewChoice(&LvbOptiChoice);
     const bool notice = withNotices && notices_used(a, row_of(LvbResultSelector.Code));
     P_RowSelect(&form, y, kColumn,
                 {.Layout = "N.X4", .Caption = st[778], .Value = &LvbResultSelector, .LowestCode = 99,

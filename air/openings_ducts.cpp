@@ -35,15 +35,24 @@ void store_geometry(TLKanB& r, TQuerschnittE& q, double roughness)
     r.r = roughness;
 }
 
+// The value of a field without its state word: an opening's sizes stay
+// marked as set by the program whatever the duct's state words say.
+template <typename T> void take_value(T& to, const T& from)
+{
+    const std::int32_t state = to.State;
+    to = from;
+    to.State = state;
+}
+
 // An opening that takes over the duct's cross-section keeps its own grille.
 void take_section(TQuerschnittE& to, const TQuerschnittE& from)
 {
-    to.QForm = from.QForm;
-    to.QX = from.QX;
-    to.QY = from.QY;
-    to.QSV = from.QSV;
-    to.QA = from.QA;
-    to.QZ = from.QZ;
+    take_value(to.QForm, from.QForm);
+    take_value(to.QX, from.QX);
+    take_value(to.QY, from.QY);
+    take_value(to.QSV, from.QSV);
+    take_value(to.QA, from.QA);
+    take_value(to.QZ, from.QZ);
 }
 
 void store_last_pressures(const vx::TLKanView& d, double Pr, double Pg)

@@ -508,6 +508,9 @@ void run(const TContext& c)
             P_SetMeldById(mkError, f_Text1(st[785]), 200302);
         } else if (f_MeldOKCancel(mkAttention, f_Text1(st[1896]), 10300)) {
             P_LvbPrepare(f_CurrentLvb());
+            // The sized openings are a change of the project.
+            P_SetModified(true);
+            ProjectAutoSaved = false;
             run_code(37, c);
             rebuild_page();
         }

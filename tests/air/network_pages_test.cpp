@@ -370,6 +370,11 @@ TEST_F(WayPages, EndOpeningWithTheDuctsCrossSectionFollowsIt)
     supply_duct(2);
     open(137);
     EXPECT_DOUBLE_EQ(l.LKanOeffE(1, 1).QS.QX.Value, 0.16);
+    // The way page behind it is rebuilt after it and evaluates the duct:
+    // the taken-over sizes stay marked as the program's.
+    for (const std::int32_t state : {l.LKanOeffE(1, 1).QS.QForm.State, l.LKanOeffE(1, 1).QS.QX.State,
+                                     l.LKanOeffE(1, 1).QS.QA.State, l.LKanOeffE(1, 1).QS.QZ.State})
+        EXPECT_EQ(state, 129);
     // The taken-over cross-section is the program's: its rows are greyed.
     TMV* side = prow(137, &l.LKanOeffE(1, 1).QS.QX);
     ASSERT_NE(side, nullptr);

@@ -7,6 +7,7 @@
 #include "air/network_tables.h"
 #include "calc/record/calc_data.h"
 #include "core/numbers/numeric.h"
+#include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "pages/check_list.h"
 #include "shell/actions.h"
@@ -20,6 +21,7 @@
 #include "tests/air/network_scenario.h"
 #include "ui/forms/input_row.h"
 #include "ui/forms/input_row_state.h"
+#include "ui/forms/value_commit.h"
 #include "ui/navigation.h"
 
 #include <gtest/gtest.h>
@@ -231,6 +233,34 @@ TEST_F(ResultPages, SizingButtonMendsTheFailedApplianceGroup)
     EDaten.AdrE.SubAdresse[1].Item[15].Text = "planer@example.org";
     choose(201);
     EXPECT_TRUE(has_glyph(143, "SB_Mail"));
+}
+
+// The proof, the choice of a group and the proposals row only change what
+// the pages show; the sizing changes the openings of the project.
+TEST_F(ResultPages, OnlyTheSizingMarksTheProjectModified)
+{
+    open_overview(1);
+    ProjectModified = false;
+    P_AktiviereAktion(37);
+    ASSERT_EQ(host(143).PageNo, 143);
+    EXPECT_FALSE(ProjectModified) << "calculation";
+    for (const TValueRec rec : {TValueRec(&LvbResultSelector), TValueRec(&LvbOptiChoice)}) {
+        choose(201);
+        TMV* row = prow(143, rec);
+        ASSERT_NE(row, nullptr);
+        P_CommitElement(row, true);
+        EXPECT_FALSE(ProjectModified) << rec.address();
+    }
+    P_AktiviereAktion(38);
+    EXPECT_EQ(meld_ids(), (std::vector<std::int64_t>{10300}));
+    EXPECT_TRUE(ProjectModified) << "sizing";
+    // A row of an input page still marks it.
+    ProjectModified = false;
+    open_overview(1);
+    TMV* volume = prow(128, &room(1, 1).RVolE);
+    ASSERT_NE(volume, nullptr);
+    P_CommitElement(volume, false);
+    EXPECT_TRUE(ProjectModified);
 }
 
 TEST_F(ResultPages, CategoryThreeHasDetailsInsteadOfSizing)

@@ -154,6 +154,55 @@ TEST_F(LanguageData, MessageCatalogueByLanguage)
     EXPECT_EQ(f_MeldText(21040), "Changing the language. Please wait ...");
 }
 
+// Every message reads without unresolved markup whichever word the terms
+// take, and an article in front of a term follows the term's gender.
+TEST_F(LanguageData, EveryMessageExpandsCleanly)
+{
+    compile_shipped();
+    ASSERT_TRUE(f_ReadTextkonstanten());
+    ASSERT_TRUE(vx::load_message_catalogue());
+    std::vector<std::int64_t> ids;
+    std::ifstream in(std::string(VX_SOURCE_DIR) + "/data/texts/vbx_MLD.CSV", std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        if (line.size() > 1 && line[0] == ';' && line[1] >= '0' && line[1] <= '9')
+            ids.push_back(std::stoll(line.substr(1, line.find(';', 1) - 1)));
+    ASSERT_GT(ids.size(), 900u);
+    struct Case {
+        int Norm;
+        std::int64_t Id;
+        std::string Start;
+    };
+    for (const Case& c : {
+             Case{1, 40310, "Der W\xE4rmeerzeuger ist raumluftunabh\xE4ngig"},
+             Case{2, 40310, "Die Feuerst\xE4tte ist raumluftunabh\xE4ngig"},
+             Case{1, 90002, "Kein W\xE4rmeerzeuger braucht Verbrennungsluft."},
+             Case{2, 90001, "Keine Feuerst\xE4tte braucht Verbrennungsluft \xFC" "ber"},
+         }) {
+        vx::test::set_norm_series(c.Norm);
+        EXPECT_EQ(f_MeldText(c.Id).substr(0, c.Start.size()), c.Start) << c.Id;
+        if (c.Id != 40310) continue;
+        for (const std::int64_t id : ids) {
+            const std::string t = f_MeldText(id);
+            EXPECT_EQ(t.find("***"), std::string::npos) << id << ": " << t;
+            EXPECT_EQ(t.find("(("), std::string::npos) << id << ": " << t;
+        }
+    }
+}
+
+// The supply duct names its pages (the end openings, the section count)
+// and the check's findings: it never reads as the outside-air inlet.
+TEST_F(LanguageData, SupplyDuctIsNotAnInlet)
+{
+    compile_shipped();
+    for (int language : {1, 2}) {
+        UserCfg.Sprache.Code = language;
+        ASSERT_TRUE(f_ReadTextkonstanten());
+        for (int inlet : {166, 167, 168})
+            for (int part : {1, 2}) EXPECT_NE(f_TextPart(st[2762], part, true), f_TextPart(st[inlet], part, true)) << inlet;
+    }
+    EXPECT_EQ(f_Text1(st[2762]), "Combustion-air duct");
+}
+
 TEST_F(LanguageData, FrenchGapsFallBack)
 {
     compile_fixtures();

@@ -376,8 +376,8 @@ RSS_ROWS = [(i + 1, "$S2787 DN %d" % d, "", dict(AlterZetaDP=3, Zeta=2, a0=0, a1
 
 # Outside-air inlets of the combustion-air network: air flow at 4 Pa.
 ALD_FIELDS = ["ALDVol"]
-ALD_ROWS = [(1, "$S2788", "", dict(ALDVol=6)), (2, "$S2762 DN 100", "", dict(ALDVol=25)),
-            (3, "$S2762 DN 125", "", dict(ALDVol=40)), (4, "$S2762 DN 160", "", dict(ALDVol=65))]
+ALD_ROWS = [(1, "$S2788", "", dict(ALDVol=6)), (2, "$S0167 DN 100", "", dict(ALDVol=25)),
+            (3, "$S0167 DN 125", "", dict(ALDVol=40)), (4, "$S0167 DN 160", "", dict(ALDVol=65))]
 
 HEAD = "Nr;Code;Kz;Bild;;;Typ;;;Bemerkung"
 CATALOGUES = {

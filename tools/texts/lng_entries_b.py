@@ -158,7 +158,7 @@ T = {
 2701: ("F\u00f6rderdruck", "Delivery pressure"),
 2702: ("F\u00f6rderdruck", "Draught"),
 2734: ("Zulassung", "approval"),
-2762: ("Au\u00dfenluftdurchlass|Au\u00dfenluftdurchl\u00e4sse", "Outside-air inlet|Outside-air inlets"),
+2762: ("Verbrennungsluftleitung|Verbrennungsluftleitungen", "Combustion-air duct|Combustion-air ducts"),
 2783: ("Zusatzergebnisse", "Additional results"),
 2785: ("Hinweis|Hinweis", "Note|Note"),
 2793: ("ZZZ", "ZZZ"),

@@ -132,7 +132,7 @@ W = {
         "Assign to the installation room the heat generators whose combustion air is to be proven."),
 40302: ("T", "W\u00e4hlen Sie die zwei Elemente, deren Daten getauscht werden sollen.",
         "Choose the two elements whose data are to be exchanged."),
-40310: ("T", "Der ((Werz1S)) ist raumluftunabh\u00e4ngig und braucht keine Verbrennungsluft aus dem Aufstellraum.",
+40310: ("T", "((Werz1S,,Der)) ist raumluftunabh\u00e4ngig und braucht keine Verbrennungsluft aus dem Aufstellraum.",
         "The heat generator is room-sealed and needs no combustion air from the installation room."),
 40312: ("T", "Die ((Werz1P)) sind raumluftunabh\u00e4ngig und brauchen keine Verbrennungsluft aus dem Aufstellraum.",
         "The heat generators are room-sealed and need no combustion air from the installation room."),

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct TUrwert {
     double Value = 0.0;
@@ -35,6 +36,9 @@ struct TInputRowState {
     std::string ChosenRowInfo;
     // The link id of the row committed last (a strand row carries its strand).
     std::int32_t EditRowTag = 0;
+    // Records that choose what a page shows and hold no project data (the
+    // group selectors of result pages): committing them changes no project.
+    std::vector<const void*> ViewChoiceRecords;
 };
 inline TInputRowState gInputRows;
 inline void reset_input_rows() { gInputRows = TInputRowState{}; }

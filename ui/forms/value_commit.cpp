@@ -137,10 +137,19 @@ void P_TakeOverValue(TMV* row, bool& changed, TvxMultiEditItem* item)
     if (changed) f_CheckFieldRange(row);
 }
 
+void P_MarkViewChoice(const void* record)
+{
+    std::vector<const void*>& v = vx::gInputRows.ViewChoiceRecords;
+    if (record && std::find(v.begin(), v.end(), record) == v.end()) v.push_back(record);
+}
+
 void P_CommitElement(TMV*& row, bool refresh)
 {
-    P_SetModified(true);
-    ProjectAutoSaved = false;
+    const std::vector<const void*>& view = vx::gInputRows.ViewChoiceRecords;
+    if (!row || std::find(view.begin(), view.end(), row->ValueRec.address()) == view.end()) {
+        P_SetModified(true);
+        ProjectAutoSaved = false;
+    }
     RefreshAfterCommit = true;
     if (row) EditRowTag = row->LinkId;
     if (row && row->OnCommit) row->OnCommit();

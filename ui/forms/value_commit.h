@@ -16,6 +16,9 @@ void P_TakeOverValue(TMV* row, bool& changed, TvxMultiEditItem* item);
 // Marks the project modified, runs the row's commit callback and rebuilds
 // the page when refresh is set and the callback did not cancel it.
 void P_CommitElement(TMV*& row, bool refresh);
+// The record is a choice of what a page shows, not project data: a row
+// bound to it commits without marking the project modified.
+void P_MarkViewChoice(const void* record);
 // Takes over and commits the active row of the current page.
 void P_CommitActiveElement(bool refresh);
 // Shows the number in unit system index (1..4): the unit bytes of the
