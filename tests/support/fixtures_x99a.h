@@ -29,6 +29,8 @@
 #include "support/soot_fire_project.h"
 
 #include <array>
+#include <cstring>
+#include <vector>
 #include <memory>
 #include <type_traits>
 #include <string>
@@ -253,9 +255,68 @@ inline constexpr std::array<ProjectFixture, 5> kProjectFixtures{{
 // program version does not change their bytes.
 inline constexpr const char* kFixtureVersion = "3.0.0";
 
-// Builds the fixture and saves it to path as a user's project, with the
-// default program settings; false when saving failed. The builders start
-// from fresh globals; the program folder and the texts are the caller's.
+namespace detail {
+inline bool same_value(const TZahl& a, const TZahl& b)
+{
+    return a.Kind == b.Kind && a.State == b.State && std::memcmp(&a.Value, &b.Value, sizeof a.Value) == 0 &&
+           a.Quantity == b.Quantity && a.Unit == b.Unit;
+}
+inline bool same_value(const TAuswahl& a, const TAuswahl& b)
+{
+    return a.Kind == b.Kind && a.State == b.State && a.Code == b.Code && a.Text == b.Text;
+}
+inline bool same_value(const TAuswahlCode& a, const TAuswahlCode& b)
+{
+    return a.Kind == b.Kind && a.State == b.State && a.Code == b.Code;
+}
+template <typename T>
+    requires requires(T t) { t.Text; }
+bool same_value(const T& a, const T& b)
+{
+    return a.Kind == b.Kind && a.State == b.State && a.Text == b.Text;
+}
+inline bool same_value(std::int32_t a, std::int32_t b) { return a == b; }
+
+// Every value the builder left as the program's globals start (equal to
+// zero) takes the new project's; every value it wrote keeps its own, with
+// the field's kind, and a number without a quantity the field's quantity
+// and display unit.
+template <typename M>
+void onto_new_project(M& built, const M& zero, const M& fresh)
+{
+    if constexpr (DeclaredRecord<M>) {
+        std::vector<const void*> zeros, freshes;
+        M::visit_fields(zero, [&](FieldName, const auto& m) { zeros.push_back(&m); });
+        M::visit_fields(fresh, [&](FieldName, const auto& m) { freshes.push_back(&m); });
+        std::size_t i = 0;
+        M::visit_fields(built, [&](FieldName, auto& m) {
+            using T = std::remove_cvref_t<decltype(m)>;
+            onto_new_project(m, *static_cast<const T*>(zeros[i]), *static_cast<const T*>(freshes[i]));
+            ++i;
+        });
+    } else if constexpr (requires { built.begin(); }) {
+        auto* pb = built.begin();
+        const auto* pz = zero.begin();
+        const auto* pf = fresh.begin();
+        for (std::size_t k = 0; pb + k != built.end(); ++k) onto_new_project(pb[k], pz[k], pf[k]);
+    } else if (same_value(built, zero)) {
+        built = fresh;
+    } else if constexpr (!std::is_same_v<M, std::int32_t>) {
+        built.Kind = fresh.Kind;
+        if constexpr (std::is_same_v<M, TZahl>) {
+            if (built.Quantity == 0) {
+                built.Quantity = fresh.Quantity;
+                built.Unit = fresh.Unit;
+            }
+        }
+    }
+}
+} // namespace detail
+
+// Builds the fixture and saves it to path as a user's project: the
+// builder's values written onto a new project with the default program
+// settings; false when saving failed. The builders start from fresh
+// globals; the program folder and the texts are the caller's.
 inline bool write_project_fixture(const ProjectFixture& f, const std::string& path)
 {
     f.build();
@@ -269,20 +330,18 @@ inline bool write_project_fixture(const ProjectFixture& f, const std::string& pa
     P_DefaultCommonData();
     P_DefaultProgramSettings();
     P_ResetProject();
-    auto with_units = [](auto& record, const auto& built_record) {
-        const auto fresh = std::make_unique<std::remove_cvref_t<decltype(record)>>(record);
+    auto onto = [](auto& record, const auto& built_record) {
+        using R = std::remove_cvref_t<decltype(record)>;
+        const auto fresh = std::make_unique<R>(record);
+        const auto zero = std::make_unique<R>();
         record = built_record;
-        for_each_number_pair(record, *fresh, [](TZahl& mine, const TZahl& theirs) {
-            if (mine.Quantity != 0) return;
-            mine.Quantity = theirs.Quantity;
-            mine.Unit = theirs.Unit;
-        });
+        detail::onto_new_project(record, *zero, *fresh);
     };
-    with_units(EDaten, *built);
-    with_units(CommonData0, c0);
-    with_units(CommonData1, c1);
-    with_units(CommonData2, c2);
-    with_units(CommonData3, c3);
+    onto(EDaten, *built);
+    onto(CommonData0, c0);
+    onto(CommonData1, c1);
+    onto(CommonData2, c2);
+    onto(CommonData3, c3);
     return f_SaveFile(path, '.', false);
 }
 
