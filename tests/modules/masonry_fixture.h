@@ -3,7 +3,7 @@
 // table (text N reads "T<N>"), German as program language (module A offered
 // and on) and the bundled sample design tables.
 #include "core/records/working_records.h"
-#include "support/masonry_heater_project.h"
+#include "tests/support/masonry_heater_project.h"
 #include "modules/masonry/masonry_state.h"
 #include "modules/masonry/masonry_tables.h"
 #include "texts/testing/synthetic_texts.h"
