@@ -3,29 +3,14 @@
 // computed once, the program's pages registered, then each page built and
 // shown per iteration. Goal: every page under 20 ms.
 #include "calc/run/compute_all.h"
-#include "core/environment/environment_state.h"
-#include "core/environment/folders.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "pages/input_check.h"
-#include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/default_program_settings.h"
-#include "shell/project_reset.h"
-#include "shell/start_pages.h"
-#include "shell/startup.h"
-#include "shell/topic_guide.h"
-#include "shell/users.h"
-#include "texts/testing/synthetic_texts.h"
-#include "ui/forms/colours.h"
-#include "ui/forms/forms_state.h"
-#include "ui/forms/host_forms.h"
-#include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
-#include "support/fixtures_x99a.h"
-#include "support/registered_pages.h"
+#include "support/fixture_pages_x99a.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,34 +29,16 @@ struct ExampleHousePages {
     {
         registry = (std::filesystem::temp_directory_path() / "vx_bench_page_open.ini").string();
         ::setenv("VX_REGISTRY_FILE", registry.c_str(), 1);
-        vx::reset_all_state();
-        vx::install_synthetic_texts();
-        P_SetProgramFolder();
-        ProgramVersion = vx::test::kFixtureVersion;
-        P_DefaultCommonData();
-        P_DefaultProgramSettings();
-        P_ResetProject();
-        if (!vx::test::open_project_fixture(vx::test::kProjectFixtures[0], std::string(VX_FIXTURES_DIR) + "/projects"))
+        if (!vx::test::open_fixture_pages(vx::test::kProjectFixtures[0], std::string(VX_FIXTURES_DIR) + "/projects",
+                                          backend))
             return;
         // Computed, so that the result pages show their tables.
         if (f_CheckInput(true, true) != 0 || !f_ComputeAll(false, "")) return;
-        vx::widgets::set_backend(&backend);
-        P_InitScreen();
-        P_InitColours();
-        P_CreateHostForms();
-        P_CreateWoFiForm();
-        vx::test::register_program_pages();
-        P_FillPageTable(true);
-        UiVisible = true;
-        UserName = "BENCH";
-        UserChanged = false;
-        vx::gStartPages.PrivacyConfirmed = true;
         Ok = true;
     }
     ~ExampleHousePages()
     {
-        vx::reset_forms_state();
-        vx::widgets::reset_application_state();
+        vx::test::close_fixture_pages();
         vx::reset_all_state();
         std::filesystem::remove(registry);
     }

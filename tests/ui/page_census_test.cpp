@@ -7,24 +7,14 @@
 #include "calc/run/compute_all.h"
 #include "core/records/working_records.h"
 #include "pages/input_check.h"
-#include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/default_program_settings.h"
-#include "shell/start_pages.h"
-#include "shell/topic_guide.h"
-#include "shell/users.h"
 #include "texts/texts_state.h"
-#include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
-#include "ui/forms/forms_state.h"
-#include "ui/forms/host_forms.h"
-#include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
 #include "support/env_testing.h"
-#include "support/fixtures_x99a.h"
-#include "support/registered_pages.h"
+#include "support/fixture_pages_x99a.h"
 
 #include <gtest/gtest.h>
 
@@ -92,39 +82,13 @@ class PageCensus : public vx::testing::ProgramRootTest {
 protected:
     void TearDown() override
     {
-        vx::reset_forms_state();
-        vx::widgets::reset_application_state();
-        UiVisible = false;
+        vx::test::close_fixture_pages();
         ProgramRootTest::TearDown();
     }
 
-    // Opens the fixture as the user does, with the forms on the recording
-    // backend and the program's pages registered.
     void open_fixture(const vx::test::ProjectFixture& f)
     {
-        vx::reset_forms_state();
-        vx::widgets::reset_application_state();
-        vx::reset_all_state();
-        vx::install_synthetic_texts();
-        P_SetProgramFolder();
-        ProgramVersion = vx::test::kFixtureVersion;
-        P_DefaultCommonData();
-        P_DefaultProgramSettings();
-        P_ResetProject();
-        ASSERT_TRUE(vx::test::open_project_fixture(f, std::string(VX_FIXTURES_DIR) + "/projects"));
-        vx::widgets::set_backend(&backend);
-        P_InitScreen();
-        P_InitColours();
-        P_CreateHostForms();
-        ASSERT_NE(P_CreateWoFiForm(), nullptr); // the guide's window, as the start-up makes it
-        vx::test::register_program_pages();
-        P_FillPageTable(true);
-        UiVisible = true;
-        // A user who is logged in, has seen the start page once (it took
-        // the user's name over) and has confirmed the privacy note.
-        UserName = "CENSUS";
-        UserChanged = false;
-        vx::gStartPages.PrivacyConfirmed = true;
+        ASSERT_TRUE(vx::test::open_fixture_pages(f, std::string(VX_FIXTURES_DIR) + "/projects", backend)) << f.file;
     }
 
     // Opens every page the table offers; each fault as "page: what".
