@@ -27,6 +27,7 @@
 #include "pages/product_search_pages.h"
 #include "shell/users_page.h"
 #include "shell/info_pages.h"
+#include "shell/start_pages.h"
 #include "ui/result_page.h"
 
 namespace vx::test {
@@ -39,6 +40,7 @@ inline void register_program_pages()
     P_RegisterModulePages();
     P_RegisterWebPages();
     P_RegisterUserPages();
+    P_RegisterStartPages();
     P_RegisterSettingsPages();
     P_RegisterSitePages();
     P_RegisterOutletPages();

@@ -15,6 +15,7 @@
 #include "shell/shell_service.h"
 #include "shell/topic_guide.h"
 #include "shell/startup.h"
+#include "shell/users.h"
 #include "tests/support/nine_room_network.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/soot_fire/soot_fire.h"
@@ -621,4 +622,39 @@ TEST_F(PagePoolGuard, FullestAssignmentAndJunctionProject)
     for (int i = 1; i <= e2b.Rows.Used; ++i)
         if (e2b.Rows[i].LinkId == 1 && e2b.Rows[i].ValueRec.e2b()) Abla[60].ActiveElement = &e2b.Rows[i];
     EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
+}
+
+// Every fitting line of the connecting-piece geometry in use (a used line
+// takes five rows of its form), and the start page under each program
+// language: one without a flag of its own shows a flag button for every
+// language that has one.
+TEST_F(PagePoolGuard, AllFittingLinesAndTheStartPageInEveryLanguage)
+{
+    start(1);
+    for (int used : {7, 8}) {
+        const std::int32_t pieces = f_VerbSectionCount(0);
+        ASSERT_GE(pieces, 1);
+        EDaten.E2B.VGeoEN = 1;
+        TAKGeoE& g = EDaten.AKGeoE[34];
+        g.H = vx::test::num(-1.0);
+        g.L = vx::test::num(3.0);
+        for (int r = 1; r <= used; ++r) {
+            g.Wid[r].Anz = vx::test::sel(2);
+            g.Wid[r].Art = vx::test::sel(1, "Bend");
+        }
+        SelectedElement = 1;
+        EXPECT_EQ(pool_overruns(), std::vector<std::string>{}) << used << " fitting lines";
+    }
+    UserName = "POOL";
+    UserChanged = false;
+    for (std::int32_t language = 0; language <= 23; ++language) {
+        UserCfg.Sprache.Code = language;
+        TvxForm* f = f_PageHostForm(16);
+        ASSERT_NE(f, nullptr);
+        f->Buttons.Refused = f->Rows.Refused = f->Labels.Refused = f->Panels.Refused = 0;
+        P_MarkPageChain(16);
+        P_BuildPage(16, 0);
+        EXPECT_EQ(f->Buttons.Refused + f->Rows.Refused + f->Labels.Refused + f->Panels.Refused, 0)
+            << "language " << language;
+    }
 }

@@ -68,7 +68,11 @@ TDat0Form::TDat0Form()
 
 TDat1Form::TDat1Form()
 {
-    P_CreateKomps(1, 20, 20, 80, 40, 15, 30, 0);
+    // The connecting-piece fittings take five rows per fitting line, eight
+    // lines at most; the start page shows a flag button for each of 15
+    // languages when the program's own has none, beside its start and
+    // notice buttons.
+    P_CreateKomps(1, 20, 20, 80, 40, 20, 45, 0);
     common(*this, fkDat1, kind_range(2, 3));
     hidden_with_system_menu(*this);
 }

@@ -1,0 +1,359 @@
+#pragma once
+// The project files of tests/fixtures/projects/: realistic projects as a
+// user saves them, written by tools/fixtures_main.cpp and read by the tests
+// that open every page on every project. Each project is built with the
+// tests' own builders and stored through the program's save routine, so the
+// committed files are real project files; the test that loads them builds
+// them again and compares, so they cannot drift from the builders.
+//
+// Builders give their numbers no quantity; a saved project carries the
+// quantity and display unit of a new project's field with each number, so
+// that the pages show the units.
+#include "calc/record/calc_data.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "core/environment/environment_state.h"
+#include "core/files/file_load_save.h"
+#include "core/records/working_records.h"
+#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "modules/masonry/masonry_tables.h"
+#include "modules/soot_fire/soot_fire.h"
+#include "shell/default_program_settings.h"
+#include "shell/project_reset.h"
+
+#include "support/boiler_installations.h"
+#include "support/ceramic_liner_project.h"
+#include "support/masonry_heater_project.h"
+#include "support/project_builder.h"
+#include "support/record_testing.h"
+#include "support/soot_fire_project.h"
+
+#include <array>
+#include <cstring>
+#include <vector>
+#include <memory>
+#include <type_traits>
+#include <string>
+
+namespace vx::test {
+
+// One strand, one connecting piece (1 m high, 1.5 m long, 130 mm) into a
+// chimney section of h (m) of 150 mm, insulated, negative pressure, dry,
+// outside air 258 K, a plain junction at the chimney foot.
+inline void single_strand_chimney(ProjectBuilder& b, double h = 8.0)
+{
+    b.strand(1).chimney(1).air(2, 11).sets(112, {letters({1})}).site(260, 258).finish();
+    auto& k = EDaten.KonzepE;
+    k.Betriebsweise = sel(1);
+    k.BetriebsweiseW = sel(1);
+    pipe_product(EDaten.AKManE[f_SManSetOfLetter(1)], 0.15, 0.05, 0.04);
+    pipe_product(EDaten.AKManE[f_VManSetOfLetter(1)], 0.13, 0.03, 0.04);
+    TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];
+    g.H = g.L = num(h);
+    TAKGeoE& v = EDaten.AKGeoE[f_VGeoSetOfLetter(1)];
+    v.H = num(1.0);
+    v.L = num(1.5);
+    ambient(258, 293);
+    plain_junctions_typed_pairs(2);
+}
+
+// The example house: a single-family house with a 20 kW gas boiler (400 K,
+// CO2 9 %, 10.5 g/s, 5 Pa draught need), its connecting piece and an
+// insulated chimney of 8 m.
+inline void fixture_example_house()
+{
+    ProjectBuilder b;
+    single_strand_chimney(b);
+    b.heater(1, 20, 400, 5, 40, 20);
+    TWerzE& w = EDaten.WerzE[1];
+    w.mW[2] = num(0.0105);
+    w.Co2W[2] = num(0.09);
+    w.QSAuto = yes();
+    EDaten.AdrE.SubAdresse[1].Item[1].Text = "Beispiel Einfamilienhaus";
+}
+
+// A gas condensing boiler and a wood stove on one chimney, each on its own
+// connecting piece, a draught stabiliser at the chimney foot, both standing
+// in one installation room whose combustion air comes through the room's
+// network from outside (one duct of 125 mm, 4 m, 1 m rise).
+inline void fixture_boiler_and_stove()
+{
+    ProjectBuilder b;
+    b.strand(2).chimney(2).air(2, 23).site(260, 258);
+    b.sets(60, {letters({1}), letters({2})});
+    b.sets(112, {letters({1}), letters({2})}).finish();
+    auto& k = EDaten.KonzepE;
+    k.Betriebsweise = sel(1);
+    k.BetriebsweiseW = sel(1);
+    pipe_product(EDaten.AKManE[f_SManSetOfLetter(1)], 0.18, 0.05, 0.04);
+    for (int v = 1; v <= 4; ++v)
+        if (f_VManSetOfLetter(v) >= 1) pipe_product(EDaten.AKManE[f_VManSetOfLetter(v)], 0.15, 0.03, 0.04);
+    for (int c : {1, 2}) {
+        TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(c)];
+        g.H = g.L = num(c == 1 ? 2.0 : 6.0);
+    }
+    for (int v = 1; v <= 4; ++v) {
+        const int g = f_VGeoSetOfLetter(v);
+        if (g < 1) continue;
+        EDaten.AKGeoE[g].H = num(0.5);
+        EDaten.AKGeoE[g].L = num(1.0);
+    }
+    ambient(258, 293);
+    // The condensing boiler (18 kW, 330 K, CO2 9.5 %, 8 g/s) and the wood
+    // stove (8 kW, 570 K, CO2 8 %, 7 g/s, 12 Pa).
+    b.heater(f_WerzSetOfLetter(1), 18, 330, 5, 70, 20);
+    b.heater(f_WerzSetOfLetter(2), 8, 570, 12, 50, 80);
+    TWerzE& boiler = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    boiler.mW[2] = num(0.008);
+    boiler.Co2W[2] = num(0.095);
+    TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(2)];
+    stove.mW[2] = num(0.007);
+    stove.Co2W[2] = num(0.08);
+    for (TWerzE* w : {&boiler, &stove}) w->QSAuto = yes();
+    plain_junctions_typed_pairs(3);
+    k.NLVVorh = yes();
+    k.NLV.EinbauOrt = sel(12);
+    k.NLV.a1 = num(100);
+    k.NLV.a2 = num(2000);
+    k.NLV.PNL = num(10);
+    k.NLV.PNLmin = num(10);
+    k.NLV.PNLmax = num(20);
+    EDaten.NL.T = num(283);
+    CommonData3.BerAuchOhneNL = code(2);
+    b.air_network(1, 1, [](TLvbE& lvb) {
+        lvb.LvbKategorie = sel(1);
+        lvb.RaumE[1].RBezE.Text = "Heizraum";
+        lvb.RaumE[1].RVolE = num(30);
+        TLKanE& d = lvb.LKanE(3, 1);
+        d.QS = round_section(0.125);
+        d.IWRauh = num(0.001);
+        d.L = num(4.0);
+        d.H = num(1.0);
+        d.Wid[1].Anz = sel(1);
+        d.Wid[1].Zeta = num(0.7);
+    });
+    EDaten.LvbAuswahl = sel(1);
+    EDaten.AdrE.SubAdresse[1].Item[1].Text = "Zweifamilienhaus mit Kaminofen";
+}
+
+// A masonry heater (10 kW, construction 20, three passes of 3.5 m) in an
+// industrial project whose free-standing flue of 200 mm is designed with
+// its walls and soot-fire data.
+inline void fixture_masonry_heater()
+{
+    ProjectBuilder b;
+    single_strand_chimney(b);
+    pipe_product(EDaten.AKManE[f_SManSetOfLetter(1)], 0.25, 0.05, 0.04);
+    pipe_product(EDaten.AKManE[f_VManSetOfLetter(1)], 0.2, 0.03, 0.04);
+    b.heater(1, 10, 923, 0, 91, 80);
+    masonry_heater();
+    masonry_passes(3, 3.5);
+    set_number(EDaten.HGZE[1].LGesamt, 10.5);
+    P_IvsDefaults();
+    set_free_standing_flue_designed();
+    EDaten.AdrE.SubAdresse[1].Item[1].Text = "Werkstatt mit Grundofen";
+}
+
+// A 10 kW oil boiler on a ceramic air-flue system of the module's maker:
+// a round liner of 160 mm in a square shaft of 220 mm, 3.5 m high, the
+// combustion air drawn down the shaft, a concentric connecting piece.
+inline void fixture_ceramic_liner()
+{
+    ProjectBuilder b;
+    b.strand(1).chimney(1).air(2, 21).site(260, 258);
+    b.heater(1, 10, 423, 5, 30, 10);
+    TWerzE& w = EDaten.WerzE[1];
+    w.mW[2] = num(0.005);
+    w.Co2W[2] = num(0.12);
+    w.QSAuto = yes();
+    w.QNminAngegeben = no();
+    w.MitGeblaese = no();
+    auto& k = EDaten.KonzepE;
+    k.Betriebsweise = sel(1);
+    k.BetriebsweiseW = sel(1);
+    b.chimney_product(1, [](TAKManE& p) {
+        p.Kategorie = sel(36001);
+        p.Hersteller = sel(203);
+        p.Typ = sel(9011000);
+        p.FU = sel(2);
+        p.QS[1] = round_section(0.16);
+        p.QS[2].QForm = sel(3);
+        p.QS[2].QX = num(0.22);
+        p.QS[2].QZ = sel(1);
+        p.QS[2].EckenRadius.State = 1;
+        for (int s = 1; s <= 2; ++s)
+            for (int i = 1; i <= 6; ++i) p.Schicht(s, i).Mat = sel(-1);
+        // The liner's wall of 12 mm fireclay, the shaft's of 50 mm
+        // lightweight concrete.
+        p.MArt[1] = p.MArt[2] = sel(1);
+        p.Schicht(1, 1).Mat = sel(400);
+        p.Schicht(1, 1).Dicke = num(0.012);
+        p.Schicht(1, 1).Wlz = num(1.0);
+        p.Schicht(2, 1).Mat = sel(400);
+        p.Schicht(2, 1).Dicke = num(0.05);
+        p.Schicht(2, 1).Wlz = num(0.3);
+        p.IWRauh[1] = p.IWRauh[2] = num(0.0015);
+        p.RiSpaMatE = sel(520);
+    });
+    b.chimney_geometry(1, [](TAKGeoE& g) { g.H = g.L = num(3.5); });
+    b.verb_product(1, [](TAKManE& p) {
+        pipe_product(p, 0.13, 0.001, 0.04);
+        p.Kategorie = sel(36001);
+        p.QS[2] = round_section(0.2);
+        p.MArt[2] = sel(1);
+        p.Schicht(2, 1).Mat = sel(400);
+        p.Schicht(2, 1).Dicke = num(0.001);
+        p.Schicht(2, 1).Wlz = num(50);
+        p.IWRauh[2] = num(0.001);
+        p.RiSpaMatE = sel(520);
+    });
+    b.verb_geometry(1, [](TAKGeoE& g) {
+        g.H = num(0.5);
+        g.L = num(1.0);
+    });
+    b.finish();
+    ambient(258, 293);
+    plain_junctions_typed_pairs(2);
+    EDaten.AdrE.SubAdresse[1].Item[1].Text = "Keramik-Innenrohr";
+}
+
+// Thirty 20 kW gas boilers, six on each of five strands, on a chimney of
+// 450 mm.
+inline void fixture_thirty_heaters()
+{
+    gas_boiler_strands(5, 6, 0.45, 3.0);
+    EDaten.AdrE.SubAdresse[1].Item[1].Text = "Heizzentrale mit 30 Kesseln";
+}
+
+// German program language: the masonry-heater and the ceramic-liner
+// modules are offered in German only.
+inline void german_program() { UserCfg.Sprache.Code = 1; }
+// The user's setting that applies the ceramic-liner module always.
+inline void ceramic_liner_always()
+{
+    german_program();
+    UserCfg.TessmarImmerAnwenden.Code = 2;
+}
+
+struct ProjectFixture {
+    const char* file; // in tests/fixtures/projects/
+    void (*build)();
+    // The program settings the project is opened under (they are the
+    // user's, not the file's).
+    void (*settings)();
+};
+
+inline constexpr std::array<ProjectFixture, 5> kProjectFixtures{{
+    {"example_house.vbq", fixture_example_house, german_program},
+    {"boiler_and_stove.vbq", fixture_boiler_and_stove, german_program},
+    {"masonry_heater.vbq", fixture_masonry_heater, german_program},
+    {"ceramic_liner.vbq", fixture_ceramic_liner, ceramic_liner_always},
+    {"thirty_heaters.vbq", fixture_thirty_heaters, german_program},
+}};
+
+// The version the fixtures are stored under: a fixed one, so that a new
+// program version does not change their bytes.
+inline constexpr const char* kFixtureVersion = "3.0.0";
+
+namespace detail {
+inline bool same_value(const TZahl& a, const TZahl& b)
+{
+    return a.Kind == b.Kind && a.State == b.State && std::memcmp(&a.Value, &b.Value, sizeof a.Value) == 0 &&
+           a.Quantity == b.Quantity && a.Unit == b.Unit;
+}
+inline bool same_value(const TAuswahl& a, const TAuswahl& b)
+{
+    return a.Kind == b.Kind && a.State == b.State && a.Code == b.Code && a.Text == b.Text;
+}
+inline bool same_value(const TAuswahlCode& a, const TAuswahlCode& b)
+{
+    return a.Kind == b.Kind && a.State == b.State && a.Code == b.Code;
+}
+template <typename T>
+    requires requires(T t) { t.Text; }
+bool same_value(const T& a, const T& b)
+{
+    return a.Kind == b.Kind && a.State == b.State && a.Text == b.Text;
+}
+inline bool same_value(std::int32_t a, std::int32_t b) { return a == b; }
+
+// Every value the builder left as the program's globals start (equal to
+// zero) takes the new project's; every value it wrote keeps its own, with
+// the field's kind, and a number without a quantity the field's quantity
+// and display unit.
+template <typename M>
+void onto_new_project(M& built, const M& zero, const M& fresh)
+{
+    if constexpr (DeclaredRecord<M>) {
+        std::vector<const void*> zeros, freshes;
+        M::visit_fields(zero, [&](FieldName, const auto& m) { zeros.push_back(&m); });
+        M::visit_fields(fresh, [&](FieldName, const auto& m) { freshes.push_back(&m); });
+        std::size_t i = 0;
+        M::visit_fields(built, [&](FieldName, auto& m) {
+            using T = std::remove_cvref_t<decltype(m)>;
+            onto_new_project(m, *static_cast<const T*>(zeros[i]), *static_cast<const T*>(freshes[i]));
+            ++i;
+        });
+    } else if constexpr (requires { built.begin(); }) {
+        auto* pb = built.begin();
+        const auto* pz = zero.begin();
+        const auto* pf = fresh.begin();
+        for (std::size_t k = 0; pb + k != built.end(); ++k) onto_new_project(pb[k], pz[k], pf[k]);
+    } else if (same_value(built, zero)) {
+        built = fresh;
+    } else if constexpr (!std::is_same_v<M, std::int32_t>) {
+        built.Kind = fresh.Kind;
+        if constexpr (std::is_same_v<M, TZahl>) {
+            if (built.Quantity == 0) {
+                built.Quantity = fresh.Quantity;
+                built.Unit = fresh.Unit;
+            }
+        }
+    }
+}
+} // namespace detail
+
+// Builds the fixture and saves it to path as a user's project: the
+// builder's values written onto a new project with the default program
+// settings; false when saving failed. The builders start from fresh
+// globals; the program folder and the texts are the caller's.
+inline bool write_project_fixture(const ProjectFixture& f, const std::string& path)
+{
+    f.build();
+    // The project record is too large for the stack.
+    const auto built = std::make_unique<TEDaten>(EDaten);
+    const TCommonData0 c0 = CommonData0;
+    const TCommonData1 c1 = CommonData1;
+    const TCommonData2 c2 = CommonData2;
+    const TCommonData3 c3 = CommonData3;
+    ProgramVersion = kFixtureVersion;
+    P_DefaultCommonData();
+    P_DefaultProgramSettings();
+    P_ResetProject();
+    auto onto = [](auto& record, const auto& built_record) {
+        using R = std::remove_cvref_t<decltype(record)>;
+        const auto fresh = std::make_unique<R>(record);
+        const auto zero = std::make_unique<R>();
+        record = built_record;
+        detail::onto_new_project(record, *zero, *fresh);
+    };
+    onto(EDaten, *built);
+    onto(CommonData0, c0);
+    onto(CommonData1, c1);
+    onto(CommonData2, c2);
+    onto(CommonData3, c3);
+    return f_SaveFile(path, '.', false);
+}
+
+// Opens the committed fixture from folder as the user opens a project, under
+// the fixture's program settings and with the sample design tables of the
+// masonry heater's derivations; false when the file did not load.
+inline bool open_project_fixture(const ProjectFixture& f, const std::string& folder)
+{
+    if (!f_LoadFile(folder + "/" + f.file, '-', false)) return false;
+    f.settings();
+    gCeramicLiner.TablesFolder = std::string(VX_SOURCE_DIR) + "/data/tessmar";
+    return trol_load_design_tables(kSampleTablesFolder);
+}
+
+} // namespace vx::test

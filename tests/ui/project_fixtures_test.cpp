@@ -1,0 +1,66 @@
+// The project fixtures of tests/fixtures/projects/: each committed file is
+// what the builders write today (so the files cannot drift from them), and
+// each loads, passes the input check and computes with complete results.
+#include "calc/run/compute_all.h"
+#include "core/files/file_load_save.h"
+#include "core/records/working_records.h"
+#include "pages/input_check.h"
+#include "pages/check_list.h"
+#include "shell/default_program_settings.h"
+
+#include "support/env_testing.h"
+#include "support/fixtures_x99a.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const std::string kProjectFixturesDir = std::string(VX_FIXTURES_DIR) + "/projects";
+
+class ProjectFixtures : public vx::testing::ProgramRootTest {
+protected:
+    void SetUp() override
+    {
+        ProgramRootTest::SetUp();
+        ProgramVersion = vx::test::kFixtureVersion;
+        P_DefaultCommonData();
+        P_DefaultProgramSettings();
+    }
+};
+
+TEST_F(ProjectFixtures, CommittedFilesAreWhatTheGeneratorWrites)
+{
+    for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) {
+        SCOPED_TRACE(f.file);
+        const std::string mine = root + "/" + f.file;
+        ASSERT_TRUE(vx::test::write_project_fixture(f, mine));
+        const std::string committed = vx::testing::slurp(kProjectFixturesDir + "/" + f.file);
+        ASSERT_FALSE(committed.empty()) << "missing; run: vx_fixtures tests/fixtures/projects";
+        EXPECT_TRUE(vx::testing::slurp(mine) == committed) << "out of date; run: vx_fixtures tests/fixtures/projects";
+    }
+}
+
+TEST_F(ProjectFixtures, EachLoadsPassesTheInputCheckAndComputes)
+{
+    for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) {
+        SCOPED_TRACE(f.file);
+        P_ResetProject();
+        vx::gTexts.MeldLog.clear();
+        ASSERT_TRUE(vx::test::open_project_fixture(f, kProjectFixturesDir));
+        EXPECT_EQ(f_CheckInput(true, true), 0) << [] {
+            std::string lines;
+            for (const std::string& l : CheckList) lines += l + "\n";
+            return lines;
+        }();
+        EXPECT_TRUE(f_ComputeAll(false, ""));
+        EXPECT_TRUE(ResultsValid) << vx::invalid_run_reason();
+        EXPECT_TRUE(vx::results_complete());
+        std::string shown;
+        for (const auto& m : vx::gTexts.MeldLog) shown += m.text + "\n";
+        EXPECT_EQ(shown, "");
+    }
+}
+
+} // namespace
