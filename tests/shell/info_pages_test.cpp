@@ -659,6 +659,7 @@ TEST_F(WithProgramData, HeatGeneratorExampleEntersTheProductOfItsVariant)
         // The product's sheet in the help window, then the example's message.
         EXPECT_TRUE(f_HelpWindowVisible());
         EXPECT_NE(help_text().find(w.Typ.Text), std::string::npos) << help_text();
+        EXPECT_EQ(help_text().find('~'), std::string::npos) << "a value the catalogue does not give\n" << help_text();
         ASSERT_FALSE(vx::gTexts.MeldLog.empty());
         const TMeldShown& m = vx::gTexts.MeldLog.back();
         EXPECT_EQ(m.title, "tolm-vorbex - Beispiel");
