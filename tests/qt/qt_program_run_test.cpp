@@ -3720,13 +3720,9 @@ TEST_F(XvfbProgram, GuidePortalExampleEntersAProductAndClosingOffersToSave)
              EXPECT_TRUE(ProjectModified);
              QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
          }},
-        {"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
-        {"save_offered", [] { return meld_waiting(); },
-         [] {
-             post_key(Qt::Key_Tab, "\t");
-             post_key(Qt::Key_Return, "\r");
-         }},
     };
+    append_end_refusing_save(steps);
+    steps.back().Optional = false; // the changed project must be offered for saving
     const std::string saved = slurp(project);
     EXPECT_EQ(run_program("b98p", std::move(steps)), 0);
     EXPECT_EQ(slurp(project), saved) << "saving was refused";
