@@ -23,6 +23,7 @@
 #include "support/registered_pages.h"
 #include "support/heater_page_forms.h"
 #include "texts/info/field_info.h"
+#include "texts/info/help_texts.h"
 #include "texts/info/info_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "shell/editions.h"
@@ -858,6 +859,9 @@ TEST_F(WithProgramData, ApprovalSearchOnTheBundledList)
     ASSERT_GE(list->Items.Count(), 1);
     EXPECT_TRUE(columns_apart(*list));
     P_ActivateElement(&f, list);
+    // Help before a line is marked: what the list is for.
+    P_ShowContextHelp(false, true);
+    EXPECT_NE(help_text().find("Markieren Sie eine Zulassung"), std::string::npos) << help_text();
     // A click on the first line: it is marked, then chosen.
     auto* box = list->ListBox();
     ASSERT_NE(box, nullptr);
