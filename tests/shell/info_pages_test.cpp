@@ -8,6 +8,9 @@
 
 #include "calc/predicates/heater_predicates.h"
 #include "core/datafiles/data_file_table.h"
+#include "ui/popups/popups.h"
+#include "pages/product_search.h"
+#include "core/datafiles/scrambler.h"
 #include "core/environment/environment_state.h"
 #include "texts/messages/messages.h"
 #include "ui/forms/choice_list.h"
@@ -963,6 +966,43 @@ TEST_F(WithProgramData, EveryJumpTopicActivatesTheRowOfItsSubject)
         EXPECT_GE(jumps, 20);
         EXPECT_EQ(zone, c.OutletRegion > 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// ---- the heat-generator pop-up ------------------------------------------------------
+
+// Pointing at a hit of the heat-generator search shows its values with the
+// program's decimal separator, though the search list stores them with a
+// point.
+TEST_F(WithProgramData, HeatGeneratorPopUpShowsNumbersAsTheProgramWritesThem)
+{
+    vx::test::write_portal_index(
+        prog, {vx::test::heater_portal_line(70, 1, "Gas-Brennwertkessel 15 kW") +
+               f_ScrambleText("15;4.8;97.5;11.6;2.4;65.5;35;80;-45")},
+        {});
+    UserCfg.WerzSuchHer[1].Code = 5;
+    P_GotoPage(83, false, true);
+    TvxForm* f = f_PageHostForm(83);
+    ASSERT_NE(f, nullptr);
+    TMV* list = vx::test::page_row(*f, &vx::gProductSearch.WerzChosenTyp);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Items.Count(), 1);
+    P_ActivateElement(f, list);
+    list->P_Highlight(list->Items.f_Item(0));
+    ASSERT_NE(vx::gPopups.WerzInfoForm, nullptr);
+    TWerzInfoForm& info = *vx::gPopups.WerzInfoForm;
+    EXPECT_TRUE(info.Visible());
+    struct Cell {
+        int Column, Row;
+        std::string Caption;
+    } cells[] = {
+        {1, 2, "15"}, {3, 2, "4,8 kW"}, {1, 3, "97,5"}, {1, 4, "11,6"}, {3, 4, "2,4 g/s"},
+        {1, 5, "65,5"}, {1, 6, "-45"},  {1, 7, "80"},
+    };
+    for (const Cell& c : cells) EXPECT_EQ(info.Cell(c.Column, c.Row).Caption(), c.Caption) << c.Column << "/" << c.Row;
 }
 
 } // namespace
