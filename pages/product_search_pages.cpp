@@ -7,6 +7,7 @@
 #include "core/editor/editor_helpers.h"
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
+#include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
@@ -525,12 +526,18 @@ void P_ShowWerzInfo()
         {1796, f_SemiField(tail, 9), "Pa", ""},
         {697, f_SemiField(tail, 8), "mm", ""},
     };
+    // The search list stores numbers with a point; they are shown as every
+    // number of the program is.
+    const auto shown = [](const std::string& raw) {
+        const double v = f_StrToReal(raw);
+        return f_IsUndefined(v) ? raw : f_RealToStr(v);
+    };
     int r = 2;
     for (const TInfoRow& row : rows) {
         set_cell(info, 0, r, f_Text1(st[row.Caption]), true);
-        set_cell(info, 1, r, row.Value);
+        set_cell(info, 1, r, shown(row.Value));
         set_cell(info, 2, r, row.Value.empty() ? "" : row.Unit);
-        set_cell(info, 3, r, row.Minimum.empty() ? "" : row.Minimum + " " + row.Unit);
+        set_cell(info, 3, r, row.Minimum.empty() ? "" : shown(row.Minimum) + " " + row.Unit);
         ++r;
     }
     place_beside_list(info, 388, 9 * f_LineHeight() + 4);

@@ -10,6 +10,8 @@
 #include "shell/approval_search.h"
 #include "shell/help_window.h"
 #include "ui/forms/input_element.h"
+#include "ui/forms/choice_list.h"
+#include "shell/topic_guide.h"
 #include "app/program_main.h"
 #include "air/network_pages.h"
 #include "air/network_queries.h"
@@ -3660,6 +3662,70 @@ TEST_F(XvfbProgram, GuideAboutAndApprovalSearchFromTheMainWindow)
     EXPECT_EQ(run_program("b98", std::move(steps)), 0);
     EXPECT_EQ(faults, std::vector<std::string>{});
     EXPECT_EQ(slurp(project), saved);
+}
+
+// A portal example chosen in the guide (run "b98p"): the guide closes, the
+// heat generator's page shows a random portal product of the shipped search
+// list with its sheet, the project is modified and closing offers to save.
+TEST_F(XvfbProgram, GuidePortalExampleEntersAProductAndClosingOffersToSave)
+{
+    std::string chosen;
+    const auto portal_line = [](TMV& list) {
+        for (int i = 0; i < list.Items.Count(); ++i)
+            if (f_ColumnText(list.Items.f_Item(i), 0).rfind("Portal - Beispiel 1", 0) == 0) return i;
+        return -1;
+    };
+    const auto guide_list = []() -> TMV* {
+        TvxForm* g = FormTable[fkGuide];
+        for (int i = 1; g && g->Visible() && i <= g->Rows.Used; ++i)
+            if (g->Rows[i].ValueRec == TValueRec(&vx::gGuide.Choice)) return &g->Rows[i];
+        return nullptr;
+    };
+    std::vector<TStep> steps = {
+        login_step(),
+        privacy_notice_step(),
+        {"start", [] { return idle() && main_form() && main_form()->Visible(); }, [] { post_key(Qt::Key_F12); }},
+        {"guide", [&] { return idle() && guide_list() && guide_list()->Items.Count() > 5; },
+         [&] {
+             EXPECT_FALSE(ProjectModified);
+             TMV* list = guide_list();
+             const int i = portal_line(*list);
+             ASSERT_GE(i, 0) << "the guide offers the portal examples";
+             chosen = f_ColumnText(list->Items.f_Item(i), 0);
+             // The arrow keys walk to the topic, Enter chooses it.
+             for (int k = list->HighlightIndex; k < i; ++k) post_key(Qt::Key_Down);
+         }},
+        {"topic_marked",
+         [&] {
+             TMV* list = guide_list();
+             return idle() && list && list->HighlightIndex >= 0 &&
+                    f_ColumnText(list->Items.f_Item(list->HighlightIndex), 0) == chosen;
+         },
+         [] { post_key(Qt::Key_Return, "\r"); }},
+        {"example_message", [] { return meld_waiting(); },
+         [] {
+             EXPECT_NE(vx::gTexts.MeldRec.title.find("Beispiel"), std::string::npos) << vx::gTexts.MeldRec.title;
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"page_61",
+         [] {
+             TvxForm* f = f_PageHostForm(61);
+             return idle() && !meld_waiting() && f && f->Visible() && f->PageNo == 61;
+         },
+         [&] {
+             const TWerzE& w = EDaten.WerzE[std::clamp(CurrentWerz, 1, 30)];
+             EXPECT_TRUE(w.Hersteller.Code > 0 && w.Typ.Code > 0) << chosen;
+             EXPECT_FALSE(FormTable[fkGuide] && FormTable[fkGuide]->Visible()) << "the guide closes";
+             EXPECT_TRUE(f_HelpWindowVisible()) << "the product's sheet";
+             EXPECT_TRUE(ProjectModified);
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+    };
+    append_end_refusing_save(steps);
+    steps.back().Optional = false; // the changed project must be offered for saving
+    const std::string saved = slurp(project);
+    EXPECT_EQ(run_program("b98p", std::move(steps)), 0);
+    EXPECT_EQ(slurp(project), saved) << "saving was refused";
 }
 
 #include "support/project_builder.h"

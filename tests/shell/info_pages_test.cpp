@@ -8,6 +8,9 @@
 
 #include "calc/predicates/heater_predicates.h"
 #include "core/datafiles/data_file_table.h"
+#include "ui/popups/popups.h"
+#include "pages/product_search.h"
+#include "core/datafiles/scrambler.h"
 #include "core/environment/environment_state.h"
 #include "texts/messages/messages.h"
 #include "ui/forms/choice_list.h"
@@ -23,6 +26,7 @@
 #include "support/registered_pages.h"
 #include "support/heater_page_forms.h"
 #include "texts/info/field_info.h"
+#include "texts/info/help_texts.h"
 #include "texts/info/info_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "shell/editions.h"
@@ -659,6 +663,7 @@ TEST_F(WithProgramData, HeatGeneratorExampleEntersTheProductOfItsVariant)
         // The product's sheet in the help window, then the example's message.
         EXPECT_TRUE(f_HelpWindowVisible());
         EXPECT_NE(help_text().find(w.Typ.Text), std::string::npos) << help_text();
+        EXPECT_EQ(help_text().find('~'), std::string::npos) << "a value the catalogue does not give\n" << help_text();
         ASSERT_FALSE(vx::gTexts.MeldLog.empty());
         const TMeldShown& m = vx::gTexts.MeldLog.back();
         EXPECT_EQ(m.title, "tolm-vorbex - Beispiel");
@@ -857,6 +862,9 @@ TEST_F(WithProgramData, ApprovalSearchOnTheBundledList)
     ASSERT_GE(list->Items.Count(), 1);
     EXPECT_TRUE(columns_apart(*list));
     P_ActivateElement(&f, list);
+    // Help before a line is marked: what the list is for.
+    P_ShowContextHelp(false, true);
+    EXPECT_NE(help_text().find("Markieren Sie eine Zulassung"), std::string::npos) << help_text();
     // A click on the first line: it is marked, then chosen.
     auto* box = list->ListBox();
     ASSERT_NE(box, nullptr);
@@ -958,6 +966,43 @@ TEST_F(WithProgramData, EveryJumpTopicActivatesTheRowOfItsSubject)
         EXPECT_GE(jumps, 20);
         EXPECT_EQ(zone, c.OutletRegion > 0);
     }
+}
+
+} // namespace
+
+namespace {
+
+// ---- the heat-generator pop-up ------------------------------------------------------
+
+// Pointing at a hit of the heat-generator search shows its values with the
+// program's decimal separator, though the search list stores them with a
+// point.
+TEST_F(WithProgramData, HeatGeneratorPopUpShowsNumbersAsTheProgramWritesThem)
+{
+    vx::test::write_portal_index(
+        prog, {vx::test::heater_portal_line(70, 1, "Gas-Brennwertkessel 15 kW") +
+               f_ScrambleText("15;4.8;97.5;11.6;2.4;65.5;35;80;-45")},
+        {});
+    UserCfg.WerzSuchHer[1].Code = 5;
+    P_GotoPage(83, false, true);
+    TvxForm* f = f_PageHostForm(83);
+    ASSERT_NE(f, nullptr);
+    TMV* list = vx::test::page_row(*f, &vx::gProductSearch.WerzChosenTyp);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Items.Count(), 1);
+    P_ActivateElement(f, list);
+    list->P_Highlight(list->Items.f_Item(0));
+    ASSERT_NE(vx::gPopups.WerzInfoForm, nullptr);
+    TWerzInfoForm& info = *vx::gPopups.WerzInfoForm;
+    EXPECT_TRUE(info.Visible());
+    struct Cell {
+        int Column, Row;
+        std::string Caption;
+    } cells[] = {
+        {1, 2, "15"}, {3, 2, "4,8 kW"}, {1, 3, "97,5"}, {1, 4, "11,6"}, {3, 4, "2,4 g/s"},
+        {1, 5, "65,5"}, {1, 6, "-45"},  {1, 7, "80"},
+    };
+    for (const Cell& c : cells) EXPECT_EQ(info.Cell(c.Column, c.Row).Caption(), c.Caption) << c.Column << "/" << c.Row;
 }
 
 } // namespace

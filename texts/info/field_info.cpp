@@ -331,6 +331,8 @@ TInfoColumns::TInfoColumns(const std::string& line, std::size_t skip)
     while (start <= line.size()) {
         const std::size_t semi = line.find(';', start);
         all.push_back(line.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
+        // "~" marks a value the catalogue does not give: the sheet leaves it out.
+        if (all.back() == "~") all.back().clear();
         if (semi == std::string::npos) break;
         start = semi + 1;
     }
