@@ -5,7 +5,10 @@
 // of each page. Every menu entry and tool-button hint that leads to a page
 // shows that page's caption from the page table.
 #include "calc/run/compute_all.h"
+#include "calc/topology/flue_paths.h"
 #include "pages/input_check.h"
+#include "print/schematic/schematic_layout.h"
+#include "print/schematic/schematic_state.h"
 #include "shell/actions.h"
 #include "shell/main_buttons.h"
 #include "shell/main_menu.h"
@@ -196,6 +199,15 @@ protected:
         }
     }
 
+    // The pictures of the graphics window that open a page when clicked.
+    static void graphics_edges(std::vector<ReachEdge>& out)
+    {
+        P_BuildPaths();
+        const vx::schematic::TGrafLayout layout = vx::schematic::f_GrafLayout(SchemaView);
+        for (const vx::schematic::TGrafPlacement& p : layout.Items)
+            if (p.ActionPage != 0) out.push_back({p.ActionPage, "picture \"" + p.Hint + "\" in the graphics window"});
+    }
+
     vx::widgets::TRecordingBackend backend;
 };
 
@@ -212,8 +224,13 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
             std::map<int, std::string> here;
             std::deque<int> todo;
             std::vector<ReachEdge> start;
+            // The start-up shows the start dialog: page 17 when a project was
+            // opened with the program, else page 16.
+            start.push_back({16, "program start"});
+            start.push_back({17, "program start with a project"});
             main_window_edges(start);
             command_edges(start);
+            graphics_edges(start);
             for (const ReachEdge& e : start)
                 if (!here.count(e.to) && f_PageCanOpen(e.to) && open_reach_page(e.to)) {
                     here[e.to] = e.click;
@@ -249,7 +266,7 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
     // surroundings of the outlet, catalogue choices) or are opened from the
     // graphics window or by a list choice, which the walk does not click.
     // The list is the truth: a page reached anew must leave it.
-    const std::vector<int> notYetReached = {16,  17,  18,  29,  30,  33,  44,  45,  51,  52,  53,  54,  55,  56,  57,
+    const std::vector<int> notYetReached = {29,  30,  33,  44,  45,  51,  52,  53,  54,  55,  56,  57,
                                             58,  59,  62,  69,  73,  77,  80,  82,  89,  93,  97,  98,  107, 115, 116,
                                             121, 127, 132, 134, 135, 136, 137, 139, 140, 142, 144, 157, 158, 159, 175};
     EXPECT_EQ(unreached, notYetReached);
