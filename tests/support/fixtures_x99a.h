@@ -132,6 +132,10 @@ inline void fixture_boiler_and_stove()
     q.QZ = sel(1);
     q.Gitter = code(2);
     q.GitterAnteil = num(0.2);
+    // The opening is the room's supply way, and its pressure loss is
+    // calculated.
+    room.RZulArtE = sel(12);
+    lvb.MitPLBer = code(2);
     EDaten.LvbAuswahl = sel(1);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Zweifamilienhaus mit Kaminofen";
 }
