@@ -217,43 +217,42 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
     // pages open on results; the input pages are the same as before).
     std::map<int, std::string> chain;
     std::map<int, int> clicks_of;
-    for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures)
-        for (const bool computed : {true}) {
-            ASSERT_TRUE(open_fixture(f, computed)) << f.file;
-            std::map<int, int> depth;
-            std::map<int, std::string> here;
-            std::deque<int> todo;
-            std::vector<ReachEdge> start;
-            // The start-up shows the start dialog: page 17 when a project was
-            // opened with the program, else page 16.
-            start.push_back({16, "program start"});
-            start.push_back({17, "program start with a project"});
-            main_window_edges(start);
-            command_edges(start);
-            graphics_edges(start);
-            for (const ReachEdge& e : start)
-                if (!here.count(e.to) && f_PageCanOpen(e.to) && open_reach_page(e.to)) {
-                    here[e.to] = e.click;
-                    depth[e.to] = 1;
-                    todo.push_back(e.to);
-                }
-            while (!todo.empty()) {
-                const int p = todo.front();
-                todo.pop_front();
-                for (const ReachEdge& e : edges_from(p)) {
-                    if (e.to <= 0 || e.to > 179 || here.count(e.to) || !f_PageCanOpen(e.to)) continue;
-                    if (!open_reach_page(e.to)) continue;
-                    here[e.to] = here[p] + " > " + e.click;
-                    depth[e.to] = depth[p] + 1;
-                    todo.push_back(e.to);
-                }
+    for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) {
+        ASSERT_TRUE(open_fixture(f, true)) << f.file;
+        std::map<int, int> depth;
+        std::map<int, std::string> here;
+        std::deque<int> todo;
+        std::vector<ReachEdge> start;
+        // The start-up shows the start dialog: page 17 when a project was
+        // opened with the program, else page 16.
+        start.push_back({16, "program start"});
+        start.push_back({17, "program start with a project"});
+        main_window_edges(start);
+        command_edges(start);
+        graphics_edges(start);
+        for (const ReachEdge& e : start)
+            if (!here.count(e.to) && f_PageCanOpen(e.to) && open_reach_page(e.to)) {
+                here[e.to] = e.click;
+                depth[e.to] = 1;
+                todo.push_back(e.to);
             }
-            for (const auto& [page, clicks] : here)
-                if (!chain.count(page) || depth[page] < clicks_of[page]) {
-                    chain[page] = std::string(f.file) + ": " + clicks;
-                    clicks_of[page] = depth[page];
-                }
+        while (!todo.empty()) {
+            const int p = todo.front();
+            todo.pop_front();
+            for (const ReachEdge& e : edges_from(p)) {
+                if (e.to <= 0 || e.to > 179 || here.count(e.to) || !f_PageCanOpen(e.to)) continue;
+                if (!open_reach_page(e.to)) continue;
+                here[e.to] = here[p] + " > " + e.click;
+                depth[e.to] = depth[p] + 1;
+                todo.push_back(e.to);
+            }
         }
+        for (const auto& [page, clicks] : here)
+            if (!chain.count(page) || depth[page] < clicks_of[page]) {
+                chain[page] = std::string(f.file) + ": " + clicks;
+                clicks_of[page] = depth[page];
+            }
+    }
     std::vector<int> unreached, closed;
     for (int p = 1; p <= 179; ++p) {
         if (!vx::f_PageTableRow(p) || kReachPagesWithoutBuilder.count(p)) continue;
