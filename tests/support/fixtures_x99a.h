@@ -226,6 +226,19 @@ inline void fixture_ceramic_liner()
 inline void fixture_thirty_heaters()
 {
     gas_boiler_strands(5, 6, 0.45, 3.0);
+    // A speed-controlled flue-gas fan at the outlet, given by its curve.
+    TKonzepE& k = EDaten.KonzepE;
+    k.SKVVorh = yes();
+    TSKV& f = k.SKV;
+    f.Hersteller = sel(5);
+    f.Typ = sel(1);
+    f.Regelbar = yes();
+    f.DrehzahlBezug = f.Drehzahl0 = f.Drehzahl = num(1400);
+    f.DrehzahlMin = num(500);
+    f.DrehzahlMax = num(1400);
+    f.Vmin0 = num(100);
+    f.Vmax0 = num(600);
+    f.a[0] = num(150);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Heizzentrale mit 30 Kesseln";
 }
 
