@@ -74,12 +74,12 @@ inline void fixture_example_house()
 
 // A gas condensing boiler and a wood stove on one chimney, each on its own
 // connecting piece, a draught stabiliser at the chimney foot, both standing
-// in one installation room whose combustion air comes through the room's
-// network from outside (one duct of 125 mm, 4 m, 1 m rise).
+// in one installation room that takes its combustion air from outside
+// through an opening of 150 x 150 mm behind a grille (the room's network).
 inline void fixture_boiler_and_stove()
 {
     ProjectBuilder b;
-    b.strand(2).chimney(2).air(2, 23).site(260, 258);
+    b.strand(2).chimney(2).air(1, 11).site(260, 258);
     b.sets(60, {letters({1}), letters({2})});
     b.sets(112, {letters({1}), letters({2})}).finish();
     auto& k = EDaten.KonzepE;
@@ -120,18 +120,22 @@ inline void fixture_boiler_and_stove()
     k.NLV.PNLmax = num(20);
     EDaten.NL.T = num(283);
     CommonData3.BerAuchOhneNL = code(2);
-    b.air_network(1, 1, [](TLvbE& lvb) {
-        lvb.LvbKategorie = sel(1);
-        lvb.RaumE[1].RBezE.Text = "Heizraum";
-        lvb.RaumE[1].RVolE = num(30);
-        TLKanE& d = lvb.LKanE(3, 1);
-        d.QS = round_section(0.125);
-        d.IWRauh = num(0.001);
-        d.L = num(4.0);
-        d.H = num(1.0);
-        d.Wid[1].Anz = sel(1);
-        d.Wid[1].Zeta = num(0.7);
-    });
+    TLvbE& lvb = EDaten.LvbE[1];
+    lvb.LvbKategorie = sel(1);
+    TRaumE& room = lvb.RaumE[1];
+    room.RBezE.Text = "Heizraum";
+    room.RVolE = num(30);
+    TQuerschnittE& q = room.RLOeffE[1].QS;
+    q.AlterXY = sel(1);
+    q.QForm = sel(3);
+    q.QX = num(0.15);
+    q.QZ = sel(1);
+    q.Gitter = code(2);
+    q.GitterAnteil = num(0.2);
+    // The opening is the room's supply way, and its pressure loss is
+    // calculated.
+    room.RZulArtE = sel(12);
+    lvb.MitPLBer = code(2);
     EDaten.LvbAuswahl = sel(1);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Zweifamilienhaus mit Kaminofen";
 }
@@ -222,6 +226,19 @@ inline void fixture_ceramic_liner()
 inline void fixture_thirty_heaters()
 {
     gas_boiler_strands(5, 6, 0.45, 3.0);
+    // A speed-controlled flue-gas fan at the outlet, given by its curve.
+    TKonzepE& k = EDaten.KonzepE;
+    k.SKVVorh = yes();
+    TSKV& f = k.SKV;
+    f.Hersteller = sel(5);
+    f.Typ = sel(1);
+    f.Regelbar = yes();
+    f.DrehzahlBezug = f.Drehzahl0 = f.Drehzahl = num(1400);
+    f.DrehzahlMin = num(500);
+    f.DrehzahlMax = num(1400);
+    f.Vmin0 = num(100);
+    f.Vmax0 = num(600);
+    f.a[0] = num(150);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Heizzentrale mit 30 Kesseln";
 }
 

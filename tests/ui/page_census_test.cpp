@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <exception>
 #include <map>
 #include <set>
@@ -151,6 +152,35 @@ TEST_F(PageCensus, EveryPageOpensOnEveryFixtureThatOffersIt)
     }
     EXPECT_EQ(withoutBuilder, std::vector<int>{});
     EXPECT_EQ(neverOpened, std::vector<int>{});
+}
+
+} // namespace
+
+namespace {
+
+// The registrations that the program's start-up makes, read from its source.
+std::set<std::string> census_registrations_in(const std::string& file)
+{
+    const std::string text = vx::testing::slurp(file);
+    std::set<std::string> found;
+    const std::string head = "P_Register";
+    for (std::size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
+        std::size_t end = at + head.size();
+        while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) ++end;
+        const std::string name = text.substr(at, end - at);
+        if (name.size() > head.size() + 5 && name.ends_with("Pages") && text.compare(end, 3, "();") == 0)
+            found.insert(name);
+    }
+    return found;
+}
+
+// The tests open the pages the program opens: every page registration of
+// the start-up is made by the tests' registration too.
+TEST(PageCensusRegistrations, TheTestsRegisterEveryPageBuilderTheProgramRegisters)
+{
+    const std::set<std::string> program = census_registrations_in(std::string(VX_SOURCE_DIR) + "/app/program_main.cpp");
+    ASSERT_GT(program.size(), 20u);
+    EXPECT_EQ(census_registrations_in(std::string(VX_SOURCE_DIR) + "/tests/support/registered_pages.h"), program);
 }
 
 } // namespace

@@ -1,0 +1,316 @@
+// The reachability walk: from the main window, over the menu table, the
+// tool and workflow buttons, the parent of every page, the page-opening
+// rows of every page met and its step buttons, every page with a builder is
+// reached on the project fixtures. The walk prints the shortest click chain
+// of each page. Every menu entry and tool-button hint that leads to a page
+// shows that page's caption from the page table.
+#include "calc/run/compute_all.h"
+#include "calc/topology/flue_paths.h"
+#include "pages/input_check.h"
+#include "print/schematic/schematic_layout.h"
+#include "print/schematic/schematic_state.h"
+#include "shell/actions.h"
+#include "shell/main_buttons.h"
+#include "shell/main_menu.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/input_row.h"
+#include "ui/forms/page_widgets.h"
+#include "ui/navigation.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include "support/env_testing.h"
+#include "support/fixture_pages_x99a.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <deque>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Pages of the table without a builder of their own.
+const std::set<int> kReachPagesWithoutBuilder = {0, 14, 19, 20, 21, 22, 36, 37, 65, 160};
+
+struct ReachEdge {
+    int to;
+    std::string click;
+};
+
+// The page the user sees in front: the host form of the page last opened.
+int shown_page(int asked)
+{
+    const TvxForm* f = f_PageHostForm(asked);
+    return f && f->Visible() ? f->PageNo : -1;
+}
+
+bool open_reach_page(int p)
+{
+    P_GotoPage(static_cast<std::uint8_t>(p), false, true);
+    return shown_page(p) == p;
+}
+
+// The menu entries and tool buttons that lead to a page, as they stand now.
+void main_window_edges(std::vector<ReachEdge>& out)
+{
+    for (int k = 1; k <= 11; ++k)
+        for (int j = 0; j <= 99; ++j)
+            for (int i = 0; i <= 9; ++i) {
+                const TMenuDef d = P_MenuDef(k, j, i);
+                if (d.Caption.empty() || !d.Enabled || !d.Active || d.Page == 0) continue;
+                out.push_back({d.Page, "menu \"" + d.Caption + "\""});
+            }
+    for (int n = 1; n <= 100; ++n) {
+        const TButtonDef d = P_ButtonDef(n, f_ActiveElement());
+        if (d.Kind != 1 || !d.Visible || d.Page == 0) continue;
+        out.push_back({d.Page, "button \"" + d.Hint + "\""});
+    }
+}
+
+class PageReach : public vx::testing::ProgramRootTest {
+protected:
+    void TearDown() override
+    {
+        vx::test::close_fixture_pages();
+        ProgramRootTest::TearDown();
+    }
+    bool open_fixture(const vx::test::ProjectFixture& f, bool computed)
+    {
+        if (!vx::test::open_fixture_pages(f, std::string(VX_FIXTURES_DIR) + "/projects", backend)) return false;
+        if (!computed) return true;
+        return f_CheckInput(true, true) == 0 && f_ComputeAll(false, "");
+    }
+
+    // Everything the user can click on page p that opens a page.
+    std::vector<ReachEdge> edges_from(int p)
+    {
+        std::vector<ReachEdge> out;
+        if (!open_reach_page(p)) return out;
+        main_window_edges(out);
+        if (Abla[p].Parent != 0) out.push_back({Abla[p].Parent, "its parent page"});
+        // The rows that open a page, on the page and its parents.
+        for (int q = p; q > 0 && q <= 179; q = Abla[q].Parent) {
+            TvxForm* f = f_PageHostForm(q);
+            if (!f) break;
+            for (int i = 1; i <= f->Rows.Used; ++i) {
+                const TMV& r = f->Rows[i];
+                if (!r.RowVisible || r.LinkedPage == 0) continue;
+                out.push_back({r.LinkedPage, "row \"" + r.Caption + "\""});
+            }
+            if (Abla[q].Parent == q) break;
+        }
+        // The page's picture buttons that name their page.
+        if (TvxForm* f = f_PageHostForm(p))
+            for (int i = 1; i <= f->Buttons.Used; ++i) {
+                const TDatSB& b = f->Buttons[i];
+                if (b.Visible() && b.Page != 0) out.push_back({b.Page, "button \"" + b.Hint() + "\""});
+            }
+        // The rows, their extra buttons and the picture buttons that run a
+        // command: each clicked on the page freshly opened, the project put
+        // back afterwards.
+        for (int i = 1;; ++i) {
+            if (!open_reach_page(p)) break;
+            TvxForm* f = f_PageHostForm(p);
+            const int rows = f->Rows.Used;
+            if (i > 2 * rows + f->Buttons.Used) break;
+            std::string what;
+            if (i <= 2 * rows) {
+                TMV& r = f->Rows[(i + 1) / 2];
+                if (!r.RowVisible) continue;
+                if (i % 2 == 1) {
+                    if (r.OnExecute == NoCallback) continue;
+                    what = "row \"" + r.Caption + "\"";
+                    click_restoring([&r] { r.P_Execute(); });
+                } else {
+                    if (r.OnExtra == NoCallback || r.ExtraHint.empty()) continue;
+                    what = "button \"" + r.ExtraHint + "\" of row \"" + r.Caption + "\"";
+                    click_restoring([&r] { r.OnExtra(); });
+                }
+            } else {
+                TDatSB& b = f->Buttons[i - 2 * rows];
+                if (!b.Visible() || b.Page != 0 || (!b.OnClickProc && b.Action == 0)) continue;
+                what = "button \"" + b.Hint() + "\"";
+                click_restoring([&b] { b.Click(); });
+            }
+            if (CurrentForm && CurrentForm->PageNo != p && CurrentForm->Visible())
+                out.push_back({CurrentForm->PageNo, what});
+        }
+        // The step buttons.
+        for (const bool forward : {true, false}) {
+            if (!open_reach_page(p)) break;
+            TvxForm* f = f_PageHostForm(p);
+            const bool moved = forward ? f_NextStep(f, true, 0) : f_PrevStep(f, true, 0);
+            if (moved && CurrentForm) out.push_back({CurrentForm->PageNo, forward ? "next step" : "previous step"});
+        }
+        return out;
+    }
+
+    // Runs the click; whatever it changed in the project and the settings
+    // is put back, and a program end it asked for is cancelled.
+    template <typename F>
+    void click_restoring(F&& click)
+    {
+        const auto project = std::make_unique<TEDaten>(EDaten);
+        const auto settings = std::make_unique<TUserCfg>(UserCfg);
+        const TCommonData0 c0 = CommonData0;
+        const TCommonData1 c1 = CommonData1;
+        const TCommonData2 c2 = CommonData2;
+        const TCommonData3 c3 = CommonData3;
+        click();
+        EDaten = *project;
+        UserCfg = *settings;
+        CommonData0 = c0;
+        CommonData1 = c1;
+        CommonData2 = c2;
+        CommonData3 = c3;
+        ProgramEnding = false;
+        vx::widgets::gApplication.Terminated = false;
+        vx::gTexts.MeldRec.pending = false;
+    }
+
+    // The commands of the menu and the tool buttons, each run from the
+    // main window: the page each opens.
+    void command_edges(std::vector<ReachEdge>& out)
+    {
+        std::vector<std::pair<std::uint8_t, std::string>> commands;
+        for (int k = 1; k <= 11; ++k)
+            for (int j = 0; j <= 99; ++j)
+                for (int i = 0; i <= 9; ++i) {
+                    const TMenuDef d = P_MenuDef(k, j, i);
+                    if (d.Caption.empty() || !d.Enabled || !d.Active || d.Page != 0 || d.Action == 0) continue;
+                    commands.push_back({d.Action, "menu \"" + d.Caption + "\""});
+                }
+        for (int n = 1; n <= 100; ++n) {
+            const TButtonDef d = P_ButtonDef(n, f_ActiveElement());
+            if (d.Kind != 1 || !d.Visible || d.Page != 0 || d.Action == 0) continue;
+            commands.push_back({d.Action, "button \"" + d.Hint + "\""});
+        }
+        for (const auto& [action, what] : commands) {
+            const std::uint32_t before = vx::gPageSwitch.Switches;
+            click_restoring([a = action] { P_AktiviereAktion(a, false); });
+            if (vx::gPageSwitch.Switches != before && CurrentForm && CurrentForm->Visible())
+                out.push_back({CurrentForm->PageNo, what});
+        }
+    }
+
+    // The pictures of the graphics window that open a page when clicked.
+    static void graphics_edges(std::vector<ReachEdge>& out)
+    {
+        P_BuildPaths();
+        const vx::schematic::TGrafLayout layout = vx::schematic::f_GrafLayout(SchemaView);
+        for (const vx::schematic::TGrafPlacement& p : layout.Items)
+            if (p.ActionPage != 0) out.push_back({p.ActionPage, "picture \"" + p.Hint + "\" in the graphics window"});
+    }
+
+    vx::widgets::TRecordingBackend backend;
+};
+
+TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
+{
+    // Shortest chain per page over every fixture, computed (the result
+    // pages open on results; the input pages are the same as before).
+    std::map<int, std::string> chain;
+    std::map<int, int> clicks_of;
+    for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) {
+        ASSERT_TRUE(open_fixture(f, true)) << f.file;
+        std::map<int, int> depth;
+        std::map<int, std::string> here;
+        std::deque<int> todo;
+        std::vector<ReachEdge> start;
+        // The start-up shows the start dialog: page 17 when a project was
+        // opened with the program, else page 16.
+        start.push_back({16, "program start"});
+        start.push_back({17, "program start with a project"});
+        main_window_edges(start);
+        command_edges(start);
+        graphics_edges(start);
+        for (const ReachEdge& e : start)
+            if (!here.count(e.to) && f_PageCanOpen(e.to) && open_reach_page(e.to)) {
+                here[e.to] = e.click;
+                depth[e.to] = 1;
+                todo.push_back(e.to);
+            }
+        while (!todo.empty()) {
+            const int p = todo.front();
+            todo.pop_front();
+            for (const ReachEdge& e : edges_from(p)) {
+                if (e.to <= 0 || e.to > 179 || here.count(e.to) || !f_PageCanOpen(e.to)) continue;
+                if (!open_reach_page(e.to)) continue;
+                here[e.to] = here[p] + " > " + e.click;
+                depth[e.to] = depth[p] + 1;
+                todo.push_back(e.to);
+            }
+        }
+        for (const auto& [page, clicks] : here)
+            if (!chain.count(page) || depth[page] < clicks_of[page]) {
+                chain[page] = std::string(f.file) + ": " + clicks;
+                clicks_of[page] = depth[page];
+            }
+    }
+    std::vector<int> unreached, closed;
+    for (int p = 1; p <= 179; ++p) {
+        if (!vx::f_PageTableRow(p) || kReachPagesWithoutBuilder.count(p)) continue;
+        if (!f_PageCanOpen(p)) closed.push_back(p);
+        else if (!chain.count(p)) unreached.push_back(p);
+    }
+    for (const auto& [page, clicks] : chain) std::printf("page %3d: %s\n", page, clicks.c_str());
+    // The pages the walk does not reach yet: they need data the fixtures do
+    // not hold (openings, ducts and exhaust appliances of the rooms, the
+    // surroundings of the outlet, catalogue choices) or are opened from the
+    // graphics window or by a list choice, which the walk does not click.
+    // The list is the truth: a page reached anew must leave it.
+    const std::vector<int> notYetReached = {29,  30,  33,  45,  52,  53,  54,  55,  56,  57,  58,  59,  62,  69,
+                                            73,  77,  80,  82,  89,  93,  97,  98,  107, 115, 116, 121, 127, 132,
+                                            134, 135, 136, 137, 139, 140, 142, 144, 157, 158, 159, 175};
+    EXPECT_EQ(unreached, notYetReached);
+    EXPECT_EQ(closed, std::vector<int>{});
+}
+
+} // namespace
+
+namespace {
+
+// A menu entry or a tool button that leads to a page names it with the
+// page's caption from the page table (a button's hint may add its key);
+// on every page of the example house, where the entries follow the page.
+// The entries with a text of their own: the guide's (its page has no
+// caption), the wall-layer button's and the button that follows the active
+// row (F6), whose target changes with the row.
+TEST_F(PageReach, MenuEntriesAndButtonHintsShowTheirPagesCaption)
+{
+    const std::set<int> ownMenuText = {1020, 10120};
+    const std::set<int> ownHint = {39, 48, 77};
+    ASSERT_TRUE(open_fixture(vx::test::kProjectFixtures[0], true));
+    std::set<std::string> wrong;
+    for (int p = 0; p <= 179; ++p) {
+        if (p > 0 && (!f_PageCanOpen(p) || !open_reach_page(p))) continue;
+        for (int k = 1; k <= 11; ++k)
+            for (int j = 0; j <= 99; ++j)
+                for (int i = 0; i <= 9; ++i) {
+                    const TMenuDef d = P_MenuDef(k, j, i);
+                    if (d.Caption.empty() || d.Page == 0 || d.Caption == Abla[d.Page].Caption) continue;
+                    if (ownMenuText.count(k * 1000 + j * 10 + i)) continue;
+                    wrong.insert("menu " + std::to_string(k * 1000 + j * 10 + i) + " \"" + d.Caption +
+                                 "\" for page " + std::to_string(d.Page) + " \"" + Abla[d.Page].Caption + "\"");
+                }
+        for (int n = 1; n <= 100; ++n) {
+            const TButtonDef d = P_ButtonDef(n, f_ActiveElement());
+            if (d.Kind != 1 || d.Page == 0 || !d.ShowHint || ownHint.count(n)) continue;
+            const std::string& caption = Abla[d.Page].Caption;
+            if (d.Hint == caption || d.Hint.rfind(caption + " (", 0) == 0) continue;
+            wrong.insert("button " + std::to_string(n) + " \"" + d.Hint + "\" for page " + std::to_string(d.Page) +
+                         " \"" + caption + "\"");
+        }
+    }
+    std::string all;
+    for (const std::string& w : wrong) all += w + "\n";
+    EXPECT_EQ(all, "");
+}
+
+} // namespace
