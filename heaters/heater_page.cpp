@@ -142,17 +142,20 @@ void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
 {
     if (!f_WerzBurnsSolidFuel(werz_no())) return;
     std::string text;
-    auto add = [&text](const std::string& name, const TZahl& z) {
-        const std::string v = value_if_given(z, 0);
+    auto add = [&text](const std::string& name, const TZahl& z, std::uint8_t quantity) {
+        const std::string v = value_if_given(z, quantity);
         if (v.empty()) return;
         if (!text.empty()) text += ", ";
-        text += name.empty() ? v : name + " " + v;
+        text += name + " " + v;
     };
-    add("CO", w.BIVCO);
-    add(f_Text1(st[2309]), w.BIVEta);
-    add("", w.BIVStaub); // the dust value goes without a name
-    add("NOx", w.BIVNOx);
-    add("CnHm", w.BIVCnHm);
+    // Each value under its own name and unit, in the order of the emission
+    // page: the dust name (2309) belongs to the dust value, the efficiency
+    // is named as such.
+    add("CO", w.BIVCO, 44);
+    add(f_Text1(st[2671]), w.BIVEta, 13);
+    add(f_Text1(st[2309]), w.BIVStaub, 43);
+    add("NOx", w.BIVNOx, 44);
+    add("CnHm", w.BIVCnHm, 44);
     P_HalfRow(y);
     P_HeadingLeft(&form, y, column, st[757]);
     P_RowWindow(&form, y, column,

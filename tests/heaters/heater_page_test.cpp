@@ -1,6 +1,7 @@
 #include "heaters/heater_page.h"
 
 #include "core/records/working_records.h"
+#include "core/units/units.h"
 #include "heaters/heater_callbacks.h"
 #include "heaters/heater_takeover.h"
 #include "platform/widgets/application.h"
@@ -184,6 +185,36 @@ TEST_F(HeaterPage, SolidFuelWithoutEmissionValuesShowsAnEmptyEmissionWindow)
         if (f.Rows[i].LinkedPage == 71) {
             EXPECT_EQ(f.Rows[i].Text, "");
         }
+}
+
+// The emission window names every value it lists with its own unit: the
+// dust caption belongs to the dust value, the efficiency is a percentage of
+// its fraction.
+TEST_F(HeaterPage, EmissionWindowNamesEachValueWithItsUnit)
+{
+    project([](TWerzE& w) {
+        w.KategorieVorwahl = w.Kategorie = sel(50);
+        w.Brennstoff = sel(50);
+        // Quantities and units as a new project gives them.
+        w.BIVCO = TZahl{'R', 0, 0.4, vx::qConcentrationPpm, 1};
+        w.BIVStaub = TZahl{'R', 0, 0.02, vx::qConcentration, 1};
+        w.BIVEta = TZahl{'R', 0, 0.9, vx::qRatio, 2};
+    });
+    TvxForm& f = open();
+    std::string text;
+    for (int i = 1; i <= f.Rows.Used; ++i)
+        if (f.Rows[i].LinkedPage == 71) text = f.Rows[i].Text;
+    const std::size_t co = text.find("CO "), eta = text.find(f_Text1(st[2671]) + " "),
+                      dust = text.find(f_Text1(st[2309]) + " ");
+    ASSERT_NE(co, std::string::npos) << text;
+    ASSERT_NE(eta, std::string::npos) << text;
+    ASSERT_NE(dust, std::string::npos) << text;
+    EXPECT_LT(co, eta);
+    EXPECT_LT(eta, dust);
+    EXPECT_NE(text.find("90"), std::string::npos) << text;
+    EXPECT_EQ(text.find("9000"), std::string::npos) << text;
+    EXPECT_NE(text.find("%"), std::string::npos) << text;
+    EXPECT_NE(text.find("g/m"), std::string::npos) << text;
 }
 
 TEST_F(HeaterPage, ChoosingACategoryCopiesItAndRebuilds)
