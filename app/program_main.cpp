@@ -8,6 +8,7 @@
 #include "air/network_pages.h"
 #include "air/room_pages.h"
 #include "core/base/cp1252.h"
+#include "core/environment/folders.h"
 #include "core/state/reset_all_state.h"
 #include "chimney/outlet_pages.h"
 #include "chimney/product_pages.h"
@@ -142,7 +143,7 @@ int program_main(int argc, char** argv)
     std::unique_ptr<vx::qt::TQtReportViewer> viewer;
     std::unique_ptr<vx::qt::TQtTray> tray;
 #ifdef VX_QT_SOUND
-    std::unique_ptr<vx::qt::TQtSound> sound;
+    std::unique_ptr<vx::qt::TQtSoundLoader> sound;
 #endif
     if (UiVisible) {
         if (display_available()) {
@@ -154,7 +155,7 @@ int program_main(int argc, char** argv)
             viewer = std::make_unique<vx::qt::TQtReportViewer>();
             vx::report::set_report_viewer(viewer.get());
 #ifdef VX_QT_SOUND
-            sound = std::make_unique<vx::qt::TQtSound>();
+            sound = std::make_unique<vx::qt::TQtSoundLoader>(f_ExeFolder() + "vx_qt_sound.so");
             vx::sound::set_sound_backend(sound.get());
 #endif
             vx::sys::gSystemPlatform.BoxDisplay = [](const vx::sys::TSystemBox& box) {
