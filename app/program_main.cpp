@@ -8,7 +8,6 @@
 #include "air/network_pages.h"
 #include "air/room_pages.h"
 #include "core/base/cp1252.h"
-#include "core/environment/folders.h"
 #include "core/state/reset_all_state.h"
 #include "chimney/outlet_pages.h"
 #include "chimney/product_pages.h"
