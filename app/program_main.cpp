@@ -142,7 +142,7 @@ int program_main(int argc, char** argv)
     std::unique_ptr<vx::qt::TQtReportViewer> viewer;
     std::unique_ptr<vx::qt::TQtTray> tray;
 #ifdef VX_QT_SOUND
-    std::unique_ptr<vx::qt::TQtSound> sound;
+    std::unique_ptr<vx::qt::TQtSoundLoader> sound;
 #endif
     if (UiVisible) {
         if (display_available()) {
@@ -154,7 +154,7 @@ int program_main(int argc, char** argv)
             viewer = std::make_unique<vx::qt::TQtReportViewer>();
             vx::report::set_report_viewer(viewer.get());
 #ifdef VX_QT_SOUND
-            sound = std::make_unique<vx::qt::TQtSound>();
+            sound = std::make_unique<vx::qt::TQtSoundLoader>(f_ExeFolder() + "vx_qt_sound.so");
             vx::sound::set_sound_backend(sound.get());
 #endif
             vx::sys::gSystemPlatform.BoxDisplay = [](const vx::sys::TSystemBox& box) {

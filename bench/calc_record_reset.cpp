@@ -16,6 +16,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -88,24 +93,66 @@ BENCHMARK(BM_ResetOneBoiler)->UseManualTime()->Unit(benchmark::kMicrosecond);
 void BM_ResetLargeProject(benchmark::State& state) { run_reset(state, 200, 186, 30, 124); }
 BENCHMARK(BM_ResetLargeProject)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The large project's reset when each run follows a small one: the record
-// shrinks and grows again between the runs, which must not hand the freed
-// storage to the system and fault it in again.
-void BM_ResetLargeAfterSmall(benchmark::State& state)
+long minor_faults()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_minflt;
+}
+
+// A run of `first`, then one of `second`, then the clear that starts the
+// next run: the time is that of clearing what `second` left, and
+// faults_per_round counts the pages the process had to fault in for the
+// whole round: were the freed record handed back to the system, every
+// refill would fault its tens of megabytes in again.
+struct Shape {
+    int sections, items, heaters, cases;
+};
+constexpr Shape kSmall{4, 3, 1, 16};
+constexpr Shape kLarge{200, 186, 30, 124};
+
+// `handBack` gives the freed heap back to the system after every clear, as
+// the allocator's default trimming did before the record kept its memory:
+// the comparison figure in the same run.
+void run_sequence(benchmark::State& state, Shape first, Shape second, bool handBack = false)
 {
     TBDaten& d = BDaten;
+    const auto clear = [&] {
+        vx::clear_calc_record(d);
+#if defined(__GLIBC__)
+        if (handBack) malloc_trim(0);
+#endif
+    };
+    const long faults0 = minor_faults();
     for (auto _ : state) {
-        vx::clear_calc_record(d);
-        fill_run(d, 4, 3, 1, 16);
-        vx::clear_calc_record(d);
-        fill_run(d, 200, 186, 30, 124);
+        clear();
+        fill_run(d, first.sections, first.items, first.heaters, first.cases);
+        clear();
+        fill_run(d, second.sections, second.items, second.heaters, second.cases);
         const auto t0 = std::chrono::steady_clock::now();
-        vx::clear_calc_record(d);
+        clear();
         const auto t1 = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
+    state.counters["faults_per_round"] =
+        static_cast<double>(minor_faults() - faults0) / static_cast<double>(state.iterations());
 }
+
+// The large project's reset when its run followed a small one or another
+// large one, and the small project's after a large one: every order must stay
+// fast, since the record neither goes back to the system nor is faulted in
+// again.
+void BM_ResetLargeAfterSmall(benchmark::State& state) { run_sequence(state, kSmall, kLarge); }
 BENCHMARK(BM_ResetLargeAfterSmall)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ResetLargeAfterLarge(benchmark::State& state) { run_sequence(state, kLarge, kLarge); }
+BENCHMARK(BM_ResetLargeAfterLarge)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ResetSmallAfterLarge(benchmark::State& state) { run_sequence(state, kLarge, kSmall); }
+BENCHMARK(BM_ResetSmallAfterLarge)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_ResetLargeAfterSmallHandedBack(benchmark::State& state) { run_sequence(state, kSmall, kLarge, true); }
+BENCHMARK(BM_ResetLargeAfterSmallHandedBack)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Reset and refill together: the storage a one-boiler run uses is allocated
 // and zeroed again during the run; this is the whole cost of starting over.

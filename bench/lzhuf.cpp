@@ -1,5 +1,5 @@
 // Packing and unpacking a saved project: the stored project record, about
-// 2.4 MB (goal: pack below 100 ms, unpack below 50 ms).
+// 2.4 MB (goal: pack below 30 ms, unpack below 8 ms).
 #include "core/files/lzhuf.h"
 #include "core/records/working_records.h"
 #include "../tests/support/record_testing.h"

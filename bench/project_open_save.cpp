@@ -1,5 +1,5 @@
 // Opening the bundled example project through f_LoadFile (goal: under
-// 20 ms) and saving it packed (goal: under 60 ms), each with the peak of the
+// 10 ms) and saving it packed (goal: under 40 ms), each with the peak of the
 // memory it holds beyond what was allocated before it ("peak_MB").
 //
 // The example is the one `make run` writes into the program folder of the

@@ -375,9 +375,7 @@ std::int32_t f_CheckAfterCalculation(bool full)
     CheckWarningsFound = !CheckList.empty();
     if (ErrorCount > 0 || !full) return static_cast<std::int32_t>(CheckList.size());
 
-    P_BuildPaths();
-    P_BuildCalcSections();
-    P_BuildSectionChains();
+    vx::build_topology();
     if (!AutomatRunning) {
         check_accessory_diameters();
         check_narrowing();

@@ -265,9 +265,7 @@ std::int32_t f_CheckInput(bool full, bool clearNotices)
     if (clearNotices) P_ClearAllHinweis();
 
     if (full) {
-        P_BuildPaths();
-        P_BuildCalcSections();
-        P_BuildSectionChains();
+        vx::build_topology();
         CheckList.clear();
         AutomatCheckList.clear();
         check_site();

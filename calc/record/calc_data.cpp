@@ -82,6 +82,7 @@ void keep_freed_record_memory() noexcept
 void clear_calc_record(TBDaten& b) noexcept
 {
     keep_freed_record_memory();
+    if (&b == &BDaten) gCalc.LinksInRecord = false;
     b.Fehler = 0;
     b.Kopf = TKopf{};
     b.Ber.clear();

@@ -83,6 +83,13 @@ struct TSchichtT {
     Arr<double, 0, 14> T{};     // K  face temperatures, whole degrees
 };
 
+// The link fields of one section as the section chains leave them: the same
+// in every case of a run, so they are built once and copied into each case.
+struct TSectionLink {
+    std::int32_t Item = 0, Vorher = 0, Nachher = 0, AnfRef = 0, EndRef = 0, LuftWeg = 0, SpaltArt = 0;
+    char AnfArt = 0, EndArt = 0;
+};
+
 namespace vx {
 
 // Default member values are the start values that the unit's
@@ -108,6 +115,15 @@ struct TCalcState {
     };
     std::vector<TFlueJunction> FlueJunctions;
     bool FlueJunctionsBuilt = false;
+    // The link fields of sections 0..950 from the last chain build, flue and
+    // air side; only 0..SectionCount are read. LinksInRecord tells whether
+    // the record's cases still hold them (a clear of the record empties it).
+    Arr<TSectionLink, 0, 950> FlueLinks{};
+    Arr<TSectionLink, 0, 950> AirLinks{};
+    bool LinksInRecord = false;
+    // Within a compute-all run (RunFactsHeld): paths, calculation sections
+    // and chains were built for this run and are reused by every later step.
+    bool RunTopologyBuilt = false;
     Arr<std::int32_t, 1, 30> LvbSectionBase{};
     Arr<TAKItemSection, 0, 185> AKItemSections{};
     std::int32_t SectionCount = 0;
@@ -137,6 +153,12 @@ struct TCalcState {
     // The heat-generator count while a compute-all run holds the project's
     // strands fixed (asked millions of times per run), -1 outside a run.
     std::int32_t RunWerzCount = -1;
+    // Further facts of the project's shape that the run holds fixed with
+    // the count: valid while RunFactsHeld is set.
+    std::uint8_t RunFactsHeld = 0;
+    std::uint8_t RunSingleInlet = 0; // f_IsEFBCalc
+    std::uint8_t RunIndustrial = 0;  // f_IsIndustrial
+    Arr<std::int32_t, 1, 30> RunWerzSet{}; // f_WerzSetOfLetter per letter
 
     // Built in the .cpp: the start values are a large constructor that no
     // includer should compile again.

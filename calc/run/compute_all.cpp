@@ -16,6 +16,7 @@
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
 #include "core/environment/protocol.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
@@ -256,9 +257,7 @@ void P_ResetCalcData()
 void P_ResetCalcRun()
 {
     P_ResetCalcData();
-    P_BuildPaths();
-    P_BuildCalcSections();
-    P_BuildSectionChains();
+    vx::build_topology();
     P_ResetCalcAirDefaults(std::span<double, 10>(BDaten.Kopf.begin(), 10), EDaten.NL.T.Value);
     EDaten.KonzepE.MuendungE.PL.Value = f_MuendungPL();
     P_ClearDetailLists();
@@ -285,17 +284,39 @@ void P_ComputeCaseMulti(int c)
 
 bool f_ComputeAll(bool showMessages, const std::string& progressText)
 {
-    // The strands do not change during the run: the heat-generator count is
-    // taken once and given back to the project when the run ends.
-    struct HoldWerzCount {
-        std::int32_t before = vx::gCalc.RunWerzCount;
-        HoldWerzCount()
+    // The strands do not change during the run: the heat-generator count,
+    // the single- or multi-inlet mode, the domestic or industrial norm list
+    // and each heat generator's set are taken once and given back to the
+    // project when the run ends.
+    struct HoldRunFacts {
+        std::int32_t count = vx::gCalc.RunWerzCount;
+        std::uint8_t held = vx::gCalc.RunFactsHeld;
+        std::uint8_t singleInlet = vx::gCalc.RunSingleInlet;
+        std::uint8_t industrial = vx::gCalc.RunIndustrial;
+        vx::Arr<std::int32_t, 1, 30> sets = vx::gCalc.RunWerzSet;
+        HoldRunFacts()
         {
-            vx::gCalc.RunWerzCount = -1;
-            vx::gCalc.RunWerzCount = f_WerzCount();
+            auto& g = vx::gCalc;
+            g.RunWerzCount = -1;
+            g.RunFactsHeld = 0;
+            g.RunTopologyBuilt = false;
+            g.RunWerzCount = f_WerzCount();
+            g.RunSingleInlet = f_IsEFBCalc() ? 1 : 0;
+            g.RunIndustrial = f_IsIndustrial() ? 1 : 0;
+            for (int w = 1; w <= 30; ++w) g.RunWerzSet[w] = f_WerzSetOfLetter(w);
+            g.RunFactsHeld = 1;
         }
-        ~HoldWerzCount() { vx::gCalc.RunWerzCount = before; }
-    } holdWerzCount;
+        ~HoldRunFacts()
+        {
+            auto& g = vx::gCalc;
+            g.RunWerzCount = count;
+            g.RunFactsHeld = held;
+            g.RunSingleInlet = singleInlet;
+            g.RunIndustrial = industrial;
+            g.RunWerzSet = sets;
+            g.RunTopologyBuilt = false;
+        }
+    } holdRunFacts;
     bool result = true;
     vx::gRun.NoticeFlags = {};
     // The result page marks only the notices of this run as fresh.

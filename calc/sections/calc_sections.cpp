@@ -3,6 +3,7 @@
 #include "air/network_queries.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
+#include "calc/topology/flue_paths.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/chimney_service.h"
@@ -23,20 +24,12 @@ constexpr std::int32_t kMaxSections = 950;
 
 std::int32_t werz_limit() { return std::clamp(f_WerzCount(), 0, 30); }
 
-// The link fields of a section as the chains leave them; the same for all
-// cases, so they are built once and then copied into every case.
-// Without member initialisers, so that a table of them on the stack is left
-// as it is until reset_links empties the part a build reads; Link{} is zero.
-struct Link {
-    std::int32_t Item, Vorher, Nachher, AnfRef, EndRef, LuftWeg, SpaltArt;
-    char AnfArt, EndArt;
-};
-
+using Link = TSectionLink;
 // One link per section number 0..950; only 0..SectionCount are read.
-using Links = std::array<Link, kMaxSections + 1>;
+using Links = Arr<Link, 0, kMaxSections>;
 
-// The table lives on the stack and is emptied only where the run's sections
-// lie: no allocation and no clearing of the unused slots on every build.
+// The tables are emptied only where the run's sections lie: no clearing of
+// the unused slots on every build.
 void reset_links(Links& links)
 {
     std::fill_n(links.begin(), std::clamp(SectionCount, 0, kMaxSections) + 1, Link{});
@@ -229,7 +222,7 @@ void P_BuildCalcSections()
 
 void P_LinkFlueSections()
 {
-    Links links;
+    Links& links = vx::gCalc.FlueLinks;
     reset_links(links);
     for (std::int32_t w = 1; w <= werz_limit(); ++w) {
         const TWerzPathHalf& path = WerzPaths[w].Abgas;
@@ -275,7 +268,7 @@ void P_LinkFlueSections()
 
 void P_LinkAirSections()
 {
-    Links links;
+    Links& links = vx::gCalc.AirLinks;
     reset_links(links);
     for (std::int32_t w = 1; w <= werz_limit(); ++w) {
         const TWerzPathHalf& path = WerzPaths[w].Luft;
@@ -303,6 +296,7 @@ void P_LinkAirSections()
     }
     set_neighbours(links, true);
     write_links(links, true);
+    vx::gCalc.LinksInRecord = true;
 }
 
 void P_BuildSectionChains()
@@ -314,6 +308,25 @@ void P_BuildSectionChains()
     }
     P_LinkFlueSections();
     P_LinkAirSections();
+}
+
+void vx::build_topology()
+{
+    auto& g = vx::gCalc;
+    if (g.RunFactsHeld && g.RunTopologyBuilt) {
+        // Built for this run; a clear of the record since then took the
+        // links out of the cases, so they go back from the tables.
+        if (!g.LinksInRecord) {
+            write_links(g.FlueLinks, false);
+            write_links(g.AirLinks, true);
+            g.LinksInRecord = true;
+        }
+        return;
+    }
+    P_BuildPaths();
+    P_BuildCalcSections();
+    P_BuildSectionChains();
+    if (g.RunFactsHeld) g.RunTopologyBuilt = true;
 }
 
 std::int32_t f_PrevSectionInChain(std::int32_t a, std::int32_t s)

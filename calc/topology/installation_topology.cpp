@@ -123,7 +123,11 @@ std::string vx::werz_verb_path_letters(std::int32_t w)
 bool f_IsSingleWerz() { return f_WerzCount() == 1; }
 bool f_IsMultiWerz() { return !f_IsSingleWerz(); }
 bool f_SingleWerzAsMFB() { return CommonData3.BerEfbAlsEfb.Code != 2; }
-bool f_IsEFBCalc() { return f_IsSingleWerz() && !f_SingleWerzAsMFB(); }
+bool f_IsEFBCalc()
+{
+    if (vx::gCalc.RunFactsHeld) return vx::gCalc.RunSingleInlet != 0;
+    return f_IsSingleWerz() && !f_SingleWerzAsMFB();
+}
 bool f_IsMFBCalc() { return !f_IsEFBCalc(); }
 bool f_IsLuftfuehrung21() { return EDaten.KonzepE.Luftfuehrung.Code == 21; }
 bool f_IsLuftfuehrung26() { return EDaten.KonzepE.Luftfuehrung.Code == 26; }
@@ -134,7 +138,11 @@ bool f_IsLuftfuehrung22To25()
 }
 bool f_IsLuftversorgung2() { return EDaten.KonzepE.Luftversorgung.Code == 2; }
 bool f_IsDomestic() { return f_OemEdition() || EDaten.KonzepE.HausIndustrie.Code == 1; }
-bool f_IsIndustrial() { return !f_OemEdition() && EDaten.KonzepE.HausIndustrie.Code == 2; }
+bool f_IsIndustrial()
+{
+    if (vx::gCalc.RunFactsHeld) return vx::gCalc.RunIndustrial != 0;
+    return !f_OemEdition() && EDaten.KonzepE.HausIndustrie.Code == 2;
+}
 bool f_IsSingleStrand() { return f_StrandCount() == 1; }
 bool f_StrandHasOneWerz(std::int32_t s) { return strand_code(s) % 100 == 1; }
 bool f_IsStrandKind1(std::int32_t s) { return strand_kind(s) == 1; }

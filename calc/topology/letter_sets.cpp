@@ -3,6 +3,7 @@
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
+#include "calc/record/calc_data.h"
 #include "calc/topology/installation_topology.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
@@ -288,7 +289,11 @@ void P_SetKnoLetters(std::int32_t a, bool warn)
 
 // ---- lookups ------------------------------------------------------------------
 
-std::int32_t f_WerzSetOfLetter(std::int32_t w) { return set_of_element(EDaten.E2B.WerzES, EDaten.E2B.WerzEN, w); }
+std::int32_t f_WerzSetOfLetter(std::int32_t w)
+{
+    if (vx::gCalc.RunFactsHeld && w >= 1 && w <= 30) return vx::gCalc.RunWerzSet[w];
+    return set_of_element(EDaten.E2B.WerzES, EDaten.E2B.WerzEN, w);
+}
 std::int32_t f_WAKESetOfLetter(std::int32_t w) { return set_of_element(EDaten.E2B.WAKES, EDaten.E2B.WAKEN, w); }
 std::int32_t f_WARaumSetOfLetter(std::int32_t w)
 {

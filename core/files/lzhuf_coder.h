@@ -15,6 +15,7 @@
 // All working storage belongs to one call, so the coder keeps no state
 // between calls and may run on any thread.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -247,13 +248,12 @@ inline std::vector<unsigned char> initial_ring()
 template <class Source, class Sink, bool Shortcuts = true>
 class Encoder {
 public:
-    Encoder(Source& source, Sink& sink)
-        : source_(source), out_(sink), ring_(initial_ring()),
-          // Both children of a node side by side (left at 2p, right at 2p + 1),
-          // for the ring positions, the nil entry and the 256 roots; a root
-          // only ever has a right child.
-          son_(2 * (kRing + 257), kNil), dad_(kRing + 257, kNil)
+    Encoder(Source& source, Sink& sink) : source_(source), out_(sink)
     {
+        const std::vector<unsigned char> ring = initial_ring();
+        std::copy(ring.begin(), ring.end(), ring_.begin());
+        son_.fill(kNil);
+        dad_.fill(kNil);
         huff_.start();
     }
 
@@ -308,10 +308,11 @@ private:
     std::uint16_t& left(int p) { return son_[2 * static_cast<std::size_t>(p)]; }
     std::uint16_t& right(int p) { return son_[2 * static_cast<std::size_t>(p) + 1]; }
 
+    // The common step inside a long repeat is the shortcut below, a handful
+    // of loads and stores: it stays in the caller's loop, and only the search
+    // is a call of its own.
     void insert(int r)
     {
-        const unsigned char* key = &ring_[r];
-        left(r) = right(r) = kNil;
         // Each tree holds every 60-byte string at most once (an equal string
         // replaces the older node), and the search for a string that is in the
         // tree ends at its node whatever the path, with the length 60 and that
@@ -331,6 +332,13 @@ private:
             }
         }
         last_inserted_ = r;
+        search_and_insert(r);
+    }
+
+    [[gnu::noinline]] void search_and_insert(int r)
+    {
+        const unsigned char* key = &ring_[r];
+        left(r) = right(r) = kNil;
         int cmp = 1;
         int p = kRing + 1 + key[0];
         match_length_ = 0;
@@ -433,9 +441,15 @@ private:
         return i;
     }
 
+    // Inside a repeat the oldest position has mostly been replaced already
+    // and is in no tree: that test stays in the caller's loop.
     void remove(int p)
     {
-        if (dad_[p] == kNil) return;
+        if (dad_[p] != kNil) unlink(p);
+    }
+
+    [[gnu::noinline]] void unlink(int p)
+    {
         int q;
         if (right(p) == kNil) {
             q = left(p);
@@ -491,8 +505,15 @@ private:
 
     Source& source_;
     BitWriter<Sink> out_;
-    std::vector<unsigned char> ring_;
-    std::vector<std::uint16_t> son_, dad_;
+    // The working tables are members rather than separate blocks: they are
+    // then reached from the object itself, and a store into the ring cannot
+    // make the compiler load the tables' addresses again.
+    std::array<unsigned char, kRing + kLookAhead - 1> ring_;
+    // Both children of a node side by side (left at 2p, right at 2p + 1), for
+    // the ring positions, the nil entry and the 256 roots; a root only ever
+    // has a right child.
+    std::array<std::uint16_t, 2 * (kRing + 257)> son_;
+    std::array<std::uint16_t, kRing + 257> dad_;
     Huffman huff_;
     int match_length_ = 0;
     int match_position_ = 0;

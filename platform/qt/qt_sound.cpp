@@ -8,6 +8,7 @@
 namespace vx::qt {
 
 struct TQtSound::Impl {
+    TSoundFinished onFinished = nullptr;
     QAudioOutput output;
     QMediaPlayer player;
     std::int64_t start = 0, end = 0;
@@ -20,7 +21,9 @@ struct TQtSound::Impl {
     {
         if (!busy) return;
         busy = pending = false;
-        QTimer::singleShot(0, [] { sound::sound_finished(); });
+        QTimer::singleShot(0, [f = onFinished] {
+            if (f) f();
+        });
     }
     void begin()
     {
@@ -30,7 +33,7 @@ struct TQtSound::Impl {
     }
 };
 
-TQtSound::TQtSound() = default;
+TQtSound::TQtSound(TSoundFinished finished) : finished_(finished) {}
 
 // The player is made with the first sound: making it starts the system's
 // media framework, which a run that plays nothing never needs.
@@ -39,6 +42,7 @@ TQtSound::Impl& TQtSound::impl()
     if (impl_) return *impl_;
     impl_ = std::make_unique<Impl>();
     Impl* d = impl_.get();
+    d->onFinished = finished_;
     d->player.setAudioOutput(&d->output);
     QObject::connect(&d->player, &QMediaPlayer::positionChanged, [d](qint64 pos) {
         if (d->busy && !d->pending && d->end > 0 && pos >= d->end) {
@@ -85,3 +89,9 @@ void TQtSound::stop()
 }
 
 } // namespace vx::qt
+
+extern "C" __attribute__((visibility("default"))) vx::sound::TSoundBackend*
+vx_qt_sound_create(vx::qt::TSoundFinished finished)
+{
+    return new vx::qt::TQtSound(finished);
+}

@@ -139,8 +139,15 @@ bool is_key_end(char c)
 int find_key(const std::string& key)
 {
     const std::string up = vx::cp_upper(key);
-    for (std::size_t i = 0; i < gTexts.TstKeys.size(); ++i)
-        if (gTexts.TstKeys[i] == up) return static_cast<int>(i);
+    if (up.empty()) return -1;
+    // Asked thousands of times while the texts are read: most keys of the
+    // same length differ in their first or last letter, so those are
+    // compared before the whole key.
+    const char first = up.front(), last = up.back();
+    for (std::size_t i = 0; i < gTexts.TstKeys.size(); ++i) {
+        const std::string& k = gTexts.TstKeys[i];
+        if (k.size() == up.size() && k.front() == first && k.back() == last && k == up) return static_cast<int>(i);
+    }
     return -1;
 }
 

@@ -6,8 +6,11 @@
 #include "calc/record/load_cases.h"
 #include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
+#include "calc/sections/calc_sections.h"
+#include "calc/topology/flue_paths.h"
 #include "core/numbers/undefined.h"
 #include "run_fixture.h"
+#include "run_projects.h"
 #include "support/boiler_installations.h"
 
 #include <gtest/gtest.h>
@@ -95,3 +98,103 @@ TEST_F(ProjectOrder, SmallAndLargeProjectsGiveTheSameResultsInAnyOrder)
 }
 
 } // namespace
+
+namespace {
+
+// Everything the topology build leaves behind: the paths, the calculation
+// sections, the chains and the link fields in every case a run computes.
+struct TopologyPrint {
+    std::int32_t sections = 0;
+    std::vector<std::int64_t> values;
+    bool operator==(const TopologyPrint&) const = default;
+};
+
+TopologyPrint topology_print()
+{
+    TopologyPrint t;
+    t.sections = SectionCount;
+    auto put = [&](std::int64_t v) { t.values.push_back(v); };
+    for (int w = 1; w <= 30; ++w) {
+        const TWerzPath& p = WerzPaths[w];
+        put(p.Strang);
+        for (const TWerzPathHalf* h : {&p.Abgas, &p.Luft})
+            for (int j = 1; j <= 136; ++j) {
+                put(h->Items[j]);
+                put(h->Arten[j]);
+                put(h->AnfRef[j]);
+                put(h->AnfArt[j]);
+                put(h->EndRef[j]);
+                put(h->EndArt[j]);
+            }
+        const TWerzSectionChain& c = WerzSectionChains[w];
+        put(c.Strang);
+        for (const TSectionChainHalf* h : {&c.Abgas, &c.Luft})
+            for (int n = 1; n <= 1360; ++n) {
+                put(h->Abschnitte[n]);
+                put(h->Arten[n]);
+                put(h->AnfRef[n]);
+                put(h->AnfArt[n]);
+                put(h->EndRef[n]);
+                put(h->EndArt[n]);
+            }
+    }
+    for (int a = 0; a <= 185; ++a) {
+        const TAKItemSection& it = AKItemSections[a];
+        put(it.Art);
+        put(it.Anzahl);
+        for (int l = 1; l <= 10; ++l) put(it.Nr[l]);
+    }
+    const TBDaten& d = BDaten;
+    const int last = std::clamp(SectionCount, 0, 950);
+    for (int c = 0; c <= 123; ++c) {
+        for (int s = 0; s <= last; ++s) {
+            for (const TAbschnittB* r : {&d.Ber[c].Abschnitt[s], &d.Ber[c].LAbschnitt[s]}) {
+                put(r->Item);
+                put(r->Vorher);
+                put(r->Nachher);
+                put(r->AnfRef);
+                put(r->AnfArt);
+                put(r->EndRef);
+                put(r->EndArt);
+                put(r->LuftWeg);
+                put(r->SpaltArt);
+            }
+        }
+    }
+    return t;
+}
+
+} // namespace
+
+// A run builds the paths, sections and chains once and reuses them in its
+// later steps (the record is cleared in between and gets its links back).
+// What the run leaves must equal a fresh build, and the run's held facts
+// must not outlive it.
+TEST_F(ProjectOrder, TopologyReusedWithinARunEqualsAFreshBuild)
+{
+    struct Project {
+        const char* name;
+        void (*build)();
+    };
+    const Project projects[] = {
+        {"one boiler", one_boiler},
+        {"30 boilers", thirty_boilers},
+        {"two oil boilers", vx::test::two_oil_boilers},
+        {"boiler with a draught stabiliser", [] { vx::test::gas_boiler_with_stabiliser(5); }},
+        {"one boiler again", one_boiler},
+    };
+    for (const Project& p : projects) {
+        SCOPED_TRACE(p.name);
+        p.build();
+        ResultsValid = 0;
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        EXPECT_FALSE(vx::gCalc.RunFactsHeld);
+        EXPECT_FALSE(vx::gCalc.RunTopologyBuilt);
+        EXPECT_EQ(vx::gCalc.RunWerzCount, -1);
+        const TopologyPrint afterRun = topology_print();
+        P_BuildPaths();
+        P_BuildCalcSections();
+        P_BuildSectionChains();
+        EXPECT_TRUE(afterRun == topology_print()) << "the run's topology differs from a fresh build";
+    }
+}

@@ -305,3 +305,65 @@ TEST(Lzhuf, CallbackCoderMatchesTheStringPacker)
     EXPECT_TRUE(ok);
     EXPECT_EQ(back, text);
 }
+
+namespace {
+
+std::uint64_t fnv1a(const std::string& s)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : s) {
+        h ^= c;
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+// Blocks of blanks, zero bytes and digits with short varying fields between
+// them, as a fresh project record holds them.
+std::string fresh_record_like_text(std::size_t size, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::string s;
+    while (s.size() < size) {
+        s.append(rng() % 300, ' ');
+        s.append(rng() % 40, '\0');
+        s += std::to_string(rng() % 1000);
+        s.append(rng() % 7, '0');
+        s += "\x02";
+    }
+    s.resize(size);
+    return s;
+}
+
+} // namespace
+
+// The packed bytes are what earlier program versions read back, so a faster
+// match search must leave every byte as it was: the sizes and checksums of
+// the packs of texts of every shape, taken from the coder as it was first
+// proven, stay the same.
+TEST(Lzhuf, PacksStayByteForByteAsStored)
+{
+    std::string repeats;
+    for (int e = 0; e < 200; ++e) repeats += record_like_text(700, e % 5 == 0 ? 9u + e : 9u);
+    struct Row {
+        const char* what;
+        std::string text;
+        std::size_t packedSize;
+        std::uint64_t checksum;
+    };
+    const Row rows[] = {
+        {"record-like fields", record_like_text(300000, 3), 87335, 0x3041365d6b2fcb6full},
+        {"repeated blocks with some changed", repeats, 12077, 0xb6153e5289353951ull},
+        {"skewed bytes", skewed_text(100000, 6), 49500, 0xb9337e7f01a3d183ull},
+        {"zeros, every byte value, blanks", std::string(9000, '\0') + all_byte_values() + std::string(300, ' '), 538, 0x1fb2881de6f8dcacull},
+        {"fresh-record-like blocks", fresh_record_like_text(400000, 11), 18594, 0x8501ff172579ef47ull},
+        {"one long run", std::string(70000, 'x'), 1504, 0x77eda77a8b8394fcull},
+        {"short text", "Vorbex", 11, 0xd8ef5378e54efea2ull},
+    };
+    for (const Row& r : rows) {
+        const std::string packed = P_LzhString(true, r.text);
+        EXPECT_EQ(packed.size(), r.packedSize) << r.what;
+        EXPECT_EQ(fnv1a(packed), r.checksum) << r.what << " 0x" << std::hex << fnv1a(packed);
+        EXPECT_EQ(P_LzhString(false, packed), r.text) << r.what;
+    }
+}
