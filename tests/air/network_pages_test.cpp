@@ -116,6 +116,36 @@ TEST_F(NetworkPages, UseRowsFollowTheirSwitch)
     }
 }
 
+// Which rows lead to the inlet pages: the single-room block of category 1
+// to page 133 (category 2 has no inlets), the room table of category 3 to
+// pages 134 and 135; page 50 edits the inlet switch in place and leads to
+// no inlet page.
+TEST_F(NetworkPages, InletPagesAreReachedFromTheOverviewByCategory)
+{
+    net(1).RALDVorhE = code(2);
+    LvbViewMode = 2;
+    struct Case {
+        int Category;
+        std::vector<int> Linked, NotLinked;
+    };
+    for (const Case& c : {Case{1, {133}, {132, 134, 135}}, Case{2, {}, {132, 133, 134, 135}},
+                          Case{3, {134, 135}, {132, 133}}}) {
+        if (c.Category == 3) nine_rooms(1);
+        else net(1).LvbKategorie = sel(c.Category);
+        open_overview(1);
+        const auto linked = [](int page, int target) {
+            TvxForm& f = host(page);
+            for (int i = 1; i <= f.Rows.Used; ++i)
+                if (f.Rows[i].RowVisible && f.Rows[i].LinkedPage == target) return true;
+            return false;
+        };
+        for (int page : c.Linked) EXPECT_TRUE(linked(128, page)) << c.Category << " " << page;
+        for (int page : c.NotLinked) EXPECT_FALSE(linked(128, page)) << c.Category << " " << page;
+        open_basics(1);
+        for (int page : {132, 133, 134, 135}) EXPECT_FALSE(linked(50, page)) << c.Category << " " << page;
+    }
+}
+
 // ---- page 49 -------------------------------------------------------------------------------
 
 TEST_F(NetworkPages, InstallationRoomListHasABlockOfAtLeastFourRowsPerRoom)

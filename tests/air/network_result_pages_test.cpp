@@ -23,6 +23,7 @@
 #include "ui/forms/input_row_state.h"
 #include "ui/forms/value_commit.h"
 #include "ui/navigation.h"
+#include "ui/page_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -237,13 +238,16 @@ TEST_F(ResultPages, SizingButtonMendsTheFailedApplianceGroup)
 
 // The proof, the choice of a group and the proposals row only change what
 // the pages show; the sizing changes the openings of the project.
-TEST_F(ResultPages, OnlyTheSizingMarksTheProjectModified)
+TEST_F(ResultPages, CalculationOpensOnlyTheResultPageAndOnlyTheSizingMarksTheProject)
 {
     open_overview(1);
     ProjectModified = false;
+    const std::uint32_t switches = vx::gPageSwitch.Switches;
     P_AktiviereAktion(37);
     ASSERT_EQ(host(143).PageNo, 143);
     EXPECT_FALSE(ProjectModified) << "calculation";
+    // From the overview shown the calculation opens only the result page.
+    EXPECT_EQ(vx::gPageSwitch.Switches, switches + 1);
     for (const TValueRec rec : {TValueRec(&LvbResultSelector), TValueRec(&LvbOptiChoice)}) {
         choose(201);
         TMV* row = prow(143, rec);
