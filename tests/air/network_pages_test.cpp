@@ -10,6 +10,7 @@
 #include "core/numbers/undefined.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/meld_types.h"
+#include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 #include "tests/air/network_pages_fixture.h"
 #include "ui/forms/input_row_state.h"
@@ -278,6 +279,9 @@ TEST_F(WayPages, WayKindsChooseTheirBlocks)
         EXPECT_EQ(prow(131, &net(1).LGeblE[1].Volstrom) != nullptr, c.Fan) << c.Kind;
         EXPECT_EQ(prow(131, &net(1).LKanE(1, 1).HX) != nullptr, c.Duct) << c.Kind;
         EXPECT_EQ(prow(131, &room(1, 1).RZulArtE)->ExtraGlyph, c.Duct ? "SB_AbsWaag" : "");
+        // Nothing sized yet: the effective area is not stated, never "?".
+        for (const std::string& l : plabels(131)) EXPECT_EQ(l.find('?'), std::string::npos) << c.Kind << ": " << l;
+        EXPECT_EQ(plabel(131, f_TextNotStated()), c.Opening || c.Duct) << c.Kind;
     }
     // The exhaust fan's interlock is editable, the supply fan's is not.
     room(1, 1).RZulArtE = sel(4);
