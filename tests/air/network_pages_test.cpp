@@ -522,6 +522,12 @@ TEST_F(NetworkPages, ExhaustAppliancesFilterTheirTypesByFamily)
             EXPECT_EQ(type->OnCommit, P_ZusAblTypChanged);
         }
     }
+    // The two kinds' category rows read apart.
+    TMV* first = prow(141, &room(1, 1).RZusAblE[1].Kategorie);
+    TMV* second = prow(141, &room(1, 1).RZusAblE[2].Kategorie);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first->NameLabel.Caption(), second->NameLabel.Caption());
     EXPECT_EQ(f_ZusAblKategorieLetter(41), "K");
     EXPECT_EQ(f_ZusAblKategorieLetter(31), "A");
     EXPECT_EQ(f_ZusAblKategorieLetter(7), "X");
