@@ -3862,13 +3862,17 @@ TEST_F(XvfbRoute, CombustionAirPagesOfATwoRoomNetworkAlongTheUsersWay)
     r1.RZusFeuE[1].Kategorie.Code = 52;
     r1.RZusFeuE[1].QN.Value = 8;
     r1.RZusFeuE[1].FQN.Value = 8;
+    // A second heat generator on the strand, standing in another room: the
+    // basics of the installation room hang under the list of installation
+    // rooms (page 49) then.
+    ASSERT_EQ(EDaten.KonzepE.AnzWiE[1].Code % 100, 1);
+    EDaten.KonzepE.AnzWiE[1].Code += 1;
+    EDaten.WerzE[2] = EDaten.WerzE[1];
     ASSERT_TRUE(f_SaveFile(project, '.', false));
 
     TRoute r;
-    // The example has one heat generator: the basics need no list of
-    // installation rooms beside them.
-    const auto alone = [](std::vector<std::string>& faults) {
-        if (shown_form(49)) faults.push_back("page 49 shown beside the basics of a single heat generator");
+    const auto beside_list = [](std::vector<std::string>& faults) {
+        if (!shown_form(49)) faults.push_back("page 49 not shown beside the basics of two heat generators");
     };
     const auto view_mode = [](int mode) { return [mode] { return LvbViewMode == mode; }; };
     std::vector<TStep> steps = {login_step(), privacy_notice_step()};
@@ -3886,7 +3890,16 @@ TEST_F(XvfbRoute, CombustionAirPagesOfATwoRoomNetworkAlongTheUsersWay)
                              expect_page_in_front(r.Faults, page);
                          }});
     };
-    append_moves(steps, r, {{.To = 50, .By = TBy::ToolButton, .Check = alone}});
+    // The basics' tool button opens the list first; its row opens the basics.
+    steps.push_back({"tool_button_of_50", [] { return idle(); }, [&r] {
+                         if (THauptButton* b = button_of_page(50)) post_click(view(b));
+                         else r.Faults.push_back("no tool button of page 50");
+                     }});
+    steps.push_back({"page_49", page_shown(49), [&r] {
+                         r.Shown = 49;
+                         check_shown_page(r.Faults, 49);
+                     }});
+    append_moves(steps, r, {{.To = 50, .By = TBy::Row, .On = 49, .Check = beside_list}});
     jump(50, 132);
     append_moves(steps, r,
                  {
