@@ -20,6 +20,7 @@
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
+#include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_builders.h"
 #include "ui/builders/row_builders.h"
@@ -41,12 +42,15 @@ std::string area_text(double a)
     return f_FmtValueUnit(kQuantityArea, 1, f_IsUndefined(a) ? a : f_RoundDecimals(5, a));
 }
 
-// "<text 767>" with the area in place of its placeholder, first letter small.
+// "<text 767>" with the area in place of its placeholder, first letter small;
+// without a cross-section to give an area, the program's "not stated".
 std::string area_sentence(std::int32_t text, double a)
 {
+    const bool none = f_IsUndefined(a) || !(a > 0);
+    if (none && text == 767) return f_TextNotStated();
     std::string s = f_LowerFirst(f_Text1(st[text]));
     const std::size_t at = s.find("%%");
-    if (at != std::string::npos) s.replace(at, 2, area_text(a));
+    if (at != std::string::npos) s.replace(at, 2, none ? f_TextNotStated() : area_text(a));
     return s;
 }
 

@@ -226,8 +226,10 @@ void PA_RaumAblKippFen(TvxForm& form, int n)
         if (z.Kategorie.Code == -1) z.HerstellerTyp.Code = -1;
         if (z.Kategorie.Code == 0) z.HerstellerTyp.Code = 0;
         const std::int32_t catY = y;
+        // The two kinds are told apart by their number.
         P_RowSelect(&form, y, kColumn,
-                    {.Layout = "N.X2", .Caption = st[1300], .Value = &z.Kategorie, .LowestCode = -1,
+                    {.Layout = "N.X2", .Caption = f_Text1(st[1300]) + " " + std::to_string(i), .Value = &z.Kategorie,
+                     .LowestCode = -1,
                      .HighestCode = 99, .InfoIds = {11410}, .ListIds = {11410}, .OnCommit = P_LvbInputChanged,
                      .ListFilter = "R"});
         if (z.Kategorie.Code <= 0) continue;

@@ -82,7 +82,8 @@ void basics_pressure(TvxForm& form, int a, std::int32_t& y)
         P_HalfRow(y);
         const std::string text =
             f_WARaumWerzCount(a) < 2 ? f_MeldText(40310) : f_MeldText(40312) + " " + f_MeldText(40314);
-        P_LabelLeft(&form, y, kColumn, text);
+        // A sentence: it reads from the value column on, not as a caption.
+        P_LabelRight(&form, y, kColumn, text);
     }
     if (f_IsAirViaLvbDucts())
         P_RowWindow(&form, y, kColumn,

@@ -154,10 +154,30 @@ void set_grid_columns()
     for (int k = 0; k < 5; ++k) ResultTabs[2 + k] = ends[k];
 }
 
-void label_at(TvxForm& form, std::int32_t y, std::int32_t column, const std::string& text, bool bold = false)
+// A cell of the room table: on one line from its column, cut at the next
+// column (span columns on; 0 to the right edge) with its whole text as hint.
+void label_at(TvxForm& form, std::int32_t y, std::int32_t column, const std::string& text, bool bold = false,
+              std::int32_t span = 0)
 {
     std::int32_t ly = y;
-    P_Label(&form, ly, column * 12, bold ? "[@F+]" + text : text, 0, vx::gForms.Colours.LabelText, 0, 'R', true, 0);
+    const std::int32_t used = form.Labels.Used;
+    P_Label(&form, ly, column * 12, bold ? "[@F+]" + text : text, 0, vx::gForms.Colours.LabelText, 0, 'R', true,
+            255);
+    if (span <= 0 || form.Labels.Used == used) return;
+    TTextLabel& l = form.Labels[form.Labels.Used];
+    const std::int32_t room = span * 12 - 4;
+    if (l.Width() <= room) return;
+    l.SetBounds(l.Left(), l.Top(), room, l.Height());
+    l.SetHint("#T0" + l.Caption());
+}
+
+// The column after the given one in a row of the room table.
+std::int32_t span_to(const std::vector<std::int32_t>& columns, std::int32_t column)
+{
+    std::int32_t next = 0;
+    for (const std::int32_t c : columns)
+        if (c > column && (next == 0 || c < next)) next = c;
+    return next == 0 ? 0 : next - column;
 }
 
 std::string symbol(int id)
@@ -189,9 +209,11 @@ void header_block(TvxForm& form, std::int32_t y, int a, int i)
     const std::string unit = i == 2 ? "m\xB3/h" : "kW";
     cols.push_back({44, symbol(i == 2 ? 17025 : 17020), unit});
     cols.push_back({50, symbol(i == 2 ? 17015 : 17010), unit});
+    std::vector<std::int32_t> columns;
+    for (const TCol& c : cols) columns.push_back(c.Column);
     for (const TCol& c : cols) {
-        label_at(form, y, c.Column, c.Caption, true);
-        if (!c.Unit.empty()) label_at(form, y + f_LineHeight() - 4, c.Column, c.Unit);
+        label_at(form, y, c.Column, c.Caption, true, span_to(columns, c.Column));
+        if (!c.Unit.empty()) label_at(form, y + f_LineHeight() - 4, c.Column, c.Unit, false, span_to(columns, c.Column));
     }
 }
 
@@ -203,28 +225,40 @@ void room_line(TvxForm& form, std::int32_t y, int a, int i, int j, int r)
     std::string links;
     P_RaumLinkLetters(a, i, r, links);
     const bool member = links.find(static_cast<char>('0' + j)) != std::string::npos;
-    label_at(form, y, 1, f_RoomNumberText(r), member);
-    label_at(form, y, 3, f_AuswahlText(room.RBezE, {11040 + CommonData0.AlterRaumBez.Code}), member);
+    std::vector<std::int32_t> columns{1, 3, 11, 14, 18, 44, 50};
+    if (i == 2) columns.push_back(22);
+    if (LvbViewMode == 1) columns.insert(columns.end(), {26, 32});
+    else columns.insert(columns.end(), {26, 30, 34, 38});
+    const auto cell = [&](std::int32_t column, const std::string& text, bool bold = false) {
+        label_at(form, y, column, text, bold, span_to(columns, column));
+    };
+    cell(1, f_RoomNumberText(r), member);
+    cell(3, f_AuswahlText(room.RBezE, {11040 + CommonData0.AlterRaumBez.Code}), member);
     if (!room_in_use(a, r)) return;
-    label_at(form, y, 14, f_FmtFloat(room.RVolE.Value));
-    if (f_RaumHasFenster(a, r)) label_at(form, y, 11, "X");
-    label_at(form, y, 18, f_OpeningValueText(a, r, 0));
+    cell(14, f_FmtFloat(room.RVolE.Value));
+    if (f_RaumHasFenster(a, r)) cell(11, "X");
+    cell(18, f_OpeningValueText(a, r, 0));
     if (LvbViewMode == 1 && r > 1) {
-        label_at(form, y, 26, f_AuswahlText(room.RVerbArtE, {11220}));
-        label_at(form, y, 32, f_AuswahlText(room.RVerbZuE, {1}));
+        cell(26, f_AuswahlText(room.RVerbArtE, {11220}));
+        // The link target is a room of the network: its name, else its number.
+        const int t = room.RVerbZuE.Code;
+        if (t >= 1 && t <= 9) {
+            const std::string name = EDaten.LvbE[a].RaumE[t].RBezE.Code >= 0 ? f_LvbRoomLabel(a, t) : std::string();
+            cell(32, name.empty() ? f_RoomLabel(a, t) : name);
+        }
     }
     if (LvbViewMode == 2) {
-        if (f_LvbHasALD(a)) label_at(form, y, 26, f_RoomAreaText(a, r, false));
-        label_at(form, y, 30, f_RoomOpeningsText(1, a, r));
-        label_at(form, y, 34, f_RoomOpeningsText(2, a, r));
-        label_at(form, y, 38, f_RoomFlowText(a, r, false));
+        if (f_LvbHasALD(a)) cell(26, f_RoomAreaText(a, r, false));
+        cell(30, f_RoomOpeningsText(1, a, r));
+        cell(34, f_RoomOpeningsText(2, a, r));
+        cell(38, f_RoomFlowText(a, r, false));
     }
     if (!member) return;
     const double supply = i == 1 ? B.SupplyMinW[0] : B.SupplyPlainW[0];
     const double demand = i == 1 ? B.DemandRow2W[0] : B.DemandRow3W[0];
-    if (i == 2 && supply > 0) label_at(form, y, 22, value_text(B.NeedRow3));
-    if (supply > 0) label_at(form, y, 44, value_text(shown(i, supply)));
-    if (demand > 0) label_at(form, y, 50, value_text(shown(i, demand)));
+    if (i == 2 && supply > 0) cell(22, value_text(B.NeedRow3));
+    if (supply > 0) cell(44, value_text(shown(i, supply)));
+    if (demand > 0) cell(50, value_text(shown(i, demand)));
 }
 
 void top_info_button(TvxForm& form, std::int32_t y, std::int32_t& x, int a, int i)

@@ -221,7 +221,11 @@ void P_LvbGroupTable(int a, int i, int j)
 bool f_LvbCalcOne(int a)
 {
     if (!valid_network(a)) return false;
-    if (f_FormPageNo(FormTable[fkDat1]) != kNetworkPage) P_GotoPage(kNetworkPage);
+    // The overview stands on the first input page form; shown there, it is
+    // not opened again (a second page switch would pull that form in front
+    // of the result page the command opens next).
+    TvxForm* first = FormTable[fkDat0];
+    if (!first || !first->Visible() || f_FormPageNo(first) != kNetworkPage) P_GotoPage(kNetworkPage);
     if (WerzResultFlags[a] != 0) return true;
     if (f_CheckLvb(a) > 0) {
         show_check_errors();

@@ -10,6 +10,7 @@
 #include "core/numbers/undefined.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/meld_types.h"
+#include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 #include "tests/air/network_pages_fixture.h"
 #include "ui/forms/input_row_state.h"
@@ -113,6 +114,36 @@ TEST_F(NetworkPages, UseRowsFollowTheirSwitch)
             EXPECT_EQ(name->OnExtra, P_ToggleAlterRaumBez);
             EXPECT_EQ(name->OnCommit, P_LvbRoomNameChanged);
         }
+    }
+}
+
+// Which rows lead to the inlet pages: the single-room block of category 1
+// to page 133 (category 2 has no inlets), the room table of category 3 to
+// pages 134 and 135; page 50 edits the inlet switch in place and leads to
+// no inlet page.
+TEST_F(NetworkPages, InletPagesAreReachedFromTheOverviewByCategory)
+{
+    net(1).RALDVorhE = code(2);
+    LvbViewMode = 2;
+    struct Case {
+        int Category;
+        std::vector<int> Linked, NotLinked;
+    };
+    for (const Case& c : {Case{1, {133}, {132, 134, 135}}, Case{2, {}, {132, 133, 134, 135}},
+                          Case{3, {134, 135}, {132, 133}}}) {
+        if (c.Category == 3) nine_rooms(1);
+        else net(1).LvbKategorie = sel(c.Category);
+        open_overview(1);
+        const auto linked = [](int page, int target) {
+            TvxForm& f = host(page);
+            for (int i = 1; i <= f.Rows.Used; ++i)
+                if (f.Rows[i].RowVisible && f.Rows[i].LinkedPage == target) return true;
+            return false;
+        };
+        for (int page : c.Linked) EXPECT_TRUE(linked(128, page)) << c.Category << " " << page;
+        for (int page : c.NotLinked) EXPECT_FALSE(linked(128, page)) << c.Category << " " << page;
+        open_basics(1);
+        for (int page : {132, 133, 134, 135}) EXPECT_FALSE(linked(50, page)) << c.Category << " " << page;
     }
 }
 
@@ -248,6 +279,9 @@ TEST_F(WayPages, WayKindsChooseTheirBlocks)
         EXPECT_EQ(prow(131, &net(1).LGeblE[1].Volstrom) != nullptr, c.Fan) << c.Kind;
         EXPECT_EQ(prow(131, &net(1).LKanE(1, 1).HX) != nullptr, c.Duct) << c.Kind;
         EXPECT_EQ(prow(131, &room(1, 1).RZulArtE)->ExtraGlyph, c.Duct ? "SB_AbsWaag" : "");
+        // Nothing sized yet: the effective area is not stated, never "?".
+        for (const std::string& l : plabels(131)) EXPECT_EQ(l.find('?'), std::string::npos) << c.Kind << ": " << l;
+        EXPECT_EQ(plabel(131, f_TextNotStated()), c.Opening || c.Duct) << c.Kind;
     }
     // The exhaust fan's interlock is editable, the supply fan's is not.
     room(1, 1).RZulArtE = sel(4);
@@ -488,6 +522,12 @@ TEST_F(NetworkPages, ExhaustAppliancesFilterTheirTypesByFamily)
             EXPECT_EQ(type->OnCommit, P_ZusAblTypChanged);
         }
     }
+    // The two kinds' category rows read apart.
+    TMV* first = prow(141, &room(1, 1).RZusAblE[1].Kategorie);
+    TMV* second = prow(141, &room(1, 1).RZusAblE[2].Kategorie);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first->NameLabel.Caption(), second->NameLabel.Caption());
     EXPECT_EQ(f_ZusAblKategorieLetter(41), "K");
     EXPECT_EQ(f_ZusAblKategorieLetter(31), "A");
     EXPECT_EQ(f_ZusAblKategorieLetter(7), "X");

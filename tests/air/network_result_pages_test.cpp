@@ -15,6 +15,7 @@
 #include "shell/main_buttons.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
+#include "texts/lists/selection_lists.h"
 #include "texts/messages/meld_types.h"
 #include "texts/texts_state.h"
 #include "tests/air/network_pages_fixture.h"
@@ -23,6 +24,7 @@
 #include "ui/forms/input_row_state.h"
 #include "ui/forms/value_commit.h"
 #include "ui/navigation.h"
+#include "ui/page_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -237,13 +239,16 @@ TEST_F(ResultPages, SizingButtonMendsTheFailedApplianceGroup)
 
 // The proof, the choice of a group and the proposals row only change what
 // the pages show; the sizing changes the openings of the project.
-TEST_F(ResultPages, OnlyTheSizingMarksTheProjectModified)
+TEST_F(ResultPages, CalculationOpensOnlyTheResultPageAndOnlyTheSizingMarksTheProject)
 {
     open_overview(1);
     ProjectModified = false;
+    const std::uint32_t switches = vx::gPageSwitch.Switches;
     P_AktiviereAktion(37);
     ASSERT_EQ(host(143).PageNo, 143);
     EXPECT_FALSE(ProjectModified) << "calculation";
+    // From the overview shown the calculation opens only the result page.
+    EXPECT_EQ(vx::gPageSwitch.Switches, switches + 1);
     for (const TValueRec rec : {TValueRec(&LvbResultSelector), TValueRec(&LvbOptiChoice)}) {
         choose(201);
         TMV* row = prow(143, rec);
@@ -317,6 +322,44 @@ TEST_F(ResultPages, RoomRowsByCategoryAndView)
     LvbResultSelector.Code = 99;
     open(144);
     EXPECT_TRUE(plabel(144, "M90010"));
+}
+
+// The room table of page 144 in both views: every cell stands clear of its
+// neighbours on the line, a link target names its room, nothing reads "?".
+TEST_F(ResultPages, RoomTableCellsStayInTheirColumns)
+{
+    // The program's own lists, as the build compiled them: the link kinds
+    // read as the user sees them.
+    ProgramFolder = std::string(VX_PROG_DIR_DEFAULT) + "/";
+    ASSERT_TRUE(vx::load_selection_lists());
+    nine_rooms(1);
+    room(1, 1).RBezE = sel(0, "Heizraum");
+    room(1, 2).RVerbArtE = sel(40);
+    room(1, 2).RVerbZuE = sel(1);
+    net(1).RALDVorhE = code(2);
+    calculate();
+    for (int view : {1, 2}) {
+        for (std::int32_t group : {101, 201}) {
+            LvbViewMode = view;
+            LvbResultSelector.Code = group;
+            open(144);
+            TvxForm& f = host(144);
+            std::vector<const TTextLabel*> cells;
+            for (int i = 1; i <= f.Labels.Used; ++i)
+                if (f.Labels[i].Visible()) cells.push_back(&f.Labels[i]);
+            for (const TTextLabel* a : cells) {
+                EXPECT_NE(a->Caption(), "?") << view << " " << group << " at " << a->Left() << "," << a->Top();
+                for (const TTextLabel* b : cells) {
+                    if (a == b || a->Top() != b->Top() || a->Left() > b->Left()) continue;
+                    EXPECT_LE(a->Left() + a->Width(), b->Left())
+                        << view << " " << group << ": \"" << a->Caption() << "\" runs into \"" << b->Caption() << "\"";
+                }
+            }
+            if (view == 1) {
+                EXPECT_TRUE(plabel(144, "Heizraum")) << group;
+            }
+        }
+    }
 }
 
 TEST_F(ResultPages, TheNetworkCheckTargetsTheCheckPageAndPrintingThePrintPage)

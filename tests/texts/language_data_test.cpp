@@ -189,18 +189,23 @@ TEST_F(LanguageData, EveryMessageExpandsCleanly)
     }
 }
 
-// The supply duct names its pages (the end openings, the section count)
-// and the check's findings: it never reads as the outside-air inlet.
-TEST_F(LanguageData, SupplyDuctIsNotAnInlet)
+// Entries that name different things read apart: the supply duct (its end
+// openings, its section count, the check's findings) is no outside-air
+// inlet, and the overview of a list (the summary of a network's proof, the
+// titles of the set overviews) is no junction.
+TEST_F(LanguageData, EntriesOfDifferentThingsReadApart)
 {
     compile_shipped();
+    const std::pair<int, int> pairs[] = {{2762, 166}, {2762, 167}, {2762, 168}, {2439, 735}};
     for (int language : {1, 2}) {
         UserCfg.Sprache.Code = language;
         ASSERT_TRUE(f_ReadTextkonstanten());
-        for (int inlet : {166, 167, 168})
-            for (int part : {1, 2}) EXPECT_NE(f_TextPart(st[2762], part, true), f_TextPart(st[inlet], part, true)) << inlet;
+        for (const auto& [a, b] : pairs)
+            for (int part : {1, 2})
+                EXPECT_NE(f_TextPart(st[a], part, true), f_TextPart(st[b], part, true)) << a << " " << b;
     }
     EXPECT_EQ(f_Text1(st[2762]), "Combustion-air duct");
+    EXPECT_EQ(f_Text1(st[2439]), "Overview");
 }
 
 TEST_F(LanguageData, FrenchGapsFallBack)

@@ -85,7 +85,7 @@ T = {
 2427: ("\u00dcberdruck bis %%", "Positive pressure up to %%"),
 2430: ("\u00dcberdruck im Verbindungsst\u00fcck", "Positive pressure in the connecting piece"),
 2433: ("Widerstandsbeiwert der Einm\u00fcndung", "Resistance coefficient of the inlet"),
-2439: ("Knoten|Knotenpunkte", "Junctions|Junctions"),
+2439: ("\u00dcbersicht|\u00dcbersicht", "Overview|Overview"),
 2443: ("Umgebung", "Surroundings"),
 2444: ("Umgebungstemperatur an der M\u00fcndung", "Ambient temperature at the outlet"),
 2445: ("Umgebungstemperatur im Freien", "Ambient temperature outdoors"),
