@@ -50,6 +50,10 @@ void fill_check_list()
             CheckPageSelection.Code = 0;
         }
     }
+    // The list's row read its value before this fill: the line chosen here
+    // is its current line. Left stale, Return or Tab on the list would take
+    // the old value over as a choice of nothing and empty the findings.
+    if (TMV* row = f_FindElement(&CheckPageSelection)) row->Value = CheckPageSelection.Code;
 }
 
 // The list published fields 11 to 19 of the chosen line: the entry whose
@@ -116,20 +120,9 @@ void PA_CheckPageForm(TvxForm& form, std::int32_t variant, std::int32_t flag)
     ListRefillRequest = true;
     const std::int32_t height =
         std::max(3 * f_LineHeight(), form.TargetClientHeight - y - 2 * f_LineHeight() - f_LineHeight() / 2);
-    TMV* list = P_RowList(&form, y, 0,
-                          {.Height = height, .Layout = "0.X", .Value = &CheckPageSelection, .InfoIds = {9270},
-                           .ListIds = {1}, .OnCommit = check_entry_chosen, .OnList = fill_check_list,
-                           .FillRecs = targets});
-    // The row read its value before its list was filled: the line the fill
-    // chose becomes the row's current line. Left stale, leaving the list
-    // (Return, Tab) would take the old value over as a choice of nothing
-    // and empty the findings.
-    const std::int32_t lines = list ? list->Items.Count() : 0;
-    if (lines > 0) {
-        const std::int32_t chosen = std::clamp(vx::gCheck.CheckPageChosen, 0, lines - 1);
-        list->Value = list->Items.f_Item(chosen).Value;
-        list->P_ShowItem(chosen);
-    }
+    P_RowList(&form, y, 0,
+              {.Height = height, .Layout = "0.X", .Value = &CheckPageSelection, .InfoIds = {9270},
+               .ListIds = {1}, .OnCommit = check_entry_chosen, .OnList = fill_check_list, .FillRecs = targets});
     P_LabelRight(&form, y, column, f_MeldText(40150));
 }
 
