@@ -246,8 +246,9 @@ void PA_E2BAssignButtons(TvxForm& form)
                               .OnClick = geometry ? assign_all_but_last : assign_all});
         const std::string label =
             f_Text1(st[geometry ? 170 : 173]) + ": " + P_E2BHintMessage(code, 2);
+        // The label reads on from the button's right edge.
         std::int32_t labelY = y + 4;
-        P_LabelLeft(&form, labelY, 5, label);
+        P_Label(&form, labelY, 24 + 25 + 6, label, -1, vx::gForms.Colours.LabelText, 0, 'R', true, 0);
         y = std::max(labelY, y + 25);
     }
 }

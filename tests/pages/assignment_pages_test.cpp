@@ -219,8 +219,19 @@ TEST_F(AssignmentPages, TickGridMirrorsTheEditedSet)
         EXPECT_EQ(row->Left, c.X) << c.Item;
     }
     EXPECT_EQ(check_row(f, 4), nullptr);
-    // Three items, the edited set is not all of them: the assign button.
-    EXPECT_TRUE(has_label(f, f_MeldText(40722)));
+    // Three items, the edited set is not all of them: the assign button at
+    // x 24 with its label reading on from its right edge.
+    const TDatSB* button = nullptr;
+    for (int i = 1; i <= f.Buttons.Used && !button; ++i)
+        if (f.Buttons[i].GlyphName == "SB_E2BZuord") button = &f.Buttons[i];
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Left(), 24);
+    const TTextLabel* label = nullptr;
+    for (int i = 1; i <= f.Labels.Used && !label; ++i)
+        if (f.Labels[i].Caption().find(f_MeldText(40722)) != std::string::npos) label = &f.Labels[i];
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->Left(), button->Left() + button->Width());
+    EXPECT_LT(label->Top(), button->Top() + button->Height());
     EXPECT_EQ(Abla[174].FlagLetters, Abla[60].FlagLetters);
 }
 
