@@ -23,7 +23,6 @@
 #include "qt/qt_host_forms.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QWidget>
 
 #include <string>
@@ -64,11 +63,7 @@ protected:
     {
         QWidget* w = TQtBackend::view_of(form);
         ASSERT_NE(w, nullptr);
-        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
-        QApplication::sendEvent(w, &release);
-        process_messages();
+        vx::test::press_key(w, qtKey, text);
     }
     static TMV* row_of(TvxForm& f, TValueRec rec)
     {
