@@ -156,12 +156,7 @@ void P_SchoLChanged()
 {
     const int a = CurrentAKItem;
     if (a < 1 || a > 95) return;
-    TAKGeoE& g = EDaten.AKGeoE[a];
-    if (f_RealGT(g.HX.Value, g.L.Value) && !f_HasBits(g.H.State, 1)) {
-        g.HX.Value = g.L.Value;
-        P_NumberFromMagnitudeAndSign(g.H, g.HX, g.HXFak);
-    }
-    P_AKGeoSyncLengths(a, "L");
+    P_AKGeoHXWithinL(a);
     P_InputChanged();
     P_SyncBuildingHeight(true);
 }

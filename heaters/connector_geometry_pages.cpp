@@ -27,6 +27,7 @@
 #include "ui/builders/page_builders.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
+#include "ui/builders/set_overview.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/picture_pack.h"
 #include "ui/forms/screen_metrics.h"
@@ -112,13 +113,19 @@ void P_AKGeoHXFromL()
 {
     const int a = CurrentAKItem;
     if (a < 0 || a > 95) return;
+    P_AKGeoHXWithinL(a);
+    P_ClearModuleResults1();
+}
+
+void P_AKGeoHXWithinL(int a)
+{
+    if (a < 0 || a > 95) return;
     TAKGeoE& g = EDaten.AKGeoE[a];
     if (f_RealGT(g.HX.Value, g.L.Value) && !f_HasBits(g.H.State, 1)) {
         g.HX.Value = g.L.Value;
         P_NumberFromMagnitudeAndSign(g.H, g.HX, g.HXFak);
     }
     P_AKGeoSyncLengths(a, "L");
-    P_ClearModuleResults1();
 }
 
 // ---- page 94 -----------------------------------------------------------------------------
@@ -132,15 +139,10 @@ void PA_VerbGeoAssignment(TvxForm& form)
     P_SetNavPlace(&form, y, navX);
     PageCaptionOverride = f_Text2(f_CapConnectorSections()) + " " + f_Text2(st[2439]);
     P_HeadingWithRule(&form, y, st[93], "");
-    for (int n = 1; n <= std::clamp(EDaten.E2B.VGeoEN, 0, 62); ++n) {
-        const std::int32_t top = y;
-        P_RowTextWin(&form, y, 3,
-                     {.Layout = "3.8", .Caption = st[1801], .Value = &EDaten.E2B.VGeoES[n], .InfoIds = {2842},
-                      .OnCommit = P_NormalizeVGeoAndRefresh, .LinkedPage = 95, .LinkId = n});
-        std::int32_t ly = top;
-        P_LabelRightTag(&form, ly, 14, P_AKGeoInfoText(n + 33), n);
-        y = std::max({y, ly, top + 4 * f_LineHeight()});
-    }
+    P_SetOverviewRows(form, y, 3,
+                      {.Sets = vx::e2b_sets(EDaten.E2B.VGeoES), .Count = EDaten.E2B.VGeoEN, .InfoId = 2842,
+                       .OnCommit = P_NormalizeVGeoAndRefresh, .LinkedPage = 95,
+                       .Describe = [](std::int32_t s) { return P_AKGeoInfoText(s + 33); }});
 }
 
 // ---- page 95 -----------------------------------------------------------------------------

@@ -31,3 +31,7 @@ std::string f_AKGeoFittingsText(int a);
 // program; then the parts before and after the draught stabiliser are
 // balanced and the results cleared.
 void P_AKGeoHXFromL();
+// The step after a new length L of item a that connecting pieces and chimney
+// sections share: a rise HX above L follows it unless H is set by the
+// program, and the lengths that hang on L are balanced.
+void P_AKGeoHXWithinL(int a);

@@ -38,6 +38,7 @@
 #include "ui/builders/page_builders.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
+#include "ui/builders/set_overview.h"
 #include "ui/builders/row_factory.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
@@ -299,15 +300,10 @@ void PA_VerbProductAssignment(TvxForm& form)
     P_SetNavPlace(&form, y, navX);
     PageCaptionOverride = f_Text2(f_CapConnectorSections()) + " " + f_Text2(st[2439]);
     P_HeadingWithRule(&form, y, st[93], "");
-    for (int n = 1; n <= std::clamp(EDaten.E2B.VManEN, 0, 62); ++n) {
-        const std::int32_t top = y;
-        P_RowTextWin(&form, y, 3,
-                     {.Layout = "3.8", .Caption = st[1801], .Value = &EDaten.E2B.VManES[n], .InfoIds = {2840},
-                      .OnCommit = P_NormalizeVManAndRefresh, .LinkedPage = 87, .LinkId = n});
-        std::int32_t ly = top;
-        P_LabelRightTag(&form, ly, 14, P_AKManInfoText(n + 33), n);
-        y = std::max({y, ly, top + 4 * f_LineHeight()});
-    }
+    P_SetOverviewRows(form, y, 3,
+                      {.Sets = vx::e2b_sets(EDaten.E2B.VManES), .Count = EDaten.E2B.VManEN, .InfoId = 2840,
+                       .OnCommit = P_NormalizeVManAndRefresh, .LinkedPage = 87,
+                       .Describe = [](std::int32_t s) { return P_AKManInfoText(s + 33); }});
     AfterPageCheck = fill_missing_sides_of_page;
 }
 

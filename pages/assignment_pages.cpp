@@ -212,7 +212,8 @@ void PA_E2BAssignButtons(TvxForm& form)
     if (code > 0 && code <= 179) Abla[kE2BPage].FlagLetters = Abla[code].FlagLetters;
 
     std::int32_t y = 12;
-    P_SpeedButton(&form, {.Top = y, .Left = 0, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = e2b_info});
+    P_SpeedButton(&form, {.Top = y, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info", .Hint = st[1253],
+                          .OnClick = e2b_info});
     constexpr std::int32_t column = 2;
     if (f_E2BCurrentRowSet() < f_E2BCurrentSet() || n < 2) {
         P_LabelLeft(&form, y, column, f_Text1(st[153]));
@@ -220,11 +221,14 @@ void PA_E2BAssignButtons(TvxForm& form)
     }
     const std::int32_t line = f_RowHeight();
     const std::int32_t top = y;
+    // A grid line takes two rows: the letters on the first, each above its
+    // box on the second. On the row of the boxes a letter would lie under
+    // the box to its left, which stands only 20 pixels away.
     for (std::int32_t i = 1; i <= n; ++i) {
         const std::int32_t x = 24 + 20 * ((i - 1) % 16);
-        std::int32_t rowY = top + (i - 1) / 16 * 2 * line;
-        std::int32_t labelY = rowY;
-        P_Label(&form, labelY, x - 11, std::string(1, f_DigitChar(i)), -1, vx::gForms.Colours.LabelText, 0, 'R',
+        std::int32_t labelY = top + (i - 1) / 16 * 2 * line;
+        std::int32_t rowY = labelY + line;
+        P_Label(&form, labelY, x + 5, std::string(1, f_DigitChar(i)), -1, vx::gForms.Colours.LabelText, 0, 'R',
                 true, 0);
         P_RowCheck(&form, rowY, vx::kPixelColumn + x,
                    {.Layout = "0.0", .Value = &E2BLetterChecks[i], .InfoIds = {862},
@@ -242,8 +246,9 @@ void PA_E2BAssignButtons(TvxForm& form)
                               .OnClick = geometry ? assign_all_but_last : assign_all});
         const std::string label =
             f_Text1(st[geometry ? 170 : 173]) + ": " + P_E2BHintMessage(code, 2);
+        // The label reads on from the button's right edge.
         std::int32_t labelY = y + 4;
-        P_LabelLeft(&form, labelY, 5, label);
+        P_Label(&form, labelY, 24 + 25 + 6, label, -1, vx::gForms.Colours.LabelText, 0, 'R', true, 0);
         y = std::max(labelY, y + 25);
     }
 }

@@ -50,6 +50,10 @@ void fill_check_list()
             CheckPageSelection.Code = 0;
         }
     }
+    // The list's row read its value before this fill: the line chosen here
+    // is its current line. Left stale, Return or Tab on the list would take
+    // the old value over as a choice of nothing and empty the findings.
+    if (TMV* row = f_FindElement(&CheckPageSelection)) row->Value = CheckPageSelection.Code;
 }
 
 // The list published fields 11 to 19 of the chosen line: the entry whose

@@ -23,6 +23,7 @@
 #include "ui/builders/page_builders.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
+#include "ui/builders/set_overview.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/input_row.h"
@@ -142,21 +143,12 @@ void PA_E2BAssignment(TvxForm& form)
     std::int32_t y = page_start(form);
     PageCaptionOverride = f_Text2(st[735]) + " " + f_Text2(st[2439]);
     P_HeadingWithRule(&form, y, f_Text2(st[736]), " ");
-    const std::int32_t n = set_count();
-    for (std::int32_t s = 1; s <= n; ++s) {
-        const std::int32_t top = y;
-        TMV* row = P_RowTextWin(&form, y, column,
-                                {.Layout = "3.8", .Caption = st[1801], .Value = &EDaten.E2B.KnoES[s],
-                                 .InfoIds = {2850}, .OnCommit = P_CbKnoSetChanged, .LinkedPage = kJunctionPage,
-                                 .LinkId = s});
-        // The window opens the junction data of this set: its first letter
-        // is the junction chosen.
-        if (row && !EDaten.E2B.KnoES[s].Text.empty())
-            row->PageArg1 = f_DigitValue(EDaten.E2B.KnoES[s].Text.front());
-        std::int32_t labelY = top;
-        P_LabelRightTag(&form, labelY, 14, P_KnoSetDescription(s), s);
-        y = std::max({y, labelY, top + 4 * f_LineHeight()});
-    }
+    // The window opens the junction data of the set: its first letter is
+    // the junction chosen.
+    P_SetOverviewRows(form, y, column,
+                      {.Sets = vx::e2b_sets(EDaten.E2B.KnoES), .Count = set_count(), .InfoId = 2850,
+                       .OnCommit = P_CbKnoSetChanged, .LinkedPage = kJunctionPage,
+                       .Describe = P_KnoSetDescription, .FirstItemIsArgument = true});
 }
 
 void PA_ChimneyOverview(TvxForm& form)

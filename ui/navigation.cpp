@@ -201,6 +201,9 @@ bool execute(TMV* element)
     case 'C':
         element->f_SetValue(f_RealEQ(element->Value, 2.0) ? 1.0 : 2.0);
         element->P_Enter();
+        // The record takes the toggled value over as from a click: a tick
+        // set by key must not stay on the box alone.
+        element->P_ContentChanged();
         break;
     case 'E': case 'F':
         if (element->LinkedPage != 0)

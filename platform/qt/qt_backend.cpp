@@ -37,6 +37,7 @@
 #include <QWindow>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -227,13 +228,22 @@ protected:
         // Tab and Backtab are keys of the forms, not focus moves of Qt.
         if (e->type() == QEvent::KeyPress && control_) {
             auto* k = static_cast<QKeyEvent*>(e);
+            // The character a key types goes to the control its key-down went
+            // to, as the window system posts it to the window of the key-down,
+            // also when the key-down moved the focus on (Return on a list
+            // first moves on, then its character chooses the line).
+            TControl& target = key_target(*control_);
+            const QPointer<QWidget> targetView = TQtBackend::view_of(target);
             const int code = key_code(*k);
             if (code != 0) {
                 std::uint8_t shift = shift_of(k->modifiers());
                 if (k->key() == Qt::Key_Backtab) shift |= ssShift;
                 deliver_key_down(*control_, code, shift);
             }
-            if (deliver_typed_character(*control_, *k) || code != 0) return true;
+            if (!control_) return true;
+            // A control whose view went with the key-down is gone itself.
+            TControl& typedTo = targetView && &target != control_ ? target : *control_;
+            if (deliver_typed_character(typedTo, *k) || code != 0) return true;
         }
         if (e->type() == QEvent::ToolTip && control_) {
             const QPoint g = static_cast<QHelpEvent*>(e)->globalPos();

@@ -32,6 +32,8 @@ int up_code(const QKeyEvent& e)
     case Qt::Key_Return:
     case Qt::Key_Enter: return kKeyReturn;
     case Qt::Key_Escape: return kKeyEscape;
+    // A check box toggles on the release of the space bar.
+    case Qt::Key_Space: return kKeySpace;
     case Qt::Key_Left: return kKeyLeft;
     case Qt::Key_Up: return kKeyUp;
     case Qt::Key_Right: return kKeyRight;

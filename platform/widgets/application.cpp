@@ -323,8 +323,6 @@ void deliver_mouse_down(TControl& c, TMouseButton button, std::uint8_t shift, in
     deliver([&] { c.MouseDown(button, shift, x, y); });
 }
 
-namespace {
-// A form hands the keys it receives to its active control.
 TControl& key_target(TControl& c)
 {
     if (c.Kind == TControlKind::Form) {
@@ -333,7 +331,6 @@ TControl& key_target(TControl& c)
     }
     return c;
 }
-} // namespace
 
 void deliver_key_down(TControl& control, int key, std::uint8_t shift)
 {

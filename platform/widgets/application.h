@@ -156,6 +156,9 @@ void deliver_mouse_enter(TControl& control);
 void deliver_mouse_leave(TControl& control);
 void deliver_mouse_move(TControl& control, std::uint8_t shift, int x, int y);
 void deliver_mouse_down(TControl& control, TMouseButton button, std::uint8_t shift, int x, int y);
+// The control that takes the keys arriving at control: a form hands them to
+// its active control while that shows.
+TControl& key_target(TControl& control);
 // The key goes to the form first when it previews keys, then to the control
 // unless the form consumed it (set it to 0).
 void deliver_key_down(TControl& control, int key, std::uint8_t shift);

@@ -354,9 +354,16 @@ void TCheckBox::SetChecked(bool on)
 
 void TCheckBox::Click() { SetChecked(!checked_); }
 
-void TCheckBox::KeyPress(char& ch)
+void TCheckBox::KeyDown(int& key, std::uint8_t)
 {
-    if (ch == ' ') Click();
+    if (key == kKeySpace) spacePressed_ = true;
+}
+
+void TCheckBox::KeyUp(int& key, std::uint8_t)
+{
+    if (key != kKeySpace || !spacePressed_) return;
+    spacePressed_ = false;
+    Click();
 }
 
 void TCheckBox::Paint(TCanvas& canvas)

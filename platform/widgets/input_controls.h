@@ -106,11 +106,17 @@ public:
     // Fires OnClick when the state changes, as the window system does.
     void SetChecked(bool on);
     void Click() override; // toggles
-    void KeyPress(char& ch) override; // the blank toggles
+    // The space bar toggles as the window system's check box does: pressed
+    // and released on the box. A key-down that the program used up (key 0)
+    // never reaches the box, so its release toggles nothing; the typed
+    // blank toggles nothing either.
+    void KeyDown(int& key, std::uint8_t shift) override;
+    void KeyUp(int& key, std::uint8_t shift) override;
     void Paint(TCanvas& canvas) override;
 
 private:
     bool checked_ = false;
+    bool spacePressed_ = false;
 };
 
 // A drop-down list beside a text field. The field shows Text: the chosen

@@ -1,6 +1,7 @@
 #include "pages/assignment_pages.h"
 
 #include "air/network_model.h"
+#include "calc/topology/flue_paths.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/editor/editor_helpers.h"
@@ -9,6 +10,7 @@
 #include "core/records/working_records.h"
 #include "pages/junction_pages.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/graphics.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/current_items.h"
 #include "support/fixtures_w84.h"
@@ -22,6 +24,7 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
 #include "ui/forms/input_row.h"
+#include "ui/forms/page_widgets.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "ui/ui_service.h"
@@ -216,8 +219,19 @@ TEST_F(AssignmentPages, TickGridMirrorsTheEditedSet)
         EXPECT_EQ(row->Left, c.X) << c.Item;
     }
     EXPECT_EQ(check_row(f, 4), nullptr);
-    // Three items, the edited set is not all of them: the assign button.
-    EXPECT_TRUE(has_label(f, f_MeldText(40722)));
+    // Three items, the edited set is not all of them: the assign button at
+    // x 24 with its label reading on from its right edge.
+    const TDatSB* button = nullptr;
+    for (int i = 1; i <= f.Buttons.Used && !button; ++i)
+        if (f.Buttons[i].GlyphName == "SB_E2BZuord") button = &f.Buttons[i];
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Left(), 24);
+    const TTextLabel* label = nullptr;
+    for (int i = 1; i <= f.Labels.Used && !label; ++i)
+        if (f.Labels[i].Caption().find(f_MeldText(40722)) != std::string::npos) label = &f.Labels[i];
+    ASSERT_NE(label, nullptr);
+    EXPECT_GE(label->Left(), button->Left() + button->Width());
+    EXPECT_LT(label->Top(), button->Top() + button->Height());
     EXPECT_EQ(Abla[174].FlagLetters, Abla[60].FlagLetters);
 }
 
@@ -240,6 +254,34 @@ TEST_F(AssignmentPages, GridOfThirtyItemsWrapsAfterSixteen)
     EXPECT_EQ(last->Left, 24 + 20 * 13);
     EXPECT_EQ(seventeenth->Top - first->Top, 2 * f_RowHeight());
     EXPECT_EQ(E2BLetterChecks[30].Code, 2);
+    // Every letter shows above its own box, clear of every box and button
+    // of the page (a box or button drawn over it hides it).
+    const auto overlap = [](const TRect& a, const TRect& b) {
+        return a.Left < b.Right && b.Left < a.Right && a.Top < b.Bottom && b.Top < a.Bottom;
+    };
+    std::vector<TRect> covers;
+    for (int i = 1; i <= 30; ++i) {
+        const TMV* r = check_row(f, i);
+        covers.push_back({r->Left, r->Top, r->Left + 17, r->Top + 17});
+    }
+    for (int i = 1; i <= f.Buttons.Used; ++i)
+        if (f.Buttons[i].Visible())
+            covers.push_back({f.Buttons[i].Left(), f.Buttons[i].Top(), f.Buttons[i].Left() + f.Buttons[i].Width(),
+                              f.Buttons[i].Top() + f.Buttons[i].Height()});
+    for (int item = 1; item <= 30; ++item) {
+        const std::string letter(1, f_DigitChar(item));
+        const TTextLabel* label = nullptr;
+        for (int i = 1; i <= f.Labels.Used && !label; ++i)
+            if (f.Labels[i].Caption() == letter) label = &f.Labels[i];
+        ASSERT_NE(label, nullptr) << letter;
+        EXPECT_TRUE(label->Visible()) << letter;
+        const TRect at{label->Left(), label->Top(), label->Left() + label->Width(), label->Top() + label->Height()};
+        const TMV* box = check_row(f, item);
+        EXPECT_LT(at.Bottom, box->Top + 2) << letter << " above its box";
+        EXPECT_GE(at.Left, box->Left) << letter;
+        EXPECT_LE(at.Right, box->Left + 17) << letter;
+        for (const TRect& c : covers) EXPECT_FALSE(overlap(at, c)) << letter << " covered";
+    }
     // All items in the set and no chimney geometry: no assign button.
     bool button = false;
     for (int i = 1; i <= f.Buttons.Used; ++i) button |= f.Buttons[i].GlyphName == "SB_E2BZuord";
@@ -355,6 +397,81 @@ TEST_F(AssignmentPages, SwapExchangesTheHeaterSetsOnlyOnTheHeaterList)
     std::vector<std::string> after = sets(EDaten.E2B.WerzES, EDaten.E2B.WerzEN);
     std::sort(after.begin(), after.end());
     EXPECT_EQ(after, (std::vector<std::string>{"134", "2", "5"}));
+}
+
+// The own connecting pieces of both heat generators decide what the swap
+// may take along: with one own section each, their products (ticked by
+// default) and geometries (when ticked) change places too; with two own
+// sections on one of them both switches are fixed to "no" and only the
+// heat-generator letters change places.
+TEST_F(AssignmentPages, SwapTakesTheOwnConnectingPiecesAlongOnlyOneToOne)
+{
+    struct Case {
+        bool TwoOwnSections; // heat generator 1
+        int GeometriesToo;   // the switch as the user leaves it
+        int State, VerbKey;
+        std::vector<std::string> Products, Geometries;
+    };
+    const Case cases[] = {
+        {false, 1, 0, 102, {"13", "2", "456"}, {"1", "23", "456"}},
+        {false, 2, 0, 102, {"13", "2", "456"}, {"13", "2", "456"}},
+        {true, 2, 129, -1, {"1", "23", "456"}, {"1", "23", "456"}},
+    };
+    for (const Case& c : cases) {
+        vx::test::ProjectBuilder b;
+        b.strand(2).strand(1);
+        b.sets(60, {"1", "2", "3"});
+        b.sets(86, {"1", "23", "456"});
+        b.sets(94, {"1", "23", "456"});
+        b.finish();
+        forms();
+        EDaten.WerzE[f_WerzSetOfLetter(1)].Typ.Text = "eins";
+        P_BuildPaths();
+        if (c.TwoOwnSections) {
+            // Connecting piece 3 runs on from heat generator 1's own piece
+            // before the first junction: two own sections.
+            TWerzPathHalf& h = WerzPaths[1].Abgas;
+            for (int j = 135; j >= 1; --j) {
+                h.Items[j + 1] = h.Items[j];
+                h.Arten[j + 1] = h.Arten[j];
+                h.EndRef[j + 1] = h.EndRef[j];
+            }
+            h.Items[1] = 33 + 3;
+            h.Arten[1] = 'V';
+            h.EndRef[1] = 0;
+        }
+        std::string own;
+        P_PathVerbLetters(1, own);
+        ASSERT_EQ(own.size(), c.TwoOwnSections ? 2u : 1u) << own;
+        choose(60, 1);
+        P_ResetE2BPage();
+        P_StartHeaterSwap(1);
+        ASSERT_EQ(CurrentForm ? CurrentForm->PageNo : 0, 175);
+        EXPECT_EQ(SwapVManToo.State, c.State) << c.TwoOwnSections;
+        EXPECT_EQ(SwapVGeoToo.State, c.State) << c.TwoOwnSections;
+        EXPECT_EQ(SwapVerbKey, c.VerbKey) << c.TwoOwnSections;
+        if (c.TwoOwnSections) {
+            EXPECT_EQ(SwapVManToo.Code, 1);
+            EXPECT_EQ(SwapVGeoToo.Code, 1);
+        } else {
+            EXPECT_EQ(SwapVManToo.Code, 2) << "products go along by default";
+            SwapVGeoToo.Code = c.GeometriesToo;
+        }
+        P_CbSwapElements();
+        std::vector<std::string> heaters = sets(EDaten.E2B.WerzES, EDaten.E2B.WerzEN);
+        std::sort(heaters.begin(), heaters.end());
+        EXPECT_EQ(heaters, (std::vector<std::string>{"1", "2", "3"}));
+        // Heat generator 2 now has the data heat generator 1 had.
+        EXPECT_EQ(EDaten.WerzE[f_WerzSetOfLetter(2)].Typ.Text, "eins") << c.TwoOwnSections;
+        std::vector<std::string> products, geometries;
+        for (int i = 1; i <= EDaten.E2B.VManEN; ++i) products.push_back(EDaten.E2B.VManES[i].Text);
+        for (int i = 1; i <= EDaten.E2B.VGeoEN; ++i) geometries.push_back(EDaten.E2B.VGeoES[i].Text);
+        std::sort(products.begin(), products.end());
+        std::sort(geometries.begin(), geometries.end());
+        EXPECT_EQ(products, c.Products) << c.TwoOwnSections << " " << c.GeometriesToo;
+        EXPECT_EQ(geometries, c.Geometries) << c.TwoOwnSections << " " << c.GeometriesToo;
+        TearDown();
+    }
 }
 
 TEST_F(AssignmentPages, ContextMenuStartsTheSwapWithTheNeighbour)

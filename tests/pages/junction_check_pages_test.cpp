@@ -2,6 +2,7 @@
 
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
+#include "core/environment/environment_state.h"
 #include "core/records/working_records.h"
 #include "pages/check_list.h"
 #include "pages/check_page.h"
@@ -18,16 +19,21 @@
 #include "texts/lists/picture_keys.h"
 #include "texts/messages/messages.h"
 #include "texts/texts_state.h"
+#include "ui/forms/bitmap_library.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
 #include "ui/forms/input_row.h"
+#include "ui/forms/page_widgets.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using vx::test::sel;
@@ -179,6 +185,150 @@ TEST_F(JunctionCheckPages, NodeOfStrandOneNeedsASingleStrand)
     EXPECT_FALSE(f_NodeHasLine1(61));
     b.strand(1);
     EXPECT_FALSE(f_NodeHasLine1(1));
+}
+
+// The foot of the chimney beside L0 when junction 1 stands alone and the
+// installation asks for the node product check: the picture shown follows
+// the foundation switch and the chimney product of section 1.
+TEST_F(JunctionCheckPages, FootPictureFollowsFoundationAndProduct)
+{
+    struct Case {
+        int Kategorie; // of the chimney product of section 1
+        int Foundation;
+        const char* Picture;
+    };
+    // 1001: two cross-sections; 3000: one, with the thousands digit above 2;
+    // 2000: one, the digit not above 2.
+    const Case cases[] = {{1, 1, "SchoL0"},     {1, 2, "SchoL0F"},     {1001, 1, "SchoL0S"}, {1001, 2, "SchoL0SF"},
+                          {3000, 1, "SchoL0S"}, {3000, 2, "SchoL0SF"}, {2000, 2, "SchoL0F"}};
+    for (const Case& c : cases) {
+        vx::test::ProjectBuilder b;
+        b.strand(1).junction(1, 45);
+        b.sets(100, {"1", "2"});
+        b.finish();
+        ParamTable[1] = "/X1";
+        EDaten.AKManE[f_SManSetOfLetter(1)].Kategorie = sel(c.Kategorie);
+        EDaten.SFundamentE = vx::test::code(c.Foundation);
+        forms();
+        BitmapList = std::make_unique<TvxBitmapList>(std::string(VX_BUILT_PROG_DIR) + "/vbx_PIC.bms", 1000);
+        TvxForm& f = open(101, 1);
+        ASSERT_EQ(EDaten.E2B.KnoES[CurrentKnoSet].Text, "1");
+        ASSERT_NE(vx::test::page_row(f, &EDaten.SFundamentE), nullptr) << "a junction piece offers the foundation";
+        TMV* l0 = vx::test::page_row(f, &EDaten.SchoL0);
+        ASSERT_NE(l0, nullptr) << c.Picture;
+        EXPECT_EQ(l0->ListIds[1], 8700);
+        EXPECT_EQ(l0->InfoIds[1], 8724);
+        EXPECT_EQ(l0->OnCommit, P_CbKnoL0);
+        TDatPanel* foot = nullptr;
+        for (int i = 1; i <= f.Panels.Used; ++i)
+            if (f.Panels[i].Visible() && f.Panels[i].Image.Picture().Width == 120) foot = &f.Panels[i];
+        ASSERT_NE(foot, nullptr) << c.Picture << ": the picture is in the library";
+        TvxBitmap* want = BitmapList->f_Bitmap(c.Picture);
+        ASSERT_NE(want, nullptr) << c.Picture;
+        EXPECT_EQ(foot->Image.Picture().Pixels, want->Pixels) << c.Kategorie << " " << c.Foundation;
+        P_ReleaseBitmap(want);
+        // Inside the form, its left edge 132 pixels from the inner right edge,
+        // 8 pixels above the L0 row.
+        EXPECT_EQ(foot->Left(), f.TargetInnerWidth - 132);
+        EXPECT_EQ(foot->Top(), l0->Top - 8);
+        ParamTable[1].clear();
+        TearDown();
+    }
+}
+
+// The transition from the connecting piece to the chimney: only with one
+// strand, on the set holding junction 1, when the two cross-section codes
+// differ; the narrowing or widening list and wording by the direction.
+TEST_F(JunctionCheckPages, TransitionRowsOnlyWhereTheCrossSectionChanges)
+{
+    struct Case {
+        int Strands;
+        int Chimney, Connector; // cross-section codes QZ
+        int Lage;               // place of the transition
+        int List;               // 0: no transition rows
+        int Direction, Message;
+    };
+    const Case cases[] = {{1, 2, 1, 1, 8682, 2327, 40380}, {1, 1, 2, 2, 8683, 2328, 40382},
+                          {1, 3, 3, 1, 0, 0, 0},           {2, 2, 1, 1, 0, 0, 0}};
+    for (const Case& c : cases) {
+        vx::test::ProjectBuilder b;
+        for (int s = 1; s <= c.Strands; ++s) b.strand(1);
+        b.finish();
+        const int chimney = f_SManSetOfLetter(1);
+        const int connector = f_VManSetOfLetter(f_StrandVerbNumber(1, 1));
+        ASSERT_GT(connector, 33);
+        for (const auto& [ak, qz] : {std::pair{chimney, c.Chimney}, std::pair{connector, c.Connector}}) {
+            EDaten.AKManE[ak].Kategorie = sel(1);
+            EDaten.AKManE[ak].QS[1].QZ = sel(qz);
+        }
+        EDaten.SHoStE.Lage = sel(c.Lage);
+        forms();
+        TvxForm& f = open(101, 1);
+        ASSERT_NE(EDaten.E2B.KnoES[CurrentKnoSet].Text.find('1'), std::string::npos);
+        TMV* lage = vx::test::page_row(f, &EDaten.SHoStE.Lage);
+        TMV* kind = vx::test::page_row(f, &EDaten.SHoStE.Art);
+        const std::string what = std::to_string(c.Strands) + " " + std::to_string(c.Chimney) + "/" +
+                                 std::to_string(c.Connector);
+        if (c.List == 0) {
+            EXPECT_EQ(lage, nullptr) << what;
+            EXPECT_EQ(kind, nullptr) << what;
+            EXPECT_FALSE(has_label(f, "T1209")) << what;
+        } else {
+            ASSERT_NE(lage, nullptr) << what;
+            ASSERT_NE(kind, nullptr) << what;
+            EXPECT_EQ(lage->ListIds[1], 8680);
+            EXPECT_EQ(lage->LayoutCode, "N.X1");
+            EXPECT_EQ(lage->OnCommit, P_CbKnoChanged);
+            EXPECT_EQ(kind->ListIds[1], c.List) << what;
+            EXPECT_EQ(kind->InfoIds[1], 8682);
+            EXPECT_EQ(kind->OnCommit, P_CbKnoChanged);
+            EXPECT_TRUE(has_label(f, "T1209")) << what;
+            // The note names the direction in place of its placeholder.
+            const std::string note = "M" + std::to_string(c.Message) + " T" + std::to_string(c.Direction);
+            EXPECT_TRUE(has_label(f, note)) << what << ": " << note;
+            EXPECT_FALSE(has_label(f, "%%")) << what;
+        }
+        TearDown();
+    }
+}
+
+// A set that takes junction 1 keeps it only when junction 1's fitting suits
+// a set of several junctions (a tee); otherwise junction 1 is put back in a
+// set of its own and message 20172 says why.
+TEST_F(JunctionCheckPages, JunctionOneJoinsASetOnlyWhenItsFittingAllows)
+{
+    struct Case {
+        int Fitting;        // of the set that holds junction 1
+        const char* Edited; // the letters typed into set 1
+        std::vector<std::string> Sets;
+        bool Message;
+    };
+    const Case cases[] = {{45, "12", {"12", "3", "45"}, false},
+                          {181, "12", {"1", "2", "3", "45"}, true},
+                          {181, "1", {"1", "2", "3", "45"}, false}};
+    for (const Case& c : cases) {
+        vx::test::ProjectBuilder b;
+        b.strand(2).strand(1);
+        b.sets(100, {"1", "2", "3", "45"});
+        b.finish();
+        EDaten.KnoE[1].Wid.Art = sel(c.Fitting);
+        forms();
+        TvxForm& f = open(100);
+        TMV* row = nullptr;
+        for (int i = 1; i <= f.Rows.Used && !row; ++i)
+            if (f.Rows[i].LinkId == 1 && f.Rows[i].ValueRec.e2b()) row = &f.Rows[i];
+        ASSERT_NE(row, nullptr);
+        P_ActivateElement(&f, row);
+        vx::gTexts.MeldRec = {};
+        EDaten.E2B.KnoES[1].Text = c.Edited;
+        row->OnCommit();
+        std::vector<std::string> sets;
+        for (int s = 1; s <= EDaten.E2B.KnoEN; ++s) sets.push_back(EDaten.E2B.KnoES[s].Text);
+        std::sort(sets.begin(), sets.end());
+        EXPECT_EQ(sets, c.Sets) << c.Fitting << " " << c.Edited;
+        EXPECT_EQ(vx::gTexts.MeldRec.text.find("M20172") != std::string::npos, c.Message) << c.Fitting << " " << c.Edited;
+        TearDown();
+    }
 }
 
 // ---- check page --------------------------------------------------------------------------

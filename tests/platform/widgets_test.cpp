@@ -250,6 +250,45 @@ TEST_F(Widgets, KeysReachTheFormFirstWhenItPreviewsThem)
     EXPECT_EQ(button.keys, (std::vector<int>{kKeyTab, kKeyReturn, kKeyDown}));
 }
 
+// The space bar toggles a check box once, on its release, and only when the
+// box itself saw it go down: a key-down used up before the box (by the form
+// or by an input row) and the typed blank toggle nothing, so that a row that
+// toggles on Space itself does not see its tick taken back.
+TEST_F(Widgets, SpaceTogglesACheckBoxOnceOnItsRelease)
+{
+    struct Case {
+        const char* what;
+        bool down, typed, up, formTakesSpace;
+        int clicks;
+    };
+    const Case cases[] = {
+        {"pressed and released", true, true, true, false, 1},
+        {"the key-down used up before the box", true, true, true, true, 0},
+        {"only the typed blank", false, true, false, false, 0},
+        {"a release without its press", false, false, true, false, 0},
+        {"pressed, not yet released", true, true, false, false, 0},
+    };
+    for (const Case& c : cases) {
+        struct SpaceForm : TForm {
+            bool takesSpace = false;
+            void KeyDown(int& key, std::uint8_t) override
+            {
+                if (takesSpace && key == kKeySpace) key = 0;
+            }
+        } form;
+        form.KeyPreview = true;
+        form.takesSpace = c.formTakesSpace;
+        TCheckBox box(&form);
+        int clicks = 0;
+        box.OnClick = [&clicks] { ++clicks; };
+        if (c.down) deliver_key_down(box, kKeySpace, 0);
+        if (c.typed) deliver_key_press(box, ' ');
+        if (c.up) deliver_key_up(box, kKeySpace, 0);
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        EXPECT_EQ(box.Checked(), c.clicks == 1) << c.what;
+    }
+}
+
 TEST_F(Widgets, AnEditEnteredByFocusIsReplacedByTypingAMemoIsNot)
 {
     TForm form;

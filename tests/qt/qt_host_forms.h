@@ -33,12 +33,13 @@ inline void make_host_forms_on(vx::qt::TQtBackend& backend)
     P_CreateHostForms();
 }
 
-// A key pressed and released on a widget, then the pending events handled.
-inline void press_key(QWidget* w, int qtKey)
+// A key pressed and released on a widget, then the pending events handled;
+// text is what the key types (" " for the space bar, "\r" for Return).
+inline void press_key(QWidget* w, int qtKey, const QString& text = {})
 {
-    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
     QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
     QApplication::sendEvent(w, &release);
     vx::widgets::process_messages();
 }

@@ -3443,8 +3443,8 @@ bool b98_choose_menu(int k, int j, int i)
 // the context menu of heat generator 1 (175); the check command (122) and
 // the variant command (123). Each page is in front and on the screen and
 // shows no key, placeholder or "?"; screens under build/screens/ (run
-// "w84"). A letter ticked on page 174 marks the project modified and closing
-// offers to save it.
+// "w84"). A letter ticked with the space bar on page 174 changes the sets and
+// marks the project modified, and closing offers to save it.
 TEST_F(XvfbProgram, AssignmentJunctionCheckAndVariantPagesFromTheMainWindow)
 {
     // Three gas boilers on one strand, each on a connecting piece of its own.
@@ -3483,6 +3483,12 @@ TEST_F(XvfbProgram, AssignmentJunctionCheckAndVariantPagesFromTheMainWindow)
         faults.push_back(std::to_string(page) + ": no row to page " + std::to_string(linked));
     };
     bool modified = false;
+    const auto heater_sets = [] {
+        std::vector<std::string> v;
+        for (int i = 1; i <= EDaten.E2B.WerzEN; ++i) v.push_back(EDaten.E2B.WerzES[i].Text);
+        return v;
+    };
+    std::vector<std::string> heaterSets;
     std::vector<TStep> steps = {
         login_step(),
         privacy_notice_step(),
@@ -3511,13 +3517,22 @@ TEST_F(XvfbProgram, AssignmentJunctionCheckAndVariantPagesFromTheMainWindow)
         {"page_174", on_page(174),
          [&] {
              check_page(174);
-             // Heat generator 1 ticked in or out of the first set: the
-             // next build applies it.
+             // Heat generator 1 ticked in or out of the first set with the
+             // space bar on its box.
              ProjectModified = false;
-             E2BLetterChecks[1].Code = E2BLetterChecks[1].Code == 2 ? 1 : 2;
-             P_CbE2BLetterCheck();
-             P_RefreshPage(false, nullptr);
+             heaterSets = heater_sets();
+             TvxForm* f = f_PageHostForm(174);
+             TMV* box = nullptr;
+             for (int i = 1; f && i <= f->Rows.Used && !box; ++i)
+                 if (f->Rows[i].ValueRec == TValueRec(&E2BLetterChecks[1])) box = &f->Rows[i];
+             if (!box) faults.push_back("174: no box of heat generator 1");
+             else P_ActivateElement(f, box);
+             post_key(Qt::Key_Space, " ");
+         }},
+        {"ticked", [] { return idle() && ProjectModified; },
+         [&] {
              modified = ProjectModified;
+             if (heater_sets() == heaterSets) faults.push_back("174: Space changed no heat-generator set");
              P_StartHeaterSwap(1);
          }},
         {"page_175", on_page(175), [&] { check_page(175); P_AktiviereAktion(23); }},

@@ -1,6 +1,7 @@
-// The element-assignment page and the check page on real Qt widgets: a
-// letter is ticked on page 174 with the mouse and lands in the letter
-// sets; a finding chosen on the check page opens the page of its value.
+// The element-assignment page and the check page on real Qt widgets, by
+// keys as the window gets them: a letter is ticked on page 174 with the
+// space bar and lands in the letter sets; Return on a finding of the check
+// page opens the page of its value.
 #include "core/environment/environment_state.h"
 #include "core/records/working_records.h"
 #include "shell/startup.h"
@@ -20,7 +21,6 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "qt/qt_host_forms.h"
-#include "qt/qt_click.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -57,6 +57,14 @@ protected:
         reset_application_state();
         QCoreApplication::processEvents();
     }
+    // A key pressed and released where the window system sends it: to the
+    // window of the form, which hands it to its focused control.
+    static void key(TvxForm& form, int qtKey, const QString& text)
+    {
+        QWidget* w = TQtBackend::view_of(form);
+        ASSERT_NE(w, nullptr);
+        vx::test::press_key(w, qtKey, text);
+    }
     static TMV* row_of(TvxForm& f, TValueRec rec)
     {
         for (int i = 1; i <= f.Rows.Used; ++i)
@@ -88,11 +96,13 @@ TEST_F(QtW84Pages, ALetterTickedOnTheBoxJoinsTheEditedSet)
     three->P_EnterRow();
     process_messages();
     ASSERT_NE(three->CheckBox(), nullptr);
-    ASSERT_TRUE(vx::test::left_click(*three->CheckBox()));
-    process_messages();
-    process_messages();
-    // The commit rebuilt the page: the letter is in the set now.
-    if (E2BApplyPending) P_GotoPage(174, false, true);
+    ASSERT_EQ(page.ActiveControl, three->CheckBox());
+    // Space ticks the box once (the row and the box must not both toggle).
+    key(page, Qt::Key_Space, " ");
+    EXPECT_TRUE(three->CheckBox()->Checked());
+    EXPECT_EQ(three->Value, 2.0);
+    // Moving on commits the tick; the page built anew applies it.
+    key(page, Qt::Key_Tab, "\t");
     process_messages();
     EXPECT_EQ(EDaten.E2B.WerzEN, 2);
     EXPECT_EQ(EDaten.E2B.WerzES[1].Text, "13");
@@ -116,9 +126,8 @@ TEST_F(QtW84Pages, AFindingChosenOnTheCheckPageOpensItsPage)
     list->P_EnterRow();
     process_messages();
     ASSERT_NE(list->List(), nullptr);
-    // The entry is chosen as the list element chooses a clicked entry.
-    list->P_Choose(list->Items.f_Item(0));
-    process_messages();
+    EXPECT_EQ(list->List()->f_ListIndex(), 0) << "the first finding is the current line";
+    key(check, Qt::Key_Return, "\r");
     process_messages();
     ASSERT_NE(CurrentForm, nullptr);
     EXPECT_EQ(CurrentForm->PageNo, 101);
@@ -127,3 +136,4 @@ TEST_F(QtW84Pages, AFindingChosenOnTheCheckPageOpensItsPage)
 }
 
 } // namespace
+

@@ -122,8 +122,6 @@ W = {
         "Category and fuel of the heat generators have been adapted to the chosen setting. Please check the heat generators."),
 40140: ("T", "Setzt die Einstellungen dieser Seite auf die Werte der gemeinsamen Einstellungen zur\u00fcck.",
         "Resets the settings of this page to the values of the shared settings."),
-40150: ("T", "Die Angaben gelten f\u00fcr alle neuen Projekte.",
-        "These settings apply to all new projects."),
 40210: ("T", "Die Anforderungen an die Abst\u00e4nde ergeben sich aus %%.",
         "The requirements for the distances follow from %%."),
 40220: ("T", "Doppelklicken Sie auf einen Eintrag, um ihn zu \u00f6ffnen.",

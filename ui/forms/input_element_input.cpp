@@ -287,14 +287,18 @@ void TvxMultiEditCheckBox::MouseUp(TMouseButton, std::uint8_t, int, int)
     if (!E.Active) E.P_Enter();
 }
 
-void TvxMultiEditCheckBox::KeyPress(char& ch)
+void TvxMultiEditCheckBox::KeyPress(char& ch) { E.P_CharHook(ch); }
+
+// The row acts on Space itself (it toggles its value once); only a key the
+// row left alone reaches the box's own handling.
+void TvxMultiEditCheckBox::KeyDown(int& key, std::uint8_t shift)
 {
-    if (ch == ' ') {
-        TCheckBox::KeyPress(ch);
-        return;
-    }
-    E.P_CharHook(ch);
+    E.P_KeyHook(key, shift);
+    if (key != 0) TCheckBox::KeyDown(key, shift);
 }
 
-void TvxMultiEditCheckBox::KeyDown(int& key, std::uint8_t shift) { E.P_KeyHook(key, shift); }
-void TvxMultiEditCheckBox::KeyUp(int& key, std::uint8_t shift) { E.P_KeyHook2(key, shift); }
+void TvxMultiEditCheckBox::KeyUp(int& key, std::uint8_t shift)
+{
+    E.P_KeyHook2(key, shift);
+    if (key != 0) TCheckBox::KeyUp(key, shift);
+}
