@@ -7,11 +7,14 @@ BUILD_DIR ?= build-san
 CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=Debug -DVX_SANITIZE=ON
 else
 BUILD_DIR ?= build
-CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Line tables only (file and line of every address, enough for a
+# backtrace): a quarter less compile time and much smaller objects than
+# full debug information. DEBUG_INFO=full for a debugger.
+DEBUG_INFO ?= lines
+CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_DEBUG_INFO=$(DEBUG_INFO)
 endif
-# CI builds with line tables only (VX_DEBUG_INFO) and at optimisation level
-# 1 (VX_OPT_LEVEL): backtraces keep file and line, the results are the same,
-# the build stays fast on small machines.
+# CI builds also at optimisation level 1 (VX_OPT_LEVEL): the results are the
+# same, the build stays fast on small machines.
 ifdef CI
 CMAKE_FLAGS += -DVX_WERROR=ON -DVX_DEBUG_INFO=lines -DVX_OPT_LEVEL=1
 endif

@@ -226,3 +226,15 @@ int f_LvbCheckRoomOrder(int a)
     }
     return 0;
 }
+
+bool f_LvbGoalHasResults(int a, int goal)
+{
+    if (a < 1 || a > 30 || goal < 1 || goal > 2) return false;
+    return BDaten.LvbB[a].RowResult[goal] != 0;
+}
+
+bool f_LvbGroupHasResults(int a, int goal, int k)
+{
+    if (a < 1 || a > 30 || goal < 1 || goal > 2 || k < 1 || k > 9) return false;
+    return BDaten.LvbB[a].GroupResult(goal, k) != 0;
+}

@@ -18,3 +18,8 @@ void P_LvbGroupHints(int a);
 // category-3 network a room in use follows an unused room, or is linked to
 // a room not in use (5); else 0.
 int f_LvbCheckRoomOrder(int a);
+// Goal 1 or 2 of network a holds results; false outside 1..30 and 1..2.
+bool f_LvbGoalHasResults(int a, int goal);
+// Room group k (1..9) of goal 1 or 2 of network a holds results; false
+// outside those ranges.
+bool f_LvbGroupHasResults(int a, int goal, int k);

@@ -3,7 +3,6 @@
 #include "heaters/approval_rows.h"
 #include "heaters/connector_pages.h"
 #include "heaters/flue_product_rows.h"
-#include "heaters/interim_heater_page.h"
 #include "heaters/required_cross_section.h"
 #include "heaters/surface_pages.h"
 
@@ -11,7 +10,6 @@ namespace vx {
 
 void reset_heaters_subsystem()
 {
-    reset_interim_heater_page();
     reset_required_section_state();
     reset_surface_pages();
     reset_heater_pages_state();

@@ -1,6 +1,5 @@
 #include "core/state/reset_all_state.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
-#include "modules/interim_module_states.h"
 #include "modules/masonry/masonry_state.h"
 #include "modules/soot_fire/soot_fire_state.h"
 
@@ -8,7 +7,6 @@ namespace vx {
 
 void reset_modules_subsystem()
 {
-    reset_interim_module_states();
     reset_ceramic_liner_state();
     reset_soot_fire_state();
     reset_masonry_heater_state();

@@ -6,7 +6,6 @@
 #include "ui/popups/popups.h"
 
 #include "modules/ceramic_liner/ceramic_liner_state.h"
-#include "modules/interim_module_states.h"
 #include "modules/soot_fire/soot_fire_state.h"
 
 #include <algorithm>

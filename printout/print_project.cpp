@@ -1,7 +1,7 @@
 #include "printout/print_project.h"
 
-#include "air/interim_goal_results.h"
 #include "air/network_model.h"
+#include "air/network_results.h"
 #include "air/network_tables.h"
 #include "calc/outlet/outlet_zeta.h"
 #include "calc/predicates/heater_predicates.h"

@@ -13,7 +13,6 @@
 #include "core/numbers/numeric.h"
 #include "core/records/serializer.h"
 #include "core/records/working_records.h"
-#include "modules/interim_module_states.h"
 #include "modules/soot_fire/soot_fire.h"
 #include "shell/editions.h"
 #include "shell/value_initialisers.h"

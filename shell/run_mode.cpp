@@ -161,6 +161,10 @@ bool ParameterAuswerten()
     ShowSystemErrors = false;
     vx::gForms.ScreenHeightParam = 0;
     ExportParam = 0;
+    AirFlueAirSide = 0;
+    RecalcMainCase = 0;
+    SupplyAirCondition = 0;
+    AllCaseDetails = 0;
 
     const std::string& first = ParamTable[1];
     // One parameter that is no switch is the file to open: a name without

@@ -38,6 +38,12 @@ struct TRunModeState {
     std::string JobFile;               // "/I" or "/J"
     bool JobFileFromJ = false;         // the job file came with "/J" (messages on)
     std::int32_t ExportParam = 0;      // "/X"
+    // The calculation switches: no start parameter names them, so they keep
+    // their default (off) in every run; the engine reads them.
+    std::uint8_t AirFlueAirSide = 0;     // the air side of air-flue systems inside the iteration
+    std::uint8_t RecalcMainCase = 0;     // the main case a second time with re-derived walls
+    std::uint8_t SupplyAirCondition = 0; // the draught graded against the supply-air pressure too
+    std::uint8_t AllCaseDetails = 0;     // the detail values of every single-appliance case of a type
 };
 inline TRunModeState gRunMode;
 inline void reset_run_mode_state() { gRunMode = TRunModeState{}; }

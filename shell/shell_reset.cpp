@@ -12,7 +12,6 @@
 #include "shell/editions.h"
 #include "shell/notice_signal.h"
 #include "shell/startup.h"
-#include "shell/interim_switches.h"
 #include "shell/project_index.h"
 #include "shell/login_dialog.h"
 #include "shell/users.h"
@@ -29,7 +28,6 @@ void reset_shell_subsystem()
     reset_actions();
     reset_project_index();
     reset_notice_signal();
-    reset_interim_switches();
     vx::reset_login_state();
     vx::reset_users_state();
     reset_current_items();

@@ -1,7 +1,6 @@
 #include "shell/shell_service.h"
 
 #include "shell/current_items.h"
-#include "shell/interim_switches.h"
 #include "shell/notice_signal.h"
 #include "shell/run_mode.h"
 #include "shell/startup.h"
@@ -11,10 +10,10 @@ std::uint8_t& HinweisSignal = vx::gNoticeSignal.HinweisSignal;
 int& CurrentWerz = vx::gCurrentItems.CurrentWerz;
 int& CurrentAKItem = vx::gCurrentItems.CurrentAKItem;
 int& CurrentKnoSet = vx::gCurrentItems.CurrentKnoSet;
-std::uint8_t& AirFlueAirSide = vx::gInterimSwitches.AirFlueAirSide;
-std::uint8_t& RecalcMainCase = vx::gInterimSwitches.RecalcMainCase;
-std::uint8_t& SupplyAirCondition = vx::gInterimSwitches.SupplyAirCondition;
-std::uint8_t& AllCaseDetails = vx::gInterimSwitches.AllCaseDetails;
+std::uint8_t& AirFlueAirSide = vx::gRunMode.AirFlueAirSide;
+std::uint8_t& RecalcMainCase = vx::gRunMode.RecalcMainCase;
+std::uint8_t& SupplyAirCondition = vx::gRunMode.SupplyAirCondition;
+std::uint8_t& AllCaseDetails = vx::gRunMode.AllCaseDetails;
 std::int32_t& TestFlags = vx::gRunMode.TestFlags;
 std::string& JobFile = vx::gRunMode.JobFile;
 std::int32_t& ParameterAutomat = vx::gRunMode.ParameterAutomat;

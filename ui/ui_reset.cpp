@@ -1,5 +1,4 @@
 #include "core/state/reset_all_state.h"
-#include "ui/interim_current_item.h"
 #include "ui/editor/text_editor.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_element_state.h"
@@ -30,7 +29,6 @@ void reset_ui_subsystem()
     reset_workflow();
     reset_result_page();
     reset_main_window_sound();
-    reset_interim_current_item();
     reset_input_rows();
     reset_editor_state();
     reset_popup_state();

@@ -9,8 +9,8 @@
 #include "chimney/chimney_service.h"
 #include "core/records/working_records.h"
 #include "core/codes/codes.h"
-#include "heaters/interim_heater_page.h"
 #include "shell/shell_service.h"
+#include "ui/current_item.h"
 
 #include <algorithm>
 #include <initializer_list>

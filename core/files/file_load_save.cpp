@@ -20,7 +20,7 @@
 #include "core/values/value_codec.h"
 #include "exchange/exchange_service.h"
 #include "exchange/job_reader.h"
-#include "modules/interim_module_states.h"
+#include "modules/masonry/masonry_state.h"
 #include "pages/result_invalidation.h"
 #include "platform/system/files.h"
 #include "shell/shell_service.h"

@@ -172,6 +172,14 @@ TEST_F(ProgramRootTest, TempFilesOfOneTargetAreRemoved)
 TEST_F(ProgramRootTest, SavesKeepTheGroupSoBothMembersStillSave)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "acting as two users needs the administrator";
+    // The two users reach the test's folder only when every folder above it
+    // lets others pass (a clone below /root does not); the folder itself is
+    // opened below.
+    for (auto p = std::filesystem::path(root).parent_path(); p != p.parent_path(); p = p.parent_path()) {
+        struct stat up{};
+        if (::stat(p.c_str(), &up) != 0 || (up.st_mode & S_IXOTH) == 0)
+            GTEST_SKIP() << p << " is closed to other users";
+    }
     constexpr uid_t kOwner = 61001, kMember = 61002;
     constexpr gid_t kShared = 61003, kOther = 61004;
     const std::string folder = root + "/shared";

@@ -163,6 +163,27 @@ TEST_F(RunModeTest, SwitchValues)
     }
 }
 
+// The calculation switches have no start parameter of their own: every
+// evaluation of the parameters sets them back to off, also after an earlier
+// run switched them on, whatever the parameters hold.
+TEST_F(RunModeTest, CalculationSwitchesAreOffInEveryStart)
+{
+    const std::string project = touch("projects/b.vbq");
+    const std::vector<std::vector<std::string>> starts = {
+        {}, {"/T7", "/A1"}, {"/R1", "/C1", "/Z1", "/W1"}, {project}, {"/A2"},
+    };
+    for (const auto& args : starts) {
+        SCOPED_TRACE(args.empty() ? std::string("(none)") : args[0]);
+        fresh();
+        AirFlueAirSide = RecalcMainCase = SupplyAirCondition = AllCaseDetails = 1;
+        ASSERT_TRUE(start_with(args));
+        EXPECT_EQ(AirFlueAirSide, 0);
+        EXPECT_EQ(RecalcMainCase, 0);
+        EXPECT_EQ(SupplyAirCondition, 0);
+        EXPECT_EQ(AllCaseDetails, 0);
+    }
+}
+
 TEST_F(RunModeTest, LinuxPathsAreNeverSwitches)
 {
     // A single absolute path that names a project opens it.

@@ -8,7 +8,6 @@
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "exchange/automation.h"
-#include "heaters/interim_heater_page.h"
 #include "modules/soot_fire/soot_fire.h"
 #include "shell/editions.h"
 #include "texts/testing/synthetic_texts.h"

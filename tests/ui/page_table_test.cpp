@@ -5,6 +5,10 @@
 #include "texts/captions/composite_texts.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/table/markup.h"
+#include "shell/shell_service.h"
+#include "ui/current_item.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
 #include "ui/page_table.h"
 
 #include <gtest/gtest.h>
@@ -302,6 +306,42 @@ TEST_F(PageTable, EditionSwitchesSettingsPagesOff)
     EditionCode = 0;
     P_FillPageTable(false);
     EXPECT_TRUE(f_PageCanOpen(4));
+}
+
+// The item kind and the heater data set follow the page being edited through
+// the pages it hangs under: a data page of a product answers as its product
+// page does, an attached filter page and the other pages answer 0.
+TEST_F(PageTable, CurrentItemFollowsThePageBeingEdited)
+{
+    P_FillPageTable(true);
+    CurrentWerz = 2;
+    EXPECT_EQ(f_CurrentItemKind(), 0); // no page open
+    EXPECT_EQ(f_CurrentHeaterPageWerz(), 0);
+    struct Case {
+        int page;
+        int kind;
+        int werz;
+    };
+    const Case cases[] = {
+        {1, 0, 0},    {60, 0, 2},  {61, 0, 2},  {63, 0, 2},  {64, 0, 2}, // 64 under 63 under 61
+        {62, 0, 0},   {83, 0, 2},  {86, 1, 0},  {87, 1, 0},  {90, 1, 0},
+        {89, 0, 0},   {102, 2, 0}, {103, 2, 0}, {106, 2, 0}, {111, 2, 0},
+        {105, 0, 0},  {85, 0, 0},  {160, 0, 0},
+    };
+    TvxForm form;
+    CurrentForm = &form;
+    for (const auto& c : cases) {
+        form.PageNo = static_cast<std::uint8_t>(c.page);
+        EXPECT_EQ(f_CurrentItemKind(), c.kind) << c.page;
+        EXPECT_EQ(f_CurrentHeaterPageWerz(), c.werz) << c.page;
+    }
+    // A parent chain that runs in a circle ends.
+    Abla[1].Parent = 2;
+    Abla[2].Parent = 1;
+    form.PageNo = 1;
+    EXPECT_EQ(f_CurrentItemKind(), 0);
+    CurrentForm = nullptr;
+    CurrentWerz = 1;
 }
 
 } // namespace

@@ -208,7 +208,7 @@ TEST_F(Progress, ASaveRunCannotBeCancelled)
     EXPECT_EQ(pending(), "");
 }
 
-TEST_F(Progress, TheInterimPageServicesResetAlsoEndsARun)
+TEST_F(Progress, TheProgressResetAlsoEndsARun)
 {
     ASSERT_TRUE(f_ProgressStart(9, 17, 0, true));
     vx::reset_progress();

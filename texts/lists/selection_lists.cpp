@@ -20,7 +20,7 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
-#include "ui/interim_current_item.h"
+#include "ui/current_item.h"
 
 #include <algorithm>
 #include <cmath>

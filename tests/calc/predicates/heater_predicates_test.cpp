@@ -1,7 +1,10 @@
 #include "calc/predicates/heater_predicates.h"
 
 #include "calc/topology/installation_topology.h"
+#include "shell/shell_service.h"
 #include "support/calc_project.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
 
 #include <gtest/gtest.h>
 
@@ -250,8 +253,17 @@ TEST_F(HeaterPredicates, VerbOptionAndConnectingFlueWithoutPieces)
     EXPECT_FALSE(f_WerzAllowsVerbOption(1));
     EDaten.WerzE[1].Kategorie.Code = 30;
     EDaten.WerzE[2].Kategorie.Code = 71;
-    vx::gInterimHeaterPage.CurrentWerz = 2;
-    EXPECT_FALSE(f_WerzAllowsVerbOption(1));
+    {
+        // Only while the page of generator 2 is open.
+        CurrentWerz = 2;
+        EXPECT_TRUE(f_WerzAllowsVerbOption(1));
+        TvxForm heaterPage;
+        heaterPage.PageNo = 61;
+        CurrentForm = &heaterPage;
+        EXPECT_FALSE(f_WerzAllowsVerbOption(1));
+        CurrentForm = nullptr;
+        CurrentWerz = 1;
+    }
 
     EDaten.KonzepE.LageVerlauf.Code = 2;
     EXPECT_FALSE(f_VerbWithoutVerbst(1)); // connecting pieces present

@@ -14,7 +14,7 @@
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
 #include "shell/notice_signal.h"
-#include "shell/interim_switches.h"
+#include "shell/run_mode.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/format/value_format.h"
 

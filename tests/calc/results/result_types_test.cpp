@@ -16,7 +16,6 @@
 #include "shell/editions.h"
 #include "shell/actions.h"
 #include "shell/notice_signal.h"
-#include "shell/interim_switches.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/table/markup.h"

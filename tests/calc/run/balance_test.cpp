@@ -24,7 +24,7 @@
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
 #include "heaters/rss_curve.h"
-#include "shell/interim_switches.h"
+#include "shell/run_mode.h"
 
 #include "support/project_builder.h"
 
@@ -101,7 +101,7 @@ protected:
     {
         vx::reset_balance_state();
         vx::reset_iteration_state();
-        vx::reset_interim_switches();
+        vx::reset_run_mode_state();
     }
     void TearDown() override { vx::test::reset_engine_project(); }
 };

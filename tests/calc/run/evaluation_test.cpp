@@ -7,7 +7,7 @@
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
 #include "core/numbers/undefined.h"
-#include "shell/interim_switches.h"
+#include "shell/run_mode.h"
 
 #include "run_projects.h"
 
@@ -61,7 +61,7 @@ protected:
     void TearDown() override
     {
         vx::test::reset_engine_project();
-        vx::reset_interim_switches();
+        vx::reset_run_mode_state();
     }
 };
 

@@ -12,7 +12,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/undefined.h"
-#include "shell/interim_switches.h"
+#include "shell/run_mode.h"
 
 #include "support/project_builder.h"
 
@@ -247,7 +247,7 @@ TEST_F(Traversal, AirFlueSystemCoolsTowardsTheCombustionAir)
     // Air not above 288 K is no warmer surroundings.
     b.L[s].TM = {288, 288};
     EXPECT_DOUBLE_EQ(ends_at(1), start.Tu);
-    vx::reset_interim_switches();
+    vx::reset_run_mode_state();
 }
 
 TEST_F(Traversal, CoolingNumberLimitsAndPassThrough)

@@ -5,7 +5,6 @@
 #include "core/files/file_load_save.h"
 #include "core/records/working_records.h"
 #include "core/values/value_codec.h"
-#include "modules/interim_module_states.h"
 #include "pages/result_invalidation.h"
 #include "shell/default_program_settings.h"
 #include "shell/current_items.h"

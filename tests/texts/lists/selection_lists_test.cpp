@@ -19,7 +19,8 @@
 #include "texts/lists/selection_lists.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
-#include "ui/interim_current_item.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
 #include "shell/run_mode.h"
 
 #include <gtest/gtest.h>
@@ -74,7 +75,6 @@ public:
         vx::reset_edition_state();
         vx::reset_ceramic_liner_state();
         EDaten.E2B.WerzEN = 1; // one heat-generator data set, fuel not gas
-        vx::reset_interim_current_item();
         EDaten.KonzepE.HausIndustrie.Code = 1;
         TestFlags = 0;
         AwlList = kAwl;
@@ -274,12 +274,20 @@ TEST_F(SelectionLists, ProductListPressureClassColumn)
         P_ParseCatalogueLine(line(c.f42), c.listId, true, r);
         EXPECT_EQ(r.Texts[3], c.text3) << c.listId << " " << c.f42;
     }
-    // The chimney-product filter applies while a flue item is edited.
-    vx::gInterimCurrentItem.Kind = 2;
+    // The product filter of the kind applies while a product page of that
+    // kind is edited.
+    TvxForm productPage;
+    productPage.PageNo = 103; // a chimney product
+    CurrentForm = &productPage;
     UserCfg.WerzFilter.TypCol3.Code = 0;
+    UserCfg.AKFilter[1].TypCol3.Code = 0;
     UserCfg.AKFilter[2].TypCol3.Code = 2;
     P_ParseCatalogueLine(line("N1"), 100001, true, r);
     EXPECT_EQ(r.Texts[3], "N1");
+    productPage.PageNo = 87; // a connecting piece
+    P_ParseCatalogueLine(line("N1"), 100001, true, r);
+    EXPECT_EQ(r.Texts[3], "Drei");
+    CurrentForm = nullptr;
 }
 
 TEST_F(SelectionLists, WorkingListFromSelectionListBlocks)

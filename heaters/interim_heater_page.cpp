@@ -1,3 +1,0 @@
-#include "heaters/interim_heater_page.h"
-
-int f_CurrentHeaterPageWerz() { return vx::gInterimHeaterPage.CurrentWerz; }
