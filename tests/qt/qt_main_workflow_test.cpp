@@ -104,17 +104,6 @@ std::function<bool()> without_surprise(std::function<bool()> ready, const char* 
     };
 }
 
-void dump(int page)
-{
-    TvxForm* f = f_PageHostForm(page);
-    std::fprintf(stderr, "DUMP page %d\n", page);
-    for (int i = 1; f && i <= f->Rows.Used; ++i)
-        if (f->Rows[i].RowVisible)
-            std::fprintf(stderr, "  id %d kind %c link %d \"%s\" = \"%s\"\n", f->Rows[i].InfoIds[1], f->Rows[i].Kind,
-                         f->Rows[i].LinkedPage, vx::cp1252_to_utf8(f->Rows[i].NameLabel.Caption()).c_str(),
-                         vx::cp1252_to_utf8(f->Rows[i].f_EditText()).c_str());
-}
-
 } // namespace
 
 TEST_F(XvfbProgram, MainWorkflowFromANewProjectToThePrintedAndReopenedFile)
@@ -128,7 +117,6 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToThePrintedAndReopenedFile)
     };
     // Every page: shown in front, inside the screen, readable.
     const auto look_at = [&walk](int page) {
-        if (QWidget* a = QApplication::activeWindow()) std::fprintf(stderr, "DEBUG active \"%s\" %s focus %s\n", a->windowTitle().toUtf8().constData(), a->metaObject()->className(), QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "-");
         check_shown_page(walk.Faults, page);
         expect_page_in_front(walk.Faults, page);
         widget_text_faults(walk.Faults, "page " + std::to_string(page));
@@ -222,7 +210,7 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToThePrintedAndReopenedFile)
                 post_key(Qt::Key_Return, "\r");
             });
     };
-    type_into("page_87", 87, 8210, "150");
+    type_into("page_87", 87, 8210, "100");
     add("diameter_typed", on_page(87), [&] {
         look_at(87);
         if (THauptButton* b = button_of_page(95)) post_click(view(b));
@@ -247,16 +235,59 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToThePrintedAndReopenedFile)
         if (THauptButton* b = button_with_action(23)) post_click(view(b));
         else walk.Faults.push_back("no calculate button");
     });
+    std::vector<std::string> results, reopenedResults;
+    const auto result_texts = [] {
+        std::vector<std::string> out;
+        TvxForm* f = FormTable[fkErg0];
+        for (int i = 1; f && i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Visible()) out.push_back(f->Labels[i].Caption());
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].Shown) out.push_back(f->Rows[i].Text);
+        return out;
+    };
+    const auto file_dialog = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; };
+    std::string savedAs;
     add("result_page", on_page(125), [&] {
         look_at(125);
-        dump(125);
+        results = result_texts();
+        if (THauptButton* b = button_with_action(46)) post_click(view(b));
+        else walk.Faults.push_back("no save button");
+    });
+    add("save_dialog", file_dialog, [] {
+        post_text("walk");
+        post_key(Qt::Key_Return, "\r");
+    });
+    add("saved", [] { return idle() && !ProjectModified; }, [&] {
+        savedAs = ProjectFileName.Text;
+        if (THauptButton* b = button_of_page(23)) post_click(view(b));
+        else walk.Faults.push_back("no new-project button");
+    });
+    add("new_project_page", on_page(23), [&] {
+        look_at(23);
+        TvxForm* f = f_PageHostForm(23);
+        for (int i = 1; i <= f->Rows.Used; ++i)
+            if (f->Rows[i].LinkId == 2110 && f->Rows[i].OptionButton()) {
+                post_click(view(f->Rows[i].OptionButton()));
+                return;
+            }
+        walk.Faults.push_back("23: no new-project button");
+    });
+    add("second_new_project", [] { return idle() && ProjectFileName.Text.empty() && button_with_action(45); }, [&] {
+        post_click(view(button_with_action(45)));
+    });
+    add("open_dialog", file_dialog, [] {
+        post_text("walk.vbq");
+        post_key(Qt::Key_Return, "\r");
+    });
+    add("reopened", [&] { return idle() && !savedAs.empty() && ProjectFileName.Text == savedAs; }, [&] {
+        if (THauptButton* b = button_with_action(23)) post_click(view(b));
+    });
+    add("result_page_again", on_page(125), [&] {
+        look_at(125);
+        reopenedResults = result_texts();
         QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
     });
     steps.push_back({"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }});
-    steps.push_back({"save_refused", [] { return meld_waiting(); }, [] {
-                         post_key(Qt::Key_Tab, "\t");
-                         post_key(Qt::Key_Return, "\r");
-                     }});
 
     vx::reset_all_state();
     TScript script("x99b", std::move(steps));
@@ -267,6 +298,9 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToThePrintedAndReopenedFile)
     for (const std::string& f : walk.Faults) std::fprintf(stderr, "main workflow: %s\n", f.c_str());
     EXPECT_EQ(walk.Faults, std::vector<std::string>{});
     for (const std::string& shot : script.Shots) EXPECT_FALSE(one_colour(shot)) << shot;
+    EXPECT_FALSE(results.empty());
+    EXPECT_EQ(reopenedResults, results) << "the reopened project computes the same results";
+    EXPECT_NE(savedAs.find("walk"), std::string::npos) << savedAs;
 }
 
 // --- The program as `make run` starts it ----------------------------------

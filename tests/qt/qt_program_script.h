@@ -92,6 +92,7 @@ inline void post_text(const std::string& text)
     for (char c : text) {
         const int key = c >= '0' && c <= '9' ? Qt::Key_0 + (c - '0')
                         : c >= 'A' && c <= 'Z' ? Qt::Key_A + (c - 'A')
+                        : c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a')
                         : c == ','             ? Qt::Key_Comma
                                                : Qt::Key_Period;
         post_key(key, QString(QChar(c)));
