@@ -7,7 +7,7 @@
 #include "qt/qt_program_script.h"
 #include "qt/qt_command.h"
 
-#include "calc/results/result_rows.h"
+#include "calc/record/calc_data.h"
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
@@ -64,12 +64,13 @@ void widget_text_faults(std::vector<std::string>& faults, const std::string& whe
     }
 }
 
-// The row of the page shown with the id its info text is kept under.
-TMV* row_with_id(int page, std::int32_t id)
+// The row of the page shown with the id its info text is kept under (the
+// `nth` of them, counted from 1, where parts of a page share their rows).
+TMV* row_with_id(int page, std::int32_t id, int nth = 1)
 {
     TvxForm* f = f_PageHostForm(page);
     for (int i = 1; f && f->Visible() && f->PageNo == page && i <= f->Rows.Used; ++i)
-        if (f->Rows[i].RowVisible && f->Rows[i].InfoIds[1] == id) return &f->Rows[i];
+        if (f->Rows[i].RowVisible && f->Rows[i].InfoIds[1] == id && --nth == 0) return &f->Rows[i];
     return nullptr;
 }
 
@@ -115,9 +116,11 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedAndReopenedFile)
         };
     };
     // Every page: shown in front, inside the screen, readable.
-    const auto look_at = [&walk](int page) {
+    // (The window that had the keys before a closed notice is not made
+    // active again on a server without a window manager: `active` false.)
+    const auto look_at = [&walk](int page, bool active = true) {
         check_shown_page(walk.Faults, page);
-        expect_page_in_front(walk.Faults, page);
+        if (active) expect_page_in_front(walk.Faults, page);
         widget_text_faults(walk.Faults, "page " + std::to_string(page));
     };
     std::vector<TStep> steps;
@@ -182,23 +185,23 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedAndReopenedFile)
         EXPECT_FALSE(ProjectModified) << "a new project starts unmodified";
         post_click(view(button_of_page(61)));
     });
-    choose_by_keys("page_61", 61, 6010, "Gas-Brennwertger\u00e4t");
+    choose_by_keys("page_61", 61, 6010, "Gas-Gebl\u00e4sebrenner");
     choose_by_keys("category_chosen", 61, 6020, "");
     add("maker_chosen", on_page(61), [&] {
         look_at(61);
         EXPECT_TRUE(ProjectModified) << "the first edit marks the project";
     });
-    choose_by_keys("page_61_type", 61, 6030, "");
+    choose_by_keys("page_61_type", 61, 6030, "30 kW");
     add("type_chosen", on_page(61), [&] {
         look_at(61);
         if (THauptButton* b = button_of_page(87)) post_click(view(b));
         else walk.Faults.push_back("no tool button of the connecting piece");
     });
     // A number typed into the row entered by a click, Return takes it over.
-    const auto type_into = [&](const char* name, int page, std::int32_t id, std::string text) {
-        add(name, on_page(page), [&walk, &look_at, page, id] {
+    const auto type_into = [&](const char* name, int page, std::int32_t id, std::string text, int nth = 1) {
+        add(name, on_page(page), [&walk, &look_at, page, id, nth] {
             look_at(page);
-            walk.Row = row_with_id(page, id);
+            walk.Row = row_with_id(page, id, nth);
             if (!walk.Row) walk.Faults.push_back(std::to_string(page) + ": no row " + std::to_string(id));
             else post_click(row_widget(*walk.Row));
         });
@@ -222,8 +225,10 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedAndReopenedFile)
         else walk.Faults.push_back("no tool button of the chimney");
     });
     choose_by_keys("page_103", 103, 8020, "");
-    choose_by_keys("chimney_maker_chosen", 103, 8050, "");
-    add("chimney_type_chosen", on_page(103), [&] {
+    choose_by_keys("chimney_maker_chosen", 103, 8050, "WS 400");
+    // The shaft around the flue pipe, wide enough for its ring gap.
+    type_into("chimney_type_chosen", 103, 8210, "200", 2);
+    add("shaft_typed", on_page(103), [&] {
         look_at(103);
         if (THauptButton* b = button_of_page(113)) post_click(view(b));
         else walk.Faults.push_back("no tool button of the chimney's geometry");
@@ -246,8 +251,20 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedAndReopenedFile)
     };
     const auto file_dialog = [] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; };
     std::string savedAs;
-    add("result_page", on_page(125), [&] {
-        look_at(125);
+    bool graded = false;
+    // The calculation's notice on the combustion air (the walk leaves the
+    // installation room as a new project has it) is read and confirmed with
+    // Return.
+    const auto notice_shown = [] { return MeldForm && MeldForm->Visible() && view(MeldForm.get()) && view(MeldForm.get())->isVisible(); };
+    std::string notice;
+    add("calculation_notice", [&] { return on_page(125)() && notice_shown(); }, [&] {
+        notice = vx::cp1252_to_utf8(MeldForm->TextLabel.Caption());
+        widget_text_faults(walk.Faults, "calculation notice");
+        post_key(Qt::Key_Return, "\r");
+    });
+    add("result_page", [&] { return on_page(125)() && !notice_shown(); }, [&] {
+        look_at(125, false);
+        graded = ResultsValid != 0;
         results = result_texts();
         if (THauptButton* b = button_with_action(46)) post_click(view(b));
         else walk.Faults.push_back("no save button");
@@ -281,8 +298,10 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedAndReopenedFile)
     add("reopened", [&] { return idle() && !savedAs.empty() && ProjectFileName.Text == savedAs; }, [&] {
         if (THauptButton* b = button_with_action(23)) post_click(view(b));
     });
-    add("result_page_again", on_page(125), [&] {
-        look_at(125);
+    add("calculation_notice_again", [&] { return on_page(125)() && notice_shown(); },
+        [] { post_key(Qt::Key_Return, "\r"); });
+    add("result_page_again", [&] { return on_page(125)() && !notice_shown(); }, [&] {
+        look_at(125, false);
         reopenedResults = result_texts();
         QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
     });
@@ -297,6 +316,8 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedAndReopenedFile)
     for (const std::string& f : walk.Faults) std::fprintf(stderr, "main workflow: %s\n", f.c_str());
     EXPECT_EQ(walk.Faults, std::vector<std::string>{});
     for (const std::string& shot : script.Shots) EXPECT_FALSE(one_colour(shot)) << shot;
+    EXPECT_TRUE(graded) << "the result page shows the conditions with their grades";
+    EXPECT_NE(notice.find("Verbrennungsluft"), std::string::npos) << notice;
     EXPECT_FALSE(results.empty());
     EXPECT_EQ(reopenedResults, results) << "the reopened project computes the same results";
     EXPECT_NE(savedAs.find("walk"), std::string::npos) << savedAs;
