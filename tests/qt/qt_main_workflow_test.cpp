@@ -2,8 +2,9 @@
 // windows: a new project from the start page, a heat generator chosen from
 // the catalogue by keys, a connecting piece and a chimney given their sizes,
 // "check and calculate", the result page, the project saved through the
-// file dialog, a new project and the saved file opened again. Every step is
-// saved as a whole-screen picture under build/screens/ (run "x99b").
+// file dialog, the printout into a PDF file, a new project and the saved
+// file opened again. Every step is saved as a whole-screen picture under
+// build/screens/ (run "x99b").
 #include "qt/qt_program_script.h"
 #include "qt/qt_command.h"
 
@@ -12,6 +13,7 @@
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "shell/current_items.h"
+#include "ui/progress.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -19,6 +21,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 #include <set>
@@ -106,7 +109,7 @@ std::function<bool()> without_surprise(std::function<bool()> ready, const char* 
 
 } // namespace
 
-TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedAndReopenedFile)
+TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
 {
     TWalk walk;
     const auto on_page = [](int page) {
@@ -273,11 +276,36 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedAndReopenedFile)
         post_text("walk");
         post_key(Qt::Key_Return, "\r");
     });
-    add("saved", [] { return idle() && !ProjectModified; }, [&] {
+    bool modifiedAfterSave = true;
+    add("saved", [] { return idle() && !ProjectFileName.Text.empty(); }, [&] {
+        modifiedAfterSave = ProjectModified;
         savedAs = ProjectFileName.Text;
+        if (THauptButton* b = button_of_page(162)) post_click(view(b));
+        else walk.Faults.push_back("no tool button of the print page");
+    });
+    // The printout as a PDF file: the PDF printer chosen by keys, the print
+    // button pressed, the file named in its dialog.
+    choose_by_keys("page_162", 162, 9100, "PDF");
+    add("pdf_printer_chosen", on_page(162), [&] {
+        look_at(162);
+        TMV* print = row_with_id(162, 9060);
+        if (print && print->OptionButton()) post_click(view(print->OptionButton()));
+        else walk.Faults.push_back("162: no print button");
+    });
+    // The print dialog (shown as the user's settings ask) prints with Return.
+    add("print_dialog", [] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()) != nullptr; },
+        [] { post_key(Qt::Key_Return, "\r"); });
+    add("pdf_file_dialog", file_dialog, [] {
+        post_key(Qt::Key_A, "", Qt::ControlModifier);
+        post_text("walk");
+        post_key(Qt::Key_Return, "\r");
+    });
+    const std::string pdf = home + "/walk.pdf";
+    add("printed", [&] { return idle() && !f_ProgressActive() && fs::exists(pdf) && fs::file_size(pdf) > 0; }, [&] {
         if (THauptButton* b = button_of_page(23)) post_click(view(b));
         else walk.Faults.push_back("no new-project button");
     });
+
     add("new_project_page", on_page(23), [&] {
         look_at(23);
         TvxForm* f = f_PageHostForm(23);
@@ -288,9 +316,25 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedAndReopenedFile)
             }
         walk.Faults.push_back("23: no new-project button");
     });
+    // The printout may have written its values into the project (the surface
+    // temperature): the new project then offers to save it; Tab to "No" and
+    // Return leave the saved file as it is.
+    steps.push_back({"save_offered_for_new", [] { return meld_waiting() || (idle() && ProjectFileName.Text.empty()); },
+                     [] {
+                         if (!meld_waiting()) return;
+                         post_key(Qt::Key_Tab, "\t");
+                         post_key(Qt::Key_Return, "\r");
+                     }});
     add("second_new_project", [] { return idle() && ProjectFileName.Text.empty() && button_with_action(45); }, [&] {
         post_click(view(button_with_action(45)));
     });
+    // The flag stays as the print page left it while the new project came
+    // (it changes only on project pages): the open offers to save first.
+    steps.push_back({"save_offered_for_open", [&] { return meld_waiting() || file_dialog(); }, [] {
+                         if (!meld_waiting()) return;
+                         post_key(Qt::Key_Tab, "\t");
+                         post_key(Qt::Key_Return, "\r");
+                     }});
     add("open_dialog", file_dialog, [] {
         post_text("walk.vbq");
         post_key(Qt::Key_Return, "\r");
@@ -321,6 +365,13 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedAndReopenedFile)
     EXPECT_FALSE(results.empty());
     EXPECT_EQ(reopenedResults, results) << "the reopened project computes the same results";
     EXPECT_NE(savedAs.find("walk"), std::string::npos) << savedAs;
+    EXPECT_FALSE(modifiedAfterSave) << "a saved project counts as unmodified";
+    // What the printout says: the project, the heat generator's type and the
+    // conditions with their grades.
+    const std::string text = vx::test::command_output("pdftotext -layout '" + pdf + "' -");
+    for (const char* wanted : {"Projekt walk", "Gebl\u00e4sebrenner 30 kW", "Druckbedingung", "Unterdruckbedingung",
+                               "Temperaturbedingung", "+++"})
+        EXPECT_NE(text.find(wanted), std::string::npos) << wanted << " not in the printout:\n" << text.substr(0, 3000);
 }
 
 // --- The program as `make run` starts it ----------------------------------
