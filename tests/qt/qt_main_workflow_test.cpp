@@ -381,6 +381,7 @@ namespace x11 {
 struct TWindow {
     unsigned long Id = 0;
     std::string Title;
+    int Width = 0;
 };
 bool open();
 void close();
@@ -421,9 +422,7 @@ std::string titles(const std::vector<x11::TWindow>& windows)
 // `make run` on a display: the built program on the bundled example opens
 // its main window, the graphics window and the start page; it ends through
 // the main window's close query, answered from the keyboard, with exit code 0.
-// Not yet run: the keys sent from this process do not reach the started
-// program's message window on a server without a window manager.
-TEST_F(XvfbProgram, DISABLED_MakeRunOpensTheExampleInItsWindowsAndEndsThroughTheCloseQuery)
+TEST_F(XvfbProgram, MakeRunOpensTheExampleInItsWindowsAndEndsThroughTheCloseQuery)
 {
     ASSERT_TRUE(x11::open());
     const std::string exe = VX_PROGRAM_BINARY;
@@ -453,14 +452,18 @@ TEST_F(XvfbProgram, DISABLED_MakeRunOpensTheExampleInItsWindowsAndEndsThroughThe
     ::usleep(500000);
     answer({"m", "e", "i", "e", "r", "Return"});
     // The start: main window, graphics window and the start page.
+    // Started: no message waits (the topmost window is not one), and the
+    // main window, the graphics window and the start page are up.
     const auto started = [&] {
         const std::vector<x11::TWindow> w = shown();
-        return w.size() >= 3;
+        return w.size() >= 3 && w.back().Title.find("Information") == std::string::npos;
     };
     for (int i = 0; i < 10 && !wait_for(started, 3); ++i) answer({"Return"});
     ::usleep(1000000);
     const std::vector<x11::TWindow> windows = shown();
     EXPECT_GE(windows.size(), 3u) << titles(windows);
+    EXPECT_NE(titles(windows).find("vorbex [Beispielprojekt]"), std::string::npos)
+        << "the main window names the example: " << titles(windows);
     const std::string shot = std::string(VX_BUILD_DIR) + "/screens/x99b_make_run.png";
     QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(QString::fromStdString(shot), "PNG");
     EXPECT_FALSE(one_colour(shot)) << shot;
@@ -468,10 +471,12 @@ TEST_F(XvfbProgram, DISABLED_MakeRunOpensTheExampleInItsWindowsAndEndsThroughThe
     // The close of the main window (the widest), the end query confirmed
     // with Return; a save question is refused by Tab to "No" and Return.
     unsigned long mainWindow = 0;
-    {
-        std::vector<x11::TWindow> w = shown();
-        if (!w.empty()) mainWindow = w.front().Id;
-    }
+    int widest = 0;
+    for (const x11::TWindow& w : shown())
+        if (w.Width > widest) {
+            widest = w.Width;
+            mainWindow = w.Id;
+        }
     ASSERT_NE(mainWindow, 0u);
     x11::send_close(mainWindow);
     const std::size_t before = windows.size();
@@ -536,6 +541,9 @@ std::string title_of(Window w)
 
 bool open()
 {
+    // A window that went away between the look and the event is no fault:
+    // the next look finds the windows as they are.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     gDisplay = XOpenDisplay(nullptr);
     return gDisplay != nullptr;
 }
@@ -545,7 +553,7 @@ void close()
     gDisplay = nullptr;
 }
 
-// The viewable top-level windows of the process, the widest first.
+// The viewable top-level windows of the process, the topmost last.
 std::vector<TWindow> shown_windows_of(long pid)
 {
     std::vector<std::pair<int, TWindow>> found;
@@ -560,9 +568,8 @@ std::vector<TWindow> shown_windows_of(long pid)
         found.push_back({a.width, {children[i], title_of(children[i])}});
     }
     if (children) XFree(children);
-    std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<TWindow> out;
-    for (auto& f : found) out.push_back(f.second);
+    for (auto& f : found) out.push_back({f.second.Id, f.second.Title, f.first});
     return out;
 }
 
@@ -596,6 +603,6 @@ void send_keys(unsigned long window, const std::vector<std::string>& keys)
         XFlush(gDisplay);
         ::usleep(30000);
     }
-    if (xtst) dlclose(xtst);
+    // The library stays: it hooked itself into the display's closing.
 }
 } // namespace x11
