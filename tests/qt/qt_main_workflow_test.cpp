@@ -446,10 +446,14 @@ TEST_F(XvfbProgram, MakeRunOpensTheExampleInItsWindowsAndEndsThroughTheCloseQuer
         if (!w.empty()) x11::send_keys(w.back().Id, keys);
     };
     // A fresh home: the user's name is asked first, then the privacy notice.
-    ASSERT_TRUE(wait_for([&] { return !shown().empty() || (ended = child_ended(pid, status)); }, 30))
-        << "no window";
+    const auto topmost_is = [&](const char* title) {
+        const std::vector<x11::TWindow> w = shown();
+        return !w.empty() && w.back().Title.find(title) != std::string::npos;
+    };
+    ASSERT_TRUE(wait_for([&] { return topmost_is("Login") || (ended = child_ended(pid, status)); }, 30))
+        << "no login window";
     ASSERT_FALSE(ended) << "the program ended at once";
-    ::usleep(500000);
+    ::usleep(300000);
     answer({"m", "e", "i", "e", "r", "Return"});
     // The start: main window, graphics window and the start page.
     // Started: no message waits (the topmost window is not one), and the
