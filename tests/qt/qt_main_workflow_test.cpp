@@ -13,6 +13,7 @@
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "shell/current_items.h"
+#include "texts/lists/element_lists.h"
 #include "ui/progress.h"
 
 #include <QAbstractButton>
@@ -165,9 +166,17 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
                                           wanted + "\"");
                     to = 0;
                 }
-                const int at = std::max(0, walk.Row->DropListBox()->ItemIndex());
-                for (int i = at; i < to; ++i) post_key(Qt::Key_Down);
-                for (int i = at; i > to; --i) post_key(Qt::Key_Up);
+                // The arrow keys pass over the separator lines; from no line
+                // the first Down goes to the first.
+                const auto line = [&items](int i) {
+                    const double v = items.f_Item(i).Value;
+                    return !f_IsRowMinus2('A', v) && !f_IsRowMinus3('A', v);
+                };
+                const int at = walk.Row->DropListBox()->ItemIndex();
+                for (int i = at; i < to; ++i)
+                    if (line(i + 1)) post_key(Qt::Key_Down);
+                for (int i = std::max(at, 0); i > to; --i)
+                    if (line(i - 1)) post_key(Qt::Key_Up);
                 post_key(Qt::Key_Return, "\r");
             });
     };
@@ -228,7 +237,7 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
         else walk.Faults.push_back("no tool button of the chimney");
     });
     choose_by_keys("page_103", 103, 8020, "");
-    choose_by_keys("chimney_maker_chosen", 103, 8050, "WS 400");
+    choose_by_keys("chimney_maker_chosen", 103, 8050, "WS 200");
     // The shaft around the flue pipe, wide enough for its ring gap.
     type_into("chimney_type_chosen", 103, 8210, "200", 2);
     add("shaft_typed", on_page(103), [&] {
@@ -369,8 +378,8 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
     // What the printout says: the project, the heat generator's type and the
     // conditions with their grades.
     const std::string text = vx::test::command_output("pdftotext -layout '" + pdf + "' -");
-    for (const char* wanted : {"Projekt walk", "Gebl\u00e4sebrenner 30 kW", "Druckbedingung", "Unterdruckbedingung",
-                               "Temperaturbedingung", "+++"})
+    for (const char* wanted : {"Projekt walk", "Gebl\u00e4sebrenner 30 kW", "WS 200 \u00dcberdruck", "Druckbedingung",
+                               "Unterdruckbedingung", "Temperaturbedingung", "+++"})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted << " not in the printout:\n" << text.substr(0, 3000);
 }
 
