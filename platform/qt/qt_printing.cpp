@@ -15,7 +15,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 
 #include <algorithm>
 #include <cctype>
@@ -139,11 +141,16 @@ std::string print_font_family(const std::string& name)
     return QFontDatabase::families().contains(family, Qt::CaseInsensitive) ? cp(family) : "DejaVu Sans";
 }
 
+// The printer every machine has: the printout as a PDF file, its name asked
+// when a job begins. It comes last in the list of printers.
+constexpr const char* kPdfFilePrinter = "PDF";
+
 struct TQtPrinter::Impl {
     QPrinter Printer{QPrinter::HighResolution};
     std::unique_ptr<QPdfWriter> Pdf;
     QString OutputFile;
     int Index = -1;
+    bool PdfFileChosen = false;
     bool Printing = false;
     PrintCanvas Canvas;
 
@@ -184,6 +191,7 @@ std::vector<std::string> TQtPrinter::Printers()
     if (!impl_->OutputFile.isEmpty()) return {"PDF"};
     std::vector<std::string> out;
     for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(cp(n));
+    out.push_back(kPdfFilePrinter);
     return out;
 }
 
@@ -194,6 +202,14 @@ void TQtPrinter::SetPrinterIndex(int index)
     const std::vector<std::string> list = Printers();
     impl_->Index = (index >= 0 && index < static_cast<int>(list.size())) ? index : -1;
     if (!impl_->OutputFile.isEmpty()) return;
+    impl_->PdfFileChosen = impl_->Index == static_cast<int>(list.size()) - 1;
+    if (impl_->PdfFileChosen) {
+        // The page layout stays that of the printer object: the metrics the
+        // printout is laid out with are those of the file.
+        impl_->Printer.setOutputFormat(QPrinter::PdfFormat);
+        return;
+    }
+    impl_->Printer.setOutputFormat(QPrinter::NativeFormat);
     impl_->Printer.setPrinterName(impl_->Index >= 0 ? qstr(list[static_cast<std::size_t>(impl_->Index)])
                                                     : QPrinterInfo::defaultPrinterName());
 }
@@ -241,6 +257,17 @@ void TQtPrinter::BeginDoc()
         impl_->device();
         impl_->Pdf->setTitle(qstr(Title));
     } else {
+        if (impl_->PdfFileChosen) {
+            if (auto* qt = dynamic_cast<TQtBackend*>(widgets::backend())) qt->follow_ui_language();
+            QString file = QFileDialog::getSaveFileName(
+                nullptr, QString::fromLatin1(kPdfFilePrinter),
+                QDir::home().filePath(qstr(Title.empty() ? std::string("Ausdruck") : Title) + QStringLiteral(".pdf")),
+                QStringLiteral("PDF (*.pdf)"));
+            // No file named: the job does not begin.
+            if (file.isEmpty()) return;
+            if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
+            impl_->Printer.setOutputFileName(file);
+        }
         impl_->Printer.setDocName(qstr(Title));
         impl_->Printer.setCopyCount(std::max(1, Copies));
     }
@@ -259,6 +286,7 @@ void TQtPrinter::EndDoc()
     if (!impl_->Printing) return;
     impl_->Canvas.Painter.end();
     impl_->Printing = false;
+    if (impl_->PdfFileChosen) impl_->Printer.setOutputFileName(QString());
 }
 
 void TQtPrinter::Abort()
@@ -271,6 +299,7 @@ void TQtPrinter::Abort()
         impl_->Pdf.reset();
         QFile::remove(impl_->OutputFile);
     }
+    if (impl_->PdfFileChosen) impl_->Printer.setOutputFileName(QString());
 }
 
 bool TQtPrinter::Printing() { return impl_->Printing; }

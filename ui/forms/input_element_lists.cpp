@@ -260,7 +260,14 @@ void TvxMultiEdit::P_HideLists()
 {
     if (auto* f = DropForm(); f && DropListBox()) {
         // The shared form is hidden only when it carries this element's list.
-        if (DropListBox()->Visible()) f->Hide();
+        // It had the keys: they go back to the page the list was opened on,
+        // not to whichever window the window system picks.
+        if (DropListBox()->Visible()) {
+            f->Hide();
+            TControl* host = form_of(Host);
+            if (host && host->Kind == TControlKind::Form && host->Handle && vx::widgets::backend())
+                vx::widgets::backend()->activate(*host);
+        }
     }
     for (TvxMultiEditListBox* l : {DropListBox(), ListBox()}) {
         if (!l) continue;

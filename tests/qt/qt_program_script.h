@@ -1,0 +1,396 @@
+#pragma once
+// The started program driven as a user drives it: the program's own start-up
+// with the Qt backend on an X server (xvfb-run), a fresh home folder and a
+// project, and a script of steps that runs from a timer inside the program's
+// message loop (and inside the loops of its modal windows). Each step waits
+// until the program is ready for it, saves the whole screen under
+// build/screens/ and acts through key, mouse and close events.
+#include "app/program_main.h"
+#include "core/base/cp1252.h"
+#include "core/state/reset_all_state.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/widgets/controls.h"
+#include "shell/haupt_form.h"
+#include "shell/login_dialog.h"
+#include "shell/main_buttons.h"
+#include "shell/main_form.h"
+#include "shell/startup.h"
+#include "texts/texts_state.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/input_element.h"
+#include "ui/forms/input_row.h"
+#include "ui/message/meld_form.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vx::test::program_run {
+
+namespace fs = std::filesystem;
+using vx::qt::TQtBackend;
+
+inline std::string slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline QWidget* view(const vx::widgets::TControl* c) { return c ? TQtBackend::view_of(*c) : nullptr; }
+
+// The events the window system gives: posted, so that a modal window the
+// event opens runs its loop outside the script.
+inline void post_click(QWidget* w, QPoint at)
+{
+    const QPointF p(at);
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton,
+                                                   Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton,
+                                                   Qt::NoButton, Qt::NoModifier));
+}
+inline void post_click(QWidget* w) { post_click(w, QPoint(w->width() / 2, w->height() / 2)); }
+
+// A key goes where the keyboard focus is: the focus widget, else the active
+// (modal) window.
+inline QWidget* key_receiver()
+{
+    if (QWidget* f = QApplication::focusWidget()) return f;
+    if (QWidget* m = QApplication::activeModalWidget()) return m;
+    return QApplication::activeWindow();
+}
+inline void post_key(int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* w = key_receiver();
+    if (!w) return;
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, key, mods, text));
+    QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
+}
+inline void post_text(const std::string& text)
+{
+    for (char c : text) {
+        const int key = c >= '0' && c <= '9' ? Qt::Key_0 + (c - '0')
+                        : c >= 'A' && c <= 'Z' ? Qt::Key_A + (c - 'A')
+                        : c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a')
+                        : c == ','             ? Qt::Key_Comma
+                                               : Qt::Key_Period;
+        post_key(key, QString(QChar(c)));
+    }
+}
+
+// The message window while it waits for an answer.
+inline bool meld_waiting()
+{
+    return MeldForm && MeldForm->Visible() && vx::gTexts.MeldRec.modal && view(MeldForm.get()) &&
+           view(MeldForm.get())->isVisible();
+}
+
+struct TStep {
+    std::string Name;
+    std::function<bool()> Ready;
+    std::function<void()> Act;
+    bool Optional = false; // the program may end without it
+};
+
+// The end of a run: the main window's end query is confirmed and the offer
+// to save the changed project refused (Tab to "No", Return); a run without
+// changes ends without the offer.
+inline void append_end_refusing_save(std::vector<TStep>& steps)
+{
+    steps.push_back({"end_query", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }});
+    steps.push_back({"save_offered", [] { return meld_waiting(); },
+                     [] {
+                         post_key(Qt::Key_Tab, "\t");
+                         post_key(Qt::Key_Return, "\r");
+                     },
+                     true});
+}
+
+// Runs the steps in turn from a timer; a step that is not ready within the
+// time limit ends the process with its name.
+class TScript {
+public:
+    TScript(std::string run, std::vector<TStep> steps) : run_(std::move(run)), steps_(std::move(steps))
+    {
+        timer_.setInterval(50);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start();
+    }
+    bool Finished() const
+    {
+        for (std::size_t i = at_; i < steps_.size(); ++i)
+            if (!steps_[i].Optional) return false;
+        return true;
+    }
+    std::vector<std::string> Shots;
+
+private:
+    void tick()
+    {
+        if (Finished()) return;
+        TStep& s = steps_[at_];
+        if (!s.Ready()) {
+            readyTicks_ = 0;
+            if (++waited_ > 600) {
+                shoot("timeout_" + s.Name);
+                std::fprintf(stderr, "program run %s: step \"%s\" never became ready\n", run_.c_str(), s.Name.c_str());
+                std::fflush(stderr);
+                std::_Exit(3);
+            }
+            return;
+        }
+        // Ready for a few ticks in a row: the windows have been drawn.
+        if (++readyTicks_ < 4) return;
+        readyTicks_ = 0;
+        waited_ = 0;
+        ++at_;
+        shoot(s.Name);
+        if (s.Act) s.Act();
+    }
+    void shoot(const std::string& name)
+    {
+        char file[160];
+        std::snprintf(file, sizeof file, "%s/screens/%s_%02zu_%s.png", VX_BUILD_DIR, run_.c_str(), at_, name.c_str());
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(QString::fromUtf8(file), "PNG");
+        Shots.push_back(file);
+    }
+    std::string run_;
+    std::vector<TStep> steps_;
+    std::size_t at_ = 0;
+    int waited_ = 0;
+    int readyTicks_ = 0;
+    QTimer timer_;
+};
+
+// A text a user must not read: a language-file key ("S" and four digits),
+// an unfilled placeholder or a line that is only "?" (a list text not found).
+inline bool unreadable_text(const std::string& t)
+{
+    if (t.find("%%") != std::string::npos || t.find("%s") != std::string::npos) return true;
+    std::size_t from = 0;
+    for (std::size_t end; from <= t.size(); from = end + 1) {
+        end = t.find('\n', from);
+        if (end == std::string::npos) end = t.size();
+        std::string line = t.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line == "?") return true;
+    }
+    for (std::size_t i = 0; i + 4 < t.size(); ++i)
+        if (t[i] == 'S' && std::all_of(t.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                       t.begin() + static_cast<std::ptrdiff_t>(i) + 5,
+                                       [](char c) { return c >= '0' && c <= '9'; }))
+            return true;
+    return false;
+}
+
+class XvfbProgram : public ::testing::Test {
+protected:
+    std::string root, prog, home, project;
+    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnv;
+
+    void SetUp() override
+    {
+        if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+        // Shards run side by side: each works in a folder of its own.
+        const char* shard = std::getenv("GTEST_SHARD_INDEX");
+        root = std::string(VX_TEST_TMP) + "/program_run" + (shard ? shard : "");
+        fs::remove_all(root);
+        prog = root + "/prog/";
+        home = root + "/home";
+        fs::create_directories(prog);
+        fs::create_directories(home);
+        fs::create_directories(std::string(VX_BUILD_DIR) + "/screens");
+        for (const auto& e : fs::directory_iterator(VX_PROG_DIR_BUILT)) {
+            const std::string name = e.path().filename().string();
+            if (!e.is_regular_file() || name == "vorbex" || name.rfind("vbx_Protokoll", 0) == 0) continue;
+            fs::create_symlink(e.path(), prog + name);
+        }
+        project = root + "/Projekt.vbq";
+        fs::copy_file(std::string(VX_PROG_DIR_BUILT) + "/Beispielprojekt.vbq", project);
+        set_env("HOME", home);
+        set_env("XDG_CONFIG_HOME", home + "/.config");
+        set_env("XDG_DATA_HOME", home + "/.local/share");
+        set_env("XDG_STATE_HOME", home + "/.local/state");
+        set_env("VX_PROGRAM_DIR", prog);
+        set_env("VX_REGISTRY_FILE", std::nullopt);
+    }
+    void TearDown() override
+    {
+        for (auto it = savedEnv.rbegin(); it != savedEnv.rend(); ++it) {
+            if (it->second) ::setenv(it->first.c_str(), it->second->c_str(), 1);
+            else ::unsetenv(it->first.c_str());
+        }
+        vx::reset_all_state();
+    }
+    void set_env(const std::string& name, const std::optional<std::string>& value)
+    {
+        const char* old = std::getenv(name.c_str());
+        savedEnv.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        if (value) ::setenv(name.c_str(), value->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
+
+    // The program's run on the project with the script; its exit code.
+    int run_program(const std::string& name, std::vector<TStep> steps)
+    {
+        vx::reset_all_state();
+        TScript script(name, std::move(steps));
+        std::string a0 = prog + "vorbex", a1 = project;
+        char* argv[] = {a0.data(), a1.data(), nullptr};
+        const int code = vx::program_main(2, argv);
+        EXPECT_TRUE(script.Finished()) << name << ": the program ended before its script";
+        return code;
+    }
+
+    // --- What the steps look at ---------------------------------------------
+    static THauptForm* main_form() { return vx::gMainForm.HauptForm.get(); }
+    static bool main_shown()
+    {
+        QWidget* w = main_form() ? view(main_form()) : nullptr;
+        return w && w->isVisible() && w->windowHandle() && w->windowHandle()->isExposed();
+    }
+    // The program is idle on a page: main window up, no modal window.
+    static bool idle() { return main_shown() && !QApplication::activeModalWidget() && !meld_waiting() && !StartingUp; }
+    // The first start of a fresh home: the user's name asked in the login
+    // dialog, then the privacy notice confirmed (a start without it goes on).
+    static TStep login_step()
+    {
+        return {"user_name_asked",
+                [] { return vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible() && QApplication::activeModalWidget(); },
+                [] {
+                    post_text("MEIER");
+                    post_key(Qt::Key_Return, "\r");
+                }};
+    }
+    static TStep privacy_notice_step()
+    {
+        return {"privacy_notice", [] { return meld_waiting() || idle(); },
+                [] {
+                    if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+                }};
+    }
+    static TvxForm* page_form()
+    {
+        for (int k = fkDat0; k <= fkDat4; ++k)
+            if (FormTable[k] && FormTable[k]->Visible() && FormTable[k]->PageNo != 0) return FormTable[k];
+        return FormTable[fkE2B] && FormTable[fkE2B]->Visible() ? FormTable[fkE2B] : nullptr;
+    }
+    static THauptButton* button_of_page(int page)
+    {
+        for (int i = 1; i <= 50; ++i) {
+            THauptButton* b = vx::gMainButtons.HauptButtons[i].get();
+            if (b && b->Visible() && b->Page == page) return b;
+        }
+        return nullptr;
+    }
+    // The widget of a row that a click enters: its edit field when it shows
+    // one, else the text that shows its value.
+    static QWidget* row_widget(const TMV& r)
+    {
+        for (const vx::widgets::TControl* part :
+             {static_cast<const vx::widgets::TControl*>(r.EditPart()), static_cast<const vx::widgets::TControl*>(r.CaptionPart())})
+            if (QWidget* w = view(part); w && w->isVisible()) return w;
+        return nullptr;
+    }
+    // The fuel row of the heat-generator page: its fourth selection row (the
+    // category, maker and type rows come first), else its last one.
+    static TMV* choice_row(TvxForm& form)
+    {
+        std::vector<TMV*> rows;
+        for (int i = 1; i <= form.Rows.Used; ++i) {
+            TMV& r = form.Rows[i];
+            if (r.RowKind == 'A' && r.Shown && r.RowVisible && r.f_Editable() && r.ValueRec.auswahl() && row_widget(r))
+                rows.push_back(&r);
+        }
+        if (rows.empty()) return nullptr;
+        return rows.size() >= 4 ? rows[3] : rows.back();
+    }
+
+    // Every window inside the screen's usable area, and none but the message
+    // and progress windows over the main window's strip of menus and buttons.
+    static void expect_windows_on_screen(const std::string& when)
+    {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QWidget* mainView = view(main_form());
+        ASSERT_NE(mainView, nullptr);
+        const QRect strip = mainView->frameGeometry();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+            const QRect g = w->frameGeometry();
+            EXPECT_TRUE(screen.contains(g)) << when << ": \"" << w->windowTitle().toStdString() << "\" at "
+                                           << g.x() << "," << g.y() << " " << g.width() << "x" << g.height();
+            if (w == mainView || w == view(MeldForm.get()) || w == view(FormTable[fkProgress])) continue;
+            EXPECT_FALSE(strip.intersects(g)) << when << ": \"" << w->windowTitle().toStdString() << "\" at " << g.x()
+                                              << "," << g.y() << " " << g.width() << "x" << g.height()
+                                              << " covers the main window's tool rows at " << strip.x() << ","
+                                              << strip.y() << " " << strip.width() << "x" << strip.height();
+        }
+    }
+
+    // --- Pages of a product run ------------------------------------------
+    // The page shown on its form, on the screen, with readable rows and
+    // labels; what is wrong goes into faults.
+    static void check_shown_page(std::vector<std::string>& faults, int page)
+    {
+        TvxForm* f = f_PageHostForm(page);
+        if (!f || !f->Visible() || f->PageNo != page) {
+            faults.push_back("page " + std::to_string(page) + " not shown");
+            return;
+        }
+        QWidget* w = view(f);
+        if (!w || !w->isVisible() || !w->windowHandle() || !w->windowHandle()->isExposed())
+            faults.push_back("page " + std::to_string(page) + " hidden on the screen");
+        expect_windows_on_screen("page " + std::to_string(page));
+        for (int i = 1; i <= f->Rows.Used; ++i) {
+            const TMV& r = f->Rows[i];
+            if (!r.RowVisible) continue;
+            for (const std::string& t : {r.f_EditText(), r.Text, r.UnitLabel.Caption(), r.NameLabel.Caption()})
+                if (unreadable_text(t)) faults.push_back(std::to_string(page) + ": row \"" + vx::cp1252_to_utf8(t) + "\"");
+        }
+        for (int i = 1; i <= f->Labels.Used; ++i)
+            if (f->Labels[i].Visible() && unreadable_text(f->Labels[i].Caption()))
+                faults.push_back(std::to_string(page) + ": label \"" + vx::cp1252_to_utf8(f->Labels[i].Caption()) + "\"");
+    }
+    static void expect_page_in_front(std::vector<std::string>& faults, int page)
+    {
+        QWidget* w = view(f_PageHostForm(page));
+        if (!w || QApplication::activeWindow() != w) faults.push_back("page " + std::to_string(page) + " not in front");
+    }
+    static std::function<bool()> page_shown(int page)
+    {
+        return [page] {
+            TvxForm* f = f_PageHostForm(page);
+            return idle() && f && f->Visible() && f->PageNo == page;
+        };
+    }
+    static TMV* visible_row_of(int page, const TValueRec& value)
+    {
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == value) return &f->Rows[i];
+        return nullptr;
+    }
+};
+
+} // namespace vx::test::program_run
