@@ -3795,7 +3795,7 @@ TEST_F(XvfbRoute, CombustionAirPagesOfATwoRoomNetworkAlongTheUsersWay)
     // What this run finds and the program still has to mend: after the
     // calculation from the main window's tool button the result page is not
     // the active window, so F6 reaches it only through a click.
-    append_end(steps, r, "x88_air", {"page 143 not in front", "page 143: keyboard focus not on the page"});
+    append_end(steps, r, "x88_air", {});
     const std::string before = slurp(project);
     EXPECT_EQ(run_program("x88_air", std::move(steps)), 0);
     EXPECT_EQ(slurp(project), before) << "No leaves the file as it was";
