@@ -2,7 +2,7 @@
 // geometry, the accessories and the air ducts: the groups that follow the
 // heat generators in the same check run.
 #include "air/air_side_services.h"
-#include "air/network_queries.h"
+#include "air/air_service.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/heaters/heater_limits.h"
 #include "calc/predicates/heater_predicates.h"
