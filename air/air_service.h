@@ -67,3 +67,7 @@ void P_LvbOpeningSummary(int a, std::string& out);
 void P_LvbSummary(int a, std::string& out);
 // The free area of the supply-air way of the current room.
 void P_LvbResultLine(int a, std::string& out);
+
+// The network tables (air/network_tables.cpp).
+// Checks and calculates network a; false when the check found errors.
+bool f_LvbCalcOne(int a);

@@ -21,7 +21,7 @@
 #include "core/records/working_records.h"
 #include "core/units/units.h"
 #include "exchange/exchange_service.h"
-#include "heaters/required_cross_section.h"
+#include "heaters/heaters_service.h"
 #include "texts/lists/selection_lists.h"
 #include "ui/page_switch.h"
 #include "pages/check_list.h"

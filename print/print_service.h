@@ -18,3 +18,8 @@ void P_SizeDrawingArea(bool reset);
 void P_SizePicturePanel(bool reset, int index, int width, int height);
 // Lays out and draws the schematic drawing on the window's pictures.
 void P_LayoutGrafElements(TGrafForm& form);
+
+// The report jobs (print/report/report_job.cpp).
+// The running report job's folder, made on first use; empty when it
+// cannot be made.
+std::string f_ReportJobFolder();

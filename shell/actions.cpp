@@ -3,7 +3,7 @@
 #include "air/room_page_services.h"
 #include "air/network_evaluation.h"
 #include "air/network_model.h"
-#include "air/network_tables.h"
+#include "air/air_service.h"
 #include "calc/heaters/heater_pressures.h"
 #include "calc/heaters/heater_value_states.h"
 #include "calc/predicates/heater_predicates.h"
