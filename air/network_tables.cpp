@@ -33,7 +33,7 @@ constexpr int kCheckPage = 124;
 constexpr int kProgressKind = 7;
 
 bool valid_network(int a) { return a >= 1 && a <= 30; }
-std::string text(int n) { return f_Text(st[n]); }
+using vx::text;
 std::string category_text(int n, int a) { return f_Text(f_LvbReplaceText(st[n], a)); }
 
 // A network category outside 1..3 reads as category 1.

@@ -4,6 +4,7 @@
 // and calculate every network that is due. Row i = 1 is the supply groups
 // (values in kW), i = 2 the appliance groups (values shown in m3/h: the kW
 // value rounded to two decimals, times 1.6, rounded again).
+#include "air/air_service.h"
 #include "core/base/arr.h"
 
 #include <string>
@@ -29,8 +30,6 @@ void P_LvbSupplyVerdictText(int category, int kind, int grade, std::string& out)
 void P_LvbApplianceVerdictText(int category, int count, int grade, std::string& out);
 void P_LvbSummaryTable(int a);
 void P_LvbGroupTable(int a, int i, int j);
-// Checks and calculates network a; false when the check found errors.
-bool f_LvbCalcOne(int a);
 // Checks and calculates every network that is due; false when a check
 // found errors, or the progress run could not start or was cancelled.
 bool f_LvbCalcAll();

@@ -9,7 +9,7 @@
 #include "chimney/outlet_fitting_update.h"
 #include "chimney/silencers.h"
 #include "core/records/working_records.h"
-#include "exchange/web_documents.h"
+#include "exchange/exchange_service.h"
 #include "shell/shell_service.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/product_texts.h"
@@ -29,7 +29,7 @@ namespace {
 constexpr std::int32_t kOverviewColumn = 20, kNozzleColumn = 16;
 constexpr std::int32_t kWebDocumentAccessories = 5;
 
-std::string text(int n) { return f_Text(st[n]); }
+using vx::text;
 
 std::string accessories_caption(int second) { return f_Text2(st[1392]) + " - " + f_Text2(st[second]); }
 
@@ -100,7 +100,7 @@ void PA_AccessoryList(TvxForm& form)
                      .WindowText = f_HintText()});
     }
 
-    if (UserCfg.Sprache.Code == 1) {
+    if (f_LanguageGerman()) {
         P_RowButton(&form, y, c,
                     {.Height = 27, .Layout = "N.P26", .Caption = text(2311), .InfoIds = {400},
                      .OnExecute = P_OpenAccessoryDocs, .Glyph = "SB_Internet"});

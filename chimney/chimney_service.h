@@ -64,3 +64,10 @@ namespace vx {
 // The outlet angles start at 0 with every project.
 void reset_outlet_position_state();
 } // namespace vx
+
+// The product rules of the flue items (chimney/product_rules.cpp): the
+// requirements derived from the heat generators, the connecting piece fitted
+// to the heat generator's outlet and the product dimensions cleared.
+void P_DeriveAKRequirements();
+void P_AdaptVerbToWLA(int w, bool derive);
+void P_ClearAKProductDims();

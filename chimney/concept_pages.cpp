@@ -42,7 +42,7 @@ namespace {
 constexpr std::int32_t kConceptColumn = 16;
 constexpr std::int32_t kFreeVerbPlaces = 62;
 
-std::string text(int n) { return f_Text(st[n]); }
+using vx::text;
 
 // A row whose input does not apply here stays in place, greyed.
 void disable_row(TMV* row)

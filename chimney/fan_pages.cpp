@@ -37,7 +37,7 @@ constexpr std::int32_t kChoiceColumn = 16, kCurveColumn = 13, kNoteColumn = 22;
 constexpr std::int32_t kHighestCode = 2147483647, kLowestCode = -999999;
 constexpr std::int32_t kFanTypeLists = 800000;
 
-std::string text(int n) { return f_Text(st[n]); }
+using vx::text;
 
 // What differs between the flue-gas fan and the second fan on the pages.
 struct FanSide {

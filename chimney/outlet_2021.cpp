@@ -14,18 +14,17 @@ bool defined(const TZahl& z) { return !f_IsUndefined(z.Value); }
 double round2(double x) { return f_RoundDecimals(2, x); }
 double sum(double a, double b) { return f_IsUndefined(a) || f_IsUndefined(b) ? Undefiniert : a + b; }
 
-std::string entry(int n) { return f_Text(st[n]); }
 
 std::string filled(int n, double value)
 {
-    std::string t = entry(n);
+    std::string t = vx::text(n);
     vx::replace_first(t, "%%", f_RealToStr(value));
     return t;
 }
 
 std::string named(int n, const std::string& name)
 {
-    std::string t = entry(n);
+    std::string t = vx::text(n);
     vx::replace_first(t, "%% m", name);
     return t;
 }
@@ -40,7 +39,7 @@ std::string filled_or_named(int n, double value, const std::string& name)
 std::string h1_statement(double af)
 {
     if (f_IsUndefined(af) || f_RealLT(af, 0.4)) {
-        std::string t = entry(1130);
+        std::string t = vx::text(1130);
         if (f_IsUndefined(af))
             vx::replace_first(t, "%%1 m", "Af");
         else

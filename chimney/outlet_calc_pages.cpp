@@ -30,9 +30,6 @@ constexpr std::int32_t kColumns = 16;
 constexpr double kUnlimited = 2147483647;
 
 TBImschV& rec() { return EDaten.KonzepE.BImSchVE; }
-std::string entry(int n) { return f_Text(st[n]); }
-std::string entry1(int n) { return f_Text1(st[n]); }
-std::string entry2(int n) { return f_Text2(st[n]); }
 
 void take_over_roof_geometry()
 {
@@ -53,11 +50,11 @@ void take_over_row(TvxForm& form, std::int32_t& y, TRowProc run)
 {
     P_SeparatorRow(&form, y, 1);
     std::int32_t labelY = y;
-    P_LabelLeft(&form, labelY, kColumns, entry(2435));
+    P_LabelLeft(&form, labelY, kColumns, vx::text(2435));
     std::int32_t buttonY = y - 8;
     P_RowButton(&form, buttonY, kColumns,
                 {.Height = 27, .Layout = "0.P26", .Caption = "", .InfoIds = {1990}, .OnExecute = run,
-                 .Glyph = "SB_Reset", .DisplayText = entry2(2435)});
+                 .Glyph = "SB_Reset", .DisplayText = vx::text2(2435)});
     y = std::max(labelY, buttonY);
 }
 
@@ -89,7 +86,7 @@ void PA_OutletCalc(TvxForm& form)
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     TBImschV& b = rec();
-    PageCaptionOverride = f_JoinTexts({entry1(468), " ", entry1(470), " - ", entry1(404)});
+    PageCaptionOverride = f_JoinTexts({vx::text1(468), " ", vx::text1(470), " - ", vx::text1(404)});
     P_SetOutletPagePictures(form.PageNo);
     const std::string order = std::to_string(b.calAuswahl.Code);
     if (!order.empty() && order[0] == '4') b.calNeig.Value = b.Dachneigung.Code % 1000;
@@ -101,10 +98,10 @@ void PA_OutletCalc(TvxForm& form)
         ++position;
         if (position == 1) {
             P_HalfRow(y);
-            P_HeadingRight(&form, y, kColumns, entry(979));
+            P_HeadingRight(&form, y, kColumns, vx::text(979));
             P_QuarterRow(y);
             P_RowSelect(&form, y, kColumns,
-                        {.Layout = "N.R", .Caption = entry(336), .Value = &b.calAuswahl, .LowestCode = 1234,
+                        {.Layout = "N.R", .Caption = vx::text(336), .Value = &b.calAuswahl, .LowestCode = 1234,
                          .HighestCode = 4321, .InfoIds = {17030}, .ListIds = {17030},
                          .OnCommit = P_MarkOutletDetailStale});
             P_HalfRow(y);
@@ -115,7 +112,7 @@ void PA_OutletCalc(TvxForm& form)
             P_AddPicture(&form, x, y, 283, 147, "biv_calc", st[96], false, vx::widgets::clWhite);
             y += 153;
             P_SeparatorRow(&form, y, 1);
-            P_HeadingRight(&form, y, kColumns, entry(396));
+            P_HeadingRight(&form, y, kColumns, vx::text(396));
             P_QuarterRow(y);
         }
         P_SolveRoofGeometry(b.calAuswahl.Code, b.calHoehe, b.calSenk, b.calWaag, b.calNeig);
@@ -124,7 +121,7 @@ void PA_OutletCalc(TvxForm& form)
         // The given two are typed; the computed two follow the solver.
         z.State = position >= 3 ? 129 : 0;
         P_RowReal(&form, y, kColumns,
-                  {.Layout = "N.R.E", .Caption = f_JoinTexts({entry(g.caption), " ", g.symbol}), .Value = &z,
+                  {.Layout = "N.R.E", .Caption = f_JoinTexts({vx::text(g.caption), " ", g.symbol}), .Value = &z,
                    .RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .InfoIds = {g.topic},
                    .ListIds = {g.topic}, .OnCommit = g.onCommit, .OnList = g.fill});
     }
@@ -145,15 +142,15 @@ struct DistanceRow {
 
 std::string h1_caption()
 {
-    return f_JoinTexts({entry(rec().DachneigungKalk.Code >= 1020 ? 1198 : 1199), " (h1)"});
+    return f_JoinTexts({vx::text(rec().DachneigungKalk.Code >= 1020 ? 1198 : 1199), " (h1)"});
 }
 
 DistanceRow distance(char which)
 {
     switch (which) {
-    case 't': return {&TBImschV::At_Abstand, entry(109) + " (At)", 17037, 25, 50};
-    case 'f': return {&TBImschV::Af_Abstand, entry(107) + " (Af)", 17038, 25, 50};
-    case 'A': return {&TBImschV::A_Abstand, entry(966) + " (A)", 17061, 50, 100};
+    case 't': return {&TBImschV::At_Abstand, vx::text(109) + " (At)", 17037, 25, 50};
+    case 'f': return {&TBImschV::Af_Abstand, vx::text(107) + " (Af)", 17038, 25, 50};
+    case 'A': return {&TBImschV::A_Abstand, vx::text(966) + " (A)", 17061, 50, 100};
     default: return {&TBImschV::h1_Abstand, h1_caption(), 17039, 5, 10};
     }
 }
@@ -181,15 +178,15 @@ void PA_OutletHeight(TvxForm& form)
     const bool all = b.BauseitigeWerte.Code == 2;
     std::int32_t band = 0;
     P_PageGeometry(form, 50, -2, -1, !all ? 33 : method == 3 ? 40 : 39, band, true);
-    PageCaptionOverride = f_JoinTexts({entry2(468), " ", entry2(469), " - ", entry1(409)});
+    PageCaptionOverride = f_JoinTexts({vx::text2(468), " ", vx::text2(469), " - ", vx::text1(409)});
     P_SetOutletPagePictures(form.PageNo);
 
     std::int32_t y = 0;
-    P_HeadingRight(&form, y, kColumns, entry(979));
+    P_HeadingRight(&form, y, kColumns, vx::text(979));
     P_QuarterRow(y);
     const std::int32_t methodY = y;
     P_RowSelect(&form, y, kColumns,
-                {.Layout = "N.12", .Caption = entry(336), .Value = &b.calAuswahl2021, .LowestCode = 1,
+                {.Layout = "N.12", .Caption = vx::text(336), .Value = &b.calAuswahl2021, .LowestCode = 1,
                  .HighestCode = 4, .InfoIds = {17050}, .ListIds = {17050}, .OnCommit = P_MethodChanged});
     P_SpeedButton(&form,
                   {.Top = methodY - 4, .Glyph = "SB_Info", .Hint = f_CalcMethodHint(), .OnClick = click_calc_method_info});
@@ -200,7 +197,7 @@ void PA_OutletHeight(TvxForm& form)
     std::string picture;
     P_BImSchV2021CalcName(b.DachneigungKalk.Code, picture);
     P_RowSelect(&form, y, kColumns,
-                {.Layout = "N.12", .Caption = entry(553) + " (a)", .Value = &b.DachneigungKalk, .LowestCode = 1000,
+                {.Layout = "N.12", .Caption = vx::text(553) + " (a)", .Value = &b.DachneigungKalk, .LowestCode = 1000,
                  .HighestCode = 2147483647, .InfoIds = {17023}, .ListIds = {17023},
                  .OnCommit = P_MarkOutletDetailStale});
 
@@ -210,8 +207,8 @@ void PA_OutletHeight(TvxForm& form)
         std::int32_t topic;
         const std::string* statement;
     };
-    const CheckRow checkAf{&b.Af_AbstandOK, entry(107) + " (Af)", 17038, &s.af};
-    const CheckRow checkAt{&b.At_AbstandOK, entry(109) + " (At)", 17037, &s.at};
+    const CheckRow checkAf{&b.Af_AbstandOK, vx::text(107) + " (Af)", 17038, &s.af};
+    const CheckRow checkAt{&b.At_AbstandOK, vx::text(109) + " (At)", 17037, &s.at};
     const CheckRow checkH1{&b.h1_AbstandOK, h1_caption(), 17039, &s.h1};
     CheckRow checks[2] = {checkAf, checkH1};
     switch (method) {
@@ -227,7 +224,7 @@ void PA_OutletHeight(TvxForm& form)
         break;
     }
     P_AddCalcPictureRow(form, picture, y);
-    P_HeadingRight(&form, y, kColumns, entry(1125));
+    P_HeadingRight(&form, y, kColumns, vx::text(1125));
     for (const CheckRow& c : checks)
         P_RowCheck(&form, y, kColumns,
                    {.Layout = "N.X", .Caption = c.caption, .Value = c.value, .InfoIds = {c.topic},
@@ -235,7 +232,7 @@ void PA_OutletHeight(TvxForm& form)
 
     P_SeparatorRow(&form, y, 1);
     std::int32_t headY = y;
-    P_HeadingLeft(&form, headY, kColumns, entry(2777));
+    P_HeadingLeft(&form, headY, kColumns, vx::text(2777));
     P_RowCheck(&form, y, kColumns,
                {.Layout = "N.A", .Caption = "", .Value = &b.BauseitigeWerte, .InfoIds = {17065},
                 .OnCommit = P_MarkOutletDetailStale});
@@ -267,10 +264,10 @@ void PA_OutletHeight(TvxForm& form)
             break;
         }
         P_QuarterRow(y);
-        P_HeadingRight(&form, y, kColumns, entry(396));
-        const std::string h2 = entry(b.DachneigungKalk.Code > 1019 ? 1203 : 1204) + " (h2)";
+        P_HeadingRight(&form, y, kColumns, vx::text(396));
+        const std::string h2 = vx::text(b.DachneigungKalk.Code > 1019 ? 1203 : 1204) + " (h2)";
         for (const auto& [value, caption] : {std::pair{&b.h2_UnterhalbFW, h2},
-                                             std::pair{&b.h_SchornsteinHW, entry(2183) + " (h)"}})
+                                             std::pair{&b.h_SchornsteinHW, vx::text(2183) + " (h)"}})
             P_RowReal(&form, y, kColumns,
                       {.Layout = "N.R.E", .Caption = caption, .Value = value, .RangeLow = 0, .RangeHigh = kUnlimited,
                        .MinValue = 0, .MaxValue = kUnlimited, .InfoIds = {17060}, .ListIds = {17060}});
@@ -278,11 +275,11 @@ void PA_OutletHeight(TvxForm& form)
     const vx::Outlet2021Results shown = vx::outlet_2021_results();
 
     P_SeparatorRow(&form, y, 1);
-    P_HeadingRight(&form, y, kColumns, entry(212));
+    P_HeadingRight(&form, y, kColumns, vx::text(212));
     result_line(form, y, f_JoinTexts({"Af", " < ", "At"}), shown.near);
     result_line(form, y, f_JoinTexts({"h1", " > ", "Af"}), shown.above);
     result_line(form, y, "h1 " + P_OutletHeightTextCm(), shown.min);
-    if (b.DachneigungKalk.Code < 1020) result_line(form, y, entry(864), true);
+    if (b.DachneigungKalk.Code < 1020) result_line(form, y, vx::text(864), true);
     P_QuarterRow(y);
     take_over_row(form, y, take_over_outlet_2021);
 }

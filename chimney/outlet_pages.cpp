@@ -72,9 +72,6 @@ void take_outputs_of_group(std::int32_t group)
     b.QFGesamt.Value = round1(f_SumWerzQF(group));
 }
 
-std::string entry(int n) { return f_Text(st[n]); }
-std::string entry1(int n) { return f_Text1(st[n]); }
-std::string entry2(int n) { return f_Text2(st[n]); }
 
 // A bold heading from the left edge of the page; it wraps before the input
 // column so that long wordings stay readable (the wrap counts characters).
@@ -109,7 +106,7 @@ void info_button(TvxForm& form, std::int32_t y, const std::string& hint, TButton
 void pitch_row(TvxForm& form, std::int32_t& y, std::int32_t listId, TRowProc onCommit)
 {
     TBImschV& b = rec();
-    const std::string caption = b.Dachneigung.Code == 1000 ? entry(553) : entry(553) + " (a)";
+    const std::string caption = b.Dachneigung.Code == 1000 ? vx::text(553) : vx::text(553) + " (a)";
     P_RowSelect(&form, y, kColumn,
                 {.Layout = "N.12", .Caption = caption, .Value = &b.Dachneigung, .LowestCode = 1,
                  .HighestCode = 2147483647, .InfoIds = {listId}, .ListIds = {listId}, .OnCommit = onCommit,
@@ -127,14 +124,14 @@ void page_head(TvxForm& form, std::int32_t& y)
 {
     TBImschV& b = rec();
     const bool old = old_rules();
-    PageCaptionOverride = f_JoinTexts({entry2(468), " - ", entry1(1226)});
+    PageCaptionOverride = f_JoinTexts({vx::text2(468), " - ", vx::text1(1226)});
     const std::int32_t headY = y;
     std::int32_t labelY = y;
-    left_heading(form, labelY, entry2(468));
+    left_heading(form, labelY, vx::text2(468));
     P_RowAlternative(&form, y, kColumn,
                      {.Caption = "", .Value = &b.BImSchV_2010, .Alternative1 = 1, .Alternative2 = 2,
                       .InfoIds = {17040}, .OnCommit = P_ToggleRuleVersion,
-                      .Text = entry2(469) + "~" + entry2(470)});
+                      .Text = vx::text2(469) + "~" + vx::text2(470)});
     info_button(form, headY, f_RuleVersionHint(), click_rule_version_info);
     y = std::max(y, labelY);
     P_SeparatorRow(&form, y, 1);
@@ -150,7 +147,7 @@ void page_head(TvxForm& form, std::int32_t& y)
         P_SetBits(b.MitBezugsWerz.State, 1);
     }
     P_RowCheck(&form, y, kColumn,
-               {.Layout = "N.C", .Caption = "[@F+]" + entry(1617), .Value = &b.MitBezugsWerz,
+               {.Layout = "N.C", .Caption = "[@F+]" + vx::text(1617), .Value = &b.MitBezugsWerz,
                 .InfoIds = {old ? 17032 : 17031}, .OnCommit = old ? P_MarkOutletDetailStale : NoCallback});
 
     if (b.MitBezugsWerz.Code == 2) {
@@ -159,22 +156,22 @@ void page_head(TvxForm& form, std::int32_t& y)
         take_outputs_of_group(b.Brennstoffgruppe.Code);
         const std::string kw = "         kW";
         P_RowWindowValue(&form, y, kColumn,
-                         {.Layout = "N.12", .Caption = entry(517), .InfoIds = {old ? 17002 : 17062},
+                         {.Layout = "N.12", .Caption = vx::text(517), .InfoIds = {old ? 17002 : 17062},
                           .LinkedPage = 61, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
                           .DisplayText = f_AuswahlText(b.Brennstoffgruppe, {17002})});
         P_RowWindowValue(&form, y, kColumn,
-                         {.Layout = "N.12", .Caption = entry(1748), .InfoIds = {old ? 17003 : 17063},
+                         {.Layout = "N.12", .Caption = vx::text(1748), .InfoIds = {old ? 17003 : 17063},
                           .OnCommit = old ? NoCallback : P_ResetWindowCheck, .LinkedPage = 61, .PageArg1 = -1,
                           .PageArg2 = -1, .PageArg3 = 1, .DisplayText = f_FmtFloat(b.QNGesamt.Value) + kw});
         P_RowWindowValue(&form, y, kColumn,
-                         {.Layout = "N.12", .Caption = entry(852),
+                         {.Layout = "N.12", .Caption = vx::text(852),
                           .InfoIds = old ? std::vector<std::int32_t>{17004} : std::vector<std::int32_t>{},
                           .LinkedPage = 61, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
                           .DisplayText = f_FmtFloat(b.QFGesamt.Value) + kw});
     } else {
         P_ClearBits(b.Brennstoffgruppe.State, 129);
         P_RowSelect(&form, y, kColumn,
-                    {.Layout = "N.12", .Caption = entry(517), .Value = &b.Brennstoffgruppe, .LowestCode = 1,
+                    {.Layout = "N.12", .Caption = vx::text(517), .Value = &b.Brennstoffgruppe, .LowestCode = 1,
                      .HighestCode = 2, .InfoIds = {old ? 17002 : 17062}, .ListIds = {17002},
                      .OnCommit = P_MarkOutletDetailStale, .ListFilter = f_FuelListFilter()});
         if (b.QFGesamt.State == 3) {
@@ -182,12 +179,12 @@ void page_head(TvxForm& form, std::int32_t& y)
             b.QFGesamt.Value = f_IsUndefined(qn) ? Undefiniert : round1(qn / (b.Brennstoffgruppe.Code == 1 ? 0.7 : 0.95));
         }
         P_RowReal(&form, y, kColumn,
-                  {.Layout = "N.R.E", .Caption = entry(1748), .Value = &b.QNGesamt, .RangeLow = 0,
+                  {.Layout = "N.R.E", .Caption = vx::text(1748), .Value = &b.QNGesamt, .RangeLow = 0,
                    .RangeHigh = kQnUsualMax, .MinValue = 0, .MaxValue = kQnMax, .InfoIds = {old ? 17003 : 17063},
                    .ListIds = {6211}, .OnCommit = old ? P_MarkOutletDetailStale : P_ResetWindowCheck,
                    .ListFilter = f_RuleVersionFilter2()});
         P_RowReal(&form, y, kColumn,
-                  {.Layout = "N.R.E", .Caption = entry(852), .Value = &b.QFGesamt, .RangeLow = 0,
+                  {.Layout = "N.R.E", .Caption = vx::text(852), .Value = &b.QFGesamt, .RangeLow = 0,
                    .RangeHigh = kQnUsualMax, .MinValue = 0, .MaxValue = kQnMax, .InfoIds = {17004},
                    .ListIds = {6211}, .OnCommit = P_MarkOutletDetailStale, .ListFilter = f_RuleVersionFilter2()});
     }
@@ -200,7 +197,7 @@ void rules_heading(TvxForm& form, std::int32_t& y)
 {
     std::int32_t leftY = y, rightY = y;
     left_heading(form, leftY, f_MeldText(43010));
-    P_LabelRight(&form, rightY, kColumn, "[@F+]" + entry(2184));
+    P_LabelRight(&form, rightY, kColumn, "[@F+]" + vx::text(2184));
     y = std::max(leftY, rightY);
 }
 
@@ -228,17 +225,17 @@ void old_check_list(TvxForm& form, std::int32_t& y)
     }
     if (f_OutletCaseD()) {
         const bool steep = f_RoofClass() == 3;
-        check_row(form, y, "N.X1", b.D_ZuDachOk, entry(104) + (steep ? " (d)" : " (s)"), steep ? 17010 : 17008,
+        check_row(form, y, "N.X1", b.D_ZuDachOk, vx::text(104) + (steep ? " (d)" : " (s)"), steep ? 17010 : 17008,
                   steep ? P_Text230m() : P_Text1mB(), P_MarkOutletDetailStale);
         P_QuarterRow(y);
     }
     if (f_OutletCaseF()) {
-        check_row(form, y, "N.X1", b.H_UeGelaendeOk, entry(1201) + " (H)", 17012, P_Text10m(),
+        check_row(form, y, "N.X1", b.H_UeGelaendeOk, vx::text(1201) + " (H)", 17012, P_Text10m(),
                   P_MarkOutletDetailStale);
         P_QuarterRow(y);
     }
     if (f_IsFuelGroup1()) {
-        check_row(form, y, "N.X1", b.H_UeFensterOk, entry(1195) + " (hF)", 17014, P_Text1m(),
+        check_row(form, y, "N.X1", b.H_UeFensterOk, vx::text(1195) + " (hF)", 17014, P_Text1m(),
                   P_MarkOutletDetailStale);
         P_QuarterRow(y);
         std::string radius = f_MeldText(43020);
@@ -282,24 +279,24 @@ void rules_2021_check_list(TvxForm& form, std::int32_t& y)
 {
     TBImschV& b = rec();
     const std::int32_t nearY = y;
-    check_row(form, y, "N.X2", b.AF_FirstnahOK, entry(107) + " (Af)", f_TopicNearRidge(), entry(885),
+    check_row(form, y, "N.X2", b.AF_FirstnahOK, vx::text(107) + " (Af)", f_TopicNearRidge(), vx::text(885),
               P_MarkOutletDetailStale);
     info_button(form, nearY, f_NearRidgeHint(), click_near_ridge_info);
     P_QuarterRow(y);
-    check_row(form, y, "N.X1", b.H_UeFirstOK, entry(f_RoofClassAtLeast2() == 2 ? 1199 : 1198) + " (h1)",
+    check_row(form, y, "N.X1", b.H_UeFirstOK, vx::text(f_RoofClassAtLeast2() == 2 ? 1199 : 1198) + " (h1)",
               f_TopicRidgeHeight2021(), P_OutletHeightTextCm(), P_MarkOutletDetailStale);
     P_QuarterRow(y);
     if (f_OutletCaseC())
-        check_row(form, y, "N.X1", b.a_DachKleiner20, entry(554) + " (a)", 17046, entry(863),
+        check_row(form, y, "N.X1", b.a_DachKleiner20, vx::text(554) + " (a)", 17046, vx::text(863),
                   P_MarkOutletDetailStale);
     P_SeparatorRow(&form, y, 1);
-    P_HeadingRight(&form, y, kColumn, f_JoinTexts({entry(748), " / ", entry(1228)}));
+    P_HeadingRight(&form, y, kColumn, f_JoinTexts({vx::text(748), " / ", vx::text(1228)}));
     const std::string rule = P_RadiusRule2021();
     const std::size_t cut = rule.find(';');
     const std::string message = cut == std::string::npos ? rule : rule.substr(0, cut);
     const std::string statement = cut == std::string::npos ? std::string() : rule.substr(cut + 1);
     if (!vx::trim_blanks(message).empty() || !vx::trim_blanks(statement).empty()) {
-        check_row(form, y, "N.X1", b.H_UeFensterOk, entry(1195) + " (hF)", 17015, statement, NoCallback);
+        check_row(form, y, "N.X1", b.H_UeFensterOk, vx::text(1195) + " (hF)", 17015, statement, NoCallback);
         P_LabelRight(&form, y, kColumn, message);
         y -= 4;
     }
@@ -332,7 +329,7 @@ void rules_2021_part(TvxForm& form, std::int32_t& y)
     } else if (f_BImSchV2021InputsComplete()) {
         P_RowCheck(&form, y, kColumn,
                    {.Layout = "N.X2", .Caption = "", .Value = &b.MitDeteilDrucken, .InfoIds = {17046},
-                    .Text = entry(592)});
+                    .Text = vx::text(592)});
     } else {
         b.MitDeteilDrucken.Code = 1;
     }
@@ -375,7 +372,7 @@ void P_SetOutletPagePictures(std::int32_t page)
 void P_ToggleRuleVersion()
 {
     TBImschV& b = rec();
-    if (f_MeldOKCancel(mkAttention, entry(1650), 1000080)) {
+    if (f_MeldOKCancel(mkAttention, vx::text(1650), 1000080)) {
         b.QFGesamt.State = 3;
         b.QFGesamt.Value = 0;
         b.QNGesamt.Value = 0;
@@ -396,12 +393,12 @@ void P_PrintOutletProof()
 }
 
 std::string f_RuleVersionHint() { return hint_of(st[465]); }
-std::string f_CalcMethodHint() { return hint_of(entry2(336)); }
+std::string f_CalcMethodHint() { return hint_of(vx::text2(336)); }
 std::string f_NearRidgeHint() { return hint_of(st[885]); }
 
-void P_ShowRuleVersionInfo() { P_ShowInfoText(17040, entry2(472)); }
-void P_ShowCalcMethodInfo() { P_ShowInfoText(17050, entry2(336)); }
-void P_ShowNearRidgeInfo() { P_ShowInfoText(f_RoofClassAtLeast2() == 2 ? 17036 : 17035, entry2(885)); }
+void P_ShowRuleVersionInfo() { P_ShowInfoText(17040, vx::text2(472)); }
+void P_ShowCalcMethodInfo() { P_ShowInfoText(17050, vx::text2(336)); }
+void P_ShowNearRidgeInfo() { P_ShowInfoText(f_RoofClassAtLeast2() == 2 ? 17036 : 17035, vx::text2(885)); }
 
 void PA_OutletPosition(TvxForm& form)
 {

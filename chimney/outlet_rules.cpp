@@ -27,7 +27,6 @@ std::string per_part(const std::string& text, F f)
     return f(text.substr(0, bar)) + "|" + f(text.substr(bar + 1));
 }
 
-std::string text_entry(int n) { return f_Text(st[n]); }
 
 // Entry filled and lower-cased, then joined to further parts by a blank; an
 // empty part is left out.
@@ -164,8 +163,8 @@ void P_ResetWindowCheck() { rec().H_UeFensterOk.Code = 1; }
 
 // ---- requirement sentences and verdicts --------------------------------------
 
-std::string P_RoofClassText() { return text_entry(f_RoofClass() == 1 ? 858 : 1006); }
-std::string P_RoofClassText2() { return text_entry(f_RoofClass() == 1 ? 1200 : 1198); }
+std::string P_RoofClassText() { return vx::text(f_RoofClass() == 1 ? 858 : 1006); }
+std::string P_RoofClassText2() { return vx::text(f_RoofClass() == 1 ? 1200 : 1198); }
 
 std::int32_t f_TopicRoofHeight() { return 17004 + f_RoofClass(); }
 std::int32_t f_TopicRidgeHeight2021() { return f_RoofClassAtLeast2() == 2 ? 17033 : 17034; }
@@ -175,30 +174,30 @@ std::string P_DistanceValueText() { return f_FmtValueUnit(1, 1, f_OldRuleRadius(
 
 std::string P_OutletHeightText()
 {
-    return vx::outlet_fill_lower(text_entry(1597), vx::outlet_height_value_text(f_OldRuleRequiredHeight()));
+    return vx::outlet_fill_lower(vx::text(1597), vx::outlet_height_value_text(f_OldRuleRequiredHeight()));
 }
 
-std::string P_OutletHeightTextCm() { return vx::outlet_fill_lower(text_entry(1597), "40 cm"); }
+std::string P_OutletHeightTextCm() { return vx::outlet_fill_lower(vx::text(1597), "40 cm"); }
 
 std::string P_Text10m()
 {
-    return f_RealGE(qf(), 1000) ? vx::outlet_fill_lower(text_entry(1597), "10 m") : std::string();
+    return f_RealGE(qf(), 1000) ? vx::outlet_fill_lower(vx::text(1597), "10 m") : std::string();
 }
 
 std::string P_Text1m()
 {
-    return join_blank(vx::outlet_fill_lower(text_entry(1597), "1.00 m"),
-                      vx::outlet_fill_lower(text_entry(1251), P_DistanceValueText()));
+    return join_blank(vx::outlet_fill_lower(vx::text(1597), "1.00 m"),
+                      vx::outlet_fill_lower(vx::text(1251), P_DistanceValueText()));
 }
 
 std::string P_Text1mB()
 {
-    return join_blank(vx::outlet_fill_lower(text_entry(1597), "1.00 m"), f_LowerFirst(text_entry(2239)));
+    return join_blank(vx::outlet_fill_lower(vx::text(1597), "1.00 m"), f_LowerFirst(vx::text(2239)));
 }
 
 std::string P_Text230m()
 {
-    return join_blank(vx::outlet_fill_lower(text_entry(1597), "2.30 m"), f_LowerFirst(text_entry(2572)));
+    return join_blank(vx::outlet_fill_lower(vx::text(1597), "2.30 m"), f_LowerFirst(vx::text(2572)));
 }
 
 std::string P_RadiusRule2021()
@@ -206,7 +205,7 @@ std::string P_RadiusRule2021()
     // Height above openings and radius of the surroundings grow in steps of
     // 50 kW heat input; from 900 kW on they stay at 5 m and 50 m.
     static constexpr int kHeight[19] = {1, 2, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5};
-    std::string a = text_entry(1252);
+    std::string a = vx::text(1252);
     std::string b = f_MeldText(f_RealGT(qf(), 200) ? 43032 : 43031);
     const double q = qf();
     int band = -1;

@@ -13,14 +13,14 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "exchange/online_services.h"
+#include "exchange/exchange_service.h"
 #include "heaters/approval_rows.h"
 #include "heaters/connector_pages.h"
 #include "heaters/flue_product_rows.h"
 #include "heaters/item_product_takeover.h"
 #include "heaters/required_cross_section.h"
 #include "modules/soot_fire/soot_fire.h"
-#include "modules/soot_fire/soot_fire_state.h"
+#include "modules/modules_service.h"
 #include "shell/current_items.h"
 #include "shell/editions.h"
 #include "shell/shell_service.h"
@@ -324,7 +324,7 @@ void P_ChimneyPartRows(TvxForm& form, std::int32_t& y, int s, int part)
         if (f_IvsSootFireOk()) {
             P_RowWindow(&form, y, x,
                         {.Layout = "N.X1", .Caption = st[1363], .InfoIds = {8100}, .LinkedPage = 107,
-                         .WindowText = IvsDesignation.empty() ? f_TextNotStated() : IvsDesignation});
+                         .WindowText = f_IvsDesignation().empty() ? f_TextNotStated() : f_IvsDesignation()});
         } else {
             std::string designation;
             f_Designation(s, designation);

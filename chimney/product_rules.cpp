@@ -1,6 +1,6 @@
 #include "chimney/product_rules.h"
 
-#include "air/network_queries.h"
+#include "air/air_service.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"

@@ -8,6 +8,8 @@
 // air-flue connection, the building height and the common input callback.
 // Items: 1..33 chimney sections (33 the extension piece), 34..95 connecting
 // pieces 1..62. Every rule reads EDaten afresh.
+#include "chimney/chimney_service.h"
+
 #include <cstdint>
 #include <vector>
 #include <string>
@@ -56,14 +58,11 @@ std::int32_t f_WerzPressureClass(int w);
 
 // ---- rules ---------------------------------------------------------------------------------
 
-void P_DeriveAKRequirements();
 void P_ApplyAKRequirements(int a, std::int32_t Korr, std::int32_t FU, double Tmax /* K */, std::int32_t RussB,
                            std::int32_t NPH);
 // e: element number of the set's first section, -1 when none.
 void P_ChimneyDefaultsByProduct(int a, std::int32_t e);
 void P_AdaptChimneyCategoryToRun();
-void P_AdaptVerbToWLA(int w, bool derive);
-void P_ClearAKProductDims();
 void P_AKManMinCode1090(int a);
 void P_SyncBuildingHeight(bool flag);
 // Every input callback of the chimney pages ends with it.

@@ -10,6 +10,7 @@
 #include "core/records/working_records.h"
 #include "heaters/flue_product_rows.h"
 #include "shell/current_items.h"
+#include "shell/shell_service.h"
 #include "texts/captions/product_texts.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
@@ -287,7 +288,7 @@ void PA_SchoOuterLayers(TvxForm& form)
             P_SZusSchichtLambdas(z);
             P_AddSZusSchichtRows(&form, y, 5, z, P_InputChanged, last);
             if (z == 1) zone1Layers = true;
-        } else if (!known && UserCfg.Sprache.Code == 1) {
+        } else if (!known && f_LanguageGerman()) {
             P_LabelRight(&form, y, column, f_NormSeries2() ? kUnknownCladdingNote2 : kUnknownCladdingNote1);
             y -= f_LineHeight() / 2;
         }

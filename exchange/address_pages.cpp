@@ -258,7 +258,7 @@ void PA_AddressOverview(TvxForm& form)
                                     .WindowText = f_AddressOneLine(o.Kind)});
             if (o.Kind == 2)
                 beside(form, row, top, f_RotatePicName(CommonData0.BetreiberBez.Code - 1), st[451], nullptr, 33);
-            if (o.Kind == 3 && UserCfg.Sprache.Code == 1)
+            if (o.Kind == 3 && f_LanguageGerman())
                 beside(form, row, top, "SB_Search", st[2786], nullptr, 124);
         }
     }
@@ -299,7 +299,7 @@ void PA_AddressForm(TvxForm& form, std::int32_t kind)
         r.InfoIds = {kAddressItemRowBase + i};
         const std::int32_t top = y;
         TMV* row = P_RowString(&form, y, kColumn, r);
-        if (kind == 3 && i == 3 && UserCfg.Sprache.Code == 1)
+        if (kind == 3 && i == 3 && f_LanguageGerman())
             beside(form, row, top, "SB_Search", st[2786], nullptr, 124);
     }
     P_SeparatorRow(&form, y, kColumn);

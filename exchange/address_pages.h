@@ -5,6 +5,7 @@
 // page and mailing the project to it. The user's own address list lives in
 // exchange/address_list.h.
 #include "core/values/value_records.h"
+#include "exchange/exchange_service.h"
 
 #include <cstdint>
 #include <string>
@@ -28,21 +29,6 @@ inline void reset_address_pages_state() { gAddressPages = TAddressPagesState{}; 
 // Row ids of the address rows: 2019 + item number on every address page.
 inline constexpr std::int32_t kAddressItemRowBase = 2019;
 
-// Empties the Id (code 0, no text), the 20 items and the remark of address
-// no (1..4); other numbers do nothing.
-void P_ClearAddress(std::int32_t no);
-// Items 1..5 joined by single blanks, empty items left out.
-std::string f_AddressOneLine(std::int32_t kind);
-// Copies the whole recipient (address 1) into address `to` (2..4).
-void P_CopyRecipientTo(std::int32_t to);
-// Copies the recipient into the current address, then refreshes the page.
-void P_TakeOverRecipient();
-void P_CopyRecipientToSite();
-void P_CopyRecipientToSweep();
-void P_CopyRecipientToFirm();
-// The operator's designation (BetreiberBez) goes to its next value 1..5,
-// after 5 comes 1; the page is refreshed.
-void P_NextAddressView();
 // The main window's caption: the user and product line.
 void P_RefreshMainCaption();
 // The web address that item 16 stands for: only http and https addresses

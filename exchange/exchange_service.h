@@ -4,7 +4,13 @@
 // Declarations only: the automation state stays in exchange/automation.h,
 // and this header includes nothing above the core.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
+
+namespace vx::widgets {
+class TBitmap;
+}
 
 // The folder loop or the web engine runs (0: neither).
 extern std::uint8_t& AutomatRunning;
@@ -24,3 +30,144 @@ std::string f_FirstRefusedJobFile();
 // Mails the project to the first project address (the mail button of the
 // result, combustion-air network and ceramic-liner result pages).
 void P_MailProject();
+
+// The openers of outside documents, web pages and mails
+// (exchange/web_documents.cpp).
+// The address of an outside service (documents 6, 115, 123..127, 156, the
+// certified-device list, the edition firms' sites, the service mail): a
+// setting "<name>" of the program; empty when not configured.
+std::string f_OutsideServiceAddress(const std::string& name);
+
+bool f_OpenUrl(const std::string& text);
+bool f_OpenInternetDocument(const std::string& url, bool ask);
+bool f_UrlDocumentDownloadOpen(const std::string& url, const std::string& extension);
+// Opens the document or web page of the number; false when the number names
+// none, no connection exists or nothing could be opened.
+bool f_OpenWebDocument(std::int32_t number, const std::string& url, bool askHint);
+bool f_DocumentHintOnce();
+
+std::string P_DocUrlLE(const std::string& name, const std::string& extension);
+std::string P_DocUrlCE(const std::string& name, const std::string& extension);
+std::string P_DocUrlZUL(const std::string& name, const std::string& extension);
+std::string f_HomepageIndexUrl();
+std::string f_HomepageDownloadUrl();
+std::string f_HomepageDomain();
+// The order-form code of a language: "deu", "eng", "eur1" or "eur2".
+std::string f_OrderFormCode(std::int32_t language);
+bool f_OpenCertifiedDeviceList(const std::string& manufacturer);
+
+// A "mailto:" link with the percent-encoded parts; always true.
+bool f_SendMail(const std::string& recipient, const std::string& body, const std::string& subject);
+bool f_MapiSendMail(const std::string& name, const std::string& recipient, const std::string& subject,
+                    const std::string& body, const std::string& attachment);
+// The message id of the first finding of the contact mail, 0 when it may be
+// sent.
+std::int32_t f_ContactMailFinding(const std::string& recipient, const std::string& subject,
+                                  const std::string& body, const std::string& attachment);
+void P_SendContactMail();
+
+bool f_RemoteSupportPresent();
+bool f_StartRemoteSupport();
+bool f_Din18160SlidesPresent();
+bool f_ShowDin18160Slides();
+bool f_Din18160PdfPresent();
+bool f_ShowDin18160Pdf();
+
+// The partner-program interfaces (exchange/partner_interface.cpp).
+// The interface mode of this run (0 none; 1..11 the partner keywords), the
+// project file of the exchange and whether the Wosk exchange ini was missing.
+extern std::int32_t& InterfaceMode;
+extern std::string& ExchangeProjectFile;
+extern bool& WoskIniMissing;
+// The interface mode of the start arguments (ParamTable); may put "OLK" in
+// front of the arguments or take them from the Wosk exchange ini.
+std::uint8_t f_DetectInterfaceMode();
+// After the start page is shown: the installed partner programs, then the
+// run of the interface mode.
+void P_DetectPartnerPrograms();
+bool f_RunInterfaceMode();
+// The run of the interface mode at start succeeded.
+bool f_PartnerInterfaceSucceeded();
+// The keyword of an interface mode (1..11), empty for others.
+std::string f_InterfaceKeyword(std::int32_t mode);
+
+// Fills project address a from the lines b..b+6 of a list (three name
+// lines among b..b+4, street, postcode and town); every line is first cut
+// before "//" and trimmed. True when any of those lines holds text.
+bool f_ReadOlkAddress(std::int32_t a, const std::vector<std::string>& lines, std::int32_t first);
+// The addresses of the Meridax address file "tolm.exp" in the partner's
+// folder (the folder is a setting; no library of the partner is loaded).
+bool f_ImportMeridaxAddresses();
+// Starts the quotation program and waits for its exchange file (with a
+// time limit and Cancel); true when the file was read.
+bool f_HarbontRoundTrip(std::int32_t a);
+bool f_ExchangeKind4or6();
+
+// The online services: downloads, the live update and the portal index
+// (exchange/online_services.cpp).
+// The maker's web site and the portal, without trailing "/".
+std::string f_MakerBaseUrl();
+std::string f_PortalBaseUrl();
+
+// The part after the last "/" (the whole text without one).
+std::string P_LastUrlPart(const std::string& url);
+// Caches are bypassed by every request; kept for the callers, always true.
+bool f_PurgeUrlCache(const std::string& url);
+// Downloads to a file (its folder created when missing); system error 30 or
+// 31 on failure.
+bool f_DownloadFile(const std::string& url, const std::string& file);
+// The same without messages.
+bool f_DownloadToFileEx(const std::string& url, const std::string& file);
+// The lines of a text of more than 100 bytes; none for a shorter body or a
+// failure.
+std::optional<std::vector<std::string>> f_DownloadTextList(const std::string& url);
+// A JPEG picture of at least 1266 bytes; none otherwise.
+bool f_DownloadJpeg(const std::string& url, vx::widgets::TBitmap& picture);
+// The web site answers "handshake.txt".
+bool f_InternetAvailable();
+void P_NoBindCallback();
+
+// ---- live update ----
+// year * 365 + month * 30 + day.
+std::int32_t f_DayNumber(int year, int month, int day);
+bool f_LiveUpdateEnabled();
+bool f_VozoZerozizaerPresent();
+bool f_LiveUpdateDue();
+// The check for the given date (weekday 0 = Sunday).
+bool f_LiveUpdateDueOn(int year, int month, int day, int weekday);
+void P_InstallVozoZerozizaer();
+// 0 no check, 1 no connection, 2 nothing to update, 3 updates available.
+std::int32_t f_CheckLiveUpdate();
+bool f_ShowStartHint();
+// A file name of the update list that stays inside the program folder.
+bool f_SafeUpdateName(const std::string& name);
+
+// ---- portal index ----
+std::string P_PortalIndexUrl();
+bool f_LoadPortalIndex();
+bool f_PortalIndexLoaded();
+bool f_PortalKeyKnown(const std::string& line);
+int f_PortalIndexFind(const std::string& key, const std::string& endText);
+std::string P_PortalKey(std::int32_t base, std::int32_t number, const std::string& name);
+std::string P_PortalGeneralEntry(const std::string& key);
+std::string P_PortalPictureUrl(const std::string& key);
+std::string P_PortalProductPictureUrl(std::int32_t base, std::int32_t number, const std::string& name);
+std::string P_PortalFileUrl(const std::string& name);
+std::string P_NormalizeUrlSlashes(const std::string& text);
+
+// The project addresses (exchange/address_pages.cpp).
+// Empties the Id (code 0, no text), the 20 items and the remark of address
+// no (1..4); other numbers do nothing.
+void P_ClearAddress(std::int32_t no);
+// Items 1..5 joined by single blanks, empty items left out.
+std::string f_AddressOneLine(std::int32_t kind);
+// Copies the whole recipient (address 1) into address `to` (2..4).
+void P_CopyRecipientTo(std::int32_t to);
+// Copies the recipient into the current address, then refreshes the page.
+void P_TakeOverRecipient();
+void P_CopyRecipientToSite();
+void P_CopyRecipientToSweep();
+void P_CopyRecipientToFirm();
+// The operator's designation (BetreiberBez) goes to its next value 1..5,
+// after 5 comes 1; the page is refreshed.
+void P_NextAddressView();

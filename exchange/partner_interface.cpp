@@ -30,6 +30,10 @@
 
 using namespace vx::literals;
 
+std::int32_t& InterfaceMode = vx::gPartnerInterface.InterfaceMode;
+std::string& ExchangeProjectFile = vx::gPartnerInterface.ExchangeProjectFile;
+bool& WoskIniMissing = vx::gPartnerInterface.WoskIniMissing;
+
 namespace {
 
 constexpr std::array<std::string_view, 11> kKeywords{"OLK",     "MERIDAX", "PLOVAN", "TUSIR", "VESTO",    "FEBA",

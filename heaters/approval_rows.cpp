@@ -3,9 +3,10 @@
 #include "calc/products/product_cross_sections.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "exchange/web_documents.h"
+#include "exchange/exchange_service.h"
 #include "pages/result_invalidation.h"
 #include "shell/current_items.h"
+#include "shell/shell_service.h"
 #include "texts/captions/designations.h"
 #include "texts/captions/product_texts.h"
 #include "texts/lists/picture_keys.h"
@@ -228,7 +229,7 @@ void P_AddStampRows(TvxForm& form, int kind, int item)
                {.Layout = "N.X2", .Caption = st[2574], .Value = &groups, .InfoIds = {1512},
                 .OnCommit = P_OnRowInvalidate, .Text = st[1137]});
     P_NextRow(y);
-    if (UserCfg.Sprache.Code == 1) {
+    if (f_LanguageGerman()) {
         const bool on = groups.Code == 2;
         P_LabelRight(&form, y, x, f_MeldText(k == 1 ? (on ? 40530 : 40531) : (on ? 40520 : 40521)));
     }

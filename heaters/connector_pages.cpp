@@ -14,7 +14,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "exchange/online_services.h"
+#include "exchange/exchange_service.h"
 #include "heaters/approval_rows.h"
 #include "heaters/flue_product_rows.h"
 #include "heaters/item_product_takeover.h"

@@ -303,7 +303,7 @@ void P_QSDetailsPage(TvxForm& form, int section, bool keepRadius)
                     {.Layout = "N.X1", .Caption = st[418], .Value = &q.BestellNummer, .InfoIds = {8262}});
     }
     const TZahl& qv = EDaten.AKManE[a].TessmarQV;
-    if (f_RealGT(qv.Value, 0.0) && f_TessmarApplicable() && UserCfg.Sprache.Code == 1) {
+    if (f_RealGT(qv.Value, 0.0) && f_TessmarApplicable() && f_LanguageGerman()) {
         P_NextRow(y);
         P_LabelLeftRight(&form, y, x, "Querschnittsverh. Luft/Abgas", f_FmtValueRecUnit(qv));
     }

@@ -5,7 +5,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/topology/letter_sets.h"
-#include "chimney/product_rules.h"
+#include "chimney/chimney_service.h"
 #include "calc/topology/installation_topology.h"
 #include "core/codes/codes.h"
 #include "core/environment/folders.h"

@@ -1,9 +1,9 @@
 #include "heaters/heater_detail_callbacks.h"
 
-#include "chimney/product_rules.h"
+#include "chimney/chimney_service.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "exchange/web_documents.h"
+#include "exchange/exchange_service.h"
 #include "heaters/approval_rows.h"
 #include "heaters/heater_callbacks.h"
 #include "heaters/heater_pages_state.h"

@@ -4,6 +4,8 @@
 // whose flue gas passes its items. The set is addressed by its AK item a
 // (1..33 chimney sets, 34..95 connecting-piece sets); its items are the
 // letters of E2B.SManES[a] resp. E2B.VManES[a - 33].
+#include "heaters/heaters_service.h"
+
 namespace vx {
 struct TRequiredSectionState {
     // A product was taken over; the next filling of missing sides snaps the
@@ -16,13 +18,6 @@ inline void reset_required_section_state() { gRequiredSection = TRequiredSection
 
 inline bool& PendingQSSnap = vx::gRequiredSection.PendingQSSnap;
 
-// m2: required free area of set a from the heat generators' flue-gas
-// outlets (kind 1) or their second sections (any other kind). Several heat
-// generators on one item need 80 % of their summed outlets, and the set
-// never less than its largest single outlet. A heat
-// generator without a usable outlet stops the sizing (message 30006 naming
-// its letter with warn) and the result is 0. Invalidates the results.
-double f_AKSetRequiredArea(int a, int kind, bool warn);
 // x to two decimals when that drops less than 5 mm, else x (catalogue sides
 // are given in whole centimetres).
 double f_AKRoundDown2(double x);
@@ -34,9 +29,6 @@ void P_AKSetOuterDimension(int a, bool warn);
 // with a separate air shaft (1100).
 bool f_AKManShaftWithPipe(int a);
 bool f_AKManShaftWithAirShaft(int a);
-// Fills the open sides (0 or less; an undefined side is not open) of set a;
-// true when something was filled or a pending snap was done.
-bool f_FillMissingQSDims(int a);
 // Square and rectangular sections of item a get their default corner radius.
 bool f_AKQSetDefaultCornerRadius(int a, int section);
 // Row callbacks of the product pages: both sections, resp. the outer section,

@@ -48,7 +48,7 @@ constexpr std::int32_t kColumn = 16;
 constexpr std::int32_t kHighestCode = 2147483647;
 
 TObTE& obt() { return EDaten.ObTE; }
-std::string text1(int n) { return f_Text1(st[n]); }
+using vx::text1;
 
 std::int32_t second_label_column() { return kColumn + 16; }
 

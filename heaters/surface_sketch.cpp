@@ -8,7 +8,7 @@
 #include "print/engine/line_printer.h"
 #include "print/engine/output_jobs.h"
 #include "print/engine/print_state.h"
-#include "print/report/report_job.h"
+#include "print/print_service.h"
 #include "texts/format/value_format.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"

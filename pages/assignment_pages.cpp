@@ -1,6 +1,6 @@
 #include "pages/assignment_pages.h"
 
-#include "air/network_queries.h"
+#include "air/air_service.h"
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"

@@ -8,7 +8,7 @@
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
 #include "exchange/exchange_service.h"
-#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "modules/modules_service.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "calc/outlet/outlet_zeta.h"
 #include "pages/check_list.h"

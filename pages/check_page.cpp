@@ -3,7 +3,7 @@
 #include "calc/run/compute_all.h"
 #include "core/environment/protocol.h"
 #include "core/text/text_helpers.h"
-#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "modules/modules_service.h"
 #include "modules/ceramic_liner/tessmar.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "pages/after_calculation_check.h"
@@ -183,7 +183,7 @@ bool f_CheckBeforeCalculation(std::int32_t mode)
     // front.
     if (TessmarState < 2 && ErrorCount == 0) {
         P_TessmarCalculate();
-        if (TessmarObject.ResultCode > 0) {
+        if (f_TessmarResultCode() > 0) {
             f_CheckAfterCalculation(true);
             failed = ErrorCount > 0 || TessmarErrorCount > 0;
             if (failed) {

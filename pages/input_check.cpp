@@ -18,7 +18,7 @@
 #include "core/records/working_records.h"
 #include "exchange/exchange_service.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
-#include "modules/masonry/masonry_state.h"
+#include "modules/modules_service.h"
 #include "pages/check_list.h"
 #include "pages/input_check_terms.h"
 #include "shell/editions.h"

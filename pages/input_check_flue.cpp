@@ -2,7 +2,7 @@
 // geometry, the accessories and the air ducts: the groups that follow the
 // heat generators in the same check run.
 #include "air/air_side_services.h"
-#include "air/network_queries.h"
+#include "air/air_service.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/heaters/heater_limits.h"
 #include "calc/predicates/heater_predicates.h"
@@ -21,7 +21,7 @@
 #include "core/records/working_records.h"
 #include "core/units/units.h"
 #include "exchange/exchange_service.h"
-#include "heaters/required_cross_section.h"
+#include "heaters/heaters_service.h"
 #include "texts/lists/selection_lists.h"
 #include "ui/page_switch.h"
 #include "pages/check_list.h"

@@ -1,7 +1,7 @@
 #include "pages/network_check.h"
 
 #include "air/network_model.h"
-#include "air/network_queries.h"
+#include "air/air_service.h"
 #include "air/network_results.h"
 #include "calc/record/calc_data.h"
 #include "core/numbers/undefined.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string text(int n) { return f_Text(st[n]); }
+using vx::text;
 // A value that is missing fails every test of a minimum.
 bool at_most(double v, double bound) { return f_IsUndefined(v) || f_RealLE(v, bound); }
 bool below(double v, double bound) { return f_IsUndefined(v) || f_RealLT(v, bound); }

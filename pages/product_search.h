@@ -16,6 +16,7 @@
 // soot-fire class letters; approval; kept; kept; second approval; 16..21
 // unused; markers ("/POR/", "/ZUL/").
 #include "core/values/value_records.h"
+#include "pages/pages_service.h"
 
 #include <cstdint>
 #include <functional>
@@ -60,8 +61,3 @@ void P_SearchFlueProducts();
 // The maker's name from the maker lists; a negative number re-reads the list.
 void P_HeaterMakerName(std::int32_t number, std::string& name);
 void P_FlueMakerName(std::int32_t number, std::string& name);
-// A random portal product for the guide's examples, taken from the lines
-// marked "/POR/" of the category (0 or less: any; 50: the group 50..59) and
-// maker (0 or less: any). False, the arguments untouched, when none exists.
-bool f_RandomPortalHeater(std::int32_t& category, std::int32_t& maker, std::int32_t& type);
-bool f_RandomPortalChimney(std::int32_t& category, std::int32_t& maker, std::int32_t& type);

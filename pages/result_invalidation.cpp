@@ -5,10 +5,14 @@
 #include "texts/languages/languages.h"
 #include "ui/popups/popups.h"
 
-#include "modules/ceramic_liner/ceramic_liner_state.h"
-#include "modules/soot_fire/soot_fire_state.h"
+#include "modules/modules_service.h"
 
 #include <algorithm>
+
+std::int32_t f_WerzResultFlag(std::int32_t index)
+{
+    return index >= 1 && index <= 30 ? WerzResultFlags[index] : 0;
+}
 
 void P_ClearResultFlags(std::int32_t index)
 {
@@ -24,11 +28,11 @@ void P_ClearModuleResults(bool withModuleState)
     ResultsValid = 0;
     SimultanState = 0;
     if (withModuleState) TessmarState = 0;
-    TessmarObject.ResultCode = 0;
+    P_ClearTessmarResult();
     HeightSearchState = 0;
 }
 
-void P_ClearIvsResults() { IvsState.fill(0); }
+void P_ClearIvsResults() { P_ClearIvsState(); }
 
 void P_ResetIvs() { P_ClearIvsResults(); }
 

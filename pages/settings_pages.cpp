@@ -7,7 +7,7 @@
 #include "core/records/working_records.h"
 #include "core/numbers/number_text.h"
 #include "core/text/text_helpers.h"
-#include "exchange/partner_interface.h"
+#include "exchange/exchange_service.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "pages/result_invalidation.h"
 #include "platform/dialogs/file_dialog.h"
@@ -85,8 +85,8 @@ std::int32_t stepped_page(TvxForm& form, std::int32_t n)
 
 bool on(const TAuswahlCode& c) { return c.Code == 2; }
 
-std::string text1(int n) { return f_Text1(st[n]); }
-std::string text2(int n) { return f_Text2(st[n]); }
+using vx::text1;
+using vx::text2;
 
 std::string list_text(const TAuswahl& a, std::int32_t list) { return f_AuswahlText(a, {list}); }
 

@@ -14,7 +14,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "exchange/web_documents.h"
+#include "exchange/exchange_service.h"
 #include "pages/result_invalidation.h"
 #include "shell/shell_service.h"
 #include "texts/format/value_format.h"

@@ -40,7 +40,7 @@ using vx::print_pages::set_enabled;
 constexpr std::int32_t kColumn = 16;
 constexpr std::int32_t kHighestCode = 2147483647;
 
-std::string text1(int n) { return f_Text1(st[n]); }
+using vx::text1;
 bool on(const TAuswahlCode& c) { return c.Code == 2; }
 // The caption of the print switches: the first part of the print text
 // whether on or off (its second part is the progress message of a print).

@@ -61,7 +61,7 @@ constexpr std::int32_t kHighestCode = 2147483647;
 constexpr std::int32_t kProgramSet = 129;
 constexpr int kAttachmentRows = 6;
 
-std::string text1(int n) { return f_Text1(st[n]); }
+using vx::text1;
 bool on(const TAuswahlCode& c) { return c.Code == 2; }
 
 // A switch the program sets: its code and the marker of program-set values.

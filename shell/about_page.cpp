@@ -5,7 +5,7 @@
 #include "core/environment/environment_state.h"
 #include "core/numbers/number_text.h"
 #include "core/text/text_helpers.h"
-#include "exchange/web_documents.h"
+#include "exchange/exchange_service.h"
 #include "exchange/web_pages.h"
 #include "core/records/working_records.h"
 #include "shell/editions.h"

@@ -3,7 +3,7 @@
 #include "air/room_page_services.h"
 #include "air/network_evaluation.h"
 #include "air/network_model.h"
-#include "air/network_tables.h"
+#include "air/air_service.h"
 #include "calc/heaters/heater_pressures.h"
 #include "calc/heaters/heater_value_states.h"
 #include "calc/predicates/heater_predicates.h"
@@ -24,24 +24,22 @@
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "exchange/address_list.h"
-#include "exchange/address_pages.h"
 #include "exchange/automation_runs.h"
-#include "exchange/web_documents.h"
-#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "exchange/exchange_service.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
-#include "modules/masonry/masonry_state.h"
+#include "modules/modules_service.h"
 #include "modules/soot_fire/soot_fire.h"
 #include "pages/ceramic_liner_limits.h"
 #include "pages/check_list.h"
 #include "pages/check_page.h"
 #include "pages/height_search.h"
 #include "pages/input_check.h"
-#include "pages/product_search.h"
+#include "pages/pages_service.h"
 #include "pages/network_check.h"
 #include "pages/variant_calculation.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/system/system.h"
-#include "print/schematic/graf_window.h"
+#include "print/print_service.h"
 #include "shell/graf_form.h"
 #include "shell/graf_timer.h"
 #include "shell/editions.h"
@@ -384,7 +382,7 @@ void toggle_program_mark(const TContext& c)
     TMV* e = c.element;
     if (!e || f_ProgressActive()) return;
     if ((e->DialogFlag & 6) == 0) return;
-    if (vx::gCeramicLiner.TessmarBlocked) {
+    if (f_TessmarBlocked()) {
         for (const std::int32_t p : kTessmarPages) {
             if (p == c.page) {
                 P_SetMeldById(mkError, "", 60350);

@@ -24,6 +24,8 @@
 //
 // The choose codes 78 (letterhead "N"), 79 (logo picture "O") and 82
 // (attachment "R") only put the chosen file name into ChosenFileName.
+#include "shell/shell_service.h"
+
 #include <cstdint>
 #include <cstddef>
 #include <string>
@@ -61,9 +63,6 @@ inline std::int32_t& CurrentAddressNo = vx::gActions.CurrentAddressNo;
 inline bool& WorkBegun = vx::gActions.WorkBegun;
 inline bool& UserCfgLoaded = vx::gActions.UserCfgLoaded;
 
-// Runs the command of the action code; with commit the active input element
-// is committed first.
-void P_AktiviereAktion(std::uint8_t code, bool commit = false);
 
 namespace vx {
 // The name a save dialog's chosen file gets: a trailing extension (also a

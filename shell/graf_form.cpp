@@ -15,7 +15,7 @@
 #include "ui/forms/input_element_state.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/message/meld_form.h"
-#include "print/schematic/graf_window.h"
+#include "print/print_service.h"
 #include "ui/page_switch.h"
 
 using namespace vx::widgets;

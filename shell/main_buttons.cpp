@@ -2,7 +2,7 @@
 
 #include "air/room_page_services.h"
 #include "air/network_model.h"
-#include "air/network_queries.h"
+#include "air/air_service.h"
 #include "calc/physics/ambient_air.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
@@ -19,12 +19,10 @@
 #include "core/units/units.h"
 #include "exchange/exchange_service.h"
 #include "exchange/engine_version.h"
-#include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
-#include "modules/masonry/masonry_state.h"
-#include "modules/soot_fire/soot_fire_state.h"
+#include "modules/modules_service.h"
 #include "pages/height_search.h"
-#include "pages/result_invalidation.h"
+#include "pages/pages_service.h"
 #include "platform/widgets/application.h"
 #include "shell/actions.h"
 #include "shell/editions.h"
@@ -632,7 +630,7 @@ int f_LockState(std::int32_t state)
     }
 }
 
-std::string P_CalcGlyphName() { return TessmarObject.Applicable ? "SB_CalcTessmar" : "SB_Calc"; }
+std::string P_CalcGlyphName() { return f_TessmarLastApplicable() ? "SB_CalcTessmar" : "SB_Calc"; }
 
 TButtonDef P_ButtonDef(int no, TMV* active)
 {
@@ -806,9 +804,9 @@ void P_UpdateHauptButtons(int group)
         set_glyph_if_new(s.CalcButton, P_CalcGlyphName());
     }
     const std::int32_t lvb = EDaten.LvbAuswahl.Code;
-    const std::int32_t flag = lvb >= 1 && lvb <= 30 ? WerzResultFlags[lvb] : 0;
+    const std::int32_t flag = f_WerzResultFlag(lvb);
     set_glyph_if_new(s.LvbCalcButton, flag < 0 ? "SB_CalcNOK" : flag == 0 ? "SB_Calc" : "SB_CalcOK");
-    const std::int32_t ivs = IvsState[1];
+    const std::int32_t ivs = f_IvsState(1);
     set_glyph_if_new(s.IvsButton, ivs < 0 ? "SB_Ab_RuBNOK" : ivs == 0 ? "SB_Ab_RuB" : "SB_Ab_RuBOK");
     set_glyph_if_new(s.SurfaceButton, "SB_Ab_ObT");
     set_glyph_if_new(s.BivButton, biv_module_applies() ? "SB_Ab_BIV" : "SB_Ab_BIV_TRGI");

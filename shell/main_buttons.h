@@ -12,6 +12,7 @@
 #include "core/base/arr.h"
 #include "core/values/value_rec.h"
 #include "platform/widgets/input_controls.h"
+#include "shell/shell_service.h"
 #include "ui/forms/hover_button.h"
 
 #include <cstdint>
@@ -102,14 +103,9 @@ TButtonDef P_ButtonDef(int no, TMV* active);
 // Builds the buttons on the main window (its creation calls it once).
 void P_CreateHauptButtons(vx::widgets::TControl& mainWindow);
 void P_BuildHauptButtons(bool creating);
-// Refreshes the buttons of group 1..6.
-void P_UpdateHauptButtons(int group);
 // The first button whose action code is code; nullptr without the main
 // window or for code 0.
 THauptButton* f_HauptButtonByAction(std::uint8_t code);
-// Shows the marker at the button of the page; page 0 (or a page without a
-// button) hides it.
-void P_PlaceButtonMarker(std::int32_t page);
 std::string P_CalcGlyphName();
 // The state word of an input row as its lock state 0..4.
 int f_LockState(std::int32_t state);

@@ -3,6 +3,7 @@
 // caption, its close request and the hidden output pane it owns. The window
 // itself is in haupt_form.h.
 #include "platform/widgets/input_controls.h"
+#include "shell/shell_service.h"
 #include "ui/editor/editor_pane.h"
 
 #include <memory>
@@ -37,19 +38,3 @@ void reset_main_form_state();
 } // namespace vx
 
 inline std::shared_ptr<TEditor>& PrintBuffer = vx::gMainForm.PrintBuffer;
-// The hidden memo of the main window.
-vx::widgets::TMemo& f_HiddenMemo();
-
-// The main window; null before the start-up made it.
-THauptForm* HauptForm();
-// Makes the main window (entry 1 of FormTable).
-void P_CreateMainForm();
-// The main window exists; the start-up creates it.
-bool f_MainFormExists();
-void P_SetMainFormExists(bool exists);
-// Asks the main window to close (the program then ends).
-void P_CloseMainForm();
-// Asks the application to leave its message loop.
-void P_TerminateApplication();
-// The caption of the main window.
-void P_SetMainCaption(const std::string& caption);

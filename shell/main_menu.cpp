@@ -5,7 +5,7 @@
 #include "core/environment/environment_state.h"
 #include "core/records/working_records.h"
 #include "exchange/engine_version.h"
-#include "exchange/web_documents.h"
+#include "exchange/exchange_service.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "shell/actions.h"
 #include "shell/editions.h"

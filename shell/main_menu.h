@@ -8,6 +8,7 @@
 #include "core/base/arr.h"
 #include "core/values/value_rec.h"
 #include "platform/widgets/popup_menu.h"
+#include "shell/shell_service.h"
 
 #include <cstdint>
 #include <memory>
@@ -53,12 +54,6 @@ void reset_main_menu_state();
 // The table: the answer for menu k, item j, sub-item i (looked up as
 // k * 1000 + j * 10 + i).
 TMenuDef P_MenuDef(int k, int j, int i);
-// Builds the menu bar in the current language.
-void P_CreateMainMenu();
-// Re-reads caption, active flag and enabled state of every existing item.
-void P_RefreshMainMenu();
-// Frees the menu bar and all its items.
-void P_FreeMainMenu();
 // The item at the position; null when there is none.
 THauptMenuItem* f_MenuItem(int k, int j, int i);
 // The data page on screen (24, 61, 87, 103 or 145) whose templates the

@@ -9,7 +9,7 @@
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
 #include "exchange/automation_runs.h"
-#include "exchange/partner_interface.h"
+#include "exchange/exchange_service.h"
 #include "exchange/text_export.h"
 #include "pages/input_check.h"
 #include "platform/system/files.h"

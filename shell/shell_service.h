@@ -191,3 +191,57 @@ bool main_window_speech_on();
 bool main_window_playing();
 void main_window_stop_sound();
 } // namespace vx
+
+// The action dispatcher (shell/actions.cpp).
+// Runs the command of the action code; with commit the active input element
+// is committed first.
+void P_AktiviereAktion(std::uint8_t code, bool commit = false);
+
+// The main window as the rest of the program sees it (shell/main_form.cpp).
+class THauptForm;
+namespace vx::widgets {
+class TMemo;
+}
+// The hidden memo of the main window.
+vx::widgets::TMemo& f_HiddenMemo();
+
+// The main window; null before the start-up made it.
+THauptForm* HauptForm();
+// Makes the main window (entry 1 of FormTable).
+void P_CreateMainForm();
+// The main window exists; the start-up creates it.
+bool f_MainFormExists();
+void P_SetMainFormExists(bool exists);
+// Asks the main window to close (the program then ends).
+void P_CloseMainForm();
+// Asks the application to leave its message loop.
+void P_TerminateApplication();
+// The caption of the main window.
+void P_SetMainCaption(const std::string& caption);
+
+// The button bar of the main window (shell/main_buttons.cpp).
+// Refreshes the buttons of group 1..6.
+void P_UpdateHauptButtons(int group);
+// Shows the marker at the button of the page; page 0 (or a page without a
+// button) hides it.
+void P_PlaceButtonMarker(std::int32_t page);
+
+// The menu bar of the main window (shell/main_menu.cpp).
+// Builds the menu bar in the current language.
+void P_CreateMainMenu();
+// Re-reads caption, active flag and enabled state of every existing item.
+void P_RefreshMainMenu();
+// Frees the menu bar and all its items.
+void P_FreeMainMenu();
+
+// The users (shell/users.cpp).
+// The logged-in user: its number in the user list and its name.
+extern std::int32_t& UserNo;
+extern std::string& UserName;
+// The user-administration file exists in the program folder.
+bool f_UserAdminFile();
+// The administration file's copies of the program language and of the
+// folder of the addresses, and whether it asks for the shared user list.
+const TAuswahl& f_UserAdminLanguage();
+const TAuswahl& f_UserAdminAddressFolder();
+bool f_UserAdminSharedList();

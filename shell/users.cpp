@@ -1,5 +1,6 @@
 #include "shell/users.h"
 #include "shell/run_mode.h"
+#include "shell/shell_service.h"
 
 #include "core/datafiles/data_file_table.h"
 #include "core/datafiles/scrambler.h"
@@ -23,6 +24,13 @@
 #include <sodium.h>
 
 #include <algorithm>
+
+std::int32_t& UserNo = vx::gUsers.CurrentUser.Code;
+std::string& UserName = vx::gUsers.CurrentUser.Text;
+
+const TAuswahl& f_UserAdminLanguage() { return vx::gUsers.AnwSpracheCopy; }
+const TAuswahl& f_UserAdminAddressFolder() { return vx::gUsers.AdrSaveOrtCopy; }
+bool f_UserAdminSharedList() { return vx::gUsers.MitBenutzerlisteCopy.Code == 2; }
 
 namespace {
 

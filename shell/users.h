@@ -21,6 +21,7 @@
 // Typed passwords are compared only through the hash check and wiped after
 // it.
 #include "core/values/value_records.h"
+#include "shell/shell_service.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -90,8 +91,6 @@ std::string make_user_admin_file(const std::vector<std::string>& plainLines);
 } // namespace vx
 
 inline TAuswahl& CurrentUser = vx::gUsers.CurrentUser;
-inline std::int32_t& UserNo = vx::gUsers.CurrentUser.Code;
-inline std::string& UserName = vx::gUsers.CurrentUser.Text;
 inline std::vector<std::string>& UserList = vx::gUsers.UserList;
 inline bool& AdminFlagOfList = vx::gUsers.AdminFlagOfList;
 inline std::string& AdminName = vx::gUsers.AdminName;
@@ -101,8 +100,6 @@ inline TAuswahl& UserPageChoice = vx::gUsers.UserPageChoice;
 inline TString& UserPageName = vx::gUsers.UserPageName;
 inline bool& UserChanged = vx::gUsers.UserChanged;
 
-// The user-administration file exists in the program folder.
-bool f_UserAdminFile();
 // Fills UserList from the administration file or the plain list; creates
 // the plain list at the first start (false when that fails).
 bool f_LoadUserList();

@@ -19,14 +19,15 @@
 #include "ui/workflow.h"
 #include "ui/popups/popups.h"
 #include "platform/widgets/application.h"
-#include "shell/main_buttons.h"
-#include "shell/main_menu.h"
-#include "print/schematic/graf_window.h"
+#include "print/print_service.h"
 #include "shell/graf_timer.h"
 
 #include <algorithm>
 
 using vx::gPageSwitch;
+
+std::uint8_t& NoticePending = vx::gPageSwitch.NoticePending;
+std::uint8_t& NoticePending2 = vx::gPageSwitch.NoticePending2;
 
 namespace {
 

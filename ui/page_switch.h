@@ -5,6 +5,7 @@
 // active. Refreshing rebuilds the current page in place.
 #include "core/values/value_rec.h"
 #include "core/values/value_records.h"
+#include "ui/ui_service.h"
 
 #include <cstdint>
 #include <string>
@@ -61,14 +62,9 @@ inline std::int32_t& SelectedElement = vx::gPageSwitch.SelectedElement;
 inline TAuswahl& CatalogueListSel = vx::gPageSwitch.CatalogueListSel;
 inline TAuswahl& FavouritesListSel = vx::gPageSwitch.FavouritesListSel;
 inline std::int32_t& SelectedRaum = vx::gPageSwitch.SelectedRaum;
-inline std::uint8_t& NoticePending = vx::gPageSwitch.NoticePending;
-inline std::uint8_t& NoticePending2 = vx::gPageSwitch.NoticePending2;
 
 // The host form that shows the page; nullptr when it has none or it does not exist.
 TvxForm* f_PageHostForm(int page);
-void P_GotoPage(std::uint8_t page, bool commit = false, bool direct = false, TValueRec valueRec = {},
-                int activate = 0, int element = -1, int opening = -1, int room = -1);
-void P_RefreshPage(bool commit, TValueRec valueRec);
 // The back (back true) or forward command: moves in the history and opens the
 // page of the entry reached with its record; false when there is none.
 bool P_HistoryGo(bool back);

@@ -10,6 +10,7 @@
 // run can start from the message loop in between, and the work sees the
 // mark (f_ProgressCancelled) at its next step and stops.
 #include "ui/forms/form_base.h"
+#include "ui/ui_service.h"
 
 #include <cstdint>
 #include <functional>
@@ -60,36 +61,3 @@ TProzess progress_texts(int kind, int number);
 } // namespace vx
 
 inline TProzess& Prozess = vx::gProgress.Prozess;
-
-// False (and nothing changed) while a run is active. Otherwise starts a run
-// of the kind with the bar range 0..maximum and returns true; the window is
-// shown only when show is set, the maximum is not negative, the program has
-// its user interface, the run is no report output and no automation job is
-// being calculated.
-bool f_ProgressStart(int kind, int maximum, int number, bool show);
-// While a run is active: the text line becomes message id with its first
-// three "%%" replaced by a, b and c in turn.
-void P_ProgressText(std::int64_t id, const std::string& a = "", const std::string& b = "",
-                    const std::string& c = "");
-// While a run is active and flag is set (and the run is no report output):
-// the bar advances by n. In every case the message loop runs once.
-void P_ProgressStep(int n, bool flag);
-// The step callback form: one step.
-void P_ProgressStep();
-// Ends the active run: closes the window when close is set; with
-// showClosing, a maximum above 0 and a closing message (and no cancel) the
-// message is shown. The run's record is cleared; the cancel mark stays.
-void P_ProgressEnd(bool showClosing, bool close);
-// Cancels a run that can be cancelled: the window closes, with report the
-// cancel text is shown as a warning, a printer job of the run is aborted
-// and the run is marked cancelled (see above).
-void P_ProgressCancel(bool report);
-bool f_ProgressActive();
-bool f_ProgressBusy();
-// The active run was cancelled (or, with no run active, the last one was).
-bool f_ProgressCancelled();
-// The run kind while a run is active and not cancelled (the running output
-// kind of the print engine); 0 otherwise.
-int f_ProgressKind();
-// Clears the run record (kind 0, empty texts, maximum 0, not cancelled).
-void P_ProgressReset();

@@ -6,7 +6,6 @@
 #include "core/records/working_records.h"
 #include "core/files/project_state.h"
 #include "exchange/exchange_service.h"
-#include "exchange/job_reader.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/page_table.h"
 

@@ -1,6 +1,6 @@
 #include "calc/cases/case_setup.h"
 
-#include "air/network_queries.h"
+#include "air/air_service.h"
 #include "calc/cases/item_setup.h"
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/geometry/item_lengths.h"

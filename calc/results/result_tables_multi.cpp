@@ -24,7 +24,7 @@ namespace {
 
 constexpr double kTolerance = 1e-9;
 
-std::string text(int n) { return f_Text(st[n]); }
+using vx::text;
 std::string bold(const std::string& s) { return f_BoldStartText(s); }
 std::string letter(int i) { return std::string(1, f_DigitChar(i)); }
 

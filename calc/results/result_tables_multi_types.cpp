@@ -37,7 +37,7 @@
 
 namespace {
 
-std::string text(int n) { return f_Text(st[n]); }
+using vx::text;
 std::string bold(const std::string& s) { return f_BoldStartText(s); }
 std::string letter(int i) { return std::string(1, f_DigitChar(i)); }
 std::string sym(int id, int part = 0)

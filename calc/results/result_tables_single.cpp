@@ -43,7 +43,6 @@ std::string symbol(int id, int part = 0)
     P_FormulaSymbol(id, part, s);
     return s;
 }
-std::string label(int n) { return f_Text(st[n]); }
 double celsius(double kelvin) { return f_IsUndefined(kelvin) ? Undefiniert : kelvin - 273; }
 double round1(double x) { return f_IsUndefined(x) ? x : f_RoundDecimals(1, x); }
 
@@ -72,7 +71,7 @@ public:
     }
     void column_heading(int first)
     {
-        std::string s = "KL0;" + f_BoldStartText(st[first]) + ";;" + label(896) + ";" + label(731) + ";" +
+        std::string s = "KL0;" + f_BoldStartText(st[first]) + ";;" + vx::text(896) + ";" + vx::text(731) + ";" +
                         f_BoldStartText(f_WerzKindCaption(-1));
         if (two_) s += ";;" + f_BoldStartText(f_WerzCaption(-1));
         line(s);
@@ -153,48 +152,48 @@ void TableWriter::main_table()
 
     std::string pressureSymbol;
     P_PressureCaption3(pressureSymbol);
-    condition(label(658), pressureSymbol, "Pa", item(12, kSection1), note(0, kSection1), "$Druckbedingung");
+    condition(vx::text(658), pressureSymbol, "Pa", item(12, kSection1), note(0, kSection1), "$Druckbedingung");
     if (f_PosPressureNormSeries2()) {
         space(2);
-        condition(label(676), symbol(16124), "Pa", item(16, kSection1), note(4, kSection1),
+        condition(vx::text(676), symbol(16124), "Pa", item(16, kSection1), note(4, kSection1),
                   "$DruckreserveAnAbgaseinfuehrungAbk");
         if (f_HasVerbst())
-            condition(label(677), symbol(16124), "Pa", item(16, kConnectingPiece1), note(4, kConnectingPiece1),
+            condition(vx::text(677), symbol(16124), "Pa", item(16, kConnectingPiece1), note(4, kConnectingPiece1),
                       "$DruckreserveImVerbindungsstueckAbk");
     }
     std::string heldBack;
     if (f_NegativePressureSystem()) {
         if (SupplyAirCondition) {
-            condition(label(2477), symbol(16200), "Pa", item(14, kSection1), note(2, kSection1),
+            condition(vx::text(2477), symbol(16200), "Pa", item(14, kSection1), note(2, kSection1),
                       "$UnterdruckZumAufstellraum");
             // Shown only in the additional block, but graded here.
-            heldBack = condition(label(2479), symbol(16210), "Pa", item(13, kSection1), note(1, kSection1), nullptr,
+            heldBack = condition(vx::text(2479), symbol(16210), "Pa", item(13, kSection1), note(1, kSection1), nullptr,
                                  false);
         } else {
-            condition(label(2476), symbol(16210), "Pa", item(13, kSection1), note(1, kSection1),
+            condition(vx::text(2476), symbol(16210), "Pa", item(13, kSection1), note(1, kSection1),
                       "$UnterdruckZumAufstellraum");
         }
     }
     space(4);
     if (f_ColdLengthRuleOK(cN_)) {
-        condition(label(2373), symbol(20044), kDegrees, item(17, iTop), note(5, iTop), "$Temperaturbedingung");
+        condition(vx::text(2373), symbol(20044), kDegrees, item(17, iTop), note(5, iTop), "$Temperaturbedingung");
         temperature_flags(iTop);
     }
     if (iBelow >= 0 && (f_ColdLengthRuleShown(cM_) || f_ColdLengthRuleShown(cN_))) {
-        condition(label(2373), symbol(20054), kDegrees, item(17, iBelow), note(5, iBelow), "$Temperaturbedingung");
+        condition(vx::text(2373), symbol(20054), kDegrees, item(17, iBelow), note(5, iBelow), "$Temperaturbedingung");
         temperature_flags(iBelow);
     }
     space(2);
     if (f_NegPressureNormOK())
-        condition(label(313), symbol(16230), "Pa", item(15, kSection1), note(3, kSection1),
+        condition(vx::text(313), symbol(16230), "Pa", item(15, kSection1), note(3, kSection1),
                   "$AbgasaustrittstemperaturAbk");
     if (f_NormSeries1Chosen2())
-        condition(label(312), symbol(23060), "m/s", item(19, iTop), note(7, iTop), "$AusreichendeGeschwindigkeitAbk");
+        condition(vx::text(312), symbol(23060), "m/s", item(19, iTop), note(7, iTop), "$AusreichendeGeschwindigkeitAbk");
     if (f_NormSeries1Chosen())
-        condition(label(314), symbol(19060), "", both([](const TBer& b) { return b.EvalSDiff; }),
+        condition(vx::text(314), symbol(19060), "", both([](const TBer& b) { return b.EvalSDiff; }),
                   {ber(cM_).EvalSNote, ber(cN_).EvalSNote}, "$AusreichendeSchlankheitAbk");
     if (f_NormIndustrialSeries2())
-        condition(label(311), symbol(23130), "m/s", both([](const TBer& b) { return b.EvalWAbDiff; }),
+        condition(vx::text(311), symbol(23130), "m/s", both([](const TBer& b) { return b.EvalWAbDiff; }),
                   {ber(cM_).EvalWAbNote, ber(cN_).EvalWAbNote}, "$AusreichendeAbstroemgeschwindigkeitAbk");
     line("$Lin0");
     line("$");
@@ -226,20 +225,20 @@ void TableWriter::additional_block(const std::string& heldBack)
     export_heading("$Abgasanlage;K;;;$Einheit;$FormelzeichenAbk;$Nennlast");
     if (f_NotNormSeries1()) {
         space(4);
-        line("G;" + label(33));
-        value(label(40), symbol(23050), "m/s", item(10, iTop), "$Abgasgeschwindigkeit");
+        line("G;" + vx::text(33));
+        value(vx::text(40), symbol(23050), "m/s", item(10, iTop), "$Abgasgeschwindigkeit");
     }
     line("U");
     if (f_ShowWerzActualValuesEFB()) {
         const bool pos = f_WerzActualValuesPos();
         if (pos || f_WerzActualValuesNeg()) export_heading("$Feuerstaette;K;;;$Einheit;$FormelzeichenAbk;$Nennlast");
         space(4);
-        line("G;" + label(2644));
+        line("G;" + vx::text(2644));
         const TWerzE& w = EDaten.WerzE[1];
         value(f_SignCaptionOfWerz(1, 0), symbol(pos ? 16172 : 16170), "Pa", {w.PWX[1].Value, w.PWX[2].Value},
               "$Foerderdruck");
         const auto actual = [&](int c) { return pos ? f_CaseValueA(c, true) : f_CaseValueB(c, true); };
-        value(label(2353), symbol(pos ? 16173 : 16171), "Pa",
+        value(vx::text(2353), symbol(pos ? 16173 : 16171), "Pa",
               {actual(cM_) + f_WTPressureDrop(1, 1), actual(cN_) + f_WTPressureDrop(1, 2)},
               "$TatsaechlicherFoerderdruck");
     }
@@ -264,48 +263,48 @@ void TableWriter::detail_table()
     value(f_PressureText2(0), caption, "Pa", item(1, kSection1), f_PressureKey2());
     if (f_PosPressureNormSeries2()) {
         space(2);
-        value(label(1573), symbol(16122), "Pa", item(2, kSection1), "$MaximalZulaessig");
+        value(vx::text(1573), symbol(16122), "Pa", item(2, kSection1), "$MaximalZulaessig");
         space(4);
         if (f_HasVerbst()) {
-            value(label(2430), symbol(16260), "Pa", item(3, kConnectingPiece1), "$UeberdruckImVerbindungsstueckAbk");
-            value(label(1573), symbol(16122), "Pa", item(2, kConnectingPiece1), "$MaximalZulaessig");
+            value(vx::text(2430), symbol(16260), "Pa", item(3, kConnectingPiece1), "$UeberdruckImVerbindungsstueckAbk");
+            value(vx::text(1573), symbol(16122), "Pa", item(2, kConnectingPiece1), "$MaximalZulaessig");
         }
         space(4);
     }
     if (f_NegativePressureSystem() && SupplyAirCondition)
-        value(label(2478), symbol(16015), "Pa", item(5, kSection1), "$UnterdruckImAufstellraum");
+        value(vx::text(2478), symbol(16015), "Pa", item(5, kSection1), "$UnterdruckImAufstellraum");
     if (f_NegativePressureSystem())
-        value(label(2475), symbol(16100), "Pa", item(4, kSection1), "$UnterdruckImAufstellraum");
+        value(vx::text(2475), symbol(16100), "Pa", item(4, kSection1), "$UnterdruckImAufstellraum");
     if (f_NegPressureNormOK())
-        value(label(1605), symbol(16250), "Pa", both([](const TBer& b) { return b.EvalPZmin; }),
+        value(vx::text(1605), symbol(16250), "Pa", both([](const TBer& b) { return b.EvalPZmin; }),
               "$MinimalerUnterdruck");
     space(4);
-    value(label(1835), symbol(20100), kDegrees, item_celsius(6, iTop), "$ObereAbgastemperatur");
+    value(vx::text(1835), symbol(20100), kDegrees, item_celsius(6, iTop), "$ObereAbgastemperatur");
     if (iBelow >= 0 && (f_ColdLengthRuleShown(cM_) || f_ColdLengthRuleShown(cN_)))
-        value(label(1270), symbol(20052), kDegrees, item_celsius(7, iBelow), "$Innenwandtemperatur");
-    value(label(1836), symbol(20042), kDegrees, item_celsius(7, iTop), "$ObereInnenwandtemperatur");
-    value(label(1124), symbol(20030), kDegrees, item_celsius(9, iTop), "$Grenztemperatur");
-    value(label(2355), symbol(20120), kDegrees, item_celsius(8, iTop), "$Taupunkttemperatur");
+        value(vx::text(1270), symbol(20052), kDegrees, item_celsius(7, iBelow), "$Innenwandtemperatur");
+    value(vx::text(1836), symbol(20042), kDegrees, item_celsius(7, iTop), "$ObereInnenwandtemperatur");
+    value(vx::text(1124), symbol(20030), kDegrees, item_celsius(9, iTop), "$Grenztemperatur");
+    value(vx::text(2355), symbol(20120), kDegrees, item_celsius(8, iTop), "$Taupunkttemperatur");
     space(4);
     if (f_NormSeries1Chosen2()) {
-        value(label(40), symbol(23050), "m/s", item(10, iTop), "$Abgasgeschwindigkeit");
-        value(label(1604), symbol(23070), "m/s", item(11, iTop), "$MinimaleGeschwindigkeit");
+        value(vx::text(40), symbol(23050), "m/s", item(10, iTop), "$Abgasgeschwindigkeit");
+        value(vx::text(1604), symbol(23070), "m/s", item(11, iTop), "$MinimaleGeschwindigkeit");
     }
     if (f_NormIndustrialSeries2()) {
         space(4);
-        value(label(110), symbol(23110), "m/s", both([](const TBer& b) { return b.EvalWAb; }),
+        value(vx::text(110), symbol(23110), "m/s", both([](const TBer& b) { return b.EvalWAb; }),
               "$AbstroemGeschwindigkeit");
         value("Minimale Abstr\xF6mgeschwindigkeit", symbol(23120), "m/s", item(11, iTop),
               "$MinimaleAbstroemGeschwindigkeit");
     }
     if (f_NormSeries1Chosen()) {
         space(4);
-        value(label(2167), "", "", both([](const TBer& b) { return b.EvalS; }), "$Schlankheit");
-        value(label(1571), "", "", both([](const TBer& b) { return b.EvalSmax; }), "$MaximaleSchlankheit");
+        value(vx::text(2167), "", "", both([](const TBer& b) { return b.EvalS; }), "$Schlankheit");
+        value(vx::text(1571), "", "", both([](const TBer& b) { return b.EvalSmax; }), "$MaximaleSchlankheit");
     }
     space(2);
     space(4);
-    value(label(1799), symbol(16015), "Pa", both([](const TBer& b) { return round1(b.WerzErg[1].ZuluftBedarf); }),
+    value(vx::text(1799), symbol(16015), "Pa", both([](const TBer& b) { return round1(b.WerzErg[1].ZuluftBedarf); }),
           "$NotwendigerFoerderdruckZuluftAbk");
     line("$Lin0");
     line("$");

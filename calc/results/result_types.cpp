@@ -14,9 +14,8 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "pages/ceramic_liner_limits.h"
-#include "pages/result_invalidation.h"
+#include "pages/pages_service.h"
 #include "shell/shell_service.h"
-#include "shell/actions.h"
 #include "shell/list_targets.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/mode_texts.h"
@@ -27,7 +26,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/page_switch.h"
+#include "ui/ui_service.h"
 
 #include <cmath>
 #include <string>
@@ -38,7 +37,7 @@ namespace {
 const char* const kMultiTypeOrder = "0-1234F-ECDAB-56789";
 const char* const kNoDetails = "No Details available at the moment.";
 
-std::string text(int n) { return f_Text(st[n]); }
+using vx::text;
 
 std::string grade_picture(int t)
 {

@@ -25,11 +25,10 @@
 #include "pages/after_calculation_check.h"
 #include "pages/ceramic_liner_limits.h"
 #include "pages/input_check.h"
-#include "pages/result_invalidation.h"
+#include "pages/pages_service.h"
 #include "shell/shell_service.h"
 #include "texts/messages/messages.h"
-#include "ui/page_switch.h"
-#include "ui/progress.h"
+#include "ui/ui_service.h"
 
 #include <algorithm>
 #include <cmath>
@@ -247,7 +246,7 @@ std::string vx::invalid_run_reason()
 void P_ResetCalcData()
 {
     vx::clear_calc_record(BDaten);
-    for (int r = 1; r <= 30; ++r) WerzResultFlags[r] = 0;
+    P_ClearResultFlags(0);
     // The stabiliser must be able to open between 10 and 20 Pa at least.
     auto& nlv = EDaten.KonzepE.NLV;
     if (nlv.PNLmin.Value > 10) nlv.PNLmin.Value = 10;

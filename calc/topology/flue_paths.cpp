@@ -1,6 +1,6 @@
 #include "calc/topology/flue_paths.h"
 
-#include "air/network_queries.h"
+#include "air/air_service.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"

@@ -4,7 +4,6 @@
 #include "core/environment/protocol.h"
 #include "platform/system/system.h"
 #include "shell/shell_service.h"
-#include "shell/main_form.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -13,8 +13,6 @@
 #include "shell/shell_service.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "shell/users.h"
-#include "shell/main_form.h"
 
 #include <cerrno>
 #include <fcntl.h>

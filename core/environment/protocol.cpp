@@ -4,7 +4,6 @@
 #include "platform/system/files.h"
 #include "platform/system/system.h"
 #include "shell/shell_service.h"
-#include "shell/users.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -20,12 +20,10 @@
 #include "core/values/value_codec.h"
 #include "exchange/exchange_service.h"
 #include "exchange/job_reader.h"
-#include "modules/masonry/masonry_state.h"
-#include "pages/result_invalidation.h"
+#include "modules/modules_service.h"
+#include "pages/pages_service.h"
 #include "platform/system/files.h"
 #include "shell/shell_service.h"
-#include "shell/main_buttons.h"
-#include "shell/main_form.h"
 #include "shell/project_index.h"
 #include "shell/project_reset.h"
 #include "shell/start_project.h"
@@ -44,9 +42,7 @@
 #include "ui/forms/input_row.h"
 #include "ui/forms/value_commit.h"
 #include "ui/page_history.h"
-#include "ui/page_switch.h"
-#include "ui/progress.h"
-#include "shell/users.h"
+#include "ui/ui_service.h"
 
 #include <algorithm>
 #include <charconv>

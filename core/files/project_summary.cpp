@@ -6,7 +6,6 @@
 #include "shell/shell_service.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "shell/users.h"
 
 #include <algorithm>
 #include <string>

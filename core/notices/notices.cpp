@@ -8,7 +8,7 @@
 #include "shell/shell_service.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
-#include "ui/page_switch.h"
+#include "ui/ui_service.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 // check-and-calculate command and the result page, the go-to target of the
 // last error, the result lines and the loaded tables.
 #include "modules/ceramic_liner/tessmar_tables.h"
+#include "modules/modules_service.h"
 
 #include <cstdint>
 #include <string>
@@ -79,7 +80,6 @@ inline void reset_ceramic_liner_state() { gCeramicLiner = TCeramicLinerState{}; 
 } // namespace vx
 
 inline TTessmar& TessmarObject = vx::gCeramicLiner.TessmarObject;
-inline std::uint8_t& TessmarState = vx::gCeramicLiner.TessmarState;
 inline std::string& TessmarErrorText = vx::gCeramicLiner.TessmarErrorText;
 inline std::int32_t& TessmarErrorHelpId = vx::gCeramicLiner.TessmarErrorHelpId;
 inline std::uint8_t& TessmarErrorPage = vx::gCeramicLiner.TessmarErrorPage;

@@ -8,12 +8,20 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
+#include "modules/modules_service.h"
 #include "texts/messages/messages.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
+
+std::uint8_t& TessmarState = vx::gCeramicLiner.TessmarState;
+
+std::int32_t f_TessmarResultCode() { return TessmarObject.ResultCode; }
+void P_ClearTessmarResult() { TessmarObject.ResultCode = 0; }
+bool f_TessmarLastApplicable() { return TessmarObject.Applicable; }
+bool f_TessmarBlocked() { return vx::gCeramicLiner.TessmarBlocked; }
 
 namespace {
 

@@ -6,8 +6,6 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
-#include "exchange/online_services.h"
-#include "exchange/web_documents.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/tessmar.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"

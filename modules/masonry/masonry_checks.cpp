@@ -12,7 +12,6 @@ namespace {
 bool valid_a(int a) { return a >= 1 && a <= 30; }
 bool yes(std::int32_t code) { return code == 2; }
 
-std::string text_of(int n) { return f_Text(st[n]); }
 
 bool positive_in_limits(double min, double v, double max) { return f_RealGT(v, 0.0) && f_TrolInLimits(min, v, max); }
 
@@ -20,9 +19,9 @@ bool positive_in_limits(double min, double v, double max) { return f_RealGT(v, 0
 // or the third text for everything else.
 std::string range_text(double min, double v, double max, int below, int above, int otherwise)
 {
-    if (f_RealLT(v, min)) return text_of(below);
-    if (f_RealGT(v, max)) return text_of(above);
-    return text_of(otherwise);
+    if (f_RealLT(v, min)) return vx::text(below);
+    if (f_RealGT(v, max)) return vx::text(above);
+    return vx::text(otherwise);
 }
 
 const TGO& go(int a) { return EDaten.WerzE[a].GO; }
@@ -115,9 +114,9 @@ bool f_TrolWall2Check(int a)
            positive_in_limits(HGZErg[a].Wanddicke2Min, EDaten.HGZE[a].Wanddicke2.Value, HGZErg[a].Wanddicke2Max);
 }
 
-void P_TrolFuelText1(int a, std::string& text) { text = text_of(f_TrolFuelCheck1(a) ? 1064 : 1063); }
-void P_TrolFuelText2(int a, std::string& text) { text = text_of(f_TrolFuelCheck2(a) ? 1066 : 1065); }
-void P_TrolFuelText3(int a, std::string& text) { text = text_of(f_TrolFuelCheck3(a) ? 1068 : 1067); }
+void P_TrolFuelText1(int a, std::string& text) { text = vx::text(f_TrolFuelCheck1(a) ? 1064 : 1063); }
+void P_TrolFuelText2(int a, std::string& text) { text = vx::text(f_TrolFuelCheck2(a) ? 1066 : 1065); }
+void P_TrolFuelText3(int a, std::string& text) { text = vx::text(f_TrolFuelCheck3(a) ? 1068 : 1067); }
 
 void P_TrolXFRText(int a, std::string& text)
 {
@@ -175,7 +174,7 @@ void P_TrolQS2Text(int a, std::string& text)
 
 bool f_TrolFireOk(int a) { return f_TrolFireCheck1(a) && f_TrolFireCheck2(a) && f_TrolFireCheck3(a); }
 
-void P_TrolFireOkText(int a, std::string& text) { text = text_of(f_TrolFireOk(a) ? 1026 : 1025); }
+void P_TrolFireOkText(int a, std::string& text) { text = vx::text(f_TrolFireOk(a) ? 1026 : 1025); }
 
 bool f_TrolPassesOk(int a)
 {
@@ -184,7 +183,7 @@ bool f_TrolPassesOk(int a)
     return true;
 }
 
-void P_TrolPassesOkText(int a, std::string& text) { text = text_of(f_TrolPassesOk(a) ? 1062 : 1061); }
+void P_TrolPassesOkText(int a, std::string& text) { text = vx::text(f_TrolPassesOk(a) ? 1062 : 1061); }
 
 bool f_TrolAllOk(int a) { return f_TrolFireOk(a) && f_TrolPassesOk(a); }
 
@@ -202,7 +201,7 @@ void P_TrolVerdictText(int a, int group, bool details, std::string& text, bool n
     text.clear();
     if (!valid_a(a)) return;
     if (f_TrolAllOk(a)) {
-        text = text_of(1083) + " " + text_of(1108);
+        text = vx::text(1083) + " " + vx::text(1108);
         return;
     }
     // Joining skips an empty text, so a separator only follows a part.
@@ -219,9 +218,9 @@ void P_TrolVerdictText(int a, int group, bool details, std::string& text, bool n
     bool failed = false;
     if (group == 0 || group == 1) {
         const bool ok = f_TrolFireOk(a);
-        if (group == 1 && ok) append("////", text_of(1027));
+        if (group == 1 && ok) append("////", vx::text(1027));
         if (!ok) {
-            append("////", text_of(1028));
+            append("////", vx::text(1028));
             failed = true;
             if (details) {
                 detail(f_TrolFireCheck1(a), P_TrolAFRText);
@@ -229,14 +228,14 @@ void P_TrolVerdictText(int a, int group, bool details, std::string& text, bool n
                 detail(f_TrolFireCheck3(a), P_TrolARostText);
             }
         }
-        if (!text.empty()) append(" ", text_of(1107));
+        if (!text.empty()) append(" ", vx::text(1107));
     }
     if (group == 0 || group == 2) {
         const bool ok = f_TrolPassesOk(a);
-        if (group == 2 && ok) append("////", text_of(1059));
+        if (group == 2 && ok) append("////", vx::text(1059));
         if (!ok) {
             failed = true;
-            append("////", text_of(1060));
+            append("////", vx::text(1060));
             if (details) {
                 detail(f_TrolPassCheck1(a), P_TrolLText);
                 detail(f_TrolPassCheck2(a), P_TrolQSmText);
@@ -246,9 +245,9 @@ void P_TrolVerdictText(int a, int group, bool details, std::string& text, bool n
                 }
             }
         }
-        if (!text.empty()) append(" ", text_of(1109));
+        if (!text.empty()) append(" ", vx::text(1109));
     }
-    if (failed && group != 0 && !noClosing) append("////", text_of(1097));
+    if (failed && group != 0 && !noClosing) append("////", vx::text(1097));
 }
 
 void P_TrolPassTitle(int a, std::string& text)
@@ -262,7 +261,7 @@ void P_TrolPassTitle(int a, std::string& text)
 }
 
 namespace {
-void count_word(int n, int single, int plural, std::string& text) { text = text_of(n < 2 ? single : plural); }
+void count_word(int n, int single, int plural, std::string& text) { text = vx::text(n < 2 ? single : plural); }
 } // namespace
 
 void P_TrolCountWord1(int n, std::string& text) { count_word(n, 1078, 1079, text); }

@@ -9,6 +9,7 @@
 // project without masonry heaters leaves them untouched. Every field is a
 // double in the base unit named beside it.
 #include "core/base/arr.h"
+#include "modules/modules_service.h"
 
 #include <cstdint>
 #include <string>
@@ -92,11 +93,6 @@ inline void reset_masonry_heater_state() { gMasonryHeater = TMasonryHeaterState{
 // A record with every field undefined (the passes cannot be assessed).
 THGZErg undefined_pass_results();
 
-// The dispatcher's masonry-heater commands, headless: 87 toggles TrolSwitch;
-// 88, 89 and 90 set the surface, fire-chamber and pass request while module
-// A is active. True when the current page is to be rebuilt (87 always, 88 to
-// 90 only while module A is active); any other code does nothing.
-bool trol_run_action(int actionCode);
 // Sets the three proposal requests (project upgrade, heater recompute).
 void trol_request_all_proposals();
 
@@ -108,14 +104,3 @@ inline bool& TrolProposeFireChamber = vx::gMasonryHeater.TrolProposeFireChamber;
 inline bool& TrolProposePasses = vx::gMasonryHeater.TrolProposePasses;
 inline Arr<TGOErg, 1, 30>& GOErg = vx::gMasonryHeater.GOErg;
 inline Arr<THGZErg, 1, 30>& HGZErg = vx::gMasonryHeater.HGZErg;
-
-// Module A is offered: the program language has the index 1, 2 or 4.
-bool f_TrolGOAOffered();
-// Module B is offered: the same condition; only callers outside the module ask.
-bool f_TrolGOBOffered();
-// Module A is offered and TrolSwitch is on.
-bool f_TrolGOAActive();
-// One of the heat generators 1..E2B.WerzEN is a masonry heater.
-bool f_TrolAnyHeater();
-// The help-topic number of an input row of the module, unchanged.
-int f_TrolTopicId(int n);

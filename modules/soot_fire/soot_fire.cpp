@@ -6,6 +6,7 @@
 #include "core/numbers/undefined.h"
 #include "core/units/units.h"
 #include "core/records/working_records.h"
+#include "modules/modules_service.h"
 #include "pages/result_invalidation.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -19,6 +20,11 @@ namespace vx {
 TSootFireState gSootFire;
 void reset_soot_fire_state() { gSootFire = TSootFireState{}; }
 } // namespace vx
+
+// The soot-fire results as the lower subsystems read them.
+std::int32_t f_IvsState(std::int32_t index) { return index >= 1 && index <= 3 ? IvsState[index] : 0; }
+void P_ClearIvsState() { IvsState.fill(0); }
+std::string f_IvsDesignation() { return IvsDesignation; }
 
 namespace {
 

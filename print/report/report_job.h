@@ -11,6 +11,7 @@
 // the writers hand over (PNG files named after their tags).
 #include "platform/report/report_layout.h"
 #include "platform/report/report_variables.h"
+#include "print/print_service.h"
 
 #include <string>
 #include <vector>
@@ -31,9 +32,6 @@ void reset_report_job();
 // The template in the program folder.
 inline constexpr const char* kReportTemplateFile = "vbx_Report.rpt";
 
-// The running report job's folder, made on first use; empty when it
-// cannot be made.
-std::string f_ReportJobFolder();
 // The file as the report reads it: its full path when it lies in the
 // report job's folder or the program folder, else empty.
 std::string f_ReportPictureFile(const std::string& fileName);

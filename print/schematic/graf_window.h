@@ -3,20 +3,10 @@
 // pictures with their text, the ceramic-liner template while that module
 // waits for its run, the project tree, or the schematic drawing of the
 // flue system with every element a clickable picture.
+#include "print/print_service.h"
+
 #include <cstdint>
 
-class TGrafForm;
-
-// Rebuilds the window's content for the current page.
-void P_UpdateGrafForm();
-// Fits the content to a new window size.
-void P_RedrawGrafForm();
-// Sizes the template's picture panel (index > 0) or the drawing area.
-void P_SizeGrafArea(bool reset, int index, int width, int height);
-void P_SizeDrawingArea(bool reset);
-void P_SizePicturePanel(bool reset, int index, int width, int height);
-// Lays out and draws the schematic drawing on the window's pictures.
-void P_LayoutGrafElements(TGrafForm& form);
 
 namespace vx {
 struct TGrafWindowState {

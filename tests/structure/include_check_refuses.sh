@@ -2,8 +2,10 @@
 # Shows that include_direction.sh refuses what it is there to refuse: on a
 # copy of the source tree that passes, it must fail once one file of the core
 # includes the input check of the pages (a header the allow-list names, but
-# not for the core), and once two folders of the engine include each
-# other both ways, and once a service header includes the state it serves.
+# not for the core), once two folders of the engine include each other
+# both ways, once a service header includes the state it serves or holds
+# state itself, once a lower subsystem reaches for a state header behind a
+# service header, and once a file includes a header twice.
 # Usage: include_check_refuses.sh <source dir> <structure dir> <scratch dir>
 src=$1
 structure=$2
@@ -49,6 +51,26 @@ sed -i '$d' "$scratch/calc/physics/fuel_data.cpp"
 # A service header that reaches for the state it serves.
 echo '#include "shell/editions.h"' >> "$scratch/shell/shell_service.h"
 expect_refused "shell_service.h -> editions.h" "service header includes above the core: shell/shell_service.h"
+sed -i '$d' "$scratch/shell/shell_service.h"
+
+# More planted lines, one at a time: file | line | the refusal expected.
+# A service header that holds state, a lower subsystem that reaches for a
+# state header behind a service header, and a header included twice.
+while IFS='|' read -r file line expected; do
+    [ -n "$file" ] || continue
+    [ -f "$scratch/$file" ] || { echo "no file to plant into: $file"; fail=1; continue; }
+    printf '%s\n' "$line" >> "$scratch/$file"
+    expect_refused "$file: $line" "$expected"
+    sed -i '$d' "$scratch/$file"
+    run || { echo "the planted line did not come out again: $file"; cat "$scratch/out.txt"; exit 1; }
+done <<'PLANTS'
+modules/modules_service.h|struct TPlantedState {|service header defines more than declarations: modules/modules_service.h
+pages/pages_service.h|inline int gPlanted = 0;|service header defines more than declarations: pages/pages_service.h
+air/air_service.h|class TPlanted : public TBase {};|service header defines more than declarations: air/air_service.h
+core/environment/folders.cpp|#include "shell/users.h"|upward include not allowed for core: core/environment/folders.cpp -> shell/users.h
+calc/run/compute_all.cpp|#include "pages/result_invalidation.h"|upward include not allowed for calc: calc/run/compute_all.cpp -> pages/result_invalidation.h
+core/numbers/numeric.cpp|#include "core/numbers/numeric.h"|included twice: core/numbers/numeric.cpp -> core/numbers/numeric.h
+PLANTS
 
 rm -rf "$scratch"
 exit $fail

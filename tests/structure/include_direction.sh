@@ -14,7 +14,9 @@
 # 2. Cycles between subfolders. Two folders of one subsystem (calc/topology
 #    and calc/run; files directly in the subsystem's folder count as one
 #    folder) that include each other both ways fail, unless the pair is in
-#    the cycle list with its reason: "folder folder  # reason".
+#    the cycle list with its reason: "folder folder  # reason". An include of
+#    the subsystem's service header counts for no folder: it includes only
+#    the core, so it closes no cycle.
 # 3. A file that includes the same header twice fails.
 # 4. A service header (<subsystem>/<subsystem>_service.h) declares only: it
 #    includes nothing of the project above the core and defines no state
@@ -78,7 +80,8 @@ find core platform texts calc ui shell pages heaters chimney air modules print p
             if (key in allowed) used[key]++
             else { print "upward include not allowed for " from ": " $1 " -> " $2; bad++ }
         }
-        if (from == to && from != "app" && from != "tools" && from != "bench") {
+        # A service header includes only the core, so it closes no cycle.
+        if (from == to && from != "app" && from != "tools" && from != "bench" && $2 !~ /^[a-z]+\/[a-z]+_service\.h$/) {
             fa = folder_of($1); fb = folder_of($2)
             if (fa != fb) edge[fa " " fb] = $1 " -> " $2
         }

@@ -8,7 +8,6 @@
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "shell/shell_service.h"
-#include "shell/users.h"
 #include "texts/captions/designations.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/lists/selection_lists.h"
@@ -108,9 +107,9 @@ std::string f_AdrTitleCaption() { return f_UserAdminFile() ? st[1966] : st[1965]
 std::string f_AddressLine()
 {
     if (!f_UserAdminFile()) return f_AuswahlText(UserCfg.AdrSaveOrt, {1431});
-    const vx::TUsersState& u = vx::gUsers;
-    std::vector<std::string> parts{f_AuswahlText(u.AnwSpracheCopy, {1110}), f_AuswahlText(u.AdrSaveOrtCopy, {1431})};
-    if (u.MitBenutzerlisteCopy.Code == 2) parts.push_back(st[1616]);
+    std::vector<std::string> parts{f_AuswahlText(f_UserAdminLanguage(), {1110}),
+                                   f_AuswahlText(f_UserAdminAddressFolder(), {1431})};
+    if (f_UserAdminSharedList()) parts.push_back(st[1616]);
     std::string line;
     for (const std::string& p : parts) {
         if (!line.empty()) line += ", ";

@@ -1,6 +1,5 @@
 #include "texts/info/field_info.h"
 
-#include "calc/heaters/heater_defaults.h"
 #include "calc/topology/installation_topology.h"
 #include "core/codes/codes.h"
 #include "core/numbers/number_text.h"

@@ -7,7 +7,6 @@
 #include "platform/regional/ui_language.h"
 #include "platform/widgets/application.h"
 #include "shell/shell_service.h"
-#include "shell/main_menu.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"

@@ -1,6 +1,5 @@
 #include "texts/lists/picture_keys.h"
 
-#include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/topology/installation_topology.h"
 #include "core/codes/codes.h"

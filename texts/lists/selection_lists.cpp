@@ -4,7 +4,6 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
-#include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
 #include "core/codes/codes.h"
 #include "core/datafiles/data_files.h"

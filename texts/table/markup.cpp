@@ -377,6 +377,7 @@ std::string f_CompressCodeRuns(const std::string& codes)
     return r;
 }
 
+std::string vx::text(int n) { return f_Text(st[n]); }
 std::string vx::text1(int n) { return f_Text1(st[n]); }
 std::string vx::text2(int n) { return f_Text2(st[n]); }
 std::string vx::print_text1(int n) { return f_PrintText1(st[n]); }

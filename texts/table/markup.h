@@ -14,7 +14,10 @@ std::string f_Text1(const std::string& text);
 std::string f_Text2(const std::string& text);
 std::string f_PrintText1(const std::string& text);
 namespace vx {
-// The same getters for entry n of the program's text table (st).
+// The same getters for entry n of the program's text table (st): the
+// whole text, part 1, part 2 and part 1 for the printout. The one way to read
+// a text entry; files keep no wrappers of their own.
+std::string text(int n);
 std::string text1(int n);
 std::string text2(int n);
 std::string print_text1(int n);

@@ -8,7 +8,6 @@
 #include "calc/detail/detail_lists.h"
 #include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
-#include "shell/actions.h"
 #include "shell/shell_service.h"
 #include "shell/help_window.h"
 #include "texts/info/help_texts.h"

@@ -11,8 +11,6 @@
 #include "ui/forms/host_forms.h"
 #include "ui/forms/input_row.h"
 #include "ui/workflow.h"
-#include "shell/actions.h"
-#include "shell/main_buttons.h"
 #include "shell/shell_service.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"

@@ -1,0 +1,67 @@
+#!/bin/sh
+# Figures of the include graph, to follow how far the layering has come:
+#   upward includes     includes from a lower subsystem into a higher one
+#   headers             the distinct headers those includes land on
+#   state headers       those of them that define state (a state struct
+#                       "T...State", an instance "extern ... gName;" or an
+#                       inline variable that is not constant)
+#   service headers     those of them named <subsystem>/<subsystem>_service.h
+#   two-way pairs       pairs of the 14 subsystems that include each other,
+#                       and those that still do when the includes of service
+#                       headers (declarations only, nothing above the core)
+#                       are left out
+# With -v the upward includes are listed per landing header, the most used
+# first, with "S" before a header that defines state.
+# Usage: include_figures.sh [-v] [source dir]
+verbose=0
+[ "$1" = "-v" ] && { verbose=1; shift; }
+cd "${1:-.}" || exit 1
+state_headers=$(find core platform texts calc ui shell pages heaters chimney air modules print printout exchange -name '*.h' |
+    sort | xargs awk '
+    /^[[:space:]]*(struct|class)[[:space:]]+T[A-Za-z0-9_]*State[[:space:]]*(:|\{|$)/ ||
+    /^[[:space:]]*extern[[:space:]][^()]*[[:space:]&*]g[A-Z][A-Za-z0-9_]*[[:space:]]*;/ ||
+    (/^[[:space:]]*inline[[:space:]]/ && !/(const|constexpr|constinit)[[:space:]]/ && /^[^(]*(=|\{|;)/) { print FILENAME; nextfile }')
+find core platform texts calc ui shell pages heaters chimney air modules print printout exchange app tools bench \
+     \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort | xargs grep -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
+    sed -n 's/^\([^:]*\):[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1 \2/p' |
+    awk -v states="$state_headers" -v verbose=$verbose '
+    function sub_of(path,   top) {
+        if (path ~ /^core\/base\//) return "core/base"
+        top = path; sub(/\/.*/, "", top)
+        return top
+    }
+    function top_of(path,   top) { top = path; sub(/\/.*/, "", top); return top }
+    BEGIN {
+        n = split("core/base platform core texts calc ui shell pages heaters chimney air modules print printout exchange app tools bench", subs, " ")
+        for (i = 1; i <= n; i++) order[subs[i]] = (i <= 15 ? i : 16)
+        m = split(states, s, "\n")
+        for (i = 1; i <= m; i++) if (s[i] != "") is_state[s[i]] = 1
+        nt = split("core platform texts calc ui shell pages heaters chimney air modules print printout exchange", tops, " ")
+        for (i = 1; i <= nt; i++) is_top[tops[i]] = 1
+    }
+    {
+        from = sub_of($1); to = sub_of($2)
+        if (!(from in order) || !(to in order)) next
+        if (order[to] > order[from]) { up++; landed[$2]++ }
+        a = top_of($1); b = top_of($2)
+        if (a != b && (a in is_top) && (b in is_top)) {
+            edge[a " " b] = 1
+            if ($2 !~ /^[a-z]+\/[a-z]+_service\.h$/) hard[a " " b] = 1
+        }
+    }
+    END {
+        for (h in landed) {
+            headers++
+            if (h in is_state) { state++; state_includes += landed[h] }
+            if (h ~ /^[a-z]+\/[a-z]+_service\.h$/) service++
+            if (verbose) printf "%5d %s %s\n", landed[h], (h in is_state) ? "S" : " ", h | "sort -rn"
+        }
+        if (verbose) close("sort -rn")
+        for (e in edge) { split(e, ab, " "); if (ab[1] < ab[2] && ((ab[2] " " ab[1]) in edge)) twoway++ }
+        for (e in hard) { split(e, ab, " "); if (ab[1] < ab[2] && ((ab[2] " " ab[1]) in hard)) hardway++ }
+        printf "upward includes: %d\nheaders they land on: %d\n", up, headers
+        printf "of those defining state: %d (landed on by %d includes)\n", state, state_includes
+        printf "of those service headers: %d\n", service
+        printf "subsystem pairs including each other both ways: %d of %d\n", twoway, nt * (nt - 1) / 2
+        printf "  of them still both ways without the service headers: %d\n", hardway
+    }'
