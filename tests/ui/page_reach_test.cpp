@@ -6,12 +6,15 @@
 // shows that page's caption from the page table.
 #include "calc/run/compute_all.h"
 #include "calc/topology/flue_paths.h"
+#include "core/numbers/undefined.h"
 #include "pages/input_check.h"
 #include "print/schematic/schematic_layout.h"
 #include "print/schematic/schematic_state.h"
 #include "shell/actions.h"
 #include "shell/main_buttons.h"
 #include "shell/main_menu.h"
+#include "texts/lists/element_lists.h"
+#include "texts/lists/selection_lists.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
@@ -82,7 +85,15 @@ protected:
     }
     bool open_fixture(const vx::test::ProjectFixture& f, bool computed)
     {
+        savedProject.reset();
         if (!vx::test::open_fixture_pages(f, std::string(VX_FIXTURES_DIR) + "/projects", backend)) return false;
+        // The selection lists of the built program: the walk chooses their
+        // entries.
+        const std::string folder = ProgramFolder;
+        ProgramFolder = std::string(VX_BUILT_PROG_DIR) + "/";
+        const bool lists = vx::load_selection_lists();
+        ProgramFolder = folder;
+        if (!lists) return false;
         if (!computed) return true;
         return f_CheckInput(true, true) == 0 && f_ComputeAll(false, "");
     }
@@ -141,6 +152,40 @@ protected:
             if (CurrentForm && CurrentForm->PageNo != p && CurrentForm->Visible())
                 out.push_back({CurrentForm->PageNo, what});
         }
+        // The entries of the selection lists: each chosen on the page
+        // freshly opened, as the user picks it, the project put back
+        // afterwards.
+        for (int i = 1;; ++i) {
+            if (!open_reach_page(p)) break;
+            TvxForm* f = f_PageHostForm(p);
+            if (i > f->Rows.Used) break;
+            if (!list_row(f->Rows[i])) continue;
+            const int entries = list_entries(f->Rows[i]);
+            for (int n = 0; n < entries && n < kMaxListEntries; ++n) {
+                if (!open_reach_page(p)) break;
+                TMV& r = f_PageHostForm(p)->Rows[i];
+                if (!list_row(r) || list_entries(r) <= n) continue;
+                // Headings and separators are no entries, and the one shown
+                // already is no click.
+                const double v = r.Items.f_Item(n).Value;
+                if (!r.f_Choosable(v) || f_RealEQ(v, r.Value)) continue;
+                const std::string what =
+                    "entry \"" + r.Items.f_Item(n).Column[0] + "\" of list \"" + r.Caption + "\"";
+                click_restoring([&r, n] { r.P_Choose(r.Items.f_Item(n)); });
+                if (CurrentForm && CurrentForm->PageNo != p && CurrentForm->Visible())
+                    out.push_back({CurrentForm->PageNo, what});
+            }
+        }
+        // The tool buttons that run a command and stand on this page only
+        // (the address pages' buttons, for one): each clicked here.
+        for (int n = 1; n <= 100; ++n) {
+            if (!open_reach_page(p)) break;
+            const TButtonDef d = P_ButtonDef(n, f_ActiveElement());
+            if (d.Kind != 1 || !d.Visible || d.Page != 0 || d.Action == 0 || mainCommands.count(d.Action)) continue;
+            click_restoring([a = d.Action] { P_AktiviereAktion(a, false); });
+            if (CurrentForm && CurrentForm->PageNo != p && CurrentForm->Visible())
+                out.push_back({CurrentForm->PageNo, "button \"" + d.Hint + "\""});
+        }
         // The step buttons.
         for (const bool forward : {true, false}) {
             if (!open_reach_page(p)) break;
@@ -151,19 +196,37 @@ protected:
         return out;
     }
 
+    // A row the user chooses an entry of.
+    static bool list_row(const TMV& r)
+    {
+        return r.RowVisible && !r.ReadOnly && (r.Kind == 'A' || r.Kind == 'R' || r.Kind == 'D' || r.Kind == 'L');
+    }
+    // The entries the row's list offers now.
+    static int list_entries(TMV& r)
+    {
+        TListElement e = r.f_ListElement();
+        P_RefreshInputElementList(e);
+        return r.Items.Count();
+    }
+    // The long lists are catalogues (makers, types, materials): the entries
+    // that open a page stand at their head.
+    static constexpr int kMaxListEntries = 6;
+
     // Runs the click; whatever it changed in the project and the settings
     // is put back, and a program end it asked for is cancelled.
     template <typename F>
     void click_restoring(F&& click)
     {
-        const auto project = std::make_unique<TEDaten>(EDaten);
+        // The project record is large: one copy serves every click until
+        // the project is put back in another state.
+        if (!savedProject) savedProject = std::make_unique<TEDaten>(EDaten);
         const auto settings = std::make_unique<TUserCfg>(UserCfg);
         const TCommonData0 c0 = CommonData0;
         const TCommonData1 c1 = CommonData1;
         const TCommonData2 c2 = CommonData2;
         const TCommonData3 c3 = CommonData3;
         click();
-        EDaten = *project;
+        EDaten = *savedProject;
         UserCfg = *settings;
         CommonData0 = c0;
         CommonData1 = c1;
@@ -173,6 +236,8 @@ protected:
         vx::widgets::gApplication.Terminated = false;
         vx::gTexts.MeldRec.pending = false;
     }
+    // The project as the fixture opened it; dropped when another opens.
+    std::unique_ptr<TEDaten> savedProject;
 
     // The commands of the menu and the tool buttons, each run from the
     // main window: the page each opens.
@@ -192,6 +257,7 @@ protected:
             commands.push_back({d.Action, "button \"" + d.Hint + "\""});
         }
         for (const auto& [action, what] : commands) {
+            mainCommands.insert(action);
             const std::uint32_t before = vx::gPageSwitch.Switches;
             click_restoring([a = action] { P_AktiviereAktion(a, false); });
             if (vx::gPageSwitch.Switches != before && CurrentForm && CurrentForm->Visible())
@@ -209,6 +275,8 @@ protected:
     }
 
     vx::widgets::TRecordingBackend backend;
+    // The commands the main window offers whatever page is in front.
+    std::set<std::uint8_t> mainCommands;
 };
 
 TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
@@ -265,9 +333,9 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
     // surroundings of the outlet, catalogue choices) or are opened from the
     // graphics window or by a list choice, which the walk does not click.
     // The list is the truth: a page reached anew must leave it.
-    const std::vector<int> notYetReached = {29,  30,  33,  45,  52,  53,  54,  55,  56,  57,  58,  59,  62,  69,
-                                            73,  77,  80,  82,  89,  93,  97,  98,  107, 115, 116, 121, 127, 132,
-                                            134, 135, 136, 137, 139, 140, 142, 144, 157, 158, 159, 175};
+    const std::vector<int> notYetReached = {33,  45,  52,  53,  54,  55,  56,  57,  58,  59,  62,  69,  73,  77,
+                                            80,  82,  89,  93,  97,  98,  115, 116, 121, 127, 132, 134, 135, 136,
+                                            137, 139, 140, 142, 144, 157, 158, 159, 175};
     EXPECT_EQ(unreached, notYetReached);
     EXPECT_EQ(closed, std::vector<int>{});
 }
