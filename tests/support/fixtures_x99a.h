@@ -58,8 +58,8 @@ inline void single_strand_chimney(ProjectBuilder& b, double h = 8.0)
 }
 
 // The example house: a single-family house with a 20 kW gas boiler (400 K,
-// CO2 9 %, 10.5 g/s, 5 Pa draught need), its connecting piece and an
-// insulated chimney of 8 m.
+// CO2 9 %, 10.5 g/s, 5 Pa draught need), its connecting piece with a
+// draught stabiliser and an insulated chimney of 8 m.
 inline void fixture_example_house()
 {
     ProjectBuilder b;
@@ -69,11 +69,28 @@ inline void fixture_example_house()
     w.mW[2] = num(0.0105);
     w.Co2W[2] = num(0.09);
     w.QSAuto = yes();
+    // A draught stabiliser in the connecting piece.
+    auto& k = EDaten.KonzepE;
+    TAKGeoE& v = EDaten.AKGeoE[f_VGeoSetOfLetter(1)];
+    k.NLVVorh = yes();
+    k.NLV.EinbauOrt = sel(1);
+    k.NLV.EinbauAbsNr = sel(1);
+    // Halfway up the connecting piece's rise, 0.5 m along it.
+    v.HXvorNLV = v.HXnachNLV = num(0.5);
+    v.LvorNLV = num(0.5);
+    v.LnachNLV = num(1.0);
+    k.NLV.a1 = num(100);
+    k.NLV.a2 = num(2000);
+    k.NLV.PNL = num(10);
+    k.NLV.PNLmin = num(10);
+    k.NLV.PNLmax = num(20);
+    EDaten.NL.T = num(283);
+    CommonData3.BerAuchOhneNL = code(2);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Beispiel Einfamilienhaus";
 }
 
 // A gas condensing boiler and a wood stove on one chimney, each on its own
-// connecting piece, a draught stabiliser at the chimney foot, both standing
+// connecting piece, a draught stabiliser in the chimney, both standing
 // in one installation room that takes its combustion air from outside
 // through an opening of 150 x 150 mm behind a grille (the room's network).
 inline void fixture_boiler_and_stove()
@@ -112,7 +129,12 @@ inline void fixture_boiler_and_stove()
     for (TWerzE* w : {&boiler, &stove}) w->QSAuto = yes();
     plain_junctions_typed_pairs(3);
     k.NLVVorh = yes();
-    k.NLV.EinbauOrt = sel(12);
+    // The stabiliser sits in the chimney's lower section, between the two
+    // junctions.
+    k.NLV.EinbauOrt = sel(2);
+    k.NLV.EinbauAbsNr = sel(1);
+    TAKGeoE& lower = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];
+    lower.HXvorNLV = lower.HXnachNLV = lower.LvorNLV = lower.LnachNLV = num(1.0);
     k.NLV.a1 = num(100);
     k.NLV.a2 = num(2000);
     k.NLV.PNL = num(10);
