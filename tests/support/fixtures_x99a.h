@@ -57,6 +57,21 @@ inline void single_strand_chimney(ProjectBuilder& b, double h = 8.0)
     plain_junctions_typed_pairs(2);
 }
 
+// A silencer without a catalogue type, its loss given by a coefficient:
+// at position (1 the connecting piece, 2 the chimney's outlet) in
+// section nr.
+inline void silencer(int position, int nr)
+{
+    TKonzepE& k = EDaten.KonzepE;
+    k.ASDVorh = yes();
+    k.ASDAnzahl = sel(1);
+    TASD& a = k.ASD[1];
+    a.EinbauOrt = sel(position);
+    a.EinbauAbsNr = sel(nr);
+    a.AlterZetaDP = sel(1);
+    a.Zeta = num(1.5);
+}
+
 // The example house: a single-family house with a 20 kW gas boiler (400 K,
 // CO2 9 %, 10.5 g/s, 5 Pa draught need), its connecting piece with a
 // draught stabiliser and an insulated chimney of 8 m.
@@ -159,6 +174,8 @@ inline void fixture_boiler_and_stove()
     room.RZulArtE = sel(12);
     lvb.MitPLBer = code(2);
     EDaten.LvbAuswahl = sel(1);
+    // The condensing boiler's connecting piece carries a silencer.
+    silencer(1, 1);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Zweifamilienhaus mit Kaminofen";
 }
 
@@ -261,6 +278,8 @@ inline void fixture_thirty_heaters()
     f.Vmin0 = num(100);
     f.Vmax0 = num(600);
     f.a[0] = num(150);
+    // A silencer at the outlet against the fan's noise.
+    silencer(2, 1);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Heizzentrale mit 30 Kesseln";
 }
 
