@@ -72,6 +72,21 @@ inline void silencer(int position, int nr)
     a.Zeta = num(1.5);
 }
 
+// A speed-controlled fan of the catalogue's generic maker, given by its
+// curve.
+inline void curve_fan(TSKV& f)
+{
+    f.Hersteller = sel(5);
+    f.Typ = sel(1);
+    f.Regelbar = yes();
+    f.DrehzahlBezug = f.Drehzahl0 = f.Drehzahl = num(1400);
+    f.DrehzahlMin = num(500);
+    f.DrehzahlMax = num(1400);
+    f.Vmin0 = num(100);
+    f.Vmax0 = num(600);
+    f.a[0] = num(150);
+}
+
 // The example house: a single-family house with a 20 kW gas boiler (400 K,
 // CO2 9 %, 10.5 g/s, 5 Pa draught need), its connecting piece with a
 // draught stabiliser and an insulated chimney of 8 m.
@@ -257,6 +272,9 @@ inline void fixture_ceramic_liner()
     b.finish();
     ambient(258, 293);
     plain_junctions_typed_pairs(2);
+    // A second fan in the flue helps the boiler's own.
+    EDaten.KonzepE.VEVVorh = yes();
+    curve_fan(EDaten.KonzepE.VEV);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Keramik-Innenrohr";
 }
 
@@ -268,16 +286,7 @@ inline void fixture_thirty_heaters()
     // A speed-controlled flue-gas fan at the outlet, given by its curve.
     TKonzepE& k = EDaten.KonzepE;
     k.SKVVorh = yes();
-    TSKV& f = k.SKV;
-    f.Hersteller = sel(5);
-    f.Typ = sel(1);
-    f.Regelbar = yes();
-    f.DrehzahlBezug = f.Drehzahl0 = f.Drehzahl = num(1400);
-    f.DrehzahlMin = num(500);
-    f.DrehzahlMax = num(1400);
-    f.Vmin0 = num(100);
-    f.Vmax0 = num(600);
-    f.a[0] = num(150);
+    curve_fan(k.SKV);
     // A silencer at the outlet against the fan's noise.
     silencer(2, 1);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Heizzentrale mit 30 Kesseln";

@@ -333,9 +333,9 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
     // surroundings of the outlet, catalogue choices) or are opened from the
     // graphics window or by a list choice, which the walk does not click.
     // The list is the truth: a page reached anew must leave it.
-    const std::vector<int> notYetReached = {33,  45,  52,  53,  54,  55,  56,  57,  58,  59,  62,  69,
-                                            73,  77,  80,  82,  89,  93,  121, 127, 132, 134, 135, 136,
-                                            137, 139, 140, 142, 144, 157, 158, 159, 175};
+    const std::vector<int> notYetReached = {33,  52,  53,  54,  55,  56,  57,  58,  59,  62,  69,
+                                            73,  77,  80,  82,  89,  93,  121, 127, 132, 134, 135,
+                                            136, 137, 139, 140, 142, 144, 157, 158, 159, 175};
     EXPECT_EQ(unreached, notYetReached);
     EXPECT_EQ(closed, std::vector<int>{});
 }
