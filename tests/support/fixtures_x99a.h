@@ -87,6 +87,20 @@ inline void curve_fan(TSKV& f)
     f.a[0] = num(150);
 }
 
+// The outlet's height proof for a solid-fuel heat generator of nominal
+// output q (kW) on a roof of 35 degrees; old_rules: after the rules before
+// 2022.
+inline void outlet_proof(double q, bool old_rules)
+{
+    TBImschV& b = EDaten.KonzepE.BImSchVE;
+    b.Brennstoffgruppe = sel(1);
+    b.QNGesamt = num(q);
+    b.Eta = num(0.8);
+    b.QFGesamt = num(q / 0.8);
+    b.Dachneigung = sel(35);
+    b.BImSchV_2010 = sel(old_rules ? 2 : 1);
+}
+
 // The example house: a single-family house with a 20 kW gas boiler (400 K,
 // CO2 9 %, 10.5 g/s, 5 Pa draught need), its connecting piece with a
 // draught stabiliser and an insulated chimney of 8 m.
@@ -191,6 +205,7 @@ inline void fixture_boiler_and_stove()
     EDaten.LvbAuswahl = sel(1);
     // The condensing boiler's connecting piece carries a silencer.
     silencer(1, 1);
+    outlet_proof(8, false);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Zweifamilienhaus mit Kaminofen";
 }
 
@@ -209,6 +224,7 @@ inline void fixture_masonry_heater()
     set_number(EDaten.HGZE[1].LGesamt, 10.5);
     P_IvsDefaults();
     set_free_standing_flue_designed();
+    outlet_proof(10, true);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Werkstatt mit Grundofen";
 }
 

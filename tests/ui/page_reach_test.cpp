@@ -328,15 +328,44 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         else if (!chain.count(p)) unreached.push_back(p);
     }
     for (const auto& [page, clicks] : chain) std::printf("page %3d: %s\n", page, clicks.c_str());
-    // The pages the walk does not reach yet: they need data the fixtures do
-    // not hold (openings, ducts and exhaust appliances of the rooms, the
-    // surroundings of the outlet, catalogue choices) or are opened from the
-    // graphics window or by a list choice, which the walk does not click.
-    // The list is the truth: a page reached anew must leave it.
-    const std::vector<int> notYetReached = {33,  52,  53,  54,  55,  56,  57,  58,  59,  62,  69,
-                                            73,  77,  80,  82,  89,  93,  121, 127, 132, 134, 135,
-                                            136, 137, 139, 140, 142, 144, 157, 158, 159, 175};
-    EXPECT_EQ(unreached, notYetReached);
+    // The pages the walk does not reach yet, each with what keeps it out.
+    // The table is the truth: a page reached anew must leave it.
+    const std::string room = "needs an installation room with openings, ducts or an exhaust appliance";
+    const std::map<int, std::string> notYetReached = {
+        {33, "its button shows once the user's own place list is chosen, and the walk puts every choice back"},
+        {52, room},
+        {53, room},
+        {54, room},
+        {55, room},
+        {56, room},
+        {57, room},
+        {58, room},
+        {59, room},
+        {62, "the heat-generator filter's opener is called from nowhere in the program"},
+        {69, "its row shows when the spigot's cross-section is typed in, and the fixtures take it from the output"},
+        {73, "needs a draught diverter given by its curve"},
+        {77, "no row or button on the pages the walk meets names it"},
+        {80, "no row or button on the pages the walk meets names it"},
+        {82, "no row or button on the pages the walk meets names it"},
+        {89, "the filter button stands beside a catalogue maker of the connecting piece"},
+        {93, "needs a connecting piece from the catalogue that carries a designation"},
+        {121, "no row or button on the pages the walk meets names it"},
+        {127, "opens only after the ceramic-liner module has calculated"},
+        {132, room},
+        {134, room},
+        {135, room},
+        {136, room},
+        {137, room},
+        {139, room},
+        {140, room},
+        {142, room},
+        {144, "opens from the network results of a room network of the third category"},
+        {157, "no row or button names it; its builder is the outlet page's"},
+        {175, "opens from the graphics window's context menu of a heat generator, which the walk does not click"},
+    };
+    std::vector<int> pinned;
+    for (const auto& [page, reason] : notYetReached) pinned.push_back(page);
+    EXPECT_EQ(unreached, pinned);
     EXPECT_EQ(closed, std::vector<int>{});
 }
 
