@@ -211,7 +211,8 @@ inline void fixture_boiler_and_stove()
 
 // A masonry heater (10 kW, construction 20, three passes of 3.5 m) in an
 // industrial project whose free-standing flue of 200 mm is designed with
-// its walls and soot-fire data.
+// its walls and soot-fire data; the outlet's height is proved after the
+// former rules.
 inline void fixture_masonry_heater()
 {
     ProjectBuilder b;
@@ -295,7 +296,7 @@ inline void fixture_ceramic_liner()
 }
 
 // Thirty 20 kW gas boilers, six on each of five strands, on a chimney of
-// 450 mm.
+// 450 mm with a flue-gas fan and a silencer at the outlet.
 inline void fixture_thirty_heaters()
 {
     gas_boiler_strands(5, 6, 0.45, 3.0);

@@ -1,6 +1,7 @@
 // The reachability walk: from the main window, over the menu table, the
 // tool and workflow buttons, the parent of every page, the page-opening
-// rows of every page met and its step buttons, every page with a builder is
+// rows of every page met, the entries of its selection lists, its own tool
+// buttons and its step buttons, every page with a builder is
 // reached on the project fixtures. The walk prints the shortest click chain
 // of each page. Every menu entry and tool-button hint that leads to a page
 // shows that page's caption from the page table.
