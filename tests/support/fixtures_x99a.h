@@ -101,6 +101,21 @@ inline void outlet_proof(double q, bool old_rules)
     b.BImSchV_2010 = sel(old_rules ? 2 : 1);
 }
 
+// The draught stabiliser's characteristic (set pressure 10 Pa, 10 to 20
+// Pa) and the air it draws at 283 K; the project is calculated without the
+// stabiliser as well.
+inline void stabiliser_characteristic()
+{
+    TNLV& n = EDaten.KonzepE.NLV;
+    n.a1 = num(100);
+    n.a2 = num(2000);
+    n.PNL = num(10);
+    n.PNLmin = num(10);
+    n.PNLmax = num(20);
+    EDaten.NL.T = num(283);
+    CommonData3.BerAuchOhneNL = code(2);
+}
+
 // The example house: a single-family house with a 20 kW gas boiler (400 K,
 // CO2 9 %, 10.5 g/s, 5 Pa draught need), its connecting piece with a
 // draught stabiliser and an insulated chimney of 8 m.
@@ -123,13 +138,7 @@ inline void fixture_example_house()
     v.HXvorNLV = v.HXnachNLV = num(0.5);
     v.LvorNLV = num(0.5);
     v.LnachNLV = num(1.0);
-    k.NLV.a1 = num(100);
-    k.NLV.a2 = num(2000);
-    k.NLV.PNL = num(10);
-    k.NLV.PNLmin = num(10);
-    k.NLV.PNLmax = num(20);
-    EDaten.NL.T = num(283);
-    CommonData3.BerAuchOhneNL = code(2);
+    stabiliser_characteristic();
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Beispiel Einfamilienhaus";
 }
 
@@ -179,13 +188,7 @@ inline void fixture_boiler_and_stove()
     k.NLV.EinbauAbsNr = sel(1);
     TAKGeoE& lower = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];
     lower.HXvorNLV = lower.HXnachNLV = lower.LvorNLV = lower.LnachNLV = num(1.0);
-    k.NLV.a1 = num(100);
-    k.NLV.a2 = num(2000);
-    k.NLV.PNL = num(10);
-    k.NLV.PNLmin = num(10);
-    k.NLV.PNLmax = num(20);
-    EDaten.NL.T = num(283);
-    CommonData3.BerAuchOhneNL = code(2);
+    stabiliser_characteristic();
     TLvbE& lvb = EDaten.LvbE[1];
     lvb.LvbKategorie = sel(1);
     TRaumE& room = lvb.RaumE[1];
