@@ -179,7 +179,10 @@ inline void fixture_boiler_and_stove()
     TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(2)];
     stove.mW[2] = num(0.007);
     stove.Co2W[2] = num(0.08);
-    for (TWerzE* w : {&boiler, &stove}) w->QSAuto = yes();
+    boiler.QSAuto = yes();
+    // The stove's spigot of 150 mm is typed in from its data sheet.
+    stove.QSAuto = no();
+    stove.QS[1] = round_section(0.15);
     plain_junctions_typed_pairs(3);
     k.NLVVorh = yes();
     // The stabiliser sits in the chimney's lower section, between the two

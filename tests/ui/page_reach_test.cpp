@@ -343,7 +343,6 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         {58, room},
         {59, room},
         {62, "the heat-generator filter's opener is called from nowhere in the program"},
-        {69, "its row shows when the spigot's cross-section is typed in, and the fixtures take it from the output"},
         {73, "needs a draught diverter given by its curve"},
         {77, "no row or button on the pages the walk meets names it"},
         {80, "no row or button on the pages the walk meets names it"},
