@@ -57,9 +57,68 @@ inline void single_strand_chimney(ProjectBuilder& b, double h = 8.0)
     plain_junctions_typed_pairs(2);
 }
 
+// A silencer without a catalogue type, its loss given by a coefficient:
+// at position (1 the connecting piece, 2 the chimney's outlet) in
+// section nr.
+inline void silencer(int position, int nr)
+{
+    TKonzepE& k = EDaten.KonzepE;
+    k.ASDVorh = yes();
+    k.ASDAnzahl = sel(1);
+    TASD& a = k.ASD[1];
+    a.EinbauOrt = sel(position);
+    a.EinbauAbsNr = sel(nr);
+    a.AlterZetaDP = sel(1);
+    a.Zeta = num(1.5);
+}
+
+// A speed-controlled fan of the catalogue's generic maker, given by its
+// curve.
+inline void curve_fan(TSKV& f)
+{
+    f.Hersteller = sel(5);
+    f.Typ = sel(1);
+    f.Regelbar = yes();
+    f.DrehzahlBezug = f.Drehzahl0 = f.Drehzahl = num(1400);
+    f.DrehzahlMin = num(500);
+    f.DrehzahlMax = num(1400);
+    f.Vmin0 = num(100);
+    f.Vmax0 = num(600);
+    f.a[0] = num(150);
+}
+
+// The outlet's height proof for a solid-fuel heat generator of nominal
+// output q (kW) on a roof of 35 degrees; old_rules: after the rules before
+// 2022.
+inline void outlet_proof(double q, bool old_rules)
+{
+    TBImschV& b = EDaten.KonzepE.BImSchVE;
+    b.Brennstoffgruppe = sel(1);
+    b.QNGesamt = num(q);
+    b.Eta = num(0.8);
+    b.QFGesamt = num(q / 0.8);
+    b.Dachneigung = sel(35);
+    b.BImSchV_2010 = sel(old_rules ? 2 : 1);
+}
+
+// The draught stabiliser's characteristic (set pressure 10 Pa, 10 to 20
+// Pa) and the air it draws at 283 K; the project is calculated without the
+// stabiliser as well.
+inline void stabiliser_characteristic()
+{
+    TNLV& n = EDaten.KonzepE.NLV;
+    n.a1 = num(100);
+    n.a2 = num(2000);
+    n.PNL = num(10);
+    n.PNLmin = num(10);
+    n.PNLmax = num(20);
+    EDaten.NL.T = num(283);
+    CommonData3.BerAuchOhneNL = code(2);
+}
+
 // The example house: a single-family house with a 20 kW gas boiler (400 K,
-// CO2 9 %, 10.5 g/s, 5 Pa draught need), its connecting piece and an
-// insulated chimney of 8 m.
+// CO2 9 %, 10.5 g/s, 5 Pa draught need), its connecting piece with a
+// draught stabiliser and an insulated chimney of 8 m.
 inline void fixture_example_house()
 {
     ProjectBuilder b;
@@ -69,11 +128,22 @@ inline void fixture_example_house()
     w.mW[2] = num(0.0105);
     w.Co2W[2] = num(0.09);
     w.QSAuto = yes();
+    // A draught stabiliser in the connecting piece.
+    auto& k = EDaten.KonzepE;
+    TAKGeoE& v = EDaten.AKGeoE[f_VGeoSetOfLetter(1)];
+    k.NLVVorh = yes();
+    k.NLV.EinbauOrt = sel(1);
+    k.NLV.EinbauAbsNr = sel(1);
+    // Halfway up the connecting piece's rise, 0.5 m along it.
+    v.HXvorNLV = v.HXnachNLV = num(0.5);
+    v.LvorNLV = num(0.5);
+    v.LnachNLV = num(1.0);
+    stabiliser_characteristic();
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Beispiel Einfamilienhaus";
 }
 
 // A gas condensing boiler and a wood stove on one chimney, each on its own
-// connecting piece, a draught stabiliser at the chimney foot, both standing
+// connecting piece, a draught stabiliser in the chimney, both standing
 // in one installation room that takes its combustion air from outside
 // through an opening of 150 x 150 mm behind a grille (the room's network).
 inline void fixture_boiler_and_stove()
@@ -109,17 +179,19 @@ inline void fixture_boiler_and_stove()
     TWerzE& stove = EDaten.WerzE[f_WerzSetOfLetter(2)];
     stove.mW[2] = num(0.007);
     stove.Co2W[2] = num(0.08);
-    for (TWerzE* w : {&boiler, &stove}) w->QSAuto = yes();
+    boiler.QSAuto = yes();
+    // The stove's spigot of 150 mm is typed in from its data sheet.
+    stove.QSAuto = no();
+    stove.QS[1] = round_section(0.15);
     plain_junctions_typed_pairs(3);
     k.NLVVorh = yes();
-    k.NLV.EinbauOrt = sel(12);
-    k.NLV.a1 = num(100);
-    k.NLV.a2 = num(2000);
-    k.NLV.PNL = num(10);
-    k.NLV.PNLmin = num(10);
-    k.NLV.PNLmax = num(20);
-    EDaten.NL.T = num(283);
-    CommonData3.BerAuchOhneNL = code(2);
+    // The stabiliser sits in the chimney's lower section, between the two
+    // junctions.
+    k.NLV.EinbauOrt = sel(2);
+    k.NLV.EinbauAbsNr = sel(1);
+    TAKGeoE& lower = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];
+    lower.HXvorNLV = lower.HXnachNLV = lower.LvorNLV = lower.LnachNLV = num(1.0);
+    stabiliser_characteristic();
     TLvbE& lvb = EDaten.LvbE[1];
     lvb.LvbKategorie = sel(1);
     TRaumE& room = lvb.RaumE[1];
@@ -137,12 +209,16 @@ inline void fixture_boiler_and_stove()
     room.RZulArtE = sel(12);
     lvb.MitPLBer = code(2);
     EDaten.LvbAuswahl = sel(1);
+    // The condensing boiler's connecting piece carries a silencer.
+    silencer(1, 1);
+    outlet_proof(8, false);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Zweifamilienhaus mit Kaminofen";
 }
 
 // A masonry heater (10 kW, construction 20, three passes of 3.5 m) in an
 // industrial project whose free-standing flue of 200 mm is designed with
-// its walls and soot-fire data.
+// its walls and soot-fire data; the outlet's height is proved after the
+// former rules.
 inline void fixture_masonry_heater()
 {
     ProjectBuilder b;
@@ -155,6 +231,7 @@ inline void fixture_masonry_heater()
     set_number(EDaten.HGZE[1].LGesamt, 10.5);
     P_IvsDefaults();
     set_free_standing_flue_designed();
+    outlet_proof(10, true);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Werkstatt mit Grundofen";
 }
 
@@ -218,27 +295,23 @@ inline void fixture_ceramic_liner()
     b.finish();
     ambient(258, 293);
     plain_junctions_typed_pairs(2);
+    // A second fan in the flue helps the boiler's own.
+    EDaten.KonzepE.VEVVorh = yes();
+    curve_fan(EDaten.KonzepE.VEV);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Keramik-Innenrohr";
 }
 
 // Thirty 20 kW gas boilers, six on each of five strands, on a chimney of
-// 450 mm.
+// 450 mm with a flue-gas fan and a silencer at the outlet.
 inline void fixture_thirty_heaters()
 {
     gas_boiler_strands(5, 6, 0.45, 3.0);
     // A speed-controlled flue-gas fan at the outlet, given by its curve.
     TKonzepE& k = EDaten.KonzepE;
     k.SKVVorh = yes();
-    TSKV& f = k.SKV;
-    f.Hersteller = sel(5);
-    f.Typ = sel(1);
-    f.Regelbar = yes();
-    f.DrehzahlBezug = f.Drehzahl0 = f.Drehzahl = num(1400);
-    f.DrehzahlMin = num(500);
-    f.DrehzahlMax = num(1400);
-    f.Vmin0 = num(100);
-    f.Vmax0 = num(600);
-    f.a[0] = num(150);
+    curve_fan(k.SKV);
+    // A silencer at the outlet against the fan's noise.
+    silencer(2, 1);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Heizzentrale mit 30 Kesseln";
 }
 

@@ -1,17 +1,21 @@
 // The reachability walk: from the main window, over the menu table, the
 // tool and workflow buttons, the parent of every page, the page-opening
-// rows of every page met and its step buttons, every page with a builder is
+// rows of every page met, the entries of its selection lists, its own tool
+// buttons and its step buttons, every page with a builder is
 // reached on the project fixtures. The walk prints the shortest click chain
 // of each page. Every menu entry and tool-button hint that leads to a page
 // shows that page's caption from the page table.
 #include "calc/run/compute_all.h"
 #include "calc/topology/flue_paths.h"
+#include "core/numbers/undefined.h"
 #include "pages/input_check.h"
 #include "print/schematic/schematic_layout.h"
 #include "print/schematic/schematic_state.h"
 #include "shell/actions.h"
 #include "shell/main_buttons.h"
 #include "shell/main_menu.h"
+#include "texts/lists/element_lists.h"
+#include "texts/lists/selection_lists.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
@@ -82,7 +86,15 @@ protected:
     }
     bool open_fixture(const vx::test::ProjectFixture& f, bool computed)
     {
+        savedProject.reset();
         if (!vx::test::open_fixture_pages(f, std::string(VX_FIXTURES_DIR) + "/projects", backend)) return false;
+        // The selection lists of the built program: the walk chooses their
+        // entries.
+        const std::string folder = ProgramFolder;
+        ProgramFolder = std::string(VX_BUILT_PROG_DIR) + "/";
+        const bool lists = vx::load_selection_lists();
+        ProgramFolder = folder;
+        if (!lists) return false;
         if (!computed) return true;
         return f_CheckInput(true, true) == 0 && f_ComputeAll(false, "");
     }
@@ -141,6 +153,40 @@ protected:
             if (CurrentForm && CurrentForm->PageNo != p && CurrentForm->Visible())
                 out.push_back({CurrentForm->PageNo, what});
         }
+        // The entries of the selection lists: each chosen on the page
+        // freshly opened, as the user picks it, the project put back
+        // afterwards.
+        for (int i = 1;; ++i) {
+            if (!open_reach_page(p)) break;
+            TvxForm* f = f_PageHostForm(p);
+            if (i > f->Rows.Used) break;
+            if (!list_row(f->Rows[i])) continue;
+            const int entries = list_entries(f->Rows[i]);
+            for (int n = 0; n < entries && n < kMaxListEntries; ++n) {
+                if (!open_reach_page(p)) break;
+                TMV& r = f_PageHostForm(p)->Rows[i];
+                if (!list_row(r) || list_entries(r) <= n) continue;
+                // Headings and separators are no entries, and the one shown
+                // already is no click.
+                const double v = r.Items.f_Item(n).Value;
+                if (!r.f_Choosable(v) || f_RealEQ(v, r.Value)) continue;
+                const std::string what =
+                    "entry \"" + r.Items.f_Item(n).Column[0] + "\" of list \"" + r.Caption + "\"";
+                click_restoring([&r, n] { r.P_Choose(r.Items.f_Item(n)); });
+                if (CurrentForm && CurrentForm->PageNo != p && CurrentForm->Visible())
+                    out.push_back({CurrentForm->PageNo, what});
+            }
+        }
+        // The tool buttons that run a command and stand on this page only
+        // (the address pages' buttons, for one): each clicked here.
+        for (int n = 1; n <= 100; ++n) {
+            if (!open_reach_page(p)) break;
+            const TButtonDef d = P_ButtonDef(n, f_ActiveElement());
+            if (d.Kind != 1 || !d.Visible || d.Page != 0 || d.Action == 0 || mainCommands.count(d.Action)) continue;
+            click_restoring([a = d.Action] { P_AktiviereAktion(a, false); });
+            if (CurrentForm && CurrentForm->PageNo != p && CurrentForm->Visible())
+                out.push_back({CurrentForm->PageNo, "button \"" + d.Hint + "\""});
+        }
         // The step buttons.
         for (const bool forward : {true, false}) {
             if (!open_reach_page(p)) break;
@@ -151,19 +197,37 @@ protected:
         return out;
     }
 
+    // A row the user chooses an entry of.
+    static bool list_row(const TMV& r)
+    {
+        return r.RowVisible && !r.ReadOnly && (r.Kind == 'A' || r.Kind == 'R' || r.Kind == 'D' || r.Kind == 'L');
+    }
+    // The entries the row's list offers now.
+    static int list_entries(TMV& r)
+    {
+        TListElement e = r.f_ListElement();
+        P_RefreshInputElementList(e);
+        return r.Items.Count();
+    }
+    // The long lists are catalogues (makers, types, materials): the entries
+    // that open a page stand at their head.
+    static constexpr int kMaxListEntries = 6;
+
     // Runs the click; whatever it changed in the project and the settings
     // is put back, and a program end it asked for is cancelled.
     template <typename F>
     void click_restoring(F&& click)
     {
-        const auto project = std::make_unique<TEDaten>(EDaten);
+        // The project record is large: one copy serves every click until
+        // the project is put back in another state.
+        if (!savedProject) savedProject = std::make_unique<TEDaten>(EDaten);
         const auto settings = std::make_unique<TUserCfg>(UserCfg);
         const TCommonData0 c0 = CommonData0;
         const TCommonData1 c1 = CommonData1;
         const TCommonData2 c2 = CommonData2;
         const TCommonData3 c3 = CommonData3;
         click();
-        EDaten = *project;
+        EDaten = *savedProject;
         UserCfg = *settings;
         CommonData0 = c0;
         CommonData1 = c1;
@@ -173,6 +237,8 @@ protected:
         vx::widgets::gApplication.Terminated = false;
         vx::gTexts.MeldRec.pending = false;
     }
+    // The project as the fixture opened it; dropped when another opens.
+    std::unique_ptr<TEDaten> savedProject;
 
     // The commands of the menu and the tool buttons, each run from the
     // main window: the page each opens.
@@ -192,6 +258,7 @@ protected:
             commands.push_back({d.Action, "button \"" + d.Hint + "\""});
         }
         for (const auto& [action, what] : commands) {
+            mainCommands.insert(action);
             const std::uint32_t before = vx::gPageSwitch.Switches;
             click_restoring([a = action] { P_AktiviereAktion(a, false); });
             if (vx::gPageSwitch.Switches != before && CurrentForm && CurrentForm->Visible())
@@ -209,6 +276,8 @@ protected:
     }
 
     vx::widgets::TRecordingBackend backend;
+    // The commands the main window offers whatever page is in front.
+    std::set<std::uint8_t> mainCommands;
 };
 
 TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
@@ -260,15 +329,43 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         else if (!chain.count(p)) unreached.push_back(p);
     }
     for (const auto& [page, clicks] : chain) std::printf("page %3d: %s\n", page, clicks.c_str());
-    // The pages the walk does not reach yet: they need data the fixtures do
-    // not hold (openings, ducts and exhaust appliances of the rooms, the
-    // surroundings of the outlet, catalogue choices) or are opened from the
-    // graphics window or by a list choice, which the walk does not click.
-    // The list is the truth: a page reached anew must leave it.
-    const std::vector<int> notYetReached = {29,  30,  33,  45,  52,  53,  54,  55,  56,  57,  58,  59,  62,  69,
-                                            73,  77,  80,  82,  89,  93,  97,  98,  107, 115, 116, 121, 127, 132,
-                                            134, 135, 136, 137, 139, 140, 142, 144, 157, 158, 159, 175};
-    EXPECT_EQ(unreached, notYetReached);
+    // The pages the walk does not reach yet, each with what keeps it out.
+    // The table is the truth: a page reached anew must leave it.
+    const std::string room = "needs an installation room with openings, ducts or an exhaust appliance";
+    const std::map<int, std::string> notYetReached = {
+        {33, "its button shows once the user's own place list is chosen, and the walk puts every choice back"},
+        {52, room},
+        {53, room},
+        {54, room},
+        {55, room},
+        {56, room},
+        {57, room},
+        {58, room},
+        {59, room},
+        {62, "the heat-generator filter's opener is called from nowhere in the program"},
+        {73, "needs a draught diverter given by its curve"},
+        {77, "no row or button on the pages the walk meets names it"},
+        {80, "no row or button on the pages the walk meets names it"},
+        {82, "no row or button on the pages the walk meets names it"},
+        {89, "the filter button stands beside a catalogue maker of the connecting piece"},
+        {93, "needs a connecting piece from the catalogue that carries a designation"},
+        {121, "no row or button on the pages the walk meets names it"},
+        {127, "opens only after the ceramic-liner module has calculated"},
+        {132, room},
+        {134, room},
+        {135, room},
+        {136, room},
+        {137, room},
+        {139, room},
+        {140, room},
+        {142, room},
+        {144, "opens from the network results of a room network of the third category"},
+        {157, "no row or button names it; its builder is the outlet page's"},
+        {175, "opens from the graphics window's context menu of a heat generator, which the walk does not click"},
+    };
+    std::vector<int> pinned;
+    for (const auto& [page, reason] : notYetReached) pinned.push_back(page);
+    EXPECT_EQ(unreached, pinned);
     EXPECT_EQ(closed, std::vector<int>{});
 }
 
