@@ -14,6 +14,7 @@
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
 #include "core/notices/notices.h"
+#include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
@@ -137,7 +138,10 @@ void regime_rows(TvxForm& form, std::int32_t& y, std::int32_t label)
     P_RowSelect(&form, y, label,
                 {.Layout = "N.X3", .Caption = st[444], .Value = &k.Betriebsweise, .LowestCode = 1, .HighestCode = 99,
                  .ListIds = {4030}, .OnCommit = pressure_regime_chosen});
-    k.BetriebsweiseW.State = 2;
+    // Marked as shown, but left on automatic: the regime is recomputed for the
+    // main case here, and a later run of the saved project recomputes it too,
+    // whatever code the last computed case left behind.
+    P_SetBits(k.BetriebsweiseW.State, 2);
     f_WetOperation(main_case());
     P_RowSelect(&form, y, label,
                 {.Layout = "N.X3", .Caption = st[444], .Value = &k.BetriebsweiseW, .LowestCode = 1, .HighestCode = 99,

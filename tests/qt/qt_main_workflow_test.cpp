@@ -28,6 +28,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 
+#include <algorithm>
 #include <set>
 
 #include <signal.h>
@@ -380,15 +381,12 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
     EXPECT_TRUE(graded) << "the result page shows the conditions with their grades";
     EXPECT_NE(notice.find("Verbrennungsluft"), std::string::npos) << notice;
     EXPECT_FALSE(results.empty());
-    // Open fault: the temperature condition computed in the session before
-    // saving (limit 0 degC) differs from the one of the saved file (limit =
-    // dew point); its row is compared once that is mended.
-    const auto without_temperature = [](std::vector<std::string> rows) {
-        std::erase_if(rows, [](const std::string& r) { return r.find("|Temperaturbedingung|") != std::string::npos; });
-        return rows;
-    };
-    EXPECT_EQ(without_temperature(reopenedResults), without_temperature(results))
-        << "the reopened project computes the same results";
+    // The chimney's products all carry the wet class, so the project runs wet
+    // on both sides of the save and its temperature condition is compared too.
+    EXPECT_TRUE(std::ranges::any_of(results, [](const std::string& r) {
+        return r.find("|Temperaturbedingung|") != std::string::npos;
+    })) << "the results show the temperature condition";
+    EXPECT_EQ(reopenedResults, results) << "the reopened project computes the same results";
     EXPECT_EQ(reopenedResults.size(), results.size());
     EXPECT_NE(savedAs.find("walk"), std::string::npos) << savedAs;
     EXPECT_FALSE(modifiedAfterSave) << "a saved project counts as unmodified";

@@ -13,6 +13,7 @@
 #include "calc/results/result_rows.h"
 #include "calc/results/result_types.h"
 #include "calc/run/compute_all.h"
+#include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
@@ -45,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -703,3 +705,45 @@ TEST_F(ResultPage, InletPressureEntryWithEveryValueZeroShowsOnlyItsNotes)
 }
 
 } // namespace
+
+// A chimney whose products are all moisture-resistant runs wet while the
+// regime is on automatic, and is graded against 0 degC. Showing the results
+// must leave the regime automatic: otherwise the code that the last computed
+// case left behind is what the saved project carries, and the reopened project
+// is graded against the dew point instead.
+TEST_F(ResultPage, AutomaticWetRegimeGradesTheSameBeforeAndAfterReopening)
+{
+    computed([] {
+        scenario_a();
+        EDaten.KonzepE.BetriebsweiseW.Code = 1;
+        EDaten.KonzepE.BetriebsweiseW.State = 3; // as a new project has it
+        Arr<std::int32_t, 0, 33> list;
+        P_ListSchoSections(list);
+        for (std::int32_t s : list)
+            if (s >= 0) EDaten.AKManE[f_SManSetOfLetter(s)].FU.Code = 2;
+    });
+    const TSummaryValues before = BDaten.SummaryValues;
+    EXPECT_NEAR(before.Tg[1], 0.0, 1e-9) << "wet operation: the limit temperature is 0 degC";
+    open();
+    EXPECT_TRUE(EDaten.KonzepE.BetriebsweiseW.State & 1) << "the regime stays on automatic";
+    EXPECT_TRUE(EDaten.KonzepE.BetriebsweiseW.State & 2) << "and is marked as shown";
+    EXPECT_EQ(EDaten.KonzepE.BetriebsweiseW.Code % 10, 2);
+
+    const std::string dir = ::testing::TempDir() + "vx_result_regime";
+    std::filesystem::create_directories(dir);
+    const std::string file = dir + "/wet.vbq";
+    ASSERT_TRUE(f_SaveFile(file, '.', false));
+    vx::test::reset_engine_project();
+    fresh_run();
+    ASSERT_TRUE(f_LoadFile(file, '-', false));
+    f_ComputeAll(false, "");
+    ASSERT_TRUE(ResultsValid) << vx::invalid_run_reason();
+    const TSummaryValues after = BDaten.SummaryValues;
+    for (int load : {0, 1}) {
+        SCOPED_TRACE(load);
+        EXPECT_DOUBLE_EQ(after.Tg[load], before.Tg[load]) << "limit temperature";
+        EXPECT_DOUBLE_EQ(after.Tiob[load], before.Tiob[load]) << "inner wall temperature at the top";
+        EXPECT_DOUBLE_EQ(after.Tp[load], before.Tp[load]) << "dew point";
+    }
+    std::filesystem::remove_all(dir);
+}
