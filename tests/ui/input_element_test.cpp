@@ -708,3 +708,23 @@ TEST_F(InputElement, DrawingAnEntryUsesItsStateColoursAndColumns)
 }
 
 } // namespace
+
+TEST_F(InputElement, AButtonTextBetweenSlashesNamesItsPictureAndIsNotPrinted)
+{
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"/SB_ToPrinter/", ""}, Case{"Drucken", "Drucken"}, Case{"/", "/"},
+                          Case{"1/2 Seite/", "1/2 Seite/"}, Case{"", ""}}) {
+        SCOPED_TRACE(c.text);
+        auto b = element('B', 100);
+        b->P_SetText(c.text);
+        b->P_Show(true);
+        ASSERT_NE(b->OptionButton(), nullptr);
+        EXPECT_EQ(b->OptionButton()->Caption(), c.shown);
+        // Set again once the parts stand.
+        b->P_SetText(c.text);
+        EXPECT_EQ(b->OptionButton()->Caption(), c.shown);
+    }
+}
