@@ -4,7 +4,6 @@
 #include "core/environment/environment_state.h"
 #include "core/records/working_records.h"
 #include "shell/startup.h"
-#include "pages/assignment_pages.h"
 #include "pages/check_list.h"
 #include "pages/check_pages.h"
 #include "platform/qt/qt_backend.h"
@@ -41,14 +40,9 @@ class QtX99fCheckPage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vx::test::ProjectBuilder b;
-        b.strand(2).strand(1);
-        b.sets(60, {"1", "2", "3"});
-        b.finish();
+        vx::test::ProjectBuilder().strand(1).finish();
         ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
         ASSERT_TRUE(vx::load_selection_lists());
-        UserCfg.Farbsatz.Code = 1;
-        UserCfg.BSchriftgrad.Value = 9;
         vx::test::make_host_forms_on(backend);
         vx::test::register_program_pages();
         P_FillPageTable(true);
@@ -56,23 +50,11 @@ protected:
     }
     void TearDown() override
     {
+        MeldForm.reset();
+        vx::gTexts.MeldDisplay = nullptr;
         vx::reset_forms_state();
         reset_application_state();
         QCoreApplication::processEvents();
-    }
-    // A key pressed and released where the window system sends it: to the
-    // window of the form, which hands it to its focused control.
-    static void key(TvxForm& form, int qtKey, const QString& text)
-    {
-        QWidget* w = TQtBackend::view_of(form);
-        ASSERT_NE(w, nullptr);
-        vx::test::press_key(w, qtKey, text);
-    }
-    static TMV* row_of(TvxForm& f, TValueRec rec)
-    {
-        for (int i = 1; i <= f.Rows.Used; ++i)
-            if (f.Rows[i].ValueRec == rec) return &f.Rows[i];
-        return nullptr;
     }
     TQtBackend backend;
 };
@@ -86,7 +68,9 @@ TEST_F(QtX99fCheckPage, ReturnOnTheNoErrorsLineShowsItsExplanation)
     P_GotoPage(122);
     process_messages();
     TvxForm& check = *f_PageHostForm(122);
-    TMV* list = row_of(check, &CheckPageSelection);
+    TMV* list = nullptr;
+    for (int i = 1; i <= check.Rows.Used; ++i)
+        if (check.Rows[i].ValueRec == TValueRec(&CheckPageSelection)) list = &check.Rows[i];
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Items.Count(), 1);
     list->P_EnterRow();
@@ -97,7 +81,7 @@ TEST_F(QtX99fCheckPage, ReturnOnTheNoErrorsLineShowsItsExplanation)
         shown.push_back(m.text);
         return true;
     };
-    key(check, Qt::Key_Return, "\r");
+    vx::test::press_key(TQtBackend::view_of(check), Qt::Key_Return, "\r");
     QElapsedTimer t;
     t.start();
     while (shown.empty() && t.elapsed() < 1500) {
