@@ -708,3 +708,59 @@ TEST_F(InputElement, DrawingAnEntryUsesItsStateColoursAndColumns)
 }
 
 } // namespace
+
+TEST_F(InputElement, AButtonTextBetweenSlashesNamesItsPictureAndIsNotPrinted)
+{
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"/SB_ToPrinter/", ""}, Case{"Drucken", "Drucken"}, Case{"/", "/"},
+                          Case{"1/2 Seite/", "1/2 Seite/"}, Case{"", ""}}) {
+        SCOPED_TRACE(c.text);
+        auto b = element('B', 100);
+        b->P_SetText(c.text);
+        b->P_Show(true);
+        ASSERT_NE(b->OptionButton(), nullptr);
+        EXPECT_EQ(b->OptionButton()->Caption(), c.shown);
+        // Set again once the parts stand.
+        b->P_SetText(c.text);
+        EXPECT_EQ(b->OptionButton()->Caption(), c.shown);
+    }
+}
+
+TEST_F(InputElement, AColumnTextIsCutBeforeTheNextColumnsTextBegins)
+{
+    // Columns at 90, 140 and 190: 46 pixels of room, that is seven characters
+    // of the recording canvas, before the next column.
+    struct Case {
+        const char* c0;
+        const char* c1;
+        const char* c2;
+        std::vector<std::string> drawn;
+    };
+    const std::vector<Case> cases = {
+        {"WS 400 doppelwandig", "EN 1856", "", {"TextOut 91 1 #FFFFFF WS 4...", "TextOut 141 1 #FFFFFF EN 1856"}},
+        {"Kurz", "EN 1856", "", {"TextOut 91 1 #FFFFFF Kurz", "TextOut 141 1 #FFFFFF EN 1856"}},
+        // An empty middle column lends its room (96 pixels); the last column runs on.
+        {"WS 400 doppelwandig", "", "T400 N1 D V2 L50040 O50", {"TextOut 91 1 #FFFFFF WS 400 doppel...",
+                                                               "TextOut 191 1 #FFFFFF T400 N1 D V2 L50040 O50"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.c0);
+        auto e = element('A');
+        e->Rows = {{1, c.c0}};
+        e->P_Show(true);
+        e->P_DropDown(true);
+        TvxMultiEditItem& item = e->Items.f_Item(0);
+        item.Column[0] = c.c0;
+        item.Column[1] = c.c1;
+        item.Column[2] = c.c2;
+        e->P_ShowItem(0);
+        const auto calls = TRecordingBackend::paint(*e->DropListBox());
+        std::vector<std::string> texts;
+        for (const std::string& s : calls)
+            if (s.starts_with("TextOut")) texts.push_back(s);
+        EXPECT_EQ(texts, c.drawn);
+    }
+}

@@ -71,8 +71,10 @@ std::string f_VerSectionTitle(const std::string& letters, int part, const std::s
 
 std::string f_SchSectionTitle(const std::string& letters, int part, const std::string& suffix)
 {
-    return item_title(f_SchoSectionCount() == 1, f_CapFlueVertical(3), f_CapFlueSection(), f_CapFlueSections(),
-                      letters, part, suffix);
+    // The two forms of the flue caption are long and short, not singular and
+    // plural: a single section is always named by the long form.
+    return item_title(f_SchoSectionCount() == 1, f_Text1(f_CapFlueVertical(3)), f_CapFlueSection(),
+                      f_CapFlueSections(), letters, part, suffix);
 }
 
 std::string f_KnoSectionTitle(const std::string& letters, int part, const std::string& suffix)

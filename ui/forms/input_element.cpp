@@ -57,6 +57,15 @@ void load_glyph(TvxBitmapList* bitmaps, const std::string& name, TSpeedButton& b
 {
     if (!bitmaps || !bitmaps->f_SetGlyph(name, button)) button.SetGlyph(TBitmap{});
 }
+
+// A button's text "/name/" names the picture it shows rather than words to
+// print beside it; the picture itself is the button's glyph.
+std::string button_caption(const std::string& text)
+{
+    if (text.size() > 2 && text.front() == '/' && text.back() == '/' && text.find(' ') == std::string::npos)
+        return {};
+    return text;
+}
 } // namespace
 
 // ---- creation -----------------------------------------------------------------------
@@ -167,7 +176,7 @@ void TvxMultiEdit::P_SetText(const std::string& text)
         if (auto* e = EditPart()) e->SetText(text);
         break;
     case 'B':
-        if (auto* b = OptionButton()) b->SetCaption(text);
+        if (auto* b = OptionButton()) b->SetCaption(button_caption(text));
         break;
     case 'C': case 'F':
         if (CaptionPart()) P_SetCaption(text);
@@ -326,7 +335,7 @@ void TvxMultiEdit::P_BuildParts()
         p.SetColor(page);
         auto& b = take(option_button_, &p, *this);
         b.LeaveClears = false;
-        b.SetCaption(Text);
+        b.SetCaption(button_caption(Text));
         load_glyph(Bitmaps, ButtonGlyph, b);
         place(b, PanelMarginTop, PanelMarginLeft, ButtonHeight, ButtonWidth);
         b.SetFont(CaptionFont);

@@ -578,6 +578,15 @@ void TvxMultiEdit::P_DrawEntry(TCanvas& canvas, int index, const TRect& r, bool 
             if (e.Column[c].empty()) continue;
             std::string t = e.Column[c];
             std::erase(t, '\xAB');
+            // A text longer than its column is cut before the next column's
+            // text begins; run into it, both would be unreadable.
+            int next = c + 1;
+            while (next <= 2 && e.Column[next].empty()) ++next;
+            const int room = next <= 2 ? ColumnX[next] - ColumnX[c] - 4 : 0;
+            if (room > 0 && canvas.TextWidth(t) > room) {
+                while (!t.empty() && canvas.TextWidth(t + "...") > room) t.pop_back();
+                t += "...";
+            }
             canvas.TextOut(ColumnX[c] + r.Left + 1, r.Top + v + 1, t);
         }
     }

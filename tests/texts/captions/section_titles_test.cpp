@@ -116,3 +116,23 @@ TEST(SectionTitle, KindCaptions)
 }
 
 } // namespace
+
+TEST(SectionTitle, ASingleChimneySectionIsNamedByTheLongFormOfTheFlueCaptionInEveryPart)
+{
+    ProjectBuilder b;
+    b.strand(1).chimney(1).finish();
+    ASSERT_EQ(f_SchoSectionCount(), 1);
+    const std::string kept = st[2181];
+    st[2181] = "Lang|Kurz";
+    struct Case {
+        int part;
+        const char* suffix;
+        const char* expected;
+    };
+    for (const Case& c : {Case{0, "", "Lang"}, Case{1, "", "Lang"}, Case{2, "", "Lang"},
+                          Case{2, "Geo|Geos", "Lang - Geos"}}) {
+        SCOPED_TRACE(c.part);
+        EXPECT_EQ(f_SchSectionTitle("1", c.part, c.suffix), c.expected);
+    }
+    st[2181] = kept;
+}

@@ -1,0 +1,97 @@
+// Return on the no-errors line of the check page puts up its explanation:
+// the list chooses the line, the choice prepares message 30008, and the
+// message window's timer shows it (no page is opened for that line).
+#include "core/environment/environment_state.h"
+#include "core/records/working_records.h"
+#include "shell/startup.h"
+#include "pages/check_list.h"
+#include "pages/check_pages.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/widgets/application.h"
+#include "support/project_builder.h"
+#include "support/registered_pages.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/texts_state.h"
+#include "texts/messages/messages.h"
+#include "ui/message/meld_form.h"
+#include "ui/forms/bitmap_library.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
+#include "ui/forms/input_row.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+#include "qt/qt_host_forms.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+using namespace vx::widgets;
+using vx::qt::TQtBackend;
+
+namespace {
+
+class QtX99fCheckPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vx::test::ProjectBuilder().strand(1).finish();
+        ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
+        ASSERT_TRUE(vx::load_selection_lists());
+        vx::test::make_host_forms_on(backend);
+        vx::test::register_program_pages();
+        P_FillPageTable(true);
+        UiVisible = true;
+    }
+    void TearDown() override
+    {
+        MeldForm.reset();
+        vx::gTexts.MeldDisplay = nullptr;
+        vx::reset_forms_state();
+        reset_application_state();
+        QCoreApplication::processEvents();
+    }
+    TQtBackend backend;
+};
+
+TEST_F(QtX99fCheckPage, ReturnOnTheNoErrorsLineShowsItsExplanation)
+{
+    CheckList.clear();
+    ErrorCount = 0;
+    CheckShowErrors.Code = 2;
+    CheckShowWarnings.Code = 1;
+    P_GotoPage(122);
+    process_messages();
+    TvxForm& check = *f_PageHostForm(122);
+    TMV* list = nullptr;
+    for (int i = 1; i <= check.Rows.Used; ++i)
+        if (check.Rows[i].ValueRec == TValueRec(&CheckPageSelection)) list = &check.Rows[i];
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Items.Count(), 1);
+    list->P_EnterRow();
+    process_messages();
+    P_CreateMeldForm();
+    std::vector<std::string> shown;
+    vx::gTexts.MeldDisplay = [&shown](TMeldRec& m, int) {
+        shown.push_back(m.text);
+        return true;
+    };
+    vx::test::press_key(TQtBackend::view_of(check), Qt::Key_Return, "\r");
+    QElapsedTimer t;
+    t.start();
+    while (shown.empty() && t.elapsed() < 1500) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        process_messages();
+    }
+    MeldForm.reset();
+    vx::gTexts.MeldDisplay = nullptr;
+    ASSERT_EQ(shown.size(), 1u) << "pending=" << vx::gTexts.MeldRec.pending << " " << vx::gTexts.MeldRec.text;
+    EXPECT_TRUE(shown[0].starts_with("M30008")) << shown[0]; // the synthetic text of message 30008
+}
+
+} // namespace
