@@ -587,25 +587,7 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
             return;
         }
         expect_windows_on_screen("page " + std::to_string(page));
-        auto bad = [](const std::string& t) {
-            if (t.find("%%") != std::string::npos || t.find("%s") != std::string::npos) return true;
-            // A line of its own that is only "?": a list text not found.
-            std::size_t from = 0;
-            for (std::size_t end; from <= t.size(); from = end + 1) {
-                end = t.find('\n', from);
-                if (end == std::string::npos) end = t.size();
-                std::string line = t.substr(from, end - from);
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                if (line == "?") return true;
-            }
-            for (std::size_t i = 0; i + 4 < t.size(); ++i)
-                if (t[i] == 'S' && std::isdigit(static_cast<unsigned char>(t[i + 1])) &&
-                    std::isdigit(static_cast<unsigned char>(t[i + 2])) &&
-                    std::isdigit(static_cast<unsigned char>(t[i + 3])) &&
-                    std::isdigit(static_cast<unsigned char>(t[i + 4])))
-                    return true;
-            return false;
-        };
+        auto bad = [](const std::string& t) { return unreadable_text(t); };
         for (int i = 1; i <= f->Rows.Used; ++i) {
             const TMV& r = f->Rows[i];
             if (!r.RowVisible) continue;
