@@ -142,10 +142,28 @@ inline void fixture_example_house()
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Beispiel Einfamilienhaus";
 }
 
+// The combustion-air duct of run k (1 supply, 2 exhaust) of network lvb:
+// round of diameter d (m), rising h (m) over its length l (m), a smooth
+// wall; its two end openings of their own size, each behind a grille.
+inline void air_duct(TLvbE& lvb, int k, double d, double h, double l)
+{
+    TLKanE& duct = lvb.LKanE(k, 1);
+    duct.QS = round_section(d);
+    duct.IWRauh = num(0.001);
+    duct.H = num(h);
+    duct.L = num(l);
+    for (int i = 1; i <= 2; ++i) {
+        TOeffE& o = lvb.LKanOeffE(k, i);
+        o.QS = round_section(d);
+        o.QS.Gitter = code(2);
+        o.QS.GitterAnteil = num(0.2);
+    }
+}
+
 // A gas condensing boiler and a wood stove on one chimney, each on its own
 // connecting piece, a draught stabiliser in the chimney, both standing
-// in one installation room that takes its combustion air from outside
-// through an opening of 150 x 150 mm behind a grille (the room's network).
+// in one installation room whose network of rooms (the third category)
+// brings the combustion air through ducts, an opening and an inlet.
 inline void fixture_boiler_and_stove()
 {
     ProjectBuilder b;
@@ -193,20 +211,37 @@ inline void fixture_boiler_and_stove()
     lower.HXvorNLV = lower.HXnachNLV = lower.LvorNLV = lower.LnachNLV = num(1.0);
     stabiliser_characteristic();
     TLvbE& lvb = EDaten.LvbE[1];
-    lvb.LvbKategorie = sel(1);
+    lvb.LvbKategorie = sel(3);
     TRaumE& room = lvb.RaumE[1];
     room.RBezE.Text = "Heizraum";
     room.RVolE = num(30);
-    TQuerschnittE& q = room.RLOeffE[1].QS;
+    // The boiler room draws its air through a duct from outside and lets
+    // it out through a duct to a window; both ducts end in openings of
+    // their own size behind grilles.
+    room.RZulArtE = sel(3);
+    room.RAblArtE = sel(13);
+    air_duct(lvb, 1, 0.15, 2.0, 4.0);
+    air_duct(lvb, 2, 0.1, 1.0, 2.0);
+    // The hall next door, linked by an opening, takes its air from outside
+    // through an opening of 150 x 150 mm behind a grille and through an
+    // outside-air inlet.
+    TRaumE& hall = lvb.RaumE[2];
+    hall.RBezE.Text = "Flur";
+    hall.RVolE = num(20);
+    hall.RVerbArtE = sel(40);
+    hall.RVerbZuE = sel(1);
+    TQuerschnittE& q = hall.RLOeffE[1].QS;
     q.AlterXY = sel(1);
     q.QForm = sel(3);
     q.QX = num(0.15);
     q.QZ = sel(1);
     q.Gitter = code(2);
     q.GitterAnteil = num(0.2);
-    // The opening is the room's supply way, and its pressure loss is
-    // calculated.
-    room.RZulArtE = sel(12);
+    hall.RZulArtE = sel(2);
+    lvb.RALDVorhE = yes();
+    hall.RALD[1].Anzahl = sel(1);
+    hall.RALD[1].ALDVol = num(30);
+    // The pressure losses of the ways are calculated.
     lvb.MitPLBer = code(2);
     EDaten.LvbAuswahl = sel(1);
     // The condensing boiler's connecting piece carries a silencer.

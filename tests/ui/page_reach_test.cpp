@@ -334,8 +334,6 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
     const std::string room = "needs an installation room with openings, ducts or an exhaust appliance";
     const std::map<int, std::string> notYetReached = {
         {33, "its button shows once the user's own place list is chosen, and the walk puts every choice back"},
-        {52, room},
-        {53, room},
         {54, room},
         {55, room},
         {56, room},
@@ -352,13 +350,6 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         {121, "no row or button on the pages the walk meets names it"},
         {127, "opens only after the ceramic-liner module has calculated"},
         {132, room},
-        {134, room},
-        {135, room},
-        {136, room},
-        {137, room},
-        {139, room},
-        {140, room},
-        {142, room},
         {144, "opens from the network results of a room network of the third category"},
         {157, "no row or button names it; its builder is the outlet page's"},
         {175, "opens from the graphics window's context menu of a heat generator, which the walk does not click"},
