@@ -306,7 +306,9 @@ void P_SetupAirDuctResistances(std::int32_t c, std::int32_t i, std::int32_t r)
     double sum = 0;
     for (std::int32_t k = 1; k <= 8; ++k) {
         const TWidE& w = d->Wid[k];
-        if (w.Anz.Code < 0) continue;
+        // An empty row (count 0) of a new project carries no coefficient:
+        // it adds nothing rather than an undefined value.
+        if (w.Anz.Code <= 0) continue;
         const double z = (w.Zeta.State & 1) ? f_ZetaFitting(0, w.Art.Code, 1, w.Win.Value, air.A, air.A)
                                              : w.Zeta.Value;
         sum += w.Anz.Code * z;

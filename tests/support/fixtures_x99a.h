@@ -116,6 +116,29 @@ inline void stabiliser_characteristic()
     CommonData3.BerAuchOhneNL = code(2);
 }
 
+// The heat generator takes its combustion air from outside through a
+// duct of the installation room's network: 125 mm, 4 m long and 0.5 m
+// rising, with an inlet grille and a bend.
+inline void combustion_air_duct()
+{
+    EDaten.KonzepE.Luftfuehrung = sel(23);
+    TLvbE& lvb = EDaten.LvbE[1];
+    lvb.LKSubAbs[3] = sel(1);
+    TLKanE& duct = lvb.LKanE(3, 1);
+    duct.QS = round_section(0.125);
+    duct.IWRauh = num(0.001);
+    duct.L = num(4.0);
+    duct.H = num(0.5);
+    duct.Wid[1].Anz = sel(1);
+    duct.Wid[1].Zeta = num(0.7);
+    duct.Wid[2].Anz = sel(1);
+    duct.Wid[2].Zeta = num(0.3);
+    TOeffE& inlet = lvb.LKanOeffE(3, 1);
+    inlet.QS = round_section(0.125);
+    inlet.QS.Gitter = code(2);
+    inlet.QS.GitterAnteil = num(0.2);
+}
+
 // The example house: a single-family house with a 20 kW gas boiler (400 K,
 // CO2 9 %, 10.5 g/s, 5 Pa draught need), its connecting piece with a
 // draught stabiliser and an insulated chimney of 8 m.
@@ -139,6 +162,7 @@ inline void fixture_example_house()
     v.LvorNLV = num(0.5);
     v.LnachNLV = num(1.0);
     stabiliser_characteristic();
+    combustion_air_duct();
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Beispiel Einfamilienhaus";
 }
 

@@ -337,8 +337,6 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         {54, room},
         {55, room},
         {56, room},
-        {57, room},
-        {58, room},
         {59, room},
         {62, "the heat-generator filter's opener is called from nowhere in the program"},
         {73, "needs a draught diverter given by its curve"},
