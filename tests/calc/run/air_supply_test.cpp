@@ -118,6 +118,25 @@ TEST_F(AirSupply, DuctRequirementEntersTheRequiredDraught)
     EXPECT_GE(B.ItemNote[0][1], 1); // pressure condition met
 }
 
+// A new project's fitting rows stand empty: count 0, no coefficient. The
+// rows the user leaves so add nothing to the duct's requirement.
+TEST_F(AirSupply, EmptyFittingRowsOfTheDuctAddNothing)
+{
+    const Duct duct{0.1, 3.0, 2.0, 1.5, 0.3};
+    boiler_with_air_duct(duct);
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    const double filled = BDaten.Ber[0].WerzErg[1].ZuluftBedarf;
+    boiler_with_air_duct(duct);
+    for (int k = 3; k <= 8; ++k) {
+        TWidE& w = EDaten.LvbE[1].LKanE(3, 1).Wid[k];
+        w.Anz = sel(0);
+        w.Zeta = num(Undefiniert);
+    }
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    EXPECT_TRUE(ResultsValid) << vx::invalid_run_reason();
+    EXPECT_NEAR(BDaten.Ber[0].WerzErg[1].ZuluftBedarf, filled, 1e-9);
+}
+
 TEST_F(AirSupply, LongNarrowDuctFailsThePressureCondition)
 {
     boiler_with_air_duct({0.04, 25.0, 0.0, 1.5, 0.3});
