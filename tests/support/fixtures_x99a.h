@@ -339,6 +339,8 @@ inline void fixture_ceramic_liner()
     b.verb_product(1, [](TAKManE& p) {
         pipe_product(p, 0.13, 0.001, 0.04);
         p.Kategorie = sel(36001);
+        // The system's maker supplies the connecting piece as well.
+        p.Hersteller = sel(203);
         p.QS[2] = round_section(0.2);
         p.MArt[2] = sel(1);
         p.Schicht(2, 1).Mat = sel(400);

@@ -343,7 +343,6 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         {77, "no row or button on the pages the walk meets names it"},
         {80, "no row or button on the pages the walk meets names it"},
         {82, "no row or button on the pages the walk meets names it"},
-        {89, "the filter button stands beside a catalogue maker of the connecting piece"},
         {93, "needs a connecting piece from the catalogue that carries a designation"},
         {121, "no row or button on the pages the walk meets names it"},
         {127, "opens only after the ceramic-liner module has calculated"},
