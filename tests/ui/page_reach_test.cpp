@@ -422,17 +422,17 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         {59, room},
         {62, "its filter button stands beside a catalogue maker, which no fixture heat generator has"},
         {73, "needs a draught diverter given by its curve"},
-        {77, "no row or button on the pages the walk meets names it"},
-        {80, "no row or button on the pages the walk meets names it"},
-        {82, "no row or button on the pages the walk meets names it"},
+        {77, "a masonry-heater page that builds nothing, and nothing in the program opens it"},
+        {80, "a second entry of the data page (63) that shares its builder; nothing opens it"},
+        {82, "a second entry of the combustion-air page (70) that shares its builder; nothing opens it"},
         {89, "the filter button stands beside a catalogue maker of the connecting piece"},
         {93, "needs a connecting piece from the catalogue that carries a designation"},
-        {121, "no row or button on the pages the walk meets names it"},
+        {121, "no row, button, command or menu of the program opens it"},
         {127, "opens only after the ceramic-liner module has calculated"},
         {132, room},
         {135, room},
         {144, "opens from the network results of a room network of the third category"},
-        {157, "no row or button names it; its builder is the outlet page's"},
+        {157, "a second entry of the outlet page (156) that shares its builder; nothing opens it"},
     };
     std::vector<int> pinned;
     for (const auto& [page, reason] : notYetReached) pinned.push_back(page);
