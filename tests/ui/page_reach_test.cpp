@@ -428,7 +428,7 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         {89, "the filter button stands beside a catalogue maker of the connecting piece"},
         {93, "needs a connecting piece from the catalogue that carries a designation"},
         {121, "no row, button, command or menu of the program opens it"},
-        {127, "opens only after the ceramic-liner module has calculated"},
+        {127, "opens after the ceramic-liner module has calculated; the fixture's fuel (10) keeps it off"},
         {132, room},
         {135, room},
         {144, "opens from the network results of a room network of the third category"},
