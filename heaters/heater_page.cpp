@@ -222,7 +222,8 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     TMV* typeRow = P_RowSelect(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[2420], .Value = &w.Typ, .LowestCode = kLowestCatalogueCode,
                  .HighestCode = kHighestCatalogueCode, .InfoIds = {6030}, .ListIds = typeLists,
-                 .OnCommit = P_WerzTypeChosen, .ExtraGlyph = maker ? "SB_F5Filter" : "",
+                 .OnCommit = P_WerzTypeChosen, .OnExtra = maker ? P_OpenWerzPage62 : NoCallback,
+                 .ExtraHint = maker ? st[868] : std::string(), .ExtraGlyph = maker ? "SB_F5Filter" : "",
                  .ListFilter = deliverable, .FillRecs = fill});
     // A type no list of the chosen maker holds (a hand-entered appliance, a
     // project of an older catalogue) keeps the text it was stored with.

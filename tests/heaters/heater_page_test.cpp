@@ -146,6 +146,15 @@ TEST_F(HeaterPage, MakerRowVariantAndFilterFollowTheConfigurationAndCategory)
         for (std::size_t i = 0; i < c.TypeLists.size(); ++i) EXPECT_EQ(type->ListIds[i + 1], c.TypeLists[i]);
         // Without a maker neither the filter button nor the info buttons.
         EXPECT_EQ(type->ExtraGlyph, c.Maker > 0 ? "SB_F5Filter" : "") << c.Category;
+        // The filter button opens the catalogue filter page (62) in front.
+        EXPECT_EQ(type->ExtraHint, c.Maker > 0 ? st[868] : "") << c.Category;
+        EXPECT_EQ(type->OnExtra, c.Maker > 0 ? P_OpenWerzPage62 : NoCallback) << c.Category;
+        if (c.Maker > 0) {
+            type->OnExtra();
+            ASSERT_NE(CurrentForm, nullptr);
+            EXPECT_EQ(CurrentForm->PageNo, 62) << c.Category;
+            EXPECT_TRUE(CurrentForm->Visible()) << c.Category;
+        }
         if (c.Maker == 0) {
             for (const std::string& g : glyphs()) EXPECT_NE(g.rfind("SB_Info", 0), 0u) << g;
         }

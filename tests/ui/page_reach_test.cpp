@@ -3,8 +3,11 @@
 // rows of every page met, the entries of its selection lists, its own tool
 // buttons and its step buttons, every page with a builder is
 // reached on the project fixtures. The walk prints the shortest click chain
-// of each page. Every menu entry and tool-button hint that leads to a page
-// shows that page's caption from the page table.
+// of each page. The entries of the graphics window's context menus are
+// clicked as a right-click offers them, and a list choice that brings up a
+// row or button naming a page is followed through it. Every menu entry and
+// tool-button hint that leads to a page shows that page's caption from the
+// page table.
 #include "calc/run/compute_all.h"
 #include "calc/topology/flue_paths.h"
 #include "core/numbers/undefined.h"
@@ -12,10 +15,12 @@
 #include "print/schematic/schematic_layout.h"
 #include "print/schematic/schematic_state.h"
 #include "shell/actions.h"
+#include "shell/graf_image.h"
 #include "shell/main_buttons.h"
 #include "shell/main_menu.h"
 #include "texts/lists/element_lists.h"
 #include "texts/lists/selection_lists.h"
+#include "ui/context_menu.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/input_row.h"
@@ -30,6 +35,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <map>
 #include <memory>
@@ -106,23 +112,7 @@ protected:
         if (!open_reach_page(p)) return out;
         main_window_edges(out);
         if (Abla[p].Parent != 0) out.push_back({Abla[p].Parent, "its parent page"});
-        // The rows that open a page, on the page and its parents.
-        for (int q = p; q > 0 && q <= 179; q = Abla[q].Parent) {
-            TvxForm* f = f_PageHostForm(q);
-            if (!f) break;
-            for (int i = 1; i <= f->Rows.Used; ++i) {
-                const TMV& r = f->Rows[i];
-                if (!r.RowVisible || r.LinkedPage == 0) continue;
-                out.push_back({r.LinkedPage, "row \"" + r.Caption + "\""});
-            }
-            if (Abla[q].Parent == q) break;
-        }
-        // The page's picture buttons that name their page.
-        if (TvxForm* f = f_PageHostForm(p))
-            for (int i = 1; i <= f->Buttons.Used; ++i) {
-                const TDatSB& b = f->Buttons[i];
-                if (b.Visible() && b.Page != 0) out.push_back({b.Page, "button \"" + b.Hint() + "\""});
-            }
+        page_links(p, out);
         // The rows, their extra buttons and the picture buttons that run a
         // command: each clicked on the page freshly opened, the project put
         // back afterwards.
@@ -172,9 +162,48 @@ protected:
                 if (!r.f_Choosable(v) || f_RealEQ(v, r.Value)) continue;
                 const std::string what =
                     "entry \"" + r.Items.f_Item(n).Column[0] + "\" of list \"" + r.Caption + "\"";
-                click_restoring([&r, n] { r.P_Choose(r.Items.f_Item(n)); });
+                // A choice may bring up rows and buttons that open a page
+                // (a list of the user's own) and rows' extra buttons (a
+                // catalogue maker's filter): they are clicked before the
+                // choice is put back.
+                std::set<std::pair<int, std::string>> extrasBefore;
+                for (int j = 1; j <= f_PageHostForm(p)->Rows.Used; ++j) {
+                    const TMV& x = f_PageHostForm(p)->Rows[j];
+                    if (x.RowVisible && x.OnExtra != NoCallback) extrasBefore.insert({j, x.ExtraHint});
+                }
+                std::vector<ReachEdge> shown;
+                std::vector<std::pair<int, std::string>> newExtras;
+                click_restoring([&r, n, p, &shown, &newExtras, &extrasBefore] {
+                    r.P_Choose(r.Items.f_Item(n));
+                    if (shown_page(p) != p) return;
+                    page_links(p, shown);
+                    TvxForm* g = f_PageHostForm(p);
+                    for (int j = 1; j <= g->Rows.Used; ++j) {
+                        const TMV& x = g->Rows[j];
+                        if (x.RowVisible && x.OnExtra != NoCallback && !x.ExtraHint.empty() &&
+                            !extrasBefore.count({j, x.ExtraHint}))
+                            newExtras.push_back({j, "button \"" + x.ExtraHint + "\" of row \"" + x.Caption + "\""});
+                    }
+                });
                 if (CurrentForm && CurrentForm->PageNo != p && CurrentForm->Visible())
                     out.push_back({CurrentForm->PageNo, what});
+                for (const ReachEdge& e : shown) out.push_back({e.to, what + " > " + e.click});
+                for (const auto& [j, button] : newExtras) {
+                    bool clicked = false;
+                    click_restoring([&, j = j] {
+                        if (!open_reach_page(p)) return;
+                        TMV& again = f_PageHostForm(p)->Rows[i];
+                        if (!list_row(again) || list_entries(again) <= n) return;
+                        again.P_Choose(again.Items.f_Item(n));
+                        if (shown_page(p) != p || f_PageHostForm(p)->Rows.Used < j) return;
+                        TMV& x = f_PageHostForm(p)->Rows[j];
+                        if (x.OnExtra == NoCallback) return;
+                        x.OnExtra();
+                        clicked = true;
+                    });
+                    if (clicked && CurrentForm && CurrentForm->PageNo != p && CurrentForm->Visible())
+                        out.push_back({CurrentForm->PageNo, what + " > " + button});
+                }
             }
         }
         // The tool buttons that run a command and stand on this page only
@@ -195,6 +224,27 @@ protected:
             if (moved && CurrentForm) out.push_back({CurrentForm->PageNo, forward ? "next step" : "previous step"});
         }
         return out;
+    }
+
+    // The rows that open a page, on page p and its parents, and the page's
+    // picture buttons that name their page, as they stand now.
+    static void page_links(int p, std::vector<ReachEdge>& out)
+    {
+        for (int q = p; q > 0 && q <= 179; q = Abla[q].Parent) {
+            TvxForm* f = f_PageHostForm(q);
+            if (!f) break;
+            for (int i = 1; i <= f->Rows.Used; ++i) {
+                const TMV& r = f->Rows[i];
+                if (!r.RowVisible || r.LinkedPage == 0) continue;
+                out.push_back({r.LinkedPage, "row \"" + r.Caption + "\""});
+            }
+            if (Abla[q].Parent == q) break;
+        }
+        if (TvxForm* f = f_PageHostForm(p))
+            for (int i = 1; i <= f->Buttons.Used; ++i) {
+                const TDatSB& b = f->Buttons[i];
+                if (b.Visible() && b.Page != 0) out.push_back({b.Page, "button \"" + b.Hint() + "\""});
+            }
     }
 
     // A row the user chooses an entry of.
@@ -275,6 +325,36 @@ protected:
             if (p.ActionPage != 0) out.push_back({p.ActionPage, "picture \"" + p.Hint + "\" in the graphics window"});
     }
 
+    // The entries of the context menu of every picture of the graphics
+    // window, as a right-click offers them: each enabled one clicked, the
+    // project put back afterwards.
+    void context_menu_edges(std::vector<ReachEdge>& out)
+    {
+        P_BuildPaths();
+        const vx::schematic::TGrafLayout layout = vx::schematic::f_GrafLayout(SchemaView);
+        vx::widgets::TForm host;
+        for (const vx::schematic::TGrafPlacement& p : layout.Items) {
+            TGrafImage picture(&host, p.Kind);
+            picture.Page = p.ActionPage;
+            picture.Element = p.ActiveElem;
+            picture.LetterIndex = std::abs(p.ElemNo);
+            TKontextMenu& menu = KontextMenu();
+            for (int i = 1; i <= 20; ++i) {
+                menu.PopupComponent = &picture;
+                if (!menu.compose(&picture)) break;
+                TKontextMenuItem& item = menu.MenuItems[i];
+                if (!item.Visible || !item.Enabled || item.Caption == "-") continue;
+                const std::string what = "entry \"" + item.Caption + "\" of the context menu of picture \"" +
+                                         p.Hint + "\" in the graphics window";
+                const std::uint32_t before = vx::gPageSwitch.Switches;
+                click_restoring([&item] { item.Click(); });
+                if (vx::gPageSwitch.Switches != before && CurrentForm && CurrentForm->Visible())
+                    out.push_back({CurrentForm->PageNo, what});
+            }
+        }
+        vx::reset_context_menu();
+    }
+
     vx::widgets::TRecordingBackend backend;
     // The commands the main window offers whatever page is in front.
     std::set<std::uint8_t> mainCommands;
@@ -299,6 +379,7 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         main_window_edges(start);
         command_edges(start);
         graphics_edges(start);
+        context_menu_edges(start);
         for (const ReachEdge& e : start)
             if (!here.count(e.to) && f_PageCanOpen(e.to) && open_reach_page(e.to)) {
                 here[e.to] = e.click;
@@ -333,23 +414,21 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
     // The table is the truth: a page reached anew must leave it.
     const std::string room = "needs an installation room with openings, ducts or an exhaust appliance";
     const std::map<int, std::string> notYetReached = {
-        {33, "its button shows once the user's own place list is chosen, and the walk puts every choice back"},
         {54, room},
         {55, room},
         {56, room},
         {59, room},
-        {62, "the heat-generator filter's opener is called from nowhere in the program"},
+        {62, "its filter button stands beside a catalogue maker, which no fixture heat generator has"},
         {73, "needs a draught diverter given by its curve"},
-        {77, "no row or button on the pages the walk meets names it"},
-        {80, "no row or button on the pages the walk meets names it"},
-        {82, "no row or button on the pages the walk meets names it"},
+        {77, "a masonry-heater page that builds nothing, and nothing in the program opens it"},
+        {80, "a second entry of the data page (63) that shares its builder; nothing opens it"},
+        {82, "a second entry of the combustion-air page (70) that shares its builder; nothing opens it"},
         {93, "needs a connecting piece from the catalogue that carries a designation"},
-        {121, "no row or button on the pages the walk meets names it"},
-        {127, "opens only after the ceramic-liner module has calculated"},
+        {121, "no row, button, command or menu of the program opens it"},
+        {127, "opens after the ceramic-liner module has calculated; the fixture's fuel (10) keeps it off"},
         {132, room},
         {144, "opens from the network results of a room network of the third category"},
-        {157, "no row or button names it; its builder is the outlet page's"},
-        {175, "opens from the graphics window's context menu of a heat generator, which the walk does not click"},
+        {157, "a second entry of the outlet page (156) that shares its builder; nothing opens it"},
     };
     std::vector<int> pinned;
     for (const auto& [page, reason] : notYetReached) pinned.push_back(page);
