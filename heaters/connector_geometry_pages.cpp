@@ -132,13 +132,7 @@ void P_AKGeoHXWithinL(int a)
 
 void PA_VerbGeoAssignment(TvxForm& form)
 {
-    std::int32_t y = f_LineHeight();
-    std::int32_t band = -1;
-    P_PageGeometry(form, -1, -1, -1, -1, band, true);
-    std::int32_t navX = 0;
-    P_SetNavPlace(&form, y, navX);
-    PageCaptionOverride = f_Text2(f_CapConnectorSections()) + " " + f_Text2(st[2439]);
-    P_HeadingWithRule(&form, y, st[93], "");
+    std::int32_t y = P_ConnectorOverviewHead(form);
     P_SetOverviewRows(form, y, 3,
                       {.Sets = vx::e2b_sets(EDaten.E2B.VGeoES), .Count = EDaten.E2B.VGeoEN, .InfoId = 2842,
                        .OnCommit = P_NormalizeVGeoAndRefresh, .LinkedPage = 95,

@@ -291,7 +291,7 @@ std::string P_AKManInfoText(int a)
 
 // ---- page 86 -----------------------------------------------------------------------
 
-void PA_VerbProductAssignment(TvxForm& form)
+std::int32_t P_ConnectorOverviewHead(TvxForm& form)
 {
     std::int32_t y = f_LineHeight();
     std::int32_t band = -1;
@@ -300,6 +300,12 @@ void PA_VerbProductAssignment(TvxForm& form)
     P_SetNavPlace(&form, y, navX);
     PageCaptionOverride = f_Text2(f_CapConnectorSections()) + " " + f_Text2(st[2439]);
     P_HeadingWithRule(&form, y, st[93], "");
+    return y;
+}
+
+void PA_VerbProductAssignment(TvxForm& form)
+{
+    std::int32_t y = P_ConnectorOverviewHead(form);
     P_SetOverviewRows(form, y, 3,
                       {.Sets = vx::e2b_sets(EDaten.E2B.VManES), .Count = EDaten.E2B.VManEN, .InfoId = 2840,
                        .OnCommit = P_NormalizeVManAndRefresh, .LinkedPage = 87,

@@ -38,6 +38,9 @@ void PA_VerbProduct91(TvxForm& form);         // 91
 void PA_VerbProduct92(TvxForm& form);         // 92
 void PA_VerbStamps(TvxForm& form);            // 93
 void P_RegisterConnectorPages();
+// The head both connecting-piece set overviews (86, 94) share: page geometry,
+// navigation place, caption and heading; the line below it.
+std::int32_t P_ConnectorOverviewHead(TvxForm& form);
 
 void P_ConnectorProductPage(TvxForm& form, std::int32_t x, int mode);
 void P_ConnectorProductBlock(TvxForm& form, std::int32_t& y, std::int32_t x, int mode, int section, int a);
