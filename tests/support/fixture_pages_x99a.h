@@ -7,6 +7,7 @@
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
 #include "core/state/reset_all_state.h"
+#include "modules/ceramic_liner/tessmar_applicability.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/default_program_settings.h"
@@ -15,7 +16,9 @@
 #include "shell/startup.h"
 #include "shell/topic_guide.h"
 #include "shell/users.h"
+#include "texts/messages/messages.h"
 #include "texts/testing/synthetic_texts.h"
+#include "texts/texts_state.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
@@ -51,6 +54,9 @@ inline bool open_fixture_pages(const ProjectFixture& f, const std::string& folde
     register_program_pages();
     P_FillPageTable(true);
     UiVisible = true;
+    // A project the ceramic-liner module applies to says so as it opens:
+    // the notice shows before the first page.
+    if (!vx::gTexts.MeldRec.pending && f_TessmarApplicable() && vx::gTexts.MeldRec.pending) f_ShowMeld(false, 0);
     // A user who is logged in, has seen the start page once (it took the
     // user's name over) and has confirmed the privacy note.
     UserName = "TESTER";

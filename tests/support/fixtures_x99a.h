@@ -294,18 +294,21 @@ inline void fixture_masonry_heater()
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Werkstatt mit Grundofen";
 }
 
-// A 10 kW oil boiler on a ceramic air-flue system of the module's maker:
-// a round liner of 160 mm in a square shaft of 220 mm, 3.5 m high, the
-// combustion air drawn down the shaft, a concentric connecting piece.
+// A room-sealed 8 kW log-wood stove on a ceramic air-flue system of the
+// module's maker: a round liner of 160 mm in a square shaft of 220 mm,
+// 3.5 m high, the combustion air drawn down the shaft, a concentric
+// connecting piece.
 inline void fixture_ceramic_liner()
 {
     ProjectBuilder b;
     b.strand(1).chimney(1).air(2, 21).site(260, 258);
-    b.heater(1, 10, 423, 5, 30, 10);
+    b.heater(1, 8, 570, 12, 53, 80);
     TWerzE& w = EDaten.WerzE[1];
-    w.mW[2] = num(0.005);
-    w.Co2W[2] = num(0.12);
+    w.mW[2] = num(0.007);
+    w.Co2W[2] = num(0.08);
     w.QSAuto = yes();
+    // The stove takes its air through a concentric spigot at its flue outlet.
+    w.WLALage = sel(2);
     w.QNminAngegeben = no();
     w.MitGeblaese = no();
     auto& k = EDaten.KonzepE;
@@ -356,7 +359,7 @@ inline void fixture_ceramic_liner()
     b.finish();
     ambient(258, 293);
     plain_junctions_typed_pairs(2);
-    // A second fan in the flue helps the boiler's own.
+    // A fan in the flue backs the stove's natural draught.
     EDaten.KonzepE.VEVVorh = yes();
     curve_fan(EDaten.KonzepE.VEV);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Keramik-Innenrohr";

@@ -425,7 +425,6 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         {82, "a second entry of the combustion-air page (70) that shares its builder; nothing opens it"},
         {93, "needs a connecting piece from the catalogue that carries a designation"},
         {121, "no row, button, command or menu of the program opens it"},
-        {127, "opens after the ceramic-liner module has calculated; the fixture's fuel (10) keeps it off"},
         {132, room},
         {144, "opens from the network results of a room network of the third category"},
         {157, "a second entry of the outlet page (156) that shares its builder; nothing opens it"},
