@@ -139,17 +139,20 @@ inline void combustion_air_duct()
     inlet.QS.GitterAnteil = num(0.2);
 }
 
-// The example house: a single-family house with a 20 kW gas boiler (400 K,
-// CO2 9 %, 10.5 g/s, 5 Pa draught need), its connecting piece with a
-// draught stabiliser and an insulated chimney of 8 m.
+// The example house: a single-family house with an 18 kW gas boiler
+// without fan of the catalogue's generic maker (383 K, CO2 5.5 %,
+// 14.5 g/s, 3 Pa draught need), its connecting piece with a draught
+// stabiliser and an insulated chimney of 8 m.
 inline void fixture_example_house()
 {
     ProjectBuilder b;
     single_strand_chimney(b);
-    b.heater(1, 20, 400, 5, 40, 20);
+    b.heater(1, 18, 383, 3, 40, 20);
     TWerzE& w = EDaten.WerzE[1];
-    w.mW[2] = num(0.0105);
-    w.Co2W[2] = num(0.09);
+    w.Hersteller = sel(5, "Allgemein");
+    w.Typ = sel(2, "Gas-Heizkessel ohne Gebl\xe4se 18 kW");
+    w.mW[2] = num(0.0145);
+    w.Co2W[2] = num(0.055);
     w.QSAuto = yes();
     // A draught stabiliser in the connecting piece.
     auto& k = EDaten.KonzepE;

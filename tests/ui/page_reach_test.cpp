@@ -418,7 +418,6 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         {55, room},
         {56, room},
         {59, room},
-        {62, "its filter button stands beside a catalogue maker, which no fixture heat generator has"},
         {73, "needs a draught diverter given by its curve"},
         {77, "a masonry-heater page that builds nothing, and nothing in the program opens it"},
         {80, "a second entry of the data page (63) that shares its builder; nothing opens it"},
