@@ -139,20 +139,29 @@ inline void combustion_air_duct()
     inlet.QS.GitterAnteil = num(0.2);
 }
 
-// The example house: a single-family house with an 18 kW gas boiler
-// without fan of the catalogue's generic maker (383 K, CO2 5.5 %,
-// 14.5 g/s, 3 Pa draught need), its connecting piece with a draught
+// The example house: a single-family house with a 30 kW gas boiler with
+// forced-draught burner of the catalogue's generic maker (433 K, CO2
+// 9.5 %, 14.6 g/s, 5 Pa draught need), a draught diverter of DN 130 from
+// the catalogue given by its curve, its connecting piece with a draught
 // stabiliser and an insulated chimney of 8 m.
 inline void fixture_example_house()
 {
     ProjectBuilder b;
     single_strand_chimney(b);
-    b.heater(1, 18, 383, 3, 40, 20);
+    b.heater(1, 30, 433, 5, 20, 20);
     TWerzE& w = EDaten.WerzE[1];
     w.Hersteller = sel(5, "Allgemein");
-    w.Typ = sel(2, "Gas-Heizkessel ohne Gebl\xe4se 18 kW");
-    w.mW[2] = num(0.0145);
-    w.Co2W[2] = num(0.055);
+    w.Typ = sel(1, "Gas-Heizkessel mit Gebl\xe4sebrenner 30 kW");
+    w.mW[2] = num(0.0146);
+    w.Co2W[2] = num(0.095);
+    TRSS& diverter = EDaten.RSSE[1];
+    diverter.Vorh = yes();
+    diverter.ImWErz = no();
+    diverter.Hersteller = sel(5, "Allgemein");
+    diverter.Typ = sel(2, "Str\xf6mungssicherung DN 130");
+    diverter.AlterZetaDP = sel(3);
+    diverter.Zeta = num(2);
+    diverter.a[2] = num(5100);
     w.QSAuto = yes();
     // A draught stabiliser in the connecting piece.
     auto& k = EDaten.KonzepE;

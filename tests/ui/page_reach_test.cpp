@@ -418,11 +418,11 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         {55, room},
         {56, room},
         {59, room},
-        {73, "needs a draught diverter given by its curve"},
         {77, "a masonry-heater page that builds nothing, and nothing in the program opens it"},
         {80, "a second entry of the data page (63) that shares its builder; nothing opens it"},
         {82, "a second entry of the combustion-air page (70) that shares its builder; nothing opens it"},
-        {93, "needs a connecting piece from the catalogue that carries a designation"},
+        {93, "its one opener, the designation row of the connecting-piece product page, shows only for a product "
+             "that gets a designation, and only chimney products do"},
         {121, "no row, button, command or menu of the program opens it"},
         {132, room},
         {144, "opens from the network results of a room network of the third category"},
