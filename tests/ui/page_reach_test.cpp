@@ -417,16 +417,23 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         {54, room},
         {55, room},
         {56, room},
-        {59, room},
-        {77, "a masonry-heater page that builds nothing, and nothing in the program opens it"},
-        {80, "a second entry of the data page (63) that shares its builder; nothing opens it"},
-        {82, "a second entry of the combustion-air page (70) that shares its builder; nothing opens it"},
+        {59, "the connection duct's page leads to its fittings page only, with no openings button, and nothing "
+             "else opens it"},
+        {77, "a masonry-heater page that builds nothing; the masonry heater's rows open 75, 76 and 78, and nothing "
+             "opens 77"},
+        {80, "a second entry of the data page (63) that shares its builder; the heat-generator page's rows open 63, "
+             "68 and 70, and nothing opens 80"},
+        {82, "a second entry of the combustion-air page (70) that shares its builder; the heat-generator page's "
+             "rows open 63, 68 and 70, and nothing opens 82"},
         {93, "its one opener, the designation row of the connecting-piece product page, shows only for a product "
              "that gets a designation, and only chimney products do"},
-        {121, "no row, button, command or menu of the program opens it"},
-        {132, room},
+        {121, "the chimney surroundings page (119) opens only its cladding page (120), the outlet fitting rows are "
+              "opened from the outlet position page (118), and no row, button, command or menu opens 121"},
+        {132, "the network basics page (50) edits the outside-air inlet switch in place and opens no page for it; "
+              "nothing else opens it"},
         {144, "opens from the network results of a room network of the third category"},
-        {157, "a second entry of the outlet page (156) that shares its builder; nothing opens it"},
+        {157, "a second entry of the outlet page (156) that shares its builder; a tool button opens 156, and "
+              "nothing opens 157"},
     };
     std::vector<int> pinned;
     for (const auto& [page, reason] : notYetReached) pinned.push_back(page);
