@@ -11,6 +11,7 @@
 #include "calc/run/compute_all.h"
 #include "calc/topology/flue_paths.h"
 #include "core/numbers/undefined.h"
+#include "core/records/serializer.h"
 #include "pages/input_check.h"
 #include "print/schematic/schematic_layout.h"
 #include "print/schematic/schematic_state.h"
@@ -36,6 +37,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -92,7 +94,8 @@ protected:
     }
     bool open_fixture(const vx::test::ProjectFixture& f, bool computed)
     {
-        savedProject.reset();
+        saved.reset();
+        pageFresh = false;
         if (!vx::test::open_fixture_pages(f, std::string(VX_FIXTURES_DIR) + "/projects", backend)) return false;
         // The selection lists of the built program: the walk chooses their
         // entries.
@@ -105,11 +108,26 @@ protected:
         return f_CheckInput(true, true) == 0 && f_ComputeAll(false, "");
     }
 
+    // Page p as freshly opened: opened again only when something was
+    // clicked, a step taken or another page opened since it last opened.
+    // Reading what a page offers changes nothing, and opening the page
+    // again before each look at one of its rows or of the hundred tool
+    // buttons took most of the walk's time.
+    bool open_page(int p)
+    {
+        if (pageFresh && freshPage == p && shown_page(p) == p && CurrentForm && CurrentForm->PageNo == p) return true;
+        pageFresh = open_reach_page(p);
+        freshPage = p;
+        return pageFresh;
+    }
+    int freshPage = 0;
+    bool pageFresh = false;
+
     // Everything the user can click on page p that opens a page.
     std::vector<ReachEdge> edges_from(int p)
     {
         std::vector<ReachEdge> out;
-        if (!open_reach_page(p)) return out;
+        if (!open_page(p)) return out;
         main_window_edges(out);
         if (Abla[p].Parent != 0) out.push_back({Abla[p].Parent, "its parent page"});
         page_links(p, out);
@@ -117,7 +135,7 @@ protected:
         // command: each clicked on the page freshly opened, the project put
         // back afterwards.
         for (int i = 1;; ++i) {
-            if (!open_reach_page(p)) break;
+            if (!open_page(p)) break;
             TvxForm* f = f_PageHostForm(p);
             const int rows = f->Rows.Used;
             if (i > 2 * rows + f->Buttons.Used) break;
@@ -147,13 +165,13 @@ protected:
         // freshly opened, as the user picks it, the project put back
         // afterwards.
         for (int i = 1;; ++i) {
-            if (!open_reach_page(p)) break;
+            if (!open_page(p)) break;
             TvxForm* f = f_PageHostForm(p);
             if (i > f->Rows.Used) break;
             if (!list_row(f->Rows[i])) continue;
             const int entries = list_entries(f->Rows[i]);
             for (int n = 0; n < entries && n < kMaxListEntries; ++n) {
-                if (!open_reach_page(p)) break;
+                if (!open_page(p)) break;
                 TMV& r = f_PageHostForm(p)->Rows[i];
                 if (!list_row(r) || list_entries(r) <= n) continue;
                 // Headings and separators are no entries, and the one shown
@@ -209,7 +227,7 @@ protected:
         // The tool buttons that run a command and stand on this page only
         // (the address pages' buttons, for one): each clicked here.
         for (int n = 1; n <= 100; ++n) {
-            if (!open_reach_page(p)) break;
+            if (!open_page(p)) break;
             const TButtonDef d = P_ButtonDef(n, f_ActiveElement());
             if (d.Kind != 1 || !d.Visible || d.Page != 0 || d.Action == 0 || mainCommands.count(d.Action)) continue;
             click_restoring([a = d.Action] { P_AktiviereAktion(a, false); });
@@ -218,9 +236,10 @@ protected:
         }
         // The step buttons.
         for (const bool forward : {true, false}) {
-            if (!open_reach_page(p)) break;
+            if (!open_page(p)) break;
             TvxForm* f = f_PageHostForm(p);
             const bool moved = forward ? f_NextStep(f, true, 0) : f_PrevStep(f, true, 0);
+            pageFresh = false;
             if (moved && CurrentForm) out.push_back({CurrentForm->PageNo, forward ? "next step" : "previous step"});
         }
         return out;
@@ -268,27 +287,82 @@ protected:
     template <typename F>
     void click_restoring(F&& click)
     {
-        // The project record is large: one copy serves every click until
-        // the project is put back in another state.
-        if (!savedProject) savedProject = std::make_unique<TEDaten>(EDaten);
-        const auto settings = std::make_unique<TUserCfg>(UserCfg);
-        const TCommonData0 c0 = CommonData0;
-        const TCommonData1 c1 = CommonData1;
-        const TCommonData2 c2 = CommonData2;
-        const TCommonData3 c3 = CommonData3;
+        if (!saved) saved = std::make_unique<Saved>();
+        pageFresh = false;
         click();
-        EDaten = *savedProject;
-        UserCfg = *settings;
-        CommonData0 = c0;
-        CommonData1 = c1;
-        CommonData2 = c2;
-        CommonData3 = c3;
+        saved->put_back();
         ProgramEnding = false;
         vx::widgets::gApplication.Terminated = false;
         vx::gTexts.MeldRec.pending = false;
     }
-    // The project as the fixture opened it; dropped when another opens.
-    std::unique_ptr<TEDaten> savedProject;
+
+    // The project and the settings as the fixture opened them, kept twice:
+    // as records to put back, and as their bytes, which tell at a glance
+    // whether and where a click changed anything. Most clicks change
+    // nothing or one small part; copying the whole project record
+    // (megabytes, with thousands of strings) after each was most of the
+    // walk's time.
+    template <typename T>
+    struct Kept {
+        std::unique_ptr<T> record;
+        std::vector<unsigned char> bytes;
+        explicit Kept(const T& now) : record(std::make_unique<T>(now)), bytes(sizeof(T))
+        {
+            std::memcpy(bytes.data(), static_cast<const void*>(&now), sizeof(T));
+        }
+        void put_back(T& now) { put_back_part(now, *record, bytes.data()); }
+    };
+    // The bytes of a part hold its strings' lengths and places too: a text
+    // changed in place keeps both only when it keeps its length in a long
+    // buffer, which no click does without changing a code beside it.
+    template <typename M>
+    static void put_back_part(M& now, const M& kept, unsigned char* bytes)
+    {
+        if (std::memcmp(bytes, static_cast<const void*>(&now), sizeof(M)) == 0) return;
+        constexpr std::size_t kWhole = 4096;
+        if constexpr (vx::DeclaredRecord<M>) {
+            if (sizeof(M) > kWhole) {
+                M::visit_fields(now, [&](vx::FieldName, auto& m) {
+                    using P = std::remove_cvref_t<decltype(m)>;
+                    const std::size_t at = static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&m) -
+                                                                    reinterpret_cast<const unsigned char*>(&now));
+                    const P& k = *reinterpret_cast<const P*>(reinterpret_cast<const unsigned char*>(&kept) + at);
+                    put_back_part(m, k, bytes + at);
+                });
+                return;
+            }
+        } else if constexpr (requires { now.begin(); }) {
+            using E = std::remove_cvref_t<decltype(*now.begin())>;
+            if (sizeof(M) > kWhole) {
+                E* n = now.begin();
+                const E* k = kept.begin();
+                for (std::size_t i = 0; n + i != now.end(); ++i)
+                    put_back_part(n[i], k[i], bytes + i * sizeof(E));
+                return;
+            }
+        }
+        now = kept;
+        std::memcpy(bytes, static_cast<const void*>(&now), sizeof(M));
+    }
+    struct Saved {
+        Kept<TEDaten> project{EDaten};
+        Kept<TUserCfg> settings{UserCfg};
+        Kept<TCommonData0> c0{CommonData0};
+        Kept<TCommonData1> c1{CommonData1};
+        Kept<TCommonData2> c2{CommonData2};
+        Kept<TCommonData3> c3{CommonData3};
+        void put_back()
+        {
+            project.put_back(EDaten);
+            settings.put_back(UserCfg);
+            c0.put_back(CommonData0);
+            c1.put_back(CommonData1);
+            c2.put_back(CommonData2);
+            c3.put_back(CommonData3);
+        }
+    };
+    // Dropped when another fixture opens.
+    std::unique_ptr<Saved> saved;
 
     // The commands of the menu and the tool buttons, each run from the
     // main window: the page each opens.
@@ -381,7 +455,7 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         graphics_edges(start);
         context_menu_edges(start);
         for (const ReachEdge& e : start)
-            if (!here.count(e.to) && f_PageCanOpen(e.to) && open_reach_page(e.to)) {
+            if (!here.count(e.to) && f_PageCanOpen(e.to) && open_page(e.to)) {
                 here[e.to] = e.click;
                 depth[e.to] = 1;
                 todo.push_back(e.to);
@@ -391,7 +465,7 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
             todo.pop_front();
             for (const ReachEdge& e : edges_from(p)) {
                 if (e.to <= 0 || e.to > 179 || here.count(e.to) || !f_PageCanOpen(e.to)) continue;
-                if (!open_reach_page(e.to)) continue;
+                if (!open_page(e.to)) continue;
                 here[e.to] = here[p] + " > " + e.click;
                 depth[e.to] = depth[p] + 1;
                 todo.push_back(e.to);
@@ -478,3 +552,4 @@ TEST_F(PageReach, MenuEntriesAndButtonHintsShowTheirPagesCaption)
 }
 
 } // namespace
+
