@@ -5,9 +5,10 @@
 // reached on the project fixtures. The walk prints the shortest click chain
 // of each page. The entries of the graphics window's context menus are
 // clicked as a right-click offers them, and a list choice that brings up a
-// row or button naming a page is followed through it. Every menu entry and
-// tool-button hint that leads to a page shows that page's caption from the
-// page table.
+// row or button naming a page, or a list of its own (a network's proposals
+// for the group chosen on its result page), is followed through it. Every
+// menu entry and tool-button hint that leads to a page shows that page's
+// caption from the page table.
 #include "calc/run/compute_all.h"
 #include "calc/topology/flue_paths.h"
 #include "core/numbers/undefined.h"
@@ -92,7 +93,9 @@ protected:
         vx::test::close_fixture_pages();
         ProgramRootTest::TearDown();
     }
-    bool open_fixture(const vx::test::ProjectFixture& f, bool computed)
+    // The fixture opened, changed as the user changes it (when a change is
+    // given) and, when asked, computed.
+    bool open_fixture(const vx::test::ProjectFixture& f, bool computed, void (*change)() = nullptr)
     {
         saved.reset();
         pageFresh = false;
@@ -104,6 +107,7 @@ protected:
         const bool lists = vx::load_selection_lists();
         ProgramFolder = folder;
         if (!lists) return false;
+        if (change) change();
         if (!computed) return true;
         return f_CheckInput(true, true) == 0 && f_ComputeAll(false, "");
     }
@@ -170,6 +174,9 @@ protected:
             if (i > f->Rows.Used) break;
             if (!list_row(f->Rows[i])) continue;
             const int entries = list_entries(f->Rows[i]);
+            // A list that several choices bring up is chosen from after the
+            // first of them only: its entries lead where they led then.
+            std::set<std::pair<int, std::string>> listsChosen;
             for (int n = 0; n < entries && n < kMaxListEntries; ++n) {
                 if (!open_page(p)) break;
                 TMV& r = f_PageHostForm(p)->Rows[i];
@@ -181,39 +188,49 @@ protected:
                 const std::string what =
                     "entry \"" + r.Items.f_Item(n).Column[0] + "\" of list \"" + r.Caption + "\"";
                 // A choice may bring up rows and buttons that open a page
-                // (a list of the user's own) and rows' extra buttons (a
-                // catalogue maker's filter): they are clicked before the
-                // choice is put back.
-                std::set<std::pair<int, std::string>> extrasBefore;
+                // (a list of the user's own, a group's details on a result
+                // page), rows' extra buttons (a catalogue maker's filter)
+                // and lists of their own (the proposals for the chosen
+                // group of a network): they are clicked and chosen before
+                // the choice is put back.
+                std::set<std::pair<int, std::string>> extrasBefore, listsBefore;
                 for (int j = 1; j <= f_PageHostForm(p)->Rows.Used; ++j) {
                     const TMV& x = f_PageHostForm(p)->Rows[j];
                     if (x.RowVisible && x.OnExtra != NoCallback) extrasBefore.insert({j, x.ExtraHint});
+                    if (list_row(x)) listsBefore.insert({j, x.Caption});
                 }
                 std::vector<ReachEdge> shown;
                 std::vector<std::pair<int, std::string>> newExtras;
-                click_restoring([&r, n, p, &shown, &newExtras, &extrasBefore] {
+                std::vector<std::pair<int, int>> newLists; // row, entries
+                click_restoring([&r, n, p, &shown, &newExtras, &extrasBefore, &newLists, &listsBefore, &listsChosen] {
                     r.P_Choose(r.Items.f_Item(n));
                     if (shown_page(p) != p) return;
                     page_links(p, shown);
                     TvxForm* g = f_PageHostForm(p);
                     for (int j = 1; j <= g->Rows.Used; ++j) {
-                        const TMV& x = g->Rows[j];
+                        TMV& x = g->Rows[j];
                         if (x.RowVisible && x.OnExtra != NoCallback && !x.ExtraHint.empty() &&
                             !extrasBefore.count({j, x.ExtraHint}))
                             newExtras.push_back({j, "button \"" + x.ExtraHint + "\" of row \"" + x.Caption + "\""});
+                        if (list_row(x) && !listsBefore.count({j, x.Caption}) && listsChosen.insert({j, x.Caption}).second)
+                            newLists.push_back({j, list_entries(x)});
                     }
                 });
                 if (CurrentForm && CurrentForm->PageNo != p && CurrentForm->Visible())
                     out.push_back({CurrentForm->PageNo, what});
                 for (const ReachEdge& e : shown) out.push_back({e.to, what + " > " + e.click});
+                // The choice made again on the page freshly opened.
+                auto choose_again = [p, i, n]() {
+                    if (!open_reach_page(p)) return false;
+                    TMV& again = f_PageHostForm(p)->Rows[i];
+                    if (!list_row(again) || list_entries(again) <= n) return false;
+                    again.P_Choose(again.Items.f_Item(n));
+                    return shown_page(p) == p;
+                };
                 for (const auto& [j, button] : newExtras) {
                     bool clicked = false;
                     click_restoring([&, j = j] {
-                        if (!open_reach_page(p)) return;
-                        TMV& again = f_PageHostForm(p)->Rows[i];
-                        if (!list_row(again) || list_entries(again) <= n) return;
-                        again.P_Choose(again.Items.f_Item(n));
-                        if (shown_page(p) != p || f_PageHostForm(p)->Rows.Used < j) return;
+                        if (!choose_again() || f_PageHostForm(p)->Rows.Used < j) return;
                         TMV& x = f_PageHostForm(p)->Rows[j];
                         if (x.OnExtra == NoCallback) return;
                         x.OnExtra();
@@ -222,6 +239,21 @@ protected:
                     if (clicked && CurrentForm && CurrentForm->PageNo != p && CurrentForm->Visible())
                         out.push_back({CurrentForm->PageNo, what + " > " + button});
                 }
+                for (const auto& [j, count] : newLists)
+                    for (int m = 0; m < count && m < kMaxListEntries; ++m) {
+                        std::string second;
+                        click_restoring([&, j = j] {
+                            if (!choose_again() || f_PageHostForm(p)->Rows.Used < j) return;
+                            TMV& x = f_PageHostForm(p)->Rows[j];
+                            if (!list_row(x) || list_entries(x) <= m) return;
+                            const double w = x.Items.f_Item(m).Value;
+                            if (!x.f_Choosable(w) || f_RealEQ(w, x.Value)) return;
+                            second = "entry \"" + x.Items.f_Item(m).Column[0] + "\" of list \"" + x.Caption + "\"";
+                            x.P_Choose(x.Items.f_Item(m));
+                        });
+                        if (!second.empty() && CurrentForm && CurrentForm->PageNo != p && CurrentForm->Visible())
+                            out.push_back({CurrentForm->PageNo, what + " > " + second});
+                    }
             }
         }
         // The tool buttons that run a command and stand on this page only
@@ -434,14 +466,39 @@ protected:
     std::set<std::uint8_t> mainCommands;
 };
 
+// A project the walk starts from: a fixture as stored, or changed by one
+// input the user makes before computing.
+struct WalkProject {
+    const vx::test::ProjectFixture* fixture;
+    std::string name;
+    void (*change)();
+};
+
+std::vector<WalkProject> walkProjects()
+{
+    std::vector<WalkProject> out;
+    for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) out.push_back({&f, f.file, nullptr});
+    // The boiler-and-stove house with its installation room's heat
+    // generators counted in the room's combustion-air network (the check
+    // box on the room's appliance page): only then are the network's groups
+    // evaluated, and the result page offers a group's details and the
+    // proposals for its ways.
+    for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures)
+        if (std::string(f.file) == "boiler_and_stove.vbq")
+            out.push_back({&f, std::string(f.file) + " with its heat generators counted in the network",
+                           [] { EDaten.LvbE[1].MitBezugsWerz.Code = 2; }});
+    return out;
+}
+
 TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
 {
     // Shortest chain per page over every fixture, computed (the result
     // pages open on results; the input pages are the same as before).
     std::map<int, std::string> chain;
     std::map<int, int> clicks_of;
-    for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) {
-        ASSERT_TRUE(open_fixture(f, true)) << f.file;
+    for (const WalkProject& w : walkProjects()) {
+        const vx::test::ProjectFixture& f = *w.fixture;
+        ASSERT_TRUE(open_fixture(f, true, w.change)) << w.name;
         std::map<int, int> depth;
         std::map<int, std::string> here;
         std::deque<int> todo;
@@ -473,7 +530,7 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         }
         for (const auto& [page, clicks] : here)
             if (!chain.count(page) || depth[page] < clicks_of[page]) {
-                chain[page] = std::string(f.file) + ": " + clicks;
+                chain[page] = w.name + ": " + clicks;
                 clicks_of[page] = depth[page];
             }
     }
@@ -488,9 +545,6 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
     // The table is the truth: a page reached anew must leave it.
     const std::string room = "needs an installation room with openings, ducts or an exhaust appliance";
     const std::map<int, std::string> notYetReached = {
-        {54, room},
-        {55, room},
-        {56, room},
         {59, room},
         {62, "its filter button stands beside a catalogue maker, which no fixture heat generator has"},
         {73, "needs a draught diverter given by its curve"},
@@ -501,7 +555,6 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         {121, "no row, button, command or menu of the program opens it"},
         {127, "opens after the ceramic-liner module has calculated; the fixture's fuel (10) keeps it off"},
         {132, room},
-        {144, "opens from the network results of a room network of the third category"},
         {157, "a second entry of the outlet page (156) that shares its builder; nothing opens it"},
     };
     std::vector<int> pinned;
