@@ -167,16 +167,16 @@ protected:
         }
         // The entries of the selection lists: each chosen on the page
         // freshly opened, as the user picks it, the project put back
-        // afterwards.
+        // afterwards. A list that choices bring up (by its caption) is
+        // chosen from after the first of them only: its entries lead where
+        // they led then.
+        std::set<std::string> listsChosen;
         for (int i = 1;; ++i) {
             if (!open_page(p)) break;
             TvxForm* f = f_PageHostForm(p);
             if (i > f->Rows.Used) break;
             if (!list_row(f->Rows[i])) continue;
             const int entries = list_entries(f->Rows[i]);
-            // A list that several choices bring up is chosen from after the
-            // first of them only: its entries lead where they led then.
-            std::set<std::pair<int, std::string>> listsChosen;
             for (int n = 0; n < entries && n < kMaxListEntries; ++n) {
                 if (!open_page(p)) break;
                 TMV& r = f_PageHostForm(p)->Rows[i];
@@ -193,11 +193,12 @@ protected:
                 // and lists of their own (the proposals for the chosen
                 // group of a network): they are clicked and chosen before
                 // the choice is put back.
-                std::set<std::pair<int, std::string>> extrasBefore, listsBefore;
+                std::set<std::pair<int, std::string>> extrasBefore;
+                std::set<std::string> listsBefore;
                 for (int j = 1; j <= f_PageHostForm(p)->Rows.Used; ++j) {
                     const TMV& x = f_PageHostForm(p)->Rows[j];
                     if (x.RowVisible && x.OnExtra != NoCallback) extrasBefore.insert({j, x.ExtraHint});
-                    if (list_row(x)) listsBefore.insert({j, x.Caption});
+                    if (list_row(x)) listsBefore.insert(x.Caption);
                 }
                 std::vector<ReachEdge> shown;
                 std::vector<std::pair<int, std::string>> newExtras;
@@ -212,7 +213,7 @@ protected:
                         if (x.RowVisible && x.OnExtra != NoCallback && !x.ExtraHint.empty() &&
                             !extrasBefore.count({j, x.ExtraHint}))
                             newExtras.push_back({j, "button \"" + x.ExtraHint + "\" of row \"" + x.Caption + "\""});
-                        if (list_row(x) && !listsBefore.count({j, x.Caption}) && listsChosen.insert({j, x.Caption}).second)
+                        if (list_row(x) && !listsBefore.count(x.Caption) && listsChosen.insert(x.Caption).second)
                             newLists.push_back({j, list_entries(x)});
                     }
                 });
