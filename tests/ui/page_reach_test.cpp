@@ -345,9 +345,9 @@ protected:
         }
         void put_back(T& now) { put_back_part(now, *record, bytes.data()); }
     };
-    // The bytes of a part hold its strings' lengths and places too: a text
-    // changed in place keeps both only when it keeps its length in a long
-    // buffer, which no click does without changing a code beside it.
+    // The bytes of a part hold its strings' lengths and places too; only a
+    // long text overwritten in place by another of the same length would go
+    // unseen, and a list choice changes its code with its text.
     template <typename M>
     static void put_back_part(M& now, const M& kept, unsigned char* bytes)
     {
