@@ -5,12 +5,14 @@
 // reached on the project fixtures. The walk prints the shortest click chain
 // of each page. The entries of the graphics window's context menus are
 // clicked as a right-click offers them, and a list choice that brings up a
-// row or button naming a page is followed through it. Every menu entry and
-// tool-button hint that leads to a page shows that page's caption from the
-// page table.
+// row or button naming a page, or a list of its own (a network's proposals
+// for the group chosen on its result page), is followed through it. Every
+// menu entry and tool-button hint that leads to a page shows that page's
+// caption from the page table.
 #include "calc/run/compute_all.h"
 #include "calc/topology/flue_paths.h"
 #include "core/numbers/undefined.h"
+#include "core/records/serializer.h"
 #include "pages/input_check.h"
 #include "print/schematic/schematic_layout.h"
 #include "print/schematic/schematic_state.h"
@@ -36,6 +38,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -90,9 +93,12 @@ protected:
         vx::test::close_fixture_pages();
         ProgramRootTest::TearDown();
     }
-    bool open_fixture(const vx::test::ProjectFixture& f, bool computed)
+    // The fixture opened, changed as the user changes it (when a change is
+    // given) and, when asked, computed.
+    bool open_fixture(const vx::test::ProjectFixture& f, bool computed, void (*change)() = nullptr)
     {
-        savedProject.reset();
+        saved.reset();
+        pageFresh = false;
         if (!vx::test::open_fixture_pages(f, std::string(VX_FIXTURES_DIR) + "/projects", backend)) return false;
         // The selection lists of the built program: the walk chooses their
         // entries.
@@ -101,15 +107,31 @@ protected:
         const bool lists = vx::load_selection_lists();
         ProgramFolder = folder;
         if (!lists) return false;
+        if (change) change();
         if (!computed) return true;
         return f_CheckInput(true, true) == 0 && f_ComputeAll(false, "");
     }
+
+    // Page p as freshly opened: opened again only when something was
+    // clicked, a step taken or another page opened since it last opened.
+    // Reading what a page offers changes nothing, and opening the page
+    // again before each look at one of its rows or of the hundred tool
+    // buttons took most of the walk's time.
+    bool open_page(int p)
+    {
+        if (pageFresh && freshPage == p && shown_page(p) == p && CurrentForm && CurrentForm->PageNo == p) return true;
+        pageFresh = open_reach_page(p);
+        freshPage = p;
+        return pageFresh;
+    }
+    int freshPage = 0;
+    bool pageFresh = false;
 
     // Everything the user can click on page p that opens a page.
     std::vector<ReachEdge> edges_from(int p)
     {
         std::vector<ReachEdge> out;
-        if (!open_reach_page(p)) return out;
+        if (!open_page(p)) return out;
         main_window_edges(out);
         if (Abla[p].Parent != 0) out.push_back({Abla[p].Parent, "its parent page"});
         page_links(p, out);
@@ -117,7 +139,7 @@ protected:
         // command: each clicked on the page freshly opened, the project put
         // back afterwards.
         for (int i = 1;; ++i) {
-            if (!open_reach_page(p)) break;
+            if (!open_page(p)) break;
             TvxForm* f = f_PageHostForm(p);
             const int rows = f->Rows.Used;
             if (i > 2 * rows + f->Buttons.Used) break;
@@ -145,15 +167,18 @@ protected:
         }
         // The entries of the selection lists: each chosen on the page
         // freshly opened, as the user picks it, the project put back
-        // afterwards.
+        // afterwards. A list that choices bring up (by its caption) is
+        // chosen from after the first of them only: its entries lead where
+        // they led then.
+        std::set<std::string> listsChosen;
         for (int i = 1;; ++i) {
-            if (!open_reach_page(p)) break;
+            if (!open_page(p)) break;
             TvxForm* f = f_PageHostForm(p);
             if (i > f->Rows.Used) break;
             if (!list_row(f->Rows[i])) continue;
             const int entries = list_entries(f->Rows[i]);
             for (int n = 0; n < entries && n < kMaxListEntries; ++n) {
-                if (!open_reach_page(p)) break;
+                if (!open_page(p)) break;
                 TMV& r = f_PageHostForm(p)->Rows[i];
                 if (!list_row(r) || list_entries(r) <= n) continue;
                 // Headings and separators are no entries, and the one shown
@@ -163,39 +188,50 @@ protected:
                 const std::string what =
                     "entry \"" + r.Items.f_Item(n).Column[0] + "\" of list \"" + r.Caption + "\"";
                 // A choice may bring up rows and buttons that open a page
-                // (a list of the user's own) and rows' extra buttons (a
-                // catalogue maker's filter): they are clicked before the
-                // choice is put back.
+                // (a list of the user's own, a group's details on a result
+                // page), rows' extra buttons (a catalogue maker's filter)
+                // and lists of their own (the proposals for the chosen
+                // group of a network): they are clicked and chosen before
+                // the choice is put back.
                 std::set<std::pair<int, std::string>> extrasBefore;
+                std::set<std::string> listsBefore;
                 for (int j = 1; j <= f_PageHostForm(p)->Rows.Used; ++j) {
                     const TMV& x = f_PageHostForm(p)->Rows[j];
                     if (x.RowVisible && x.OnExtra != NoCallback) extrasBefore.insert({j, x.ExtraHint});
+                    if (list_row(x)) listsBefore.insert(x.Caption);
                 }
                 std::vector<ReachEdge> shown;
                 std::vector<std::pair<int, std::string>> newExtras;
-                click_restoring([&r, n, p, &shown, &newExtras, &extrasBefore] {
+                std::vector<std::pair<int, int>> newLists; // row, entries
+                click_restoring([&r, n, p, &shown, &newExtras, &extrasBefore, &newLists, &listsBefore, &listsChosen] {
                     r.P_Choose(r.Items.f_Item(n));
                     if (shown_page(p) != p) return;
                     page_links(p, shown);
                     TvxForm* g = f_PageHostForm(p);
                     for (int j = 1; j <= g->Rows.Used; ++j) {
-                        const TMV& x = g->Rows[j];
+                        TMV& x = g->Rows[j];
                         if (x.RowVisible && x.OnExtra != NoCallback && !x.ExtraHint.empty() &&
                             !extrasBefore.count({j, x.ExtraHint}))
                             newExtras.push_back({j, "button \"" + x.ExtraHint + "\" of row \"" + x.Caption + "\""});
+                        if (list_row(x) && !listsBefore.count(x.Caption) && listsChosen.insert(x.Caption).second)
+                            newLists.push_back({j, list_entries(x)});
                     }
                 });
                 if (CurrentForm && CurrentForm->PageNo != p && CurrentForm->Visible())
                     out.push_back({CurrentForm->PageNo, what});
                 for (const ReachEdge& e : shown) out.push_back({e.to, what + " > " + e.click});
+                // The choice made again on the page freshly opened.
+                auto choose_again = [p, i, n]() {
+                    if (!open_reach_page(p)) return false;
+                    TMV& again = f_PageHostForm(p)->Rows[i];
+                    if (!list_row(again) || list_entries(again) <= n) return false;
+                    again.P_Choose(again.Items.f_Item(n));
+                    return shown_page(p) == p;
+                };
                 for (const auto& [j, button] : newExtras) {
                     bool clicked = false;
                     click_restoring([&, j = j] {
-                        if (!open_reach_page(p)) return;
-                        TMV& again = f_PageHostForm(p)->Rows[i];
-                        if (!list_row(again) || list_entries(again) <= n) return;
-                        again.P_Choose(again.Items.f_Item(n));
-                        if (shown_page(p) != p || f_PageHostForm(p)->Rows.Used < j) return;
+                        if (!choose_again() || f_PageHostForm(p)->Rows.Used < j) return;
                         TMV& x = f_PageHostForm(p)->Rows[j];
                         if (x.OnExtra == NoCallback) return;
                         x.OnExtra();
@@ -204,12 +240,27 @@ protected:
                     if (clicked && CurrentForm && CurrentForm->PageNo != p && CurrentForm->Visible())
                         out.push_back({CurrentForm->PageNo, what + " > " + button});
                 }
+                for (const auto& [j, count] : newLists)
+                    for (int m = 0; m < count && m < kMaxListEntries; ++m) {
+                        std::string second;
+                        click_restoring([&, j = j] {
+                            if (!choose_again() || f_PageHostForm(p)->Rows.Used < j) return;
+                            TMV& x = f_PageHostForm(p)->Rows[j];
+                            if (!list_row(x) || list_entries(x) <= m) return;
+                            const double w = x.Items.f_Item(m).Value;
+                            if (!x.f_Choosable(w) || f_RealEQ(w, x.Value)) return;
+                            second = "entry \"" + x.Items.f_Item(m).Column[0] + "\" of list \"" + x.Caption + "\"";
+                            x.P_Choose(x.Items.f_Item(m));
+                        });
+                        if (!second.empty() && CurrentForm && CurrentForm->PageNo != p && CurrentForm->Visible())
+                            out.push_back({CurrentForm->PageNo, what + " > " + second});
+                    }
             }
         }
         // The tool buttons that run a command and stand on this page only
         // (the address pages' buttons, for one): each clicked here.
         for (int n = 1; n <= 100; ++n) {
-            if (!open_reach_page(p)) break;
+            if (!open_page(p)) break;
             const TButtonDef d = P_ButtonDef(n, f_ActiveElement());
             if (d.Kind != 1 || !d.Visible || d.Page != 0 || d.Action == 0 || mainCommands.count(d.Action)) continue;
             click_restoring([a = d.Action] { P_AktiviereAktion(a, false); });
@@ -218,9 +269,10 @@ protected:
         }
         // The step buttons.
         for (const bool forward : {true, false}) {
-            if (!open_reach_page(p)) break;
+            if (!open_page(p)) break;
             TvxForm* f = f_PageHostForm(p);
             const bool moved = forward ? f_NextStep(f, true, 0) : f_PrevStep(f, true, 0);
+            pageFresh = false;
             if (moved && CurrentForm) out.push_back({CurrentForm->PageNo, forward ? "next step" : "previous step"});
         }
         return out;
@@ -268,27 +320,82 @@ protected:
     template <typename F>
     void click_restoring(F&& click)
     {
-        // The project record is large: one copy serves every click until
-        // the project is put back in another state.
-        if (!savedProject) savedProject = std::make_unique<TEDaten>(EDaten);
-        const auto settings = std::make_unique<TUserCfg>(UserCfg);
-        const TCommonData0 c0 = CommonData0;
-        const TCommonData1 c1 = CommonData1;
-        const TCommonData2 c2 = CommonData2;
-        const TCommonData3 c3 = CommonData3;
+        if (!saved) saved = std::make_unique<Saved>();
+        pageFresh = false;
         click();
-        EDaten = *savedProject;
-        UserCfg = *settings;
-        CommonData0 = c0;
-        CommonData1 = c1;
-        CommonData2 = c2;
-        CommonData3 = c3;
+        saved->put_back();
         ProgramEnding = false;
         vx::widgets::gApplication.Terminated = false;
         vx::gTexts.MeldRec.pending = false;
     }
-    // The project as the fixture opened it; dropped when another opens.
-    std::unique_ptr<TEDaten> savedProject;
+
+    // The project and the settings as the fixture opened them, kept twice:
+    // as records to put back, and as their bytes, which tell at a glance
+    // whether and where a click changed anything. Most clicks change
+    // nothing or one small part; copying the whole project record
+    // (megabytes, with thousands of strings) after each was most of the
+    // walk's time.
+    template <typename T>
+    struct Kept {
+        std::unique_ptr<T> record;
+        std::vector<unsigned char> bytes;
+        explicit Kept(const T& now) : record(std::make_unique<T>(now)), bytes(sizeof(T))
+        {
+            std::memcpy(bytes.data(), static_cast<const void*>(&now), sizeof(T));
+        }
+        void put_back(T& now) { put_back_part(now, *record, bytes.data()); }
+    };
+    // The bytes of a part hold its strings' lengths and places too; only a
+    // long text overwritten in place by another of the same length would go
+    // unseen, and a list choice changes its code with its text.
+    template <typename M>
+    static void put_back_part(M& now, const M& kept, unsigned char* bytes)
+    {
+        if (std::memcmp(bytes, static_cast<const void*>(&now), sizeof(M)) == 0) return;
+        constexpr std::size_t kWhole = 4096;
+        if constexpr (vx::DeclaredRecord<M>) {
+            if (sizeof(M) > kWhole) {
+                M::visit_fields(now, [&](vx::FieldName, auto& m) {
+                    using P = std::remove_cvref_t<decltype(m)>;
+                    const std::size_t at = static_cast<std::size_t>(reinterpret_cast<const unsigned char*>(&m) -
+                                                                    reinterpret_cast<const unsigned char*>(&now));
+                    const P& k = *reinterpret_cast<const P*>(reinterpret_cast<const unsigned char*>(&kept) + at);
+                    put_back_part(m, k, bytes + at);
+                });
+                return;
+            }
+        } else if constexpr (requires { now.begin(); }) {
+            using E = std::remove_cvref_t<decltype(*now.begin())>;
+            if (sizeof(M) > kWhole) {
+                E* n = now.begin();
+                const E* k = kept.begin();
+                for (std::size_t i = 0; n + i != now.end(); ++i)
+                    put_back_part(n[i], k[i], bytes + i * sizeof(E));
+                return;
+            }
+        }
+        now = kept;
+        std::memcpy(bytes, static_cast<const void*>(&now), sizeof(M));
+    }
+    struct Saved {
+        Kept<TEDaten> project{EDaten};
+        Kept<TUserCfg> settings{UserCfg};
+        Kept<TCommonData0> c0{CommonData0};
+        Kept<TCommonData1> c1{CommonData1};
+        Kept<TCommonData2> c2{CommonData2};
+        Kept<TCommonData3> c3{CommonData3};
+        void put_back()
+        {
+            project.put_back(EDaten);
+            settings.put_back(UserCfg);
+            c0.put_back(CommonData0);
+            c1.put_back(CommonData1);
+            c2.put_back(CommonData2);
+            c3.put_back(CommonData3);
+        }
+    };
+    // Dropped when another fixture opens.
+    std::unique_ptr<Saved> saved;
 
     // The commands of the menu and the tool buttons, each run from the
     // main window: the page each opens.
@@ -360,14 +467,39 @@ protected:
     std::set<std::uint8_t> mainCommands;
 };
 
+// A project the walk starts from: a fixture as stored, or changed by one
+// input the user makes before computing.
+struct WalkProject {
+    const vx::test::ProjectFixture* fixture;
+    std::string name;
+    void (*change)();
+};
+
+std::vector<WalkProject> walkProjects()
+{
+    std::vector<WalkProject> out;
+    for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) out.push_back({&f, f.file, nullptr});
+    // The boiler-and-stove house with its installation room's heat
+    // generators counted in the room's combustion-air network (the check
+    // box on the room's appliance page): only then are the network's groups
+    // evaluated, and the result page offers a group's details and the
+    // proposals for its ways.
+    for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures)
+        if (std::string(f.file) == "boiler_and_stove.vbq")
+            out.push_back({&f, std::string(f.file) + " with its heat generators counted in the network",
+                           [] { EDaten.LvbE[1].MitBezugsWerz.Code = 2; }});
+    return out;
+}
+
 TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
 {
     // Shortest chain per page over every fixture, computed (the result
     // pages open on results; the input pages are the same as before).
     std::map<int, std::string> chain;
     std::map<int, int> clicks_of;
-    for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures) {
-        ASSERT_TRUE(open_fixture(f, true)) << f.file;
+    for (const WalkProject& w : walkProjects()) {
+        const vx::test::ProjectFixture& f = *w.fixture;
+        ASSERT_TRUE(open_fixture(f, true, w.change)) << w.name;
         std::map<int, int> depth;
         std::map<int, std::string> here;
         std::deque<int> todo;
@@ -381,7 +513,7 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         graphics_edges(start);
         context_menu_edges(start);
         for (const ReachEdge& e : start)
-            if (!here.count(e.to) && f_PageCanOpen(e.to) && open_reach_page(e.to)) {
+            if (!here.count(e.to) && f_PageCanOpen(e.to) && open_page(e.to)) {
                 here[e.to] = e.click;
                 depth[e.to] = 1;
                 todo.push_back(e.to);
@@ -391,7 +523,7 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
             todo.pop_front();
             for (const ReachEdge& e : edges_from(p)) {
                 if (e.to <= 0 || e.to > 179 || here.count(e.to) || !f_PageCanOpen(e.to)) continue;
-                if (!open_reach_page(e.to)) continue;
+                if (!open_page(e.to)) continue;
                 here[e.to] = here[p] + " > " + e.click;
                 depth[e.to] = depth[p] + 1;
                 todo.push_back(e.to);
@@ -399,7 +531,7 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
         }
         for (const auto& [page, clicks] : here)
             if (!chain.count(page) || depth[page] < clicks_of[page]) {
-                chain[page] = std::string(f.file) + ": " + clicks;
+                chain[page] = w.name + ": " + clicks;
                 clicks_of[page] = depth[page];
             }
     }
@@ -412,11 +544,7 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
     for (const auto& [page, clicks] : chain) std::printf("page %3d: %s\n", page, clicks.c_str());
     // The pages the walk does not reach yet, each with what keeps it out.
     // The table is the truth: a page reached anew must leave it.
-    const std::string room = "needs an installation room with openings, ducts or an exhaust appliance";
     const std::map<int, std::string> notYetReached = {
-        {54, room},
-        {55, room},
-        {56, room},
         {59, "the connection duct's page leads to its fittings page only, with no openings button, and nothing "
              "else opens it"},
         {77, "a masonry-heater page that builds nothing; the masonry heater's rows open 75, 76 and 78, and nothing "
@@ -431,7 +559,6 @@ TEST_F(PageReach, EveryPageWithABuilderIsReachedFromTheMainWindow)
               "opened from the outlet position page (118), and no row, button, command or menu opens 121"},
         {132, "the network basics page (50) edits the outside-air inlet switch in place and opens no page for it; "
               "nothing else opens it"},
-        {144, "opens from the network results of a room network of the third category"},
         {157, "a second entry of the outlet page (156) that shares its builder; a tool button opens 156, and "
               "nothing opens 157"},
     };
@@ -483,3 +610,4 @@ TEST_F(PageReach, MenuEntriesAndButtonHintsShowTheirPagesCaption)
 }
 
 } // namespace
+

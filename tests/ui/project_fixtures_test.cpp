@@ -38,7 +38,14 @@ TEST_F(ProjectFixtures, CommittedFilesAreWhatTheGeneratorWrites)
         ASSERT_TRUE(vx::test::write_project_fixture(f, mine));
         const std::string committed = vx::testing::slurp(kProjectFixturesDir + "/" + f.file);
         ASSERT_FALSE(committed.empty()) << "missing; run: vx_fixtures tests/fixtures/projects";
-        EXPECT_TRUE(vx::testing::slurp(mine) == committed) << "out of date; run: vx_fixtures tests/fixtures/projects";
+        // The header carries the day of saving and the checksum stamped over
+        // it; everything after the header must match byte for byte.
+        const auto undated = [](std::string file) {
+            if (file.size() >= 79) file.replace(34, 45, 45, ' ');
+            return file;
+        };
+        EXPECT_TRUE(undated(vx::testing::slurp(mine)) == undated(committed))
+            << "out of date; run: vx_fixtures tests/fixtures/projects";
     }
 }
 
