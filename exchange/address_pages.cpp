@@ -10,7 +10,6 @@
 #include "exchange/project_mail.h"
 #include "exchange/web_documents.h"
 #include "shell/actions.h"
-#include "shell/main_form.h"
 #include "shell/shell_service.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/table/markup.h"

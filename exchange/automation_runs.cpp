@@ -19,7 +19,7 @@
 #include "platform/system/files.h"
 #include "platform/widgets/tray.h"
 #include "shell/run_mode.h"
-#include "shell/main_form.h"
+#include "shell/shell_service.h"
 #include "shell/startup.h"
 #include "shell/start_project.h"
 

@@ -1,6 +1,6 @@
 #include "pages/marked_list_entries.h"
 
 #include "core/records/working_records.h"
-#include "shell/main_window.h"
+#include "shell/shell_service.h"
 
 bool f_ShowMarkedListEntries() { return UserCfg.AuswahlHerAuchOhneTypen.Code == 2 && f_LanguageGerman(); }

@@ -16,7 +16,6 @@
 #include "shell/editions.h"
 #include "shell/main_buttons.h"
 #include "shell/main_menu.h"
-#include "shell/main_window.h"
 #include "shell/shell_service.h"
 #include "shell/start_project.h"
 #include "shell/users.h"

@@ -20,7 +20,7 @@
 #include "print/engine/titles.h"
 #include "printout/header_sections.h"
 #include "printout/section_rows.h"
-#include "shell/main_window.h"
+#include "shell/shell_service.h"
 #include "texts/captions/designations.h"
 #include "texts/captions/product_texts.h"
 #include "texts/captions/section_titles.h"

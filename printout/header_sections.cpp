@@ -21,13 +21,14 @@
 #include "print/engine/titles.h"
 #include "printout/printout_state.h"
 #include "shell/editions.h"
-#include "shell/main_form.h"
+#include "shell/shell_service.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/languages/languages.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
+#include "ui/editor/editor_pane.h"
 #include "ui/progress.h"
 
 #include <algorithm>

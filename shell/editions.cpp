@@ -13,7 +13,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/graphics.h"
 #include "shell/default_program_settings.h"
-#include "shell/main_window.h"
+#include "shell/shell_service.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"

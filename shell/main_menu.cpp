@@ -9,8 +9,6 @@
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "shell/actions.h"
 #include "shell/editions.h"
-#include "shell/haupt_form.h"
-#include "shell/main_form.h"
 #include "shell/main_window.h"
 #include "shell/project_index.h"
 #include "shell/run_mode.h"

@@ -9,7 +9,6 @@
 #include "exchange/automation_runs.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"
-#include "shell/startup.h"
 #include "texts/texts_state.h"
 #include "ui/forms/forms_state.h"
 

@@ -6,6 +6,7 @@
 // includes nothing above the core.
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -191,17 +192,24 @@ bool main_window_speech_on();
 bool main_window_playing();
 void main_window_stop_sound();
 } // namespace vx
+// Spoken output can be offered: not in the customer editions.
+bool f_SpeechAvailable();
+bool f_SpeechOn();
 
 // The action dispatcher (shell/actions.cpp).
 // Runs the command of the action code; with commit the active input element
 // is committed first.
 void P_AktiviereAktion(std::uint8_t code, bool commit = false);
 
-// The main window as the rest of the program sees it (shell/main_form.cpp).
+// The main window as the rest of the program sees it (shell/main_window.h).
 class THauptForm;
+class TEditor;
 namespace vx::widgets {
 class TMemo;
 }
+// The hidden output pane of the main window that collects clipboard, screen
+// and report output; never shown.
+extern std::shared_ptr<TEditor>& PrintBuffer;
 // The hidden memo of the main window.
 vx::widgets::TMemo& f_HiddenMemo();
 

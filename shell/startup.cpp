@@ -1,4 +1,5 @@
 #include "shell/help_form.h"
+#include "shell/main_window.h"
 #include "shell/topic_guide.h"
 #include "shell/startup.h"
 
@@ -33,8 +34,6 @@
 #include "shell/login_dialog.h"
 #include "shell/users.h"
 #include "shell/main_buttons.h"
-#include "shell/haupt_form.h"
-#include "shell/main_form.h"
 #include "shell/run_mode.h"
 #include "shell/start_project.h"
 #include "texts/captions/composite_texts.h"
@@ -50,7 +49,6 @@
 #include "ui/forms/host_forms.h"
 #include "ui/forms/hover_button.h"
 #include "ui/forms/screen_metrics.h"
-#include "shell/main_window.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/workflow.h"
 #include "ui/message/meld_form.h"

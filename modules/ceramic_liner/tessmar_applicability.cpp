@@ -5,7 +5,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
-#include "shell/main_window.h"
+#include "shell/shell_service.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
 #include "texts/texts_state.h"

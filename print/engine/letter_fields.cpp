@@ -17,7 +17,7 @@
 #include "print/engine/output_jobs.h"
 #include "print/engine/print_state.h"
 #include "print/engine/rich_text.h"
-#include "shell/main_form.h"
+#include "shell/shell_service.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/designations.h"
 #include "texts/captions/heater_texts.h"
@@ -31,6 +31,7 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
+#include "ui/editor/editor_pane.h"
 #include "ui/editor/text_editor.h"
 
 #include <optional>

@@ -4,7 +4,8 @@
 #include "platform/richtext/rich_document.h"
 #include "platform/widgets/application.h"
 #include "print/engine/print_state.h"
-#include "shell/main_form.h"
+#include "shell/shell_service.h"
+#include "ui/editor/editor_pane.h"
 #include "ui/editor/text_editor.h"
 
 namespace vx::print {

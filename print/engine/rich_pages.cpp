@@ -10,7 +10,7 @@
 #include "print/engine/rich_layout.h"
 #include "print/engine/rich_output.h"
 #include "print/engine/rich_text.h"
-#include "shell/main_form.h"
+#include "shell/shell_service.h"
 #include "texts/texts_state.h"
 #include "texts/languages/languages.h"
 #include "texts/table/grammar.h"

@@ -18,14 +18,15 @@
 #include "print/report/report_lines.h"
 #include "shell/editions.h"
 #include "shell/current_items.h"
-#include "shell/main_form.h"
 #include "shell/notice_signal.h"
+#include "shell/shell_service.h"
 #include "shell/startup.h"
 #include "shell/users.h"
 #include "texts/messages/meld_types.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
+#include "ui/editor/editor_pane.h"
 
 #include <charconv>
 

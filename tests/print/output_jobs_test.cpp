@@ -5,7 +5,7 @@
 #include "print/report/report_job.h"
 #include "print/engine/rich_output.h"
 #include "shell/actions.h"
-#include "shell/main_form.h"
+#include "shell/main_window.h"
 #include "texts/texts_state.h"
 #include "ui/editor/text_editor.h"
 #include "ui/progress.h"

@@ -18,6 +18,7 @@
 #include "shell/default_program_settings.h"
 #include "shell/editions.h"
 #include "shell/graf_timer.h"
+#include "shell/main_window.h"
 #include "shell/users.h"
 #include "shell/installation.h"
 #include "shell/startup.h"
@@ -33,7 +34,6 @@
 #include "ui/progress.h"
 
 
-#include "shell/main_form.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "shell/graf_form.h"
 #include "shell/graf_timer.h"
 #include "shell/main_buttons.h"
-#include "shell/main_form.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
 #include "support/project_builder.h"
 #include "texts/messages/meld_types.h"

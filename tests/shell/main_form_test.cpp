@@ -1,9 +1,6 @@
 // The main window: its status bars and lines on both layouts, the resize
 // rule, the close query in every run state, and the signal sounds and
 // recorded speech through a recording player.
-#include "shell/haupt_form.h"
-#include "shell/main_form.h"
-#include "shell/main_window.h"
 
 #include "core/records/working_records.h"
 #include "exchange/automation.h"
@@ -13,6 +10,7 @@
 #include "platform/richtext/rich_document.h"
 #include "shell/actions.h"
 #include "shell/editions.h"
+#include "shell/main_window.h"
 #include "shell/run_mode.h"
 #include "shell/startup.h"
 #include "support/env_testing.h"

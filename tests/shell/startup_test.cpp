@@ -9,7 +9,7 @@
 #include "shell/editions.h"
 #include "shell/installation.h"
 #include "shell/graf_timer.h"
-#include "shell/main_form.h"
+#include "shell/main_window.h"
 #include "shell/run_mode.h"
 #include "shell/startup.h"
 #include "support/env_testing.h"

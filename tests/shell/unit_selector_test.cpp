@@ -8,7 +8,7 @@
 #include "core/units/units.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/main_form.h"
+#include "shell/main_window.h"
 #include "support/env_testing.h"
 #include "support/project_builder.h"
 #include "ui/forms/colours.h"

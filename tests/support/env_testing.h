@@ -12,7 +12,7 @@
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "platform/system/system.h"
-#include "shell/main_form.h"
+#include "shell/shell_service.h"
 #include "shell/startup.h"
 #include "shell/run_mode.h"
 #include "texts/testing/synthetic_texts.h"

@@ -36,31 +36,69 @@ std::string alternative_part(const std::string& half, bool first)
 
 std::int32_t rounded(double x) { return static_cast<std::int32_t>(std::lround(x)); }
 
+// The factory's arguments of a row: every field the builder's argument
+// struct shares with TMVArgs is taken over once here, so each builder sets
+// only what its kind fixes or derives. The argument structs stay flat
+// because the pages fill them with designated initialisers, which cannot
+// name the members of a base.
+template <class A>
+TMVArgs row_args(std::int32_t column, const A& a)
+{
+    TMVArgs m{.Column = column};
+    if constexpr (requires { a.Height; }) m.Height = a.Height;
+    if constexpr (requires { a.Layout; }) m.Layout = a.Layout;
+    if constexpr (requires { a.Caption; }) m.Caption = a.Caption;
+    if constexpr (requires { a.Value; }) m.ValueRec = a.Value;
+    if constexpr (requires { a.LinkedRec; }) m.LinkedRec = a.LinkedRec;
+    if constexpr (requires { a.RangeLow; }) m.RangeLow = a.RangeLow;
+    if constexpr (requires { a.RangeHigh; }) m.RangeHigh = a.RangeHigh;
+    if constexpr (requires { a.MinValue; }) m.MinValue = a.MinValue;
+    if constexpr (requires { a.MaxValue; }) m.MaxValue = a.MaxValue;
+    if constexpr (requires { a.InfoIds; }) m.InfoIds = a.InfoIds;
+    if constexpr (requires { a.ListIds; }) m.ListIds = a.ListIds;
+    if constexpr (requires { a.OnCommit; }) m.OnCommit = a.OnCommit;
+    if constexpr (requires { a.OnList; }) m.OnList = a.OnList;
+    if constexpr (requires { a.DialogFlag; }) m.DialogFlag = a.DialogFlag;
+    if constexpr (requires { a.KeepClosed; }) m.KeepClosed = a.KeepClosed;
+    if constexpr (requires { a.OnExtra; }) m.OnExtra = a.OnExtra;
+    if constexpr (requires { a.ExtraHint; }) m.ExtraHint = a.ExtraHint;
+    if constexpr (requires { a.ExtraGlyph; }) m.ExtraGlyph = a.ExtraGlyph;
+    if constexpr (requires { a.Context; }) m.Context = a.Context;
+    if constexpr (requires { a.OnExecute; }) m.OnExecute = a.OnExecute;
+    if constexpr (requires { a.LinkedPage; }) m.LinkedPage = a.LinkedPage;
+    if constexpr (requires { a.PageArg1; }) m.PageArg1 = a.PageArg1;
+    if constexpr (requires { a.PageArg2; }) m.PageArg2 = a.PageArg2;
+    if constexpr (requires { a.PageArg3; }) m.PageArg3 = a.PageArg3;
+    if constexpr (requires { a.PageArgPtr; }) m.PageArgPtr = a.PageArgPtr;
+    if constexpr (requires { a.DisplayText; }) m.DisplayText = a.DisplayText;
+    if constexpr (requires { a.LinkId; }) m.LinkId = a.LinkId;
+    if constexpr (requires { a.ListFilter; }) m.ListFilter = a.ListFilter;
+    if constexpr (requires { a.Visible; }) m.Visible = a.Visible;
+    if constexpr (requires { a.FillRecs; }) m.FillRecs = a.FillRecs;
+    if constexpr (requires { a.Glyph; }) m.RowGlyph = a.Glyph;
+    if constexpr (requires { a.Spare1; }) m.Spare1 = a.Spare1;
+    if constexpr (requires { a.Spare2; }) m.Spare2 = a.Spare2;
+    return m;
+}
+
 } // namespace
 
 TMV* P_RowSelect(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowSelectArgs& a)
 {
-    const double lo = a.LowestCode, hi = a.HighestCode;
-    return P_CreateMV(form, 'A', y,
-                      {.Column = column, .Layout = a.Layout, .Caption = a.Caption, .ValueRec = a.Value,
-                       .RangeLow = lo, .RangeHigh = hi, .MinValue = lo, .MaxValue = hi, .InfoIds = a.InfoIds,
-                       .ListIds = a.ListIds, .OnCommit = a.OnCommit, .OnList = a.OnList, .KeepClosed = a.KeepClosed,
-                       .OnExtra = a.OnExtra, .ExtraHint = a.ExtraHint, .ExtraGlyph = a.ExtraGlyph,
-                       .Context = a.Context, .LinkId = a.LinkId, .ListFilter = a.ListFilter,
-                       .Visible = a.Visible, .FillRecs = a.FillRecs});
+    TMVArgs m = row_args(column, a);
+    m.RangeLow = m.MinValue = a.LowestCode;
+    m.RangeHigh = m.MaxValue = a.HighestCode;
+    return P_CreateMV(form, 'A', y, m);
 }
 
 namespace {
 TMV* select_dialog(TvxForm* form, char kind, std::int32_t& y, std::int32_t column, const TRowSelectDialogArgs& a)
 {
-    return P_CreateMV(form, kind, y,
-                      {.Column = column, .Layout = a.Layout, .Caption = a.Caption, .ValueRec = a.Value,
-                       .RangeLow = -kWholeRange, .RangeHigh = kWholeRange, .MinValue = -kWholeRange,
-                       .MaxValue = kWholeRange, .InfoIds = a.InfoIds, .OnCommit = a.OnCommit, .OnList = a.OnList,
-                       .DialogFlag = a.DialogFlag, .KeepClosed = 1, .OnExtra = a.OnExtra,
-                       .ExtraHint = a.ExtraHint, .ExtraGlyph = a.ExtraGlyph, .Context = a.Context,
-                       .LinkId = a.LinkId, .ListFilter = a.ListFilter, .Visible = a.Visible,
-                       .FillRecs = a.FillRecs});
+    TMVArgs m = row_args(column, a);
+    m.RangeLow = m.MinValue = -kWholeRange;
+    m.RangeHigh = m.MaxValue = kWholeRange;
+    m.KeepClosed = 1;
+    return P_CreateMV(form, kind, y, m);
 }
 } // namespace
 
@@ -76,107 +114,59 @@ TMV* P_RowDate(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowSe
 
 TMV* P_RowList(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowListArgs& a)
 {
-    return P_CreateMV(form, 'L', y,
-                      {.Column = column, .Height = a.Height, .Layout = a.Layout, .Caption = a.Caption,
-                       .ValueRec = a.Value, .InfoIds = a.InfoIds, .ListIds = a.ListIds, .OnCommit = a.OnCommit,
-                       .OnList = a.OnList, .OnExtra = a.OnExtra, .ExtraHint = a.ExtraHint,
-                       .ExtraGlyph = a.ExtraGlyph, .Context = a.Context, .OnExecute = a.OnExecute,
-                       .LinkId = a.LinkId, .ListFilter = a.ListFilter, .Visible = a.Visible,
-                       .FillRecs = a.FillRecs, .Spare1 = a.Spare1, .Spare2 = a.Spare2});
+    return P_CreateMV(form, 'L', y, row_args(column, a));
 }
 
 TMV* P_RowCheck(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowCheckArgs& a)
 {
-    std::string display;
-    if (!a.Text.empty()) display = record_code(a.Value) == 1 ? f_Text1(a.Text) : f_Text2(a.Text);
-    return P_CreateMV(form, 'C', y,
-                      {.Column = column, .Layout = a.Layout, .Caption = a.Caption, .ValueRec = a.Value,
-                       .InfoIds = a.InfoIds, .OnCommit = a.OnCommit, .OnList = a.OnList, .OnExtra = a.OnExtra,
-                       .ExtraHint = a.ExtraHint, .ExtraGlyph = a.ExtraGlyph, .Context = a.Context,
-                       .DisplayText = display, .LinkId = a.LinkId, .Visible = a.Visible});
+    TMVArgs m = row_args(column, a);
+    if (!a.Text.empty()) m.DisplayText = record_code(a.Value) == 1 ? f_Text1(a.Text) : f_Text2(a.Text);
+    return P_CreateMV(form, 'C', y, m);
 }
 
 TMV* P_RowReal(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowRealArgs& a)
 {
-    return P_CreateMV(form, 'R', y,
-                      {.Column = column, .Layout = a.Layout, .Caption = a.Caption, .ValueRec = a.Value,
-                       .RangeLow = a.RangeLow, .RangeHigh = a.RangeHigh, .MinValue = a.MinValue,
-                       .MaxValue = a.MaxValue, .InfoIds = a.InfoIds, .ListIds = a.ListIds, .OnCommit = a.OnCommit,
-                       .OnList = a.OnList, .DialogFlag = a.DialogFlag, .OnExtra = a.OnExtra,
-                       .ExtraHint = a.ExtraHint, .ExtraGlyph = a.ExtraGlyph, .Context = a.Context,
-                       .LinkId = a.LinkId, .ListFilter = a.ListFilter, .Visible = a.Visible,
-                       .FillRecs = a.FillRecs});
+    return P_CreateMV(form, 'R', y, row_args(column, a));
 }
 
 TMV* P_RowRealEx(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowRealExArgs& a)
 {
-    return P_CreateMV(form, 'R', y,
-                      {.Column = column, .Layout = a.Layout, .Caption = a.Caption, .ValueRec = a.Value,
-                       .LinkedRec = a.LinkedRec, .RangeLow = a.RangeLow, .RangeHigh = a.RangeHigh,
-                       .MinValue = a.MinValue, .MaxValue = a.MaxValue, .InfoIds = a.InfoIds, .ListIds = a.ListIds,
-                       .OnCommit = a.OnCommit, .OnList = a.OnList, .OnExtra = a.OnExtra,
-                       .ExtraHint = a.ExtraHint, .ExtraGlyph = a.ExtraGlyph, .Context = a.Context,
-                       .LinkId = a.LinkId, .ListFilter = a.ListFilter, .Visible = a.Visible,
-                       .FillRecs = a.FillRecs});
+    return P_CreateMV(form, 'R', y, row_args(column, a));
 }
 
 TMV* P_RowString(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowStringArgs& a)
 {
-    TMV* row = P_CreateMV(form, 'S', y,
-                          {.Column = column, .Layout = a.Layout, .Caption = a.Caption, .ValueRec = a.Value,
-                           .InfoIds = a.InfoIds, .OnCommit = a.OnCommit, .OnList = a.OnList,
-                           .OnExtra = a.OnExtra, .ExtraHint = a.ExtraHint, .ExtraGlyph = a.ExtraGlyph,
-                           .Context = a.Context, .LinkId = a.LinkId, .Visible = a.Visible});
+    TMV* row = P_CreateMV(form, 'S', y, row_args(column, a));
     y += 1;
     return row;
 }
 
 TMV* P_RowWindow(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowWindowArgs& a)
 {
-    std::string display = f_Text1(a.WindowText);
-    P_StripMarkup(display);
-    return P_CreateMV(form, 'F', y,
-                      {.Column = column, .Layout = a.Layout, .Caption = a.Caption, .InfoIds = a.InfoIds,
-                       .OnCommit = a.OnCommit, .OnList = a.OnList, .KeepClosed = a.KeepClosed,
-                       .OnExtra = a.OnExtra, .ExtraHint = a.ExtraHint, .ExtraGlyph = a.ExtraGlyph,
-                       .LinkedPage = a.LinkedPage, .PageArgPtr = a.PageArgPtr, .DisplayText = display,
-                       .LinkId = a.LinkId, .Visible = a.Visible});
+    TMVArgs m = row_args(column, a);
+    m.DisplayText = f_Text1(a.WindowText);
+    P_StripMarkup(m.DisplayText);
+    return P_CreateMV(form, 'F', y, m);
 }
 
 TMV* P_RowWindowValue(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowWindowValueArgs& a)
 {
-    return P_CreateMV(form, 'F', y,
-                      {.Column = column, .Layout = a.Layout, .Caption = a.Caption, .InfoIds = a.InfoIds,
-                       .OnCommit = a.OnCommit, .OnList = a.OnList, .LinkedPage = a.LinkedPage,
-                       .PageArg1 = a.PageArg1, .PageArg2 = a.PageArg2, .PageArg3 = a.PageArg3,
-                       .PageArgPtr = a.PageArgPtr, .DisplayText = a.DisplayText, .LinkId = a.LinkId,
-                       .Visible = a.Visible});
+    return P_CreateMV(form, 'F', y, row_args(column, a));
 }
 
 TMV* P_RowTextWin(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowTextWinArgs& a)
 {
-    return P_CreateMV(form, 'E', y,
-                      {.Column = column, .Layout = a.Layout, .Caption = a.Caption, .ValueRec = a.Value,
-                       .InfoIds = a.InfoIds, .OnCommit = a.OnCommit, .OnList = a.OnList,
-                       .LinkedPage = a.LinkedPage, .DisplayText = a.DisplayText, .LinkId = a.LinkId,
-                       .Visible = a.Visible});
+    return P_CreateMV(form, 'E', y, row_args(column, a));
 }
 
 TMV* P_RowMemo(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowMemoArgs& a)
 {
-    return P_CreateMV(form, 'M', y,
-                      {.Column = column, .Height = a.Height, .Layout = a.Layout, .Caption = a.Caption,
-                       .ValueRec = a.Value, .InfoIds = a.InfoIds, .OnCommit = a.OnCommit, .OnList = a.OnList,
-                       .LinkId = a.LinkId, .Visible = a.Visible, .Spare1 = a.Spare1, .Spare2 = a.Spare2});
+    return P_CreateMV(form, 'M', y, row_args(column, a));
 }
 
 TMV* P_RowButton(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowButtonArgs& a)
 {
-    return P_CreateMV(form, 'B', y,
-                      {.Column = column, .Height = a.Height, .Layout = a.Layout, .Caption = a.Caption,
-                       .InfoIds = a.InfoIds, .OnExecute = a.OnExecute, .LinkedPage = a.LinkedPage,
-                       .DisplayText = a.DisplayText, .LinkId = a.LinkId, .Visible = a.Visible,
-                       .RowGlyph = a.Glyph});
+    return P_CreateMV(form, 'B', y, row_args(column, a));
 }
 
 TMV* P_RowBlank(TvxForm* form, std::int32_t& y, std::int32_t column, bool visible)
@@ -194,12 +184,14 @@ TMV* P_RowAlternative(TvxForm* form, std::int32_t& y, std::int32_t column, const
     const std::int32_t top = y;
     std::int32_t rowY = y - 3;
     const double lo = a.Alternative1, hi = a.Alternative2;
-    TMV* row = P_CreateMV(form, 'B', rowY,
-                          {.Column = column, .Height = 19, .Layout = "0.P19", .Caption = a.Caption,
-                           .ValueRec = a.Value, .RangeLow = lo, .RangeHigh = hi, .MinValue = lo, .MaxValue = hi,
-                           .InfoIds = a.InfoIds, .OnCommit = a.OnCommit, .OnExecute = P_ToggleAlternative,
-                           .Visible = a.Visible,
-                           .RowGlyph = first ? "Aw_Alter1" : "Aw_Alter2"});
+    TMVArgs m = row_args(column, a);
+    m.Height = 19;
+    m.Layout = "0.P19";
+    m.RangeLow = m.MinValue = lo;
+    m.RangeHigh = m.MaxValue = hi;
+    m.OnExecute = P_ToggleAlternative;
+    m.RowGlyph = first ? "Aw_Alter1" : "Aw_Alter2";
+    TMV* row = P_CreateMV(form, 'B', rowY, m);
     if (a.Visible) {
         std::int32_t labelY = top; // the label leaves y where the row put it
         P_LabelRight(form, labelY, column + 2, singular + "|" + plural, true, 0);

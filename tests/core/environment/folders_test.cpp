@@ -2,6 +2,7 @@
 #include "core/environment/settings.h"
 #include "support/env_testing.h"
 #include "shell/users.h"
+#include "shell/main_window.h"
 #include "platform/ini/ini_file.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,4 @@
-#include "shell/haupt_form.h"
-#include "shell/main_form.h"
+#include "shell/main_window.h"
 
 #include "core/datafiles/data_file_table.h"
 #include "core/datafiles/data_files.h"
@@ -13,7 +12,6 @@
 #include "shell/actions.h"
 #include "shell/editions.h"
 #include "shell/main_buttons.h"
-#include "shell/main_window.h"
 #include "shell/program_end.h"
 #include "shell/startup.h"
 #include "texts/messages/messages.h"
@@ -58,6 +56,8 @@ void reset_main_form_state()
 
 void reset_main_window_sound() { gMainWindowSound = TMainWindowSoundState{}; }
 } // namespace vx
+
+std::shared_ptr<TEditor>& PrintBuffer = vx::gMainForm.PrintBuffer;
 
 namespace {
 // The nine parts of the signal sound file: start and length in ms.
