@@ -10,7 +10,7 @@
 #include "air/room_page_services.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/records/working_records.h"
 #include "texts/captions/product_texts.h"
 #include "texts/captions/room_texts.h"

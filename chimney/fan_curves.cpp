@@ -4,7 +4,7 @@
 #include "calc/topology/installation_topology.h"
 #include "chimney/chimney_state.h"
 #include "core/numbers/numeric.h"
-#include "print/diagram/xy_diagram.h"
+#include "print/print_service.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "core/numbers/undefined.h"

@@ -9,7 +9,7 @@
 #include "chimney/outlet_designation.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "print/diagram/xy_diagram.h"
+#include "print/print_service.h"
 #include "shell/shell_service.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/format/value_format.h"

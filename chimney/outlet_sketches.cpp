@@ -3,8 +3,7 @@
 #include "chimney/chimney_state.h"
 #include "chimney/outlet_position.h"
 #include "core/records/working_records.h"
-#include "print/engine/output_jobs.h"
-#include "print/engine/print_state.h"
+#include "print/print_service.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 
@@ -36,7 +35,7 @@ public:
         background = screen_ ? vx::widgets::clInfoBk : vx::widgets::clWhite;
         ink = screen_ ? kNavy : vx::widgets::clBlack;
         sight = screen_ ? vx::widgets::clBlue : vx::widgets::clBlack;
-        thin = screen_ ? 1 : std::max(1, DruCtrl.DpiX / 72);
+        thin = screen_ ? 1 : std::max(1, f_PrintDpiX() / 72);
         thick = screen_ ? 2 : 2 * thin;
     }
 
@@ -320,12 +319,14 @@ void P_PaintMuendSketch2(TCanvas& canvas)
 
 void P_DrawMuendSketch1(int& y, int x)
 {
-    if (DruCtrl.DrawCanvas == nullptr) return;
-    P_MuendSketch1(2, *DruCtrl.DrawCanvas, y, x, f_IsDrawPass());
+    vx::widgets::TCanvas* canvas = f_DrawCanvas();
+    if (canvas == nullptr) return;
+    P_MuendSketch1(2, *canvas, y, x, f_IsDrawPass());
 }
 
 void P_DrawMuendSketch2(int& y, int x)
 {
-    if (DruCtrl.DrawCanvas == nullptr) return;
-    P_MuendSketch2(2, *DruCtrl.DrawCanvas, y, x, f_IsDrawPass());
+    vx::widgets::TCanvas* canvas = f_DrawCanvas();
+    if (canvas == nullptr) return;
+    P_MuendSketch2(2, *canvas, y, x, f_IsDrawPass());
 }

@@ -12,7 +12,7 @@
 #include "heaters/connector_geometry_pages.h"
 #include "heaters/flue_product_rows.h"
 #include "pages/result_invalidation.h"
-#include "print/diagram/xy_diagram.h"
+#include "print/print_service.h"
 #include "shell/current_items.h"
 #include "shell/shell_service.h"
 #include "texts/captions/product_texts.h"

@@ -23,7 +23,7 @@
 #include "ui/forms/input_row.h"
 #include "ui/forms/input_row_state.h"
 #include "ui/page_switch.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 
 #include <algorithm>
 #include <array>

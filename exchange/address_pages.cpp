@@ -1,6 +1,6 @@
 #include "exchange/address_pages.h"
 
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"

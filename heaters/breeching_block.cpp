@@ -11,11 +11,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
-#include "print/engine/line_printer.h"
-#include "print/engine/output_jobs.h"
-#include "print/engine/print_state.h"
-#include "print/engine/rich_pages.h"
-#include "print/engine/titles.h"
+#include "print/print_service.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/product_texts.h"
 #include "texts/format/value_format.h"
@@ -175,7 +171,7 @@ void P_PrintBreechingBlock(int& y, int mode, int item, int side)
                 P_PrintRow2(y, st[2644], "[@F+]" + f_Text1(f_WerzCaption(set)), kind, columns, false);
             else
                 P_PrintRow2(y, st[2644], kind, "", columns, false);
-            P_PrintRule(y, DruCtrl.TabStopsMm[1], DruCtrl.TabStopsMm[4]);
+            P_PrintRule(y, f_TabStopMm(1), f_TabStopMm(4));
             if (we.Kategorie.Code != 100) row(y, st[1748], [](const TLoadValues& l) { return power(l.HeatOutput); });
             row(y, st[546], [](const TLoadValues& l) { return ratio(l.CO2); });
             row(y, st[49], [&](const TLoadValues& l) {

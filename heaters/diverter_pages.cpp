@@ -9,7 +9,7 @@
 #include "heaters/heater_detail_callbacks.h"
 #include "heaters/heater_pages_state.h"
 #include "heaters/rss_curve.h"
-#include "print/diagram/xy_diagram.h"
+#include "print/print_service.h"
 #include "core/text/text_helpers.h"
 #include "shell/current_items.h"
 #include "shell/editions.h"

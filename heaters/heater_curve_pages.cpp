@@ -16,7 +16,7 @@
 #include "heaters/heater_detail_callbacks.h"
 #include "heaters/heater_output_page.h"
 #include "heaters/heater_pages_state.h"
-#include "print/diagram/xy_diagram.h"
+#include "print/print_service.h"
 #include "shell/current_items.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/table/markup.h"

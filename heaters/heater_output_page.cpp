@@ -13,7 +13,7 @@
 #include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
 #include "core/codes/codes.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"

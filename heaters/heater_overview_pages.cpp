@@ -2,7 +2,7 @@
 
 #include "core/environment/folders.h"
 #include "core/files/project_state.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "heaters/heater_callbacks.h"

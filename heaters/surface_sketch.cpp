@@ -5,9 +5,6 @@
 #include "platform/system/files.h"
 #include "platform/widgets/graphics.h"
 #include "platform/widgets/raster_canvas.h"
-#include "print/engine/line_printer.h"
-#include "print/engine/output_jobs.h"
-#include "print/engine/print_state.h"
 #include "print/print_service.h"
 #include "texts/format/value_format.h"
 #include "texts/table/markup.h"
@@ -87,7 +84,7 @@ void P_DrawObTSketch(int kind, TCanvas& canvas, int& y, bool draw, int& x)
     const TColor wall = print ? vx::widgets::clWhite : rgb(224, 224, 224);
     const TColor insulation = print ? rgb(255, 213, 112) : rgb(255, 251, 133);
     const TColor ink = print ? vx::widgets::clBlack : rgb(0, 0, 128);
-    const int pen = print ? std::max(1, DruCtrl.DpiX / 72) : 1;
+    const int pen = print ? std::max(1, f_PrintDpiX() / 72) : 1;
     canvas.PenWidth = pen;
     if (print) {
         canvas.BrushColor = background;
@@ -160,11 +157,11 @@ void P_DrawObTSketch(int kind, TCanvas& canvas, int& y, bool draw, int& x)
 
 void P_ReportSkizzeOB(int& y, int x, const std::string& caption)
 {
-    if (f_IsDrawPass() && DruCtrl.DrawCanvas != nullptr) {
+    if (f_IsDrawPass() && f_DrawCanvas() != nullptr) {
         const int y0 = y;
         P_PrintLine(y, caption);
         y = y0;
-        P_DrawObTSketch(2, *DruCtrl.DrawCanvas, y, true, x);
+        P_DrawObTSketch(2, *f_DrawCanvas(), y, true, x);
         return;
     }
     if (f_IsReportOutput(0)) {

@@ -6,7 +6,7 @@
 #include "calc/topology/letter_sets.h"
 #include "chimney/page_services.h"
 #include "core/numbers/number_text.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "heaters/connector_geometry_pages.h"

@@ -5,6 +5,7 @@
 // when each has exactly one).
 #include "core/base/arr.h"
 #include "core/values/value_records.h"
+#include "pages/pages_service.h"
 
 #include <cstdint>
 #include <string>
@@ -68,8 +69,5 @@ void P_CbE2BAssignAllButLast();
 void P_CbE2BInfo();
 void P_FillSwapList();
 void P_CbSwapElements();
-// Starts an exchange from the context menu of heat generator a: with the
-// next one, with the one before for the last.
-void P_StartHeaterSwap(std::int32_t a);
 
 void P_RegisterAssignmentPages();

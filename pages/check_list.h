@@ -14,6 +14,7 @@
 // 3 error.
 #include "core/base/arr.h"
 #include "core/values/value_records.h"
+#include "pages/pages_service.h"
 
 #include <cstdint>
 #include <string>
@@ -85,8 +86,4 @@ std::string f_FillCheckMessage(const std::string& text, const std::string& value
 // Identity of a value record as the check line carries it in field 15.
 std::string f_CheckRecordIdentity(const void* record);
 
-class TMV;
-// Checks the typed value of a number row against its limits; false when a
-// limit was broken (the value is then set to that limit and message 21020
-// or 21021 is prepared).
-bool f_CheckFieldRange(TMV* row);
+// f_CheckFieldRange is declared in the service header.

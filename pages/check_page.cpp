@@ -206,3 +206,15 @@ bool f_CheckBeforeCalculation(std::int32_t mode)
     }
     return !failed;
 }
+
+std::int32_t f_CheckWarningCount() { return WarningCount; }
+
+void P_SetCheckShown(std::int32_t errors, std::int32_t warnings)
+{
+    if (errors >= 1) CheckShowErrors.Code = errors;
+    if (warnings >= 1) CheckShowWarnings.Code = warnings;
+}
+
+void P_ClearCheckWarningsFound() { CheckWarningsFound = false; }
+
+void P_GotoCheckPage(std::uint8_t page) { P_GotoPage(page, true, true, &vx::gCheck.CheckPageSelection); }

@@ -2,12 +2,11 @@
 // The command to check and calculate and the model of the check page: the
 // page lists the findings of the check list by kind behind two switches and
 // leads from a chosen finding to the page where its value is entered.
+// f_CheckBeforeCalculation is declared in the service header.
+#include "pages/pages_service.h"
+
 #include <cstdint>
 #include <string>
-
-// Modes 1 and 6 act (6 announces the plausibility warnings); true when the
-// run ended without errors and the calculation succeeded.
-bool f_CheckBeforeCalculation(std::int32_t mode);
 
 // Rebuilds the list of the check page: errors, then warnings, each only
 // while its switch shows 2.

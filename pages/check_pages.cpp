@@ -1,6 +1,5 @@
 #include "pages/check_pages.h"
 
-#include "core/editor/editor_helpers.h"
 #include "pages/check_list.h"
 #include "pages/check_page.h"
 #include "pages/variant_calculation.h"

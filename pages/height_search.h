@@ -9,6 +9,8 @@
 // beyond (below for the smallest, above for the largest) it is not. The
 // length of the section follows each trial height, and the project is
 // computed at the height found.
+#include "pages/pages_service.h"
+
 #include <functional>
 #include <string>
 
@@ -33,13 +35,8 @@ using THeightTrialRun = std::function<THeightTrial(double height)>;
 THeightSearchOutcome search_effective_height(bool maxMode, const THeightTrialRun& trial);
 } // namespace vx
 
-// The variant calculation and the height search are offered: test option
-// bit 1 set, the standard edition, no ceramic-liner project, a single-inlet
-// calculation and not the overpressure check case.
-bool f_SimultanAvailable();
-// Runs the search unless it is current or not offered, leaves the project
-// computed at the height found and opens the chimney geometry page; false.
-bool f_SearchEffectiveHeight();
+// f_SimultanAvailable and f_SearchEffectiveHeight are declared in the
+// service header.
 // Effective height h (m) of geometry set g; the signed height follows from
 // it, and the length keeps its offset over the height (an automatic length
 // is derived again), so that no trial height exceeds its length.

@@ -8,7 +8,6 @@
 #include "chimney/outlet_designation.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "core/editor/editor_helpers.h"
 #include "pages/result_invalidation.h"
 #include "shell/current_items.h"
 #include "shell/shell_service.h"

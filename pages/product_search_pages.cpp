@@ -4,7 +4,7 @@
 #include "chimney/chimney_service.h"
 #include "core/codes/codes.h"
 #include "core/datafiles/scrambler.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
 #include "core/numbers/number_text.h"

@@ -1,6 +1,6 @@
 #include "pages/project_search.h"
 
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/environment/folders.h"
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"

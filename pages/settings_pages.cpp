@@ -1,7 +1,7 @@
 #include "pages/settings_pages.h"
 
 #include "calc/topology/installation_topology.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"

@@ -8,7 +8,7 @@
 #include "calc/record/load_cases.h"
 #include "calc/symbols/formula_symbols.h"
 #include "core/codes/codes.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/environment/folders.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"

@@ -18,7 +18,7 @@
 #include "pages/check_list.h"
 #include "pages/result_invalidation.h"
 #include "shell/actions.h"
-#include "print/results/result_lines.h"
+#include "print/print_service.h"
 #include "texts/captions/product_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"

@@ -16,6 +16,7 @@
 #include "calc/run/compute_all.h"
 #include "core/records/cross_section_records.h"
 #include "core/values/value_records.h"
+#include "pages/pages_service.h"
 
 #include <cstdint>
 #include <string>
@@ -60,9 +61,6 @@ inline constexpr int kMaxVariants = 20;
 // variant `variant`. Returns the row index and the dimension in width, or
 // -1 with nothing changed.
 int f_SetVariantSection(int variant, int set, double& width, double from);
-// Runs the variants unless they are current; always true (the caller shows
-// the variant page).
-bool f_SimultanCalculate();
 // The chosen variant's flue sections into the project, then check and
 // compute; no choice clears the lines.
 void P_SimultanTakeOver();

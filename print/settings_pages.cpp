@@ -25,7 +25,7 @@
 #include "print/layout_pages.h"
 #include "print/print_page_frame.h"
 #include "print/print_pages_state.h"
-#include "printout/print_command.h"
+#include "printout/printout_service.h"
 #include "shell/actions.h"
 #include "shell/shell_service.h"
 #include "texts/captions/composite_texts.h"

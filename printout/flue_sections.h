@@ -6,12 +6,12 @@
 // (fittings, heights and lengths) and the run of the chimney or of the
 // extension piece.
 #include "core/base/arr.h"
+#include "printout/printout_service.h"
 
 #include <cstdint>
 
 struct TWidE;
 
-void P_PrintConnectorChimneySection(std::int32_t a, int& y, bool withTitle);
 void P_PrintWallBuildUp(int& y, std::int32_t a, int section);
 // True when a row was printed; the flag changes nothing.
 bool P_PrintApprovalRows(std::int32_t a, int& y, bool flag);

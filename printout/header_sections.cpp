@@ -2,7 +2,7 @@
 
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
 #include "core/files/project_state.h"

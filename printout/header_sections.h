@@ -9,6 +9,8 @@
 // prints nothing while no output job runs (running output kind 0, which is
 // also the case once the user cancelled the job). Blocks are kept together
 // through the two passes of f_BlockPass.
+#include "printout/printout_service.h"
+
 #include <cstdint>
 #include <string>
 
@@ -25,8 +27,6 @@ void P_PrintPartTitle(int& y, bool blankLinesFirst, bool blankAfterTitle);
 void P_PrintLetterhead(int& y);
 // The recipient's address block, address 1..4, with its contact rows.
 void P_PrintRecipientAddress(int& y, std::int32_t address);
-// The five lines of one address in the address font, also the empty ones.
-void P_PrintAddressLines(int& y, std::int32_t address);
 
 // Header blocks: kind 2 building project, 3 district chimney sweep, 4 firm;
 // the address number equals the kind.

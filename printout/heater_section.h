@@ -4,6 +4,7 @@
 // flue-gas values at nominal load (column 1) and minimal load (column 2),
 // outlet and transition, condensation, the emissions of a solid-fuel
 // appliance and its backflow device.
+#include "printout/printout_service.h"
+
 #include <cstdint>
 
-void P_PrintHeaterSection(std::int32_t w, int& y, bool withTitle);

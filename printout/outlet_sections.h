@@ -3,9 +3,9 @@
 // its junctions: the outlet fitting with its picture, the check of the
 // outlet position against the roof (as questions with their answers or as
 // the entered distances, with sketches) and one section per junction node.
+#include "printout/printout_service.h"
+
 #include <cstdint>
 
 void P_PrintOutletSection(int& y);
 void P_PrintOutletRulesSection(int& y, bool withTitle);
-// withTitle changes nothing: the node title is always printed.
-void P_PrintNodeSection(std::int32_t a, int& y, bool withTitle);

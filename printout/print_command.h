@@ -2,11 +2,10 @@
 // The print command: the printer is prepared, the page-count pass runs and
 // the printout goes to the target of the print setting (printer, clipboard,
 // text window or report); or the test page of the print layout is printed.
+#include "printout/printout_service.h"
+
 #include <string>
 
-// The event handler of the print button; a second command while one runs
-// is refused.
-void P_PrintCommand();
 // The page-count pass, the page question and the printout to the target.
 void P_PrintDispatch();
 // One page showing the settings of the current print layout.

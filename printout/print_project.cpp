@@ -10,7 +10,7 @@
 #include "calc/results/result_types.h"
 #include "calc/topology/installation_topology.h"
 #include "chimney/outlet_rules.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/environment/protocol.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"

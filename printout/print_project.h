@@ -5,13 +5,10 @@
 // heater, closing remarks) and the trailing attachments, for every output
 // kind of the print engine (1 page-count pass, 2 printer, 3 clipboard,
 // 4 text window, 5 report).
+#include "printout/printout_service.h"
+
 #include <string>
 
-// aborted: the check before the page-count pass or the calculation of the
-// combustion-air networks failed (no job was started). False when the
-// engine refused the job, or when writing the printout failed; the job is
-// finished in every case once it started.
-bool f_PrintProject(int kind, const std::string& title, bool& aborted);
 
 namespace vx::printout {
 // The fax commands of the fax-printer drivers, drawn at once from y on (y

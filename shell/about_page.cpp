@@ -1,7 +1,7 @@
 #include "shell/info_pages.h"
 
 #include "core/files/project_state.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/environment/environment_state.h"
 #include "core/numbers/number_text.h"
 #include "core/text/text_helpers.h"

@@ -11,7 +11,7 @@
 #include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
 #include "chimney/chimney_service.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/environment/folders.h"
 #include "core/environment/protocol.h"
 #include "core/environment/settings.h"
@@ -29,14 +29,7 @@
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "modules/modules_service.h"
 #include "modules/soot_fire/soot_fire.h"
-#include "pages/ceramic_liner_limits.h"
-#include "pages/check_list.h"
-#include "pages/check_page.h"
-#include "pages/height_search.h"
-#include "pages/input_check.h"
 #include "pages/pages_service.h"
-#include "pages/network_check.h"
-#include "pages/variant_calculation.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/system/system.h"
 #include "print/print_service.h"
@@ -347,25 +340,22 @@ void graphics_switch(const TContext& c, TAuswahlCode& value)
 
 void check_and_compute(bool clearNotices, bool withTessmar)
 {
-    CheckShowErrors.Code = 2;
-    CheckShowWarnings.Code = 2;
+    P_SetCheckShown(2, 2);
     if (f_CheckInput(true, clearNotices) == 0) f_ComputeAll(true, "");
     if (withTessmar) {
         if (f_TessmarToCalculate()) f_CheckTessmarLimits();
-        CheckWarningsFound = false;
+        P_ClearCheckWarningsFound();
     }
-    P_GotoPage(122, true, true, &vx::gCheck.CheckPageSelection);
+    P_GotoCheckPage(122);
 }
 
 void network_check()
 {
-    if (f_CheckLvb(f_CurrentLvb()) > 0) {
-        CheckShowErrors.Code = 2;
-        CheckShowWarnings.Code = 1;
-    } else {
-        CheckShowWarnings.Code = 2;
-    }
-    P_GotoPage(124, true, true, &vx::gCheck.CheckPageSelection);
+    if (f_CheckLvb(f_CurrentLvb()) > 0)
+        P_SetCheckShown(2, 1);
+    else
+        P_SetCheckShown(0, 2);
+    P_GotoCheckPage(124);
 }
 
 void user_page()

@@ -2,7 +2,7 @@
 #include "shell/info_pages.h"
 
 #include "core/files/project_state.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
 #include "core/records/working_records.h"

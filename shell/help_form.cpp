@@ -1,7 +1,6 @@
 #include "shell/help_form.h"
 
 #include "core/codes/codes.h"
-#include "core/editor/editor_helpers.h"
 #include "core/environment/environment_state.h"
 #include "core/files/file_utils.h"
 #include "core/records/working_records.h"

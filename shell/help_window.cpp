@@ -1,6 +1,6 @@
 #include "shell/help_window.h"
 
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/environment/environment_state.h"
 #include "core/environment/settings.h"
 #include "shell/editions.h"

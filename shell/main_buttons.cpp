@@ -21,7 +21,6 @@
 #include "exchange/engine_version.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "modules/modules_service.h"
-#include "pages/height_search.h"
 #include "pages/pages_service.h"
 #include "platform/widgets/application.h"
 #include "shell/actions.h"

@@ -6,7 +6,15 @@
 #include <algorithm>
 #include <filesystem>
 
+std::vector<std::string>& AwWorkList = vx::gTexts.AwWorkList;
+bool& MeldAllowed = vx::gTexts.MeldAllowed;
+std::string& InfoRtfHeader = vx::gTexts.InfoRtfHeader;
+std::string& UpdateRtfHeader = vx::gTexts.UpdateRtfHeader;
+std::string& InfoRtfTrailer = vx::gTexts.InfoRtfTrailer;
+
 namespace vx {
+
+const std::string& text_entry(int n, std::source_location where) { return gTexts.st[TstIndex(n, where)]; }
 
 void reset_texts_state()
 {

@@ -5,6 +5,7 @@
 #include "core/base/arr.h"
 #include "core/values/value_records.h"
 #include "texts/messages/meld_types.h"
+#include "texts/texts_service.h"
 
 #include <bitset>
 #include <cstdint>
@@ -128,6 +129,8 @@ int text_dialect();
 
 } // namespace vx
 
+// AwWorkList, MeldAllowed and the info-file frames are declared in
+// texts/texts_service.h and bound in texts_state.cpp.
 inline Tst& st = vx::gTexts.st;
 inline std::vector<std::string>& TstKeys = vx::gTexts.TstKeys;
 inline Arr<TRegionalWord, 1, 100>& RegionalWords = vx::gTexts.RegionalWords;
@@ -137,10 +140,8 @@ inline std::string& AwRowOther = vx::gTexts.AwRowOther;
 inline std::string& AwRowDash = vx::gTexts.AwRowDash;
 inline std::vector<std::string>& AwlList = vx::gTexts.AwlList;
 inline std::vector<std::string>& ZulList = vx::gTexts.ZulList;
-inline std::vector<std::string>& AwWorkList = vx::gTexts.AwWorkList;
 inline std::vector<std::string>& MldList = vx::gTexts.MldList;
 inline TMeldRec& MeldRec = vx::gTexts.MeldRec;
-inline bool& MeldAllowed = vx::gTexts.MeldAllowed;
 inline bool& MeldDeferred = vx::gTexts.MeldDeferred;
 inline bool& MeldWarningOff = vx::gTexts.MeldWarningOff;
 inline int& TermGender = vx::gTexts.TermGender;

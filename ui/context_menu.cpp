@@ -15,20 +15,12 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
-#include "pages/assignment_pages.h"
+#include "printout/printout_service.h"
 #include "pages/pages_service.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/input_controls.h"
 #include "platform/widgets/rich_edit.h"
-#include "print/engine/line_printer.h"
-#include "print/engine/output_jobs.h"
-#include "print/engine/printer_selection.h"
-#include "print/engine/rich_pages.h"
 #include "print/print_service.h"
-#include "printout/header_sections.h"
-#include "printout/heater_section.h"
-#include "printout/flue_sections.h"
-#include "printout/outlet_sections.h"
 #include "shell/shell_service.h"
 #include "shell/graf_image.h"
 #include "texts/captions/heater_texts.h"
@@ -897,3 +889,5 @@ bool f_ImportAddress(int addrItem, int kind)
     if (done) project_changed();
     return done;
 }
+
+void P_ClearDataClip() { vx::gDataClip = vx::TDataClipState{}; }

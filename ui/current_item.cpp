@@ -1,4 +1,4 @@
-#include "ui/current_item.h"
+#include "ui/ui_service.h"
 
 #include "shell/shell_service.h"
 #include "ui/forms/form_base.h"

@@ -3,6 +3,8 @@
 // "copy data" took, so that "paste data" can copy it onto another set of
 // the same kind. It holds only a set number, so it is cleared whenever the
 // project is replaced (loaded or reset).
+#include "ui/ui_service.h"
+
 #include <cstdint>
 
 struct TDataClip {
@@ -20,4 +22,3 @@ inline TDataClipState gDataClip;
 
 inline TDataClip& DataClip = vx::gDataClip.Clip;
 
-inline void P_ClearDataClip() { vx::gDataClip = vx::TDataClipState{}; }

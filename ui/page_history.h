@@ -5,6 +5,7 @@
 // are identified by their address.
 #include "core/base/arr.h"
 #include "core/values/value_rec.h"
+#include "ui/ui_service.h"
 
 #include <cstdint>
 
@@ -38,5 +39,4 @@ bool f_HistoryForward(bool go);
 // All entries become (0, nil); the position stays.
 void P_HistoryClear();
 
-// Sets the visit count of every page to 0.
-void P_ResetPageVisits();
+// P_ResetPageVisits (ui/ui_service.h) sets the visit count of every page to 0.

@@ -296,6 +296,8 @@ std::string f_PageCaption(int n) { return f_Text1(text_of(n)); }
 
 std::string f_AblaCaption(int page) { return page >= 0 && page <= 179 ? Abla[page].Caption : std::string(); }
 
+std::uint8_t f_PageParent(int page) { return page >= 0 && page <= 179 ? Abla[page].Parent : 0; }
+
 void P_RegisterPageBuilder(std::uint8_t page, vx::TPageBuilder builder)
 {
     if (page > 179) return;

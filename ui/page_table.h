@@ -9,6 +9,7 @@
 // The static part comes from one constant table (kPageTable); the builders
 // are registered by page number by the subsystems that own them.
 #include "core/base/arr.h"
+#include "ui/ui_service.h"
 
 #include <cstdint>
 #include <string>
@@ -117,11 +118,7 @@ void P_RegisterPageBuilder(std::uint8_t page, vx::TPageBuilder builder);
 void P_FillPageTable(bool full);
 // The singular part of text n with its placeholders expanded.
 std::string f_PageCaption(int n);
-// The caption the page table holds for a page; empty outside 0..179.
-std::string f_AblaCaption(int page);
 // The first-level page paired with an element-assignment page; 0 for others.
 std::uint8_t f_PairedPage(std::uint8_t page);
-// The page (0..179) is shown on the element-assignment form.
-bool f_PageOnE2BForm(int page);
 // The page can be opened: it is in range, available and has a builder.
 bool f_PageCanOpen(int page);

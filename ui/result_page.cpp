@@ -19,9 +19,8 @@
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
-#include "pages/ceramic_liner_limits.h"
-#include "pages/check_list.h"
-#include "print/results/result_lines.h"
+#include "pages/pages_service.h"
+#include "print/print_service.h"
 #include "shell/list_targets.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/captions/product_texts.h"
@@ -248,7 +247,7 @@ void lower_block(TvxForm& form, std::int32_t& y, std::int32_t label)
     }
     if (TDatSB* b = P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "Warnung", .Hint = st[2603], .Action = 20})) {
         b->Down = s.WarningFlag;
-        b->SetEnabled(WarningCount > 0);
+        b->SetEnabled(f_CheckWarningCount() > 0);
     }
 }
 

@@ -16,7 +16,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
-#include "print/diagram/xy_diagram.h"
+#include "print/print_service.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"

@@ -69,3 +69,76 @@ bool f_ProgressCancelled();
 int f_ProgressKind();
 // Clears the run record (kind 0, empty texts, maximum 0, not cancelled).
 void P_ProgressReset();
+
+// ---- the page table and the page forms (ui/page_table.cpp, ui/builders) ------------
+// The page (0..179) is shown on the element-assignment form.
+bool f_PageOnE2BForm(int page);
+// The caption the page table holds for a page; empty outside 0..179.
+std::string f_AblaCaption(int page);
+// The parent of a page in the page table (0 ends a chain); 0 outside 0..179.
+std::uint8_t f_PageParent(int page);
+// The page of CurrentForm.
+std::int32_t f_CurrentPageNo();
+// The page forms' geometry and captions, the main menu (made anew when full)
+// and the main window's button groups: after start-up, a language switch or
+// a change of the project's shape.
+void P_InitPagesAndMenus(bool full);
+// The first page of the input workflow: 35 while the page filter is on,
+// otherwise 24, 31 or 35 as the user's start-page setting says.
+std::uint8_t f_StartPage();
+// Sets the visit count of every page to 0.
+void P_ResetPageVisits();
+
+// ---- current items and the active row (ui/current_item.cpp, ui/forms) --------------
+// What the page being edited shows, for the lower subsystems that answer
+// differently on some pages: the catalogue rows pick the product search
+// filter by the item kind, the heater predicates look at the heat generator
+// of an open heater page. Both follow the page the user edits (the current
+// form's page and the pages it hangs under); nothing is stored.
+//
+// The item kind of the page being edited: 1 on the connecting-piece product
+// pages, 2 on the chimney product pages, 0 on every other page and while no
+// page is open.
+int f_CurrentItemKind();
+// The heat-generator data set of the heater page being edited (CurrentWerz),
+// 0 while no heater page is open.
+int f_CurrentHeaterPageWerz();
+// The project address 1..4 one of whose 20 items the active row of the
+// current page edits; -1 when none.
+std::int32_t f_ActiveAddressNo();
+// The text of the active row of the current form when it is a note row;
+// false (text untouched) otherwise.
+bool f_ActiveNoteText(std::string& text);
+// Puts the text into the active row of the current form when it is a note row.
+void P_SetActiveNoteText(const std::string& text);
+// The click modes of the input rows and of the lists (the user's settings).
+void P_SetClickModes(std::int32_t click, std::int32_t listClick);
+// Empties the data clipboard of the context menu.
+void P_ClearDataClip();
+
+// The active element of the current page as the info texts read it
+// (texts/info/info_element.h); false (and out untouched) when there is none.
+namespace vx {
+struct TInfoElement;
+}
+bool f_ActiveInfoElement(vx::TInfoElement& out);
+
+// ---- the text panes of the editor (ui/editor/text_editor.cpp) ---------------------
+// Pane index 0..3. Loads a rich text into the pane (f_LoadRtf, mode 0) and
+// marks it unmodified; false without the pane.
+bool f_LoadPaneText(int index, const std::string& text);
+// The pane's rich text; false without the pane.
+bool f_PaneText(int index, std::string& text);
+// Marks the pane unmodified (its text stands in a file now).
+void P_PaneSaved(int index);
+// Sets the buttons of the editor window, when it exists, for its current pane.
+void P_RefreshEditorButtons();
+
+// ---- screen metrics (ui/forms/screen_metrics.cpp) ---------------------------------
+// The screen size measured at start-up (px).
+extern std::int32_t& ScreenWidth;
+extern std::int32_t& ScreenHeight;
+// Height of one layout row: 18 px on the small layout, 19 otherwise.
+int f_LineHeight();
+// The layout metric of the result columns.
+std::int32_t f_ResultTabUnit();

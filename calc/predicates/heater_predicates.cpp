@@ -10,7 +10,7 @@
 #include "core/records/working_records.h"
 #include "core/codes/codes.h"
 #include "shell/shell_service.h"
-#include "ui/current_item.h"
+#include "ui/ui_service.h"
 
 #include <algorithm>
 #include <initializer_list>

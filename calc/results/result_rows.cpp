@@ -13,7 +13,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/forms/forms_state.h"
+#include "ui/ui_service.h"
 
 #include <algorithm>
 #include <utility>
@@ -90,7 +90,7 @@ namespace {
 
 // The layout metric of the screen set-up: overviews of more heat
 // generators show only the sign of a grade.
-int layout_metric() { return vx::gForms.Metrics.ResultTabUnit; }
+int layout_metric() { return f_ResultTabUnit(); }
 
 bool column_shown(char kind, int m)
 {

@@ -14,7 +14,7 @@
 #include "texts/lists/picture_keys.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/forms/screen_metrics.h"
+#include "ui/ui_service.h"
 
 #include <algorithm>
 #include <string>

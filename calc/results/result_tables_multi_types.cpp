@@ -29,7 +29,7 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
-#include "ui/forms/screen_metrics.h"
+#include "ui/ui_service.h"
 
 #include <string>
 #include <utility>

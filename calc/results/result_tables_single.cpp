@@ -24,7 +24,7 @@
 #include "texts/format/value_format.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/forms/screen_metrics.h"
+#include "ui/ui_service.h"
 
 #include <array>
 #include <string>

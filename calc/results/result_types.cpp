@@ -13,7 +13,6 @@
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
-#include "pages/ceramic_liner_limits.h"
 #include "pages/pages_service.h"
 #include "shell/shell_service.h"
 #include "shell/list_targets.h"

@@ -11,8 +11,6 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "ui/ui_service.h"
-#include "ui/forms/form_base.h"
-#include "ui/page_table.h"
 
 #include <algorithm>
 #include <optional>
@@ -469,7 +467,7 @@ bool f_IsE2BPageOrChild(std::int32_t page)
     // Parents are bytes; a chain longer than the table is a broken table.
     for (int steps = 0; page > 0 && page <= 179 && steps <= 180; ++steps) {
         if (f_PageOnE2BForm(page)) return true;
-        page = Abla[page].Parent;
+        page = f_PageParent(page);
     }
     return false;
 }

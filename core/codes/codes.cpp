@@ -6,8 +6,8 @@
 #include "core/numbers/numeric.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "texts/texts_state.h"
-#include "ui/page_table.h"
+#include "texts/texts_service.h"
+#include "ui/ui_service.h"
 
 #include <array>
 #include <climits>
@@ -424,7 +424,7 @@ std::string f_PageKeyName(std::uint8_t page)
     default: break;
     }
     if (page > 179) return {};
-    return Abla[page].Caption;
+    return f_AblaCaption(page);
 }
 
 std::string f_LimitKeyName(std::int32_t limit)

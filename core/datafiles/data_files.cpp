@@ -7,8 +7,7 @@
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "platform/system/files.h"
-#include "texts/info/info_texts.h"
-#include "texts/table/markup.h"
+#include "texts/texts_service.h"
 
 #include <charconv>
 #include <filesystem>

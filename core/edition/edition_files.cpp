@@ -9,7 +9,7 @@
 #include "exchange/exchange_service.h"
 #include "platform/system/files.h"
 #include "shell/shell_service.h"
-#include "texts/texts_state.h"
+#include "texts/texts_service.h"
 
 #include <charconv>
 #include <string>
@@ -57,7 +57,7 @@ const char* edition_set()
 
 void P_CopyOEMFiles()
 {
-    if (f_AutomatNachSetupStarten() || st[631].empty() || EditionFileList.empty()) return;
+    if (f_AutomatNachSetupStarten() || vx::text_entry(631).empty() || EditionFileList.empty()) return;
 
     // The record of earlier installations of this user, one "target;version" a line.
     TStringList record;

@@ -11,8 +11,7 @@
 #include "platform/system/system.h"
 #include "platform/system/xdg_folders.h"
 #include "shell/shell_service.h"
-#include "texts/table/markup.h"
-#include "texts/texts_state.h"
+#include "texts/texts_service.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -51,7 +50,7 @@ constexpr TFolderMacro kSubfolderMacros[] = {
 
 std::string subfolder_text(int entry)
 {
-    return f_Text1(st[entry]);
+    return vx::text1(entry);
 }
 
 } // namespace
@@ -249,7 +248,7 @@ std::string f_LiveUpdatePath(const std::string& name)
 
 std::string f_AutoSaveFileName(std::int32_t n)
 {
-    return f_JoinTexts({f_UserPath(f_Text1(st[889])), " ", std::to_string(n), ".", "vbq"});
+    return f_JoinTexts({f_UserPath(vx::text1(889)), " ", std::to_string(n), ".", "vbq"});
 }
 
 std::string f_ConfiguredFilePath()

@@ -2,7 +2,7 @@
 
 #include "platform/system/system.h"
 #include "shell/shell_service.h"
-#include "texts/texts_state.h"
+#include "texts/texts_service.h"
 
 namespace vx {
 

@@ -4,7 +4,7 @@
 #include "calc/products/product_cross_sections.h"
 #include "calc/walls/wall_resistance.h"
 #include "chimney/chimney_service.h"
-#include "core/editor/editor_helpers.h"
+#include "texts/texts_service.h"
 #include "core/environment/folders.h"
 #include "core/environment/settings.h"
 #include "core/files/file_utils.h"
@@ -27,21 +27,6 @@
 #include "shell/project_index.h"
 #include "shell/project_reset.h"
 #include "shell/start_project.h"
-#include "texts/captions/composite_texts.h"
-#include "texts/captions/heater_texts.h"
-#include "texts/captions/product_texts.h"
-#include "ui/data_clip.h"
-#include "ui/editor/text_editor.h"
-#include "texts/lists/picture_keys.h"
-#include "texts/lists/selection_lists.h"
-#include "texts/messages/messages.h"
-#include "texts/table/markup.h"
-#include "ui/forms/input_element_state.h"
-#include "ui/builders/page_geometry.h"
-#include "ui/forms/forms_state.h"
-#include "ui/forms/input_row.h"
-#include "ui/forms/value_commit.h"
-#include "ui/page_history.h"
 #include "ui/ui_service.h"
 
 #include <algorithm>
@@ -151,14 +136,15 @@ void mark_changed()
     ProjectAutoSaved = false;
 }
 
-TEditor* pane_of_kind(char kind)
+// The editor pane (0..3) a file kind loads into or saves from; -1 for none.
+int pane_of_kind(char kind)
 {
     switch (kind) {
-    case 'H': case 'P': case 'I': case 'Q': return f_PaneOfIndex(0);
-    case 'J': case 'K': return f_PaneOfIndex(1);
-    case 'L': case 'M': return f_PaneOfIndex(2);
-    case 'S': case 'T': return f_PaneOfIndex(3);
-    default: return nullptr;
+    case 'H': case 'P': case 'I': case 'Q': return 0;
+    case 'J': case 'K': return 1;
+    case 'L': case 'M': return 2;
+    case 'S': case 'T': return 3;
+    default: return -1;
     }
 }
 
@@ -204,11 +190,11 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
         return false;
     }
     if (letter > 'C') {
-        f_MeldOK(mkInformation, f_Text1(st[1972]), 20280, {version, ProgramVersion});
+        f_MeldOK(mkInformation, vx::text1(1972), 20280, {version, ProgramVersion});
         return false;
     }
     if (f_IsAutomationProject(text) && ParameterAutomat != 8) {
-        f_MeldOK(mkInformation, f_Text1(st[1972]), 20290, {std::string{}});
+        f_MeldOK(mkInformation, vx::text1(1972), 20290, {std::string{}});
         return false;
     }
     const std::string summary = after(text, kFileHeaderLength).substr(0, kSummaryBlockLength);
@@ -233,7 +219,7 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
     if (kind == '0') {
         P_SetModified(true);
         ProjectAutoSaved = true;
-        ProjectTitle.Text = f_Text1(st[1761]);
+        ProjectTitle.Text = vx::text1(1761);
         ProjectFileName.Text.clear();
     } else {
         P_SetModified(false);
@@ -356,11 +342,11 @@ bool save_project(const std::string& fileName, char kind, bool allowMessages)
 
 bool save_pane(const std::string& fileName, char kind, bool allowMessages)
 {
-    const auto pane = pane_of_kind(kind);
+    const int pane = pane_of_kind(kind);
     std::string text;
-    if (!pane || !f_EditorText(*pane, text)) return false;
+    if (!f_PaneText(pane, text)) return false;
     const bool ok = write_file(fileName, text, allowMessages);
-    if (ok) pane->Modified = 0; // the pane's text stands in the file only now
+    if (ok) P_PaneSaved(pane); // the pane's text stands in the file only now
     return ok;
 }
 
@@ -423,8 +409,7 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
     case '\'':
         P_LoadRec_TUserCfg(UserCfg, text);
         vx::take_user_cfg_common_data0();
-        ClickMode = UserCfg.AktionMouseDown.Code;
-        ListClickMode = UserCfg.AktionMouseDownInListe.Code;
+        P_SetClickModes(UserCfg.AktionMouseDown.Code, UserCfg.AktionMouseDownInListe.Code);
         P_InvalidateResults();
         break;
     case '-':
@@ -525,12 +510,11 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
     }
     case 'F': {
         // Into the note row shown; the commit of the row marks the project.
-        if (TMV* row = f_FormActiveElement(CurrentForm); row && row->Kind == 'M') row->P_SetText(text);
+        P_SetActiveNoteText(text);
         break;
     }
     case 'H': case 'P': case 'J': case 'L': case 'S': {
-        const auto pane = pane_of_kind(FileKind);
-        if (pane && f_LoadRtf(text, *pane, 0)) pane->Modified = 0;
+        f_LoadPaneText(pane_of_kind(FileKind), text);
         if (FileKind == 'J') {
             EDaten.AdrE.Bemerkung.Text = text;
             mark_changed();
@@ -592,9 +576,9 @@ bool f_SaveFile(const std::string& FileName, char FileKind, bool AllowMessages)
         return write_file(FileName, text, AllowMessages);
     }
     case 'G': {
-        const TMV* row = f_FormActiveElement(CurrentForm);
-        if (!row || row->Kind != 'M') return false;
-        return write_file(FileName, row->Text, AllowMessages);
+        std::string note;
+        if (!f_ActiveNoteText(note)) return false;
+        return write_file(FileName, note, AllowMessages);
     }
     case 'I': case 'Q': case 'K': case 'M': case 'T':
         return save_pane(FileName, FileKind, AllowMessages);
@@ -689,11 +673,7 @@ void P_MigrateProject(const std::string& FileVersion, std::int32_t& MeldNr)
             const std::int64_t list =
                 200000 + 100 * static_cast<std::int64_t>(w.Hersteller.Code) + w.Kategorie.Code;
             if (list < 0 || list > INT32_MAX) continue;
-            const std::string line = f_CatalogueLineByNumber(w.Typ.Code, static_cast<std::int32_t>(list));
-            if (line.empty()) continue;
-            TAuswRec rec;
-            P_ParseCatalogueLine(line, 0, true, rec);
-            w.TypMerkmal.Text = rec.SourceTag;
+            f_CatalogueSourceTag(w.Typ.Code, static_cast<std::int32_t>(list), w.TypMerkmal.Text);
         }
     }
     if (older(v, "2.16.3"))
@@ -735,7 +715,7 @@ constexpr DialogRow kDialogRows[] = {
     {"O", 881, 0, "bmp", 480, 632},        {"R", 216, 0, "rtf", 2387, 637},
 };
 
-std::string entry(int n) { return n > 0 ? f_Text1(st[n]) : std::string{}; }
+std::string entry(int n) { return n > 0 ? vx::text1(n) : std::string{}; }
 
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "core/environment/protocol.h"
 #include "core/files/project_state.h"
 #include "platform/system/files.h"
-#include "texts/messages/messages.h"
+#include "texts/texts_service.h"
 
 #include <cerrno>
 

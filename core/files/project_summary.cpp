@@ -4,8 +4,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "shell/shell_service.h"
-#include "texts/table/markup.h"
-#include "texts/texts_state.h"
+#include "texts/texts_service.h"
 
 #include <algorithm>
 #include <string>
@@ -33,8 +32,8 @@ ProjectSummaryParts project_summary_parts()
     for (int a = 1; a <= 4; ++a) {
         for (int item : {1, 2, 4, 5}) p.AddressItems.push_back(EDaten.AdrE.SubAdresse[a].Item[item].Text);
     }
-    p.WerzKindText = f_Text1(st[f_IsSingleWerz() ? 722 : 1582]);
-    p.WerzCountText = vx::replace_all_exact(f_Text1(st[25]), "%%", std::to_string(f_WerzCount()));
+    p.WerzKindText = vx::text1(f_IsSingleWerz() ? 722 : 1582);
+    p.WerzCountText = vx::replace_all_exact(vx::text1(25), "%%", std::to_string(f_WerzCount()));
     // The counts come from the stored record: a damaged file may hold any
     // number, so they are kept within the arrays.
     const int werz_n = std::clamp<int>(EDaten.E2B.WerzEN, 0, 30);
@@ -57,7 +56,7 @@ ProjectSummaryParts project_summary_parts()
     for (int i = 1; i <= 30; ++i) {
         if (EDaten.LvbE[i].Vbrluftnachweis.Code == 2) p.LvbKategorie.push_back(EDaten.LvbE[i].LvbKategorie.Text);
     }
-    p.LvbText = f_Text1(st[2497]);
+    p.LvbText = vx::text1(2497);
     return p;
 }
 

@@ -6,8 +6,7 @@
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
 #include "shell/shell_service.h"
-#include "texts/messages/messages.h"
-#include "texts/table/markup.h"
+#include "texts/texts_service.h"
 #include "ui/ui_service.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include "modules/ceramic_liner/tessmar_page.h"
 
 #include "calc/results/result_rows.h"
-#include "core/editor/editor_helpers.h"
+#include "print/print_service.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
@@ -12,7 +13,6 @@
 #include "pages/check_list.h"
 #include "pages/result_invalidation.h"
 #include "platform/system/system.h"
-#include "print/results/result_lines.h"
 #include "shell/actions.h"
 #include "texts/messages/meld_types.h"
 #include "texts/messages/messages.h"

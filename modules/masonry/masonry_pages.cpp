@@ -4,7 +4,7 @@
 #include "calc/heaters/heater_pressures.h"
 #include "calc/record/calc_data.h"
 #include "core/codes/codes.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"

@@ -1,7 +1,7 @@
 #include "modules/masonry/masonry_pages.h"
 
 #include "calc/predicates/heater_predicates.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"

@@ -6,7 +6,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "print/diagram/xy_diagram.h"
+#include "print/print_service.h"
 #include "calc/results/result_rows.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"

@@ -10,6 +10,7 @@
 // "[@...]" text prints as it stands. Report line tags ("<<<...>>>") are plain
 // text here.
 #include "platform/widgets/graphics.h"
+#include "print/print_service.h"
 
 #include <cstdint>
 #include <string>
@@ -17,10 +18,8 @@
 
 // Fills MarkupRuns for the line and gives its text without the known tags.
 void P_SplitMarkup(const std::string& line, std::string& plain);
-// Prints one marked-up line and advances y by one line on the canvas; for
-// rich-edit output the plain text becomes a new line of the output buffer.
-// With blankIfEmpty an empty text prints as one blank.
-void P_PrintLine(int& y, const std::string& text, bool addressFont = false, bool blankIfEmpty = false);
+// P_PrintLine, P_PrintBlankLines, P_PrintRule, P_PrintRow1 and P_PrintRow2
+// are declared in print/print_service.h.
 
 void P_SetBaseFont(bool addressFont);
 // The width in device pixels of a marked-up text in the base font (bold when
@@ -38,14 +37,12 @@ void P_SetFontFromDruCtrl(vx::widgets::TFont& font, int size);
 void P_SetTabStops(const std::vector<double>& positions);
 void P_SetDefaultTabStops();
 
-void P_PrintBlankLines(int& y, int n);
 void P_PrintHalfLines(int& y, int n);
 void P_PrintQuarterLines(int& y, int n);
 
 // Rules and bands: the left end fromMm right of the margin (0: the text
 // start), the right end toMm right of the text start (0: the print width).
 void P_PrintHLine(int y, double fromMm, double toMm);
-void P_PrintRule(int& y, double fromMm, double toMm);
 void P_PrintRect(int y1, int y2, vx::widgets::TColor brushColor, double marginMm, vx::widgets::TColor penColor,
                  int penWidth, double fromMm, double toMm);
 
@@ -53,9 +50,6 @@ void P_PrintRect(int y1, int y2, vx::widgets::TColor brushColor, double marginMm
 // 2^(k-1) is set, a tab and the value. Skipped when no value has text and
 // force is not set. The twelve-value row prints its twelfth value under bit
 // 0x400 as well.
-void P_PrintRow1(int& y, const std::string& label, const std::string& v1, std::uint32_t flags, bool force);
-void P_PrintRow2(int& y, const std::string& label, const std::string& v1, const std::string& v2, std::uint32_t flags,
-                 bool force);
 void P_PrintRow3(int& y, const std::string& label, const std::string& v1, const std::string& v2,
                  const std::string& v3, std::uint32_t flags, bool force);
 void P_PrintRow4(int& y, const std::string& label, const std::string& v1, const std::string& v2,

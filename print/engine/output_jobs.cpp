@@ -279,3 +279,9 @@ void P_PrintPageFooter()
         project = project.substr(0, project.size() > 5 ? project.size() - 5 : 0) + "...";
     P_PrintLine(fy, "[@N]" + project);
 }
+
+std::int32_t f_PrintDpiX() { return DruCtrl.DpiX; }
+
+vx::widgets::TCanvas* f_DrawCanvas() { return DruCtrl.DrawCanvas; }
+
+double f_TabStopMm(int n) { return n >= 0 && n <= 30 ? DruCtrl.TabStopsMm[n] : 0.0; }

@@ -1,6 +1,6 @@
 #include "print/engine/printer_selection.h"
 
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/environment/protocol.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"

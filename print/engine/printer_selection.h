@@ -3,12 +3,10 @@
 // settings. The print setting UserCfg.xAktDrucker names a print layout by
 // its last decimal digit (and the destination by its hundreds).
 #include "core/records/user_config_records.h"
+#include "print/print_service.h"
 
 #include <cstdint>
 
-// The index of the current print layout: the last digit of the print
-// setting; a digit 4..9 names no layout and selects layout 0.
-std::int32_t f_PrintProfile();
 // The current print layout.
 TDrucker& f_PrintLayout();
 

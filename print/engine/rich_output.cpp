@@ -1,6 +1,6 @@
 #include "print/engine/rich_output.h"
 
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "platform/richtext/rich_document.h"
 #include "platform/widgets/application.h"
 #include "print/engine/print_state.h"

@@ -16,6 +16,7 @@
 #include "texts/table/grammar.h"
 #include "texts/table/markup.h"
 #include "ui/editor/editor_pane.h"
+#include "ui/editor/pane_helpers.h"
 
 namespace rt = vx::rt;
 using vx::widgets::TFont;

@@ -8,6 +8,8 @@
 // 2 drawing; 0 when a file is only converted). Pages end only in pass 2; a
 // "\PAGEBREAK0" or "\PAGEBREAK1" mark in the text ends the page there, the
 // digit telling whether the next page has a footer.
+#include "print/print_service.h"
+
 #include <string>
 
 class TEditor;
@@ -16,11 +18,8 @@ class TMultiLineEdit;
 // Fills the fields of PrintBuffer and, for canvas output, prints it from y
 // on, indentMm right of the left margin; y ends below the text.
 void P_PrintRichEditPages(int& y, int pass, double indentMm);
-// Prints the rich text of the editor (canvas output) or appends its lines
-// unfilled (other output).
-void P_PrintRichEditFrom(int& y, const TEditor& editor, int pass, double indentMm);
-// The same for the plain text of an edit control, set in the canvas font.
-void P_PrintEditorText(int& y, const TMultiLineEdit& editor, int pass, double indentMm);
+// P_PrintRichEditFrom, P_PrintEditorText and P_PrintTextFileSection are
+// declared in print/print_service.h.
 // Prints an RTF file (canvas output only); a missing or unreadable file
 // prints nothing.
 void P_PrintRtfFile(int& y, const std::string& fileName, int pass, double indentMm);
@@ -29,7 +28,3 @@ void P_ConvertRtfFile(const std::string& source, const std::string& target, int 
 // One paragraph word-wrapped; leading tags "[@F+]", "[@K+]", "[@U+]",
 // "[@SARIAL]", "[@STIMES]", "[@G6]".."[@G11]" set its font.
 void P_PrintParagraph(int& y, const std::string& text, int pass, double indentMm);
-// A note text file as a titled section; "%%1".."%%3" are filled with the
-// non-empty values. A file beginning with ">>" is switched off.
-void P_PrintTextFileSection(int& y, const std::string& title, const std::string& fileName, int pass,
-                            const std::string& value1, const std::string& value2, const std::string& value3);

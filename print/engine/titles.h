@@ -12,15 +12,14 @@
 // millimetres. x positions in millimetres count from the left margin,
 // except for P_PrintBitmapFile, whose position is on the paper.
 #include "platform/widgets/canvas.h"
+#include "print/print_service.h"
 
 #include <string>
 #include <vector>
 
 void P_PrintTitle(int& y, const std::string& title, const std::vector<std::string>& pictograms, int level);
 void P_PrintTitle0(int& y, const std::string& title, const std::vector<std::string>& pictograms);
-void P_PrintTitle1(int& y, const std::string& title, const std::vector<std::string>& pictograms);
 void P_PrintTitle2(int& y, const std::string& title);
-void P_PrintTitle3(int& y, const std::string& title);
 
 // Draws the bitmap resampled (box filter) to width x height pixels at
 // (x, y), on pages inside the printed range.

@@ -1,6 +1,6 @@
 #include "print/report/report_job.h"
 
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
 #include "core/environment/protocol.h"

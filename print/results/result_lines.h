@@ -15,16 +15,14 @@
 //
 // Positions of the columns come from ResultTabStops: position 0 the label,
 // 1 the mark, 2 to 30 the values; columns of 12 pixels on screen.
+#include "print/print_service.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 class TvxForm;
 
-// The mark is "#n" or "n" (n an integer). "Aw_ErgNOK" followed by |n| when
-// n < 0, "Aw_ErgOK" followed by n when n > 0, empty for 0, an empty mark or
-// a mark that is no integer.
-std::string f_GradeIconName(const std::string& mark);
 // The first |n| characters of "---" (n < 0) or "+++" (n > 0), empty for 0;
 // with bold wrapped in "[@F+]" and "[@F-]", also when empty.
 std::string f_GradeMarks(const std::string& mark, bool bold);
@@ -50,6 +48,3 @@ void P_PrintResultLinesCanvas(const std::vector<std::string>& list, int& y, int 
 // The list code is the number of the result list (999 and 888 for two
 // special lists).
 void P_PrintResultLinesReport(const std::vector<std::string>& list, int& y, int pass, int listCode);
-// Renders the list on the page form from y (form pixels) down; gridNo
-// selects the form's grid.
-void P_ShowResultLines(TvxForm* form, const std::vector<std::string>& list, std::int32_t& y, int gridNo);

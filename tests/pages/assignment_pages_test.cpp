@@ -4,7 +4,7 @@
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/files/project_state.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"

@@ -2,7 +2,7 @@
 // widgets, offscreen: the folder dialog hands back the chosen folder or keeps
 // the start folder; the language is switched by keys and the page comes back
 // in English; a place chosen by keys brings its height and region.
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/environment/environment_state.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"

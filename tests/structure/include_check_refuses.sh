@@ -1,8 +1,8 @@
 #!/bin/sh
 # Shows that include_direction.sh refuses what it is there to refuse: on a
 # copy of the source tree that passes, it must fail once one file of the core
-# includes the input check of the pages (a header the allow-list names, but
-# not for the core), once two folders of the engine include each other
+# includes the print engine's service header (a header the allow-list names,
+# but not for the core), once two folders of the engine include each other
 # both ways, once a service header includes the state it serves or holds
 # state itself, once a lower subsystem reaches for a state header behind a
 # service header, and once a file includes a header twice.
@@ -27,10 +27,10 @@ expect_refused() { # what, expected text
 run || { echo "the copy of the tree does not pass:"; cat "$scratch/out.txt"; exit 1; }
 
 # An upward include from a subsystem that is not named for the header.
-grep -q '^pages/input_check.h:' "$allow" || { echo "pages/input_check.h is no longer in the allow-list"; exit 1; }
-grep '^pages/input_check.h:' "$allow" | grep -qw core && { echo "the core may call the input check now: pick another header"; exit 1; }
-echo '#include "pages/input_check.h"' >> "$scratch/core/numbers/numeric.cpp"
-expect_refused "core -> pages/input_check.h" "upward include not allowed for core: core/numbers/numeric.cpp -> pages/input_check.h"
+grep -q '^print/print_service.h:' "$allow" || { echo "print/print_service.h is no longer in the allow-list"; exit 1; }
+grep '^print/print_service.h:' "$allow" | grep -qw core && { echo "the core may call the print engine now: pick another header"; exit 1; }
+echo '#include "print/print_service.h"' >> "$scratch/core/numbers/numeric.cpp"
+expect_refused "core -> print/print_service.h" "upward include not allowed for core: core/numbers/numeric.cpp -> print/print_service.h"
 sed -i '$d' "$scratch/core/numbers/numeric.cpp"
 run || { echo "the planted include did not come out again"; exit 1; }
 
@@ -65,6 +65,7 @@ while IFS='|' read -r file line expected; do
     run || { echo "the planted line did not come out again: $file"; cat "$scratch/out.txt"; exit 1; }
 done <<'PLANTS'
 modules/modules_service.h|struct TPlantedState {|service header defines more than declarations: modules/modules_service.h
+shell/shell_service.h|extern TPlanted gPlanted;|service header defines more than declarations: shell/shell_service.h
 pages/pages_service.h|inline int gPlanted = 0;|service header defines more than declarations: pages/pages_service.h
 air/air_service.h|class TPlanted : public TBase {};|service header defines more than declarations: air/air_service.h
 core/environment/folders.cpp|#include "shell/users.h"|upward include not allowed for core: core/environment/folders.cpp -> shell/users.h

@@ -19,8 +19,10 @@
 #    the core, so it closes no cycle.
 # 3. A file that includes the same header twice fails.
 # 4. A service header (<subsystem>/<subsystem>_service.h) declares only: it
-#    includes nothing of the project above the core and defines no state
-#    struct, class or inline variable.
+#    includes nothing of the project above the core and defines no state: no
+#    state struct ("T...State"), no class, no inline variable and no instance
+#    ("extern ... gName;"). A plain record that the callers fill field by
+#    field is a type, not state, and may stand there.
 # Usage: include_direction.sh <source dir> <allow-list> <cycle list>
 src=$1
 allow=$2
@@ -33,7 +35,7 @@ for h in */*_service.h; do
     [ -f "$h" ] || continue
     grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$h" | grep -v '"core/' |
         sed "s|^|service header includes above the core: $h:|" | grep . && service_bad=1
-    grep -nE '^[[:space:]]*(inline[[:space:]]|struct[[:space:]]+[A-Za-z_0-9]+[[:space:]]*\{|class[[:space:]]+[A-Za-z_0-9]+[[:space:]]*[:{])' "$h" |
+    grep -nE '^[[:space:]]*(inline[[:space:]]|struct[[:space:]]+[A-Za-z_0-9]*State[[:space:]]*[:{]|class[[:space:]]+[A-Za-z_0-9]+[[:space:]]*[:{]|extern[[:space:]][^()]*[[:space:]&*]g[A-Z][A-Za-z0-9_]*[[:space:]]*;)' "$h" |
         sed "s|^|service header defines more than declarations: $h:|" | grep . && service_bad=1
 done
 find core platform texts calc ui shell pages heaters chimney air modules print printout exchange app tools bench \

@@ -13,7 +13,8 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
-#include "ui/forms/info_element.h"
+#include "texts/info/info_element.h"
+#include "ui/ui_service.h"
 
 #include "info_fixture.h"
 #include "support/help_window.h"

@@ -8,7 +8,8 @@
 #include "texts/info/info_texts.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
-#include "ui/forms/info_element.h"
+#include "texts/info/info_element.h"
+#include "ui/ui_service.h"
 
 #include "info_fixture.h"
 

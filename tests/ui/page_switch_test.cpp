@@ -8,7 +8,7 @@
 #include "ui/forms/host_forms.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/forms/input_row.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "ui/forms/colours.h"
 #include "shell/editions.h"
 #include "shell/startup.h"

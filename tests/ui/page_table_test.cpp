@@ -6,7 +6,7 @@
 #include "texts/lists/picture_keys.h"
 #include "texts/table/markup.h"
 #include "shell/shell_service.h"
-#include "ui/current_item.h"
+#include "ui/ui_service.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/page_table.h"

@@ -3,6 +3,8 @@
 // start and status lines, address captions, the installation summary, the
 // feature list of the flue system, accessory captions and the summary of
 // the print parts.
+#include "texts/texts_service.h"
+
 #include <functional>
 #include <string>
 
@@ -16,7 +18,6 @@ std::string f_TextsFittingWidth(const std::string& list, int w, const std::strin
 std::string f_StartFormLine1();
 // The second line of the start window: the program title.
 std::string f_StartFormLine2();
-std::string f_UserProductLine();
 
 std::string f_AdrItemCaption(int item, int part);
 std::string f_AdrKindCaption(int part);

@@ -6,6 +6,8 @@
 //
 // i and n number heat-generator data sets (WerzE[1..30]); a number outside
 // gives the fallback text of its routine, never a bounds error.
+#include "texts/texts_service.h"
+
 #include <cstdint>
 #include <string>
 
@@ -26,7 +28,6 @@ std::string f_MoistureClassText(std::int32_t code);
 
 std::string f_WerzNameLine(int i);
 std::string f_WerzDescription(int i);
-std::string f_WerzSizeText(int i);
 std::string f_WerzSizeTextByOrder(int n);
 std::string f_WerzConnectionText(int i);
 std::string f_WerzConnectionTextByOrder(int n);

@@ -7,6 +7,7 @@
 // come from letter sets and project files.
 #include "core/base/arr.h"
 #include "core/records/cross_section_records.h"
+#include "texts/texts_service.h"
 
 #include <cstdint>
 #include <string>
@@ -18,9 +19,6 @@ std::string f_CrossSectionText(const TQuerschnittE& q, bool withShape, bool with
 // The corner radius of a square or rectangular section in cm with its unit,
 // after the caption st[704] (kind 1) or st[703] (kind 2); empty without one.
 std::string f_CornerRadiusText(const TQuerschnittE& q, int kind, bool fillDefault);
-// f_CrossSectionText of cross-section b of product a, with the shape, without
-// the area. The first argument is not read (callers pass the item kind).
-std::string f_ProductSectionText(int ignored, int b, int a);
 // Connection kind of product a: b = 1 the flue-gas pipe kind, b = 2 the
 // shaft kind; with the note flag the inner-side note of a connecting piece.
 std::string f_VerKindText(int a, int b, bool withNote);
@@ -75,5 +73,4 @@ std::string f_DesignationAllNorms(int a);
 // ---- approvals ------------------------------------------------------------------------
 std::string f_ApprovalNumberForm(const std::string& number);
 std::string f_ApprovalKindText(const std::string& number);
-bool f_UpdateApprovalTexts(int a);
 std::string f_TextBeforeBracket(const std::string& t, const std::string& b, const std::string& c);

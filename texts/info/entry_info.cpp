@@ -1,5 +1,6 @@
 #include "texts/info/entry_info.h"
-#include "ui/forms/info_element.h"
+#include "texts/info/info_element.h"
+#include "ui/ui_service.h"
 
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"

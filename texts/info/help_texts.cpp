@@ -1,5 +1,6 @@
 #include "texts/info/help_texts.h"
-#include "ui/forms/info_element.h"
+#include "texts/info/info_element.h"
+#include "ui/ui_service.h"
 
 #include "core/editor/editor_helpers.h"
 #include "core/environment/environment_state.h"

@@ -1,5 +1,6 @@
 #include "texts/info/info_texts.h"
-#include "ui/forms/info_element.h"
+#include "texts/info/info_element.h"
+#include "ui/ui_service.h"
 
 #include "core/datafiles/data_files.h"
 #include "core/environment/folders.h"

@@ -6,6 +6,7 @@
 // reference expander ("[M#id]" messages, "[H#id]" info texts) every text of
 // the program may pass through.
 #include "texts/texts_state.h"
+#include "texts/texts_service.h"
 
 #include <cstdint>
 #include <string>
@@ -17,16 +18,9 @@ struct TInfoElement;
 
 using TInfoIds = std::vector<std::int32_t>;
 
-// Rich-text frame of the two info files, set when the files open.
-inline std::string& InfoRtfHeader = vx::gTexts.InfoRtfHeader;
-inline std::string& UpdateRtfHeader = vx::gTexts.UpdateRtfHeader;
-inline std::string& InfoRtfTrailer = vx::gTexts.InfoRtfTrailer;
 
 // 2 for ids 500..589, otherwise 1.
 int f_InfoFileKind(std::int32_t id);
-// Block 0 of info file kind 1 or 2, as stored; empty when absent.
-std::string f_InfoHeader(int kind);
-std::string f_InfoTrailer();
 // The block, trailing "{" removed, terms expanded and normalised; false when
 // the file has no such block.
 bool f_InfoBlock(int kind, std::int32_t id, std::string& out);

@@ -12,8 +12,7 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
-#include "ui/editor/text_editor.h"
-#include "ui/builders/page_geometry.h"
+#include "ui/ui_service.h"
 
 using vx::gTexts;
 
@@ -178,7 +177,7 @@ void P_LoadLanguage(bool showWait)
     P_FreeMainMenu();
     P_CreateMainMenu();
     P_InitPagesAndMenus(false);
-    if (TVCLForm* editor = vx::gEditor.VCLForm.get()) editor->P_SetButtonStates(vx::gEditor.CurrentPane, false);
+    P_RefreshEditorButtons();
     // The project file type needs no new registration: its description is
     // installed with the program.
 }

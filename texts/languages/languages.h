@@ -18,6 +18,7 @@
 //   other |           | 1252      | 1
 #include "core/base/arr.h"
 #include "core/datafiles/data_file_table.h"
+#include "texts/texts_service.h"
 
 #include <cstdint>
 #include <string>
@@ -28,8 +29,6 @@ extern const Arr<std::string_view, 1, kLanguageCount> LanguageFlagPics;
 
 // The ANSI code page of a language index.
 int f_LanguageCodePage(int language);
-// The font character set of the current language.
-std::uint8_t f_LanguageCharset();
 // The text converted with the system's code page (1252), whatever the
 // current language.
 std::u32string f_TextToWide(const std::string& text);

@@ -3,7 +3,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
 #include "core/text/text_helpers.h"
-#include "pages/marked_list_entries.h"
+#include "pages/pages_service.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"

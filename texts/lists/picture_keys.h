@@ -3,6 +3,8 @@
 // the fixed captions of the connecting piece and the flue system. An empty
 // picture name means no picture. Captions are text-table entries returned as
 // stored (with their "|" forms); callers split them with f_Text1/f_Text2.
+#include "texts/texts_service.h"
+
 #include <cstdint>
 #include <string>
 
@@ -33,9 +35,6 @@ std::string f_CapConnectors();
 std::string f_CapConnectorShort();
 std::string f_CapConnectorSection();
 std::string f_CapConnectorSections();
-std::string f_CapConnectorRead();
-std::string f_CapConnectorSave();
-std::string f_CapConnectorData();
 std::string f_CapConnectorDataMenu();
 std::string f_CapConnectorMissing();
 std::string f_CapConnectorRoute();
@@ -44,7 +43,4 @@ std::string f_CapWithoutConnector();
 std::string f_CapFlueVertical(int type);
 std::string f_CapFlueSection();
 std::string f_CapFlueSections();
-std::string f_CapFlueRead();
-std::string f_CapFlueSave();
-std::string f_CapFlueData();
 std::string f_CapFlueDataMenu();

@@ -19,7 +19,7 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
-#include "ui/current_item.h"
+#include "ui/ui_service.h"
 
 #include <algorithm>
 #include <cmath>
@@ -404,6 +404,16 @@ std::string f_CatalogueLineByNumber(std::int32_t number, std::int32_t listId)
     for (const std::string& row : readable_rows(listId))
         if (first_field(row) == key) return row;
     return {};
+}
+
+bool f_CatalogueSourceTag(std::int32_t number, std::int32_t listId, std::string& tag)
+{
+    const std::string line = f_CatalogueLineByNumber(number, listId);
+    if (line.empty()) return false;
+    TAuswRec rec;
+    P_ParseCatalogueLine(line, 0, true, rec);
+    tag = rec.SourceTag;
+    return true;
 }
 
 namespace {

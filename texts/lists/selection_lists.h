@@ -18,6 +18,7 @@
 // All texts are CP1252.
 #include "core/base/arr.h"
 #include "core/values/value_records.h"
+#include "texts/texts_service.h"
 
 #include <cstdint>
 #include <string>

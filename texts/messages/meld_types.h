@@ -1,17 +1,9 @@
 #pragma once
-// The pending message and the message kinds.
+// The pending message (the message kinds are in texts/texts_service.h).
+#include "texts/texts_service.h"
+
 #include <cstdint>
 #include <string>
-
-// Kinds of a message; other values show without caption text and icon.
-enum TMeldKind : std::int32_t {
-    mkInformation = 0,
-    mkAttention = 1,
-    mkWarning = 2,
-    mkError = 3,
-    mkWait = 9,
-    mkEdition = 11,
-};
 
 // The pending message, held by the message window.
 struct TMeldRec {

@@ -10,30 +10,22 @@
 // message is recorded in vx::gTexts.MeldLog.
 #include "texts/messages/meld_types.h"
 #include "texts/texts_state.h"
+#include "texts/texts_service.h"
 
 #include <cstdint>
 #include <source_location>
 #include <string>
 #include <vector>
 
-using TMeldArgs = std::vector<std::string>;
-
-// The lookups take their caller's place: a message the catalogue does not
-// hold is recorded with it while the audit of unworded lookups records.
-using TMeldWhere = std::source_location;
-
+// The message kinds, TMeldArgs, TMeldWhere, MeldAllowed, f_MeldText,
+// P_SetMeldById and f_MeldOK are in texts/texts_service.h.
 void P_MeldLookup(std::int64_t id, std::string& text, std::string& soundCodes,
                   TMeldWhere where = TMeldWhere::current());
-std::string f_MeldText(std::int64_t id, TMeldWhere where = TMeldWhere::current());
 void P_SetMeld(std::int32_t kind, const std::string& title, const std::string& text, const TMeldArgs& args,
                const std::string& soundCodes);
-void P_SetMeldById(std::int32_t kind, const std::string& title, std::int64_t id, const TMeldArgs& args = {},
-                   TMeldWhere where = TMeldWhere::current());
 bool f_ShowMeld(bool modal, int buttons);
 bool f_MeldTextOK(std::int32_t kind, const std::string& title, const std::string& text,
                   const std::string& soundCodes, const TMeldArgs& args = {});
-bool f_MeldOK(std::int32_t kind, const std::string& title, std::int64_t id, const TMeldArgs& args = {},
-              TMeldWhere where = TMeldWhere::current());
 bool f_MeldOKCancel(std::int32_t kind, const std::string& title, std::int64_t id, const TMeldArgs& args = {},
                     TMeldWhere where = TMeldWhere::current());
 void P_MeldTextRefs(const std::string& title, const std::string& text);

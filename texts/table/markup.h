@@ -1,40 +1,19 @@
 #pragma once
-// Text access and the text markup: "|" singular/plural, "((...))" German term
+// Text access (the getters and joiners are in texts/texts_service.h) and
+// the text markup: "|" singular/plural, "((...))" German term
 // placeholders, "$key" references, "[[key]]" regional words, "//" line
 // breaks, middle dot, umlaut escapes "{ä}", product-name placeholders and the
 // bold marks "[@F+]" / "[@F-]" of output texts.
+#include "texts/texts_service.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
-// Getters: part 1 is the text before the first "|", part 2 the text after it.
-std::string f_TextPart(const std::string& text, int part, bool expand);
-std::string f_Text(const std::string& text);
-std::string f_Text1(const std::string& text);
-std::string f_Text2(const std::string& text);
-std::string f_PrintText1(const std::string& text);
-namespace vx {
-// The same getters for entry n of the program's text table (st): the
-// whole text, part 1, part 2 and part 1 for the printout. The one way to read
-// a text entry; files keep no wrappers of their own.
-std::string text(int n);
-std::string text1(int n);
-std::string text2(int n);
-std::string print_text1(int n);
-} // namespace vx
-
 // Normalisation, done once when a text is loaded.
 void P_NormalizeText(std::string& text, int part);
-void P_ExpandKeyRefs(std::string& text, int part, bool expand);
 void P_ExpandRegionalWords(std::string& text);
 void P_UnmarkUmlautSpelling(std::string& text);
-
-// Joining: texts at even positions, separators at odd positions.
-std::string f_JoinTextPairs(const std::vector<std::string>& items, bool keepEmpty);
-std::string f_JoinTexts(const std::vector<std::string>& items);
-std::string f_JoinTextsKeepEmpty(const std::vector<std::string>& items);
-std::string f_JoinTextsOrFirst(const std::vector<std::string>& items, bool join);
-std::string f_JoinPlain(const std::vector<std::string>& items, bool keepEmpty);
 
 // Decorations (the text goes through f_Text first).
 std::string f_EncloseText(const std::string& text, const std::string& open, const std::string& close);

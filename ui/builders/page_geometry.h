@@ -4,6 +4,8 @@
 // one line height); negative values ask for the form's default. The routine
 // turns them into the form's target rectangle, keeps it on the screen,
 // records it in the page table and sets the width of the page's left band.
+#include "ui/ui_service.h"
+
 #include <cstdint>
 
 class TvxForm;
@@ -29,8 +31,6 @@ void P_PageGeometry(TvxForm& form, std::int32_t col, std::int32_t row, std::int3
 
 // Refreshes the page table, the captions of the main and graphics windows,
 // the main menu (made anew when full) and the main window's button groups:
-// after start-up, a language switch or a change of the project's shape.
-void P_InitPagesAndMenus(bool full);
-// The first page of the input workflow: 35 while the page filter is on,
-// otherwise 24, 31 or 35 as the user's start-page setting says.
-std::uint8_t f_StartPage();
+// after start-up, a language switch or a change of the project's shape:
+// P_InitPagesAndMenus, and the first page of the input workflow, f_StartPage,
+// are in ui/ui_service.h.

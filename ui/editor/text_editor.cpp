@@ -1,6 +1,6 @@
 #include "ui/editor/text_editor.h"
 
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/files/file_load_save.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
@@ -91,6 +91,30 @@ TEditor* f_PaneOfIndex(int index)
 {
     if (index < 0 || index > 3) return nullptr;
     return vx::gEditor.Panes[static_cast<std::size_t>(index)].get();
+}
+
+bool f_LoadPaneText(int index, const std::string& text)
+{
+    TEditor* pane = f_PaneOfIndex(index);
+    if (!pane || !f_LoadRtf(text, *pane, 0)) return false;
+    pane->Modified = 0;
+    return true;
+}
+
+bool f_PaneText(int index, std::string& text)
+{
+    const TEditor* pane = f_PaneOfIndex(index);
+    return pane && f_EditorText(*pane, text);
+}
+
+void P_PaneSaved(int index)
+{
+    if (TEditor* pane = f_PaneOfIndex(index)) pane->Modified = 0;
+}
+
+void P_RefreshEditorButtons()
+{
+    if (TVCLForm* editor = vx::gEditor.VCLForm.get()) editor->P_SetButtonStates(vx::gEditor.CurrentPane, false);
 }
 
 int f_PaneWidth() { return round_int(kPixelsPerInch * 170 / 25.4); }

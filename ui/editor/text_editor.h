@@ -6,6 +6,7 @@
 // without the window; the file layer loads and saves them by kind.
 #include "ui/editor/editor_pane.h"
 #include "ui/forms/form_base.h"
+#include "ui/ui_service.h"
 
 #include <array>
 #include <cstdint>

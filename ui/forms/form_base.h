@@ -10,6 +10,7 @@
 #include "ui/forms/hover_button.h"
 #include "ui/forms/input_row.h"
 #include "ui/forms/page_widgets.h"
+#include "ui/ui_service.h"
 
 #include <cstdint>
 #include <memory>
@@ -151,5 +152,4 @@ std::string f_FitTextWidth(const TvxForm& form, const std::string& text, int wid
 
 // The page number shown in a form, 0 for none.
 std::int32_t f_FormPageNo(const TvxForm* form);
-// The page of CurrentForm.
-std::int32_t f_CurrentPageNo();
+// The page of CurrentForm: f_CurrentPageNo (ui/ui_service.h).

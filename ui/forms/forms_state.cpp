@@ -34,3 +34,6 @@ void reset_forms_state(bool keepPictures)
 
 void release_ui_pictures() { gForms.BitmapList.reset(); }
 } // namespace vx
+
+std::int32_t& ScreenWidth = vx::gForms.Metrics.ScreenWidth;
+std::int32_t& ScreenHeight = vx::gForms.Metrics.ScreenHeight;

@@ -6,6 +6,7 @@
 #include "core/base/arr.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/screen_metrics.h"
+#include "ui/ui_service.h"
 
 #include <cstdint>
 #include <memory>
@@ -71,8 +72,6 @@ extern TFormsState gForms;
 void reset_forms_state(bool keepPictures = false);
 } // namespace vx
 
-inline std::int32_t& ScreenWidth = vx::gForms.Metrics.ScreenWidth;
-inline std::int32_t& ScreenHeight = vx::gForms.Metrics.ScreenHeight;
 inline std::int32_t& LayoutWidth = vx::gForms.Metrics.LayoutWidth;
 inline std::int32_t& LayoutHeight = vx::gForms.Metrics.LayoutHeight;
 inline Arr<TvxForm*, 1, 17>& FormTable = vx::gForms.FormTable;

@@ -1,4 +1,5 @@
-#include "ui/forms/info_element.h"
+#include "texts/info/info_element.h"
+#include "ui/ui_service.h"
 
 #include "core/numbers/number_text.h"
 #include "core/units/units.h"

@@ -302,3 +302,9 @@ void TvxMultiEditCheckBox::KeyUp(int& key, std::uint8_t shift)
     E.P_KeyHook2(key, shift);
     if (key != 0) TCheckBox::KeyUp(key, shift);
 }
+
+void P_SetClickModes(std::int32_t click, std::int32_t listClick)
+{
+    ClickMode = click;
+    ListClickMode = listClick;
+}

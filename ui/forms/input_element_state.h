@@ -2,6 +2,8 @@
 // State of the input elements: the two click modes copied from the user
 // configuration, the bounds of the drop-down lists, and the drop form and
 // search window of each host form.
+#include "ui/ui_service.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>

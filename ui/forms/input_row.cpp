@@ -410,6 +410,19 @@ TMV* f_FormActiveElement(const TvxForm* form)
 
 TMV* f_ActiveElement() { return f_FormActiveElement(CurrentForm); }
 
+bool f_ActiveNoteText(std::string& text)
+{
+    const TMV* row = f_ActiveElement();
+    if (!row || row->Kind != 'M') return false;
+    text = row->Text;
+    return true;
+}
+
+void P_SetActiveNoteText(const std::string& text)
+{
+    if (TMV* row = f_ActiveElement(); row && row->Kind == 'M') row->P_SetText(text);
+}
+
 bool f_IsActiveValue(TValueRec rec)
 {
     const TMV* row = f_ActiveElement();

@@ -10,6 +10,7 @@
 #include "platform/widgets/controls.h"
 #include "ui/forms/input_element.h"
 #include "ui/forms/input_row_state.h"
+#include "ui/ui_service.h"
 
 #include <cstdint>
 #include <string>

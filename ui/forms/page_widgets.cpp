@@ -2,7 +2,7 @@
 
 #include "core/text/text_helpers.h"
 #include "platform/widgets/application.h"
-#include "print/results/result_lines.h"
+#include "print/print_service.h"
 #include "shell/shell_service.h"
 #include "texts/table/markup.h"
 #include "ui/forms/bitmap_library.h"

@@ -65,3 +65,5 @@ void P_InitScreen()
     }
     m.EditorMaxHeight = m.ScreenHeight;
 }
+
+std::int32_t f_ResultTabUnit() { return vx::gForms.Metrics.ResultTabUnit; }

@@ -7,6 +7,8 @@
 //
 // The defaults are what P_InitScreen gives on the screen of a run without a
 // window system (1280 x 1024), so unattended runs and tests lay out alike.
+#include "ui/ui_service.h"
+
 #include <cstdint>
 
 namespace vx {
@@ -38,5 +40,3 @@ struct TScreenMetrics {
 void P_InitScreen();
 // The 600 layout (LayoutHeight at most 600).
 bool f_SmallLayout();
-// Height of one layout row: 18 px on the small layout, 19 otherwise.
-int f_LineHeight();

@@ -6,7 +6,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
-#include "pages/check_list.h"
+#include "pages/pages_service.h"
 #include "texts/lists/selection_lists.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"

@@ -4,6 +4,8 @@
 // kind, with unit conversion and the range check), the commit records the
 // change, runs the row's callback and rebuilds the page, and the commit of
 // the active row is what every path that leaves a row calls.
+#include "ui/ui_service.h"
+
 #include <cstdint>
 
 class TMV;
@@ -26,9 +28,8 @@ void P_CommitActiveElement(bool refresh);
 void P_SetUnitIndex(TMV* row, std::uint8_t index);
 // Whether the row's quantity allows another display unit.
 bool f_UnitSwitchable(const TMV* row);
-// The project address 1..4 one of whose 20 items the active row of the
-// current page edits; -1 when none.
-std::int32_t f_ActiveAddressNo();
+// f_ActiveAddressNo (ui/ui_service.h): the project address one of whose 20
+// items the active row of the current page edits.
 // The same, restricted to the first five items (the name lines) of each
 // address.
 std::int32_t f_ActiveAddressNameNo();

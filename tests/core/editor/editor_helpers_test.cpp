@@ -1,4 +1,5 @@
 #include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 
 #include "core/environment/environment_state.h"
 #include "texts/info/info_texts.h"

@@ -7,7 +7,7 @@
 #include "../print_test_support.h"
 
 #include "calc/record/calc_data.h"
-#include "core/editor/editor_helpers.h"
+#include "ui/editor/pane_helpers.h"
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "print/picture_prints.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What the info texts read of the active input element, as one plain
 // snapshot: the texts subsystem composes help from it without knowing the
-// forms. Declarations only.
+// forms, and the forms fill it (f_ActiveInfoElement, ui/ui_service.h).
 #include <array>
 #include <cstdint>
 #include <string>
@@ -23,7 +23,3 @@ struct TInfoElement {
     std::array<std::int32_t, 10> InfoIds{};
 };
 } // namespace vx
-
-// The active element of the current page; false (and out untouched) when
-// there is none.
-bool f_ActiveInfoElement(vx::TInfoElement& out);
