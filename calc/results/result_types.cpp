@@ -16,7 +16,6 @@
 #include "pages/ceramic_liner_limits.h"
 #include "pages/pages_service.h"
 #include "shell/shell_service.h"
-#include "shell/list_targets.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/captions/section_titles.h"
