@@ -71,3 +71,74 @@ void P_LvbResultLine(int a, std::string& out);
 // The network tables (air/network_tables.cpp).
 // Checks and calculates network a; false when the check found errors.
 bool f_LvbCalcOne(int a);
+
+// The room and network pages (air/room_page_services.cpp).
+// 1 the detailed room table of a category-3 network (room links), 2 the
+// compact one (ways of each room).
+extern std::int32_t& LvbViewMode;
+// The detail chosen on the combustion-air results page (100 and more: the
+// details of a room).
+extern std::int32_t& LvbDetailChoice;
+// Actions 34 (i = 1) and 35 (i = 2): the quantity entered for additional
+// fireplace i of the current room steps output (0) -> fuel throughput (2)
+// -> air flow (4) -> output; the page is rebuilt. i = -1 does nothing.
+void P_CycleRaumLinkState(std::int32_t i);
+
+// The air-side values of the engine (air/air_side_services.cpp).
+// m2: flow characteristic of the first supply-air duct of network n: the
+// area of its first piece. Only the equivalent area is known here.
+double f_LvbDuctZeta(int duct, int n);
+// The n_50 exponent of the network of room n: the way-count factor
+// (2 with a supply and an exhaust way in room 1, else 1.5).
+double f_LvbHasNoN50(int n);
+// The combustion air comes from the room (Luftversorgung not 2), the room's
+// supply way is of the second or third kind (openings or ducts) and the
+// network's supply-air pressure calculation is on.
+bool f_LvbPLBerActive(int n);
+// m2: flow characteristic of the supply openings of room 1 of network n for
+// the pressure calculation: the free area of its first supply opening.
+double f_LvbPressureResult(int n);
+
+// Openings and ducts (air/openings_ducts.cpp).
+// Pa: the entered base pressure difference, or on automatic 3 when room 1
+// has a supply-air way and 4 without, written back; 4 for no network.
+double f_LvbDPLBasis(int a);
+double f_AirDensityAtTemp(double T /* K */); // kg/m3; 1.2 when 288 T is not positive
+double f_DuctAirDensity();     // kg/m3 at 288 K
+// Pa: pressure difference of the flow x (m3/s) through the area A (m2):
+// 3 Pa at the flow the area serves by the opening-area rule, growing with
+// the square of the flow; 999 when the area serves no flow.
+double f_ZetaFromFlow(double A, double x);
+
+// The network evaluation (air/network_evaluation.cpp).
+// Decides whether the installation room of a category-1 or -2 network needs
+// a supply and an exhaust way and sizes them to cover the deficit.
+void P_LvbPrepare(int a);
+
+// The network model (air/network_model.cpp).
+bool f_IsLvbKategorie1(int a);
+bool f_IsLvbKategorie2(int a);
+bool f_IsLvbKategorie3(int a);
+// The network the pages work on: LvbAuswahl while its overview page (128)
+// is shown, else the network of the selected element, else that of the set
+// chosen on the installation-room assignment page (49), else 1. Always
+// within 1..f_WARaumCount when that is at least 1.
+int f_CurrentLvb();
+
+// The network results (air/network_results.cpp).
+// Fills the result record of network a from the input.
+void P_LvbResultSums(int a);
+// Greater than 4 when the order of the network's rooms is broken: in a
+// category-3 network a room in use follows an unused room, or is linked to
+// a room not in use (5); else 0.
+int f_LvbCheckRoomOrder(int a);
+
+// The room connections (air/room_graph.cpp).
+bool f_IsRVerbDoorCode(int code);
+bool f_RVerbCodeLowDigit(int code);  // last digit 0..4
+
+// Tilted windows (air/tilted_windows.cpp).
+// Sets the cross-section of opening j of room b from its tilted window;
+// true when the opening was set.
+bool P_OeffFromKippFen(int a, int b, int j);
+double f_RaumKippFenAirFlow(int a, int b);

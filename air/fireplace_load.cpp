@@ -8,7 +8,7 @@
 #include "core/codes/codes.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
-#include "modules/masonry/masonry_formulas.h"
+#include "modules/modules_service.h"
 #include "shell/current_items.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/heater_texts.h"

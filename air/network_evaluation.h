@@ -8,6 +8,7 @@
 // kW, an opening area as the load the opening-area rule allows for it.
 // Row 1 of the balance is the supply groups (gas appliances of family 4,
 // with the minimum-opening rule), row 2 the appliance groups.
+#include "air/air_service.h"
 
 // Evaluates every room group of network a into its record; withSupply off
 // ignores the supply-air way, withExhaust off the exhaust ways that are
@@ -22,9 +23,6 @@ bool f_LvbMinAreaRule(int a);
 void P_LvbBalance(int a, bool inner);
 // The complete proof of network a with its network notices.
 void P_LvbEvaluate(int a);
-// Decides whether the installation room of a category-1 or -2 network needs
-// a supply and an exhaust way and sizes them to cover the deficit.
-void P_LvbPrepare(int a);
 
 namespace vx {
 // 1/h: air change of the building of network a by its house type.

@@ -17,24 +17,18 @@
 // string (a dryer, 100, gives "10"); an empty filter passes every appliance.
 // Division truncates towards zero, so an unchosen category (-1) gives "0",
 // which only the filters that end in "10" contain.
+#include "air/air_service.h"
+
 #include <string>
 #include <vector>
 
 // ---- current network and room -----------------------------------------------
 
-// The network the pages work on: LvbAuswahl while its overview page (128)
-// is shown, else the network of the selected element, else that of the set
-// chosen on the installation-room assignment page (49), else 1. Always
-// within 1..f_WARaumCount when that is at least 1.
-int f_CurrentLvb();
 // The room the room pages work on, at least 1.
 int f_CurrentRaum();
 
 // ---- categories and switches --------------------------------------------------
 
-bool f_IsLvbKategorie1(int a);
-bool f_IsLvbKategorie2(int a);
-bool f_IsLvbKategorie3(int a);
 // 9 for category 3, else 1: every loop over the rooms of a network.
 int f_LvbRoomCount(int a);
 // The proof is requested for network a; when not and warn is set, message

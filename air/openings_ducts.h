@@ -12,6 +12,7 @@
 // Air in ducts and rooms is taken at 288 K, outside air at 273 K; density is
 // p / (288 T) with p the site pressure computed for 273 K. Areas in m2,
 // flows in m3/h unless said, loads in kW, pressures in Pa, lengths in m.
+#include "air/air_service.h"
 #include "core/base/arr.h"
 #include "core/records/combustion_air_records.h"
 
@@ -56,8 +57,6 @@ void P_SetFanFlowForArea(int a, int k, int type, double A);
 // ---- air state -------------------------------------------------------------------------
 
 double f_DuctAirTemperature(); // K
-double f_DuctAirDensity();     // kg/m3 at 288 K
-double f_AirDensityAtTemp(double T /* K */); // kg/m3; 1.2 when 288 T is not positive
 
 // ---- air ducts -----------------------------------------------------------------------------
 
@@ -105,13 +104,6 @@ void P_LKanSize(int a, int k, int direction, double A);
 
 // ---- network values read by the engine --------------------------------------------------
 
-// Pa: the entered base pressure difference, or on automatic 3 when room 1
-// has a supply-air way and 4 without, written back; 4 for no network.
-double f_LvbDPLBasis(int a);
 // 2 when room 1 of network a has both a supply-air and an exhaust-air way,
 // else 1.5.
 double f_LvbWayCountFactor(int a);
-// Pa: pressure difference of the flow x (m3/s) through the area A (m2):
-// 3 Pa at the flow the area serves by the opening-area rule, growing with
-// the square of the flow; 999 when the area serves no flow.
-double f_ZetaFromFlow(double A, double x);

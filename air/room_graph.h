@@ -15,12 +15,11 @@
 // (BDaten.LvbB[a]: LinkTarget, LinkCode, DoorOpen, Chain, RaumB[].GroupRooms)
 // as the result sums fill them. Networks of other categories have one room:
 // every grouping yields the single group "1".
+#include "air/air_service.h"
 #include "core/base/arr.h"
 
 #include <string>
 
-bool f_IsRVerbDoorCode(int code);
-bool f_RVerbCodeLowDigit(int code);  // last digit 0..4
 bool f_RVerbCodeHighDigit(int code); // last digit 5..9
 // Icon key and description of a link code; empty for codes without a link.
 void P_RVerbIconKey(int code, std::string& out);

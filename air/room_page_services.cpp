@@ -13,6 +13,9 @@
 
 #include <initializer_list>
 
+std::int32_t& LvbViewMode = vx::gRoomPages.LvbViewMode;
+std::int32_t& LvbDetailChoice = vx::gRoomPages.LvbDetailChoice;
+
 namespace {
 
 bool module_input_page(int p) { return (p >= 49 && p <= 59) || (p >= 131 && p <= 135) || p == 138; }

@@ -5,6 +5,7 @@
 // the link data a room inherits from the rooms below it, the hints and
 // handlers of the info buttons, the navigation handlers and the page-level
 // state of these pages (kept for the whole run, never stored).
+#include "air/air_service.h"
 #include "core/values/value_records.h"
 
 #include <cstdint>
@@ -29,8 +30,6 @@ inline TRoomPagesState gRoomPages;
 inline void reset_room_pages() { gRoomPages = TRoomPagesState{}; }
 } // namespace vx
 
-inline std::int32_t& LvbViewMode = vx::gRoomPages.LvbViewMode;
-inline std::int32_t& LvbDetailChoice = vx::gRoomPages.LvbDetailChoice;
 inline std::int32_t& LKanEditMode = vx::gRoomPages.LKanEditMode;
 inline TAuswahl& ConnDuctKind = vx::gRoomPages.ConnDuctKind;
 
@@ -72,11 +71,6 @@ void P_GotoLKanSections1();
 void P_GotoLKanSections2();
 void P_GotoLKanSections3();
 void P_GotoProductFilter();
-
-// Actions 34 (i = 1) and 35 (i = 2): the quantity entered for additional
-// fireplace i of the current room steps output (0) -> fuel throughput (2)
-// -> air flow (4) -> output; the page is rebuilt. i = -1 does nothing.
-void P_CycleRaumLinkState(std::int32_t i);
 
 // The label column of an indented sub-row.
 inline std::int32_t f_SubRowColumn(std::int32_t column) { return column + 13; }

@@ -17,7 +17,7 @@
 #include "core/records/working_records.h"
 #include "heaters/category_filter.h"
 #include "heaters/heater_callbacks.h"
-#include "modules/masonry/masonry_formulas.h"
+#include "modules/modules_service.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"

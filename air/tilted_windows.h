@@ -6,14 +6,11 @@
 //
 // Networks are LvbE[1..30], rooms RaumE[1..9], openings RLOeffE[1..2]; a
 // number outside gives 0 (or false) and changes nothing.
+#include "air/air_service.h"
 
 double f_KippFenArea(double B, double H, double S);
 double f_KippFenAirFlow(double B, double H, double S);
 bool f_RaumHasKippFen(int a, int b);
 double f_RaumKippFenArea(int a, int b);
-double f_RaumKippFenAirFlow(int a, int b);
 double f_OeffKippFenArea(int a, int b, int j);
 double f_OeffKippFenEqArea(int a, int b, int j);
-// Sets the cross-section of opening j of room b from its tilted window;
-// true when the opening was set.
-bool P_OeffFromKippFen(int a, int b, int j);

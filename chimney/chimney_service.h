@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+struct TDiagRec;
+
 // Fans and the annular air side, for the calculation run.
 double f_SKVCurveValue(double v, double n);
 double f_VEVCurveValue(double v, double n);
@@ -71,3 +73,17 @@ void reset_outlet_position_state();
 void P_DeriveAKRequirements();
 void P_AdaptVerbToWLA(int w, bool derive);
 void P_ClearAKProductDims();
+
+// The fan curves (chimney/fan_curves.cpp).
+// The characteristic diagram of the fan (of the second fan) with the
+// operating point of case k; k < 0 shows the curves alone.
+void P_SKVKennlinienDiagram(TDiagRec& diagram, int k);
+void P_VEVKennlinienDiagram(TDiagRec& diagram, int k);
+
+// The outlet designation (chimney/outlet_designation.cpp).
+// The switch follows the fitting of node 1, then the dependent fields.
+void P_ToggleAccessorySwitch();
+
+// The chimney pages (chimney/page_services.cpp).
+void P_ChimneyGeoInfoText(int a, std::string& out);
+void P_ChimneyProductInfoText(int a, std::string& out);

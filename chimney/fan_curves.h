@@ -6,6 +6,7 @@
 // speed, and a density-dependent fan is scaled with rho / 1.2.
 // Volume flows in m3/h, pressures in Pa; speeds in any unit (only the ratio
 // counts).
+#include "chimney/chimney_service.h"
 #include "core/records/concept_records.h"
 
 struct TDiagRec;
@@ -28,10 +29,6 @@ double f_SKVSystemCurve(double x);
 double f_VEVCurveRef(double x);
 double f_VEVCurveSet(double x);
 double f_VEVSystemCurve(double x);
-// The characteristic diagram of the fan (of the second fan) with the
-// operating point of case k; k < 0 shows the curves alone.
-void P_SKVKennlinienDiagram(TDiagRec& diagram, int k);
-void P_VEVKennlinienDiagram(TDiagRec& diagram, int k);
 // The largest pressure of the second fan at speed n sampled over the x
 // range of the diagram.
 double f_VEVCurveMax(const TDiagRec& diagram, int k, double n);

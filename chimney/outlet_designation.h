@@ -3,6 +3,8 @@
 // chimney product, operating conditions), the switch for a reduction at the
 // chimney inlet (the fitting of node 1) with the fields that depend on it, and
 // the info callbacks of the two fan rows.
+#include "chimney/chimney_service.h"
+
 #include <cstdint>
 #include <string>
 
@@ -16,8 +18,6 @@ bool f_OutletKindSelectable(std::int32_t m);
 // moisture, then the letter unless it is blank.
 void P_OutletDesignation(const std::string& letter, std::string& text);
 
-// The switch follows the fitting of node 1, then the dependent fields.
-void P_ToggleAccessorySwitch();
 // The fitting of node 1 follows the switch, then the dependent fields.
 void P_InletReductionChanged();
 // Change callback of the switch row.

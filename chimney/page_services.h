@@ -5,6 +5,8 @@
 // chimney geometry set, switches of display settings and two questions on
 // the combustion-air supply of the installation room. Lists go into
 // AwWorkList; the callbacks end with P_InputChanged or a page refresh.
+#include "chimney/chimney_service.h"
+
 #include <cstdint>
 #include <string>
 
@@ -28,8 +30,6 @@ bool f_LageVerlaufLetter(std::string& out);
 // Product line of flue item a for the page caption and the printout; part 1
 // or 2 names the part of a two-part product.
 void P_AKManProductText(int a, int part, const std::string& caption, std::string& out, const std::string& letters);
-void P_ChimneyProductInfoText(int a, std::string& out);
-void P_ChimneyGeoInfoText(int a, std::string& out);
 
 void P_ToggleAlterSystemKlass();
 void P_ToggleAlterSObfLenAnt();

@@ -19,7 +19,6 @@
 #include "heaters/flue_product_rows.h"
 #include "heaters/item_product_takeover.h"
 #include "heaters/required_cross_section.h"
-#include "modules/soot_fire/soot_fire.h"
 #include "modules/modules_service.h"
 #include "shell/current_items.h"
 #include "shell/editions.h"

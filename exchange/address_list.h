@@ -8,6 +8,7 @@
 // bounded line counts and lengths and written whole through the atomic
 // writer.
 #include "core/values/value_records.h"
+#include "exchange/exchange_service.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -41,11 +42,6 @@ bool f_ReadAddressLines(const std::string& path, std::vector<std::string>& lines
 // Writes the lines, each ended by CR LF, through the atomic writer.
 bool f_WriteAddressLines(const std::string& path, const std::vector<std::string>& lines);
 
-// Stores project address no (1..4) in the list: a display name shorter
-// than three characters is refused; an entry of the same name and town is
-// replaced only when the user agrees; a failed write says so instead of
-// reporting the address stored. On success the page form closes.
-void P_SaveAddressToUserList(std::int32_t no);
 // The entry page's save button: stores the current address, then repairs
 // the list.
 void P_SaveAndRepairUserAdrList();

@@ -1,4 +1,5 @@
 #include "exchange/automat_result.h"
+#include "exchange/job_lists.h"
 
 #include "calc/geometry/item_lengths.h"
 #include "calc/predicates/heater_predicates.h"
@@ -11,6 +12,19 @@
 #include "calc/topology/installation_topology.h"
 #include "pages/check_list.h"
 #include "texts/messages/messages.h"
+
+Arr<std::int32_t, 1, 14>& AutomatGrades = vx::gAutomatResult.Grades;
+Arr<std::string, 1, 3>& AutomatDOpt = vx::gAutomatResult.DOpt;
+Arr<std::string, 1, 3>& JobDiameterList = vx::gJobLists.DiameterList;
+Arr<std::string, 1, 3>& JobThicknessList = vx::gJobLists.ThicknessList;
+Arr<std::string, 1, 3>& JobThermalResList = vx::gJobLists.ThermalResList;
+Arr<std::string, 1, 3>& JobRugosityList = vx::gJobLists.RugosityList;
+
+void P_ClearJobListTexts()
+{
+    for (auto* list : {&JobDiameterList, &JobThicknessList, &JobThermalResList, &JobRugosityList, &AutomatDOpt})
+        for (auto& s : *list) s.clear();
+}
 
 namespace {
 

@@ -4,12 +4,10 @@
 // through its transit folder and watches through a heartbeat file. Both are
 // plain functions; the graphic window's timer and the headless start call
 // them alike.
+#include "exchange/exchange_service.h"
+
 #include <string>
 
-void P_AutomatLoop();
-void P_WebEngineStart();
-void P_WebEngineTick();
-void P_WebEngineStop();
 // The engine's icon in the notification area (when the window layer has
 // one): hint and balloon "tolm-engine" (the web engine) or "tolm-engine A3"
 // (the loop of run mode 3), the balloon text the date and time.
@@ -35,12 +33,6 @@ std::string f_CommonAutomatFolder();
 std::string f_ClientCode(const std::string& identification);
 // The name joined to the template folder (the name alone without one).
 std::string f_TemplatePath(const std::string& name);
-// The caller token of a portal start: "<unix seconds>.<nonce>.<hex HMAC>",
-// the HMAC-SHA256 over "<unix seconds>.<nonce>" with the engine secret of
-// the owner-only file "vbx_engine.key" beside the settings file. Accepted
-// within five minutes of now, each nonce once, also across runs of the
-// program (the owner-only file "vbx_engine.nonces" beside it).
-bool f_CheckCallerToken(const std::string& token);
 // The token for the given time and nonce (for the portal's side and tests);
 // empty when no usable secret exists.
 std::string f_MakeCallerToken(long long unixSeconds, const std::string& nonce);

@@ -1,12 +1,9 @@
 #pragma once
 // The version gate of the unattended runs: the folder loop and the web
 // engine start only in a program version above 2.12.00.
-#include <string>
+#include "exchange/exchange_service.h"
 
-// ProgramVersion is above 2.12.00.
-bool f_EngineVersionOk();
-// That, and an automation run mode is set: the automation command is offered.
-bool f_AutomatVersionOk();
+#include <string>
 
 namespace vx {
 // The version text ("a.b.c") is above 2.12.00, compared number by number; a

@@ -3,6 +3,8 @@
 // whether an automation run or a job is under way and in which mode.
 // Declarations only: the automation state stays in exchange/automation.h,
 // and this header includes nothing above the core.
+#include "core/base/arr.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -171,3 +173,96 @@ void P_CopyRecipientToFirm();
 // The operator's designation (BetreiberBez) goes to its next value 1..5,
 // after 5 comes 1; the page is refreshed.
 void P_NextAddressView();
+
+// The automation result (exchange/automat_result.cpp): the grades of the
+// calculation just run, for the diameter search of the variant calculation.
+// The result keys in the order of AutomatGrades.
+enum TAutomatGradeKey : std::int32_t {
+    kErg = 1,
+    kErgP = 2,
+    kErgPMA = 3,
+    kErgPMB = 4,
+    kErgPMC = 5,
+    kErgPMD = 6,
+    kErgPME = 7,
+    kErgPV = 8,
+    kErgPS = 9,
+    kErgPU = 10,
+    kErgPRSS = 11,
+    kErgPRSS1 = 12,
+    kErgTIO = 13,
+    kErgTIR = 14,
+};
+// The grades by TAutomatGradeKey: negative when the condition is not met,
+// positive when it is met, 0 when it was not evaluated.
+extern Arr<std::int32_t, 1, 14>& AutomatGrades;
+// The chosen diameters (mm) of the diameter search; empty when not set.
+extern Arr<std::string, 1, 3>& AutomatDOpt;
+// All fourteen grades to 0.
+void P_ResetAutomatResult();
+// Fills AutomatGrades from the calculation just run; nothing when the input
+// check left an error (the grades then stay as they are).
+void P_CollectAutomatResult();
+
+// The candidate lists of an automation job's diameter search, one text per
+// structure kind (exchange/job_lists.h).
+extern Arr<std::string, 1, 3>& JobDiameterList;
+extern Arr<std::string, 1, 3>& JobThicknessList;
+extern Arr<std::string, 1, 3>& JobThermalResList;
+extern Arr<std::string, 1, 3>& JobRugosityList;
+// Empties the texts of the candidate lists and of the chosen diameters; the
+// calculation record's finalization releases them with its own.
+void P_ClearJobListTexts();
+
+// The web pages (exchange/web_pages.cpp).
+// The next contact-mail page starts with a fresh form.
+void P_ContactMailFreshStart();
+
+// The address list (exchange/address_list.cpp).
+// Stores project address no (1..4) in the list: a display name shorter
+// than three characters is refused; an entry of the same name and town is
+// replaced only when the user agrees; a failed write says so instead of
+// reporting the address stored. On success the page form closes.
+void P_SaveAddressToUserList(std::int32_t no);
+
+// The automation runs (exchange/automation_runs.cpp).
+void P_AutomatLoop();
+void P_WebEngineStart();
+void P_WebEngineTick();
+void P_WebEngineStop();
+// The caller token of a portal start: "<unix seconds>.<nonce>.<hex HMAC>",
+// the HMAC-SHA256 over "<unix seconds>.<nonce>" with the engine secret of
+// the owner-only file "vbx_engine.key" beside the settings file. Accepted
+// within five minutes of now, each nonce once, also across runs of the
+// program (the owner-only file "vbx_engine.nonces" beside it).
+bool f_CheckCallerToken(const std::string& token);
+
+// The version gate (exchange/engine_version.cpp).
+// ProgramVersion is above 2.12.00.
+bool f_EngineVersionOk();
+// That, and an automation run mode is set: the automation command is offered.
+bool f_AutomatVersionOk();
+
+// The job reader (exchange/job_reader.cpp).
+// 1 parsed, go on; 0 not read, or AUTO/WEBAUTO = "0"; -1 AUTO/WEBAUTO = "-1".
+// The stale file (an earlier answer) is deleted first; unless the mode is 9
+// or 10 the job is copied to the move target (only deleted when that is
+// empty) before it is parsed. Only a regular file is read, without waiting
+// for anything else, and a job over the size limit is refused whole; the
+// cause is left in gAutomation.JobReadError. A job whose copy into the move
+// target fails stays where it is, is not parsed and sets
+// gAutomation.JobNotTaken. A file handed over outside the loop and the web
+// engine that holds no section of a job is left alone; a handed-over job's
+// READ and SAVE names stay inside its own folder. Refused READ and SAVE
+// names are collected in gAutomation.JobRefusals for the answer.
+int f_ReadJobFile(const std::string& path, const std::string& moveTarget, const std::string& staleFile,
+                  std::uint8_t mode);
+
+// The text export (exchange/text_export.cpp).
+// Writes the export for the overall grade (below 0 negative, 0 missing or
+// faulty, above 0 positive); false when a file was due and could not be
+// written. No file is due: true, nothing written.
+bool P_Export(std::int32_t grade);
+// The export is due at program end: the Wosk interface, an export switch
+// "/X" above 0, the user's export option or a partner interface mode.
+bool f_TextExportWanted();

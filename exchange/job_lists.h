@@ -6,6 +6,7 @@
 // and roughness lists hold items "key,x/y" whose key is an item of the
 // diameter list.
 #include "core/base/arr.h"
+#include "exchange/exchange_service.h"
 
 #include <string>
 
@@ -19,8 +20,3 @@ struct TJobListState {
 inline TJobListState gJobLists;
 inline void reset_job_list_state() { gJobLists = TJobListState{}; }
 } // namespace vx
-
-inline Arr<std::string, 1, 3>& JobDiameterList = vx::gJobLists.DiameterList;
-inline Arr<std::string, 1, 3>& JobThicknessList = vx::gJobLists.ThicknessList;
-inline Arr<std::string, 1, 3>& JobThermalResList = vx::gJobLists.ThermalResList;
-inline Arr<std::string, 1, 3>& JobRugosityList = vx::gJobLists.RugosityList;

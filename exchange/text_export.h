@@ -5,18 +5,11 @@
 // the Wosk interface, the export writes that program's exchange ini
 // instead.
 #include "core/values/value_records.h"
+#include "exchange/exchange_service.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-// The export is due at program end: the Wosk interface, an export switch
-// "/X" above 0, the user's export option or a partner interface mode.
-bool f_TextExportWanted();
-// Writes the export for the overall grade (below 0 negative, 0 missing or
-// faulty, above 0 positive); false when a file was due and could not be
-// written. No file is due: true, nothing written.
-bool P_Export(std::int32_t grade);
 
 // The export file's path, empty when none is due.
 std::string f_TextExportPath();

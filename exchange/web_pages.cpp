@@ -35,6 +35,8 @@ std::string contact_prefill(std::int64_t message)
 
 } // namespace
 
+void P_ContactMailFreshStart() { vx::gWebPages.ContactFreshStart = true; }
+
 void P_OpenHomepage() { f_OpenInternetDocument(f_HomepageIndexUrl(), false); }
 
 void PA_InternetPage(TvxForm& form)

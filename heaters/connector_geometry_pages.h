@@ -6,6 +6,8 @@
 // AKGeoE[n + 33], which becomes CurrentAKItem while one of its pages is
 // built. The row callbacks shared with the product pages live in
 // heaters/connector_pages.
+#include "heaters/heaters_service.h"
+
 #include <string>
 
 class TvxForm;
@@ -20,8 +22,6 @@ void P_RegisterConnectorGeometryPages();
 // The geometry item (set + 33) that holds SelectedElement; CurrentAKItem
 // when it is a connecting-piece item and no set holds the element, else 34.
 int f_ConnectorGeoItemOfSelection();
-// Rise and length of geometry item a, and its fittings when it has any.
-std::string P_AKGeoInfoText(int a);
 // The descriptions of fitting rows 1 to 8 of item a; the not-stated text
 // when there is none.
 std::string f_AKGeoFittingsText(int a);

@@ -9,6 +9,7 @@
 // share live here too.
 #include "core/values/value_records.h"
 #include "core/values/value_rec.h"
+#include "heaters/heaters_service.h"
 #include "heaters/value_takeover.h"
 
 #include <cstdint>
@@ -26,7 +27,6 @@ struct TConnectorPagesState {
 inline TConnectorPagesState gConnectorPages;
 inline void reset_connector_pages_state() { gConnectorPages = TConnectorPagesState{}; }
 } // namespace vx
-
 
 // Page builders (the names of the page table).
 void PA_VerbProductAssignment(TvxForm& form); // 86
@@ -54,14 +54,10 @@ std::vector<TValueRec> f_AKFillRecords(const AKFieldTable& fields);
 // The AK item of the product set that holds SelectedElement (34 when no set
 // holds it).
 int f_ConnectorItemOfSelection();
-// Category, maker and type, the flue section and the designation of item a.
-std::string P_AKManInfoText(int a);
 
 // Shared row and button callbacks of the connecting-piece pages; all act on
 // CurrentAKItem.
 void P_ClearModuleResults1();
-void P_NormalizeVManAndRefresh();
-void P_NormalizeVGeoAndRefresh();
 void P_OnKategorieChanged();
 void P_OnHerstellerChanged();
 void P_OnTypChosen();

@@ -15,7 +15,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "heaters/required_cross_section.h"
-#include "modules/ceramic_liner/tessmar_applicability.h"
+#include "modules/modules_service.h"
 #include "pages/result_invalidation.h"
 #include "shell/current_items.h"
 #include "shell/shell_service.h"

@@ -3,16 +3,12 @@
 // bind: each runs after its row was committed, keeps the dependent fields of
 // the current heat generator (CurrentWerz) consistent and marks the results
 // invalid.
+#include "heaters/heaters_service.h"
+
 #include <string>
 
 // The module results and the result flags of all heat generators are void.
 void P_WerzResultsInvalid();
-// The category chosen (KategorieVorwahl) becomes the heat generator's
-// category; a new category resets type, fuel (when it does not suit),
-// fan and emission data and rebuilds the workflow.
-void P_WerzCategoryChosen();
-// A maker chosen; the delete entry (-1) clears maker and type.
-void P_WerzMakerChosen();
 // A catalogue type chosen: the selection row has written its line into the
 // buffer copy; the data are completed and taken over.
 void P_WerzTypeChosen();
@@ -23,9 +19,6 @@ void P_OpenWerzCatalogue();
 void P_OpenWerzPage62();
 void P_OpenWerzPage64();
 
-// A letter set of the overview page edited: the sets are normalised, the
-// page table refilled and the results invalidated.
-void P_NormalizeWerzAndRefresh();
 // Specified by output (xDispQN) resp. by input (xDispQF): 1 and 2 swap.
 void P_ToggleDispQN();
 void P_ToggleDispQF();

@@ -2,13 +2,12 @@
 // The pages around the heat-generator data page: the overview of all
 // heat-generator data sets (page 60), the catalogue filter (page 62) and the
 // choice of the heat-generator list with the user's own list (page 67).
+#include "heaters/heaters_service.h"
+
 #include <string>
 
 class TvxForm;
 
-// The three-line summary of heat generator w: category and fuel, maker and
-// type, size and heat exchanger.
-void P_WerzInfoText(int w, std::string& text);
 // Page 60: every data set with its letters and its summary.
 void PA_WerzAssignment(TvxForm& form);
 // Page 62: the filter of the heat-generator catalogue lists.

@@ -6,13 +6,11 @@
 // value_takeover.h; before a heat-generator page shows, values still coming
 // from the catalogue are refreshed. Load index 1 is the minimal load, 2 the
 // nominal load.
+#include "heaters/heaters_service.h"
 #include "heaters/value_takeover.h"
 
 #include <vector>
 
-// The working fields of WerzE[w] the take-over handles, in their fixed order
-// (the catalogue columns of a heat-generator line follow it).
-void P_WerzFieldList(int w, std::vector<TValueRef>& list);
 // Their WerzH[w] counterparts in 81 slots, the governed fields of the
 // heat-generator selection row.
 void P_WerzFieldPtrs(int w, AKFieldTable& table);

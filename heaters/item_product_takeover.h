@@ -4,6 +4,7 @@
 // EDaten.AKManE[a] that pages, checks and calculation read, and the buffer
 // EDaten.AKManH[a] that a product selection row fills. The take-over moves
 // the marked buffer values into the working copy (value_takeover.h).
+#include "heaters/heaters_service.h"
 #include "heaters/value_takeover.h"
 
 // Takes the whole product of item a over (refresh false after a selection,
@@ -11,9 +12,6 @@
 // type only loses its four portal texts. The portal steps wait for the
 // portal index, which is not loaded yet.
 void P_SyncAKManSelections(int a, bool refresh);
-// Takes over the dimension fields of wall part `part` (1 or 2), and of
-// part 2 as well when `part` is the flue section of a two-section product.
-void P_SyncAKManWallPart(int a, int part, bool refresh);
 // Resets the state words of the product-derived fields of AKManE[a]; values stay.
 void P_ClearAKManItem(int a);
 

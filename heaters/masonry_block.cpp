@@ -4,7 +4,6 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "calc/heaters/heater_pressures.h"
-#include "modules/masonry/masonry_checks.h"
 #include "modules/modules_service.h"
 #include "shell/current_items.h"
 #include "texts/format/value_format.h"

@@ -14,19 +14,15 @@
 //   512  buffer only: the catalogue marks the field as not given ("~")
 #include "core/base/arr.h"
 #include "core/values/value_records.h"
+#include "heaters/heaters_service.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <variant>
 
-// One value record of any kind, or an empty slot of a field table.
-using TValueRef = std::variant<std::monostate, TZahl*, TAuswahl*, TAuswahlCode*, TString*>;
-
 // 81 slots of value records that a selection row governs; unused slots are empty.
 using AKFieldTable = Arr<TValueRef, 0, 80>;
 
-// The state word of the record, nullptr for an empty slot.
-std::int32_t* f_ValueRefState(const TValueRef& ref);
 // The record of the same kind `distance` bytes behind `ref` (its counterpart
 // in the other copy of the project record); an empty slot stays empty.
 TValueRef f_ValueRefShifted(const TValueRef& ref, std::ptrdiff_t distance);

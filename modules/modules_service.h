@@ -51,3 +51,64 @@ std::int32_t f_IvsState(std::int32_t index);
 void P_ClearIvsState();
 // The designation of the chosen soot-fire product; empty when none is chosen.
 std::string f_IvsDesignation();
+
+// The ceramic-liner calculation (modules/ceramic_liner/tessmar.cpp).
+void P_TessmarCalculate();
+
+// Where the ceramic-liner module applies (modules/ceramic_liner/tessmar_applicability.cpp).
+bool f_TessmarOffered();
+bool f_TessmarArticleListed(std::int32_t maker, std::int32_t type);
+bool f_TessmarApplicable();
+bool f_TessmarSelected();
+bool f_TessmarToCalculate();
+
+// The masonry-heater checks (modules/masonry/masonry_checks.cpp).
+void P_TrolFireOkText(int a, std::string& text);
+void P_TrolPassesOkText(int a, std::string& text);
+// The verdict: group 0 both groups, 1 the fire chamber, 2 the passes; with
+// details the status texts of the failed checks; noClosing leaves out the
+// closing advice of a single failed group. Parts are joined by "////" (two
+// line breaks of the text markup), which stands only between two parts.
+void P_TrolVerdictText(int a, int group, bool details, std::string& text, bool noClosing);
+bool f_TrolAllOk(int a);
+// Groups.
+bool f_TrolFireOk(int a);
+bool f_TrolPassesOk(int a);
+
+// The masonry-heater derivation (modules/masonry/masonry_derivation.cpp).
+// The heater body: storage, output and surface, fuel amount and burn,
+// fire chamber, grate and glass door, and the flue-gas values mW[2], TW[2],
+// PW[2], HGV[2], Co2W[2] that the heater hands to the flue-gas calculation.
+void P_TrolDeriveGOA(int w);
+// The heating-gas passes: length, cross-sections, bypass, walls, and the
+// temperature drop and pressure loss, which change TW[2], PW[2] and HGV[2].
+void P_TrolDeriveGOB(int w);
+
+// The masonry-heater formulas (modules/masonry/masonry_formulas.cpp).
+// kW/m2, 3 decimals: specific heat output of the surface, the type's base
+// reduced by 1.5 % per centimetre of distance d (m) to the cladding.
+// Undefined for other codes and where it would not be positive (distances
+// from about 0.667 m), so that no surface divides by it.
+double f_TrolFactorByType(int code,  // -  construction type
+                          double d); // m  distance to the cladding
+// h: burn duration; undefined for other fuels.
+double f_TrolFuelFactor(int fuel);
+// kWh/kg: the fuel value the rules use.
+double f_TrolFuelValue(int fuel);
+// h: storage time; undefined for other construction codes.
+double f_TrolRateByType(int code);
+// kg, 2 decimals: fuel amount per burn from the output q (kW), the storage
+// time r (h), the fuel value h (kWh/kg) and the efficiency e; undefined when
+// h or e is not positive.
+double f_TrolRatio(double q,  // kW      nominal output QN[2]
+                   double r,  // h       storage time
+                   double h,  // kWh/kg  fuel value
+                   double e); // -       efficiency
+
+// The soot fire (modules/soot_fire/soot_fire.cpp).
+bool f_IvsSootFireOk();
+// The class letter that starts the pressure part of the soot-fire
+// designation ('H', 'M', 'P', ...); ' ' while there is none.
+char f_IvsPressureClassLetter();
+std::int32_t f_IvsCalculate(std::int32_t kind);
+void P_IvsDefaults();

@@ -9,7 +9,6 @@
 #include "core/records/working_records.h"
 #include "exchange/exchange_service.h"
 #include "modules/modules_service.h"
-#include "modules/ceramic_liner/tessmar_applicability.h"
 #include "calc/outlet/outlet_zeta.h"
 #include "pages/check_list.h"
 #include "texts/texts_state.h"

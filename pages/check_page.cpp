@@ -4,8 +4,6 @@
 #include "core/environment/protocol.h"
 #include "core/text/text_helpers.h"
 #include "modules/modules_service.h"
-#include "modules/ceramic_liner/tessmar.h"
-#include "modules/ceramic_liner/tessmar_applicability.h"
 #include "pages/after_calculation_check.h"
 #include "pages/ceramic_liner_limits.h"
 #include "pages/check_list.h"

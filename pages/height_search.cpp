@@ -12,7 +12,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "modules/ceramic_liner/tessmar_applicability.h"
+#include "modules/modules_service.h"
 #include "pages/ceramic_liner_limits.h"
 #include "pages/result_invalidation.h"
 #include "pages/variant_calculation.h"

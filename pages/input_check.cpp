@@ -17,7 +17,6 @@
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "exchange/exchange_service.h"
-#include "modules/ceramic_liner/tessmar_applicability.h"
 #include "modules/modules_service.h"
 #include "pages/check_list.h"
 #include "pages/input_check_terms.h"

@@ -1,7 +1,6 @@
 // The input check of the installation rooms, the flue products and their
 // geometry, the accessories and the air ducts: the groups that follow the
 // heat generators in the same check run.
-#include "air/air_side_services.h"
 #include "air/air_service.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/heaters/heater_limits.h"

@@ -5,7 +5,7 @@
 #include "calc/products/product_cross_sections.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
-#include "chimney/outlet_designation.h"
+#include "chimney/chimney_service.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"

@@ -1,8 +1,6 @@
 #include "pages/network_check.h"
 
-#include "air/network_model.h"
 #include "air/air_service.h"
-#include "air/network_results.h"
 #include "calc/record/calc_data.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"

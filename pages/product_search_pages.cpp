@@ -11,7 +11,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "heaters/heater_callbacks.h"
+#include "heaters/heaters_service.h"
 #include "pages/product_search.h"
 #include "pages/project_search.h"
 #include "shell/current_items.h"

@@ -8,7 +8,7 @@
 #include "core/numbers/number_text.h"
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
-#include "modules/ceramic_liner/tessmar_applicability.h"
+#include "modules/modules_service.h"
 #include "pages/result_invalidation.h"
 #include "platform/dialogs/file_dialog.h"
 #include "platform/widgets/application.h"

@@ -6,7 +6,6 @@
 #include "core/numbers/number_text.h"
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
-#include "exchange/web_pages.h"
 #include "core/records/working_records.h"
 #include "shell/editions.h"
 #include "shell/run_mode.h"
@@ -80,7 +79,7 @@ void mail_clicked(TDatSB&) { P_AboutSupportMail(); }
 
 void P_AboutSupportMail()
 {
-    vx::gWebPages.ContactFreshStart = true;
+    P_ContactMailFreshStart();
     P_GotoPage(173, false, false, TValueRec(&UserCfg.eMailBetrifft));
 }
 

@@ -4,7 +4,7 @@
 // document lies in the approval-documents folder. Also the expanders of the
 // coded material and product columns of an approval.
 #include "core/values/value_records.h"
-#include "shell/approval_codes_service.h"
+#include "shell/shell_service.h"
 
 #include <string>
 #include <vector>

@@ -60,6 +60,15 @@ void TGrafImagePool::clear()
 
 TGrafImage::TGrafImage(TControl* parent, std::uint8_t kind) : TImage(parent), Kind(kind) {}
 
+bool f_GrafPictureOf(const TControl* c, int& kind, std::int32_t& letterIndex)
+{
+    const auto* p = dynamic_cast<const TGrafImage*>(c);
+    if (p == nullptr) return false;
+    kind = p->Kind;
+    letterIndex = p->LetterIndex;
+    return true;
+}
+
 TGrafImage* P_CreateGrafImage(TGrafForm& form, std::uint8_t kind, TControl& parent)
 {
     if (kind < 1 || kind > 17) return nullptr;

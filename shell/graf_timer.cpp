@@ -3,8 +3,6 @@
 #include "core/environment/protocol.h"
 #include "core/records/working_records.h"
 #include "exchange/exchange_service.h"
-#include "exchange/automation_runs.h"
-#include "exchange/engine_version.h"
 #include "platform/widgets/application.h"
 #include "shell/graf_form.h"
 #include "shell/run_mode.h"

@@ -5,6 +5,8 @@
 // hides the drop notice after 2 s, ends the align command's window for a
 // second press, marks the active element's window button for a while, runs
 // the unattended start once and drives the web engine.
+#include "shell/shell_service.h"
+
 #include <cstdint>
 
 namespace vx {
@@ -48,8 +50,6 @@ void P_GrafTimerFirstTick();
 // The start is done: the first tick's unattended start runs at the next
 // round of the loop instead of a whole interval later.
 void P_BringGrafFirstTickForward();
-// An input element became active: the timer may mark its window button.
-void P_ArmGrafSubFormMark();
 // The drop notice was shown: the timer hides it after 2 s.
 void P_StartGrafNoticeCountdown();
 // A new drag stops the countdown of the drop notice.

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+Arr<TAuswahl, 0, 5>& ListTarget = vx::gListTargets.ListTarget;
+
 void P_RunListTarget()
 {
     const std::int32_t action = ListTarget[0].Code, page = ListTarget[1].Code;

@@ -5,6 +5,7 @@
 // target.
 #include "core/base/arr.h"
 #include "core/values/value_records.h"
+#include "shell/shell_service.h"
 
 namespace vx {
 struct TListTargetState {
@@ -18,10 +19,3 @@ inline TListTargetState gListTargets;
 inline void reset_list_targets() { gListTargets = TListTargetState{}; }
 } // namespace vx
 
-inline Arr<TAuswahl, 0, 5>& ListTarget = vx::gListTargets.ListTarget;
-
-// Runs the target of the chosen entry: an action code runs (without
-// committing) with SelectedElement set to the element code; otherwise a page
-// code opens that page with the element, opening and room codes. The page
-// refresh that follows a commit is stopped either way.
-void P_RunListTarget();

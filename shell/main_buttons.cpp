@@ -1,7 +1,5 @@
 #include "shell/main_buttons.h"
 
-#include "air/room_page_services.h"
-#include "air/network_model.h"
 #include "air/air_service.h"
 #include "calc/physics/ambient_air.h"
 #include "calc/predicates/heater_predicates.h"
@@ -18,8 +16,6 @@
 #include "core/text/text_helpers.h"
 #include "core/units/units.h"
 #include "exchange/exchange_service.h"
-#include "exchange/engine_version.h"
-#include "modules/ceramic_liner/tessmar_applicability.h"
 #include "modules/modules_service.h"
 #include "pages/pages_service.h"
 #include "platform/widgets/application.h"

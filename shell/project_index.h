@@ -14,6 +14,8 @@
 // An update reads the index and the folder; only files without a current
 // line are opened. Afterwards the list holds the lines without the header,
 // each prefixed with ";" + its number (from 1) + ";".
+#include "shell/shell_service.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,7 +32,6 @@ struct TFileWithTime {
 };
 using TFilesWithTimes = std::vector<TFileWithTime>;
 
-using TIndexStep = void (*)();
 using TIndexLineParser = void (*)(const std::string& Text, std::string& Name, std::int32_t& Time);
 using TIndexLineMaker = std::string (*)(const std::string& Folder, const std::string& Name, std::int32_t Time);
 
@@ -47,10 +48,6 @@ inline void reset_project_index() { gProjectIndex = TProjectIndexState{}; }
 std::int32_t dos_file_time(std::int64_t seconds);
 } // namespace vx
 
-// Brings the index of the folder up to date and leaves the numbered lines in
-// List; nothing (List untouched) while no index is kept. Show: set the
-// progress text of the update.
-void P_UpdateProjectIndex(std::vector<std::string>& List, const std::string& Folder, bool Show, TIndexStep Step);
 // The general update of an index file of the folder over the files with the
 // extension.
 void P_UpdateFolderIndex(std::vector<std::string>& List, const std::string& Folder, const std::string& Ext,
@@ -67,8 +64,6 @@ void P_ParseProjectIndexLine(const std::string& Text, std::string& Name, std::in
 TFilesWithTimes f_FilesWithTimes(const std::string& Mask);
 // Removable media need no special care here: always true.
 bool f_NotFloppyPath(const std::string& Path);
-// The file-name part of the path is the index file name, any case.
-bool f_IsProjectIndexFile(const std::string& Path);
 // False in the automation run modes 8 and 9 and for the installations that
 // keep no index.
 bool f_ProjectIndexEnabled();

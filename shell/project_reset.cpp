@@ -1,5 +1,6 @@
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/heaters/heater_value_states.h"
+#include "modules/modules_service.h"
 #include "shell/project_reset.h"
 
 #include "calc/predicates/norm_options.h"
@@ -13,7 +14,6 @@
 #include "core/numbers/numeric.h"
 #include "core/records/serializer.h"
 #include "core/records/working_records.h"
-#include "modules/soot_fire/soot_fire.h"
 #include "shell/editions.h"
 #include "shell/value_initialisers.h"
 #include "texts/captions/room_texts.h"

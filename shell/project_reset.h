@@ -10,6 +10,7 @@
 // E2B0, the Id of each sub-address and the portal fields PortalFilter,
 // PortalPfadListe and PortalJpgURL of heat generators and products.
 #include "core/records/project_record.h"
+#include "shell/shell_service.h"
 
 void P_ResetProject();
 
@@ -24,6 +25,4 @@ void P_ResetObT();                        // surface-temperature data ObTE
 void P_ResetAmbient();                    // UmgE and the outside air NL
 void P_ResetAKProduct(int kind, int item); // default chimney product into AKManE[item], copied to AKManH[item]
 void P_ResetWT(int n);                    // WTE[n]
-void P_ResetInputPart1();                 // masonry-heater group GO of WerzE[1], copied to WerzE[2..30]
-void P_ResetInputPart2();                 // heating-gas flue HGZE[1], copied to HGZE[2..30]
 

@@ -6,7 +6,6 @@
 #include "core/environment/settings.h"
 #include "core/text/text_case.h"
 #include "exchange/exchange_service.h"
-#include "exchange/automation_runs.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"
 #include "texts/texts_state.h"

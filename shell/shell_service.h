@@ -4,6 +4,8 @@
 // values, titles, product ranges and settings topics. Declarations only: the
 // state behind them stays in the shell (shell/editions.h), and this header
 // includes nothing above the core.
+#include "core/base/arr.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -205,6 +207,7 @@ void P_AktiviereAktion(std::uint8_t code, bool commit = false);
 class THauptForm;
 class TEditor;
 namespace vx::widgets {
+class TControl;
 class TMemo;
 }
 // The hidden output pane of the main window that collects clipboard, screen
@@ -253,3 +256,82 @@ bool f_UserAdminFile();
 const TAuswahl& f_UserAdminLanguage();
 const TAuswahl& f_UserAdminAddressFolder();
 bool f_UserAdminSharedList();
+
+// The graphics window's timer (shell/graf_timer.cpp).
+// An input element became active: the timer may mark its window button.
+void P_ArmGrafSubFormMark();
+
+// The project folder index (shell/project_index.cpp).
+// The file-name part of the path is the index file name, any case.
+bool f_IsProjectIndexFile(const std::string& Path);
+// Brings the index of the folder up to date and leaves the numbered lines in
+// List; nothing (List untouched) while no index is kept. Show: set the
+// progress text of the update; Step, when set, is called as the update goes on.
+using TIndexStep = void (*)();
+void P_UpdateProjectIndex(std::vector<std::string>& List, const std::string& Folder, bool Show, TIndexStep Step);
+
+// The reset of the input (shell/project_reset.cpp).
+void P_ResetInputPart1(); // masonry-heater group GO of WerzE[1], copied to WerzE[2..30]
+void P_ResetInputPart2(); // heating-gas flue HGZE[1], copied to HGZE[2..30]
+
+// The start project of the edition (shell/start_project.cpp).
+// Reads the edition's start project of the program folder as kind "5"
+// (messages off); resets the project when that fails.
+void P_LoadEditionStartProject();
+
+// The targets of a chosen list entry (shell/list_targets.cpp): the go-to
+// rows of the result pages spread the entry's codes over ListTarget (action,
+// page, element, opening, room, the value record to focus).
+extern Arr<TAuswahl, 0, 5>& ListTarget;
+// Runs the target of the chosen entry: an action code runs (without
+// committing) with SelectedElement set to the element code; otherwise a page
+// code opens that page with the element, opening and room codes. The page
+// refresh that follows a commit is stopped either way.
+void P_RunListTarget();
+
+// The help window (shell/help_window.cpp).
+void P_HelpLoadPicture(const std::string& name);
+void P_HelpPortalDocuments(char kind, std::int32_t index, bool pictureOnly, const std::string& name);
+void P_HelpSetCaption(const std::string& caption);
+// The small id button of the header, shown with the id (or hidden).
+void P_HelpSetIdButton(bool visible, std::int32_t id);
+// Fills the link buttons; the address of the first one, empty without.
+std::string P_HelpSetLinks(const std::string& list);
+void P_HelpSetMail(const std::string& address);
+// The title line, black on white.
+void P_HelpSetTitle(const std::string& text);
+void P_CloseHelpWindow();
+void P_HelpArrange();
+// Loads rich text into the pane: mode 1 info-file frame, 2 version notes.
+void P_HelpLoadText(const std::string& text, int mode);
+// The text pane's background: white (version notes) or the help colour.
+void P_HelpSetPaneWhite(bool white);
+// 1 docked at the bottom right of the input area, 2 large beside the main
+// window.
+void P_HelpSetPlacement(int mode);
+// 0 plain text, 1 field help, 2 portal product.
+void P_HelpSetView(int view);
+void P_HelpWindowShow();
+// Rebuilds the current page in place.
+void P_RefreshCurrentPage();
+// Keeps the maker's picture key of the heat generator of the current page.
+void P_StoreMakerPicKey(const std::string& key);
+// The number given with the start parameter "/H" (1 shows info ids).
+std::int32_t f_HelpIdSwitch();
+bool f_HelpWindowVisible();
+// The project text of the text window has a line with visible characters.
+bool f_ProjectTextHasLines();
+
+// The pictures of the graphics window (shell/graf_form.cpp).
+// c is a picture of the graphics window: kind gets what it shows (13 a heat
+// generator, 7 a chimney section, ...) and letterIndex the position of its
+// element's letter in the digit alphabet. False, both untouched, for any
+// other control.
+bool f_GrafPictureOf(const vx::widgets::TControl* c, int& kind, std::int32_t& letterIndex);
+
+// The expanders of an approval's coded columns (shell/approval_search.cpp),
+// for the info texts that write the details of a chosen approval.
+// The material codes of a column ("^AL,DI^") as language texts.
+std::string f_ExpandMaterialCodes(const std::string& text);
+// The product codes of a column ("^ALU^") as language texts.
+std::string f_ExpandProductCodes(const std::string& text);

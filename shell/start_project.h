@@ -7,13 +7,12 @@
 // today's date. While the marker file "vorbex.map" lies in the program
 // folder, the program folder's init project is rebuilt from the reset
 // project first.
+#include "shell/shell_service.h"
+
 #include <string>
 
 // "vbx_INI.vbq", or the edition's own start project (editions 90, 100, 160).
 std::string f_EditionStartProjectName();
-// Reads the edition's start project of the program folder as kind "5"
-// (messages off); resets the project when that fails.
-void P_LoadEditionStartProject();
 // The start data of a new project (the steps above).
 void P_LoadStartProject();
 // Every connecting piece and chimney section gets the edition firm's makers

@@ -1,7 +1,6 @@
 #include "ui/context_menu.h"
 
-#include "air/network_model.h"
-#include "air/room_graph.h"
+#include "air/air_service.h"
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/topology/installation_topology.h"
@@ -22,9 +21,7 @@
 #include "platform/widgets/rich_edit.h"
 #include "print/print_service.h"
 #include "shell/shell_service.h"
-#include "shell/graf_image.h"
 #include "texts/captions/heater_texts.h"
-#include "shell/help_window.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -43,6 +40,7 @@
 #include "ui/user_lists.h"
 
 #include <algorithm>
+#include <optional>
 
 using vx::widgets::TControl;
 using vx::widgets::TEdit;
@@ -66,11 +64,22 @@ bool is_data_page(int page)
     return page == kHeaterPage || page == kProductPage || page == kNodePage || page == kProductPage2;
 }
 
-TGrafImage* picture_of(TControl* c) { return dynamic_cast<TGrafImage*>(c); }
+// What the menu reads of a picture of the graphics window.
+struct GrafPicture {
+    int Kind = 0;
+    std::int32_t LetterIndex = 0;
+};
 
-bool is_data_picture(const TGrafImage* p)
+std::optional<GrafPicture> picture_of(const TControl* c)
 {
-    if (p == nullptr) return false;
+    GrafPicture p;
+    if (!f_GrafPictureOf(c, p.Kind, p.LetterIndex)) return std::nullopt;
+    return p;
+}
+
+bool is_data_picture(const std::optional<GrafPicture>& p)
+{
+    if (!p) return false;
     const int k = p->Kind;
     return k == 4 || k == 7 || k == 8 || k == 9 || k == 10 || k == 11 || k == 13;
 }
@@ -271,7 +280,7 @@ std::string first_line(const std::string& text) { return lines_of(text).empty() 
 
 void print_command(TControl* c, int addrItem)
 {
-    if (picture_of(c) != nullptr) {
+    if (picture_of(c)) {
         P_PrintSection(c);
     } else if (auto* r = dynamic_cast<TRichEdit*>(c)) {
         // A rich view that is no editor pane prints through a pane holding
@@ -319,7 +328,7 @@ void swap_heater(int w)
 void run_command(TMenuCommand id, TControl* c, int addrItem, int addrNo)
 {
     TMV* row = f_OwningRow(c);
-    TGrafImage* picture = picture_of(c);
+    const std::optional<GrafPicture> picture = picture_of(c);
     switch (id) {
     case TMenuCommand::Cut:
         if (auto* r = dynamic_cast<TRichEdit*>(c)) r->CutToClipboard();
@@ -349,18 +358,18 @@ void run_command(TMenuCommand id, TControl* c, int addrItem, int addrNo)
         if (row != nullptr) f_ListRemoveSelected(row);
         break;
     case TMenuCommand::CopyData:
-        if (picture != nullptr) P_CopySection(c, kToClipboard);
+        if (picture) P_CopySection(c, kToClipboard);
         else if (row != nullptr) P_CopyPageSection(static_cast<std::uint8_t>(f_CurrentPageNo()), kToClipboard);
         break;
     case TMenuCommand::PasteData:
-        if (picture != nullptr) P_PasteOnPicture(c);
+        if (picture) P_PasteOnPicture(c);
         else P_PasteOnPage(c);
         break;
     case TMenuCommand::ToggleConnection:
-        if (picture != nullptr && picture->Kind == 13) toggle_connection(picture->LetterIndex);
+        if (picture && picture->Kind == 13) toggle_connection(picture->LetterIndex);
         break;
     case TMenuCommand::SwapHeater:
-        if (picture != nullptr && picture->Kind == 13) swap_heater(picture->LetterIndex);
+        if (picture && picture->Kind == 13) swap_heater(picture->LetterIndex);
         break;
     case TMenuCommand::CopyAddress:
         P_ClearDataClip();
@@ -583,7 +592,7 @@ bool TKontextMenu::compose(TControl* c)
     auto* edit = dynamic_cast<TEdit*>(c);
     auto* memo = dynamic_cast<TMemo*>(c);
     auto* rich = dynamic_cast<TRichEdit*>(c);
-    TGrafImage* picture = picture_of(c);
+    const std::optional<GrafPicture> picture = picture_of(c);
     const bool helpEditor = is_help_editor(c);
     const bool editField = edit != nullptr || rich != nullptr;
     const bool selected = (edit && edit->SelLength > 0) || (rich && rich->HasSelection());
@@ -648,7 +657,7 @@ bool TKontextMenu::compose(TControl* c)
             P_AddMenuItem(n, f_ConnectedWerzCount() > 1, swap, TMenuCommand::SwapHeater);
             P_AddMenuSeparator(n);
         }
-    } else if (picture == nullptr && rich == nullptr && is_data_page(page)) {
+    } else if (!picture && rich == nullptr && is_data_page(page)) {
         P_AddMenuItem(n, true, text1(1340), TMenuCommand::CopyData);
         P_AddMenuItem(n, page == DataClip.PageCode, text1(1339), TMenuCommand::PasteData);
     }
@@ -733,11 +742,11 @@ bool TKontextMenu::compose(TControl* c)
 
 void P_CopySection(TControl* component, int outputKind)
 {
-    TGrafImage* picture = picture_of(component);
+    const std::optional<GrafPicture> picture = picture_of(component);
     int y = 0;
     if (!f_StartPrintJob(outputKind, y, text1(358), false, 0)) return;
     P_ClearDataClip();
-    if (picture != nullptr) {
+    if (picture) {
         const int kind = picture->Kind;
         const std::int32_t set = set_of_picture(kind, picture->LetterIndex);
         if (set >= 0) {
@@ -770,8 +779,8 @@ void P_CopyPageSection(std::uint8_t page, int outputKind)
 
 void P_PasteOnPicture(TControl* component)
 {
-    TGrafImage* picture = picture_of(component);
-    if (DataClip.Kind == 0 || picture == nullptr || !f_DataKindsMatch(picture->Kind, DataClip.Kind)) return;
+    const std::optional<GrafPicture> picture = picture_of(component);
+    if (DataClip.Kind == 0 || !picture || !f_DataKindsMatch(picture->Kind, DataClip.Kind)) return;
     const int kind = picture->Kind;
     const std::int32_t target = set_of_picture(kind, picture->LetterIndex);
     const std::int32_t source = set_of_picture(kind, DataClip.Index);
@@ -787,7 +796,7 @@ void P_PasteOnPage(TControl* component)
 
 void P_PrintSection(TControl* component)
 {
-    if (picture_of(component) != nullptr)
+    if (picture_of(component))
         P_CopySection(component, kToPrinter);
     else if (f_OwningRow(component) != nullptr)
         P_CopyPageSection(static_cast<std::uint8_t>(f_CurrentPageNo()), kToPrinter);

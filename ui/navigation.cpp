@@ -1,6 +1,6 @@
 #include "ui/navigation.h"
 
-#include "air/network_model.h"
+#include "air/air_service.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"

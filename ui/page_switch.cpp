@@ -20,7 +20,6 @@
 #include "ui/popups/popups.h"
 #include "platform/widgets/application.h"
 #include "print/print_service.h"
-#include "shell/graf_timer.h"
 
 #include <algorithm>
 

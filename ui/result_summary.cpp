@@ -11,7 +11,7 @@
 #include "calc/symbols/formula_symbols.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/walls/wall_resistance.h"
-#include "chimney/fan_curves.h"
+#include "chimney/chimney_service.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"

@@ -8,6 +8,8 @@
 //
 // c is the case 0..123. Temperatures K, pressures Pa, densities kg/m3,
 // lengths m, areas m2.
+#include "calc/calc_service.h"
+
 #include <cstdint>
 
 void P_SetCaseFlags(std::int32_t c);
@@ -18,7 +20,3 @@ void P_SetupCaseSections(std::int32_t c);
 // Re-derives the conductivities of the wall layers at the mean temperatures
 // of the case just computed, before the main case is computed again.
 void P_RefreshItemsForRecalc();
-// Prepares case c for the graphic view without iterating: the topology and
-// the items anew. True when some flue section's cross-section form differs
-// from that of its neighbour in the chain.
-bool f_RecalcCaseSections(std::int32_t c);

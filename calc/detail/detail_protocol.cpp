@@ -11,7 +11,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "modules/ceramic_liner/tessmar_applicability.h"
+#include "modules/modules_service.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/table/markup.h"

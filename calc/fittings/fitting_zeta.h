@@ -7,6 +7,7 @@
 // X, the section of the item itself, and Y, the section behind the fitting.
 // r = Y/X and f = X/Y (each 1 when its divisor is not above 0). Areas in m2
 // (a diameter works as well where only the ratio matters); angles in degrees.
+#include "calc/calc_service.h"
 #include "core/records/cross_section_records.h"
 
 #include "core/values/value_codec.h"
@@ -36,9 +37,6 @@ double f_ZetaFitting(int mode,           // 2 chimney rows, 1 connecting-piece r
 // Catalogue zeta of a bend of the one catalogue product line that publishes
 // its own bend values, or -1.
 double f_ZetaMakerBend(int mode, std::int32_t code, double angle /* degrees */);
-// The product of the first connecting piece or the first chimney section has
-// this maker and type (below 1 matches anything; both below 1: false).
-bool f_FirstAKManIsMakerType(std::int32_t maker, std::int32_t type);
 
 // Junction formulas (EN 13384-2 annex): h = A1/A2 of the two areas passed,
 // g and o = q2/q1 of the two flows passed (any consistent flow unit).
@@ -72,7 +70,6 @@ bool f_Kno1IsJunction();
 bool f_Kno1IsReduction();
 bool f_Kno1IsBend();
 bool f_Kno1IsJunction2();
-bool f_Kno1IsReduction2();
 // Sum of Anz over the rows 1..4 of item a whose Anz and Art are not below 0.
 std::int32_t f_AKGeoWidCount(int a);
 // "T" when the node set's letters are not exactly "1", else empty.

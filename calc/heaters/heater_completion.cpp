@@ -13,8 +13,8 @@
 #include "core/geometry/cross_section.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "heaters/flow_noise_steam.h"
-#include "modules/masonry/masonry_derivation.h"
+#include "heaters/heaters_service.h"
+#include "modules/modules_service.h"
 #include "shell/shell_service.h"
 
 #include <algorithm>

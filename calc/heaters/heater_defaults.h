@@ -7,6 +7,7 @@
 // group 10). Outputs in kW, contents (efficiency, CO2) as fractions,
 // temperatures in K, pressures in Pa, lengths in m, mass flows in kg/s.
 // Every function here is pure apart from reading the project where said.
+#include "calc/calc_service.h"
 
 // Efficiency from the nominal output, not rounded; `Undefiniert` for an
 // output not above 0 (the masonry heater 91 always has 0.76).
@@ -25,11 +26,6 @@ double f_DefaultHeaterResistance(int w, int load);
 double f_DefaultHeaterPressure(int category, int fuel, bool withFan,
                                double QNnom,   // kW  output at nominal load
                                double QNload); // kW  output at the load
-// m, 3 decimals: open length of the hearth outline of an open fireplace.
-double f_OutlineLength(int sides,      // 1..4 open sides
-                       int floorShape, // 2 elliptic, 4 rectangular
-                       double A,       // m  floor dimension A
-                       double B);      // m  floor dimension B
 // m2, 4 decimals: area of the fire opening of outline length by height H.
 double f_CrossSectionFromOutline(int sides, int floorShape, int openingShape, double A, double B,
                                  double H);

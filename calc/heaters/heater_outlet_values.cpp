@@ -1,6 +1,6 @@
 #include "calc/heaters/heater_outlet_values.h"
 
-#include "air/air_side_services.h"
+#include "air/air_service.h"
 #include "calc/heaters/heater_pressures.h"
 #include "calc/physics/fuel_data.h"
 #include "calc/predicates/heater_predicates.h"

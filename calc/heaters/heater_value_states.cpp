@@ -3,7 +3,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "heaters/heater_takeover.h"
+#include "heaters/heaters_service.h"
 #include "shell/shell_service.h"
 
 namespace {

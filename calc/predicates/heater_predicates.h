@@ -9,6 +9,7 @@
 // Category codes: 0 none; 16, 26 engines; 50..59 solid fuel (57..59
 // pellets); 71 condensing appliance of type C10; 80 open fireplace;
 // 91 masonry heater; 100 a special category excluded from several rules.
+#include "calc/calc_service.h"
 #include "core/base/arr.h"
 
 #include <cstdint>
@@ -30,11 +31,9 @@ bool f_WerzFanOrUnknownE(int w);
 bool f_WerzConstMassFlow(int w);
 bool f_WerzConstMassFlowOfLetter(int letter);
 bool f_WerzKategorieIsBase(int w);
-bool f_WerzQSAuto(int w);
 bool f_RSSInWerz(int w);
 bool f_WerzAllowsVerbOption(int w);
 bool f_WerzAutoFuelFeed(int w);
-bool f_WerzSizedByQN(int w);
 bool f_WerzSizedByQF(int w);
 bool f_WerzNot100(int w);
 bool f_WerzIs100(int w);
@@ -45,17 +44,12 @@ bool f_WTHasMakerType(int w);
 bool f_WAKVorh(int w);
 
 // Over all heat generators.
-bool f_AllWerzC10BW();
 bool f_AnyWerzC10BW();
-bool f_AnyWerzIs100();
-bool f_AllWerzGasFuel();
 bool f_AnyWerzPelletKategorie();
-bool f_AnyWerzSolidFuel();
 bool f_AnySolidFuel();
 bool f_AKManAnySolidFuel(int a);
 bool f_AllWerzSolidFuel();
 bool f_NoSolidFuel();
-bool f_AKManNoSolidFuel(int a);
 bool f_AnyWerzMinLoad();
 bool f_WerzFanMixed();
 
@@ -78,12 +72,9 @@ double f_SumWerzQN(int kind);
 double f_SumWerzQF(int kind);
 
 // Flue accessories and rooms.
-bool f_NLVActive();
 bool f_NLVActive2();
 bool f_SKVChosen();
 bool f_VEVChosen();
-bool f_SKVActive();
-bool f_VEVActive();
 bool f_FanPageAvailable();
 bool f_ASDVorh2();
 // The network has outside-air inlets: RALDVorhE 2, not of category 2.

@@ -8,6 +8,7 @@
 // second series switches formulas, symbols, system types and rules
 // throughout the engine. Each norm predicate holds only in its own method
 // and installation kind.
+#include "calc/calc_service.h"
 
 #include <string>
 
@@ -23,7 +24,6 @@ bool f_NormMFB222();
 bool f_NormEFB211();
 bool f_NormMFB212();
 bool f_NormSeries1();
-bool f_NormSeries2();
 bool f_NormSeries1Chosen();
 bool f_NormSeries1Chosen2();
 bool f_NotNormSeries1();
@@ -32,8 +32,6 @@ bool f_NormIndustrialSeries2();
 bool f_UseEN133842Draft();
 
 // Installation norm.
-bool f_AnlagenNormUsed();
-bool f_AnlagenNormOn();
 bool f_AnlagenNormOnAlt();
 
 // Pressure.
@@ -48,8 +46,6 @@ bool f_BackflowCheck();
 // Display and grading switches.
 bool f_ShowFlowNoise();
 bool f_ShowFlowNoise2();
-bool f_WerzActualValuesPos();
-bool f_WerzActualValuesNeg();
 bool f_ShowWerzActualValuesEFB();
 bool f_ShowWerzActualValuesMFB();
 bool f_GradePressureCondition();
@@ -66,7 +62,6 @@ void P_CollectModeHints(std::string& list);
 void P_ModeHintTexts(std::string& text);
 
 // Expert options.
-double f_GutachterMaxPressure(); // Pa
 bool f_GutachterWindowsAddable();
 bool f_GutachterWindowsAbove35kW();
 bool f_GutachterWerzConstMass(int w);

@@ -9,7 +9,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "modules/soot_fire/soot_fire.h"
+#include "modules/modules_service.h"
 
 #include <algorithm>
 
@@ -115,7 +115,7 @@ bool f_NoNegClassChimney()
     if (f_IvsSootFireOk()) {
         // The pressure part of the designation after EN 13084-7 starts
         // with its class letter.
-        const char k = IvsPressureText.empty() ? ' ' : IvsPressureText[0];
+        const char k = f_IvsPressureClassLetter();
         return k == 'H' || k == 'M' || k == 'P';
     }
     Arr<int, 0, 33> list;

@@ -9,11 +9,11 @@
 // word is set (the program chose the value), every call recomputes the code
 // and writes it into the project; a value typed by the user is only read.
 // Codes of 10 and above carry an automatic marker: the mode is code mod 10.
+#include "calc/calc_service.h"
 #include "core/records/cross_section_records.h"
 
 // Heat generators (w = data set 1..30, l = load index 1 minimal, 2 nominal).
 bool f_HeaterIsOrdinary(int w);
-bool f_HeaterHasMinLoad(int w);
 bool f_HeaterCatalogueHasMinLoad(int w);
 int f_FirstLoadIndex(int w);
 int f_HeaterLoadIndex(int w, int l);
@@ -30,8 +30,6 @@ bool f_NoNegClassConnector();
 bool f_NoNegClassChimney();
 bool f_PositivePressurePossible();
 bool f_AllProductsMoistureResistant(int c);
-bool f_PositivePressureOperation(int c = -1);
-bool f_WetOperation(int c);
 void P_BetriebsweiseFixAuto();
 bool f_LageVerlaufIs4();
 bool f_LageVerlaufNot4();
@@ -42,5 +40,4 @@ bool f_AnyLvbEntryAssigned();
 
 // Fittings.
 bool f_AnyFittingEntered(const Arr<TWidE, 1, 9>& list);
-bool f_IsSpecialFittingKind(int code);
 int f_FittingCodeClass(int code);

@@ -10,18 +10,14 @@
 // the index of the product data set in AKManE (0..95); s and b number the
 // cross-section QS[1..2] and the shell 1 inner, 2 outer. Lengths in m,
 // areas in m2.
+#include "calc/calc_service.h"
+
 #include <cstdint>
 #include <string>
 
 struct TAuswahl;
 
 int f_KategorieDigitMask(int code);
-// 2 when the mask is 1000 (a shaft only), else 1.
-int f_AKManFlueSection(int a);
-// 2 when the mask is 1000, 1001 or 1100, else 1.
-int f_AKManOuterSection(int a);
-// 1 when flue and outer cross-section are the same, else 2 (pipe in shaft).
-int f_AKManSectionCount(int a);
 // The flue (k = 1) or the outer (k = 2) cross-section is QS[2].
 bool f_AKManSectionIsSecond(int a, int k);
 // s is the flue or the outer cross-section.
@@ -29,7 +25,6 @@ bool f_AKManUsesSection(int a, int s);
 // 2 when the mask is 1000 or 1001, else 1.
 int f_AKManShaftSection(int a);
 bool f_AKManIsShaftWithPipe(int a);
-bool f_AKManTwoSections(int a);
 // -1 for a < 0; 1 air in the annular gap (d0 and d3 non-zero); 2 separate
 // air shaft (d2 and d3 non-zero, or xLRVorhB[a] = 1); else -1.
 int f_AKManAirPath(int a);
@@ -38,13 +33,9 @@ int f_AKManAirPath(int a);
 int f_VManAirPath(int v);
 int f_SManAirPath(int c);
 bool f_AKManHasAirShaft(int a);
-bool f_AKManHasMakerType(int a);
 // d0 (k = 1) or d3 (k = 2) is 6, 7 or 8.
 bool f_AKManDigitIs678(int a, int k);
-// Every chimney product data set has d0 non-zero and d3 at least 5.
-bool f_AllSchoProductsShaftCat5();
 int f_AKManKlassifizFuer(int a);
-bool f_AKManKlassifizFuer1(int a);
 bool f_AKManKlassifizFuer2(int a);
 int f_AKManQZ(int a, int s);
 
@@ -56,9 +47,7 @@ double f_AKManMaxDim(int a, int s, int k);           // m
 // sides A >= B), and of two flues side by side.
 double f_RectGap(double A, double B, double a, double b);      // m
 double f_RectRoundGap(double A, double B, double a, double b); // m
-double f_AKManAnnularGap(int a);      // m  0 unless pipe in shaft; undefined for an impossible flue count
 double f_AKManInnerOuterDim(int a);   // m
-double f_AKManMinAnnularGap(int a);   // m
 double f_AKManLayerThicknessOfGroup(int a, int b); // m  layers of gap-filling material
 double f_AKManVentilatedGap(int a);   // m
 
@@ -81,6 +70,5 @@ void P_AKManDANr(int a, int s, TAuswahl& out);
 bool f_CombineAKKategorie(bool flag, TAuswahl& c, int o);
 void P_CopyAKKategorie(const TAuswahl& source, TAuswahl& target);
 void P_ItemAirCode(int a, std::string& out);
-bool f_AKManFitsAirCode(int a, int category);
 // Multiple flue counts are always allowed; the stored setting is not read.
 bool f_AllowMFZ();

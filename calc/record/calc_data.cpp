@@ -1,7 +1,7 @@
 #include "calc/record/calc_data.h"
 
-#include "exchange/automat_result.h"
-#include "exchange/job_lists.h"
+#include "calc/calc_service.h"
+#include "exchange/exchange_service.h"
 
 #include <new>
 
@@ -45,9 +45,20 @@ void P_FinCalcDataUnit()
     for (auto& s : JobValues) s.clear();
     // The job's candidate lists and the chosen diameters are held by the
     // automation result; their texts go with this unit's.
-    for (auto* list : {&JobDiameterList, &JobThicknessList, &JobThermalResList, &JobRugosityList, &AutomatDOpt})
-        for (auto& s : *list) s.clear();
+    P_ClearJobListTexts();
 }
+
+double f_CaseDraughtBalance(int a, bool raw)
+{
+    const auto& e = BDaten.Ber[a].WerzErg[1];
+    return raw ? e.ZugBilanzRoh : e.ZugBilanz;
+}
+
+std::int32_t f_LvbGroupResult(int a, int b, int c) { return BDaten.LvbB[a].GroupResult(b, c); }
+
+const std::string& f_LvbGroupRooms(int a, int row, int c) { return BDaten.LvbB[a].GroupRooms(row, c); }
+
+const std::string& f_LvbResultRoomName(int a, int r) { return BDaten.LvbB[a].RaumB[r].Name; }
 
 namespace vx {
 

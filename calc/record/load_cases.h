@@ -15,6 +15,7 @@
 // Heat generators are given by their letter number (1..30). Load index 1 is
 // the minimal load, 2 the nominal load. None of these writes anything except
 // where a predicate they ask recomputes an automatic operating mode.
+#include "calc/calc_service.h"
 
 // System type 1..6 of the installation.
 int f_SystemType();
@@ -33,6 +34,5 @@ int f_NLCaseMode();
 int f_CaseFromTypeLoad(int resultType, int load);
 int f_ResultTypeOfCase(int c);
 bool f_CaseActive(int c);
-bool f_ResultTypeActive(int resultType);
 // Number of active cases among 1..123.
 int f_ActiveCaseCount();

@@ -19,7 +19,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "modules/ceramic_liner/tessmar_applicability.h"
+#include "modules/modules_service.h"
 #include "shell/shell_service.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/captions/section_titles.h"

@@ -17,7 +17,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "modules/ceramic_liner/tessmar_applicability.h"
+#include "modules/modules_service.h"
 #include "shell/shell_service.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/mode_texts.h"

@@ -15,7 +15,6 @@
 #include "core/numbers/numeric.h"
 #include "pages/pages_service.h"
 #include "shell/shell_service.h"
-#include "shell/list_targets.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/captions/section_titles.h"

@@ -1,6 +1,6 @@
 #include "calc/run/air_side.h"
 
-#include "air/air_side_services.h"
+#include "air/air_service.h"
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/detail/detail_protocol.h"
 #include "calc/run/iteration.h"

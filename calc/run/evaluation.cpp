@@ -12,7 +12,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "modules/soot_fire/soot_fire.h"
+#include "modules/modules_service.h"
 #include "shell/shell_service.h"
 #include "texts/captions/mode_texts.h"
 
@@ -63,7 +63,7 @@ bool annular_air_gap_item(int a)
 double max_permitted_pressure(int a)
 {
     if (f_IvsSootFireOk() && f_AKItemKind2(a) == 2) {
-        const char l = IvsPressureText.empty() ? ' ' : IvsPressureText[0];
+        const char l = f_IvsPressureClassLetter();
         return l == 'H' ? 5000 : l == 'M' ? 1500 : l == 'P' ? 200 : 0;
     }
     const int p = f_AKManIndexOfItem(a);

@@ -1,6 +1,6 @@
 #include "calc/run/pressure_balance.h"
 
-#include "air/air_side_services.h"
+#include "air/air_service.h"
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_outlet_values.h"
@@ -20,8 +20,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "heaters/flow_noise_steam.h"
-#include "heaters/rss_curve.h"
+#include "heaters/heaters_service.h"
 
 #include <algorithm>
 #include <array>

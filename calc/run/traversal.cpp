@@ -1,6 +1,6 @@
 #include "calc/run/traversal.h"
 
-#include "air/air_side_services.h"
+#include "air/air_service.h"
 #include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/physics/flue_gas_properties.h"

@@ -9,6 +9,7 @@
 // Captions are German only: any other language gets the symbol for every
 // part. Where a symbol has two forms ("~"), the second is that of norm
 // series 2. An unknown id gives an empty text.
+#include "calc/calc_service.h"
+
 #include <string>
 
-void P_FormulaSymbol(int id, int part, std::string& text);

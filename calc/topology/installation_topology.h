@@ -33,22 +33,21 @@
 // Every query reads the working project EDaten anew and keeps no state.
 // Input limits belong to the input pages; the queries clamp only where their
 // contract says so, and never index a record array outside its bounds.
+#include "calc/calc_service.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 // ---- mode predicates ------------------------------------------------------
-bool f_IsSingleWerz();
 bool f_IsMultiWerz();
 bool f_SingleWerzAsMFB();
-bool f_IsEFBCalc();
 bool f_IsMFBCalc();
 bool f_IsLuftfuehrung21();
 bool f_IsLuftfuehrung26();
 bool f_IsLuftfuehrung22To25();
 bool f_IsLuftversorgung2();
 bool f_IsDomestic();
-bool f_IsIndustrial();
 bool f_IsSingleStrand();
 bool f_StrandHasOneWerz(std::int32_t s);
 bool f_IsStrandKind1(std::int32_t s);
@@ -56,7 +55,6 @@ bool f_IsStrandKind2(std::int32_t s);
 bool f_AllStrandsOneVerbSubAbs();
 bool f_NoASDInVerb();
 bool f_VerbstOptional();
-bool f_HasVerbst();
 bool f_AKItemPresent(std::int32_t a);
 bool f_WerzIsConnected(std::int32_t w);
 std::int32_t f_ConnectedWerzCount();
@@ -67,19 +65,13 @@ bool f_WerzKategorie71Allowed();
 bool f_NLVOnConnectedPath();
 
 // ---- counts ---------------------------------------------------------------
-std::int32_t f_StrandCount();
 std::int32_t f_StrandWerzCount(std::int32_t s);
 std::int32_t f_StrandWerzCountB(std::int32_t s);
-std::int32_t f_WerzCount();
 std::int32_t f_StrandCommonVerbCount(std::int32_t s);
 std::int32_t f_StrandLastCommonVerb(std::int32_t s);
 std::int32_t f_StrandVerbSectionCount(std::int32_t s);
-std::int32_t f_VerbSectionCount(std::int32_t s); // s <= 0: all strands
 std::int32_t f_StrandJunctionCount(std::int32_t s);
 std::int32_t f_StrandNodesPlusOne(std::int32_t s);
-std::int32_t f_NodeCount();
-std::int32_t f_SchoSectionCount();
-std::int32_t f_WARaumCount();
 std::int32_t f_WARaumWerzCount(std::int32_t r);
 std::int32_t f_WARaumLetterCount(std::int32_t r);
 
@@ -107,7 +99,6 @@ std::int32_t f_VerbIntoNode(std::int32_t node);
 std::int32_t f_VerbAfterNode(std::int32_t node);
 std::int32_t f_VerbBeforeNode(std::int32_t node);
 std::int32_t f_WARaumOfLetter(std::int32_t w);
-std::int32_t f_WARaumRevIndex(std::int32_t r);
 std::int32_t f_WARaumRevIndex2(std::int32_t r);
 std::int32_t f_StrandWARaum(std::int32_t s);
 std::int32_t f_StrandWARaumClamped(std::int32_t s);
@@ -131,17 +122,13 @@ void P_AllLettersOfKind(char kind, std::string& letters);
 // ---- item conversions -----------------------------------------------------
 std::int32_t f_VerbToAKItem(std::int32_t v);
 std::int32_t f_AKItemToVerb(std::int32_t a);
-std::int32_t f_SchoToAKItem(std::int32_t c);
 std::int32_t f_AKItemToScho(std::int32_t c);
 std::int32_t f_AKItemToSchoB(std::int32_t c);
 // 0 outside 0..95; 2 chimney side (0..33, item 0 included); 1 connecting piece.
 std::int32_t f_AKItemKind(std::int32_t a);
-std::int32_t f_AKItemKind2(std::int32_t a);
 
 namespace vx {
 
-// Letter of element number n (a single CP1252 byte of the digit alphabet).
-char element_letter(std::int32_t n);
 // The exact character occurs in the letters (no case folding: "a" is not "A").
 bool has_letter(std::string_view letters, char c);
 // Element number n is written in the letters.

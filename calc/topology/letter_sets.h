@@ -22,6 +22,7 @@
 // one set, sets count + 1 .. max are empty with integer 0, and the sets stand
 // in descending order of the byte code of their last letter; each data record
 // moves with its set.
+#include "calc/calc_service.h"
 #include "core/base/arr.h"
 #include "core/values/value_records.h"
 
@@ -74,14 +75,10 @@ void P_SetWARaumLetters(std::int32_t a, bool warn);
 void P_SetKnoLetters(std::int32_t a, bool warn);
 
 // ---- lookups: element number -> set ----------------------------------------
-std::int32_t f_WerzSetOfLetter(std::int32_t w);
 std::int32_t f_WAKESetOfLetter(std::int32_t w);
 std::int32_t f_WARaumSetOfLetter(std::int32_t w);
-std::int32_t f_VManSetOfLetter(std::int32_t v); // AK index (set + 33), -1 when none
 std::int32_t f_VGeoSetOfLetter(std::int32_t v);
-std::int32_t f_SManSetOfLetter(std::int32_t c); // 33 for the extension piece
 std::int32_t f_SGeoSetOfLetter(std::int32_t c);
-std::int32_t f_KnoSetOfLetter(std::int32_t k);
 std::int32_t f_AKManIndexOfItem(std::int32_t a);
 std::int32_t f_AKGeoIndexOfItem(std::int32_t a);
 // 1-based first of sets 1..highest holding the letter; 1 when none;
@@ -89,7 +86,6 @@ std::int32_t f_AKGeoIndexOfItem(std::int32_t a);
 std::int32_t f_FindLetterSet(std::int32_t letter, vx::TE2BSets sets, std::int32_t highest);
 
 // ---- set contents ------------------------------------------------------------
-void P_WerzSetLetters(std::int32_t i, std::string& letters);
 void P_VManSetLetters(std::int32_t akIndex, std::string& letters);
 void P_VGeoSetLetters(std::int32_t akIndex, std::string& letters);
 void P_SManSetLetters(std::int32_t akIndex, std::string& letters);
@@ -102,7 +98,6 @@ void P_VManAirGapLetters(std::int32_t akIndex, std::string& letters);
 void P_SManAirGapLetters(std::int32_t akIndex, std::string& letters);
 bool f_LettersWithin(const std::string& x, const std::string& y);
 std::int32_t f_ItemDataSet(char kind, std::int32_t a);
-std::int32_t f_KnoSetProbe(std::int32_t set);
 void P_ListVerbSections(Arr<std::int32_t, 0, 62>& list);
 void P_ListSchoSections(Arr<std::int32_t, 0, 33>& list);
 void P_ListVManSets(Arr<std::int32_t, 0, 62>& list);

@@ -7,12 +7,11 @@
 // co-current, 530 counter-current), 501 a gap without thermal effect; group A
 // (gap filled with insulating material): code div 10 in 40, 41, 45, 46, 49;
 // group B: code div 10 in 43, 44, 54, 55, 56.
+#include "calc/calc_service.h"
 
 // W/(m K) conductivity of material `code` of a layer `s` thick at the mean
 // temperature T; undefined when no value is known.
 double f_MaterialLambda(int code, double s /* m */, double T /* K */);
-// 12 for 110..199, 10 for 200..299, 11 for 300..399, else 0.
-int f_MaterialKindCode(int code);
 // m2 K/W thermal resistance of an air gap of width s at temperature T
 // (EN 13384-1 closed and ventilated gaps); undefined for other codes.
 double f_RiSpaAirResistance(int code, double T /* K */, double s /* m */);
@@ -23,7 +22,6 @@ void P_LayerThicknessRange(int code, double& min, double& max);
 void P_ShellThicknessRange(int code, double& min, double& max);
 
 bool f_RiSpaClosed(int code);
-bool f_RiSpaVentilated(int code);
 bool f_RiSpaVentilated2(int code);
 bool f_AKManRiSpa501(int a);
 bool f_RiSpaMatGroupA(int code);

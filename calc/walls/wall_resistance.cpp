@@ -13,7 +13,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "modules/soot_fire/soot_fire.h"
+#include "modules/modules_service.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 

@@ -9,6 +9,7 @@
 // a is the index of a product data set (AKManE), b the shell (1 inner,
 // 2 outer), c an ambient zone (1 in the open, 2 cold rooms, 3 warm rooms).
 // Resistances in m2 K/W, lengths in m, temperatures in K.
+#include "calc/calc_service.h"
 #include "core/base/arr.h"
 #include "core/records/cross_section_records.h"
 
@@ -34,15 +35,12 @@ double f_ShellResistanceSum(int mart, const TMantelE& mantel, const TSchichtList
 // its inner hydraulic diameter; stops at a ventilated gap.
 double f_WallResistance(const TQuerschnittE& q, int mart, const TMantelE& mantel, bool setCorner,
                         const TSchichtList& layers);
-double f_AKManShellResistance(int a, int b, bool firstOnly);
 double f_AKManGapResistance(int a);
 double f_SZusResistance(int a, int c);
 bool f_SZusZoneUsed(int c);
-bool f_SZusZoneHasLayers(int c);
 bool f_AKManGapPressureRule(int a);
 
 // ---- resistance groups (item kind 1 connecting pieces, 2 chimney items) ------
-bool f_WdwGroupsUsed(int kind);
 double f_WdwGroupValue(int kind, double R);
 double f_WdwGroupByIndex(int i);
 int f_WdwGroupIndex(double R);
@@ -50,14 +48,6 @@ std::int32_t f_WdwCode(int kind, double R);
 double f_WdwCodeToValue(std::int32_t code);
 std::int32_t f_WdwValueToCode(double R);
 double f_WdwGroupCombined(double gap /* m */, double insulation /* m */, double Router, double Rinner);
-
-// Wall data of product a for the section set-up: R total resistance, Dh the
-// outer hydraulic diameter, Dh1 and Dh2 the inner hydraulic diameters of the
-// outer and of the flue cross-section.
-void P_AKManWallData(int a, bool outer, double& R, double& Dh, double& Dh1, double& Dh2, bool shaftOnly);
-
-void P_AKManNormKorr(int a);
-void P_Code1000(std::int32_t& code);
 
 // ---- wall-layer table ---------------------------------------------------------------
 void P_ClearWallLayerTable();

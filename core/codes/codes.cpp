@@ -1,7 +1,6 @@
 #include "core/codes/codes.h"
 
-#include "calc/predicates/norm_options.h"
-#include "calc/walls/wall_resistance.h"
+#include "calc/calc_service.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/text/text_case.h"

@@ -1,8 +1,6 @@
 #include "core/files/file_load_save.h"
 
-#include "calc/cases/case_setup.h"
-#include "calc/products/product_cross_sections.h"
-#include "calc/walls/wall_resistance.h"
+#include "calc/calc_service.h"
 #include "chimney/chimney_service.h"
 #include "texts/texts_service.h"
 #include "core/environment/folders.h"
@@ -19,14 +17,10 @@
 #include "core/text/text_helpers.h"
 #include "core/values/value_codec.h"
 #include "exchange/exchange_service.h"
-#include "exchange/job_reader.h"
 #include "modules/modules_service.h"
 #include "pages/pages_service.h"
 #include "platform/system/files.h"
 #include "shell/shell_service.h"
-#include "shell/project_index.h"
-#include "shell/project_reset.h"
-#include "shell/start_project.h"
 #include "ui/ui_service.h"
 
 #include <algorithm>

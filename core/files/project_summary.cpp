@@ -1,5 +1,5 @@
 // The parts of the header and the summary block that read the project.
-#include "calc/topology/installation_topology.h"
+#include "calc/calc_service.h"
 #include "core/files/project_file_format.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"

@@ -11,11 +11,10 @@
 //                          input it points at
 //   f_TessmarApplicable... whether the module applies (tessmar_applicability.h)
 #include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "modules/modules_service.h"
 
 #include <cstdint>
 #include <string>
-
-void P_TessmarCalculate();
 
 // Codes: 0 success, negative error (see P_TessmarErrorText). Out values in
 // g/s, both 0 on an error.

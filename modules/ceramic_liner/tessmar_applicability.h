@@ -6,6 +6,8 @@
 // chimney section a listed ceramic air-flue-gas product, at most three
 // strands of one room-sealed wood or pellet appliance each, domestic use,
 // position 1). A change of the answer rebuilds pages and menus once.
+#include "modules/modules_service.h"
+
 #include <cstdint>
 #include <string>
 
@@ -13,11 +15,6 @@
 // digits each, one after another.
 const std::string& f_TessmarArticleList();
 
-bool f_TessmarOffered();
-bool f_TessmarArticleListed(std::int32_t maker, std::int32_t type);
-bool f_TessmarApplicable();
-bool f_TessmarSelected();
-bool f_TessmarToCalculate();
 // "#-1" for a negative reserve (below -1e-9), else "#+1".
 std::string f_TessmarGradeMark(double x);
 void P_TessmarResultLines();

@@ -4,6 +4,8 @@
 // texts, the group results and the verdict text that the pages, the info
 // buttons and the printout show. A check reads only the project record and
 // the results; an undefined value or limit fails it.
+#include "modules/modules_service.h"
+
 #include <string>
 
 // min <= v <= max with the tolerant comparisons; false when one is undefined.
@@ -47,20 +49,8 @@ void P_TrolQSmText(int a, std::string& text);
 void P_TrolQS1Text(int a, std::string& text);
 void P_TrolQS2Text(int a, std::string& text);
 
-// Groups.
-bool f_TrolFireOk(int a);
-void P_TrolFireOkText(int a, std::string& text);
-bool f_TrolPassesOk(int a);
-void P_TrolPassesOkText(int a, std::string& text);
-bool f_TrolAllOk(int a);
 // Module A is active and one of the three fuel values is the user's own.
 bool f_TrolFuelStateOpen(int a);
-
-// The verdict: group 0 both groups, 1 the fire chamber, 2 the passes; with
-// details the status texts of the failed checks; noClosing leaves out the
-// closing advice of a single failed group. Parts are joined by "////" (two
-// line breaks of the text markup), which stands only between two parts.
-void P_TrolVerdictText(int a, int group, bool details, std::string& text, bool noClosing);
 
 // Printout texts: the distance of the passes to the cladding with its unit
 // and whether the gap is ventilated; the word for a count of turns of the

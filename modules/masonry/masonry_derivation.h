@@ -8,14 +8,7 @@
 // To derive a field means to write it only while bit 0 of its state word is
 // set (the program's own value). Limits go to GOErg[w] and HGZErg[w]; the
 // proposal requests of the module state are read and cleared here.
-
-// The heater body: storage, output and surface, fuel amount and burn,
-// fire chamber, grate and glass door, and the flue-gas values mW[2], TW[2],
-// PW[2], HGV[2], Co2W[2] that the heater hands to the flue-gas calculation.
-void P_TrolDeriveGOA(int w);
-// The heating-gas passes: length, cross-sections, bypass, walls, and the
-// temperature drop and pressure loss, which change TW[2], PW[2] and HGV[2].
-void P_TrolDeriveGOB(int w);
+#include "modules/modules_service.h"
 
 // Completes heater w, splits its draught values into magnitude and sign,
 // requests every proposal while module A is active and clears the results;

@@ -8,33 +8,16 @@
 // Construction codes (GO.Bauart, HGZE.Bauart): 10, 20, 30. Fuel codes: coal
 // 50 and 60, brown coal 70, wood 80 and 81, pellets 85. B is the fuel
 // throughput in kg/h.
+#include "modules/modules_service.h"
+
 #include <string>
 
 // The factor of a limit F(x) x v: x while module A is active; otherwise the
 // wide tolerance 0.2 x below 1 and 5 x above 1 (x itself at 1).
 double f_TrolLimitFactor(double x);
 
-// h: storage time; undefined for other construction codes.
-double f_TrolRateByType(int code);
-// kW/m2, 3 decimals: specific heat output of the surface, the type's base
-// reduced by 1.5 % per centimetre of distance d (m) to the cladding.
-// Undefined for other codes and where it would not be positive (distances
-// from about 0.667 m), so that no surface divides by it.
-double f_TrolFactorByType(int code,  // -  construction type
-                          double d); // m  distance to the cladding
 // K: heating-surface temperature; undefined for other codes.
 double f_TrolTempByType(int code);
-// kg, 2 decimals: fuel amount per burn from the output q (kW), the storage
-// time r (h), the fuel value h (kWh/kg) and the efficiency e; undefined when
-// h or e is not positive.
-double f_TrolRatio(double q,  // kW      nominal output QN[2]
-                   double r,  // h       storage time
-                   double h,  // kWh/kg  fuel value
-                   double e); // -       efficiency
-// kWh/kg: the fuel value the rules use.
-double f_TrolFuelValue(int fuel);
-// h: burn duration; undefined for other fuels.
-double f_TrolFuelFactor(int fuel);
 // -: air ratio by fuel and air-supply code (GO.Luftzufuhr 10, 21, 25, 29, 30).
 double f_TrolLambda(int fuel, int air);
 // kg/s, 5 decimals: flue-gas mass flow of the fuel at the air ratio.

@@ -191,3 +191,5 @@ bool f_IvsSootFireOk()
     P_IvsSootFireCalc();
     return IvsState[3] > 0;
 }
+
+char f_IvsPressureClassLetter() { return IvsPressureText.empty() ? ' ' : IvsPressureText[0]; }

@@ -8,6 +8,7 @@
 //                          (standard data); verdict in IvsState[kind]
 //   P_IvsSootFireCalc      designation texts, cached in IvsState[3]
 //   f_IvsSootFireOk        the engine's question: industrial and designed
+#include "modules/modules_service.h"
 #include "modules/soot_fire/soot_fire_state.h"
 
 #include <cstdint>
@@ -16,7 +17,6 @@
 struct TDiagRec;
 
 // ---- data and layers ---------------------------------------------------------
-void P_IvsDefaults();
 void P_IvsResetDefaults();
 // Gives the module's numbers without a quantity theirs (temperatures read in
 // degC, lengths in m, times in min), so that every value shows its unit.
@@ -28,7 +28,6 @@ bool f_IvsBuildLayers();
 void P_IvsLayerProperties(Arr<TRubLayer, 0, 120>& rows, std::int32_t n);
 
 // ---- soot-fire course ----------------------------------------------------------
-std::int32_t f_IvsCalculate(std::int32_t kind);
 // False when the layers need more than the model's 119 cells.
 bool P_IvsSubdivideLayers(const Arr<TRubLayer, 0, 6>& layers, std::int32_t n, double xmax /* m */, bool boundary,
                           std::int32_t& m, Arr<TRubLayer, 0, 120>& cells);
@@ -43,7 +42,6 @@ void P_ModellSetup(double TGas /* K */, double TUmg /* K */);
 bool f_ModellSteadyState();
 std::int32_t f_TemperatureClass(double T /* K */);
 void P_IvsSootFireCalc();
-bool f_IvsSootFireOk();
 
 // ---- results ---------------------------------------------------------------------
 std::string f_IvsRowMarks();

@@ -34,7 +34,7 @@ find core platform texts calc ui shell pages heaters chimney air modules print p
         if (!in_body && $0 ~ /^(inline |static )?void [A-Za-z_:][A-Za-z0-9_:]*\(\)/) {
             name = start($0)
             if ($0 ~ /\{.*\}[[:space:]]*$/) { body[name] = body[name] " " $0; next }
-            if ($0 ~ /;[[:space:]]*$/) next   # a declaration
+            if ($0 ~ /;[[:space:]]*(\/\/.*)?$/) next   # a declaration, perhaps with a comment
             in_body = 1; cur = name; body[cur] = body[cur] " " $0; next
         }
         if (in_body) { body[cur] = body[cur] " " $0; if ($0 ~ /^}/) in_body = 0 }

@@ -1,8 +1,6 @@
 #include "texts/captions/composite_texts.h"
 
-#include "calc/fittings/fitting_zeta.h"
-#include "calc/predicates/heater_predicates.h"
-#include "calc/topology/installation_topology.h"
+#include "calc/calc_service.h"
 #include "chimney/chimney_service.h"
 #include "core/base/version.h"
 #include "core/files/project_state.h"

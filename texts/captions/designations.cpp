@@ -1,10 +1,6 @@
 #include "texts/captions/designations.h"
 
-#include "calc/predicates/norm_options.h"
-#include "calc/products/product_cross_sections.h"
-#include "calc/topology/installation_topology.h"
-#include "calc/walls/materials.h"
-#include "calc/walls/wall_resistance.h"
+#include "calc/calc_service.h"
 #include "core/codes/codes.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"

@@ -1,11 +1,6 @@
 #include "texts/captions/heater_texts.h"
 
-#include "calc/heaters/heater_defaults.h"
-#include "calc/predicates/heater_predicates.h"
-#include "calc/predicates/norm_options.h"
-#include "calc/predicates/system_predicates.h"
-#include "calc/record/calc_data.h"
-#include "calc/topology/letter_sets.h"
+#include "calc/calc_service.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
@@ -89,8 +84,7 @@ std::string exact_category_text(std::int32_t code)
 double case_value(int a, bool scaled, bool raw)
 {
     if (a < 0 || a > 123) return Undefiniert;
-    const auto& e = BDaten.Ber[a].WerzErg[1];
-    double v = f_RoundDecimals(1, raw ? e.ZugBilanzRoh : e.ZugBilanz);
+    double v = f_RoundDecimals(1, f_CaseDraughtBalance(a, raw));
     if (scaled) v *= EDaten.WerzE[1].PWXFak.Code;
     return v;
 }

@@ -1,11 +1,6 @@
 #include "texts/captions/product_texts.h"
 
-#include "calc/predicates/heater_predicates.h"
-#include "calc/predicates/norm_options.h"
-#include "calc/predicates/system_predicates.h"
-#include "calc/products/product_cross_sections.h"
-#include "calc/topology/installation_topology.h"
-#include "calc/topology/letter_sets.h"
+#include "calc/calc_service.h"
 #include "chimney/chimney_service.h"
 #include "core/codes/codes.h"
 #include "core/geometry/cross_section.h"

@@ -1,10 +1,7 @@
 #include "texts/captions/room_texts.h"
 
-#include "air/tilted_windows.h"
-#include "calc/predicates/heater_predicates.h"
-#include "calc/record/calc_data.h"
-#include "calc/topology/installation_topology.h"
-#include "calc/topology/letter_sets.h"
+#include "air/air_service.h"
+#include "calc/calc_service.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
@@ -198,18 +195,17 @@ std::string f_LvbRoomGroupTitle(int a, int b, int c)
     // Group kind b: 1 the supply groups (row 2 of the result record), 2 the
     // appliance groups (row 3); a group's flag is its result.
     if (!valid(a, c) || b < 1 || b > 2) return {};
-    const TLvbB& r = BDaten.LvbB[a];
-    if (r.GroupResult(b, c) == 0) return {};
+    if (f_LvbGroupResult(a, b, c) == 0) return {};
     int flagged = 0;
     for (int i = 1; i <= 9; ++i)
-        if (r.GroupResult(b, i) != 0) ++flagged;
+        if (f_LvbGroupResult(a, b, i) != 0) ++flagged;
     if (flagged <= 1) return {};
-    const std::string& s = r.GroupRooms(b + 1, c);
+    const std::string& s = f_LvbGroupRooms(a, b + 1, c);
     if (s.empty()) return text1(2074);
     std::string t = (s.size() == 1 ? text1(2074) : text1(2071)) + " " + f_RoomListText(s);
     if (s.size() == 1) {
         const int room = f_DigitValue(s[0]);
-        if (valid_room(room)) t += " " + f_EncloseText(r.RaumB[room].Name, "(", ")");
+        if (valid_room(room)) t += " " + f_EncloseText(f_LvbResultRoomName(a, room), "(", ")");
     }
     return t;
 }

@@ -1,9 +1,6 @@
 #include "texts/captions/section_titles.h"
 
-#include "calc/products/product_cross_sections.h"
-#include "calc/topology/installation_topology.h"
-#include "calc/topology/letter_sets.h"
-#include "calc/walls/wall_resistance.h"
+#include "calc/calc_service.h"
 #include "core/records/working_records.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/product_texts.h"

@@ -6,7 +6,6 @@
 #include "core/environment/environment_state.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "shell/help_window.h"
 #include "shell/shell_service.h"
 #include "texts/info/entry_info.h"
 #include "texts/info/field_info.h"

@@ -1,7 +1,6 @@
 #include "texts/lists/picture_keys.h"
 
-#include "calc/predicates/system_predicates.h"
-#include "calc/topology/installation_topology.h"
+#include "calc/calc_service.h"
 #include "core/codes/codes.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"

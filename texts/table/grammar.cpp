@@ -1,7 +1,6 @@
 #include "texts/table/grammar.h"
 
-#include "calc/predicates/heater_predicates.h"
-#include "calc/predicates/norm_options.h"
+#include "calc/calc_service.h"
 #include "core/base/cp1252.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"

@@ -9,7 +9,6 @@
 #include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
 #include "shell/shell_service.h"
-#include "shell/help_window.h"
 #include "texts/info/help_texts.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"

@@ -8,7 +8,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "heaters/item_product_takeover.h"
+#include "heaters/heaters_service.h"
 #include "texts/lists/element_lists.h"
 #include "ui/forms/input_row.h"
 

@@ -1,5 +1,4 @@
 #include "ui/forms/input_row.h"
-#include "shell/help_window.h"
 #include "texts/info/help_texts.h"
 
 #include "core/numbers/number_text.h"

@@ -6,7 +6,7 @@
 #include "exchange/exchange_service.h"
 #include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
-#include "shell/help_window.h"
+#include "shell/shell_service.h"
 #include "texts/info/help_texts.h"
 #include "texts/languages/languages.h"
 #include "texts/table/markup.h"
