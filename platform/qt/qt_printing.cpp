@@ -22,6 +22,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 
 namespace vx::qt {
 using namespace vx::widgets;
@@ -68,11 +71,29 @@ public:
         if (b.empty() || w <= 0 || h <= 0) return;
         Painter.drawImage(QPoint(x, y), image(b), QRect(0, 0, w, h));
     }
+    // A printout measures most of its texts twice (whether a block still
+    // fits, then where each line goes), and every measurement shapes the
+    // text anew: the answers are kept per font, device and text.
     int TextWidth(const std::string& text) override
     {
-        return static_cast<int>(std::lround(metrics(qfont()).horizontalAdvance(qstr(text))));
+        std::string key = measure_key();
+        key += text;
+        const auto known = measured_.find(key);
+        if (known != measured_.end()) return known->second;
+        const int width = static_cast<int>(std::lround(metrics(qfont()).horizontalAdvance(qstr(text))));
+        measured_.emplace(std::move(key), width);
+        return width;
     }
-    int TextHeight(const std::string&) override { return static_cast<int>(std::lround(metrics(qfont()).height())); }
+    int TextHeight(const std::string&) override
+    {
+        std::string key = measure_key();
+        key += '\x02';
+        const auto known = measured_.find(key);
+        if (known != measured_.end()) return known->second;
+        const int height = static_cast<int>(std::lround(metrics(qfont()).height()));
+        measured_.emplace(std::move(key), height);
+        return height;
+    }
     void Rectangle(const TRect& r) override
     {
         Painter.setPen(pen());
@@ -92,6 +113,7 @@ public:
         if (!b.empty()) Painter.drawImage(qrect(r), image(b));
     }
     void SetClip(const TRect& r) override { Painter.setClipRect(qrect(r)); }
+    void forget_measures() { measured_.clear(); }
     void ClearClip() override { Painter.setClipping(false); }
 
 private:
@@ -116,6 +138,18 @@ private:
         return q;
     }
     QFontMetricsF metrics(const QFont& f) const { return Device ? QFontMetricsF(f, Device) : QFontMetricsF(f); }
+    // Font, device and its resolution, ending in a separator.
+    std::string measure_key() const
+    {
+        std::string key = Font.Name;
+        key += '\x01';
+        key += std::to_string(Font.Size) + ':' + std::to_string(Font.Style) + ':' +
+               std::to_string(reinterpret_cast<std::uintptr_t>(Device)) + ':' +
+               std::to_string(Device ? Device->logicalDpiY() : 72);
+        key += '\x01';
+        return key;
+    }
+    std::unordered_map<std::string, int> measured_;
     mutable bool familyKnown_ = false;
     mutable std::string familyOf_;
     mutable QString family_;
@@ -290,6 +324,7 @@ void TQtPrinter::BeginDoc()
         impl_->printer().setCopyCount(std::max(1, Copies));
     }
     impl_->Canvas.Device = &impl_->device();
+    impl_->Canvas.forget_measures();
     impl_->Printing = impl_->Canvas.Painter.begin(&impl_->device());
     // Drawing uses the paint rectangle's pixels with the origin at its corner.
 }
