@@ -23,6 +23,8 @@ void reset_texts_state()
     gTexts.Audit = std::move(audit);
 }
 
+void text_keys_changed() { gTexts.TstKeyIndex.reset(); }
+
 int text_language() { return selected_language(); }
 int text_dialect() { return UserCfg.Dialekt.Code; }
 

@@ -45,11 +45,16 @@ namespace vx {
 
 inline constexpr int kTstLast = 2793; // the end mark "ZZZ"
 
-struct TAwlLookup; // texts/lists/selection_lists.cpp
+struct TAwlLookup;   // texts/lists/selection_lists.cpp
+struct TTstKeyIndex; // texts/table/markup.cpp
 
 struct TTextsState {
     Tst st{};
     std::vector<std::string> TstKeys; // trimmed, upper-cased, file order
+    // Key -> first entry of that key, for the "$KEY" references the texts
+    // hold; extended while the table loads and dropped whenever the keys are
+    // replaced (text_keys_changed).
+    std::shared_ptr<TTstKeyIndex> TstKeyIndex;
     // The language and regional-variant code of the last table that loaded.
     int TableLanguage = 1;
     int TableDialect = 0;
@@ -117,6 +122,10 @@ struct TTextsState {
 inline TTextsState gTexts;
 
 void reset_texts_state();
+
+// To be called by whoever replaces or edits TstKeys other than by appending:
+// the key index is built anew with the next lookup.
+void text_keys_changed();
 
 // Records the lookup of an unworded entry or of a message id the catalogue
 // does not hold (kind 'S' or 'M') when the audit is on.

@@ -10,6 +10,7 @@
 #include "texts/texts_service.h"
 
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <system_error>
@@ -18,17 +19,31 @@ namespace vx {
 
 TStringList split_text_lines(const std::string& bytes)
 {
+    // The start reads several megabytes of data files line by line: the line
+    // ends are looked for with memchr. The next "\n" is kept until passed, so
+    // a file of lone "\r" ends is not searched to its end for every line.
     TStringList lines;
-    std::size_t start = 0;
+    const char* const base = bytes.data();
     const std::size_t n = bytes.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const char c = bytes[i];
-        if (c != '\r' && c != '\n') continue;
-        lines.emplace_back(bytes, start, i - start);
-        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
-        start = i + 1;
+    std::size_t start = 0;
+    std::size_t newline = 0; // position of the next "\n" at or after start, or n
+    bool newlineKnown = false;
+    while (start < n) {
+        if (!newlineKnown || newline < start) {
+            const void* at = std::memchr(base + start, '\n', n - start);
+            newline = at ? static_cast<std::size_t>(static_cast<const char*>(at) - base) : n;
+            newlineKnown = true;
+        }
+        const void* cr = std::memchr(base + start, '\r', newline - start);
+        std::size_t end = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - base) : newline;
+        if (end == n) {
+            lines.emplace_back(bytes, start, n - start);
+            break;
+        }
+        lines.emplace_back(bytes, start, end - start);
+        if (base[end] == '\r' && end + 1 < n && base[end + 1] == '\n') ++end;
+        start = end + 1;
     }
-    if (start < n) lines.emplace_back(bytes, start, n - start);
     return lines;
 }
 

@@ -25,15 +25,51 @@ void reset_scrambler_random(std::uint32_t seed)
 }
 } // namespace vx
 
+namespace {
+constexpr std::size_t kXorBlock = 16;
+// The key repeated from every start position on for a whole block, so that
+// a block of printable characters takes its key bytes in one run.
+struct RepeatedKey {
+    unsigned char k[ScramblerKey.size() + kXorBlock];
+    constexpr RepeatedKey() : k{}
+    {
+        for (std::size_t i = 0; i < sizeof k; ++i)
+            k[i] = static_cast<unsigned char>(ScramblerKey[i % ScramblerKey.size()]);
+    }
+};
+constexpr RepeatedKey kRepeatedKey{};
+} // namespace
+
+// Control characters keep their place and take no key position; every other
+// character takes the next one. The start reads megabytes of data files, so
+// blocks without control characters go at once (the usual case: the lines
+// are already split).
 void P_XorWithKey(char s, std::string& text)
 {
-    constexpr int n = static_cast<int>(ScramblerKey.size());
-    int p = static_cast<unsigned char>(s) % n + 1; // 1-based key position
-    for (auto& ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c < 32) continue;
-        if (++p > n) p = 1;
-        ch = static_cast<char>(c ^ static_cast<unsigned char>(ScramblerKey[static_cast<std::size_t>(p - 1)]));
+    constexpr std::size_t n = ScramblerKey.size();
+    std::size_t k = (static_cast<unsigned char>(s) % n + 1) % n; // key position of the next character
+    auto* t = reinterpret_cast<unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    std::size_t i = 0;
+    for (; i + kXorBlock <= size;) {
+        bool printable = true;
+        for (std::size_t j = 0; j < kXorBlock; ++j) printable &= t[i + j] >= 32;
+        if (!printable) {
+            for (const std::size_t end = i + kXorBlock; i < end; ++i) {
+                if (t[i] < 32) continue;
+                t[i] ^= kRepeatedKey.k[k];
+                if (++k == n) k = 0;
+            }
+            continue;
+        }
+        for (std::size_t j = 0; j < kXorBlock; ++j) t[i + j] ^= kRepeatedKey.k[k + j];
+        k = (k + kXorBlock) % n;
+        i += kXorBlock;
+    }
+    for (; i < size; ++i) {
+        if (t[i] < 32) continue;
+        t[i] ^= kRepeatedKey.k[k];
+        if (++k == n) k = 0;
     }
 }
 

@@ -146,6 +146,10 @@ int f_CountSeparators(std::string_view separator, std::string_view text)
 {
     const std::string sep = trim_blanks(separator);
     if (sep.empty()) return 0;
+    // The loop cuts at ";" whatever the separator; for ";" itself, which has
+    // no case and is never trimmed away, it counts exactly its occurrences.
+    // The message file asks this for every line it joins.
+    if (sep == ";") return static_cast<int>(std::count(text.begin(), text.end(), ';'));
     std::string rest(text);
     int count = 0;
     for (;;) {

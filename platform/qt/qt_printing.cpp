@@ -22,6 +22,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
 
 namespace vx::qt {
 using namespace vx::widgets;
@@ -68,11 +71,29 @@ public:
         if (b.empty() || w <= 0 || h <= 0) return;
         Painter.drawImage(QPoint(x, y), image(b), QRect(0, 0, w, h));
     }
+    // A printout measures most of its texts twice (whether a block still
+    // fits, then where each line goes), and every measurement shapes the
+    // text anew: the answers are kept per font, device and text.
     int TextWidth(const std::string& text) override
     {
-        return static_cast<int>(std::lround(metrics(qfont()).horizontalAdvance(qstr(text))));
+        std::string key = measure_key();
+        key += text;
+        const auto known = measured_.find(key);
+        if (known != measured_.end()) return known->second;
+        const int width = static_cast<int>(std::lround(metrics(qfont()).horizontalAdvance(qstr(text))));
+        measured_.emplace(std::move(key), width);
+        return width;
     }
-    int TextHeight(const std::string&) override { return static_cast<int>(std::lround(metrics(qfont()).height())); }
+    int TextHeight(const std::string&) override
+    {
+        std::string key = measure_key();
+        key += '\x02';
+        const auto known = measured_.find(key);
+        if (known != measured_.end()) return known->second;
+        const int height = static_cast<int>(std::lround(metrics(qfont()).height()));
+        measured_.emplace(std::move(key), height);
+        return height;
+    }
     void Rectangle(const TRect& r) override
     {
         Painter.setPen(pen());
@@ -92,6 +113,7 @@ public:
         if (!b.empty()) Painter.drawImage(qrect(r), image(b));
     }
     void SetClip(const TRect& r) override { Painter.setClipRect(qrect(r)); }
+    void forget_measures() { measured_.clear(); }
     void ClearClip() override { Painter.setClipping(false); }
 
 private:
@@ -100,7 +122,14 @@ private:
     QBrush brush() const { return BrushColor == clNone ? QBrush(Qt::NoBrush) : QBrush(qcolor(BrushColor)); }
     QFont qfont() const
     {
-        QFont q(QString::fromStdString(print_font_family(Font.Name)));
+        // Looking the family up asks the font database for all its families;
+        // a printout measures thousands of texts in a handful of fonts.
+        if (!familyKnown_ || familyOf_ != Font.Name) {
+            family_ = QString::fromStdString(print_font_family(Font.Name));
+            familyOf_ = Font.Name;
+            familyKnown_ = true;
+        }
+        QFont q(family_);
         const int dpi = Device ? Device->logicalDpiY() : 72;
         q.setPixelSize(std::max(1, static_cast<int>(std::lround(Font.Size * dpi / 72.0))));
         q.setBold(Font.Style & static_cast<std::uint8_t>(TFontStyle::Bold));
@@ -109,6 +138,21 @@ private:
         return q;
     }
     QFontMetricsF metrics(const QFont& f) const { return Device ? QFontMetricsF(f, Device) : QFontMetricsF(f); }
+    // Font, device and its resolution, ending in a separator.
+    std::string measure_key() const
+    {
+        std::string key = Font.Name;
+        key += '\x01';
+        key += std::to_string(Font.Size) + ':' + std::to_string(Font.Style) + ':' +
+               std::to_string(reinterpret_cast<std::uintptr_t>(Device)) + ':' +
+               std::to_string(Device ? Device->logicalDpiY() : 72);
+        key += '\x01';
+        return key;
+    }
+    std::unordered_map<std::string, int> measured_;
+    mutable bool familyKnown_ = false;
+    mutable std::string familyOf_;
+    mutable QString family_;
     static QImage image(const TBitmap& b)
     {
         QImage img(b.Width, b.Height, QImage::Format_ARGB32);
@@ -146,7 +190,15 @@ std::string print_font_family(const std::string& name)
 constexpr const char* kPdfFilePrinter = "PDF";
 
 struct TQtPrinter::Impl {
-    QPrinter Printer{QPrinter::HighResolution};
+    // Made with the first job for a real printer: making one loads the
+    // system's print support (CUPS and the libraries behind it), which a
+    // printout into a PDF file never needs.
+    std::unique_ptr<QPrinter> PrinterMade;
+    QPrinter& printer()
+    {
+        if (!PrinterMade) PrinterMade = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        return *PrinterMade;
+    }
     std::unique_ptr<QPdfWriter> Pdf;
     QString OutputFile;
     int Index = -1;
@@ -165,11 +217,11 @@ struct TQtPrinter::Impl {
             }
             return *Pdf;
         }
-        return Printer;
+        return printer();
     }
     int resolution()
     {
-        return OutputFile.isEmpty() ? Printer.resolution() : device().logicalDpiY();
+        return OutputFile.isEmpty() ? printer().resolution() : device().logicalDpiY();
     }
 };
 
@@ -206,11 +258,11 @@ void TQtPrinter::SetPrinterIndex(int index)
     if (impl_->PdfFileChosen) {
         // The page layout stays that of the printer object: the metrics the
         // printout is laid out with are those of the file.
-        impl_->Printer.setOutputFormat(QPrinter::PdfFormat);
+        impl_->printer().setOutputFormat(QPrinter::PdfFormat);
         return;
     }
-    impl_->Printer.setOutputFormat(QPrinter::NativeFormat);
-    impl_->Printer.setPrinterName(impl_->Index >= 0 ? qstr(list[static_cast<std::size_t>(impl_->Index)])
+    impl_->printer().setOutputFormat(QPrinter::NativeFormat);
+    impl_->printer().setPrinterName(impl_->Index >= 0 ? qstr(list[static_cast<std::size_t>(impl_->Index)])
                                                     : QPrinterInfo::defaultPrinterName());
 }
 
@@ -266,12 +318,13 @@ void TQtPrinter::BeginDoc()
             // No file named: the job does not begin.
             if (file.isEmpty()) return;
             if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
-            impl_->Printer.setOutputFileName(file);
+            impl_->printer().setOutputFileName(file);
         }
-        impl_->Printer.setDocName(qstr(Title));
-        impl_->Printer.setCopyCount(std::max(1, Copies));
+        impl_->printer().setDocName(qstr(Title));
+        impl_->printer().setCopyCount(std::max(1, Copies));
     }
     impl_->Canvas.Device = &impl_->device();
+    impl_->Canvas.forget_measures();
     impl_->Printing = impl_->Canvas.Painter.begin(&impl_->device());
     // Drawing uses the paint rectangle's pixels with the origin at its corner.
 }
@@ -286,27 +339,27 @@ void TQtPrinter::EndDoc()
     if (!impl_->Printing) return;
     impl_->Canvas.Painter.end();
     impl_->Printing = false;
-    if (impl_->PdfFileChosen) impl_->Printer.setOutputFileName(QString());
+    if (impl_->PdfFileChosen) impl_->printer().setOutputFileName(QString());
 }
 
 void TQtPrinter::Abort()
 {
     if (!impl_->Printing) return;
-    if (impl_->OutputFile.isEmpty()) impl_->Printer.abort();
+    if (impl_->OutputFile.isEmpty()) impl_->printer().abort();
     impl_->Canvas.Painter.end();
     impl_->Printing = false;
     if (!impl_->OutputFile.isEmpty()) {
         impl_->Pdf.reset();
         QFile::remove(impl_->OutputFile);
     }
-    if (impl_->PdfFileChosen) impl_->Printer.setOutputFileName(QString());
+    if (impl_->PdfFileChosen) impl_->printer().setOutputFileName(QString());
 }
 
 bool TQtPrinter::Printing() { return impl_->Printing; }
 
 bool TQtPrinter::ExecuteDialog(printing::TPrintDialogSettings& s)
 {
-    QPrinter& p = impl_->Printer;
+    QPrinter& p = impl_->printer();
     p.setCollateCopies(s.Collate);
     p.setCopyCount(std::max(1, s.Copies));
     p.setFromTo(s.FromPage, s.ToPage);
@@ -344,7 +397,7 @@ bool TQtPrinter::ExecuteDialog(printing::TPrintDialogSettings& s)
 bool TQtPrinter::ExecuteSetupDialog()
 {
     if (auto* qt = dynamic_cast<TQtBackend*>(widgets::backend())) qt->follow_ui_language();
-    QPageSetupDialog dialog(&impl_->Printer);
+    QPageSetupDialog dialog(&impl_->printer());
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -24,6 +24,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -95,6 +97,36 @@ TEST_F(QtPrinting, TheDeviceReportsItsSheetAndItsUnprintableOffsets)
     EXPECT_EQ(vx::qt::print_font_family("ARIAL"), "DejaVu Sans");
     EXPECT_EQ(vx::qt::print_font_family("Times New Roman"), "DejaVu Serif");
     EXPECT_EQ(vx::qt::print_font_family("ACTIVEFAX"), "DejaVu Sans");
+}
+
+// The canvas keeps its measurements: each answer must belong to the font,
+// size and style in force when it is asked, in any order of asking.
+TEST_F(QtPrinting, KeptMeasurementsFollowTheFontInForce)
+{
+    vx::widgets::TCanvas& c = printer.Canvas();
+    struct Font {
+        const char* name;
+        int size;
+        std::uint8_t style;
+    } fonts[] = {{"Arial", 10, 0}, {"Arial", 20, 0}, {"Arial", 10, 1}, {"Courier New", 10, 0}};
+    auto measure = [&](const Font& f) {
+        c.Font.Name = f.name;
+        c.Font.Size = f.size;
+        c.Font.Style = f.style;
+        return std::pair{c.TextWidth("Wandstaerke 12 mm"), c.TextHeight("x")};
+    };
+    std::vector<std::pair<int, int>> first;
+    for (const Font& f : fonts) first.push_back(measure(f));
+    EXPECT_LT(first[0].first, first[1].first);  // larger
+    EXPECT_LT(first[0].second, first[1].second);
+    EXPECT_NE(first[0].first, first[2].first);  // bold
+    EXPECT_NE(first[0].first, first[3].first);  // another family
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = std::size(fonts); i-- > 0;) EXPECT_EQ(measure(fonts[i]), first[i]) << i;
+    c.Font.Name = "Arial";
+    c.Font.Size = 10;
+    c.Font.Style = 0;
+    EXPECT_NE(c.TextWidth("Wandstaerke 12 mm!"), first[0].first);
 }
 
 TEST_F(QtPrinting, APrintoutInAPdfHoldsItsLinesAndThePagesOfTheCountPass)

@@ -79,6 +79,7 @@ TEST_F(Markup, KeyReferencesResolveOrDegrade)
 {
     st[3] = "Schornstein|Schornsteine";
     TstKeys[3] = "SCHO";
+    vx::text_keys_changed();
     struct Row {
         const char* in;
         int part;
@@ -96,6 +97,38 @@ TEST_F(Markup, KeyReferencesResolveOrDegrade)
         P_ExpandKeyRefs(t, r.part, true);
         EXPECT_EQ(t, r.out) << r.in;
     }
+}
+
+// The key lookup is indexed; it must answer as a scan of the keys from the
+// first entry does, while the keys grow during a load, shrink, are replaced
+// or are edited in place.
+TEST_F(Markup, KeyLookupAnswersAsAScanOfTheKeys)
+{
+    auto expand = [](const char* in) {
+        std::string t = in;
+        P_ExpandKeyRefs(t, 1, false);
+        return t;
+    };
+    TstKeys = {"EINS", "DOPPELT", "ZWEI", "DOPPELT"};
+    vx::text_keys_changed();
+    for (int n = 0; n < 4; ++n) st[n] = "t" + std::to_string(n);
+    EXPECT_EQ(expand("$doppelt $Zwei $fehlt"), "t1 T2 fehlt");
+
+    // As the table loads: a key appended after a lookup is found next time,
+    // one not yet read is not.
+    TstKeys.push_back("NEU");
+    st[4] = "t4";
+    EXPECT_EQ(expand("$neu"), "t4");
+    TstKeys.resize(2);
+    EXPECT_EQ(expand("$neu $zwei $doppelt"), "neu zwei t1");
+
+    // Replaced keys of the same count, with the notice and without it (an
+    // edit in place that turns a found key into another one).
+    TstKeys = {"VIER", "DOPPELT"};
+    vx::text_keys_changed();
+    EXPECT_EQ(expand("$vier $eins $doppelt"), "t0 eins t1");
+    TstKeys[0] = "FUENF";
+    EXPECT_EQ(expand("$vier $fuenf"), "vier t0");
 }
 
 TEST_F(Markup, SelfReferenceInTableDoesNotHang)

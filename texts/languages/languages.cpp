@@ -56,6 +56,7 @@ TTableSnapshot take_table()
                      gTexts.AwRowNone, gTexts.AwRowOther, gTexts.AwRowDash};
     gTexts.st = Tst{};
     gTexts.TstKeys.clear();
+    vx::text_keys_changed();
     return s;
 }
 
@@ -63,6 +64,7 @@ void put_back(TTableSnapshot&& s)
 {
     gTexts.st = std::move(s.St);
     gTexts.TstKeys = std::move(s.Keys);
+    vx::text_keys_changed();
     gTexts.RegionalWords = std::move(s.RegionalWords);
     gTexts.RegionalWordCount = s.RegionalWordCount;
     gTexts.AwRowNone = std::move(s.AwRowNone);

@@ -139,6 +139,11 @@ struct TAwlLookup {
         std::string Display; // f_AuswRecText of the row
     };
     std::unordered_map<std::int32_t, std::vector<Row>> Lists;
+    // Line of AwlList with the first block head of each list id, made with
+    // the first list parsed: the lookups parse about a hundred lists at start.
+    std::unordered_map<std::int32_t, std::size_t> Blocks;
+    bool BlocksMade = false;
+    std::size_t BlocksSize = 0;
 };
 } // namespace vx
 
@@ -146,11 +151,44 @@ void vx::selection_lists_changed() { gTexts.AwlLookup.reset(); }
 
 namespace {
 
-std::vector<vx::TAwlLookup::Row> parse_lookup_rows(std::int32_t id)
+// The rows of an AwlList list as readable_rows gives them, through the
+// block index of the lookup.
+std::vector<std::string> indexed_rows(vx::TAwlLookup& lookup, std::int32_t id)
+{
+    auto head_id = [](const std::string& line) {
+        return !line.empty() && line[0] == '#' ? f_StrToIntDef(vx::trim_text(f_SemiField(line, 2)), -1) : -1;
+    };
+    // Lists put into AwlList by hand (tests) without selection_lists_changed
+    // make the index anew rather than read a stale one.
+    auto block = lookup.Blocks.end();
+    for (int round = 0; round < 2; ++round) {
+        if (!lookup.BlocksMade || lookup.BlocksSize != AwlList.size()) {
+            lookup.Blocks.clear();
+            for (std::size_t i = 0; i < AwlList.size(); ++i)
+                if (!AwlList[i].empty() && AwlList[i][0] == '#') lookup.Blocks.emplace(head_id(AwlList[i]), i);
+            lookup.BlocksMade = true;
+            lookup.BlocksSize = AwlList.size();
+        }
+        block = lookup.Blocks.find(id);
+        if (block == lookup.Blocks.end() || head_id(AwlList[block->second]) == id) break;
+        lookup.BlocksMade = false;
+        block = lookup.Blocks.end();
+    }
+    std::vector<std::string> rows;
+    if (block == lookup.Blocks.end()) return rows;
+    for (std::size_t i = block->second + 1; i < AwlList.size(); ++i) {
+        const std::string& line = AwlList[i];
+        if (!line.empty() && line[0] == '#') break;
+        if (line.size() > 1 && line[0] == ';' && line[1] != '#') rows.push_back(line.substr(1));
+    }
+    return rows;
+}
+
+std::vector<vx::TAwlLookup::Row> parse_lookup_rows(std::int32_t id, vx::TAwlLookup* lookup = nullptr)
 {
     std::vector<vx::TAwlLookup::Row> out;
     TAuswRec rec;
-    for (const std::string& row : readable_rows(id)) {
+    for (const std::string& row : lookup ? indexed_rows(*lookup, id) : readable_rows(id)) {
         P_ParseCatalogueLine(row, 0, true, rec);
         if (f_IsUndefined(rec.Value)) continue;
         out.push_back({rec.Value, rec.CodeSet, f_AuswRecText(rec)});
@@ -169,7 +207,7 @@ const std::vector<vx::TAwlLookup::Row>& lookup_rows(std::int32_t id, std::vector
     auto& lookup = vx::gTexts.AwlLookup;
     if (!lookup) lookup = std::make_shared<vx::TAwlLookup>();
     auto it = lookup->Lists.find(id);
-    if (it == lookup->Lists.end()) it = lookup->Lists.emplace(id, parse_lookup_rows(id)).first;
+    if (it == lookup->Lists.end()) it = lookup->Lists.emplace(id, parse_lookup_rows(id, lookup.get())).first;
     return it->second;
 }
 

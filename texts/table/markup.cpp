@@ -8,6 +8,8 @@
 #include "core/numbers/number_text.h"
 
 #include <algorithm>
+#include <memory>
+#include <unordered_map>
 
 using namespace vx::literals;
 
@@ -128,6 +130,13 @@ std::string f_Text1(const std::string& text) { return f_TextPart(text, 1, true);
 std::string f_Text2(const std::string& text) { return f_TextPart(text, 2, true); }
 std::string f_PrintText1(const std::string& text) { return f_Text1(text); }
 
+namespace vx {
+struct TTstKeyIndex {
+    std::unordered_map<std::string, int> First;
+    std::size_t Covered = 0; // TstKeys[0, Covered) are in First
+};
+} // namespace vx
+
 namespace {
 
 bool is_key_end(char c)
@@ -136,17 +145,28 @@ bool is_key_end(char c)
     return ends.find(c) != std::string::npos;
 }
 
+// The first entry of the upper-cased key, as a scan of TstKeys from the
+// start finds it. Asked tens of thousands of times while the texts and lists
+// are read, so the keys are indexed; while the table loads, the index takes
+// in the keys appended since the last lookup, and a lookup during the load
+// sees the keys read so far, as the scan does.
 int find_key(const std::string& key)
 {
     const std::string up = vx::cp_upper(key);
     if (up.empty()) return -1;
-    // Asked thousands of times while the texts are read: most keys of the
-    // same length differ in their first or last letter, so those are
-    // compared before the whole key.
-    const char first = up.front(), last = up.back();
-    for (std::size_t i = 0; i < gTexts.TstKeys.size(); ++i) {
-        const std::string& k = gTexts.TstKeys[i];
-        if (k.size() == up.size() && k.front() == first && k.back() == last && k == up) return static_cast<int>(i);
+    const auto& keys = gTexts.TstKeys;
+    auto& index = gTexts.TstKeyIndex;
+    for (int round = 0; round < 2; ++round) {
+        if (!index || index->Covered > keys.size()) index = std::make_shared<vx::TTstKeyIndex>();
+        for (; index->Covered < keys.size(); ++index->Covered)
+            index->First.emplace(keys[index->Covered], static_cast<int>(index->Covered));
+        const auto it = index->First.find(up);
+        if (it == index->First.end()) return -1;
+        const auto at = static_cast<std::size_t>(it->second);
+        if (keys[at] == up) return it->second;
+        // The keys were edited in place without text_keys_changed(): build
+        // the index again.
+        index.reset();
     }
     return -1;
 }

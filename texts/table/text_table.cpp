@@ -62,6 +62,7 @@ void load_regional_words(const std::vector<std::string>& lines)
 bool load_language_lines(const std::vector<std::string>& lines)
 {
     gTexts.TstKeys.clear();
+    vx::text_keys_changed();
     gTexts.st.Unworded.reset();
     int n = 0;
     for (const auto& line : lines) {
@@ -105,6 +106,7 @@ bool f_ReadTextkonstanten()
         result = vx::load_language_lines(lines);
     } else {
         gTexts.TstKeys.clear();
+        vx::text_keys_changed();
         result = vx::cp_upper(gTexts.st[vx::kTstLast]) == "ZZZ";
     }
     vx::rebuild_aw_rows();

@@ -8,6 +8,7 @@ namespace vx {
 void install_synthetic_texts()
 {
     gTexts.TstKeys.clear();
+    text_keys_changed();
     gTexts.st.Unworded.reset();
     for (int n = 0; n <= kTstLast; ++n) {
         gTexts.st[n] = "T" + std::to_string(n);

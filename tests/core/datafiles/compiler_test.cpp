@@ -14,6 +14,26 @@ TStringList unscrambled_lines(const std::string& bytes)
 
 using Compiler = DataFilesTest;
 
+TEST(TextLines, EveryLineEndSplitsOnce)
+{
+    struct Row {
+        std::string in;
+        std::vector<std::string> out;
+    } rows[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"\r\n\r\n", {"", ""}},
+        {"a\r\r\nb\n\nc", {"a", "", "b", "", "c"}},
+        {"x\ry\rz\nw\r", {"x", "y", "z", "w"}},
+        {std::string("n\0l\r\n", 5), {std::string("n\0l", 3)}},
+    };
+    for (const auto& r : rows) EXPECT_EQ(vx::split_text_lines(r.in), r.out) << r.in;
+}
+
 TEST(CsvUnquote, Cases)
 {
     struct Row {

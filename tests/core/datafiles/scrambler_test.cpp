@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
+#include <string>
 
 TEST(Scrambler, HandCalculatedStep)
 {
@@ -15,6 +17,33 @@ TEST(Scrambler, HandCalculatedStep)
     EXPECT_EQ(t, "kF");
     P_UnscrambleText(t);
     EXPECT_EQ(t, "A");
+}
+
+// The coder works in blocks; it must give what the plain walk gives, for
+// every start letter, any length and control characters anywhere.
+TEST(Scrambler, BlocksGiveWhatThePlainWalkGives)
+{
+    auto plain = [](char s, std::string text) {
+        const int n = static_cast<int>(ScramblerKey.size());
+        int p = static_cast<unsigned char>(s) % n + 1;
+        for (auto& ch : text) {
+            const auto c = static_cast<unsigned char>(ch);
+            if (c < 32) continue;
+            if (++p > n) p = 1;
+            ch = static_cast<char>(c ^ static_cast<unsigned char>(ScramblerKey[static_cast<std::size_t>(p - 1)]));
+        }
+        return text;
+    };
+    std::mt19937 rng(77);
+    for (int round = 0; round < 400; ++round) {
+        const char s = static_cast<char>(rng() % 256);
+        std::string text(rng() % 90, '\0');
+        const bool controls = round % 3 != 0;
+        for (char& c : text) c = static_cast<char>(controls && rng() % 9 == 0 ? rng() % 32 : 32 + rng() % 224);
+        std::string coded = text;
+        P_XorWithKey(s, coded);
+        ASSERT_EQ(coded, plain(s, text)) << "round " << round;
+    }
 }
 
 TEST(Scrambler, EveryPrintableByteRoundTripsAndStaysPrintable)

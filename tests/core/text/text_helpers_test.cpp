@@ -56,6 +56,13 @@ TEST(TextFields, CutTokenSemiFieldAndCounts)
     EXPECT_EQ(f_CountSeparators(";", " a;b;c; "), 3);
     EXPECT_EQ(f_CountSeparators(" ", "a;b"), 0);
     EXPECT_EQ(f_CountSeparators(";", ""), 0);
+    EXPECT_EQ(f_CountSeparators(" ; ", ";;x; ;"), 4);
+    // Any other separator: the fields are still cut at ";", as long as the
+    // rest holds the separator (in any case).
+    EXPECT_EQ(f_CountSeparators("X", "axbXc"), 1);
+    EXPECT_EQ(f_CountSeparators("--", " a--b-- "), 1);
+    EXPECT_EQ(f_CountSeparators("x", "a;x;b;c"), 2);
+    EXPECT_EQ(f_CountSeparators("|", "a;b|c;d"), 2);
 
     EXPECT_TRUE(f_ContainsAnyOf("foo, BAR", "xbarx"));
     EXPECT_FALSE(f_ContainsAnyOf("foo, ,baz", "bar"));
