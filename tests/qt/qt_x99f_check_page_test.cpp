@@ -94,4 +94,37 @@ TEST_F(QtX99fCheckPage, ReturnOnTheNoErrorsLineShowsItsExplanation)
     EXPECT_TRUE(shown[0].starts_with("M30008")) << shown[0]; // the synthetic text of message 30008
 }
 
+// Leaving the findings list and coming back (Tab, a click, the page making
+// another row active) keeps its lines: an inline list is the row itself, not
+// a drop-down that closes. Emptied, Return on it chose nothing.
+TEST_F(QtX99fCheckPage, TheListKeepsItsLinesWhenTheRowIsLeftAndEnteredAgain)
+{
+    CheckList.clear();
+    ErrorCount = 0;
+    WarningCount = 0;
+    CheckShowErrors.Code = 2;
+    CheckShowWarnings.Code = 2;
+    P_GotoPage(122);
+    process_messages();
+    TvxForm& check = *f_PageHostForm(122);
+    TMV* list = nullptr;
+    TMV* first = nullptr;
+    for (int i = 1; i <= check.Rows.Used; ++i) {
+        if (check.Rows[i].ValueRec == TValueRec(&CheckPageSelection)) list = &check.Rows[i];
+        if (!first && check.Rows[i].Shown) first = &check.Rows[i];
+    }
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->Items.Count(), 2);
+    for (int round = 1; round <= 2; ++round) {
+        P_ActivateElement(&check, list);
+        process_messages();
+        EXPECT_EQ(list->Items.Count(), 2) << "entered, round " << round;
+        P_ActivateElement(&check, first);
+        process_messages();
+        EXPECT_EQ(list->Items.Count(), 2) << "left, round " << round;
+        ASSERT_NE(list->ListBox(), nullptr);
+        EXPECT_EQ(list->ListBox()->Count(), 2) << "lines on the screen, round " << round;
+    }
+}
+
 } // namespace
