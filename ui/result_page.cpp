@@ -354,11 +354,11 @@ void PA_ResultPage(TvxForm& form, int p)
         P_NextRow(y);
         P_NextRow(y);
         notice_row(form, y, label, f_MeldText(10200));
-        std::string shown;
-        P_CatalogueTextOfValue({13320}, 1, shown);
+        // A 26-pixel button: its picture says what it does, the name label
+        // and the hint say it in words.
         P_RowButton(&form, y, label,
                     {.Layout = "N.P26", .Caption = st[824], .InfoIds = {13320}, .LinkedPage = 122,
-                     .Glyph = "SB_CheckErr", .DisplayText = shown});
+                     .Glyph = "SB_CheckErr"});
         return;
     }
     if (type >= 900)

@@ -250,6 +250,13 @@ void TImage::SetPicture(const TBitmap& picture)
 
 void TImage::Paint(TCanvas& canvas)
 {
+    // An image has no background of its own: where its picture does not
+    // reach (no picture, or a smaller one) the control it stands on shows.
+    // An opaque view is not painted underneath, so that colour is laid here.
+    if (!Transparent()) {
+        canvas.BrushColor = Parent() ? Parent()->Color() : Color();
+        canvas.FillRect({0, 0, Width(), Height()});
+    }
     if (!picture_.empty()) {
         TBitmap shown = picture_;
         shown.Transparent = Transparent();

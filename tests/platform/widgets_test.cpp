@@ -229,6 +229,32 @@ TEST_F(Widgets, LabelsPaintWithoutAccessMarksAndAlignByTheTextMetrics)
     EXPECT_EQ(calls[0], "TextOut 52 0 #000000 Ok & gut"); // 8 characters of 6 px in 100
 }
 
+// An opaque image without a picture, or with a smaller one, shows the
+// colour of the control it stands on, not whatever the screen held there.
+TEST_F(Widgets, AnImageShowsItsParentsColourWhereItsPictureDoesNotReach)
+{
+    TForm form;
+    TPanel panel(&form);
+    panel.SetColor(0xFFFFFF);
+    TImage image(&panel);
+    image.SetBounds(0, 0, 40, 20);
+    image.SetTransparent(false);
+    auto calls = TRecordingBackend::paint(image);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].rfind("FillRect 0 0 40 20 ", 0), 0u) << calls[0];
+    EXPECT_EQ(calls[0].substr(calls[0].rfind(' ') + 1), "#FFFFFF") << calls[0];
+    TBitmap b;
+    b.Width = b.Height = 4;
+    b.Pixels.assign(16, 0x123456);
+    image.SetPicture(b);
+    calls = TRecordingBackend::paint(image);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].rfind("FillRect 0 0 40 20 ", 0), 0u) << "background first, then the picture";
+    image.SetTransparent(true);
+    calls = TRecordingBackend::paint(image);
+    ASSERT_EQ(calls.size(), 1u) << "a transparent image draws only its picture";
+}
+
 TEST_F(Widgets, KeysReachTheFormFirstWhenItPreviewsThem)
 {
     struct KeyForm : TForm {

@@ -3899,3 +3899,148 @@ TEST_F(XvfbRoute, TwoPartChimneyProductAndGeometryPagesFromTheMainWindow)
 }
 
 } // namespace
+
+#include "pages/check_list.h"
+#include "texts/messages/messages.h"
+
+#include <memory>
+
+namespace {
+
+// Keys and windows of the started program on the example (run "v99"): F2 on
+// the maker row of page 61 opens its list; the help window with a topic
+// whose picture is missing shows its picture box in the window's own
+// colours, not black; the check command's page 122 shows both switches as
+// the command set them, and Return on its no-errors line puts up the
+// explanation of that line. The screens go to build/screens/v99_*.png.
+TEST_F(XvfbProgram, MakerListByF2HelpWithoutPictureAndTheCheckPageByKeys)
+{
+    std::vector<std::string> faults;
+    const auto help = [] { return vx::gHelpWindow.Form.get(); };
+    const auto maker_row = []() -> TMV* {
+        TvxForm* f = f_PageHostForm(61);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&EDaten.WerzE[CurrentWerz].Hersteller))
+                return &f->Rows[i];
+        return nullptr;
+    };
+    const auto list_row = []() -> TMV* {
+        TvxForm* f = f_PageHostForm(122);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].ValueRec == TValueRec(&CheckPageSelection)) return &f->Rows[i];
+        return nullptr;
+    };
+    const auto meld_shown = [] {
+        QWidget* w = MeldForm ? view(MeldForm.get()) : nullptr;
+        return MeldForm && MeldForm->Visible() && w && w->isVisible();
+    };
+    // Ready when done, or after four seconds: the step's check then says
+    // what is missing.
+    const auto within = [](std::function<bool()> done) {
+        auto ticks = std::make_shared<int>(0);
+        return [ticks, done] { return done() || ++*ticks > 80; };
+    };
+    std::vector<TStep> steps = {
+        login_step(),
+        privacy_notice_step(),
+        {"start", [] { return idle() && button_of_page(61); }, [] { post_click(view(button_of_page(61))); }},
+        {"page_61", page_shown(61),
+         [&] {
+             TMV* row = maker_row();
+             if (!row) {
+                 faults.push_back("61: no maker row");
+                 return;
+             }
+             P_ActivateElement(f_PageHostForm(61), row);
+             post_key(Qt::Key_F2);
+         }},
+        {"f2_on_maker_row", within([&] { return maker_row() && maker_row()->Dropped; }),
+         [&] {
+             if (!maker_row() || !maker_row()->Dropped) faults.push_back("61: F2 left the maker list closed");
+             post_key(Qt::Key_Escape);
+         }},
+        {"maker_list_closed", within([&] { return idle() && maker_row() && !maker_row()->Dropped; }),
+         [&] {
+             if (maker_row() && maker_row()->Dropped) faults.push_back("61: Escape left the maker list open");
+             post_key(Qt::Key_F1);
+         }},
+        {"help", within([&] { return idle() && help() && help()->Visible(); }),
+         [&] {
+             if (!help() || !help()->Visible()) {
+                 faults.push_back("F1 showed no help");
+                 return;
+             }
+             help()->P_LoadPicture("KEIN_BILD_VORHANDEN");
+             help()->Invalidate();
+         }},
+        {"help_without_picture", within([&] { return idle() && help() && help()->View == 1; }),
+         [&] {
+             THilfeForm* h = help();
+             QWidget* w = h ? view(&h->HelpImage) : nullptr;
+             if (!w || !w->isVisible()) {
+                 faults.push_back("help: the picture box is not shown");
+             } else {
+                 const QPoint at = w->mapToGlobal(QPoint(0, 0));
+                 const QImage box =
+                     QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), w->width(), w->height()).toImage();
+                 int black = 0;
+                 for (int y = 0; y < box.height(); ++y)
+                     for (int x = 0; x < box.width(); ++x)
+                         if (qGray(box.pixel(x, y)) < 16) ++black;
+                 if (black * 10 > box.width() * box.height())
+                     faults.push_back("help: the empty picture box is painted black (" + std::to_string(black) + " of " +
+                                      std::to_string(box.width() * box.height()) + " pixels)");
+             }
+             post_key(Qt::Key_Escape);
+         }},
+        {"help_closed", within([&] { return idle() && help() && !help()->Visible(); }),
+         [] { P_AktiviereAktion(20); }},
+        {"check_or_notice", [] { return meld_waiting() || page_shown(122)(); },
+         [] {
+             if (meld_waiting()) post_key(Qt::Key_Return, "\r");
+         }},
+        {"page_122", page_shown(122),
+         [&] {
+             TvxForm* f = f_PageHostForm(122);
+             if (CheckShowErrors.Code != 2) faults.push_back("122: errors switch off after the command");
+             for (int i = 1; i <= f->Rows.Used; ++i) {
+                 const TMV& r = f->Rows[i];
+                 if (r.ValueRec == TValueRec(&CheckShowErrors) && !f_RealEQ(r.Value, 2.0))
+                     faults.push_back("122: \"Eingabepr\xFC" "fung anzeigen\" shown unticked");
+             }
+             TMV* list = list_row();
+             if (!list || list->Items.Count() < 1) {
+                 faults.push_back("122: no no-errors line");
+                 return;
+             }
+             P_ActivateElement(f, list);
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"explanation", within([&] { return meld_shown(); }),
+         [&] {
+             if (!meld_shown())
+                 faults.push_back("122: Return on the no-errors line showed no explanation");
+             else if (std::string shown = MeldForm->TextLabel.Caption();
+                      std::erase(shown, '\r'), std::replace(shown.begin(), shown.end(), '\n', ' '),
+                      shown.find(f_MeldText(30008)) == std::string::npos)
+                 faults.push_back("122: the explanation reads \"" + vx::cp1252_to_utf8(shown) + "\"");
+             if (meld_shown()) post_click(view(&MeldForm->OKButton));
+         }},
+        {"back_on_122", within([&] { return idle() && !meld_shown(); }),
+         [&] {
+             if (meld_shown()) faults.push_back("122: OK left the explanation open");
+             for (const std::string& f : faults) std::fprintf(stderr, "v99: %s\n", f.c_str());
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+    };
+    // The end query answered by its buttons: the findings list kept the
+    // keyboard after the explanation closed, and no window manager moves it
+    // to the message window under the test's X server.
+    steps.push_back({"end_query", [] { return meld_waiting(); }, [] { post_click(view(&MeldForm->OKButton)); }});
+    steps.push_back({"after_end_query", [] { return meld_waiting(); },
+                     [] { post_click(view(&MeldForm->CancelButton)); }});
+    run_program("v99", std::move(steps));
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+} // namespace

@@ -56,22 +56,30 @@ protected:
         reset_application_state();
         QCoreApplication::processEvents();
     }
+    // Page 122 opened with the given switches and nothing found; its
+    // findings list.
+    TMV* open_check_page(int showWarnings)
+    {
+        CheckList.clear();
+        ErrorCount = 0;
+        WarningCount = 0;
+        CheckShowErrors.Code = 2;
+        CheckShowWarnings.Code = showWarnings;
+        P_GotoPage(122);
+        process_messages();
+        TvxForm& check = *f_PageHostForm(122);
+        for (int i = 1; i <= check.Rows.Used; ++i)
+            if (check.Rows[i].ValueRec == TValueRec(&CheckPageSelection)) return &check.Rows[i];
+        return nullptr;
+    }
     TQtBackend backend;
 };
 
 TEST_F(QtX99fCheckPage, ReturnOnTheNoErrorsLineShowsItsExplanation)
 {
-    CheckList.clear();
-    ErrorCount = 0;
-    CheckShowErrors.Code = 2;
-    CheckShowWarnings.Code = 1;
-    P_GotoPage(122);
-    process_messages();
-    TvxForm& check = *f_PageHostForm(122);
-    TMV* list = nullptr;
-    for (int i = 1; i <= check.Rows.Used; ++i)
-        if (check.Rows[i].ValueRec == TValueRec(&CheckPageSelection)) list = &check.Rows[i];
+    TMV* list = open_check_page(1);
     ASSERT_NE(list, nullptr);
+    TvxForm& check = *f_PageHostForm(122);
     ASSERT_EQ(list->Items.Count(), 1);
     list->P_EnterRow();
     process_messages();
@@ -92,6 +100,28 @@ TEST_F(QtX99fCheckPage, ReturnOnTheNoErrorsLineShowsItsExplanation)
     vx::gTexts.MeldDisplay = nullptr;
     ASSERT_EQ(shown.size(), 1u) << "pending=" << vx::gTexts.MeldRec.pending << " " << vx::gTexts.MeldRec.text;
     EXPECT_TRUE(shown[0].starts_with("M30008")) << shown[0]; // the synthetic text of message 30008
+}
+
+// Leaving the findings list and coming back (Tab, a click, the page making
+// another row active) keeps its lines: an inline list is the row itself, not
+// a drop-down that closes. Emptied, Return on it chose nothing.
+TEST_F(QtX99fCheckPage, TheListKeepsItsLinesWhenTheRowIsLeftAndEnteredAgain)
+{
+    TMV* list = open_check_page(2);
+    ASSERT_NE(list, nullptr);
+    TvxForm& check = *f_PageHostForm(122);
+    TMV* first = &check.Rows[1];
+    ASSERT_EQ(list->Items.Count(), 2);
+    for (int round = 1; round <= 2; ++round) {
+        P_ActivateElement(&check, list);
+        process_messages();
+        EXPECT_EQ(list->Items.Count(), 2) << "entered, round " << round;
+        P_ActivateElement(&check, first);
+        process_messages();
+        EXPECT_EQ(list->Items.Count(), 2) << "left, round " << round;
+        ASSERT_NE(list->ListBox(), nullptr);
+        EXPECT_EQ(list->ListBox()->Count(), 2) << "lines on the screen, round " << round;
+    }
 }
 
 } // namespace

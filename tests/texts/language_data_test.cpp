@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -23,6 +24,33 @@
 using namespace vx::literals;
 
 namespace {
+
+// Article and noun that do not agree, for the masculine, feminine and neuter
+// word of the heat generator (term variants 1, 2, 3): an article written in
+// front of the term instead of inside it, so that it cannot follow the word.
+// A pair counts where the noun ends there (a plural form goes on).
+std::string wrong_article_pair(const std::string& text, int variant)
+{
+    static const std::vector<std::vector<std::string>> pairs = {
+        {"des W\xE4rmeerzeuger", "eine W\xE4rmeerzeuger"},
+        {"des Feuerst\xE4tte", "dem Feuerst\xE4tte", "den Feuerst\xE4tte", "ein Feuerst\xE4tte", "einen Feuerst\xE4tte",
+         "einem Feuerst\xE4tte", "eines Feuerst\xE4tte", "dieses Feuerst\xE4tte", "Der Feuerst\xE4tte", "beim Feuerst\xE4tte", "Beim Feuerst\xE4tte",
+         "im Feuerst\xE4tte", "Dieser Feuerst\xE4tte"},
+        {"der Ger\xE4t", "Der Ger\xE4t", "den Ger\xE4t", "einen Ger\xE4t", "Dieser Ger\xE4t", "des Ger\xE4t", "eines Ger\xE4t",
+         "die Ger\xE4t"},
+    };
+    const auto letter = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return std::isalpha(u) || u == 0xE4 || u == 0xF6 || u == 0xFC || u == 0xDF;
+    };
+    for (const std::string& pair : pairs[static_cast<std::size_t>(variant - 1)])
+        for (std::size_t at = text.find(pair); at != std::string::npos; at = text.find(pair, at + 1)) {
+            const std::size_t after = at + pair.size();
+            const bool wordStart = at == 0 || !letter(text[at - 1]);
+            if (wordStart && (after == text.size() || !letter(text[after]))) return pair;
+        }
+    return {};
+}
 
 class LanguageData : public ::testing::Test {
 public:
@@ -109,6 +137,9 @@ TEST_F(LanguageData, EveryEntryExpandsCleanly)
                     EXPECT_EQ(t.find("(("), std::string::npos) << n << ": " << t;
                     EXPECT_EQ(t.find('$'), std::string::npos) << n << ": " << t;
                     EXPECT_EQ(t.find("[["), std::string::npos) << n << ": " << t;
+                    if (language == 1) {
+                        EXPECT_EQ(wrong_article_pair(t, norm2 ? 2 : 1), "") << n << ": " << t;
+                    }
                     if (language == 2) {
                         EXPECT_EQ(st[n].find("(("), std::string::npos) << n;
                     }
@@ -167,6 +198,8 @@ TEST_F(LanguageData, EveryMessageExpandsCleanly)
         if (line.size() > 1 && line[0] == ';' && line[1] >= '0' && line[1] <= '9')
             ids.push_back(std::stoll(line.substr(1, line.find(';', 1) - 1)));
     ASSERT_GT(ids.size(), 900u);
+    // Norm 3 stands for a project with a heat generator of category 100,
+    // whose German word is the neuter "Ger\xE4t".
     struct Case {
         int Norm;
         std::int64_t Id;
@@ -175,18 +208,32 @@ TEST_F(LanguageData, EveryMessageExpandsCleanly)
     for (const Case& c : {
              Case{1, 40310, "Der W\xE4rmeerzeuger ist raumluftunabh\xE4ngig"},
              Case{2, 40310, "Die Feuerst\xE4tte ist raumluftunabh\xE4ngig"},
+             Case{3, 40310, "Das Ger\xE4t ist raumluftunabh\xE4ngig"},
              Case{1, 90002, "Kein W\xE4rmeerzeuger braucht Verbrennungsluft."},
              Case{2, 90001, "Keine Feuerst\xE4tte braucht Verbrennungsluft \xFC" "ber"},
+             Case{1, 30006, "Der Abgasstutzen des W\xE4rmeerzeugers %% hat"},
+             Case{2, 30006, "Der Abgasstutzen der Feuerst\xE4tte %% hat"},
+             Case{3, 30006, "Der Abgasstutzen des Ger\xE4ts %% hat"},
+             Case{2, 40330, "F\xFCr die Feuerst\xE4tte ist kein"},
+             Case{2, 43100, "Die Feuerst\xE4tte erf\xFCllt"},
+             Case{3, 72010, "Die Daten dieses Ger\xE4ts stammen"},
+             Case{2, 92351, "Bei der Feuerst\xE4tte %% reicht"},
+             Case{1, 92351, "Beim W\xE4rmeerzeuger %% reicht"},
          }) {
-        vx::test::set_norm_series(c.Norm);
+        vx::test::set_norm_series(c.Norm == 2 ? 2 : 1);
+        vx::test::set_heater_terms(c.Norm == 3, false);
         EXPECT_EQ(f_MeldText(c.Id).substr(0, c.Start.size()), c.Start) << c.Id;
         if (c.Id != 40310) continue;
         for (const std::int64_t id : ids) {
             const std::string t = f_MeldText(id);
             EXPECT_EQ(t.find("***"), std::string::npos) << id << ": " << t;
             EXPECT_EQ(t.find("(("), std::string::npos) << id << ": " << t;
+            EXPECT_EQ(wrong_article_pair(t, c.Norm), "") << id << ": " << t;
         }
     }
+    vx::test::set_heater_terms(true, false);
+    EXPECT_NE(f_MeldText(72010).find("ob es Dampf"), std::string::npos) << f_MeldText(72010);
+    vx::test::set_heater_terms(false, false);
 }
 
 // Entries that name different things read apart: the supply duct (its end

@@ -353,6 +353,11 @@ TEST_F(ResultPage, InvalidResultsShowOnlyTheSelectionRegimesAndTheCheckButton)
     const TMV& check = f.Rows[4];
     EXPECT_EQ(check.LinkedPage, 122);
     EXPECT_EQ(check.LayoutCode, "N.P26");
+    // The 26-pixel button carries its picture only: a text on it would be
+    // cut to a few letters.
+    EXPECT_EQ(check.RowGlyph, "SB_CheckErr");
+    EXPECT_EQ(check.Text, "");
+    EXPECT_EQ(check.DisplayText, "");
     EXPECT_EQ(visible_grids(f), 0);
     EXPECT_EQ(glyphs(f), std::vector<std::string>{}) << "no picture buttons without results";
     EXPECT_TRUE(panel_pictures(f).empty());

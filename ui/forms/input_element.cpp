@@ -441,7 +441,18 @@ void TvxMultiEdit::P_Show(bool on)
         } else {
             hide(MarkImage());
             hide(EditPart());
-            P_HideLists();
+            // An inline list is the element itself, not a drop-down: shown
+            // again as inactive it keeps its lines (its page fills them only
+            // when it asks for a refill), so leaving the row does not empty
+            // the list.
+            if (Kind == 'L') {
+                if (auto* s = SearchForm()) {
+                    s->P_SetSearchText("");
+                    s->P_SetNotFound(false);
+                }
+            } else {
+                P_HideLists();
+            }
             hide(DropButton());
             hide(WinButton());
             for (TControl* c : std::initializer_list<TControl*>{CheckBox(), CheckBoxPanel(), OptionButton(),
