@@ -3,6 +3,7 @@
 // each loads, passes the input check and computes with complete results.
 #include "calc/run/compute_all.h"
 #include "core/files/file_load_save.h"
+#include "core/files/project_file_format.h"
 #include "core/records/working_records.h"
 #include "pages/input_check.h"
 #include "pages/check_list.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -38,7 +40,14 @@ TEST_F(ProjectFixtures, CommittedFilesAreWhatTheGeneratorWrites)
         ASSERT_TRUE(vx::test::write_project_fixture(f, mine));
         const std::string committed = vx::testing::slurp(kProjectFixturesDir + "/" + f.file);
         ASSERT_FALSE(committed.empty()) << "missing; run: vx_fixtures tests/fixtures/projects";
-        EXPECT_TRUE(vx::testing::slurp(mine) == committed) << "out of date; run: vx_fixtures tests/fixtures/projects";
+        // The header carries the day of saving and a checksum over the
+        // file with it: the rest of the header and everything after it.
+        const std::string written = vx::testing::slurp(mine);
+        constexpr std::size_t kDateOffset = 34;
+        EXPECT_TRUE(written.substr(0, kDateOffset) == committed.substr(0, kDateOffset) &&
+                    written.substr(std::min(written.size(), vx::kFileHeaderLength)) ==
+                        committed.substr(std::min(committed.size(), vx::kFileHeaderLength)))
+            << "out of date; run: vx_fixtures tests/fixtures/projects";
     }
 }
 
