@@ -6,6 +6,11 @@
 # found by globbing so that a new file needs no edit here. platform/qt is left
 # out: it is built with Qt by app/.
 #
+# Library sources are compiled in batches (cmake/batching.cmake); 1 compiles
+# each file on its own, which a developer editing one file may prefer.
+set(VX_LIB_BATCH 8 CACHE STRING "Library sources per compiler run (1: one run per file)")
+include(${CMAKE_CURRENT_LIST_DIR}/batching.cmake)
+
 # The standard headers are parsed once for all units (a precompiled header):
 # most of a unit's compile time is spent parsing the standard library.
 function(vx_add_subsystems libname subsystems)
@@ -26,6 +31,9 @@ function(vx_add_subsystems libname subsystems)
     set(tgt vx_${sub})
     add_library(${tgt} OBJECT ${srcs})
     target_link_libraries(${tgt} PUBLIC vx_headers)
+    if(VX_LIB_BATCH GREATER 1)
+      vx_unity_batches(${tgt} ${VX_LIB_BATCH} 4 ${srcs})
+    endif()
     if(VX_SHARED_TESTS)
       # Position-independent for the shared library, but calls inside it go
       # straight to their function and may be inlined: nothing interposes a
