@@ -9,7 +9,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "modules/modules_service.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/section_titles.h"
@@ -22,7 +22,7 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/picture_pack.h"
+#include "ui/forms/widgets/picture_pack.h"
 #include "ui/page_switch.h"
 
 namespace {

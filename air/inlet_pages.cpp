@@ -23,8 +23,8 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/input_row.h"
-#include "ui/forms/picture_pack.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/picture_pack.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 

@@ -14,7 +14,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
-#include "shell/project_reset.h"
+#include "shell/project/project_reset.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/table/markup.h"

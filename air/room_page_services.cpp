@@ -7,8 +7,8 @@
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
-#include "ui/forms/input_row.h"
-#include "ui/forms/page_widgets.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/page_widgets.h"
 #include "ui/page_switch.h"
 
 #include <initializer_list>

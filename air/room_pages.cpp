@@ -31,8 +31,8 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/input_row_state.h"
-#include "ui/forms/picture_pack.h"
+#include "ui/forms/widgets/input_row_state.h"
+#include "ui/forms/widgets/picture_pack.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 

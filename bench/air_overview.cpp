@@ -7,7 +7,7 @@
 #include "core/state/reset_all_state.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 #include "support/heater_page_forms.h"
 #include "support/nine_room_network.h"
 #include "support/project_builder.h"

@@ -2,7 +2,7 @@
 // 2,000 documents in the approval-documents folder, once by maker (every
 // line of the maker listed with its document looked up) and once by numbers.
 // Goal: under 50 ms a fill.
-#include "shell/approval_search.h"
+#include "shell/approvals/approval_search.h"
 
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"

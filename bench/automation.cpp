@@ -21,7 +21,7 @@
 #include "exchange/automation.h"
 #include "exchange/automation_runs.h"
 #include "platform/system/files.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 #include "tests/support/boiler_installations.h"
 
 #include <benchmark/benchmark.h>

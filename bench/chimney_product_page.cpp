@@ -8,7 +8,7 @@
 #include "modules/soot_fire/soot_fire.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 #include "tests/support/project_builder.h"
 #include "tests/support/soot_fire_project.h"
 #include "ui/forms/colours.h"

@@ -6,9 +6,9 @@
 #include "bench/alloc_meter.h"
 #include "core/environment/folders.h"
 #include "platform/widgets/application.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/input_element.h"
+#include "ui/forms/widgets/input_element.h"
 
 #include <benchmark/benchmark.h>
 

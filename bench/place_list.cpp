@@ -8,7 +8,7 @@
 #include "core/records/working_records.h"
 #include "pages/site_pages.h"
 #include "texts/texts_state.h"
-#include "ui/forms/choice_list.h"
+#include "ui/forms/widgets/choice_list.h"
 
 #include <benchmark/benchmark.h>
 

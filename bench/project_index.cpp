@@ -3,7 +3,7 @@
 // read, nothing is written) and from scratch (every project file is opened
 // for its summary block; the figure is reported).
 #include "bench/alloc_meter.h"
-#include "shell/project_index.h"
+#include "shell/project/project_index.h"
 
 #include <benchmark/benchmark.h>
 

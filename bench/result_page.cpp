@@ -8,7 +8,7 @@
 #include "core/state/reset_all_state.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 #include "tests/support/boiler_installations.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"

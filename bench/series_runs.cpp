@@ -21,7 +21,7 @@
 #include "texts/texts_state.h"
 #include "tests/support/boiler_installations.h"
 #include "ui/progress.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 
 #include <benchmark/benchmark.h>
 

@@ -19,7 +19,7 @@
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
 #include "ui/forms/form_base.h"
-#include "ui/forms/picture_pack.h"
+#include "ui/forms/widgets/picture_pack.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"

@@ -3,12 +3,12 @@
 #include "chimney/fan_options.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
-#include "shell/main_buttons.h"
+#include "shell/window/main_buttons.h"
 #include "texts/info/info_texts.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "heaters/connector_geometry_pages.h"
-#include "shell/editions.h"
-#include "shell/current_items.h"
+#include "shell/editions/editions.h"
+#include "shell/project/current_items.h"
 #include "texts/lists/selection_lists.h"
 
 #include <algorithm>

@@ -14,11 +14,11 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 
 #include <algorithm>
 

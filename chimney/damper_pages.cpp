@@ -16,7 +16,7 @@
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
 #include "ui/forms/form_base.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 

@@ -11,9 +11,9 @@
 #include "chimney/strand_letters.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
-#include "shell/editions.h"
-#include "shell/main_buttons.h"
-#include "shell/project_reset.h"
+#include "shell/editions/editions.h"
+#include "shell/window/main_buttons.h"
+#include "shell/project/project_reset.h"
 #include "texts/info/help_texts.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "chimney/outlet_fitting_lists.h"
 
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 
 std::int32_t f_AccessoryTextId(std::int32_t m)
 {

@@ -20,7 +20,7 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/picture_pack.h"
+#include "ui/forms/widgets/picture_pack.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"

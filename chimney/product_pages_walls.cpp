@@ -16,7 +16,7 @@
 #include "heaters/approval_rows.h"
 #include "heaters/flue_product_rows.h"
 #include "heaters/item_product_takeover.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/captions/designations.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/product_texts.h"
@@ -29,7 +29,7 @@
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
 #include "ui/forms/form_base.h"
-#include "ui/forms/picture_pack.h"
+#include "ui/forms/widgets/picture_pack.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 

@@ -17,11 +17,11 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "pages/result_invalidation.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "ui/page_switch.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/host_forms.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/page_table.h"
 
 #include <algorithm>

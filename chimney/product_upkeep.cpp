@@ -12,12 +12,12 @@
 #include "heaters/item_product_takeover.h"
 #include "heaters/required_cross_section.h"
 #include "pages/result_invalidation.h"
-#include "shell/editions.h"
-#include "shell/current_items.h"
+#include "shell/editions/editions.h"
+#include "shell/project/current_items.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
-#include "ui/forms/dimension_snap.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/dimension_snap.h"
+#include "ui/forms/widgets/input_row_state.h"
 
 #include <initializer_list>
 

@@ -7,7 +7,7 @@
 #include "pages/result_invalidation.h"
 #include "texts/info/help_texts.h"
 #include "texts/messages/messages.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 #include "ui/page_switch.h"
 
 #include <algorithm>

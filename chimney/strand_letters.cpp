@@ -12,11 +12,11 @@
 #include "core/records/working_records.h"
 #include "pages/assignment_pages.h"
 #include "pages/result_invalidation.h"
-#include "shell/editions.h"
-#include "shell/main_buttons.h"
-#include "shell/project_reset.h"
+#include "shell/editions/editions.h"
+#include "shell/window/main_buttons.h"
+#include "shell/project/project_reset.h"
 #include "texts/messages/messages.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "heaters/flue_product_rows.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "shell/shell_service.h"
 #include "texts/captions/product_texts.h"
 #include "texts/captions/section_titles.h"

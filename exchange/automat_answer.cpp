@@ -24,7 +24,7 @@
 #include "exchange/job_keys.h"
 #include "pages/check_list.h"
 #include "platform/system/files.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/captions/product_texts.h"

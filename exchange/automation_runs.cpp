@@ -18,10 +18,10 @@
 #include "pages/input_check.h"
 #include "platform/system/files.h"
 #include "platform/widgets/tray.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 #include "shell/shell_service.h"
-#include "shell/startup.h"
-#include "shell/start_project.h"
+#include "shell/start/startup.h"
+#include "shell/project/start_project.h"
 
 #include <openssl/crypto.h>
 #include <openssl/evp.h>

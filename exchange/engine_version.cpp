@@ -1,7 +1,7 @@
 #include "exchange/engine_version.h"
 
 #include "core/environment/environment_state.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 
 #include <array>
 #include <charconv>

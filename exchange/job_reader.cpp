@@ -18,8 +18,8 @@
 #include "exchange/job_lists.h"
 #include "exchange/job_values.h"
 #include "platform/system/files.h"
-#include "shell/run_mode.h"
-#include "shell/start_project.h"
+#include "shell/run/run_mode.h"
+#include "shell/project/start_project.h"
 
 #include <algorithm>
 #include <filesystem>

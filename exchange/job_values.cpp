@@ -1,5 +1,5 @@
 #include "exchange/job_values.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 
 #include "calc/geometry/item_lengths.h"
 #include "calc/outlet/outlet_zeta.h"
@@ -22,9 +22,9 @@
 #include "heaters/category_filter.h"
 #include "exchange/job_keys.h"
 #include "exchange/job_lists.h"
-#include "shell/current_items.h"
-#include "shell/project_reset.h"
-#include "ui/forms/input_row_state.h"
+#include "shell/project/current_items.h"
+#include "shell/project/project_reset.h"
+#include "ui/forms/widgets/input_row_state.h"
 #include "ui/page_switch.h"
 #include "texts/lists/selection_lists.h"
 

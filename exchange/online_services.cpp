@@ -16,7 +16,7 @@
 #include "platform/system/system.h"
 #include "platform/widgets/graphics.h"
 #include "platform/widgets/jpeg.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 
 #include <sodium.h>
 

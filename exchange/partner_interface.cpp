@@ -16,8 +16,8 @@
 #include "platform/ini/ini_file.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"
-#include "shell/editions.h"
-#include "shell/run_mode.h"
+#include "shell/editions/editions.h"
+#include "shell/run/run_mode.h"
 #include "texts/messages/messages.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
 #include "pages/result_invalidation.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "shell/shell_service.h"
 #include "texts/captions/designations.h"
 #include "texts/captions/product_texts.h"
@@ -19,7 +19,7 @@
 #include "ui/builders/row_factory.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/picture_pack.h"
+#include "ui/forms/widgets/picture_pack.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 

@@ -5,7 +5,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/messages/messages.h"
 
 #include <initializer_list>

@@ -13,7 +13,7 @@
 #include "heaters/heater_detail_callbacks.h"
 #include "heaters/heater_output_page.h"
 #include "heaters/heater_takeover.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/languages/languages.h"
 #include "texts/messages/messages.h"

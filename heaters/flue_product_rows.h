@@ -7,7 +7,7 @@
 // and the running row position y (advanced past its rows) and places its
 // rows through the row builders; a row whose input does not apply is placed
 // greyed (read-only) rather than left out, so that the rows stay aligned.
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 
 #include <array>
 #include <cstdint>

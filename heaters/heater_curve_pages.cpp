@@ -17,7 +17,7 @@
 #include "heaters/heater_output_page.h"
 #include "heaters/heater_pages_state.h"
 #include "print/print_service.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"

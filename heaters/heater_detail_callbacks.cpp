@@ -8,7 +8,7 @@
 #include "heaters/heater_callbacks.h"
 #include "heaters/heater_pages_state.h"
 #include "heaters/heater_takeover.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/captions/product_texts.h"
 #include "texts/info/help_texts.h"
 #include "texts/info/info_texts.h"
@@ -16,7 +16,7 @@
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_builders.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 #include "ui/page_switch.h"
 
 #include <algorithm>

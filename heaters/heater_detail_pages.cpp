@@ -10,7 +10,7 @@
 #include "heaters/heater_detail_callbacks.h"
 #include "heaters/heater_overview_pages.h"
 #include "heaters/heater_takeover.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/captions/product_texts.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"

@@ -23,7 +23,7 @@
 #include "heaters/heater_overview_pages.h"
 #include "heaters/heater_pages_state.h"
 #include "heaters/heater_takeover.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "shell/shell_service.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"

@@ -1,5 +1,5 @@
 #include "heaters/heater_page.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 
 #include "calc/predicates/heater_predicates.h"
 #include "core/numbers/number_text.h"
@@ -12,8 +12,8 @@
 #include "heaters/heater_output_page.h"
 #include "heaters/heater_overview_pages.h"
 #include "heaters/masonry_block.h"
-#include "shell/editions.h"
-#include "shell/current_items.h"
+#include "shell/editions/editions.h"
+#include "shell/project/current_items.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/info/help_texts.h"

@@ -5,7 +5,7 @@
 #include "core/records/working_records.h"
 #include "calc/heaters/heater_pressures.h"
 #include "modules/modules_service.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/lists/selection_lists.h"

@@ -9,11 +9,11 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
-#include "shell/editions.h"
-#include "shell/current_items.h"
+#include "shell/editions/editions.h"
+#include "shell/project/current_items.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
-#include "ui/forms/dimension_snap.h"
+#include "ui/forms/widgets/dimension_snap.h"
 #include "ui/page_switch.h"
 
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "heaters/heater_overview_pages.h"
 #include "heaters/heater_pages_state.h"
 #include "heaters/masonry_block.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "shell/shell_service.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/lists/picture_keys.h"

@@ -5,7 +5,7 @@
 #include "core/base/arr.h"
 #include "core/records/cross_section_records.h"
 #include "core/values/value_records.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 
 #include <cstdint>
 #include <string>

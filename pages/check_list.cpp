@@ -7,7 +7,7 @@
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/page_table.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 

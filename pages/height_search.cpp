@@ -16,7 +16,7 @@
 #include "pages/ceramic_liner_limits.h"
 #include "pages/result_invalidation.h"
 #include "pages/variant_calculation.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "ui/page_switch.h"
 #include "texts/messages/meld_types.h"
 #include "texts/messages/messages.h"

@@ -20,7 +20,7 @@
 #include "modules/modules_service.h"
 #include "pages/check_list.h"
 #include "pages/input_check_terms.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"

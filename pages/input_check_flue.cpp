@@ -25,7 +25,7 @@
 #include "ui/page_switch.h"
 #include "pages/check_list.h"
 #include "pages/input_check_terms.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/captions/product_texts.h"
 #include "texts/captions/section_titles.h"

@@ -11,7 +11,7 @@
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/forms/choice_list.h"
+#include "ui/forms/widgets/choice_list.h"
 
 #include <charconv>
 #include <cmath>

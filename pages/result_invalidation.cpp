@@ -1,7 +1,7 @@
 #include "pages/result_invalidation.h"
 
 #include "core/edition/edition_files.h"
-#include "shell/actions.h"
+#include "shell/window/actions.h"
 #include "texts/languages/languages.h"
 #include "ui/popups/popups.h"
 

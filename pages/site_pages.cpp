@@ -29,7 +29,7 @@
 #include "ui/builders/row_factory.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "ui/user_lists.h"

@@ -17,7 +17,7 @@
 #include "pages/ceramic_liner_limits.h"
 #include "pages/check_list.h"
 #include "pages/result_invalidation.h"
-#include "shell/actions.h"
+#include "shell/window/actions.h"
 #include "print/print_service.h"
 #include "texts/captions/product_texts.h"
 #include "texts/lists/selection_lists.h"

@@ -13,7 +13,7 @@
 #include "print/print_page_frame.h"
 #include "print/print_pages_state.h"
 #include "print/settings_pages.h"
-#include "shell/actions.h"
+#include "shell/window/actions.h"
 #include "shell/shell_service.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
@@ -25,7 +25,7 @@
 #include "ui/builders/row_builders.h"
 #include "ui/editor/text_editor.h"
 #include "ui/forms/form_base.h"
-#include "ui/forms/picture_pack.h"
+#include "ui/forms/widgets/picture_pack.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 

@@ -26,7 +26,7 @@
 #include "print/print_page_frame.h"
 #include "print/print_pages_state.h"
 #include "printout/printout_service.h"
-#include "shell/actions.h"
+#include "shell/window/actions.h"
 #include "shell/shell_service.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/designations.h"
@@ -43,7 +43,7 @@
 #include "ui/editor/text_editor.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
-#include "ui/forms/picture_pack.h"
+#include "ui/forms/widgets/picture_pack.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 

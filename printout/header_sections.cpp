@@ -20,7 +20,7 @@
 #include "print/engine/rich_pages.h"
 #include "print/engine/titles.h"
 #include "printout/printout_state.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "shell/shell_service.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/mode_texts.h"

@@ -1,9 +1,9 @@
 #include "shell/shell_service.h"
 
-#include "shell/current_items.h"
-#include "shell/notice_signal.h"
-#include "shell/run_mode.h"
-#include "shell/startup.h"
+#include "shell/project/current_items.h"
+#include "shell/window/notice_signal.h"
+#include "shell/run/run_mode.h"
+#include "shell/start/startup.h"
 
 // The shell values of shell_service.h, bound to their state structs.
 std::uint8_t& HinweisSignal = vx::gNoticeSignal.HinweisSignal;

@@ -2,7 +2,7 @@
 // The operations of the application shell that the lower subsystems (core,
 // texts, engine, forms) call: the edition predicates and the edition's
 // values, titles, product ranges and settings topics. Declarations only: the
-// state behind them stays in the shell (shell/editions.h), and this header
+// state behind them stays in the shell (shell/editions/editions.h), and this header
 // includes nothing above the core.
 #include "core/base/arr.h"
 
@@ -182,7 +182,7 @@ void P_FatalStop(const std::string& reason);
 // The program language is German.
 bool f_LanguageGerman();
 namespace vx {
-// The main window's signal sounds and recorded speech (shell/main_window.h).
+// The main window's signal sounds and recorded speech (shell/window/main_window.h).
 void reset_main_window_sound();
 // Plays part `part` (1..9) of the signal sound file.
 void main_window_sound(int part);
@@ -198,12 +198,12 @@ void main_window_stop_sound();
 bool f_SpeechAvailable();
 bool f_SpeechOn();
 
-// The action dispatcher (shell/actions.cpp).
+// The action dispatcher (shell/window/actions.cpp).
 // Runs the command of the action code; with commit the active input element
 // is committed first.
 void P_AktiviereAktion(std::uint8_t code, bool commit = false);
 
-// The main window as the rest of the program sees it (shell/main_window.h).
+// The main window as the rest of the program sees it (shell/window/main_window.h).
 class THauptForm;
 class TEditor;
 namespace vx::widgets {
@@ -230,14 +230,14 @@ void P_TerminateApplication();
 // The caption of the main window.
 void P_SetMainCaption(const std::string& caption);
 
-// The button bar of the main window (shell/main_buttons.cpp).
+// The button bar of the main window (shell/window/main_buttons.cpp).
 // Refreshes the buttons of group 1..6.
 void P_UpdateHauptButtons(int group);
 // Shows the marker at the button of the page; page 0 (or a page without a
 // button) hides it.
 void P_PlaceButtonMarker(std::int32_t page);
 
-// The menu bar of the main window (shell/main_menu.cpp).
+// The menu bar of the main window (shell/window/main_menu.cpp).
 // Builds the menu bar in the current language.
 void P_CreateMainMenu();
 // Re-reads caption, active flag and enabled state of every existing item.
@@ -245,7 +245,7 @@ void P_RefreshMainMenu();
 // Frees the menu bar and all its items.
 void P_FreeMainMenu();
 
-// The users (shell/users.cpp).
+// The users (shell/users/users.cpp).
 // The logged-in user: its number in the user list and its name.
 extern std::int32_t& UserNo;
 extern std::string& UserName;
@@ -257,11 +257,11 @@ const TAuswahl& f_UserAdminLanguage();
 const TAuswahl& f_UserAdminAddressFolder();
 bool f_UserAdminSharedList();
 
-// The graphics window's timer (shell/graf_timer.cpp).
+// The graphics window's timer (shell/graphics/graf_timer.cpp).
 // An input element became active: the timer may mark its window button.
 void P_ArmGrafSubFormMark();
 
-// The project folder index (shell/project_index.cpp).
+// The project folder index (shell/project/project_index.cpp).
 // The file-name part of the path is the index file name, any case.
 bool f_IsProjectIndexFile(const std::string& Path);
 // Brings the index of the folder up to date and leaves the numbered lines in
@@ -270,16 +270,16 @@ bool f_IsProjectIndexFile(const std::string& Path);
 using TIndexStep = void (*)();
 void P_UpdateProjectIndex(std::vector<std::string>& List, const std::string& Folder, bool Show, TIndexStep Step);
 
-// The reset of the input (shell/project_reset.cpp).
+// The reset of the input (shell/project/project_reset.cpp).
 void P_ResetInputPart1(); // masonry-heater group GO of WerzE[1], copied to WerzE[2..30]
 void P_ResetInputPart2(); // heating-gas flue HGZE[1], copied to HGZE[2..30]
 
-// The start project of the edition (shell/start_project.cpp).
+// The start project of the edition (shell/project/start_project.cpp).
 // Reads the edition's start project of the program folder as kind "5"
 // (messages off); resets the project when that fails.
 void P_LoadEditionStartProject();
 
-// The targets of a chosen list entry (shell/list_targets.cpp): the go-to
+// The targets of a chosen list entry (shell/window/list_targets.cpp): the go-to
 // rows of the result pages spread the entry's codes over ListTarget (action,
 // page, element, opening, room, the value record to focus).
 extern Arr<TAuswahl, 0, 5>& ListTarget;
@@ -289,7 +289,7 @@ extern Arr<TAuswahl, 0, 5>& ListTarget;
 // refresh that follows a commit is stopped either way.
 void P_RunListTarget();
 
-// The help window (shell/help_window.cpp).
+// The help window (shell/help/help_window.cpp).
 void P_HelpLoadPicture(const std::string& name);
 void P_HelpPortalDocuments(char kind, std::int32_t index, bool pictureOnly, const std::string& name);
 void P_HelpSetCaption(const std::string& caption);
@@ -322,14 +322,14 @@ bool f_HelpWindowVisible();
 // The project text of the text window has a line with visible characters.
 bool f_ProjectTextHasLines();
 
-// The pictures of the graphics window (shell/graf_form.cpp).
+// The pictures of the graphics window (shell/graphics/graf_form.cpp).
 // c is a picture of the graphics window: kind gets what it shows (13 a heat
 // generator, 7 a chimney section, ...) and letterIndex the position of its
 // element's letter in the digit alphabet. False, both untouched, for any
 // other control.
 bool f_GrafPictureOf(const vx::widgets::TControl* c, int& kind, std::int32_t& letterIndex);
 
-// The expanders of an approval's coded columns (shell/approval_search.cpp),
+// The expanders of an approval's coded columns (shell/approvals/approval_search.cpp),
 // for the info texts that write the details of a chosen approval.
 // The material codes of a column ("^AL,DI^") as language texts.
 std::string f_ExpandMaterialCodes(const std::string& text);

@@ -4,7 +4,7 @@
 // computed once to make sure it is complete, and saved as
 // "Beispielprojekt.vbq". Runs at build time after the data files are
 // compiled; the program folder is given by VX_PROGRAM_DIR.
-#include "shell/users.h"
+#include "shell/users/users.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/compute_all.h"
@@ -19,9 +19,9 @@
 #include "core/files/project_file_format.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "shell/default_program_settings.h"
-#include "shell/current_items.h"
-#include "shell/project_reset.h"
+#include "shell/editions/default_program_settings.h"
+#include "shell/project/current_items.h"
+#include "shell/project/project_reset.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/text_table.h"

@@ -4,7 +4,7 @@
 // fixture changed and commit the files it writes; the fixtures test fails
 // until the committed files equal its output.
 #include "core/environment/folders.h"
-#include "shell/project_index.h"
+#include "shell/project/project_index.h"
 #include "texts/messages/messages.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"

@@ -12,7 +12,7 @@
 // file could not be written, 2 on usage.
 #include "core/text/text_helpers.h"
 #include "platform/system/files.h"
-#include "shell/users.h"
+#include "shell/users/users.h"
 
 #include <cstdio>
 #include <string>

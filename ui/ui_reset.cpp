@@ -1,8 +1,8 @@
 #include "core/state/reset_all_state.h"
 #include "ui/editor/text_editor.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/input_element_state.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_element_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 #include "ui/message/meld_form.h"
 #include "ui/popups/popups.h"
 #include "ui/page_history.h"
@@ -17,7 +17,7 @@
 #include "ui/navigation.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_factory.h"
-#include "ui/forms/page_widgets.h"
+#include "ui/forms/widgets/page_widgets.h"
 
 namespace vx {
 

@@ -9,7 +9,7 @@
 #include "platform/system/files.h"
 #include "platform/widgets/application.h"
 #include "texts/texts_state.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/page_switch.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 //
 // The operations take the row's input element. A change that cannot be
 // written leaves the row as it was before the change.
-#include "ui/forms/input_element.h"
+#include "ui/forms/widgets/input_element.h"
 
 #include <string>
 

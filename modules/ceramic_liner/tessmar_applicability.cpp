@@ -10,7 +10,7 @@
 #include "texts/messages/messages.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_geometry.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 
 
 namespace {

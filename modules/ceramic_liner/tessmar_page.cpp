@@ -13,7 +13,7 @@
 #include "pages/check_list.h"
 #include "pages/result_invalidation.h"
 #include "platform/system/system.h"
-#include "shell/actions.h"
+#include "shell/window/actions.h"
 #include "texts/messages/meld_types.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -22,7 +22,7 @@
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
 #include "ui/forms/form_base.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 

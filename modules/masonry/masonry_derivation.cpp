@@ -11,7 +11,7 @@
 #include "modules/masonry/masonry_state.h"
 #include "modules/masonry/masonry_tables.h"
 #include "pages/result_invalidation.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,7 +15,7 @@
 #include "modules/masonry/masonry_derivation.h"
 #include "modules/masonry/masonry_formulas.h"
 #include "modules/masonry/masonry_state.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"

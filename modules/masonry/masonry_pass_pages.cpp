@@ -12,7 +12,7 @@
 #include "modules/masonry/masonry_derivation.h"
 #include "modules/masonry/masonry_formulas.h"
 #include "modules/masonry/masonry_state.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/table/markup.h"
@@ -22,7 +22,7 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 

@@ -7,7 +7,7 @@
 #include "ui/editor/pane_helpers.h"
 #include "core/records/working_records.h"
 #include "modules/soot_fire/soot_fire.h"
-#include "shell/actions.h"
+#include "shell/window/actions.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
@@ -18,7 +18,7 @@
 #include "ui/builders/row_builders.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
-#include "ui/forms/picture_pack.h"
+#include "ui/forms/widgets/picture_pack.h"
 #include "ui/forms/forms_state.h"
 #include "ui/page_table.h"
 

@@ -12,16 +12,16 @@
 #include "print/engine/printer_selection.h"
 #include "print/engine/rich_output.h"
 #include "print/report/report_job.h"
-#include "shell/editions.h"
-#include "shell/current_items.h"
-#include "shell/actions.h"
-#include "shell/notice_signal.h"
+#include "shell/editions/editions.h"
+#include "shell/project/current_items.h"
+#include "shell/window/actions.h"
+#include "shell/window/notice_signal.h"
 #include "shell/shell_service.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/progress.h"
-#include "shell/users.h"
-#include "shell/startup.h"
+#include "shell/users/users.h"
+#include "shell/start/startup.h"
 
 using vx::printing::Printer;
 

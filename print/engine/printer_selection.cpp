@@ -6,7 +6,7 @@
 #include "core/text/text_helpers.h"
 #include "platform/printing/printer.h"
 #include "print/engine/print_state.h"
-#include "shell/main_window.h"
+#include "shell/window/main_window.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"

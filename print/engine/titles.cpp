@@ -10,9 +10,9 @@
 #include "print/engine/print_state.h"
 #include "print/engine/printer_selection.h"
 #include "texts/table/markup.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/picture_pack.h"
+#include "ui/forms/widgets/picture_pack.h"
 
 #include <cmath>
 #include <memory>

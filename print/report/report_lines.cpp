@@ -5,9 +5,9 @@
 #include "platform/system/files.h"
 #include "platform/widgets/jpeg.h"
 #include "print/report/report_job.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/picture_pack.h"
+#include "ui/forms/widgets/picture_pack.h"
 
 #include <map>
 

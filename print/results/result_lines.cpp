@@ -16,7 +16,7 @@
 #include "ui/builders/page_builders.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/picture_pack.h"
+#include "ui/forms/widgets/picture_pack.h"
 #include "ui/forms/screen_metrics.h"
 
 #include <algorithm>

@@ -9,12 +9,12 @@
 #include "platform/widgets/rich_edit.h"
 #include "print/schematic/schematic_state.h"
 #include "print/schematic/schematic_symbols.h"
-#include "shell/graf_form.h"
-#include "shell/startup.h"
+#include "shell/graphics/graf_form.h"
+#include "shell/start/startup.h"
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/picture_pack.h"
+#include "ui/forms/widgets/picture_pack.h"
 #include "ui/page_table.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/product_texts.h"
 #include "texts/captions/room_texts.h"

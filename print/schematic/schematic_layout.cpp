@@ -5,7 +5,7 @@
 #include "calc/topology/installation_topology.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "print/schematic/schematic_hints.h"
 
 #include <algorithm>

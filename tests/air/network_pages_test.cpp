@@ -13,7 +13,7 @@
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 #include "tests/air/network_pages_fixture.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/navigation.h"
 

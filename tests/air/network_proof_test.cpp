@@ -11,7 +11,7 @@
 #include "support/golden_file.h"
 #include "ui/progress.h"
 #include "pages/check_list.h"
-#include "shell/project_reset.h"
+#include "shell/project/project_reset.h"
 #include "pages/result_invalidation.h"
 #include "texts/texts_state.h"
 

@@ -5,7 +5,7 @@
 
 #include "calc/record/calc_data.h"
 #include "pages/result_invalidation.h"
-#include "shell/actions.h"
+#include "shell/window/actions.h"
 #include "tests/air/room_page_fixture.h"
 
 #include <gtest/gtest.h>

@@ -12,15 +12,15 @@
 #include "calc/topology/letter_sets.h"
 #include "core/files/project_state.h"
 #include "pages/result_invalidation.h"
-#include "shell/actions.h"
+#include "shell/window/actions.h"
 #include "texts/messages/meld_types.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/room_texts.h"
 #include "texts/texts_state.h"
 #include "tests/air/room_page_fixture.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 #include "ui/navigation.h"
-#include "ui/forms/value_commit.h"
+#include "ui/forms/widgets/value_commit.h"
 
 #include <gtest/gtest.h>
 

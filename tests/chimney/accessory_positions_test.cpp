@@ -7,7 +7,7 @@
 #include "calc/geometry/item_lengths.h"
 #include "core/numbers/number_text.h"
 #include "support/project_builder.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 
 #include <gtest/gtest.h>
 

@@ -6,8 +6,8 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "shell/editions.h"
-#include "shell/current_items.h"
+#include "shell/editions/editions.h"
+#include "shell/project/current_items.h"
 
 #include "support/project_builder.h"
 

@@ -8,7 +8,7 @@
 
 #include "calc/record/calc_data.h"
 #include "support/project_builder.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 
 #include <gtest/gtest.h>
 

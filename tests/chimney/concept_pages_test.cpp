@@ -15,7 +15,7 @@
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"

@@ -9,7 +9,7 @@
 #include "support/project_builder.h"
 #include "support/help_window.h"
 #include "texts/table/markup.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 
 #include <gtest/gtest.h>
 

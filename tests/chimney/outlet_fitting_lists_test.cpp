@@ -1,7 +1,7 @@
 // The outlet-fitting list by maker and edition, in the order the rules are
 // tested: an edition's list wins over a maker's.
 #include "chimney/outlet_fitting_lists.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 
 #include <gtest/gtest.h>
 

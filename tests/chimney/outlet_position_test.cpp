@@ -3,7 +3,7 @@
 #include "calc/outlet/outlet_zeta.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "shell/project_reset.h"
+#include "shell/project/project_reset.h"
 
 #include "support/calc_project.h"
 #include "support/project_builder.h"

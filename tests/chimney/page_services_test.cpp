@@ -5,8 +5,8 @@
 #include "core/environment/folders.h"
 #include "core/records/working_records.h"
 #include "platform/regional/regional.h"
-#include "shell/editions.h"
-#include "shell/current_items.h"
+#include "shell/editions/editions.h"
+#include "shell/project/current_items.h"
 #include "texts/texts_state.h"
 
 #include "support/env_testing.h"

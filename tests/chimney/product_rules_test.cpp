@@ -7,7 +7,7 @@
 #include "core/files/project_state.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "ui/page_history.h"
 #include "ui/page_table.h"
 #include "core/environment/folders.h"

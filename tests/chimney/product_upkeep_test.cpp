@@ -6,9 +6,9 @@
 #include "core/records/working_records.h"
 #include "heaters/item_product_takeover.h"
 #include "heaters/required_cross_section.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/texts_state.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 
 #include "support/bound_rows.h"
 #include "support/catalogue_lines.h"

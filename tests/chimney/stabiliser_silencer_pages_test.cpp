@@ -10,12 +10,12 @@
 #include "core/records/working_records.h"
 #include "heaters/connector_geometry_pages.h"
 #include "print/diagram/xy_diagram.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "support/fixtures_g83.h"
 #include "ui/forms/form_base.h"
-#include "ui/forms/input_row.h"
-#include "ui/forms/input_row_state.h"
-#include "ui/forms/value_commit.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/input_row_state.h"
+#include "ui/forms/widgets/value_commit.h"
 #include "ui/page_switch.h"
 
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "texts/messages/messages.h"
 #include "pages/assignment_pages.h"
 #include "support/project_builder.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 
 #include <gtest/gtest.h>
 

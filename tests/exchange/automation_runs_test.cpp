@@ -6,7 +6,7 @@
 #include "exchange/automation_runs.h"
 #include "exchange/job_reader.h"
 #include "pages/check_list.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 #include "platform/widgets/tray.h"
 #include "support/env_testing.h"
 #include "support/project_builder.h"

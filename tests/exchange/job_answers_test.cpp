@@ -10,7 +10,7 @@
 #include "support/env_testing.h"
 #include "support/language_files.h"
 #include "core/environment/environment_state.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 #include "texts/messages/messages.h"
 #include "texts/table/text_table.h"
 

@@ -18,7 +18,7 @@
 #include "platform/http/http.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 #include "support/env_testing.h"
 #include "support/project_builder.h"
 #include "texts/testing/synthetic_texts.h"

@@ -5,7 +5,7 @@
 #include "exchange/job_keys.h"
 #include "exchange/job_reader.h"
 #include "exchange/job_values.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 #include "support/env_testing.h"
 
 #include <gtest/gtest.h>

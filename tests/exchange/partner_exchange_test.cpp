@@ -7,7 +7,7 @@
 #include "exchange/text_export.h"
 #include "platform/regional/regional.h"
 #include "platform/system/files.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "support/env_testing.h"
 #include "support/project_builder.h"
 #include "calc/run/run_projects.h"

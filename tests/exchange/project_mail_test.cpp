@@ -11,7 +11,7 @@
 #include "core/environment/folders.h"
 #include "core/records/working_records.h"
 #include "platform/system/system.h"
-#include "shell/project_reset.h"
+#include "shell/project/project_reset.h"
 #include "support/env_testing.h"
 
 #include <gtest/gtest.h>

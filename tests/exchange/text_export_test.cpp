@@ -3,8 +3,8 @@
 #include "exchange/partner_interface.h"
 #include "exchange/text_export.h"
 #include "platform/system/files.h"
-#include "shell/editions.h"
-#include "shell/run_mode.h"
+#include "shell/editions/editions.h"
+#include "shell/run/run_mode.h"
 #include "support/env_testing.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "exchange/web_documents.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 #include "support/env_testing.h"
 #include "support/loopback_http_server.h"
 #include "texts/texts_state.h"

@@ -4,15 +4,15 @@
 #include "exchange/online_services.h"
 #include "platform/system/system.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/current_items.h"
-#include "shell/startup.h"
+#include "shell/project/current_items.h"
+#include "shell/start/startup.h"
 #include "support/env_testing.h"
 #include "support/heater_page_forms.h"
 #include "support/loopback_http_server.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 
 #include <gtest/gtest.h>
 

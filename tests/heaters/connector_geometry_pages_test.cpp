@@ -8,14 +8,14 @@
 #include "core/records/working_records.h"
 #include "heaters/connector_pages.h"
 #include "heaters/flue_product_rows.h"
-#include "shell/current_items.h"
-#include "shell/editions.h"
+#include "shell/project/current_items.h"
+#include "shell/editions/editions.h"
 #include "support/fixtures_g83.h"
 #include "texts/messages/meld_types.h"
 #include "texts/messages/messages.h"
 #include "ui/forms/form_base.h"
-#include "ui/forms/input_row.h"
-#include "ui/forms/value_commit.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/value_commit.h"
 #include "ui/page_switch.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/texts_state.h"
 
 #include "support/project_builder.h"

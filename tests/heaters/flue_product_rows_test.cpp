@@ -4,8 +4,8 @@
 #include "heaters/required_cross_section.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "ui/page_switch.h"
-#include "shell/current_items.h"
-#include "shell/editions.h"
+#include "shell/project/current_items.h"
+#include "shell/editions/editions.h"
 #include "support/ceramic_liner_project.h"
 #include "support/host_forms.h"
 #include "support/project_builder.h"
@@ -13,7 +13,7 @@
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/page_table.h"
 
 #include <gtest/gtest.h>

@@ -19,7 +19,7 @@
 #include "heaters/rss_curve.h"
 #include "platform/widgets/recording_backend.h"
 #include "print/diagram/xy_diagram.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "shell/shell_service.h"
 #include "support/heater_page_forms.h"
 #include "support/project_builder.h"
@@ -29,8 +29,8 @@
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/input_row.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/input_row_state.h"
 #include "ui/page_switch.h"
 
 #include <gtest/gtest.h>

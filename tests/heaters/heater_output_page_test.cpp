@@ -24,7 +24,7 @@
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/page_switch.h"
 
 #include <gtest/gtest.h>
@@ -765,7 +765,7 @@ TEST_F(HeaterPages, RowsOpenTheirPages)
 } // namespace
 
 #include "support/env_testing.h"
-#include "ui/forms/value_commit.h"
+#include "ui/forms/widgets/value_commit.h"
 
 #include <filesystem>
 

@@ -7,7 +7,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "texts/texts_state.h"
 
 #include "support/bound_rows.h"

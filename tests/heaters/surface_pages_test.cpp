@@ -8,7 +8,7 @@
 #include "heaters/surface_sketch.h"
 #include "heaters/surface_temperature.h"
 #include "print/engine/output_jobs.h"
-#include "shell/project_reset.h"
+#include "shell/project/project_reset.h"
 #include "support/heater_page_forms.h"
 #include "support/language_files.h"
 #include "support/project_builder.h"
@@ -19,7 +19,7 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 

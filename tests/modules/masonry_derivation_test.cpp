@@ -6,7 +6,7 @@
 #include "modules/masonry/masonry_checks.h"
 #include "modules/masonry/masonry_formulas.h"
 #include "pages/result_invalidation.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "masonry_fixture.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "pages/check_list.h"
 #include "texts/format/value_format.h"
 #include "texts/texts_state.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/page_table.h"
 
 #include "support/project_builder.h"

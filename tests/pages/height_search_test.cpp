@@ -8,14 +8,14 @@
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "pages/result_invalidation.h"
 #include "pages/variant_calculation.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "texts/messages/messages.h"
 #include "texts/texts_state.h"
 #include "ui/page_history.h"
 
 #include "support/ceramic_liner_project.h"
 #include "series_project.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,10 +7,10 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "platform/regional/regional.h"
-#include "shell/project_index.h"
+#include "shell/project/project_index.h"
 #include "support/env_testing.h"
 #include "texts/texts_state.h"
-#include "ui/forms/input_row_state.h"
+#include "ui/forms/widgets/input_row_state.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "pages/after_calculation_check.h"
 #include "pages/check_list.h"
 #include "pages/input_check.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 
 #include "calc/run/run_projects.h"
 

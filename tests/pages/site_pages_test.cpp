@@ -22,7 +22,7 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "ui/user_lists.h"

@@ -9,7 +9,7 @@
 #include "core/text/text_helpers.h"
 #include "pages/result_invalidation.h"
 #include "exchange/web_documents.h"
-#include "shell/actions.h"
+#include "shell/window/actions.h"
 
 #include "series_project.h"
 

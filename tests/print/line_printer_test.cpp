@@ -1,7 +1,7 @@
 #include "print_test_support.h"
 
 #include "print/engine/rich_output.h"
-#include "shell/main_window.h"
+#include "shell/window/main_window.h"
 
 #include <algorithm>
 

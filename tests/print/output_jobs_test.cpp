@@ -4,12 +4,12 @@
 #include "platform/widgets/application.h"
 #include "print/report/report_job.h"
 #include "print/engine/rich_output.h"
-#include "shell/actions.h"
-#include "shell/main_window.h"
+#include "shell/window/actions.h"
+#include "shell/window/main_window.h"
 #include "texts/texts_state.h"
 #include "ui/editor/text_editor.h"
 #include "ui/progress.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 
 #include <algorithm>
 

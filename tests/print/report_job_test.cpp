@@ -10,7 +10,7 @@
 #include "platform/widgets/graphics.h"
 #include "print/report/report_job.h"
 #include "print/report/report_lines.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 #include "texts/texts_state.h"
 
 #include <filesystem>

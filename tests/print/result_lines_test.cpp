@@ -8,7 +8,7 @@
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
-#include "ui/forms/page_widgets.h"
+#include "ui/forms/widgets/page_widgets.h"
 #include "ui/forms/screen_metrics.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "print/engine/rich_output.h"
 #include "print/engine/rich_pages.h"
 #include "print/engine/rich_text.h"
-#include "shell/main_window.h"
+#include "shell/window/main_window.h"
 #include "texts/texts_state.h"
 
 #include <map>

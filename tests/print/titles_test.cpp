@@ -6,7 +6,7 @@
 #include "platform/widgets/jpeg.h"
 #include "print/engine/rich_output.h"
 #include "print/engine/titles.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
 
 #include <filesystem>

@@ -4,10 +4,10 @@
 // xvfb_choice_list.png in the build tree.
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
 #include "texts/texts_state.h"
-#include "ui/forms/input_element.h"
+#include "ui/forms/widgets/input_element.h"
 
 #include <QApplication>
 #include <QImage>

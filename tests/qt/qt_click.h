@@ -3,7 +3,7 @@
 // control (press and release at one point, by default the middle); and the
 // widget of an input row that takes the keys.
 #include "platform/qt/qt_backend.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -8,7 +8,7 @@
 #include "platform/qt/qt_tray.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/raster_canvas.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"

@@ -4,7 +4,7 @@
 // bitmap library of the built program folder and the three host forms.
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"

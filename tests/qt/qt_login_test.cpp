@@ -7,9 +7,9 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/system/files.h"
 #include "platform/widgets/application.h"
-#include "shell/editions.h"
-#include "shell/login_dialog.h"
-#include "shell/users.h"
+#include "shell/editions/editions.h"
+#include "shell/users/login_dialog.h"
+#include "shell/users/users.h"
 #include "texts/testing/synthetic_texts.h"
 #include "qt/qt_click.h"
 

@@ -15,7 +15,7 @@
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/lists/element_lists.h"
 #include "ui/progress.h"
 

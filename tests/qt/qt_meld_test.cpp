@@ -13,7 +13,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/text_table.h"
 #include "texts/testing/synthetic_texts.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/screen_metrics.h"

@@ -16,12 +16,12 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/input_element.h"
-#include "ui/forms/input_element_state.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_element.h"
+#include "ui/forms/widgets/input_element_state.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/progress.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 
 #include <QAction>
 #include <QApplication>

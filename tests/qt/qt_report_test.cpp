@@ -6,7 +6,7 @@
 #include "platform/qt/qt_report.h"
 #include "platform/report/report_viewer.h"
 #include "print/report/report_job.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 #include "texts/texts_state.h"
 
 #include <QAction>

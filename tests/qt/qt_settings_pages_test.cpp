@@ -19,7 +19,7 @@
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "qt/qt_host_forms.h"

@@ -1,13 +1,13 @@
 // The shell's copies of the shared settings into the user configuration and
 // the project.
-#include "shell/default_program_settings.h"
+#include "shell/editions/default_program_settings.h"
 
 #include "core/records/settings_copy_fixture.h"
-#include "shell/editions.h"
-#include "shell/value_initialisers.h"
+#include "shell/editions/editions.h"
+#include "shell/editions/value_initialisers.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
-#include "ui/forms/input_element_state.h"
+#include "ui/forms/widgets/input_element_state.h"
 
 #include <gtest/gtest.h>
 

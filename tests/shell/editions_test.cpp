@@ -2,7 +2,7 @@
 // edition first): titles, start picture geometry, makers per product
 // category, product groups, built-in combinations, settings topics, the
 // category rules and the logo and letterhead of the printout.
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 
 #include "core/datafiles/compile_sources.h"
 #include "core/datafiles/data_files.h"

@@ -4,7 +4,7 @@
 #include "core/state/reset_all_state.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/key_filter.h"
+#include "shell/start/key_filter.h"
 
 #include <gtest/gtest.h>
 

@@ -2,15 +2,15 @@
 // the names it offers, the answers of the check in the status line, the
 // password cleared by choosing another user, and the modal loop of the
 // start-up over hashed fixtures.
-#include "shell/login_dialog.h"
+#include "shell/users/login_dialog.h"
 
 #include "core/environment/environment_state.h"
 #include "platform/system/files.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/editions.h"
-#include "shell/actions.h"
-#include "shell/users.h"
+#include "shell/editions/editions.h"
+#include "shell/window/actions.h"
+#include "shell/users/users.h"
 #include "support/env_testing.h"
 #include "ui/forms/forms_state.h"
 

@@ -2,7 +2,7 @@
 // which entries take no place, the group-dependent gaps, the state glyphs,
 // the entries that follow the active input row, the page filter, the click
 // and the marker.
-#include "shell/main_buttons.h"
+#include "shell/window/main_buttons.h"
 
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
@@ -11,21 +11,21 @@
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
 #include "pages/height_search.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/actions.h"
-#include "shell/default_program_settings.h"
-#include "shell/editions.h"
-#include "shell/main_window.h"
-#include "shell/project_reset.h"
+#include "shell/window/actions.h"
+#include "shell/editions/default_program_settings.h"
+#include "shell/editions/editions.h"
+#include "shell/window/main_window.h"
+#include "shell/project/project_reset.h"
 #include "support/env_testing.h"
 #include "texts/texts_state.h"
 #include "ui/forms/colours.h"
 #include "ui/page_table.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/forms/screen_metrics.h"
 
 #include <gtest/gtest.h>

@@ -2,17 +2,17 @@
 // installations, the bar built from it (absent parents take no children),
 // the refresh that changes states but never items, and the two roads of a
 // click.
-#include "shell/main_menu.h"
+#include "shell/window/main_menu.h"
 
 #include "core/environment/environment_state.h"
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/actions.h"
-#include "shell/editions.h"
-#include "shell/main_window.h"
-#include "shell/run_mode.h"
-#include "shell/startup.h"
+#include "shell/window/actions.h"
+#include "shell/editions/editions.h"
+#include "shell/window/main_window.h"
+#include "shell/run/run_mode.h"
+#include "shell/start/startup.h"
 #include "support/project_builder.h"
 #include "ui/editor/text_editor.h"
 #include "ui/forms/colours.h"

@@ -1,7 +1,7 @@
 // The program end: which steps run for which state of the run, what the
 // user is asked (answered by script per message), what is saved and
 // exported, and that the run's lists are freed in every case.
-#include "shell/program_end.h"
+#include "shell/start/program_end.h"
 
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
@@ -14,11 +14,11 @@
 #include "exchange/text_export.h"
 #include "platform/system/system.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/actions.h"
-#include "shell/default_program_settings.h"
-#include "shell/key_filter.h"
-#include "shell/main_window.h"
-#include "shell/project_reset.h"
+#include "shell/window/actions.h"
+#include "shell/editions/default_program_settings.h"
+#include "shell/start/key_filter.h"
+#include "shell/window/main_window.h"
+#include "shell/project/project_reset.h"
 #include "calc/run/run_projects.h"
 #include "support/env_testing.h"
 #include "support/project_builder.h"

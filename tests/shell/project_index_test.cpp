@@ -1,9 +1,9 @@
 // The project folder index: its file and line form, the incremental update
 // (kept, replaced, dropped and added lines), when it writes or deletes the
 // file, and the run modes that keep no index.
-#include "shell/project_index.h"
+#include "shell/project/project_index.h"
 
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "support/env_testing.h"
 #include "texts/texts_state.h"
 

@@ -1,14 +1,14 @@
 // The new project: defaults of every group, the copies of the first element
 // into the others, the edition rules and the fields the reset leaves alone.
 #include "calc/heaters/heater_value_states.h"
-#include "shell/project_reset.h"
+#include "shell/project/project_reset.h"
 
 #include "core/files/project_state.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
-#include "shell/default_program_settings.h"
-#include "shell/editions.h"
+#include "shell/editions/default_program_settings.h"
+#include "shell/editions/editions.h"
 #include "support/record_testing.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"

@@ -24,8 +24,8 @@
 #include "pages/input_check.h"
 #include "pages/result_invalidation.h"
 #include "printout/print_project.h"
-#include "shell/default_program_settings.h"
-#include "shell/project_reset.h"
+#include "shell/editions/default_program_settings.h"
+#include "shell/project/project_reset.h"
 #include "support/project_builder.h"
 #include "support/unworded_record.h"
 #include "texts/lists/selection_lists.h"
@@ -33,7 +33,7 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 
 #include <gtest/gtest.h>
 

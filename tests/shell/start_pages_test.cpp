@@ -1,6 +1,6 @@
 // The start dialog: the notice chosen by date, settings and the start's
 // random number, and the pages 16, 17 and 23 built on their host form.
-#include "shell/start_pages.h"
+#include "shell/start/start_pages.h"
 
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
@@ -15,9 +15,9 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "exchange/partner_interface.h"
-#include "shell/editions.h"
-#include "shell/startup.h"
-#include "shell/users.h"
+#include "shell/editions/editions.h"
+#include "shell/start/startup.h"
+#include "shell/users/users.h"
 #include "support/env_testing.h"
 #include "support/project_builder.h"
 #include "platform/system/system.h"
@@ -27,7 +27,7 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"

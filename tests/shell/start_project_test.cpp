@@ -1,16 +1,16 @@
 // The start data of a new project: the edition's start project of the
 // program folder, the user's own start project over it, the marker file that
 // rebuilds the program folder's start project, and the two edition presets.
-#include "shell/start_project.h"
+#include "shell/project/start_project.h"
 
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "platform/system/files.h"
-#include "shell/editions.h"
-#include "shell/project_reset.h"
-#include "shell/users.h"
+#include "shell/editions/editions.h"
+#include "shell/project/project_reset.h"
+#include "shell/users/users.h"
 #include "support/env_testing.h"
 
 #include <gtest/gtest.h>

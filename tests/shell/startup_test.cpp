@@ -5,15 +5,15 @@
 #include "core/environment/protocol.h"
 #include "core/records/working_records.h"
 #include "exchange/automation.h"
-#include "shell/actions.h"
-#include "shell/editions.h"
-#include "shell/installation.h"
-#include "shell/graf_timer.h"
-#include "shell/main_window.h"
-#include "shell/run_mode.h"
-#include "shell/startup.h"
+#include "shell/window/actions.h"
+#include "shell/editions/editions.h"
+#include "shell/run/installation.h"
+#include "shell/graphics/graf_timer.h"
+#include "shell/window/main_window.h"
+#include "shell/run/run_mode.h"
+#include "shell/start/startup.h"
 #include "support/env_testing.h"
-#include "ui/forms/input_element_state.h"
+#include "ui/forms/widgets/input_element_state.h"
 
 #include <gtest/gtest.h>
 

@@ -2,19 +2,19 @@
 // offers the unit of the active number row in the four unit systems, a
 // choice shows the row in that unit and leaves it active; any other row
 // leaves the list alone.
-#include "shell/main_buttons.h"
+#include "shell/window/main_buttons.h"
 
 #include "core/records/working_records.h"
 #include "core/units/units.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/main_window.h"
+#include "shell/window/main_window.h"
 #include "support/env_testing.h"
 #include "support/project_builder.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"

@@ -2,35 +2,35 @@
 // registering and renaming, the current user at start, the password hashes
 // and the migration of clear passwords, and the login check over hashed
 // fixtures of both lists.
-#include "shell/users.h"
-#include "shell/users_page.h"
+#include "shell/users/users.h"
+#include "shell/users/users_page.h"
 
 #include "core/environment/protocol.h"
 #include "core/environment/settings.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "platform/system/files.h"
-#include "shell/editions.h"
-#include "shell/actions.h"
+#include "shell/editions/editions.h"
+#include "shell/window/actions.h"
 #include "support/env_testing.h"
 #include "core/environment/environment_state.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "texts/texts_state.h"
-#include "shell/installation.h"
+#include "shell/run/installation.h"
 #include "texts/testing/synthetic_texts.h"
 #include "core/state/reset_all_state.h"
 #include "core/environment/folders.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 
 #include <gtest/gtest.h>
 

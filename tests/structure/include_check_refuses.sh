@@ -49,7 +49,7 @@ expect_refused "calc/physics <-> calc/run" "folders include each other: calc/phy
 sed -i '$d' "$scratch/calc/physics/fuel_data.cpp"
 
 # A service header that reaches for the state it serves.
-echo '#include "shell/editions.h"' >> "$scratch/shell/shell_service.h"
+echo '#include "shell/editions/editions.h"' >> "$scratch/shell/shell_service.h"
 expect_refused "shell_service.h -> editions.h" "service header includes above the core: shell/shell_service.h"
 sed -i '$d' "$scratch/shell/shell_service.h"
 
@@ -68,7 +68,7 @@ modules/modules_service.h|struct TPlantedState {|service header defines more tha
 shell/shell_service.h|extern TPlanted gPlanted;|service header defines more than declarations: shell/shell_service.h
 pages/pages_service.h|inline int gPlanted = 0;|service header defines more than declarations: pages/pages_service.h
 air/air_service.h|class TPlanted : public TBase {};|service header defines more than declarations: air/air_service.h
-core/environment/folders.cpp|#include "shell/users.h"|upward include not allowed for core: core/environment/folders.cpp -> shell/users.h
+core/environment/folders.cpp|#include "shell/users/users.h"|upward include not allowed for core: core/environment/folders.cpp -> shell/users/users.h
 calc/run/compute_all.cpp|#include "pages/result_invalidation.h"|upward include not allowed for calc: calc/run/compute_all.cpp -> pages/result_invalidation.h
 core/numbers/numeric.cpp|#include "core/numbers/numeric.h"|included twice: core/numbers/numeric.cpp -> core/numbers/numeric.h
 PLANTS

@@ -13,11 +13,11 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 
 #include <cstdint>
 #include <vector>

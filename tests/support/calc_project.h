@@ -9,7 +9,7 @@
 #include "core/state/reset_all_state.h"
 #include "exchange/automation.h"
 #include "modules/soot_fire/soot_fire.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "texts/testing/synthetic_texts.h"
 
 #include <string>

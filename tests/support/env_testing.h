@@ -13,8 +13,8 @@
 #include "core/state/reset_all_state.h"
 #include "platform/system/system.h"
 #include "shell/shell_service.h"
-#include "shell/startup.h"
-#include "shell/run_mode.h"
+#include "shell/start/startup.h"
+#include "shell/run/run_mode.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
 

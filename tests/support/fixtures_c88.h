@@ -5,7 +5,7 @@
 #include "chimney/concept_pages.h"
 #include "core/records/working_records.h"
 #include "exchange/web_documents.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "support/heater_page_forms.h"
 #include "support/project_builder.h"
 #include "ui/forms/forms_state.h"

@@ -4,7 +4,7 @@
 #include "exchange/address_pages.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 #include "support/env_testing.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"

@@ -19,8 +19,8 @@
 #include "support/registered_pages.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/input_row.h"
-#include "ui/forms/value_commit.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/value_commit.h"
 #include "ui/page_switch.h"
 
 #include <functional>

@@ -4,7 +4,7 @@
 // registered in a filled page table.
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 #include "support/heater_page_forms.h"
 #include "support/registered_pages.h"
 #include "ui/forms/forms_state.h"

@@ -18,8 +18,8 @@
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/masonry/masonry_tables.h"
 #include "modules/soot_fire/soot_fire.h"
-#include "shell/default_program_settings.h"
-#include "shell/project_reset.h"
+#include "shell/editions/default_program_settings.h"
+#include "shell/project/project_reset.h"
 
 #include "support/boiler_installations.h"
 #include "support/ceramic_liner_project.h"

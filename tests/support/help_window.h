@@ -3,7 +3,7 @@
 // user interface switched on while the object lives.
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/help_form.h"
+#include "shell/help/help_form.h"
 #include "shell/shell_service.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"

@@ -5,7 +5,7 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/page_table.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 
 namespace vx::test {
 

@@ -25,9 +25,9 @@
 #include "heaters/surface_pages.h"
 #include "modules/module_pages.h"
 #include "pages/product_search_pages.h"
-#include "shell/users_page.h"
-#include "shell/info_pages.h"
-#include "shell/start_pages.h"
+#include "shell/users/users_page.h"
+#include "shell/help/info_pages.h"
+#include "shell/start/start_pages.h"
 #include "ui/result_page.h"
 
 namespace vx::test {

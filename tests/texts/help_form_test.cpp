@@ -1,6 +1,6 @@
 #include "core/environment/environment_state.h"
 #include "platform/widgets/jpeg.h"
-#include "shell/help_form.h"
+#include "shell/help/help_form.h"
 #include "core/text/text_case.h"
 #include "texts/table/markup.h"
 #include "texts/testing/synthetic_texts.h"

@@ -4,7 +4,7 @@
 #include "core/environment/folders.h"
 #include "core/records/working_records.h"
 #include "platform/system/files.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "texts/info/info_texts.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"

@@ -3,7 +3,7 @@
 #include "support/unworded_record.h"
 #include "texts/messages/messages.h"
 #include "texts/testing/synthetic_texts.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 
 #include <gtest/gtest.h>
 

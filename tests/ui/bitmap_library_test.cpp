@@ -1,5 +1,5 @@
 #include "platform/widgets/controls.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
 
 #include <gtest/gtest.h>

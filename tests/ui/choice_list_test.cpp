@@ -1,7 +1,7 @@
 #include "core/numbers/undefined.h"
 #include "platform/widgets/graphics.h"
-#include "ui/forms/bitmap_library.h"
-#include "ui/forms/choice_list.h"
+#include "ui/forms/widgets/bitmap_library.h"
+#include "ui/forms/widgets/choice_list.h"
 #include "ui/forms/forms_state.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "core/records/working_records.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/texts_state.h"
-#include "ui/forms/dimension_snap.h"
+#include "ui/forms/widgets/dimension_snap.h"
 
 #include "support/bound_rows.h"
 #include "support/project_builder.h"

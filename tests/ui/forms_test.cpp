@@ -1,13 +1,13 @@
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "platform/widgets/window_moves.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 #include "ui/page_table.h"
 
 #include <gtest/gtest.h>

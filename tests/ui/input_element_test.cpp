@@ -1,9 +1,9 @@
 #include "core/numbers/undefined.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/input_element.h"
+#include "ui/forms/widgets/input_element.h"
 
 #include <gtest/gtest.h>
 

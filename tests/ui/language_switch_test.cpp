@@ -20,7 +20,7 @@
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "core/state/reset_all_state.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/main_window.h"
+#include "shell/window/main_window.h"
 #include "texts/messages/messages.h"
 #include "texts/testing/synthetic_texts.h"
 #include "ui/forms/colours.h"
@@ -15,8 +15,8 @@
 #include "platform/sound/sound.h"
 #include "ui/message/meld_form.h"
 #include "ui/progress.h"
-#include "shell/startup.h"
-#include "shell/run_mode.h"
+#include "shell/start/startup.h"
+#include "shell/run/run_mode.h"
 
 #include <gtest/gtest.h>
 

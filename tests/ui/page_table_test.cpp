@@ -1,6 +1,6 @@
 #include "calc/topology/installation_topology.h"
 #include "core/records/working_records.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "tests/support/project_builder.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/lists/picture_keys.h"

@@ -2,10 +2,10 @@
 #include "platform/widgets/jpeg.h"
 #include "platform/widgets/recording_backend.h"
 #include "support/env_testing.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/picture_pack.h"
+#include "ui/forms/widgets/picture_pack.h"
 
 #include <gtest/gtest.h>
 

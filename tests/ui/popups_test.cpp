@@ -14,7 +14,7 @@
 #include "ui/popups/popups.h"
 
 #include "support/page_refresh_probe.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 
 #include <gtest/gtest.h>
 

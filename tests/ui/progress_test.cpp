@@ -6,7 +6,7 @@
 #include "platform/widgets/recording_backend.h"
 #include "support/env_testing.h"
 #include "ui/forms/forms_state.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "core/records/working_records.h"
 #include "pages/input_check.h"
 #include "pages/check_list.h"
-#include "shell/default_program_settings.h"
+#include "shell/editions/default_program_settings.h"
 
 #include "support/env_testing.h"
 #include "support/fixtures_x99a.h"

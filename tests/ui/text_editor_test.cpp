@@ -5,8 +5,8 @@
 #include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/actions.h"
-#include "shell/notice_signal.h"
+#include "shell/window/actions.h"
+#include "shell/window/notice_signal.h"
 #include "support/help_window.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -16,7 +16,7 @@
 #include "ui/forms/screen_metrics.h"
 
 #include "support/page_refresh_probe.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "platform/widgets/recording_backend.h"
 #include "support/env_testing.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/input_element_state.h"
+#include "ui/forms/widgets/input_element_state.h"
 #include "ui/page_switch.h"
 #include "ui/user_lists.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 
 #include <gtest/gtest.h>
 

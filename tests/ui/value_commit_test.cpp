@@ -7,7 +7,7 @@
 #include "core/units/units.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
-#include "shell/main_window.h"
+#include "shell/window/main_window.h"
 #include "tests/support/project_builder.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/texts_state.h"
@@ -15,13 +15,13 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/forms/screen_metrics.h"
-#include "ui/forms/value_commit.h"
+#include "ui/forms/widgets/value_commit.h"
 #include "ui/page_history.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 
 #include <gtest/gtest.h>
 

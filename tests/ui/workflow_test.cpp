@@ -1,4 +1,4 @@
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 #include "ui/workflow.h"
 
 #include "chimney/product_rules.h"

@@ -7,7 +7,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/forms/choice_list.h"
+#include "ui/forms/widgets/choice_list.h"
 #include "shell/shell_service.h"
 
 #include <cmath>

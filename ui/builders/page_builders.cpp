@@ -5,7 +5,7 @@
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/builders/row_factory.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"

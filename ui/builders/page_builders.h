@@ -7,7 +7,7 @@
 // the widget had been placed.
 #include "core/values/value_rec.h"
 #include "platform/widgets/graphics.h"
-#include "ui/forms/page_widgets.h"
+#include "ui/forms/widgets/page_widgets.h"
 
 #include <array>
 #include <cstddef>

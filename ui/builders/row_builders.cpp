@@ -7,7 +7,7 @@
 #include "ui/builders/row_factory.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "ui/forms/value_commit.h"
+#include "ui/forms/widgets/value_commit.h"
 #include "shell/shell_service.h"
 
 #include <cmath>

@@ -8,7 +8,7 @@
 // Each returns the row placed, or nullptr when none was (invisible row,
 // used-up pool).
 #include "core/values/value_rec.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 
 #include <cstdint>
 #include <string>

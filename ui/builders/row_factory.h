@@ -19,7 +19,7 @@
 //   anything else       0
 // Columns above 1000000 are pixel positions (column - 1000000).
 #include "core/values/value_rec.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 
 #include <cstdint>
 #include <string>

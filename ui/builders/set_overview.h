@@ -4,7 +4,7 @@
 // the set, and beside it, on the same rows, what the set holds. A set takes
 // at least four rows so that short descriptions keep the rows apart.
 #include "calc/topology/letter_sets.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 
 #include <cstdint>
 #include <string>

@@ -13,7 +13,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/screen_metrics.h"
 #include "ui/page_switch.h"

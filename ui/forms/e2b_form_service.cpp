@@ -2,7 +2,7 @@
 
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
-#include "ui/forms/input_row.h"
+#include "ui/forms/widgets/input_row.h"
 #include "ui/page_table.h"
 
 namespace {

@@ -7,9 +7,9 @@
 // activation, painting and mouse events to the page's elements.
 #include "core/base/arr.h"
 #include "platform/widgets/controls.h"
-#include "ui/forms/hover_button.h"
-#include "ui/forms/input_row.h"
-#include "ui/forms/page_widgets.h"
+#include "ui/forms/widgets/hover_button.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/page_widgets.h"
 #include "ui/ui_service.h"
 
 #include <cstdint>

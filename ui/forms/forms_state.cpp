@@ -1,6 +1,6 @@
 #include "ui/forms/forms_state.h"
 
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/host_forms.h"
 
 namespace vx {

@@ -5,7 +5,7 @@
 #include "tests/support/calc_project.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "core/codes/codes.h"
 #include "core/numbers/numeric.h"
 #include "heaters/flow_noise_steam.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "support/calc_project.h"
 
 #include <gtest/gtest.h>

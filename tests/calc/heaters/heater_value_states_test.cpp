@@ -1,7 +1,7 @@
 #include "calc/heaters/heater_value_states.h"
 
 #include "heaters/heater_takeover.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "support/calc_project.h"
 
 #include <gtest/gtest.h>

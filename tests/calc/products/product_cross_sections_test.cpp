@@ -2,7 +2,7 @@
 #include "support/table_values.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "support/ceramic_liner_project.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "tests/support/calc_project.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"

@@ -8,7 +8,7 @@
 #include "core/records/working_records.h"
 #include "texts/captions/mode_texts.h"
 #include "platform/regional/regional.h"
-#include "shell/notice_signal.h"
+#include "shell/window/notice_signal.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 

@@ -13,8 +13,8 @@
 #include "calc/symbols/formula_symbols.h"
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
-#include "shell/notice_signal.h"
-#include "shell/run_mode.h"
+#include "shell/window/notice_signal.h"
+#include "shell/run/run_mode.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/format/value_format.h"
 

@@ -13,22 +13,22 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "shell/editions.h"
-#include "shell/actions.h"
-#include "shell/notice_signal.h"
+#include "shell/editions/editions.h"
+#include "shell/window/actions.h"
+#include "shell/window/notice_signal.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/page_switch.h"
 #include "ui/page_history.h"
-#include "shell/list_targets.h"
-#include "ui/forms/input_row_state.h"
+#include "shell/window/list_targets.h"
+#include "ui/forms/widgets/input_row_state.h"
 
 #include "../run/run_fixture.h"
 #include "../run/run_projects.h"
 #include "support/boiler_installations.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 
 #include <gtest/gtest.h>
 

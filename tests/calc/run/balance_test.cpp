@@ -24,7 +24,7 @@
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
 #include "heaters/rss_curve.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 
 #include "support/project_builder.h"
 

@@ -7,7 +7,7 @@
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
 #include "core/numbers/undefined.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 
 #include "run_projects.h"
 

@@ -10,8 +10,8 @@
 #include "core/files/file_load_save.h"
 #include "core/notices/notices.h"
 #include "core/state/reset_all_state.h"
-#include "shell/default_program_settings.h"
-#include "shell/project_reset.h"
+#include "shell/editions/default_program_settings.h"
+#include "shell/project/project_reset.h"
 
 #include "core/files/file_layer_fixture.h"
 #include "run_projects.h"

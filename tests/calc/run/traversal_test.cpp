@@ -12,7 +12,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/undefined.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 
 #include "support/project_builder.h"
 

@@ -1,7 +1,7 @@
 // Numbering, letters and queries of the installation topology. Expected
 // numbers are worked out by hand from the numbering rules in topology.h.
 #include "calc/topology/installation_topology.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 
 #include "support/project_builder.h"
 

@@ -6,8 +6,8 @@
 #include "core/files/file_utils.h"
 #include "core/records/working_records.h"
 #include "exchange/automation.h"
-#include "shell/run_mode.h"
-#include "shell/editions.h"
+#include "shell/run/run_mode.h"
+#include "shell/editions/editions.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
 

@@ -1,7 +1,7 @@
 #include "core/environment/exception_handler.h"
 #include "core/environment/protocol.h"
 #include "core/files/file_utils.h"
-#include "shell/main_window.h"
+#include "shell/window/main_window.h"
 #include "support/env_testing.h"
 
 #include <gtest/gtest.h>

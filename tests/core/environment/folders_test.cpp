@@ -1,8 +1,8 @@
 #include "core/environment/folders.h"
 #include "core/environment/settings.h"
 #include "support/env_testing.h"
-#include "shell/users.h"
-#include "shell/main_window.h"
+#include "shell/users/users.h"
+#include "shell/window/main_window.h"
 #include "platform/ini/ini_file.h"
 
 #include <gtest/gtest.h>

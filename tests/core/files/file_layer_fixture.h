@@ -6,11 +6,11 @@
 #include "core/records/working_records.h"
 #include "core/values/value_codec.h"
 #include "pages/result_invalidation.h"
-#include "shell/default_program_settings.h"
-#include "shell/current_items.h"
-#include "shell/run_mode.h"
-#include "shell/editions.h"
-#include "shell/project_reset.h"
+#include "shell/editions/default_program_settings.h"
+#include "shell/project/current_items.h"
+#include "shell/run/run_mode.h"
+#include "shell/editions/editions.h"
+#include "shell/project/project_reset.h"
 #include "support/env_testing.h"
 
 #include <filesystem>

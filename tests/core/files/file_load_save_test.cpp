@@ -4,14 +4,14 @@
 #include "core/files/lzhuf.h"
 #include "core/files/project_file_format.h"
 #include "core/numbers/number_text.h"
-#include "shell/main_window.h"
-#include "ui/forms/input_element_state.h"
+#include "shell/window/main_window.h"
+#include "ui/forms/widgets/input_element_state.h"
 #include "file_layer_fixture.h"
 #include "support/bound_rows.h"
 #include "fixtures/legacy/legacy_project_files.h"
 #include "ui/editor/text_editor.h"
-#include "shell/main_buttons.h"
-#include "shell/users.h"
+#include "shell/window/main_buttons.h"
+#include "shell/users/users.h"
 
 #include <gtest/gtest.h>
 

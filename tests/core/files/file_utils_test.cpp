@@ -1,6 +1,6 @@
 #include "platform/system/files.h"
 #include "core/files/file_utils.h"
-#include "shell/startup.h"
+#include "shell/start/startup.h"
 #include "support/env_testing.h"
 #include "platform/system/system.h"
 

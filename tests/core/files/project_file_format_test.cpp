@@ -1,10 +1,10 @@
 #include "calc/topology/installation_topology.h"
 #include "core/files/project_file_format.h"
 #include "core/records/working_records.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "shell/users.h"
+#include "shell/users/users.h"
 
 #include <gtest/gtest.h>
 

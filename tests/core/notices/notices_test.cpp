@@ -1,8 +1,8 @@
 #include "core/notices/notices.h"
 
 #include "exchange/automation.h"
-#include "shell/editions.h"
-#include "shell/notice_signal.h"
+#include "shell/editions/editions.h"
+#include "shell/window/notice_signal.h"
 #include "texts/texts_state.h"
 #include "ui/page_switch.h"
 

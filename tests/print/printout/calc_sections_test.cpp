@@ -23,7 +23,7 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "ui/editor/text_editor.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
 
 #include <cctype>

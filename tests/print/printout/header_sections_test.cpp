@@ -5,7 +5,7 @@
 #include "modules/soot_fire/soot_fire_state.h"
 #include "print/report/report_job.h"
 #include "printout/header_sections.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 
 #include <filesystem>
 #include <fstream>

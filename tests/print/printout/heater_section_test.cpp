@@ -5,7 +5,7 @@
 #include "exchange/automation.h"
 #include "print/report/report_job.h"
 #include "printout/heater_section.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/table/markup.h"

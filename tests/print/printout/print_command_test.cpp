@@ -1,7 +1,7 @@
 #include "printout_fixture.h"
 
 #include "print/report/report_job.h"
-#include "shell/actions.h"
+#include "shell/window/actions.h"
 #include "texts/table/text_table.h"
 
 #include <stdexcept>

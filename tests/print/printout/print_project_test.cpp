@@ -2,10 +2,10 @@
 
 #include "modules/soot_fire/soot_fire_state.h"
 #include "print/print_pages_state.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "print/report/report_job.h"
-#include "shell/run_mode.h"
-#include "shell/startup.h"
+#include "shell/run/run_mode.h"
+#include "shell/start/startup.h"
 
 #include <filesystem>
 #include <fstream>

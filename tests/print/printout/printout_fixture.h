@@ -19,7 +19,7 @@
 #include "ui/editor/text_editor.h"
 #include "ui/progress.h"
 
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 #include "exchange/automation.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "print/schematic/graf_window.h"
-#include "shell/graf_form.h"
-#include "shell/startup.h"
+#include "shell/graphics/graf_form.h"
+#include "shell/start/startup.h"
 #include "support/project_builder.h"
 
 #include <gtest/gtest.h>

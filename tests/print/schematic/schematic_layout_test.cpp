@@ -9,7 +9,7 @@
 #include "core/units/units.h"
 #include "print/schematic/schematic_hints.h"
 #include "print/schematic/schematic_state.h"
-#include "shell/current_items.h"
+#include "shell/project/current_items.h"
 #include "support/project_builder.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"

@@ -10,9 +10,9 @@
 #include "calc/topology/letter_sets.h"
 #include "core/records/working_records.h"
 #include "print/schematic/schematic_state.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 #include "support/project_builder.h"
-#include "ui/forms/bitmap_library.h"
+#include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
 

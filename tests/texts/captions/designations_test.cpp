@@ -2,7 +2,7 @@
 // standard's name with its part, the EN 13063 class string, the pipe-in-shaft
 // distance rule with its notices and the writes into the project, and the
 // thermal-resistance class text.
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "texts/texts_state.h"
 #include "platform/regional/regional.h"
 #include "support/project_builder.h"

@@ -2,7 +2,7 @@
 // the likely fault, so every row is walked), the category-and-fuel rows of the
 // selection lists, the category display fallbacks, load ranges, the open
 // front of an open fireplace and the case values of the export lines.
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "texts/texts_state.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"

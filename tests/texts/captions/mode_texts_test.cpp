@@ -1,5 +1,5 @@
 // Mode, case, pressure-regime and result-kind texts.
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "texts/texts_state.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"

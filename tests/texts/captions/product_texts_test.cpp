@@ -1,7 +1,7 @@
 // Flue-product texts: the cross-section description (shape, dimensions or
 // area and side ratio, corner radius, grille) and the connection kinds of a
 // product by its category digits and the installation.
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "texts/texts_state.h"
 #include "support/project_builder.h"
 #include "texts/captions/designations.h"

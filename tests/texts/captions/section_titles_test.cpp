@@ -1,7 +1,7 @@
 // Item and section titles: when the letters show, which caption (one item or
 // several) heads them, how runs compress and how a suffix attaches. Texts
 // are synthetic: text N reads "T<N>", so "t2465" is the lower-cased and-word.
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "texts/texts_state.h"
 #include "support/project_builder.h"
 #include "texts/captions/section_titles.h"

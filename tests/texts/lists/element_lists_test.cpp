@@ -3,12 +3,12 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "pages/marked_list_entries.h"
-#include "shell/main_window.h"
+#include "shell/window/main_window.h"
 #include "texts/lists/element_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
-#include "ui/forms/choice_list.h"
+#include "ui/forms/widgets/choice_list.h"
 
 #include <gtest/gtest.h>
 

@@ -15,13 +15,13 @@
 #include "core/text/text_helpers.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "support/ceramic_liner_project.h"
-#include "shell/editions.h"
+#include "shell/editions/editions.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
-#include "shell/run_mode.h"
+#include "shell/run/run_mode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,63 @@
+#include "shell/users/users_page.h"
+#include "shell/users/users.h"
+
+#include "core/environment/environment_state.h"
+#include "core/text/text_helpers.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/form_base.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <cstddef>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t kColumn = 10;
+
+// The number of the chosen user: the first field of its line.
+std::string chosen_user_number()
+{
+    const std::int32_t i = UserPageChoice.Code;
+    if (i < 0 || static_cast<std::size_t>(i) >= UserList.size()) return {};
+    return f_SemiField(UserList[static_cast<std::size_t>(i)], 1);
+}
+
+void rename_clicked()
+{
+    P_RenameUser();
+    P_RefreshPage(false, nullptr);
+}
+
+} // namespace
+
+void PA_Users(TvxForm& form)
+{
+    std::int32_t band = 0;
+    P_PageGeometry(form, -1, -1, 16, 8, band, false);
+    std::int32_t y = 12;
+    std::int32_t left = y, right = y;
+    P_HeadingLeft(&form, left, kColumn, st[1966] + " " + chosen_user_number());
+    P_HeadingRight(&form, right, kColumn, st[1170]);
+    P_NextRow(y);
+    const bool allowed = !f_LoginRequired() || AdminLoggedIn;
+    const std::int32_t last = UserList.empty() ? 0 : static_cast<std::int32_t>(UserList.size()) - 1;
+    P_RowSelect(&form, y, kColumn,
+                {.Layout = "N.X1", .Value = &UserPageChoice, .LowestCode = 0, .HighestCode = last,
+                 .InfoIds = {2150}, .OnCommit = P_UserPageChoose, .OnList = P_FillUserChoice,
+                 .Visible = allowed});
+    P_HalfRow(y);
+    P_RowString(&form, y, kColumn,
+                {.Layout = "N.X1", .Value = &UserPageName, .InfoIds = {2152}, .OnCommit = P_UserPageName,
+                 .Visible = allowed});
+    P_NextRow(y);
+    y -= 4;
+    P_RowButton(&form, y, kColumn,
+                {.Height = 27, .Layout = "N.P26", .InfoIds = {2154}, .OnExecute = rename_clicked,
+                 .Glyph = "SB_Rename", .Visible = allowed});
+}
+
+void P_RegisterUserPages() { P_RegisterPageBuilder(18, PA_Users); }

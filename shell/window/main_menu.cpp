@@ -1,0 +1,404 @@
+#include "shell/window/main_menu.h"
+
+#include "calc/topology/installation_topology.h"
+#include "chimney/chimney_service.h"
+#include "core/environment/environment_state.h"
+#include "core/records/working_records.h"
+#include "exchange/exchange_service.h"
+#include "modules/modules_service.h"
+#include "shell/window/actions.h"
+#include "shell/editions/editions.h"
+#include "shell/window/main_window.h"
+#include "shell/project/project_index.h"
+#include "shell/run/run_mode.h"
+#include "texts/captions/composite_texts.h"
+#include "texts/lists/picture_keys.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/editor/text_editor.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+namespace vx {
+TMainMenuState gMainMenu;
+TMainMenuState::TMainMenuState() = default;
+TMainMenuState::~TMainMenuState() = default;
+TMainMenuState::TMainMenuState(TMainMenuState&&) noexcept = default;
+TMainMenuState& TMainMenuState::operator=(TMainMenuState&&) noexcept = default;
+
+void reset_main_menu_state()
+{
+    if (THauptForm* f = HauptForm()) f->MainMenu.Items.clear();
+    gMainMenu = TMainMenuState{};
+}
+} // namespace vx
+
+namespace {
+
+using vx::text1;
+using vx::text2;
+// The first part of a text as stored (no markup expanded), a blank and the
+// suffix.
+std::string raw_first(int n, const std::string& suffix)
+{
+    return f_TextPart(st[n] + " " + suffix, 1, false);
+}
+
+bool oem() { return f_OemEdition(); }
+bool one_werz() { return f_WerzCount() == 1; }
+// Works with the settings of a shared settings file without being the
+// administrator.
+bool restricted_user() { return SharedSettingsMode && !AdminLoggedIn; }
+// The automation command is offered in a version that runs automation and
+// with an automation mode set.
+std::string program_title() { return f_ProgramTitle(0); }
+
+TMenuDef page(std::uint8_t p, std::string caption = {})
+{
+    TMenuDef d;
+    d.Caption = std::move(caption);
+    d.Page = p;
+    return d;
+}
+TMenuDef action(std::uint8_t a, std::string caption)
+{
+    TMenuDef d;
+    d.Caption = std::move(caption);
+    d.Action = a;
+    return d;
+}
+TMenuDef head(std::string caption)
+{
+    TMenuDef d;
+    d.Caption = std::move(caption);
+    return d;
+}
+TMenuDef separator() { return head("-"); }
+TMenuDef none() { return {}; }
+TMenuDef when(bool present, TMenuDef d) { return present ? std::move(d) : TMenuDef{}; }
+TMenuDef enabled_when(bool enabled, TMenuDef d)
+{
+    d.Enabled = enabled;
+    return d;
+}
+
+TMenuDef menu_def(int key)
+{
+    const std::uint8_t data = f_DataPageCode();
+    switch (key) {
+    // Menu 1: the program.
+    case 1000: return head(text1(1960));
+    case 1010: return head(text1(548));
+    case 1011: return when(f_Feature2(), page(2, text1(2278)));
+    case 1012: return when(f_Feature3(), page(3, text1(590)));
+    case 1013: return when(f_Feature4(), page(4, text1(1900)));
+    case 1014: return when(f_Feature5(), page(5, f_AdrTitleCaption()));
+    case 1015: return separator();
+    case 1016: return when(f_Feature9(), page(9, text1(1785)));
+    case 1017: return when(f_Feature10(), page(10, text1(727)));
+    case 1018: return when(f_Feature12(), page(12, text1(408)));
+    case 1019: return when(f_Feature13(), page(13, text1(786)));
+    case 1020: return when(f_LanguageGerman() && (!oem() || one_werz()), page(179, text1(2675)));
+    case 1030: return separator();
+    case 1060: return !f_LanguageGerman() || oem() ? page(15, text1(1963)) : head(text1(1963));
+    case 1061: return when(f_LanguageGerman() && !oem(), page(15, text1(1963)));
+    case 1062: return when(f_LanguageGerman() && !oem(), action(4, text1(2535)));
+    case 1063: return when(f_LanguageGerman() && !oem(), action(7, text1(570)));
+    case 1070: return separator();
+    case 1080: return action(2, f_Text1(f_TermsTitle()));
+    case 1100: return separator();
+    case 1110: return action(1, text1(366));
+
+    // Menu 3: project and installation.
+    case 3000: return head(text1(33));
+    case 3010: return page(23, text1(1761));
+    case 3020: return separator();
+    case 3030: return head(f_AblaCaption(24));
+    case 3031: return page(24);
+    case 3032: return separator();
+    case 3033: return page(26);
+    case 3034: return page(27);
+    case 3040: return head(f_AblaCaption(35));
+    case 3041: return page(35);
+    case 3042: return separator();
+    case 3043: return page(40);
+    case 3044: return when(f_NotEdition90(), page(43));
+    case 3045: return page(46);
+    case 3046: {
+        TMenuDef d = page(47);
+        d.Active = f_NLVPossible();
+        return d;
+    }
+    case 3048: return separator();
+    case 3049: return page(38);
+    case 3050: return head(f_AblaCaption(31));
+    case 3051: return page(31);
+    case 3052: return separator();
+    case 3053: return page(32);
+    case 3054: return page(34);
+    case 3060: return page(61);
+    case 3070: return page(85);
+    case 3080: return page(50);
+    case 3090: return head(f_Text1(f_VerbSectionCount(0) == 1 ? f_CapConnector() : f_CapConnectors()));
+    case 3091: return enabled_when(f_HasVerbst(), page(87));
+    case 3092: return enabled_when(f_HasVerbst(), page(95));
+    case 3093: return enabled_when(f_HasVerbst(), page(99));
+    case 3100: return head(f_Text1(f_CapFlueVertical(3)));
+    case 3101: return page(103);
+    case 3102: return page(113);
+    case 3103: return page(117);
+    case 3104: return page(119);
+    case 3110: return enabled_when(f_HasVerbst(), page(101));
+    case 3120: return page(117);
+    case 3130: return page(119);
+    case 3140: return separator();
+    case 3150: return when(!f_EditionWosk(), action(22, text1(541)));
+    case 3160: return action(23, text1(787));
+    case 3170: return separator();
+    case 3180: return when(f_AutomatVersionOk(), action(28, "Automat"));
+    case 3190:
+        return when((!oem() || vx::edition_in({160, 100, 110})) && !f_TessmarApplicable(),
+                    action(25, text2(785) + " (F7)"));
+
+    // Menu 4: combustion air.
+    case 4000: return head(text1(2492));
+    case 4010: return page(128, text1(2492));
+    case 4020: return separator();
+    case 4030: return when(!f_EditionWosk(), action(36, text1(541)));
+    case 4040: return action(37, text1(787));
+
+    // Menu 5: files and templates; the templates only while their data page
+    // is on screen.
+    case 5000: return head(text1(574));
+    case 5010: return head(text1(1971));
+    case 5011: return action(45, text1(1445));
+    case 5012: return action(46, text1(2270));
+    case 5013: return separator();
+    case 5014: {
+        TMenuDef d = page(161, f_AblaCaption(161));
+        d.Active = d.Enabled = f_ProjectIndexEnabled();
+        return d;
+    }
+    case 5015: return separator();
+    case 5016: return action(54, text1(195));
+    case 5017: return action(55, text1(2566));
+    case 5020: return separator();
+    case 5030: return enabled_when(data == 24, head(text1(147)));
+    case 5031: return enabled_when(data == 24, action(58, text1(142)));
+    case 5032: return enabled_when(data == 24, action(59, text1(148)));
+    case 5040: return enabled_when(data == 61, head(one_werz() ? text1(2627) : text1(2626)));
+    case 5041: return enabled_when(data == 61, action(62, text1(1445)));
+    case 5042: return enabled_when(data == 61, action(63, text1(2270)));
+    case 5050:
+        return enabled_when(data == 87,
+                            head(f_Text1(f_VerbSectionCount(0) == 1 ? f_CapConnectorDataMenu() : f_CapConnectorData())));
+    case 5051: return enabled_when(data == 87, action(64, text1(1445)));
+    case 5052: return enabled_when(data == 87, action(65, text1(2270)));
+    case 5060:
+        return enabled_when(data == 103, head(f_Text1(f_SchoSectionCount() == 1 ? f_CapFlueDataMenu() : f_CapFlueData())));
+    case 5061: return enabled_when(data == 103, action(66, text1(1445)));
+    case 5062: return enabled_when(data == 103, action(67, text1(2270)));
+    case 5070: return enabled_when(data == 145, head(text1(2135)));
+    case 5071: return enabled_when(data == 145, action(68, text1(1445)));
+    case 5072: return enabled_when(data == 145, action(69, text1(2270)));
+
+    // Menu 6: print.
+    case 6000: return head(text1(663));
+    case 6010: return page(162, text1(663));
+    case 6020: return separator();
+    case 6030: return when(f_NotEdition90or100(), page(165, text1(673)));
+    case 6040: return when(f_NotEdition90_100_160(), page(169, text1(875)));
+    case 6050: return when(f_NotEdition90_100_160(), page(168, text1(883)));
+
+    // Menu 7: the panes of the text editor window.
+    case 7000: return head(text1(2385));
+    case 7010: return action(150, text1(380));
+    case 7020: return separator();
+    case 7030: return action(151, text1(2382));
+    case 7040: return when(f_NotEdition90_100_160(), action(152, text1(873)));
+    case 7050: return when(f_NotEdition90_100_160(), action(153, text1(460)));
+
+    // Menu 8: services.
+    case 8000: return head(text1(805));
+    case 8010: return page(172, text1(1277));
+    case 8020: {
+        if (oem()) return none();
+        TMenuDef d = page(173, text1(753));
+        d.PageArg = TValueRec(&UserCfg.eMailBetrifft);
+        return d;
+    }
+    case 8030: return separator();
+    case 8040: return when(!restricted_user(), action(144, f_JoinTexts({program_title(), " - ", text1(1465)})));
+    case 8050: return when(!restricted_user(), action(98, f_JoinTexts({program_title(), " - ", text1(643)})));
+    case 8100: return when(!restricted_user(), separator());
+    case 8110: return head(text1(1912));
+    case 8111: return action(125, f_JoinTexts({"eDoc PrintPro", " ", f_EncloseText(st[643], "(", ")")}));
+    case 8112: return action(126, f_JoinTexts({"FreePDF", " ", f_EncloseText(st[643], "(", ")")}));
+    case 8113: return action(127, f_JoinTexts({"PDF Creator", " ", f_EncloseText(st[643], "(", ")")}));
+    case 8200: return separator();
+    case 8210: return when(!vx::edition_in({90, 100, 110, 150, 160}) && !f_EditionWosk(), page(178, text1(2741)));
+    case 8300: return separator();
+    case 8310: return when(!oem(), head(text1(577)));
+    case 8311: return when(f_LanguageGerman() && !oem(), action(103, raw_first(722, "(1)")));
+    case 8312: return when(f_LanguageGerman() && !oem(), action(104, raw_first(722, "(2)")));
+    case 8313: return separator();
+    case 8314: return when(!oem(), action(105, raw_first(2641, "(Excel)")));
+    case 8315: return when(!oem(), action(106, raw_first(2180, "(Excel)")));
+    case 8330: return when(f_LanguageGerman() && !oem(), action(108, text1(2246)));
+    case 8400: return separator();
+    case 8410: return head(text1(2614));
+    case 8411: return when(!vx::edition_in({90, 100, 110, 150, 160}), action(102, text1(471)));
+    case 8412: return separator();
+    // The slide show needs a viewer program that does not exist here: its
+    // entry is never offered.
+    case 8413: return none();
+    case 8414: return when(f_LanguageGerman() && !oem() && f_Din18160PdfPresent(), action(101, text1(1913)));
+
+    // Menu 10: help; the entries up to 10.19.9 only in German.
+    case 10000: return head(text1(1178));
+    case 10120: return when(f_LanguageGerman() && (!oem() || one_werz()), page(179, text1(2675)));
+    case 10130: return when(f_LanguageGerman(), separator());
+    case 10140:
+        return when(f_LanguageGerman() && !oem(), action(118, f_JoinTexts({program_title(), " - ", text1(1155), " ",
+                                                                 f_EncloseText(st[1895], "(", ")")})));
+    case 10150:
+        return when(f_LanguageGerman() && !oem(), action(117, f_JoinTexts({program_title(), " - ", text1(812), " ",
+                                                                 f_EncloseText(st[1895], "(", ")")})));
+    case 10160:
+        return when(f_LanguageGerman() && !oem(), action(114, f_JoinTexts({program_title(), " - ", text1(2235), " ",
+                                                                 f_EncloseText(st[1895], "(", ")")})));
+    case 10190: return when(f_LanguageGerman(), separator());
+    case 10210: return head(f_JoinTexts({program_title(), " - ", text1(1155), " ", "(PDF)"}));
+    case 10211: return action(109, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(DE)"}));
+    case 10212: return action(110, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(EN)"}));
+    case 10213: return action(111, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(FR)"}));
+    case 10219: return action(112, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(TR)"}));
+    case 10220: return separator();
+    case 10910: return separator();
+    case 10920: return action(156, text1(837));
+    default: return none();
+    }
+}
+
+vx::widgets::TMainMenu* menu_bar()
+{
+    THauptForm* f = HauptForm();
+    return f ? &f->MainMenu : nullptr;
+}
+
+void menu_changed()
+{
+    if (THauptForm* f = HauptForm()) f->MenuChanged();
+}
+
+} // namespace
+
+TMenuDef P_MenuDef(int k, int j, int i)
+{
+    if (k < 1 || k > 11 || j < 0 || j > 99 || i < 0 || i > 9) return {};
+    TMenuDef d = menu_def(k * 1000 + j * 10 + i);
+    if (d.Caption.empty() && d.Page != 0) d.Caption = f_AblaCaption(d.Page);
+    // An item is active when it has somewhere to go, unless its row decided.
+    if (!d.Active && (d.Page != 0 || d.Action != 0)) {
+        const int key = k * 1000 + j * 10 + i;
+        if (key != 3046 && key != 5014) d.Active = true;
+    }
+    return d;
+}
+
+THauptMenuItem* f_MenuItem(int k, int j, int i)
+{
+    if (k < 1 || k > 11 || j < 0 || j > 99 || i < 0 || i > 9) return nullptr;
+    return vx::gMainMenu.Items[k][j][i].get();
+}
+
+void P_CreateMainMenu()
+{
+    vx::widgets::TMainMenu* bar = menu_bar();
+    if (bar) bar->Items.clear();
+    auto& items = vx::gMainMenu.Items;
+    // Sub-item 0 first for every position, so that parents exist before
+    // their children; titles enter the bar in menu order and entries their
+    // menu in item order.
+    for (int i = 0; i <= 9; ++i)
+        for (int j = 0; j <= 99; ++j)
+            for (int k = 1; k <= 11; ++k) {
+                items[k][j][i].reset();
+                const TMenuDef d = P_MenuDef(k, j, i);
+                if (d.Caption.empty()) continue;
+                auto item = std::make_unique<THauptMenuItem>();
+                item->Caption = d.Caption;
+                item->Page = d.Page;
+                item->PageArg = d.PageArg;
+                item->Action = d.Action;
+                item->Active = d.Active;
+                item->Enabled = true;
+                if (j == 0 && i == 0) {
+                    if (bar) bar->Items.push_back(item.get());
+                } else if (i >= 1) {
+                    if (THauptMenuItem* parent = items[k][j][0].get()) parent->Items.push_back(item.get());
+                } else if (THauptMenuItem* parent = items[k][0][0].get()) {
+                    parent->Items.push_back(item.get());
+                }
+                items[k][j][i] = std::move(item);
+            }
+    vx::gMainMenu.Built = true;
+    ++vx::gMainMenu.Builds;
+    menu_changed();
+}
+
+void P_RefreshMainMenu()
+{
+    auto& items = vx::gMainMenu.Items;
+    for (int i = 0; i <= 9; ++i)
+        for (int j = 0; j <= 99; ++j)
+            for (int k = 1; k <= 11; ++k) {
+                THauptMenuItem* item = items[k][j][i].get();
+                if (!item) continue;
+                const TMenuDef d = P_MenuDef(k, j, i);
+                if (d.Caption.empty()) continue;
+                item->Caption = d.Caption;
+                item->Active = d.Active;
+                item->Enabled = d.Enabled;
+            }
+    ++vx::gMainMenu.Refreshes;
+    menu_changed();
+}
+
+void P_FreeMainMenu()
+{
+    if (vx::widgets::TMainMenu* bar = menu_bar()) bar->Items.clear();
+    auto& items = vx::gMainMenu.Items;
+    for (int k = 11; k >= 1; --k)
+        for (int j = 99; j >= 0; --j)
+            for (int i = 9; i >= 0; --i) items[k][j][i].reset();
+    vx::gMainMenu.Built = false;
+    ++vx::gMainMenu.Frees;
+    menu_changed();
+}
+
+void THauptMenuItem::Click()
+{
+    TMenuItem::Click();
+    if (!Active) return;
+    if (vx::gEditor.VCLForm && vx::gEditor.VCLForm->Visible()) vx::gEditor.VCLForm->Close();
+    if (Page != 0) {
+        P_GotoPage(Page, false, false, PageArg);
+    } else if (Action != 0) {
+        P_RestoreFocus();
+        P_AktiviereAktion(Action, true);
+    }
+}
+
+std::uint8_t f_DataPageCode()
+{
+    const TvxForm* dat0 = vx::gForms.Dat0Form.get();
+    if (!dat0) return 0;
+    const std::uint8_t p = dat0->PageNo;
+    if (p != 24 && p != 61 && p != 87 && p != 103 && p != 145) return 0;
+    if (CurrentForm && (CurrentForm == vx::gForms.E2BHostForm.get() || CurrentForm == vx::gEditor.VCLForm.get()))
+        return 0;
+    return p;
+}

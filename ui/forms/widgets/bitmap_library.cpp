@@ -1,0 +1,123 @@
+#include "ui/forms/widgets/bitmap_library.h"
+
+#include "core/environment/environment_state.h"
+#include "exchange/exchange_service.h"
+#include "ui/forms/forms_state.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+constexpr std::size_t kSlot = 17; // 16 name characters and one blank
+
+std::string upper(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+} // namespace
+
+TvxBitmapList::TvxBitmapList(const std::string& fileName, int capacity)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in) throw std::runtime_error("Datei nicht gefunden: " + fileName);
+    // In one read: the library is over a megabyte, and taking it byte by
+    // byte through the stream was most of the program's start.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    std::string file(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)), '\0');
+    in.read(file.data(), static_cast<std::streamsize>(file.size()));
+    file.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    capacity = std::max(0, capacity);
+    names_.assign(std::size_t(capacity) * kSlot + 18, '\0');
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    std::size_t at = 0;
+    while (static_cast<int>(entries_.size()) < capacity && file.size() - at >= 16) {
+        const std::size_t length = vx::widgets::bmp_length(bytes + at + 16, file.size() - at - 16);
+        if (length == 0) break;
+        const std::size_t slot = entries_.size() * kSlot;
+        std::memcpy(&names_[slot], file.data() + at, 16);
+        names_[slot + 16] = ' ';
+        auto entry = std::make_unique<TvxInternalBitmap>();
+        entry->Store = &store_;
+        entry->Position = static_cast<std::int32_t>(store_.size());
+        store_.append(file, at + 16, length);
+        index_.emplace(names_.substr(slot, kSlot), static_cast<int>(entries_.size())); // the first one stays
+        entries_.push_back(std::move(entry));
+        at += 16 + length;
+    }
+    names_[entries_.size() * kSlot] = '\0';
+}
+
+int TvxBitmapList::f_IndexOf(const std::string& name) const
+{
+    if (name.size() > 16) return -1; // never equal to a 17-character slot
+    std::string key = name;
+    key.resize(16, ' ');
+    key += ' ';
+    const auto it = index_.find(key);
+    return it == index_.end() ? -1 : it->second;
+}
+
+TvxBitmap* TvxBitmapList::make(TvxInternalBitmap& e)
+{
+    if (e.UseCount == 0) {
+        auto bmp = std::make_unique<TvxBitmap>();
+        bmp->Owner = &e;
+        const auto* data = reinterpret_cast<const unsigned char*>(e.Store->data()) + e.Position;
+        vx::widgets::decode_bmp(data, e.Store->size() - std::size_t(e.Position), *bmp);
+        e.Bitmap = std::move(bmp);
+    }
+    ++e.UseCount;
+    return e.Bitmap.get();
+}
+
+TvxBitmap* TvxBitmapList::f_Bitmap(const std::string& name)
+{
+    const int i = f_IndexOf(upper(name));
+    return i < 0 ? nullptr : make(*entries_[std::size_t(i)]);
+}
+
+bool TvxBitmapList::f_SetGlyph(const std::string& name, vx::widgets::TSpeedButton& button)
+{
+    const int i = f_IndexOf(name);
+    if (i < 0) return false;
+    TvxInternalBitmap& e = *entries_[std::size_t(i)];
+    button.SetGlyph(*make(e));
+    P_ReleaseEntry(e);
+    return true;
+}
+
+bool TvxBitmapList::f_SetPicture(const std::string& name, vx::widgets::TImage& image)
+{
+    const int i = f_IndexOf(name);
+    if (i < 0) return false;
+    TvxInternalBitmap& e = *entries_[std::size_t(i)];
+    image.SetPicture(*make(e));
+    P_ReleaseEntry(e);
+    return true;
+}
+
+void P_ReleaseEntry(TvxInternalBitmap& e)
+{
+    if (e.UseCount == 0) return;
+    if (--e.UseCount == 0) e.Bitmap.reset();
+}
+
+void P_ReleaseBitmap(TvxBitmap*& bitmap)
+{
+    if (!bitmap || vx::gForms.ProgramEnding) return;
+    P_ReleaseEntry(*bitmap->Owner);
+    bitmap = nullptr;
+}
+
+void P_LoadBitmapList()
+{
+    if (f_AutomatNachSetupStarten()) return;
+    BitmapList = std::make_unique<TvxBitmapList>(ProgramFolder + "vbx_PIC.bms", 1000);
+    for (const char* name : {"WIN", "LEFT", "RIGHT", "WKAT_GEBL"}) BitmapList->f_Bitmap(name);
+}

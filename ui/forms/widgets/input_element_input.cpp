@@ -1,0 +1,310 @@
+// Clicks, keys and hovers of the input element's parts, turned into the
+// element's virtual operations.
+#include "ui/forms/widgets/input_element.h"
+
+#include "ui/forms/forms_state.h"
+
+using namespace vx::widgets;
+
+// ---- click action and hover -----------------------------------------------------------
+
+void TvxMultiEdit::P_ClickAction()
+{
+    switch (Kind) {
+    case 'A': case 'D': case 'R':
+        EditableAtClick = f_Editable();
+        if (!Dropped && EditableAtClick) {
+            if (InputEnabled) {
+                if (!DropJustClosed) P_DropDown(true);
+            } else {
+                P_SetInputStateMeld();
+            }
+        }
+        DropJustClosed = false;
+        break;
+    case 'E': case 'F': P_Execute(); break;
+    default: break;
+    }
+}
+
+void TvxMultiEdit::P_SetHover(bool on)
+{
+    if (Hover == on) return;
+    Hover = on;
+    if (on) P_MarkFocus();
+    P_UpdateHoverLook();
+}
+
+void TvxMultiEdit::P_ClearCaptionHover()
+{
+    if (auto* c = CaptionPart()) c->P_SetHover(false);
+}
+
+void TvxMultiEdit::P_UpdateHoverLook() { P_ShowHoverLook(Hover || (CaptionPart() && CaptionPart()->Hover)); }
+
+void TvxMultiEdit::P_ShowHoverLook(bool on)
+{
+    if (on == HoverShown) return;
+    HoverShown = on;
+    if (auto* c = CaptionPart(); c && !c->ActiveLook) c->P_SetHoverColour(on);
+    if (Active) return;
+    for (TControl* b : std::initializer_list<TControl*>{DropButton(), WinButton()}) {
+        if (!b) continue;
+        if (on && vx::gForms.HasUserInterface)
+            b->Show();
+        else if (!on)
+            b->Hide();
+    }
+}
+
+TControl* TvxMultiEdit::column_part() const
+{
+    if (DropButton()) return DropButton();
+    if (WinButton()) return WinButton();
+    return MarkImage();
+}
+
+bool TvxMultiEdit::f_InButtonColumn(int x, int y) const
+{
+    if (!PartsBuilt || Active) return false;
+    const TControl* p = column_part();
+    if (!p) return false;
+    int e = 0;
+    if (Kind == 'B' && ButtonPanel()) e = ButtonPanel()->Height();
+    if (Kind == 'L' && ListBox()) e = ListBox()->Height();
+    if (Kind == 'M' && MemoPart()) e = MemoPart()->Height();
+    return !p->Visible() && p->Left() <= x && x < p->Left() + p->Width() && p->Top() <= y &&
+           y < p->Top() + std::max(e, p->Height());
+}
+
+bool TvxMultiEdit::f_MouseMoveAt(std::uint8_t, int x, int y)
+{
+    const bool in = f_InButtonColumn(x, y);
+    P_SetHover(in);
+    return in;
+}
+
+bool TvxMultiEdit::f_MouseDownAt(TMouseButton, std::uint8_t, int x, int y)
+{
+    const bool in = f_InButtonColumn(x, y);
+    if (in) P_Enter();
+    return in;
+}
+
+void TvxMultiEdit::list_key_press(char& ch)
+{
+    if (auto* l = List()) l->KeyPress(ch);
+}
+
+// ---- caption ---------------------------------------------------------------------------
+
+void TvxMultiEditText::MouseEnter()
+{
+    if (Visible() && !ActiveLook) P_SetHover(true);
+}
+
+void TvxMultiEditText::MouseLeave() { P_SetHover(false); }
+
+void TvxMultiEditText::MouseDown(TMouseButton, std::uint8_t, int, int)
+{
+    switch (ClickMode) {
+    case 1:
+        E.DropJustClosed = false;
+        if (!E.Active) E.P_Enter();
+        break;
+    case 2:
+        if (E.Active)
+            E.P_ClickAction();
+        else
+            E.P_Enter();
+        break;
+    case 3:
+        if (!E.Active) E.P_Enter();
+        break;
+    default: break;
+    }
+}
+
+void TvxMultiEditText::MouseUp(TMouseButton, std::uint8_t, int, int)
+{
+    if (ClickMode == 3 && E.Kind != 'E') E.P_ClickAction();
+}
+
+void TvxMultiEditText::DblClick()
+{
+    if (ClickMode == 1 && E.Active) {
+        E.DropJustClosed = false;
+        E.P_ClickAction();
+    }
+}
+
+void TvxMultiEditText::KeyPress(char& ch)
+{
+    const bool printable = static_cast<unsigned char>(ch) >= 32;
+    if (printable && !E.Dropped && E.DropButton() && E.DropListBox() && E.SearchForm()) {
+        E.P_DropDown(true);
+        if (E.DropListBox() && E.DropListBox()->Visible()) E.list_key_press(ch);
+        return;
+    }
+    E.P_CharHook(ch);
+}
+
+void TvxMultiEditText::KeyDown(int& key, std::uint8_t shift) { E.P_KeyHook(key, shift); }
+void TvxMultiEditText::KeyUp(int& key, std::uint8_t shift) { E.P_KeyHook2(key, shift); }
+
+// ---- edit and memo ----------------------------------------------------------------------
+
+void TvxMultiEditEdit::MouseDown(TMouseButton, std::uint8_t, int, int)
+{
+    if (E.Kind != 'E') E.DropJustClosed = false;
+    SetFocus();
+}
+
+void TvxMultiEditEdit::DblClick()
+{
+    if (!E.Active || !E.InputEnabled) return;
+    if (E.Kind == 'A' || E.Kind == 'D' || E.Kind == 'R') {
+        E.DropJustClosed = false;
+        E.P_DropDown(true);
+    } else if (E.Kind == 'E' || E.Kind == 'F') {
+        E.P_Execute();
+    }
+}
+
+void TvxMultiEditEdit::KeyPress(char& ch)
+{
+    if (ch == '\t' || ch == '\r' || ch == 27) {
+        ch = 0;
+        return;
+    }
+    TEdit::KeyPress(ch);
+}
+
+void TvxMultiEditEdit::KeyDown(int& key, std::uint8_t shift)
+{
+    const int n = static_cast<int>(Text().size());
+    if (key == kKeyLeft || key == kKeyRight) {
+        const bool atEdge = SelLength == 0 && ((key == kKeyLeft && SelStart == 0) || (key == kKeyRight && SelStart >= n));
+        if (!atEdge) {
+            TEdit::KeyDown(key, shift);
+            return;
+        }
+        E.P_KeyHook(key, shift);
+        key = 0;
+        return;
+    }
+    E.P_KeyHook(key, shift);
+    if (key == kKeyTab) key = 0;
+    if (key != 0) TEdit::KeyDown(key, shift);
+}
+
+void TvxMultiEditEdit::KeyUp(int& key, std::uint8_t shift) { E.P_KeyHook2(key, shift); }
+
+void TvxMultiEditMemo::MouseUp(TMouseButton, std::uint8_t, int, int)
+{
+    SetFocus();
+    if (!E.Active) E.P_Enter();
+}
+
+void TvxMultiEditMemo::KeyPress(char& ch)
+{
+    if (ch == '\t') {
+        ch = 0;
+        return;
+    }
+    TMemo::KeyPress(ch);
+}
+
+void TvxMultiEditMemo::KeyDown(int& key, std::uint8_t shift)
+{
+    const bool up = key == kKeyUp, down = key == kKeyDown;
+    if (up || down) {
+        // Up in the first line, Down on the line after the last line's text.
+        const int line = CaretLine(), last = LineCount() - 1;
+        if ((up && line == 0) || (down && line >= last)) {
+            E.P_KeyHook(key, shift);
+            key = 0;
+            return;
+        }
+        TMemo::KeyDown(key, shift);
+        return;
+    }
+    if (key == kKeyLeft || key == kKeyRight || key == kKeyHome || key == kKeyEnd || key == kKeyPrior ||
+        key == kKeyNext || key == kKeyReturn) {
+        TMemo::KeyDown(key, shift);
+        return;
+    }
+    E.P_KeyHook(key, shift);
+    if (key == kKeyTab) key = 0;
+    if (key != 0) TMemo::KeyDown(key, shift);
+}
+
+void TvxMultiEditMemo::KeyUp(int& key, std::uint8_t shift) { E.P_KeyHook2(key, shift); }
+
+// ---- buttons, panels, check box ----------------------------------------------------------------
+
+void TvxMultiEditDropButton::Click()
+{
+    if (!E.Active) E.P_Enter();
+    E.P_ClickAction();
+    if (ClickMode == 1) E.DropJustClosed = false;
+    TSpeedButton::Click();
+}
+
+void TvxMultiEditDropButton::MouseLeave()
+{
+    TSpeedButton::MouseLeave();
+    E.P_ClearHover();
+}
+
+void TvxMultiEditDropButton::KeyUp(int& key, std::uint8_t shift) { E.P_KeyHook2(key, shift); }
+
+void TvxMultiEditWinButton::Click()
+{
+    if (!E.Active) E.P_Enter();
+    E.P_Execute();
+}
+
+void TvxMultiEditWinButton::MouseUp(TMouseButton, std::uint8_t, int, int)
+{
+    if (!E.Active) E.P_Enter();
+}
+
+void TvxMultiEditWinButton::MouseLeave()
+{
+    TSpeedButton::MouseLeave();
+    if (LeaveClears) E.P_ClearHover();
+}
+
+void TvxMultiEditWinButton::KeyUp(int& key, std::uint8_t shift) { E.P_KeyHook2(key, shift); }
+
+void TvxMultiEditButtonPanel::KeyPress(char& ch) { E.P_CharHook(ch); }
+void TvxMultiEditButtonPanel::KeyDown(int& key, std::uint8_t shift) { E.P_KeyHook(key, shift); }
+void TvxMultiEditButtonPanel::KeyUp(int& key, std::uint8_t shift) { E.P_KeyHook2(key, shift); }
+
+void TvxMultiEditCheckBox::MouseUp(TMouseButton, std::uint8_t, int, int)
+{
+    if (!E.Active) E.P_Enter();
+}
+
+void TvxMultiEditCheckBox::KeyPress(char& ch) { E.P_CharHook(ch); }
+
+// The row acts on Space itself (it toggles its value once); only a key the
+// row left alone reaches the box's own handling.
+void TvxMultiEditCheckBox::KeyDown(int& key, std::uint8_t shift)
+{
+    E.P_KeyHook(key, shift);
+    if (key != 0) TCheckBox::KeyDown(key, shift);
+}
+
+void TvxMultiEditCheckBox::KeyUp(int& key, std::uint8_t shift)
+{
+    E.P_KeyHook2(key, shift);
+    if (key != 0) TCheckBox::KeyUp(key, shift);
+}
+
+void P_SetClickModes(std::int32_t click, std::int32_t listClick)
+{
+    ClickMode = click;
+    ListClickMode = listClick;
+}

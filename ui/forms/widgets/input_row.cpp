@@ -1,0 +1,451 @@
+#include "ui/forms/widgets/input_row.h"
+#include "texts/info/help_texts.h"
+
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
+#include "core/text/text_case.h"
+#include "core/text/text_helpers.h"
+#include "core/units/units.h"
+#include "platform/widgets/application.h"
+#include "texts/lists/element_lists.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/forms/widgets/bitmap_library.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/widgets/value_commit.h"
+#include "shell/shell_service.h"
+#include "ui/navigation.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+#include "ui/progress.h"
+
+#include <cctype>
+
+using namespace vx::widgets;
+
+void NoCallback() {}
+
+namespace {
+const vx::TColourScheme& scheme() { return vx::gForms.Colours; }
+
+// Publishes a list entry as the chosen row and the highlighted entry.
+void publish_entry(const TvxMultiEditItem& item)
+{
+    ChosenRowNumber = item.Value;
+    for (int c = 0; c <= 2; ++c) ChosenRowColumns[static_cast<std::size_t>(c)] = item.Column[c];
+    ChosenRowTags = item.Extra1;
+    ChosenRowExtraInfo = item.Extra2;
+    ChosenRowInfo = item.Rest;
+
+    TAuswRec& h = HighlightedEntry;
+    h = TAuswRec{};
+    h.Value = item.Value;
+    h.CodeSet = item.Field2;
+    h.Code = item.Field3;
+    h.Codes[1] = vx::cp1252_upper(item.PictureName1);
+    h.Codes[2] = vx::cp1252_upper(item.PictureName2);
+    h.Codes[3] = vx::cp1252_upper(item.PictureNames);
+    for (int t = 1; t <= 3; ++t) h.Texts[t] = item.Column[t - 1];
+    h.Mark2 = item.Order2;
+    h.Mark3 = item.Order3;
+    h.SourceTag = item.Extra1;
+    h.Remark = item.Extra2;
+    const std::string remark = item.Extra1.empty() ? item.Extra2 : "[" + item.Extra1 + "]" + item.Extra2;
+    const auto marked = [](char mark, const std::string& text) { return mark == 'X' ? text : mark + text; };
+    h.Line = f_RealToStr(item.Value) + ";" + item.Field2 + ";" + item.Field3 + ";" + item.PictureName1 + ";" +
+             item.PictureName2 + ";" + item.PictureNames + ";" + item.Column[0] + ";" +
+             marked(item.Order2, item.Column[1]) + ";" + marked(item.Order3, item.Column[2]) + ";" + remark +
+             (item.Rest.empty() ? "" : ";" + item.Rest);
+}
+
+TFont program_font(TColor colour)
+{
+    TFont f{};
+    P_SetFont(f, -1);
+    f.Color = colour;
+    f.Style = 0;
+    return f;
+}
+} // namespace
+
+// ---- creation -----------------------------------------------------------------------
+
+TMV::TMV(TvxForm* owner)
+    : TvxMultiEdit(owner), NameLabel(owner, *this), UnitLabel(owner, *this), form_(owner)
+{
+    ListIds[1] = -1;
+    EditAllowed = true;
+    Host = owner;
+    const vx::TColourScheme& c = scheme();
+    EditFont = program_font(c.FieldText);
+    CaptionFont = EditFont;
+    CaptionColour = c.FocusedFieldBack != 0 ? c.FocusedFieldBack : (owner ? owner->Color() : clBtnFace);
+    CaptionHoverColour = c.FieldUnderMouse;
+    EditColour = c.FieldBack;
+    ActiveColour = clWhite;
+    DisabledFontColour = 0x0000AA; // RGB 170,0,0
+    DisabledFontStyle = 0;
+    struct TInit {
+        int State;
+        TColor Back;
+        TColor Text;
+        bool Italic;
+    };
+    const TColor page = c.Page;
+    for (const TInit& i : {TInit{1, clWhite, clWindowText, false}, TInit{-1, clHighlight, clHighlightText, false},
+                           TInit{2, clWhite, clGrayText, true}, TInit{-2, clHighlight, clGrayText, true},
+                           TInit{3, page, clBtnText, true}, TInit{-3, page, clBtnText, true},
+                           TInit{4, clWhite, clHighlight, false}, TInit{-4, clWhite, clHighlight, false}}) {
+        StateColour[i.State] = i.Back;
+        StateFont[i.State] = EditFont;
+        StateFont[i.State].Color = i.Text;
+        StateFont[i.State].Style = i.Italic ? static_cast<std::uint8_t>(TFontStyle::Italic) : 0;
+    }
+    StateFont[0] = StateFont[1];
+    RowVisible = 0;
+    P_Show(false);
+    Bitmaps = BitmapList.get();
+
+    NameLabel.Alignment = TAlignment::Right;
+    NameLabel.SetTransparent(true);
+    NameLabel.SetFont(program_font(c.RowNameText));
+    NameLabel.Hide();
+    NameShown = 0;
+
+    UnitLabel.Alignment = TAlignment::Left;
+    UnitLabel.SetTransparent(true);
+    UnitLabel.SetFont(program_font(c.UnitText));
+    UnitLabel.SetHint(f_Text2(st[1548]) + "\r\n" + f_Text2(st[2460]));
+    UnitLabel.Hide();
+    UnitShown = 0;
+}
+
+TMV::~TMV()
+{
+    if (auto* f = f_Form()) {
+        if (f->HoverRow == this) f->HoverRow = nullptr;
+        if (f->FocusRow == this) f->FocusRow = nullptr;
+    }
+}
+
+// ---- binding ------------------------------------------------------------------------
+
+void TMV::P_BindValue(TValueRec rec)
+{
+    ValueRec = rec;
+    double value = 0;
+    std::string text;
+    std::int32_t state = 0;
+    Quantity = 0;
+    UnitIndex = 1;
+    std::string unitText;
+    switch (Kind) {
+    case 'A': case 'D': case 'L':
+        if (TAuswahl* a = rec.auswahl()) {
+            value = a->Code;
+            text = a->Text;
+            state = a->State;
+        }
+        break;
+    case 'C':
+        if (TAuswahlCode* a = rec.code()) {
+            value = a->Code;
+            state = a->State;
+        } else if (TAuswahl* s = rec.auswahl()) {
+            value = s->Code;
+            state = s->State;
+        }
+        break;
+    case 'E': case 'M': case 'S':
+        if (std::string* t = rec.text(); t && !rec.auswahl()) {
+            text = *t;
+            state = *rec.state();
+        }
+        break;
+    case 'R':
+        if (TZahl* z = rec.zahl()) {
+            value = z->Value;
+            Quantity = z->Quantity;
+            UnitIndex = z->Unit >= 1 && z->Unit <= 4 ? z->Unit : 1;
+            text = f_RealToStr(f_ToDisplayUnit(Quantity, UnitIndex, value));
+            unitText = f_UnitName(Quantity, UnitIndex);
+            state = z->State;
+        }
+        break;
+    default: break;
+    }
+    f_SetValue(value);
+    P_SetText(text);
+    UnitLabel.SetCaption(unitText);
+    State = state;
+    ReadOnly = (state & 1) != 0;
+}
+
+void TMV::P_SetNameCaption(const std::string& text)
+{
+    const vx::TColourScheme& c = scheme();
+    TFont f = program_font(c.RowNameText);
+    if (text.rfind("[@F+]", 0) == 0) {
+        f.Color = c.HeadingText;
+        f.Style = static_cast<std::uint8_t>(TFontStyle::Bold);
+    }
+    NameLabel.SetFont(f);
+    std::string shown = text;
+    P_NormalizeText(shown, 1);
+    NameLabel.SetCaption(f_StripMarkup(shown));
+}
+
+std::string TMV::f_EditText() const { return NameLabel.Caption(); }
+
+void TMV::P_PlaceName(int left, int width, int top, bool shown)
+{
+    NameLabel.SetBounds(left, top, width, text_height(NameLabel.Font()));
+    NameShown = shown ? 1 : 0;
+    NameLabel.SetVisible(shown && vx::gForms.HasUserInterface);
+}
+
+void TMV::P_PlaceUnit(int left, int width, int top, bool shown)
+{
+    UnitLabel.SetBounds(left, top, width, text_height(UnitLabel.Font()));
+    UnitShown = shown ? 1 : 0;
+    UnitLabel.SetVisible(shown && vx::gForms.HasUserInterface);
+}
+
+TListElement TMV::f_ListElement()
+{
+    TListElement e;
+    e.Kind = Kind;
+    e.Selection = ValueRec.auswahl();
+    e.ListIds = ListIds;
+    e.CodeFilter = ListFilter;
+    e.Minimum = RangeLow;
+    e.Maximum = RangeHigh;
+    if (OnList != NoCallback) {
+        const TRowProc list = OnList;
+        e.ListRoutine = [list](TListElement&) { list(); };
+    }
+    for (int i = 0; i <= 100; ++i) {
+        const TValueRec& r = FillRecs[i];
+        if (TZahl* z = r.zahl()) e.Links.emplace_back(z);
+        else if (TAuswahl* a = r.auswahl()) e.Links.emplace_back(a);
+        else if (TAuswahlCode* c = r.code()) e.Links.emplace_back(c);
+        else if (TString* s = r.string()) e.Links.emplace_back(s);
+        else if (TNotiz* n = r.notiz()) e.Links.emplace_back(n);
+        else break;
+    }
+    e.Items = &Items;
+    e.LabelText = f_EditText();
+    e.Text = Text;
+    return e;
+}
+
+// ---- operations -----------------------------------------------------------------------
+
+void TMV::P_EnterRow()
+{
+    P_CommitActiveElement(true);
+    P_ActivateElement(f_Form(), this);
+}
+
+void TMV::P_Enter() { P_EnterRow(); }
+
+void TMV::P_Execute()
+{
+    if (OnExecute != NoCallback) {
+        OnExecute();
+    } else if (LinkedPage != 0) {
+        P_GotoPage(LinkedPage, false, true, PageArgPtr, 0, PageArg1, PageArg2, PageArg3);
+    }
+}
+
+void TMV::P_Choose(TvxMultiEditItem& item)
+{
+    if (f_RowLocked(this)) return;
+    // The take-over may refill the element's entries: what the chosen one
+    // says is read before.
+    publish_entry(item);
+    const std::string chosenRow = item.Rest, chosenRemark = item.Extra2;
+    const int index = Items.IndexOf(&item);
+    bool changed = false;
+    bool refresh = false;
+    if (Kind == 'A' || Kind == 'R') {
+        P_TakeOverValue(this, changed, &item);
+        refresh = true;
+    } else if (Kind == 'D' || Kind == 'L') {
+        P_TakeOverValue(this, changed, &item);
+    }
+    TListElement e = f_ListElement();
+    e.ChosenRow = chosenRow;
+    e.ChosenRemark = chosenRemark;
+    f_ApplyListRowToElement(e, index);
+    TMV* row = this;
+    CommitFromChoice = true;
+    P_CommitElement(row, refresh);
+    CommitFromChoice = false;
+    LastCommitChanged = true;
+}
+
+void TMV::P_Highlight(TvxMultiEditItem& item)
+{
+    TvxMultiEdit::P_Highlight(item);
+    publish_entry(item);
+    // An open help window follows the highlighted entry.
+    if (f_HelpWindowVisible() && f_ActiveElement() == this) P_ShowContextHelp(false, false);
+    if (Kind == 'L' && f_ActiveElement() == this) {
+        OnExecute();
+        TvxForm* f = f_Form();
+        if (f && f_IsVisibleHostForm(f)) (void)f_SetFocus();
+    }
+}
+
+void TMV::P_ContentChanged()
+{
+    if (f_RowLocked(this)) return;
+    bool committed = false;
+    if (Kind == 'C') {
+        const std::int32_t code = f_RealToInt(Value);
+        if (TAuswahlCode* c = ValueRec.code()) c->Code = code;
+        else if (TAuswahl* a = ValueRec.auswahl()) a->Code = code;
+        vx::main_window_sound(2);
+        TMV* row = this;
+        P_CommitElement(row, true);
+        committed = true;
+    } else if (Kind == 'E') {
+        std::string upper = Text;
+        for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        if (upper != Text) {
+            Text = upper;
+            if (auto* e = EditPart()) {
+                const int caret = e->SelStart;
+                Updating = true;
+                e->SetText(upper);
+                Updating = false;
+                e->SelStart = caret;
+            }
+        }
+    }
+    LastCommitChanged = committed;
+}
+
+void TMV::P_KeyHook(int& key, std::uint8_t shift)
+{
+    if (f_NavigateKey(this, key, shift, 0))
+        key = 0;
+    else
+        TvxMultiEdit::P_KeyHook(key, shift);
+}
+
+void TMV::P_RefillList()
+{
+    if (!(Kind == 'L' && !RefillList)) {
+        TListElement e = f_ListElement();
+        P_OpenOrShowSelection(e, true);
+    }
+    RefillList = 0;
+}
+
+void TMV::P_MarkHover()
+{
+    TvxForm* f = f_Form();
+    if (!f) return;
+    if (f->HoverRow && f->HoverRow != this) f->HoverRow->P_ClearCaptionHover();
+    if (f->FocusRow) f->FocusRow->P_ClearHover();
+    f->HoverRow = this;
+}
+
+void TMV::P_MarkFocus()
+{
+    TvxForm* f = f_Form();
+    if (!f) return;
+    if (f->FocusRow && f->FocusRow != this) f->FocusRow->P_ClearHover();
+    if (f->HoverRow) f->HoverRow->P_ClearCaptionHover();
+    f->FocusRow = this;
+}
+
+// ---- labels ---------------------------------------------------------------------------
+
+void TMVName::Click() { Row.P_EnterRow(); }
+void TMVName::DblClick() {}
+void TMVEinh::Click() { Row.P_EnterRow(); }
+
+void TMVEinh::DblClick() { P_CycleUnit(); }
+
+// ---- queries --------------------------------------------------------------------------
+
+bool f_RowLocked(const TMV* row) { return row && (row->ReadOnly != 0 || f_ProgressActive()); }
+
+TMV* f_OwningRow(const TControl* control)
+{
+    // The labels know their row; the element's parts know their element.
+    if (const auto* n = dynamic_cast<const TMVName*>(control)) return &n->Row;
+    if (const auto* u = dynamic_cast<const TMVEinh*>(control)) return &u->Row;
+    if (const auto* c = dynamic_cast<const TvxMultiEditText*>(control)) return dynamic_cast<TMV*>(&c->E);
+    if (const auto* e = dynamic_cast<const TvxMultiEditEdit*>(control)) return dynamic_cast<TMV*>(&e->E);
+    if (const auto* m = dynamic_cast<const TvxMultiEditMemo*>(control)) return dynamic_cast<TMV*>(&m->E);
+    if (const auto* b = dynamic_cast<const TvxMultiEditWinButton*>(control)) return dynamic_cast<TMV*>(&b->E);
+    if (const auto* d = dynamic_cast<const TvxMultiEditDropButton*>(control)) return dynamic_cast<TMV*>(&d->E);
+    if (const auto* p = dynamic_cast<const TvxMultiEditButtonPanel*>(control)) return dynamic_cast<TMV*>(&p->E);
+    if (const auto* x = dynamic_cast<const TvxMultiEditCheckBox*>(control)) return dynamic_cast<TMV*>(&x->E);
+    if (const auto* l = dynamic_cast<const TvxMultiEditListBox*>(control)) return dynamic_cast<TMV*>(&l->E);
+    return nullptr;
+}
+
+TMV* f_FindElement(TValueRec rec)
+{
+    if (!CurrentForm || !rec) return nullptr;
+    for (int i = 1; i <= CurrentForm->Rows.Used; ++i)
+        if (CurrentForm->Rows[i].ValueRec == rec) return &CurrentForm->Rows[i];
+    return nullptr;
+}
+
+TMV* f_FormActiveElement(const TvxForm* form)
+{
+    if (!form || form->PageNo == 0 || form->PageNo > 179) return nullptr;
+    return Abla[form->PageNo].ActiveElement;
+}
+
+TMV* f_ActiveElement() { return f_FormActiveElement(CurrentForm); }
+
+bool f_ActiveNoteText(std::string& text)
+{
+    const TMV* row = f_ActiveElement();
+    if (!row || row->Kind != 'M') return false;
+    text = row->Text;
+    return true;
+}
+
+void P_SetActiveNoteText(const std::string& text)
+{
+    if (TMV* row = f_ActiveElement(); row && row->Kind == 'M') row->P_SetText(text);
+}
+
+bool f_IsActiveValue(TValueRec rec)
+{
+    const TMV* row = f_ActiveElement();
+    return row && rec && row->ValueRec == rec;
+}
+
+bool f_SelectListValue(TAuswahl* value, TvxForm* form, bool focus, double x)
+{
+    if (!value || !form) return false;
+    TMV* row = nullptr;
+    for (int i = 1; i <= form->Rows.Used && !row; ++i)
+        if (form->Rows[i].ValueRec == TValueRec(value)) row = &form->Rows[i];
+    if (!row) return false;
+    TListElement e = row->f_ListElement();
+    P_RefreshInputElementList(e);
+    int found = -1;
+    for (int i = 0; i < row->Items.Count() && found < 0; ++i)
+        if (f_RealEQ(row->Items.f_Item(i).Value, x)) found = i;
+    if (found < 0) return false;
+    if (focus) {
+        P_ActivateElement(form, row);
+        row->P_ShowItem(found);
+    } else {
+        row->P_Choose(row->Items.f_Item(found));
+    }
+    return true;
+}

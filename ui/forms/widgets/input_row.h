@@ -1,0 +1,147 @@
+#pragma once
+// TMV, the input row of every page: an input element with a right-aligned
+// name label in front and a unit label behind, bound to one value record of
+// the project. The row keeps no copy of the value: it reads the record when
+// it is bound and writes it when a value is taken over (value_commit.h).
+// Every page form owns a pool of rows made once; a page build takes the
+// next free row and configures it completely.
+#include "core/base/arr.h"
+#include "core/values/value_rec.h"
+#include "platform/widgets/controls.h"
+#include "ui/forms/widgets/input_element.h"
+#include "ui/forms/widgets/input_row_state.h"
+#include "ui/ui_service.h"
+
+#include <cstdint>
+#include <string>
+
+class TMV;
+class TvxForm;
+struct TListElement;
+
+// Callbacks of a row; NoCallback stands in every field with nothing to do.
+using TRowProc = void (*)();
+void NoCallback();
+
+class TMVName : public vx::widgets::TLabel {
+public:
+    TMVName(vx::widgets::TControl* parent, TMV& row) : TLabel(parent), Row(row) {}
+    TMV& Row;
+    void Click() override;
+    void DblClick() override;
+};
+
+class TMVEinh : public vx::widgets::TLabel {
+public:
+    TMVEinh(vx::widgets::TControl* parent, TMV& row) : TLabel(parent), Row(row) {}
+    TMV& Row;
+    void Click() override;
+    void DblClick() override;
+};
+
+class TMV : public TvxMultiEdit {
+public:
+    explicit TMV(TvxForm* owner);
+    ~TMV() override;
+
+    TValueRec ValueRec;
+    std::uint8_t Quantity = 0;
+    std::uint8_t UnitIndex = 1;
+    TMVName NameLabel;
+    TMVEinh UnitLabel;
+    char RowKind = ' ';
+    std::int32_t RowTop = 0, RowColumn = 0, RowHeight = -1;
+    std::string LayoutCode;
+    std::string Caption;
+    TValueRec LinkedRec;
+    // Until a build gives the row its ranges, nothing is out of range.
+    double RangeLow = -1e300, RangeHigh = 1e300;
+    double MinValue = -1e300, MaxValue = 1e300;
+    Arr<std::int32_t, 1, 10> InfoIds{};
+    Arr<std::int32_t, 1, 31> ListIds{};
+    TRowProc OnCommit = NoCallback;
+    TRowProc OnList = NoCallback;
+    std::uint8_t DialogFlag = 0;
+    std::uint8_t KeepClosed = 0;
+    TRowProc OnExtra = NoCallback;
+    std::string ExtraHint, ExtraGlyph;
+    void* Context = nullptr;
+    TRowProc OnExecute = NoCallback;
+    std::uint8_t LinkedPage = 0;
+    std::int32_t PageArg1 = -1, PageArg2 = -1, PageArg3 = -1;
+    TValueRec PageArgPtr;
+    std::string DisplayText;
+    std::int32_t LinkId = 0;
+    std::string ListFilter;
+    std::uint8_t RowVisible = 0;
+    Arr<TValueRec, 0, 100> FillRecs{};
+    std::string RowGlyph;
+    std::uint8_t Spare1 = 0, Spare2 = 0;
+    std::uint8_t RefillList = 0;
+    std::int32_t State = 0;
+    std::uint8_t NameShown = 0, UnitShown = 0;
+    std::uint8_t ReadOnly = 0;
+    std::uint8_t Editable = 1;
+    std::uint8_t OffersNone = 0, OffersOther = 0;
+    // A list row takes its value over when it is left (set by the factory
+    // from ListCommitOnLeave).
+    std::uint8_t CommitOnLeave = 0;
+    // The page the factory last laid the row out for.
+    std::uint8_t BuiltPage = 0;
+
+    // Binds the record and reads value, shown text, quantity, unit index,
+    // unit-label text and state from it by the element's kind letter.
+    void P_BindValue(TValueRec rec);
+    // Shows the caption in the name label ("[@F+]" in front: bold heading).
+    void P_SetNameCaption(const std::string& text);
+    // The name label's text.
+    std::string f_EditText() const;
+    // Commits the active row of the current page, then makes this row the
+    // active element of its form.
+    void P_EnterRow();
+    // The list element view of this row that the selection-list routines
+    // read and write.
+    TListElement f_ListElement();
+
+    void P_Enter() override;                                  // 13
+    void P_Execute() override;                                // 14
+    void P_Choose(TvxMultiEditItem& item) override;           // 15
+    void P_Highlight(TvxMultiEditItem& item) override;        // 16
+    void P_ContentChanged() override;                         // 17
+    void P_KeyHook(int& key, std::uint8_t shift) override;    // 19
+    void P_RefillList() override;                             // 21
+    void P_MarkHover() override;                              // 22
+    void P_MarkFocus() override;                              // 23
+    bool f_Editable() override { return Editable != 0; }      // 24
+
+    // Label placement, for the row factory.
+    void P_PlaceName(int left, int width, int top, bool shown);
+    void P_PlaceUnit(int left, int width, int top, bool shown);
+
+    // The form that owns the row.
+    TvxForm* f_Form() const { return form_; }
+
+private:
+    TvxForm* form_;
+};
+
+// The row is read-only or a progress run is active: it ignores choices and
+// change notifications.
+bool f_RowLocked(const TMV* row);
+// The first input row up the owner chain of a control; nullptr for none.
+TMV* f_OwningRow(const vx::widgets::TControl* control);
+
+// The row of the current page bound to the record; nullptr for none.
+TMV* f_FindElement(TValueRec rec);
+// The active input row of the page a form shows; nullptr for none.
+TMV* f_FormActiveElement(const TvxForm* form);
+// The active input row of the current page.
+TMV* f_ActiveElement();
+// The current page has an active row and it is bound to the record.
+bool f_IsActiveValue(TValueRec rec);
+// Finds the row of the form bound to the selection value, refreshes its
+// list and finds the entry of value x. With focus the row becomes the active
+// element and the entry is shown in its list; otherwise the entry is chosen
+// as if the user had picked it. False when no row edits the value or no
+// entry has it.
+bool f_SelectListValue(TAuswahl* value, TvxForm* form, bool focus, double x);
