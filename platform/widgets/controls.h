@@ -145,6 +145,8 @@ public:
 
     // Kept for the backend.
     void* Handle = nullptr;
+    // The backend that made the view in Handle.
+    TBackend* HandleOwner = nullptr;
     std::uint32_t Dirty = DirtyAll;
 
 protected:
