@@ -454,9 +454,6 @@ TQtBackend::TQtBackend() : impl_(std::make_unique<Impl>())
 }
 TQtBackend::~TQtBackend()
 {
-    // The views go with their backend: a window left standing would still
-    // be painted and fed events, and its control may go before it.
-    if (QCoreApplication::instance()) release_all();
     remove_raster_text();
     if (impl_->translator) QCoreApplication::removeTranslator(impl_->translator.get());
 }

@@ -17,7 +17,6 @@ void sync_control(TControl& c, TBackend& b)
 {
     if (!c.Handle && c.Showing()) {
         b.realize(c);
-        if (c.Handle) b.adopt(c);
         c.Dirty = DirtyAll;
     }
     if (c.Handle && c.Dirty) b.mirror(c, c.Dirty);
@@ -80,7 +79,6 @@ void sync_view(TControl& c)
     if (!app().Backend) return;
     if (!c.Handle && c.Showing()) {
         app().Backend->realize(c);
-        if (c.Handle) app().Backend->adopt(c);
         c.Dirty = DirtyAll;
     }
     if (c.Handle && c.Dirty) app().Backend->mirror(c, c.Dirty);

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace vx::widgets {
@@ -35,17 +34,7 @@ enum TDirty : std::uint32_t {
 
 class TBackend {
 public:
-    TBackend() = default;
-    TBackend(const TBackend&) = delete;
-    TBackend& operator=(const TBackend&) = delete;
-    // Unlinks the controls whose views are still here: they make new views
-    // with the next backend instead of reaching back into this one.
-    virtual ~TBackend();
-    // The control's view was made by this backend; the control releases it
-    // here when it goes, whichever backend is current then.
-    void adopt(TControl& control);
-    // The control went or released its view.
-    void disown(TControl& control) { owned_.erase(&control); }
+    virtual ~TBackend() = default;
     // Makes the native view of a control whose parent already has one.
     virtual void realize(TControl& control) = 0;
     // Copies the dirty properties into the native view.
@@ -112,14 +101,6 @@ public:
         (void)file;
         return false;
     }
-
-protected:
-    // Drops every view this backend made; a backend whose views hold on to
-    // their controls calls it in its destructor, while it can still release.
-    void release_all();
-
-private:
-    std::unordered_set<TControl*> owned_;
 };
 
 } // namespace vx::widgets

@@ -6,47 +6,6 @@
 
 namespace vx::widgets {
 
-namespace {
-// A view is released by the backend that made it: the current one may be
-// another or none (a test's teardown), and a native view left pointing at a
-// freed control would paint it.
-void release_view(TControl& c)
-{
-    TBackend* owner = c.HandleOwner;
-    c.HandleOwner = nullptr;
-    if (owner) {
-        owner->disown(c);
-        if (c.Handle) owner->release(c);
-    } else if (c.Handle && backend()) {
-        backend()->release(c);
-    }
-    c.Handle = nullptr;
-}
-} // namespace
-
-TBackend::~TBackend()
-{
-    for (TControl* c : owned_) {
-        c->HandleOwner = nullptr;
-        c->Handle = nullptr;
-    }
-}
-
-void TBackend::adopt(TControl& c)
-{
-    if (c.HandleOwner == this) return;
-    if (c.HandleOwner) c.HandleOwner->disown(c);
-    c.HandleOwner = this;
-    owned_.insert(&c);
-}
-
-void TBackend::release_all()
-{
-    const std::vector<TControl*> controls(owned_.begin(), owned_.end());
-    for (TControl* c : controls) release_view(*c);
-    owned_.clear();
-}
-
 TControl::TControl(TControlKind kind, TControl* parent) : Kind(kind), parent_(parent)
 {
     if (parent_) parent_->children_.push_back(this);
@@ -57,7 +16,7 @@ TControl::~TControl()
     forget_drag_control(*this);
     for (TControl* c : children_) c->parent_ = nullptr;
     if (parent_) std::erase(parent_->children_, this);
-    release_view(*this);
+    if (Handle && backend()) backend()->release(*this);
 }
 
 void TControl::mark(std::uint32_t what) { Dirty |= what; }
@@ -68,7 +27,7 @@ void TControl::SetParent(TControl* parent)
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    release_view(*this);
+    if (Handle && backend()) backend()->release(*this);
     mark(DirtyAll);
 }
 

@@ -145,8 +145,6 @@ public:
 
     // Kept for the backend.
     void* Handle = nullptr;
-    // The backend that made the view in Handle.
-    TBackend* HandleOwner = nullptr;
     std::uint32_t Dirty = DirtyAll;
 
 protected:

@@ -19,7 +19,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
-#include <QPointer>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -260,64 +259,6 @@ TEST_F(QtForms, ScreenCanvasFillsPolygonsAndDrawsWidePens)
             memoryFill += raster.at(x, y) == opaque_argb(clBlue);
         }
     EXPECT_NEAR(screenFill, memoryFill, memoryFill / 10);
-}
-
-// No native view outlives the link to its control. A form freed while no
-// backend is current (a teardown has reset the application) and a backend
-// gone while its forms stay must both leave no window standing: a window
-// left behind is still painted, through a control that may be gone.
-TEST(QtViews, NoWindowOutlivesItsControlOrItsBackend)
-{
-    struct Window {
-        TForm form;
-        TPanel panel{&form};
-    };
-    for (const bool backendGoesFirst : {false, true}) {
-        SCOPED_TRACE(backendGoesFirst ? "the backend goes first" : "the form goes first");
-        auto backend = std::make_unique<TQtBackend>();
-        set_backend(backend.get());
-        auto w = std::make_unique<Window>();
-        w->form.SetBounds(20, 20, 160, 120);
-        w->panel.SetBounds(0, 0, 160, 120);
-        int painted = 0;
-        w->panel.OnPaint = [&painted](TCanvas& c) {
-            ++painted;
-            c.BrushColor = clWhite;
-            c.FillRect({0, 0, 160, 120});
-        };
-        w->form.ShowForm();
-        process_messages();
-        const QPointer<QWidget> formView = TQtBackend::view_of(w->form);
-        const QPointer<QWidget> panelView = TQtBackend::view_of(w->panel);
-        ASSERT_FALSE(formView.isNull());
-        ASSERT_FALSE(panelView.isNull());
-        set_backend(nullptr);
-        if (backendGoesFirst) {
-            backend.reset();
-            EXPECT_TRUE(formView.isNull()) << "the window went with its backend";
-            EXPECT_TRUE(panelView.isNull());
-            EXPECT_EQ(w->form.Handle, nullptr);
-            EXPECT_EQ(w->panel.Handle, nullptr);
-            // The next backend makes the views anew.
-            TQtBackend next;
-            set_backend(&next);
-            sync_views();
-            ASSERT_NE(TQtBackend::view_of(w->panel), nullptr);
-            painted = 0;
-            (void)TQtBackend::view_of(w->panel)->grab();
-            EXPECT_GT(painted, 0);
-            w.reset();
-            set_backend(nullptr);
-        } else {
-            w.reset();
-            EXPECT_TRUE(formView.isNull()) << "the window went with its form";
-            EXPECT_TRUE(panelView.isNull());
-            // Whatever is still queued for the window must find nothing.
-            if (!formView.isNull()) formView->repaint();
-            backend.reset();
-        }
-        QCoreApplication::processEvents();
-    }
 }
 
 // On a real X server: the first input page form with its pattern, row band
