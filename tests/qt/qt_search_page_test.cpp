@@ -71,6 +71,9 @@ protected:
     }
     void TearDown() override
     {
+        // The info pop-up goes with the page, while its window can still be
+        // closed through the backend.
+        vx::reset_popup_state();
         vx::reset_forms_state();
         reset_application_state();
         QCoreApplication::processEvents();
