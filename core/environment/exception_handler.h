@@ -7,6 +7,7 @@
 //
 // The window framework calls every event handler through vx::dispatch_event,
 // which routes an escaping exception to the installed handler.
+#include "core/core_service.h"
 #include "core/environment/environment_state.h"
 
 #include <cstdint>
@@ -29,9 +30,6 @@ std::int32_t f_CodeOffset(std::int32_t offset);
 namespace vx {
 // Installs the application's exception event (null: none).
 void install_app_exception_handler(TExcDummyObject* handler);
-// Runs an event handler; an exception that escapes it goes to the installed
-// handler, or on to the caller when none is installed.
-void dispatch_event(const std::function<void()>& handler);
 // The protocol line of a captured exception.
 std::string exception_protocol_line(const vxException& e);
 } // namespace vx

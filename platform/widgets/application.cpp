@@ -1,7 +1,7 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/window_moves.h"
 
-#include "core/environment/exception_handler.h"
+#include "core/core_service.h"
 
 #include <algorithm>
 #include <chrono>

@@ -229,7 +229,8 @@ TEST_F(ProgramRootTest, SavesKeepTheGroupSoBothMembersStillSave)
 
 // platform/ stands below every subsystem: its files include only platform/
 // and core/base/ headers (and system headers). The one exception is the
-// dispatcher of the last-resort handler, through which the window layer runs
+// core's service header with the dispatcher of the last-resort handler,
+// through which the window layer runs
 // every event handler.
 TEST(PlatformLayer, IncludesNothingAboveCoreBase)
 {
@@ -247,7 +248,7 @@ TEST(PlatformLayer, IncludesNothingAboveCoreBase)
             if (!std::regex_search(line, m, include)) continue;
             const std::string h = m[1];
             EXPECT_TRUE(h.rfind("platform/", 0) == 0 || h.rfind("core/base/", 0) == 0 ||
-                        h == "core/environment/exception_handler.h")
+                        h == "core/core_service.h")
                 << e.path() << ": " << h;
         }
     }
