@@ -230,8 +230,7 @@ TEST_F(ProgramRootTest, SavesKeepTheGroupSoBothMembersStillSave)
 // platform/ stands below every subsystem: its files include only platform/
 // and core/base/ headers (and system headers). The one exception is the
 // core's service header with the dispatcher of the last-resort handler,
-// through which the window layer runs
-// every event handler.
+// through which the window layer runs every event handler.
 TEST(PlatformLayer, IncludesNothingAboveCoreBase)
 {
     const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
