@@ -142,3 +142,21 @@ extern std::int32_t& ScreenHeight;
 int f_LineHeight();
 // The layout metric of the result columns.
 std::int32_t f_ResultTabUnit();
+
+// ---- the entries of a list control (ui/forms/widgets/choice_list.cpp) -------------
+// What the element lists of the texts do with the entries they fill.
+class TvxMultiEditItemList;
+int f_ListItemCount(const TvxMultiEditItemList& list);
+// The value of entry index (0-based; std::out_of_range outside the list).
+double f_ListItemValue(const TvxMultiEditItemList& list, int index);
+void P_DeleteListItem(TvxMultiEditItemList& list, int index);
+void P_ClearListItems(TvxMultiEditItemList& list);
+// Sorts by one column key (0..2), as a list control sorts on its column.
+void P_SortListItems(TvxMultiEditItemList& list, int column);
+// Makes an entry from its parts and appends it; returns its index. Search
+// mode 1 keys column 0, 2 columns 0 and 1, any other all three.
+int f_NewListItem(TvxMultiEditItemList& list, const std::string& field2, const std::string& field3, double value,
+                  const std::string& pictureName1, const std::string& pictureName2, const std::string& pictureNames,
+                  const std::string& column0, const std::string& column1, const std::string& column2,
+                  int searchMode, char order2, char order3, const std::string& extra1, const std::string& extra2,
+                  const std::string& rest, int height);

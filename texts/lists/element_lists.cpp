@@ -7,8 +7,8 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/forms/widgets/choice_list.h"
 #include "shell/shell_service.h"
+#include "ui/ui_service.h"
 
 #include <cmath>
 
@@ -129,7 +129,8 @@ bool f_IsRowMinus3(char kind, double x)
 
 void P_DropTrailingSpecialItems(char kind, TvxMultiEditItemList& items)
 {
-    while (items.Count() > 0 && is_separator(kind, items.f_Item(items.Count() - 1).Value)) items.P_Delete(items.Count() - 1);
+    while (f_ListItemCount(items) > 0 && is_separator(kind, f_ListItemValue(items, f_ListItemCount(items) - 1)))
+        P_DeleteListItem(items, f_ListItemCount(items) - 1);
 }
 
 void P_FillInputElementItems(TListElement& e)
@@ -162,7 +163,7 @@ void P_FillInputElementItems(TListElement& e)
             hadNone = true;
         }
         if (f_IsRowMinus2(e.Kind, rec.Value) &&
-            (items.Count() == 0 || is_separator(e.Kind, items.f_Item(items.Count() - 1).Value)))
+            (f_ListItemCount(items) == 0 || is_separator(e.Kind, f_ListItemValue(items, f_ListItemCount(items) - 1))))
             continue;
         // Defaults of the none and other rows and of marked rows.
         if (rec.Value == 0) {
@@ -208,7 +209,7 @@ void P_RefreshInputElementList(TListElement& e)
     // Only a message prepared while the list is built is taken back.
     const TMeldRec before = MeldRec;
     bool filled = false;
-    e.Items->P_ClearItems();
+    P_ClearListItems(*e.Items);
     if (e.ListRoutine || e.ListIds[1] != -1) {
         AwWorkList.clear();
         if (e.ListRoutine)
@@ -219,11 +220,11 @@ void P_RefreshInputElementList(TListElement& e)
     }
     P_FillInputElementItems(e);
     if (e.SortColumn >= 1 && e.SortColumn <= 4) {
-        e.Items->P_Sort(e.SortColumn - 1, kNoSortKey, kNoSortKey, -1, false);
+        P_SortListItems(*e.Items, e.SortColumn - 1);
         e.SortColumn = 0;
     }
     MeldRec = before;
-    if (filled && (e.ListIds[1] == 0 || e.Items->Count() == 0) && e.Kind != 'L')
+    if (filled && (e.ListIds[1] == 0 || f_ListItemCount(*e.Items) == 0) && e.Kind != 'L')
         P_SetMeldById(mkAttention, f_Text(st[337]), 20190);
 }
 

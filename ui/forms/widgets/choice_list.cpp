@@ -297,3 +297,16 @@ std::string P_ListItemToLine(const TvxMultiEditItem& e, bool extraFields)
     if (extraFields) s += e.Extra1 + ";";
     return s + e.Extra2 + ";" + e.Rest;
 }
+
+int f_ListItemCount(const TvxMultiEditItemList& list) { return list.Count(); }
+
+double f_ListItemValue(const TvxMultiEditItemList& list, int index) { return list.f_Item(index).Value; }
+
+void P_DeleteListItem(TvxMultiEditItemList& list, int index) { list.P_Delete(index); }
+
+void P_ClearListItems(TvxMultiEditItemList& list) { list.P_ClearItems(); }
+
+void P_SortListItems(TvxMultiEditItemList& list, int column)
+{
+    list.P_Sort(column, kNoSortKey, kNoSortKey, -1, false);
+}

@@ -6,6 +6,7 @@
 // in height scroll and page in pixels. Entries come from values given one by
 // one or from a ";"-separated list line, and can be written back as a line.
 #include "core/base/arr.h"
+#include "ui/ui_service.h"
 
 #include <cstdint>
 #include <functional>
@@ -79,13 +80,6 @@ private:
     std::vector<std::unique_ptr<TvxMultiEditItem>> items_;
 };
 
-// Makes an entry from its parts and appends it; returns its index. Search
-// mode 1 keys column 0, 2 columns 0 and 1, any other all three.
-int f_NewListItem(TvxMultiEditItemList& list, const std::string& field2, const std::string& field3, double value,
-                  const std::string& pictureName1, const std::string& pictureName2, const std::string& pictureNames,
-                  const std::string& column0, const std::string& column1, const std::string& column2,
-                  int searchMode, char order2, char order3, const std::string& extra1, const std::string& extra2,
-                  const std::string& rest, int height);
 // Parses a ";"-separated list line into a new entry; returns its index.
 int f_AddListLine(TvxMultiEditItemList& list, const std::string& line, int height, bool extraFields);
 // The entry written back as a list line (order marks and, without the
