@@ -454,6 +454,9 @@ TQtBackend::TQtBackend() : impl_(std::make_unique<Impl>())
 }
 TQtBackend::~TQtBackend()
 {
+    // The views go with their backend: a window left standing would still
+    // be painted and fed events after its control went.
+    if (backend() == this) set_backend(nullptr);
     remove_raster_text();
     if (impl_->translator) QCoreApplication::removeTranslator(impl_->translator.get());
 }

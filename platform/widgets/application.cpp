@@ -13,6 +13,17 @@ namespace vx::widgets {
 namespace {
 TApplicationState& app() { return gApplication; }
 
+// Children first: their views live inside their parent's.
+void release_views(TControl& c, TBackend& b)
+{
+    for (TControl* child : std::vector<TControl*>(c.Children())) release_views(*child, b);
+    if (c.Handle) b.release(c);
+}
+void release_all_views(TBackend& b)
+{
+    for (TForm* f : std::vector<TForm*>(app().Forms)) release_views(*f, b);
+}
+
 void sync_control(TControl& c, TBackend& b)
 {
     if (!c.Handle && c.Showing()) {
@@ -60,8 +71,22 @@ void deliver(F&& f)
 }
 } // namespace
 
+TBackend::~TBackend()
+{
+    if (app().Backend == this) app().Backend = nullptr;
+}
+
+void reset_application_state()
+{
+    if (app().Backend) release_all_views(*app().Backend);
+    gApplication = TApplicationState{};
+}
+
 void set_backend(TBackend* b)
 {
+    // The views of the forms belong to the backend that made them: a form
+    // freed after the backend changed would leave its view behind.
+    if (app().Backend && app().Backend != b) release_all_views(*app().Backend);
     if (app().Backend && app().OnMessage) app().Backend->watch_messages(false);
     app().Backend = b;
     if (b && app().OnMessage) b->watch_messages(true);

@@ -78,8 +78,11 @@ struct TApplicationState {
     TPoint PressAt{0, 0}; // screen point of the last button going down
 };
 inline TApplicationState gApplication;
-// Forms unregister themselves when destroyed; reset only without forms.
-inline void reset_application_state() { gApplication = TApplicationState{}; }
+// Forms unregister themselves when destroyed. Forms still standing lose
+// their native views first: a form freed later, with no backend current,
+// could no longer release them, and a view left standing would still be
+// painted and fed events for a control that is gone.
+void reset_application_state();
 
 // Fixed text metrics without a window system: every character 6 px wide, a
 // line 13 px high.

@@ -34,7 +34,9 @@ enum TDirty : std::uint32_t {
 
 class TBackend {
 public:
-    virtual ~TBackend() = default;
+    // A backend that goes while current is current no longer. A backend that
+    // still holds views releases them in its own destructor (the base cannot).
+    virtual ~TBackend();
     // Makes the native view of a control whose parent already has one.
     virtual void realize(TControl& control) = 0;
     // Copies the dirty properties into the native view.

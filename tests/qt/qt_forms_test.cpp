@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -314,6 +315,40 @@ TEST(QtTray, TakesHintAndVisibility)
     s.Visible = false;
     tray.Apply(s);
     EXPECT_FALSE(tray.Icon().isVisible());
+}
+
+// A form that outlives the backend its views were made by (a test's teardown
+// resets the application, the form goes later): its window must go with the
+// backend, not stay standing, painted and fed events, for a freed form.
+TEST(QtViews, AFormOutlivingItsBackendLeavesNoWindowBehind)
+{
+    for (const bool resetFirst : {true, false}) {
+        SCOPED_TRACE(resetFirst ? "application reset, then the backend went" : "the backend went while current");
+        reset_application_state();
+        auto backend = std::make_unique<TQtBackend>();
+        set_backend(backend.get());
+        auto form = std::make_unique<TForm>();
+        auto label = std::make_unique<TLabel>(form.get());
+        form->SetBounds(10, 10, 200, 100);
+        label->SetBounds(5, 5, 80, 16);
+        label->SetCaption("Probe");
+        form->Show();
+        process_messages();
+        QPointer<QWidget> window = TQtBackend::view_of(*form);
+        QPointer<QWidget> labelView = TQtBackend::view_of(*label);
+        ASSERT_FALSE(window.isNull());
+        ASSERT_FALSE(labelView.isNull());
+        if (resetFirst) reset_application_state();
+        backend.reset();
+        EXPECT_EQ(vx::widgets::backend(), nullptr);
+        EXPECT_EQ(form->Handle, nullptr) << "the form makes a new view with the next backend";
+        label.reset();
+        form.reset();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window.isNull()) << "the window went with its backend";
+        EXPECT_TRUE(labelView.isNull());
+    }
+    reset_application_state();
 }
 
 } // namespace
