@@ -122,8 +122,9 @@ void P_AddOeffRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t co
     P_SeparatorRow(&form, y, 1);
     if (f_InfoTextsAvailable()) info_button(form, y, 11701, st[1253]);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[1847], .Value = &b.OeffBerAuswahl, .LowestCode = -1,
-                 .HighestCode = 999, .InfoIds = {11702}, .ListIds = {11702}, .OnCommit = P_LvbInputChanged});
+                {.Layout = "N.X1", .Caption = st[1847], .Value = &b.OeffBerAuswahl, .InfoIds = {11702},
+                 .OnCommit = P_LvbInputChanged},
+                {.LowestCode = -1, .HighestCode = 999, .ListIds = {11702}});
     if (!(tilted && b.OeffBerAuswahl.Code == 1)) return;
     const std::int32_t firstY = y;
     P_AddKippFenSizeRows(form, y, column, b.KippFenBreite, b.KippFenHoehe, b.KippFenSpalt, {11704, 11705, 11706});
@@ -163,39 +164,41 @@ void P_AddLKanRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t co
     }
     P_SeparatorRow(&form, y, 1);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[1269], .Value = &d.IWMat, .LowestCode = 1, .HighestCode = 9999,
-                 .InfoIds = {11600}, .ListIds = {8512}, .OnCommit = P_LvbInputChanged, .ListFilter = "1",
+                {.Layout = "N.X1", .Caption = st[1269], .Value = &d.IWMat, .InfoIds = {11600},
+                 .OnCommit = P_LvbInputChanged},
+                {.LowestCode = 1, .HighestCode = 9999, .ListIds = {8512}, .ListFilter = "1",
                  .FillRecs = {nullptr, &d.IWRauh}});
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[2028], .Value = &d.IWRauh, .RangeLow = 0.001, .RangeHigh = 0.01,
-               .MinValue = 0, .MaxValue = 0.1, .InfoIds = {11610}, .ListIds = {8550}});
+              {.Layout = "N.R.E", .Caption = st[2028], .Value = &d.IWRauh, .InfoIds = {11610}},
+              {.RangeLow = 0.001, .RangeHigh = 0.01, .MinValue = 0, .MaxValue = 0.1, .ListIds = {8550}});
     P_HalfRow(y);
     // The direction applies to supply and connection ducts with a height
     // difference; the split makes the direction follow the sign of H.
     const bool flip = (a == 1 || a == 3) && !f_IsUndefined(d.H.Value) && !f_RealEQ(d.H.Value, 0.0);
     P_NumberToMagnitudeAndSign(d.H, d.HX, d.HXFak);
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[2668], .Value = &d.HX, .RangeLow = 0, .RangeHigh = 100,
-               .MinValue = 0, .MaxValue = 1000, .InfoIds = {11620}, .ListIds = {8700},
-               .OnCommit = P_LKanHeightFromRise, .OnExtra = flip ? P_LKanFlipRise : NoCallback,
-               .ExtraHint = flip ? st[2458] : std::string(),
+              {.Layout = "N.R.E", .Caption = st[2668], .Value = &d.HX, .InfoIds = {11620},
+               .OnCommit = P_LKanHeightFromRise},
+              {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8700},
+               .OnExtra = flip ? P_LKanFlipRise : NoCallback, .ExtraHint = flip ? st[2458] : std::string(),
                .ExtraGlyph = flip ? f_AlterPicName(d.HXFak.Code, 1, -1) : std::string()});
     TMV* direction = P_RowAlternative(&form, y, column,
-                                      {.Caption = st[2458], .Value = &d.HXFak, .Alternative1 = -1,
-                                       .Alternative2 = 1, .InfoIds = {11622}, .OnCommit = P_LKanHeightFromRise2,
+                                      {.Caption = st[2458], .Value = &d.HXFak, .InfoIds = {11622},
+                                       .OnCommit = P_LKanHeightFromRise2},
+                                      {.Alternative1 = -1, .Alternative2 = 1,
                                        .Text = f_ChoicePair(st[2755], st[2766])});
     if (direction) direction->Editable = flip ? 1 : 0;
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[998], .Value = &d.L, .RangeLow = 0.36, .RangeHigh = 100,
-               .MinValue = 0, .MaxValue = 1000, .InfoIds = {11630}, .ListIds = {8700},
-               .OnCommit = P_LKanLengthChanged});
+              {.Layout = "N.R.E", .Caption = st[998], .Value = &d.L, .InfoIds = {11630},
+               .OnCommit = P_LKanLengthChanged},
+              {.RangeLow = 0.36, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8700}});
     P_HalfRow(y);
     Arr<TWidE, 1, 9> shown{};
     for (int i = 1; i <= 4; ++i)
         if (d.Wid[i].Anz.Code > 0 && d.Wid[i].Art.Code >= 0) shown[i] = d.Wid[i];
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2650], .InfoIds = {11640}, .LinkedPage = fittings,
-                 .WindowText = f_PartList(shown, 4, f_AwlId8630(), true, -1, -1)});
+                {.Layout = "N.X1", .Caption = st[2650], .InfoIds = {11640}},
+                {.LinkedPage = fittings, .WindowText = f_PartList(shown, 4, f_AwlId8630(), true, -1, -1)});
     if (openings == 0) return;
     P_SeparatorRow(&form, y, 1);
     const TOeffE& in = EDaten.LvbE[n].LKanOeffE(a, 1);
@@ -206,8 +209,8 @@ void P_AddLKanRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32_t co
         P_LabelRight(&form, ly, column + 3, f_EncloseText(f_Text1(st[2519]), "(", ")"));
     }
     P_RowButton(&form, y, column,
-                {.Layout = "N.P26", .Caption = st[1850], .InfoIds = {11650}, .LinkedPage = openings,
-                 .Glyph = grid ? "SB_OeffGitt" : "SB_Oeff"});
+                {.Layout = "N.P26", .Caption = st[1850], .InfoIds = {11650}},
+                {.LinkedPage = openings, .Glyph = grid ? "SB_OeffGitt" : "SB_Oeff"});
 }
 
 void P_LKanHeightFromRise()
@@ -262,8 +265,9 @@ void P_AddKippFenSizeRows(TvxForm& form, std::int32_t& y, std::int32_t column, T
     for (std::size_t k = 0; k < 3; ++k)
         P_RowReal(&form, y, column,
                   {.Layout = "N.R.E", .Caption = st[rows[k].Caption] + rows[k].Letter, .Value = rows[k].Value,
-                   .RangeLow = 0, .RangeHigh = rows[k].Typical, .MinValue = 0, .MaxValue = rows[k].Max,
-                   .InfoIds = {infoIds[k]}, .ListIds = {rows[k].List}, .OnCommit = P_LvbInputChanged});
+                   .InfoIds = {infoIds[k]}, .OnCommit = P_LvbInputChanged},
+                  {.RangeLow = 0, .RangeHigh = rows[k].Typical, .MinValue = 0, .MaxValue = rows[k].Max,
+                   .ListIds = {rows[k].List}});
 }
 
 // ---- fan ------------------------------------------------------------------------------------
@@ -276,9 +280,9 @@ void P_AddFanSupplyRows(TvxForm& form, int n, std::int32_t& y, int a, std::int32
     P_LabelLeftRight(&form, y, column, f_Text1(st[766]),
                      area_sentence(767, f_OeffAreaForFlow(l.LvbKategorie.Code, 1, false, g.Volstrom.Value)));
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[1537], .Value = &g.Volstrom, .RangeLow = 0, .RangeHigh = 1000,
-               .MinValue = 0, .MaxValue = 100000, .InfoIds = {11300}, .ListIds = {11300},
-               .OnCommit = P_LvbInputChanged});
+              {.Layout = "N.R.E", .Caption = st[1537], .Value = &g.Volstrom, .InfoIds = {11300},
+               .OnCommit = P_LvbInputChanged},
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 100000, .ListIds = {11300}});
     TMV* lock = P_RowCheck(&form, y, column,
                            {.Layout = "N.C", .Caption = st[2529], .Value = &g.Verriegelt,
                             .OnCommit = P_LvbInputChanged});

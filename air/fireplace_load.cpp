@@ -107,33 +107,36 @@ void open_fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, in
     P_AddPicture(&form, x, y, 25, 25, f_OpeningSidesPicName(z.OKSeiten.Code, z.OKBoForm.Code),
                  z.OKSeiten.Text, true, vx::gForms.Colours.Page);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.A", .Caption = st[1890], .Value = &z.OKSeiten, .LowestCode = 1, .HighestCode = 999,
-                 .InfoIds = {6200}, .ListIds = {6200}, .OnCommit = P_ZusFeuOKChanged1});
+                {.Layout = "N.A", .Caption = st[1890], .Value = &z.OKSeiten, .InfoIds = {6200},
+                 .OnCommit = P_ZusFeuOKChanged1},
+                {.LowestCode = 1, .HighestCode = 999, .ListIds = {6200}});
     x = picX;
     const double outline = f_OutlineLength(z.OKSeiten.Code, z.OKBoForm.Code, z.OKBoB.Value, z.OKBoA.Value);
     P_AddPicture(&form, x, y, 25, 25, f_OpeningShapePicName(z.OKOeForm.Code, z.OKOeH.Value, outline),
                  z.OKOeForm.Text, true, vx::gForms.Colours.Page);
     if (moreSides)
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.A", .Caption = st[1888], .Value = &z.OKBoForm, .LowestCode = 1,
-                     .HighestCode = 999, .InfoIds = {6201}, .ListIds = {6201}, .OnCommit = P_ZusFeuOKChanged3});
+                    {.Layout = "N.A", .Caption = st[1888], .Value = &z.OKBoForm, .InfoIds = {6201},
+                     .OnCommit = P_ZusFeuOKChanged3},
+                    {.LowestCode = 1, .HighestCode = 999, .ListIds = {6201}});
     else
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.A", .Caption = st[1892], .Value = &z.OKOeForm, .LowestCode = 1,
-                     .HighestCode = 999, .InfoIds = {6202}, .ListIds = {6202}, .OnCommit = P_ZusFeuOKChanged2});
+                    {.Layout = "N.A", .Caption = st[1892], .Value = &z.OKOeForm, .InfoIds = {6202},
+                     .OnCommit = P_ZusFeuOKChanged2},
+                    {.LowestCode = 1, .HighestCode = 999, .ListIds = {6202}});
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[1889]) + " (a)", .Value = &z.OKBoA, .RangeLow = 0,
-               .RangeHigh = 2, .MinValue = 0, .MaxValue = 10, .InfoIds = {6207}, .ListIds = {6206},
-               .OnCommit = P_ZusFeuOKChanged4});
+              {.Layout = "N.R.E", .Caption = f_Text1(st[1889]) + " (a)", .Value = &z.OKBoA, .InfoIds = {6207},
+               .OnCommit = P_ZusFeuOKChanged4},
+              {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10, .ListIds = {6206}});
     if (moreSides)
         P_RowReal(&form, y, column,
-                  {.Layout = "N.R.E", .Caption = f_Text1(st[1894]) + " (b)", .Value = &z.OKBoB, .RangeLow = 0,
-                   .RangeHigh = 2, .MinValue = 0, .MaxValue = 10, .InfoIds = {6208}, .ListIds = {6206},
-                   .OnCommit = P_ZusFeuOKChanged5});
+                  {.Layout = "N.R.E", .Caption = f_Text1(st[1894]) + " (b)", .Value = &z.OKBoB, .InfoIds = {6208},
+                   .OnCommit = P_ZusFeuOKChanged5},
+                  {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10, .ListIds = {6206}});
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[1891]) + " (h)", .Value = &z.OKOeH, .RangeLow = 0,
-               .RangeHigh = 2, .MinValue = 0, .MaxValue = 10, .InfoIds = {6206}, .ListIds = {6206},
-               .OnCommit = P_ZusFeuOKChanged6});
+              {.Layout = "N.R.E", .Caption = f_Text1(st[1891]) + " (h)", .Value = &z.OKOeH, .InfoIds = {6206},
+               .OnCommit = P_ZusFeuOKChanged6},
+              {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10, .ListIds = {6206}});
     std::string area = st[1887];
     vx::replace_all(area, "%%", f_FmtValueUnit(kQuantityArea, 2, round_or_undefined(5, f.OpeningArea)));
     P_LabelLeft(&form, y, column, f_Text1(area));
@@ -149,42 +152,44 @@ void masonry_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TZusFeuE&
 {
     const vx::TZusFeuFigures f = P_ZusFeuMasonryLoad(z);
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = f_ItemKindCaption(z.QNBez.Code), .Value = &z.QN, .RangeLow = 2,
-               .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .InfoIds = {11540}, .ListIds = {6210},
-               .OnCommit = P_ZusFeuQNChanged});
+              {.Layout = "N.R.E", .Caption = f_ItemKindCaption(z.QNBez.Code), .Value = &z.QN, .InfoIds = {11540},
+               .OnCommit = P_ZusFeuQNChanged},
+              {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {6210}});
     std::string fuelLetters;
     P_KategorieFuelLetters(z.Kategorie.Code, fuelLetters);
     const std::int32_t fuelY = y;
     P_RowSelect(&form, y, column,
                 {.Layout = "N.X3", .Caption = f_WerzCaptionByKind(CurrentWerz), .Value = &z.Brennstoff,
-                 .LowestCode = 1, .HighestCode = 999, .InfoIds = {6050}, .ListIds = {6050},
-                 .OnCommit = P_ZusFeuFuelChanged, .ListFilter = fuelLetters});
+                 .InfoIds = {6050}, .OnCommit = P_ZusFeuFuelChanged},
+                {.LowestCode = 1, .HighestCode = 999, .ListIds = {6050}, .ListFilter = fuelLetters});
     std::int32_t x = -(form.TargetInnerWidth - 60);
     P_AddPicture(&form, x, fuelY, 25, 25, f_BstTextKey(z.Brennstoff.Code), z.Brennstoff.Text, true,
                  vx::gForms.Colours.Page);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[355], .Value = &z.Bauart, .LowestCode = 1, .HighestCode = 999,
-                 .InfoIds = {17710}, .ListIds = {6695}, .OnCommit = P_ZusFeuGOChanged});
+                {.Layout = "N.X1", .Caption = st[355], .Value = &z.Bauart, .InfoIds = {17710},
+                 .OnCommit = P_ZusFeuGOChanged},
+                {.LowestCode = 1, .HighestCode = 999, .ListIds = {6695}});
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[105], .Value = &z.AbstandZuVerkleidung, .RangeLow = 0,
-               .RangeHigh = 0.1, .MinValue = 0, .MaxValue = 1, .InfoIds = {17720}, .ListIds = {6696},
-               .OnCommit = P_ZusFeuGOChanged});
+              {.Layout = "N.R.E", .Caption = st[105], .Value = &z.AbstandZuVerkleidung, .InfoIds = {17720},
+               .OnCommit = P_ZusFeuGOChanged},
+              {.RangeLow = 0, .RangeHigh = 0.1, .MinValue = 0, .MaxValue = 1, .ListIds = {6696}});
     const std::int32_t surfaceY = y;
     const double a0 = f.ProposedArea;
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[160], .Value = &z.AktiveOberflaeche,
-               .RangeLow = f_IsUndefined(a0) ? 0 : a0,
-               .RangeHigh = f_IsUndefined(a0) ? 1000 : f_RoundDecimals(2, 1.5 * a0), .MinValue = 0,
-               .MaxValue = 1000, .InfoIds = {17722}, .ListIds = {6697}, .OnCommit = P_ZusFeuGOChanged});
+              {.Layout = "N.R.E", .Caption = st[160], .Value = &z.AktiveOberflaeche, .InfoIds = {17722},
+               .OnCommit = P_ZusFeuGOChanged},
+              {.RangeLow = f_IsUndefined(a0) ? 0 : a0,
+               .RangeHigh = f_IsUndefined(a0) ? 1000 : f_RoundDecimals(2, 1.5 * a0), .MinValue = 0, .MaxValue = 1000,
+               .ListIds = {6697}});
     std::int32_t besideY = surfaceY;
     P_LabelRight(&form, besideY, f_SubRowColumn(column) + 12,
                  f_Text1(st[1081]) + " " + f_FmtValueUnit(kQuantityArea, z.AktiveOberflaeche.Unit, a0));
     const double t = f.BurnDuration;
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[29], .Value = &z.Abbranddauer,
-               .RangeLow = f_IsUndefined(t) ? 0 : 0.5 * t, .RangeHigh = f_IsUndefined(t) ? 24 : 1.5 * t,
-               .MinValue = 0, .MaxValue = 24, .InfoIds = {6708}, .ListIds = {1},
-               .OnCommit = P_ZusFeuGOChanged, .OnList = P_FillBurnDurationList});
+              {.Layout = "N.R.E", .Caption = st[29], .Value = &z.Abbranddauer, .InfoIds = {6708},
+               .OnCommit = P_ZusFeuGOChanged, .OnList = P_FillBurnDurationList},
+              {.RangeLow = f_IsUndefined(t) ? 0 : 0.5 * t, .RangeHigh = f_IsUndefined(t) ? 24 : 1.5 * t, .MinValue = 0,
+               .MaxValue = 24, .ListIds = {1}});
     load_label(form, y, column, z, true);
 }
 
@@ -196,18 +201,18 @@ void other_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int i, TZus
     if (q == 2)
         P_RowReal(&form, y, column,
                   {.Layout = "N.R.E", .Caption = f_ItemKindCaption(2), .Value = &z.Brennstoffdurchsatz,
-                   .RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .InfoIds = {11470},
-                   .ListIds = {11470}, .OnCommit = P_ZusFeuFuelRateChanged});
+                   .InfoIds = {11470}, .OnCommit = P_ZusFeuFuelRateChanged},
+                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {11470}});
     else if (q == 4)
         P_RowReal(&form, y, column,
-                  {.Layout = "N.R.E", .Caption = f_ItemKindCaption(4), .Value = &z.ZVVbrLuft, .RangeLow = 0,
-                   .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .InfoIds = {11460}, .ListIds = {11460},
-                   .OnCommit = P_ZusFeuAirFlowChanged});
+                  {.Layout = "N.R.E", .Caption = f_ItemKindCaption(4), .Value = &z.ZVVbrLuft, .InfoIds = {11460},
+                   .OnCommit = P_ZusFeuAirFlowChanged},
+                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {11460}});
     else
         P_RowReal(&form, y, column,
-                  {.Layout = "N.R.E", .Caption = f_ItemKindCaption(q), .Value = &z.QN, .RangeLow = 2,
-                   .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .InfoIds = {11540}, .ListIds = {6210},
-                   .OnCommit = P_ZusFeuQNChanged});
+                  {.Layout = "N.R.E", .Caption = f_ItemKindCaption(q), .Value = &z.QN, .InfoIds = {11540},
+                   .OnCommit = P_ZusFeuQNChanged},
+                  {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {6210}});
     if (!solid_kind(z.Kategorie.Code)) return;
     P_SpeedButton(&form, {.Top = rowY - 4, .Left = form.TargetInnerWidth - 54, .Glyph = f_RotatePicName(q),
                           .Hint = st[451], .Action = static_cast<std::uint8_t>(i == 1 ? 34 : 35),

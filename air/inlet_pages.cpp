@@ -49,25 +49,27 @@ template <typename F> void for_each_inlet(F f)
 void inlet_rows(TvxForm& form, std::int32_t& y, TZusALD& d)
 {
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &d.Hersteller, .LowestCode = -1,
-                 .HighestCode = kHighestMaker, .InfoIds = {11440}, .ListIds = {100000},
-                 .OnCommit = P_ALDHerstellerChanged, .ListFilter = "H"});
+                {.Layout = "N.X1", .Caption = st[1166], .Value = &d.Hersteller, .InfoIds = {11440},
+                 .OnCommit = P_ALDHerstellerChanged},
+                {.LowestCode = -1, .HighestCode = kHighestMaker, .ListIds = {100000}, .ListFilter = "H"});
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &d.Typ, .LowestCode = -1, .HighestCode = 9999,
-                 .InfoIds = {11450}, .ListIds = {1000000 + std::max(0, d.Hersteller.Code)},
-                 .OnCommit = P_ALDTypChanged, .ListFilter = "H", .FillRecs = {&d.ALDVol}});
+                {.Layout = "N.X1", .Caption = st[2420], .Value = &d.Typ, .InfoIds = {11450},
+                 .OnCommit = P_ALDTypChanged},
+                {.LowestCode = -1, .HighestCode = 9999, .ListIds = {1000000 + std::max(0, d.Hersteller.Code)},
+                 .ListFilter = "H", .FillRecs = {&d.ALDVol}});
     const std::int32_t volY = y;
     P_RowReal(&form, y, kColumn,
-              {.Layout = "N.R.E", .Caption = st[1537], .Value = &d.ALDVol, .RangeLow = 0, .RangeHigh = 1000,
-               .MinValue = 0, .MaxValue = 100000, .InfoIds = {11219}, .ListIds = {11219},
-               .OnCommit = P_ALDVolChanged});
+              {.Layout = "N.R.E", .Caption = st[1537], .Value = &d.ALDVol, .InfoIds = {11219},
+               .OnCommit = P_ALDVolChanged},
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 100000, .ListIds = {11219}});
     std::int32_t ly = volY + 4;
     // Beside the unit of the flow, on one line.
     P_LabelRight(&form, ly, kColumn + 10 + 9, f_EncloseText("bei einer Druckdifferenz von 4 Pa", "(", ")"), true,
                  form.TargetInnerWidth);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.R.E", .Caption = st[241], .Value = &d.Anzahl, .LowestCode = -1, .HighestCode = 10,
-                 .InfoIds = {1631}, .ListIds = {1631}, .OnCommit = P_ALDAnzahlChanged});
+                {.Layout = "N.R.E", .Caption = st[241], .Value = &d.Anzahl, .InfoIds = {1631},
+                 .OnCommit = P_ALDAnzahlChanged},
+                {.LowestCode = -1, .HighestCode = 10, .ListIds = {1631}});
     P_HalfRow(y);
 }
 
@@ -91,9 +93,9 @@ void kipp_rows(TvxForm& form, std::int32_t& y, int n, int r)
     w.KippFenVolstrom.Value = f_RaumKippFenAirFlow(n, r);
     w.KippFenVolstrom.State = 129;
     P_RowReal(&form, y, kColumn,
-              {.Layout = "N.R.E", .Caption = st[2751] + "-" + st[2551], .Value = &w.KippFenVolstrom, .RangeLow = 0,
-               .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .InfoIds = {11468},
-               .OnCommit = P_LvbInputChanged});
+              {.Layout = "N.R.E", .Caption = st[2751] + "-" + st[2551], .Value = &w.KippFenVolstrom, .InfoIds = {11468},
+               .OnCommit = P_LvbInputChanged},
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000});
 }
 
 } // namespace
@@ -131,7 +133,8 @@ void P_AddALDRows(TvxForm& form, int n, int mode)
     l.RALDVorhE.State = mode == 3 ? -1 : 0;
     P_RowCheck(&form, y, kColumn,
                {.Layout = "N.X2", .Caption = st[166], .Value = &l.RALDVorhE, .InfoIds = {11439},
-                .OnCommit = P_LvbInputChangedCb, .Text = st[2565]});
+                .OnCommit = P_LvbInputChangedCb},
+               {.Text = st[2565]});
     P_SeparatorRow(&form, y, 1);
     if (!((mode == 1 || mode == 3) && inlets)) return;
     for (int j = 1; j <= 2; ++j) inlet_rows(form, y, l.RaumE[r].RALD[j]);
@@ -229,23 +232,23 @@ void PA_RaumAblKippFen(TvxForm& form, int n)
         // The two kinds are told apart by their number.
         P_RowSelect(&form, y, kColumn,
                     {.Layout = "N.X2", .Caption = f_Text1(st[1300]) + " " + std::to_string(i), .Value = &z.Kategorie,
-                     .LowestCode = -1,
-                     .HighestCode = 99, .InfoIds = {11410}, .ListIds = {11410}, .OnCommit = P_LvbInputChanged,
-                     .ListFilter = "R"});
+                     .InfoIds = {11410}, .OnCommit = P_LvbInputChanged},
+                    {.LowestCode = -1, .HighestCode = 99, .ListIds = {11410}, .ListFilter = "R"});
         if (z.Kategorie.Code <= 0) continue;
         z.Kategorie.Text = f_AuswahlText(z.Kategorie, {11410});
         std::int32_t px = -(form.TargetInnerWidth - 90);
         P_AddPicture(&form, px, catY, 25, 25, f_AKatPicName(z.Kategorie.Code), z.Kategorie.Text, true,
                      vx::gForms.Colours.Page);
         P_RowSelect(&form, y, kColumn,
-                    {.Layout = "N.X1", .Caption = st[985], .Value = &z.HerstellerTyp, .LowestCode = -1,
-                     .HighestCode = 9999, .InfoIds = {11420}, .ListIds = {11420}, .OnCommit = P_ZusAblTypChanged,
+                    {.Layout = "N.X1", .Caption = st[985], .Value = &z.HerstellerTyp, .InfoIds = {11420},
+                     .OnCommit = P_ZusAblTypChanged},
+                    {.LowestCode = -1, .HighestCode = 9999, .ListIds = {11420},
                      .ListFilter = f_ZusAblKategorieLetter(z.Kategorie.Code), .FillRecs = {&z.Volstrom}});
         z.Volstrom.State = 0;
         P_RowReal(&form, y, kColumn,
-                  {.Layout = "N.R.E", .Caption = st[1537], .Value = &z.Volstrom, .RangeLow = 0, .RangeHigh = 1000,
-                   .MinValue = 0, .MaxValue = 10000, .InfoIds = {11430}, .ListIds = {11430},
-                   .OnCommit = P_LvbInputChanged});
+                  {.Layout = "N.R.E", .Caption = st[1537], .Value = &z.Volstrom, .InfoIds = {11430},
+                   .OnCommit = P_LvbInputChanged},
+                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {11430}});
     }
     if (l.LvbKategorie.Code == 2) return;
     P_SeparatorRow(&form, y, 1);
@@ -254,7 +257,8 @@ void PA_RaumAblKippFen(TvxForm& form, int n)
                               .Tag = 11460});
     P_RowCheck(&form, y, kColumn,
                {.Layout = "N.6", .Caption = st[1357], .Value = &room.RKippFenVorhE, .InfoIds = {11462},
-                .OnCommit = P_LvbInputChanged, .Text = st[2565]});
+                .OnCommit = P_LvbInputChanged},
+               {.Text = st[2565]});
     if (!f_RaumHasKippFen(n, r)) return;
     P_HalfRow(y);
     kipp_rows(form, y, n, r);

@@ -83,13 +83,15 @@ void overview_rows(TvxForm& form, int n, std::int32_t& y)
 {
     TLvbE& l = lvb(n);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.12", .Caption = st[2497], .Value = &EDaten.LvbAuswahl, .LowestCode = 1,
-                 .HighestCode = 30, .InfoIds = {11000}, .ListIds = {1}, .OnList = P_FillLvbList});
+                {.Layout = "N.12", .Caption = st[2497], .Value = &EDaten.LvbAuswahl, .InfoIds = {11000},
+                 .OnList = P_FillLvbList},
+                {.LowestCode = 1, .HighestCode = 30, .ListIds = {1}});
     P_HalfRow(y);
     std::int32_t rowY = y;
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.12", .Caption = st[1300], .Value = &l.LvbKategorie, .LowestCode = 1, .HighestCode = 3,
-                 .InfoIds = {11010}, .ListIds = {11010}, .OnCommit = P_LvbKategorieChanged});
+                {.Layout = "N.12", .Caption = st[1300], .Value = &l.LvbKategorie, .InfoIds = {11010},
+                 .OnCommit = P_LvbKategorieChanged},
+                {.LowestCode = 1, .HighestCode = 3, .ListIds = {11010}});
     info_button(form, rowY, 11010, f_InfoHintText(f_Text1(st[1300])));
     if (l.LvbKategorie.Code == 2) return;
 
@@ -97,8 +99,9 @@ void overview_rows(TvxForm& form, int n, std::int32_t& y)
     rowY = y;
     picture_left(form, rowY, l.LvbVLNutz.Code == 100 ? "NutzungE" : "NutzungM", f_Text2(st[1828]));
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X2", .Caption = st[1828], .Value = &l.LvbVLNutz, .LowestCode = 1, .HighestCode = 999,
-                 .InfoIds = {11080}, .ListIds = {11080}, .OnCommit = P_LvbNutzChanged});
+                {.Layout = "N.X2", .Caption = st[1828], .Value = &l.LvbVLNutz, .InfoIds = {11080},
+                 .OnCommit = P_LvbNutzChanged},
+                {.LowestCode = 1, .HighestCode = 999, .ListIds = {11080}});
     info_button(form, rowY, 11080, f_InfoHintText(f_Text1(st[1828])));
 
     P_QuarterRow(y);
@@ -111,16 +114,17 @@ void overview_rows(TvxForm& form, int n, std::int32_t& y)
     rowY = y;
     picture_left(form, rowY + 40, house_picture(l), f_Text2(st[1157]));
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.12", .Caption = st[1157], .Value = &l.LvbVLHaustyp, .LowestCode = 1,
-                 .HighestCode = 999, .InfoIds = {11090}, .ListIds = {11090}, .OnCommit = P_LvbInputChanged,
+                {.Layout = "N.12", .Caption = st[1157], .Value = &l.LvbVLHaustyp, .InfoIds = {11090},
+                 .OnCommit = P_LvbInputChanged},
+                {.LowestCode = 1, .HighestCode = 999, .ListIds = {11090},
                  .ListFilter = f_HaustypListFilter(l.LvbVLNutz.Code)});
     info_button(form, rowY, 11090, f_InfoHintText(f_Text1(st[1157])));
     if (l.LvbVLHaustyp.Code == 8) {
         std::int32_t sameLine = rowY;
         P_RowReal(&form, sameLine, kColumn + 18,
-                  {.Layout = "N.R.E", .Caption = st[1668], .Value = &l.LvbN50, .RangeLow = 0, .RangeHigh = 100,
-                   .MinValue = 0, .MaxValue = 100, .InfoIds = {11095}, .ListIds = {11095},
-                   .OnCommit = P_LvbInputChanged});
+                  {.Layout = "N.R.E", .Caption = st[1668], .Value = &l.LvbN50, .InfoIds = {11095},
+                   .OnCommit = P_LvbInputChanged},
+                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 100, .ListIds = {11095}});
     }
 }
 

@@ -60,18 +60,19 @@ void basics_ways(TvxForm& form, int a, std::int32_t& y)
                               .Hint = f_InfoHintText(f_Text2(st[166])), .OnClick = P_ShowRoomInfo, .Tag = 11219});
         P_RowCheck(&form, y, kColumn,
                    {.Layout = "N.X2", .Caption = f_Text(st[166]), .Value = &l.RALDVorhE, .InfoIds = {11439},
-                    .OnCommit = P_LvbInputChangedCb, .Text = f_Text(st[2565])});
+                    .OnCommit = P_LvbInputChangedCb},
+                   {.Text = f_Text(st[2565])});
         P_HalfRow(y);
     }
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = f_Text(st[2751]), .Value = &r1.RZulArtE, .LowestCode = -1,
-                 .HighestCode = 99, .InfoIds = {11110}, .ListIds = {11110}, .OnCommit = P_LvbInputChangedCb,
-                 .ListFilter = "1"});
+                {.Layout = "N.X1", .Caption = f_Text(st[2751]), .Value = &r1.RZulArtE, .InfoIds = {11110},
+                 .OnCommit = P_LvbInputChangedCb},
+                {.LowestCode = -1, .HighestCode = 99, .ListIds = {11110}, .ListFilter = "1"});
     P_QuarterRow(y);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = f_Text(st[72]), .Value = &r1.RAblArtE, .LowestCode = -1,
-                 .HighestCode = 99, .InfoIds = {11140}, .ListIds = {11140}, .OnCommit = P_LvbResultsChanged,
-                 .ListFilter = "A"});
+                {.Layout = "N.X1", .Caption = f_Text(st[72]), .Value = &r1.RAblArtE, .InfoIds = {11140},
+                 .OnCommit = P_LvbResultsChanged},
+                {.LowestCode = -1, .HighestCode = 99, .ListIds = {11140}, .ListFilter = "A"});
     P_SeparatorRow(&form, y, 1);
 }
 
@@ -87,8 +88,8 @@ void basics_pressure(TvxForm& form, int a, std::int32_t& y)
     }
     if (f_IsAirViaLvbDucts())
         P_RowWindow(&form, y, kColumn,
-                    {.Layout = "N.X1", .Caption = f_Text(st[613]), .InfoIds = {11146}, .LinkedPage = 57,
-                     .WindowText = f_OpeningText(3, a, 1, true, 1)});
+                    {.Layout = "N.X1", .Caption = f_Text(st[613]), .InfoIds = {11146}},
+                    {.LinkedPage = 57, .WindowText = f_OpeningText(3, a, 1, true, 1)});
     if (f_LvbRoom1HasAirWay(a)) {
         (void)f_LvbDPLBasis(a);
         P_RowCheck(&form, y, kColumn,
@@ -100,17 +101,17 @@ void basics_pressure(TvxForm& form, int a, std::int32_t& y)
             (void)f_LvbDPLBasis(a);
             P_LabelLeft(&form, y, kColumn, st[595]);
             TMV* way = P_RowWindow(&form, y, kColumn,
-                                   {.Layout = "N.X", .Caption = f_OpeningKindText(1, a, 1), .InfoIds = {11122},
-                                    .LinkedPage = 51, .WindowText = f_OpeningText(1, a, 1, true, 1)});
+                                   {.Layout = "N.X", .Caption = f_OpeningKindText(1, a, 1), .InfoIds = {11122}},
+                                   {.LinkedPage = 51, .WindowText = f_OpeningText(1, a, 1, true, 1)});
             if (way) way->Editable = l.RaumE[1].RZulArtE.Code > -1 ? 1 : 0;
         }
     }
     if (f_LvbUsesDPLBasis(a)) {
         (void)f_LvbDPLBasis(a);
         P_RowReal(&form, y, kColumn,
-                  {.Layout = "N.R.E", .Caption = f_Text(st[2470]), .Value = &l.dPLBasis, .RangeLow = 0,
-                   .RangeHigh = 4, .MinValue = 0, .MaxValue = 100, .InfoIds = {11180}, .ListIds = {11180},
-                   .OnCommit = P_LvbResultsChanged});
+                  {.Layout = "N.R.E", .Caption = f_Text(st[2470]), .Value = &l.dPLBasis, .InfoIds = {11180},
+                   .OnCommit = P_LvbResultsChanged},
+                  {.RangeLow = 0, .RangeHigh = 4, .MinValue = 0, .MaxValue = 100, .ListIds = {11180}});
         P_NextRow(y);
     } else {
         l.dPLBasis.State = 3;
@@ -125,24 +126,24 @@ void basics_use(TvxForm& form, int a, std::int32_t& y)
     std::int32_t ly = y;
     P_HeadingLeft(&form, ly, kColumn, f_Text(st[1827]));
     P_RowCheck(&form, y, kColumn,
-               {.Layout = "0.X1", .Caption = f_Text(st[1827]) + " - " + f_Text(st[595]),
-                .Value = &l.NutzEinhAngegeben, .InfoIds = {11022}, .OnCommit = P_LvbResultsChanged,
-                .Text = f_Text(st[595])});
+               {.Layout = "0.X1", .Caption = f_Text(st[1827]) + " - " + f_Text(st[595]), .Value = &l.NutzEinhAngegeben,
+                .InfoIds = {11022}, .OnCommit = P_LvbResultsChanged},
+               {.Text = f_Text(st[595])});
     if (l.NutzEinhAngegeben.Code != 2) return;
     P_HalfRow(y);
     P_LabelLeft(&form, y, kColumn, f_MeldText(40320));
     P_HalfRow(y);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = f_Text(st[1827]), .Value = &l.Nutzungseinheit, .LowestCode = -1,
-                 .HighestCode = 9999, .InfoIds = {11020}, .ListIds = {11020}});
+                {.Layout = "N.X1", .Caption = f_Text(st[1827]), .Value = &l.Nutzungseinheit, .InfoIds = {11020}},
+                {.LowestCode = -1, .HighestCode = 9999, .ListIds = {11020}});
     P_RowString(&form, y, kColumn,
                 {.Layout = "N.X1", .Caption = f_Text(st[1826]), .Value = &l.Nutzer, .InfoIds = {11030}});
     const std::int32_t alter = CommonData0.AlterRaumBez.Code;
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = f_Text(st[2036]), .Value = &l.RaumE[1].RBezE, .LowestCode = -1,
-                 .HighestCode = 9999, .InfoIds = {11041}, .ListIds = {11040 + alter},
-                 .OnCommit = P_LvbRoomNameChanged, .OnExtra = P_ToggleAlterRaumBez, .ExtraHint = f_Text(st[2037]),
-                 .ExtraGlyph = f_AlterPicName(alter, 0, 1), .ListFilter = "A"});
+                {.Layout = "N.X1", .Caption = f_Text(st[2036]), .Value = &l.RaumE[1].RBezE, .InfoIds = {11041},
+                 .OnCommit = P_LvbRoomNameChanged},
+                {.LowestCode = -1, .HighestCode = 9999, .ListIds = {11040 + alter}, .OnExtra = P_ToggleAlterRaumBez,
+                 .ExtraHint = f_Text(st[2037]), .ExtraGlyph = f_AlterPicName(alter, 0, 1), .ListFilter = "A"});
 }
 
 } // namespace
@@ -167,8 +168,8 @@ void PA_LvbAssignment(TvxForm& form)
         P_LabelRightTag(&form, ly, 14, summary, i);
         TMV* row = P_RowTextWin(&form, y, 3,
                                 {.Layout = "3.8", .Caption = f_Text(st[1801]), .Value = &EDaten.E2B.WARaumES[i],
-                                 .InfoIds = {2830}, .OnCommit = P_WARaumLettersChanged, .LinkedPage = 50,
-                                 .LinkId = i});
+                                 .InfoIds = {2830}, .OnCommit = P_WARaumLettersChanged, .LinkId = i},
+                                {.LinkedPage = 50});
         // The row's button opens the basics of this installation room.
         if (row) row->PageArg1 = i;
         // Each block takes at least four rows, however short its summary.
@@ -198,8 +199,8 @@ void PA_LvbNetwork(TvxForm& form)
     P_SetMuendungFirstVbr(1);
     P_RowSelect(&form, y, kColumn,
                 {.Layout = f_DefaultLayoutCode(), .Caption = f_Text(st[1300]), .Value = &l.LvbKategorie,
-                 .LowestCode = 1, .HighestCode = 3, .InfoIds = {11010}, .ListIds = {11010},
-                 .OnCommit = P_LvbResultsChanged});
+                 .InfoIds = {11010}, .OnCommit = P_LvbResultsChanged},
+                {.LowestCode = 1, .HighestCode = 3, .ListIds = {11010}});
     P_SeparatorRow(&form, y, 1);
     P_HalfRow(y);
     basics_ways(form, a, y);
@@ -231,8 +232,8 @@ void PA_LKanSectionCount(TvxForm& form)
                                      : f_Text(st[m.Caption]) + " " + f_Text(st[93]);
         P_RowSelect(&form, y, kColumn,
                     {.Layout = "N.X1", .Caption = st[m.Caption], .Value = &EDaten.LvbE[n].LKSubAbs[k],
-                     .LowestCode = 1, .HighestCode = 3, .InfoIds = {m.Info}, .ListIds = {104},
-                     .OnCommit = P_LvbInputChanged});
+                     .InfoIds = {m.Info}, .OnCommit = P_LvbInputChanged},
+                    {.LowestCode = 1, .HighestCode = 3, .ListIds = {104}});
         note = f_MeldText(m.Note);
     }
     y = std::max(y, top + 3 * f_LineHeight());

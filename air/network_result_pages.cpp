@@ -134,9 +134,9 @@ void selector_row(TvxForm& form, std::int32_t& y, int a, bool withNotices, bool 
     P_MarkViewChoice(&LvbOptiChoice);
     const bool notice = withNotices && notices_used(a, row_of(LvbResultSelector.Code));
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X4", .Caption = st[778], .Value = &LvbResultSelector, .LowestCode = 99,
-                 .HighestCode = 299, .InfoIds = {12000}, .ListIds = {1}, .OnCommit = P_LvbResultSelectorChanged,
-                 .OnList = P_FillLvbResultChoices, .OnExtra = notice ? notices_of_row : NoCallback,
+                {.Layout = "N.X4", .Caption = st[778], .Value = &LvbResultSelector, .InfoIds = {12000},
+                 .OnCommit = P_LvbResultSelectorChanged, .OnList = P_FillLvbResultChoices},
+                {.LowestCode = 99, .HighestCode = 299, .ListIds = {1}, .OnExtra = notice ? notices_of_row : NoCallback,
                  .ExtraHint = notice ? f_Text(st[1253]) : std::string(), .ExtraGlyph = notice ? "SB_Info" : ""});
     // The step buttons walk the listed choices.
     vx::gNavigation.PageListValue = &LvbResultSelector;
@@ -460,9 +460,9 @@ void PA_LvbResults(TvxForm& form)
         std::vector<TValueRec> deps;
         for (int k = 1; k <= 6; ++k) deps.emplace_back(&GotoFields[k]);
         P_RowSelect(&form, y, kColumn,
-                    {.Layout = "N.20", .Caption = st[2607], .Value = &LvbOptiChoice, .LowestCode = 1,
-                     .HighestCode = kProposal, .InfoIds = {9270}, .ListIds = {1}, .OnCommit = P_RunGotoChoice,
-                     .OnList = i == 1 ? P_FillLvbOptiChoices1 : P_FillLvbOptiChoices2,
+                    {.Layout = "N.20", .Caption = st[2607], .Value = &LvbOptiChoice, .InfoIds = {9270},
+                     .OnCommit = P_RunGotoChoice, .OnList = i == 1 ? P_FillLvbOptiChoices1 : P_FillLvbOptiChoices2},
+                    {.LowestCode = 1, .HighestCode = kProposal, .ListIds = {1},
                      .OnExtra = notice ? notices_of_row : NoCallback,
                      .ExtraHint = notice ? f_Text(st[1253]) : std::string(), .ExtraGlyph = notice ? "SB_Info" : "",
                      .FillRecs = deps});

@@ -65,8 +65,8 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
     std::int32_t x = y;
     for_room(P_RowSelect(&form, x, 3,
                          {.Layout = "N.P92", .Caption = "[@F+]" + f_RoomLabel(n, i), .Value = &r.RBezE,
-                          .LowestCode = -1, .HighestCode = 999, .InfoIds = {11040},
-                          .ListIds = {11040 + CommonData0.AlterRaumBez.Code}, .OnCommit = P_LvbInputChanged,
+                          .InfoIds = {11040}, .OnCommit = P_LvbInputChanged},
+                         {.LowestCode = -1, .HighestCode = 999, .ListIds = {11040 + CommonData0.AlterRaumBez.Code},
                           .OnExtra = P_ToggleAlterRaumBez, .ExtraHint = st[2037],
                           .ExtraGlyph = f_AlterPicName(CommonData0.AlterRaumBez.Code, 0, 1),
                           .ListFilter = i == 1 ? std::string("A") : std::to_string(i - 1)}),
@@ -74,10 +74,10 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
     if (!exists) return;
     x = y;
     for_room(P_RowReal(&form, x, 15,
-                       {.Layout = "0.P44.0", .Caption = st[2078], .Value = &r.RVolE, .RangeLow = 2,
-                        .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .InfoIds = {11218},
-                        .ListIds = {11218}, .OnCommit = P_LvbInputChanged, .OnExtra = P_GotoRaumDimensions,
-                        .ExtraHint = st[398], .ExtraGlyph = "SB_F6Calc"}),
+                       {.Layout = "0.P44.0", .Caption = st[2078], .Value = &r.RVolE, .InfoIds = {11218},
+                        .OnCommit = P_LvbInputChanged},
+                       {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {11218},
+                        .OnExtra = P_GotoRaumDimensions, .ExtraHint = st[398], .ExtraGlyph = "SB_F6Calc"}),
              i);
     x = y;
     for_room(P_RowCheck(&form, x, 12,
@@ -86,8 +86,8 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
              i);
     x = y;
     for_room(P_RowWindow(&form, x, 20,
-                         {.Layout = "0.P44", .Caption = st[2781], .LinkedPage = 130,
-                          .WindowText = f_OpeningValueText(n, i, 0)}),
+                         {.Layout = "0.P44", .Caption = st[2781]},
+                         {.LinkedPage = 130, .WindowText = f_OpeningValueText(n, i, 0)}),
              i);
     x = y;
     P_LabelRight(&form, x, 25, f_RealToStr(f_RaumVbrLoad(n, i, "123456789")));
@@ -100,9 +100,9 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
         x = y;
         TMV* kind = for_room(
             P_RowSelect(&form, x, 30,
-                        {.Layout = "0.P64", .Caption = st[2488], .Value = &r.RVerbArtE, .LowestCode = -1,
-                         .HighestCode = 999, .InfoIds = {11220}, .ListIds = {11220},
-                         .OnCommit = P_LvbInputChangedCb,
+                        {.Layout = "0.P64", .Caption = st[2488], .Value = &r.RVerbArtE, .InfoIds = {11220},
+                         .OnCommit = P_LvbInputChangedCb},
+                        {.LowestCode = -1, .HighestCode = 999, .ListIds = {11220},
                          .OnExtra = door && linkGroupsDiffer ? P_CopyDoorKindToRooms : NoCallback,
                          .ExtraHint = door && linkGroupsDiffer ? st[2415] : std::string(),
                          .ExtraGlyph = door && linkGroupsDiffer ? "SB_F5CopyTuerD" : "",
@@ -127,9 +127,9 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
         x = y;
         TMV* target = for_room(P_RowSelect(&form, x, 39,
                                            {.Layout = "0.X", .Caption = st[2490], .Value = &r.RVerbZuE,
-                                            .LowestCode = -2, .HighestCode = 9, .InfoIds = {11222},
-                                            .ListIds = {1}, .OnCommit = P_LvbInputChangedCb,
-                                            .OnList = P_FillRVerbZuList}),
+                                            .InfoIds = {11222}, .OnCommit = P_LvbInputChangedCb,
+                                            .OnList = P_FillRVerbZuList},
+                                           {.LowestCode = -2, .HighestCode = 9, .ListIds = {1}}),
                                i);
         if (target) target->Editable = editable && r.RVerbArtE.Code >= 0 ? 1 : 0;
         return;
@@ -138,8 +138,8 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
     if (f_LvbHasALD(n)) {
         x = y;
         for_room(P_RowWindow(&form, x, 30,
-                             {.Layout = "0.P44", .Caption = f_Text1(st[166]), .LinkedPage = 135,
-                              .WindowText = f_LvbSumText(n, i)}),
+                             {.Layout = "0.P44", .Caption = f_Text1(st[166])},
+                             {.LinkedPage = 135, .WindowText = f_LvbSumText(n, i)}),
                  i);
     }
     const std::array<std::pair<std::int32_t, std::uint8_t>, 3> ways{{{35, 131}, {40, 138}, {45, 141}}};
@@ -149,8 +149,8 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
     for (std::size_t k = 0; k < ways.size(); ++k) {
         x = y;
         for_room(P_RowWindow(&form, x, ways[k].first,
-                             {.Layout = "0.P44", .Caption = captions[k], .LinkedPage = ways[k].second,
-                              .WindowText = texts[k]}),
+                             {.Layout = "0.P44", .Caption = captions[k]},
+                             {.LinkedPage = ways[k].second, .WindowText = texts[k]}),
                  i);
     }
 }
@@ -215,14 +215,14 @@ void P_AddLvbSingleRoomBlock(TvxForm& form, int n, std::int32_t& y, std::int32_t
         P_SetMeldById(1, st[72], 22060);
     }
     for_room(P_RowReal(&form, y, column,
-                       {.Layout = "N.R.E", .Caption = st[2078], .Value = &r1.RVolE, .RangeLow = 2,
-                        .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .InfoIds = {11218},
-                        .ListIds = {11218}, .OnCommit = P_LvbInputChanged, .OnExtra = P_GotoRaumDimensions,
-                        .ExtraHint = st[398], .ExtraGlyph = "SB_F6Calc"}),
+                       {.Layout = "N.R.E", .Caption = st[2078], .Value = &r1.RVolE, .InfoIds = {11218},
+                        .OnCommit = P_LvbInputChanged},
+                       {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {11218},
+                        .OnExtra = P_GotoRaumDimensions, .ExtraHint = st[398], .ExtraGlyph = "SB_F6Calc"}),
              1);
     for_room(P_RowWindow(&form, y, column,
-                         {.Layout = "N.X1", .Caption = st[2641], .InfoIds = {11142}, .LinkedPage = 130,
-                          .WindowText = f_OpeningValueText(n, 1, 1)}),
+                         {.Layout = "N.X1", .Caption = st[2641], .InfoIds = {11142}},
+                         {.LinkedPage = 130, .WindowText = f_OpeningValueText(n, 1, 1)}),
              1);
     const std::int32_t loadY = y;
     P_LabelLeftRight(&form, y, column, f_Text1(st[860]),
@@ -244,22 +244,22 @@ void P_AddLvbSingleRoomBlock(TvxForm& form, int n, std::int32_t& y, std::int32_t
     inlet_picture(form, n, y);
     const std::int32_t inletY = y;
     for_room(P_RowWindow(&form, y, column,
-                         {.Layout = "N.X1", .Caption = f_Text2(st[166]), .InfoIds = {11439}, .LinkedPage = 133,
-                          .WindowText = f_LvbOpeningList(n, 1)}),
+                         {.Layout = "N.X1", .Caption = f_Text2(st[166]), .InfoIds = {11439}},
+                         {.LinkedPage = 133, .WindowText = f_LvbOpeningList(n, 1)}),
              1);
     info_button(form, inletY, 11219, f_InfoHintText(f_Text2(st[166])));
     P_HalfRow(y);
     for_room(P_RowWindow(&form, y, column,
-                         {.Layout = "N.X1", .Caption = st[2751], .InfoIds = {11110}, .LinkedPage = 131,
-                          .WindowText = f_OpeningLine(1, n, 1, 1)}),
+                         {.Layout = "N.X1", .Caption = st[2751], .InfoIds = {11110}},
+                         {.LinkedPage = 131, .WindowText = f_OpeningLine(1, n, 1, 1)}),
              1);
     for_room(P_RowWindow(&form, y, column,
-                         {.Layout = "N.X1", .Caption = st[72], .InfoIds = {11140}, .LinkedPage = 138,
-                          .WindowText = f_OpeningLine(2, n, 1, 1)}),
+                         {.Layout = "N.X1", .Caption = st[72], .InfoIds = {11140}},
+                         {.LinkedPage = 138, .WindowText = f_OpeningLine(2, n, 1, 1)}),
              1);
     for_room(P_RowWindow(&form, y, column,
-                         {.Layout = "N.X1", .Caption = st[2775], .InfoIds = {11430}, .LinkedPage = 141,
-                          .WindowText = f_RoomFlowText(n, 1, true)}),
+                         {.Layout = "N.X1", .Caption = st[2775], .InfoIds = {11430}},
+                         {.LinkedPage = 141, .WindowText = f_RoomFlowText(n, 1, true)}),
              1);
 }
 
@@ -273,8 +273,8 @@ void P_AddLvbRoomTable(TvxForm& form, int n, std::int32_t& y, std::int32_t colum
     if (LvbViewMode != 1) inlet_picture(form, n, y);
     const std::int32_t inletY = y;
     P_RowWindow(&form, y, column,
-                {.Layout = "N.12", .Caption = f_Text2(st[166]), .InfoIds = {11439}, .LinkedPage = 134,
-                 .WindowText = f_LvbOpeningCaption(n)});
+                {.Layout = "N.12", .Caption = f_Text2(st[166]), .InfoIds = {11439}},
+                {.LinkedPage = 134, .WindowText = f_LvbOpeningCaption(n)});
     info_button(form, inletY, 11219, f_InfoHintText(f_Text2(st[166])));
     P_QuarterRow(y);
     const std::int32_t headingTop = y;

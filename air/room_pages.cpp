@@ -98,20 +98,21 @@ void single_heater(TvxForm& form, std::int32_t& y, std::int32_t column, int n, i
     const std::int32_t catY = y;
     we.Kategorie.Text = f_AuswahlText(we.Kategorie, {6010});
     P_RowWindowValue(&form, y, column,
-                     {.Layout = "N.X2", .Caption = st[1300], .LinkedPage = 61, .PageArg1 = w,
-                      .PageArgPtr = &we.Kategorie, .DisplayText = we.Kategorie.Text});
+                     {.Layout = "N.X2", .Caption = st[1300]},
+                     {.LinkedPage = 61, .PageArg1 = w, .PageArgPtr = &we.Kategorie, .DisplayText = we.Kategorie.Text});
     category_picture(form, catY, c, we.Kategorie.Text, n);
     P_RowWindowValue(&form, y, column,
-                     {.Layout = "N.X1", .Caption = st[1166], .LinkedPage = 61, .PageArg1 = w,
-                      .PageArgPtr = &we.Hersteller, .DisplayText = we.Hersteller.Text});
+                     {.Layout = "N.X1", .Caption = st[1166]},
+                     {.LinkedPage = 61, .PageArg1 = w, .PageArgPtr = &we.Hersteller,
+                      .DisplayText = we.Hersteller.Text});
     P_RowWindowValue(&form, y, column,
-                     {.Layout = "N.X1", .Caption = st[2420], .LinkedPage = 61, .PageArg1 = w,
-                      .PageArgPtr = &we.Typ, .DisplayText = we.Typ.Text});
+                     {.Layout = "N.X1", .Caption = st[2420]},
+                     {.LinkedPage = 61, .PageArg1 = w, .PageArgPtr = &we.Typ, .DisplayText = we.Typ.Text});
     const double load = f_LvbWerzLoad(n, w);
     if (c / 10 == 8) {
         P_RowWindowValue(&form, y, column,
-                         {.Layout = "N.X2", .Caption = st[1515], .LinkedPage = 61, .PageArg1 = w,
-                          .PageArgPtr = &we.VbrLuft[2],
+                         {.Layout = "N.X2", .Caption = st[1515]},
+                         {.LinkedPage = 61, .PageArg1 = w, .PageArgPtr = &we.VbrLuft[2],
                           .DisplayText = f_FmtValueUnit(kQuantityVolumeFlow, 1,
                                                         f_IsUndefined(load) ? load : load * 1.6)});
     } else {
@@ -119,8 +120,8 @@ void single_heater(TvxForm& form, std::int32_t& y, std::int32_t column, int n, i
                          : f_WerzSizedByQF(w) ? TValueRec(&we.QF[2])
                                               : TValueRec(&we.Co2W[2]);
         P_RowWindowValue(&form, y, column,
-                         {.Layout = "N.X2", .Caption = st[1748], .LinkedPage = 61, .PageArg1 = w,
-                          .PageArgPtr = size, .DisplayText = f_WerzSizeText(w)});
+                         {.Layout = "N.X2", .Caption = st[1748]},
+                         {.LinkedPage = 61, .PageArg1 = w, .PageArgPtr = size, .DisplayText = f_WerzSizeText(w)});
     }
     if (load_shown(c)) {
         const std::int32_t ly = y;
@@ -148,8 +149,9 @@ void heater_table(TvxForm& form, std::int32_t& y, std::int32_t column, int n, co
                      vx::gForms.Colours.Page);
         std::int32_t ry = lineY;
         P_RowWindowValue(&form, ry, column,
-                         {.Layout = "0.10", .Caption = st[455], .LinkedPage = 61, .PageArg1 = w,
-                          .PageArgPtr = &we.Kategorie, .DisplayText = we.Kategorie.Text});
+                         {.Layout = "0.10", .Caption = st[455]},
+                         {.LinkedPage = 61, .PageArg1 = w, .PageArgPtr = &we.Kategorie,
+                          .DisplayText = we.Kategorie.Text});
         if (c == 50) info_button(form, lineY, 11260, f_InfoHintText(f_Text2(st[2632])));
         std::int32_t ly = lineY;
         P_LabelRight(&form, ly, column + 12,
@@ -191,9 +193,9 @@ void fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int n, 
     TZusFeuE& z = EDaten.LvbE[n].RaumE[r].RZusFeuE[i];
     const std::int32_t catY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1300], .Value = &z.Kategorie, .LowestCode = -1, .HighestCode = 999,
-                 .InfoIds = {11510}, .ListIds = {f_AwlIdWerzCategory2()}, .OnCommit = P_ZusFeuKategorieChanged,
-                 .ListFilter = "R"});
+                {.Layout = "N.X2", .Caption = st[1300], .Value = &z.Kategorie, .InfoIds = {11510},
+                 .OnCommit = P_ZusFeuKategorieChanged},
+                {.LowestCode = -1, .HighestCode = 999, .ListIds = {f_AwlIdWerzCategory2()}, .ListFilter = "R"});
     const std::int32_t c = z.Kategorie.Code;
     if (c == -1 || c == 0) {
         z.Hersteller.Code = z.Typ.Code = c;
@@ -225,12 +227,12 @@ void fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int n, 
     P_KategorieFilterCodes(z.UeNaHerstellerS.Text, c, letters, codes);
     const bool catalogue = UserCfg.WerzHerListe.Code == 2;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &z.Hersteller, .LowestCode = kLowestCatalogueCode,
-                 .HighestCode = kHighestCatalogueCode, .InfoIds = {11520}, .ListIds = {catalogue ? 200000 : 1},
-                 .OnCommit = P_ZusFeuHerstellerChanged, .OnList = catalogue ? NoCallback : P_ReloadWerzFavourites,
-                 .OnExtra = P_OpenWerzCatalogue, .ExtraHint = st[catalogue ? 1172 : 1171],
-                 .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav", .ListFilter = "#" + letters,
-                 .FillRecs = {&z.UeNaHerstellerS}});
+                {.Layout = "N.X1", .Caption = st[1166], .Value = &z.Hersteller, .InfoIds = {11520},
+                 .OnCommit = P_ZusFeuHerstellerChanged, .OnList = catalogue ? NoCallback : P_ReloadWerzFavourites},
+                {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode,
+                 .ListIds = {catalogue ? 200000 : 1}, .OnExtra = P_OpenWerzCatalogue,
+                 .ExtraHint = st[catalogue ? 1172 : 1171], .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav",
+                 .ListFilter = "#" + letters, .FillRecs = {&z.UeNaHerstellerS}});
     z.Brennstoff.Text = f_AuswahlText(z.Brennstoff, {6050});
     // The places of a catalogue line the type row fills, by column.
     std::vector<TValueRec> fill(81);
@@ -250,9 +252,10 @@ void fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int n, 
     if (typeLists.empty()) typeLists.push_back(0);
     const bool withFilter = z.Hersteller.Code >= 1;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &z.Typ, .LowestCode = kLowestCatalogueCode,
-                 .HighestCode = kHighestCatalogueCode, .InfoIds = {11530}, .ListIds = typeLists,
-                 .OnCommit = P_ZusFeuTypChanged, .OnExtra = withFilter ? P_GotoProductFilter : NoCallback,
+                {.Layout = "N.X1", .Caption = st[2420], .Value = &z.Typ, .InfoIds = {11530},
+                 .OnCommit = P_ZusFeuTypChanged},
+                {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode, .ListIds = typeLists,
+                 .OnExtra = withFilter ? P_GotoProductFilter : NoCallback,
                  .ExtraHint = withFilter ? st[868] : std::string(), .ExtraGlyph = withFilter ? "SB_F5Filter" : "",
                  .FillRecs = fill});
     P_AddZusFeuRows(form, y, column, n, r, i);
@@ -304,9 +307,9 @@ void PA_LvbRoom(TvxForm& form)
         if (row.Value == &x.RAE) P_HalfRow(y);
         if (row.Value == &x.RVolE) P_SeparatorRow(&form, y, 1);
         P_RowReal(&form, y, column,
-                  {.Layout = "N.R.E", .Caption = st[row.Caption], .Value = row.Value, .RangeLow = 0,
-                   .RangeHigh = row.Typical, .MinValue = 0, .MaxValue = row.Max, .InfoIds = {row.Info},
-                   .ListIds = {row.List}, .OnCommit = row.Commit});
+                  {.Layout = "N.R.E", .Caption = st[row.Caption], .Value = row.Value, .InfoIds = {row.Info},
+                   .OnCommit = row.Commit},
+                  {.RangeLow = 0, .RangeHigh = row.Typical, .MinValue = 0, .MaxValue = row.Max, .ListIds = {row.List}});
     }
 }
 

@@ -54,8 +54,9 @@ void section_choice(TvxForm& form, int n, std::int32_t& y, int k, std::int32_t i
     std::int32_t x = -12;
     P_AddPicture(&form, x, y, 25, 25, "Abs" + std::to_string(s), f_Text1(st[94]), true, vx::gForms.Colours.Page);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.4", .Caption = st[94], .Value = &LKanSectionSel[k], .LowestCode = -1,
-                 .HighestCode = count, .InfoIds = {info}, .ListIds = {112}, .OnCommit = commit});
+                {.Layout = "N.4", .Caption = st[94], .Value = &LKanSectionSel[k], .InfoIds = {info},
+                 .OnCommit = commit},
+                {.LowestCode = -1, .HighestCode = count, .ListIds = {112}});
 }
 
 struct TWay {
@@ -99,10 +100,10 @@ void way_page(TvxForm& form, int n, int r, const TWay& w)
     P_SetMuendungFirstVbr(1);
     const bool duct = d == 3;
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[w.Caption], .Value = &kind, .LowestCode = -1, .HighestCode = 99,
-                 .InfoIds = {w.List}, .ListIds = {w.List}, .OnCommit = P_LvbInputChangedCb,
-                 .OnExtra = duct ? w.OnSections : NoCallback, .ExtraHint = duct ? st[93] : std::string(),
-                 .ExtraGlyph = duct ? "SB_AbsWaag" : "",
+                {.Layout = "N.X1", .Caption = st[w.Caption], .Value = &kind, .InfoIds = {w.List},
+                 .OnCommit = P_LvbInputChangedCb},
+                {.LowestCode = -1, .HighestCode = 99, .ListIds = {w.List}, .OnExtra = duct ? w.OnSections : NoCallback,
+                 .ExtraHint = duct ? st[93] : std::string(), .ExtraGlyph = duct ? "SB_AbsWaag" : "",
                  .ListFilter = r == 1 ? (w.Dir == 1 ? "1" : "A") : "123456789"});
     P_SeparatorRow(&form, y, 1);
     if (d == 2) P_AddOeffRows(form, n, y, w.Dir, kColumn);
@@ -217,9 +218,9 @@ void PA_LKanConnection(TvxForm& form)
     P_SetNavPlace(&form, y, navX);
     PageCaptionOverride = f_Text2(st[613]);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[2502], .Value = &ConnDuctKind, .LowestCode = -1, .HighestCode = 99,
-                 .InfoIds = {11144}, .ListIds = {11144}, .OnExtra = P_GotoLKanSections3, .ExtraHint = st[93],
-                 .ExtraGlyph = "SB_AbsWaag"});
+                {.Layout = "N.X1", .Caption = st[2502], .Value = &ConnDuctKind, .InfoIds = {11144}},
+                {.LowestCode = -1, .HighestCode = 99, .ListIds = {11144}, .OnExtra = P_GotoLKanSections3,
+                 .ExtraHint = st[93], .ExtraGlyph = "SB_AbsWaag"});
     P_SeparatorRow(&form, y, 1);
     section_choice(form, n, y, 3, 11156, NoCallback);
     P_AddLKanRows(form, n, y, 3, kColumn);
@@ -265,7 +266,8 @@ void P_AddLKanOeffRows(TvxForm& form, int n, int k, int variant)
         TOeffE& o = l.LKanOeffE(k, i);
         P_RowCheck(&form, y, kColumn,
                    {.Layout = "N.X1", .Caption = "[@F+]" + st[caption], .Value = &o.OeffIdentKan, .InfoIds = {11660},
-                    .OnCommit = P_LvbInputChanged, .Text = f_WindowCaption(k, variant)});
+                    .OnCommit = P_LvbInputChanged},
+                   {.Text = f_WindowCaption(k, variant)});
         P_HalfRow(y);
         if (o.OeffIdentKan.Code == 2) {
             copy_shape(l.LKanE(k, d).QS, o.QS);

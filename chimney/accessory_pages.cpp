@@ -77,33 +77,34 @@ void PA_AccessoryList(TvxForm& form)
 
     P_RowCheck(&form, y, c,
                {.Layout = "N.X1", .Caption = text(2525), .Value = &k.Verlaengerung, .InfoIds = {4350},
-                .OnCommit = P_ExtensionChanged, .Text = st[2565]});
+                .OnCommit = P_ExtensionChanged},
+               {.Text = st[2565]});
     P_SeparatorRow(&form, y, 1);
 
     P_UpdateMuendWid();
     P_RowWindow(&form, y, c,
-                {.Layout = "N.X1", .Caption = text(1656), .InfoIds = {4388}, .LinkedPage = 41,
-                 .WindowText = f_OutletSelectionLine()});
+                {.Layout = "N.X1", .Caption = text(1656), .InfoIds = {4388}},
+                {.LinkedPage = 41, .WindowText = f_OutletSelectionLine()});
     P_HalfRow(y);
 
     if (f_DueseVorh()) row_picture(form, y, "Duese", 692);
     P_RowWindow(&form, y, c,
-                {.Layout = "N.X1", .Caption = text(692), .InfoIds = {4700}, .LinkedPage = 42,
-                 .WindowText = f_AccessoryCaptionC()});
+                {.Layout = "N.X1", .Caption = text(692), .InfoIds = {4700}},
+                {.LinkedPage = 42, .WindowText = f_AccessoryCaptionC()});
     P_QuarterRow(y);
 
     if (f_FanPageAvailable()) {
         if (f_SKVActive()) row_picture(form, y, "SKV", 1396);
         else if (f_VEVActive()) row_picture(form, y, "VEVW", 720);
         P_RowWindow(&form, y, c,
-                    {.Layout = "N.X1", .Caption = fan_row_caption(), .InfoIds = {4401}, .LinkedPage = 43,
-                     .WindowText = f_HintText()});
+                    {.Layout = "N.X1", .Caption = fan_row_caption(), .InfoIds = {4401}},
+                    {.LinkedPage = 43, .WindowText = f_HintText()});
     }
 
     if (f_LanguageGerman()) {
         P_RowButton(&form, y, c,
-                    {.Height = 27, .Layout = "N.P26", .Caption = text(2311), .InfoIds = {400},
-                     .OnExecute = P_OpenAccessoryDocs, .Glyph = "SB_Internet"});
+                    {.Layout = "N.P26", .Caption = text(2311), .InfoIds = {400}},
+                    {.Height = 27, .OnExecute = P_OpenAccessoryDocs, .Glyph = "SB_Internet"});
     }
 
     P_SeparatorRow(&form, y, 1);
@@ -112,15 +113,15 @@ void PA_AccessoryList(TvxForm& form)
         else row_picture(form, y, "ASD", 55);
     }
     P_RowWindow(&form, y, c,
-                {.Layout = "N.X1", .Caption = text(55), .InfoIds = {4501}, .LinkedPage = 46,
-                 .WindowText = f_AccessoryCaptionA()});
+                {.Layout = "N.X1", .Caption = text(55), .InfoIds = {4501}},
+                {.LinkedPage = 46, .WindowText = f_AccessoryCaptionA()});
 
     if (f_NLVPossible() && !f_Edition90()) {
         P_QuarterRow(y);
         if (f_NLVActive()) row_picture(form, y, "NLVG", 1744);
         P_RowWindow(&form, y, c,
-                    {.Layout = "N.X1", .Caption = text(1744), .InfoIds = {4601}, .LinkedPage = 47,
-                     .WindowText = f_AccessoryCaptionB()});
+                    {.Layout = "N.X1", .Caption = text(1744), .InfoIds = {4601}},
+                    {.LinkedPage = 47, .WindowText = f_AccessoryCaptionB()});
     }
 }
 
@@ -141,18 +142,19 @@ void PA_AccessoryNozzle(TvxForm& form)
     row_picture(form, y + 2, "Duese", 692);
     P_RowCheck(&form, y, kNozzleColumn,
                {.Layout = "N.X1", .Caption = text(692), .Value = &k.DueseVorh, .InfoIds = {4710},
-                .OnCommit = P_AccessoryRowChanged, .Text = st[2565]});
+                .OnCommit = P_AccessoryRowChanged},
+               {.Text = st[2565]});
     P_SeparatorRow(&form, y, 1);
     if (k.DueseVorh.Code != 2) return;
     P_RowReal(&form, y, kNozzleColumn,
-              {.Layout = "N.R.E", .Caption = text(1390), .Value = &k.Duese.KonusWin, .RangeLow = 30, .RangeHigh = 90,
-               .MinValue = 0, .MaxValue = 180, .InfoIds = {4720}, .ListIds = {8622},
-               .OnCommit = P_AccessoryRowChanged});
+              {.Layout = "N.R.E", .Caption = text(1390), .Value = &k.Duese.KonusWin, .InfoIds = {4720},
+               .OnCommit = P_AccessoryRowChanged},
+              {.RangeLow = 30, .RangeHigh = 90, .MinValue = 0, .MaxValue = 180, .ListIds = {8622}});
     P_QuarterRow(y);
     P_RowReal(&form, y, kNozzleColumn,
-              {.Layout = "N.R.E", .Caption = text(2521), .Value = &k.Duese.Dh2_Dh1, .RangeLow = 0.1, .RangeHigh = 2,
-               .MinValue = 0.1, .MaxValue = 10, .InfoIds = {4730}, .ListIds = {4730},
-               .OnCommit = P_AccessoryRowChanged});
+              {.Layout = "N.R.E", .Caption = text(2521), .Value = &k.Duese.Dh2_Dh1, .InfoIds = {4730},
+               .OnCommit = P_AccessoryRowChanged},
+              {.RangeLow = 0.1, .RangeHigh = 2, .MinValue = 0.1, .MaxValue = 10, .ListIds = {4730}});
 }
 
 void P_RegisterAccessoryPages()

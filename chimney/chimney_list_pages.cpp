@@ -48,8 +48,8 @@ void PA_SchoUserList(TvxForm& form)
     CatalogueListSel.State = 129;
     UserCfg.SchoHerListe.State = 0;
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[2538], .Value = &UserCfg.SchoHerListe, .LowestCode = 1,
-                 .HighestCode = kHighestCode, .InfoIds = {8040}, .ListIds = {8040}});
+                {.Layout = "N.X1", .Caption = st[2538], .Value = &UserCfg.SchoHerListe, .InfoIds = {8040}},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8040}});
     P_NextRow(y);
     const bool own = UserCfg.SchoHerListe.Code == 3;
     std::int32_t height = 100;
@@ -62,16 +62,18 @@ void PA_SchoUserList(TvxForm& form)
     }
     ListCommitOnLeave = true;
     P_RowList(&form, y, x,
-              {.Height = height, .Layout = "N.X1", .Caption = st[1902], .Value = &CatalogueListSel,
-               .InfoIds = {8041}, .ListIds = {1}, .OnList = P_ListType100000, .ListFilter = "+STUABCIJ"});
+              {.Layout = "N.X1", .Caption = st[1902], .Value = &CatalogueListSel, .InfoIds = {8041},
+               .OnList = P_ListType100000},
+              {.Height = height, .ListIds = {1}, .ListFilter = "+STUABCIJ"});
     if (!own) return;
     P_RowButton(&form, y, x,
-                {.Height = 26, .Layout = "N.P26", .Caption = st[1188], .InfoIds = {8042},
-                 .OnExecute = P_CopySchToUserList, .Glyph = "SB_UeNaUnten"});
+                {.Layout = "N.P26", .Caption = st[1188], .InfoIds = {8042}},
+                {.Height = 26, .OnExecute = P_CopySchToUserList, .Glyph = "SB_UeNaUnten"});
     ListCommitOnLeave = true;
     P_RowList(&form, y, x,
-              {.Height = rest_height(form, y), .Layout = "N.X1", .Caption = st[818], .Value = &FavouritesListSel,
-               .InfoIds = {8043}, .ListIds = {1}, .OnList = P_LoadUserSchListPlain});
+              {.Layout = "N.X1", .Caption = st[818], .Value = &FavouritesListSel, .InfoIds = {8043},
+               .OnList = P_LoadUserSchListPlain},
+              {.Height = rest_height(form, y), .ListIds = {1}});
 }
 
 void PA_SchoProductFilter(TvxForm& form)

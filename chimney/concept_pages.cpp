@@ -81,9 +81,9 @@ void strand_rows(TvxForm& form, std::int32_t& y)
         f_StrandRowCaption(s, caption);
         const std::string filter = std::string(1, f_StrandKindChar()) + f_DigitChar(f_StrandWerzOffered(s));
         P_RowSelect(&form, y, kConceptColumn,
-                    {.Layout = "N.X1", .Caption = caption, .Value = &k.AnzWiE[s], .LowestCode = 1,
-                     .HighestCode = 2147483647, .InfoIds = {f_StrandListId()}, .ListIds = {4020},
-                     .OnCommit = P_StrandWerzCountChanged, .ListFilter = filter});
+                    {.Layout = "N.X1", .Caption = caption, .Value = &k.AnzWiE[s], .InfoIds = {f_StrandListId()},
+                     .OnCommit = P_StrandWerzCountChanged},
+                    {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {4020}, .ListFilter = filter});
         if (++placed % 5 == 0 && s > 1) {
             y -= third;
             P_SeparatorRow(&form, y, 1);
@@ -171,9 +171,9 @@ void PA_Concept(TvxForm& form)
 
         if (kInstallationStrandLimit > 1) {
             P_RowSelect(&form, y, kConceptColumn,
-                        {.Layout = "N.4", .Caption = text(242), .Value = &k.xAnzE, .LowestCode = 1,
-                         .HighestCode = kInstallationStrandLimit, .InfoIds = {4010}, .ListIds = {4010},
-                         .OnCommit = P_StrandCountChanged});
+                        {.Layout = "N.4", .Caption = text(242), .Value = &k.xAnzE, .InfoIds = {4010},
+                         .OnCommit = P_StrandCountChanged},
+                        {.LowestCode = 1, .HighestCode = kInstallationStrandLimit, .ListIds = {4010}});
             P_HalfRow(y);
         }
         strand_rows(form, y);
@@ -185,9 +185,9 @@ void PA_Concept(TvxForm& form)
             std::int32_t captionY = y;
             P_LabelLeft(&form, captionY, kConceptColumn, text(392));
             P_RowAlternative(&form, y, kConceptColumn,
-                             {.Caption = text(392), .Value = &CommonData3.BerEfbAlsEfb, .Alternative1 = 1,
-                              .Alternative2 = 2, .InfoIds = {4022}, .OnCommit = P_AccessoryRowChanged,
-                              .Text = alternatives});
+                             {.Caption = text(392), .Value = &CommonData3.BerEfbAlsEfb, .InfoIds = {4022},
+                              .OnCommit = P_AccessoryRowChanged},
+                             {.Alternative1 = 1, .Alternative2 = 2, .Text = alternatives});
         }
         if (kInstallationStrandLimit == 1) {
             P_NextRow(y);
@@ -201,15 +201,16 @@ void PA_Concept(TvxForm& form)
         k.HausIndustrie.Code = 1;
     } else {
         P_RowSelect(&form, y, kConceptColumn,
-                    {.Layout = "N.X1", .Caption = text(33), .Value = &k.HausIndustrie, .LowestCode = 1,
-                     .HighestCode = 2147483647, .InfoIds = {4045}, .ListIds = {4045}, .OnCommit = P_DomesticDefaults});
+                    {.Layout = "N.X1", .Caption = text(33), .Value = &k.HausIndustrie, .InfoIds = {4045},
+                     .OnCommit = P_DomesticDefaults},
+                    {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {4045}});
     }
     std::string runFilter;
     f_RunListFilter(runFilter);
     P_RowSelect(&form, y, kConceptColumn,
-                {.Layout = "N.X1", .Caption = text(1428), .Value = &k.LageVerlauf, .LowestCode = 1,
-                 .HighestCode = 2147483647, .InfoIds = {4050}, .ListIds = {f_AwlId4051()}, .OnCommit = P_RunChanged,
-                 .ListFilter = runFilter});
+                {.Layout = "N.X1", .Caption = text(1428), .Value = &k.LageVerlauf, .InfoIds = {4050},
+                 .OnCommit = P_RunChanged},
+                {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {f_AwlId4051()}, .ListFilter = runFilter});
     if (standard) P_SeparatorRow(&form, y, 1);
     else P_HalfRow(y);
 
@@ -217,15 +218,15 @@ void PA_Concept(TvxForm& form)
     f_AirSupplyListFilter(supplyFilter);
     const std::int32_t supplyTop = y;
     P_RowSelect(&form, y, kConceptColumn,
-                {.Layout = "N.X1", .Caption = text(1535), .Value = &k.Luftversorgung, .LowestCode = 1,
-                 .HighestCode = 2147483647, .InfoIds = {4120}, .ListIds = {4120}, .OnCommit = P_AirSupplyChanged,
-                 .ListFilter = supplyFilter});
+                {.Layout = "N.X1", .Caption = text(1535), .Value = &k.Luftversorgung, .InfoIds = {4120},
+                 .OnCommit = P_AirSupplyChanged},
+                {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {4120}, .ListFilter = supplyFilter});
     if (!standard) return;
 
     P_RowSelect(&form, y, kConceptColumn,
-                {.Layout = "N.X1", .Caption = text(1521), .Value = &k.Luftfuehrung, .LowestCode = 1,
-                 .HighestCode = 2147483647, .InfoIds = {k.Luftversorgung.Code == 2 ? 4141 : 4140},
-                 .ListIds = {f_AwlId4142()}, .OnCommit = P_AirRoutingChanged, .ListFilter = routingFilter});
+                {.Layout = "N.X1", .Caption = text(1521), .Value = &k.Luftfuehrung,
+                 .InfoIds = {k.Luftversorgung.Code == 2 ? 4141 : 4140}, .OnCommit = P_AirRoutingChanged},
+                {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {f_AwlId4142()}, .ListFilter = routingFilter});
     std::int32_t x = 10;
     P_AddPicture(&form, x, supplyTop, 35, 35, f_AwLuftPicName(k.Luftfuehrung.Code), st[1521], true,
                  vx::widgets::clNone);
@@ -233,20 +234,21 @@ void PA_Concept(TvxForm& form)
     if (f_LageVerlaufIs4()) return;
 
     TMV* connector = P_RowWindow(&form, y, kConceptColumn,
-                                 {.Layout = "N.X1", .Caption = text(2274), .InfoIds = {4902}, .LinkedPage = 39,
-                                  .WindowText = f_WithWithoutConnector()});
+                                 {.Layout = "N.X1", .Caption = text(2274), .InfoIds = {4902}},
+                                 {.LinkedPage = 39, .WindowText = f_WithWithoutConnector()});
     if (!f_IsSingleWerz()) disable_row(connector);
     if (!f_AllWerzC10BW() && f_StrandCount() <= 10) {
         P_RowWindow(&form, y, kConceptColumn,
-                    {.Layout = "N.X1", .Caption = text(93), .InfoIds = {4900}, .LinkedPage = 38,
-                     .WindowText = f_CountsLine()});
+                    {.Layout = "N.X1", .Caption = text(93), .InfoIds = {4900}},
+                    {.LinkedPage = 38, .WindowText = f_CountsLine()});
         P_HalfRow(y);
     }
     accessory_pictures(form, y);
     std::string features;
     P_ProjectFeatureList(features);
     P_RowWindow(&form, y, kConceptColumn,
-                {.Layout = "N.X1", .Caption = text(2773), .InfoIds = {4300}, .LinkedPage = 40, .WindowText = features});
+                {.Layout = "N.X1", .Caption = text(2773), .InfoIds = {4300}},
+                {.LinkedPage = 40, .WindowText = features});
 }
 
 void PA_ConceptSections(TvxForm& form)
@@ -260,8 +262,8 @@ void PA_ConceptSections(TvxForm& form)
     if (strands <= 1) {
         P_RowSelect(&form, y, kConceptColumn,
                     {.Layout = "N.X1", .Caption = f_Text(f_CapFlueVertical(3)), .Value = &k.SchoSubAbs,
-                     .LowestCode = 1, .HighestCode = 3, .InfoIds = {4920}, .ListIds = {104},
-                     .OnCommit = P_SchoSubSectionsChanged});
+                     .InfoIds = {4920}, .OnCommit = P_SchoSubSectionsChanged},
+                    {.LowestCode = 1, .HighestCode = 3, .ListIds = {104}});
         P_HalfRow(y);
     } else {
         k.SchoSubAbs.Code = 1;
@@ -273,9 +275,9 @@ void PA_ConceptSections(TvxForm& form)
         if (strands == 1) caption = f_Text(f_CapConnector());
         else f_StrandRowCaption(s, caption);
         TMV* row = P_RowSelect(&form, y, kConceptColumn,
-                               {.Layout = "N.X1", .Caption = caption, .Value = &k.VerbSubAbs[s], .LowestCode = 1,
-                                .HighestCode = 3, .InfoIds = {4910}, .ListIds = {104},
-                                .OnCommit = P_VerbSubSectionsChanged});
+                               {.Layout = "N.X1", .Caption = caption, .Value = &k.VerbSubAbs[s], .InfoIds = {4910},
+                                .OnCommit = P_VerbSubSectionsChanged},
+                               {.LowestCode = 1, .HighestCode = 3, .ListIds = {104}});
         if (!f_HasVerbst()) disable_row(row);
     }
 }
@@ -289,11 +291,13 @@ void PA_ConceptConnector(TvxForm& form)
     P_ApplyInletReduction();
     P_RowCheck(&form, y, kConceptColumn,
                {.Layout = "N.X1", .Caption = text(33), .Value = &Kno1ReductionSwitch, .InfoIds = {4906},
-                .OnCommit = P_InletReductionRowChanged, .Text = st[1844]});
+                .OnCommit = P_InletReductionRowChanged},
+               {.Text = st[1844]});
     P_QuarterRow(y);
     P_RowCheck(&form, y, kConceptColumn,
                {.Layout = "N.X1", .Caption = f_Text(f_CapConnector()), .Value = &EDaten.VerbstVorhanden,
-                .InfoIds = {4905}, .OnCommit = P_VerbstChanged, .Text = st[2565]});
+                .InfoIds = {4905}, .OnCommit = P_VerbstChanged},
+               {.Text = st[2565]});
 }
 
 void P_RegisterConceptPages()

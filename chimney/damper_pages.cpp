@@ -117,7 +117,8 @@ void PA_DamperAssignment(TvxForm& form)
         TE2BVar& letters = EDaten.E2B.WAKES[i];
         TMV* row = P_RowTextWin(&form, y, column,
                                 {.Layout = "3.8", .Caption = st[1801], .Value = &letters, .InfoIds = {2820},
-                                 .OnCommit = P_WAKESetChanged, .LinkedPage = 85, .LinkId = i});
+                                 .OnCommit = P_WAKESetChanged, .LinkId = i},
+                                {.LinkedPage = 85});
         // The window opens this set: its first letter is the element chosen.
         if (row && !letters.Text.empty()) row->PageArg1 = f_DigitValue(letters.Text.front());
         std::string description;
@@ -153,18 +154,20 @@ void PA_Damper(TvxForm& form)
     P_HalfRow(y);
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &d.Hersteller, .LowestCode = kLowestCatalogueCode,
-                 .HighestCode = kHighestCatalogueCode, .InfoIds = {5020}, .ListIds = {100000},
-                 .OnCommit = P_WAKEManufacturerChanged, .ListFilter = "K"});
+                {.Layout = "N.X1", .Caption = st[1166], .Value = &d.Hersteller, .InfoIds = {5020},
+                 .OnCommit = P_WAKEManufacturerChanged},
+                {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode, .ListIds = {100000},
+                 .ListFilter = "K"});
     if (f_InfoTextsAvailable() && d.Hersteller.Code > 0)
         P_SpeedButton(&form, {.Top = makerY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
                               .Hint = st[1253], .OnClick = maker_info});
     const std::int32_t typeY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &d.Typ, .LowestCode = kLowestCatalogueCode,
-                 .HighestCode = kHighestCatalogueCode, .InfoIds = {5030},
+                {.Layout = "N.X1", .Caption = st[2420], .Value = &d.Typ, .InfoIds = {5030},
+                 .OnCommit = P_WAKETypeChanged},
+                {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode,
                  .ListIds = {300000 + std::max<std::int32_t>(d.Hersteller.Code, 0)},
-                 .OnCommit = P_WAKETypeChanged, .FillRecs = {&d.Zeta[2], &d.Zeta[1]}});
+                 .FillRecs = {&d.Zeta[2], &d.Zeta[1]}});
     if (f_InfoTextsAvailable() && d.Typ.Code > 0 && !d.TypInfo.Text.empty())
         P_SpeedButton(&form, {.Top = typeY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
                               .Hint = st[1253], .OnClick = type_info});
@@ -172,9 +175,11 @@ void PA_Damper(TvxForm& form)
 
     P_HalfRow(y);
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[2697], .Value = &d.Zeta[2], .RangeLow = 0, .RangeHigh = 10,
-               .MinValue = 0, .MaxValue = 100, .InfoIds = {5042}, .ListIds = {8624}, .OnCommit = P_WAKEChanged});
+              {.Layout = "N.R.E", .Caption = st[2697], .Value = &d.Zeta[2], .InfoIds = {5042},
+               .OnCommit = P_WAKEChanged},
+              {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 100, .ListIds = {8624}});
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[2696], .Value = &d.Zeta[1], .RangeLow = 50, .RangeHigh = 100,
-               .MinValue = 0, .MaxValue = 1000, .InfoIds = {5040}, .ListIds = {8624}, .OnCommit = P_WAKEChanged});
+              {.Layout = "N.R.E", .Caption = st[2696], .Value = &d.Zeta[1], .InfoIds = {5040},
+               .OnCommit = P_WAKEChanged},
+              {.RangeLow = 50, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8624}});
 }

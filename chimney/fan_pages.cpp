@@ -92,10 +92,10 @@ void settle_speed(TSKV& f)
 void speed_row(TvxForm& form, std::int32_t& y, std::int32_t column, TSKV& f)
 {
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = text(645), .Value = &f.Drehzahl, .RangeLow = f.DrehzahlMin.Value,
-               .RangeHigh = f.DrehzahlMax.Value, .MinValue = 0.5 * f.DrehzahlMin.Value,
-               .MaxValue = 2 * f.DrehzahlMax.Value, .InfoIds = {4450}, .ListIds = {4450},
-               .OnCommit = P_AccessoryRowChanged, .Visible = speed_controlled(f)});
+              {.Layout = "N.R.E", .Caption = text(645), .Value = &f.Drehzahl, .InfoIds = {4450},
+               .OnCommit = P_AccessoryRowChanged, .Visible = speed_controlled(f)},
+              {.RangeLow = f.DrehzahlMin.Value, .RangeHigh = f.DrehzahlMax.Value, .MinValue = 0.5 * f.DrehzahlMin.Value,
+               .MaxValue = 2 * f.DrehzahlMax.Value, .ListIds = {4450}});
 }
 
 void info_button(TvxForm& form, std::int32_t top, std::int32_t left, TButtonProc click)
@@ -119,17 +119,18 @@ void fan_block(TvxForm& form, std::int32_t& y, const FanSide& side, bool active)
     const bool info = f_InfoTextsAvailable();
     const std::int32_t makerTop = y;
     P_RowSelect(&form, y, kChoiceColumn,
-                {.Layout = "N.X1", .Caption = text(1166), .Value = &f.Hersteller, .LowestCode = kLowestCode,
-                 .HighestCode = kHighestCode, .InfoIds = {side.MakerTopic}, .ListIds = {100000},
-                 .OnCommit = side.MakerChanged, .OnList = P_FillEditionMakerList, .ListFilter = side.MakerFilter});
+                {.Layout = "N.X1", .Caption = text(1166), .Value = &f.Hersteller, .InfoIds = {side.MakerTopic},
+                 .OnCommit = side.MakerChanged, .OnList = P_FillEditionMakerList},
+                {.LowestCode = kLowestCode, .HighestCode = kHighestCode, .ListIds = {100000},
+                 .ListFilter = side.MakerFilter});
     if (info && f.Hersteller.Code > 0)
         info_button(form, makerTop, 0, side.FlueGasFan ? click_skv_maker : click_vev_maker);
 
     const std::int32_t typeTop = y;
     P_RowSelect(&form, y, kChoiceColumn,
-                {.Layout = "N.X1", .Caption = text(2420), .Value = &f.Typ, .LowestCode = kLowestCode,
-                 .HighestCode = kHighestCode, .InfoIds = {side.TypeTopic},
-                 .ListIds = {fan_type_list(f.Hersteller.Code)}, .OnCommit = side.TypeChanged,
+                {.Layout = "N.X1", .Caption = text(2420), .Value = &f.Typ, .InfoIds = {side.TypeTopic},
+                 .OnCommit = side.TypeChanged},
+                {.LowestCode = kLowestCode, .HighestCode = kHighestCode, .ListIds = {fan_type_list(f.Hersteller.Code)},
                  .ListFilter = side.TypeFilter,
                  .FillRecs = {&f.Art, &f.a[0], &f.a[1], &f.a[2], &f.a[3], &f.a[4], &f.DichteAbhaengig, &f.Vmin0,
                               &f.Vmax0, &f.D, &f.Regelbar, &f.DrehzahlBezug, &f.Drehzahl0, &f.DrehzahlMin,
@@ -158,8 +159,8 @@ void fan_block(TvxForm& form, std::int32_t& y, const FanSide& side, bool active)
     y = std::max(y, form.TargetClientHeight - 4 * f_LineHeight());
     P_SeparatorRow(&form, y, 1);
     P_RowButton(&form, y, kChoiceColumn,
-                {.Height = 27, .Layout = "N.P26", .Caption = text(1344), .InfoIds = {side.CurveTopic},
-                 .LinkedPage = side.CurvePage, .Glyph = "SB_Kennlinien"});
+                {.Layout = "N.P26", .Caption = text(1344), .InfoIds = {side.CurveTopic}},
+                {.Height = 27, .LinkedPage = side.CurvePage, .Glyph = "SB_Kennlinien"});
 }
 
 void presence_row(TvxForm& form, std::int32_t& y, TAuswahlCode& value, const char* picture, int title,
@@ -169,7 +170,8 @@ void presence_row(TvxForm& form, std::int32_t& y, TAuswahlCode& value, const cha
     P_AddPicture(&form, x, y - 4, 21, 21, picture, st[title], true, vx::widgets::clNone);
     P_RowCheck(&form, y, kChoiceColumn,
                {.Layout = "N.X", .Caption = text(title), .Value = &value, .InfoIds = {topic},
-                .OnCommit = P_FanChoiceStates, .Text = st[2565]});
+                .OnCommit = P_FanChoiceStates},
+               {.Text = st[2565]});
 }
 
 void curve_page(TvxForm& form, const FanSide& side)
@@ -190,19 +192,19 @@ void curve_page(TvxForm& form, const FanSide& side)
         P_FormulaSymbol(1010 + 10 * i, 1, symbol);
         const double limit = i == 4 ? 1000 : 10000;
         P_RowReal(&form, y, kCurveColumn,
-                  {.Layout = "N.R.E", .Caption = symbol, .Value = &f.a[i], .RangeLow = -1000, .RangeHigh = 1000,
-                   .MinValue = -limit, .MaxValue = limit, .InfoIds = {4430 + i}, .ListIds = {4430 + i},
-                   .OnCommit = P_AccessoryRowChanged});
+                  {.Layout = "N.R.E", .Caption = symbol, .Value = &f.a[i], .InfoIds = {4430 + i},
+                   .OnCommit = P_AccessoryRowChanged},
+                  {.RangeLow = -1000, .RangeHigh = 1000, .MinValue = -limit, .MaxValue = limit, .ListIds = {4430 + i}});
     }
     P_HalfRow(y);
     P_RowReal(&form, y, kCurveColumn,
-              {.Layout = "N.R.E", .Caption = "Vmin", .Value = &f.Vmin0, .RangeLow = 0, .RangeHigh = 1000,
-               .MinValue = 0, .MaxValue = 10000, .InfoIds = {4440}, .ListIds = {4440},
-               .OnCommit = P_AccessoryRowChanged});
+              {.Layout = "N.R.E", .Caption = "Vmin", .Value = &f.Vmin0, .InfoIds = {4440},
+               .OnCommit = P_AccessoryRowChanged},
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {4440}});
     P_RowReal(&form, y, kCurveColumn,
-              {.Layout = "N.R.E", .Caption = "Vmax", .Value = &f.Vmax0, .RangeLow = 0, .RangeHigh = 1000,
-               .MinValue = 0, .MaxValue = 10000, .InfoIds = {4442}, .ListIds = {4440},
-               .OnCommit = P_AccessoryRowChanged});
+              {.Layout = "N.R.E", .Caption = "Vmax", .Value = &f.Vmax0, .InfoIds = {4442},
+               .OnCommit = P_AccessoryRowChanged},
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {4440}});
     P_HalfRow(y);
     settle_speed(f);
     speed_row(form, y, kCurveColumn, f);

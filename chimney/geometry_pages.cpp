@@ -83,8 +83,9 @@ void set_rows(TvxForm& form, bool product)
     auto row = [&](int i, const std::string& caption, std::int32_t topic, TRowProc onCommit) {
         const std::int32_t top = y;
         P_RowTextWin(&form, y, 3,
-                     {.Layout = "3.8", .Caption = caption, .Value = &sets[i], .InfoIds = {topic},
-                      .OnCommit = onCommit, .LinkedPage = page, .LinkId = i});
+                     {.Layout = "3.8", .Caption = caption, .Value = &sets[i], .InfoIds = {topic}, .OnCommit = onCommit,
+                      .LinkId = i},
+                     {.LinkedPage = page});
         std::string info;
         if (product) P_ChimneyProductInfoText(i, info);
         else P_ChimneyGeoInfoText(i, info);
@@ -159,7 +160,8 @@ void PA_SchoGeometry(TvxForm& form)
     P_AKGeoSyncLengths(a, "H");
 
     P_RowWindow(&form, y, x,
-                {.Layout = "N.X2", .Caption = st[2650], .InfoIds = {8600}, .LinkedPage = 114,
+                {.Layout = "N.X2", .Caption = st[2650], .InfoIds = {8600}},
+                {.LinkedPage = 114,
                  .WindowText = f_PartListExt(g.Wid, 4, f_AwlId8630(), true, 4, 1, g.Wid, 8, f_AwlId8632(), 8, 5)});
     P_SeparatorRow(&form, y, x);
     P_HalfRow(y);
@@ -168,18 +170,18 @@ void PA_SchoGeometry(TvxForm& form)
     const bool kindLabel = f_HueSApplies();
     const std::string kind = "(" + f_VerKindTextShort(a) + ")";
     P_RowReal(&form, y, x,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[2668]) + " (H)", .Value = &g.HX, .RangeLow = 0,
-               .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .InfoIds = {8700}, .ListIds = {8700},
-               .OnCommit = P_SchoHXChanged});
+              {.Layout = "N.R.E", .Caption = f_Text1(st[2668]) + " (H)", .Value = &g.HX, .InfoIds = {8700},
+               .OnCommit = P_SchoHXChanged},
+              {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8700}});
     if (kindLabel) {
         std::int32_t ly = hxTop;
         P_LabelRight(&form, ly, x + 8, kind);
     }
     const std::int32_t lTop = y;
     P_RowReal(&form, y, x,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[998]) + " (L)", .Value = &g.L, .RangeLow = 0,
-               .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .InfoIds = {8704}, .ListIds = {8700},
-               .OnCommit = P_SchoLChanged});
+              {.Layout = "N.R.E", .Caption = f_Text1(st[998]) + " (L)", .Value = &g.L, .InfoIds = {8704},
+               .OnCommit = P_SchoLChanged},
+              {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8700}});
     if (kindLabel) {
         std::int32_t ly = lTop;
         P_LabelRight(&form, ly, x + 8, kind);

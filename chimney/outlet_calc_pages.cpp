@@ -53,8 +53,8 @@ void take_over_row(TvxForm& form, std::int32_t& y, TRowProc run)
     P_LabelLeft(&form, labelY, kColumns, vx::text(2435));
     std::int32_t buttonY = y - 8;
     P_RowButton(&form, buttonY, kColumns,
-                {.Height = 27, .Layout = "0.P26", .Caption = "", .InfoIds = {1990}, .OnExecute = run,
-                 .Glyph = "SB_Reset", .DisplayText = vx::text2(2435)});
+                {.Layout = "0.P26", .Caption = "", .InfoIds = {1990}},
+                {.Height = 27, .OnExecute = run, .Glyph = "SB_Reset", .DisplayText = vx::text2(2435)});
     y = std::max(labelY, buttonY);
 }
 
@@ -101,9 +101,9 @@ void PA_OutletCalc(TvxForm& form)
             P_HeadingRight(&form, y, kColumns, vx::text(979));
             P_QuarterRow(y);
             P_RowSelect(&form, y, kColumns,
-                        {.Layout = "N.R", .Caption = vx::text(336), .Value = &b.calAuswahl, .LowestCode = 1234,
-                         .HighestCode = 4321, .InfoIds = {17030}, .ListIds = {17030},
-                         .OnCommit = P_MarkOutletDetailStale});
+                        {.Layout = "N.R", .Caption = vx::text(336), .Value = &b.calAuswahl, .InfoIds = {17030},
+                         .OnCommit = P_MarkOutletDetailStale},
+                        {.LowestCode = 1234, .HighestCode = 4321, .ListIds = {17030}});
             P_HalfRow(y);
         }
         if (position == 3) {
@@ -122,8 +122,8 @@ void PA_OutletCalc(TvxForm& form)
         z.State = position >= 3 ? 129 : 0;
         P_RowReal(&form, y, kColumns,
                   {.Layout = "N.R.E", .Caption = f_JoinTexts({vx::text(g.caption), " ", g.symbol}), .Value = &z,
-                   .RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .InfoIds = {g.topic},
-                   .ListIds = {g.topic}, .OnCommit = g.onCommit, .OnList = g.fill});
+                   .InfoIds = {g.topic}, .OnCommit = g.onCommit, .OnList = g.fill},
+                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {g.topic}});
     }
     y = std::max(y, form.TargetClientHeight - 3 * f_LineHeight());
     take_over_row(form, y, take_over_roof_geometry);
@@ -158,9 +158,9 @@ DistanceRow distance(char which)
 void distance_row(TvxForm& form, std::int32_t& y, const DistanceRow& d, TRowProc onCommit)
 {
     P_RowReal(&form, y, kColumns,
-              {.Layout = "N.R.E", .Caption = d.caption, .Value = &(rec().*(d.value)), .RangeLow = d.low,
-               .RangeHigh = d.usual, .MinValue = d.low, .MaxValue = d.limit, .InfoIds = {d.topic},
-               .ListIds = {17060}, .OnCommit = onCommit});
+              {.Layout = "N.R.E", .Caption = d.caption, .Value = &(rec().*(d.value)), .InfoIds = {d.topic},
+               .OnCommit = onCommit},
+              {.RangeLow = d.low, .RangeHigh = d.usual, .MinValue = d.low, .MaxValue = d.limit, .ListIds = {17060}});
 }
 
 void result_line(TvxForm& form, std::int32_t& y, const std::string& text, bool ok)
@@ -186,8 +186,9 @@ void PA_OutletHeight(TvxForm& form)
     P_QuarterRow(y);
     const std::int32_t methodY = y;
     P_RowSelect(&form, y, kColumns,
-                {.Layout = "N.12", .Caption = vx::text(336), .Value = &b.calAuswahl2021, .LowestCode = 1,
-                 .HighestCode = 4, .InfoIds = {17050}, .ListIds = {17050}, .OnCommit = P_MethodChanged});
+                {.Layout = "N.12", .Caption = vx::text(336), .Value = &b.calAuswahl2021, .InfoIds = {17050},
+                 .OnCommit = P_MethodChanged},
+                {.LowestCode = 1, .HighestCode = 4, .ListIds = {17050}});
     P_SpeedButton(&form,
                   {.Top = methodY - 4, .Glyph = "SB_Info", .Hint = f_CalcMethodHint(), .OnClick = click_calc_method_info});
     P_HalfRow(y);
@@ -197,9 +198,9 @@ void PA_OutletHeight(TvxForm& form)
     std::string picture;
     P_BImSchV2021CalcName(b.DachneigungKalk.Code, picture);
     P_RowSelect(&form, y, kColumns,
-                {.Layout = "N.12", .Caption = vx::text(553) + " (a)", .Value = &b.DachneigungKalk, .LowestCode = 1000,
-                 .HighestCode = 2147483647, .InfoIds = {17023}, .ListIds = {17023},
-                 .OnCommit = P_MarkOutletDetailStale});
+                {.Layout = "N.12", .Caption = vx::text(553) + " (a)", .Value = &b.DachneigungKalk, .InfoIds = {17023},
+                 .OnCommit = P_MarkOutletDetailStale},
+                {.LowestCode = 1000, .HighestCode = 2147483647, .ListIds = {17023}});
 
     struct CheckRow {
         TAuswahlCode* value;
@@ -228,7 +229,8 @@ void PA_OutletHeight(TvxForm& form)
     for (const CheckRow& c : checks)
         P_RowCheck(&form, y, kColumns,
                    {.Layout = "N.X", .Caption = c.caption, .Value = c.value, .InfoIds = {c.topic},
-                    .OnCommit = P_MarkOutletDetailStale, .Text = *c.statement});
+                    .OnCommit = P_MarkOutletDetailStale},
+                   {.Text = *c.statement});
 
     P_SeparatorRow(&form, y, 1);
     std::int32_t headY = y;
@@ -269,8 +271,9 @@ void PA_OutletHeight(TvxForm& form)
         for (const auto& [value, caption] : {std::pair{&b.h2_UnterhalbFW, h2},
                                              std::pair{&b.h_SchornsteinHW, vx::text(2183) + " (h)"}})
             P_RowReal(&form, y, kColumns,
-                      {.Layout = "N.R.E", .Caption = caption, .Value = value, .RangeLow = 0, .RangeHigh = kUnlimited,
-                       .MinValue = 0, .MaxValue = kUnlimited, .InfoIds = {17060}, .ListIds = {17060}});
+                      {.Layout = "N.R.E", .Caption = caption, .Value = value, .InfoIds = {17060}},
+                      {.RangeLow = 0, .RangeHigh = kUnlimited, .MinValue = 0, .MaxValue = kUnlimited,
+                       .ListIds = {17060}});
     }
     const vx::Outlet2021Results shown = vx::outlet_2021_results();
 

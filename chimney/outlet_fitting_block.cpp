@@ -96,9 +96,9 @@ void P_MuendWidBlock(TvxForm& form, std::int32_t& y)
     std::string letter;
     if (m == 0 || f_OutletKindSelectable(m)) {
         P_RowSelect(&form, y, kBlockColumn,
-                    {.Layout = "N.X2", .Caption = f_Text(st[1167]), .Value = &k.MuendHer, .LowestCode = 1,
-                     .HighestCode = kHighestCode, .InfoIds = {4370},
-                     .ListIds = {4370}, .OnCommit = P_ResetOutletFitting});
+                    {.Layout = "N.X2", .Caption = f_Text(st[1167]), .Value = &k.MuendHer, .InfoIds = {4370},
+                     .OnCommit = P_ResetOutletFitting},
+                    {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4370}});
         P_HalfRow(y);
         letter = f_OutletKindLetter(k.MuendHer.Code);
     } else {
@@ -109,9 +109,9 @@ void P_MuendWidBlock(TvxForm& form, std::int32_t& y)
     std::string filter;
     P_OutletDesignation(letter, filter);
     P_RowSelect(&form, y, kBlockColumn,
-                {.Layout = "N.X1", .Caption = f_Text(st[1660]), .Value = &k.MuendWid.Art, .LowestCode = 1,
-                 .HighestCode = kHighestCode, .InfoIds = {4380},
-                 .ListIds = {f_AccessoryTextId(m)}, .OnCommit = P_OutletFittingChosen, .ListFilter = filter,
+                {.Layout = "N.X1", .Caption = f_Text(st[1660]), .Value = &k.MuendWid.Art, .InfoIds = {4380},
+                 .OnCommit = P_OutletFittingChosen},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {f_AccessoryTextId(m)}, .ListFilter = filter,
                  .FillRecs = {&k.MuendWid.Win, &k.MuendWid.Zeta}});
     P_HalfRow(y);
 
@@ -119,22 +119,22 @@ void P_MuendWidBlock(TvxForm& form, std::int32_t& y)
         std::string symbol;
         P_FormulaSymbol(8020, 0, symbol);
         P_RowReal(&form, y, kBlockColumn,
-                  {.Layout = "N.R.E", .Caption = symbol, .Value = &k.MuendWid.Win, .RangeLow = 0, .RangeHigh = 10,
-                   .MinValue = 0, .MaxValue = 10, .InfoIds = {4382}, .ListIds = {4382},
-                   .OnCommit = P_AccessoryRowChanged});
+                  {.Layout = "N.R.E", .Caption = symbol, .Value = &k.MuendWid.Win, .InfoIds = {4382},
+                   .OnCommit = P_AccessoryRowChanged},
+                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 10, .ListIds = {4382}});
     }
     P_RowReal(&form, y, kBlockColumn,
-              {.Layout = "N.R.E", .Caption = f_Text(st[2695]), .Value = &k.MuendWid.Zeta, .RangeLow = 0,
-               .RangeHigh = 10, .MinValue = 0, .MaxValue = 10, .InfoIds = {4384}, .ListIds = {8624},
-               .OnCommit = P_AccessoryRowChanged});
+              {.Layout = "N.R.E", .Caption = f_Text(st[2695]), .Value = &k.MuendWid.Zeta, .InfoIds = {4384},
+               .OnCommit = P_AccessoryRowChanged},
+              {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 10, .ListIds = {8624}});
 
     if (f_TopSchoIsRiSpaCounterFlow()) {
         P_HalfRow(y);
         if (program_set(k.LuftEinWid.Zeta.State)) k.LuftEinWid.Zeta.Value = f_MuendungCoefficient(k.MuendWid.Art.Code);
         P_RowReal(&form, y, kBlockColumn,
-                  {.Layout = "N.R.E", .Caption = f_Text(st[1519]), .Value = &k.LuftEinWid.Zeta, .RangeLow = 0,
-                   .RangeHigh = 10, .MinValue = 0, .MaxValue = 100, .InfoIds = {4394}, .ListIds = {8624},
-                   .OnCommit = P_AccessoryRowChanged});
+                  {.Layout = "N.R.E", .Caption = f_Text(st[1519]), .Value = &k.LuftEinWid.Zeta, .InfoIds = {4394},
+                   .OnCommit = P_AccessoryRowChanged},
+                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 100, .ListIds = {8624}});
     } else {
         // The picture below needs the room of the rows a counter-current top
         // adds; the pages below keep their place either way.

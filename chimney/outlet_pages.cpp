@@ -108,9 +108,9 @@ void pitch_row(TvxForm& form, std::int32_t& y, std::int32_t listId, TRowProc onC
     TBImschV& b = rec();
     const std::string caption = b.Dachneigung.Code == 1000 ? vx::text(553) : vx::text(553) + " (a)";
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.12", .Caption = caption, .Value = &b.Dachneigung, .LowestCode = 1,
-                 .HighestCode = 2147483647, .InfoIds = {listId}, .ListIds = {listId}, .OnCommit = onCommit,
-                 .ListFilter = f_RuleVersionFilter()});
+                {.Layout = "N.12", .Caption = caption, .Value = &b.Dachneigung, .InfoIds = {listId},
+                 .OnCommit = onCommit},
+                {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {listId}, .ListFilter = f_RuleVersionFilter()});
 }
 
 void print_button(TvxForm& form, std::int32_t y)
@@ -129,9 +129,8 @@ void page_head(TvxForm& form, std::int32_t& y)
     std::int32_t labelY = y;
     left_heading(form, labelY, vx::text2(468));
     P_RowAlternative(&form, y, kColumn,
-                     {.Caption = "", .Value = &b.BImSchV_2010, .Alternative1 = 1, .Alternative2 = 2,
-                      .InfoIds = {17040}, .OnCommit = P_ToggleRuleVersion,
-                      .Text = vx::text2(469) + "~" + vx::text2(470)});
+                     {.Caption = "", .Value = &b.BImSchV_2010, .InfoIds = {17040}, .OnCommit = P_ToggleRuleVersion},
+                     {.Alternative1 = 1, .Alternative2 = 2, .Text = vx::text2(469) + "~" + vx::text2(470)});
     info_button(form, headY, f_RuleVersionHint(), click_rule_version_info);
     y = std::max(y, labelY);
     P_SeparatorRow(&form, y, 1);
@@ -156,37 +155,39 @@ void page_head(TvxForm& form, std::int32_t& y)
         take_outputs_of_group(b.Brennstoffgruppe.Code);
         const std::string kw = "         kW";
         P_RowWindowValue(&form, y, kColumn,
-                         {.Layout = "N.12", .Caption = vx::text(517), .InfoIds = {old ? 17002 : 17062},
-                          .LinkedPage = 61, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
+                         {.Layout = "N.12", .Caption = vx::text(517), .InfoIds = {old ? 17002 : 17062}},
+                         {.LinkedPage = 61, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
                           .DisplayText = f_AuswahlText(b.Brennstoffgruppe, {17002})});
         P_RowWindowValue(&form, y, kColumn,
                          {.Layout = "N.12", .Caption = vx::text(1748), .InfoIds = {old ? 17003 : 17063},
-                          .OnCommit = old ? NoCallback : P_ResetWindowCheck, .LinkedPage = 61, .PageArg1 = -1,
-                          .PageArg2 = -1, .PageArg3 = 1, .DisplayText = f_FmtFloat(b.QNGesamt.Value) + kw});
+                          .OnCommit = old ? NoCallback : P_ResetWindowCheck},
+                         {.LinkedPage = 61, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
+                          .DisplayText = f_FmtFloat(b.QNGesamt.Value) + kw});
         P_RowWindowValue(&form, y, kColumn,
                          {.Layout = "N.12", .Caption = vx::text(852),
-                          .InfoIds = old ? std::vector<std::int32_t>{17004} : std::vector<std::int32_t>{},
-                          .LinkedPage = 61, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
+                          .InfoIds = old ? std::vector<std::int32_t>{17004} : std::vector<std::int32_t>{}},
+                         {.LinkedPage = 61, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
                           .DisplayText = f_FmtFloat(b.QFGesamt.Value) + kw});
     } else {
         P_ClearBits(b.Brennstoffgruppe.State, 129);
         P_RowSelect(&form, y, kColumn,
-                    {.Layout = "N.12", .Caption = vx::text(517), .Value = &b.Brennstoffgruppe, .LowestCode = 1,
-                     .HighestCode = 2, .InfoIds = {old ? 17002 : 17062}, .ListIds = {17002},
-                     .OnCommit = P_MarkOutletDetailStale, .ListFilter = f_FuelListFilter()});
+                    {.Layout = "N.12", .Caption = vx::text(517), .Value = &b.Brennstoffgruppe,
+                     .InfoIds = {old ? 17002 : 17062}, .OnCommit = P_MarkOutletDetailStale},
+                    {.LowestCode = 1, .HighestCode = 2, .ListIds = {17002}, .ListFilter = f_FuelListFilter()});
         if (b.QFGesamt.State == 3) {
             const double qn = b.QNGesamt.Value;
             b.QFGesamt.Value = f_IsUndefined(qn) ? Undefiniert : round1(qn / (b.Brennstoffgruppe.Code == 1 ? 0.7 : 0.95));
         }
         P_RowReal(&form, y, kColumn,
-                  {.Layout = "N.R.E", .Caption = vx::text(1748), .Value = &b.QNGesamt, .RangeLow = 0,
-                   .RangeHigh = kQnUsualMax, .MinValue = 0, .MaxValue = kQnMax, .InfoIds = {old ? 17003 : 17063},
-                   .ListIds = {6211}, .OnCommit = old ? P_MarkOutletDetailStale : P_ResetWindowCheck,
+                  {.Layout = "N.R.E", .Caption = vx::text(1748), .Value = &b.QNGesamt, .InfoIds = {old ? 17003 : 17063},
+                   .OnCommit = old ? P_MarkOutletDetailStale : P_ResetWindowCheck},
+                  {.RangeLow = 0, .RangeHigh = kQnUsualMax, .MinValue = 0, .MaxValue = kQnMax, .ListIds = {6211},
                    .ListFilter = f_RuleVersionFilter2()});
         P_RowReal(&form, y, kColumn,
-                  {.Layout = "N.R.E", .Caption = vx::text(852), .Value = &b.QFGesamt, .RangeLow = 0,
-                   .RangeHigh = kQnUsualMax, .MinValue = 0, .MaxValue = kQnMax, .InfoIds = {17004},
-                   .ListIds = {6211}, .OnCommit = P_MarkOutletDetailStale, .ListFilter = f_RuleVersionFilter2()});
+                  {.Layout = "N.R.E", .Caption = vx::text(852), .Value = &b.QFGesamt, .InfoIds = {17004},
+                   .OnCommit = P_MarkOutletDetailStale},
+                  {.RangeLow = 0, .RangeHigh = kQnUsualMax, .MinValue = 0, .MaxValue = kQnMax, .ListIds = {6211},
+                   .ListFilter = f_RuleVersionFilter2()});
     }
     P_SeparatorRow(&form, y, 1);
     P_SetOutletPagePictures(form.PageNo);
@@ -205,8 +206,8 @@ void check_row(TvxForm& form, std::int32_t& y, const std::string& layout, TAuswa
                const std::string& caption, std::int32_t topic, const std::string& statement, TRowProc onCommit)
 {
     P_RowCheck(&form, y, kColumn,
-               {.Layout = layout, .Caption = caption, .Value = &value, .InfoIds = {topic}, .OnCommit = onCommit,
-                .Text = statement});
+               {.Layout = layout, .Caption = caption, .Value = &value, .InfoIds = {topic}, .OnCommit = onCommit},
+               {.Text = statement});
 }
 
 void result_row(TvxForm& form, std::int32_t& y, bool ok, const std::string& text)
@@ -261,8 +262,8 @@ void old_rules_part(TvxForm& form, std::int32_t& y)
         if (f_OutletCaseE()) {
             P_RowReal(&form, y, kColumn,
                       {.Layout = "N.R.E", .Caption = P_RoofClassText() + " (B)", .Value = &b.Giebelbreite,
-                       .RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .InfoIds = {17024},
-                       .ListIds = {1}, .OnCommit = P_MarkOutletDetailStale, .OnList = P_FillGableList});
+                       .InfoIds = {17024}, .OnCommit = P_MarkOutletDetailStale, .OnList = P_FillGableList},
+                      {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {1}});
         }
         y = std::max(y, 10 * f_LineHeight());
         P_SeparatorRow(&form, y, 1);
@@ -328,8 +329,8 @@ void rules_2021_part(TvxForm& form, std::int32_t& y)
         b.MitDeteilDrucken.Code = 1;
     } else if (f_BImSchV2021InputsComplete()) {
         P_RowCheck(&form, y, kColumn,
-                   {.Layout = "N.X2", .Caption = "", .Value = &b.MitDeteilDrucken, .InfoIds = {17046},
-                    .Text = vx::text(592)});
+                   {.Layout = "N.X2", .Caption = "", .Value = &b.MitDeteilDrucken, .InfoIds = {17046}},
+                   {.Text = vx::text(592)});
     } else {
         b.MitDeteilDrucken.Code = 1;
     }

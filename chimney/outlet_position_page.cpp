@@ -73,8 +73,8 @@ void check_row(TvxForm& form, std::int32_t& y, std::int32_t column, const CheckR
 {
     P_RowCheck(&form, y, column,
                {.Layout = r.Layout, .Caption = r.Caption, .Value = r.Answer, .InfoIds = {r.Topic},
-                .OnCommit = r.OnCommit, .OnExtra = m.Action, .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph,
-                .Text = r.Question});
+                .OnCommit = r.OnCommit},
+               {.OnExtra = m.Action, .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph, .Text = r.Question});
 }
 
 struct NumberRow {
@@ -88,10 +88,10 @@ struct NumberRow {
 void number_row(TvxForm& form, std::int32_t& y, std::int32_t column, const NumberRow& r, const ModeButton& m)
 {
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = r.Caption, .Value = r.Value, .RangeLow = r.TypicalLow,
-               .RangeHigh = r.TypicalHigh, .MinValue = r.Low, .MaxValue = r.High, .InfoIds = {r.Topic},
-               .ListIds = {r.List}, .OnCommit = P_InputChanged, .OnList = r.OnList, .OnExtra = m.Action,
-               .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph});
+              {.Layout = "N.R.E", .Caption = r.Caption, .Value = r.Value, .InfoIds = {r.Topic},
+               .OnCommit = P_InputChanged, .OnList = r.OnList},
+              {.RangeLow = r.TypicalLow, .RangeHigh = r.TypicalHigh, .MinValue = r.Low, .MaxValue = r.High,
+               .ListIds = {r.List}, .OnExtra = m.Action, .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph});
 }
 
 // The two headings of a group beside its sketch, the sketch panel, and the
@@ -144,8 +144,8 @@ void first_group_dimensions(TvxForm& form, std::int32_t& y, std::int32_t column,
     if (f_MuendPitchRule25())
         P_RowSelect(&form, y, column,
                     {.Layout = "N.X1", .Caption = f_Text1(st[1656]) + " / " + f_Text1(st[2765]), .Value = &u.mueVbr,
-                     .LowestCode = 1, .HighestCode = 2, .InfoIds = {4836}, .ListIds = {4836},
-                     .OnCommit = P_AskAirSupplyForVbr2, .OnExtra = m.Action, .ExtraHint = m.Hint,
+                     .InfoIds = {4836}, .OnCommit = P_AskAirSupplyForVbr2},
+                    {.LowestCode = 1, .HighestCode = 2, .ListIds = {4836}, .OnExtra = m.Action, .ExtraHint = m.Hint,
                      .ExtraGlyph = m.Glyph});
     if (f_MuendRuleVbr()) number_row(form, y, column, {&u.mueDFi, caption(102, " (s)"), 0, 100, 0, 5, 4832, 4838}, m);
 }
@@ -215,8 +215,9 @@ void P_BuildOutletPositionPage(TvxForm& form)
     P_SetNavPlace(&form, y, navX);
     P_UpdateMuendWid();
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1656], .InfoIds = {4388}, .OnExtra = m.Action, .ExtraHint = m.Hint,
-                 .ExtraGlyph = m.Glyph, .LinkedPage = 118, .WindowText = f_OutletSelectionLine()});
+                {.Layout = "N.X2", .Caption = st[1656], .InfoIds = {4388}},
+                {.OnExtra = m.Action, .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph, .LinkedPage = 118,
+                 .WindowText = f_OutletSelectionLine()});
     P_SeparatorRow(&form, y, column);
     if (!f_MuendungRegionRules()) return;
 

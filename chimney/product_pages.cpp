@@ -144,9 +144,9 @@ void maker_and_type_rows(TvxForm& form, std::int32_t& y, std::int32_t x, int s, 
     const bool catalogue = UserCfg.SchoHerListe.Code == 2 || m > 0;
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &p.Hersteller, .LowestCode = -1,
-                 .HighestCode = kHighestCode, .InfoIds = {8020}, .ListIds = {catalogue ? 100000 : 1},
-                 .OnCommit = P_ChimneyProductCleared, .OnList = catalogue ? NoCallback : P_LoadUserSchListFull,
+                {.Layout = "N.X1", .Caption = st[1166], .Value = &p.Hersteller, .InfoIds = {8020},
+                 .OnCommit = P_ChimneyProductCleared, .OnList = catalogue ? NoCallback : P_LoadUserSchListFull},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {catalogue ? 100000 : 1},
                  .OnExtra = catalogue ? makerAction : P_OpenUserSchListPage, .ExtraHint = st[catalogue ? 1172 : 1171],
                  .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav",
                  .ListFilter = "#" + kategorie_letters(s, part), .FillRecs = {&p.UeNaHerNr}});
@@ -159,12 +159,13 @@ void maker_and_type_rows(TvxForm& form, std::int32_t& y, std::int32_t x, int s, 
     const bool maker = p.Hersteller.Code >= 1;
     const std::int32_t typeY = y;
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &p.Typ, .LowestCode = m > 0 ? 1 : -1,
+                {.Layout = "N.X1", .Caption = st[2420], .Value = &p.Typ, .InfoIds = {8050},
+                 .OnCommit = P_ChimneyProductTakenOver},
+                {.LowestCode = m > 0 ? 1 : -1,
                  .HighestCode = UserCfg.AKFilter[2].NurLieferbare.Code == 2 ? 10000000 : kHighestCode,
-                 .InfoIds = {8050}, .ListIds = {100001 + 10 * p.UeNaHerNr.Code},
-                 .OnCommit = P_ChimneyProductTakenOver, .OnExtra = maker ? P_OpenSchListPage105 : NoCallback,
-                 .ExtraHint = maker ? st[867] : "", .ExtraGlyph = maker ? "SB_F5Filter" : "",
-                 .ListFilter = typeFilter, .FillRecs = f_AKFillRecords(fields)});
+                 .ListIds = {100001 + 10 * p.UeNaHerNr.Code}, .OnExtra = maker ? P_OpenSchListPage105 : NoCallback,
+                 .ExtraHint = maker ? st[867] : "", .ExtraGlyph = maker ? "SB_F5Filter" : "", .ListFilter = typeFilter,
+                 .FillRecs = f_AKFillRecords(fields)});
     P_ChimneyDefaultsByProduct(s, -1);
 
     if (!f_EditionWosk()) {
@@ -205,9 +206,9 @@ void annular_gap_rows(TvxForm& form, std::int32_t& y, std::int32_t x, int s)
     std::string digit;
     f_ItemAirDigit(digit);
     TMV* row = P_RowSelect(&form, y, x,
-                           {.Layout = "N.X1", .Caption = st[2115], .Value = &p.RiSpaMatE, .LowestCode = 1,
-                            .HighestCode = kHighestCode, .InfoIds = {8540}, .ListIds = {8540},
-                            .OnCommit = P_UpdateChimneyGaps, .ListFilter = digit});
+                           {.Layout = "N.X1", .Caption = st[2115], .Value = &p.RiSpaMatE, .InfoIds = {8540},
+                            .OnCommit = P_UpdateChimneyGaps},
+                           {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8540}, .ListFilter = digit});
     if (row && !f_EditionWosk()) row->P_SetText(row->Text + " (" + f_FmtValueUnit(1, 3, g) + ")");
     const bool ventilated = p.RiSpaMatE.Code == 520 || p.RiSpaMatE.Code == 530;
     std::string warning;
@@ -316,20 +317,21 @@ void P_ChimneyPartRows(TvxForm& form, std::int32_t& y, int s, int part)
                       .MultiFlue = f_AllowMFZ()});
 
     P_RowWindow(&form, y, x,
-                {.Layout = "N.X1", .Caption = f_SectionFlowText(s, part, true), .InfoIds = {8110},
-                 .LinkedPage = static_cast<std::uint8_t>(part == 1 ? 108 : 109),
+                {.Layout = "N.X1", .Caption = f_SectionFlowText(s, part, true), .InfoIds = {8110}},
+                {.LinkedPage = static_cast<std::uint8_t>(part == 1 ? 108 : 109),
                  .WindowText = f_NodeTextShort(2, s, part)});
     if (flue) {
         if (f_IvsSootFireOk()) {
             P_RowWindow(&form, y, x,
-                        {.Layout = "N.X1", .Caption = st[1363], .InfoIds = {8100}, .LinkedPage = 107,
+                        {.Layout = "N.X1", .Caption = st[1363], .InfoIds = {8100}},
+                        {.LinkedPage = 107,
                          .WindowText = f_IvsDesignation().empty() ? f_TextNotStated() : f_IvsDesignation()});
         } else {
             std::string designation;
             f_Designation(s, designation);
             P_RowWindow(&form, y, x,
-                        {.Layout = "N.X1", .Caption = f_ProductTypeCaption1(s), .InfoIds = {8100}, .LinkedPage = 106,
-                         .WindowText = designation.empty() ? f_TextNotStated() : designation});
+                        {.Layout = "N.X1", .Caption = f_ProductTypeCaption1(s), .InfoIds = {8100}},
+                        {.LinkedPage = 106, .WindowText = designation.empty() ? f_TextNotStated() : designation});
         }
     }
     if (part == 1 && f_AKManIsShaftWithPipe(s)) annular_gap_rows(form, y, x, s);
@@ -371,9 +373,9 @@ void P_ChimneyProductRows(TvxForm& form, int s)
     std::string airFilter;
     f_ItemAirFilter(airFilter);
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X2", .Caption = st[1300], .Value = &p.Kategorie, .LowestCode = 1,
-                 .HighestCode = kHighestCode, .InfoIds = {8014}, .ListIds = {f_AwlId8014()},
-                 .OnCommit = P_ChimneyCategoryChanged, .ListFilter = airFilter});
+                {.Layout = "N.X2", .Caption = st[1300], .Value = &p.Kategorie, .InfoIds = {8014},
+                 .OnCommit = P_ChimneyCategoryChanged},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {f_AwlId8014()}, .ListFilter = airFilter});
 
     const bool onAssignment = f_IsE2BPageOrChild(form.PageNo);
     const bool two = f_AKManTwoSections(s);
@@ -402,8 +404,8 @@ void P_ChimneyProductRows(TvxForm& form, int s)
                          vx::widgets::clNone);
         }
         P_RowWindow(&form, y, x,
-                    {.Layout = "N.X1", .Caption = f_ProductTypeCaption2(s), .InfoIds = {8560}, .LinkedPage = 110,
-                     .WindowText = f_DesignationAllNorms(s)});
+                    {.Layout = "N.X1", .Caption = f_ProductTypeCaption2(s), .InfoIds = {8560}},
+                    {.LinkedPage = 110, .WindowText = f_DesignationAllNorms(s)});
     }
     AfterPageCheck = fill_missing_dims;
     vx::gApprovalRows.Building = false;

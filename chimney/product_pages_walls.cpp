@@ -51,8 +51,8 @@ void select_row(TvxForm& form, std::int32_t& y, TAuswahl& v, std::int32_t captio
                 std::int32_t topic, std::int32_t flag)
 {
     P_RowSelect(&form, y, kLabelColumn,
-                {.Layout = "N.X1", .Caption = st[caption], .Value = &v, .LowestCode = flag,
-                 .HighestCode = kHighestCode, .InfoIds = {topic}, .ListIds = {list}, .OnCommit = P_InputChanged});
+                {.Layout = "N.X1", .Caption = st[caption], .Value = &v, .InfoIds = {topic}, .OnCommit = P_InputChanged},
+                {.LowestCode = flag, .HighestCode = kHighestCode, .ListIds = {list}});
 }
 
 void toggle_system_klass_button(TDatSB&) { P_ToggleAlterSystemKlass(); }
@@ -63,9 +63,9 @@ void classification_entry(TvxForm& form, std::int32_t& y, TAKManE& p, int entry)
     case 1: {
         const std::int32_t top = y;
         P_RowReal(&form, y, kLabelColumn,
-                  {.Layout = "N.R.E", .Caption = st[2370], .Value = &p.Tmax, .RangeLow = 273, .RangeHigh = 673,
-                   .MinValue = 273, .MaxValue = 1273, .InfoIds = {f_TextId8150ByRule()}, .ListIds = {8150},
-                   .OnCommit = P_InputChanged});
+                  {.Layout = "N.R.E", .Caption = st[2370], .Value = &p.Tmax, .InfoIds = {f_TextId8150ByRule()},
+                   .OnCommit = P_InputChanged},
+                  {.RangeLow = 273, .RangeHigh = 673, .MinValue = 273, .MaxValue = 1273, .ListIds = {8150}});
         if (!f_IsIndustrial()) {
             const std::int32_t bx = form.TargetInnerWidth - 27;
             // The text ends left of the button.
@@ -79,9 +79,9 @@ void classification_entry(TvxForm& form, std::int32_t& y, TAKManE& p, int entry)
     }
     case 2:
         P_RowSelect(&form, y, kLabelColumn,
-                    {.Layout = "N.X1", .Caption = st[681], .Value = &p.NPH, .LowestCode = 1,
-                     .HighestCode = kHighestCode, .InfoIds = {f_TextId8130ByRule()}, .ListIds = {8130},
-                     .OnCommit = P_InputChanged});
+                    {.Layout = "N.X1", .Caption = st[681], .Value = &p.NPH, .InfoIds = {f_TextId8130ByRule()},
+                     .OnCommit = P_InputChanged},
+                    {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8130}});
         break;
     case 4:
         select_row(form, y, p.RussB, 2133, 8174, 8174, -1);
@@ -89,9 +89,9 @@ void classification_entry(TvxForm& form, std::int32_t& y, TAKManE& p, int entry)
         break;
     case 5:
         P_RowSelect(&form, y, kLabelColumn,
-                    {.Layout = "N.X1", .Caption = st[1380], .Value = &p.FU, .LowestCode = 1,
-                     .HighestCode = kHighestCode, .InfoIds = {f_TextId8152ByRule()}, .ListIds = {8152},
-                     .OnCommit = P_InputChanged});
+                    {.Layout = "N.X1", .Caption = st[1380], .Value = &p.FU, .InfoIds = {f_TextId8152ByRule()},
+                     .OnCommit = P_InputChanged},
+                    {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8152}});
         break;
     case 6: select_row(form, y, p.Korr, 1406, 8170, 8170, -1); break;
     case 8: select_row(form, y, p.XL, 854, 8178, 8178, -1); break;
@@ -153,9 +153,9 @@ void PA_SchoProductData(TvxForm& form)
         if (f_AKManKlassifizFuer1(s)) note = f_MeldText(40510);
         else if (f_AKManKlassifizFuer2(s)) note = f_MeldText(40511);
         P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = heading, .Value = &p.KlassifizFuer, .LowestCode = 1,
-                     .HighestCode = kHighestCode, .InfoIds = {8120}, .ListIds = {8120},
-                     .OnCommit = P_InputChanged});
+                    {.Layout = "N.X1", .Caption = heading, .Value = &p.KlassifizFuer, .InfoIds = {8120},
+                     .OnCommit = P_InputChanged},
+                    {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8120}});
         P_HalfRow(y);
         P_LabelRight(&form, y, x, note);
     } else {
@@ -202,8 +202,8 @@ void P_ChimneyWallRows(TvxForm& form, int s, int part)
                  true, vx::widgets::clNone);
     P_RowSelect(&form, y, x,
                 {.Layout = "N.X1", .Caption = f_SectionFlowText(s, part, false), .Value = &p.MArt[part],
-                 .LowestCode = 1, .HighestCode = kHighestCode, .InfoIds = {8500}, .ListIds = {8500},
-                 .OnCommit = part == 1 ? P_ResetLayerLambdasPart1 : P_ResetLayerLambdasPart2});
+                 .InfoIds = {8500}, .OnCommit = part == 1 ? P_ResetLayerLambdasPart1 : P_ResetLayerLambdasPart2},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8500}});
     P_NextRow(y);
     if (p.MArt[part].Code == 1) {
         const bool wet = p.FU.Code == 2 && part == f_AKManFlueSection(s);
@@ -211,20 +211,22 @@ void P_ChimneyWallRows(TvxForm& form, int s, int part)
     } else {
         P_AddWallLayerRows(&form, y, x, x, s, part, "", P_InputChanged, false);
         P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = st[1269], .Value = &p.Schicht(part, 1).Mat, .LowestCode = 0,
-                     .HighestCode = kHighestCode, .InfoIds = {8512}, .ListIds = {8512},
-                     .OnCommit = P_InputChanged, .ListFilter = "1", .FillRecs = {&p.IWRauh[part]}});
+                    {.Layout = "N.X1", .Caption = st[1269], .Value = &p.Schicht(part, 1).Mat, .InfoIds = {8512},
+                     .OnCommit = P_InputChanged},
+                    {.LowestCode = 0, .HighestCode = kHighestCode, .ListIds = {8512}, .ListFilter = "1",
+                     .FillRecs = {&p.IWRauh[part]}});
     }
     P_RowReal(&form, y, x,
-              {.Layout = "N.R.E", .Caption = st[2028], .Value = &p.IWRauh[part], .RangeLow = 0.001,
-               .RangeHigh = 0.01, .MinValue = 0, .MaxValue = 0.1, .InfoIds = {8550}, .ListIds = {8550},
-               .OnCommit = P_InputChanged});
+              {.Layout = "N.R.E", .Caption = st[2028], .Value = &p.IWRauh[part], .InfoIds = {8550},
+               .OnCommit = P_InputChanged},
+              {.RangeLow = 0.001, .RangeHigh = 0.01, .MinValue = 0, .MaxValue = 0.1, .ListIds = {8550}});
     P_AKManMinCode1090(s);
     if (f_IsSpecialProductCase(s, part)) {
         P_SeparatorRow(&form, y, x);
         P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = st[854], .Value = &p.XXL, .LowestCode = -1,
-                     .HighestCode = kHighestCode, .InfoIds = {8178}, .ListIds = {8178}, .OnCommit = P_InputChanged});
+                    {.Layout = "N.X1", .Caption = st[854], .Value = &p.XXL, .InfoIds = {8178},
+                     .OnCommit = P_InputChanged},
+                    {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {8178}});
     }
 }
 

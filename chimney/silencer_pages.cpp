@@ -62,14 +62,16 @@ void loss_row(TvxForm& form, std::int32_t& y, std::int32_t column, const LossRow
     const std::string hint = switchable ? st[2462] : std::string();
     if (asZeta)
         P_RowReal(&form, y, column,
-                  {.Layout = "N.R.E", .Caption = st[2695], .Value = value, .RangeLow = 0, .RangeHigh = 10,
-                   .MinValue = 0, .MaxValue = 100, .InfoIds = {r.ZetaTopic}, .ListIds = {8624},
-                   .OnCommit = P_ASDChanged, .OnExtra = toggle, .ExtraHint = hint, .ExtraGlyph = glyph});
+                  {.Layout = "N.R.E", .Caption = st[2695], .Value = value, .InfoIds = {r.ZetaTopic},
+                   .OnCommit = P_ASDChanged},
+                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 100, .ListIds = {8624}, .OnExtra = toggle,
+                   .ExtraHint = hint, .ExtraGlyph = glyph});
     else
         P_RowReal(&form, y, column,
-                  {.Layout = "N.R.E", .Caption = st[2701], .Value = value, .RangeLow = 0, .RangeHigh = r.DPHigh,
-                   .MinValue = 0, .MaxValue = r.DPMax, .InfoIds = {r.DPTopic}, .ListIds = {6260},
-                   .OnCommit = P_ASDChanged, .OnExtra = toggle, .ExtraHint = hint, .ExtraGlyph = glyph});
+                  {.Layout = "N.R.E", .Caption = st[2701], .Value = value, .InfoIds = {r.DPTopic},
+                   .OnCommit = P_ASDChanged},
+                  {.RangeLow = 0, .RangeHigh = r.DPHigh, .MinValue = 0, .MaxValue = r.DPMax, .ListIds = {6260},
+                   .OnExtra = toggle, .ExtraHint = hint, .ExtraGlyph = glyph});
 }
 
 } // namespace
@@ -83,15 +85,16 @@ void P_ASDProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
     const std::int32_t bx = form.TargetInnerWidth - 27;
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &a.Hersteller, .LowestCode = -1,
-                 .HighestCode = kHighestCode, .InfoIds = {4510}, .ListIds = {100000},
-                 .OnCommit = P_ASDMakerChanged, .OnList = P_FillEditionMakerList,
+                {.Layout = "N.X1", .Caption = st[1166], .Value = &a.Hersteller, .InfoIds = {4510},
+                 .OnCommit = P_ASDMakerChanged, .OnList = P_FillEditionMakerList},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {100000},
                  .ListFilter = connector ? "D" : "M"});
     const std::int32_t typeY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &a.Typ, .LowestCode = -1,
-                 .HighestCode = kHighestCode, .InfoIds = {4511}, .ListIds = {600000 + a.Hersteller.Code},
-                 .OnCommit = P_ASDTypeChanged, .ListFilter = connector ? "V" : "S",
+                {.Layout = "N.X1", .Caption = st[2420], .Value = &a.Typ, .InfoIds = {4511},
+                 .OnCommit = P_ASDTypeChanged},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {600000 + a.Hersteller.Code},
+                 .ListFilter = connector ? "V" : "S",
                  .FillRecs = {&a.AlterZetaDP, &a.Zeta, &a.dP, &a.Rauhigkeit, &a.D, &a.L, &a.QNmin, &a.QNmax,
                               &a.Daempfung, &a.Dvon, &a.Dbis, &a.ErweiterungVorh}});
     if (f_InfoTextsAvailable() && a.Hersteller.Code > 0)
@@ -117,9 +120,9 @@ void P_ASDProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
             P_RowSelect(&form, y, column,
                         {.Layout = "N.X1",
                          .Caption = std::to_string(k) + ". " + f_Text1(st[794]) + " " + f_Text1(st[2420]),
-                         .Value = &e.Typ, .LowestCode = -1, .HighestCode = kHighestCode, .InfoIds = {4571},
-                         .ListIds = {600000 + a.Hersteller.Code}, .OnCommit = P_ASDChanged, .ListFilter = "E",
-                         .FillRecs = {&e.Zeta, &e.dP, &e.Daempfung}});
+                         .Value = &e.Typ, .InfoIds = {4571}, .OnCommit = P_ASDChanged},
+                        {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {600000 + a.Hersteller.Code},
+                         .ListFilter = "E", .FillRecs = {&e.Zeta, &e.dP, &e.Daempfung}});
             if (e.Typ.Text.empty()) {
                 // An extension that names no type adds no loss.
                 e.Zeta.Value = 0;
@@ -156,21 +159,21 @@ void PA_AsdDevice(TvxForm& form)
     std::int32_t px = 10;
     P_AddPicture(&form, px, y - 4, 23, 23, atTop ? "MSD" : "ASD", f_Text2(st[name]), true, vx::widgets::clNone);
     P_RowCheck(&form, y, kColumn,
-               {.Layout = "N.X1", .Caption = st[55], .Value = &k.ASDVorh, .InfoIds = {4500},
-                .OnCommit = P_ASDChanged, .Text = st[2565]});
+               {.Layout = "N.X1", .Caption = st[55], .Value = &k.ASDVorh, .InfoIds = {4500}, .OnCommit = P_ASDChanged},
+               {.Text = st[2565]});
     P_SeparatorRow(&form, y, kColumn);
     const std::string filter = vx::apply_silencer_page_rules();
     if (!f_ASDVorh()) return;
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[719], .Value = &a.EinbauOrt, .LowestCode = 1,
-                 .HighestCode = kHighestCode, .InfoIds = {4560}, .ListIds = {4560},
-                 .OnCommit = P_ASDPositionChanged, .ListFilter = filter});
+                {.Layout = "N.X1", .Caption = st[719], .Value = &a.EinbauOrt, .InfoIds = {4560},
+                 .OnCommit = P_ASDPositionChanged},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4560}, .ListFilter = filter});
     if (a.EinbauOrt.Code % 10 == 1) {
         const std::int32_t count = f_VerbSectionCount(0);
         TMV* section = P_RowSelect(&form, y, kColumn,
-                                   {.Layout = "N.X1", .Caption = st[94], .Value = &a.EinbauAbsNr, .LowestCode = 1,
-                                    .HighestCode = std::max(count, 1), .InfoIds = {4562}, .ListIds = {112},
-                                    .OnCommit = P_ASDChanged});
+                                   {.Layout = "N.X1", .Caption = st[94], .Value = &a.EinbauAbsNr, .InfoIds = {4562},
+                                    .OnCommit = P_ASDChanged},
+                                   {.LowestCode = 1, .HighestCode = std::max(count, 1), .ListIds = {112}});
         if (section != nullptr && count <= 1) {
             section->ReadOnly = 1;
             section->P_SetInputEnabled(false);

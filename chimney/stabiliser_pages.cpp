@@ -61,8 +61,8 @@ void goto_button(TvxForm& form, std::int32_t& y, std::int32_t caption, std::int3
 {
     const std::int32_t top = y;
     P_RowButton(&form, y, kColumn,
-                {.Layout = "N.P26", .Caption = st[caption], .InfoIds = {topic}, .OnExecute = action,
-                 .LinkedPage = page, .Glyph = glyph});
+                {.Layout = "N.P26", .Caption = st[caption], .InfoIds = {topic}},
+                {.OnExecute = action, .LinkedPage = page, .Glyph = glyph});
     if (!note.empty()) {
         std::int32_t ly = top + 9;
         P_LabelRight(&form, ly, kColumn + 3, note);
@@ -190,14 +190,15 @@ void P_NLVProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
     const std::int32_t bx = form.TargetInnerWidth - 27;
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &n.Hersteller, .LowestCode = -1,
-                 .HighestCode = kHighestCode, .InfoIds = {4610}, .ListIds = {100000},
-                 .OnCommit = P_NLVMakerChanged, .OnList = P_FillEditionMakerList, .ListFilter = "N"});
+                {.Layout = "N.X1", .Caption = st[1166], .Value = &n.Hersteller, .InfoIds = {4610},
+                 .OnCommit = P_NLVMakerChanged, .OnList = P_FillEditionMakerList},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {100000}, .ListFilter = "N"});
     const std::int32_t typeY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &n.Typ, .LowestCode = -1,
-                 .HighestCode = kHighestCode, .InfoIds = {4611}, .ListIds = {500000 + n.Hersteller.Code},
-                 .OnCommit = P_NLVTypeChanged, .ListFilter = in_connector() ? "V" : "S",
+                {.Layout = "N.X1", .Caption = st[2420], .Value = &n.Typ, .InfoIds = {4611},
+                 .OnCommit = P_NLVTypeChanged},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {500000 + n.Hersteller.Code},
+                 .ListFilter = in_connector() ? "V" : "S",
                  .FillRecs = {&n.Gruppe, &n.a1, &n.a2, &n.PNLmin, &n.PNLmax}});
     if (f_InfoTextsAvailable() && n.Hersteller.Code > 0)
         P_SpeedButton(&form, {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
@@ -218,17 +219,17 @@ void P_NLVProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
         n.PNLmax.Value = 50;
     }
     P_RowSelect(&form, y, column,
-                {.Layout = "N.R", .Caption = st[1136], .Value = &n.Gruppe, .LowestCode = 1,
-                 .HighestCode = kHighestCode, .InfoIds = {4620}, .ListIds = {4620}, .OnCommit = P_NLVChanged,
+                {.Layout = "N.R", .Caption = st[1136], .Value = &n.Gruppe, .InfoIds = {4620}, .OnCommit = P_NLVChanged},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4620},
                  .FillRecs = {&n.a1, &n.a2, &n.PNLmin, &n.PNLmax}});
     P_SeparatorRow(&form, y, column);
     // The set pressure shown is the calculated one once results exist.
     n.PNL.State |= 129;
     n.PNL.Value = f_NLVSetPressure(ResultsValid != 0);
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[742], .Value = &n.PNL, .RangeLow = n.PNLmin.Value,
-               .RangeHigh = n.PNLmax.Value, .MinValue = 0, .MaxValue = 100, .InfoIds = {4640},
-               .ListIds = {6260}, .OnCommit = P_NLVChanged});
+              {.Layout = "N.R.E", .Caption = st[742], .Value = &n.PNL, .InfoIds = {4640}, .OnCommit = P_NLVChanged},
+              {.RangeLow = n.PNLmin.Value, .RangeHigh = n.PNLmax.Value, .MinValue = 0, .MaxValue = 100,
+               .ListIds = {6260}});
 }
 
 // ---- page 47 -----------------------------------------------------------------------------
@@ -243,15 +244,16 @@ void PA_NlvDevice(TvxForm& form)
     P_AddPicture(&form, px, y - 4, 23, 23, "NLVG", st[1744], true, vx::widgets::clNone);
     P_RowCheck(&form, y, kColumn,
                {.Layout = "N.X1", .Caption = st[1744], .Value = &k.NLVVorh, .InfoIds = {4600},
-                .OnCommit = P_NLVChanged, .Text = st[2565]});
+                .OnCommit = P_NLVChanged},
+               {.Text = st[2565]});
     P_SeparatorRow(&form, y, kColumn);
     if (!f_NLVActive()) return;
     std::string filter;
     P_NLVPositionFilter(filter);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[719], .Value = &n.EinbauOrt, .LowestCode = 1,
-                 .HighestCode = kHighestCode, .InfoIds = {4660}, .ListIds = {4660},
-                 .OnCommit = P_NLVPositionChanged, .ListFilter = filter});
+                {.Layout = "N.X1", .Caption = st[719], .Value = &n.EinbauOrt, .InfoIds = {4660},
+                 .OnCommit = P_NLVPositionChanged},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4660}, .ListFilter = filter});
     if (n.EinbauOrt.Code == 12) {
         n.EinbauAbsNr.Code = 0;
         P_RowBlank(&form, y, kColumn, false);
@@ -263,9 +265,9 @@ void PA_NlvDevice(TvxForm& form)
         }
         if (highest == 1) n.EinbauAbsNr.Code = 1;
         TMV* section = P_RowSelect(&form, y, kColumn,
-                                   {.Layout = "N.X1", .Caption = st[94], .Value = &n.EinbauAbsNr, .LowestCode = 1,
-                                    .HighestCode = std::max(highest, 1), .InfoIds = {4662}, .ListIds = {112},
-                                    .OnCommit = P_NLVChanged});
+                                   {.Layout = "N.X1", .Caption = st[94], .Value = &n.EinbauAbsNr, .InfoIds = {4662},
+                                    .OnCommit = P_NLVChanged},
+                                   {.LowestCode = 1, .HighestCode = std::max(highest, 1), .ListIds = {112}});
         if (section != nullptr && highest <= 1) {
             section->ReadOnly = 1;
             section->P_SetInputEnabled(false);
@@ -315,21 +317,21 @@ void PA_NlvCurve(TvxForm& form)
     // A group brings its own curve, which the calculation uses: the
     // results end with it like with the coefficients.
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.R", .Caption = st[1136], .Value = &n.Gruppe, .LowestCode = 1,
-                 .HighestCode = kHighestCode, .InfoIds = {4620}, .ListIds = {4620}, .OnCommit = P_NLVChanged,
+                {.Layout = "N.R", .Caption = st[1136], .Value = &n.Gruppe, .InfoIds = {4620}, .OnCommit = P_NLVChanged},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4620},
                  .FillRecs = {&n.a1, &n.a2, &n.PNLmin, &n.PNLmax}});
     P_SeparatorRow(&form, y, kColumn);
     std::string a1, a2;
     P_FormulaSymbol(1020, 1, a1);
     P_FormulaSymbol(1030, 1, a2);
     P_RowReal(&form, y, kColumn,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[1910]) + " " + a1, .Value = &n.a1, .RangeLow = 0,
-               .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .InfoIds = {4630}, .ListIds = {4630},
-               .OnCommit = P_NLVChanged});
+              {.Layout = "N.R.E", .Caption = f_Text1(st[1910]) + " " + a1, .Value = &n.a1, .InfoIds = {4630},
+               .OnCommit = P_NLVChanged},
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {4630}});
     P_RowReal(&form, y, kColumn,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[1910]) + " " + a2, .Value = &n.a2, .RangeLow = 0,
-               .RangeHigh = 1000000, .MinValue = 0, .MaxValue = 10000000, .InfoIds = {4632}, .ListIds = {4632},
-               .OnCommit = P_NLVChanged});
+              {.Layout = "N.R.E", .Caption = f_Text1(st[1910]) + " " + a2, .Value = &n.a2, .InfoIds = {4632},
+               .OnCommit = P_NLVChanged},
+              {.RangeLow = 0, .RangeHigh = 1000000, .MinValue = 0, .MaxValue = 10000000, .ListIds = {4632}});
     P_SeparatorRow(&form, y, kColumn);
     std::int32_t ly = y;
     P_LabelLeft(&form, ly, kColumn, st[1341]);
@@ -399,14 +401,14 @@ void P_NLVSectionRows(TvxForm& form, int kind, std::int32_t section)
             P_LabelLeftRight(&form, y, c, f_Text1(st[s.Caption]) + " (m)", s.Total);
             std::int32_t ry = top;
             P_RowReal(&form, ry, c + 13,
-                      {.Layout = "0.R.0", .Caption = st[s.BeforeCaption], .Value = s.Before, .RangeLow = 0,
-                       .RangeHigh = high, .MinValue = 0, .MaxValue = high, .InfoIds = {s.BeforeTopic},
-                       .ListIds = {8700}, .OnCommit = s.OnBefore});
+                      {.Layout = "0.R.0", .Caption = st[s.BeforeCaption], .Value = s.Before, .InfoIds = {s.BeforeTopic},
+                       .OnCommit = s.OnBefore},
+                      {.RangeLow = 0, .RangeHigh = high, .MinValue = 0, .MaxValue = high, .ListIds = {8700}});
             ry = top;
             P_RowReal(&form, ry, c + 19,
-                      {.Layout = "0.R.0", .Caption = st[s.AfterCaption], .Value = s.After, .RangeLow = 0,
-                       .RangeHigh = high, .MinValue = 0, .MaxValue = high, .InfoIds = {s.AfterTopic},
-                       .ListIds = {8700}, .OnCommit = s.OnAfter});
+                      {.Layout = "0.R.0", .Caption = st[s.AfterCaption], .Value = s.After, .InfoIds = {s.AfterTopic},
+                       .OnCommit = s.OnAfter},
+                      {.RangeLow = 0, .RangeHigh = high, .MinValue = 0, .MaxValue = high, .ListIds = {8700}});
             y = std::max(y, ry);
         }
         P_HalfRow(y);
@@ -419,14 +421,14 @@ void P_NLVSectionRows(TvxForm& form, int kind, std::int32_t section)
                 P_LabelRight(&form, y, c, f_PartList(g.Wid, 8, f_WidRowCaptionId(i), true, i, i));
                 std::int32_t ry = top;
                 P_RowSelect(&form, ry, c + 13,
-                            {.Layout = "0.R", .Caption = st[249], .Value = &w.AnzVorNLV, .LowestCode = -1,
-                             .HighestCode = w.Anz.Code, .InfoIds = {8620}, .ListIds = {100},
-                             .OnCommit = P_NLVEditedWV});
+                            {.Layout = "0.R", .Caption = st[249], .Value = &w.AnzVorNLV, .InfoIds = {8620},
+                             .OnCommit = P_NLVEditedWV},
+                            {.LowestCode = -1, .HighestCode = w.Anz.Code, .ListIds = {100}});
                 ry = top;
                 P_RowSelect(&form, ry, c + 19,
-                            {.Layout = "0.R", .Caption = st[246], .Value = &w.AnzNachNLV, .LowestCode = -1,
-                             .HighestCode = w.Anz.Code, .InfoIds = {8620}, .ListIds = {100},
-                             .OnCommit = P_NLVEditedWN});
+                            {.Layout = "0.R", .Caption = st[246], .Value = &w.AnzNachNLV, .InfoIds = {8620},
+                             .OnCommit = P_NLVEditedWN},
+                            {.LowestCode = -1, .HighestCode = w.Anz.Code, .ListIds = {100}});
                 y = std::max(y, ry);
             }
         }

@@ -72,8 +72,8 @@ void zone_row(TvxForm& form, std::int32_t& y, std::int32_t column, TZahl& value,
               std::int32_t topic, std::int32_t list, double high, const ModeButton& m)
 {
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = caption, .Value = &value, .RangeLow = 0, .RangeHigh = high,
-               .MinValue = 0, .MaxValue = high, .InfoIds = {topic}, .ListIds = {list}, .OnCommit = P_InputChanged,
+              {.Layout = "N.R.E", .Caption = caption, .Value = &value, .InfoIds = {topic}, .OnCommit = P_InputChanged},
+              {.RangeLow = 0, .RangeHigh = high, .MinValue = 0, .MaxValue = high, .ListIds = {list},
                .OnExtra = m.Action, .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph});
 }
 
@@ -182,9 +182,9 @@ void chimney_zones(TvxForm& form, std::int32_t& y, std::int32_t column)
     std::string letter;
     f_LageVerlaufLetter(letter);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[967], .Value = &EDaten.SHausKontakt, .LowestCode = 0,
-                 .HighestCode = kHighestCode, .InfoIds = {8825}, .ListIds = {8825}, .OnCommit = P_InputChanged,
-                 .ListFilter = letter});
+                {.Layout = "N.X1", .Caption = st[967], .Value = &EDaten.SHausKontakt, .InfoIds = {8825},
+                 .OnCommit = P_InputChanged},
+                {.LowestCode = 0, .HighestCode = kHighestCode, .ListIds = {8825}, .ListFilter = letter});
 }
 
 } // namespace
@@ -204,9 +204,9 @@ void PA_SchoLengths(TvxForm& form)
     const double L = f_SchoTotalLengthExt(0);
     const std::int32_t heightY = y;
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[357]) + " (B)", .Value = &EDaten.SBauhoehe, .RangeLow = L,
-               .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .InfoIds = {8724}, .ListIds = {8700},
-               .OnCommit = P_InputChanged});
+              {.Layout = "N.R.E", .Caption = f_Text1(st[357]) + " (B)", .Value = &EDaten.SBauhoehe, .InfoIds = {8724},
+               .OnCommit = P_InputChanged},
+              {.RangeLow = L, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8700}});
     std::string least = f_Text1(st[1597]);
     vx::replace_first(least, "%%", length_text(L));
     std::int32_t ly = heightY;
@@ -217,9 +217,9 @@ void PA_SchoLengths(TvxForm& form)
         extension_section(form, y, column);
     } else if (f_HueSApplies()) {
         P_RowReal(&form, y, column,
-                  {.Layout = "N.R.E", .Caption = f_ProductClassCaption(), .Value = &EDaten.HueS, .RangeLow = 0,
-                   .RangeHigh = 1, .MinValue = 0, .MaxValue = 10, .InfoIds = {8780}, .ListIds = {8700},
-                   .OnCommit = P_InputChanged});
+                  {.Layout = "N.R.E", .Caption = f_ProductClassCaption(), .Value = &EDaten.HueS, .InfoIds = {8780},
+                   .OnCommit = P_InputChanged},
+                  {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = 10, .ListIds = {8700}});
         P_SeparatorRow(&form, y, column);
     }
 
@@ -228,8 +228,8 @@ void PA_SchoLengths(TvxForm& form)
     if (run.Code != 4) {
         P_HalfRow(y);
         P_RowWindow(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[2780], .InfoIds = {8900}, .LinkedPage = 120,
-                     .WindowText = f_ItemKindsList()});
+                    {.Layout = "N.X1", .Caption = st[2780], .InfoIds = {8900}},
+                    {.LinkedPage = 120, .WindowText = f_ItemKindsList()});
     }
 }
 
@@ -269,15 +269,18 @@ void PA_SchoOuterLayers(TvxForm& form)
         if (used) {
             P_RowCheck(&form, y, column,
                        {.Layout = "N.X1", .Caption = f_ItemKindText3(z), .Value = &present, .InfoIds = {8910 + z},
-                        .OnCommit = P_InputChanged, .Text = st[2778]});
+                        .OnCommit = P_InputChanged},
+                       {.Text = st[2778]});
             if (z == 1 && present.Code == 2) {
                 P_RowCheck(&form, y, column,
                            {.Layout = "0.X1", .Caption = st[596], .Value = &EDaten.SZusSchichtImFreienBekannt,
-                            .InfoIds = {8918}, .OnCommit = P_InputChanged, .Text = st[596]});
+                            .InfoIds = {8918}, .OnCommit = P_InputChanged},
+                           {.Text = st[596]});
                 if (EDaten.SZusSchichtImFreienBekannt.Code == 2)
                     P_RowCheck(&form, y, column,
                                {.Layout = "0.X1", .Caption = st[596], .Value = &EDaten.SZusSchichtImFreienWDW01,
-                                .InfoIds = {8919}, .OnCommit = P_InputChanged, .Text = st[1395]});
+                                .InfoIds = {8919}, .OnCommit = P_InputChanged},
+                               {.Text = st[1395]});
             }
         }
         P_HalfRow(y);

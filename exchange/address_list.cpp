@@ -427,10 +427,10 @@ void PA_AddressList(TvxForm& form)
     P_HalfRow(y);
     ListRefillRequest = true;
     P_RowList(&form, y, kListColumn,
-              {.Height = f_FreeHeightBelow(form, y, 1.5), .Layout = "0.X", .Caption = st[146], .Value = &a.Id,
-               .InfoIds = {3152}, .ListIds = {1}, .OnCommit = P_AddressChosen, .OnList = P_FillAddressList,
-               .OnExtra = P_NextAdrSortColumn, .ExtraHint = f_AddressListCaption(column), .ExtraGlyph = "SB_F5Sort",
-               .FillRecs = binding});
+              {.Layout = "0.X", .Caption = st[146], .Value = &a.Id, .InfoIds = {3152}, .OnCommit = P_AddressChosen,
+               .OnList = P_FillAddressList},
+              {.Height = f_FreeHeightBelow(form, y, 1.5), .ListIds = {1}, .OnExtra = P_NextAdrSortColumn,
+               .ExtraHint = f_AddressListCaption(column), .ExtraGlyph = "SB_F5Sort", .FillRecs = binding});
 }
 
 void PA_AddressEntry(TvxForm& form)
@@ -448,10 +448,11 @@ void PA_AddressEntry(TvxForm& form)
     P_LabelRight(&form, y, kListColumn, f_MeldText(40034));
     P_HalfRow(y);
     P_RowSelect(&form, y, kListColumn,
-                {.Layout = "N.X1", .Caption = st[1464], .Value = &a.Id, .LowestCode = 0, .HighestCode = 11,
-                 .InfoIds = {2014}, .ListIds = {1}, .OnList = P_FillAddressNames});
+                {.Layout = "N.X1", .Caption = st[1464], .Value = &a.Id, .InfoIds = {2014},
+                 .OnList = P_FillAddressNames},
+                {.LowestCode = 0, .HighestCode = 11, .ListIds = {1}});
     P_HalfRow(y);
     P_RowButton(&form, y, kListColumn,
-                {.Height = 27, .Layout = "N.P26", .Caption = st[2270], .InfoIds = {2016},
-                 .OnExecute = P_SaveAndRepairUserAdrList, .Glyph = "SB_Save"});
+                {.Layout = "N.P26", .Caption = st[2270], .InfoIds = {2016}},
+                {.Height = 27, .OnExecute = P_SaveAndRepairUserAdrList, .Glyph = "SB_Save"});
 }

@@ -228,8 +228,8 @@ void PA_AddressOverview(TvxForm& form)
     for (int i = 1; i <= 5; ++i)
         P_RowString(&form, y, kColumn,
                     {.Layout = "N.X1", .Caption = f_AdrItemCaption(i, 1), .Value = &recipient.Item[i],
-                     .InfoIds = {kAddressItemRowBase + i}, .OnList = run_list_action,
-                     .OnExtra = open_recipient_page, .ExtraHint = f_Text2(st[595]), .ExtraGlyph = "SB_Details"});
+                     .InfoIds = {kAddressItemRowBase + i}, .OnList = run_list_action},
+                    {.OnExtra = open_recipient_page, .ExtraHint = f_Text2(st[595]), .ExtraGlyph = "SB_Details"});
     P_HalfRow(y);
     const std::int32_t mailTop = y;
     TMV* mailRow = P_RowString(&form, y, kColumn,
@@ -251,9 +251,9 @@ void PA_AddressOverview(TvxForm& form)
                     o.Kind == 2 ? f_AdrKindCaption(1) : f_Text1(st[o.Kind == 3 ? 519 : 290]));
             const std::int32_t top = y;
             TMV* row = P_RowWindow(&form, y, kColumn,
-                                   {.Layout = "N.X1", .InfoIds = {o.RowId},
-                                    .OnExtra = o.CopyRecipient, .ExtraHint = f_Text2(st[2561]),
-                                    .ExtraGlyph = "SB_UeNa", .LinkedPage = static_cast<std::uint8_t>(24 + o.Kind),
+                                   {.Layout = "N.X1", .InfoIds = {o.RowId}},
+                                   {.OnExtra = o.CopyRecipient, .ExtraHint = f_Text2(st[2561]), .ExtraGlyph = "SB_UeNa",
+                                    .LinkedPage = static_cast<std::uint8_t>(24 + o.Kind),
                                     .WindowText = f_AddressOneLine(o.Kind)});
             if (o.Kind == 2)
                 beside(form, row, top, f_RotatePicName(CommonData0.BetreiberBez.Code - 1), st[451], nullptr, 33);
@@ -269,8 +269,8 @@ void PA_AddressOverview(TvxForm& form)
     if (!f_SmallLayout()) {
         P_QuarterRow(y);
         P_RowButton(&form, y, kColumn,
-                    {.Height = 27, .Layout = "N.P26", .Caption = st[381], .InfoIds = {2058},
-                     .OnExecute = open_remarks, .Glyph = "SB_Bem"});
+                    {.Layout = "N.P26", .Caption = st[381], .InfoIds = {2058}},
+                    {.Height = 27, .OnExecute = open_remarks, .Glyph = "SB_Bem"});
     }
 }
 
@@ -289,15 +289,16 @@ void PA_AddressForm(TvxForm& form, std::int32_t kind)
         P_NavButtonsAt(&form, y, x, true);
     }
     heading(form, y, kind, kind == 2 ? f_AdrKindCaption(1) : f_Text1(st[kind == 1 ? 135 : kind == 3 ? 519 : 290]));
-    const TRowStringArgs base{.Layout = "N.X1", .OnList = run_list_action, .OnExtra = P_TakeOverRecipient,
-                              .ExtraHint = f_Text2(st[2561]), .ExtraGlyph = "SB_UeNa"};
+    const TRowArgs base{.Layout = "N.X1", .OnList = run_list_action};
+    const TRowStringArgs takeOver{.OnExtra = P_TakeOverRecipient, .ExtraHint = f_Text2(st[2561]),
+                                  .ExtraGlyph = "SB_UeNa"};
     for (int i = 1; i <= 5; ++i) {
-        TRowStringArgs r = base;
+        TRowArgs r = base;
         r.Caption = f_AdrItemCaption(i, 1);
         r.Value = &a.Item[i];
         r.InfoIds = {kAddressItemRowBase + i};
         const std::int32_t top = y;
-        TMV* row = P_RowString(&form, y, kColumn, r);
+        TMV* row = P_RowString(&form, y, kColumn, r, takeOver);
         if (kind == 3 && i == 3 && f_LanguageGerman())
             beside(form, row, top, "SB_Search", st[2786], nullptr, 124);
     }
@@ -316,14 +317,14 @@ void PA_AddressForm(TvxForm& form, std::int32_t kind)
             beside(form, row, top, "SB_Internet", st[1277], kWebHandlers[kind]);
     }
     P_SeparatorRow(&form, y, kColumn);
-    TRowStringArgs salutation = base;
+    TRowArgs salutation = base;
     salutation.Caption = f_AdrItemCaption(9, 1);
     salutation.Value = &a.Item[9];
     salutation.InfoIds = {kAddressItemRowBase + 9};
-    P_RowString(&form, y, kColumn, salutation);
+    P_RowString(&form, y, kColumn, salutation, takeOver);
     P_SeparatorRow(&form, y, kColumn);
     P_RowMemo(&form, y, kColumn,
-              {.Height = f_FreeHeightBelow(form, y, 1.5), .Layout = "0.X", .Caption = st[1789], .Value = &a.Notiz});
+              {.Layout = "0.X", .Caption = st[1789], .Value = &a.Notiz}, {.Height = f_FreeHeightBelow(form, y, 1.5)});
 }
 
 void PA_AddressRecipient(TvxForm& form) { PA_AddressForm(form, 1); }

@@ -45,8 +45,8 @@ void PA_InternetPage(TvxForm& form)
     std::int32_t y = 12;
     const std::string domain = f_HomepageDomain();
     P_RowButton(&form, y, kWebPageColumn,
-                {.Height = 27, .Layout = "N.P26", .Caption = domain, .InfoIds = {2300}, .OnExecute = P_OpenHomepage,
-                 .Glyph = "SB_Internet"});
+                {.Layout = "N.P26", .Caption = domain, .InfoIds = {2300}},
+                {.Height = 27, .OnExecute = P_OpenHomepage, .Glyph = "SB_Internet"});
     P_SeparatorRow(&form, y, kWebPageColumn);
     std::string text = f_MeldText(40200);
     if (const auto at = text.find("%%"); at != std::string::npos) text.replace(at, 2, domain);
@@ -80,20 +80,21 @@ void PA_ContactMail(TvxForm& form)
     web_page_frame(form);
     std::int32_t y = 12;
     P_RowSelect(&form, y, kWebPageColumn,
-                {.Layout = "N.X", .Caption = st[446], .Value = &UserCfg.eMailBetrifft, .LowestCode = 0,
-                 .HighestCode = 999999, .InfoIds = {2230}, .ListIds = {2230}, .OnCommit = P_ContactSubjectChosen});
+                {.Layout = "N.X", .Caption = st[446], .Value = &UserCfg.eMailBetrifft, .InfoIds = {2230},
+                 .OnCommit = P_ContactSubjectChosen},
+                {.LowestCode = 0, .HighestCode = 999999, .ListIds = {2230}});
     P_SeparatorRow(&form, y, kWebPageColumn);
     P_RowMemo(&form, y, kWebPageColumn,
-              {.Height = 10 * f_LineHeight(), .Layout = "N.X", .Caption = st[1681],
-               .Value = &UserCfg.eMailNachricht, .InfoIds = {2240}});
+              {.Layout = "N.X", .Caption = st[1681], .Value = &UserCfg.eMailNachricht, .InfoIds = {2240}},
+              {.Height = 10 * f_LineHeight()});
     P_QuarterRow(y);
     P_RowSelect(&form, y, kWebPageColumn,
-                {.Layout = "N.X", .Caption = st[221], .Value = &UserCfg.eMailAnlage, .LowestCode = -1,
-                 .HighestCode = 2, .InfoIds = {2220}, .ListIds = {2220}});
+                {.Layout = "N.X", .Caption = st[221], .Value = &UserCfg.eMailAnlage, .InfoIds = {2220}},
+                {.LowestCode = -1, .HighestCode = 2, .ListIds = {2220}});
     P_SeparatorRow(&form, y, kWebPageColumn);
     P_RowButton(&form, y, kWebPageColumn,
-                {.Height = 27, .Layout = "N.P26", .Caption = st[754], .InfoIds = {2250},
-                 .OnExecute = P_SendContactMail, .Glyph = "SB_Mail"});
+                {.Layout = "N.P26", .Caption = st[754], .InfoIds = {2250}},
+                {.Height = 27, .OnExecute = P_SendContactMail, .Glyph = "SB_Mail"});
 }
 
 void P_RegisterWebPages()

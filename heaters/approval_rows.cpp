@@ -171,8 +171,8 @@ void P_AddApprovalRows(TvxForm* form, int a, std::int32_t x, std::int32_t& y)
             std::int32_t bx = form != nullptr ? form->TargetInnerWidth + 8 - 27 : 0;
             const std::string hint = P_AddDocButton(form, a, d, 2, bx, y - 8 - 4);
             P_RowString(form, y, x,
-                        {.Layout = "N.X1", .Caption = caption, .Value = &text, .InfoIds = {8198},
-                         .OnExtra = s.Type2, .ExtraHint = hint, .ExtraGlyph = "SB_Zulassung"});
+                        {.Layout = "N.X1", .Caption = caption, .Value = &text, .InfoIds = {8198}},
+                        {.OnExtra = s.Type2, .ExtraHint = hint, .ExtraGlyph = "SB_Zulassung"});
             P_QuarterRow(y);
         } else if (!(p.*s.Name).Text.empty()) {
             P_RowString(form, y, x,
@@ -211,9 +211,9 @@ void P_AddStampRows(TvxForm& form, int kind, int item)
             if ((n1 == 30210 || n1 == 30216 || n1 == 30218) &&
                 f_IsSpecialProductCase(item, f_AKManFlueSection(item))) {
                 P_RowSelect(&form, y, x,
-                            {.Layout = "N.X1", .Caption = st[854], .Value = &EDaten.AKManE[item].XXL,
-                             .LowestCode = -1, .HighestCode = 2147483647, .InfoIds = {8178}, .ListIds = {8178},
-                             .OnCommit = P_OnRowInvalidate});
+                            {.Layout = "N.X1", .Caption = st[854], .Value = &EDaten.AKManE[item].XXL, .InfoIds = {8178},
+                             .OnCommit = P_OnRowInvalidate},
+                            {.LowestCode = -1, .HighestCode = 2147483647, .ListIds = {8178}});
             }
         }
         y = std::max(y, 10 * f_LineHeight());
@@ -227,7 +227,8 @@ void P_AddStampRows(TvxForm& form, int kind, int item)
                  f_Text1(st[1137]) + ": " + f_YesNoText(groups.Code), true, vx::widgets::clNone);
     P_RowCheck(&form, y, x,
                {.Layout = "N.X2", .Caption = st[2574], .Value = &groups, .InfoIds = {1512},
-                .OnCommit = P_OnRowInvalidate, .Text = st[1137]});
+                .OnCommit = P_OnRowInvalidate},
+               {.Text = st[1137]});
     P_NextRow(y);
     if (f_LanguageGerman()) {
         const bool on = groups.Code == 2;

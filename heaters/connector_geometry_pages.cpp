@@ -160,8 +160,8 @@ void PA_VerbGeometry(TvxForm& form)
     CurrentAKItem = a;
 
     P_RowWindow(&form, y, x,
-                {.Layout = "N.X2", .Caption = st[2650], .InfoIds = {8600}, .LinkedPage = 96,
-                 .WindowText = f_AKGeoFittingsText(a)});
+                {.Layout = "N.X2", .Caption = st[2650], .InfoIds = {8600}},
+                {.LinkedPage = 96, .WindowText = f_AKGeoFittingsText(a)});
     P_SeparatorRow(&form, y, x);
     P_HalfRow(y);
 
@@ -172,19 +172,19 @@ void PA_VerbGeometry(TvxForm& form)
     const std::string glyph = !turnable ? std::string() : g.HXFak.Code == -1 ? "SB_F5Alter1" : "SB_F5Alter2";
     const std::int32_t heightY = y;
     P_RowReal(&form, y, x,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[2668]) + " (H)", .Value = &g.HX, .RangeLow = 0,
-               .RangeHigh = 10, .MinValue = 0, .MaxValue = 100, .InfoIds = {8701}, .ListIds = {8700},
-               .OnCommit = P_AKGeoHXChanged, .OnExtra = turnable ? P_FlipHXDirection : NoCallback,
-               .ExtraHint = turnable ? st[2458] : std::string(), .ExtraGlyph = glyph});
+              {.Layout = "N.R.E", .Caption = f_Text1(st[2668]) + " (H)", .Value = &g.HX, .InfoIds = {8701},
+               .OnCommit = P_AKGeoHXChanged},
+              {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 100, .ListIds = {8700},
+               .OnExtra = turnable ? P_FlipHXDirection : NoCallback, .ExtraHint = turnable ? st[2458] : std::string(),
+               .ExtraGlyph = glyph});
     std::int32_t altY = heightY;
     P_RowAlternative(&form, altY, x + 7,
-                     {.Caption = st[2458], .Value = &g.HXFak, .Alternative1 = 1, .Alternative2 = -1,
-                      .InfoIds = {8703}, .OnCommit = P_OnHXChanged,
-                      .Text = f_Text1(st[38]) + "~" + f_Text1(st[57])});
+                     {.Caption = st[2458], .Value = &g.HXFak, .InfoIds = {8703}, .OnCommit = P_OnHXChanged},
+                     {.Alternative1 = 1, .Alternative2 = -1, .Text = f_Text1(st[38]) + "~" + f_Text1(st[57])});
     P_RowReal(&form, y, x,
-              {.Layout = "N.R.E", .Caption = f_Text1(st[998]) + " (L)", .Value = &g.L, .RangeLow = 0,
-               .RangeHigh = 10, .MinValue = 0, .MaxValue = 100, .InfoIds = {8705}, .ListIds = {8700},
-               .OnCommit = P_AKGeoHXFromL});
+              {.Layout = "N.R.E", .Caption = f_Text1(st[998]) + " (L)", .Value = &g.L, .InfoIds = {8705},
+               .OnCommit = P_AKGeoHXFromL},
+              {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 100, .ListIds = {8700}});
     std::int32_t px = form.TargetInnerWidth - 132;
     P_AddPicture(&form, px, heightY - 8, 120, 120, g.HXFak.Code < 0 ? "VerbHLdn" : "VerbHLup",
                  f_Text1(st[2668]) + " / " + f_Text1(st[998]), true, vx::widgets::clNone);
@@ -199,7 +199,7 @@ void PA_VerbGeometry(TvxForm& form)
     zones = replaced(zones, "%%1", f_FmtValueRecUnit(asLengths ? g.LenFKW[1] : g.AntFKW[1]));
     zones = replaced(zones, "%%2", f_FmtValueUnit(1, 1, L));
     P_RowWindow(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[2527], .InfoIds = {8802}, .LinkedPage = 99, .WindowText = zones});
+                {.Layout = "N.X1", .Caption = st[2527], .InfoIds = {8802}}, {.LinkedPage = 99, .WindowText = zones});
     if (f_VerbSectionCount(0) > 1) {
         P_HalfRow(y);
         const std::string note = f_MeldText(letters.size() == 1 ? 41071 : 41070);
@@ -289,10 +289,10 @@ void PA_VerbLengthSplit(TvxForm& form)
         const double high = std::max(0.0, z.High);
         const std::int32_t rowY = y;
         P_RowReal(&form, y, x,
-                  {.Layout = "N.R.E", .Caption = st[z.Caption], .Value = z.Value, .RangeLow = 0, .RangeHigh = high,
-                   .MinValue = 0, .MaxValue = high, .InfoIds = {z.Info}, .ListIds = {list},
-                   .OnCommit = P_ClearModuleResults1, .OnExtra = P_ToggleObfLenAnt, .ExtraHint = st[2459],
-                   .ExtraGlyph = glyph});
+                  {.Layout = "N.R.E", .Caption = st[z.Caption], .Value = z.Value, .InfoIds = {z.Info},
+                   .OnCommit = P_ClearModuleResults1},
+                  {.RangeLow = 0, .RangeHigh = high, .MinValue = 0, .MaxValue = high, .ListIds = {list},
+                   .OnExtra = P_ToggleObfLenAnt, .ExtraHint = st[2459], .ExtraGlyph = glyph});
         std::int32_t ly = rowY;
         P_LabelRight(&form, ly, x + 8, unit);
     }

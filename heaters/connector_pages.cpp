@@ -344,11 +344,10 @@ void P_ConnectorProductBlock(TvxForm& form, std::int32_t& y, std::int32_t x, int
         const bool catalogue = UserCfg.VerbHerListe.Code == 2;
         const std::int32_t makerY = y;
         P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = st[1166], .Value = &p.Hersteller, .LowestCode = -1,
-                     .HighestCode = kHighestCode, .InfoIds = {8020}, .ListIds = {catalogue ? 100000 : 1},
-                     .OnCommit = P_OnHerstellerChanged,
-                     .OnList = catalogue ? NoCallback : P_LoadFavouritesWithHint, .OnExtra = P_GotoFavouritesPage,
-                     .ExtraHint = st[catalogue ? 1172 : 1171],
+                    {.Layout = "N.X1", .Caption = st[1166], .Value = &p.Hersteller, .InfoIds = {8020},
+                     .OnCommit = P_OnHerstellerChanged, .OnList = catalogue ? NoCallback : P_LoadFavouritesWithHint},
+                    {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {catalogue ? 100000 : 1},
+                     .OnExtra = P_GotoFavouritesPage, .ExtraHint = st[catalogue ? 1172 : 1171],
                      .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav",
                      .ListFilter = "#" + P_MakerFilterCode(), .FillRecs = {&p.UeNaHerNr}});
         if (p.UeNaHerNr.Code == 0) p.UeNaHerNr.Code = p.Hersteller.Code;
@@ -357,11 +356,12 @@ void P_ConnectorProductBlock(TvxForm& form, std::int32_t& y, std::int32_t x, int
         const bool maker = p.Hersteller.Code >= 1;
         const std::int32_t typeY = y;
         P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = st[2420], .Value = &p.Typ, .LowestCode = -1,
-                     .HighestCode = typeHigh, .InfoIds = {8050}, .ListIds = {100001 + 10 * p.UeNaHerNr.Code},
-                     .OnCommit = P_OnTypChosen, .OnExtra = maker ? P_GotoFilterPage : NoCallback,
-                     .ExtraHint = maker ? st[867] : "", .ExtraGlyph = maker ? "SB_F5Filter" : "",
-                     .ListFilter = P_TypeFilterCode(), .FillRecs = fill_records(fields)});
+                    {.Layout = "N.X1", .Caption = st[2420], .Value = &p.Typ, .InfoIds = {8050},
+                     .OnCommit = P_OnTypChosen},
+                    {.LowestCode = -1, .HighestCode = typeHigh, .ListIds = {100001 + 10 * p.UeNaHerNr.Code},
+                     .OnExtra = maker ? P_GotoFilterPage : NoCallback, .ExtraHint = maker ? st[867] : "",
+                     .ExtraGlyph = maker ? "SB_F5Filter" : "", .ListFilter = P_TypeFilterCode(),
+                     .FillRecs = fill_records(fields)});
         const std::int32_t bx = form.TargetInnerWidth - 27;
         if (f_InfoTextsAvailable() && p.Hersteller.Code > 0)
             P_SpeedButton(&form, {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
@@ -399,15 +399,15 @@ void P_ConnectorProductBlock(TvxForm& form, std::int32_t& y, std::int32_t x, int
 
     P_RowWindow(&form, y, x,
                 {.Layout = "N.X1", .Caption = f_SectionFlowText(a, s, true), .InfoIds = {8110},
-                 .OnCommit = P_ClearModuleResults1, .LinkedPage = static_cast<std::uint8_t>(s == 1 ? 91 : 92),
-                 .WindowText = f_NodeTextShort(1, a, s)});
+                 .OnCommit = P_ClearModuleResults1},
+                {.LinkedPage = static_cast<std::uint8_t>(s == 1 ? 91 : 92), .WindowText = f_NodeTextShort(1, a, s)});
     if (flue) {
         std::string designation;
         f_Designation(a, designation);
         P_RowWindow(&form, y, x,
                     {.Layout = "N.X1", .Caption = f_ProductTypeCaption1(1), .InfoIds = {8100},
-                     .OnCommit = P_ClearModuleResults1, .LinkedPage = 90,
-                     .WindowText = designation.empty() ? f_TextNotStated() : designation});
+                     .OnCommit = P_ClearModuleResults1},
+                    {.LinkedPage = 90, .WindowText = designation.empty() ? f_TextNotStated() : designation});
     }
     if (s == 1 && f_AKManIsShaftWithPipe(a)) {
         P_SeparatorRow(&form, y, x);
@@ -447,9 +447,10 @@ void P_ConnectorProductPage(TvxForm& form, std::int32_t x, int mode)
     P_AKManMatchFlueCounts(a, true);
     p.Kategorie.Code = f_SKatNormCode(p.Kategorie.Code);
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X2", .Caption = st[1300], .Value = &p.Kategorie, .LowestCode = 1,
-                 .HighestCode = kHighestCode, .InfoIds = {8012}, .ListIds = {f_AwlId8012()},
-                 .OnCommit = P_OnKategorieChanged, .ListFilter = P_CurrentItemAirCode()});
+                {.Layout = "N.X2", .Caption = st[1300], .Value = &p.Kategorie, .InfoIds = {8012},
+                 .OnCommit = P_OnKategorieChanged},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {f_AwlId8012()},
+                 .ListFilter = P_CurrentItemAirCode()});
     std::int32_t px = 10;
     const std::string categoryText = f_AuswahlText(p.Kategorie, TAwlIds{f_AwlId8012()});
     // The pictures stand in the left band, one beside the other.
@@ -483,8 +484,8 @@ void P_ConnectorProductPage(TvxForm& form, std::int32_t x, int mode)
         P_SeparatorRow(&form, y, x);
         P_QuarterRow(y);
         P_RowWindow(&form, y, x,
-                    {.Layout = "N.X1", .Caption = f_ProductTypeCaption2(1), .InfoIds = {8560}, .LinkedPage = 93,
-                     .WindowText = f_DesignationAllNorms(a)});
+                    {.Layout = "N.X1", .Caption = f_ProductTypeCaption2(1), .InfoIds = {8560}},
+                    {.LinkedPage = 93, .WindowText = f_DesignationAllNorms(a)});
     }
     AfterPageCheck = fill_missing_sides_of_item;
     vx::gApprovalRows.Building = false;
@@ -504,8 +505,8 @@ void PA_VerbUserList(TvxForm& form)
     CatalogueListSel.State = 129;
     UserCfg.VerbHerListe.State = 0;
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[2538], .Value = &UserCfg.VerbHerListe, .LowestCode = 1,
-                 .HighestCode = kHighestCode, .InfoIds = {8040}, .ListIds = {8040}});
+                {.Layout = "N.X1", .Caption = st[2538], .Value = &UserCfg.VerbHerListe, .InfoIds = {8040}},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8040}});
     const bool editor = UserCfg.VerbHerListe.Code == 3;
     std::int32_t height = 100;
     if (editor) {
@@ -519,18 +520,19 @@ void PA_VerbUserList(TvxForm& form)
     ListCommitOnLeave = true;
     ListRefillRequest = true;
     P_RowList(&form, y, x,
-              {.Height = height, .Layout = "N.X1", .Caption = st[1902], .Value = &CatalogueListSel,
-               .InfoIds = {8041}, .ListIds = {1}, .OnList = P_FillMakerList, .ListFilter = "V"});
+              {.Layout = "N.X1", .Caption = st[1902], .Value = &CatalogueListSel, .InfoIds = {8041},
+               .OnList = P_FillMakerList},
+              {.Height = height, .ListIds = {1}, .ListFilter = "V"});
     if (!editor) return;
     P_RowButton(&form, y, x,
-                {.Height = 17, .Layout = "N.P26", .Caption = st[1188], .InfoIds = {8042},
-                 .OnExecute = P_CopyToFavourites, .Glyph = "SB_UeNaUnten"});
+                {.Layout = "N.P26", .Caption = st[1188], .InfoIds = {8042}},
+                {.Height = 17, .OnExecute = P_CopyToFavourites, .Glyph = "SB_UeNaUnten"});
     ListCommitOnLeave = true;
     ListRefillRequest = true;
     P_RowList(&form, y, x,
-              {.Height = std::max(form.TargetClientHeight - y - 3 * f_LineHeight() / 2, 40), .Layout = "N.X1",
-               .Caption = st[818], .Value = &FavouritesListSel, .InfoIds = {8043}, .ListIds = {1},
-               .OnList = P_LoadFavouritesQuiet});
+              {.Layout = "N.X1", .Caption = st[818], .Value = &FavouritesListSel, .InfoIds = {8043},
+               .OnList = P_LoadFavouritesQuiet},
+              {.Height = std::max(form.TargetClientHeight - y - 3 * f_LineHeight() / 2, 40), .ListIds = {1}});
 }
 
 // ---- page 89 -----------------------------------------------------------------------
@@ -573,17 +575,18 @@ void classification_element(TvxForm& form, std::int32_t& y, std::int32_t x, TAKM
 {
     auto select = [&](TAuswahl& v, std::int32_t caption, std::int32_t list, std::int32_t info, std::int32_t low) {
         P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = st[caption], .Value = &v, .LowestCode = low,
-                     .HighestCode = kHighestCode, .InfoIds = {info}, .ListIds = {list},
-                     .OnCommit = P_ClearModuleResults1});
+                    {.Layout = "N.X1", .Caption = st[caption], .Value = &v, .InfoIds = {info},
+                     .OnCommit = P_ClearModuleResults1},
+                    {.LowestCode = low, .HighestCode = kHighestCode, .ListIds = {list}});
     };
     switch (code) {
     case 1: {
         const std::int32_t top = y;
         P_RowReal(&form, y, x,
-                  {.Layout = "N.R.E", .Caption = st[2370], .Value = &p.Tmax, .RangeLow = 273, .RangeHigh = 673,
-                   .MinValue = 273, .MaxValue = 1273, .InfoIds = {8150}, .ListIds = {f_TextId8150ByRule()},
-                   .OnCommit = P_ClearModuleResults1});
+                  {.Layout = "N.R.E", .Caption = st[2370], .Value = &p.Tmax, .InfoIds = {8150},
+                   .OnCommit = P_ClearModuleResults1},
+                  {.RangeLow = 273, .RangeHigh = 673, .MinValue = 273, .MaxValue = 1273,
+                   .ListIds = {f_TextId8150ByRule()}});
         if (!f_IsIndustrial()) {
             std::int32_t ly = top;
             P_LabelRightPx(&form, ly, form.TargetInnerWidth - 120, st[595]);
@@ -645,8 +648,8 @@ void PA_VerbProductData(TvxForm& form)
         if (f_AKManKlassifizFuer1(a)) note = f_Text1(st[1364]) + "////" + f_MeldText(40515);
         else if (f_AKManKlassifizFuer2(a)) note = f_Text1(st[1365]) + "////" + f_MeldText(40516);
         P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = caption, .Value = &p.KlassifizFuer, .LowestCode = 1,
-                     .HighestCode = kHighestCode, .InfoIds = {8120}, .ListIds = {8120}});
+                    {.Layout = "N.X1", .Caption = caption, .Value = &p.KlassifizFuer, .InfoIds = {8120}},
+                    {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8120}});
         P_HalfRow(y);
         P_LabelRight(&form, y, x, note);
     } else {
@@ -695,8 +698,9 @@ void P_ConnectorWallPage(TvxForm& form, int a, int s)
     P_AddPicture(&form, px, 12, 23, 23, f_SMArtPicName(p.MArt[s].Code), f_AuswahlText(p.MArt[s], TAwlIds{8500}),
                  true, vx::widgets::clNone);
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = f_SectionFlowText(a, s, false), .Value = &p.MArt[s], .LowestCode = 1,
-                 .HighestCode = kHighestCode, .InfoIds = {8500}, .ListIds = {8500}, .OnCommit = reset});
+                {.Layout = "N.X1", .Caption = f_SectionFlowText(a, s, false), .Value = &p.MArt[s], .InfoIds = {8500},
+                 .OnCommit = reset},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8500}});
     P_NextRow(y);
     if (p.MArt[s].Code == 1) {
         P_AddWallLayerRows(&form, y, x, x, a, s, std::string("V") + (p.FU.Code == 2 ? "U" : "N"),
@@ -704,19 +708,20 @@ void P_ConnectorWallPage(TvxForm& form, int a, int s)
     } else {
         P_AddWallLayerRows(&form, y, x, x, a, s, "", P_ClearModuleResults1, false);
         P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = st[1269], .Value = &p.Schicht(s, 1).Mat, .LowestCode = 0,
-                     .HighestCode = kHighestCode, .InfoIds = {8512}, .ListIds = {8512}, .OnCommit = reset,
-                     .ListFilter = "1", .FillRecs = {&p.IWRauh[s]}});
+                    {.Layout = "N.X1", .Caption = st[1269], .Value = &p.Schicht(s, 1).Mat, .InfoIds = {8512},
+                     .OnCommit = reset},
+                    {.LowestCode = 0, .HighestCode = kHighestCode, .ListIds = {8512}, .ListFilter = "1",
+                     .FillRecs = {&p.IWRauh[s]}});
     }
     P_RowReal(&form, y, x,
-              {.Layout = "N.R.E", .Caption = st[2028], .Value = &p.IWRauh[s], .RangeLow = 0, .RangeHigh = 0.001,
-               .MinValue = 0, .MaxValue = 0.01, .InfoIds = {8550}, .ListIds = {8550},
-               .OnCommit = P_ClearModuleResults1});
+              {.Layout = "N.R.E", .Caption = st[2028], .Value = &p.IWRauh[s], .InfoIds = {8550},
+               .OnCommit = P_ClearModuleResults1},
+              {.RangeLow = 0, .RangeHigh = 0.001, .MinValue = 0, .MaxValue = 0.01, .ListIds = {8550}});
     if (f_IsSpecialProductCase(a, s)) {
         P_SeparatorRow(&form, y, x);
         P_RowSelect(&form, y, x,
-                    {.Layout = "N.X1", .Caption = st[854], .Value = &p.XXL, .LowestCode = -1,
-                     .HighestCode = kHighestCode, .InfoIds = {8178}, .ListIds = {8178}});
+                    {.Layout = "N.X1", .Caption = st[854], .Value = &p.XXL, .InfoIds = {8178}},
+                    {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {8178}});
     }
 }
 

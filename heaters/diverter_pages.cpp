@@ -56,18 +56,19 @@ void product_rows(TvxForm& form, std::int32_t& y, std::int32_t c, TRSS& r)
     }
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &r.Hersteller, .LowestCode = -1,
-                 .HighestCode = kHighestCode, .InfoIds = {6452}, .ListIds = {100000}, .OnCommit = P_RSSMakerChosen,
-                 .ListFilter = "P"});
+                {.Layout = "N.X1", .Caption = st[1166], .Value = &r.Hersteller, .InfoIds = {6452},
+                 .OnCommit = P_RSSMakerChosen},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {100000}, .ListFilter = "P"});
     if (f_InfoTextsAvailable() && r.Hersteller.Code > 0)
         P_SpeedButton(&form, {.Top = makerY - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_rss_info});
     std::vector<TValueRec> fill{&r.AlterZetaDP, &r.Zeta, &r.dP};
     for (int i = 0; i <= 6; ++i) fill.emplace_back(&r.a[i]);
     const std::int32_t typeY = y;
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &r.Typ, .LowestCode = -1,
-                 .HighestCode = kHighestCode, .InfoIds = {6454}, .ListIds = {900000 + std::max(r.Hersteller.Code, 0)},
-                 .OnCommit = P_RSSTypeChosen, .FillRecs = fill});
+                {.Layout = "N.X1", .Caption = st[2420], .Value = &r.Typ, .InfoIds = {6454},
+                 .OnCommit = P_RSSTypeChosen},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {900000 + std::max(r.Hersteller.Code, 0)},
+                 .FillRecs = fill});
     if (r.Typ.Code > 0 && !r.TypInfo.Text.empty())
         P_SpeedButton(&form,
                       {.Top = typeY - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_rss_type_help});
@@ -91,8 +92,9 @@ void loss_rows(TvxForm& form, std::int32_t& y, std::int32_t c, TRSS& r)
     case 1:
         P_HalfRow(y);
         P_RowReal(&form, y, c,
-                  {.Layout = "N.R.E", .Caption = st[2695], .Value = &r.Zeta, .RangeLow = 1, .RangeHigh = 100,
-                   .MinValue = 0, .MaxValue = 1000, .InfoIds = {6456}, .ListIds = {8624}, .OnCommit = P_WerzRefresh,
+                  {.Layout = "N.R.E", .Caption = st[2695], .Value = &r.Zeta, .InfoIds = {6456},
+                   .OnCommit = P_WerzRefresh},
+                  {.RangeLow = 1, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8624},
                    .OnExtra = switchable(r.Zeta) ? P_ToggleRSSAlterZetaDP : NoCallback,
                    .ExtraHint = switchable(r.Zeta) ? st[2462] : "", .ExtraGlyph = switchable(r.Zeta) ? glyph : ""});
         break;
@@ -100,8 +102,9 @@ void loss_rows(TvxForm& form, std::int32_t& y, std::int32_t c, TRSS& r)
         P_HalfRow(y);
         if (r.dP.Quantity == 0) r.dP.Quantity = 14;
         P_RowReal(&form, y, c,
-                  {.Layout = "N.R.E", .Caption = st[2701], .Value = &r.dP, .RangeLow = 0, .RangeHigh = 100,
-                   .MinValue = 0, .MaxValue = 1000, .InfoIds = {6457}, .ListIds = {6260}, .OnCommit = P_WerzRefresh,
+                  {.Layout = "N.R.E", .Caption = st[2701], .Value = &r.dP, .InfoIds = {6457},
+                   .OnCommit = P_WerzRefresh},
+                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {6260},
                    .OnExtra = switchable(r.dP) ? P_ToggleRSSAlterZetaDP : NoCallback,
                    .ExtraHint = switchable(r.dP) ? st[2462] : "", .ExtraGlyph = switchable(r.dP) ? glyph : ""});
         break;
@@ -109,8 +112,8 @@ void loss_rows(TvxForm& form, std::int32_t& y, std::int32_t c, TRSS& r)
         P_LabelLeftRight(&form, y, c, f_Text1(st[2701]), f_Text1(st[702]));
         P_SeparatorRow(&form, y, c);
         P_RowButton(&form, y, c,
-                    {.Height = 27, .Layout = "N.P26", .Caption = st[1344], .InfoIds = {6460}, .LinkedPage = 73,
-                     .Glyph = "SB_Kennlinien"});
+                    {.Layout = "N.P26", .Caption = st[1344], .InfoIds = {6460}},
+                    {.Height = 27, .LinkedPage = 73, .Glyph = "SB_Kennlinien"});
         break;
     default:
         break;
@@ -204,8 +207,8 @@ void PA_WerzCurve(TvxForm& form)
     const int w = f_WerzDetailPageStart(form, c, "", false, y);
     TZahl& max = vx::gHeaterPages.RSSDiagramMax;
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = st[604], .Value = &max, .RangeLow = 10, .RangeHigh = 200, .MinValue = 1,
-               .MaxValue = 500, .InfoIds = {6462}, .ListIds = {6462}, .OnCommit = P_WerzRefresh});
+              {.Layout = "N.R.E", .Caption = st[604], .Value = &max, .InfoIds = {6462}, .OnCommit = P_WerzRefresh},
+              {.RangeLow = 10, .RangeHigh = 200, .MinValue = 1, .MaxValue = 500, .ListIds = {6462}});
     P_SeparatorRow(&form, y, c);
     const TRSS& r = EDaten.RSSE[w];
     P_LabelRight(&form, y, c, r.Hersteller.Text + " " + r.Typ.Text);

@@ -74,9 +74,10 @@ TMV* load_row(const TLoad& at, std::int32_t& y, const std::string& caption, TZah
               double high, double min, double max, std::int32_t topic, std::int32_t list, TRowProc onCommit)
 {
     return P_RowRealEx(&at.Form, y, at.Column,
-                       {.Layout = at.Layout, .Caption = caption, .Value = &value, .LinkedRec = &other,
-                        .RangeLow = low, .RangeHigh = high, .MinValue = min, .MaxValue = max, .InfoIds = {topic},
-                        .ListIds = {list}, .OnCommit = onCommit});
+                       {.Layout = at.Layout, .Caption = caption, .Value = &value, .InfoIds = {topic},
+                        .OnCommit = onCommit},
+                       {.LinkedRec = &other, .RangeLow = low, .RangeHigh = high, .MinValue = min, .MaxValue = max,
+                        .ListIds = {list}});
 }
 
 std::string sign_note(double nominal) { return f_Text1(st[f_RealLT(nominal, 0.0) ? 2424 : 2701]); }
@@ -160,9 +161,9 @@ void exchanger_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
     P_DeriveHeatExchangerData(w);
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[1166], .Value = &t.Hersteller, .LowestCode = -1,
-                 .HighestCode = kHighestCode, .InfoIds = {6620}, .ListIds = {100000}, .OnCommit = P_WTEMakerChosen,
-                 .ListFilter = "T"});
+                {.Layout = "N.X1", .Caption = st[1166], .Value = &t.Hersteller, .InfoIds = {6620},
+                 .OnCommit = P_WTEMakerChosen},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {100000}, .ListFilter = "T"});
     if (f_InfoTextsAvailable() && t.Hersteller.Code > 0)
         P_SpeedButton(&form, {.Top = makerY - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_wte_info});
     AKFieldTable fields;
@@ -179,9 +180,10 @@ void exchanger_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
     P_KategorieFilterCodes("", e.Kategorie.Code, letters, codes);
     const std::int32_t typeY = y;
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[2420], .Value = &t.Typ, .LowestCode = -1,
-                 .HighestCode = kHighestCode, .InfoIds = {6630}, .ListIds = {400000 + std::max(t.Hersteller.Code, 0)},
-                 .OnCommit = P_WTETypeChosen, .ListFilter = letters, .FillRecs = fill});
+                {.Layout = "N.X1", .Caption = st[2420], .Value = &t.Typ, .InfoIds = {6630},
+                 .OnCommit = P_WTETypeChosen},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {400000 + std::max(t.Hersteller.Code, 0)},
+                 .ListFilter = letters, .FillRecs = fill});
     if (t.Typ.Code > 0 && !t.TypInfo.Text.empty())
         P_SpeedButton(&form,
                       {.Top = typeY - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_wte_type_help});
@@ -197,17 +199,19 @@ void exchanger_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
     P_HalfRow(y);
     TMV* compensate = P_RowCheck(&form, y, c,
                                  {.Layout = "N.C", .Caption = st[2703], .Value = &t.ZugBedarfKompensieren,
-                                  .InfoIds = {6034}, .OnCommit = P_WerzRefresh, .Text = st[2701]});
+                                  .InfoIds = {6034}, .OnCommit = P_WerzRefresh},
+                                 {.Text = st[2701]});
     if (compensate) compensate->Editable = f_WTZeroDraughtWithDP(w) ? 1 : 0;
     P_NextRow(y);
     TZahl& qx = t.QS[1].QX;
     unit_of(qx, 1);
     const bool copyOffered = (qx.State & 1) == 0;
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = f_WerzCaptionByKind2(w), .Value = &qx, .RangeLow = 0, .RangeHigh = 1,
-               .MinValue = 0, .MaxValue = 10, .InfoIds = {6670}, .ListIds = {90001}, .OnCommit = P_WerzRefresh,
-               .OnExtra = copyOffered ? P_WTECopyCrossSection : NoCallback,
-               .ExtraHint = copyOffered ? st[2563] : "", .ExtraGlyph = copyOffered ? "SB_UeNa" : ""});
+              {.Layout = "N.R.E", .Caption = f_WerzCaptionByKind2(w), .Value = &qx, .InfoIds = {6670},
+               .OnCommit = P_WerzRefresh},
+              {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = 10, .ListIds = {90001},
+               .OnExtra = copyOffered ? P_WTECopyCrossSection : NoCallback, .ExtraHint = copyOffered ? st[2563] : "",
+               .ExtraGlyph = copyOffered ? "SB_UeNa" : ""});
 }
 
 } // namespace

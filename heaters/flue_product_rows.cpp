@@ -152,10 +152,11 @@ void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
         P_ClearBits(q.QFormX.State, 1 | 4);
         const bool multi = a.MultiFlue || q.QZ.Code > 1;
         TMV* r = P_RowSelect(form, y, x,
-                             {.Layout = "N.12", .Caption = st[2019], .Value = &q.QFormX, .LowestCode = 1,
-                              .HighestCode = kHighestCode, .InfoIds = {8200}, .ListIds = {200},
-                              .OnCommit = P_OnQSShapeChosen, .OnExtra = button, .ExtraHint = hint,
-                              .ExtraGlyph = glyph, .ListFilter = a.KindLetters + (multi ? "M" : "E")});
+                             {.Layout = "N.12", .Caption = st[2019], .Value = &q.QFormX, .InfoIds = {8200},
+                              .OnCommit = P_OnQSShapeChosen},
+                             {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {200}, .OnExtra = button,
+                              .ExtraHint = hint, .ExtraGlyph = glyph,
+                              .ListFilter = a.KindLetters + (multi ? "M" : "E")});
         if (r != nullptr) r->Context = &q;
     }
 
@@ -166,40 +167,44 @@ void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
         P_QUpdateDerived(q, false);
         const std::int32_t lineY = y;
         P_RowReal(form, y, x,
-                  {.Layout = "N.R.E", .Caption = f_DimensionCaptionRec(q, 1, 0), .Value = &q.QX,
-                   .RangeLow = a.Sides[0], .RangeHigh = a.Sides[1], .MinValue = a.Sides[2], .MaxValue = a.Sides[3],
-                   .InfoIds = {8210}, .ListIds = a.ListIds, .OnCommit = a.OnCommit,
-                   .OnExtra = a.RowMode < 0 ? NoCallback : button, .ExtraHint = a.RowMode < 0 ? "" : hint,
-                   .ExtraGlyph = a.RowMode < 0 ? "" : glyph, .FillRecs = a.Governed});
+                  {.Layout = "N.R.E", .Caption = f_DimensionCaptionRec(q, 1, 0), .Value = &q.QX, .InfoIds = {8210},
+                   .OnCommit = a.OnCommit},
+                  {.RangeLow = a.Sides[0], .RangeHigh = a.Sides[1], .MinValue = a.Sides[2], .MaxValue = a.Sides[3],
+                   .ListIds = a.ListIds, .OnExtra = a.RowMode < 0 ? NoCallback : button,
+                   .ExtraHint = a.RowMode < 0 ? "" : hint, .ExtraGlyph = a.RowMode < 0 ? "" : glyph,
+                   .FillRecs = a.Governed});
         if (summary) {
             std::int32_t sy = lineY;
             const std::int32_t offset = UserCfg.HighlightFeld.Code < 0 ? 8 : 10;
             P_RowWindow(form, sy, x + offset,
-                        {.Layout = "0.X3", .Caption = st[595], .OnCommit = a.OnCommit,
-                         .LinkedPage = static_cast<std::uint8_t>(flueSection ? 176 : 177),
+                        {.Layout = "0.X3", .Caption = st[595], .OnCommit = a.OnCommit},
+                        {.LinkedPage = static_cast<std::uint8_t>(flueSection ? 176 : 177),
                          .WindowText = f_QSSummaryText(a.Item, a.Section)});
         }
         if (sideCount == 2) {
             std::int32_t sy = beside != 0 ? lineY : y;
             P_RowReal(form, sy, x + beside,
                       {.Layout = "N.R.E", .Caption = beside != 0 ? std::string("x") : f_DimensionCaptionRec(q, 2, 0),
-                       .Value = &q.QY, .RangeLow = a.Sides[0], .RangeHigh = a.Sides[1], .MinValue = a.Sides[2],
-                       .MaxValue = a.Sides[3], .InfoIds = {8220}, .ListIds = {90001}, .OnCommit = a.OnCommit});
+                       .Value = &q.QY, .InfoIds = {8220}, .OnCommit = a.OnCommit},
+                      {.RangeLow = a.Sides[0], .RangeHigh = a.Sides[1], .MinValue = a.Sides[2], .MaxValue = a.Sides[3],
+                       .ListIds = {90001}});
             if (beside == 0) y = sy;
         }
     } else if (q.AlterXY.Code == 2) {
         const std::int32_t lineY = y;
         auto sq = [](double v) { return v * v; };
         P_RowReal(form, y, x,
-                  {.Layout = "N.R.E", .Caption = f_DimensionCaptionRec(q, 1, 0), .Value = &q.QA,
-                   .RangeLow = sq(a.Sides[0]), .RangeHigh = sq(a.Sides[1]), .MinValue = sq(a.Sides[2]),
-                   .MaxValue = sq(a.Sides[3]), .InfoIds = {8230}, .ListIds = {220}, .OnCommit = a.OnCommit});
+                  {.Layout = "N.R.E", .Caption = f_DimensionCaptionRec(q, 1, 0), .Value = &q.QA, .InfoIds = {8230},
+                   .OnCommit = a.OnCommit},
+                  {.RangeLow = sq(a.Sides[0]), .RangeHigh = sq(a.Sides[1]), .MinValue = sq(a.Sides[2]),
+                   .MaxValue = sq(a.Sides[3]), .ListIds = {220}});
         if (!shape_round_or_square(shape)) {
             std::int32_t sy = beside != 0 ? lineY : y;
             P_RowReal(form, sy, x + beside,
                       {.Layout = "N.R.E", .Caption = beside != 0 ? std::string("x") : f_DimensionCaptionRec(q, 2, 0),
-                       .Value = &q.QSV, .RangeLow = a.Ratios[0], .RangeHigh = a.Ratios[1], .MinValue = a.Ratios[2],
-                       .MaxValue = a.Ratios[3], .InfoIds = {8240}, .ListIds = {230}, .OnCommit = a.OnCommit});
+                       .Value = &q.QSV, .InfoIds = {8240}, .OnCommit = a.OnCommit},
+                      {.RangeLow = a.Ratios[0], .RangeHigh = a.Ratios[1], .MinValue = a.Ratios[2],
+                       .MaxValue = a.Ratios[3], .ListIds = {230}});
             if (beside == 0) y = sy;
         }
     }
@@ -273,9 +278,9 @@ void P_QSDetailsPage(TvxForm& form, int section, bool keepRadius)
     if (default_radius_applies(a, section)) {
         const std::int32_t radiusY = y;
         P_RowReal(&form, y, x,
-                  {.Layout = "N.R.E", .Caption = st[703], .Value = &q.EckenRadius, .RangeLow = 0, .RangeHigh = 0.1,
-                   .MinValue = 0, .MaxValue = 1, .InfoIds = {8270}, .ListIds = {8270},
-                   .OnCommit = P_InvalidateResults});
+                  {.Layout = "N.R.E", .Caption = st[703], .Value = &q.EckenRadius, .InfoIds = {8270},
+                   .OnCommit = P_InvalidateResults},
+                  {.RangeLow = 0, .RangeHigh = 0.1, .MinValue = 0, .MaxValue = 1, .ListIds = {8270}});
         P_NextRow(y);
         TQuerschnittE copy = q;
         const double area = f_QArea(copy, true, true);
@@ -369,22 +374,22 @@ void layer_row(TvxForm* form, std::int32_t& y, std::int32_t x, TSchichtE& s, con
     const std::int32_t top = y;
     std::int32_t ry = top;
     P_RowSelect(form, ry, x,
-                {.Layout = "0.12", .Caption = st[1555], .Value = &s.Mat, .LowestCode = lowest,
-                 .HighestCode = kHighestCode, .InfoIds = {topics.Mat}, .ListIds = {8512}, .OnCommit = onCommit,
-                 .ListFilter = letters, .FillRecs = std::move(governed)});
+                {.Layout = "0.12", .Caption = st[1555], .Value = &s.Mat, .InfoIds = {topics.Mat}, .OnCommit = onCommit},
+                {.LowestCode = lowest, .HighestCode = kHighestCode, .ListIds = {8512}, .ListFilter = letters,
+                 .FillRecs = std::move(governed)});
     const bool material = s.Mat.Code > -1;
     ry = top;
     set_enabled(P_RowReal(form, ry, x + 14,
-                          {.Layout = "0.4.4", .Caption = st[616], .Value = &s.Dicke, .RangeLow = lo, .RangeHigh = hi,
-                           .MinValue = 0, .MaxValue = 1, .InfoIds = {topics.Dicke}, .ListIds = {8522},
-                           .OnCommit = onCommit}),
+                          {.Layout = "0.4.4", .Caption = st[616], .Value = &s.Dicke, .InfoIds = {topics.Dicke},
+                           .OnCommit = onCommit},
+                          {.RangeLow = lo, .RangeHigh = hi, .MinValue = 0, .MaxValue = 1, .ListIds = {8522}}),
                 material);
     ry = top;
     const bool gap = s.Mat.Code >= 510 && s.Mat.Code <= 539;
     set_enabled(P_RowReal(form, ry, x + 24,
-                          {.Layout = "0.4.4.4", .Caption = st[2581], .Value = &s.Wlz, .RangeLow = 0, .RangeHigh = 200,
-                           .MinValue = 0, .MaxValue = 1000, .InfoIds = {topics.Wlz}, .ListIds = {8532},
-                           .OnCommit = onCommit}),
+                          {.Layout = "0.4.4.4", .Caption = st[2581], .Value = &s.Wlz, .InfoIds = {topics.Wlz},
+                           .OnCommit = onCommit},
+                          {.RangeLow = 0, .RangeHigh = 200, .MinValue = 0, .MaxValue = 1000, .ListIds = {8532}}),
                 material && !gap);
     y = ry;
 }
@@ -425,24 +430,23 @@ void P_AddWallLayerRows(TvxForm* form, std::int32_t& y, std::int32_t x, std::int
         }
         const std::int32_t list = f_TextId8510ByRule(kind);
         P_RowSelect(form, y, shellColumn,
-                    {.Layout = "N.X1", .Caption = st[2608], .Value = &m.Bez, .LowestCode = -1,
-                     .HighestCode = kHighestCode, .InfoIds = {list}, .ListIds = {list}, .OnCommit = onCommit,
-                     .FillRecs = {&m.Wdw}});
+                    {.Layout = "N.X1", .Caption = st[2608], .Value = &m.Bez, .InfoIds = {list}, .OnCommit = onCommit},
+                    {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {list}, .FillRecs = {&m.Wdw}});
     }
     P_ShellCodeThicknessRange(m.Bez.Code, lo, hi);
     const bool coded = !groups || m.Bez.Code > -1;
     auto thickness = [&] {
         set_enabled(P_RowReal(form, y, shellColumn,
-                              {.Layout = "N.R.E", .Caption = st[616], .Value = &m.Dicke, .RangeLow = lo,
-                               .RangeHigh = hi, .MinValue = 0, .MaxValue = 1, .InfoIds = {8520},
-                               .OnCommit = onCommit}),
+                              {.Layout = "N.R.E", .Caption = st[616], .Value = &m.Dicke, .InfoIds = {8520},
+                               .OnCommit = onCommit},
+                              {.RangeLow = lo, .RangeHigh = hi, .MinValue = 0, .MaxValue = 1}),
                     coded);
     };
     auto resistance = [&] {
         set_enabled(P_RowReal(form, y, shellColumn,
-                              {.Layout = "N.R.E", .Caption = st[2574], .Value = &m.Wdw, .RangeLow = 0,
-                               .RangeHigh = 0.65, .MinValue = 0, .MaxValue = 10, .InfoIds = {8531},
-                               .OnCommit = onCommit}),
+                              {.Layout = "N.R.E", .Caption = st[2574], .Value = &m.Wdw, .InfoIds = {8531},
+                               .OnCommit = onCommit},
+                              {.RangeLow = 0, .RangeHigh = 0.65, .MinValue = 0, .MaxValue = 10}),
                     coded);
     };
     if (groups) {
@@ -545,8 +549,9 @@ void P_AddWidRows(TvxForm* form, std::int32_t& y, const std::string& kindIn, int
         }
         std::int32_t ry = top;
         set_enabled(P_RowSelect(form, ry, c0,
-                                {.Layout = "0.2", .Caption = st[241], .Value = &w->Anz, .LowestCode = 0,
-                                 .HighestCode = 4, .InfoIds = {8620}, .ListIds = {100}, .OnCommit = onCommit}),
+                                {.Layout = "0.2", .Caption = st[241], .Value = &w->Anz, .InfoIds = {8620},
+                                 .OnCommit = onCommit},
+                                {.LowestCode = 0, .HighestCode = 4, .ListIds = {100}}),
                     !rowCount.empty());
         if (w->Anz.Code > 0) {
             const std::int32_t plural = w->Anz.Code >= 2 ? 1 : 0;
@@ -554,26 +559,28 @@ void P_AddWidRows(TvxForm* form, std::int32_t& y, const std::string& kindIn, int
             if (productList != 0) lists.push_back(productList + plural);
             ry = top;
             P_RowSelect(form, ry, c1,
-                        {.Layout = "0.12", .Caption = caption, .Value = &w->Art, .LowestCode = -1,
-                         .HighestCode = kHighestCode, .InfoIds = {f_WidRowTopicId(r)}, .ListIds = lists,
-                         .OnCommit = onCommit, .ListFilter = kind, .FillRecs = {&w->Win, &w->Zeta}});
+                        {.Layout = "0.12", .Caption = caption, .Value = &w->Art, .InfoIds = {f_WidRowTopicId(r)},
+                         .OnCommit = onCommit},
+                        {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = lists, .ListFilter = kind,
+                         .FillRecs = {&w->Win, &w->Zeta}});
             ry = top;
             set_enabled(P_RowReal(form, ry, c2,
-                                  {.Layout = "0.3.1", .Caption = st[2666], .Value = &w->Win, .RangeLow = 0,
-                                   .RangeHigh = maxAngle, .MinValue = 0, .MaxValue = 90, .InfoIds = {8622},
-                                   .ListIds = {8622}, .OnCommit = onCommit}),
+                                  {.Layout = "0.3.1", .Caption = st[2666], .Value = &w->Win, .InfoIds = {8622},
+                                   .OnCommit = onCommit},
+                                  {.RangeLow = 0, .RangeHigh = maxAngle, .MinValue = 0, .MaxValue = 90,
+                                   .ListIds = {8622}}),
                         w->Art.Code > -1 && special);
             ry = top;
             set_enabled(P_RowReal(form, ry, c3,
-                                  {.Layout = "0.4", .Caption = st[2695], .Value = &w->Zeta, .RangeLow = 0,
-                                   .RangeHigh = 10, .MinValue = 0, .MaxValue = 1000, .InfoIds = {8624},
-                                   .ListIds = {8624}, .OnCommit = onCommit}),
+                                  {.Layout = "0.4", .Caption = st[2695], .Value = &w->Zeta, .InfoIds = {8624},
+                                   .OnCommit = onCommit},
+                                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 1000, .ListIds = {8624}}),
                         w->Art.Code > -1);
             ry = top;
             set_enabled(P_RowReal(form, ry, c4,
-                                  {.Layout = "0.3.2", .Caption = st[1003], .Value = &w->dL, .RangeLow = 0,
-                                   .RangeHigh = 3, .MinValue = 0, .MaxValue = 10, .InfoIds = {8626},
-                                   .ListIds = {8700}, .OnCommit = onCommit}),
+                                  {.Layout = "0.3.2", .Caption = st[1003], .Value = &w->dL, .InfoIds = {8626},
+                                   .OnCommit = onCommit},
+                                  {.RangeLow = 0, .RangeHigh = 3, .MinValue = 0, .MaxValue = 10, .ListIds = {8700}}),
                         lengthFlag && w->Art.Code > -1);
         }
         y = top + 23;
@@ -612,8 +619,8 @@ void notice_row(TvxForm* form, std::int32_t& y, std::int32_t x, const std::strin
     P_AddPicture(form, px, y, 23, 23, picture, st[captionId], true, vx::widgets::clNone);
     y += 4;
     P_RowWindow(form, y, x,
-                {.Layout = "N.X1", .Caption = st[captionId], .InfoIds = {topic}, .LinkedPage = page,
-                 .WindowText = text});
+                {.Layout = "N.X1", .Caption = st[captionId], .InfoIds = {topic}},
+                {.LinkedPage = page, .WindowText = text});
     y -= 4;
     P_HalfRow(y);
 }
@@ -697,6 +704,6 @@ void P_AddProductFilterRows(TvxForm& form, int listKind)
     P_SeparatorRow(&form, y, x);
     P_LabelRight(&form, y, x, f_MeldText(41300));
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[337], .Value = &f->TypCol3, .LowestCode = -1,
-                 .HighestCode = kHighestCode, .InfoIds = {8056}, .ListIds = {8056}});
+                {.Layout = "N.X1", .Caption = st[337], .Value = &f->TypCol3, .InfoIds = {8056}},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {8056}});
 }

@@ -115,15 +115,16 @@ void coefficient_rows(TvxForm& form, std::int32_t& y, std::int32_t c, vx::Arr2<T
     for (int i = 0; i <= High; ++i) {
         TMV* row = P_RowReal(&form, y, c,
                              {.Layout = "N.R", .Caption = letter + std::to_string(i), .Value = &in(l, i),
-                              .RangeLow = -100, .RangeHigh = 100, .MinValue = min, .MaxValue = 1000,
-                              .InfoIds = {topic}, .ListIds = {topic + i}, .OnCommit = P_WerzRefresh});
+                              .InfoIds = {topic}, .OnCommit = P_WerzRefresh},
+                             {.RangeLow = -100, .RangeHigh = 100, .MinValue = min, .MaxValue = 1000,
+                              .ListIds = {topic + i}});
         if (row && !editable) row->Editable = 0;
     }
     std::int32_t oy = top;
     for (int i = 0; i <= High; ++i)
         P_RowReal(&form, oy, c + 6,
-                  {.Layout = "0.R", .Value = &out(l, i), .RangeLow = -100, .RangeHigh = 100, .MinValue = min,
-                   .MaxValue = 1000, .InfoIds = {topic}, .ListIds = {topic + i}, .OnCommit = P_WerzRefresh});
+                  {.Layout = "0.R", .Value = &out(l, i), .InfoIds = {topic}, .OnCommit = P_WerzRefresh},
+                  {.RangeLow = -100, .RangeHigh = 100, .MinValue = min, .MaxValue = 1000, .ListIds = {topic + i}});
     y = std::max(y, oy);
 }
 
@@ -210,20 +211,22 @@ void P_WerzDraughtRows(TvxForm& form, std::int32_t& y, std::int32_t column, int 
         const double low = 0, high = f_HeaterPWPlausMax(w, l), max = f_HeaterPWAdmMax(w, l);
         TMV* fan = P_RowRealEx(&form, ly, col,
                                {.Layout = layout, .Caption = st[e.Kategorie.Code % 10 == 6 ? 1952 : 969],
-                                .Value = &e.PWG[l], .LinkedRec = &e.PWG[o], .RangeLow = low, .RangeHigh = high,
-                                .MinValue = 0, .MaxValue = max, .InfoIds = {6210}, .ListIds = {6260},
-                                .OnCommit = P_WerzPWGChanged});
+                                .Value = &e.PWG[l], .InfoIds = {6210}, .OnCommit = P_WerzPWGChanged},
+                               {.LinkedRec = &e.PWG[o], .RangeLow = low, .RangeHigh = high, .MinValue = 0,
+                                .MaxValue = max, .ListIds = {6260}});
         if (fan && !fanPressure) fan->Editable = 0;
         P_RowRealEx(&form, ly, col,
-                    {.Layout = layout, .Caption = st[1162], .Value = &e.HGV[l], .LinkedRec = &e.HGV[o],
-                     .RangeLow = low, .RangeHigh = high, .MinValue = 0, .MaxValue = max, .InfoIds = {6210},
-                     .ListIds = {6260}, .OnCommit = P_WerzHGVChanged});
+                    {.Layout = layout, .Caption = st[1162], .Value = &e.HGV[l], .InfoIds = {6210},
+                     .OnCommit = P_WerzHGVChanged},
+                    {.LinkedRec = &e.HGV[o], .RangeLow = low, .RangeHigh = high, .MinValue = 0, .MaxValue = max,
+                     .ListIds = {6260}});
         for (int k = 1; k <= 2; ++k) magnitude[k].Value = e.PWX[k].Value;
         signY = ly;
         P_RowRealEx(&form, ly, col,
-                    {.Layout = layout, .Caption = f_SignCaptionOfWerz(w, 0), .Value = &magnitude[l],
-                     .LinkedRec = &magnitude[o], .RangeLow = low, .RangeHigh = high, .MinValue = 0,
-                     .MaxValue = max, .InfoIds = {6210}, .ListIds = {6260}, .OnCommit = magnitude_changed});
+                    {.Layout = layout, .Caption = f_SignCaptionOfWerz(w, 0), .Value = &magnitude[l], .InfoIds = {6210},
+                     .OnCommit = magnitude_changed},
+                    {.LinkedRec = &magnitude[o], .RangeLow = low, .RangeHigh = high, .MinValue = 0, .MaxValue = max,
+                     .ListIds = {6260}});
         bottom = std::max(bottom, ly);
     }
     const int first = f_FirstLoadIndex(w);
@@ -248,8 +251,8 @@ void PA_WerzDiagram(TvxForm& form)
     if (EDaten.WTE[w].Vorh.Code == 2)
         P_SpeedButton(&form, {.Top = infoY, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_exchanger_info});
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[1345], .Value = &k.Art, .LowestCode = 1, .HighestCode = kHighestCode,
-                 .InfoIds = {6510}, .ListIds = {6510}, .OnCommit = P_WerzRefresh,
+                {.Layout = "N.X1", .Caption = st[1345], .Value = &k.Art, .InfoIds = {6510}, .OnCommit = P_WerzRefresh},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {6510},
                  .ListFilter = f_HeaterHasMinLoad(w) ? "T" : "V"});
     const bool constMass = f_WerzConstMassFlow(w);
     if (constMass) P_LabelRight(&form, y, c, "(" + f_Text1(st[923]) + ")");

@@ -56,9 +56,9 @@ bool emission_row(TvxForm& form, std::int32_t& y, std::int32_t c, const TEmissio
     unit_of(r.Value, r.Quantity);
     const std::int32_t rowY = y;
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = r.Caption, .Value = &r.Value, .RangeLow = r.Low, .RangeHigh = r.High,
-               .MinValue = r.Min, .MaxValue = r.Max, .InfoIds = {r.Topic}, .ListIds = {r.List},
-               .OnCommit = P_WerzRefresh});
+              {.Layout = "N.R.E", .Caption = r.Caption, .Value = &r.Value, .InfoIds = {r.Topic},
+               .OnCommit = P_WerzRefresh},
+              {.RangeLow = r.Low, .RangeHigh = r.High, .MinValue = r.Min, .MaxValue = r.Max, .ListIds = {r.List}});
     if (limits && r.Letter != 0) {
         const double limit = f_BImSchVLimit(stage, type, r.Letter);
         if (limit >= 0) {
@@ -125,12 +125,13 @@ void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
     std::string filter;
     P_BImSchVTypeFilter(filter);
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[257], .Value = &e.BIVFeuKat, .LowestCode = -1,
-                 .HighestCode = kHighestCode, .InfoIds = {6852}, .ListIds = {6852}, .ListFilter = filter});
+                {.Layout = "N.X1", .Caption = st[257], .Value = &e.BIVFeuKat, .InfoIds = {6852}},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {6852}, .ListFilter = filter});
     P_QuarterRow(y);
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[2438], .Value = &e.BIVStufe, .LowestCode = -1,
-                 .HighestCode = kHighestCode, .InfoIds = {6850}, .ListIds = {6850}, .OnCommit = P_WerzRefresh});
+                {.Layout = "N.X1", .Caption = st[2438], .Value = &e.BIVStufe, .InfoIds = {6850},
+                 .OnCommit = P_WerzRefresh},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {6850}});
     P_QuarterRow(y);
     std::string sentence;
     P_WerzBImSchVStageText(w, sentence);

@@ -83,10 +83,11 @@ struct TLoadRow {
 TMV* load_row(TvxForm* form, std::int32_t& y, std::int32_t column, const TLoadRow& r)
 {
     return P_RowRealEx(form, y, column,
-                       {.Layout = r.Layout, .Caption = r.Caption, .Value = &r.Value, .LinkedRec = &r.Other,
-                        .RangeLow = r.Low, .RangeHigh = r.High, .MinValue = r.Min, .MaxValue = r.Max,
-                        .InfoIds = {r.Topic}, .ListIds = {r.List}, .OnCommit = r.OnCommit, .OnExtra = r.OnExtra,
-                        .ExtraHint = r.Hint, .ExtraGlyph = r.Glyph});
+                       {.Layout = r.Layout, .Caption = r.Caption, .Value = &r.Value, .InfoIds = {r.Topic},
+                        .OnCommit = r.OnCommit},
+                       {.LinkedRec = &r.Other, .RangeLow = r.Low, .RangeHigh = r.High, .MinValue = r.Min,
+                        .MaxValue = r.Max, .ListIds = {r.List}, .OnExtra = r.OnExtra, .ExtraHint = r.Hint,
+                        .ExtraGlyph = r.Glyph});
 }
 
 void picture(TvxForm* form, std::int32_t top, std::int32_t left, const std::string& glyph, const std::string& hint,
@@ -205,8 +206,9 @@ void draught_rows(TvxForm* form, std::int32_t& y, std::int32_t column, const std
     const std::string choices = f_Text1(st[2702]) + "~" + f_Text1(st[2425]) + "|" + f_Text2(st[2702]) + "~" +
                                 f_Text2(st[2425]);
     P_RowAlternative(form, altY, column + 14,
-                     {.Caption = pair(2701, " / ", 2424), .Value = &e.PWXFak, .Alternative1 = 1, .Alternative2 = -1,
-                      .InfoIds = {6262}, .OnCommit = P_WerzPWSignChangedHint, .Text = offered ? choices : ""});
+                     {.Caption = pair(2701, " / ", 2424), .Value = &e.PWXFak, .InfoIds = {6262},
+                      .OnCommit = P_WerzPWSignChangedHint},
+                     {.Alternative1 = 1, .Alternative2 = -1, .Text = offered ? choices : ""});
 }
 
 void actual_draught(TvxForm* form, std::int32_t& y, std::int32_t column, int w, int l)
@@ -374,7 +376,8 @@ void operating_switches(TvxForm& form, std::int32_t& y, std::int32_t column, int
     if (controlled)
         P_RowCheck(&form, y, column,
                    {.Layout = "N.X2", .Caption = st[986], .Value = &e.PWGeregelt, .InfoIds = {6492},
-                    .OnCommit = P_WerzPWGChanged, .Text = "|(" + f_Text1(st[1384]) + ")"});
+                    .OnCommit = P_WerzPWGChanged},
+                   {.Text = "|(" + f_Text1(st[1384]) + ")"});
 }
 
 } // namespace
@@ -471,19 +474,19 @@ void P_WerzOpenFireplacePage(TvxForm& form)
     y = 2 * f_LineHeight() + f_RowHeight();
     P_SeparatorRow(&form, y, column);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[1890], .Value = &e.OKSeiten, .LowestCode = 1,
-                 .HighestCode = static_cast<std::int32_t>(kMaxCode), .InfoIds = {6200}, .ListIds = {6200},
-                 .OnCommit = P_WerzResultsInvalid});
+                {.Layout = "N.X1", .Caption = st[1890], .Value = &e.OKSeiten, .InfoIds = {6200},
+                 .OnCommit = P_WerzResultsInvalid},
+                {.LowestCode = 1, .HighestCode = static_cast<std::int32_t>(kMaxCode), .ListIds = {6200}});
     if (e.OKSeiten.Code == 1)
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[1892], .Value = &e.OKOeForm, .LowestCode = 1,
-                     .HighestCode = static_cast<std::int32_t>(kMaxCode), .InfoIds = {6202}, .ListIds = {6202},
-                     .OnCommit = P_WerzResultsInvalid});
+                    {.Layout = "N.X1", .Caption = st[1892], .Value = &e.OKOeForm, .InfoIds = {6202},
+                     .OnCommit = P_WerzResultsInvalid},
+                    {.LowestCode = 1, .HighestCode = static_cast<std::int32_t>(kMaxCode), .ListIds = {6202}});
     else
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[1888], .Value = &e.OKBoForm, .LowestCode = 1,
-                     .HighestCode = static_cast<std::int32_t>(kMaxCode), .InfoIds = {6201}, .ListIds = {6201},
-                     .OnCommit = P_WerzResultsInvalid});
+                    {.Layout = "N.X1", .Caption = st[1888], .Value = &e.OKBoForm, .InfoIds = {6201},
+                     .OnCommit = P_WerzResultsInvalid},
+                    {.LowestCode = 1, .HighestCode = static_cast<std::int32_t>(kMaxCode), .ListIds = {6201}});
     P_SeparatorRow(&form, y, column);
     // The sketch of the open sides and the shape of the opening sits in the
     // page's top left corner, beside the title and above the captions; drawn
@@ -558,8 +561,8 @@ void P_WerzOutputRows(TvxForm& form, int w)
         y = std::max(y, f_WerzRowsAboveBottom(form, 3.5));
         P_SeparatorRow(&form, y, column);
         P_RowButton(&form, y, column,
-                    {.Layout = "N.P26", .Caption = st[1344], .InfoIds = {6500}, .LinkedPage = 66,
-                     .Glyph = "SB_Kennlinien"});
+                    {.Layout = "N.P26", .Caption = st[1344], .InfoIds = {6500}},
+                    {.LinkedPage = 66, .Glyph = "SB_Kennlinien"});
     }
 }
 
@@ -597,7 +600,8 @@ void PA_WerzLoad(TvxForm& form)
     }
     P_RowCheck(&form, y, column,
                {.Layout = "N.X2", .Caption = st[1750], .Value = &e.Check_Dampf, .InfoIds = {6280},
-                .OnCommit = P_WerzRefresh, .Text = st[914]});
+                .OnCommit = P_WerzRefresh},
+               {.Text = st[914]});
     if (e.Check_Dampf.Code != 2) return;
     P_HalfRow(y);
     load_columns(form, y, column, 7, w, [&](std::int32_t& ly, std::int32_t col, const std::string& layout, int l,

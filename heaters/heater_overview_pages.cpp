@@ -88,8 +88,8 @@ void PA_WerzAssignment(TvxForm& form)
         const std::int32_t top = y;
         TMV* row = P_RowTextWin(&form, y, column,
                                 {.Layout = "3.8", .Caption = st[1801], .Value = &EDaten.E2B.WerzES[i],
-                                 .InfoIds = {2810}, .OnCommit = P_NormalizeWerzAndRefresh, .LinkedPage = 61,
-                                 .LinkId = i});
+                                 .InfoIds = {2810}, .OnCommit = P_NormalizeWerzAndRefresh, .LinkId = i},
+                                {.LinkedPage = 61});
         // The window opens the data page of this set: its first letter is
         // the element chosen.
         if (row && !EDaten.E2B.WerzES[i].Text.empty())
@@ -125,8 +125,8 @@ void PA_WerzFilter(TvxForm& form)
                {.Layout = "N.C", .Caption = st[1817], .Value = &filter.NurLieferbare, .InfoIds = {6034}});
     P_HalfRow(y);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[336], .Value = &filter.Art, .LowestCode = -1,
-                 .HighestCode = 2147483647, .InfoIds = {6032}, .ListIds = {6032}, .OnExtra = NoCallback,
+                {.Layout = "N.X1", .Caption = st[336], .Value = &filter.Art, .InfoIds = {6032}},
+                {.LowestCode = -1, .HighestCode = 2147483647, .ListIds = {6032}, .OnExtra = NoCallback,
                  .ExtraHint = st[868], .ExtraGlyph = "SB_F5Filter", .FillRecs = {&filter.RWert, &filter.AWert}});
 }
 
@@ -143,8 +143,8 @@ void PA_WerzUserList(TvxForm& form)
     UserCfg.WerzHerListe.State = 0;
     std::int32_t y = 12;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2538], .Value = &UserCfg.WerzHerListe, .LowestCode = 1,
-                 .HighestCode = 2147483647, .InfoIds = {6040}, .ListIds = {6040}});
+                {.Layout = "N.X1", .Caption = st[2538], .Value = &UserCfg.WerzHerListe, .InfoIds = {6040}},
+                {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {6040}});
     P_NextRow(y);
     const bool own = UserCfg.WerzHerListe.Code == 3;
     std::int32_t height = 100;
@@ -158,16 +158,17 @@ void PA_WerzUserList(TvxForm& form)
     ListCommitOnLeave = true;
     ListRefillRequest = true;
     P_RowList(&form, y, column,
-              {.Height = height, .Layout = "N.X1", .Caption = st[1902], .Value = &CatalogueListSel,
-               .InfoIds = {6041}, .ListIds = {1}, .OnList = P_FillProductWorkingList});
+              {.Layout = "N.X1", .Caption = st[1902], .Value = &CatalogueListSel, .InfoIds = {6041},
+               .OnList = P_FillProductWorkingList},
+              {.Height = height, .ListIds = {1}});
     if (!own) return;
     P_RowButton(&form, y, column,
-                {.Layout = "N.P26", .Caption = st[1188], .InfoIds = {6042}, .OnExecute = copy_to_user_list,
-                 .Glyph = "SB_UeNaUnten"});
+                {.Layout = "N.P26", .Caption = st[1188], .InfoIds = {6042}},
+                {.OnExecute = copy_to_user_list, .Glyph = "SB_UeNaUnten"});
     ListCommitOnLeave = true;
     ListRefillRequest = true;
     P_RowList(&form, y, column,
-              {.Height = std::max(17, f_WerzRowsAboveBottom(form, 1.5) - y), .Layout = "N.X1", .Caption = st[818],
-               .Value = &FavouritesListSel, .InfoIds = {6043}, .ListIds = {1},
-               .OnList = P_LoadWerzFavouritesQuiet});
+              {.Layout = "N.X1", .Caption = st[818], .Value = &FavouritesListSel, .InfoIds = {6043},
+               .OnList = P_LoadWerzFavouritesQuiet},
+              {.Height = std::max(17, f_WerzRowsAboveBottom(form, 1.5) - y), .ListIds = {1}});
 }

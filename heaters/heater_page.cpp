@@ -117,25 +117,25 @@ void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
         return;
     }
     if (c == 80) {
-        P_RowWindow(&form, y, column, {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}, .LinkedPage = 63});
+        P_RowWindow(&form, y, column, {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}}, {.LinkedPage = 63});
         return;
     }
     if (c == 100) return;
     const int n = werz_no();
     const TZahl& size = f_WerzSizedByQF(n) ? w.QF[2] : w.QN[2];
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}, .LinkedPage = 63,
-                 .WindowText = value_if_given(size, 11)});
+                {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}},
+                {.LinkedPage = 63, .WindowText = value_if_given(size, 11)});
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = Abla[63].Caption, .InfoIds = {6070}, .LinkedPage = 63,
-                 .WindowText = joined({value_if_given(w.mW[2], 9), value_if_given(w.TW[2], 12)})});
+                {.Layout = "N.X2", .Caption = Abla[63].Caption, .InfoIds = {6070}},
+                {.LinkedPage = 63, .WindowText = joined({value_if_given(w.mW[2], 9), value_if_given(w.TW[2], 12)})});
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1796], .InfoIds = {6080}, .LinkedPage = 68,
-                 .WindowText = value_if_given(w.PW[2], 14)});
+                {.Layout = "N.X2", .Caption = st[1796], .InfoIds = {6080}},
+                {.LinkedPage = 68, .WindowText = value_if_given(w.PW[2], 14)});
     // The draught and efficiency windows are captioned by the value they show.
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[2671], .InfoIds = {6090}, .LinkedPage = 70,
-                 .WindowText = value_if_given(w.Eta[2], 13)});
+                {.Layout = "N.X2", .Caption = st[2671], .InfoIds = {6090}},
+                {.LinkedPage = 70, .WindowText = value_if_given(w.Eta[2], 13)});
 }
 
 void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& w)
@@ -159,7 +159,7 @@ void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
     P_HalfRow(y);
     P_HeadingLeft(&form, y, column, st[757]);
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[757], .InfoIds = {6100}, .LinkedPage = 71, .WindowText = text});
+                {.Layout = "N.X2", .Caption = st[757], .InfoIds = {6100}}, {.LinkedPage = 71, .WindowText = text});
 }
 
 } // namespace
@@ -175,9 +175,9 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     std::string categoryFilter;
     f_WerzListFilterLetters(categoryFilter);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1300], .Value = &w.KategorieVorwahl, .LowestCode = -1,
-                 .HighestCode = 100, .InfoIds = {6010},
-                 .ListIds = {f_FuelListId()}, .OnCommit = P_WerzCategoryChosen, .ListFilter = categoryFilter});
+                {.Layout = "N.X2", .Caption = st[1300], .Value = &w.KategorieVorwahl, .InfoIds = {6010},
+                 .OnCommit = P_WerzCategoryChosen},
+                {.LowestCode = -1, .HighestCode = 100, .ListIds = {f_FuelListId()}, .ListFilter = categoryFilter});
 
     std::string letters;
     Arr<std::int32_t, 1, 31> codes{};
@@ -186,13 +186,12 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     const bool catalogue = UserCfg.WerzHerListe.Code == 2;
     const std::int32_t makerY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[1166], .Value = &w.Hersteller, .LowestCode = kLowestCatalogueCode,
-                 .HighestCode = kHighestCatalogueCode, .InfoIds = {6020},
-                 .ListIds = {catalogue ? 200000 : 1}, .OnCommit = P_WerzMakerChosen,
-                 .OnList = catalogue ? NoCallback : P_ReloadWerzFavourites, .OnExtra = P_OpenWerzCatalogue,
-                 .ExtraHint = st[catalogue ? 1172 : 1171],
-                 .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav", .ListFilter = "#" + letters,
-                 .FillRecs = {&w.UeNaHerstellerS}});
+                {.Layout = "N.X2", .Caption = st[1166], .Value = &w.Hersteller, .InfoIds = {6020},
+                 .OnCommit = P_WerzMakerChosen, .OnList = catalogue ? NoCallback : P_ReloadWerzFavourites},
+                {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode,
+                 .ListIds = {catalogue ? 200000 : 1}, .OnExtra = P_OpenWerzCatalogue,
+                 .ExtraHint = st[catalogue ? 1172 : 1171], .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav",
+                 .ListFilter = "#" + letters, .FillRecs = {&w.UeNaHerstellerS}});
     const bool maker = w.Hersteller.Code > 0;
     if (f_InfoTextsAvailable() && maker)
         P_SpeedButton(&form, {.Top = makerY - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_maker_info});
@@ -220,11 +219,12 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     const std::int32_t typeY = y;
     const std::string storedType = w.Typ.Text;
     TMV* typeRow = P_RowSelect(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[2420], .Value = &w.Typ, .LowestCode = kLowestCatalogueCode,
-                 .HighestCode = kHighestCatalogueCode, .InfoIds = {6030}, .ListIds = typeLists,
-                 .OnCommit = P_WerzTypeChosen, .OnExtra = maker ? P_OpenWerzPage62 : NoCallback,
-                 .ExtraHint = maker ? st[868] : std::string(), .ExtraGlyph = maker ? "SB_F5Filter" : "",
-                 .ListFilter = deliverable, .FillRecs = fill});
+                {.Layout = "N.X2", .Caption = st[2420], .Value = &w.Typ, .InfoIds = {6030},
+                 .OnCommit = P_WerzTypeChosen},
+                               {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode,
+                                .ListIds = typeLists, .OnExtra = maker ? P_OpenWerzPage62 : NoCallback,
+                                .ExtraHint = maker ? st[868] : std::string(), .ExtraGlyph = maker ? "SB_F5Filter" : "",
+                                .ListFilter = deliverable, .FillRecs = fill});
     // A type no list of the chosen maker holds (a hand-entered appliance, a
     // project of an older catalogue) keeps the text it was stored with.
     keep_own_text(typeRow, w.Typ, storedType, {});
@@ -238,8 +238,8 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     const std::string storedFuel = w.Brennstoff.Text;
     TMV* fuelRow = P_RowSelect(&form, y, column,
                                {.Layout = "N.X3", .Caption = f_WerzCaptionByKind(n), .Value = &w.Brennstoff,
-                                .LowestCode = 1, .HighestCode = 999, .InfoIds = {6050}, .ListIds = {6050},
-                                .OnCommit = P_WerzFuelChosen, .ListFilter = fuelLetters});
+                                .InfoIds = {6050}, .OnCommit = P_WerzFuelChosen},
+                               {.LowestCode = 1, .HighestCode = 999, .ListIds = {6050}, .ListFilter = fuelLetters});
     // A stored fuel the category's filter hides would show its nearest
     // neighbour in the filtered list (and write that text into the project):
     // it keeps the text of its own row.
@@ -253,12 +253,14 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
         P_HalfRow(y);
         P_HeadingLeft(&form, y, column, st[2121]);
         P_RowWindow(&form, y, column,
-                    {.Layout = "N.X2", .Caption = st[2121], .InfoIds = {6110}, .LinkedPage = 72,
+                    {.Layout = "N.X2", .Caption = st[2121], .InfoIds = {6110}},
+                    {.LinkedPage = 72,
                      .WindowText = accessory_text(w.RSSVorh.Code == 2 || EDaten.RSSE[n].Vorh.Code == 2,
                                                   EDaten.RSSE[n].Hersteller, EDaten.RSSE[n].Typ)});
         P_HeadingLeft(&form, y, column, st[2587]);
         P_RowWindow(&form, y, column,
-                    {.Layout = "N.X2", .Caption = f_Text1(st[2587]), .InfoIds = {6120}, .LinkedPage = 74,
+                    {.Layout = "N.X2", .Caption = f_Text1(st[2587]), .InfoIds = {6120}},
+                    {.LinkedPage = 74,
                      .WindowText = accessory_text(EDaten.WTE[n].Vorh.Code == 2, EDaten.WTE[n].Hersteller,
                                                   EDaten.WTE[n].Typ)});
     }

@@ -57,14 +57,15 @@ void P_WerzGrundofenBlock(TvxForm* form, std::int32_t& y, std::int32_t column)
     TWerzE& e = EDaten.WerzE[w];
     P_HalfRow(y);
     P_RowWindow(form, y, column,
-                {.Layout = "N.X2", .Caption = st[353], .InfoIds = {17600}, .LinkedPage = 75,
-                 .WindowText = f_WerzValueText(e.GO.QN, 11) + " / " + f_Text1(st[355]) + " " +
-                               f_AuswahlText(e.GO.Bauart, {6695})});
+                {.Layout = "N.X2", .Caption = st[353], .InfoIds = {17600}},
+                {.LinkedPage = 75, .WindowText = f_WerzValueText(e.GO.QN, 11) + " / " + f_Text1(st[355]) + " " +
+                                                 f_AuswahlText(e.GO.Bauart, {6695})});
     if (!f_RealGT(e.QN[2].Value, 0.0)) return;
     const bool moduleA = f_TrolGOAActive();
     const std::int32_t fireY = y;
     P_RowWindow(form, y, column,
-                {.Layout = "N.X2", .Caption = st[848], .InfoIds = {17610}, .LinkedPage = 76,
+                {.Layout = "N.X2", .Caption = st[848], .InfoIds = {17610}},
+                {.LinkedPage = 76,
                  .WindowText = scaled(e.GO.xFR.Value, 100, "cm") + " x " + scaled(e.GO.yFR.Value, 100, "cm") +
                                " x " + scaled(e.GO.zFR.Value, 100, "cm")});
     std::string text;
@@ -75,7 +76,8 @@ void P_WerzGrundofenBlock(TvxForm* form, std::int32_t& y, std::int32_t column)
     const THGZE& g = EDaten.HGZE[w];
     const std::int32_t passY = y;
     P_RowWindow(form, y, column,
-                {.Layout = "N.X2", .Caption = st[1094], .InfoIds = {17620}, .LinkedPage = 78,
+                {.Layout = "N.X2", .Caption = st[1094], .InfoIds = {17620}},
+                {.LinkedPage = 78,
                  .WindowText = scaled(g.LGesamt.Value, 1, "m") + " / " + scaled(g.QSm.QA.Value, 10000, "cm\xB2")});
     if (moduleA) {
         P_TrolPassesOkText(w, text);
@@ -94,13 +96,14 @@ void P_WerzGrundofenBlock(TvxForm* form, std::int32_t& y, std::int32_t column)
     P_QuarterRow(y);
     P_PWToMagnitudeAndSign(w);
     P_RowWindow(form, y, column,
-                {.Layout = "N.X1", .Caption = st[1338], .InfoIds = {17630}, .LinkedPage = 63,
+                {.Layout = "N.X1", .Caption = st[1338], .InfoIds = {17630}},
+                {.LinkedPage = 63,
                  .WindowText = f_WerzValueText(e.mW[2], 9) + " / " + f_WerzValueText(e.TW[2], 12) + " / " +
                                f_WerzValueText(e.PW[2], 14)});
     P_RowWindow(form, y, column,
-                {.Layout = "N.X1", .Caption = st[595], .InfoIds = {17660}, .LinkedPage = 81,
-                 .WindowText = f_WerzValueText(e.GO.Brennstoffdurchsatz, 10) + " " +
-                               f_AuswahlText(e.Brennstoff, {6050})});
+                {.Layout = "N.X1", .Caption = st[595], .InfoIds = {17660}},
+                {.LinkedPage = 81, .WindowText = f_WerzValueText(e.GO.Brennstoffdurchsatz, 10) + " " +
+                                                 f_AuswahlText(e.Brennstoff, {6050})});
 }
 
 void P_ShowTrolVerdict()

@@ -37,7 +37,8 @@ TMV* auto_row(TvxForm& form, std::int32_t& y, std::int32_t c, TWerzE& e, const s
 {
     TMV* row = P_RowCheck(&form, y, c,
                           {.Layout = "0.X2", .Caption = caption, .Value = &e.QSAuto, .InfoIds = {6305},
-                           .OnCommit = P_WerzResultsInvalid, .Text = st[341]});
+                           .OnCommit = P_WerzResultsInvalid},
+                          {.Text = st[341]});
     if (row) row->Editable = editable ? 1 : 0;
     return row;
 }
@@ -81,8 +82,8 @@ void PA_WerzAux(TvxForm& form)
         P_HalfRow(y);
         section_rows(form, y, c, w, 1, P_WerzSpigotChanged);
         P_RowWindow(&form, y, c,
-                    {.Layout = "N.X1", .Caption = st[2433], .InfoIds = {6140}, .LinkedPage = 69,
-                     .WindowText = f_AuswahlText(e.UeWid.Art, {kFittingList})});
+                    {.Layout = "N.X1", .Caption = st[2433], .InfoIds = {6140}},
+                    {.LinkedPage = 69, .WindowText = f_AuswahlText(e.UeWid.Art, {kFittingList})});
         if (e.Kategorie.Code != 100) {
             P_SeparatorRow(&form, y, c);
             P_RowCheck(&form, y, c,
@@ -91,9 +92,9 @@ void PA_WerzAux(TvxForm& form)
             P_HalfRow(y);
             if (e.WLAVorh.Code == 2) {
                 P_RowSelect(&form, y, c,
-                            {.Layout = "N.X1", .Caption = st[1424], .Value = &e.WLALage, .LowestCode = 1,
-                             .HighestCode = kHighestCode, .InfoIds = {6810}, .ListIds = {6810},
-                             .OnCommit = P_WerzSpigotChangedKeep});
+                            {.Layout = "N.X1", .Caption = st[1424], .Value = &e.WLALage, .InfoIds = {6810},
+                             .OnCommit = P_WerzSpigotChangedKeep},
+                            {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {6810}});
                 section_rows(form, y, c, w, 2, P_WerzSpigot1Limited);
             }
         }
@@ -114,15 +115,15 @@ void PA_WerzFittings(TvxForm& form)
                           .Hint = f_AuswahlText(fit.Art, {kFittingList})});
     fit.Anz.Code = 1;
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[259], .Value = &fit.Art, .LowestCode = 1, .HighestCode = kHighestCode,
-                 .InfoIds = {6850}, .ListIds = {kFittingList}, .OnCommit = P_WerzResultsInvalid,
-                 .FillRecs = {&fit.Win}});
+                {.Layout = "N.X1", .Caption = st[259], .Value = &fit.Art, .InfoIds = {6850},
+                 .OnCommit = P_WerzResultsInvalid},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {kFittingList}, .FillRecs = {&fit.Win}});
     P_SeparatorRow(&form, y, c);
     if (fit.Win.Quantity == 0) fit.Win.Quantity = 17;
     TMV* angle = P_RowReal(&form, y, c,
-                           {.Layout = "N.R.E", .Caption = st[2666], .Value = &fit.Win, .RangeLow = 0, .RangeHigh = 90,
-                            .MinValue = 0, .MaxValue = 90, .InfoIds = {6852}, .ListIds = {8622},
-                            .OnCommit = P_WerzResultsInvalid});
+                           {.Layout = "N.R.E", .Caption = st[2666], .Value = &fit.Win, .InfoIds = {6852},
+                            .OnCommit = P_WerzResultsInvalid},
+                           {.RangeLow = 0, .RangeHigh = 90, .MinValue = 0, .MaxValue = 90, .ListIds = {8622}});
     if (angle) angle->Editable = angle_editable(fit.Art.Code) ? 1 : 0;
     if ((TestFlags & 1) != 0 && f_WerzCount() == 1) {
         if ((fit.Zeta.State & 1) != 0) {
@@ -133,9 +134,9 @@ void PA_WerzFittings(TvxForm& form)
             fit.Zeta.Value = f_ZetaFitting(0, fit.Art.Code, 2, 90, pipeArea, f_QArea(spigot, true, true), fit.Win.Value);
         }
         P_RowReal(&form, y, c,
-                  {.Layout = "N.R.E", .Caption = st[2695], .Value = &fit.Zeta, .RangeLow = 0, .RangeHigh = 100,
-                   .MinValue = -100, .MaxValue = 100, .InfoIds = {6854}, .ListIds = {8624},
-                   .OnCommit = P_WerzResultsInvalid});
+                  {.Layout = "N.R.E", .Caption = st[2695], .Value = &fit.Zeta, .InfoIds = {6854},
+                   .OnCommit = P_WerzResultsInvalid},
+                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = -100, .MaxValue = 100, .ListIds = {8624}});
     }
     P_NextRow(y);
     P_LabelRight(&form, y, c, f_MeldText(40010));

@@ -161,21 +161,23 @@ void P_ObTLayerRows(TvxForm& form, std::int32_t& y, std::int32_t x, bool band, T
             if (kind != 1) fill = {&l.Wlz, &LayerThicknessTake};
             else fill = {&l.Wlz};
             P_RowSelect(&form, y1, b,
-                        {.Layout = "N.16", .Caption = std::to_string(m) + ".", .Value = &l.Mat,
-                         .LowestCode = m == 1 ? 0 : -1, .HighestCode = kHighestCode, .InfoIds = {8512},
-                         .ListIds = {ids.materials}, .OnCommit = onChange,
+                        {.Layout = "N.16", .Caption = std::to_string(m) + ".", .Value = &l.Mat, .InfoIds = {8512},
+                         .OnCommit = onChange},
+                        {.LowestCode = m == 1 ? 0 : -1, .HighestCode = kHighestCode, .ListIds = {ids.materials},
                          .ListFilter = kind == 1 ? ids.letter + std::to_string(m) : ids.letter, .FillRecs = fill});
             double lo = 0, hi = 1;
             if (hasMaterial) P_LayerThicknessRange(l.Mat.Code, lo, hi);
             if (TMV* r = P_RowReal(&form, y2, b + 18,
-                                   {.Layout = "0.4.4", .Caption = text1(616), .Value = &l.Dicke, .RangeLow = lo,
-                                    .RangeHigh = hi, .MinValue = 0, .MaxValue = 1, .InfoIds = {8522},
-                                    .ListIds = {ids.thicknesses}, .OnCommit = onChange}))
+                                   {.Layout = "0.4.4", .Caption = text1(616), .Value = &l.Dicke, .InfoIds = {8522},
+                                    .OnCommit = onChange},
+                                   {.RangeLow = lo, .RangeHigh = hi, .MinValue = 0, .MaxValue = 1,
+                                    .ListIds = {ids.thicknesses}}))
                 r->P_SetInputEnabled(hasMaterial);
             if (TMV* r = P_RowReal(&form, y, b + 28,
-                                   {.Layout = "0.4.44", .Caption = text1(2581), .Value = &l.Wlz, .RangeLow = 0,
-                                    .RangeHigh = 200, .MinValue = 0, .MaxValue = 1000, .InfoIds = {8532},
-                                    .ListIds = {ids.conductivities}, .OnCommit = onChange}))
+                                   {.Layout = "0.4.44", .Caption = text1(2581), .Value = &l.Wlz, .InfoIds = {8532},
+                                    .OnCommit = onChange},
+                                   {.RangeLow = 0, .RangeHigh = 200, .MinValue = 0, .MaxValue = 1000,
+                                    .ListIds = {ids.conductivities}}))
                 r->P_SetInputEnabled(hasMaterial);
             y = std::max({y, y1, y2});
         }
@@ -196,14 +198,14 @@ void P_ObTLayerRows(TvxForm& form, std::int32_t& y, std::int32_t x, bool band, T
         double lo = 0, hi = 1;
         if (hasCode) P_ShellThicknessRange(shell.Bez.Code, lo, hi);
         if (TMV* r = P_RowReal(&form, y, b,
-                               {.Layout = "N.R.E", .Caption = text1(2574), .Value = &shell.Wdw, .RangeLow = 0,
-                                .RangeHigh = 0.65, .MinValue = 0, .MaxValue = 1, .InfoIds = {8531},
-                                .ListIds = {8531}, .OnCommit = onChange}))
+                               {.Layout = "N.R.E", .Caption = text1(2574), .Value = &shell.Wdw, .InfoIds = {8531},
+                                .OnCommit = onChange},
+                               {.RangeLow = 0, .RangeHigh = 0.65, .MinValue = 0, .MaxValue = 1, .ListIds = {8531}}))
             r->P_SetInputEnabled(hasCode);
         if (TMV* r = P_RowReal(&form, y, b,
-                               {.Layout = "N.R.E", .Caption = text1(616), .Value = &shell.Dicke, .RangeLow = lo,
-                                .RangeHigh = hi, .MinValue = 0, .MaxValue = 1, .InfoIds = {8520},
-                                .ListIds = {8520}, .OnCommit = onChange}))
+                               {.Layout = "N.R.E", .Caption = text1(616), .Value = &shell.Dicke, .InfoIds = {8520},
+                                .OnCommit = onChange},
+                               {.RangeLow = lo, .RangeHigh = hi, .MinValue = 0, .MaxValue = 1, .ListIds = {8520}}))
             r->P_SetInputEnabled(hasCode);
         P_SeparatorRow(&form, y, 1);
     }
@@ -245,8 +247,9 @@ void PA_ObTOverview(TvxForm& form)
         P_LabelRight(&form, ly, c, st[2130]);
     }
     P_RowReal(&form, y, x,
-              {.Layout = "N.R.E", .Caption = st[63], .Value = &o.Te, .RangeLow = 293, .RangeHigh = 1273,
-               .MinValue = 273, .MaxValue = 1473, .InfoIds = {16000}, .ListIds = {6250}, .ListFilter = "A"});
+              {.Layout = "N.R.E", .Caption = st[63], .Value = &o.Te, .InfoIds = {16000}},
+              {.RangeLow = 293, .RangeHigh = 1273, .MinValue = 273, .MaxValue = 1473, .ListIds = {6250},
+               .ListFilter = "A"});
     P_HalfRow(y);
 
     o.AKE.VonDINE.State = 129;
@@ -277,8 +280,8 @@ void PA_ObTOverview(TvxForm& form)
     for (const Part& p : parts) {
         std::int32_t ly = y;
         P_RowWindow(&form, y, x,
-                    {.Layout = "N.15", .Caption = st[p.caption], .InfoIds = {p.info}, .LinkedPage = p.page,
-                     .WindowText = p.shown});
+                    {.Layout = "N.15", .Caption = st[p.caption], .InfoIds = {p.info}},
+                    {.LinkedPage = p.page, .WindowText = p.shown});
         if (p.showThickness) P_LabelRight(&form, ly, c, thickness_text(p.thickness));
     }
 
@@ -306,16 +309,16 @@ void PA_ObTWall(TvxForm& form)
     // The cross-section rows.
     p.QS.AlterXY.Code = 1;
     P_RowSelect(&form, y, x,
-                {.Layout = "N.10", .Caption = st[2019], .Value = &p.QS.QForm, .LowestCode = 1,
-                 .HighestCode = kHighestCode, .InfoIds = {8202}, .ListIds = {202}});
+                {.Layout = "N.10", .Caption = st[2019], .Value = &p.QS.QForm, .InfoIds = {8202}},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {202}});
     P_RowReal(&form, y, x,
-              {.Layout = "N.R.E", .Caption = f_LayerTitleRec(p.QS, 1, 1), .Value = &p.QS.QX, .RangeLow = 0,
-               .RangeHigh = 1, .MinValue = 0, .MaxValue = 1, .InfoIds = {8210}, .ListIds = {90001}});
+              {.Layout = "N.R.E", .Caption = f_LayerTitleRec(p.QS, 1, 1), .Value = &p.QS.QX, .InfoIds = {8210}},
+              {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = 1, .ListIds = {90001}});
     const int shape = p.QS.QForm.Code;
     if (shape == 2 || shape == 4 || shape == 111 || shape == 113 || shape == 131 || shape == 133)
         P_RowReal(&form, y, x,
-                  {.Layout = "N.R.E", .Caption = f_LayerTitleRec(p.QS, 2, 1), .Value = &p.QS.QY, .RangeLow = 0,
-                   .RangeHigh = 1, .MinValue = 0, .MaxValue = 1, .InfoIds = {8220}, .ListIds = {90001}});
+                  {.Layout = "N.R.E", .Caption = f_LayerTitleRec(p.QS, 2, 1), .Value = &p.QS.QY, .InfoIds = {8220}},
+                  {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = 1, .ListIds = {90001}});
     P_NextRow(y);
 
     y = std::max(y, 4 * f_LineHeight());
@@ -323,8 +326,8 @@ void PA_ObTWall(TvxForm& form)
     P_AddPicture(&form, px, y - 4, 0, 0, f_SMArtPicName(p.MArt.Code), f_AuswahlText(p.MArt, {8500}), true,
                  vx::gForms.Colours.Page);
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[164], .Value = &p.MArt, .LowestCode = 1, .HighestCode = kHighestCode,
-                 .InfoIds = {8500}, .ListIds = {8500}});
+                {.Layout = "N.X1", .Caption = st[164], .Value = &p.MArt, .InfoIds = {8500}},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8500}});
     P_NextRow(y);
     P_ObTLayerRows(form, y, x, false, material_chosen, 1, 5, p.Schicht, p.Mantel, p.MArt.Code, x);
 
@@ -366,8 +369,8 @@ void PA_ObTShell2(TvxForm& form)
     std::int32_t y = f_LineHeight();
     P_ObTUpdateLambdas(w.MArt.Code, w.Mantel, w.Schicht);
     P_RowSelect(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[1427], .Value = &w.InnenAussen, .LowestCode = 1, .HighestCode = 2,
-                 .InfoIds = {16605}, .ListIds = {16605}});
+                {.Layout = "N.X1", .Caption = st[1427], .Value = &w.InnenAussen, .InfoIds = {16605}},
+                {.LowestCode = 1, .HighestCode = 2, .ListIds = {16605}});
     P_NextRow(y);
     P_ObTLayerRows(form, y, x, false, material_chosen, 3, 5, w.Schicht, w.Mantel, w.MArt.Code, x);
     resistance_label(form, foot_row(form, y), f_ShellResistanceSum(w.MArt.Code, w.Mantel, w.Schicht));

@@ -300,8 +300,9 @@ void PA_E2BSwap(TvxForm& form)
     P_LabelRight(&form, y, column, f_MeldText(40302));
     P_SeparatorRow(&form, y, column);
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2358], .Value = &SwapChoice, .LowestCode = -1,
-                 .HighestCode = 3030, .InfoIds = {870}, .ListIds = {1}, .OnList = P_FillSwapList,
+                {.Layout = "N.X1", .Caption = st[2358], .Value = &SwapChoice, .InfoIds = {870},
+                 .OnList = P_FillSwapList},
+                {.LowestCode = -1, .HighestCode = 3030, .ListIds = {1},
                  .ListFilter = std::string(1, f_DigitChar(std::clamp(f_WerzCount(), 1, 30)))});
     const std::int32_t key = SwapChoice.Code;
     if (key <= 0) return;
@@ -324,13 +325,13 @@ void PA_E2BSwap(TvxForm& form)
     const std::string geometries =
         f_Text1(st[983]) + " (" + f_Text1(st[1418]) + ", " + f_Text1(st[1191]) + ")";
     P_RowCheck(&form, y, column + 1,
-               {.Layout = "0.X1", .Value = &SwapVManToo, .InfoIds = {872}, .Text = both_parts(products)});
+               {.Layout = "0.X1", .Value = &SwapVManToo, .InfoIds = {872}}, {.Text = both_parts(products)});
     P_RowCheck(&form, y, column + 1,
-               {.Layout = "0.X1", .Value = &SwapVGeoToo, .InfoIds = {872}, .Text = both_parts(geometries)});
+               {.Layout = "0.X1", .Value = &SwapVGeoToo, .InfoIds = {872}}, {.Text = both_parts(geometries)});
     P_NextRow(y);
     P_RowButton(&form, y, column,
-                {.Layout = "N.P26", .Caption = st[2357], .InfoIds = {879}, .OnExecute = P_CbSwapElements,
-                 .Glyph = "Tausch"});
+                {.Layout = "N.P26", .Caption = st[2357], .InfoIds = {879}},
+                {.OnExecute = P_CbSwapElements, .Glyph = "Tausch"});
 }
 
 void P_RegisterAssignmentPages()

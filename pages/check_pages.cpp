@@ -120,8 +120,9 @@ void PA_CheckPageForm(TvxForm& form, std::int32_t variant, std::int32_t flag)
     const std::int32_t height =
         std::max(3 * f_LineHeight(), form.TargetClientHeight - y - 2 * f_LineHeight() - f_LineHeight() / 2);
     P_RowList(&form, y, 0,
-              {.Height = height, .Layout = "0.X", .Value = &CheckPageSelection, .InfoIds = {9270},
-               .ListIds = {1}, .OnCommit = check_entry_chosen, .OnList = fill_check_list, .FillRecs = targets});
+              {.Layout = "0.X", .Value = &CheckPageSelection, .InfoIds = {9270}, .OnCommit = check_entry_chosen,
+               .OnList = fill_check_list},
+              {.Height = height, .ListIds = {1}, .FillRecs = targets});
     P_LabelRight(&form, y, column, f_MeldText(40150));
 }
 
@@ -153,8 +154,9 @@ void PA_Simultan(TvxForm& form)
     ListRefillRequest = true;
     const std::int32_t height = std::max(3 * f_LineHeight(), form.TargetClientHeight - y - 3 * f_LineHeight());
     P_RowList(&form, y, 0,
-              {.Height = height, .Layout = "0.X", .Value = &SimultanChoice, .InfoIds = {9270}, .ListIds = {1},
-               .OnCommit = P_SimultanTakeOver, .OnList = fill_simultan_list});
+              {.Layout = "0.X", .Value = &SimultanChoice, .InfoIds = {9270}, .OnCommit = P_SimultanTakeOver,
+               .OnList = fill_simultan_list},
+              {.Height = height, .ListIds = {1}});
     P_LabelRight(&form, y, 2, f_MeldText(40220));
 }
 

@@ -172,14 +172,14 @@ void PA_ChimneyOverview(TvxForm& form)
                  vx::widgets::clNone);
     w.Anz.Code = 1;
     P_RowSelect(&form, y, column,
-                {.Layout = f_DefaultLayoutCode(), .Caption = st[256], .Value = &w.Art, .LowestCode = 0,
-                 .HighestCode = 2147483647, .InfoIds = {8636}, .ListIds = {f_AwlId8636(CurrentKnoSet)},
-                 .OnCommit = P_CbKnoFittingChanged, .ListFilter = P_KnoFittingFilter(),
-                 .FillRecs = {&w.Win, &w.Zeta}});
+                {.Layout = f_DefaultLayoutCode(), .Caption = st[256], .Value = &w.Art, .InfoIds = {8636},
+                 .OnCommit = P_CbKnoFittingChanged},
+                {.LowestCode = 0, .HighestCode = 2147483647, .ListIds = {f_AwlId8636(CurrentKnoSet)},
+                 .ListFilter = P_KnoFittingFilter(), .FillRecs = {&w.Win, &w.Zeta}});
     if (TMV* angle = P_RowReal(&form, y, column,
-                               {.Layout = "N.R.E", .Caption = st[2666], .Value = &w.Win, .RangeLow = 90,
-                                .RangeHigh = 0, .MinValue = 90, .MaxValue = 0, .InfoIds = {8622},
-                                .ListIds = {8622}, .OnCommit = P_CbKnoFittingChanged}))
+                               {.Layout = "N.R.E", .Caption = st[2666], .Value = &w.Win, .InfoIds = {8622},
+                                .OnCommit = P_CbKnoFittingChanged},
+                               {.RangeLow = 90, .RangeHigh = 0, .MinValue = 90, .MaxValue = 0, .ListIds = {8622}}))
         angle->Spare1 = f_IsSpecialFittingKind(w.Art.Code) ? 1 : 0;
     if (letters == "1") {
         P_SeparatorRow(&form, y, column);
@@ -192,8 +192,8 @@ void PA_ChimneyOverview(TvxForm& form)
             const std::int32_t rowTop = y;
             P_RowReal(&form, y, column,
                       {.Layout = "N.R.E", .Caption = f_Text1(st[2177]) + " (L)", .Value = &EDaten.SchoL0,
-                       .RangeLow = 1000, .RangeHigh = 0, .MinValue = 10, .MaxValue = 0, .InfoIds = {8724},
-                       .ListIds = {8700}, .OnCommit = P_CbKnoL0});
+                       .InfoIds = {8724}, .OnCommit = P_CbKnoL0},
+                      {.RangeLow = 1000, .RangeHigh = 0, .MinValue = 10, .MaxValue = 0, .ListIds = {8700}});
             std::int32_t picX = form.TargetInnerWidth - 132;
             P_AddPicture(&form, picX, rowTop - 8, 120, 120, foot_picture(), st[2177], true, vx::widgets::clNone);
             y = std::max(y, rowTop - 8 + 120);
@@ -210,13 +210,13 @@ void PA_ChimneyOverview(TvxForm& form)
             const std::string direction = f_Text2(st[narrowing ? 2327 : 2328]);
             P_LabelLeft(&form, y, 2, "[@F+]" + f_Text1(st[1209]));
             P_RowSelect(&form, y, column,
-                        {.Layout = "N.X1", .Caption = st[719], .Value = &EDaten.SHoStE.Lage, .LowestCode = 0,
-                         .HighestCode = 2147483647, .InfoIds = {8680}, .ListIds = {8680},
-                         .OnCommit = P_CbKnoChanged});
+                        {.Layout = "N.X1", .Caption = st[719], .Value = &EDaten.SHoStE.Lage, .InfoIds = {8680},
+                         .OnCommit = P_CbKnoChanged},
+                        {.LowestCode = 0, .HighestCode = 2147483647, .ListIds = {8680}});
             P_RowSelect(&form, y, column,
-                        {.Layout = "N.X1", .Caption = st[291], .Value = &EDaten.SHoStE.Art, .LowestCode = 0,
-                         .HighestCode = 2147483647, .InfoIds = {8682},
-                         .ListIds = {narrowing ? 8682 : 8683}, .OnCommit = P_CbKnoChanged});
+                        {.Layout = "N.X1", .Caption = st[291], .Value = &EDaten.SHoStE.Art, .InfoIds = {8682},
+                         .OnCommit = P_CbKnoChanged},
+                        {.LowestCode = 0, .HighestCode = 2147483647, .ListIds = {narrowing ? 8682 : 8683}});
             std::string note = f_MeldText(EDaten.SHoStE.Lage.Code == 1 ? 40380 : 40382);
             for (std::size_t at; (at = note.find("%%")) != std::string::npos;) note.replace(at, 2, direction);
             P_LabelRight(&form, y, column, note);

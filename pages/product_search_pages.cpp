@@ -143,11 +143,11 @@ void range_row(TvxForm& form, std::int32_t& y, const TRangeRow& r)
     const double low = r.Setting == ssWerzTemperature ? kNotSetK : 0;
     std::int32_t y1 = y, y2 = y;
     P_RowReal(&form, y1, kColumn,
-              {.Layout = "N.R.0", .Caption = r.Caption, .Value = r.From, .RangeLow = low, .RangeHigh = r.High,
-               .MinValue = low, .MaxValue = r.High, .OnCommit = r.OnFrom});
+              {.Layout = "N.R.0", .Caption = r.Caption, .Value = r.From, .OnCommit = r.OnFrom},
+              {.RangeLow = low, .RangeHigh = r.High, .MinValue = low, .MaxValue = r.High});
     P_RowReal(&form, y2, kToColumn,
-              {.Layout = "6.R.E", .Caption = st[734], .Value = r.To, .RangeLow = low, .RangeHigh = r.High,
-               .MinValue = low, .MaxValue = r.High, .OnCommit = r.OnTo});
+              {.Layout = "6.R.E", .Caption = st[734], .Value = r.To, .OnCommit = r.OnTo},
+              {.RangeLow = low, .RangeHigh = r.High, .MinValue = low, .MaxValue = r.High});
     clear_button(form, top, r.Setting);
     y = std::max(y1, y2);
 }
@@ -176,8 +176,8 @@ void select_row(TvxForm& form, std::int32_t& y, const std::string& caption, TAus
     }
     const std::int32_t top = y;
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.16", .Caption = caption, .Value = &value, .LowestCode = low, .HighestCode = high,
-                 .ListIds = std::move(lists), .OnCommit = onCommit, .ListFilter = filter});
+                {.Layout = "N.16", .Caption = caption, .Value = &value, .OnCommit = onCommit},
+                {.LowestCode = low, .HighestCode = high, .ListIds = std::move(lists), .ListFilter = filter});
     clear_button(form, top, setting);
 }
 
@@ -195,8 +195,8 @@ void search_button(TvxForm& form, std::int32_t& y)
     P_HalfRow(y);
     P_SeparatorRow(&form, y, 1);
     P_RowButton(&form, y, kColumn,
-                {.Height = 25, .Layout = "N.P26", .Caption = st[701], .OnExecute = P_CbStartProductSearch,
-                 .Glyph = "SB_Search"});
+                {.Layout = "N.P26", .Caption = st[701]},
+                {.Height = 25, .OnExecute = P_CbStartProductSearch, .Glyph = "SB_Search"});
     P_HalfRow(y);
 }
 
@@ -227,9 +227,9 @@ void heater_settings(TvxForm& form, std::int32_t& y)
               {st[1796], &u.WerzSuchPWUG, &u.WerzSuchPWOG, 1000, P_CbDraughtFrom, P_CbDraughtTo, ssWerzDraught});
     if (u.WerzSuchPWVZ.Code != -1) u.WerzSuchPWVZ.Code = 1;
     P_RowAlternative(&form, y, kColumn,
-                     {.Caption = st[2461], .Value = &u.WerzSuchPWVZ, .Alternative1 = 1, .Alternative2 = -1,
-                      .OnCommit = P_CbSearchSettingChanged, .Text = "+~-|+~-",
-                      .Visible = f_SearchSettingSet(ssWerzDraught)});
+                     {.Caption = st[2461], .Value = &u.WerzSuchPWVZ, .OnCommit = P_CbSearchSettingChanged,
+                      .Visible = f_SearchSettingSet(ssWerzDraught)},
+                     {.Alternative1 = 1, .Alternative2 = -1, .Text = "+~-|+~-"});
     range_row(form, y,
               {st[697], &u.WerzSuchDUG, &u.WerzSuchDOG, 10, P_CbDiameterFrom, P_CbDiameterTo, ssWerzDiameter});
 }
@@ -243,8 +243,8 @@ void flue_settings(TvxForm& form, std::int32_t& y)
     select_row(form, y, st[2790], u.SchoSuchMerkmal, {8733}, ssSchoFeature);
     const std::int32_t top = y;
     P_RowReal(&form, y, kColumn,
-              {.Layout = "N.R.E", .Caption = st[2370], .Value = &u.SchoSuchT, .RangeLow = kNotSetK,
-               .RangeHigh = 1273, .MinValue = kNotSetK, .MaxValue = 1273, .OnCommit = P_CbFlueTemperatureClass});
+              {.Layout = "N.R.E", .Caption = st[2370], .Value = &u.SchoSuchT, .OnCommit = P_CbFlueTemperatureClass},
+              {.RangeLow = kNotSetK, .RangeHigh = 1273, .MinValue = kNotSetK, .MaxValue = 1273});
     clear_button(form, top, ssSchoTemperature);
     select_row(form, y, st[681], u.SchoSuchNPH, {8734}, ssSchoPressure);
     select_row(form, y, st[822], u.SchoSuchDW, {8152}, ssSchoCondensate);
@@ -278,8 +278,8 @@ void PA_ProductSearchForm(TvxForm& form, int kind)
     search_button(form, y);
     if (kind != 1) {
         P_RowButton(&form, y, kColumn,
-                    {.Height = 25, .Layout = "N.P26", .Caption = st[915], .OnExecute = P_CbSchoRequirementsFromHeaters,
-                     .Glyph = "SB_Ab_Wer"});
+                    {.Layout = "N.P26", .Caption = st[915]},
+                    {.Height = 25, .OnExecute = P_CbSchoRequirementsFromHeaters, .Glyph = "SB_Ab_Wer"});
         P_HalfRow(y);
     }
     // The hits take the free height, at least eight lines: a form shorter
@@ -290,14 +290,16 @@ void PA_ProductSearchForm(TvxForm& form, int kind)
     TMV* list = nullptr;
     if (kind == 1) {
         list = P_RowList(&form, y, kColumn,
-                  {.Height = height, .Layout = "N.X", .Caption = st[2185], .Value = &s.WerzChosenTyp,
-                   .OnCommit = P_WerzSearchTakeOver, .OnList = P_SearchHeaters, .OnExecute = P_ShowWerzInfo,
-                   .FillRecs = {&s.WerzChosenKategorie, &s.WerzChosenHersteller, &s.WerzChosenTyp}});
+                  {.Layout = "N.X", .Caption = st[2185], .Value = &s.WerzChosenTyp, .OnCommit = P_WerzSearchTakeOver,
+                   .OnList = P_SearchHeaters},
+                         {.Height = height, .OnExecute = P_ShowWerzInfo,
+                          .FillRecs = {&s.WerzChosenKategorie, &s.WerzChosenHersteller, &s.WerzChosenTyp}});
     } else {
         list = P_RowList(&form, y, kColumn,
-                  {.Height = height, .Layout = "N.X", .Caption = st[2185], .Value = &s.SchoChosenTyp,
-                   .OnCommit = P_SchoSearchTakeOver, .OnList = P_SearchFlueProducts, .OnExecute = P_ShowSchoInfo,
-                   .FillRecs = {&s.SchoChosenKategorie, &s.SchoChosenHersteller, &s.SchoChosenTyp}});
+                  {.Layout = "N.X", .Caption = st[2185], .Value = &s.SchoChosenTyp, .OnCommit = P_SchoSearchTakeOver,
+                   .OnList = P_SearchFlueProducts},
+                         {.Height = height, .OnExecute = P_ShowSchoInfo,
+                          .FillRecs = {&s.SchoChosenKategorie, &s.SchoChosenHersteller, &s.SchoChosenTyp}});
     }
     // Maker, designation and output each in a column of its own: a maker
     // name has up to 20 characters, a designation up to 46.

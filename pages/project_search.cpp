@@ -102,15 +102,17 @@ void PA_ProjectSearch(TvxForm& form)
     folder.Text = without_trailing_separators(folder.Text);
     P_RowSelectDialog(&form, y, kColumn,
                       {.Layout = "N.X", .Caption = st[1977], .Value = &folder, .InfoIds = {9200},
-                       .OnList = P_CbChooseProjectFolder, .DialogFlag = 1});
+                       .OnList = P_CbChooseProjectFolder},
+                      {.DialogFlag = 1});
     P_NextRow(y);
     P_LabelRight(&form, y, kColumn, f_MeldText(42300));
 
     UserCfg.ProjektSuchBegriff.Code = 0;
     const std::int32_t termsY = y;
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.22", .Caption = st[2333], .Value = &UserCfg.ProjektSuchBegriff, .LowestCode = 0,
-                 .HighestCode = 999999, .InfoIds = {9220}, .ListIds = {9220}, .OnCommit = P_CbProjectTermsChanged});
+                {.Layout = "N.22", .Caption = st[2333], .Value = &UserCfg.ProjektSuchBegriff, .InfoIds = {9220},
+                 .OnCommit = P_CbProjectTermsChanged},
+                {.LowestCode = 0, .HighestCode = 999999, .ListIds = {9220}});
     P_SpeedButton(&form, {.Top = termsY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_F1Hilfe",
                           .Hint = f_Text1(st[1385]) + " (F1)", .OnClick = search_help});
     P_SpeedButton(&form, {.Top = termsY - 4, .Left = form.TargetInnerWidth - 54, .Glyph = "SB_Search",
@@ -120,9 +122,9 @@ void PA_ProjectSearch(TvxForm& form)
     P_SeparatorRow(&form, y, 1);
     ListRefillRequest = true;
     TMV* list = P_RowList(&form, y, kColumn,
-              {.Height = f_FreeHeightBelow(form, y, 1.5), .Layout = "N.X", .Caption = st[1976],
-               .Value = &ProjectSearchList, .InfoIds = {9240}, .ListIds = {1}, .OnCommit = P_CbOpenFoundProject,
-               .OnList = P_FillProjectSearchList});
+              {.Layout = "N.X", .Caption = st[1976], .Value = &ProjectSearchList, .InfoIds = {9240},
+               .OnCommit = P_CbOpenFoundProject, .OnList = P_FillProjectSearchList},
+                          {.Height = f_FreeHeightBelow(form, y, 1.5), .ListIds = {1}});
     // The file name, its second text and the file date.
     vx::search_list_columns(list, 300, 420);
 }

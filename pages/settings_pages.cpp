@@ -108,7 +108,8 @@ void speech_rows(TvxForm& form, std::int32_t& y)
     const std::int32_t rowY = y;
     P_RowCheck(&form, y, kColumn,
                {.Layout = "N.X3", .Caption = st[2277], .Value = &UserCfg.MeldungSprachausgabe, .InfoIds = {1170},
-                .OnCommit = P_CbSpeechChanged, .Text = st[1589]});
+                .OnCommit = P_CbSpeechChanged},
+               {.Text = st[1589]});
     P_SpeedButton(&form, {.Top = rowY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Speech",
                           .Hint = st[2277], .OnClick = speech_info});
 }
@@ -125,24 +126,25 @@ void reset_row(TvxForm& form, std::int32_t& y, std::int32_t columns, int record)
     TRowProc reset = record == 1 ? P_ResetSharedSettings1 : record == 2 ? P_ResetSharedSettings2
                    : record == 3 ? P_ResetSharedSettings3 : NoCallback;
     P_RowButton(&form, y, kColumn,
-                {.Height = 27, .Layout = "0.P26", .Caption = st[2298], .InfoIds = {1990}, .OnExecute = reset,
-                 .Glyph = "SB_Reset"});
+                {.Layout = "0.P26", .Caption = st[2298], .InfoIds = {1990}},
+                {.Height = 27, .OnExecute = reset, .Glyph = "SB_Reset"});
 }
 
 void pressure_rows(TvxForm& form, std::int32_t& y)
 {
     TCommonData1& c = CommonData1;
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[1568], .Value = &c.GutachterMaxBetriebsdruckAuswahl,
-                 .LowestCode = -1, .HighestCode = 99999, .InfoIds = {1265}, .ListIds = {1265},
-                 .OnCommit = P_CbSettingsChanged, .FillRecs = {&c.GutachterMaxBetriebsdruck}});
+                {.Layout = "N.X1", .Caption = st[1568], .Value = &c.GutachterMaxBetriebsdruckAuswahl, .InfoIds = {1265},
+                 .OnCommit = P_CbSettingsChanged},
+                {.LowestCode = -1, .HighestCode = 99999, .ListIds = {1265},
+                 .FillRecs = {&c.GutachterMaxBetriebsdruck}});
     const std::int32_t choice = c.GutachterMaxBetriebsdruckAuswahl.Code;
     if (choice == 0) c.GutachterMaxBetriebsdruck.State = 0;
     if (choice < 0) c.GutachterMaxBetriebsdruck.State |= kLocked;
     P_RowReal(&form, y, kColumn,
-              {.Layout = "N.R.E", .Caption = st[1567], .Value = &c.GutachterMaxBetriebsdruck, .RangeLow = 0,
-               .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .InfoIds = {1266}, .ListIds = {1266},
-               .OnCommit = P_CbSettingsChanged});
+              {.Layout = "N.R.E", .Caption = st[1567], .Value = &c.GutachterMaxBetriebsdruck, .InfoIds = {1266},
+               .OnCommit = P_CbSettingsChanged},
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {1266}});
 }
 
 void check(TvxForm& form, std::int32_t& y, std::int32_t column, TAuswahlCode& value, const std::string& caption,
@@ -150,16 +152,16 @@ void check(TvxForm& form, std::int32_t& y, std::int32_t column, TAuswahlCode& va
            TRowProc commit = P_CbSharedSettingChanged)
 {
     P_RowCheck(&form, y, column,
-               {.Layout = layout, .Caption = caption, .Value = &value, .InfoIds = {topic}, .OnCommit = commit,
-                .Text = text.empty() ? caption : text});
+               {.Layout = layout, .Caption = caption, .Value = &value, .InfoIds = {topic}, .OnCommit = commit},
+               {.Text = text.empty() ? caption : text});
 }
 
 void select(TvxForm& form, std::int32_t& y, TAuswahl& value, int caption, std::int32_t topic, std::int32_t list,
             TRowProc commit = NoCallback, std::int32_t lowest = 1)
 {
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[caption], .Value = &value, .LowestCode = lowest,
-                 .HighestCode = 99999, .InfoIds = {topic}, .ListIds = {list}, .OnCommit = commit});
+                {.Layout = "N.X1", .Caption = st[caption], .Value = &value, .InfoIds = {topic}, .OnCommit = commit},
+                {.LowestCode = lowest, .HighestCode = 99999, .ListIds = {list}});
 }
 
 void choose_exchange_folder()
@@ -320,8 +322,8 @@ void PA_SettingsOverview(TvxForm& form)
 
     auto window = [&form, &y](int caption, std::int32_t topic, std::uint8_t page, const std::string& text) {
         P_RowWindow(&form, y, kColumn,
-                    {.Layout = "N.X1", .Caption = st[caption], .InfoIds = {topic}, .LinkedPage = page,
-                     .WindowText = text});
+                    {.Layout = "N.X1", .Caption = st[caption], .InfoIds = {topic}},
+                    {.LinkedPage = page, .WindowText = text});
     };
     if (f_Feature2() || f_Feature3() || f_Feature5() || f_Feature4()) {
         P_HeadingLeft(&form, y, kColumn, text1(1020));
@@ -357,8 +359,8 @@ void PA_SettingsOverview(TvxForm& form)
         window(408, 1500, 12,
                f_Text1(f_CapFlueVertical(3)) + ": " + text1(on(CommonData3.WdwGruppenWert[2]) ? 1137 : 2161));
     P_RowWindow(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = text2(468), .InfoIds = {17045}, .LinkedPage = 12,
-                 .WindowText = text2(UserCfg.BImSchV_Neu.Code == 1 ? 470 : 469)});
+                {.Layout = "N.X1", .Caption = text2(468), .InfoIds = {17045}},
+                {.LinkedPage = 12, .WindowText = text2(UserCfg.BImSchV_Neu.Code == 1 ? 470 : 469)});
     if (f_Feature13()) {
         std::string t = text1(on(CommonData3.BerAuchMinLast) ? 266 : 1810);
         if (f_IsEFBCalc()) {
@@ -379,15 +381,17 @@ void PA_LanguageSettings(TvxForm& form)
     user_page();
     std::int32_t y = stepped_page(form, 1);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[2278], .Value = &UserCfg.Sprache, .LowestCode = 1,
-                 .HighestCode = 23, .InfoIds = {1110}, .ListIds = {1110}, .OnCommit = P_LanguageChanged});
+                {.Layout = "N.X1", .Caption = st[2278], .Value = &UserCfg.Sprache, .InfoIds = {1110},
+                 .OnCommit = P_LanguageChanged},
+                {.LowestCode = 1, .HighestCode = 23, .ListIds = {1110}});
     const std::int32_t language = UserCfg.Sprache.Code;
     if (language == 1) {
         P_SeparatorRow(&form, y, kColumn);
         P_HalfRow(y);
         P_RowSelect(&form, y, kColumn,
-                    {.Layout = "N.X1", .Caption = st[608], .Value = &UserCfg.Dialekt, .LowestCode = 1,
-                     .HighestCode = 3, .InfoIds = {1120}, .ListIds = {1120}, .OnCommit = P_CbDialectChanged});
+                    {.Layout = "N.X1", .Caption = st[608], .Value = &UserCfg.Dialekt, .InfoIds = {1120},
+                     .OnCommit = P_CbDialectChanged},
+                    {.LowestCode = 1, .HighestCode = 3, .ListIds = {1120}});
     } else if (!language_has_own_texts(language)) {
         P_NextRow(y);
         P_LabelRight(&form, y, kColumn, text1(113));
@@ -417,13 +421,13 @@ void PA_UserSettings1(TvxForm& form)
         UserCfg.BSchrift.Text = font.Name;
     }
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[2188], .Value = &UserCfg.BSchrift, .LowestCode = 1,
-                 .HighestCode = 99999, .InfoIds = {1146}, .ListIds = {1}, .OnCommit = P_CbFontChanged,
-                 .OnList = P_FillFontList});
+                {.Layout = "N.X1", .Caption = st[2188], .Value = &UserCfg.BSchrift, .InfoIds = {1146},
+                 .OnCommit = P_CbFontChanged, .OnList = P_FillFontList},
+                {.LowestCode = 1, .HighestCode = 99999, .ListIds = {1}});
     P_RowReal(&form, y, kColumn,
-              {.Layout = "N.R.E", .Caption = st[2190], .Value = &UserCfg.BSchriftgrad, .RangeLow = 0,
-               .RangeHigh = 24, .MinValue = 0, .MaxValue = 48, .InfoIds = {1148}, .ListIds = {9120},
-               .OnCommit = P_CbFontChanged});
+              {.Layout = "N.R.E", .Caption = st[2190], .Value = &UserCfg.BSchriftgrad, .InfoIds = {1148},
+               .OnCommit = P_CbFontChanged},
+              {.RangeLow = 0, .RangeHigh = 24, .MinValue = 0, .MaxValue = 48, .ListIds = {9120}});
     P_SeparatorRow(&form, y, kColumn);
     P_HalfRow(y);
     std::int32_t headingY = y;
@@ -451,8 +455,8 @@ void PA_UserSettings2(TvxForm& form)
             std::string& folder = UserCfg.AdrUeNaPfad.Text;
             if (!folder.empty() && folder.back() == '\\') folder.pop_back();
             P_RowSelectDialog(&form, y, kColumn,
-                              {.Layout = "N.X", .Caption = st[1897], .Value = &UserCfg.AdrUeNaPfad,
-                               .InfoIds = {1434}, .DialogFlag = 1, .OnExtra = P_CbChooseExchangeFolder});
+                              {.Layout = "N.X", .Caption = st[1897], .Value = &UserCfg.AdrUeNaPfad, .InfoIds = {1434}},
+                              {.DialogFlag = 1, .OnExtra = P_CbChooseExchangeFolder});
         }
     }
     P_HeadingLeft(&form, y, kColumn, text1(804));
@@ -490,10 +494,10 @@ void PA_UserSettings3(TvxForm& form)
     if (on(UserCfg.CloseSubFOnFirstMV)) sub += (sub.empty() ? "" : " - ") + text1(349);
     if (sub.empty()) sub = text1(1328);
     P_RowWindow(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[2481], .InfoIds = {1624}, .LinkedPage = 7, .WindowText = sub});
+                {.Layout = "N.X1", .Caption = st[2481], .InfoIds = {1624}}, {.LinkedPage = 7, .WindowText = sub});
     P_RowWindow(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[672], .InfoIds = {1624}, .LinkedPage = 8,
-                 .WindowText = text1(on(UserCfg.DispPrintDialog) ? 2660 : 2659)});
+                {.Layout = "N.X1", .Caption = st[672], .InfoIds = {1624}},
+                {.LinkedPage = 8, .WindowText = text1(on(UserCfg.DispPrintDialog) ? 2660 : 2659)});
     P_SeparatorRow(&form, y, kColumn);
     check(form, y, kColumn, UserCfg.AuswahlHerAuchOhneTypen, st[1167], text1(2546), 1680, "N.X3", NoCallback);
     if (f_TessmarOffered())
@@ -501,8 +505,8 @@ void PA_UserSettings3(TvxForm& form)
               P_CbTessmarAlwaysChanged);
     if (f_Feature6())
         P_RowWindow(&form, y, kColumn,
-                    {.Layout = "N.X1", .Caption = st[2243], .InfoIds = {1624}, .LinkedPage = 6,
-                     .WindowText = f_AddressLine()});
+                    {.Layout = "N.X1", .Caption = st[2243], .InfoIds = {1624}},
+                    {.LinkedPage = 6, .WindowText = f_AddressLine()});
 }
 
 void PA_UserSettings5(TvxForm& form)
@@ -536,8 +540,8 @@ void PA_UserSettings4(TvxForm& form)
                                              std::tuple{&UserCfg.OpenSubFAutoDauer, 583, 1664}}) {
             std::int32_t noteY = y;
             P_RowSelect(&form, y, kColumn,
-                        {.Layout = "N.2", .Caption = st[caption], .Value = value, .LowestCode = 0,
-                         .HighestCode = 99999, .InfoIds = {topic}, .ListIds = {1662}});
+                        {.Layout = "N.2", .Caption = st[caption], .Value = value, .InfoIds = {topic}},
+                        {.LowestCode = 0, .HighestCode = 99999, .ListIds = {1662}});
             P_LabelRight(&form, noteY, 23 + kColumn - 20, text1(2684));
         }
     }
@@ -601,8 +605,8 @@ void PA_LimitSettings1(TvxForm& form)
         y = f_FreeHeight(form, y, 6);
         P_SeparatorRow(&form, y, kColumn);
         P_RowWindow(&form, y, kColumn,
-                    {.Layout = "N.X1", .Caption = st[1143], .InfoIds = {1262}, .LinkedPage = 11,
-                     .WindowText = f_YesNoText(c.GutachterModus.Code)});
+                    {.Layout = "N.X1", .Caption = st[1143], .InfoIds = {1262}},
+                    {.LinkedPage = 11, .WindowText = f_YesNoText(c.GutachterModus.Code)});
     }
     reset_row(form, y, kColumn, 1);
 }
@@ -645,9 +649,9 @@ void PA_CalcSwitches1(TvxForm& form)
     }
     P_SeparatorRow(&form, y, kColumn);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[2297], .Value = &c.StdWidUebergang, .LowestCode = -1,
-                 .HighestCode = 99999, .InfoIds = {1530}, .ListIds = {f_AwlId8634B()},
-                 .OnCommit = P_CbSharedSettingChanged});
+                {.Layout = "N.X1", .Caption = st[2297], .Value = &c.StdWidUebergang, .InfoIds = {1530},
+                 .OnCommit = P_CbSharedSettingChanged},
+                {.LowestCode = -1, .HighestCode = 99999, .ListIds = {f_AwlId8634B()}});
     select(form, y, c.StdWidHosenstueck, 2295, 1532, 8681, P_CbSharedSettingChanged, -1);
     if ((TestFlags & 1) != 0) {
         P_SeparatorRow(&form, y, kColumn);
@@ -660,8 +664,9 @@ void PA_CalcSwitches1(TvxForm& form)
     }
     P_SeparatorRow(&form, y, kColumn);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = text2(468), .Value = &UserCfg.BImSchV_Neu, .LowestCode = 1,
-                 .HighestCode = 2, .InfoIds = {17045}, .ListIds = {17045}, .OnCommit = P_CbBImSchVChanged});
+                {.Layout = "N.X1", .Caption = text2(468), .Value = &UserCfg.BImSchV_Neu, .InfoIds = {17045},
+                 .OnCommit = P_CbBImSchVChanged},
+                {.LowestCode = 1, .HighestCode = 2, .ListIds = {17045}});
     reset_row(form, y, kColumn, 3);
 }
 
@@ -697,8 +702,9 @@ void PA_CalcSwitches2(TvxForm& form)
     check(form, y, kColumn, c.DispErgWerzTatWerteMFB, results + text1(1582), "", 1566, "0.X1", P_CbSettingsChanged);
     P_HalfRow(y);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[598], .Value = &UserCfg.DetailStufe, .LowestCode = 0,
-                 .HighestCode = 99999, .InfoIds = {1640}, .ListIds = {1640}, .OnCommit = P_CbDetailLevelChanged});
+                {.Layout = "N.X1", .Caption = st[598], .Value = &UserCfg.DetailStufe, .InfoIds = {1640},
+                 .OnCommit = P_CbDetailLevelChanged},
+                {.LowestCode = 0, .HighestCode = 99999, .ListIds = {1640}});
     reset_row(form, y, kColumn, 3);
 }
 

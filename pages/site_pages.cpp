@@ -306,27 +306,28 @@ void PA_SiteLocation(TvxForm& form)
         P_HalfRow(y);
         CommonData0.GeoNat.State = 0;
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[1711], .Value = &CommonData0.GeoNat, .LowestCode = -1,
-                     .HighestCode = 999, .InfoIds = {3140}, .ListIds = {3140}, .OnCommit = P_ClearSiteDistrict,
-                     .OnExtra = P_CbOpenPlaceListChoice, .ExtraHint = listHint, .ExtraGlyph = glyph,
+                    {.Layout = "N.X1", .Caption = st[1711], .Value = &CommonData0.GeoNat, .InfoIds = {3140},
+                     .OnCommit = P_ClearSiteDistrict},
+                    {.LowestCode = -1, .HighestCode = 999, .ListIds = {3140}, .OnExtra = P_CbOpenPlaceListChoice,
+                     .ExtraHint = listHint, .ExtraGlyph = glyph,
                      .FillRecs = {&CommonData0.GeoPLZLen, &CommonData0.GeoBezirkANr}});
     }
     const std::int32_t districts = f_DistrictListOfCountry(CommonData0.GeoNat.Code);
     if (choice == 2 && districts != 0) {
         CommonData0.GeoBezirk.State = 0;
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[452], .Value = &CommonData0.GeoBezirk, .LowestCode = 0,
-                     .HighestCode = 999, .InfoIds = {3210}, .ListIds = {3200 + districts},
-                     .OnCommit = P_ClearSitePlace, .OnExtra = P_CbOpenPlaceListChoice, .ExtraHint = listHint,
-                     .ExtraGlyph = glyph});
+                    {.Layout = "N.X1", .Caption = st[452], .Value = &CommonData0.GeoBezirk, .InfoIds = {3210},
+                     .OnCommit = P_ClearSitePlace},
+                    {.LowestCode = 0, .HighestCode = 999, .ListIds = {3200 + districts},
+                     .OnExtra = P_CbOpenPlaceListChoice, .ExtraHint = listHint, .ExtraGlyph = glyph});
         placeFilter =
             CommonData0.GeoBezirk.Code == 0 ? std::string("X") : std::to_string(CommonData0.GeoBezirk.Code + 1000);
     }
     if (choice == 4) {
         const std::int32_t mapY = y;
         P_RowButton(&form, y, column,
-                    {.Height = 27, .Layout = "N.P26", .Caption = st[2304], .InfoIds = {410},
-                     .OnExecute = P_CbOpenTopoMap, .Glyph = "SB_Internet"});
+                    {.Layout = "N.P26", .Caption = st[2304], .InfoIds = {410}},
+                    {.Height = 27, .OnExecute = P_CbOpenTopoMap, .Glyph = "SB_Internet"});
         P_SpeedButton(&form, {.Top = mapY, .Glyph = "SB_Info", .Hint = hint_with_title(2304),
                               .OnClick = topo_map_info});
     } else {
@@ -335,31 +336,32 @@ void PA_SiteLocation(TvxForm& form)
         if (choice != 1) links.emplace_back(&EDaten.KonzepE.MuendungE.Region);
         P_RowSelect(&form, y, column,
                     {.Layout = f_DefaultLayoutCode(), .Caption = st[2303], .Value = &CommonData0.GeoOrt,
-                     .LowestCode = -1, .HighestCode = 2147483647, .InfoIds = {topic}, .ListIds = {1},
-                     .OnCommit = P_CbSiteChanged, .OnList = fill, .OnExtra = P_CbOpenPlaceListChoice,
+                     .InfoIds = {topic}, .OnCommit = P_CbSiteChanged, .OnList = fill},
+                    {.LowestCode = -1, .HighestCode = 2147483647, .ListIds = {1}, .OnExtra = P_CbOpenPlaceListChoice,
                      .ExtraHint = listHint, .ExtraGlyph = glyph, .ListFilter = placeFilter, .FillRecs = links});
     }
     P_SeparatorRow(&form, y, column);
     P_HalfRow(y);
     if (CommonData0.GeoOrt.Code == 0) CommonData0.HGeo.State = 0;
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[981], .Value = &CommonData0.HGeo, .RangeLow = 0, .RangeHigh = 1000,
-               .MinValue = -100, .MaxValue = 8880, .InfoIds = {3110}, .ListIds = {3110},
-               .OnCommit = P_CbSiteChanged, .OnExtra = P_CbOpenPlaceListChoice, .ExtraHint = listHint,
-               .ExtraGlyph = glyph});
+              {.Layout = "N.R.E", .Caption = st[981], .Value = &CommonData0.HGeo, .InfoIds = {3110},
+               .OnCommit = P_CbSiteChanged},
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = -100, .MaxValue = 8880, .ListIds = {3110},
+               .OnExtra = P_CbOpenPlaceListChoice, .ExtraHint = listHint, .ExtraGlyph = glyph});
     const std::int32_t regionY = y;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2108], .Value = &EDaten.KonzepE.MuendungE.Region,
-                 .LowestCode = 1, .HighestCode = 2, .InfoIds = {4814}, .ListIds = {4814},
-                 .OnCommit = P_CbSiteChanged, .OnExtra = P_CbOpenPlaceListChoice, .ExtraHint = listHint,
-                 .ExtraGlyph = glyph});
+                {.Layout = "N.X1", .Caption = st[2108], .Value = &EDaten.KonzepE.MuendungE.Region, .InfoIds = {4814},
+                 .OnCommit = P_CbSiteChanged},
+                {.LowestCode = 1, .HighestCode = 2, .ListIds = {4814}, .OnExtra = P_CbOpenPlaceListChoice,
+                 .ExtraHint = listHint, .ExtraGlyph = glyph});
     P_SpeedButton(&form,
                   {.Top = regionY, .Glyph = "SB_Info", .Hint = hint_with_title(2108), .OnClick = region_info});
 
     std::int32_t bottom = f_FreeHeight(form, y, 6);
     const auto& umg = EDaten.UmgE;
     P_RowWindow(&form, bottom, column,
-                {.Layout = "N.X1", .Caption = st[1135], .InfoIds = {3390}, .LinkedPage = 34,
+                {.Layout = "N.X1", .Caption = st[1135], .InfoIds = {3390}},
+                {.LinkedPage = 34,
                  .WindowText = coefficient_text(19020, umg.SE) + ", " + coefficient_text(19022, umg.SH)});
 }
 
@@ -371,17 +373,17 @@ void PA_SiteLocationList(TvxForm& form)
     std::int32_t y = 12;
     P_LabelRight(&form, y, column, f_MeldText(40015));
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2538], .Value = &UserCfg.HGeoListe, .LowestCode = 1,
-                 .HighestCode = 4, .InfoIds = {3100}, .ListIds = {3100}, .ListFilter = "B"});
+                {.Layout = "N.X1", .Caption = st[2538], .Value = &UserCfg.HGeoListe, .InfoIds = {3100}},
+                {.LowestCode = 1, .HighestCode = 4, .ListIds = {3100}, .ListFilter = "B"});
     const std::int32_t choice = UserCfg.HGeoListe.Code;
     if (choice == 3)
         P_RowButton(&form, y, column,
-                    {.Height = 27, .Layout = "N.P26", .Caption = st[360], .InfoIds = {3130}, .LinkedPage = 33,
-                     .Glyph = "SB_Liste"});
+                    {.Layout = "N.P26", .Caption = st[360], .InfoIds = {3130}},
+                    {.Height = 27, .LinkedPage = 33, .Glyph = "SB_Liste"});
     if (choice == 2 || choice == 3)
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[2265], .Value = &UserCfg.HGeoSortSpalte, .LowestCode = 1,
-                     .HighestCode = 3, .InfoIds = {3170}, .ListIds = {3170}});
+                    {.Layout = "N.X1", .Caption = st[2265], .Value = &UserCfg.HGeoSortSpalte, .InfoIds = {3170}},
+                    {.LowestCode = 1, .HighestCode = 3, .ListIds = {3170}});
 }
 
 void PA_UserPlaceList(TvxForm& form)
@@ -394,26 +396,28 @@ void PA_UserPlaceList(TvxForm& form)
     std::int32_t same = y;
     P_RowCheck(&form, same, column,
                {.Layout = "N.6", .Caption = st[1188], .Value = &UserPlaceByHand, .InfoIds = {3162},
-                .OnCommit = P_CbUserPlaceByHand, .Text = st[1539]});
+                .OnCommit = P_CbUserPlaceByHand},
+               {.Text = st[1539]});
     P_RowCheck(&form, y, column2,
                {.Layout = "0.X2", .Caption = st[1188], .Value = &UserPlaceFromLists, .InfoIds = {3160},
-                .OnCommit = P_CbUserPlaceFromLists, .Text = st[310]});
+                .OnCommit = P_CbUserPlaceFromLists},
+               {.Text = st[310]});
     P_SeparatorRow(&form, y, column);
     const bool byHand = UserPlaceFromLists.Code != 2;
-    const TRowSelectArgs country{.Layout = "N.X1", .Caption = st[1711], .Value = &UserCfg.HGeoNat,
-                                 .LowestCode = -1, .HighestCode = 999, .InfoIds = {3140}, .ListIds = {3140},
-                                 .OnCommit = byHand ? NoCallback : P_ClearUserDistrict,
-                                 .FillRecs = {&CommonData0.GeoPLZLen, &CommonData0.GeoBezirkANr}};
+    const TRowArgs country{.Layout = "N.X1", .Caption = st[1711], .Value = &UserCfg.HGeoNat, .InfoIds = {3140},
+                           .OnCommit = byHand ? NoCallback : P_ClearUserDistrict};
+    const TRowSelectArgs countryList{.LowestCode = -1, .HighestCode = 999, .ListIds = {3140},
+                                     .FillRecs = {&CommonData0.GeoPLZLen, &CommonData0.GeoBezirkANr}};
     if (!byHand) {
         UserCfg.HGeoNat.State = 0;
-        P_RowSelect(&form, y, column, country);
+        P_RowSelect(&form, y, column, country, countryList);
         const std::int32_t districts = f_DistrictListOfCountry(UserCfg.HGeoNat.Code);
         std::string filter = "X";
         if (districts != 0) {
             UserCfg.HGeoBezirk.State = 0;
             P_RowSelect(&form, y, column,
-                        {.Layout = "N.X1", .Caption = st[452], .Value = &UserCfg.HGeoBezirk, .LowestCode = 0,
-                         .HighestCode = 999, .InfoIds = {3210}, .ListIds = {3200 + districts}});
+                        {.Layout = "N.X1", .Caption = st[452], .Value = &UserCfg.HGeoBezirk, .InfoIds = {3210}},
+                        {.LowestCode = 0, .HighestCode = 999, .ListIds = {3200 + districts}});
             // The same district filter as on the site page: the place lists
             // mark a district's places with its number + 1000.
             if (UserCfg.HGeoBezirk.Code > 0) filter = std::to_string(UserCfg.HGeoBezirk.Code + 1000);
@@ -422,43 +426,44 @@ void PA_UserPlaceList(TvxForm& form)
         ListRefillRequest = true;
         P_HalfRow(y);
         P_RowList(&form, y, column,
-                  {.Height = f_RowHeight() * 6, .Layout = "N.X", .Caption = st[1902], .Value = &CatalogueListSel,
-                   .InfoIds = {3150}, .ListIds = {1}, .OnList = P_LoadCountryPlacesForUser,
-                   .ListFilter = districts != 0 ? filter : ""});
+                  {.Layout = "N.X", .Caption = st[1902], .Value = &CatalogueListSel, .InfoIds = {3150},
+                   .OnList = P_LoadCountryPlacesForUser},
+                  {.Height = f_RowHeight() * 6, .ListIds = {1}, .ListFilter = districts != 0 ? filter : ""});
         y = f_RowHeight() + 210;
     } else {
         UserCfg.HGeoNat.State = 0;
         NewPlacePostcode.State = 0;
         NewPlaceName.State = 0;
         NewPlaceHeight.State = 0;
-        P_RowSelect(&form, y, column, country);
+        P_RowSelect(&form, y, column, country, countryList);
         P_RowString(&form, y, column,
                     {.Layout = "N.5", .Caption = st[1943], .Value = &NewPlacePostcode, .InfoIds = {3142}});
         P_RowString(&form, y, column,
                     {.Layout = "N.X1", .Caption = st[1905], .Value = &NewPlaceName, .InfoIds = {3144}});
         P_RowSelect(&form, y, column,
-                    {.Layout = "N.X1", .Caption = st[2108], .Value = &NewPlaceRegion, .LowestCode = 1,
-                     .HighestCode = 2, .InfoIds = {3145}, .ListIds = {4814}});
+                    {.Layout = "N.X1", .Caption = st[2108], .Value = &NewPlaceRegion, .InfoIds = {3145}},
+                    {.LowestCode = 1, .HighestCode = 2, .ListIds = {4814}});
         P_RowReal(&form, y, column,
-                  {.Layout = "N.4.4", .Caption = st[981], .Value = &NewPlaceHeight, .RangeLow = 0, .RangeHigh = 1000,
-                   .MinValue = -1000, .MaxValue = 8880, .InfoIds = {3146}, .ListIds = {3110}});
+                  {.Layout = "N.4.4", .Caption = st[981], .Value = &NewPlaceHeight, .InfoIds = {3146}},
+                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = -1000, .MaxValue = 8880, .ListIds = {3110}});
         y = 210;
     }
     P_SeparatorRow(&form, y, column);
     std::int32_t buttonY = y;
     P_RowButton(&form, y, column,
-                {.Height = 27, .Layout = "N.P26", .Caption = st[1188], .InfoIds = {3148},
-                 .OnExecute = P_AddUserPlace, .Glyph = "SB_UeNaUnten"});
+                {.Layout = "N.P26", .Caption = st[1188], .InfoIds = {3148}},
+                {.Height = 27, .OnExecute = P_AddUserPlace, .Glyph = "SB_UeNaUnten"});
     if (byHand)
         P_RowButton(&form, buttonY, column + 16,
-                    {.Height = 27, .Layout = "N.P26", .Caption = st[765], .InfoIds = {3149},
-                     .OnExecute = P_TakeUserPlace, .Glyph = "SB_UeNaOben"});
+                    {.Layout = "N.P26", .Caption = st[765], .InfoIds = {3149}},
+                    {.Height = 27, .OnExecute = P_TakeUserPlace, .Glyph = "SB_UeNaOben"});
     P_HalfRow(y);
     ListCommitOnLeave = true;
     ListRefillRequest = true;
     P_RowList(&form, y, column,
-              {.Height = f_FreeHeightBelow(form, y, 1.5), .Layout = "N.X", .Caption = st[818],
-               .Value = &FavouritesListSel, .InfoIds = {3152}, .ListIds = {1}, .OnList = P_LoadUserPlaces,
+              {.Layout = "N.X", .Caption = st[818], .Value = &FavouritesListSel, .InfoIds = {3152},
+               .OnList = P_LoadUserPlaces},
+              {.Height = f_FreeHeightBelow(form, y, 1.5), .ListIds = {1},
                .FillRecs = {&UserCfg.HGeoNat, &NewPlacePostcode, &NewPlaceName, &NewPlaceHeight}});
 }
 
@@ -474,18 +479,20 @@ void PA_SiteFurtherValues(TvxForm& form)
     std::int32_t y = 12;
     P_HeadingLeft(&form, y, column, f_Text1(st[1383]));
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[2247], .Value = &umg.SE, .RangeLow = 1, .RangeHigh = 2, .MinValue = 1,
-               .MaxValue = 2, .InfoIds = {3010}, .ListIds = {3010}, .OnCommit = P_CbSiteChanged});
+              {.Layout = "N.R.E", .Caption = st[2247], .Value = &umg.SE, .InfoIds = {3010},
+               .OnCommit = P_CbSiteChanged},
+              {.RangeLow = 1, .RangeHigh = 2, .MinValue = 1, .MaxValue = 2, .ListIds = {3010}});
     P_RowReal(&form, y, column,
-              {.Layout = "N.R.E", .Caption = st[1405], .Value = &umg.SH, .RangeLow = 0.5, .RangeHigh = 1,
-               .MinValue = 0.1, .MaxValue = 1, .InfoIds = {3020}, .ListIds = {3020}, .OnCommit = P_CbSiteChanged});
+              {.Layout = "N.R.E", .Caption = st[1405], .Value = &umg.SH, .InfoIds = {3020},
+               .OnCommit = P_CbSiteChanged},
+              {.RangeLow = 0.5, .RangeHigh = 1, .MinValue = 0.1, .MaxValue = 1, .ListIds = {3020}});
 
     auto temperature = [&form, &y](TZahl& z, int caption, int topic, double low, double high, int note) {
         const std::int32_t rowY = y;
         P_RowReal(&form, y, column,
-                  {.Layout = "N.E.R", .Caption = st[caption], .Value = &z, .RangeLow = low, .RangeHigh = high,
-                   .MinValue = 173, .MaxValue = 473, .InfoIds = {topic}, .ListIds = {3300},
-                   .OnCommit = P_CbSiteChanged});
+                  {.Layout = "N.E.R", .Caption = st[caption], .Value = &z, .InfoIds = {topic},
+                   .OnCommit = P_CbSiteChanged},
+                  {.RangeLow = low, .RangeHigh = high, .MinValue = 173, .MaxValue = 473, .ListIds = {3300}});
         if (note != 0) {
             std::int32_t noteY = rowY;
             P_LabelRight(&form, noteY, noteColumn, "(" + f_Text1(st[note]) + ")");
@@ -497,7 +504,8 @@ void PA_SiteFurtherValues(TvxForm& form)
     P_HeadingLeft(&form, y, column, f_Text1(st[2370]) + " 1");
     P_RowCheck(&form, y, column,
                {.Layout = "0.X1", .Caption = st[342], .Value = &umg.TuStandard, .InfoIds = {3410},
-                .OnCommit = P_CbSiteChanged, .Text = st[342]});
+                .OnCommit = P_CbSiteChanged},
+               {.Text = st[342]});
     temperature(umg.Tuo, 211, 3428, 258, 288, 2373);
     temperature(umg.TuFKW[1], 1220, 3422, 258, 288, 2373);
     temperature(umg.TuFKW[2], 1223, 3424, 258, 288, 2373);
@@ -510,7 +518,8 @@ void PA_SiteFurtherValues(TvxForm& form)
     P_HeadingLeft(&form, y, column, f_Text1(st[2370]) + " 2");
     P_RowCheck(&form, y, column,
                {.Layout = "0.X1", .Caption = st[342], .Value = &umg.TxStandard, .InfoIds = {3510},
-                .OnCommit = P_CbSiteChanged, .Text = st[342]});
+                .OnCommit = P_CbSiteChanged},
+               {.Text = st[342]});
     temperature(umg.TuV[1], 283, 3530, 273, 323, 2373);
     temperature(umg.TuV[0], 283, 3520, 273, 323, 658);
     P_QuarterRow(y);

@@ -82,23 +82,25 @@ struct TReal {
 TMV* real(TvxForm& form, std::int32_t& y, std::int32_t column, const TReal& r)
 {
     return P_RowReal(&form, y, column,
-                     {.Layout = r.Layout, .Caption = r.Caption, .Value = &r.Value, .RangeLow = r.Low,
-                      .RangeHigh = r.High, .MinValue = r.Min, .MaxValue = r.Max, .InfoIds = {r.Id},
-                      .ListIds = {r.List}, .OnCommit = r.OnCommit});
+                     {.Layout = r.Layout, .Caption = r.Caption, .Value = &r.Value, .InfoIds = {r.Id},
+                      .OnCommit = r.OnCommit},
+                     {.RangeLow = r.Low, .RangeHigh = r.High, .MinValue = r.Min, .MaxValue = r.Max,
+                      .ListIds = {r.List}});
 }
 
 TMV* font_select(TvxForm& form, std::int32_t& y, TAuswahl& font, std::int32_t id)
 {
     return P_RowSelect(&form, y, kColumn,
-                       {.Layout = "N.X1", .Caption = st[2188], .Value = &font, .LowestCode = 1,
-                        .HighestCode = kHighestCode, .InfoIds = {id}, .ListIds = {1}, .OnList = P_FillFontList});
+                       {.Layout = "N.X1", .Caption = st[2188], .Value = &font, .InfoIds = {id},
+                        .OnList = P_FillFontList},
+                       {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {1}});
 }
 
 TMV* style_select(TvxForm& form, std::int32_t& y, TAuswahl& style, std::int32_t id)
 {
     return P_RowSelect(&form, y, kColumn,
-                       {.Layout = "N.X1", .Caption = st[2192], .Value = &style, .LowestCode = 1,
-                        .HighestCode = kHighestCode, .InfoIds = {id}, .ListIds = {9112}});
+                       {.Layout = "N.X1", .Caption = st[2192], .Value = &style, .InfoIds = {id}},
+                       {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {9112}});
 }
 
 std::string display_name(const std::string& path)
@@ -134,14 +136,14 @@ void file_rows(TvxForm& form, std::int32_t& y, int chooseText, std::int32_t choo
     const std::int32_t top = y;
     std::int32_t ry = top;
     P_RowButton(&form, ry, kColumn,
-                {.Height = 27, .Layout = "N.P26", .Caption = st[chooseText], .InfoIds = {chooseId},
-                 .OnExecute = choose, .Glyph = "SB_Open"});
+                {.Layout = "N.P26", .Caption = st[chooseText], .InfoIds = {chooseId}},
+                {.Height = 27, .OnExecute = choose, .Glyph = "SB_Open"});
     std::int32_t ly = top + 8;
     P_LabelRight(&form, ly, kColumn + 3, name);
     ry = top + 4;
     set_enabled(P_RowButton(&form, ry, kColumn + 18,
-                            {.Height = 19, .Layout = "0.P18", .Caption = st[1507], .InfoIds = {9158},
-                             .OnExecute = clear, .Glyph = "Aw_Loe"}),
+                            {.Layout = "0.P18", .Caption = st[1507], .InfoIds = {9158}},
+                            {.Height = 19, .OnExecute = clear, .Glyph = "Aw_Loe"}),
                 clearEnabled);
     y = top;
     P_NextRow(y);
@@ -240,13 +242,13 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
     const std::int32_t c = kColumn;
     std::int32_t y = 12;
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[737], .Value = &UserCfg.xAktDrucker, .LowestCode = 1,
-                 .HighestCode = kHighestCode, .InfoIds = {9012}, .ListIds = {9012}, .OnCommit = P_OnTargetCommitted,
-                 .ListFilter = filter});
+                {.Layout = "N.X1", .Caption = st[737], .Value = &UserCfg.xAktDrucker, .InfoIds = {9012},
+                 .OnCommit = P_OnTargetCommitted},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {9012}, .ListFilter = filter});
     set_enabled(P_RowSelect(&form, y, c,
-                            {.Layout = "N.X1", .Caption = st[668], .Value = &l.Typ, .LowestCode = 1,
-                             .HighestCode = kHighestCode, .InfoIds = {9100}, .ListIds = {1},
-                             .OnCommit = P_OnPrinterCommitted, .OnList = P_F2DruckerTyp}),
+                            {.Layout = "N.X1", .Caption = st[668], .Value = &l.Typ, .InfoIds = {9100},
+                             .OnCommit = P_OnPrinterCommitted, .OnList = P_F2DruckerTyp},
+                            {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {1}}),
                 layout > 0);
     const bool onLayout = layout_page();
     if (onLayout) {
@@ -254,45 +256,51 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
         if (l.DruFirKo.Code == 1 && l.DruSpaceAdr.Code == 2) l.DruSpaceFirKo.Code = 2;
         const bool windows = f_NotEdition90_100_160();
         P_RowCheck(&form, y, c,
-                   {.Layout = "N.X1", .Caption = st[880], .Value = &l.DruLogo, .InfoIds = {9172}, .Text = print_caption()});
+                   {.Layout = "N.X1", .Caption = st[880], .Value = &l.DruLogo, .InfoIds = {9172}},
+                   {.Text = print_caption()});
         if (windows)
             P_RowWindow(&form, y, c,
-                        {.Layout = "0.X1", .Caption = st[880], .InfoIds = {9170}, .LinkedPage = 168,
-                         .WindowText = f_LogoDisplayName()});
+                        {.Layout = "0.X1", .Caption = st[880], .InfoIds = {9170}},
+                        {.LinkedPage = 168, .WindowText = f_LogoDisplayName()});
         P_HalfRow(y);
         std::int32_t rowY = y;
         P_RowCheck(&form, y, c,
-                   {.Layout = "N.4", .Caption = st[871], .Value = &l.DruFirKo, .InfoIds = {9030}, .Text = print_caption()});
+                   {.Layout = "N.4", .Caption = st[871], .Value = &l.DruFirKo, .InfoIds = {9030}},
+                   {.Text = print_caption()});
         set_enabled(P_RowCheck(&form, rowY, c + 8,
-                               {.Layout = "0.X", .Caption = st[1934], .Value = &l.DruSpaceFirKo, .InfoIds = {9031},
-                                .Text = st[1934]}),
+                               {.Layout = "0.X", .Caption = st[1934], .Value = &l.DruSpaceFirKo, .InfoIds = {9031}},
+                               {.Text = st[1934]}),
                     l.DruFirKo.Code == 1);
         y = std::max(y, rowY);
         if (windows)
             P_RowWindow(&form, y, c,
-                        {.Layout = "0.X1", .Caption = st[871], .InfoIds = {9171}, .LinkedPage = 169,
-                         .WindowText = f_LetterheadDisplayName()});
+                        {.Layout = "0.X1", .Caption = st[871], .InfoIds = {9171}},
+                        {.LinkedPage = 169, .WindowText = f_LetterheadDisplayName()});
         P_HalfRow(y);
         rowY = y;
         P_RowCheck(&form, y, c,
-                   {.Layout = "N.4", .Caption = st[151], .Value = &l.DruAdr, .InfoIds = {9032}, .Text = print_caption()});
+                   {.Layout = "N.4", .Caption = st[151], .Value = &l.DruAdr, .InfoIds = {9032}},
+                   {.Text = print_caption()});
         set_enabled(P_RowCheck(&form, rowY, c + 8,
-                               {.Layout = "0.X", .Caption = st[1934], .Value = &l.DruSpaceAdr, .InfoIds = {9033},
-                                .Text = st[1934]}),
+                               {.Layout = "0.X", .Caption = st[1934], .Value = &l.DruSpaceAdr, .InfoIds = {9033}},
+                               {.Text = st[1934]}),
                     l.DruAdr.Code == 1);
         y = std::max(y, rowY);
         P_RowWindow(&form, y, c,
-                    {.Layout = "0.X1", .Caption = st[151], .InfoIds = {9173}, .LinkedPage = 170,
+                    {.Layout = "0.X1", .Caption = st[151], .InfoIds = {9173}},
+                    {.LinkedPage = 170,
                      .WindowText = f_FmtValueRecUnit(l.ObRandAdr) + " " + f_LowerFirst(text1(2558))});
     }
     P_SeparatorRow(&form, y, c);
     if (onLayout) {
         P_RowWindow(&form, y, c,
-                    {.Layout = "N.X1", .Caption = st[680], .InfoIds = {9132}, .LinkedPage = 166,
+                    {.Layout = "N.X1", .Caption = st[680], .InfoIds = {9132}},
+                    {.LinkedPage = 166,
                      .WindowText = f_JoinTexts({l.Schrift.Text, " ", f_FmtValueRecUnit(l.SchriftGrad), ", ",
                                                 text1(1459), " ", f_FmtValueRecUnit(l.LiRand)})});
         P_RowWindow(&form, y, c,
-                    {.Layout = "N.X1", .Caption = st[679], .InfoIds = {9132}, .LinkedPage = 167,
+                    {.Layout = "N.X1", .Caption = st[679], .InfoIds = {9132}},
+                    {.LinkedPage = 167,
                      .WindowText = text1(2396) + " " + f_LowerFirst(f_AuswahlText(l.TitelDesign, {9160}))});
     } else {
         font_select(form, y, l.Schrift, 9110);
@@ -303,8 +311,8 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
     if (!fixed_part_edition()) {
         P_HalfRow(y);
         P_RowWindow(&form, y, c,
-                    {.Layout = "N.X1", .Caption = st[2612], .InfoIds = {9180}, .LinkedPage = 171,
-                     .WindowText = "..."});
+                    {.Layout = "N.X1", .Caption = st[2612], .InfoIds = {9180}},
+                    {.LinkedPage = 171, .WindowText = "..."});
     }
     P_Log("PA_Drucken_DruckerEinrichten Stop");
 }
@@ -341,8 +349,8 @@ void PA_PrintTitlesPictos(TvxForm& form)
     std::int32_t y = 12;
     P_HeadingLeft(&form, y, kColumn, text1(2396));
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[589], .Value = &l.TitelDesign, .LowestCode = 1,
-                 .HighestCode = kHighestCode, .InfoIds = {9160}, .ListIds = {9160}});
+                {.Layout = "N.X1", .Caption = st[589], .Value = &l.TitelDesign, .InfoIds = {9160}},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {9160}});
     P_SeparatorRow(&form, y, kColumn);
     P_HeadingLeft(&form, y, kColumn, text1(1927));
     P_RowCheck(&form, y, kColumn, {.Layout = "0.X1", .Caption = st[1923], .Value = &l.PictoGenerell, .InfoIds = {9168}});
@@ -378,8 +386,8 @@ void PA_PrintLogo(TvxForm& form)
     real(form, y, kColumn,
          {"N.R.E", f_LowerFirst(text1(l.LogoLiReRand.Code == 1 ? 2556 : 2559)), l.LogoX, 0, 0.2, 0, 1, 9177, 9176});
     P_RowAlternative(&form, rowY, kColumn + 11,
-                     {.Value = &l.LogoLiReRand, .Alternative1 = 1, .Alternative2 = 2, .InfoIds = {9184},
-                      .Text = st[2457]});
+                     {.Value = &l.LogoLiReRand, .InfoIds = {9184}},
+                     {.Alternative1 = 1, .Alternative2 = 2, .Text = st[2457]});
     y = std::max(y, rowY);
     P_QuarterRow(y);
     P_LogoKeepAspect(w, h);
@@ -387,8 +395,8 @@ void PA_PrintLogo(TvxForm& form)
     real(form, y, kColumn, {"N.R.E", st[1191], l.LogoH, 0, 0.05, 0, 1, 9178, 9176, P_OnLogoHeightChanged});
     P_SeparatorRow(&form, y, kColumn);
     P_RowCheck(&form, y, kColumn,
-               {.Layout = "0.X", .Caption = st[1508], .Value = &l.LogoImVordergrund, .InfoIds = {9175},
-                .Text = st[1508]});
+               {.Layout = "0.X", .Caption = st[1508], .Value = &l.LogoImVordergrund, .InfoIds = {9175}},
+               {.Text = st[1508]});
 }
 
 // ---- page 169 --------------------------------------------------------------------------------
@@ -407,8 +415,8 @@ void PA_PrintFirKo(TvxForm& form)
     const bool exists = !vx::trim_blanks(l.FirKoPfad.Text).empty() && f_FileExists(l.FirKoPfad.Text);
     file_rows(form, y, 872, 9135, P_ChooseLetterheadFile, name, P_ClearLetterheadFile, exists);
     P_RowButton(&form, y, kColumn,
-                {.Height = 27, .Layout = "N.P26", .Caption = st[873], .InfoIds = {9134},
-                 .OnExecute = P_EditLetterhead, .Glyph = "SB_FirKo"});
+                {.Layout = "N.P26", .Caption = st[873], .InfoIds = {9134}},
+                {.Height = 27, .OnExecute = P_EditLetterhead, .Glyph = "SB_FirKo"});
     P_NextRow(y);
     if (!exists) return;
     P_LabelLeft(&form, y, kColumn, f_BoldStartText(text1(1942)));
@@ -448,7 +456,8 @@ void PA_PrintAddressPosition(TvxForm& form)
 
     P_RowCheck(&form, y, kColumn,
                {.Layout = "N.X1", .Caption = f_BoldText(text1(2189)), .Value = &l.AdrSchriftIdSchrift,
-                .InfoIds = {9400}, .Text = st[1215]});
+                .InfoIds = {9400}},
+               {.Text = st[1215]});
     if (l.AdrSchriftIdSchrift.Code == 2) return;
     P_QuarterRow(y);
     if (l.AdrSchrift.Text == "?") l.AdrSchrift = l.Schrift;
@@ -467,8 +476,8 @@ void PA_PrintMfzOption(TvxForm& form)
     if (!f_NotEdition90or100()) return;
     std::int32_t y = 12;
     P_RowCheck(&form, y, kColumn,
-               {.Layout = "N.X1", .Caption = st[289], .Value = &L().DruMFZnachZIV, .InfoIds = {9182},
-                .Text = st[1688]});
+               {.Layout = "N.X1", .Caption = st[289], .Value = &L().DruMFZnachZIV, .InfoIds = {9182}},
+               {.Text = st[1688]});
 }
 
 void P_RegisterLayoutPages()

@@ -138,9 +138,8 @@ TMV* check(TvxForm& form, std::int32_t& y, std::int32_t column, TAuswahlCode& va
            const TExtra& extra, TRowProc onCommit = NoCallback, const std::string& layout = "0.X")
 {
     return P_RowCheck(&form, y, column,
-                      {.Layout = layout, .Caption = st[name], .Value = &value, .InfoIds = {id}, .OnCommit = onCommit,
-                       .OnExtra = extra.Proc, .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph,
-                       .Text = st[name]});
+                      {.Layout = layout, .Caption = st[name], .Value = &value, .InfoIds = {id}, .OnCommit = onCommit},
+                      {.OnExtra = extra.Proc, .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph, .Text = st[name]});
 }
 
 void part_rows(TvxForm& form, std::int32_t& y, const TExtra& extra)
@@ -179,8 +178,8 @@ void recipient_row(TvxForm& form, std::int32_t& y, const TExtra& extra)
     }
     r.Text = f_AddressSummary(r.Code);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[758], .Value = &r, .LowestCode = 1, .HighestCode = kHighestCode,
-                 .InfoIds = {9022}, .ListIds = {1}, .OnList = P_FillRecipientList});
+                {.Layout = "N.X1", .Caption = st[758], .Value = &r, .InfoIds = {9022}, .OnList = P_FillRecipientList},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {1}});
 }
 
 void fax_row(TvxForm& form, std::int32_t& y, const TExtra& extra)
@@ -189,10 +188,10 @@ void fax_row(TvxForm& form, std::int32_t& y, const TExtra& extra)
     const std::int32_t k = UserCfg.AusdruckEmpfaenger.Code;
     if ((PrintFaxNumber.State & 1) != 0 && k >= 1 && k <= 4) PrintFaxNumber.Text = EDaten.AdrE.SubAdresse[k].Item[12].Text;
     set_enabled(P_RowSelect(&form, y, kColumn,
-                            {.Layout = "N.X1", .Caption = st[1920], .Value = &PrintFaxNumber, .LowestCode = 0,
-                             .HighestCode = kHighestCode, .InfoIds = {9052}, .ListIds = {9052},
-                             .OnCommit = P_OnFaxNumberCommitted, .OnExtra = extra.Proc, .ExtraHint = extra.Hint,
-                             .ExtraGlyph = extra.Glyph}),
+                            {.Layout = "N.X1", .Caption = st[1920], .Value = &PrintFaxNumber, .InfoIds = {9052},
+                             .OnCommit = P_OnFaxNumberCommitted},
+                            {.LowestCode = 0, .HighestCode = kHighestCode, .ListIds = {9052}, .OnExtra = extra.Proc,
+                             .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph}),
                 f_PrintProfile() > 0);
     P_HalfRow(y);
 }
@@ -207,8 +206,8 @@ void print_button_row(TvxForm& form, std::int32_t& y)
     }
     const std::string picture = f_OutputTargetPicName(UserCfg.xAktDrucker.Code / 100);
     P_RowButton(&form, y, kColumn,
-                {.Height = 27, .Layout = "N.P26", .Caption = f_PrintButtonCaption(layout), .InfoIds = {9060},
-                 .OnExecute = P_PrintCommand, .Glyph = picture, .DisplayText = "/" + picture + "/"});
+                {.Layout = "N.P26", .Caption = f_PrintButtonCaption(layout), .InfoIds = {9060}},
+                {.Height = 27, .OnExecute = P_PrintCommand, .Glyph = picture, .DisplayText = "/" + picture + "/"});
 }
 
 // ---- attachments --------------------------------------------------------------------------
@@ -465,16 +464,17 @@ void PA_PrintMain(TvxForm& form)
     std::int32_t y = 12;
     const std::int32_t targetY = y;
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[292], .Value = &u.xAktDrucker, .LowestCode = 1,
-                 .HighestCode = kHighestCode, .InfoIds = {9010}, .ListIds = {9010}, .OnCommit = P_OnTargetCommitted,
-                 .OnExtra = extra.Proc, .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph, .ListFilter = filter});
+                {.Layout = "N.X1", .Caption = st[292], .Value = &u.xAktDrucker, .InfoIds = {9010},
+                 .OnCommit = P_OnTargetCommitted},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {9010}, .OnExtra = extra.Proc,
+                 .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph, .ListFilter = filter});
     if (f_NotEdition90or100())
         P_SpeedButton(&form, {.Top = targetY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_PrinterSet",
                               .Hint = st[673], .Page = 165});
     set_enabled(P_RowSelect(&form, y, kColumn,
-                            {.Layout = "N.X1", .Caption = st[668], .Value = &u.Drucker[layout].Typ,
-                             .LowestCode = 1, .HighestCode = kHighestCode, .InfoIds = {9100}, .ListIds = {1},
-                             .OnCommit = P_OnPrinterCommitted, .OnList = P_F2DruckerTyp, .OnExtra = extra.Proc,
+                            {.Layout = "N.X1", .Caption = st[668], .Value = &u.Drucker[layout].Typ, .InfoIds = {9100},
+                             .OnCommit = P_OnPrinterCommitted, .OnList = P_F2DruckerTyp},
+                            {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {1}, .OnExtra = extra.Proc,
                              .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph}),
                 layout > 0);
     P_SeparatorRow(&form, y, kColumn);
@@ -487,8 +487,8 @@ void PA_PrintMain(TvxForm& form)
         P_SeparatorRow(&form, y, kColumn);
         const std::int32_t contentsY = y;
         P_RowWindow(&form, y, kColumn,
-                    {.Layout = "N.X1", .Caption = st[2615], .InfoIds = {9192}, .LinkedPage = 163,
-                     .WindowText = f_PrintContentsList(width)});
+                    {.Layout = "N.X1", .Caption = st[2615], .InfoIds = {9192}},
+                    {.LinkedPage = 163, .WindowText = f_PrintContentsList(width)});
         if (f_InfoTextsAvailable() && f_PendingNoticeFlags() > 0)
             P_SpeedButton(&form, {.Top = contentsY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
                                   .Hint = st[1253], .OnClick = [](TDatSB&) { P_OnNoticesButton(); }});
@@ -496,12 +496,12 @@ void PA_PrintMain(TvxForm& form)
     }
     const bool attachments = u.xAktDrucker.Code < 200 || u.xAktDrucker.Code == 400;
     set_enabled(P_RowWindow(&form, y, kColumn,
-                            {.Layout = "N.X1", .Caption = st[585], .InfoIds = {9196}, .LinkedPage = 164,
-                             .WindowText = f_PrintFileList1(width)}),
+                            {.Layout = "N.X1", .Caption = st[585], .InfoIds = {9196}},
+                            {.LinkedPage = 164, .WindowText = f_PrintFileList1(width)}),
                 attachments);
     set_enabled(P_RowWindow(&form, y, kColumn,
-                            {.Layout = "N.X1", .Caption = st[215], .InfoIds = {9194}, .LinkedPage = 164,
-                             .WindowText = f_PrintFileList2(width)}),
+                            {.Layout = "N.X1", .Caption = st[215], .InfoIds = {9194}},
+                            {.LinkedPage = 164, .WindowText = f_PrintFileList2(width)}),
                 attachments);
     P_SeparatorRow(&form, y, kColumn);
 
@@ -511,8 +511,8 @@ void PA_PrintMain(TvxForm& form)
         if (u.AusdruckArt.Code > 3) u.AusdruckArt.Code = 2;
     }
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[288], .Value = &u.AusdruckArt, .LowestCode = 1,
-                 .HighestCode = f_PrintKindMaxCode(), .InfoIds = {9020}, .ListIds = {9020}, .OnExtra = extra.Proc,
+                {.Layout = "N.X1", .Caption = st[288], .Value = &u.AusdruckArt, .InfoIds = {9020}},
+                {.LowestCode = 1, .HighestCode = f_PrintKindMaxCode(), .ListIds = {9020}, .OnExtra = extra.Proc,
                  .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph, .ListFilter = kindFilter});
     P_QuarterRow(y);
     recipient_row(form, y, extra);
@@ -539,8 +539,8 @@ void PA_PrintContents(TvxForm& form)
         for (const Address& a : {Address{u.DruBV, f_AdrKindCaption(0), 9034}, Address{u.DruBSM, st[519], 9025},
                                  Address{u.DruFirma, st[290], 9026}})
             P_RowCheck(&form, y, kColumn,
-                       {.Layout = "0.X", .Caption = st[226], .Value = &a.Value, .InfoIds = {a.Id},
-                        .Text = text1(147) + " " + f_Text1(a.Caption)});
+                       {.Layout = "0.X", .Caption = st[226], .Value = &a.Value, .InfoIds = {a.Id}},
+                       {.Text = text1(147) + " " + f_Text1(a.Caption)});
         P_SeparatorRow(&form, y, kColumn);
     } else {
         u.DruBV.Code = u.DruBSM.Code = u.DruFirma.Code = 1;
@@ -549,8 +549,8 @@ void PA_PrintContents(TvxForm& form)
     std::int32_t remarksY = y;
     check(form, y, kColumn, u.DruBem, 379, 9044, extra);
     set_enabled(P_RowCheck(&form, remarksY, kColumn + 10,
-                           {.Layout = "0.X", .Caption = st[378], .Value = &u.DruBemSeite1, .InfoIds = {9045},
-                            .OnExtra = extra.Proc, .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph,
+                           {.Layout = "0.X", .Caption = st[378], .Value = &u.DruBemSeite1, .InfoIds = {9045}},
+                           {.OnExtra = extra.Proc, .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph,
                             .Text = st[276]}),
                 on(u.DruBem));
     set_enabled(check(form, remarksY, kColumn + 10, u.DruBemVerweisSeite1, 383, 9046, extra),
@@ -569,8 +569,8 @@ void PA_PrintContents(TvxForm& form)
     if (u.xAktDrucker.Code != 200 && u.xAktDrucker.Code != 300) {
         P_SeparatorRow(&form, y, kColumn);
         P_RowCheck(&form, y, kColumn,
-                   {.Layout = "0.X", .Caption = st[1119], .Value = &u.DruGrafik, .InfoIds = {9049},
-                    .OnExtra = extra.Proc, .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph, .Text = st[1117]});
+                   {.Layout = "0.X", .Caption = st[1119], .Value = &u.DruGrafik, .InfoIds = {9049}},
+                   {.OnExtra = extra.Proc, .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph, .Text = st[1117]});
     } else {
         P_NextRow(y);
         P_NextRow(y);
@@ -581,16 +581,16 @@ void PA_PrintContents(TvxForm& form)
     for (auto [value, name, id] : {std::tuple{&u.DruErgAuchOhneNL, 268, 9081}, std::tuple{&u.DruErgAuchVorhS, 267, 9082}})
         set_enabled(P_RowCheck(&form, y, kColumn,
                                {.Layout = "0.X", .Caption = st[name], .Value = value, .InfoIds = {id},
-                                .OnCommit = P_OnResultOptionChanged, .OnExtra = extra.Proc,
-                                .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph,
+                                .OnCommit = P_OnResultOptionChanged},
+                               {.OnExtra = extra.Proc, .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph,
                                 .Text = f_LowerFirst(text1(name))}),
                     on(u.DruDIN));
     P_HalfRow(y);
     P_LabelRight(&form, y, kColumn, f_MeldText(42400));
     const std::int32_t buttonY = y;
     P_RowButton(&form, y, kColumn,
-                {.Height = 27, .Layout = "0.P26", .Caption = st[976], .InfoIds = {9085},
-                 .OnExecute = [] { P_AktiviereAktion(13); }, .Glyph = "SB_GoTo"});
+                {.Layout = "0.P26", .Caption = st[976], .InfoIds = {9085}},
+                {.Height = 27, .OnExecute = [] { P_AktiviereAktion(13); }, .Glyph = "SB_GoTo"});
     std::int32_t captionY = buttonY + 9;
     P_LabelRight(&form, captionY, kColumn + 3, text1(1960) + " - " + text1(548) + " - " + text1(786));
 }
@@ -620,20 +620,20 @@ void PA_PrintAttachments(TvxForm& form)
         const std::string name = n == 0 ? std::string(st[585]) : text1(215) + " " + std::to_string(n);
         std::int32_t ry = top;
         P_RowButton(&form, ry, c,
-                    {.Height = 27, .Layout = "N.P26", .Caption = name, .InfoIds = {9137},
-                     .OnExecute = kChooseAttachment[n], .Glyph = "SB_Open"});
+                    {.Layout = "N.P26", .Caption = name, .InfoIds = {9137}},
+                    {.Height = 27, .OnExecute = kChooseAttachment[n], .Glyph = "SB_Open"});
         std::int32_t ly = top + 8;
         P_LabelRight(&form, ly, c + 3, f_FitTextWidth(form, u.AnhangAuswahlS[n].Text, 180));
         ry = top;
         P_RowButton(&form, ry, c1,
-                    {.Height = 27, .Layout = "0.P26", .Caption = st[217], .InfoIds = {9138},
-                     .OnExecute = kEditAttachment[n], .Glyph = "SB_FirKo"});
+                    {.Layout = "0.P26", .Caption = st[217], .InfoIds = {9138}},
+                    {.Height = 27, .OnExecute = kEditAttachment[n], .Glyph = "SB_FirKo"});
         ry = top + 8;
         P_RowCheck(&form, ry, c2, {.Layout = "0.0", .Caption = st[218], .Value = &u.DruAnhang[n], .InfoIds = {9139}});
         ry = top + 5;
         set_enabled(P_RowButton(&form, ry, c3,
-                                {.Height = 19, .Layout = "0.P18", .Caption = st[219], .InfoIds = {9158},
-                                 .OnExecute = kClearAttachment[n], .Glyph = "Aw_Loe"}),
+                                {.Layout = "0.P18", .Caption = st[219], .InfoIds = {9158}},
+                                {.Height = 19, .OnExecute = kClearAttachment[n], .Glyph = "Aw_Loe"}),
                     u.DruAnhang[n].State == 0);
         y = top;
         P_NextRow(y);

@@ -135,16 +135,16 @@ void regime_rows(TvxForm& form, std::int32_t& y, std::int32_t label)
     k.Betriebsweise.State = f_AllWerzC10BW() ? 129 : 2;
     P_BetriebsweiseFixAuto();
     P_RowSelect(&form, y, label,
-                {.Layout = "N.X3", .Caption = st[444], .Value = &k.Betriebsweise, .LowestCode = 1, .HighestCode = 99,
-                 .ListIds = {4030}, .OnCommit = pressure_regime_chosen});
+                {.Layout = "N.X3", .Caption = st[444], .Value = &k.Betriebsweise, .OnCommit = pressure_regime_chosen},
+                {.LowestCode = 1, .HighestCode = 99, .ListIds = {4030}});
     // Marked as shown, but left on automatic: the regime is recomputed for the
     // main case here, and a later run of the saved project recomputes it too,
     // whatever code the last computed case left behind.
     P_SetBits(k.BetriebsweiseW.State, 2);
     f_WetOperation(main_case());
     P_RowSelect(&form, y, label,
-                {.Layout = "N.X3", .Caption = st[444], .Value = &k.BetriebsweiseW, .LowestCode = 1, .HighestCode = 99,
-                 .ListIds = {4032}, .OnCommit = wet_regime_chosen});
+                {.Layout = "N.X3", .Caption = st[444], .Value = &k.BetriebsweiseW, .OnCommit = wet_regime_chosen},
+                {.LowestCode = 1, .HighestCode = 99, .ListIds = {4032}});
     P_SeparatorRow(&form, y, 1);
 }
 
@@ -221,9 +221,10 @@ void lower_block(TvxForm& form, std::int32_t& y, std::int32_t label)
     std::vector<TValueRec> targets;
     for (int i = ListTarget.lo; i <= ListTarget.hi; ++i) targets.emplace_back(&ListTarget[i]);
     if (TMV* row = P_RowSelect(&form, y, label,
-                               {.Layout = "N.X3", .Caption = st[2607], .Value = &s.GotoChoice, .LowestCode = 1,
-                                .HighestCode = 99, .ListIds = {9270},
-                                .OnCommit = P_CbResultGoto, .OnExtra = P_CbAirNetworkHint, .FillRecs = targets}))
+                               {.Layout = "N.X3", .Caption = st[2607], .Value = &s.GotoChoice,
+                                .OnCommit = P_CbResultGoto},
+                               {.LowestCode = 1, .HighestCode = 99, .ListIds = {9270}, .OnExtra = P_CbAirNetworkHint,
+                                .FillRecs = targets}))
         row->Text = s.GotoChoice.Text;
 
     std::int32_t x = form.TargetInnerWidth - kButtonStep;
@@ -306,11 +307,10 @@ void PA_ResultPage(TvxForm& form, int p)
     const std::int32_t selectY = y;
     const bool infoOnRow = valid && s.InfoFlag;
     P_RowSelect(&form, y, label,
-                {.Layout = "N.X3", .Caption = st[778], .Value = &s.ResultChoice, .LowestCode = 0,
-                 .HighestCode = 99999, .ListIds = {12000}, .OnList = P_FillResultTypeList,
+                {.Layout = "N.X3", .Caption = st[778], .Value = &s.ResultChoice, .OnList = P_FillResultTypeList},
+                {.LowestCode = 0, .HighestCode = 99999, .ListIds = {12000},
                  .OnExtra = infoOnRow ? P_CbResultInfo : NoCallback,
-                 .ExtraHint = infoOnRow ? f_Text2(st[1253]) : std::string(),
-                 .ExtraGlyph = infoOnRow ? "SB_Info" : ""});
+                 .ExtraHint = infoOnRow ? f_Text2(st[1253]) : std::string(), .ExtraGlyph = infoOnRow ? "SB_Info" : ""});
 
     // Buttons of the selection row, from the right edge leftwards.
     std::int32_t x = form.TargetInnerWidth - kButtonStep;
@@ -357,8 +357,8 @@ void PA_ResultPage(TvxForm& form, int p)
         // A 26-pixel button: its picture says what it does, the name label
         // and the hint say it in words.
         P_RowButton(&form, y, label,
-                    {.Layout = "N.P26", .Caption = st[824], .InfoIds = {13320}, .LinkedPage = 122,
-                     .Glyph = "SB_CheckErr"});
+                    {.Layout = "N.P26", .Caption = st[824], .InfoIds = {13320}},
+                    {.LinkedPage = 122, .Glyph = "SB_CheckErr"});
         return;
     }
     if (type >= 900)

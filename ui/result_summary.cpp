@@ -139,8 +139,8 @@ int load_row(TvxForm& form, std::int32_t& y, std::int32_t label)
     if (!f_AnyWerzMinLoad()) return 0;
     if (load.Code != 2) load.Code = 1;
     P_RowSelect(&form, y, label,
-                {.Layout = "N.X", .Caption = st[445], .Value = &load, .LowestCode = 1, .HighestCode = 2,
-                 .ListIds = {12002}});
+                {.Layout = "N.X", .Caption = st[445], .Value = &load},
+                {.LowestCode = 1, .HighestCode = 2, .ListIds = {12002}});
     P_SeparatorRow(&form, y, 1);
     return load.Code == 2 ? 1 : 0;
 }

@@ -47,19 +47,20 @@ void offer(TvxForm& form, std::int32_t& y)
     P_LabelLeft(&form, left, c, st[506]);
     P_LabelRight(&form, y, c + 3, st[504]);
     applyY -= 8;
-    P_RowButton(&form, applyY, c, {.Height = 27, .Layout = "0.P26", .Caption = st[499], .InfoIds = {1990},
-                                   .OnExecute = P_TessmarChooseApply, .Glyph = "SB_Tessmar1"});
+    P_RowButton(&form, applyY, c, {.Layout = "0.P26", .Caption = st[499], .InfoIds = {1990}},
+                {.Height = 27, .OnExecute = P_TessmarChooseApply, .Glyph = "SB_Tessmar1"});
     P_NextRow(y);
     std::int32_t skipY = y - 8;
     P_LabelRight(&form, y, c + 3, st[505]);
-    P_RowButton(&form, skipY, c, {.Height = 27, .Layout = "0.P26", .Caption = st[500], .InfoIds = {1990},
-                                  .OnExecute = P_TessmarChooseSkip, .Glyph = "SB_Tessmar0"});
+    P_RowButton(&form, skipY, c, {.Layout = "0.P26", .Caption = st[500], .InfoIds = {1990}},
+                {.Height = 27, .OnExecute = P_TessmarChooseSkip, .Glyph = "SB_Tessmar0"});
     y = f_FreeHeight(form, y, 4);
     P_SeparatorRow(&form, y, 1);
     P_QuarterRow(y);
     P_RowCheck(&form, y, c,
                {.Layout = "0.X3", .Caption = st[502], .Value = &UserCfg.TessmarImmerAnwenden, .InfoIds = {1570},
-                .OnCommit = P_TessmarOptionChanged, .Text = st[503]});
+                .OnCommit = P_TessmarOptionChanged},
+               {.Text = st[503]});
 }
 
 void results(TvxForm& form, std::int32_t& y)
@@ -68,8 +69,9 @@ void results(TvxForm& form, std::int32_t& y)
     TAuswahl& mode = EDaten.KonzepE.BetriebsweiseW;
     P_SetBits(mode.State, 2);
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X3", .Caption = st[444], .Value = &mode, .LowestCode = 1, .HighestCode = 99,
-                 .InfoIds = {4032}, .ListIds = {4032}, .OnCommit = P_TessmarModeChanged});
+                {.Layout = "N.X3", .Caption = st[444], .Value = &mode, .InfoIds = {4032},
+                 .OnCommit = P_TessmarModeChanged},
+                {.LowestCode = 1, .HighestCode = 99, .ListIds = {4032}});
     P_NextRow(y);
     P_TessmarResultLines();
     P_TessmarGridColumns(c, 0);

@@ -72,9 +72,10 @@ struct TNumberRow {
 TMV* number_row(TvxForm& form, std::int32_t& y, std::int32_t col, const TNumberRow& r)
 {
     return P_RowReal(&form, y, col,
-                     {.Layout = "N.R.E", .Caption = r.Caption, .Value = &r.Value, .RangeLow = r.Low,
-                      .RangeHigh = r.High, .MinValue = r.Min, .MaxValue = r.Max, .InfoIds = {r.Topic},
-                      .ListIds = {r.List != 0 ? r.List : r.Topic}, .OnCommit = r.OnCommit, .OnList = r.OnList});
+                     {.Layout = "N.R.E", .Caption = r.Caption, .Value = &r.Value, .InfoIds = {r.Topic},
+                      .OnCommit = r.OnCommit, .OnList = r.OnList},
+                     {.RangeLow = r.Low, .RangeHigh = r.High, .MinValue = r.Min, .MaxValue = r.Max,
+                      .ListIds = {r.List != 0 ? r.List : r.Topic}});
 }
 
 std::string caption_with(int text, const char* symbol) { return f_Text1(st[text]) + " " + symbol; }
@@ -280,8 +281,9 @@ void PA_TrolFuel(TvxForm& form)
     number_row(form, y, c, {st[1002], g.QN, 0, 20, 0, 100, 17680, 6210, P_TrolRecompute});
     P_HalfRow(y);
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[355], .Value = &g.Bauart, .LowestCode = 0, .HighestCode = 99,
-                 .InfoIds = {17710}, .ListIds = {6695}, .OnCommit = P_TrolRecompute});
+                {.Layout = "N.X1", .Caption = st[355], .Value = &g.Bauart, .InfoIds = {17710},
+                 .OnCommit = P_TrolRecompute},
+                {.LowestCode = 0, .HighestCode = 99, .ListIds = {6695}});
     P_QuarterRow(y);
     number_row(form, y, c, {st[105], g.AbstandZuVerkleidung, 0, 0.1, 0, 1, 17720, 6696});
     P_QuarterRow(y);
@@ -398,8 +400,9 @@ void PA_TrolFireChamber(TvxForm& form)
     P_HeadingLeft(&form, y, c, st[2492]);
     P_HalfRow(y);
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[1538], .Value = &g.Luftzufuhr, .LowestCode = 0, .HighestCode = 99,
-                 .InfoIds = {6712}, .ListIds = {6712}, .OnCommit = P_TrolClearResults});
+                {.Layout = "N.X1", .Caption = st[1538], .Value = &g.Luftzufuhr, .InfoIds = {6712},
+                 .OnCommit = P_TrolClearResults},
+                {.LowestCode = 0, .HighestCode = 99, .ListIds = {6712}});
     if (moduleA) {
         info_button(form, mark1, P_TrolShowFireVerdict);
         if (mark2 >= 0) info_button(form, mark2, P_TrolShowFireVerdict);

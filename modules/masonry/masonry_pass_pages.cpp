@@ -52,8 +52,9 @@ void count_row(TvxForm& form, std::int32_t& y, TAuswahl& value, void (*word)(int
     std::string caption;
     word(value.Code, caption);
     P_RowSelect(&form, y, kInputColumn,
-                {.Layout = "N.R", .Caption = caption, .Value = &value, .LowestCode = -1, .HighestCode = limit,
-                 .InfoIds = {topic}, .ListIds = {6770}, .OnCommit = P_TrolClearResults});
+                {.Layout = "N.R", .Caption = caption, .Value = &value, .InfoIds = {topic},
+                 .OnCommit = P_TrolClearResults},
+                {.LowestCode = -1, .HighestCode = limit, .ListIds = {6770}});
 }
 
 // A value of a label row with its unit; records without a quantity take
@@ -89,15 +90,17 @@ void PA_TrolPasses(TvxForm& form)
 
     if (moduleA) {
         P_RowSelect(&form, y, c,
-                    {.Layout = "N.12", .Caption = st[1022], .Value = &h.AnteilWaOberflaecheAw, .LowestCode = 1,
-                     .HighestCode = kNoLimit, .InfoIds = {6780}, .ListIds = {6780}, .OnCommit = P_TrolClearResults});
+                    {.Layout = "N.12", .Caption = st[1022], .Value = &h.AnteilWaOberflaecheAw, .InfoIds = {6780},
+                     .OnCommit = P_TrolClearResults},
+                    {.LowestCode = 1, .HighestCode = kNoLimit, .ListIds = {6780}});
         P_SeparatorRow(&form, y, c);
     }
     const std::int32_t mark1 = y;
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = st[1085], .Value = &h.LGesamt, .RangeLow = f_TrolBound(r.LMin, 0),
-               .RangeHigh = f_TrolBound(r.LMax, 100), .MinValue = 0, .MaxValue = 100, .InfoIds = {6764},
-               .ListIds = {6764}, .OnCommit = P_TrolClearResults, .OnList = P_TrolFillPassLength});
+              {.Layout = "N.R.E", .Caption = st[1085], .Value = &h.LGesamt, .InfoIds = {6764},
+               .OnCommit = P_TrolClearResults, .OnList = P_TrolFillPassLength},
+              {.RangeLow = f_TrolBound(r.LMin, 0), .RangeHigh = f_TrolBound(r.LMax, 100), .MinValue = 0,
+               .MaxValue = 100, .ListIds = {6764}});
     if (moduleA)
         P_TrolCheckBeside(&form, mark1, kInputColumn, f_TrolPassCheck1, P_TrolLText, w, f_TrolLimitText(h.LGesamt, vx::qLength, r.LMin),
                      f_TrolLimitText(h.LGesamt, vx::qLength, r.LMax));
@@ -125,9 +128,10 @@ void PA_TrolPasses(TvxForm& form)
         if (!s.Shown) continue;
         const std::int32_t rowY = y;
         P_RowReal(&form, y, c,
-                  {.Layout = "N.R.E", .Caption = st[s.Caption], .Value = &s.Value, .RangeLow = f_TrolBound(s.Min, 0),
-                   .RangeHigh = f_TrolBound(s.Max, 1), .MinValue = 0, .MaxValue = 1, .InfoIds = {6763}, .ListIds = {6763},
-                   .OnCommit = P_TrolClearResults, .OnList = P_TrolFillCrossSection});
+                  {.Layout = "N.R.E", .Caption = st[s.Caption], .Value = &s.Value, .InfoIds = {6763},
+                   .OnCommit = P_TrolClearResults, .OnList = P_TrolFillCrossSection},
+                  {.RangeLow = f_TrolBound(s.Min, 0), .RangeHigh = f_TrolBound(s.Max, 1), .MinValue = 0, .MaxValue = 1,
+                   .ListIds = {6763}});
         if (moduleA)
             P_TrolCheckBeside(&form, rowY, kInputColumn, s.Check, s.Status, w, f_TrolLimitText(s.Value, vx::qArea, s.Min),
                          f_TrolLimitText(s.Value, vx::qArea, s.Max));
@@ -146,16 +150,17 @@ void PA_TrolPasses(TvxForm& form)
     // The pass table hangs under this page and has no other way in.
     P_HalfRow(y);
     P_RowWindow(&form, y, c,
-                {.Layout = "N.X2", .Caption = st[244], .InfoIds = {6760}, .LinkedPage = 79,
-                 .WindowText = std::to_string(pass_count(h)) + " / " +
-                               f_FmtValueUnit(vx::qLength, 1, f_TrolPassTotalLength(w))});
+                {.Layout = "N.X2", .Caption = st[244], .InfoIds = {6760}},
+                {.LinkedPage = 79, .WindowText = std::to_string(pass_count(h)) + " / " +
+                                                 f_FmtValueUnit(vx::qLength, 1, f_TrolPassTotalLength(w))});
     if (moduleA) {
         P_SeparatorRow(&form, y, c);
         P_HeadingLeft(&form, y, c, st[963]);
         P_QuarterRow(y);
         P_RowReal(&form, y, c,
-                  {.Layout = "N.R.E", .Caption = st[774], .Value = &h.QSBypass.QA, .RangeLow = 0.001, .RangeHigh = 1,
-                   .MinValue = 0, .MaxValue = 1, .InfoIds = {6782}, .OnCommit = P_TrolClearResults});
+                  {.Layout = "N.R.E", .Caption = st[774], .Value = &h.QSBypass.QA, .InfoIds = {6782},
+                   .OnCommit = P_TrolClearResults},
+                  {.RangeLow = 0.001, .RangeHigh = 1, .MinValue = 0, .MaxValue = 1});
         P_SpeedButton(&form, {.Top = mark1 - 6, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
                               .Hint = st[1253], .OnClick = P_TrolShowPassVerdict});
         P_SpeedButton(&form, {.Top = mark2 - 6, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
@@ -185,10 +190,10 @@ void P_TrolPassRow(TvxForm* form, std::int32_t y, const std::array<std::int32_t,
                       double max, std::int32_t topic, std::int32_t list, TRowProc fill) {
         std::int32_t rowY = y;
         P_RowReal(form, rowY, columns[k - 1],
-                  {.Layout = layout, .Caption = caption, .Value = &value, .RangeLow = 0, .RangeHigh = high,
-                   .MinValue = 0, .MaxValue = max, .InfoIds = {topic}, .ListIds = {list},
-                   .OnCommit = P_TrolClearResults, .OnList = fill, .OnExtra = P_TrolCopyPassDown, .ExtraHint = hint,
-                   .ExtraGlyph = glyph, .LinkId = k * 1000 + j});
+                  {.Layout = layout, .Caption = caption, .Value = &value, .InfoIds = {topic},
+                   .OnCommit = P_TrolClearResults, .OnList = fill, .LinkId = k * 1000 + j},
+                  {.RangeLow = 0, .RangeHigh = high, .MinValue = 0, .MaxValue = max, .ListIds = {list},
+                   .OnExtra = P_TrolCopyPassDown, .ExtraHint = hint, .ExtraGlyph = glyph});
     };
     number(1, "N.R.0", "Heizgaszug " + std::to_string(j), p.QS.QX, 0.5, 1, 6762, 6762, P_TrolFill50cm);
     number(2, "1.R.0", "x", p.QS.QY, 0.5, 1, 6762, 6762, P_TrolFill50cm);
@@ -197,9 +202,10 @@ void P_TrolPassRow(TvxForm* form, std::int32_t y, const std::array<std::int32_t,
     if (j < pass_count(h)) {
         std::int32_t rowY = y;
         P_RowSelect(form, rowY, columns[4],
-                    {.Layout = "0.X2", .Value = &p.UeWid, .LowestCode = -1, .HighestCode = kNoLimit,
-                     .InfoIds = {6768}, .ListIds = {6768}, .OnCommit = P_TrolClearResults,
-                     .OnExtra = P_TrolCopyPassDown, .ExtraHint = hint, .ExtraGlyph = glyph, .LinkId = 5000 + j});
+                    {.Layout = "0.X2", .Value = &p.UeWid, .InfoIds = {6768}, .OnCommit = P_TrolClearResults,
+                     .LinkId = 5000 + j},
+                    {.LowestCode = -1, .HighestCode = kNoLimit, .ListIds = {6768}, .OnExtra = P_TrolCopyPassDown,
+                     .ExtraHint = hint, .ExtraGlyph = glyph});
     }
     if (form)
         P_SpeedButton(form, {.Top = y + 4, .Left = form->TargetInnerWidth - 27, .Glyph = f_CheckPicName(ok),
@@ -246,8 +252,9 @@ void PA_TrolDimensions(TvxForm& form)
     std::int32_t y = 0;
     for (int i = 0; i < 3; ++i) P_NextRow(y);
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.R", .Caption = st[244], .Value = &h.ZugAnz, .LowestCode = -1, .HighestCode = kNoLimit,
-                 .InfoIds = {6760}, .ListIds = {6760}, .OnCommit = P_TrolClearResults});
+                {.Layout = "N.R", .Caption = st[244], .Value = &h.ZugAnz, .InfoIds = {6760},
+                 .OnCommit = P_TrolClearResults},
+                {.LowestCode = -1, .HighestCode = kNoLimit, .ListIds = {6760}});
     P_NextRow(y);
     const double total = f_TrolPassTotalLength(w);
     const bool ok = f_TrolInLimits(0, total, 100);

@@ -77,18 +77,18 @@ void layer_rows(TvxForm& form, std::int32_t& y, std::int32_t c)
             kPrefixes[i] > 0 ? f_JoinTexts({f_Text1(st[kPrefixes[i]]), " ", number}) : number;
         const std::int32_t rowY = y;
         P_RowSelect(&form, y, c,
-                    {.Layout = "N.12", .Caption = caption, .Value = &l.Mat, .LowestCode = -1,
-                     .HighestCode = kCodeLimit, .InfoIds = {15120}, .ListIds = {8514},
-                     .OnCommit = P_IvsInputChanged, .ListFilter = kTags[i],
+                    {.Layout = "N.12", .Caption = caption, .Value = &l.Mat, .InfoIds = {15120},
+                     .OnCommit = P_IvsInputChanged},
+                    {.LowestCode = -1, .HighestCode = kCodeLimit, .ListIds = {8514}, .ListFilter = kTags[i],
                      .FillRecs = {&l.xRho[0], &l.xRho[1], &l.xLam[0], &l.xLam[1], &l.xCp[0], &l.xCp[1], &l.xTmax1,
                                   &l.xTmax2}});
         std::int32_t thicknessY = rowY;
         double low = 0, high = 0;
         P_IvsTypicalThickness(l.Mat.Code, low, high);
         P_RowReal(&form, thicknessY, c + 14,
-                  {.Layout = "N.R.E", .Caption = st[616], .Value = &l.Dicke, .RangeLow = low, .RangeHigh = high,
-                   .MinValue = 0, .MaxValue = 2, .InfoIds = {15130}, .ListIds = {8522},
-                   .OnCommit = P_IvsInputChanged, .Visible = l.Mat.Code >= 0});
+                  {.Layout = "N.R.E", .Caption = st[616], .Value = &l.Dicke, .InfoIds = {15130},
+                   .OnCommit = P_IvsInputChanged, .Visible = l.Mat.Code >= 0},
+                  {.RangeLow = low, .RangeHigh = high, .MinValue = 0, .MaxValue = 2, .ListIds = {8522}});
         y = std::max(y, thicknessY);
     }
 }
@@ -148,9 +148,9 @@ void PA_IvsWallLayers(TvxForm& form)
                               .OnCommit = P_IvsInputChanged});
     take_product_diameter();
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = st[1452], .Value = &r.DurchmesserE, .RangeLow = 0, .RangeHigh = 1,
-               .MinValue = 0, .MaxValue = 30, .InfoIds = {15100}, .ListIds = {90001},
-               .OnCommit = P_IvsInputChanged});
+              {.Layout = "N.R.E", .Caption = st[1452], .Value = &r.DurchmesserE, .InfoIds = {15100},
+               .OnCommit = P_IvsInputChanged},
+              {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = 30, .ListIds = {90001}});
     r.AnzLayerE.Code = 4;
 
     P_SeparatorRow(&form, y, 1);
@@ -164,22 +164,22 @@ void PA_IvsWallLayers(TvxForm& form)
     P_SeparatorRow(&form, y, 1);
     layer_rows(form, y, c);
 
-    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[1363], .InfoIds = {15160},
-                              .OnExecute = P_IvsDesignationButton, .Glyph = "SB_Calc"});
+    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[1363], .InfoIds = {15160}},
+                {.OnExecute = P_IvsDesignationButton, .Glyph = "SB_Calc"});
     P_SeparatorRow(&form, y, 1);
     P_HeadingLeft(&form, y, c, st[2316]);
 
     P_RowWindow(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[429], .InfoIds = {15150}, .LinkedPage = 147,
-                 .WindowText = f_JoinTexts({f_Text1(st[428]), " ", temperature(r.AbgTemp1E), ", ",
-                                            f_Text1(st[2443]), " ", temperature(r.UmgTempE)})});
+                {.Layout = "N.X1", .Caption = st[429], .InfoIds = {15150}},
+                {.LinkedPage = 147, .WindowText = f_JoinTexts({f_Text1(st[428]), " ", temperature(r.AbgTemp1E), ", ",
+                                                               f_Text1(st[2443]), " ", temperature(r.UmgTempE)})});
     P_RowWindow(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[2318], .InfoIds = {15150}, .LinkedPage = 146,
-                 .WindowText = f_JoinTexts({f_Text1(st[2316]), " ", temperature(r.RubTempE), ", ",
-                                            f_FmtFloat(r.DauerE.Value), " ", f_Text1(st[1608])})});
+                {.Layout = "N.X1", .Caption = st[2318], .InfoIds = {15150}},
+                {.LinkedPage = 146, .WindowText = f_JoinTexts({f_Text1(st[2316]), " ", temperature(r.RubTempE), ", ",
+                                                               f_FmtFloat(r.DauerE.Value), " ", f_Text1(st[1608])})});
     const std::int32_t buttonY = y;
-    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[2317], .InfoIds = {15160},
-                              .OnExecute = P_IvsCalculateButton, .Glyph = "SB_Calc"});
+    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[2317], .InfoIds = {15160}},
+                {.OnExecute = P_IvsCalculateButton, .Glyph = "SB_Calc"});
     verdict(form, buttonY, y, c);
 }
 
@@ -187,26 +187,26 @@ void P_IvsRowsFlueGas(TvxForm& form, std::int32_t& y, std::int32_t c)
 {
     TRuBE& r = EDaten.RuBE;
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = st[440], .Value = &r.AbgTemp1E, .RangeLow = 293, .RangeHigh = 673,
-               .MinValue = 274, .MaxValue = 2273, .InfoIds = {15220}, .ListIds = {15220},
-               .OnCommit = P_IvsInputChanged});
+              {.Layout = "N.R.E", .Caption = st[440], .Value = &r.AbgTemp1E, .InfoIds = {15220},
+               .OnCommit = P_IvsInputChanged},
+              {.RangeLow = 293, .RangeHigh = 673, .MinValue = 274, .MaxValue = 2273, .ListIds = {15220}});
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = st[437], .Value = &r.AbgTemp2E, .RangeLow = 293, .RangeHigh = 673,
-               .MinValue = 274, .MaxValue = 2273, .InfoIds = {15222}, .ListIds = {15220},
-               .OnCommit = P_IvsInputChanged});
+              {.Layout = "N.R.E", .Caption = st[437], .Value = &r.AbgTemp2E, .InfoIds = {15222},
+               .OnCommit = P_IvsInputChanged},
+              {.RangeLow = 293, .RangeHigh = 673, .MinValue = 274, .MaxValue = 2273, .ListIds = {15220}});
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = st[2450], .Value = &r.UmgTempE, .RangeLow = 274, .RangeHigh = 333,
-               .MinValue = 274, .MaxValue = 373, .InfoIds = {15210}, .ListIds = {3300},
-               .OnCommit = P_IvsInputChanged});
+              {.Layout = "N.R.E", .Caption = st[2450], .Value = &r.UmgTempE, .InfoIds = {15210},
+               .OnCommit = P_IvsInputChanged},
+              {.RangeLow = 274, .RangeHigh = 333, .MinValue = 274, .MaxValue = 373, .ListIds = {3300}});
 }
 
 void P_IvsRowsSootFire(TvxForm& form, std::int32_t& y, std::int32_t c)
 {
     TRuBE& r = EDaten.RuBE;
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = st[2370], .Value = &r.RubTempE, .RangeLow = 773, .RangeHigh = 1473,
-               .MinValue = 274, .MaxValue = 3273, .InfoIds = {15230}, .ListIds = {15220},
-               .OnCommit = P_IvsInputChanged});
+              {.Layout = "N.R.E", .Caption = st[2370], .Value = &r.RubTempE, .InfoIds = {15230},
+               .OnCommit = P_IvsInputChanged},
+              {.RangeLow = 773, .RangeHigh = 1473, .MinValue = 274, .MaxValue = 3273, .ListIds = {15220}});
     struct Time {
         TZahl* value;
         std::int32_t caption, topic;
@@ -215,9 +215,9 @@ void P_IvsRowsSootFire(TvxForm& form, std::int32_t& y, std::int32_t c)
     for (const Time& t : {Time{&r.AnstiegE, 228, 15241, 1, 60}, Time{&r.DauerE, 583, 15240, 10, 180},
                           Time{&r.AbfallE, 31, 15242, 1, 60}})
         P_RowReal(&form, y, c,
-                  {.Layout = "N.R.E", .Caption = st[t.caption], .Value = t.value, .RangeLow = t.low,
-                   .RangeHigh = t.high, .MinValue = 1, .MaxValue = 360, .InfoIds = {t.topic}, .ListIds = {15240},
-                   .OnCommit = P_IvsInputChanged});
+                  {.Layout = "N.R.E", .Caption = st[t.caption], .Value = t.value, .InfoIds = {t.topic},
+                   .OnCommit = P_IvsInputChanged},
+                  {.RangeLow = t.low, .RangeHigh = t.high, .MinValue = 1, .MaxValue = 360, .ListIds = {15240}});
     // The critical temperature of the outer surface is fixed by the
     // standard; it has no row.
     r.KriTempE.Value = 353;
@@ -235,16 +235,18 @@ void PA_IvsBasis(TvxForm& form)
     P_IvsRowsSootFire(form, y, c);
     P_SeparatorRow(&form, y, 1);
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = st[2589], .Value = &r.alfiE, .RangeLow = 4, .RangeHigh = 100,
-               .MinValue = 4, .MaxValue = 1000, .InfoIds = {15250}, .ListIds = {15250},
-               .OnCommit = P_IvsInputChanged, .ListFilter = "I"});
+              {.Layout = "N.R.E", .Caption = st[2589], .Value = &r.alfiE, .InfoIds = {15250},
+               .OnCommit = P_IvsInputChanged},
+              {.RangeLow = 4, .RangeHigh = 100, .MinValue = 4, .MaxValue = 1000, .ListIds = {15250},
+               .ListFilter = "I"});
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = st[2588], .Value = &r.alfaE, .RangeLow = 8, .RangeHigh = 100,
-               .MinValue = 4, .MaxValue = 1000, .InfoIds = {15260}, .ListIds = {15250},
-               .OnCommit = P_IvsInputChanged, .ListFilter = "A"});
+              {.Layout = "N.R.E", .Caption = st[2588], .Value = &r.alfaE, .InfoIds = {15260},
+               .OnCommit = P_IvsInputChanged},
+              {.RangeLow = 8, .RangeHigh = 100, .MinValue = 4, .MaxValue = 1000, .ListIds = {15250},
+               .ListFilter = "A"});
     P_SeparatorRow(&form, y, 1);
-    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[277], .InfoIds = {15300},
-                              .OnExecute = P_IvsResetDefaults, .Glyph = "SB_Reset"});
+    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[277], .InfoIds = {15300}},
+                {.OnExecute = P_IvsResetDefaults, .Glyph = "SB_Reset"});
 }
 
 void PA_IvsResults(TvxForm& form)
@@ -265,9 +267,9 @@ void PA_IvsResults(TvxForm& form)
     P_IvsSootFireDiagram(d, IvsCellCount, false);
     P_DiagOnPage(&form, y, 12 * c, d);
     y = f_FreeHeight(form, y, 4);
-    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[606], .LinkedPage = 149, .Glyph = "SB_Kennlinien"});
+    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[606]}, {.LinkedPage = 149, .Glyph = "SB_Kennlinien"});
     y -= 6;
-    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[788], .LinkedPage = 150, .Glyph = "SB_Tabelle"});
+    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[788]}, {.LinkedPage = 150, .Glyph = "SB_Tabelle"});
 }
 
 void PA_IvsSootFire(TvxForm& form)
@@ -282,8 +284,8 @@ void PA_IvsSootFire(TvxForm& form)
     P_AuswahlTextFromCurrentList(sel, true, shown);
     sel.Text = shown;
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[1842], .Value = &sel, .LowestCode = 10, .HighestCode = outer,
-                 .InfoIds = {}, .ListIds = {1}, .OnList = P_IvsFillRowList});
+                {.Layout = "N.X1", .Caption = st[1842], .Value = &sel, .InfoIds = {}, .OnList = P_IvsFillRowList},
+                {.LowestCode = 10, .HighestCode = outer, .ListIds = {1}});
     P_SeparatorRow(&form, y, 1);
     P_QuarterRow(y);
     std::int32_t k = sel.Code / 10;
@@ -297,7 +299,8 @@ void PA_IvsSootFire(TvxForm& form)
     // A switch of the view only: the results it shows stay valid.
     P_RowCheck(&form, y, c,
                {.Layout = "N.C", .Caption = "Mit Russbrandverlauf", .Value = &EDaten.RuBE.MitRussbrandVerlaufE,
-                .InfoIds = {15200}, .Text = f_ChoiceNoYes()});
+                .InfoIds = {15200}},
+               {.Text = f_ChoiceNoYes()});
     P_NextRow(y);
     std::string text;
     P_IvsResultText(4, k, text);
@@ -310,8 +313,8 @@ void PA_IvsResultTables(TvxForm& form)
     TAuswahl& sel = vx::gSootFire.IvsTableSel;
     std::int32_t y = page_start(form);
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[2344], .Value = &sel, .LowestCode = 10, .HighestCode = 11,
-                 .InfoIds = {15410}, .ListIds = {15410}});
+                {.Layout = "N.X1", .Caption = st[2344], .Value = &sel, .InfoIds = {15410}},
+                {.LowestCode = 10, .HighestCode = 11, .ListIds = {15410}});
     P_SeparatorRow(&form, y, 1);
     const std::int32_t t = std::clamp(sel.Code % 10, 0, 1);
     P_IvsTableColumns(c, t);
@@ -343,22 +346,22 @@ void PA_IvsEn13084_7(TvxForm& form)
                               .InfoIds = {15702}, .OnCommit = P_IvsDesignationChanged});
     P_HalfRow(y);
     P_RowSelect(&form, y, c,
-                {.Layout = "N.X1", .Caption = st[1955], .Value = &r.IVSProdukt, .LowestCode = 1,
-                 .HighestCode = kCodeLimit, .InfoIds = {15704}, .ListIds = {15704},
-                 .OnCommit = P_IvsDesignationChanged});
+                {.Layout = "N.X1", .Caption = st[1955], .Value = &r.IVSProdukt, .InfoIds = {15704},
+                 .OnCommit = P_IvsDesignationChanged},
+                {.LowestCode = 1, .HighestCode = kCodeLimit, .ListIds = {15704}});
     P_HalfRow(y);
     take_product_diameter();
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = st[1452], .Value = &r.DurchmesserE, .RangeLow = 0, .RangeHigh = 1,
-               .MinValue = 0, .MaxValue = 10, .InfoIds = {15100}, .ListIds = {90001},
-               .OnCommit = P_IvsInputChanged});
+              {.Layout = "N.R.E", .Caption = st[1452], .Value = &r.DurchmesserE, .InfoIds = {15100},
+               .OnCommit = P_IvsInputChanged},
+              {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = 10, .ListIds = {90001}});
     P_SyncBuildingHeight(false);
     const double h = f_SchoTotalHeightExt(0);
     if (!(r.IVSBauhoehe.Value > 0) && h > 0) r.IVSBauhoehe.Value = h;
     P_RowReal(&form, y, c,
-              {.Layout = "N.R.E", .Caption = st[357], .Value = &r.IVSBauhoehe, .RangeLow = h, .RangeHigh = 100,
-               .MinValue = 0, .MaxValue = 1000, .InfoIds = {15708}, .ListIds = {8700},
-               .OnCommit = P_IvsDesignationChanged});
+              {.Layout = "N.R.E", .Caption = st[357], .Value = &r.IVSBauhoehe, .InfoIds = {15708},
+               .OnCommit = P_IvsDesignationChanged},
+              {.RangeLow = h, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8700}});
     P_HalfRow(y);
     P_SeparatorRow(&form, y, 1);
     struct Choice {
@@ -369,18 +372,21 @@ void PA_IvsEn13084_7(TvxForm& form)
                             Choice{&r.IVSChemischeBelastung, 544, 15510, 544, 1, kCodeLimit},
                             Choice{&r.IVSEntwurfslebensdauer, 770, 15520, 770, 0, 50}}) {
         P_RowSelect(&form, y, c,
-                    {.Layout = "N.X1", .Caption = st[s.caption], .Value = s.value, .LowestCode = s.lowest,
-                     .HighestCode = s.highest, .InfoIds = {s.list}, .ListIds = {s.list},
-                     .OnCommit = P_IvsDesignationChanged, .ListFilter = f_Text1(st[s.tag])});
+                    {.Layout = "N.X1", .Caption = st[s.caption], .Value = s.value, .InfoIds = {s.list},
+                     .OnCommit = P_IvsDesignationChanged},
+                    {.LowestCode = s.lowest, .HighestCode = s.highest, .ListIds = {s.list},
+                     .ListFilter = f_Text1(st[s.tag])});
         P_QuarterRow(y);
     }
     P_RowCheck(&form, y, c,
                {.Layout = "N.X1", .Caption = st[1132], .Value = &r.IVSSchweissNachweisVorh, .InfoIds = {15500},
-                .OnCommit = P_IvsDesignationChanged, .Text = f_Text1(st[2565]) + " (EN 1090-1)"});
+                .OnCommit = P_IvsDesignationChanged},
+               {.Text = f_Text1(st[2565]) + " (EN 1090-1)"});
     P_SeparatorRow(&form, y, 1);
     P_RowCheck(&form, y, c,
                {.Layout = "N.X1", .Caption = st[2133], .Value = &r.IVSMitRussbrandKlasse, .InfoIds = {15500},
-                .OnCommit = P_IvsDesignationChanged, .Text = st[2436]});
+                .OnCommit = P_IvsDesignationChanged},
+               {.Text = st[2436]});
     P_SeparatorRow(&form, y, 1);
     P_NextRow(y);
     P_LabelLeftRight(&form, y, c, st[1363], IvsDesignation);

@@ -296,14 +296,16 @@ void PA_ApprovalSearch(TvxForm& form)
     vx::gPageSwitch.PageMarksModified = false;
     ProjectPageActive = false;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[237], .Value = &ApprovalMaker, .LowestCode = -1, .HighestCode = 99999,
-                 .InfoIds = {8990}, .ListIds = {100000}, .OnCommit = maker_committed, .ListFilter = "Z"});
+                {.Layout = "N.X1", .Caption = st[237], .Value = &ApprovalMaker, .InfoIds = {8990},
+                 .OnCommit = maker_committed},
+                {.LowestCode = -1, .HighestCode = 99999, .ListIds = {100000}, .ListFilter = "Z"});
     P_HalfRow(y);
     const std::int32_t searchRow = y;
     ApprovalNumber.Code = 0;
     P_RowSelect(&form, y, column,
-                {.Layout = "N.X1", .Caption = st[2747], .Value = &ApprovalNumber, .LowestCode = -1,
-                 .HighestCode = 99999, .InfoIds = {8992}, .ListIds = {8992}, .OnCommit = number_committed});
+                {.Layout = "N.X1", .Caption = st[2747], .Value = &ApprovalNumber, .InfoIds = {8992},
+                 .OnCommit = number_committed},
+                {.LowestCode = -1, .HighestCode = 99999, .ListIds = {8992}});
     P_HalfRow(y);
     P_SeparatorRow(&form, y, 1);
     P_SpeedButton(&form, {.Top = searchRow - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Search",
@@ -312,9 +314,9 @@ void PA_ApprovalSearch(TvxForm& form)
         const std::int32_t listY = y;
         ListRefillRequest = true;
         P_RowList(&form, y, column,
-                  {.Height = f_FreeHeightBelow(form, y, 1.5), .Layout = "N.X", .Caption = st[2746],
-                   .Value = &ApprovalChoice, .InfoIds = {8996}, .ListIds = {1}, .OnCommit = choice_committed,
-                   .OnList = P_FillApprovalList});
+                  {.Layout = "N.X", .Caption = st[2746], .Value = &ApprovalChoice, .InfoIds = {8996},
+                   .OnCommit = choice_committed, .OnList = P_FillApprovalList},
+                  {.Height = f_FreeHeightBelow(form, y, 1.5), .ListIds = {1}});
         const std::int32_t top = listY + f_LineHeight() + 8;
         // The tag marks a button that may show at all.
         P_SpeedButton(&form, {.Top = top, .Left = column * 12 - 48, .Glyph = "SB_F1Hilfe",

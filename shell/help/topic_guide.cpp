@@ -508,12 +508,12 @@ void PA_WoFiGuide(TvxForm& form)
     if (f_DemosAvailable()) {
         y = 2;
         P_RowCheck(&form, y, column,
-                   {.Layout = "N.X", .Value = &UserCfg.WoFiDispGotos, .OnCommit = row_check_jumps,
-                    .Text = "Sprungziele auflisten"});
+                   {.Layout = "N.X", .Value = &UserCfg.WoFiDispGotos, .OnCommit = row_check_jumps},
+                   {.Text = "Sprungziele auflisten"});
         y = 22;
         P_RowCheck(&form, y, column,
-                   {.Layout = "N.X", .Value = &UserCfg.WoFiDispDemos, .OnCommit = row_check_demos,
-                    .Text = "Auto-Demos auflisten"});
+                   {.Layout = "N.X", .Value = &UserCfg.WoFiDispDemos, .OnCommit = row_check_demos},
+                   {.Text = "Auto-Demos auflisten"});
         y = 42;
     } else {
         UserCfg.WoFiDispGotos.Code = 2;
@@ -525,9 +525,10 @@ void PA_WoFiGuide(TvxForm& form)
     const std::vector<TValueRec> targets{&t.ListTargetText, &ListTarget[1], &ListTarget[5], &t.ListTargetMessage,
                                          &ListTarget[2],    &ListTarget[3], &ListTarget[4]};
     TMV* list = P_RowList(&form, y, column,
+                          {.Layout = "N.X", .Value = &gGuide.Choice, .OnCommit = P_GuideTopicChosen,
+                           .OnList = P_FillGuideList},
                           {.Height = std::max<std::int32_t>(form.TargetClientHeight - y, f_LineHeight()),
-                           .Layout = "N.X", .Value = &gGuide.Choice, .OnCommit = P_GuideTopicChosen,
-                           .OnList = P_FillGuideList, .FillRecs = targets});
+                           .FillRecs = targets});
     // The window is narrow: the titles begin beside their icons.
     if (list) {
         list->P_SetPictureX(0, 6);

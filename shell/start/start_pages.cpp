@@ -400,8 +400,8 @@ void P_StartButtons(TvxForm& form, std::int32_t& y, std::int32_t column, bool st
     for (const Row& r : rows) {
         if (!r.Shown) continue;
         P_RowButton(&form, y, column,
-                    {.Layout = "N.P26", .Caption = st[r.Caption], .OnExecute = r.Click, .Glyph = r.Glyph,
-                     .LinkId = r.Id});
+                    {.Layout = "N.P26", .Caption = st[r.Caption], .LinkId = r.Id},
+                    {.OnExecute = r.Click, .Glyph = r.Glyph});
         y -= 4;
     }
 }
@@ -453,16 +453,16 @@ void P_StartNoticePanel(TvxForm& form, std::int32_t& y, std::int32_t column)
     const std::string caption1 = n.Button1Caption == "." ? "" : n.Button1Caption;
     std::int32_t by = y - 6;
     P_RowButton(&form, by, column,
-                {.Layout = "0.P25", .OnExecute = notice_button1, .Glyph = n.Button1Glyph, .Visible = shown1,
-                 .LinkId = n.Button1Id});
+                {.Layout = "0.P25", .Visible = shown1, .LinkId = n.Button1Id},
+                {.OnExecute = notice_button1, .Glyph = n.Button1Glyph});
     P_LabelRight(&form, y, column + 3, caption1, shown1);
     P_HalfRow(y);
     P_QuarterRow(y);
     const bool shown2 = !n.Button2Caption.empty();
     by = y - 6;
     P_RowButton(&form, by, column,
-                {.Layout = "0.P25", .OnExecute = notice_button2, .Glyph = n.Button2Glyph, .Visible = shown2,
-                 .LinkId = n.Button2Id});
+                {.Layout = "0.P25", .Visible = shown2, .LinkId = n.Button2Id},
+                {.OnExecute = notice_button2, .Glyph = n.Button2Glyph});
     P_LabelRight(&form, y, column + 3, n.Button2Caption, shown2);
 }
 
@@ -539,9 +539,8 @@ void PA_StartPageProject(TvxForm& form)
     P_LabelLeft(&form, ly, column, st[1970]);
     P_LabelRight(&form, y, column, file);
     P_RowButton(&form, y, column,
-                {.Layout = "N.P26", .Caption = st[ProjectOpenedAtStart ? 1968 : 1761],
-                 .OnExecute = continue_with_project, .Glyph = ProjectOpenedAtStart ? "SB_Open" : "SB_Neu",
-                 .LinkId = 2112});
+                {.Layout = "N.P26", .Caption = st[ProjectOpenedAtStart ? 1968 : 1761], .LinkId = 2112},
+                {.OnExecute = continue_with_project, .Glyph = ProjectOpenedAtStart ? "SB_Open" : "SB_Neu"});
     y -= 4;
     y = 13 * f_LineHeight();
     P_StartNoticePanel(form, y, column);

@@ -46,9 +46,9 @@ void PA_Users(TvxForm& form)
     const bool allowed = !f_LoginRequired() || AdminLoggedIn;
     const std::int32_t last = UserList.empty() ? 0 : static_cast<std::int32_t>(UserList.size()) - 1;
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.X1", .Value = &UserPageChoice, .LowestCode = 0, .HighestCode = last,
-                 .InfoIds = {2150}, .OnCommit = P_UserPageChoose, .OnList = P_FillUserChoice,
-                 .Visible = allowed});
+                {.Layout = "N.X1", .Value = &UserPageChoice, .InfoIds = {2150}, .OnCommit = P_UserPageChoose,
+                 .OnList = P_FillUserChoice, .Visible = allowed},
+                {.LowestCode = 0, .HighestCode = last});
     P_HalfRow(y);
     P_RowString(&form, y, kColumn,
                 {.Layout = "N.X1", .Value = &UserPageName, .InfoIds = {2152}, .OnCommit = P_UserPageName,
@@ -56,8 +56,8 @@ void PA_Users(TvxForm& form)
     P_NextRow(y);
     y -= 4;
     P_RowButton(&form, y, kColumn,
-                {.Height = 27, .Layout = "N.P26", .InfoIds = {2154}, .OnExecute = rename_clicked,
-                 .Glyph = "SB_Rename", .Visible = allowed});
+                {.Layout = "N.P26", .InfoIds = {2154}, .Visible = allowed},
+                {.Height = 27, .OnExecute = rename_clicked, .Glyph = "SB_Rename"});
 }
 
 void P_RegisterUserPages() { P_RegisterPageBuilder(18, PA_Users); }

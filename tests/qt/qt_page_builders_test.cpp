@@ -46,10 +46,11 @@ void site_page(TvxForm& form)
     P_LabelLeft(&form, y, 16, "Abmessungen");
     P_RowReal(&form, y, 19,
               {.Layout = "N.4.4", .Caption = "Wirksame H\xF6he|Von der Einf\xFChrung bis zur M\xFCndung",
-               .Value = &gHeight, .RangeHigh = 100, .MaxValue = 200});
-    P_RowReal(&form, y, 19, {.Layout = "N.4.4", .Caption = "Durchmesser", .Value = &gDiameter, .MaxValue = 5});
+               .Value = &gHeight},
+              {.RangeHigh = 100, .MaxValue = 200});
+    P_RowReal(&form, y, 19, {.Layout = "N.4.4", .Caption = "Durchmesser", .Value = &gDiameter}, {.MaxValue = 5});
     P_RowString(&form, y, 19, {.Layout = "N.X1", .Caption = "Ort", .Value = &gPlace});
-    P_RowCheck(&form, y, 19, {.Layout = "0.X1", .Value = &gInsulated, .Text = "nicht ged\xE4mmt|ged\xE4mmt"});
+    P_RowCheck(&form, y, 19, {.Layout = "0.X1", .Value = &gInsulated}, {.Text = "nicht ged\xE4mmt|ged\xE4mmt"});
     P_SeparatorRow(&form, y, 1);
     const std::int32_t bandTop = y;
     P_LabelRight(&form, y, 19, "Die Werte gelten f\xFCr den Betrieb mit Unterdruck.");

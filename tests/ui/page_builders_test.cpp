@@ -258,7 +258,7 @@ TEST_F(PageBuilders, FactoryHeightsInvisibleRowsAndFullPool)
     TZahl z = vx::test::num(1);
     std::int32_t y = 100;
     // Height 0 reaches the bottom of the form and takes 8 pixels.
-    TMV* m = P_RowMemo(&f, y, 10, {.Height = 0, .Layout = "N.X", .Caption = "Note", .Value = &note});
+    TMV* m = P_RowMemo(&f, y, 10, {.Layout = "N.X", .Caption = "Note", .Value = &note}, {.Height = 0});
     EXPECT_EQ(m->Height, f.TargetClientHeight - 100);
     EXPECT_EQ(y, 108);
     // An invisible row takes no row of the pool and advances as a visible one.
@@ -311,9 +311,9 @@ TEST_F(PageBuilders, ListCommitOnLeaveReachesOnlyRowsMadeWhileSet)
     TAuswahl list1 = vx::test::sel(1, "one"), list2 = vx::test::sel(1, "one");
     TvxForm& f = page_form(fkDat1, 25);
     std::int32_t y = 0;
-    TMV* plain = P_RowList(&f, y, 10, {.Height = 60, .Layout = "N.X", .Caption = "a", .Value = &list1});
+    TMV* plain = P_RowList(&f, y, 10, {.Layout = "N.X", .Caption = "a", .Value = &list1}, {.Height = 60});
     ListCommitOnLeave = true;
-    TMV* leaving = P_RowList(&f, y, 10, {.Height = 60, .Layout = "N.X", .Caption = "b", .Value = &list2});
+    TMV* leaving = P_RowList(&f, y, 10, {.Layout = "N.X", .Caption = "b", .Value = &list2}, {.Height = 60});
     EXPECT_FALSE(plain->CommitOnLeave);
     EXPECT_TRUE(leaving->CommitOnLeave);
     // Leaving each with a changed value: only the marked row takes it over.
@@ -334,8 +334,8 @@ TEST_F(PageBuilders, CheckAndStringAndBlankRows)
     TvxForm& f = page_form(fkDat1, 25);
     TAuswahlCode one = vx::test::code(1), two = vx::test::code(2);
     std::int32_t y = 0;
-    EXPECT_EQ(P_RowCheck(&f, y, 10, {.Layout = "0.X", .Value = &one, .Text = "single|plural"})->Text, "single");
-    EXPECT_EQ(P_RowCheck(&f, y, 10, {.Layout = "0.X", .Value = &two, .Text = "single|plural"})->Text, "plural");
+    EXPECT_EQ(P_RowCheck(&f, y, 10, {.Layout = "0.X", .Value = &one}, {.Text = "single|plural"})->Text, "single");
+    EXPECT_EQ(P_RowCheck(&f, y, 10, {.Layout = "0.X", .Value = &two}, {.Text = "single|plural"})->Text, "plural");
     EXPECT_EQ(P_RowCheck(&f, y, 10, {.Layout = "0.X", .Value = &two})->Text, "");
     TString s;
     y = 0;
@@ -353,8 +353,8 @@ TEST_F(PageBuilders, AlternativeRowSwitchesBetweenTwoCodes)
     TAuswahl choice = vx::test::sel(7); // neither alternative
     std::int32_t y = 50;
     TMV* r = P_RowAlternative(&f, y, 10,
-                              {.Caption = "Mode", .Value = &choice, .Alternative1 = 3, .Alternative2 = 4,
-                               .Text = "first~second|first hint~second hint"});
+                              {.Caption = "Mode", .Value = &choice},
+                              {.Alternative1 = 3, .Alternative2 = 4, .Text = "first~second|first hint~second hint"});
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Top, 47);
     EXPECT_EQ(r->LayoutCode, "0.P19");
@@ -643,7 +643,7 @@ TEST_F(PageBuilders, WindowRowJoinsTheLinesOfItsText)
                           Case{"T400 N1 W\r\nDIN V 18160-1 - T400 N1 W", "T400 N1 W; DIN V 18160-1 - T400 N1 W"},
                           Case{"A\r\n\r\nB \r\n", "A; B"}}) {
         std::int32_t y = 0;
-        TMV* r = P_RowWindow(&f, y, 10, {.Layout = "N.X1", .Caption = "Abgasleitung", .WindowText = c.Text});
+        TMV* r = P_RowWindow(&f, y, 10, {.Layout = "N.X1", .Caption = "Abgasleitung"}, {.WindowText = c.Text});
         ASSERT_NE(r, nullptr) << c.Text;
         EXPECT_EQ(r->Text, c.Shown) << c.Text;
     }

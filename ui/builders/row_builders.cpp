@@ -36,28 +36,33 @@ std::string alternative_part(const std::string& half, bool first)
 
 std::int32_t rounded(double x) { return static_cast<std::int32_t>(std::lround(x)); }
 
-// The factory's arguments of a row: every field the builder's argument
-// struct shares with TMVArgs is taken over once here, so each builder sets
-// only what its kind fixes or derives. The argument structs stay flat
-// because the pages fill them with designated initialisers, which cannot
-// name the members of a base.
-template <class A>
-TMVArgs row_args(std::int32_t column, const A& a)
+// The factory's arguments of a row: the shared part, then every field the
+// kind's own struct shares by name with TMVArgs, so each builder sets only
+// what its kind fixes or derives.
+TMVArgs row_args(std::int32_t column, const TRowArgs& row)
 {
-    TMVArgs m{.Column = column};
+    return {.Column = column,
+            .Layout = row.Layout,
+            .Caption = row.Caption,
+            .ValueRec = row.Value,
+            .InfoIds = row.InfoIds,
+            .OnCommit = row.OnCommit,
+            .OnList = row.OnList,
+            .LinkId = row.LinkId,
+            .Visible = row.Visible};
+}
+
+template <class A>
+TMVArgs row_args(std::int32_t column, const TRowArgs& row, const A& a)
+{
+    TMVArgs m = row_args(column, row);
     if constexpr (requires { a.Height; }) m.Height = a.Height;
-    if constexpr (requires { a.Layout; }) m.Layout = a.Layout;
-    if constexpr (requires { a.Caption; }) m.Caption = a.Caption;
-    if constexpr (requires { a.Value; }) m.ValueRec = a.Value;
     if constexpr (requires { a.LinkedRec; }) m.LinkedRec = a.LinkedRec;
     if constexpr (requires { a.RangeLow; }) m.RangeLow = a.RangeLow;
     if constexpr (requires { a.RangeHigh; }) m.RangeHigh = a.RangeHigh;
     if constexpr (requires { a.MinValue; }) m.MinValue = a.MinValue;
     if constexpr (requires { a.MaxValue; }) m.MaxValue = a.MaxValue;
-    if constexpr (requires { a.InfoIds; }) m.InfoIds = a.InfoIds;
     if constexpr (requires { a.ListIds; }) m.ListIds = a.ListIds;
-    if constexpr (requires { a.OnCommit; }) m.OnCommit = a.OnCommit;
-    if constexpr (requires { a.OnList; }) m.OnList = a.OnList;
     if constexpr (requires { a.DialogFlag; }) m.DialogFlag = a.DialogFlag;
     if constexpr (requires { a.KeepClosed; }) m.KeepClosed = a.KeepClosed;
     if constexpr (requires { a.OnExtra; }) m.OnExtra = a.OnExtra;
@@ -71,9 +76,7 @@ TMVArgs row_args(std::int32_t column, const A& a)
     if constexpr (requires { a.PageArg3; }) m.PageArg3 = a.PageArg3;
     if constexpr (requires { a.PageArgPtr; }) m.PageArgPtr = a.PageArgPtr;
     if constexpr (requires { a.DisplayText; }) m.DisplayText = a.DisplayText;
-    if constexpr (requires { a.LinkId; }) m.LinkId = a.LinkId;
     if constexpr (requires { a.ListFilter; }) m.ListFilter = a.ListFilter;
-    if constexpr (requires { a.Visible; }) m.Visible = a.Visible;
     if constexpr (requires { a.FillRecs; }) m.FillRecs = a.FillRecs;
     if constexpr (requires { a.Glyph; }) m.RowGlyph = a.Glyph;
     if constexpr (requires { a.Spare1; }) m.Spare1 = a.Spare1;
@@ -83,18 +86,19 @@ TMVArgs row_args(std::int32_t column, const A& a)
 
 } // namespace
 
-TMV* P_RowSelect(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowSelectArgs& a)
+TMV* P_RowSelect(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row, const TRowSelectArgs& a)
 {
-    TMVArgs m = row_args(column, a);
+    TMVArgs m = row_args(column, row, a);
     m.RangeLow = m.MinValue = a.LowestCode;
     m.RangeHigh = m.MaxValue = a.HighestCode;
     return P_CreateMV(form, 'A', y, m);
 }
 
 namespace {
-TMV* select_dialog(TvxForm* form, char kind, std::int32_t& y, std::int32_t column, const TRowSelectDialogArgs& a)
+TMV* select_dialog(TvxForm* form, char kind, std::int32_t& y, std::int32_t column, const TRowArgs& row,
+                   const TRowSelectDialogArgs& a)
 {
-    TMVArgs m = row_args(column, a);
+    TMVArgs m = row_args(column, row, a);
     m.RangeLow = m.MinValue = -kWholeRange;
     m.RangeHigh = m.MaxValue = kWholeRange;
     m.KeepClosed = 1;
@@ -102,71 +106,73 @@ TMV* select_dialog(TvxForm* form, char kind, std::int32_t& y, std::int32_t colum
 }
 } // namespace
 
-TMV* P_RowSelectDialog(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowSelectDialogArgs& a)
+TMV* P_RowSelectDialog(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row,
+                       const TRowSelectDialogArgs& a)
 {
-    return select_dialog(form, 'A', y, column, a);
+    return select_dialog(form, 'A', y, column, row, a);
 }
 
-TMV* P_RowDate(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowSelectDialogArgs& a)
+TMV* P_RowDate(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row, const TRowSelectDialogArgs& a)
 {
-    return select_dialog(form, 'D', y, column, a);
+    return select_dialog(form, 'D', y, column, row, a);
 }
 
-TMV* P_RowList(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowListArgs& a)
+TMV* P_RowList(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row, const TRowListArgs& a)
 {
-    return P_CreateMV(form, 'L', y, row_args(column, a));
+    return P_CreateMV(form, 'L', y, row_args(column, row, a));
 }
 
-TMV* P_RowCheck(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowCheckArgs& a)
+TMV* P_RowCheck(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row, const TRowCheckArgs& a)
 {
-    TMVArgs m = row_args(column, a);
-    if (!a.Text.empty()) m.DisplayText = record_code(a.Value) == 1 ? f_Text1(a.Text) : f_Text2(a.Text);
+    TMVArgs m = row_args(column, row, a);
+    if (!a.Text.empty()) m.DisplayText = record_code(row.Value) == 1 ? f_Text1(a.Text) : f_Text2(a.Text);
     return P_CreateMV(form, 'C', y, m);
 }
 
-TMV* P_RowReal(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowRealArgs& a)
+TMV* P_RowReal(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row, const TRowRealArgs& a)
 {
-    return P_CreateMV(form, 'R', y, row_args(column, a));
+    return P_CreateMV(form, 'R', y, row_args(column, row, a));
 }
 
-TMV* P_RowRealEx(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowRealExArgs& a)
+TMV* P_RowRealEx(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row, const TRowRealExArgs& a)
 {
-    return P_CreateMV(form, 'R', y, row_args(column, a));
+    return P_CreateMV(form, 'R', y, row_args(column, row, a));
 }
 
-TMV* P_RowString(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowStringArgs& a)
+TMV* P_RowString(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row, const TRowStringArgs& a)
 {
-    TMV* row = P_CreateMV(form, 'S', y, row_args(column, a));
+    TMV* placed = P_CreateMV(form, 'S', y, row_args(column, row, a));
     y += 1;
-    return row;
+    return placed;
 }
 
-TMV* P_RowWindow(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowWindowArgs& a)
+TMV* P_RowWindow(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row, const TRowWindowArgs& a)
 {
-    TMVArgs m = row_args(column, a);
+    TMVArgs m = row_args(column, row, a);
     m.DisplayText = f_Text1(a.WindowText);
     P_StripMarkup(m.DisplayText);
     return P_CreateMV(form, 'F', y, m);
 }
 
-TMV* P_RowWindowValue(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowWindowValueArgs& a)
+TMV* P_RowWindowValue(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row,
+                      const TRowWindowValueArgs& a)
 {
-    return P_CreateMV(form, 'F', y, row_args(column, a));
+    return P_CreateMV(form, 'F', y, row_args(column, row, a));
 }
 
-TMV* P_RowTextWin(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowTextWinArgs& a)
+TMV* P_RowTextWin(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row, const TRowTextWinArgs& a)
 {
-    return P_CreateMV(form, 'E', y, row_args(column, a));
+    return P_CreateMV(form, 'E', y, row_args(column, row, a));
 }
 
-TMV* P_RowMemo(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowMemoArgs& a)
+TMV* P_RowMemo(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row, const TRowMemoArgs& a)
 {
-    return P_CreateMV(form, 'M', y, row_args(column, a));
+    return P_CreateMV(form, 'M', y, row_args(column, row, a));
 }
 
-TMV* P_RowButton(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowButtonArgs& a)
+TMV* P_RowButton(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row, const TRowButtonArgs& a)
 {
-    return P_CreateMV(form, 'B', y, row_args(column, a));
+    return P_CreateMV(form, 'B', y, row_args(column, row, a));
 }
 
 TMV* P_RowBlank(TvxForm* form, std::int32_t& y, std::int32_t column, bool visible)
@@ -176,28 +182,30 @@ TMV* P_RowBlank(TvxForm* form, std::int32_t& y, std::int32_t column, bool visibl
                        .Visible = visible});
 }
 
-TMV* P_RowAlternative(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowAlternativeArgs& a)
+TMV* P_RowAlternative(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row,
+                      const TRowAlternativeArgs& a)
 {
-    const bool first = a.Value && a.Value->Code == a.Alternative1;
+    const TAuswahl* selection = row.Value.auswahl();
+    const bool first = selection && selection->Code == a.Alternative1;
     const std::string singular = alternative_part(f_TextPart(a.Text, 1, false), first);
     const std::string plural = alternative_part(f_TextPart(a.Text, 2, false), first);
     const std::int32_t top = y;
     std::int32_t rowY = y - 3;
     const double lo = a.Alternative1, hi = a.Alternative2;
-    TMVArgs m = row_args(column, a);
+    TMVArgs m = row_args(column, row, a);
     m.Height = 19;
     m.Layout = "0.P19";
     m.RangeLow = m.MinValue = lo;
     m.RangeHigh = m.MaxValue = hi;
     m.OnExecute = P_ToggleAlternative;
     m.RowGlyph = first ? "Aw_Alter1" : "Aw_Alter2";
-    TMV* row = P_CreateMV(form, 'B', rowY, m);
-    if (a.Visible) {
+    TMV* placed = P_CreateMV(form, 'B', rowY, m);
+    if (row.Visible) {
         std::int32_t labelY = top; // the label leaves y where the row put it
         P_LabelRight(form, labelY, column + 2, singular + "|" + plural, true, 0);
     }
     y = rowY;
-    return row;
+    return placed;
 }
 
 void P_ToggleAlternative()

@@ -16,7 +16,8 @@ void P_SetOverviewRows(TvxForm& form, std::int32_t& y, std::int32_t column, cons
         TE2BVar& set = a.Sets[s];
         TMV* row = P_RowTextWin(&form, y, column,
                                 {.Layout = "3.8", .Caption = st[1801], .Value = &set, .InfoIds = {a.InfoId},
-                                 .OnCommit = a.OnCommit, .LinkedPage = a.LinkedPage, .LinkId = s});
+                                 .OnCommit = a.OnCommit, .LinkId = s},
+                                {.LinkedPage = a.LinkedPage});
         if (row && a.FirstItemIsArgument && !set.Text.empty()) row->PageArg1 = f_DigitValue(set.Text.front());
         std::int32_t labelY = top;
         P_LabelRightTag(&form, labelY, 14, a.Describe ? a.Describe(s) : std::string(), s);
