@@ -229,10 +229,7 @@ void fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int n, 
     P_RowSelect(&form, y, column,
                 {.Layout = "N.X1", .Caption = st[1166], .Value = &z.Hersteller, .InfoIds = {11520},
                  .OnCommit = P_ZusFeuHerstellerChanged, .OnList = catalogue ? NoCallback : P_ReloadWerzFavourites},
-                {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode,
-                 .ListIds = {catalogue ? 200000 : 1}, .OnExtra = P_OpenWerzCatalogue,
-                 .ExtraHint = st[catalogue ? 1172 : 1171], .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav",
-                 .ListFilter = "#" + letters, .FillRecs = {&z.UeNaHerstellerS}});
+                f_WerzMakerList(letters, &z.UeNaHerstellerS));
     z.Brennstoff.Text = f_AuswahlText(z.Brennstoff, {6050});
     // The places of a catalogue line the type row fills, by column.
     std::vector<TValueRec> fill(81);

@@ -22,6 +22,7 @@
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
 #include "ui/forms/widgets/input_row_state.h"
 #include "ui/page_switch.h"
 #include "ui/user_lists.h"
@@ -183,6 +184,18 @@ void P_WerzFuelChosen()
 }
 
 void P_OpenWerzCatalogue() { P_GotoPage(67, true, true); }
+
+TRowSelectArgs f_WerzMakerList(const std::string& letters, TValueRec name)
+{
+    // Maker codes are catalogue numbers; the special rows lie below 0.
+    constexpr std::int32_t kLowestCatalogueCode = -999999;
+    constexpr std::int32_t kHighestCatalogueCode = 2147483647;
+    const bool catalogue = UserCfg.WerzHerListe.Code == 2;
+    return {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode, .ListIds = {catalogue ? 200000 : 1},
+            .OnExtra = P_OpenWerzCatalogue, .ExtraHint = st[catalogue ? 1172 : 1171],
+            .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav", .ListFilter = "#" + letters,
+            .FillRecs = {name}};
+}
 void P_OpenWerzPage62() { P_GotoPage(62, true, true); }
 void P_OpenWerzPage64() { P_GotoPage(64, true, true); }
 

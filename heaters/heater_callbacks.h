@@ -7,6 +7,9 @@
 
 #include <string>
 
+class TValueRec;
+struct TRowSelectArgs;
+
 // The module results and the result flags of all heat generators are void.
 void P_WerzResultsInvalid();
 // A catalogue type chosen: the selection row has written its line into the
@@ -53,6 +56,11 @@ void P_FillProductWorkingList();
 // first variant warns when the list is (nearly) empty.
 void P_ReloadWerzFavourites();
 void P_LoadWerzFavouritesQuiet();
+// The list part of a heat generator's maker row: the maker catalogue or the
+// user's favourites (by the setting), with the button to the catalogue
+// beside it; the makers carry the category letters and the chosen maker's
+// name goes to `name`.
+TRowSelectArgs f_WerzMakerList(const std::string& letters, TValueRec name);
 
 // "C" (installation-room dependent) or "W", "D" for room-air independent
 // operation, "2" or "1" by the air supply.

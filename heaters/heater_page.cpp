@@ -188,10 +188,7 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     P_RowSelect(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[1166], .Value = &w.Hersteller, .InfoIds = {6020},
                  .OnCommit = P_WerzMakerChosen, .OnList = catalogue ? NoCallback : P_ReloadWerzFavourites},
-                {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode,
-                 .ListIds = {catalogue ? 200000 : 1}, .OnExtra = P_OpenWerzCatalogue,
-                 .ExtraHint = st[catalogue ? 1172 : 1171], .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav",
-                 .ListFilter = "#" + letters, .FillRecs = {&w.UeNaHerstellerS}});
+                f_WerzMakerList(letters, &w.UeNaHerstellerS));
     const bool maker = w.Hersteller.Code > 0;
     if (f_InfoTextsAvailable() && maker)
         P_SpeedButton(&form, {.Top = makerY - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_maker_info});
