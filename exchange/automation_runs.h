@@ -19,7 +19,15 @@ void P_EngineTrayHintA3(bool visible);
 // held over the wait, in name order, until one asks the loop to stop. The
 // number of jobs answered. The loop body, for the loop itself and for
 // callers that pace the passes themselves.
+// A job counts as held still when it was unchanged over looks 100 ms
+// apart or, where the folder's file system stamps files with this machine's
+// clock, when its last change by its file times lies that far back (checked
+// by a second look): a job dropped before the program started is then
+// answered without a wait.
 int f_AutomatLoopPass(const std::string& folder);
+// The folder's file system stamps its files with this machine's clock (a
+// local file system, not a network share).
+bool f_JobTimesFromOwnClock(const std::string& folder);
 // Reads, checks, computes and answers one loop job (no pacing); the
 // result file's name is the job's with "vbx_autoimp" made "vbx_autoexp".
 // The answer is whole when it appears; its folder entry is made durable by
