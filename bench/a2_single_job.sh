@@ -1,8 +1,8 @@
 #!/bin/sh
 # The unattended single job as a caller sees it: a job file dropped into the
 # common automation folder, "vorbex /A2" started, the answer read back. Each
-# run's wall time from the start of the program to its end; median, best and
-# worst of the runs and the load average beside them.
+# run's wall time from the start of the program to its end and its CPU time;
+# median, best and worst of the runs and the load average beside them.
 #   bench/a2_single_job.sh [runs] [program]      (default: 15, build/prog/vorbex)
 # Environment: A2_JOB the job's text (printf form; default: the example
 # project read and one heat generator's values laid over it); A2_CALLGRIND=file
@@ -32,6 +32,7 @@ cp "$progdir/Beispielprojekt.vbq" "$common/beispiel.vbq"
 job=${A2_JOB:-'[Project]\nREAD=beispiel.vbq\n[Chimney]\nHeater=1\nTW=130\nQN=20\n'}
 "$bin" /A2 >/dev/null 2>&1 || true # the first run makes the folders and settings
 times=""
+cpus=""
 for i in $(seq 1 "$runs"); do
     printf "$job" > "$common/vbx_autoimp1.tmp"
     mv "$common/vbx_autoimp1.tmp" "$common/vbx_autoimp1.txt"
@@ -47,13 +48,16 @@ for i in $(seq 1 "$runs"); do
         continue
     fi
     t0=$(date +%s%N)
-    "$bin" /A2 >/dev/null 2>&1 || echo "run $i: exit $?"
+    /usr/bin/time -f "%U %S" -o "$root/cpu.txt" "$bin" /A2 >/dev/null 2>&1 || echo "run $i: exit $?"
     t1=$(date +%s%N)
+    cpus="$cpus $(awk '{printf "%d", ($1 + $2) * 1000}' "$root/cpu.txt")"
     [ -s "$common/vbx_autoexp1.txt" ] || echo "run $i: no answer"
     [ ! -e "$common/vbx_autoimp1.txt" ] || echo "run $i: job left"
     times="$times $(((t1 - t0) / 1000))"
 done
 [ -z "${A2_SHOW:-}" ] || cat "$common/vbx_autoexp1.txt"
 [ -z "$times" ] || echo $times | tr ' ' '\n' | sort -n |
-    awk '{a[NR]=$1} END {printf "runs %d  median %.1f ms  best %.1f ms  worst %.1f ms\n", NR, a[int((NR+1)/2)]/1000, a[1]/1000, a[NR]/1000}'
+    awk '{a[NR]=$1} END {printf "runs %d  wall median %.1f ms  best %.1f ms  worst %.1f ms\n", NR, a[int((NR+1)/2)]/1000, a[1]/1000, a[NR]/1000}'
+[ -z "$cpus" ] || echo $cpus | tr ' ' '\n' | sort -n |
+    awk '{a[NR]=$1} END {printf "cpu (user+system, 10 ms steps) median %d ms  best %d ms\n", a[int((NR+1)/2)], a[1]}'
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
