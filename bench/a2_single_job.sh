@@ -7,7 +7,8 @@
 # Environment: A2_JOB the job's text (printf form; default: the example
 # project read and one heat generator's values laid over it); A2_CALLGRIND=file
 # runs the first run under callgrind and prints its instructions; A2_STRACE=file
-# traces the first run (A2_STRACE_ARGS adds strace options); A2_SHOW=1 prints
+# traces the first run (A2_STRACE_ARGS adds strace options); A2_WRAP=command runs
+# the first run under that command (perf stat, perf record); A2_SHOW=1 prints
 # the last answer. Everything happens in a temporary folder; the program
 # folder's data files are linked from the program's own folder.
 set -e
@@ -40,6 +41,12 @@ for i in $(seq 1 "$runs"); do
     if [ -n "${A2_CALLGRIND:-}" ] && [ "$i" = 1 ]; then
         valgrind --tool=callgrind --callgrind-out-file="$A2_CALLGRIND" "$bin" /A2 >/dev/null 2>"$root/vg.txt" || true
         echo "instructions: $(grep -o 'refs: *[0-9,]*' "$root/vg.txt" | tr -d ', ' | cut -d: -f2)"
+        continue
+    fi
+    if [ -n "${A2_WRAP:-}" ] && [ "$i" = 1 ]; then
+        # shellcheck disable=SC2086
+        $A2_WRAP "$bin" /A2 >/dev/null 2>"$root/wrap.txt" || true
+        cat "$root/wrap.txt"
         continue
     fi
     if [ -n "${A2_STRACE:-}" ] && [ "$i" = 1 ]; then
