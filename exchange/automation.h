@@ -93,6 +93,8 @@ struct TAutomationState {
     };
     // The folder loop's previous look at its pending jobs.
     std::vector<TJobLook> LoopLook;
+    // How long the loop's last pass waited for its jobs to settle (ns).
+    std::int64_t LoopSettleWait = 0;
 };
 inline TAutomationState gAutomation;
 inline void reset_automation_state() { gAutomation = TAutomationState{}; }

@@ -464,6 +464,7 @@ int f_AutomatLoopPass(const std::string& folder)
     const std::vector<std::string> jobs = pending_jobs(folder, kLoopStem, f_AutomatLoopMode() ? kMostJobsPerPass : 1);
     std::int64_t lookTime = steady_ns();
     std::vector<TJobLook> look = look_at(jobs, previous, lookTime);
+    gAutomation.LoopSettleWait = 0;
     if (look.empty()) {
         previous.clear();
         return 0;
@@ -481,6 +482,7 @@ int f_AutomatLoopPass(const std::string& folder)
         wait = std::max(wait, kSettleNs - held_still_ns(j, ownClock, lookTime, wallNow));
         allSeen = allSeen && j.Since < lookTime;
     }
+    gAutomation.LoopSettleWait = wait;
     if (wait > 0 || !allSeen) {
         previous = look;
         // A millisecond more than needed: the two clocks compared above are

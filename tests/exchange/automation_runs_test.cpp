@@ -395,9 +395,8 @@ TEST_F(AutomationRunTest, LoopTakesAJobThatHeldStillBeforeAtOnce)
     const std::string job = common + "/vbx_autoimp1.txt", answer = common + "/vbx_autoexp1.txt";
     put(job, "[Program]\nAUTOCHECKONLY=1\n[Project]\nOfficial=a\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    const auto begin = std::chrono::steady_clock::now();
     EXPECT_EQ(f_AutomatLoopPass(common), 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(95));
+    EXPECT_EQ(gAutomation.LoopSettleWait, 0);
     EXPECT_TRUE(fs::exists(answer));
 
     // Written a moment ago with a modification time of an hour ago; the
@@ -413,6 +412,7 @@ TEST_F(AutomationRunTest, LoopTakesAJobThatHeldStillBeforeAtOnce)
     const int first = f_AutomatLoopPass(common);
     writer.join();
     EXPECT_EQ(first, 0);
+    EXPECT_GT(gAutomation.LoopSettleWait, 50'000'000);
     EXPECT_FALSE(fs::exists(answer));
     EXPECT_EQ(f_AutomatLoopPass(common), 1);
     EXPECT_TRUE(fs::exists(answer));
