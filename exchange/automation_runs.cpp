@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <unistd.h>
 #include <filesystem>
 #include <fcntl.h>
@@ -115,9 +116,14 @@ std::string first_job(const std::string& folder, const std::string& stem)
 // A job is taken once it has held still this long, so that a producer that
 // writes it in place (not as "*.tmp" renamed) has finished.
 constexpr std::int64_t kSettleNs = 100'000'000;
-// File times come from a clock that may run up to one kernel tick (10 ms at
-// the coarsest) behind the one that reads the time of day.
-constexpr std::int64_t kStampSlackNs = 10'000'000;
+// File times come from the kernel's coarse clock, which may run up to one
+// of its steps behind the one that reads the time of day.
+std::int64_t stamp_slack_ns()
+{
+    struct timespec step{};
+    if (::clock_getres(CLOCK_REALTIME_COARSE, &step) != 0) return 10'000'000; // one tick at 100 Hz
+    return static_cast<std::int64_t>(step.tv_sec) * 1000000000LL + step.tv_nsec;
+}
 
 std::int64_t steady_ns()
 {
@@ -191,7 +197,7 @@ std::vector<TJobLook> look_at(const std::vector<std::string>& jobs, const std::v
 std::int64_t held_still_ns(const TJobLook& j, bool ownClock, std::int64_t steadyNow, std::int64_t wallNow)
 {
     const std::int64_t byLooks = steadyNow - j.Since;
-    const std::int64_t byTimes = ownClock ? wallNow - std::max(j.Time, j.Changed) - kStampSlackNs : 0;
+    const std::int64_t byTimes = ownClock ? wallNow - std::max(j.Time, j.Changed) - stamp_slack_ns() : 0;
     return std::max(byLooks, byTimes);
 }
 
