@@ -391,6 +391,9 @@ TEST_F(AutomationRunTest, LoopTakesAJobThatHeldStillBeforeAtOnce)
     ParameterAutomat = 2;
     AutomatRunning = 1;
     const std::string common = root + "/Common Automat";
+    // Kernel views and a missing folder are no file systems whose times
+    // could prove anything: only looks apart count there.
+    for (const char* foreign : {"/proc", "/sys", "/no/such/folder"}) EXPECT_FALSE(f_JobTimesFromOwnClock(foreign)) << foreign;
     if (!f_JobTimesFromOwnClock(root)) GTEST_SKIP() << "no local file system under " << root;
     const std::string job = common + "/vbx_autoimp1.txt", answer = common + "/vbx_autoexp1.txt";
     put(job, "[Program]\nAUTOCHECKONLY=1\n[Project]\nOfficial=a\n");
