@@ -15,6 +15,11 @@
 //   of jobs dropped.
 // Everything happens in a temporary folder ($TMPDIR; TMPDIR=/dev/shm leaves
 // out the disk's sync time); HOME and the settings point there as well.
+//   SingleJobRun: the program itself started with "/A2" on one job dropped
+//   into the common folder (read the example project, lay one heat
+//   generator's values over it, check, calculate, answer), from the start to
+//   the program's end; ProcessStart, a program that does nothing started the
+//   same way, is its baseline. The goal: a single job under 0.25 s.
 #include "core/files/file_load_save.h"
 #include "core/state/reset_all_state.h"
 #include "exchange/automat_result.h"
@@ -31,6 +36,10 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
@@ -134,5 +143,86 @@ void BM_AutomationDroppedAtOnce(benchmark::State& state)
     fs::remove_all(root, ec);
 }
 BENCHMARK(BM_AutomationDroppedAtOnce)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Starts the program with its arguments and the environment, waits for its
+// end; its exit code, or -1.
+int run_program(const std::vector<std::string>& args, std::vector<std::string> env)
+{
+    std::vector<std::string> argv = args;
+    std::vector<char*> cargv, cenv;
+    for (auto& a : argv) cargv.push_back(a.data());
+    cargv.push_back(nullptr);
+    for (auto& e : env) cenv.push_back(e.data());
+    cenv.push_back(nullptr);
+    // Spawned, not forked: a fork would copy this process's page tables and
+    // measure them too.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int made = ::posix_spawn(&pid, cargv[0], &actions, nullptr, cargv.data(), cenv.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (made != 0) return -1;
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+void BM_AutomationProcessStart(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (run_program({"/bin/true"}, {}) != 0) state.SkipWithError("/bin/true failed");
+}
+BENCHMARK(BM_AutomationProcessStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_AutomationSingleJobRun(benchmark::State& state)
+{
+    const std::string root = temp_root();
+    if (root.empty()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string prog = root + "/prog/", common = root + "/common";
+    fs::create_directories(prog);
+    fs::create_directories(root + "/home/.config");
+    fs::create_directories(common);
+    fs::create_directories(root + "/run");
+    fs::permissions(root + "/run", fs::perms::owner_all);
+    for (const auto& e : fs::directory_iterator(VX_PROG_DIR_BUILT)) {
+        const std::string name = e.path().filename().string();
+        if (!e.is_regular_file() || name == "vorbex" || name.rfind("vbx_Protokoll", 0) == 0) continue;
+        fs::create_symlink(e.path(), prog + name);
+    }
+    std::error_code ec;
+    fs::copy_file(std::string(VX_PROG_DIR_BUILT) + "/Beispielprojekt.vbq", common + "/beispiel.vbq", ec);
+    std::ofstream(root + "/registry.ini", std::ios::binary)
+        << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolm\\Vorbex]\r\nCommonAutomat=" << common << "\r\n";
+    const std::vector<std::string> env = {
+        "HOME=" + root + "/home", "XDG_CONFIG_HOME=" + root + "/home/.config",
+        "XDG_STATE_HOME=" + root + "/home/.state", "XDG_RUNTIME_DIR=" + root + "/run",
+        "VX_PROGRAM_DIR=" + prog, "VX_REGISTRY_FILE=" + root + "/registry.ini", "LANG=C"};
+    const std::vector<std::string> args = {VX_PROGRAM_BINARY, "/A2"};
+    run_program(args, env); // the first run makes the folders and settings
+    const std::string job = common + "/vbx_autoimp1.txt", answer = common + "/vbx_autoexp1.txt";
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Written whole and renamed, as a caller should.
+        std::ofstream(job + ".tmp", std::ios::binary)
+            << "[Project]\nREAD=beispiel.vbq\n[Chimney]\nHeater=1\nTW=130\nQN=20\n";
+        fs::rename(job + ".tmp", job, ec);
+        fs::remove(answer, ec);
+        state.ResumeTiming();
+        const int rc = run_program(args, env);
+        state.PauseTiming();
+        if (rc != 0 || !fs::exists(answer) || fs::exists(job)) {
+            state.SkipWithError("the job was not answered");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    fs::remove_all(root, ec);
+}
+BENCHMARK(BM_AutomationSingleJobRun)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 
 } // namespace

@@ -82,9 +82,19 @@ struct TAutomationState {
         std::int64_t Time = -1;
     };
     std::vector<TSetAside> SetAsideJobs;
-    // The folder loop's previous look at its pending jobs: path, size and
-    // modification time of each.
-    std::vector<TSetAside> LoopLook;
+    // The folder loop's look at a pending job: its size and times, and when
+    // a look first found it so.
+    struct TJobLook {
+        std::string Path;
+        std::int64_t Size = -1;
+        std::int64_t Time = -1;    // modification time, ns since the epoch
+        std::int64_t Changed = -1; // status change time, ns since the epoch
+        std::int64_t Since = 0;    // steady clock, ns
+    };
+    // The folder loop's previous look at its pending jobs.
+    std::vector<TJobLook> LoopLook;
+    // How long the loop's last pass waited for its jobs to settle (ns).
+    std::int64_t LoopSettleWait = 0;
 };
 inline TAutomationState gAutomation;
 inline void reset_automation_state() { gAutomation = TAutomationState{}; }

@@ -29,11 +29,13 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <unistd.h>
 #include <filesystem>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -111,22 +113,92 @@ std::string first_job(const std::string& folder, const std::string& stem)
     return jobs.empty() ? std::string() : jobs.front();
 }
 
-// Size and modification time of each job; a job that is gone is left out.
-std::vector<vx::TAutomationState::TSetAside> look_at(const std::vector<std::string>& jobs)
+// A job is taken once it has held still this long, so that a producer that
+// writes it in place (not as "*.tmp" renamed) has finished.
+constexpr std::int64_t kSettleNs = 100'000'000;
+// File times come from the kernel's coarse clock, which may run up to one
+// of its steps behind the one that reads the time of day.
+std::int64_t stamp_slack_ns()
 {
-    std::vector<vx::TAutomationState::TSetAside> look;
+    struct timespec step{};
+    if (::clock_getres(CLOCK_REALTIME_COARSE, &step) != 0) return 10'000'000; // one tick at 100 Hz
+    return static_cast<std::int64_t>(step.tv_sec) * 1000000000LL + step.tv_nsec;
+}
+
+std::int64_t steady_ns()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+std::int64_t wall_ns()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+// File systems whose file times the kernel sets from this machine's own
+// clock. On any other (a network share with a server clock of its own, a
+// user-space file system) a job's times prove nothing, and only looks the
+// settle time apart count.
+bool f_JobTimesFromOwnClock(const std::string& folder)
+{
+    struct statfs fs{};
+    if (::statfs(folder.c_str(), &fs) != 0) return false;
+    switch (static_cast<std::uint32_t>(fs.f_type)) {
+    case 0xEF53u:     // ext2, ext3, ext4
+    case 0x58465342u: // xfs
+    case 0x9123683Eu: // btrfs
+    case 0x01021994u: // tmpfs
+    case 0x858458F6u: // ramfs
+    case 0x794C7630u: // overlay
+    case 0xF2F52010u: // f2fs
+    case 0x2FC12FC1u: // zfs
+    case 0xCA451A4Eu: // bcachefs
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+
+using TJobLook = vx::TAutomationState::TJobLook;
+
+bool same_stamps(const TJobLook& a, const TJobLook& b)
+{
+    return a.Path == b.Path && a.Size == b.Size && a.Time == b.Time && a.Changed == b.Changed;
+}
+
+// Size and times of each job; a job that is gone is left out. A job that
+// the previous look found just so keeps that look's time.
+std::vector<TJobLook> look_at(const std::vector<std::string>& jobs, const std::vector<TJobLook>& previous, std::int64_t now)
+{
+    std::vector<TJobLook> look;
     for (const std::string& job : jobs) {
-        vx::TAutomationState::TSetAside j;
+        struct stat st{};
+        if (::lstat(job.c_str(), &st) != 0) continue;
+        TJobLook j;
         j.Path = job;
-        if (entry_stamp(job, j.Size, j.Time)) look.push_back(std::move(j));
+        j.Size = st.st_size;
+        j.Time = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+        j.Changed = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
+        j.Since = now;
+        for (const TJobLook& p : previous)
+            if (same_stamps(p, j)) j.Since = p.Since;
+        look.push_back(std::move(j));
     }
     return look;
 }
 
-bool in_look(const std::vector<vx::TAutomationState::TSetAside>& look, const vx::TAutomationState::TSetAside& j)
+// How long the job has held still as far as is known: since the first look
+// that found it as it is, or, where the file times are this machine's, since
+// its last change by those times. The status change time is the kernel's
+// own: a producer that sets an old modification time cannot fake it.
+std::int64_t held_still_ns(const TJobLook& j, bool ownClock, std::int64_t steadyNow, std::int64_t wallNow)
 {
-    return std::any_of(look.begin(), look.end(),
-                       [&](const auto& e) { return e.Path == j.Path && e.Size == j.Size && e.Time == j.Time; });
+    const std::int64_t byLooks = steadyNow - j.Since;
+    const std::int64_t byTimes = ownClock ? wallNow - std::max(j.Time, j.Changed) - stamp_slack_ns() : 0;
+    return std::max(byLooks, byTimes);
 }
 
 // The job's size and modification time are those of the previous look: its
@@ -396,21 +468,39 @@ int f_AutomatLoopPass(const std::string& folder)
     constexpr std::size_t kMostJobsPerPass = 64;
     auto& previous = gAutomation.LoopLook;
     const std::vector<std::string> jobs = pending_jobs(folder, kLoopStem, f_AutomatLoopMode() ? kMostJobsPerPass : 1);
-    std::vector<vx::TAutomationState::TSetAside> look = look_at(jobs);
+    std::int64_t lookTime = steady_ns();
+    std::vector<TJobLook> look = look_at(jobs, previous, lookTime);
+    gAutomation.LoopSettleWait = 0;
     if (look.empty()) {
         previous.clear();
         return 0;
     }
-    // One settle wait for all jobs that are new or changed since the
-    // previous look; a job is taken only when it held still over a look.
-    if (!std::all_of(look.begin(), look.end(), [&](const auto& j) { return in_look(previous, j); })) {
+    // A job is taken when its size and times are those of the previous look
+    // and it has held still for the settle time. One wait, as long as the
+    // freshest job still needs, serves all jobs; a job new to this pass gets
+    // its second look after it, and so does one that already held still
+    // long enough by its times.
+    const bool ownClock = f_JobTimesFromOwnClock(folder);
+    std::int64_t wait = 0;
+    bool allSeen = true;
+    const std::int64_t wallNow = wall_ns();
+    for (const TJobLook& j : look) {
+        wait = std::max(wait, kSettleNs - held_still_ns(j, ownClock, lookTime, wallNow));
+        allSeen = allSeen && j.Since < lookTime;
+    }
+    gAutomation.LoopSettleWait = wait;
+    if (wait > 0 || !allSeen) {
         previous = look;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        look = look_at(jobs);
+        // A millisecond more than needed: the two clocks compared above are
+        // read one after the other.
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(wait + 1'000'000));
+        lookTime = steady_ns();
+        look = look_at(jobs, previous, lookTime);
     }
     std::vector<std::string> settled;
-    for (const auto& j : look)
-        if (in_look(previous, j)) settled.push_back(j.Path);
+    const std::int64_t wallThen = wall_ns();
+    for (const TJobLook& j : look)
+        if (j.Since < lookTime && held_still_ns(j, ownClock, lookTime, wallThen) >= kSettleNs) settled.push_back(j.Path);
     previous = std::move(look);
     int answered = 0;
     for (const std::string& job : settled) {

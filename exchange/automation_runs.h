@@ -14,12 +14,19 @@
 void P_EngineTrayHint(bool visible);
 void P_EngineTrayHintA3(bool visible);
 // One pass of the folder loop: looks at all pending jobs (the first only in
-// run mode 2), waits once when one of them is new or changed since the
-// previous look, then answers every job whose size and modification time
-// held over the wait, in name order, until one asks the loop to stop. The
-// number of jobs answered. The loop body, for the loop itself and for
-// callers that pace the passes themselves.
+// run mode 2), waits once as long as the freshest of them still needs to
+// have held still for 100 ms, looks again, then answers every job whose size
+// and times held between the looks, in name order, until one asks the loop
+// to stop. A job has held still when it was unchanged over looks 100 ms apart
+// or, where the folder's file system stamps files with this machine's clock,
+// when its last change by its file times lies that far back: a job dropped
+// before the program started is answered without a wait. The number of jobs
+// answered. The loop body, for the loop itself and for callers that pace the
+// passes themselves.
 int f_AutomatLoopPass(const std::string& folder);
+// The folder's file system stamps its files with this machine's clock (a
+// local file system, not a network share).
+bool f_JobTimesFromOwnClock(const std::string& folder);
 // Reads, checks, computes and answers one loop job (no pacing); the
 // result file's name is the job's with "vbx_autoimp" made "vbx_autoexp".
 // The answer is whole when it appears; its folder entry is made durable by

@@ -26,6 +26,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <fcntl.h>
 #include <regex>
 #include <sys/stat.h>
 #include <thread>
@@ -379,6 +380,46 @@ TEST_F(AutomationRunTest, LoopPassTakesEveryJobThatHeldStill)
     EXPECT_TRUE(fs::exists(answer + "5.txt"));
     EXPECT_FALSE(fs::exists(answer + "6.txt"));
     EXPECT_TRUE(fs::exists(job + "6.txt"));
+}
+
+// A job that held still long enough before the loop first saw it (dropped
+// before the program started) is taken at once; its times must prove it,
+// and a modification time set into the past does not, since writing goes
+// on: the job is then taken only once it held still over the wait.
+TEST_F(AutomationRunTest, LoopTakesAJobThatHeldStillBeforeAtOnce)
+{
+    ParameterAutomat = 2;
+    AutomatRunning = 1;
+    const std::string common = root + "/Common Automat";
+    // Kernel views and a missing folder are no file systems whose times
+    // could prove anything: only looks apart count there.
+    for (const char* foreign : {"/proc", "/sys", "/no/such/folder"}) EXPECT_FALSE(f_JobTimesFromOwnClock(foreign)) << foreign;
+    if (!f_JobTimesFromOwnClock(root)) GTEST_SKIP() << "no local file system under " << root;
+    const std::string job = common + "/vbx_autoimp1.txt", answer = common + "/vbx_autoexp1.txt";
+    put(job, "[Program]\nAUTOCHECKONLY=1\n[Project]\nOfficial=a\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_EQ(f_AutomatLoopPass(common), 1);
+    EXPECT_EQ(gAutomation.LoopSettleWait, 0);
+    EXPECT_TRUE(fs::exists(answer));
+
+    // Written a moment ago with a modification time of an hour ago; the
+    // producer appends while the loop waits.
+    put(job, "[Program]\nAUTOCHECKONLY=1\n");
+    const timespec old[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, job.c_str(), old, 0), 0);
+    fs::remove(answer);
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        std::ofstream(job, std::ios::binary | std::ios::app) << "[Project]\nOfficial=b\n";
+    });
+    const int first = f_AutomatLoopPass(common);
+    writer.join();
+    EXPECT_EQ(first, 0);
+    EXPECT_GT(gAutomation.LoopSettleWait, 50'000'000);
+    EXPECT_FALSE(fs::exists(answer));
+    EXPECT_EQ(f_AutomatLoopPass(common), 1);
+    EXPECT_TRUE(fs::exists(answer));
+    EXPECT_FALSE(fs::exists(job));
 }
 
 // The numbered layout of a single inlet under positive pressure by the
