@@ -33,7 +33,12 @@ __attribute__((constructor(101))) void advise_large_pages()
     ::mallopt(M_MMAP_THRESHOLD, 64 << 20);
     ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
     ::mallopt(M_TOP_PAD, 96 << 20);
-    const auto heapBegin = (reinterpret_cast<std::uintptr_t>(::sbrk(0)) + page - 1) & ~(page - 1);
+    // The heap goes on from a large-page boundary: the small pages before
+    // it stay unused.
+    constexpr std::uintptr_t large = 2 << 20;
+    const auto brk = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    const auto heapBegin = (brk + large - 1) & ~(large - 1);
+    if (heapBegin > brk && ::sbrk(static_cast<std::intptr_t>(heapBegin - brk)) == reinterpret_cast<void*>(-1)) return;
     // A block beyond the heap's first small piece makes it grow now.
     void* volatile block = ::malloc(1 << 20);
     ::free(block);
