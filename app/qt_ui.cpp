@@ -19,6 +19,8 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdlib>
 #include <memory>
 
@@ -35,6 +37,10 @@ struct TSession {
     std::unique_ptr<vx::qt::TQtSoundLoader> sound;
 #endif
 };
+
+// Reading the system's font configuration is a sixth of the printout's
+// work; the toolkit reads it with its first font unless it is read already.
+void prepare() { FcInit(); }
 
 bool application_exists() { return QApplication::instance() != nullptr; }
 
@@ -91,7 +97,7 @@ bool print_pdf(const std::string& pdf)
     return done;
 }
 
-constexpr vx::TQtUi kQtUi{application_exists, open_windows, open_tray, close, print_pdf};
+constexpr vx::TQtUi kQtUi{prepare, application_exists, open_windows, open_tray, close, print_pdf};
 
 } // namespace
 

@@ -11,6 +11,9 @@
 namespace vx {
 
 struct TQtUi {
+    // Work that needs no application object and may run on the loading
+    // thread while the start goes on: the font configuration is read.
+    void (*prepare)();
     // A Qt application object exists (the program's or its caller's).
     bool (*application_exists)();
     // The interactive program on a display: the application (unless one

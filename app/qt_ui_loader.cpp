@@ -32,7 +32,10 @@ struct TQtUiLoader::Impl {
         using TEntry = const TQtUi* (*)();
         const auto entry = reinterpret_cast<TEntry>(::dlsym(module, "vx_qt_ui"));
         ui = entry ? entry() : nullptr;
-        if (!ui) error = path + ": no entry vx_qt_ui";
+        if (ui)
+            ui->prepare();
+        else
+            error = path + ": no entry vx_qt_ui";
     }
 };
 
