@@ -22,8 +22,17 @@ struct TQtUiLoader::Impl {
 
     void load(const std::string& path)
     {
+        // The toolkit's font configuration library is small and loads
+        // first; reading the configuration then goes on beside the loading
+        // of the toolkit itself, which finds the library already there. The
+        // module's prepare() reads it where this did not.
+        std::thread fonts;
+        if (void* fontconfig = ::dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL))
+            if (const auto init = reinterpret_cast<int (*)()>(::dlsym(fontconfig, "FcInit")))
+                fonts = std::thread([init] { init(); });
         // Kept for the whole run: the module's objects live until the end.
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (fonts.joinable()) fonts.join();
         if (!module) {
             const char* why = ::dlerror();
             error = why ? why : path;
