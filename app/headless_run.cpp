@@ -4,6 +4,7 @@
 // chimney with their grades, then the main table of every active result
 // type as the result page reads it.
 #include "app/headless_run.h"
+#include "app/qt_ui_loader.h"
 
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
@@ -18,17 +19,11 @@
 #include "core/text/text_helpers.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
-#include "platform/printing/printer.h"
-#include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_printing.h"
-#include "printout/print_command.h"
 #include "shell/run/run_mode.h"
 #include "shell/start/startup.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "ui/forms/screen_metrics.h"
-
-#include <QApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -150,28 +145,15 @@ void print_conditions()
 }
 
 // The printout of the computed project through the print command, as a PDF
-// named after the project in the program folder. The printer needs the
-// toolkit's painting, which runs without a display on its offscreen
-// platform.
-bool print_pdf()
+// named after the project in the program folder.
+bool print_pdf(vx::TQtUiLoader& qt)
 {
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    static int argc = 1;
-    static char name[] = "vorbex";
-    static char* argv[] = {name, nullptr};
-    const auto application = vx::qt::make_application(argc, argv);
-    vx::qt::TQtPrinter printer;
-    vx::printing::set_printer(&printer);
-    // The schematic is drawn in memory before it is printed; without the
-    // toolkit's fonts its badges would lose their numbers.
-    vx::qt::install_raster_text();
     // As the check before the calculation leaves it when no ceramic liner is
     // to be designed first.
     if (!f_TessmarToCalculate()) TessmarState = 2;
     const std::string pdf = f_ProgramPath(std::filesystem::path(StartFile).stem().string() + ".pdf");
-    const bool done = f_PrintProjectToPdf(pdf);
-    vx::qt::remove_raster_text();
-    vx::printing::set_printer(nullptr);
+    const vx::TQtUi* ui = qt.get();
+    const bool done = ui && ui->print_pdf(pdf);
     std::printf("Printout: %s\n", done ? utf8(pdf).c_str() : "FAILED");
     return done;
 }
@@ -180,7 +162,7 @@ bool print_pdf()
 
 namespace vx {
 
-bool headless_run()
+bool headless_run(TQtUiLoader& qt)
 {
     if (StartFile.empty()) {
         std::printf("No display and no project: start the program with a project file to compute it.\n");
@@ -203,7 +185,7 @@ bool headless_run()
     print_conditions();
     print_result_tables();
     const bool complete = vx::results_complete();
-    return print_pdf() && complete;
+    return print_pdf(qt) && complete;
 }
 
 } // namespace vx

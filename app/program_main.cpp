@@ -5,6 +5,7 @@
 // and the interactive modes without a display run headless.
 #include "app/program_main.h"
 #include "app/headless_run.h"
+#include "app/qt_ui_loader.h"
 #include "air/network_pages.h"
 #include "air/room_pages.h"
 #include "core/base/cp1252.h"
@@ -29,16 +30,6 @@
 #include "heaters/surface_pages.h"
 #include "modules/module_pages.h"
 #include "pages/product_search_pages.h"
-#include "platform/printing/printer.h"
-#include "platform/qt/qt_backend.h"
-#include "platform/qt/qt_printing.h"
-#include "platform/qt/qt_report.h"
-#include "platform/qt/qt_tray.h"
-#ifdef VX_QT_SOUND
-#include "platform/qt/qt_sound.h"
-#endif
-#include "platform/sound/sound.h"
-#include "platform/report/report_viewer.h"
 #include "core/base/version.h"
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
@@ -65,10 +56,13 @@
 #include "texts/table/text_table.h"
 #include "ui/forms/screen_metrics.h"
 #include "shell/users/users.h"
+#include "platform/printing/printer.h"
+#include "platform/report/report_viewer.h"
+#include "platform/sound/sound.h"
 #include "platform/widgets/application.h"
+#include "platform/widgets/tray.h"
 #include "shell/start/startup.h"
 
-#include <QApplication>
 
 
 #include <algorithm>
@@ -136,47 +130,32 @@ int program_main(int argc, char** argv)
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
     register_pages();
 
-    std::unique_ptr<QApplication> app;
-    std::unique_ptr<vx::qt::TQtBackend> backend;
-    std::unique_ptr<vx::qt::TQtPrinter> printer;
-    std::unique_ptr<vx::qt::TQtReportViewer> viewer;
-    std::unique_ptr<vx::qt::TQtTray> tray;
-#ifdef VX_QT_SOUND
-    std::unique_ptr<vx::qt::TQtSoundLoader> sound;
-#endif
+    // The Qt module loads beside the start wherever Qt will be wanted.
+    TQtUiLoader qt;
+    const bool onDisplay = display_available();
+    if (UiVisible || (ParameterAutomat > 0 && onDisplay)) qt.start();
+    void* session = nullptr;
+    const TQtUi* ui = nullptr;
     if (UiVisible) {
-        if (display_available()) {
-            if (!QApplication::instance()) app = vx::qt::make_application(argc, argv);
-            backend = std::make_unique<vx::qt::TQtBackend>();
-            vx::widgets::set_backend(backend.get());
-            printer = std::make_unique<vx::qt::TQtPrinter>();
-            vx::printing::set_printer(printer.get());
-            viewer = std::make_unique<vx::qt::TQtReportViewer>();
-            vx::report::set_report_viewer(viewer.get());
-#ifdef VX_QT_SOUND
-            sound = std::make_unique<vx::qt::TQtSoundLoader>(f_ExeFolder() + "vx_qt_sound.so");
-            vx::sound::set_sound_backend(sound.get());
-#endif
-            vx::sys::gSystemPlatform.BoxDisplay = [](const vx::sys::TSystemBox& box) {
-                vx::widgets::message_box(box.Text, box.Title);
-            };
+        if (onDisplay) {
+            ui = qt.get();
+            if (!ui) return kExitFatalStop;
+            session = ui->open_windows(argc, argv);
         } else {
             vx::set_headless_mode();
-            vx::set_headless_run([] { return vx::headless_run(); });
+            vx::set_headless_run([&qt] { return vx::headless_run(qt); });
         }
-    } else if (ParameterAutomat > 0 && display_available()) {
+    } else if (ParameterAutomat > 0 && onDisplay) {
         // The unattended engine shows its icon where the desktop has a
         // notification area; it runs on without one.
-        if (!QApplication::instance()) app = vx::qt::make_application(argc, argv);
-        if (vx::qt::f_TrayAvailable()) {
-            tray = std::make_unique<vx::qt::TQtTray>();
-            vx::widgets::set_tray(tray.get());
-        }
+        ui = qt.get();
+        if (ui) session = ui->open_tray(argc, argv);
     }
     const int code = vx::start_program_finish();
     // A window system started by the caller (the program-run tests) counts
     // too: its views must be released, and the caller goes on afterwards.
-    if (!app && !QApplication::instance()) {
+    const TQtUi* present = qt.present();
+    if (!session && !(present && present->application_exists())) {
         // No window system was started, so there are no views to release:
         // the process ends without taking its state apart, the system frees
         // it at once. Only what is buffered for the output is written out.
@@ -190,6 +169,7 @@ int program_main(int argc, char** argv)
     vx::printing::set_printer(nullptr);
     vx::widgets::set_backend(nullptr);
     vx::widgets::set_tray(nullptr);
+    if (session) ui->close(session);
     return code;
 }
 

@@ -62,11 +62,10 @@ function(vx_add_subsystems libname subsystems)
   find_package(SQLite3 REQUIRED)
   find_package(CURL REQUIRED)
   find_package(JPEG REQUIRED)
-  # libsodium: the password hashes of the user lists; OpenSSL: the caller
-  # token's HMAC.
+  # libsodium: the password hashes of the user lists and the caller token's
+  # HMAC (a second crypto library cost the start more than all its uses).
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
-  find_package(OpenSSL REQUIRED)
   set(libs ${libname})
   if(VX_SHARED_TESTS)
     list(APPEND libs ${libname}_shared)
@@ -75,6 +74,6 @@ function(vx_add_subsystems libname subsystems)
     # libcurl is loaded at the first web request (dlopen): only its headers here.
     target_include_directories(${lib} PUBLIC $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
     target_link_libraries(${lib} PUBLIC vx_headers ZLIB::ZLIB SQLite::SQLite3 JPEG::JPEG PkgConfig::SODIUM
-                          OpenSSL::Crypto ${CMAKE_DL_LIBS})
+                          ${CMAKE_DL_LIBS})
   endforeach()
 endfunction()

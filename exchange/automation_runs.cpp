@@ -23,9 +23,7 @@
 #include "shell/start/startup.h"
 #include "shell/project/start_project.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
+#include <sodium.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -311,16 +309,18 @@ bool usable_imp_folder(const std::string& folder)
 
 bool hmac_hex(const std::string& key, const std::string& data, std::string& out)
 {
-    unsigned char md[EVP_MAX_MD_SIZE];
-    unsigned int len = 0;
-    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
-              reinterpret_cast<const unsigned char*>(data.data()), data.size(), md, &len))
+    if (sodium_init() < 0) return false;
+    unsigned char md[crypto_auth_hmacsha256_BYTES];
+    crypto_auth_hmacsha256_state state;
+    if (crypto_auth_hmacsha256_init(&state, reinterpret_cast<const unsigned char*>(key.data()), key.size()) != 0 ||
+        crypto_auth_hmacsha256_update(&state, reinterpret_cast<const unsigned char*>(data.data()), data.size()) != 0 ||
+        crypto_auth_hmacsha256_final(&state, md) != 0)
         return false;
     static constexpr char hex[] = "0123456789abcdef";
     out.clear();
-    for (unsigned int i = 0; i < len; ++i) {
-        out += hex[md[i] >> 4];
-        out += hex[md[i] & 15];
+    for (unsigned char byte : md) {
+        out += hex[byte >> 4];
+        out += hex[byte & 15];
     }
     return true;
 }
@@ -692,7 +692,7 @@ bool f_CheckCallerToken(const std::string& token)
     if (!std::all_of(nonce.begin(), nonce.end(), [](char c) { return c > ' ' && c < 127; })) return false;
     std::string secret, expected;
     if (!engine_secret(secret) || !hmac_hex(secret, time + "." + nonce, expected)) return false;
-    if (mac.size() != expected.size() || CRYPTO_memcmp(mac.data(), expected.data(), mac.size()) != 0) return false;
+    if (mac.size() != expected.size() || sodium_memcmp(mac.data(), expected.data(), mac.size()) != 0) return false;
     const long long now = std::chrono::duration_cast<std::chrono::seconds>(
                               vx::TJobClock::now().time_since_epoch()).count();
     const long long tokenTime = std::stoll(time);

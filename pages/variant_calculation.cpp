@@ -32,6 +32,7 @@ TQuerschnittE& TSimultanVariants::operator()(int variant, int set, int section)
     if (variant < 0 || variant > kMaxVariants) vx::throw_index_error(variant, 0, kMaxVariants);
     if (set < 0 || set > 33) vx::throw_index_error(set, 0, 33);
     if (section < 1 || section > 2) vx::throw_index_error(section, 1, 2);
+    if (cells_.empty()) cells_.resize(21 * 34 * 2);
     return cells_[static_cast<std::size_t>((variant * 34 + set) * 2 + section - 1)];
 }
 } // namespace vx

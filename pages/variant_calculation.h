@@ -27,7 +27,10 @@ namespace vx {
 // 1..2; variant 0 holds the project's own sections during a run.
 class TSimultanVariants {
 public:
-    TSimultanVariants() : cells_(21 * 34 * 2) {}
+    // The cells are made with their first use: most runs compute no
+    // variants, and making 1,428 cross-section records cost the program's
+    // start several milliseconds.
+    TSimultanVariants() = default;
     TQuerschnittE& operator()(int variant, int set, int section);
 
 private:

@@ -6,7 +6,10 @@ namespace vx {
 
 TWorkingRecords::TWorkingRecords() = default;
 
-TWorkingRecords gRecords;
+// On a boundary of the large pages the program start asks for: the group
+// is then held in whole large pages, not in thousands of small ones at its
+// edges.
+alignas(2 << 20) TWorkingRecords gRecords;
 
 void reset_working_records()
 {

@@ -14,6 +14,7 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/widgets/picture_pack.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -100,6 +101,22 @@ TBitmap box_resample(const TBitmap& bitmap, int width, int height)
     out.Width = width;
     out.Height = height;
     out.Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    if (width % bitmap.Width == 0 && height % bitmap.Height == 0) {
+        // A whole-number enlargement (the pictograms): every target pixel
+        // covers one source pixel, so the box is that pixel without its
+        // alpha byte, and a target row repeats the row before it.
+        const int kx = width / bitmap.Width, ky = height / bitmap.Height;
+        for (int ty = 0; ty < height; ++ty) {
+            std::uint32_t* row = out.Pixels.data() + static_cast<std::size_t>(ty) * width;
+            if (ty % ky != 0) {
+                std::copy_n(row - width, width, row);
+                continue;
+            }
+            const std::uint32_t* src = bitmap.Pixels.data() + static_cast<std::size_t>(ty / ky) * bitmap.Width;
+            for (int sx = 0; sx < bitmap.Width; ++sx) std::fill_n(row + sx * kx, kx, src[sx] & 0xFFFFFFu);
+        }
+        return out;
+    }
     for (int ty = 0; ty < height; ++ty) {
         // The source rows and columns a target pixel covers: at least one.
         const int y0 = ty * bitmap.Height / height;

@@ -280,6 +280,25 @@ TEST_F(AutomationRunTest, CallerToken)
     EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now, "nonce-0005")));
 }
 
+// The caller computes the token's MAC with its own HMAC-SHA256: the engine's
+// must be the standard one, for a secret shorter and one longer than the
+// hash's block.
+TEST_F(AutomationRunTest, CallerTokenCarriesTheStandardHmac)
+{
+    const std::string key = "0123456789abcdef0123456789abcdef";
+    const struct {
+        std::string secret, mac;
+    } cases[] = {
+        {key, "983fd3a03e7f5e7c05b0db1b580a4adc542a611c534168eced823c066d32f070"},
+        {key + key + key, "2374dd60d73c8b9f81c8cafa0bafaae9b27e6970f5c4b92f90220aeb5c05fd28"},
+    };
+    for (const auto& c : cases) {
+        put(root + "/vbx_engine.key", c.secret + "\n");
+        ::chmod((root + "/vbx_engine.key").c_str(), 0600);
+        EXPECT_EQ(f_MakeCallerToken(1700000000, "nonce-0001"), "1700000000.nonce-0001." + c.mac);
+    }
+}
+
 // Used nonces are kept beside the secret: a later run of the program (all
 // state reset) refuses a replay, and the file holds only what can still be
 // replayed and is refused when anyone else could change it.

@@ -9,8 +9,10 @@
 #include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace {
 
@@ -314,6 +316,30 @@ TEST(PicturePixels, BoxFilterAveragesAndTheCornerColourTurnsWhite)
     const TBitmap big = vx::print::box_resample(b, 4, 4);
     EXPECT_EQ(big.pixel(3, 0), 0xFFFFFFu);
     EXPECT_EQ(big.pixel(0, 3), 0x0000FFu);
+    // Any size, whole-number enlargements and reductions alike: each target
+    // pixel is the mean of the source pixels its box covers, without alpha.
+    TBitmap src;
+    src.Width = 5;
+    src.Height = 3;
+    for (int i = 0; i < 15; ++i) src.Pixels.push_back(0xA0000000u + static_cast<std::uint32_t>(i) * 0x0A1B2Cu);
+    const std::pair<int, int> sizes[] = {{5, 3}, {15, 3}, {10, 9}, {25, 12}, {7, 4}, {3, 2}, {1, 1}, {20, 6}};
+    for (const auto& [w, h] : sizes) {
+        const TBitmap out = vx::print::box_resample(src, w, h);
+        ASSERT_EQ(out.Pixels.size(), static_cast<std::size_t>(w * h));
+        for (int ty = 0; ty < h; ++ty)
+            for (int tx = 0; tx < w; ++tx) {
+                const int x0 = tx * 5 / w, x1 = std::max(x0 + 1, (tx + 1) * 5 / w);
+                const int y0 = ty * 3 / h, y1 = std::max(y0 + 1, (ty + 1) * 3 / h);
+                std::uint32_t want = 0;
+                for (int shift : {16, 8, 0}) {
+                    std::uint32_t sum = 0, n = 0;
+                    for (int sy = y0; sy < y1; ++sy)
+                        for (int sx = x0; sx < x1; ++sx, ++n) sum += (src.pixel(sx, sy) >> shift) & 255;
+                    want |= (sum / n) << shift;
+                }
+                EXPECT_EQ(out.pixel(tx, ty), want) << w << "x" << h << " at " << tx << "," << ty;
+            }
+    }
     TBitmap c = square(3, 0x00FF00, 0x000000);
     vx::print::whiten_background(c);
     EXPECT_EQ(c.pixel(0, 0), 0xFFFFFFu);

@@ -370,6 +370,9 @@ TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)
     EXPECT_FALSE(std::regex_search(r.out, std::regex("(^|[^A-Za-z0-9])S[0-9]{4}($|[^0-9])"))) << r.out;
     for (const char* hole : {"%%", "%s", "(?)", " ?\n", "message: \n"})
         EXPECT_EQ(r.out.find(hole), std::string::npos) << hole << "\n" << r.out;
+    // The printout comes from the Qt module the run loads beside its start.
+    EXPECT_NE(r.out.find("Printout: " + prog + "Beispielprojekt.pdf\n"), std::string::npos) << r.out << r.err;
+    EXPECT_EQ(slurp(prog + "Beispielprojekt.pdf").rfind("%PDF-", 0), 0u);
 
     // Nothing to compute is no success.
     r = run({});

@@ -35,7 +35,13 @@ TvxBitmapList::TvxBitmapList(const std::string& fileName, int capacity)
     capacity = std::max(0, capacity);
     names_.assign(std::size_t(capacity) * kSlot + 18, '\0');
     const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    // The pictures close up in the file's own buffer, each behind the one
+    // before it without its name, and the buffer becomes the store: the
+    // library's megabyte is written once instead of copied into a growing
+    // second buffer. Writing never overtakes reading: each picture moves
+    // forward by the names read so far.
     std::size_t at = 0;
+    std::size_t stored = 0;
     while (static_cast<int>(entries_.size()) < capacity && file.size() - at >= 16) {
         const std::size_t length = vx::widgets::bmp_length(bytes + at + 16, file.size() - at - 16);
         if (length == 0) break;
@@ -44,12 +50,15 @@ TvxBitmapList::TvxBitmapList(const std::string& fileName, int capacity)
         names_[slot + 16] = ' ';
         auto entry = std::make_unique<TvxInternalBitmap>();
         entry->Store = &store_;
-        entry->Position = static_cast<std::int32_t>(store_.size());
-        store_.append(file, at + 16, length);
+        entry->Position = static_cast<std::int32_t>(stored);
+        std::memmove(file.data() + stored, file.data() + at + 16, length);
+        stored += length;
         index_.emplace(names_.substr(slot, kSlot), static_cast<int>(entries_.size())); // the first one stays
         entries_.push_back(std::move(entry));
         at += 16 + length;
     }
+    file.resize(stored);
+    store_ = std::move(file);
     names_[entries_.size() * kSlot] = '\0';
 }
 

@@ -1,0 +1,104 @@
+// The Qt side of the program (qt_ui.h): what program_main and the headless
+// run need of Qt, behind the module's one entry point.
+#include "app/qt_ui.h"
+
+#include "platform/printing/printer.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_printing.h"
+#include "platform/qt/qt_report.h"
+#include "platform/qt/qt_tray.h"
+#ifdef VX_QT_SOUND
+#include "platform/qt/qt_sound.h"
+#endif
+#include "core/environment/folders.h"
+#include "platform/report/report_viewer.h"
+#include "platform/sound/sound.h"
+#include "platform/widgets/application.h"
+#include "platform/system/system.h"
+#include "printout/print_command.h"
+
+#include <QApplication>
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// What one run made; taken down in the reverse order of its members.
+struct TSession {
+    std::unique_ptr<QApplication> app;
+    std::unique_ptr<vx::qt::TQtBackend> backend;
+    std::unique_ptr<vx::qt::TQtPrinter> printer;
+    std::unique_ptr<vx::qt::TQtReportViewer> viewer;
+    std::unique_ptr<vx::qt::TQtTray> tray;
+#ifdef VX_QT_SOUND
+    std::unique_ptr<vx::qt::TQtSoundLoader> sound;
+#endif
+};
+
+// Reading the system's font configuration is a sixth of the printout's
+// work; the toolkit reads it with its first font unless it is read already.
+void prepare() { FcInit(); }
+
+bool application_exists() { return QApplication::instance() != nullptr; }
+
+void* open_windows(int& argc, char** argv)
+{
+    auto s = std::make_unique<TSession>();
+    if (!QApplication::instance()) s->app = vx::qt::make_application(argc, argv);
+    s->backend = std::make_unique<vx::qt::TQtBackend>();
+    vx::widgets::set_backend(s->backend.get());
+    s->printer = std::make_unique<vx::qt::TQtPrinter>();
+    vx::printing::set_printer(s->printer.get());
+    s->viewer = std::make_unique<vx::qt::TQtReportViewer>();
+    vx::report::set_report_viewer(s->viewer.get());
+#ifdef VX_QT_SOUND
+    s->sound = std::make_unique<vx::qt::TQtSoundLoader>(f_ExeFolder() + "vx_qt_sound.so");
+    vx::sound::set_sound_backend(s->sound.get());
+#endif
+    vx::sys::gSystemPlatform.BoxDisplay = [](const vx::sys::TSystemBox& box) {
+        vx::widgets::message_box(box.Text, box.Title);
+    };
+    return s.release();
+}
+
+void* open_tray(int& argc, char** argv)
+{
+    auto s = std::make_unique<TSession>();
+    if (!QApplication::instance()) s->app = vx::qt::make_application(argc, argv);
+    if (vx::qt::f_TrayAvailable()) {
+        s->tray = std::make_unique<vx::qt::TQtTray>();
+        vx::widgets::set_tray(s->tray.get());
+    }
+    return s.release();
+}
+
+void close(void* session) { delete static_cast<TSession*>(session); }
+
+// The printer needs the toolkit's painting, which runs without a display on
+// its offscreen platform.
+bool print_pdf(const std::string& pdf)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    static int argc = 1;
+    static char name[] = "vorbex";
+    static char* argv[] = {name, nullptr};
+    const auto application = vx::qt::make_application(argc, argv);
+    vx::qt::TQtPrinter printer;
+    vx::printing::set_printer(&printer);
+    // The schematic is drawn in memory before it is printed; without the
+    // toolkit's fonts its badges would lose their numbers.
+    vx::qt::install_raster_text();
+    const bool done = f_PrintProjectToPdf(pdf);
+    vx::qt::remove_raster_text();
+    vx::printing::set_printer(nullptr);
+    return done;
+}
+
+constexpr vx::TQtUi kQtUi{prepare, application_exists, open_windows, open_tray, close, print_pdf};
+
+} // namespace
+
+extern "C" __attribute__((visibility("default"))) const vx::TQtUi* vx_qt_ui() { return &kQtUi; }
