@@ -75,8 +75,9 @@ void cool(TBA& a, int v, double tu)
     } else if (f_RealGT(std::fabs(K), 99.0)) {
         a.TM[v] = a.TA[v] = tu;
     } else {
-        a.TM[v] = tu + (a.TE[v] - tu) / K * (1.0 - std::exp(-K));
-        a.TA[v] = tu + (a.TE[v] - tu) * std::exp(-K);
+        const double e = std::exp(-K); // one value for both: the same call gives the same bits
+        a.TM[v] = tu + (a.TE[v] - tu) / K * (1.0 - e);
+        a.TA[v] = tu + (a.TE[v] - tu) * e;
     }
 }
 
@@ -95,14 +96,14 @@ double reynolds_for_nusselt(const TBA& a, double Dh, bool series2)
     return re;
 }
 
-void gas_properties(TBA& a, double Dh, double r)
+void gas_properties(TBA& a, double Dh, double r, double roughPipe)
 {
     a.lambdaA = f_FlueGasConductivity(a.TM[0]);
     a.etaA = f_FlueGasViscosity(a.TM[0]);
     a.Pr = a.etaA * a.cp[0] / a.lambdaA;
     a.Re = a.wM[0] * Dh * a.rhoM[0] / a.etaA;
     if (a.Re < 2300.0) a.Re = 2300.0;
-    a.psi = f_FrictionColebrook(a.Re, r, Dh);
+    a.psi = f_FrictionColebrook(a.Re, r, Dh, roughPipe);
     a.psiGlatt = f_FrictionSmooth(a.Re);
 }
 
@@ -117,7 +118,7 @@ bool pass_through(TBer& ber, TBA& a, const TItemB& item)
         a.wE[v] = a.wA[v] = a.wM[v];
         a.cp[v] = f_SpecificHeatFromCoeffs(k, a.CO2, a.TM[v]);
         if (v == 0) {
-            gas_properties(a, item.Dh, item.r);
+            gas_properties(a, item.Dh, item.r, f_FrictionRoughPipe(item.r, item.Dh));
             a.Nu = a.alphaI = Undefiniert;
         }
         a.k[v] = a.KK[v] = Undefiniert;
@@ -145,13 +146,17 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
     // The norm series is the project's: asked once, not in every pass.
     const bool series2 = f_NormSeries2();
     for (int v = 0; v <= 1; ++v) a.TM[v] = a.TE[v];
+    // What the passes share: the surroundings (the air side does not change
+    // while a flue section is computed) and the pipe's roughness term.
+    const double tuOf[2] = {section_ambient(c, b, s, 0), section_ambient(c, b, s, 1)};
+    const double roughPipe = f_FrictionRoughPipe(r, Dh);
     double alphaPrev = -1.0;
     double entryTerm = -1.0; // 1 + (Dh / L)^(2/3), at least 1 once taken
     bool last = false;
     for (int pass = 1; pass <= 4; ++pass) {
         if (pass == 4) last = true;
         for (int v = 0; v <= 1; ++v) {
-            const double tu = section_ambient(c, b, s, v);
+            const double tu = tuOf[v];
             if (f_RealLE(a.TM[v], 0.0)) return false;
             a.cp[v] = f_SpecificHeatFromCoeffs(koeff, a.CO2, a.TM[v]);
             if (f_RealLE(a.cp[v], 0.0)) return false;
@@ -159,7 +164,7 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
             if (f_RealLE(a.rhoM[v], 0.0) || f_RealLE(A, 0.0)) return false;
             a.wM[v] = a.m / A / a.rhoM[v];
             if (v == 0) {
-                gas_properties(a, Dh, r);
+                gas_properties(a, Dh, r, roughPipe);
                 if (f_RealGT(Dh, 0.0) && f_RealGT(L, 0.0)) {
                     const double reNu = reynolds_for_nusselt(a, Dh, series2);
                     // The entry term depends on the section alone: taken
