@@ -13,7 +13,10 @@
 #include "core/records/working_records.h"
 #include "shell/shell_service.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace vx {
 
@@ -126,29 +129,27 @@ bool pass_through(TBer& ber, TBA& a, const TItemB& item)
     return true;
 }
 
-} // namespace
-
-bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
+// The entry term of the section's Nusselt formula, kept with the section's
+// slot for the Dh and L it was taken for.
+double entry_term(vx::TSectionThermalMemo& m, double Dh, double L)
 {
-    if (s < 1 || s > 950) return false;
-    TBer& ber = BDaten.Ber[c];
-    TBA& a = ber.A[s];
-    const std::int32_t itemNo = ber.Abschnitt[s].Item;
-    if (itemNo < 0 || itemNo > 95) return false;
-    const TItemB& item = ber.Item[itemNo];
-    const double L = ber.Abschnitt[s].L;
+    if (!m.TermHeld || std::memcmp(&m.TermDh, &Dh, sizeof Dh) != 0 || std::memcmp(&m.TermL, &L, sizeof L) != 0) {
+        m.Term = 1.0 + std::pow(Dh / L, kTwoThirds);
+        m.TermDh = Dh;
+        m.TermL = L;
+        m.TermHeld = true;
+    }
+    return m.Term;
+}
+
+// The cooling of a section with a length on a present item, in up to four
+// passes until the inner coefficient settles.
+bool cool_section(TBer& ber, TBA& a, const TItemB& item, double L, const double (&tuOf)[2], bool series2,
+                  bool multiInlet, vx::TSectionThermalMemo& memo, bool& fault)
+{
     const double A = item.A, U = item.U, Dh = item.Dh, r = item.r;
-
-    if (!(f_RealGT(L, 0.0) && f_AKItemPresent(itemNo))) return pass_through(ber, a, item);
-
     const TCpCoeffs koeff = coeffs_of(a);
-    const bool multiInlet = !f_IsEFBCalc();
-    // The norm series is the project's: asked once, not in every pass.
-    const bool series2 = f_NormSeries2();
     for (int v = 0; v <= 1; ++v) a.TM[v] = a.TE[v];
-    // What the passes share: the surroundings (the air side does not change
-    // while a flue section is computed) and the pipe's roughness term.
-    const double tuOf[2] = {section_ambient(c, b, s, 0), section_ambient(c, b, s, 1)};
     const double roughPipe = f_FrictionRoughPipe(r, Dh);
     double alphaPrev = -1.0;
     double entryTerm = -1.0; // 1 + (Dh / L)^(2/3), at least 1 once taken
@@ -169,7 +170,7 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
                     const double reNu = reynolds_for_nusselt(a, Dh, series2);
                     // The entry term depends on the section alone: taken
                     // once, in the first pass that needs it.
-                    if (entryTerm < 0) entryTerm = 1.0 + std::pow(Dh / L, kTwoThirds);
+                    if (entryTerm < 0) entryTerm = entry_term(memo, Dh, L);
                     a.Nu = 0.0214 * std::pow(a.psi / a.psiGlatt, kTwoThirds) *
                            (std::pow(reNu, 0.8) - 100.0) * std::pow(a.Pr, 0.4) * entryTerm;
                     a.alphaI = a.lambdaA * a.Nu / Dh;
@@ -183,6 +184,7 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
                     a.Nu = a.alphaI = Undefiniert;
                     last = true;
                     BDaten.Fehler = 1;
+                    fault = true;
                 } else if (std::fabs(1.0 - a.alphaI / alphaPrev) < 0.01) {
                     last = true;
                 }
@@ -209,6 +211,97 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
         }
         if (last) break;
     }
+    return true;
+}
+
+// Everything the computation reads as a number, in a fixed order.
+std::array<double, 20> inputs_of(const TBer& ber, const TBA& a, const TItemB& item, double L, const double (&tu)[2])
+{
+    return {L,         item.A,     item.U,     item.Dh,    item.r,     a.TE[0],    a.TE[1],
+            a.m,       a.CO2,      a.R,        a.Koeff[1], a.Koeff[2], a.Koeff[3], a.Koeff[4],
+            a.RWand[0], a.RWand[1], ber.pL[0], ber.pL[1],  tu[0],      tu[1]};
+}
+
+// Everything a successful computation writes.
+std::array<double, 30> results_of(const TBA& a)
+{
+    return {a.TM[0],   a.TM[1],   a.TA[0], a.TA[1], a.cp[0], a.cp[1],     a.rhoM[0], a.rhoM[1],
+            a.rhoE[0], a.rhoE[1], a.rhoA[0], a.rhoA[1], a.wM[0], a.wM[1], a.wE[0],   a.wE[1],
+            a.wA[0],   a.wA[1],   a.lambdaA, a.etaA, a.Pr, a.Re, a.psi, a.psiGlatt, a.Nu,
+            a.alphaI,  a.k[0],    a.k[1],    a.KK[0], a.KK[1]};
+}
+
+void put_results(TBA& a, const std::array<double, 30>& o)
+{
+    std::size_t i = 0;
+    for (TPair* p : {&a.TM, &a.TA, &a.cp, &a.rhoM, &a.rhoE, &a.rhoA, &a.wM, &a.wE, &a.wA}) {
+        (*p)[0] = o[i++];
+        (*p)[1] = o[i++];
+    }
+    for (double* x : {&a.lambdaA, &a.etaA, &a.Pr, &a.Re, &a.psi, &a.psiGlatt, &a.Nu, &a.alphaI}) *x = o[i++];
+    for (TPair* p : {&a.k, &a.KK}) {
+        (*p)[0] = o[i++];
+        (*p)[1] = o[i++];
+    }
+}
+
+vx::TSectionThermalMemo& memo_of(std::int32_t s)
+{
+    auto& memo = vx::gSectionThermal.Memo;
+    if (memo.empty()) memo.resize(951);
+    return memo[static_cast<std::size_t>(s)];
+}
+
+} // namespace
+
+void vx::forget_section_results()
+{
+    for (TSectionThermalMemo& m : gSectionThermal.Memo) m.Held = m.TermHeld = false;
+}
+
+bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
+{
+    if (s < 1 || s > 950) return false;
+    TBer& ber = BDaten.Ber[c];
+    TBA& a = ber.A[s];
+    const std::int32_t itemNo = ber.Abschnitt[s].Item;
+    if (itemNo < 0 || itemNo > 95) return false;
+    const TItemB& item = ber.Item[itemNo];
+    const double L = ber.Abschnitt[s].L;
+    const bool present = f_AKItemPresent(itemNo);
+    const bool through = !(f_RealGT(L, 0.0) && present);
+    const bool multiInlet = !f_IsEFBCalc();
+    // The norm series is the project's: asked once, not in every pass.
+    const bool series2 = f_NormSeries2();
+    // The surroundings of both variants: the air side does not change while
+    // a flue section is computed. A section passed through has none.
+    double tu[2] = {0.0, 0.0};
+    if (!through)
+        for (int v = 0; v <= 1; ++v) tu[v] = section_ambient(c, b, s, v);
+
+    std::optional<vx::TSectionThermalMemo> scratch;
+    vx::TSectionThermalMemo& memo = vx::gSectionThermal.Keep ? memo_of(s) : scratch.emplace();
+    const std::array<double, 20> in = inputs_of(ber, a, item, L, tu);
+    if (memo.Held && memo.Case == c && memo.Item == itemNo && memo.Present == present &&
+        memo.Series2 == series2 && memo.MultiInlet == multiInlet &&
+        std::memcmp(memo.In.data(), in.data(), sizeof(double) * in.size()) == 0) {
+        put_results(a, memo.Out);
+        if (memo.Fault) BDaten.Fehler = 1;
+        return true;
+    }
+    bool fault = false;
+    const bool ok = through ? pass_through(ber, a, item)
+                            : cool_section(ber, a, item, L, tu, series2, multiInlet, memo, fault);
+    if (!ok) return false;
+    memo.Held = true;
+    memo.Case = c;
+    memo.Item = itemNo;
+    memo.Present = present;
+    memo.Series2 = series2;
+    memo.MultiInlet = multiInlet;
+    memo.In = in;
+    memo.Out = results_of(a);
+    memo.Fault = fault;
     return true;
 }
 
