@@ -294,7 +294,8 @@ void inlet_terms(int c, TBer& B, TBA& a, const TAbschnittB& ab, const TItemB& it
     we.PStutzen = a.PStutzen;
     if (in.WAKVorh) a.ZetaSumme += f_WerzActiveInCase(c, w) ? in.WAKZetaBetrieb : in.WAKZetaRuhe;
     const int set = f_WerzSetOfLetter(w);
-    if (set < 1 || set > 30 || !f_WerzFanOrUnknownE(set) || EDaten.RSSE[set].Vorh.Code != 2 || f_RSSInWerz(set))
+    // The cheap test of the diverter first: most heat generators have none.
+    if (set < 1 || set > 30 || EDaten.RSSE[set].Vorh.Code != 2 || !f_WerzFanOrUnknownE(set) || f_RSSInWerz(set))
         return;
     TWerzZubehoerB& z = B.WerzZubehoer[w];
     z.m = a.m;

@@ -13,24 +13,45 @@
 #include "core/records/working_records.h"
 #include "shell/shell_service.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
 namespace vx {
 
+namespace {
+// Every write of a per-step flag goes through here, so that the clear
+// knows how far the flags reach.
+TSectionState& step_state(std::int32_t s)
+{
+    TSectionState& st = SectionState[s]; // checks the bounds
+    if (s > gSectionThermal.FlagsTop) gSectionThermal.FlagsTop = s;
+    return st;
+}
+} // namespace
+
 bool section_computed(std::int32_t s) { return SectionState[s].Flag1 != 0; }
-void set_section_computed(std::int32_t s, bool on) { SectionState[s].Flag1 = on ? 1 : 0; }
+void set_section_computed(std::int32_t s, bool on) { step_state(s).Flag1 = on ? 1 : 0; }
 bool section_mixed(std::int32_t s) { return SectionState[s].Flag2 != 0; }
-void set_section_mixed(std::int32_t s, bool on) { SectionState[s].Flag2 = on ? 1 : 0; }
+void set_section_mixed(std::int32_t s, bool on) { step_state(s).Flag2 = on ? 1 : 0; }
 std::int32_t section_source(std::int32_t s) { return SectionState[s].Wert; }
-void set_section_source(std::int32_t s, std::int32_t from) { SectionState[s].Wert = from; }
+void set_section_source(std::int32_t s, std::int32_t from) { step_state(s).Wert = from; }
+void set_air_flow_set(std::int32_t s)
+{
+    SectionOnceFlags(s, 2) = 1; // checks the bounds
+    if (s > gSectionThermal.FlagsTop) gSectionThermal.FlagsTop = s;
+}
 
 void clear_section_step_flags()
 {
-    SectionState = {};
-    SectionOnceFlags = {};
+    // Slots above FlagsTop were not written since the last clear: they are
+    // clear already. The whole tables are cleared the first time (the
+    // state starts at 950) and whenever they are written past the setters.
+    const std::int32_t top = std::clamp(gSectionThermal.FlagsTop, 0, 950);
+    std::fill(SectionState.begin(), SectionState.begin() + top, TSectionState{});
+    std::fill(SectionOnceFlags.begin(), SectionOnceFlags.begin() + 2 * top, std::uint8_t{0});
+    gSectionThermal.FlagsTop = 0;
 }
 
 } // namespace vx
@@ -142,6 +163,18 @@ double entry_term(vx::TSectionThermalMemo& m, double Dh, double L)
     return m.Term;
 }
 
+// The friction term of the fully rough pipe, kept like the entry term.
+double rough_pipe(vx::TSectionThermalMemo& m, double r, double Dh)
+{
+    if (!m.RoughHeld || std::memcmp(&m.RoughR, &r, sizeof r) != 0 || std::memcmp(&m.RoughDh, &Dh, sizeof Dh) != 0) {
+        m.Rough = f_FrictionRoughPipe(r, Dh);
+        m.RoughR = r;
+        m.RoughDh = Dh;
+        m.RoughHeld = true;
+    }
+    return m.Rough;
+}
+
 // The cooling of a section with a length on a present item, in up to four
 // passes until the inner coefficient settles.
 bool cool_section(TBer& ber, TBA& a, const TItemB& item, double L, const double (&tuOf)[2], bool series2,
@@ -150,7 +183,7 @@ bool cool_section(TBer& ber, TBA& a, const TItemB& item, double L, const double 
     const double A = item.A, U = item.U, Dh = item.Dh, r = item.r;
     const TCpCoeffs koeff = coeffs_of(a);
     for (int v = 0; v <= 1; ++v) a.TM[v] = a.TE[v];
-    const double roughPipe = f_FrictionRoughPipe(r, Dh);
+    const double roughPipe = rough_pipe(memo, r, Dh);
     double alphaPrev = -1.0;
     double entryTerm = -1.0; // 1 + (Dh / L)^(2/3), at least 1 once taken
     bool last = false;
@@ -256,7 +289,7 @@ vx::TSectionThermalMemo& memo_of(std::int32_t s)
 
 void vx::forget_section_results()
 {
-    for (TSectionThermalMemo& m : gSectionThermal.Memo) m.Held = m.TermHeld = false;
+    for (TSectionThermalMemo& m : gSectionThermal.Memo) m.Held = m.TermHeld = m.RoughHeld = false;
 }
 
 bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
@@ -279,8 +312,8 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
     if (!through)
         for (int v = 0; v <= 1; ++v) tu[v] = section_ambient(c, b, s, v);
 
-    std::optional<vx::TSectionThermalMemo> scratch;
-    vx::TSectionThermalMemo& memo = vx::gSectionThermal.Keep ? memo_of(s) : scratch.emplace();
+    vx::TSectionThermalMemo& memo = vx::gSectionThermal.Keep ? memo_of(s) : vx::gSectionThermal.Scratch;
+    if (!vx::gSectionThermal.Keep) memo = vx::TSectionThermalMemo{};
     const std::array<double, 20> in = inputs_of(ber, a, item, L, tu);
     if (memo.Held && memo.Case == c && memo.Item == itemNo && memo.Present == present &&
         memo.Series2 == series2 && memo.MultiInlet == multiInlet &&

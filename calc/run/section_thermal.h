@@ -58,16 +58,26 @@ struct TSectionThermalMemo {
     std::array<double, 20> In{};         // compared bit for bit
     std::array<double, 30> Out{};
     bool Fault = false;                  // the computation set BDaten.Fehler
-    // The entry term 1 + (Dh / L)^(2/3) of the Nusselt formula.
+    // The entry term 1 + (Dh / L)^(2/3) of the Nusselt formula and the
+    // friction term of the fully rough pipe, each for the values it was
+    // taken for.
     bool TermHeld = false;
     double TermDh = 0, TermL = 0, Term = 0;
+    bool RoughHeld = false;
+    double RoughR = 0, RoughDh = 0, Rough = 0;
 };
 struct TSectionThermalState {
     std::vector<TSectionThermalMemo> Memo; // per flue slot 0..950, made on first use
+    TSectionThermalMemo Scratch;           // stands in for the slot while Keep is off
     bool Keep = true; // off: every section is computed (the tests compare both ways)
+    // The highest slot whose per-step flags were set since they were last
+    // cleared: a step clears only up to there.
+    std::int32_t FlagsTop = 950;
 };
 inline TSectionThermalState gSectionThermal;
 inline void reset_section_thermal_state() { gSectionThermal = TSectionThermalState{}; }
 // Drops every kept result: at the start of each compute-all run.
 void forget_section_results();
+// Marks the combustion-air start flow of air section s as set in this step.
+void set_air_flow_set(std::int32_t s);
 } // namespace vx

@@ -472,7 +472,7 @@ void P_SetPathStartFlow(std::int32_t c, std::int32_t h, std::int32_t p)
             ber.L[b].m = qFlow;
         }
     }
-    SectionOnceFlags(b, 2) = 1;
+    vx::set_air_flow_set(b);
 }
 
 void P_SetPathFlows(std::int32_t c, std::int32_t h, std::int32_t p) { P_SetPathStartFlow(c, h, p); }
