@@ -1,6 +1,8 @@
 #include "calc/run/iteration.h"
 
+#include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_outlet_values.h"
+#include "calc/physics/flue_gas_properties.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
@@ -80,7 +82,49 @@ void check_fan(int c, const TSKV& fan, double V, CurveFn curve, std::int32_t& st
     }
 }
 
+// Holds the case facts while a case iterates; the held facts end with it.
+struct HoldCaseFacts {
+    HoldCaseFacts()
+    {
+        vx::TCaseFacts& f = vx::gIteration.Facts;
+        f = vx::TCaseFacts{};
+        const vx::flue_gas_settings st = vx::project_flue_gas_settings();
+        f.NormSeries1 = st.norm_series1;
+        f.NormSeries2 = st.norm_series2;
+        f.SiteAltitude = st.site_altitude;
+        f.Condensing = vx::project_condensing_operation();
+        f.Held = true;
+    }
+    ~HoldCaseFacts() { vx::gIteration.Facts = vx::TCaseFacts{}; }
+    HoldCaseFacts(const HoldCaseFacts&) = delete;
+    HoldCaseFacts& operator=(const HoldCaseFacts&) = delete;
+};
+
 } // namespace
+
+bool vx::case_norm_series2()
+{
+    const TCaseFacts& f = gIteration.Facts;
+    return f.Held ? f.NormSeries2 : f_NormSeries2();
+}
+
+bool vx::case_const_mass_flow(int letter)
+{
+    TCaseFacts& f = gIteration.Facts;
+    if (!f.Held || letter < 1 || letter > 30) return f_WerzConstMassFlowOfLetter(letter);
+    std::int8_t& k = f.ConstMassFlow[letter];
+    if (k == 0) k = f_WerzConstMassFlowOfLetter(letter) ? 2 : 1;
+    return k == 2;
+}
+
+std::int32_t vx::case_kno_set(int letter)
+{
+    TCaseFacts& f = gIteration.Facts;
+    if (!f.Held || letter < 0 || letter > 127) return f_KnoSetOfLetter(letter);
+    std::int16_t& k = f.KnoSet[letter];
+    if (k == 0) k = static_cast<std::int16_t>(f_KnoSetOfLetter(letter) + 2);
+    return k - 2;
+}
 
 void vx::iteration_step(int c)
 {
@@ -100,6 +144,7 @@ void vx::iteration_step(int c)
 
 void P_IterateCase(int c)
 {
+    const HoldCaseFacts facts;
     TBer& B = BDaten.Ber[c];
     auto& k = EDaten.KonzepE;
     IterStep = 0;

@@ -19,6 +19,19 @@ struct TIterHistoryEntry {
 };
 
 namespace vx {
+// Facts of the project that no iteration step changes, asked millions of
+// times in a run: held while a case iterates (Held), the norm series and
+// the flue-gas settings taken when the case starts, the per-letter facts
+// at their first question.
+struct TCaseFacts {
+    bool Held = false;
+    bool NormSeries1 = false, NormSeries2 = false;
+    double SiteAltitude = 0;
+    bool Condensing = false;
+    Arr<std::int8_t, 1, 30> ConstMassFlow{}; // f_WerzConstMassFlowOfLetter: 0 not asked, 1 no, 2 yes
+    Arr<std::int16_t, 0, 127> KnoSet{};      // f_KnoSetOfLetter + 2: 0 not asked
+};
+
 struct TIterationState {
     Arr<TIterHistoryEntry, 1, 101> IterHistory{};
     // The second stage of the multi-inlet iteration (flow_solver.h) runs and
@@ -26,6 +39,7 @@ struct TIterationState {
     std::uint8_t SecondStage = 0;
     Arr<std::uint8_t, 1, 30> FlowSet{};
     Arr<double, 1, 30> Flow{};
+    TCaseFacts Facts;
 };
 inline TIterationState gIteration;
 inline void reset_iteration_state()
@@ -44,6 +58,10 @@ namespace vx {
 // One iteration step of case c: traversal, air flows, air side and pressure
 // balance, with the per-step flags cleared first.
 void iteration_step(int c);
+// The facts above, from the case's held ones while it iterates.
+bool case_norm_series2();
+bool case_const_mass_flow(int letter);
+std::int32_t case_kno_set(int letter);
 } // namespace vx
 
 void P_IterateCase(int c);

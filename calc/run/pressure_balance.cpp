@@ -170,7 +170,7 @@ void upper_end_coefficient(const TBer& B, TBA& a, const TAbschnittB& ab, int j, 
         a.ZetaQuelle = "\xDC" "berg";
         return;
     }
-    const int set = f_KnoSetOfLetter(ab.EndRef);
+    const int set = vx::case_kno_set(ab.EndRef);
     const TKnoE* kno = (set >= 1 && set <= 60) ? &EDaten.KnoE[set] : nullptr;
     const std::int32_t code = kno ? kno->Wid.Art.Code : 0;
     const double win = kno ? kno->Wid.Win.Value : 0;

@@ -6,6 +6,7 @@
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/run/iteration.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/installation_topology.h"
 #include "chimney/chimney_service.h"
@@ -305,7 +306,7 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
     const bool through = !(f_RealGT(L, 0.0) && present);
     const bool multiInlet = !f_IsEFBCalc();
     // The norm series is the project's: asked once, not in every pass.
-    const bool series2 = f_NormSeries2();
+    const bool series2 = vx::case_norm_series2();
     // The surroundings of both variants: the air side does not change while
     // a flue section is computed. A section passed through has none.
     double tu[2] = {0.0, 0.0};

@@ -6,6 +6,7 @@
 #include "calc/record/load_cases.h"
 #include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/iteration.h"
 #include "calc/run/section_thermal.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
@@ -238,6 +239,7 @@ TEST_F(ProjectOrder, TopologyReusedWithinARunEqualsAFreshBuild)
         EXPECT_FALSE(vx::gCalc.RunFactsHeld);
         EXPECT_FALSE(vx::gCalc.RunTopologyBuilt);
         EXPECT_EQ(vx::gCalc.RunWerzCount, -1);
+        EXPECT_FALSE(vx::gIteration.Facts.Held) << "the case facts must end with their case";
         const TopologyPrint afterRun = topology_print();
         P_BuildPaths();
         P_BuildCalcSections();
