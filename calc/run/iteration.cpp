@@ -126,6 +126,55 @@ std::int32_t vx::case_kno_set(int letter)
     return k - 2;
 }
 
+std::int32_t vx::case_path_length(int letter)
+{
+    TCaseFacts& f = gIteration.Facts;
+    if (!f.Held || letter < 1 || letter > 30) return f_PathLength(letter);
+    std::int32_t& n = f.PathLength[letter];
+    if (n == 0) n = f_PathLength(letter) + 1;
+    return n - 1;
+}
+
+namespace {
+// The flue slots of case c as the record holds them now.
+void gather_flue_slots(int c, std::vector<std::int32_t>& slots)
+{
+    slots.clear();
+    const TBer& B = BDaten.Ber[c]; // const: asking never allocates storage
+    for (std::int32_t s = 0, last = vx::last_flue_slot(c); s <= last; ++s)
+        if (f_ItemIsFlue(B.Abschnitt[s].Item)) slots.push_back(s);
+}
+
+// The held flue slots of case c, taken at the first question of the case.
+const vx::TCaseFacts* held_flue_facts(int c)
+{
+    vx::TCaseFacts& f = vx::gIteration.Facts;
+    if (!f.Held) return nullptr;
+    if (f.FlueCase != c) {
+        gather_flue_slots(c, f.FlueSlots);
+        f.FlueFlag.assign(951, 0);
+        for (const std::int32_t s : f.FlueSlots) f.FlueFlag[static_cast<std::size_t>(s)] = 1;
+        f.FlueCase = c;
+    }
+    return &f;
+}
+} // namespace
+
+bool vx::case_flue_slot(int c, int s)
+{
+    const TCaseFacts* f = held_flue_facts(c);
+    if (f && s >= 0 && s <= 950) return f->FlueFlag[static_cast<std::size_t>(s)] != 0;
+    const TBDaten& b = BDaten;
+    return f_ItemIsFlue(b.Ber[c].Abschnitt[s].Item);
+}
+
+const std::vector<std::int32_t>& vx::case_flue_slots(int c)
+{
+    if (const TCaseFacts* f = held_flue_facts(c)) return f->FlueSlots;
+    gather_flue_slots(c, gIteration.FlueSlotsOutsideACase);
+    return gIteration.FlueSlotsOutsideACase;
+}
+
 void vx::iteration_step(int c)
 {
     vx::clear_section_step_flags();
@@ -216,8 +265,7 @@ double f_MaxSectionChange(int c)
 {
     const TBer& B = BDaten.Ber[c];
     double mx = 0;
-    for (int s = 0, last = vx::last_flue_slot(c); s <= last; ++s) {
-        if (!f_ItemIsFlue(B.Abschnitt[s].Item)) continue; // B is const: never allocates
+    for (const std::int32_t s : vx::case_flue_slots(c)) {
         const double d = std::fabs(B.A[s].PZ - B.A[s].PZe);
         // An undefined change makes the case unconverged.
         if (f_IsUndefined(d) || std::isnan(d)) return Undefiniert;

@@ -10,6 +10,7 @@
 #include "core/base/arr.h"
 
 #include <cstdint>
+#include <vector>
 
 // One entry of the iteration history of a secondary-air case; the secant of
 // the secondary-air flow reads the last two.
@@ -30,6 +31,13 @@ struct TCaseFacts {
     bool Condensing = false;
     Arr<std::int8_t, 1, 30> ConstMassFlow{}; // f_WerzConstMassFlowOfLetter: 0 not asked, 1 no, 2 yes
     Arr<std::int16_t, 0, 127> KnoSet{};      // f_KnoSetOfLetter + 2: 0 not asked
+    // The case's flue sections (slot numbers in ascending order, and a flag
+    // per slot) and the lengths of the flue chains, taken at the first
+    // question: a case's sections and chains stay as its set-up made them.
+    std::int32_t FlueCase = -1;
+    std::vector<std::int32_t> FlueSlots;
+    std::vector<std::uint8_t> FlueFlag;
+    Arr<std::int32_t, 1, 30> PathLength{}; // f_PathLength + 1: 0 not asked
 };
 
 struct TIterationState {
@@ -40,6 +48,7 @@ struct TIterationState {
     Arr<std::uint8_t, 1, 30> FlowSet{};
     Arr<double, 1, 30> Flow{};
     TCaseFacts Facts;
+    std::vector<std::int32_t> FlueSlotsOutsideACase; // case_flue_slots while no case iterates
 };
 inline TIterationState gIteration;
 inline void reset_iteration_state()
@@ -62,6 +71,11 @@ void iteration_step(int c);
 bool case_norm_series2();
 bool case_const_mass_flow(int letter);
 std::int32_t case_kno_set(int letter);
+std::int32_t case_path_length(int letter);
+// Whether slot s of case c is a flue section (f_ItemIsFlue of its item),
+// and the flue slots of case c in ascending order up to last_flue_slot(c).
+bool case_flue_slot(int c, int s);
+const std::vector<std::int32_t>& case_flue_slots(int c);
 } // namespace vx
 
 void P_IterateCase(int c);

@@ -29,9 +29,6 @@
 
 namespace {
 
-// Whether section s of a case lies on a flue item, read from the case's
-// record in hand (const: asking never allocates storage).
-bool flue_section(const TBer& B, int s) { return f_ItemIsFlue(B.Abschnitt[s].Item); }
 
 constexpr double kG = 9.81; // m/s2
 
@@ -375,9 +372,7 @@ void total_resistances(int c, int outlet)
 {
     TBer& B = BDaten.Ber[c];
     const double SE = B.SE;
-    const int last = vx::last_flue_slot(c);
-    for (int j = 0; j <= last; ++j) {
-        if (!flue_section(B, j)) continue;
+    for (const int j : vx::case_flue_slots(c)) {
         TBA& a = B.A[j];
         a.PR = a.SEGStutzen * a.PStutzen + SE * a.PReib + a.SEGAbzw * a.PAbzw + a.SEGEin * a.PGEin + a.SEG * a.PG +
                a.SEGAus * a.PGAus + SE * a.PZeta + SE * a.PUebergang + a.PWerzZubehoer + B.Abschnitt[j].ZubehoerP;
@@ -407,19 +402,19 @@ void balance_sums(int c)
     for (int q = f_WerzCount(); q >= 1; --q) {
         if (!f_WerzIsConnected(q)) continue;
         const TSectionChainHalf& ch = WerzSectionChains[q].Abgas;
-        const int len = std::min(f_PathLength(q), 1360);
+        const int len = std::min(vx::case_path_length(q), 1360);
         int first = 1;
         while (first <= len && vx::gBalance.FlueSummed[ch.Abschnitte[first]]) ++first;
         if (first > len) continue;
         double before = 0;
         for (int i = 1; i < first; ++i) {
             const int s = ch.Abschnitte[i];
-            if (flue_section(B, s)) before += B.A[s].PNetto;
+            if (vx::case_flue_slot(c, s)) before += B.A[s].PNetto;
         }
         int n = 0;
         for (int i = first; i <= len; ++i) {
             const int s = ch.Abschnitte[i];
-            const bool f = flue_section(B, s);
+            const bool f = vx::case_flue_slot(c, s);
             flue[static_cast<std::size_t>(i - first)] = f;
             if (!f) continue;
             net[static_cast<std::size_t>(n)] = B.A[s].PNetto;
@@ -475,8 +470,8 @@ void P_ComputeCaseNetwork(int c)
     const bool efb = f_IsEFBCalc();
     int outlet = -1;
     vx::gBalance.OutletSection = -1;
-    for (int j = 0, last = vx::last_flue_slot(c); j <= last; ++j)
-        if (flue_section(B, j) && section_pressure_terms(c, j, v, B.SE, efb)) outlet = j;
+    for (const int j : vx::case_flue_slots(c))
+        if (section_pressure_terms(c, j, v, B.SE, efb)) outlet = j;
     vx::gBalance.OutletSection = outlet;
     if (efb) carry_upper_end_losses(B);
     total_resistances(c, outlet);
