@@ -145,6 +145,12 @@ void gather_flue_slots(int c, std::vector<std::int32_t>& slots)
         if (f_ItemIsFlue(B.Abschnitt[s].Item)) slots.push_back(s);
 }
 
+void flag_flue_slots(const std::vector<std::int32_t>& slots, std::vector<std::uint8_t>& flags)
+{
+    flags.assign(951, 0);
+    for (const std::int32_t s : slots) flags[static_cast<std::size_t>(s)] = 1;
+}
+
 // The held flue slots of case c, taken at the first question of the case.
 const vx::TCaseFacts* held_flue_facts(int c)
 {
@@ -152,8 +158,7 @@ const vx::TCaseFacts* held_flue_facts(int c)
     if (!f.Held) return nullptr;
     if (f.FlueCase != c) {
         gather_flue_slots(c, f.FlueSlots);
-        f.FlueFlag.assign(951, 0);
-        for (const std::int32_t s : f.FlueSlots) f.FlueFlag[static_cast<std::size_t>(s)] = 1;
+        flag_flue_slots(f.FlueSlots, f.FlueFlag);
         f.FlueCase = c;
     }
     return &f;
@@ -166,6 +171,14 @@ bool vx::case_flue_slot(int c, int s)
     if (f && s >= 0 && s <= 950) return f->FlueFlag[static_cast<std::size_t>(s)] != 0;
     const TBDaten& b = BDaten;
     return f_ItemIsFlue(b.Ber[c].Abschnitt[s].Item);
+}
+
+const std::vector<std::uint8_t>& vx::case_flue_flags(int c)
+{
+    if (const TCaseFacts* f = held_flue_facts(c)) return f->FlueFlag;
+    gather_flue_slots(c, gIteration.FlueSlotsOutsideACase);
+    flag_flue_slots(gIteration.FlueSlotsOutsideACase, gIteration.FlueFlagsOutsideACase);
+    return gIteration.FlueFlagsOutsideACase;
 }
 
 const std::vector<std::int32_t>& vx::case_flue_slots(int c)

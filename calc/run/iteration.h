@@ -48,7 +48,9 @@ struct TIterationState {
     Arr<std::uint8_t, 1, 30> FlowSet{};
     Arr<double, 1, 30> Flow{};
     TCaseFacts Facts;
-    std::vector<std::int32_t> FlueSlotsOutsideACase; // case_flue_slots while no case iterates
+    // case_flue_slots and case_flue_flags while no case iterates
+    std::vector<std::int32_t> FlueSlotsOutsideACase;
+    std::vector<std::uint8_t> FlueFlagsOutsideACase;
 };
 inline TIterationState gIteration;
 inline void reset_iteration_state()
@@ -76,6 +78,8 @@ std::int32_t case_path_length(int letter);
 // and the flue slots of case c in ascending order up to last_flue_slot(c).
 bool case_flue_slot(int c, int s);
 const std::vector<std::int32_t>& case_flue_slots(int c);
+// The flags of slots 0..950 of case c, 1 for a flue section.
+const std::vector<std::uint8_t>& case_flue_flags(int c);
 } // namespace vx
 
 void P_IterateCase(int c);

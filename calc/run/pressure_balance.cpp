@@ -399,6 +399,10 @@ void balance_sums(int c)
     std::array<double, 1360> net;
     std::array<double, 1360> hyd;
     std::array<bool, 1360> flue;
+    const std::vector<std::uint8_t>& flueFlags = vx::case_flue_flags(c);
+    const auto flue_section = [&](int s) {
+        return s >= 0 && s <= 950 ? flueFlags[static_cast<std::size_t>(s)] != 0 : vx::case_flue_slot(c, s);
+    };
     for (int q = f_WerzCount(); q >= 1; --q) {
         if (!f_WerzIsConnected(q)) continue;
         const TSectionChainHalf& ch = WerzSectionChains[q].Abgas;
@@ -409,12 +413,12 @@ void balance_sums(int c)
         double before = 0;
         for (int i = 1; i < first; ++i) {
             const int s = ch.Abschnitte[i];
-            if (vx::case_flue_slot(c, s)) before += B.A[s].PNetto;
+            if (flue_section(s)) before += B.A[s].PNetto;
         }
         int n = 0;
         for (int i = first; i <= len; ++i) {
             const int s = ch.Abschnitte[i];
-            const bool f = vx::case_flue_slot(c, s);
+            const bool f = flue_section(s);
             flue[static_cast<std::size_t>(i - first)] = f;
             if (!f) continue;
             net[static_cast<std::size_t>(n)] = B.A[s].PNetto;
