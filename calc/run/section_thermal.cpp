@@ -121,18 +121,29 @@ double reynolds_for_nusselt(const TBA& a, double Dh, bool series2)
     return re;
 }
 
-void gas_properties(TBA& a, double Dh, double r, double roughPipe)
+bool same_bits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+
+void gas_properties(TBA& a, double Dh, double r, double roughPipe, vx::TSectionThermalMemo& memo)
 {
     a.lambdaA = f_FlueGasConductivity(a.TM[0]);
     a.etaA = f_FlueGasViscosity(a.TM[0]);
     a.Pr = a.etaA * a.cp[0] / a.lambdaA;
     a.Re = a.wM[0] * Dh * a.rhoM[0] / a.etaA;
     if (a.Re < 2300.0) a.Re = 2300.0;
-    a.psi = f_FrictionColebrook(a.Re, r, Dh, roughPipe);
-    a.psiGlatt = f_FrictionSmooth(a.Re);
+    if (!memo.FrictionHeld || !same_bits(memo.FrictionRe, a.Re) || !same_bits(memo.FrictionR, r) ||
+        !same_bits(memo.FrictionDh, Dh)) {
+        memo.Psi = f_FrictionColebrook(a.Re, r, Dh, roughPipe);
+        memo.PsiSmooth = f_FrictionSmooth(a.Re);
+        memo.FrictionRe = a.Re;
+        memo.FrictionR = r;
+        memo.FrictionDh = Dh;
+        memo.FrictionHeld = true;
+    }
+    a.psi = memo.Psi;
+    a.psiGlatt = memo.PsiSmooth;
 }
 
-bool pass_through(TBer& ber, TBA& a, const TItemB& item)
+bool pass_through(TBer& ber, TBA& a, const TItemB& item, vx::TSectionThermalMemo& memo)
 {
     const TCpCoeffs k = coeffs_of(a);
     for (int v = 0; v <= 1; ++v) {
@@ -143,7 +154,7 @@ bool pass_through(TBer& ber, TBA& a, const TItemB& item)
         a.wE[v] = a.wA[v] = a.wM[v];
         a.cp[v] = f_SpecificHeatFromCoeffs(k, a.CO2, a.TM[v]);
         if (v == 0) {
-            gas_properties(a, item.Dh, item.r, f_FrictionRoughPipe(item.r, item.Dh));
+            gas_properties(a, item.Dh, item.r, f_FrictionRoughPipe(item.r, item.Dh), memo);
             a.Nu = a.alphaI = Undefiniert;
         }
         a.k[v] = a.KK[v] = Undefiniert;
@@ -155,7 +166,7 @@ bool pass_through(TBer& ber, TBA& a, const TItemB& item)
 // slot for the Dh and L it was taken for.
 double entry_term(vx::TSectionThermalMemo& m, double Dh, double L)
 {
-    if (!m.TermHeld || std::memcmp(&m.TermDh, &Dh, sizeof Dh) != 0 || std::memcmp(&m.TermL, &L, sizeof L) != 0) {
+    if (!m.TermHeld || !same_bits(m.TermDh, Dh) || !same_bits(m.TermL, L)) {
         m.Term = 1.0 + std::pow(Dh / L, kTwoThirds);
         m.TermDh = Dh;
         m.TermL = L;
@@ -167,7 +178,7 @@ double entry_term(vx::TSectionThermalMemo& m, double Dh, double L)
 // The friction term of the fully rough pipe, kept like the entry term.
 double rough_pipe(vx::TSectionThermalMemo& m, double r, double Dh)
 {
-    if (!m.RoughHeld || std::memcmp(&m.RoughR, &r, sizeof r) != 0 || std::memcmp(&m.RoughDh, &Dh, sizeof Dh) != 0) {
+    if (!m.RoughHeld || !same_bits(m.RoughR, r) || !same_bits(m.RoughDh, Dh)) {
         m.Rough = f_FrictionRoughPipe(r, Dh);
         m.RoughR = r;
         m.RoughDh = Dh;
@@ -199,7 +210,7 @@ bool cool_section(TBer& ber, TBA& a, const TItemB& item, double L, const double 
             if (f_RealLE(a.rhoM[v], 0.0) || f_RealLE(A, 0.0)) return false;
             a.wM[v] = a.m / A / a.rhoM[v];
             if (v == 0) {
-                gas_properties(a, Dh, r, roughPipe);
+                gas_properties(a, Dh, r, roughPipe, memo);
                 if (f_RealGT(Dh, 0.0) && f_RealGT(L, 0.0)) {
                     const double reNu = reynolds_for_nusselt(a, Dh, series2);
                     // The entry term depends on the section alone: taken
@@ -290,7 +301,7 @@ vx::TSectionThermalMemo& memo_of(std::int32_t s)
 
 void vx::forget_section_results()
 {
-    for (TSectionThermalMemo& m : gSectionThermal.Memo) m.Held = m.TermHeld = m.RoughHeld = false;
+    for (TSectionThermalMemo& m : gSectionThermal.Memo) m.Held = m.TermHeld = m.RoughHeld = m.FrictionHeld = false;
 }
 
 bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
@@ -324,7 +335,7 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
         return true;
     }
     bool fault = false;
-    const bool ok = through ? pass_through(ber, a, item)
+    const bool ok = through ? pass_through(ber, a, item, memo)
                             : cool_section(ber, a, item, L, tu, series2, multiInlet, memo, fault);
     if (!ok) return false;
     memo.Held = true;

@@ -65,6 +65,10 @@ struct TSectionThermalMemo {
     double TermDh = 0, TermL = 0, Term = 0;
     bool RoughHeld = false;
     double RoughR = 0, RoughDh = 0, Rough = 0;
+    // The friction factors of the last Reynolds number asked (a slow flow
+    // asks for the lower bound 2300 in pass after pass).
+    bool FrictionHeld = false;
+    double FrictionRe = 0, FrictionR = 0, FrictionDh = 0, Psi = 0, PsiSmooth = 0;
 };
 struct TSectionThermalState {
     std::vector<TSectionThermalMemo> Memo; // per flue slot 0..950, made on first use
