@@ -89,7 +89,6 @@ void clear_section_terms(TBA& a, double SE)
     a.SEGEin = a.SEG = a.SEGAus = a.SEGStutzen = a.SEGAbzw = 1;
     a.PGEin = a.PG = a.PGAus = a.PStutzen = a.PReib = a.PAbzw = a.PZeta = a.PUebergang = 0;
     a.PWerzZubehoer = a.ZetaStutzen = a.ZetaAbzw = a.ZetaSumme = a.ZetaUebergang = a.PR = a.PH = 0;
-    a.ZetaQuelle.clear();
     a.Uebergang = 0;
     a.UebergangWid = -1;
     a.Text.clear();
@@ -159,12 +158,12 @@ void second_fan(int c, TBer& B, TBA& a, const TItemB& it, int v)
 // (EN 13384-2, Annex B) or the coefficient of the plain transition, which
 // the next section's dynamic pressure carries.
 void upper_end_coefficient(const TBer& B, TBA& a, const TAbschnittB& ab, int j, int h, const TItemB& it,
-                           const NextSection& nx)
+                           const NextSection& nx, const char*& quelle)
 {
     a.ZetaAbzw = 0;
     if (ab.EndRef == 0) {
         a.ZetaAbzw = fitting(0, CommonData3.StdWidUebergang.Code, nx.A, it.A);
-        a.ZetaQuelle = "\xDC" "berg";
+        quelle = "\xDC" "berg";
         return;
     }
     const int set = vx::case_kno_set(ab.EndRef);
@@ -182,7 +181,7 @@ void upper_end_coefficient(const TBer& B, TBA& a, const TAbschnittB& ab, int j, 
             const double Aq = q != 0 ? B.Item[B.Abschnitt[q].Item].A : 0.0;
             a.ZetaAbzw = f_ZetaJunctionMerge(win, nx.A, Aq, nx.m, mq);
         }
-        a.ZetaQuelle = "13";
+        quelle = "13";
         break;
     case 'F':
     case 'R':
@@ -192,19 +191,19 @@ void upper_end_coefficient(const TBer& B, TBA& a, const TAbschnittB& ab, int j, 
         if (!kno || h <= 0) break;
         if (code == 181) {
             a.ZetaAbzw = kno->Wid.Win.Value;
-            a.ZetaQuelle = "23";
+            quelle = "23";
         } else if (code / 10 == 5) {
             a.ZetaAbzw = fitting(0, code, nx.A, it.A);
-            a.ZetaQuelle = "\xDC" "berg";
+            quelle = "\xDC" "berg";
         } else {
             a.ZetaAbzw = f_ZetaJunctionOrPlain(code, win, nx.A, it.A, nx.m, a.m);
-            a.ZetaQuelle = "23";
+            quelle = "23";
         }
         break;
     case 'X':
         if (!kno) break;
         a.ZetaAbzw = f_ZetaJunctionOrPlain(code, win, nx.A, it.A, nx.m, a.m);
-        a.ZetaQuelle = "23";
+        quelle = "23";
         break;
     default:
         a.ZetaAbzw = fitting(0, 56, nx.A, it.A);
@@ -214,10 +213,10 @@ void upper_end_coefficient(const TBer& B, TBA& a, const TAbschnittB& ab, int j, 
 
 // Outlet section: the outlet coefficient (EN 13384-1, 5.10.3.4), the loss of
 // an outlet nozzle and the pressure of fan 1, which counts as draught.
-void outlet_terms(int c, TBer& B, TBA& a, const TItemB& it, int v, double SE)
+void outlet_terms(int c, TBer& B, TBA& a, const TItemB& it, int v, double SE, const char*& quelle)
 {
     auto& k = EDaten.KonzepE;
-    a.ZetaQuelle = "M\xFCndg";
+    quelle = "M\xFCndg";
     TWidE& mw = k.MuendWid;
     if (mw.Zeta.State & 1)
         mw.Zeta.Value = f_ZetaMuendung(mw.Art.Code, mw.Win.Value, std::sqrt(4.0 * it.A / std::numbers::pi));
@@ -335,13 +334,16 @@ bool section_pressure_terms(int c, int j, int v, double SE, bool efb)
     const int h = ab.Item;
     const TItemB& it = B.Item[h];
     const int n = ab.Nachher, p = ab.Vorher;
+    // The source of the coefficient, written into the section once its
+    // terms are complete (the text rarely changes from step to step).
+    const char* quelle = "";
     clear_section_terms(a, SE);
     draught_and_velocity_change(B, a, ab, v, SE);
     const NextSection nx = next_section(B, a, it, n, v);
     neighbour_velocity_change(B, a, p, nx, v, SE, efb);
     if (n != 0 && p == 0 && f_VEVChosen()) second_fan(c, B, a, it, v);
-    if (n != 0) upper_end_coefficient(B, a, ab, j, h, it, nx);
-    else outlet_terms(c, B, a, it, v, SE);
+    if (n != 0) upper_end_coefficient(B, a, ab, j, h, it, nx, quelle);
+    else outlet_terms(c, B, a, it, v, SE, quelle);
     if (n != 0) form_change_terms(B, a, h, it, p, n, nx, v);
     // The junction or transition loss at the upper end is carried by the
     // dynamic pressure of the next section (EN 13384-2, 5.10.3.2).
@@ -349,6 +351,7 @@ bool section_pressure_terms(int c, int j, int v, double SE, bool efb)
     a.ZetaZus = ab.ZetaZus;
     if (ab.AnfArt == 'W') inlet_terms(c, B, a, ab, it, v, SE);
     friction_and_single_resistances(a, ab, it, v, SE);
+    if (a.ZetaQuelle != quelle) a.ZetaQuelle = quelle;
     return n == 0;
 }
 
