@@ -79,6 +79,11 @@ RunPrint compute(void (*project)())
 void one_boiler() { vx::test::gas_boiler_strands(1, 1, 0.15, 8.0); }
 void thirty_boilers() { vx::test::gas_boiler_strands(5, 6, 0.45, 3.0); }
 
+struct NamedProject {
+    const char* name;
+    void (*build)();
+};
+
 class ProjectOrder : public vx::test::RunTest {};
 
 TEST_F(ProjectOrder, SmallAndLargeProjectsGiveTheSameResultsInAnyOrder)
@@ -113,11 +118,7 @@ TEST_F(ProjectOrder, SmallAndLargeProjectsGiveTheSameResultsInAnyOrder)
 // an input the kept result does not compare would show here.
 TEST_F(ProjectOrder, KeptSectionResultsGiveTheBitsOfAComputation)
 {
-    struct Project {
-        const char* name;
-        void (*build)();
-    };
-    const Project projects[] = {
+    const NamedProject projects[] = {
         {"one boiler", one_boiler},
         {"30 boilers", thirty_boilers},
         {"two oil boilers", vx::test::two_oil_boilers},
@@ -129,7 +130,7 @@ TEST_F(ProjectOrder, KeptSectionResultsGiveTheBitsOfAComputation)
              AirFlueAirSide = 1;
          }},
     };
-    for (const Project& p : projects) {
+    for (const NamedProject& p : projects) {
         SCOPED_TRACE(p.name);
         vx::gSectionThermal.Keep = true;
         const RunPrint kept = compute(p.build);
@@ -220,18 +221,14 @@ TopologyPrint topology_print()
 // must not outlive it.
 TEST_F(ProjectOrder, TopologyReusedWithinARunEqualsAFreshBuild)
 {
-    struct Project {
-        const char* name;
-        void (*build)();
-    };
-    const Project projects[] = {
+    const NamedProject projects[] = {
         {"one boiler", one_boiler},
         {"30 boilers", thirty_boilers},
         {"two oil boilers", vx::test::two_oil_boilers},
         {"boiler with a draught stabiliser", [] { vx::test::gas_boiler_with_stabiliser(5); }},
         {"one boiler again", one_boiler},
     };
-    for (const Project& p : projects) {
+    for (const NamedProject& p : projects) {
         SCOPED_TRACE(p.name);
         p.build();
         ResultsValid = 0;
