@@ -10,6 +10,7 @@
 #include "calc/run/section_thermal.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
+#include "calc/topology/installation_topology.h"
 #include "core/numbers/undefined.h"
 #include "shell/shell_service.h"
 #include "run_fixture.h"
@@ -108,6 +109,27 @@ TEST_F(ProjectOrder, SmallAndLargeProjectsGiveTheSameResultsInAnyOrder)
         EXPECT_EQ(a->converged, b->converged);
         EXPECT_EQ(a->tables, b->tables);
         EXPECT_TRUE(a->values == b->values) << "a result differs after another project";
+    }
+}
+
+// A single-inlet run writes the tables of its own types only; the tables
+// and grades of the other types, which a multi-inlet project computed
+// before may have filled, must not outlive that project.
+TEST_F(ProjectOrder, ASingleInletRunLeavesNoTablesOfAnEarlierProject)
+{
+    one_boiler();
+    ASSERT_TRUE(f_IsEFBCalc());
+    for (int t : {4, 5, 6, 15, 40}) {
+        ResultLists[t][0] = {"$Beg2", "earlier project"};
+        ResultLists[t][1] = {"earlier project"};
+        ResultGrades[t] = -1;
+    }
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    for (int t = 4; t <= 40; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_TRUE(ResultLists[t][0].empty());
+        EXPECT_TRUE(ResultLists[t][1].empty());
+        EXPECT_EQ(ResultGrades[t], 0);
     }
 }
 
