@@ -292,16 +292,23 @@ void put_results(TBA& a, const std::array<double, 30>& o)
 
 vx::TSectionThermalMemo& memo_of(std::int32_t s)
 {
-    auto& memo = vx::gSectionThermal.Memo;
-    if (memo.empty()) memo.resize(951);
-    return memo[static_cast<std::size_t>(s)];
+    auto& state = vx::gSectionThermal;
+    if (state.Memo.empty()) state.Memo.resize(951);
+    if (s > state.MemoTop) state.MemoTop = s;
+    return state.Memo[static_cast<std::size_t>(s)];
 }
 
 } // namespace
 
 void vx::forget_section_results()
 {
-    for (TSectionThermalMemo& m : gSectionThermal.Memo) m.Held = m.TermHeld = m.RoughHeld = m.FrictionHeld = false;
+    auto& memo = gSectionThermal.Memo;
+    const std::size_t top = std::min<std::size_t>(memo.size(), static_cast<std::size_t>(std::clamp(gSectionThermal.MemoTop, 0, 950)) + 1);
+    for (std::size_t s = 0; s < top; ++s) {
+        TSectionThermalMemo& m = memo[s];
+        m.Held = m.TermHeld = m.RoughHeld = m.FrictionHeld = false;
+    }
+    gSectionThermal.MemoTop = 0;
 }
 
 bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)

@@ -72,6 +72,7 @@ struct TSectionThermalMemo {
 };
 struct TSectionThermalState {
     std::vector<TSectionThermalMemo> Memo; // per flue slot 0..950, made on first use
+    std::int32_t MemoTop = 950;            // no slot above holds anything
     TSectionThermalMemo Scratch;           // stands in for the slot while Keep is off
     bool Keep = true; // off: every section is computed (the tests compare both ways)
     // The highest slot whose per-step flags were set since they were last
