@@ -5,6 +5,7 @@
 #include "calc/run/compute_all.h"
 #include "calc/run/iteration.h"
 #include "calc/run/pressure_balance.h"
+#include "calc/run/section_thermal.h"
 #include "core/state/reset_all_state.h"
 
 namespace vx {
@@ -15,6 +16,7 @@ void reset_calc_subsystem()
     reset_run_state();
     reset_iteration_state();
     reset_balance_state();
+    reset_section_thermal_state();
     reset_heater_limit_settings();
     reset_detail_state();
     reset_result_tables_state();

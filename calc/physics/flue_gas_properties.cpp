@@ -274,14 +274,27 @@ double f_FrictionSmooth(double Re) noexcept
     return 1.0 / (y * y);
 }
 
+double f_FrictionRoughPipe(double r, double Dh) noexcept
+{
+    // Only asked where the friction formula reaches it: r and Dh defined
+    // and positive.
+    if (any_undefined(r, Dh) || f_RealLE(r, 0.0) || f_RealLE(Dh, 0.0)) return 0.0;
+    return 1.14 - 0.86859 * std::log(r / Dh); // 1 / sqrt(psi) of the fully rough pipe
+}
+
 double f_FrictionColebrook(double Re, double r, double Dh) noexcept
+{
+    return f_FrictionColebrook(Re, r, Dh, f_FrictionRoughPipe(r, Dh));
+}
+
+double f_FrictionColebrook(double Re, double r, double Dh, double roughPipe) noexcept
 {
     if (f_IsUndefined(Re) || any_undefined(r, Dh)) return Undefiniert;
     if (f_RealLE(r, 0.0)) return 0.0;
     if (f_RealLE(Dh, 0.0) || f_RealLE(Re, 0.0)) return 0.118;
     if (Re < 2300.0) Re = 2300.0;
     const double q = r / Dh;
-    double y = 1.14 - 0.86859 * std::log(q); // 1 / sqrt(psi) of the fully rough pipe
+    double y = roughPipe;
     if (f_RealLE(y, 0.0)) return 0.0;
     if (Re < 200.0 * y / q) {
         for (int i = 0; i < 4; ++i) y = -0.86859 * std::log(2.51 / Re * y + 0.26954 * q);

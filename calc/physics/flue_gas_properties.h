@@ -202,6 +202,11 @@ double f_FrictionSmooth(double Re) noexcept; // -  Reynolds number
 double f_FrictionColebrook(double Re,          // -  Reynolds number
                            double r,           // m  mean roughness
                            double Dh) noexcept; // m  hydraulic diameter
+// The same with the pipe's own term 1 / sqrt(psi) of the fully rough pipe
+// taken beforehand by f_FrictionRoughPipe(r, Dh): a section asks for psi in
+// every pass at a new Reynolds number but always in the same pipe.
+double f_FrictionRoughPipe(double r, double Dh) noexcept;
+double f_FrictionColebrook(double Re, double r, double Dh, double roughPipe) noexcept;
 // Approximate friction factor psi (-).
 double f_FrictionApprox(double r,           // m  mean roughness
                         double D) noexcept; // m  diameter

@@ -49,19 +49,25 @@ public:
 
     static constexpr bool in_range(long i) noexcept { return i >= Lo && i <= Hi; }
 
+    // The calculation reads and writes elements millions of times per run:
+    // the access stays small enough to be inlined, the rare first write of a
+    // chunk goes out of line.
     T& operator[](long i)
     {
-        if (!in_range(i)) throw_index_error(i, Lo, Hi);
+        if (!in_range(i)) [[unlikely]]
+            throw_index_error(i, Lo, Hi);
         const auto off = static_cast<std::size_t>(i - Lo);
-        auto& c = chunks_[off / Chunk];
-        if (!c) c = std::make_unique<T[]>(Chunk); // value-initialised: zeros
+        T* c = chunks_[off / Chunk].get();
+        if (!c) [[unlikely]]
+            c = make_chunk(off / Chunk);
         return c[off % Chunk];
     }
     const T& operator[](long i) const
     {
-        if (!in_range(i)) throw_index_error(i, Lo, Hi);
+        if (!in_range(i)) [[unlikely]]
+            throw_index_error(i, Lo, Hi);
         const auto off = static_cast<std::size_t>(i - Lo);
-        const auto& c = chunks_[off / Chunk];
+        const T* c = chunks_[off / Chunk].get();
         return c ? c[off % Chunk] : zero();
     }
 
@@ -118,6 +124,11 @@ public:
     }
 
 private:
+    [[gnu::noinline]] T* make_chunk(std::size_t k)
+    {
+        chunks_[k] = std::make_unique<T[]>(Chunk); // value-initialised: zeros
+        return chunks_[k].get();
+    }
     static const T& zero()
     {
         static const T z{};

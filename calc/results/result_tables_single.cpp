@@ -389,11 +389,15 @@ void add_run_notices(int shaftType)
 void P_WriteResultTablesSingle()
 {
     BDaten.SummaryValues = TSummaryValues{};
-    int shaftType = -1;
-    for (int t = 0; t <= 3; ++t) {
+    // The tables of every type go, not only those written here: a
+    // multi-inlet project computed before would leave its own behind.
+    for (int t = 0; t <= 40; ++t) {
         ResultLists[t][0].clear();
         ResultLists[t][1].clear();
         ResultGrades[t] = 0;
+    }
+    int shaftType = -1;
+    for (int t = 0; t <= 3; ++t) {
         if (!f_ResultTypeActive(t)) continue;
         if (f_CaseVorhSVariant(f_CaseFromTypeLoad(t, 2))) shaftType = t;
         TableWriter main(t, ResultLists[t][0]);

@@ -123,7 +123,7 @@ void inlet_link_loss(TBA& a, const TAbschnittB& ab, const TItemB& it, char kind,
     a.ZetaStutzen = 0;
     a.ZetaQuelleAnf.clear();
     bool upstream = false;
-    const int set = (ab.AnfArt == 'T' || ab.AnfArt == 'X') ? f_KnoSetOfLetter(ab.AnfRef) : -1;
+    const int set = (ab.AnfArt == 'T' || ab.AnfArt == 'X') ? vx::case_kno_set(ab.AnfRef) : -1;
     const TKnoE* kno = (set >= 1 && set <= 60) ? &EDaten.KnoE[set] : nullptr;
     switch (ab.AnfArt) {
     case 'D':

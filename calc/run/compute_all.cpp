@@ -13,6 +13,7 @@
 #include "calc/results/result_tables_single.h"
 #include "calc/run/evaluation.h"
 #include "calc/run/iteration.h"
+#include "calc/run/section_thermal.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/installation_topology.h"
@@ -337,6 +338,9 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText)
             vx::gRun.InvalidWhat.clear();
             vx::gRun.Iterations = 0;
             vx::gRun.CasesComputed = 0;
+            // Results kept from an earlier run would match only by their
+            // inputs; a run starts without them all the same.
+            vx::forget_section_results();
             const bool opened = f_IsEFBCalc() ? single_inlet_run() : multi_inlet_run(progressText);
             if (opened && !f_ProgressCancelled()) {
                 const bool undefinedConditions = run_has_undefined_conditions();

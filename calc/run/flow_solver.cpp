@@ -41,7 +41,7 @@ Unknowns unknowns_of(int c)
         if (!f_WerzIsConnected(h) || f_PathLength(h) < 1) continue;
         const int load = f_CaseLoadIndex(c, h);
         if (load < 1 || load > 2) continue;
-        if (f_WerzConstMassFlowOfLetter(h) && f_WerzActiveInCase(c, h)) continue;
+        if (vx::case_const_mass_flow(h) && f_WerzActiveInCase(c, h)) continue;
         const double mW = B.Inlet[h].mW[load];
         if (!(mW > 0.0) || f_IsUndefined(mW)) continue;
         u.h[u.n] = h;

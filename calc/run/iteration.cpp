@@ -1,6 +1,8 @@
 #include "calc/run/iteration.h"
 
+#include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_outlet_values.h"
+#include "calc/physics/flue_gas_properties.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
@@ -80,7 +82,111 @@ void check_fan(int c, const TSKV& fan, double V, CurveFn curve, std::int32_t& st
     }
 }
 
+// Holds the case facts while a case iterates; the held facts end with it.
+struct HoldCaseFacts {
+    HoldCaseFacts()
+    {
+        vx::TCaseFacts& f = vx::gIteration.Facts;
+        f = vx::TCaseFacts{};
+        const vx::flue_gas_settings st = vx::project_flue_gas_settings();
+        f.NormSeries1 = st.norm_series1;
+        f.NormSeries2 = st.norm_series2;
+        f.SiteAltitude = st.site_altitude;
+        f.Condensing = vx::project_condensing_operation();
+        f.Held = true;
+    }
+    ~HoldCaseFacts() { vx::gIteration.Facts = vx::TCaseFacts{}; }
+    HoldCaseFacts(const HoldCaseFacts&) = delete;
+    HoldCaseFacts& operator=(const HoldCaseFacts&) = delete;
+};
+
 } // namespace
+
+bool vx::case_norm_series2()
+{
+    const TCaseFacts& f = gIteration.Facts;
+    return f.Held ? f.NormSeries2 : f_NormSeries2();
+}
+
+bool vx::case_const_mass_flow(int letter)
+{
+    TCaseFacts& f = gIteration.Facts;
+    if (!f.Held || letter < 1 || letter > 30) return f_WerzConstMassFlowOfLetter(letter);
+    std::int8_t& k = f.ConstMassFlow[letter];
+    if (k == 0) k = f_WerzConstMassFlowOfLetter(letter) ? 2 : 1;
+    return k == 2;
+}
+
+std::int32_t vx::case_kno_set(int letter)
+{
+    TCaseFacts& f = gIteration.Facts;
+    if (!f.Held || letter < 0 || letter > 127) return f_KnoSetOfLetter(letter);
+    std::int16_t& k = f.KnoSet[letter];
+    if (k == 0) k = static_cast<std::int16_t>(f_KnoSetOfLetter(letter) + 2);
+    return k - 2;
+}
+
+std::int32_t vx::case_path_length(int letter)
+{
+    TCaseFacts& f = gIteration.Facts;
+    if (!f.Held || letter < 1 || letter > 30) return f_PathLength(letter);
+    std::int32_t& n = f.PathLength[letter];
+    if (n == 0) n = f_PathLength(letter) + 1;
+    return n - 1;
+}
+
+namespace {
+// The flue slots of case c as the record holds them now.
+void gather_flue_slots(int c, std::vector<std::int32_t>& slots)
+{
+    slots.clear();
+    const TBer& B = BDaten.Ber[c]; // const: asking never allocates storage
+    for (std::int32_t s = 0, last = vx::last_flue_slot(c); s <= last; ++s)
+        if (f_ItemIsFlue(B.Abschnitt[s].Item)) slots.push_back(s);
+}
+
+void flag_flue_slots(const std::vector<std::int32_t>& slots, std::vector<std::uint8_t>& flags)
+{
+    flags.assign(951, 0);
+    for (const std::int32_t s : slots) flags[static_cast<std::size_t>(s)] = 1;
+}
+
+// The held flue slots of case c, taken at the first question of the case.
+const vx::TCaseFacts* held_flue_facts(int c)
+{
+    vx::TCaseFacts& f = vx::gIteration.Facts;
+    if (!f.Held) return nullptr;
+    if (f.FlueCase != c) {
+        gather_flue_slots(c, f.FlueSlots);
+        flag_flue_slots(f.FlueSlots, f.FlueFlag);
+        f.FlueCase = c;
+    }
+    return &f;
+}
+} // namespace
+
+bool vx::case_flue_slot(int c, int s)
+{
+    const TCaseFacts* f = held_flue_facts(c);
+    if (f && s >= 0 && s <= 950) return f->FlueFlag[static_cast<std::size_t>(s)] != 0;
+    const TBDaten& b = BDaten;
+    return f_ItemIsFlue(b.Ber[c].Abschnitt[s].Item);
+}
+
+const std::vector<std::uint8_t>& vx::case_flue_flags(int c)
+{
+    if (const TCaseFacts* f = held_flue_facts(c)) return f->FlueFlag;
+    gather_flue_slots(c, gIteration.FlueSlotsOutsideACase);
+    flag_flue_slots(gIteration.FlueSlotsOutsideACase, gIteration.FlueFlagsOutsideACase);
+    return gIteration.FlueFlagsOutsideACase;
+}
+
+const std::vector<std::int32_t>& vx::case_flue_slots(int c)
+{
+    if (const TCaseFacts* f = held_flue_facts(c)) return f->FlueSlots;
+    gather_flue_slots(c, gIteration.FlueSlotsOutsideACase);
+    return gIteration.FlueSlotsOutsideACase;
+}
 
 void vx::iteration_step(int c)
 {
@@ -100,6 +206,7 @@ void vx::iteration_step(int c)
 
 void P_IterateCase(int c)
 {
+    const HoldCaseFacts facts;
     TBer& B = BDaten.Ber[c];
     auto& k = EDaten.KonzepE;
     IterStep = 0;
@@ -171,8 +278,7 @@ double f_MaxSectionChange(int c)
 {
     const TBer& B = BDaten.Ber[c];
     double mx = 0;
-    for (int s = 0, last = vx::last_flue_slot(c); s <= last; ++s) {
-        if (!f_ItemIsFlue(B.Abschnitt[s].Item)) continue; // B is const: never allocates
+    for (const std::int32_t s : vx::case_flue_slots(c)) {
         const double d = std::fabs(B.A[s].PZ - B.A[s].PZe);
         // An undefined change makes the case unconverged.
         if (f_IsUndefined(d) || std::isnan(d)) return Undefiniert;

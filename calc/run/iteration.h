@@ -10,6 +10,7 @@
 #include "core/base/arr.h"
 
 #include <cstdint>
+#include <vector>
 
 // One entry of the iteration history of a secondary-air case; the secant of
 // the secondary-air flow reads the last two.
@@ -19,6 +20,26 @@ struct TIterHistoryEntry {
 };
 
 namespace vx {
+// Facts of the project that no iteration step changes, asked millions of
+// times in a run: held while a case iterates (Held), the norm series and
+// the flue-gas settings taken when the case starts, the per-letter facts
+// at their first question.
+struct TCaseFacts {
+    bool Held = false;
+    bool NormSeries1 = false, NormSeries2 = false;
+    double SiteAltitude = 0;
+    bool Condensing = false;
+    Arr<std::int8_t, 1, 30> ConstMassFlow{}; // f_WerzConstMassFlowOfLetter: 0 not asked, 1 no, 2 yes
+    Arr<std::int16_t, 0, 127> KnoSet{};      // f_KnoSetOfLetter + 2: 0 not asked
+    // The case's flue sections (slot numbers in ascending order, and a flag
+    // per slot) and the lengths of the flue chains, taken at the first
+    // question: a case's sections and chains stay as its set-up made them.
+    std::int32_t FlueCase = -1;
+    std::vector<std::int32_t> FlueSlots;
+    std::vector<std::uint8_t> FlueFlag;
+    Arr<std::int32_t, 1, 30> PathLength{}; // f_PathLength + 1: 0 not asked
+};
+
 struct TIterationState {
     Arr<TIterHistoryEntry, 1, 101> IterHistory{};
     // The second stage of the multi-inlet iteration (flow_solver.h) runs and
@@ -26,6 +47,10 @@ struct TIterationState {
     std::uint8_t SecondStage = 0;
     Arr<std::uint8_t, 1, 30> FlowSet{};
     Arr<double, 1, 30> Flow{};
+    TCaseFacts Facts;
+    // case_flue_slots and case_flue_flags while no case iterates
+    std::vector<std::int32_t> FlueSlotsOutsideACase;
+    std::vector<std::uint8_t> FlueFlagsOutsideACase;
 };
 inline TIterationState gIteration;
 inline void reset_iteration_state()
@@ -44,6 +69,17 @@ namespace vx {
 // One iteration step of case c: traversal, air flows, air side and pressure
 // balance, with the per-step flags cleared first.
 void iteration_step(int c);
+// The facts above, from the case's held ones while it iterates.
+bool case_norm_series2();
+bool case_const_mass_flow(int letter);
+std::int32_t case_kno_set(int letter);
+std::int32_t case_path_length(int letter);
+// Whether slot s of case c is a flue section (f_ItemIsFlue of its item),
+// and the flue slots of case c in ascending order up to last_flue_slot(c).
+bool case_flue_slot(int c, int s);
+const std::vector<std::int32_t>& case_flue_slots(int c);
+// The flags of slots 0..950 of case c, 1 for a flue section.
+const std::vector<std::uint8_t>& case_flue_flags(int c);
 } // namespace vx
 
 void P_IterateCase(int c);

@@ -29,9 +29,6 @@
 
 namespace {
 
-// Whether section s of a case lies on a flue item, read from the case's
-// record in hand (const: asking never allocates storage).
-bool flue_section(const TBer& B, int s) { return f_ItemIsFlue(B.Abschnitt[s].Item); }
 
 constexpr double kG = 9.81; // m/s2
 
@@ -92,7 +89,6 @@ void clear_section_terms(TBA& a, double SE)
     a.SEGEin = a.SEG = a.SEGAus = a.SEGStutzen = a.SEGAbzw = 1;
     a.PGEin = a.PG = a.PGAus = a.PStutzen = a.PReib = a.PAbzw = a.PZeta = a.PUebergang = 0;
     a.PWerzZubehoer = a.ZetaStutzen = a.ZetaAbzw = a.ZetaSumme = a.ZetaUebergang = a.PR = a.PH = 0;
-    a.ZetaQuelle.clear();
     a.Uebergang = 0;
     a.UebergangWid = -1;
     a.Text.clear();
@@ -162,15 +158,15 @@ void second_fan(int c, TBer& B, TBA& a, const TItemB& it, int v)
 // (EN 13384-2, Annex B) or the coefficient of the plain transition, which
 // the next section's dynamic pressure carries.
 void upper_end_coefficient(const TBer& B, TBA& a, const TAbschnittB& ab, int j, int h, const TItemB& it,
-                           const NextSection& nx)
+                           const NextSection& nx, const char*& quelle)
 {
     a.ZetaAbzw = 0;
     if (ab.EndRef == 0) {
         a.ZetaAbzw = fitting(0, CommonData3.StdWidUebergang.Code, nx.A, it.A);
-        a.ZetaQuelle = "\xDC" "berg";
+        quelle = "\xDC" "berg";
         return;
     }
-    const int set = f_KnoSetOfLetter(ab.EndRef);
+    const int set = vx::case_kno_set(ab.EndRef);
     const TKnoE* kno = (set >= 1 && set <= 60) ? &EDaten.KnoE[set] : nullptr;
     const std::int32_t code = kno ? kno->Wid.Art.Code : 0;
     const double win = kno ? kno->Wid.Win.Value : 0;
@@ -185,7 +181,7 @@ void upper_end_coefficient(const TBer& B, TBA& a, const TAbschnittB& ab, int j, 
             const double Aq = q != 0 ? B.Item[B.Abschnitt[q].Item].A : 0.0;
             a.ZetaAbzw = f_ZetaJunctionMerge(win, nx.A, Aq, nx.m, mq);
         }
-        a.ZetaQuelle = "13";
+        quelle = "13";
         break;
     case 'F':
     case 'R':
@@ -195,19 +191,19 @@ void upper_end_coefficient(const TBer& B, TBA& a, const TAbschnittB& ab, int j, 
         if (!kno || h <= 0) break;
         if (code == 181) {
             a.ZetaAbzw = kno->Wid.Win.Value;
-            a.ZetaQuelle = "23";
+            quelle = "23";
         } else if (code / 10 == 5) {
             a.ZetaAbzw = fitting(0, code, nx.A, it.A);
-            a.ZetaQuelle = "\xDC" "berg";
+            quelle = "\xDC" "berg";
         } else {
             a.ZetaAbzw = f_ZetaJunctionOrPlain(code, win, nx.A, it.A, nx.m, a.m);
-            a.ZetaQuelle = "23";
+            quelle = "23";
         }
         break;
     case 'X':
         if (!kno) break;
         a.ZetaAbzw = f_ZetaJunctionOrPlain(code, win, nx.A, it.A, nx.m, a.m);
-        a.ZetaQuelle = "23";
+        quelle = "23";
         break;
     default:
         a.ZetaAbzw = fitting(0, 56, nx.A, it.A);
@@ -217,10 +213,10 @@ void upper_end_coefficient(const TBer& B, TBA& a, const TAbschnittB& ab, int j, 
 
 // Outlet section: the outlet coefficient (EN 13384-1, 5.10.3.4), the loss of
 // an outlet nozzle and the pressure of fan 1, which counts as draught.
-void outlet_terms(int c, TBer& B, TBA& a, const TItemB& it, int v, double SE)
+void outlet_terms(int c, TBer& B, TBA& a, const TItemB& it, int v, double SE, const char*& quelle)
 {
     auto& k = EDaten.KonzepE;
-    a.ZetaQuelle = "M\xFCndg";
+    quelle = "M\xFCndg";
     TWidE& mw = k.MuendWid;
     if (mw.Zeta.State & 1)
         mw.Zeta.Value = f_ZetaMuendung(mw.Art.Code, mw.Win.Value, std::sqrt(4.0 * it.A / std::numbers::pi));
@@ -294,7 +290,8 @@ void inlet_terms(int c, TBer& B, TBA& a, const TAbschnittB& ab, const TItemB& it
     we.PStutzen = a.PStutzen;
     if (in.WAKVorh) a.ZetaSumme += f_WerzActiveInCase(c, w) ? in.WAKZetaBetrieb : in.WAKZetaRuhe;
     const int set = f_WerzSetOfLetter(w);
-    if (set < 1 || set > 30 || !f_WerzFanOrUnknownE(set) || EDaten.RSSE[set].Vorh.Code != 2 || f_RSSInWerz(set))
+    // The cheap test of the diverter first: most heat generators have none.
+    if (set < 1 || set > 30 || EDaten.RSSE[set].Vorh.Code != 2 || !f_WerzFanOrUnknownE(set) || f_RSSInWerz(set))
         return;
     TWerzZubehoerB& z = B.WerzZubehoer[w];
     z.m = a.m;
@@ -337,13 +334,16 @@ bool section_pressure_terms(int c, int j, int v, double SE, bool efb)
     const int h = ab.Item;
     const TItemB& it = B.Item[h];
     const int n = ab.Nachher, p = ab.Vorher;
+    // The source of the coefficient, written into the section once its
+    // terms are complete (the text rarely changes from step to step).
+    const char* quelle = "";
     clear_section_terms(a, SE);
     draught_and_velocity_change(B, a, ab, v, SE);
     const NextSection nx = next_section(B, a, it, n, v);
     neighbour_velocity_change(B, a, p, nx, v, SE, efb);
     if (n != 0 && p == 0 && f_VEVChosen()) second_fan(c, B, a, it, v);
-    if (n != 0) upper_end_coefficient(B, a, ab, j, h, it, nx);
-    else outlet_terms(c, B, a, it, v, SE);
+    if (n != 0) upper_end_coefficient(B, a, ab, j, h, it, nx, quelle);
+    else outlet_terms(c, B, a, it, v, SE, quelle);
     if (n != 0) form_change_terms(B, a, h, it, p, n, nx, v);
     // The junction or transition loss at the upper end is carried by the
     // dynamic pressure of the next section (EN 13384-2, 5.10.3.2).
@@ -351,6 +351,7 @@ bool section_pressure_terms(int c, int j, int v, double SE, bool efb)
     a.ZetaZus = ab.ZetaZus;
     if (ab.AnfArt == 'W') inlet_terms(c, B, a, ab, it, v, SE);
     friction_and_single_resistances(a, ab, it, v, SE);
+    if (a.ZetaQuelle != quelle) a.ZetaQuelle = quelle;
     return n == 0;
 }
 
@@ -374,9 +375,7 @@ void total_resistances(int c, int outlet)
 {
     TBer& B = BDaten.Ber[c];
     const double SE = B.SE;
-    const int last = vx::last_flue_slot(c);
-    for (int j = 0; j <= last; ++j) {
-        if (!flue_section(B, j)) continue;
+    for (const int j : vx::case_flue_slots(c)) {
         TBA& a = B.A[j];
         a.PR = a.SEGStutzen * a.PStutzen + SE * a.PReib + a.SEGAbzw * a.PAbzw + a.SEGEin * a.PGEin + a.SEG * a.PG +
                a.SEGAus * a.PGAus + SE * a.PZeta + SE * a.PUebergang + a.PWerzZubehoer + B.Abschnitt[j].ZubehoerP;
@@ -403,22 +402,26 @@ void balance_sums(int c)
     std::array<double, 1360> net;
     std::array<double, 1360> hyd;
     std::array<bool, 1360> flue;
+    const std::vector<std::uint8_t>& flueFlags = vx::case_flue_flags(c);
+    const auto flue_section = [&](int s) {
+        return s >= 0 && s <= 950 ? flueFlags[static_cast<std::size_t>(s)] != 0 : vx::case_flue_slot(c, s);
+    };
     for (int q = f_WerzCount(); q >= 1; --q) {
         if (!f_WerzIsConnected(q)) continue;
         const TSectionChainHalf& ch = WerzSectionChains[q].Abgas;
-        const int len = std::min(f_PathLength(q), 1360);
+        const int len = std::min(vx::case_path_length(q), 1360);
         int first = 1;
         while (first <= len && vx::gBalance.FlueSummed[ch.Abschnitte[first]]) ++first;
         if (first > len) continue;
         double before = 0;
         for (int i = 1; i < first; ++i) {
             const int s = ch.Abschnitte[i];
-            if (flue_section(B, s)) before += B.A[s].PNetto;
+            if (flue_section(s)) before += B.A[s].PNetto;
         }
         int n = 0;
         for (int i = first; i <= len; ++i) {
             const int s = ch.Abschnitte[i];
-            const bool f = flue_section(B, s);
+            const bool f = flue_section(s);
             flue[static_cast<std::size_t>(i - first)] = f;
             if (!f) continue;
             net[static_cast<std::size_t>(n)] = B.A[s].PNetto;
@@ -474,8 +477,8 @@ void P_ComputeCaseNetwork(int c)
     const bool efb = f_IsEFBCalc();
     int outlet = -1;
     vx::gBalance.OutletSection = -1;
-    for (int j = 0, last = vx::last_flue_slot(c); j <= last; ++j)
-        if (flue_section(B, j) && section_pressure_terms(c, j, v, B.SE, efb)) outlet = j;
+    for (const int j : vx::case_flue_slots(c))
+        if (section_pressure_terms(c, j, v, B.SE, efb)) outlet = j;
     vx::gBalance.OutletSection = outlet;
     if (efb) carry_upper_end_losses(B);
     total_resistances(c, outlet);

@@ -6,6 +6,7 @@
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/run/iteration.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/installation_topology.h"
 #include "chimney/chimney_service.h"
@@ -13,21 +14,45 @@
 #include "core/records/working_records.h"
 #include "shell/shell_service.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace vx {
 
+namespace {
+// Every write of a per-step flag goes through here, so that the clear
+// knows how far the flags reach.
+TSectionState& step_state(std::int32_t s)
+{
+    TSectionState& st = SectionState[s]; // checks the bounds
+    if (s > gSectionThermal.FlagsTop) gSectionThermal.FlagsTop = s;
+    return st;
+}
+} // namespace
+
 bool section_computed(std::int32_t s) { return SectionState[s].Flag1 != 0; }
-void set_section_computed(std::int32_t s, bool on) { SectionState[s].Flag1 = on ? 1 : 0; }
+void set_section_computed(std::int32_t s, bool on) { step_state(s).Flag1 = on ? 1 : 0; }
 bool section_mixed(std::int32_t s) { return SectionState[s].Flag2 != 0; }
-void set_section_mixed(std::int32_t s, bool on) { SectionState[s].Flag2 = on ? 1 : 0; }
+void set_section_mixed(std::int32_t s, bool on) { step_state(s).Flag2 = on ? 1 : 0; }
 std::int32_t section_source(std::int32_t s) { return SectionState[s].Wert; }
-void set_section_source(std::int32_t s, std::int32_t from) { SectionState[s].Wert = from; }
+void set_section_source(std::int32_t s, std::int32_t from) { step_state(s).Wert = from; }
+void set_air_flow_set(std::int32_t s)
+{
+    SectionOnceFlags(s, 2) = 1; // checks the bounds
+    if (s > gSectionThermal.FlagsTop) gSectionThermal.FlagsTop = s;
+}
 
 void clear_section_step_flags()
 {
-    SectionState = {};
-    SectionOnceFlags = {};
+    // Slots above FlagsTop were not written since the last clear: they are
+    // clear already. The whole tables are cleared the first time (the
+    // state starts at 950) and whenever they are written past the setters.
+    const std::int32_t top = std::clamp(gSectionThermal.FlagsTop, 0, 950);
+    std::fill(SectionState.begin(), SectionState.begin() + top, TSectionState{});
+    std::fill(SectionOnceFlags.begin(), SectionOnceFlags.begin() + 2 * top, std::uint8_t{0});
+    gSectionThermal.FlagsTop = 0;
 }
 
 } // namespace vx
@@ -75,8 +100,9 @@ void cool(TBA& a, int v, double tu)
     } else if (f_RealGT(std::fabs(K), 99.0)) {
         a.TM[v] = a.TA[v] = tu;
     } else {
-        a.TM[v] = tu + (a.TE[v] - tu) / K * (1.0 - std::exp(-K));
-        a.TA[v] = tu + (a.TE[v] - tu) * std::exp(-K);
+        const double e = std::exp(-K); // one value for both: the same call gives the same bits
+        a.TM[v] = tu + (a.TE[v] - tu) / K * (1.0 - e);
+        a.TA[v] = tu + (a.TE[v] - tu) * e;
     }
 }
 
@@ -95,18 +121,29 @@ double reynolds_for_nusselt(const TBA& a, double Dh, bool series2)
     return re;
 }
 
-void gas_properties(TBA& a, double Dh, double r)
+bool same_bits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
+
+void gas_properties(TBA& a, double Dh, double r, double roughPipe, vx::TSectionThermalMemo& memo)
 {
     a.lambdaA = f_FlueGasConductivity(a.TM[0]);
     a.etaA = f_FlueGasViscosity(a.TM[0]);
     a.Pr = a.etaA * a.cp[0] / a.lambdaA;
     a.Re = a.wM[0] * Dh * a.rhoM[0] / a.etaA;
     if (a.Re < 2300.0) a.Re = 2300.0;
-    a.psi = f_FrictionColebrook(a.Re, r, Dh);
-    a.psiGlatt = f_FrictionSmooth(a.Re);
+    if (!memo.FrictionHeld || !same_bits(memo.FrictionRe, a.Re) || !same_bits(memo.FrictionR, r) ||
+        !same_bits(memo.FrictionDh, Dh)) {
+        memo.Psi = f_FrictionColebrook(a.Re, r, Dh, roughPipe);
+        memo.PsiSmooth = f_FrictionSmooth(a.Re);
+        memo.FrictionRe = a.Re;
+        memo.FrictionR = r;
+        memo.FrictionDh = Dh;
+        memo.FrictionHeld = true;
+    }
+    a.psi = memo.Psi;
+    a.psiGlatt = memo.PsiSmooth;
 }
 
-bool pass_through(TBer& ber, TBA& a, const TItemB& item)
+bool pass_through(TBer& ber, TBA& a, const TItemB& item, vx::TSectionThermalMemo& memo)
 {
     const TCpCoeffs k = coeffs_of(a);
     for (int v = 0; v <= 1; ++v) {
@@ -117,7 +154,7 @@ bool pass_through(TBer& ber, TBA& a, const TItemB& item)
         a.wE[v] = a.wA[v] = a.wM[v];
         a.cp[v] = f_SpecificHeatFromCoeffs(k, a.CO2, a.TM[v]);
         if (v == 0) {
-            gas_properties(a, item.Dh, item.r);
+            gas_properties(a, item.Dh, item.r, f_FrictionRoughPipe(item.r, item.Dh), memo);
             a.Nu = a.alphaI = Undefiniert;
         }
         a.k[v] = a.KK[v] = Undefiniert;
@@ -125,33 +162,47 @@ bool pass_through(TBer& ber, TBA& a, const TItemB& item)
     return true;
 }
 
-} // namespace
-
-bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
+// The entry term of the section's Nusselt formula, kept with the section's
+// slot for the Dh and L it was taken for.
+double entry_term(vx::TSectionThermalMemo& m, double Dh, double L)
 {
-    if (s < 1 || s > 950) return false;
-    TBer& ber = BDaten.Ber[c];
-    TBA& a = ber.A[s];
-    const std::int32_t itemNo = ber.Abschnitt[s].Item;
-    if (itemNo < 0 || itemNo > 95) return false;
-    const TItemB& item = ber.Item[itemNo];
-    const double L = ber.Abschnitt[s].L;
+    if (!m.TermHeld || !same_bits(m.TermDh, Dh) || !same_bits(m.TermL, L)) {
+        m.Term = 1.0 + std::pow(Dh / L, kTwoThirds);
+        m.TermDh = Dh;
+        m.TermL = L;
+        m.TermHeld = true;
+    }
+    return m.Term;
+}
+
+// The friction term of the fully rough pipe, kept like the entry term.
+double rough_pipe(vx::TSectionThermalMemo& m, double r, double Dh)
+{
+    if (!m.RoughHeld || !same_bits(m.RoughR, r) || !same_bits(m.RoughDh, Dh)) {
+        m.Rough = f_FrictionRoughPipe(r, Dh);
+        m.RoughR = r;
+        m.RoughDh = Dh;
+        m.RoughHeld = true;
+    }
+    return m.Rough;
+}
+
+// The cooling of a section with a length on a present item, in up to four
+// passes until the inner coefficient settles.
+bool cool_section(TBer& ber, TBA& a, const TItemB& item, double L, const double (&tuOf)[2], bool series2,
+                  bool multiInlet, vx::TSectionThermalMemo& memo, bool& fault)
+{
     const double A = item.A, U = item.U, Dh = item.Dh, r = item.r;
-
-    if (!(f_RealGT(L, 0.0) && f_AKItemPresent(itemNo))) return pass_through(ber, a, item);
-
     const TCpCoeffs koeff = coeffs_of(a);
-    const bool multiInlet = !f_IsEFBCalc();
-    // The norm series is the project's: asked once, not in every pass.
-    const bool series2 = f_NormSeries2();
     for (int v = 0; v <= 1; ++v) a.TM[v] = a.TE[v];
+    const double roughPipe = rough_pipe(memo, r, Dh);
     double alphaPrev = -1.0;
     double entryTerm = -1.0; // 1 + (Dh / L)^(2/3), at least 1 once taken
     bool last = false;
     for (int pass = 1; pass <= 4; ++pass) {
         if (pass == 4) last = true;
         for (int v = 0; v <= 1; ++v) {
-            const double tu = section_ambient(c, b, s, v);
+            const double tu = tuOf[v];
             if (f_RealLE(a.TM[v], 0.0)) return false;
             a.cp[v] = f_SpecificHeatFromCoeffs(koeff, a.CO2, a.TM[v]);
             if (f_RealLE(a.cp[v], 0.0)) return false;
@@ -159,12 +210,12 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
             if (f_RealLE(a.rhoM[v], 0.0) || f_RealLE(A, 0.0)) return false;
             a.wM[v] = a.m / A / a.rhoM[v];
             if (v == 0) {
-                gas_properties(a, Dh, r);
+                gas_properties(a, Dh, r, roughPipe, memo);
                 if (f_RealGT(Dh, 0.0) && f_RealGT(L, 0.0)) {
                     const double reNu = reynolds_for_nusselt(a, Dh, series2);
                     // The entry term depends on the section alone: taken
                     // once, in the first pass that needs it.
-                    if (entryTerm < 0) entryTerm = 1.0 + std::pow(Dh / L, kTwoThirds);
+                    if (entryTerm < 0) entryTerm = entry_term(memo, Dh, L);
                     a.Nu = 0.0214 * std::pow(a.psi / a.psiGlatt, kTwoThirds) *
                            (std::pow(reNu, 0.8) - 100.0) * std::pow(a.Pr, 0.4) * entryTerm;
                     a.alphaI = a.lambdaA * a.Nu / Dh;
@@ -178,6 +229,7 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
                     a.Nu = a.alphaI = Undefiniert;
                     last = true;
                     BDaten.Fehler = 1;
+                    fault = true;
                 } else if (std::fabs(1.0 - a.alphaI / alphaPrev) < 0.01) {
                     last = true;
                 }
@@ -204,6 +256,104 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
         }
         if (last) break;
     }
+    return true;
+}
+
+// Everything the computation reads as a number, in a fixed order.
+std::array<double, 20> inputs_of(const TBer& ber, const TBA& a, const TItemB& item, double L, const double (&tu)[2])
+{
+    return {L,         item.A,     item.U,     item.Dh,    item.r,     a.TE[0],    a.TE[1],
+            a.m,       a.CO2,      a.R,        a.Koeff[1], a.Koeff[2], a.Koeff[3], a.Koeff[4],
+            a.RWand[0], a.RWand[1], ber.pL[0], ber.pL[1],  tu[0],      tu[1]};
+}
+
+// Everything a successful computation writes.
+std::array<double, 30> results_of(const TBA& a)
+{
+    return {a.TM[0],   a.TM[1],   a.TA[0], a.TA[1], a.cp[0], a.cp[1],     a.rhoM[0], a.rhoM[1],
+            a.rhoE[0], a.rhoE[1], a.rhoA[0], a.rhoA[1], a.wM[0], a.wM[1], a.wE[0],   a.wE[1],
+            a.wA[0],   a.wA[1],   a.lambdaA, a.etaA, a.Pr, a.Re, a.psi, a.psiGlatt, a.Nu,
+            a.alphaI,  a.k[0],    a.k[1],    a.KK[0], a.KK[1]};
+}
+
+void put_results(TBA& a, const std::array<double, 30>& o)
+{
+    std::size_t i = 0;
+    for (TPair* p : {&a.TM, &a.TA, &a.cp, &a.rhoM, &a.rhoE, &a.rhoA, &a.wM, &a.wE, &a.wA}) {
+        (*p)[0] = o[i++];
+        (*p)[1] = o[i++];
+    }
+    for (double* x : {&a.lambdaA, &a.etaA, &a.Pr, &a.Re, &a.psi, &a.psiGlatt, &a.Nu, &a.alphaI}) *x = o[i++];
+    for (TPair* p : {&a.k, &a.KK}) {
+        (*p)[0] = o[i++];
+        (*p)[1] = o[i++];
+    }
+}
+
+vx::TSectionThermalMemo& memo_of(std::int32_t s)
+{
+    auto& state = vx::gSectionThermal;
+    if (state.Memo.empty()) state.Memo.resize(951);
+    if (s > state.MemoTop) state.MemoTop = s;
+    return state.Memo[static_cast<std::size_t>(s)];
+}
+
+} // namespace
+
+void vx::forget_section_results()
+{
+    auto& memo = gSectionThermal.Memo;
+    const std::size_t top = std::min<std::size_t>(memo.size(), static_cast<std::size_t>(std::clamp(gSectionThermal.MemoTop, 0, 950)) + 1);
+    for (std::size_t s = 0; s < top; ++s) {
+        TSectionThermalMemo& m = memo[s];
+        m.Held = m.TermHeld = m.RoughHeld = m.FrictionHeld = false;
+    }
+    gSectionThermal.MemoTop = 0;
+}
+
+bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
+{
+    if (s < 1 || s > 950) return false;
+    TBer& ber = BDaten.Ber[c];
+    TBA& a = ber.A[s];
+    const std::int32_t itemNo = ber.Abschnitt[s].Item;
+    if (itemNo < 0 || itemNo > 95) return false;
+    const TItemB& item = ber.Item[itemNo];
+    const double L = ber.Abschnitt[s].L;
+    const bool present = f_AKItemPresent(itemNo);
+    const bool through = !(f_RealGT(L, 0.0) && present);
+    const bool multiInlet = !f_IsEFBCalc();
+    // The norm series is the project's: asked once, not in every pass.
+    const bool series2 = vx::case_norm_series2();
+    // The surroundings of both variants: the air side does not change while
+    // a flue section is computed. A section passed through has none.
+    double tu[2] = {0.0, 0.0};
+    if (!through)
+        for (int v = 0; v <= 1; ++v) tu[v] = section_ambient(c, b, s, v);
+
+    vx::TSectionThermalMemo& memo = vx::gSectionThermal.Keep ? memo_of(s) : vx::gSectionThermal.Scratch;
+    if (!vx::gSectionThermal.Keep) memo = vx::TSectionThermalMemo{};
+    const std::array<double, 20> in = inputs_of(ber, a, item, L, tu);
+    if (memo.Held && memo.Case == c && memo.Item == itemNo && memo.Present == present &&
+        memo.Series2 == series2 && memo.MultiInlet == multiInlet &&
+        std::memcmp(memo.In.data(), in.data(), sizeof(double) * in.size()) == 0) {
+        put_results(a, memo.Out);
+        if (memo.Fault) BDaten.Fehler = 1;
+        return true;
+    }
+    bool fault = false;
+    const bool ok = through ? pass_through(ber, a, item, memo)
+                            : cool_section(ber, a, item, L, tu, series2, multiInlet, memo, fault);
+    if (!ok) return false;
+    memo.Held = true;
+    memo.Case = c;
+    memo.Item = itemNo;
+    memo.Present = present;
+    memo.Series2 = series2;
+    memo.MultiInlet = multiInlet;
+    memo.In = in;
+    memo.Out = results_of(a);
+    memo.Fault = fault;
     return true;
 }
 

@@ -12,8 +12,10 @@
 // are those of variant 0's mean temperature.
 //
 // Units: K, Pa, m, m2, kg/s, kg/m3, m/s, J/(kg K), W/(m2 K).
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // c the case, b the heat-generator letter number whose chain reaches the
 // section, s the flue section. False when a temperature, a specific heat, a
@@ -40,4 +42,47 @@ std::int32_t section_source(std::int32_t s);
 void set_section_source(std::int32_t s, std::int32_t from);
 // Clears computed, mixed, source, summed and the air-side start-flow flags.
 void clear_section_step_flags();
+} // namespace vx
+
+namespace vx {
+// A flue section's computation is a pure function of what it reads: the
+// section's entry state, its item, the surroundings and the norm series.
+// Many steps (the other heat generators' pieces while the multi-inlet flow
+// solver varies one flow, the steps after a case has settled) ask again with
+// every input the same to the bit; the result kept per slot then stands for
+// the computation, which would give the same bits.
+struct TSectionThermalMemo {
+    bool Held = false;                   // In and Out belong together
+    std::int32_t Case = -1, Item = -1;
+    std::uint8_t Present = 0, Series2 = 0, MultiInlet = 0;
+    std::array<double, 20> In{};         // compared bit for bit
+    std::array<double, 30> Out{};
+    bool Fault = false;                  // the computation set BDaten.Fehler
+    // The entry term 1 + (Dh / L)^(2/3) of the Nusselt formula and the
+    // friction term of the fully rough pipe, each for the values it was
+    // taken for.
+    bool TermHeld = false;
+    double TermDh = 0, TermL = 0, Term = 0;
+    bool RoughHeld = false;
+    double RoughR = 0, RoughDh = 0, Rough = 0;
+    // The friction factors of the last Reynolds number asked (a slow flow
+    // asks for the lower bound 2300 in pass after pass).
+    bool FrictionHeld = false;
+    double FrictionRe = 0, FrictionR = 0, FrictionDh = 0, Psi = 0, PsiSmooth = 0;
+};
+struct TSectionThermalState {
+    std::vector<TSectionThermalMemo> Memo; // per flue slot 0..950, made on first use
+    std::int32_t MemoTop = 950;            // no slot above holds anything
+    TSectionThermalMemo Scratch;           // stands in for the slot while Keep is off
+    bool Keep = true; // off: every section is computed (the tests compare both ways)
+    // The highest slot whose per-step flags were set since they were last
+    // cleared: a step clears only up to there.
+    std::int32_t FlagsTop = 950;
+};
+inline TSectionThermalState gSectionThermal;
+inline void reset_section_thermal_state() { gSectionThermal = TSectionThermalState{}; }
+// Drops every kept result: at the start of each compute-all run.
+void forget_section_results();
+// Marks the combustion-air start flow of air section s as set in this step.
+void set_air_flow_set(std::int32_t s);
 } // namespace vx

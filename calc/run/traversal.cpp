@@ -238,7 +238,7 @@ void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, cons
     double m = 0, x = 1, co2 = 0, T = 273.0, pw = 0, R = 288.0, ratio = 0;
     if (f_WerzIsConnected(h) && load >= 1 && load <= 2) {
         const double mW = in.mW[load];
-        if (!single && f_WerzConstMassFlowOfLetter(h) && fires) {
+        if (!single && vx::case_const_mass_flow(h) && fires) {
             if (firstStep) {
                 e.PZErsterAbschnitt = kNoLimit;
                 e.ZuluftBedarf = f_LvbDPLBasis(-1);
@@ -270,8 +270,11 @@ void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, cons
                 pw = f_WerzDraughtAtPartLoad(h, load, fires, x);
             }
         }
-        const vx::flue_gas_settings st = vx::project_flue_gas_settings();
-        const bool condensing = vx::project_condensing_operation();
+        const vx::TCaseFacts& facts = vx::gIteration.Facts;
+        const vx::flue_gas_settings st =
+            facts.Held ? vx::flue_gas_settings{facts.NormSeries1, facts.NormSeries2, facts.SiteAltitude}
+                       : vx::project_flue_gas_settings();
+        const bool condensing = facts.Held ? facts.Condensing : vx::project_condensing_operation();
         const auto condense = [&](double mass) {
             double mm = mass;
             P_FlueGasAfterCondensate(in.Brennstoff, co2, T, in.RelFeu[load], in.KondensGrad[load],
@@ -472,7 +475,7 @@ void P_SetPathStartFlow(std::int32_t c, std::int32_t h, std::int32_t p)
             ber.L[b].m = qFlow;
         }
     }
-    SectionOnceFlags(b, 2) = 1;
+    vx::set_air_flow_set(b);
 }
 
 void P_SetPathFlows(std::int32_t c, std::int32_t h, std::int32_t p) { P_SetPathStartFlow(c, h, p); }

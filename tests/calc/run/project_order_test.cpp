@@ -6,9 +6,13 @@
 #include "calc/record/load_cases.h"
 #include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/iteration.h"
+#include "calc/run/section_thermal.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
+#include "calc/topology/installation_topology.h"
 #include "core/numbers/undefined.h"
+#include "shell/shell_service.h"
 #include "run_fixture.h"
 #include "run_projects.h"
 #include "support/boiler_installations.h"
@@ -52,6 +56,12 @@ RunPrint compute(void (*project)())
             add(p, b.A[s].PZ);
             add(p, b.A[s].PZe);
             add(p, b.A[s].TM[0]);
+            add(p, b.A[s].TM[1]);
+            add(p, b.A[s].TA[0]);
+            add(p, b.A[s].TA[1]);
+            add(p, b.A[s].wM[0]);
+            add(p, b.A[s].alphaI);
+            add(p, b.A[s].KK[1]);
             add(p, b.A[s].m);
             add(p, b.L[s].PZ);
             add(p, b.L[s].m);
@@ -69,6 +79,11 @@ RunPrint compute(void (*project)())
 
 void one_boiler() { vx::test::gas_boiler_strands(1, 1, 0.15, 8.0); }
 void thirty_boilers() { vx::test::gas_boiler_strands(5, 6, 0.45, 3.0); }
+
+struct NamedProject {
+    const char* name;
+    void (*build)();
+};
 
 class ProjectOrder : public vx::test::RunTest {};
 
@@ -94,6 +109,62 @@ TEST_F(ProjectOrder, SmallAndLargeProjectsGiveTheSameResultsInAnyOrder)
         EXPECT_EQ(a->converged, b->converged);
         EXPECT_EQ(a->tables, b->tables);
         EXPECT_TRUE(a->values == b->values) << "a result differs after another project";
+    }
+}
+
+// A single-inlet run writes the tables of its own types only; the tables
+// and grades of the other types, which a multi-inlet project computed
+// before may have filled, must not outlive that project.
+TEST_F(ProjectOrder, ASingleInletRunLeavesNoTablesOfAnEarlierProject)
+{
+    one_boiler();
+    ASSERT_TRUE(f_IsEFBCalc());
+    for (int t : {4, 5, 6, 15, 40}) {
+        ResultLists[t][0] = {"$Beg2", "earlier project"};
+        ResultLists[t][1] = {"earlier project"};
+        ResultGrades[t] = -1;
+    }
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    for (int t = 4; t <= 40; ++t) {
+        SCOPED_TRACE(t);
+        EXPECT_TRUE(ResultLists[t][0].empty());
+        EXPECT_TRUE(ResultLists[t][1].empty());
+        EXPECT_EQ(ResultGrades[t], 0);
+    }
+}
+
+// A flue section whose inputs are the same to the bit as at its last
+// computation takes the kept result instead of computing again. Each
+// project, computed with the kept results and with every section computed,
+// must give the same bits, the same iteration counts and the same tables:
+// an input the kept result does not compare would show here.
+TEST_F(ProjectOrder, KeptSectionResultsGiveTheBitsOfAComputation)
+{
+    const NamedProject projects[] = {
+        {"one boiler", one_boiler},
+        {"30 boilers", thirty_boilers},
+        {"two oil boilers", vx::test::two_oil_boilers},
+        {"boiler with a draught stabiliser", [] { vx::test::gas_boiler_with_stabiliser(5); }},
+        {"6 boilers in 2 strands", [] { vx::test::gas_boiler_strands(2, 3, 0.3, 5.0); }},
+        {"air-flue system with its air side", [] {
+             one_boiler();
+             EDaten.KonzepE.Luftfuehrung = vx::test::sel(21);
+             AirFlueAirSide = 1;
+         }},
+    };
+    for (const NamedProject& p : projects) {
+        SCOPED_TRACE(p.name);
+        vx::gSectionThermal.Keep = true;
+        const RunPrint kept = compute(p.build);
+        vx::gSectionThermal.Keep = false;
+        const RunPrint computed = compute(p.build);
+        vx::gSectionThermal.Keep = true;
+        AirFlueAirSide = 0;
+        EXPECT_EQ(kept.ok, computed.ok);
+        EXPECT_EQ(kept.iterations, computed.iterations);
+        EXPECT_EQ(kept.converged, computed.converged);
+        EXPECT_EQ(kept.tables, computed.tables);
+        EXPECT_TRUE(kept.values == computed.values) << "a kept section result differs from its computation";
     }
 }
 
@@ -172,18 +243,14 @@ TopologyPrint topology_print()
 // must not outlive it.
 TEST_F(ProjectOrder, TopologyReusedWithinARunEqualsAFreshBuild)
 {
-    struct Project {
-        const char* name;
-        void (*build)();
-    };
-    const Project projects[] = {
+    const NamedProject projects[] = {
         {"one boiler", one_boiler},
         {"30 boilers", thirty_boilers},
         {"two oil boilers", vx::test::two_oil_boilers},
         {"boiler with a draught stabiliser", [] { vx::test::gas_boiler_with_stabiliser(5); }},
         {"one boiler again", one_boiler},
     };
-    for (const Project& p : projects) {
+    for (const NamedProject& p : projects) {
         SCOPED_TRACE(p.name);
         p.build();
         ResultsValid = 0;
@@ -191,6 +258,7 @@ TEST_F(ProjectOrder, TopologyReusedWithinARunEqualsAFreshBuild)
         EXPECT_FALSE(vx::gCalc.RunFactsHeld);
         EXPECT_FALSE(vx::gCalc.RunTopologyBuilt);
         EXPECT_EQ(vx::gCalc.RunWerzCount, -1);
+        EXPECT_FALSE(vx::gIteration.Facts.Held) << "the case facts must end with their case";
         const TopologyPrint afterRun = topology_print();
         P_BuildPaths();
         P_BuildCalcSections();

@@ -19,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -309,6 +311,71 @@ TEST_F(Traversal, CoolingNumberLimitsAndPassThrough)
     b.Item[item].A = 0;
     P_ComputeSectionOnce(0, 1, s, "Berechnet ");
     EXPECT_FALSE(vx::section_computed(s));
+}
+
+// A section computed again after one of its inputs changed gives what a
+// computation without kept results gives: every input the computation reads
+// takes part in the comparison with the kept result.
+TEST_F(Traversal, KeptResultFollowsEveryInputOfTheSection)
+{
+    const int s = WerzSectionChains[1].Abgas.Abschnitte[1];
+    TBer& b = BDaten.Ber[0];
+    P_TakeOverHeaterValues(0, 1, s, "UebernaWer");
+    const int item = b.Abschnitt[s].Item;
+    const TBA start = b.A[s];
+    const TItemB startItem = b.Item[item];
+    const double startL = b.Abschnitt[s].L, startTuD = b.TuD;
+    const auto startPL = b.pL;
+    struct Change {
+        const char* name;
+        void (*apply)(TBer&, int s, int item);
+    };
+    const Change changes[] = {
+        {"mass flow", [](TBer& b, int s, int) { b.A[s].m *= 1.01; }},
+        {"entry temperature of variant 0", [](TBer& b, int s, int) { b.A[s].TE[0] += 1; }},
+        {"entry temperature of variant 1", [](TBer& b, int s, int) { b.A[s].TE[1] += 1; }},
+        {"CO2", [](TBer& b, int s, int) { b.A[s].CO2 *= 1.01; }},
+        {"gas constant", [](TBer& b, int s, int) { b.A[s].R += 1; }},
+        {"c_p coefficient", [](TBer& b, int s, int) { b.A[s].Koeff[2] *= 1.1; }},
+        {"wall resistance of variant 0", [](TBer& b, int s, int) { b.A[s].RWand[0] += 0.1; }},
+        {"wall resistance of variant 1", [](TBer& b, int s, int) { b.A[s].RWand[1] += 0.1; }},
+        {"own surroundings", [](TBer& b, int s, int) { b.A[s].Tu += 5; }},
+        {"surroundings of the case", [](TBer& b, int, int) { b.TuD += 5; }},
+        {"air pressure", [](TBer& b, int, int) { b.pL[1] += 100; }},
+        {"length", [](TBer& b, int s, int) { b.Abschnitt[s].L *= 1.1; }},
+        {"free area", [](TBer& b, int, int i) { b.Item[i].A *= 1.1; }},
+        {"circumference", [](TBer& b, int, int i) { b.Item[i].U *= 1.1; }},
+        {"hydraulic diameter", [](TBer& b, int, int i) { b.Item[i].Dh *= 1.1; }},
+        {"roughness", [](TBer& b, int, int i) { b.Item[i].r *= 2; }},
+    };
+    const auto print = [](const TBA& a) {
+        std::vector<std::uint64_t> v;
+        for (const TPair* p : {&a.TM, &a.TA, &a.cp, &a.rhoM, &a.rhoA, &a.wM, &a.wA, &a.k, &a.KK})
+            for (int i = 0; i <= 1; ++i) v.push_back(vx::double_bits((*p)[i]));
+        for (double x : {a.Re, a.psi, a.psiGlatt, a.Nu, a.alphaI}) v.push_back(vx::double_bits(x));
+        return v;
+    };
+    for (const Change& ch : changes) {
+        SCOPED_TRACE(ch.name);
+        b.A[s] = start;
+        b.Item[item] = startItem;
+        b.Abschnitt[s].L = startL;
+        b.TuD = startTuD;
+        b.pL = startPL;
+        ASSERT_TRUE(f_ComputeSection(0, 1, s)); // kept for the inputs before the change
+        const std::vector<std::uint64_t> before = print(b.A[s]);
+        b.A[s] = start;
+        ch.apply(b, s, item);
+        const TBA changed = b.A[s];
+        ASSERT_TRUE(f_ComputeSection(0, 1, s));
+        const std::vector<std::uint64_t> kept = print(b.A[s]);
+        b.A[s] = changed;
+        vx::gSectionThermal.Keep = false;
+        ASSERT_TRUE(f_ComputeSection(0, 1, s));
+        vx::gSectionThermal.Keep = true;
+        EXPECT_TRUE(kept == print(b.A[s]));
+        EXPECT_FALSE(kept == before) << "the change must reach the results";
+    }
 }
 
 // Two sections feeding a junction section, set by hand.
