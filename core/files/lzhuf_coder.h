@@ -242,15 +242,17 @@ inline std::vector<unsigned char> initial_ring()
     return ring;
 }
 
-// `Shortcuts` enables the two search savings of insert() (prefix skipping and
-// taking over the next node of a repeat); tests run both settings and require
-// the same code, since either changes only the work, never the result.
+// `Shortcuts` enables the two search savings of the insertion (prefix
+// skipping and taking over the next node of a repeat); tests run both
+// settings and require the same code, since either changes only the work,
+// never the result.
 template <class Source, class Sink, bool Shortcuts = true>
 class Encoder {
 public:
     Encoder(Source& source, Sink& sink) : source_(source), out_(sink)
     {
         const std::vector<unsigned char> ring = initial_ring();
+        ring_.fill(0);
         std::copy(ring.begin(), ring.end(), ring_.begin());
         son_.fill(kNil);
         dad_.fill(kNil);
@@ -260,44 +262,54 @@ public:
     // Packs the whole source; returns the number of input bytes.
     std::int32_t run()
     {
+        constexpr int kMask = kRing - 1;
         int s = 0;
         int r = kRing - kLookAhead;
         int len = 0;
         for (; len < kLookAhead; ++len) {
             const int c = source_.get();
             if (c < 0) break;
-            ring_[r + len] = static_cast<unsigned char>(c);
+            ring_[static_cast<std::size_t>(r + len)] = static_cast<unsigned char>(c);
         }
         std::int64_t count = len;
-        for (int i = 1; i <= kLookAhead; ++i) insert(r - i);
-        insert(r);
+        for (int i = 1; i <= kLookAhead; ++i) search_and_insert(r - i);
+        // The insertion state lives in locals: a store into the ring may
+        // alias any member, so members would be reloaded after every byte.
+        Found found = search_and_insert(r);
+        int replaced = found.replaced;
+        int match_length = found.length;
+        int match_position = found.position;
         do {
-            if (match_length_ > len) match_length_ = len;
-            if (match_length_ <= kThreshold) {
-                match_length_ = 1;
-                encode_char(ring_[r]);
+            if (match_length > len) match_length = len;
+            if (match_length <= kThreshold) {
+                match_length = 1;
+                encode_char(ring_[static_cast<std::size_t>(r)]);
             } else {
-                encode_char(255 - kThreshold + match_length_);
-                encode_position(match_position_);
+                encode_char(255 - kThreshold + match_length);
+                encode_position(match_position);
             }
-            const int last = match_length_;
+            const int last = match_length;
             int i = 0;
             for (; i < last; ++i) {
                 const int c = source_.get();
                 if (c < 0) break;
                 remove(s);
-                ring_[s] = static_cast<unsigned char>(c);
-                if (s < kLookAhead - 1) ring_[s + kRing] = static_cast<unsigned char>(c);
-                s = (s + 1) & (kRing - 1);
-                r = (r + 1) & (kRing - 1);
-                insert(r);
+                ring_[static_cast<std::size_t>(s)] = static_cast<unsigned char>(c);
+                if (s < kLookAhead - 1) ring_[static_cast<std::size_t>(s + kRing)] = static_cast<unsigned char>(c);
+                s = (s + 1) & kMask;
+                r = (r + 1) & kMask;
+                replaced = insert(r, replaced, match_length, match_position);
             }
             count += i;
             while (i++ < last) {
                 remove(s);
-                s = (s + 1) & (kRing - 1);
-                r = (r + 1) & (kRing - 1);
-                if (--len) insert(r);
+                s = (s + 1) & kMask;
+                r = (r + 1) & kMask;
+                if (--len) {
+                    replaced = insert(r, replaced, match_length, match_position);
+                } else {
+                    replaced = -1; // the next insertion does not follow this one
+                }
             }
         } while (len > 0);
         out_.flush();
@@ -305,43 +317,56 @@ public:
     }
 
 private:
+    // Result of a search: the longest match (at most kThreshold means none),
+    // its distance, and the node that the new one replaced, or -1.
+    struct Found {
+        int length;
+        int position;
+        int replaced;
+    };
+
     std::uint16_t& left(int p) { return son_[2 * static_cast<std::size_t>(p)]; }
     std::uint16_t& right(int p) { return son_[2 * static_cast<std::size_t>(p) + 1]; }
 
-    // The common step inside a long repeat is the shortcut below, a handful
-    // of loads and stores: it stays in the caller's loop, and only the search
-    // is a call of its own.
-    void insert(int r)
+    // Inserts r, which follows the previous insertion by one position, whose
+    // insertion replaced node `replaced` (or -1). Each tree holds every
+    // 60-byte string at most once (an equal string replaces the older node),
+    // and the search for a string that is in the tree ends at its node
+    // whatever the path, with the length 60 and that node's distance. Inside
+    // a long repeat the string of r is usually the one after the node that
+    // r - 1 replaced: when it is, take it over without the search. The result
+    // and the tree are the same. This common step is a handful of loads and
+    // stores and stays in the caller's loop; only the search is a call.
+    [[gnu::always_inline]] int insert(int r, int replaced, int& match_length, int& match_position)
     {
-        // Each tree holds every 60-byte string at most once (an equal string
-        // replaces the older node), and the search for a string that is in the
-        // tree ends at its node whatever the path, with the length 60 and that
-        // node's distance. Inside a long repeat the string of r is usually the
-        // one after the node that r - 1 replaced: when it is, take it over
-        // without the search. The result and the tree are the same.
-        const int prev = last_replaced_;
-        last_replaced_ = -1;
-        if (Shortcuts && prev >= 0 && r == ((last_inserted_ + 1) & (kRing - 1))) {
-            const int q = (prev + 1) & (kRing - 1);
-            if (dad_[q] != kNil && continues_repeat(r, q)) {
-                last_inserted_ = r;
-                match_length_ = kLookAhead;
-                match_position_ = ((r - q) & (kRing - 1)) - 1;
+        if (Shortcuts && replaced >= 0) {
+            const int q = (replaced + 1) & (kRing - 1);
+            if (dad_[static_cast<std::size_t>(q)] != kNil && continues_repeat(r, q)) {
+                match_length = kLookAhead;
+                match_position = ((r - q) & (kRing - 1)) - 1;
                 replace(q, r);
-                return;
+                return q;
             }
         }
-        last_inserted_ = r;
-        search_and_insert(r);
+        const Found found = search_and_insert(r);
+        match_length = found.length;
+        match_position = found.position;
+        return found.replaced;
     }
 
-    [[gnu::noinline]] void search_and_insert(int r)
+    [[gnu::noinline]] Found search_and_insert(int r)
     {
-        const unsigned char* key = &ring_[r];
+        const unsigned char* key = &ring_[static_cast<std::size_t>(r)];
         left(r) = right(r) = kNil;
-        int cmp = 1;
         int p = kRing + 1 + key[0];
-        match_length_ = 0;
+        // A root only has a right child.
+        std::size_t link = 2 * static_cast<std::size_t>(p) + 1;
+        // The best match so far as one number: length above 12 bits of
+        // nearness, 4096 - distance - 1, so that the longer match wins and of
+        // equally long ones the nearer, as in a comparison of both in turn.
+        // Matches of at most kThreshold bytes are no matches; starting at
+        // that length keeps them out of the result.
+        int best = kThreshold << 12;
         // Each tree is ordered by the 60 bytes from each position, and those
         // bytes stay put while the position is in the tree. Every node below
         // the current one therefore lies between the nearest nodes passed on
@@ -352,33 +377,28 @@ private:
         int prefix_low = 1;  // common prefix with the last node the key exceeded
         int prefix_high = 1; // common prefix with the last node above the key
         for (;;) {
-            // Right when the key is greater than or equal to the node.
-            std::uint16_t& link = son_[2 * static_cast<std::size_t>(p) + (cmp >= 0 ? 1 : 0)];
-            if (link == kNil) {
-                link = static_cast<std::uint16_t>(r);
-                dad_[r] = static_cast<std::uint16_t>(p);
-                return;
+            const int next = son_[link];
+            if (next == kNil) {
+                son_[link] = static_cast<std::uint16_t>(r);
+                dad_[static_cast<std::size_t>(r)] = static_cast<std::uint16_t>(p);
+                return {best >> 12, kRing - 1 - (best & (kRing - 1)), -1};
             }
-            p = link;
+            p = next;
             const int known = Shortcuts ? std::min(prefix_low, prefix_high) : 1;
-            const int i = common_prefix(key, &ring_[p], known, cmp);
-            if (cmp >= 0) {
-                prefix_low = i;
-            } else {
-                prefix_high = i;
+            bool above = false;
+            const int i = common_prefix(key, &ring_[static_cast<std::size_t>(p)], known, above);
+            if (i >= kLookAhead) {
+                // An equal string: r takes p's place, and nothing can be longer
+                // or nearer (p is the nearest node holding this string).
+                replace(p, r);
+                return {kLookAhead, ((r - p) & (kRing - 1)) - 1, p};
             }
-            if (i > kThreshold) {
-                const int distance = ((r - p) & (kRing - 1)) - 1;
-                if (i > match_length_) {
-                    match_position_ = distance;
-                    match_length_ = i;
-                    if (match_length_ >= kLookAhead) break;
-                }
-                // The nearest of equally long matches wins.
-                if (i == match_length_ && distance < match_position_) match_position_ = distance;
-            }
+            prefix_low = above ? i : prefix_low;
+            prefix_high = above ? prefix_high : i;
+            best = std::max(best, (i << 12) | ((p - r) & (kRing - 1)));
+            // Right when the key is greater than the node.
+            link = 2 * static_cast<std::size_t>(p) + (above ? 1 : 0);
         }
-        replace(p, r);
     }
 
     // Whether the 60 bytes at q equal those at r, when the 60 bytes at r - 1
@@ -389,35 +409,42 @@ private:
     {
         const int newest = r + kLookAhead - 1;
         if (((newest - q) & (kRing - 1)) < kLookAhead - 1)
-            return std::memcmp(&ring_[r], &ring_[q], kLookAhead) == 0;
-        return ring_[newest] == ring_[q + kLookAhead - 1];
+            return std::memcmp(&ring_[static_cast<std::size_t>(r)], &ring_[static_cast<std::size_t>(q)], kLookAhead) == 0;
+        return ring_[static_cast<std::size_t>(newest)] == ring_[static_cast<std::size_t>(q + kLookAhead - 1)];
+    }
+
+    // Points the parent's link that held p at q instead.
+    void relink_parent(int p, int q)
+    {
+        const std::size_t parent = 2 * static_cast<std::size_t>(dad_[static_cast<std::size_t>(p)]);
+        son_[parent + (son_[parent + 1] == p ? 1 : 0)] = static_cast<std::uint16_t>(q);
     }
 
     // A full-length match: r takes p's place, p leaves the tree.
     void replace(int p, int r)
     {
-        last_replaced_ = p;
-        dad_[r] = dad_[p];
-        left(r) = left(p);
-        right(r) = right(p);
-        dad_[left(p)] = static_cast<std::uint16_t>(r);
-        dad_[right(p)] = static_cast<std::uint16_t>(r);
-        if (right(dad_[p]) == p) {
-            right(dad_[p]) = static_cast<std::uint16_t>(r);
-        } else {
-            left(dad_[p]) = static_cast<std::uint16_t>(r);
-        }
-        dad_[p] = kNil;
+        const std::size_t pr = static_cast<std::size_t>(r);
+        const std::size_t pp = static_cast<std::size_t>(p);
+        dad_[pr] = dad_[pp];
+        const std::uint16_t l = son_[2 * pp];
+        const std::uint16_t g = son_[2 * pp + 1];
+        son_[2 * pr] = l;
+        son_[2 * pr + 1] = g;
+        dad_[l] = static_cast<std::uint16_t>(r);
+        dad_[g] = static_cast<std::uint16_t>(r);
+        relink_parent(p, r);
+        dad_[pp] = kNil;
     }
 
     // Number of leading equal bytes of a and b, at most 60, given that the
-    // first `known` bytes are equal; cmp receives the difference of the first
-    // unequal bytes, or 0. Compares eight bytes at a time; the last word ends
-    // at byte 59 at the latest, so the loads stay inside the mirrored ring.
-    static int common_prefix(const unsigned char* a, const unsigned char* b, int known, int& cmp)
+    // first `known` bytes are equal; `above` tells whether a is greater at the
+    // first unequal byte (not set when all 60 are equal). Compares eight bytes
+    // at a time; a word may reach up to seven bytes past the 60th, into the
+    // padding after the mirrored ring, and a difference there is not counted.
+    static int common_prefix(const unsigned char* a, const unsigned char* b, int known, bool& above)
     {
         int i = known;
-        for (; i + 8 <= kLookAhead; i += 8) {
+        do {
             std::uint64_t wa, wb;
             std::memcpy(&wa, a + i, 8);
             std::memcpy(&wb, b + i, 8);
@@ -429,23 +456,21 @@ private:
                     wb = __builtin_bswap64(wb);
                 }
                 const int shift = std::countr_zero(wa ^ wb) & ~7;
-                cmp = static_cast<int>((wa >> shift) & 0xFF) - static_cast<int>((wb >> shift) & 0xFF);
-                return i + shift / 8;
+                const int n = i + shift / 8;
+                if (n >= kLookAhead) break;
+                above = ((wa >> shift) & 0xFF) > ((wb >> shift) & 0xFF);
+                return n;
             }
-        }
-        for (; i < kLookAhead; ++i) {
-            cmp = static_cast<int>(a[i]) - static_cast<int>(b[i]);
-            if (cmp != 0) return i;
-        }
-        cmp = 0;
-        return i;
+            i += 8;
+        } while (i < kLookAhead);
+        return kLookAhead;
     }
 
     // Inside a repeat the oldest position has mostly been replaced already
     // and is in no tree: that test stays in the caller's loop.
     void remove(int p)
     {
-        if (dad_[p] != kNil) unlink(p);
+        if (dad_[static_cast<std::size_t>(p)] != kNil) unlink(p);
     }
 
     [[gnu::noinline]] void unlink(int p)
@@ -471,11 +496,7 @@ private:
             dad_[right(p)] = static_cast<std::uint16_t>(q);
         }
         dad_[q] = dad_[p];
-        if (right(dad_[p]) == p) {
-            right(dad_[p]) = static_cast<std::uint16_t>(q);
-        } else {
-            left(dad_[p]) = static_cast<std::uint16_t>(q);
-        }
+        relink_parent(p, q);
         dad_[p] = kNil;
     }
 
@@ -507,18 +528,15 @@ private:
     BitWriter<Sink> out_;
     // The working tables are members rather than separate blocks: they are
     // then reached from the object itself, and a store into the ring cannot
-    // make the compiler load the tables' addresses again.
-    std::array<unsigned char, kRing + kLookAhead - 1> ring_;
+    // make the compiler load the tables' addresses again. Eight bytes of
+    // padding follow the mirror for the word loads of common_prefix().
+    std::array<unsigned char, kRing + kLookAhead - 1 + 8> ring_;
     // Both children of a node side by side (left at 2p, right at 2p + 1), for
     // the ring positions, the nil entry and the 256 roots; a root only ever
     // has a right child.
     std::array<std::uint16_t, 2 * (kRing + 257)> son_;
     std::array<std::uint16_t, kRing + 257> dad_;
     Huffman huff_;
-    int match_length_ = 0;
-    int match_position_ = 0;
-    int last_inserted_ = -1; // position of the previous insertion
-    int last_replaced_ = -1; // node that it replaced, or -1
 };
 
 struct NoObserver {
