@@ -8,7 +8,8 @@
 // The coder is a template over its byte source and sink so that the string
 // packer runs without a callback per byte; lzhuf.h wraps it in the callback
 // interface. A source has `int get()` (a byte 0..255, or -1 at the end), a
-// sink `void put(unsigned char)`. The decoder also takes an observer that
+// sink `void put(unsigned char)`; the packer reads a source that also has
+// `std::string_view take()` (all bytes not yet read) in place. The decoder also takes an observer that
 // sees every decoded symbol (tests use it to check which matches the packer
 // chose); it is a no-op in the program.
 //
@@ -19,6 +20,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vx::lzh {
@@ -266,16 +270,21 @@ public:
         int s = 0;
         int r = kRing - kLookAhead;
         int len = 0;
+        // The unread input is [in, in_end); both live in registers.
+        const unsigned char* in = nullptr;
+        const unsigned char* in_end = nullptr;
         for (; len < kLookAhead; ++len) {
-            const int c = source_.get();
-            if (c < 0) break;
-            ring_[static_cast<std::size_t>(r + len)] = static_cast<unsigned char>(c);
+            if (in == in_end) {
+                std::tie(in, in_end) = next_block();
+                if (in == in_end) break;
+            }
+            ring_[static_cast<std::size_t>(r + len)] = *in++;
         }
         std::int64_t count = len;
         for (int i = 1; i <= kLookAhead; ++i) search_and_insert(r - i);
         // The insertion state lives in locals: a store into the ring may
         // alias any member, so members would be reloaded after every byte.
-        Found found = search_and_insert(r);
+        const Found found = search_and_insert(r);
         int replaced = found.replaced;
         int match_length = found.length;
         int match_position = found.position;
@@ -291,14 +300,18 @@ public:
             const int last = match_length;
             int i = 0;
             for (; i < last; ++i) {
-                const int c = source_.get();
-                if (c < 0) break;
+                if (in == in_end) {
+                    std::tie(in, in_end) = next_block();
+                    if (in == in_end) break;
+                }
+                const unsigned char c = *in++;
                 remove(s);
-                ring_[static_cast<std::size_t>(s)] = static_cast<unsigned char>(c);
-                if (s < kLookAhead - 1) ring_[static_cast<std::size_t>(s + kRing)] = static_cast<unsigned char>(c);
+                ring_[static_cast<std::size_t>(s)] = c;
+                if (s < kLookAhead - 1) ring_[static_cast<std::size_t>(s + kRing)] = c;
                 s = (s + 1) & kMask;
                 r = (r + 1) & kMask;
-                replaced = insert(r, replaced, match_length, match_position);
+                // The byte just written is the last of r's 60.
+                replaced = insert(r, c, replaced, match_length, match_position);
             }
             count += i;
             while (i++ < last) {
@@ -306,7 +319,8 @@ public:
                 s = (s + 1) & kMask;
                 r = (r + 1) & kMask;
                 if (--len) {
-                    replaced = insert(r, replaced, match_length, match_position);
+                    replaced = insert(r, ring_[static_cast<std::size_t>(r + kLookAhead - 1)], replaced, match_length,
+                                      match_position);
                 } else {
                     replaced = -1; // the next insertion does not follow this one
                 }
@@ -337,11 +351,11 @@ private:
     // r - 1 replaced: when it is, take it over without the search. The result
     // and the tree are the same. This common step is a handful of loads and
     // stores and stays in the caller's loop; only the search is a call.
-    [[gnu::always_inline]] int insert(int r, int replaced, int& match_length, int& match_position)
+    [[gnu::always_inline]] int insert(int r, unsigned char newest, int replaced, int& match_length, int& match_position)
     {
         if (Shortcuts && replaced >= 0) {
             const int q = (replaced + 1) & (kRing - 1);
-            if (dad_[static_cast<std::size_t>(q)] != kNil && continues_repeat(r, q)) {
+            if (dad_[static_cast<std::size_t>(q)] != kNil && continues_repeat(r, q, newest)) {
                 match_length = kLookAhead;
                 match_position = ((r - q) & (kRing - 1)) - 1;
                 replace(q, r);
@@ -403,14 +417,37 @@ private:
 
     // Whether the 60 bytes at q equal those at r, when the 60 bytes at r - 1
     // equalled those at q - 1 at the previous insertion. Since then only the
-    // byte at r + 59 was written, so the first 59 bytes are still equal unless
-    // that write fell inside q's first 59; then all 60 are compared.
-    bool continues_repeat(int r, int q) const
+    // byte at r + 59 was written (`newest` holds it), so the first 59 bytes
+    // are still equal unless that write fell inside q's first 59; then all 60
+    // are compared.
+    bool continues_repeat(int r, int q, unsigned char newest) const
     {
-        const int newest = r + kLookAhead - 1;
-        if (((newest - q) & (kRing - 1)) < kLookAhead - 1)
+        if (((r + kLookAhead - 1 - q) & (kRing - 1)) < kLookAhead - 1)
             return std::memcmp(&ring_[static_cast<std::size_t>(r)], &ring_[static_cast<std::size_t>(q)], kLookAhead) == 0;
-        return ring_[static_cast<std::size_t>(newest)] == ring_[static_cast<std::size_t>(q + kLookAhead - 1)];
+        return newest == ring_[static_cast<std::size_t>(q + kLookAhead - 1)];
+    }
+
+    // The next block of input, empty at the end. A source that can hand out
+    // all its remaining bytes at once (`take()`) is read in place; any other
+    // is read byte by byte into a block.
+    std::pair<const unsigned char*, const unsigned char*> next_block()
+    {
+        if constexpr (requires { source_.take(); }) {
+            const std::string_view rest = source_.take();
+            const auto* p = reinterpret_cast<const unsigned char*>(rest.data());
+            return {p, p + rest.size()};
+        } else {
+            std::size_t n = 0;
+            while (!ended_ && n < block_.size()) {
+                const int c = source_.get();
+                if (c < 0) {
+                    ended_ = true;
+                } else {
+                    block_[n++] = static_cast<unsigned char>(c);
+                }
+            }
+            return {block_.data(), block_.data() + n};
+        }
     }
 
     // Points the parent's link that held p at q instead.
@@ -449,16 +486,16 @@ private:
             std::memcpy(&wa, a + i, 8);
             std::memcpy(&wb, b + i, 8);
             if (wa != wb) {
-                // The first unequal byte is the lowest differing byte of the
-                // little-endian words; taking it from the words saves a load.
-                if constexpr (std::endian::native == std::endian::big) {
+                // Read as big-endian numbers, the words compare as their
+                // first unequal bytes do; this keeps the direction, on which
+                // the next step of the search waits, short of the count.
+                if constexpr (std::endian::native == std::endian::little) {
                     wa = __builtin_bswap64(wa);
                     wb = __builtin_bswap64(wb);
                 }
-                const int shift = std::countr_zero(wa ^ wb) & ~7;
-                const int n = i + shift / 8;
+                const int n = i + std::countl_zero(wa ^ wb) / 8;
                 if (n >= kLookAhead) break;
-                above = ((wa >> shift) & 0xFF) > ((wb >> shift) & 0xFF);
+                above = wa > wb;
                 return n;
             }
             i += 8;
@@ -537,6 +574,9 @@ private:
     std::array<std::uint16_t, 2 * (kRing + 257)> son_;
     std::array<std::uint16_t, kRing + 257> dad_;
     Huffman huff_;
+    // Input block of a source read byte by byte, and whether it has ended.
+    std::array<unsigned char, 4096> block_;
+    bool ended_ = false;
 };
 
 struct NoObserver {
