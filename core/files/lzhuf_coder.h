@@ -390,17 +390,26 @@ private:
         // had been compared.
         int prefix_low = 1;  // common prefix with the last node the key exceeded
         int prefix_high = 1; // common prefix with the last node above the key
+        // The bound that the current step uses is the one of two steps
+        // before (also a lower bound, as the node lies in that interval as
+        // well): this way the next comparison need not wait for the count of
+        // the current one, and a step waits only for its own comparison.
+        int known = 1;
+        int known_next = 1;
+        int next = son_[link];
         for (;;) {
-            const int next = son_[link];
             if (next == kNil) {
                 son_[link] = static_cast<std::uint16_t>(r);
                 dad_[static_cast<std::size_t>(r)] = static_cast<std::uint16_t>(p);
                 return {best >> 12, kRing - 1 - (best & (kRing - 1)), -1};
             }
             p = next;
-            const int known = Shortcuts ? std::min(prefix_low, prefix_high) : 1;
+            // Both children are loaded while the strings are compared.
+            const std::size_t pair = 2 * static_cast<std::size_t>(p);
+            const int smaller = son_[pair];
+            const int greater = son_[pair + 1];
             bool above = false;
-            const int i = common_prefix(key, &ring_[static_cast<std::size_t>(p)], known, above);
+            const int i = common_prefix(key, &ring_[static_cast<std::size_t>(p)], Shortcuts ? known : 1, above);
             if (i >= kLookAhead) {
                 // An equal string: r takes p's place, and nothing can be longer
                 // or nearer (p is the nearest node holding this string).
@@ -409,9 +418,14 @@ private:
             }
             prefix_low = above ? i : prefix_low;
             prefix_high = above ? prefix_high : i;
+            known = known_next;
+            known_next = std::min(prefix_low, prefix_high);
             best = std::max(best, (i << 12) | ((p - r) & (kRing - 1)));
-            // Right when the key is greater than the node.
-            link = 2 * static_cast<std::size_t>(p) + (above ? 1 : 0);
+            // Right when the key is greater than the node. The child is
+            // chosen by a mask: a branch on the direction would fail to be
+            // predicted about every other step.
+            link = pair + (above ? 1 : 0);
+            next = smaller ^ ((smaller ^ greater) & -static_cast<int>(above));
         }
     }
 
