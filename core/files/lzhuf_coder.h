@@ -299,10 +299,49 @@ public:
             }
             const int last = match_length;
             int i = 0;
-            for (; i < last; ++i) {
+            while (i < last) {
                 if (in == in_end) {
                     std::tie(in, in_end) = next_block();
                     if (in == in_end) break;
+                }
+                if (Shortcuts && replaced >= 0 && ((r - replaced) & kMask) <= kRing - kLookAhead) {
+                    // Inside a repeat whose distance keeps the newest byte out
+                    // of the string taken over (see continues_repeat()): the
+                    // steps of insert() in a loop of their own, with the
+                    // match taken from the last node taken over at its end.
+                    const int steps = static_cast<int>(std::min<std::ptrdiff_t>(last - i, in_end - in));
+                    int q = replaced;
+                    int k = 0;
+                    bool left_repeat = false;
+                    for (; k < steps; ++k) {
+                        const unsigned char c = in[k];
+                        remove(s);
+                        ring_[static_cast<std::size_t>(s)] = c;
+                        if (s < kLookAhead - 1) ring_[static_cast<std::size_t>(s + kRing)] = c;
+                        s = (s + 1) & kMask;
+                        r = (r + 1) & kMask;
+                        q = (q + 1) & kMask;
+                        if (dad_[static_cast<std::size_t>(q)] == kNil ||
+                            c != ring_[static_cast<std::size_t>(q + kLookAhead - 1)]) {
+                            left_repeat = true;
+                            break;
+                        }
+                        replace(q, r);
+                    }
+                    if (left_repeat) {
+                        const Found found = search_and_insert(r);
+                        replaced = found.replaced;
+                        match_length = found.length;
+                        match_position = found.position;
+                        ++k;
+                    } else {
+                        replaced = q;
+                        match_length = kLookAhead;
+                        match_position = ((r - q) & kMask) - 1;
+                    }
+                    in += k;
+                    i += k;
+                    continue;
                 }
                 const unsigned char c = *in++;
                 remove(s);
@@ -312,6 +351,7 @@ public:
                 r = (r + 1) & kMask;
                 // The byte just written is the last of r's 60.
                 replaced = insert(r, c, replaced, match_length, match_position);
+                ++i;
             }
             count += i;
             while (i++ < last) {
@@ -479,8 +519,7 @@ private:
         dad_[pr] = dad_[pp];
         const std::uint16_t l = son_[2 * pp];
         const std::uint16_t g = son_[2 * pp + 1];
-        son_[2 * pr] = l;
-        son_[2 * pr + 1] = g;
+        std::memcpy(&son_[2 * pr], &son_[2 * pp], 2 * sizeof son_[0]);
         dad_[l] = static_cast<std::uint16_t>(r);
         dad_[g] = static_cast<std::uint16_t>(r);
         relink_parent(p, r);
