@@ -321,12 +321,12 @@ public:
                         s = (s + 1) & kMask;
                         r = (r + 1) & kMask;
                         q = (q + 1) & kMask;
-                        if (dad_[static_cast<std::size_t>(q)] == kNil ||
-                            c != ring_[static_cast<std::size_t>(q + kLookAhead - 1)]) {
+                        const int parent = dad_[static_cast<std::size_t>(q)];
+                        if (parent == kNil || c != ring_[static_cast<std::size_t>(q + kLookAhead - 1)]) {
                             left_repeat = true;
                             break;
                         }
-                        replace(q, r);
+                        replace(q, r, parent);
                     }
                     if (left_repeat) {
                         const Found found = search_and_insert(r);
@@ -395,10 +395,11 @@ private:
     {
         if (Shortcuts && replaced >= 0) {
             const int q = (replaced + 1) & (kRing - 1);
-            if (dad_[static_cast<std::size_t>(q)] != kNil && continues_repeat(r, q, newest)) {
+            const int parent = dad_[static_cast<std::size_t>(q)];
+            if (parent != kNil && continues_repeat(r, q, newest)) {
                 match_length = kLookAhead;
                 match_position = ((r - q) & (kRing - 1)) - 1;
-                replace(q, r);
+                replace(q, r, parent);
                 return q;
             }
         }
@@ -443,6 +444,7 @@ private:
                 dad_[static_cast<std::size_t>(r)] = static_cast<std::uint16_t>(p);
                 return {best >> 12, kRing - 1 - (best & (kRing - 1)), -1};
             }
+            const int parent = p;
             p = next;
             // Both children are loaded while the strings are compared.
             const std::size_t pair = 2 * static_cast<std::size_t>(p);
@@ -453,7 +455,7 @@ private:
             if (i >= kLookAhead) {
                 // An equal string: r takes p's place, and nothing can be longer
                 // or nearer (p is the nearest node holding this string).
-                replace(p, r);
+                replace(p, r, parent);
                 return {kLookAhead, ((r - p) & (kRing - 1)) - 1, p};
             }
             prefix_low = above ? i : prefix_low;
@@ -504,25 +506,26 @@ private:
         }
     }
 
-    // Points the parent's link that held p at q instead.
-    void relink_parent(int p, int q)
+    // Points the link of p's parent that held p at q instead.
+    void relink_parent(int p, int q, int parent)
     {
-        const std::size_t parent = 2 * static_cast<std::size_t>(dad_[static_cast<std::size_t>(p)]);
-        son_[parent + (son_[parent + 1] == p ? 1 : 0)] = static_cast<std::uint16_t>(q);
+        const std::size_t pair = 2 * static_cast<std::size_t>(parent);
+        son_[pair + (son_[pair + 1] == p ? 1 : 0)] = static_cast<std::uint16_t>(q);
     }
 
-    // A full-length match: r takes p's place, p leaves the tree.
-    void replace(int p, int r)
+    // A full-length match: r takes p's place, p leaves the tree. The caller
+    // has p's parent at hand already.
+    void replace(int p, int r, int parent)
     {
         const std::size_t pr = static_cast<std::size_t>(r);
         const std::size_t pp = static_cast<std::size_t>(p);
-        dad_[pr] = dad_[pp];
+        dad_[pr] = static_cast<std::uint16_t>(parent);
         const std::uint16_t l = son_[2 * pp];
         const std::uint16_t g = son_[2 * pp + 1];
         std::memcpy(&son_[2 * pr], &son_[2 * pp], 2 * sizeof son_[0]);
         dad_[l] = static_cast<std::uint16_t>(r);
         dad_[g] = static_cast<std::uint16_t>(r);
-        relink_parent(p, r);
+        relink_parent(p, r, parent);
         dad_[pp] = kNil;
     }
 
@@ -586,7 +589,7 @@ private:
             dad_[right(p)] = static_cast<std::uint16_t>(q);
         }
         dad_[q] = dad_[p];
-        relink_parent(p, q);
+        relink_parent(p, q, dad_[p]);
         dad_[p] = kNil;
     }
 
