@@ -304,11 +304,10 @@ public:
                     std::tie(in, in_end) = next_block();
                     if (in == in_end) break;
                 }
-                if (Shortcuts && replaced >= 0 && ((r - replaced) & kMask) <= kRing - kLookAhead) {
-                    // Inside a repeat whose distance keeps the newest byte out
-                    // of the string taken over (see continues_repeat()): the
-                    // steps of insert() in a loop of their own, with the
-                    // match taken from the last node taken over at its end.
+                if (Shortcuts && replaced >= 0) {
+                    // Inside a repeat: the steps of insert() in a loop of
+                    // their own, with the match taken from the last node
+                    // taken over at its end.
                     const int steps = static_cast<int>(std::min<std::ptrdiff_t>(last - i, in_end - in));
                     int q = replaced;
                     int k = 0;
@@ -321,8 +320,9 @@ public:
                         s = (s + 1) & kMask;
                         r = (r + 1) & kMask;
                         q = (q + 1) & kMask;
+                        // The byte just written is the last of r's 60.
                         const int parent = dad_[static_cast<std::size_t>(q)];
-                        if (parent == kNil || c != ring_[static_cast<std::size_t>(q + kLookAhead - 1)]) {
+                        if (parent == kNil || !continues_repeat(q, c)) {
                             left_repeat = true;
                             break;
                         }
@@ -349,8 +349,10 @@ public:
                 if (s < kLookAhead - 1) ring_[static_cast<std::size_t>(s + kRing)] = c;
                 s = (s + 1) & kMask;
                 r = (r + 1) & kMask;
-                // The byte just written is the last of r's 60.
-                replaced = insert(r, c, replaced, match_length, match_position);
+                const Found found = search_and_insert(r);
+                replaced = found.replaced;
+                match_length = found.length;
+                match_position = found.position;
                 ++i;
             }
             count += i;
@@ -359,8 +361,7 @@ public:
                 s = (s + 1) & kMask;
                 r = (r + 1) & kMask;
                 if (--len) {
-                    replaced = insert(r, ring_[static_cast<std::size_t>(r + kLookAhead - 1)], replaced, match_length,
-                                      match_position);
+                    replaced = insert(r, replaced, match_length, match_position);
                 } else {
                     replaced = -1; // the next insertion does not follow this one
                 }
@@ -389,14 +390,13 @@ private:
     // whatever the path, with the length 60 and that node's distance. Inside
     // a long repeat the string of r is usually the one after the node that
     // r - 1 replaced: when it is, take it over without the search. The result
-    // and the tree are the same. This common step is a handful of loads and
-    // stores and stays in the caller's loop; only the search is a call.
-    [[gnu::always_inline]] int insert(int r, unsigned char newest, int replaced, int& match_length, int& match_position)
+    // and the tree are the same.
+    int insert(int r, int replaced, int& match_length, int& match_position)
     {
         if (Shortcuts && replaced >= 0) {
             const int q = (replaced + 1) & (kRing - 1);
             const int parent = dad_[static_cast<std::size_t>(q)];
-            if (parent != kNil && continues_repeat(r, q, newest)) {
+            if (parent != kNil && continues_repeat(q, ring_[static_cast<std::size_t>(r + kLookAhead - 1)])) {
                 match_length = kLookAhead;
                 match_position = ((r - q) & (kRing - 1)) - 1;
                 replace(q, r, parent);
@@ -472,14 +472,13 @@ private:
     }
 
     // Whether the 60 bytes at q equal those at r, when the 60 bytes at r - 1
-    // equalled those at q - 1 at the previous insertion. Since then only the
-    // byte at r + 59 was written (`newest` holds it), so the first 59 bytes
-    // are still equal unless that write fell inside q's first 59; then all 60
-    // are compared.
-    bool continues_repeat(int r, int q, unsigned char newest) const
+    // equalled those at q - 1 at the previous insertion. Since then at most
+    // the byte at r + 59 was written (`newest` is the byte there now), and
+    // that is none of q's first 59: the trees hold only the 4035 positions
+    // before r, so q lies at most 4035 back and q + 58 before r + 59. The
+    // first 59 bytes are therefore still equal, and the last ones decide.
+    bool continues_repeat(int q, unsigned char newest) const
     {
-        if (((r + kLookAhead - 1 - q) & (kRing - 1)) < kLookAhead - 1)
-            return std::memcmp(&ring_[static_cast<std::size_t>(r)], &ring_[static_cast<std::size_t>(q)], kLookAhead) == 0;
         return newest == ring_[static_cast<std::size_t>(q + kLookAhead - 1)];
     }
 

@@ -50,6 +50,25 @@ std::string skewed_text(std::size_t size, unsigned seed)
     return s;
 }
 
+// Blocks repeated at distances around the farthest a match reaches (4035
+// bytes back), so that some repeats are found and others are not; one copy
+// of each block has a changed byte, which breaks the repeat and resumes it.
+std::string far_repeats(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::string s;
+    for (int size : {4036, 4037, 4050, 4095, 3000}) {
+        std::string block;
+        for (int i = 0; i < size; ++i) block.push_back(static_cast<char>('a' + rng() % 4));
+        for (int copy = 0; copy < 3; ++copy) {
+            std::string c = block;
+            if (copy == 1) c[rng() % c.size()] = 'z';
+            s += c;
+        }
+    }
+    return s;
+}
+
 struct Symbol {
     int symbol;
     int position;
@@ -192,7 +211,7 @@ TEST(Lzhuf, SearchShortcutsLeaveTheCodeUnchanged)
     };
     std::string repeats;
     for (int e = 0; e < 200; ++e) repeats += record_like_text(700, e % 5 == 0 ? 9u + e : 9u);
-    for (const std::string& text : {repeats, record_like_text(50000, 8), skewed_text(100000, 6),
+    for (const std::string& text : {repeats, record_like_text(50000, 8), skewed_text(100000, 6), far_repeats(12),
                                     std::string(9000, '\0') + all_byte_values() + std::string(300, ' ')}) {
         Source a{text}, b{text};
         Sink fast, plain;
@@ -358,6 +377,7 @@ TEST(Lzhuf, PacksStayByteForByteAsStored)
         {"zeros, every byte value, blanks", std::string(9000, '\0') + all_byte_values() + std::string(300, ' '), 538, 0x1fb2881de6f8dcacull},
         {"fresh-record-like blocks", fresh_record_like_text(400000, 11), 18594, 0x8501ff172579ef47ull},
         {"one long run", std::string(70000, 'x'), 1504, 0x77eda77a8b8394fcull},
+        {"repeats at distances near the ring size", far_repeats(12), 14343, 0x88514a19b14ee34dull},
         {"short text", "Vorbex", 11, 0xd8ef5378e54efea2ull},
     };
     for (const Row& r : rows) {
