@@ -413,9 +413,8 @@ private:
     {
         const unsigned char* key = &ring_[static_cast<std::size_t>(r)];
         left(r) = right(r) = kNil;
-        int p = kRing + 1 + key[0];
         // A root only has a right child.
-        std::size_t link = 2 * static_cast<std::size_t>(p) + 1;
+        int p = kRing + 1 + key[0];
         // The best match so far as one number: length above 12 bits of
         // nearness, 4096 - distance - 1, so that the longer match wins and of
         // equally long ones the nearer, as in a comparison of both in turn.
@@ -437,37 +436,40 @@ private:
         // the current one, and a step waits only for its own comparison.
         int known = 1;
         int known_next = 1;
-        int next = son_[link];
+        // Few values live through the loop, so that all stay in registers:
+        // the distance is taken from the node's and the key's addresses, the
+        // link to fill from the last node and direction.
+        const unsigned char* const ring = ring_.data();
+        bool above = true;
+        int next = son_[2 * static_cast<std::size_t>(p) + 1];
         for (;;) {
             if (next == kNil) {
-                son_[link] = static_cast<std::uint16_t>(r);
+                son_[2 * static_cast<std::size_t>(p) + (above ? 1 : 0)] = static_cast<std::uint16_t>(r);
                 dad_[static_cast<std::size_t>(r)] = static_cast<std::uint16_t>(p);
                 return {best >> 12, kRing - 1 - (best & (kRing - 1)), -1};
             }
-            const int parent = p;
             p = next;
+            const unsigned char* const node = ring + p;
             // Both children are loaded while the strings are compared.
-            const std::size_t pair = 2 * static_cast<std::size_t>(p);
-            const int smaller = son_[pair];
-            const int greater = son_[pair + 1];
-            bool above = false;
-            const int i = common_prefix(key, &ring_[static_cast<std::size_t>(p)], Shortcuts ? known : 1, above);
+            std::uint32_t children;
+            std::memcpy(&children, &son_[2 * static_cast<std::size_t>(p)], sizeof children);
+            const int i = common_prefix(key, node, Shortcuts ? known : 1, above);
             if (i >= kLookAhead) {
                 // An equal string: r takes p's place, and nothing can be longer
                 // or nearer (p is the nearest node holding this string).
-                replace(p, r, parent);
+                replace(p, r, dad_[static_cast<std::size_t>(p)]);
                 return {kLookAhead, ((r - p) & (kRing - 1)) - 1, p};
             }
             prefix_low = above ? i : prefix_low;
             prefix_high = above ? prefix_high : i;
             known = known_next;
             known_next = std::min(prefix_low, prefix_high);
-            best = std::max(best, (i << 12) | ((p - r) & (kRing - 1)));
+            best = std::max(best, (i << 12) | static_cast<int>((node - key) & (kRing - 1)));
             // Right when the key is greater than the node. The child is
-            // chosen by a mask: a branch on the direction would fail to be
+            // taken by a shift: a branch on the direction would fail to be
             // predicted about every other step.
-            link = pair + (above ? 1 : 0);
-            next = smaller ^ ((smaller ^ greater) & -static_cast<int>(above));
+            const bool right_high = std::endian::native == std::endian::little;
+            next = static_cast<int>((children >> ((above == right_high ? 1 : 0) * 16)) & 0xFFFF);
         }
     }
 
