@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -386,4 +389,25 @@ TEST(Lzhuf, PacksStayByteForByteAsStored)
         EXPECT_EQ(fnv1a(packed), r.checksum) << r.what << " 0x" << std::hex << fnv1a(packed);
         EXPECT_EQ(P_LzhString(false, packed), r.text) << r.what;
     }
+}
+
+// The record blocks of the committed project files were packed by earlier
+// versions of the packer: unpacked and packed again, each gives its stored
+// bytes back.
+TEST(Lzhuf, StoredProjectRecordsPackAgainToTheirStoredBytes)
+{
+    int blocks = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VX_FIXTURES_DIR) + "/projects")) {
+        if (entry.path().extension() != ".vbq") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::size_t at = file.find("//LZP//");
+        ASSERT_NE(at, std::string::npos) << entry.path();
+        const std::string text = f_LzpUnpack(file.substr(at));
+        ASSERT_GT(text.size(), 100000u) << entry.path();
+        const std::string packed = f_LzpPack(text);
+        EXPECT_TRUE(file.compare(at, packed.size(), packed) == 0) << entry.path();
+        ++blocks;
+    }
+    EXPECT_GE(blocks, 5);
 }
