@@ -451,25 +451,23 @@ private:
             p = next;
             const unsigned char* const node = ring + p;
             // Both children are loaded while the strings are compared.
-            std::uint32_t children;
-            std::memcpy(&children, &son_[2 * static_cast<std::size_t>(p)], sizeof children);
-            const int i = common_prefix(key, node, Shortcuts ? known : 1, above);
+            const int smaller = son_[2 * static_cast<std::size_t>(p)];
+            const int greater = son_[2 * static_cast<std::size_t>(p) + 1];
+            const Difference d = common_prefix(key, node, Shortcuts ? known : 1);
+            const int i = d.length;
             if (i >= kLookAhead) {
                 // An equal string: r takes p's place, and nothing can be longer
                 // or nearer (p is the nearest node holding this string).
                 replace(p, r, dad_[static_cast<std::size_t>(p)]);
                 return {kLookAhead, ((r - p) & (kRing - 1)) - 1, p};
             }
+            above = d.key > d.node;
             prefix_low = above ? i : prefix_low;
             prefix_high = above ? prefix_high : i;
             known = known_next;
             known_next = std::min(prefix_low, prefix_high);
             best = std::max(best, (i << 12) | static_cast<int>((node - key) & (kRing - 1)));
-            // Right when the key is greater than the node. The child is
-            // taken by a shift: a branch on the direction would fail to be
-            // predicted about every other step.
-            const bool right_high = std::endian::native == std::endian::little;
-            next = static_cast<int>((children >> ((above == right_high ? 1 : 0) * 16)) & 0xFFFF);
+            next = child(d, greater, smaller);
         }
     }
 
@@ -530,12 +528,20 @@ private:
         dad_[pp] = kNil;
     }
 
-    // Number of leading equal bytes of a and b, at most 60, given that the
-    // first `known` bytes are equal; `above` tells whether a is greater at the
-    // first unequal byte (not set when all 60 are equal). Compares eight bytes
-    // at a time; a word may reach up to seven bytes past the 60th, into the
-    // padding after the mirrored ring, and a difference there is not counted.
-    static int common_prefix(const unsigned char* a, const unsigned char* b, int known, bool& above)
+    // The first difference of a key and a node: the number of leading equal
+    // bytes, and the eight bytes from the word where they differ, read as
+    // big-endian numbers, which compare as their first unequal bytes do.
+    struct Difference {
+        int length;
+        std::uint64_t key;
+        std::uint64_t node;
+    };
+
+    // The difference of a and b, which agree in their first `known` bytes;
+    // a length of 60 means equal. Compares eight bytes at a time; a word may
+    // reach up to seven bytes past the 60th, into the padding after the
+    // mirrored ring, and a difference there is not counted.
+    static Difference common_prefix(const unsigned char* a, const unsigned char* b, int known)
     {
         int i = known;
         do {
@@ -543,21 +549,34 @@ private:
             std::memcpy(&wa, a + i, 8);
             std::memcpy(&wb, b + i, 8);
             if (wa != wb) {
-                // Read as big-endian numbers, the words compare as their
-                // first unequal bytes do; this keeps the direction, on which
-                // the next step of the search waits, short of the count.
                 if constexpr (std::endian::native == std::endian::little) {
                     wa = __builtin_bswap64(wa);
                     wb = __builtin_bswap64(wb);
                 }
                 const int n = i + std::countl_zero(wa ^ wb) / 8;
                 if (n >= kLookAhead) break;
-                above = wa > wb;
-                return n;
+                return {n, wa, wb};
             }
             i += 8;
         } while (i < kLookAhead);
-        return kLookAhead;
+        return {kLookAhead, 0, 0};
+    }
+
+    // The child to go on with: the greater one when the key is greater. The
+    // direction is a coin toss for the branch predictor and the step down
+    // waits for it, so it is a conditional move straight on the comparison
+    // (compilers turn the plain selection into a branch here).
+    static int child(const Difference& d, int greater, int smaller)
+    {
+#if defined(__x86_64__) && defined(__GNUC__)
+        asm("cmpq %[node], %[key]\n\tcmova %[greater], %[smaller]"
+            : [smaller] "+r"(smaller)
+            : [key] "r"(d.key), [node] "r"(d.node), [greater] "r"(greater)
+            : "cc");
+        return smaller;
+#else
+        return d.key > d.node ? greater : smaller;
+#endif
     }
 
     // Inside a repeat the oldest position has mostly been replaced already
