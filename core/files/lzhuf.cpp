@@ -31,6 +31,12 @@ struct StringSource {
     std::string_view text;
     std::size_t pos = 0;
     int get() { return pos < text.size() ? static_cast<unsigned char>(text[pos++]) : -1; }
+    std::string_view take()
+    {
+        const std::string_view rest = text.substr(pos);
+        pos = text.size();
+        return rest;
+    }
 };
 
 struct StringSink {

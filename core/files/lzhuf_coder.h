@@ -8,7 +8,8 @@
 // The coder is a template over its byte source and sink so that the string
 // packer runs without a callback per byte; lzhuf.h wraps it in the callback
 // interface. A source has `int get()` (a byte 0..255, or -1 at the end), a
-// sink `void put(unsigned char)`. The decoder also takes an observer that
+// sink `void put(unsigned char)`; the packer reads a source that also has
+// `std::string_view take()` (all bytes not yet read) in place. The decoder also takes an observer that
 // sees every decoded symbol (tests use it to check which matches the packer
 // chose); it is a no-op in the program.
 //
@@ -19,6 +20,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vx::lzh {
@@ -242,15 +246,17 @@ inline std::vector<unsigned char> initial_ring()
     return ring;
 }
 
-// `Shortcuts` enables the two search savings of insert() (prefix skipping and
-// taking over the next node of a repeat); tests run both settings and require
-// the same code, since either changes only the work, never the result.
+// `Shortcuts` enables the two search savings of the insertion (prefix
+// skipping and taking over the next node of a repeat); tests run both
+// settings and require the same code, since either changes only the work,
+// never the result.
 template <class Source, class Sink, bool Shortcuts = true>
 class Encoder {
 public:
     Encoder(Source& source, Sink& sink) : source_(source), out_(sink)
     {
         const std::vector<unsigned char> ring = initial_ring();
+        ring_.fill(0);
         std::copy(ring.begin(), ring.end(), ring_.begin());
         son_.fill(kNil);
         dad_.fill(kNil);
@@ -260,44 +266,105 @@ public:
     // Packs the whole source; returns the number of input bytes.
     std::int32_t run()
     {
+        constexpr int kMask = kRing - 1;
         int s = 0;
         int r = kRing - kLookAhead;
         int len = 0;
+        // The unread input is [in, in_end); both live in registers.
+        const unsigned char* in = nullptr;
+        const unsigned char* in_end = nullptr;
         for (; len < kLookAhead; ++len) {
-            const int c = source_.get();
-            if (c < 0) break;
-            ring_[r + len] = static_cast<unsigned char>(c);
+            if (in == in_end) {
+                std::tie(in, in_end) = next_block();
+                if (in == in_end) break;
+            }
+            ring_[static_cast<std::size_t>(r + len)] = *in++;
         }
         std::int64_t count = len;
-        for (int i = 1; i <= kLookAhead; ++i) insert(r - i);
-        insert(r);
+        for (int i = 1; i <= kLookAhead; ++i) search_and_insert(r - i);
+        // The insertion state lives in locals: a store into the ring may
+        // alias any member, so members would be reloaded after every byte.
+        const Found found = search_and_insert(r);
+        int replaced = found.replaced;
+        int match_length = found.length;
+        int match_position = found.position;
         do {
-            if (match_length_ > len) match_length_ = len;
-            if (match_length_ <= kThreshold) {
-                match_length_ = 1;
-                encode_char(ring_[r]);
+            if (match_length > len) match_length = len;
+            if (match_length <= kThreshold) {
+                match_length = 1;
+                encode_char(ring_[static_cast<std::size_t>(r)]);
             } else {
-                encode_char(255 - kThreshold + match_length_);
-                encode_position(match_position_);
+                encode_char(255 - kThreshold + match_length);
+                encode_position(match_position);
             }
-            const int last = match_length_;
+            const int last = match_length;
             int i = 0;
-            for (; i < last; ++i) {
-                const int c = source_.get();
-                if (c < 0) break;
+            while (i < last) {
+                if (in == in_end) {
+                    std::tie(in, in_end) = next_block();
+                    if (in == in_end) break;
+                }
+                if (Shortcuts && replaced >= 0) {
+                    // Inside a repeat: the steps of insert() in a loop of
+                    // their own, with the match taken from the last node
+                    // taken over at its end.
+                    const int steps = static_cast<int>(std::min<std::ptrdiff_t>(last - i, in_end - in));
+                    int q = replaced;
+                    int k = 0;
+                    bool left_repeat = false;
+                    for (; k < steps; ++k) {
+                        const unsigned char c = in[k];
+                        remove(s);
+                        ring_[static_cast<std::size_t>(s)] = c;
+                        if (s < kLookAhead - 1) ring_[static_cast<std::size_t>(s + kRing)] = c;
+                        s = (s + 1) & kMask;
+                        r = (r + 1) & kMask;
+                        q = (q + 1) & kMask;
+                        // The byte just written is the last of r's 60.
+                        const int parent = dad_[static_cast<std::size_t>(q)];
+                        if (parent == kNil || !continues_repeat(q, c)) {
+                            left_repeat = true;
+                            break;
+                        }
+                        replace(q, r, parent);
+                    }
+                    if (left_repeat) {
+                        const Found found = search_and_insert(r);
+                        replaced = found.replaced;
+                        match_length = found.length;
+                        match_position = found.position;
+                        ++k;
+                    } else {
+                        replaced = q;
+                        match_length = kLookAhead;
+                        match_position = ((r - q) & kMask) - 1;
+                    }
+                    in += k;
+                    i += k;
+                    continue;
+                }
+                const unsigned char c = *in++;
                 remove(s);
-                ring_[s] = static_cast<unsigned char>(c);
-                if (s < kLookAhead - 1) ring_[s + kRing] = static_cast<unsigned char>(c);
-                s = (s + 1) & (kRing - 1);
-                r = (r + 1) & (kRing - 1);
-                insert(r);
+                ring_[static_cast<std::size_t>(s)] = c;
+                if (s < kLookAhead - 1) ring_[static_cast<std::size_t>(s + kRing)] = c;
+                s = (s + 1) & kMask;
+                r = (r + 1) & kMask;
+                const Found found = search_and_insert(r);
+                replaced = found.replaced;
+                match_length = found.length;
+                match_position = found.position;
+                ++i;
             }
             count += i;
             while (i++ < last) {
                 remove(s);
-                s = (s + 1) & (kRing - 1);
-                r = (r + 1) & (kRing - 1);
-                if (--len) insert(r);
+                s = (s + 1) & kMask;
+                r = (r + 1) & kMask;
+                if (--len) {
+                    replaced = insert(r, replaced, match_length, match_position);
+                } else {
+                    replaced = -1; // the next insertion does not follow this one
+                }
             }
         } while (len > 0);
         out_.flush();
@@ -305,43 +372,55 @@ public:
     }
 
 private:
+    // Result of a search: the longest match (at most kThreshold means none),
+    // its distance, and the node that the new one replaced, or -1.
+    struct Found {
+        int length;
+        int position;
+        int replaced;
+    };
+
     std::uint16_t& left(int p) { return son_[2 * static_cast<std::size_t>(p)]; }
     std::uint16_t& right(int p) { return son_[2 * static_cast<std::size_t>(p) + 1]; }
 
-    // The common step inside a long repeat is the shortcut below, a handful
-    // of loads and stores: it stays in the caller's loop, and only the search
-    // is a call of its own.
-    void insert(int r)
+    // Inserts r, which follows the previous insertion by one position, whose
+    // insertion replaced node `replaced` (or -1). Each tree holds every
+    // 60-byte string at most once (an equal string replaces the older node),
+    // and the search for a string that is in the tree ends at its node
+    // whatever the path, with the length 60 and that node's distance. Inside
+    // a long repeat the string of r is usually the one after the node that
+    // r - 1 replaced: when it is, take it over without the search. The result
+    // and the tree are the same.
+    int insert(int r, int replaced, int& match_length, int& match_position)
     {
-        // Each tree holds every 60-byte string at most once (an equal string
-        // replaces the older node), and the search for a string that is in the
-        // tree ends at its node whatever the path, with the length 60 and that
-        // node's distance. Inside a long repeat the string of r is usually the
-        // one after the node that r - 1 replaced: when it is, take it over
-        // without the search. The result and the tree are the same.
-        const int prev = last_replaced_;
-        last_replaced_ = -1;
-        if (Shortcuts && prev >= 0 && r == ((last_inserted_ + 1) & (kRing - 1))) {
-            const int q = (prev + 1) & (kRing - 1);
-            if (dad_[q] != kNil && continues_repeat(r, q)) {
-                last_inserted_ = r;
-                match_length_ = kLookAhead;
-                match_position_ = ((r - q) & (kRing - 1)) - 1;
-                replace(q, r);
-                return;
+        if (Shortcuts && replaced >= 0) {
+            const int q = (replaced + 1) & (kRing - 1);
+            const int parent = dad_[static_cast<std::size_t>(q)];
+            if (parent != kNil && continues_repeat(q, ring_[static_cast<std::size_t>(r + kLookAhead - 1)])) {
+                match_length = kLookAhead;
+                match_position = ((r - q) & (kRing - 1)) - 1;
+                replace(q, r, parent);
+                return q;
             }
         }
-        last_inserted_ = r;
-        search_and_insert(r);
+        const Found found = search_and_insert(r);
+        match_length = found.length;
+        match_position = found.position;
+        return found.replaced;
     }
 
-    [[gnu::noinline]] void search_and_insert(int r)
+    [[gnu::noinline]] Found search_and_insert(int r)
     {
-        const unsigned char* key = &ring_[r];
+        const unsigned char* key = &ring_[static_cast<std::size_t>(r)];
         left(r) = right(r) = kNil;
-        int cmp = 1;
+        // A root only has a right child.
         int p = kRing + 1 + key[0];
-        match_length_ = 0;
+        // The best match so far as one number: length above 12 bits of
+        // nearness, 4096 - distance - 1, so that the longer match wins and of
+        // equally long ones the nearer, as in a comparison of both in turn.
+        // Matches of at most kThreshold bytes are no matches; starting at
+        // that length keeps them out of the result.
+        int best = kThreshold << 12;
         // Each tree is ordered by the 60 bytes from each position, and those
         // bytes stay put while the position is in the tree. Every node below
         // the current one therefore lies between the nearest nodes passed on
@@ -351,101 +430,160 @@ private:
         // had been compared.
         int prefix_low = 1;  // common prefix with the last node the key exceeded
         int prefix_high = 1; // common prefix with the last node above the key
+        // The bound that the current step uses is the one of two steps
+        // before (also a lower bound, as the node lies in that interval as
+        // well): this way the next comparison need not wait for the count of
+        // the current one, and a step waits only for its own comparison.
+        int known = 1;
+        int known_next = 1;
+        // Few values live through the loop, so that all stay in registers:
+        // the distance is taken from the node's and the key's addresses, the
+        // link to fill from the last node and direction.
+        const unsigned char* const ring = ring_.data();
+        bool above = true;
+        int next = son_[2 * static_cast<std::size_t>(p) + 1];
         for (;;) {
-            // Right when the key is greater than or equal to the node.
-            std::uint16_t& link = son_[2 * static_cast<std::size_t>(p) + (cmp >= 0 ? 1 : 0)];
-            if (link == kNil) {
-                link = static_cast<std::uint16_t>(r);
-                dad_[r] = static_cast<std::uint16_t>(p);
-                return;
+            if (next == kNil) {
+                son_[2 * static_cast<std::size_t>(p) + (above ? 1 : 0)] = static_cast<std::uint16_t>(r);
+                dad_[static_cast<std::size_t>(r)] = static_cast<std::uint16_t>(p);
+                return {best >> 12, kRing - 1 - (best & (kRing - 1)), -1};
             }
-            p = link;
-            const int known = Shortcuts ? std::min(prefix_low, prefix_high) : 1;
-            const int i = common_prefix(key, &ring_[p], known, cmp);
-            if (cmp >= 0) {
-                prefix_low = i;
-            } else {
-                prefix_high = i;
+            p = next;
+            const unsigned char* const node = ring + p;
+            // Both children are loaded while the strings are compared.
+            const int smaller = son_[2 * static_cast<std::size_t>(p)];
+            const int greater = son_[2 * static_cast<std::size_t>(p) + 1];
+            const Difference d = common_prefix(key, node, Shortcuts ? known : 1);
+            const int i = d.length;
+            if (i >= kLookAhead) {
+                // An equal string: r takes p's place, and nothing can be longer
+                // or nearer (p is the nearest node holding this string).
+                replace(p, r, dad_[static_cast<std::size_t>(p)]);
+                return {kLookAhead, ((r - p) & (kRing - 1)) - 1, p};
             }
-            if (i > kThreshold) {
-                const int distance = ((r - p) & (kRing - 1)) - 1;
-                if (i > match_length_) {
-                    match_position_ = distance;
-                    match_length_ = i;
-                    if (match_length_ >= kLookAhead) break;
-                }
-                // The nearest of equally long matches wins.
-                if (i == match_length_ && distance < match_position_) match_position_ = distance;
-            }
+            above = d.key > d.node;
+            prefix_low = above ? i : prefix_low;
+            prefix_high = above ? prefix_high : i;
+            known = known_next;
+            known_next = std::min(prefix_low, prefix_high);
+            best = std::max(best, (i << 12) | static_cast<int>((node - key) & (kRing - 1)));
+            next = child(d, greater, smaller);
         }
-        replace(p, r);
     }
 
     // Whether the 60 bytes at q equal those at r, when the 60 bytes at r - 1
-    // equalled those at q - 1 at the previous insertion. Since then only the
-    // byte at r + 59 was written, so the first 59 bytes are still equal unless
-    // that write fell inside q's first 59; then all 60 are compared.
-    bool continues_repeat(int r, int q) const
+    // equalled those at q - 1 at the previous insertion. Since then at most
+    // the byte at r + 59 was written (`newest` is the byte there now), and
+    // that is none of q's first 59: the trees hold only the 4035 positions
+    // before r, so q lies at most 4035 back and q + 58 before r + 59. The
+    // first 59 bytes are therefore still equal, and the last ones decide.
+    bool continues_repeat(int q, unsigned char newest) const
     {
-        const int newest = r + kLookAhead - 1;
-        if (((newest - q) & (kRing - 1)) < kLookAhead - 1)
-            return std::memcmp(&ring_[r], &ring_[q], kLookAhead) == 0;
-        return ring_[newest] == ring_[q + kLookAhead - 1];
+        return newest == ring_[static_cast<std::size_t>(q + kLookAhead - 1)];
     }
 
-    // A full-length match: r takes p's place, p leaves the tree.
-    void replace(int p, int r)
+    // The next block of input, empty at the end. A source that can hand out
+    // all its remaining bytes at once (`take()`) is read in place; any other
+    // is read byte by byte into a block.
+    std::pair<const unsigned char*, const unsigned char*> next_block()
     {
-        last_replaced_ = p;
-        dad_[r] = dad_[p];
-        left(r) = left(p);
-        right(r) = right(p);
-        dad_[left(p)] = static_cast<std::uint16_t>(r);
-        dad_[right(p)] = static_cast<std::uint16_t>(r);
-        if (right(dad_[p]) == p) {
-            right(dad_[p]) = static_cast<std::uint16_t>(r);
+        if constexpr (requires { source_.take(); }) {
+            const std::string_view rest = source_.take();
+            const auto* p = reinterpret_cast<const unsigned char*>(rest.data());
+            return {p, p + rest.size()};
         } else {
-            left(dad_[p]) = static_cast<std::uint16_t>(r);
+            std::size_t n = 0;
+            while (!ended_ && n < block_.size()) {
+                const int c = source_.get();
+                if (c < 0) {
+                    ended_ = true;
+                } else {
+                    block_[n++] = static_cast<unsigned char>(c);
+                }
+            }
+            return {block_.data(), block_.data() + n};
         }
-        dad_[p] = kNil;
     }
 
-    // Number of leading equal bytes of a and b, at most 60, given that the
-    // first `known` bytes are equal; cmp receives the difference of the first
-    // unequal bytes, or 0. Compares eight bytes at a time; the last word ends
-    // at byte 59 at the latest, so the loads stay inside the mirrored ring.
-    static int common_prefix(const unsigned char* a, const unsigned char* b, int known, int& cmp)
+    // Points the link of p's parent that held p at q instead.
+    void relink_parent(int p, int q, int parent)
+    {
+        const std::size_t pair = 2 * static_cast<std::size_t>(parent);
+        son_[pair + (son_[pair + 1] == p ? 1 : 0)] = static_cast<std::uint16_t>(q);
+    }
+
+    // A full-length match: r takes p's place, p leaves the tree. The caller
+    // has p's parent at hand already.
+    void replace(int p, int r, int parent)
+    {
+        const std::size_t pr = static_cast<std::size_t>(r);
+        const std::size_t pp = static_cast<std::size_t>(p);
+        dad_[pr] = static_cast<std::uint16_t>(parent);
+        const std::uint16_t l = son_[2 * pp];
+        const std::uint16_t g = son_[2 * pp + 1];
+        std::memcpy(&son_[2 * pr], &son_[2 * pp], 2 * sizeof son_[0]);
+        dad_[l] = static_cast<std::uint16_t>(r);
+        dad_[g] = static_cast<std::uint16_t>(r);
+        relink_parent(p, r, parent);
+        dad_[pp] = kNil;
+    }
+
+    // The first difference of a key and a node: the number of leading equal
+    // bytes, and the eight bytes from the word where they differ, read as
+    // big-endian numbers, which compare as their first unequal bytes do.
+    struct Difference {
+        int length;
+        std::uint64_t key;
+        std::uint64_t node;
+    };
+
+    // The difference of a and b, which agree in their first `known` bytes;
+    // a length of 60 means equal. Compares eight bytes at a time; a word may
+    // reach up to seven bytes past the 60th, into the padding after the
+    // mirrored ring, and a difference there is not counted.
+    static Difference common_prefix(const unsigned char* a, const unsigned char* b, int known)
     {
         int i = known;
-        for (; i + 8 <= kLookAhead; i += 8) {
+        do {
             std::uint64_t wa, wb;
             std::memcpy(&wa, a + i, 8);
             std::memcpy(&wb, b + i, 8);
             if (wa != wb) {
-                // The first unequal byte is the lowest differing byte of the
-                // little-endian words; taking it from the words saves a load.
-                if constexpr (std::endian::native == std::endian::big) {
+                if constexpr (std::endian::native == std::endian::little) {
                     wa = __builtin_bswap64(wa);
                     wb = __builtin_bswap64(wb);
                 }
-                const int shift = std::countr_zero(wa ^ wb) & ~7;
-                cmp = static_cast<int>((wa >> shift) & 0xFF) - static_cast<int>((wb >> shift) & 0xFF);
-                return i + shift / 8;
+                const int n = i + std::countl_zero(wa ^ wb) / 8;
+                if (n >= kLookAhead) break;
+                return {n, wa, wb};
             }
-        }
-        for (; i < kLookAhead; ++i) {
-            cmp = static_cast<int>(a[i]) - static_cast<int>(b[i]);
-            if (cmp != 0) return i;
-        }
-        cmp = 0;
-        return i;
+            i += 8;
+        } while (i < kLookAhead);
+        return {kLookAhead, 0, 0};
+    }
+
+    // The child to go on with: the greater one when the key is greater. The
+    // direction is a coin toss for the branch predictor and the step down
+    // waits for it, so it is a conditional move straight on the comparison
+    // (compilers turn the plain selection into a branch here).
+    static int child(const Difference& d, int greater, int smaller)
+    {
+#if defined(__x86_64__) && defined(__GNUC__)
+        asm("cmpq %[node], %[key]\n\tcmova %[greater], %[smaller]"
+            : [smaller] "+r"(smaller)
+            : [key] "r"(d.key), [node] "r"(d.node), [greater] "r"(greater)
+            : "cc");
+        return smaller;
+#else
+        return d.key > d.node ? greater : smaller;
+#endif
     }
 
     // Inside a repeat the oldest position has mostly been replaced already
     // and is in no tree: that test stays in the caller's loop.
     void remove(int p)
     {
-        if (dad_[p] != kNil) unlink(p);
+        if (dad_[static_cast<std::size_t>(p)] != kNil) unlink(p);
     }
 
     [[gnu::noinline]] void unlink(int p)
@@ -471,11 +609,7 @@ private:
             dad_[right(p)] = static_cast<std::uint16_t>(q);
         }
         dad_[q] = dad_[p];
-        if (right(dad_[p]) == p) {
-            right(dad_[p]) = static_cast<std::uint16_t>(q);
-        } else {
-            left(dad_[p]) = static_cast<std::uint16_t>(q);
-        }
+        relink_parent(p, q, dad_[p]);
         dad_[p] = kNil;
     }
 
@@ -507,18 +641,18 @@ private:
     BitWriter<Sink> out_;
     // The working tables are members rather than separate blocks: they are
     // then reached from the object itself, and a store into the ring cannot
-    // make the compiler load the tables' addresses again.
-    std::array<unsigned char, kRing + kLookAhead - 1> ring_;
+    // make the compiler load the tables' addresses again. Eight bytes of
+    // padding follow the mirror for the word loads of common_prefix().
+    std::array<unsigned char, kRing + kLookAhead - 1 + 8> ring_;
     // Both children of a node side by side (left at 2p, right at 2p + 1), for
     // the ring positions, the nil entry and the 256 roots; a root only ever
     // has a right child.
     std::array<std::uint16_t, 2 * (kRing + 257)> son_;
     std::array<std::uint16_t, kRing + 257> dad_;
     Huffman huff_;
-    int match_length_ = 0;
-    int match_position_ = 0;
-    int last_inserted_ = -1; // position of the previous insertion
-    int last_replaced_ = -1; // node that it replaced, or -1
+    // Input block of a source read byte by byte, and whether it has ended.
+    std::array<unsigned char, 4096> block_;
+    bool ended_ = false;
 };
 
 struct NoObserver {

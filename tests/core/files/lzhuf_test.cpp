@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <utility>
@@ -46,6 +49,25 @@ std::string skewed_text(std::size_t size, unsigned seed)
         const unsigned v = rng() % 1000;
         if (v < 150) c = static_cast<char>(rng() % 256);
         else if (v < 400) c = static_cast<char>('a' + rng() % 4);
+    }
+    return s;
+}
+
+// Blocks repeated at distances around the farthest a match reaches (4035
+// bytes back), so that some repeats are found and others are not; one copy
+// of each block has a changed byte, which breaks the repeat and resumes it.
+std::string far_repeats(unsigned seed)
+{
+    std::mt19937 rng(seed);
+    std::string s;
+    for (int size : {4036, 4037, 4050, 4095, 3000}) {
+        std::string block;
+        for (int i = 0; i < size; ++i) block.push_back(static_cast<char>('a' + rng() % 4));
+        for (int copy = 0; copy < 3; ++copy) {
+            std::string c = block;
+            if (copy == 1) c[rng() % c.size()] = 'z';
+            s += c;
+        }
     }
     return s;
 }
@@ -192,7 +214,7 @@ TEST(Lzhuf, SearchShortcutsLeaveTheCodeUnchanged)
     };
     std::string repeats;
     for (int e = 0; e < 200; ++e) repeats += record_like_text(700, e % 5 == 0 ? 9u + e : 9u);
-    for (const std::string& text : {repeats, record_like_text(50000, 8), skewed_text(100000, 6),
+    for (const std::string& text : {repeats, record_like_text(50000, 8), skewed_text(100000, 6), far_repeats(12),
                                     std::string(9000, '\0') + all_byte_values() + std::string(300, ' ')}) {
         Source a{text}, b{text};
         Sink fast, plain;
@@ -358,6 +380,7 @@ TEST(Lzhuf, PacksStayByteForByteAsStored)
         {"zeros, every byte value, blanks", std::string(9000, '\0') + all_byte_values() + std::string(300, ' '), 538, 0x1fb2881de6f8dcacull},
         {"fresh-record-like blocks", fresh_record_like_text(400000, 11), 18594, 0x8501ff172579ef47ull},
         {"one long run", std::string(70000, 'x'), 1504, 0x77eda77a8b8394fcull},
+        {"repeats at distances near the ring size", far_repeats(12), 14343, 0x88514a19b14ee34dull},
         {"short text", "Vorbex", 11, 0xd8ef5378e54efea2ull},
     };
     for (const Row& r : rows) {
@@ -366,4 +389,25 @@ TEST(Lzhuf, PacksStayByteForByteAsStored)
         EXPECT_EQ(fnv1a(packed), r.checksum) << r.what << " 0x" << std::hex << fnv1a(packed);
         EXPECT_EQ(P_LzhString(false, packed), r.text) << r.what;
     }
+}
+
+// The record blocks of the committed project files were packed by earlier
+// versions of the packer: unpacked and packed again, each gives its stored
+// bytes back.
+TEST(Lzhuf, StoredProjectRecordsPackAgainToTheirStoredBytes)
+{
+    int blocks = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VX_FIXTURES_DIR) + "/projects")) {
+        if (entry.path().extension() != ".vbq") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::size_t at = file.find("//LZP//");
+        ASSERT_NE(at, std::string::npos) << entry.path();
+        const std::string text = f_LzpUnpack(file.substr(at));
+        ASSERT_GT(text.size(), 100000u) << entry.path();
+        const std::string packed = f_LzpPack(text);
+        EXPECT_TRUE(file.compare(at, packed.size(), packed) == 0) << entry.path();
+        ++blocks;
+    }
+    EXPECT_GE(blocks, 5);
 }
