@@ -13,27 +13,14 @@
 # folder's data files are linked from the program's own folder.
 set -e
 runs=${1:-15}
-bin=$(readlink -f "${2:-$(dirname "$0")/../build/prog/vorbex}")
-progdir=$(dirname "$bin")
-root=$(mktemp -d "${TMPDIR:-/tmp}/vbx-a2-XXXXXX")
-trap 'rm -rf "$root"' EXIT
-mkdir -p "$root/prog" "$root/home/.config" "$root/run"
-chmod 700 "$root/run"
-for f in "$progdir"/*; do
-    n=$(basename "$f")
-    case "$n" in vorbex|vbx_Protokoll*) continue ;; esac
-    ln -s "$f" "$root/prog/$n"
-done
+. "$(dirname "$0")/run_sandbox.sh"
+sandbox_make a2 "${2:-}"
 common="$root/common"
 mkdir -p "$common"
-export HOME="$root/home" XDG_CONFIG_HOME="$root/home/.config" XDG_STATE_HOME="$root/home/.state" \
-       XDG_RUNTIME_DIR="$root/run" VX_PROGRAM_DIR="$root/prog/" VX_REGISTRY_FILE="$root/registry.ini" LANG=C
 printf '[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolm\\Vorbex]\r\nCommonAutomat=%s\r\n' "$common" > "$VX_REGISTRY_FILE"
 cp "$progdir/Beispielprojekt.vbq" "$common/beispiel.vbq"
 job=${A2_JOB:-'[Project]\nREAD=beispiel.vbq\n[Chimney]\nHeater=1\nTW=130\nQN=20\n'}
 "$bin" /A2 >/dev/null 2>&1 || true # the first run makes the folders and settings
-times=""
-cpus=""
 for i in $(seq 1 "$runs"); do
     printf "$job" > "$common/vbx_autoimp1.tmp"
     mv "$common/vbx_autoimp1.tmp" "$common/vbx_autoimp1.txt"
@@ -63,8 +50,4 @@ for i in $(seq 1 "$runs"); do
     times="$times $(((t1 - t0) / 1000))"
 done
 [ -z "${A2_SHOW:-}" ] || cat "$common/vbx_autoexp1.txt"
-[ -z "$times" ] || echo $times | tr ' ' '\n' | sort -n |
-    awk '{a[NR]=$1} END {printf "runs %d  wall median %.1f ms  best %.1f ms  worst %.1f ms\n", NR, a[int((NR+1)/2)]/1000, a[1]/1000, a[NR]/1000}'
-[ -z "$cpus" ] || echo $cpus | tr ' ' '\n' | sort -n |
-    awk '{a[NR]=$1} END {printf "cpu (user+system, 10 ms steps) median %d ms  best %d ms\n", a[int((NR+1)/2)], a[1]}'
-echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
+sandbox_summary
