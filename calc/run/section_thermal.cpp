@@ -123,7 +123,20 @@ double reynolds_for_nusselt(const TBA& a, double Dh, bool series2)
 
 bool same_bits(double x, double y) { return std::memcmp(&x, &y, sizeof x) == 0; }
 
-void gas_properties(TBA& a, double Dh, double r, double roughPipe, vx::TSectionThermalMemo& memo)
+// The friction term of the fully rough pipe, kept with the section's slot
+// for the r and Dh it was taken for.
+double rough_pipe(vx::TSectionThermalMemo& m, double r, double Dh)
+{
+    if (!m.RoughHeld || !same_bits(m.RoughR, r) || !same_bits(m.RoughDh, Dh)) {
+        m.Rough = f_FrictionRoughPipe(r, Dh);
+        m.RoughR = r;
+        m.RoughDh = Dh;
+        m.RoughHeld = true;
+    }
+    return m.Rough;
+}
+
+void gas_properties(TBA& a, double Dh, double r, vx::TSectionThermalMemo& memo)
 {
     a.lambdaA = f_FlueGasConductivity(a.TM[0]);
     a.etaA = f_FlueGasViscosity(a.TM[0]);
@@ -132,7 +145,7 @@ void gas_properties(TBA& a, double Dh, double r, double roughPipe, vx::TSectionT
     if (a.Re < 2300.0) a.Re = 2300.0;
     if (!memo.FrictionHeld || !same_bits(memo.FrictionRe, a.Re) || !same_bits(memo.FrictionR, r) ||
         !same_bits(memo.FrictionDh, Dh)) {
-        memo.Psi = f_FrictionColebrook(a.Re, r, Dh, roughPipe);
+        memo.Psi = f_FrictionColebrook(a.Re, r, Dh, rough_pipe(memo, r, Dh));
         memo.PsiSmooth = f_FrictionSmooth(a.Re);
         memo.FrictionRe = a.Re;
         memo.FrictionR = r;
@@ -154,7 +167,7 @@ bool pass_through(TBer& ber, TBA& a, const TItemB& item, vx::TSectionThermalMemo
         a.wE[v] = a.wA[v] = a.wM[v];
         a.cp[v] = f_SpecificHeatFromCoeffs(k, a.CO2, a.TM[v]);
         if (v == 0) {
-            gas_properties(a, item.Dh, item.r, f_FrictionRoughPipe(item.r, item.Dh), memo);
+            gas_properties(a, item.Dh, item.r, memo);
             a.Nu = a.alphaI = Undefiniert;
         }
         a.k[v] = a.KK[v] = Undefiniert;
@@ -175,18 +188,6 @@ double entry_term(vx::TSectionThermalMemo& m, double Dh, double L)
     return m.Term;
 }
 
-// The friction term of the fully rough pipe, kept like the entry term.
-double rough_pipe(vx::TSectionThermalMemo& m, double r, double Dh)
-{
-    if (!m.RoughHeld || !same_bits(m.RoughR, r) || !same_bits(m.RoughDh, Dh)) {
-        m.Rough = f_FrictionRoughPipe(r, Dh);
-        m.RoughR = r;
-        m.RoughDh = Dh;
-        m.RoughHeld = true;
-    }
-    return m.Rough;
-}
-
 // The cooling of a section with a length on a present item, in up to four
 // passes until the inner coefficient settles.
 bool cool_section(TBer& ber, TBA& a, const TItemB& item, double L, const double (&tuOf)[2], bool series2,
@@ -195,7 +196,6 @@ bool cool_section(TBer& ber, TBA& a, const TItemB& item, double L, const double 
     const double A = item.A, U = item.U, Dh = item.Dh, r = item.r;
     const TCpCoeffs koeff = coeffs_of(a);
     for (int v = 0; v <= 1; ++v) a.TM[v] = a.TE[v];
-    const double roughPipe = rough_pipe(memo, r, Dh);
     double alphaPrev = -1.0;
     double entryTerm = -1.0; // 1 + (Dh / L)^(2/3), at least 1 once taken
     bool last = false;
@@ -210,7 +210,7 @@ bool cool_section(TBer& ber, TBA& a, const TItemB& item, double L, const double 
             if (f_RealLE(a.rhoM[v], 0.0) || f_RealLE(A, 0.0)) return false;
             a.wM[v] = a.m / A / a.rhoM[v];
             if (v == 0) {
-                gas_properties(a, Dh, r, roughPipe, memo);
+                gas_properties(a, Dh, r, memo);
                 if (f_RealGT(Dh, 0.0) && f_RealGT(L, 0.0)) {
                     const double reNu = reynolds_for_nusselt(a, Dh, series2);
                     // The entry term depends on the section alone: taken
