@@ -88,10 +88,7 @@ struct HoldCaseFacts {
     {
         vx::TCaseFacts& f = vx::gIteration.Facts;
         f = vx::TCaseFacts{};
-        const vx::flue_gas_settings st = vx::project_flue_gas_settings();
-        f.NormSeries1 = st.norm_series1;
-        f.NormSeries2 = st.norm_series2;
-        f.SiteAltitude = st.site_altitude;
+        f.Settings = vx::project_flue_gas_settings();
         f.Condensing = vx::project_condensing_operation();
         f.Held = true;
     }
@@ -105,7 +102,7 @@ struct HoldCaseFacts {
 bool vx::case_norm_series2()
 {
     const TCaseFacts& f = gIteration.Facts;
-    return f.Held ? f.NormSeries2 : f_NormSeries2();
+    return f.Held ? f.Settings.norm_series2 : f_NormSeries2();
 }
 
 bool vx::case_const_mass_flow(int letter)

@@ -6,6 +6,7 @@
 // within 0.05 Pa, when the secondary air through the draught stabiliser
 // stalls, or after 101 steps. Afterwards the fan operating points are checked
 // against the fan curves and the draught balance of the case is stored.
+#include "calc/physics/flue_gas_properties.h"
 #include "calc/record/calc_data.h"
 #include "core/base/arr.h"
 
@@ -21,13 +22,12 @@ struct TIterHistoryEntry {
 
 namespace vx {
 // Facts of the project that no iteration step changes, asked millions of
-// times in a run: held while a case iterates (Held), the norm series and
-// the flue-gas settings taken when the case starts, the per-letter facts
-// at their first question.
+// times in a run: held while a case iterates (Held), the flue-gas settings
+// (the norm series among them) taken when the case starts, the per-letter
+// facts at their first question.
 struct TCaseFacts {
     bool Held = false;
-    bool NormSeries1 = false, NormSeries2 = false;
-    double SiteAltitude = 0;
+    flue_gas_settings Settings;
     bool Condensing = false;
     Arr<std::int8_t, 1, 30> ConstMassFlow{}; // f_WerzConstMassFlowOfLetter: 0 not asked, 1 no, 2 yes
     Arr<std::int16_t, 0, 127> KnoSet{};      // f_KnoSetOfLetter + 2: 0 not asked

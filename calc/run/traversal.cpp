@@ -271,9 +271,7 @@ void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, cons
             }
         }
         const vx::TCaseFacts& facts = vx::gIteration.Facts;
-        const vx::flue_gas_settings st =
-            facts.Held ? vx::flue_gas_settings{facts.NormSeries1, facts.NormSeries2, facts.SiteAltitude}
-                       : vx::project_flue_gas_settings();
+        const vx::flue_gas_settings st = facts.Held ? facts.Settings : vx::project_flue_gas_settings();
         const bool condensing = facts.Held ? facts.Condensing : vx::project_condensing_operation();
         const auto condense = [&](double mass) {
             double mm = mass;
