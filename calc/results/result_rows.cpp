@@ -25,6 +25,15 @@ std::int32_t result_tables_today()
     return gResultTables.DateOverride != 0 ? gResultTables.DateOverride : f_TodayYYYYMMDD();
 }
 
+void clear_result_tables()
+{
+    for (int t = 0; t <= 40; ++t) {
+        ResultLists[t][0].clear();
+        ResultLists[t][1].clear();
+        ResultGrades[t] = 0;
+    }
+}
+
 std::vector<TModeHint> result_mode_hints()
 {
     std::string hints;

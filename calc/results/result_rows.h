@@ -38,6 +38,8 @@ inline TResultTablesState gResultTables;
 inline void reset_result_tables_state() { gResultTables = TResultTablesState{}; }
 // Today (YYYYMMDD) as the result notices see it.
 std::int32_t result_tables_today();
+// Empties both tables and the grade of every result type 0..40.
+void clear_result_tables();
 // The mode hints of the run as notices: the first entry is the mode text,
 // the others are "id" or "id,value"; entries without a positive id are skipped.
 struct TModeHint {

@@ -263,11 +263,7 @@ int f_MultiCaseWithMinValue(int& message)
 
 void P_WriteResultTablesMulti()
 {
-    for (int t = 0; t <= 40; ++t) {
-        ResultLists[t][0].clear();
-        ResultLists[t][1].clear();
-        ResultGrades[t] = 0;
-    }
+    vx::clear_result_tables();
     vx::gResultTables.TemperatureFilter.clear();
     OverviewWriter overview;
     overview.write();

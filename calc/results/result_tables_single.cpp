@@ -391,11 +391,7 @@ void P_WriteResultTablesSingle()
     BDaten.SummaryValues = TSummaryValues{};
     // The tables of every type go, not only those written here: a
     // multi-inlet project computed before would leave its own behind.
-    for (int t = 0; t <= 40; ++t) {
-        ResultLists[t][0].clear();
-        ResultLists[t][1].clear();
-        ResultGrades[t] = 0;
-    }
+    vx::clear_result_tables();
     int shaftType = -1;
     for (int t = 0; t <= 3; ++t) {
         if (!f_ResultTypeActive(t)) continue;
