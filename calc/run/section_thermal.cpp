@@ -47,8 +47,9 @@ void set_air_flow_set(std::int32_t s)
 void clear_section_step_flags()
 {
     // Slots above FlagsTop were not written since the last clear: they are
-    // clear already. The whole tables are cleared the first time (the
-    // state starts at 950) and whenever they are written past the setters.
+    // clear already, for every write goes through the setters above, which
+    // raise FlagsTop. The first clear takes the whole tables (the state
+    // starts at 950).
     const std::int32_t top = std::clamp(gSectionThermal.FlagsTop, 0, 950);
     std::fill(SectionState.begin(), SectionState.begin() + top, TSectionState{});
     std::fill(SectionOnceFlags.begin(), SectionOnceFlags.begin() + 2 * top, std::uint8_t{0});
