@@ -17,18 +17,19 @@ verbose=0
 [ "$1" = "-v" ] && { verbose=1; shift; }
 . "$(dirname "$0")/include_graph.sh" || exit 1
 cd "${1:-.}" || exit 1
-state_headers=$(find core platform texts calc ui shell pages heaters chimney air modules print printout exchange -name '*.h' |
+# shellcheck disable=SC2086 # the folders are separate words
+state_headers=$(find $include_graph_library -name '*.h' |
     sort | xargs awk '
     /^[[:space:]]*(struct|class)[[:space:]]+T[A-Za-z0-9_]*State[[:space:]]*(:|\{|$)/ ||
     /^[[:space:]]*extern[[:space:]][^()]*[[:space:]&*]g[A-Z][A-Za-z0-9_]*[[:space:]]*;/ ||
     (/^[[:space:]]*inline[[:space:]]/ && !/(const|constexpr|constinit)[[:space:]]/ && /^[^(]*(=|\{|;)/) { print FILENAME; nextfile }')
-include_edges | awk -v states="$state_headers" -v verbose=$verbose "$include_graph_awk"'
+include_edges | awk -v states="$state_headers" -v library="$include_graph_library" -v verbose=$verbose "$include_graph_awk"'
     function top_of(path,   top) { top = path; sub(/\/.*/, "", top); return top }
     BEGIN {
         rank_subsystems()
         m = split(states, s, "\n")
         for (i = 1; i <= m; i++) if (s[i] != "") is_state[s[i]] = 1
-        nt = split("core platform texts calc ui shell pages heaters chimney air modules print printout exchange", tops, " ")
+        nt = split(library, tops, " ")
         for (i = 1; i <= nt; i++) is_top[tops[i]] = 1
     }
     {

@@ -1,8 +1,10 @@
 # The include graph as the include checks read it; sourced by
 # include_direction.sh and include_figures.sh, run from the source folder.
 
-# The folders of the subsystems, and app/, tools/ and bench/ above them all.
-include_graph_folders="core platform texts calc ui shell pages heaters chimney air modules print printout exchange app tools bench"
+# The folders of the subsystems, and with app/, tools/ and bench/ above them
+# all every folder the checks read.
+include_graph_library="core platform texts calc ui shell pages heaters chimney air modules print printout exchange"
+include_graph_folders="$include_graph_library app tools bench"
 
 # Every quoted include of those folders' sources, one "file header" a line,
 # the files in name order.
