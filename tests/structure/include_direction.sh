@@ -36,7 +36,7 @@ for h in */*_service.h; do
     [ -f "$h" ] || continue
     grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$h" | grep -v '"core/' |
         sed "s|^|service header includes above the core: $h:|" | grep . && service_bad=1
-    grep -nE '^[[:space:]]*(inline[[:space:]]|struct[[:space:]]+[A-Za-z_0-9]*State[[:space:]]*[:{]|class[[:space:]]+[A-Za-z_0-9]+[[:space:]]*[:{]|extern[[:space:]][^()]*[[:space:]&*]g[A-Z][A-Za-z0-9_]*[[:space:]]*;)' "$h" |
+    grep -nE '^[[:space:]]*(inline[[:space:]]|struct[[:space:]]+[A-Za-z_0-9]*State[[:space:]]*[:{]|class[[:space:]]+[A-Za-z_0-9]+[[:space:]]*[:{]|'"$include_graph_instance"')' "$h" |
         sed "s|^|service header defines more than declarations: $h:|" | grep . && service_bad=1
 done
 include_edges | awk -v allow="$allow" -v cycles="$cycles" "$include_graph_awk"'

@@ -19,9 +19,9 @@ verbose=0
 cd "${1:-.}" || exit 1
 # shellcheck disable=SC2086 # the folders are separate words
 state_headers=$(find $include_graph_library -name '*.h' |
-    sort | xargs awk '
+    sort | xargs awk -v instance="^[[:space:]]*$include_graph_instance" '
     /^[[:space:]]*(struct|class)[[:space:]]+T[A-Za-z0-9_]*State[[:space:]]*(:|\{|$)/ ||
-    /^[[:space:]]*extern[[:space:]][^()]*[[:space:]&*]g[A-Z][A-Za-z0-9_]*[[:space:]]*;/ ||
+    $0 ~ instance ||
     (/^[[:space:]]*inline[[:space:]]/ && !/(const|constexpr|constinit)[[:space:]]/ && /^[^(]*(=|\{|;)/) { print FILENAME; nextfile }')
 include_edges | awk -v states="$state_headers" -v library="$include_graph_library" -v verbose=$verbose "$include_graph_awk"'
     function top_of(path,   top) { top = path; sub(/\/.*/, "", top); return top }

@@ -15,6 +15,11 @@ include_edges() {
         sed -n 's/^\([^:]*\):[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1 \2/p'
 }
 
+# A state instance declared in a header: "extern ... gName;" (the state
+# structs' instances start with "g" and a capital). An extended regular
+# expression for grep -E and awk, matched from the line's first word on.
+include_graph_instance='extern[[:space:]][^()]*[[:space:]&*]g[A-Z][A-Za-z0-9_]*[[:space:]]*;'
+
 # The awk functions put in front of the checks' programs: sub_of(path) is the
 # subsystem of a path as the allow-list names it, and rank_subsystems() fills
 # order[subsystem] with its rank from the bottom up (core/base, platform, the
