@@ -13,10 +13,12 @@ scratch=$3
 check="$structure/include_direction.sh"
 allow="$structure/include_allow_list.txt"
 cycles="$structure/include_cycles.txt"
+. "$structure/include_graph.sh" || exit 1
 rm -rf "$scratch" && mkdir -p "$scratch" || exit 1
 cd "$src" || exit 1
-find core platform texts calc ui shell pages heaters chimney air modules print printout exchange app tools bench \
-     \( -name '*.h' -o -name '*.cpp' \) | tar cf - -T - | tar xf - -C "$scratch" || exit 1
+# The copy holds every folder the check reads.
+# shellcheck disable=SC2086 # the folders are separate words
+find $include_graph_folders \( -name '*.h' -o -name '*.cpp' \) | tar cf - -T - | tar xf - -C "$scratch" || exit 1
 fail=0
 run() { sh "$check" "$scratch" "$allow" "$cycles" > "$scratch/out.txt" 2>&1; }
 expect_refused() { # what, expected text

@@ -27,6 +27,7 @@
 src=$1
 allow=$2
 cycles=$3
+. "$(dirname "$0")/include_graph.sh" || exit 1
 cd "$src" || exit 1
 [ -f "$allow" ] || { echo "no allow-list: $allow"; exit 1; }
 [ -f "$cycles" ] || { echo "no cycle list: $cycles"; exit 1; }
@@ -35,26 +36,16 @@ for h in */*_service.h; do
     [ -f "$h" ] || continue
     grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$h" | grep -v '"core/' |
         sed "s|^|service header includes above the core: $h:|" | grep . && service_bad=1
-    grep -nE '^[[:space:]]*(inline[[:space:]]|struct[[:space:]]+[A-Za-z_0-9]*State[[:space:]]*[:{]|class[[:space:]]+[A-Za-z_0-9]+[[:space:]]*[:{]|extern[[:space:]][^()]*[[:space:]&*]g[A-Z][A-Za-z0-9_]*[[:space:]]*;)' "$h" |
+    grep -nE '^[[:space:]]*(inline[[:space:]]|struct[[:space:]]+[A-Za-z_0-9]*State[[:space:]]*[:{]|class[[:space:]]+[A-Za-z_0-9]+[[:space:]]*[:{]|'"$include_graph_instance"')' "$h" |
         sed "s|^|service header defines more than declarations: $h:|" | grep . && service_bad=1
 done
-find core platform texts calc ui shell pages heaters chimney air modules print printout exchange app tools bench \
-     \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort | xargs grep -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
-    sed -n 's/^\([^:]*\):[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1 \2/p' |
-    awk -v allow="$allow" -v cycles="$cycles" '
-    # The subsystem of a path as the allow-list names it, and its rank.
-    function sub_of(path,   top) {
-        if (path ~ /^core\/base\//) return "core/base"
-        top = path; sub(/\/.*/, "", top)
-        return top
-    }
+include_edges | awk -v allow="$allow" -v cycles="$cycles" "$include_graph_awk"'
     function folder_of(path,   n, p) {
         n = split(path, p, "/")
         return n >= 3 ? p[1] "/" p[2] : p[1]
     }
     BEGIN {
-        n = split("core/base platform core texts calc ui shell pages heaters chimney air modules print printout exchange app tools bench", subs, " ")
-        for (i = 1; i <= n; i++) order[subs[i]] = (i <= 15 ? i : 16)
+        rank_subsystems()
         while ((getline line < allow) > 0) {
             sub(/#.*/, "", line)
             if (line !~ /:/) { if (line ~ /[^[:space:]]/) { print "allow-list line without \"header:\": " line; bad++ } continue }

@@ -15,28 +15,21 @@
 # Usage: include_figures.sh [-v] [source dir]
 verbose=0
 [ "$1" = "-v" ] && { verbose=1; shift; }
+. "$(dirname "$0")/include_graph.sh" || exit 1
 cd "${1:-.}" || exit 1
-state_headers=$(find core platform texts calc ui shell pages heaters chimney air modules print printout exchange -name '*.h' |
-    sort | xargs awk '
+# shellcheck disable=SC2086 # the folders are separate words
+state_headers=$(find $include_graph_library -name '*.h' |
+    sort | xargs awk -v instance="^[[:space:]]*$include_graph_instance" '
     /^[[:space:]]*(struct|class)[[:space:]]+T[A-Za-z0-9_]*State[[:space:]]*(:|\{|$)/ ||
-    /^[[:space:]]*extern[[:space:]][^()]*[[:space:]&*]g[A-Z][A-Za-z0-9_]*[[:space:]]*;/ ||
+    $0 ~ instance ||
     (/^[[:space:]]*inline[[:space:]]/ && !/(const|constexpr|constinit)[[:space:]]/ && /^[^(]*(=|\{|;)/) { print FILENAME; nextfile }')
-find core platform texts calc ui shell pages heaters chimney air modules print printout exchange app tools bench \
-     \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort | xargs grep -H '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' |
-    sed -n 's/^\([^:]*\):[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1 \2/p' |
-    awk -v states="$state_headers" -v verbose=$verbose '
-    function sub_of(path,   top) {
-        if (path ~ /^core\/base\//) return "core/base"
-        top = path; sub(/\/.*/, "", top)
-        return top
-    }
+include_edges | awk -v states="$state_headers" -v library="$include_graph_library" -v verbose=$verbose "$include_graph_awk"'
     function top_of(path,   top) { top = path; sub(/\/.*/, "", top); return top }
     BEGIN {
-        n = split("core/base platform core texts calc ui shell pages heaters chimney air modules print printout exchange app tools bench", subs, " ")
-        for (i = 1; i <= n; i++) order[subs[i]] = (i <= 15 ? i : 16)
+        rank_subsystems()
         m = split(states, s, "\n")
         for (i = 1; i <= m; i++) if (s[i] != "") is_state[s[i]] = 1
-        nt = split("core platform texts calc ui shell pages heaters chimney air modules print printout exchange", tops, " ")
+        nt = split(library, tops, " ")
         for (i = 1; i <= nt; i++) is_top[tops[i]] = 1
     }
     {

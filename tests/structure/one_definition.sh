@@ -12,8 +12,5 @@ archive=$2
     NF == 3 && $2 ~ /^[TDBRG]$/ {
         if ($3 in first) { dup[$3] = dup[$3] " " obj } else { first[$3] = obj }
     }
-    END {
-        n = 0
-        for (s in dup) { print "defined twice: " s " in " first[s] dup[s]; n++ }
-        if (n > 0) exit 1
-    }' | { status=0; while IFS= read -r line; do echo "$line" | c++filt; status=1; done; exit $status; }
+    END { for (s in dup) print "defined twice: " s " in " first[s] dup[s] }' |
+    c++filt | awk '{ print } END { exit NR > 0 }'   # a line printed is a symbol defined twice
