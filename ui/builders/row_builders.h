@@ -75,7 +75,6 @@ struct TRowListArgs {
     TRowProc OnExecute = NoCallback;
     std::string ListFilter{};
     std::vector<TValueRec> FillRecs{nullptr};
-    std::uint8_t Spare1 = 0, Spare2 = 0;
 };
 // An inline list (L).
 TMV* P_RowList(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row,
@@ -159,7 +158,6 @@ TMV* P_RowTextWin(TvxForm* form, std::int32_t& y, std::int32_t column, const TRo
 
 struct TRowMemoArgs {
     std::int32_t Height = -1;
-    std::uint8_t Spare1 = 0, Spare2 = 0;
 };
 // A note (M).
 TMV* P_RowMemo(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row,
