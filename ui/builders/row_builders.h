@@ -47,6 +47,10 @@ struct TRowSelectArgs {
     std::uint8_t KeepClosed = 0;
 };
 // A selection row (A); the codes bound its range.
+// The range of a selection row over catalogue numbers (makers, types,
+// products): the special rows lie below 0.
+inline constexpr std::int32_t kLowestCatalogueCode = -999999;
+inline constexpr std::int32_t kHighestCatalogueCode = 2147483647;
 TMV* P_RowSelect(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row,
                  const TRowSelectArgs& a = {});
 
