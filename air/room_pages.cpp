@@ -43,9 +43,6 @@ namespace {
 
 constexpr std::uint8_t kQuantityVolumeFlow = 6;
 constexpr std::uint8_t kQuantityPower = 11;
-// Maker and type codes are catalogue numbers; the special rows lie below 0.
-constexpr std::int32_t kLowestCatalogueCode = -999999;
-constexpr std::int32_t kHighestCatalogueCode = 2147483647;
 
 TRaumE& current_room()
 {

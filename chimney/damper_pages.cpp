@@ -24,9 +24,6 @@
 
 namespace {
 
-constexpr std::int32_t kLowestCatalogueCode = -999999;
-constexpr std::int32_t kHighestCatalogueCode = 2147483647;
-
 int set_count() { return std::clamp(EDaten.E2B.WAKEN, 0, 30); }
 TWAKE& damper() { return EDaten.WAKE[std::clamp(CurrentWAKE, 1, 30)]; }
 

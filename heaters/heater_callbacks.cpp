@@ -187,9 +187,6 @@ void P_OpenWerzCatalogue() { P_GotoPage(67, true, true); }
 
 TRowSelectArgs f_WerzMakerList(const std::string& letters, TValueRec name)
 {
-    // Maker codes are catalogue numbers; the special rows lie below 0.
-    constexpr std::int32_t kLowestCatalogueCode = -999999;
-    constexpr std::int32_t kHighestCatalogueCode = 2147483647;
     const bool catalogue = UserCfg.WerzHerListe.Code == 2;
     return {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode, .ListIds = {catalogue ? 200000 : 1},
             .OnExtra = P_OpenWerzCatalogue, .ExtraHint = st[catalogue ? 1172 : 1171],

@@ -33,9 +33,6 @@
 namespace {
 
 constexpr std::int32_t kColumn = 19;
-// Maker and type codes are catalogue numbers; the special rows lie below 0.
-constexpr std::int32_t kLowestCatalogueCode = -999999;
-constexpr std::int32_t kHighestCatalogueCode = 2147483647;
 
 int werz_no() { return std::clamp(CurrentWerz, 1, 30); }
 

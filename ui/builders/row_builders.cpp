@@ -79,8 +79,6 @@ TMVArgs row_args(std::int32_t column, const TRowArgs& row, const A& a)
     if constexpr (requires { a.ListFilter; }) m.ListFilter = a.ListFilter;
     if constexpr (requires { a.FillRecs; }) m.FillRecs = a.FillRecs;
     if constexpr (requires { a.Glyph; }) m.RowGlyph = a.Glyph;
-    if constexpr (requires { a.Spare1; }) m.Spare1 = a.Spare1;
-    if constexpr (requires { a.Spare2; }) m.Spare2 = a.Spare2;
     return m;
 }
 

@@ -47,6 +47,10 @@ struct TRowSelectArgs {
     std::uint8_t KeepClosed = 0;
 };
 // A selection row (A); the codes bound its range.
+// The range of a selection row over catalogue numbers (makers, types,
+// products): the special rows lie below 0.
+inline constexpr std::int32_t kLowestCatalogueCode = -999999;
+inline constexpr std::int32_t kHighestCatalogueCode = 2147483647;
 TMV* P_RowSelect(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row,
                  const TRowSelectArgs& a = {});
 
@@ -75,7 +79,6 @@ struct TRowListArgs {
     TRowProc OnExecute = NoCallback;
     std::string ListFilter{};
     std::vector<TValueRec> FillRecs{nullptr};
-    std::uint8_t Spare1 = 0, Spare2 = 0;
 };
 // An inline list (L).
 TMV* P_RowList(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row,
@@ -159,7 +162,6 @@ TMV* P_RowTextWin(TvxForm* form, std::int32_t& y, std::int32_t column, const TRo
 
 struct TRowMemoArgs {
     std::int32_t Height = -1;
-    std::uint8_t Spare1 = 0, Spare2 = 0;
 };
 // A note (M).
 TMV* P_RowMemo(TvxForm* form, std::int32_t& y, std::int32_t column, const TRowArgs& row,

@@ -241,8 +241,7 @@ TMV* P_CreateMV(TvxForm* form, char kind, std::int32_t& y, const TMVArgs& a)
     row.RowVisible = a.Visible ? 1 : 0;
     copy_open_array(row.FillRecs, a.FillRecs);
     row.RowGlyph = a.RowGlyph;
-    row.Spare1 = a.Spare1;
-    row.Spare2 = a.Spare2;
+    row.Spare1 = row.Spare2 = 0; // a page sets them on the row it placed
     row.RefillList = ListRefillRequest ? 1 : 0;
     row.CommitOnLeave = ListCommitOnLeave ? 1 : 0;
     row.BuiltPage = form->PageNo;

@@ -83,7 +83,6 @@ struct TMVArgs {
     bool Visible = true;
     std::vector<TValueRec> FillRecs{nullptr}; // up to 101
     std::string RowGlyph{};
-    std::uint8_t Spare1 = 0, Spare2 = 0;
 };
 
 // Places one input row of the kind (A, R, D, E, S, F, M, B, C, L) at y and
