@@ -26,8 +26,7 @@ for i in $(seq 1 "$runs"); do
     mv "$common/vbx_autoimp1.tmp" "$common/vbx_autoimp1.txt"
     rm -f "$common/vbx_autoexp1.txt"
     if [ -n "${A2_CALLGRIND:-}" ] && [ "$i" = 1 ]; then
-        valgrind --tool=callgrind --callgrind-out-file="$A2_CALLGRIND" "$bin" /A2 >/dev/null 2>"$root/vg.txt" || true
-        echo "instructions: $(grep -o 'refs: *[0-9,]*' "$root/vg.txt" | tr -d ', ' | cut -d: -f2)"
+        sandbox_callgrind "$A2_CALLGRIND" "$bin" /A2
         continue
     fi
     if [ -n "${A2_WRAP:-}" ] && [ "$i" = 1 ]; then
@@ -41,13 +40,9 @@ for i in $(seq 1 "$runs"); do
         strace -f -tt ${A2_STRACE_ARGS:-} -o "$A2_STRACE" "$bin" /A2 >/dev/null 2>&1 || true
         continue
     fi
-    t0=$(date +%s%N)
-    /usr/bin/time -f "%U %S" -o "$root/cpu.txt" "$bin" /A2 >/dev/null 2>&1 || echo "run $i: exit $?"
-    t1=$(date +%s%N)
-    cpus="$cpus $(awk '{printf "%d", ($1 + $2) * 1000}' "$root/cpu.txt")"
+    sandbox_timed /dev/null "$bin" /A2 || echo "run $i: exit $?"
     [ -s "$common/vbx_autoexp1.txt" ] || echo "run $i: no answer"
     [ ! -e "$common/vbx_autoimp1.txt" ] || echo "run $i: job left"
-    times="$times $(((t1 - t0) / 1000))"
 done
 [ -z "${A2_SHOW:-}" ] || cat "$common/vbx_autoexp1.txt"
 sandbox_summary

@@ -19,19 +19,12 @@ unset DISPLAY WAYLAND_DISPLAY
 "$bin" "$root/work/Beispielprojekt.vbq" >/dev/null 2>&1 || true # the first run makes the settings
 for i in $(seq 1 "$runs"); do
     if [ -n "${HEADLESS_CALLGRIND:-}" ] && [ "$i" = 1 ]; then
-        valgrind --tool=callgrind --callgrind-out-file="$HEADLESS_CALLGRIND" "$bin" \
-            "$root/work/Beispielprojekt.vbq" >/dev/null 2>"$root/vg.txt" || true
-        echo "instructions: $(grep -o 'refs: *[0-9,]*' "$root/vg.txt" | tr -d ', ' | cut -d: -f2)"
+        sandbox_callgrind "$HEADLESS_CALLGRIND" "$bin" "$root/work/Beispielprojekt.vbq"
         continue
     fi
     rm -f "$root/prog/Beispielprojekt.pdf"
-    t0=$(date +%s%N)
-    /usr/bin/time -f "%U %S" -o "$root/cpu.txt" "$bin" "$root/work/Beispielprojekt.vbq" >"$root/out.txt" 2>&1 ||
-        echo "run $i: exit $?"
-    t1=$(date +%s%N)
-    cpus="$cpus $(awk '{printf "%d", ($1 + $2) * 1000}' "$root/cpu.txt")"
+    sandbox_timed "$root/out.txt" "$bin" "$root/work/Beispielprojekt.vbq" || echo "run $i: exit $?"
     pdf=$(sed -n 's/^Printout: //p' "$root/out.txt")
     [ -n "$pdf" ] && [ -s "$pdf" ] || echo "run $i: no printout"
-    times="$times $(((t1 - t0) / 1000))"
 done
 sandbox_summary

@@ -4,8 +4,8 @@
 # program's own (its protocol and the example project left out), a home,
 # settings and a runtime folder, and points the program there; it sets root,
 # bin and progdir. Each timed run adds its wall time in microseconds to
-# $times and its CPU time in milliseconds to $cpus; sandbox_summary prints
-# their median, best and worst and the load average.
+# $times and its CPU time in milliseconds to $cpus (sandbox_timed);
+# sandbox_summary prints their median, best and worst and the load average.
 sandbox_make()
 {
     bin=$(readlink -f "${2:-$(dirname "$0")/../build/prog/vorbex}")
@@ -23,6 +23,32 @@ sandbox_make()
            XDG_RUNTIME_DIR="$root/run" VX_PROGRAM_DIR="$root/prog/" VX_REGISTRY_FILE="$root/registry.ini" LANG=C
     times=""
     cpus=""
+}
+
+# sandbox_timed OUT command...: runs the command with its output and errors
+# into OUT and adds its wall and CPU time; the command's exit code.
+sandbox_timed()
+{
+    out=$1
+    shift
+    rc=0
+    t0=$(date +%s%N)
+    /usr/bin/time -f "%U %S" -o "$root/cpu.txt" "$@" >"$out" 2>&1 || rc=$?
+    t1=$(date +%s%N)
+    # After a failed run, time's first line is the exit status.
+    cpus="$cpus $(tail -n 1 "$root/cpu.txt" | awk '{printf "%d", ($1 + $2) * 1000}')"
+    times="$times $(((t1 - t0) / 1000))"
+    return $rc
+}
+
+# sandbox_callgrind FILE command...: runs the command under callgrind into
+# FILE and prints its instructions.
+sandbox_callgrind()
+{
+    out=$1
+    shift
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>"$root/vg.txt" || true
+    echo "instructions: $(grep -o 'refs: *[0-9,]*' "$root/vg.txt" | tr -d ', ' | cut -d: -f2)"
 }
 
 sandbox_summary()

@@ -54,14 +54,18 @@ bool ends_with_nocase(const std::string& name, const std::string& tail)
     return name.size() >= tail.size() && upper(name.substr(name.size() - tail.size())) == upper(tail);
 }
 
-// Size and modification time (ns) of the entry itself, links not followed;
-// false when it is gone.
-bool entry_stamp(const std::string& path, std::int64_t& size, std::int64_t& time)
+std::int64_t ns_of(const struct timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
+
+// Size and modification time (ns) of the entry itself, links not followed,
+// and its status change time (ns) where `changed` is given; false when it is
+// gone.
+bool entry_stamp(const std::string& path, std::int64_t& size, std::int64_t& time, std::int64_t* changed = nullptr)
 {
     struct stat st{};
     if (::lstat(path.c_str(), &st) != 0) return false;
     size = st.st_size;
-    time = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    time = ns_of(st.st_mtim);
+    if (changed) *changed = ns_of(st.st_ctim);
     return true;
 }
 
@@ -173,13 +177,9 @@ std::vector<TJobLook> look_at(const std::vector<std::string>& jobs, const std::v
 {
     std::vector<TJobLook> look;
     for (const std::string& job : jobs) {
-        struct stat st{};
-        if (::lstat(job.c_str(), &st) != 0) continue;
         TJobLook j;
+        if (!entry_stamp(job, j.Size, j.Time, &j.Changed)) continue;
         j.Path = job;
-        j.Size = st.st_size;
-        j.Time = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-        j.Changed = static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec;
         j.Since = now;
         for (const TJobLook& p : previous)
             if (same_stamps(p, j)) j.Since = p.Since;

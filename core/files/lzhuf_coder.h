@@ -360,11 +360,8 @@ public:
                 remove(s);
                 s = (s + 1) & kMask;
                 r = (r + 1) & kMask;
-                if (--len) {
-                    replaced = insert(r, replaced, match_length, match_position);
-                } else {
-                    replaced = -1; // the next insertion does not follow this one
-                }
+                // The lookahead empties only on the last step, which ends the run.
+                if (--len) replaced = insert(r, replaced, match_length, match_position);
             }
         } while (len > 0);
         out_.flush();

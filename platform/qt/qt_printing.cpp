@@ -76,23 +76,11 @@ public:
     // text anew: the answers are kept per font, device and text.
     int TextWidth(const std::string& text) override
     {
-        std::string key = measure_key();
-        key += text;
-        const auto known = measured_.find(key);
-        if (known != measured_.end()) return known->second;
-        const int width = static_cast<int>(std::lround(metrics(qfont()).horizontalAdvance(qstr(text))));
-        measured_.emplace(std::move(key), width);
-        return width;
+        return measured(text, [&] { return metrics(qfont()).horizontalAdvance(qstr(text)); });
     }
     int TextHeight(const std::string&) override
     {
-        std::string key = measure_key();
-        key += '\x02';
-        const auto known = measured_.find(key);
-        if (known != measured_.end()) return known->second;
-        const int height = static_cast<int>(std::lround(metrics(qfont()).height()));
-        measured_.emplace(std::move(key), height);
-        return height;
+        return measured("\x02", [&] { return metrics(qfont()).height(); });
     }
     void Rectangle(const TRect& r) override
     {
@@ -148,6 +136,19 @@ private:
                std::to_string(Device ? Device->logicalDpiY() : 72);
         key += '\x01';
         return key;
+    }
+    // The measure of `what` in the current font, rounded to pixels; taken
+    // with `measure` the first time.
+    template <class F>
+    int measured(const std::string& what, F measure)
+    {
+        std::string key = measure_key();
+        key += what;
+        const auto known = measured_.find(key);
+        if (known != measured_.end()) return known->second;
+        const int value = static_cast<int>(std::lround(measure()));
+        measured_.emplace(std::move(key), value);
+        return value;
     }
     std::unordered_map<std::string, int> measured_;
     mutable bool familyKnown_ = false;

@@ -2,11 +2,11 @@
 
 #include "core/environment/environment_state.h"
 #include "exchange/exchange_service.h"
+#include "platform/system/files.h"
 #include "ui/forms/forms_state.h"
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -22,16 +22,10 @@ std::string upper(std::string s)
 
 TvxBitmapList::TvxBitmapList(const std::string& fileName, int capacity)
 {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw std::runtime_error("Datei nicht gefunden: " + fileName);
     // In one read: the library is over a megabyte, and taking it byte by
-    // byte through the stream was most of the program's start.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    std::string file(static_cast<std::size_t>(std::max<std::streamoff>(size, 0)), '\0');
-    in.read(file.data(), static_cast<std::streamsize>(file.size()));
-    file.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+    // byte through a stream was most of the program's start.
+    std::string file;
+    if (!vx::sys::read_file_whole(fileName, file)) throw std::runtime_error("Datei nicht gefunden: " + fileName);
     capacity = std::max(0, capacity);
     names_.assign(std::size_t(capacity) * kSlot + 18, '\0');
     const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
