@@ -72,7 +72,7 @@ QImage qimage(const TBitmap& b)
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < b.Width; ++x) {
             const std::uint32_t p = b.pixel(x, y);
-            line[x] = b.Alpha ? ((p >> 24) == 0 ? 0u : (0xFF000000u | p)) : (b.Transparent && p == key) ? 0u : (0xFF000000u | p);
+            line[x] = b.Alpha ? p : (b.Transparent && p == key) ? 0u : (0xFF000000u | p);
         }
     }
     return img;

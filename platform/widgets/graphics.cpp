@@ -94,6 +94,7 @@ bool decode_bmp(const unsigned char* d, std::size_t avail, TBitmap& out)
             if (l.bits >= 24) {
                 const unsigned char* p = src + x * (l.bits / 8);
                 px = (std::uint32_t(p[2]) << 16) | (p[1] << 8) | p[0];
+                if (l.bits == 32) px |= std::uint32_t(p[3]) << 24;
             } else {
                 const int per_byte = 8 / l.bits;
                 const int byte = src[x / per_byte];
@@ -106,6 +107,16 @@ bool decode_bmp(const unsigned char* d, std::size_t avail, TBitmap& out)
             }
             out.Pixels[std::size_t(y) * l.width + x] = px;
         }
+    }
+    // A 32-bit image whose fourth bytes are not all zero carries its alpha
+    // channel there (the drawn pictures of the bitmap library); otherwise
+    // the bytes are padding and the image is opaque.
+    if (l.bits == 32) {
+        bool alpha = false;
+        for (std::uint32_t p : out.Pixels) alpha = alpha || (p >> 24) != 0;
+        if (!alpha)
+            for (std::uint32_t& p : out.Pixels) p &= 0xFFFFFFu;
+        out.Alpha = alpha;
     }
     return true;
 }

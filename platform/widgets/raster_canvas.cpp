@@ -96,6 +96,23 @@ void TRasterCanvas::put(int x, int y, std::uint32_t argb)
     raster_.at(x, y) = argb;
 }
 
+void TRasterCanvas::blend(int x, int y, std::uint32_t argb)
+{
+    const TRect c = clip();
+    if (x < c.Left || y < c.Top || x >= c.Right || y >= c.Bottom) return;
+    std::uint32_t& d = raster_.at(x, y);
+    const std::uint32_t a = argb >> 24, da = d >> 24;
+    // Straight alpha, source over destination.
+    const std::uint32_t oa = a * 255 + da * (255 - a);
+    if (oa == 0) return;
+    std::uint32_t out = ((oa + 127) / 255) << 24;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const std::uint32_t sc = (argb >> shift) & 255, dc = (d >> shift) & 255;
+        out |= ((sc * a * 255 + dc * da * (255 - a) + oa / 2) / oa) << shift;
+    }
+    d = out;
+}
+
 void TRasterCanvas::fill(int l, int t, int r, int b, std::uint32_t argb)
 {
     const TRect c = clip();
@@ -188,7 +205,12 @@ void TRasterCanvas::DrawPart(int x, int y, const TBitmap& bitmap, int w, int h)
     h = std::min(h, bitmap.Height);
     for (int j = 0; j < h; ++j)
         for (int i = 0; i < w; ++i)
-            if (bitmap.opaque_at(i, j)) put(x + i, y + j, 0xFF000000u | (bitmap.pixel(i, j) & 0xFFFFFFu));
+            if (bitmap.opaque_at(i, j)) {
+                if (bitmap.Alpha)
+                    blend(x + i, y + j, bitmap.pixel(i, j));
+                else
+                    put(x + i, y + j, 0xFF000000u | (bitmap.pixel(i, j) & 0xFFFFFFu));
+            }
 }
 
 void TRasterCanvas::DrawRaster(int x, int y, const TRaster& raster)

@@ -59,6 +59,8 @@ public:
 
 private:
     void put(int x, int y, std::uint32_t argb);
+    // Draws a pixel of straight alpha over what the raster holds.
+    void blend(int x, int y, std::uint32_t argb);
     void fill(int l, int t, int r, int b, std::uint32_t argb);
     void dot(int x, int y, std::uint32_t argb);
     TRect clip() const;

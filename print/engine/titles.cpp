@@ -88,6 +88,18 @@ namespace vx::print {
 void whiten_background(TBitmap& bitmap)
 {
     if (bitmap.empty()) return;
+    if (bitmap.Alpha) {
+        // A drawn picture: laid on white by its alpha channel.
+        for (std::uint32_t& p : bitmap.Pixels) {
+            const std::uint32_t a = p >> 24;
+            std::uint32_t out = 0;
+            for (int shift = 0; shift <= 16; shift += 8)
+                out |= ((((p >> shift) & 255) * a + 255 * (255 - a) + 127) / 255) << shift;
+            p = out;
+        }
+        bitmap.Alpha = false;
+        return;
+    }
     const std::uint32_t corner = bitmap.pixel(0, 0);
     if (corner == kWhite) return;
     for (std::uint32_t& p : bitmap.Pixels)
@@ -199,7 +211,10 @@ bool f_PrintPicto(int y, double& xMm, const std::string& name, double heightMm, 
     TBitmap bitmap = library_picture(name);
     if (bitmap.empty()) return false;
     bitmap.Transparent = false;
-    if (whiteBackground) vx::print::whiten_background(bitmap);
+    if (whiteBackground || bitmap.Alpha) vx::print::whiten_background(bitmap);
+    // The box follows the screen picture's size; the drawing in it comes
+    // from the print library where it has the name, sharp on paper.
+    const TBitmap sharp = f_PrintLibraryPicture(name);
     const int H = f_MmToPixY(2, heightMm);
     const int k = H / bitmap.Height;
     const int m = (H - k * bitmap.Height) / 2;
@@ -207,7 +222,9 @@ bool f_PrintPicto(int y, double& xMm, const std::string& name, double heightMm, 
     const int xp = DruCtrl.LeftX + f_MmToPixX(2, xMm);
     TCanvas& canvas = *DruCtrl.DrawCanvas;
     const int left = align == 1 ? xp : xp - boxWidth;
-    if (k > 0) P_DrawBitmapScaled(canvas, left + m, y + m, k * bitmap.Width, k * bitmap.Height, bitmap);
+    if (k > 0)
+        P_DrawBitmapScaled(canvas, left + m, y + m, k * bitmap.Width, k * bitmap.Height,
+                           sharp.Width >= bitmap.Width && sharp.Height >= bitmap.Height ? sharp : bitmap);
     if (withFrame) {
         const vx::widgets::TColor pen = canvas.PenColor;
         canvas.PenColor = vx::widgets::clBlack;

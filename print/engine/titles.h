@@ -39,7 +39,8 @@ bool f_PrintPicture(int& y, double& xMm, const std::string& name, double heightM
 void P_PrintBitmapFile(const std::string& fileName, bool whiteBackground, double yMm, double xMm, double heightMm);
 
 namespace vx::print {
-// The bitmap with every pixel of the colour of its top-left pixel made white.
+// The bitmap with every pixel of the colour of its top-left pixel made white;
+// a drawn picture with an alpha channel is laid on white instead.
 void whiten_background(widgets::TBitmap& bitmap);
 // The bitmap resampled to width x height: each target pixel is the mean of
 // the source pixels its box covers.

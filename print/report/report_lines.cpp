@@ -5,6 +5,7 @@
 #include "platform/system/files.h"
 #include "platform/widgets/jpeg.h"
 #include "print/report/report_job.h"
+#include "print/engine/titles.h"
 #include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/widgets/picture_pack.h"
@@ -195,9 +196,15 @@ std::string f_NamedBitmapStream(const std::string& name)
     if (!BitmapList || name.empty()) return {};
     TvxBitmap* bitmap = BitmapList->f_Bitmap(vx::cp1252_upper(name));
     if (bitmap == nullptr) return {};
-    std::string data = vx::widgets::encode_bmp24(*bitmap);
+    // The print library's drawing where it has the name: the report scales
+    // a picture to its row, so the larger drawing stays sharp on paper.
+    vx::widgets::TBitmap picture = f_PrintLibraryPicture(vx::cp1252_upper(name));
+    if (picture.empty()) {
+        picture = *bitmap;
+        vx::print::whiten_background(picture);
+    }
     P_ReleaseBitmap(bitmap);
-    return data;
+    return vx::widgets::encode_bmp24(picture);
 }
 
 std::string f_BitmapFileStream(const std::string& fileName)

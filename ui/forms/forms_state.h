@@ -54,6 +54,9 @@ struct TFormsState {
     TvxSpeedButton* HoverButton = nullptr;
 
     std::unique_ptr<TvxBitmapList> BitmapList;
+    // The print-resolution pictures, read with the first printed picture.
+    std::unique_ptr<TvxBitmapList> PrintBitmapList;
+    bool PrintBitmapListRead = false;
     std::unique_ptr<TStartForm> StartForm;
     // The host forms, in creation order.
     std::unique_ptr<TE2BForm> E2BHostForm;

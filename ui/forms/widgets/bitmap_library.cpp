@@ -118,6 +118,25 @@ void P_ReleaseBitmap(TvxBitmap*& bitmap)
     bitmap = nullptr;
 }
 
+vx::widgets::TBitmap f_PrintLibraryPicture(const std::string& name)
+{
+    auto& g = vx::gForms;
+    if (!g.PrintBitmapListRead) {
+        g.PrintBitmapListRead = true;
+        try {
+            g.PrintBitmapList = std::make_unique<TvxBitmapList>(ProgramFolder + "vbx_PICP.bms", 1000);
+        } catch (const std::exception&) {
+            g.PrintBitmapList.reset();
+        }
+    }
+    if (!g.PrintBitmapList) return {};
+    TvxBitmap* bitmap = g.PrintBitmapList->f_Bitmap(name);
+    if (!bitmap) return {};
+    vx::widgets::TBitmap copy = *bitmap;
+    P_ReleaseBitmap(bitmap);
+    return copy;
+}
+
 void P_LoadBitmapList()
 {
     if (f_AutomatNachSetupStarten()) return;

@@ -67,6 +67,11 @@ private:
 // Releases a bitmap of TvxBitmapList::f_Bitmap and clears the variable.
 void P_ReleaseBitmap(TvxBitmap*& bitmap);
 void P_ReleaseEntry(TvxInternalBitmap& entry);
+// The picture of the (upper-cased) name from the print library
+// "vbx_PICP.bms" of the program folder: the same drawing as the screen
+// library's at several times its size, laid on white. The file is read with
+// the first call; empty when the file or the name is missing.
+vx::widgets::TBitmap f_PrintLibraryPicture(const std::string& name);
 // Start-up: the program's library from the program folder (capacity 1000)
 // and the pictures it keeps made for the whole run.
 void P_LoadBitmapList();
