@@ -147,34 +147,6 @@ std::size_t skip_literal(const std::string& t, std::size_t i)
     return i + 1;
 }
 
-// The top-level argument spans of the call whose "(" is at open.
-std::vector<std::pair<std::size_t, std::size_t>> call_arguments(const std::string& t, std::size_t open)
-{
-    std::vector<std::pair<std::size_t, std::size_t>> args;
-    int depth = 0;
-    std::size_t start = open + 1;
-    for (std::size_t i = open; i < t.size();) {
-        const char c = t[i];
-        if (c == '"' || c == '\'') {
-            i = skip_literal(t, i);
-            continue;
-        }
-        if (c == '(' || c == '{' || c == '[') ++depth;
-        if (c == ')' || c == '}' || c == ']') {
-            if (--depth == 0) {
-                args.emplace_back(start, i);
-                return args;
-            }
-        }
-        if (c == ',' && depth == 1) {
-            args.emplace_back(start, i);
-            start = i + 1;
-        }
-        ++i;
-    }
-    return args;
-}
-
 // The end of the expression that begins at i: the first top-level ",", ";"
 // or closing bracket.
 std::size_t expression_end(const std::string& t, std::size_t i)
@@ -195,6 +167,19 @@ std::size_t expression_end(const std::string& t, std::size_t i)
         ++i;
     }
     return i;
+}
+
+// The top-level argument spans of the call whose "(" is at open.
+std::vector<std::pair<std::size_t, std::size_t>> call_arguments(const std::string& t, std::size_t open)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> args;
+    for (std::size_t start = open + 1; start < t.size();) {
+        const std::size_t end = expression_end(t, start);
+        args.emplace_back(start, end);
+        if (end >= t.size() || t[end] != ',') break;
+        start = end + 1;
+    }
+    return args;
 }
 
 bool ident_char(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
