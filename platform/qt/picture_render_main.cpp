@@ -16,7 +16,8 @@
 //
 // The screen library holds 32-bit BMP images with their alpha channel at the
 // table's size; the print library the same pictures at several times that
-// size (at least 100 pixels on the longer side, sharp at print resolution),
+// size (at least 100 pixels on the longer side, 240 for the sketches, so that
+// they are sharp at print resolution),
 // flattened on white. A name without a drawing, a layer naming an unknown
 // symbol or a family file that does not parse stops the build.
 #include "platform/widgets/graphics.h"
@@ -375,7 +376,10 @@ int main(int argc, char** argv)
             std::cerr << p.Name.toStdString() << ": the composed drawing does not render\n";
             return 1;
         }
-        const int scale = std::max(1, static_cast<int>(std::ceil(100.0 / std::max(p.W, p.H))));
+        // Small pictures print about 7 mm high, the sketches (90 px and more)
+        // up to 20 mm: both come out at 300 dpi or finer.
+        const int longer = std::max(p.W, p.H);
+        const int scale = std::max(1, static_cast<int>(std::ceil((longer >= 90 ? 240.0 : 100.0) / longer)));
         screen.push_back(render(svg, bw, bh, p.W, p.H, p));
         print.push_back(render(svg, bw, bh, p.W * scale, p.H * scale, p));
         add_record(screenOut, p.Name, bmp32(screen.back()));
