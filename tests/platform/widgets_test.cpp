@@ -2,6 +2,7 @@
 #include "platform/widgets/controls.h"
 #include "platform/widgets/graphics.h"
 #include "platform/widgets/input_controls.h"
+#include "platform/widgets/raster_canvas.h"
 #include "platform/widgets/recording_backend.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,53 @@ TEST(WidgetGraphics, PaletteBitmapsDecode)
     ASSERT_TRUE(decode_bmp(reinterpret_cast<const unsigned char*>(s.data()), s.size(), b));
     // Table entries are stored blue, green, red: 0x0000FF is pure blue.
     EXPECT_EQ(b.Pixels, (std::vector<std::uint32_t>{0x0000FF, 0, 0x0000FF, 0, 0x0000FF, 0}));
+}
+
+// A 32-bit bottom-up BMP of two pixels whose fourth bytes are given.
+std::string two_pixel_bmp32(unsigned char alpha0, unsigned char alpha1)
+{
+    std::string s(14 + 40 + 8, '\0');
+    auto put = [&s](int at, std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 255);
+    };
+    s[0] = 'B', s[1] = 'M';
+    put(2, static_cast<std::uint32_t>(s.size()));
+    put(10, 54);
+    put(14, 40);
+    put(18, 2);
+    put(22, 1);
+    s[26] = 1;
+    s[28] = 32;
+    put(54, 0x0000FFu | (std::uint32_t(alpha0) << 24)); // bytes FF 00 00: blue
+    put(58, 0x00FF00u | (std::uint32_t(alpha1) << 24)); // green
+    return s;
+}
+
+TEST(WidgetGraphics, ThirtyTwoBitPicturesKeepTheirAlphaAndBlendWhereDrawn)
+{
+    TBitmap drawn, padded;
+    const std::string a = two_pixel_bmp32(0, 128), b = two_pixel_bmp32(0, 0);
+    ASSERT_TRUE(decode_bmp(reinterpret_cast<const unsigned char*>(a.data()), a.size(), drawn));
+    ASSERT_TRUE(decode_bmp(reinterpret_cast<const unsigned char*>(b.data()), b.size(), padded));
+    // Fourth bytes that are all zero are padding: an opaque picture.
+    EXPECT_FALSE(padded.Alpha);
+    EXPECT_EQ(padded.Pixels, (std::vector<std::uint32_t>{0x0000FFu, 0x00FF00u}));
+    // Otherwise they are the alpha channel: the first pixel is left out.
+    EXPECT_TRUE(drawn.Alpha);
+    EXPECT_FALSE(drawn.opaque_at(0, 0));
+    EXPECT_TRUE(drawn.opaque_at(1, 0));
+    // Drawn on white, the half-covering green pixel mixes with it.
+    TRaster raster;
+    raster.Width = 2;
+    raster.Height = 1;
+    raster.Pixels.assign(2, 0xFFFFFFFFu);
+    TRasterCanvas canvas(raster);
+    canvas.Draw(0, 0, drawn);
+    EXPECT_EQ(raster.at(0, 0), 0xFFFFFFFFu) << "a transparent pixel leaves the canvas";
+    const std::uint32_t mixed = raster.at(1, 0);
+    EXPECT_EQ(mixed >> 24, 255u);
+    EXPECT_EQ((mixed >> 8) & 255, 255u);
+    EXPECT_NEAR(static_cast<int>(mixed & 255), 127, 2) << "half white, half green";
 }
 
 TEST(WidgetGraphics, BmpHeadersThatDisagreeAreRefused)
