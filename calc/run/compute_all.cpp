@@ -92,11 +92,13 @@ bool compute_case(int c)
     P_SetupCaseSections(c);
     P_IterateCase(c);
     vx::gRun.Iterations += IterStep;
+    vx::gRun.CaseSteps[c] = IterStep;
     if (RecalcMainCase && c == f_NLCaseMode()) {
         P_RefreshItemsForRecalc();
         P_SetupCaseSections(c);
         P_IterateCase(c);
         vx::gRun.Iterations += IterStep;
+        vx::gRun.CaseSteps[c] += IterStep;
     }
     ++vx::gRun.CasesComputed;
     P_EvaluateCaseVelocityLimits(c);
@@ -338,6 +340,8 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText)
             vx::gRun.InvalidWhat.clear();
             vx::gRun.Iterations = 0;
             vx::gRun.CasesComputed = 0;
+            vx::gRun.CaseSteps = {};
+            vx::gRun.StepLimit = {};
             // Results kept from an earlier run would match only by their
             // inputs; a run starts without them all the same.
             vx::forget_section_results();

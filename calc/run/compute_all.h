@@ -23,6 +23,8 @@ struct TRunState {
     std::uint8_t AutomatLoopRunning = 0;   // the automation loop runs
     std::int64_t Iterations = 0;           // iteration steps of the last run (all cases)
     std::int32_t CasesComputed = 0;        // cases iterated in the last run
+    Arr<std::int32_t, 0, 123> CaseSteps{}; // iteration steps of each case in the last run
+    Arr<std::uint8_t, 0, 123> StepLimit{}; // the case's first iteration stage ran to its step limit
     Arr<std::uint8_t, 0, 123> NotFinite{}; // the case ended with a quantity that is not a number
     std::int32_t InvalidCase = -1;         // the first shown case without valid results, -1 none
     std::string InvalidWhat;               // where and what in that case ("section 12: T_m")

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -176,6 +177,22 @@ bool second_stage_flow(int h, double& flow)
     if (!gIteration.SecondStage || h < 1 || h > 30 || !gIteration.FlowSet[h]) return false;
     flow = gIteration.Flow[h];
     return true;
+}
+
+double case_flow_imbalance(int c)
+{
+    // One heat generator takes its nominal flow: nothing to balance.
+    if (f_IsEFBCalc()) return 0;
+    const Unknowns u = unknowns_of(c);
+    const TBer& B = BDaten.Ber[c];
+    double worst = 0;
+    for (int i = 0; i < u.n; ++i) {
+        const double r = residual_of(B, u.h[i]);
+        if (f_IsUndefined(r) || !std::isfinite(r)) return std::numeric_limits<double>::quiet_NaN();
+        if (B.WerzErg[u.h[i]].mWerz <= 0.0 && r <= kTolerance) continue;
+        worst = std::max(worst, std::fabs(r));
+    }
+    return worst;
 }
 
 bool solve_flows_second_stage(int c)

@@ -28,4 +28,9 @@ bool second_stage_flow(int h, double& flow);
 // heat generator balances within the tolerance (or rests at zero flow with
 // no positive balanced flow).
 bool solve_flows_second_stage(int c);
+// Pa: the largest imbalance |r_h| over the heat generators of case c whose
+// flow is iterated, as the sections hold it now; a heat generator resting at
+// zero flow with nothing to draw it (r_h <= 0) counts as balanced. Not a
+// number when a residual is not one.
+double case_flow_imbalance(int c);
 } // namespace vx

@@ -8,6 +8,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/air_side.h"
+#include "calc/run/compute_all.h"
 #include "calc/run/flow_solver.h"
 #include "calc/run/pressure_balance.h"
 #include "calc/run/section_thermal.h"
@@ -236,6 +237,7 @@ void P_IterateCase(int c)
         }
     } while (!(done || IterStep > 100 || B.Stall));
     B.Konvergiert = IterStep <= 100 ? 1 : 0;
+    if (!B.Konvergiert && c >= 0 && c <= 123) vx::gRun.StepLimit[c] = 1;
     // A multi-inlet case that ends at the step limit while a balanced state
     // exists continues with the second stage.
     if (!efb && !B.Konvergiert && vx::solve_flows_second_stage(c))
