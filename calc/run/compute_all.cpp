@@ -84,14 +84,15 @@ void drop_grades(int c)
 }
 
 // A case whose sections hold a value that is not a number has no result. A
-// case that is neither shown nor the source of a shown twin keeps its
-// undefined values as before: it is no fault of the run.
+// case that is neither shown nor the source of a shown twin (such as an
+// existing-shaft case of a project without shaft products) is guarded the
+// same way but is no fault of the run.
 bool guard_non_finite(int c)
 {
-    if (!case_shown(c)) return true;
     const std::string what = vx::case_first_non_finite(c);
     if (what.empty()) return true;
     drop_grades(c);
+    if (!case_shown(c)) return false;
     vx::gRun.NotFinite[c] = 1;
     P_Log("Case " + std::to_string(c) + " not computed, " + what + " is not a number");
     return false;
