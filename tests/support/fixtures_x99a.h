@@ -386,6 +386,10 @@ inline void fixture_thirty_heaters()
     TKonzepE& k = EDaten.KonzepE;
     k.SKVVorh = yes();
     curve_fan(k.SKV);
+    // Its curve is used from 10 to 5000 m3/h: the flue gas of one boiler up
+    // to that of all thirty (outside its range a fan adds no pressure).
+    k.SKV.Vmin0 = num(10);
+    k.SKV.Vmax0 = num(5000);
     // A silencer at the outlet against the fan's noise.
     silencer(2, 1);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Heizzentrale mit 30 Kesseln";
