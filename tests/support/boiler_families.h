@@ -7,7 +7,8 @@
 // The gas family is `gas_boiler_strands` over strands x boilers and chimney
 // diameters; the mixed family puts a log-wood stove at the end of every
 // strand, lets one boiler per strand deliver positive pressure through its
-// fan, and gives every other member a speed-controlled fan at the outlet.
+// fan, and gives every other member a speed-controlled fan at the outlet
+// whose curve covers the flows of the family.
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/compute_all.h"
@@ -92,6 +93,10 @@ inline void build_member(const FamilyMember& m)
     if (m.outletFan) {
         EDaten.KonzepE.SKVVorh = yes();
         curve_fan(EDaten.KonzepE.SKV);
+        // used over the flows of the family: outside its range a fan adds
+        // no pressure, and a balance that jumps there has no solution
+        EDaten.KonzepE.SKV.Vmin0 = num(10);
+        EDaten.KonzepE.SKV.Vmax0 = num(5000);
     }
 }
 
