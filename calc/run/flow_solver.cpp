@@ -96,6 +96,14 @@ struct Problem {
     Vec lo{};
 };
 
+Problem problem_of(int c)
+{
+    Problem p;
+    p.c = c;
+    p.u = unknowns_of(c);
+    return p;
+}
+
 bool at_bound(const Problem& p, const Vec& x, const Vec& r, int i)
 {
     return (x[i] <= p.lo[i] && r[i] < 0.0) || (x[i] >= p.u.cap[i] && r[i] > 0.0);
@@ -286,9 +294,7 @@ double case_flow_imbalance(int c)
 
 bool solve_flows_first_stage(int c)
 {
-    Problem p;
-    p.c = c;
-    p.u = unknowns_of(c);
+    Problem p = problem_of(c);
     const Unknowns& u = p.u;
     if (u.n == 0) return false;
     const ForceFlows force;
@@ -372,9 +378,7 @@ bool solve_flows_first_stage(int c)
 
 bool solve_flows_second_stage(int c)
 {
-    Problem p;
-    p.c = c;
-    p.u = unknowns_of(c);
+    Problem p = problem_of(c);
     const Unknowns& u = p.u;
     if (u.n == 0) return false;
     const ForceFlows force;
