@@ -5,6 +5,8 @@
 // whose first iteration stage ran to its step limit, cases left more than
 // 0.2 Pa out of balance (each named on stderr), iteration steps; the
 // time is that of all members of the size together.
+// A last benchmark computes thirty boilers in five strands alone and lists
+// the steps of each case ("*": the first stage ran to its step limit).
 //   build/bench/bench_multi_inlet_family --benchmark_filter=gas/5x6
 #include "calc/record/calc_data.h"
 #include "calc/run/compute_all.h"
@@ -75,6 +77,29 @@ void register_family(const char* name, const std::vector<FamilyMember>& family)
             ->Iterations(1);
     }
 }
+
+// Thirty boilers in five strands (D 0.45 m), one run per iteration: the
+// time, the steps and the cases whose first stage ran to its step limit;
+// the steps of every active case on stderr once.
+void BM_ThirtyBoilersInFiveStrands(benchmark::State& state)
+{
+    vx::test::build_member({5, 6, 0.45});
+    for (auto _ : state) {
+        ResultsValid = 0;
+        benchmark::DoNotOptimize(f_ComputeAll(false, ""));
+    }
+    const vx::test::CaseTally t = vx::test::tally_run();
+    std::fprintf(stderr, "steps per case:");
+    for (int c = 0; c <= 123; ++c)
+        if (f_CaseActive(c)) std::fprintf(stderr, " %d:%d%s", c, vx::gRun.CaseSteps[c], vx::gRun.StepLimit[c] ? "*" : "");
+    std::fprintf(stderr, "\n");
+    state.counters["active"] = t.active;
+    state.counters["balanced"] = t.balanced;
+    state.counters["converged"] = t.converged;
+    state.counters["limit"] = t.limit;
+    state.counters["steps"] = static_cast<double>(t.steps);
+}
+BENCHMARK(BM_ThirtyBoilersInFiveStrands)->Unit(benchmark::kMillisecond);
 
 const bool registered = [] {
     // 1-6 strands x 1-6 boilers: the 36 heat generators of 6 x 6 are more
