@@ -129,7 +129,7 @@ bool difference_jacobian(const Problem& p, const Vec& x, const Vec& r, Mat& J)
 {
     const Unknowns& u = p.u;
     for (int j = 0; j < u.n; ++j) {
-        double d = 1e-2 * std::max(x[j], 0.3 * u.mW[j]);
+        double d = 1e-3 * std::max(x[j], 0.1 * u.mW[j]);
         if (x[j] + d > u.cap[j]) d = -d;
         Vec xp = x, rp{};
         xp[j] = x[j] + d;
@@ -194,9 +194,10 @@ void broyden_update(int n, Mat& J, const Vec& s, const Vec& y)
 // Damped Newton/Broyden solve from the flows x with their residuals r and
 // the Jacobian J (fresh: just formed by differences). Each step is halved
 // until the sum of squared residuals falls; a stale Jacobian whose step does
-// not descend is formed anew. x, r and J end at the last accepted flows;
-// ok turns false when a residual was not a number. True when settled.
-bool newton_solve(const Problem& p, Vec& x, Vec& r, Mat& J, bool fresh, int maxSteps, bool& ok)
+// not descend is formed anew. With largestStep > 0 no step moves a flow by
+// more than that many nominal flows. x, r and J end at the last accepted
+// flows; ok turns false when a residual was not a number. True when settled.
+bool newton_solve(const Problem& p, Vec& x, Vec& r, Mat& J, bool fresh, int maxSteps, double largestStep, bool& ok)
 {
     const Unknowns& u = p.u;
     bool done = ok && settled(p, x, r);
@@ -204,13 +205,13 @@ bool newton_solve(const Problem& p, Vec& x, Vec& r, Mat& J, bool fresh, int maxS
         Vec dx{};
         if (!newton_direction(p, J, x, r, dx)) {
             if (fresh) break;
-            fresh = ok = difference_jacobian(p, x, r, J);
+            fresh = ok = difference_jacobian(p, x, r, J) && evaluate(p.c, u, x, r);
             continue;
         }
         double largest = 0;
         for (int i = 0; i < u.n; ++i) largest = std::max(largest, std::fabs(dx[i]) / u.mW[i]);
-        if (largest > kLargestStepShare)
-            for (int i = 0; i < u.n; ++i) dx[i] *= kLargestStepShare / largest;
+        if (largestStep > 0.0 && largest > largestStep)
+            for (int i = 0; i < u.n; ++i) dx[i] *= largestStep / largest;
         const double phi = merit(p, x, r);
         double t = 1.0;
         Vec xn{}, rn{};
@@ -226,7 +227,7 @@ bool newton_solve(const Problem& p, Vec& x, Vec& r, Mat& J, bool fresh, int maxS
             // The direction of a stale Jacobian does not descend: form it anew
             // at the current flows; with a fresh one the solve has ended.
             if (fresh) break;
-            fresh = ok = difference_jacobian(p, x, r, J);
+            fresh = ok = difference_jacobian(p, x, r, J) && evaluate(p.c, u, x, r);
             continue;
         }
         Vec s{}, y{};
@@ -345,7 +346,7 @@ bool solve_flows_first_stage(int c)
             fresh = ok = difference_jacobian(p, x, r, J);
         }
         haveJ = ok;
-        done = newton_solve(p, x, r, J, fresh, kMaxFirstStageSteps, ok);
+        done = newton_solve(p, x, r, J, fresh, kMaxFirstStageSteps, kLargestStepShare, ok);
         // A heat generator held at the lowest flow while the chimney still
         // pushes back rests at zero flow, where it must not draw.
         if (done) {
@@ -404,7 +405,7 @@ bool solve_flows_second_stage(int c)
     const bool fresh = ok && difference_jacobian(p, x, r, J);
     if (fresh) ok = evaluate(c, u, x, r);
     ok = ok && fresh;
-    newton_solve(p, x, r, J, true, kMaxNewtonSteps, ok);
+    newton_solve(p, x, r, J, true, kMaxNewtonSteps, 0.0, ok);
     // The sections must hold the state of the final flows.
     if (ok) ok = evaluate(c, u, x, r);
     return ok && settled(p, x, r);

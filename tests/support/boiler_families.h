@@ -100,6 +100,20 @@ inline void build_member(const FamilyMember& m)
     }
 }
 
+// Two strands of two gas boilers (D 0.30 m) whose outlet fan adds 150 Pa
+// up to vmax0 m3/h and nothing above: where the fan's pressure drives the
+// flow past that end and the flow without it stays below, no balanced state
+// exists.
+inline void boilers_with_a_fan_that_cuts_out(double vmax0)
+{
+    gas_boiler_strands(2, 2, 0.30, 3.0);
+    TKonzepE& k = EDaten.KonzepE;
+    k.SKVVorh = yes();
+    curve_fan(k.SKV);
+    k.SKV.Vmin0 = num(0);
+    k.SKV.Vmax0 = num(vmax0);
+}
+
 // How the active cases of the last run ended.
 struct CaseTally {
     int active = 0;

@@ -24,6 +24,7 @@
 #include "platform/widgets/recording_backend.h"
 #include "shell/window/actions.h"
 #include "shell/window/list_targets.h"
+#include "support/boiler_families.h"
 #include "support/boiler_installations.h"
 #include "support/heater_page_forms.h"
 #include "texts/lists/element_lists.h"
@@ -760,14 +761,14 @@ namespace {
 // the run has no valid results, the case is neither computed nor graded,
 // and it is named (case, the heat generators that fire) on the result page,
 // in the notices the printout prints under its result type and in the
-// answer of an unattended job. The plant: five strands of two boilers on a
-// chimney of 450 mm, whose case 4 none of the iteration stages balances.
+// answer of an unattended job. The plant: boilers whose outlet fan cuts out
+// above 250 m3/h, a flow that its pressure drives them past.
 TEST_F(ResultPage, ACaseThatDoesNotBalanceIsNamedAndTheResultsAreNotValid)
 {
-    computed([] { vx::test::gas_boiler_strands(5, 2, 0.45, 3.0); }, false);
+    computed([] { vx::test::boilers_with_a_fan_that_cuts_out(250); }, false);
     int c = 0;
     while (c <= 123 && !vx::gRun.Unbalanced[c]) ++c;
-    ASSERT_LE(c, 123) << "the plant no longer fails to balance";
+    ASSERT_LE(c, 123);
     EXPECT_FALSE(ResultsValid);
     EXPECT_TRUE(f_CaseActive(c));
     const TBer& b = BDaten.Ber[c];
