@@ -22,6 +22,7 @@
 #include "core/environment/protocol.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "pages/pages_service.h"
@@ -246,7 +247,7 @@ bool run_has_undefined_conditions()
         const bool unbalanced = vx::gRun.Unbalanced[c] != 0;
         if (unbalanced)
             P_AddHinweis(vx::kUnbalancedCaseNotice, {f_ResultTypeOfCase(c)},
-                         {std::to_string(c), firing_heaters(c), f_FmtValueUnit(vx::qPressure, 1, vx::gRun.Imbalance[c])},
+                         {std::to_string(c), firing_heaters(c), f_FmtValueUnit(vx::qPressure, 1, f_RoundDecimals(1, vx::gRun.Imbalance[c]))},
                          true, 0);
         if (!notFinite && !unbalanced && !(BDaten.Ber[c].Berechnet && vx::case_has_undefined_condition(c)))
             continue;
@@ -291,7 +292,7 @@ std::string vx::unbalanced_case_text(int c)
     if (c < 0 || c > 123 || !gRun.Unbalanced[c]) return {};
     std::string text = f_MeldText(kUnbalancedCaseNotice);
     for (const std::string& arg :
-         {std::to_string(c), firing_heaters(c), f_FmtValueUnit(vx::qPressure, 1, gRun.Imbalance[c])})
+         {std::to_string(c), firing_heaters(c), f_FmtValueUnit(vx::qPressure, 1, f_RoundDecimals(1, gRun.Imbalance[c]))})
         vx::replace_first(text, "%%", arg);
     return text;
 }

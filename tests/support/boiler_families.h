@@ -16,7 +16,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "tests/support/boiler_installations.h"
-#include "tests/support/fixtures_x99a.h"
+#include "tests/support/curve_fan.h"
 
 #include <cmath>
 #include <string>
