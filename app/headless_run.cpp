@@ -127,14 +127,20 @@ std::string number(double x, int decimals)
     return buf;
 }
 
-// The three conditions of the chimney's first section (item 1) per case.
+// The three conditions of the chimney's first section (item 1) per active
+// case; a case without a result says so.
 void print_conditions()
 {
     constexpr int item = 1;
-    for (int c = 0; c <= 15; ++c) {
+    for (int c = 0; c <= 123; ++c) {
         if (!f_CaseActive(c)) continue;
         const TBer& b = BDaten.Ber[c];
         std::printf("Case %d:\n", c);
+        if (!b.Berechnet) {
+            const std::string why = vx::unbalanced_case_text(c);
+            std::printf("  not computed%s%s\n", why.empty() ? "" : ": ", utf8(why).c_str());
+            continue;
+        }
         std::printf("  pressure:    P_Z %s Pa, required P_Ze %s Pa: %s\n", number(b.ItemErg[0][item], 1).c_str(),
                     number(b.ItemErg[1][item], 1).c_str(), grade_word(b.ItemNote[0][item]));
         std::printf("  temperature: T_iob %s K, limit T_g %s K: %s\n", number(b.ItemErg[7][item], 1).c_str(),
@@ -179,6 +185,9 @@ bool headless_run(TQtUiLoader& qt)
                 f_IsEFBCalc() ? "single inlet, DIN EN 13384-1" : "several inlets, DIN EN 13384-2", gRun.CasesComputed,
                 static_cast<long long>(gRun.Iterations), run && ResultsValid ? "results valid" : "NO valid results");
     if (!run || !ResultsValid) {
+        // A run that got to its cases shows each of them, those without a
+        // result among them.
+        if (run && gRun.InvalidCase >= 0) print_conditions();
         report_messages();
         return false;
     }

@@ -240,6 +240,33 @@ void check_heater(int v)
     }
 }
 
+// The installation as the concept page lays it out: every strand carries a
+// heat generator, every heat generator is connected to the flue system,
+// and there are no more heat generators than the calculation takes.
+constexpr std::int32_t kTooManyHeaters = 50612;
+constexpr std::int32_t kStrandWithoutHeater = 50614;
+constexpr std::int32_t kHeaterNotConnected = 50616;
+constexpr std::uint8_t kConceptPage = 35;
+constexpr std::uint8_t kHeaterPage = 61;
+constexpr std::int32_t kMaxHeaters = 30;
+
+void check_installation()
+{
+    TKonzepE& k = EDaten.KonzepE;
+    std::int32_t total = 0;
+    for (int s = 1, strands = f_StrandCount(); s <= strands; ++s) {
+        const std::int32_t n = f_StrandWerzCount(s);
+        total += n;
+        P_AddCheck(kCheckError, n >= 1, "", text(242), kStrandWithoutHeater, std::to_string(s), "", kConceptPage,
+                   &k.AnzWiE[s], -1, -1, -1);
+    }
+    P_AddCheck(kCheckError, total <= kMaxHeaters, "", text(242), kTooManyHeaters, std::to_string(total), "",
+               kConceptPage, &k.xAnzE, -1, -1, -1);
+    for (int w = 1, n = std::min(total, kMaxHeaters); w <= n; ++w)
+        P_AddCheck(kCheckError, f_WerzIsConnected(w), "", text(2644), kHeaterNotConnected, std::to_string(w), "",
+                   kHeaterPage, &EDaten.WerzIstAngeschlossen[w], w, -1, -1);
+}
+
 } // namespace
 
 namespace vx {
@@ -264,9 +291,16 @@ std::int32_t f_CheckInput(bool full, bool clearNotices)
     if (clearNotices) P_ClearAllHinweis();
 
     if (full) {
-        vx::build_topology();
         CheckList.clear();
         AutomatCheckList.clear();
+        check_installation();
+        // An installation that the calculation cannot take is not laid out
+        // into sections: the findings above say why.
+        if (ErrorCount > 0) {
+            CheckWarningsFound = WarningCount > 0;
+            return ErrorCount;
+        }
+        vx::build_topology();
         check_site();
         const std::int32_t n = std::min(EDaten.E2B.WerzEN, 30);
         for (int v = 1; v <= n; ++v) check_heater(v);

@@ -354,6 +354,12 @@ void PA_ResultPage(TvxForm& form, int p)
         P_NextRow(y);
         P_NextRow(y);
         notice_row(form, y, label, f_MeldText(10200));
+        // The case whose pressure balance did not close, named.
+        const std::string unbalanced = vx::unbalanced_case_text(vx::gRun.InvalidCase);
+        if (!unbalanced.empty()) {
+            P_NextRow(y);
+            notice_row(form, y, label, unbalanced);
+        }
         // A 26-pixel button: its picture says what it does, the name label
         // and the hint say it in words.
         P_RowButton(&form, y, label,

@@ -12,6 +12,7 @@
 #include "calc/results/result_tables_multi.h"
 #include "calc/results/result_tables_single.h"
 #include "calc/run/evaluation.h"
+#include "calc/run/flow_solver.h"
 #include "calc/run/iteration.h"
 #include "calc/run/section_thermal.h"
 #include "calc/sections/calc_sections.h"
@@ -21,11 +22,15 @@
 #include "core/environment/protocol.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "pages/pages_service.h"
 #include "shell/shell_service.h"
+#include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "core/units/units.h"
 #include "ui/ui_service.h"
 
 #include <algorithm>
@@ -60,25 +65,51 @@ void twin_notice(std::int64_t base, int t, bool firstKind)
 
 bool is_number(double x) { return !f_IsUndefined(x) && std::isfinite(x); }
 
-// A case whose sections hold a value that is not a number has no result: it
-// is neither converged nor graded, and a run that shows it has no valid
-// results. Its values stay as computed ("?" where undefined) for the detail
-// protocol. A case that is neither shown nor the source of a shown twin
-// keeps its undefined values as before: it is no fault of the run.
-bool guard_non_finite(int c)
+// A case shown on the result page, or the source of a shown twin.
+bool case_shown(int c)
 {
-    const bool shown = f_CaseActive(c) || (f_IsEFBCalc() && (c & 2) == 0 && f_CaseActive(c | 2));
-    if (!shown) return true;
-    const std::string what = vx::case_first_non_finite(c);
-    if (what.empty()) return true;
+    return f_CaseActive(c) || (f_IsEFBCalc() && (c & 2) == 0 && f_CaseActive(c | 2));
+}
+
+// A case without a result is neither converged nor graded, and a run that
+// shows it has no valid results. Its values stay as computed ("?" where
+// undefined) for the detail protocol.
+void drop_grades(int c)
+{
     TBer& B = BDaten.Ber[c];
     B.Konvergiert = 0;
     B.ItemNote = {};
     B.MWerzNote = {};
     B.EvalSNote = 0;
     B.EvalWAbNote = 0;
+}
+
+// A case whose sections hold a value that is not a number has no result. A
+// case that is neither shown nor the source of a shown twin (such as an
+// existing-shaft case of a project without shaft products) is guarded the
+// same way but is no fault of the run.
+bool guard_non_finite(int c)
+{
+    const std::string what = vx::case_first_non_finite(c);
+    if (what.empty()) return true;
+    drop_grades(c);
+    if (!case_shown(c)) return false;
     vx::gRun.NotFinite[c] = 1;
     P_Log("Case " + std::to_string(c) + " not computed, " + what + " is not a number");
+    return false;
+}
+
+// A shown case whose iteration ended without closing its pressure balance
+// has no result either: its numbers would stand for a state the
+// installation never reaches.
+bool guard_unbalanced(int c)
+{
+    if (!case_shown(c) || BDaten.Ber[c].Konvergiert) return true;
+    const double left = f_IsEFBCalc() ? std::fabs(BDaten.Ber[c].PZ - BDaten.Ber[c].PZe) : vx::case_flow_imbalance(c);
+    drop_grades(c);
+    vx::gRun.Unbalanced[c] = 1;
+    vx::gRun.Imbalance[c] = left;
+    P_Log("Case " + std::to_string(c) + " not computed, the pressure balance did not close");
     return false;
 }
 
@@ -91,20 +122,21 @@ bool compute_case(int c)
     P_SetCaseConditions(c);
     P_SetupCaseSections(c);
     P_IterateCase(c);
-    vx::gRun.Iterations += IterStep;
+    vx::gRun.CaseSteps[c] = vx::gIteration.CaseSteps;
     if (RecalcMainCase && c == f_NLCaseMode()) {
         P_RefreshItemsForRecalc();
         P_SetupCaseSections(c);
         P_IterateCase(c);
-        vx::gRun.Iterations += IterStep;
+        vx::gRun.CaseSteps[c] += vx::gIteration.CaseSteps;
     }
+    vx::gRun.Iterations += vx::gRun.CaseSteps[c];
     ++vx::gRun.CasesComputed;
     P_EvaluateCaseVelocityLimits(c);
     P_EvaluateCaseStub(c);
     P_EvaluateCasePressures(c);
     P_EvaluateCaseConditions(c);
     P_WriteDetailProtocol(c);
-    return guard_non_finite(c);
+    return guard_non_finite(c) && guard_unbalanced(c);
 }
 
 // Both runs answer whether they started a progress run; the caller ends it.
@@ -191,6 +223,18 @@ bool multi_inlet_run(const std::string&)
     return true;
 }
 
+// The heat generators that fire in case c: "1, 3".
+std::string firing_heaters(int c)
+{
+    std::string list;
+    for (int h = 1, n = std::min(f_WerzCount(), 30); h <= n; ++h) {
+        if (!f_WerzActiveInCase(c, h)) continue;
+        if (!list.empty()) list += ", ";
+        list += std::to_string(h);
+    }
+    return list;
+}
+
 // The active cases whose graded conditions are not numbers. Such a run has
 // no results to show: it goes the error route (BDaten.Fehler and message
 // 10200, "the results are not valid") and leaves ResultsValid clear.
@@ -200,10 +244,18 @@ bool run_has_undefined_conditions()
     for (int c = 0; c <= 123; ++c) {
         if (!f_CaseActive(c)) continue;
         const bool notFinite = vx::gRun.NotFinite[c] != 0;
-        if (!notFinite && !(BDaten.Ber[c].Berechnet && vx::case_has_undefined_condition(c))) continue;
+        const bool unbalanced = vx::gRun.Unbalanced[c] != 0;
+        if (unbalanced)
+            P_AddHinweis(vx::kUnbalancedCaseNotice, {f_ResultTypeOfCase(c)},
+                         {std::to_string(c), firing_heaters(c), f_FmtValueUnit(vx::qPressure, 1, f_RoundDecimals(1, vx::gRun.Imbalance[c]))},
+                         true, 0);
+        if (!notFinite && !unbalanced && !(BDaten.Ber[c].Berechnet && vx::case_has_undefined_condition(c)))
+            continue;
         if (!any) {
             vx::gRun.InvalidCase = c;
-            vx::gRun.InvalidWhat = notFinite ? vx::case_first_non_finite(c) : vx::case_undefined_condition_text(c);
+            vx::gRun.InvalidWhat = notFinite    ? vx::case_first_non_finite(c)
+                                   : unbalanced ? std::string()
+                                                : vx::case_undefined_condition_text(c);
         }
         any = true;
     }
@@ -235,9 +287,20 @@ std::string vx::case_first_non_finite(int c)
     return {};
 }
 
+std::string vx::unbalanced_case_text(int c)
+{
+    if (c < 0 || c > 123 || !gRun.Unbalanced[c]) return {};
+    std::string text = f_MeldText(kUnbalancedCaseNotice);
+    for (const std::string& arg :
+         {std::to_string(c), firing_heaters(c), f_FmtValueUnit(vx::qPressure, 1, f_RoundDecimals(1, gRun.Imbalance[c]))})
+        vx::replace_first(text, "%%", arg);
+    return text;
+}
+
 std::string vx::invalid_run_reason()
 {
     if (gRun.InvalidCase < 0) return {};
+    if (gRun.Unbalanced[gRun.InvalidCase]) return unbalanced_case_text(gRun.InvalidCase);
     return "case " + std::to_string(gRun.InvalidCase) + ", " + gRun.InvalidWhat;
 }
 
@@ -334,10 +397,16 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText)
             vx::gRun.WorkflowState[3] = 2;
             BDaten.Fehler = 0;
             vx::gRun.NotFinite = {};
+            vx::gRun.Unbalanced = {};
+            vx::gRun.Imbalance = {};
             vx::gRun.InvalidCase = -1;
             vx::gRun.InvalidWhat.clear();
             vx::gRun.Iterations = 0;
             vx::gRun.CasesComputed = 0;
+            vx::gRun.CaseSteps = {};
+            vx::gRun.StepLimit = {};
+            // Each run solves its cases afresh: nothing is kept from another.
+            vx::gIteration.Kept = {};
             // Results kept from an earlier run would match only by their
             // inputs; a run starts without them all the same.
             vx::forget_section_results();

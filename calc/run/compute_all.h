@@ -23,7 +23,11 @@ struct TRunState {
     std::uint8_t AutomatLoopRunning = 0;   // the automation loop runs
     std::int64_t Iterations = 0;           // iteration steps of the last run (all cases)
     std::int32_t CasesComputed = 0;        // cases iterated in the last run
+    Arr<std::int32_t, 0, 123> CaseSteps{}; // iteration steps of each case in the last run
+    Arr<std::uint8_t, 0, 123> StepLimit{}; // the case's first iteration stage ran to its step limit
     Arr<std::uint8_t, 0, 123> NotFinite{}; // the case ended with a quantity that is not a number
+    Arr<std::uint8_t, 0, 123> Unbalanced{}; // the case ended with its pressure balance open
+    Arr<double, 0, 123> Imbalance{};        // Pa, the balance left open in such a case
     std::int32_t InvalidCase = -1;         // the first shown case without valid results, -1 none
     std::string InvalidWhat;               // where and what in that case ("section 12: T_m")
     std::int32_t TraversalDepth = 0;       // nesting of the flue-path walks under way
@@ -47,9 +51,16 @@ namespace vx {
 // empty when every one is a number.
 std::string case_first_non_finite(int c);
 // Why the last run left no valid results: the case and its first quantity
-// that is not a number, or its first graded condition without a value;
-// empty when the run gave valid results or did not get to the cases.
+// that is not a number, or its first graded condition without a value, or
+// (worded in the program language) the case whose pressure balance did not
+// close; empty when the run gave valid results or did not get to the cases.
 std::string invalid_run_reason();
+// The notice of a shown case c whose pressure balance did not close: the
+// case, the heat generators that fire in it and the difference left
+// (program language); empty for any other case.
+std::string unbalanced_case_text(int c);
+// The notice number of such a case.
+inline constexpr std::int64_t kUnbalancedCaseNotice = 92395;
 } // namespace vx
 
 // Computes the project unless the results are valid. False only when the

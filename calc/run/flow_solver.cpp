@@ -13,18 +13,26 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 constexpr double kTolerance = 0.5e-1; // Pa: the balance closes within 0.05 Pa
 constexpr int kMaxNewtonSteps = 60;
+constexpr int kMaxFirstStageSteps = 40;
 constexpr int kMaxHalvings = 10;
+// The first stage keeps every flow at least this share of the nominal one:
+// near zero the gas in a heat generator's own piece switches from standing
+// hot to cooled to the surroundings, and the balance there is not smooth.
+constexpr double kLowestShare = 0.02;
+// No Newton step moves a flow by more than this many nominal flows.
+constexpr double kLargestStepShare = 2.0;
 
 constexpr int kMax = 30;
 using Vec = std::array<double, kMax>;
 using Mat = std::array<Vec, kMax>;
 
-// The heat generators whose flow the stage iterates: connected, loaded in
+// The heat generators whose flow the stages iterate: connected, loaded in
 // the case and not held at a constant flow.
 struct Unknowns {
     int n = 0;
@@ -78,38 +86,54 @@ bool evaluate(int c, const Unknowns& u, const Vec& x, Vec& r)
     return ok;
 }
 
-// A heat generator at zero flow with a negative residual has no positive
-// balanced flow; one at its upper bound with a positive residual cannot
+// The problem one Newton solve works on: the unknowns and the lower bound of
+// each flow. A heat generator at its lower bound with a negative residual
+// cannot take less; one at its upper bound with a positive residual cannot
 // take more. Both are settled and leave the Newton system.
-bool at_bound(const Unknowns& u, const Vec& x, const Vec& r, int i)
+struct Problem {
+    int c = 0;
+    Unknowns u;
+    Vec lo{};
+};
+
+Problem problem_of(int c)
 {
-    return (x[i] <= 0.0 && r[i] < 0.0) || (x[i] >= u.cap[i] && r[i] > 0.0);
+    Problem p;
+    p.c = c;
+    p.u = unknowns_of(c);
+    return p;
 }
 
-double merit(const Unknowns& u, const Vec& x, const Vec& r)
+bool at_bound(const Problem& p, const Vec& x, const Vec& r, int i)
+{
+    return (x[i] <= p.lo[i] && r[i] < 0.0) || (x[i] >= p.u.cap[i] && r[i] > 0.0);
+}
+
+double merit(const Problem& p, const Vec& x, const Vec& r)
 {
     double s = 0;
-    for (int i = 0; i < u.n; ++i)
-        if (!at_bound(u, x, r, i)) s += r[i] * r[i];
+    for (int i = 0; i < p.u.n; ++i)
+        if (!at_bound(p, x, r, i)) s += r[i] * r[i];
     return s;
 }
 
-bool settled(const Unknowns& u, const Vec& x, const Vec& r)
+bool settled(const Problem& p, const Vec& x, const Vec& r)
 {
-    for (int i = 0; i < u.n; ++i)
-        if (!at_bound(u, x, r, i) && !f_RealLE(std::fabs(r[i]), kTolerance)) return false;
+    for (int i = 0; i < p.u.n; ++i)
+        if (!at_bound(p, x, r, i) && !f_RealLE(std::fabs(r[i]), kTolerance)) return false;
     return true;
 }
 
 // The Jacobian by forward differences, one step per flow.
-bool difference_jacobian(int c, const Unknowns& u, const Vec& x, const Vec& r, Mat& J)
+bool difference_jacobian(const Problem& p, const Vec& x, const Vec& r, Mat& J)
 {
+    const Unknowns& u = p.u;
     for (int j = 0; j < u.n; ++j) {
         double d = 1e-3 * std::max(x[j], 0.1 * u.mW[j]);
         if (x[j] + d > u.cap[j]) d = -d;
         Vec xp = x, rp{};
         xp[j] = x[j] + d;
-        if (!evaluate(c, u, xp, rp)) return false;
+        if (!evaluate(p.c, u, xp, rp)) return false;
         for (int i = 0; i < u.n; ++i) J[i][j] = (rp[i] - r[i]) / d;
     }
     return true;
@@ -117,31 +141,31 @@ bool difference_jacobian(int c, const Unknowns& u, const Vec& x, const Vec& r, M
 
 // Solves J[free, free] dx = -r[free] by Gaussian elimination with partial
 // pivoting; dx of the settled flows is 0. False when the system is singular.
-bool newton_direction(const Unknowns& u, const Mat& J, const Vec& x, const Vec& r, Vec& dx)
+bool newton_direction(const Problem& p, const Mat& J, const Vec& x, const Vec& r, Vec& dx)
 {
     std::array<int, kMax> idx{};
     int m = 0;
-    for (int i = 0; i < u.n; ++i)
-        if (!at_bound(u, x, r, i)) idx[m++] = i;
+    for (int i = 0; i < p.u.n; ++i)
+        if (!at_bound(p, x, r, i)) idx[m++] = i;
     dx = {};
     if (m == 0) return true;
     Mat a{};
     Vec b{};
-    for (int p = 0; p < m; ++p) {
-        for (int q = 0; q < m; ++q) a[p][q] = J[idx[p]][idx[q]];
-        b[p] = -r[idx[p]];
+    for (int i = 0; i < m; ++i) {
+        for (int q = 0; q < m; ++q) a[i][q] = J[idx[i]][idx[q]];
+        b[i] = -r[idx[i]];
     }
     for (int k = 0; k < m; ++k) {
         int piv = k;
-        for (int p = k + 1; p < m; ++p)
-            if (std::fabs(a[p][k]) > std::fabs(a[piv][k])) piv = p;
+        for (int i = k + 1; i < m; ++i)
+            if (std::fabs(a[i][k]) > std::fabs(a[piv][k])) piv = i;
         if (!(std::fabs(a[piv][k]) > 1e-12)) return false;
         std::swap(a[k], a[piv]);
         std::swap(b[k], b[piv]);
-        for (int p = k + 1; p < m; ++p) {
-            const double f = a[p][k] / a[k][k];
-            for (int q = k; q < m; ++q) a[p][q] -= f * a[k][q];
-            b[p] -= f * b[k];
+        for (int i = k + 1; i < m; ++i) {
+            const double f = a[i][k] / a[k][k];
+            for (int q = k; q < m; ++q) a[i][q] -= f * a[k][q];
+            b[i] -= f * b[k];
         }
     }
     for (int k = m - 1; k >= 0; --k) {
@@ -149,23 +173,98 @@ bool newton_direction(const Unknowns& u, const Mat& J, const Vec& x, const Vec& 
         for (int q = k + 1; q < m; ++q) s -= a[k][q] * b[q];
         b[k] = s / a[k][k];
     }
-    for (int p = 0; p < m; ++p) dx[idx[p]] = b[p];
+    for (int i = 0; i < m; ++i) dx[idx[i]] = b[i];
     return true;
 }
 
 // Broyden's rank-one update: J takes the secant condition J s = y.
-void broyden_update(const Unknowns& u, Mat& J, const Vec& s, const Vec& y)
+void broyden_update(int n, Mat& J, const Vec& s, const Vec& y)
 {
     double ss = 0;
-    for (int j = 0; j < u.n; ++j) ss += s[j] * s[j];
+    for (int j = 0; j < n; ++j) ss += s[j] * s[j];
     if (!(ss > 0.0)) return;
-    for (int i = 0; i < u.n; ++i) {
+    for (int i = 0; i < n; ++i) {
         double js = 0;
-        for (int j = 0; j < u.n; ++j) js += J[i][j] * s[j];
+        for (int j = 0; j < n; ++j) js += J[i][j] * s[j];
         const double f = (y[i] - js) / ss;
-        for (int j = 0; j < u.n; ++j) J[i][j] += f * s[j];
+        for (int j = 0; j < n; ++j) J[i][j] += f * s[j];
     }
 }
+
+// Damped Newton/Broyden solve from the flows x with their residuals r and
+// the Jacobian J (fresh: just formed by differences). Each step is halved
+// until the sum of squared residuals falls; a stale Jacobian whose step does
+// not descend is formed anew. With largestStep > 0 no step moves a flow by
+// more than that many nominal flows. x, r and J end at the last accepted
+// flows; ok turns false when a residual was not a number. True when settled.
+bool newton_solve(const Problem& p, Vec& x, Vec& r, Mat& J, bool fresh, int maxSteps, double largestStep, bool& ok)
+{
+    const Unknowns& u = p.u;
+    bool done = ok && settled(p, x, r);
+    for (int step = 0; ok && !done && step < maxSteps; ++step) {
+        Vec dx{};
+        if (!newton_direction(p, J, x, r, dx)) {
+            if (fresh) break;
+            fresh = ok = difference_jacobian(p, x, r, J) && evaluate(p.c, u, x, r);
+            continue;
+        }
+        double largest = 0;
+        for (int i = 0; i < u.n; ++i) largest = std::max(largest, std::fabs(dx[i]) / u.mW[i]);
+        if (largestStep > 0.0 && largest > largestStep)
+            for (int i = 0; i < u.n; ++i) dx[i] *= largestStep / largest;
+        const double phi = merit(p, x, r);
+        double t = 1.0;
+        Vec xn{}, rn{};
+        bool accepted = false;
+        for (int k = 0; k <= kMaxHalvings; ++k, t *= 0.5) {
+            for (int i = 0; i < u.n; ++i) xn[i] = std::clamp(x[i] + t * dx[i], p.lo[i], u.cap[i]);
+            if (evaluate(p.c, u, xn, rn) && merit(p, xn, rn) < phi) {
+                accepted = true;
+                break;
+            }
+        }
+        if (!accepted) {
+            // The direction of a stale Jacobian does not descend: form it anew
+            // at the current flows; with a fresh one the solve has ended.
+            if (fresh) break;
+            fresh = ok = difference_jacobian(p, x, r, J) && evaluate(p.c, u, x, r);
+            continue;
+        }
+        Vec s{}, y{};
+        for (int i = 0; i < u.n; ++i) {
+            s[i] = xn[i] - x[i];
+            y[i] = rn[i] - r[i];
+        }
+        broyden_update(u.n, J, s, y);
+        fresh = false;
+        x = xn;
+        r = rn;
+        done = settled(p, x, r);
+    }
+    return ok && done;
+}
+
+// The air of the heat generators sharing one installation room must agree.
+bool strands_agree(int c)
+{
+    return EDaten.KonzepE.Luftversorgung.Code != 1 || f_RealLE(f_MaxStrandDifference(c), kTolerance);
+}
+
+// Sets the flows of the stages while one runs.
+struct ForceFlows {
+    ForceFlows()
+    {
+        vx::gIteration.SecondStage = 1;
+        vx::gIteration.FlowSet = {};
+    }
+    ~ForceFlows()
+    {
+        vx::gIteration.SecondStage = 0;
+        vx::gIteration.FlowSet = {};
+    }
+    ForceFlows(const ForceFlows&) = delete;
+    ForceFlows& operator=(const ForceFlows&) = delete;
+};
 
 } // namespace
 
@@ -178,13 +277,112 @@ bool second_stage_flow(int h, double& flow)
     return true;
 }
 
+double case_flow_imbalance(int c)
+{
+    // One heat generator takes its nominal flow: nothing to balance.
+    if (f_IsEFBCalc()) return 0;
+    const Unknowns u = unknowns_of(c);
+    const TBer& B = BDaten.Ber[c];
+    double worst = 0;
+    for (int i = 0; i < u.n; ++i) {
+        const double r = residual_of(B, u.h[i]);
+        if (f_IsUndefined(r) || !std::isfinite(r)) return std::numeric_limits<double>::quiet_NaN();
+        if (B.WerzErg[u.h[i]].mWerz <= 0.0 && r <= kTolerance) continue;
+        worst = std::max(worst, std::fabs(r));
+    }
+    return worst;
+}
+
+bool solve_flows_first_stage(int c)
+{
+    Problem p = problem_of(c);
+    const Unknowns& u = p.u;
+    if (u.n == 0) return false;
+    const ForceFlows force;
+    TIterationState& it = gIteration;
+    // Starting points: the shares of the nominal flow that the last
+    // balanced case of the run gave each heat generator in the same state
+    // (at rest or firing), the flows of the steps so far, then as shares of
+    // the nominal flow of a heat generator at rest and of one that fires:
+    // the nominal flows, more flow through those at rest (the chimney draws
+    // air through them), more through all. Near small flows the draught
+    // can rise with the flow (the gas stays hotter), so the balance can
+    // have folds where a solve from one point stalls.
+    struct Start {
+        double rest, fires;
+    };
+    constexpr std::array<Start, 5> kStarts{{{0, 0}, {0, 0}, {0.1, 1.0}, {1.0, 1.0}, {0.5, 2.0}}};
+    const TBer& B = BDaten.Ber[c];
+    Vec x{}, r{};
+    Mat J{};
+    bool haveJ = false;
+    bool done = false;
+    for (std::size_t attempt = 0; attempt < kStarts.size() && !done; ++attempt) {
+        const bool warm = attempt == 0;
+        if (warm && it.Kept.N == 0) continue;
+        for (int i = 0; i < u.n; ++i) {
+            const int h = u.h[i];
+            const int fires = f_WerzActiveInCase(c, h) ? 1 : 0;
+            p.lo[i] = kLowestShare * u.mW[i];
+            double share = fires ? kStarts[attempt].fires : kStarts[attempt].rest;
+            if (warm) share = it.Kept.Share[h][fires] > 0.0 ? it.Kept.Share[h][fires] : (fires ? 1.0 : 0.1);
+            if (attempt == 1) share = B.WerzErg[h].mWerz / u.mW[i];
+            x[i] = std::clamp(share * u.mW[i], p.lo[i], u.cap[i]);
+        }
+        // The first step sets the network up (the supply air of a room
+        // follows its own heat generators only from the second step on).
+        bool ok = (IterStep > 0 || evaluate(c, u, x, r)) && evaluate(c, u, x, r);
+        // The Jacobian of the last balanced case when it iterated the same
+        // heat generators (the cases of a run differ in loads and
+        // temperatures, not in the network), or that of the attempt before;
+        // Broyden's updates adapt it.
+        bool fresh = false;
+        const bool kept =
+            it.Kept.N == u.n && std::equal(u.h.begin(), u.h.begin() + u.n, it.Kept.Letters.begin());
+        if (ok && !haveJ && kept) {
+            for (int i = 0; i < u.n; ++i)
+                for (int j = 0; j < u.n; ++j) J[i][j] = it.Kept.Jacobian[static_cast<std::size_t>(i * kMax + j)];
+        } else if (ok && !haveJ) {
+            fresh = ok = difference_jacobian(p, x, r, J);
+        }
+        haveJ = ok;
+        done = newton_solve(p, x, r, J, fresh, kMaxFirstStageSteps, kLargestStepShare, ok);
+        // A heat generator held at the lowest flow while the chimney still
+        // pushes back rests at zero flow, where it must not draw.
+        if (done) {
+            bool rest = false;
+            for (int i = 0; i < u.n; ++i) {
+                if (x[i] <= p.lo[i] && r[i] < 0.0) {
+                    x[i] = 0.0;
+                    p.lo[i] = 0.0;
+                    rest = true;
+                }
+            }
+            if (rest) done = evaluate(c, u, x, r) && settled(p, x, r);
+        }
+        // One step more with the same flows: the state that a step carries
+        // into the next (the supply air, the air of concentric pieces) must
+        // hold too.
+        if (done) done = evaluate(c, u, x, r) && settled(p, x, r) && strands_agree(c);
+    }
+    if (done) {
+        it.Kept.N = u.n;
+        std::copy(u.h.begin(), u.h.begin() + u.n, it.Kept.Letters.begin());
+        for (int i = 0; i < u.n; ++i) {
+            const int h = u.h[i];
+            it.Kept.Share[h][f_WerzActiveInCase(c, h) ? 1 : 0] = x[i] / u.mW[i];
+            for (int j = 0; j < u.n; ++j) it.Kept.Jacobian[static_cast<std::size_t>(i * kMax + j)] = J[i][j];
+        }
+    }
+    return done;
+}
+
 bool solve_flows_second_stage(int c)
 {
-    const Unknowns u = unknowns_of(c);
+    Problem p = problem_of(c);
+    const Unknowns& u = p.u;
     if (u.n == 0) return false;
-    auto& it = gIteration;
-    it.SecondStage = 1;
-    it.FlowSet = {};
+    const ForceFlows force;
     const TBer& B = BDaten.Ber[c];
     // Start from the flows of the first stage's last step.
     Vec x{}, r{};
@@ -204,51 +402,13 @@ bool solve_flows_second_stage(int c)
     }
     if (ok && restarted) ok = evaluate(c, u, x, r);
     Mat J{};
-    bool fresh = ok && difference_jacobian(c, u, x, r, J);
+    const bool fresh = ok && difference_jacobian(p, x, r, J);
     if (fresh) ok = evaluate(c, u, x, r);
     ok = ok && fresh;
-    bool done = ok && settled(u, x, r);
-    for (int step = 0; ok && !done && step < kMaxNewtonSteps; ++step) {
-        Vec dx{};
-        if (!newton_direction(u, J, x, r, dx)) {
-            if (fresh) break;
-            fresh = ok = difference_jacobian(c, u, x, r, J) && evaluate(c, u, x, r);
-            continue;
-        }
-        const double phi = merit(u, x, r);
-        double t = 1.0;
-        Vec xn{}, rn{};
-        bool accepted = false;
-        for (int k = 0; k <= kMaxHalvings; ++k, t *= 0.5) {
-            for (int i = 0; i < u.n; ++i) xn[i] = std::clamp(x[i] + t * dx[i], 0.0, u.cap[i]);
-            if (evaluate(c, u, xn, rn) && merit(u, xn, rn) < phi) {
-                accepted = true;
-                break;
-            }
-        }
-        if (!accepted) {
-            // The direction of a stale Jacobian does not descend: form it anew
-            // at the current flows; with a fresh one the stage has ended.
-            if (fresh) break;
-            fresh = ok = difference_jacobian(c, u, x, r, J) && evaluate(c, u, x, r);
-            continue;
-        }
-        Vec s{}, y{};
-        for (int i = 0; i < u.n; ++i) {
-            s[i] = xn[i] - x[i];
-            y[i] = rn[i] - r[i];
-        }
-        broyden_update(u, J, s, y);
-        fresh = false;
-        x = xn;
-        r = rn;
-        done = settled(u, x, r);
-    }
+    newton_solve(p, x, r, J, true, kMaxNewtonSteps, 0.0, ok);
     // The sections must hold the state of the final flows.
-    if (ok) evaluate(c, u, x, r);
-    it.SecondStage = 0;
-    it.FlowSet = {};
-    return ok && settled(u, x, r);
+    if (ok) ok = evaluate(c, u, x, r);
+    return ok && settled(p, x, r);
 }
 
 } // namespace vx

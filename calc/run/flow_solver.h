@@ -21,6 +21,16 @@
 // c is the case; flows kg/s, residuals Pa.
 
 namespace vx {
+// The Newton stage that runs before the first stage of the multi-inlet
+// iteration: the same solve, bounded to at least 2 % of every nominal flow,
+// started from the flows of the last balanced case of the run (as shares of
+// the nominal flows, else the nominal flows) and from its Jacobian when it
+// iterated the same heat generators. A heat generator held at that bound
+// while its residual is negative rests at zero flow. The balance found must
+// hold for one more step with the same flows. True when every heat
+// generator balances (the sections then hold that state); otherwise the
+// first stage runs as before.
+bool solve_flows_first_stage(int c);
 // True when heat generator h takes its flow of this step from the second
 // stage; flow is then set (kg/s, 0 allowed).
 bool second_stage_flow(int h, double& flow);
@@ -28,4 +38,9 @@ bool second_stage_flow(int h, double& flow);
 // heat generator balances within the tolerance (or rests at zero flow with
 // no positive balanced flow).
 bool solve_flows_second_stage(int c);
+// Pa: the largest imbalance |r_h| over the heat generators of case c whose
+// flow is iterated, as the sections hold it now; a heat generator resting at
+// zero flow with nothing to draw it (r_h <= 0) counts as balanced. Not a
+// number when a residual is not one.
+double case_flow_imbalance(int c);
 } // namespace vx

@@ -8,6 +8,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/air_side.h"
+#include "calc/run/compute_all.h"
 #include "calc/run/flow_solver.h"
 #include "calc/run/pressure_balance.h"
 #include "calc/run/section_thermal.h"
@@ -201,17 +202,39 @@ void vx::iteration_step(int c)
     P_ComputeCaseNetwork(c);
 }
 
-void P_IterateCase(int c)
+namespace {
+// A stepwise iteration that is to hand over does so after handOver steps,
+// or early when, looked at every few steps, its smallest imbalance has not
+// at least halved since the last look while still far from closing: where the chains share
+// sections the flows pull on each other and the secants stall.
+constexpr int kEarlyHandOverStep = 8;
+constexpr int kProgressSteps = 4;
+constexpr double kEarlyHandOverImbalance = 1.0; // Pa
+bool hand_over_now(const TBer& B, int step, int handOver, double& earlier)
 {
-    const HoldCaseFacts facts;
+    if (step >= handOver) return true;
+    if (step < kEarlyHandOverStep - kProgressSteps || step % kProgressSteps != 0) return false;
+    const bool stalls = step >= kEarlyHandOverStep && f_RealGT(B.MinAenderung, kEarlyHandOverImbalance) &&
+                        f_RealGT(B.MinAenderung, 0.5 * earlier);
+    earlier = B.MinAenderung;
+    return stalls;
+}
+
+// The stepwise iteration: every heat generator's flow by its own secant,
+// until the balance closes, the secondary air stalls or 101 steps; a
+// multi-inlet case that ends at the step limit continues with the second
+// stage. With handOver > 0 the iteration stops unfinished after that many
+// steps (false) unless it has ended by then.
+bool iterate_stepwise(int c, int handOver)
+{
     TBer& B = BDaten.Ber[c];
-    auto& k = EDaten.KonzepE;
     IterStep = 0;
     B.MinAenderung = -1;
     B.MinStrangDiff = -1;
     IterHistory = {};
     bool prev = false, done = false;
     const bool efb = f_IsEFBCalc();
+    double earlier = 0;
     B.Stall = 0;
     do {
         vx::iteration_step(c);
@@ -234,12 +257,44 @@ void P_IterateCase(int c)
             done = prev;
             prev = f_CaseConverged(c);
         }
+        if (!done && !B.Stall && handOver > 0 && hand_over_now(B, IterStep, handOver, earlier)) return false;
     } while (!(done || IterStep > 100 || B.Stall));
     B.Konvergiert = IterStep <= 100 ? 1 : 0;
+    if (!B.Konvergiert && c >= 0 && c <= 123) vx::gRun.StepLimit[c] = 1;
     // A multi-inlet case that ends at the step limit while a balanced state
     // exists continues with the second stage.
     if (!efb && !B.Konvergiert && vx::solve_flows_second_stage(c))
         B.Konvergiert = (EDaten.KonzepE.Luftversorgung.Code != 1 || f_RealLE(f_MaxStrandDifference(c), kTolerance)) ? 1 : 0;
+    return true;
+}
+
+// A multi-inlet case without secondary air whose stepwise iteration has not
+// ended after this many steps hands over to the Newton stage.
+constexpr int kNewtonAfterSteps = 20;
+} // namespace
+
+void P_IterateCase(int c)
+{
+    const HoldCaseFacts facts;
+    TBer& B = BDaten.Ber[c];
+    auto& k = EDaten.KonzepE;
+    const bool efb = f_IsEFBCalc();
+    std::int32_t spent = 0;
+    // A multi-inlet case without secondary air that the stepwise iteration
+    // does not settle within a few steps solves all flows together; the
+    // stepwise iteration runs in full where that finds no balance.
+    const bool handOver = !efb && !B.MitNL;
+    if (!iterate_stepwise(c, handOver ? kNewtonAfterSteps : 0)) {
+        if (vx::solve_flows_first_stage(c)) {
+            B.Konvergiert = 1;
+            B.MinAenderung = f_MaxSectionChange(c);
+            B.MinStrangDiff = EDaten.KonzepE.Luftversorgung.Code == 1 ? f_MaxStrandDifference(c) : 0.0;
+        } else {
+            spent = IterStep;
+            iterate_stepwise(c, 0);
+        }
+    }
+    vx::gIteration.CaseSteps = spent + IterStep;
 
     if (k.SKVVorh.Code == 2 && k.SKV.Hersteller.Code > 0 && k.SKV.Typ.Code > 0)
         check_fan(c, k.SKV, B.SKV.V, f_SKVCurveValue, BDaten.SKVStatus, BDaten.SKVWert, BDaten.SKVGrenze);

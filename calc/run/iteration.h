@@ -10,6 +10,7 @@
 #include "calc/record/calc_data.h"
 #include "core/base/arr.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -40,13 +41,26 @@ struct TCaseFacts {
     Arr<std::int32_t, 1, 30> PathLength{}; // f_PathLength + 1: 0 not asked
 };
 
+// What the Newton stage of the multi-inlet iteration keeps from the last
+// balanced case of a run for the next one: each heat generator's flow as a
+// share of its nominal flow (at rest, firing; 0 none), and the Jacobian over
+// the heat generators it iterated (row-major, 30 x 30).
+struct TKeptFlows {
+    std::int32_t N = 0;
+    std::array<std::int32_t, 30> Letters{};
+    Arr<std::array<double, 2>, 1, 30> Share{};
+    std::array<double, 900> Jacobian{};
+};
+
 struct TIterationState {
     Arr<TIterHistoryEntry, 1, 101> IterHistory{};
-    // The second stage of the multi-inlet iteration (flow_solver.h) runs and
-    // sets the flows of the marked heat generators (kg/s).
+    // A stage of the multi-inlet iteration (flow_solver.h) runs and sets the
+    // flows of the marked heat generators (kg/s).
     std::uint8_t SecondStage = 0;
     Arr<std::uint8_t, 1, 30> FlowSet{};
     Arr<double, 1, 30> Flow{};
+    TKeptFlows Kept;            // cleared at the start of every run
+    std::int32_t CaseSteps = 0; // the steps of the case computed last, all stages
     TCaseFacts Facts;
     // case_flue_slots and case_flue_flags while no case iterates
     std::vector<std::int32_t> FlueSlotsOutsideACase;

@@ -134,22 +134,31 @@ void fill_fan_record(TGeblaeseB& f, const TBA& a, const TItemB& it, int v, doubl
     f.ZetaUebergang = fitting(mode, 50, it.A, f.A);
 }
 
-// Fan 2 at the start of a connecting flue: its record, and its pressure
-// within the volume-flow range of its curve. Like fan 1 at the outlet, it
-// acts where it sits: its pressure is draught and its transition a single
-// resistance of this section, both in place before the section's PZeta and
-// PNetto are formed. Outside its range it adds no pressure (the range
-// notice follows the iteration).
+// A fan's pressure at its volume flow V within the range of its curve at
+// the set speed (the volume flows at Vmin0 and Vmax0); outside it the fan
+// adds no pressure (the range notice follows the iteration).
+template <class CurveFn, class PressureFn>
+double fan_pressure_in_range(int c, const TSKV& fan, double V, CurveFn curve, PressureFn pressure)
+{
+    const double n0 = fan.Drehzahl.Value;
+    const double vmin = curve(fan.Vmin0.Value, n0);
+    const double vmax = curve(fan.Vmax0.Value, n0);
+    return f_RealLE(vmin, V) && f_RealLE(V, vmax) ? pressure(c, V, n0) : 0.0;
+}
+
+// Fan 2 sits at the start of the connecting flue of heat generator 1. Like
+// fan 1 at the outlet, it acts where it sits: its pressure is draught and
+// its transition a single resistance of this section, both in place before
+// the section's PZeta and PNetto are formed; it acts once, however many
+// connecting flues the installation has.
+bool second_fan_section(int j) { return j == WerzSectionChains[1].Abgas.Abschnitte[1]; }
+
 void second_fan(int c, TBer& B, TBA& a, const TItemB& it, int v)
 {
     const auto& k = EDaten.KonzepE;
     TGeblaeseB& f = B.VEV;
     fill_fan_record(f, a, it, v, k.VEV.D.Value, 1);
-    const double n0 = k.VEV.Drehzahl.Value;
-    const double vmin = f_VEVCurveValue(k.VEV.Vmin0.Value, n0);
-    const double vmax = f_VEVCurveValue(k.VEV.Vmax0.Value, n0);
-    f.P = 0;
-    if (f_RealLE(vmin, f.V) && f_RealLE(f.V, vmax)) f.P = f_VEVPressureAt(c, f.V, n0);
+    f.P = fan_pressure_in_range(c, k.VEV, f.V, f_VEVCurveValue, f_VEVPressureAt);
     a.PH += f.P;
     a.ZetaSumme += f.ZetaUebergang;
 }
@@ -235,7 +244,7 @@ void outlet_terms(int c, TBer& B, TBA& a, const TItemB& it, int v, double SE, co
         TGeblaeseB& f = B.SKV;
         fill_fan_record(f, a, it, v, k.SKV.D.Value, 2);
         if (f_RealLT(f.ZetaUebergang, 0.0)) f.ZetaUebergang = 0;
-        f.P = f_SKVPressureAt(c, f.V, k.SKV.Drehzahl.Value);
+        f.P = fan_pressure_in_range(c, k.SKV, f.V, f_SKVCurveValue, f_SKVPressureAt);
         a.PH += f.P;
         a.ZetaSumme += f.ZetaUebergang;
     }
@@ -341,7 +350,7 @@ bool section_pressure_terms(int c, int j, int v, double SE, bool efb)
     draught_and_velocity_change(B, a, ab, v, SE);
     const NextSection nx = next_section(B, a, it, n, v);
     neighbour_velocity_change(B, a, p, nx, v, SE, efb);
-    if (n != 0 && p == 0 && f_VEVChosen()) second_fan(c, B, a, it, v);
+    if (n != 0 && p == 0 && f_VEVChosen() && second_fan_section(j)) second_fan(c, B, a, it, v);
     if (n != 0) upper_end_coefficient(B, a, ab, j, h, it, nx, quelle);
     else outlet_terms(c, B, a, it, v, SE, quelle);
     if (n != 0) form_change_terms(B, a, h, it, p, n, nx, v);

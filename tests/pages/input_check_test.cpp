@@ -17,6 +17,7 @@
 #include "pages/input_check.h"
 
 #include "calc/run/run_projects.h"
+#include "support/boiler_installations.h"
 
 #include <gtest/gtest.h>
 
@@ -483,6 +484,51 @@ TEST_F(InputCheck, OtherAppliancesKeepTheirConnectingPieces)
     const TAKManE& after = EDaten.AKManE[f_AKManIndexOfItem(34)];
     EXPECT_EQ(after.Kategorie.Code, before.Kategorie.Code);
     EXPECT_EQ(after.MArt[1].Code, before.MArt[1].Code);
+}
+
+} // namespace
+
+namespace {
+
+// An installation that the calculation cannot take is refused by the check,
+// with the strand, the heat generator or the count named, and is never
+// computed: no throw, no valid results.
+TEST(InstallationCheck, ImpossibleInstallationsAreRefusedAndNamed)
+{
+    struct Row {
+        const char* what;
+        int strands, heaters;
+        std::function<void()> spoil;
+        std::int32_t message;
+        std::int32_t page;
+        std::string named; // the value the message names
+    };
+    const Row rows[] = {
+        {"36 heat generators", 6, 6, [] {}, 50612, 35, "36"},
+        {"strand 2 without heat generator", 3, 2, [] { EDaten.KonzepE.AnzWiE[2].Code -= 2; }, 50614, 35, "2"},
+        {"heat generator 3 not connected", 2, 2, [] { EDaten.WerzIstAngeschlossen[3].Code = 1; }, 50616, 61, "3"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        vx::test::gas_boiler_strands(row.strands, row.heaters, 0.3, 3.0);
+        row.spoil();
+        vx::reset_run_state();
+        bool computed = true;
+        ASSERT_NO_THROW(computed = f_ComputeAll(false, ""));
+        EXPECT_FALSE(computed);
+        EXPECT_FALSE(ResultsValid);
+        int found = 0;
+        for (const std::string& line : CheckList) {
+            const auto f = split(line);
+            if (f.size() < 20 || std::stoi(f[18]) - 1 != row.message) continue;
+            ++found;
+            EXPECT_EQ(std::stoi(f[17]), 3);
+            EXPECT_EQ(std::stoi(f[11]), row.page);
+            EXPECT_EQ(f[16], row.named) << line; // the message's value
+        }
+        EXPECT_EQ(found, 1);
+        vx::test::reset_engine_project();
+    }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "qt/qt_program_script.h"
 #include "pages/assignment_pages.h"
 #include "shell/window/main_window.h"
+#include "calc/run/compute_all.h"
+#include "support/boiler_families.h"
 #include "support/boiler_installations.h"
 #include "shell/window/actions.h"
 #include "shell/approvals/approval_search.h"
@@ -460,6 +462,35 @@ TEST_F(XvfbProgram, CalculatingFromTheMainWindowOpensTheResultPage)
     };
     append_end_refusing_save(run2);
     EXPECT_EQ(run_program("result_scenario_b", std::move(run2)), 0);
+
+    // Boilers whose cases with one boiler firing do not balance: the page
+    // says that the results are not valid and names such a case.
+    vx::reset_all_state();
+    vx::test::boilers_with_a_fan_that_cuts_out(250);
+    project = root + "/Unbalanced.vbq";
+    ASSERT_TRUE(f_SaveFile(project, '.', false));
+    std::vector<TStep> run3 = {
+        {"start", [] { return meld_waiting() || idle() || (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible()); },
+         answer_messages},
+        {"calculate", [&] { return idle() && calc_button(); }, [&] { post_click(view(calc_button())); }},
+        {"calc_message", [&] { return meld_waiting() || on_result(125)(); }, answer_messages},
+        {"result_page_125_not_computed", on_result(125),
+         [&] {
+             expect_windows_on_screen("result page 125, a case that does not balance");
+             expect_readable(fkErg0, "page 125, a case that does not balance");
+             TvxForm* f = FormTable[fkErg0];
+             // The label may break the text into lines: its beginning names the case.
+             const std::string text = vx::unbalanced_case_text(vx::gRun.InvalidCase);
+             ASSERT_FALSE(text.empty());
+             int named = 0;
+             for (int i = 1; i <= f->Labels.Used; ++i)
+                 named += f->Labels[i].Visible() && f->Labels[i].Caption().rfind(text.substr(0, 20), 0) == 0;
+             EXPECT_EQ(named, 1);
+             QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
+         }},
+    };
+    append_end_refusing_save(run3);
+    EXPECT_EQ(run_program("result_not_computed", std::move(run3)), 0);
 }
 
 // The settings and site pages in the started program: the settings menu

@@ -3,7 +3,9 @@
 // modes, its stops and exit codes, and the headless run without a display.
 #include "core/base/cp1252.h"
 #include "core/environment/system_errors.h"
+#include "core/files/file_load_save.h"
 #include "platform/ini/ini_file.h"
+#include "support/boiler_families.h"
 #include "support/env_testing.h"
 
 #include <gtest/gtest.h>
@@ -378,6 +380,29 @@ TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)
     r = run({});
     EXPECT_NE(r.exitCode, 0);
     EXPECT_TRUE(has_line(r.protocol, "Report OK"));
+}
+
+} // namespace
+
+namespace {
+
+// A project whose cases with one boiler firing do not balance (its outlet
+// fan cuts out above a flow that its pressure drives them past): the
+// headless run prints every active case, beyond case 15 as well, names the
+// cases without a result and ends with an error status.
+TEST_F(ProgramStartTest, HeadlessRunNamesACaseThatDoesNotBalance)
+{
+    vx::test::boilers_with_a_fan_that_cuts_out(250);
+    const std::string file = prog + "Unbalanced.vbq";
+    ASSERT_TRUE(f_SaveFile(file, '.', false));
+    vx::test::reset_engine_project();
+    TRun r = run({file});
+    EXPECT_NE(r.exitCode, 0) << r.out << r.err;
+    EXPECT_NE(r.out.find("NO valid results"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Case 0:\n  pressure:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Case 4:\n  not computed: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Case 16:\n  not computed: "), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("%%"), std::string::npos) << r.out;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 // quantity and display unit of a new project's field with each number, so
 // that the pages show the units.
 #include "calc/record/calc_data.h"
+#include "tests/support/curve_fan.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/environment/environment_state.h"
@@ -70,21 +71,6 @@ inline void silencer(int position, int nr)
     a.EinbauAbsNr = sel(nr);
     a.AlterZetaDP = sel(1);
     a.Zeta = num(1.5);
-}
-
-// A speed-controlled fan of the catalogue's generic maker, given by its
-// curve.
-inline void curve_fan(TSKV& f)
-{
-    f.Hersteller = sel(5);
-    f.Typ = sel(1);
-    f.Regelbar = yes();
-    f.DrehzahlBezug = f.Drehzahl0 = f.Drehzahl = num(1400);
-    f.DrehzahlMin = num(500);
-    f.DrehzahlMax = num(1400);
-    f.Vmin0 = num(100);
-    f.Vmax0 = num(600);
-    f.a[0] = num(150);
 }
 
 // The outlet's height proof for a solid-fuel heat generator of nominal
@@ -386,6 +372,10 @@ inline void fixture_thirty_heaters()
     TKonzepE& k = EDaten.KonzepE;
     k.SKVVorh = yes();
     curve_fan(k.SKV);
+    // Its curve is used from 10 to 5000 m3/h: the flue gas of one boiler up
+    // to that of all thirty (outside its range a fan adds no pressure).
+    k.SKV.Vmin0 = num(10);
+    k.SKV.Vmax0 = num(5000);
     // A silencer at the outlet against the fan's noise.
     silencer(2, 1);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Heizzentrale mit 30 Kesseln";

@@ -13,6 +13,7 @@
 #include "calc/results/result_rows.h"
 #include "calc/results/result_types.h"
 #include "calc/run/compute_all.h"
+#include "exchange/automat_result.h"
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
 #include "core/notices/notices.h"
@@ -23,6 +24,7 @@
 #include "platform/widgets/recording_backend.h"
 #include "shell/window/actions.h"
 #include "shell/window/list_targets.h"
+#include "support/boiler_families.h"
 #include "support/boiler_installations.h"
 #include "support/heater_page_forms.h"
 #include "texts/lists/element_lists.h"
@@ -752,3 +754,47 @@ TEST_F(ResultPage, AutomaticWetRegimeGradesTheSameBeforeAndAfterReopening)
     }
     std::filesystem::remove_all(dir);
 }
+
+namespace {
+
+// A case whose pressure balance does not close is never an ordinary result:
+// the run has no valid results, the case is neither computed nor graded,
+// and it is named (case, the heat generators that fire) on the result page,
+// in the notices the printout prints under its result type and in the
+// answer of an unattended job. The plant: boilers whose outlet fan cuts out
+// above 250 m3/h, a flow that its pressure drives them past.
+TEST_F(ResultPage, ACaseThatDoesNotBalanceIsNamedAndTheResultsAreNotValid)
+{
+    computed([] { vx::test::boilers_with_a_fan_that_cuts_out(250); }, false);
+    int c = 0;
+    while (c <= 123 && !vx::gRun.Unbalanced[c]) ++c;
+    ASSERT_LE(c, 123);
+    EXPECT_FALSE(ResultsValid);
+    EXPECT_TRUE(f_CaseActive(c));
+    const TBer& b = BDaten.Ber[c];
+    EXPECT_FALSE(b.Berechnet);
+    EXPECT_FALSE(b.Konvergiert);
+    for (int a = 0; a <= 95; ++a) EXPECT_EQ(b.ItemNote[0][a], 0) << a;
+    EXPECT_GT(vx::gRun.Imbalance[c], 0.05);
+    // "Load case %% (in operation: heat generators %%) ...": the synthetic
+    // message table reads "M<id> %% %%".
+    const std::string named = "M92395 " + std::to_string(c) + " ";
+    EXPECT_EQ(vx::unbalanced_case_text(c).rfind(named, 0), 0u) << vx::unbalanced_case_text(c);
+    EXPECT_EQ(vx::invalid_run_reason(), vx::unbalanced_case_text(c));
+
+    // The result page.
+    TvxForm& f = open();
+    int shown = 0;
+    for (int i = 1; i <= f.Labels.Used; ++i) shown += f.Labels[i].Caption().rfind(named, 0) == 0 ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    // The printout's notices of the case's result type.
+    EXPECT_NE(f_HinweisText(f_ResultTypeOfCase(c), false).find(named), std::string::npos)
+        << f_HinweisText(f_ResultTypeOfCase(c), false);
+    // The answer of an unattended job: an error line with the case.
+    P_AutomatNoValidResult();
+    ASSERT_EQ(AutomatCheckList.size(), 1u);
+    EXPECT_EQ(AutomatCheckList[0].rfind("!M10200", 0), 0u) << AutomatCheckList[0];
+    EXPECT_NE(AutomatCheckList[0].find(named), std::string::npos) << AutomatCheckList[0];
+}
+
+} // namespace

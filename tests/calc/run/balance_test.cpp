@@ -683,6 +683,21 @@ TEST_F(RealCase, SecondaryAirCaseStallsAfterTheTenthStep)
 // single resistance there. The heat generator's mass flow does not depend on
 // the pressures here, so the sections' states stay and P_Z - P_Ze moves by
 // the fan pressure less the transition loss, figured by hand below.
+// A fan of the maker and type 1 with the constant pressure a0 (Pa) over
+// the volume flows vmin0..vmax0 (m3/h) at the reference speed nRef, run at
+// the speed n (1/min), of diameter D (m).
+void fan_of_curve(TSKV& f, double vmin0, double vmax0, double nRef, double n, double D, double a0)
+{
+    f.Hersteller = vx::test::sel(1);
+    f.Typ = vx::test::sel(1);
+    f.Vmin0 = vx::test::num(vmin0);
+    f.Vmax0 = vx::test::num(vmax0);
+    f.DrehzahlBezug = vx::test::num(nRef);
+    f.Drehzahl = vx::test::num(n);
+    f.D = vx::test::num(D);
+    f.a[0] = vx::test::num(a0);
+}
+
 TEST_F(RealCase, SecondFanAddsItsPressureWhereItSits)
 {
     struct Row {
@@ -711,14 +726,7 @@ TEST_F(RealCase, SecondFanAddsItsPressureWhereItSits)
         const double firstPH = B.A[first].PH, firstZeta = B.A[first].ZetaSumme;
 
         k.VEVVorh = vx::test::yes();
-        k.VEV.Hersteller = vx::test::sel(1);
-        k.VEV.Typ = vx::test::sel(1);
-        k.VEV.Vmin0 = vx::test::num(0);
-        k.VEV.Vmax0 = vx::test::num(r.Vmax);
-        k.VEV.DrehzahlBezug = vx::test::num(1000);
-        k.VEV.Drehzahl = vx::test::num(1000);
-        k.VEV.D = vx::test::num(r.D);
-        k.VEV.a[0] = vx::test::num(20);
+        fan_of_curve(k.VEV, 0, r.Vmax, 1000, 1000, r.D, 20);
         BDaten.VEVStatus = 0;
         setup_case(0);
         P_IterateCase(0);
@@ -759,21 +767,14 @@ TEST_F(RealCase, FlueGasFanOutsideItsRange)
     project(1);
     auto& k = EDaten.KonzepE;
     k.SKVVorh = vx::test::yes();
-    k.SKV.Hersteller = vx::test::sel(1);
-    k.SKV.Typ = vx::test::sel(1);
-    k.SKV.Vmin0 = vx::test::num(1000);
-    k.SKV.Vmax0 = vx::test::num(2000);
-    k.SKV.DrehzahlBezug = vx::test::num(1000);
-    k.SKV.Drehzahl = vx::test::num(500); // range 500..1000 m3/h
-    k.SKV.D = vx::test::num(0.2);
-    k.SKV.a[0] = vx::test::num(40);
+    fan_of_curve(k.SKV, 1000, 2000, 1000, 500, 0.2, 40); // range 500..1000 m3/h
     setup_case(0);
     P_IterateCase(0);
     const TBer& B = BDaten.Ber[0];
     const int top = AKItemSections[2].Nr[AKItemSections[2].Anzahl];
     EXPECT_NEAR(B.SKV.V, B.A[top].m * 3600 / B.A[top].rhoA[0], 1e-9);
     EXPECT_LT(B.SKV.V, 500.0);
-    EXPECT_NEAR(B.SKV.P, 10.0, 1e-9); // a0 at half speed
+    EXPECT_EQ(B.SKV.P, 0.0); // outside its range the fan adds no pressure
     EXPECT_EQ(BDaten.SKVStatus, 1);
     EXPECT_EQ(BDaten.SKVWert, f_RealToStr(f_RoundDecimals(0, B.SKV.V)));
     EXPECT_EQ(BDaten.SKVGrenze, "500");
@@ -785,6 +786,49 @@ TEST_F(RealCase, FlueGasFanOutsideItsRange)
     P_IterateCase(0);
     EXPECT_EQ(BDaten.SKVStatus, 2);
     EXPECT_EQ(BDaten.SKVGrenze, "2");
+
+    // Within its range (0.5..1000 m3/h at half speed) it adds a0 x (500 /
+    // 1000)^2 = 10 Pa as draught of the outlet section, and no state.
+    BDaten.SKVStatus = 0;
+    k.SKV.Drehzahl = vx::test::num(500);
+    k.SKV.Vmin0 = vx::test::num(1);
+    setup_case(0);
+    P_IterateCase(0);
+    EXPECT_NEAR(B.SKV.P, 10.0, 1e-9);
+    const TBA& a = B.A[top];
+    const int v = f_CaseIsMBVariant(0);
+    EXPECT_NEAR(a.PH, (B.rhoL[v] - a.rhoM[v]) * B.Abschnitt[top].H * 9.81 + 10.0, 1e-9);
+    EXPECT_EQ(BDaten.SKVStatus, 0);
+}
+
+} // namespace
+
+namespace {
+
+// With two boilers on one strand the second fan still sits in one place, the
+// start of heat generator 1's connecting flue: its 20 Pa are draught of
+// that section alone, and the first section of heat generator 2 keeps its
+// own buoyancy (rho_L - rho_m) g H.
+TEST_F(RealCase, SecondFanActsOnceWithTwoBoilersOnOneStrand)
+{
+    project(2);
+    auto& k = EDaten.KonzepE;
+    k.VEVVorh = vx::test::yes();
+    fan_of_curve(k.VEV, 0, 5000, 1000, 1000, 0.15, 20);
+    const int c = 1;
+    setup_case(c);
+    P_IterateCase(c);
+    const TBer& B = BDaten.Ber[c];
+    const int v = f_CaseIsMBVariant(c);
+    const auto buoyancy = [&](int s) { return (B.rhoL[v] - B.A[s].rhoM[v]) * B.Abschnitt[s].H * 9.81; };
+    const int first1 = WerzSectionChains[1].Abgas.Abschnitte[1];
+    const int first2 = WerzSectionChains[2].Abgas.Abschnitte[1];
+    ASSERT_NE(first1, first2);
+    EXPECT_NEAR(B.VEV.P, 20.0, 1e-9);
+    EXPECT_NEAR(B.A[first1].PH, buoyancy(first1) + 20.0, 1e-9);
+    EXPECT_NEAR(B.A[first2].PH, buoyancy(first2), 1e-9);
+    // The fan's record holds the flow of the section where it sits.
+    EXPECT_NEAR(B.VEV.m, B.A[first1].m, 1e-12);
 }
 
 } // namespace

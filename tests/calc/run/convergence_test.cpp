@@ -11,6 +11,7 @@
 #include "run_fixture.h"
 #include "ui/progress.h"
 
+#include "support/boiler_families.h"
 #include "support/boiler_installations.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,37 @@ TEST_F(Convergence, RestingBoilerWithoutABalancedFlowEndsAtZero)
     EXPECT_LT(residual(c, 2), 0.0);
     EXPECT_LE(std::fabs(residual(c, 1)), 0.1);
     expect_every_case_balanced();
+}
+
+} // namespace
+
+namespace {
+
+// Members of the multi-inlet families (the whole families run in
+// bench/multi_inlet_family.cpp): several of these left the firing boiler
+// trapped near zero flow in the stepwise iteration. Every active case ends
+// balanced within 0.05 Pa.
+TEST_F(Convergence, FamilyMembersBalanceEveryActiveCase)
+{
+    const vx::test::FamilyMember members[] = {
+        {5, 1, 0.45}, {4, 3, 0.30}, {3, 5, 0.35}, {2, 6, 0.25}, {6, 1, 0.40},
+        {3, 3, 0.25, true, false}, {4, 4, 0.30, true, true},
+    };
+    for (const vx::test::FamilyMember& m : members) {
+        SCOPED_TRACE(testing::Message() << m.strands << " x " << m.heaters << " D " << m.chimneyD
+                                        << (m.mixed ? " mixed" : "") << (m.outletFan ? " fan" : ""));
+        vx::test::build_member(m);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        const vx::test::CaseTally t = vx::test::tally_run();
+        EXPECT_GT(t.active, 2);
+        EXPECT_EQ(t.balanced, t.active);
+        EXPECT_EQ(t.converged, t.active);
+        for (std::size_t i = 0; i < t.unbalanced.size(); ++i)
+            ADD_FAILURE() << "case " << t.unbalanced[i] << " left " << t.imbalance[i] << " Pa";
+        EXPECT_TRUE(ResultsValid);
+        vx::test::reset_engine_project();
+        vx::reset_run_state();
+    }
 }
 
 } // namespace

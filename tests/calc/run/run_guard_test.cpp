@@ -188,3 +188,28 @@ TEST_F(RunGuard, ANonFiniteSectionValueIsNamed)
 }
 
 } // namespace
+
+namespace {
+
+// Every case without secondary air is computed for its twin, shown or not;
+// one that is not shown and ends with values that are not numbers (the
+// existing-shaft cases of a project without shaft products) is neither
+// computed nor converged, and the run keeps its valid results.
+TEST_F(RunGuard, InactiveCasesWithoutNumbersAreNotComputed)
+{
+    gas_boiler();
+    ASSERT_TRUE(f_ComputeAll(true, ""));
+    EXPECT_TRUE(ResultsValid);
+    int guarded = 0;
+    for (int c = 0; c <= 15; ++c) {
+        if (vx::gRun.CaseSteps[c] == 0 || vx::case_first_non_finite(c).empty()) continue;
+        SCOPED_TRACE(c);
+        EXPECT_FALSE(f_CaseActive(c));
+        EXPECT_FALSE(BDaten.Ber[c].Berechnet);
+        EXPECT_FALSE(BDaten.Ber[c].Konvergiert);
+        ++guarded;
+    }
+    EXPECT_GE(guarded, 1); // the existing-shaft cases
+}
+
+} // namespace
