@@ -183,10 +183,10 @@ private:
 
     void section_rows(int c, const std::string& filter, int a, int b, int d, int gradeIndex, int offset)
     {
-        const TBer& ber = std::as_const(BDaten.Ber)[c];
         for (auto it = sections_.rbegin(); it != sections_.rend(); ++it) {
             if (!filter.empty() && vx::find_nocase(filter, std::string(1, *it)) == std::string::npos) continue;
             const int i = f_DigitValue(*it);
+            const TBer& ber = std::as_const(BDaten.Ber)[f_ItemConditionCase(i, gradeIndex, c)];
             const auto [label, key] = section_label(*it);
             std::string row;
             P_ResultValueRowList(label, ber.ItemErg[10][i] > 0,
@@ -217,7 +217,7 @@ private:
 
     void pressure_row(int i, const std::string& label, const std::string& key)
     {
-        const TBer& ber = std::as_const(BDaten.Ber)[1];
+        const TBer& ber = std::as_const(BDaten.Ber)[f_ItemConditionCase(i, 1, 1)];
         std::string row;
         P_ResultValueRowList(label, ber.ItemErg[10][i] > 0, {ber.ItemErg[0][i], ber.ItemErg[4][i], ber.ItemErg[13][i]},
                              row, grade(), ber.ItemNote[1][i]);
