@@ -57,7 +57,7 @@ void stabiliser_table(int& y, const TAKGeoE& g)
     table_rule(y);
     P_PrintRow3(y, st[1424], whole, before, after, 7, false);
     table_rule(y);
-    P_PrintRow3(y, st[2668], value(g.HX), value(g.HXvorNLV), value(g.HXnachNLV), 7, false);
+    P_PrintRow3(y, st[2668], value(vx::printout::magnitude(g.H)), value(g.HXvorNLV), value(g.HXnachNLV), 7, false);
     P_PrintRow3(y, st[998], value(g.L), value(g.LvorNLV), value(g.LnachNLV), 7, false);
     table_rule(y);
     if (!f_AnyFittingEntered(g.Wid)) return;
