@@ -297,9 +297,13 @@ void P_PrintWarnings(int& y)
             printed.insert(k);
             std::string m = f_MeldText(std::atoll(k.c_str()));
             vx::replace_first(m, "%%", f[16]);
-            // The check's own text mostly ends its sentence already.
-            const std::string stop = vx::trim_text(f[7]).ends_with('.') ? " " : ". ";
-            const std::string e = f_JoinTexts({"[" + k + "]", " ", f[6], " ", f[7], stop, m});
+            // The reader gets the words, not the message's number; a message
+            // that only repeats the check's own text is not printed twice.
+            const std::string own = vx::trim_text(f[7]);
+            const std::string stop = own.ends_with('.') ? " " : ". ";
+            const bool repeated = vx::trim_text(m).empty() || vx::find_nocase(own, vx::trim_text(m)) != std::string::npos ||
+                                  vx::find_nocase(vx::trim_text(m), own) != std::string::npos;
+            const std::string e = repeated ? f_JoinTexts({f[6], " ", f[7]}) : f_JoinTexts({f[6], " ", f[7], stop, m});
             if (report) {
                 if (first) {
                     P_PrintLine(y, "<<<1>>>");
