@@ -76,9 +76,23 @@ void apply_tag(TCanvas& canvas, const std::string& body, int& x, int& y, int& ta
 {
     TFont& font = canvas.Font;
     if (body == "\t") {
+        // A label longer than its column pushes the first value on to the
+        // next stop that leaves a blank after it, rather than under itself;
+        // the columns of a table further right keep their stops.
         if (tabs < kLastTab) {
+            const int start = x;
+            const int gap = std::max(1, canvas.TextWidth(" "));
             ++tabs;
             x = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[tabs]);
+            if (tabs == 1 && x < start + gap && x != start) {
+                while (tabs < kLastTab && x < start + gap) {
+                    const int next = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[tabs + 1]);
+                    if (next <= x) break;
+                    ++tabs;
+                    x = next;
+                }
+                x = std::max(x, start + gap);
+            }
         }
     } else if (body == "N") {
         P_SetBaseFont(false);

@@ -96,6 +96,42 @@ TEST_F(LinePrinter, TabsOnTheCanvasGoToTheScaledTabStopsFromTheMargin)
     EXPECT_EQ(t[1].X, DruCtrl.LeftX + f_MmToPixX(2, 27.5)); // but not the tab stops
 }
 
+// A label wider than its column never lies under its value: the value moves
+// to the next stop past the label, or a blank after it; the later columns
+// of a table keep their stops.
+TEST_F(LinePrinter, ALabelWiderThanItsColumnPushesItsValueOn)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> stops;
+        int labelChars;
+        double valueMm; // 0: a blank after the label
+    } const cases[] = {
+        {"fits", {0, 50, 100}, 5, 50},
+        {"wider than the first column", {0, 20, 100}, 25, 100},
+        {"wider than every column", {0, 20, 30}, 40, 0},
+    };
+    int y = start_drawing();
+    for (const Case& c : cases) {
+        P_SetTabStops(c.stops);
+        P_PrintLine(y, std::string(static_cast<std::size_t>(c.labelChars), 'L') + "\tValue");
+    }
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 2 * std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const auto& label = t[2 * i];
+        const auto& value = t[2 * i + 1];
+        const int labelEnd = label.X + 20 * c.labelChars; // 20 px a character
+        if (c.valueMm > 0)
+            EXPECT_EQ(value.X, DruCtrl.LeftX + f_MmToPixX(2, c.valueMm));
+        else
+            EXPECT_EQ(value.X, labelEnd + 20);
+        EXPECT_GT(value.X, labelEnd);
+    }
+}
+
 TEST_F(LinePrinter, TheThirtyFirstTabOfALineIsIgnored)
 {
     std::vector<double> stops{0};
