@@ -342,7 +342,8 @@ void notice(std::int64_t number, bool attention, const std::vector<std::string>&
 std::string draught_text(int c, int load)
 {
     const TBer& b = std::as_const(BDaten.Ber)[c];
-    return f_FmtValueUnit(14, 1, f_WTPressureDrop(1, load) + EDaten.WerzE[1].PWXFak.Code * b.WerzErg[1].ZugBilanz);
+    return f_FmtValueUnit(14, 1, f_WTPressureDrop(1, load) +
+                                     (EDaten.WerzE[1].PW[2].Value < 0 ? -1 : 1) * b.WerzErg[1].ZugBilanz);
 }
 
 void add_run_notices(int shaftType)

@@ -27,12 +27,14 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
+#include "ui/forms/colours.h"
 
 #include "calc/run/run_projects.h"
 #include "print/printout/example_house.h"
 #include "support/fixtures_x99a.h"
 
 // Qt last: its macros would rename the record readers above.
+#include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_printing.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +224,7 @@ protected:
     void SetUp() override { vx::reset_all_state(); }
     void TearDown() override
     {
+        vx::qt::remove_raster_text();
         vx::printing::set_printer(nullptr);
         vx::reset_all_state();
     }
@@ -240,6 +243,8 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                 vx::reset_all_state();
                 ASSERT_TRUE(project.open());
                 ASSERT_TRUE(program_texts(language));
+                P_InitColours();
+                vx::qt::install_raster_text();
                 TessmarState = 2;
                 const bool computed = f_ComputeAll(false, "");
                 ASSERT_TRUE(computed && ResultsValid) << computed << vx::invalid_run_reason() << [] {
@@ -303,6 +308,61 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                             << "page " << a.page << ": \"" << a.text << "\" over \"" << b.text << "\"";
                     }
             }
+}
+
+// A project from a job or a partner file holds the values the calculation
+// reads but not the display copies the input pages keep beside them (a
+// height's magnitude and direction, a heater's pressure and its sign). The
+// same installation entered through the value services prints the same.
+TEST_F(PrintSweep, AJobProjectPrintsWhatTheEnteredOnePrints)
+{
+    const std::string dir = std::string(VX_BUILD_DIR) + "/test-tmp/print_sweep";
+    fs::create_directories(dir);
+    const auto printed = [&](const char* file, bool entered) {
+        vx::reset_all_state();
+        EXPECT_TRUE(load_fixture(file));
+        if (entered) {
+            for (int a = 0; a <= 95; ++a) {
+                TAKGeoE& g = EDaten.AKGeoE[a];
+                P_NumberToMagnitudeAndSign(g.H, g.HX, g.HXFak);
+            }
+            for (int w = 1; w <= 30; ++w)
+                for (int l = 1; l <= 2; ++l) {
+                    TWerzE& h = EDaten.WerzE[w];
+                    P_NumberToMagnitudeAndSign(h.PW[l], h.PWX[l], h.PWXFak);
+                }
+        } else {
+            // As a job leaves them: never filled.
+            for (int a = 0; a <= 95; ++a) {
+                EDaten.AKGeoE[a].HX.Value = 0;
+                EDaten.AKGeoE[a].HXFak.Code = 0;
+            }
+            for (int w = 1; w <= 30; ++w) {
+                EDaten.WerzE[w].PWX[1].Value = EDaten.WerzE[w].PWX[2].Value = 0;
+                EDaten.WerzE[w].PWXFak.Code = 0;
+            }
+        }
+        EXPECT_TRUE(program_texts(1));
+        P_InitColours();
+        TessmarState = 2;
+        EXPECT_TRUE(f_ComputeAll(false, "") && ResultsValid);
+        every_part(3);
+        const std::string pdf = dir + "/" + std::string(entered ? "entered_" : "job_") + file + ".pdf";
+        vx::qt::TQtPrinter printer;
+        vx::printing::set_printer(&printer);
+        EXPECT_TRUE(f_PrintProjectToPdf(pdf));
+        vx::printing::set_printer(nullptr);
+        // The day and time of printing aside.
+        return std::regex_replace(run("pdftotext -layout '" + pdf + "' -"),
+                                  std::regex("[0-9]{1,2}\\.[0-9]{1,2}\\.[0-9]{2,4}|[0-9]{1,2}:[0-9]{2}"), "#");
+    };
+    for (const char* file : {"example_house.vbq", "boiler_and_stove.vbq", "thirty_heaters.vbq"}) {
+        SCOPED_TRACE(file);
+        const std::string job = printed(file, false);
+        const std::string entered = printed(file, true);
+        ASSERT_FALSE(job.empty());
+        EXPECT_EQ(job, entered);
+    }
 }
 
 } // namespace
