@@ -203,7 +203,7 @@ private:
         title(text(2373), msg_with(n, {{"%%", sym(20042, 1)}, {"%%", sym(20030, 1)}}));
         begin("$Temperaturbedingung");
         if (f_ResultTypeActive(5)) {
-            heading("$Temperatur " + unit("\xB0" "C"), "KL1;" + text(2370) + " " + unit("\xB0" "C") + ";;" +
+            heading("$Temperatur " + unit("\xB0" "C"), "KL1;" + text(429) + " " + unit("\xB0" "C") + ";;" +
                                                           sym(20042) + ";" + sym(20030) + ";" + sym(20044));
             // Limit and wall temperatures in degrees Celsius, their difference in K.
             section_rows(0, vx::gResultTables.TemperatureFilter, 7, 9, 17, 5, 273);

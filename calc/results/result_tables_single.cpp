@@ -255,7 +255,7 @@ void TableWriter::detail_table()
     line("$Detailergebnis;H");
     line("$");
     line("$Lin1");
-    column_heading(449);
+    column_heading(1754);
     export_heading("$Bezeichnung;K;;;$Einheit;$FormelzeichenAbk;$Nennlast");
 
     std::string caption;
