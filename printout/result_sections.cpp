@@ -80,7 +80,8 @@ void P_SetEfbResultTabStops() { P_SetTabStops({0, 53, 55, 79, 100, 115, 135, 150
 
 void P_SetMfbResultTabStops(std::int32_t type, std::int32_t columns)
 {
-    std::vector<double> stops(31, 0.0);
+    constexpr int kStops = 32; // a label, its grade and thirty columns
+    std::vector<double> stops(kStops, 0.0);
     if (type == 0) {
         double w = 115.0 / (columns + 1);
         if (w > 115.0 / 11) w = 115.0 / 11;
@@ -88,18 +89,18 @@ void P_SetMfbResultTabStops(std::int32_t type, std::int32_t columns)
         stops[1] = 53;
         int k = 1;
         double last = 55;
-        for (; k <= columns && k + 1 < 31; ++k) {
+        for (; k <= columns && k + 1 < kStops; ++k) {
             last = 55 + (k - 1) * w;
             stops[k + 1] = last;
         }
-        if (k + 1 < 31) stops[k + 1] = last + w;
+        if (k + 1 < kStops) stops[k + 1] = last + w;
     } else {
         const double d = 24;
         if (type == 10 || type == 11)
             stops = {0, 53, 55, 55 + 0.8 * d, 55 + 2.5 * d, 170 - d, 170};
         else
             stops = {0, 53, 55, 55 + d, 55 + 2 * d, 170 - d, 170};
-        stops.resize(31, 0.0);
+        stops.resize(kStops, 0.0);
     }
     P_SetTabStops(stops);
 }

@@ -19,8 +19,9 @@ using vx::widgets::TFontStyle;
 
 namespace {
 
-constexpr int kLastRun = 30;
-constexpr int kLastTab = 30;
+// A label and thirty columns: the overview of thirty heat generators.
+constexpr int kLastRun = 31;
+constexpr int kLastTab = 31;
 
 bool is_known_tag(const std::string& body)
 {

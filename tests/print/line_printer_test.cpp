@@ -70,7 +70,7 @@ TEST_F(LinePrinter, SplittingCollectsTagsBeforeEachRunAndKeepsUnknownBracketsAsT
     }
 }
 
-TEST_F(LinePrinter, FromTheThirtyFirstRunOnTagsCollectInTheLastRun)
+TEST_F(LinePrinter, FromTheThirtySecondRunOnTagsCollectInTheLastRun)
 {
     std::string line;
     for (int i = 0; i < 33; ++i) line += std::string(1, static_cast<char>('a' + i % 26)) + "[@F+]";
@@ -78,9 +78,9 @@ TEST_F(LinePrinter, FromTheThirtyFirstRunOnTagsCollectInTheLastRun)
     std::string plain;
     P_SplitMarkup(line, plain);
     const auto r = runs();
-    ASSERT_EQ(r.size(), 31u);
-    EXPECT_EQ(r[30].tags, "F+;F+;F+;F+");
-    EXPECT_EQ(r[30].start + r[30].length, static_cast<int>(plain.size()));
+    ASSERT_EQ(r.size(), 32u);
+    EXPECT_EQ(r[31].tags, "F+;F+;F+");
+    EXPECT_EQ(r[31].start + r[31].length, static_cast<int>(plain.size()));
     EXPECT_EQ(plain.size(), 34u);
 }
 
@@ -132,17 +132,18 @@ TEST_F(LinePrinter, ALabelWiderThanItsColumnPushesItsValueOn)
     }
 }
 
-TEST_F(LinePrinter, TheThirtyFirstTabOfALineIsIgnored)
+// A label and thirty columns take thirty-one tabs; one more is ignored.
+TEST_F(LinePrinter, TheThirtySecondTabOfALineIsIgnored)
 {
     std::vector<double> stops{0};
-    for (int i = 1; i <= 30; ++i) stops.push_back(i * 5.0);
+    for (int i = 1; i <= 31; ++i) stops.push_back(i * 5.0);
     int y = start_drawing();
     P_SetTabStops(stops);
-    P_PrintLine(y, std::string(30, '\t') + "A");
-    P_PrintLine(y, std::string(31, '\t') + "B");
+    P_PrintLine(y, std::string(31, '\t') + "A");
+    P_PrintLine(y, std::string(32, '\t') + "B");
     const auto t = texts();
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t[0].X, DruCtrl.LeftX + f_MmToPixX(2, 150.0));
+    EXPECT_EQ(t[0].X, DruCtrl.LeftX + f_MmToPixX(2, 155.0));
     EXPECT_EQ(t[1].X, t[0].X);
 }
 

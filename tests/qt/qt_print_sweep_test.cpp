@@ -287,6 +287,14 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                     const std::string label = heater + " " + std::string(1, f_DigitChar(k));
                     EXPECT_NE(flat.find(label + " "), std::string::npos) << label;
                 }
+                // The overview has a column for each of them, the last too.
+                if (f_WerzCount() > 1) {
+                    const std::string heading = heater.substr(0, heater.find('|')) + ":";
+                    const std::size_t at = text.find(utf8(f_Text(st[2644])) + ":");
+                    ASSERT_NE(at, std::string::npos) << heading;
+                    const std::string line = text.substr(at, text.find('\n', at) - at);
+                    EXPECT_EQ(squeezed(line).back(), f_DigitChar(f_WerzCount())) << line;
+                }
                 // The schematic is a picture, not only its captions.
                 if (f_WerzCount() > 1)
                     EXPECT_NE(run("pdfimages -list '" + pdf + "'").find("image"), std::string::npos);
