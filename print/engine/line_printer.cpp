@@ -195,6 +195,36 @@ void print_row(int& y, const std::string& label, const std::vector<const std::st
     for (const std::string* v : values) total += v->size();
     if (!force && total == 0) return;
     std::string line = f_PrintText1(label);
+    // A single value of plain words wider than the rest of the line on the
+    // canvas goes on in lines of its own at its tab stop.
+    if (values.size() == 1 && (flags & 1u) && f_IsCanvasOutput(0) && DruCtrl.DrawCanvas != nullptr) {
+        const std::string value = f_PrintText1(*values[0]);
+        TCanvas& canvas = *DruCtrl.DrawCanvas;
+        P_SetBaseFont(false);
+        const int from = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[1]);
+        const int room = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.PrintWidthMm) - from;
+        if (value.find("[@") == std::string::npos && value.find('\t') == std::string::npos && room > 0 &&
+            canvas.TextWidth(value) > room && value.find(' ') != std::string::npos) {
+            std::string part, rest = value;
+            std::vector<std::string> parts;
+            while (!rest.empty()) {
+                const std::size_t blank = rest.find(' ');
+                const std::string word = rest.substr(0, blank);
+                rest = blank == std::string::npos ? std::string() : rest.substr(blank + 1);
+                const std::string wider = part.empty() ? word : part + " " + word;
+                if (!part.empty() && canvas.TextWidth(wider) > room) {
+                    parts.push_back(part);
+                    part = word;
+                } else {
+                    part = wider;
+                }
+            }
+            if (!part.empty()) parts.push_back(part);
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                P_PrintLine(y, (i == 0 ? line : std::string()) + "\t[@N]" + parts[i], false, false);
+            return;
+        }
+    }
     for (std::size_t k = 0; k < values.size(); ++k) {
         const std::uint32_t bit = k < 11 ? (1u << k) : 0x400u;
         if (flags & bit) line += "\t[@N]" + f_PrintText1(*values[k]);

@@ -132,6 +132,29 @@ TEST_F(LinePrinter, ALabelWiderThanItsColumnPushesItsValueOn)
     }
 }
 
+// A value of words wider than the rest of the line goes on in lines of its
+// own at its tab stop and never past the right margin.
+TEST_F(LinePrinter, AValueWiderThanTheLineWrapsAtItsTabStop)
+{
+    int y = start_drawing();
+    P_SetDefaultTabStops();
+    std::string words;
+    for (int i = 0; i < 40; ++i) words += (i ? " " : "") + std::string("word");
+    P_PrintRow1(y, "Label", words, 1, false);
+    const auto t = texts();
+    ASSERT_GE(t.size(), 3u);
+    const int tab = DruCtrl.LeftX + f_MmToPixX(2, 55.0);
+    const int right = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.PrintWidthMm);
+    std::string joined;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        EXPECT_EQ(t[i].X, tab);
+        EXPECT_LE(t[i].X + 20 * static_cast<int>(t[i].Text.size()), right) << t[i].Text; // 20 px a character
+        EXPECT_GT(t[i].Y, t[i - 1].Y - (i == 1 ? 1 : 0));
+        joined += (i > 1 ? " " : "") + t[i].Text;
+    }
+    EXPECT_EQ(joined, words);
+}
+
 // A label and thirty columns take thirty-one tabs; one more is ignored.
 TEST_F(LinePrinter, TheThirtySecondTabOfALineIsIgnored)
 {
