@@ -108,6 +108,10 @@ void pipe_in_shaft()
     EDaten.WerzE[1].Co2W[2] = num(0.09);
     EDaten.WerzE[1].QSAuto = vx::test::yes();
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Rohr im Schacht";
+    // The builder starts from a fresh program state: the settings a program
+    // start gives come back.
+    P_DefaultCommonData();
+    P_DefaultProgramSettings();
 }
 
 struct TProject {
@@ -241,6 +245,9 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                                          (kind == 3 ? "_extended" : "_normal");
                 SCOPED_TRACE(name);
                 vx::reset_all_state();
+                // The settings a program start gives.
+                P_DefaultCommonData();
+                P_DefaultProgramSettings();
                 ASSERT_TRUE(project.open());
                 ASSERT_TRUE(program_texts(language));
                 P_InitColours();
@@ -271,6 +278,7 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                 }
                 std::smatch m;
                 EXPECT_FALSE(std::regex_search(flat, m, std::regex("\\[[0-9]{3,}\\]"))) << m.str(0);
+                EXPECT_FALSE(std::regex_search(flat, m, std::regex("[0-9A-Za-z]\\.\\.\\.[0-9A-Za-z]"))) << m.str(0);
                 EXPECT_FALSE(std::regex_search(flat, m, std::regex("(^|[^A-Za-z0-9])S[0-9]{4}($|[^0-9])")))
                     << m.str(0);
                 // A sentence begins with a capital letter.
