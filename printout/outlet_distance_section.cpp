@@ -214,7 +214,8 @@ void print_2021_summary(int& y, bool withTitle)
         if (f_OutletCaseC()) row(y, f_JoinTexts({print_text1(554), " ", "(a)"}), check_value(st[863], r.a_DachKleiner20));
         std::string rest = P_RadiusRule2021();
         const bool hasSeparator = rest.find(';') != std::string::npos;
-        std::string paragraph = hasSeparator ? f_CutToken(rest, ";") : rest;
+        // The explanation stands as a sentence of its own.
+        std::string paragraph = f_UpperFirst(hasSeparator ? f_CutToken(rest, ";") : rest);
         if (!hasSeparator) rest.clear();
         if (!vx::trim_blanks(paragraph).empty() || !vx::trim_blanks(rest).empty()) {
             row(y, f_JoinTexts({print_text1(1195), " ", "(hF)"}), check_value(rest, r.H_UeFensterOk));

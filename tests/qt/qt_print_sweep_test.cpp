@@ -281,7 +281,13 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                 EXPECT_FALSE(std::regex_search(flat, m, std::regex("[0-9A-Za-z]\\.\\.\\.[0-9A-Za-z]"))) << m.str(0);
                 EXPECT_FALSE(std::regex_search(flat, m, std::regex("(^|[^A-Za-z0-9])S[0-9]{4}($|[^0-9])")))
                     << m.str(0);
-                // A sentence begins with a capital letter.
+                // A sentence begins with a capital letter, also at the start
+                // of a paragraph.
+                // (German: a paragraph's first line "die Höhe ..." at the value column)
+                if (language == 1) {
+                    EXPECT_FALSE(std::regex_search(text, m, std::regex("\n {20,}(die|der|das) (H|M|A|G)[a-z\xC3]")))
+                        << m.str(0);
+                }
                 EXPECT_FALSE(std::regex_search(flat, m, std::regex("[a-z\\)]{2}\\. (die|der|das|the|a|es|it) ")))
                     << m.str(0);
                 // Every number the run used for the installation is printed.
