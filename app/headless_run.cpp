@@ -151,13 +151,13 @@ void print_conditions()
 }
 
 // The printout of the computed project through the print command, as a PDF
-// named after the project in the program folder.
+// beside the project file, named after it.
 bool print_pdf(vx::TQtUiLoader& qt)
 {
     // As the check before the calculation leaves it when no ceramic liner is
     // to be designed first.
     if (!f_TessmarToCalculate()) TessmarState = 2;
-    const std::string pdf = f_ProgramPath(std::filesystem::path(StartFile).stem().string() + ".pdf");
+    const std::string pdf = std::filesystem::path(StartFile).replace_extension(".pdf").string();
     const vx::TQtUi* ui = qt.get();
     const bool done = ui && ui->print_pdf(pdf);
     std::printf("Printout: %s\n", done ? utf8(pdf).c_str() : "FAILED");

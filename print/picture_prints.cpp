@@ -15,6 +15,7 @@
 #include "texts/texts_state.h"
 #include "ui/progress.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 
@@ -23,6 +24,9 @@ namespace vx::print {
 namespace {
 
 constexpr int kScreenPixelsPerInch = 96;
+// Of the page height, what a schematic leaves for the page's top margin, the
+// title above the drawing and its captions below (mm).
+constexpr double kSchemaPageReserveMm = 60.0;
 
 const std::array<const char*, 22> kPictoList = {
     "SB_Ab_Pro", "SB_Ab_Kon", "SB_Ab_Umg", "SB_Ab_Wer", "SB_Ab_WAK", "SB_Ab_AR", "SB_Ab_VerB", "SB_Ab_VerG",
@@ -90,12 +94,11 @@ void print_canvas(int& y, int x0)
         const TCaptions c = captions(v1, v2);
         if (f_IsDrawPass() && size.HeightPx > 0 && DruCtrl.DrawCanvas != nullptr) {
             int x = x0;
-            const int sy = size.HeightPx / H, sx = size.WidthPx / W;
             auto view = [&](int n, const std::string& caption) {
                 const TViewScope scope(n);
                 const widgets::TBitmap picture = overview(n);
                 if (f_PageInRange())
-                    P_DrawBitmapScaled(*DruCtrl.DrawCanvas, f_TextLeftX() + x, y, W * sx, H * sy, picture);
+                    P_DrawBitmapScaled(*DruCtrl.DrawCanvas, f_TextLeftX() + x, y, size.WidthPx, size.HeightPx, picture);
                 P_SetTabStops({0.0, f_DevToMmX(x, 2) + 2.0});
                 if (!c.View2.empty()) {
                     int rowY = y + size.HeightPx;
@@ -172,14 +175,26 @@ TSchemaSize f_SchemaSize(int width, int height, int x0, bool report)
                         : f_DevToMmY(height * std::max(1, DruCtrl.DpiY / kScreenPixelsPerInch), 2);
     const double gapMm = report ? 1.0 : 5.0;
     const double x0Mm = f_DevToMmX(x0, 2);
+    // A tall installation keeps to the page body, with room for the title
+    // above and the captions below.
+    if (DruCtrl.BottomY > 0) hMm = std::min(hMm, f_DevToMmY(DruCtrl.BottomY, 2) - kSchemaPageReserveMm);
+    // The height at which two views just fill the print width: a very wide
+    // installation is drawn that small rather than not at all.
+    const double fitMm = (DruCtrl.PrintWidthMm - x0Mm - gapMm) / 2.0 * height / width * 0.99;
+    const auto sized = [&](double h) {
+        out.HeightPx = f_MmToPixY(2, h);
+        out.WidthPx = f_MmToPixX(2, width * h / height);
+        out.GapPx = f_MmToPixX(2, gapMm);
+        return f_DevToMmX(2 * out.WidthPx, 2) + x0Mm + gapMm;
+    };
     for (;;) {
         hMm -= 5.0;
-        if (hMm <= 0) return TSchemaSize{};
-        const double wMm = width * hMm / height;
-        out.HeightPx = f_MmToPixY(2, hMm);
-        out.WidthPx = f_MmToPixX(2, wMm);
-        out.GapPx = f_MmToPixX(2, gapMm);
-        const double total = f_DevToMmX(2 * out.WidthPx, 2) + x0Mm + gapMm;
+        if (hMm <= 0) {
+            if (fitMm <= 0) return TSchemaSize{};
+            sized(fitMm);
+            return out;
+        }
+        const double total = sized(hMm);
         if (report ? total <= DruCtrl.PrintWidthMm : total < DruCtrl.PrintWidthMm) return out;
     }
 }

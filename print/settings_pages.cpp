@@ -570,7 +570,7 @@ void PA_PrintContents(TvxForm& form)
         P_SeparatorRow(&form, y, kColumn);
         P_RowCheck(&form, y, kColumn,
                    {.Layout = "0.X", .Caption = st[1119], .Value = &u.DruGrafik, .InfoIds = {9049}},
-                   {.OnExtra = extra.Proc, .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph, .Text = st[1117]});
+                   {.OnExtra = extra.Proc, .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph, .Text = st[1119]});
     } else {
         P_NextRow(y);
         P_NextRow(y);

@@ -26,6 +26,7 @@
 #include "texts/texts_state.h"
 
 #include <string>
+#include <utility>
 
 using vx::printout::report_line;
 using vx::printout::row;
@@ -51,17 +52,36 @@ void table_rule(int& y)
 
 std::string count_or_dash(std::int32_t n) { return n > 0 ? std::to_string(n) : std::string("-"); }
 
+// A column heading in two lines, broken at its last blank: "before the
+// draught stabiliser" is wider than its column.
+std::pair<std::string, std::string> two_lines(const std::string& heading)
+{
+    const std::string h = f_Text1(heading);
+    const std::size_t at = h.rfind(' ');
+    if (at == std::string::npos) return {std::string(), h};
+    return {h.substr(0, at), h.substr(at + 1)};
+}
+
 void stabiliser_table(int& y, const TAKGeoE& g)
 {
     const std::string whole = st[988], before = st[2568], after = st[1680];
+    // Columns wide enough for the second line of the headings.
+    P_SetTabStops({0, 55, 80, 125, 170});
     table_rule(y);
-    P_PrintRow3(y, st[1424], whole, before, after, 7, false);
+    const auto [before1, before2] = two_lines(before);
+    const auto [after1, after2] = two_lines(after);
+    P_PrintRow3(y, "", "", before1, after1, 7, false);
+    P_PrintRow3(y, st[1424], whole, before2, after2, 7, false);
     table_rule(y);
-    P_PrintRow3(y, st[2668], value(g.HX), value(g.HXvorNLV), value(g.HXnachNLV), 7, false);
+    P_PrintRow3(y, st[2668], value(vx::printout::magnitude(g.H)), value(g.HXvorNLV), value(g.HXnachNLV), 7, false);
     P_PrintRow3(y, st[998], value(g.L), value(g.LvorNLV), value(g.LnachNLV), 7, false);
     table_rule(y);
-    if (!f_AnyFittingEntered(g.Wid)) return;
-    P_PrintRow3(y, st[2650], whole, before, after, 7, false);
+    if (!f_AnyFittingEntered(g.Wid)) {
+        P_SetDefaultTabStops();
+        return;
+    }
+    P_PrintRow3(y, "", "", before1, after1, 7, false);
+    P_PrintRow3(y, st[2650], whole, before2, after2, 7, false);
     table_rule(y);
     for (int j = 1; j <= 8; ++j) {
         const TWidE& w = g.Wid[j];
@@ -70,6 +90,7 @@ void stabiliser_table(int& y, const TAKGeoE& g)
                     count_or_dash(w.AnzNachNLV.Code), 7, false);
     }
     table_rule(y);
+    P_SetDefaultTabStops();
 }
 
 void fan_section(int& y, const TSKV& fan, int title, bool second)

@@ -91,8 +91,7 @@ void P_PrintAirDuctPath(int& y, std::int32_t a, std::int32_t path, const std::st
             row(y, st[2028], f_FmtValueRecUnit(duct.IWRauh));
             std::string height = f_FmtValueRecUnit(duct.H);
             if (path == 1 && duct.H.Value != 0) {
-                if (duct.HXFak.Code == -1) height += " (" + st[2755] + ")";
-                if (duct.HXFak.Code == 1) height += " (" + st[2766] + ")";
+                height += " (" + st[duct.H.Value < 0 ? 2755 : 2766] + ")";
             }
             row(y, st[2668], height);
             row(y, st[998], f_FmtValueRecUnit(duct.L));

@@ -160,7 +160,8 @@ void P_PrintWerzActualValues(int& y, bool)
         P_PrintParagraph(y, f_MeldText(40850), pass, 0);
         report_line(y, "<<<1>>>");
         P_PrintHalfLines(y, 1);
-        P_PrintLine(y, f_Text1(st[445]) + ": " + f_Text1(f_AnyWerzMinLoad() ? st[182] : st[185]));
+        // The load whose values follow: case 2 holds the lowest heat output.
+        P_PrintLine(y, f_Text1(st[445]) + ": " + f_Text1(c == 2 ? st[185] : st[182]));
         report_line(y, "<<<1>>>");
         P_PrintHalfLines(y, 1);
         report_line(y, "<<<0>>>");

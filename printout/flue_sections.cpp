@@ -293,7 +293,7 @@ void P_PrintConnectorChimneyGeometry(std::int32_t a, int& y, bool withTitle)
             P_PrintTitle1(y, title, {connector ? "SB_Ab_VerG" : "SB_Ab_SchG"});
         }
         P_PrintFittingRows(y, g.Wid, false);
-        P_PrintRow2(y, st[2668], value(g.HX), g.HXFak.Code <= 0 ? st[38] : std::string(), 3, false);
+        P_PrintRow2(y, st[2668], value(vx::printout::magnitude(g.H)), g.H.Value < 0 ? st[38] : std::string(), 3, false);
         row(y, st[998], value(g.L));
         if (connector) region_rows(y, CommonData0.AlterAKObfLenAnt.Code == 1, g.LenFKW, g.AntFKW);
         P_PrintBlankLines(y, 1);

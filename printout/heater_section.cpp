@@ -19,6 +19,7 @@
 #include "print/engine/titles.h"
 #include "printout/header_sections.h"
 #include "printout/printout_state.h"
+#include "printout/section_rows.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
@@ -64,6 +65,10 @@ public:
     {
     }
 
+    // The caption of the pressure at the heater's outlet by the sign of the
+    // value the calculation reads.
+    std::string pressure_caption() const { return f_SignCaption(we_.PW[2].Value, 0); }
+
     void title()
     {
         const std::int32_t category = we_.Kategorie.Code;
@@ -106,7 +111,7 @@ public:
         row(st[1515], value(we_.VbrLuft[2]));
         report_line("<<<0>>>");
         row(st[63], value(we_.TW[2]));
-        row(f_SignCaptionOfWerz(w_, 0), value(we_.PWX[2]));
+        row(pressure_caption(), value(vx::printout::magnitude(we_.PW[2])));
     }
 
     void value_table()
@@ -154,7 +159,8 @@ public:
         pair(st[1515], value(we_.VbrLuft[2]), value(we_.VbrLuft[1]), c_);
         report_line("<<<0>>>");
         pair(st[63], value(we_.TW[2]), value(we_.TW[1]), c_);
-        pair(f_SignCaptionOfWerz(w_, 0), value(we_.PWX[2]), value(we_.PWX[1]), c_);
+        pair(pressure_caption(), value(vx::printout::magnitude(we_.PW[2])), value(vx::printout::magnitude(we_.PW[1])),
+             c_);
         if (f_WerzActualValuesPos())
             pair(st[2353], f_FmtValueUnit(14, 1, f_CaseValueA(0, true)), f_FmtValueUnit(14, 1, f_CaseValueA(1, true)),
                  c_);

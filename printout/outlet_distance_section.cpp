@@ -37,9 +37,20 @@ void report_line(int& y, const char* line)
 }
 
 // "text ? yes" / "text ? no".
+// The check as a question and its answer: "at least 40 cm? No".
 std::string check_value(const std::string& text, const TAuswahlCode& field)
 {
-    return text + " ? " + f_YesNoText(field.Code);
+    return vx::trim_blanks(text) + "? " + f_YesNoText(field.Code);
+}
+
+// The roof pitch as the current rules list it: the rules read the code
+// modulo 1000, and a project from a job or an older file may hold it without
+// the list's thousand.
+TAuswahl pitch_2021(const TAuswahl& pitch)
+{
+    TAuswahl p = pitch;
+    if (p.Code >= 0 && p.Code < 1000) p.Code += 1000;
+    return p;
 }
 
 std::string distance_value(const TZahl& d) { return f_RealToStr(d.Value) + " m"; }
@@ -193,7 +204,8 @@ void print_2021_summary(int& y, bool withTitle)
             P_PrintBlankLines(y, 1);
             continue;
         }
-        P_PrintTrolSelectionRow(y, pitch_label(r.DachneigungKalk.Code), r.Dachneigung, "", {17025}, true, false);
+        P_PrintTrolSelectionRow(y, pitch_label(r.DachneigungKalk.Code), pitch_2021(r.Dachneigung), "", {17025}, true,
+                                false);
         report_line(y, "<<<0_1>>>");
         P_PrintHalfLines(y, 1);
         row(y, f_JoinTexts({print_text1(107), " ", "(Af)"}), check_value(st[885], r.AF_FirstnahOK));
@@ -202,7 +214,8 @@ void print_2021_summary(int& y, bool withTitle)
         if (f_OutletCaseC()) row(y, f_JoinTexts({print_text1(554), " ", "(a)"}), check_value(st[863], r.a_DachKleiner20));
         std::string rest = P_RadiusRule2021();
         const bool hasSeparator = rest.find(';') != std::string::npos;
-        std::string paragraph = hasSeparator ? f_CutToken(rest, ";") : rest;
+        // The explanation stands as a sentence of its own.
+        std::string paragraph = f_UpperFirst(hasSeparator ? f_CutToken(rest, ";") : rest);
         if (!hasSeparator) rest.clear();
         if (!vx::trim_blanks(paragraph).empty() || !vx::trim_blanks(rest).empty()) {
             row(y, f_JoinTexts({print_text1(1195), " ", "(hF)"}), check_value(rest, r.H_UeFensterOk));
@@ -233,7 +246,8 @@ void print_2021_detail(int& y, bool withTitle)
         level1(y, withTitle, title2021(979), false);
         row(y, print_text1(336), f_AuswahlText(r.calAuswahl2021, {17050}));
         P_PrintBlankLines(y, 1);
-        P_PrintTrolSelectionRow(y, pitch_label(r.DachneigungKalk.Code), r.Dachneigung, "", {17025}, true, true);
+        P_PrintTrolSelectionRow(y, pitch_label(r.DachneigungKalk.Code), pitch_2021(r.Dachneigung), "", {17025}, true,
+                                true);
         distance_row(y, method == 1 ? 't' : method == 2 ? 'f' : method == 3 ? 'A' : 'h');
         report_line(y, "<<<0_1>>>");
         P_PrintHalfLines(y, 1);

@@ -80,7 +80,8 @@ void P_SetEfbResultTabStops() { P_SetTabStops({0, 53, 55, 79, 100, 115, 135, 150
 
 void P_SetMfbResultTabStops(std::int32_t type, std::int32_t columns)
 {
-    std::vector<double> stops(31, 0.0);
+    constexpr int kStops = 32; // a label, its grade and thirty columns
+    std::vector<double> stops(kStops, 0.0);
     if (type == 0) {
         double w = 115.0 / (columns + 1);
         if (w > 115.0 / 11) w = 115.0 / 11;
@@ -88,18 +89,18 @@ void P_SetMfbResultTabStops(std::int32_t type, std::int32_t columns)
         stops[1] = 53;
         int k = 1;
         double last = 55;
-        for (; k <= columns && k + 1 < 31; ++k) {
+        for (; k <= columns && k + 1 < kStops; ++k) {
             last = 55 + (k - 1) * w;
             stops[k + 1] = last;
         }
-        if (k + 1 < 31) stops[k + 1] = last + w;
+        if (k + 1 < kStops) stops[k + 1] = last + w;
     } else {
         const double d = 24;
         if (type == 10 || type == 11)
             stops = {0, 53, 55, 55 + 0.8 * d, 55 + 2.5 * d, 170 - d, 170};
         else
             stops = {0, 53, 55, 55 + d, 55 + 2 * d, 170 - d, 170};
-        stops.resize(31, 0.0);
+        stops.resize(kStops, 0.0);
     }
     P_SetTabStops(stops);
 }
@@ -297,9 +298,13 @@ void P_PrintWarnings(int& y)
             printed.insert(k);
             std::string m = f_MeldText(std::atoll(k.c_str()));
             vx::replace_first(m, "%%", f[16]);
-            // The check's own text mostly ends its sentence already.
-            const std::string stop = vx::trim_text(f[7]).ends_with('.') ? " " : ". ";
-            const std::string e = f_JoinTexts({"[" + k + "]", " ", f[6], " ", f[7], stop, m});
+            // The reader gets the words, not the message's number; a message
+            // that only repeats the check's own text is not printed twice.
+            const std::string own = vx::trim_text(f[7]);
+            const std::string stop = own.ends_with('.') ? " " : ". ";
+            const bool repeated = vx::trim_text(m).empty() || vx::find_nocase(own, vx::trim_text(m)) != std::string::npos ||
+                                  vx::find_nocase(vx::trim_text(m), own) != std::string::npos;
+            const std::string e = repeated ? f_JoinTexts({f[6], " ", f[7]}) : f_JoinTexts({f[6], " ", f[7], stop, m});
             if (report) {
                 if (first) {
                     P_PrintLine(y, "<<<1>>>");

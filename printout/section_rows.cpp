@@ -1,5 +1,6 @@
 #include "printout/section_rows.h"
 
+#include "core/numbers/undefined.h"
 #include "core/values/value_records.h"
 #include "print/engine/line_printer.h"
 #include "print/engine/output_jobs.h"
@@ -10,6 +11,13 @@
 #include "texts/texts_state.h"
 
 namespace vx::printout {
+
+TZahl magnitude(const TZahl& z)
+{
+    TZahl m = z;
+    if (!f_IsUndefined(z.Value) && z.Value < 0) m.Value = -z.Value;
+    return m;
+}
 
 void row(int& y, const std::string& label, const std::string& value) { P_PrintRow1(y, label, value, 1, false); }
 

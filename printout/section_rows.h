@@ -6,6 +6,7 @@
 #include <string>
 
 struct TAuswahl;
+struct TZahl;
 
 namespace vx::printout {
 // P_PrintRow1 with column flags 1, left out when the value is empty.
@@ -17,6 +18,9 @@ void report_line(int& y, const std::string& line);
 void maker_row(int& y, const TAuswahl& maker, const TAuswahl& type);
 // A paragraph whose left edge is the first tab stop.
 void tab_paragraph(int& y, const std::string& text, int pass);
+// The value without its sign, as a signed value the calculation reads (a
+// height, a pressure) is printed beside the caption of its direction.
+TZahl magnitude(const TZahl& z);
 // The rule lines of a report table: "<<<1>>>", "<<<Line>>>" as a row, "<<<0>>>".
 void report_rule(int& y);
 } // namespace vx::printout

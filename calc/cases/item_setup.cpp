@@ -212,8 +212,12 @@ void P_SetupFlueItemGeometry(std::int32_t c, std::int32_t g, std::int32_t i)
         flue.ZetaSumme = total;
         share_out(1, it.Anzahl, H, L, total);
     } else {
-        const double Hv = geo.HXFak.Code * geo.HXvorNLV.Value, Lv = geo.LvorNLV.Value;
-        const double Hn = geo.HXFak.Code * geo.HXnachNLV.Value + hTop, Ln = geo.LnachNLV.Value + hTop;
+        // The parts before and after the stabiliser rise or fall as the
+        // item's height does (its sign, not the page's direction field, which
+        // a project from a job does not fill).
+        const double sign = geo.H.Value < 0 ? -1.0 : 1.0;
+        const double Hv = sign * geo.HXvorNLV.Value, Lv = geo.LvorNLV.Value;
+        const double Hn = sign * geo.HXnachNLV.Value + hTop, Ln = geo.LnachNLV.Value + hTop;
         flue.H = Hv + Hn;
         flue.L = Lv + Ln;
         flue.ZetaSumme = before + after;

@@ -28,8 +28,9 @@ std::string grade_mark_signs(const std::string& cell);
 
 enum class ResultMedium { Screen, Printout };
 
-// At most this many cells per row (tab columns 2 .. 30).
-inline constexpr std::size_t kResultCellsMax = 29;
+// At most this many cells per row (tab columns 2 .. 31): one per heat
+// generator of the overview of thirty.
+inline constexpr std::size_t kResultCellsMax = 30;
 
 // One display line as a reader takes it.
 struct TResultRow {

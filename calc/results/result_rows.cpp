@@ -175,24 +175,23 @@ void P_ResultStatusLines(int type, bool withReference)
 
 namespace {
 
-void fan_notice(std::int32_t status, const std::string& value, const std::string& limit, std::int64_t german,
-                std::int64_t other)
+// The fan's operating volume flow against the end of its map it passed, in
+// every language: the short texts without values would leave their
+// placeholder in the printout.
+void fan_notice(std::int32_t status, const std::string& value, const std::string& limit, std::int64_t number)
 {
     if (status != 1 && status != 2) return;
     const std::int64_t step = status == 2 ? 2 : 0;
-    if (f_LanguageGerman())
-        P_AddHinweis(german + step, {99}, {value, limit}, true, 0);
-    else
-        P_AddHinweis(other + step, {99}, {""}, true, 0);
+    P_AddHinweis(number + step, {99}, {value, limit}, true, 0);
 }
 
 } // namespace
 
-void P_ResultFanMessage() { fan_notice(BDaten.SKVStatus, BDaten.SKVWert, BDaten.SKVGrenze, 92510, 92500); }
+void P_ResultFanMessage() { fan_notice(BDaten.SKVStatus, BDaten.SKVWert, BDaten.SKVGrenze, 92510); }
 
 void P_ResultSecondDeviceMessage()
 {
-    fan_notice(BDaten.VEVStatus, BDaten.VEVWert, BDaten.VEVGrenze, 92530, 92520);
+    fan_notice(BDaten.VEVStatus, BDaten.VEVWert, BDaten.VEVGrenze, 92530);
 }
 
 void P_ResultTabStops(double a)

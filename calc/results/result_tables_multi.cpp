@@ -45,6 +45,15 @@ int min_diff_case(int r)
     return result;
 }
 
+// Some connected heat generator fires in case c.
+bool any_heater_fires(int c)
+{
+    const int n = f_WerzCount();
+    for (int k = 1; k <= n; ++k)
+        if (f_WerzActiveInCase(c, k)) return true;
+    return false;
+}
+
 class OverviewWriter {
 public:
     OverviewWriter() : list_(ResultLists[0][0]), h_(f_LineHeight())
@@ -168,10 +177,12 @@ private:
         line(row);
         return row;
     }
+    // Per AK item the grade of condition k in the case its row shows.
     static std::vector<int> item_grades(int c, int k)
     {
         std::vector<int> g(96, 0);
-        for (int a = 0; a <= 95; ++a) g[static_cast<std::size_t>(a)] = BDaten.Ber[c].ItemNote[k][a];
+        for (int a = 0; a <= 95; ++a)
+            g[static_cast<std::size_t>(a)] = BDaten.Ber[f_ItemConditionCase(a, k, c)].ItemNote[k][a];
         return g;
     }
 
@@ -185,8 +196,9 @@ private:
         if (wet) {
             filter = letter(top);
             section_row(label, grades, filter, "S" + sections_, 0);
-            if (BDaten.Ber[0].ItemNote[5][top] < 0) {
-                if (BDaten.Ber[0].ItemErg[9][top] <= 273 + kTolerance)
+            const TBer& shown = BDaten.Ber[f_ItemConditionCase(top, 5, 0)];
+            if (shown.ItemNote[5][top] < 0) {
+                if (shown.ItemErg[9][top] <= 273 + kTolerance)
                     BDaten.IcingFlag = 1;
                 else
                     BDaten.MoistureFlag = 1;
@@ -232,6 +244,24 @@ private:
 };
 
 } // namespace
+
+int f_ItemConditionCase(int item, int gradeIndex, int baseCase)
+{
+    if (item < 0 || item > 95) return baseCase;
+    int result = baseCase;
+    int worst = BDaten.Ber[baseCase].ItemNote[gradeIndex][item];
+    for (int c = 0; c <= 123; ++c) {
+        if (c == baseCase || !f_CaseActive(c)) continue;
+        const TBer& b = BDaten.Ber[c];
+        if (!b.Berechnet || !(b.ItemErg[10][item] > 0) || !any_heater_fires(c)) continue;
+        const int g = b.ItemNote[gradeIndex][item];
+        if (g < 0 && g < worst) {
+            worst = g;
+            result = c;
+        }
+    }
+    return result;
+}
 
 int f_CaseWithMinValue(int a) { return min_diff_case(a == 2 ? 0 : 1); }
 

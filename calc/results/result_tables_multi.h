@@ -26,3 +26,9 @@ int f_CaseWithMinValueByCode(int code);
 // minimal-load case when active, else its nominal-load case; message is the
 // notice of the outlet-velocity table (-1 when no case).
 int f_MultiCaseWithMinValue(int& message);
+// The case whose values a section row of the temperature, negative-pressure
+// or velocity condition shows for AK item i: the base case of the row unless
+// another computed case, with flow through the item, fails the condition
+// (grade index gradeIndex of ItemNote) more badly; then the first such case.
+// A condition that fails in any computed case thus never reads as met.
+int f_ItemConditionCase(int item, int gradeIndex, int baseCase);

@@ -183,10 +183,10 @@ private:
 
     void section_rows(int c, const std::string& filter, int a, int b, int d, int gradeIndex, int offset)
     {
-        const TBer& ber = std::as_const(BDaten.Ber)[c];
         for (auto it = sections_.rbegin(); it != sections_.rend(); ++it) {
             if (!filter.empty() && vx::find_nocase(filter, std::string(1, *it)) == std::string::npos) continue;
             const int i = f_DigitValue(*it);
+            const TBer& ber = std::as_const(BDaten.Ber)[f_ItemConditionCase(i, gradeIndex, c)];
             const auto [label, key] = section_label(*it);
             std::string row;
             P_ResultValueRowList(label, ber.ItemErg[10][i] > 0,
@@ -203,7 +203,7 @@ private:
         title(text(2373), msg_with(n, {{"%%", sym(20042, 1)}, {"%%", sym(20030, 1)}}));
         begin("$Temperaturbedingung");
         if (f_ResultTypeActive(5)) {
-            heading("$Temperatur " + unit("\xB0" "C"), "KL1;" + text(2370) + " " + unit("\xB0" "C") + ";;" +
+            heading("$Temperatur " + unit("\xB0" "C"), "KL1;" + text(429) + " " + unit("\xB0" "C") + ";;" +
                                                           sym(20042) + ";" + sym(20030) + ";" + sym(20044));
             // Limit and wall temperatures in degrees Celsius, their difference in K.
             section_rows(0, vx::gResultTables.TemperatureFilter, 7, 9, 17, 5, 273);
@@ -217,7 +217,7 @@ private:
 
     void pressure_row(int i, const std::string& label, const std::string& key)
     {
-        const TBer& ber = std::as_const(BDaten.Ber)[1];
+        const TBer& ber = std::as_const(BDaten.Ber)[f_ItemConditionCase(i, 1, 1)];
         std::string row;
         P_ResultValueRowList(label, ber.ItemErg[10][i] > 0, {ber.ItemErg[0][i], ber.ItemErg[4][i], ber.ItemErg[13][i]},
                              row, grade(), ber.ItemNote[1][i]);

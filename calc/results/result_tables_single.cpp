@@ -27,6 +27,7 @@
 #include "ui/ui_service.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -235,8 +236,9 @@ void TableWriter::additional_block(const std::string& heldBack)
         space(4);
         line("G;" + vx::text(2644));
         const TWerzE& w = EDaten.WerzE[1];
-        value(f_SignCaptionOfWerz(1, 0), symbol(pos ? 16172 : 16170), "Pa", {w.PWX[1].Value, w.PWX[2].Value},
-              "$Foerderdruck");
+        // The outlet pressure the run read, without its sign.
+        value(f_SignCaption(w.PW[2].Value, 0), symbol(pos ? 16172 : 16170), "Pa",
+              {std::fabs(w.PW[1].Value), std::fabs(w.PW[2].Value)}, "$Foerderdruck");
         const auto actual = [&](int c) { return pos ? f_CaseValueA(c, true) : f_CaseValueB(c, true); };
         value(vx::text(2353), symbol(pos ? 16173 : 16171), "Pa",
               {actual(cM_) + f_WTPressureDrop(1, 1), actual(cN_) + f_WTPressureDrop(1, 2)},
@@ -253,7 +255,7 @@ void TableWriter::detail_table()
     line("$Detailergebnis;H");
     line("$");
     line("$Lin1");
-    column_heading(449);
+    column_heading(1754);
     export_heading("$Bezeichnung;K;;;$Einheit;$FormelzeichenAbk;$Nennlast");
 
     std::string caption;
@@ -340,7 +342,8 @@ void notice(std::int64_t number, bool attention, const std::vector<std::string>&
 std::string draught_text(int c, int load)
 {
     const TBer& b = std::as_const(BDaten.Ber)[c];
-    return f_FmtValueUnit(14, 1, f_WTPressureDrop(1, load) + EDaten.WerzE[1].PWXFak.Code * b.WerzErg[1].ZugBilanz);
+    return f_FmtValueUnit(14, 1, f_WTPressureDrop(1, load) +
+                                     (EDaten.WerzE[1].PW[2].Value < 0 ? -1 : 1) * b.WerzErg[1].ZugBilanz);
 }
 
 void add_run_notices(int shaftType)

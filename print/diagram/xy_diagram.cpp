@@ -284,8 +284,14 @@ void P_DiagOnPage(TvxForm* form, std::int32_t& y, std::int32_t x, const TDiagRec
 void P_DiagPrint(std::int32_t& y, std::int32_t x, const TDiagRec& rec, const std::string& id, const std::string& label)
 {
     if (f_IsDrawPass() && DruCtrl.DrawCanvas != nullptr) {
+        // "//" in the label breaks the line.
         int labelY = y;
-        P_PrintLine(labelY, label);
+        std::string rest = label;
+        for (std::size_t at = rest.find("//"); at != std::string::npos; at = rest.find("//")) {
+            P_PrintLine(labelY, rest.substr(0, at));
+            rest.erase(0, at + 2);
+        }
+        P_PrintLine(labelY, rest);
         std::int32_t top = y;
         P_DiagDraw(2, *DruCtrl.DrawCanvas, top, rec, x);
     } else if (f_IsReportOutput(0)) {
@@ -305,7 +311,10 @@ void P_DiagPrint(std::int32_t& y, std::int32_t x, const TDiagRec& rec, const std
         int ry = y;
         P_PrintLine(ry, "<<<2>>>");
         P_PrintLine(ry, "<<<2>>>");
-        P_PrintRow1(ry, label, "<<<Bild_Diagramm>>>;" + path, 1, true);
+        std::string oneLine = label;
+        for (std::size_t at = oneLine.find("//"); at != std::string::npos; at = oneLine.find("//"))
+            oneLine.replace(at, 2, " ");
+        P_PrintRow1(ry, oneLine, "<<<Bild_Diagramm>>>;" + path, 1, true);
         P_PrintLine(ry, "<<<0>>>");
     }
     y += rec.Height;

@@ -19,8 +19,9 @@ using vx::widgets::TFontStyle;
 
 namespace {
 
-constexpr int kLastRun = 30;
-constexpr int kLastTab = 30;
+// A label and thirty columns: the overview of thirty heat generators.
+constexpr int kLastRun = 31;
+constexpr int kLastTab = 31;
 
 bool is_known_tag(const std::string& body)
 {
@@ -76,9 +77,23 @@ void apply_tag(TCanvas& canvas, const std::string& body, int& x, int& y, int& ta
 {
     TFont& font = canvas.Font;
     if (body == "\t") {
+        // A label longer than its column pushes the first value on to the
+        // next stop that leaves a blank after it, rather than under itself;
+        // the columns of a table further right keep their stops.
         if (tabs < kLastTab) {
+            const int start = x;
+            const int gap = std::max(1, canvas.TextWidth(" "));
             ++tabs;
             x = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[tabs]);
+            if (tabs == 1 && x < start + gap && x != start) {
+                while (tabs < kLastTab && x < start + gap) {
+                    const int next = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[tabs + 1]);
+                    if (next <= x) break;
+                    ++tabs;
+                    x = next;
+                }
+                x = std::max(x, start + gap);
+            }
         }
     } else if (body == "N") {
         P_SetBaseFont(false);
@@ -180,6 +195,36 @@ void print_row(int& y, const std::string& label, const std::vector<const std::st
     for (const std::string* v : values) total += v->size();
     if (!force && total == 0) return;
     std::string line = f_PrintText1(label);
+    // A single value of plain words wider than the rest of the line on the
+    // canvas goes on in lines of its own at its tab stop.
+    if (values.size() == 1 && (flags & 1u) && f_IsCanvasOutput(0) && DruCtrl.DrawCanvas != nullptr) {
+        const std::string value = f_PrintText1(*values[0]);
+        TCanvas& canvas = *DruCtrl.DrawCanvas;
+        P_SetBaseFont(false);
+        const int from = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[1]);
+        const int room = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.PrintWidthMm) - from;
+        if (value.find("[@") == std::string::npos && value.find('\t') == std::string::npos && room > 0 &&
+            canvas.TextWidth(value) > room && value.find(' ') != std::string::npos) {
+            std::string part, rest = value;
+            std::vector<std::string> parts;
+            while (!rest.empty()) {
+                const std::size_t blank = rest.find(' ');
+                const std::string word = rest.substr(0, blank);
+                rest = blank == std::string::npos ? std::string() : rest.substr(blank + 1);
+                const std::string wider = part.empty() ? word : part + " " + word;
+                if (!part.empty() && canvas.TextWidth(wider) > room) {
+                    parts.push_back(part);
+                    part = word;
+                } else {
+                    part = wider;
+                }
+            }
+            if (!part.empty()) parts.push_back(part);
+            for (std::size_t i = 0; i < parts.size(); ++i)
+                P_PrintLine(y, (i == 0 ? line : std::string()) + "\t[@N]" + parts[i], false, false);
+            return;
+        }
+    }
     for (std::size_t k = 0; k < values.size(); ++k) {
         const std::uint32_t bit = k < 11 ? (1u << k) : 0x400u;
         if (flags & bit) line += "\t[@N]" + f_PrintText1(*values[k]);

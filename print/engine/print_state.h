@@ -25,7 +25,7 @@ struct TDruCtrl {
     std::int32_t PageWidthPx = 0, PageHeightPx = 0;
     double HorzSizeMm = 0.0, VertSizeMm = 0.0;
     std::int32_t PhysWidthPx = 0, PhysHeightPx = 0;
-    vx::Arr<double, 0, 30> TabStopsMm{}; // from the left margin
+    vx::Arr<double, 0, 31> TabStopsMm{}; // from the left margin
     std::int32_t LeftX = 0;
     std::int32_t RightX = 0;
     bool IndentOn = false; // text starts 4 mm right of LeftX
@@ -57,7 +57,7 @@ namespace vx {
 struct TPrintEngineState {
     TDruCtrl DruCtrl{};
     printing::TPrintDialogSettings PrintDlgSettings{};
-    Arr<TMarkupRun, 0, 30> MarkupRuns{};
+    Arr<TMarkupRun, 0, 31> MarkupRuns{};
     // Lines of rich-edit output not yet moved into PrintBuffer.
     std::vector<rt::Paragraph> PendingParagraphs;
     // Per keep-together pass: the next page-break field of rich text met in
@@ -70,5 +70,5 @@ inline void reset_print_engine() { gPrintEngine = TPrintEngineState{}; }
 
 inline TDruCtrl& DruCtrl = vx::gPrintEngine.DruCtrl;
 inline vx::printing::TPrintDialogSettings& PrintDlgSettings = vx::gPrintEngine.PrintDlgSettings;
-inline vx::Arr<TMarkupRun, 0, 30>& MarkupRuns = vx::gPrintEngine.MarkupRuns;
+inline vx::Arr<TMarkupRun, 0, 31>& MarkupRuns = vx::gPrintEngine.MarkupRuns;
 inline vx::Arr<bool, 1, 2>& SkipNextPageBreak = vx::gPrintEngine.SkipNextPageBreak;

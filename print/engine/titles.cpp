@@ -15,6 +15,7 @@
 #include "ui/forms/widgets/picture_pack.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 
@@ -154,9 +155,23 @@ TBitmap box_resample(const TBitmap& bitmap, int width, int height)
 
 } // namespace vx::print
 
+namespace {
+
+// A run of letters in a printed title reads as a range, "1\x96y", not as an
+// omission, "1...y".
+std::string printed_ranges(std::string text)
+{
+    const auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t at = text.find("..."); at != std::string::npos; at = text.find("...", at + 1))
+        if (at > 0 && at + 3 < text.size() && letter(text[at - 1]) && letter(text[at + 3])) text.replace(at, 3, "\x96");
+    return text;
+}
+
+} // namespace
+
 void P_PrintTitle(int& y, const std::string& title, const std::vector<std::string>& pictograms, int level)
 {
-    const std::string text = f_Text2(title);
+    const std::string text = printed_ranges(f_Text2(title));
     const int kind = f_OutputKind();
     if (f_IsCanvasOutput(kind)) {
         const double base = f_PrintLayout().SchriftGrad.Value;

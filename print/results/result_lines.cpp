@@ -1,5 +1,6 @@
 #include "print/results/result_lines.h"
 
+#include "calc/results/result_lines.h"
 #include "calc/results/result_rows.h"
 #include "calc/topology/installation_topology.h"
 #include "core/text/text_case.h"
@@ -59,7 +60,7 @@ std::vector<std::string> fields_of(const std::string& line)
     for (;;) {
         const std::size_t end = line.find(';', pos);
         out.push_back(line.substr(pos, end == std::string::npos ? std::string::npos : end - pos));
-        if (end == std::string::npos || out.size() >= 32) break;
+        if (end == std::string::npos || out.size() >= 3 + vx::kResultCellsMax) break;
         pos = end + 1;
     }
     return out;
@@ -248,7 +249,7 @@ void P_PrintResultLinesCanvas(const std::vector<std::string>& list, int& y, int 
             const std::vector<std::string> labels = label_lines(f_PrintText1(field(f, 1)));
             std::string line = labels.front() + "\t";
             P_PrintGradeIcon(d, f_Text1(field(f, 2)), paper_tab(1));
-            for (std::size_t j = 3; j < f.size() && j <= 31; ++j) {
+            for (std::size_t j = 3; j < f.size() && j < 3 + vx::kResultCellsMax; ++j) {
                 const std::string& v = f[j];
                 line += "\t" + (!v.empty() && v.front() == '#' ? f_GradeMarks(v, true) : f_PrintText1(v));
             }

@@ -250,7 +250,7 @@ private:
         if (f_SKVActive())
             place(gkOutlet, 0, 10, L.OutletY, 60, 24, 43, f_FanHint());
         else
-            place(gkOutlet, 0, 10, L.OutletY, 60, 24, 41, f_OutletHint(), EDaten.KonzepE.MuendWid.Art.Code > 0);
+            place(gkOutlet, 0, 10, L.OutletY, 60, 24, 41, f_OutletHint());
         place(gkExtension, 33, 10, L.ExtensionY, 60, 35, 103, f_ChimneyHint(33),
               EDaten.KonzepE.Verlaengerung.Code == 2);
         place(gkHead, 0, 10, L.TopY, 60, 20, 41, f_OutletHint());

@@ -749,7 +749,15 @@ void draw_outlet(Painter& g)
         name = "G_MUE" + f_SixDigitKey(EDaten.KonzepE.MuendWid.Art.Code);
         if (!BitmapList || BitmapList->f_IndexOf(name) < 0) name = "G_MUEX";
     }
-    if (name.empty() || !BitmapList) return;
+    if (name.empty()) {
+        // An open end: the flue gas leaves upwards out of the pipe.
+        const int top = g.H - 3;
+        g.line(30, 2, 30, top, widgets::rgb(96, 96, 96), 2);
+        g.line(30, top, 24, top - 7, widgets::rgb(96, 96, 96), 2);
+        g.line(30, top, 36, top - 7, widgets::rgb(96, 96, 96), 2);
+        return;
+    }
+    if (!BitmapList) return;
     if (TvxBitmap* b = BitmapList->f_Bitmap(name)) {
         widgets::TBitmap copy = *b;
         copy.Transparent = true;

@@ -70,7 +70,7 @@ TEST_F(LinePrinter, SplittingCollectsTagsBeforeEachRunAndKeepsUnknownBracketsAsT
     }
 }
 
-TEST_F(LinePrinter, FromTheThirtyFirstRunOnTagsCollectInTheLastRun)
+TEST_F(LinePrinter, FromTheThirtySecondRunOnTagsCollectInTheLastRun)
 {
     std::string line;
     for (int i = 0; i < 33; ++i) line += std::string(1, static_cast<char>('a' + i % 26)) + "[@F+]";
@@ -78,9 +78,9 @@ TEST_F(LinePrinter, FromTheThirtyFirstRunOnTagsCollectInTheLastRun)
     std::string plain;
     P_SplitMarkup(line, plain);
     const auto r = runs();
-    ASSERT_EQ(r.size(), 31u);
-    EXPECT_EQ(r[30].tags, "F+;F+;F+;F+");
-    EXPECT_EQ(r[30].start + r[30].length, static_cast<int>(plain.size()));
+    ASSERT_EQ(r.size(), 32u);
+    EXPECT_EQ(r[31].tags, "F+;F+;F+");
+    EXPECT_EQ(r[31].start + r[31].length, static_cast<int>(plain.size()));
     EXPECT_EQ(plain.size(), 34u);
 }
 
@@ -96,17 +96,77 @@ TEST_F(LinePrinter, TabsOnTheCanvasGoToTheScaledTabStopsFromTheMargin)
     EXPECT_EQ(t[1].X, DruCtrl.LeftX + f_MmToPixX(2, 27.5)); // but not the tab stops
 }
 
-TEST_F(LinePrinter, TheThirtyFirstTabOfALineIsIgnored)
+// A label wider than its column never lies under its value: the value moves
+// to the next stop past the label, or a blank after it; the later columns
+// of a table keep their stops.
+TEST_F(LinePrinter, ALabelWiderThanItsColumnPushesItsValueOn)
+{
+    struct Case {
+        const char* name;
+        std::vector<double> stops;
+        int labelChars;
+        double valueMm; // 0: a blank after the label
+    } const cases[] = {
+        {"fits", {0, 50, 100}, 5, 50},
+        {"wider than the first column", {0, 20, 100}, 25, 100},
+        {"wider than every column", {0, 20, 30}, 40, 0},
+    };
+    int y = start_drawing();
+    for (const Case& c : cases) {
+        P_SetTabStops(c.stops);
+        P_PrintLine(y, std::string(static_cast<std::size_t>(c.labelChars), 'L') + "\tValue");
+    }
+    const auto t = texts();
+    ASSERT_EQ(t.size(), 2 * std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const auto& label = t[2 * i];
+        const auto& value = t[2 * i + 1];
+        const int labelEnd = label.X + 20 * c.labelChars; // 20 px a character
+        if (c.valueMm > 0)
+            EXPECT_EQ(value.X, DruCtrl.LeftX + f_MmToPixX(2, c.valueMm));
+        else
+            EXPECT_EQ(value.X, labelEnd + 20);
+        EXPECT_GT(value.X, labelEnd);
+    }
+}
+
+// A value of words wider than the rest of the line goes on in lines of its
+// own at its tab stop and never past the right margin.
+TEST_F(LinePrinter, AValueWiderThanTheLineWrapsAtItsTabStop)
+{
+    int y = start_drawing();
+    P_SetDefaultTabStops();
+    std::string words;
+    for (int i = 0; i < 40; ++i) words += (i ? " " : "") + std::string("word");
+    P_PrintRow1(y, "Label", words, 1, false);
+    const auto t = texts();
+    ASSERT_GE(t.size(), 3u);
+    const int tab = DruCtrl.LeftX + f_MmToPixX(2, 55.0);
+    const int right = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.PrintWidthMm);
+    std::string joined;
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        EXPECT_EQ(t[i].X, tab);
+        EXPECT_LE(t[i].X + 20 * static_cast<int>(t[i].Text.size()), right) << t[i].Text; // 20 px a character
+        EXPECT_GT(t[i].Y, t[i - 1].Y - (i == 1 ? 1 : 0));
+        joined += (i > 1 ? " " : "") + t[i].Text;
+    }
+    EXPECT_EQ(joined, words);
+}
+
+// A label and thirty columns take thirty-one tabs; one more is ignored.
+TEST_F(LinePrinter, TheThirtySecondTabOfALineIsIgnored)
 {
     std::vector<double> stops{0};
-    for (int i = 1; i <= 30; ++i) stops.push_back(i * 5.0);
+    for (int i = 1; i <= 31; ++i) stops.push_back(i * 5.0);
     int y = start_drawing();
     P_SetTabStops(stops);
-    P_PrintLine(y, std::string(30, '\t') + "A");
-    P_PrintLine(y, std::string(31, '\t') + "B");
+    P_PrintLine(y, std::string(31, '\t') + "A");
+    P_PrintLine(y, std::string(32, '\t') + "B");
     const auto t = texts();
     ASSERT_EQ(t.size(), 2u);
-    EXPECT_EQ(t[0].X, DruCtrl.LeftX + f_MmToPixX(2, 150.0));
+    EXPECT_EQ(t[0].X, DruCtrl.LeftX + f_MmToPixX(2, 155.0));
     EXPECT_EQ(t[1].X, t[0].X);
 }
 

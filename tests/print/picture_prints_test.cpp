@@ -5,7 +5,9 @@
 #include "modules/ceramic_liner/tessmar_templates.h"
 #include "print/picture_prints.h"
 #include "print/report/report_job.h"
+#include "print/schematic/schematic_layout.h"
 #include "print/schematic/schematic_state.h"
+#include "support/boiler_installations.h"
 #include "support/project_builder.h"
 
 #include <gtest/gtest.h>
@@ -85,6 +87,37 @@ TEST_F(PicturePrints, PrinterDrawsBothViewsSideBySideWithCaptions)
     for (const char* t : {"T2160", "T1802", "T2576", "T92"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "T1802"), 2);
+}
+
+// Every installation from one heat generator to thirty prints its views
+// whole: each picture drawn at the size the sizing gives it (never scaled to
+// nothing), within the print width and the page body, with the outlet on top.
+TEST_F(PicturePrints, EveryInstallationUpToThirtyHeatersPrintsItsViewsWhole)
+{
+    struct Case {
+        int strands, heaters;
+    } const cases[] = {{1, 1}, {1, 2}, {2, 3}, {5, 6}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.strands * c.heaters);
+        vx::test::gas_boiler_strands(c.strands, c.heaters, 0.45, 3.0);
+        print_setup();
+        bool outlet = false;
+        for (const auto& p : vx::schematic::f_GrafLayout(1).Items) outlet = outlet || p.Kind == vx::schematic::gkOutlet;
+        EXPECT_TRUE(outlet) << "an open outlet is drawn too";
+        printer.Calls.clear();
+        print_counted([&](int& y) { P_PrintSchema(y, 0); });
+        int pictures = 0;
+        const int right = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.PrintWidthMm);
+        for (const auto& call : printer.Calls) {
+            if (call.What != "Bitmap") continue;
+            ++pictures;
+            EXPECT_GT(call.X2 - call.X, 10);
+            EXPECT_GT(call.Y2 - call.Y, 10);
+            EXPECT_LE(call.X2, right);
+            EXPECT_LE(call.Y2, DruCtrl.BottomY);
+        }
+        EXPECT_GE(pictures, 1);
+    }
 }
 
 // A printer canvas that fails on the first picture, noting the view that

@@ -360,7 +360,11 @@ TEST_F(ProgramStartTest, TwoCopiesSideBySideWithTheirOwnHomesShareNothing)
 
 TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)
 {
-    TRun r = run({prog + "Beispielprojekt.vbq"});
+    // The project lies in a folder of the user's, not in the program folder.
+    const std::string projects = home + "/Projekte/";
+    fs::create_directories(projects);
+    fs::copy_file(prog + "Beispielprojekt.vbq", projects + "Beispielprojekt.vbq");
+    TRun r = run({projects + "Beispielprojekt.vbq"});
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_TRUE(has_line(r.protocol, "FormVis nicht OK"));
     EXPECT_NE(r.out.find("Case 0:"), std::string::npos) << r.out;
@@ -373,8 +377,10 @@ TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)
     for (const char* hole : {"%%", "%s", "(?)", " ?\n", "message: \n"})
         EXPECT_EQ(r.out.find(hole), std::string::npos) << hole << "\n" << r.out;
     // The printout comes from the Qt module the run loads beside its start.
-    EXPECT_NE(r.out.find("Printout: " + prog + "Beispielprojekt.pdf\n"), std::string::npos) << r.out << r.err;
-    EXPECT_EQ(slurp(prog + "Beispielprojekt.pdf").rfind("%PDF-", 0), 0u);
+    // It lands beside the project; the program folder stays as it was.
+    EXPECT_NE(r.out.find("Printout: " + projects + "Beispielprojekt.pdf\n"), std::string::npos) << r.out << r.err;
+    EXPECT_EQ(slurp(projects + "Beispielprojekt.pdf").rfind("%PDF-", 0), 0u);
+    EXPECT_FALSE(fs::exists(prog + "Beispielprojekt.pdf"));
 
     // Nothing to compute is no success.
     r = run({});

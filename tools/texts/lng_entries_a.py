@@ -221,7 +221,7 @@ T = {
 968: ("Gebl\u00e4se", "Fan"),
 974: ("Hinterl\u00fcftet", "Back-ventilated"),
 981: ("Ortsh\u00f6he \u00fcber NN", "Altitude of the site"),
-989: ("Eingabepr\u00fcfung", "Input check"),
+989: ("Ergebnis\u00fcbersicht", "Results overview"),
 992: ("Au\u00dfenluftdurchl\u00e4sse", "Outside-air inlets"),
 995: ("Geschwindigkeit am Austritt", "Velocity at the outlet"),
 996: ("Geschwindigkeit am Eintritt", "Velocity at the inlet"),

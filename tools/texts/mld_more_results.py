@@ -26,8 +26,8 @@ M = {
     92520: ("N", "Der zweite Ventilator arbeitet au\u00dferhalb seines Kennfelds.%%",
             "The second fan runs outside its characteristic map.%%"),
     92522: ("N", "Der zweite Ventilator ist zu klein.%%", "The second fan is too small.%%"),
-    92530: ("N", "Der zweite Ventilator arbeitet au\u00dferhalb seines Kennfelds (%% statt h\u00f6chstens %%).",
-            "The second fan runs outside its characteristic map (%% instead of at most %%)."),
-    92532: ("N", "Der zweite Ventilator ist zu klein (%% statt mindestens %%).",
-            "The second fan is too small (%% instead of at least %%)."),
+    92530: ("N", "Der zweite Ventilator arbeitet au\u00dferhalb seines Kennfelds: Volumenstrom %% m\u00b3/h, sein Kennfeld beginnt bei %% m\u00b3/h.",
+            "The second fan runs outside its characteristic map: volume flow %% m\u00b3/h, its map begins at %% m\u00b3/h."),
+    92532: ("N", "Der zweite Ventilator ist zu klein: Volumenstrom %% m\u00b3/h, sein Kennfeld reicht bis %% m\u00b3/h.",
+            "The second fan is too small: volume flow %% m\u00b3/h, its map reaches %% m\u00b3/h."),
 }

@@ -65,14 +65,15 @@ TEST_F(ResultLines, FieldsCellsAndHeights)
     EXPECT_EQ(shortRow[1].Label, "lab");
     EXPECT_EQ(shortRow[1].Cells, (std::vector<std::string>{""}));
 
-    // A row of 40 fields: label, grade and at most 29 cells.
+    // A row of 40 fields: label, grade and at most 30 cells, one per heat
+    // generator of the largest installation.
     std::string line = "N;lab;#1";
     for (int i = 0; i < 37; ++i) line += ";c" + std::to_string(i);
     const auto wide = vx::read_result_rows({line}, {})[0];
     EXPECT_EQ(wide.Grade, "#1");
-    ASSERT_EQ(wide.Cells.size(), 29u);
+    ASSERT_EQ(wide.Cells.size(), 30u);
     EXPECT_EQ(wide.Cells.front(), "c0");
-    EXPECT_EQ(wide.Cells.back(), "c28");
+    EXPECT_EQ(wide.Cells.back(), "c29");
 
     // "Y;19": 19 pixels on the screen; in the printout in proportion to the
     // printed row height.

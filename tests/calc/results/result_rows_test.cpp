@@ -180,6 +180,8 @@ TEST_F(ResultRows, StatusLinesFollowTheOverallGrade)
     EXPECT_EQ(ResultLists[2][0], (vx::TResultList{"*DL1", "*DT;;#-1;" + verdict}));
 }
 
+// Every language names the fan's volume flow and the end of its map: a
+// notice without them would leave its placeholder in the printout.
 TEST_F(ResultRows, FanNoticesByLanguage)
 {
     struct Case {
@@ -188,8 +190,8 @@ TEST_F(ResultRows, FanNoticesByLanguage)
         std::int64_t number;
         const char* args;
     } const cases[] = {
-        {1, 1, false, 92510, "80;75"}, {1, 2, false, 92512, "80;75"}, {2, 1, false, 92500, ""},
-        {2, 2, false, 92502, ""},      {1, 2, true, 92532, "80;75"},  {3, 1, true, 92520, ""},
+        {1, 1, false, 92510, "80;75"}, {1, 2, false, 92512, "80;75"}, {2, 1, false, 92510, "80;75"},
+        {2, 2, false, 92512, "80;75"}, {1, 2, true, 92532, "80;75"},  {3, 1, true, 92530, "80;75"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -190,7 +191,7 @@ TEST_F(MultiOverview, NoticesOfTheRun)
 
 TEST_F(MultiOverview, HeatersThatAreNotConnected)
 {
-    vx::test::gas_boiler_strands(1, 5, 0.45, 3.0);
+    vx::test::gas_boiler_strands(1, 5, 0.2, 3.0);
     ASSERT_TRUE(f_ComputeAll(false, ""));
     for (int k : {2, 3, 4}) EDaten.WerzIstAngeschlossen[k].Code = 1;
     vx::reset_notices_state();
@@ -236,6 +237,53 @@ TEST_F(MultiOverview, BackflowValuesAndVerdicts)
     EXPECT_EQ(rows[0], "-3,46;(" + f_TextExclaim(f_Text(st[2425])) + ");     " + f_TextYes() + ";#-1");
     EXPECT_EQ(rows[1], "0;(" + f_Text(st[2471]) + ");     " + f_TextNo() + ";#1");
     EXPECT_EQ(ResultGrades[10], -1);
+}
+
+// A condition that fails in any computed case fails its result type and the
+// overview, whichever case the type's table is built from: a failing grade
+// is planted in one case of each result type, one at a time.
+TEST_F(MultiOverview, AFailedCaseFailsItsResultTypeAndTheOverview)
+{
+    vx::test::two_oil_boilers();
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    P_WriteResultTablesMulti();
+    ASSERT_EQ(ResultGrades[0], 1) << "the installation meets every condition before a failure is planted";
+    const int top = f_TopSchoSection();
+    struct Plant {
+        int type;
+        const char* what;
+        std::function<void()> fail;
+    };
+    const auto mass_flow = [](int c, int k) {
+        return [c, k] {
+            BDaten.Ber[c].MWerzDiff[k] = -0.001;
+            BDaten.Ber[c].MWerzNote[k] = -1;
+        };
+    };
+    const auto item = [](int c, int note, int i) { return [c, note, i] { BDaten.Ber[c].ItemNote[note][i] = -1; }; };
+    const std::vector<Plant> plants = {
+        {1, "all at nominal load, heater 2", mass_flow(1, 2)},
+        {3, "only heater 2 at nominal load", mass_flow(8, 2)},
+        {5, "temperature at the outlet with only heater 1 at nominal load", item(4, 5, top)},
+        {5, "temperature at the outlet with all heaters at nominal load", item(1, 5, top)},
+        {6, "negative pressure at the inlet with only heater 2 at nominal load", item(8, 1, 1)},
+    };
+    const TBDaten computed = BDaten;
+    for (const Plant& p : plants) {
+        SCOPED_TRACE(p.what);
+        ASSERT_TRUE(f_ResultTypeActive(p.type)) << p.type;
+        BDaten = computed;
+        p.fail();
+        vx::reset_notices_state();
+        P_WriteResultTablesMulti();
+        EXPECT_LT(ResultGrades[p.type], 0) << tables_text();
+        EXPECT_LT(ResultGrades[0], 0) << tables_text();
+        // The type's table shows the failing grade on one of its rows.
+        EXPECT_TRUE(std::any_of(ResultLists[p.type][0].begin(), ResultLists[p.type][0].end(),
+                                [](const std::string& l) { return l.rfind("G;", 0) == 0 && l.ends_with(";#-1"); }))
+            << tables_text();
+    }
+    BDaten = computed;
 }
 
 } // namespace

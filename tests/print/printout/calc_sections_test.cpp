@@ -251,11 +251,11 @@ TEST_F(CalcSections, WarningsArePrintedOncePerMessage)
 {
     UserCfg.DruWarnungen.Code = 2;
     WarningCount = 2;
-    const auto line = [](const std::string& code, const std::string& id) {
+    const auto line = [](const std::string& code, const std::string& id, const std::string& element = "Element") {
         std::vector<std::string> f(20);
         f[0] = code;
         f[6] = "Place:";
-        f[7] = "Element";
+        f[7] = element;
         f[16] = "12";
         f[18] = id;
         std::string s;
@@ -263,9 +263,16 @@ TEST_F(CalcSections, WarningsArePrintedOncePerMessage)
         return s;
     };
     CheckList = {line("200100", "700"), line("300100", "800"), line("200200", "700"), line("200300", "900")};
+    // The words of each message, never its number.
     EXPECT_EQ(joined(report([](int& y) { P_PrintWarnings(y); })),
-              "<<<1>>>\n<<<Bold>>>T2603\t[700] Place: Element. M700 12 %%\n<<<0_1>>>\n"
-              "\t[900] Place: Element. M900 12 %%\n<<<0_1>>>\n<<<0>>>\n");
+              "<<<1>>>\n<<<Bold>>>T2603\tPlace: Element. M700 12 %%\n<<<0_1>>>\n"
+              "\tPlace: Element. M900 12 %%\n<<<0_1>>>\n<<<0>>>\n");
+    // A message that only repeats the check's own text is printed once.
+    std::string message = f_MeldText(700);
+    vx::replace_first(message, "%%", "12");
+    CheckList = {line("200100", "700", message)};
+    EXPECT_EQ(joined(report([](int& y) { P_PrintWarnings(y); })),
+              "<<<1>>>\n<<<Bold>>>T2603\tPlace: " + message + "\n<<<0_1>>>\n<<<0>>>\n");
     UserCfg.DruWarnungen.Code = 1;
     EXPECT_TRUE(screen([](int& y) { P_PrintWarnings(y); }).empty());
 }

@@ -129,7 +129,7 @@ TEST_F(OutletDistances, TheSummaryOfTheCurrentRulesChecksRidgeHeightAndWindows)
 {
     // Fuel group 1 below 1 MW: the summary of the 2021 rules with its rows.
     const std::vector<std::string> lines = window();
-    EXPECT_TRUE(has_start(lines, "T107 (Af)\tT885 ? "));
+    EXPECT_TRUE(has_start(lines, "T107 (Af)\tT885? "));
     EXPECT_TRUE(has_start(lines, "T1198 (h1)\t"));
     EXPECT_TRUE(has_start(lines, "T1195 (hF)\t"));
 }
@@ -170,8 +170,8 @@ TEST_F(OutletDistances, AnUndefinedDistancePrintsAQuestionMarkAndIsNamedInTheChe
     EXPECT_TRUE(has(lines, "T107 (Af)\t1,5 m"));
     EXPECT_TRUE(has(lines, "T1198 (h1)\t? m"));
     // Method 1 checks Af (from At) and h1.
-    EXPECT_TRUE(has(lines, "T107 (Af)\tAt At ? T1281")) << ::testing::PrintToString(lines);
-    EXPECT_TRUE(has(lines, "T1198 (h1)\tAf 1,5 m ? T1746"));
+    EXPECT_TRUE(has(lines, "T107 (Af)\tAt At? T1281")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(has(lines, "T1198 (h1)\tAf 1,5 m? T1746"));
 }
 
 TEST_F(OutletDistances, TheCheckTextsFollowTheMethodAndTheEnteredValues)

@@ -217,7 +217,9 @@ TEST_F(SectionWriters, TheDraughtStabiliserShowsItsSectionAndItsSplitItem)
     ASSERT_GT(f_SchoSectionCount(), 1);
     ASSERT_EQ(f_NLVItem(), 1);
     TAKGeoE& g = EDaten.AKGeoE[f_AKGeoIndexOfItem(1)];
-    g.HX = num(6);
+    // The height the calculation reads; its display copy as a job leaves it.
+    g.H = num(6);
+    g.HX = num(0);
     g.HXvorNLV = num(2);
     g.HXnachNLV = num(4);
     g.L = num(6);
@@ -237,7 +239,7 @@ TEST_F(SectionWriters, TheDraughtStabiliserShowsItsSectionAndItsSplitItem)
                      "T1136\t-\n"
                      "T742\t" + v(14, 1, 5) + "\n"
                      "T1424\tT988\tT2568\tT1680\n"
-                     "T2668\t" + m(g.HX) + "\t" + m(g.HXvorNLV) + "\t" + m(g.HXnachNLV) + "\n"
+                     "T2668\t" + m(g.H) + "\t" + m(g.HXvorNLV) + "\t" + m(g.HXnachNLV) + "\n"
                      "T998\t" + m(g.L) + "\t" + m(g.LvorNLV) + "\t" + m(g.LnachNLV) + "\n"
                      "T2650\tT988\tT2568\tT1680\n"
                      "\t" + f_PartDescription(g.Wid[1], f_WidRowCaptionId(1), false) + "\t-\t2\n")

@@ -1,0 +1,390 @@
+// The printed proof of several installations read back from the PDF: every
+// part a user can switch on, the normal and the extended printout, German and
+// English, with the program's own texts. Each page is checked for what a
+// reviewer would reject: a number that is not the run's, a "?" or an
+// internal number in place of a word, a range left as a placeholder, a word
+// past the right margin or over another, a schematic without a picture, a
+// sentence that starts in lowercase, a heat generator missing from a table.
+#include "calc/heaters/heater_pressures.h"
+#include "calc/record/calc_data.h"
+#include "core/base/cp1252.h"
+#include "calc/run/compute_all.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "core/environment/environment_state.h"
+#include "core/files/file_load_save.h"
+#include "core/files/project_state.h"
+#include "core/records/working_records.h"
+#include "core/state/reset_all_state.h"
+#include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "platform/printing/printer.h"
+#include "print/engine/print_state.h"
+#include "pages/check_list.h"
+#include "printout/print_command.h"
+#include "shell/start/startup.h"
+#include "texts/format/value_format.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/table/text_table.h"
+#include "texts/texts_state.h"
+#include "ui/forms/colours.h"
+
+#include "calc/run/run_projects.h"
+#include "print/printout/example_house.h"
+#include "support/fixtures_x99a.h"
+
+// Qt last: its macros would rename the record readers above.
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_printing.h"
+
+#include <gtest/gtest.h>
+
+#include "qt/qt_command.h"
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using vx::test::num;
+using vx::test::sel;
+
+std::string run(const std::string& command) { return vx::test::command_output(command); }
+
+// A round stainless pipe of 150 mm in a square brick shaft of 250 mm, closed
+// air gap.
+void pipe_in_shaft_product(TAKManE& p)
+{
+    p.Kategorie = sel(31001);
+    p.Typ = sel(1);
+    p.QS[1] = vx::test::round_section(0.15);
+    p.QS[2] = vx::test::round_section(0.25);
+    p.QS[2].QForm = sel(3);
+    p.MArt[1] = sel(1);
+    p.MArt[2] = sel(1);
+    for (int b = 1; b <= 2; ++b)
+        for (int i = 1; i <= 6; ++i) p.Schicht(b, i).Mat = sel(-1);
+    p.Schicht(1, 1).Mat = sel(210);
+    p.Schicht(1, 1).Dicke = num(0.001);
+    p.Schicht(1, 1).Wlz = num(17);
+    p.Schicht(2, 1).Mat = sel(110);
+    p.Schicht(2, 1).Dicke = num(0.115);
+    p.Schicht(2, 1).Wlz = num(0.8);
+    p.IWRauh[1] = num(0.001);
+    p.IWRauh[2] = num(0.005);
+    p.RiSpaMatE = sel(500);
+    p.Tmax = num(473);
+}
+
+// One gas boiler on a chimney of two sections of a pipe in a shaft.
+void pipe_in_shaft()
+{
+    vx::test::ProjectBuilder b;
+    b.strand(1).chimney(2).air(2, 11).site(200, 258);
+    b.sets(112, {vx::test::letters({1}), vx::test::letters({2})});
+    b.finish();
+    EDaten.KonzepE.Betriebsweise = sel(1);
+    EDaten.KonzepE.BetriebsweiseW = sel(1);
+    pipe_in_shaft_product(EDaten.AKManE[f_SManSetOfLetter(1)]);
+    vx::test::pipe_product(EDaten.AKManE[f_VManSetOfLetter(1)], 0.13, 0.001, 17);
+    for (int s = 1; s <= 2; ++s) {
+        TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(s)];
+        g.H = g.L = num(4.0);
+    }
+    TAKGeoE& v = EDaten.AKGeoE[f_VGeoSetOfLetter(1)];
+    v.H = num(1.0);
+    v.L = num(1.5);
+    vx::test::ambient(258, 293);
+    vx::test::plain_junctions_typed_pairs(2);
+    b.heater(1, 20, 400, 5);
+    EDaten.WerzE[1].mW[2] = num(0.01);
+    EDaten.WerzE[1].Co2W[2] = num(0.09);
+    EDaten.WerzE[1].QSAuto = vx::test::yes();
+    EDaten.AdrE.SubAdresse[1].Item[1].Text = "Rohr im Schacht";
+    // The builder starts from a fresh program state: the settings a program
+    // start gives come back.
+    P_DefaultCommonData();
+    P_DefaultProgramSettings();
+}
+
+struct TProject {
+    const char* name;
+    std::function<bool()> open; // builds or loads the project
+};
+
+bool load_fixture(const char* file)
+{
+    for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures)
+        if (std::string(f.file) == file) return f_LoadFile(std::string(VX_SOURCE_DIR) + "/tests/fixtures/projects/" + file, '-', false);
+    return false;
+}
+
+const std::vector<TProject>& projects()
+{
+    static const std::vector<TProject> all = {
+        {"example_house", [] { return load_fixture("example_house.vbq"); }},
+        {"boiler_and_stove", [] { return load_fixture("boiler_and_stove.vbq"); }},
+        {"thirty_heaters", [] { return load_fixture("thirty_heaters.vbq"); }},
+        {"pipe_in_shaft", [] { pipe_in_shaft(); return true; }},
+    };
+    return all;
+}
+
+// The program's texts of the language (1 German, 2 English) from the built
+// program folder.
+bool program_texts(int language)
+{
+    ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
+    vx::gTexts.SyntheticMessages = false;
+    UserCfg.Sprache.Code = language;
+    return f_ReadTextkonstanten() && f_ProgrammStart0b();
+}
+
+// Every part and every content a user can switch on.
+void every_part(int kind)
+{
+    vx::testing::example_house_print_settings();
+    UserCfg.AusdruckArt.Code = kind;
+    for (TAuswahlCode* c :
+         {&UserCfg.DruVBR, &UserCfg.DruRUB, &UserCfg.DruObT, &UserCfg.DruTROL, &UserCfg.DruBImSchV, &UserCfg.DruBV,
+          &UserCfg.DruBSM, &UserCfg.DruFirma, &UserCfg.DruBem, &UserCfg.DruErlText, &UserCfg.DruHinweisFeu,
+          &UserCfg.DruHinweisEis, &UserCfg.DruHinweisGut, &UserCfg.DruWarnungen, &UserCfg.DruGrafik,
+          &UserCfg.DruErgAuchMinLast, &UserCfg.DruErgAuchOhneNL, &UserCfg.DruErgAuchVorhS})
+        c->Code = 2;
+    for (TAuswahlCode* c : {&CommonData3.DispErgStroemungsrauschen, &CommonData3.DispErgBetriebsdruck,
+                            &CommonData3.DispErgWerzTatWerteEFB, &CommonData3.DispErgWerzTatWerteMFB})
+        c->Code = 2;
+    UserCfg.DispPrintSeiten.Code = 1;
+    UserCfg.DispPrintDialog.Code = 1;
+}
+
+struct TWord {
+    int page;
+    double x0, y0, x1, y1;
+    std::string text;
+};
+
+// The words of the PDF with their boxes (pt), and the page width.
+std::vector<TWord> words_of(const std::string& pdf, double& pageWidth)
+{
+    const std::string html = run("pdftotext -bbox '" + pdf + "' -");
+    std::vector<TWord> out;
+    int page = 0;
+    static const std::regex pageRe("<page width=\"([0-9.]+)\"");
+    static const std::regex wordRe(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>");
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t p = html.find("<page ", from), w = html.find("<word ", from);
+        if (p == std::string::npos && w == std::string::npos) break;
+        std::smatch m;
+        if (p != std::string::npos && (w == std::string::npos || p < w)) {
+            const std::string tag = html.substr(p, 80);
+            if (std::regex_search(tag, m, pageRe)) pageWidth = std::stod(m[1]);
+            ++page;
+            from = p + 1;
+            continue;
+        }
+        const std::string tag = html.substr(w, html.find("</word>", w) + 7 - w);
+        if (std::regex_search(tag, m, wordRe))
+            out.push_back({page, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+        from = w + 1;
+    }
+    return out;
+}
+
+// Text with runs of blanks made one blank.
+std::string squeezed(const std::string& s) { return std::regex_replace(s, std::regex("[ \t]+"), " "); }
+
+std::string utf8(const std::string& cp1252) { return vx::cp1252_to_utf8(cp1252); }
+
+// The values the run used that the proof must show: per heat generator its
+// nominal output and its outlet pressure without sign, per flue item its
+// height without sign.
+std::vector<std::string> run_values()
+{
+    std::vector<std::string> v;
+    const auto magnitude = [](TZahl z) {
+        if (z.Value < 0) z.Value = -z.Value;
+        return utf8(f_FmtValueRecUnit(z));
+    };
+    for (int k = 1; k <= f_WerzCount(); ++k) {
+        const TWerzE& w = EDaten.WerzE[f_WerzSetOfLetter(k)];
+        v.push_back(magnitude(w.PW[2]));
+    }
+    for (int s = 1; s <= f_SchoSectionCount(); ++s) v.push_back(magnitude(EDaten.AKGeoE[f_SGeoSetOfLetter(s)].H));
+    return v;
+}
+
+class PrintSweep : public ::testing::Test {
+protected:
+    void SetUp() override { vx::reset_all_state(); }
+    void TearDown() override
+    {
+        vx::qt::remove_raster_text();
+        vx::printing::set_printer(nullptr);
+        vx::reset_all_state();
+    }
+};
+
+TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
+{
+    const std::string dir = std::string(VX_BUILD_DIR) + "/test-tmp/print_sweep";
+    fs::create_directories(dir);
+    for (const TProject& project : projects())
+        for (int language : {1, 2})
+            for (int kind : {2, 3}) {
+                const std::string name = std::string(project.name) + (language == 1 ? "_de" : "_en") +
+                                         (kind == 3 ? "_extended" : "_normal");
+                SCOPED_TRACE(name);
+                vx::reset_all_state();
+                // The settings a program start gives.
+                P_DefaultCommonData();
+                P_DefaultProgramSettings();
+                ASSERT_TRUE(project.open());
+                ASSERT_TRUE(program_texts(language));
+                P_InitColours();
+                vx::qt::install_raster_text();
+                TessmarState = 2;
+                const bool computed = f_ComputeAll(false, "");
+                ASSERT_TRUE(computed && ResultsValid) << computed << vx::invalid_run_reason() << [] {
+                    std::string m;
+                    for (const auto& l : vx::gTexts.MeldLog) m += l.text + "\n";
+                    for (const std::string& l : CheckList) m += l + "\n";
+                    return m;
+                }();
+                every_part(kind);
+                const std::string pdf = dir + "/" + name + ".pdf";
+                vx::qt::TQtPrinter printer;
+                vx::printing::set_printer(&printer);
+                ASSERT_TRUE(f_PrintProjectToPdf(pdf));
+                vx::printing::set_printer(nullptr);
+
+                const std::string text = run("pdftotext -layout '" + pdf + "' -");
+                const std::string flat = squeezed(text);
+                ASSERT_FALSE(text.empty());
+                // A value or a text the print could not fill.
+                for (const char* hole : {" ? ", " ?\n", "(?)", "%%", "1...y", "...Z", "//"}) {
+                    const std::size_t at = flat.find(hole);
+                    EXPECT_EQ(at, std::string::npos)
+                        << hole << " in: " << flat.substr(at < 80 ? 0 : at - 80, 160);
+                }
+                std::smatch m;
+                EXPECT_FALSE(std::regex_search(flat, m, std::regex("\\[[0-9]{3,}\\]"))) << m.str(0);
+                EXPECT_FALSE(std::regex_search(flat, m, std::regex("[0-9A-Za-z]\\.\\.\\.[0-9A-Za-z]"))) << m.str(0);
+                EXPECT_FALSE(std::regex_search(flat, m, std::regex("(^|[^A-Za-z0-9])S[0-9]{4}($|[^0-9])")))
+                    << m.str(0);
+                // A sentence begins with a capital letter, also at the start
+                // of a paragraph.
+                // (German: a paragraph's first line "die Höhe ..." at the value column)
+                if (language == 1) {
+                    EXPECT_FALSE(std::regex_search(text, m, std::regex("\n {20,}(die|der|das) (H|M|A|G)[a-z\xC3]")))
+                        << m.str(0);
+                }
+                EXPECT_FALSE(std::regex_search(flat, m, std::regex("[a-z\\)]{2}\\. (die|der|das|the|a|es|it) ")))
+                    << m.str(0);
+                // Every number the run used for the installation is printed.
+                // (pdftotext may drop the narrow space between a number and its unit)
+                const std::string packed = std::regex_replace(flat, std::regex("\\s+"), "");
+                for (const std::string& v : run_values())
+                    EXPECT_NE(packed.find(std::regex_replace(v, std::regex("\\s+"), "")), std::string::npos) << v;
+                // Every heat generator stands in the result tables.
+                const std::string heater = utf8(f_Text1(st[2644]));
+                for (int k = 1; f_WerzCount() > 1 && k <= f_WerzCount(); ++k) {
+                    const std::string label = heater + " " + std::string(1, f_DigitChar(k));
+                    EXPECT_NE(flat.find(label + " "), std::string::npos) << label;
+                }
+                // The overview has a column for each of them, the last too.
+                if (f_WerzCount() > 1) {
+                    const std::string heading = heater.substr(0, heater.find('|')) + ":";
+                    const std::size_t at = text.find(utf8(f_Text(st[2644])) + ":");
+                    ASSERT_NE(at, std::string::npos) << heading;
+                    const std::string line = text.substr(at, text.find('\n', at) - at);
+                    EXPECT_EQ(squeezed(line).back(), f_DigitChar(f_WerzCount())) << line;
+                }
+                // The schematic is a picture, not only its captions.
+                if (f_WerzCount() > 1)
+                    EXPECT_NE(run("pdfimages -list '" + pdf + "'").find("image"), std::string::npos);
+                // No word past the right edge of the print width, none over
+                // another.
+                double pageWidth = 0;
+                const std::vector<TWord> words = words_of(pdf, pageWidth);
+                ASSERT_FALSE(words.empty());
+                const double right = (UserCfg.Drucker[1].LiRand.Value + UserCfg.Drucker[1].Druckbreite.Value) *
+                                         1000.0 / 25.4 * 72.0 + 2.0;
+                for (const TWord& w : words)
+                    EXPECT_LE(w.x1, right) << "page " << w.page << ": " << w.text;
+                for (std::size_t i = 0; i < words.size(); ++i)
+                    for (std::size_t j = i + 1; j < words.size() && words[j].page == words[i].page; ++j) {
+                        const TWord &a = words[i], &b = words[j];
+                        const double dx = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+                        const double dy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+                        EXPECT_FALSE(dx > 1.0 && dy > 2.0)
+                            << "page " << a.page << ": \"" << a.text << "\" over \"" << b.text << "\"";
+                    }
+            }
+}
+
+// A project from a job or a partner file holds the values the calculation
+// reads but not the display copies the input pages keep beside them (a
+// height's magnitude and direction, a heater's pressure and its sign). The
+// same installation entered through the value services prints the same.
+TEST_F(PrintSweep, AJobProjectPrintsWhatTheEnteredOnePrints)
+{
+    const std::string dir = std::string(VX_BUILD_DIR) + "/test-tmp/print_sweep";
+    fs::create_directories(dir);
+    const auto printed = [&](const char* file, bool entered) {
+        vx::reset_all_state();
+        EXPECT_TRUE(load_fixture(file));
+        if (entered) {
+            for (int a = 0; a <= 95; ++a) {
+                TAKGeoE& g = EDaten.AKGeoE[a];
+                P_NumberToMagnitudeAndSign(g.H, g.HX, g.HXFak);
+            }
+            for (int w = 1; w <= 30; ++w)
+                for (int l = 1; l <= 2; ++l) {
+                    TWerzE& h = EDaten.WerzE[w];
+                    P_NumberToMagnitudeAndSign(h.PW[l], h.PWX[l], h.PWXFak);
+                }
+        } else {
+            // As a job leaves them: never filled.
+            for (int a = 0; a <= 95; ++a) {
+                EDaten.AKGeoE[a].HX.Value = 0;
+                EDaten.AKGeoE[a].HXFak.Code = 0;
+            }
+            for (int w = 1; w <= 30; ++w) {
+                EDaten.WerzE[w].PWX[1].Value = EDaten.WerzE[w].PWX[2].Value = 0;
+                EDaten.WerzE[w].PWXFak.Code = 0;
+            }
+        }
+        EXPECT_TRUE(program_texts(1));
+        P_InitColours();
+        TessmarState = 2;
+        EXPECT_TRUE(f_ComputeAll(false, "") && ResultsValid);
+        every_part(3);
+        const std::string pdf = dir + "/" + std::string(entered ? "entered_" : "job_") + file + ".pdf";
+        vx::qt::TQtPrinter printer;
+        vx::printing::set_printer(&printer);
+        EXPECT_TRUE(f_PrintProjectToPdf(pdf));
+        vx::printing::set_printer(nullptr);
+        // The day and time of printing aside.
+        return std::regex_replace(run("pdftotext -layout '" + pdf + "' -"),
+                                  std::regex("[0-9]{1,2}\\.[0-9]{1,2}\\.[0-9]{2,4}|[0-9]{1,2}:[0-9]{2}"), "#");
+    };
+    for (const char* file : {"example_house.vbq", "boiler_and_stove.vbq", "thirty_heaters.vbq"}) {
+        SCOPED_TRACE(file);
+        const std::string job = printed(file, false);
+        const std::string entered = printed(file, true);
+        ASSERT_FALSE(job.empty());
+        EXPECT_EQ(job, entered);
+    }
+}
+
+} // namespace
