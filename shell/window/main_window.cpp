@@ -133,8 +133,9 @@ void P_LayoutStatusBars()
     }
     f->TopLine.SetBounds(0, 0, LayoutWidth - 8, 2);
     const int h = m.ToolBarTop + 2 * m.BarHeight + 2 * m.StatusHeight;
-    f->LeftLine1.SetBounds(22 + 87, 2, 2, h);
-    f->LeftLine2.SetBounds(12 * m.E2BWidth - 5, 2, 2, h);
+    // The lines run from below the top line to the bottom of the bars.
+    f->LeftLine1.SetBounds(22 + 87, 2, 2, h - 2);
+    f->LeftLine2.SetBounds(12 * m.E2BWidth - 5, 2, 2, h - 2);
 }
 
 void P_HideEmptyStatusPanels()
@@ -155,6 +156,11 @@ void P_HideEmptyStatusPanels()
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const int room = i + 1 < shown.size() ? shown[i + 1]->Left() - shown[i]->Left() - 4 : 200;
             shown[i]->SetWidth(std::clamp(room, 0, 200));
+            // A caption that does not fit before its neighbour stays away
+            // rather than showing its first letters; the button's hint
+            // names it.
+            if (vx::widgets::text_width(shown[i]->Font(), shown[i]->Caption()) > shown[i]->Width())
+                shown[i]->SetVisible(false);
         }
     }
 }

@@ -175,7 +175,7 @@ T = {
 735: ("Knoten|Knotenpunkte", "Junctions|Junctions"),
 736: ("Knoten|Knotenpunkt", "Junction|Junction"),
 753: ("Support", "Support"),
-754: ("~E-Mail an den Support", "~Mail to support"),
+754: ("E-Mail an den Support", "Mail to support"),
 761: ("Nicht bewertet", "Not graded"),
 771: ("Erdgas E", "Natural gas E"),
 775: ("Zugbedarf der Einm\u00fcndung", "Draught requirement of the inlet"),
