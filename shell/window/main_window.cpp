@@ -133,9 +133,8 @@ void P_LayoutStatusBars()
     }
     f->TopLine.SetBounds(0, 0, LayoutWidth - 8, 2);
     const int h = m.ToolBarTop + 2 * m.BarHeight + 2 * m.StatusHeight;
-    // The lines run from below the top line to the bottom of the bars.
-    f->LeftLine1.SetBounds(22 + 87, 2, 2, h - 2);
-    f->LeftLine2.SetBounds(12 * m.E2BWidth - 5, 2, 2, h - 2);
+    f->LeftLine1.SetBounds(22 + 87, 2, 2, h);
+    f->LeftLine2.SetBounds(12 * m.E2BWidth - 5, 2, 2, h);
 }
 
 void P_HideEmptyStatusPanels()

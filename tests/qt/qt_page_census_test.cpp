@@ -313,10 +313,17 @@ protected:
             // are inside the panel, which is checked here.
             const Box part = shown_part(s);
             // A label shows only its text: where that lies counts.
-            const Box where = c.Kind == TControlKind::Label ? part : s.box;
+            Box where = c.Kind == TControlKind::Label ? part : s.box;
+            // The caption of an input element paints its text from the
+            // left and the rest in the page's colour.
+            if (dynamic_cast<const TvxMultiEditText*>(&c))
+                where.r = std::min(where.r, where.l + 2 + widest_line(c) + text_margin(c));
             // Backgrounds, frames and rules reach to the edges and are cut
             // there on purpose.
-            if (c.Parent() == &form && where.r > where.l && c.Kind != TControlKind::Shape) {
+            // So are the two upright lines of the main window, which are as
+            // high as its bars and start below its top line.
+            const bool uprightLine = &form == HauptForm() && c.Width() <= 2;
+            if (c.Parent() == &form && where.r > where.l && c.Kind != TControlKind::Shape && !uprightLine) {
                 const int l = where.l + scrolledX, t = where.t + scrolledY;
                 if (l < 0 || t < 0 || where.r + scrolledX > right || where.b + scrolledY > bottom)
                     finding(at, named(c) + " lies outside its window (" + std::to_string(right) + "x" +
