@@ -60,6 +60,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <typeinfo>
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -116,7 +118,7 @@ std::string named(const TControl& c)
 {
     static const char* const kinds[] = {"form", "label", "panel", "shape", "button", "picture", "progress bar",
                                         "grid", "edit", "memo", "list", "check box", "rich edit", "combo box"};
-    std::string s = kinds[static_cast<int>(c.Kind)];
+    std::string s = kinds[static_cast<int>(c.Kind)]; if (std::getenv("CENSUS_TYPES")) s += std::string("[") + typeid(c).name() + (c.Parent() ? std::string("<") + typeid(*c.Parent()).name() : std::string()) + "]";
     if (!c.Caption().empty()) s += " \"" + utf8(c.Caption()) + "\"";
     return s + " at " + std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " +
            std::to_string(c.Width()) + "x" + std::to_string(c.Height());
@@ -199,13 +201,24 @@ int text_margin(const TControl& c)
     return 0;
 }
 
-// Pairs placed one on the other on purpose, by the text of either and the
-// page: a mark drawn over its row.
+// Pairs placed one on the other on purpose, by page and a part of the text
+// of each (empty: a button without a caption): the second of two button
+// rows stands 6 pixels closer than a row.
 struct Placed {
     int page;
-    const char* note;
+    const char* a;
+    const char* b;
 };
-const std::vector<Placed> kPlacedOnEachOther = {};
+const std::vector<Placed> kPlacedOnEachOther = {
+    {47, "Kennlinien", "Gehe zu"},   {47, "Characteristic curves", "Go to"}, {47, "", ""},
+    {148, "Kennlinien", "Tabelle"}, {148, "Characteristics", "Table"},     {148, "", ""},
+};
+
+bool matches(const TControl& c, const char* part)
+{
+    if (!*part) return c.Kind == TControlKind::SpeedButton && c.Caption().empty();
+    return utf8(c.Caption()).find(part) != std::string::npos;
+}
 
 // Findings still open, as the census words them without places and sizes:
 // they are printed, and every other finding fails the census.
@@ -314,16 +327,22 @@ protected:
         vx::reset_forms_state();
         reset_application_state();
         vx::reset_all_state();
-        ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
-        vx::gTexts.SyntheticMessages = false;
-        UserCfg.Sprache.Code = language;
-        if (!f_ReadTextkonstanten() || !vx::load_selection_lists() || !vx::load_message_catalogue()) return false;
-        for (int row = 1; row <= 12; ++row) f_OpenDataFile(row);
+        // The texts, lists and catalogues of the program folder, before the
+        // project is made and again after it: a project built in place
+        // starts every global afresh.
+        const auto program_data = [language] {
+            ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
+            vx::gTexts.SyntheticMessages = false;
+            UserCfg.Sprache.Code = language;
+            if (!f_ReadTextkonstanten() || !vx::load_selection_lists() || !vx::load_message_catalogue()) return false;
+            for (int row = 1; row <= 12; ++row) f_OpenDataFile(row);
+            return true;
+        };
+        if (!program_data()) return false;
         P_DefaultCommonData();
         P_DefaultProgramSettings();
         P_ResetProject();
-        if (!load()) return false;
-        UserCfg.Sprache.Code = language;
+        if (!load() || !program_data()) return false;
         UserCfg.Farbsatz.Code = 1;
         set_backend(&backend);
         P_InitScreen();
@@ -433,10 +452,9 @@ protected:
     }
     static bool placed_on_purpose(int page, const TControl& a, const TControl& b)
     {
-        (void)a;
-        (void)b;
         for (const Placed& p : kPlacedOnEachOther)
-            if (p.page == page) return true;
+            if (p.page == page && ((matches(a, p.a) && matches(b, p.b)) || (matches(a, p.b) && matches(b, p.a))))
+                return true;
         return false;
     }
 
@@ -505,8 +523,12 @@ protected:
         std::string all;
         int open = 0;
         for (const std::string& s : unique) {
-            if (kOpenFindings.count(finding_key(s))) ++open;
-            else all += s + "\n";
+            if (kOpenFindings.count(finding_key(s))) {
+                ++open;
+                if (std::getenv("CENSUS_OPEN")) std::printf("[census] open: %s\n", finding_key(s).c_str());
+            } else {
+                all += s + "\n";
+            }
         }
         std::printf("[census] %s: %d findings still open\n", project.c_str(), open);
         EXPECT_EQ(all, "");

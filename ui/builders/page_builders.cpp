@@ -91,8 +91,10 @@ void P_Label(TvxForm* form, std::int32_t& y, std::int32_t x, const std::string& 
         // the room left of that, a label from x within the room to the
         // page's right edge.
         const bool inFront = alignment != 'R';
-        if (wrap <= 0 && inFront && x - 26 > 0 && text_width(font, shown) > x - 26)
-            wrap = f_LabelWrapFor(shown, x - 26);
+        if (inFront && x - 26 > 0 && text_width(font, shown) > x - 26) {
+            const std::int32_t room = f_LabelWrapFor(shown, x - 26);
+            wrap = wrap > 0 ? std::min(wrap, room) : room;
+        }
         shown = f_WrapText(shown, wrap > 0 ? wrap : wrap_width(*form, x, font, shown));
     }
     label->SetCaption(shown);
@@ -111,6 +113,17 @@ void P_Label(TvxForm* form, std::int32_t& y, std::int32_t x, const std::string& 
     label->SetVisible(visible);
     y += lh * (label->Height() / lh + 1);
     raise_content(form, y);
+}
+
+std::int32_t f_PictureBeforeText(const TvxForm& form, std::int32_t x, const std::string& text, std::int32_t width,
+                                 std::int32_t preferred)
+{
+    TFont font;
+    P_SetFont(font, -1);
+    const std::int32_t textLeft = x - 24 - text_width(font, f_Text1(text));
+    const std::int32_t room = textLeft - 4 - width;
+    if (room >= 2) return std::min(preferred, room);
+    return form.TargetInnerWidth - 2 * 27;
 }
 
 std::int32_t f_LabelWrapFor(const std::string& text, std::int32_t pixels)
