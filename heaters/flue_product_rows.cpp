@@ -549,7 +549,8 @@ void P_AddWidRows(TvxForm* form, std::int32_t& y, const std::string& kindIn, int
         }
         std::int32_t ry = top;
         set_enabled(P_RowSelect(form, ry, c0,
-                                {.Layout = "0.2", .Caption = st[241], .Value = &w->Anz, .InfoIds = {8620},
+                                // Three columns: "none" is the widest count.
+                                {.Layout = "0.3", .Caption = st[241], .Value = &w->Anz, .InfoIds = {8620},
                                  .OnCommit = onCommit},
                                 {.LowestCode = 0, .HighestCode = 4, .ListIds = {100}}),
                     !rowCount.empty());
