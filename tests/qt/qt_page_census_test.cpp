@@ -14,7 +14,9 @@
 //   "$$"), a placeholder ("%s", "%%") or a text key ("S0384"), and the same
 //   over every entry of the main menu, every caption of the main window's
 //   bars and every window title.
-// The census prints how many pages it opened on each project and language.
+// The findings still open are listed in kOpenFindings (CENSUS_OPEN=1 prints
+// them whole); every other finding fails. The census prints how many pages
+// it opened on each project and language.
 #include "calc/run/compute_all.h"
 #include "core/base/cp1252.h"
 #include "core/datafiles/data_files.h"
@@ -61,7 +63,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <typeinfo>
 #include <cctype>
 #include <cstdio>
 #include <map>
@@ -118,7 +119,7 @@ std::string named(const TControl& c)
 {
     static const char* const kinds[] = {"form", "label", "panel", "shape", "button", "picture", "progress bar",
                                         "grid", "edit", "memo", "list", "check box", "rich edit", "combo box"};
-    std::string s = kinds[static_cast<int>(c.Kind)]; if (std::getenv("CENSUS_TYPES")) s += std::string("[") + typeid(c).name() + (c.Parent() ? std::string("<") + typeid(*c.Parent()).name() : std::string()) + "]";
+    std::string s = kinds[static_cast<int>(c.Kind)];
     if (!c.Caption().empty()) s += " \"" + utf8(c.Caption()) + "\"";
     return s + " at " + std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " +
            std::to_string(c.Width()) + "x" + std::to_string(c.Height());
@@ -249,7 +250,6 @@ const std::set<std::string> kOpenFindings = {
     "page 18: label \"Benutzerliste\" lies outside its window",
     "page 23: button and button cover each other",
     "page 33: panel \"Von Hand ein\" is narrower than its text",
-    "page 35: button and button cover each other",
     "page 48: label \"Pa(s/kg)²\" is narrower than its text",
     "page 50: picture and label \"Außenluftdurchlass\" cover each other",
     "page 61: button and button cover each other",
@@ -499,7 +499,7 @@ protected:
         for (const std::string& s : unique) {
             if (kOpenFindings.count(finding_key(s))) {
                 ++open;
-                if (std::getenv("CENSUS_OPEN")) std::printf("[census] open: %s\n", finding_key(s).c_str());
+                if (std::getenv("CENSUS_OPEN")) std::printf("[census] open: %s\n", s.c_str());
             } else {
                 all += s + "\n";
             }
