@@ -107,7 +107,7 @@ T = {
 395: ("Zugbedarf", "Draught requirement"),
 401: ("Berechnung l\u00e4uft", "Calculating"),
 419: ("Bezeichnung:", "Designation:"),
-425: ("Bauherr", "Client"),
+425: ("Bauherr", "Building owner"),
 430: ("Betriebsdruck", "Operating pressure"),
 431: ("\u00dcberdruck im Verbindungsst\u00fcck (mit Gebl\u00e4se)", "Positive pressure in the connecting piece (with fan)"),
 432: ("\u00dcberdruck im Verbindungsst\u00fcck", "Positive pressure in the connecting piece"),
