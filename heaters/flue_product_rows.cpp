@@ -616,7 +616,8 @@ std::string with_section_digit(std::string text, std::int32_t n, bool all)
 void notice_row(TvxForm* form, std::int32_t& y, std::int32_t x, const std::string& picture,
                 std::int32_t captionId, std::int32_t topic, std::uint8_t page, const std::string& text)
 {
-    std::int32_t px = vx::column_pixels(10);
+    std::int32_t px = form ? f_PictureBeforeText(*form, vx::column_pixels(x), st[captionId], 23, vx::column_pixels(10))
+                           : vx::column_pixels(10);
     P_AddPicture(form, px, y, 23, 23, picture, st[captionId], true, vx::widgets::clNone);
     y += 4;
     P_RowWindow(form, y, x,

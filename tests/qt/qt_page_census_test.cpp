@@ -257,8 +257,6 @@ const std::set<std::string> kOpenFindings = {
     "page 72: button and label \"Pressure loss of the draught diverter\" cover each other",
     "page 78: panel \"Keine An\" is narrower than its text",
     "page 78: panel \"Not state\" is narrower than its text",
-    "page 95: picture and label \"Schalldämpfer\" cover each other",
-    "page 95: picture and label \"Silencer\" cover each other",
 };
 
 // A finding without the project, the page's title, places and sizes.
