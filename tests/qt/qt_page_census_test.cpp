@@ -56,6 +56,7 @@
 #include "support/fixtures_x99a.h"
 #include "support/nine_room_network.h"
 #include "support/registered_pages.h"
+#include "qt/qt_host_forms.h"
 
 #include <QCoreApplication>
 
@@ -274,22 +275,14 @@ class PageCensus : public vx::testing::ProgramRootTest {
 protected:
     void TearDown() override
     {
-        // The guide's window holds pictures of the bitmap library: it goes
-        // first.
-        vx::reset_guide_state();
-        vx::reset_main_menu_state();
-        vx::reset_main_form_state();
-        vx::reset_forms_state();
-        reset_application_state();
-        vx::reset_all_state();
+        close_program();
         QCoreApplication::processEvents();
         UiVisible = false;
         ProgramRootTest::TearDown();
     }
 
-    // The program's data in the language, the project built by `load`, the
-    // windows of the program over it.
-    bool start(int language, const std::function<bool()>& load)
+    // Every window gone and every global afresh.
+    static void close_program()
     {
         // The guide's window holds pictures of the bitmap library: it goes
         // first.
@@ -299,6 +292,13 @@ protected:
         vx::reset_forms_state();
         reset_application_state();
         vx::reset_all_state();
+    }
+
+    // The program's data in the language, the project built by `load`, the
+    // windows of the program over it.
+    bool start(int language, const std::function<bool()>& load)
+    {
+        close_program();
         // The texts, lists and catalogues of the program folder, before the
         // project is made and again after it: a project built in place
         // starts every global afresh.
@@ -316,12 +316,8 @@ protected:
         P_ResetProject();
         if (!load() || !program_data()) return false;
         UserCfg.Farbsatz.Code = 1;
-        set_backend(&backend);
-        P_InitScreen();
-        P_InitColours();
-        BitmapList = std::make_unique<TvxBitmapList>(std::string(VX_PROG_DIR_BUILT) + "/vbx_PIC.bms", 1000);
+        vx::test::make_host_forms_on(backend);
         UiVisible = true;
-        P_CreateHostForms();
         if (!P_CreateWoFiForm()) return false;
         vx::test::register_program_pages();
         P_FillPageTable(true);
@@ -405,23 +401,13 @@ protected:
             for (std::size_t j = i + 1; j < content.size(); ++j) {
                 const TControl* a = content[i].first.c;
                 const TControl* b = content[j].first.c;
-                if (is_ancestor(a, b) || is_ancestor(b, a) || a->Parent() != b->Parent() && siblings_of_row(a, b))
-                    continue;
+                if (is_ancestor(a, b) || is_ancestor(b, a)) continue;
                 if (!content[i].second.meets(content[j].second)) continue;
                 if (placed_on_purpose(page, *a, *b)) continue;
                 finding(at, named(*a) + " and " + named(*b) + " cover each other");
             }
-        (void)page;
     }
 
-    // The parts of one input element lie in one another by design (its
-    // buttons on its caption).
-    static bool siblings_of_row(const TControl* a, const TControl* b)
-    {
-        (void)a;
-        (void)b;
-        return false;
-    }
     static bool placed_on_purpose(int page, const TControl& a, const TControl& b)
     {
         for (const Placed& p : kPlacedOnEachOther)
