@@ -18,6 +18,7 @@
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_builders.h"
+#include "ui/builders/row_factory.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
 #include "ui/forms/colours.h"
@@ -127,7 +128,8 @@ void P_AddALDRows(TvxForm& form, int n, int mode)
                                     : f_AuswahlText(l.LvbKategorie, {11010}) + " - " + f_Text2(st[166]);
     const bool inlets = f_LvbRALDVorh(n);
     if (inlets) {
-        std::int32_t x = -12;
+        // Before the text of the inlets' row, never on it.
+        std::int32_t x = f_PictureBeforeText(form, vx::column_pixels(kColumn), st[166], 48, 12);
         P_AddPicture(&form, x, y, 48, 36, "ALD", f_Text1(st[168]), true, vx::gForms.Colours.Page);
     }
     l.RALDVorhE.State = mode == 3 ? -1 : 0;

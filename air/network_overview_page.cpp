@@ -114,7 +114,10 @@ void overview_rows(TvxForm& form, int n, std::int32_t& y)
     rowY = y;
     picture_left(form, rowY + 40, house_picture(l), f_Text2(st[1157]));
     P_RowSelect(&form, y, kColumn,
-                {.Layout = "N.12", .Caption = st[1157], .Value = &l.LvbVLHaustyp, .InfoIds = {11090},
+                // The house types are long: the field reaches to the info
+                // button unless the air change rate stands beside it.
+                {.Layout = l.LvbVLHaustyp.Code == 8 ? "N.12" : "N.X2", .Caption = st[1157], .Value = &l.LvbVLHaustyp,
+                 .InfoIds = {11090},
                  .OnCommit = P_LvbInputChanged},
                 {.LowestCode = 1, .HighestCode = 999, .ListIds = {11090},
                  .ListFilter = f_HaustypListFilter(l.LvbVLNutz.Code)});

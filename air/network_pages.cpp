@@ -20,6 +20,7 @@
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_builders.h"
+#include "ui/builders/row_factory.h"
 #include "ui/builders/page_geometry.h"
 #include "ui/builders/row_builders.h"
 #include "ui/forms/colours.h"
@@ -53,7 +54,8 @@ void basics_ways(TvxForm& form, int a, std::int32_t& y)
                     .OnCommit = P_LvbInputChangedAll});
         P_QuarterRow(y);
         if (f_LvbRALDVorh(a)) {
-            std::int32_t x = -10;
+            // Before the text of the inlets' row, never on it.
+            std::int32_t x = f_PictureBeforeText(form, vx::column_pixels(kColumn), f_Text(st[166]), 48, 10);
             P_AddPicture(&form, x, y - 2, 48, 36, "ALD", f_Text(st[168]), true, vx::gForms.Colours.Page);
         }
         P_SpeedButton(&form, {.Top = y - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",

@@ -161,12 +161,16 @@ void PA_Concept(TvxForm& form)
         }
 
         const std::int32_t top = y;
-        P_RowString(&form, y, kConceptColumn,
-                    {.Layout = "N.X2", .Caption = text(416), .Value = &k.Beschreibung, .InfoIds = {4310}});
         std::string hints;
         P_CollectModeHints(hints);
+        // A warning takes a third button's room at the row's end.
+        P_RowString(&form, y, kConceptColumn,
+                    {.Layout = hints.empty() ? "N.X2" : "N.X3", .Caption = text(416), .Value = &k.Beschreibung,
+                     .InfoIds = {4310}});
         if (!hints.empty())
-            P_SpeedButton(&form, {.Top = top - 4, .Glyph = "Warnung", .Hint = st[1253], .Action = 94});
+            // Left of the two step buttons at the top right.
+            P_SpeedButton(&form, {.Top = top - 4, .Left = form.TargetInnerWidth - 27 - 25 - 27, .Glyph = "Warnung",
+                                  .Hint = st[1253], .Action = 94});
         P_SeparatorRow(&form, y, 1);
 
         if (kInstallationStrandLimit > 1) {

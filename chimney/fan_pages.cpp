@@ -232,7 +232,7 @@ void PA_AccessoryFans(TvxForm& form)
     std::int32_t y = f_LineHeight();
     std::int32_t band = -1;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
-    PageCaptionOverride = f_Text2(st[1392]) + " - " + f_Text2(f_HintTextList());
+    PageCaptionOverride = f_Text2(st[1392]) + " - " + f_ChoiceListCaption(f_Text2(f_HintTextList()));
     const bool singleLine = f_SingleLineInstallation();
     presence_row(form, y, k.SKVVorh, "SKV", 1396, 4400);
     if (singleLine) {

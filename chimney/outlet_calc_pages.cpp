@@ -54,7 +54,9 @@ void take_over_row(TvxForm& form, std::int32_t& y, TRowProc run)
     std::int32_t buttonY = y - 8;
     P_RowButton(&form, buttonY, kColumns,
                 {.Layout = "0.P26", .Caption = "", .InfoIds = {1990}},
-                {.Height = 27, .OnExecute = run, .Glyph = "SB_Reset", .DisplayText = vx::text2(2435)});
+                // The label beside it names the button: its 26 pixels hold
+                // only the picture.
+                {.Height = 27, .OnExecute = run, .Glyph = "SB_Reset"});
     y = std::max(labelY, buttonY);
 }
 

@@ -199,7 +199,7 @@ void P_AddStampRows(TvxForm& form, int kind, int item)
     PageCaptionOverride = f_Text1(f_CapFlueVertical(2));
     if (valid_item(item) && f_HasDesignation(item)) {
         const std::string typeCaption = f_ProductTypeCaption1(kind);
-        std::int32_t px = vx::column_pixels(10);
+        std::int32_t px = f_PictureBeforeText(form, vx::column_pixels(x), typeCaption, 23, vx::column_pixels(10));
         P_AddPicture(&form, px, y - 4, 23, 23, "Stempel", typeCaption, true, vx::widgets::clNone);
         P_LabelLeftRight(&form, y, x, typeCaption, f_DesignationAllNorms(item));
         P_SeparatorRow(&form, y, x);
@@ -222,7 +222,7 @@ void P_AddStampRows(TvxForm& form, int kind, int item)
     }
     const int k = kind == 2 ? 2 : 1;
     TAuswahlCode& groups = CommonData3.WdwGruppenWert[k];
-    std::int32_t px = vx::column_pixels(10);
+    std::int32_t px = f_PictureBeforeText(form, vx::column_pixels(x), st[2574], 23, vx::column_pixels(10));
     P_AddPicture(&form, px, y, 23, 23, groups.Code == 2 ? "WdwGruppe" : "WdwExakt",
                  f_Text1(st[1137]) + ": " + f_YesNoText(groups.Code), true, vx::widgets::clNone);
     P_RowCheck(&form, y, x,

@@ -549,7 +549,8 @@ void P_AddWidRows(TvxForm* form, std::int32_t& y, const std::string& kindIn, int
         }
         std::int32_t ry = top;
         set_enabled(P_RowSelect(form, ry, c0,
-                                {.Layout = "0.2", .Caption = st[241], .Value = &w->Anz, .InfoIds = {8620},
+                                // Three columns: "none" is the widest count.
+                                {.Layout = "0.3", .Caption = st[241], .Value = &w->Anz, .InfoIds = {8620},
                                  .OnCommit = onCommit},
                                 {.LowestCode = 0, .HighestCode = 4, .ListIds = {100}}),
                     !rowCount.empty());
@@ -615,7 +616,8 @@ std::string with_section_digit(std::string text, std::int32_t n, bool all)
 void notice_row(TvxForm* form, std::int32_t& y, std::int32_t x, const std::string& picture,
                 std::int32_t captionId, std::int32_t topic, std::uint8_t page, const std::string& text)
 {
-    std::int32_t px = vx::column_pixels(10);
+    std::int32_t px = form ? f_PictureBeforeText(*form, vx::column_pixels(x), st[captionId], 23, vx::column_pixels(10))
+                           : vx::column_pixels(10);
     P_AddPicture(form, px, y, 23, 23, picture, st[captionId], true, vx::widgets::clNone);
     y += 4;
     P_RowWindow(form, y, x,

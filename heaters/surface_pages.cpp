@@ -237,7 +237,10 @@ void PA_ObTOverview(TvxForm& form)
     P_HalfRow(y);
 
     std::int32_t sx = -(16 * 12);
-    P_AddPaintPanel(&form, sx, y, 260, 140, P_PaintObTSketch, st[2253], vx::widgets::clWhite);
+    // The sketch's texts stand beside the drawing: the panel gives them the
+    // room they have on paper.
+    P_AddPaintPanel(&form, sx, y, std::clamp(f_ObTSketchWidth(), 260, 396), 140, P_PaintObTSketch, st[2253],
+                    vx::widgets::clWhite);
     std::int32_t captionY = y;
     P_LabelLeft(&form, captionY, x, st[2253]);
     for (int i = 0; i < 8; ++i) P_NextRow(y);

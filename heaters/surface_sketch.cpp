@@ -3,6 +3,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "platform/system/files.h"
+#include "platform/widgets/application.h"
 #include "platform/widgets/graphics.h"
 #include "platform/widgets/raster_canvas.h"
 #include "print/print_service.h"
@@ -67,6 +68,21 @@ int sketch_height(int kind)
 
 } // namespace
 
+int f_ObTSketchWidth()
+{
+    const TObTE& ob = EDaten.ObTE;
+    vx::widgets::TFont font;
+    font.Name = "MS Sans Serif";
+    font.Size = 8;
+    int widest = 0;
+    for (const std::string& text :
+         {f_JoinTexts({f_Text1(st[32]), " ", temperature(ob.Te.Value)}), f_Text1(st[560]), f_Text1(st[331]),
+          f_Text1(st[1268]), f_Text1(st[1839]), f_JoinTexts({f_Text1(st[2599]), " ", temperature(ob.TObf.Value)}),
+          f_JoinTexts({f_Text1(st[2443]), " ", temperature(ob.Tu.Value)})})
+        widest = std::max(widest, vx::widgets::text_width(font, text));
+    return f_MmToPixX(1, 5 + 6 + 4 + 26 + 3) + widest + 4;
+}
+
 void P_DrawObTSketch(int kind, TCanvas& canvas, int& y, bool draw, int& x)
 {
     const int device = kind == 2 ? 2 : 1;
@@ -92,7 +108,7 @@ void P_DrawObTSketch(int kind, TCanvas& canvas, int& y, bool draw, int& x)
         canvas.Rectangle({x0, y0, t + px(50), bottom});
     } else {
         canvas.BrushColor = background;
-        canvas.FillRect({0, 0, 260, 140});
+        canvas.FillRect({0, 0, std::max(260, f_ObTSketchWidth()), 140});
     }
     canvas.BrushColor = wall;
     canvas.PenColor = ink;

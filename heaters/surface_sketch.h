@@ -9,6 +9,9 @@
 
 // Adds the sketch's height to y in every case; draws only with draw set.
 void P_DrawObTSketch(int kind, vx::widgets::TCanvas& canvas, int& y, bool draw, int& x);
+// The width of the screen sketch: the drawing and the room its texts take
+// beside it, as on paper.
+int f_ObTSketchWidth();
 // The sketch in the running print job with its caption: drawn on the
 // printer in the drawing pass, handed to the report as a picture file,
 // only measured otherwise.

@@ -157,7 +157,7 @@ void PA_ChimneyOverview(TvxForm& form)
     constexpr std::int32_t column = 16;
     std::int32_t y = page_start(form);
     const std::string& letters = set_letters(CurrentKnoSet);
-    PageCaptionOverride = f_KnoSectionTitle(letters, 0, "");
+    PageCaptionOverride = f_KnoSectionTitle(letters, 2, "");
     P_ToggleAccessorySwitch();
     if (!f_HasVerbst()) {
         P_NextRow(y);

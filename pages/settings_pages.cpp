@@ -675,15 +675,16 @@ void PA_CalcSwitches2(TvxForm& form)
     std::int32_t y = stepped_page(form, 8);
     TCommonData3& c = CommonData3;
     std::int32_t labelY = y;
-    // The labels left of the check rows wrap within the label column.
+    // The labels left of the check rows wrap within the label column
+    // (pixels).
     const std::int32_t wrap = 12 * kColumn - 36;
-    P_LabelLeft(&form, labelY, kColumn, text1(786) + " " + text1(722), true, wrap);
+    P_LabelLeft(&form, labelY, kColumn, text1(786) + " " + text1(722), true, f_LabelWrapFor(text1(786) + " " + text1(722), wrap));
     check(form, y, kColumn, c.BerAuchMinLast, st[266], "", 1550, "0.X2");
     check(form, y, kColumn, c.BerAuchOhneNL, st[268], "", 1552, "0.X2");
     check(form, y, kColumn, c.BerAuchVorhS, st[267], "", 1554, "0.X2");
     P_SeparatorRow(&form, y, kColumn);
     labelY = y;
-    P_LabelLeft(&form, labelY, kColumn, text1(786) + " " + text1(1582), true, wrap);
+    P_LabelLeft(&form, labelY, kColumn, text1(786) + " " + text1(1582), true, f_LabelWrapFor(text1(786) + " " + text1(1582), wrap));
     check(form, y, kColumn, c.BerAuchMinLast, st[266], "", 1550, "0.X2");
     P_SeparatorRow(&form, y, kColumn);
     if (!f_OemEdition()) {
@@ -694,7 +695,7 @@ void PA_CalcSwitches2(TvxForm& form)
         P_SeparatorRow(&form, y, kColumn);
     }
     labelY = y;
-    P_LabelLeft(&form, labelY, kColumn, text1(2783), true, wrap);
+    P_LabelLeft(&form, labelY, kColumn, text1(2783), true, f_LabelWrapFor(text1(2783), wrap));
     check(form, y, kColumn, c.DispErgStroemungsrauschen, st[2326], "", 1560, "0.X1");
     const std::string results = text1(2644) + " - " + text1(2354) + " - ";
     // The caption stands beside the box: in front it would run off the page.

@@ -296,7 +296,8 @@ void PA_SiteLocation(TvxForm& form)
     P_SetNavPlace(&form, y, navX);
     const std::string listHint = f_Text2(st[1175]);
     // The notice wraps before the step buttons at the top right.
-    if (choice == 2) P_LabelRight(&form, y, column, f_MeldText(40017), true, navX - 12 * column - 30);
+    if (choice == 2)
+        P_LabelRight(&form, y, column, f_MeldText(40017), true, f_LabelWrapFor(f_MeldText(40017), navX - 12 * column - 30));
     if (choice == 4) {
         P_NextRow(y);
         P_NextRow(y);

@@ -297,6 +297,14 @@ void P_ShowPageForm(std::uint8_t page, TValueRec valueRec, int activate, int dep
         } else {
             form->SetBounds(form->Left(), form->Top(), form->TargetWidth, form->TargetHeight);
             form->Resize(); // as the window system does when the size changes
+            // Grown past the screen's edge: placed anew, as a form that
+            // is shown is, which keeps it on the screen.
+            const vx::TScreenMetrics& m = vx::gForms.Metrics;
+            if (form->Visible() && (form->Top() + form->Height() > m.ScreenHeight ||
+                                    form->Left() + form->Width() > m.ScreenWidth)) {
+                form->LayoutDone = false;
+                form->Ausrichten();
+            }
         }
     }
     gPageSwitch.FormsSettled = false;

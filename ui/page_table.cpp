@@ -244,7 +244,7 @@ std::string caption_part(const std::string& token)
     if (token == "Cs") return f_Text1(f_CapConnector());
     if (token == "Cp") return f_Text1(f_CapConnectors());
     if (token == "Vc") return f_Text1(f_CapFlueVertical(3));
-    if (token == "Hl") return f_Text1(f_HintTextList());
+    if (token == "Hl") return f_ChoiceListCaption(f_Text1(f_HintTextList()));
     if (token == "Wk") return f_Text1(f_WerzCaptionByKind2(-1));
     if (token == "ADR") return f_AdrTitleCaption();
     if (token[0] == 'T') return f_PageCaption(text_number(token, 1));

@@ -300,7 +300,7 @@ void PA_IvsSootFire(TvxForm& form)
     P_RowCheck(&form, y, c,
                {.Layout = "N.C", .Caption = "Mit Russbrandverlauf", .Value = &EDaten.RuBE.MitRussbrandVerlaufE,
                 .InfoIds = {15200}},
-               {.Text = f_ChoiceNoYes()});
+               {.Text = f_CheckTextsNoYes()});
     P_NextRow(y);
     std::string text;
     P_IvsResultText(4, k, text);

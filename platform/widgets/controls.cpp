@@ -154,13 +154,23 @@ void TLabel::Paint(TCanvas& canvas)
     }
     canvas.Font = Font();
     if (!Enabled()) canvas.Font.Color = clGrayText;
-    const std::string text = strip_accelerator(Caption());
-    int x = 0;
-    if (Alignment != TAlignment::Left) {
-        const int free = Width() - canvas.TextWidth(text);
-        x = Alignment == TAlignment::Right ? free : free / 2;
+    // Line by line: a caption may hold line breaks.
+    const std::string all = strip_accelerator(Caption());
+    int y = 0;
+    for (std::size_t from = 0; from <= all.size();) {
+        std::size_t end = all.find('\n', from);
+        if (end == std::string::npos) end = all.size();
+        std::string text = all.substr(from, end - from);
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        int x = 0;
+        if (Alignment != TAlignment::Left) {
+            const int free = Width() - canvas.TextWidth(text);
+            x = Alignment == TAlignment::Right ? free : free / 2;
+        }
+        canvas.TextOut(x, y, text);
+        y += canvas.TextHeight(text.empty() ? std::string("X") : text);
+        from = end + 1;
     }
-    canvas.TextOut(x, 0, text);
     TControl::Paint(canvas);
 }
 

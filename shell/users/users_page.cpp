@@ -9,8 +9,11 @@
 #include "ui/builders/row_builders.h"
 #include "ui/forms/form_base.h"
 #include "ui/page_switch.h"
+
+#include <algorithm>
 #include "ui/page_table.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -42,7 +45,11 @@ void PA_Users(TvxForm& form)
     std::int32_t left = y, right = y;
     P_HeadingLeft(&form, left, kColumn, st[1966] + " " + chosen_user_number());
     P_HeadingRight(&form, right, kColumn, st[1170]);
-    P_NextRow(y);
+    // Below the headings, which take two lines where the page is narrow.
+    if (std::max(left, right) > y + f_LineHeight())
+        y = std::max(left, right);
+    else
+        P_NextRow(y);
     const bool allowed = !f_LoginRequired() || AdminLoggedIn;
     const std::int32_t last = UserList.empty() ? 0 : static_cast<std::int32_t>(UserList.size()) - 1;
     P_RowSelect(&form, y, kColumn,

@@ -300,6 +300,8 @@ TMenuDef P_MenuDef(int k, int j, int i)
     if (k < 1 || k > 11 || j < 0 || j > 99 || i < 0 || i > 9) return {};
     TMenuDef d = menu_def(k * 1000 + j * 10 + i);
     if (d.Caption.empty() && d.Page != 0) d.Caption = f_AblaCaption(d.Page);
+    // An entry reads as one text: the singular part, its terms spelt out.
+    d.Caption = f_Text1(d.Caption);
     // An item is active when it has somewhere to go, unless its row decided.
     if (!d.Active && (d.Page != 0 || d.Action != 0)) {
         const int key = k * 1000 + j * 10 + i;

@@ -155,6 +155,11 @@ void P_HideEmptyStatusPanels()
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const int room = i + 1 < shown.size() ? shown[i + 1]->Left() - shown[i]->Left() - 4 : 200;
             shown[i]->SetWidth(std::clamp(room, 0, 200));
+            // A caption that does not fit before its neighbour stays away
+            // rather than showing its first letters; the button's hint
+            // names it.
+            if (vx::widgets::text_width(shown[i]->Font(), shown[i]->Caption()) > shown[i]->Width())
+                shown[i]->SetVisible(false);
         }
     }
 }

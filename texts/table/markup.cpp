@@ -364,6 +364,18 @@ std::string f_ChoicePair(const std::string& a, const std::string& b)
 }
 
 std::string f_ChoiceNoYes() { return f_ChoicePair(f_TextNo(), f_TextYes()); }
+
+std::string f_ChoiceListCaption(const std::string& list)
+{
+    std::string caption;
+    for (char ch : list) {
+        if (ch == '~') caption += " / ";
+        else caption += ch;
+    }
+    return caption;
+}
+
+std::string f_CheckTextsNoYes() { return f_Text1(f_TextNo()) + "|" + f_Text1(f_TextYes()); }
 std::string f_YesNoText(int choice) { return choice == 2 ? f_TextYes() : f_TextNo(); }
 
 std::string f_VersionYear() { return "2025"; }

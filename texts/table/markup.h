@@ -27,6 +27,10 @@ std::string f_UpperFirst(const std::string& text);
 std::string f_LowerFirst(const std::string& text);
 std::string f_ChoicePair(const std::string& a, const std::string& b);
 std::string f_ChoiceNoYes();
+// The entries of a choice list ("~") read as one caption: "a / b".
+std::string f_ChoiceListCaption(const std::string& list);
+// The two texts a check row shows, unchecked and checked: "No|Yes".
+std::string f_CheckTextsNoYes();
 std::string f_YesNoText(int choice);
 std::string f_CompressCodeRuns(const std::string& codes);
 std::string f_VersionYear();

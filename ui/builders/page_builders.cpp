@@ -86,7 +86,17 @@ void P_Label(TvxForm* form, std::int32_t& y, std::int32_t x, const std::string& 
     std::string hint = f_Text2(normal);
     std::string shown = f_Text1(normal);
     if (hint == shown) hint.clear();
-    if (!shown.empty()) shown = f_WrapText(shown, wrap > 0 ? wrap : wrap_width(*form, x, font, shown));
+    if (!shown.empty()) {
+        // A label in front of x ends 24 pixels before it: it wraps within
+        // the room left of that, a label from x within the room to the
+        // page's right edge.
+        const bool inFront = alignment != 'R';
+        if (inFront && x - 26 > 0 && text_width(font, shown) > x - 26) {
+            const std::int32_t room = f_LabelWrapFor(shown, x - 26);
+            wrap = wrap > 0 ? std::min(wrap, room) : room;
+        }
+        shown = f_WrapText(shown, wrap > 0 ? wrap : wrap_width(*form, x, font, shown));
+    }
     label->SetCaption(shown);
     label->SetHint("#T0" + hint);
     label->LinkId = tag;
@@ -103,6 +113,29 @@ void P_Label(TvxForm* form, std::int32_t& y, std::int32_t x, const std::string& 
     label->SetVisible(visible);
     y += lh * (label->Height() / lh + 1);
     raise_content(form, y);
+}
+
+std::int32_t f_PictureBeforeText(const TvxForm& form, std::int32_t x, const std::string& text, std::int32_t width,
+                                 std::int32_t preferred)
+{
+    TFont font;
+    P_SetFont(font, -1);
+    const std::int32_t textLeft = x - 24 - text_width(font, f_Text1(text));
+    const std::int32_t room = textLeft - 4 - width;
+    if (room >= 2) return std::min(preferred, room);
+    return form.TargetInnerWidth - 2 * 27;
+}
+
+std::int32_t f_LabelWrapFor(const std::string& text, std::int32_t pixels)
+{
+    TFont font;
+    P_SetFont(font, -1);
+    const int width = text_width(font, text);
+    if (text.empty() || width <= 0 || pixels <= 0) return 1;
+    // The mean width of a character, taken down a little: a line of wide
+    // letters must not pass the room.
+    const double mean = static_cast<double>(width) / static_cast<double>(text.size()) * 1.1;
+    return static_cast<std::int32_t>(std::max(1.0, std::floor(pixels / mean)));
 }
 
 void P_LabelLeft(TvxForm* form, std::int32_t& y, std::int32_t column, const std::string& text, bool visible,

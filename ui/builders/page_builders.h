@@ -31,6 +31,15 @@ void P_Label(TvxForm* form, std::int32_t& y, std::int32_t x, const std::string& 
 
 void P_LabelLeft(TvxForm* form, std::int32_t& y, std::int32_t column, const std::string& text, bool visible = true,
                  std::int32_t wrap = 0);
+// The left edge of a picture of the width that stands in front of the text
+// of a label or row name ending 24 pixels before x: at most at preferred,
+// else before the text; where the text leaves no room, in the button
+// column at the page's right edge.
+std::int32_t f_PictureBeforeText(const TvxForm& form, std::int32_t x, const std::string& text, std::int32_t width,
+                                 std::int32_t preferred);
+// The wrap width (characters) at which a label's text of the page font
+// takes at most the given pixels per line.
+std::int32_t f_LabelWrapFor(const std::string& text, std::int32_t pixels);
 void P_LabelRight(TvxForm* form, std::int32_t& y, std::int32_t column, const std::string& text, bool visible = true,
                   std::int32_t wrap = 0);
 // At x pixels; the caller's y does not move.

@@ -103,17 +103,41 @@ std::string one_line(const std::string& text)
 // screens; in a wider system font a right-aligned caption can run past the
 // form's left edge and lose its first letters. Such a caption is set a
 // point or two smaller until it ends inside the form, never below 7 points.
+// A caption that fits in neither size is broken at the blank that leaves
+// the longer of its two lines shortest, and the label takes the height of a
+// two-line caption.
 void fit_name_to_form(vx::widgets::TLabel& name, std::int32_t rightEdge)
 {
     constexpr int kMargin = 2, kSmallest = 7;
     const std::string caption = name.Caption();
     if (caption.empty() || caption.find('\n') != std::string::npos) return;
-    const std::int32_t room = rightEdge - kMargin;
+    const std::int32_t room = std::min(rightEdge, name.Width()) - kMargin;
     if (room <= 0) return;
     vx::widgets::TFont f = name.Font();
     const int start = f.Size;
     while (f.Size > kSmallest && vx::widgets::text_width(f, caption) > room) --f.Size;
-    if (f.Size != start && vx::widgets::text_width(f, caption) <= room) name.SetFont(f);
+    if (vx::widgets::text_width(f, caption) <= room) {
+        if (f.Size != start) name.SetFont(f);
+        return;
+    }
+    f.Size = start;
+    std::size_t best = std::string::npos;
+    int bestWidth = 0;
+    for (std::size_t at = caption.find(' '); at != std::string::npos; at = caption.find(' ', at + 1)) {
+        const int w = std::max(vx::widgets::text_width(f, caption.substr(0, at)),
+                               vx::widgets::text_width(f, caption.substr(at + 1)));
+        if (best == std::string::npos || w < bestWidth) {
+            best = at;
+            bestWidth = w;
+        }
+    }
+    if (best == std::string::npos) return;
+    const std::string first = caption.substr(0, best), second = caption.substr(best + 1);
+    while (f.Size > kSmallest && std::max(vx::widgets::text_width(f, first), vx::widgets::text_width(f, second)) > room)
+        --f.Size;
+    name.SetFont(f);
+    name.SetCaption(first + "\n" + second);
+    name.SetHeight(3 * f_LineHeight());
 }
 
 void advance(TvxForm* form, std::int32_t& y, std::int32_t height)

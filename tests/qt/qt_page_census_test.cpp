@@ -1,0 +1,515 @@
+// The layout census on the real Qt widgets: every page that can be opened
+// is opened on three projects (the computed example house, the boiler and
+// stove on one chimney, three boilers on one chimney with a network of
+// installation rooms), in German and in English, with the texts, lists and
+// catalogues of the built program folder, on a screen of 1280 x 800. It
+// fails on
+// - two visible widgets of a page that cover each other (a label counts with
+//   the part its text takes), but for the few placed one on the other on
+//   purpose (kPlacedOnEachOther);
+// - a label, a button or the caption of an input element whose text,
+//   measured with its own font, is wider than the widget;
+// - a widget outside its window, and a window outside the screen;
+// - a text that still holds markup of the text table ("|", "~", "((", "))",
+//   "$$"), a placeholder ("%s", "%%") or a text key ("S0384"), and the same
+//   over every entry of the main menu, every caption of the main window's
+//   bars and every window title.
+// The findings still open are listed in kOpenFindings (CENSUS_OPEN=1 prints
+// them whole); every other finding fails. The census prints how many pages
+// it opened on each project and language.
+#include "calc/run/compute_all.h"
+#include "core/base/cp1252.h"
+#include "core/datafiles/data_files.h"
+#include "core/environment/environment_state.h"
+#include "core/environment/folders.h"
+#include "core/records/working_records.h"
+#include "core/state/reset_all_state.h"
+#include "pages/input_check.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/widgets/application.h"
+#include "platform/widgets/graphics.h"
+#include "shell/editions/default_program_settings.h"
+#include "shell/help/topic_guide.h"
+#include "shell/project/project_reset.h"
+#include "shell/shell_service.h"
+#include "shell/start/start_pages.h"
+#include "shell/start/startup.h"
+#include "shell/users/users.h"
+#include "shell/window/main_menu.h"
+#include "shell/window/main_window.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
+#include "texts/table/text_table.h"
+#include "texts/texts_state.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/host_forms.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/forms/widgets/bitmap_library.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/page_widgets.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include "support/boiler_installations.h"
+#include "support/env_testing.h"
+#include "support/fixtures_x99a.h"
+#include "support/nine_room_network.h"
+#include "support/registered_pages.h"
+#include "qt/qt_host_forms.h"
+
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cctype>
+#include <cstdio>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vx_page_census {
+using namespace vx::widgets;
+namespace {
+
+constexpr int kScreenWidth = 1280, kScreenHeight = 800;
+constexpr int kGerman = 1, kEnglish = 2;
+
+// The Qt widgets on a screen of the size the census asks for.
+class CensusBackend : public vx::qt::TQtBackend {
+public:
+    TPoint screen_size() override { return {kScreenWidth, kScreenHeight}; }
+};
+
+// What a text must not hold once it is on the screen; empty when clean.
+std::string markup_in(const std::string& text)
+{
+    for (const char* bad : {"|", "~", "((", "))", "$$", "%s", "%%"})
+        if (text.find(bad) != std::string::npos) return bad;
+    // A key of the text table: "S" and four digits standing alone.
+    for (std::size_t i = 0; i + 5 <= text.size(); ++i) {
+        if (text[i] != 'S' || (i > 0 && std::isalnum(static_cast<unsigned char>(text[i - 1])))) continue;
+        bool digits = true;
+        for (std::size_t k = 1; k <= 4; ++k) digits = digits && std::isdigit(static_cast<unsigned char>(text[i + k]));
+        if (digits && (i + 5 == text.size() || !std::isalnum(static_cast<unsigned char>(text[i + 5]))))
+            return "text key";
+    }
+    return {};
+}
+
+struct Box {
+    int l = 0, t = 0, r = 0, b = 0;
+    bool meets(const Box& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
+};
+
+// A visible control of a window with its rectangle in the window's client
+// coordinates.
+struct Seen {
+    const TControl* c = nullptr;
+    Box box;
+};
+
+std::string utf8(const std::string& cp1252) { return vx::cp1252_to_utf8(cp1252); }
+
+// The control's own name for the findings: kind and text.
+std::string named(const TControl& c)
+{
+    static const char* const kinds[] = {"form", "label", "panel", "shape", "button", "picture", "progress bar",
+                                        "grid", "edit", "memo", "list", "check box", "rich edit", "combo box"};
+    std::string s = kinds[static_cast<int>(c.Kind)];
+    if (!c.Caption().empty()) s += " \"" + utf8(c.Caption()) + "\"";
+    return s + " at " + std::to_string(c.Left()) + "," + std::to_string(c.Top()) + " " +
+           std::to_string(c.Width()) + "x" + std::to_string(c.Height());
+}
+
+void collect(const TControl& c, int dx, int dy, std::vector<Seen>& out)
+{
+    for (const TControl* k : c.Children()) {
+        if (!k->Visible() || k->Kind == TControlKind::Form) continue;
+        const int l = dx + k->Left(), t = dy + k->Top();
+        out.push_back({k, {l, t, l + k->Width(), t + k->Height()}});
+        collect(*k, l, t, out);
+    }
+}
+
+bool is_ancestor(const TControl* a, const TControl* c)
+{
+    for (const TControl* p = c->Parent(); p; p = p->Parent())
+        if (p == a) return true;
+    return false;
+}
+
+// The lines of a control's text (labels of pages may hold several).
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines(1);
+    for (char ch : strip_accelerator(text)) {
+        if (ch == '\r') continue;
+        if (ch == '\n') lines.emplace_back();
+        else lines.back() += ch;
+    }
+    return lines;
+}
+
+int widest_line(const TControl& c)
+{
+    int w = 0;
+    for (const std::string& line : lines_of(c.Caption())) w = std::max(w, text_width(c.Font(), line));
+    return w;
+}
+
+// The part of a control that shows something: a label's text where its
+// alignment puts it, the whole rectangle of the other content; an empty box
+// for backgrounds, frames and empty labels.
+Box shown_part(const Seen& s)
+{
+    const TControl& c = *s.c;
+    switch (c.Kind) {
+    case TControlKind::Shape:
+    case TControlKind::Panel:
+    case TControlKind::Form: return {};
+    case TControlKind::Label: {
+        if (c.Caption().empty()) return {};
+        const int w = std::min(widest_line(c), c.Width());
+        const int h = std::min(static_cast<int>(lines_of(c.Caption()).size()) * text_height(c.Font()), c.Height());
+        const auto* label = static_cast<const TLabel*>(&c);
+        int l = s.box.l;
+        if (label->Alignment == TAlignment::Right) l = s.box.r - w;
+        else if (label->Alignment == TAlignment::Center) l = s.box.l + (c.Width() - w) / 2;
+        return {l, s.box.t, l + w, s.box.t + h};
+    }
+    default: return s.box;
+    }
+}
+
+bool shows_text(const TControl& c)
+{
+    if (c.Caption().empty()) return false;
+    return c.Kind == TControlKind::Label || c.Kind == TControlKind::SpeedButton ||
+           c.Kind == TControlKind::CheckBox || dynamic_cast<const TvxMultiEditText*>(&c) != nullptr;
+}
+
+// What a control needs beside its text: the margins a button and the
+// caption of an input element paint around it, the box of a check box.
+int text_margin(const TControl& c)
+{
+    if (c.Kind == TControlKind::SpeedButton) return 4;
+    if (c.Kind == TControlKind::CheckBox) return 18;
+    if (c.Kind == TControlKind::Panel) return 2;
+    return 0;
+}
+
+// Pairs placed one on the other on purpose, by page and a part of the text
+// of each (empty: a button without a caption): the second of two button
+// rows stands 6 pixels closer than a row.
+struct Placed {
+    int page;
+    const char* a;
+    const char* b;
+};
+const std::vector<Placed> kPlacedOnEachOther = {
+    {47, "Kennlinien", "Gehe zu"},   {47, "Characteristic curves", "Go to"}, {47, "", ""},
+    {148, "Kennlinien", "Tabelle"}, {148, "Characteristics", "Table"},     {148, "", ""},
+};
+
+bool matches(const TControl& c, const char* part)
+{
+    if (!*part) return c.Kind == TControlKind::SpeedButton && c.Caption().empty();
+    return utf8(c.Caption()).find(part) != std::string::npos;
+}
+
+// Findings still open, as the census words them without places and sizes:
+// they are printed, and every other finding fails the census.
+const std::set<std::string> kOpenFindings = {
+    "page 122: button lies outside its window",
+    "page 122: list lies outside its window",
+    "page 123: picture lies outside its window",
+    "page 124: button lies outside its window",
+    "page 124: list lies outside its window",
+    "page 128: button and button cover each other",
+    "page 128: label \"Aufstellraum\" is narrower than its text",
+    "page 128: label \"Aufstellraum\" lies outside its window",
+    "page 128: label \"Fenster",
+    "page 128: label \"Installation",
+    "page 128: label \"Leistung",
+    "page 128: label \"Output",
+    "page 128: label \"Verbrennungsluftbedarf",
+    "page 128: label \"Volumen",
+    "page 128: label \"Windows",
+    "page 128: picture and label \"Außenluftdurchlässe\" cover each other",
+    "page 12: button and button cover each other",
+    "page 134: picture and label \"Außenluftdurchlass\" cover each other",
+    "page 135: label \"(bei einer Druckdifferenz von 4 Pa)\" lies outside its window",
+    "page 135: picture and label \"Außenluftdurchlass\" cover each other",
+    "page 161: list lies outside its window",
+    "page 16: button and button cover each other",
+    "page 16: panel lies outside its window",
+    "page 18: label \"Benutzerliste\" lies outside its window",
+    "page 23: button and button cover each other",
+    "page 33: panel \"Von Hand ein\" is narrower than its text",
+    "page 48: label \"Pa(s/kg)²\" is narrower than its text",
+    "page 50: picture and label \"Außenluftdurchlass\" cover each other",
+    "page 61: button and button cover each other",
+    "page 72: button and label \"Druckverlust der Strömungssicherung\" cover each other",
+    "page 72: button and label \"Pressure loss of the draught diverter\" cover each other",
+    "page 78: panel \"Keine An\" is narrower than its text",
+    "page 78: panel \"Not state\" is narrower than its text",
+};
+
+// A finding without the project, the page's title, places and sizes.
+std::string finding_key(const std::string& finding)
+{
+    // A text of several lines counts with its first.
+    std::string s = std::regex_replace(finding.substr(0, finding.find('\n')), std::regex("^(example house|boiler and stove|three boilers) (de|en) "), "");
+    s = std::regex_replace(s, std::regex("page ([0-9]+) \"[^\"]*\""), "page $1");
+    s = std::regex_replace(s, std::regex(" at -?[0-9]+,-?[0-9]+ [0-9]+x[0-9]+"), "");
+    s = std::regex_replace(s, std::regex(" \\([0-9]+x[0-9]+\\)"), "");
+    return std::regex_replace(s, std::regex(" \\([0-9]+\\)"), "");
+}
+
+class PageCensus : public vx::testing::ProgramRootTest {
+protected:
+    void TearDown() override
+    {
+        close_program();
+        QCoreApplication::processEvents();
+        UiVisible = false;
+        ProgramRootTest::TearDown();
+    }
+
+    // Every window gone and every global afresh.
+    static void close_program()
+    {
+        // The guide's window holds pictures of the bitmap library: it goes
+        // first.
+        vx::reset_guide_state();
+        vx::reset_main_menu_state();
+        vx::reset_main_form_state();
+        vx::reset_forms_state();
+        reset_application_state();
+        vx::reset_all_state();
+    }
+
+    // The program's data in the language, the project built by `load`, the
+    // windows of the program over it.
+    bool start(int language, const std::function<bool()>& load)
+    {
+        close_program();
+        // The texts, lists and catalogues of the program folder, before the
+        // project is made and again after it: a project built in place
+        // starts every global afresh.
+        const auto program_data = [language] {
+            ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
+            vx::gTexts.SyntheticMessages = false;
+            UserCfg.Sprache.Code = language;
+            if (!f_ReadTextkonstanten() || !vx::load_selection_lists() || !vx::load_message_catalogue()) return false;
+            for (int row = 1; row <= 12; ++row) f_OpenDataFile(row);
+            return true;
+        };
+        if (!program_data()) return false;
+        P_DefaultCommonData();
+        P_DefaultProgramSettings();
+        P_ResetProject();
+        if (!load() || !program_data()) return false;
+        UserCfg.Farbsatz.Code = 1;
+        vx::test::make_host_forms_on(backend);
+        UiVisible = true;
+        if (!P_CreateWoFiForm()) return false;
+        vx::test::register_program_pages();
+        P_FillPageTable(true);
+        P_CreateMainForm();
+        P_CreateMainMenu();
+        P_RefreshMainMenu();
+        HauptForm()->Ausrichten();
+        HauptForm()->Show();
+        UserName = "TESTER";
+        UserChanged = false;
+        vx::gStartPages.PrivacyConfirmed = true;
+        process_messages();
+        return true;
+    }
+
+    static bool load_fixture(const char* file)
+    {
+        for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures)
+            if (std::string(f.file) == file)
+                return vx::test::open_project_fixture(f, std::string(VX_FIXTURES_DIR) + "/projects");
+        return false;
+    }
+
+    // Three boilers on one chimney, standing in a network of nine rooms that
+    // brings their combustion air.
+    static bool load_multi_inlet()
+    {
+        vx::test::gas_boiler_strands(1, 3, 0.25, 6.0);
+        vx::test::nine_room_network(1, true);
+        return true;
+    }
+
+    // One window: inside the screen, a clean title, its widgets inside it,
+    // clean and wide enough, none over another.
+    void check_window(const std::string& at, const TForm& form, int page)
+    {
+        if (form.Left() < 0 || form.Top() < 0 || form.Left() + form.Width() > kScreenWidth ||
+            form.Top() + form.Height() > kScreenHeight)
+            finding(at, "window outside the screen: " + named(form));
+        if (const std::string bad = markup_in(form.Caption()); !bad.empty())
+            finding(at, "title holds " + bad + ": \"" + utf8(form.Caption()) + "\"");
+        std::vector<Seen> seen;
+        collect(form, 0, 0, seen);
+        const vx::widgets::TScrollBar& v = form.ScrollBar(TScrollKind::Vertical);
+        const vx::widgets::TScrollBar& h = form.ScrollBar(TScrollKind::Horizontal);
+        const int right = std::max(form.ClientWidth(), h.Visible ? h.Range : 0);
+        const int bottom = std::max(form.ClientHeight() - form.MenuBarHeight(), v.Visible ? v.Range : 0);
+        const int scrolledY = v.Visible ? v.Position : 0, scrolledX = h.Visible ? h.Position : 0;
+        std::vector<std::pair<Seen, Box>> content;
+        for (const Seen& s : seen) {
+            const TControl& c = *s.c;
+            if (!c.Showing()) continue;
+            if (const std::string bad = markup_in(c.Caption()); !bad.empty())
+                finding(at, named(c) + " holds " + bad);
+            if (c.Width() <= 0 || c.Height() <= 0) continue;
+            if (shows_text(c) && widest_line(c) + text_margin(c) > c.Width())
+                finding(at, named(c) + " is narrower than its text (" + std::to_string(widest_line(c)) + ")");
+            // Only what lies in the window itself: the children of a panel
+            // are inside the panel, which is checked here.
+            const Box part = shown_part(s);
+            // A label shows only its text: where that lies counts.
+            Box where = c.Kind == TControlKind::Label ? part : s.box;
+            // The caption of an input element paints its text from the
+            // left and the rest in the page's colour.
+            if (dynamic_cast<const TvxMultiEditText*>(&c))
+                where.r = std::min(where.r, where.l + 2 + widest_line(c) + text_margin(c));
+            // Backgrounds, frames and rules reach to the edges and are cut
+            // there on purpose.
+            // So are the two upright lines of the main window, which are as
+            // high as its bars and start below its top line.
+            const bool uprightLine = &form == HauptForm() && c.Width() <= 2;
+            if (c.Parent() == &form && where.r > where.l && c.Kind != TControlKind::Shape && !uprightLine) {
+                const int l = where.l + scrolledX, t = where.t + scrolledY;
+                if (l < 0 || t < 0 || where.r + scrolledX > right || where.b + scrolledY > bottom)
+                    finding(at, named(c) + " lies outside its window (" + std::to_string(right) + "x" +
+                                    std::to_string(bottom) + ")");
+            }
+            if (part.r > part.l && part.b > part.t) content.emplace_back(s, part);
+        }
+        for (std::size_t i = 0; i < content.size(); ++i)
+            for (std::size_t j = i + 1; j < content.size(); ++j) {
+                const TControl* a = content[i].first.c;
+                const TControl* b = content[j].first.c;
+                if (is_ancestor(a, b) || is_ancestor(b, a)) continue;
+                if (!content[i].second.meets(content[j].second)) continue;
+                if (placed_on_purpose(page, *a, *b)) continue;
+                finding(at, named(*a) + " and " + named(*b) + " cover each other");
+            }
+    }
+
+    static bool placed_on_purpose(int page, const TControl& a, const TControl& b)
+    {
+        for (const Placed& p : kPlacedOnEachOther)
+            if (p.page == page && ((matches(a, p.a) && matches(b, p.b)) || (matches(a, p.b) && matches(b, p.a))))
+                return true;
+        return false;
+    }
+
+    // The rows of a page: what their elements show.
+    void check_rows(const std::string& at, TvxForm& form)
+    {
+        for (int i = 1; i <= form.Rows.Used; ++i) {
+            const TMV& r = form.Rows[i];
+            if (!r.RowVisible) continue;
+            if (const std::string bad = markup_in(r.Text); !bad.empty())
+                finding(at, "row \"" + utf8(r.NameLabel.Caption()) + "\" shows " + bad + ": \"" + utf8(r.Text) + "\"");
+        }
+    }
+
+    // Every entry of the main menu, every caption of the main window's bars.
+    void check_menu(const std::string& at, const std::vector<TMenuItem*>& items, const std::string& path)
+    {
+        for (const TMenuItem* m : items) {
+            if (!m) continue;
+            const std::string here = path + "/" + utf8(m->Caption);
+            if (const std::string bad = markup_in(m->Caption); !bad.empty()) finding(at, "menu " + here + " holds " + bad);
+            check_menu(at, m->Items, here);
+        }
+    }
+
+    void finding(const std::string& at, const std::string& what) { findings.push_back(at + ": " + what); }
+
+    // Opens every page the project offers and checks each; the count opened.
+    int census(const std::string& project, int language)
+    {
+        const std::string lang = language == kGerman ? "de" : "en";
+        const std::string base = project + " " + lang;
+        check_window(base + " main window", *HauptForm(), 0);
+        if (HauptForm()->Menu) check_menu(base, HauptForm()->Menu->Items, "");
+        int opened = 0;
+        P_FillPageTable(false);
+        for (int p = 1; p <= 179; ++p) {
+            if (!f_PageCanOpen(p)) continue;
+            P_GotoPage(static_cast<std::uint8_t>(p), false, true);
+            process_messages();
+            vx::gTexts.MeldRec.pending = false;
+            TvxForm* shown = f_PageHostForm(p);
+            if (!shown || shown->PageNo != p || !shown->Visible()) continue;
+            ++opened;
+            const std::string at = base + " page " + std::to_string(p) + " \"" + utf8(shown->Caption()) + "\"";
+            check_window(at, *shown, p);
+            check_rows(at, *shown);
+            // The bars of the main window follow the page.
+            check_window(base + " main window", *HauptForm(), 0);
+        }
+        std::printf("[census] %s: %d pages opened\n", base.c_str(), opened);
+        return opened;
+    }
+
+    void run(const std::string& project, const std::function<bool()>& load, bool compute)
+    {
+        for (int language : {kGerman, kEnglish}) {
+            ASSERT_TRUE(start(language, load)) << project << " " << language;
+            if (compute) {
+                ASSERT_EQ(f_CheckInput(true, true), 0) << project;
+                ASSERT_TRUE(f_ComputeAll(false, "")) << project;
+            }
+            EXPECT_GT(census(project, language), 20) << project << " " << language;
+        }
+        std::set<std::string> unique(findings.begin(), findings.end());
+        std::string all;
+        int open = 0;
+        for (const std::string& s : unique) {
+            if (kOpenFindings.count(finding_key(s))) {
+                ++open;
+                if (std::getenv("CENSUS_OPEN")) std::printf("[census] open: %s\n", s.c_str());
+            } else {
+                all += s + "\n";
+            }
+        }
+        std::printf("[census] %s: %d findings still open\n", project.c_str(), open);
+        EXPECT_EQ(all, "");
+    }
+
+    CensusBackend backend;
+    std::vector<std::string> findings;
+};
+
+TEST_F(PageCensus, ComputedExampleHouse)
+{
+    run("example house", [] { return load_fixture("example_house.vbq"); }, true);
+}
+
+TEST_F(PageCensus, BoilerAndStove)
+{
+    run("boiler and stove", [] { return load_fixture("boiler_and_stove.vbq"); }, false);
+}
+
+TEST_F(PageCensus, ThreeBoilersWithRoomNetwork)
+{
+    run("three boilers", load_multi_inlet, false);
+}
+
+} // namespace
+} // namespace vx_page_census
