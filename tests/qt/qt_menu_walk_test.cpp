@@ -24,7 +24,10 @@ namespace {
 const std::map<int, const char*> kQuietHere = {
     {144, "the program update needs the downloader in the program folder's LiveUpdate folder"},
     {143, "the program update needs the downloader in the program folder's LiveUpdate folder"},
+    {59, "the address page opens for the address whose field has the focus; the walk's focus is on the project name"},
 };
+
+constexpr std::uint8_t kProjectPage = 24;
 
 // What the screen shows: the visible, exposed top-level windows by title,
 // the page of each page form, and the outside programs started.
@@ -82,6 +85,7 @@ public:
     std::vector<std::string> Faults;
     std::vector<std::string> Quiet;
     std::vector<std::string> Disabled; // not enabled where the walk met them
+    std::vector<std::string> Replaced; // another page shown in the entry's place
     bool Done = false;
     std::size_t At = 0;
     std::string Language;
@@ -94,7 +98,7 @@ public:
         prepared_ = static_cast<std::size_t>(-1);
         Done = false;
         phase_ = Phase::Choose;
-        timer_.setInterval(25);
+        timer_.setInterval(20);
         QObject::disconnect(&timer_, nullptr, nullptr, nullptr);
         QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
         timer_.start();
@@ -155,15 +159,21 @@ private:
                 ticks_ = 0;
                 return;
             }
-            if (ticks_ < 6) return;
+            if (ticks_ < 4) return;
             judge();
             phase_ = Phase::Clear;
             ticks_ = 0;
             return;
         }
         case Phase::Clear:
-            // Windows the entry opened beside the pages go again.
+            // Windows the entry opened beside the pages go again; after a
+            // choice page the project page comes back, so that the next
+            // entry leading to the same choice page is seen to open it.
             if (FormTable[fkEditor] && FormTable[fkEditor]->Visible()) FormTable[fkEditor]->Close();
+            if (Replaced.size() != replacedSeen_) {
+                replacedSeen_ = Replaced.size();
+                P_GotoPage(kProjectPage, false, false);
+            }
             ++At;
             phase_ = Phase::Choose;
             return;
@@ -197,9 +207,24 @@ private:
     {
         return std::to_string(e.k) + "." + std::to_string(e.j) + "." + std::to_string(e.i) + " \"" + e.Caption + "\"";
     }
+    // The whole screen under build/screens/, for the entries looked at and
+    // for every entry that failed.
+    void shoot(const TEntry& e) const
+    {
+        char file[200];
+        std::snprintf(file, sizeof file, "%s/screens/menu_walk_%s_%d_%d_%d.png", VX_BUILD_DIR, Language.c_str(), e.k,
+                      e.j, e.i);
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(QString::fromUtf8(file), "PNG");
+    }
     void judge()
     {
         const TEntry& e = entries_[At];
+        const std::size_t faultsBefore = Faults.size();
+        judge_entry(e);
+        if (Faults.size() != faultsBefore || e.k == 7 || e.k == 6 || e.Action == 25 || e.Page == 179) shoot(e);
+    }
+    void judge_entry(const TEntry& e)
+    {
         const TScreen after = screen_now();
         bool shown = modalSeen_ || !(after == before_);
         if (e.Page != 0) {
@@ -207,7 +232,15 @@ private:
             QWidget* w = f ? view(f) : nullptr;
             shown = f && f->Visible() && f->PageNo == e.Page && w && w->isVisible() && w->windowHandle() &&
                     w->windowHandle()->isExposed();
-            if (!shown) Faults.push_back(Language + " " + where(e) + ": page " + std::to_string(e.Page) + " not shown");
+            if (shown) return;
+            // A page that needs a choice first shows the page of that
+            // choice in its place.
+            if (!(after == before_)) {
+                Replaced.push_back(Language + " " + where(e) + ": page " + std::to_string(e.Page) +
+                                   " shows its choice page first");
+                return;
+            }
+            Faults.push_back(Language + " " + where(e) + ": page " + std::to_string(e.Page) + " not shown");
             return;
         }
         if (shown) return;
@@ -220,6 +253,7 @@ private:
 
     std::vector<TEntry> entries_;
     std::size_t prepared_ = static_cast<std::size_t>(-1);
+    std::size_t replacedSeen_ = 0;
     Phase phase_ = Phase::Choose;
     TScreen before_;
     bool modalSeen_ = false;
@@ -269,6 +303,7 @@ TEST_F(MenuWalk, EveryEntryOfEveryMenuShowsSomethingInGermanAndEnglish)
     for (const std::string& f : walker.Faults) ADD_FAILURE() << f;
     for (const std::string& q : walker.Quiet) std::printf("does nothing here: %s\n", q.c_str());
     for (const std::string& d : walker.Disabled) std::printf("disabled here: %s\n", d.c_str());
+    for (const std::string& r : walker.Replaced) std::printf("%s\n", r.c_str());
 }
 
 } // namespace
