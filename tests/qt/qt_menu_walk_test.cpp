@@ -6,6 +6,7 @@
 // entries that do nothing on this system are listed with their reason.
 #include "qt/qt_program_script.h"
 
+#include "core/records/working_records.h"
 #include "pages/pages_service.h"
 #include "platform/system/system.h"
 #include "ui/editor/text_editor.h"
@@ -14,6 +15,7 @@
 #include <QMetaObject>
 
 #include <map>
+#include <regex>
 #include <set>
 
 using namespace vx::test::program_run;
@@ -293,10 +295,36 @@ TEST_F(MenuWalk, EveryEntryOfEveryMenuShowsSomethingInGermanAndEnglish)
     for (std::size_t part = 1; part <= 8; ++part)
         steps.push_back({"en_walk_" + std::to_string(part),
                          [&walker, part] { return walker.Done || walker.At >= part * 12; }, {}});
+    // Back in German, a new project carries today's date the German way,
+    // whatever the system's locale and the language before.
+    steps.push_back({"german_again", [&] { return walker.Done && idle(); },
+                     [] {
+                         UserCfg.Sprache.Code = 1;
+                         P_LanguageChanged();
+                     }});
+    steps.push_back({"new_project_page", [] { return idle() && menu_action(3, 1, 0); },
+                     [] { QMetaObject::invokeMethod(menu_action(3, 1, 0), "trigger", Qt::QueuedConnection); }});
+    steps.push_back({"new_project", page_shown(23), [] {
+                         TvxForm* f = f_PageHostForm(23);
+                         for (int i = 1; i <= f->Rows.Used; ++i)
+                             if (f->Rows[i].LinkId == 2110 && f->Rows[i].OptionButton())
+                                 post_click(view(f->Rows[i].OptionButton()));
+                     }});
+    // The walk changed the project: its changes are dropped.
+    steps.push_back({"changes_dropped", [] { return meld_waiting() || (idle() && f_CurrentPageNo() != 23); },
+                     [] {
+                         if (!meld_waiting()) return;
+                         post_key(Qt::Key_Tab, "\t");
+                         post_key(Qt::Key_Return, "\r");
+                     }});
+    std::string dated;
+    steps.push_back({"new_project_date", [] { return idle() && f_CurrentPageNo() != 23; },
+                     [&] { dated = EDaten.AdrE.Tagesdatum.Text; }});
     steps.push_back({"beenden", [&] { return walker.Done && idle(); },
                      [] { QMetaObject::invokeMethod(menu_action(1, 11, 0), "trigger", Qt::QueuedConnection); }});
     append_end_refusing_save(steps);
     EXPECT_EQ(run_program("menu_walk", std::move(steps)), 0);
+    EXPECT_TRUE(std::regex_match(dated, std::regex(R"(\d\d\.\d\d\.\d{4})"))) << "date \"" << dated << "\"";
     std::printf("menu entries walked: %zu German, %zu English\n", german, english);
     EXPECT_GT(german, 40u) << "the German menus are walked";
     EXPECT_GT(english, 30u) << "the English menus are walked";
