@@ -279,9 +279,12 @@ TEST_F(MenuWalk, EveryEntryOfEveryMenuShowsSomethingInGermanAndEnglish)
                                  }}};
     // The walk reports its progress through steps of its own, so that a
     // long walk is not taken for a hang.
-    for (std::size_t part = 1; part <= 8; ++part)
-        steps.push_back({"de_walk_" + std::to_string(part),
-                         [&walker, part] { return walker.Done || walker.At >= part * 12; }, {}});
+    const auto walk_parts = [&steps, &walker](const std::string& language) {
+        for (std::size_t part = 1; part <= 8; ++part)
+            steps.push_back({language + "_walk_" + std::to_string(part),
+                             [&walker, part] { return walker.Done || walker.At >= part * 12; }, {}});
+    };
+    walk_parts("de");
     steps.push_back({"english", [&] { return walker.Done && idle(); },
                      [&] {
                          UserCfg.Sprache.Code = 2;
@@ -292,9 +295,7 @@ TEST_F(MenuWalk, EveryEntryOfEveryMenuShowsSomethingInGermanAndEnglish)
                          walker.Start("en");
                          english = walker.Count();
                      }});
-    for (std::size_t part = 1; part <= 8; ++part)
-        steps.push_back({"en_walk_" + std::to_string(part),
-                         [&walker, part] { return walker.Done || walker.At >= part * 12; }, {}});
+    walk_parts("en");
     // Back in German, a new project carries today's date the German way,
     // whatever the system's locale and the language before.
     steps.push_back({"german_again", [&] { return walker.Done && idle(); },

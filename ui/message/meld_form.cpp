@@ -226,12 +226,6 @@ void TMeldCancelButton::KeyDown(int& key, std::uint8_t shift)
     if (!button_key(*this, key, shift)) TSpeedButton::KeyDown(key, shift);
 }
 
-void TMeldBackButton::Paint(TCanvas& canvas)
-{
-    TSpeedButton::Paint(canvas);
-    paint_focus(*this, canvas);
-}
-
 // The message record still says "back" (set when the question was shown).
 void TMeldBackButton::Click()
 {
@@ -241,10 +235,6 @@ void TMeldBackButton::Click()
     if (TForm* form = OwnerForm()) form->Close();
 }
 
-void TMeldBackButton::KeyDown(int& key, std::uint8_t shift)
-{
-    if (!button_key(*this, key, shift)) TSpeedButton::KeyDown(key, shift);
-}
 
 TMeldForm::TMeldForm()
 {

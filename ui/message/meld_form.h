@@ -74,13 +74,12 @@ public:
     void Paint(vx::widgets::TCanvas& canvas) override;
 };
 
-// The way back of a three-answer question.
-class TMeldBackButton : public vx::widgets::TSpeedButton {
+// The way back of a three-answer question: keys and focus frame as the
+// Cancel button.
+class TMeldBackButton : public TMeldCancelButton {
 public:
-    using TSpeedButton::TSpeedButton;
+    using TMeldCancelButton::TMeldCancelButton;
     void Click() override;
-    void KeyDown(int& key, std::uint8_t shift) override;
-    void Paint(vx::widgets::TCanvas& canvas) override;
 };
 
 class TMeldForm : public TvxForm {
