@@ -144,6 +144,21 @@ void build_example_house()
     }
 }
 
+// What the example's other checks need: the installation room of its
+// combustion-air network with its volume, and the surface-temperature
+// check beside the chimney with the chimney's pipe and insulation as its
+// flue part and the boiler's flue-gas temperature.
+void complete_side_checks()
+{
+    set(EDaten.LvbE[1].RaumE[1].RVolE, 20.0);
+    const TAKManE& chimney = EDaten.AKManE[f_SManSetOfLetter(1)];
+    TObTE& o = EDaten.ObTE;
+    o.AKE.QS = chimney.QS[1];
+    o.AKE.MArt = chimney.MArt[1];
+    for (int i = 1; i <= 6; ++i) o.AKE.Schicht[i] = chimney.Schicht(1, i);
+    set(o.Te, 400);
+}
+
 } // namespace
 
 int main()
@@ -167,6 +182,7 @@ int main()
     // A fixed date keeps the bundled file the same from build to build.
     EDaten.AdrE.Tagesdatum.Text = "01.12.2026";
     build_example_house();
+    complete_side_checks();
     const bool run = f_ComputeAll(false, "");
     if (!run || !ResultsValid || !vx::results_complete()) {
         std::fprintf(stderr, "The example house did not compute\n");

@@ -1,6 +1,9 @@
 #include "platform/regional/regional.h"
 
+#include <clocale>
+#include <cstdlib>
 #include <langinfo.h>
+#include <locale.h>
 
 namespace vx {
 
@@ -15,12 +18,33 @@ std::string four_digit_year_format(const std::string& systemFormat)
     return f;
 }
 
-std::string system_short_date_format()
+namespace {
+// The locale the environment names for dates, as setlocale() would take it.
+std::string named_time_locale()
 {
-    const char* d = nl_langinfo(D_FMT);
-    if (!d || !*d) return "DD.MM.YYYY";
+    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
+        const char* v = std::getenv(name);
+        if (v && *v) return v;
+    }
+    return {};
+}
+bool regional_choice(const std::string& name)
+{
+    if (name.empty() || name == "C" || name == "POSIX") return false;
+    // "C.UTF-8" and the like only choose the character set.
+    return name.rfind("C.", 0) != 0;
+}
+} // namespace
+
+std::string system_short_date_format(const std::string& fallback)
+{
+    const std::string name = named_time_locale();
+    if (!regional_choice(name)) return fallback;
+    locale_t loc = newlocale(LC_TIME_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+    if (loc == static_cast<locale_t>(nullptr)) return fallback;
+    const char* d = nl_langinfo_l(D_FMT, loc);
     std::string out;
-    for (const char* p = d; *p; ++p) {
+    for (const char* p = d; p && *p; ++p) {
         if (*p != '%' || !p[1]) {
             out += *p;
             continue;
@@ -35,7 +59,8 @@ std::string system_short_date_format()
         default: break;
         }
     }
-    return out.empty() ? std::string("DD.MM.YYYY") : out;
+    freelocale(loc);
+    return out.empty() ? fallback : out;
 }
 
 } // namespace vx

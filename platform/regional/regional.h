@@ -27,9 +27,11 @@ inline void set_short_date_format(const std::string& f) { gRegional.short_date_f
 // The system's short date format upper-cased; when it then has no "YYYY",
 // its first "YY" becomes "YYYY".
 std::string four_digit_year_format(const std::string& systemFormat);
-// The system's short date format in the "DD.MM.YYYY" notation, from the C
-// library's locale data; "DD.MM.YYYY" when it has none.
-std::string system_short_date_format();
+// The system's short date format in the "DD.MM.YYYY" notation, from the
+// locale the environment names for dates (LC_ALL, LC_TIME, LANG), whatever
+// locale the process has set meanwhile. Without a regional choice (nothing
+// named, "C", "POSIX", or a locale that is not installed) the fallback.
+std::string system_short_date_format(const std::string& fallback = "DD.MM.YYYY");
 inline void reset_regional_settings() noexcept { gRegional = RegionalSettings{}; }
 
 } // namespace vx

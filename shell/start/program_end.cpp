@@ -50,7 +50,7 @@ void save_exchange_project()
         step("05 - Schnittstelle");
         f_SaveFile(file, '.', false);
     } else if (vx::sys::is_file(file)) {
-        if (f_MeldOKCancel(mkAttention, st[1972], 10020)) {
+        if (f_MeldOKCancel(mkAttention, st[165], 10020)) {
             step("06 - Schnittstelle");
             f_SaveFile(file, '.', false);
         }
@@ -94,9 +94,16 @@ void export_and_backup()
     }
 }
 
+// The user went back from a question of the end: the program runs on.
+bool going_back()
+{
+    P_Log("P_ProgrammEnde Abbruch");
+    return false;
+}
+
 } // namespace
 
-void P_ProgrammEnde()
+bool P_ProgrammEnde()
 {
     P_Log("P_ProgrammEnde Start");
     if (f_ProgressActive()) P_ProgressCancel(true);
@@ -104,18 +111,20 @@ void P_ProgrammEnde()
         process_messages();
         step("02 - Ac_UserCfgSpeichernStumm");
         P_AktiviereAktion(Ac_UserCfgSpeichernStumm);
-        if (pane_modified_with_text(2) && f_MeldOKCancel(mkAttention, st[876], 10010)) {
-            step("03 - Ac_FirKoSpeichern");
-            P_AktiviereAktion(Ac_FirKoSpeichern);
-        }
+        // Every question of the end carries the end's title; the user's
+        // way back, or a save he asked for that wrote nothing, keeps the
+        // program running with his edits.
+        const std::string& title = st[165];
+        if (pane_modified_with_text(2) &&
+            !f_SaveBeforeGoingOn(title, 10010, Ac_FirKoSpeichern, [] { step("03 - Ac_FirKoSpeichern"); }))
+            return going_back();
         process_messages();
         // A result text filled from a calculation case is the program's
         // own, not the user's.
         if (!ResultTextFromCase) {
-            if (pane_modified_with_text(0) && f_MeldOKCancel(mkAttention, st[2383], 10002)) {
-                step("04 - Ac_TextSpeichern");
-                P_AktiviereAktion(Ac_TextSpeichern);
-            }
+            if (pane_modified_with_text(0) &&
+                !f_SaveBeforeGoingOn(title, 10002, Ac_TextSpeichern, [] { step("04 - Ac_TextSpeichern"); }))
+                return going_back();
             process_messages();
         }
         if (TVCLForm* editor = vx::gEditor.VCLForm.get(); editor && editor->Visible()) {
@@ -127,9 +136,9 @@ void P_ProgrammEnde()
         }
         if (InterfaceMode > 0 && !ExchangeProjectFile.empty()) {
             save_exchange_project();
-        } else if (ProjectModified && f_MeldOKCancel(mkAttention, st[1972], 10020)) {
-            step("08 - ProjektSpeichern");
-            P_AktiviereAktion(46, true);
+        } else if (ProjectModified &&
+                   !f_SaveBeforeGoingOn(title, 10020, 46, [] { step("08 - ProjektSpeichern"); })) {
+            return going_back();
         }
         if (ProgramEndKind != 2) export_and_backup();
     }
@@ -138,6 +147,7 @@ void P_ProgrammEnde()
     vx::install_app_exception_handler(nullptr);
     P_FreeGlobalLists();
     P_Log("P_ProgrammEnde Stop");
+    return true;
 }
 
 void P_FreeGlobalLists()

@@ -6,8 +6,11 @@
 // lists. Each step announces itself through the diagnostic message box
 // (shown with test flag bit 0), so that an end that hangs can be pinned to
 // its step; the protocol gets a start and a stop line.
-
-void P_ProgrammEnde();
+//
+// False when the user went back from one of its questions, or a save he
+// asked for wrote nothing: then nothing is freed and the program runs on
+// with his edits (the close is called off).
+bool P_ProgrammEnde();
 // Marks the program as ending and frees the lists and objects that live for
 // the whole run (the key filter, the bitmap library).
 void P_FreeGlobalLists();

@@ -115,7 +115,9 @@ void new_project_from_start() // page 16
 
 void new_project_from_menu() // page 23
 {
-    if (ProjectModified && f_MeldOKCancel(mkInformation, text1(1983), 10020)) P_AktiviereAktion(46);
+    // The changed project is replaced only when the user saved it or chose
+    // to drop it; his way back leaves it on this page.
+    if (ProjectModified && !f_SaveBeforeGoingOn(st[1761], 10020, 46)) return;
     vx::widgets::process_messages();
     P_LoadStartProject();
     InterfaceMode = 0;

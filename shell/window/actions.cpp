@@ -181,19 +181,16 @@ void open_road(const TContext& c)
 {
     if (f_ProgressActive()) return;
     const char kind = static_cast<char>(c.code);
+    // What the user edited is not replaced unless he saved it or chose to
+    // drop it.
     if (c.code == 45 || c.code == 48) {
         WorkBegun = false;
-        if (ProjectModified && f_MeldOKCancel(mkAttention, st[1972], 10020)) {
-            run_code(46, c);
-            // The project the user wanted to keep is not replaced when it
-            // could not be written.
-            if (!vx::gActions.LastSaveOk) return;
-            process_messages();
-        }
+        if (ProjectModified && !f_SaveBeforeGoingOn(c.code == 45 ? st[1972] : st[1449], 10020, 46)) return;
+        process_messages();
     } else if (c.code == 72 || c.code == 80) {
-        if (pane_has_modified_text(0) && f_MeldOKCancel(mkAttention, st[2383], 10002)) run_code(Ac_TextSpeichern, c);
+        if (pane_has_modified_text(0) && !f_SaveBeforeGoingOn(st[2383], 10002, Ac_TextSpeichern)) return;
     } else if (c.code == 76) {
-        if (pane_has_modified_text(2) && f_MeldOKCancel(mkAttention, st[876], 10010)) run_code(Ac_FirKoSpeichern, c);
+        if (pane_has_modified_text(2) && !f_SaveBeforeGoingOn(st[876], 10010, Ac_FirKoSpeichern)) return;
     }
 
     button_down(c);
@@ -231,7 +228,7 @@ bool save_road(const TContext& c)
     } else if (c.code == 46 && !UserName.empty() && !ProjectFileUser.empty() && UserName != ProjectFileUser &&
                vx::cp1252_upper(ProjectFileUser) != "TOLM" && MeldAllowed) {
         // Another user's project is saved under a name of its own.
-        if (f_MeldOKCancel(mkAttention, "", 10900, {ProjectFileUser}))
+        if (f_MeldOKCancel(mkAttention, st[1983], 10900, {ProjectFileUser}))
             d.FileName = d.FileName + " - " + UserName;
         else
             going = false;
@@ -696,4 +693,19 @@ void P_AktiviereAktion(std::uint8_t code, bool commit)
     c.element = f_ActiveElement();
     c.button = f_HauptButtonByAction(code);
     run(c);
+}
+
+bool f_SaveBeforeGoingOn(const std::string& title, std::int64_t id, std::uint8_t saveCode,
+                         const std::function<void()>& announce)
+{
+    switch (f_MeldYesNoBack(mkAttention, title, id)) {
+    case TMeldChoice::Back: return false;
+    case TMeldChoice::No: return true;
+    case TMeldChoice::Yes: break;
+    }
+    if (announce) announce();
+    vx::gActions.LastSaveOk = false;
+    P_AktiviereAktion(saveCode, true);
+    if (UiVisible) vx::sys::process_messages();
+    return vx::gActions.LastSaveOk;
 }

@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,15 @@ inline std::int32_t& CurrentAddressNo = vx::gActions.CurrentAddressNo;
 inline bool& WorkBegun = vx::gActions.WorkBegun;
 inline bool& UserCfgLoaded = vx::gActions.UserCfgLoaded;
 
+
+// Before a command replaces or ends what the user edited: asks message id
+// (Yes, No, Cancel) under the command's title whether to save first and, on
+// Yes, runs the save code. False when the user went back (Cancel, Escape)
+// or the save he asked for wrote nothing: the command then stops and the
+// edits stay. True on No (the user drops the edits) and after a save.
+// announce, when given, runs just before the save.
+bool f_SaveBeforeGoingOn(const std::string& title, std::int64_t id, std::uint8_t saveCode,
+                         const std::function<void()>& announce = {});
 
 namespace vx {
 // The name a save dialog's chosen file gets: a trailing extension (also a

@@ -224,18 +224,24 @@ bool THauptForm::CloseQuery()
     return answer;
 }
 
-void THauptForm::FormClose()
+bool THauptForm::FormClose()
 {
-    P_ProgrammEnde();
+    if (!P_ProgrammEnde()) {
+        // The user went back at a question of the end: the program runs on.
+        ProgramEnding = false;
+        vx::gForms.ProgramEnding = false;
+        P_RefreshPage(false, {});
+        return false;
+    }
     vx::sound::stop();
     PlayerMade = false;
     vx::widgets::terminate();
+    return true;
 }
 
 void THauptForm::DoClose(bool& allow)
 {
-    allow = CloseQuery();
-    if (allow) FormClose();
+    allow = CloseQuery() && FormClose();
 }
 
 void THauptForm::Activate()

@@ -59,8 +59,9 @@ public:
     bool CanResize(int newWidth, int newHeight) const override;
     // The answer to a close request; sets ProgramEnding to it.
     bool CloseQuery();
-    // The window closes: the program ends, the player goes.
-    void FormClose();
+    // The window closes: the program ends, the player goes. False when the
+    // user went back at one of the end's questions (the window stays).
+    bool FormClose();
     void Activate() override;
     void DoClose(bool& allow) override;
     void MouseUp(vx::widgets::TMouseButton button, std::uint8_t shift, int x, int y) override;

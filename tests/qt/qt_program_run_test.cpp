@@ -106,21 +106,6 @@ constexpr TMenuCase kPageCaptionMenu[] = {
 // The tool buttons whose hint is their page's caption (table numbers).
 constexpr int kPageCaptionButtons[] = {10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23};
 
-// The real menu bar's entry of each menu item: the bar lists the visible
-// items of the model in their order, separators included.
-void map_menu(const std::vector<vx::widgets::TMenuItem*>& items, const QList<QAction*>& actions,
-              std::vector<std::pair<const vx::widgets::TMenuItem*, QAction*>>& out)
-{
-    int at = 0;
-    for (const vx::widgets::TMenuItem* item : items) {
-        if (!item->Visible) continue;
-        if (at >= actions.size()) return;
-        QAction* a = actions[at++];
-        out.emplace_back(item, a);
-        if (!item->Items.empty() && a->menu()) map_menu(item->Items, a->menu()->actions(), out);
-    }
-}
-
 void expect_captions_from_page_table()
 {
     QWidget* mainView = view(vx::gMainForm.HauptForm.get());
@@ -157,19 +142,6 @@ void expect_captions_from_page_table()
     EXPECT_GT(buttons, 8) << "the project's tool buttons are shown";
 }
 
-// The real menu bar's entry of a menu item of the main window.
-QAction* menu_action(int k, int j, int i)
-{
-    QWidget* mainView = view(vx::gMainForm.HauptForm.get());
-    auto* bar = mainView ? mainView->findChild<QMenuBar*>() : nullptr;
-    const THauptMenuItem* item = f_MenuItem(k, j, i);
-    if (!bar || !item) return nullptr;
-    std::vector<std::pair<const vx::widgets::TMenuItem*, QAction*>> shown;
-    map_menu(vx::gMainForm.HauptForm->Menu->Items, bar->actions(), shown);
-    for (const auto& [m, a] : shown)
-        if (m == item) return a;
-    return nullptr;
-}
 
 TEST_F(XvfbProgram, EditsAreOfferedForSavingAtTheEndAndTheWindowsStayUsable)
 {

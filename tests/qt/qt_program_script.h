@@ -12,6 +12,7 @@
 #include "platform/widgets/controls.h"
 #include "shell/users/login_dialog.h"
 #include "shell/window/main_buttons.h"
+#include "shell/window/main_menu.h"
 #include "shell/window/main_window.h"
 #include "shell/start/startup.h"
 #include "texts/texts_state.h"
@@ -23,7 +24,10 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -105,6 +109,35 @@ inline bool meld_waiting()
            view(MeldForm.get())->isVisible();
 }
 
+// The real menu bar's entry of each menu item: the bar lists the visible
+// items of the model in their order, separators included.
+inline void map_menu(const std::vector<vx::widgets::TMenuItem*>& items, const QList<QAction*>& actions,
+              std::vector<std::pair<const vx::widgets::TMenuItem*, QAction*>>& out)
+{
+    int at = 0;
+    for (const vx::widgets::TMenuItem* item : items) {
+        if (!item->Visible) continue;
+        if (at >= actions.size()) return;
+        QAction* a = actions[at++];
+        out.emplace_back(item, a);
+        if (!item->Items.empty() && a->menu()) map_menu(item->Items, a->menu()->actions(), out);
+    }
+}
+
+// The real menu bar's entry of a menu item of the main window.
+inline QAction* menu_action(int k, int j, int i)
+{
+    QWidget* mainView = view(vx::gMainForm.HauptForm.get());
+    auto* bar = mainView ? mainView->findChild<QMenuBar*>() : nullptr;
+    const THauptMenuItem* item = f_MenuItem(k, j, i);
+    if (!bar || !item) return nullptr;
+    std::vector<std::pair<const vx::widgets::TMenuItem*, QAction*>> shown;
+    map_menu(vx::gMainForm.HauptForm->Menu->Items, bar->actions(), shown);
+    for (const auto& [m, a] : shown)
+        if (m == item) return a;
+    return nullptr;
+}
+
 struct TStep {
     std::string Name;
     std::function<bool()> Ready;
@@ -145,9 +178,11 @@ public:
     std::vector<std::string> Shots;
 
 private:
+    // Optional steps at the end still act when they become ready: the
+    // program may end before them.
     void tick()
     {
-        if (Finished()) return;
+        if (at_ >= steps_.size()) return;
         TStep& s = steps_[at_];
         if (!s.Ready()) {
             readyTicks_ = 0;

@@ -156,12 +156,17 @@ TEST_F(ProgramEnd, StepsQuestionsAndSavesFollowTheStateOfTheRun)
         S steps = {};
         I asked = {}, actions = {};
         bool endSound = true;
+        bool fileChosen = true; // the save dialog gets a file name
+        bool ends = true;       // false: the user is back in the running program
     } cases[] = {
         {.name = "without interface nothing is saved", .ui = false, .modified = true, .letterhead = true,
          .steps = {}, .asked = {}, .actions = {}, .endSound = false},
         {.name = "nothing changed", .steps = {"02", "11", "12", "13"}, .asked = {}, .actions = {41, 49}},
         {.name = "a changed project is saved on OK", .modified = true, .answers = {{10020, true}},
          .steps = {"02", "08", "11", "12", "13"}, .asked = {10020}, .actions = {41, 46, 49}},
+        {.name = "a save that writes nothing keeps the program running", .modified = true,
+         .answers = {{10020, true}}, .steps = {"02", "08"}, .asked = {10020}, .actions = {41, 46},
+         .endSound = false, .fileChosen = false, .ends = false},
         {.name = "end kind 2 still asks for the project, then skips export and backup", .endKind = 2,
          .modified = true, .steps = {"02"}, .asked = {10020}, .actions = {41}, .endSound = false},
         {.name = "letterhead and result text are asked for in order", .letterhead = true, .resultText = true,
@@ -186,9 +191,17 @@ TEST_F(ProgramEnd, StepsQuestionsAndSavesFollowTheStateOfTheRun)
         answers = c.answers;
         vx::sys::gSystemPlatform.BoxLog.clear();
         vx::gActions.Trace.clear();
+        // Each save dialog gets a file of its own.
+        backend.FileDialogAnswers.clear();
+        for (int n = 1; c.fileChosen && n <= 3; ++n)
+            backend.FileDialogAnswers.push_back([this, n](TFileDialog& d) {
+                d.FileName = prog + "Datei" + std::to_string(n);
+                return true;
+            });
+        const std::string saved = prog + "Datei1.vbq";
         TExcDummyObject handler;
         vx::install_app_exception_handler(&handler);
-        P_ProgrammEnde();
+        EXPECT_EQ(P_ProgrammEnde(), c.ends);
         EXPECT_EQ(steps(), step_texts(c.steps));
         EXPECT_EQ(asked, c.asked);
         EXPECT_EQ(actions(), c.actions);
@@ -196,6 +209,14 @@ TEST_F(ProgramEnd, StepsQuestionsAndSavesFollowTheStateOfTheRun)
         // which end kind 2 leaves out.
         const auto& sounds = vx::gMainWindowSound.SoundRequests;
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 9), c.endSound ? 1 : 0);
+        if (c.modified && c.answers.count(10020)) EXPECT_EQ(vx::sys::is_file(saved), c.fileChosen) << saved;
+        if (!c.ends) {
+            // Back in the program: nothing is freed, the change stays.
+            EXPECT_TRUE(ProjectModified);
+            EXPECT_FALSE(ProgramEnding);
+            EXPECT_NE(vx::gKeyFilter.KeyFilter, nullptr);
+            continue;
+        }
         // The end frees the run's objects in every case, and an exception
         // from now on goes to no handler of the program.
         EXPECT_EQ(vx::gEnvironment.AppExceptionHandler, nullptr);

@@ -21,6 +21,8 @@
 #include "print/engine/print_state.h"
 #include "print/print_test_support.h"
 #include "pages/check_list.h"
+#include "pages/pages_service.h"
+#include "texts/captions/product_texts.h"
 #include "pages/input_check.h"
 #include "pages/result_invalidation.h"
 #include "printout/print_project.h"
@@ -384,6 +386,20 @@ TEST_F(ReaderSweep, ExampleHousePrintoutReadsRightInGermanAndEnglish)
         }
     }
     EXPECT_TRUE(vx::testing::unworded_lookups_since(mark).empty());
+}
+
+// The example house passes the checks beside the flue-gas proof: its
+// combustion-air network has its room, and the surface-temperature check
+// beside the chimney works on the chimney's round pipe.
+TEST_F(ReaderSweep, ExampleHouseIsCompleteForTheCombustionAirAndSurfaceChecks)
+{
+    open_example(1);
+    EXPECT_EQ(f_CheckLvb(1), 0) << check_list();
+    const TQuerschnittE& flue = EDaten.ObTE.AKE.QS;
+    EXPECT_EQ(flue.QForm.Code, EDaten.AKManE[f_SManSetOfLetter(1)].QS[1].QForm.Code);
+    EXPECT_NEAR(flue.QX.Value, 0.15, 1e-9);
+    EXPECT_NE(f_CrossSectionText(flue, true, false).find("150"), std::string::npos)
+        << f_CrossSectionText(flue, true, false);
 }
 
 // Every printout of each variant of the example house, in German and

@@ -283,6 +283,65 @@ TEST_F(MeldWindow, ModalAnswersComeFromTheScriptedSteps)
     EXPECT_TRUE(f_MeldOK(mkInformation, "", 4711));
 }
 
+// The question with a way back: Yes, No, and Cancel with Escape and the
+// close box going back; Tab steps through the three buttons and round.
+TEST_F(MeldWindow, QuestionsWithAWayBackTellNoFromBack)
+{
+    auto keys = [](std::vector<int> codes) {
+        return [codes](TForm& f) {
+            for (int k : codes)
+                if (f.Visible()) deliver_key_down(f, k, 0);
+        };
+    };
+    using C = TMeldChoice;
+    struct Case {
+        const char* name;
+        std::function<void(TForm&)> step;
+        TMeldChoice choice;
+    };
+    const Case cases[] = {
+        {"Yes", [](TForm& f) { deliver_click(static_cast<TMeldForm&>(f).OKButton); }, C::Yes},
+        {"No", [](TForm& f) { deliver_click(static_cast<TMeldForm&>(f).CancelButton); }, C::No},
+        {"Cancel", [](TForm& f) { deliver_click(static_cast<TMeldForm&>(f).BackButton); }, C::Back},
+        {"Escape", keys({kKeyEscape}), C::Back},
+        {"close box", [](TForm& f) { deliver_close(f); }, C::Back},
+        {"unanswered", nullptr, C::Back},
+        {"Return on the default button", keys({kKeyReturn}), C::Yes},
+        {"Tab to No", keys({kKeyTab, kKeyReturn}), C::No},
+        {"Tab Tab to Cancel", keys({kKeyTab, kKeyTab, kKeyReturn}), C::Back},
+        {"Tab wraps round to Yes", keys({kKeyTab, kKeyTab, kKeyTab, kKeyReturn}), C::Yes},
+    };
+    for (const Case& c : cases) {
+        backend.ModalSteps.clear();
+        if (c.step) backend.ModalSteps.push_back(c.step);
+        EXPECT_EQ(f_MeldYesNoBack(mkAttention, "Frage", 4711), c.choice) << c.name;
+        EXPECT_FALSE(form().Visible()) << c.name;
+        EXPECT_FALSE(MeldRec.back) << c.name << ": the way back is not kept for the next message";
+    }
+    // The three buttons lie side by side inside the window, none over another.
+    backend.ModalSteps = {[](TForm& f) {
+        TMeldForm& m = static_cast<TMeldForm&>(f);
+        const TSpeedButton* b[] = {&m.OKButton, &m.CancelButton, &m.BackButton};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_TRUE(b[i]->Visible()) << i;
+            EXPECT_GE(b[i]->Left(), 0) << i;
+            EXPECT_LE(b[i]->Left() + b[i]->Width(), m.ClientWidth()) << i;
+            if (i > 0) {
+                EXPECT_LE(b[i - 1]->Left() + b[i - 1]->Width(), b[i]->Left()) << i;
+            }
+        }
+        EXPECT_EQ(m.BackButton.Caption(), "T30");
+        deliver_click(m.BackButton);
+    }};
+    f_MeldYesNoBack(mkAttention, "Frage", 4711);
+    // An OK/Cancel question shows no third button.
+    backend.ModalSteps = {[](TForm& f) {
+        EXPECT_FALSE(static_cast<TMeldForm&>(f).BackButton.Visible());
+        deliver_close(f);
+    }};
+    f_MeldOKCancel(mkAttention, "Frage", 4711);
+}
+
 TEST_F(MeldWindow, AMessageWithoutTextIsNeverShown)
 {
     // Whatever the catalogue holds: nothing to read gives no window.

@@ -133,9 +133,12 @@ TEST_F(TextEditor, ToolbarCommandsWorkOnTheCurrentPane)
     EXPECT_FALSE(w.button("SB_JustL")->Down);
     w.P_ToolButtonClick(*w.button("SB_Open"));
     w.P_ToolButtonClick(*w.button("SB_Save"));
-    ASSERT_EQ(vx::gActions.Trace.size(), 2u);
+    // Opening over the changed letterhead first saves it (the question's
+    // answer is Yes here).
+    ASSERT_EQ(vx::gActions.Trace.size(), 3u);
     EXPECT_EQ(vx::gActions.Trace[0].Code, 76);
     EXPECT_EQ(vx::gActions.Trace[1].Code, 77);
+    EXPECT_EQ(vx::gActions.Trace[2].Code, 77);
     {
         vx::test::HelpWindow help(false);
         w.P_ToolButtonClick(*w.button("SB_F1Hilfe"));

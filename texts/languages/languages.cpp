@@ -4,6 +4,7 @@
 #include "core/datafiles/data_files.h"
 #include "core/files/file_utils.h"
 #include "core/records/working_records.h"
+#include "platform/regional/regional.h"
 #include "platform/regional/ui_language.h"
 #include "platform/widgets/application.h"
 #include "shell/shell_service.h"
@@ -167,6 +168,7 @@ void P_LoadLanguage(bool showWait)
         return;
     }
     P_ApplyLanguageToWindows();
+    vx::apply_program_date_format();
 
     P_EditionLogoAndLetter();
     vx::load_selection_lists();
@@ -183,3 +185,11 @@ void P_LoadLanguage(bool showWait)
     // The project file type needs no new registration: its description is
     // installed with the program.
 }
+
+namespace vx {
+void apply_program_date_format()
+{
+    const std::string own = text_language() == 1 ? "DD.MM.YYYY" : "DD/MM/YYYY";
+    set_short_date_format(four_digit_year_format(system_short_date_format(own)));
+}
+} // namespace vx

@@ -50,6 +50,14 @@ std::string f_StartSubtitle();
 // whose text table does not load leaves the previous table, lists and
 // language in place and says so.
 void P_LoadLanguage(bool showWait);
+
+namespace vx {
+// The program's short date format, with four year digits: the system's,
+// and where the system makes no regional choice that of the program
+// language (German "DD.MM.YYYY", the others "DD/MM/YYYY"). Set at start and
+// by every language switch.
+void apply_program_date_format();
+} // namespace vx
 // The window layer follows the language of the text table just read: its
 // code page, and the language of the toolkit's own dialogs.
 void P_ApplyLanguageToWindows();

@@ -15,7 +15,13 @@ struct TMeldRec {
     std::string text;
     std::string soundCodes; // recorded-speech codes, "," separated
     bool answer = false;    // the user pressed OK
+    // A question with a way back (three buttons): the user pressed its
+    // Cancel button, Escape or the window's close box.
+    bool back = false;
 };
+
+// The answer to a question with a way back.
+enum class TMeldChoice { Yes, No, Back };
 
 // A message as it was handed to the display (or recorded in its place).
 struct TMeldShown {
@@ -24,5 +30,5 @@ struct TMeldShown {
     std::string text;
     std::string soundCodes;
     bool modal = false;
-    int buttons = 0; // 0 none, 1 OK, 2 OK and Cancel
+    int buttons = 0; // 0 none, 1 OK, 2 OK and Cancel, 3 Yes, No and Cancel
 };

@@ -145,20 +145,40 @@ void P_SetMeldById(std::int32_t kind, const std::string& title, std::int64_t id,
     P_SetMeld(kind, title, text, args, sound);
 }
 
-bool f_ShowMeld(bool modal, int buttons)
+namespace {
+// Shows the pending message; the answer, and whether the user went back.
+bool show_pending(bool modal, int buttons, bool& back)
 {
+    back = false;
     auto& m = gTexts.MeldRec;
     if (!gTexts.MeldAllowed || !m.pending) return false;
     m.modal = modal;
     bool answer;
     if (gTexts.MeldDisplay) {
         answer = gTexts.MeldDisplay(m, buttons);
+        back = m.back && !answer;
     } else {
         gTexts.MeldLog.push_back(TMeldShown{m.kind, m.title, m.text, m.soundCodes, modal, buttons});
         answer = modal && buttons > 0 && gTexts.MeldAnswer;
     }
     m = TMeldRec{};
     return answer;
+}
+} // namespace
+
+bool f_ShowMeld(bool modal, int buttons)
+{
+    bool back = false;
+    return show_pending(modal, buttons, back);
+}
+
+TMeldChoice f_MeldYesNoBack(std::int32_t kind, const std::string& title, std::int64_t id, const TMeldArgs& args,
+                            TMeldWhere where)
+{
+    P_SetMeldById(kind, title, id, args, where);
+    bool back = false;
+    if (show_pending(true, 3, back)) return TMeldChoice::Yes;
+    return back ? TMeldChoice::Back : TMeldChoice::No;
 }
 
 bool f_MeldTextOK(std::int32_t kind, const std::string& title, const std::string& text,

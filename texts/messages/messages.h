@@ -28,6 +28,11 @@ bool f_MeldTextOK(std::int32_t kind, const std::string& title, const std::string
                   const std::string& soundCodes, const TMeldArgs& args = {});
 bool f_MeldOKCancel(std::int32_t kind, const std::string& title, std::int64_t id, const TMeldArgs& args = {},
                     TMeldWhere where = TMeldWhere::current());
+// A question with three answers: Yes, No, and Cancel for the way back
+// (also Escape and the close box). Without messages it answers No, as the
+// OK/Cancel question does.
+TMeldChoice f_MeldYesNoBack(std::int32_t kind, const std::string& title, std::int64_t id, const TMeldArgs& args = {},
+                            TMeldWhere where = TMeldWhere::current());
 void P_MeldTextRefs(const std::string& title, const std::string& text);
 void P_MeldWarning(std::int64_t id, TMeldWhere where = TMeldWhere::current());
 // Input row state flags word (bit 1: not editable; 2, 4, 128, 256 the reason).

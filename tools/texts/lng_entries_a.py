@@ -514,7 +514,7 @@ T = {
 1785: ("Normen", "Standards"),
 1839: ("Oberfl\xe4chentemperatur|Oberfl\xe4chentemperatur", "Surface temperature|Surface temperature"),
 1850: ("\xd6ffnung", "Opening"),
-1896: ("Gleichzeitigkeit", "Simultaneity"),
+1896: ("Optimierung", "Optimisation"),
 1900: ("Programmoptionen", "Program options"),
 1963: ("Info", "About"),
 1974: ("Projektsuche", "Project search"),

@@ -10,6 +10,7 @@
 #include "platform/widgets/application.h"
 #include "shell/shell_service.h"
 #include "texts/info/help_texts.h"
+#include "texts/languages/languages.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -181,7 +182,7 @@ TVCLForm& P_CreateVCLForm()
     auto& e = vx::gEditor;
     if (!e.VCLForm) {
         // The window's unit sets the program's short date format at start.
-        vx::set_short_date_format(vx::four_digit_year_format(vx::system_short_date_format()));
+        vx::apply_program_date_format();
         e.VCLForm = std::make_unique<TVCLForm>();
         e.VCLForm->FormCreate();
     }

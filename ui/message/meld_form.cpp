@@ -13,6 +13,7 @@
 #include "shell/shell_service.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace vx::widgets;
 using vx::gMeldWindow;
@@ -97,7 +98,7 @@ TMeldLayout f_MeldLayout(const TMeldRec& m, int buttons, int width, int iconHeig
         l.TextHeight = l.TextLines * fontSize * 18 / 10;
         y += l.TextHeight;
     }
-    l.Buttons = std::clamp(buttons, 0, 2);
+    l.Buttons = std::clamp(buttons, 0, 3);
     if (l.Buttons > 0) {
         l.ButtonTop = y + 16;
         y += 16 + kButtonHeight;
@@ -111,6 +112,14 @@ TMeldLayout f_MeldLayout(const TMeldRec& m, int buttons, int width, int iconHeig
         l.OKCaption = "&" + f_TextYes();
         l.CancelLeft = width / 2 + 4;
         l.CancelCaption = "&" + f_TextNo();
+    } else if (l.Buttons == 3) {
+        constexpr int gap = 6;
+        l.OKLeft = (width - 3 * kButtonWidth - 2 * gap) / 2;
+        l.OKCaption = "&" + f_TextYes();
+        l.CancelLeft = l.OKLeft + kButtonWidth + gap;
+        l.CancelCaption = "&" + f_TextNo();
+        l.BackLeft = l.CancelLeft + kButtonWidth + gap;
+        l.BackCaption = f_Text1(st[30]);
     }
     l.Centred = m.modal || m.kind == mkWait;
     return l;
@@ -137,7 +146,7 @@ namespace {
 // window, Return and Space press the button that has the focus (OK, the
 // default, until Tab moves the focus on), Tab and Shift+Tab move the focus
 // to the other button shown.
-bool button_key(TSpeedButton& button, int& key)
+bool button_key(TSpeedButton& button, int& key, std::uint8_t shift)
 {
     auto* form = dynamic_cast<TMeldForm*>(button.OwnerForm());
     if (!form) return false;
@@ -146,9 +155,17 @@ bool button_key(TSpeedButton& button, int& key)
     case kKeyReturn:
     case kKeySpace: button.Click(); break;
     case kKeyTab: {
-        TSpeedButton* other = &button == &form->OKButton ? static_cast<TSpeedButton*>(&form->CancelButton)
-                                                         : static_cast<TSpeedButton*>(&form->OKButton);
-        if (other->Visible()) {
+        // The buttons shown, in their order; Tab goes to the next one,
+        // Shift+Tab to the one before, round.
+        TSpeedButton* const order[] = {&form->OKButton, &form->CancelButton, &form->BackButton};
+        std::vector<TSpeedButton*> shown;
+        for (TSpeedButton* b : order)
+            if (b->Visible()) shown.push_back(b);
+        const auto at = std::find(shown.begin(), shown.end(), &button);
+        if (shown.size() > 1 && at != shown.end()) {
+            const std::size_t i = static_cast<std::size_t>(at - shown.begin());
+            const bool backwards = (shift & vx::widgets::ssShift) != 0;
+            TSpeedButton* other = shown[(i + (backwards ? shown.size() - 1 : 1)) % shown.size()];
             form->ActiveControl = other;
             button.Invalidate();
             other->Invalidate();
@@ -175,12 +192,13 @@ void TMeldOKButton::Click()
 {
     TSpeedButton::Click();
     gTexts.MeldRec.answer = true;
+    gTexts.MeldRec.back = false;
     if (TForm* form = OwnerForm()) form->Close();
 }
 
 void TMeldOKButton::KeyDown(int& key, std::uint8_t shift)
 {
-    if (!button_key(*this, key)) TSpeedButton::KeyDown(key, shift);
+    if (!button_key(*this, key, shift)) TSpeedButton::KeyDown(key, shift);
 }
 
 void TMeldOKButton::Paint(TCanvas& canvas)
@@ -199,13 +217,24 @@ void TMeldCancelButton::Click()
 {
     TSpeedButton::Click();
     gTexts.MeldRec.answer = false;
+    gTexts.MeldRec.back = false;
     if (TForm* form = OwnerForm()) form->Close();
 }
 
 void TMeldCancelButton::KeyDown(int& key, std::uint8_t shift)
 {
-    if (!button_key(*this, key)) TSpeedButton::KeyDown(key, shift);
+    if (!button_key(*this, key, shift)) TSpeedButton::KeyDown(key, shift);
 }
+
+// The message record still says "back" (set when the question was shown).
+void TMeldBackButton::Click()
+{
+    TSpeedButton::Click();
+    gTexts.MeldRec.answer = false;
+    gTexts.MeldRec.back = true;
+    if (TForm* form = OwnerForm()) form->Close();
+}
+
 
 TMeldForm::TMeldForm()
 {
@@ -235,7 +264,8 @@ TMeldForm::TMeldForm()
     bold.Style |= static_cast<std::uint8_t>(TFontStyle::Bold);
     TitleLabel.SetFont(bold);
 
-    for (TSpeedButton* button : {static_cast<TSpeedButton*>(&OKButton), static_cast<TSpeedButton*>(&CancelButton)}) {
+    for (TSpeedButton* button : {static_cast<TSpeedButton*>(&OKButton), static_cast<TSpeedButton*>(&CancelButton),
+                                 static_cast<TSpeedButton*>(&BackButton)}) {
         button->Flat = false;
         button->SetBounds((ClientWidth() - kButtonWidth) / 2, 0, kButtonWidth, kButtonHeight);
         button->SetCaption("");
@@ -271,6 +301,9 @@ bool TMeldForm::ShowMeld(TMeldRec& m, int buttons)
 {
     auto& g = gMeldWindow;
     m.answer = false;
+    // A question with a way back goes back unless a button says otherwise
+    // (Escape and the close box go back).
+    m.back = buttons == 3 && m.kind != mkWait;
     // A message whose catalogue entry is missing or empty would show a box
     // with nothing to read: it is left out, unanswered.
     if (blank(m.text)) return false;
@@ -288,7 +321,8 @@ bool TMeldForm::ShowMeld(TMeldRec& m, int buttons)
     TextLabel.SetCaption(l.Text);
     TextLabel.SetBounds(0, l.TextTop, ClientWidth(), l.TextHeight);
     TextLabel.LineHeight = l.TextLines > 0 ? l.TextHeight / l.TextLines : TextLabel.LineHeight;
-    for (TSpeedButton* button : {static_cast<TSpeedButton*>(&OKButton), static_cast<TSpeedButton*>(&CancelButton)}) {
+    for (TSpeedButton* button : {static_cast<TSpeedButton*>(&OKButton), static_cast<TSpeedButton*>(&CancelButton),
+                                 static_cast<TSpeedButton*>(&BackButton)}) {
         TFont font = button->Font();
         font.Charset = f_LanguageCharset();
         button->SetFont(font);
@@ -299,7 +333,10 @@ bool TMeldForm::ShowMeld(TMeldRec& m, int buttons)
     OKButton.SetVisible(l.Buttons >= 1);
     CancelButton.SetLeft(l.CancelLeft);
     CancelButton.SetCaption(l.CancelCaption);
-    CancelButton.SetVisible(l.Buttons == 2);
+    CancelButton.SetVisible(l.Buttons >= 2);
+    BackButton.SetLeft(l.BackLeft);
+    BackButton.SetCaption(l.BackCaption);
+    BackButton.SetVisible(l.Buttons == 3);
     SetHeight(l.ClientHeight);
     CentreOnScreen = l.Centred;
     LayoutDone = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The message window: one small window, always on top, that shows the
 // pending message (texts/messages) with an icon by kind, a bold title, the
-// text wrapped to the window, and no button, OK, or OK and Cancel. A modal
+// text wrapped to the window, and no button, OK, OK and Cancel, or Yes, No
+// and Cancel (a question with a way back). A modal
 // message waits for the answer; one without waiting closes itself after a
 // time that grows with its text, counted by the window's 100 ms timer, which
 // also shows a message that was prepared and not shown.
@@ -31,10 +32,10 @@ struct TMeldLayout {
     int TextTop = 0, TextHeight = 0;   // height 0: no text
     int TextLines = 0;
     std::string Text;                  // wrapped, lines separated by CR LF
-    int Buttons = 0;                   // 0 none, 1 OK, 2 OK and Cancel
+    int Buttons = 0;                   // 0 none, 1 OK, 2 OK and Cancel, 3 Yes, No and Cancel
     int ButtonTop = 0;
-    int OKLeft = 0, CancelLeft = 0;
-    std::string OKCaption, CancelCaption;
+    int OKLeft = 0, CancelLeft = 0, BackLeft = 0;
+    std::string OKCaption, CancelCaption, BackCaption;
     int ClientHeight = 0;
     bool Centred = false;              // on the screen; else the form base places it
 };
@@ -73,6 +74,14 @@ public:
     void Paint(vx::widgets::TCanvas& canvas) override;
 };
 
+// The way back of a three-answer question: keys and focus frame as the
+// Cancel button.
+class TMeldBackButton : public TMeldCancelButton {
+public:
+    using TMeldCancelButton::TMeldCancelButton;
+    void Click() override;
+};
+
 class TMeldForm : public TvxForm {
 public:
     TMeldForm();
@@ -83,6 +92,7 @@ public:
     TMeldLabel TextLabel{this};
     TMeldOKButton OKButton{this};
     TMeldCancelButton CancelButton{this};
+    TMeldBackButton BackButton{this};
 
     // Shows the message (the display of f_ShowMeld); the answer.
     bool ShowMeld(TMeldRec& message, int buttons);

@@ -1,0 +1,338 @@
+// Every entry of every menu and submenu of the main window, chosen in the
+// started program on the example project, in German and in English. An
+// entry must show something: its page, a window, a dialog or a message,
+// or start an outside program. Dialogs and questions are closed at once
+// (Escape: no, cancel, back), so that nothing waits on a modal box. The
+// entries that do nothing on this system are listed with their reason.
+#include "qt/qt_program_script.h"
+
+#include "core/records/working_records.h"
+#include "pages/pages_service.h"
+#include "platform/system/system.h"
+#include "ui/editor/text_editor.h"
+
+#include <QDialog>
+#include <QMetaObject>
+
+#include <map>
+#include <regex>
+#include <set>
+
+using namespace vx::test::program_run;
+
+namespace {
+
+// Entries that do nothing here, by action code, with the reason.
+const std::map<int, const char*> kQuietHere = {
+    {144, "the program update needs the downloader in the program folder's LiveUpdate folder"},
+    {143, "the program update needs the downloader in the program folder's LiveUpdate folder"},
+    {59, "the address page opens for the address whose field has the focus; the walk's focus is on the project name"},
+};
+
+constexpr std::uint8_t kProjectPage = 24;
+
+// What the screen shows: the visible, exposed top-level windows by title,
+// the page of each page form, and the outside programs started.
+struct TScreen {
+    std::set<std::string> Windows;
+    std::set<std::pair<int, int>> Pages; // (form kind, page)
+    std::size_t Launches = 0;
+    std::size_t Boxes = 0;
+    bool operator==(const TScreen&) const = default;
+};
+
+TScreen screen_now()
+{
+    TScreen s;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+        if (!w->windowHandle() || !w->windowHandle()->isExposed()) continue;
+        s.Windows.insert(w->windowTitle().toStdString() + "#" + std::to_string(reinterpret_cast<std::uintptr_t>(w)));
+    }
+    for (int k = fkDat0; k <= fkDat4; ++k)
+        if (FormTable[k] && FormTable[k]->Visible()) s.Pages.insert({k, FormTable[k]->PageNo});
+    s.Launches = vx::sys::gSystemPlatform.Launches.size();
+    s.Boxes = vx::sys::gSystemPlatform.BoxLog.size();
+    return s;
+}
+
+struct TEntry {
+    int k = 0, j = 0, i = 0;
+    std::string Caption;
+    int Page = 0;
+    int Action = 0;
+};
+
+// The entries a user can choose: shown, enabled, with somewhere to go.
+std::vector<TEntry> choosable_entries()
+{
+    std::vector<TEntry> out;
+    for (int k = 1; k <= 11; ++k)
+        for (int j = 1; j <= 99; ++j)
+            for (int i = 0; i <= 9; ++i) {
+                const THauptMenuItem* item = f_MenuItem(k, j, i);
+                if (!item || !item->Visible || !item->Enabled || !item->Active) continue;
+                if (item->Page == 0 && item->Action == 0) continue;
+                // Beenden is the walk's last entry.
+                if (item->Action == 1) continue;
+                out.push_back({k, j, i, vx::cp1252_to_utf8(item->Caption), item->Page, item->Action});
+            }
+    return out;
+}
+
+// The walk through the entries, driven by a timer of its own inside the
+// program's loops.
+class TMenuWalker {
+public:
+    std::vector<std::string> Faults;
+    std::vector<std::string> Quiet;
+    std::vector<std::string> Disabled; // not enabled where the walk met them
+    std::vector<std::string> Replaced; // another page shown in the entry's place
+    bool Done = false;
+    std::size_t At = 0;
+    std::string Language;
+
+    void Start(std::string language)
+    {
+        Language = std::move(language);
+        entries_ = choosable_entries();
+        At = 0;
+        prepared_ = static_cast<std::size_t>(-1);
+        Done = false;
+        phase_ = Phase::Choose;
+        timer_.setInterval(20);
+        QObject::disconnect(&timer_, nullptr, nullptr, nullptr);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
+        timer_.start();
+    }
+    std::size_t Count() const { return entries_.size(); }
+
+private:
+    enum class Phase { Choose, Settle, Clear };
+    void tick()
+    {
+        switch (phase_) {
+        case Phase::Choose: {
+            if (At >= entries_.size()) {
+                timer_.stop();
+                Done = true;
+                return;
+            }
+            if (!quiet_now()) return;
+            const TEntry& e = entries_[At];
+            // The template and address entries work on their data page:
+            // it is opened first.
+            if (const int page = data_page(e); page != 0 && f_DataPageCode() != page) {
+                if (prepared_ == At) {
+                    Faults.push_back(Language + " " + where(e) + ": its data page " + std::to_string(page) +
+                                     " does not open");
+                    ++At;
+                    return;
+                }
+                prepared_ = At;
+                P_GotoPage(static_cast<std::uint8_t>(page), false, false);
+                return;
+            }
+            QAction* a = menu_action(e.k, e.j, e.i);
+            if (a && !a->isEnabled()) {
+                Disabled.push_back(Language + " " + where(e));
+                ++At;
+                return;
+            }
+            before_ = screen_now();
+            modalSeen_ = false;
+            ticks_ = 0;
+            if (!a) {
+                Faults.push_back(Language + " " + where(e) + ": not in the menu bar");
+                ++At;
+                return;
+            }
+            QMetaObject::invokeMethod(a, "trigger", Qt::QueuedConnection);
+            phase_ = Phase::Settle;
+            return;
+        }
+        case Phase::Settle: {
+            ++ticks_;
+            if (meld_waiting() || QApplication::activeModalWidget()) {
+                // A question or dialog: it is what the entry shows.
+                if (ticks_ < 3) return;
+                modalSeen_ = true;
+                close_modal();
+                ticks_ = 0;
+                return;
+            }
+            if (ticks_ < 4) return;
+            judge();
+            phase_ = Phase::Clear;
+            ticks_ = 0;
+            return;
+        }
+        case Phase::Clear:
+            // Windows the entry opened beside the pages go again; after a
+            // choice page the project page comes back, so that the next
+            // entry leading to the same choice page is seen to open it.
+            if (FormTable[fkEditor] && FormTable[fkEditor]->Visible()) FormTable[fkEditor]->Close();
+            if (Replaced.size() != replacedSeen_) {
+                replacedSeen_ = Replaced.size();
+                P_GotoPage(kProjectPage, false, false);
+            }
+            ++At;
+            phase_ = Phase::Choose;
+            return;
+        }
+    }
+    // The data page a files-menu entry needs on screen (0 none).
+    static int data_page(const TEntry& e)
+    {
+        if (e.k != 5 || e.i == 0) return 0;
+        switch (e.j) {
+        case 3: return 24;
+        case 4: return 61;
+        case 5: return 87;
+        case 6: return 103;
+        case 7: return 145;
+        default: return 0;
+        }
+    }
+    static bool quiet_now() { return !meld_waiting() && !QApplication::activeModalWidget() && !StartingUp; }
+    static void close_modal()
+    {
+        if (QWidget* m = QApplication::activeModalWidget()) {
+            if (auto* d = qobject_cast<QDialog*>(m)) {
+                d->reject();
+                return;
+            }
+        }
+        post_key(Qt::Key_Escape);
+    }
+    static std::string where(const TEntry& e)
+    {
+        return std::to_string(e.k) + "." + std::to_string(e.j) + "." + std::to_string(e.i) + " \"" + e.Caption + "\"";
+    }
+    // The whole screen under build/screens/, for the entries looked at and
+    // for every entry that failed.
+    void shoot(const TEntry& e) const
+    {
+        char file[200];
+        std::snprintf(file, sizeof file, "%s/screens/menu_walk_%s_%d_%d_%d.png", VX_BUILD_DIR, Language.c_str(), e.k,
+                      e.j, e.i);
+        QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(QString::fromUtf8(file), "PNG");
+    }
+    void judge()
+    {
+        const TEntry& e = entries_[At];
+        const std::size_t faultsBefore = Faults.size();
+        judge_entry(e);
+        if (Faults.size() != faultsBefore || e.k == 7 || e.k == 6 || e.Action == 25 || e.Page == 179) shoot(e);
+    }
+    void judge_entry(const TEntry& e)
+    {
+        const TScreen after = screen_now();
+        bool shown = modalSeen_ || !(after == before_);
+        if (e.Page != 0) {
+            TvxForm* f = f_PageHostForm(static_cast<std::uint8_t>(e.Page));
+            QWidget* w = f ? view(f) : nullptr;
+            shown = f && f->Visible() && f->PageNo == e.Page && w && w->isVisible() && w->windowHandle() &&
+                    w->windowHandle()->isExposed();
+            if (shown) return;
+            // A page that needs a choice first shows the page of that
+            // choice in its place.
+            if (!(after == before_)) {
+                Replaced.push_back(Language + " " + where(e) + ": page " + std::to_string(e.Page) +
+                                   " shows its choice page first");
+                return;
+            }
+            Faults.push_back(Language + " " + where(e) + ": page " + std::to_string(e.Page) + " not shown");
+            return;
+        }
+        if (shown) return;
+        if (const auto q = kQuietHere.find(e.Action); q != kQuietHere.end()) {
+            Quiet.push_back(Language + " " + where(e) + ": " + q->second);
+            return;
+        }
+        Faults.push_back(Language + " " + where(e) + " (action " + std::to_string(e.Action) + "): nothing shown");
+    }
+
+    std::vector<TEntry> entries_;
+    std::size_t prepared_ = static_cast<std::size_t>(-1);
+    std::size_t replacedSeen_ = 0;
+    Phase phase_ = Phase::Choose;
+    TScreen before_;
+    bool modalSeen_ = false;
+    int ticks_ = 0;
+    QTimer timer_;
+};
+
+class MenuWalk : public XvfbProgram {};
+
+TEST_F(MenuWalk, EveryEntryOfEveryMenuShowsSomethingInGermanAndEnglish)
+{
+    TMenuWalker walker;
+    std::size_t german = 0, english = 0;
+    std::vector<TStep> steps = {login_step(), privacy_notice_step(),
+                                {"start", [] { return idle(); },
+                                 [&] {
+                                     // Outside programs are recorded, not started.
+                                     vx::sys::gSystemPlatform.RecordLaunches = true;
+                                     walker.Start("de");
+                                     german = walker.Count();
+                                 }}};
+    // The walk reports its progress through steps of its own, so that a
+    // long walk is not taken for a hang.
+    const auto walk_parts = [&steps, &walker](const std::string& language) {
+        for (std::size_t part = 1; part <= 8; ++part)
+            steps.push_back({language + "_walk_" + std::to_string(part),
+                             [&walker, part] { return walker.Done || walker.At >= part * 12; }, {}});
+    };
+    walk_parts("de");
+    steps.push_back({"english", [&] { return walker.Done && idle(); },
+                     [&] {
+                         UserCfg.Sprache.Code = 2;
+                         P_LanguageChanged();
+                     }});
+    steps.push_back({"en_start", [] { return idle() && vx::gMainMenu.Built; },
+                     [&] {
+                         walker.Start("en");
+                         english = walker.Count();
+                     }});
+    walk_parts("en");
+    // Back in German, a new project carries today's date the German way,
+    // whatever the system's locale and the language before.
+    steps.push_back({"german_again", [&] { return walker.Done && idle(); },
+                     [] {
+                         UserCfg.Sprache.Code = 1;
+                         P_LanguageChanged();
+                     }});
+    steps.push_back({"new_project_page", [] { return idle() && menu_action(3, 1, 0); },
+                     [] { QMetaObject::invokeMethod(menu_action(3, 1, 0), "trigger", Qt::QueuedConnection); }});
+    steps.push_back({"new_project", page_shown(23), [] {
+                         TvxForm* f = f_PageHostForm(23);
+                         for (int i = 1; i <= f->Rows.Used; ++i)
+                             if (f->Rows[i].LinkId == 2110 && f->Rows[i].OptionButton())
+                                 post_click(view(f->Rows[i].OptionButton()));
+                     }});
+    // The walk changed the project: its changes are dropped.
+    steps.push_back({"changes_dropped", [] { return meld_waiting() || (idle() && f_CurrentPageNo() != 23); },
+                     [] {
+                         if (!meld_waiting()) return;
+                         post_key(Qt::Key_Tab, "\t");
+                         post_key(Qt::Key_Return, "\r");
+                     }});
+    std::string dated;
+    steps.push_back({"new_project_date", [] { return idle() && f_CurrentPageNo() != 23; },
+                     [&] { dated = EDaten.AdrE.Tagesdatum.Text; }});
+    steps.push_back({"beenden", [&] { return walker.Done && idle(); },
+                     [] { QMetaObject::invokeMethod(menu_action(1, 11, 0), "trigger", Qt::QueuedConnection); }});
+    append_end_refusing_save(steps);
+    EXPECT_EQ(run_program("menu_walk", std::move(steps)), 0);
+    EXPECT_TRUE(std::regex_match(dated, std::regex(R"(\d\d\.\d\d\.\d{4})"))) << "date \"" << dated << "\"";
+    std::printf("menu entries walked: %zu German, %zu English\n", german, english);
+    EXPECT_GT(german, 40u) << "the German menus are walked";
+    EXPECT_GT(english, 30u) << "the English menus are walked";
+    for (const std::string& f : walker.Faults) ADD_FAILURE() << f;
+    for (const std::string& q : walker.Quiet) std::printf("does nothing here: %s\n", q.c_str());
+    for (const std::string& d : walker.Disabled) std::printf("disabled here: %s\n", d.c_str());
+    for (const std::string& r : walker.Replaced) std::printf("%s\n", r.c_str());
+}
+
+} // namespace
