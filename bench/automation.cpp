@@ -160,9 +160,6 @@ void BM_AutomationDroppedAtOnce(benchmark::State& state)
 }
 BENCHMARK(BM_AutomationDroppedAtOnce)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The program's own folder, home, settings and common folder under root,
-// the way a user's are set out; its environment. The program folder's files
-// link to the built program's own (its protocol and example left out).
 // The program the end-to-end benchmarks start: the one built here, or the
 // one VX_BENCH_PROGRAM names (another build of it, to compare).
 std::string program_binary()
@@ -171,8 +168,19 @@ std::string program_binary()
     return other && *other ? std::string(other) : std::string(VX_PROGRAM_BINARY);
 }
 
-std::vector<std::string> program_sandbox(const std::string& root, const std::string& common)
+// The temporary folder with the program's own folder, home, settings and
+// common folder ("common"), the way a user's are set out, and the program's
+// environment; false (the benchmark skipped) when it could not be made. The
+// program folder's files link to the program's own (its protocol and example
+// left out).
+bool program_sandbox(benchmark::State& state, std::string& root, std::string& common, std::vector<std::string>& env)
 {
+    root = temp_root();
+    if (root.empty()) {
+        state.SkipWithError("no temporary folder");
+        return false;
+    }
+    common = root + "/common";
     const std::string prog = root + "/prog/";
     fs::create_directories(prog);
     fs::create_directories(root + "/home/.config");
@@ -186,9 +194,10 @@ std::vector<std::string> program_sandbox(const std::string& root, const std::str
     }
     std::ofstream(root + "/registry.ini", std::ios::binary)
         << "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Tolm\\Vorbex]\r\nCommonAutomat=" << common << "\r\n";
-    return {"HOME=" + root + "/home", "XDG_CONFIG_HOME=" + root + "/home/.config",
-            "XDG_STATE_HOME=" + root + "/home/.state", "XDG_RUNTIME_DIR=" + root + "/run",
-            "VX_PROGRAM_DIR=" + prog, "VX_REGISTRY_FILE=" + root + "/registry.ini", "LANG=C"};
+    env = {"HOME=" + root + "/home", "XDG_CONFIG_HOME=" + root + "/home/.config",
+           "XDG_STATE_HOME=" + root + "/home/.state", "XDG_RUNTIME_DIR=" + root + "/run",
+           "VX_PROGRAM_DIR=" + prog, "VX_REGISTRY_FILE=" + root + "/registry.ini", "LANG=C"};
+    return true;
 }
 
 // Starts the program without waiting for it; its process id, or -1.
@@ -261,13 +270,9 @@ std::optional<TBenchClock::time_point> wait_for_answers(int watch, const std::st
 
 void BM_AutomationLoopRealProgram(benchmark::State& state)
 {
-    const std::string root = temp_root();
-    if (root.empty()) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const std::string common = root + "/common";
-    const std::vector<std::string> env = program_sandbox(root, common);
+    std::string root, common;
+    std::vector<std::string> env;
+    if (!program_sandbox(state, root, common, env)) return;
     ::setenv("HOME", (root + "/home").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (root + "/home/.config").c_str(), 1);
     ::setenv("VX_REGISTRY_FILE", (root + "/registry.ini").c_str(), 1);
@@ -347,13 +352,9 @@ BENCHMARK(BM_AutomationProcessStart)->Unit(benchmark::kMillisecond)->UseRealTime
 
 void BM_AutomationSingleJobRun(benchmark::State& state)
 {
-    const std::string root = temp_root();
-    if (root.empty()) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const std::string common = root + "/common";
-    const std::vector<std::string> env = program_sandbox(root, common);
+    std::string root, common;
+    std::vector<std::string> env;
+    if (!program_sandbox(state, root, common, env)) return;
     std::error_code ec;
     fs::copy_file(fs::path(program_binary()).parent_path() / "Beispielprojekt.vbq", common + "/beispiel.vbq", ec);
     const std::vector<std::string> args = {program_binary(), "/A2"};
