@@ -17,6 +17,7 @@
 #include "pages/diameter_search.h"
 #include "pages/input_check.h"
 #include "platform/system/files.h"
+#include "platform/system/folder_watch.h"
 #include "platform/widgets/tray.h"
 #include "shell/run/run_mode.h"
 #include "shell/shell_service.h"
@@ -30,6 +31,7 @@
 #include <ctime>
 #include <unistd.h>
 #include <filesystem>
+#include <optional>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -42,6 +44,8 @@ using vx::gAutomation;
 namespace {
 
 constexpr const char* kLoopStem = "vbx_autoimp";
+// The folder loop's look at an idle folder where no notice of new jobs comes.
+constexpr std::chrono::milliseconds kLoopPollStep{200};
 
 std::string upper(const std::string& s) { return vx::cp1252_upper(s); }
 
@@ -528,6 +532,14 @@ void P_AutomatLoop()
     const std::string folder = f_CommonAutomatFolder();
     gAutomation.CommonFolder = folder;
     bool owed = false;
+    // Between passes the loop sleeps until a job comes into the folder, or
+    // for the polling step where the folder gives no notice of it.
+    std::optional<vx::sys::TFolderWatch> watch;
+    if (f_AutomatLoopMode()) watch.emplace(folder);
+    const auto isJob = [](std::string_view name) {
+        const std::string n(name);
+        return starts_with_nocase(n, kLoopStem) && ends_with_nocase(n, ".txt");
+    };
     while (AutomatRunning) {
         bool answered = false;
         try {
@@ -540,7 +552,7 @@ void P_AutomatLoop()
         owed = owed || answered;
         if (owed && (!answered || !f_AutomatLoopMode())) owed = !vx::sys::sync_folder(folder);
         if (!f_AutomatLoopMode()) AutomatRunning = 0;
-        else if (!answered) std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        else if (!answered) watch->wait(kLoopPollStep, isJob);
     }
     if (owed) vx::sys::sync_folder(folder);
     gAutomation.CommonFolder.clear();

@@ -48,6 +48,24 @@ void P_FinCalcDataUnit()
     P_ClearJobListTexts();
 }
 
+void TBer::keep_storage_reset() noexcept
+{
+    static_cast<TBerValues&>(*this) = TBerValues{};
+    Inlet.clear();
+    WerzErg.clear();
+    WerzZubehoer.clear();
+    Item.clear();
+    ItemWand.clear();
+    Abschnitt.clear();
+    A.clear();
+    ItemL.clear();
+    ItemWandL.clear();
+    LAbschnitt.clear();
+    L.clear();
+    for (auto& e : ItemErg) e.clear();
+    for (auto& n : ItemNote) n.clear();
+}
+
 double f_CaseDraughtBalance(int a, bool raw)
 {
     const auto& e = BDaten.Ber[a].WerzErg[1];

@@ -235,8 +235,8 @@ struct TNLB {
     double PNettoSumme = 0; // Pa sum of net pressures up to the inlet
 };
 
-// One calculation case.
-struct TBer {
+// The values of one calculation case; TBer adds its arrays.
+struct TBerValues {
     // 1. Heights and limits.
     double HSchorn = 0, HSchornAlle = 0, HGes = 0; // m
     double LSchorn = 0, LSchornAlle = 0, LGes = 0; // m
@@ -264,34 +264,12 @@ struct TBer {
     Arr<double, 1, 3> TuZone{}; // K  1 outside, 2 unheated, 3 heated part of the building
     Arr<double, 0, 1> TuV{};    // K
     double SE = 0;    // -  flow safety coefficient S_E
-    // 6./7. Inlets and their results, per heat-generator letter number.
-    vx::LazyArr<TInletB, 1, 30, 8> Inlet;
-    vx::LazyArr<TWerzErgB, 1, 30, 8> WerzErg;
-    vx::LazyArr<TWerzZubehoerB, 1, 30, 8> WerzZubehoer;
-    // 8. Items (chimney sections 1..33, connecting pieces 34..95).
-    vx::LazyArr<TItemB, 0, 95, 16> Item;
-    vx::LazyArr<TItemWandB, 0, 95, 16> ItemWand;
-    // 9. Sections and air side.
-    vx::LazyArr<TAbschnittB, 0, 950, 16> Abschnitt;
-    vx::LazyArr<TBA, 0, 950, 8> A;
-    vx::LazyArr<TItemB, 0, 185, 16> ItemL;
-    vx::LazyArr<TItemWandB, 0, 185, 16> ItemWandL;
-    vx::LazyArr<TAbschnittB, 0, 950, 16> LAbschnitt;
-    vx::LazyArr<TBA, 0, 950, 8> L;
     // 10. Iteration and evaluation.
     TNLB NL{};
     std::uint8_t Stall = 0;
     Arr<double, 1, 30> RaumDruck{}; // Pa per installation room
     Arr<double, 1, 30> MWerzNenn{}, MWerzTat{}, MWerzDiff{}; // kg/s
     Arr<std::int32_t, 1, 30> MWerzNote{};
-    // ItemErg[k][a]: evaluated value k of AK item a (0 draught or positive
-    // pressure, 1 required value, 2 maximum permitted positive pressure,
-    // 3 positive pressure in the connecting piece, 4 negative pressure in the
-    // installation room, 5 supply-air pressure, 6 upper flue-gas temperature,
-    // 7 inner wall temperature, 8 dew point, 9 limit temperature, 10 mean
-    // velocity, 11 minimum velocity, 12..19 condition values).
-    Arr<vx::LazyArr<double, 0, 95, 32>, 0, 19> ItemErg{};
-    Arr<vx::LazyArr<std::int32_t, 0, 95, 32>, 0, 7> ItemNote{}; // grades of 12..19
     double EvalPZmin = 0;  // Pa
     double EvalS = 0, EvalSmax = 0, EvalSDiff = 0; // -
     std::int32_t EvalSNote = 0;
@@ -311,6 +289,38 @@ struct TBer {
     double PHSumme = 0;          // Pa
     double PQuadrat = 0;         // Pa quadratic pressure term
     std::uint8_t Berechnet = 0;
+};
+
+// One calculation case: its values (sections 1-5, 10, 11 above) and its
+// arrays (sections 6-10).
+struct TBer : TBerValues {
+    // 6./7. Inlets and their results, per heat-generator letter number.
+    vx::LazyArr<TInletB, 1, 30, 8> Inlet;
+    vx::LazyArr<TWerzErgB, 1, 30, 8> WerzErg;
+    vx::LazyArr<TWerzZubehoerB, 1, 30, 8> WerzZubehoer;
+    // 8. Items (chimney sections 1..33, connecting pieces 34..95).
+    vx::LazyArr<TItemB, 0, 95, 16> Item;
+    vx::LazyArr<TItemWandB, 0, 95, 16> ItemWand;
+    // 9. Sections and air side.
+    vx::LazyArr<TAbschnittB, 0, 950, 16> Abschnitt;
+    vx::LazyArr<TBA, 0, 950, 8> A;
+    vx::LazyArr<TItemB, 0, 185, 16> ItemL;
+    vx::LazyArr<TItemWandB, 0, 185, 16> ItemWandL;
+    vx::LazyArr<TAbschnittB, 0, 950, 16> LAbschnitt;
+    vx::LazyArr<TBA, 0, 950, 8> L;
+    // 10. Evaluation of the items.
+    // ItemErg[k][a]: evaluated value k of AK item a (0 draught or positive
+    // pressure, 1 required value, 2 maximum permitted positive pressure,
+    // 3 positive pressure in the connecting piece, 4 negative pressure in the
+    // installation room, 5 supply-air pressure, 6 upper flue-gas temperature,
+    // 7 inner wall temperature, 8 dew point, 9 limit temperature, 10 mean
+    // velocity, 11 minimum velocity, 12..19 condition values).
+    Arr<vx::LazyArr<double, 0, 95, 32>, 0, 19> ItemErg{};
+    Arr<vx::LazyArr<std::int32_t, 0, 95, 32>, 0, 7> ItemNote{}; // grades of 12..19
+
+    // Back to the state of TBer{}, the arrays keeping their storage for the
+    // next run (see LazyArr).
+    void keep_storage_reset() noexcept;
 };
 
 // Combustion-air networks. Loads and their sums are kW or kW-equivalent (an

@@ -12,8 +12,13 @@
 // Behaviour is that of a zero-filled Arr<T, Lo, Hi>: every index Lo..Hi may
 // be read and written, an index outside throws vx::index_error, an element
 // never written reads as T{}. References stay valid until clear() (chunks
-// never move). clear() gives every element back its T{} state by releasing
-// the chunks, so its cost follows what a run used, not the declared bounds.
+// never move). clear() gives every element back its T{} state: its cost
+// follows what a run used, not the declared bounds. A cleared chunk is kept
+// aside and given its T{} state again when an element of it is next written,
+// so a run after the first allocates nothing where the last one wrote. An
+// element type with a member keep_storage_reset() (a record holding lazy
+// arrays itself) is given back its T{} state through it, so that its own
+// arrays keep their chunks too.
 #include "core/base/arr.h"
 
 #include <algorithm>
@@ -71,10 +76,17 @@ public:
         return c ? c[off % Chunk] : zero();
     }
 
-    // Back to all elements T{}.
+    // Back to all elements T{}; the chunks are kept aside for the next writes.
     void clear() noexcept
     {
+        for (std::size_t k = 0; k < chunk_count; ++k)
+            if (chunks_[k]) spare_[k] = std::move(chunks_[k]);
+    }
+    // Back to all elements T{}, and the memory handed back.
+    void release() noexcept
+    {
         for (auto& c : chunks_) c.reset();
+        for (auto& c : spare_) c.reset();
     }
     // Whether element i has storage (was written, or shares a chunk with one).
     bool allocated(long i) const noexcept
@@ -126,6 +138,17 @@ public:
 private:
     [[gnu::noinline]] T* make_chunk(std::size_t k)
     {
+        if (spare_[k]) {
+            chunks_[k] = std::move(spare_[k]);
+            T* c = chunks_[k].get();
+            for (std::size_t j = 0; j < static_cast<std::size_t>(Chunk); ++j) {
+                if constexpr (requires(T& t) { t.keep_storage_reset(); })
+                    c[j].keep_storage_reset();
+                else
+                    c[j] = T{};
+            }
+            return c;
+        }
         chunks_[k] = std::make_unique<T[]>(Chunk); // value-initialised: zeros
         return chunks_[k].get();
     }
@@ -138,13 +161,13 @@ private:
     {
         for (std::size_t k = 0; k < chunk_count; ++k) {
             if (!o.chunks_[k]) continue;
-            chunks_[k] = std::make_unique<T[]>(Chunk);
-            for (std::size_t j = 0; j < static_cast<std::size_t>(Chunk); ++j)
-                chunks_[k][j] = o.chunks_[k][j];
+            T* c = make_chunk(k);
+            for (std::size_t j = 0; j < static_cast<std::size_t>(Chunk); ++j) c[j] = o.chunks_[k][j];
         }
     }
 
     std::array<std::unique_ptr<T[]>, chunk_count> chunks_{};
+    std::array<std::unique_ptr<T[]>, chunk_count> spare_{}; // cleared, kept for reuse
 };
 
 } // namespace vx

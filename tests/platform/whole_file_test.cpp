@@ -1,6 +1,7 @@
 // The whole-file writer and reader of platform/system and the layer rule of
 // platform/: it builds on nothing above core/base.
 #include "platform/system/files.h"
+#include "platform/system/folder_watch.h"
 #include "support/env_testing.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <thread>
 
 #include <grp.h>
 #include <sys/resource.h>
@@ -231,6 +233,38 @@ TEST_F(ProgramRootTest, SavesKeepTheGroupSoBothMembersStillSave)
 // and core/base/ headers (and system headers). The one exception is the
 // core's service header with the dispatcher of the last-resort handler,
 // through which the window layer runs every event handler.
+// The folder watch ends a wait for a wanted name, whether it came before the
+// wait or during it, and only for such a name; a folder that cannot be
+// watched makes every wait last its timeout.
+TEST_F(ProgramRootTest, FolderWatchWakesOnlyForWantedEntries)
+{
+    using namespace std::chrono_literals;
+    const std::string folder = root + "/jobs";
+    std::filesystem::create_directories(folder);
+    const auto wanted = [](std::string_view n) { return n.starts_with("job") && n.ends_with(".txt"); };
+    vx::sys::TFolderWatch watch(folder);
+    ASSERT_TRUE(watch.notified());
+    // Written aside and renamed in, before the wait.
+    std::ofstream(folder + "/job1.tmp") << "x";
+    EXPECT_FALSE(watch.wait(50ms, wanted)) << "a name not wanted";
+    std::filesystem::rename(folder + "/job1.tmp", folder + "/job1.txt");
+    EXPECT_TRUE(watch.wait(60s, wanted));
+    EXPECT_FALSE(watch.wait(50ms, wanted)) << "a notice counts once";
+    // Written in place while the wait runs.
+    std::thread writer([&] {
+        std::this_thread::sleep_for(20ms);
+        std::ofstream(folder + "/other.txt") << "x";
+        std::ofstream(folder + "/job2.txt") << "x";
+    });
+    EXPECT_TRUE(watch.wait(60s, wanted));
+    writer.join();
+
+    vx::sys::TFolderWatch gone(root + "/missing");
+    EXPECT_FALSE(gone.notified());
+    std::ofstream(root + "/missing") << "x"; // now a file
+    EXPECT_FALSE(gone.wait(20ms, wanted));
+}
+
 TEST(PlatformLayer, IncludesNothingAboveCoreBase)
 {
     const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");

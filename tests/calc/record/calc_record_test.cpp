@@ -44,6 +44,37 @@ TEST(LazyArr, ReferencesSurviveLaterWritesAndClearRestoresZeros)
     for (int i = 1; i <= 30; ++i) EXPECT_EQ(std::as_const(a)[i].n, 0) << i;
 }
 
+// Cleared chunks are used again: an element written after a clear reads
+// its default, never a value of the run before, also for defaults that are
+// not zero and for a copy into an array holding kept chunks.
+TEST(LazyArr, KeptChunksComeBackWithTheirDefaults)
+{
+    struct Defaulted {
+        double x = 1.5;
+        int n = 7;
+    };
+    vx::LazyArr<Defaulted, 0, 95, 16> a;
+    for (int i = 0; i <= 95; ++i) a[i] = {9.0, 9};
+    a.clear();
+    EXPECT_EQ(a.allocated_chunks(), 0u);
+    EXPECT_FALSE(a.allocated(40));
+    a[40].n = 1;
+    EXPECT_EQ(a.allocated_chunks(), 1u);
+    EXPECT_EQ(a.last_allocated(), 47);
+    for (int i = 32; i <= 47; ++i) {
+        EXPECT_EQ(a[i].x, 1.5) << i;
+        EXPECT_EQ(a[i].n, i == 40 ? 1 : 7) << i;
+    }
+    vx::LazyArr<Defaulted, 0, 95, 16> b;
+    b[5].n = 2;
+    a.clear();
+    a = b;
+    EXPECT_EQ(a.allocated_chunks(), 1u);
+    EXPECT_EQ(std::as_const(a)[5].n, 2);
+    EXPECT_EQ(std::as_const(a)[6].n, 7);
+    EXPECT_EQ(std::as_const(a)[40].n, 7);
+}
+
 TEST(LazyArr, CopyIsDeep)
 {
     vx::LazyArr<Cell, 0, 95, 16> a;
@@ -157,6 +188,48 @@ TEST_F(CalcRecord, StartValuesOfTheSelectionVariables)
     ResultLoadChoice.Code = 1;
     P_InitCalcDataUnit();
     EXPECT_EQ(ResultLoadChoice.Code, 2);
+}
+
+// A clear keeps the storage for the next run: a case written again starts
+// from zeros in every value and every array, whatever the case held before.
+TEST_F(CalcRecord, ACaseWrittenAgainAfterAClearStartsFromZeros)
+{
+    for (int round = 0; round < 2; ++round) {
+        for (int c : {4, 6}) {
+            TBer& b = BDaten.Ber[c];
+            b.HSchorn = b.PQuadrat = b.EvalS = 1;
+            b.Berechnet = b.Konvergiert = 1;
+            b.NL.PZ = b.SKV.P = 1;
+            b.RaumDruck[30] = b.TuZone[2] = 1;
+            b.Inlet[30].mW[2] = b.WerzErg[1].mWerz = b.WerzZubehoer[9].m = 1;
+            b.Item[95].A = b.ItemWand[17].Dha = b.ItemL[185].A = b.ItemWandL[40].Dha = 1;
+            b.Abschnitt[950].Item = b.LAbschnitt[3].Item = 1;
+            b.A[500].m = b.L[7].m = 1;
+            b.A[501].Text = "kept?";
+            for (int k = 0; k <= 19; ++k) b.ItemErg[k][k * 5] = 1;
+            for (int k = 0; k <= 7; ++k) b.ItemNote[k][90 - k] = 1;
+        }
+        vx::clear_calc_record(BDaten);
+        TBer& b = BDaten.Ber[4]; // the chunk of cases 4..7 comes back
+        b.A[0].m = 2;
+        for (int c : {4, 6}) {
+            const TBer& r = std::as_const(BDaten).Ber[c];
+            EXPECT_EQ(r.HSchorn + r.PQuadrat + r.EvalS + r.NL.PZ + r.SKV.P + r.RaumDruck[30] + r.TuZone[2], 0.0) << c;
+            EXPECT_EQ(r.Berechnet + r.Konvergiert, 0) << c;
+            for (std::size_t n : {r.Inlet.allocated_chunks(), r.WerzErg.allocated_chunks(),
+                                  r.WerzZubehoer.allocated_chunks(), r.Item.allocated_chunks(),
+                                  r.ItemWand.allocated_chunks(), r.ItemL.allocated_chunks(),
+                                  r.ItemWandL.allocated_chunks(), r.Abschnitt.allocated_chunks(),
+                                  r.LAbschnitt.allocated_chunks(), r.L.allocated_chunks()})
+                EXPECT_EQ(n, 0u) << c;
+            EXPECT_EQ(r.A.allocated_chunks(), c == 4 ? 1u : 0u);
+            EXPECT_EQ(r.A[500].m + r.Inlet[30].mW[2] + r.Item[95].A + r.Abschnitt[950].Item, 0.0) << c;
+            EXPECT_TRUE(r.A[501].Text.empty()) << c;
+            for (int k = 0; k <= 19; ++k) EXPECT_EQ(r.ItemErg[k].allocated_chunks(), 0u) << c << " " << k;
+            for (int k = 0; k <= 7; ++k) EXPECT_EQ(r.ItemNote[k].allocated_chunks(), 0u) << c << " " << k;
+        }
+        EXPECT_EQ(std::as_const(BDaten).Ber[4].A[0].m, 2.0);
+    }
 }
 
 TEST_F(CalcRecord, FinalizationReleasesTheTexts)
