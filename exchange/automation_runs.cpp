@@ -535,7 +535,7 @@ void P_AutomatLoop()
     // Between passes the loop sleeps until a job comes into the folder, or
     // for the polling step where the folder gives no notice of it.
     std::optional<vx::sys::TFolderWatch> watch;
-    if (f_AutomatLoopMode()) watch.emplace(folder);
+    if (f_AutomatLoopMode()) watch.emplace(folder); // before the first look: no job comes unnoticed
     const auto isJob = [](std::string_view name) {
         const std::string n(name);
         return starts_with_nocase(n, kLoopStem) && ends_with_nocase(n, ".txt");
@@ -552,7 +552,10 @@ void P_AutomatLoop()
         owed = owed || answered;
         if (owed && (!answered || !f_AutomatLoopMode())) owed = !vx::sys::sync_folder(folder);
         if (!f_AutomatLoopMode()) AutomatRunning = 0;
-        else if (!answered) watch->wait(kLoopPollStep, isJob);
+        else if (!answered) {
+            if (!watch) watch.emplace(folder);
+            watch->wait(kLoopPollStep, isJob);
+        }
     }
     if (owed) vx::sys::sync_folder(folder);
     gAutomation.CommonFolder.clear();

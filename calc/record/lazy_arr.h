@@ -82,12 +82,6 @@ public:
         for (std::size_t k = 0; k < chunk_count; ++k)
             if (chunks_[k]) spare_[k] = std::move(chunks_[k]);
     }
-    // Back to all elements T{}, and the memory handed back.
-    void release() noexcept
-    {
-        for (auto& c : chunks_) c.reset();
-        for (auto& c : spare_) c.reset();
-    }
     // Whether element i has storage (was written, or shares a chunk with one).
     bool allocated(long i) const noexcept
     {
