@@ -148,6 +148,11 @@ private:
                 return;
             }
             QMetaObject::invokeMethod(a, "trigger", Qt::QueuedConnection);
+            // As when the menu closes: the window system makes the main
+            // window active again after the entry's command ran.
+            QTimer::singleShot(0, [] {
+                if (QWidget* w = view(vx::gMainForm.HauptForm.get())) w->activateWindow();
+            });
             phase_ = Phase::Settle;
             return;
         }
