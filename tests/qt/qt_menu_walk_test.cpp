@@ -30,6 +30,7 @@ const std::map<int, const char*> kQuietHere = {
 };
 
 constexpr std::uint8_t kProjectPage = 24;
+constexpr std::uint8_t kOutletPage = 156;
 
 // What the screen shows: the visible, exposed top-level windows by title,
 // the page of each page form, and the outside programs started.
@@ -148,6 +149,11 @@ private:
                 return;
             }
             QMetaObject::invokeMethod(a, "trigger", Qt::QueuedConnection);
+            // As when the menu closes: the window system makes the main
+            // window active again after the entry's command ran.
+            QTimer::singleShot(0, [] {
+                if (QWidget* w = view(vx::gMainForm.HauptForm.get())) w->activateWindow();
+            });
             phase_ = Phase::Settle;
             return;
         }
@@ -321,6 +327,10 @@ TEST_F(MenuWalk, EveryEntryOfEveryMenuShowsSomethingInGermanAndEnglish)
     std::string dated;
     steps.push_back({"new_project_date", [] { return idle() && f_CurrentPageNo() != 23; },
                      [&] { dated = EDaten.AdrE.Tagesdatum.Text; }});
+    // The outlet-height page of the 1. BImSchV, for the look at its values
+    // and pictures (its screen is saved by the next step).
+    steps.push_back({"outlet_page", [] { return idle(); }, [] { P_GotoPage(kOutletPage, false, false); }});
+    steps.push_back({"outlet_page_shown", page_shown(kOutletPage), {}});
     steps.push_back({"beenden", [&] { return walker.Done && idle(); },
                      [] { QMetaObject::invokeMethod(menu_action(1, 11, 0), "trigger", Qt::QueuedConnection); }});
     append_end_refusing_save(steps);

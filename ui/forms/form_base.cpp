@@ -330,7 +330,11 @@ void TvxForm::Activate()
     Ausrichten();
     if (gForms.FormsCreating) return;
     if (FormKind == fkEditor) return;
-    if (TvxForm* editor = FormTable[fkEditor]; editor && editor != this && editor->Visible() && !editor->keep_open())
+    // The main window comes active again when its own menu closes, after
+    // the menu's command opened the editor: that keeps the editor (its
+    // page commands close it themselves).
+    if (TvxForm* editor = FormTable[fkEditor];
+        editor && editor != this && FormKind != fkMain && editor->Visible() && !editor->keep_open())
         editor->Close();
     // An open drop-down of the current page closes; a list that was open
     // keeps its element read-only until this form's queue is worked off, so
