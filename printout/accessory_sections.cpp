@@ -25,6 +25,7 @@
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -138,6 +139,15 @@ void fan_curve(int& y, bool second)
                 P_VEVKennlinienDiagram(d, c);
             else
                 P_SKVKennlinienDiagram(d, c);
+            // A fan too small for the installation runs beyond its map: the
+            // axis reaches the operating volume flow, so that the system curve
+            // shows where the installation needs the fan.
+            const double operating = c < 0 || c > 123 ? 0.0 : second ? BDaten.Ber[c].VEV.V : BDaten.Ber[c].SKV.V;
+            if (d.CurveCount == 2 && std::isfinite(operating) && operating > d.XMax) {
+                d.XMax = f_RoundUpToDigits(2, operating * 1.05);
+                P_DiagRangeTicks(d.XMin, d.XMax, d.XTicks);
+                d.CurveXTo[2] = d.XMax;
+            }
             d.Width = f_MmToPixX(2, 95);
             d.Height = f_MmToPixY(2, 60);
             d.MarginLeft = f_MmToPixX(2, 10);

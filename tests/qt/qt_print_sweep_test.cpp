@@ -32,6 +32,7 @@
 #include "calc/run/run_projects.h"
 #include "print/printout/example_house.h"
 #include "support/fixtures_x99a.h"
+#include "support/pipe_in_shaft_product.h"
 
 // Qt last: its macros would rename the record readers above.
 #include "platform/qt/qt_backend.h"
@@ -58,55 +59,10 @@ using vx::test::sel;
 
 std::string run(const std::string& command) { return vx::test::command_output(command); }
 
-// A round stainless pipe of 150 mm in a square brick shaft of 250 mm, closed
-// air gap.
-void pipe_in_shaft_product(TAKManE& p)
-{
-    p.Kategorie = sel(31001);
-    p.Typ = sel(1);
-    p.QS[1] = vx::test::round_section(0.15);
-    p.QS[2] = vx::test::round_section(0.25);
-    p.QS[2].QForm = sel(3);
-    p.MArt[1] = sel(1);
-    p.MArt[2] = sel(1);
-    for (int b = 1; b <= 2; ++b)
-        for (int i = 1; i <= 6; ++i) p.Schicht(b, i).Mat = sel(-1);
-    p.Schicht(1, 1).Mat = sel(210);
-    p.Schicht(1, 1).Dicke = num(0.001);
-    p.Schicht(1, 1).Wlz = num(17);
-    p.Schicht(2, 1).Mat = sel(110);
-    p.Schicht(2, 1).Dicke = num(0.115);
-    p.Schicht(2, 1).Wlz = num(0.8);
-    p.IWRauh[1] = num(0.001);
-    p.IWRauh[2] = num(0.005);
-    p.RiSpaMatE = sel(500);
-    p.Tmax = num(473);
-}
-
 // One gas boiler on a chimney of two sections of a pipe in a shaft.
 void pipe_in_shaft()
 {
-    vx::test::ProjectBuilder b;
-    b.strand(1).chimney(2).air(2, 11).site(200, 258);
-    b.sets(112, {vx::test::letters({1}), vx::test::letters({2})});
-    b.finish();
-    EDaten.KonzepE.Betriebsweise = sel(1);
-    EDaten.KonzepE.BetriebsweiseW = sel(1);
-    pipe_in_shaft_product(EDaten.AKManE[f_SManSetOfLetter(1)]);
-    vx::test::pipe_product(EDaten.AKManE[f_VManSetOfLetter(1)], 0.13, 0.001, 17);
-    for (int s = 1; s <= 2; ++s) {
-        TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(s)];
-        g.H = g.L = num(4.0);
-    }
-    TAKGeoE& v = EDaten.AKGeoE[f_VGeoSetOfLetter(1)];
-    v.H = num(1.0);
-    v.L = num(1.5);
-    vx::test::ambient(258, 293);
-    vx::test::plain_junctions_typed_pairs(2);
-    b.heater(1, 20, 400, 5);
-    EDaten.WerzE[1].mW[2] = num(0.01);
-    EDaten.WerzE[1].Co2W[2] = num(0.09);
-    EDaten.WerzE[1].QSAuto = vx::test::yes();
+    vx::test::pipe_in_shaft_project(2);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Rohr im Schacht";
     // The builder starts from a fresh program state: the settings a program
     // start gives come back.

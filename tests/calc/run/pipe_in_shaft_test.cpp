@@ -10,6 +10,7 @@
 #include "core/records/working_records.h"
 
 #include "run_fixture.h"
+#include "support/pipe_in_shaft_product.h"
 #include "run_projects.h"
 
 #include <gtest/gtest.h>
@@ -23,67 +24,7 @@ namespace {
 using vx::test::num;
 using vx::test::sel;
 
-TSchichtE layer(int mat, double d, double wlz)
-{
-    TSchichtE l{};
-    l.Mat = sel(mat);
-    l.Dicke = num(d);
-    l.Wlz = num(wlz);
-    return l;
-}
-
-// Round stainless pipe of 150 mm (1 mm wall) in a square shaft of 250 mm
-// with a 115 mm brick shell; closed air gap.
-void pipe_in_shaft(TAKManE& p)
-{
-    p.Kategorie = sel(31001);
-    p.Typ = sel(1);
-    p.QS[1] = vx::test::round_section(0.15);
-    p.QS[2] = vx::test::round_section(0.25);
-    p.QS[2].QForm = sel(3);
-    p.MArt[1] = sel(1);
-    p.MArt[2] = sel(1);
-    for (int b = 1; b <= 2; ++b)
-        for (int i = 1; i <= 6; ++i) p.Schicht(b, i).Mat = sel(-1);
-    p.Schicht(1, 1) = layer(210, 0.001, 17);
-    p.Schicht(2, 1) = layer(110, 0.115, 0.8);
-    p.IWRauh[1] = num(0.001);
-    p.IWRauh[2] = num(0.005);
-    p.RiSpaMatE = sel(500);
-    p.Tmax = num(473);
-}
-
-// One gas boiler, a chimney of n sections of one pipe-in-shaft product,
-// 8 m in all.
-void project(int n)
-{
-    vx::test::ProjectBuilder b;
-    b.strand(1).chimney(n).air(2, 11).site(200, 258);
-    switch (n) {
-    case 1: b.sets(112, {vx::test::letters({1})}); break;
-    case 2: b.sets(112, {vx::test::letters({1}), vx::test::letters({2})}); break;
-    default: b.sets(112, {vx::test::letters({1}), vx::test::letters({2}), vx::test::letters({3})}); break;
-    }
-    b.finish();
-    auto& k = EDaten.KonzepE;
-    k.Betriebsweise = sel(1);
-    k.BetriebsweiseW = sel(1);
-    pipe_in_shaft(EDaten.AKManE[f_SManSetOfLetter(1)]);
-    vx::test::pipe_product(EDaten.AKManE[f_VManSetOfLetter(1)], 0.13, 0.001, 17);
-    for (int s = 1; s <= n; ++s) {
-        TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(s)];
-        g.H = g.L = num(8.0 / n);
-    }
-    TAKGeoE& v = EDaten.AKGeoE[f_VGeoSetOfLetter(1)];
-    v.H = num(1.0);
-    v.L = num(1.5);
-    vx::test::ambient(258, 293);
-    vx::test::plain_junctions_typed_pairs(2);
-    b.heater(1, 20, 400, 5);
-    EDaten.WerzE[1].mW[2] = num(0.01);
-    EDaten.WerzE[1].Co2W[2] = num(0.09);
-    EDaten.WerzE[1].QSAuto = vx::test::yes();
-}
+void project(int n) { vx::test::pipe_in_shaft_project(n); }
 
 bool finite(double x) { return !f_IsUndefined(x) && std::isfinite(x); }
 
