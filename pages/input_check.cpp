@@ -36,6 +36,8 @@ using namespace vx::check_terms;
 
 std::string g12(double x) { return f_RealToStr(x); }
 
+constexpr int kCaptionFlueOutlet = 2017; // "flue outlet" of the heat generator
+
 // ---- site and heat generators -------------------------------------------------
 
 void check_site()
@@ -49,9 +51,15 @@ void check_site()
 void check_range(const TZahl& value, const std::string& place, std::int32_t caption, std::uint8_t page,
                  std::int32_t element, std::int32_t key, double low, double high)
 {
-    P_AddCheck(kCheckError, !lt(value.Value, low), place, text(caption), 60370, g12(low), "", page, &value, element,
+    // The bound is shown as the value is, in its unit.
+    auto bound = [&](double x) {
+        TZahl b = value;
+        b.Value = x;
+        return f_FmtValueRecUnit(b);
+    };
+    P_AddCheck(kCheckError, !lt(value.Value, low), place, text(caption), 60370, bound(low), "", page, &value, element,
                key, -1);
-    P_AddCheck(kCheckError, !gt(value.Value, high), place, text(caption), 60380, g12(high), "", page, &value,
+    P_AddCheck(kCheckError, !gt(value.Value, high), place, text(caption), 60380, bound(high), "", page, &value,
                element, key, -1);
 }
 
@@ -164,7 +172,8 @@ void check_heater(int v)
                 qs.QY.Value = qs.QX.Value;
             }
         }
-        const std::string cap = f_WerzCaptionByKind(v);
+        // The finding names the flue outlet, the field the message is about.
+        const std::string cap = text(kCaptionFlueOutlet);
         P_AddCheck(kCheckError, !le(w.QS[1].QX.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QX, element,
                    engine_key(25), -1);
         P_AddCheck(kCheckError, !le(w.QS[1].QY.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QY, element,
