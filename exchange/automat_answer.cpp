@@ -23,6 +23,7 @@
 #include "exchange/automat_result.h"
 #include "exchange/job_keys.h"
 #include "pages/check_list.h"
+#include "pages/input_check.h"
 #include "platform/system/files.h"
 #include "shell/run/run_mode.h"
 #include "texts/captions/heater_texts.h"
@@ -536,6 +537,31 @@ bool f_BuildAutomatResultMode3(std::vector<std::string>& l, bool checkOnly)
     if (f_IsEFBCalc()) single_inlet_lines(l);
     else multi_inlet_lines(l);
     return true;
+}
+
+std::vector<std::string> f_NoResultReasons()
+{
+    // As a job is put through: the input check in the automation's form
+    // (no engine output), then the calculation's own reason.
+    const std::uint8_t running = AutomatRunning;
+    const bool engine = JobEngineMode;
+    struct Restore {
+        std::uint8_t running;
+        bool engine;
+        ~Restore()
+        {
+            AutomatRunning = running;
+            JobEngineMode = engine;
+        }
+    } restore{running, engine};
+    AutomatRunning = 1;
+    JobEngineMode = false;
+    AutomatCheckList.clear();
+    if (f_CheckInput(true, true) == 0 && AutomatCheckList.empty() && !ResultsValid) P_AutomatNoValidResult();
+    std::vector<std::string> reasons;
+    for (const std::string& e : AutomatCheckList) reasons.push_back(error_reason(e));
+    AutomatCheckList.clear();
+    return reasons;
 }
 
 bool f_WriteAnswerFile(const std::string& path, const std::vector<std::string>& lines)

@@ -1,6 +1,7 @@
 #include "pages/check_list.h"
 
 #include "core/codes/codes.h"
+#include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
@@ -87,7 +88,8 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
 
     const TZahl* number = kind == 'R' ? static_cast<const TZahl*>(record) : nullptr;
     std::string valueText = parameters;
-    if (valueText.empty() && number) valueText = f_FmtValueRecUnit(*number);
+    // A value that was never entered has nothing to show ("?" says nothing).
+    if (valueText.empty() && number && !f_IsUndefined(number->Value)) valueText = f_FmtValueRecUnit(*number);
     if (place.empty()) place = page_caption(page);
     const std::int32_t findingKind = code / 100000;
     const std::int32_t explanationId = messageId + 1;
@@ -112,7 +114,8 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
         // The message states the finding with the values it was given (a
         // limit), the explanation shows what was entered; a place left
         // without a value is dropped rather than shown as "%%".
-        const std::string entered = number ? f_FmtValueRecUnit(*number) : std::string();
+        const std::string entered =
+            number && !f_IsUndefined(number->Value) ? f_FmtValueRecUnit(*number) : std::string();
         engineM = trimmed(f_FillCheckMessage(f_MeldText(messageId), !blank(parameters) ? parameters : entered));
         engineX = trimmed(f_FillCheckMessage(f_MeldText(explanationId), !blank(entered) ? entered : parameters));
         line = place + ": " + engineM + ";" + engineX;

@@ -36,6 +36,10 @@ M = {
     95614: ("N", "Der Auftrag \u00bb%%\u00ab lie\u00df sich nicht aus seinem Ordner entfernen: Er wird nur dieses eine Mal "
                  "beantwortet und bleibt beiseitegelegt.",
             "The job \u00bb%%\u00ab could not be removed from its folder: it is answered this once and stays set aside."),
+    # A calculation without a valid result.
+    95615: ("3", "Im Fall %% ergab die Berechnung keinen g\u00fcltigen Wert: %%.",
+            "In case %% the calculation gave no valid value: %%."),
+    95616: ("T", "Abschnitt", "section"),
     # Job lines the program does not know.
     95620: ("N", "Der Abschnitt \u00bb%%\u00ab ist unbekannt, seine Zeilen wurden \u00fcbergangen.",
             "The section \u00bb%%\u00ab is unknown, its lines were passed over."),
