@@ -539,6 +539,7 @@ std::string f_JobProjectPath(const std::string& name, TJobPathRefusal* why)
     std::error_code ec;
     const fs::path given = fs::path(vx::sys::os_path(name));
     std::string firstFit;
+    bool linked = false;
     for (const std::string& r : roots) {
         // The root folder itself may be reached through links (a program
         // folder below a linked path); only the way below it is checked.
@@ -569,7 +570,7 @@ std::string f_JobProjectPath(const std::string& name, TJobPathRefusal* why)
             if (fs::is_symlink(fs::symlink_status(walk, ec))) link = true;
         }
         if (link) {
-            if (why) *why = TJobPathRefusal::Link;
+            linked = true;
             continue;
         }
         const fs::path full = (root / rel).lexically_normal();
@@ -578,6 +579,12 @@ std::string f_JobProjectPath(const std::string& name, TJobPathRefusal* why)
             return vx::sys::from_os_name(full.string());
         }
         if (firstFit.empty()) firstFit = vx::sys::from_os_name(full.string());
+    }
+    // A name that one folder reaches only through a link is refused as
+    // such, not taken as a new file of another folder.
+    if (linked) {
+        if (why) *why = TJobPathRefusal::Link;
+        return {};
     }
     if (why && !firstFit.empty()) *why = TJobPathRefusal::None;
     return firstFit;

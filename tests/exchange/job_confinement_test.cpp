@@ -225,7 +225,7 @@ TEST_F(JobConfinementTest, HandedOverJobsStayInTheirOwnFolder)
     vx::gTexts.MeldRec = {};
     EXPECT_TRUE(f_LoadFile(JobFile, '9', true));
     EXPECT_TRUE(vx::gTexts.MeldRec.pending);
-    EXPECT_EQ(vx::gTexts.MeldRec.text, "M20054 ../outside.vbq %%");
+    EXPECT_EQ(vx::gTexts.MeldRec.text, "M95602 ../outside.vbq");
 
     // Not a job: nothing is read and the file stays.
     put_job(own + "/notes.txt", "Einkaufsliste\nMilch\n");
