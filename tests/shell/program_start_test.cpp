@@ -3,6 +3,9 @@
 // modes, its stops and exit codes, and the headless run without a display.
 #include "core/base/cp1252.h"
 #include "core/environment/system_errors.h"
+#include "core/files/file_load_save.h"
+#include "core/state/reset_all_state.h"
+#include "calc/run/run_projects.h"
 #include "platform/ini/ini_file.h"
 #include "support/env_testing.h"
 
@@ -361,23 +364,38 @@ TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)
     TRun r = run({prog + "Beispielprojekt.vbq"});
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_TRUE(has_line(r.protocol, "FormVis nicht OK"));
-    EXPECT_NE(r.out.find("Case 0:"), std::string::npos) << r.out;
-    for (const char* condition : {"pressure:", "temperature:", "velocity:"})
+    // The frame speaks the program's language (German here) and writes its
+    // numbers as the tables do.
+    EXPECT_NE(r.out.find("Fall 0:"), std::string::npos) << r.out;
+    for (const char* condition : {"Druck: P_Z 21,5 Pa", "Temperatur:", "Geschwindigkeit:"})
         EXPECT_NE(r.out.find(condition), std::string::npos) << condition;
-    EXPECT_NE(r.out.find(": met"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(": erf\xC3\xBCllt"), std::string::npos) << r.out;
     // What the terminal shows is worded: no language-file key, no unfilled
     // placeholder, no "?" for a list text, no empty message.
     EXPECT_FALSE(std::regex_search(r.out, std::regex("(^|[^A-Za-z0-9])S[0-9]{4}($|[^0-9])"))) << r.out;
     for (const char* hole : {"%%", "%s", "(?)", " ?\n", "message: \n"})
         EXPECT_EQ(r.out.find(hole), std::string::npos) << hole << "\n" << r.out;
     // The printout comes from the Qt module the run loads beside its start.
-    EXPECT_NE(r.out.find("Printout: " + prog + "Beispielprojekt.pdf\n"), std::string::npos) << r.out << r.err;
+    EXPECT_NE(r.out.find("Ausdruck: " + prog + "Beispielprojekt.pdf\n"), std::string::npos) << r.out << r.err;
     EXPECT_EQ(slurp(prog + "Beispielprojekt.pdf").rfind("%PDF-", 0), 0u);
 
     // Nothing to compute is no success.
     r = run({});
     EXPECT_NE(r.exitCode, 0);
     EXPECT_TRUE(has_line(r.protocol, "Report OK"));
+
+    // A project without a valid result says why, as a job on it would hear.
+    vx::reset_all_state();
+    vx::test::gas_boiler_20kw();
+    EDaten.WerzE[1].xDispQN.Code = 2; // sized by its heat output, which is missing
+    EDaten.WerzE[1].QN[2].Value = 0;
+    ASSERT_TRUE(f_SaveFile(root + "/run/leer.vbq", '.', false));
+    r = run({root + "/run/leer.vbq"});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.out.find("KEINE g\xC3\xBCltigen Ergebnisse\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  Grund: Die Nennw\xC3\xA4rmeleistung fehlt."), std::string::npos) << r.out;
+    for (const char* hole : {"%%", "%s", " ?\n", "? %", "Grund: \n"})
+        EXPECT_EQ(r.out.find(hole), std::string::npos) << hole << "\n" << r.out;
 }
 
 } // namespace
