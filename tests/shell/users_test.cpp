@@ -554,7 +554,6 @@ TEST_F(Users, ABlankNameLogsInOnNoRoad)
         ASSERT_TRUE(ParameterAutomatAuswerten());
         UiVisible = false;
         EXPECT_FALSE(f_ProgrammStart0a());
-        EXPECT_TRUE(UserName.find_first_not_of(" \t") != std::string::npos || UserName.empty()) << UserName;
         EXPECT_EQ(UserName, "");
     }
 }
