@@ -34,8 +34,6 @@ namespace {
 
 using namespace vx::check_terms;
 
-std::string g12(double x) { return f_RealToStr(x); }
-
 constexpr int kCaptionFlueOutlet = 2017; // "flue outlet" of the heat generator
 
 // ---- site and heat generators -------------------------------------------------
@@ -48,15 +46,18 @@ void check_site()
 
 // The admissible-range findings of the engine output: lower bound 60370,
 // upper bound 60380.
+// A bound of the value's range, shown as the value is: in its unit.
+std::string bound_text(const TZahl& value, double x)
+{
+    TZahl b = value;
+    b.Value = x;
+    return f_FmtValueRecUnit(b);
+}
+
 void check_range(const TZahl& value, const std::string& place, std::int32_t caption, std::uint8_t page,
                  std::int32_t element, std::int32_t key, double low, double high)
 {
-    // The bound is shown as the value is, in its unit.
-    auto bound = [&](double x) {
-        TZahl b = value;
-        b.Value = x;
-        return f_FmtValueRecUnit(b);
-    };
+    auto bound = [&](double x) { return bound_text(value, x); };
     P_AddCheck(kCheckError, !lt(value.Value, low), place, text(caption), 60370, bound(low), "", page, &value, element,
                key, -1);
     P_AddCheck(kCheckError, !gt(value.Value, high), place, text(caption), 60380, bound(high), "", page, &value,
@@ -152,9 +153,9 @@ void check_heater(int v)
                 const TZahl& vw = w.VW[l];
                 const std::string cap = text(32) + " - " + text(1787);
                 P_AddCheck(kCheckError, !lt(vw.Value, f_HeaterVolumeFlowAdmMin(v, l)), title, cap, 60370,
-                           g12(f_HeaterVolumeFlowAdmMin(v, l)), "", 63, &vw, element, 21 * s, -1);
+                           bound_text(vw, f_HeaterVolumeFlowAdmMin(v, l)), "", 63, &vw, element, 21 * s, -1);
                 P_AddCheck(kCheckError, !gt(vw.Value, f_HeaterVolumeFlowAdmMax(v, l)), title, cap, 60380,
-                           g12(f_HeaterVolumeFlowAdmMax(v, l)), "", 63, &vw, element, 21 * s, -1);
+                           bound_text(vw, f_HeaterVolumeFlowAdmMax(v, l)), "", 63, &vw, element, 21 * s, -1);
             }
             check_range(w.TW[l], title, 63, 63, element, 22 * s, f_HeaterTWAdmMin(v, l), f_HeaterTWAdmMax(v, l));
         }
