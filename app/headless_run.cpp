@@ -17,7 +17,10 @@
 #include "core/numbers/undefined.h"
 #include "core/environment/folders.h"
 #include "core/text/text_helpers.h"
+#include "exchange/automat_answer.h"
+#include "exchange/job_reader.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
+#include "platform/regional/regional.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "shell/run/run_mode.h"
 #include "shell/start/startup.h"
@@ -36,6 +39,22 @@ namespace {
 
 // Texts are CP1252; the terminal reads UTF-8.
 std::string utf8(const std::string& text) { return vx::cp1252_to_utf8(text); }
+
+// A text of the run's frame in the program's language.
+std::string frame(std::int32_t id, const std::vector<std::string>& values = {})
+{
+    return utf8(f_JobMessage(id, values));
+}
+
+// The frame's messages (catalogue ids).
+constexpr std::int32_t kOpened = 95630, kOpenFailed = 95631, kNoProject = 95632, kComputed = 95633,
+                       kSingleInlet = 95634, kSeveralInlets = 95635, kValid = 95636, kNotValid = 95637,
+                       kReason = 95638, kCase = 95639, kPressure = 95640, kTemperature = 95641, kVelocity = 95642,
+                       kMet = 95643, kNotMet = 95644, kNotGraded = 95645, kResultType = 95646, kPrintout = 95647,
+                       kFailed = 95648, kNotComputed = 95649, kNotComputedWhy = 95650;
+
+// A grade as a word of the frame (program text, not yet UTF-8).
+std::string grade_text(std::int32_t grade) { return f_JobMessage(grade > 0 ? kMet : grade < 0 ? kNotMet : kNotGraded, {}); }
 
 void report_messages()
 {
@@ -110,21 +129,22 @@ void print_result_tables()
     P_ResultTabStops(0);
     for (int t = 0; t <= 3; ++t) {
         if (!f_ResultTypeActive(t)) continue;
-        std::printf("\nResult type %d, main table (overall grade: %s)\n", t,
-                    ResultGrades[t] > 0 ? "met" : ResultGrades[t] < 0 ? "NOT met" : "not graded");
+        std::printf("\n%s\n", frame(kResultType, {std::to_string(t), grade_text(ResultGrades[t])}).c_str());
         print_table(ResultLists[t][0]);
     }
     std::printf("\n");
 }
 
-const char* grade_word(std::int32_t grade) { return grade > 0 ? "met" : grade < 0 ? "NOT met" : "not graded"; }
-
+// A number with the program's decimal separator.
 std::string number(double x, int decimals)
 {
     if (!(x == x) || f_IsUndefined(x)) return "-";
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
-    return buf;
+    std::string s = buf;
+    for (char& c : s)
+        if (c == '.') c = vx::decimal_separator();
+    return s;
 }
 
 // The three conditions of the chimney's first section (item 1) per active
@@ -135,18 +155,18 @@ void print_conditions()
     for (int c = 0; c <= 123; ++c) {
         if (!f_CaseActive(c)) continue;
         const TBer& b = BDaten.Ber[c];
-        std::printf("Case %d:\n", c);
+        std::printf("%s\n", frame(kCase, {std::to_string(c)}).c_str());
         if (!b.Berechnet) {
             const std::string why = vx::unbalanced_case_text(c);
-            std::printf("  not computed%s%s\n", why.empty() ? "" : ": ", utf8(why).c_str());
+            std::printf("  %s\n", frame(why.empty() ? kNotComputed : kNotComputedWhy, {why}).c_str());
             continue;
         }
-        std::printf("  pressure:    P_Z %s Pa, required P_Ze %s Pa: %s\n", number(b.ItemErg[0][item], 1).c_str(),
-                    number(b.ItemErg[1][item], 1).c_str(), grade_word(b.ItemNote[0][item]));
-        std::printf("  temperature: T_iob %s K, limit T_g %s K: %s\n", number(b.ItemErg[7][item], 1).c_str(),
-                    number(b.ItemErg[9][item], 1).c_str(), grade_word(b.ItemNote[5][item]));
-        std::printf("  velocity:    w_m %s m/s, minimum %s m/s: %s\n", number(b.ItemErg[10][item], 2).c_str(),
-                    number(b.ItemErg[11][item], 2).c_str(), grade_word(b.ItemNote[7][item]));
+        std::printf("  %s\n", frame(kPressure, {number(b.ItemErg[0][item], 1), number(b.ItemErg[1][item], 1),
+                                                grade_text(b.ItemNote[0][item])}).c_str());
+        std::printf("  %s\n", frame(kTemperature, {number(b.ItemErg[7][item], 1), number(b.ItemErg[9][item], 1),
+                                                   grade_text(b.ItemNote[5][item])}).c_str());
+        std::printf("  %s\n", frame(kVelocity, {number(b.ItemErg[10][item], 2), number(b.ItemErg[11][item], 2),
+                                                grade_text(b.ItemNote[7][item])}).c_str());
     }
 }
 
@@ -160,7 +180,7 @@ bool print_pdf(vx::TQtUiLoader& qt)
     const std::string pdf = std::filesystem::path(StartFile).replace_extension(".pdf").string();
     const vx::TQtUi* ui = qt.get();
     const bool done = ui && ui->print_pdf(pdf);
-    std::printf("Printout: %s\n", done ? utf8(pdf).c_str() : "FAILED");
+    std::printf("%s\n", frame(kPrintout, {done ? pdf : f_JobMessage(kFailed, {})}).c_str());
     return done;
 }
 
@@ -171,24 +191,27 @@ namespace vx {
 bool headless_run(TQtUiLoader& qt)
 {
     if (StartFile.empty()) {
-        std::printf("No display and no project: start the program with a project file to compute it.\n");
+        std::printf("%s\n", frame(kNoProject).c_str());
         return false;
     }
     if (!ProjectOpenedAtStart) {
-        std::printf("Opening %s failed\n", utf8(StartFile).c_str());
+        std::printf("%s\n", frame(kOpenFailed, {StartFile}).c_str());
         report_messages();
         return false;
     }
-    std::printf("Opened %s\n", utf8(StartFile).c_str());
+    std::printf("%s\n", frame(kOpened, {StartFile}).c_str());
     const bool run = f_ComputeAll(false, "");
-    std::printf("Computed (%s, %d cases, %lld iteration steps): %s\n",
-                f_IsEFBCalc() ? "single inlet, DIN EN 13384-1" : "several inlets, DIN EN 13384-2", gRun.CasesComputed,
-                static_cast<long long>(gRun.Iterations), run && ResultsValid ? "results valid" : "NO valid results");
+    std::printf("%s\n", frame(kComputed, {f_JobMessage(f_IsEFBCalc() ? kSingleInlet : kSeveralInlets, {}),
+                                          std::to_string(gRun.CasesComputed), std::to_string(gRun.Iterations),
+                                          f_JobMessage(run && ResultsValid ? kValid : kNotValid, {})})
+                          .c_str());
     if (!run || !ResultsValid) {
         // A run that got to its cases shows each of them, those without a
         // result among them.
         if (run && gRun.InvalidCase >= 0) print_conditions();
         report_messages();
+        // The reasons a job on this project would be answered with.
+        for (const std::string& r : f_NoResultReasons()) std::printf("  %s\n", frame(kReason, {r}).c_str());
         return false;
     }
     print_conditions();

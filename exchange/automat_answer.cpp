@@ -23,6 +23,7 @@
 #include "exchange/automat_result.h"
 #include "exchange/job_keys.h"
 #include "pages/check_list.h"
+#include "pages/input_check.h"
 #include "platform/system/files.h"
 #include "shell/run/run_mode.h"
 #include "texts/captions/heater_texts.h"
@@ -140,6 +141,33 @@ std::string error_line(const std::string& entry)
         text += ";" + joined;
     }
     return "ERROR=" + text;
+}
+
+// The job's lines that were not taken, one notice each.
+void notice_lines(std::vector<std::string>& l)
+{
+    for (const std::string& n : gAutomation.JobNotices) l.push_back("NOTICE=" + n);
+}
+
+void error_block(std::vector<std::string>& l)
+{
+    l.push_back("");
+    l.push_back("[ERROR]");
+    for (const std::string& e : AutomatCheckList) l.push_back(error_line(e));
+}
+
+// The reason an error entry gives, as plain text: the value of its ERROR
+// line, or the two texts of an engine line.
+std::string error_reason(const std::string& entry)
+{
+    std::string line = error_line(entry);
+    if (line.rfind("ERROR=", 0) == 0) return line.substr(6);
+    std::string rest = line;
+    f_CutToken(rest, ";");
+    f_CutToken(rest, ";");
+    for (char& c : rest)
+        if (c == ';') c = ' ';
+    return rest;
 }
 
 // A line of the numbered layout: title (with its kind and closing ";"),
@@ -397,10 +425,9 @@ bool f_BuildAutomatResult(std::vector<std::string>& l, bool checkOnly)
     l.push_back("[Automat-Ergebnis]");
     l.push_back("");
     l.push_back("COMMENT=" + gAutomation.JobComment);
+    notice_lines(l);
     if (!AutomatCheckList.empty()) {
-        l.push_back("");
-        l.push_back("[ERROR]");
-        for (const std::string& e : AutomatCheckList) l.push_back(error_line(e));
+        error_block(l);
     } else if (!checkOnly) {
         const bool single = f_IsEFBCalc();
         add_grade(l, "ERG", AutomatGrades[kErg]);
@@ -491,6 +518,10 @@ bool f_BuildAutomatResult(std::vector<std::string>& l, bool checkOnly)
 bool f_BuildAutomatResultMode3(std::vector<std::string>& l, bool checkOnly)
 {
     l.push_back("[Automat-Ergebnis]");
+    notice_lines(l);
+    // The numbered layout has no kind of its own for errors: they follow
+    // in the block of the key layout, so that a refused job says why.
+    if (!AutomatCheckList.empty()) error_block(l);
     if (!AutomatCheckList.empty() || checkOnly) return true;
     auto grade = [&](const char* k, int g) { l.push_back(std::string("1;") + k + ";" + grade_text(AutomatGrades[g])); };
     grade("ERG", kErg);
@@ -508,9 +539,37 @@ bool f_BuildAutomatResultMode3(std::vector<std::string>& l, bool checkOnly)
     return true;
 }
 
+std::vector<std::string> f_NoResultReasons()
+{
+    // As a job is put through: the input check in the automation's form
+    // (no engine output), then the calculation's own reason.
+    const std::uint8_t running = AutomatRunning;
+    const bool engine = JobEngineMode;
+    struct Restore {
+        std::uint8_t running;
+        bool engine;
+        ~Restore()
+        {
+            AutomatRunning = running;
+            JobEngineMode = engine;
+        }
+    } restore{running, engine};
+    AutomatRunning = 1;
+    JobEngineMode = false;
+    AutomatCheckList.clear();
+    if (f_CheckInput(true, true) == 0 && AutomatCheckList.empty() && !ResultsValid) P_AutomatNoValidResult();
+    std::vector<std::string> reasons;
+    for (const std::string& e : AutomatCheckList) reasons.push_back(error_reason(e));
+    AutomatCheckList.clear();
+    return reasons;
+}
+
 bool f_WriteAnswerFile(const std::string& path, const std::vector<std::string>& lines)
 {
     if (path.empty() || is_link(path)) return false;
+    // What a cut-off earlier write of this answer left beside it goes now:
+    // the engine writes each answer once at a time.
+    vx::sys::remove_temp_files_of(path);
     std::string text;
     for (const std::string& s : lines) text += s + "\r\n";
     return vx::sys::write_file_atomic_folder_later(path, text);
@@ -600,7 +659,11 @@ bool P_WriteResultSection(const std::string& path, bool checkOnly)
     std::vector<std::string> l{"[RESULT]"};
     const bool single = f_IsEFBCalc();
     if (AutomatGrades[kErg] == 0) {
-        for (const char* s : {"$Beg1", checkOnly ? "Check Only" : "$Fehler", "$", "$End"}) l.push_back(s);
+        l.push_back("$Beg1");
+        l.push_back(checkOnly ? "Check Only" : "$Fehler");
+        // What kept the job from its result, one reason a line.
+        for (const std::string& e : AutomatCheckList) l.push_back("txt = " + error_reason(e));
+        for (const char* s : {"$", "$End"}) l.push_back(s);
     } else {
         const std::string prefix = single ? ";;;;;" : ";;;";
         const bool mrl = EngineClientCode == "MRL" || EngineClientCode == "JVR";

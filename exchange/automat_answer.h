@@ -29,6 +29,9 @@ std::string f_JobTimeText(vx::TJobClock::time_point t);
 // The warnings and notes blocks of the answer.
 bool P_ExpWarnings(std::vector<std::string>& list);
 bool P_ExpNotes(std::vector<std::string>& list);
+// Why the project in memory has no valid result, worded as a job's answer
+// gives it: the input check's errors, or the calculation's reason.
+std::vector<std::string> f_NoResultReasons();
 // Writes the lines (CR LF) to path through the atomic writer, the folder's
 // sync left to the caller; refuses a symbolic link.
 bool f_WriteAnswerFile(const std::string& path, const std::vector<std::string>& lines);

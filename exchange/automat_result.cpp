@@ -1,5 +1,6 @@
 #include "exchange/automat_result.h"
 #include "exchange/job_lists.h"
+#include "exchange/job_reader.h"
 
 #include "calc/geometry/item_lengths.h"
 #include "calc/predicates/heater_predicates.h"
@@ -151,14 +152,24 @@ void P_CollectAutomatResult()
     AutomatGrades[kErg] = erg;
 }
 
+namespace {
+constexpr std::int32_t kMsgResultsNotValid = 10200, kMsgNoValidValue = 95615, kMsgSectionWord = 95616;
+} // namespace
+
 void P_AutomatNoValidResult()
 {
     P_ResetAutomatResult();
-    std::string text = f_MeldText(10200);
-    const std::string reason = vx::invalid_run_reason();
+    std::string text = f_MeldText(kMsgResultsNotValid);
+    // The case and what it lacks, worded in the program's language.
+    std::string reason;
+    if (vx::gRun.InvalidCase >= 0) {
+        std::string what = vx::gRun.InvalidWhat;
+        if (what.rfind("section ", 0) == 0) what = f_JobMessage(kMsgSectionWord, {}) + what.substr(7);
+        reason = f_JobMessage(kMsgNoValidValue, {std::to_string(vx::gRun.InvalidCase), what});
+    }
     // The reason fills the message's places, or follows it as the
     // parameters of a finding do.
-    if (text.find("%%") != std::string::npos) text = f_FillCheckMessage(text, reason);
+    if (text.find("%%") != std::string::npos) text = f_JobMessage(kMsgResultsNotValid, {reason});
     else if (!reason.empty()) text += ";" + reason;
     // "!" marks an error of the engine: the answer writes it as it stands.
     AutomatCheckList.push_back("!" + text);

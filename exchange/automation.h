@@ -70,6 +70,12 @@ struct TAutomationState {
     // (its copy into the "Imp" folder failed): it is answered once with an
     // error and set aside.
     bool JobNotTaken = false;
+    // The job was read but stays in its folder: its delete failed. It is
+    // answered once and set aside.
+    bool JobNotRemoved = false;
+    // Notices of job lines the program did not take (an unknown section,
+    // a key its section does not know), one per name, for the answer.
+    std::vector<std::string> JobNotices;
     // Errors of the job's own names (a refused READ or SAVE) for its answer,
     // each naming the file.
     std::vector<std::string> JobRefusals;
@@ -93,6 +99,9 @@ struct TAutomationState {
     };
     // The folder loop's previous look at its pending jobs.
     std::vector<TJobLook> LoopLook;
+    // When the runs last swept their folders for cut-off answer files
+    // (steady clock, ns).
+    std::int64_t LastTempSweep = 0;
     // How long the loop's last pass waited for its jobs to settle (ns).
     std::int64_t LoopSettleWait = 0;
 };

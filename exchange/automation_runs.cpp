@@ -47,6 +47,9 @@ constexpr const char* kLoopStem = "vbx_autoimp";
 // The folder loop's look at an idle folder where no notice of new jobs comes.
 constexpr std::chrono::milliseconds kLoopPollStep{200};
 
+// The messages of the runs' own answers (catalogue ids).
+constexpr std::int32_t kRunMsgUnreadable = 95612, kRunMsgNotTaken = 95613, kRunMsgLeftInFolder = 95614;
+
 std::string upper(const std::string& s) { return vx::cp1252_upper(s); }
 
 bool starts_with_nocase(const std::string& name, const std::string& stem)
@@ -288,11 +291,49 @@ void check_and_compute(bool allowOptimize)
     gAutomation.CalcEnd = vx::TJobClock::now();
 }
 
-void unreadable_answer()
+void unreadable_answer(const std::string& job)
 {
     stop_answer("");
     const std::string& why = gAutomation.JobReadError;
-    AutomatCheckList.push_back("!" + (why.empty() ? std::string("The job file could not be read.") : why));
+    AutomatCheckList.push_back(
+        "!" + (why.empty() ? f_JobMessage(kRunMsgUnreadable, {vx::sys::from_os_name(fs::path(job).filename().string())})
+                           : why));
+}
+
+// A job read but left in its folder is answered this once: it is set aside
+// by name and time, and its answer says so.
+void set_aside_if_left(const std::string& job)
+{
+    if (!gAutomation.JobNotRemoved) return;
+    put_aside(job);
+    const std::string name = vx::sys::from_os_name(fs::path(job).filename().string());
+    P_Log("Job: could not be removed, set aside: " + name);
+    gAutomation.JobNotices.push_back(f_JobMessage(kRunMsgLeftInFolder, {name}));
+}
+
+// Temporary files of answers whose writing was cut off: left over after
+// this long, they belong to no write still running.
+constexpr std::int64_t kStaleTempSeconds = 60 * 60;
+constexpr std::int64_t kTempSweepNs = 10LL * 60 * 1000000000LL;
+
+// Sweeps the folders the runs write (at the start of a run, then every ten
+// minutes) for such files.
+void sweep_temp_files(const std::vector<std::string>& folders, bool now)
+{
+    auto& s = gAutomation;
+    const std::int64_t t = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                               std::chrono::steady_clock::now().time_since_epoch()).count();
+    if (!now && t - s.LastTempSweep < kTempSweepNs) return;
+    s.LastTempSweep = t;
+    for (const std::string& f : folders)
+        if (!f.empty()) vx::sys::remove_stale_temp_files(f, kStaleTempSeconds);
+}
+
+std::vector<std::string> web_folders()
+{
+    const auto& f = gAutomation.WebEngineFolders;
+    if (f[1].empty()) return {};
+    return {f[1], (fs::path(f[1]) / "Imp").string(), f[2]};
 }
 
 bool refused_for_what_it_is() { return !gAutomation.JobLoaded && !gAutomation.JobReadError.empty(); }
@@ -445,13 +486,14 @@ bool f_AnswerLoopJob(const std::string& job)
     // A job refused for what it is (a special file, too large) is answered
     // with its error; it asks nothing of the loop, which goes on.
     AutomatRunning = rc == 1 || refused_for_what_it_is() ? 1 : 0;
+    set_aside_if_left(job);
     ResultsValid = 0;
     P_ResetAutomatResult();
     AutomatCheckList.clear();
     gAutomation.JobComment.clear();
     add_refusals();
     if (!gAutomation.JobLoaded) {
-        unreadable_answer();
+        unreadable_answer(job);
     } else if (rc != 1) {
         stop_answer("stopped");
     } else if (!gAutomation.JobRefusals.empty()) {
@@ -531,6 +573,7 @@ void P_AutomatLoop()
     P_Log("P_AutomatLoop");
     const std::string folder = f_CommonAutomatFolder();
     gAutomation.CommonFolder = folder;
+    sweep_temp_files({folder}, true);
     bool owed = false;
     // Between passes the loop sleeps until a job comes into the folder, or
     // for the polling step where the folder gives no notice of it.
@@ -542,7 +585,9 @@ void P_AutomatLoop()
     };
     while (AutomatRunning) {
         bool answered = false;
+        const std::size_t asideBefore = gAutomation.SetAsideJobs.size();
         try {
+            sweep_temp_files({folder}, false);
             answered = f_AutomatLoopPass(folder) > 0;
         } catch (...) {
             P_Log("Job: loop pass failed");
@@ -551,7 +596,10 @@ void P_AutomatLoop()
         // folder holds no further job (or the loop ends).
         owed = owed || answered;
         if (owed && (!answered || !f_AutomatLoopMode())) owed = !vx::sys::sync_folder(folder);
-        if (!f_AutomatLoopMode()) AutomatRunning = 0;
+        // The single pass answers one job; a job that stayed in the folder
+        // and was set aside does not count, the pass goes on to the next.
+        const bool onlySetAside = answered && gAutomation.SetAsideJobs.size() > asideBefore;
+        if (!f_AutomatLoopMode() && !onlySetAside) AutomatRunning = 0;
         else if (!answered) {
             if (!watch) watch.emplace(folder);
             watch->wait(kLoopPollStep, isJob);
@@ -576,6 +624,7 @@ void P_WebEngineStart()
     f_SettingsWrite("vorbex", "CheckEngine", gAutomation.HeartbeatPath);
     for (int i = 1; i <= 3; ++i) make_private_folder(f[i]);
     make_private_folder((fs::path(f[1]) / "Imp").string());
+    sweep_temp_files(web_folders(), true);
     JobProjectPath.clear();
     AutomatRunning = 1;
     P_EngineTrayHint(true);
@@ -606,6 +655,7 @@ void P_WebEngineTick()
             return;
         }
         const std::string& transit = s.WebEngineFolders[1];
+        sweep_temp_files(web_folders(), false);
         const std::string stem = "vbx_imp" + AutomatMarker;
         const std::string job = first_job(transit, stem);
         if (job.empty() || !job_settled(job)) return;
@@ -633,7 +683,7 @@ void P_WebEngineTick()
             put_aside(job);
             P_Log("Job: not taken into Imp, set aside: " + name);
             stop_answer("");
-            AutomatCheckList.push_back("!The job " + name + " could not be taken into the folder Imp and was set aside.");
+            AutomatCheckList.push_back("!" + f_JobMessage(kRunMsgNotTaken, {vx::sys::from_os_name(name)}));
             f_DeleteFileRetry(result, 20);
             f_WriteAutomatResult(result, signal, result, false);
             P_WriteResultSection(resultText, false);
@@ -641,6 +691,7 @@ void P_WebEngineTick()
             return;
         }
         AutomatRunning = rc > 0 || refused_for_what_it_is() ? 1 : 0;
+        set_aside_if_left(job);
         if (rc == -1) return;
         if (rc == 1) s.EngineLastJob = name;
         ResultsValid = 0;
@@ -651,7 +702,7 @@ void P_WebEngineTick()
         std::string first;
         s.CalcBegin = s.CalcEnd = vx::TJobClock::now();
         if (!s.JobLoaded) {
-            unreadable_answer();
+            unreadable_answer(job);
         } else if (rc == 0) {
             stop_answer("stopped");
         } else if (!s.JobRefusals.empty()) {

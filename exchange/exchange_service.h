@@ -26,9 +26,11 @@ extern bool& ParsingJob;
 bool f_AutomatNachSetupStarten();
 // The folder loop repeats (run modes 1, 3, 8 and 9).
 bool f_AutomatLoopMode();
-// The first project file that the last job named outside its folder and that
-// was therefore not used; empty when none was refused.
-std::string f_FirstRefusedJobFile();
+// What the last job's answer would say besides its result: why the first
+// refused project file was not used (an error), else the notices on the
+// lines that were not taken (a warning). Shown to the user when show is set;
+// false when there is nothing to say.
+bool f_TellJobFindings(bool show);
 // Mails the project to the first project address (the mail button of the
 // result, combustion-air network and ceramic-liner result pages).
 void P_MailProject();

@@ -18,6 +18,7 @@
 #include "exchange/job_lists.h"
 #include "exchange/job_values.h"
 #include "platform/system/files.h"
+#include "texts/messages/messages.h"
 #include "shell/run/run_mode.h"
 #include "shell/project/start_project.h"
 
@@ -32,6 +33,13 @@ using vx::gAutomation;
 namespace {
 
 constexpr std::int64_t kMaxJobBytes = 4 * 1024 * 1024; // a job is a few kB
+
+// The messages of the answers (catalogue ids).
+constexpr std::int32_t kMsgProjectMissing = 95600, kMsgProjectNotProject = 95601, kMsgProjectOutside = 95602,
+                       kMsgProjectLink = 95603, kMsgProjectUnreadable = 95604, kMsgSaveOutside = 95605,
+                       kMsgSaveLink = 95606, kMsgSaveFailed = 95607, kMsgProjectTooLarge = 95608;
+constexpr std::int32_t kMsgJobNotAFile = 95610, kMsgJobTooLarge = 95611, kMsgJobUnreadable = 95612;
+constexpr std::int32_t kMsgUnknownSection = 95620, kMsgUnknownKey = 95621, kMsgKeyBeforeSection = 95622;
 constexpr std::size_t kMaxJobLines = 100000;
 
 std::string trim(std::string_view s)
@@ -73,13 +81,32 @@ bool load_lines(const std::string& path, std::vector<std::string>& lines, vx::sy
     return true;
 }
 
-std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+// A name from the job as it stands in an answer: no line breaks, bounded.
+std::string shown_name(const std::string& name)
+{
+    std::string s = name.substr(0, 200);
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    return s;
+}
 
 void refuse(const std::string& name, const std::string& text)
 {
     P_Log("Job: " + text);
     gAutomation.JobRefusals.push_back("!" + text);
     gAutomation.JobRefusedFiles.push_back(name);
+}
+
+void refuse(const std::string& name, std::int32_t message) { refuse(name, f_JobMessage(message, {shown_name(name)})); }
+
+// A notice of a job line that was not taken, once per name.
+void notice(const std::string& text)
+{
+    constexpr std::size_t kMostNotices = 100;
+    auto& n = gAutomation.JobNotices;
+    if (n.size() >= kMostNotices || std::find(n.begin(), n.end(), text) != n.end()) return;
+    P_Log("Job: " + text);
+    n.push_back(text);
 }
 
 // The project has fewer than two strands or every strand's heat-generator
@@ -132,17 +159,29 @@ void program_key(TJobKey k, const std::string& value, int& stop)
     }
 }
 
+// Why a job's project file was not read, as the answer's message.
+std::int32_t project_refusal(const std::string& path, TJobPathRefusal why)
+{
+    if (path.empty()) return why == TJobPathRefusal::Link ? kMsgProjectLink : kMsgProjectOutside;
+    std::error_code ec;
+    const auto status = fs::symlink_status(vx::sys::os_path(path), ec);
+    if (!fs::exists(status)) return kMsgProjectMissing;
+    if (fs::is_regular_file(status) && fs::file_size(vx::sys::os_path(path), ec) > vx::sys::kMaxProjectFileBytes)
+        return kMsgProjectTooLarge;
+    if (!f_JobProjectHasHeader(path)) return kMsgProjectNotProject;
+    return 0;
+}
+
 void read_project(const std::string& value, bool keepSame)
 {
-    const std::string path = f_JobProjectPath(value);
-    if (path.empty()) {
-        refuse(value, "The project file " + quoted(value) +
-               " was not read: it lies outside the folders open to jobs or is reached through a link.");
-        JobProjectPath.clear();
-        return;
-    }
-    if (!f_JobProjectHasHeader(path)) {
-        refuse(value, "The project file " + quoted(value) + " was not read: it is no project file.");
+    TJobPathRefusal why = TJobPathRefusal::None;
+    const std::string path = f_JobProjectPath(value, &why);
+    if (const std::int32_t refusal = project_refusal(path, why)) {
+        if (refusal == kMsgProjectTooLarge)
+            refuse(value, f_JobMessage(refusal, {shown_name(value),
+                                                 std::to_string(vx::sys::kMaxProjectFileBytes / (1024 * 1024))}));
+        else
+            refuse(value, refusal);
         JobProjectPath.clear();
         return;
     }
@@ -152,7 +191,7 @@ void read_project(const std::string& value, bool keepSame)
         for (int i = 0; i <= 95; ++i) EDaten.AKManH[i] = EDaten.AKManE[i];
         JobProjectPath = path;
     } else {
-        refuse(value, "The project file " + quoted(value) + " could not be read.");
+        refuse(value, kMsgProjectUnreadable);
         JobProjectPath.clear();
     }
 }
@@ -176,13 +215,13 @@ void project_key(TJobKey k, const std::string& value)
     case TJobKey::Save: {
         // The web engine stores its projects itself (AUTOSAVE).
         if (ParameterAutomat == 8 || ParameterAutomat == 9) return;
-        const std::string path = f_JobProjectPath(value);
+        TJobPathRefusal why = TJobPathRefusal::None;
+        const std::string path = f_JobProjectPath(value, &why);
         if (path.empty()) {
-            refuse(value, "The project file " + quoted(value) +
-                   " was not saved: it lies outside the folders open to jobs or is reached through a link.");
+            refuse(value, why == TJobPathRefusal::Link ? kMsgSaveLink : kMsgSaveOutside);
             return;
         }
-        if (!f_SaveFile(path, '.', false)) refuse(value, "The project file " + quoted(value) + " could not be written.");
+        if (!f_SaveFile(path, '.', false)) refuse(value, kMsgSaveFailed);
         return;
     }
     // The user of an unattended run stays the one of the start.
@@ -221,10 +260,11 @@ int int_or(const std::string& v, int def)
     return f_StrToIntDef(v, def);
 }
 
-void ignored(const std::string& what)
+bool ignored(const std::string& what)
 {
     ++gAutomation.IgnoredJobKeys;
     P_Log("Job: key beyond the installation's tables ignored: " + what);
+    return true;
 }
 
 // A set of elements as the job gives it: letters, or numbers separated by
@@ -248,18 +288,19 @@ std::string f_JobLetterList(const std::string& value)
     return out;
 }
 
-void chimney_key(TJobKey k, const std::string& key, std::string value)
+// False when the chimney section does not know the key.
+bool chimney_key(TJobKey k, const std::string& key, std::string value)
 {
     auto& s = gAutomation;
     auto& e2b = EDaten.E2B;
     const bool block = k >= TJobKey::Environment && k <= TJobKey::Node;
     if (block) value = f_JobLetterList(value);
     switch (k) {
-    case TJobKey::Environment: s.JobBlock = 31; return;
-    case TJobKey::Conception: s.JobBlock = 35; return;
-    case TJobKey::Outlet: s.JobBlock = 117; return;
-    case TJobKey::Parts: s.JobBlock = 119; return;
-    case TJobKey::PartsV: s.JobBlock = 99; return;
+    case TJobKey::Environment: s.JobBlock = 31; return true;
+    case TJobKey::Conception: s.JobBlock = 35; return true;
+    case TJobKey::Outlet: s.JobBlock = 117; return true;
+    case TJobKey::Parts: s.JobBlock = 119; return true;
+    case TJobKey::PartsV: s.JobBlock = 99; return true;
     case TJobKey::Heater: {
         if (s.JobHeaterNo >= 30) {
             s.JobBlock = -1; // the keys of this heat generator are dropped
@@ -272,7 +313,7 @@ void chimney_key(TJobKey k, const std::string& key, std::string value)
         s.JobResistanceNo = 0;
         EDaten.WerzE[n].QNminAngegeben.Code = 1;
         EDaten.WerzH[n].QNminAngegeben.Code = 1;
-        return;
+        return true;
     }
     case TJobKey::HiLoFire:
         s.JobLoad = int_or(value, -1);
@@ -280,7 +321,7 @@ void chimney_key(TJobKey k, const std::string& key, std::string value)
             EDaten.WerzE[s.JobHeaterNo].QNminAngegeben.Code = 2;
             EDaten.WerzH[s.JobHeaterNo].QNminAngegeben.Code = 2;
         }
-        return;
+        return true;
     case TJobKey::InstallationRoom: {
         if (s.JobRoomNo >= 30) {
             s.JobBlock = -1;
@@ -290,7 +331,7 @@ void chimney_key(TJobKey k, const std::string& key, std::string value)
         e2b.WARaumEN = n;
         e2b.WARaumES[n].Text = value;
         s.JobBlock = 50;
-        return;
+        return true;
     }
     case TJobKey::ConnectorStructure: {
         s.JobLayer = 1;
@@ -304,7 +345,7 @@ void chimney_key(TJobKey k, const std::string& key, std::string value)
         s.JobBlock = 87;
         if (n > 2) JobSimpleInstallation = false;
         s.JobStructureKind = value.find('1') != std::string::npos ? 1 : 2;
-        return;
+        return true;
     }
     case TJobKey::ChimneyStructure:
         s.JobLayer = 1;
@@ -324,8 +365,8 @@ void chimney_key(TJobKey k, const std::string& key, std::string value)
         s.JobBlock = 103;
         if (s.JobChimStructNo > 1) JobSimpleInstallation = false;
         s.JobStructureKind = 3;
-        return;
-    case TJobKey::Layer: s.JobLayer = int_or(value, -1); return;
+        return true;
+    case TJobKey::Layer: s.JobLayer = int_or(value, -1); return true;
     case TJobKey::ConnectorGeometry: {
         if (s.JobConnGeoNo >= 62) {
             s.JobBlock = -1;
@@ -336,7 +377,7 @@ void chimney_key(TJobKey k, const std::string& key, std::string value)
         e2b.VGeoES[n].Text = value;
         s.JobBlock = 95;
         s.JobResistanceNo = 0;
-        return;
+        return true;
     }
     case TJobKey::ChimneyGeometry:
         if (value == "X") {
@@ -354,7 +395,7 @@ void chimney_key(TJobKey k, const std::string& key, std::string value)
         }
         s.JobBlock = 113;
         s.JobResistanceNo = 0;
-        return;
+        return true;
     case TJobKey::Node: {
         if (s.JobNodeNo >= 60) {
             s.JobBlock = -1;
@@ -365,15 +406,18 @@ void chimney_key(TJobKey k, const std::string& key, std::string value)
         e2b.KnoES[n].Text = value;
         s.JobBlock = 101;
         s.JobResistanceNo = 0;
-        return;
+        return true;
     }
-    case TJobKey::DOptimize: JobDiameterOptimize = value == "1"; return;
+    case TJobKey::DOptimize: JobDiameterOptimize = value == "1"; return true;
     case TJobKey::DOptimizeMax:
     case TJobKey::DOptimizeMin:
     case TJobKey::HOptimize:
     case TJobKey::HOptimizeMax:
-    case TJobKey::HOptimizeMin: return;
-    default: P_ParseJobValue(key, value); return;
+    case TJobKey::HOptimizeMin: return true;
+    default:
+        // A row of another section, or no row at all, that the value
+        // parser does not take either.
+        return P_ParseJobValue(key, value) || (k >= TJobKey::DOptimize && k < TJobKey::Count_);
     }
 }
 
@@ -391,6 +435,7 @@ void reset_parse()
     s.JobOpModeList.fill(std::string());
     s.JobRefusals.clear();
     s.JobRefusedFiles.clear();
+    s.JobNotices.clear();
     vx::reset_job_list_state();
     UserCfg.ProDateiBezIdProBez.Code = 2;
 }
@@ -407,6 +452,31 @@ int section_state(const std::string& line)
     if (f_SameTextUpper(line, "[Empf]")) return 11;
     if (f_SameTextUpper(line, "[Standort]")) return 12;
     return 0;
+}
+
+// A section head of the table or one of the two address aliases: a known
+// section whose keys may be passed over without a word.
+bool known_section(const std::string& line)
+{
+    for (int i = 0; i < kJobSectionCount; ++i)
+        if (f_SectionIs(line, f_JobSectionForms(static_cast<TJobSection>(i)))) return true;
+    return f_SameTextUpper(line, "[Empf]") || f_SameTextUpper(line, "[Standort]");
+}
+
+// The keys each section acts upon (the export-only rows of [Program] count
+// as known: an exported file read back names them).
+bool key_of_section(TJobKey k, int state)
+{
+    switch (state) {
+    case 1: return k >= TJobKey::Auto && k <= TJobKey::Path;
+    case 2: return k == TJobKey::Identification;
+    case 3: return k >= TJobKey::Project && k <= TJobKey::Save;
+    case 11:
+    case 12:
+    case 13:
+    case 14: return k >= TJobKey::Name1 && k <= TJobKey::Internet;
+    default: return false;
+    }
 }
 
 } // namespace
@@ -439,8 +509,24 @@ std::string P_CleanPhoneNumber(const std::string& text)
     return s.substr(i);
 }
 
-std::string f_JobProjectPath(const std::string& name)
+std::string f_JobMessage(std::int32_t id, const std::vector<std::string>& values)
 {
+    std::string text = f_MeldText(id);
+    std::size_t from = 0;
+    for (const std::string& v : values) {
+        const std::size_t at = text.find("%%", from);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, v);
+        from = at + v.size();
+    }
+    // A place the values did not reach stays no hole in the answer.
+    for (std::size_t at; (at = text.find("%%", from)) != std::string::npos;) text.erase(at, 2);
+    return trim(text);
+}
+
+std::string f_JobProjectPath(const std::string& name, TJobPathRefusal* why)
+{
+    if (why) *why = TJobPathRefusal::Outside;
     if (name.empty()) return {};
     std::vector<std::string> roots;
     for (int i : {3, 2})
@@ -453,6 +539,7 @@ std::string f_JobProjectPath(const std::string& name)
     std::error_code ec;
     const fs::path given = fs::path(vx::sys::os_path(name));
     std::string firstFit;
+    bool linked = false;
     for (const std::string& r : roots) {
         // The root folder itself may be reached through links (a program
         // folder below a linked path); only the way below it is checked.
@@ -482,11 +569,24 @@ std::string f_JobProjectPath(const std::string& name)
             walk /= part;
             if (fs::is_symlink(fs::symlink_status(walk, ec))) link = true;
         }
-        if (link) continue;
+        if (link) {
+            linked = true;
+            continue;
+        }
         const fs::path full = (root / rel).lexically_normal();
-        if (fs::exists(fs::symlink_status(full, ec))) return vx::sys::from_os_name(full.string());
+        if (fs::exists(fs::symlink_status(full, ec))) {
+            if (why) *why = TJobPathRefusal::None;
+            return vx::sys::from_os_name(full.string());
+        }
         if (firstFit.empty()) firstFit = vx::sys::from_os_name(full.string());
     }
+    // A name that one folder reaches only through a link is refused as
+    // such, not taken as a new file of another folder.
+    if (linked) {
+        if (why) *why = TJobPathRefusal::Link;
+        return {};
+    }
+    if (why && !firstFit.empty()) *why = TJobPathRefusal::None;
     return firstFit;
 }
 
@@ -503,6 +603,8 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
     reset_parse();
     const TJobKeyForms& heaterData = f_JobKeyForms(TJobKey::HeaterData);
     int state = 0;
+    std::string head;        // the current section head as the job wrote it
+    bool beforeFirst = true; // no section head yet
     for (const std::string& raw : lines) {
         std::string line = trim(raw);
         if (line.empty()) continue;
@@ -512,6 +614,9 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
         if (line.empty()) continue;
         if (line[0] == '[') {
             state = section_state(line);
+            head = shown_name(line.substr(0, std::min(line.find(']'), std::size_t{60}) + 1));
+            beforeFirst = false;
+            if (!known_section(line)) notice(f_JobMessage(kMsgUnknownSection, {head}));
             continue;
         }
         std::size_t i = 0;
@@ -530,6 +635,7 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
         if (k != TJobKey::HeaterData) value = f_RepairUtf8Umlauts(value);
         if (value.empty()) continue;
         int stop = 1;
+        bool known = key_of_section(k, state);
         switch (state) {
         case 1: program_key(k, value, stop); break;
         case 2:
@@ -540,8 +646,14 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
         case 12:
         case 13:
         case 14: address_key(state - 10, k, value); break;
-        case 20: chimney_key(k, key, value); break;
-        default: break;
+        case 20: known = chimney_key(k, key, value); break;
+        default: known = !beforeFirst; break; // the keys of a section that is read for nothing
+        }
+        // Each key the job gives in vain is named once in the answer.
+        if (!known) {
+            const std::string shownKey = shown_name(key.substr(0, 60));
+            notice(beforeFirst ? f_JobMessage(kMsgKeyBeforeSection, {shownKey})
+                               : f_JobMessage(kMsgUnknownKey, {shownKey, head}));
         }
         if (stop != 1) return stop;
     }
@@ -573,9 +685,11 @@ int f_ReadJobFile(const std::string& path, const std::string& moveTarget, const 
     auto& a = gAutomation;
     a.JobLoaded = false;
     a.JobNotTaken = false;
+    a.JobNotRemoved = false;
     a.JobReadError.clear();
     a.JobRefusals.clear();
     a.JobRefusedFiles.clear();
+    a.JobNotices.clear();
     delete_repeated(staleFile);
     if (!f_FileExists(path)) return 0;
     std::vector<std::string> lines;
@@ -588,16 +702,21 @@ int f_ReadJobFile(const std::string& path, const std::string& moveTarget, const 
         if (!f_FileExists(path)) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    if (!loaded && why == vx::sys::TReadFailure::NotAFile)
-        a.JobReadError = "The job " + quoted(fs::path(path).filename().string()) + " is no regular file and was not read.";
-    if (!loaded && why == vx::sys::TReadFailure::TooLarge)
-        a.JobReadError = "The job " + quoted(fs::path(path).filename().string()) + " is larger than " +
-                         std::to_string(kMaxJobBytes / (1024 * 1024)) + " MB and was not read.";
+    const std::string name = shown_name(vx::sys::from_os_name(fs::path(vx::sys::os_path(path)).filename().string()));
+    if (!loaded && why == vx::sys::TReadFailure::NotAFile) a.JobReadError = f_JobMessage(kMsgJobNotAFile, {name});
+    else if (!loaded && why == vx::sys::TReadFailure::TooLarge)
+        a.JobReadError = f_JobMessage(kMsgJobTooLarge, {name, std::to_string(kMaxJobBytes / (1024 * 1024))});
+    else if (!loaded) a.JobReadError = f_JobMessage(kMsgJobUnreadable, {name});
     // A file handed over by the user or a partner program (no loop or engine
-    // runs) is a job only when it has a section of one; anything else is
-    // left as it is, never deleted.
+    // runs) is a job only when it has a section of one; anything else, and
+    // anything that could not be read whatever its size, is left as it is,
+    // never deleted.
     const bool handedOver = f_CommonAutomatFolderSet().empty() && a.WebEngineFolders[1].empty();
-    if (handedOver && loaded &&
+    if (handedOver && !loaded) {
+        P_Log("Job: handed-over file not read, left alone: " + path);
+        return 0;
+    }
+    if (handedOver &&
         std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return section_state(trim(l)) != 0; })) {
         P_Log("Job: no job file, left alone: " + path);
         return 0;
@@ -606,8 +725,15 @@ int f_ReadJobFile(const std::string& path, const std::string& moveTarget, const 
         // The job leaves the folder only once its copy exists.
         bool copied = moveTarget.empty();
         if (!copied) copied = f_CopyFile(path, moveTarget);
-        if (copied || !loaded) delete_repeated(path);
-        else a.JobNotTaken = true;
+        if (copied || !loaded) {
+            delete_repeated(path);
+            // A job that stays (a folder that keeps it, a file of another
+            // user in a sticky folder) must not be answered again and again.
+            std::error_code ec;
+            if (fs::exists(fs::symlink_status(vx::sys::os_path(path), ec))) a.JobNotRemoved = true;
+        } else {
+            a.JobNotTaken = true;
+        }
     }
     a.JobLoaded = loaded;
     if (!loaded || a.JobNotTaken) return 0;

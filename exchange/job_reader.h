@@ -18,11 +18,17 @@ std::string f_RepairUtf8Umlauts(const std::string& text);
 // Keeps "0123456789-/.()+", then drops leading characters up to the first
 // digit or "+".
 std::string P_CleanPhoneNumber(const std::string& text);
+// Why a job's project name was refused.
+enum class TJobPathRefusal { None, Outside, Link };
 // A project path named by a job: only inside the template or store folder of
 // the web engine or the common automation folder (whichever are set), or
 // inside the own folder of a handed-over job, with no link on the way below
 // that folder (the folder itself may lie below a linked path); empty when
-// refused, and always empty when no folder is set.
-std::string f_JobProjectPath(const std::string& name);
+// refused, and always empty when no folder is set. why (when given) tells a
+// name outside every folder from one reached through a link.
+std::string f_JobProjectPath(const std::string& name, TJobPathRefusal* why = nullptr);
+// The catalogue message with its "%%" places filled by the values in
+// order; places left over are dropped, so the text has no hole.
+std::string f_JobMessage(std::int32_t id, const std::vector<std::string>& values);
 // The project of the job carries a file header (it is a project file).
 bool f_JobProjectHasHeader(const std::string& path);

@@ -124,12 +124,11 @@ void take_project(const std::string& project, const std::string& exchange)
 }
 
 // A job handed over by a partner program whose READ or SAVE names were
-// refused: the user learns which file was not used (message 20054).
+// refused, or with lines that were not taken: the user learns why.
 void read_exchange_job(const std::string& file, std::uint8_t mode)
 {
     f_ReadJobFile(file, "", "", mode);
-    const auto& refused = vx::gAutomation.JobRefusedFiles;
-    if (!refused.empty()) P_SetMeldById(mkError, refused.front(), 20054, {refused.front()});
+    f_TellJobFindings(true);
 }
 
 std::string file_name_of(const std::string& path) { return std::filesystem::path(path).filename().string(); }

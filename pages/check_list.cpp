@@ -1,6 +1,7 @@
 #include "pages/check_list.h"
 
 #include "core/codes/codes.h"
+#include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
@@ -32,6 +33,15 @@ const char* icon_of_kind(std::int32_t kind)
 }
 
 bool blank(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
+
+std::string trimmed(const std::string& s)
+{
+    const std::size_t b = s.find_last_not_of(' ');
+    return b == std::string::npos ? std::string() : s.substr(0, b + 1);
+}
+
+// The key text of an engine key that has none.
+constexpr const char* kNoLimitKey = "-999";
 
 // The value text inside the line: several values are kept apart by "|", as
 // the explanation message reads them, so that the line keeps its fields.
@@ -78,7 +88,8 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
 
     const TZahl* number = kind == 'R' ? static_cast<const TZahl*>(record) : nullptr;
     std::string valueText = parameters;
-    if (valueText.empty() && number) valueText = f_FmtValueRecUnit(*number);
+    // A value that was never entered has nothing to show ("?" says nothing).
+    if (valueText.empty() && number && !f_IsUndefined(number->Value)) valueText = f_FmtValueRecUnit(*number);
     if (place.empty()) place = page_caption(page);
     const std::int32_t findingKind = code / 100000;
     const std::int32_t explanationId = messageId + 1;
@@ -100,12 +111,13 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
     std::string line;
     std::string engineM, engineX;
     if (JobEngineMode) {
-        engineM = f_FillCheckMessage(f_MeldText(messageId), number ? f_FmtValueRecUnit(*number) : parameters);
-        engineX = f_MeldText(explanationId);
-        if (!blank(parameters))
-            engineX = f_FillCheckMessage(engineX, parameters);
-        else if (!blank(valueText))
-            engineX = f_FillCheckMessage(engineX, valueText);
+        // The message states the finding with the values it was given (a
+        // limit), the explanation shows what was entered; a place left
+        // without a value is dropped rather than shown as "%%".
+        const std::string entered =
+            number && !f_IsUndefined(number->Value) ? f_FmtValueRecUnit(*number) : std::string();
+        engineM = trimmed(f_FillCheckMessage(f_MeldText(messageId), !blank(parameters) ? parameters : entered));
+        engineX = trimmed(f_FillCheckMessage(f_MeldText(explanationId), !blank(entered) ? entered : parameters));
         line = place + ": " + engineM + ";" + engineX;
     } else {
         line = std::to_string(code) + ";;00;" + icon_of_kind(findingKind) + ";;;";
@@ -134,7 +146,9 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
                 t1 = a;
                 t2 = engineX;
             }
-            automat = f_PageKeyName(page) + ";" + f_LimitKeyName(engineKey) + ";" + t1 + ";" + t2;
+            // A finding without a key of its own leaves the key field empty.
+            const std::string key = f_LimitKeyName(engineKey);
+            automat = f_PageKeyName(page) + ";" + (key == kNoLimitKey ? std::string() : key) + ";" + t1 + ";" + t2;
         } else {
             automat = std::to_string(messageId) + ";" + place + " " + message + " " + valueText + " - " +
                       f_MeldText(explanationId);

@@ -34,7 +34,7 @@ namespace {
 
 using namespace vx::check_terms;
 
-std::string g12(double x) { return f_RealToStr(x); }
+constexpr int kCaptionFlueOutlet = 2017; // "flue outlet" of the heat generator
 
 // ---- site and heat generators -------------------------------------------------
 
@@ -46,12 +46,21 @@ void check_site()
 
 // The admissible-range findings of the engine output: lower bound 60370,
 // upper bound 60380.
+// A bound of the value's range, shown as the value is: in its unit.
+std::string bound_text(const TZahl& value, double x)
+{
+    TZahl b = value;
+    b.Value = x;
+    return f_FmtValueRecUnit(b);
+}
+
 void check_range(const TZahl& value, const std::string& place, std::int32_t caption, std::uint8_t page,
                  std::int32_t element, std::int32_t key, double low, double high)
 {
-    P_AddCheck(kCheckError, !lt(value.Value, low), place, text(caption), 60370, g12(low), "", page, &value, element,
+    auto bound = [&](double x) { return bound_text(value, x); };
+    P_AddCheck(kCheckError, !lt(value.Value, low), place, text(caption), 60370, bound(low), "", page, &value, element,
                key, -1);
-    P_AddCheck(kCheckError, !gt(value.Value, high), place, text(caption), 60380, g12(high), "", page, &value,
+    P_AddCheck(kCheckError, !gt(value.Value, high), place, text(caption), 60380, bound(high), "", page, &value,
                element, key, -1);
 }
 
@@ -144,9 +153,9 @@ void check_heater(int v)
                 const TZahl& vw = w.VW[l];
                 const std::string cap = text(32) + " - " + text(1787);
                 P_AddCheck(kCheckError, !lt(vw.Value, f_HeaterVolumeFlowAdmMin(v, l)), title, cap, 60370,
-                           g12(f_HeaterVolumeFlowAdmMin(v, l)), "", 63, &vw, element, 21 * s, -1);
+                           bound_text(vw, f_HeaterVolumeFlowAdmMin(v, l)), "", 63, &vw, element, 21 * s, -1);
                 P_AddCheck(kCheckError, !gt(vw.Value, f_HeaterVolumeFlowAdmMax(v, l)), title, cap, 60380,
-                           g12(f_HeaterVolumeFlowAdmMax(v, l)), "", 63, &vw, element, 21 * s, -1);
+                           bound_text(vw, f_HeaterVolumeFlowAdmMax(v, l)), "", 63, &vw, element, 21 * s, -1);
             }
             check_range(w.TW[l], title, 63, 63, element, 22 * s, f_HeaterTWAdmMin(v, l), f_HeaterTWAdmMax(v, l));
         }
@@ -164,7 +173,8 @@ void check_heater(int v)
                 qs.QY.Value = qs.QX.Value;
             }
         }
-        const std::string cap = f_WerzCaptionByKind(v);
+        // The finding names the flue outlet, the field the message is about.
+        const std::string cap = text(kCaptionFlueOutlet);
         P_AddCheck(kCheckError, !le(w.QS[1].QX.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QX, element,
                    engine_key(25), -1);
         P_AddCheck(kCheckError, !le(w.QS[1].QY.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QY, element,

@@ -9,13 +9,42 @@
 # speech. qt6-translations-l10n lets the toolkit's own dialogs (file, print)
 # speak the program language. lld links the programs (the build falls back to
 # the default linker without it). libx11-dev lets the started-program test
-# find, close and answer the program's windows. qt6-svg-dev draws the
-# program's pictures from their vector sources at build time.
+# find, close and answer the program's windows. libfontconfig-dev lets the
+# program and the window tests ask which fonts stand in for the forms' fonts.
+# qt6-svg-dev draws the program's pictures from their vector sources at build
+# time.
+# One package a line, so that lists changed side by side merge; the test
+# install_deps (tools/check_install_deps.py) fails when the build uses a
+# package that this list does not bring.
 set -euo pipefail
-pkgs=(cmake ninja-build g++ make lld libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libjpeg-dev
-      libsqlite3-dev libcurl4-openssl-dev libsodium-dev libssl-dev pkg-config qt6-base-dev qt6-multimedia-dev
-      xvfb xauth qt6-translations-l10n fonts-liberation2 poppler-utils fonts-dejavu-core libx11-dev
-      qt6-svg-dev)
+pkgs=(
+  cmake
+  ninja-build
+  g++
+  make
+  lld
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  zlib1g-dev
+  libjpeg-dev
+  libsqlite3-dev
+  libcurl4-openssl-dev
+  libsodium-dev
+  libssl-dev
+  pkg-config
+  qt6-base-dev
+  qt6-multimedia-dev
+  xvfb
+  xauth
+  qt6-translations-l10n
+  fonts-liberation2
+  poppler-utils
+  fonts-dejavu-core
+  libx11-dev
+  libfontconfig-dev
+  qt6-svg-dev
+)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -417,12 +417,9 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
         if (f_ReadJobFile(JobFile, "", "", 0) > 0) {
             StartProjectPending = false;
             meld = 20080;
-            // A project file the job named outside its folder was not used.
-            const std::string refused = f_FirstRefusedJobFile();
-            if (!refused.empty()) {
-                if (AllowMessages) P_SetMeldById(mkError, refused, 20054, {refused});
-                return true;
-            }
+            // A project file the job named was not used, or lines of the job
+            // were not taken: the user learns why.
+            if (f_TellJobFindings(AllowMessages)) return true;
         } else {
             meld = 20082;
         }

@@ -23,7 +23,12 @@
 
 #include <sodium.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 
 std::int32_t& UserNo = vx::gUsers.CurrentUser.Code;
 std::string& UserName = vx::gUsers.CurrentUser.Text;
@@ -90,6 +95,28 @@ int find_user_line(const std::string& name)
     return -1;
 }
 
+// The list holds the password hashes and its folder the users' own data:
+// whenever the program touches them, they are made the owner's alone (file
+// 0600, folder 0700), whatever the umask made them or an older version left.
+// A link is never followed, and what belongs to someone else is left alone.
+void make_owner_only(const std::string& path, bool folder)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | (folder ? O_DIRECTORY : O_NONBLOCK));
+    if (fd < 0) return;
+    struct stat st{};
+    const mode_t wanted = folder ? 0700 : 0600;
+    if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode)) &&
+        (st.st_mode & 07777) != wanted)
+        (void)::fchmod(fd, wanted);
+    ::close(fd);
+}
+
+void tighten_user_list(const std::string& path)
+{
+    make_owner_only(vx::sys::os_path(path), false);
+    make_owner_only(std::filesystem::path(vx::sys::os_path(path)).parent_path().string(), true);
+}
+
 bool save_user_list()
 {
     std::string text;
@@ -97,7 +124,10 @@ bool save_user_list()
     // The list holds the password hashes: no other local user reads it.
     vx::sys::TWriteOptions options;
     options.OwnerOnly = true;
-    return vx::sys::write_file_atomic(f_CommonUserPath(kUserListFile), text, options);
+    const std::string path = f_CommonUserPath(kUserListFile);
+    const bool saved = vx::sys::write_file_atomic(path, text, options);
+    tighten_user_list(path);
+    return saved;
 }
 
 // The lines of a list file, trimmed, without empty ones; false when the
@@ -281,6 +311,7 @@ bool f_LoadUserList()
     if (f_UserAdminFile()) return load_admin_file();
     const std::string path = f_CommonUserPath(kUserListFile);
     if (vx::sys::is_file(path)) {
+        tighten_user_list(path);
         std::vector<std::string> lines;
         if (!read_list_lines(path, lines)) return false;
         UserList = std::move(lines);
@@ -410,9 +441,10 @@ bool f_IsAdminLogin()
 
 std::int32_t f_CheckLogin()
 {
-    if (!f_LoginRequired()) return UserName.empty() ? -1 : 0;
+    // Nobody logs in by an empty name or one of blanks only, on any road.
+    if (!vx::user_name_allowed(UserName)) return -1;
+    if (!f_LoginRequired()) return 0;
     if (f_UserAdminFile()) AdminLoggedIn = false;
-    if (!vx::user_name_allowed(UserName)) return UserName.empty() && !f_UserAdminFile() ? 0 : -1;
     const int line = find_user_line(UserName);
     if (f_UserAdminFile()) {
         if (f_IsAdminLogin()) return 0;
@@ -502,9 +534,10 @@ bool f_LoginWithoutInterface()
 {
     if (!f_LoginRequired() || unattended_user()) return true;
     const std::string& name = vx::gUsers.PreselectedName;
-    const int line = name.empty() ? -1 : find_user_line(name);
+    const int line = vx::user_name_allowed(name) ? find_user_line(name) : -1;
     if (line < 1) return false;
     const std::string& l = UserList[std::size_t(line)];
+    if (!vx::user_name_allowed(line_name(l))) return false;
     const bool admin = f_UserAdminFile();
     if (admin && !boolean_text(f_SemiField(l, 1))) return false;
     if (!vx::trim_blanks(f_SemiField(l, admin ? 4 : 11)).empty()) return false;

@@ -633,6 +633,7 @@ TEST_F(AutomationRunTest, GoldenAnswers)
         const std::string golden = (fs::path(dir) / (job.stem().string() + ".answer")).string();
         if (regenerate) std::ofstream(golden, std::ios::binary) << answer;
         EXPECT_EQ(answer, slurp(golden));
+        for (const std::string& fault : vx::testing::answer_faults(answer, false)) ADD_FAILURE() << "hole: " << fault;
     }
 }
 

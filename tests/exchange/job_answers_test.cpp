@@ -69,7 +69,7 @@ TEST_F(JobAnswers, EachJobSaysWhatBecameOfIt)
         {"negative heat output", "QN=-3", "ERROR=M50600 T1748 T2644", false},
         {"zero heat output", "QN=0", "ERROR=M50600 T1748 T2644", false},
         {"a flue-gas temperature the engine cannot follow", "TW=5000",
-         "ERROR=M10200 case 0, section 1: k ", false},
+         "ERROR=M10200 M95615 0 M95616 1: k", false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

@@ -101,20 +101,16 @@ TEST_F(JobConfinementTest, RefusedNamesAreAnsweredWithTheirFile)
         std::string error; // the answer's error line; empty: the project file was taken
     };
     const Case cases[] = {
-        {"READ=fifo.vbq", "ERROR=The project file \"fifo.vbq\" was not read: it is no project file."},
-        {"READ=folder.vbq", "ERROR=The project file \"folder.vbq\" was not read: it is no project file."},
-        {"READ=notes.vbq", "ERROR=The project file \"notes.vbq\" was not read: it is no project file."},
-        {"READ=link.vbq", "ERROR=The project file \"link.vbq\" was not read: it lies outside the folders open to "
-                          "jobs or is reached through a link."},
-        {"READ=../outside.vbq", "ERROR=The project file \"../outside.vbq\" was not read: it lies outside the folders "
-                                "open to jobs or is reached through a link."},
-        {"LOAD=up/outside.vbq", "ERROR=The project file \"up/outside.vbq\" was not read: it lies outside the "
-                                "folders open to jobs or is reached through a link."},
-        {"SAVE=" + root + "/outside-new.vbq", "ERROR=The project file \"" + root +
-                                                  "/outside-new.vbq\" was not saved: it lies outside the folders open "
-                                                  "to jobs or is reached through a link."},
-        {"SAVE=up/new.vbq", "ERROR=The project file \"up/new.vbq\" was not saved: it lies outside the folders open "
-                            "to jobs or is reached through a link."},
+        // (the messages: 95601 no project file, 95602 outside the folders,
+        // 95603 reached through a link, 95605/95606 the same for SAVE)
+        {"READ=fifo.vbq", "ERROR=M95601 fifo.vbq"},
+        {"READ=folder.vbq", "ERROR=M95601 folder.vbq"},
+        {"READ=notes.vbq", "ERROR=M95601 notes.vbq"},
+        {"READ=link.vbq", "ERROR=M95603 link.vbq"},
+        {"READ=../outside.vbq", "ERROR=M95602 ../outside.vbq"},
+        {"LOAD=up/outside.vbq", "ERROR=M95603 up/outside.vbq"},
+        {"SAVE=" + root + "/outside-new.vbq", "ERROR=M95605 " + root + "/outside-new.vbq"},
+        {"SAVE=up/new.vbq", "ERROR=M95606 up/new.vbq"},
         {"READ=boiler.vbq", ""},
     };
     int n = 0;
@@ -125,7 +121,7 @@ TEST_F(JobConfinementTest, RefusedNamesAreAnsweredWithTheirFile)
         if (!c.error.empty()) {
             EXPECT_NE(answer.find("[ERROR]\r\n" + c.error + "\r\n"), std::string::npos) << answer;
         } else {
-            EXPECT_EQ(answer.find("ERROR=The project file"), std::string::npos) << answer;
+            EXPECT_EQ(answer.find("ERROR=M956"), std::string::npos) << answer;
         }
     }
     EXPECT_FALSE(fs::exists(root + "/outside-new.vbq"));
@@ -147,9 +143,9 @@ TEST_F(JobConfinementTest, SpecialAndOversizedJobsAreAnsweredAndTheLoopGoesOn)
         const char* name;
         const char* error;
     } const cases[] = {
-        {"F", "ERROR=The job \"vbx_autoimpF.txt\" is no regular file and was not read."},
-        {"D", "ERROR=The job \"vbx_autoimpD.txt\" is no regular file and was not read."},
-        {"L", "ERROR=The job \"vbx_autoimpL.txt\" is larger than 4 MB and was not read."},
+        {"F", "ERROR=M95610 vbx_autoimpF.txt"},
+        {"D", "ERROR=M95610 vbx_autoimpD.txt"},
+        {"L", "ERROR=M95611 vbx_autoimpL.txt 4"},
     };
     ParameterAutomat = 1; // a repeating loop answering in the key layout
     gAutomation.CommonFolder = common();
@@ -183,7 +179,7 @@ TEST_F(JobConfinementTest, WebJobThatCannotBeTakenIsSetAside)
     EXPECT_EQ(slurp(victim), "keep");
     EXPECT_TRUE(fs::exists(transit() + "/vbx_impWEB1.txt")) << "set aside where it lies";
     const std::string first = slurp(transit() + "/vbx_expWEB1.txt");
-    EXPECT_NE(first.find("ERROR=The job vbx_impWEB1.txt could not be taken into the folder Imp and was set aside."),
+    EXPECT_NE(first.find("ERROR=M95613 vbx_impWEB1.txt"),
               std::string::npos)
         << first;
     EXPECT_TRUE(fs::exists(transit() + "/vbx_expWEB1.chk"));
@@ -218,8 +214,8 @@ TEST_F(JobConfinementTest, HandedOverJobsStayInTheirOwnFolder)
     EXPECT_FALSE(fs::exists(root + "/elsewhere"));
     EXPECT_TRUE(fs::exists(own + "/kept.vbq"));
     ASSERT_EQ(gAutomation.JobRefusals.size(), 2u);
-    EXPECT_NE(gAutomation.JobRefusals[0].find("\"../outside.vbq\""), std::string::npos);
-    EXPECT_NE(gAutomation.JobRefusals[1].find("\"" + root + "/elsewhere/x.vbq\""), std::string::npos);
+    EXPECT_EQ(gAutomation.JobRefusals[0], "!M95602 ../outside.vbq");
+    EXPECT_EQ(gAutomation.JobRefusals[1], "!M95605 " + root + "/elsewhere/x.vbq");
     EXPECT_EQ(gAutomation.JobOwnFolder, "") << "the confinement ends with the job";
     EXPECT_EQ(f_JobProjectPath("boiler.vbq"), "") << "nothing is open without a job";
 
@@ -229,7 +225,7 @@ TEST_F(JobConfinementTest, HandedOverJobsStayInTheirOwnFolder)
     vx::gTexts.MeldRec = {};
     EXPECT_TRUE(f_LoadFile(JobFile, '9', true));
     EXPECT_TRUE(vx::gTexts.MeldRec.pending);
-    EXPECT_EQ(vx::gTexts.MeldRec.text, "M20054 ../outside.vbq %%");
+    EXPECT_EQ(vx::gTexts.MeldRec.text, "M95602 ../outside.vbq");
 
     // Not a job: nothing is read and the file stays.
     put_job(own + "/notes.txt", "Einkaufsliste\nMilch\n");
@@ -294,10 +290,10 @@ TEST_F(JobConfinementTest, LinkedProgramFolderStillTakesJobs)
     put_job(folder + "/vbx_autoimp2.txt", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=up/copy.vbq\n");
     ParameterAutomat = 2;
     P_AutomatLoop();
-    EXPECT_EQ(slurp(folder + "/vbx_autoexp1.txt").find("ERROR=The project file"), std::string::npos);
+    EXPECT_EQ(slurp(folder + "/vbx_autoexp1.txt").find("ERROR=M956"), std::string::npos);
     EXPECT_TRUE(fs::exists(root + "/real/Common Automat/copy.vbq"));
     P_AutomatLoop();
-    EXPECT_NE(slurp(folder + "/vbx_autoexp2.txt").find("ERROR=The project file \"up/copy.vbq\" was not saved"),
+    EXPECT_NE(slurp(folder + "/vbx_autoexp2.txt").find("ERROR=M95606 up/copy.vbq"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(root + "/copy.vbq"));
 }

@@ -142,15 +142,20 @@ TEST_F(CheckList_, EngineOutputForms)
     // Interactive run of an engine job: the short line and the keyed line.
     P_AddCheck(kCheckError, false, "P", "T1", 50600, "", "", 63, &choice_, 1, -8, -1);
     ASSERT_EQ(CheckList.size(), 1u);
-    // Neither parameters nor a value text: the explanation stays unfilled.
-    EXPECT_EQ(CheckList[0], "P: M50600  ;M50601 %% %%");
+    // Neither parameters nor a value text: the places are dropped, no "%%"
+    // reaches the answer.
+    EXPECT_EQ(CheckList[0], "P: M50600;M50601");
     ASSERT_EQ(AutomatCheckList.size(), 1u);
-    EXPECT_EQ(AutomatCheckList[0], "F4_1;QN_00;M50600  ;M50601 %% %%");
+    EXPECT_EQ(AutomatCheckList[0], "F4_1;QN_00;M50600;M50601");
 
     // With the parameters the explanation is filled from them.
     P_AddCheck(kCheckError, false, "P", "T1", 50610, "5", "n", 31, &choice_, 1, 1, -1);
-    EXPECT_EQ(CheckList[1], "P: M50610 5 ;M50611 5 ");
-    EXPECT_EQ(AutomatCheckList[1], "F3;GeoH;M50610 5 ;M50611 5 ");
+    EXPECT_EQ(CheckList[1], "P: M50610 5;M50611 5");
+    EXPECT_EQ(AutomatCheckList[1], "F3;GeoH;M50610 5;M50611 5");
+
+    // A finding without an engine key leaves the key field empty.
+    P_AddCheck(kCheckError, false, "P", "T1", 50620, "", "", 103, &choice_, 1, -1, -1);
+    EXPECT_EQ(AutomatCheckList.back(), "F6;;M50620;M50621");
 
     // An automation engine run collects the short form.
     AutomatRunning = 1;

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -304,9 +306,12 @@ TEST_F(InputCheck, PressureClassOfProductsWithoutCatalogueType)
         // An engine job writes its findings in its own line form: the
         // message text is looked for.
         auto listed = [](std::int32_t m) {
-            const std::string text = "M" + std::to_string(m) + " ";
-            return std::any_of(CheckList.begin(), CheckList.end(),
-                               [&](const std::string& l) { return l.find(text) != std::string::npos; });
+            const std::string text = "M" + std::to_string(m);
+            return std::any_of(CheckList.begin(), CheckList.end(), [&](const std::string& l) {
+                const std::size_t at = l.find(text);
+                return at != std::string::npos && (at + text.size() == l.size() || !std::isdigit(
+                                                       static_cast<unsigned char>(l[at + text.size()])));
+            });
         };
         EXPECT_EQ(listed(50824), r.error == 50824);
         EXPECT_EQ(listed(50826), r.error == 50826);

@@ -4,6 +4,8 @@
 #include "core/base/cp1252.h"
 #include "core/environment/system_errors.h"
 #include "core/files/file_load_save.h"
+#include "core/state/reset_all_state.h"
+#include "calc/run/run_projects.h"
 #include "platform/ini/ini_file.h"
 #include "support/boiler_families.h"
 #include "support/env_testing.h"
@@ -367,10 +369,12 @@ TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)
     TRun r = run({projects + "Beispielprojekt.vbq"});
     EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
     EXPECT_TRUE(has_line(r.protocol, "FormVis nicht OK"));
-    EXPECT_NE(r.out.find("Case 0:"), std::string::npos) << r.out;
-    for (const char* condition : {"pressure:", "temperature:", "velocity:"})
+    // The frame speaks the program's language (German here) and writes its
+    // numbers as the tables do.
+    EXPECT_NE(r.out.find("Fall 0:"), std::string::npos) << r.out;
+    for (const char* condition : {"Druck: P_Z 21,5 Pa", "Temperatur:", "Geschwindigkeit:"})
         EXPECT_NE(r.out.find(condition), std::string::npos) << condition;
-    EXPECT_NE(r.out.find(": met"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(": erf\xC3\xBCllt"), std::string::npos) << r.out;
     // What the terminal shows is worded: no language-file key, no unfilled
     // placeholder, no "?" for a list text, no empty message.
     EXPECT_FALSE(std::regex_search(r.out, std::regex("(^|[^A-Za-z0-9])S[0-9]{4}($|[^0-9])"))) << r.out;
@@ -378,7 +382,7 @@ TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)
         EXPECT_EQ(r.out.find(hole), std::string::npos) << hole << "\n" << r.out;
     // The printout comes from the Qt module the run loads beside its start.
     // It lands beside the project; the program folder stays as it was.
-    EXPECT_NE(r.out.find("Printout: " + projects + "Beispielprojekt.pdf\n"), std::string::npos) << r.out << r.err;
+    EXPECT_NE(r.out.find("Ausdruck: " + projects + "Beispielprojekt.pdf\n"), std::string::npos) << r.out << r.err;
     EXPECT_EQ(slurp(projects + "Beispielprojekt.pdf").rfind("%PDF-", 0), 0u);
     EXPECT_FALSE(fs::exists(prog + "Beispielprojekt.pdf"));
 
@@ -386,6 +390,19 @@ TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)
     r = run({});
     EXPECT_NE(r.exitCode, 0);
     EXPECT_TRUE(has_line(r.protocol, "Report OK"));
+
+    // A project without a valid result says why, as a job on it would hear.
+    vx::reset_all_state();
+    vx::test::gas_boiler_20kw();
+    EDaten.WerzE[1].xDispQN.Code = 2; // sized by its heat output, which is missing
+    EDaten.WerzE[1].QN[2].Value = 0;
+    ASSERT_TRUE(f_SaveFile(root + "/run/leer.vbq", '.', false));
+    r = run({root + "/run/leer.vbq"});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.out.find("KEINE g\xC3\xBCltigen Ergebnisse\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("  Grund: Die Nennw\xC3\xA4rmeleistung fehlt."), std::string::npos) << r.out;
+    for (const char* hole : {"%%", "%s", " ?\n", "? %", "Grund: \n"})
+        EXPECT_EQ(r.out.find(hole), std::string::npos) << hole << "\n" << r.out;
 }
 
 } // namespace
@@ -404,10 +421,10 @@ TEST_F(ProgramStartTest, HeadlessRunNamesACaseThatDoesNotBalance)
     vx::test::reset_engine_project();
     TRun r = run({file});
     EXPECT_NE(r.exitCode, 0) << r.out << r.err;
-    EXPECT_NE(r.out.find("NO valid results"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Case 0:\n  pressure:"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Case 4:\n  not computed: "), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("Case 16:\n  not computed: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("KEINE g\xC3\xBCltigen Ergebnisse"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Fall 0:\n  Druck:"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Fall 4:\n  nicht berechnet: "), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Fall 16:\n  nicht berechnet: "), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("%%"), std::string::npos) << r.out;
 }
 

@@ -514,7 +514,7 @@ TEST_F(ReaderSweep, HeadlessRunOfEachProjectReadsRight)
         char buffer[4096];
         for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
         EXPECT_EQ(::pclose(pipe), 0) << out;
-        EXPECT_NE(out.find("Case 0:"), std::string::npos) << out;
+        EXPECT_NE(out.find("Fall 0:"), std::string::npos) << out;
         std::size_t from = 0;
         while (from < out.size()) {
             const std::size_t end = std::min(out.find('\n', from), out.size());

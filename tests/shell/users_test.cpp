@@ -34,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include <sys/stat.h>
@@ -484,17 +485,77 @@ namespace {
 // alone, also when an older list was readable by everybody.
 TEST_F(Users, TheListIsWrittenForItsOwnerAlone)
 {
-    const auto mode = [&] {
+    const auto mode = [&](const std::string& path) {
         struct stat st{};
-        EXPECT_EQ(::stat(list_path().c_str(), &st), 0);
+        EXPECT_EQ(::stat(path.c_str(), &st), 0);
         return st.st_mode & 0777;
     };
-    ASSERT_TRUE(f_LoadUserList()); // the first start creates it
-    EXPECT_EQ(mode(), 0600u);
+    const std::string folder = std::filesystem::path(list_path()).parent_path().string();
+    const mode_t umaskBefore = ::umask(0);
+    ASSERT_TRUE(f_LoadUserList()); // the first start creates it, under umask 000
+    EXPECT_EQ(mode(list_path()), 0600u);
+    EXPECT_EQ(mode(folder), 0700u);
     ::chmod(list_path().c_str(), 0644);
     UserName = "anna";
     ASSERT_TRUE(f_AddUser(false, 0));
-    EXPECT_EQ(mode(), 0600u);
+    EXPECT_EQ(mode(list_path()), 0600u);
+    // A list an older version left open, with nothing to re-hash: reading it
+    // closes it and its folder.
+    ::chmod(list_path().c_str(), 0644);
+    ::chmod(folder.c_str(), 0777);
+    ASSERT_TRUE(f_LoadUserList());
+    EXPECT_EQ(mode(list_path()), 0600u);
+    EXPECT_EQ(mode(folder), 0700u);
+    ::umask(umaskBefore);
+}
+
+// A list entry whose name is blanks only, with no password, is nobody's:
+// no road logs in by it, neither the login check (the dialog's and the menu
+// commands'), nor the headless "/U" start, nor the users page.
+TEST_F(Users, ABlankNameLogsInOnNoRoad)
+{
+    const std::vector<std::string> list = {"0;;00;Aw_User;;;$$NeuerBenutzer$$;;;", "1;;00;Aw_User;;;ANNA;[1];;",
+                                           "2;;00;Aw_User;;;   ;[2];;", "3;;00;Aw_User;;;\t;[3];;"};
+    for (const char* blank : {"", "   ", "\t", " \t "}) {
+        SCOPED_TRACE(std::string("[") + blank + "]");
+        // The login check, with and without a required login.
+        for (int edition : {0, 160}) {
+            write_list(list);
+            ASSERT_TRUE(f_LoadUserList());
+            EditionCode = edition;
+            UserName = blank;
+            PasswordInput.Text.clear();
+            EXPECT_EQ(f_CheckLogin(), -1) << edition;
+        }
+        // The users page: no user of that name is made, none renamed to it.
+        EditionCode = 0;
+        UserName = blank;
+        EXPECT_FALSE(f_AddUser(false, 0));
+        UserPageChoice.Code = 1;
+        P_UserPageChoose();
+        UserPageName.Text = blank;
+        P_RenameUser();
+        ASSERT_TRUE(f_LoadUserList());
+        EXPECT_EQ(UserList.size(), list.size());
+        EXPECT_NE(UserList[1].find(";ANNA;"), std::string::npos) << UserList[1];
+    }
+    // The headless start with "/U" of the blank entries.
+    std::ofstream(prog + "vbx_install.ini", std::ios::binary) << "[Installation]\r\nEdition=160\r\n";
+    for (const char* param : {"/U2", "/U3"}) {
+        SCOPED_TRACE(param);
+        vx::reset_all_state();
+        vx::install_synthetic_texts();
+        vx::sys::gSystemPlatform.ProgramFileOverride = prog + "vorbex";
+        P_SetProgramFolder();
+        vx::read_installation_settings();
+        write_list(list);
+        vx::set_command_line({param});
+        ParameterEinlesen();
+        ASSERT_TRUE(ParameterAutomatAuswerten());
+        UiVisible = false;
+        EXPECT_FALSE(f_ProgrammStart0a());
+        EXPECT_EQ(UserName, "");
+    }
 }
 
 // A run without interface where a login is required starts as the "/U"

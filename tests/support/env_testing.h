@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/answer_sweep.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +76,9 @@ protected:
 
     void TearDown() override
     {
+        // Every answer to a job a test produced tells its reasons whole.
+        for (const std::string& fault : sweep_answers(root, !gTexts.SyntheticMessages))
+            ADD_FAILURE() << "answer holds a hole: " << fault;
         ::unsetenv("VX_REGISTRY_FILE");
         sys::reset_system_platform();
         std::error_code ec;

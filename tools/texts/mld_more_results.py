@@ -1,7 +1,22 @@
 """Messages of the result tables of multiple-occupancy runs, the status lines
-of a failed result and the second fan's operating point."""
+of a failed result and the second fan's operating point, the refusals of
+installations that cannot be calculated, and the notice of a load case
+whose pressure balance does not close."""
 
 M = {
+    50612: ("3", "Die Anlage hat %% W\u00e4rmeerzeuger, berechnet werden h\u00f6chstens 30.",
+            "The installation has %% heat generators, at most 30 can be calculated."),
+    50613: ("T", "Bitte pr\u00fcfen Sie die Eingabe. %%", "Please check the input. %%"),
+    50614: ("3", "Der Strang %% hat keinen W\u00e4rmeerzeuger.", "Strand %% has no heat generator."),
+    50615: ("T", "Bitte pr\u00fcfen Sie die Eingabe. %%", "Please check the input. %%"),
+    50616: ("3", "Der W\u00e4rmeerzeuger %% ist nicht an die Abgasanlage angeschlossen.",
+            "Heat generator %% is not connected to the flue system."),
+    50617: ("T", "Bitte pr\u00fcfen Sie die Eingabe. %%", "Please check the input. %%"),
+    92395: ("N", "Der Lastfall %% (in Betrieb: W\u00e4rmeerzeuger %%) ist nicht berechnet: Der Druckausgleich der "
+                 "W\u00e4rmeerzeuger schlie\u00dft nicht, es bleibt eine Abweichung von %%. Die Ergebnisse sind nicht "
+                 "g\u00fcltig.",
+            "Load case %% (in operation: heat generators %%) was not computed: the pressure balance of the heat "
+            "generators does not close, a difference of %% remains. The results are not valid."),
     40612: ("T", "Die Innenwandtemperatur %% an der M\u00fcndung darf die Grenztemperatur %% nicht unterschreiten.",
             "The inner wall temperature %% at the outlet must not fall below the limit temperature %%."),
     40614: ("T", "Feuchte Betriebsweise: die Innenwandtemperatur %% an der M\u00fcndung darf die Grenztemperatur %% "

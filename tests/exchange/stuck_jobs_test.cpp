@@ -1,0 +1,167 @@
+// Jobs that would make an unattended run stick: a job the engine cannot
+// remove from its folder is answered once, set aside for the engine's life,
+// and the jobs after it run at normal speed in /A2, /A3 and /A9; the
+// temporary files of answers cut off by an interruption are removed in every
+// folder the runs write; a file handed over unread is never deleted.
+#include "core/records/working_records.h"
+#include "core/state/reset_all_state.h"
+#include "exchange/automation.h"
+#include "exchange/automation_runs.h"
+#include "exchange/job_reader.h"
+#include "shell/run/run_mode.h"
+#include "support/env_testing.h"
+#include "texts/testing/synthetic_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <linux/fs.h>
+#include <string>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using vx::gAutomation;
+using vx::testing::slurp;
+
+namespace {
+
+void write(const std::string& path, const std::string& text)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Makes the file undeletable (immutable) for its life; false where the file
+// system or the user's rights do not allow it.
+class Undeletable {
+public:
+    explicit Undeletable(std::string path) : path_(std::move(path)) { set_ = flag(true); }
+    ~Undeletable()
+    {
+        if (set_) flag(false);
+    }
+    bool set() const { return set_; }
+
+private:
+    bool flag(bool on)
+    {
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (ok) {
+            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+        return ok;
+    }
+    std::string path_;
+    bool set_ = false;
+};
+
+class StuckJobs : public vx::testing::ProgramRootTest {
+protected:
+    std::string common() const { return root + "/Common Automat"; }
+    std::string transit() const { return root + "/WebAutomat/Transit"; }
+};
+
+TEST_F(StuckJobs, AJobThatStaysIsAnsweredOnceAndTheNextJobsRun)
+{
+    const std::string check = "[Program]\nAUTOCHECKONLY=1\n";
+    for (int mode : {2, 3, 9}) {
+        SCOPED_TRACE(mode);
+        vx::reset_all_state();
+        vx::install_synthetic_texts();
+        vx::sys::gSystemPlatform.ProgramFileOverride = prog + "vorbex";
+        P_SetProgramFolder();
+        fs::remove_all(root + "/Common Automat");
+        fs::remove_all(root + "/WebAutomat");
+        const bool web = mode == 9;
+        const std::string folder = web ? transit() : common();
+        const std::string in = web ? "vbx_impWEB" : "vbx_autoimp";
+        const std::string out = web ? "vbx_expWEB" : "vbx_autoexp";
+        const std::string stop = web ? "" : "[Program]\nAUTO=0\n";
+        ParameterAutomat = static_cast<std::uint8_t>(mode);
+        AutomatMarker = "WEB";
+        if (web) P_WebEngineStart();
+        fs::create_directories(folder);
+        write(folder + "/" + in + "1.txt", check);
+        write(folder + "/" + in + "2.txt", check);
+        if (mode == 3) write(folder + "/" + in + "3.txt", stop);
+        const Undeletable stuck(folder + "/" + in + "1.txt");
+        if (!stuck.set()) GTEST_SKIP() << "no immutable files here";
+
+        const auto t0 = std::chrono::steady_clock::now();
+        auto run = [&] {
+            if (!web) return P_AutomatLoop();
+            for (int i = 0; i < 8; ++i) P_WebEngineTick();
+        };
+        run();
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(5)) << "no job held the run up";
+        const std::string first = slurp(folder + "/" + out + "1.txt");
+        EXPECT_NE(first.find("NOTICE=M95614 " + in + "1.txt\r\n"), std::string::npos) << first;
+        EXPECT_TRUE(fs::exists(folder + "/" + out + "2.txt")) << "the next job ran";
+        EXPECT_FALSE(fs::exists(folder + "/" + in + "2.txt"));
+
+        // Answered once: the same engine never answers it again.
+        fs::remove(folder + "/" + out + "1.txt");
+        if (mode == 3) write(folder + "/" + in + "4.txt", stop);
+        if (web) write(folder + "/" + in + "5.txt", check);
+        run();
+        EXPECT_FALSE(fs::exists(folder + "/" + out + "1.txt"));
+        EXPECT_TRUE(fs::exists(folder + "/" + in + "1.txt"));
+        if (web) EXPECT_TRUE(fs::exists(folder + "/" + out + "5.txt")) << "the engine goes on";
+        if (web) P_WebEngineStop();
+    }
+}
+
+// What a write cut off by an interruption left: gone at the start of a run
+// in every folder the runs write, the transit folder, its "Imp" and the
+// store included; a young one may belong to a write still running.
+TEST_F(StuckJobs, CutOffAnswerFilesAreRemovedInEveryFolder)
+{
+    const std::string folders[] = {common(), transit(), transit() + "/Imp", root + "/WebAutomat/Halde"};
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(25);
+    for (const std::string& f : folders) {
+        write(f + "/.vbx_expWEB1.txt.tmpAbc123", "half");
+        fs::last_write_time(f + "/.vbx_expWEB1.txt.tmpAbc123", old);
+        write(f + "/.vbx_expWEB2.txt.tmpXyz789", "being written");
+    }
+    ParameterAutomat = 9;
+    AutomatMarker = "WEB";
+    P_WebEngineStart();
+    P_WebEngineStop();
+    AutomatRunning = 0;
+    ParameterAutomat = 2;
+    P_AutomatLoop();
+    for (const std::string& f : folders) {
+        SCOPED_TRACE(f);
+        EXPECT_FALSE(fs::exists(f + "/.vbx_expWEB1.txt.tmpAbc123"));
+        EXPECT_TRUE(fs::exists(f + "/.vbx_expWEB2.txt.tmpXyz789"));
+    }
+}
+
+// A file handed over with "/I", "/J" or by a partner program that cannot be
+// read as a job (too large, no job in it) stays as it is, whatever its size.
+TEST_F(StuckJobs, NothingHandedOverIsDeletedUnread)
+{
+    const std::string own = root + "/handed";
+    const std::string big = own + "/big.txt";
+    write(big, std::string(5 * 1024 * 1024, 'x'));
+    write(own + "/small.txt", "Einkaufsliste\n");
+    for (const std::string& f : {big, own + "/small.txt"}) {
+        SCOPED_TRACE(f);
+        const auto size = fs::file_size(f);
+        EXPECT_EQ(f_ReadJobFile(f, "", "", 3), 0);
+        ASSERT_TRUE(fs::exists(f));
+        EXPECT_EQ(fs::file_size(f), size);
+    }
+}
+
+} // namespace
