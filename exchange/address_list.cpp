@@ -140,17 +140,10 @@ bool f_ReadAddressLines(const std::string& path, std::vector<std::string>& lines
     if (!vx::sys::is_file(path) ||
         !vx::sys::read_file_whole(path, text, -1, kMaxAddressListBytes))
         return false;
-    std::vector<std::string> read;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > kMaxAddressLineLength || read.size() >= kMaxAddressListLines) return false;
-        read.push_back(std::move(line));
-    }
+    std::vector<std::string> read = f_SplitLines(text, kMaxAddressListLines + 1);
+    if (read.size() > kMaxAddressListLines) return false;
+    for (const std::string& line : read)
+        if (line.size() > kMaxAddressLineLength) return false;
     lines = std::move(read);
     return true;
 }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 
 using vx::gDiameterSearch;
 
@@ -99,6 +100,23 @@ bool compute_and_collect(bool& ok)
         return false;
     }
     return AutomatGrades[kErg] > 0;
+}
+
+struct TElementKey {
+    const TElement& Element;
+    int Key;
+};
+
+// Counts one combination of element keys, applies them (note: it is the base
+// combination) and computes it; found tells whether it passes. True when the
+// search ends here: the combination passes or could not be computed.
+bool try_combination(std::initializer_list<TElementKey> keys, bool note, bool& found)
+{
+    ++gDiameterSearch.Combinations;
+    for (const TElementKey& k : keys) apply_key(k.Element, k.Key, note);
+    bool ok = false;
+    found = compute_and_collect(ok);
+    return found || !ok;
 }
 
 void start_search()
@@ -320,14 +338,8 @@ bool f_OptimizeDiameters3()
                 if (!within(x2, lo2, hi2) || x2 < x1) continue;
                 if (!within(x3, f_PickListValue(x2, e3.A, s.Lower3), f_PickListValue(x2, e3.A, s.Upper3)))
                     continue;
-                ++s.Combinations;
                 const bool note = x1 == base1 && x2 == base2 && x3 == base3;
-                apply_key(e1, i1, note);
-                apply_key(e2, i2, note);
-                apply_key(e3, i3, note);
-                bool ok = false;
-                found = compute_and_collect(ok);
-                if (found || !ok) break;
+                if (try_combination({{e1, i1}, {e2, i2}, {e3, i3}}, note, found)) break;
             }
         }
     }
@@ -361,13 +373,8 @@ bool f_OptimizeDiameters2()
         for (int i2 = 0; i2 < n2; ++i2) {
             const std::int32_t x2 = e2.A[i2];
             if (!within(x2, lo2, hi2) || x2 < x1) continue;
-            ++s.Combinations;
             const bool note = x1 == base1 && x2 == base2;
-            apply_key(e1, i1, note);
-            apply_key(e2, i2, note);
-            bool ok = false;
-            found = compute_and_collect(ok);
-            if (found || !ok) break;
+            if (try_combination({{e1, i1}, {e2, i2}}, note, found)) break;
         }
     }
     if (!found) apply_base_combination(2);

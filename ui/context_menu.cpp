@@ -108,20 +108,7 @@ std::string plain_text(TControl* c)
     return {};
 }
 
-std::vector<std::string> lines_of(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        pos = end + 1;
-    }
-    return lines;
-}
+std::vector<std::string> lines_of(const std::string& text) { return f_SplitLines(text, text.size() + 1); }
 
 TAdresse& address(int no) { return EDaten.AdrE.SubAdresse[std::clamp(no, 1, 4)]; }
 

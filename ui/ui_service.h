@@ -13,8 +13,6 @@
 
 // The form has been created.
 bool f_E2BFormExists();
-// The form exists and is shown.
-bool f_E2BFormVisible();
 // The page the form shows; 0 without the form.
 std::int32_t f_E2BFormPage();
 // The data-set number of the form's last active element; false (and set

@@ -88,13 +88,7 @@ bool f_LoadChoiceFile(const std::string& path, bool unscramble, bool withNone, b
     std::string text;
     if (!f_FileExists(path) || !vx::sys::read_file_whole(path, text)) return false;
     std::vector<std::string> lines;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(pos, end - pos);
-        pos = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (std::string& line : f_SplitLines(text, text.size() + 1)) {
         if (unscramble)
             lines.push_back(f_UnscrambleText(line));
         else if (usable_line(line))

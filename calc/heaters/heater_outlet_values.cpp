@@ -238,6 +238,3 @@ void P_WerzEntryValue(int c, int w, int& item, bool ownPath, double& value, int&
     }
     value = (c >= 0 && c <= 123 && item >= 0 && item <= 95) ? BDaten.Ber[c].ItemErg[13][item] : Undefiniert;
 }
-
-void P_WerzPageHook6(int, int, int, int, int, int) {}
-void P_WerzPageHook5(int, int, int, int, int) {}

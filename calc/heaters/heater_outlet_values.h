@@ -47,6 +47,3 @@ void P_WerzAlignDraughtSigns(int w);
 // path) and the value P_Z - P_LU (Pa) of case c at that item.
 void P_WerzEntryValue(int c, int w, int& item, bool ownPath, double& value, int& node);
 
-// Hooks of the heater page; they do nothing.
-void P_WerzPageHook6(int, int, int, int, int, int);
-void P_WerzPageHook5(int, int, int, int, int);

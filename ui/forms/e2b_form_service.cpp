@@ -21,12 +21,6 @@ const TMV* active_set_row(const TE2BForm* form)
 
 bool f_E2BFormExists() { return e2b_form() != nullptr; }
 
-bool f_E2BFormVisible()
-{
-    const TE2BForm* form = e2b_form();
-    return form && form->Visible();
-}
-
 std::int32_t f_E2BFormPage()
 {
     const TE2BForm* form = e2b_form();
