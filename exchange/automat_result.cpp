@@ -162,7 +162,11 @@ void P_AutomatNoValidResult()
     std::string text = f_MeldText(kMsgResultsNotValid);
     // The case and what it lacks, worded in the program's language.
     std::string reason;
-    if (vx::gRun.InvalidCase >= 0) {
+    if (vx::gRun.InvalidCase >= 0 && vx::gRun.Unbalanced[vx::gRun.InvalidCase]) {
+        // A case whose pressure balance does not close names its heat
+        // generators and the difference left.
+        reason = vx::unbalanced_case_text(vx::gRun.InvalidCase);
+    } else if (vx::gRun.InvalidCase >= 0) {
         std::string what = vx::gRun.InvalidWhat;
         if (what.rfind("section ", 0) == 0) what = f_JobMessage(kMsgSectionWord, {}) + what.substr(7);
         reason = f_JobMessage(kMsgNoValidValue, {std::to_string(vx::gRun.InvalidCase), what});
