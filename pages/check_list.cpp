@@ -98,10 +98,19 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
         ++ErrorCount;
         const std::string message = f_FillCheckMessage(f_MeldText(messageId), parameters);
         std::string line;
-        if (JobEngineMode)
+        if (JobEngineMode) {
             line = f_JoinPlain({place, ": ", caption, ". ", note}, false) + "," + message;
-        else
+        } else if (!blank(parameters) && f_MeldText(messageId).find("%%") != std::string::npos) {
+            // A finding that names its values in the message (a strand, a
+            // heat generator, a count) is answered with them; caption, place
+            // and value follow as the other findings' do.
+            std::string fields;
+            for (const std::string& f : {caption, place, valueText})
+                if (!blank(f)) fields += (fields.empty() ? "" : ", ") + f;
+            line = "!" + message + (fields.empty() ? "" : ";" + fields);
+        } else {
             line = f_JoinPlain({std::to_string(messageId), ";", caption, "|", place, "|", valueText}, false);
+        }
         add_once(AutomatCheckList, line);
         return;
     }

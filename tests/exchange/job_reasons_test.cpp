@@ -4,7 +4,8 @@
 // language: a project file that is missing, no project file, outside the
 // folders, reached through a link or too large; a job too large to read; a
 // job with lines the program does not know, which still runs and names each
-// such line once; a calculation without a valid result.
+// such line once; a calculation without a valid result; an installation the
+// calculation cannot take.
 #include "calc/run/run_projects.h"
 #include "core/base/cp1252.h"
 #include "core/environment/environment_state.h"
@@ -15,6 +16,7 @@
 #include "platform/system/files.h"
 #include "shell/run/run_mode.h"
 #include "shell/start/startup.h"
+#include "support/boiler_installations.h"
 #include "support/env_testing.h"
 #include "support/language_files.h"
 #include "texts/messages/messages.h"
@@ -205,6 +207,46 @@ TEST_F(JobReasons, EveryRoadNamesTheTrueReasonInTheProgramsLanguage)
             }
         }
         P_WebEngineStop();
+    }
+}
+
+// An installation the calculation cannot take (a strand without a heat
+// generator, a heat generator connected to nothing) is answered with the
+// check's reason as an error, never with a failed chimney (ERG=-1).
+TEST_F(JobReasons, AnInstallationThatCannotBeCalculatedIsAnsweredWithItsReason)
+{
+    struct Row {
+        const char* file;
+        int strands, heaters;
+        void (*spoil)();
+        std::string german, english; // (UTF-8)
+    };
+    const Row rows[] = {
+        {"nostrand.vbq", 3, 2, [] { EDaten.KonzepE.AnzWiE[2].Code -= 2; },
+         "Der Strang 2 hat keinen W\u00e4rmeerzeuger.", "Strand 2 has no heat generator."},
+        {"loose.vbq", 2, 2, [] { EDaten.WerzIstAngeschlossen[3].Code = 1; },
+         "Der W\u00e4rmeerzeuger 3 ist nicht an die Abgasanlage angeschlossen.",
+         "Heat generator 3 is not connected to the flue system."},
+    };
+    for (const Row& r : rows) {
+        vx::test::gas_boiler_strands(r.strands, r.heaters, 0.3, 3.0);
+        r.spoil();
+        ASSERT_TRUE(f_SaveFile(common() + "/" + r.file, '.', false));
+    }
+    // The builder starts from fresh state: the program folder and its
+    // language files again.
+    ProgramFolder = prog;
+    vx::gTexts.SyntheticMessages = false;
+    for (int code : {1, 2}) {
+        SCOPED_TRACE(code == 1 ? "German" : "English");
+        language(code);
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.file);
+            const std::string a = answer(Road::A2, std::string("[Project]\nREAD=") + r.file + "\n");
+            const std::string reason = vx::utf8_to_cp1252(code == 1 ? r.german : r.english);
+            EXPECT_NE(a.find("ERROR=" + reason), std::string::npos) << vx::cp1252_to_utf8(a);
+            EXPECT_EQ(a.find("ERG=-1"), std::string::npos) << vx::cp1252_to_utf8(a);
+        }
     }
 }
 
