@@ -139,6 +139,10 @@ TEST_F(AddressPages, OverviewRowsTopDown)
     EDaten.AdrE.SubAdresse[3].Item[4].Text = "Hauptstr. 1";
     TvxForm& again = open(24);
     EXPECT_EQ(row_with_id(again, 2054)->Text, "Kaminfeger Hauptstr. 1");
+    // The appointment's fixed caption speaks the program's language.
+    UserCfg.Sprache.Code = 2;
+    TvxForm& english = open(24);
+    EXPECT_EQ(row_with_id(english, 2064)->f_EditText(), "Appointment");
 }
 
 TEST_F(AddressPages, OverviewVariants)
