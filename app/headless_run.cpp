@@ -27,7 +27,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -145,13 +144,13 @@ void print_conditions()
 }
 
 // The printout of the computed project through the print command, as a PDF
-// named after the project in the program folder.
+// named after the project, beside it or in the user's folder.
 bool print_pdf(vx::TQtUiLoader& qt)
 {
     // As the check before the calculation leaves it when no ceramic liner is
     // to be designed first.
     if (!f_TessmarToCalculate()) TessmarState = 2;
-    const std::string pdf = f_ProgramPath(std::filesystem::path(StartFile).stem().string() + ".pdf");
+    const std::string pdf = vx::derived_file_path(StartFile, ".pdf");
     const vx::TQtUi* ui = qt.get();
     const bool done = ui && ui->print_pdf(pdf);
     std::printf("Printout: %s\n", done ? utf8(pdf).c_str() : "FAILED");

@@ -70,6 +70,13 @@ protected:
         fs::remove_all(root, ec);
     }
 
+    // The start protocol of the next run: beside its own registry file, else
+    // in the home's state folder.
+    std::string protocol_path() const
+    {
+        return (registry.empty() ? home + "/.state/vorbex" : root) + "/vbx_ProtokollBericht.txt";
+    }
+
     // Runs the program with the arguments; with stopAfter the run is ended
     // once the protocol holds that line (an interactive run never ends by
     // itself). offscreen: the Qt platform without a display.
@@ -117,7 +124,7 @@ protected:
         while (true) {
             if (::waitpid(pid, &status, WNOHANG) == pid) break;
             if (std::chrono::steady_clock::now() > deadline ||
-                (stopAfter && slurp(prog + "vbx_ProtokollBericht.txt").find(stopAfter) != std::string::npos)) {
+                (stopAfter && slurp(protocol_path()).find(stopAfter) != std::string::npos)) {
                 ::kill(pid, SIGKILL);
                 ::waitpid(pid, &status, 0);
                 stopped = true;
@@ -129,7 +136,7 @@ protected:
         r.out = slurp(root + "/out.txt");
         r.err = slurp(root + "/err.txt");
         std::string line;
-        std::istringstream in(slurp(prog + "vbx_ProtokollBericht.txt"));
+        std::istringstream in(slurp(protocol_path()));
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             r.protocol.push_back(line);
@@ -370,9 +377,13 @@ TEST_F(ProgramStartTest, HeadlessRunWithoutDisplay)
     EXPECT_FALSE(std::regex_search(r.out, std::regex("(^|[^A-Za-z0-9])S[0-9]{4}($|[^0-9])"))) << r.out;
     for (const char* hole : {"%%", "%s", "(?)", " ?\n", "message: \n"})
         EXPECT_EQ(r.out.find(hole), std::string::npos) << hole << "\n" << r.out;
-    // The printout comes from the Qt module the run loads beside its start.
-    EXPECT_NE(r.out.find("Printout: " + prog + "Beispielprojekt.pdf\n"), std::string::npos) << r.out << r.err;
-    EXPECT_EQ(slurp(prog + "Beispielprojekt.pdf").rfind("%PDF-", 0), 0u);
+    // The printout comes from the Qt module the run loads beside its start;
+    // the example lies in the program folder, so its PDF goes to the user's
+    // folder.
+    const std::string pdf = root + "/Vorbex User/User_0/Beispielprojekt.pdf";
+    EXPECT_NE(r.out.find("Printout: " + pdf + "\n"), std::string::npos) << r.out << r.err;
+    EXPECT_EQ(slurp(pdf).rfind("%PDF-", 0), 0u);
+    EXPECT_FALSE(fs::exists(prog + "Beispielprojekt.pdf"));
 
     // Nothing to compute is no success.
     r = run({});
