@@ -14,6 +14,10 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ make lld libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev libjpeg-dev
       libsqlite3-dev libcurl4-openssl-dev libsodium-dev libssl-dev pkg-config qt6-base-dev qt6-multimedia-dev
       xvfb xauth qt6-translations-l10n fonts-liberation2 poppler-utils fonts-dejavu-core libx11-dev)
+# The package and the installed program: dpkg-dev (dpkg-shlibdeps) gives the
+# package its dependencies; the desktop tools check and open the installed
+# desktop entry and project file type.
+pkgs+=(dpkg-dev desktop-file-utils appstream xdg-utils libglib2.0-bin shared-mime-info)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -352,6 +352,12 @@ std::string common_user_folder_quiet()
     return f_ProgramPathDefault("Vorbex User");
 }
 
+bool is_program_folder(const std::string& folder)
+{
+    const std::string here = sys::canonical_path(f_NoTrailingBackslash(folder));
+    return !here.empty() && here == sys::canonical_path(f_NoTrailingBackslash(ProgramFolder));
+}
+
 std::string derived_file_path(const std::string& source, const std::string& extension)
 {
     const std::size_t cut = source.find_last_of("/\\");
@@ -361,8 +367,8 @@ std::string derived_file_path(const std::string& source, const std::string& exte
     if (dot != std::string::npos && dot > 0) name.erase(dot);
     name += extension;
     const std::string here = sys::canonical_path(folder);
-    const bool programFolder = here.empty() || here == sys::canonical_path(f_NoTrailingBackslash(ProgramFolder));
-    if (!programFolder && ::access(sys::os_path(here).c_str(), W_OK) == 0) return f_JoinPath(here, name);
+    if (!here.empty() && !is_program_folder(here) && ::access(sys::os_path(here).c_str(), W_OK) == 0)
+        return f_JoinPath(here, name);
     return f_UserPath(name);
 }
 

@@ -65,6 +65,10 @@ std::string program_file_any_case(const std::string& name);
 // (the print protocol).
 std::string common_user_folder_quiet();
 
+// True when the folder is the program folder (links and "." resolved): the
+// program writes nothing there.
+bool is_program_folder(const std::string& folder);
+
 // Where a run writes a file derived from one the user named (the printout of
 // a headless run): the source with the new extension (".pdf") beside it,
 // unless it lies in the program folder or its folder cannot be written; then
