@@ -19,7 +19,7 @@ ifdef CI
 CMAKE_FLAGS += -DVX_WERROR=ON -DVX_DEBUG_INFO=lines -DVX_OPT_LEVEL=1
 endif
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench package clean
 
 all: build
 
@@ -39,6 +39,11 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && ctest -j $(JOBS) --output-on-failure --timeout 600
+
+# The Debian package vorbex_<version>_amd64.deb in this folder (CPack; the
+# same files as `cmake --install`, below /usr).
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB > /dev/null && cp vorbex_*.deb $(CURDIR)/
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do $$b; done

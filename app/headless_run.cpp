@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -171,13 +170,13 @@ void print_conditions()
 }
 
 // The printout of the computed project through the print command, as a PDF
-// beside the project file, named after it.
+// named after the project, beside it or in the user's folder.
 bool print_pdf(vx::TQtUiLoader& qt)
 {
     // As the check before the calculation leaves it when no ceramic liner is
     // to be designed first.
     if (!f_TessmarToCalculate()) TessmarState = 2;
-    const std::string pdf = std::filesystem::path(StartFile).replace_extension(".pdf").string();
+    const std::string pdf = vx::derived_file_path(StartFile, ".pdf");
     const vx::TQtUi* ui = qt.get();
     const bool done = ui && ui->print_pdf(pdf);
     std::printf("%s\n", frame(kPrintout, {done ? pdf : f_JobMessage(kFailed, {})}).c_str());

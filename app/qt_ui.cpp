@@ -10,7 +10,6 @@
 #ifdef VX_QT_SOUND
 #include "platform/qt/qt_sound.h"
 #endif
-#include "core/environment/folders.h"
 #include "platform/report/report_viewer.h"
 #include "platform/sound/sound.h"
 #include "platform/widgets/application.h"
@@ -55,7 +54,7 @@ void* open_windows(int& argc, char** argv)
     s->viewer = std::make_unique<vx::qt::TQtReportViewer>();
     vx::report::set_report_viewer(s->viewer.get());
 #ifdef VX_QT_SOUND
-    s->sound = std::make_unique<vx::qt::TQtSoundLoader>(f_ExeFolder() + "vx_qt_sound.so");
+    s->sound = std::make_unique<vx::qt::TQtSoundLoader>(vx::sys::module_file_path("vx_qt_sound.so"));
     vx::sound::set_sound_backend(s->sound.get());
 #endif
     vx::sys::gSystemPlatform.BoxDisplay = [](const vx::sys::TSystemBox& box) {

@@ -1,6 +1,6 @@
 #include "app/qt_ui_loader.h"
 
-#include "core/environment/folders.h"
+#include "platform/system/system.h"
 
 #include <dlfcn.h>
 
@@ -58,7 +58,8 @@ TQtUiLoader::~TQtUiLoader()
 void TQtUiLoader::start()
 {
     if (vx_qt_ui || impl_->done || impl_->loading.joinable()) return;
-    impl_->loading = std::thread([impl = impl_.get(), path = f_ExeFolder() + "vx_qt_ui.so"] { impl->load(path); });
+    impl_->loading =
+        std::thread([impl = impl_.get(), path = vx::sys::module_file_path("vx_qt_ui.so")] { impl->load(path); });
 }
 
 const TQtUi* TQtUiLoader::get()
@@ -69,7 +70,7 @@ const TQtUi* TQtUiLoader::get()
     } else if (impl_->loading.joinable()) {
         impl_->loading.join();
     } else {
-        impl_->load(f_ExeFolder() + "vx_qt_ui.so");
+        impl_->load(vx::sys::module_file_path("vx_qt_ui.so"));
     }
     impl_->done = true;
     if (!impl_->ui) std::fprintf(stderr, "The Qt module could not be loaded: %s\n", impl_->error.c_str());

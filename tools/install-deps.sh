@@ -44,6 +44,15 @@ pkgs=(
   libx11-dev
   libfontconfig-dev
   qt6-svg-dev
+  # The package and the installed program: dpkg-dev (dpkg-shlibdeps) gives
+  # the package its dependencies; the desktop tools check and open the
+  # installed desktop entry and project file type.
+  dpkg-dev
+  desktop-file-utils
+  appstream
+  xdg-utils
+  libglib2.0-bin
+  shared-mime-info
 )
 missing=()
 for p in "${pkgs[@]}"; do

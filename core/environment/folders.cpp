@@ -62,9 +62,7 @@ void P_SetProgramFolder()
 
 std::string f_ExeFolder()
 {
-    const std::string exe = vx::sys::program_file_path();
-    const std::size_t cut = exe.find_last_of("/\\");
-    return cut == std::string::npos ? std::string() : exe.substr(0, cut + 1);
+    return vx::sys::program_folder();
 }
 
 std::string f_NoTrailingBackslash(const std::string& path)
@@ -118,6 +116,15 @@ std::string user_data_path(const std::string& name)
 {
     const std::string own = own_store_folder();
     return f_JoinPath(own.empty() ? sys::xdg_folder("XDG_DATA_HOME", ".local/share") : own, name);
+}
+
+std::string user_state_path(const std::string& name)
+{
+    const std::string own = own_store_folder();
+    const std::string folder = own.empty() ? sys::xdg_folder("XDG_STATE_HOME", ".local/state") : own;
+    // Without a home there is no place of the user's: nothing, rather than
+    // a name relative to wherever the run was started.
+    return folder.empty() ? std::string() : f_JoinPath(folder, name);
 }
 
 std::string program_file_any_case(const std::string& name)
@@ -238,7 +245,16 @@ std::string f_FirmaPath(const std::string& name)
 
 std::string f_OemPath(const std::string& name)
 {
-    return f_PathInFolder(f_ProgramPath("Vorbex OEM"), name);
+    // The edition folder an edition ships lies in the program folder, which
+    // is read-only; what the user adds lies in his data folder and comes
+    // first. Neither is made here: an edition without data has no folder.
+    const std::string added = vx::user_data_path("Vorbex OEM");
+    const std::string shipped = f_ProgramPath("Vorbex OEM");
+    for (const std::string& folder : {added, shipped}) {
+        const std::string path = f_JoinPath(folder, name);
+        if (vx::sys::is_file(path) || vx::sys::is_folder(path)) return path;
+    }
+    return f_JoinPath(added, name);
 }
 
 std::string f_LiveUpdatePath(const std::string& name)
@@ -334,6 +350,26 @@ std::string common_user_folder_quiet()
         if (sys::is_folder(folder)) return f_JoinPath(folder, "");
     }
     return f_ProgramPathDefault("Vorbex User");
+}
+
+bool is_program_folder(const std::string& folder)
+{
+    const std::string here = sys::canonical_path(f_NoTrailingBackslash(folder));
+    return !here.empty() && here == sys::canonical_path(f_NoTrailingBackslash(ProgramFolder));
+}
+
+std::string derived_file_path(const std::string& source, const std::string& extension)
+{
+    const std::size_t cut = source.find_last_of("/\\");
+    const std::string folder = cut == std::string::npos ? std::string(".") : source.substr(0, cut + 1);
+    std::string name = cut == std::string::npos ? source : source.substr(cut + 1);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name.erase(dot);
+    name += extension;
+    const std::string here = sys::canonical_path(folder);
+    if (!here.empty() && !is_program_folder(here) && ::access(sys::os_path(here).c_str(), W_OK) == 0)
+        return f_JoinPath(here, name);
+    return f_UserPath(name);
 }
 
 std::string document_in_folder(const std::string& folder, const std::string& name)

@@ -3,7 +3,8 @@
 // the program file, which holds the data files), the two common folders whose
 // places are settings ("CommonUser" for user settings and lists, "CommonData"
 // for shared data), the per-user folder "User_<n>", the edition folder
-// "Vorbex OEM", the live-update folder, and the folder macros "$$PROG$$",
+// "Vorbex OEM" (shipped in the program folder, added by the user in his data
+// folder), the live-update folder, and the folder macros "$$PROG$$",
 // "$$DATEN$$" and the data-subfolder macros.
 //
 // Paths are CP1252 texts. "/" and "\" both separate folders when a path is
@@ -63,6 +64,16 @@ std::string program_file_any_case(const std::string& name);
 // and without any report: for callers that must never disturb the program
 // (the print protocol).
 std::string common_user_folder_quiet();
+
+// True when the folder is the program folder (links and "." resolved): the
+// program writes nothing there.
+bool is_program_folder(const std::string& folder);
+
+// Where a run writes a file derived from one the user named (the printout of
+// a headless run): the source with the new extension (".pdf") beside it,
+// unless it lies in the program folder or its folder cannot be written; then
+// the same name in the user's folder.
+std::string derived_file_path(const std::string& source, const std::string& extension);
 
 // Path of a document named by project or catalogue data inside its documents
 // folder; empty when the name could leave the folder (an absolute name, a

@@ -1,6 +1,7 @@
 #include "core/environment/protocol.h"
 
 #include "core/environment/folders.h"
+#include "core/environment/user_folders.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"
 #include "shell/shell_service.h"
@@ -16,22 +17,16 @@ namespace vx {
 
 std::string protocol_folder()
 {
-    // An installed program folder is read-only for its users: the protocol
-    // then goes to the user's state folder.
-    const std::string exe = f_ExeFolder();
-    if (exe.empty() || ::access(sys::os_path(exe).c_str(), W_OK) == 0) return exe;
-    std::string state = sys::get_env("XDG_STATE_HOME");
-    if (state.empty()) {
-        const std::string home = sys::get_env("HOME");
-        if (home.empty()) return exe;
-        state = f_JoinPath(home, ".local/state");
-    }
-    return f_WithTrailingBackslash(f_JoinPath(state, "vorbex"));
+    // Never the program folder: an installed one is read-only, and a build
+    // tree or a shared installation stays as it was delivered.
+    const std::string state = user_state_path("");
+    return state.empty() ? state : f_WithTrailingBackslash(state);
 }
 
 std::string protocol_file_path()
 {
-    return f_JoinPath(protocol_folder(), "vbx_ProtokollBericht.txt");
+    const std::string folder = protocol_folder();
+    return folder.empty() ? folder : f_JoinPath(folder, "vbx_ProtokollBericht.txt");
 }
 
 std::string print_protocol_file_path()
@@ -80,15 +75,16 @@ void P_StartLog(bool toProgramFolder)
 {
     std::string target;
     if (toProgramFolder) {
-        // An older build misspelt the protocol's name; its file is removed.
-        const std::string old = f_JoinPath(f_ExeFolder(), "vbx_ProtokolBericht.txt");
-        if (vx::sys::is_file(old)) vx::sys::remove_file(old);
+        vx::reset_protocol_state();
         target = vx::protocol_file_path();
+        if (target.empty()) return;
+        // An older build misspelt the protocol's name; its file is removed.
+        const std::string old = f_JoinPath(vx::protocol_folder(), "vbx_ProtokolBericht.txt");
+        if (vx::sys::is_file(old)) vx::sys::remove_file(old);
         vx::sys::create_folders(vx::protocol_folder());
     } else {
         target = f_UserPath("vbx_PrnBericht.txt");
     }
-    if (toProgramFolder) vx::reset_protocol_state();
     if (target.empty()) return;
     if (vx::sys::is_file(target)) vx::sys::remove_file(target);
     // Never through a link or into a FIFO left in its place.

@@ -1,6 +1,6 @@
 #pragma once
 // Diagnostic channels: the protocol file "vbx_ProtokollBericht.txt" in the
-// program folder (recreated at every start, one line per event: "X Start",
+// user's state folder (recreated at every start, one line per event: "X Start",
 // "X Stop", "... OK", "... nicht OK"), the print protocol "vbx_PrnBericht.txt"
 // in the user's folder (written only when somebody created it), the debug box
 // and test flags of "/T", and the wait that keeps window messages flowing.
@@ -35,8 +35,9 @@ bool f_AlwaysTrue();
 void P_Wait(std::int64_t milliseconds);
 
 namespace vx {
-// The folder of the protocol file: the program folder, or the user's state
-// folder "$XDG_STATE_HOME/vorbex/" when the program folder is read-only.
+// The folder of the protocol file: the user's state folder
+// "$XDG_STATE_HOME/vorbex/" (beside the registry file VX_REGISTRY_FILE names,
+// when it names one), never the program folder; empty without a home.
 std::string protocol_folder();
 // Full names of the two protocol files.
 std::string protocol_file_path();

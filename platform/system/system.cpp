@@ -70,6 +70,38 @@ void sleep_ms(std::uint32_t ms)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+namespace {
+
+// The file the running process was started from.
+std::string own_executable()
+{
+    char buf[4096];
+    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    return from_os_name(std::string_view(buf, static_cast<std::size_t>(n)));
+}
+
+// The folder part of a file name, with its trailing "/"; empty without one.
+std::string folder_of(const std::string& file)
+{
+    const std::size_t cut = file.find_last_of('/');
+    return cut == std::string::npos ? std::string() : file.substr(0, cut + 1);
+}
+
+// The folder above a folder given with its trailing "/", again with "/".
+std::string parent_of(const std::string& folder)
+{
+    if (folder.size() < 2) return {};
+    return folder_of(folder.substr(0, folder.size() - 1));
+}
+
+// An installed program lies in <prefix>/bin/ with its data files in
+// <prefix>/share/vorbex/ and its modules in <prefix>/lib/vorbex/.
+constexpr const char* kInstalledDataFolder = "share/vorbex/";
+constexpr const char* kInstalledModuleFolder = "lib/vorbex/";
+
+} // namespace
+
 std::string program_file_path()
 {
     if (!gSystemPlatform.ProgramFileOverride.empty()) return gSystemPlatform.ProgramFileOverride;
@@ -78,10 +110,27 @@ std::string program_file_path()
         while (dir.size() > 1 && (dir.back() == '/' || dir.back() == '\\')) dir.pop_back();
         return dir + "/vorbex";
     }
-    char buf[4096];
-    ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return {};
-    return from_os_name(std::string_view(buf, static_cast<std::size_t>(n)));
+    return own_executable();
+}
+
+std::string program_folder()
+{
+    const std::string folder = folder_of(program_file_path());
+    if (!gSystemPlatform.ProgramFileOverride.empty() || !get_env("VX_PROGRAM_DIR").empty()) return folder;
+    const std::string prefix = parent_of(folder);
+    if (!prefix.empty() && is_folder(prefix + kInstalledDataFolder)) return prefix + kInstalledDataFolder;
+    return folder;
+}
+
+std::string module_file_path(const std::string& name)
+{
+    const std::string exe = folder_of(own_executable());
+    const std::string prefix = parent_of(exe);
+    for (const std::string& folder :
+         {program_folder(), exe, prefix.empty() ? std::string() : prefix + kInstalledModuleFolder}) {
+        if (!folder.empty() && is_file(folder + name)) return folder + name;
+    }
+    return program_folder() + name;
 }
 
 std::string get_env(const std::string& name)

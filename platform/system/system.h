@@ -39,6 +39,18 @@ void sleep_ms(std::uint32_t ms);
 // holds the data files): the name is then that folder joined with "vorbex".
 std::string program_file_path();
 
+// The program folder, with its trailing "/": the folder of program_file_path().
+// Without VX_PROGRAM_DIR or an override, a program file in <prefix>/bin/ whose
+// <prefix>/share/vorbex/ exists is an installed program, and that folder
+// holds its data files; the program folder is never written to.
+std::string program_folder();
+
+// Full name of a module the program loads (the Qt module, the sound
+// player): the first that exists of the program folder, the folder of the
+// running program file and <prefix>/lib/vorbex/ of an installed program;
+// the name in the program folder when none holds it.
+std::string module_file_path(const std::string& name);
+
 // Value of an environment variable, empty when it is not set.
 std::string get_env(const std::string& name);
 

@@ -203,7 +203,8 @@ void P_UpdateFolderIndex(std::vector<std::string>& List, const std::string& Fold
         const bool exists = vx::sys::is_file(index);
         if (List.size() < 2) {
             if (exists) vx::sys::remove_file(index);
-        } else if (exists || f_NotFloppyPath(Folder)) {
+        } else if ((exists || f_NotFloppyPath(Folder)) && !vx::is_program_folder(Folder)) {
+            // The program folder (where the example lies) stays as delivered.
             vx::sys::write_file_atomic(index, joined(List)); // an index that cannot be written lives in memory only
         }
     }

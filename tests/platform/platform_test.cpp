@@ -162,7 +162,12 @@ TEST(SystemInfo, TickCountAndProgramFile)
     EXPECT_FALSE(vx::sys::program_file_path().empty());
     ::setenv("VX_PROGRAM_DIR", "/opt/vx/", 1);
     EXPECT_EQ(vx::sys::program_file_path(), "/opt/vx/vorbex");
+    EXPECT_EQ(vx::sys::program_folder(), "/opt/vx/");
+    EXPECT_EQ(vx::sys::module_file_path("vx_none.so"), "/opt/vx/vx_none.so");
     ::unsetenv("VX_PROGRAM_DIR");
+    // A program file outside an installed layout is its own program folder.
+    const std::string self = vx::sys::program_file_path();
+    EXPECT_EQ(vx::sys::program_folder(), self.substr(0, self.rfind('/') + 1));
     EXPECT_GT(vx::sys::os_release().major, 0);
 }
 

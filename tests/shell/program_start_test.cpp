@@ -74,6 +74,13 @@ protected:
         fs::remove_all(root, ec);
     }
 
+    // The start protocol of the next run: beside its own registry file, else
+    // in the home's state folder.
+    std::string protocol_path() const
+    {
+        return (registry.empty() ? home + "/.state/vorbex" : root) + "/vbx_ProtokollBericht.txt";
+    }
+
     // Runs the program with the arguments; with stopAfter the run is ended
     // once the protocol holds that line (an interactive run never ends by
     // itself). offscreen: the Qt platform without a display.
@@ -121,7 +128,7 @@ protected:
         while (true) {
             if (::waitpid(pid, &status, WNOHANG) == pid) break;
             if (std::chrono::steady_clock::now() > deadline ||
-                (stopAfter && slurp(prog + "vbx_ProtokollBericht.txt").find(stopAfter) != std::string::npos)) {
+                (stopAfter && slurp(protocol_path()).find(stopAfter) != std::string::npos)) {
                 ::kill(pid, SIGKILL);
                 ::waitpid(pid, &status, 0);
                 stopped = true;
@@ -133,7 +140,7 @@ protected:
         r.out = slurp(root + "/out.txt");
         r.err = slurp(root + "/err.txt");
         std::string line;
-        std::istringstream in(slurp(prog + "vbx_ProtokollBericht.txt"));
+        std::istringstream in(slurp(protocol_path()));
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             r.protocol.push_back(line);

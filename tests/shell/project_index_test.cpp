@@ -122,6 +122,17 @@ TEST_F(ProjectIndex, FileAndListCarryOneLinePerProject)
     EXPECT_EQ(file_time(index_path()), kOld);
 }
 
+// The program folder, where the example lies and which the project search
+// starts in, keeps no index file: the lines live in memory.
+TEST_F(ProjectIndex, TheProgramFolderKeepsNoIndexFile)
+{
+    folder = prog;
+    write_project("a.vbq", "/TD/;13.11.2023;", kT2);
+    const auto list = update();
+    EXPECT_EQ(list, (std::vector<std::string>{";1;" + line("a.vbq", vx::dos_file_time(kT2), "/TD/;13.11.2023;")}));
+    EXPECT_FALSE(std::filesystem::exists(index_path()));
+}
+
 TEST_F(ProjectIndex, LinesFollowTheFilesOfTheFolder)
 {
     const std::int32_t t1 = vx::dos_file_time(kT1);

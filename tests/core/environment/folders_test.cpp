@@ -13,6 +13,8 @@
 #include <fstream>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 using vx::testing::ProgramRootTest;
 
@@ -157,13 +159,55 @@ TEST_F(ProgramRootTest, UserFolderAndAutoSaveName)
     EXPECT_TRUE(fs::is_directory(user_data() + "Vorbex User/User_0"));
     UserNo = 7;
     EXPECT_EQ(f_AutoSaveFileName(3), user_data() + "Vorbex User/User_7/T889 3.vbq");
-    EXPECT_EQ(f_OemPath("OEM_FileList.csv"), prog + "Vorbex OEM/OEM_FileList.csv");
-    EXPECT_TRUE(fs::is_directory(prog + "Vorbex OEM"));
     EXPECT_EQ(f_LiveUpdatePath("u.zip"), prog + "LiveUpdate/u.zip");
     EXPECT_FALSE(fs::exists(prog + "LiveUpdate"));
     UserCfg.AdrUeNaPfad.Text = "/srv/transfer/";
     UserCfg.AdrUeNaFile.Text = "adr.csv";
     EXPECT_EQ(f_ConfiguredFilePath(), "/srv/transfer/adr.csv");
+}
+
+// The edition folder: what the user added in his data folder comes before
+// what the edition shipped in the program folder; a name in neither points
+// into the user's folder, and neither folder is ever made.
+TEST_F(ProgramRootTest, EditionFolderUserBeforeShipped)
+{
+    const std::string shipped = prog + "Vorbex OEM/", added = user_data() + "Vorbex OEM/";
+    EXPECT_EQ(f_OemPath("OEM_FileList.csv"), added + "OEM_FileList.csv");
+    EXPECT_FALSE(fs::exists(shipped));
+    EXPECT_FALSE(fs::exists(added));
+    fs::create_directories(shipped);
+    std::ofstream(shipped + "OEM_FileList.csv") << ";a;b";
+    std::ofstream(shipped + "logo.bmp") << "shipped";
+    fs::create_directories(added);
+    std::ofstream(added + "logo.bmp") << "added";
+    struct Case {
+        const char* name;
+        std::string path;
+    };
+    const Case cases[] = {
+        {"OEM_FileList.csv", shipped + "OEM_FileList.csv"},
+        {"logo.bmp", added + "logo.bmp"},
+        {"missing.rtf", added + "missing.rtf"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(f_OemPath(c.name), c.path) << c.name;
+}
+
+// A printout derived from a project goes beside it, but never into the
+// program folder nor into a folder that cannot be written.
+TEST_F(ProgramRootTest, DerivedFileBesideItsSourceOrInTheUserFolder)
+{
+    UserNo = 0;
+    fs::create_directories(root + "/work");
+    fs::create_directories(root + "/locked");
+    const std::string user = user_data() + "Vorbex User/User_0/";
+    EXPECT_EQ(vx::derived_file_path(root + "/work/House.vbq", ".pdf"), root + "/work/House.pdf");
+    EXPECT_EQ(vx::derived_file_path(prog + "Beispielprojekt.vbq", ".pdf"), user + "Beispielprojekt.pdf");
+    EXPECT_EQ(vx::derived_file_path(root + "/gone/House.vbq", ".pdf"), user + "House.pdf");
+    if (::geteuid() != 0) {
+        fs::permissions(root + "/locked", fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(vx::derived_file_path(root + "/locked/House.vbq", ".pdf"), user + "House.pdf");
+        fs::permissions(root + "/locked", fs::perms::owner_all);
+    }
 }
 
 TEST_F(ProgramRootTest, PathInFolderCreatesOrGivesEmpty)

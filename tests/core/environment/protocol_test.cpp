@@ -21,20 +21,60 @@ using vx::testing::slurp;
 
 TEST_F(ProgramRootTest, ProtocolIsRecreatedAndAppendedWithCrLf)
 {
-    std::ofstream(prog + "vbx_ProtokolBericht.txt") << "old misspelt";
-    std::ofstream(prog + "vbx_ProtokollBericht.txt") << "last run\r\n";
+    // The protocol lives in the user's state folder (here beside the run's
+    // own registry file), never in the program folder.
+    const std::string state = user_data();
+    EXPECT_EQ(vx::protocol_file_path(), state + "vbx_ProtokollBericht.txt");
+    std::ofstream(state + "vbx_ProtokolBericht.txt") << "old misspelt";
+    std::ofstream(state + "vbx_ProtokollBericht.txt") << "last run\r\n";
     P_StartLog(true);
-    EXPECT_FALSE(fs::exists(prog + "vbx_ProtokolBericht.txt"));
-    EXPECT_EQ(slurp(prog + "vbx_ProtokollBericht.txt"), "");
+    EXPECT_FALSE(fs::exists(state + "vbx_ProtokolBericht.txt"));
+    EXPECT_EQ(slurp(state + "vbx_ProtokollBericht.txt"), "");
     P_Log("Start Programm");
     P_Log("P_InitScreen OK", true);
-    EXPECT_EQ(slurp(prog + "vbx_ProtokollBericht.txt"), "Start Programm\r\nP_InitScreen OK\r\n");
+    EXPECT_EQ(slurp(state + "vbx_ProtokollBericht.txt"), "Start Programm\r\nP_InitScreen OK\r\n");
+    EXPECT_TRUE(fs::is_empty(prog));
+}
+
+// Without a registry file of its own the protocol goes to $XDG_STATE_HOME,
+// else to ~/.local/state; with no home at all nothing is written anywhere
+// (not relative to the folder the run was started in).
+TEST_F(ProgramRootTest, ProtocolFolderFollowsTheStateHome)
+{
+    ::unsetenv("VX_REGISTRY_FILE");
+    const char* oldHome = std::getenv("HOME");
+    const char* oldState = std::getenv("XDG_STATE_HOME");
+    const std::string savedHome = oldHome ? oldHome : "", savedState = oldState ? oldState : "";
+    struct Case {
+        const char* home;
+        const char* state;
+        std::string folder;
+    };
+    const Case cases[] = {
+        {"/h", "/s/t", "/s/t/vorbex/"},
+        {"/h", "", "/h/.local/state/vorbex/"},
+        {"/h", "relative", "/h/.local/state/vorbex/"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        *c.home ? ::setenv("HOME", c.home, 1) : ::unsetenv("HOME");
+        *c.state ? ::setenv("XDG_STATE_HOME", c.state, 1) : ::unsetenv("XDG_STATE_HOME");
+        EXPECT_EQ(vx::protocol_folder(), c.folder) << c.home << " " << c.state;
+    }
+    const std::string cwd = fs::current_path();
+    fs::current_path(prog);
+    P_StartLog(true);
+    P_Log("no home");
+    fs::current_path(cwd);
+    EXPECT_TRUE(fs::is_empty(prog));
+    oldHome ? ::setenv("HOME", savedHome.c_str(), 1) : ::unsetenv("HOME");
+    oldState ? ::setenv("XDG_STATE_HOME", savedState.c_str(), 1) : ::unsetenv("XDG_STATE_HOME");
 }
 
 TEST_F(ProgramRootTest, ProtocolWritesNeverCreateOrFail)
 {
     P_Log("nobody created the protocol");
-    EXPECT_FALSE(fs::exists(prog + "vbx_ProtokollBericht.txt"));
+    EXPECT_FALSE(fs::exists(vx::protocol_file_path()));
 
     // The print protocol is written only once somebody created it.
     P_Log("f_PrinterExists Start", false);
@@ -51,10 +91,9 @@ TEST_F(ProgramRootTest, ProtocolWritesNeverCreateOrFail)
     P_Log("f_PrinterExists Start", false);
     EXPECT_TRUE(fs::is_regular_file(user_data() + "Vorbex User"));
 
-    // A program folder that is gone swallows the line.
-    vx::sys::gSystemPlatform.ProgramFileOverride = root + "/gone/vorbex";
+    // A state folder that is gone swallows the line.
+    ::setenv("VX_REGISTRY_FILE", (root + "/gone/registry.ini").c_str(), 1);
     P_Log("lost");
-    P_StartLog(true);
     EXPECT_FALSE(fs::exists(root + "/gone"));
 }
 
@@ -63,7 +102,7 @@ TEST_F(ProgramRootTest, ProtocolWritesNeverCreateOrFail)
 // link either.
 TEST_F(ProgramRootTest, ProtocolNeverWritesThroughALinkOrIntoAFifo)
 {
-    const std::string protocol = prog + "vbx_ProtokollBericht.txt";
+    const std::string protocol = vx::protocol_file_path();
     const std::string victim = root + "/victim.txt";
     std::ofstream(victim) << "keep";
     P_StartLog(true);
