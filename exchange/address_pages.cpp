@@ -265,7 +265,7 @@ void PA_AddressOverview(TvxForm& form)
     P_RowString(&form, y, kColumn,
                 {.Layout = "N.X1", .Caption = st[2143], .Value = &adr.Sachbearbeiter, .InfoIds = {2062},
                  .OnCommit = P_RefreshMainCaption});
-    P_RowDate(&form, y, kColumn, {.Layout = "N.14", .Caption = f_LanguageGerman() ? "Termin" : "Appointment", .Value = &adr.Termin[1], .InfoIds = {2064}});
+    P_RowDate(&form, y, kColumn, {.Layout = "N.14", .Caption = f_LanguageEnglish() ? "Appointment" : "Termin", .Value = &adr.Termin[1], .InfoIds = {2064}});
     if (!f_SmallLayout()) {
         P_QuarterRow(y);
         P_RowButton(&form, y, kColumn,

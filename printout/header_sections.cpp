@@ -115,7 +115,7 @@ void P_PrintClerkRow(int& y)
     if (vx::trim_blanks(a.Termin[1].Text + a.Termin[2].Text + a.Termin[3].Text).empty()) return;
     const std::string appointment =
         f_JoinTexts({a.Termin[1].Text, ", ", a.Termin[2].Text, ", ", a.Termin[3].Text});
-    P_PrintRow1(y, f_LanguageGerman() ? "Termin " : "Appointment ", f_PrintSafeText(appointment), 255, true);
+    P_PrintRow1(y, f_LanguageEnglish() ? "Appointment " : "Termin ", f_PrintSafeText(appointment), 255, true);
 }
 
 // ---- title block, letterhead, addresses -------------------------------------------

@@ -181,6 +181,8 @@ void P_FatalStop(const std::string& reason);
 
 // The program language is German.
 bool f_LanguageGerman();
+// The program speaks English (fixed captions that have no table text).
+bool f_LanguageEnglish();
 namespace vx {
 // The main window's signal sounds and recorded speech (shell/window/main_window.h).
 void reset_main_window_sound();

@@ -299,7 +299,7 @@ void PA_IvsSootFire(TvxForm& form)
     P_NextRow(y);
     // A switch of the view only: the results it shows stay valid.
     P_RowCheck(&form, y, c,
-               {.Layout = "N.C", .Caption = f_LanguageGerman() ? "Mit Russbrandverlauf" : "With soot-fire course", .Value = &EDaten.RuBE.MitRussbrandVerlaufE,
+               {.Layout = "N.C", .Caption = f_LanguageEnglish() ? "With soot-fire course" : "Mit Russbrandverlauf", .Value = &EDaten.RuBE.MitRussbrandVerlaufE,
                 .InfoIds = {15200}},
                {.Text = f_CheckTextsNoYes()});
     P_NextRow(y);

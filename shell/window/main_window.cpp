@@ -370,6 +370,7 @@ void P_RestoreFocus()
 // ---- sounds and speech ---------------------------------------------------------
 
 bool f_LanguageGerman() { return UserCfg.Sprache.Code == 1; }
+bool f_LanguageEnglish() { return UserCfg.Sprache.Code == 2; }
 bool f_SpeechAvailable() { return !f_OemEdition(); }
 bool f_SpeechOn() { return f_SpeechAvailable() && f_LanguageGerman() && UserCfg.MeldungSprachausgabe.Code == 2; }
 

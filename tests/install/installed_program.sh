@@ -58,9 +58,10 @@ fail() { echo "FAILED: $*"; exit 1; }
 
 # The headless example: computed and printed, its PDF in the user's folder.
 out=$("$vorbex" "$prefix/share/vorbex/Beispielprojekt.vbq") || fail "headless run: $out"
-grep -q "results valid" <<< "$out" || fail "headless run computed nothing: $out"
+# The frame speaks the program language (German in a new home).
+grep -qE "results valid|Ergebnisse gültig" <<< "$out" || fail "headless run computed nothing: $out"
 pdf="$home/.local/share/vorbex/Vorbex User/User_0/Beispielprojekt.pdf"
-grep -qF "Printout: $pdf" <<< "$out" || fail "headless printout: $out"
+grep -qE "^(Printout|Ausdruck): $(printf %s "$pdf" | sed 's/[][\.*^$]/\\&/g')$" <<< "$out" || fail "headless printout: $out"
 [ "$(head -c 5 "$pdf")" = "%PDF-" ] || fail "no PDF at $pdf"
 grep -q "^Start Programm" "$protocol" || fail "no start protocol in the state folder"
 
