@@ -1,5 +1,6 @@
 // Draws the bitmap library from its vector sources:
 //   vx_picrender <name table> <svg folder> <screen library> <print library> [contact sheet.png]
+//   vx_picrender --jpg <name table> <svg folder> <picture folder>
 //
 // The name table has one line per picture, "name;W x H;layers" ("#" starts a
 // comment). Layers are blank-separated symbol references into the family
@@ -18,9 +19,13 @@
 // table's size; the print library the same pictures at several times that
 // size (at least 100 pixels on the longer side, 240 for the sketches, so that
 // they are sharp at print resolution),
-// flattened on white. A name without a drawing, a layer naming an unknown
+// flattened on white. With --jpg every picture is written instead as
+// "<name>.jpg" at the table's size, flattened on white, into the picture
+// folder the picture pack is packed from (names may then be longer than 16
+// characters). A name without a drawing, a layer naming an unknown
 // symbol or a family file that does not parse stops the build.
 #include "platform/widgets/graphics.h"
+#include "platform/widgets/jpeg.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -215,7 +220,7 @@ std::string bmp32(const QImage& img)
     return s;
 }
 
-std::string bmp24_on_white(const QImage& img)
+vx::widgets::TBitmap on_white(const QImage& img)
 {
     vx::widgets::TBitmap b;
     b.Width = img.width();
@@ -231,7 +236,12 @@ std::string bmp24_on_white(const QImage& img)
                 (std::uint32_t(mix(qRed(p))) << 16) | (std::uint32_t(mix(qGreen(p))) << 8) | std::uint32_t(mix(qBlue(p)));
         }
     }
-    return vx::widgets::encode_bmp24(b);
+    return b;
+}
+
+std::string bmp24_on_white(const QImage& img)
+{
+    return vx::widgets::encode_bmp24(on_white(img));
 }
 
 void add_record(std::string& out, const QString& name, const std::string& bmp)
@@ -312,8 +322,13 @@ void write_sheet(const QString& path, const std::vector<Picture>& pictures, cons
 
 int main(int argc, char** argv)
 {
-    if (argc != 5 && argc != 6) {
-        std::cerr << "usage: vx_picrender <name table> <svg folder> <screen library> <print library> [sheet.png]\n";
+    const bool jpegs = argc == 5 && std::string(argv[1]) == "--jpg";
+    if (jpegs) {
+        --argc;
+        ++argv;
+    } else if (argc != 5 && argc != 6) {
+        std::cerr << "usage: vx_picrender <name table> <svg folder> <screen library> <print library> [sheet.png]\n"
+                     "       vx_picrender --jpg <name table> <svg folder> <picture folder>\n";
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -338,7 +353,7 @@ int main(int argc, char** argv)
         if (line.empty() || line[0] == '#') continue;
         const QStringList f = QString::fromStdString(line).split(';');
         Picture p;
-        if (f.size() != 3 || f[0].isEmpty() || f[0].size() > 16 || std::sscanf(f[1].toLatin1().constData(), "%dx%d", &p.W, &p.H) != 2 ||
+        if (f.size() != 3 || f[0].isEmpty() || (!jpegs && f[0].size() > 16) || std::sscanf(f[1].toLatin1().constData(), "%dx%d", &p.W, &p.H) != 2 ||
             p.W < 3 || p.H < 3 || p.W > 512 || p.H > 512) {
             std::cerr << argv[1] << ":" << lineNo << ": bad entry (name;WxH;layers)\n";
             failed = true;
@@ -378,6 +393,12 @@ int main(int argc, char** argv)
         }
         // Small pictures print about 7 mm high, the sketches (90 px and more)
         // up to 20 mm: both come out at 300 dpi or finer.
+        if (jpegs) {
+            const std::string path = std::string(argv[3]) + "/" + p.Name.toStdString() + ".jpg";
+            if (!write_file(path, vx::widgets::encode_jpeg(on_white(render(svg, bw, bh, p.W, p.H, p)), 92)))
+                return 1;
+            continue;
+        }
         const int longer = std::max(p.W, p.H);
         const int scale = std::max(1, static_cast<int>(std::ceil((longer >= 90 ? 240.0 : 100.0) / longer)));
         screen.push_back(render(svg, bw, bh, p.W, p.H, p));
@@ -385,7 +406,7 @@ int main(int argc, char** argv)
         add_record(screenOut, p.Name, bmp32(screen.back()));
         add_record(printOut, p.Name, bmp24_on_white(print.back()));
     }
-    if (!write_file(argv[3], screenOut) || !write_file(argv[4], printOut)) return 1;
+    if (!jpegs && (!write_file(argv[3], screenOut) || !write_file(argv[4], printOut))) return 1;
     if (argc == 6) write_sheet(QString::fromLocal8Bit(argv[5]), pictures, screen, print);
     std::cout << pictures.size() << " pictures drawn\n";
     return 0;

@@ -4,6 +4,12 @@
 // named by the code (whole, or as the stem a number or suffix completes) or
 // by the data. The drawing tool refuses a table with a name it cannot draw.
 #include "ui/forms/widgets/bitmap_library.h"
+#include "chimney/outlet_2021.h"
+#include "chimney/outlet_pages.h"
+#include "core/environment/environment_state.h"
+#include "core/state/reset_all_state.h"
+#include "support/project_builder.h"
+#include "ui/forms/widgets/picture_pack.h"
 
 #include <gtest/gtest.h>
 
@@ -318,6 +324,53 @@ TEST(PictureNames, EveryDrawingIsNamedByTheCodeOrTheData)
     EXPECT_TRUE(unused.empty()) << "drawn but never named: " << ::testing::PrintToString(unused);
 }
 
+// The outlet sketches lie in the picture pack (the pages name them with
+// ".L"): every name the outlet pages and the detailed calculation compose,
+// over rule version, heat input, roof pitch and method, is packed at the
+// size of its picture slot, and every sketch of pack-sketches.lst is one of
+// them.
+TEST(PictureNames, EveryOutletSketchTheOutletPagesComposeIsPackedAtItsSlotSize)
+{
+    vx::reset_all_state();
+    std::map<std::string, std::pair<int, int>> composed; // upper-cased name -> slot size
+    for (const int version : {1, 2})
+        for (const double qf : {25.0, 2000.0})
+            for (const int pitch : {1000, 1015, 1019, 1020, 1030}) {
+                vx::test::ProjectBuilder().strand(1).finish();
+                TBImschV& b = EDaten.KonzepE.BImSchVE;
+                b.BImSchV_2010 = vx::test::sel(version);
+                b.Brennstoffgruppe = vx::test::sel(1);
+                b.QFGesamt = vx::test::num(qf);
+                b.QNGesamt = vx::test::num(qf * 0.9);
+                b.Dachneigung = vx::test::sel(pitch);
+                std::string first, second;
+                P_BImSchVPicture(1, first);
+                P_BImSchVPicture(2, second);
+                composed[upper_of(first)] = {283, 142};
+                composed[upper_of(second)] = {371, 340};
+                for (const int method : {1, 2, 3, 4}) {
+                    b.calAuswahl2021 = vx::test::sel(method);
+                    std::string calc;
+                    P_BImSchV2021CalcName(pitch, calc);
+                    composed[upper_of(calc)] = {282, 142};
+                }
+            }
+    EXPECT_EQ(composed.size(), 20u) << "six old and two new slot-1 sketches, four slot-2, eight calculation sketches";
+    ProgramFolder = std::string(VX_BUILT_PROG_DIR) + "/";
+    for (const auto& [name, size] : composed) {
+        const auto picture = f_PackPicture(name);
+        EXPECT_EQ(picture->Width, size.first) << name << " is not packed at its slot width";
+        EXPECT_EQ(picture->Height, size.second) << name;
+    }
+    std::set<std::string> drawn;
+    std::ifstream table(std::string(VX_SOURCE_DIR) + "/data/pictures/pack-sketches.lst");
+    std::string line;
+    while (std::getline(table, line))
+        if (!line.empty() && line[0] != '#') drawn.insert(upper_of(line.substr(0, line.find(';'))));
+    for (const std::string& name : drawn) EXPECT_TRUE(composed.count(name)) << name << " is drawn but never named";
+    vx::reset_all_state();
+}
+
 // The drawing tool on tables of its own: a name it cannot draw fails the run.
 class PictureRender : public ::testing::Test {
 protected:
@@ -375,6 +428,18 @@ TEST_F(PictureRender, DrawsEachNameAtItsSizeAndRefusesWhatItCannotDraw)
                            Bad{"Disc;20x20;disc\nDISC;16x16;bar\n", "a name twice"},
                            Bad{"Disc;20;disc\n", "no size"}})
         EXPECT_NE(run(bad.table), 0) << bad.why;
+
+    // For the picture pack: one JPEG per name at its size, flattened on
+    // white; pack names may be longer than the library's 16 characters.
+    std::ofstream(dir_ / "pack.lst") << "Disc_for_the_pack;30x20;disc\n";
+    fs::create_directories(dir_ / "jpg");
+    const std::string cmd = std::string("\"") + VX_PICRENDER + "\" --jpg \"" + (dir_ / "pack.lst").string() + "\" \"" +
+                            dir_.string() + "\" \"" + (dir_ / "jpg").string() + "\" >/dev/null 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const vx::widgets::TBitmap jpeg = f_PictureFile((dir_ / "jpg" / "Disc_for_the_pack.jpg").string());
+    EXPECT_EQ(jpeg.Width, 30);
+    EXPECT_EQ(jpeg.Height, 20);
+    EXPECT_GT(jpeg.Pixels.at(0) & 0xFFFFFFu, 0xF0F0F0u) << "the corner lies on white";
 }
 
 // Grades are told apart without their colours, as on a grey printout: in
