@@ -116,7 +116,9 @@ TEST_F(StuckJobs, AJobThatStaysIsAnsweredOnceAndTheNextJobsRun)
         run();
         EXPECT_FALSE(fs::exists(folder + "/" + out + "1.txt"));
         EXPECT_TRUE(fs::exists(folder + "/" + in + "1.txt"));
-        if (web) EXPECT_TRUE(fs::exists(folder + "/" + out + "5.txt")) << "the engine goes on";
+        if (web) {
+            EXPECT_TRUE(fs::exists(folder + "/" + out + "5.txt")) << "the engine goes on";
+        }
         if (web) P_WebEngineStop();
     }
 }

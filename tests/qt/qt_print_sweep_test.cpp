@@ -266,8 +266,9 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                     EXPECT_EQ(squeezed(line).back(), f_DigitChar(f_WerzCount())) << line;
                 }
                 // The schematic is a picture, not only its captions.
-                if (f_WerzCount() > 1)
+                if (f_WerzCount() > 1) {
                     EXPECT_NE(run("pdfimages -list '" + pdf + "'").find("image"), std::string::npos);
+                }
                 // No word past the right edge of the print width, none over
                 // another.
                 double pageWidth = 0;

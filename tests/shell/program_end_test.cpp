@@ -209,7 +209,9 @@ TEST_F(ProgramEnd, StepsQuestionsAndSavesFollowTheStateOfTheRun)
         // which end kind 2 leaves out.
         const auto& sounds = vx::gMainWindowSound.SoundRequests;
         EXPECT_EQ(std::count(sounds.begin(), sounds.end(), 9), c.endSound ? 1 : 0);
-        if (c.modified && c.answers.count(10020)) EXPECT_EQ(vx::sys::is_file(saved), c.fileChosen) << saved;
+        if (c.modified && c.answers.count(10020)) {
+            EXPECT_EQ(vx::sys::is_file(saved), c.fileChosen) << saved;
+        }
         if (!c.ends) {
             // Back in the program: nothing is freed, the change stays.
             EXPECT_TRUE(ProjectModified);
