@@ -96,11 +96,12 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
 
     if (AutomatRunning) {
         ++ErrorCount;
-        const std::string message = f_FillCheckMessage(f_MeldText(messageId), parameters);
+        const std::string text = f_MeldText(messageId);
+        const std::string message = f_FillCheckMessage(text, parameters);
         std::string line;
         if (JobEngineMode) {
             line = f_JoinPlain({place, ": ", caption, ". ", note}, false) + "," + message;
-        } else if (!blank(parameters) && f_MeldText(messageId).find("%%") != std::string::npos) {
+        } else if (!blank(parameters) && text.find("%%") != std::string::npos) {
             // A finding that names its values in the message (a strand, a
             // heat generator, a count) is answered with them; caption, place
             // and value follow as the other findings' do.

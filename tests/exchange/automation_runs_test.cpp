@@ -34,14 +34,9 @@
 namespace fs = std::filesystem;
 using vx::gAutomation;
 using vx::testing::slurp;
+using vx::testing::write_whole;
 
 namespace {
-
-void put(const std::string& path, const std::string& text)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 class AutomationRunTest : public vx::testing::ProgramRootTest {
 protected:
@@ -115,7 +110,7 @@ protected:
         restore_root();
         save_templates();
         start_web("WEB");
-        put(transit() + "/vbx_impWEBjob.txt", text);
+        write_whole(transit() + "/vbx_impWEBjob.txt", text);
         ticks();
         std::string answer;
         for (const char* f : {"/vbx_expWEBjob.txt", "/vbx_ergWEBjob.txt", "/vbx_expWEBjob.chk"})
@@ -142,7 +137,7 @@ protected:
     {
         const std::string common = root + "/Common Automat";
         for (std::size_t i = 0; i < parts.size(); ++i)
-            put(common + "/vbx_autoimp" + std::to_string(i + 1) + ".txt", parts[i]);
+            write_whole(common + "/vbx_autoimp" + std::to_string(i + 1) + ".txt", parts[i]);
         ParameterAutomat = mode;
         P_AutomatLoop();
         std::string answer;
@@ -158,7 +153,7 @@ protected:
     void secret()
     {
         const std::string key = root + "/vbx_engine.key";
-        put(key, "0123456789abcdef0123456789abcdef\n");
+        write_whole(key, "0123456789abcdef0123456789abcdef\n");
         ::chmod(key.c_str(), 0600);
     }
 };
@@ -187,8 +182,8 @@ TEST_F(AutomationRunTest, AnswerHelpers)
 TEST_F(AutomationRunTest, WebJobNamesHeartbeatAndStopAnswer)
 {
     start_web("WEB");
-    put(transit() + "/vbx_impWEB_1.txt", "[Program]\nWEBAUTO=0\n");
-    put(transit() + "/vbx_impWEB_2.txt.tmp", "[Program]\n");
+    write_whole(transit() + "/vbx_impWEB_1.txt", "[Program]\nWEBAUTO=0\n");
+    write_whole(transit() + "/vbx_impWEB_2.txt.tmp", "[Program]\n");
     P_WebEngineTick();
     EXPECT_EQ(slurp(transit() + "/checkengine.txt"), "TOLM-VORBEX-ENGINE\r\n");
     P_WebEngineTick();
@@ -209,7 +204,7 @@ TEST_F(AutomationRunTest, WebJobNamesHeartbeatAndStopAnswer)
 TEST_F(AutomationRunTest, WebStopMinusOneLeavesNoAnswer)
 {
     start_web("WEB");
-    put(transit() + "/vbx_impWEBa.txt", "[Program]\nWEBAUTO=-1\n");
+    write_whole(transit() + "/vbx_impWEBa.txt", "[Program]\nWEBAUTO=-1\n");
     ticks();
     EXPECT_FALSE(fs::exists(transit() + "/vbx_expWEBa.txt"));
     EXPECT_FALSE(fs::exists(transit() + "/vbx_ergWEBa.txt"));
@@ -221,7 +216,7 @@ TEST_F(AutomationRunTest, HalfWrittenJobWaitsForTheNextTick)
 {
     start_web("WEB");
     const std::string job = transit() + "/vbx_impWEBx.txt";
-    put(job, "[Program]\n");
+    write_whole(job, "[Program]\n");
     P_WebEngineTick();
     std::ofstream(job, std::ios::app) << "WEBAUTOCHECKONLY=1\n"; // the producer still writes
     P_WebEngineTick();
@@ -235,9 +230,9 @@ TEST_F(AutomationRunTest, SymlinkedAnswerIsRefused)
 {
     start_web("WEB");
     const std::string victim = root + "/victim.txt";
-    put(victim, "keep");
+    write_whole(victim, "keep");
     fs::create_symlink(victim, transit() + "/vbx_expWEBs.txt");
-    put(transit() + "/vbx_impWEBs.txt", "[Program]\nWEBAUTOCHECKONLY=1\n");
+    write_whole(transit() + "/vbx_impWEBs.txt", "[Program]\nWEBAUTOCHECKONLY=1\n");
     ticks();
     // The link is replaced by the answer, never followed.
     EXPECT_EQ(slurp(victim), "keep");
@@ -293,7 +288,7 @@ TEST_F(AutomationRunTest, CallerTokenCarriesTheStandardHmac)
         {key + key + key, "2374dd60d73c8b9f81c8cafa0bafaae9b27e6970f5c4b92f90220aeb5c05fd28"},
     };
     for (const auto& c : cases) {
-        put(root + "/vbx_engine.key", c.secret + "\n");
+        write_whole(root + "/vbx_engine.key", c.secret + "\n");
         ::chmod((root + "/vbx_engine.key").c_str(), 0600);
         EXPECT_EQ(f_MakeCallerToken(1700000000, "nonce-0001"), "1700000000.nonce-0001." + c.mac);
     }
@@ -307,7 +302,7 @@ TEST_F(AutomationRunTest, UsedNoncesOutliveTheProcess)
     const long long now = static_cast<long long>(std::time(nullptr));
     secret();
     const std::string nonces = root + "/vbx_engine.nonces";
-    put(nonces, std::to_string(now - 1000) + " nonce-stale\n" + std::to_string(now - 100) + " nonce-kept\n");
+    write_whole(nonces, std::to_string(now - 1000) + " nonce-stale\n" + std::to_string(now - 100) + " nonce-kept\n");
     ::chmod(nonces.c_str(), 0600);
     const std::string token = f_MakeCallerToken(now, "nonce-1001");
     EXPECT_TRUE(f_CheckCallerToken(token));
@@ -327,7 +322,7 @@ TEST_F(AutomationRunTest, UsedNoncesOutliveTheProcess)
     ::chmod(nonces.c_str(), 0640);
     EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now, "nonce-1002")));
     fs::remove(nonces);
-    put(root + "/elsewhere", "");
+    write_whole(root + "/elsewhere", "");
     ::chmod((root + "/elsewhere").c_str(), 0600);
     fs::create_symlink(root + "/elsewhere", nonces);
     EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now, "nonce-1003")));
@@ -343,8 +338,8 @@ TEST_F(AutomationRunTest, LoopAnswersOnlyTheFirstJobInModeTwo)
 {
     ParameterAutomat = 2;
     const std::string common = root + "/Common Automat";
-    put(common + "/vbx_autoimp1.txt", "[Program]\nAUTOCHECKONLY=1\n[Project]\nOfficial=a\n");
-    put(common + "/vbx_autoimp2.txt", "[Project]\nOfficial=b\n");
+    write_whole(common + "/vbx_autoimp1.txt", "[Program]\nAUTOCHECKONLY=1\n[Project]\nOfficial=a\n");
+    write_whole(common + "/vbx_autoimp2.txt", "[Project]\nOfficial=b\n");
     P_AutomatLoop();
     EXPECT_TRUE(fs::exists(common + "/vbx_autoexp1.txt"));
     EXPECT_FALSE(fs::exists(common + "/vbx_autoimp1.txt"));
@@ -357,8 +352,8 @@ TEST_F(AutomationRunTest, LoopModeThreeRunsUntilAStop)
 {
     ParameterAutomat = 3;
     const std::string common = root + "/Common Automat";
-    put(common + "/vbx_autoimpA.txt", "[Project]\nOfficial=a\n");
-    put(common + "/vbx_autoimpB.txt", "[Program]\nAUTO=-1\n");
+    write_whole(common + "/vbx_autoimpA.txt", "[Project]\nOfficial=a\n");
+    write_whole(common + "/vbx_autoimpB.txt", "[Program]\nAUTO=-1\n");
     P_AutomatLoop();
     // The stop request is answered, not computed.
     EXPECT_EQ(slurp(common + "/vbx_autoexpB.txt"), "[Automat-Ergebnis]\r\n1;ERG;0\r\n");
@@ -375,7 +370,7 @@ TEST_F(AutomationRunTest, LoopPassTakesEveryJobThatHeldStill)
     const std::string common = root + "/Common Automat";
     const std::string job = common + "/vbx_autoimp";
     const std::string answer = common + "/vbx_autoexp";
-    for (const char* n : {"1", "2", "3"}) put(job + n + ".txt", "[Project]\nOfficial=" + std::string(n) + "\n");
+    for (const char* n : {"1", "2", "3"}) write_whole(job + n + ".txt", "[Project]\nOfficial=" + std::string(n) + "\n");
     std::thread writer([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         std::ofstream(job + "2.txt", std::ios::binary | std::ios::app) << "Street=x\n";
@@ -391,9 +386,9 @@ TEST_F(AutomationRunTest, LoopPassTakesEveryJobThatHeldStill)
     EXPECT_FALSE(fs::exists(job + "2.txt"));
     EXPECT_EQ(f_AutomatLoopPass(common), 0);
 
-    put(job + "4.txt", "[Project]\nOfficial=4\n");
-    put(job + "5.txt", "[Program]\nAUTO=-1\n");
-    put(job + "6.txt", "[Project]\nOfficial=6\n");
+    write_whole(job + "4.txt", "[Project]\nOfficial=4\n");
+    write_whole(job + "5.txt", "[Program]\nAUTO=-1\n");
+    write_whole(job + "6.txt", "[Project]\nOfficial=6\n");
     EXPECT_EQ(f_AutomatLoopPass(common), 2);
     EXPECT_EQ(AutomatRunning, 0);
     EXPECT_TRUE(fs::exists(answer + "5.txt"));
@@ -415,7 +410,7 @@ TEST_F(AutomationRunTest, LoopTakesAJobThatHeldStillBeforeAtOnce)
     for (const char* foreign : {"/proc", "/sys", "/no/such/folder"}) EXPECT_FALSE(f_JobTimesFromOwnClock(foreign)) << foreign;
     if (!f_JobTimesFromOwnClock(root)) GTEST_SKIP() << "no local file system under " << root;
     const std::string job = common + "/vbx_autoimp1.txt", answer = common + "/vbx_autoexp1.txt";
-    put(job, "[Program]\nAUTOCHECKONLY=1\n[Project]\nOfficial=a\n");
+    write_whole(job, "[Program]\nAUTOCHECKONLY=1\n[Project]\nOfficial=a\n");
     std::this_thread::sleep_for(std::chrono::milliseconds(150));
     EXPECT_EQ(f_AutomatLoopPass(common), 1);
     EXPECT_EQ(gAutomation.LoopSettleWait, 0);
@@ -423,7 +418,7 @@ TEST_F(AutomationRunTest, LoopTakesAJobThatHeldStillBeforeAtOnce)
 
     // Written a moment ago with a modification time of an hour ago; the
     // producer appends while the loop waits.
-    put(job, "[Program]\nAUTOCHECKONLY=1\n");
+    write_whole(job, "[Program]\nAUTOCHECKONLY=1\n");
     const timespec old[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
     ASSERT_EQ(::utimensat(AT_FDCWD, job.c_str(), old, 0), 0);
     fs::remove(answer);
@@ -565,7 +560,7 @@ TEST_F(AutomationRunTest, EngineTrayIcon)
             start_web("WEB");
             P_WebEngineStop();
         } else {
-            put(root + "/Common Automat/vbx_autoimpZ.txt", "[Program]\nAUTO=-1\n");
+            write_whole(root + "/Common Automat/vbx_autoimpZ.txt", "[Program]\nAUTO=-1\n");
             P_AutomatLoop();
         }
         vx::widgets::set_tray(nullptr);
@@ -623,7 +618,7 @@ TEST_F(AutomationRunTest, GoldenAnswers)
         } else {
             ParameterAutomat = mode;
             const std::string common = root + "/Common Automat";
-            put(common + "/vbx_autoimpjob.txt", text);
+            write_whole(common + "/vbx_autoimpjob.txt", text);
             gAutomation.CommonFolder = common;
             f_AnswerLoopJob(common + "/vbx_autoimpjob.txt");
             answer = masked(slurp(common + "/vbx_autoexpjob.txt"));
@@ -669,7 +664,7 @@ TEST_F(AutomationRunTest, WebJobReadsATemplateComputesAndStoresIt)
 {
     save_templates();
     start_web("WEB");
-    put(transit() + "/vbx_impWEB1.txt", "[Program]\nWEBAUTOSAVE=1\n[Project]\nREAD=boiler.vbq\nSAVE=/tmp/x.vbq\n");
+    write_whole(transit() + "/vbx_impWEB1.txt", "[Program]\nWEBAUTOSAVE=1\n[Project]\nREAD=boiler.vbq\nSAVE=/tmp/x.vbq\n");
     ticks();
     const std::string result = slurp(transit() + "/vbx_expWEB1.txt");
     EXPECT_EQ(result.find("ERG=0"), std::string::npos) << result << slurp(transit() + "/vbx_ergWEB1.txt");
@@ -679,7 +674,7 @@ TEST_F(AutomationRunTest, WebJobReadsATemplateComputesAndStoresIt)
     EXPECT_TRUE(fs::exists(stored));
     EXPECT_EQ(slurp(transit() + "/vbx_expWEB1.chk").rfind("Writing and reading of " + stored + " ok.", 0), 0u);
     // The next job reads the same template again from the start project.
-    put(transit() + "/vbx_impWEB2.txt", "[Project]\nREADX=boiler.vbq\n");
+    write_whole(transit() + "/vbx_impWEB2.txt", "[Project]\nREADX=boiler.vbq\n");
     AutomatRunning = 1;
     ticks();
     std::string second = slurp(transit() + "/vbx_expWEB2.txt");
@@ -696,7 +691,7 @@ TEST_F(AutomationRunTest, SameJobGivesTheSameAnswerAfterAnother)
     gAutomation.CommonFolder = common;
     std::vector<std::string> answers;
     for (const char* name : {"one_boiler.txt", "two_boilers_mode3.txt", "one_boiler.txt"}) {
-        put(common + "/vbx_autoimpx.txt", slurp(dir + name));
+        write_whole(common + "/vbx_autoimpx.txt", slurp(dir + name));
         f_AnswerLoopJob(common + "/vbx_autoimpx.txt");
         answers.push_back(slurp(common + "/vbx_autoexpx.txt"));
     }

@@ -39,14 +39,9 @@
 namespace fs = std::filesystem;
 using vx::gAutomation;
 using vx::testing::slurp;
+using vx::testing::write_whole;
 
 namespace {
-
-void put_job(const std::string& path, const std::string& text)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 class JobConfinementTest : public vx::testing::ProgramRootTest {
 protected:
@@ -72,7 +67,7 @@ protected:
     // its first job.
     std::string loop_once(const std::string& name, const std::string& text)
     {
-        put_job(common() + "/vbx_autoimp" + name + ".txt", text);
+        write_whole(common() + "/vbx_autoimp" + name + ".txt", text);
         ParameterAutomat = 2;
         P_AutomatLoop();
         return slurp(common() + "/vbx_autoexp" + name + ".txt");
@@ -138,7 +133,7 @@ TEST_F(JobConfinementTest, SpecialAndOversizedJobsAreAnsweredAndTheLoopGoesOn)
     const std::string fifo = common() + "/vbx_autoimpF.txt";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     fs::create_symlink("/dev/zero", common() + "/vbx_autoimpD.txt");
-    put_job(common() + "/vbx_autoimpL.txt", "[Project]\nOfficial=" + std::string(4 * 1024 * 1024, 'x') + "\n");
+    write_whole(common() + "/vbx_autoimpL.txt", "[Project]\nOfficial=" + std::string(4 * 1024 * 1024, 'x') + "\n");
     struct Case {
         const char* name;
         const char* error;
@@ -173,8 +168,8 @@ TEST_F(JobConfinementTest, WebJobThatCannotBeTakenIsSetAside)
     fs::create_symlink(victim, transit() + "/Imp/vbx_impWEB1.txt");
     // A link where the store keeps the next job's project: replaced, never followed.
     fs::create_symlink(victim, root + "/WebAutomat/Halde/vbx_expWEB2.vbq");
-    put_job(transit() + "/vbx_impWEB1.txt", "[Program]\nWEBAUTOCHECKONLY=1\n");
-    put_job(transit() + "/vbx_impWEB2.txt", "[Program]\nWEBAUTOCHECKONLY=1\nWEBAUTOSAVE=1\n");
+    write_whole(transit() + "/vbx_impWEB1.txt", "[Program]\nWEBAUTOCHECKONLY=1\n");
+    write_whole(transit() + "/vbx_impWEB2.txt", "[Program]\nWEBAUTOCHECKONLY=1\nWEBAUTOSAVE=1\n");
     for (int i = 0; i < 8; ++i) P_WebEngineTick();
     EXPECT_EQ(slurp(victim), "keep");
     EXPECT_TRUE(fs::exists(transit() + "/vbx_impWEB1.txt")) << "set aside where it lies";
@@ -194,7 +189,7 @@ TEST_F(JobConfinementTest, WebJobThatCannotBeTakenIsSetAside)
     EXPECT_TRUE(fs::exists(transit() + "/checkengine.txt"));
 
     // A stop request ends the engine, and its heartbeat goes with it.
-    put_job(transit() + "/vbx_impWEB3.txt", "[Program]\nWEBAUTO=0\n");
+    write_whole(transit() + "/vbx_impWEB3.txt", "[Program]\nWEBAUTO=0\n");
     for (int i = 0; i < 3 && AutomatRunning; ++i) P_WebEngineTick();
     EXPECT_EQ(AutomatRunning, 0);
     EXPECT_TRUE(fs::exists(transit() + "/vbx_expWEB3.txt"));
@@ -208,7 +203,7 @@ TEST_F(JobConfinementTest, HandedOverJobsStayInTheirOwnFolder)
     const std::string own = root + "/jobs";
     save_project(own + "/boiler.vbq");
     save_project(root + "/outside.vbq");
-    put_job(own + "/job.txt", "[Project]\nREAD=../outside.vbq\nSAVE=" + root + "/elsewhere/x.vbq\nSAVE=sub/../kept.vbq\n");
+    write_whole(own + "/job.txt", "[Project]\nREAD=../outside.vbq\nSAVE=" + root + "/elsewhere/x.vbq\nSAVE=sub/../kept.vbq\n");
     EXPECT_EQ(f_ReadJobFile(own + "/job.txt", "", "", 0), 1);
     EXPECT_FALSE(fs::exists(own + "/job.txt")) << "a job leaves once read";
     EXPECT_FALSE(fs::exists(root + "/elsewhere"));
@@ -220,7 +215,7 @@ TEST_F(JobConfinementTest, HandedOverJobsStayInTheirOwnFolder)
     EXPECT_EQ(f_JobProjectPath("boiler.vbq"), "") << "nothing is open without a job";
 
     // Opened with "/J": the user is told which named file was not used.
-    put_job(own + "/job2.txt", "[Project]\nREAD=../outside.vbq\n");
+    write_whole(own + "/job2.txt", "[Project]\nREAD=../outside.vbq\n");
     JobFile = own + "/job2.txt";
     vx::gTexts.MeldRec = {};
     EXPECT_TRUE(f_LoadFile(JobFile, '9', true));
@@ -228,7 +223,7 @@ TEST_F(JobConfinementTest, HandedOverJobsStayInTheirOwnFolder)
     EXPECT_EQ(vx::gTexts.MeldRec.text, "M95602 ../outside.vbq");
 
     // Not a job: nothing is read and the file stays.
-    put_job(own + "/notes.txt", "Einkaufsliste\nMilch\n");
+    write_whole(own + "/notes.txt", "Einkaufsliste\nMilch\n");
     EXPECT_EQ(f_ReadJobFile(own + "/notes.txt", "", "", 0), 0);
     EXPECT_EQ(slurp(own + "/notes.txt"), "Einkaufsliste\nMilch\n");
 }
@@ -252,7 +247,7 @@ TEST_F(JobConfinementTest, PartnerProjectFilesStayBesideTheExchangeFile)
         SCOPED_TRACE(c.project);
         vx::gTexts.MeldRec = {};
         ExchangeProjectFile.clear();
-        put_job(dir + "/exchange.txt", "[Adresse1]\nNAME1=Partner\n");
+        write_whole(dir + "/exchange.txt", "[Adresse1]\nNAME1=Partner\n");
         ParamCount = 3;
         ParamTable[1] = "PLOVAN";
         ParamTable[2] = dir + "/exchange.txt";
@@ -286,8 +281,8 @@ TEST_F(JobConfinementTest, LinkedProgramFolderStillTakesJobs)
     save_project(folder + "/boiler.vbq");
     ASSERT_EQ(ProgramFolder, root + "/linked/prog/");
     fs::create_symlink(root, folder + "/up");
-    put_job(folder + "/vbx_autoimp1.txt", "[Program]\nAUTOCHECKONLY=1\n[Project]\nREAD=boiler.vbq\nSAVE=copy.vbq\n");
-    put_job(folder + "/vbx_autoimp2.txt", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=up/copy.vbq\n");
+    write_whole(folder + "/vbx_autoimp1.txt", "[Program]\nAUTOCHECKONLY=1\n[Project]\nREAD=boiler.vbq\nSAVE=copy.vbq\n");
+    write_whole(folder + "/vbx_autoimp2.txt", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=up/copy.vbq\n");
     ParameterAutomat = 2;
     P_AutomatLoop();
     EXPECT_EQ(slurp(folder + "/vbx_autoexp1.txt").find("ERROR=M956"), std::string::npos);

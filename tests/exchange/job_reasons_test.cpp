@@ -33,6 +33,7 @@ namespace fs = std::filesystem;
 using namespace vx::literals;
 using vx::gAutomation;
 using vx::testing::slurp;
+using vx::testing::write_whole;
 
 namespace {
 
@@ -46,12 +47,6 @@ const char* road_name(Road r)
     case Road::A9: return "/A9";
     default: return "/I";
     }
-}
-
-void put_file(const std::string& path, const std::string& text)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 class JobReasons : public vx::testing::ProgramRootTest {
@@ -74,7 +69,7 @@ protected:
     {
         fs::create_directories(folder);
         fs::copy_file(root + "/sized.vbq", folder + "/boiler.vbq", fs::copy_options::overwrite_existing);
-        put_file(folder + "/notes.vbq", "Einkaufsliste\n");
+        write_whole(folder + "/notes.vbq", "Einkaufsliste\n");
         fs::create_symlink(root + "/outside.vbq", folder + "/link.vbq");
         std::ofstream big(folder + "/big.vbq", std::ios::binary);
         big.seekp(vx::sys::kMaxProjectFileBytes + 1);
@@ -114,7 +109,7 @@ protected:
             ParameterAutomat = 0;
             vx::gTexts.MeldRec = {};
             JobFile = own() + "/job" + n + ".txt";
-            put_file(JobFile, job);
+            write_whole(JobFile, job);
             f_LoadFile(JobFile, '9', true);
             return vx::gTexts.MeldRec.pending ? vx::gTexts.MeldRec.text : std::string();
         }
@@ -124,14 +119,14 @@ protected:
                 AutomatMarker = "WEB";
                 P_WebEngineStart();
             }
-            put_file(transit() + "/vbx_impWEB" + n + ".txt", job);
+            write_whole(transit() + "/vbx_impWEB" + n + ".txt", job);
             for (int i = 0; i < 4 && !fs::exists(transit() + "/vbx_ergWEB" + n + ".txt"); ++i) P_WebEngineTick();
             return slurp(transit() + "/vbx_expWEB" + n + ".txt") + slurp(transit() + "/vbx_ergWEB" + n + ".txt");
         }
         ParameterAutomat = r == Road::A3 ? 3 : 2;
         gAutomation.CommonFolder = common();
         AutomatRunning = 1;
-        put_file(common() + "/vbx_autoimp" + n + ".txt", job);
+        write_whole(common() + "/vbx_autoimp" + n + ".txt", job);
         f_AnswerLoopJob(common() + "/vbx_autoimp" + n + ".txt");
         return slurp(common() + "/vbx_autoexp" + n + ".txt");
     }

@@ -27,14 +27,9 @@
 namespace fs = std::filesystem;
 using vx::gAutomation;
 using vx::testing::slurp;
+using vx::testing::write_whole;
 
 namespace {
-
-void write(const std::string& path, const std::string& text)
-{
-    fs::create_directories(fs::path(path).parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // Makes the file undeletable (immutable) for its life; false where the file
 // system or the user's rights do not allow it.
@@ -91,9 +86,9 @@ TEST_F(StuckJobs, AJobThatStaysIsAnsweredOnceAndTheNextJobsRun)
         AutomatMarker = "WEB";
         if (web) P_WebEngineStart();
         fs::create_directories(folder);
-        write(folder + "/" + in + "1.txt", check);
-        write(folder + "/" + in + "2.txt", check);
-        if (mode == 3) write(folder + "/" + in + "3.txt", stop);
+        write_whole(folder + "/" + in + "1.txt", check);
+        write_whole(folder + "/" + in + "2.txt", check);
+        if (mode == 3) write_whole(folder + "/" + in + "3.txt", stop);
         const Undeletable stuck(folder + "/" + in + "1.txt");
         if (!stuck.set()) GTEST_SKIP() << "no immutable files here";
 
@@ -111,8 +106,8 @@ TEST_F(StuckJobs, AJobThatStaysIsAnsweredOnceAndTheNextJobsRun)
 
         // Answered once: the same engine never answers it again.
         fs::remove(folder + "/" + out + "1.txt");
-        if (mode == 3) write(folder + "/" + in + "4.txt", stop);
-        if (web) write(folder + "/" + in + "5.txt", check);
+        if (mode == 3) write_whole(folder + "/" + in + "4.txt", stop);
+        if (web) write_whole(folder + "/" + in + "5.txt", check);
         run();
         EXPECT_FALSE(fs::exists(folder + "/" + out + "1.txt"));
         EXPECT_TRUE(fs::exists(folder + "/" + in + "1.txt"));
@@ -131,9 +126,9 @@ TEST_F(StuckJobs, CutOffAnswerFilesAreRemovedInEveryFolder)
     const std::string folders[] = {common(), transit(), transit() + "/Imp", root + "/WebAutomat/Halde"};
     const auto old = fs::file_time_type::clock::now() - std::chrono::hours(25);
     for (const std::string& f : folders) {
-        write(f + "/.vbx_expWEB1.txt.tmpAbc123", "half");
+        write_whole(f + "/.vbx_expWEB1.txt.tmpAbc123", "half");
         fs::last_write_time(f + "/.vbx_expWEB1.txt.tmpAbc123", old);
-        write(f + "/.vbx_expWEB2.txt.tmpXyz789", "being written");
+        write_whole(f + "/.vbx_expWEB2.txt.tmpXyz789", "being written");
     }
     ParameterAutomat = 9;
     AutomatMarker = "WEB";
@@ -155,8 +150,8 @@ TEST_F(StuckJobs, NothingHandedOverIsDeletedUnread)
 {
     const std::string own = root + "/handed";
     const std::string big = own + "/big.txt";
-    write(big, std::string(5 * 1024 * 1024, 'x'));
-    write(own + "/small.txt", "Einkaufsliste\n");
+    write_whole(big, std::string(5 * 1024 * 1024, 'x'));
+    write_whole(own + "/small.txt", "Einkaufsliste\n");
     for (const std::string& f : {big, own + "/small.txt"}) {
         SCOPED_TRACE(f);
         const auto size = fs::file_size(f);

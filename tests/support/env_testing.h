@@ -40,6 +40,13 @@ inline std::string slurp(const std::string& path)
     return ss.str();
 }
 
+// Writes the bytes as the whole file, making its folders first.
+inline void write_whole(const std::string& path, const std::string& text)
+{
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
 inline std::string make_temp_root()
 {
     std::string base = VX_TEST_TMP;
