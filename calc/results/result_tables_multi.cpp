@@ -253,12 +253,12 @@ int f_ItemConditionCase(int item, int gradeIndex, int baseCase)
     for (int c = 0; c <= 123; ++c) {
         if (c == baseCase || !f_CaseActive(c)) continue;
         const TBer& b = BDaten.Ber[c];
-        if (!b.Berechnet || !(b.ItemErg[10][item] > 0) || !any_heater_fires(c)) continue;
         const int g = b.ItemNote[gradeIndex][item];
-        if (g < 0 && g < worst) {
-            worst = g;
-            result = c;
-        }
+        // Only a worse failure is looked at further: most cases meet it.
+        if (!(g < 0 && g < worst)) continue;
+        if (!b.Berechnet || !(b.ItemErg[10][item] > 0) || !any_heater_fires(c)) continue;
+        worst = g;
+        result = c;
     }
     return result;
 }
