@@ -36,6 +36,8 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -235,6 +237,14 @@ std::string firing_heaters(int c)
     return list;
 }
 
+// The values of the notice on a case whose pressure balance did not close:
+// the case, its firing heat generators and the difference left.
+std::vector<std::string> unbalanced_case_values(int c)
+{
+    return {std::to_string(c), firing_heaters(c),
+            f_FmtValueUnit(vx::qPressure, 1, f_RoundDecimals(1, vx::gRun.Imbalance[c]))};
+}
+
 // The active cases whose graded conditions are not numbers. Such a run has
 // no results to show: it goes the error route (BDaten.Fehler and message
 // 10200, "the results are not valid") and leaves ResultsValid clear.
@@ -246,9 +256,7 @@ bool run_has_undefined_conditions()
         const bool notFinite = vx::gRun.NotFinite[c] != 0;
         const bool unbalanced = vx::gRun.Unbalanced[c] != 0;
         if (unbalanced)
-            P_AddHinweis(vx::kUnbalancedCaseNotice, {f_ResultTypeOfCase(c)},
-                         {std::to_string(c), firing_heaters(c), f_FmtValueUnit(vx::qPressure, 1, f_RoundDecimals(1, vx::gRun.Imbalance[c]))},
-                         true, 0);
+            P_AddHinweis(vx::kUnbalancedCaseNotice, {f_ResultTypeOfCase(c)}, unbalanced_case_values(c), true, 0);
         if (!notFinite && !unbalanced && !(BDaten.Ber[c].Berechnet && vx::case_has_undefined_condition(c)))
             continue;
         if (!any) {
@@ -291,9 +299,7 @@ std::string vx::unbalanced_case_text(int c)
 {
     if (c < 0 || c > 123 || !gRun.Unbalanced[c]) return {};
     std::string text = f_MeldText(kUnbalancedCaseNotice);
-    for (const std::string& arg :
-         {std::to_string(c), firing_heaters(c), f_FmtValueUnit(vx::qPressure, 1, f_RoundDecimals(1, gRun.Imbalance[c]))})
-        vx::replace_first(text, "%%", arg);
+    for (const std::string& arg : unbalanced_case_values(c)) vx::replace_first(text, "%%", arg);
     return text;
 }
 
