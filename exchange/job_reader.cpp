@@ -509,19 +509,10 @@ std::string P_CleanPhoneNumber(const std::string& text)
     return s.substr(i);
 }
 
+// A place the values do not reach stays no hole in the answer.
 std::string f_JobMessage(std::int32_t id, const std::vector<std::string>& values)
 {
-    std::string text = f_MeldText(id);
-    std::size_t from = 0;
-    for (const std::string& v : values) {
-        const std::size_t at = text.find("%%", from);
-        if (at == std::string::npos) break;
-        text.replace(at, 2, v);
-        from = at + v.size();
-    }
-    // A place the values did not reach stays no hole in the answer.
-    for (std::size_t at; (at = text.find("%%", from)) != std::string::npos;) text.erase(at, 2);
-    return trim(text);
+    return f_MeldTextFilled(id, values);
 }
 
 std::string f_JobProjectPath(const std::string& name, TJobPathRefusal* why)

@@ -66,6 +66,10 @@ using TMeldWhere = std::source_location;
 extern bool& MeldAllowed;
 
 std::string f_MeldText(std::int64_t id, TMeldWhere where = TMeldWhere::current());
+// The message with its places "%%" filled by the values in order; a place the
+// values do not reach is removed, and the text is trimmed of blanks and
+// control characters.
+std::string f_MeldTextFilled(std::int64_t id, const std::vector<std::string>& values);
 void P_SetMeldById(std::int32_t kind, const std::string& title, std::int64_t id, const TMeldArgs& args = {},
                    TMeldWhere where = TMeldWhere::current());
 bool f_MeldOK(std::int32_t kind, const std::string& title, std::int64_t id, const TMeldArgs& args = {},

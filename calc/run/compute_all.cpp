@@ -29,7 +29,6 @@
 #include "shell/shell_service.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
-#include "texts/table/markup.h"
 #include "core/units/units.h"
 #include "ui/ui_service.h"
 
@@ -298,9 +297,7 @@ std::string vx::case_first_non_finite(int c)
 std::string vx::unbalanced_case_text(int c)
 {
     if (c < 0 || c > 123 || !gRun.Unbalanced[c]) return {};
-    std::string text = f_MeldText(kUnbalancedCaseNotice);
-    for (const std::string& arg : unbalanced_case_values(c)) vx::replace_first(text, "%%", arg);
-    return text;
+    return f_MeldTextFilled(vx::kUnbalancedCaseNotice, unbalanced_case_values(c));
 }
 
 std::string vx::invalid_run_reason()

@@ -112,6 +112,23 @@ std::string f_MeldText(std::int64_t id, TMeldWhere where)
     return text;
 }
 
+std::string f_MeldTextFilled(std::int64_t id, const std::vector<std::string>& values)
+{
+    std::string text = f_MeldText(id);
+    std::size_t from = 0;
+    for (const std::string& v : values) {
+        const std::size_t at = text.find("%%", from);
+        if (at == std::string::npos) break;
+        text.replace(at, 2, v);
+        from = at + v.size();
+    }
+    for (std::size_t at; (at = text.find("%%", from)) != std::string::npos;) text.erase(at, 2);
+    std::size_t a = 0, b = text.size();
+    while (a < b && static_cast<unsigned char>(text[a]) <= ' ') ++a;
+    while (b > a && static_cast<unsigned char>(text[b - 1]) <= ' ') --b;
+    return text.substr(a, b - a);
+}
+
 void P_SetMeld(std::int32_t kind, const std::string& title, const std::string& text, const TMeldArgs& args,
                const std::string& soundCodes)
 {
