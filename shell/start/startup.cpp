@@ -406,6 +406,9 @@ bool f_ProgrammStart0a()
     // 1. The global lists live in the state of the subsystems that fill them.
     // 2.
     vx::gStartup.SystemLanguage = system_language_code();
+    // The login dialog speaks the system's language until the user
+    // administration names the user's own.
+    vx::gUsers.LoginLanguage2 = vx::gStartup.SystemLanguage;
     P_Log(vx::gStartup.SystemLanguage + " Start0a OK");
     // 3.-4.
     ParameterAuswerten();
