@@ -27,6 +27,7 @@
 #include "shell/editions/default_program_settings.h"
 #include "shell/editions/editions.h"
 #include "shell/graphics/graf_timer.h"
+#include "shell/run/engine_connection.h"
 #include "shell/run/installation.h"
 #include "shell/start/key_filter.h"
 #include "shell/window/actions.h"
@@ -359,6 +360,8 @@ void set_headless_mode()
 
 bool start_program_begin(const std::vector<std::string>& args)
 {
+    // The engine computes with the program's window, edition and checks.
+    connect_engine_context();
     // 1.-2.
     P_SetProgramFolder();
     P_StartLog(true);
