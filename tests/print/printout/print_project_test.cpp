@@ -1,5 +1,7 @@
 #include "printout_fixture.h"
 
+#include "core/numbers/numeric.h"
+#include "heaters/surface_temperature.h"
 #include "modules/soot_fire/soot_fire_state.h"
 #include "print/print_pages_state.h"
 #include "shell/editions/editions.h"
@@ -36,6 +38,30 @@ protected:
             if (l.rfind("<<<DataSet>>>;" + prefix, 0) == 0) return true;
         }
         return false;
+    }
+
+    // Surface-temperature inputs the calculation can use: a steel flue of
+    // 150 mm with 1 mm wall, no insulation, 115 mm of brick, flue gas 450 K.
+    static void computable_surface()
+    {
+        TObTE& ob = EDaten.ObTE;
+        ob.AKE.QS.QForm.Code = 1;
+        ob.AKE.QS.QX.Value = 0.15;
+        const auto layer = [](TSchichtE& l, int mat, double d, double wlz) {
+            l.Mat.Code = mat;
+            l.Dicke.Value = d;
+            l.Wlz.Value = wlz;
+        };
+        ob.AKE.MArt.Code = ob.WandE.MArt.Code = 1;
+        for (int k = 1; k <= 6; ++k) ob.AKE.Schicht[k].Mat.Code = ob.WandE.Schicht[k].Mat.Code = -1;
+        layer(ob.AKE.Schicht[1], 210, 0.001, 17);
+        layer(ob.WandE.Schicht[1], 110, 0.115, 0.8);
+        ob.DaemmE.Vorhanden.Code = 1;
+        ob.Te.Value = 450;
+        ob.alfi.Value = 17;
+        ob.WandE.InnenAussen.Code = 1; // a room inside the building, 293 K
+        ob.BasisE.TuR.Value = 293;
+        ob.BasisE.alfaR.Value = 8;
     }
 };
 
@@ -90,7 +116,6 @@ TEST_F(PrintProject, FaxCommandsNeedAFaxPrinterAndANumber)
 
 TEST_F(PrintProject, TheOutputKindAndRunModeDecideTheRunFlagsAndParts)
 {
-    EDaten.ObTE.TObf.Value = 350;
     UserCfg.DruObT.Code = 2;
     struct Case {
         const char* name;
@@ -106,7 +131,7 @@ TEST_F(PrintProject, TheOutputKindAndRunModeDecideTheRunFlagsAndParts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        EDaten.ObTE.TObf.Value = 350;
+        computable_surface();
         UserCfg.DruObT.Code = 2;
         UserCfg.xAktDrucker.Code = c.setting;
         UserCfg.AusdruckArt.Code = c.art;
@@ -123,12 +148,38 @@ TEST_F(PrintProject, TheOutputKindAndRunModeDecideTheRunFlagsAndParts)
     }
 }
 
+// The surface temperature a project holds is 273 K until its calculation has
+// run on complete inputs: a stored value alone prints no part, and the part
+// prints the temperature its inputs give.
+TEST_F(PrintProject, OnlyAComputedSurfaceTemperatureIsPrinted)
+{
+    UserCfg.DruObT.Code = 2;
+    for (const double stored : {273.0, 350.0}) {
+        SetUp();
+        UserCfg.DruObT.Code = 2;
+        EDaten.ObTE.TObf.Value = stored;
+        bool aborted = true;
+        ASSERT_TRUE(f_PrintProject(2, "", aborted));
+        EXPECT_FALSE(printed_has(2, "T2437")) << stored;
+    }
+    SetUp();
+    UserCfg.DruObT.Code = 2;
+    computable_surface();
+    EDaten.ObTE.TObf.Value = 350;
+    bool aborted = true;
+    ASSERT_TRUE(f_PrintProject(2, "", aborted));
+    EXPECT_TRUE(printed_has(2, "T2437"));
+    EXPECT_DOUBLE_EQ(EDaten.ObTE.TObf.Value, f_RoundDecimals(1, f_ObTSurfaceTemperature()));
+    EXPECT_GT(EDaten.ObTE.TObf.Value, 293.0);
+    EXPECT_LT(EDaten.ObTE.TObf.Value, 450.0);
+}
+
 TEST_F(PrintProject, EveryFurtherPartBeginsOnAPageOfItsOwn)
 {
     UserCfg.DruRUB.Code = 2;
     IvsState[1] = 1;
     UserCfg.DruObT.Code = 2;
-    EDaten.ObTE.TObf.Value = 350;
+    computable_surface();
     UserCfg.DruBImSchV.Code = 2;
     small_font();
     EDaten.KonzepE.BImSchVE.QNGesamt.Value = 20;
