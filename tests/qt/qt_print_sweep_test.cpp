@@ -6,6 +6,7 @@
 // past the right margin or over another, a schematic without a picture, a
 // sentence that starts in lowercase, a heat generator missing from a table.
 #include "calc/heaters/heater_pressures.h"
+#include "chimney/outlet_rules.h"
 #include "calc/record/calc_data.h"
 #include "core/base/cp1252.h"
 #include "calc/run/compute_all.h"
@@ -193,6 +194,11 @@ std::vector<std::string> run_values()
         v.push_back(magnitude(w.PW[2]));
     }
     for (int s = 1; s <= f_SchoSectionCount(); ++s) v.push_back(magnitude(EDaten.AKGeoE[f_SGeoSetOfLetter(s)].H));
+    // The outputs the outlet's position was judged by.
+    if (f_BImSchVProofActive()) {
+        v.push_back(utf8(f_FmtValueRecUnit(EDaten.KonzepE.BImSchVE.QNGesamt)));
+        v.push_back(utf8(f_FmtValueRecUnit(EDaten.KonzepE.BImSchVE.QFGesamt)));
+    }
     // The flow values of the main case.
     const TBer& main = BDaten.Ber[f_NLCaseMode()];
     v.push_back(utf8(f_FmtValueUnit(38, 1, main.OutletVelocity)));
@@ -274,6 +280,8 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                     EXPECT_FALSE(std::regex_search(text, m, std::regex("\n {20,}(die|der|das) (H|M|A|G)[a-z\xC3]")))
                         << m.str(0);
                 }
+                // A sentence whose value is missing ("Wirksame Fläche beträgt").
+                EXPECT_FALSE(std::regex_search(text, m, std::regex("(betr\xC3\xA4gt|area is) *\n"))) << m.str(0);
                 EXPECT_FALSE(std::regex_search(flat, m, std::regex("[a-z\\)]{2}\\. (die|der|das|the|a|es|it) ")))
                     << m.str(0);
                 // Every number the run used for the installation is printed.
