@@ -82,6 +82,9 @@ void P_PrintFlowNoiseResults(int& y, bool)
 {
     if (f_OutputKind() == 0) return;
     const TBer& b = BDaten.Ber[result_case_index()];
+    // The run forms these values only while they are shown: switched on
+    // after the run, the case holds none, and zeros are not its values.
+    if (!f_RealGT(b.AMuendung, 0)) return;
     const auto v = [&](int i, std::uint8_t q, std::uint8_t u) { return f_FmtValueUnit(q, u, additional_value(b, i)); };
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;

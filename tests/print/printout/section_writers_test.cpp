@@ -324,6 +324,10 @@ TEST_F(SectionWriters, TheFlowValuesListTheStoredValuesOfTheMainCase)
     EXPECT_EQ(report([](int& y) { P_PrintFlowNoiseResults(y, true); }),
               "<<<DataSet>>>;T2783;ZusErg\n" + body + "<<<0_1>>>\n" + second + "<<<0_1>>>\n" + third + "T1570\t" +
                   v(14, 1, 6) + "\t\t\t\t(T2473)\n<<<0>>>\n");
+    // A case run while the values were not shown holds none: nothing is
+    // printed rather than zeros.
+    b = TBer{};
+    EXPECT_EQ(window([](int& y) { P_PrintFlowNoiseResults(y, true); }), "");
 }
 
 // ---- choices of the calculation part ---------------------------------------
