@@ -326,6 +326,9 @@ TEST_F(SectionWriters, TheFlowValuesListTheStoredValuesOfTheMainCase)
                   v(14, 1, 6) + "\t\t\t\t(T2473)\n<<<0>>>\n");
     // A case run while the values were not shown holds none: nothing is
     // printed rather than zeros.
+    // Without the two flow-noise velocities their block is left out.
+    b.Wert258 = b.Wert288 = 0;
+    EXPECT_EQ(window([](int& y) { P_PrintFlowNoiseResults(y, true); }).find("T644"), std::string::npos);
     b = TBer{};
     EXPECT_EQ(window([](int& y) { P_PrintFlowNoiseResults(y, true); }), "");
 }
