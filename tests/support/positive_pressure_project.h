@@ -11,19 +11,19 @@ namespace vx::test {
 
 // One 24 kW gas condensing boiler with fan (323 K, CO2 9 %, 11 g/s, 60 Pa
 // at its outlet) on a connecting piece of 80 mm (0.5 m high, 1 m long) and a
-// flue of 80 mm, 7 m high, both of class P1; the combustion air from outside,
-// the installation room with an opening to outside.
+// flue of 80 mm, 7 m high, both of class P1; the combustion air drawn from
+// the installation room, which has an opening to outside.
 inline void positive_pressure_project()
 {
     ProjectBuilder b;
-    b.strand(1).chimney(1).air(2, 11).sets(112, {letters({1})}).site(260, 258).finish();
+    b.strand(1).chimney(1).air(1, 11).sets(112, {letters({1})}).site(260, 258).finish();
     auto& k = EDaten.KonzepE;
     k.Betriebsweise = sel(2);
     k.BetriebsweiseW = sel(2);
     // Both products tight for positive pressure (class P1, 200 Pa).
     for (TAKManE* p : {&EDaten.AKManE[f_SManSetOfLetter(1)], &EDaten.AKManE[f_VManSetOfLetter(1)]}) {
         pipe_product(*p, 0.08, 0.002, 0.2);
-        p->NPH = sel(21);
+        p->NPH = sel(20);
     }
     TAKGeoE& g = EDaten.AKGeoE[f_SGeoSetOfLetter(1)];
     g.H = g.L = num(7.0);
