@@ -1,6 +1,7 @@
 #include "printout_fixture.h"
 
 #include "core/numbers/numeric.h"
+#include "support/surface_temperature_inputs.h"
 #include "heaters/surface_temperature.h"
 #include "modules/soot_fire/soot_fire_state.h"
 #include "print/print_pages_state.h"
@@ -38,30 +39,6 @@ protected:
             if (l.rfind("<<<DataSet>>>;" + prefix, 0) == 0) return true;
         }
         return false;
-    }
-
-    // Surface-temperature inputs the calculation can use: a steel flue of
-    // 150 mm with 1 mm wall, no insulation, 115 mm of brick, flue gas 450 K.
-    static void computable_surface()
-    {
-        TObTE& ob = EDaten.ObTE;
-        ob.AKE.QS.QForm.Code = 1;
-        ob.AKE.QS.QX.Value = 0.15;
-        const auto layer = [](TSchichtE& l, int mat, double d, double wlz) {
-            l.Mat.Code = mat;
-            l.Dicke.Value = d;
-            l.Wlz.Value = wlz;
-        };
-        ob.AKE.MArt.Code = ob.WandE.MArt.Code = 1;
-        for (int k = 1; k <= 6; ++k) ob.AKE.Schicht[k].Mat.Code = ob.WandE.Schicht[k].Mat.Code = -1;
-        layer(ob.AKE.Schicht[1], 210, 0.001, 17);
-        layer(ob.WandE.Schicht[1], 110, 0.115, 0.8);
-        ob.DaemmE.Vorhanden.Code = 1;
-        ob.Te.Value = 450;
-        ob.alfi.Value = 17;
-        ob.WandE.InnenAussen.Code = 1; // a room inside the building, 293 K
-        ob.BasisE.TuR.Value = 293;
-        ob.BasisE.alfaR.Value = 8;
     }
 };
 
@@ -131,7 +108,7 @@ TEST_F(PrintProject, TheOutputKindAndRunModeDecideTheRunFlagsAndParts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        computable_surface();
+        vx::test::computable_surface_temperature();
         UserCfg.DruObT.Code = 2;
         UserCfg.xAktDrucker.Code = c.setting;
         UserCfg.AusdruckArt.Code = c.art;
@@ -164,7 +141,7 @@ TEST_F(PrintProject, OnlyAComputedSurfaceTemperatureIsPrinted)
     }
     SetUp();
     UserCfg.DruObT.Code = 2;
-    computable_surface();
+    vx::test::computable_surface_temperature();
     EDaten.ObTE.TObf.Value = 350;
     bool aborted = true;
     ASSERT_TRUE(f_PrintProject(2, "", aborted));
@@ -179,7 +156,7 @@ TEST_F(PrintProject, EveryFurtherPartBeginsOnAPageOfItsOwn)
     UserCfg.DruRUB.Code = 2;
     IvsState[1] = 1;
     UserCfg.DruObT.Code = 2;
-    computable_surface();
+    vx::test::computable_surface_temperature();
     UserCfg.DruBImSchV.Code = 2;
     small_font();
     EDaten.KonzepE.BImSchVE.QNGesamt.Value = 20;
