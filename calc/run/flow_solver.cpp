@@ -21,6 +21,9 @@ constexpr double kTolerance = 0.5e-1; // Pa: the balance closes within 0.05 Pa
 constexpr int kMaxNewtonSteps = 60;
 constexpr int kMaxFirstStageSteps = 40;
 constexpr int kMaxHalvings = 10;
+// Rounds of the first stage that rest heat generators at zero flow and
+// solve the others anew.
+constexpr int kMaxRestRounds = 4;
 // The first stage keeps every flow at least this share of the nominal one:
 // near zero the gas in a heat generator's own piece switches from standing
 // hot to cooled to the surroundings, and the balance there is not smooth.
@@ -94,6 +97,7 @@ struct Problem {
     int c = 0;
     Unknowns u;
     Vec lo{};
+    std::array<bool, kMax> rests{}; // rests at zero flow, set aside
 };
 
 Problem problem_of(int c)
@@ -106,7 +110,7 @@ Problem problem_of(int c)
 
 bool at_bound(const Problem& p, const Vec& x, const Vec& r, int i)
 {
-    return (x[i] <= p.lo[i] && r[i] < 0.0) || (x[i] >= p.u.cap[i] && r[i] > 0.0);
+    return p.rests[i] || (x[i] <= p.lo[i] && r[i] < 0.0) || (x[i] >= p.u.cap[i] && r[i] > 0.0);
 }
 
 double merit(const Problem& p, const Vec& x, const Vec& r)
@@ -122,6 +126,50 @@ bool settled(const Problem& p, const Vec& x, const Vec& r)
     for (int i = 0; i < p.u.n; ++i)
         if (!at_bound(p, x, r, i) && !f_RealLE(std::fabs(r[i]), kTolerance)) return false;
     return true;
+}
+
+// Heat generators held at their lowest flow while the chimney pushes back
+// (negative residual) rest at zero flow from now on, set aside from the
+// balance. True when one did.
+bool rest_at_zero(Problem& p, Vec& x, const Vec& r)
+{
+    bool rest = false;
+    for (int i = 0; i < p.u.n; ++i) {
+        if (!p.rests[i] && x[i] <= p.lo[i] && r[i] < 0.0) {
+            x[i] = 0.0;
+            p.lo[i] = 0.0;
+            p.rests[i] = true;
+            rest = true;
+        }
+    }
+    return rest;
+}
+
+// Whether the heat generators at rest still have no positive balanced flow
+// with the others' flows as they are now: each, at its lowest flow, is still
+// pushed back. One that is drawn there joins the balance again at its lowest
+// flow. x and r end at the flows x (a resting one's residual is that of its
+// standing gas). False when one joined or a residual was not a number.
+bool rests_hold(Problem& p, Vec& x, Vec& r)
+{
+    const Unknowns& u = p.u;
+    Vec xs = x, rs{};
+    bool any = false;
+    for (int i = 0; i < u.n; ++i) {
+        if (!p.rests[i]) continue;
+        xs[i] = kLowestShare * u.mW[i];
+        any = true;
+    }
+    if (!any) return true;
+    if (!evaluate(p.c, u, xs, rs)) return false;
+    bool hold = true;
+    for (int i = 0; i < u.n; ++i) {
+        if (!p.rests[i] || rs[i] < 0.0) continue;
+        p.rests[i] = false;
+        p.lo[i] = x[i] = kLowestShare * u.mW[i];
+        hold = false;
+    }
+    return evaluate(p.c, u, x, r) && hold;
 }
 
 // The Jacobian by forward differences, one step per flow.
@@ -270,6 +318,11 @@ struct ForceFlows {
 
 namespace vx {
 
+bool heater_rests(int c, int h)
+{
+    return c >= 0 && c <= 123 && h >= 1 && h <= 30 && (gIteration.Resting[c] >> (h - 1) & 1u) != 0;
+}
+
 bool second_stage_flow(int h, double& flow)
 {
     if (!gIteration.SecondStage || h < 1 || h > 30 || !gIteration.FlowSet[h]) return false;
@@ -287,7 +340,7 @@ double case_flow_imbalance(int c)
     for (int i = 0; i < u.n; ++i) {
         const double r = residual_of(B, u.h[i]);
         if (f_IsUndefined(r) || !std::isfinite(r)) return std::numeric_limits<double>::quiet_NaN();
-        if (B.WerzErg[u.h[i]].mWerz <= 0.0 && r <= kTolerance) continue;
+        if (B.WerzErg[u.h[i]].mWerz <= 0.0 && (r <= kTolerance || heater_rests(c, u.h[i]))) continue;
         worst = std::max(worst, std::fabs(r));
     }
     return worst;
@@ -348,24 +401,27 @@ bool solve_flows_first_stage(int c)
         haveJ = ok;
         done = newton_solve(p, x, r, J, fresh, kMaxFirstStageSteps, kLargestStepShare, ok);
         // A heat generator held at the lowest flow while the chimney still
-        // pushes back rests at zero flow, where it must not draw.
-        if (done) {
-            bool rest = false;
-            for (int i = 0; i < u.n; ++i) {
-                if (x[i] <= p.lo[i] && r[i] < 0.0) {
-                    x[i] = 0.0;
-                    p.lo[i] = 0.0;
-                    rest = true;
-                }
-            }
-            if (rest) done = evaluate(c, u, x, r) && settled(p, x, r);
+        // pushes back rests at zero flow, where it must not draw. Its gas
+        // then stands in its piece without cooling, which moves the balance
+        // of the others: they are solved once more with it at rest, and one
+        // that the others' new flows draw at its lowest flow joins them
+        // again. The balance found must hold for one step more with the
+        // same flows, as the state that a step carries into the next (the
+        // supply air, the air of concentric pieces) must hold too.
+        for (int round = 0; done && round < kMaxRestRounds; ++round) {
+            const bool rested = rest_at_zero(p, x, r);
+            const bool held = rests_hold(p, x, r);
+            done = held && evaluate(c, u, x, r) && settled(p, x, r) && evaluate(c, u, x, r) && settled(p, x, r) &&
+                   strands_agree(c);
+            if (done || (!rested && held && round > 0)) break;
+            ok = evaluate(c, u, x, r);
+            done = newton_solve(p, x, r, J, false, kMaxFirstStageSteps, kLargestStepShare, ok);
         }
-        // One step more with the same flows: the state that a step carries
-        // into the next (the supply air, the air of concentric pieces) must
-        // hold too.
-        if (done) done = evaluate(c, u, x, r) && settled(p, x, r) && strands_agree(c);
+        if (!done) p.rests = {};
     }
     if (done) {
+        for (int i = 0; i < u.n; ++i)
+            if (p.rests[i]) it.Resting[c] |= 1u << (u.h[i] - 1);
         it.Kept.N = u.n;
         std::copy(u.h.begin(), u.h.begin() + u.n, it.Kept.Letters.begin());
         for (int i = 0; i < u.n; ++i) {

@@ -31,6 +31,9 @@ namespace vx {
 // generator balances (the sections then hold that state); otherwise the
 // first stage runs as before.
 bool solve_flows_first_stage(int c);
+// True when the first stage of case c left heat generator h resting at zero
+// flow: at its lowest flow the chimney pushed it back.
+bool heater_rests(int c, int h);
 // True when heat generator h takes its flow of this step from the second
 // stage; flow is then set (kg/s, 0 allowed).
 bool second_stage_flow(int h, double& flow);
@@ -40,7 +43,8 @@ bool second_stage_flow(int h, double& flow);
 bool solve_flows_second_stage(int c);
 // Pa: the largest imbalance |r_h| over the heat generators of case c whose
 // flow is iterated, as the sections hold it now; a heat generator resting at
-// zero flow with nothing to draw it (r_h <= 0) counts as balanced. Not a
+// zero flow with nothing to draw it (r_h <= 0, or pushed back at its lowest
+// flow, heater_rests) counts as balanced. Not a
 // number when a residual is not one.
 double case_flow_imbalance(int c);
 } // namespace vx

@@ -280,6 +280,7 @@ void P_IterateCase(int c)
     auto& k = EDaten.KonzepE;
     const bool efb = f_IsEFBCalc();
     std::int32_t spent = 0;
+    if (c >= 0 && c <= 123) vx::gIteration.Resting[c] = 0;
     // A multi-inlet case without secondary air that the stepwise iteration
     // does not settle within a few steps solves all flows together; the
     // stepwise iteration runs in full where that finds no balance.
