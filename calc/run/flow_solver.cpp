@@ -24,6 +24,11 @@ constexpr int kMaxHalvings = 10;
 // Rounds of the first stage that rest heat generators at zero flow and
 // solve the others anew.
 constexpr int kMaxRestRounds = 4;
+// Sweeps over the heat generators one at a time where no start balanced,
+// and the steps of one heat generator's search for the sign change of its
+// residual and for the root within it.
+constexpr int kMaxSweeps = 2;
+constexpr int kBracketSteps = 8;
 // The first stage keeps every flow at least this share of the nominal one:
 // near zero the gas in a heat generator's own piece switches from standing
 // hot to cooled to the surroundings, and the balance there is not smooth.
@@ -314,6 +319,84 @@ struct ForceFlows {
     ForceFlows& operator=(const ForceFlows&) = delete;
 };
 
+// The Newton solve of the first stage from the flows x, and then the heat
+// generators held at the lowest flow while the chimney still pushes back
+// rest at zero flow, where they must not draw. A resting one's gas stands in
+// its piece without cooling, which moves the balance of the others: they
+// are solved once more with it at rest, and one that the others' new flows
+// draw at its lowest flow joins them again. The balance found must hold for
+// one step more with the same flows, as the state that a step carries into
+// the next (the supply air, the air of concentric pieces) must hold too.
+// True when balanced; otherwise no heat generator rests.
+bool solve_with_rests(Problem& p, Vec& x, Vec& r, Mat& J, bool fresh, bool& ok)
+{
+    const Unknowns& u = p.u;
+    bool done = newton_solve(p, x, r, J, fresh, kMaxFirstStageSteps, kLargestStepShare, ok);
+    for (int round = 0; done && round < kMaxRestRounds; ++round) {
+        const bool rested = rest_at_zero(p, x, r);
+        const bool held = rests_hold(p, x, r);
+        done = held && evaluate(p.c, u, x, r) && settled(p, x, r) && evaluate(p.c, u, x, r) && settled(p, x, r) &&
+               strands_agree(p.c);
+        if (done || (!rested && held && round > 0)) break;
+        ok = evaluate(p.c, u, x, r);
+        done = newton_solve(p, x, r, J, false, kMaxFirstStageSteps, kLargestStepShare, ok);
+    }
+    if (!done) {
+        for (int i = 0; i < u.n; ++i) {
+            if (!p.rests[i]) continue;
+            p.rests[i] = false;
+            p.lo[i] = kLowestShare * u.mW[i];
+            x[i] = std::max(x[i], p.lo[i]);
+        }
+    }
+    return done;
+}
+
+// Heat generator i alone, the others' flows held: from x its flow moves the
+// way its residual asks (doubling up, halving down to the lowest flow) until
+// the residual changes sign, and the root between is narrowed by the
+// Illinois method. x and r end at the last flows tried. False when a
+// residual was not a number.
+bool bracket_flow(const Problem& p, Vec& x, Vec& r, int i)
+{
+    const Unknowns& u = p.u;
+    if (p.rests[i] || at_bound(p, x, r, i) || f_RealLE(std::fabs(r[i]), kTolerance)) return true;
+    double a = x[i], ra = r[i];
+    const bool up = ra > 0.0;
+    for (int k = 0; k < kBracketSteps; ++k) {
+        const double b = up ? std::min(u.cap[i], std::max(2.0 * a, a + 0.05 * u.mW[i])) : std::max(p.lo[i], 0.5 * a);
+        if (b == a) return true;
+        x[i] = b;
+        if (!evaluate(p.c, u, x, r)) return false;
+        const double rb = r[i];
+        if ((rb > 0.0) == up) {
+            a = b;
+            ra = rb;
+            continue;
+        }
+        // a root between a and b: regula falsi, Illinois
+        double lo = a, rlo = ra, hi = b, rhi = rb;
+        int side = 0;
+        for (int q = 0; q < kBracketSteps && !f_RealLE(std::fabs(r[i]), kTolerance); ++q) {
+            x[i] = (lo * rhi - hi * rlo) / (rhi - rlo);
+            if (!evaluate(p.c, u, x, r)) return false;
+            if ((r[i] > 0.0) == (rlo > 0.0)) {
+                lo = x[i];
+                rlo = r[i];
+                if (side == -1) rhi *= 0.5;
+                side = -1;
+            } else {
+                hi = x[i];
+                rhi = r[i];
+                if (side == 1) rlo *= 0.5;
+                side = 1;
+            }
+        }
+        return true;
+    }
+    return true;
+}
+
 } // namespace
 
 namespace vx {
@@ -370,6 +453,9 @@ bool solve_flows_first_stage(int c)
     Mat J{};
     bool haveJ = false;
     bool done = false;
+    constexpr double kNoMerit = std::numeric_limits<double>::infinity();
+    double bestMerit = kNoMerit;
+    Vec best{};
     for (std::size_t attempt = 0; attempt < kStarts.size() && !done; ++attempt) {
         const bool warm = attempt == 0;
         if (warm && it.Kept.N == 0) continue;
@@ -399,25 +485,28 @@ bool solve_flows_first_stage(int c)
             fresh = ok = difference_jacobian(p, x, r, J);
         }
         haveJ = ok;
-        done = newton_solve(p, x, r, J, fresh, kMaxFirstStageSteps, kLargestStepShare, ok);
-        // A heat generator held at the lowest flow while the chimney still
-        // pushes back rests at zero flow, where it must not draw. Its gas
-        // then stands in its piece without cooling, which moves the balance
-        // of the others: they are solved once more with it at rest, and one
-        // that the others' new flows draw at its lowest flow joins them
-        // again. The balance found must hold for one step more with the
-        // same flows, as the state that a step carries into the next (the
-        // supply air, the air of concentric pieces) must hold too.
-        for (int round = 0; done && round < kMaxRestRounds; ++round) {
-            const bool rested = rest_at_zero(p, x, r);
-            const bool held = rests_hold(p, x, r);
-            done = held && evaluate(c, u, x, r) && settled(p, x, r) && evaluate(c, u, x, r) && settled(p, x, r) &&
-                   strands_agree(c);
-            if (done || (!rested && held && round > 0)) break;
-            ok = evaluate(c, u, x, r);
-            done = newton_solve(p, x, r, J, false, kMaxFirstStageSteps, kLargestStepShare, ok);
+        done = solve_with_rests(p, x, r, J, fresh, ok);
+        if (!done && ok && merit(p, x, r) < bestMerit) {
+            bestMerit = merit(p, x, r);
+            best = x;
         }
-        if (!done) p.rests = {};
+    }
+    // Where no start balanced, the flows that came nearest are taken up one
+    // heat generator at a time (the balance can fold at small flows, where
+    // the draught rises with the flow and a Newton step from the lowest
+    // flow points the wrong way), then solved together once more.
+    for (int sweep = 0; sweep < kMaxSweeps && !done && bestMerit < kNoMerit; ++sweep) {
+        x = best;
+        bool ok = evaluate(c, u, x, r) && evaluate(c, u, x, r);
+        for (int i = 0; ok && i < u.n; ++i) ok = bracket_flow(p, x, r, i);
+        if (ok) ok = difference_jacobian(p, x, r, J) && evaluate(c, u, x, r);
+        done = ok && solve_with_rests(p, x, r, J, true, ok);
+        if (!done && ok && merit(p, x, r) < bestMerit) {
+            bestMerit = merit(p, x, r);
+            best = x;
+        } else if (!done) {
+            break;
+        }
     }
     if (done) {
         for (int i = 0; i < u.n; ++i)
