@@ -397,6 +397,35 @@ bool bracket_flow(const Problem& p, Vec& x, Vec& r, int i)
     return true;
 }
 
+// The Jacobian of the last balanced case of the run when it iterated the
+// same heat generators (the cases of a run differ in loads and
+// temperatures, not in the network). False when there is none.
+bool kept_jacobian(const Unknowns& u, Mat& J)
+{
+    const vx::TKeptFlows& k = vx::gIteration.Kept;
+    if (k.N != u.n || !std::equal(u.h.begin(), u.h.begin() + u.n, k.Letters.begin())) return false;
+    for (int i = 0; i < u.n; ++i)
+        for (int j = 0; j < u.n; ++j) J[i][j] = k.Jacobian[static_cast<std::size_t>(i * kMax + j)];
+    return true;
+}
+
+// A balanced case: its resting heat generators are noted, and its flows (as
+// shares of the nominal ones) and Jacobian kept for the next case.
+void keep_balance(const Problem& p, const Vec& x, const Mat& J)
+{
+    const Unknowns& u = p.u;
+    vx::TIterationState& it = vx::gIteration;
+    for (int i = 0; i < u.n; ++i)
+        if (p.rests[i]) it.Resting[p.c] |= 1u << (u.h[i] - 1);
+    it.Kept.N = u.n;
+    std::copy(u.h.begin(), u.h.begin() + u.n, it.Kept.Letters.begin());
+    for (int i = 0; i < u.n; ++i) {
+        const int h = u.h[i];
+        it.Kept.Share[h][f_WerzActiveInCase(p.c, h) ? 1 : 0] = x[i] / u.mW[i];
+        for (int j = 0; j < u.n; ++j) it.Kept.Jacobian[static_cast<std::size_t>(i * kMax + j)] = J[i][j];
+    }
+}
+
 } // namespace
 
 namespace vx {
@@ -476,14 +505,7 @@ bool solve_flows_first_stage(int c)
         // temperatures, not in the network), or that of the attempt before;
         // Broyden's updates adapt it.
         bool fresh = false;
-        const bool kept =
-            it.Kept.N == u.n && std::equal(u.h.begin(), u.h.begin() + u.n, it.Kept.Letters.begin());
-        if (ok && !haveJ && kept) {
-            for (int i = 0; i < u.n; ++i)
-                for (int j = 0; j < u.n; ++j) J[i][j] = it.Kept.Jacobian[static_cast<std::size_t>(i * kMax + j)];
-        } else if (ok && !haveJ) {
-            fresh = ok = difference_jacobian(p, x, r, J);
-        }
+        if (ok && !haveJ && !kept_jacobian(u, J)) fresh = ok = difference_jacobian(p, x, r, J);
         haveJ = ok;
         done = solve_with_rests(p, x, r, J, fresh, ok);
         if (!done && ok && merit(p, x, r) < bestMerit) {
@@ -508,18 +530,39 @@ bool solve_flows_first_stage(int c)
             break;
         }
     }
-    if (done) {
-        for (int i = 0; i < u.n; ++i)
-            if (p.rests[i]) it.Resting[c] |= 1u << (u.h[i] - 1);
-        it.Kept.N = u.n;
-        std::copy(u.h.begin(), u.h.begin() + u.n, it.Kept.Letters.begin());
-        for (int i = 0; i < u.n; ++i) {
-            const int h = u.h[i];
-            it.Kept.Share[h][f_WerzActiveInCase(c, h) ? 1 : 0] = x[i] / u.mW[i];
-            for (int j = 0; j < u.n; ++j) it.Kept.Jacobian[static_cast<std::size_t>(i * kMax + j)] = J[i][j];
-        }
-    }
+    if (done) keep_balance(p, x, J);
     return done;
+}
+
+bool polish_flows(int c)
+{
+    Problem p = problem_of(c);
+    const Unknowns& u = p.u;
+    if (u.n == 0) return false;
+    const ForceFlows force;
+    const TBer& B = BDaten.Ber[c];
+    // From the flows of the last step; a flow below the lowest share stays
+    // where it is.
+    Vec x0{}, x{}, r{};
+    for (int i = 0; i < u.n; ++i) {
+        x0[i] = B.WerzErg[u.h[i]].mWerz;
+        p.lo[i] = std::clamp(x0[i], 0.0, kLowestShare * u.mW[i]);
+        x[i] = std::clamp(x0[i], p.lo[i], u.cap[i]);
+    }
+    Mat J{};
+    bool ok = evaluate(c, u, x, r);
+    const bool fresh = ok && !kept_jacobian(u, J);
+    if (fresh) ok = difference_jacobian(p, x, r, J) && evaluate(c, u, x, r);
+    const bool done = ok && solve_with_rests(p, x, r, J, fresh, ok);
+    if (done) {
+        keep_balance(p, x, J);
+        return true;
+    }
+    // Back to the flows of the last step, twice as the step carries state.
+    for (int i = 0; i < u.n; ++i) p.lo[i] = 0.0;
+    evaluate(c, u, x0, r);
+    evaluate(c, u, x0, r);
+    return false;
 }
 
 bool solve_flows_second_stage(int c)

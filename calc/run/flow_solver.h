@@ -31,6 +31,13 @@ namespace vx {
 // generator balances (the sections then hold that state); otherwise the
 // first stage runs as before.
 bool solve_flows_first_stage(int c);
+// A multi-inlet case that the stepwise iteration balanced section by
+// section can leave a heat generator's own balance a little beyond the
+// tolerance, as its last step moves the flows once more. Newton steps from
+// those flows (from the kept Jacobian where it fits) close it. True when
+// every heat generator then balances (the sections hold that state);
+// otherwise the sections are put back to the flows of the last step.
+bool polish_flows(int c);
 // True when the first stage of case c left heat generator h resting at zero
 // flow: at its lowest flow the chimney pushed it back.
 bool heater_rests(int c, int h);

@@ -285,16 +285,23 @@ void P_IterateCase(int c)
     // does not settle within a few steps solves all flows together; the
     // stepwise iteration runs in full where that finds no balance.
     const bool handOver = !efb && !B.MitNL;
+    const auto balanced_by_newton = [&] {
+        B.Konvergiert = 1;
+        B.MinAenderung = f_MaxSectionChange(c);
+        B.MinStrangDiff = EDaten.KonzepE.Luftversorgung.Code == 1 ? f_MaxStrandDifference(c) : 0.0;
+    };
     if (!iterate_stepwise(c, handOver ? kNewtonAfterSteps : 0)) {
         if (vx::solve_flows_first_stage(c)) {
-            B.Konvergiert = 1;
-            B.MinAenderung = f_MaxSectionChange(c);
-            B.MinStrangDiff = EDaten.KonzepE.Luftversorgung.Code == 1 ? f_MaxStrandDifference(c) : 0.0;
+            balanced_by_newton();
         } else {
             spent = IterStep;
             iterate_stepwise(c, 0);
         }
     }
+    // A case the stepwise iteration balanced section by section gets its
+    // heat generators' own balances closed as well.
+    if (handOver && B.Konvergiert && f_RealGT(vx::case_flow_imbalance(c), kTolerance) && vx::polish_flows(c))
+        balanced_by_newton();
     vx::gIteration.CaseSteps = spent + IterStep;
 
     if (k.SKVVorh.Code == 2 && k.SKV.Hersteller.Code > 0 && k.SKV.Typ.Code > 0)
