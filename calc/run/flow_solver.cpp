@@ -430,6 +430,13 @@ void keep_balance(const Problem& p, const Vec& x, const Mat& J)
 
 namespace vx {
 
+bool kept_balance_fits(int c)
+{
+    const Unknowns u = unknowns_of(c);
+    Mat J{};
+    return u.n > 0 && kept_jacobian(u, J);
+}
+
 bool heater_rests(int c, int h)
 {
     return c >= 0 && c <= 123 && h >= 1 && h <= 30 && (gIteration.Resting[c] >> (h - 1) & 1u) != 0;

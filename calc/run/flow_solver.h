@@ -38,6 +38,9 @@ bool solve_flows_first_stage(int c);
 // every heat generator then balances (the sections hold that state);
 // otherwise the sections are put back to the flows of the last step.
 bool polish_flows(int c);
+// True when the last balanced case of the run iterated the same heat
+// generators as case c, so that its flows and Jacobian can start c's solve.
+bool kept_balance_fits(int c);
 // True when the first stage of case c left heat generator h resting at zero
 // flow: at its lowest flow the chimney pushed it back.
 bool heater_rests(int c, int h);

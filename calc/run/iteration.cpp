@@ -271,6 +271,7 @@ bool iterate_stepwise(int c, int handOver)
 // A multi-inlet case without secondary air whose stepwise iteration has not
 // ended after this many steps hands over to the Newton stage.
 constexpr int kNewtonAfterSteps = 20;
+constexpr int kWarmNewtonAfterSteps = 2;
 } // namespace
 
 void P_IterateCase(int c)
@@ -290,7 +291,8 @@ void P_IterateCase(int c)
         B.MinAenderung = f_MaxSectionChange(c);
         B.MinStrangDiff = EDaten.KonzepE.Luftversorgung.Code == 1 ? f_MaxStrandDifference(c) : 0.0;
     };
-    if (!iterate_stepwise(c, handOver ? kNewtonAfterSteps : 0)) {
+    const int steps = !handOver ? 0 : vx::kept_balance_fits(c) ? kWarmNewtonAfterSteps : kNewtonAfterSteps;
+    if (!iterate_stepwise(c, steps)) {
         if (vx::solve_flows_first_stage(c)) {
             balanced_by_newton();
         } else {
