@@ -546,7 +546,6 @@ bool polish_flows(int c)
     Problem p = problem_of(c);
     const Unknowns& u = p.u;
     if (u.n == 0) return false;
-    const ForceFlows force;
     const TBer& B = BDaten.Ber[c];
     // From the flows of the last step; a flow below the lowest share stays
     // where it is.
@@ -556,17 +555,22 @@ bool polish_flows(int c)
         p.lo[i] = std::clamp(x0[i], 0.0, kLowestShare * u.mW[i]);
         x[i] = std::clamp(x0[i], p.lo[i], u.cap[i]);
     }
-    Mat J{};
-    bool ok = evaluate(c, u, x, r);
-    const bool fresh = ok && !kept_jacobian(u, J);
-    if (fresh) ok = difference_jacobian(p, x, r, J) && evaluate(c, u, x, r);
-    const bool done = ok && solve_with_rests(p, x, r, J, fresh, ok);
-    if (done) {
-        keep_balance(p, x, J);
-        return true;
+    {
+        const ForceFlows force;
+        Mat J{};
+        bool ok = evaluate(c, u, x, r);
+        const bool fresh = ok && !kept_jacobian(u, J);
+        if (fresh) ok = difference_jacobian(p, x, r, J) && evaluate(c, u, x, r);
+        if (ok && solve_with_rests(p, x, r, J, fresh, ok)) {
+            keep_balance(p, x, J);
+            return true;
+        }
     }
+    // Steps that ended with a heat generator trapped at a trickle: the first
+    // stage from its own starts.
+    if (solve_flows_first_stage(c)) return true;
     // Back to the flows of the last step, twice as the step carries state.
-    for (int i = 0; i < u.n; ++i) p.lo[i] = 0.0;
+    const ForceFlows force;
     evaluate(c, u, x0, r);
     evaluate(c, u, x0, r);
     return false;

@@ -33,10 +33,11 @@ namespace vx {
 bool solve_flows_first_stage(int c);
 // A multi-inlet case that the stepwise iteration balanced section by
 // section can leave a heat generator's own balance a little beyond the
-// tolerance, as its last step moves the flows once more. Newton steps from
-// those flows (from the kept Jacobian where it fits) close it. True when
-// every heat generator then balances (the sections hold that state);
-// otherwise the sections are put back to the flows of the last step.
+// tolerance, as its last step moves the flows once more, or a heat
+// generator trapped at a trickle. Newton steps from those flows (from the
+// kept Jacobian where it fits), else the first stage from its starts, close
+// it. True when every heat generator then balances (the sections hold that
+// state); otherwise the sections are put back to the flows of the last step.
 bool polish_flows(int c);
 // True when the last balanced case of the run iterated the same heat
 // generators as case c, so that its flows and Jacobian can start c's solve.
