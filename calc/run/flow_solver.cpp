@@ -35,6 +35,8 @@ constexpr int kBracketSteps = 8;
 constexpr double kLowestShare = 0.02;
 // No Newton step moves a flow by more than this many nominal flows.
 constexpr double kLargestStepShare = 2.0;
+// The step of a flow held below the fold of its balance, in nominal flows.
+constexpr double kFoldStepShare = 0.1;
 
 constexpr int kMax = 30;
 using Vec = std::array<double, kMax>;
@@ -207,6 +209,14 @@ bool newton_direction(const Problem& p, const Mat& J, const Vec& x, const Vec& r
     for (int i = 0; i < m; ++i) {
         for (int q = 0; q < m; ++q) a[i][q] = J[idx[i]][idx[q]];
         b[i] = -r[idx[i]];
+        // A flow at its lowest bound that is drawn (r > 0) while its draught
+        // still rises with it lies below the fold of its balance: it steps
+        // up by a tenth of its nominal flow, past the hump.
+        const int k = idx[i];
+        if (x[k] <= p.lo[k] && r[k] > 0.0 && J[k][k] > 0.0) {
+            for (int q = 0; q < m; ++q) a[i][q] = 0.0;
+            a[i][i] = -r[k] / (kFoldStepShare * p.u.mW[k]);
+        }
     }
     for (int k = 0; k < m; ++k) {
         int piv = k;
