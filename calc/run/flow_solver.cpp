@@ -345,8 +345,8 @@ bool solve_with_rests(Problem& p, Vec& x, Vec& r, Mat& J, bool fresh, bool& ok)
     for (int round = 0; done && round < kMaxRestRounds; ++round) {
         const bool rested = rest_at_zero(p, x, r);
         const bool held = rests_hold(p, x, r);
-        done = held && evaluate(p.c, u, x, r) && settled(p, x, r) && evaluate(p.c, u, x, r) && settled(p, x, r) &&
-               strands_agree(p.c);
+        // r was evaluated at x (by the solve's last step or by rests_hold).
+        done = held && settled(p, x, r) && evaluate(p.c, u, x, r) && settled(p, x, r) && strands_agree(p.c);
         if (done || (!rested && held && round > 0)) break;
         ok = evaluate(p.c, u, x, r);
         done = newton_solve(p, x, r, J, false, kMaxFirstStageSteps, kLargestStepShare, ok);
