@@ -25,11 +25,23 @@ namespace vx {
 // iteration: the same solve, bounded to at least 2 % of every nominal flow,
 // started from the flows of the last balanced case of the run (as shares of
 // the nominal flows, else the nominal flows) and from its Jacobian when it
-// iterated the same heat generators. A heat generator held at that bound
-// while its residual is negative rests at zero flow. The balance found must
-// hold for one more step with the same flows. True when every heat
-// generator balances (the sections then hold that state); otherwise the
-// first stage runs as before.
+// iterated the same heat generators, then from the flows of the steps so
+// far and from three sets of shares of the nominal flows.
+//   - A heat generator held at that bound while its residual is negative
+//     rests at zero flow, set aside: its standing gas (uncooled, as no flow
+//     cools it) may then draw, but no positive flow balances it. The others
+//     are solved anew with it at rest; one that their new flows draw at its
+//     lowest flow joins them again.
+//   - A flow at its lowest bound that is drawn while its draught still
+//     rises with it (the fold of the balance at small flows, where the gas
+//     stays warmer the more flows) steps up by a tenth of its nominal flow
+//     instead of following the Newton direction into the bound.
+//   - Where no start balances, the nearest flows are taken up one heat
+//     generator at a time (the sign change of its own residual bracketed
+//     and narrowed) and solved together once more.
+// The balance found must hold for one more step with the same flows. True
+// when every heat generator balances (the sections then hold that state);
+// otherwise the first stage runs as before.
 bool solve_flows_first_stage(int c);
 // A multi-inlet case that the stepwise iteration balanced section by
 // section can leave a heat generator's own balance a little beyond the
