@@ -269,7 +269,9 @@ bool iterate_stepwise(int c, int handOver)
 }
 
 // A multi-inlet case without secondary air whose stepwise iteration has not
-// ended after this many steps hands over to the Newton stage.
+// ended after this many steps hands over to the Newton stage; after the
+// second number when the last balanced case of the run iterated the same
+// heat generators, whose flows and Jacobian then start the solve.
 constexpr int kNewtonAfterSteps = 20;
 constexpr int kWarmNewtonAfterSteps = 2;
 } // namespace
