@@ -29,6 +29,12 @@ constexpr int kMaxRestRounds = 4;
 // residual and for the root within it.
 constexpr int kMaxSweeps = 2;
 constexpr int kBracketSteps = 8;
+// Pa: the firing heat generator's residual, the others balanced, at which a
+// continuation in its flow hands over to the solve of all flows.
+constexpr double kContinuationTolerance = 0.5;
+// The share of the nominal flows the others restart from when a solve along
+// the continuation fails from the flows before.
+constexpr double kRestartShare = 0.3;
 // The first stage keeps every flow at least this share of the nominal one:
 // near zero the gas in a heat generator's own piece switches from standing
 // hot to cooled to the surroundings, and the balance there is not smooth.
@@ -407,6 +413,100 @@ bool bracket_flow(const Problem& p, Vec& x, Vec& r, int i)
     return true;
 }
 
+// Where one heat generator fires, its flow can serve as the parameter of a
+// continuation: along a range of its flows the others are solved alone (from
+// the flows found at the flow before), and where its own residual changes
+// sign between two such states the root is narrowed (Illinois) and all
+// flows are solved together from there. x, r and J end at the last flows of
+// that solve. True when balanced.
+bool continue_in_firing_flow(Problem& p, Vec& x, Vec& r, Mat& J)
+{
+    const Unknowns& u = p.u;
+    int f = -1;
+    for (int i = 0; i < u.n; ++i) {
+        if (!f_WerzActiveInCase(p.c, u.h[i])) continue;
+        if (f >= 0) return false;
+        f = i;
+    }
+    if (f < 0 || u.n < 2) return false;
+    // The others, with the firing one's flow set by hand.
+    Problem q;
+    q.c = p.c;
+    Vec y{}, ry{};
+    for (int i = 0; i < u.n; ++i) {
+        if (i == f) continue;
+        const int k = q.u.n++;
+        q.u.h[k] = u.h[i];
+        q.u.cap[k] = u.cap[i];
+        q.u.mW[k] = u.mW[i];
+        y[k] = x[i];
+    }
+    vx::TIterationState& it = vx::gIteration;
+    Mat K{};
+    bool haveK = false;
+    const auto solve_others = [&](double share, double& rf) {
+        it.FlowSet[u.h[f]] = 1;
+        it.Flow[u.h[f]] = share * u.mW[f];
+        q.rests = {};
+        for (int i = 0; i < q.u.n; ++i) {
+            q.lo[i] = kLowestShare * q.u.mW[i];
+            y[i] = std::max(y[i], q.lo[i]);
+        }
+        bool ok = evaluate(q.c, q.u, y, ry);
+        const bool fresh = ok && !haveK;
+        if (fresh) ok = difference_jacobian(q, y, ry, K) && evaluate(q.c, q.u, y, ry);
+        haveK = haveK || ok;
+        bool done = ok && solve_with_rests(q, y, ry, K, fresh, ok);
+        // Else once more from a third of the nominal flows, with the
+        // Jacobian formed there.
+        if (!done && ok) {
+            for (int i = 0; i < q.u.n; ++i) y[i] = std::max(kRestartShare * q.u.mW[i], q.lo[i]);
+            ok = evaluate(q.c, q.u, y, ry) && difference_jacobian(q, y, ry, K) && evaluate(q.c, q.u, y, ry);
+            done = ok && solve_with_rests(q, y, ry, K, true, ok);
+        }
+        rf = residual_of(BDaten.Ber[q.c], u.h[f]);
+        return done && std::isfinite(rf);
+    };
+    constexpr std::array<double, 9> kShares{0.3, 0.5, 0.7, 1.0, 1.3, 1.6, 2.0, 2.5, 3.0};
+    double a = 0, ra = 0;
+    bool haveA = false;
+    for (const double share : kShares) {
+        double rb = 0;
+        if (!solve_others(share, rb)) continue;
+        if (!haveA || (ra > 0.0) == (rb > 0.0)) {
+            a = share;
+            ra = rb;
+            haveA = true;
+            continue;
+        }
+        double lo = a, rlo = ra, hi = share, rhi = rb, s = share, rs = rb;
+        int side = 0;
+        for (int k = 0; k < kBracketSteps && !(std::fabs(rs) <= kContinuationTolerance); ++k) {
+            s = (lo * rhi - hi * rlo) / (rhi - rlo);
+            if (!solve_others(s, rs)) return false;
+            if ((rs > 0.0) == (rlo > 0.0)) {
+                lo = s;
+                rlo = rs;
+                if (side == -1) rhi *= 0.5;
+                side = -1;
+            } else {
+                hi = s;
+                rhi = rs;
+                if (side == 1) rlo *= 0.5;
+                side = 1;
+            }
+        }
+        for (int i = 0, k = 0; i < u.n; ++i) {
+            p.lo[i] = kLowestShare * u.mW[i];
+            x[i] = i == f ? s * u.mW[i] : std::max(y[k++], p.lo[i]);
+        }
+        p.rests = {};
+        bool ok = evaluate(p.c, u, x, r) && difference_jacobian(p, x, r, J) && evaluate(p.c, u, x, r);
+        return ok && solve_with_rests(p, x, r, J, true, ok);
+    }
+    return false;
+}
+
 // The Jacobian of the last balanced case of the run when it iterated the
 // same heat generators (the cases of a run differ in loads and
 // temperatures, not in the network). False when there is none.
@@ -546,6 +646,11 @@ bool solve_flows_first_stage(int c)
         } else if (!done) {
             break;
         }
+    }
+    // Then the flow of a heat generator that fires alone as the parameter.
+    if (!done && bestMerit < kNoMerit) {
+        x = best;
+        done = continue_in_firing_flow(p, x, r, J);
     }
     if (done) keep_balance(p, x, J);
     return done;

@@ -39,6 +39,10 @@ namespace vx {
 //   - Where no start balances, the nearest flows are taken up one heat
 //     generator at a time (the sign change of its own residual bracketed
 //     and narrowed) and solved together once more.
+//   - Where one heat generator fires, its flow then serves as the parameter
+//     of a continuation: over 0.3-3 x its nominal flow the others are
+//     solved alone, and where its residual changes sign the root is
+//     narrowed and all flows are solved together from there.
 // The balance found must hold for one more step with the same flows. True
 // when every heat generator balances (the sections then hold that state);
 // otherwise the first stage runs as before.

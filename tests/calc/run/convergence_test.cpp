@@ -143,17 +143,18 @@ namespace {
 
 // Members of the multi-inlet families (the whole families run in
 // bench/multi_inlet_family.cpp): several of these left the firing boiler
-// trapped near zero flow in the stepwise iteration, and in 5 x 4, D 0.25 m,
-// the Newton stage stalled where a resting boiler's draught rises with its
-// flow at small flows (in 6 x 4, D 0.20 m, for several boilers of a strand
-// at once); in the mixed 3 x 3, D 0.50 m, with its outlet fan the
-// steps balanced the sections with the firing stove at a trickle. Every
-// active case ends balanced within 0.05 Pa.
+// trapped near zero flow in the stepwise iteration. In 5 x 4, D 0.25 m, the
+// Newton stage stalled where a resting boiler's draught rises with its flow
+// at small flows, in 6 x 4, D 0.20 m, for several boilers of a strand at
+// once; in 6 x 5, D 0.20 m, two cases balance only along the firing
+// boiler's flow, the others solved at each. In the mixed 3 x 3, D 0.50 m,
+// with its outlet fan the steps balanced the sections with the firing stove
+// at a trickle. Every active case ends balanced within 0.05 Pa.
 TEST_F(Convergence, FamilyMembersBalanceEveryActiveCase)
 {
     const vx::test::FamilyMember members[] = {
         {5, 1, 0.45}, {4, 3, 0.30}, {3, 5, 0.35}, {2, 6, 0.25}, {6, 1, 0.40}, {5, 4, 0.25},
-        {6, 4, 0.20},
+        {6, 4, 0.20}, {6, 5, 0.20},
         {3, 3, 0.25, true, false}, {4, 4, 0.30, true, true}, {3, 3, 0.50, true, true},
     };
     for (const vx::test::FamilyMember& m : members) {
