@@ -368,6 +368,35 @@ bool solve_with_rests(Problem& p, Vec& x, Vec& r, Mat& J, bool fresh, bool& ok)
     return done;
 }
 
+// The root of a residual g between lo and hi, where g(lo) = rlo and
+// g(hi) = rhi differ in sign, narrowed by regula falsi with the Illinois
+// rule until |g| <= tol or kBracketSteps evaluations. g(s, out) evaluates at
+// s, false when it cannot. s and rs end at the last point evaluated (hi at
+// the start); false when an evaluation failed.
+template <class G>
+bool narrow_root(double lo, double rlo, double hi, double rhi, double tol, G&& g, double& s, double& rs)
+{
+    s = hi;
+    rs = rhi;
+    int side = 0;
+    for (int q = 0; q < kBracketSteps && !f_RealLE(std::fabs(rs), tol); ++q) {
+        s = (lo * rhi - hi * rlo) / (rhi - rlo);
+        if (!g(s, rs)) return false;
+        if ((rs > 0.0) == (rlo > 0.0)) {
+            lo = s;
+            rlo = rs;
+            if (side == -1) rhi *= 0.5;
+            side = -1;
+        } else {
+            hi = s;
+            rhi = rs;
+            if (side == 1) rlo *= 0.5;
+            side = 1;
+        }
+    }
+    return true;
+}
+
 // Heat generator i alone, the others' flows held: from x its flow moves the
 // way its residual asks (doubling up, halving down to the lowest flow) until
 // the residual changes sign, and the root between is narrowed by the
@@ -390,25 +419,17 @@ bool bracket_flow(const Problem& p, Vec& x, Vec& r, int i)
             ra = rb;
             continue;
         }
-        // a root between a and b: regula falsi, Illinois
-        double lo = a, rlo = ra, hi = b, rhi = rb;
-        int side = 0;
-        for (int q = 0; q < kBracketSteps && !f_RealLE(std::fabs(r[i]), kTolerance); ++q) {
-            x[i] = (lo * rhi - hi * rlo) / (rhi - rlo);
-            if (!evaluate(p.c, u, x, r)) return false;
-            if ((r[i] > 0.0) == (rlo > 0.0)) {
-                lo = x[i];
-                rlo = r[i];
-                if (side == -1) rhi *= 0.5;
-                side = -1;
-            } else {
-                hi = x[i];
-                rhi = r[i];
-                if (side == 1) rlo *= 0.5;
-                side = 1;
-            }
-        }
-        return true;
+        // a root between a and b
+        double at = b, rat = rb;
+        return narrow_root(
+            a, ra, b, rb, kTolerance,
+            [&](double m, double& rm) {
+                x[i] = m;
+                if (!evaluate(p.c, u, x, r)) return false;
+                rm = r[i];
+                return true;
+            },
+            at, rat);
     }
     return true;
 }
@@ -479,23 +500,8 @@ bool continue_in_firing_flow(Problem& p, Vec& x, Vec& r, Mat& J)
             haveA = true;
             continue;
         }
-        double lo = a, rlo = ra, hi = share, rhi = rb, s = share, rs = rb;
-        int side = 0;
-        for (int k = 0; k < kBracketSteps && !(std::fabs(rs) <= kContinuationTolerance); ++k) {
-            s = (lo * rhi - hi * rlo) / (rhi - rlo);
-            if (!solve_others(s, rs)) return false;
-            if ((rs > 0.0) == (rlo > 0.0)) {
-                lo = s;
-                rlo = rs;
-                if (side == -1) rhi *= 0.5;
-                side = -1;
-            } else {
-                hi = s;
-                rhi = rs;
-                if (side == 1) rlo *= 0.5;
-                side = 1;
-            }
-        }
+        double s = share, rs = rb;
+        if (!narrow_root(a, ra, share, rb, kContinuationTolerance, solve_others, s, rs)) return false;
         for (int i = 0, k = 0; i < u.n; ++i) {
             p.lo[i] = kLowestShare * u.mW[i];
             x[i] = i == f ? s * u.mW[i] : std::max(y[k++], p.lo[i]);
