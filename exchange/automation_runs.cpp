@@ -125,6 +125,8 @@ std::string first_job(const std::string& folder, const std::string& stem)
 // A job is taken once it has held still this long, so that a producer that
 // writes it in place (not as "*.tmp" renamed) has finished.
 constexpr std::int64_t kSettleNs = 100'000'000;
+// The longest a loop answer waits for the others written with it (ns).
+constexpr std::int64_t kMostAnswerDelayNs = 100'000'000;
 // File times come from the kernel's coarse clock, which may run up to one
 // of its steps behind the one that reads the time of day.
 std::int64_t stamp_slack_ns()
@@ -548,6 +550,21 @@ int f_AutomatLoopPass(const std::string& folder)
     for (const TJobLook& j : look)
         if (j.Since < lookTime && held_still_ns(j, ownClock, lookTime, wallThen) >= kSettleNs) settled.push_back(j.Path);
     previous = std::move(look);
+    // The answers of the jobs taken together reach the disk with one sync
+    // and only then replace their targets: a caller never finds an answer
+    // that a crash could still take away. A batch is put in place when it
+    // has waited long enough, so that a long pass still answers as it goes.
+    struct Batch {
+        vx::sys::TStagedWrites writes;
+        std::int64_t opened = steady_ns();
+        Batch() { gAutomation.AnswerBatch = &writes; }
+        ~Batch() { gAutomation.AnswerBatch = nullptr; }
+        void put_in_place()
+        {
+            writes.commit();
+            opened = steady_ns();
+        }
+    } batch;
     int answered = 0;
     for (const std::string& job : settled) {
         if (answered > 0 && !AutomatRunning) break; // a job asked the loop to stop
@@ -558,7 +575,9 @@ int f_AutomatLoopPass(const std::string& folder)
             P_Log("Job: loop job failed");
         }
         ++answered;
+        if (steady_ns() - batch.opened >= kMostAnswerDelayNs) batch.put_in_place();
     }
+    batch.put_in_place();
     return answered;
 }
 
