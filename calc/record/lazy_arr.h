@@ -25,7 +25,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace vx {
 
@@ -137,11 +139,15 @@ private:
         if (spare_[k]) {
             chunks_[k] = std::move(spare_[k]);
             T* c = chunks_[k].get();
-            for (std::size_t j = 0; j < static_cast<std::size_t>(Chunk); ++j) {
-                if constexpr (requires(T& t) { t.keep_storage_reset(); })
-                    c[j].keep_storage_reset();
-                else
-                    c[j] = T{};
+            if constexpr (std::is_arithmetic_v<T>) {
+                std::memset(c, 0, sizeof(T) * Chunk); // a number's T{} is all zero bits
+            } else {
+                for (std::size_t j = 0; j < static_cast<std::size_t>(Chunk); ++j) {
+                    if constexpr (requires(T& t) { t.keep_storage_reset(); })
+                        c[j].keep_storage_reset();
+                    else
+                        c[j] = T{};
+                }
             }
             return c;
         }
