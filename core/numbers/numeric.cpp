@@ -49,13 +49,11 @@ double from_decimal(bool negative, const std::string& mantissa, int exp)
     return v;
 }
 
-// Rounds x half away from zero so that its last kept digit sits at 10^keep,
-// deciding on d, the 18-digit decimal expansion of x.
-double round_at_position(double x, int keep, const Decimal& d)
+// The first `kept` digits of d (0 <= kept < d.count), rounded half away
+// from zero on the digit after them; a carry out of the first digit puts a
+// "1" in front. Empty or all zeros when the number rounds to 0.
+std::string rounded_digits(const Decimal& d, int kept)
 {
-    const int kept = d.exponent - keep + 1; // digits before the cut
-    if (kept >= d.count) return x;
-    if (kept < 0) return 0;
     std::string m(d.digits, static_cast<std::size_t>(kept));
     if (d.digits[kept] >= '5') {
         int i = kept - 1;
@@ -65,6 +63,17 @@ double round_at_position(double x, int keep, const Decimal& d)
         else
             m.insert(m.begin(), '1');
     }
+    return m;
+}
+
+// Rounds x half away from zero so that its last kept digit sits at 10^keep,
+// deciding on d, the 18-digit decimal expansion of x.
+double round_at_position(double x, int keep, const Decimal& d)
+{
+    const int kept = d.exponent - keep + 1; // digits before the cut
+    if (kept >= d.count) return x;
+    if (kept < 0) return 0;
+    const std::string m = rounded_digits(d, kept);
     if (m.find_first_not_of('0') == std::string::npos) return 0; // no negative zero
     return from_decimal(d.negative, m, keep);
 }
@@ -150,15 +159,7 @@ bool vx::round_significant12_digits(double x, std::string& digits, int& exponent
     digits.clear();
     negative = d.negative;
     if (kept < 0) return true;
-    digits.assign(d.digits, static_cast<std::size_t>(kept));
-    if (d.digits[kept] >= '5') {
-        int i = kept - 1;
-        while (i >= 0 && digits[static_cast<std::size_t>(i)] == '9') digits[static_cast<std::size_t>(i--)] = '0';
-        if (i >= 0)
-            ++digits[static_cast<std::size_t>(i)];
-        else
-            digits.insert(digits.begin(), '1');
-    }
+    digits = rounded_digits(d, kept);
     if (digits.find_first_not_of('0') == std::string::npos) {
         digits.clear();
         return true;
