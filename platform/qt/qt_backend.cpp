@@ -194,6 +194,7 @@ public:
     {
         if (control_ && !IsClient) control_->Handle = nullptr;
     }
+    const TControl* control() const { return control_; }
     void detach()
     {
         control_ = nullptr;
@@ -506,6 +507,17 @@ void TQtBackend::realize(TControl& c)
         return;
     }
     auto* v = new View(parent, &c);
+    // Shapes are backgrounds, bands and rules: they lie below every other
+    // control of their parent, whenever the other was made, and above the
+    // shapes made before them.
+    if (c.Kind == TControlKind::Shape && parent)
+        for (QObject* o : parent->children()) {
+            auto* sibling = dynamic_cast<View*>(o);
+            if (sibling && sibling != v && sibling->control() && sibling->control()->Kind != TControlKind::Shape) {
+                v->stackUnder(sibling);
+                break;
+            }
+        }
     if (c.Kind == TControlKind::Form) {
         const auto& f = static_cast<const TForm&>(c);
         Qt::WindowFlags flags = Qt::Window;
