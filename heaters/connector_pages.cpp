@@ -298,10 +298,11 @@ std::int32_t P_ConnectorOverviewHead(TvxForm& form, std::int32_t viewText)
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    // The products and the geometry each have their overview: the title
-    // names which one.
-    PageCaptionOverride = f_Text2(f_CapConnectorSections()) + " " + f_Text2(st[viewText]) + " - " + f_Text2(st[2439]);
-    P_HeadingWithRule(&form, y, st[93], "");
+    // The products and the geometry each have their overview: the title and
+    // the heading over the sets' descriptions name which one.
+    const std::string view = f_Text2(st[viewText]);
+    PageCaptionOverride = f_Text2(f_CapConnectorSections()) + " " + view + " - " + f_Text2(st[2439]);
+    P_HeadingWithRule(&form, y, st[93], view);
     return y;
 }
 

@@ -182,12 +182,20 @@ std::uint8_t shift_of(Qt::KeyboardModifiers m)
     return s;
 }
 
+// A control that paints every pixel of its rectangle: Qt then leaves out
+// what lies beneath. A transparent one, a label and one without a colour of
+// its own (clNone, a picture's frame) let it show through.
+bool paints_all(const TControl& c)
+{
+    return !c.Transparent() && c.Kind != TControlKind::Label && c.Color() != clNone;
+}
+
 class View : public QWidget {
 public:
     View(QWidget* parent, TControl* control) : QWidget(parent), control_(control)
     {
         setMouseTracking(true);
-        setAttribute(Qt::WA_OpaquePaintEvent, !control->Transparent() && control->Kind != TControlKind::Label);
+        setAttribute(Qt::WA_OpaquePaintEvent, paints_all(*control));
         if (control->Kind == TControlKind::Form) setFocusPolicy(Qt::StrongFocus);
     }
     ~View() override
@@ -578,6 +586,8 @@ void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
         }
         v->setVisible(c.Visible());
     }
+    if ((dirty & (DirtyColor | DirtyLook)) && c.Kind != TControlKind::Form && c.Kind != TControlKind::RichEdit)
+        v->setAttribute(Qt::WA_OpaquePaintEvent, paints_all(c));
     if (dirty & (DirtyCaption | DirtyFont | DirtyColor | DirtyLook | DirtyBounds)) v->update();
     if (c.Kind == TControlKind::RichEdit) mirror_rich_view(v, static_cast<TRichEdit&>(c), dirty);
 }
