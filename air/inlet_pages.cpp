@@ -9,6 +9,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "shell/shell_service.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/languages/languages.h"
@@ -65,7 +66,8 @@ void inlet_rows(TvxForm& form, std::int32_t& y, TZusALD& d)
               {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 100000, .ListIds = {11219}});
     std::int32_t ly = volY + 4;
     // Beside the unit of the flow, on one line that ends inside the page.
-    P_LabelRight(&form, ly, kColumn + 10 + 6, f_EncloseText("bei einer Druckdifferenz von 4 Pa", "(", ")"), true,
+    const char* atFourPascal = f_LanguageGerman() ? "bei einer Druckdifferenz von 4 Pa" : "at a pressure difference of 4 Pa";
+    P_LabelRight(&form, ly, kColumn + 10 + 6, f_EncloseText(atFourPascal, "(", ")"), true,
                  form.TargetInnerWidth);
     P_RowSelect(&form, y, kColumn,
                 {.Layout = "N.R.E", .Caption = st[241], .Value = &d.Anzahl, .InfoIds = {1631},

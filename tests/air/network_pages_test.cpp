@@ -206,6 +206,12 @@ TEST_F(NetworkPages, InletPagesByMode)
         EXPECT_TRUE(plabel(c.Page, "(bei einer Druckdifferenz von 4 Pa)")) << ::testing::PrintToString(plabels(c.Page));
         EXPECT_TRUE(plabel(c.Page, f_FmtValueUnit(6, 1, 90))) << ::testing::PrintToString(plabels(c.Page));
     }
+    // The condition of the flow reads in the program's language.
+    UserCfg.Sprache.Code = 2;
+    open_overview(1);
+    open(133);
+    EXPECT_TRUE(plabel(133, "(at a pressure difference of 4 Pa)")) << ::testing::PrintToString(plabels(133));
+    UserCfg.Sprache.Code = 1;
 }
 
 TEST_F(NetworkPages, InletCallbacksRunOverEveryRoomOfTheNetwork)

@@ -112,7 +112,7 @@ T = {
 431: ("\u00dcberdruck im Verbindungsst\u00fcck (mit Gebl\u00e4se)", "Positive pressure in the connecting piece (with fan)"),
 432: ("\u00dcberdruck im Verbindungsst\u00fcck", "Positive pressure in the connecting piece"),
 439: ("Anfangstemperatur", "Initial temperature"),
-444: ("Betriebsweise", "Pressure regime"),
+444: ("Betriebsweise", "Operating mode"),
 445: ("Anzeige f\u00fcr", "Show values for"),
 446: ("Betreff", "Subject"),
 449: ("Luftseite", "Air side"),
