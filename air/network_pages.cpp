@@ -10,6 +10,7 @@
 #include "air/room_page_services.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/records/working_records.h"
 #include "texts/captions/product_texts.h"
@@ -247,29 +248,29 @@ void PA_LvbPage142(TvxForm& form) { PA_LKanSectionCount(form); }
 
 void P_RegisterAirNetworkPages()
 {
-    P_RegisterPageBuilder(49, PA_LvbAssignment);
-    P_RegisterPageBuilder(50, PA_LvbNetwork);
-    P_RegisterPageBuilder(51, PA_LvbPage51);
-    P_RegisterPageBuilder(52, PA_LvbPage52);
-    P_RegisterPageBuilder(53, PA_LvbPage53);
-    P_RegisterPageBuilder(54, PA_LvbPage54);
-    P_RegisterPageBuilder(55, PA_LvbPage55);
-    P_RegisterPageBuilder(56, PA_LvbPage56);
-    P_RegisterPageBuilder(57, PA_LvbPage57);
-    P_RegisterPageBuilder(58, PA_LvbPage58);
-    P_RegisterPageBuilder(59, PA_LvbPage59);
-    P_RegisterPageBuilder(131, PA_LvbPage131);
-    P_RegisterPageBuilder(132, PA_LvbPage132);
-    P_RegisterPageBuilder(133, PA_LvbPage133);
-    P_RegisterPageBuilder(134, PA_LvbPage132);
-    P_RegisterPageBuilder(135, PA_LvbPage135);
-    P_RegisterPageBuilder(136, PA_LvbPage136);
-    P_RegisterPageBuilder(137, PA_LvbPage137);
-    P_RegisterPageBuilder(138, PA_LvbPage138);
-    P_RegisterPageBuilder(139, PA_LvbPage139);
-    P_RegisterPageBuilder(140, PA_LvbPage140);
-    P_RegisterPageBuilder(141, PA_LvbPage141);
-    P_RegisterPageBuilder(142, PA_LvbPage142);
-    P_RegisterPageBuilder(143, PA_LvbResults);
-    P_RegisterPageBuilder(144, PA_LvbResultDetails);
+    P_RegisterPageBuilder(page_id::InstallationRoomAssignment, PA_LvbAssignment);
+    P_RegisterPageBuilder(page_id::AirNetwork, PA_LvbNetwork);
+    P_RegisterPageBuilder(page_id::SupplyAir, PA_LvbPage51);
+    P_RegisterPageBuilder(page_id::SupplyAirResistances, PA_LvbPage52);
+    P_RegisterPageBuilder(page_id::AirDuctOpening, PA_LvbPage53);
+    P_RegisterPageBuilder(page_id::ExhaustAir, PA_LvbPage54);
+    P_RegisterPageBuilder(page_id::ExhaustAirResistances, PA_LvbPage55);
+    P_RegisterPageBuilder(page_id::OutsideOpening, PA_LvbPage56);
+    P_RegisterPageBuilder(page_id::VentilationOpenings, PA_LvbPage57);
+    P_RegisterPageBuilder(page_id::VentilationOpeningResistances, PA_LvbPage58);
+    P_RegisterPageBuilder(page_id::VentilationOpening, PA_LvbPage59);
+    P_RegisterPageBuilder(page_id::NetworkSupplyAir, PA_LvbPage131);
+    P_RegisterPageBuilder(page_id::NetworkAirConnections, PA_LvbPage132);
+    P_RegisterPageBuilder(page_id::NetworkAirConnection, PA_LvbPage133);
+    P_RegisterPageBuilder(page_id::NetworkAirConnectionEntry, PA_LvbPage132);
+    P_RegisterPageBuilder(page_id::NetworkAirConnectionDetail, PA_LvbPage135);
+    P_RegisterPageBuilder(page_id::NetworkSupplyAirResistances, PA_LvbPage136);
+    P_RegisterPageBuilder(page_id::NetworkAirDuctOpening, PA_LvbPage137);
+    P_RegisterPageBuilder(page_id::NetworkExhaustAir, PA_LvbPage138);
+    P_RegisterPageBuilder(page_id::NetworkExhaustAirResistances, PA_LvbPage139);
+    P_RegisterPageBuilder(page_id::NetworkOutsideOpening, PA_LvbPage140);
+    P_RegisterPageBuilder(page_id::NetworkAirDemand, PA_LvbPage141);
+    P_RegisterPageBuilder(page_id::NetworkSections, PA_LvbPage142);
+    P_RegisterPageBuilder(page_id::NetworkResults, PA_LvbResults);
+    P_RegisterPageBuilder(page_id::NetworkResultDetails, PA_LvbResultDetails);
 }

@@ -1,4 +1,5 @@
 #include "air/room_pages.h"
+#include "core/ids/action_codes.h"
 
 #include "air/network_model.h"
 #include "air/network_queries.h"
@@ -196,7 +197,7 @@ void headings(TvxForm& form, int n, std::int32_t top)
     }
     if (LvbViewMode == 1 && f_LvbOldOpenDoorCount(n) > 0)
         P_SpeedButton(&form, {.Top = top, .Left = form.TargetInnerWidth - 27, .Glyph = "Warnung",
-                              .Hint = f_Text1(st[2604]), .Action = 95});
+                              .Hint = f_Text1(st[2604]), .Action = action_code::OpenDoorsNotice});
 }
 
 } // namespace

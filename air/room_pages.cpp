@@ -11,6 +11,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/codes/codes.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
@@ -448,7 +449,7 @@ void P_ZusFeuTypChanged()
 
 void P_RegisterAirPages()
 {
-    P_RegisterPageBuilder(128, PA_LvbOverview);
-    P_RegisterPageBuilder(129, PA_LvbRoom);
-    P_RegisterPageBuilder(130, PA_LvbConsumers);
+    P_RegisterPageBuilder(page_id::CombustionAirOverview, PA_LvbOverview);
+    P_RegisterPageBuilder(page_id::RoomVolume, PA_LvbRoom);
+    P_RegisterPageBuilder(page_id::NetworkHeaters, PA_LvbConsumers);
 }

@@ -8,6 +8,7 @@
 #include "chimney/outlet_fitting_block.h"
 #include "chimney/outlet_fitting_update.h"
 #include "chimney/silencers.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "exchange/exchange_service.h"
 #include "shell/shell_service.h"
@@ -159,7 +160,7 @@ void PA_AccessoryNozzle(TvxForm& form)
 
 void P_RegisterAccessoryPages()
 {
-    P_RegisterPageBuilder(40, PA_AccessoryList);
-    P_RegisterPageBuilder(41, PA_AccessoryPage41);
-    P_RegisterPageBuilder(42, PA_AccessoryNozzle);
+    P_RegisterPageBuilder(page_id::AccessoryList, PA_AccessoryList);
+    P_RegisterPageBuilder(page_id::AccessoryOutletFittings, PA_AccessoryPage41);
+    P_RegisterPageBuilder(page_id::AccessoryOutletNozzle, PA_AccessoryNozzle);
 }

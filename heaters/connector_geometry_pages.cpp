@@ -6,6 +6,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
@@ -300,8 +301,8 @@ void PA_VerbLengthSplit(TvxForm& form)
 
 void P_RegisterConnectorGeometryPages()
 {
-    P_RegisterPageBuilder(94, PA_VerbGeoAssignment);
-    P_RegisterPageBuilder(95, PA_VerbGeometry);
-    P_RegisterPageBuilder(96, PA_VerbResistances);
-    P_RegisterPageBuilder(99, PA_VerbLengthSplit);
+    P_RegisterPageBuilder(page_id::ConnectorGeometryAssignment, PA_VerbGeoAssignment);
+    P_RegisterPageBuilder(page_id::ConnectorGeometry, PA_VerbGeometry);
+    P_RegisterPageBuilder(page_id::ConnectorResistances, PA_VerbResistances);
+    P_RegisterPageBuilder(page_id::ConnectorLengthSplit, PA_VerbLengthSplit);
 }

@@ -10,6 +10,8 @@
 #include "chimney/chimney_service.h"
 #include "core/codes/codes.h"
 #include "core/environment/folders.h"
+#include "core/ids/list_numbers.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
@@ -219,8 +221,8 @@ void P_ToggleObfLenAnt()
     P_RefreshPage(false, nullptr);
 }
 
-void P_GotoFavouritesPage() { P_GotoPage(88); }
-void P_GotoFilterPage() { P_GotoPage(89); }
+void P_GotoFavouritesPage() { P_GotoPage(page_id::ConnectorUserList); }
+void P_GotoFilterPage() { P_GotoPage(page_id::ConnectorFilter); }
 
 void P_ShowMakerInfo()
 {
@@ -267,7 +269,7 @@ void P_CopyToFavourites()
 {
     TMV* catalogue = f_FindElement(&CatalogueListSel);
     TMV* favourites = f_FindElement(&FavouritesListSel);
-    P_CopyToUserList(catalogue, favourites, 4, "User_VER.csv");
+    P_CopyToUserList(catalogue, favourites, user_list::Connectors, "User_VER.csv");
 }
 
 int f_ConnectorItemOfSelection()
@@ -738,14 +740,14 @@ void PA_VerbStamps(TvxForm& form)
 
 void P_RegisterConnectorPages()
 {
-    P_RegisterPageBuilder(86, PA_VerbProductAssignment);
-    P_RegisterPageBuilder(87, PA_VerbProduct);
-    P_RegisterPageBuilder(88, PA_VerbUserList);
-    P_RegisterPageBuilder(89, PA_VerbProductFilter);
-    P_RegisterPageBuilder(90, PA_VerbProductData);
-    P_RegisterPageBuilder(91, PA_VerbProduct91);
-    P_RegisterPageBuilder(92, PA_VerbProduct92);
-    P_RegisterPageBuilder(93, PA_VerbStamps);
-    P_RegisterPageBuilder(176, PA_ProductSectionInner);
-    P_RegisterPageBuilder(177, PA_ProductSectionOuter);
+    P_RegisterPageBuilder(page_id::ConnectorProductAssignment, PA_VerbProductAssignment);
+    P_RegisterPageBuilder(page_id::ConnectorProduct, PA_VerbProduct);
+    P_RegisterPageBuilder(page_id::ConnectorUserList, PA_VerbUserList);
+    P_RegisterPageBuilder(page_id::ConnectorFilter, PA_VerbProductFilter);
+    P_RegisterPageBuilder(page_id::ConnectorProductData, PA_VerbProductData);
+    P_RegisterPageBuilder(page_id::ConnectorFlueGasPath, PA_VerbProduct91);
+    P_RegisterPageBuilder(page_id::ConnectorAirPath, PA_VerbProduct92);
+    P_RegisterPageBuilder(page_id::ConnectorThermalResistance, PA_VerbStamps);
+    P_RegisterPageBuilder(page_id::ProductSectionInner, PA_ProductSectionInner);
+    P_RegisterPageBuilder(page_id::ProductSectionOuter, PA_ProductSectionOuter);
 }

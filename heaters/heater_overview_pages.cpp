@@ -2,6 +2,7 @@
 
 #include "core/environment/folders.h"
 #include "core/files/project_state.h"
+#include "core/ids/list_numbers.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
@@ -42,7 +43,7 @@ void copy_to_user_list()
         if (form->Rows[i].ValueRec == TValueRec(&CatalogueListSel)) source = &form->Rows[i];
         if (form->Rows[i].ValueRec == TValueRec(&FavouritesListSel)) target = &form->Rows[i];
     }
-    P_CopyToUserList(source, target, 3, kUserListFile);
+    P_CopyToUserList(source, target, user_list::Heaters, kUserListFile);
 }
 
 } // namespace

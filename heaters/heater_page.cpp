@@ -1,4 +1,5 @@
 #include "heaters/heater_page.h"
+#include "core/ids/page_ids.h"
 #include "shell/run/run_mode.h"
 
 #include "calc/predicates/heater_predicates.h"
@@ -124,7 +125,7 @@ void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
                 {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}},
                 {.LinkedPage = 63, .WindowText = value_if_given(size, 11)});
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = Abla[63].Caption, .InfoIds = {6070}},
+                {.Layout = "N.X2", .Caption = Abla[page_id::HeaterData].Caption, .InfoIds = {6070}},
                 {.LinkedPage = 63, .WindowText = joined({value_if_given(w.mW[2], 9), value_if_given(w.TW[2], 12)})});
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[1796], .InfoIds = {6080}},
@@ -167,7 +168,7 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     TWerzE& w = EDaten.WerzE[n];
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    P_HeadingWithRule(&form, y, Abla[61].Caption, " ");
+    P_HeadingWithRule(&form, y, Abla[page_id::Heater].Caption, " ");
 
     std::string categoryFilter;
     f_WerzListFilterLetters(categoryFilter);
@@ -271,12 +272,12 @@ void PA_Werz(TvxForm& form)
 
 void P_RegisterHeaterPages()
 {
-    P_RegisterPageBuilder(60, PA_WerzAssignment);
-    P_RegisterPageBuilder(61, PA_Werz);
-    P_RegisterPageBuilder(62, PA_WerzFilter);
-    P_RegisterPageBuilder(63, PA_WerzData);
-    P_RegisterPageBuilder(64, PA_WerzLoad);
-    P_RegisterPageBuilder(67, PA_WerzUserList);
-    P_RegisterPageBuilder(80, PA_WerzData);
+    P_RegisterPageBuilder(page_id::HeaterAssignment, PA_WerzAssignment);
+    P_RegisterPageBuilder(page_id::Heater, PA_Werz);
+    P_RegisterPageBuilder(page_id::HeaterFilter, PA_WerzFilter);
+    P_RegisterPageBuilder(page_id::HeaterData, PA_WerzData);
+    P_RegisterPageBuilder(page_id::HeaterLoad, PA_WerzLoad);
+    P_RegisterPageBuilder(page_id::HeaterUserList, PA_WerzUserList);
+    P_RegisterPageBuilder(page_id::HeaterDataMasonry, PA_WerzData);
     P_RegisterHeaterDetailPages();
 }

@@ -1,6 +1,7 @@
 #include "pages/settings_pages.h"
 
 #include "calc/topology/installation_topology.h"
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
@@ -711,17 +712,17 @@ void PA_CalcSwitches2(TvxForm& form)
 
 void P_RegisterSettingsPages()
 {
-    P_RegisterPageBuilder(1, PA_SettingsOverview);
-    P_RegisterPageBuilder(2, PA_LanguageSettings);
-    P_RegisterPageBuilder(3, PA_UserSettings1);
-    P_RegisterPageBuilder(4, PA_UserSettings2);
-    P_RegisterPageBuilder(5, PA_UserSettings3);
-    P_RegisterPageBuilder(6, PA_UserSettings5);
-    P_RegisterPageBuilder(7, PA_UserSettings4);
-    P_RegisterPageBuilder(8, PA_UserSettings6);
-    P_RegisterPageBuilder(9, PA_NormSettings);
-    P_RegisterPageBuilder(10, PA_LimitSettings1);
-    P_RegisterPageBuilder(11, PA_LimitSettings2);
-    P_RegisterPageBuilder(12, PA_CalcSwitches1);
-    P_RegisterPageBuilder(13, PA_CalcSwitches2);
+    P_RegisterPageBuilder(page_id::SettingsOverview, PA_SettingsOverview);
+    P_RegisterPageBuilder(page_id::LanguageSettings, PA_LanguageSettings);
+    P_RegisterPageBuilder(page_id::UserDataSettings, PA_UserSettings1);
+    P_RegisterPageBuilder(page_id::ProgramOptions, PA_UserSettings2);
+    P_RegisterPageBuilder(page_id::UserAddressSettings, PA_UserSettings3);
+    P_RegisterPageBuilder(page_id::LogoSettings, PA_UserSettings5);
+    P_RegisterPageBuilder(page_id::SubWindowSettings, PA_UserSettings4);
+    P_RegisterPageBuilder(page_id::PrintSettings, PA_UserSettings6);
+    P_RegisterPageBuilder(page_id::NormSettings, PA_NormSettings);
+    P_RegisterPageBuilder(page_id::LimitSettings, PA_LimitSettings1);
+    P_RegisterPageBuilder(page_id::FurtherLimitSettings, PA_LimitSettings2);
+    P_RegisterPageBuilder(page_id::CalculationSwitches, PA_CalcSwitches1);
+    P_RegisterPageBuilder(page_id::CalculationOptions, PA_CalcSwitches2);
 }

@@ -8,6 +8,7 @@
 #include "calc/record/load_cases.h"
 #include "calc/symbols/formula_symbols.h"
 #include "core/codes/codes.h"
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/environment/folders.h"
 #include "core/numbers/number_text.h"
@@ -261,7 +262,7 @@ void P_ClearSiteDistrict()
     P_ClearSitePlace();
 }
 
-void P_CbOpenPlaceListChoice() { P_GotoPage(32, false, true, &UserCfg.HGeoListe); }
+void P_CbOpenPlaceListChoice() { P_GotoPage(page_id::SiteList, false, true, &UserCfg.HGeoListe); }
 
 void P_CbOpenTopoMap() { f_OpenWebDocument(6, "", false); }
 
@@ -530,8 +531,8 @@ void PA_SiteFurtherValues(TvxForm& form)
 
 void P_RegisterSitePages()
 {
-    P_RegisterPageBuilder(31, PA_SiteLocation);
-    P_RegisterPageBuilder(32, PA_SiteLocationList);
-    P_RegisterPageBuilder(33, PA_UserPlaceList);
-    P_RegisterPageBuilder(34, PA_SiteFurtherValues);
+    P_RegisterPageBuilder(page_id::Site, PA_SiteLocation);
+    P_RegisterPageBuilder(page_id::SiteList, PA_SiteLocationList);
+    P_RegisterPageBuilder(page_id::UserPlaces, PA_UserPlaceList);
+    P_RegisterPageBuilder(page_id::AmbientAir, PA_SiteFurtherValues);
 }

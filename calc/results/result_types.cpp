@@ -10,6 +10,7 @@
 #include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/action_codes.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
@@ -140,8 +141,8 @@ template <typename Regime> void toggle_regime(Regime regime)
     f_CheckNLVPosition();
     P_InvalidateResults();
     regime();
-    P_AktiviereAktion(24, false);
-    P_AktiviereAktion(23, false);
+    P_AktiviereAktion(action_code::ComputeAll, false);
+    P_AktiviereAktion(action_code::Calculate, false);
 }
 
 void sorry(const std::string& message) { P_SetDeferredMeld("SORRY", message); }
@@ -193,7 +194,7 @@ void P_CbResultAction23()
 {
     P_ClearModuleResults(true);
     ResultSelectionKept = ResultSelection;
-    P_AktiviereAktion(23, true);
+    P_AktiviereAktion(action_code::Calculate, true);
 }
 
 void P_CbToggleBetriebsweise()
@@ -271,7 +272,7 @@ void P_CbShowDetailValues()
         default: sorry(kNoDetails); break;
         }
     }
-    if (!DetailCases.empty()) P_AktiviereAktion(154, false);
+    if (!DetailCases.empty()) P_AktiviereAktion(action_code::CaseResultTextPane, false);
 }
 
 void P_CbAirNetworkHint() { P_SetMeldById(3, text(2607), 200311, {""}); }

@@ -3,6 +3,8 @@
 #include "calc/geometry/item_lengths.h"
 #include "calc/products/product_cross_sections.h"
 #include "chimney/product_rules.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "print/print_service.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/records/working_records.h"
@@ -125,8 +127,8 @@ void P_IvsTypicalThickness(std::int32_t materialCode, double& low, double& high)
     }
 }
 
-void P_IvsDesignationButton() { P_AktiviereAktion(31, true); }
-void P_IvsCalculateButton() { P_AktiviereAktion(29, true); }
+void P_IvsDesignationButton() { P_AktiviereAktion(action_code::SootFireIndustrialPipe, true); }
+void P_IvsCalculateButton() { P_AktiviereAktion(action_code::SootFireCalculate, true); }
 
 void PA_IvsWallLayers(TvxForm& form)
 {
@@ -397,12 +399,12 @@ void PA_IvsEn13084_7(TvxForm& form)
 
 void P_RegisterSootFirePages()
 {
-    P_RegisterPageBuilder(145, PA_IvsWallLayers);
-    P_RegisterPageBuilder(146, PA_IvsBasis);
-    P_RegisterPageBuilder(147, PA_IvsBasis);
-    P_RegisterPageBuilder(148, PA_IvsResults);
-    P_RegisterPageBuilder(149, PA_IvsSootFire);
-    P_RegisterPageBuilder(150, PA_IvsResultTables);
-    P_RegisterPageBuilder(151, PA_IvsEn13084_7);
-    P_RegisterPageBuilder(107, PA_IvsEn13084_7);
+    P_RegisterPageBuilder(page_id::SootFireWallLayers, PA_IvsWallLayers);
+    P_RegisterPageBuilder(page_id::SootFireFuel, PA_IvsBasis);
+    P_RegisterPageBuilder(page_id::SootFireFuelMore, PA_IvsBasis);
+    P_RegisterPageBuilder(page_id::SootFireResults, PA_IvsResults);
+    P_RegisterPageBuilder(page_id::SootFireDimensions, PA_IvsSootFire);
+    P_RegisterPageBuilder(page_id::SootFireDesignation, PA_IvsResultTables);
+    P_RegisterPageBuilder(page_id::SootFireIndustrialPipe, PA_IvsEn13084_7);
+    P_RegisterPageBuilder(page_id::ChimneyIndustrialPipe, PA_IvsEn13084_7);
 }

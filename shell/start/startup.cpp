@@ -1,3 +1,5 @@
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "shell/help/help_form.h"
 #include "shell/window/main_window.h"
 #include "shell/help/topic_guide.h"
@@ -242,7 +244,7 @@ int start_steps()
     ArrangeAllowed = true;
     if (UiVisible && StartingUp) vx::widgets::process_messages();
     // 27.
-    P_BuildWorkflow(35);
+    P_BuildWorkflow(page_id::Concept);
     P_SetWorkflowPos(1);
     // The main window takes its place before any window is placed beside or
     // below it (it shows only at the end of the start).
@@ -425,7 +427,7 @@ bool f_ProgrammStart0a()
     // 6.
     P_DefaultCommonData();
     P_DefaultProgramSettings();
-    P_AktiviereAktion(39);
+    P_AktiviereAktion(action_code::ReadUserConfig);
     // 7.
     P_KeepUserAdminCopies();
     // 8.-9.

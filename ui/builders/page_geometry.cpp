@@ -2,6 +2,7 @@
 
 #include "calc/topology/letter_sets.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "shell/shell_service.h"
 #include "texts/captions/composite_texts.h"
@@ -18,7 +19,7 @@ namespace {
 // pages; elsewhere the input area decides.
 bool keeps_own_rows(int page)
 {
-    return page == 16 || (page >= 128 && page <= 131) || (page >= 136 && page <= 142) || page == 159;
+    return page == page_id::Start || (page >= 128 && page <= 131) || (page >= 136 && page <= 142) || page == page_id::OutletHeight;
 }
 
 std::int32_t reserve_rows(int kind, bool assignment)
