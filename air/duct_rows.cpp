@@ -82,8 +82,14 @@ void duct_subpages(std::uint8_t page, std::uint8_t& fittings, std::uint8_t& open
     case page_id::SupplyAir: fittings = page_id::SupplyAirResistances; openings = page_id::AirDuctOpening; break;
     case page_id::ExhaustAir: fittings = page_id::ExhaustAirResistances; openings = page_id::OutsideOpening; break;
     case page_id::VentilationOpenings: fittings = page_id::VentilationOpeningResistances; openings = 0; break;
-    case page_id::NetworkSupplyAir: fittings = page_id::NetworkSupplyAirResistances; openings = page_id::NetworkAirDuctOpening; break;
-    case page_id::NetworkExhaustAir: fittings = page_id::NetworkExhaustAirResistances; openings = page_id::NetworkOutsideOpening; break;
+    case page_id::NetworkSupplyAir:
+        fittings = page_id::NetworkSupplyAirResistances;
+        openings = page_id::NetworkAirDuctOpening;
+        break;
+    case page_id::NetworkExhaustAir:
+        fittings = page_id::NetworkExhaustAirResistances;
+        openings = page_id::NetworkOutsideOpening;
+        break;
     default: fittings = openings = 0; break;
     }
 }

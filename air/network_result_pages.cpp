@@ -438,7 +438,11 @@ void PA_LvbResults(TvxForm& form)
     PageCaptionOverride = f_LvbItemTitle(st[787], a, i, j);
     std::int32_t x = 0;
     P_NavButtonsAt2(&form, top, x, true);
-    P_SpeedButton(&form, {.Top = top, .Left = x, .Glyph = "SB_Details", .Hint = f_Text(st[595]), .Page = page_id::NetworkResultDetails,
+    P_SpeedButton(&form, {.Top = top,
+                          .Left = x,
+                          .Glyph = "SB_Details",
+                          .Hint = f_Text(st[595]),
+                          .Page = page_id::NetworkResultDetails,
                           .Visible = f_IsLvbKategorie3(a) && i > 0});
     x -= kButtonStep;
     top_info_button(form, top, x, a, i);
@@ -471,7 +475,8 @@ void PA_LvbResults(TvxForm& form)
     }
     const std::int32_t bottom = y - 4;
     x = form.TargetInnerWidth - 27;
-    P_SpeedButton(&form, {.Top = bottom, .Left = x, .Glyph = "SB_Print", .Hint = f_Text(st[663]), .Page = page_id::Print});
+    P_SpeedButton(&form,
+                  {.Top = bottom, .Left = x, .Glyph = "SB_Print", .Hint = f_Text(st[663]), .Page = page_id::Print});
     x -= kButtonStep;
     if (f_IsMailAddress(EDaten.AdrE.SubAdresse[1].Item[15].Text)) {
         P_SpeedButton(&form, {.Top = bottom, .Left = x, .Glyph = "SB_Mail", .Hint = f_Text(st[753]),

@@ -19,7 +19,10 @@ std::int32_t& LvbDetailChoice = vx::gRoomPages.LvbDetailChoice;
 
 namespace {
 
-bool module_input_page(int p) { return (p >= 49 && p <= 59) || (p >= 131 && p <= 135) || p == page_id::NetworkExhaustAir; }
+bool module_input_page(int p)
+{
+    return (p >= 49 && p <= 59) || (p >= 131 && p <= 135) || p == page_id::NetworkExhaustAir;
+}
 
 bool network_room(int n, int r) { return n >= 1 && n <= 30 && r >= 1 && r <= 9; }
 

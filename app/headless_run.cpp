@@ -161,12 +161,18 @@ void print_conditions()
             std::printf("  %s\n", frame(why.empty() ? kNotComputed : kNotComputedWhy, {why}).c_str());
             continue;
         }
-        std::printf("  %s\n", frame(kPressure, {number(b.ItemErg[result_index::Draught][item], 1), number(b.ItemErg[result_index::RequiredDraught][item], 1),
-                                                grade_text(b.ItemNote[grade_index::PressureCondition][item])}).c_str());
-        std::printf("  %s\n", frame(kTemperature, {number(b.ItemErg[result_index::InnerWallTemperatureTop][item], 1), number(b.ItemErg[result_index::LimitTemperature][item], 1),
-                                                   grade_text(b.ItemNote[grade_index::TemperatureCondition][item])}).c_str());
-        std::printf("  %s\n", frame(kVelocity, {number(b.ItemErg[result_index::MeanVelocity][item], 2), number(b.ItemErg[result_index::MinimumVelocity][item], 2),
-                                                grade_text(b.ItemNote[grade_index::VelocityCondition][item])}).c_str());
+        std::printf("  %s\n", frame(kPressure, {number(b.ItemErg[result_index::Draught][item], 1),
+                                                number(b.ItemErg[result_index::RequiredDraught][item], 1),
+                                                grade_text(b.ItemNote[grade_index::PressureCondition][item])})
+                                  .c_str());
+        std::printf("  %s\n", frame(kTemperature, {number(b.ItemErg[result_index::InnerWallTemperatureTop][item], 1),
+                                                   number(b.ItemErg[result_index::LimitTemperature][item], 1),
+                                                   grade_text(b.ItemNote[grade_index::TemperatureCondition][item])})
+                                  .c_str());
+        std::printf("  %s\n", frame(kVelocity, {number(b.ItemErg[result_index::MeanVelocity][item], 2),
+                                                number(b.ItemErg[result_index::MinimumVelocity][item], 2),
+                                                grade_text(b.ItemNote[grade_index::VelocityCondition][item])})
+                                  .c_str());
     }
 }
 

@@ -70,7 +70,8 @@ void BM_ChimneyProductPageTwoParts(benchmark::State& state)
     build_103();
     for (auto _ : state) build_103();
     state.counters["soot_fire_ok"] = f_IvsSootFireOk() ? 1 : 0;
-    state.counters["rows"] = f_PageHostForm(page_id::ChimneyProduct) ? f_PageHostForm(page_id::ChimneyProduct)->Rows.Used : 0;
+    state.counters["rows"] =
+        f_PageHostForm(page_id::ChimneyProduct) ? f_PageHostForm(page_id::ChimneyProduct)->Rows.Used : 0;
 }
 BENCHMARK(BM_ChimneyProductPageTwoParts)->Unit(benchmark::kMicrosecond);
 

@@ -36,7 +36,8 @@ std::int32_t rest_height(const TvxForm& form, std::int32_t y)
 
 void P_CopySchToUserList()
 {
-    P_CopyToUserList(f_FindElement(&CatalogueListSel), f_FindElement(&FavouritesListSel), user_list::Chimneys, "User_SCH.csv");
+    P_CopyToUserList(f_FindElement(&CatalogueListSel), f_FindElement(&FavouritesListSel), user_list::Chimneys,
+                     "User_SCH.csv");
 }
 
 void PA_SchoUserList(TvxForm& form)

@@ -259,7 +259,8 @@ void old_rules_part(TvxForm& form, std::int32_t& y)
     } else {
         const std::int32_t pitchY = y;
         pitch_row(form, y, 17023, P_MarkOutletDetailStale);
-        P_SpeedButton(&form, {.Top = pitchY - 4, .Glyph = "SchornVerlauf", .Hint = st[404], .Page = page_id::RoofPitch});
+        P_SpeedButton(&form,
+                      {.Top = pitchY - 4, .Glyph = "SchornVerlauf", .Hint = st[404], .Page = page_id::RoofPitch});
         if (f_OutletCaseE()) {
             P_RowReal(&form, y, kColumn,
                       {.Layout = "N.R.E", .Caption = P_RoofClassText() + " (B)", .Value = &b.Giebelbreite,
@@ -318,7 +319,8 @@ void rules_2021_part(TvxForm& form, std::int32_t& y)
         if (f_OutletCaseG()) P_HalfRow(y);
         rules_heading(form, y);
         if (f_OutletCaseG()) P_HalfRow(y);
-        P_SpeedButton(&form, {.Top = pitchY - 4, .Glyph = "SchornVerlauf", .Hint = st[409], .Page = page_id::OutletHeight});
+        P_SpeedButton(&form,
+                      {.Top = pitchY - 4, .Glyph = "SchornVerlauf", .Hint = st[409], .Page = page_id::OutletHeight});
         rules_2021_check_list(form, y);
     }
     if (y < 500) {

@@ -328,7 +328,9 @@ void multi_inlet_lines(std::vector<std::string>& l)
             const std::string h = head(table_text(2470), symbol(16190, false), "Pa");
             for (int w = heaters; w >= 1; --w) {
                 const int item = f_PathEntryItem(w);
-                const double v = item >= 0 && item <= 95 ? case1.ItemErg[result_index::PressureCondition + kNegativeNote][item] : 0.0;
+                const double v = item >= 0 && item <= 95
+                                     ? case1.ItemErg[result_index::PressureCondition + kNegativeNote][item]
+                                     : 0.0;
                 l.push_back(h + heater_path_title(w) + ";" + num2(v) + ";");
             }
             break;

@@ -592,7 +592,8 @@ void PA_PrintContents(TvxForm& form)
     const std::int32_t buttonY = y;
     P_RowButton(&form, y, kColumn,
                 {.Layout = "0.P26", .Caption = st[976], .InfoIds = {9085}},
-                {.Height = 27, .OnExecute = [] { P_AktiviereAktion(action_code::GraphicsMirror); }, .Glyph = "SB_GoTo"});
+                {.Height = 27, .OnExecute = [] { P_AktiviereAktion(action_code::GraphicsMirror); },
+                 .Glyph = "SB_GoTo"});
     std::int32_t captionY = buttonY + 9;
     P_LabelRight(&form, captionY, kColumn + 3, text1(1960) + " - " + text1(548) + " - " + text1(786));
 }

@@ -55,7 +55,8 @@ constexpr int kItems = 20;
 // Output kinds of the print engine.
 constexpr int kToPrinter = 2, kToClipboard = 3;
 // The data pages whose current set can be copied and pasted.
-constexpr std::uint8_t kHeaterPage = page_id::Heater, kProductPage = page_id::ConnectorProduct, kNodePage = page_id::Junction, kProductPage2 = page_id::ChimneyProduct;
+constexpr std::uint8_t kHeaterPage = page_id::Heater, kProductPage = page_id::ConnectorProduct,
+                       kNodePage = page_id::Junction, kProductPage2 = page_id::ChimneyProduct;
 
 using vx::text1;
 using vx::text2;

@@ -158,11 +158,14 @@ bool page_step(TvxForm* form, bool go, std::int32_t arg, int dir)
     if (group_index(kAddressPageGroup, page))
         return plain_group_step(kAddressPageGroup, gNavigation.AddressPageGroupPos, dir, go, arg);
     // Page 6 hangs under page 5 and steps on from its place.
-    if (group_index(kSettingsPageGroup, page) || page == page_id::LogoSettings) return settings_group_step(dir, go, arg);
+    if (group_index(kSettingsPageGroup, page) || page == page_id::LogoSettings)
+        return settings_group_step(dir, go, arg);
     if (group_index(kTrolPageGroup, page))
         return plain_group_step(kTrolPageGroup, gNavigation.TrolPageGroupPos, dir, go, arg);
     if (dir > 0 && page == page_id::OutletPosition) return false;
-    if (page == page_id::NetworkResults || page == page_id::NetworkResultDetails || page == page_id::Results || page == page_id::ResultDimensions) return list_value_step(dir, go);
+    if (page == page_id::NetworkResults || page == page_id::NetworkResultDetails || page == page_id::Results ||
+        page == page_id::ResultDimensions)
+        return list_value_step(dir, go);
     const int pos = Workflow.WorkflowPos;
     const bool workflowPage = pos >= 1 && pos <= 30 && Workflow.Steps[pos].Page == page && Abla[page].StepPage;
     if (Abla[page].Parent == 0 || workflowPage) return dir < 0 ? P_WorkflowBack(go, arg) : P_WorkflowForward(go, arg);
@@ -247,8 +250,8 @@ void key_f6(int page)
             P_GotoPage(page_id::ProductSearchResults, false, false, &UserCfg.SchoSuchFabrikat);
     } else if (page == page_id::Results && f_IsEFBCalc()) {
         P_GotoPage(page_id::ResultDimensions);
-    } else if (page == page_id::NetworkResults && f_IsLvbKategorie3(EDaten.LvbAuswahl.Code) && gNavigation.PageListValue &&
-               gNavigation.PageListValue->Code / 100 != 0) {
+    } else if (page == page_id::NetworkResults && f_IsLvbKategorie3(EDaten.LvbAuswahl.Code) &&
+               gNavigation.PageListValue && gNavigation.PageListValue->Code / 100 != 0) {
         P_GotoPage(page_id::NetworkResultDetails);
     } else if (page == page_id::CombustionAirOverview || page == page_id::NetworkResultDetails) {
         P_AktiviereAktion(action_code::NetworkViewMode);
@@ -268,7 +271,8 @@ void key_f7(int page)
     } else if (page == page_id::NetworkResults) {
         P_AktiviereAktion(action_code::NetworkSizeOpenings);
     } else if (f_WerzIsGrundofen(CurrentWerz) && f_TrolGOAOffered() &&
-               (page == page_id::Heater || page == page_id::MasonryHeaterFuel || page == page_id::MasonryHeaterFireChamber || page == page_id::MasonryHeaterPasses)) {
+               (page == page_id::Heater || page == page_id::MasonryHeaterFuel ||
+                page == page_id::MasonryHeaterFireChamber || page == page_id::MasonryHeaterPasses)) {
         P_AktiviereAktion(action_code::MasonryHeaterProposals);
     }
 }
@@ -507,7 +511,8 @@ bool TvxForm::MouseWheel(bool up, std::uint8_t shift)
 
 void TvxForm::DoClose(bool& allow)
 {
-    if (PageNo == page_id::ProgramSettings || PageNo == page_id::ProgramSettingsMore) P_AktiviereAktion(action_code::SaveProgramSettings);
+    if (PageNo == page_id::ProgramSettings || PageNo == page_id::ProgramSettingsMore)
+        P_AktiviereAktion(action_code::SaveProgramSettings);
     // Forms closed while a page is being shown do not go back to parents.
     if (!vx::gPageSwitch.FormsSettled) return;
     if (FormKind == fkHelp) {

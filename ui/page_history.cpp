@@ -24,7 +24,8 @@ void P_HistoryPop()
 namespace {
 bool kept_out(std::uint8_t page)
 {
-    return page == 0 || page == page_id::Start || page == page_id::StartProject || page == page_id::NewProject || page == page_id::AssignmentButtons || page == page_id::TopicGuide;
+    return page == 0 || page == page_id::Start || page == page_id::StartProject || page == page_id::NewProject ||
+           page == page_id::AssignmentButtons || page == page_id::TopicGuide;
 }
 bool pos_valid() { return HistoryPos >= 0 && HistoryPos <= 20; }
 } // namespace

@@ -87,7 +87,8 @@ void restore_active_row(TvxForm& form, std::uint8_t page, const TValueRec& keep)
         for (int i = 1; i <= form.Rows.Size; ++i) {
             TMV& row = form.Rows[i];
             if (!row.RowVisible) continue;
-            if (page == page_id::InstallationRoomAssignment ? row.LinkId == SelectedElement : row.Text.find(mark) != std::string::npos) {
+            if (page == page_id::InstallationRoomAssignment ? row.LinkId == SelectedElement
+                                                            : row.Text.find(mark) != std::string::npos) {
                 a.ActiveElement = &row;
                 return;
             }

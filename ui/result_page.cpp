@@ -239,7 +239,8 @@ void lower_block(TvxForm& form, std::int32_t& y, std::int32_t label)
     P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "SB_Print", .Hint = st[663], .Page = page_id::Print});
     if (f_IsMailAddress(EDaten.AdrE.SubAdresse[1].Item[15].Text))
         P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "SB_Mail", .Hint = st[753], .OnClick = mail_project});
-    P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "SB_Bem", .Hint = st[380], .Action = action_code::RemarksPane});
+    P_SpeedButton(&form,
+                  {.Top = top, .Left = next(), .Glyph = "SB_Bem", .Hint = st[380], .Action = action_code::RemarksPane});
     if (f_IsEFBCalc() || (selected_type() != 0 && !f_TessmarApplicable())) {
         if (TDatSB* b = P_SpeedButton(&form, {.Top = top,
                                               .Left = next(),
@@ -248,7 +249,11 @@ void lower_block(TvxForm& form, std::int32_t& y, std::int32_t label)
                                               .OnClick = show_detail_values}))
             b->Down = f_DetailValuesOn();
     }
-    if (TDatSB* b = P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "Warnung", .Hint = st[2603], .Action = action_code::CheckAndCompute})) {
+    if (TDatSB* b = P_SpeedButton(&form, {.Top = top,
+                                          .Left = next(),
+                                          .Glyph = "Warnung",
+                                          .Hint = st[2603],
+                                          .Action = action_code::CheckAndCompute})) {
         b->Down = s.WarningFlag;
         b->SetEnabled(f_CheckWarningCount() > 0);
     }

@@ -237,5 +237,7 @@ void P_WerzEntryValue(int c, int w, int& item, bool ownPath, double& value, int&
         node = f_PathEntryNode(w);
         item = f_PathEntryItem(w);
     }
-    value = (c >= 0 && c <= 123 && item >= 0 && item <= 95) ? BDaten.Ber[c].ItemErg[result_index::DraughtOverRoomPressure][item] : Undefiniert;
+    value = (c >= 0 && c <= 123 && item >= 0 && item <= 95)
+                ? BDaten.Ber[c].ItemErg[result_index::DraughtOverRoomPressure][item]
+                : Undefiniert;
 }

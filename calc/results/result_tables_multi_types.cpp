@@ -220,7 +220,9 @@ private:
     {
         const TBer& ber = std::as_const(BDaten.Ber)[f_ItemConditionCase(i, 1, 1)];
         std::string row;
-        P_ResultValueRowList(label, ber.ItemErg[result_index::MeanVelocity][i] > 0, {ber.ItemErg[result_index::Draught][i], ber.ItemErg[result_index::RoomPressure][i], ber.ItemErg[result_index::DraughtOverRoomPressure][i]},
+        P_ResultValueRowList(label, ber.ItemErg[result_index::MeanVelocity][i] > 0,
+                             {ber.ItemErg[result_index::Draught][i], ber.ItemErg[result_index::RoomPressure][i],
+                              ber.ItemErg[result_index::DraughtOverRoomPressure][i]},
                              row, grade(), ber.ItemNote[grade_index::DraughtOverRoomPressure][i]);
         keyed_row(key, row);
     }

@@ -155,43 +155,48 @@ void TableWriter::main_table()
 
     std::string pressureSymbol;
     P_PressureCaption3(pressureSymbol);
-    condition(vx::text(658), pressureSymbol, "Pa", item(result_index::PressureCondition, kSection1), note(grade_index::PressureCondition, kSection1), "$Druckbedingung");
+    condition(vx::text(658), pressureSymbol, "Pa", item(result_index::PressureCondition, kSection1),
+              note(grade_index::PressureCondition, kSection1), "$Druckbedingung");
     if (f_PosPressureNormSeries2()) {
         space(2);
-        condition(vx::text(676), symbol(16124), "Pa", item(result_index::PressureReserve, kSection1), note(grade_index::PressureReserve, kSection1),
-                  "$DruckreserveAnAbgaseinfuehrungAbk");
+        condition(vx::text(676), symbol(16124), "Pa", item(result_index::PressureReserve, kSection1),
+                  note(grade_index::PressureReserve, kSection1), "$DruckreserveAnAbgaseinfuehrungAbk");
         if (f_HasVerbst())
-            condition(vx::text(677), symbol(16124), "Pa", item(result_index::PressureReserve, kConnectingPiece1), note(grade_index::PressureReserve, kConnectingPiece1),
-                      "$DruckreserveImVerbindungsstueckAbk");
+            condition(vx::text(677), symbol(16124), "Pa", item(result_index::PressureReserve, kConnectingPiece1),
+                      note(grade_index::PressureReserve, kConnectingPiece1), "$DruckreserveImVerbindungsstueckAbk");
     }
     std::string heldBack;
     if (f_NegativePressureSystem()) {
         if (SupplyAirCondition) {
-            condition(vx::text(2477), symbol(16200), "Pa", item(result_index::DraughtOverSupplyAirPressure, kSection1), note(grade_index::DraughtOverSupplyAirPressure, kSection1),
-                      "$UnterdruckZumAufstellraum");
+            condition(vx::text(2477), symbol(16200), "Pa", item(result_index::DraughtOverSupplyAirPressure, kSection1),
+                      note(grade_index::DraughtOverSupplyAirPressure, kSection1), "$UnterdruckZumAufstellraum");
             // Shown only in the additional block, but graded here.
-            heldBack = condition(vx::text(2479), symbol(16210), "Pa", item(result_index::DraughtOverRoomPressure, kSection1), note(grade_index::DraughtOverRoomPressure, kSection1), nullptr,
-                                 false);
+            heldBack =
+                condition(vx::text(2479), symbol(16210), "Pa", item(result_index::DraughtOverRoomPressure, kSection1),
+                          note(grade_index::DraughtOverRoomPressure, kSection1), nullptr, false);
         } else {
-            condition(vx::text(2476), symbol(16210), "Pa", item(result_index::DraughtOverRoomPressure, kSection1), note(grade_index::DraughtOverRoomPressure, kSection1),
-                      "$UnterdruckZumAufstellraum");
+            condition(vx::text(2476), symbol(16210), "Pa", item(result_index::DraughtOverRoomPressure, kSection1),
+                      note(grade_index::DraughtOverRoomPressure, kSection1), "$UnterdruckZumAufstellraum");
         }
     }
     space(4);
     if (f_ColdLengthRuleOK(cN_)) {
-        condition(vx::text(2373), symbol(20044), kDegrees, item(result_index::TemperatureCondition, iTop), note(grade_index::TemperatureCondition, iTop), "$Temperaturbedingung");
+        condition(vx::text(2373), symbol(20044), kDegrees, item(result_index::TemperatureCondition, iTop),
+                  note(grade_index::TemperatureCondition, iTop), "$Temperaturbedingung");
         temperature_flags(iTop);
     }
     if (iBelow >= 0 && (f_ColdLengthRuleShown(cM_) || f_ColdLengthRuleShown(cN_))) {
-        condition(vx::text(2373), symbol(20054), kDegrees, item(result_index::TemperatureCondition, iBelow), note(grade_index::TemperatureCondition, iBelow), "$Temperaturbedingung");
+        condition(vx::text(2373), symbol(20054), kDegrees, item(result_index::TemperatureCondition, iBelow),
+                  note(grade_index::TemperatureCondition, iBelow), "$Temperaturbedingung");
         temperature_flags(iBelow);
     }
     space(2);
     if (f_NegPressureNormOK())
-        condition(vx::text(313), symbol(16230), "Pa", item(result_index::DraughtOverMinimum, kSection1), note(grade_index::DraughtOverMinimum, kSection1),
-                  "$AbgasaustrittstemperaturAbk");
+        condition(vx::text(313), symbol(16230), "Pa", item(result_index::DraughtOverMinimum, kSection1),
+                  note(grade_index::DraughtOverMinimum, kSection1), "$AbgasaustrittstemperaturAbk");
     if (f_NormSeries1Chosen2())
-        condition(vx::text(312), symbol(23060), "m/s", item(result_index::VelocityCondition, iTop), note(grade_index::VelocityCondition, iTop), "$AusreichendeGeschwindigkeitAbk");
+        condition(vx::text(312), symbol(23060), "m/s", item(result_index::VelocityCondition, iTop),
+                  note(grade_index::VelocityCondition, iTop), "$AusreichendeGeschwindigkeitAbk");
     if (f_NormSeries1Chosen())
         condition(vx::text(314), symbol(19060), "", both([](const TBer& b) { return b.EvalSDiff; }),
                   {ber(cM_).EvalSNote, ber(cN_).EvalSNote}, "$AusreichendeSchlankheitAbk");
@@ -267,18 +272,23 @@ void TableWriter::detail_table()
     value(f_PressureText2(0), caption, "Pa", item(result_index::RequiredDraught, kSection1), f_PressureKey2());
     if (f_PosPressureNormSeries2()) {
         space(2);
-        value(vx::text(1573), symbol(16122), "Pa", item(result_index::MaxPermittedPressure, kSection1), "$MaximalZulaessig");
+        value(vx::text(1573), symbol(16122), "Pa", item(result_index::MaxPermittedPressure, kSection1),
+              "$MaximalZulaessig");
         space(4);
         if (f_HasVerbst()) {
-            value(vx::text(2430), symbol(16260), "Pa", item(result_index::ConnectorPressure, kConnectingPiece1), "$UeberdruckImVerbindungsstueckAbk");
-            value(vx::text(1573), symbol(16122), "Pa", item(result_index::MaxPermittedPressure, kConnectingPiece1), "$MaximalZulaessig");
+            value(vx::text(2430), symbol(16260), "Pa", item(result_index::ConnectorPressure, kConnectingPiece1),
+                  "$UeberdruckImVerbindungsstueckAbk");
+            value(vx::text(1573), symbol(16122), "Pa", item(result_index::MaxPermittedPressure, kConnectingPiece1),
+                  "$MaximalZulaessig");
         }
         space(4);
     }
     if (f_NegativePressureSystem() && SupplyAirCondition)
-        value(vx::text(2478), symbol(16015), "Pa", item(result_index::SupplyAirPressure, kSection1), "$UnterdruckImAufstellraum");
+        value(vx::text(2478), symbol(16015), "Pa", item(result_index::SupplyAirPressure, kSection1),
+              "$UnterdruckImAufstellraum");
     if (f_NegativePressureSystem())
-        value(vx::text(2475), symbol(16100), "Pa", item(result_index::RoomPressure, kSection1), "$UnterdruckImAufstellraum");
+        value(vx::text(2475), symbol(16100), "Pa", item(result_index::RoomPressure, kSection1),
+              "$UnterdruckImAufstellraum");
     if (f_NegPressureNormOK())
         value(vx::text(1605), symbol(16250), "Pa", both([](const TBer& b) { return b.EvalPZmin; }),
               "$MinimalerUnterdruck");
@@ -292,7 +302,8 @@ void TableWriter::detail_table()
     space(4);
     if (f_NormSeries1Chosen2()) {
         value(vx::text(40), symbol(23050), "m/s", item(result_index::MeanVelocity, iTop), "$Abgasgeschwindigkeit");
-        value(vx::text(1604), symbol(23070), "m/s", item(result_index::MinimumVelocity, iTop), "$MinimaleGeschwindigkeit");
+        value(vx::text(1604), symbol(23070), "m/s", item(result_index::MinimumVelocity, iTop),
+              "$MinimaleGeschwindigkeit");
     }
     if (f_NormIndustrialSeries2()) {
         space(4);

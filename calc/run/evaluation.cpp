@@ -167,7 +167,8 @@ void P_EvaluateCasePressures(int c)
         }
         b.ItemErg[result_index::Draught][a] = rnd(1, s * pz);
         b.ItemErg[result_index::RequiredDraught][a] = rnd(1, s * pze);
-        b.ItemErg[result_index::ConnectorPressure][a] = f_IsUndefined(b.ItemErg[result_index::Draught][a]) ? Undefiniert : -s * b.ItemErg[result_index::Draught][a];
+        b.ItemErg[result_index::ConnectorPressure][a] =
+            f_IsUndefined(b.ItemErg[result_index::Draught][a]) ? Undefiniert : -s * b.ItemErg[result_index::Draught][a];
         const TItemWandB& wall = b.ItemWand[a];
         b.ItemErg[result_index::FlueGasTemperatureTop][a] = rnd(1, wall.TOb[1]);
         b.ItemErg[result_index::InnerWallTemperatureTop][a] = rnd(1, wall.TiOb[1]);
@@ -214,18 +215,27 @@ void P_EvaluateCaseConditions(int c)
         b.ItemErg[result_index::DraughtOverSupplyAirPressure][a] = diff(sp, erg(result_index::SupplyAirPressure));
         b.ItemErg[result_index::DraughtOverMinimum][a] = diff(sp, b.EvalPZmin);
         b.ItemErg[result_index::MaxPermittedPressure][a] = max_permitted_pressure(a);
-        b.ItemErg[result_index::PressureReserve][a] = diff(erg(result_index::MaxPermittedPressure), erg(result_index::ConnectorPressure));
-        b.ItemErg[result_index::TemperatureCondition][a] = diff(erg(result_index::InnerWallTemperatureTop), erg(result_index::LimitTemperature));
+        b.ItemErg[result_index::PressureReserve][a] =
+            diff(erg(result_index::MaxPermittedPressure), erg(result_index::ConnectorPressure));
+        b.ItemErg[result_index::TemperatureCondition][a] =
+            diff(erg(result_index::InnerWallTemperatureTop), erg(result_index::LimitTemperature));
         b.ItemErg[result_index::FlueGasTemperatureMargin][a] = diff(erg(result_index::FlueGasTemperatureTop), 303.0);
-        b.ItemErg[result_index::VelocityCondition][a] = diff(erg(result_index::MeanVelocity), erg(result_index::MinimumVelocity));
+        b.ItemErg[result_index::VelocityCondition][a] =
+            diff(erg(result_index::MeanVelocity), erg(result_index::MinimumVelocity));
         b.ItemNote[grade_index::PressureCondition][a] = f_GradeOfValue('P', true, erg(result_index::PressureCondition));
-        b.ItemNote[grade_index::DraughtOverRoomPressure][a] = f_GradeOfValue('A', negSystem, erg(result_index::DraughtOverRoomPressure));
-        b.ItemNote[grade_index::DraughtOverSupplyAirPressure][a] = supplyAir ? f_GradeOfValue('A', negSystem, erg(result_index::DraughtOverSupplyAirPressure)) : 0;
-        b.ItemNote[grade_index::DraughtOverMinimum][a] = f_GradeOfValue('P', gradeNeg, erg(result_index::DraughtOverMinimum));
+        b.ItemNote[grade_index::DraughtOverRoomPressure][a] =
+            f_GradeOfValue('A', negSystem, erg(result_index::DraughtOverRoomPressure));
+        b.ItemNote[grade_index::DraughtOverSupplyAirPressure][a] =
+            supplyAir ? f_GradeOfValue('A', negSystem, erg(result_index::DraughtOverSupplyAirPressure)) : 0;
+        b.ItemNote[grade_index::DraughtOverMinimum][a] =
+            f_GradeOfValue('P', gradeNeg, erg(result_index::DraughtOverMinimum));
         b.ItemNote[grade_index::PressureReserve][a] = f_GradeOfValue('P', gradePos, erg(result_index::PressureReserve));
-        b.ItemNote[grade_index::TemperatureCondition][a] = f_GradeOfValue('T', gradeCold, erg(result_index::TemperatureCondition));
-        b.ItemNote[grade_index::FlueGasTemperatureMargin][a] = f_GradeOfValue('T', false, erg(result_index::FlueGasTemperatureMargin));
-        b.ItemNote[grade_index::VelocityCondition][a] = f_GradeOfValue('W', gradeW, erg(result_index::VelocityCondition));
+        b.ItemNote[grade_index::TemperatureCondition][a] =
+            f_GradeOfValue('T', gradeCold, erg(result_index::TemperatureCondition));
+        b.ItemNote[grade_index::FlueGasTemperatureMargin][a] =
+            f_GradeOfValue('T', false, erg(result_index::FlueGasTemperatureMargin));
+        b.ItemNote[grade_index::VelocityCondition][a] =
+            f_GradeOfValue('W', gradeW, erg(result_index::VelocityCondition));
     }
     slenderness(b);
     b.EvalWAb = b.OutletVelocity;

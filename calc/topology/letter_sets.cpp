@@ -42,11 +42,14 @@ std::optional<E2BList> list_of_page(std::int32_t page)
 {
     TE2B& e = EDaten.E2B;
     switch (page) {
-    case page_id::InstallationRoomAssignment: return E2BList{vx::e2b_sets(e.WARaumES), &e.WARaumEN, 30, 'W', P_MoveWARaumData};
+    case page_id::InstallationRoomAssignment:
+        return E2BList{vx::e2b_sets(e.WARaumES), &e.WARaumEN, 30, 'W', P_MoveWARaumData};
     case page_id::HeaterAssignment: return E2BList{vx::e2b_sets(e.WerzES), &e.WerzEN, 30, 'W', P_MoveWerzData};
     case page_id::DamperAssignment: return E2BList{vx::e2b_sets(e.WAKES), &e.WAKEN, 95, 'W', P_MoveWAKEData};
-    case page_id::ConnectorProductAssignment: return E2BList{vx::e2b_sets(e.VManES), &e.VManEN, 62, 'V', P_MoveVManData};
-    case page_id::ConnectorGeometryAssignment: return E2BList{vx::e2b_sets(e.VGeoES), &e.VGeoEN, 62, 'V', P_MoveVGeoData};
+    case page_id::ConnectorProductAssignment:
+        return E2BList{vx::e2b_sets(e.VManES), &e.VManEN, 62, 'V', P_MoveVManData};
+    case page_id::ConnectorGeometryAssignment:
+        return E2BList{vx::e2b_sets(e.VGeoES), &e.VGeoEN, 62, 'V', P_MoveVGeoData};
     case page_id::JunctionAssignment: return E2BList{vx::e2b_sets(e.KnoES), &e.KnoEN, 60, 'K', P_MoveKnoData};
     case page_id::ChimneyProductAssignment: return E2BList{vx::e2b_sets(e.SManES), &e.SManEN, 33, 'S', P_MoveSManData};
     case page_id::ChimneyGeometryAssignment: return E2BList{vx::e2b_sets(e.SGeoES), &e.SGeoEN, 33, 'S', P_MoveSGeoData};

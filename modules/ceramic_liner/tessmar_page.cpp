@@ -96,9 +96,14 @@ void results(TvxForm& form, std::int32_t& y)
         P_SpeedButton(&form, {.Top = top, .Left = x, .Glyph = "SB_Mail", .Hint = st[753], .OnClick = mail_project});
         x -= kButtonStep;
     }
-    P_SpeedButton(&form, {.Top = top, .Left = x, .Glyph = "SB_Bem", .Hint = st[380], .Action = action_code::RemarksPane});
+    P_SpeedButton(&form,
+                  {.Top = top, .Left = x, .Glyph = "SB_Bem", .Hint = st[380], .Action = action_code::RemarksPane});
     x -= kButtonStep;
-    P_SpeedButton(&form, {.Top = top, .Left = x, .Glyph = "Warnung", .Hint = st[2603], .Action = action_code::CheckAndCompute,
+    P_SpeedButton(&form, {.Top = top,
+                          .Left = x,
+                          .Glyph = "Warnung",
+                          .Hint = st[2603],
+                          .Action = action_code::CheckAndCompute,
                           .Visible = WarningCount > 0 || RluNoteCount > 0,
                           .Blink = static_cast<std::uint8_t>(CheckWarningsFound ? 1 : 0)});
 }

@@ -24,7 +24,9 @@ bool vx::trol_run_action(int actionCode)
     case action_code::ProposeFireChamber:
     case action_code::ProposeFluePasses:
         if (!f_TrolGOAActive()) return false;
-        (actionCode == action_code::ProposeMasonryHeaterDimensions ? TrolProposeSurface : actionCode == action_code::ProposeFireChamber ? TrolProposeFireChamber : TrolProposePasses) = true;
+        (actionCode == action_code::ProposeMasonryHeaterDimensions ? TrolProposeSurface
+         : actionCode == action_code::ProposeFireChamber           ? TrolProposeFireChamber
+                                                                   : TrolProposePasses) = true;
         return true;
     default: return false;
     }

@@ -209,8 +209,11 @@ private:
         const int top = L.DrawingHeight - 1 - (y + h);
         const int left = L.Mirrored ? L.DrawingWidth - x + 9 - w + 1 : x;
         p.Screen = {left, top, left + w, top + h};
-        if (verbst_ && f_AllWerzC10BW() && (page == page_id::ConnectorProduct || page == page_id::ConnectorGeometry)) page = 0;
-        if (!verbst_ && (page == page_id::ConnectorProduct || page == page_id::ConnectorGeometry || page == page_id::Junction)) page = 0;
+        if (verbst_ && f_AllWerzC10BW() && (page == page_id::ConnectorProduct || page == page_id::ConnectorGeometry))
+            page = 0;
+        if (!verbst_ &&
+            (page == page_id::ConnectorProduct || page == page_id::ConnectorGeometry || page == page_id::Junction))
+            page = 0;
         p.ActionPage = static_cast<std::uint8_t>(page);
         p.ActiveElem = elem;
         p.Hint = "#G0" + hint;

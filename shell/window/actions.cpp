@@ -67,7 +67,9 @@ constexpr int kKeyF2 = 113;
 constexpr int kKeyPageUp = 33;
 constexpr int kKeyPageDown = 34;
 // Pages on which the ceramic-liner module blocks the program-set marks.
-constexpr std::int32_t kTessmarPages[] = {page_id::ChimneyProduct, page_id::ChimneyFilter, page_id::ChimneyProductData, page_id::ChimneyFlueGasPath, page_id::ChimneyAirPath, page_id::ChimneyThermalResistance};
+constexpr std::int32_t kTessmarPages[] = {page_id::ChimneyProduct,     page_id::ChimneyFilter,
+                                          page_id::ChimneyProductData, page_id::ChimneyFlueGasPath,
+                                          page_id::ChimneyAirPath,     page_id::ChimneyThermalResistance};
 
 // What a command works on: the page, its active input row and the main
 // window's button of the code.
@@ -228,8 +230,8 @@ bool save_road(const TContext& c)
     if (is_edition_file(bare)) {
         P_SetMeldById(mkError, "", 20070, {bare});
         d.FileName = folder_part(d.FileName) + "XXX " + bare;
-    } else if (c.code == action_code::SaveProject && !UserName.empty() && !ProjectFileUser.empty() && UserName != ProjectFileUser &&
-               vx::cp1252_upper(ProjectFileUser) != "TOLM" && MeldAllowed) {
+    } else if (c.code == action_code::SaveProject && !UserName.empty() && !ProjectFileUser.empty() &&
+               UserName != ProjectFileUser && vx::cp1252_upper(ProjectFileUser) != "TOLM" && MeldAllowed) {
         // Another user's project is saved under a name of its own.
         if (f_MeldOKCancel(mkAttention, st[1983], 10900, {ProjectFileUser}))
             d.FileName = d.FileName + " - " + UserName;
@@ -700,7 +702,11 @@ constexpr TActionEntry kActionTable[] = {
 constexpr std::array<THandler, 256> handlers_by_code()
 {
     std::array<THandler, 256> byCode{};
-    for (const TActionEntry& e : kActionTable) byCode[e.Code] = e.Handler;
+    for (const TActionEntry& e : kActionTable) {
+        // A code listed twice would lose its first command: refused at compile time.
+        if (byCode[e.Code] != nullptr) throw "action code listed twice in kActionTable";
+        byCode[e.Code] = e.Handler;
+    }
     return byCode;
 }
 

@@ -400,7 +400,9 @@ std::uint8_t f_DataPageCode()
     const TvxForm* dat0 = vx::gForms.Dat0Form.get();
     if (!dat0) return 0;
     const std::uint8_t p = dat0->PageNo;
-    if (p != page_id::AddressOverview && p != page_id::Heater && p != page_id::ConnectorProduct && p != page_id::ChimneyProduct && p != page_id::SootFireWallLayers) return 0;
+    if (p != page_id::AddressOverview && p != page_id::Heater && p != page_id::ConnectorProduct &&
+        p != page_id::ChimneyProduct && p != page_id::SootFireWallLayers)
+        return 0;
     if (CurrentForm && (CurrentForm == vx::gForms.E2BHostForm.get() || CurrentForm == vx::gEditor.VCLForm.get()))
         return 0;
     return p;

@@ -443,7 +443,8 @@ TEST_F(WayPages, SectionCountPageEditsTheDuctOfTheWayPage)
                           Case{138, 23, P_GotoLKanSections2, 2, "M42202"}}) {
         (c.Page == page_id::NetworkSupplyAir ? room(1, 1).RZulArtE : room(1, 1).RAblArtE) = sel(c.Kind);
         open_from_overview(1, 1, c.Page);
-        TMV* kind = prow(c.Page, c.Page == page_id::NetworkSupplyAir ? TValueRec(&room(1, 1).RZulArtE) : TValueRec(&room(1, 1).RAblArtE));
+        TMV* kind = prow(c.Page, c.Page == page_id::NetworkSupplyAir ? TValueRec(&room(1, 1).RZulArtE)
+                                                                     : TValueRec(&room(1, 1).RAblArtE));
         ASSERT_NE(kind, nullptr);
         EXPECT_EQ(kind->OnExtra, c.Go);
         kind->OnExtra();

@@ -162,7 +162,8 @@ TEST_F(ChimneyPages, EveryPageOpensOnItsHostFormWithTheSetOfTheElement)
             // The sets are kept sorted: the set that holds element 2.
             const bool geo = page >= 112;
             const auto& sets = geo ? EDaten.E2B.SGeoES : EDaten.E2B.SManES;
-            if (page != page_id::ChimneyProductAssignment && page != page_id::ChimneyGeometryAssignment && page != page_id::ChimneyUserList) {
+            if (page != page_id::ChimneyProductAssignment && page != page_id::ChimneyGeometryAssignment &&
+                page != page_id::ChimneyUserList) {
                 EXPECT_EQ(CurrentAKItem, sets[1].Text.find('2') != std::string::npos ? 1 : 2) << page;
             }
         }
@@ -471,7 +472,8 @@ TEST_F(ChimneyPages, SetPagesPutTheExtensionFirst)
                                                              : std::vector<std::int32_t>{1, 2};
             EXPECT_EQ(ids, want) << page;
             if (extension) {
-                EXPECT_EQ((page == page_id::ChimneyProductAssignment ? EDaten.E2B.SManES : EDaten.E2B.SGeoES)[33].State, 129);
+                EXPECT_EQ((page == page_id::ChimneyProductAssignment ? EDaten.E2B.SManES : EDaten.E2B.SGeoES)[33].State,
+                          129);
             }
             for (int i = 1; i <= f.Rows.Used; ++i)
                 if (f.Rows[i].RowKind == 'E') {

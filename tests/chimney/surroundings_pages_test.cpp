@@ -236,7 +236,8 @@ const char* const kNoteSeries1 =
 
 bool has_layer_rows(int zone)
 {
-    return vx::test::page_row(*f_PageHostForm(page_id::ChimneyOuterLayers), &EDaten.SZusSchicht(zone, 1).Mat) != nullptr;
+    return vx::test::page_row(*f_PageHostForm(page_id::ChimneyOuterLayers), &EDaten.SZusSchicht(zone, 1).Mat) !=
+           nullptr;
 }
 
 TEST_F(SurroundingsPages, CladdingZonesByFlueRun)

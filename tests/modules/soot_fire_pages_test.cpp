@@ -528,7 +528,8 @@ TEST_F(SootFirePages, ACommittedInputMarksTheProjectAndClearsTheVerdict)
         EXPECT_DOUBLE_EQ(c.rec->Value, c.value) << c.page;
         EXPECT_TRUE(ProjectModified) << c.page;
         EXPECT_EQ(IvsState[1], 0) << c.page;
-        EXPECT_EQ(IvsState[3], c.page == page_id::SootFireIndustrialPipe ? 1 : 0) << "the rebuilt page " << c.page << " designates anew";
+        EXPECT_EQ(IvsState[3], c.page == page_id::SootFireIndustrialPipe ? 1 : 0)
+            << "the rebuilt page " << c.page << " designates anew";
     }
 }
 

@@ -89,8 +89,9 @@ TEST_F(QtAddressPages, NameTypedStoredAndTakenBackIntoTheSweepsAddress)
     process_messages();
     ASSERT_NE(name->EditPart(), nullptr);
     QWidget* edit = TQtBackend::view_of(*name->EditPart());
-    ASSERT_NE(edit, nullptr) << f_PageHostForm(page_id::AddressClient)->Visible() << " " << (TQtBackend::view_of(*f_PageHostForm(page_id::AddressClient)) != nullptr)
-                             << " " << name->RowVisible << " " << (f_ActiveElement() == name) << " " << name->Kind;
+    ASSERT_NE(edit, nullptr) << f_PageHostForm(page_id::AddressClient)->Visible() << " "
+                             << (TQtBackend::view_of(*f_PageHostForm(page_id::AddressClient)) != nullptr) << " "
+                             << name->RowVisible << " " << (f_ActiveElement() == name) << " " << name->Kind;
     ProjectModified = false;
     ResultsValid = 1;
     type(edit, "Maier Haustechnik");

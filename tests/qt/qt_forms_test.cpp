@@ -104,7 +104,8 @@ TEST_F(QtForms, EveryHostFormShowsWithTheModelsGeometry)
         MainStandIn() { FormTable[fkMain] = this, FormKind = fkMain; }
     } main;
     main.SetBounds(10, 10, 1024, 113); // the offscreen screen keeps a 2 px frame inside it
-    Abla[page_id::AccessoryList].Left = 24, Abla[page_id::AccessoryList].Top = 19, Abla[page_id::AccessoryList].Width = 480, Abla[page_id::AccessoryList].Height = 300;
+    Abla[page_id::AccessoryList].Left = 24, Abla[page_id::AccessoryList].Top = 19,
+    Abla[page_id::AccessoryList].Width = 480, Abla[page_id::AccessoryList].Height = 300;
     for (int kind = fkE2B; kind <= fkErg1; ++kind) {
         TvxForm& f = *FormTable[kind];
         f.PageNo = 40;

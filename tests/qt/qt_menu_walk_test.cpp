@@ -230,7 +230,8 @@ private:
         const TEntry& e = entries_[At];
         const std::size_t faultsBefore = Faults.size();
         judge_entry(e);
-        if (Faults.size() != faultsBefore || e.k == 7 || e.k == 6 || e.Action == 25 || e.Page == page_id::TopicGuide) shoot(e);
+        if (Faults.size() != faultsBefore || e.k == 7 || e.k == 6 || e.Action == 25 || e.Page == page_id::TopicGuide)
+            shoot(e);
     }
     void judge_entry(const TEntry& e)
     {
@@ -319,7 +320,8 @@ TEST_F(MenuWalk, EveryEntryOfEveryMenuShowsSomethingInGermanAndEnglish)
                                  post_click(view(f->Rows[i].OptionButton()));
                      }});
     // The walk changed the project: its changes are dropped.
-    steps.push_back({"changes_dropped", [] { return meld_waiting() || (idle() && f_CurrentPageNo() != page_id::NewProject); },
+    steps.push_back({"changes_dropped",
+                     [] { return meld_waiting() || (idle() && f_CurrentPageNo() != page_id::NewProject); },
                      [] {
                          if (!meld_waiting()) return;
                          post_key(Qt::Key_Tab, "\t");

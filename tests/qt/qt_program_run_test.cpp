@@ -745,7 +745,8 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
     const auto steam_button = []() -> TDatSB* {
         TvxForm* f = f_PageHostForm(page_id::HeaterData);
         for (int i = 1; f && i <= f->Buttons.Used; ++i)
-            if (f->Buttons[i].Page == page_id::HeaterLoad && f->Buttons[i].Visible() && view(&f->Buttons[i])) return &f->Buttons[i];
+            if (f->Buttons[i].Page == page_id::HeaterLoad && f->Buttons[i].Visible() && view(&f->Buttons[i]))
+                return &f->Buttons[i];
         return nullptr;
     };
     const auto open_window_row = [&](int page, int linked) {
@@ -762,7 +763,8 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
         };
     };
     std::vector<TStep> two = {
-        {"start", [] { return meld_waiting() || idle() || (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible()); },
+        {"start",
+         [] { return meld_waiting() || idle() || (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible()); },
          [] {
              if (meld_waiting()) post_key(Qt::Key_Return, "\r");
          }},
@@ -778,7 +780,8 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
         {"page_63_boiler", on_page(63),
          [&] {
              check_page(63);
-             if (TDatSB* b = steam_button()) post_click(view(b));
+             if (TDatSB* b = steam_button())
+                 post_click(view(b));
              else {
                  faults.push_back("63: no steam button for a steam-capable boiler");
                  verdict();
@@ -808,10 +811,7 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
         {"page_61_fireplace", [&] { return on_page(61)() && CurrentWerz == fireplaceSet; }, open_window_row(61, 63)},
         // The heat-output window of an open fireplace shows the fireplace's
         // own page (its opening) in the heat-output window.
-        {"page_80",
-         [&] {
-             return on_page(63)() && CurrentWerz == fireplaceSet && f_WerzIsOpenFireplace(CurrentWerz);
-         },
+        {"page_80", [&] { return on_page(63)() && CurrentWerz == fireplaceSet && f_WerzIsOpenFireplace(CurrentWerz); },
          [&] {
              check_page(63);
              enter(row_of(63, TValueRec(&EDaten.WerzE[fireplaceSet].TW[2])));
@@ -830,7 +830,10 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
         // The catalogue list from the maker row of the fireplace's data page.
         {"page_60_for_the_list", on_page(60), [&] { enter(row_linked(60, 61, fireplaceSet)); }},
         {"fireplace_set_row_again", entered_ready, press_window},
-        {"page_61_maker", [&] { return on_page(61)() && CurrentWerz == fireplaceSet && !f_PageHostForm(page_id::HeaterData)->Visible(); },
+        {"page_61_maker",
+         [&] {
+             return on_page(61)() && CurrentWerz == fireplaceSet && !f_PageHostForm(page_id::HeaterData)->Visible();
+         },
          [&] {
              check_page(61);
              enter(row_of(61, TValueRec(&EDaten.WerzE[fireplaceSet].Hersteller)));
@@ -2080,17 +2083,37 @@ TEST_F(XvfbProgram, ConnectorGeometryStabiliserAndSilencerPagesFromTheMainWindow
              enter_window_row(95, 96);
          }},
         windowRowEntered,
-        {"page_96_fittings", on_page(96), [&] { check_page(96); back_to_95(); }},
+        {"page_96_fittings", on_page(96),
+         [&] {
+             check_page(96);
+             back_to_95();
+         }},
         {"back_for_the_zones", on_page(95), [&] { enter_window_row(95, 99); }},
         windowRowEntered,
-        {"page_99_zones", on_page(99), [&] { check_page(99); back_to_95(); }},
+        {"page_99_zones", on_page(99),
+         [&] {
+             check_page(99);
+             back_to_95();
+         }},
         {"back_for_the_silencer", on_page(95), [&] { enter_window_row(95, 98); }},
         windowRowEntered,
-        {"page_98_silencer_section", on_page(98), [&] { check_page(98); back_to_95(); }},
+        {"page_98_silencer_section", on_page(98),
+         [&] {
+             check_page(98);
+             back_to_95();
+         }},
         {"back_for_the_stabiliser", on_page(95), [&] { enter_window_row(95, 97); }},
         windowRowEntered,
-        {"page_97_stabiliser_section", on_page(97), [&] { check_page(97); click_row_to(97, 47, P_GotoNLVPage); }},
-        {"page_47_stabiliser", on_page(47), [&] { check_page(47); click_row_to(47, 48, NoCallback); }},
+        {"page_97_stabiliser_section", on_page(97),
+         [&] {
+             check_page(97);
+             click_row_to(97, 47, P_GotoNLVPage);
+         }},
+        {"page_47_stabiliser", on_page(47),
+         [&] {
+             check_page(47);
+             click_row_to(47, 48, NoCallback);
+         }},
         {"page_48_diagram", on_page(48),
          [&] {
              check_page(48);
@@ -2114,11 +2137,16 @@ TEST_F(XvfbProgram, ConnectorGeometryStabiliserAndSilencerPagesFromTheMainWindow
                  faults.push_back("46: no third extension");
              P_GotoPage(page_id::ChimneyStabiliser, true, true);
          }},
-        {"page_115_chimney_stabiliser", on_page(115), [&] { check_page(115); P_GotoPage(page_id::ChimneySilencer, true, true); }},
+        {"page_115_chimney_stabiliser", on_page(115),
+         [&] {
+             check_page(115);
+             P_GotoPage(page_id::ChimneySilencer, true, true);
+         }},
         {"page_116_chimney_silencer", on_page(116),
          [&] {
              check_page(116);
-             for (const std::string& f : faults) std::fprintf(stderr, "g83 pages: %s\n", f.c_str());
+             for (const std::string& f : faults)
+                 std::fprintf(stderr, "g83 pages: %s\n", f.c_str());
              EXPECT_EQ(faults, std::vector<std::string>{});
              EXPECT_TRUE(modified) << "the typed length marks the project modified";
              if (::testing::Test::HasFailure()) {
@@ -2613,7 +2641,8 @@ TEST_F(XvfbProgram, NetworkWayAndResultPagesFromTheMainWindow)
              ASSERT_NE(calc, nullptr);
              post_click(view(calc));
          }},
-        {"page_143_summary", [&] { return idle() && FormTable[fkErg0]->Visible() && FormTable[fkErg0]->PageNo == page_id::NetworkResults; },
+        {"page_143_summary",
+         [&] { return idle() && FormTable[fkErg0]->Visible() && FormTable[fkErg0]->PageNo == page_id::NetworkResults; },
          [&] {
              in_front(fkErg0);
              expect_windows_on_screen("page 143 open");
@@ -2622,19 +2651,26 @@ TEST_F(XvfbProgram, NetworkWayAndResultPagesFromTheMainWindow)
              P_GotoPage(page_id::NetworkResults, false, true);
          }},
         {"page_143_group_proposals",
-         [&] { return idle() && FormTable[fkErg0]->PageNo == page_id::NetworkResults && row_of(fkErg0, &LvbOptiChoice); },
+         [&] {
+             return idle() && FormTable[fkErg0]->PageNo == page_id::NetworkResults && row_of(fkErg0, &LvbOptiChoice);
+         },
          [&] {
              expect_readable("page 143 with proposals");
              P_GotoPage(page_id::NetworkResultDetails, false, true);
          }},
-        {"page_144_view_1", [&] { return idle() && FormTable[fkErg1]->Visible() && FormTable[fkErg1]->PageNo == page_id::NetworkResultDetails; },
+        {"page_144_view_1",
+         [&] {
+             return idle() && FormTable[fkErg1]->Visible() &&
+                    FormTable[fkErg1]->PageNo == page_id::NetworkResultDetails;
+         },
          [&] {
              in_front(fkErg1);
              expect_windows_on_screen("page 144 open");
              expect_readable("page 144, view 1");
              P_AktiviereAktion(action_code::NetworkViewMode);
          }},
-        {"page_144_view_2", [&] { return idle() && FormTable[fkErg1]->PageNo == page_id::NetworkResultDetails && LvbViewMode == 2; },
+        {"page_144_view_2",
+         [&] { return idle() && FormTable[fkErg1]->PageNo == page_id::NetworkResultDetails && LvbViewMode == 2; },
          [&] {
              expect_readable("page 144, view 2");
              QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
@@ -2711,7 +2747,8 @@ TEST_F(XvfbProgram, AddressPagesFromTheStartPageAndTheMainWindow)
     std::vector<TStep> steps = {
         login_step(),
         privacy_notice_step(),
-        {"start_page", [] { return idle() && f_PageHostForm(page_id::Start) && f_PageHostForm(page_id::Start)->Visible(); },
+        {"start_page",
+         [] { return idle() && f_PageHostForm(page_id::Start) && f_PageHostForm(page_id::Start)->Visible(); },
          [&] {
              TvxForm* f = f_PageHostForm(page_id::Start);
              for (int i = 1; i <= f->Rows.Used; ++i)
@@ -2724,8 +2761,10 @@ TEST_F(XvfbProgram, AddressPagesFromTheStartPageAndTheMainWindow)
         {"page_24_new_project", on_page(24),
          [&] {
              check_page(24);
-             if (TMV* r = row_with_id(24, 2020)) post_click(row_widget(*r));
-             else faults.push_back("24: no name row");
+             if (TMV* r = row_with_id(24, 2020))
+                 post_click(row_widget(*r));
+             else
+                 faults.push_back("24: no name row");
          }},
         {"name_row_entered", [] { return idle() && f_ActiveElement() && f_ActiveElement()->InfoIds[1] == 2020; },
          [&] {
@@ -2749,8 +2788,10 @@ TEST_F(XvfbProgram, AddressPagesFromTheStartPageAndTheMainWindow)
          [&] {
              check_page(30);
              TMV* save = row_with_id(30, 2016);
-             if (save && save->OptionButton()) post_click(view(save->OptionButton()));
-             else faults.push_back("30: no save button");
+             if (save && save->OptionButton())
+                 post_click(view(save->OptionButton()));
+             else
+                 faults.push_back("30: no save button");
          }},
         {"stored", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
         {"menu_3_3_3", [] { return idle() && menu_action(3, 3, 3); }, [] { menu_action(3, 3, 3)->trigger(); }},
@@ -2762,11 +2803,15 @@ TEST_F(XvfbProgram, AddressPagesFromTheStartPageAndTheMainWindow)
         {"page_27_by_menu", on_page(27),
          [&] {
              check_page(27);
-             if (TMV* r = row_with_id(27, 2020)) post_click(row_widget(*r));
-             else faults.push_back("27: no name row");
+             if (TMV* r = row_with_id(27, 2020))
+                 post_click(row_widget(*r));
+             else
+                 faults.push_back("27: no name row");
          }},
         {"list_button_offered",
-         [&] { return idle() && f_ActiveElement() && f_ActiveElement()->InfoIds[1] == 2020 && main_button_with_action(58); },
+         [&] {
+             return idle() && f_ActiveElement() && f_ActiveElement()->InfoIds[1] == 2020 && main_button_with_action(58);
+         },
          [&] { post_click(view(main_button_with_action(58))); }},
         {"page_29", on_page(29),
          [&] {
@@ -2797,14 +2842,17 @@ TEST_F(XvfbProgram, AddressPagesFromTheStartPageAndTheMainWindow)
         {"page_28_by_window_row", on_page(28),
          [&] {
              check_page(28);
-             if (THauptButton* b = button_of_page(24)) post_click(view(b));
-             else faults.push_back("no tool button of page 24");
+             if (THauptButton* b = button_of_page(24))
+                 post_click(view(b));
+             else
+                 faults.push_back("no tool button of page 24");
          }},
         {"page_24_by_tool_button", on_page(24),
          [&] {
              check_page(24);
              if (TMV* sweep = row_with_id(24, 2054)) overviewLine = sweep->Text;
-             for (const std::string& f : faults) std::fprintf(stderr, "address pages: %s\n", f.c_str());
+             for (const std::string& f : faults)
+                 std::fprintf(stderr, "address pages: %s\n", f.c_str());
              EXPECT_EQ(faults, std::vector<std::string>{});
              EXPECT_TRUE(modified) << "the typed name marks the project modified";
              if (::testing::Test::HasFailure()) {
@@ -3184,7 +3232,8 @@ TEST_F(XvfbProgram, AssignmentJunctionCheckAndVariantPagesFromTheMainWindow)
         {"checked", [] {
              TvxForm* a = f_PageHostForm(page_id::Check);
              TvxForm* b = f_PageHostForm(page_id::Results);
-             return idle() && ((a && a->Visible() && a->PageNo == page_id::Check) || (b && b->Visible() && b->PageNo == page_id::Results));
+             return idle() && ((a && a->Visible() && a->PageNo == page_id::Check) ||
+                               (b && b->Visible() && b->PageNo == page_id::Results));
          },
          [] {
              // Without errors the command shows the results: the check page

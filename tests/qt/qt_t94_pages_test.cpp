@@ -113,7 +113,8 @@ TEST_F(QtMasonryPages, TypedWidthTakesTheDepthMarkAlong)
     EXPECT_EQ(g.yFR.State & 1, 0) << "the depth follows the width's mark";
     EXPECT_EQ(ResultsValid, 0);
     // The page was built anew: the depth row is the user's to type in now.
-    TMV* depth = row_where(*f_PageHostForm(page_id::MasonryHeaterFireChamber), [&g](const TMV& r) { return r.ValueRec == TValueRec(&g.yFR); });
+    TMV* depth = row_where(*f_PageHostForm(page_id::MasonryHeaterFireChamber),
+                           [&g](const TMV& r) { return r.ValueRec == TValueRec(&g.yFR); });
     ASSERT_NE(depth, nullptr);
     EXPECT_EQ(depth->ReadOnly, 0);
     EXPECT_EQ(depth->State & 1, 0);
@@ -130,7 +131,8 @@ TEST_F(QtMasonryPages, CopyDownKeyFillsThePassesBelow)
     process_messages();
     P_GotoPage(page_id::MasonryHeaterPasses, false, true);
     process_messages();
-    TMV* table = row_where(*f_PageHostForm(page_id::MasonryHeaterPasses), [](const TMV& r) { return r.LinkedPage == 79; });
+    TMV* table =
+        row_where(*f_PageHostForm(page_id::MasonryHeaterPasses), [](const TMV& r) { return r.LinkedPage == 79; });
     ASSERT_NE(table, nullptr);
     table->P_Execute();
     process_messages();
@@ -144,7 +146,8 @@ TEST_F(QtMasonryPages, CopyDownKeyFillsThePassesBelow)
     vx::test::press_key(vx::test::row_key_widget(*length3), Qt::Key_F5);
     for (int j = 4; j <= 20; ++j) EXPECT_DOUBLE_EQ(h.Zug[j].L.Value, 2.5) << j;
     EXPECT_DOUBLE_EQ(h.Zug[2].L.Value, 1.5);
-    TMV* length6 = row_where(*f_PageHostForm(page_id::MasonryHeaterDimensions), [](const TMV& r) { return r.LinkId == 3006; });
+    TMV* length6 =
+        row_where(*f_PageHostForm(page_id::MasonryHeaterDimensions), [](const TMV& r) { return r.LinkId == 3006; });
     ASSERT_NE(length6, nullptr);
     EXPECT_EQ(length6->Text, "2,5") << "the rebuilt table shows pass 6 with the copied length";
 }

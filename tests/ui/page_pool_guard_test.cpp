@@ -611,7 +611,8 @@ TEST_F(PagePoolGuard, FullestAssignmentAndJunctionProject)
     P_BuildPage(page_id::HeaterAssignment, 0);
     TvxForm& e2b = *FormTable[fkE2B];
     for (int i = 1; i <= e2b.Rows.Used; ++i)
-        if (e2b.Rows[i].LinkId == 1 && e2b.Rows[i].ValueRec.e2b()) Abla[page_id::HeaterAssignment].ActiveElement = &e2b.Rows[i];
+        if (e2b.Rows[i].LinkId == 1 && e2b.Rows[i].ValueRec.e2b())
+            Abla[page_id::HeaterAssignment].ActiveElement = &e2b.Rows[i];
     EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
     // All thirty in the one set: every tick of the grid is placed.
     EDaten.E2B.WerzEN = 1;
@@ -621,7 +622,8 @@ TEST_F(PagePoolGuard, FullestAssignmentAndJunctionProject)
     for (int i = 2; i <= 30; ++i) EDaten.E2B.WerzES[i].Text.clear();
     P_BuildPage(page_id::HeaterAssignment, 0);
     for (int i = 1; i <= e2b.Rows.Used; ++i)
-        if (e2b.Rows[i].LinkId == 1 && e2b.Rows[i].ValueRec.e2b()) Abla[page_id::HeaterAssignment].ActiveElement = &e2b.Rows[i];
+        if (e2b.Rows[i].LinkId == 1 && e2b.Rows[i].ValueRec.e2b())
+            Abla[page_id::HeaterAssignment].ActiveElement = &e2b.Rows[i];
     EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
 }
 

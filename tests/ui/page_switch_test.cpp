@@ -433,9 +433,12 @@ TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyThe
     EXPECT_EQ(marked(), 35);
     int unmarked = 0; // a first-level page of the first input form without a workflow button
     for (int p = 1; p <= 179 && !unmarked; ++p)
-        if (Abla[p].HostForm == vx::THostForm::Dat0Form && Abla[p].Parent == 0 && f_PageCanOpen(p) && p != page_id::AddressOverview &&
-            p != page_id::Site && p != page_id::Concept && p != page_id::AirNetwork && p != page_id::Heater && p != page_id::Damper && p != page_id::ConnectorProduct && p != page_id::ConnectorGeometry && p != page_id::Junction && p != page_id::ChimneyProduct &&
-            p != page_id::ChimneyGeometry && p != page_id::ChimneyFittings && p != page_id::ChimneyCourse && p != page_id::CombustionAirOverview && p != page_id::SootFireWallLayers && p != page_id::SurfaceTemperature)
+        if (Abla[p].HostForm == vx::THostForm::Dat0Form && Abla[p].Parent == 0 && f_PageCanOpen(p) &&
+            p != page_id::AddressOverview && p != page_id::Site && p != page_id::Concept && p != page_id::AirNetwork &&
+            p != page_id::Heater && p != page_id::Damper && p != page_id::ConnectorProduct &&
+            p != page_id::ConnectorGeometry && p != page_id::Junction && p != page_id::ChimneyProduct &&
+            p != page_id::ChimneyGeometry && p != page_id::ChimneyFittings && p != page_id::ChimneyCourse &&
+            p != page_id::CombustionAirOverview && p != page_id::SootFireWallLayers && p != page_id::SurfaceTemperature)
             unmarked = p;
     ASSERT_NE(unmarked, 0);
     P_GotoPage(static_cast<std::uint8_t>(unmarked), false, true);

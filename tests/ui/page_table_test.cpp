@@ -98,7 +98,8 @@ TEST_F(PageTable, FullFillGivesEachPageItsRow)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.page);
         const TAblaRec& a = Abla[r.page];
-        if (r.caption[0] || r.page == page_id::CeramicLinerResults || r.page == page_id::NetworkResultDetails || r.page == page_id::TopicGuide) {
+        if (r.caption[0] || r.page == page_id::CeramicLinerResults || r.page == page_id::NetworkResultDetails ||
+            r.page == page_id::TopicGuide) {
             EXPECT_EQ(a.Caption, r.caption);
         }
         EXPECT_EQ(a.Parent, r.parent);
@@ -197,7 +198,9 @@ TEST_F(PageTable, ShapeSwitchesParentsAndCaptions)
         }
         EXPECT_EQ(f_PairedPage(static_cast<std::uint8_t>(c.multiParent)), c.page);
     }
-    const std::string multi87 = Abla[page_id::ConnectorProduct].Caption, multi95 = Abla[page_id::ConnectorGeometry].Caption, multi96 = Abla[page_id::ConnectorResistances].Caption;
+    const std::string multi87 = Abla[page_id::ConnectorProduct].Caption,
+                      multi95 = Abla[page_id::ConnectorGeometry].Caption,
+                      multi96 = Abla[page_id::ConnectorResistances].Caption;
     EXPECT_EQ(multi87, f_JoinTexts({f_Text1(f_CapConnectors()), " ", "T355"}));
     EXPECT_EQ(Abla[page_id::HeaterData].Caption, "T2641 - T1338");
     EXPECT_EQ(Abla[page_id::HeaterCurves].Caption, "T2641 - T1344");
@@ -237,8 +240,10 @@ TEST_F(PageTable, SharedBuildersAndPairedPages)
     EXPECT_EQ(vx::f_PageTableRow(page_id::NetworkAirConnections)->Parent, 50);
     for (int p = 0; p <= 179; ++p) {
         const int paired = f_PairedPage(static_cast<std::uint8_t>(p));
-        const bool assignment = p == page_id::InstallationRoomAssignment || p == page_id::HeaterAssignment || p == page_id::DamperAssignment || p == page_id::ConnectorProductAssignment || p == page_id::ConnectorGeometryAssignment || p == page_id::JunctionAssignment || p == page_id::ChimneyProductAssignment ||
-                                p == page_id::ChimneyGeometryAssignment;
+        const bool assignment = p == page_id::InstallationRoomAssignment || p == page_id::HeaterAssignment ||
+                                p == page_id::DamperAssignment || p == page_id::ConnectorProductAssignment ||
+                                p == page_id::ConnectorGeometryAssignment || p == page_id::JunctionAssignment ||
+                                p == page_id::ChimneyProductAssignment || p == page_id::ChimneyGeometryAssignment;
         EXPECT_EQ(paired != 0, assignment) << p;
         if (assignment) {
             EXPECT_EQ(vx::f_PageTableRow(p)->HostForm, THostForm::E2BForm);

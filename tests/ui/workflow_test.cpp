@@ -121,7 +121,9 @@ TEST(ModuleWorkflows, ShortListsOfTheSpecialModules)
     };
     for (const Case& c : {Case{128, {"24+", "128+", "143+/37"}}, Case{145, {"24+", "145+", "148+/29"}},
                           Case{152, {"152+", "153+", "154+", "155+"}}}) {
-        ASSERT_EQ(Abla[c.Page].WorkflowKind, c.Page == page_id::CombustionAirOverview ? 2 : c.Page == page_id::SootFireWallLayers ? 3 : 4);
+        ASSERT_EQ(Abla[c.Page].WorkflowKind, c.Page == page_id::CombustionAirOverview ? 2
+                                             : c.Page == page_id::SootFireWallLayers  ? 3
+                                                                                      : 4);
         P_BuildWorkflow(c.Page);
         EXPECT_EQ(steps(), c.Steps) << int(c.Page);
     }

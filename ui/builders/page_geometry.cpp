@@ -19,7 +19,8 @@ namespace {
 // pages; elsewhere the input area decides.
 bool keeps_own_rows(int page)
 {
-    return page == page_id::Start || (page >= 128 && page <= 131) || (page >= 136 && page <= 142) || page == page_id::OutletHeight;
+    return page == page_id::Start || (page >= 128 && page <= 131) || (page >= 136 && page <= 142) ||
+           page == page_id::OutletHeight;
 }
 
 std::int32_t reserve_rows(int kind, bool assignment)

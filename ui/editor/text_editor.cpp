@@ -497,7 +497,8 @@ void TVCLForm::DoClose(bool& allow)
         EDaten.AdrE.Bemerkung.Text = text;
     } else if (pane == 2) {
         TEditor* p = f_PaneOfIndex(2);
-        if (p->Modified != 0 && f_MeldOKCancel(mkWarning, st[878], 10050)) P_AktiviereAktion(action_code::SaveLetterhead);
+        if (p->Modified != 0 && f_MeldOKCancel(mkWarning, st[878], 10050))
+            P_AktiviereAktion(action_code::SaveLetterhead);
     } else if (pane == 0) {
         vx::gEditor.ResultTextFromCase = false;
     }

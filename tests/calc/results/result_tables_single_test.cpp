@@ -156,7 +156,10 @@ TEST_F(SingleTables, ScenarioAWithoutMinimalLoad)
         ASSERT_NE(temperature, nullptr);
         EXPECT_EQ(vx::result_field(vx::result_line_fields(*temperature), 4), symbol(20044));
         EXPECT_EQ(cells[7], "#" + std::to_string(b.ItemNote[grade_index::PressureCondition][1]));
-        EXPECT_EQ(ResultGrades[t], b.ItemNote[grade_index::PressureCondition][1] > 0 && b.ItemNote[grade_index::TemperatureCondition][f_TopSchoSection()] > 0 ? 1 : -1);
+        EXPECT_EQ(ResultGrades[t], b.ItemNote[grade_index::PressureCondition][1] > 0 &&
+                                           b.ItemNote[grade_index::TemperatureCondition][f_TopSchoSection()] > 0
+                                       ? 1
+                                       : -1);
         // The verdict closes the main table, with its reference for the export.
         EXPECT_NE(line_starting(ResultLists[t][0], ResultGrades[t] > 0 ? "*DT;;#+1;M92100" : "*DT;;#-1;M92102"),
                   nullptr);

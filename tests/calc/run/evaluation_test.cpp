@@ -110,9 +110,11 @@ TEST_F(Evaluation, PressuresTemperaturesAndConditionsOfTheChimneyItem)
     // The room pressure acts on the item unless it lies wholly outside.
     const double zone1 = b.Item[1].FZone[1];
     EXPECT_DOUBLE_EQ(b.ItemErg[result_index::RoomPressure][1], zone1 == 1 ? 0.0 : -4.0);
-    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::SupplyAirPressure][1], b.ItemErg[result_index::RoomPressure][1]); // without the supply-air switch
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::SupplyAirPressure][1],
+                     b.ItemErg[result_index::RoomPressure][1]); // without the supply-air switch
     EXPECT_EQ(b.ItemNote[grade_index::DraughtOverSupplyAirPressure][1], 0);
-    EXPECT_NEAR(b.ItemErg[result_index::DraughtOverRoomPressure][1], 12.3 - b.ItemErg[result_index::RoomPressure][1], 1e-9);
+    EXPECT_NEAR(b.ItemErg[result_index::DraughtOverRoomPressure][1], 12.3 - b.ItemErg[result_index::RoomPressure][1],
+                1e-9);
 }
 
 TEST_F(Evaluation, WetOperationTestsTheWallAgainstFreezingAndUndefinedValuesFail)
