@@ -92,7 +92,7 @@ void basics_pressure(TvxForm& form, int a, std::int32_t& y)
     if (f_IsAirViaLvbDucts())
         P_RowWindow(&form, y, kColumn,
                     {.Layout = "N.X1", .Caption = f_Text(st[613]), .InfoIds = {11146}},
-                    {.LinkedPage = 57, .WindowText = f_OpeningText(3, a, 1, true, 1)});
+                    {.LinkedPage = page_id::VentilationOpenings, .WindowText = f_OpeningText(3, a, 1, true, 1)});
     if (f_LvbRoom1HasAirWay(a)) {
         (void)f_LvbDPLBasis(a);
         P_RowCheck(&form, y, kColumn,
@@ -105,7 +105,7 @@ void basics_pressure(TvxForm& form, int a, std::int32_t& y)
             P_LabelLeft(&form, y, kColumn, st[595]);
             TMV* way = P_RowWindow(&form, y, kColumn,
                                    {.Layout = "N.X", .Caption = f_OpeningKindText(1, a, 1), .InfoIds = {11122}},
-                                   {.LinkedPage = 51, .WindowText = f_OpeningText(1, a, 1, true, 1)});
+                                   {.LinkedPage = page_id::SupplyAir, .WindowText = f_OpeningText(1, a, 1, true, 1)});
             if (way) way->Editable = l.RaumE[1].RZulArtE.Code > -1 ? 1 : 0;
         }
     }
@@ -172,7 +172,7 @@ void PA_LvbAssignment(TvxForm& form)
         TMV* row = P_RowTextWin(&form, y, 3,
                                 {.Layout = "3.8", .Caption = f_Text(st[1801]), .Value = &EDaten.E2B.WARaumES[i],
                                  .InfoIds = {2830}, .OnCommit = P_WARaumLettersChanged, .LinkId = i},
-                                {.LinkedPage = 50});
+                                {.LinkedPage = page_id::AirNetwork});
         // The row's button opens the basics of this installation room.
         if (row) row->PageArg1 = i;
         // Each block takes at least four rows, however short its summary.

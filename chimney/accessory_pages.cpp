@@ -85,13 +85,13 @@ void PA_AccessoryList(TvxForm& form)
     P_UpdateMuendWid();
     P_RowWindow(&form, y, c,
                 {.Layout = "N.X1", .Caption = text(1656), .InfoIds = {4388}},
-                {.LinkedPage = 41, .WindowText = f_OutletSelectionLine()});
+                {.LinkedPage = page_id::AccessoryOutletFittings, .WindowText = f_OutletSelectionLine()});
     P_HalfRow(y);
 
     if (f_DueseVorh()) row_picture(form, y, "Duese", 692);
     P_RowWindow(&form, y, c,
                 {.Layout = "N.X1", .Caption = text(692), .InfoIds = {4700}},
-                {.LinkedPage = 42, .WindowText = f_AccessoryCaptionC()});
+                {.LinkedPage = page_id::AccessoryOutletNozzle, .WindowText = f_AccessoryCaptionC()});
     P_QuarterRow(y);
 
     if (f_FanPageAvailable()) {
@@ -99,7 +99,7 @@ void PA_AccessoryList(TvxForm& form)
         else if (f_VEVActive()) row_picture(form, y, "VEVW", 720);
         P_RowWindow(&form, y, c,
                     {.Layout = "N.X1", .Caption = fan_row_caption(), .InfoIds = {4401}},
-                    {.LinkedPage = 43, .WindowText = f_HintText()});
+                    {.LinkedPage = page_id::AccessoryFans, .WindowText = f_HintText()});
     }
 
     if (f_LanguageGerman()) {
@@ -115,14 +115,14 @@ void PA_AccessoryList(TvxForm& form)
     }
     P_RowWindow(&form, y, c,
                 {.Layout = "N.X1", .Caption = text(55), .InfoIds = {4501}},
-                {.LinkedPage = 46, .WindowText = f_AccessoryCaptionA()});
+                {.LinkedPage = page_id::AccessorySilencer, .WindowText = f_AccessoryCaptionA()});
 
     if (f_NLVPossible() && !f_Edition90()) {
         P_QuarterRow(y);
         if (f_NLVActive()) row_picture(form, y, "NLVG", 1744);
         P_RowWindow(&form, y, c,
                     {.Layout = "N.X1", .Caption = text(1744), .InfoIds = {4601}},
-                    {.LinkedPage = 47, .WindowText = f_AccessoryCaptionB()});
+                    {.LinkedPage = page_id::AccessoryStabiliser, .WindowText = f_AccessoryCaptionB()});
     }
 }
 

@@ -241,12 +241,12 @@ void PA_Concept(TvxForm& form)
 
     TMV* connector = P_RowWindow(&form, y, kConceptColumn,
                                  {.Layout = "N.X1", .Caption = text(2274), .InfoIds = {4902}},
-                                 {.LinkedPage = 39, .WindowText = f_WithWithoutConnector()});
+                                 {.LinkedPage = page_id::ConceptConnector, .WindowText = f_WithWithoutConnector()});
     if (!f_IsSingleWerz()) disable_row(connector);
     if (!f_AllWerzC10BW() && f_StrandCount() <= 10) {
         P_RowWindow(&form, y, kConceptColumn,
                     {.Layout = "N.X1", .Caption = text(93), .InfoIds = {4900}},
-                    {.LinkedPage = 38, .WindowText = f_CountsLine()});
+                    {.LinkedPage = page_id::ConceptSections, .WindowText = f_CountsLine()});
         P_HalfRow(y);
     }
     accessory_pictures(form, y);
@@ -254,7 +254,7 @@ void PA_Concept(TvxForm& form)
     P_ProjectFeatureList(features);
     P_RowWindow(&form, y, kConceptColumn,
                 {.Layout = "N.X1", .Caption = text(2773), .InfoIds = {4300}},
-                {.LinkedPage = 40, .WindowText = features});
+                {.LinkedPage = page_id::AccessoryList, .WindowText = features});
 }
 
 void PA_ConceptSections(TvxForm& form)

@@ -157,17 +157,17 @@ void page_head(TvxForm& form, std::int32_t& y)
         const std::string kw = "         kW";
         P_RowWindowValue(&form, y, kColumn,
                          {.Layout = "N.12", .Caption = vx::text(517), .InfoIds = {old ? 17002 : 17062}},
-                         {.LinkedPage = 61, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
+                         {.LinkedPage = page_id::Heater, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
                           .DisplayText = f_AuswahlText(b.Brennstoffgruppe, {17002})});
         P_RowWindowValue(&form, y, kColumn,
                          {.Layout = "N.12", .Caption = vx::text(1748), .InfoIds = {old ? 17003 : 17063},
                           .OnCommit = old ? NoCallback : P_ResetWindowCheck},
-                         {.LinkedPage = 61, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
+                         {.LinkedPage = page_id::Heater, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
                           .DisplayText = f_FmtFloat(b.QNGesamt.Value) + kw});
         P_RowWindowValue(&form, y, kColumn,
                          {.Layout = "N.12", .Caption = vx::text(852),
                           .InfoIds = old ? std::vector<std::int32_t>{17004} : std::vector<std::int32_t>{}},
-                         {.LinkedPage = 61, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
+                         {.LinkedPage = page_id::Heater, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
                           .DisplayText = f_FmtFloat(b.QFGesamt.Value) + kw});
     } else {
         P_ClearBits(b.Brennstoffgruppe.State, 129);

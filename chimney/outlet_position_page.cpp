@@ -217,7 +217,8 @@ void P_BuildOutletPositionPage(TvxForm& form)
     P_UpdateMuendWid();
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[1656], .InfoIds = {4388}},
-                {.OnExtra = m.Action, .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph, .LinkedPage = 118,
+                {.OnExtra = m.Action, .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph,
+                 .LinkedPage = page_id::ChimneyOutletAccessory,
                  .WindowText = f_OutletSelectionLine()});
     P_SeparatorRow(&form, y, column);
     if (!f_MuendungRegionRules()) return;

@@ -325,14 +325,15 @@ void P_ChimneyPartRows(TvxForm& form, std::int32_t& y, int s, int part)
         if (f_IvsSootFireOk()) {
             P_RowWindow(&form, y, x,
                         {.Layout = "N.X1", .Caption = st[1363], .InfoIds = {8100}},
-                        {.LinkedPage = 107,
+                        {.LinkedPage = page_id::ChimneyIndustrialPipe,
                          .WindowText = f_IvsDesignation().empty() ? f_TextNotStated() : f_IvsDesignation()});
         } else {
             std::string designation;
             f_Designation(s, designation);
             P_RowWindow(&form, y, x,
                         {.Layout = "N.X1", .Caption = f_ProductTypeCaption1(s), .InfoIds = {8100}},
-                        {.LinkedPage = 106, .WindowText = designation.empty() ? f_TextNotStated() : designation});
+                        {.LinkedPage = page_id::ChimneyProductData,
+                         .WindowText = designation.empty() ? f_TextNotStated() : designation});
         }
     }
     if (part == 1 && f_AKManIsShaftWithPipe(s)) annular_gap_rows(form, y, x, s);
@@ -406,7 +407,7 @@ void P_ChimneyProductRows(TvxForm& form, int s)
         }
         P_RowWindow(&form, y, x,
                     {.Layout = "N.X1", .Caption = f_ProductTypeCaption2(s), .InfoIds = {8560}},
-                    {.LinkedPage = 110, .WindowText = f_DesignationAllNorms(s)});
+                    {.LinkedPage = page_id::ChimneyThermalResistance, .WindowText = f_DesignationAllNorms(s)});
     }
     AfterPageCheck = fill_missing_dims;
     vx::gApprovalRows.Building = false;

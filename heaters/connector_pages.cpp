@@ -310,7 +310,7 @@ void PA_VerbProductAssignment(TvxForm& form)
     std::int32_t y = P_ConnectorOverviewHead(form);
     P_SetOverviewRows(form, y, 3,
                       {.Sets = vx::e2b_sets(EDaten.E2B.VManES), .Count = EDaten.E2B.VManEN, .InfoId = 2840,
-                       .OnCommit = P_NormalizeVManAndRefresh, .LinkedPage = 87,
+                       .OnCommit = P_NormalizeVManAndRefresh, .LinkedPage = page_id::ConnectorProduct,
                        .Describe = [](std::int32_t s) { return P_AKManInfoText(s + 33); }});
     AfterPageCheck = fill_missing_sides_of_page;
 }
@@ -409,7 +409,8 @@ void P_ConnectorProductBlock(TvxForm& form, std::int32_t& y, std::int32_t x, int
         P_RowWindow(&form, y, x,
                     {.Layout = "N.X1", .Caption = f_ProductTypeCaption1(1), .InfoIds = {8100},
                      .OnCommit = P_ClearModuleResults1},
-                    {.LinkedPage = 90, .WindowText = designation.empty() ? f_TextNotStated() : designation});
+                    {.LinkedPage = page_id::ConnectorProductData,
+                     .WindowText = designation.empty() ? f_TextNotStated() : designation});
     }
     if (s == 1 && f_AKManIsShaftWithPipe(a)) {
         P_SeparatorRow(&form, y, x);
@@ -487,7 +488,7 @@ void P_ConnectorProductPage(TvxForm& form, std::int32_t x, int mode)
         P_QuarterRow(y);
         P_RowWindow(&form, y, x,
                     {.Layout = "N.X1", .Caption = f_ProductTypeCaption2(1), .InfoIds = {8560}},
-                    {.LinkedPage = 93, .WindowText = f_DesignationAllNorms(a)});
+                    {.LinkedPage = page_id::ConnectorThermalResistance, .WindowText = f_DesignationAllNorms(a)});
     }
     AfterPageCheck = fill_missing_sides_of_item;
     vx::gApprovalRows.Building = false;

@@ -563,7 +563,7 @@ void P_WerzOutputRows(TvxForm& form, int w)
         P_SeparatorRow(&form, y, column);
         P_RowButton(&form, y, column,
                     {.Layout = "N.P26", .Caption = st[1344], .InfoIds = {6500}},
-                    {.LinkedPage = 66, .Glyph = "SB_Kennlinien"});
+                    {.LinkedPage = page_id::HeaterCurves, .Glyph = "SB_Kennlinien"});
     }
 }
 

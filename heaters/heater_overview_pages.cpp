@@ -3,6 +3,7 @@
 #include "core/environment/folders.h"
 #include "core/files/project_state.h"
 #include "core/ids/list_numbers.h"
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
@@ -90,7 +91,7 @@ void PA_WerzAssignment(TvxForm& form)
         TMV* row = P_RowTextWin(&form, y, column,
                                 {.Layout = "3.8", .Caption = st[1801], .Value = &EDaten.E2B.WerzES[i],
                                  .InfoIds = {2810}, .OnCommit = P_NormalizeWerzAndRefresh, .LinkId = i},
-                                {.LinkedPage = 61});
+                                {.LinkedPage = page_id::Heater});
         // The window opens the data page of this set: its first letter is
         // the element chosen.
         if (row && !EDaten.E2B.WerzES[i].Text.empty())

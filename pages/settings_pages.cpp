@@ -361,7 +361,8 @@ void PA_SettingsOverview(TvxForm& form)
                f_Text1(f_CapFlueVertical(3)) + ": " + text1(on(CommonData3.WdwGruppenWert[2]) ? 1137 : 2161));
     P_RowWindow(&form, y, kColumn,
                 {.Layout = "N.X1", .Caption = text2(468), .InfoIds = {17045}},
-                {.LinkedPage = 12, .WindowText = text2(UserCfg.BImSchV_Neu.Code == 1 ? 470 : 469)});
+                {.LinkedPage = page_id::CalculationSwitches,
+                 .WindowText = text2(UserCfg.BImSchV_Neu.Code == 1 ? 470 : 469)});
     if (f_Feature13()) {
         std::string t = text1(on(CommonData3.BerAuchMinLast) ? 266 : 1810);
         if (f_IsEFBCalc()) {
@@ -495,10 +496,11 @@ void PA_UserSettings3(TvxForm& form)
     if (on(UserCfg.CloseSubFOnFirstMV)) sub += (sub.empty() ? "" : " - ") + text1(349);
     if (sub.empty()) sub = text1(1328);
     P_RowWindow(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[2481], .InfoIds = {1624}}, {.LinkedPage = 7, .WindowText = sub});
+                {.Layout = "N.X1", .Caption = st[2481], .InfoIds = {1624}}, {.LinkedPage = page_id::SubWindowSettings,
+                                                                             .WindowText = sub});
     P_RowWindow(&form, y, kColumn,
                 {.Layout = "N.X1", .Caption = st[672], .InfoIds = {1624}},
-                {.LinkedPage = 8, .WindowText = text1(on(UserCfg.DispPrintDialog) ? 2660 : 2659)});
+                {.LinkedPage = page_id::PrintSettings, .WindowText = text1(on(UserCfg.DispPrintDialog) ? 2660 : 2659)});
     P_SeparatorRow(&form, y, kColumn);
     check(form, y, kColumn, UserCfg.AuswahlHerAuchOhneTypen, st[1167], text1(2546), 1680, "N.X3", NoCallback);
     if (f_TessmarOffered())
@@ -507,7 +509,7 @@ void PA_UserSettings3(TvxForm& form)
     if (f_Feature6())
         P_RowWindow(&form, y, kColumn,
                     {.Layout = "N.X1", .Caption = st[2243], .InfoIds = {1624}},
-                    {.LinkedPage = 6, .WindowText = f_AddressLine()});
+                    {.LinkedPage = page_id::LogoSettings, .WindowText = f_AddressLine()});
 }
 
 void PA_UserSettings5(TvxForm& form)
@@ -607,7 +609,7 @@ void PA_LimitSettings1(TvxForm& form)
         P_SeparatorRow(&form, y, kColumn);
         P_RowWindow(&form, y, kColumn,
                     {.Layout = "N.X1", .Caption = st[1143], .InfoIds = {1262}},
-                    {.LinkedPage = 11, .WindowText = f_YesNoText(c.GutachterModus.Code)});
+                    {.LinkedPage = page_id::FurtherLimitSettings, .WindowText = f_YesNoText(c.GutachterModus.Code)});
     }
     reset_row(form, y, kColumn, 1);
 }

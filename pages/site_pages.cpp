@@ -363,7 +363,7 @@ void PA_SiteLocation(TvxForm& form)
     const auto& umg = EDaten.UmgE;
     P_RowWindow(&form, bottom, column,
                 {.Layout = "N.X1", .Caption = st[1135], .InfoIds = {3390}},
-                {.LinkedPage = 34,
+                {.LinkedPage = page_id::AmbientAir,
                  .WindowText = coefficient_text(19020, umg.SE) + ", " + coefficient_text(19022, umg.SH)});
 }
 
@@ -381,7 +381,7 @@ void PA_SiteLocationList(TvxForm& form)
     if (choice == 3)
         P_RowButton(&form, y, column,
                     {.Layout = "N.P26", .Caption = st[360], .InfoIds = {3130}},
-                    {.Height = 27, .LinkedPage = 33, .Glyph = "SB_Liste"});
+                    {.Height = 27, .LinkedPage = page_id::UserPlaces, .Glyph = "SB_Liste"});
     if (choice == 2 || choice == 3)
         P_RowSelect(&form, y, column,
                     {.Layout = "N.X1", .Caption = st[2265], .Value = &UserCfg.HGeoSortSpalte, .InfoIds = {3170}},

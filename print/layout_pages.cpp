@@ -263,7 +263,7 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
         if (windows)
             P_RowWindow(&form, y, c,
                         {.Layout = "0.X1", .Caption = st[880], .InfoIds = {9170}},
-                        {.LinkedPage = 168, .WindowText = f_LogoDisplayName()});
+                        {.LinkedPage = page_id::PrintLogo, .WindowText = f_LogoDisplayName()});
         P_HalfRow(y);
         std::int32_t rowY = y;
         P_RowCheck(&form, y, c,
@@ -277,7 +277,7 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
         if (windows)
             P_RowWindow(&form, y, c,
                         {.Layout = "0.X1", .Caption = st[871], .InfoIds = {9171}},
-                        {.LinkedPage = 169, .WindowText = f_LetterheadDisplayName()});
+                        {.LinkedPage = page_id::PrintLetterheadText, .WindowText = f_LetterheadDisplayName()});
         P_HalfRow(y);
         rowY = y;
         P_RowCheck(&form, y, c,
@@ -290,19 +290,19 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
         y = std::max(y, rowY);
         P_RowWindow(&form, y, c,
                     {.Layout = "0.X1", .Caption = st[151], .InfoIds = {9173}},
-                    {.LinkedPage = 170,
+                    {.LinkedPage = page_id::PrintAddressBlock,
                      .WindowText = f_FmtValueRecUnit(l.ObRandAdr) + " " + f_LowerFirst(text1(2558))});
     }
     P_SeparatorRow(&form, y, c);
     if (onLayout) {
         P_RowWindow(&form, y, c,
                     {.Layout = "N.X1", .Caption = st[680], .InfoIds = {9132}},
-                    {.LinkedPage = 166,
+                    {.LinkedPage = page_id::PrintMargins,
                      .WindowText = f_JoinTexts({l.Schrift.Text, " ", f_FmtValueRecUnit(l.SchriftGrad), ", ",
                                                 text1(1459), " ", f_FmtValueRecUnit(l.LiRand)})});
         P_RowWindow(&form, y, c,
                     {.Layout = "N.X1", .Caption = st[679], .InfoIds = {9132}},
-                    {.LinkedPage = 167,
+                    {.LinkedPage = page_id::PrintTitlePage,
                      .WindowText = text1(2396) + " " + f_LowerFirst(f_AuswahlText(l.TitelDesign, {9160}))});
     } else {
         font_select(form, y, l.Schrift, 9110);
@@ -314,7 +314,7 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
         P_HalfRow(y);
         P_RowWindow(&form, y, c,
                     {.Layout = "N.X1", .Caption = st[2612], .InfoIds = {9180}},
-                    {.LinkedPage = 171, .WindowText = "..."});
+                    {.LinkedPage = page_id::PrintMultipleOccupancy, .WindowText = "..."});
     }
     P_Log("PA_Drucken_DruckerEinrichten Stop");
 }

@@ -490,7 +490,7 @@ void PA_PrintMain(TvxForm& form)
         const std::int32_t contentsY = y;
         P_RowWindow(&form, y, kColumn,
                     {.Layout = "N.X1", .Caption = st[2615], .InfoIds = {9192}},
-                    {.LinkedPage = 163, .WindowText = f_PrintContentsList(width)});
+                    {.LinkedPage = page_id::PrintOutput, .WindowText = f_PrintContentsList(width)});
         if (f_InfoTextsAvailable() && f_PendingNoticeFlags() > 0)
             P_SpeedButton(&form, {.Top = contentsY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
                                   .Hint = st[1253], .OnClick = [](TDatSB&) { P_OnNoticesButton(); }});
@@ -499,11 +499,11 @@ void PA_PrintMain(TvxForm& form)
     const bool attachments = u.xAktDrucker.Code < 200 || u.xAktDrucker.Code == 400;
     set_enabled(P_RowWindow(&form, y, kColumn,
                             {.Layout = "N.X1", .Caption = st[585], .InfoIds = {9196}},
-                            {.LinkedPage = 164, .WindowText = f_PrintFileList1(width)}),
+                            {.LinkedPage = page_id::PrintLetterhead, .WindowText = f_PrintFileList1(width)}),
                 attachments);
     set_enabled(P_RowWindow(&form, y, kColumn,
                             {.Layout = "N.X1", .Caption = st[215], .InfoIds = {9194}},
-                            {.LinkedPage = 164, .WindowText = f_PrintFileList2(width)}),
+                            {.LinkedPage = page_id::PrintLetterhead, .WindowText = f_PrintFileList2(width)}),
                 attachments);
     P_SeparatorRow(&form, y, kColumn);
 

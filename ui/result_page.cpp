@@ -371,7 +371,7 @@ void PA_ResultPage(TvxForm& form, int p)
         // and the hint say it in words.
         P_RowButton(&form, y, label,
                     {.Layout = "N.P26", .Caption = st[824], .InfoIds = {13320}},
-                    {.LinkedPage = 122, .Glyph = "SB_CheckErr"});
+                    {.LinkedPage = page_id::Check, .Glyph = "SB_CheckErr"});
         return;
     }
     if (type >= 900)

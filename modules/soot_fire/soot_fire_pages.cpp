@@ -174,11 +174,13 @@ void PA_IvsWallLayers(TvxForm& form)
 
     P_RowWindow(&form, y, c,
                 {.Layout = "N.X1", .Caption = st[429], .InfoIds = {15150}},
-                {.LinkedPage = 147, .WindowText = f_JoinTexts({f_Text1(st[428]), " ", temperature(r.AbgTemp1E), ", ",
+                {.LinkedPage = page_id::SootFireFuelMore,
+                 .WindowText = f_JoinTexts({f_Text1(st[428]), " ", temperature(r.AbgTemp1E), ", ",
                                                                f_Text1(st[2443]), " ", temperature(r.UmgTempE)})});
     P_RowWindow(&form, y, c,
                 {.Layout = "N.X1", .Caption = st[2318], .InfoIds = {15150}},
-                {.LinkedPage = 146, .WindowText = f_JoinTexts({f_Text1(st[2316]), " ", temperature(r.RubTempE), ", ",
+                {.LinkedPage = page_id::SootFireFuel,
+                 .WindowText = f_JoinTexts({f_Text1(st[2316]), " ", temperature(r.RubTempE), ", ",
                                                                f_FmtFloat(r.DauerE.Value), " ", f_Text1(st[1608])})});
     const std::int32_t buttonY = y;
     P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[2317], .InfoIds = {15160}},
@@ -270,9 +272,11 @@ void PA_IvsResults(TvxForm& form)
     P_IvsSootFireDiagram(d, IvsCellCount, false);
     P_DiagOnPage(&form, y, 12 * c, d);
     y = f_FreeHeight(form, y, 4);
-    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[606]}, {.LinkedPage = 149, .Glyph = "SB_Kennlinien"});
+    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[606]}, {.LinkedPage = page_id::SootFireDimensions,
+                                                                       .Glyph = "SB_Kennlinien"});
     y -= 6;
-    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[788]}, {.LinkedPage = 150, .Glyph = "SB_Tabelle"});
+    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[788]}, {.LinkedPage = page_id::SootFireDesignation,
+                                                                       .Glyph = "SB_Tabelle"});
 }
 
 void PA_IvsSootFire(TvxForm& form)

@@ -298,7 +298,7 @@ void f7_entry(TButtonDef& d)
     if (f_IsE2BPageOrChild(page)) {
         d.Glyph = "SB_F6E2BZuord";
         d.Hint = text2(2771) + " (F7)";
-        d.Page = 174;
+        d.Page = page_id::AssignmentButtons;
         d.Visible = true;
     }
     if ((page == page_id::Heater || page == page_id::MasonryHeaterFuel || page == page_id::MasonryHeaterFireChamber ||

@@ -588,7 +588,7 @@ TEST_F(PageBuilders, TextLabelClicksActOnTiedRows)
     std::int32_t y = 0;
     TMV* first = P_RowReal(&f, y, 10, {.Layout = "N.4", .Caption = "a", .Value = &a, .LinkId = 4});
     TMV* second = P_RowReal(&f, y, 10, {.Layout = "N.4", .Caption = "b", .Value = &b});
-    first->LinkedPage = 26;
+    first->LinkedPage = page_id::AddressBuildingOwner;
     for (int i = 1; i <= f.Rows.Used; ++i) f.Rows[i].P_Show(true);
     P_LabelRightTag(&f, y, 20, "tied", 4);
     P_LabelRightTag(&f, y, 20, "loose", -1);
