@@ -170,8 +170,8 @@ void P_NLVGotoSection()
 {
     const std::int32_t nr = nlv().EinbauAbsNr.Code;
     const bool connector = in_connector();
-    P_GotoPage(connector ? 95 : 113, false, false, {}, 0, nr);
-    P_GotoPage(connector ? 97 : 115, false, false, {}, 0, nr);
+    P_GotoPage(connector ? page_id::ConnectorGeometry : page_id::ChimneyGeometry, false, false, {}, 0, nr);
+    P_GotoPage(connector ? page_id::ConnectorStabiliser : page_id::ChimneyStabiliser, false, false, {}, 0, nr);
 }
 
 void P_GotoNLVPage() { P_GotoPage(page_id::AccessoryStabiliser, false, false, &nlv().EinbauOrt); }

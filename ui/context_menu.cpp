@@ -236,12 +236,15 @@ void copy_command(TControl* c)
 
 void file_command(TControl* c, bool second)
 {
-    static constexpr int kPaneActions[4][2] = {{72, 73}, {74, 75}, {76, 77}, {83, 84}};
+    static constexpr int kPaneActions[4][2] = {{action_code::OpenResultText, action_code::SaveResultText},
+                                               {action_code::OpenRemarks, action_code::SaveRemarks},
+                                               {action_code::OpenLetterhead, action_code::SaveLetterhead},
+                                               {action_code::OpenScreenText, action_code::SaveScreenText}};
     const int pane = editor_pane_of(c);
     if (pane >= 0)
         P_AktiviereAktion(kPaneActions[pane][second ? 1 : 0]);
     else if (dynamic_cast<TMemo*>(c) != nullptr)
-        P_AktiviereAktion(second ? 71 : 70);
+        P_AktiviereAktion(second ? action_code::SaveNoteText : action_code::OpenNoteText);
 }
 
 void toggle_style(TControl* c, TMenuCommand which)

@@ -298,8 +298,9 @@ int start_steps()
             }
             P_DetectPartnerPrograms();
             if (UiVisible)
-                P_GotoPage(f_PartnerInterfaceSucceeded() || ProjectOpenedAtStart ? 17 : 16, false, false, {}, -1, -1,
-                           -1, 0);
+                P_GotoPage(f_PartnerInterfaceSucceeded() || ProjectOpenedAtStart ? page_id::StartProject
+                                                                                 : page_id::Start,
+                           false, false, {}, -1, -1, -1, 0);
         }
     }
     // 29.-31.

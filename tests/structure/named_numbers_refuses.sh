@@ -8,7 +8,7 @@
 structure=$1
 scratch=$2
 check="$structure/named_numbers.sh"
-rm -rf "$scratch" && mkdir -p "$scratch/ui" "$scratch/core/ids" "$scratch/calc/results" || exit 1
+rm -rf "$scratch" && mkdir -p "$scratch/ui" "$scratch/core/ids" "$scratch/calc/record" || exit 1
 fail=0
 # The named forms, and the numbers where they belong.
 cat > "$scratch/ui/named.cpp" <<'CPP'
@@ -16,6 +16,8 @@ void f(int page, int k)
 {
     P_GotoPage(page_id::ChimneyGeometry, true);
     P_GotoPage(page);
+    P_GotoPage(static_cast<std::uint8_t>(page >= 25 && page <= 28 ? page : page_id::AddressOverview));
+    P_AktiviereAktion(plain ? action_code::Calculate : action_code::CheckAndCompute, true);
     P_AktiviereAktion(action_code::Calculate, true);
     double x = BDaten.Ber[0].ItemErg[result_index::PressureCondition][1] + b.ItemErg[k][1];
     int g = b.ItemNote[grade_index::PressureCondition][12];
@@ -35,6 +37,8 @@ done <<'LINES'
     P_GotoPage(125);|ui/planted.cpp:1:    P_GotoPage(125);
     P_GotoPage( 113, false, true);|ui/planted.cpp:1:    P_GotoPage( 113, false, true);
     P_AktiviereAktion(23, true);|ui/planted.cpp:1:    P_AktiviereAktion(23, true);
+    P_GotoPage(connector ? 95 : 113, false);|ui/planted.cpp:1:    P_GotoPage(connector ? 95 : 113, false);
+    P_AktiviereAktion(plain ? 23 : action_code::Calculate);|ui/planted.cpp:1:    P_AktiviereAktion(plain ? 23 : action_code::Calculate);
     double x = b.ItemErg[12][a];|ui/planted.cpp:1:    double x = b.ItemErg[12][a];
     if (b.ItemNote[0][1] < 1) return;|ui/planted.cpp:1:    if (b.ItemNote[0][1] < 1) return;
 LINES

@@ -146,10 +146,10 @@ void P_InitPagesAndMenus(bool full)
 
 std::uint8_t f_StartPage()
 {
-    if (f_PageFilterMode() > 0) return 35;
+    if (f_PageFilterMode() > 0) return page_id::Concept;
     switch (UserCfg.StartAbla.Code) {
-    case 2: return 31;
-    case 3: return 35;
-    default: return 24;
+    case 2: return page_id::Site;
+    case 3: return page_id::Concept;
+    default: return page_id::AddressOverview;
     }
 }
