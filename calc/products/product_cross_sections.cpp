@@ -1,5 +1,6 @@
 #include "calc/products/product_cross_sections.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
@@ -12,7 +13,6 @@
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "modules/modules_service.h"
-#include "shell/shell_service.h"
 #include "texts/messages/messages.h"
 
 #include <algorithm>
@@ -204,7 +204,7 @@ double f_AKManMinAnnularGap(int a)
 {
     if (mask(a) != 1001 || !f_AKManTwoSections(a)) return 0;
     const TAKManE& p = EDaten.AKManE[a];
-    const bool wosk = f_EditionWosk();
+    const bool wosk = vx::gEngineContext.f_EditionWosk();
     double m = 0.001;
     switch (p.RiSpaMatE.Code) {
     case 520: {

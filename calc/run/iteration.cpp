@@ -1,5 +1,6 @@
 #include "calc/run/iteration.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/physics/flue_gas_properties.h"
@@ -20,7 +21,6 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "shell/shell_service.h"
 
 #include <cmath>
 #include <cstdint>
@@ -193,7 +193,7 @@ void vx::iteration_step(int c)
     ++IterStep;
     P_TraversePath(c, 1, f_PathLength(1));
     set_air_start_flows(c);
-    if (air_flue_system() && AirFlueAirSide) {
+    if (air_flue_system() && vx::gEngineContext.AirFlueAirSide()) {
         P_CalcAnnularAirSide(c);
         P_SectionResistancesAirFlue(c);
     } else {
