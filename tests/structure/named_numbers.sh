@@ -1,7 +1,7 @@
 #!/bin/sh
-# Numbers get names: no source file passes a bare number (alone or as a
-# choice of a ? b : c) as the page of
-# P_GotoPage or the action code of P_AktiviereAktion, and none subscripts
+# Numbers get names: no source file passes a bare number (alone or offered
+# by a choice a ? b : c) as the page of P_GotoPage or the action code of
+# P_AktiviereAktion, and none subscripts
 # ItemErg or ItemNote with one. The names stand in the headers of their kind,
 # which alone hold the numbers: core/ids/page_ids.h, core/ids/action_codes.h
 # and calc/record/result_index.h (list numbers: core/ids/list_numbers.h).
