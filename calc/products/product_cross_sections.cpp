@@ -64,9 +64,10 @@ bool in(int c, int lo, int hi) { return c >= lo && c <= hi; }
 
 int f_KategorieDigitMask(int code)
 {
-    int m = 0;
-    for (int i = 3; i >= 0; --i) m = m * 10 + (digit(code, i) != 0 ? 1 : 0);
-    return m;
+    // In 64 bits: the code may come from a file, and -INT_MIN has no 32-bit value.
+    const std::int64_t c = code;
+    const int v = static_cast<int>((c < 0 ? -c : c) % 10000);
+    return (v >= 1000 ? 1000 : 0) + (v / 100 % 10 != 0 ? 100 : 0) + (v / 10 % 10 != 0 ? 10 : 0) + (v % 10 != 0 ? 1 : 0);
 }
 
 int f_AKManFlueSection(int a) { return mask(a) == 1000 ? 2 : 1; }
