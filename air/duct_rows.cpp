@@ -2,6 +2,7 @@
 // window), one section of a combustion-air duct, or a fan, with the
 // handlers that keep a duct's rise, direction and length consistent.
 #include "air/network_pages.h"
+#include "core/ids/page_ids.h"
 
 #include "air/network_model.h"
 #include "air/network_queries.h"
@@ -78,11 +79,17 @@ void area_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TQuerschnitt
 void duct_subpages(std::uint8_t page, std::uint8_t& fittings, std::uint8_t& openings)
 {
     switch (page) {
-    case 51: fittings = 52; openings = 53; break;
-    case 54: fittings = 55; openings = 56; break;
-    case 57: fittings = 58; openings = 0; break;
-    case 131: fittings = 136; openings = 137; break;
-    case 138: fittings = 139; openings = 140; break;
+    case page_id::SupplyAir: fittings = page_id::SupplyAirResistances; openings = page_id::AirDuctOpening; break;
+    case page_id::ExhaustAir: fittings = page_id::ExhaustAirResistances; openings = page_id::OutsideOpening; break;
+    case page_id::VentilationOpenings: fittings = page_id::VentilationOpeningResistances; openings = 0; break;
+    case page_id::NetworkSupplyAir:
+        fittings = page_id::NetworkSupplyAirResistances;
+        openings = page_id::NetworkAirDuctOpening;
+        break;
+    case page_id::NetworkExhaustAir:
+        fittings = page_id::NetworkExhaustAirResistances;
+        openings = page_id::NetworkOutsideOpening;
+        break;
     default: fittings = openings = 0; break;
     }
 }

@@ -1,5 +1,6 @@
 #include "air/network_model.h"
 #include "air/network_pages.h"
+#include "core/ids/page_ids.h"
 
 #include "calc/heaters/heater_defaults.h"
 #include "calc/physics/fuel_data.h"
@@ -23,8 +24,8 @@
 
 namespace {
 
-constexpr int kPageLvbOverview = 128;
-constexpr int kPageLvbAssignment = 49;
+constexpr int kPageLvbOverview = page_id::CombustionAirOverview;
+constexpr int kPageLvbAssignment = page_id::InstallationRoomAssignment;
 
 double round2(double x) { return f_RoundDecimals(2, x); }
 
@@ -97,8 +98,8 @@ int f_CurrentLvb()
         a = EDaten.LvbAuswahl.Code;
     else if (SelectedElement >= 0)
         a = f_WARaumRevIndex2(SelectedElement);
-    else if (const TvxForm* basics = f_PageHostForm(50);
-             vx::gNetworkPages.BasicsLvb >= 1 && basics && basics->Visible() && basics->PageNo == 50)
+    else if (const TvxForm* basics = f_PageHostForm(page_id::AirNetwork);
+             vx::gNetworkPages.BasicsLvb >= 1 && basics && basics->Visible() && basics->PageNo == page_id::AirNetwork)
         // The network basics page and its way pages stay with the network
         // they were opened for.
         a = vx::gNetworkPages.BasicsLvb;

@@ -1,4 +1,5 @@
 #include "air/room_pages.h"
+#include "core/ids/action_codes.h"
 
 #include "air/network_model.h"
 #include "air/network_queries.h"
@@ -74,7 +75,7 @@ void view_button(TvxForm& form, int n, std::int32_t y)
     // Beside the step buttons, which take the last 54 pixels of the row.
     const std::int32_t left = form.TargetInnerWidth - 54 - 25;
     P_SpeedButton(&form, {.Top = y, .Left = left, .Glyph = glyph,
-                          .Hint = f_Text2(hint) + " " + f_EncloseText("F6", "(", ")"), .Action = 32});
+                          .Hint = f_Text2(hint) + " " + f_EncloseText("F6", "(", ")"), .Action = action_code::NetworkViewMode});
     std::int32_t ly = y + 4;
     P_Label(&form, ly, left, f_Text1(label), 0, vx::gForms.Colours.LabelText, 0, 'L', true, 0);
 }

@@ -10,6 +10,7 @@
 #include "air/room_page_services.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/records/working_records.h"
 #include "texts/captions/product_texts.h"
@@ -91,7 +92,7 @@ void basics_pressure(TvxForm& form, int a, std::int32_t& y)
     if (f_IsAirViaLvbDucts())
         P_RowWindow(&form, y, kColumn,
                     {.Layout = "N.X1", .Caption = f_Text(st[613]), .InfoIds = {11146}},
-                    {.LinkedPage = 57, .WindowText = f_OpeningText(3, a, 1, true, 1)});
+                    {.LinkedPage = page_id::VentilationOpenings, .WindowText = f_OpeningText(3, a, 1, true, 1)});
     if (f_LvbRoom1HasAirWay(a)) {
         (void)f_LvbDPLBasis(a);
         P_RowCheck(&form, y, kColumn,
@@ -104,7 +105,7 @@ void basics_pressure(TvxForm& form, int a, std::int32_t& y)
             P_LabelLeft(&form, y, kColumn, st[595]);
             TMV* way = P_RowWindow(&form, y, kColumn,
                                    {.Layout = "N.X", .Caption = f_OpeningKindText(1, a, 1), .InfoIds = {11122}},
-                                   {.LinkedPage = 51, .WindowText = f_OpeningText(1, a, 1, true, 1)});
+                                   {.LinkedPage = page_id::SupplyAir, .WindowText = f_OpeningText(1, a, 1, true, 1)});
             if (way) way->Editable = l.RaumE[1].RZulArtE.Code > -1 ? 1 : 0;
         }
     }
@@ -171,7 +172,7 @@ void PA_LvbAssignment(TvxForm& form)
         TMV* row = P_RowTextWin(&form, y, 3,
                                 {.Layout = "3.8", .Caption = f_Text(st[1801]), .Value = &EDaten.E2B.WARaumES[i],
                                  .InfoIds = {2830}, .OnCommit = P_WARaumLettersChanged, .LinkId = i},
-                                {.LinkedPage = 50});
+                                {.LinkedPage = page_id::AirNetwork});
         // The row's button opens the basics of this installation room.
         if (row) row->PageArg1 = i;
         // Each block takes at least four rows, however short its summary.
@@ -247,29 +248,29 @@ void PA_LvbPage142(TvxForm& form) { PA_LKanSectionCount(form); }
 
 void P_RegisterAirNetworkPages()
 {
-    P_RegisterPageBuilder(49, PA_LvbAssignment);
-    P_RegisterPageBuilder(50, PA_LvbNetwork);
-    P_RegisterPageBuilder(51, PA_LvbPage51);
-    P_RegisterPageBuilder(52, PA_LvbPage52);
-    P_RegisterPageBuilder(53, PA_LvbPage53);
-    P_RegisterPageBuilder(54, PA_LvbPage54);
-    P_RegisterPageBuilder(55, PA_LvbPage55);
-    P_RegisterPageBuilder(56, PA_LvbPage56);
-    P_RegisterPageBuilder(57, PA_LvbPage57);
-    P_RegisterPageBuilder(58, PA_LvbPage58);
-    P_RegisterPageBuilder(59, PA_LvbPage59);
-    P_RegisterPageBuilder(131, PA_LvbPage131);
-    P_RegisterPageBuilder(132, PA_LvbPage132);
-    P_RegisterPageBuilder(133, PA_LvbPage133);
-    P_RegisterPageBuilder(134, PA_LvbPage132);
-    P_RegisterPageBuilder(135, PA_LvbPage135);
-    P_RegisterPageBuilder(136, PA_LvbPage136);
-    P_RegisterPageBuilder(137, PA_LvbPage137);
-    P_RegisterPageBuilder(138, PA_LvbPage138);
-    P_RegisterPageBuilder(139, PA_LvbPage139);
-    P_RegisterPageBuilder(140, PA_LvbPage140);
-    P_RegisterPageBuilder(141, PA_LvbPage141);
-    P_RegisterPageBuilder(142, PA_LvbPage142);
-    P_RegisterPageBuilder(143, PA_LvbResults);
-    P_RegisterPageBuilder(144, PA_LvbResultDetails);
+    P_RegisterPageBuilder(page_id::InstallationRoomAssignment, PA_LvbAssignment);
+    P_RegisterPageBuilder(page_id::AirNetwork, PA_LvbNetwork);
+    P_RegisterPageBuilder(page_id::SupplyAir, PA_LvbPage51);
+    P_RegisterPageBuilder(page_id::SupplyAirResistances, PA_LvbPage52);
+    P_RegisterPageBuilder(page_id::AirDuctOpening, PA_LvbPage53);
+    P_RegisterPageBuilder(page_id::ExhaustAir, PA_LvbPage54);
+    P_RegisterPageBuilder(page_id::ExhaustAirResistances, PA_LvbPage55);
+    P_RegisterPageBuilder(page_id::OutsideOpening, PA_LvbPage56);
+    P_RegisterPageBuilder(page_id::VentilationOpenings, PA_LvbPage57);
+    P_RegisterPageBuilder(page_id::VentilationOpeningResistances, PA_LvbPage58);
+    P_RegisterPageBuilder(page_id::VentilationOpening, PA_LvbPage59);
+    P_RegisterPageBuilder(page_id::NetworkSupplyAir, PA_LvbPage131);
+    P_RegisterPageBuilder(page_id::NetworkAirConnections, PA_LvbPage132);
+    P_RegisterPageBuilder(page_id::NetworkAirConnection, PA_LvbPage133);
+    P_RegisterPageBuilder(page_id::NetworkAirConnectionEntry, PA_LvbPage132);
+    P_RegisterPageBuilder(page_id::NetworkAirConnectionDetail, PA_LvbPage135);
+    P_RegisterPageBuilder(page_id::NetworkSupplyAirResistances, PA_LvbPage136);
+    P_RegisterPageBuilder(page_id::NetworkAirDuctOpening, PA_LvbPage137);
+    P_RegisterPageBuilder(page_id::NetworkExhaustAir, PA_LvbPage138);
+    P_RegisterPageBuilder(page_id::NetworkExhaustAirResistances, PA_LvbPage139);
+    P_RegisterPageBuilder(page_id::NetworkOutsideOpening, PA_LvbPage140);
+    P_RegisterPageBuilder(page_id::NetworkAirDemand, PA_LvbPage141);
+    P_RegisterPageBuilder(page_id::NetworkSections, PA_LvbPage142);
+    P_RegisterPageBuilder(page_id::NetworkResults, PA_LvbResults);
+    P_RegisterPageBuilder(page_id::NetworkResultDetails, PA_LvbResultDetails);
 }

@@ -2,6 +2,8 @@
 // summary or of one room group (143), with the proposals that lead to the
 // input fixing a failed group, and the rooms of the chosen group (144).
 #include "air/network_pages.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 
 #include "air/network_model.h"
 #include "air/network_queries.h"
@@ -411,7 +413,7 @@ void P_RunGotoChoice()
 
 void P_ShowLvbNotices1(TDatSB&) { show_notices(1); }
 void P_ShowLvbNotices2(TDatSB&) { show_notices(2); }
-void P_LvbOptiButton(TDatSB&) { P_AktiviereAktion(38, true); }
+void P_LvbOptiButton(TDatSB&) { P_AktiviereAktion(action_code::NetworkSizeOpenings, true); }
 
 void P_LvbResultSelectorChanged()
 {
@@ -436,7 +438,11 @@ void PA_LvbResults(TvxForm& form)
     PageCaptionOverride = f_LvbItemTitle(st[787], a, i, j);
     std::int32_t x = 0;
     P_NavButtonsAt2(&form, top, x, true);
-    P_SpeedButton(&form, {.Top = top, .Left = x, .Glyph = "SB_Details", .Hint = f_Text(st[595]), .Page = 144,
+    P_SpeedButton(&form, {.Top = top,
+                          .Left = x,
+                          .Glyph = "SB_Details",
+                          .Hint = f_Text(st[595]),
+                          .Page = page_id::NetworkResultDetails,
                           .Visible = f_IsLvbKategorie3(a) && i > 0});
     x -= kButtonStep;
     top_info_button(form, top, x, a, i);
@@ -469,7 +475,8 @@ void PA_LvbResults(TvxForm& form)
     }
     const std::int32_t bottom = y - 4;
     x = form.TargetInnerWidth - 27;
-    P_SpeedButton(&form, {.Top = bottom, .Left = x, .Glyph = "SB_Print", .Hint = f_Text(st[663]), .Page = 162});
+    P_SpeedButton(&form,
+                  {.Top = bottom, .Left = x, .Glyph = "SB_Print", .Hint = f_Text(st[663]), .Page = page_id::Print});
     x -= kButtonStep;
     if (f_IsMailAddress(EDaten.AdrE.SubAdresse[1].Item[15].Text)) {
         P_SpeedButton(&form, {.Top = bottom, .Left = x, .Glyph = "SB_Mail", .Hint = f_Text(st[753]),
@@ -499,7 +506,7 @@ void PA_LvbResultDetails(TvxForm& form)
     const bool view1 = LvbViewMode != 2;
     const std::string hint = view1 ? f_Text(st[f_LvbHasALD(a) ? 2752 : 2754]) : f_Text(st[2486]);
     P_SpeedButton(&form, {.Top = top, .Left = x, .Glyph = view1 ? "SB_F6LvbDisp2" : "SB_F6LvbDisp1",
-                          .Hint = hint + " (F6)", .Action = 32});
+                          .Hint = hint + " (F6)", .Action = action_code::NetworkViewMode});
     x -= kButtonStep;
     top_info_button(form, top, x, a, i);
     y = std::max(y, top + 2 * f_LineHeight());

@@ -1,4 +1,6 @@
 #include "air/room_pages.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 
 #include "air/network_model.h"
 #include "air/network_queries.h"
@@ -88,7 +90,7 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
     x = y;
     for_room(P_RowWindow(&form, x, 20,
                          {.Layout = "0.P44", .Caption = st[2781]},
-                         {.LinkedPage = 130, .WindowText = f_OpeningValueText(n, i, 0)}),
+                         {.LinkedPage = page_id::NetworkHeaters, .WindowText = f_OpeningValueText(n, i, 0)}),
              i);
     x = y;
     P_LabelRight(&form, x, 25, f_RealToStr(f_RaumVbrLoad(n, i, "123456789")));
@@ -140,7 +142,7 @@ void room_line(TvxForm& form, int n, int i, std::int32_t y, bool linkGroupsDiffe
         x = y;
         for_room(P_RowWindow(&form, x, 30,
                              {.Layout = "0.P44", .Caption = f_Text1(st[166])},
-                             {.LinkedPage = 135, .WindowText = f_LvbSumText(n, i)}),
+                             {.LinkedPage = page_id::NetworkAirConnectionDetail, .WindowText = f_LvbSumText(n, i)}),
                  i);
     }
     const std::array<std::pair<std::int32_t, std::uint8_t>, 3> ways{{{35, 131}, {40, 138}, {45, 141}}};
@@ -207,7 +209,7 @@ void headings(TvxForm& form, int n, std::int32_t top)
     }
     if (LvbViewMode == 1 && f_LvbOldOpenDoorCount(n) > 0)
         P_SpeedButton(&form, {.Top = top, .Left = form.TargetInnerWidth - 27, .Glyph = "Warnung",
-                              .Hint = f_Text1(st[2604]), .Action = 95});
+                              .Hint = f_Text1(st[2604]), .Action = action_code::OpenDoorsNotice});
 }
 
 } // namespace
@@ -233,7 +235,7 @@ void P_AddLvbSingleRoomBlock(TvxForm& form, int n, std::int32_t& y, std::int32_t
              1);
     for_room(P_RowWindow(&form, y, column,
                          {.Layout = "N.X1", .Caption = st[2641], .InfoIds = {11142}},
-                         {.LinkedPage = 130, .WindowText = f_OpeningValueText(n, 1, 1)}),
+                         {.LinkedPage = page_id::NetworkHeaters, .WindowText = f_OpeningValueText(n, 1, 1)}),
              1);
     const std::int32_t loadY = y;
     P_LabelLeftRight(&form, y, column, f_Text1(st[860]),
@@ -256,21 +258,21 @@ void P_AddLvbSingleRoomBlock(TvxForm& form, int n, std::int32_t& y, std::int32_t
     const std::int32_t inletY = y;
     for_room(P_RowWindow(&form, y, column,
                          {.Layout = "N.X1", .Caption = f_Text2(st[166]), .InfoIds = {11439}},
-                         {.LinkedPage = 133, .WindowText = f_LvbOpeningList(n, 1)}),
+                         {.LinkedPage = page_id::NetworkAirConnection, .WindowText = f_LvbOpeningList(n, 1)}),
              1);
     info_button(form, inletY, 11219, f_InfoHintText(f_Text2(st[166])));
     P_HalfRow(y);
     for_room(P_RowWindow(&form, y, column,
                          {.Layout = "N.X1", .Caption = st[2751], .InfoIds = {11110}},
-                         {.LinkedPage = 131, .WindowText = f_OpeningLine(1, n, 1, 1)}),
+                         {.LinkedPage = page_id::NetworkSupplyAir, .WindowText = f_OpeningLine(1, n, 1, 1)}),
              1);
     for_room(P_RowWindow(&form, y, column,
                          {.Layout = "N.X1", .Caption = st[72], .InfoIds = {11140}},
-                         {.LinkedPage = 138, .WindowText = f_OpeningLine(2, n, 1, 1)}),
+                         {.LinkedPage = page_id::NetworkExhaustAir, .WindowText = f_OpeningLine(2, n, 1, 1)}),
              1);
     for_room(P_RowWindow(&form, y, column,
                          {.Layout = "N.X1", .Caption = st[2775], .InfoIds = {11430}},
-                         {.LinkedPage = 141, .WindowText = f_RoomFlowText(n, 1, true)}),
+                         {.LinkedPage = page_id::NetworkAirDemand, .WindowText = f_RoomFlowText(n, 1, true)}),
              1);
 }
 
@@ -285,7 +287,7 @@ void P_AddLvbRoomTable(TvxForm& form, int n, std::int32_t& y, std::int32_t colum
     const std::int32_t inletY = y;
     P_RowWindow(&form, y, column,
                 {.Layout = "N.12", .Caption = f_Text2(st[166]), .InfoIds = {11439}},
-                {.LinkedPage = 134, .WindowText = f_LvbOpeningCaption(n)});
+                {.LinkedPage = page_id::NetworkAirConnectionEntry, .WindowText = f_LvbOpeningCaption(n)});
     info_button(form, inletY, 11219, f_InfoHintText(f_Text2(st[166])));
     P_QuarterRow(y);
     const std::int32_t headingTop = y;

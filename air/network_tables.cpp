@@ -7,6 +7,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/symbols/formula_symbols.h"
 #include "calc/topology/installation_topology.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "pages/check_list.h"
@@ -28,8 +29,8 @@
 
 namespace {
 
-constexpr int kNetworkPage = 128;
-constexpr int kCheckPage = 124;
+constexpr int kNetworkPage = page_id::CombustionAirOverview;
+constexpr int kCheckPage = page_id::NetworkCheck;
 constexpr int kProgressKind = 7;
 
 bool valid_network(int a) { return a >= 1 && a <= 30; }

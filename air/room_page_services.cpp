@@ -1,6 +1,7 @@
 #include "air/room_page_services.h"
 
 #include "air/network_model.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
 #include "texts/info/help_texts.h"
@@ -18,7 +19,10 @@ std::int32_t& LvbDetailChoice = vx::gRoomPages.LvbDetailChoice;
 
 namespace {
 
-bool module_input_page(int p) { return (p >= 49 && p <= 59) || (p >= 131 && p <= 135) || p == 138; }
+bool module_input_page(int p)
+{
+    return (p >= 49 && p <= 59) || (p >= 131 && p <= 135) || p == page_id::NetworkExhaustAir;
+}
 
 bool network_room(int n, int r) { return n >= 1 && n <= 30 && r >= 1 && r <= 9; }
 

@@ -11,6 +11,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/codes/codes.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
@@ -96,20 +97,21 @@ void single_heater(TvxForm& form, std::int32_t& y, std::int32_t column, int n, i
     we.Kategorie.Text = f_AuswahlText(we.Kategorie, {6010});
     P_RowWindowValue(&form, y, column,
                      {.Layout = "N.X2", .Caption = st[1300]},
-                     {.LinkedPage = 61, .PageArg1 = w, .PageArgPtr = &we.Kategorie, .DisplayText = we.Kategorie.Text});
+                     {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = &we.Kategorie,
+                      .DisplayText = we.Kategorie.Text});
     category_picture(form, catY, c, we.Kategorie.Text, n);
     P_RowWindowValue(&form, y, column,
                      {.Layout = "N.X1", .Caption = st[1166]},
-                     {.LinkedPage = 61, .PageArg1 = w, .PageArgPtr = &we.Hersteller,
+                     {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = &we.Hersteller,
                       .DisplayText = we.Hersteller.Text});
     P_RowWindowValue(&form, y, column,
                      {.Layout = "N.X1", .Caption = st[2420]},
-                     {.LinkedPage = 61, .PageArg1 = w, .PageArgPtr = &we.Typ, .DisplayText = we.Typ.Text});
+                     {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = &we.Typ, .DisplayText = we.Typ.Text});
     const double load = f_LvbWerzLoad(n, w);
     if (c / 10 == 8) {
         P_RowWindowValue(&form, y, column,
                          {.Layout = "N.X2", .Caption = st[1515]},
-                         {.LinkedPage = 61, .PageArg1 = w, .PageArgPtr = &we.VbrLuft[2],
+                         {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = &we.VbrLuft[2],
                           .DisplayText = f_FmtValueUnit(kQuantityVolumeFlow, 1,
                                                         f_IsUndefined(load) ? load : load * 1.6)});
     } else {
@@ -118,7 +120,8 @@ void single_heater(TvxForm& form, std::int32_t& y, std::int32_t column, int n, i
                                               : TValueRec(&we.Co2W[2]);
         P_RowWindowValue(&form, y, column,
                          {.Layout = "N.X2", .Caption = st[1748]},
-                         {.LinkedPage = 61, .PageArg1 = w, .PageArgPtr = size, .DisplayText = f_WerzSizeText(w)});
+                         {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = size,
+                          .DisplayText = f_WerzSizeText(w)});
     }
     if (load_shown(c)) {
         const std::int32_t ly = y;
@@ -147,7 +150,7 @@ void heater_table(TvxForm& form, std::int32_t& y, std::int32_t column, int n, co
         std::int32_t ry = lineY;
         P_RowWindowValue(&form, ry, column,
                          {.Layout = "0.10", .Caption = st[455]},
-                         {.LinkedPage = 61, .PageArg1 = w, .PageArgPtr = &we.Kategorie,
+                         {.LinkedPage = page_id::Heater, .PageArg1 = w, .PageArgPtr = &we.Kategorie,
                           .DisplayText = we.Kategorie.Text});
         if (c == 50) info_button(form, lineY, 11260, f_InfoHintText(f_Text2(st[2632])));
         std::int32_t ly = lineY;
@@ -448,7 +451,7 @@ void P_ZusFeuTypChanged()
 
 void P_RegisterAirPages()
 {
-    P_RegisterPageBuilder(128, PA_LvbOverview);
-    P_RegisterPageBuilder(129, PA_LvbRoom);
-    P_RegisterPageBuilder(130, PA_LvbConsumers);
+    P_RegisterPageBuilder(page_id::CombustionAirOverview, PA_LvbOverview);
+    P_RegisterPageBuilder(page_id::RoomVolume, PA_LvbRoom);
+    P_RegisterPageBuilder(page_id::NetworkHeaters, PA_LvbConsumers);
 }

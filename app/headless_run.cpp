@@ -5,6 +5,7 @@
 // type as the result page reads it.
 #include "app/headless_run.h"
 #include "app/qt_ui_loader.h"
+#include "calc/record/result_index.h"
 
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
@@ -160,12 +161,18 @@ void print_conditions()
             std::printf("  %s\n", frame(why.empty() ? kNotComputed : kNotComputedWhy, {why}).c_str());
             continue;
         }
-        std::printf("  %s\n", frame(kPressure, {number(b.ItemErg[0][item], 1), number(b.ItemErg[1][item], 1),
-                                                grade_text(b.ItemNote[0][item])}).c_str());
-        std::printf("  %s\n", frame(kTemperature, {number(b.ItemErg[7][item], 1), number(b.ItemErg[9][item], 1),
-                                                   grade_text(b.ItemNote[5][item])}).c_str());
-        std::printf("  %s\n", frame(kVelocity, {number(b.ItemErg[10][item], 2), number(b.ItemErg[11][item], 2),
-                                                grade_text(b.ItemNote[7][item])}).c_str());
+        std::printf("  %s\n", frame(kPressure, {number(b.ItemErg[result_index::Draught][item], 1),
+                                                number(b.ItemErg[result_index::RequiredDraught][item], 1),
+                                                grade_text(b.ItemNote[grade_index::PressureCondition][item])})
+                                  .c_str());
+        std::printf("  %s\n", frame(kTemperature, {number(b.ItemErg[result_index::InnerWallTemperatureTop][item], 1),
+                                                   number(b.ItemErg[result_index::LimitTemperature][item], 1),
+                                                   grade_text(b.ItemNote[grade_index::TemperatureCondition][item])})
+                                  .c_str());
+        std::printf("  %s\n", frame(kVelocity, {number(b.ItemErg[result_index::MeanVelocity][item], 2),
+                                                number(b.ItemErg[result_index::MinimumVelocity][item], 2),
+                                                grade_text(b.ItemNote[grade_index::VelocityCondition][item])})
+                                  .c_str());
     }
 }
 

@@ -3,6 +3,7 @@
 // (ways and inlets); two fireplaces in every room. Goal: under 2 ms a build.
 #include "air/room_page_services.h"
 #include "air/room_pages.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "platform/widgets/application.h"
@@ -47,13 +48,13 @@ void BM_NineRoomOverview(benchmark::State& state)
     P_FillPageTable(true);
     UiVisible = true;
     LvbViewMode = static_cast<std::int32_t>(state.range(0));
-    P_GotoPage(128, false, true);
-    if (!FormTable[fkDat0] || FormTable[fkDat0]->PageNo != 128) {
+    P_GotoPage(page_id::CombustionAirOverview, false, true);
+    if (!FormTable[fkDat0] || FormTable[fkDat0]->PageNo != page_id::CombustionAirOverview) {
         state.SkipWithError("page 128 did not open");
         return;
     }
     for (auto _ : state) {
-        P_BuildPage(128, 0);
+        P_BuildPage(page_id::CombustionAirOverview, 0);
         benchmark::DoNotOptimize(FormTable[fkDat0]->Rows.Used);
     }
     state.counters["rows"] = FormTable[fkDat0]->Rows.Used;

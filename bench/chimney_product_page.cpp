@@ -4,6 +4,7 @@
 // designation row, which asks the free-standing flue's soot-fire question
 // on every build (goal: under 2 ms).
 #include "chimney/product_pages.h"
+#include "core/ids/page_ids.h"
 #include "core/state/reset_all_state.h"
 #include "modules/soot_fire/soot_fire.h"
 #include "platform/widgets/application.h"
@@ -59,8 +60,8 @@ struct PageSetup {
 void build_103()
 {
     SelectedElement = 1;
-    P_MarkPageChain(103);
-    P_BuildPage(103, 0);
+    P_MarkPageChain(page_id::ChimneyProduct);
+    P_BuildPage(page_id::ChimneyProduct, 0);
 }
 
 void BM_ChimneyProductPageTwoParts(benchmark::State& state)
@@ -69,7 +70,8 @@ void BM_ChimneyProductPageTwoParts(benchmark::State& state)
     build_103();
     for (auto _ : state) build_103();
     state.counters["soot_fire_ok"] = f_IvsSootFireOk() ? 1 : 0;
-    state.counters["rows"] = f_PageHostForm(103) ? f_PageHostForm(103)->Rows.Used : 0;
+    state.counters["rows"] =
+        f_PageHostForm(page_id::ChimneyProduct) ? f_PageHostForm(page_id::ChimneyProduct)->Rows.Used : 0;
 }
 BENCHMARK(BM_ChimneyProductPageTwoParts)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 // building it, and committing a typed pass length, which takes the value
 // over, clears the results and rebuilds both pages, each build completing
 // the heater's data with the design tables. Goal: under 2 ms per commit.
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
@@ -67,8 +68,8 @@ void BM_PassTableBuild(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        P_MarkPageChain(79);
-        P_BuildPage(79, 0);
+        P_MarkPageChain(page_id::MasonryHeaterDimensions);
+        P_BuildPage(page_id::MasonryHeaterDimensions, 0);
         benchmark::DoNotOptimize(FormTable[fkDat2]->Rows.Used);
     }
     state.counters["rows"] = FormTable[fkDat2]->Rows.Used;
@@ -82,7 +83,7 @@ void BM_PassLengthCommitWithRebuild(benchmark::State& state)
         state.SkipWithError("design tables missing");
         return;
     }
-    P_GotoPage(79, false, true);
+    P_GotoPage(page_id::MasonryHeaterDimensions, false, true);
     TvxForm& form = *FormTable[fkDat2];
     TMV* length = nullptr;
     for (int i = 1; i <= form.Rows.Used && !length; ++i)

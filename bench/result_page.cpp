@@ -5,6 +5,7 @@
 // Goal: under 20 ms per build.
 #include "calc/record/calc_data.h"
 #include "calc/run/compute_all.h"
+#include "core/ids/page_ids.h"
 #include "core/state/reset_all_state.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
@@ -38,13 +39,13 @@ void BM_ResultPageOverview30HeatGenerators(benchmark::State& state)
     P_FillPageTable(true);
     UiVisible = true;
     ResultSelection = 1000;
-    P_GotoPage(125, false, true);
+    P_GotoPage(page_id::Results, false, true);
     TvxForm& form = *FormTable[fkErg0];
     for (auto _ : state) {
-        P_BuildPage(125, 0);
+        P_BuildPage(page_id::Results, 0);
         benchmark::DoNotOptimize(form.Labels.Used);
     }
-    if (!ok || form.PageNo != 125) state.SkipWithError("the overview of 30 heat generators was not shown");
+    if (!ok || form.PageNo != page_id::Results) state.SkipWithError("the overview of 30 heat generators was not shown");
     state.counters["labels"] = form.Labels.Used;
     state.counters["grids"] = form.Grids.Used;
     state.counters["rows"] = form.Rows.Used;

@@ -4,6 +4,7 @@
 // reads the cached designation and runs no soot-fire course (goal: under
 // 1 ms); after an input change it computes the designation with the
 // standard course once.
+#include "core/ids/page_ids.h"
 #include "core/state/reset_all_state.h"
 #include "modules/module_pages.h"
 #include "modules/soot_fire/soot_fire.h"
@@ -49,8 +50,8 @@ struct PageSetup {
 
 void build_151()
 {
-    P_MarkPageChain(151);
-    P_BuildPage(151, 0);
+    P_MarkPageChain(page_id::SootFireIndustrialPipe);
+    P_BuildPage(page_id::SootFireIndustrialPipe, 0);
 }
 
 void BM_DesignationPageUnchanged(benchmark::State& state)

@@ -8,6 +8,7 @@
 #include "chimney/outlet_fitting_block.h"
 #include "chimney/outlet_fitting_update.h"
 #include "chimney/silencers.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "exchange/exchange_service.h"
 #include "shell/shell_service.h"
@@ -84,13 +85,13 @@ void PA_AccessoryList(TvxForm& form)
     P_UpdateMuendWid();
     P_RowWindow(&form, y, c,
                 {.Layout = "N.X1", .Caption = text(1656), .InfoIds = {4388}},
-                {.LinkedPage = 41, .WindowText = f_OutletSelectionLine()});
+                {.LinkedPage = page_id::AccessoryOutletFittings, .WindowText = f_OutletSelectionLine()});
     P_HalfRow(y);
 
     if (f_DueseVorh()) row_picture(form, y, "Duese", 692);
     P_RowWindow(&form, y, c,
                 {.Layout = "N.X1", .Caption = text(692), .InfoIds = {4700}},
-                {.LinkedPage = 42, .WindowText = f_AccessoryCaptionC()});
+                {.LinkedPage = page_id::AccessoryOutletNozzle, .WindowText = f_AccessoryCaptionC()});
     P_QuarterRow(y);
 
     if (f_FanPageAvailable()) {
@@ -98,7 +99,7 @@ void PA_AccessoryList(TvxForm& form)
         else if (f_VEVActive()) row_picture(form, y, "VEVW", 720);
         P_RowWindow(&form, y, c,
                     {.Layout = "N.X1", .Caption = fan_row_caption(), .InfoIds = {4401}},
-                    {.LinkedPage = 43, .WindowText = f_HintText()});
+                    {.LinkedPage = page_id::AccessoryFans, .WindowText = f_HintText()});
     }
 
     if (f_LanguageGerman()) {
@@ -114,14 +115,14 @@ void PA_AccessoryList(TvxForm& form)
     }
     P_RowWindow(&form, y, c,
                 {.Layout = "N.X1", .Caption = text(55), .InfoIds = {4501}},
-                {.LinkedPage = 46, .WindowText = f_AccessoryCaptionA()});
+                {.LinkedPage = page_id::AccessorySilencer, .WindowText = f_AccessoryCaptionA()});
 
     if (f_NLVPossible() && !f_Edition90()) {
         P_QuarterRow(y);
         if (f_NLVActive()) row_picture(form, y, "NLVG", 1744);
         P_RowWindow(&form, y, c,
                     {.Layout = "N.X1", .Caption = text(1744), .InfoIds = {4601}},
-                    {.LinkedPage = 47, .WindowText = f_AccessoryCaptionB()});
+                    {.LinkedPage = page_id::AccessoryStabiliser, .WindowText = f_AccessoryCaptionB()});
     }
 }
 
@@ -160,7 +161,7 @@ void PA_AccessoryNozzle(TvxForm& form)
 
 void P_RegisterAccessoryPages()
 {
-    P_RegisterPageBuilder(40, PA_AccessoryList);
-    P_RegisterPageBuilder(41, PA_AccessoryPage41);
-    P_RegisterPageBuilder(42, PA_AccessoryNozzle);
+    P_RegisterPageBuilder(page_id::AccessoryList, PA_AccessoryList);
+    P_RegisterPageBuilder(page_id::AccessoryOutletFittings, PA_AccessoryPage41);
+    P_RegisterPageBuilder(page_id::AccessoryOutletNozzle, PA_AccessoryNozzle);
 }

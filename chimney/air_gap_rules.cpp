@@ -9,6 +9,7 @@
 #include "chimney/outlet_fitting_lists.h"
 #include "chimney/product_rules.h"
 #include "chimney/product_upkeep.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr std::int32_t kChimneyProductPage = 102;
+constexpr std::int32_t kChimneyProductPage = page_id::ChimneyProductAssignment;
 
 std::int32_t section_mode(char letter)
 {

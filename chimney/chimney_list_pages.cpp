@@ -1,6 +1,7 @@
 // The list setting of the chimney product rows with the user's own list
 // (page 104) and the filter of the product list (page 105).
 #include "chimney/product_pages.h"
+#include "core/ids/list_numbers.h"
 
 #include "chimney/page_services.h"
 #include "core/environment/folders.h"
@@ -35,7 +36,8 @@ std::int32_t rest_height(const TvxForm& form, std::int32_t y)
 
 void P_CopySchToUserList()
 {
-    P_CopyToUserList(f_FindElement(&CatalogueListSel), f_FindElement(&FavouritesListSel), 5, "User_SCH.csv");
+    P_CopyToUserList(f_FindElement(&CatalogueListSel), f_FindElement(&FavouritesListSel), user_list::Chimneys,
+                     "User_SCH.csv");
 }
 
 void PA_SchoUserList(TvxForm& form)

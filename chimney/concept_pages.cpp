@@ -15,6 +15,8 @@
 #include "chimney/product_rules.h"
 #include "chimney/silencers.h"
 #include "chimney/strand_letters.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "shell/window/main_buttons.h"
@@ -170,7 +172,7 @@ void PA_Concept(TvxForm& form)
         if (!hints.empty())
             // Left of the two step buttons at the top right.
             P_SpeedButton(&form, {.Top = top - 4, .Left = form.TargetInnerWidth - 27 - 25 - 27, .Glyph = "Warnung",
-                                  .Hint = st[1253], .Action = 94});
+                                  .Hint = st[1253], .Action = action_code::OperatingModeHints});
         P_SeparatorRow(&form, y, 1);
 
         if (kInstallationStrandLimit > 1) {
@@ -239,12 +241,12 @@ void PA_Concept(TvxForm& form)
 
     TMV* connector = P_RowWindow(&form, y, kConceptColumn,
                                  {.Layout = "N.X1", .Caption = text(2274), .InfoIds = {4902}},
-                                 {.LinkedPage = 39, .WindowText = f_WithWithoutConnector()});
+                                 {.LinkedPage = page_id::ConceptConnector, .WindowText = f_WithWithoutConnector()});
     if (!f_IsSingleWerz()) disable_row(connector);
     if (!f_AllWerzC10BW() && f_StrandCount() <= 10) {
         P_RowWindow(&form, y, kConceptColumn,
                     {.Layout = "N.X1", .Caption = text(93), .InfoIds = {4900}},
-                    {.LinkedPage = 38, .WindowText = f_CountsLine()});
+                    {.LinkedPage = page_id::ConceptSections, .WindowText = f_CountsLine()});
         P_HalfRow(y);
     }
     accessory_pictures(form, y);
@@ -252,7 +254,7 @@ void PA_Concept(TvxForm& form)
     P_ProjectFeatureList(features);
     P_RowWindow(&form, y, kConceptColumn,
                 {.Layout = "N.X1", .Caption = text(2773), .InfoIds = {4300}},
-                {.LinkedPage = 40, .WindowText = features});
+                {.LinkedPage = page_id::AccessoryList, .WindowText = features});
 }
 
 void PA_ConceptSections(TvxForm& form)
@@ -306,9 +308,9 @@ void PA_ConceptConnector(TvxForm& form)
 
 void P_RegisterConceptPages()
 {
-    P_RegisterPageBuilder(35, PA_Concept);
-    P_RegisterPageBuilder(38, PA_ConceptSections);
-    P_RegisterPageBuilder(39, PA_ConceptConnector);
+    P_RegisterPageBuilder(page_id::Concept, PA_Concept);
+    P_RegisterPageBuilder(page_id::ConceptSections, PA_ConceptSections);
+    P_RegisterPageBuilder(page_id::ConceptConnector, PA_ConceptConnector);
 }
 
 void P_RegisterConceptAccessoryPages()

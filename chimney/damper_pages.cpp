@@ -1,6 +1,7 @@
 #include "chimney/damper_pages.h"
 
 #include "calc/topology/letter_sets.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
@@ -115,7 +116,7 @@ void PA_DamperAssignment(TvxForm& form)
         TMV* row = P_RowTextWin(&form, y, column,
                                 {.Layout = "3.8", .Caption = st[1801], .Value = &letters, .InfoIds = {2820},
                                  .OnCommit = P_WAKESetChanged, .LinkId = i},
-                                {.LinkedPage = 85});
+                                {.LinkedPage = page_id::Damper});
         // The window opens this set: its first letter is the element chosen.
         if (row && !letters.Text.empty()) row->PageArg1 = f_DigitValue(letters.Text.front());
         std::string description;

@@ -7,6 +7,7 @@
 #include "chimney/fan_curves.h"
 #include "chimney/fan_options.h"
 #include "chimney/outlet_designation.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "print/print_service.h"
@@ -249,7 +250,7 @@ void PA_FanCurveVEV(TvxForm& form) { curve_page(form, kVevSide); }
 
 void P_RegisterFanPages()
 {
-    P_RegisterPageBuilder(43, PA_AccessoryFans);
-    P_RegisterPageBuilder(44, PA_FanCurveSKV);
-    P_RegisterPageBuilder(45, PA_FanCurveVEV);
+    P_RegisterPageBuilder(page_id::AccessoryFans, PA_AccessoryFans);
+    P_RegisterPageBuilder(page_id::FanCurveSkv, PA_FanCurveSKV);
+    P_RegisterPageBuilder(page_id::FanCurveVev, PA_FanCurveVEV);
 }

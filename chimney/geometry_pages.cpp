@@ -1,6 +1,7 @@
 // The set pages of the chimney (product sets 102, geometry sets 112) and
 // the geometry of one set: height and length (113) and fittings (114).
 #include "chimney/product_pages.h"
+#include "core/ids/page_ids.h"
 
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/geometry/item_lengths.h"
@@ -168,7 +169,7 @@ void PA_SchoGeometry(TvxForm& form)
 
     P_RowWindow(&form, y, x,
                 {.Layout = "N.X2", .Caption = st[2650], .InfoIds = {8600}},
-                {.LinkedPage = 114,
+                {.LinkedPage = page_id::ChimneyResistances,
                  .WindowText = f_PartListExt(g.Wid, 4, f_AwlId8630(), true, 4, 1, g.Wid, 8, f_AwlId8632(), 8, 5)});
     P_SeparatorRow(&form, y, x);
     P_HalfRow(y);

@@ -3,6 +3,7 @@
 // distances of the 2021 rules (page 159). Both write their result into the
 // outlet-height page through a take-over button and return to it.
 #include "chimney/outlet_pages.h"
+#include "core/ids/page_ids.h"
 
 #include "chimney/outlet_2021.h"
 #include "chimney/outlet_rules.h"
@@ -34,13 +35,13 @@ TBImschV& rec() { return EDaten.KonzepE.BImSchVE; }
 void take_over_roof_geometry()
 {
     P_TakeOverRoofGeometry();
-    P_GotoPage(156);
+    P_GotoPage(page_id::OutletPosition);
 }
 
 void take_over_outlet_2021()
 {
     P_TakeOverOutlet2021();
-    P_GotoPage(156);
+    P_GotoPage(page_id::OutletPosition);
 }
 
 void click_calc_method_info(TDatSB&) { P_ShowCalcMethodInfo(); }

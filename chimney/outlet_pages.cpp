@@ -4,6 +4,7 @@
 #include "chimney/outlet_2021.h"
 #include "chimney/outlet_rules.h"
 #include "chimney/roof_geometry.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
@@ -156,17 +157,17 @@ void page_head(TvxForm& form, std::int32_t& y)
         const std::string kw = "         kW";
         P_RowWindowValue(&form, y, kColumn,
                          {.Layout = "N.12", .Caption = vx::text(517), .InfoIds = {old ? 17002 : 17062}},
-                         {.LinkedPage = 61, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
+                         {.LinkedPage = page_id::Heater, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
                           .DisplayText = f_AuswahlText(b.Brennstoffgruppe, {17002})});
         P_RowWindowValue(&form, y, kColumn,
                          {.Layout = "N.12", .Caption = vx::text(1748), .InfoIds = {old ? 17003 : 17063},
                           .OnCommit = old ? NoCallback : P_ResetWindowCheck},
-                         {.LinkedPage = 61, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
+                         {.LinkedPage = page_id::Heater, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
                           .DisplayText = f_FmtFloat(b.QNGesamt.Value) + kw});
         P_RowWindowValue(&form, y, kColumn,
                          {.Layout = "N.12", .Caption = vx::text(852),
                           .InfoIds = old ? std::vector<std::int32_t>{17004} : std::vector<std::int32_t>{}},
-                         {.LinkedPage = 61, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
+                         {.LinkedPage = page_id::Heater, .PageArg1 = -1, .PageArg2 = -1, .PageArg3 = 1,
                           .DisplayText = f_FmtFloat(b.QFGesamt.Value) + kw});
     } else {
         P_ClearBits(b.Brennstoffgruppe.State, 129);
@@ -258,7 +259,8 @@ void old_rules_part(TvxForm& form, std::int32_t& y)
     } else {
         const std::int32_t pitchY = y;
         pitch_row(form, y, 17023, P_MarkOutletDetailStale);
-        P_SpeedButton(&form, {.Top = pitchY - 4, .Glyph = "SchornVerlauf", .Hint = st[404], .Page = 158});
+        P_SpeedButton(&form,
+                      {.Top = pitchY - 4, .Glyph = "SchornVerlauf", .Hint = st[404], .Page = page_id::RoofPitch});
         if (f_OutletCaseE()) {
             P_RowReal(&form, y, kColumn,
                       {.Layout = "N.R.E", .Caption = P_RoofClassText() + " (B)", .Value = &b.Giebelbreite,
@@ -317,7 +319,8 @@ void rules_2021_part(TvxForm& form, std::int32_t& y)
         if (f_OutletCaseG()) P_HalfRow(y);
         rules_heading(form, y);
         if (f_OutletCaseG()) P_HalfRow(y);
-        P_SpeedButton(&form, {.Top = pitchY - 4, .Glyph = "SchornVerlauf", .Hint = st[409], .Page = 159});
+        P_SpeedButton(&form,
+                      {.Top = pitchY - 4, .Glyph = "SchornVerlauf", .Hint = st[409], .Page = page_id::OutletHeight});
         rules_2021_check_list(form, y);
     }
     if (y < 500) {
@@ -390,7 +393,7 @@ void P_ToggleRuleVersion()
 void P_PrintOutletProof()
 {
     UserCfg.DruBImSchV.Code = 2;
-    P_GotoPage(162);
+    P_GotoPage(page_id::Print);
 }
 
 std::string f_RuleVersionHint() { return hint_of(st[465]); }
@@ -439,8 +442,8 @@ void outlet_result_line(TvxForm& form, std::int32_t& y, const std::string& text,
 
 void P_RegisterOutletPages()
 {
-    P_RegisterPageBuilder(156, PA_OutletPosition);
-    P_RegisterPageBuilder(157, PA_OutletPosition);
-    P_RegisterPageBuilder(158, PA_OutletCalc);
-    P_RegisterPageBuilder(159, PA_OutletHeight);
+    P_RegisterPageBuilder(page_id::OutletPosition, PA_OutletPosition);
+    P_RegisterPageBuilder(page_id::OutletPositionDetail, PA_OutletPosition);
+    P_RegisterPageBuilder(page_id::RoofPitch, PA_OutletCalc);
+    P_RegisterPageBuilder(page_id::OutletHeight, PA_OutletHeight);
 }

@@ -9,6 +9,7 @@
 #include "chimney/page_services.h"
 #include "chimney/product_rules.h"
 #include "chimney/surroundings_pages.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "texts/captions/product_texts.h"
 #include "texts/lists/picture_keys.h"
@@ -216,7 +217,8 @@ void P_BuildOutletPositionPage(TvxForm& form)
     P_UpdateMuendWid();
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[1656], .InfoIds = {4388}},
-                {.OnExtra = m.Action, .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph, .LinkedPage = 118,
+                {.OnExtra = m.Action, .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph,
+                 .LinkedPage = page_id::ChimneyOutletAccessory,
                  .WindowText = f_OutletSelectionLine()});
     P_SeparatorRow(&form, y, column);
     if (!f_MuendungRegionRules()) return;
@@ -270,11 +272,11 @@ void PA_SchoPage121(TvxForm& form) { outlet_fitting_page(form); }
 
 void P_RegisterOutletPositionPages()
 {
-    P_RegisterPageBuilder(84, PA_DamperAssignment);
-    P_RegisterPageBuilder(85, PA_Damper);
-    P_RegisterPageBuilder(117, PA_SchoPage117);
-    P_RegisterPageBuilder(118, PA_SchoPage118);
-    P_RegisterPageBuilder(119, PA_SchoLengths);
-    P_RegisterPageBuilder(120, PA_SchoOuterLayers);
-    P_RegisterPageBuilder(121, PA_SchoPage121);
+    P_RegisterPageBuilder(page_id::DamperAssignment, PA_DamperAssignment);
+    P_RegisterPageBuilder(page_id::Damper, PA_Damper);
+    P_RegisterPageBuilder(page_id::ChimneyFittings, PA_SchoPage117);
+    P_RegisterPageBuilder(page_id::ChimneyOutletAccessory, PA_SchoPage118);
+    P_RegisterPageBuilder(page_id::ChimneyCourse, PA_SchoLengths);
+    P_RegisterPageBuilder(page_id::ChimneyOuterLayers, PA_SchoOuterLayers);
+    P_RegisterPageBuilder(page_id::ChimneyOutletFitting, PA_SchoPage121);
 }

@@ -10,6 +10,7 @@
 #include "chimney/product_rules.h"
 #include "chimney/product_upkeep.h"
 #include "core/codes/codes.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
@@ -256,8 +257,8 @@ void P_ChimneySectionChanged()
     P_InputChanged();
 }
 
-void P_OpenUserSchListPage() { P_GotoPage(104); }
-void P_OpenSchListPage105() { P_GotoPage(105); }
+void P_OpenUserSchListPage() { P_GotoPage(page_id::ChimneyUserList); }
+void P_OpenSchListPage105() { P_GotoPage(page_id::ChimneyFilter); }
 
 namespace vx::sch {
 
@@ -324,14 +325,15 @@ void P_ChimneyPartRows(TvxForm& form, std::int32_t& y, int s, int part)
         if (f_IvsSootFireOk()) {
             P_RowWindow(&form, y, x,
                         {.Layout = "N.X1", .Caption = st[1363], .InfoIds = {8100}},
-                        {.LinkedPage = 107,
+                        {.LinkedPage = page_id::ChimneyIndustrialPipe,
                          .WindowText = f_IvsDesignation().empty() ? f_TextNotStated() : f_IvsDesignation()});
         } else {
             std::string designation;
             f_Designation(s, designation);
             P_RowWindow(&form, y, x,
                         {.Layout = "N.X1", .Caption = f_ProductTypeCaption1(s), .InfoIds = {8100}},
-                        {.LinkedPage = 106, .WindowText = designation.empty() ? f_TextNotStated() : designation});
+                        {.LinkedPage = page_id::ChimneyProductData,
+                         .WindowText = designation.empty() ? f_TextNotStated() : designation});
         }
     }
     if (part == 1 && f_AKManIsShaftWithPipe(s)) annular_gap_rows(form, y, x, s);
@@ -405,7 +407,7 @@ void P_ChimneyProductRows(TvxForm& form, int s)
         }
         P_RowWindow(&form, y, x,
                     {.Layout = "N.X1", .Caption = f_ProductTypeCaption2(s), .InfoIds = {8560}},
-                    {.LinkedPage = 110, .WindowText = f_DesignationAllNorms(s)});
+                    {.LinkedPage = page_id::ChimneyThermalResistance, .WindowText = f_DesignationAllNorms(s)});
     }
     AfterPageCheck = fill_missing_dims;
     vx::gApprovalRows.Building = false;
@@ -416,15 +418,15 @@ void PA_SchoProduct(TvxForm& form) { P_ChimneyProductRows(form, f_SchoManItemOfS
 
 void P_RegisterChimneyProductPages()
 {
-    P_RegisterPageBuilder(102, PA_SchoProductAssignment);
-    P_RegisterPageBuilder(103, PA_SchoProduct);
-    P_RegisterPageBuilder(104, PA_SchoUserList);
-    P_RegisterPageBuilder(105, PA_SchoProductFilter);
-    P_RegisterPageBuilder(106, PA_SchoProductData);
-    P_RegisterPageBuilder(108, PA_SchoProduct108);
-    P_RegisterPageBuilder(109, PA_SchoProduct109);
-    P_RegisterPageBuilder(110, PA_SchoStamps);
-    P_RegisterPageBuilder(112, PA_SchoGeoAssignment);
-    P_RegisterPageBuilder(113, PA_SchoGeometry);
-    P_RegisterPageBuilder(114, PA_SchoResistances);
+    P_RegisterPageBuilder(page_id::ChimneyProductAssignment, PA_SchoProductAssignment);
+    P_RegisterPageBuilder(page_id::ChimneyProduct, PA_SchoProduct);
+    P_RegisterPageBuilder(page_id::ChimneyUserList, PA_SchoUserList);
+    P_RegisterPageBuilder(page_id::ChimneyFilter, PA_SchoProductFilter);
+    P_RegisterPageBuilder(page_id::ChimneyProductData, PA_SchoProductData);
+    P_RegisterPageBuilder(page_id::ChimneyFlueGasPath, PA_SchoProduct108);
+    P_RegisterPageBuilder(page_id::ChimneyAirPath, PA_SchoProduct109);
+    P_RegisterPageBuilder(page_id::ChimneyThermalResistance, PA_SchoStamps);
+    P_RegisterPageBuilder(page_id::ChimneyGeometryAssignment, PA_SchoGeoAssignment);
+    P_RegisterPageBuilder(page_id::ChimneyGeometry, PA_SchoGeometry);
+    P_RegisterPageBuilder(page_id::ChimneyResistances, PA_SchoResistances);
 }

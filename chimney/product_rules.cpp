@@ -12,6 +12,7 @@
 #include "chimney/product_upkeep.h"
 #include "core/codes/codes.h"
 #include "core/files/project_state.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-constexpr std::uint8_t kChimneyProductPage = 103;
+constexpr std::uint8_t kChimneyProductPage = page_id::ChimneyProduct;
 
 bool chimney_item(int a) { return a >= 1 && a <= 33; }
 bool flue_item(int a) { return a >= 1 && a <= 95; }

@@ -4,6 +4,7 @@
 #include "calc/topology/letter_sets.h"
 #include "chimney/silencers.h"
 #include "chimney/stabiliser_pages.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "heaters/connector_geometry_pages.h"
 #include "shell/project/current_items.h"
@@ -226,7 +227,7 @@ void PA_AsdInChimney(TvxForm& form)
 
 void P_RegisterSilencerPages()
 {
-    P_RegisterPageBuilder(46, PA_AsdDevice);
-    P_RegisterPageBuilder(98, PA_AsdInConnector);
-    P_RegisterPageBuilder(116, PA_AsdInChimney);
+    P_RegisterPageBuilder(page_id::AccessorySilencer, PA_AsdDevice);
+    P_RegisterPageBuilder(page_id::ConnectorSilencer, PA_AsdInConnector);
+    P_RegisterPageBuilder(page_id::ChimneySilencer, PA_AsdInChimney);
 }

@@ -7,6 +7,7 @@
 #include "calc/record/calc_data.h"
 #include "chimney/draught_stabiliser.h"
 #include "chimney/product_upkeep.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "heaters/connector_geometry_pages.h"
@@ -169,11 +170,11 @@ void P_NLVGotoSection()
 {
     const std::int32_t nr = nlv().EinbauAbsNr.Code;
     const bool connector = in_connector();
-    P_GotoPage(connector ? 95 : 113, false, false, {}, 0, nr);
-    P_GotoPage(connector ? 97 : 115, false, false, {}, 0, nr);
+    P_GotoPage(connector ? page_id::ConnectorGeometry : page_id::ChimneyGeometry, false, false, {}, 0, nr);
+    P_GotoPage(connector ? page_id::ConnectorStabiliser : page_id::ChimneyStabiliser, false, false, {}, 0, nr);
 }
 
-void P_GotoNLVPage() { P_GotoPage(47, false, false, &nlv().EinbauOrt); }
+void P_GotoNLVPage() { P_GotoPage(page_id::AccessoryStabiliser, false, false, &nlv().EinbauOrt); }
 
 void P_NLVInfoVerb() { P_ShowInfoText(4680, f_Text1(st[1744]), ""); }
 void P_NLVInfoScho() { P_ShowInfoText(4681, f_Text1(st[1744]), ""); }
@@ -458,8 +459,8 @@ void PA_NlvInChimney(TvxForm& form)
 
 void P_RegisterStabiliserPages()
 {
-    P_RegisterPageBuilder(47, PA_NlvDevice);
-    P_RegisterPageBuilder(48, PA_NlvCurve);
-    P_RegisterPageBuilder(97, PA_NlvInConnector);
-    P_RegisterPageBuilder(115, PA_NlvInChimney);
+    P_RegisterPageBuilder(page_id::AccessoryStabiliser, PA_NlvDevice);
+    P_RegisterPageBuilder(page_id::StabiliserCurve, PA_NlvCurve);
+    P_RegisterPageBuilder(page_id::ConnectorStabiliser, PA_NlvInConnector);
+    P_RegisterPageBuilder(page_id::ChimneyStabiliser, PA_NlvInChimney);
 }

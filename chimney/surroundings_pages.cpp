@@ -6,6 +6,7 @@
 #include "calc/walls/wall_resistance.h"
 #include "chimney/page_services.h"
 #include "chimney/product_rules.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "heaters/flue_product_rows.h"
@@ -229,7 +230,7 @@ void PA_SchoLengths(TvxForm& form)
         P_HalfRow(y);
         P_RowWindow(&form, y, column,
                     {.Layout = "N.X1", .Caption = st[2780], .InfoIds = {8900}},
-                    {.LinkedPage = 120, .WindowText = f_ItemKindsList()});
+                    {.LinkedPage = page_id::ChimneyOuterLayers, .WindowText = f_ItemKindsList()});
     }
 }
 

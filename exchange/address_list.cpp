@@ -1,6 +1,8 @@
 #include "exchange/address_list.h"
 
 #include "core/environment/folders.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
@@ -194,7 +196,7 @@ void P_SaveAddressToUserList(std::int32_t no)
 
 void P_SaveAndRepairUserAdrList()
 {
-    P_AktiviereAktion(60);
+    P_AktiviereAktion(action_code::SaveAddressToList);
     TUserAdrKorrektur().P_RepairUserAdrList();
 }
 
@@ -350,7 +352,7 @@ void P_AddressChosen()
     a.Notiz.Text = remark.Text;
     const TvxForm* shown = FormTable[fkDat1];
     const std::int32_t page = shown && shown->Visible() ? shown->PageNo : 0;
-    P_GotoPage(static_cast<std::uint8_t>(page >= 25 && page <= 28 ? page : 24));
+    P_GotoPage(static_cast<std::uint8_t>(page >= 25 && page <= 28 ? page : page_id::AddressOverview));
 }
 
 void P_NextAdrSortColumn()

@@ -1,5 +1,7 @@
 #include "exchange/address_pages.h"
 
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
@@ -70,9 +72,9 @@ void beside(TvxForm& form, const TMV* row, std::int32_t top, const std::string& 
                           .Action = action, .Width = kButtonSize, .Height = kButtonSize});
 }
 
-void run_list_action() { P_AktiviereAktion(58); }
-void open_recipient_page() { P_GotoPage(25, true, false, &address(1).Item[1]); }
-void open_remarks() { P_AktiviereAktion(150); }
+void run_list_action() { P_AktiviereAktion(action_code::AddressList); }
+void open_recipient_page() { P_GotoPage(page_id::AddressClient, true, false, &address(1).Item[1]); }
+void open_remarks() { P_AktiviereAktion(action_code::RemarksPane); }
 
 void mail_1(TDatSB&) { P_MailProjectToAddress(1); }
 void mail_2(TDatSB&) { P_MailProjectToAddress(2); }
@@ -334,11 +336,11 @@ void PA_AddressFirm(TvxForm& form) { PA_AddressForm(form, 4); }
 
 void P_RegisterAddressPages()
 {
-    P_RegisterPageBuilder(24, PA_AddressOverview);
-    P_RegisterPageBuilder(25, PA_AddressRecipient);
-    P_RegisterPageBuilder(26, PA_AddressSite);
-    P_RegisterPageBuilder(27, PA_AddressSweep);
-    P_RegisterPageBuilder(28, PA_AddressFirm);
-    P_RegisterPageBuilder(29, PA_AddressList);
-    P_RegisterPageBuilder(30, PA_AddressEntry);
+    P_RegisterPageBuilder(page_id::AddressOverview, PA_AddressOverview);
+    P_RegisterPageBuilder(page_id::AddressClient, PA_AddressRecipient);
+    P_RegisterPageBuilder(page_id::AddressBuildingOwner, PA_AddressSite);
+    P_RegisterPageBuilder(page_id::AddressChimneySweep, PA_AddressSweep);
+    P_RegisterPageBuilder(page_id::AddressCompany, PA_AddressFirm);
+    P_RegisterPageBuilder(page_id::AddressList, PA_AddressList);
+    P_RegisterPageBuilder(page_id::AddressEntry, PA_AddressEntry);
 }

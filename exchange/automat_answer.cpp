@@ -9,6 +9,7 @@
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
 #include "calc/results/result_rows.h"
 #include "calc/symbols/formula_symbols.h"
 #include "calc/results/result_types.h"
@@ -55,10 +56,11 @@ std::string num1(double x) { return f_IsUndefined(x) ? "?" : f_RealToStr(f_Round
 double value(int note, int item, int c)
 {
     if (item < 0 || item > 95 || c < 0 || c > 123) return 0;
-    return BDaten.Ber[c].ItemErg[12 + note][item];
+    return BDaten.Ber[c].ItemErg[result_index::PressureCondition + note][item];
 }
 
-constexpr int kPressureNote = 0, kNegativeNote = 1, kMaxPressureNote = 4, kTemperatureNote = 5;
+constexpr int kPressureNote = grade_index::PressureCondition, kNegativeNote = grade_index::DraughtOverRoomPressure,
+              kMaxPressureNote = grade_index::PressureReserve, kTemperatureNote = grade_index::TemperatureCondition;
 
 std::string symbol(int id, bool singular)
 {
@@ -75,7 +77,7 @@ double outlet_velocity(int c)
 {
     if (c < 0 || c > 123) return 0;
     const int top = f_TopSchoSection();
-    return top >= 0 && top <= 95 ? BDaten.Ber[c].ItemErg[10][top] : 0.0;
+    return top >= 0 && top <= 95 ? BDaten.Ber[c].ItemErg[result_index::MeanVelocity][top] : 0.0;
 }
 
 // The pressure the heat generator actually delivers: the drop of its heat
@@ -326,7 +328,9 @@ void multi_inlet_lines(std::vector<std::string>& l)
             const std::string h = head(table_text(2470), symbol(16190, false), "Pa");
             for (int w = heaters; w >= 1; --w) {
                 const int item = f_PathEntryItem(w);
-                const double v = item >= 0 && item <= 95 ? case1.ItemErg[12 + kNegativeNote][item] : 0.0;
+                const double v = item >= 0 && item <= 95
+                                     ? case1.ItemErg[result_index::PressureCondition + kNegativeNote][item]
+                                     : 0.0;
                 l.push_back(h + heater_path_title(w) + ";" + num2(v) + ";");
             }
             break;

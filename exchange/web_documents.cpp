@@ -6,6 +6,7 @@
 #include "core/environment/settings.h"
 #include "core/files/file_load_save.h"
 #include "core/files/file_utils.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
@@ -368,7 +369,7 @@ void P_SendContactMail()
         if (finding == 20242) field = &UserCfg.eMailBetrifft;
         else if (finding == 20244) field = &UserCfg.eMailNachricht;
         else if (finding == 20246) field = &UserCfg.eMailAnlage;
-        P_GotoPage(173, false, false, field);
+        P_GotoPage(page_id::Support, false, false, field);
         return;
     }
     if (!f_MapiSendMail("Tolm-Team", recipient, subject, body, attachment)) info(20220, "");

@@ -1,5 +1,6 @@
 #include "exchange/web_pages.h"
 
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "exchange/web_documents.h"
 #include "texts/lists/selection_lists.h"
@@ -99,6 +100,6 @@ void PA_ContactMail(TvxForm& form)
 
 void P_RegisterWebPages()
 {
-    P_RegisterPageBuilder(172, PA_InternetPage);
-    P_RegisterPageBuilder(173, PA_ContactMail);
+    P_RegisterPageBuilder(page_id::Internet, PA_InternetPage);
+    P_RegisterPageBuilder(page_id::Support, PA_ContactMail);
 }

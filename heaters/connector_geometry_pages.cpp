@@ -6,6 +6,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
@@ -135,7 +136,7 @@ void PA_VerbGeoAssignment(TvxForm& form)
     std::int32_t y = P_ConnectorOverviewHead(form, kGeometriesText);
     P_SetOverviewRows(form, y, 3,
                       {.Sets = vx::e2b_sets(EDaten.E2B.VGeoES), .Count = EDaten.E2B.VGeoEN, .InfoId = 2842,
-                       .OnCommit = P_NormalizeVGeoAndRefresh, .LinkedPage = 95,
+                       .OnCommit = P_NormalizeVGeoAndRefresh, .LinkedPage = page_id::ConnectorGeometry,
                        .Describe = [](std::int32_t s) { return P_AKGeoInfoText(s + 33); }, .Caption = ""});
 }
 
@@ -161,7 +162,7 @@ void PA_VerbGeometry(TvxForm& form)
 
     P_RowWindow(&form, y, x,
                 {.Layout = "N.X2", .Caption = st[2650], .InfoIds = {8600}},
-                {.LinkedPage = 96, .WindowText = f_AKGeoFittingsText(a)});
+                {.LinkedPage = page_id::ConnectorResistances, .WindowText = f_AKGeoFittingsText(a)});
     P_SeparatorRow(&form, y, x);
     P_HalfRow(y);
 
@@ -199,7 +200,8 @@ void PA_VerbGeometry(TvxForm& form)
     zones = replaced(zones, "%%1", f_FmtValueRecUnit(asLengths ? g.LenFKW[1] : g.AntFKW[1]));
     zones = replaced(zones, "%%2", f_FmtValueUnit(1, 1, L));
     P_RowWindow(&form, y, x,
-                {.Layout = "N.X1", .Caption = st[2527], .InfoIds = {8802}}, {.LinkedPage = 99, .WindowText = zones});
+                {.Layout = "N.X1", .Caption = st[2527], .InfoIds = {8802}},
+                {.LinkedPage = page_id::ConnectorLengthSplit, .WindowText = zones});
     if (f_VerbSectionCount(0) > 1) {
         P_HalfRow(y);
         const std::string note = f_MeldText(letters.size() == 1 ? 41071 : 41070);
@@ -300,8 +302,8 @@ void PA_VerbLengthSplit(TvxForm& form)
 
 void P_RegisterConnectorGeometryPages()
 {
-    P_RegisterPageBuilder(94, PA_VerbGeoAssignment);
-    P_RegisterPageBuilder(95, PA_VerbGeometry);
-    P_RegisterPageBuilder(96, PA_VerbResistances);
-    P_RegisterPageBuilder(99, PA_VerbLengthSplit);
+    P_RegisterPageBuilder(page_id::ConnectorGeometryAssignment, PA_VerbGeoAssignment);
+    P_RegisterPageBuilder(page_id::ConnectorGeometry, PA_VerbGeometry);
+    P_RegisterPageBuilder(page_id::ConnectorResistances, PA_VerbResistances);
+    P_RegisterPageBuilder(page_id::ConnectorLengthSplit, PA_VerbLengthSplit);
 }

@@ -10,6 +10,8 @@
 #include "chimney/chimney_service.h"
 #include "core/codes/codes.h"
 #include "core/environment/folders.h"
+#include "core/ids/list_numbers.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
@@ -219,8 +221,8 @@ void P_ToggleObfLenAnt()
     P_RefreshPage(false, nullptr);
 }
 
-void P_GotoFavouritesPage() { P_GotoPage(88); }
-void P_GotoFilterPage() { P_GotoPage(89); }
+void P_GotoFavouritesPage() { P_GotoPage(page_id::ConnectorUserList); }
+void P_GotoFilterPage() { P_GotoPage(page_id::ConnectorFilter); }
 
 void P_ShowMakerInfo()
 {
@@ -267,7 +269,7 @@ void P_CopyToFavourites()
 {
     TMV* catalogue = f_FindElement(&CatalogueListSel);
     TMV* favourites = f_FindElement(&FavouritesListSel);
-    P_CopyToUserList(catalogue, favourites, 4, "User_VER.csv");
+    P_CopyToUserList(catalogue, favourites, user_list::Connectors, "User_VER.csv");
 }
 
 int f_ConnectorItemOfSelection()
@@ -313,7 +315,7 @@ void PA_VerbProductAssignment(TvxForm& form)
     // "Wert" before them would say nothing.
     P_SetOverviewRows(form, y, 3,
                       {.Sets = vx::e2b_sets(EDaten.E2B.VManES), .Count = EDaten.E2B.VManEN, .InfoId = 2840,
-                       .OnCommit = P_NormalizeVManAndRefresh, .LinkedPage = 87,
+                       .OnCommit = P_NormalizeVManAndRefresh, .LinkedPage = page_id::ConnectorProduct,
                        .Describe = [](std::int32_t s) { return P_AKManInfoText(s + 33); }, .Caption = ""});
     AfterPageCheck = fill_missing_sides_of_page;
 }
@@ -412,7 +414,8 @@ void P_ConnectorProductBlock(TvxForm& form, std::int32_t& y, std::int32_t x, int
         P_RowWindow(&form, y, x,
                     {.Layout = "N.X1", .Caption = f_ProductTypeCaption1(1), .InfoIds = {8100},
                      .OnCommit = P_ClearModuleResults1},
-                    {.LinkedPage = 90, .WindowText = designation.empty() ? f_TextNotStated() : designation});
+                    {.LinkedPage = page_id::ConnectorProductData,
+                     .WindowText = designation.empty() ? f_TextNotStated() : designation});
     }
     if (s == 1 && f_AKManIsShaftWithPipe(a)) {
         P_SeparatorRow(&form, y, x);
@@ -490,7 +493,7 @@ void P_ConnectorProductPage(TvxForm& form, std::int32_t x, int mode)
         P_QuarterRow(y);
         P_RowWindow(&form, y, x,
                     {.Layout = "N.X1", .Caption = f_ProductTypeCaption2(1), .InfoIds = {8560}},
-                    {.LinkedPage = 93, .WindowText = f_DesignationAllNorms(a)});
+                    {.LinkedPage = page_id::ConnectorThermalResistance, .WindowText = f_DesignationAllNorms(a)});
     }
     AfterPageCheck = fill_missing_sides_of_item;
     vx::gApprovalRows.Building = false;
@@ -743,14 +746,14 @@ void PA_VerbStamps(TvxForm& form)
 
 void P_RegisterConnectorPages()
 {
-    P_RegisterPageBuilder(86, PA_VerbProductAssignment);
-    P_RegisterPageBuilder(87, PA_VerbProduct);
-    P_RegisterPageBuilder(88, PA_VerbUserList);
-    P_RegisterPageBuilder(89, PA_VerbProductFilter);
-    P_RegisterPageBuilder(90, PA_VerbProductData);
-    P_RegisterPageBuilder(91, PA_VerbProduct91);
-    P_RegisterPageBuilder(92, PA_VerbProduct92);
-    P_RegisterPageBuilder(93, PA_VerbStamps);
-    P_RegisterPageBuilder(176, PA_ProductSectionInner);
-    P_RegisterPageBuilder(177, PA_ProductSectionOuter);
+    P_RegisterPageBuilder(page_id::ConnectorProductAssignment, PA_VerbProductAssignment);
+    P_RegisterPageBuilder(page_id::ConnectorProduct, PA_VerbProduct);
+    P_RegisterPageBuilder(page_id::ConnectorUserList, PA_VerbUserList);
+    P_RegisterPageBuilder(page_id::ConnectorFilter, PA_VerbProductFilter);
+    P_RegisterPageBuilder(page_id::ConnectorProductData, PA_VerbProductData);
+    P_RegisterPageBuilder(page_id::ConnectorFlueGasPath, PA_VerbProduct91);
+    P_RegisterPageBuilder(page_id::ConnectorAirPath, PA_VerbProduct92);
+    P_RegisterPageBuilder(page_id::ConnectorThermalResistance, PA_VerbStamps);
+    P_RegisterPageBuilder(page_id::ProductSectionInner, PA_ProductSectionInner);
+    P_RegisterPageBuilder(page_id::ProductSectionOuter, PA_ProductSectionOuter);
 }

@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "heaters/heater_detail_pages.h"
 
 #include "calc/predicates/heater_predicates.h"
@@ -113,7 +114,7 @@ void loss_rows(TvxForm& form, std::int32_t& y, std::int32_t c, TRSS& r)
         P_SeparatorRow(&form, y, c);
         P_RowButton(&form, y, c,
                     {.Layout = "N.P26", .Caption = st[1344], .InfoIds = {6460}},
-                    {.Height = 27, .LinkedPage = 73, .Glyph = "SB_Kennlinien"});
+                    {.Height = 27, .LinkedPage = page_id::HeaterCatalogueCurve, .Glyph = "SB_Kennlinien"});
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "calc/topology/installation_topology.h"
 #include "core/codes/codes.h"
 #include "core/environment/folders.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
@@ -118,7 +119,7 @@ void P_WerzCategoryChosen()
         w.PWGeregelt.Code = 1;
         clear_marks_and_emissions(w);
         P_InitPagesAndMenus(false);
-        P_BuildWorkflow(61);
+        P_BuildWorkflow(page_id::Heater);
     }
     // The appliance type of the emission rules is proposed again.
     w.BIVFeuKat.Code = -1;
@@ -183,7 +184,7 @@ void P_WerzFuelChosen()
     P_WerzResultsInvalid();
 }
 
-void P_OpenWerzCatalogue() { P_GotoPage(67, true, true); }
+void P_OpenWerzCatalogue() { P_GotoPage(page_id::HeaterUserList, true, true); }
 
 TRowSelectArgs f_WerzMakerList(const std::string& letters, TValueRec name)
 {
@@ -193,8 +194,8 @@ TRowSelectArgs f_WerzMakerList(const std::string& letters, TValueRec name)
             .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav", .ListFilter = "#" + letters,
             .FillRecs = {name}};
 }
-void P_OpenWerzPage62() { P_GotoPage(62, true, true); }
-void P_OpenWerzPage64() { P_GotoPage(64, true, true); }
+void P_OpenWerzPage62() { P_GotoPage(page_id::HeaterFilter, true, true); }
+void P_OpenWerzPage64() { P_GotoPage(page_id::HeaterLoad, true, true); }
 
 void P_NormalizeWerzAndRefresh()
 {

@@ -1,6 +1,7 @@
 #include "heaters/heater_detail_pages.h"
 
 #include "calc/heaters/heater_completion.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
@@ -191,13 +192,13 @@ void PA_WerzEmissions(TvxForm& form)
 
 void P_RegisterHeaterDetailPages()
 {
-    P_RegisterPageBuilder(66, PA_WerzDiagram);
-    P_RegisterPageBuilder(68, PA_WerzAux);
-    P_RegisterPageBuilder(69, PA_WerzFittings);
-    P_RegisterPageBuilder(70, PA_WerzCombustionAir);
-    P_RegisterPageBuilder(71, PA_WerzEmissions);
-    P_RegisterPageBuilder(72, PA_WerzCatalogue);
-    P_RegisterPageBuilder(73, PA_WerzCurve);
-    P_RegisterPageBuilder(74, PA_WerzDraught);
-    P_RegisterPageBuilder(82, PA_WerzCombustionAir);
+    P_RegisterPageBuilder(page_id::HeaterCurves, PA_WerzDiagram);
+    P_RegisterPageBuilder(page_id::HeaterAuxiliary, PA_WerzAux);
+    P_RegisterPageBuilder(page_id::HeaterInletResistance, PA_WerzFittings);
+    P_RegisterPageBuilder(page_id::HeaterCombustionAir, PA_WerzCombustionAir);
+    P_RegisterPageBuilder(page_id::HeaterEmissions, PA_WerzEmissions);
+    P_RegisterPageBuilder(page_id::HeaterCatalogue, PA_WerzCatalogue);
+    P_RegisterPageBuilder(page_id::HeaterCatalogueCurve, PA_WerzCurve);
+    P_RegisterPageBuilder(page_id::HeatExchanger, PA_WerzDraught);
+    P_RegisterPageBuilder(page_id::HeaterCombustionAirMasonry, PA_WerzCombustionAir);
 }

@@ -13,6 +13,7 @@
 #include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
 #include "core/codes/codes.h"
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
@@ -349,7 +350,7 @@ void output_rows(TvxForm& form, std::int32_t& y, std::int32_t column, const std:
         P_NextRow(y);
     }
     if (l == 2 && steam && c != 71)
-        P_SpeedButton(&form, {.Top = y, .Glyph = steamGlyph, .Hint = st[1750], .Page = 64});
+        P_SpeedButton(&form, {.Top = y, .Glyph = steamGlyph, .Hint = st[1750], .Page = page_id::HeaterLoad});
 }
 
 void operating_switches(TvxForm& form, std::int32_t& y, std::int32_t column, int w)
@@ -562,7 +563,7 @@ void P_WerzOutputRows(TvxForm& form, int w)
         P_SeparatorRow(&form, y, column);
         P_RowButton(&form, y, column,
                     {.Layout = "N.P26", .Caption = st[1344], .InfoIds = {6500}},
-                    {.LinkedPage = 66, .Glyph = "SB_Kennlinien"});
+                    {.LinkedPage = page_id::HeaterCurves, .Glyph = "SB_Kennlinien"});
     }
 }
 

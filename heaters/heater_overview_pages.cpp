@@ -2,6 +2,8 @@
 
 #include "core/environment/folders.h"
 #include "core/files/project_state.h"
+#include "core/ids/list_numbers.h"
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
@@ -42,7 +44,7 @@ void copy_to_user_list()
         if (form->Rows[i].ValueRec == TValueRec(&CatalogueListSel)) source = &form->Rows[i];
         if (form->Rows[i].ValueRec == TValueRec(&FavouritesListSel)) target = &form->Rows[i];
     }
-    P_CopyToUserList(source, target, 3, kUserListFile);
+    P_CopyToUserList(source, target, user_list::Heaters, kUserListFile);
 }
 
 } // namespace
@@ -89,7 +91,7 @@ void PA_WerzAssignment(TvxForm& form)
         TMV* row = P_RowTextWin(&form, y, column,
                                 {.Layout = "3.8", .Caption = st[1801], .Value = &EDaten.E2B.WerzES[i],
                                  .InfoIds = {2810}, .OnCommit = P_NormalizeWerzAndRefresh, .LinkId = i},
-                                {.LinkedPage = 61});
+                                {.LinkedPage = page_id::Heater});
         // The window opens the data page of this set: its first letter is
         // the element chosen.
         if (row && !EDaten.E2B.WerzES[i].Text.empty())

@@ -1,4 +1,5 @@
 #include "heaters/heater_page.h"
+#include "core/ids/page_ids.h"
 #include "shell/run/run_mode.h"
 
 #include "calc/predicates/heater_predicates.h"
@@ -114,7 +115,8 @@ void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
         return;
     }
     if (c == 80) {
-        P_RowWindow(&form, y, column, {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}}, {.LinkedPage = 63});
+        P_RowWindow(&form, y, column, {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}},
+                                      {.LinkedPage = page_id::HeaterData});
         return;
     }
     if (c == 100) return;
@@ -122,17 +124,18 @@ void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
     const TZahl& size = f_WerzSizedByQF(n) ? w.QF[2] : w.QN[2];
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}},
-                {.LinkedPage = 63, .WindowText = value_if_given(size, 11)});
+                {.LinkedPage = page_id::HeaterData, .WindowText = value_if_given(size, 11)});
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = Abla[63].Caption, .InfoIds = {6070}},
-                {.LinkedPage = 63, .WindowText = joined({value_if_given(w.mW[2], 9), value_if_given(w.TW[2], 12)})});
+                {.Layout = "N.X2", .Caption = Abla[page_id::HeaterData].Caption, .InfoIds = {6070}},
+                {.LinkedPage = page_id::HeaterData,
+                 .WindowText = joined({value_if_given(w.mW[2], 9), value_if_given(w.TW[2], 12)})});
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[1796], .InfoIds = {6080}},
-                {.LinkedPage = 68, .WindowText = value_if_given(w.PW[2], 14)});
+                {.LinkedPage = page_id::HeaterAuxiliary, .WindowText = value_if_given(w.PW[2], 14)});
     // The draught and efficiency windows are captioned by the value they show.
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[2671], .InfoIds = {6090}},
-                {.LinkedPage = 70, .WindowText = value_if_given(w.Eta[2], 13)});
+                {.LinkedPage = page_id::HeaterCombustionAir, .WindowText = value_if_given(w.Eta[2], 13)});
 }
 
 void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& w)
@@ -156,7 +159,8 @@ void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
     P_HalfRow(y);
     P_HeadingLeft(&form, y, column, st[757]);
     P_RowWindow(&form, y, column,
-                {.Layout = "N.X2", .Caption = st[757], .InfoIds = {6100}}, {.LinkedPage = 71, .WindowText = text});
+                {.Layout = "N.X2", .Caption = st[757], .InfoIds = {6100}}, {.LinkedPage = page_id::HeaterEmissions,
+                                                                            .WindowText = text});
 }
 
 } // namespace
@@ -167,7 +171,7 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
     TWerzE& w = EDaten.WerzE[n];
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    P_HeadingWithRule(&form, y, Abla[61].Caption, " ");
+    P_HeadingWithRule(&form, y, Abla[page_id::Heater].Caption, " ");
 
     std::string categoryFilter;
     f_WerzListFilterLetters(categoryFilter);
@@ -248,13 +252,13 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
         P_HeadingLeft(&form, y, column, st[2121]);
         P_RowWindow(&form, y, column,
                     {.Layout = "N.X2", .Caption = st[2121], .InfoIds = {6110}},
-                    {.LinkedPage = 72,
+                    {.LinkedPage = page_id::HeaterCatalogue,
                      .WindowText = accessory_text(w.RSSVorh.Code == 2 || EDaten.RSSE[n].Vorh.Code == 2,
                                                   EDaten.RSSE[n].Hersteller, EDaten.RSSE[n].Typ)});
         P_HeadingLeft(&form, y, column, st[2587]);
         P_RowWindow(&form, y, column,
                     {.Layout = "N.X2", .Caption = f_Text1(st[2587]), .InfoIds = {6120}},
-                    {.LinkedPage = 74,
+                    {.LinkedPage = page_id::HeatExchanger,
                      .WindowText = accessory_text(EDaten.WTE[n].Vorh.Code == 2, EDaten.WTE[n].Hersteller,
                                                   EDaten.WTE[n].Typ)});
     }
@@ -271,12 +275,12 @@ void PA_Werz(TvxForm& form)
 
 void P_RegisterHeaterPages()
 {
-    P_RegisterPageBuilder(60, PA_WerzAssignment);
-    P_RegisterPageBuilder(61, PA_Werz);
-    P_RegisterPageBuilder(62, PA_WerzFilter);
-    P_RegisterPageBuilder(63, PA_WerzData);
-    P_RegisterPageBuilder(64, PA_WerzLoad);
-    P_RegisterPageBuilder(67, PA_WerzUserList);
-    P_RegisterPageBuilder(80, PA_WerzData);
+    P_RegisterPageBuilder(page_id::HeaterAssignment, PA_WerzAssignment);
+    P_RegisterPageBuilder(page_id::Heater, PA_Werz);
+    P_RegisterPageBuilder(page_id::HeaterFilter, PA_WerzFilter);
+    P_RegisterPageBuilder(page_id::HeaterData, PA_WerzData);
+    P_RegisterPageBuilder(page_id::HeaterLoad, PA_WerzLoad);
+    P_RegisterPageBuilder(page_id::HeaterUserList, PA_WerzUserList);
+    P_RegisterPageBuilder(page_id::HeaterDataMasonry, PA_WerzData);
     P_RegisterHeaterDetailPages();
 }

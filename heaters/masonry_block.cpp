@@ -1,5 +1,6 @@
 #include "heaters/masonry_block.h"
 
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
@@ -58,14 +59,15 @@ void P_WerzGrundofenBlock(TvxForm* form, std::int32_t& y, std::int32_t column)
     P_HalfRow(y);
     P_RowWindow(form, y, column,
                 {.Layout = "N.X2", .Caption = st[353], .InfoIds = {17600}},
-                {.LinkedPage = 75, .WindowText = f_WerzValueText(e.GO.QN, 11) + " / " + f_Text1(st[355]) + " " +
+                {.LinkedPage = page_id::MasonryHeaterFuel,
+                 .WindowText = f_WerzValueText(e.GO.QN, 11) + " / " + f_Text1(st[355]) + " " +
                                                  f_AuswahlText(e.GO.Bauart, {6695})});
     if (!f_RealGT(e.QN[2].Value, 0.0)) return;
     const bool moduleA = f_TrolGOAActive();
     const std::int32_t fireY = y;
     P_RowWindow(form, y, column,
                 {.Layout = "N.X2", .Caption = st[848], .InfoIds = {17610}},
-                {.LinkedPage = 76,
+                {.LinkedPage = page_id::MasonryHeaterFireChamber,
                  .WindowText = scaled(e.GO.xFR.Value, 100, "cm") + " x " + scaled(e.GO.yFR.Value, 100, "cm") +
                                " x " + scaled(e.GO.zFR.Value, 100, "cm")});
     std::string text;
@@ -77,7 +79,7 @@ void P_WerzGrundofenBlock(TvxForm* form, std::int32_t& y, std::int32_t column)
     const std::int32_t passY = y;
     P_RowWindow(form, y, column,
                 {.Layout = "N.X2", .Caption = st[1094], .InfoIds = {17620}},
-                {.LinkedPage = 78,
+                {.LinkedPage = page_id::MasonryHeaterPasses,
                  .WindowText = scaled(g.LGesamt.Value, 1, "m") + " / " + scaled(g.QSm.QA.Value, 10000, "cm\xB2")});
     if (moduleA) {
         P_TrolPassesOkText(w, text);
@@ -97,12 +99,13 @@ void P_WerzGrundofenBlock(TvxForm* form, std::int32_t& y, std::int32_t column)
     P_PWToMagnitudeAndSign(w);
     P_RowWindow(form, y, column,
                 {.Layout = "N.X1", .Caption = st[1338], .InfoIds = {17630}},
-                {.LinkedPage = 63,
+                {.LinkedPage = page_id::HeaterData,
                  .WindowText = f_WerzValueText(e.mW[2], 9) + " / " + f_WerzValueText(e.TW[2], 12) + " / " +
                                f_WerzValueText(e.PW[2], 14)});
     P_RowWindow(form, y, column,
                 {.Layout = "N.X1", .Caption = st[595], .InfoIds = {17660}},
-                {.LinkedPage = 81, .WindowText = f_WerzValueText(e.GO.Brennstoffdurchsatz, 10) + " " +
+                {.LinkedPage = page_id::MasonryHeaterHeatStorage,
+                 .WindowText = f_WerzValueText(e.GO.Brennstoffdurchsatz, 10) + " " +
                                                  f_AuswahlText(e.Brennstoff, {6050})});
 }
 

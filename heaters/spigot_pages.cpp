@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "heaters/heater_detail_pages.h"
 
 #include "calc/fittings/fitting_zeta.h"
@@ -83,7 +84,8 @@ void PA_WerzAux(TvxForm& form)
         section_rows(form, y, c, w, 1, P_WerzSpigotChanged);
         P_RowWindow(&form, y, c,
                     {.Layout = "N.X1", .Caption = st[2433], .InfoIds = {6140}},
-                    {.LinkedPage = 69, .WindowText = f_AuswahlText(e.UeWid.Art, {kFittingList})});
+                    {.LinkedPage = page_id::HeaterInletResistance,
+                     .WindowText = f_AuswahlText(e.UeWid.Art, {kFittingList})});
         if (e.Kategorie.Code != 100) {
             P_SeparatorRow(&form, y, c);
             P_RowCheck(&form, y, c,

@@ -2,6 +2,7 @@
 
 #include "calc/walls/materials.h"
 #include "calc/walls/wall_resistance.h"
+#include "core/ids/page_ids.h"
 #include "core/notices/notices.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
@@ -89,8 +90,8 @@ Arr<TSchichtE, 1, 6>* take_target()
     // is the page on its form.
     const TvxForm* form = FormTable[fkDat1];
     const int page = form ? form->PageNo : 0;
-    if (page == 154) return &obt().DaemmE.Schicht;
-    if (page == 155) return &obt().WandE.Schicht;
+    if (page == page_id::SurfaceInsulation) return &obt().DaemmE.Schicht;
+    if (page == page_id::SurfaceWall) return &obt().WandE.Schicht;
     return nullptr;
 }
 
@@ -381,8 +382,8 @@ void PA_ObTShell2(TvxForm& form)
 
 void P_RegisterSurfacePages()
 {
-    P_RegisterPageBuilder(152, PA_ObTOverview);
-    P_RegisterPageBuilder(153, PA_ObTWall);
-    P_RegisterPageBuilder(154, PA_ObTShell1);
-    P_RegisterPageBuilder(155, PA_ObTShell2);
+    P_RegisterPageBuilder(page_id::SurfaceTemperature, PA_ObTOverview);
+    P_RegisterPageBuilder(page_id::SurfaceFlue, PA_ObTWall);
+    P_RegisterPageBuilder(page_id::SurfaceInsulation, PA_ObTShell1);
+    P_RegisterPageBuilder(page_id::SurfaceWall, PA_ObTShell2);
 }

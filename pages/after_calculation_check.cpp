@@ -3,7 +3,9 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/geometry/item_lengths.h"
+#include "calc/record/result_index.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/list_numbers.h"
 #include "texts/captions/designations.h"
 #include "texts/captions/heater_texts.h"
 #include "calc/record/calc_data.h"
@@ -52,7 +54,7 @@ void check_mixed_fans()
     if (message == 0) return;
     P_AddCheck(kCheckWarning, false, text(2641), text(2640), message, "", "", 61, &EDaten.WerzE[1].KategorieVorwahl,
                -1, -1, -1);
-    P_AddHinweis(message + 1, {0}, {}, false, 0);
+    P_AddHinweis(message + 1, {notice_list::General}, {}, false, 0);
 }
 
 // "%%" of the diameter findings: the accessory's diameter and the flue
@@ -247,7 +249,7 @@ void check_product_pressures()
         if (!taken_item(a, it)) continue;
         TAKManE& product = EDaten.AKManE[it.product];
         // The item's positive pressure whatever the sign the results show.
-        const double raw = ber.ItemErg[3][a];
+        const double raw = ber.ItemErg[result_index::ConnectorPressure][a];
         const double own = f_IsUndefined(raw) ? 0 : f_RoundDecimals(1, raw);
         const bool ownCounts = !(f_IsUndefined(raw) || largest > own + 1e-9);
         const double compared = ownCounts ? own : largest;
@@ -300,7 +302,7 @@ void check_corrosion()
         }
     }
     if (notice != 0) {
-        P_AddHinweis(notice, {0}, {}, false, 0);
+        P_AddHinweis(notice, {notice_list::General}, {}, false, 0);
         return;
     }
     const std::int32_t message = heaters == 1 ? 50864 : 50866;
@@ -336,8 +338,8 @@ void check_draught_diverters()
     for (int w = 1; w <= sets; ++w) {
         const TRSS& r = EDaten.RSSE[w];
         if (!f_WerzFanOrUnknown(w, 'E') || r.Vorh.Code != 2 || f_RSSInWerz(w)) continue;
-        P_AddHinweis(kDraughtDiverterNotice, {-1}, {}, false, 0);
-        if (r.Hersteller.Code == 47) P_AddHinweis(kDraughtDiverterMakerNotice, {-1}, {}, false, 0);
+        P_AddHinweis(kDraughtDiverterNotice, {notice_list::All}, {}, false, 0);
+        if (r.Hersteller.Code == 47) P_AddHinweis(kDraughtDiverterMakerNotice, {notice_list::All}, {}, false, 0);
         return;
     }
 }

@@ -5,6 +5,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/files/project_state.h"
@@ -34,8 +35,8 @@
 
 namespace {
 
-constexpr std::int32_t kE2BPage = 174;
-constexpr std::int32_t kSwapPage = 175;
+constexpr std::int32_t kE2BPage = page_id::AssignmentButtons;
+constexpr std::int32_t kSwapPage = page_id::AssignmentSwap;
 
 // The element-assignment form and its active letter-set row.
 TvxForm* e2b_form() { return FormTable[fkE2B]; }

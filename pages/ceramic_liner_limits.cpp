@@ -5,6 +5,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/list_numbers.h"
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
 #include "exchange/exchange_service.h"
@@ -134,7 +135,7 @@ bool f_CheckTessmarLimits()
         P_AddCheck(kCheckWarning, false, "",
                    "Zulassung f\xFCr raumluftunabh\xE4ngige Feuerst\xE4tte", 60296,
                    w.Hersteller.Text + " - " + w.Typ.Text, "", 61, &w.Typ, -1, -1, -1);
-        P_AddHinweis(heaters == 1 ? 92242 : 92243, {0}, {}, false, 0);
+        P_AddHinweis(heaters == 1 ? 92242 : 92243, {notice_list::General}, {}, false, 0);
         ++RluNoteCount;
         break;
     }

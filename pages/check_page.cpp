@@ -2,6 +2,7 @@
 
 #include "calc/run/compute_all.h"
 #include "core/environment/protocol.h"
+#include "core/ids/page_ids.h"
 #include "core/text/text_helpers.h"
 #include "modules/modules_service.h"
 #include "pages/after_calculation_check.h"
@@ -170,7 +171,7 @@ bool f_CheckBeforeCalculation(std::int32_t mode)
         f_CheckInput(true, true);
         f_CheckTessmarLimits();
         failed = ErrorCount > 0 || TessmarErrorCount > 0;
-        if (ErrorCount > 0) P_GotoPage(122);
+        if (ErrorCount > 0) P_GotoPage(page_id::Check);
     } else {
         TessmarState = 2;
     }
@@ -188,19 +189,19 @@ bool f_CheckBeforeCalculation(std::int32_t mode)
                 ResultsValid = 0;
                 SimultanState = 0;
                 HeightSearchState = 0;
-                P_GotoPage(122);
+                P_GotoPage(page_id::Check);
             } else {
-                P_GotoPage(127);
+                P_GotoPage(page_id::CeramicLinerResults);
             }
         } else {
-            P_GotoPage(127);
+            P_GotoPage(page_id::CeramicLinerResults);
             failed = true;
         }
     }
     if (TessmarState == 2) {
         const bool computed = f_ComputeAll(mode == 6, "");
         failed = !computed;
-        if (mode == 6 || !computed) P_GotoPage(125);
+        if (mode == 6 || !computed) P_GotoPage(page_id::Results);
     }
     return !failed;
 }

@@ -1,5 +1,6 @@
 #include "pages/check_pages.h"
 
+#include "core/ids/page_ids.h"
 #include "pages/check_list.h"
 #include "pages/check_page.h"
 #include "pages/variant_calculation.h"
@@ -166,7 +167,7 @@ void PA_Simultan(TvxForm& form)
 
 void P_RegisterCheckPages()
 {
-    P_RegisterPageBuilder(122, PA_CheckPage);
-    P_RegisterPageBuilder(123, PA_Simultan);
-    P_RegisterPageBuilder(124, PA_CheckPage2);
+    P_RegisterPageBuilder(page_id::Check, PA_CheckPage);
+    P_RegisterPageBuilder(page_id::Optimisation, PA_Simultan);
+    P_RegisterPageBuilder(page_id::NetworkCheck, PA_CheckPage2);
 }

@@ -5,10 +5,12 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/result_index.h"
 #include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/environment/protocol.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
@@ -27,14 +29,14 @@
 
 namespace {
 
-constexpr int kChimneyGeometryPage = 113;
+constexpr int kChimneyGeometryPage = page_id::ChimneyGeometry;
 constexpr int kTopCm = 20000; // 200 m, the upper end of the search
 constexpr int kMaxTrials = 30;
 constexpr const char* kCaptionMaximum = "Maximal m\xF6gliche wirksame H\xF6he wird ermittelt.";
 constexpr const char* kCaptionMinimum = "Mindestens erforderliche wirksame H\xF6he wird ermittelt.";
 
 // The pressure condition of chimney section 1 in the nominal-load case.
-bool pressure_condition_met() { return BDaten.Ber[0].ItemNote[0][1] > 0; }
+bool pressure_condition_met() { return BDaten.Ber[0].ItemNote[grade_index::PressureCondition][1] > 0; }
 
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "calc/topology/letter_sets.h"
 #include "calc/walls/wall_resistance.h"
 #include "core/codes/codes.h"
+#include "core/ids/page_ids.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
@@ -256,8 +257,8 @@ void check_heater(int v)
 constexpr std::int32_t kTooManyHeaters = 50612;
 constexpr std::int32_t kStrandWithoutHeater = 50614;
 constexpr std::int32_t kHeaterNotConnected = 50616;
-constexpr std::uint8_t kConceptPage = 35;
-constexpr std::uint8_t kHeaterPage = 61;
+constexpr std::uint8_t kConceptPage = page_id::Concept;
+constexpr std::uint8_t kHeaterPage = page_id::Heater;
 constexpr std::int32_t kMaxHeaters = 30;
 
 void check_installation()

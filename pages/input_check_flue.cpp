@@ -14,6 +14,7 @@
 #include "calc/walls/materials.h"
 #include "calc/walls/wall_resistance.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/list_numbers.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
@@ -242,7 +243,7 @@ void check_pressure_class(TAKManE& p, int a, const std::string& place, std::int3
                    element, key, -1);
     } else if (p.NPH.Code % 100 == 10 || p.NPH.Code % 100 == 11) {
         p.NPH.Code = 20;
-        P_AddHinweis(92460, {0}, {}, false, 0);
+        P_AddHinweis(92460, {notice_list::General}, {}, false, 0);
     }
 }
 
@@ -587,7 +588,7 @@ void check_solid_fuel_note()
         if (a < 1 || a > 33) continue;
         const std::int32_t c = EDaten.AKManE[a].Kategorie.Code % 10000;
         if (c == 60 || c == 88) {
-            P_AddHinweis(50898, {0}, {}, false, 0);
+            P_AddHinweis(50898, {notice_list::General}, {}, false, 0);
             return;
         }
     }

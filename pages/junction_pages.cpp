@@ -6,6 +6,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "pages/result_invalidation.h"
@@ -35,7 +36,7 @@
 
 namespace {
 
-constexpr std::int32_t kJunctionPage = 101;
+constexpr std::int32_t kJunctionPage = page_id::Junction;
 
 std::int32_t set_count() { return std::clamp(EDaten.E2B.KnoEN, 0, 60); }
 
@@ -226,6 +227,6 @@ void PA_ChimneyOverview(TvxForm& form)
 
 void P_RegisterJunctionPages()
 {
-    P_RegisterPageBuilder(100, PA_E2BAssignment);
+    P_RegisterPageBuilder(page_id::JunctionAssignment, PA_E2BAssignment);
     P_RegisterPageBuilder(kJunctionPage, PA_ChimneyOverview);
 }

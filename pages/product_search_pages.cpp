@@ -4,6 +4,7 @@
 #include "chimney/chimney_service.h"
 #include "core/codes/codes.h"
 #include "core/datafiles/scrambler.h"
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
@@ -445,7 +446,7 @@ void P_WerzSearchTakeOver()
             break;
         }
     const int n = std::clamp(CurrentWerz, 1, 30);
-    P_GotoPage(61, false, false);
+    P_GotoPage(page_id::Heater, false, false);
     TWerzE& w = EDaten.WerzE[n];
     if (w.KategorieVorwahl.Code != category) {
         w.KategorieVorwahl.Code = category;
@@ -468,7 +469,7 @@ void P_SchoSearchTakeOver()
     if (category <= 0 || maker <= 0 || type <= 0) return;
     if (U().SchoSuchHersteller.Code > 0) maker = U().SchoSuchHersteller.Code;
     const int item = std::clamp(CurrentAKItem, 0, 95);
-    P_GotoPage(103, false, false);
+    P_GotoPage(page_id::ChimneyProduct, false, false);
     TAKManE& a = EDaten.AKManE[item];
     a.Kategorie.Code = f_SKatNormCode(category);
     a.Hersteller.Code = maker;
@@ -574,7 +575,7 @@ void P_ShowSchoInfo()
 
 void P_RegisterSearchPages()
 {
-    P_RegisterPageBuilder(83, PA_ProductSearchHeaters);
-    P_RegisterPageBuilder(111, PA_ProductSearchResults);
-    P_RegisterPageBuilder(161, PA_ProjectSearch);
+    P_RegisterPageBuilder(page_id::HeaterProductSearch, PA_ProductSearchHeaters);
+    P_RegisterPageBuilder(page_id::ProductSearchResults, PA_ProductSearchResults);
+    P_RegisterPageBuilder(page_id::ProjectSearch, PA_ProjectSearch);
 }

@@ -1,5 +1,6 @@
 #include "pages/project_search.h"
 
+#include "core/ids/action_codes.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/environment/folders.h"
 #include "core/files/file_load_save.h"
@@ -164,7 +165,7 @@ void P_CbOpenFoundProject()
     if (!f_MeldOKCancel(mkAttention, f_Text1(st[1975]), 10022, {name})) return;
     const std::string path = f_JoinPath(UserCfg.ProjektSuchOrdner.Text, name);
     if (ProjectModified && f_MeldOKCancel(mkAttention, f_Text1(st[1983]), 10020)) {
-        P_AktiviereAktion(46);
+        P_AktiviereAktion(action_code::SaveProject);
         // The project the user wanted to keep is not replaced when it could
         // not be written.
         if (!vx::gActions.LastSaveOk) return;

@@ -1,6 +1,7 @@
 #include "pages/result_invalidation.h"
 
 #include "core/edition/edition_files.h"
+#include "core/ids/action_codes.h"
 #include "shell/window/actions.h"
 #include "texts/languages/languages.h"
 #include "ui/popups/popups.h"
@@ -43,7 +44,7 @@ void P_InvalidateResults()
     P_ResetIvs();
 }
 
-void P_SaveUserCfgAction() { P_AktiviereAktion(41, false); }
+void P_SaveUserCfgAction() { P_AktiviereAktion(action_code::SaveUserConfigSilently, false); }
 
 void P_CbSettingsChanged() { P_InvalidateResults(); }
 

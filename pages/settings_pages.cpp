@@ -1,6 +1,7 @@
 #include "pages/settings_pages.h"
 
 #include "calc/topology/installation_topology.h"
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
@@ -360,7 +361,8 @@ void PA_SettingsOverview(TvxForm& form)
                f_Text1(f_CapFlueVertical(3)) + ": " + text1(on(CommonData3.WdwGruppenWert[2]) ? 1137 : 2161));
     P_RowWindow(&form, y, kColumn,
                 {.Layout = "N.X1", .Caption = text2(468), .InfoIds = {17045}},
-                {.LinkedPage = 12, .WindowText = text2(UserCfg.BImSchV_Neu.Code == 1 ? 470 : 469)});
+                {.LinkedPage = page_id::CalculationSwitches,
+                 .WindowText = text2(UserCfg.BImSchV_Neu.Code == 1 ? 470 : 469)});
     if (f_Feature13()) {
         std::string t = text1(on(CommonData3.BerAuchMinLast) ? 266 : 1810);
         if (f_IsEFBCalc()) {
@@ -494,10 +496,11 @@ void PA_UserSettings3(TvxForm& form)
     if (on(UserCfg.CloseSubFOnFirstMV)) sub += (sub.empty() ? "" : " - ") + text1(349);
     if (sub.empty()) sub = text1(1328);
     P_RowWindow(&form, y, kColumn,
-                {.Layout = "N.X1", .Caption = st[2481], .InfoIds = {1624}}, {.LinkedPage = 7, .WindowText = sub});
+                {.Layout = "N.X1", .Caption = st[2481], .InfoIds = {1624}}, {.LinkedPage = page_id::SubWindowSettings,
+                                                                             .WindowText = sub});
     P_RowWindow(&form, y, kColumn,
                 {.Layout = "N.X1", .Caption = st[672], .InfoIds = {1624}},
-                {.LinkedPage = 8, .WindowText = text1(on(UserCfg.DispPrintDialog) ? 2660 : 2659)});
+                {.LinkedPage = page_id::PrintSettings, .WindowText = text1(on(UserCfg.DispPrintDialog) ? 2660 : 2659)});
     P_SeparatorRow(&form, y, kColumn);
     check(form, y, kColumn, UserCfg.AuswahlHerAuchOhneTypen, st[1167], text1(2546), 1680, "N.X3", NoCallback);
     if (f_TessmarOffered())
@@ -506,7 +509,7 @@ void PA_UserSettings3(TvxForm& form)
     if (f_Feature6())
         P_RowWindow(&form, y, kColumn,
                     {.Layout = "N.X1", .Caption = st[2243], .InfoIds = {1624}},
-                    {.LinkedPage = 6, .WindowText = f_AddressLine()});
+                    {.LinkedPage = page_id::LogoSettings, .WindowText = f_AddressLine()});
 }
 
 void PA_UserSettings5(TvxForm& form)
@@ -606,7 +609,7 @@ void PA_LimitSettings1(TvxForm& form)
         P_SeparatorRow(&form, y, kColumn);
         P_RowWindow(&form, y, kColumn,
                     {.Layout = "N.X1", .Caption = st[1143], .InfoIds = {1262}},
-                    {.LinkedPage = 11, .WindowText = f_YesNoText(c.GutachterModus.Code)});
+                    {.LinkedPage = page_id::FurtherLimitSettings, .WindowText = f_YesNoText(c.GutachterModus.Code)});
     }
     reset_row(form, y, kColumn, 1);
 }
@@ -711,17 +714,17 @@ void PA_CalcSwitches2(TvxForm& form)
 
 void P_RegisterSettingsPages()
 {
-    P_RegisterPageBuilder(1, PA_SettingsOverview);
-    P_RegisterPageBuilder(2, PA_LanguageSettings);
-    P_RegisterPageBuilder(3, PA_UserSettings1);
-    P_RegisterPageBuilder(4, PA_UserSettings2);
-    P_RegisterPageBuilder(5, PA_UserSettings3);
-    P_RegisterPageBuilder(6, PA_UserSettings5);
-    P_RegisterPageBuilder(7, PA_UserSettings4);
-    P_RegisterPageBuilder(8, PA_UserSettings6);
-    P_RegisterPageBuilder(9, PA_NormSettings);
-    P_RegisterPageBuilder(10, PA_LimitSettings1);
-    P_RegisterPageBuilder(11, PA_LimitSettings2);
-    P_RegisterPageBuilder(12, PA_CalcSwitches1);
-    P_RegisterPageBuilder(13, PA_CalcSwitches2);
+    P_RegisterPageBuilder(page_id::SettingsOverview, PA_SettingsOverview);
+    P_RegisterPageBuilder(page_id::LanguageSettings, PA_LanguageSettings);
+    P_RegisterPageBuilder(page_id::UserDataSettings, PA_UserSettings1);
+    P_RegisterPageBuilder(page_id::ProgramOptions, PA_UserSettings2);
+    P_RegisterPageBuilder(page_id::UserAddressSettings, PA_UserSettings3);
+    P_RegisterPageBuilder(page_id::LogoSettings, PA_UserSettings5);
+    P_RegisterPageBuilder(page_id::SubWindowSettings, PA_UserSettings4);
+    P_RegisterPageBuilder(page_id::PrintSettings, PA_UserSettings6);
+    P_RegisterPageBuilder(page_id::NormSettings, PA_NormSettings);
+    P_RegisterPageBuilder(page_id::LimitSettings, PA_LimitSettings1);
+    P_RegisterPageBuilder(page_id::FurtherLimitSettings, PA_LimitSettings2);
+    P_RegisterPageBuilder(page_id::CalculationSwitches, PA_CalcSwitches1);
+    P_RegisterPageBuilder(page_id::CalculationOptions, PA_CalcSwitches2);
 }

@@ -8,6 +8,7 @@
 #include "calc/record/load_cases.h"
 #include "calc/symbols/formula_symbols.h"
 #include "core/codes/codes.h"
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/environment/folders.h"
 #include "core/numbers/number_text.h"
@@ -261,7 +262,7 @@ void P_ClearSiteDistrict()
     P_ClearSitePlace();
 }
 
-void P_CbOpenPlaceListChoice() { P_GotoPage(32, false, true, &UserCfg.HGeoListe); }
+void P_CbOpenPlaceListChoice() { P_GotoPage(page_id::SiteList, false, true, &UserCfg.HGeoListe); }
 
 void P_CbOpenTopoMap() { f_OpenWebDocument(6, "", false); }
 
@@ -362,7 +363,7 @@ void PA_SiteLocation(TvxForm& form)
     const auto& umg = EDaten.UmgE;
     P_RowWindow(&form, bottom, column,
                 {.Layout = "N.X1", .Caption = st[1135], .InfoIds = {3390}},
-                {.LinkedPage = 34,
+                {.LinkedPage = page_id::AmbientAir,
                  .WindowText = coefficient_text(19020, umg.SE) + ", " + coefficient_text(19022, umg.SH)});
 }
 
@@ -380,7 +381,7 @@ void PA_SiteLocationList(TvxForm& form)
     if (choice == 3)
         P_RowButton(&form, y, column,
                     {.Layout = "N.P26", .Caption = st[360], .InfoIds = {3130}},
-                    {.Height = 27, .LinkedPage = 33, .Glyph = "SB_Liste"});
+                    {.Height = 27, .LinkedPage = page_id::UserPlaces, .Glyph = "SB_Liste"});
     if (choice == 2 || choice == 3)
         P_RowSelect(&form, y, column,
                     {.Layout = "N.X1", .Caption = st[2265], .Value = &UserCfg.HGeoSortSpalte, .InfoIds = {3170}},
@@ -530,8 +531,8 @@ void PA_SiteFurtherValues(TvxForm& form)
 
 void P_RegisterSitePages()
 {
-    P_RegisterPageBuilder(31, PA_SiteLocation);
-    P_RegisterPageBuilder(32, PA_SiteLocationList);
-    P_RegisterPageBuilder(33, PA_UserPlaceList);
-    P_RegisterPageBuilder(34, PA_SiteFurtherValues);
+    P_RegisterPageBuilder(page_id::Site, PA_SiteLocation);
+    P_RegisterPageBuilder(page_id::SiteList, PA_SiteLocationList);
+    P_RegisterPageBuilder(page_id::UserPlaces, PA_UserPlaceList);
+    P_RegisterPageBuilder(page_id::AmbientAir, PA_SiteFurtherValues);
 }

@@ -9,6 +9,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/base/arr.h"
+#include "core/ids/action_codes.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
@@ -204,5 +205,5 @@ void P_SimultanTakeOver()
         }
     }
     P_InvalidateResults();
-    P_AktiviereAktion(23, false);
+    P_AktiviereAktion(action_code::Calculate, false);
 }

@@ -4,6 +4,8 @@
 #include "core/files/file_load_save.h"
 #include "core/files/file_utils.h"
 #include "core/files/project_state.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
@@ -188,7 +190,7 @@ void P_LogoKeepAspect(int widthPx, int heightPx)
 void P_ChooseLogoFile()
 {
     ChosenFileName.clear();
-    P_AktiviereAktion(79);
+    P_AktiviereAktion(action_code::ChooseLogo);
     if (ChosenFileName.empty()) return;
     L().LogoPfad.Text = ChosenFileName;
     P_RefreshPage(false, nullptr);
@@ -197,7 +199,7 @@ void P_ChooseLogoFile()
 void P_ChooseLetterheadFile()
 {
     ChosenFileName.clear();
-    P_AktiviereAktion(78);
+    P_AktiviereAktion(action_code::ChooseLetterheadFile);
     if (ChosenFileName.empty()) return;
     L().FirKoPfad.Text = ChosenFileName;
     P_RefreshPage(false, nullptr);
@@ -217,13 +219,13 @@ void P_ClearLetterheadFile()
 
 void P_EditLetterhead()
 {
-    P_AktiviereAktion(152);
+    P_AktiviereAktion(action_code::LetterheadPane);
     const std::string& path = L().FirKoPfad.Text;
     if (f_FileExists(path) && f_LoadFile(path, 'L', false)) return;
     bool hasText = false;
     if (TEditor* pane = f_PaneOfIndex(2))
         for (const std::string& line : pane->PlainLines()) hasText = hasText || f_HasText(line);
-    if (!hasText) P_AktiviereAktion(76);
+    if (!hasText) P_AktiviereAktion(action_code::OpenLetterhead);
 }
 
 void P_OnLogoWidthChanged() { LogoSizeMode = 1; }
@@ -261,7 +263,7 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
         if (windows)
             P_RowWindow(&form, y, c,
                         {.Layout = "0.X1", .Caption = st[880], .InfoIds = {9170}},
-                        {.LinkedPage = 168, .WindowText = f_LogoDisplayName()});
+                        {.LinkedPage = page_id::PrintLogo, .WindowText = f_LogoDisplayName()});
         P_HalfRow(y);
         std::int32_t rowY = y;
         P_RowCheck(&form, y, c,
@@ -275,7 +277,7 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
         if (windows)
             P_RowWindow(&form, y, c,
                         {.Layout = "0.X1", .Caption = st[871], .InfoIds = {9171}},
-                        {.LinkedPage = 169, .WindowText = f_LetterheadDisplayName()});
+                        {.LinkedPage = page_id::PrintLetterheadText, .WindowText = f_LetterheadDisplayName()});
         P_HalfRow(y);
         rowY = y;
         P_RowCheck(&form, y, c,
@@ -288,19 +290,19 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
         y = std::max(y, rowY);
         P_RowWindow(&form, y, c,
                     {.Layout = "0.X1", .Caption = st[151], .InfoIds = {9173}},
-                    {.LinkedPage = 170,
+                    {.LinkedPage = page_id::PrintAddressBlock,
                      .WindowText = f_FmtValueRecUnit(l.ObRandAdr) + " " + f_LowerFirst(text1(2558))});
     }
     P_SeparatorRow(&form, y, c);
     if (onLayout) {
         P_RowWindow(&form, y, c,
                     {.Layout = "N.X1", .Caption = st[680], .InfoIds = {9132}},
-                    {.LinkedPage = 166,
+                    {.LinkedPage = page_id::PrintMargins,
                      .WindowText = f_JoinTexts({l.Schrift.Text, " ", f_FmtValueRecUnit(l.SchriftGrad), ", ",
                                                 text1(1459), " ", f_FmtValueRecUnit(l.LiRand)})});
         P_RowWindow(&form, y, c,
                     {.Layout = "N.X1", .Caption = st[679], .InfoIds = {9132}},
-                    {.LinkedPage = 167,
+                    {.LinkedPage = page_id::PrintTitlePage,
                      .WindowText = text1(2396) + " " + f_LowerFirst(f_AuswahlText(l.TitelDesign, {9160}))});
     } else {
         font_select(form, y, l.Schrift, 9110);
@@ -312,7 +314,7 @@ void PA_Drucken_DruckerEinrichten(TvxForm& form)
         P_HalfRow(y);
         P_RowWindow(&form, y, c,
                     {.Layout = "N.X1", .Caption = st[2612], .InfoIds = {9180}},
-                    {.LinkedPage = 171, .WindowText = "..."});
+                    {.LinkedPage = page_id::PrintMultipleOccupancy, .WindowText = "..."});
     }
     P_Log("PA_Drucken_DruckerEinrichten Stop");
 }
@@ -482,11 +484,11 @@ void PA_PrintMfzOption(TvxForm& form)
 
 void P_RegisterLayoutPages()
 {
-    P_RegisterPageBuilder(165, PA_Drucken_DruckerEinrichten);
-    P_RegisterPageBuilder(166, PA_PrintMarginsFonts);
-    P_RegisterPageBuilder(167, PA_PrintTitlesPictos);
-    P_RegisterPageBuilder(168, PA_PrintLogo);
-    P_RegisterPageBuilder(169, PA_PrintFirKo);
-    P_RegisterPageBuilder(170, PA_PrintAddressPosition);
-    P_RegisterPageBuilder(171, PA_PrintMfzOption);
+    P_RegisterPageBuilder(page_id::PrinterSetup, PA_Drucken_DruckerEinrichten);
+    P_RegisterPageBuilder(page_id::PrintMargins, PA_PrintMarginsFonts);
+    P_RegisterPageBuilder(page_id::PrintTitlePage, PA_PrintTitlesPictos);
+    P_RegisterPageBuilder(page_id::PrintLogo, PA_PrintLogo);
+    P_RegisterPageBuilder(page_id::PrintLetterheadText, PA_PrintFirKo);
+    P_RegisterPageBuilder(page_id::PrintAddressBlock, PA_PrintAddressPosition);
+    P_RegisterPageBuilder(page_id::PrintMultipleOccupancy, PA_PrintMfzOption);
 }

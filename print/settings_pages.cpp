@@ -10,6 +10,8 @@
 #include "core/files/file_load_save.h"
 #include "core/files/file_utils.h"
 #include "core/files/project_state.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
@@ -364,7 +366,7 @@ void P_NameUnchosenPrinterAndFont(TDrucker& layout)
 
 // ---- handlers --------------------------------------------------------------------------------
 
-void P_GotoPrinterSetup() { P_GotoPage(165); }
+void P_GotoPrinterSetup() { P_GotoPage(page_id::PrinterSetup); }
 void P_OnTargetCommitted() { f_PrinterAktualisieren(); }
 
 void P_OnNoticesButton() { P_ShowPendingNotices(f_PendingNoticeFlags()); }
@@ -408,7 +410,7 @@ void P_ChooseAttachmentFile(int n)
 {
     if (n < 0 || n > 9) return;
     ChosenFileName.clear();
-    P_AktiviereAktion(82);
+    P_AktiviereAktion(action_code::ChooseAttachment);
     if (ChosenFileName.empty()) return;
     UserCfg.AnhangPfad[n].Text = ChosenFileName;
     std::string name;
@@ -422,13 +424,13 @@ void P_EditAttachment(int n)
     if (n < 0 || n > 9) return;
     TEditor& pane = document_pane();
     if (n != EditedAttachment && pane.Modified != 0 && pane_has_text(pane)) {
-        P_AktiviereAktion(151);
+        P_AktiviereAktion(action_code::ResultTextPane);
         if (f_MeldOKCancel(mkAttention, text1(220), 10012)) {
-            P_AktiviereAktion(81);
+            P_AktiviereAktion(action_code::SaveResultTextAs);
             if (UiVisible) vx::widgets::process_messages();
         }
     }
-    P_AktiviereAktion(151);
+    P_AktiviereAktion(action_code::ResultTextPane);
     const std::string& path = UserCfg.AnhangPfad[n].Text;
     if (!f_FileExists(path) || !f_LoadFile(path, 'P', false)) {
         if (n != EditedAttachment) {
@@ -436,7 +438,7 @@ void P_EditAttachment(int n)
             pane.ClearUndo();
             pane.P_ResetFormat();
         }
-        if (!pane_has_text(pane)) P_AktiviereAktion(80);
+        if (!pane_has_text(pane)) P_AktiviereAktion(action_code::OpenResultTextAs);
     }
     EditedAttachment = n;
 }
@@ -470,7 +472,7 @@ void PA_PrintMain(TvxForm& form)
                  .ExtraHint = extra.Hint, .ExtraGlyph = extra.Glyph, .ListFilter = filter});
     if (f_NotEdition90or100())
         P_SpeedButton(&form, {.Top = targetY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_PrinterSet",
-                              .Hint = st[673], .Page = 165});
+                              .Hint = st[673], .Page = page_id::PrinterSetup});
     set_enabled(P_RowSelect(&form, y, kColumn,
                             {.Layout = "N.X1", .Caption = st[668], .Value = &u.Drucker[layout].Typ, .InfoIds = {9100},
                              .OnCommit = P_OnPrinterCommitted, .OnList = P_F2DruckerTyp},
@@ -488,7 +490,7 @@ void PA_PrintMain(TvxForm& form)
         const std::int32_t contentsY = y;
         P_RowWindow(&form, y, kColumn,
                     {.Layout = "N.X1", .Caption = st[2615], .InfoIds = {9192}},
-                    {.LinkedPage = 163, .WindowText = f_PrintContentsList(width)});
+                    {.LinkedPage = page_id::PrintOutput, .WindowText = f_PrintContentsList(width)});
         if (f_InfoTextsAvailable() && f_PendingNoticeFlags() > 0)
             P_SpeedButton(&form, {.Top = contentsY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
                                   .Hint = st[1253], .OnClick = [](TDatSB&) { P_OnNoticesButton(); }});
@@ -497,11 +499,11 @@ void PA_PrintMain(TvxForm& form)
     const bool attachments = u.xAktDrucker.Code < 200 || u.xAktDrucker.Code == 400;
     set_enabled(P_RowWindow(&form, y, kColumn,
                             {.Layout = "N.X1", .Caption = st[585], .InfoIds = {9196}},
-                            {.LinkedPage = 164, .WindowText = f_PrintFileList1(width)}),
+                            {.LinkedPage = page_id::PrintLetterhead, .WindowText = f_PrintFileList1(width)}),
                 attachments);
     set_enabled(P_RowWindow(&form, y, kColumn,
                             {.Layout = "N.X1", .Caption = st[215], .InfoIds = {9194}},
-                            {.LinkedPage = 164, .WindowText = f_PrintFileList2(width)}),
+                            {.LinkedPage = page_id::PrintLetterhead, .WindowText = f_PrintFileList2(width)}),
                 attachments);
     P_SeparatorRow(&form, y, kColumn);
 
@@ -590,7 +592,8 @@ void PA_PrintContents(TvxForm& form)
     const std::int32_t buttonY = y;
     P_RowButton(&form, y, kColumn,
                 {.Layout = "0.P26", .Caption = st[976], .InfoIds = {9085}},
-                {.Height = 27, .OnExecute = [] { P_AktiviereAktion(13); }, .Glyph = "SB_GoTo"});
+                {.Height = 27, .OnExecute = [] { P_AktiviereAktion(action_code::GraphicsMirror); },
+                 .Glyph = "SB_GoTo"});
     std::int32_t captionY = buttonY + 9;
     P_LabelRight(&form, captionY, kColumn + 3, text1(1960) + " - " + text1(548) + " - " + text1(786));
 }
@@ -647,8 +650,8 @@ void PA_PrintAttachments(TvxForm& form)
 
 void P_RegisterPrintPages()
 {
-    P_RegisterPageBuilder(162, PA_PrintMain);
-    P_RegisterPageBuilder(163, PA_PrintContents);
-    P_RegisterPageBuilder(164, PA_PrintAttachments);
+    P_RegisterPageBuilder(page_id::Print, PA_PrintMain);
+    P_RegisterPageBuilder(page_id::PrintOutput, PA_PrintContents);
+    P_RegisterPageBuilder(page_id::PrintLetterhead, PA_PrintAttachments);
     P_RegisterLayoutPages();
 }

@@ -10,6 +10,7 @@
 #include "calc/results/result_types.h"
 #include "calc/topology/installation_topology.h"
 #include "chimney/outlet_rules.h"
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/environment/protocol.h"
 #include "core/numbers/numeric.h"
@@ -613,7 +614,7 @@ bool f_PrintProject(int kind, const std::string& title, bool& aborted)
     if (kind == 1 && on(UserCfg.DruDIN) && !ResultsValid) aborted = !f_CheckBeforeCalculation(1);
     if (!aborted && on(UserCfg.DruVBR)) {
         aborted = !f_LvbCalcAll();
-        if (aborted) P_GotoPage(143);
+        if (aborted) P_GotoPage(page_id::NetworkResults);
     }
     if (aborted) return true;
 

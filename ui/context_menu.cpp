@@ -10,6 +10,8 @@
 #include "core/files/file_load_save.h"
 #include "core/files/file_utils.h"
 #include "core/files/project_state.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
@@ -53,7 +55,8 @@ constexpr int kItems = 20;
 // Output kinds of the print engine.
 constexpr int kToPrinter = 2, kToClipboard = 3;
 // The data pages whose current set can be copied and pasted.
-constexpr std::uint8_t kHeaterPage = 61, kProductPage = 87, kNodePage = 101, kProductPage2 = 103;
+constexpr std::uint8_t kHeaterPage = page_id::Heater, kProductPage = page_id::ConnectorProduct,
+                       kNodePage = page_id::Junction, kProductPage2 = page_id::ChimneyProduct;
 
 using vx::text1;
 using vx::text2;
@@ -233,12 +236,15 @@ void copy_command(TControl* c)
 
 void file_command(TControl* c, bool second)
 {
-    static constexpr int kPaneActions[4][2] = {{72, 73}, {74, 75}, {76, 77}, {83, 84}};
+    static constexpr int kPaneActions[4][2] = {{action_code::OpenResultText, action_code::SaveResultText},
+                                               {action_code::OpenRemarks, action_code::SaveRemarks},
+                                               {action_code::OpenLetterhead, action_code::SaveLetterhead},
+                                               {action_code::OpenScreenText, action_code::SaveScreenText}};
     const int pane = editor_pane_of(c);
     if (pane >= 0)
         P_AktiviereAktion(kPaneActions[pane][second ? 1 : 0]);
     else if (dynamic_cast<TMemo*>(c) != nullptr)
-        P_AktiviereAktion(second ? 71 : 70);
+        P_AktiviereAktion(second ? action_code::SaveNoteText : action_code::OpenNoteText);
 }
 
 void toggle_style(TControl* c, TMenuCommand which)
@@ -326,8 +332,8 @@ void run_command(TMenuCommand id, TControl* c, int addrItem, int addrNo)
         if (auto* r = dynamic_cast<TRichEdit*>(c)) r->PasteFromClipboard();
         else if (auto* e = dynamic_cast<TEdit*>(c)) e->PasteFromClipboard();
         break;
-    case TMenuCommand::SetNone: P_AktiviereAktion(93); break;
-    case TMenuCommand::SetOther: P_AktiviereAktion(92); break;
+    case TMenuCommand::SetNone: P_AktiviereAktion(action_code::ChoiceToNone); break;
+    case TMenuCommand::SetOther: P_AktiviereAktion(action_code::ChoiceToZero); break;
     case TMenuCommand::F1:
         if (row != nullptr) f_NavigateKey(row, 112, 0, 0);
         else if (EditorShown && vx::gEditor.VCLForm) vx::gEditor.VCLForm->P_ShowPaneHelp(0);
@@ -368,9 +374,9 @@ void run_command(TMenuCommand id, TControl* c, int addrItem, int addrNo)
             f_ImportAddress(addrItem, UserCfg.AdrUeNaArt.Code))
             P_RefreshPage(false, nullptr);
         break;
-    case TMenuCommand::Action58: P_AktiviereAktion(58); break;
-    case TMenuCommand::Action59: P_AktiviereAktion(59); break;
-    case TMenuCommand::Action61: P_AktiviereAktion(61); break;
+    case TMenuCommand::Action58: P_AktiviereAktion(action_code::AddressList); break;
+    case TMenuCommand::Action59: P_AktiviereAktion(action_code::AddressEntry); break;
+    case TMenuCommand::Action61: P_AktiviereAktion(action_code::ClearAddress); break;
     case TMenuCommand::FirstFile: file_command(c, false); break;
     case TMenuCommand::SecondFile: file_command(c, true); break;
     case TMenuCommand::Bold:

@@ -4,6 +4,8 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
@@ -53,14 +55,14 @@ void activate(TMV* target)
 bool settings_feature(std::uint8_t page)
 {
     switch (page) {
-    case 2: return f_Feature2();
-    case 3: return f_Feature3();
-    case 4: return f_Feature4();
-    case 5: return f_Feature5();
-    case 9: return f_Feature9();
-    case 10: return f_Feature10();
-    case 12: return f_Feature12();
-    case 13: return f_Feature13();
+    case page_id::LanguageSettings: return f_Feature2();
+    case page_id::UserDataSettings: return f_Feature3();
+    case page_id::ProgramOptions: return f_Feature4();
+    case page_id::UserAddressSettings: return f_Feature5();
+    case page_id::NormSettings: return f_Feature9();
+    case page_id::LimitSettings: return f_Feature10();
+    case page_id::CalculationSwitches: return f_Feature12();
+    case page_id::CalculationOptions: return f_Feature13();
     default: return false;
     }
 }
@@ -156,11 +158,14 @@ bool page_step(TvxForm* form, bool go, std::int32_t arg, int dir)
     if (group_index(kAddressPageGroup, page))
         return plain_group_step(kAddressPageGroup, gNavigation.AddressPageGroupPos, dir, go, arg);
     // Page 6 hangs under page 5 and steps on from its place.
-    if (group_index(kSettingsPageGroup, page) || page == 6) return settings_group_step(dir, go, arg);
+    if (group_index(kSettingsPageGroup, page) || page == page_id::LogoSettings)
+        return settings_group_step(dir, go, arg);
     if (group_index(kTrolPageGroup, page))
         return plain_group_step(kTrolPageGroup, gNavigation.TrolPageGroupPos, dir, go, arg);
-    if (dir > 0 && page == 156) return false;
-    if (page == 143 || page == 144 || page == 125 || page == 126) return list_value_step(dir, go);
+    if (dir > 0 && page == page_id::OutletPosition) return false;
+    if (page == page_id::NetworkResults || page == page_id::NetworkResultDetails || page == page_id::Results ||
+        page == page_id::ResultDimensions)
+        return list_value_step(dir, go);
     const int pos = Workflow.WorkflowPos;
     const bool workflowPage = pos >= 1 && pos <= 30 && Workflow.Steps[pos].Page == page && Abla[page].StepPage;
     if (Abla[page].Parent == 0 || workflowPage) return dir < 0 ? P_WorkflowBack(go, arg) : P_WorkflowForward(go, arg);
@@ -235,39 +240,40 @@ void escape(const TMV* element)
 
 void key_f6(int page)
 {
-    if (page == 24) {
+    if (page == page_id::AddressOverview) {
         P_NextAddressView();
-    } else if ((page == 61 || page == 103) && !f_OemEdition()) {
+    } else if ((page == page_id::Heater || page == page_id::ChimneyProduct) && !f_OemEdition()) {
         // The search page opens with the user's search text as its row.
-        if (page == 61)
-            P_GotoPage(83, false, false, &UserCfg.WerzSuchFabrikat);
+        if (page == page_id::Heater)
+            P_GotoPage(page_id::HeaterProductSearch, false, false, &UserCfg.WerzSuchFabrikat);
         else
-            P_GotoPage(111, false, false, &UserCfg.SchoSuchFabrikat);
-    } else if (page == 125 && f_IsEFBCalc()) {
-        P_GotoPage(126);
-    } else if (page == 143 && f_IsLvbKategorie3(EDaten.LvbAuswahl.Code) && gNavigation.PageListValue &&
-               gNavigation.PageListValue->Code / 100 != 0) {
-        P_GotoPage(144);
-    } else if (page == 128 || page == 144) {
-        P_AktiviereAktion(32);
+            P_GotoPage(page_id::ProductSearchResults, false, false, &UserCfg.SchoSuchFabrikat);
+    } else if (page == page_id::Results && f_IsEFBCalc()) {
+        P_GotoPage(page_id::ResultDimensions);
+    } else if (page == page_id::NetworkResults && f_IsLvbKategorie3(EDaten.LvbAuswahl.Code) &&
+               gNavigation.PageListValue && gNavigation.PageListValue->Code / 100 != 0) {
+        P_GotoPage(page_id::NetworkResultDetails);
+    } else if (page == page_id::CombustionAirOverview || page == page_id::NetworkResultDetails) {
+        P_AktiviereAktion(action_code::NetworkViewMode);
     } else if (CurrentForm && f_IsE2BPageOrChild(page)) {
-        P_GotoPage(174);
-    } else if (page == 76) {
-        P_AktiviereAktion(89);
-    } else if (page == 78) {
-        P_AktiviereAktion(90);
+        P_GotoPage(page_id::AssignmentButtons);
+    } else if (page == page_id::MasonryHeaterFireChamber) {
+        P_AktiviereAktion(action_code::ProposeFireChamber);
+    } else if (page == page_id::MasonryHeaterPasses) {
+        P_AktiviereAktion(action_code::ProposeFluePasses);
     }
 }
 
 void key_f7(int page)
 {
-    if (page == 125) {
-        P_AktiviereAktion(25);
-    } else if (page == 143) {
-        P_AktiviereAktion(38);
+    if (page == page_id::Results) {
+        P_AktiviereAktion(action_code::Optimise);
+    } else if (page == page_id::NetworkResults) {
+        P_AktiviereAktion(action_code::NetworkSizeOpenings);
     } else if (f_WerzIsGrundofen(CurrentWerz) && f_TrolGOAOffered() &&
-               (page == 61 || page == 75 || page == 76 || page == 78)) {
-        P_AktiviereAktion(87);
+               (page == page_id::Heater || page == page_id::MasonryHeaterFuel ||
+                page == page_id::MasonryHeaterFireChamber || page == page_id::MasonryHeaterPasses)) {
+        P_AktiviereAktion(action_code::MasonryHeaterProposals);
     }
 }
 
@@ -331,7 +337,7 @@ void key_delete(TMV* element)
     const TAuswahl* a = element->ValueRec.auswahl();
     if ((element->OffersNone || f_IsClearableRecord(element)) && element->Kind == 'A' && a && a->Code != 0 &&
         !element->ReadOnly) {
-        P_AktiviereAktion(93);
+        P_AktiviereAktion(action_code::ChoiceToNone);
         P_RefreshPage(false, nullptr);
     }
 }
@@ -425,22 +431,22 @@ bool f_NavigateKey(TMV* element, int key, std::uint8_t shift, std::int32_t arg)
         return true;
     case kKeyF1 + 3:
         if (ctrl)
-            P_AktiviereAktion(86);
+            P_AktiviereAktion(action_code::HeaterValuesSetByProgram);
         else if (element->State & (2 | 4))
-            P_AktiviereAktion(85);
+            P_AktiviereAktion(action_code::ToggleProgramMark);
         return false;
-    case kKeyF1 + 4: P_AktiviereAktion(91, true); return false;
+    case kKeyF1 + 4: P_AktiviereAktion(action_code::RowExtraCommand, true); return false;
     case kKeyF1 + 5: key_f6(page); return false;
     case kKeyF1 + 6: key_f7(page); return false;
     case kKeyF1 + 7:
-        if (plain) P_AktiviereAktion(23, true);
-        else if (ctrl) P_AktiviereAktion(22, true);
+        if (plain) P_AktiviereAktion(action_code::Calculate, true);
+        else if (ctrl) P_AktiviereAktion(action_code::CheckAfreshAndCompute, true);
         return false;
     case kKeyF1 + 8:
-        if (plain) P_AktiviereAktion(37, true);
-        else if (ctrl) P_AktiviereAktion(36, true);
+        if (plain) P_AktiviereAktion(action_code::NetworkCompute, true);
+        else if (ctrl) P_AktiviereAktion(action_code::NetworkCheck, true);
         return false;
-    case kKeyF12: P_GotoPage(179); return false;
+    case kKeyF12: P_GotoPage(page_id::TopicGuide); return false;
     case kKeySpace:
         if (element->Kind == 'B' || element->Kind == 'C' || element->Kind == 'F') return execute(element);
         return false;
@@ -505,7 +511,8 @@ bool TvxForm::MouseWheel(bool up, std::uint8_t shift)
 
 void TvxForm::DoClose(bool& allow)
 {
-    if (PageNo == 19 || PageNo == 20) P_AktiviereAktion(43);
+    if (PageNo == page_id::ProgramSettings || PageNo == page_id::ProgramSettingsMore)
+        P_AktiviereAktion(action_code::SaveProgramSettings);
     // Forms closed while a page is being shown do not go back to parents.
     if (!vx::gPageSwitch.FormsSettled) return;
     if (FormKind == fkHelp) {

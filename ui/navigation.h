@@ -7,6 +7,7 @@
 // sub-record, the element-assignment grid or the workflow list); asked
 // without going they only tell whether a step exists, so that the step
 // buttons can be shown enabled or disabled.
+#include "core/ids/page_ids.h"
 #include "core/values/value_records.h"
 
 #include <cstdint>
@@ -16,9 +17,16 @@ class TMV;
 class TvxForm;
 
 // The fixed page groups that step among themselves.
-inline constexpr std::uint8_t kAddressPageGroup[] = {25, 26, 27, 28};
-inline constexpr std::uint8_t kSettingsPageGroup[] = {2, 3, 4, 5, 9, 10, 12, 13};
-inline constexpr std::uint8_t kTrolPageGroup[] = {75, 76, 78};
+inline constexpr std::uint8_t kAddressPageGroup[] = {
+    page_id::AddressClient, page_id::AddressBuildingOwner, page_id::AddressChimneySweep, page_id::AddressCompany
+};
+inline constexpr std::uint8_t kSettingsPageGroup[] = {
+    page_id::LanguageSettings, page_id::UserDataSettings, page_id::ProgramOptions, page_id::UserAddressSettings,
+    page_id::NormSettings, page_id::LimitSettings, page_id::CalculationSwitches, page_id::CalculationOptions
+};
+inline constexpr std::uint8_t kTrolPageGroup[] = {
+    page_id::MasonryHeaterFuel, page_id::MasonryHeaterFireChamber, page_id::MasonryHeaterPasses
+};
 
 namespace vx {
 struct TNavigationState {

@@ -1,5 +1,6 @@
 #include "ui/page_history.h"
 
+#include "core/ids/page_ids.h"
 #include "ui/page_table.h"
 
 using vx::gPageHistory;
@@ -23,7 +24,8 @@ void P_HistoryPop()
 namespace {
 bool kept_out(std::uint8_t page)
 {
-    return page == 0 || page == 16 || page == 17 || page == 23 || page == 174 || page == 179;
+    return page == 0 || page == page_id::Start || page == page_id::StartProject || page == page_id::NewProject ||
+           page == page_id::AssignmentButtons || page == page_id::TopicGuide;
 }
 bool pos_valid() { return HistoryPos >= 0 && HistoryPos <= 20; }
 } // namespace

@@ -1,6 +1,7 @@
 #include "ui/page_switch.h"
 
 #include "calc/topology/letter_sets.h"
+#include "core/ids/page_ids.h"
 #include "shell/shell_service.h"
 #include "ui/builders/page_builders.h"
 #include "ui/builders/row_factory.h"
@@ -86,7 +87,8 @@ void restore_active_row(TvxForm& form, std::uint8_t page, const TValueRec& keep)
         for (int i = 1; i <= form.Rows.Size; ++i) {
             TMV& row = form.Rows[i];
             if (!row.RowVisible) continue;
-            if (page == 49 ? row.LinkId == SelectedElement : row.Text.find(mark) != std::string::npos) {
+            if (page == page_id::InstallationRoomAssignment ? row.LinkId == SelectedElement
+                                                            : row.Text.find(mark) != std::string::npos) {
                 a.ActiveElement = &row;
                 return;
             }
@@ -398,7 +400,7 @@ namespace {
 void after_page_check(std::uint8_t& page, bool commit, TValueRec valueRec, bool t1, bool t2)
 {
     if (!AfterPageCheck) return;
-    if (AfterPageCheck(1.0) && page != 83 && page != 111) {
+    if (AfterPageCheck(1.0) && page != page_id::HeaterProductSearch && page != page_id::ProductSearchResults) {
         gPageSwitch.ToggleDown1 = t1;
         gPageSwitch.ToggleDown2 = t2;
         P_ShowPage(page, commit, true, valueRec, 0, -1, -1, -1);
@@ -411,7 +413,7 @@ void P_GotoPage(std::uint8_t page, bool commit, bool direct, TValueRec valueRec,
 {
     if (vx::gForms.ProgramEnding) return;
     // The guide's button toggles it.
-    if (page == 179 && FormTable[fkGuide] && FormTable[fkGuide]->Visible()) {
+    if (page == page_id::TopicGuide && FormTable[fkGuide] && FormTable[fkGuide]->Visible()) {
         FormTable[fkGuide]->Close();
         return;
     }

@@ -1,6 +1,7 @@
 #include "ui/page_table.h"
 
 #include "calc/topology/installation_topology.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "shell/shell_service.h"
 #include "texts/captions/composite_texts.h"
@@ -339,14 +340,14 @@ void P_FillPageTable(bool full)
 std::uint8_t f_PairedPage(std::uint8_t page)
 {
     switch (page) {
-    case 49: return 50;
-    case 60: return 61;
-    case 84: return 85;
-    case 86: return 87;
-    case 94: return 95;
-    case 100: return 101;
-    case 102: return 103;
-    case 112: return 113;
+    case page_id::InstallationRoomAssignment: return page_id::AirNetwork;
+    case page_id::HeaterAssignment: return page_id::Heater;
+    case page_id::DamperAssignment: return page_id::Damper;
+    case page_id::ConnectorProductAssignment: return page_id::ConnectorProduct;
+    case page_id::ConnectorGeometryAssignment: return page_id::ConnectorGeometry;
+    case page_id::JunctionAssignment: return page_id::Junction;
+    case page_id::ChimneyProductAssignment: return page_id::ChimneyProduct;
+    case page_id::ChimneyGeometryAssignment: return page_id::ChimneyGeometry;
     default: return 0;
     }
 }

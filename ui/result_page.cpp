@@ -13,6 +13,8 @@
 #include "calc/topology/letter_sets.h"
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "core/notices/notices.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
@@ -234,10 +236,11 @@ void lower_block(TvxForm& form, std::int32_t& y, std::int32_t label)
         x -= kButtonStep;
         return left;
     };
-    P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "SB_Print", .Hint = st[663], .Page = 162});
+    P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "SB_Print", .Hint = st[663], .Page = page_id::Print});
     if (f_IsMailAddress(EDaten.AdrE.SubAdresse[1].Item[15].Text))
         P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "SB_Mail", .Hint = st[753], .OnClick = mail_project});
-    P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "SB_Bem", .Hint = st[380], .Action = 150});
+    P_SpeedButton(&form,
+                  {.Top = top, .Left = next(), .Glyph = "SB_Bem", .Hint = st[380], .Action = action_code::RemarksPane});
     if (f_IsEFBCalc() || (selected_type() != 0 && !f_TessmarApplicable())) {
         if (TDatSB* b = P_SpeedButton(&form, {.Top = top,
                                               .Left = next(),
@@ -246,7 +249,11 @@ void lower_block(TvxForm& form, std::int32_t& y, std::int32_t label)
                                               .OnClick = show_detail_values}))
             b->Down = f_DetailValuesOn();
     }
-    if (TDatSB* b = P_SpeedButton(&form, {.Top = top, .Left = next(), .Glyph = "Warnung", .Hint = st[2603], .Action = 20})) {
+    if (TDatSB* b = P_SpeedButton(&form, {.Top = top,
+                                          .Left = next(),
+                                          .Glyph = "Warnung",
+                                          .Hint = st[2603],
+                                          .Action = action_code::CheckAndCompute})) {
         b->Down = s.WarningFlag;
         b->SetEnabled(f_CheckWarningCount() > 0);
     }
@@ -371,7 +378,7 @@ void PA_ResultPage(TvxForm& form, int p)
         // and the hint say it in words.
         P_RowButton(&form, y, label,
                     {.Layout = "N.P26", .Caption = st[824], .InfoIds = {13320}},
-                    {.LinkedPage = 122, .Glyph = "SB_CheckErr"});
+                    {.LinkedPage = page_id::Check, .Glyph = "SB_CheckErr"});
         return;
     }
     if (type >= 900)
@@ -386,6 +393,6 @@ void PA_ResultPage1(TvxForm& form) { PA_ResultPage(form, 1); }
 
 void P_RegisterResultPages()
 {
-    P_RegisterPageBuilder(125, PA_ResultPage0);
-    P_RegisterPageBuilder(126, PA_ResultPage1);
+    P_RegisterPageBuilder(page_id::Results, PA_ResultPage0);
+    P_RegisterPageBuilder(page_id::ResultDimensions, PA_ResultPage1);
 }

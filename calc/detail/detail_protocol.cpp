@@ -4,6 +4,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
 #include "calc/run/section_thermal.h"
 #include "calc/symbols/formula_symbols.h"
 #include "calc/topology/installation_topology.h"
@@ -412,8 +413,8 @@ void P_DetailHeaterInlets()
 
         if (!multi) {
             P_AddDetailLine({text1(283), "", "", static_cast<int>(f_WARaumOfLetter(w))}, 0, 3);
-            value_line(0, 1, text1(2478), 16015, "Pa", ber.ItemErg[5][1]);
-            value_line(0, 1, text1(2475), 16100, "Pa", ber.ItemErg[4][1]);
+            value_line(0, 1, text1(2478), 16015, "Pa", ber.ItemErg[result_index::SupplyAirPressure][1]);
+            value_line(0, 1, text1(2475), 16100, "Pa", ber.ItemErg[result_index::RoomPressure][1]);
         }
     }
 }

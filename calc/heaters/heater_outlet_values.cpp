@@ -7,6 +7,7 @@
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/result_index.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/letter_sets.h"
@@ -236,5 +237,7 @@ void P_WerzEntryValue(int c, int w, int& item, bool ownPath, double& value, int&
         node = f_PathEntryNode(w);
         item = f_PathEntryItem(w);
     }
-    value = (c >= 0 && c <= 123 && item >= 0 && item <= 95) ? BDaten.Ber[c].ItemErg[13][item] : Undefiniert;
+    value = (c >= 0 && c <= 123 && item >= 0 && item <= 95)
+                ? BDaten.Ber[c].ItemErg[result_index::DraughtOverRoomPressure][item]
+                : Undefiniert;
 }

@@ -6,6 +6,7 @@
 #include "calc/predicates/system_predicates.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/result_index.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/records/working_records.h"
@@ -96,7 +97,7 @@ bool f_CaseAllZero(int c)
 {
     // Read through a const view: asking must not allocate case storage.
     const TBDaten& b = BDaten;
-    const auto& supplyAir = b.Ber[c].ItemErg[5];
+    const auto& supplyAir = b.Ber[c].ItemErg[result_index::SupplyAirPressure];
     for (int a = 1; a <= 95; ++a) {
         const double v = supplyAir[a];
         if (!f_IsUndefined(v) && v != 0.0) return false;

@@ -3,7 +3,9 @@
 #include "calc/context/engine_context.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/result_index.h"
 #include "calc/topology/installation_topology.h"
+#include "core/ids/list_numbers.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
@@ -105,7 +107,7 @@ bool column_shown(char kind, int m)
     if (kind == 'W') return f_WerzIsConnected(m);
     if (kind == 'E' || kind == 'S') {
         if (m < 0 || m > 95) return false;
-        return !f_RealEQ(std::as_const(BDaten.Ber)[0].ItemErg[10][m], 0.0);
+        return !f_RealEQ(std::as_const(BDaten.Ber)[0].ItemErg[result_index::MeanVelocity][m], 0.0);
     }
     return true;
 }
@@ -181,7 +183,7 @@ void fan_notice(std::int32_t status, const std::string& value, const std::string
 {
     if (status != 1 && status != 2) return;
     const std::int64_t step = status == 2 ? 2 : 0;
-    P_AddHinweis(number + step, {99}, {value, limit}, true, 0);
+    P_AddHinweis(number + step, {notice_list::All}, {value, limit}, true, 0);
 }
 
 } // namespace

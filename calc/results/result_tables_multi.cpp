@@ -6,6 +6,7 @@
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
 #include "calc/results/result_rows.h"
 #include "calc/results/result_types.h"
 #include "calc/topology/installation_topology.h"
@@ -197,8 +198,8 @@ private:
             filter = letter(top);
             section_row(label, grades, filter, "S" + sections_, 0);
             const TBer& shown = BDaten.Ber[f_ItemConditionCase(top, 5, 0)];
-            if (shown.ItemNote[5][top] < 0) {
-                if (shown.ItemErg[9][top] <= 273 + kTolerance)
+            if (shown.ItemNote[grade_index::TemperatureCondition][top] < 0) {
+                if (shown.ItemErg[result_index::LimitTemperature][top] <= 273 + kTolerance)
                     BDaten.IcingFlag = 1;
                 else
                     BDaten.MoistureFlag = 1;
@@ -256,7 +257,7 @@ int f_ItemConditionCase(int item, int gradeIndex, int baseCase)
         const int g = b.ItemNote[gradeIndex][item];
         // Only a worse failure is looked at further: most cases meet it.
         if (!(g < 0 && g < worst)) continue;
-        if (!b.Berechnet || !(b.ItemErg[10][item] > 0) || !any_heater_fires(c)) continue;
+        if (!b.Berechnet || !(b.ItemErg[result_index::MeanVelocity][item] > 0) || !any_heater_fires(c)) continue;
         worst = g;
         result = c;
     }

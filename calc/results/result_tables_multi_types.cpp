@@ -1,5 +1,6 @@
 // The tables of the result types 1..15 of a multiple-occupancy run and the
 // notices of the run; the continuation of the overview writer.
+#include "calc/record/result_index.h"
 #include "calc/results/result_tables_multi.h"
 
 #include "calc/context/engine_context.h"
@@ -188,7 +189,7 @@ private:
             const TBer& ber = std::as_const(BDaten.Ber)[f_ItemConditionCase(i, gradeIndex, c)];
             const auto [label, key] = section_label(*it);
             std::string row;
-            P_ResultValueRowList(label, ber.ItemErg[10][i] > 0,
+            P_ResultValueRowList(label, ber.ItemErg[result_index::MeanVelocity][i] > 0,
                                  {ber.ItemErg[a][i] - offset, ber.ItemErg[b][i] - offset, ber.ItemErg[d][i]}, row,
                                  grade(), ber.ItemNote[gradeIndex][i]);
             keyed_row(key, row);
@@ -218,8 +219,10 @@ private:
     {
         const TBer& ber = std::as_const(BDaten.Ber)[f_ItemConditionCase(i, 1, 1)];
         std::string row;
-        P_ResultValueRowList(label, ber.ItemErg[10][i] > 0, {ber.ItemErg[0][i], ber.ItemErg[4][i], ber.ItemErg[13][i]},
-                             row, grade(), ber.ItemNote[1][i]);
+        P_ResultValueRowList(label, ber.ItemErg[result_index::MeanVelocity][i] > 0,
+                             {ber.ItemErg[result_index::Draught][i], ber.ItemErg[result_index::RoomPressure][i],
+                              ber.ItemErg[result_index::DraughtOverRoomPressure][i]},
+                             row, grade(), ber.ItemNote[grade_index::DraughtOverRoomPressure][i]);
         keyed_row(key, row);
     }
 

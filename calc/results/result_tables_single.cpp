@@ -8,10 +8,12 @@
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
 #include "calc/results/result_rows.h"
 #include "calc/symbols/formula_symbols.h"
 #include "calc/topology/installation_topology.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/list_numbers.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
@@ -118,9 +120,9 @@ public:
     void temperature_flags(int a) const
     {
         if (t_ != f_FirstActiveResultType()) return;
-        const auto g = note(5, a);
+        const auto g = note(grade_index::TemperatureCondition, a);
         if (!(g[1] < 0 || (two_ && g[0] < 0))) return;
-        if (f_RealLE(ber(cN_).ItemErg[9][a], 273.0))
+        if (f_RealLE(ber(cN_).ItemErg[result_index::LimitTemperature][a], 273.0))
             BDaten.IcingFlag = 1;
         else
             BDaten.MoistureFlag = 1;
@@ -152,43 +154,48 @@ void TableWriter::main_table()
 
     std::string pressureSymbol;
     P_PressureCaption3(pressureSymbol);
-    condition(vx::text(658), pressureSymbol, "Pa", item(12, kSection1), note(0, kSection1), "$Druckbedingung");
+    condition(vx::text(658), pressureSymbol, "Pa", item(result_index::PressureCondition, kSection1),
+              note(grade_index::PressureCondition, kSection1), "$Druckbedingung");
     if (f_PosPressureNormSeries2()) {
         space(2);
-        condition(vx::text(676), symbol(16124), "Pa", item(16, kSection1), note(4, kSection1),
-                  "$DruckreserveAnAbgaseinfuehrungAbk");
+        condition(vx::text(676), symbol(16124), "Pa", item(result_index::PressureReserve, kSection1),
+                  note(grade_index::PressureReserve, kSection1), "$DruckreserveAnAbgaseinfuehrungAbk");
         if (f_HasVerbst())
-            condition(vx::text(677), symbol(16124), "Pa", item(16, kConnectingPiece1), note(4, kConnectingPiece1),
-                      "$DruckreserveImVerbindungsstueckAbk");
+            condition(vx::text(677), symbol(16124), "Pa", item(result_index::PressureReserve, kConnectingPiece1),
+                      note(grade_index::PressureReserve, kConnectingPiece1), "$DruckreserveImVerbindungsstueckAbk");
     }
     std::string heldBack;
     if (f_NegativePressureSystem()) {
         if (vx::gEngineContext.SupplyAirCondition()) {
-            condition(vx::text(2477), symbol(16200), "Pa", item(14, kSection1), note(2, kSection1),
-                      "$UnterdruckZumAufstellraum");
+            condition(vx::text(2477), symbol(16200), "Pa", item(result_index::DraughtOverSupplyAirPressure, kSection1),
+                      note(grade_index::DraughtOverSupplyAirPressure, kSection1), "$UnterdruckZumAufstellraum");
             // Shown only in the additional block, but graded here.
-            heldBack = condition(vx::text(2479), symbol(16210), "Pa", item(13, kSection1), note(1, kSection1), nullptr,
-                                 false);
+            heldBack =
+                condition(vx::text(2479), symbol(16210), "Pa", item(result_index::DraughtOverRoomPressure, kSection1),
+                          note(grade_index::DraughtOverRoomPressure, kSection1), nullptr, false);
         } else {
-            condition(vx::text(2476), symbol(16210), "Pa", item(13, kSection1), note(1, kSection1),
-                      "$UnterdruckZumAufstellraum");
+            condition(vx::text(2476), symbol(16210), "Pa", item(result_index::DraughtOverRoomPressure, kSection1),
+                      note(grade_index::DraughtOverRoomPressure, kSection1), "$UnterdruckZumAufstellraum");
         }
     }
     space(4);
     if (f_ColdLengthRuleOK(cN_)) {
-        condition(vx::text(2373), symbol(20044), kDegrees, item(17, iTop), note(5, iTop), "$Temperaturbedingung");
+        condition(vx::text(2373), symbol(20044), kDegrees, item(result_index::TemperatureCondition, iTop),
+                  note(grade_index::TemperatureCondition, iTop), "$Temperaturbedingung");
         temperature_flags(iTop);
     }
     if (iBelow >= 0 && (f_ColdLengthRuleShown(cM_) || f_ColdLengthRuleShown(cN_))) {
-        condition(vx::text(2373), symbol(20054), kDegrees, item(17, iBelow), note(5, iBelow), "$Temperaturbedingung");
+        condition(vx::text(2373), symbol(20054), kDegrees, item(result_index::TemperatureCondition, iBelow),
+                  note(grade_index::TemperatureCondition, iBelow), "$Temperaturbedingung");
         temperature_flags(iBelow);
     }
     space(2);
     if (f_NegPressureNormOK())
-        condition(vx::text(313), symbol(16230), "Pa", item(15, kSection1), note(3, kSection1),
-                  "$AbgasaustrittstemperaturAbk");
+        condition(vx::text(313), symbol(16230), "Pa", item(result_index::DraughtOverMinimum, kSection1),
+                  note(grade_index::DraughtOverMinimum, kSection1), "$AbgasaustrittstemperaturAbk");
     if (f_NormSeries1Chosen2())
-        condition(vx::text(312), symbol(23060), "m/s", item(19, iTop), note(7, iTop), "$AusreichendeGeschwindigkeitAbk");
+        condition(vx::text(312), symbol(23060), "m/s", item(result_index::VelocityCondition, iTop),
+                  note(grade_index::VelocityCondition, iTop), "$AusreichendeGeschwindigkeitAbk");
     if (f_NormSeries1Chosen())
         condition(vx::text(314), symbol(19060), "", both([](const TBer& b) { return b.EvalSDiff; }),
                   {ber(cM_).EvalSNote, ber(cN_).EvalSNote}, "$AusreichendeSchlankheitAbk");
@@ -226,7 +233,7 @@ void TableWriter::additional_block(const std::string& heldBack)
     if (f_NotNormSeries1()) {
         space(4);
         line("G;" + vx::text(33));
-        value(vx::text(40), symbol(23050), "m/s", item(10, iTop), "$Abgasgeschwindigkeit");
+        value(vx::text(40), symbol(23050), "m/s", item(result_index::MeanVelocity, iTop), "$Abgasgeschwindigkeit");
     }
     line("U");
     if (f_ShowWerzActualValuesEFB()) {
@@ -259,23 +266,28 @@ void TableWriter::detail_table()
 
     std::string caption;
     P_PressureCaption1(caption);
-    value(f_PressureText1(0), caption, "Pa", item(0, kSection1), f_PressureKey1());
+    value(f_PressureText1(0), caption, "Pa", item(result_index::Draught, kSection1), f_PressureKey1());
     P_PressureCaption2(caption);
-    value(f_PressureText2(0), caption, "Pa", item(1, kSection1), f_PressureKey2());
+    value(f_PressureText2(0), caption, "Pa", item(result_index::RequiredDraught, kSection1), f_PressureKey2());
     if (f_PosPressureNormSeries2()) {
         space(2);
-        value(vx::text(1573), symbol(16122), "Pa", item(2, kSection1), "$MaximalZulaessig");
+        value(vx::text(1573), symbol(16122), "Pa", item(result_index::MaxPermittedPressure, kSection1),
+              "$MaximalZulaessig");
         space(4);
         if (f_HasVerbst()) {
-            value(vx::text(2430), symbol(16260), "Pa", item(3, kConnectingPiece1), "$UeberdruckImVerbindungsstueckAbk");
-            value(vx::text(1573), symbol(16122), "Pa", item(2, kConnectingPiece1), "$MaximalZulaessig");
+            value(vx::text(2430), symbol(16260), "Pa", item(result_index::ConnectorPressure, kConnectingPiece1),
+                  "$UeberdruckImVerbindungsstueckAbk");
+            value(vx::text(1573), symbol(16122), "Pa", item(result_index::MaxPermittedPressure, kConnectingPiece1),
+                  "$MaximalZulaessig");
         }
         space(4);
     }
     if (f_NegativePressureSystem() && vx::gEngineContext.SupplyAirCondition())
-        value(vx::text(2478), symbol(16015), "Pa", item(5, kSection1), "$UnterdruckImAufstellraum");
+        value(vx::text(2478), symbol(16015), "Pa", item(result_index::SupplyAirPressure, kSection1),
+              "$UnterdruckImAufstellraum");
     if (f_NegativePressureSystem())
-        value(vx::text(2475), symbol(16100), "Pa", item(4, kSection1), "$UnterdruckImAufstellraum");
+        value(vx::text(2475), symbol(16100), "Pa", item(result_index::RoomPressure, kSection1),
+              "$UnterdruckImAufstellraum");
     if (f_NegPressureNormOK())
         value(vx::text(1605), symbol(16250), "Pa", both([](const TBer& b) { return b.EvalPZmin; }),
               "$MinimalerUnterdruck");
@@ -288,14 +300,15 @@ void TableWriter::detail_table()
     value(vx::text(2355), symbol(20120), kDegrees, item_celsius(8, iTop), "$Taupunkttemperatur");
     space(4);
     if (f_NormSeries1Chosen2()) {
-        value(vx::text(40), symbol(23050), "m/s", item(10, iTop), "$Abgasgeschwindigkeit");
-        value(vx::text(1604), symbol(23070), "m/s", item(11, iTop), "$MinimaleGeschwindigkeit");
+        value(vx::text(40), symbol(23050), "m/s", item(result_index::MeanVelocity, iTop), "$Abgasgeschwindigkeit");
+        value(vx::text(1604), symbol(23070), "m/s", item(result_index::MinimumVelocity, iTop),
+              "$MinimaleGeschwindigkeit");
     }
     if (f_NormIndustrialSeries2()) {
         space(4);
         value(vx::text(110), symbol(23110), "m/s", both([](const TBer& b) { return b.EvalWAb; }),
               "$AbstroemGeschwindigkeit");
-        value("Minimale Abstr\xF6mgeschwindigkeit", symbol(23120), "m/s", item(11, iTop),
+        value("Minimale Abstr\xF6mgeschwindigkeit", symbol(23120), "m/s", item(result_index::MinimumVelocity, iTop),
               "$MinimaleAbstroemGeschwindigkeit");
     }
     if (f_NormSeries1Chosen()) {
@@ -320,14 +333,14 @@ void TableWriter::summary() const
     s.ZweiLasten = two_ ? 1 : 0;
     for (int e = two_ ? 0 : 1; e <= 1; ++e) {
         const TBer& b = ber(e == 1 ? cN_ : cM_);
-        s.PZ[e] = b.ItemErg[0][kSection1];
-        s.PZe[e] = b.ItemErg[1][kSection1];
-        s.Tob[e] = celsius(b.ItemErg[6][iTop]);
-        s.Tiob[e] = celsius(b.ItemErg[7][iTop]);
-        if (iBelow >= 0) s.Tirb[e] = celsius(b.ItemErg[7][iBelow]);
-        s.Tg[e] = celsius(b.ItemErg[9][iTop]);
-        s.Tp[e] = celsius(b.ItemErg[8][iTop]);
-        s.Wm[e] = b.ItemErg[10][iTop];
+        s.PZ[e] = b.ItemErg[result_index::Draught][kSection1];
+        s.PZe[e] = b.ItemErg[result_index::RequiredDraught][kSection1];
+        s.Tob[e] = celsius(b.ItemErg[result_index::FlueGasTemperatureTop][iTop]);
+        s.Tiob[e] = celsius(b.ItemErg[result_index::InnerWallTemperatureTop][iTop]);
+        if (iBelow >= 0) s.Tirb[e] = celsius(b.ItemErg[result_index::InnerWallTemperatureTop][iBelow]);
+        s.Tg[e] = celsius(b.ItemErg[result_index::LimitTemperature][iTop]);
+        s.Tp[e] = celsius(b.ItemErg[result_index::DewPoint][iTop]);
+        s.Wm[e] = b.ItemErg[result_index::MeanVelocity][iTop];
         s.Zuluft[e] = round1(b.WerzErg[1].ZuluftBedarf);
     }
 }
@@ -335,7 +348,7 @@ void TableWriter::summary() const
 // A notice to every notice list; attention raises the notice flag.
 void notice(std::int64_t number, bool attention, const std::vector<std::string>& args = {""})
 {
-    P_AddHinweis(number, {99}, args, attention, 0);
+    P_AddHinweis(number, {notice_list::All}, args, attention, 0);
 }
 
 std::string draught_text(int c, int load)

@@ -11,6 +11,7 @@
 #include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/action_codes.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
@@ -138,8 +139,8 @@ template <typename Regime> void toggle_regime(Regime regime)
     f_CheckNLVPosition();
     vx::gEngineContext.P_InvalidateResults();
     regime();
-    vx::gEngineContext.P_AktiviereAktion(24, false);
-    vx::gEngineContext.P_AktiviereAktion(23, false);
+    vx::gEngineContext.P_AktiviereAktion(action_code::ComputeAll, false);
+    vx::gEngineContext.P_AktiviereAktion(action_code::Calculate, false);
 }
 
 void sorry(const std::string& message) { P_SetDeferredMeld("SORRY", message); }
@@ -191,7 +192,7 @@ void P_CbResultAction23()
 {
     vx::gEngineContext.P_ClearModuleResults(true);
     ResultSelectionKept = ResultSelection;
-    vx::gEngineContext.P_AktiviereAktion(23, true);
+    vx::gEngineContext.P_AktiviereAktion(action_code::Calculate, true);
 }
 
 void P_CbToggleBetriebsweise()
@@ -268,7 +269,7 @@ void P_CbShowDetailValues()
         default: sorry(kNoDetails); break;
         }
     }
-    if (!DetailCases.empty()) vx::gEngineContext.P_AktiviereAktion(154, false);
+    if (!DetailCases.empty()) vx::gEngineContext.P_AktiviereAktion(action_code::CaseResultTextPane, false);
 }
 
 void P_CbAirNetworkHint() { P_SetMeldById(3, text(2607), 200311, {""}); }

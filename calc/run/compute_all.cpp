@@ -10,6 +10,7 @@
 #include "calc/predicates/system_predicates.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
 #include "calc/results/result_tables_multi.h"
 #include "calc/results/result_tables_single.h"
 #include "calc/run/evaluation.h"
@@ -332,7 +333,7 @@ void P_ComputeCaseSingle(int c)
     if (!compute_case(c)) return;
     // Without secondary air and with the pressure condition at chimney
     // section 1 not met the stabiliser stays closed: its twin shows this case.
-    if ((c & 2) == 0 && BDaten.Ber[c].ItemNote[0][1] < 1) NoStabCases += f_DigitChar(c);
+    if ((c & 2) == 0 && BDaten.Ber[c].ItemNote[grade_index::PressureCondition][1] < 1) NoStabCases += f_DigitChar(c);
     BDaten.Ber[c].Berechnet = 1;
 }
 

@@ -8,6 +8,7 @@
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"
@@ -124,9 +125,9 @@ void P_EvaluateCaseVelocityLimits(int c)
     const double wmin = f_UseWminRule(c) ? 0.1 : outlet_min_velocity(top >= 0 && top <= 95 ? b.Item[top].A : 0);
     for (int a = 0; a <= 95; ++a) {
         if (efb)
-            b.ItemErg[11][a] = wmin;
+            b.ItemErg[result_index::MinimumVelocity][a] = wmin;
         else if (a >= 1)
-            b.ItemErg[11][a] = a == top ? wmin : vx::kMultiInletMinVelocity;
+            b.ItemErg[result_index::MinimumVelocity][a] = a == top ? wmin : vx::kMultiInletMinVelocity;
     }
     b.EvalS = rnd(1, b.Schlankheit);
     b.EvalSmax = rnd(1, b.SchlankheitMax);
@@ -164,17 +165,18 @@ void P_EvaluateCasePressures(int c)
             pz = first.PZ;
             pze = first.PZe;
         }
-        b.ItemErg[0][a] = rnd(1, s * pz);
-        b.ItemErg[1][a] = rnd(1, s * pze);
-        b.ItemErg[3][a] = f_IsUndefined(b.ItemErg[0][a]) ? Undefiniert : -s * b.ItemErg[0][a];
+        b.ItemErg[result_index::Draught][a] = rnd(1, s * pz);
+        b.ItemErg[result_index::RequiredDraught][a] = rnd(1, s * pze);
+        b.ItemErg[result_index::ConnectorPressure][a] =
+            f_IsUndefined(b.ItemErg[result_index::Draught][a]) ? Undefiniert : -s * b.ItemErg[result_index::Draught][a];
         const TItemWandB& wall = b.ItemWand[a];
-        b.ItemErg[6][a] = rnd(1, wall.TOb[1]);
-        b.ItemErg[7][a] = rnd(1, wall.TiOb[1]);
-        b.ItemErg[8][a] = rnd(1, wall.TP);
-        b.ItemErg[10][a] = rnd(2, b.A[last_section(a)].wM[0]);
+        b.ItemErg[result_index::FlueGasTemperatureTop][a] = rnd(1, wall.TOb[1]);
+        b.ItemErg[result_index::InnerWallTemperatureTop][a] = rnd(1, wall.TiOb[1]);
+        b.ItemErg[result_index::DewPoint][a] = rnd(1, wall.TP);
+        b.ItemErg[result_index::MeanVelocity][a] = rnd(2, b.A[last_section(a)].wM[0]);
         // In wet operation condensation is allowed: the wall only has to
         // stay above freezing.
-        b.ItemErg[9][a] = wet ? 273.0 : b.ItemErg[8][a];
+        b.ItemErg[result_index::LimitTemperature][a] = wet ? 273.0 : b.ItemErg[result_index::DewPoint][a];
     }
 }
 
@@ -198,33 +200,42 @@ void P_EvaluateCaseConditions(int c)
     for (int a = 1; a <= 95; ++a) {
         if (!flue_item_in_use(a)) continue;
         auto erg = [&](int k) -> double { return b.ItemErg[k][a]; };
-        const double d01 = diff(erg(0), erg(1));
-        b.ItemErg[12][a] = f_IsUndefined(d01) ? Undefiniert : s * d01;
+        const double d01 = diff(erg(result_index::Draught), erg(result_index::RequiredDraught));
+        b.ItemErg[result_index::PressureCondition][a] = f_IsUndefined(d01) ? Undefiniert : s * d01;
         const int room = f_AKItemWARaum(a);
         const double pRoom = room >= 1 && room <= 30 ? b.RaumDruck[room] : 0;
-        b.ItemErg[4][a] = pRoom;
-        b.ItemErg[5][a] = pRoom;
+        b.ItemErg[result_index::RoomPressure][a] = pRoom;
+        b.ItemErg[result_index::SupplyAirPressure][a] = pRoom;
         // Outside the building, or with the combustion air in the annular
         // gap around the flue, the room's negative pressure does not act.
-        if (f_RealEQ(b.Item[a].FZone[1], 1) || annular_air_gap_item(a)) b.ItemErg[4][a] = 0;
-        if (!supplyAir) b.ItemErg[5][a] = b.ItemErg[4][a];
-        const double sp = f_IsUndefined(erg(0)) ? Undefiniert : s * erg(0);
-        b.ItemErg[13][a] = diff(sp, erg(4));
-        b.ItemErg[14][a] = diff(sp, erg(5));
-        b.ItemErg[15][a] = diff(sp, b.EvalPZmin);
-        b.ItemErg[2][a] = max_permitted_pressure(a);
-        b.ItemErg[16][a] = diff(erg(2), erg(3));
-        b.ItemErg[17][a] = diff(erg(7), erg(9));
-        b.ItemErg[18][a] = diff(erg(6), 303.0);
-        b.ItemErg[19][a] = diff(erg(10), erg(11));
-        b.ItemNote[0][a] = f_GradeOfValue('P', true, erg(12));
-        b.ItemNote[1][a] = f_GradeOfValue('A', negSystem, erg(13));
-        b.ItemNote[2][a] = supplyAir ? f_GradeOfValue('A', negSystem, erg(14)) : 0;
-        b.ItemNote[3][a] = f_GradeOfValue('P', gradeNeg, erg(15));
-        b.ItemNote[4][a] = f_GradeOfValue('P', gradePos, erg(16));
-        b.ItemNote[5][a] = f_GradeOfValue('T', gradeCold, erg(17));
-        b.ItemNote[6][a] = f_GradeOfValue('T', false, erg(18));
-        b.ItemNote[7][a] = f_GradeOfValue('W', gradeW, erg(19));
+        if (f_RealEQ(b.Item[a].FZone[1], 1) || annular_air_gap_item(a)) b.ItemErg[result_index::RoomPressure][a] = 0;
+        if (!supplyAir) b.ItemErg[result_index::SupplyAirPressure][a] = b.ItemErg[result_index::RoomPressure][a];
+        const double sp = f_IsUndefined(erg(result_index::Draught)) ? Undefiniert : s * erg(result_index::Draught);
+        b.ItemErg[result_index::DraughtOverRoomPressure][a] = diff(sp, erg(result_index::RoomPressure));
+        b.ItemErg[result_index::DraughtOverSupplyAirPressure][a] = diff(sp, erg(result_index::SupplyAirPressure));
+        b.ItemErg[result_index::DraughtOverMinimum][a] = diff(sp, b.EvalPZmin);
+        b.ItemErg[result_index::MaxPermittedPressure][a] = max_permitted_pressure(a);
+        b.ItemErg[result_index::PressureReserve][a] =
+            diff(erg(result_index::MaxPermittedPressure), erg(result_index::ConnectorPressure));
+        b.ItemErg[result_index::TemperatureCondition][a] =
+            diff(erg(result_index::InnerWallTemperatureTop), erg(result_index::LimitTemperature));
+        b.ItemErg[result_index::FlueGasTemperatureMargin][a] = diff(erg(result_index::FlueGasTemperatureTop), 303.0);
+        b.ItemErg[result_index::VelocityCondition][a] =
+            diff(erg(result_index::MeanVelocity), erg(result_index::MinimumVelocity));
+        b.ItemNote[grade_index::PressureCondition][a] = f_GradeOfValue('P', true, erg(result_index::PressureCondition));
+        b.ItemNote[grade_index::DraughtOverRoomPressure][a] =
+            f_GradeOfValue('A', negSystem, erg(result_index::DraughtOverRoomPressure));
+        b.ItemNote[grade_index::DraughtOverSupplyAirPressure][a] =
+            supplyAir ? f_GradeOfValue('A', negSystem, erg(result_index::DraughtOverSupplyAirPressure)) : 0;
+        b.ItemNote[grade_index::DraughtOverMinimum][a] =
+            f_GradeOfValue('P', gradeNeg, erg(result_index::DraughtOverMinimum));
+        b.ItemNote[grade_index::PressureReserve][a] = f_GradeOfValue('P', gradePos, erg(result_index::PressureReserve));
+        b.ItemNote[grade_index::TemperatureCondition][a] =
+            f_GradeOfValue('T', gradeCold, erg(result_index::TemperatureCondition));
+        b.ItemNote[grade_index::FlueGasTemperatureMargin][a] =
+            f_GradeOfValue('T', false, erg(result_index::FlueGasTemperatureMargin));
+        b.ItemNote[grade_index::VelocityCondition][a] =
+            f_GradeOfValue('W', gradeW, erg(result_index::VelocityCondition));
     }
     slenderness(b);
     b.EvalWAb = b.OutletVelocity;
@@ -243,9 +254,10 @@ std::string vx::case_undefined_condition_text(int c)
         int value, note;
         const char* name;
     };
-    constexpr Condition kConditions[3] = {{12, 0, "pressure condition"},
-                                          {17, 5, "temperature condition"},
-                                          {19, 7, "velocity condition"}};
+    constexpr Condition kConditions[3] = {
+        {result_index::PressureCondition, grade_index::PressureCondition, "pressure condition"},
+        {result_index::TemperatureCondition, grade_index::TemperatureCondition, "temperature condition"},
+        {result_index::VelocityCondition, grade_index::VelocityCondition, "velocity condition"}};
     for (int a = 1; a <= 95; ++a) {
         if (!flue_item_in_use(a)) continue;
         for (const auto& [value, note, name] : kConditions) {
@@ -265,7 +277,7 @@ void P_EvaluateInletConditions()
     auto entry = [](int c, int k) -> double {
         const int a = WerzPaths[k].Abgas.Items[1];
         if (c < 0 || c > 123 || a < 0 || a > 95) return Undefiniert;
-        return BDaten.Ber[c].ItemErg[13][a];
+        return BDaten.Ber[c].ItemErg[result_index::DraughtOverRoomPressure][a];
     };
     const bool opCheck = f_OperatingPressureCheck();
     const bool allC10 = f_AllWerzC10BW();

@@ -6,6 +6,7 @@
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/topology/installation_topology.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "texts/messages/messages.h"
@@ -40,14 +41,17 @@ std::optional<E2BList> list_of_page(std::int32_t page)
 {
     TE2B& e = EDaten.E2B;
     switch (page) {
-    case 49: return E2BList{vx::e2b_sets(e.WARaumES), &e.WARaumEN, 30, 'W', P_MoveWARaumData};
-    case 60: return E2BList{vx::e2b_sets(e.WerzES), &e.WerzEN, 30, 'W', P_MoveWerzData};
-    case 84: return E2BList{vx::e2b_sets(e.WAKES), &e.WAKEN, 95, 'W', P_MoveWAKEData};
-    case 86: return E2BList{vx::e2b_sets(e.VManES), &e.VManEN, 62, 'V', P_MoveVManData};
-    case 94: return E2BList{vx::e2b_sets(e.VGeoES), &e.VGeoEN, 62, 'V', P_MoveVGeoData};
-    case 100: return E2BList{vx::e2b_sets(e.KnoES), &e.KnoEN, 60, 'K', P_MoveKnoData};
-    case 102: return E2BList{vx::e2b_sets(e.SManES), &e.SManEN, 33, 'S', P_MoveSManData};
-    case 112: return E2BList{vx::e2b_sets(e.SGeoES), &e.SGeoEN, 33, 'S', P_MoveSGeoData};
+    case page_id::InstallationRoomAssignment:
+        return E2BList{vx::e2b_sets(e.WARaumES), &e.WARaumEN, 30, 'W', P_MoveWARaumData};
+    case page_id::HeaterAssignment: return E2BList{vx::e2b_sets(e.WerzES), &e.WerzEN, 30, 'W', P_MoveWerzData};
+    case page_id::DamperAssignment: return E2BList{vx::e2b_sets(e.WAKES), &e.WAKEN, 95, 'W', P_MoveWAKEData};
+    case page_id::ConnectorProductAssignment:
+        return E2BList{vx::e2b_sets(e.VManES), &e.VManEN, 62, 'V', P_MoveVManData};
+    case page_id::ConnectorGeometryAssignment:
+        return E2BList{vx::e2b_sets(e.VGeoES), &e.VGeoEN, 62, 'V', P_MoveVGeoData};
+    case page_id::JunctionAssignment: return E2BList{vx::e2b_sets(e.KnoES), &e.KnoEN, 60, 'K', P_MoveKnoData};
+    case page_id::ChimneyProductAssignment: return E2BList{vx::e2b_sets(e.SManES), &e.SManEN, 33, 'S', P_MoveSManData};
+    case page_id::ChimneyGeometryAssignment: return E2BList{vx::e2b_sets(e.SGeoES), &e.SGeoEN, 33, 'S', P_MoveSGeoData};
     default: return std::nullopt;
     }
 }
@@ -462,7 +466,7 @@ bool f_IsE2BPage(std::int32_t page) { return page != 0 && vx::gEngineContext.f_P
 
 bool f_IsE2BPageOrChild(std::int32_t page)
 {
-    if (page == 174) return true;
+    if (page == page_id::AssignmentButtons) return true;
     // Parents are bytes; a chain longer than the table is a broken table.
     for (int steps = 0; page > 0 && page <= 179 && steps <= 180; ++steps) {
         if (vx::gEngineContext.f_PageOnE2BForm(page)) return true;

@@ -1,6 +1,7 @@
 #include "core/codes/codes.h"
 
 #include "calc/calc_service.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/text/text_case.h"
@@ -410,16 +411,16 @@ std::int32_t f_MapTypeKindB(std::int32_t type, std::int32_t kind)
 std::string f_PageKeyName(std::uint8_t page)
 {
     switch (page) {
-    case 31: return "F3";
-    case 35: return "F2";
-    case 61: return "F4";
-    case 63: return "F4_1";
-    case 68: return "F4_2";
-    case 87:
-    case 90:
-    case 95: return "F5";
-    case 103:
-    case 113: return "F6";
+    case page_id::Site: return "F3";
+    case page_id::Concept: return "F2";
+    case page_id::Heater: return "F4";
+    case page_id::HeaterData: return "F4_1";
+    case page_id::HeaterAuxiliary: return "F4_2";
+    case page_id::ConnectorProduct:
+    case page_id::ConnectorProductData:
+    case page_id::ConnectorGeometry: return "F5";
+    case page_id::ChimneyProduct:
+    case page_id::ChimneyGeometry: return "F6";
     default: break;
     }
     if (page > 179) return {};

@@ -4,6 +4,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/geometry/cross_section.h"
+#include "core/ids/list_numbers.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
@@ -341,7 +342,7 @@ void P_TessmarCalculate()
         t.MinOK = f_RealGE(t.ReserveMin, 0);
         t.ResultCode = 1;
     }
-    for (std::int64_t id : {92221, 92222, 92223}) P_AddHinweis(id, {99}, {}, false, 0);
+    for (std::int64_t id : {92221, 92222, 92223}) P_AddHinweis(id, {notice_list::All}, {}, false, 0);
 }
 
 namespace {

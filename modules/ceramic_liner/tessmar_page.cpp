@@ -1,6 +1,8 @@
 #include "modules/ceramic_liner/tessmar_page.h"
 
 #include "calc/results/result_rows.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "print/print_service.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/numbers/numeric.h"
@@ -88,15 +90,20 @@ void results(TvxForm& form, std::int32_t& y)
 
     const std::int32_t top = y - 4;
     std::int32_t x = form.TargetInnerWidth - 27;
-    P_SpeedButton(&form, {.Top = top, .Left = x, .Glyph = "SB_Print", .Hint = st[663], .Page = 162});
+    P_SpeedButton(&form, {.Top = top, .Left = x, .Glyph = "SB_Print", .Hint = st[663], .Page = page_id::Print});
     x -= kButtonStep;
     if (f_IsMailAddress(EDaten.AdrE.SubAdresse[1].Item[15].Text)) {
         P_SpeedButton(&form, {.Top = top, .Left = x, .Glyph = "SB_Mail", .Hint = st[753], .OnClick = mail_project});
         x -= kButtonStep;
     }
-    P_SpeedButton(&form, {.Top = top, .Left = x, .Glyph = "SB_Bem", .Hint = st[380], .Action = 150});
+    P_SpeedButton(&form,
+                  {.Top = top, .Left = x, .Glyph = "SB_Bem", .Hint = st[380], .Action = action_code::RemarksPane});
     x -= kButtonStep;
-    P_SpeedButton(&form, {.Top = top, .Left = x, .Glyph = "Warnung", .Hint = st[2603], .Action = 20,
+    P_SpeedButton(&form, {.Top = top,
+                          .Left = x,
+                          .Glyph = "Warnung",
+                          .Hint = st[2603],
+                          .Action = action_code::CheckAndCompute,
                           .Visible = WarningCount > 0 || RluNoteCount > 0,
                           .Blink = static_cast<std::uint8_t>(CheckWarningsFound ? 1 : 0)});
 }
@@ -127,20 +134,20 @@ void error(TvxForm& form, std::int32_t& y)
 void P_TessmarChooseApply()
 {
     TessmarState = 1;
-    P_AktiviereAktion(23);
+    P_AktiviereAktion(action_code::Calculate);
 }
 
 void P_TessmarChooseSkip()
 {
     TessmarState = 2;
-    P_AktiviereAktion(23);
+    P_AktiviereAktion(action_code::Calculate);
 }
 
 void P_TessmarModeChanged()
 {
     P_InvalidateResults();
     TessmarState = 1;
-    P_AktiviereAktion(23);
+    P_AktiviereAktion(action_code::Calculate);
 }
 
 void P_TessmarOptionChanged() {}
@@ -189,4 +196,4 @@ void PA_TessmarResults(TvxForm& form)
         error(form, y);
 }
 
-void P_RegisterTessmarPages() { P_RegisterPageBuilder(127, PA_TessmarResults); }
+void P_RegisterTessmarPages() { P_RegisterPageBuilder(page_id::CeramicLinerResults, PA_TessmarResults); }

@@ -4,6 +4,7 @@
 #include "calc/heaters/heater_pressures.h"
 #include "calc/record/calc_data.h"
 #include "core/codes/codes.h"
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
@@ -413,10 +414,10 @@ void PA_TrolEmpty(TvxForm&) {}
 
 void P_RegisterMasonryPages()
 {
-    P_RegisterPageBuilder(75, PA_TrolFuel);
-    P_RegisterPageBuilder(76, PA_TrolFireChamber);
-    P_RegisterPageBuilder(77, PA_TrolEmpty);
-    P_RegisterPageBuilder(78, PA_TrolPasses);
-    P_RegisterPageBuilder(79, PA_TrolDimensions);
-    P_RegisterPageBuilder(81, PA_TrolHeatStorage);
+    P_RegisterPageBuilder(page_id::MasonryHeaterFuel, PA_TrolFuel);
+    P_RegisterPageBuilder(page_id::MasonryHeaterFireChamber, PA_TrolFireChamber);
+    P_RegisterPageBuilder(page_id::MasonryHeaterEmptyChamber, PA_TrolEmpty);
+    P_RegisterPageBuilder(page_id::MasonryHeaterPasses, PA_TrolPasses);
+    P_RegisterPageBuilder(page_id::MasonryHeaterDimensions, PA_TrolDimensions);
+    P_RegisterPageBuilder(page_id::MasonryHeaterHeatStorage, PA_TrolHeatStorage);
 }

@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "modules/masonry/masonry_pages.h"
 
 #include "calc/predicates/heater_predicates.h"
@@ -152,7 +153,7 @@ void PA_TrolPasses(TvxForm& form)
     P_HalfRow(y);
     P_RowWindow(&form, y, c,
                 {.Layout = "N.X2", .Caption = st[244], .InfoIds = {6760}},
-                {.LinkedPage = 79, .WindowText = std::to_string(pass_count(h)) + " / " +
+                {.LinkedPage = page_id::MasonryHeaterDimensions, .WindowText = std::to_string(pass_count(h)) + " / " +
                                                  f_FmtValueUnit(vx::qLength, 1, f_TrolPassTotalLength(w))});
     if (moduleA) {
         P_SeparatorRow(&form, y, c);

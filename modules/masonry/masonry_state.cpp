@@ -1,6 +1,7 @@
 #include "modules/masonry/masonry_state.h"
 
 #include "calc/predicates/heater_predicates.h"
+#include "core/ids/action_codes.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 
@@ -16,14 +17,16 @@ THGZErg vx::undefined_pass_results()
 bool vx::trol_run_action(int actionCode)
 {
     switch (actionCode) {
-    case 87:
+    case action_code::MasonryHeaterProposals:
         TrolSwitch = !TrolSwitch;
         return true;
-    case 88:
-    case 89:
-    case 90:
+    case action_code::ProposeMasonryHeaterDimensions:
+    case action_code::ProposeFireChamber:
+    case action_code::ProposeFluePasses:
         if (!f_TrolGOAActive()) return false;
-        (actionCode == 88 ? TrolProposeSurface : actionCode == 89 ? TrolProposeFireChamber : TrolProposePasses) = true;
+        (actionCode == action_code::ProposeMasonryHeaterDimensions ? TrolProposeSurface
+         : actionCode == action_code::ProposeFireChamber           ? TrolProposeFireChamber
+                                                                   : TrolProposePasses) = true;
         return true;
     default: return false;
     }

@@ -3,6 +3,8 @@
 #include "calc/geometry/item_lengths.h"
 #include "calc/products/product_cross_sections.h"
 #include "chimney/product_rules.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "print/print_service.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/records/working_records.h"
@@ -125,8 +127,8 @@ void P_IvsTypicalThickness(std::int32_t materialCode, double& low, double& high)
     }
 }
 
-void P_IvsDesignationButton() { P_AktiviereAktion(31, true); }
-void P_IvsCalculateButton() { P_AktiviereAktion(29, true); }
+void P_IvsDesignationButton() { P_AktiviereAktion(action_code::SootFireIndustrialPipe, true); }
+void P_IvsCalculateButton() { P_AktiviereAktion(action_code::SootFireCalculate, true); }
 
 void PA_IvsWallLayers(TvxForm& form)
 {
@@ -172,11 +174,13 @@ void PA_IvsWallLayers(TvxForm& form)
 
     P_RowWindow(&form, y, c,
                 {.Layout = "N.X1", .Caption = st[429], .InfoIds = {15150}},
-                {.LinkedPage = 147, .WindowText = f_JoinTexts({f_Text1(st[428]), " ", temperature(r.AbgTemp1E), ", ",
+                {.LinkedPage = page_id::SootFireFuelMore,
+                 .WindowText = f_JoinTexts({f_Text1(st[428]), " ", temperature(r.AbgTemp1E), ", ",
                                                                f_Text1(st[2443]), " ", temperature(r.UmgTempE)})});
     P_RowWindow(&form, y, c,
                 {.Layout = "N.X1", .Caption = st[2318], .InfoIds = {15150}},
-                {.LinkedPage = 146, .WindowText = f_JoinTexts({f_Text1(st[2316]), " ", temperature(r.RubTempE), ", ",
+                {.LinkedPage = page_id::SootFireFuel,
+                 .WindowText = f_JoinTexts({f_Text1(st[2316]), " ", temperature(r.RubTempE), ", ",
                                                                f_FmtFloat(r.DauerE.Value), " ", f_Text1(st[1608])})});
     const std::int32_t buttonY = y;
     P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[2317], .InfoIds = {15160}},
@@ -268,9 +272,11 @@ void PA_IvsResults(TvxForm& form)
     P_IvsSootFireDiagram(d, IvsCellCount, false);
     P_DiagOnPage(&form, y, 12 * c, d);
     y = f_FreeHeight(form, y, 4);
-    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[606]}, {.LinkedPage = 149, .Glyph = "SB_Kennlinien"});
+    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[606]}, {.LinkedPage = page_id::SootFireDimensions,
+                                                                       .Glyph = "SB_Kennlinien"});
     y -= 6;
-    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[788]}, {.LinkedPage = 150, .Glyph = "SB_Tabelle"});
+    P_RowButton(&form, y, c, {.Layout = "N.P26", .Caption = st[788]}, {.LinkedPage = page_id::SootFireDesignation,
+                                                                       .Glyph = "SB_Tabelle"});
 }
 
 void PA_IvsSootFire(TvxForm& form)
@@ -397,12 +403,12 @@ void PA_IvsEn13084_7(TvxForm& form)
 
 void P_RegisterSootFirePages()
 {
-    P_RegisterPageBuilder(145, PA_IvsWallLayers);
-    P_RegisterPageBuilder(146, PA_IvsBasis);
-    P_RegisterPageBuilder(147, PA_IvsBasis);
-    P_RegisterPageBuilder(148, PA_IvsResults);
-    P_RegisterPageBuilder(149, PA_IvsSootFire);
-    P_RegisterPageBuilder(150, PA_IvsResultTables);
-    P_RegisterPageBuilder(151, PA_IvsEn13084_7);
-    P_RegisterPageBuilder(107, PA_IvsEn13084_7);
+    P_RegisterPageBuilder(page_id::SootFireWallLayers, PA_IvsWallLayers);
+    P_RegisterPageBuilder(page_id::SootFireFuel, PA_IvsBasis);
+    P_RegisterPageBuilder(page_id::SootFireFuelMore, PA_IvsBasis);
+    P_RegisterPageBuilder(page_id::SootFireResults, PA_IvsResults);
+    P_RegisterPageBuilder(page_id::SootFireDimensions, PA_IvsSootFire);
+    P_RegisterPageBuilder(page_id::SootFireDesignation, PA_IvsResultTables);
+    P_RegisterPageBuilder(page_id::SootFireIndustrialPipe, PA_IvsEn13084_7);
+    P_RegisterPageBuilder(page_id::ChimneyIndustrialPipe, PA_IvsEn13084_7);
 }

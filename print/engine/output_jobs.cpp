@@ -3,6 +3,7 @@
 #include "core/editor/editor_helpers.h"
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
+#include "core/ids/action_codes.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "platform/printing/printer.h"
@@ -156,7 +157,7 @@ void P_FinishPrintJob()
     case 4:
         vx::print::rich_output_to_screen_pane();
         vx::print::rich_output_clear();
-        P_AktiviereAktion(153);
+        P_AktiviereAktion(action_code::ScreenTextPane);
         break;
     case 5:
         P_FinishReportJob(vx::print::rich_output_lines());

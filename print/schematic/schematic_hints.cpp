@@ -5,6 +5,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "shell/project/current_items.h"
@@ -178,16 +179,16 @@ bool f_GrafElementEdited(char letter, std::int32_t elem)
     if (form == nullptr || !form->Visible() || form->PageNo == 0) return false;
     const std::int32_t page = form->PageNo;
     switch (letter) {
-    case 'W': return page == 61 && f_WerzSetOfLetter(elem) == CurrentWerz;
-    case 'R': return page == 50 && f_WARaumRevIndex(elem) == f_CurrentLvb();
+    case 'W': return page == page_id::Heater && f_WerzSetOfLetter(elem) == CurrentWerz;
+    case 'R': return page == page_id::AirNetwork && f_WARaumRevIndex(elem) == f_CurrentLvb();
     case 'S':
-        return (page == 103 && f_SManSetOfLetter(elem) == CurrentAKItem) ||
-               (page == 113 && f_SGeoSetOfLetter(elem) == CurrentAKItem);
-    case 'U': return (page == 103 || page == 113) && CurrentAKItem == 33;
+        return (page == page_id::ChimneyProduct && f_SManSetOfLetter(elem) == CurrentAKItem) ||
+               (page == page_id::ChimneyGeometry && f_SGeoSetOfLetter(elem) == CurrentAKItem);
+    case 'U': return (page == page_id::ChimneyProduct || page == page_id::ChimneyGeometry) && CurrentAKItem == 33;
     case 'V':
-        return (page == 87 && f_VManSetOfLetter(elem) == CurrentAKItem) ||
-               (page == 95 && f_VGeoSetOfLetter(elem) == CurrentAKItem);
-    case 'K': return page == 101 && f_KnoSetOfLetter(elem) == CurrentKnoSet;
+        return (page == page_id::ConnectorProduct && f_VManSetOfLetter(elem) == CurrentAKItem) ||
+               (page == page_id::ConnectorGeometry && f_VGeoSetOfLetter(elem) == CurrentAKItem);
+    case 'K': return page == page_id::Junction && f_KnoSetOfLetter(elem) == CurrentKnoSet;
     default: return false;
     }
 }

@@ -3,6 +3,7 @@
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "shell/project/current_items.h"
@@ -208,8 +209,11 @@ private:
         const int top = L.DrawingHeight - 1 - (y + h);
         const int left = L.Mirrored ? L.DrawingWidth - x + 9 - w + 1 : x;
         p.Screen = {left, top, left + w, top + h};
-        if (verbst_ && f_AllWerzC10BW() && (page == 87 || page == 95)) page = 0;
-        if (!verbst_ && (page == 87 || page == 95 || page == 101)) page = 0;
+        if (verbst_ && f_AllWerzC10BW() && (page == page_id::ConnectorProduct || page == page_id::ConnectorGeometry))
+            page = 0;
+        if (!verbst_ &&
+            (page == page_id::ConnectorProduct || page == page_id::ConnectorGeometry || page == page_id::Junction))
+            page = 0;
         p.ActionPage = static_cast<std::uint8_t>(page);
         p.ActiveElem = elem;
         p.Hint = "#G0" + hint;

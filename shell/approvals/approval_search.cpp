@@ -1,4 +1,5 @@
 #include "shell/approvals/approval_search.h"
+#include "core/ids/page_ids.h"
 #include "shell/help/info_pages.h"
 
 #include "core/files/project_state.h"
@@ -121,7 +122,7 @@ std::string chosen_result_line()
 // Help and document buttons only while the result list is active.
 void approval_after_build()
 {
-    TvxForm* form = f_PageHostForm(178);
+    TvxForm* form = f_PageHostForm(page_id::ApprovalSearch);
     if (!form) return;
     // The list is filled when it is shown: number, maker and place then get
     // the widths of the approvals found.

@@ -4,6 +4,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "pages/pages_service.h"
@@ -178,7 +179,7 @@ void P_AfterAssignmentChange(char pageCode, std::int32_t set, std::int32_t eleme
         }
     }
     TvxForm* dat0 = FormTable[fkDat0];
-    if (dat0 && dat0->Visible() && dat0->PageNo == 128) P_RefreshPage(false, {});
+    if (dat0 && dat0->Visible() && dat0->PageNo == page_id::CombustionAirOverview) P_RefreshPage(false, {});
     P_UpdateGrafForm();
     for (int k : {fkErg1, fkErg0})
         if (TvxForm* f = FormTable[k]; f && f->Visible()) f->Close();

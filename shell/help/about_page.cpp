@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "shell/help/info_pages.h"
 
 #include "core/files/project_state.h"
@@ -80,7 +81,7 @@ void mail_clicked(TDatSB&) { P_AboutSupportMail(); }
 void P_AboutSupportMail()
 {
     P_ContactMailFreshStart();
-    P_GotoPage(173, false, false, TValueRec(&UserCfg.eMailBetrifft));
+    P_GotoPage(page_id::Support, false, false, TValueRec(&UserCfg.eMailBetrifft));
 }
 
 void PA_AboutPage(TvxForm& form)
@@ -117,7 +118,7 @@ void PA_AboutPage(TvxForm& form)
 
 void P_RegisterInfoPages()
 {
-    P_RegisterPageBuilder(15, PA_AboutPage);
-    P_RegisterPageBuilder(178, PA_ApprovalSearch);
-    P_RegisterPageBuilder(179, PA_WoFiGuide);
+    P_RegisterPageBuilder(page_id::About, PA_AboutPage);
+    P_RegisterPageBuilder(page_id::ApprovalSearch, PA_ApprovalSearch);
+    P_RegisterPageBuilder(page_id::TopicGuide, PA_WoFiGuide);
 }

@@ -1,4 +1,5 @@
 #include "shell/help/topic_guide.h"
+#include "core/ids/action_codes.h"
 #include "shell/help/info_pages.h"
 
 #include "calc/heaters/heater_completion.h"
@@ -481,7 +482,7 @@ void P_GuideTopicChosen()
     } else if (action == "MELD") {
         if (message > 0) f_MeldOK(0, "", message);
     } else if (action.rfind("AKTION", 0) == 0) {
-        if (action.size() >= 8 && action[7] == '1') P_AktiviereAktion(113);
+        if (action.size() >= 8 && action[7] == '1') P_AktiviereAktion(action_code::PortalUserInfo);
     } else {
         open_topic_file(action);
     }

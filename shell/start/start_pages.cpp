@@ -3,6 +3,8 @@
 #include "calc/record/calc_data.h"
 #include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/datafiles/data_file_table.h"
 #include "core/environment/environment_state.h"
@@ -140,7 +142,7 @@ void continue_with_project() // page 17
     WorkBegun = true;
     if (CurrentForm) CurrentForm->Close();
     if (f_WoskInterface() && f_CheckInput(true, true) == 0 && !f_ProgressActive() && f_ComputeAll(true, ""))
-        P_GotoPage(125, true, true);
+        P_GotoPage(page_id::Results, true, true);
 }
 
 void notice_button(std::uint8_t page, std::uint8_t action)
@@ -177,8 +179,8 @@ void user_committed()
     if (!f_AddUser(true, 0)) return;
     const std::int32_t language = UserCfg.Sprache.Code, dialect = UserCfg.Dialekt.Code;
     P_WriteLastUser(UserNo);
-    P_AktiviereAktion(39);
-    P_AktiviereAktion(42);
+    P_AktiviereAktion(action_code::ReadUserConfig);
+    P_AktiviereAktion(action_code::ReadUserConfigAgain);
     if (UserCfg.Sprache.Code != language || UserCfg.Dialekt.Code != dialect) P_LoadLanguage(true);
     P_SetMainCaption(f_UserProductLine());
 }
@@ -208,7 +210,7 @@ void fill_notice(std::int32_t no, int year)
         n.Text = f_MeldText(42110);
         n.Button1Glyph = "SB_LiveUpdate";
         n.Button1Caption = text2(1466);
-        n.Button1Action = 143;
+        n.Button1Action = action_code::ProgramUpdate;
         break;
     case 450:
         n.Picture = "PDF_ausdrucken";
@@ -225,10 +227,10 @@ void fill_notice(std::int32_t no, int year)
                  "tolm-vorbex-Portal bereitstehen!";
         n.Button1Glyph = "SB_LoginInfo";
         n.Button1Caption = "Mehr Informationen f\xFCr Sie als Anwender...";
-        n.Button1Action = 113;
+        n.Button1Action = action_code::PortalUserInfo;
         n.Button2Glyph = "SB_LoginBulb";
         n.Button2Caption = "Ein Beispiel...";
-        n.Button2Action = 97;
+        n.Button2Action = action_code::PortalExample;
         break;
     case 201:
         n.Picture = "seminar";
@@ -238,7 +240,7 @@ void fill_notice(std::int32_t no, int year)
                  "Schornsteinberechnung nach EN 13384 an - auch in Ihrer N\xE4he.";
         n.Button2Glyph = "SB_Internet";
         n.Button2Caption = "Aktuelle Termine im Internet";
-        n.Button2Action = 114;
+        n.Button2Action = action_code::SeminarPage;
         break;
     case 202:
         n.Picture = "WQ_Seminare";
@@ -247,7 +249,7 @@ void fill_notice(std::int32_t no, int year)
                  "Referenten.";
         n.Button2Glyph = "SB_Internet";
         n.Button2Caption = "Aktuelle Termine im Internet";
-        n.Button2Action = 115;
+        n.Button2Action = action_code::SeminarDates;
         break;
     case 11:
         n.Picture = "pevra";
@@ -256,7 +258,7 @@ void fill_notice(std::int32_t no, int year)
         n.Text = "Hier ist " + product + " in der neuen Version " + ProgramVersion + ".";
         n.Button1Glyph = "SB_Info";
         n.Button1Caption = "Versionsprotokoll ansehen";
-        n.Button1Action = 138;
+        n.Button1Action = action_code::UpdateInfo;
         break;
     case 311:
         n.Picture = "weihnacht";
@@ -293,7 +295,7 @@ void fill_notice(std::int32_t no, int year)
                  "\x84Hilfe \x96 Wo finde ich\x93//oder direkt hier:";
         n.Button1Glyph = "SB_Internet";
         n.Button1Caption = ".";
-        n.Button1Action = 5;
+        n.Button1Action = action_code::FineDustFilterInfo;
         break;
     default: break;
     }
@@ -576,7 +578,7 @@ void PA_NewProjectPage(TvxForm& form)
 
 void P_RegisterStartPages()
 {
-    P_RegisterPageBuilder(16, PA_StartPage);
-    P_RegisterPageBuilder(17, PA_StartPageProject);
-    P_RegisterPageBuilder(23, PA_NewProjectPage);
+    P_RegisterPageBuilder(page_id::Start, PA_StartPage);
+    P_RegisterPageBuilder(page_id::StartProject, PA_StartPageProject);
+    P_RegisterPageBuilder(page_id::NewProject, PA_NewProjectPage);
 }

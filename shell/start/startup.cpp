@@ -1,3 +1,5 @@
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "shell/help/help_form.h"
 #include "shell/window/main_window.h"
 #include "shell/help/topic_guide.h"
@@ -243,7 +245,7 @@ int start_steps()
     ArrangeAllowed = true;
     if (UiVisible && StartingUp) vx::widgets::process_messages();
     // 27.
-    P_BuildWorkflow(35);
+    P_BuildWorkflow(page_id::Concept);
     P_SetWorkflowPos(1);
     // The main window takes its place before any window is placed beside or
     // below it (it shows only at the end of the start).
@@ -297,8 +299,9 @@ int start_steps()
             }
             P_DetectPartnerPrograms();
             if (UiVisible)
-                P_GotoPage(f_PartnerInterfaceSucceeded() || ProjectOpenedAtStart ? 17 : 16, false, false, {}, -1, -1,
-                           -1, 0);
+                P_GotoPage(f_PartnerInterfaceSucceeded() || ProjectOpenedAtStart ? page_id::StartProject
+                                                                                 : page_id::Start,
+                           false, false, {}, -1, -1, -1, 0);
         }
     }
     // 29.-31.
@@ -431,7 +434,7 @@ bool f_ProgrammStart0a()
     // 6.
     P_DefaultCommonData();
     P_DefaultProgramSettings();
-    P_AktiviereAktion(39);
+    P_AktiviereAktion(action_code::ReadUserConfig);
     // 7.
     P_KeepUserAdminCopies();
     // 8.-9.

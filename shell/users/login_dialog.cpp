@@ -1,6 +1,7 @@
 #include "shell/users/login_dialog.h"
 
 #include "core/environment/environment_state.h"
+#include "core/ids/action_codes.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
@@ -339,9 +340,9 @@ void TLoginPWForm::BtOkClick()
         break;
     }
     f_AddUser(false, 0);
-    P_AktiviereAktion(39);
+    P_AktiviereAktion(action_code::ReadUserConfig);
     if (UserCfg.Sprache.Code != language || AdminLoggedIn) P_LoadLanguage(true);
-    P_AktiviereAktion(41);
+    P_AktiviereAktion(action_code::SaveUserConfigSilently);
     for (int g = 1; g <= 6; ++g) P_UpdateHauptButtons(g);
     rebuild_current_page();
     Close();

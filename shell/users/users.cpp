@@ -1,4 +1,5 @@
 #include "shell/users/users.h"
+#include "core/ids/action_codes.h"
 #include "shell/run/run_mode.h"
 #include "shell/shell_service.h"
 
@@ -464,7 +465,7 @@ void P_EnsureUserCfg()
 {
     if (vx::sys::is_file(f_UserPath("vbx_USR.cfg"))) return;
     P_DefaultProgramSettings();
-    P_AktiviereAktion(40);
+    P_AktiviereAktion(action_code::SaveUserConfig);
 }
 
 bool f_AddUser(bool messages, std::int32_t /*messageId*/)

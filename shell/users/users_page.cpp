@@ -1,4 +1,5 @@
 #include "shell/users/users_page.h"
+#include "core/ids/page_ids.h"
 #include "shell/users/users.h"
 
 #include "core/environment/environment_state.h"
@@ -69,4 +70,4 @@ void PA_Users(TvxForm& form)
                 {.Height = 27, .OnExecute = rename_clicked, .Glyph = "SB_Rename"});
 }
 
-void P_RegisterUserPages() { P_RegisterPageBuilder(18, PA_Users); }
+void P_RegisterUserPages() { P_RegisterPageBuilder(page_id::Users, PA_Users); }

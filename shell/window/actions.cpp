@@ -8,6 +8,7 @@
 #include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/environment/folders.h"
 #include "core/environment/protocol.h"
@@ -54,18 +55,21 @@
 #include "ui/popups/popups.h"
 #include "ui/progress.h"
 
+#include <array>
 #include <random>
 #include <string_view>
 
 namespace {
 
-constexpr std::uint8_t kProjectSearchPage = 161;
+constexpr std::uint8_t kProjectSearchPage = page_id::ProjectSearch;
 constexpr const char* kUserCfgFile = "vbx_USR.cfg";
 constexpr int kKeyF2 = 113;
 constexpr int kKeyPageUp = 33;
 constexpr int kKeyPageDown = 34;
 // Pages on which the ceramic-liner module blocks the program-set marks.
-constexpr std::int32_t kTessmarPages[] = {103, 105, 106, 108, 109, 110};
+constexpr std::int32_t kTessmarPages[] = {page_id::ChimneyProduct,     page_id::ChimneyFilter,
+                                          page_id::ChimneyProductData, page_id::ChimneyFlueGasPath,
+                                          page_id::ChimneyAirPath,     page_id::ChimneyThermalResistance};
 
 // What a command works on: the page, its active input row and the main
 // window's button of the code.
@@ -183,13 +187,14 @@ void open_road(const TContext& c)
     const char kind = static_cast<char>(c.code);
     // What the user edited is not replaced unless he saved it or chose to
     // drop it.
-    if (c.code == 45 || c.code == 48) {
+    if (c.code == action_code::OpenProject || c.code == action_code::OpenRecoveryCopy) {
         WorkBegun = false;
-        if (ProjectModified && !f_SaveBeforeGoingOn(c.code == 45 ? st[1972] : st[1449], 10020, 46)) return;
+        if (ProjectModified && !f_SaveBeforeGoingOn(c.code == action_code::OpenProject ? st[1972] : st[1449], 10020,
+                                                     action_code::SaveProject)) return;
         process_messages();
-    } else if (c.code == 72 || c.code == 80) {
+    } else if (c.code == action_code::OpenResultText || c.code == action_code::OpenResultTextAs) {
         if (pane_has_modified_text(0) && !f_SaveBeforeGoingOn(st[2383], 10002, Ac_TextSpeichern)) return;
-    } else if (c.code == 76) {
+    } else if (c.code == action_code::OpenLetterhead) {
         if (pane_has_modified_text(2) && !f_SaveBeforeGoingOn(st[876], 10010, Ac_FirKoSpeichern)) return;
     }
 
@@ -203,7 +208,7 @@ void open_road(const TContext& c)
             P_GotoPage(kProjectSearchPage, false, false);
         } else {
             f_LoadFile(d.FileName, kind, true);
-            if (c.code == 45) UserCfg.ProjektSuchOrdner.Text = folder_part(d.FileName);
+            if (c.code == action_code::OpenProject) UserCfg.ProjektSuchOrdner.Text = folder_part(d.FileName);
         }
     }
     remember_dialog(kind, d.FileName, true);
@@ -225,8 +230,8 @@ bool save_road(const TContext& c)
     if (is_edition_file(bare)) {
         P_SetMeldById(mkError, "", 20070, {bare});
         d.FileName = folder_part(d.FileName) + "XXX " + bare;
-    } else if (c.code == 46 && !UserName.empty() && !ProjectFileUser.empty() && UserName != ProjectFileUser &&
-               vx::cp1252_upper(ProjectFileUser) != "TOLM" && MeldAllowed) {
+    } else if (c.code == action_code::SaveProject && !UserName.empty() && !ProjectFileUser.empty() &&
+               UserName != ProjectFileUser && vx::cp1252_upper(ProjectFileUser) != "TOLM" && MeldAllowed) {
         // Another user's project is saved under a name of its own.
         if (f_MeldOKCancel(mkAttention, st[1983], 10900, {ProjectFileUser}))
             d.FileName = d.FileName + " - " + UserName;
@@ -242,9 +247,9 @@ bool save_road(const TContext& c)
         vx::gProjectFile.SaveFollowsLink = false;
         if (!written) P_SetMeldById(mkError, file, f_LastWriteMessage(), {file});
         remember_dialog(kind, file, true);
-        if (c.code == 46) {
+        if (c.code == action_code::SaveProject) {
             UserCfg.ProjektSuchOrdner.Text = folder_part(file);
-            if (written) run_code(51, c);
+            if (written) run_code(action_code::CopyToCommonStore, c);
         }
     }
     button_up(c);
@@ -313,14 +318,14 @@ void graphics_switch(const TContext& c, TAuswahlCode& value)
     if (graf && graf->Visible()) {
         click_sound();
         value.Code = value.Code == 2 ? 1 : 2;
-        if (c.code == 14) {
+        if (c.code == action_code::GraphicsHints) {
             // The pictures take the hint setting of their panels.
             for (TGrafPanel* p : {graf->DrawPanel.get(), graf->LandscapePanel.get(), graf->GroundStrip.get()})
                 if (p) p->SetShowHint(value.Code == 2);
         } else {
             P_UpdateGrafForm();
         }
-        if (c.code == 17) P_UpdateHauptButtons(6);
+        if (c.code == action_code::GraphicsTree) P_UpdateHauptButtons(6);
     }
     if (c.button) {
         c.button->Down = value.Code == 2;
@@ -336,7 +341,7 @@ void check_and_compute(bool clearNotices, bool withTessmar)
         if (f_TessmarToCalculate()) f_CheckTessmarLimits();
         P_ClearCheckWarningsFound();
     }
-    P_GotoCheckPage(122);
+    P_GotoCheckPage(page_id::Check);
 }
 
 void network_check()
@@ -345,14 +350,14 @@ void network_check()
         P_SetCheckShown(2, 1);
     else
         P_SetCheckShown(0, 2);
-    P_GotoCheckPage(124);
+    P_GotoCheckPage(page_id::NetworkCheck);
 }
 
 void user_page()
 {
     UserPageChoice = CurrentUser;
     UserPageName.Text = CurrentUser.Text;
-    P_GotoPage(18, true, true, &UserPageName);
+    P_GotoPage(page_id::Users, true, true, &UserPageName);
 }
 
 void toggle_program_mark(const TContext& c)
@@ -407,7 +412,7 @@ void portal_example()
 void start_page(bool resetFilter)
 {
     if (resetFilter) P_SetPageFilterMode(0);
-    P_BuildWorkflow(35);
+    P_BuildWorkflow(page_id::Concept);
     P_RefreshMainMenu();
     for (int g = 1; g <= 6; ++g) P_UpdateHauptButtons(g);
     P_GotoPage(f_StartPage(), false, false);
@@ -418,228 +423,301 @@ void show_pane(std::uint8_t code)
     if (f_ProgressActive()) return;
     TVCLForm& f = P_CreateVCLForm();
     switch (code) {
-    case 150: f.P_ShowRemarks(); break;
-    case 151: f.P_ShowResultText(); break;
-    case 152: f.P_ShowLetterhead(); break;
-    case 153: f.P_ShowScreenText(); break;
+    case action_code::RemarksPane: f.P_ShowRemarks(); break;
+    case action_code::ResultTextPane: f.P_ShowResultText(); break;
+    case action_code::LetterheadPane: f.P_ShowLetterhead(); break;
+    case action_code::ScreenTextPane: f.P_ShowScreenText(); break;
     default: f.P_ShowCaseText(DetailCases); break;
     }
 }
 
+void effective_height_search()
+{
+    if (!f_ProgressActive()) f_SearchEffectiveHeight();
+}
+
+void soot_fire_calculate()
+{
+    if (f_IvsCalculate(1) != 0)
+        P_GotoPage(page_id::SootFireResults);
+    else
+        rebuild_page();
+}
+
+void network_compute(const TContext&)
+{
+    if (!f_ProgressActive() && f_LvbCalcOne(f_CurrentLvb())) P_GotoPage(page_id::NetworkResults, true, true);
+}
+
+void network_size_openings(const TContext& c)
+{
+    if (c.page != page_id::NetworkResults || f_ProgressActive()) return;
+    if (f_IsLvbKategorie3(f_CurrentLvb())) {
+        P_SetMeldById(mkError, f_Text1(st[785]), 200302);
+    } else if (f_MeldOKCancel(mkAttention, f_Text1(st[1896]), 10300)) {
+        P_LvbPrepare(f_CurrentLvb());
+        // The sized openings are a change of the project.
+        P_SetModified(true);
+        ProjectAutoSaved = false;
+        run_code(action_code::NetworkCompute, c);
+        rebuild_page();
+    }
+}
+
+void save_last_session()
+{
+    if (f_ProgressActive() || !f_ProjectNeedsAutoSave()) return;
+    const std::string title = "U_Aktion.P_AktiviereAktion(Ac_LetzteSitzungSpeichern)";
+    P_DebugMessage(1, title, "Vor der Ausf\xFChrung");
+    const bool saved = f_AutoSaveProject();
+    P_DebugMessage(0, title, "Nach der Ausf\xFChrung");
+    if (UiVisible && !saved) {
+        f_ShowMeld(false, 0);
+        process_messages();
+        P_Wait(3000);
+    }
+}
+
+void address_list(const TContext& c)
+{
+    CurrentAddressNo = f_ActiveAddressNo();
+    if (CurrentAddressNo < 0 && (c.page == page_id::AddressOverview || c.page == page_id::AddressClient))
+        CurrentAddressNo = 1;
+    if (CurrentAddressNo >= 0) P_GotoPage(page_id::AddressList, true, true);
+    button_up(c);
+}
+
+void address_entry(const TContext& c)
+{
+    CurrentAddressNo = f_ActiveAddressNo();
+    if (CurrentAddressNo >= 1 && CurrentAddressNo <= 4)
+        P_GotoPage(page_id::AddressEntry, true, true, &EDaten.AdrE.SubAdresse[CurrentAddressNo].Id);
+    button_up(c);
+}
+
+void clear_address(const TContext& c)
+{
+    CurrentAddressNo = f_ActiveAddressNo();
+    if (CurrentAddressNo >= 0) {
+        P_ClearAddress(CurrentAddressNo);
+        rebuild_page();
+    }
+    button_up(c);
+}
+
+void heater_values_set_by_program(const TContext& c)
+{
+    if (c.page != page_id::HeaterData || f_WerzHasMakerType(CurrentWerz)) return;
+    click_sound();
+    P_SetHeaterValueFlag1(CurrentWerz);
+    P_ResetDerivedHeaterValues();
+    P_PWToMagnitudeAndSign(CurrentWerz);
+    P_CommitActiveElement(true);
+}
+
+void row_extra_command(const TContext& c)
+{
+    if (!c.element || f_ProgressActive()) return;
+    click_sound();
+    c.element->OnExtra();
+}
+
+void operating_mode_hints()
+{
+    std::string hints;
+    P_ModeHintTexts(hints);
+    if (!hints.empty()) P_ShowInfoText(13310, hints);
+}
+
+// Updates come with the packages of the system: nothing is downloaded or
+// started here. The menu's update entry tells the user so.
+void program_update(const TContext& c)
+{
+    P_Log("LiveUpdate: Aktion " + std::to_string(c.code) + " - Updates kommen mit den Paketen des Systems");
+    if (c.code == action_code::ProgramUpdateFromMenu) f_MeldOK(mkInformation, f_Text1(st[1465]), 10910);
+}
+
+void masonry_heater_action(const TContext& c)
+{
+    if (vx::trol_run_action(c.code)) rebuild_page();
+}
+
+// A command of the dispatcher: what it does with the code, the page, the
+// active input row and the button it came from.
+using THandler = void (*)(const TContext& c);
+
+struct TActionEntry {
+    std::uint8_t Code;
+    THandler Handler;
+};
+
+// The commands of the dispatcher by action code; every code not listed here
+// names a document of the document opener.
+constexpr TActionEntry kActionTable[] = {
+    {action_code::CloseProgram, [](const TContext&) { P_CloseMainForm(); }},
+    {action_code::ProgramInfo, [](const TContext&) { P_ShowInfoText(720, ""); }},
+    {action_code::UserPage, [](const TContext&) { user_page(); }},
+    {action_code::ArrangeForms, [](const TContext&) { arrange_forms(); }},
+    {action_code::GraphicsMirror, [](const TContext& c) { graphics_switch(c, UserCfg.GrafikSpiegeln); }},
+    {action_code::GraphicsHints, [](const TContext& c) { graphics_switch(c, UserCfg.GrafikHints); }},
+    {action_code::GraphicsMarkers, [](const TContext& c) { graphics_switch(c, CommonData0.DispGrafikMarker); }},
+    {action_code::GraphicsNumbers, [](const TContext& c) { graphics_switch(c, CommonData0.DispGrafikNummern); }},
+    {action_code::GraphicsTree, [](const TContext& c) { graphics_switch(c, CommonData0.DispGrafikTree); }},
+    {action_code::HistoryBack, [](const TContext&) { P_HistoryGo(true); }},
+    {action_code::HistoryForward, [](const TContext&) { P_HistoryGo(false); }},
+    {action_code::CheckAndCompute, [](const TContext&) { check_and_compute(false, true); }},
+    {action_code::CheckAfreshAndCompute,
+     [](const TContext&) {
+         if (!f_ProgressActive()) check_and_compute(true, false);
+     }},
+    {action_code::Calculate, [](const TContext&) { f_CheckBeforeCalculation(6); }},
+    {action_code::ComputeAll,
+     [](const TContext&) {
+         if (!f_ProgressActive()) f_ComputeAll(true, "");
+     }},
+    {action_code::Optimise,
+     [](const TContext&) {
+         if (!f_ProgressActive() && f_SimultanCalculate()) P_GotoPage(page_id::Optimisation, false, false);
+     }},
+    {action_code::EffectiveHeightSearch, [](const TContext&) { effective_height_search(); }},
+    {action_code::EffectiveHeightSearchMax, [](const TContext&) { effective_height_search(); }},
+    {action_code::AutomationLoop, [](const TContext&) { P_AutomatLoop(); }},
+    {action_code::SootFireCalculate, [](const TContext&) { soot_fire_calculate(); }},
+    {action_code::SootFireCalculateMore, [](const TContext&) { soot_fire_calculate(); }},
+    {action_code::SootFireIndustrialPipe, [](const TContext&) { P_GotoPage(page_id::SootFireIndustrialPipe); }},
+    {action_code::NetworkViewMode,
+     [](const TContext&) {
+         LvbViewMode = 3 - LvbViewMode;
+         rebuild_page();
+     }},
+    {action_code::NextAddressView, [](const TContext&) { P_NextAddressView(); }},
+    {action_code::CycleRoomLink1, [](const TContext&) { P_CycleRaumLinkState(1); }},
+    {action_code::CycleRoomLink2, [](const TContext&) { P_CycleRaumLinkState(2); }},
+    {action_code::NetworkCheck,
+     [](const TContext&) {
+         if (!f_ProgressActive()) network_check();
+     }},
+    {action_code::NetworkCompute, network_compute},
+    {action_code::NetworkSizeOpenings, network_size_openings},
+    {action_code::ReadUserConfig, [](const TContext&) { read_user_config(); }},
+    {action_code::ReadUserConfigAgain, [](const TContext&) { read_user_config(); }},
+    {action_code::SaveUserConfig,
+     [](const TContext&) {
+         if (f_CheckLogin() == 0) f_SaveFile(f_UserPath(kUserCfgFile), '(', true);
+     }},
+    {action_code::SaveUserConfigSilently,
+     [](const TContext&) {
+         if (f_CheckLogin() == 0) f_SaveFile(f_UserPath(kUserCfgFile), ')', false);
+     }},
+    {action_code::OpenProject, open_road},
+    {action_code::OpenRecoveryCopy, open_road},
+    {action_code::OpenHeaterTemplate, open_road},
+    {action_code::OpenConnectorProduct, open_road},
+    {action_code::OpenChimneyProduct, open_road},
+    {action_code::OpenSootFireData, open_road},
+    {action_code::OpenNoteText, open_road},
+    {action_code::OpenResultText, open_road},
+    {action_code::OpenRemarks, open_road},
+    {action_code::OpenLetterhead, open_road},
+    {action_code::OpenResultTextAs, open_road},
+    {action_code::OpenScreenText, open_road},
+    {action_code::SaveProject, [](const TContext& c) { save_road(c); }},
+    {action_code::SaveHeaterTemplate, [](const TContext& c) { save_road(c); }},
+    {action_code::SaveConnectorProduct, [](const TContext& c) { save_road(c); }},
+    {action_code::SaveChimneyProduct, [](const TContext& c) { save_road(c); }},
+    {action_code::SaveSootFireData, [](const TContext& c) { save_road(c); }},
+    {action_code::SaveNoteText, [](const TContext& c) { save_road(c); }},
+    {action_code::SaveResultText, [](const TContext& c) { save_road(c); }},
+    {action_code::SaveRemarks, [](const TContext& c) { save_road(c); }},
+    {action_code::SaveLetterhead, [](const TContext& c) { save_road(c); }},
+    {action_code::SaveResultTextAs, [](const TContext& c) { save_road(c); }},
+    {action_code::SaveScreenText, [](const TContext& c) { save_road(c); }},
+    {action_code::SaveLastSession, [](const TContext&) { save_last_session(); }},
+    {action_code::SavePackedCopy,
+     [](const TContext&) {
+         if (!f_ProgressActive()) f_SaveProjectPacked(f_UserPath("vbx_ACT.vbq"), false);
+     }},
+    {action_code::CopyToCommonStore,
+     [](const TContext&) {
+         if (!f_ProgressActive()) copy_to_common_store();
+     }},
+    {action_code::SaveStartProject,
+     [](const TContext&) {
+         if (f_MeldOKCancel(mkAttention, "", 10024)) f_SaveFile(f_UserPath("vbx_INI.vbq"), '6', true);
+     }},
+    {action_code::DeleteStartProject,
+     [](const TContext&) {
+         if (f_MeldOKCancel(mkAttention, "", 10026)) f_DeleteFileRetry(f_UserPath("vbx_INI.vbq"), 4);
+     }},
+    {action_code::AddressList, address_list},
+    {action_code::AddressEntry, address_entry},
+    {action_code::SaveAddressToList,
+     [](const TContext&) {
+         if (CurrentAddressNo >= 0) P_SaveAddressToUserList(CurrentAddressNo);
+     }},
+    {action_code::ClearAddress, clear_address},
+    {action_code::ChooseLetterheadFile, choose_road},
+    {action_code::ChooseLogo, choose_road},
+    {action_code::ChooseAttachment, choose_road},
+    {action_code::ToggleProgramMark, toggle_program_mark},
+    {action_code::HeaterValuesSetByProgram, heater_values_set_by_program},
+    {action_code::MasonryHeaterProposals, masonry_heater_action},
+    {action_code::ProposeMasonryHeaterDimensions, masonry_heater_action},
+    {action_code::ProposeFireChamber, masonry_heater_action},
+    {action_code::ProposeFluePasses, masonry_heater_action},
+    {action_code::RowExtraCommand, row_extra_command},
+    {action_code::ChoiceToZero, [](const TContext& c) { set_choice(c, 0); }},
+    {action_code::ChoiceToNone, [](const TContext& c) { set_choice(c, -1); }},
+    {action_code::OperatingModeHints, [](const TContext&) { operating_mode_hints(); }},
+    {action_code::OpenDoorsNotice, [](const TContext&) { P_ShowInfoText(12300, ""); }},
+    {action_code::ContextHelp, [](const TContext&) { P_ShowContextHelp(true, true); }},
+    {action_code::PortalExample, [](const TContext&) { portal_example(); }},
+    {action_code::RemoteSupport, [](const TContext&) { f_StartRemoteSupport(); }},
+    {action_code::Din18160Slides, [](const TContext&) { f_ShowDin18160Slides(); }},
+    {action_code::Din18160Pdf, [](const TContext&) { f_ShowDin18160Pdf(); }},
+    {action_code::StartPage, [](const TContext&) { start_page(false); }},
+    {action_code::StartPageAllPages, [](const TContext&) { start_page(true); }},
+    {action_code::ProgramUpdate, program_update},
+    {action_code::ProgramUpdateFromMenu, program_update},
+    {action_code::KeyF2,
+     [](const TContext& c) {
+         if (c.element) f_NavigateKey(c.element, kKeyF2, 0, 1);
+     }},
+    {action_code::KeyPageUp, [](const TContext& c) { f_NavigateKey(c.element, kKeyPageUp, 0, 1); }},
+    {action_code::KeyPageDown, [](const TContext& c) { f_NavigateKey(c.element, kKeyPageDown, 0, 1); }},
+    {action_code::WorkflowBack, [](const TContext&) { P_WorkflowBack(true, 1); }},
+    {action_code::WorkflowForward, [](const TContext&) { P_WorkflowForward(true, 1); }},
+    {action_code::RemarksPane, [](const TContext& c) { show_pane(c.code); }},
+    {action_code::ResultTextPane, [](const TContext& c) { show_pane(c.code); }},
+    {action_code::LetterheadPane, [](const TContext& c) { show_pane(c.code); }},
+    {action_code::ScreenTextPane, [](const TContext& c) { show_pane(c.code); }},
+    {action_code::CaseResultTextPane, [](const TContext& c) { show_pane(c.code); }},
+    {action_code::Calendar,
+     [](const TContext&) {
+         if (!f_ProgressActive()) P_ShowCalendar();
+     }},
+};
+
+// The table by code, for one look-up per command.
+constexpr std::array<THandler, 256> handlers_by_code()
+{
+    std::array<THandler, 256> byCode{};
+    for (const TActionEntry& e : kActionTable) {
+        // A code listed twice would lose its first command: refused at compile time.
+        if (byCode[e.Code] != nullptr) throw "action code listed twice in kActionTable";
+        byCode[e.Code] = e.Handler;
+    }
+    return byCode;
+}
+
+constexpr std::array<THandler, 256> kHandlers = handlers_by_code();
+
 void run(const TContext& c)
 {
-    const bool busy = f_ProgressActive();
-    switch (c.code) {
-    case 1: P_CloseMainForm(); break;
-    case 7: P_ShowInfoText(720, ""); break;
-    case 8: user_page(); break;
-    case 12: arrange_forms(); break;
-    case 13: graphics_switch(c, UserCfg.GrafikSpiegeln); break;
-    case 14: graphics_switch(c, UserCfg.GrafikHints); break;
-    case 15: graphics_switch(c, CommonData0.DispGrafikMarker); break;
-    case 16: graphics_switch(c, CommonData0.DispGrafikNummern); break;
-    case 17: graphics_switch(c, CommonData0.DispGrafikTree); break;
-    case 18: P_HistoryGo(true); break;
-    case 19: P_HistoryGo(false); break;
-    case 20: check_and_compute(false, true); break;
-    case 22:
-        if (!busy) check_and_compute(true, false);
-        break;
-    case 23: f_CheckBeforeCalculation(6); break;
-    case 24:
-        if (!busy) f_ComputeAll(true, "");
-        break;
-    case 25:
-        if (!busy && f_SimultanCalculate()) P_GotoPage(123, false, false);
-        break;
-    case 26:
-    case 27:
-        if (!busy) f_SearchEffectiveHeight();
-        break;
-    case 28: P_AutomatLoop(); break;
-    case 29:
-    case 30:
-        if (f_IvsCalculate(1) != 0)
-            P_GotoPage(148);
-        else
-            rebuild_page();
-        break;
-    case 31: P_GotoPage(151); break;
-    case 32:
-        LvbViewMode = 3 - LvbViewMode;
-        rebuild_page();
-        break;
-    case 33: P_NextAddressView(); break;
-    case 34: P_CycleRaumLinkState(1); break;
-    case 35: P_CycleRaumLinkState(2); break;
-    case 36:
-        if (!busy) network_check();
-        break;
-    case 37:
-        if (!busy && f_LvbCalcOne(f_CurrentLvb())) P_GotoPage(143, true, true);
-        break;
-    case 38:
-        if (c.page != 143 || busy) break;
-        if (f_IsLvbKategorie3(f_CurrentLvb())) {
-            P_SetMeldById(mkError, f_Text1(st[785]), 200302);
-        } else if (f_MeldOKCancel(mkAttention, f_Text1(st[1896]), 10300)) {
-            P_LvbPrepare(f_CurrentLvb());
-            // The sized openings are a change of the project.
-            P_SetModified(true);
-            ProjectAutoSaved = false;
-            run_code(37, c);
-            rebuild_page();
-        }
-        break;
-    case 39:
-    case 42: read_user_config(); break;
-    case 40:
-        if (f_CheckLogin() == 0) f_SaveFile(f_UserPath(kUserCfgFile), '(', true);
-        break;
-    case 41:
-        if (f_CheckLogin() == 0) f_SaveFile(f_UserPath(kUserCfgFile), ')', false);
-        break;
-    case 45:
-    case 48:
-    case 62:
-    case 64:
-    case 66:
-    case 68:
-    case 70:
-    case 72:
-    case 74:
-    case 76:
-    case 80:
-    case 83: open_road(c); break;
-    case 46:
-    case 63:
-    case 65:
-    case 67:
-    case 69:
-    case 71:
-    case 73:
-    case 75:
-    case 77:
-    case 81:
-    case 84: save_road(c); break;
-    case 49:
-        if (busy || !f_ProjectNeedsAutoSave()) break;
-        {
-            const std::string title = "U_Aktion.P_AktiviereAktion(Ac_LetzteSitzungSpeichern)";
-            P_DebugMessage(1, title, "Vor der Ausf\xFChrung");
-            const bool saved = f_AutoSaveProject();
-            P_DebugMessage(0, title, "Nach der Ausf\xFChrung");
-            if (UiVisible && !saved) {
-                f_ShowMeld(false, 0);
-                process_messages();
-                P_Wait(3000);
-            }
-        }
-        break;
-    case 50:
-        if (!busy) f_SaveProjectPacked(f_UserPath("vbx_ACT.vbq"), false);
-        break;
-    case 51:
-        if (!busy) copy_to_common_store();
-        break;
-    case 54:
-        if (f_MeldOKCancel(mkAttention, "", 10024)) f_SaveFile(f_UserPath("vbx_INI.vbq"), '6', true);
-        break;
-    case 55:
-        if (f_MeldOKCancel(mkAttention, "", 10026)) f_DeleteFileRetry(f_UserPath("vbx_INI.vbq"), 4);
-        break;
-    case 58:
-        CurrentAddressNo = f_ActiveAddressNo();
-        if (CurrentAddressNo < 0 && (c.page == 24 || c.page == 25)) CurrentAddressNo = 1;
-        if (CurrentAddressNo >= 0) P_GotoPage(29, true, true);
-        button_up(c);
-        break;
-    case 59:
-        CurrentAddressNo = f_ActiveAddressNo();
-        if (CurrentAddressNo >= 1 && CurrentAddressNo <= 4)
-            P_GotoPage(30, true, true, &EDaten.AdrE.SubAdresse[CurrentAddressNo].Id);
-        button_up(c);
-        break;
-    case 60:
-        if (CurrentAddressNo >= 0) P_SaveAddressToUserList(CurrentAddressNo);
-        break;
-    case 61:
-        CurrentAddressNo = f_ActiveAddressNo();
-        if (CurrentAddressNo >= 0) {
-            P_ClearAddress(CurrentAddressNo);
-            rebuild_page();
-        }
-        button_up(c);
-        break;
-    case 78:
-    case 79:
-    case 82: choose_road(c); break;
-    case 85: toggle_program_mark(c); break;
-    case 86:
-        if (c.page == 63 && !f_WerzHasMakerType(CurrentWerz)) {
-            click_sound();
-            P_SetHeaterValueFlag1(CurrentWerz);
-            P_ResetDerivedHeaterValues();
-            P_PWToMagnitudeAndSign(CurrentWerz);
-            P_CommitActiveElement(true);
-        }
-        break;
-    case 87:
-    case 88:
-    case 89:
-    case 90:
-        if (vx::trol_run_action(c.code)) rebuild_page();
-        break;
-    case 91:
-        if (c.element && !busy) {
-            click_sound();
-            c.element->OnExtra();
-        }
-        break;
-    case 92: set_choice(c, 0); break;
-    case 93: set_choice(c, -1); break;
-    case 94: {
-        std::string hints;
-        P_ModeHintTexts(hints);
-        if (!hints.empty()) P_ShowInfoText(13310, hints);
-        break;
-    }
-    case 95: P_ShowInfoText(12300, ""); break;
-    case 96: P_ShowContextHelp(true, true); break;
-    case 97: portal_example(); break;
-    case 99: f_StartRemoteSupport(); break;
-    case 100: f_ShowDin18160Slides(); break;
-    case 101: f_ShowDin18160Pdf(); break;
-    case 139: start_page(false); break;
-    case 140: start_page(true); break;
-    case 143:
-    case 144:
-        // Updates come with the packages of the system: nothing is
-        // downloaded or started here. The menu's update entry (144) tells
-        // the user so.
-        P_Log("LiveUpdate: Aktion " + std::to_string(c.code) + " - Updates kommen mit den Paketen des Systems");
-        if (c.code == 144) f_MeldOK(mkInformation, f_Text1(st[1465]), 10910);
-        break;
-    case 145:
-        if (c.element) f_NavigateKey(c.element, kKeyF2, 0, 1);
-        break;
-    case 146: f_NavigateKey(c.element, kKeyPageUp, 0, 1); break;
-    case 147: f_NavigateKey(c.element, kKeyPageDown, 0, 1); break;
-    case 148: P_WorkflowBack(true, 1); break;
-    case 149: P_WorkflowForward(true, 1); break;
-    case 150:
-    case 151:
-    case 152:
-    case 153:
-    case 154: show_pane(c.code); break;
-    case 155:
-        if (!busy) P_ShowCalendar();
-        break;
-    default:
-        // Every other code (4, 43 and 44 among them) names a document.
-        f_OpenWebDocument(c.code, "", true);
-        break;
-    }
+    if (const THandler handler = kHandlers[c.code])
+        handler(c);
+    else
+        f_OpenWebDocument(c.code, "", true); // every other code names a document
 }
 
 } // namespace

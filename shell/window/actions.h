@@ -24,6 +24,7 @@
 //
 // The choose codes 78 (letterhead "N"), 79 (logo picture "O") and 82
 // (attachment "R") only put the chosen file name into ChosenFileName.
+#include "core/ids/action_codes.h"
 #include "shell/shell_service.h"
 
 #include <cstdint>
@@ -31,11 +32,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-
-inline constexpr std::uint8_t Ac_UserCfgSpeichernStumm = 41;
-inline constexpr std::uint8_t Ac_LetzteSitzungSpeichern = 49;
-inline constexpr std::uint8_t Ac_TextSpeichern = 73;
-inline constexpr std::uint8_t Ac_FirKoSpeichern = 77;
 
 namespace vx {
 // One command as it reached the dispatcher.

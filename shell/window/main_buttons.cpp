@@ -11,6 +11,8 @@
 #include "calc/topology/letter_sets.h"
 #include "chimney/chimney_service.h"
 #include "core/files/project_state.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
@@ -101,8 +103,8 @@ void data_page_entry(int no, TMV* active, TButtonDef& d)
     if (active && active->Kind == 'M') {
         d.Action = open ? 70 : 71;
         d.Visible = true;
-        d.Hint = page == 173 ? text2(1682) : text2(open ? 1791 : 1793);
-        d.StatusText = page == 173 ? text1(1681) : text1(1789);
+        d.Hint = page == page_id::Support ? text2(1682) : text2(open ? 1791 : 1793);
+        d.StatusText = page == page_id::Support ? text1(1681) : text1(1789);
         return;
     }
     switch (f_DataPageCode()) {
@@ -144,7 +146,7 @@ void data_page_entry(int no, TMV* active, TButtonDef& d)
 // Entry 71 (F2): the active row's list or sub-page.
 void f2_entry(TMV* active, TButtonDef& d)
 {
-    d.Action = 145;
+    d.Action = action_code::KeyF2;
     if (active && !set_by_program(active)) {
         switch (active->Kind) {
         case 'A':
@@ -190,7 +192,7 @@ void f4_entry(TMV* active, TButtonDef& d)
         if (state >= 1 && state <= 4) {
             const auto& l = kLock[state - 1];
             d.Visible = true;
-            d.Action = 85;
+            d.Action = action_code::ToggleProgramMark;
             d.Glyph = l.glyph;
             active->Caption = text2(l.text) + " (F4)";
         }
@@ -201,7 +203,7 @@ void f4_entry(TMV* active, TButtonDef& d)
 // Entry 76 (F5): the row's extra command, such as a filter.
 void f5_entry(TMV* active, TButtonDef& d)
 {
-    d.Action = 91;
+    d.Action = action_code::RowExtraCommand;
     if (active && active->OnExtra != NoCallback) {
         d.Glyph = active->ExtraGlyph;
         d.Hint = active->ExtraHint + " (F5)";
@@ -230,55 +232,57 @@ void f6_entry(TMV* active, TButtonDef& d)
 {
     const std::int32_t page = f_CurrentPageNo();
     switch (page) {
-    case 24:
+    case page_id::AddressOverview:
         d.Glyph = f_RotatePicName(CommonData0.BetreiberBez.Code - 1);
         d.Hint = text2(451);
-        d.Action = 33;
+        d.Action = action_code::NextAddressView;
         d.Visible = active && active->InfoIds[1] == 2052;
         break;
-    case 61:
+    case page_id::Heater:
         d.Glyph = "SB_Search";
         d.Hint = text2(2646);
-        d.Page = 83;
+        d.Page = page_id::HeaterProductSearch;
         d.PageArg = &UserCfg.WerzSuchFabrikat;
         d.Visible = !f_OemEdition();
         break;
-    case 75:
-    case 76:
-    case 78:
+    case page_id::MasonryHeaterFuel:
+    case page_id::MasonryHeaterFireChamber:
+    case page_id::MasonryHeaterPasses:
         d.Glyph = "SB_OptiGO";
-        d.Hint = page == 75   ? "Abmessungen f\xFCr Grundofen vorschlagen."
-                 : page == 76 ? "Abmessungen f\xFCr Grundofen-Feuerraum vorschlagen."
+        d.Hint = page == page_id::MasonryHeaterFuel   ? "Abmessungen f\xFCr Grundofen vorschlagen."
+                 : page == page_id::MasonryHeaterFireChamber ? "Abmessungen f\xFCr Grundofen-Feuerraum vorschlagen."
                               : "Abmessungen f\xFCr Heizgasz\xFCge vorschlagen.";
-        d.Action = static_cast<std::uint8_t>(page == 75 ? 88 : page == 76 ? 89 : 90);
+        d.Action = page == page_id::MasonryHeaterFuel          ? action_code::ProposeMasonryHeaterDimensions
+                   : page == page_id::MasonryHeaterFireChamber ? action_code::ProposeFireChamber
+                                                              : action_code::ProposeFluePasses;
         d.Visible = f_TrolGOAActive();
         break;
-    case 103:
+    case page_id::ChimneyProduct:
         d.Glyph = "SB_Search";
         d.Hint = text2(62);
-        d.Page = 111;
+        d.Page = page_id::ProductSearchResults;
         d.PageArg = &UserCfg.SchoSuchFabrikat;
         d.Visible = !f_OemEdition();
         break;
-    case 125:
+    case page_id::Results:
         d.Glyph = "SB_Details";
         d.Hint = text2(595);
-        d.Page = 126;
+        d.Page = page_id::ResultDimensions;
         d.Visible = f_IsEFBCalc();
         break;
-    case 128:
-    case 144: {
+    case page_id::CombustionAirOverview:
+    case page_id::NetworkResultDetails: {
         const int lvb = f_CurrentLvb();
         d.Glyph = LvbViewMode == 1 ? "SB_F6LvbDisp2" : "SB_F6LvbDisp1";
         d.Hint = LvbViewMode == 1 ? text2(f_LvbHasALD(lvb) ? 2752 : 2754) : text2(2486);
-        d.Action = 32;
+        d.Action = action_code::NetworkViewMode;
         d.Visible = f_IsLvbKategorie3(lvb);
         break;
     }
-    case 143:
+    case page_id::NetworkResults:
         d.Glyph = "SB_Details";
         d.Hint = text2(595);
-        d.Page = 144;
+        d.Page = page_id::NetworkResultDetails;
         d.Visible = f_IsLvbKategorie3(f_CurrentLvb()) && LvbDetailChoice >= 100;
         break;
     default: break;
@@ -294,21 +298,22 @@ void f7_entry(TButtonDef& d)
     if (f_IsE2BPageOrChild(page)) {
         d.Glyph = "SB_F6E2BZuord";
         d.Hint = text2(2771) + " (F7)";
-        d.Page = 174;
+        d.Page = page_id::AssignmentButtons;
         d.Visible = true;
     }
-    if ((page == 61 || page == 75 || page == 76 || page == 78) && f_WerzIsGrundofen(CurrentWerz) &&
-        f_TrolGOAOffered()) {
+    if ((page == page_id::Heater || page == page_id::MasonryHeaterFuel || page == page_id::MasonryHeaterFireChamber ||
+         page == page_id::MasonryHeaterPasses) &&
+        f_WerzIsGrundofen(CurrentWerz) && f_TrolGOAOffered()) {
         d.Glyph = f_TrolGOAActive() ? "SB_MessenAus" : "SB_Messen";
         d.Hint = text2(595) + " (F7)";
         d.Page = 0;
-        d.Action = 87;
+        d.Action = action_code::MasonryHeaterProposals;
         d.Visible = true;
-    } else if (page == 143) {
+    } else if (page == page_id::NetworkResults) {
         d.Glyph = "SB_Opti";
         d.Hint = text2(785) + " (F7)";
         d.Page = 0;
-        d.Action = 38;
+        d.Action = action_code::NetworkSizeOpenings;
         d.Visible = true;
     }
     d.ShowHint = d.Visible;
@@ -322,7 +327,7 @@ void none_entry(TMV* active, TButtonDef& d)
         !set_by_program(active)) {
         d.Glyph = "SB_AuswLoe";
         d.Hint = text2(2620);
-        d.Action = 93;
+        d.Action = action_code::ChoiceToNone;
         d.Visible = true;
         return;
     }
@@ -331,7 +336,7 @@ void none_entry(TMV* active, TButtonDef& d)
     if (!hints.empty()) {
         d.Glyph = "Warnung";
         d.Hint = text2(1771);
-        d.Action = 94;
+        d.Action = action_code::OperatingModeHints;
         d.Visible = true;
     }
 }
@@ -362,7 +367,7 @@ bool history_back_shown(TMV*) { return f_HistoryBack(false); }
 bool history_forward_shown(TMV*) { return f_HistoryForward(false); }
 bool heater_sizing_shown(TMV*)
 {
-    return f_CurrentPageNo() == 63 && !f_WerzHasMakerType(CurrentWerz) &&
+    return f_CurrentPageNo() == page_id::HeaterData && !f_WerzHasMakerType(CurrentWerz) &&
            (f_WerzSizedByQN(CurrentWerz) || f_WerzSizedByQF(CurrentWerz));
 }
 bool other_choice_shown(TMV* active)
@@ -378,7 +383,7 @@ void new_project_fill(int, TMV*, TButtonDef& d)
     if (f_PageFilterMode() < 1) return; // the table's page 23
     d.Hint = "Wizard beenden";
     d.Page = 0;
-    d.Action = 140;
+    d.Action = action_code::StartPageAllPages;
 }
 void check_flue_fill(int, TMV*, TButtonDef& d)
 {
@@ -438,87 +443,113 @@ struct TButtonRow {
 };
 
 constexpr TButtonRow kButtonRows[] = {
-    {.No = 1, .Group = 1, .Glyph = "SB_Open", .Hint = 1972, .Action = 45, .X = 22, .StatusPos = 101, .StatusText = 1967,
+    {.No = 1, .Group = 1, .Glyph = "SB_Open", .Hint = 1972, .Action = action_code::OpenProject, .X = 22,
+     .StatusPos = 101, .StatusText = 1967,
      .Toggles = true},
-    {.No = 2, .Group = 1, .Glyph = "SB_SaveNoNeed", .GlyphAlt = "SB_Save", .Hint = 1973, .Action = 46, .ActionAlt = 46,
+    {.No = 2, .Group = 1, .Glyph = "SB_SaveNoNeed", .GlyphAlt = "SB_Save", .Hint = 1973,
+     .Action = action_code::SaveProject, .ActionAlt = action_code::SaveProject,
      .Toggles = true, .Alt = project_modified},
-    {.No = 3, .Group = 1, .Glyph = "SB_Neu", .Hint = 1761, .Page = 23, .Fill = new_project_fill},
+    {.No = 3, .Group = 1, .Glyph = "SB_Neu", .Hint = 1761, .Page = page_id::NewProject, .Fill = new_project_fill},
     {.No = 4, .Group = 1, .Kind = 3},
-    {.No = 10, .Group = 3, .Glyph = "SB_Ab_Pro", .Page = 24, .StatusPos = 102, .StatusText = 33},
-    {.No = 11, .Group = 3, .Glyph = "SB_Ab_Kon", .Page = 35},
-    {.No = 12, .Group = 3, .Glyph = "SB_Ab_Umg", .Page = 31},
-    {.No = 14, .Group = 3, .Glyph = "SB_Ab_Wer", .Page = 61},
-    {.No = 15, .Group = 3, .Glyph = "SB_Ab_WAK_TRGI", .GlyphAlt = "SB_Ab_WAK", .PageAlt = 85, .Alt = has_verbst},
-    {.No = 16, .Group = 3, .Glyph = "SB_Ab_AR", .Page = 50},
-    {.No = 17, .Group = 3, .Glyph = "SB_Ab_VerB_TRGI", .GlyphAlt = "SB_Ab_VerB", .PageAlt = 87, .Alt = connector_pieces},
-    {.No = 18, .Group = 3, .Glyph = "SB_Ab_VerG_TRGI", .GlyphAlt = "SB_Ab_VerG", .PageAlt = 95, .Alt = connector_pieces},
-    {.No = 19, .Group = 3, .Glyph = "SB_Ab_SchB", .Page = 103},
-    {.No = 20, .Group = 3, .Glyph = "SB_Ab_SchG", .Page = 113},
-    {.No = 21, .Group = 3, .Glyph = "SB_Ab_Kno_TRGI", .GlyphAlt = "SB_Ab_Kno", .PageAlt = 101, .Alt = has_verbst},
-    {.No = 22, .Group = 3, .Glyph = "SB_Ab_Verlauf", .Page = 119},
-    {.No = 23, .Group = 3, .Glyph = "SB_Ab_LagMue", .Page = 117},
-    {.No = 28, .Group = 3, .Glyph = "SB_Check", .Hint = 33, .HintLine2 = 541, .Key = "^F8", .Action = 22,
+    {.No = 10, .Group = 3, .Glyph = "SB_Ab_Pro", .Page = page_id::AddressOverview, .StatusPos = 102, .StatusText = 33},
+    {.No = 11, .Group = 3, .Glyph = "SB_Ab_Kon", .Page = page_id::Concept},
+    {.No = 12, .Group = 3, .Glyph = "SB_Ab_Umg", .Page = page_id::Site},
+    {.No = 14, .Group = 3, .Glyph = "SB_Ab_Wer", .Page = page_id::Heater},
+    {.No = 15, .Group = 3, .Glyph = "SB_Ab_WAK_TRGI", .GlyphAlt = "SB_Ab_WAK", .PageAlt = page_id::Damper,
+     .Alt = has_verbst},
+    {.No = 16, .Group = 3, .Glyph = "SB_Ab_AR", .Page = page_id::AirNetwork},
+    {.No = 17, .Group = 3, .Glyph = "SB_Ab_VerB_TRGI", .GlyphAlt = "SB_Ab_VerB",
+     .PageAlt = page_id::ConnectorProduct, .Alt = connector_pieces},
+    {.No = 18, .Group = 3, .Glyph = "SB_Ab_VerG_TRGI", .GlyphAlt = "SB_Ab_VerG",
+     .PageAlt = page_id::ConnectorGeometry, .Alt = connector_pieces},
+    {.No = 19, .Group = 3, .Glyph = "SB_Ab_SchB", .Page = page_id::ChimneyProduct},
+    {.No = 20, .Group = 3, .Glyph = "SB_Ab_SchG", .Page = page_id::ChimneyGeometry},
+    {.No = 21, .Group = 3, .Glyph = "SB_Ab_Kno_TRGI", .GlyphAlt = "SB_Ab_Kno", .PageAlt = page_id::Junction,
+     .Alt = has_verbst},
+    {.No = 22, .Group = 3, .Glyph = "SB_Ab_Verlauf", .Page = page_id::ChimneyCourse},
+    {.No = 23, .Group = 3, .Glyph = "SB_Ab_LagMue", .Page = page_id::ChimneyFittings},
+    {.No = 28, .Group = 3, .Glyph = "SB_Check", .Hint = 33, .HintLine2 = 541, .Key = "^F8",
+     .Action = action_code::CheckAfreshAndCompute,
      .Present = flue_check_present, .Fill = check_flue_fill},
-    {.No = 29, .Group = 3, .Hint = 33, .HintLine2 = 391, .Key = "F8", .Action = 23, .Fill = calc_glyph_fill},
-    {.No = 31, .Group = 3, .Glyph = "SB_Opti", .Hint = 785, .Key = "F7", .Action = 25, .Present = optimisation_offered},
+    {.No = 29, .Group = 3, .Hint = 33, .HintLine2 = 391, .Key = "F8", .Action = action_code::Calculate,
+     .Fill = calc_glyph_fill},
+    {.No = 31, .Group = 3, .Glyph = "SB_Opti", .Hint = 785, .Key = "F7", .Action = action_code::Optimise,
+     .Present = optimisation_offered},
     {.No = 32, .Group = 3, .Glyph = "SB_Hminmax", .HintLiteral = "Minimale/Maximale wirksame Schornsteinh\xF6he",
-     .Action = 26, .Present = simultan_available},
+     .Action = action_code::EffectiveHeightSearch, .Present = simultan_available},
     {.No = 38, .Group = 3, .Kind = 2, .Fill = gap_after_search_fill},
-    {.No = 39, .Group = 3, .Glyph = "SB_WoFi", .Hint = 2675, .Key = "F12", .Page = 179, .StatusPos = 212,
+    {.No = 39, .Group = 3, .Glyph = "SB_WoFi", .Hint = 2675, .Key = "F12", .Page = page_id::TopicGuide,
+     .StatusPos = 212,
      .StatusLiteral = "F12", .Shown = chimney_finder_shown},
-    {.No = 41, .Group = 4, .Glyph = "SB_Ab_Lvb", .Hint = 2492, .Page = 128, .X = kBesideE2B, .StatusPos = 103,
+    {.No = 41, .Group = 4, .Glyph = "SB_Ab_Lvb", .Hint = 2492, .Page = page_id::CombustionAirOverview,
+     .X = kBesideE2B, .StatusPos = 103,
      .StatusText = 2493},
-    {.No = 43, .Group = 4, .Glyph = "SB_Check", .Hint = 2492, .HintLine2 = 541, .Key = "^F9", .Action = 36,
+    {.No = 43, .Group = 4, .Glyph = "SB_Check", .Hint = 2492, .HintLine2 = 541, .Key = "^F9",
+     .Action = action_code::NetworkCheck,
      .Shown = check_air_shown},
-    {.No = 44, .Group = 4, .Glyph = "SB_Calc", .Hint = 2492, .HintLine2 = 391, .Key = "F9", .Action = 37},
+    {.No = 44, .Group = 4, .Glyph = "SB_Calc", .Hint = 2492, .HintLine2 = 391, .Key = "F9",
+     .Action = action_code::NetworkCompute},
     {.No = 46, .Group = 4, .Kind = 3},
-    {.No = 47, .Group = 4, .Glyph = "SB_Ab_ObT", .Hint = 1839, .Page = 152, .StatusPos = 104, .StatusText = 1840},
-    {.No = 48, .Group = 4, .Glyph = "SB_Ab_RuB", .Hint = 2320, .Page = 145, .StatusPos = 105, .StatusLiteral = "IVS"},
-    {.No = 49, .Group = 4, .Glyph = "SB_Ab_BIV_TRGI", .GlyphAlt = "SB_Ab_BIV", .Hint = 471, .PageAlt = 156,
+    {.No = 47, .Group = 4, .Glyph = "SB_Ab_ObT", .Hint = 1839, .Page = page_id::SurfaceTemperature, .StatusPos = 104,
+     .StatusText = 1840},
+    {.No = 48, .Group = 4, .Glyph = "SB_Ab_RuB", .Hint = 2320, .Page = page_id::SootFireWallLayers, .StatusPos = 105,
+     .StatusLiteral = "IVS"},
+    {.No = 49, .Group = 4, .Glyph = "SB_Ab_BIV_TRGI", .GlyphAlt = "SB_Ab_BIV", .Hint = 471,
+     .PageAlt = page_id::OutletPosition,
      .StatusPos = 106, .StatusText = 471, .Alt = biv_module_applies},
     {.No = 50, .Group = 4, .Kind = 2},
-    {.No = 51, .Group = 4, .Glyph = "SB_Automat", .HintLiteral = "Automat", .Action = 28, .Toggles = true,
+    {.No = 51, .Group = 4, .Glyph = "SB_Automat", .HintLiteral = "Automat", .Action = action_code::AutomationLoop,
+     .Toggles = true,
      .Shown = automat_shown},
     {.No = 52, .Group = 4, .Kind = 2, .Fill = gap_air_group_fill},
-    {.No = 53, .Group = 4, .Glyph = "SB_Bem", .Hint = 380, .Action = 150},
-    {.No = 54, .Group = 4, .Glyph = "SB_Print", .Hint = 663, .Page = 162},
+    {.No = 53, .Group = 4, .Glyph = "SB_Bem", .Hint = 380, .Action = action_code::RemarksPane},
+    {.No = 54, .Group = 4, .Glyph = "SB_Print", .Hint = 663, .Page = page_id::Print},
     {.No = 60, .Group = 5, .Glyph = "SB_Open", .X = 22, .StatusPos = 201, .Toggles = true, .Shown = hidden,
      .Fill = data_page_fill},
     {.No = 61, .Group = 5, .Glyph = "SB_Save", .Toggles = true, .Shown = hidden, .Fill = data_page_fill},
     {.No = 63, .Group = 5, .Kind = 2},
     {.No = 64, .Group = 5, .Kind = 3},
-    {.No = 65, .Group = 5, .Glyph = "SB_GoPrevOff", .GlyphAlt = "SB_GoPrev", .Hint = 2770, .ActionAlt = 148,
+    {.No = 65, .Group = 5, .Glyph = "SB_GoPrevOff", .GlyphAlt = "SB_GoPrev", .Hint = 2770,
+     .ActionAlt = action_code::WorkflowBack,
      .StatusPos = 202, .StatusText = 488, .Alt = can_go_back},
-    {.No = 66, .Group = 5, .Glyph = "SB_GoNextOff", .GlyphAlt = "SB_GoNext", .Hint = 2769, .ActionAlt = 149,
+    {.No = 66, .Group = 5, .Glyph = "SB_GoNextOff", .GlyphAlt = "SB_GoNext", .Hint = 2769,
+     .ActionAlt = action_code::WorkflowForward,
      .Alt = can_go_forward},
-    {.No = 67, .Group = 6, .Glyph = "SB_WebPrev", .Hint = 2770, .Action = 18, .Shown = history_back_shown},
-    {.No = 68, .Group = 6, .Glyph = "SB_WebNext", .Hint = 2769, .Action = 19, .Shown = history_forward_shown},
+    {.No = 67, .Group = 6, .Glyph = "SB_WebPrev", .Hint = 2770, .Action = action_code::HistoryBack,
+     .Shown = history_back_shown},
+    {.No = 68, .Group = 6, .Glyph = "SB_WebNext", .Hint = 2769, .Action = action_code::HistoryForward,
+     .Shown = history_forward_shown},
     {.No = 69, .Group = 5, .Kind = 3},
-    {.No = 70, .Group = 5, .Glyph = "SB_F1Hilfe", .Hint = 1385, .Key = "F1", .Action = 96, .StatusPos = 203,
+    {.No = 70, .Group = 5, .Glyph = "SB_F1Hilfe", .Hint = 1385, .Key = "F1", .Action = action_code::ContextHelp,
+     .StatusPos = 203,
      .StatusLiteral = "F1", .Shown = info_shown},
     {.No = 71, .Group = 5, .Advance = 30, .StatusPos = 204, .StatusLiteral = "F2", .Fill = f2_fill},
     {.No = 72, .Group = 5, .Kind = 4, .Hint = 1548, .Key = "F3", .Advance = 70, .StatusPos = 205, .StatusLiteral = "F3",
      .Fill = f3_fill},
     {.No = 73, .Group = 5, .StatusPos = 206, .StatusLiteral = "F4", .Shown = hidden, .Fill = f4_fill},
-    {.No = 74, .Group = 5, .Glyph = "SB_F4WerzAuto", .Hint = 177, .Key = "^F4", .Action = 86,
+    {.No = 74, .Group = 5, .Glyph = "SB_F4WerzAuto", .Hint = 177, .Key = "^F4",
+     .Action = action_code::HeaterValuesSetByProgram,
      .Shown = heater_sizing_shown},
     {.No = 76, .Group = 5, .StatusPos = 207, .StatusLiteral = "F5", .Shown = hidden, .Fill = f5_fill},
     {.No = 77, .Group = 5, .StatusPos = 208, .StatusLiteral = "F6", .Shown = hidden, .Fill = f6_fill},
     {.No = 80, .Group = 5, .StatusPos = 209, .StatusLiteral = "F7", .Shown = hidden, .Fill = f7_fill},
-    {.No = 81, .Group = 5, .Glyph = "SB_AuswAnd", .Hint = 901, .Action = 92, .StatusPos = 210,
+    {.No = 81, .Group = 5, .Glyph = "SB_AuswAnd", .Hint = 901, .Action = action_code::ChoiceToZero, .StatusPos = 210,
      .Shown = other_choice_shown},
     {.No = 82, .Group = 5, .StatusPos = 211, .Shown = hidden, .Fill = none_fill},
     {.No = 83, .Group = 5, .Kind = 2, .Advance = 16},
-    {.No = 90, .Group = 6, .Glyph = "SB_Hints", .Hint = 1183, .Action = 14, .X = kBesideE2B, .Toggles = true,
+    {.No = 90, .Group = 6, .Glyph = "SB_Hints", .Hint = 1183, .Action = action_code::GraphicsHints, .X = kBesideE2B,
+     .Toggles = true,
      .Shown = graphics_tree_shown},
-    {.No = 91, .Group = 6, .Glyph = "SB_Spiegel", .Hint = 1120, .Action = 13, .Toggles = true,
+    {.No = 91, .Group = 6, .Glyph = "SB_Spiegel", .Hint = 1120, .Action = action_code::GraphicsMirror, .Toggles = true,
      .Shown = graphics_tree_shown},
-    {.No = 92, .Group = 6, .Glyph = "SB_GrafMark", .Hint = 159, .Action = 15, .Toggles = true,
+    {.No = 92, .Group = 6, .Glyph = "SB_GrafMark", .Hint = 159, .Action = action_code::GraphicsMarkers, .Toggles = true,
      .Shown = graphics_tree_shown},
-    {.No = 93, .Group = 6, .Glyph = "SB_GrafNum", .Hint = 1803, .Action = 16, .Toggles = true},
+    {.No = 93, .Group = 6, .Glyph = "SB_GrafNum", .Hint = 1803, .Action = action_code::GraphicsNumbers,
+     .Toggles = true},
     {.No = 94, .Group = 6, .Kind = 2, .Fill = gap_graphics_group_fill},
-    {.No = 97, .Group = 6, .Glyph = "SB_GrafTree", .Hint = 159, .Action = 17, .Toggles = true, .Shown = hidden},
-    {.No = 98, .Group = 6, .Glyph = "SB_Align", .Hint = 828, .Action = 12},
+    {.No = 97, .Group = 6, .Glyph = "SB_GrafTree", .Hint = 159, .Action = action_code::GraphicsTree, .Toggles = true,
+     .Shown = hidden},
+    {.No = 98, .Group = 6, .Glyph = "SB_Align", .Hint = 828, .Action = action_code::ArrangeForms},
 };
 
 std::string row_hint(const TButtonRow& r)
@@ -689,7 +720,7 @@ void P_BuildHauptButtons(bool creating)
             auto& slot = s.HauptButtons[count];
             if (creating || !slot) slot = std::make_unique<THauptButton>(s.MainWindow);
             THauptButton& b = *slot;
-            if (d.Action == 28) s.AutomatButton = count;
+            if (d.Action == action_code::AutomationLoop) s.AutomatButton = count;
             b.TableNo = no;
             b.Group = d.Group;
             b.SetHint(d.Hint);
@@ -706,11 +737,11 @@ void P_BuildHauptButtons(bool creating)
             b.SetEnabled(d.Visible);
             b.SetVisible(d.Visible);
             b.SetShowHint(d.ShowHint);
-            if (d.Action == 23) s.CalcButton = count;
-            if (d.Action == 37) s.LvbCalcButton = count;
-            if (d.Page == 145) s.IvsButton = count;
-            if (d.Page == 152) s.SurfaceButton = count;
-            if (d.Page == 156) s.BivButton = count;
+            if (d.Action == action_code::Calculate) s.CalcButton = count;
+            if (d.Action == action_code::NetworkCompute) s.LvbCalcButton = count;
+            if (d.Page == page_id::SootFireWallLayers) s.IvsButton = count;
+            if (d.Page == page_id::SurfaceTemperature) s.SurfaceButton = count;
+            if (d.Page == page_id::OutletPosition) s.BivButton = count;
         } else if (d.Kind == 4) {
             if (creating || !s.UnitSelector) s.UnitSelector = std::make_unique<TEinheitComboBox>(s.MainWindow);
             TEinheitComboBox& u = *s.UnitSelector;
@@ -762,7 +793,7 @@ void P_UpdateHauptButtons(int group)
             b->SetVisible(d.Visible);
             b->SetEnabled(group == 5 ? true : d.Visible);
             if (b->GlyphName != d.Glyph) set_glyph(*b, d.Glyph);
-            if (d.Action == 28) {
+            if (d.Action == action_code::AutomationLoop) {
                 b->Down = AutomatRunning != 0;
                 b->Invalidate();
             }

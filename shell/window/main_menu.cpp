@@ -3,6 +3,7 @@
 #include "calc/topology/installation_topology.h"
 #include "chimney/chimney_service.h"
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "exchange/exchange_service.h"
 #include "modules/modules_service.h"
@@ -115,12 +116,12 @@ TMenuDef menu_def(int key)
     case 3000: return head(text1(33));
     case 3010: return page(23, text1(1761));
     case 3020: return separator();
-    case 3030: return head(f_AblaCaption(24));
+    case 3030: return head(f_AblaCaption(page_id::AddressOverview));
     case 3031: return page(24);
     case 3032: return separator();
     case 3033: return page(26);
     case 3034: return page(27);
-    case 3040: return head(f_AblaCaption(35));
+    case 3040: return head(f_AblaCaption(page_id::Concept));
     case 3041: return page(35);
     case 3042: return separator();
     case 3043: return page(40);
@@ -133,7 +134,7 @@ TMenuDef menu_def(int key)
     }
     case 3048: return separator();
     case 3049: return page(38);
-    case 3050: return head(f_AblaCaption(31));
+    case 3050: return head(f_AblaCaption(page_id::Site));
     case 3051: return page(31);
     case 3052: return separator();
     case 3053: return page(32);
@@ -177,7 +178,7 @@ TMenuDef menu_def(int key)
     case 5012: return action(46, text1(2270));
     case 5013: return separator();
     case 5014: {
-        TMenuDef d = page(161, f_AblaCaption(161));
+        TMenuDef d = page(161, f_AblaCaption(page_id::ProjectSearch));
         d.Active = d.Enabled = f_ProjectIndexEnabled();
         return d;
     }
@@ -399,7 +400,9 @@ std::uint8_t f_DataPageCode()
     const TvxForm* dat0 = vx::gForms.Dat0Form.get();
     if (!dat0) return 0;
     const std::uint8_t p = dat0->PageNo;
-    if (p != 24 && p != 61 && p != 87 && p != 103 && p != 145) return 0;
+    if (p != page_id::AddressOverview && p != page_id::Heater && p != page_id::ConnectorProduct &&
+        p != page_id::ChimneyProduct && p != page_id::SootFireWallLayers)
+        return 0;
     if (CurrentForm && (CurrentForm == vx::gForms.E2BHostForm.get() || CurrentForm == vx::gEditor.VCLForm.get()))
         return 0;
     return p;

@@ -3,6 +3,7 @@
 #include "core/datafiles/data_file_table.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/folders.h"
+#include "core/ids/action_codes.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "exchange/exchange_service.h"
@@ -202,7 +203,7 @@ bool THauptForm::CanResize(int, int) const { return StartingUp || ResizeLocked; 
 bool THauptForm::CloseQuery()
 {
     if (ProgramEnding) return false;
-    if (AutomatRunning != 0) P_AktiviereAktion(28);
+    if (AutomatRunning != 0) P_AktiviereAktion(action_code::AutomationLoop);
     bool answer = false;
     if (!UiVisible || f_EditionWosk() || f_WoskInterface()) {
         answer = true;

@@ -1,5 +1,6 @@
 // Network choice, categories, appliance counts and combustion-air loads.
 #include "air/network_model.h"
+#include "core/ids/page_ids.h"
 
 #include "air_fixture.h"
 #include "calc/topology/installation_topology.h"
@@ -264,7 +265,7 @@ class NetworkPageForm {
 public:
     NetworkPageForm()
     {
-        Abla[128].HostForm = vx::THostForm::Dat0Form;
+        Abla[page_id::CombustionAirOverview].HostForm = vx::THostForm::Dat0Form;
         form = FormTable[fkDat0];
     }
     void rows(std::initializer_list<int> rooms)
@@ -296,8 +297,8 @@ TEST_F(Networks, CurrentNetworkFollowsTheShownPageAndTheSelections)
 
     SelectedElement = -1;
     host.forms.e2b().PageNo = 49;
-    Abla[49].ActiveElementSet = 1; // the row of letter set 1: installation room 2
-    Abla[49].HasActiveElement = true;
+    Abla[page_id::InstallationRoomAssignment].ActiveElementSet = 1; // the row of letter set 1: installation room 2
+    Abla[page_id::InstallationRoomAssignment].HasActiveElement = true;
     vx::test::CurrentPage current(49);
     EXPECT_EQ(f_CurrentLvb(), 2);
     host.forms.e2b().PageNo = 60; // the heat-generator sets are no installation rooms
@@ -311,19 +312,19 @@ TEST_F(Networks, CurrentRoomComesFromTheSelectionOrTheActiveRow)
     host.rows({1, 3, 3, 4});
     EXPECT_EQ(f_CurrentRaum(), 1); // no active row
 
-    Abla[128].ActiveElement = &host.row(4);
+    Abla[page_id::CombustionAirOverview].ActiveElement = &host.row(4);
     EXPECT_EQ(f_CurrentRaum(), 4);
 
     SelectedRaum = 3;
     EXPECT_EQ(f_CurrentRaum(), 3);
-    EXPECT_EQ(Abla[128].ActiveElement, &host.row(4)); // the form is hidden: its row stays
+    EXPECT_EQ(Abla[page_id::CombustionAirOverview].ActiveElement, &host.row(4)); // the form is hidden: its row stays
     host.form->Show();
     EXPECT_EQ(f_CurrentRaum(), 3);
-    EXPECT_EQ(Abla[128].ActiveElement, &host.row(2)); // the first row of room 3
+    EXPECT_EQ(Abla[page_id::CombustionAirOverview].ActiveElement, &host.row(2)); // the first row of room 3
 
     SelectedRaum = -1;
     host.rows({0});
-    Abla[128].ActiveElement = &host.row(1);
+    Abla[page_id::CombustionAirOverview].ActiveElement = &host.row(1);
     EXPECT_EQ(f_CurrentRaum(), 1);
 }
 

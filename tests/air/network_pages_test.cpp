@@ -2,6 +2,7 @@
 // two-network project: the rows each builder places, what the builders
 // correct and what the callbacks change.
 #include "air/network_pages.h"
+#include "core/ids/page_ids.h"
 
 #include "air/network_queries.h"
 #include "air/room_page_services.h"
@@ -183,7 +184,7 @@ TEST_F(NetworkPages, InletPagesByMode)
     };
     for (const Case& c : {Case{132, 0, false}, Case{134, 0, false}, Case{133, 0, true}, Case{135, -1, true}}) {
         // Page 132 hangs below the network basics, the others below the overview.
-        if (c.Page == 132)
+        if (c.Page == page_id::NetworkAirConnections)
             open_basics(1);
         else
             open_overview(1);
@@ -314,12 +315,12 @@ TEST_F(WayPages, DirectionFollowsTheSignOfTheHeightOnSupplyDuctsOnly)
     };
     for (const Case& c : {Case{131, 13, -2, 2, -1, "SB_F5Alter2", 1}, Case{131, 13, 3, 3, 1, "SB_F5Alter1", 1},
                           Case{131, 13, 0, 0, 1, "", 0}, Case{138, 13, -2, 2, -1, "", 0}}) {
-        const int k = c.Page == 131 ? 1 : 2;
+        const int k = c.Page == page_id::NetworkSupplyAir ? 1 : 2;
         net(1).LKSubAbs[k] = sel(1);
         TLKanE& d = net(1).LKanE(k, 1);
         d.H = num(c.H);
         d.HXFak = sel(1);
-        (c.Page == 131 ? room(1, 1).RZulArtE : room(1, 1).RAblArtE) = sel(c.Kind);
+        (c.Page == page_id::NetworkSupplyAir ? room(1, 1).RZulArtE : room(1, 1).RAblArtE) = sel(c.Kind);
         open_from_overview(1, 1, c.Page);
         EXPECT_DOUBLE_EQ(d.HX.Value, c.Rise) << c.Page << " " << c.H;
         EXPECT_EQ(d.HXFak.Code, c.Direction);
@@ -446,9 +447,10 @@ TEST_F(WayPages, SectionCountPageEditsTheDuctOfTheWayPage)
     };
     for (const Case& c : {Case{131, 13, P_GotoLKanSections1, 1, "M42201"},
                           Case{138, 23, P_GotoLKanSections2, 2, "M42202"}}) {
-        (c.Page == 131 ? room(1, 1).RZulArtE : room(1, 1).RAblArtE) = sel(c.Kind);
+        (c.Page == page_id::NetworkSupplyAir ? room(1, 1).RZulArtE : room(1, 1).RAblArtE) = sel(c.Kind);
         open_from_overview(1, 1, c.Page);
-        TMV* kind = prow(c.Page, c.Page == 131 ? TValueRec(&room(1, 1).RZulArtE) : TValueRec(&room(1, 1).RAblArtE));
+        TMV* kind = prow(c.Page, c.Page == page_id::NetworkSupplyAir ? TValueRec(&room(1, 1).RZulArtE)
+                                                                     : TValueRec(&room(1, 1).RAblArtE));
         ASSERT_NE(kind, nullptr);
         EXPECT_EQ(kind->OnExtra, c.Go);
         kind->OnExtra();

@@ -3,6 +3,7 @@
 // selector's choices, the proposals and where they lead, the sizing button,
 // the room rows of page 144 and the keys of both pages.
 #include "air/network_pages.h"
+#include "core/ids/action_codes.h"
 
 #include "air/network_tables.h"
 #include "calc/record/calc_data.h"
@@ -45,7 +46,7 @@ protected:
     TvxForm& calculate()
     {
         open_overview(1);
-        P_AktiviereAktion(37);
+        P_AktiviereAktion(action_code::NetworkCompute);
         return host(143);
     }
     static TvxForm& choose(std::int32_t code)
@@ -244,7 +245,7 @@ TEST_F(ResultPages, CalculationOpensOnlyTheResultPageAndOnlyTheSizingMarksThePro
     open_overview(1);
     ProjectModified = false;
     const std::uint32_t switches = vx::gPageSwitch.Switches;
-    P_AktiviereAktion(37);
+    P_AktiviereAktion(action_code::NetworkCompute);
     ASSERT_EQ(host(143).PageNo, 143);
     EXPECT_FALSE(ProjectModified) << "calculation";
     // From the overview shown the calculation opens only the result page.
@@ -256,7 +257,7 @@ TEST_F(ResultPages, CalculationOpensOnlyTheResultPageAndOnlyTheSizingMarksThePro
         P_CommitElement(row, true);
         EXPECT_FALSE(ProjectModified) << rec.address();
     }
-    P_AktiviereAktion(38);
+    P_AktiviereAktion(action_code::NetworkSizeOpenings);
     EXPECT_EQ(meld_ids(), (std::vector<std::int64_t>{10300}));
     EXPECT_TRUE(ProjectModified) << "sizing";
     // A row of an input page still marks it.
@@ -278,7 +279,7 @@ TEST_F(ResultPages, CategoryThreeHasDetailsInsteadOfSizing)
     EXPECT_EQ(has_glyph(143, "SB_Details"), group);
     vx::gTexts.MeldLog.clear();
     MeldRec = TMeldRec{};
-    P_AktiviereAktion(38);
+    P_AktiviereAktion(action_code::NetworkSizeOpenings);
     EXPECT_TRUE(vx::gTexts.MeldLog.empty());
     EXPECT_TRUE(MeldRec.pending);
     EXPECT_EQ(MeldRec.text.substr(0, 7), "M200302");
@@ -315,7 +316,7 @@ TEST_F(ResultPages, RoomRowsByCategoryAndView)
     const TButtonDef f6 = P_ButtonDef(77, nullptr);
     EXPECT_EQ(f6.Action, 32);
     LvbViewMode = 1;
-    P_AktiviereAktion(32);
+    P_AktiviereAktion(action_code::NetworkViewMode);
     EXPECT_EQ(LvbViewMode, 2);
     EXPECT_TRUE(has_glyph(144, "SB_F6LvbDisp1"));
     // Without a group chosen the page says so.
@@ -375,7 +376,7 @@ TEST_F(ResultPages, TheNetworkCheckTargetsTheCheckPageAndPrintingThePrintPage)
         open_overview(1);
         vx::gCheck.CheckShowErrors.Code = -1;
         vx::gCheck.CheckShowWarnings.Code = -1;
-        P_AktiviereAktion(36);
+        P_AktiviereAktion(action_code::NetworkCheck);
         if (c.Errors >= 0) {
             EXPECT_EQ(vx::gCheck.CheckShowErrors.Code, c.Errors);
         }

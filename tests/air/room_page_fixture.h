@@ -4,6 +4,7 @@
 // the combustion-air pages registered in a filled page table.
 #include "air/room_page_services.h"
 #include "air/room_pages.h"
+#include "core/ids/page_ids.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "support/heater_page_forms.h"
@@ -42,11 +43,11 @@ protected:
         net(n).LvbKategorie = sel(3);
         for (int r = 1; r <= 9; ++r) use_room(n, r, r == 1 ? -1 : 40, r == 1 ? -1 : r - 1);
     }
-    static TvxForm& form(int page) { return *FormTable[page == 128 ? fkDat0 : fkDat1]; }
+    static TvxForm& form(int page) { return *FormTable[page == page_id::CombustionAirOverview ? fkDat0 : fkDat1]; }
     TvxForm& open_overview(int n)
     {
         EDaten.LvbAuswahl = sel(n);
-        P_GotoPage(128, false, true);
+        P_GotoPage(page_id::CombustionAirOverview, false, true);
         return form(128);
     }
     // The row of the page's form bound to the record; nullptr when none.
@@ -70,7 +71,7 @@ protected:
     TvxForm& open_room_page(int n, int i, int page)
     {
         open_overview(n);
-        if (page == 130) {
+        if (page == page_id::NetworkHeaters) {
             TMV* w = window_row(i, 130);
             EXPECT_NE(w, nullptr) << "no appliance window for room " << i;
             if (w) w->P_Execute();

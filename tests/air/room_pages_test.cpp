@@ -3,6 +3,7 @@
 // ranges, lists, filter, side button, callback, linked page, enabled
 // state), what the builders write and what the callbacks change.
 #include "air/room_pages.h"
+#include "core/ids/action_codes.h"
 
 #include "air/fireplace_load.h"
 #include "air/network_queries.h"
@@ -315,12 +316,12 @@ TEST_F(RoomPages, CommandsSwitchTheViewAndTheF6Button)
     activate(128, &net(1).LvbKategorie);
     P_LvbKategorieChanged();
     EXPECT_EQ(LvbViewMode, 1);
-    P_AktiviereAktion(32);
+    P_AktiviereAktion(action_code::NetworkViewMode);
     EXPECT_EQ(LvbViewMode, 2);
     EXPECT_FALSE(has_row(128, &room(1, 3).RVerbArtE));
     std::vector<std::string> g = glyphs(128);
     EXPECT_NE(std::find(g.begin(), g.end(), "SB_F6LvbDisp1"), g.end());
-    P_AktiviereAktion(32);
+    P_AktiviereAktion(action_code::NetworkViewMode);
     EXPECT_EQ(LvbViewMode, 1);
     EXPECT_TRUE(has_row(128, &room(1, 3).RVerbArtE));
     g = glyphs(128);

@@ -2,6 +2,7 @@
 // data set (85), over the recording backend with the synthetic text table.
 #include "chimney/damper_pages.h"
 #include "chimney/outlet_position_page.h"
+#include "core/ids/page_ids.h"
 
 #include "calc/record/calc_data.h"
 #include "core/numbers/number_text.h"
@@ -221,10 +222,10 @@ TEST_F(DamperPages, TheDataPageTakesOnlyTheSetsTheAssignmentHolds)
     project({"2"});
     // A later set keeps letters of an older assignment.
     EDaten.E2B.WAKES[31].Text = "1";
-    P_GotoPage(85, false, true, {}, 0, 1);
+    P_GotoPage(page_id::Damper, false, true, {}, 0, 1);
     EXPECT_EQ(CurrentWAKE, 1);
     project({"2", "1"});
-    P_GotoPage(85, false, true, {}, 0, 1);
+    P_GotoPage(page_id::Damper, false, true, {}, 0, 1);
     EXPECT_NE(EDaten.E2B.WAKES[CurrentWAKE].Text.find('1'), std::string::npos);
 }
 

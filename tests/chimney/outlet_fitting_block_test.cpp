@@ -2,6 +2,7 @@
 // chimney maker and the fitting kind call for, the lists and filters they
 // use, the counter-current top and the notes below the picture.
 #include "chimney/outlet_fitting_block.h"
+#include "core/ids/page_ids.h"
 
 #include "calc/outlet/outlet_zeta.h"
 #include "calc/topology/letter_sets.h"
@@ -57,7 +58,7 @@ protected:
         }
         EDaten.KonzepE.MuendWid.Art = sel(90);
         vx::test::recording_host_forms(backend);
-        P_RegisterPageBuilder(41, outlet_block_page);
+        P_RegisterPageBuilder(page_id::AccessoryOutletFittings, outlet_block_page);
         P_FillPageTable(true);
         UiVisible = true;
     }

@@ -1,4 +1,5 @@
 #include "chimney/outlet_pages.h"
+#include "core/ids/page_ids.h"
 
 #include "chimney/outlet_2021.h"
 #include "chimney/outlet_rules.h"
@@ -455,16 +456,16 @@ TEST_F(OutletPages, PicturesByRuleVersionRoofClassAndHeatInput)
         EXPECT_EQ(first, c.Slot1) << c.QF << " " << c.Pitch;
         EXPECT_EQ(second, c.Slot2) << c.QF << " " << c.Pitch;
         P_SetOutletPagePictures(156);
-        EXPECT_EQ(Abla[156].Pictures[1].Name, c.Slot1);
-        EXPECT_EQ(Abla[156].Pictures[1].Width, 283);
-        EXPECT_EQ(Abla[156].Pictures[2].Height, 340);
-        EXPECT_EQ(Abla[156].PictureText, st[c.Caption]);
+        EXPECT_EQ(Abla[page_id::OutletPosition].Pictures[1].Name, c.Slot1);
+        EXPECT_EQ(Abla[page_id::OutletPosition].Pictures[1].Width, 283);
+        EXPECT_EQ(Abla[page_id::OutletPosition].Pictures[2].Height, 340);
+        EXPECT_EQ(Abla[page_id::OutletPosition].PictureText, st[c.Caption]);
     }
 }
 
 TEST_F(OutletPages, PrintButtonMarksTheProofAndOpensThePrintPage)
 {
-    P_RegisterPageBuilder(162, [](TvxForm&) {});
+    P_RegisterPageBuilder(page_id::Print, [](TvxForm&) {});
     P_FillPageTable(true);
     TvxForm& f = open(156);
     TDatSB* print = button(f, "SB_Print");
@@ -472,7 +473,7 @@ TEST_F(OutletPages, PrintButtonMarksTheProofAndOpensThePrintPage)
     UserCfg.DruBImSchV.Code = 1;
     print->Click();
     EXPECT_EQ(UserCfg.DruBImSchV.Code, 2);
-    EXPECT_EQ(f_PageHostForm(162)->PageNo, 162);
+    EXPECT_EQ(f_PageHostForm(page_id::Print)->PageNo, 162);
 }
 
 // ---- page 158 ---------------------------------------------------------------------------
@@ -532,7 +533,7 @@ TEST_F(OutletPages, RoofGeometryTakeOverReturnsToTheOutletPage)
     EXPECT_EQ(take->LayoutCode, "0.P26");
     take->P_Execute();
     EXPECT_EQ(B().Dachneigung.Code, 1000);
-    EXPECT_EQ(f_PageHostForm(156)->PageNo, 156);
+    EXPECT_EQ(f_PageHostForm(page_id::OutletPosition)->PageNo, 156);
     // A pitch of 30 degrees taken over.
     project({}, [](TBImschV& b) {
         b.calAuswahl = sel(1423);
@@ -588,9 +589,9 @@ TEST_F(OutletPages, DetailedCalculationRowsByMethodAndValues)
         // Results computed from all values are not edited.
         EXPECT_EQ((B().Af_AbstandOK.State & 1) == 1, c.Bauseitig == 2);
         if (c.Rows == 33) {
-            heightOf33 = Abla[159].Height;
+            heightOf33 = Abla[page_id::OutletHeight].Height;
         } else {
-            EXPECT_EQ(Abla[159].Height - heightOf33, (c.Rows - 33) * f_LineHeight()) << c.Method;
+            EXPECT_EQ(Abla[page_id::OutletHeight].Height - heightOf33, (c.Rows - 33) * f_LineHeight()) << c.Method;
         }
         if (c.Method == 3) {
             EXPECT_EQ(row(f, &B().A_Abstand)->OnCommit, P_AChanged);
@@ -647,9 +648,9 @@ TEST_F(OutletPages, DetailedCalculationTakeOverWritesTheCheckList)
     EXPECT_EQ(B().H_UeFirstOK.Code, 2);
     EXPECT_EQ(B().a_DachKleiner20.Code, 2);
     EXPECT_EQ(B().DeteilUber.Code, 2);
-    EXPECT_EQ(f_PageHostForm(156)->PageNo, 156);
+    EXPECT_EQ(f_PageHostForm(page_id::OutletPosition)->PageNo, 156);
     // The outlet page now offers the detail print.
-    EXPECT_NE(row(*f_PageHostForm(156), &B().MitDeteilDrucken), nullptr);
+    EXPECT_NE(row(*f_PageHostForm(page_id::OutletPosition), &B().MitDeteilDrucken), nullptr);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "chimney/product_pages.h"
+#include "core/ids/page_ids.h"
 
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
@@ -161,7 +162,8 @@ TEST_F(ChimneyPages, EveryPageOpensOnItsHostFormWithTheSetOfTheElement)
             // The sets are kept sorted: the set that holds element 2.
             const bool geo = page >= 112;
             const auto& sets = geo ? EDaten.E2B.SGeoES : EDaten.E2B.SManES;
-            if (page != 102 && page != 112 && page != 104) {
+            if (page != page_id::ChimneyProductAssignment && page != page_id::ChimneyGeometryAssignment &&
+                page != page_id::ChimneyUserList) {
                 EXPECT_EQ(CurrentAKItem, sets[1].Text.find('2') != std::string::npos ? 1 : 2) << page;
             }
         }
@@ -231,7 +233,7 @@ TEST_F(ChimneyPages, PartBlocksFollowTheCategory)
             << static_cast<int>(c.K);
         std::vector<int> walls;
         for (int p : window_pages(f))
-            if (p == 108 || p == 109) walls.push_back(p);
+            if (p == page_id::ChimneyFlueGasPath || p == page_id::ChimneyAirPath) walls.push_back(p);
         EXPECT_EQ(walls, c.Pages) << static_cast<int>(c.K);
         // A part-2 row exists once: the air-shaft block replaces the plain one.
         int count = 0;
@@ -470,7 +472,8 @@ TEST_F(ChimneyPages, SetPagesPutTheExtensionFirst)
                                                              : std::vector<std::int32_t>{1, 2};
             EXPECT_EQ(ids, want) << page;
             if (extension) {
-                EXPECT_EQ((page == 102 ? EDaten.E2B.SManES : EDaten.E2B.SGeoES)[33].State, 129);
+                EXPECT_EQ((page == page_id::ChimneyProductAssignment ? EDaten.E2B.SManES : EDaten.E2B.SGeoES)[33].State,
+                          129);
             }
             for (int i = 1; i <= f.Rows.Used; ++i)
                 if (f.Rows[i].RowKind == 'E') {

@@ -1,4 +1,5 @@
 #include "chimney/product_rules.h"
+#include "core/ids/page_ids.h"
 
 #include "calc/geometry/item_lengths.h"
 #include "calc/topology/flue_paths.h"
@@ -129,13 +130,13 @@ TEST_F(ProductRules, SwitchesOutsideThePartnerEditionNeedC10AppliancesOnly)
 
 TEST_F(ProductRules, PageFiltersPassEverythingInMode0)
 {
-    EXPECT_TRUE(f_PageAllowedInMode1(12));
-    EXPECT_TRUE(f_PageAllowedInMode1b(12));
+    EXPECT_TRUE(f_PageAllowedInMode1(page_id::CalculationSwitches));
+    EXPECT_TRUE(f_PageAllowedInMode1b(page_id::CalculationSwitches));
     PageFilterMode = 1;
-    EXPECT_TRUE(f_PageAllowedInMode1(103));
-    EXPECT_FALSE(f_PageAllowedInMode1(102));
-    EXPECT_TRUE(f_PageAllowedInMode1b(149));
-    EXPECT_FALSE(f_PageAllowedInMode1b(103));
+    EXPECT_TRUE(f_PageAllowedInMode1(page_id::ChimneyProduct));
+    EXPECT_FALSE(f_PageAllowedInMode1(page_id::ChimneyProductAssignment));
+    EXPECT_TRUE(f_PageAllowedInMode1b(page_id::SootFireDimensions));
+    EXPECT_FALSE(f_PageAllowedInMode1b(page_id::ChimneyProduct));
 }
 
 // ---- derived classification ----------------------------------------------------------------
@@ -325,7 +326,7 @@ TEST_F(DefaultsByProduct, AnUnattendedRunChoosesTheTypeOnThePageToo)
     vx::reset_forms_state();
     vx::widgets::reset_application_state();
     UiVisible = false;
-    ASSERT_EQ(f_PageHostForm(103), nullptr);
+    ASSERT_EQ(f_PageHostForm(page_id::ChimneyProduct), nullptr);
     P_ChimneyDefaultsByProduct(1, 1);
     EXPECT_EQ(EDaten.AKManE[1].Typ.Code, 2010);
     EXPECT_EQ(EDaten.AKManE[1].Typ.Text, "WS 400 doppelwandig");

@@ -1,5 +1,6 @@
 #include "chimney/silencer_pages.h"
 #include "chimney/stabiliser_pages.h"
+#include "core/ids/page_ids.h"
 
 #include "calc/record/calc_data.h"
 #include "calc/topology/installation_topology.h"
@@ -394,7 +395,7 @@ TEST_F(StabiliserSilencerPages, SilencerPageRowsWithExtensions)
     // The switch shows the loss as resistance coefficient after a rebuild.
     P_ActivateElement(&f, page_row(f, &A().dP));
     P_ASDToggleZetaDP();
-    TvxForm& g = *f_PageHostForm(46);
+    TvxForm& g = *f_PageHostForm(page_id::AccessorySilencer);
     EXPECT_EQ(A().AlterZetaDP.Code, 1);
     EXPECT_NE(page_row(g, &A().Zeta), nullptr);
     EXPECT_EQ(page_row(g, &A().dP), nullptr);

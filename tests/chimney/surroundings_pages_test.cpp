@@ -2,6 +2,7 @@
 // recording backend with the synthetic text table.
 #include "chimney/outlet_position_page.h"
 #include "chimney/surroundings_pages.h"
+#include "core/ids/page_ids.h"
 
 #include "calc/record/calc_data.h"
 #include "chimney/page_services.h"
@@ -235,7 +236,8 @@ const char* const kNoteSeries1 =
 
 bool has_layer_rows(int zone)
 {
-    return vx::test::page_row(*f_PageHostForm(120), &EDaten.SZusSchicht(zone, 1).Mat) != nullptr;
+    return vx::test::page_row(*f_PageHostForm(page_id::ChimneyOuterLayers), &EDaten.SZusSchicht(zone, 1).Mat) !=
+           nullptr;
 }
 
 TEST_F(SurroundingsPages, CladdingZonesByFlueRun)

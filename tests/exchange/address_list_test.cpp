@@ -1,5 +1,6 @@
 // The user's address list: the stored line, storing with its questions and
 // failures, the repair of older lines, and the list and entry pages.
+#include "core/ids/page_ids.h"
 #include "exchange/address_list.h"
 #include "exchange/address_pages.h"
 
@@ -295,8 +296,8 @@ TEST_F(AddressList, ListSortsCutsAndKeepsTheFile)
 
 TEST_F(AddressList, ListPageTakesAChosenLine)
 {
-    TvxForm& f = *f_PageHostForm(29);
-    P_GotoPage(29, false, true);
+    TvxForm& f = *f_PageHostForm(page_id::AddressList);
+    P_GotoPage(page_id::AddressList, false, true);
     ASSERT_EQ(f.PageNo, 29);
     ASSERT_GE(f.Rows.Used, 1);
     const TMV& list = f.Rows[1];
@@ -338,8 +339,8 @@ TEST_F(AddressList, EntryPageAndNameVariants)
     a.Item[5].Text = "Stuttgart";
     a.Id = {'A', 3, 4, ""};
     CurrentAddressNo = 2;
-    P_GotoPage(30, false, true);
-    TvxForm& f = *f_PageHostForm(30);
+    P_GotoPage(page_id::AddressEntry, false, true);
+    TvxForm& f = *f_PageHostForm(page_id::AddressEntry);
     ASSERT_EQ(f.PageNo, 30);
     EXPECT_EQ(a.Id.Text, "Maier Hans");
     EXPECT_EQ(a.Id.Code, 0);

@@ -1,3 +1,4 @@
+#include "calc/record/result_index.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "exchange/automat_answer.h"
@@ -460,11 +461,11 @@ TEST_F(AutomationRunTest, NumberedLayoutUnderPositivePressure)
     for (int l = 1; l <= 2; ++l) EDaten.WerzE[1].PW[l].Value = -40;
     EDaten.WerzE[1].PWXFak.Code = -1;
     const int c1 = f_VerbToAKItem(1);
-    BDaten.Ber[full].ItemErg[16][1] = 11.111;
-    BDaten.Ber[part].ItemErg[16][1] = 33.333;
+    BDaten.Ber[full].ItemErg[result_index::PressureReserve][1] = 11.111;
+    BDaten.Ber[part].ItemErg[result_index::PressureReserve][1] = 33.333;
     if (c1 >= 1) {
-        BDaten.Ber[full].ItemErg[16][c1] = 22.222;
-        BDaten.Ber[part].ItemErg[16][c1] = 44.444;
+        BDaten.Ber[full].ItemErg[result_index::PressureReserve][c1] = 22.222;
+        BDaten.Ber[part].ItemErg[result_index::PressureReserve][c1] = 44.444;
     }
     // The heat generator's draught balance of each case: what it delivers.
     BDaten.Ber[full].WerzErg[1].ZugBilanz = 5;

@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "exchange/web_pages.h"
 
 #include "core/environment/folders.h"
@@ -98,7 +99,7 @@ TEST_F(WebPagesTest, InternetPageOpensTheHomepageWithoutAsking)
     EXPECT_EQ(f.Labels[1].Caption(), "M40200 www.tolm.example %%");
 
     vx::gTexts.MeldAnswer = false; // a question would refuse
-    Abla[172].ActiveElement = &button;
+    Abla[page_id::Internet].ActiveElement = &button;
     button.P_Execute();
     EXPECT_TRUE(vx::gTexts.MeldLog.empty());
     EXPECT_EQ(launches(), (std::vector<WebPagesArgv>{{"xdg-open", "https://www.tolm.example/index_deu.html"}}));
@@ -187,10 +188,10 @@ TEST_F(WebPagesTest, FailedCheckOpensTheContactPageAtTheFieldToMend)
         P_SendContactMail();
         ASSERT_EQ(vx::gTexts.MeldLog.size(), 1u) << c.finding;
         EXPECT_EQ(vx::gTexts.MeldLog[0].text.substr(0, 6), c.finding);
-        TvxForm* f = f_PageHostForm(173);
+        TvxForm* f = f_PageHostForm(page_id::Support);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->PageNo, 173) << c.finding;
-        EXPECT_EQ(Abla[173].ActiveElement, row_with_id(*f, c.activeId)) << c.finding;
+        EXPECT_EQ(Abla[page_id::Support].ActiveElement, row_with_id(*f, c.activeId)) << c.finding;
         EXPECT_TRUE(launches().empty()) << c.finding; // nothing is sent
     }
 

@@ -17,6 +17,7 @@
 #include "core/datafiles/data_files.h"
 #include "core/datafiles/scrambler.h"
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
@@ -721,14 +722,14 @@ TEST_F(GenericCataloguePage, ChoosingAGenericTypeFillsTheHeatGenerator)
     TWerzE& w = EDaten.WerzE[CurrentWerz];
     w.KategorieVorwahl = w.Kategorie = TAuswahl{'A', 0, 70, ""};
     w.Brennstoff = TAuswahl{'A', 0, 20, ""};
-    P_GotoPage(61, false, true);
+    P_GotoPage(page_id::Heater, false, true);
     TMV* maker = row(&w.Hersteller);
     ASSERT_NE(maker, nullptr);
     choose(*maker, kGenericMaker);
     EXPECT_EQ(w.Hersteller.Code, kGenericMaker);
     EXPECT_EQ(w.Hersteller.Text, "Allgemein");
     EXPECT_EQ(w.UeNaHerstellerS.Text, std::to_string(kGenericMaker));
-    P_GotoPage(61, false, true);
+    P_GotoPage(page_id::Heater, false, true);
     TMV* type = row(&w.Typ);
     ASSERT_NE(type, nullptr);
     EXPECT_EQ(type->ListIds[1], 200570);

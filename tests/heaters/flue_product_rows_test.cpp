@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "heaters/flue_product_rows.h"
 
 #include "core/records/working_records.h"
@@ -173,7 +174,7 @@ TEST_F(FlueRows, ShapeRowCombinesShapeAndFlueCountAndTheChoiceSplitsItBack)
     TMV* shape = row(&q.QFormX);
     ASSERT_NE(shape, nullptr);
     form().PageNo = 176;
-    Abla[176].ActiveElement = shape;
+    Abla[page_id::ProductSectionInner].ActiveElement = shape;
     CurrentForm = &form();
     q.QFormX.Code = 30004;
     P_OnQSShapeChosen();

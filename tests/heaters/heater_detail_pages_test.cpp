@@ -3,6 +3,7 @@
 // curves (66), heat exchanger (74), condensation (70/82), flue spigot and
 // transition fitting (68, 69), with the curve functions, the diagram
 // records and the callbacks their rows bind.
+#include "core/ids/page_ids.h"
 #include "heaters/heater_detail_callbacks.h"
 #include "heaters/heater_detail_pages.h"
 
@@ -402,7 +403,7 @@ TEST_F(HeaterDetailPages, TheLastOfThirtySetsShowsItsOwnDiverter)
     EDaten.RSSE[30].Vorh = code(2);
     EDaten.RSSE[30].ImWErz = code(2);
     // Opened for the element of the last letter, as the schematic opens it.
-    P_GotoPage(72, false, true, {}, 0, 30);
+    P_GotoPage(page_id::HeaterCatalogue, false, true, {}, 0, 30);
     EXPECT_EQ(CurrentWerz, 30);
     EXPECT_NE(row(72, &EDaten.RSSE[30].ImWErz), nullptr);
     EXPECT_EQ(row(72, &EDaten.RSSE[1].Vorh), nullptr);

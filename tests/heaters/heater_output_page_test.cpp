@@ -1,6 +1,7 @@
 // The heat-generator pages around the data page: heat output with both
 // loads (63/80), steam (64), overview (60), catalogue filter (62), user list
 // (67), the masonry-heater block of page 61 and the row callbacks they bind.
+#include "core/ids/page_ids.h"
 #include "heaters/heater_callbacks.h"
 #include "heaters/heater_output_page.h"
 #include "heaters/heater_overview_pages.h"
@@ -437,7 +438,7 @@ TEST_F(HeaterPages, DataCompletionRunsWhenOpenedNotOnARebuild)
     W().Co2W[2].Value = 0.0123;
     P_RefreshPage(false, TValueRec{});
     EXPECT_DOUBLE_EQ(W().Co2W[2].Value, 0.0123);
-    P_GotoPage(61, false, true);
+    P_GotoPage(page_id::Heater, false, true);
     open(63);
     EXPECT_NE(W().Co2W[2].Value, 0.0123);
 }
@@ -615,7 +616,7 @@ TEST_F(HeaterPages, OverviewListsEverySetWithItsSummary)
     }
     EXPECT_EQ(ids, (std::vector<int>{1, 2}));
     // The window of the second set opens its data page.
-    P_GotoPage(61, false, true, TValueRec{}, 0, f.Rows[2].PageArg1);
+    P_GotoPage(page_id::Heater, false, true, TValueRec{}, 0, f.Rows[2].PageArg1);
     EXPECT_EQ(CurrentWerz, 2);
     // An edit of a set normalises the sets and voids the results.
     ResultsValid = 1;
@@ -814,7 +815,7 @@ protected:
     static std::vector<TMV*> rows()
     {
         std::vector<TMV*> out;
-        TvxForm& f = *f_PageHostForm(67);
+        TvxForm& f = *f_PageHostForm(page_id::HeaterUserList);
         for (int i = 1; i <= f.Rows.Used; ++i)
             if (f.Rows[i].RowVisible) out.push_back(&f.Rows[i]);
         return out;
@@ -827,7 +828,7 @@ TEST_F(HeaterListPage, ChoiceDecidesWhetherTheUserListIsShown)
     const std::string path = f_UserPath("User_WRZ.csv");
     ASSERT_EQ(path.rfind(root, 0), 0u) << path; // never the real user folder
     UserCfg.WerzHerListe = sel(2);
-    P_GotoPage(67, false, true);
+    P_GotoPage(page_id::HeaterUserList, false, true);
     std::vector<TMV*> shown = rows();
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_TRUE(shown[0]->ValueRec == TValueRec(&UserCfg.WerzHerListe));
@@ -839,7 +840,7 @@ TEST_F(HeaterListPage, ChoiceDecidesWhetherTheUserListIsShown)
     EXPECT_EQ(vx::gPageSwitch.UserListFile, path);
 
     UserCfg.WerzHerListe = sel(3);
-    P_GotoPage(67, false, true);
+    P_GotoPage(page_id::HeaterUserList, false, true);
     shown = rows();
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[1]->Height, 100);

@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "heaters/heater_page.h"
 
 #include "core/records/working_records.h"
@@ -56,7 +57,7 @@ protected:
     }
     TvxForm& open()
     {
-        P_GotoPage(61, false, true);
+        P_GotoPage(page_id::Heater, false, true);
         return *FormTable[fkDat0];
     }
     static TWerzE& W() { return EDaten.WerzE[1]; }

@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "heaters/surface_pages.h"
 
 #include "core/environment/environment_state.h"
@@ -163,11 +164,11 @@ TEST_F(SurfacePages, FluePartPageNeedsTheDinMethodAndKeepsAFirstLayer)
 {
     // Built on its own (the overview not yet shown), the page stays empty.
     O().AKE.VonDINE = vx::test::code(2);
-    P_BuildPage(153, 0);
+    P_BuildPage(page_id::SurfaceFlue, 0);
     EXPECT_EQ(FormTable[fkDat1]->Rows.Used, 0);
     TvxForm& f = open(153);
     ASSERT_EQ(O().AKE.VonDINE.Code, 1);
-    P_BuildPage(153, 0);
+    P_BuildPage(page_id::SurfaceFlue, 0);
     TMV* shape = row(f, &O().AKE.QS.QForm);
     ASSERT_NE(shape, nullptr);
     EXPECT_EQ(shape->LayoutCode, "N.10");
@@ -199,7 +200,7 @@ TEST_F(SurfacePages, FluePartPageNeedsTheDinMethodAndKeepsAFirstLayer)
     }
     // An oval flue asks for its second side.
     O().AKE.QS.QForm.Code = 2;
-    P_BuildPage(153, 0);
+    P_BuildPage(page_id::SurfaceFlue, 0);
     EXPECT_NE(row(f, &O().AKE.QS.QY), nullptr);
 }
 
@@ -232,7 +233,7 @@ TEST_F(SurfacePages, InsulationAndWallPagesTakeTheUsualThickness)
         LayerThicknessTake.Value = 0.2;
         mat->OnCommit();
         EXPECT_DOUBLE_EQ(second.Dicke.Value, 0.08);
-        EXPECT_DOUBLE_EQ((*c.Layers)[1].Dicke.Value, c.Page == 154 ? 0.05 : 0.115);
+        EXPECT_DOUBLE_EQ((*c.Layers)[1].Dicke.Value, c.Page == page_id::SurfaceInsulation ? 0.05 : 0.115);
     }
     // Without insulation its page holds only the question.
     project([](TObTE& o) { o.DaemmE.Vorhanden = vx::test::code(1); });

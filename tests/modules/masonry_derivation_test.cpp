@@ -1,3 +1,4 @@
+#include "core/ids/action_codes.h"
 #include "modules/masonry/masonry_derivation.h"
 
 #include "calc/heaters/heater_completion.h"
@@ -314,19 +315,19 @@ TEST_F(MasonryDerivation, OtherHeatersLeaveTheResultsAlone)
 
 TEST_F(MasonryDerivation, Actions)
 {
-    EXPECT_TRUE(vx::trol_run_action(87));
+    EXPECT_TRUE(vx::trol_run_action(action_code::MasonryHeaterProposals));
     EXPECT_FALSE(TrolSwitch);
     // Module A inactive: no request, no rebuild.
-    EXPECT_FALSE(vx::trol_run_action(88));
+    EXPECT_FALSE(vx::trol_run_action(action_code::ProposeMasonryHeaterDimensions));
     EXPECT_FALSE(TrolProposeSurface);
-    EXPECT_TRUE(vx::trol_run_action(87));
+    EXPECT_TRUE(vx::trol_run_action(action_code::MasonryHeaterProposals));
     EXPECT_TRUE(TrolSwitch);
-    EXPECT_TRUE(vx::trol_run_action(89));
+    EXPECT_TRUE(vx::trol_run_action(action_code::ProposeFireChamber));
     EXPECT_TRUE(TrolProposeFireChamber);
     EXPECT_FALSE(TrolProposeSurface);
-    EXPECT_TRUE(vx::trol_run_action(90));
+    EXPECT_TRUE(vx::trol_run_action(action_code::ProposeFluePasses));
     EXPECT_TRUE(TrolProposePasses);
-    EXPECT_FALSE(vx::trol_run_action(91));
+    EXPECT_FALSE(vx::trol_run_action(action_code::RowExtraCommand));
     EXPECT_EQ(f_TrolTopicId(6708), 6708);
 }
 

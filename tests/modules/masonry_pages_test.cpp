@@ -3,6 +3,7 @@
 // grate, glass door, tapering and pass counts; the check rows beside the
 // tested inputs, the program marks of width and depth, the copy-down of the
 // pass table and the summary's texts.
+#include "core/ids/page_ids.h"
 #include "modules/masonry/masonry_pages.h"
 
 #include "calc/record/calc_data.h"
@@ -781,7 +782,7 @@ TEST_F(MasonryPages, TallPassTableScrollsToItsLastPassAndTotal)
         const TScrollBar& bar = f.ScrollBar(TScrollKind::Vertical);
         EXPECT_EQ(bar.Visible, c.Bar);
         EXPECT_EQ(f.ScrollBarVisible, c.Bar);
-        EXPECT_EQ(bar.Range, Abla[79].ContentHeight + f_LineHeight());
+        EXPECT_EQ(bar.Range, Abla[page_id::MasonryHeaterDimensions].ContentHeight + f_LineHeight());
         TLabel* total = nullptr;
         for (int i = 1; i <= f.Labels.Used; ++i)
             if (f.Labels[i].Caption() == (c.Passes == 5 ? "10" : "40")) total = &f.Labels[i];

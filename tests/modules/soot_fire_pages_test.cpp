@@ -2,6 +2,7 @@
 // the input pages with their records, ranges, lists and callbacks, what the
 // builders write into the project, the verdict pictures and warnings, the
 // diagrams, tables and the designation after EN 13084-7.
+#include "core/ids/page_ids.h"
 #include "modules/soot_fire/soot_fire_pages.h"
 
 #include "core/records/working_records.h"
@@ -527,7 +528,8 @@ TEST_F(SootFirePages, ACommittedInputMarksTheProjectAndClearsTheVerdict)
         EXPECT_DOUBLE_EQ(c.rec->Value, c.value) << c.page;
         EXPECT_TRUE(ProjectModified) << c.page;
         EXPECT_EQ(IvsState[1], 0) << c.page;
-        EXPECT_EQ(IvsState[3], c.page == 151 ? 1 : 0) << "the rebuilt page " << c.page << " designates anew";
+        EXPECT_EQ(IvsState[3], c.page == page_id::SootFireIndustrialPipe ? 1 : 0)
+            << "the rebuilt page " << c.page << " designates anew";
     }
 }
 

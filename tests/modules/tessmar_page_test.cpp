@@ -1,6 +1,7 @@
 // The ceramic-liner page on the recording backend: which branch shows
 // (offer, results, error), its rows and buttons, what the buttons and the
 // mode row do, the result grid's columns and the template pictures.
+#include "core/ids/page_ids.h"
 #include "modules/ceramic_liner/tessmar_page.h"
 
 #include "calc/results/result_rows.h"
@@ -58,7 +59,7 @@ protected:
         b.finish();
         vx::test::recording_host_forms(backend);
         P_RegisterModulePages();
-        P_RegisterPageBuilder(113, height_page);
+        P_RegisterPageBuilder(page_id::ChimneyGeometry, height_page);
         P_FillPageTable(true);
         UiVisible = true;
         UserCfg.TessmarImmerAnwenden.Code = 1;
@@ -70,8 +71,8 @@ protected:
     }
     static TvxForm& open()
     {
-        P_GotoPage(127, false, true);
-        return *f_PageHostForm(127);
+        P_GotoPage(page_id::CeramicLinerResults, false, true);
+        return *f_PageHostForm(page_id::CeramicLinerResults);
     }
     // The two-strand result of the worked case, as the module stores it.
     static void two_strand_result()
@@ -170,7 +171,7 @@ TEST_F(TessmarPage, OfferRowsAndChoices)
         EXPECT_EQ(vx::gActions.Trace.front().Commit, false);
     }
     open();
-    TvxForm& g = *f_PageHostForm(127);
+    TvxForm& g = *f_PageHostForm(page_id::CeramicLinerResults);
     TMV* option = row(g, &UserCfg.TessmarImmerAnwenden);
     ASSERT_NE(option, nullptr);
     EXPECT_EQ(option->LayoutCode, "0.X3");

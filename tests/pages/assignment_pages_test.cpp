@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "pages/assignment_pages.h"
 
 #include "air/network_model.h"
@@ -99,7 +100,7 @@ class AssignmentPages : public vx::test::ProgramPagesTest {
 protected:
     void forms()
     {
-        P_RegisterPageBuilder(49, room_sets_page);
+        P_RegisterPageBuilder(page_id::InstallationRoomAssignment, room_sets_page);
         ProgramPagesTest::forms();
     }
     // Three heat generators on two strands.
@@ -232,7 +233,7 @@ TEST_F(AssignmentPages, TickGridMirrorsTheEditedSet)
     ASSERT_NE(label, nullptr);
     EXPECT_GE(label->Left(), button->Left() + button->Width());
     EXPECT_LT(label->Top(), button->Top() + button->Height());
-    EXPECT_EQ(Abla[174].FlagLetters, Abla[60].FlagLetters);
+    EXPECT_EQ(Abla[page_id::AssignmentButtons].FlagLetters, Abla[page_id::HeaterAssignment].FlagLetters);
 }
 
 TEST_F(AssignmentPages, GridOfThirtyItemsWrapsAfterSixteen)

@@ -1,5 +1,6 @@
 // The check list: the line format, the counters, the automation forms and
 // the range check of a typed value.
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "exchange/automation.h"
 #include "pages/check_list.h"
@@ -38,7 +39,7 @@ protected:
     void SetUp() override
     {
         vx::test::reset_engine_project();
-        Abla[63].Caption = "Heater data";
+        Abla[page_id::HeaterData].Caption = "Heater data";
     }
     TZahl value_ = vx::test::num(12.5);
     TAuswahl choice_ = vx::test::sel(3);

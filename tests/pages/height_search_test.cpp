@@ -1,5 +1,6 @@
 // The effective-height search: the trial sequence on a stubbed decision,
 // the real engine on the one-boiler project, refusal, repetition and cancel.
+#include "calc/record/result_index.h"
 #include "pages/height_search.h"
 
 #include "calc/record/calc_data.h"
@@ -170,7 +171,7 @@ protected:
         P_SetTrialHeight(f_SGeoSetOfLetter(1), h);
         P_InvalidateResults();
         EXPECT_TRUE(f_ComputeAll(false, ""));
-        return BDaten.Ber[0].ItemNote[0][1] > 0;
+        return BDaten.Ber[0].ItemNote[grade_index::PressureCondition][1] > 0;
     }
 };
 
@@ -211,7 +212,7 @@ TEST_F(HeightSearch, TheHeightFoundIsTheLeastThatMeetsThePressureCondition)
         EXPECT_EQ(ResultsValid, 1);
         EXPECT_DOUBLE_EQ(chimney_geometry().H.Value, found);
         EXPECT_GE(chimney_geometry().L.Value, found);
-        EXPECT_GT(BDaten.Ber[0].ItemNote[0][1], 0);
+        EXPECT_GT(BDaten.Ber[0].ItemNote[grade_index::PressureCondition][1], 0);
         EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos].Page, 113);
         EXPECT_EQ(HeightSearchState, 1);
         EXPECT_EQ(SeriesRunning, 0);

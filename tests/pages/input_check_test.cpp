@@ -4,6 +4,7 @@
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/calc_record.h"
+#include "calc/record/result_index.h"
 #include "calc/topology/letter_sets.h"
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
@@ -434,7 +435,7 @@ TEST_F(InputCheck, PositivePressureAboveThePressureClass)
     auto results = [&](double heaterPositive, double itemPositive) {
         for (int c = 0; c <= 15; ++c) {
             BDaten.Ber[c].WerzErg[1].ZugBilanz = -heaterPositive;
-            BDaten.Ber[c].ItemErg[3][1] = itemPositive;
+            BDaten.Ber[c].ItemErg[result_index::ConnectorPressure][1] = itemPositive;
         }
     };
     const struct {

@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "pages/junction_pages.h"
 
 #include "calc/topology/installation_topology.h"
@@ -81,8 +82,8 @@ TEST_F(JunctionCheckPages, OneJunctionIsATopLevelPage)
         b.finish();
         forms();
         ASSERT_EQ(f_NodeCount() == 1, c.Strands == 1) << f_NodeCount();
-        EXPECT_EQ(Abla[101].Caption, c.Caption) << c.Strands;
-        EXPECT_EQ(Abla[101].Parent, c.Parent) << c.Strands;
+        EXPECT_EQ(Abla[page_id::Junction].Caption, c.Caption) << c.Strands;
+        EXPECT_EQ(Abla[page_id::Junction].Parent, c.Parent) << c.Strands;
         TearDown();
     }
 }
@@ -417,7 +418,7 @@ TEST_F(JunctionCheckPages, ChosenFindingOpensItsPageOnItsRow)
     P_CheckEntryChosen(0);
     ASSERT_NE(CurrentForm, nullptr);
     EXPECT_EQ(CurrentForm->PageNo, 101);
-    TvxForm& f = *f_PageHostForm(101);
+    TvxForm& f = *f_PageHostForm(page_id::Junction);
     EXPECT_EQ(f_FormActiveElement(&f), vx::test::page_row(f, &w.Win));
 }
 
@@ -437,7 +438,7 @@ TEST_F(JunctionCheckPages, VariantPageListsTheLastRun)
     EXPECT_EQ(list->InfoIds[1], 9270);
     EXPECT_EQ(list->OnCommit, P_SimultanTakeOver);
     EXPECT_EQ(list->Items.Count(), 0);
-    EXPECT_EQ(Abla[123].HostForm, vx::THostForm::Erg0Form);
+    EXPECT_EQ(Abla[page_id::Optimisation].HostForm, vx::THostForm::Erg0Form);
     SimultanLines = {"1;;00;Aw_OK;;;0,20 m;1 Pa;2 K;;;", "2;;00;Aw_OK;;;0,25 m;3 Pa;4 K;;;"};
     SimultanChoice.Code = 1;
     TvxForm& after = open(123);

@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "pages/settings_pages.h"
 
 #include "core/environment/environment_state.h"
@@ -93,7 +94,7 @@ TEST_F(SettingsPages, StepsRunThroughTheOfferedPages)
             seen.push_back(CurrentForm->PageNo);
         EXPECT_EQ(seen, c.Pages) << c.Edition;
         // Back again to the first.
-        while (f_PrevStep(CurrentForm, true, 0) && CurrentForm->PageNo != 2) {
+        while (f_PrevStep(CurrentForm, true, 0) && CurrentForm->PageNo != page_id::LanguageSettings) {
         }
         EXPECT_EQ(CurrentForm->PageNo, 2);
     }
@@ -251,10 +252,10 @@ TEST_F(SettingsPages, NormPageDraftRowAndSecondSingleNorm)
 
 TEST_F(SettingsPages, ANormChangeRefreshesCaptionsAndInvalidatesResults)
 {
-    Abla[9].Caption = "old";
+    Abla[page_id::NormSettings].Caption = "old";
     ResultsValid = true;
     P_CbNormsChanged();
-    EXPECT_EQ(Abla[9].Caption, "T1785");
+    EXPECT_EQ(Abla[page_id::NormSettings].Caption, "T1785");
     EXPECT_FALSE(ResultsValid);
 }
 
@@ -288,10 +289,10 @@ TEST_F(SettingsPages, ResetButtonWritesTheWorkingCopyIntoConfigurationAndProject
             if (f.Rows[i].RowGlyph == "SB_Reset") reset = &f.Rows[i];
         ASSERT_NE(reset, nullptr) << page;
         reset->P_Execute();
-        if (page == 10) {
+        if (page == page_id::LimitSettings) {
             EXPECT_EQ(UserCfg.ComData1.Grenzen.Code, 3);
             EXPECT_EQ(EDaten.ComData1.Grenzen.Code, 3);
-        } else if (page == 9) {
+        } else if (page == page_id::NormSettings) {
             EXPECT_EQ(UserCfg.ComData2.NormEFB[1].Code, 211);
             EXPECT_EQ(EDaten.ComData2.NormEFB[1].Code, 211);
         } else {

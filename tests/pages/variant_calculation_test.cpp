@@ -214,6 +214,7 @@ TEST_F(VariantCalculation, CancellingKeepsTheLinesSoFar)
     const auto before = chimney_sections();
     // The user cancels during the third run.
     // A command asked for meanwhile is refused.
+    constexpr std::uint8_t kAnyOtherCommand = 11; // a code that names no document
     int runs = 0;
     int lastRun = 0;
     vx::reset_actions();
@@ -221,7 +222,7 @@ TEST_F(VariantCalculation, CancellingKeepsTheLinesSoFar)
         if (vx::gProgress.Runs != lastRun) {
             lastRun = vx::gProgress.Runs;
             if (++runs == 3) P_ProgressCancel(false);
-            if (runs == 2) P_AktiviereAktion(11, true);
+            if (runs == 2) P_AktiviereAktion(kAnyOtherCommand, true);
         }
     };
     EXPECT_TRUE(f_SimultanCalculate());

@@ -1,6 +1,7 @@
 // The print settings and print layout pages: the target filter, what the
 // builders write into the configuration, their rows in order, the lists
 // they fill and their handlers.
+#include "core/ids/page_ids.h"
 #include "print/layout_pages.h"
 #include "print/settings_pages.h"
 
@@ -574,7 +575,7 @@ TEST_F(PrintPages, FontRowsAndTheirLimitsDependOnTheLayout)
         EXPECT_EQ(size->MaxValue, c.max);
         EXPECT_EQ(row(f, 9110)->OnList, P_FillFontList);
         // The margins only on a layout page.
-        EXPECT_EQ(row(f, 9140) != nullptr, c.page == 166 && c.setting == 101);
+        EXPECT_EQ(row(f, 9140) != nullptr, c.page == page_id::PrintMargins && c.setting == 101);
     }
     UserCfg.xAktDrucker.Code = 101;
     TvxForm& f = open(166);

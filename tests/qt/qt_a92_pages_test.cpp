@@ -7,6 +7,8 @@
 #include "air/room_pages.h"
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
@@ -72,7 +74,7 @@ protected:
     static void open_overview()
     {
         EDaten.LvbAuswahl = sel(1);
-        P_GotoPage(128);
+        P_GotoPage(page_id::CombustionAirOverview);
         process_messages();
     }
     static QWidget* edit_widget(TMV& row)
@@ -164,13 +166,13 @@ TEST_F(QtA92Pages, SupplyDuctChosenByKeysTakesATypedRise)
 TEST_F(QtA92Pages, AProposalChosenByKeysLandsOnItsRow)
 {
     open_overview();
-    P_AktiviereAktion(37);
+    P_AktiviereAktion(action_code::NetworkCompute);
     process_messages();
     TvxForm& results = *FormTable[fkErg0];
     ASSERT_EQ(results.PageNo, 143);
     // The failed appliance group.
     LvbResultSelector.Code = 201;
-    P_GotoPage(143, false, true);
+    P_GotoPage(page_id::NetworkResults, false, true);
     process_messages();
     TMV* proposals = row_of(results, &LvbOptiChoice);
     ASSERT_NE(proposals, nullptr) << "the failed appliance group offers proposals";

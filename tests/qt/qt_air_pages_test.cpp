@@ -5,6 +5,7 @@
 #include "air/room_page_services.h"
 #include "air/room_pages.h"
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "platform/qt/qt_backend.h"
@@ -67,14 +68,14 @@ protected:
     static void open_room(int r, int page)
     {
         EDaten.LvbAuswahl = sel(1);
-        P_GotoPage(128);
+        P_GotoPage(page_id::CombustionAirOverview);
         process_messages();
         TvxForm& overview = *FormTable[fkDat0];
         TMV* volume = row_of(overview, &room(1, r).RVolE);
         ASSERT_NE(volume, nullptr);
         volume->P_EnterRow();
         process_messages();
-        if (page == 129) {
+        if (page == page_id::RoomVolume) {
             P_GotoRaumDimensions();
         } else {
             for (int i = 1; i <= overview.Rows.Used; ++i)

@@ -4,6 +4,7 @@
 // maker and the search button list the maker's approvals.
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "heaters/heater_page.h"
 #include "platform/qt/qt_backend.h"
@@ -83,7 +84,7 @@ protected:
 
 TEST_F(QtB98Pages, F12OpensTheGuideAndAChosenTopicActivatesItsRow)
 {
-    P_GotoPage(61);
+    P_GotoPage(page_id::Heater);
     process_messages();
     TvxForm& dat0 = *FormTable[fkDat0];
     TMV* category = row_of(dat0, &EDaten.WerzE[1].KategorieVorwahl);
@@ -131,7 +132,7 @@ TEST_F(QtB98Pages, ATypedMakerAndTheSearchButtonListItsApprovals)
     ZulList = {"1;;;Aw_Zul;;;Z-7.1-3456;;;;Musterwerk;;;;;;Berlin",
                "2;;;Aw_Zul;;;Z-7.2-1000;;;;Musterwerk;;;;;;Hamburg",
                "3;;;Aw_Zul;;;Z-7.3-2000;;;;Beispiel;;;;;;Halle"};
-    P_GotoPage(178);
+    P_GotoPage(page_id::ApprovalSearch);
     process_messages();
     TvxForm& f = *CurrentForm;
     ASSERT_EQ(f.PageNo, 178);

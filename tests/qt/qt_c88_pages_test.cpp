@@ -4,6 +4,7 @@
 #include "chimney/concept_pages.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
@@ -77,9 +78,9 @@ TEST_F(QtC88Pages, NozzleTickedAndItsConeAngleTyped)
     TKonzepE& k = EDaten.KonzepE;
     k.DueseVorh = vx::test::no();
     // As the user goes: the accessory overview first, then its nozzle row.
-    P_GotoPage(40);
+    P_GotoPage(page_id::AccessoryList);
     process_messages();
-    P_GotoPage(42, false, true);
+    P_GotoPage(page_id::AccessoryOutletNozzle, false, true);
     process_messages();
     ASSERT_EQ(row_on(42, &k.Duese.KonusWin), nullptr) << "no cone angle without a nozzle";
     TMV* present = row_on(42, &k.DueseVorh);
@@ -114,9 +115,9 @@ TEST_F(QtC88Pages, FanTypeChosenByKeysBringsItsCurve)
     k.SKV.Hersteller = sel(5);
     k.SKV.Typ = sel(0);
     k.SKV.a[0] = vx::test::num(0);
-    P_GotoPage(40);
+    P_GotoPage(page_id::AccessoryList);
     process_messages();
-    P_GotoPage(43, false, true);
+    P_GotoPage(page_id::AccessoryFans, false, true);
     process_messages();
     TMV* type = row_on(43, &k.SKV.Typ);
     ASSERT_NE(type, nullptr);
@@ -151,9 +152,9 @@ TEST_F(QtC88Pages, OutletFittingChosenByKeysBringsItsShapeAndCoefficient)
 {
     TKonzepE& k = EDaten.KonzepE;
     k.MuendWid.Art = sel(90);
-    P_GotoPage(40);
+    P_GotoPage(page_id::AccessoryList);
     process_messages();
-    P_GotoPage(41, false, true);
+    P_GotoPage(page_id::AccessoryOutletFittings, false, true);
     process_messages();
     TMV* kind = row_on(41, &k.MuendWid.Art);
     ASSERT_NE(kind, nullptr);

@@ -4,6 +4,7 @@
 // xvfb_connector_page.png.
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "heaters/connector_pages.h"
 #include "platform/qt/qt_backend.h"
@@ -80,7 +81,7 @@ protected:
     }
     static TMV* row_of(TAuswahl& value)
     {
-        TvxForm& f = *f_PageHostForm(87);
+        TvxForm& f = *f_PageHostForm(page_id::ConnectorProduct);
         for (int i = 1; i <= f.Rows.Used; ++i)
             if (f.Rows[i].ValueRec == TValueRec(&value)) return &f.Rows[i];
         return nullptr;
@@ -96,7 +97,7 @@ protected:
 
 TEST_F(QtConnectorPage, ATypeChosenByKeysIsTakenOverIntoTheProduct)
 {
-    P_GotoPage(87, false, true);
+    P_GotoPage(page_id::ConnectorProduct, false, true);
     process_messages();
     TAKManE& p = EDaten.AKManE[34];
     TMV* type = row_of(p.Typ);

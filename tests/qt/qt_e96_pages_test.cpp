@@ -4,6 +4,8 @@
 #include "calc/record/calc_data.h"
 #include "core/environment/folders.h"
 #include "core/files/project_state.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "exchange/address_list.h"
 #include "exchange/address_pages.h"
@@ -77,9 +79,9 @@ protected:
 TEST_F(QtAddressPages, NameTypedStoredAndTakenBackIntoTheSweepsAddress)
 {
     // Page 25: the recipient's first name line, typed by keys.
-    P_GotoPage(24);
+    P_GotoPage(page_id::AddressOverview);
     process_messages();
-    P_GotoPage(25, false, true);
+    P_GotoPage(page_id::AddressClient, false, true);
     process_messages();
     TMV* name = row_with_id(25, 2020);
     ASSERT_NE(name, nullptr);
@@ -87,8 +89,9 @@ TEST_F(QtAddressPages, NameTypedStoredAndTakenBackIntoTheSweepsAddress)
     process_messages();
     ASSERT_NE(name->EditPart(), nullptr);
     QWidget* edit = TQtBackend::view_of(*name->EditPart());
-    ASSERT_NE(edit, nullptr) << f_PageHostForm(25)->Visible() << " " << (TQtBackend::view_of(*f_PageHostForm(25)) != nullptr)
-                             << " " << name->RowVisible << " " << (f_ActiveElement() == name) << " " << name->Kind;
+    ASSERT_NE(edit, nullptr) << f_PageHostForm(page_id::AddressClient)->Visible() << " "
+                             << (TQtBackend::view_of(*f_PageHostForm(page_id::AddressClient)) != nullptr) << " "
+                             << name->RowVisible << " " << (f_ActiveElement() == name) << " " << name->Kind;
     ProjectModified = false;
     ResultsValid = 1;
     type(edit, "Maier Haustechnik");
@@ -102,7 +105,7 @@ TEST_F(QtAddressPages, NameTypedStoredAndTakenBackIntoTheSweepsAddress)
     // Page 30, opened as the F-key action of the name field does.
     name->P_EnterRow();
     process_messages();
-    P_AktiviereAktion(59);
+    P_AktiviereAktion(action_code::AddressEntry);
     process_messages();
     ASSERT_EQ(CurrentAddressNo, 1);
     TMV* save = row_with_id(30, 2016);
@@ -120,7 +123,7 @@ TEST_F(QtAddressPages, NameTypedStoredAndTakenBackIntoTheSweepsAddress)
     // Page 29 for the chimney sweep's address: the stored line is chosen
     // with the keys of the list.
     CurrentAddressNo = 3;
-    P_GotoPage(29, true, true);
+    P_GotoPage(page_id::AddressList, true, true);
     process_messages();
     TMV* list = row_with_id(29, 3152);
     ASSERT_NE(list, nullptr);

@@ -4,6 +4,7 @@
 // once, with the project changed; afterwards the project is saved, or the
 // user chose to drop it, or the program still runs with the change in
 // place. Each question carries the title of the command that asked it.
+#include "core/ids/page_ids.h"
 #include "qt/qt_program_script.h"
 
 #include "core/files/file_load_save.h"
@@ -178,7 +179,7 @@ protected:
             steps.push_back({at + "_page_23", [] { return idle() && menu_action(3, 1, 0); },
                              [] { trigger_menu(3, 1, 0); }});
             steps.push_back({at + "_new_button", page_shown(23), [this, at] {
-                                 TvxForm* f = f_PageHostForm(23);
+                                 TvxForm* f = f_PageHostForm(page_id::NewProject);
                                  for (int i = 1; i <= f->Rows.Used; ++i)
                                      if (f->Rows[i].LinkId == 2110 && f->Rows[i].OptionButton()) {
                                          post_click(view(f->Rows[i].OptionButton()));
@@ -236,9 +237,9 @@ protected:
                                      if (!ProjectModified) fault(at, "the project no longer counts as changed");
                                      if (edited_height() != height0 + 2.0) fault(at, "the change is gone");
                                      if (slurp(project) != original) fault(at, "the file was touched");
-                                     if (road == TRoad::NewProject && f_CurrentPageNo() != 23)
+                                     if (road == TRoad::NewProject && f_CurrentPageNo() != page_id::NewProject)
                                          fault(at, "page 23 was left");
-                                 } else if (road == TRoad::NewProject && f_CurrentPageNo() == 23) {
+                                 } else if (road == TRoad::NewProject && f_CurrentPageNo() == page_id::NewProject) {
                                      fault(at, "the new project was not begun");
                                  }
                              }});

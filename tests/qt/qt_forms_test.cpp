@@ -2,6 +2,7 @@
 // offscreen) the host forms are shown and their native geometry read back;
 // run under xvfb-run the first input page form is shown on a real X server,
 // the screen is saved as a PNG in the build tree and checked for its band.
+#include "core/ids/page_ids.h"
 #include "core/state/reset_all_state.h"
 #include "core/records/working_records.h"
 #include "platform/qt/qt_backend.h"
@@ -103,7 +104,8 @@ TEST_F(QtForms, EveryHostFormShowsWithTheModelsGeometry)
         MainStandIn() { FormTable[fkMain] = this, FormKind = fkMain; }
     } main;
     main.SetBounds(10, 10, 1024, 113); // the offscreen screen keeps a 2 px frame inside it
-    Abla[40].Left = 24, Abla[40].Top = 19, Abla[40].Width = 480, Abla[40].Height = 300;
+    Abla[page_id::AccessoryList].Left = 24, Abla[page_id::AccessoryList].Top = 19,
+    Abla[page_id::AccessoryList].Width = 480, Abla[page_id::AccessoryList].Height = 300;
     for (int kind = fkE2B; kind <= fkErg1; ++kind) {
         TvxForm& f = *FormTable[kind];
         f.PageNo = 40;

@@ -5,6 +5,7 @@
 #include "chimney/stabiliser_pages.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "heaters/connector_geometry_pages.h"
 #include "platform/qt/qt_backend.h"
@@ -93,7 +94,7 @@ protected:
 TEST_F(QtG83Pages, DirectionFlippedByClickAndLengthTypedByKeys)
 {
     TAKGeoE& g = EDaten.AKGeoE[34];
-    P_GotoPage(95, false, true);
+    P_GotoPage(page_id::ConnectorGeometry, false, true);
     process_messages();
     TMV* direction = row_of(95, &g.HXFak);
     ASSERT_NE(direction, nullptr);
@@ -126,9 +127,9 @@ TEST_F(QtG83Pages, DirectionFlippedByClickAndLengthTypedByKeys)
 TEST_F(QtG83Pages, StabiliserTickedAndATypeChosenByKeys)
 {
     TKonzepE& k = EDaten.KonzepE;
-    P_GotoPage(47, false, true);
+    P_GotoPage(page_id::AccessoryStabiliser, false, true);
     process_messages();
-    TvxForm* f = f_PageHostForm(47);
+    TvxForm* f = f_PageHostForm(page_id::AccessoryStabiliser);
     ASSERT_NE(f, nullptr);
     ASSERT_EQ(f->PageNo, 47);
     TMV* present = row_of(47, &k.NLVVorh);
@@ -176,7 +177,7 @@ TEST_F(QtG83Pages, AGroupChosenOnTheCurvePageBringsItsCurve)
     TKonzepE& k = EDaten.KonzepE;
     k.NLVVorh = vx::test::yes();
     k.NLV.a2 = num(9000);
-    P_GotoPage(48, false, true);
+    P_GotoPage(page_id::StabiliserCurve, false, true);
     process_messages();
     TMV* group = row_of(48, &k.NLV.Gruppe);
     ASSERT_NE(group, nullptr);

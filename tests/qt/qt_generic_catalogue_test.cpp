@@ -5,6 +5,7 @@
 // xvfb_generic_type_chosen.png.
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "heaters/heater_page.h"
 #include "platform/qt/qt_backend.h"
@@ -113,7 +114,7 @@ protected:
     void choose_generic_condensing_boiler(bool screen)
     {
         TWerzE& w = EDaten.WerzE[1];
-        P_GotoPage(61);
+        P_GotoPage(page_id::Heater);
         process_messages();
         TMV* maker = row(&w.Hersteller);
         ASSERT_NE(maker, nullptr);

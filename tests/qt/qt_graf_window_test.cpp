@@ -4,6 +4,7 @@
 // the graphics window is saved as xvfb_start_page.png.
 #include "calc/topology/letter_sets.h"
 #include "core/environment/settings.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/registry/registry.h"
@@ -129,7 +130,7 @@ TEST_F(XvfbStartPage, StartPageWithItsNoticeBesideTheGraphicsWindowIsSavedAsPng)
     f_SetSetting(HKEY_CURRENT_USER, vx::kVorbexKey, "Seminar", std::to_string(f_JulianDayNumber(2026, 3, 21)));
     StartFile = std::string(VX_PROG_DIR_BUILT) + "/Beispielprojekt.vbq";
     ProjectOpenedAtStart = true;
-    P_GotoPage(17, false, true);
+    P_GotoPage(page_id::StartProject, false, true);
     TvxForm& f = *FormTable[fkDat1];
     f.Show();
     // Without the main window the graphics window stands right of the page.

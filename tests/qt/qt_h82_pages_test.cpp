@@ -4,6 +4,7 @@
 // catalogue line fills the diverter and the page offers the characteristic.
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "heaters/heater_detail_pages.h"
 #include "heaters/heater_page.h"
@@ -75,7 +76,7 @@ protected:
         vx::reset_datafiles_state();
         QCoreApplication::processEvents();
     }
-    static TvxForm& page() { return *f_PageHostForm(72); }
+    static TvxForm& page() { return *f_PageHostForm(page_id::HeaterCatalogue); }
     static TMV* row(TValueRec rec) { return vx::test::page_row(page(), rec); }
     static QWidget* key_widget(TMV& r)
     {
@@ -89,7 +90,7 @@ protected:
 TEST_F(QtDiverterPage, ATypeChosenByKeysFillsTheDiverterAndOffersItsCurve)
 {
     TRSS& r = EDaten.RSSE[1];
-    P_GotoPage(72);
+    P_GotoPage(page_id::HeaterCatalogue);
     process_messages();
     TMV* type = row(&r.Typ);
     ASSERT_NE(type, nullptr);

@@ -3,6 +3,7 @@
 // and lands in the project. Under xvfb-run the page is saved as
 // xvfb_heater_page.png.
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "heaters/heater_page.h"
 #include "platform/qt/qt_backend.h"
@@ -105,7 +106,7 @@ protected:
 
 TEST_F(QtHeaterPage, ACategoryChosenByKeysLandsInTheProject)
 {
-    P_GotoPage(61);
+    P_GotoPage(page_id::Heater);
     process_messages();
     TMV* row = category_row();
     ASSERT_NE(row, nullptr);
@@ -127,7 +128,7 @@ TEST_F(QtHeaterPage, ACategoryChosenByKeysLandsInTheProject)
 TEST_F(QtHeaterPage, AGasCondensingBoilerIsOfferedGasFuelsOnly)
 {
     gas_condensing_boiler();
-    P_GotoPage(61);
+    P_GotoPage(page_id::Heater);
     process_messages();
     TMV* fuel = row_of(EDaten.WerzE[1].Brennstoff);
     ASSERT_NE(fuel, nullptr);
@@ -160,11 +161,11 @@ TEST_F(QtHeaterPage, MinimalLoadTypedAndCompositionSwitchedByKeys)
     CommonData1.DispQNZulassen.Code = 2;
     w.xDispQN.Code = 2;
     // As the user goes: the data page first, then its heat-output window.
-    P_GotoPage(61);
+    P_GotoPage(page_id::Heater);
     process_messages();
-    P_GotoPage(63, false, true);
+    P_GotoPage(page_id::HeaterData, false, true);
     process_messages();
-    TvxForm& f = *f_PageHostForm(63);
+    TvxForm& f = *f_PageHostForm(page_id::HeaterData);
     auto row_on_page = [&f](TValueRec rec) -> TMV* {
         for (int i = 1; i <= f.Rows.Used; ++i)
             if (f.Rows[i].RowVisible && f.Rows[i].ValueRec == rec) return &f.Rows[i];
@@ -204,7 +205,7 @@ class XvfbHeaterPage : public QtHeaterPage {};
 TEST_F(XvfbHeaterPage, HeaterPageOnTheScreenIsSavedAsPng)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-    P_GotoPage(61);
+    P_GotoPage(page_id::Heater);
     TvxForm& f = *FormTable[fkDat0];
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);
@@ -222,7 +223,7 @@ TEST_F(XvfbHeaterPage, CategoryAndFuelListsOnTheScreenAreSavedAsPng)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
     gas_condensing_boiler();
-    P_GotoPage(61);
+    P_GotoPage(page_id::Heater);
     QWidget* page = TQtBackend::view_of(*FormTable[fkDat0]);
     ASSERT_NE(page, nullptr);
     for (int i = 0; i < 100 && !(page->windowHandle() && page->windowHandle()->isExposed()); ++i) handle_message(20);

@@ -3,6 +3,7 @@
 // the maker button shows the maker's sheet with mail and links.
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "heaters/heater_page.h"
 #include "platform/qt/qt_backend.h"
@@ -105,7 +106,7 @@ protected:
 TEST_F(QtHelpWindow, F1ArrowKeysAndTheMakerButton)
 {
     TWerzE& w = EDaten.WerzE[1];
-    P_GotoPage(61);
+    P_GotoPage(page_id::Heater);
     process_messages();
     TMV* category = row(&w.KategorieVorwahl);
     ASSERT_NE(category, nullptr);
@@ -115,7 +116,7 @@ TEST_F(QtHelpWindow, F1ArrowKeysAndTheMakerButton)
     ASSERT_TRUE(help().Visible()) << "F1 shows the help of the category row";
     const std::string categoryHelp = shown_text();
     expect_real_text(categoryHelp);
-    EXPECT_NE(help().TitleLabel.Caption().find(Abla[61].Caption), std::string::npos);
+    EXPECT_NE(help().TitleLabel.Caption().find(Abla[page_id::Heater].Caption), std::string::npos);
 
     // The maker list open: each arrow key shows the highlighted entry.
     TMV* maker = row(&w.Hersteller);
@@ -143,7 +144,7 @@ TEST_F(QtHelpWindow, F1ArrowKeysAndTheMakerButton)
     w.Hersteller = vx::test::sel(5);
     w.HerstInfo.Text = "Brenntec Heiztechnik GmbH;Ofenweg 4;12345;Musterstadt;Deutschland;01234 5678-0;"
                        "info@brenntec.example;DE:www.brenntec.example,brenntec.at;MAKER_BRENNTEC";
-    P_GotoPage(61);
+    P_GotoPage(page_id::Heater);
     process_messages();
     TvxForm& f = *FormTable[fkDat0];
     TDatSB* button = nullptr;

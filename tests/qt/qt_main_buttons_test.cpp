@@ -1,6 +1,7 @@
 // The tool buttons and the key-repeat filter on real Qt widgets: a button
 // clicked through its widget runs its command, and the keys that reach a
 // window pass the application's message event, which can drop them.
+#include "core/ids/action_codes.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "platform/qt/qt_backend.h"
@@ -89,7 +90,7 @@ protected:
 
 TEST_F(QtMainButtons, AClickOnTheButtonWidgetRunsItsAction)
 {
-    THauptButton* numbers = f_HauptButtonByAction(16);
+    THauptButton* numbers = f_HauptButtonByAction(action_code::GraphicsNumbers);
     ASSERT_NE(numbers, nullptr);
     QWidget* w = TQtBackend::view_of(*numbers);
     ASSERT_NE(w, nullptr);

@@ -3,6 +3,8 @@
 // list opens as a pop-up and its choice switches the active row; under
 // xvfb-run the main window with the unit selector and the page form below
 // it is saved as xvfb_main_window.png.
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
 #include "core/state/reset_all_state.h"
@@ -77,7 +79,7 @@ protected:
         BitmapList = std::make_unique<TvxBitmapList>(std::string(VX_PROG_DIR_BUILT) + "/vbx_PIC.bms", 1000);
         UiVisible = true;
         P_CreateHostForms();
-        P_RegisterPageBuilder(31, main_window_site_page);
+        P_RegisterPageBuilder(page_id::Site, main_window_site_page);
         P_FillPageTable(true);
         P_CreateMainForm();
         P_CreateMainMenu();
@@ -158,7 +160,7 @@ TEST_F(QtMainWindow, ChildrenStandBelowTheMenuBar)
 
 TEST_F(QtMainWindow, TheUnitSelectorsListOpensAsAPopupAndItsChoiceSwitchesTheRow)
 {
-    P_GotoPage(31);
+    P_GotoPage(page_id::Site);
     ASSERT_NE(f_ActiveElement(), nullptr);
     P_UpdateHauptButtons(5);
     process_messages();
@@ -200,13 +202,13 @@ TEST_F(QtMainWindow, AToolButtonOfTheWindowOpensItsPageOrRunsItsCommand)
     };
     const THauptButton* site = nullptr;
     for (const auto& b : vx::gMainButtons.HauptButtons)
-        if (b && b->Page == 31) site = b.get();
+        if (b && b->Page == page_id::Site) site = b.get();
     ASSERT_NE(site, nullptr);
     EXPECT_EQ(site->Parent(), HauptForm());
     click(*site);
     EXPECT_EQ(f_FormPageNo(vx::gForms.Dat0Form.get()), 31);
 
-    const THauptButton* numbers = f_HauptButtonByAction(16);
+    const THauptButton* numbers = f_HauptButtonByAction(action_code::GraphicsNumbers);
     ASSERT_NE(numbers, nullptr);
     vx::gActions.Trace.clear();
     click(*numbers);
@@ -246,7 +248,7 @@ class XvfbMainWindow : public QtMainWindow {};
 TEST_F(XvfbMainWindow, MainWindowWithThePageBelowIsSavedAsPng)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-    P_GotoPage(31);
+    P_GotoPage(page_id::Site);
     THauptForm& f = *HauptForm();
     QWidget* w = TQtBackend::view_of(f);
     ASSERT_NE(w, nullptr);

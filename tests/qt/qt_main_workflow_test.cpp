@@ -5,6 +5,7 @@
 // file dialog, the printout into a PDF file, a new project and the saved
 // file opened again. Every step is saved as a whole-screen picture under
 // build/screens/ (run "x99b").
+#include "core/ids/page_ids.h"
 #include "qt/qt_program_script.h"
 #include "qt/qt_command.h"
 
@@ -188,7 +189,7 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
     steps.push_back(privacy_notice_step());
     add("start_page", on_page(16), [&] {
         look_at(16);
-        TvxForm* f = f_PageHostForm(16);
+        TvxForm* f = f_PageHostForm(page_id::Start);
         for (int i = 1; i <= f->Rows.Used; ++i)
             if (f->Rows[i].LinkId == 2110 && f->Rows[i].OptionButton()) {
                 post_click(view(f->Rows[i].OptionButton()));
@@ -326,7 +327,7 @@ TEST_F(XvfbProgram, MainWorkflowFromANewProjectToTheSavedPrintedAndReopenedFile)
 
     add("new_project_page", on_page(23), [&] {
         look_at(23);
-        TvxForm* f = f_PageHostForm(23);
+        TvxForm* f = f_PageHostForm(page_id::NewProject);
         for (int i = 1; i <= f->Rows.Used; ++i)
             if (f->Rows[i].LinkId == 2110 && f->Rows[i].OptionButton()) {
                 post_click(view(f->Rows[i].OptionButton()));

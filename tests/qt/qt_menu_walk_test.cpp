@@ -4,6 +4,7 @@
 // or start an outside program. Dialogs and questions are closed at once
 // (Escape: no, cancel, back), so that nothing waits on a modal box. The
 // entries that do nothing on this system are listed with their reason.
+#include "core/ids/page_ids.h"
 #include "qt/qt_program_script.h"
 
 #include "core/records/working_records.h"
@@ -29,8 +30,8 @@ const std::map<int, const char*> kQuietHere = {
     {59, "the address page opens for the address whose field has the focus; the walk's focus is on the project name"},
 };
 
-constexpr std::uint8_t kProjectPage = 24;
-constexpr std::uint8_t kOutletPage = 156;
+constexpr std::uint8_t kProjectPage = page_id::AddressOverview;
+constexpr std::uint8_t kOutletPage = page_id::OutletPosition;
 
 // What the screen shows: the visible, exposed top-level windows by title,
 // the page of each page form, and the outside programs started.
@@ -232,7 +233,8 @@ private:
         const TEntry& e = entries_[At];
         const std::size_t faultsBefore = Faults.size();
         judge_entry(e);
-        if (Faults.size() != faultsBefore || e.k == 7 || e.k == 6 || e.Action == 25 || e.Page == 179) shoot(e);
+        if (Faults.size() != faultsBefore || e.k == 7 || e.k == 6 || e.Action == 25 || e.Page == page_id::TopicGuide)
+            shoot(e);
     }
     void judge_entry(const TEntry& e)
     {
@@ -315,20 +317,21 @@ TEST_F(MenuWalk, EveryEntryOfEveryMenuShowsSomethingInGermanAndEnglish)
     steps.push_back({"new_project_page", [] { return idle() && menu_action(3, 1, 0); },
                      [] { QMetaObject::invokeMethod(menu_action(3, 1, 0), "trigger", Qt::QueuedConnection); }});
     steps.push_back({"new_project", page_shown(23), [] {
-                         TvxForm* f = f_PageHostForm(23);
+                         TvxForm* f = f_PageHostForm(page_id::NewProject);
                          for (int i = 1; i <= f->Rows.Used; ++i)
                              if (f->Rows[i].LinkId == 2110 && f->Rows[i].OptionButton())
                                  post_click(view(f->Rows[i].OptionButton()));
                      }});
     // The walk changed the project: its changes are dropped.
-    steps.push_back({"changes_dropped", [] { return meld_waiting() || (idle() && f_CurrentPageNo() != 23); },
+    steps.push_back({"changes_dropped",
+                     [] { return meld_waiting() || (idle() && f_CurrentPageNo() != page_id::NewProject); },
                      [] {
                          if (!meld_waiting()) return;
                          post_key(Qt::Key_Tab, "\t");
                          post_key(Qt::Key_Return, "\r");
                      }});
     std::string dated;
-    steps.push_back({"new_project_date", [] { return idle() && f_CurrentPageNo() != 23; },
+    steps.push_back({"new_project_date", [] { return idle() && f_CurrentPageNo() != page_id::NewProject; },
                      [&] { dated = EDaten.AdrE.Tagesdatum.Text; }});
     // The outlet-height page of the 1. BImSchV, for the look at its values
     // and pictures (its screen is saved by the next step).

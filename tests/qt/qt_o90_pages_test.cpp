@@ -5,6 +5,7 @@
 #include "chimney/outlet_position_page.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
@@ -97,7 +98,7 @@ protected:
 TEST_F(QtO90Pages, TheModeKeySwitchesToDimensionsAndATypedDistanceOpensTheNeighbourRows)
 {
     TMuendung& m = EDaten.KonzepE.MuendungE;
-    P_GotoPage(117);
+    P_GotoPage(page_id::ChimneyFittings);
     process_messages();
     TMV* lengthAnswer = row_of(117, &m.L_GT_15);
     ASSERT_NE(lengthAnswer, nullptr);
@@ -123,7 +124,7 @@ TEST_F(QtO90Pages, ADamperTypeChosenByKeysFillsBothCoefficients)
     d.Typ = sel(0);
     d.Zeta[1] = vx::test::num(0);
     d.Zeta[2] = vx::test::num(0);
-    P_GotoPage(85);
+    P_GotoPage(page_id::Damper);
     process_messages();
     TMV* type = row_of(85, &d.Typ);
     ASSERT_NE(type, nullptr);

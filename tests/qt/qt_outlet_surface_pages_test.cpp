@@ -5,6 +5,7 @@
 // pages are saved as PNG files.
 #include "chimney/outlet_pages.h"
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "heaters/surface_pages.h"
 #include "platform/qt/qt_backend.h"
@@ -123,9 +124,9 @@ protected:
 TEST_F(QtOutletSurfacePages, RuleVersionSwitchedByClickThenTemperatureTypedByKeys)
 {
     TBImschV& o = EDaten.KonzepE.BImSchVE;
-    P_GotoPage(156);
+    P_GotoPage(page_id::OutletPosition);
     process_messages();
-    TvxForm& outlet = *f_PageHostForm(156);
+    TvxForm& outlet = *f_PageHostForm(page_id::OutletPosition);
     ASSERT_EQ(outlet.PageNo, 156);
     TMV* version = row_of(outlet, &o.BImSchV_2010);
     ASSERT_NE(version, nullptr);
@@ -142,9 +143,9 @@ TEST_F(QtOutletSurfacePages, RuleVersionSwitchedByClickThenTemperatureTypedByKey
     EXPECT_EQ(o.QFGesamt.State, 3);
     EXPECT_EQ(o.Dachneigung.Code, 1000);
 
-    P_GotoPage(152);
+    P_GotoPage(page_id::SurfaceTemperature);
     process_messages();
-    TvxForm& overview = *f_PageHostForm(152);
+    TvxForm& overview = *f_PageHostForm(page_id::SurfaceTemperature);
     ASSERT_EQ(overview.PageNo, 152);
     const double before = EDaten.ObTE.TObf.Value;
     ASSERT_TRUE(has_label(overview, f_FmtValueUnit(12, 2, before)));
@@ -162,7 +163,7 @@ TEST_F(QtOutletSurfacePages, RuleVersionSwitchedByClickThenTemperatureTypedByKey
     EXPECT_GT(EDaten.ObTE.Te.Value, 673) << "the typed temperature reached the check";
     const double after = EDaten.ObTE.TObf.Value;
     EXPECT_GT(after, before);
-    TvxForm& shown = *f_PageHostForm(152);
+    TvxForm& shown = *f_PageHostForm(page_id::SurfaceTemperature);
     EXPECT_TRUE(has_label(shown, f_FmtValueUnit(12, 2, after)));
     EXPECT_FALSE(has_label(shown, f_FmtValueUnit(12, 2, before)));
 }

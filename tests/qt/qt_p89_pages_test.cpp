@@ -7,6 +7,7 @@
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "heaters/approval_rows.h"
 #include "platform/qt/qt_backend.h"
@@ -114,7 +115,7 @@ protected:
 TEST_F(QtP89Pages, AHeightTypedOnAFallingSetKeepsItsDirection)
 {
     EDaten.AKGeoE[1].H = vx::test::num(-4.0);
-    P_GotoPage(113, false, true, {}, 0, 1);
+    P_GotoPage(page_id::ChimneyGeometry, false, true, {}, 0, 1);
     process_messages();
     TAKGeoE& g = EDaten.AKGeoE[1];
     EXPECT_DOUBLE_EQ(g.HX.Value, 4.0);
@@ -135,7 +136,7 @@ TEST_F(QtP89Pages, AHeightTypedOnAFallingSetKeepsItsDirection)
 
 TEST_F(QtP89Pages, ATypeChosenByKeysIsTakenOverIntoTheChimneyProduct)
 {
-    P_GotoPage(103, false, true, {}, 0, 1);
+    P_GotoPage(page_id::ChimneyProduct, false, true, {}, 0, 1);
     process_messages();
     TAKManE& p = EDaten.AKManE[1];
     TMV* type = enter(103, &p.Typ);

@@ -2,6 +2,7 @@
 // text and check rows, free labels, a separator line, a row band, a picture
 // button and the step buttons. Offscreen, the views of the widgets are read
 // back; under xvfb-run the page is saved as xvfb_page_builders.png.
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
@@ -71,7 +72,7 @@ protected:
         UserCfg.Farbsatz.Code = 1;
         UserCfg.BSchriftgrad.Value = 9;
         vx::test::make_host_forms_on(backend);
-        P_RegisterPageBuilder(31, site_page);
+        P_RegisterPageBuilder(page_id::Site, site_page);
         P_FillPageTable(true);
         UiVisible = true;
         gHeight = TZahl{'R', 0, 12.5, 3, 1};
@@ -105,7 +106,7 @@ protected:
 
 TEST_F(QtPageBuilders, TheBuiltPageShowsItsWidgets)
 {
-    P_GotoPage(31);
+    P_GotoPage(page_id::Site);
     process_messages();
     TvxForm& f = *FormTable[fkDat0];
     ASSERT_TRUE(shown(f));
@@ -144,7 +145,7 @@ class XvfbPageBuilders : public QtPageBuilders {};
 TEST_F(XvfbPageBuilders, BuiltPageOnTheScreenIsSavedAsPng)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-    P_GotoPage(31);
+    P_GotoPage(page_id::Site);
     TvxForm& f = *FormTable[fkDat0];
     process_messages();
     QWidget* w = TQtBackend::view_of(f);

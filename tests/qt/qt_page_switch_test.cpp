@@ -3,6 +3,7 @@
 // switch to the next page takes it over into the record. Under xvfb-run the
 // page is shown on a real X server and saved as xvfb_input_page.png.
 #include "core/files/project_state.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/units/units.h"
 #include "core/records/working_records.h"
@@ -95,8 +96,8 @@ protected:
         UserCfg.Farbsatz.Code = 1;
         UserCfg.BSchriftgrad.Value = 9; // the program font at its configured size
         vx::test::make_host_forms_on(backend);
-        P_RegisterPageBuilder(31, numbers_page);
-        P_RegisterPageBuilder(35, text_page);
+        P_RegisterPageBuilder(page_id::Site, numbers_page);
+        P_RegisterPageBuilder(page_id::Concept, text_page);
         P_FillPageTable(true);
         UiVisible = true;
         gHeight = TZahl{'R', 0, 12.5, 3, 1};
@@ -131,7 +132,7 @@ protected:
 
 TEST_F(QtPageSwitch, ATypedValueIsCommittedByTheSwitchAndShownOnTheWayBack)
 {
-    P_GotoPage(31);
+    P_GotoPage(page_id::Site);
     process_messages();
     TvxForm& f = *FormTable[fkDat0];
     ASSERT_TRUE(TQtBackend::view_of(f) && TQtBackend::view_of(f)->isVisible());
@@ -151,7 +152,7 @@ TEST_F(QtPageSwitch, ATypedValueIsCommittedByTheSwitchAndShownOnTheWayBack)
     EXPECT_EQ(height.Text, "17");
     EXPECT_DOUBLE_EQ(gHeight.Value, 12.5); // typed text stays in the row until it is left
 
-    P_GotoPage(35, true);
+    P_GotoPage(page_id::Concept, true);
     process_messages();
     EXPECT_DOUBLE_EQ(gHeight.Value, 17);
     EXPECT_TRUE(ProjectModified);
@@ -176,7 +177,7 @@ class XvfbPage : public QtPageSwitch {};
 TEST_F(XvfbPage, InputPageOnTheScreenIsSavedAsPng)
 {
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-    P_GotoPage(31);
+    P_GotoPage(page_id::Site);
     TvxForm& f = *FormTable[fkDat0];
     process_messages();
     f.Rows[3].P_EnterRow();

@@ -4,6 +4,8 @@
 // A script of steps runs from a timer inside the program's message loop (and
 // inside the loops of its modal windows); each step waits until the program
 // is ready for it, saves the whole screen under build/screens/ and acts.
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
 #include "qt/qt_program_script.h"
 #include "pages/assignment_pages.h"
 #include "shell/window/main_window.h"
@@ -151,7 +153,7 @@ TEST_F(XvfbProgram, EditsAreOfferedForSavingAtTheEndAndTheWindowsStayUsable)
     bool pageActive = false;
     const auto on_page_61 = [] {
         TvxForm* f = page_form();
-        return idle() && f && f->PageNo == 61;
+        return idle() && f && f->PageNo == page_id::Heater;
     };
     // The row's list opens with F2; an arrow key moves to a neighbouring
     // entry and Return chooses it.
@@ -318,7 +320,7 @@ TEST_F(XvfbProgram, CalculatingFromTheMainWindowOpensTheResultPage)
     };
     const auto on_result = [](int page) {
         return [page] {
-            TvxForm* f = FormTable[page == 125 ? fkErg0 : fkErg1];
+            TvxForm* f = FormTable[page == page_id::Results ? fkErg0 : fkErg1];
             return idle() && f && f->Visible() && f->PageNo == page && view(f) && view(f)->isVisible();
         };
     };
@@ -542,9 +544,9 @@ TEST_F(XvfbProgram, SettingsAndSitePagesOpenFromTheMainWindow)
         {"page_10", on_page(10), [&] { looks_right(10); press_action(147)(); }},
         {"page_12", on_page(12), [&] { looks_right(12); press_action(147)(); }},
         {"page_13", on_page(13), [&] { looks_right(13); overview_row(6)(); }},
-        {"page_6", on_page(6), [&] { looks_right(6); P_GotoPage(7); }},
-        {"page_7", on_page(7), [&] { looks_right(7); P_GotoPage(8); }},
-        {"page_8", on_page(8), [&] { looks_right(8); P_GotoPage(11); }},
+        {"page_6", on_page(6), [&] { looks_right(6); P_GotoPage(page_id::SubWindowSettings); }},
+        {"page_7", on_page(7), [&] { looks_right(7); P_GotoPage(page_id::PrintSettings); }},
+        {"page_8", on_page(8), [&] { looks_right(8); P_GotoPage(page_id::FurtherLimitSettings); }},
         {"page_11", on_page(11), [&] { looks_right(11); trigger(3, 5, 1)(); }},
         {"page_31", on_page(31), [&] {
              looks_right(31);
@@ -630,7 +632,7 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
          [&] {
              check_page(61);
              // The window row of the heat output opens page 63 (or 80).
-             TvxForm* f = f_PageHostForm(61);
+             TvxForm* f = f_PageHostForm(page_id::Heater);
              for (int i = 1; i <= f->Rows.Used; ++i)
                  if (f->Rows[i].RowVisible && f->Rows[i].Kind == 'F' && f->Rows[i].LinkedPage == 63) {
                      P_ActivateElement(f, &f->Rows[i]);
@@ -646,7 +648,7 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
              TWerzE& w = EDaten.WerzE[CurrentWerz];
              w.QNminAngegeben.Code = 2;
              w.QN[1].Value = w.QN[2].Value / 2;
-             P_GotoPage(63, true, true);
+             P_GotoPage(page_id::HeaterData, true, true);
          }},
         {"page_63_two_loads", on_page(63),
          [&] {
@@ -741,9 +743,10 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
         a->trigger();
     };
     const auto steam_button = []() -> TDatSB* {
-        TvxForm* f = f_PageHostForm(63);
+        TvxForm* f = f_PageHostForm(page_id::HeaterData);
         for (int i = 1; f && i <= f->Buttons.Used; ++i)
-            if (f->Buttons[i].Page == 64 && f->Buttons[i].Visible() && view(&f->Buttons[i])) return &f->Buttons[i];
+            if (f->Buttons[i].Page == page_id::HeaterLoad && f->Buttons[i].Visible() && view(&f->Buttons[i]))
+                return &f->Buttons[i];
         return nullptr;
     };
     const auto open_window_row = [&](int page, int linked) {
@@ -760,7 +763,8 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
         };
     };
     std::vector<TStep> two = {
-        {"start", [] { return meld_waiting() || idle() || (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible()); },
+        {"start",
+         [] { return meld_waiting() || idle() || (vx::gLogin.LoginPWForm && vx::gLogin.LoginPWForm->Visible()); },
          [] {
              if (meld_waiting()) post_key(Qt::Key_Return, "\r");
          }},
@@ -776,7 +780,8 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
         {"page_63_boiler", on_page(63),
          [&] {
              check_page(63);
-             if (TDatSB* b = steam_button()) post_click(view(b));
+             if (TDatSB* b = steam_button())
+                 post_click(view(b));
              else {
                  faults.push_back("63: no steam button for a steam-capable boiler");
                  verdict();
@@ -806,10 +811,7 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
         {"page_61_fireplace", [&] { return on_page(61)() && CurrentWerz == fireplaceSet; }, open_window_row(61, 63)},
         // The heat-output window of an open fireplace shows the fireplace's
         // own page (its opening) in the heat-output window.
-        {"page_80",
-         [&] {
-             return on_page(63)() && CurrentWerz == fireplaceSet && f_WerzIsOpenFireplace(CurrentWerz);
-         },
+        {"page_80", [&] { return on_page(63)() && CurrentWerz == fireplaceSet && f_WerzIsOpenFireplace(CurrentWerz); },
          [&] {
              check_page(63);
              enter(row_of(63, TValueRec(&EDaten.WerzE[fireplaceSet].TW[2])));
@@ -828,7 +830,10 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
         // The catalogue list from the maker row of the fireplace's data page.
         {"page_60_for_the_list", on_page(60), [&] { enter(row_linked(60, 61, fireplaceSet)); }},
         {"fireplace_set_row_again", entered_ready, press_window},
-        {"page_61_maker", [&] { return on_page(61)() && CurrentWerz == fireplaceSet && !f_PageHostForm(63)->Visible(); },
+        {"page_61_maker",
+         [&] {
+             return on_page(61)() && CurrentWerz == fireplaceSet && !f_PageHostForm(page_id::HeaterData)->Visible();
+         },
          [&] {
              check_page(61);
              enter(row_of(61, TValueRec(&EDaten.WerzE[fireplaceSet].Hersteller)));
@@ -846,7 +851,7 @@ TEST_F(XvfbProgram, HeatGeneratorPagesAreShownWithRealTexts)
          [&] {
              check_page(67);
              if (ProjectModified) faults.push_back("67: opening the list marked the project modified");
-             P_GotoPage(62, true, true);
+             P_GotoPage(page_id::HeaterFilter, true, true);
          }},
         {"page_62", on_page(62),
          [&] {
@@ -1170,7 +1175,7 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
              in_front(86);
              // The product list's row of the first set opens its product.
              entered = nullptr;
-             TvxForm* f = f_PageHostForm(86);
+             TvxForm* f = f_PageHostForm(page_id::ConnectorProductAssignment);
              for (int i = 1; f && i <= f->Rows.Used && !entered; ++i)
                  if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == 87) entered = &f->Rows[i];
              if (!entered) {
@@ -1185,7 +1190,7 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
          [&] {
              check_page(87);
              in_front(87);
-             P_GotoPage(88, true, true);
+             P_GotoPage(page_id::ConnectorUserList, true, true);
          }},
         sub_page(88, 89),
         sub_page(89, 90),
@@ -1196,7 +1201,7 @@ TEST_F(XvfbProgram, ConnectorProductPagesFromTheMainWindow)
          [&] {
              check_page(93);
              in_front(93);
-             P_GotoPage(87, true, true);
+             P_GotoPage(page_id::ConnectorProduct, true, true);
          }},
         {"back_on_page_87", on_page(87),
          [&] {
@@ -1277,14 +1282,14 @@ TEST_F(XvfbProgram, ChimneyProductAndGeometryPagesFromTheMainWindow)
          [&] {
              check_page(103);
              in_front(103);
-             P_GotoPage(102, true, true);
+             P_GotoPage(page_id::ChimneyProductAssignment, true, true);
          }},
         {"page_102", on_page(102),
          [&] {
              check_page(102);
              in_front(102);
              entered = nullptr;
-             TvxForm* f = f_PageHostForm(102);
+             TvxForm* f = f_PageHostForm(page_id::ChimneyProductAssignment);
              for (int i = 1; f && i <= f->Rows.Used && !entered; ++i)
                  if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == 103) entered = &f->Rows[i];
              if (!entered) {
@@ -1299,7 +1304,7 @@ TEST_F(XvfbProgram, ChimneyProductAndGeometryPagesFromTheMainWindow)
          [&] {
              check_page(103);
              in_front(103);
-             P_GotoPage(104, true, true);
+             P_GotoPage(page_id::ChimneyUserList, true, true);
          }},
         sub_page(104, 105),
         sub_page(105, 106),
@@ -1434,7 +1439,7 @@ TEST_F(XvfbProgram, MasonryHeaterPagesFromTheMainWindow)
         faults.push_back(std::to_string(page) + ": no next step button");
     };
     const auto row_tagged = [](int tag) -> TMV* {
-        TvxForm* f = f_PageHostForm(79);
+        TvxForm* f = f_PageHostForm(page_id::MasonryHeaterDimensions);
         for (int i = 1; f && i <= f->Rows.Used; ++i)
             if (f->Rows[i].RowVisible && f->Rows[i].LinkId == tag) return &f->Rows[i];
         return nullptr;
@@ -1452,7 +1457,7 @@ TEST_F(XvfbProgram, MasonryHeaterPagesFromTheMainWindow)
         {"page_75_module_a", on_page(75),
          [&] {
              check_page(75);
-             TvxForm* f = f_PageHostForm(75);
+             TvxForm* f = f_PageHostForm(page_id::MasonryHeaterFuel);
              bool fuelValues = false;
              for (int i = 1; i <= f->Rows.Used; ++i)
                  fuelValues |= f->Rows[i].ValueRec == TValueRec(&EDaten.WerzE[1].GO.Speicherdauer);
@@ -1486,7 +1491,7 @@ TEST_F(XvfbProgram, MasonryHeaterPagesFromTheMainWindow)
         {"length_typed", [] { return idle() && !f_RealEQ(EDaten.HGZE[1].Zug[7].L.Value, 0.5); },
          [&] {
              modified = ProjectModified;
-             P_GotoPage(61, true, true);
+             P_GotoPage(page_id::Heater, true, true);
          }},
         {"back_on_page_61", on_page(61), [&] { open_by_row(61, 81); }},
         {"page_81", on_page(81),
@@ -1625,7 +1630,7 @@ TEST_F(XvfbProgram, HeatGeneratorDetailPagesFromTheMainWindow)
     const auto detail = [&](int page) {
         return TStep{"page_" + std::to_string(page), on_page(page), [&, page] {
                          check_page(page);
-                         P_GotoPage(61, true, true);
+                         P_GotoPage(page_id::Heater, true, true);
                      }};
     };
     // Back on the data page, the next window row.
@@ -1644,7 +1649,7 @@ TEST_F(XvfbProgram, HeatGeneratorDetailPagesFromTheMainWindow)
         {"page_60", on_page(60),
          [&] {
              check_page(60);
-             TvxForm* f = f_PageHostForm(60);
+             TvxForm* f = f_PageHostForm(page_id::HeaterAssignment);
              for (int i = 1; f && i <= f->Rows.Used && !entered; ++i)
                  if (f->Rows[i].RowVisible && f->Rows[i].LinkedPage == 61 && f->Rows[i].LinkId == firstSet)
                      entered = &f->Rows[i];
@@ -1695,15 +1700,15 @@ TEST_F(XvfbProgram, HeatGeneratorDetailPagesFromTheMainWindow)
          [&] {
              check_page(66);
              // The draught diagram of the nominal load is on the page.
-             TvxForm* f = f_PageHostForm(66);
+             TvxForm* f = f_PageHostForm(page_id::HeaterCurves);
              if (!f || f->Panels.Used < 1) faults.push_back("66: no diagram");
              EXPECT_FALSE(ProjectModified) << "opening the pages changes nothing the user entered";
-             P_GotoPage(74, true, true);
+             P_GotoPage(page_id::HeatExchanger, true, true);
          }},
         {"back_on_page_74", on_page(74),
          [&] {
              const int w = std::clamp(CurrentWerz, 1, 30);
-             TvxForm* f = f_PageHostForm(74);
+             TvxForm* f = f_PageHostForm(page_id::HeatExchanger);
              for (int i = 1; f && i <= f->Rows.Used && !entered; ++i)
                  if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&EDaten.WTE[w].T2[2]))
                      entered = &f->Rows[i];
@@ -1844,12 +1849,12 @@ TEST_F(XvfbProgram, HelpWindowBesidePage61)
          [] { post_click(view(button_of_page(61))); }},
         {"page_61",
          [] {
-             TvxForm* f = f_PageHostForm(61);
-             return idle() && f && f->Visible() && f->PageNo == 61;
+             TvxForm* f = f_PageHostForm(page_id::Heater);
+             return idle() && f && f->Visible() && f->PageNo == page_id::Heater;
          },
          [&] {
              modifiedBefore = ProjectModified;
-             TvxForm* f = f_PageHostForm(61);
+             TvxForm* f = f_PageHostForm(page_id::Heater);
              TMV* row = choice_row(*f);
              for (int i = 1; i <= f->Rows.Used; ++i)
                  if (f->Rows[i].RowKind == 'A' && f->Rows[i].RowVisible && row_widget(f->Rows[i])) {
@@ -1867,7 +1872,7 @@ TEST_F(XvfbProgram, HelpWindowBesidePage61)
          [&] {
              check_help("view 0");
              // Beside page 61: the help leaves the page's active row free.
-             TvxForm* page = f_PageHostForm(61);
+             TvxForm* page = f_PageHostForm(page_id::Heater);
              const QRect h = TQtBackend::view_of(*help())->frameGeometry();
              if (TMV* active = f_ActiveElement(); active && row_widget(*active)) {
                  QWidget* rw = row_widget(*active);
@@ -2033,7 +2038,7 @@ TEST_F(XvfbProgram, ConnectorGeometryStabiliserAndSilencerPagesFromTheMainWindow
                                  [&] {
                                      if (windowRow) post_key(Qt::Key_F2);
                                  }};
-    const auto back_to_95 = [] { P_GotoPage(95, true, true); };
+    const auto back_to_95 = [] { P_GotoPage(page_id::ConnectorGeometry, true, true); };
     TMV* entered = nullptr;
     double before = 0;
     bool modified = false;
@@ -2047,7 +2052,7 @@ TEST_F(XvfbProgram, ConnectorGeometryStabiliserAndSilencerPagesFromTheMainWindow
              entered = visible_row(94, [](const TMV& m) { return m.LinkedPage == 95 && m.RowKind == 'E'; });
              if (!entered || !row_widget(*entered)) {
                  faults.push_back("94: no set row to page 95");
-                 P_GotoPage(95, true, true);
+                 P_GotoPage(page_id::ConnectorGeometry, true, true);
                  return;
              }
              post_click(row_widget(*entered));
@@ -2078,29 +2083,49 @@ TEST_F(XvfbProgram, ConnectorGeometryStabiliserAndSilencerPagesFromTheMainWindow
              enter_window_row(95, 96);
          }},
         windowRowEntered,
-        {"page_96_fittings", on_page(96), [&] { check_page(96); back_to_95(); }},
+        {"page_96_fittings", on_page(96),
+         [&] {
+             check_page(96);
+             back_to_95();
+         }},
         {"back_for_the_zones", on_page(95), [&] { enter_window_row(95, 99); }},
         windowRowEntered,
-        {"page_99_zones", on_page(99), [&] { check_page(99); back_to_95(); }},
+        {"page_99_zones", on_page(99),
+         [&] {
+             check_page(99);
+             back_to_95();
+         }},
         {"back_for_the_silencer", on_page(95), [&] { enter_window_row(95, 98); }},
         windowRowEntered,
-        {"page_98_silencer_section", on_page(98), [&] { check_page(98); back_to_95(); }},
+        {"page_98_silencer_section", on_page(98),
+         [&] {
+             check_page(98);
+             back_to_95();
+         }},
         {"back_for_the_stabiliser", on_page(95), [&] { enter_window_row(95, 97); }},
         windowRowEntered,
-        {"page_97_stabiliser_section", on_page(97), [&] { check_page(97); click_row_to(97, 47, P_GotoNLVPage); }},
-        {"page_47_stabiliser", on_page(47), [&] { check_page(47); click_row_to(47, 48, NoCallback); }},
+        {"page_97_stabiliser_section", on_page(97),
+         [&] {
+             check_page(97);
+             click_row_to(97, 47, P_GotoNLVPage);
+         }},
+        {"page_47_stabiliser", on_page(47),
+         [&] {
+             check_page(47);
+             click_row_to(47, 48, NoCallback);
+         }},
         {"page_48_diagram", on_page(48),
          [&] {
              check_page(48);
              bool diagram = false;
-             TvxForm* f = f_PageHostForm(48);
+             TvxForm* f = f_PageHostForm(page_id::StabiliserCurve);
              for (int i = 1; f && i <= f->Panels.Used; ++i)
                  diagram = diagram || (f->Panels[i].Visible() && f->Panels[i].Width() >= 274);
              if (!diagram) faults.push_back("48: no diagram");
              QAction* silencer = menu_action(3, 4, 5);
              if (!silencer) {
                  faults.push_back("no menu entry of page 46");
-                 P_GotoPage(46, true, true);
+                 P_GotoPage(page_id::AccessorySilencer, true, true);
                  return;
              }
              silencer->trigger();
@@ -2110,13 +2135,18 @@ TEST_F(XvfbProgram, ConnectorGeometryStabiliserAndSilencerPagesFromTheMainWindow
              check_page(46);
              if (!visible_row(46, [](const TMV& m) { return m.ValueRec == TValueRec(&EDaten.KonzepE.ASD[1].Erweiterung[3].Typ); }))
                  faults.push_back("46: no third extension");
-             P_GotoPage(115, true, true);
+             P_GotoPage(page_id::ChimneyStabiliser, true, true);
          }},
-        {"page_115_chimney_stabiliser", on_page(115), [&] { check_page(115); P_GotoPage(116, true, true); }},
+        {"page_115_chimney_stabiliser", on_page(115),
+         [&] {
+             check_page(115);
+             P_GotoPage(page_id::ChimneySilencer, true, true);
+         }},
         {"page_116_chimney_silencer", on_page(116),
          [&] {
              check_page(116);
-             for (const std::string& f : faults) std::fprintf(stderr, "g83 pages: %s\n", f.c_str());
+             for (const std::string& f : faults)
+                 std::fprintf(stderr, "g83 pages: %s\n", f.c_str());
              EXPECT_EQ(faults, std::vector<std::string>{});
              EXPECT_TRUE(modified) << "the typed length marks the project modified";
              if (::testing::Test::HasFailure()) {
@@ -2254,13 +2284,13 @@ TEST_F(XvfbProgram, ConceptAccessoryAndFanPagesFromTheMainWindow)
          [&] {
              check_page(41);
              EXPECT_FALSE(ProjectModified) << "opening the pages changes nothing the user entered";
-             P_GotoPage(42, true, true);
+             P_GotoPage(page_id::AccessoryOutletNozzle, true, true);
          }},
         {"page_42", on_page(42),
          [&] {
              check_page(42);
              entered = nullptr;
-             TvxForm* f = f_PageHostForm(42);
+             TvxForm* f = f_PageHostForm(page_id::AccessoryOutletNozzle);
              for (int i = 1; f && i <= f->Rows.Used && !entered; ++i)
                  if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&EDaten.KonzepE.DueseVorh))
                      entered = &f->Rows[i];
@@ -2278,7 +2308,7 @@ TEST_F(XvfbProgram, ConceptAccessoryAndFanPagesFromTheMainWindow)
              // A flue-gas fan of the catalogue (maker 5, DN 200) set below
              // its reference speed: page 44 draws both curves.
              set_catalogue_fans(EDaten.KonzepE);
-             P_GotoPage(43, true, true);
+             P_GotoPage(page_id::AccessoryFans, true, true);
          }},
         shown_then(43, 44),
         shown_then(44, 45),
@@ -2409,7 +2439,7 @@ TEST_F(XvfbProgram, OutletSurroundingsAndDamperPagesFromTheMainWindow)
              // Both rules met: the warning beside the wind pressure of region 1.
              if (!f_RealEQ(EDaten.KonzepE.MuendungE.PL.Value, 40))
                  faults.push_back("117: wind pressure " + std::to_string(EDaten.KonzepE.MuendungE.PL.Value));
-             TvxForm* f = f_PageHostForm(117);
+             TvxForm* f = f_PageHostForm(page_id::ChimneyFittings);
              int pictures = 0;
              for (int i = 1; f && i <= f->Panels.Used; ++i)
                  if (f->Panels[i].Visible() && !f->Panels[i].Image.OnPaint) ++pictures;
@@ -2427,21 +2457,21 @@ TEST_F(XvfbProgram, OutletSurroundingsAndDamperPagesFromTheMainWindow)
         {"page_119", on_page(119), [&] { check_page(119); window_row(119, 120); }},
         // No row leads to the fitting of the surroundings: the page switch
         // opens it as the page table's child of page 119.
-        {"page_120", on_page(120), [&] { check_page(120); P_GotoPage(121, true, true); }},
+        {"page_120", on_page(120), [&] { check_page(120); P_GotoPage(page_id::ChimneyOutletFitting, true, true); }},
         {"page_121", on_page(121), [&] { check_page(121); trigger(3, 7, 0); }},
         {"page_85_from_menu", on_page(85),
          [&] {
              check_page(85);
              // The damper sets: by their tool button when the main window has one.
              if (THauptButton* b = button_of_page(84)) post_click(view(b));
-             else P_GotoPage(84, true, true);
+             else P_GotoPage(page_id::DamperAssignment, true, true);
          }},
         {"page_84", on_page(84), [&] { check_page(84); window_row(84, 85); }},
         {"page_85", on_page(85),
          [&] {
              check_page(85);
              entered = nullptr;
-             TvxForm* f = f_PageHostForm(85);
+             TvxForm* f = f_PageHostForm(page_id::Damper);
              for (int i = 1; f && i <= f->Rows.Used; ++i)
                  if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&EDaten.WAKE[1].Zeta[2]))
                      entered = &f->Rows[i];
@@ -2611,28 +2641,36 @@ TEST_F(XvfbProgram, NetworkWayAndResultPagesFromTheMainWindow)
              ASSERT_NE(calc, nullptr);
              post_click(view(calc));
          }},
-        {"page_143_summary", [&] { return idle() && FormTable[fkErg0]->Visible() && FormTable[fkErg0]->PageNo == 143; },
+        {"page_143_summary",
+         [&] { return idle() && FormTable[fkErg0]->Visible() && FormTable[fkErg0]->PageNo == page_id::NetworkResults; },
          [&] {
              in_front(fkErg0);
              expect_windows_on_screen("page 143 open");
              expect_readable("page 143");
              LvbResultSelector.Code = 201;
-             P_GotoPage(143, false, true);
+             P_GotoPage(page_id::NetworkResults, false, true);
          }},
         {"page_143_group_proposals",
-         [&] { return idle() && FormTable[fkErg0]->PageNo == 143 && row_of(fkErg0, &LvbOptiChoice); },
+         [&] {
+             return idle() && FormTable[fkErg0]->PageNo == page_id::NetworkResults && row_of(fkErg0, &LvbOptiChoice);
+         },
          [&] {
              expect_readable("page 143 with proposals");
-             P_GotoPage(144, false, true);
+             P_GotoPage(page_id::NetworkResultDetails, false, true);
          }},
-        {"page_144_view_1", [&] { return idle() && FormTable[fkErg1]->Visible() && FormTable[fkErg1]->PageNo == 144; },
+        {"page_144_view_1",
+         [&] {
+             return idle() && FormTable[fkErg1]->Visible() &&
+                    FormTable[fkErg1]->PageNo == page_id::NetworkResultDetails;
+         },
          [&] {
              in_front(fkErg1);
              expect_windows_on_screen("page 144 open");
              expect_readable("page 144, view 1");
-             P_AktiviereAktion(32);
+             P_AktiviereAktion(action_code::NetworkViewMode);
          }},
-        {"page_144_view_2", [&] { return idle() && FormTable[fkErg1]->PageNo == 144 && LvbViewMode == 2; },
+        {"page_144_view_2",
+         [&] { return idle() && FormTable[fkErg1]->PageNo == page_id::NetworkResultDetails && LvbViewMode == 2; },
          [&] {
              expect_readable("page 144, view 2");
              QCoreApplication::postEvent(view(main_form()), new QCloseEvent);
@@ -2709,9 +2747,10 @@ TEST_F(XvfbProgram, AddressPagesFromTheStartPageAndTheMainWindow)
     std::vector<TStep> steps = {
         login_step(),
         privacy_notice_step(),
-        {"start_page", [] { return idle() && f_PageHostForm(16) && f_PageHostForm(16)->Visible(); },
+        {"start_page",
+         [] { return idle() && f_PageHostForm(page_id::Start) && f_PageHostForm(page_id::Start)->Visible(); },
          [&] {
-             TvxForm* f = f_PageHostForm(16);
+             TvxForm* f = f_PageHostForm(page_id::Start);
              for (int i = 1; i <= f->Rows.Used; ++i)
                  if (f->Rows[i].LinkId == 2110 && f->Rows[i].OptionButton()) {
                      post_click(view(f->Rows[i].OptionButton()));
@@ -2722,8 +2761,10 @@ TEST_F(XvfbProgram, AddressPagesFromTheStartPageAndTheMainWindow)
         {"page_24_new_project", on_page(24),
          [&] {
              check_page(24);
-             if (TMV* r = row_with_id(24, 2020)) post_click(row_widget(*r));
-             else faults.push_back("24: no name row");
+             if (TMV* r = row_with_id(24, 2020))
+                 post_click(row_widget(*r));
+             else
+                 faults.push_back("24: no name row");
          }},
         {"name_row_entered", [] { return idle() && f_ActiveElement() && f_ActiveElement()->InfoIds[1] == 2020; },
          [&] {
@@ -2747,8 +2788,10 @@ TEST_F(XvfbProgram, AddressPagesFromTheStartPageAndTheMainWindow)
          [&] {
              check_page(30);
              TMV* save = row_with_id(30, 2016);
-             if (save && save->OptionButton()) post_click(view(save->OptionButton()));
-             else faults.push_back("30: no save button");
+             if (save && save->OptionButton())
+                 post_click(view(save->OptionButton()));
+             else
+                 faults.push_back("30: no save button");
          }},
         {"stored", [] { return meld_waiting(); }, [] { post_key(Qt::Key_Return, "\r"); }},
         {"menu_3_3_3", [] { return idle() && menu_action(3, 3, 3); }, [] { menu_action(3, 3, 3)->trigger(); }},
@@ -2760,11 +2803,15 @@ TEST_F(XvfbProgram, AddressPagesFromTheStartPageAndTheMainWindow)
         {"page_27_by_menu", on_page(27),
          [&] {
              check_page(27);
-             if (TMV* r = row_with_id(27, 2020)) post_click(row_widget(*r));
-             else faults.push_back("27: no name row");
+             if (TMV* r = row_with_id(27, 2020))
+                 post_click(row_widget(*r));
+             else
+                 faults.push_back("27: no name row");
          }},
         {"list_button_offered",
-         [&] { return idle() && f_ActiveElement() && f_ActiveElement()->InfoIds[1] == 2020 && main_button_with_action(58); },
+         [&] {
+             return idle() && f_ActiveElement() && f_ActiveElement()->InfoIds[1] == 2020 && main_button_with_action(58);
+         },
          [&] { post_click(view(main_button_with_action(58))); }},
         {"page_29", on_page(29),
          [&] {
@@ -2789,20 +2836,23 @@ TEST_F(XvfbProgram, AddressPagesFromTheStartPageAndTheMainWindow)
                  faults.push_back("24: no window row of the firm");
                  return;
              }
-             P_ActivateElement(f_PageHostForm(24), firm);
+             P_ActivateElement(f_PageHostForm(page_id::AddressOverview), firm);
              post_key(Qt::Key_Space, " ");
          }},
         {"page_28_by_window_row", on_page(28),
          [&] {
              check_page(28);
-             if (THauptButton* b = button_of_page(24)) post_click(view(b));
-             else faults.push_back("no tool button of page 24");
+             if (THauptButton* b = button_of_page(24))
+                 post_click(view(b));
+             else
+                 faults.push_back("no tool button of page 24");
          }},
         {"page_24_by_tool_button", on_page(24),
          [&] {
              check_page(24);
              if (TMV* sweep = row_with_id(24, 2054)) overviewLine = sweep->Text;
-             for (const std::string& f : faults) std::fprintf(stderr, "address pages: %s\n", f.c_str());
+             for (const std::string& f : faults)
+                 std::fprintf(stderr, "address pages: %s\n", f.c_str());
              EXPECT_EQ(faults, std::vector<std::string>{});
              EXPECT_TRUE(modified) << "the typed name marks the project modified";
              if (::testing::Test::HasFailure()) {
@@ -2895,7 +2945,7 @@ TEST_F(XvfbProgram, PrintSettingsAndLayoutPagesFromTheMainWindow)
     };
     const auto on_result_125 = [] {
         TvxForm* f = FormTable[fkErg0];
-        return idle() && f && f->Visible() && f->PageNo == 125 && view(f) && view(f)->isVisible();
+        return idle() && f && f->Visible() && f->PageNo == page_id::Results && view(f) && view(f)->isVisible();
     };
     bool modifiedAfter162 = false, modifiedAtEnd = false;
     std::vector<TStep> steps = {
@@ -2929,7 +2979,7 @@ TEST_F(XvfbProgram, PrintSettingsAndLayoutPagesFromTheMainWindow)
         {"page_168_with_logo", page_shown(168),
          [&] {
              look(168);
-             TvxForm* f = f_PageHostForm(168);
+             TvxForm* f = f_PageHostForm(page_id::PrintLogo);
              bool sizeRows = false;
              for (int i = 1; f && i <= f->Rows.Used; ++i)
                  sizeRows |= f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&UserCfg.Drucker[1].LogoB);
@@ -3039,7 +3089,7 @@ TEST_F(XvfbProgram, HeatGeneratorPagesReadInEnglish)
         {"page_61", page_shown(61),
          [&] {
              check_english(61);
-             TvxForm* f = f_PageHostForm(61);
+             TvxForm* f = f_PageHostForm(page_id::Heater);
              for (int i = 1; i <= f->Rows.Used; ++i)
                  if (f->Rows[i].RowVisible && f->Rows[i].Kind == 'F' && f->Rows[i].LinkedPage == 63) {
                      P_ActivateElement(f, &f->Rows[i]);
@@ -3052,7 +3102,7 @@ TEST_F(XvfbProgram, HeatGeneratorPagesReadInEnglish)
         {"page_63", page_shown(63),
          [&] {
              check_english(63);
-             P_GotoPage(60, true, true);
+             P_GotoPage(page_id::HeaterAssignment, true, true);
          }},
         {"page_60", page_shown(60),
          [&] {
@@ -3138,24 +3188,24 @@ TEST_F(XvfbProgram, AssignmentJunctionCheckAndVariantPagesFromTheMainWindow)
         {"start", [] { return idle() && main_form(); },
          [] {
              if (THauptButton* b = button_of_page(100)) post_click(view(b));
-             else P_GotoPage(100, true, true);
+             else P_GotoPage(page_id::JunctionAssignment, true, true);
          }},
         {"page_100", on_page(100), [&] { check_page(100); window_row(100, 101); }},
         {"page_101", on_page(101),
          [&] {
              check_page(101);
              if (THauptButton* b = button_of_page(60)) post_click(view(b));
-             else P_GotoPage(60, true, true);
+             else P_GotoPage(page_id::HeaterAssignment, true, true);
          }},
         {"page_60", on_page(60),
          [&] {
-             TvxForm* f = f_PageHostForm(60);
+             TvxForm* f = f_PageHostForm(page_id::HeaterAssignment);
              TMV* set = nullptr;
              for (int i = 1; f && i <= f->Rows.Used && !set; ++i)
                  if (f->Rows[i].RowVisible && f->Rows[i].LinkId == 1 && f->Rows[i].ValueRec.e2b()) set = &f->Rows[i];
              if (set) P_ActivateElement(f, set);
              else faults.push_back("60: no letter-set row");
-             P_GotoPage(174, true, true);
+             P_GotoPage(page_id::AssignmentButtons, true, true);
          }},
         {"page_174", on_page(174),
          [&] {
@@ -3164,7 +3214,7 @@ TEST_F(XvfbProgram, AssignmentJunctionCheckAndVariantPagesFromTheMainWindow)
              // space bar on its box.
              ProjectModified = false;
              heaterSets = heater_sets();
-             TvxForm* f = f_PageHostForm(174);
+             TvxForm* f = f_PageHostForm(page_id::AssignmentButtons);
              TMV* box = nullptr;
              for (int i = 1; f && i <= f->Rows.Used && !box; ++i)
                  if (f->Rows[i].ValueRec == TValueRec(&E2BLetterChecks[1])) box = &f->Rows[i];
@@ -3178,19 +3228,20 @@ TEST_F(XvfbProgram, AssignmentJunctionCheckAndVariantPagesFromTheMainWindow)
              if (heater_sets() == heaterSets) faults.push_back("174: Space changed no heat-generator set");
              P_StartHeaterSwap(1);
          }},
-        {"page_175", on_page(175), [&] { check_page(175); P_AktiviereAktion(23); }},
+        {"page_175", on_page(175), [&] { check_page(175); P_AktiviereAktion(action_code::Calculate); }},
         {"checked", [] {
-             TvxForm* a = f_PageHostForm(122);
-             TvxForm* b = f_PageHostForm(125);
-             return idle() && ((a && a->Visible() && a->PageNo == 122) || (b && b->Visible() && b->PageNo == 125));
+             TvxForm* a = f_PageHostForm(page_id::Check);
+             TvxForm* b = f_PageHostForm(page_id::Results);
+             return idle() && ((a && a->Visible() && a->PageNo == page_id::Check) ||
+                               (b && b->Visible() && b->PageNo == page_id::Results));
          },
          [] {
              // Without errors the command shows the results: the check page
              // is then opened as its button does.
-             TvxForm* a = f_PageHostForm(122);
-             if (!(a && a->Visible() && a->PageNo == 122)) P_GotoPage(122, true, true);
+             TvxForm* a = f_PageHostForm(page_id::Check);
+             if (!(a && a->Visible() && a->PageNo == page_id::Check)) P_GotoPage(page_id::Check, true, true);
          }},
-        {"page_122", on_page(122), [&] { check_page(122); P_AktiviereAktion(25); }},
+        {"page_122", on_page(122), [&] { check_page(122); P_AktiviereAktion(action_code::Optimise); }},
         {"page_123", on_page(123),
          [&] {
              check_page(123);
@@ -3254,7 +3305,7 @@ TEST_F(XvfbProgram, GuideAboutAndApprovalSearchFromTheMainWindow)
              if (!listed) faults.push_back("179: no topics listed");
              if (!b98_choose_menu(1, 6, 1) && !b98_choose_menu(1, 6, 0)) {
                  faults.push_back("no about entry in the menu");
-                 P_GotoPage(15);
+                 P_GotoPage(page_id::About);
              }
          }},
         {"page_15", on_page(15),
@@ -3262,34 +3313,34 @@ TEST_F(XvfbProgram, GuideAboutAndApprovalSearchFromTheMainWindow)
              check(15);
              if (!b98_choose_menu(8, 21, 0)) {
                  faults.push_back("no approval-search entry in the menu");
-                 P_GotoPage(178);
+                 P_GotoPage(page_id::ApprovalSearch);
              }
          }},
         {"page_178", on_page(178),
          [&] {
              check(178);
              // An approval number of the bundled list, typed as a user may.
-             TvxForm* f = f_PageHostForm(178);
+             TvxForm* f = f_PageHostForm(page_id::ApprovalSearch);
              for (int i = 1; f && i <= f->Rows.Used; ++i)
                  if (f->Rows[i].ValueRec == TValueRec(&ApprovalNumber)) P_ActivateElement(f, &f->Rows[i]);
              post_text("Z.7.2.0199");
          }},
         {"number_typed", [] { return idle(); },
          [&] {
-             TvxForm* f = f_PageHostForm(178);
+             TvxForm* f = f_PageHostForm(page_id::ApprovalSearch);
              for (int i = 1; f && i <= f->Buttons.Used; ++i)
                  if (f->Buttons[i].GlyphName == "SB_Search") post_click(view(&f->Buttons[i]));
          }},
         {"approvals_listed",
          [] {
-             TvxForm* f = f_PageHostForm(178);
+             TvxForm* f = f_PageHostForm(page_id::ApprovalSearch);
              for (int i = 1; idle() && f && i <= f->Rows.Used; ++i)
                  if (f->Rows[i].ValueRec == TValueRec(&ApprovalChoice)) return f->Rows[i].Items.Count() > 0;
              return false;
          },
          [&] {
              check(178);
-             TvxForm* f = f_PageHostForm(178);
+             TvxForm* f = f_PageHostForm(page_id::ApprovalSearch);
              for (int i = 1; f && i <= f->Rows.Used; ++i)
                  if (f->Rows[i].ValueRec == TValueRec(&ApprovalChoice)) {
                      TMV& list = f->Rows[i];
@@ -3367,8 +3418,8 @@ TEST_F(XvfbProgram, GuidePortalExampleEntersAProductAndClosingOffersToSave)
          }},
         {"page_61",
          [] {
-             TvxForm* f = f_PageHostForm(61);
-             return idle() && !meld_waiting() && f && f->Visible() && f->PageNo == 61;
+             TvxForm* f = f_PageHostForm(page_id::Heater);
+             return idle() && !meld_waiting() && f && f->Visible() && f->PageNo == page_id::Heater;
          },
          [&] {
              const TWerzE& w = EDaten.WerzE[std::clamp(CurrentWerz, 1, 30)];
@@ -3864,7 +3915,7 @@ TEST_F(XvfbRoute, TwoPartChimneyProductAndGeometryPagesFromTheMainWindow)
     ASSERT_TRUE(f_SaveFile(project, '.', false));
 
     const auto product_page = [](std::vector<std::string>& faults) {
-        TvxForm* f = f_PageHostForm(103);
+        TvxForm* f = f_PageHostForm(page_id::ChimneyProduct);
         const int s = CurrentAKItem;
         std::vector<std::string> labels, hints;
         for (int i = 1; i <= f->Labels.Used; ++i)
@@ -3921,14 +3972,14 @@ TEST_F(XvfbProgram, MakerListByF2HelpWithoutPictureAndTheCheckPageByKeys)
     std::vector<std::string> faults;
     const auto help = [] { return vx::gHelpWindow.Form.get(); };
     const auto maker_row = []() -> TMV* {
-        TvxForm* f = f_PageHostForm(61);
+        TvxForm* f = f_PageHostForm(page_id::Heater);
         for (int i = 1; f && i <= f->Rows.Used; ++i)
             if (f->Rows[i].RowVisible && f->Rows[i].ValueRec == TValueRec(&EDaten.WerzE[CurrentWerz].Hersteller))
                 return &f->Rows[i];
         return nullptr;
     };
     const auto list_row = []() -> TMV* {
-        TvxForm* f = f_PageHostForm(122);
+        TvxForm* f = f_PageHostForm(page_id::Check);
         for (int i = 1; f && i <= f->Rows.Used; ++i)
             if (f->Rows[i].ValueRec == TValueRec(&CheckPageSelection)) return &f->Rows[i];
         return nullptr;
@@ -3954,7 +4005,7 @@ TEST_F(XvfbProgram, MakerListByF2HelpWithoutPictureAndTheCheckPageByKeys)
                  faults.push_back("61: no maker row");
                  return;
              }
-             P_ActivateElement(f_PageHostForm(61), row);
+             P_ActivateElement(f_PageHostForm(page_id::Heater), row);
              post_key(Qt::Key_F2);
          }},
         {"f2_on_maker_row", within([&] { return maker_row() && maker_row()->Dropped; }),
@@ -3997,14 +4048,14 @@ TEST_F(XvfbProgram, MakerListByF2HelpWithoutPictureAndTheCheckPageByKeys)
              post_key(Qt::Key_Escape);
          }},
         {"help_closed", within([&] { return idle() && help() && !help()->Visible(); }),
-         [] { P_AktiviereAktion(20); }},
+         [] { P_AktiviereAktion(action_code::CheckAndCompute); }},
         {"check_or_notice", [] { return meld_waiting() || page_shown(122)(); },
          [] {
              if (meld_waiting()) post_key(Qt::Key_Return, "\r");
          }},
         {"page_122", page_shown(122),
          [&] {
-             TvxForm* f = f_PageHostForm(122);
+             TvxForm* f = f_PageHostForm(page_id::Check);
              if (CheckShowErrors.Code != 2) faults.push_back("122: errors switch off after the command");
              for (int i = 1; i <= f->Rows.Used; ++i) {
                  const TMV& r = f->Rows[i];

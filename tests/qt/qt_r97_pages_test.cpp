@@ -4,6 +4,7 @@
 // PDF file in which no text stands left of 30 mm.
 #include "calc/record/calc_data.h"
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "platform/printing/printer.h"
@@ -116,7 +117,7 @@ TEST_F(QtR97Pages, TargetChosenByKeysMarginTypedAndPrintButtonPressed)
 
     // The clipboard first; the keys go up the list to printer layout 1.
     UserCfg.xAktDrucker.Code = 201;
-    P_GotoPage(162);
+    P_GotoPage(page_id::Print);
     vx::widgets::process_messages();
     TMV* target = row(162, 9010);
     ASSERT_NE(target, nullptr);
@@ -129,14 +130,14 @@ TEST_F(QtR97Pages, TargetChosenByKeysMarginTypedAndPrintButtonPressed)
     key(list, Qt::Key_Return);
     EXPECT_EQ(UserCfg.xAktDrucker.Code, 101);
 
-    P_GotoPage(166, false, true);
+    P_GotoPage(page_id::PrintMargins, false, true);
     vx::widgets::process_messages();
     TMV* margin = row(166, 9140);
     ASSERT_NE(margin, nullptr);
     type(*margin, "30");
     EXPECT_NEAR(UserCfg.Drucker[1].LiRand.Value, 0.030, 1e-9);
 
-    P_GotoPage(162);
+    P_GotoPage(page_id::Print);
     vx::widgets::process_messages();
     TMV* button = row(162, 9060);
     ASSERT_NE(button, nullptr);

@@ -8,6 +8,7 @@
 #include "core/environment/environment_state.h"
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
@@ -73,7 +74,7 @@ protected:
         P_RegisterResultPages();
         P_FillPageTable(true);
         UiVisible = true;
-        P_GotoPage(125, false, true);
+        P_GotoPage(page_id::Results, false, true);
         process_messages();
     }
     static TMV* row_of(TAuswahl& value)
@@ -147,7 +148,7 @@ TEST_F(XvfbResultPage, ResultPagesOnTheScreenAreSavedAsPng)
     if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
     example_house_computed();
     shoot(*FormTable[fkErg0], "result_page_125_example.png");
-    P_GotoPage(126, false, true);
+    P_GotoPage(page_id::ResultDimensions, false, true);
     shoot(*FormTable[fkErg1], "result_page_126_example.png");
     vx::reset_forms_state();
     reset_application_state();

@@ -7,6 +7,7 @@
 // xvfb_schematic_window_bars.png.
 #include "calc/topology/letter_sets.h"
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "heaters/heater_page.h"
@@ -132,7 +133,7 @@ TEST_F(QtSchematicWindow, DrawingPicturesOpenTheirPages)
 
 TEST_F(QtSchematicWindow, ClickedHeatGeneratorBecomesTheActiveRowOfItsAssignmentPage)
 {
-    P_RegisterPageBuilder(60, graf_click_assignment_page);
+    P_RegisterPageBuilder(page_id::HeaterAssignment, graf_click_assignment_page);
     P_FillPageTable(true);
     TGrafForm& f = *f_GrafForm();
     P_UpdateGrafForm();
@@ -170,7 +171,7 @@ TEST_F(QtSchematicWindow, ClickedHeatGeneratorBecomesTheActiveRowOfItsAssignment
             // which opens with the clicked one's row active.
             EXPECT_EQ(gGrafClickBuilt, werz.Element) << g.what;
             ASSERT_EQ(f_CurrentPageNo(), 60) << g.what;
-            const TMV* active = Abla[60].ActiveElement;
+            const TMV* active = Abla[page_id::HeaterAssignment].ActiveElement;
             ASSERT_NE(active, nullptr) << g.what;
             EXPECT_EQ(active->Text, std::string("Heat generator ") + f_DigitChar(werz.Element)) << g.what;
         }

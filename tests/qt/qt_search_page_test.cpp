@@ -5,6 +5,7 @@
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "heaters/heater_page.h"
 #include "pages/product_search.h"
@@ -117,7 +118,7 @@ protected:
     void search_output_range()
     {
         // As the user comes: from the heat generator's page.
-        P_GotoPage(61);
+        P_GotoPage(page_id::Heater);
         // Page 61's form takes the activation first, as it has when the user
         // opens the search from it (its activation closes the forms stacked
         // on it).
@@ -126,7 +127,7 @@ protected:
             process_messages();
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
-        P_GotoPage(83);
+        P_GotoPage(page_id::HeaterProductSearch);
         process_messages();
         ASSERT_EQ(CurrentForm->PageNo, 83);
         ASSERT_NE(TQtBackend::view_of(*CurrentForm), nullptr);

@@ -2,6 +2,7 @@
 // widgets, offscreen: the folder dialog hands back the chosen folder or keeps
 // the start folder; the language is switched by keys and the page comes back
 // in English; a place chosen by keys brings its height and region.
+#include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/environment/environment_state.h"
 #include "core/records/working_records.h"
@@ -139,7 +140,7 @@ protected:
 
 TEST_F(QtSettingsPages, TheLanguageSwitchedByKeysRebuildsThePageInEnglish)
 {
-    P_GotoPage(2);
+    P_GotoPage(page_id::LanguageSettings);
     process_messages();
     TMV* language = f_FindElement(&UserCfg.Sprache);
     ASSERT_NE(language, nullptr);
@@ -163,7 +164,7 @@ TEST_F(QtSettingsPages, APlaceChosenByKeysBringsItsHeightAndRegion)
     UserCfg.HGeoListe = sel(2);
     CommonData0.GeoNat = sel(10);
     CommonData0.GeoOrt = sel(0);
-    P_GotoPage(31);
+    P_GotoPage(page_id::Site);
     process_messages();
     TMV* place = f_FindElement(&CommonData0.GeoOrt);
     ASSERT_NE(place, nullptr);

@@ -2,6 +2,7 @@
 // thickness is typed with the keyboard, the soot-fire button is pressed with
 // the mouse and the result page opens with its verdict.
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/module_pages.h"
@@ -96,7 +97,7 @@ protected:
 
 TEST_F(QtSootFirePage, TypedThicknessThenTheSootFireButtonOpensTheVerdict)
 {
-    P_GotoPage(145);
+    P_GotoPage(page_id::SootFireWallLayers);
     process_messages();
     TMV* thickness = row_of(&EDaten.RuBE.LayerE[2].Dicke);
     ASSERT_NE(thickness, nullptr);
@@ -124,7 +125,7 @@ TEST_F(QtSootFirePage, TypedThicknessThenTheSootFireButtonOpensTheVerdict)
     process_messages();
     EXPECT_EQ(f_CurrentPageNo(), 148);
     EXPECT_EQ(IvsState[1], 1);
-    TvxForm& results = *f_PageHostForm(148);
+    TvxForm& results = *f_PageHostForm(page_id::SootFireResults);
     bool verdict = false;
     for (int i = 1; i <= results.Panels.Used; ++i)
         verdict = verdict || results.Panels[i].Hint().find(f_Text2(st[2132])) != std::string::npos;
@@ -201,8 +202,8 @@ TEST_F(XvfbModulePages, ModulePagesOnTheScreenAreSavedAsPng)
     t.ReserveMin = 0.3;
     t.NomOK = t.MinOK = true;
     t.ResultCode = 1;
-    P_GotoPage(127);
-    TvxForm& r = *f_PageHostForm(127);
+    P_GotoPage(page_id::CeramicLinerResults);
+    TvxForm& r = *f_PageHostForm(page_id::CeramicLinerResults);
     EXPECT_EQ(faults(r), std::vector<std::string>{});
     shoot(r, 127);
 }

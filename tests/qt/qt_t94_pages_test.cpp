@@ -1,6 +1,7 @@
 // The masonry-heater pages on real Qt widgets: the fire-chamber width typed
 // by keys on page 76 takes the depth's program mark with it, and the
 // copy-down key on the pass table (page 79) fills the passes below.
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "heaters/heater_page.h"
 #include "modules/masonry/masonry_pages.h"
@@ -94,11 +95,11 @@ TEST_F(QtMasonryPages, TypedWidthTakesTheDepthMarkAlong)
     g.xFR.State = 0;
     g.yFR.State = 1;
     // As the user goes: the heat-generator page, then its fire-chamber window.
-    P_GotoPage(61);
+    P_GotoPage(page_id::Heater);
     process_messages();
-    P_GotoPage(76, false, true);
+    P_GotoPage(page_id::MasonryHeaterFireChamber, false, true);
     process_messages();
-    TvxForm& f = *f_PageHostForm(76);
+    TvxForm& f = *f_PageHostForm(page_id::MasonryHeaterFireChamber);
     ASSERT_EQ(f.PageNo, 76);
     TMV* width = row_where(f, [&g](const TMV& r) { return r.ValueRec == TValueRec(&g.xFR); });
     ASSERT_NE(width, nullptr);
@@ -112,7 +113,8 @@ TEST_F(QtMasonryPages, TypedWidthTakesTheDepthMarkAlong)
     EXPECT_EQ(g.yFR.State & 1, 0) << "the depth follows the width's mark";
     EXPECT_EQ(ResultsValid, 0);
     // The page was built anew: the depth row is the user's to type in now.
-    TMV* depth = row_where(*f_PageHostForm(76), [&g](const TMV& r) { return r.ValueRec == TValueRec(&g.yFR); });
+    TMV* depth = row_where(*f_PageHostForm(page_id::MasonryHeaterFireChamber),
+                           [&g](const TMV& r) { return r.ValueRec == TValueRec(&g.yFR); });
     ASSERT_NE(depth, nullptr);
     EXPECT_EQ(depth->ReadOnly, 0);
     EXPECT_EQ(depth->State & 1, 0);
@@ -125,15 +127,16 @@ TEST_F(QtMasonryPages, CopyDownKeyFillsThePassesBelow)
     for (int j = 1; j <= 20; ++j) vx::test::set_number(h.Zug[j].L, 1.5);
     vx::test::set_number(h.Zug[3].L, 2.5);
     // As the user goes: the heat-generator page, the passes page, its table.
-    P_GotoPage(61);
+    P_GotoPage(page_id::Heater);
     process_messages();
-    P_GotoPage(78, false, true);
+    P_GotoPage(page_id::MasonryHeaterPasses, false, true);
     process_messages();
-    TMV* table = row_where(*f_PageHostForm(78), [](const TMV& r) { return r.LinkedPage == 79; });
+    TMV* table =
+        row_where(*f_PageHostForm(page_id::MasonryHeaterPasses), [](const TMV& r) { return r.LinkedPage == 79; });
     ASSERT_NE(table, nullptr);
     table->P_Execute();
     process_messages();
-    TvxForm& f = *f_PageHostForm(79);
+    TvxForm& f = *f_PageHostForm(page_id::MasonryHeaterDimensions);
     ASSERT_EQ(f.PageNo, 79);
     TMV* length3 = row_where(f, [](const TMV& r) { return r.LinkId == 3003; });
     ASSERT_NE(length3, nullptr);
@@ -143,7 +146,8 @@ TEST_F(QtMasonryPages, CopyDownKeyFillsThePassesBelow)
     vx::test::press_key(vx::test::row_key_widget(*length3), Qt::Key_F5);
     for (int j = 4; j <= 20; ++j) EXPECT_DOUBLE_EQ(h.Zug[j].L.Value, 2.5) << j;
     EXPECT_DOUBLE_EQ(h.Zug[2].L.Value, 1.5);
-    TMV* length6 = row_where(*f_PageHostForm(79), [](const TMV& r) { return r.LinkId == 3006; });
+    TMV* length6 =
+        row_where(*f_PageHostForm(page_id::MasonryHeaterDimensions), [](const TMV& r) { return r.LinkId == 3006; });
     ASSERT_NE(length6, nullptr);
     EXPECT_EQ(length6->Text, "2,5") << "the rebuilt table shows pass 6 with the copied length";
 }

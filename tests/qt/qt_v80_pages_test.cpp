@@ -2,6 +2,7 @@
 // masonry heater with twenty passes shows the form's vertical scroll bar;
 // entering the last pass scrolls it into view, and dragging the bar to its
 // end brings the total below the table into the window.
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "heaters/heater_page.h"
 #include "modules/masonry/masonry_pages.h"
@@ -75,12 +76,12 @@ protected:
 
 TEST_F(QtTallPage, TwentyPassesScrollToTheLastPassAndTheTotal)
 {
-    P_GotoPage(79, false, true);
+    P_GotoPage(page_id::MasonryHeaterDimensions, false, true);
     process_messages();
     // The offscreen platform activates the pages behind it (61, 78) after
     // the table came up, which closes the forms stacked on them: the table's
     // form is brought back to the front as the user would.
-    TvxForm& f = *f_PageHostForm(79);
+    TvxForm& f = *f_PageHostForm(page_id::MasonryHeaterDimensions);
     if (!f.Visible()) f.ShowForm();
     process_messages();
     ASSERT_EQ(f.PageNo, 79);

@@ -3,6 +3,7 @@
 // space bar and lands in the letter sets; Return on a finding of the check
 // page opens the page of its value.
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "shell/start/startup.h"
 #include "pages/assignment_pages.h"
@@ -76,7 +77,7 @@ protected:
 
 TEST_F(QtW84Pages, ALetterTickedOnTheBoxJoinsTheEditedSet)
 {
-    P_GotoPage(60);
+    P_GotoPage(page_id::HeaterAssignment);
     process_messages();
     TvxForm& e2b = *FormTable[fkE2B];
     // The sets stand by their last letter from the highest down: set 3 is "1".
@@ -87,9 +88,9 @@ TEST_F(QtW84Pages, ALetterTickedOnTheBoxJoinsTheEditedSet)
     ASSERT_EQ(EDaten.E2B.WerzES[3].Text, "1");
     set->P_EnterRow();
     process_messages();
-    P_GotoPage(174, false, true);
+    P_GotoPage(page_id::AssignmentButtons, false, true);
     process_messages();
-    TvxForm& page = *f_PageHostForm(174);
+    TvxForm& page = *f_PageHostForm(page_id::AssignmentButtons);
     TMV* three = row_of(page, &E2BLetterChecks[3]);
     ASSERT_NE(three, nullptr);
     ASSERT_EQ(E2BLetterChecks[3].Code, 1);
@@ -117,9 +118,9 @@ TEST_F(QtW84Pages, AFindingChosenOnTheCheckPageOpensItsPage)
     ErrorCount = 1;
     CheckShowErrors.Code = 2;
     CheckShowWarnings.Code = 1;
-    P_GotoPage(122);
+    P_GotoPage(page_id::Check);
     process_messages();
-    TvxForm& check = *f_PageHostForm(122);
+    TvxForm& check = *f_PageHostForm(page_id::Check);
     TMV* list = row_of(check, &CheckPageSelection);
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->Items.Count(), 1);
@@ -131,7 +132,7 @@ TEST_F(QtW84Pages, AFindingChosenOnTheCheckPageOpensItsPage)
     process_messages();
     ASSERT_NE(CurrentForm, nullptr);
     EXPECT_EQ(CurrentForm->PageNo, 101);
-    TvxForm& junction = *f_PageHostForm(101);
+    TvxForm& junction = *f_PageHostForm(page_id::Junction);
     EXPECT_EQ(f_FormActiveElement(&junction), row_of(junction, &w.Win));
 }
 

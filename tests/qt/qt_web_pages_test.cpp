@@ -2,6 +2,7 @@
 // message in the tall message box. Under xvfb-run the contact page is saved
 // as xvfb_contact_page.png.
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "exchange/web_pages.h"
 #include "platform/qt/qt_backend.h"
@@ -57,9 +58,9 @@ protected:
     }
     static TvxForm& contact_page()
     {
-        P_GotoPage(173);
+        P_GotoPage(page_id::Support);
         process_messages();
-        TvxForm* f = f_PageHostForm(173);
+        TvxForm* f = f_PageHostForm(page_id::Support);
         EXPECT_NE(f, nullptr);
         return *f;
     }

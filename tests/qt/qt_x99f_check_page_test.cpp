@@ -2,6 +2,7 @@
 // the list chooses the line, the choice prepares message 30008, and the
 // message window's timer shows it (no page is opened for that line).
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "shell/start/startup.h"
 #include "pages/check_list.h"
@@ -65,9 +66,9 @@ protected:
         WarningCount = 0;
         CheckShowErrors.Code = 2;
         CheckShowWarnings.Code = showWarnings;
-        P_GotoPage(122);
+        P_GotoPage(page_id::Check);
         process_messages();
-        TvxForm& check = *f_PageHostForm(122);
+        TvxForm& check = *f_PageHostForm(page_id::Check);
         for (int i = 1; i <= check.Rows.Used; ++i)
             if (check.Rows[i].ValueRec == TValueRec(&CheckPageSelection)) return &check.Rows[i];
         return nullptr;
@@ -79,7 +80,7 @@ TEST_F(QtX99fCheckPage, ReturnOnTheNoErrorsLineShowsItsExplanation)
 {
     TMV* list = open_check_page(1);
     ASSERT_NE(list, nullptr);
-    TvxForm& check = *f_PageHostForm(122);
+    TvxForm& check = *f_PageHostForm(page_id::Check);
     ASSERT_EQ(list->Items.Count(), 1);
     list->P_EnterRow();
     process_messages();
@@ -109,7 +110,7 @@ TEST_F(QtX99fCheckPage, TheListKeepsItsLinesWhenTheRowIsLeftAndEnteredAgain)
 {
     TMV* list = open_check_page(2);
     ASSERT_NE(list, nullptr);
-    TvxForm& check = *f_PageHostForm(122);
+    TvxForm& check = *f_PageHostForm(page_id::Check);
     TMV* first = &check.Rows[1];
     ASSERT_EQ(list->Items.Count(), 2);
     for (int round = 1; round <= 2; ++round) {

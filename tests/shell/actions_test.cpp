@@ -1,6 +1,7 @@
 // The command dispatcher: which code reaches which command, the guards of
 // the commands, the open, save and choose roads with scripted file dialogs,
 // and the copy for the common project store.
+#include "core/ids/action_codes.h"
 #include "shell/window/actions.h"
 
 #include "air/network_model.h"
@@ -148,10 +149,10 @@ TEST_F(Dispatcher, CommandsReachTheirOwners)
     // Both search codes run the same search: each leaves a search result
     // behind or the same refusal.
     vx::gTexts.MeldLog.clear();
-    P_AktiviereAktion(26);
+    P_AktiviereAktion(action_code::EffectiveHeightSearch);
     const auto first = meld_heads();
     vx::gTexts.MeldLog.clear();
-    P_AktiviereAktion(27);
+    P_AktiviereAktion(action_code::EffectiveHeightSearchMax);
     EXPECT_EQ(meld_heads(), first);
 
     // 34 and 35 step the entered quantity of fireplace 1 and 2 of the
@@ -159,41 +160,41 @@ TEST_F(Dispatcher, CommandsReachTheirOwners)
     TRaumE& room = EDaten.LvbE[f_CurrentLvb()].RaumE[f_CurrentRaum()];
     room.RZusFeuE[1].QNBez.Code = 0;
     room.RZusFeuE[2].QNBez.Code = 4;
-    P_AktiviereAktion(34);
-    P_AktiviereAktion(35);
+    P_AktiviereAktion(action_code::CycleRoomLink1);
+    P_AktiviereAktion(action_code::CycleRoomLink2);
     CommonData0.BetreiberBez.Code = 2;
-    P_AktiviereAktion(33);
+    P_AktiviereAktion(action_code::NextAddressView);
     EXPECT_EQ(room.RZusFeuE[1].QNBez.Code, 2);
     EXPECT_EQ(room.RZusFeuE[2].QNBez.Code, 0);
     // 33 turns the operator's designation once.
     EXPECT_EQ(CommonData0.BetreiberBez.Code, 3);
 
     const std::int32_t mode = LvbViewMode;
-    P_AktiviereAktion(32);
+    P_AktiviereAktion(action_code::NetworkViewMode);
     EXPECT_EQ(LvbViewMode, 3 - mode);
 
     // Without the teaching material in the program folder the slide show
     // and the PDF say so; the remote-support tool is simply absent.
     vx::gTexts.MeldLog.clear();
-    P_AktiviereAktion(99);
-    P_AktiviereAktion(100);
-    P_AktiviereAktion(101);
+    P_AktiviereAktion(action_code::RemoteSupport);
+    P_AktiviereAktion(action_code::Din18160Slides);
+    P_AktiviereAktion(action_code::Din18160Pdf);
     EXPECT_EQ(meld_heads(), (std::vector<std::string>{"M93220", "M93320"}));
 
     // 38 acts only on the result page of the combustion air.
     vx::gTexts.MeldLog.clear();
     MeldRec = TMeldRec{};
-    P_AktiviereAktion(38);
+    P_AktiviereAktion(action_code::NetworkSizeOpenings);
     EXPECT_TRUE(vx::gTexts.MeldLog.empty());
     EXPECT_FALSE(MeldRec.pending);
 
     // 42 reads the user configuration like 39.
     UserCfg.ProjektSuchOrdner.Text = "  ";
-    P_AktiviereAktion(42);
+    P_AktiviereAktion(action_code::ReadUserConfigAgain);
     EXPECT_FALSE(UserCfgLoaded);
     EXPECT_FALSE(vx::trim_blanks(UserCfg.ProjektSuchOrdner.Text).empty());
     EXPECT_TRUE(f_SaveFile(f_UserPath("vbx_USR.cfg"), ')', false));
-    P_AktiviereAktion(42);
+    P_AktiviereAktion(action_code::ReadUserConfigAgain);
     EXPECT_TRUE(UserCfgLoaded);
 }
 
@@ -226,7 +227,7 @@ TEST_F(Dispatcher, TheUpdateEntryTellsThatUpdatesComeWithTheSystemsPackages)
 TEST_F(Dispatcher, GraphicsSwitchesShowTheirButtonDownExactlyOnValueTwo)
 {
     // Without the main window no button carries a code.
-    EXPECT_EQ(f_HauptButtonByAction(13), nullptr);
+    EXPECT_EQ(f_HauptButtonByAction(action_code::GraphicsMirror), nullptr);
     main_window();
     TGrafForm& graf = P_CreateGrafForm();
     graf.SetVisible(true);
@@ -236,17 +237,17 @@ TEST_F(Dispatcher, GraphicsSwitchesShowTheirButtonDownExactlyOnValueTwo)
         bool down;
     } steps[] = {{2, true}, {1, false}, {2, true}};
     for (const auto& s : steps) {
-        P_AktiviereAktion(13);
+        P_AktiviereAktion(action_code::GraphicsMirror);
         EXPECT_EQ(UserCfg.GrafikSpiegeln.Code, s.after);
-        EXPECT_EQ(f_HauptButtonByAction(13)->Down, s.down);
+        EXPECT_EQ(f_HauptButtonByAction(action_code::GraphicsMirror)->Down, s.down);
     }
     // Anything but 2 becomes 2.
     UserCfg.GrafikHints.Code = 0;
-    P_AktiviereAktion(14);
+    P_AktiviereAktion(action_code::GraphicsHints);
     EXPECT_EQ(UserCfg.GrafikHints.Code, 2);
     EXPECT_TRUE(graf.DrawPanel->ShowHint());
     // Switched off, the panels and the pictures on them show no hints.
-    P_AktiviereAktion(14);
+    P_AktiviereAktion(action_code::GraphicsHints);
     EXPECT_EQ(UserCfg.GrafikHints.Code, 1);
     for (const auto* panel : {graf.DrawPanel.get(), graf.LandscapePanel.get(), graf.GroundStrip.get()})
         EXPECT_FALSE(panel->ShowHint());
@@ -257,10 +258,10 @@ TEST_F(Dispatcher, GraphicsSwitchesShowTheirButtonDownExactlyOnValueTwo)
 TEST_F(Dispatcher, ArrangeLeavesTheMainWindowForTheSecondPress)
 {
     ArrangeAllowed = false;
-    P_AktiviereAktion(12);
+    P_AktiviereAktion(action_code::ArrangeForms);
     EXPECT_TRUE(ArrangeAllowed);
     EXPECT_TRUE(vx::gGrafTimer.AlignPending);
-    P_AktiviereAktion(12);
+    P_AktiviereAktion(action_code::ArrangeForms);
     EXPECT_FALSE(ArrangeAllowed);
 }
 
@@ -289,7 +290,7 @@ TEST_F(Dispatcher, SavedProjectGoesIntoItsIndexAndTheCommonStore)
     ProjectTitle.Text = "../../weg";
     UserCfg.ProDateiBezIdProBez.Code = 1;
     answer(projects + "Haus.txt");
-    P_AktiviereAktion(46);
+    P_AktiviereAktion(action_code::SaveProject);
 
     EXPECT_TRUE(saved_project(projects + "Haus.vbq"));
     EXPECT_FALSE(std::filesystem::exists(projects + "Haus.txt"));
@@ -353,10 +354,10 @@ TEST_F(Dispatcher, AnotherUsersProjectIsSavedUnderANameOfItsOwn)
         // The dialog is cancelled; the save button is down while it shows.
         bool downInDialog = false;
         backend.FileDialogAnswers.push_back([&downInDialog](TFileDialog&) {
-            downInDialog = f_HauptButtonByAction(46)->Down;
+            downInDialog = f_HauptButtonByAction(action_code::SaveProject)->Down;
             return false;
         });
-        P_AktiviereAktion(46);
+        P_AktiviereAktion(action_code::SaveProject);
         const auto heads = meld_heads();
         EXPECT_EQ(std::count(heads.begin(), heads.end(), "M10900"), c.asked ? 1 : 0);
         if (c.proposed) {
@@ -367,7 +368,7 @@ TEST_F(Dispatcher, AnotherUsersProjectIsSavedUnderANameOfItsOwn)
         }
         // The button is released in every case.
         EXPECT_EQ(downInDialog, c.proposed != nullptr);
-        EXPECT_FALSE(f_HauptButtonByAction(46)->Down);
+        EXPECT_FALSE(f_HauptButtonByAction(action_code::SaveProject)->Down);
         backend.FileDialogAnswers.clear();
     }
 }
@@ -379,7 +380,7 @@ TEST_F(Dispatcher, AnEditionFileIsNotOverwritten)
     UserCfg.ProDateiBezIdProBez.Code = 1;
     MeldRec = TMeldRec{};
     answer("");
-    P_AktiviereAktion(46);
+    P_AktiviereAktion(action_code::SaveProject);
     ASSERT_EQ(backend.FileDialogs.size(), 1u);
     EXPECT_EQ(f_FileBaseName(backend.FileDialogs[0].FileName), "XXX Anlage");
     EXPECT_NE(MeldRec.text.find("M20070"), std::string::npos);
@@ -393,7 +394,7 @@ TEST_F(Dispatcher, AFailedSaveIsReportedAndKeepsTheProjectOpen)
     vx::gTexts.MeldAnswer = true;
     answer(root + "/fehlt/alt.vbq");
     answer(projects + "neu.vbq");
-    P_AktiviereAktion(45);
+    P_AktiviereAktion(action_code::OpenProject);
     EXPECT_EQ(backend.FileDialogs.size(), 1u);
     const auto heads = meld_heads();
     EXPECT_NE(std::find(heads.begin(), heads.end(), "M10020"), heads.end());
@@ -408,7 +409,7 @@ TEST_F(Dispatcher, OpenRoadQuestionsAndTheIndexFile)
     // folder asks for that folder's project search.
     vx::gTexts.MeldLog.clear();
     answer(projects + "@projektinformation.AXP");
-    P_AktiviereAktion(45);
+    P_AktiviereAktion(action_code::OpenProject);
     EXPECT_TRUE(meld_heads().empty());
     EXPECT_EQ(UserCfg.ProjektSuchOrdner.Text, projects);
 
@@ -442,16 +443,16 @@ TEST_F(Dispatcher, TheDialogGroupRemembersTheDialogAlsoAfterACancel)
     UserCfg.LastDialog[group].FileName.Text = projects + "vorlage.vbh";
     UserCfg.LastDialog[group].InitialDir.Text = "";
     answer("");
-    P_AktiviereAktion(62);
+    P_AktiviereAktion(action_code::OpenHeaterTemplate);
     EXPECT_EQ(UserCfg.LastDialog[group].FileName.Text, projects + "vorlage.vbh");
     EXPECT_EQ(UserCfg.LastDialog[group].InitialDir.Text, projects);
 
     // The choose road gives the chosen file, or nothing after a cancel.
     answer(projects + "kopf.rtf");
-    P_AktiviereAktion(78);
+    P_AktiviereAktion(action_code::ChooseLetterheadFile);
     EXPECT_EQ(ChosenFileName, projects + "kopf.rtf");
     answer("");
-    P_AktiviereAktion(78);
+    P_AktiviereAktion(action_code::ChooseLetterheadFile);
     EXPECT_EQ(ChosenFileName, "");
 }
 

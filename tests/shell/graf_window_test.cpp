@@ -4,6 +4,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/files/project_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/graphics.h"
@@ -131,7 +132,7 @@ TEST_F(GrafTimerTest, TheActiveElementsWindowButtonIsMarkedForAWhile)
     form.PageNo = 61;
     CurrentForm = &form;
     TMV& row = form.Rows[1];
-    Abla[61].ActiveElement = &row;
+    Abla[page_id::Heater].ActiveElement = &row;
     UserCfg.OpenSubFAutoDelay.Code = 3;
     UserCfg.OpenSubFAutoDauer.Code = 4;
     // Marked after more than 3 ticks, unmarked after more than 3 + 4.
@@ -152,7 +153,7 @@ TEST_F(GrafTimerTest, TheActiveElementsWindowButtonIsMarkedForAWhile)
         EXPECT_EQ(seen, c.marks);
         vx::gGrafTimer.SubFormMarkArmed = false;
     }
-    Abla[61].ActiveElement = nullptr;
+    Abla[page_id::Heater].ActiveElement = nullptr;
     CurrentForm = nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The about page, the approval search with its list and its code expanders,
 // and the topic guide: rows as tables over the recording backend, the list
 // fills on fixture lists.
+#include "core/ids/page_ids.h"
 #include "shell/approvals/approval_search.h"
 #include "shell/help/info_pages.h"
 #include "shell/window/list_targets.h"
@@ -849,14 +850,14 @@ TEST_F(WithProgramData, ApprovalSearchOnTheBundledList)
         EXPECT_LT(topics->f_ColumnX(0), 40);
         open(178);
     }
-    TMV* number = vx::test::page_row(*f_PageHostForm(178), &ApprovalNumber);
+    TMV* number = vx::test::page_row(*f_PageHostForm(page_id::ApprovalSearch), &ApprovalNumber);
     ASSERT_NE(number, nullptr);
-    P_ActivateElement(f_PageHostForm(178), number);
+    P_ActivateElement(f_PageHostForm(page_id::ApprovalSearch), number);
     number->P_SetText(plain[7]);
     P_CommitActiveElement(true);
     EXPECT_EQ(ApprovalNumber.Text, plain[7]);
     EXPECT_FALSE(ProjectModified);
-    TvxForm& f = *f_PageHostForm(178);
+    TvxForm& f = *f_PageHostForm(page_id::ApprovalSearch);
     TMV* list = vx::test::page_row(f, &ApprovalChoice);
     ASSERT_NE(list, nullptr);
     ASSERT_GE(list->Items.Count(), 1);
@@ -961,7 +962,7 @@ TEST_F(WithProgramData, EveryJumpTopicActivatesTheRowOfItsSubject)
             EXPECT_EQ(f_CurrentPageNo(), page) << l;
             const TMV* active = f_ActiveElement();
             EXPECT_TRUE(active != nullptr && active->ValueRec == rec) << l;
-            if (page == 117) zone = true;
+            if (page == page_id::ChimneyFittings) zone = true;
         }
         EXPECT_GE(jumps, 20);
         EXPECT_EQ(zone, c.OutletRegion > 0);
@@ -984,8 +985,8 @@ TEST_F(WithProgramData, HeatGeneratorPopUpShowsNumbersAsTheProgramWritesThem)
                f_ScrambleText("15;4.8;97.5;11.6;2.4;65.5;35;80;-45")},
         {});
     UserCfg.WerzSuchHer[1].Code = 5;
-    P_GotoPage(83, false, true);
-    TvxForm* f = f_PageHostForm(83);
+    P_GotoPage(page_id::HeaterProductSearch, false, true);
+    TvxForm* f = f_PageHostForm(page_id::HeaterProductSearch);
     ASSERT_NE(f, nullptr);
     TMV* list = vx::test::page_row(*f, &vx::gProductSearch.WerzChosenTyp);
     ASSERT_NE(list, nullptr);

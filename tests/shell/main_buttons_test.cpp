@@ -2,6 +2,7 @@
 // which entries take no place, the group-dependent gaps, the state glyphs,
 // the entries that follow the active input row, the page filter, the click
 // and the marker.
+#include "core/ids/action_codes.h"
 #include "shell/window/main_buttons.h"
 
 #include "calc/record/calc_data.h"
@@ -158,7 +159,7 @@ TEST_F(MainButtons, AnEntryAbsentAtBuildTimeTakesNoPlaceAndTheFiftyFirstGetsNoBu
     EXPECT_NE(button(31), nullptr);
     EXPECT_EQ(button(32)->Left(), 522);
     EXPECT_EQ(button(98), nullptr);
-    EXPECT_EQ(f_HauptButtonByAction(12), nullptr);
+    EXPECT_EQ(f_HauptButtonByAction(action_code::ArrangeForms), nullptr);
     // An edition without the optimisation: entry 31 takes no place, the
     // height search moves 25 to the left and align gets its button.
     EditionCode = 90;
@@ -166,7 +167,7 @@ TEST_F(MainButtons, AnEntryAbsentAtBuildTimeTakesNoPlaceAndTheFiftyFirstGetsNoBu
     build();
     EXPECT_EQ(button(31), nullptr);
     ASSERT_NE(button(98), nullptr);
-    EXPECT_EQ(f_HauptButtonByAction(12), button(98));
+    EXPECT_EQ(f_HauptButtonByAction(action_code::ArrangeForms), button(98));
     EXPECT_EQ(button(98)->Left(), button(97)->Left() + 25);
 }
 
@@ -182,8 +183,8 @@ TEST_F(MainButtons, ThePageFilterHidesEntriesAndTurnsNewIntoEndingTheWizard)
     // Pages and actions the filter does not allow take their entries away.
     EXPECT_EQ(button(10), nullptr); // page 24
     EXPECT_NE(button(11), nullptr); // page 35
-    EXPECT_EQ(f_HauptButtonByAction(22), nullptr);
-    EXPECT_NE(f_HauptButtonByAction(45), nullptr);
+    EXPECT_EQ(f_HauptButtonByAction(action_code::CheckAfreshAndCompute), nullptr);
+    EXPECT_NE(f_HauptButtonByAction(action_code::OpenProject), nullptr);
     // Entries lost to a page do not count for their group: entry 52 then
     // advances 130.
     gMainButtons.GroupCount = {};
@@ -196,7 +197,7 @@ TEST_F(MainButtons, ThePageFilterHidesEntriesAndTurnsNewIntoEndingTheWizard)
 TEST_F(MainButtons, TheComputeButtonShowsTheGradeOfTheFirstActiveResultType)
 {
     build();
-    const THauptButton* calc = f_HauptButtonByAction(23);
+    const THauptButton* calc = f_HauptButtonByAction(action_code::Calculate);
     ASSERT_NE(calc, nullptr);
     EXPECT_EQ(calc->GlyphName, "SB_Calc");
     const int t = f_FirstActiveResultType();
@@ -454,7 +455,7 @@ TEST_F(MainButtons, TheLockEntryFollowsTheStateWordOfTheActiveRow)
 TEST_F(MainButtons, AClickRunsTheTargetOnlyOfAnActiveButton)
 {
     build();
-    THauptButton* numbers = f_HauptButtonByAction(16);
+    THauptButton* numbers = f_HauptButtonByAction(action_code::GraphicsNumbers);
     ASSERT_NE(numbers, nullptr);
     vx::gActions.Trace.clear();
     vx::widgets::deliver_click(*numbers);
@@ -496,7 +497,7 @@ TEST_F(MainButtons, TheMarkerStandsAtTheButtonOfThePage)
 TEST_F(MainButtons, NothingIsBuiltWithoutTheMainWindowOrChangedWhileTheProgramEnds)
 {
     P_UpdateHauptButtons(1);
-    EXPECT_EQ(f_HauptButtonByAction(45), nullptr);
+    EXPECT_EQ(f_HauptButtonByAction(action_code::OpenProject), nullptr);
     build();
     ProgramEnding = true;
     ProjectModified = true;

@@ -2,6 +2,7 @@
 // rule, the close query in every run state, and the signal sounds and
 // recorded speech through a recording player.
 
+#include "core/ids/action_codes.h"
 #include "core/records/working_records.h"
 #include "exchange/automation.h"
 #include "platform/sound/sound.h"
@@ -436,7 +437,7 @@ TEST_F(MainWindow, TheOpenRoadShowsTheWindowsOpenDialog)
     EXPECT_TRUE(f.OpenDialog.NoValidate);
     EXPECT_EQ(f.SaveDialog.DialogKind, TFileDialog::Kind::Save);
     ProjectModified = false;
-    P_AktiviereAktion(45);
+    P_AktiviereAktion(action_code::OpenProject);
     ASSERT_EQ(backend.FileDialogs.size(), 1u);
     // The window's open dialog keeps its own option through the set-up.
     EXPECT_TRUE(backend.FileDialogs[0].NoValidate);

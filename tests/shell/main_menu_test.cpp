@@ -2,6 +2,7 @@
 // installations, the bar built from it (absent parents take no children),
 // the refresh that changes states but never items, and the two roads of a
 // click.
+#include "core/ids/page_ids.h"
 #include "shell/window/main_menu.h"
 
 #include "core/environment/environment_state.h"
@@ -267,7 +268,7 @@ TEST_F(MainMenu, ClickOpensThePageOrRunsTheActionAndHeadsDoNothing)
     EXPECT_TRUE(vx::gActions.Trace.back().Commit);
     // With the text editor window open a page entry closes it first.
     ASSERT_TRUE(vx::gEditor.VCLForm);
-    P_RegisterPageBuilder(31, [](TvxForm&) {});
+    P_RegisterPageBuilder(page_id::Site, [](TvxForm&) {});
     vx::gEditor.VCLForm->Show();
     f_MenuItem(3, 5, 1)->Click();
     EXPECT_FALSE(vx::gEditor.VCLForm->Visible());

@@ -1,5 +1,6 @@
 // The start dialog: the notice chosen by date, settings and the start's
 // random number, and the pages 16, 17 and 23 built on their host form.
+#include "core/ids/page_ids.h"
 #include "shell/start/start_pages.h"
 
 #include "core/environment/environment_state.h"
@@ -295,13 +296,13 @@ TEST_F(StartPages, TheFlagRowWidensThePage)
         UserCfg.Sprache.Code = c.language;
         TvxForm& f = open(16);
         EXPECT_EQ(flags(f), c.flags);
-        EXPECT_EQ(Abla[16].Width, 12 * (width + c.extraColumns));
+        EXPECT_EQ(Abla[page_id::Start].Width, 12 * (width + c.extraColumns));
     }
 }
 
 TEST_F(StartPages, EditsCountAsProjectChangesOnlyOnTheProjectsPages)
 {
-    P_RegisterPageBuilder(31, [](TvxForm& f) {
+    P_RegisterPageBuilder(page_id::Site, [](TvxForm& f) {
         f.TargetWidth = 400;
         f.TargetHeight = 200;
     });
@@ -318,7 +319,7 @@ TEST_F(StartPages, EditsCountAsProjectChangesOnlyOnTheProjectsPages)
         P_SetModified(true);
         EXPECT_EQ(ProjectModified, c.marks);
     }
-    P_RegisterPageBuilder(31, nullptr);
+    P_RegisterPageBuilder(page_id::Site, nullptr);
 }
 
 TEST_F(StartPages, TheFlagClickChangesTheLanguageWhole)

@@ -2,6 +2,7 @@
 // offers the unit of the active number row in the four unit systems, a
 // choice shows the row in that unit and leaves it active; any other row
 // leaves the list alone.
+#include "core/ids/page_ids.h"
 #include "shell/window/main_buttons.h"
 
 #include "core/records/working_records.h"
@@ -62,7 +63,7 @@ protected:
         P_InitColours();
         UiVisible = true;
         P_CreateHostForms();
-        P_RegisterPageBuilder(31, unit_selector_page);
+        P_RegisterPageBuilder(page_id::Site, unit_selector_page);
         P_FillPageTable(true);
         P_CreateMainForm();
         gUnitSelectorRows.clear();
@@ -78,7 +79,7 @@ protected:
     // Opens page 31; its first row is the active one.
     TMV& open()
     {
-        P_GotoPage(31, false, true);
+        P_GotoPage(page_id::Site, false, true);
         return FormTable[fkDat0]->Rows[1];
     }
     static std::vector<std::string> length_units()

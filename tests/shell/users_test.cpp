@@ -2,6 +2,7 @@
 // registering and renaming, the current user at start, the password hashes
 // and the migration of clear passwords, and the login check over hashed
 // fixtures of both lists.
+#include "core/ids/page_ids.h"
 #include "shell/users/users.h"
 #include "shell/users/users_page.h"
 
@@ -395,8 +396,8 @@ protected:
         P_RegisterUserPages();
         P_FillPageTable(true);
         UiVisible = true;
-        P_GotoPage(18, false, true);
-        TvxForm* f = f_PageHostForm(18);
+        P_GotoPage(page_id::Users, false, true);
+        TvxForm* f = f_PageHostForm(page_id::Users);
         EXPECT_NE(f, nullptr);
         return *f;
     }
@@ -450,7 +451,7 @@ TEST_F(UsersPage, ChoosesALineAndRenamesIt)
     button->OnExecute();
     EXPECT_EQ(UserList[2], "4;;00;Aw_User;;;PAULA;[4];;");
     EXPECT_EQ(UserList[1], "1;;00;Aw_User;;;OTTO;[1];;");
-    EXPECT_EQ(labels(*f_PageHostForm(18)), (std::vector<std::string>{"T1966 4", "T1170"}));
+    EXPECT_EQ(labels(*f_PageHostForm(page_id::Users)), (std::vector<std::string>{"T1966 4", "T1170"}));
 }
 
 // Where a login is required the page and the renaming are the administrator's.

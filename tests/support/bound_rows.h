@@ -6,6 +6,7 @@
 // the forms again. Rows of other kinds are given as (record, kind letter);
 // with an own backend of false the forms are made on the backend the test
 // installed (the Qt tests).
+#include "core/ids/page_ids.h"
 #include "core/values/value_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
@@ -70,7 +71,7 @@ private:
         for (int p = 1; p <= 179; ++p) P_RegisterPageBuilder(static_cast<std::uint8_t>(p), build);
         P_FillPageTable(true);
         UiVisible = true;
-        P_GotoPage(31, false, true);
+        P_GotoPage(page_id::Site, false, true);
     }
 
     struct Spec {
@@ -85,7 +86,7 @@ private:
     }
     static void build(TvxForm& form)
     {
-        if (form.PageNo != 31) return;
+        if (form.PageNo != page_id::Site) return;
         for (const RowSpec& r : spec().Rows) {
             TMV* row = form.Rows.take();
             row->P_SetKind(r.Kind);

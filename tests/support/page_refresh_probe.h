@@ -2,6 +2,7 @@
 // Test aid: a stand-in page form that is the current form and shows page 40
 // with a builder that places nothing, so that rebuilds of the current page
 // (P_RefreshPage) can be counted through the page's visits.
+#include "core/ids/page_ids.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/page_table.h"
@@ -11,7 +12,7 @@ namespace vx::test {
 
 class PageRefreshProbe {
 public:
-    static constexpr int kPage = 40;
+    static constexpr int kPage = page_id::AccessoryList;
     PageRefreshProbe()
     {
         form.P_CreateKomps(1, 1, 1, 1, 1, 1, 1, 0);

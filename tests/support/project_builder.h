@@ -14,6 +14,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/topology/letter_sets.h"
 #include "calc/topology/installation_topology.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "texts/testing/synthetic_texts.h"
@@ -354,14 +355,14 @@ private:
     {
         TE2B& e = EDaten.E2B;
         switch (page) {
-        case 49: return {vx::e2b_sets(e.WARaumES), &e.WARaumEN};
-        case 60: return {vx::e2b_sets(e.WerzES), &e.WerzEN};
-        case 84: return {vx::e2b_sets(e.WAKES), &e.WAKEN};
-        case 86: return {vx::e2b_sets(e.VManES), &e.VManEN};
-        case 94: return {vx::e2b_sets(e.VGeoES), &e.VGeoEN};
-        case 100: return {vx::e2b_sets(e.KnoES), &e.KnoEN};
-        case 102: return {vx::e2b_sets(e.SManES), &e.SManEN};
-        case 112: return {vx::e2b_sets(e.SGeoES), &e.SGeoEN};
+        case page_id::InstallationRoomAssignment: return {vx::e2b_sets(e.WARaumES), &e.WARaumEN};
+        case page_id::HeaterAssignment: return {vx::e2b_sets(e.WerzES), &e.WerzEN};
+        case page_id::DamperAssignment: return {vx::e2b_sets(e.WAKES), &e.WAKEN};
+        case page_id::ConnectorProductAssignment: return {vx::e2b_sets(e.VManES), &e.VManEN};
+        case page_id::ConnectorGeometryAssignment: return {vx::e2b_sets(e.VGeoES), &e.VGeoEN};
+        case page_id::JunctionAssignment: return {vx::e2b_sets(e.KnoES), &e.KnoEN};
+        case page_id::ChimneyProductAssignment: return {vx::e2b_sets(e.SManES), &e.SManEN};
+        case page_id::ChimneyGeometryAssignment: return {vx::e2b_sets(e.SGeoES), &e.SGeoEN};
         default: throw vx::index_error("no letter-set page " + std::to_string(page));
         }
     }

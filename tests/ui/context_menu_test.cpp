@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "pages/assignment_pages.h"
@@ -270,7 +271,7 @@ TEST_F(ContextMenu, NothingOpensWhileAProgressRunIsActive)
     // A right click opens it again, and the chosen item runs.
     // The key items go to the key handling of the active row of a page.
     page.PageNo = 61;
-    Abla[61].ActiveElement = &r;
+    Abla[page_id::Heater].ActiveElement = &r;
     backend.MenuChoice = 0; // "F&1 - T1385"
     vx::test::HelpWindow help(false);
     deliver_mouse_up(*part, TMouseButton::Right, 0, 2, 2);

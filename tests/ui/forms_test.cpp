@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
@@ -140,11 +141,11 @@ TEST_F(Forms, PlacementFollowsTheMainWindowAndThePageGeometry)
     MainStandIn main;
     main.SetBounds(100, 50, 1024, 113);
     P_CreateHostForms();
-    Abla[30].Left = 24;
-    Abla[30].Top = 38;
-    Abla[30].Width = 400;
-    Abla[30].Height = 300;
-    Abla[49].HostForm = vx::THostForm::E2BForm; // an element-assignment page
+    Abla[page_id::AddressEntry].Left = 24;
+    Abla[page_id::AddressEntry].Top = 38;
+    Abla[page_id::AddressEntry].Width = 400;
+    Abla[page_id::AddressEntry].Height = 300;
+    Abla[page_id::InstallationRoomAssignment].HostForm = vx::THostForm::E2BForm; // an element-assignment page
     struct Case {
         int kind;
         int page;
@@ -280,7 +281,7 @@ TEST_F(Forms, ActivationMovesAndClicksCloseTheCurrentPagesDropDown)
     TMV* row = dat0.Rows.take();
     ASSERT_NE(row, nullptr);
     row->P_SetKind('A');
-    Abla[61].ActiveElement = row;
+    Abla[page_id::Heater].ActiveElement = row;
     using TEvent = std::function<void()>;
     struct Case {
         const char* name;
@@ -319,7 +320,7 @@ TEST_F(Forms, ActivationMovesAndClicksCloseTheCurrentPagesDropDown)
         EXPECT_EQ(row->Editable, 1);
         EXPECT_EQ(dat0.DropDownElement, nullptr);
     }
-    Abla[61].ActiveElement = nullptr;
+    Abla[page_id::Heater].ActiveElement = nullptr;
 }
 
 TEST_F(Forms, ActivationWhileCreatingOnlyPlaces)

@@ -1,6 +1,7 @@
 // A language switch while a page is shown: the rebuilt page reads the new
 // language in its caption, its rows and its list texts.
 #include "core/environment/environment_state.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "platform/widgets/application.h"
@@ -67,7 +68,7 @@ protected:
         P_InitScreen();
         P_InitColours();
         P_CreateHostForms();
-        P_RegisterPageBuilder(61, heat_generator_page);
+        P_RegisterPageBuilder(page_id::Heater, heat_generator_page);
         P_FillPageTable(true);
         UiVisible = true;
     }
@@ -84,7 +85,7 @@ TEST_F(LanguageSwitch, PageShownInGermanIsRebuiltInEnglish)
 {
     TVCLForm& editor = P_CreateVCLForm();
     EXPECT_EQ(editor.button("SB_Neu")->Hint(), "L\xF6schen");
-    P_GotoPage(61, false, true);
+    P_GotoPage(page_id::Heater, false, true);
     TvxForm& form = *FormTable[fkDat0];
     ASSERT_EQ(form.PageNo, 61);
     EXPECT_NE(form.Caption().find("W\xE4rmeerzeuger"), std::string::npos) << form.Caption();

@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "ui/navigation.h"
 
 #include "core/records/working_records.h"
@@ -208,7 +209,7 @@ TEST_F(Navigation, TabOnTheLastRowOfTheFirstFormStepsThroughTheWorkflow)
     P_ActivateElement(CurrentForm, &row(1));
     f_NavigateKey(&row(1), kKeyTab, ssShift, 0);
     EXPECT_EQ(FormTable[fkDat0]->PageNo, 31);
-    EXPECT_EQ(f_ActiveElement(), Abla[31].LastElement);
+    EXPECT_EQ(f_ActiveElement(), Abla[page_id::Site].LastElement);
 }
 
 TEST_F(Navigation, KeyTableCommands)
@@ -292,10 +293,10 @@ TEST_F(Navigation, WithoutAnActiveRowNoKeyIsTaken)
 {
     TvxForm& f = open(72);
     TMV* r = &row(1);
-    Abla[72].ActiveElement = nullptr;
+    Abla[page_id::HeaterCatalogue].ActiveElement = nullptr;
     EXPECT_FALSE(f_NavigateKey(r, kKeyTab, 0, 0));
     EXPECT_FALSE(f.MouseWheel(false, 0));
-    EXPECT_EQ(Abla[72].ActiveElement, nullptr);
+    EXPECT_EQ(Abla[page_id::HeaterCatalogue].ActiveElement, nullptr);
     EXPECT_FALSE(f_GlobalKey(kKeyF1, 0));
 }
 

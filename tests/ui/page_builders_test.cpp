@@ -2,6 +2,7 @@
 // spacing and button builders, the typed row builders and the page geometry,
 // driven on the host forms over the recording backend.
 #include "chimney/product_rules.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
@@ -137,7 +138,7 @@ TEST_F(PageBuilders, GeometryPlacesAndKeepsOnScreen)
     EXPECT_EQ(dat2.TargetTop, 38);
     EXPECT_EQ(dat2.TargetWidth, 600);
     EXPECT_EQ(dat2.TargetInnerWidth, 592);
-    EXPECT_EQ(Abla[41].Left, 72);
+    EXPECT_EQ(Abla[page_id::AccessoryOutletFittings].Left, 72);
     // Only -1 asks for the default: -2 is a column left of the origin.
     P_PageGeometry(dat2, -2, -1, 50, 20, band, false);
     EXPECT_EQ(dat2.TargetLeft, -24);
@@ -193,9 +194,9 @@ TEST_F(PageBuilders, StartPageAndPageRefresh)
     }
     PageFilterMode = 0;
 
-    Abla[25].Caption = "stale";
+    Abla[page_id::AddressClient].Caption = "stale";
     P_InitPagesAndMenus(false);
-    EXPECT_EQ(Abla[25].Caption, "T135");
+    EXPECT_EQ(Abla[page_id::AddressClient].Caption, "T135");
     EXPECT_EQ(vx::gMainMenu.Builds + vx::gMainMenu.Frees, 0);
     EXPECT_EQ(vx::gMainMenu.Refreshes, 1);
     P_InitPagesAndMenus(true);
@@ -246,9 +247,9 @@ TEST_F(PageBuilders, FactoryPlacesNameElementAndUnit)
     EXPECT_EQ(withUnit->UnitLabel.Left(), 120 + 48 + 2);
     EXPECT_FALSE(without->UnitShown);
     // The page records its first and last row and the height of its content.
-    EXPECT_EQ(Abla[25].FirstElement, r);
-    EXPECT_EQ(Abla[25].LastElement, without);
-    EXPECT_EQ(Abla[25].ContentHeight, y);
+    EXPECT_EQ(Abla[page_id::AddressClient].FirstElement, r);
+    EXPECT_EQ(Abla[page_id::AddressClient].LastElement, without);
+    EXPECT_EQ(Abla[page_id::AddressClient].ContentHeight, y);
 }
 
 TEST_F(PageBuilders, FactoryHeightsInvisibleRowsAndFullPool)
@@ -295,7 +296,7 @@ TEST_F(PageBuilders, FactoryRelaysOutARowSharedByAnotherPage)
     // visited, must not keep the first page's caption and button.
     TvxForm& f = page_form(fkDat1, 25);
     TZahl z = vx::test::num(1);
-    Abla[25].Visits = Abla[26].Visits = 1;
+    Abla[page_id::AddressClient].Visits = Abla[page_id::AddressBuildingOwner].Visits = 1;
     std::int32_t y = 0;
     P_RowReal(&f, y, 10, {.Layout = "N.4", .Caption = "Alpha", .Value = &z});
     f.clear_pools();
@@ -320,7 +321,7 @@ TEST_F(PageBuilders, ListCommitOnLeaveReachesOnlyRowsMadeWhileSet)
     for (TMV* row : {plain, leaving}) {
         row->f_SetValue(2);
         row->P_SetText("two");
-        Abla[25].ActiveElement = row;
+        Abla[page_id::AddressClient].ActiveElement = row;
         P_CommitActiveElement(false);
     }
     EXPECT_EQ(list1.Code, 1);
@@ -367,11 +368,11 @@ TEST_F(PageBuilders, AlternativeRowSwitchesBetweenTwoCodes)
     EXPECT_EQ(label.Top(), 50);
     EXPECT_EQ(label.Left(), 12 * 12);
     // Pressed: the code goes to alternative 1.
-    Abla[25].ActiveElement = r;
+    Abla[page_id::AddressClient].ActiveElement = r;
     r->P_Execute();
     EXPECT_EQ(choice.Code, 3);
     EXPECT_EQ(vx::gMainWindowSound.SoundRequests.back(), 2);
-    Abla[25].ActiveElement = r;
+    Abla[page_id::AddressClient].ActiveElement = r;
     P_ToggleAlternative();
     EXPECT_EQ(choice.Code, 4);
 }
@@ -563,15 +564,15 @@ TEST_F(PageBuilders, SpeedButtonsTakeThePoolOrNothing)
 
 TEST_F(PageBuilders, NavPlaceIsReservedAndFilledAfterTheBuild)
 {
-    Abla[25].Builder = [](TvxForm& form) {
+    Abla[page_id::AddressClient].Builder = [](TvxForm& form) {
         std::int32_t x = 0;
         P_SetNavPlace(&form, 40, x);
     };
-    Abla[25].Available = true;
+    Abla[page_id::AddressClient].Available = true;
     TvxForm& f = page_form(fkDat1, 25);
-    P_BuildPage(25, 0);
-    EXPECT_EQ(Abla[25].NavTop, 36);
-    EXPECT_EQ(Abla[25].NavLeft, f.TargetInnerWidth - 27);
+    P_BuildPage(page_id::AddressClient, 0);
+    EXPECT_EQ(Abla[page_id::AddressClient].NavTop, 36);
+    EXPECT_EQ(Abla[page_id::AddressClient].NavLeft, f.TargetInnerWidth - 27);
     ASSERT_EQ(f.Buttons.Used, 2);
     EXPECT_EQ(f.Buttons[1].Top(), 36);
     EXPECT_EQ(f.Buttons[2].GlyphName, "SB_PgDn");
@@ -587,18 +588,18 @@ TEST_F(PageBuilders, TextLabelClicksActOnTiedRows)
     std::int32_t y = 0;
     TMV* first = P_RowReal(&f, y, 10, {.Layout = "N.4", .Caption = "a", .Value = &a, .LinkId = 4});
     TMV* second = P_RowReal(&f, y, 10, {.Layout = "N.4", .Caption = "b", .Value = &b});
-    first->LinkedPage = 26;
+    first->LinkedPage = page_id::AddressBuildingOwner;
     for (int i = 1; i <= f.Rows.Used; ++i) f.Rows[i].P_Show(true);
     P_LabelRightTag(&f, y, 20, "tied", 4);
     P_LabelRightTag(&f, y, 20, "loose", -1);
     TTextLabel &tied = f.Labels[1], &loose = f.Labels[2];
-    Abla[25].ActiveElement = second;
+    Abla[page_id::AddressClient].ActiveElement = second;
     loose.Click();
-    EXPECT_EQ(Abla[25].ActiveElement, second);
+    EXPECT_EQ(Abla[page_id::AddressClient].ActiveElement, second);
     ClickMode = 2;
     tied.Click(); // first click: the row becomes active
-    EXPECT_EQ(Abla[25].ActiveElement, first);
-    Abla[26].Available = false; // the linked page is asked for, not shown
+    EXPECT_EQ(Abla[page_id::AddressClient].ActiveElement, first);
+    Abla[page_id::AddressBuildingOwner].Available = false; // the linked page is asked for, not shown
     const std::uint32_t before = vx::gPageSwitch.Switches;
     tied.Click(); // second click: its page
     EXPECT_EQ(vx::gPageSwitch.Switches, before + 1);

@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "core/state/reset_all_state.h"
 #include "ui/page_history.h"
 #include "ui/page_table.h"
@@ -77,8 +78,8 @@ TEST_F(PageHistory, HoldsTwentyOneEntriesAndBackStopsBeforeTheEnd)
 TEST_F(PageHistory, ResetPageVisitsClearsEveryPage)
 {
     Abla[0].Visits = 1;
-    Abla[61].Visits = 1000000;
-    Abla[179].Visits = 3;
+    Abla[page_id::Heater].Visits = 1000000;
+    Abla[page_id::TopicGuide].Visits = 3;
     P_ResetPageVisits();
     for (int p = 0; p <= 179; ++p) EXPECT_EQ(Abla[p].Visits, 0) << p;
 }

@@ -2,6 +2,7 @@
 // two heat generators; none may ask a pool of its host form for more
 // elements than the form holds (the page would lose rows, labels or
 // buttons without a word).
+#include "core/ids/page_ids.h"
 #include "modules/masonry/masonry_state.h"
 #include "air/network_pages.h"
 #include "air/network_queries.h"
@@ -188,11 +189,11 @@ TEST_F(PagePoolGuard, FindsABuilderThatAsksTooMuch)
     start(1);
     // Page 25 lives on the second input form (80 labels); its parent 24 on
     // the first (20 labels).
-    P_RegisterPageBuilder(25, [](TvxForm& form) {
+    P_RegisterPageBuilder(page_id::AddressClient, [](TvxForm& form) {
         std::int32_t y = 0;
         for (int i = 0; i < 81; ++i) P_LabelRight(&form, y, 2, "x");
     });
-    P_RegisterPageBuilder(24, [](TvxForm& form) {
+    P_RegisterPageBuilder(page_id::AddressOverview, [](TvxForm& form) {
         std::int32_t y = 0;
         for (int i = 0; i < 21; ++i) P_LabelRight(&form, y, 2, "x");
     });
@@ -391,8 +392,8 @@ TEST_F(PagePoolGuard, FullestOutletSurroundingsAndDamperPages)
     EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
     // The fixture reaches the fullest form of page 117: both sketches, the
     // warning picture and the angle labels.
-    P_MarkPageChain(117);
-    P_BuildPage(117, 0);
+    P_MarkPageChain(page_id::ChimneyFittings);
+    P_BuildPage(page_id::ChimneyFittings, 0);
     const TvxForm* f = FormTable[fkDat0];
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->Panels.Used, 3);
@@ -606,11 +607,12 @@ TEST_F(PagePoolGuard, FullestAssignmentAndJunctionProject)
     for (int i = 1; i <= nodes; ++i) EDaten.E2B.KnoES[i].Text = vx::test::letters({i});
     P_NormalizeAllE2BLists();
     P_FillPageTable(true);
-    P_MarkPageChain(60);
-    P_BuildPage(60, 0);
+    P_MarkPageChain(page_id::HeaterAssignment);
+    P_BuildPage(page_id::HeaterAssignment, 0);
     TvxForm& e2b = *FormTable[fkE2B];
     for (int i = 1; i <= e2b.Rows.Used; ++i)
-        if (e2b.Rows[i].LinkId == 1 && e2b.Rows[i].ValueRec.e2b()) Abla[60].ActiveElement = &e2b.Rows[i];
+        if (e2b.Rows[i].LinkId == 1 && e2b.Rows[i].ValueRec.e2b())
+            Abla[page_id::HeaterAssignment].ActiveElement = &e2b.Rows[i];
     EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
     // All thirty in the one set: every tick of the grid is placed.
     EDaten.E2B.WerzEN = 1;
@@ -618,9 +620,10 @@ TEST_F(PagePoolGuard, FullestAssignmentAndJunctionProject)
     for (int i = 1; i <= 30; ++i) all += vx::test::letters({i});
     EDaten.E2B.WerzES[1].Text = all;
     for (int i = 2; i <= 30; ++i) EDaten.E2B.WerzES[i].Text.clear();
-    P_BuildPage(60, 0);
+    P_BuildPage(page_id::HeaterAssignment, 0);
     for (int i = 1; i <= e2b.Rows.Used; ++i)
-        if (e2b.Rows[i].LinkId == 1 && e2b.Rows[i].ValueRec.e2b()) Abla[60].ActiveElement = &e2b.Rows[i];
+        if (e2b.Rows[i].LinkId == 1 && e2b.Rows[i].ValueRec.e2b())
+            Abla[page_id::HeaterAssignment].ActiveElement = &e2b.Rows[i];
     EXPECT_EQ(pool_overruns(), std::vector<std::string>{});
 }
 
@@ -649,11 +652,11 @@ TEST_F(PagePoolGuard, AllFittingLinesAndTheStartPageInEveryLanguage)
     UserChanged = false;
     for (std::int32_t language = 0; language <= 23; ++language) {
         UserCfg.Sprache.Code = language;
-        TvxForm* f = f_PageHostForm(16);
+        TvxForm* f = f_PageHostForm(page_id::Start);
         ASSERT_NE(f, nullptr);
         f->Buttons.Refused = f->Rows.Refused = f->Labels.Refused = f->Panels.Refused = 0;
-        P_MarkPageChain(16);
-        P_BuildPage(16, 0);
+        P_MarkPageChain(page_id::Start);
+        P_BuildPage(page_id::Start, 0);
         EXPECT_EQ(f->Buttons.Refused + f->Rows.Refused + f->Labels.Refused + f->Panels.Refused, 0)
             << "language " << language;
     }

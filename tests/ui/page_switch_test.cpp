@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
@@ -112,7 +113,7 @@ protected:
 
 TEST_F(PageSwitch, BuildsChildFirstAndShowsParentsFirst)
 {
-    P_GotoPage(73, false, true); // 73 under 72 under 61 under 60 (E2B)
+    P_GotoPage(page_id::HeaterCatalogueCurve, false, true); // 73 under 72 under 61 under 60 (E2B)
     EXPECT_EQ(gBuilt, (std::vector<std::string>{"73@5", "72@4", "61@3", "60@2"}));
     for (int kind : {fkE2B, fkDat0, fkDat1, fkDat2}) EXPECT_TRUE(FormTable[kind]->Visible()) << kind;
     EXPECT_FALSE(FormTable[fkDat3]->Visible());
@@ -135,69 +136,70 @@ TEST_F(PageSwitch, BuildsChildFirstAndShowsParentsFirst)
     EXPECT_TRUE(f.ColShapes[1].Visible());
     EXPECT_EQ(f.ColShapes[1].Width(), 44);
     EXPECT_EQ(f.ColShapes[1].Height(), 600);
-    EXPECT_EQ(Abla[73].ActiveElement, &f.Rows[1]);
-    EXPECT_EQ(Abla[73].Visits, 3); // each refresh shows the page once more
-    EXPECT_EQ(Abla[61].Visits, 0); // parents are built, not visited
+    EXPECT_EQ(Abla[page_id::HeaterCatalogueCurve].ActiveElement, &f.Rows[1]);
+    EXPECT_EQ(Abla[page_id::HeaterCatalogueCurve].Visits, 3); // each refresh shows the page once more
+    EXPECT_EQ(Abla[page_id::Heater].Visits, 0); // parents are built, not visited
 }
 
 TEST_F(PageSwitch, APageUnderAnAssignmentPageOpensTheAssignmentPageUnlessDirect)
 {
-    P_GotoPage(61, false, false);
+    P_GotoPage(page_id::Heater, false, false);
     EXPECT_EQ(gBuilt, (std::vector<std::string>{"60@2"}));
     EXPECT_EQ(FormTable[fkE2B]->PageNo, 60);
     gBuilt.clear();
-    P_GotoPage(61, false, true);
+    P_GotoPage(page_id::Heater, false, true);
     EXPECT_EQ(gBuilt, (std::vector<std::string>{"61@3", "60@2"}));
 
     one_heat_generator();
     gBuilt.clear();
-    P_GotoPage(61, false, false);
+    P_GotoPage(page_id::Heater, false, false);
     EXPECT_EQ(gBuilt, (std::vector<std::string>{"61@3"}));
     EXPECT_FALSE(FormTable[fkE2B]->Visible());
 }
 
 TEST_F(PageSwitch, FirstLevelFormsTakeTurns)
 {
-    P_GotoPage(61, false, true); // several heat generators: 61 under 60, both forms shown
+    P_GotoPage(page_id::Heater, false, true); // several heat generators: 61 under 60, both forms shown
     EXPECT_TRUE(FormTable[fkE2B]->Visible());
     EXPECT_TRUE(FormTable[fkDat0]->Visible());
-    P_GotoPage(35, false, true); // a first-level page of the first input form
+    P_GotoPage(page_id::Concept, false, true); // a first-level page of the first input form
     EXPECT_FALSE(FormTable[fkE2B]->Visible());
     EXPECT_TRUE(FormTable[fkDat0]->Visible());
-    P_GotoPage(84, false, true); // an element-assignment page
+    P_GotoPage(page_id::DamperAssignment, false, true); // an element-assignment page
     EXPECT_TRUE(FormTable[fkE2B]->Visible());
     EXPECT_FALSE(FormTable[fkDat0]->Visible());
 }
 
 TEST_F(PageSwitch, AttachedPageHangsUnderTheNearestVisibleLowerHost)
 {
-    P_GotoPage(42, false, true); // Dat2Form shows 42
-    P_GotoPage(172, false, true); // attached, on Dat2Form: the nearest lower host is Dat1Form (page 40)
-    EXPECT_EQ(Abla[172].Parent, 40);
-    P_GotoPage(62, false, true); // attached, on Dat4Form
-    EXPECT_EQ(Abla[62].Parent, 172);
+    P_GotoPage(page_id::AccessoryOutletNozzle, false, true); // Dat2Form shows 42
+    P_GotoPage(page_id::Internet, false, true); // attached, on Dat2Form: the nearest lower host is Dat1Form (page 40)
+    EXPECT_EQ(Abla[page_id::Internet].Parent, 40);
+    P_GotoPage(page_id::HeaterFilter, false, true); // attached, on Dat4Form
+    EXPECT_EQ(Abla[page_id::HeaterFilter].Parent, 172);
     for (int k = 2; k <= 9; ++k) FormTable[k]->Hide();
-    P_GotoPage(62, false, true);
-    EXPECT_EQ(Abla[62].Parent, 172); // none visible: the last parent stays
+    P_GotoPage(page_id::HeaterFilter, false, true);
+    EXPECT_EQ(Abla[page_id::HeaterFilter].Parent, 172); // none visible: the last parent stays
 }
 
 TEST_F(PageSwitch, PagesThatCannotOpenChangeNothingButTheHistory)
 {
-    P_RegisterPageBuilder(40, nullptr);
+    P_RegisterPageBuilder(page_id::AccessoryList, nullptr);
     P_FillPageTable(true);
-    P_GotoPage(40, false, true);
-    P_GotoPage(14, false, true);
+    P_GotoPage(page_id::AccessoryList, false, true);
+    constexpr int kPageWithoutRow = 14;
+    P_GotoPage(kPageWithoutRow, false, true);
     EXPECT_TRUE(gBuilt.empty());
-    EXPECT_EQ(vx::gPageHistory.Entries[0].Page, 14);
+    EXPECT_EQ(vx::gPageHistory.Entries[0].Page, kPageWithoutRow);
     EXPECT_EQ(vx::gPageHistory.Entries[1].Page, 40);
-    EXPECT_EQ(Abla[40].Visits, 0);
+    EXPECT_EQ(Abla[page_id::AccessoryList].Visits, 0);
 }
 
 TEST_F(PageSwitch, AnUnavailableParentEndsTheChain)
 {
     EditionCode = 90; // page 5, the parent of 6 to 8, is not offered in this edition
     P_FillPageTable(false);
-    P_GotoPage(7, false, true);
+    P_GotoPage(page_id::SubWindowSettings, false, true);
     EXPECT_EQ(gBuilt, (std::vector<std::string>{"7@5"}));
     EXPECT_FALSE(FormTable[fkDat1]->Visible());
 }
@@ -205,25 +207,25 @@ TEST_F(PageSwitch, AnUnavailableParentEndsTheChain)
 TEST_F(PageSwitch, WithoutUserInterfacePagesAreBuiltButNotShown)
 {
     UiVisible = false;
-    P_GotoPage(40, false, true);
+    P_GotoPage(page_id::AccessoryList, false, true);
     EXPECT_EQ(gBuilt, (std::vector<std::string>{"40@4", "35@3"}));
     EXPECT_FALSE(FormTable[fkDat1]->Visible());
-    EXPECT_EQ(Abla[40].Visits, 1);
+    EXPECT_EQ(Abla[page_id::AccessoryList].Visits, 1);
 }
 
 TEST_F(PageSwitch, VisitsStopAtAMillion)
 {
-    Abla[31].Visits = 999999;
-    P_GotoPage(31, false, true);
-    P_GotoPage(31, false, true);
-    EXPECT_EQ(Abla[31].Visits, 1000000);
+    Abla[page_id::Site].Visits = 999999;
+    P_GotoPage(page_id::Site, false, true);
+    P_GotoPage(page_id::Site, false, true);
+    EXPECT_EQ(Abla[page_id::Site].Visits, 1000000);
 }
 
 TEST_F(PageSwitch, RefreshRebuildsTheCurrentPageOnly)
 {
     P_RefreshPage(false, nullptr);
     EXPECT_TRUE(gBuilt.empty()); // no current form
-    P_GotoPage(40, false, true);
+    P_GotoPage(page_id::AccessoryList, false, true);
     gBuilt.clear();
     const int entries = vx::gPageHistory.Entries[1].Page;
     P_RefreshPage(false, nullptr);
@@ -237,7 +239,7 @@ TEST_F(PageSwitch, AfterPageCheckRebuildsOnceExceptOnTheSearchPages)
     for (int p : {40, 83, 111}) P_RegisterPageBuilder(static_cast<std::uint8_t>(p), checking_builder);
     P_FillPageTable(true);
     gCheckAnswer = true;
-    P_GotoPage(40, false, true);
+    P_GotoPage(page_id::AccessoryList, false, true);
     EXPECT_EQ(gBuilt, (std::vector<std::string>{"40@4", "35@3", "40@4", "35@3"}));
     EXPECT_EQ(gChecks, 1);
     for (int p : {83, 111}) {
@@ -255,10 +257,10 @@ TEST_F(PageSwitch, BackAndForwardOpenTheRecordedPages)
     // The row of the record given becomes active and the history entry
     // keeps that record, so going back activates the same row.
     TZahl* rec = &gSwitchValues[31][1];
-    P_GotoPage(31, false, true, rec);
-    EXPECT_EQ(Abla[31].ActiveElement, &FormTable[fkDat0]->Rows[2]);
-    P_GotoPage(35, false, true);
-    EXPECT_EQ(Abla[35].ActiveElement, &FormTable[fkDat0]->Rows[1]);
+    P_GotoPage(page_id::Site, false, true, rec);
+    EXPECT_EQ(Abla[page_id::Site].ActiveElement, &FormTable[fkDat0]->Rows[2]);
+    P_GotoPage(page_id::Concept, false, true);
+    EXPECT_EQ(Abla[page_id::Concept].ActiveElement, &FormTable[fkDat0]->Rows[1]);
     gBuilt.clear();
     ASSERT_TRUE(P_HistoryGo(true));
     EXPECT_EQ(gBuilt, (std::vector<std::string>{"31@3"}));
@@ -266,7 +268,7 @@ TEST_F(PageSwitch, BackAndForwardOpenTheRecordedPages)
     EXPECT_FALSE(HistorySkip);
     EXPECT_EQ(vx::gPageHistory.Entries[0].Page, 31); // the switch itself recorded nothing
     EXPECT_EQ(vx::gPageHistory.Entries[0].Rec.address(), rec);
-    EXPECT_EQ(Abla[31].ActiveElement, &FormTable[fkDat0]->Rows[2]);
+    EXPECT_EQ(Abla[page_id::Site].ActiveElement, &FormTable[fkDat0]->Rows[2]);
     EXPECT_TRUE(FormTable[fkDat0]->Rows[2].Active);
     EXPECT_FALSE(FormTable[fkDat0]->Rows[1].Active);
     ASSERT_TRUE(P_HistoryGo(false));
@@ -281,7 +283,7 @@ TEST_F(PageSwitch, TheGuidePageClosesAVisibleGuide)
     TvxForm guide;
     FormTable[fkGuide] = &guide;
     guide.ShowForm();
-    P_GotoPage(179);
+    P_GotoPage(page_id::TopicGuide);
     EXPECT_FALSE(guide.Visible());
     EXPECT_TRUE(gBuilt.empty());
     EXPECT_EQ(vx::gPageHistory.Entries[0].Page, 0);
@@ -290,13 +292,13 @@ TEST_F(PageSwitch, TheGuidePageClosesAVisibleGuide)
 
 TEST_F(PageSwitch, TheActiveRowFollowsItsRecordWhenTheBuilderBindsAnew)
 {
-    P_GotoPage(31, false, true, &gSwitchValues[31][1]);
+    P_GotoPage(page_id::Site, false, true, &gSwitchValues[31][1]);
     TvxForm& f = *FormTable[fkDat0];
-    ASSERT_EQ(Abla[31].ActiveElement, &f.Rows[2]);
+    ASSERT_EQ(Abla[page_id::Site].ActiveElement, &f.Rows[2]);
     gRowsPerPage = 4;
     gReverse = true; // record 1 is now bound to row 3
     P_RefreshPage(false, nullptr);
-    EXPECT_EQ(Abla[31].ActiveElement, &f.Rows[3]);
+    EXPECT_EQ(Abla[page_id::Site].ActiveElement, &f.Rows[3]);
     EXPECT_EQ(f_ActiveElement()->ValueRec, TValueRec(&gSwitchValues[31][1]));
     EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos].Rec.address(), &gSwitchValues[31][1]);
 }
@@ -304,7 +306,7 @@ TEST_F(PageSwitch, TheActiveRowFollowsItsRecordWhenTheBuilderBindsAnew)
 TEST_F(PageSwitch, ScrollingKeepsTheActiveRowAtMostFourRowsBelowTheMargin)
 {
     gRowsPerPage = 8;
-    P_GotoPage(31, false, true);
+    P_GotoPage(page_id::Site, false, true);
     TvxForm& f = *FormTable[fkDat0];
     f.SetBounds(f.Left(), f.Top(), f.Width(), 120);
     f.ScrollBarVisible = true;
@@ -352,11 +354,11 @@ void sized_builder(TvxForm& form)
 
 TEST_F(PageSwitch, ShowingLaysTheFormOutAndSetsItsTitleBar)
 {
-    Abla[31].Builder = sized_builder;
-    Abla[73].Builder = sized_builder;
+    Abla[page_id::Site].Builder = sized_builder;
+    Abla[page_id::HeaterCatalogueCurve].Builder = sized_builder;
     TSchoInfoForm& info = P_CreateSchoInfoForm();
     info.Show();
-    P_GotoPage(31, false, true);
+    P_GotoPage(page_id::Site, false, true);
     TvxForm& dat0 = *FormTable[fkDat0];
     EXPECT_FALSE(info.Visible()) << "a switch hides the info pop-ups";
     EXPECT_EQ(std::pair(dat0.Width(), dat0.Height()), std::pair(431, 300));
@@ -367,10 +369,10 @@ TEST_F(PageSwitch, ShowingLaysTheFormOutAndSetsItsTitleBar)
     P_RefreshPage(false, nullptr);
     EXPECT_EQ(dat0.ColShapes[1].Height(), 5 * 300 + 1);
 
-    P_GotoPage(73, false, true);
+    P_GotoPage(page_id::HeaterCatalogueCurve, false, true);
     EXPECT_EQ(FormTable[fkDat2]->BorderIcons, biSystemMenu);
     EXPECT_EQ(FormTable[fkE2B]->BorderIcons, biSystemMenu | biMinimize | biMaximize) << "shown as a parent only";
-    P_GotoPage(60, false, true);
+    P_GotoPage(page_id::HeaterAssignment, false, true);
     EXPECT_EQ(FormTable[fkE2B]->BorderIcons, 0);
 }
 
@@ -383,10 +385,10 @@ void button_builder(TvxForm& form)
 
 TEST_F(PageSwitch, ButtonsShowByTheirShownFlagAfterTheBuild)
 {
-    Abla[31].Builder = button_builder;
+    Abla[page_id::Site].Builder = button_builder;
     TvxForm& f = *FormTable[fkDat0];
     f.Buttons[3].ShownFlag = 1; // left over from another page
-    P_GotoPage(31, false, true);
+    P_GotoPage(page_id::Site, false, true);
     EXPECT_TRUE(f.Buttons[1].Visible());
     EXPECT_FALSE(f.Buttons[2].Visible());
     EXPECT_FALSE(f.Buttons[3].Visible());
@@ -396,7 +398,7 @@ TEST_F(PageSwitch, ButtonsShowByTheirShownFlagAfterTheBuild)
 TEST_F(PageSwitch, WhileTheLoginDialogIsUpPageFormsStayHidden)
 {
     LoginDialogUp = true;
-    P_GotoPage(31, false, true);
+    P_GotoPage(page_id::Site, false, true);
     EXPECT_EQ(FormTable[fkDat0]->PageNo, 31);
     EXPECT_FALSE(FormTable[fkDat0]->Visible());
     LoginDialogUp = false;
@@ -419,21 +421,24 @@ TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyThe
         }
         return -1;
     };
-    P_GotoPage(31, false, true);
+    P_GotoPage(page_id::Site, false, true);
     // Page 31 opens the input workflow and stands at its third step.
     EXPECT_EQ(Workflow.Steps[3].Page, 31);
     EXPECT_EQ(Workflow.WorkflowPos, 3);
     EXPECT_EQ(vx::gMainMenu.Refreshes, 1);
     EXPECT_EQ(vx::gGrafWindow.Updates, 1);
     EXPECT_EQ(marked(), 31);
-    P_GotoPage(40, false, true); // a page under 35: the marker is at 35's button
+    P_GotoPage(page_id::AccessoryList, false, true); // a page under 35: the marker is at 35's button
     EXPECT_EQ(FormTable[fkDat0]->PageNo, 35);
     EXPECT_EQ(marked(), 35);
     int unmarked = 0; // a first-level page of the first input form without a workflow button
     for (int p = 1; p <= 179 && !unmarked; ++p)
-        if (Abla[p].HostForm == vx::THostForm::Dat0Form && Abla[p].Parent == 0 && f_PageCanOpen(p) && p != 24 &&
-            p != 31 && p != 35 && p != 50 && p != 61 && p != 85 && p != 87 && p != 95 && p != 101 && p != 103 &&
-            p != 113 && p != 117 && p != 119 && p != 128 && p != 145 && p != 152)
+        if (Abla[p].HostForm == vx::THostForm::Dat0Form && Abla[p].Parent == 0 && f_PageCanOpen(p) &&
+            p != page_id::AddressOverview && p != page_id::Site && p != page_id::Concept && p != page_id::AirNetwork &&
+            p != page_id::Heater && p != page_id::Damper && p != page_id::ConnectorProduct &&
+            p != page_id::ConnectorGeometry && p != page_id::Junction && p != page_id::ChimneyProduct &&
+            p != page_id::ChimneyGeometry && p != page_id::ChimneyFittings && p != page_id::ChimneyCourse &&
+            p != page_id::CombustionAirOverview && p != page_id::SootFireWallLayers && p != page_id::SurfaceTemperature)
             unmarked = p;
     ASSERT_NE(unmarked, 0);
     P_GotoPage(static_cast<std::uint8_t>(unmarked), false, true);

@@ -1,4 +1,5 @@
 #include "calc/topology/installation_topology.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "shell/editions/editions.h"
 #include "tests/support/project_builder.h"
@@ -97,7 +98,8 @@ TEST_F(PageTable, FullFillGivesEachPageItsRow)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.page);
         const TAblaRec& a = Abla[r.page];
-        if (r.caption[0] || r.page == 127 || r.page == 144 || r.page == 179) {
+        if (r.caption[0] || r.page == page_id::CeramicLinerResults || r.page == page_id::NetworkResultDetails ||
+            r.page == page_id::TopicGuide) {
             EXPECT_EQ(a.Caption, r.caption);
         }
         EXPECT_EQ(a.Parent, r.parent);
@@ -110,9 +112,9 @@ TEST_F(PageTable, FullFillGivesEachPageItsRow)
         EXPECT_EQ(a.Left, -1);
         EXPECT_EQ(a.Height, -1);
     }
-    EXPECT_EQ(Abla[99].Caption, f_JoinTexts({f_Text1(f_CapConnector()), " - ", "T2527"}));
-    EXPECT_EQ(Abla[100].Caption, f_JoinTexts({f_Text1(f_CapFlueVertical(3)), " ", "T983"}));
-    EXPECT_EQ(Abla[5].Caption, f_AdrTitleCaption());
+    EXPECT_EQ(Abla[page_id::ConnectorLengthSplit].Caption, f_JoinTexts({f_Text1(f_CapConnector()), " - ", "T2527"}));
+    EXPECT_EQ(Abla[page_id::JunctionAssignment].Caption, f_JoinTexts({f_Text1(f_CapFlueVertical(3)), " ", "T983"}));
+    EXPECT_EQ(Abla[page_id::UserAddressSettings].Caption, f_AdrTitleCaption());
 }
 
 TEST_F(PageTable, LeftOutEntriesAreNeverFilledNorOpened)
@@ -196,10 +198,12 @@ TEST_F(PageTable, ShapeSwitchesParentsAndCaptions)
         }
         EXPECT_EQ(f_PairedPage(static_cast<std::uint8_t>(c.multiParent)), c.page);
     }
-    const std::string multi87 = Abla[87].Caption, multi95 = Abla[95].Caption, multi96 = Abla[96].Caption;
+    const std::string multi87 = Abla[page_id::ConnectorProduct].Caption,
+                      multi95 = Abla[page_id::ConnectorGeometry].Caption,
+                      multi96 = Abla[page_id::ConnectorResistances].Caption;
     EXPECT_EQ(multi87, f_JoinTexts({f_Text1(f_CapConnectors()), " ", "T355"}));
-    EXPECT_EQ(Abla[63].Caption, "T2641 - T1338");
-    EXPECT_EQ(Abla[66].Caption, "T2641 - T1344");
+    EXPECT_EQ(Abla[page_id::HeaterData].Caption, "T2641 - T1338");
+    EXPECT_EQ(Abla[page_id::HeaterCurves].Caption, "T2641 - T1344");
 
     single_project(); // resets every state: the table is filled anew
     P_FillPageTable(true);
@@ -209,23 +213,23 @@ TEST_F(PageTable, ShapeSwitchesParentsAndCaptions)
             EXPECT_EQ(Abla[c.page].Caption, c.singleCaption) << c.page;
         }
     }
-    EXPECT_EQ(Abla[63].Caption, "T2644 - T1338");
-    EXPECT_EQ(Abla[80].Caption, "T2644 - T1338");
-    EXPECT_EQ(Abla[63].Parent, 61); // captions only
-    EXPECT_EQ(Abla[87].Caption, f_JoinTexts({f_Text1(f_CapConnector()), " ", "T355"}));
-    EXPECT_NE(Abla[87].Caption, multi87);
-    EXPECT_NE(Abla[95].Caption, multi95);
-    EXPECT_NE(Abla[96].Caption, multi96);
-    EXPECT_EQ(Abla[96].Parent, 95);
+    EXPECT_EQ(Abla[page_id::HeaterData].Caption, "T2644 - T1338");
+    EXPECT_EQ(Abla[page_id::HeaterDataMasonry].Caption, "T2644 - T1338");
+    EXPECT_EQ(Abla[page_id::HeaterData].Parent, 61); // captions only
+    EXPECT_EQ(Abla[page_id::ConnectorProduct].Caption, f_JoinTexts({f_Text1(f_CapConnector()), " ", "T355"}));
+    EXPECT_NE(Abla[page_id::ConnectorProduct].Caption, multi87);
+    EXPECT_NE(Abla[page_id::ConnectorGeometry].Caption, multi95);
+    EXPECT_NE(Abla[page_id::ConnectorResistances].Caption, multi96);
+    EXPECT_EQ(Abla[page_id::ConnectorResistances].Parent, 95);
 
     // An extension piece keeps the chimney pages under their assignment pages.
     vx::test::ProjectBuilder b;
     b.strand(1, 2, 1).chimney(1).extension().finish();
     P_FillPageTable(true);
     P_FillPageTable(false);
-    EXPECT_EQ(Abla[103].Parent, 102);
-    EXPECT_EQ(Abla[113].Parent, 112);
-    EXPECT_EQ(Abla[61].Parent, 0);
+    EXPECT_EQ(Abla[page_id::ChimneyProduct].Parent, 102);
+    EXPECT_EQ(Abla[page_id::ChimneyGeometry].Parent, 112);
+    EXPECT_EQ(Abla[page_id::Heater].Parent, 0);
 }
 
 TEST_F(PageTable, SharedBuildersAndPairedPages)
@@ -233,11 +237,13 @@ TEST_F(PageTable, SharedBuildersAndPairedPages)
     const int shared[][2] = {{63, 80}, {70, 82}, {132, 134}, {146, 147}, {156, 157}, {107, 151}};
     for (const auto& s : shared)
         EXPECT_STREQ(vx::f_PageTableRow(s[0])->BuilderName, vx::f_PageTableRow(s[1])->BuilderName) << s[0];
-    EXPECT_EQ(vx::f_PageTableRow(132)->Parent, 50);
+    EXPECT_EQ(vx::f_PageTableRow(page_id::NetworkAirConnections)->Parent, 50);
     for (int p = 0; p <= 179; ++p) {
         const int paired = f_PairedPage(static_cast<std::uint8_t>(p));
-        const bool assignment = p == 49 || p == 60 || p == 84 || p == 86 || p == 94 || p == 100 || p == 102 ||
-                                p == 112;
+        const bool assignment = p == page_id::InstallationRoomAssignment || p == page_id::HeaterAssignment ||
+                                p == page_id::DamperAssignment || p == page_id::ConnectorProductAssignment ||
+                                p == page_id::ConnectorGeometryAssignment || p == page_id::JunctionAssignment ||
+                                p == page_id::ChimneyProductAssignment || p == page_id::ChimneyGeometryAssignment;
         EXPECT_EQ(paired != 0, assignment) << p;
         if (assignment) {
             EXPECT_EQ(vx::f_PageTableRow(p)->HostForm, THostForm::E2BForm);
@@ -248,17 +254,17 @@ TEST_F(PageTable, SharedBuildersAndPairedPages)
 
 TEST_F(PageTable, BuildersBindByPageNumber)
 {
-    P_RegisterPageBuilder(63, some_builder);
-    P_RegisterPageBuilder(80, other_builder);
+    P_RegisterPageBuilder(page_id::HeaterData, some_builder);
+    P_RegisterPageBuilder(page_id::HeaterDataMasonry, other_builder);
     P_FillPageTable(true);
-    EXPECT_EQ(Abla[63].Builder, &some_builder);
-    EXPECT_EQ(Abla[80].Builder, &other_builder);
-    EXPECT_TRUE(f_PageCanOpen(63));
-    EXPECT_FALSE(f_PageCanOpen(61)); // no builder registered
+    EXPECT_EQ(Abla[page_id::HeaterData].Builder, &some_builder);
+    EXPECT_EQ(Abla[page_id::HeaterDataMasonry].Builder, &other_builder);
+    EXPECT_TRUE(f_PageCanOpen(page_id::HeaterData));
+    EXPECT_FALSE(f_PageCanOpen(page_id::Heater)); // no builder registered
     P_RegisterPageBuilder(14, some_builder); // left out of the table
     EXPECT_FALSE(f_PageCanOpen(14));
-    P_RegisterPageBuilder(63, nullptr);
-    EXPECT_FALSE(f_PageCanOpen(63));
+    P_RegisterPageBuilder(page_id::HeaterData, nullptr);
+    EXPECT_FALSE(f_PageCanOpen(page_id::HeaterData));
 }
 
 // A refresh fill touches only captions, the letters the table gives,
@@ -266,46 +272,46 @@ TEST_F(PageTable, BuildersBindByPageNumber)
 TEST_F(PageTable, RefreshKeepsRunTimeFieldsAndBuilderLetters)
 {
     P_FillPageTable(true);
-    Abla[1].FlagLetters = "ESVWKR";  // no letters in the table
-    Abla[38].FlagLetters = "esvwkr"; // the table gives "ESVwkr"
-    Abla[40].Visits = 7;
-    Abla[40].Left = 12;
-    Abla[40].ContentHeight = 300;
-    Abla[40].Pictures[1].Name = "X";
-    Abla[40].PictureText = "pic";
-    Abla[29].Parent = 42; // an attached page keeps its last parent
-    Abla[40].Caption = "stale";
+    Abla[page_id::SettingsOverview].FlagLetters = "ESVWKR";  // no letters in the table
+    Abla[page_id::ConceptSections].FlagLetters = "esvwkr"; // the table gives "ESVwkr"
+    Abla[page_id::AccessoryList].Visits = 7;
+    Abla[page_id::AccessoryList].Left = 12;
+    Abla[page_id::AccessoryList].ContentHeight = 300;
+    Abla[page_id::AccessoryList].Pictures[1].Name = "X";
+    Abla[page_id::AccessoryList].PictureText = "pic";
+    Abla[page_id::AddressList].Parent = 42; // an attached page keeps its last parent
+    Abla[page_id::AccessoryList].Caption = "stale";
     P_FillPageTable(false);
-    EXPECT_EQ(Abla[1].FlagLetters, "ESVWKR");
-    EXPECT_EQ(Abla[38].FlagLetters, "ESVwkr");
-    EXPECT_EQ(Abla[40].Visits, 7);
-    EXPECT_EQ(Abla[40].Left, 12);
-    EXPECT_EQ(Abla[40].ContentHeight, 300);
-    EXPECT_EQ(Abla[40].Pictures[1].Name, "X");
-    EXPECT_EQ(Abla[40].PictureText, "pic");
-    EXPECT_EQ(Abla[29].Parent, 42);
-    EXPECT_EQ(Abla[40].Caption, "T1392 - T805");
+    EXPECT_EQ(Abla[page_id::SettingsOverview].FlagLetters, "ESVWKR");
+    EXPECT_EQ(Abla[page_id::ConceptSections].FlagLetters, "ESVwkr");
+    EXPECT_EQ(Abla[page_id::AccessoryList].Visits, 7);
+    EXPECT_EQ(Abla[page_id::AccessoryList].Left, 12);
+    EXPECT_EQ(Abla[page_id::AccessoryList].ContentHeight, 300);
+    EXPECT_EQ(Abla[page_id::AccessoryList].Pictures[1].Name, "X");
+    EXPECT_EQ(Abla[page_id::AccessoryList].PictureText, "pic");
+    EXPECT_EQ(Abla[page_id::AddressList].Parent, 42);
+    EXPECT_EQ(Abla[page_id::AccessoryList].Caption, "T1392 - T805");
     P_FillPageTable(true);
-    EXPECT_EQ(Abla[1].FlagLetters, "EsvWkr");
-    EXPECT_EQ(Abla[40].Left, -1);
-    EXPECT_TRUE(Abla[40].Pictures[1].Name.empty());
-    EXPECT_EQ(Abla[40].Visits, 7); // visits are cleared by their own reset
+    EXPECT_EQ(Abla[page_id::SettingsOverview].FlagLetters, "EsvWkr");
+    EXPECT_EQ(Abla[page_id::AccessoryList].Left, -1);
+    EXPECT_TRUE(Abla[page_id::AccessoryList].Pictures[1].Name.empty());
+    EXPECT_EQ(Abla[page_id::AccessoryList].Visits, 7); // visits are cleared by their own reset
 }
 
 TEST_F(PageTable, EditionSwitchesSettingsPagesOff)
 {
-    P_RegisterPageBuilder(4, some_builder);
-    P_RegisterPageBuilder(7, some_builder);
+    P_RegisterPageBuilder(page_id::ProgramOptions, some_builder);
+    P_RegisterPageBuilder(page_id::SubWindowSettings, some_builder);
     P_FillPageTable(true);
-    EXPECT_TRUE(f_PageCanOpen(4));
+    EXPECT_TRUE(f_PageCanOpen(page_id::ProgramOptions));
     EditionCode = 90; // the folder settings are not offered; page 7 depends on no topic
     P_FillPageTable(false);
-    EXPECT_FALSE(Abla[4].Available);
-    EXPECT_FALSE(f_PageCanOpen(4));
-    EXPECT_TRUE(f_PageCanOpen(7));
+    EXPECT_FALSE(Abla[page_id::ProgramOptions].Available);
+    EXPECT_FALSE(f_PageCanOpen(page_id::ProgramOptions));
+    EXPECT_TRUE(f_PageCanOpen(page_id::SubWindowSettings));
     EditionCode = 0;
     P_FillPageTable(false);
-    EXPECT_TRUE(f_PageCanOpen(4));
+    EXPECT_TRUE(f_PageCanOpen(page_id::ProgramOptions));
 }
 
 // The item kind and the heater data set follow the page being edited through
@@ -336,8 +342,8 @@ TEST_F(PageTable, CurrentItemFollowsThePageBeingEdited)
         EXPECT_EQ(f_CurrentHeaterPageWerz(), c.werz) << c.page;
     }
     // A parent chain that runs in a circle ends.
-    Abla[1].Parent = 2;
-    Abla[2].Parent = 1;
+    Abla[page_id::SettingsOverview].Parent = 2;
+    Abla[page_id::LanguageSettings].Parent = 1;
     form.PageNo = 1;
     EXPECT_EQ(f_CurrentItemKind(), 0);
     CurrentForm = nullptr;

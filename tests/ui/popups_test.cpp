@@ -1,4 +1,5 @@
 #include "core/files/project_state.h"
+#include "core/ids/page_ids.h"
 #include "core/state/reset_all_state.h"
 #include "exchange/automation.h"
 #include "platform/regional/regional.h"
@@ -184,12 +185,12 @@ TEST_F(Popups, CalendarPicksTheDateOfTheActiveDateRow)
     f.Kalender.KeyDown(key, 0);
     EXPECT_TRUE(help.form().Visible());
     EXPECT_EQ(help.form().TitleLabel.Caption(), "   " + st[1290]);
-    const int visits = Abla[31].Visits;
+    const int visits = Abla[page_id::Site].Visits;
     key = kKeyEscape;
     f.Kalender.KeyDown(key, 0);
     EXPECT_FALSE(f.Visible());
     EXPECT_FALSE(help.form().Visible());
-    EXPECT_EQ(Abla[31].Visits, visits + 1);
+    EXPECT_EQ(Abla[page_id::Site].Visits, visits + 1);
     EXPECT_EQ(CurrentForm->Rows[1].Text, "14.02.2025");
 }
 

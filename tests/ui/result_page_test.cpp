@@ -1,6 +1,8 @@
 // The result page (pages 125 and 126) built through the page switch on
 // computed projects: its rows, pictures, grids and buttons, what the build
 // writes into the project, and its callbacks run through the framework.
+#include "calc/record/result_index.h"
+#include "core/ids/page_ids.h"
 #include "ui/result_page.h"
 
 #include "calc/heaters/heater_outlet_values.h"
@@ -100,7 +102,7 @@ protected:
     static TvxForm& open(int page = 125)
     {
         P_GotoPage(static_cast<std::uint8_t>(page), false, true);
-        return form(page == 125 ? 0 : 1);
+        return form(page == page_id::Results ? 0 : 1);
     }
     static TMV* row(TvxForm& f, TValueRec rec)
     {
@@ -332,7 +334,7 @@ TEST_F(ResultPage, DetailsButtonsLeadBetweenTheTwoForms)
     EXPECT_EQ(visible_grids(f1) + f1.Labels.Used > 0, true);
     EXPECT_EQ(row(f1, &vx::gResultPage.GotoChoice), nullptr);
     // In a single-occupancy run F6 on 125 opens 126 too.
-    P_GotoPage(125, false, true);
+    P_GotoPage(page_id::Results, false, true);
     TMV* select = row(form(0), &vx::gResultPage.ResultChoice);
     ASSERT_NE(select, nullptr);
     P_ActivateElement(&form(0), select);
@@ -520,7 +522,7 @@ TEST_F(ResultPage, GoToEntriesOfTheListCarryTheirTargets)
         std::int32_t Page, Element;
     };
     for (const Case& c : {Case{0, 101, -1}, Case{2, 61, 1}, Case{5, 126, -1}}) {
-        P_GotoPage(125, false, true);
+        P_GotoPage(page_id::Results, false, true);
         go = row(form(0), &vx::gResultPage.GotoChoice);
         e = go->f_ListElement();
         P_RefreshInputElementList(e);
@@ -703,7 +705,7 @@ TEST_F(ResultPage, InletPressureEntryWithEveryValueZeroShowsOnlyItsNotes)
     ASSERT_TRUE(f_OperatingPressureResult());
     TvxForm& f = open();
     const int c = f_NLCaseMode();
-    for (int a = 1; a <= 95; ++a) BDaten.Ber[c].ItemErg[5][a] = 0.0;
+    for (int a = 1; a <= 95; ++a) BDaten.Ber[c].ItemErg[result_index::SupplyAirPressure][a] = 0.0;
     struct Case {
         int Code;
         std::vector<std::string> Notes;
@@ -715,7 +717,7 @@ TEST_F(ResultPage, InletPressureEntryWithEveryValueZeroShowsOnlyItsNotes)
         EXPECT_EQ(d.Rows, 0);
     }
     // With a value the heat generators get their rows instead.
-    BDaten.Ber[c].ItemErg[5][1] = 3.0;
+    BDaten.Ber[c].ItemErg[result_index::SupplyAirPressure][1] = 3.0;
     const Drawn d = draw_summary(f, 930, 0);
     EXPECT_EQ(std::count(d.Labels.begin(), d.Labels.end(), f_MeldText(40831)), 0);
     EXPECT_GE(d.Labels.size(), 2u);
@@ -784,7 +786,7 @@ TEST_F(ResultPage, ACaseThatDoesNotBalanceIsNamedAndTheResultsAreNotValid)
     const TBer& b = BDaten.Ber[c];
     EXPECT_FALSE(b.Berechnet);
     EXPECT_FALSE(b.Konvergiert);
-    for (int a = 0; a <= 95; ++a) EXPECT_EQ(b.ItemNote[0][a], 0) << a;
+    for (int a = 0; a <= 95; ++a) EXPECT_EQ(b.ItemNote[grade_index::PressureCondition][a], 0) << a;
     EXPECT_GT(vx::gRun.Imbalance[c], 0.05);
     // "Load case %% (in operation: heat generators %%) ...": the synthetic
     // message table reads "M<id> %% %%".

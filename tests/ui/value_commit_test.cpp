@@ -1,6 +1,7 @@
 // Input rows bound to value records, the take-over of typed and chosen
 // values and the commit road, on real host forms over the recording backend.
 #include "core/files/project_state.h"
+#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
@@ -75,7 +76,7 @@ void cancel_refresh()
 void open_page_35()
 {
     record_values();
-    P_GotoPage(35);
+    P_GotoPage(page_id::Concept);
 }
 
 class ValueCommit : public ::testing::Test {
@@ -106,7 +107,7 @@ protected:
     // Opens page 31 (first input form) and returns its row i.
     TMV& open(int i = 1)
     {
-        P_GotoPage(31, false, true);
+        P_GotoPage(page_id::Site, false, true);
         return FormTable[fkDat0]->Rows[i];
     }
     TRecordingBackend backend;
@@ -541,10 +542,10 @@ TEST_F(ValueCommit, ACallbackOpeningAPageDuringASwitchLeavesAConsistentState)
     gRows[24] = {{'R', &other}};
     TMV& row = open();
     row.P_SetText("3");
-    P_GotoPage(24, true, true); // leaves the row: its callback opens page 35 first
+    P_GotoPage(page_id::AddressOverview, true, true); // leaves the row: its callback opens page 35 first
     EXPECT_DOUBLE_EQ(z.Value, 3);
     EXPECT_EQ(gCalls, (std::vector<std::string>{"2>3"}));
-    TvxForm* shown = f_PageHostForm(24);
+    TvxForm* shown = f_PageHostForm(page_id::AddressOverview);
     EXPECT_EQ(shown->PageNo, 24);
     EXPECT_EQ(CurrentForm, shown);
     EXPECT_EQ(vx::gPageHistory.Entries[HistoryPos].Page, 24); // the history names the page shown

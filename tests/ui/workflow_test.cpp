@@ -1,3 +1,4 @@
+#include "core/ids/page_ids.h"
 #include "shell/run/run_mode.h"
 #include "ui/workflow.h"
 
@@ -58,7 +59,7 @@ class InputWorkflow : public ::testing::TestWithParam<InputWorkflowCase> {};
 TEST_P(InputWorkflow, StepsAndTheirRelease)
 {
     GetParam().Setup();
-    P_BuildWorkflow(61);
+    P_BuildWorkflow(page_id::Heater);
     EXPECT_EQ(steps(), GetParam().Steps) << GetParam().Name;
 }
 
@@ -77,8 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                               project(1);
                               EDaten.VerbstVorhanden = vx::test::code(2);
                               UserCfg.StartAbla = sel(1);
-                              Abla[84].Visits = 1;
-                              Abla[49].Visits = 2;
+                              Abla[page_id::DamperAssignment].Visits = 1;
+                              Abla[page_id::InstallationRoomAssignment].Visits = 2;
                           },
                           {"24+", "35+", "31+", "61+", "85+", "50+", "87+", "95+", "103+", "113+", "101+", "119+",
                            "117+", "125+/23"}},
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                           [] {
                               project(1);
                               EDaten.VerbstVorhanden = vx::test::code(1);
-                              Abla[85].Visits = 1;
+                              Abla[page_id::Damper].Visits = 1;
                           },
                           {"24-", "35+", "31+", "61+", "85-", "50-", "103+", "113+", "119+", "117+", "125+/23"}},
         InputWorkflowCase{"two heat generators release 50 and 85",
@@ -120,7 +121,9 @@ TEST(ModuleWorkflows, ShortListsOfTheSpecialModules)
     };
     for (const Case& c : {Case{128, {"24+", "128+", "143+/37"}}, Case{145, {"24+", "145+", "148+/29"}},
                           Case{152, {"152+", "153+", "154+", "155+"}}}) {
-        ASSERT_EQ(Abla[c.Page].WorkflowKind, c.Page == 128 ? 2 : c.Page == 145 ? 3 : 4);
+        ASSERT_EQ(Abla[c.Page].WorkflowKind, c.Page == page_id::CombustionAirOverview ? 2
+                                             : c.Page == page_id::SootFireWallLayers  ? 3
+                                                                                      : 4);
         P_BuildWorkflow(c.Page);
         EXPECT_EQ(steps(), c.Steps) << int(c.Page);
     }
@@ -129,12 +132,12 @@ TEST(ModuleWorkflows, ShortListsOfTheSpecialModules)
 TEST(WorkflowPosition, KindsZeroAndFiveKeepTheListAndThePositionFollowsPagesInIt)
 {
     project(2);
-    P_BuildWorkflow(61);
+    P_BuildWorkflow(page_id::Heater);
     P_SetWorkflowPos(103);
     EXPECT_EQ(Workflow.WorkflowPos, 9);
     const std::vector<std::string> before = steps();
-    ASSERT_EQ(Abla[156].WorkflowKind, 5);
-    ASSERT_EQ(Abla[24].WorkflowKind, 0);
+    ASSERT_EQ(Abla[page_id::OutletPosition].WorkflowKind, 5);
+    ASSERT_EQ(Abla[page_id::AddressOverview].WorkflowKind, 0);
     for (std::uint8_t p : {156, 24, 0}) {
         P_BuildWorkflow(p);
         EXPECT_EQ(steps(), before) << int(p);
@@ -145,7 +148,7 @@ TEST(WorkflowPosition, KindsZeroAndFiveKeepTheListAndThePositionFollowsPagesInIt
     P_SetWorkflowPos(24);
     EXPECT_EQ(Workflow.WorkflowPos, 1);
     // A rebuild for another kind leaves the position to the next page shown.
-    P_BuildWorkflow(128);
+    P_BuildWorkflow(page_id::CombustionAirOverview);
     EXPECT_EQ(Workflow.WorkflowPos, 1);
     EXPECT_EQ(Workflow.Steps[4].Page, 0);
 }
@@ -154,7 +157,7 @@ TEST(WorkflowPosition, TheEngineModeBuildsNothing)
 {
     project(2);
     ParameterAutomat = 7;
-    P_BuildWorkflow(61);
+    P_BuildWorkflow(page_id::Heater);
     EXPECT_EQ(Workflow.WorkflowCount, 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "calc/topology/letter_sets.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "shell/shell_service.h"
 #include "texts/captions/composite_texts.h"
@@ -18,7 +19,8 @@ namespace {
 // pages; elsewhere the input area decides.
 bool keeps_own_rows(int page)
 {
-    return page == 16 || (page >= 128 && page <= 131) || (page >= 136 && page <= 142) || page == 159;
+    return page == page_id::Start || (page >= 128 && page <= 131) || (page >= 136 && page <= 142) ||
+           page == page_id::OutletHeight;
 }
 
 std::int32_t reserve_rows(int kind, bool assignment)
@@ -144,10 +146,10 @@ void P_InitPagesAndMenus(bool full)
 
 std::uint8_t f_StartPage()
 {
-    if (f_PageFilterMode() > 0) return 35;
+    if (f_PageFilterMode() > 0) return page_id::Concept;
     switch (UserCfg.StartAbla.Code) {
-    case 2: return 31;
-    case 3: return 35;
-    default: return 24;
+    case 2: return page_id::Site;
+    case 3: return page_id::Concept;
+    default: return page_id::AddressOverview;
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/editor/text_editor.h"
 
+#include "core/ids/action_codes.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/files/file_load_save.h"
 #include "core/numbers/number_text.h"
@@ -496,7 +497,8 @@ void TVCLForm::DoClose(bool& allow)
         EDaten.AdrE.Bemerkung.Text = text;
     } else if (pane == 2) {
         TEditor* p = f_PaneOfIndex(2);
-        if (p->Modified != 0 && f_MeldOKCancel(mkWarning, st[878], 10050)) P_AktiviereAktion(77);
+        if (p->Modified != 0 && f_MeldOKCancel(mkWarning, st[878], 10050))
+            P_AktiviereAktion(action_code::SaveLetterhead);
     } else if (pane == 0) {
         vx::gEditor.ResultTextFromCase = false;
     }

@@ -1,6 +1,7 @@
 #include "ui/forms/form_base.h"
 
 #include "calc/topology/letter_sets.h"
+#include "core/ids/action_codes.h"
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/window_moves.h"
@@ -388,7 +389,7 @@ void TvxForm::WMMove()
     if (gForms.FormsCreating || gForms.ProgramEnding) return;
     if (TMV* active = current_active_element(); active && !main_help_or_message()) active->P_DropDown(false);
     if (FormKind == fkMain) {
-        P_AktiviereAktion(12, false);
+        P_AktiviereAktion(action_code::ArrangeForms, false);
         ArrangeAllowed = false;
     }
 }

@@ -2,6 +2,7 @@
 // its context alone (no window, no edition, no input check of the pages
 // connected), and the results are those the program computes.
 #include "calc/context/engine_context.h"
+#include "calc/record/result_index.h"
 
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
@@ -55,7 +56,9 @@ protected:
             if (!f_CaseActive(c)) continue;
             const TBer& b = BDaten.Ber[c];
             EXPECT_TRUE(b.Berechnet) << "case " << c;
-            v.push_back({c, b.ItemErg[0][1], b.ItemErg[1][1], b.ItemErg[7][1], b.ItemErg[9][1], b.ItemErg[10][1]});
+            v.push_back({c, b.ItemErg[result_index::Draught][1], b.ItemErg[result_index::RequiredDraught][1],
+                         b.ItemErg[result_index::InnerWallTemperatureTop][1],
+                         b.ItemErg[result_index::LimitTemperature][1], b.ItemErg[result_index::MeanVelocity][1]});
         }
         return v;
     }

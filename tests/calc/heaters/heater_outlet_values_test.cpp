@@ -1,4 +1,5 @@
 #include "calc/heaters/heater_outlet_values.h"
+#include "calc/record/result_index.h"
 
 #include "calc/physics/fuel_data.h"
 #include "calc/record/calc_data.h"
@@ -284,8 +285,8 @@ TEST(OutletValues, EntryIntoTheCommonFlue)
     p.Arten[3] = 'S';
     p.AnfArt[3] = 'D';
     p.AnfRef[3] = 1;
-    BDaten.Ber[5].ItemErg[13][36] = -7.5;
-    BDaten.Ber[5].ItemErg[13][34] = 2.5;
+    BDaten.Ber[5].ItemErg[result_index::DraughtOverRoomPressure][36] = -7.5;
+    BDaten.Ber[5].ItemErg[result_index::DraughtOverRoomPressure][34] = 2.5;
     int item = 0, node = 0;
     double value = 0;
     P_WerzEntryValue(5, 1, item, false, value, node);

@@ -1,5 +1,6 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/lazy_arr.h"
+#include "calc/record/result_index.h"
 #include "exchange/job_lists.h"
 
 #include <gtest/gtest.h>
@@ -107,9 +108,9 @@ TEST_F(CalcRecord, IndexRangesOfTheCasesSectionsAndItems)
     EXPECT_THROW(b.ItemL[186], vx::index_error);
     EXPECT_NO_THROW(b.Item[95]);
     EXPECT_THROW(b.Item[96], vx::index_error);
-    EXPECT_NO_THROW(b.ItemErg[19][95]);
-    EXPECT_THROW(b.ItemErg[20], vx::index_error);
-    EXPECT_THROW(b.ItemNote[8], vx::index_error);
+    EXPECT_NO_THROW(b.ItemErg[result_index::VelocityCondition][95]);
+    EXPECT_THROW(b.ItemErg[result_index::VelocityCondition + 1], vx::index_error);
+    EXPECT_THROW(b.ItemNote[grade_index::VelocityCondition + 1], vx::index_error);
     EXPECT_NO_THROW(b.Inlet[30].mW[2]);
     EXPECT_THROW(b.Inlet[0], vx::index_error);
     EXPECT_NO_THROW(BDaten.LvbB[30].RaumDruck[123]);
@@ -122,7 +123,7 @@ TEST_F(CalcRecord, ClearBeforeARunEmptiesCasesAndInletChecksButNotTheNetworkResu
     BDaten.Kopf[1] = 288;
     BDaten.Ber[15].A[3].TM[1] = 400;
     BDaten.Ber[15].Berechnet = 1;
-    BDaten.Ber[0].ItemErg[5][7] = 2.5;
+    BDaten.Ber[0].ItemErg[result_index::SupplyAirPressure][7] = 2.5;
     BDaten.MoistureFlag = BDaten.IcingFlag = 1;
     BDaten.BetrDruck(30, 2) = 50;
     BDaten.RueckstromNote(1, 0) = -1;
@@ -141,7 +142,7 @@ TEST_F(CalcRecord, ClearBeforeARunEmptiesCasesAndInletChecksButNotTheNetworkResu
     EXPECT_EQ(b.Kopf[1], 0.0);
     EXPECT_EQ(b.Ber[15].A[3].TM[1], 0.0);
     EXPECT_EQ(b.Ber[15].Berechnet, 0);
-    EXPECT_EQ(b.Ber[0].ItemErg[5][7], 0.0);
+    EXPECT_EQ(b.Ber[0].ItemErg[result_index::SupplyAirPressure][7], 0.0);
     EXPECT_EQ(b.Ber.allocated_chunks(), 0u);
     EXPECT_EQ(b.MoistureFlag + b.IcingFlag, 0);
     EXPECT_EQ(b.BetrDruck(30, 2), 0.0);

@@ -1,4 +1,5 @@
 #include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
 
 #include "calc/predicates/system_predicates.h"
 #include "calc/topology/installation_topology.h"
@@ -208,11 +209,11 @@ TEST_F(LoadCases, CaseAllZeroCountsUndefinedAsZeroAndAllocatesNothing)
     make_project(1);
     EXPECT_TRUE(f_CaseAllZero(7));
     EXPECT_EQ(BDaten.Ber.allocated_chunks(), 0u);
-    BDaten.Ber[7].ItemErg[5][3] = Undefiniert;
-    BDaten.Ber[7].ItemErg[5][0] = 4.0; // item 0 is not looked at
-    BDaten.Ber[7].ItemErg[4][9] = 4.0; // another quantity
+    BDaten.Ber[7].ItemErg[result_index::SupplyAirPressure][3] = Undefiniert;
+    BDaten.Ber[7].ItemErg[result_index::SupplyAirPressure][0] = 4.0; // item 0 is not looked at
+    BDaten.Ber[7].ItemErg[result_index::RoomPressure][9] = 4.0; // another quantity
     EXPECT_TRUE(f_CaseAllZero(7));
-    BDaten.Ber[7].ItemErg[5][95] = -0.1;
+    BDaten.Ber[7].ItemErg[result_index::SupplyAirPressure][95] = -0.1;
     EXPECT_FALSE(f_CaseAllZero(7));
 }
 

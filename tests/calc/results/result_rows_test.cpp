@@ -1,3 +1,4 @@
+#include "calc/record/result_index.h"
 #include "calc/results/result_rows.h"
 
 #include "calc/predicates/norm_options.h"
@@ -112,7 +113,7 @@ TEST_F(ResultRows, GradeCellsPerHeatGenerator)
     EXPECT_EQ(overall, 1);
 
     // Chimney sections without flow in case 0 stay empty.
-    BDaten.Ber[0].ItemErg[10][1] = 2.5;
+    BDaten.Ber[0].ItemErg[result_index::MeanVelocity][1] = 2.5;
     overall = 0;
     P_ResultValueRowTexts("L", {-1, 0}, row, "", overall, "S12", 1);
     EXPECT_EQ(row, "G;L;;#-1;;");

@@ -3,6 +3,7 @@
 // intended change of the tables rewrite it with
 //   VX_UPDATE_GOLDEN=1 build/tests/test_calc --gtest_filter='MultiOverview.*'
 // and review the difference.
+#include "calc/record/result_index.h"
 #include "calc/results/result_tables_multi.h"
 
 #include "calc/geometry/item_lengths.h"
@@ -127,7 +128,7 @@ TEST_F(MultiOverview, TemperatureRowInWetOperation)
     const int top = f_TopSchoSection();
     ASSERT_EQ(top, 2);
     auto& ber = BDaten.Ber[0];
-    ber.ItemNote[5][1] = 2;
+    ber.ItemNote[grade_index::TemperatureCondition][1] = 2;
     const std::string label = "G;" + f_Text(st[2373]) + ";;";
 
     P_WriteResultTablesMulti();
@@ -144,8 +145,8 @@ TEST_F(MultiOverview, TemperatureRowInWetOperation)
         SCOPED_TRACE(c.name);
         EDaten.KonzepE.BetriebsweiseW = vx::test::sel(2);
         BDaten.IcingFlag = BDaten.MoistureFlag = 0;
-        ber.ItemNote[5][top] = c.topGrade;
-        ber.ItemErg[9][top] = c.limit;
+        ber.ItemNote[grade_index::TemperatureCondition][top] = c.topGrade;
+        ber.ItemErg[result_index::LimitTemperature][top] = c.limit;
         P_WriteResultTablesMulti();
         EXPECT_EQ(row_of(label), label + ";#" + std::to_string(c.topGrade) + ";");
         EXPECT_EQ(vx::gResultTables.TemperatureFilter, std::string(1, f_DigitChar(top)));

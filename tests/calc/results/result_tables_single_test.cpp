@@ -3,6 +3,7 @@
 // tables rewrite them with
 //   VX_UPDATE_GOLDEN=1 build/tests/test_calc --gtest_filter='SingleTables.*'
 // and review the difference.
+#include "calc/record/result_index.h"
 #include "calc/results/result_tables_single.h"
 
 #include "calc/geometry/item_lengths.h"
@@ -154,8 +155,11 @@ TEST_F(SingleTables, ScenarioAWithoutMinimalLoad)
         const std::string* temperature = line_starting(ResultLists[t][0], "$Temperaturbedingung;");
         ASSERT_NE(temperature, nullptr);
         EXPECT_EQ(vx::result_field(vx::result_line_fields(*temperature), 4), symbol(20044));
-        EXPECT_EQ(cells[7], "#" + std::to_string(b.ItemNote[0][1]));
-        EXPECT_EQ(ResultGrades[t], b.ItemNote[0][1] > 0 && b.ItemNote[5][f_TopSchoSection()] > 0 ? 1 : -1);
+        EXPECT_EQ(cells[7], "#" + std::to_string(b.ItemNote[grade_index::PressureCondition][1]));
+        EXPECT_EQ(ResultGrades[t], b.ItemNote[grade_index::PressureCondition][1] > 0 &&
+                                           b.ItemNote[grade_index::TemperatureCondition][f_TopSchoSection()] > 0
+                                       ? 1
+                                       : -1);
         // The verdict closes the main table, with its reference for the export.
         EXPECT_NE(line_starting(ResultLists[t][0], ResultGrades[t] > 0 ? "*DT;;#+1;M92100" : "*DT;;#-1;M92102"),
                   nullptr);
@@ -166,11 +170,11 @@ TEST_F(SingleTables, ScenarioAWithoutMinimalLoad)
     const int top = f_TopSchoSection();
     EXPECT_EQ(s.Typ, first);
     EXPECT_EQ(s.ZweiLasten, 0);
-    EXPECT_EQ(s.PZ[1], n.ItemErg[0][1]);
-    EXPECT_EQ(s.PZe[1], n.ItemErg[1][1]);
-    EXPECT_EQ(s.Tob[1], n.ItemErg[6][top] - 273);
-    EXPECT_EQ(s.Tg[1], n.ItemErg[9][top] - 273);
-    EXPECT_EQ(s.Wm[1], n.ItemErg[10][top]);
+    EXPECT_EQ(s.PZ[1], n.ItemErg[result_index::Draught][1]);
+    EXPECT_EQ(s.PZe[1], n.ItemErg[result_index::RequiredDraught][1]);
+    EXPECT_EQ(s.Tob[1], n.ItemErg[result_index::FlueGasTemperatureTop][top] - 273);
+    EXPECT_EQ(s.Tg[1], n.ItemErg[result_index::LimitTemperature][top] - 273);
+    EXPECT_EQ(s.Wm[1], n.ItemErg[result_index::MeanVelocity][top]);
     EXPECT_EQ(s.PZ[0], 0.0);
     EXPECT_EQ(BDaten.MoistureFlag + BDaten.IcingFlag, 0);
     // No minimal load anywhere.
@@ -194,8 +198,8 @@ TEST_F(SingleTables, ScenarioAWithMinimalLoad)
     // The summary: [1] the nominal-load case, [0] the minimal-load case.
     const TSummaryValues& s = BDaten.SummaryValues;
     EXPECT_EQ(s.ZweiLasten, 1);
-    EXPECT_EQ(s.PZ[1], BDaten.Ber[2 * first].ItemErg[0][1]);
-    EXPECT_EQ(s.PZ[0], BDaten.Ber[2 * first + 1].ItemErg[0][1]);
+    EXPECT_EQ(s.PZ[1], BDaten.Ber[2 * first].ItemErg[result_index::Draught][1]);
+    EXPECT_EQ(s.PZ[0], BDaten.Ber[2 * first + 1].ItemErg[result_index::Draught][1]);
     EXPECT_NE(s.PZ[0], s.PZ[1]);
     EXPECT_FALSE(has_notice(92306));
     // The cold minimal load fails the temperature condition above freezing.
@@ -213,7 +217,7 @@ TEST_F(SingleTables, TemperatureFailureSetsIcingAtTheFreezingLimitElseMoisture)
     const int t = f_FirstActiveResultType(), top = f_TopSchoSection();
     ASSERT_TRUE(f_ColdLengthRuleOK(2 * t));
     TBer& b = BDaten.Ber[2 * t];
-    b.ItemNote[5][top] = -1;
+    b.ItemNote[grade_index::TemperatureCondition][top] = -1;
     struct Case {
         double limit;
         int icing, moisture;
@@ -221,7 +225,7 @@ TEST_F(SingleTables, TemperatureFailureSetsIcingAtTheFreezingLimitElseMoisture)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.limit);
         BDaten.IcingFlag = BDaten.MoistureFlag = 0;
-        b.ItemErg[9][top] = c.limit;
+        b.ItemErg[result_index::LimitTemperature][top] = c.limit;
         P_WriteResultTablesSingle();
         EXPECT_EQ(BDaten.IcingFlag, c.icing);
         EXPECT_EQ(BDaten.MoistureFlag, c.moisture);
@@ -235,8 +239,8 @@ TEST_F(SingleTables, SupplyAirConditionGradesTheHeldBackRow)
     const int t = f_FirstActiveResultType();
     ASSERT_TRUE(f_NegativePressureSystem());
     TBer& b = BDaten.Ber[2 * t];
-    b.ItemNote[1][1] = -1; // P_Z - P_LU fails
-    b.ItemNote[2][1] = 1;
+    b.ItemNote[grade_index::DraughtOverRoomPressure][1] = -1; // P_Z - P_LU fails
+    b.ItemNote[grade_index::DraughtOverSupplyAirPressure][1] = 1;
 
     SupplyAirCondition = 1;
     P_WriteResultTablesSingle();

@@ -1,6 +1,7 @@
 // The result types of a run as the result page sees them: the active-type
 // string, the result-type list, the callbacks of the page, the captions and
 // the value line of one inlet.
+#include "calc/record/result_index.h"
 #include "calc/results/result_types.h"
 
 #include "calc/heaters/heater_outlet_values.h"
@@ -289,7 +290,7 @@ TEST_F(ResultTypes, ValueLineOfOneInlet)
         SCOPED_TRACE(c.name);
         int it = 0;
         P_WerzEntryValue(4, 1, it, c.ownPath, value, node);
-        BDaten.Ber[4].ItemErg[13][it] = c.value;
+        BDaten.Ber[4].ItemErg[result_index::DraughtOverRoomPressure][it] = c.value;
         std::string caption, text, verdict, valueText;
         EXPECT_EQ(f_ResultValueLine(4, 1, caption, c.ownPath, text, verdict, valueText), c.result);
         EXPECT_EQ(valueText, f_FmtValueUnit(14, 1, c.shown));

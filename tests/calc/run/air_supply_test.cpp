@@ -5,6 +5,7 @@
 #include "calc/physics/flue_gas_properties.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/result_index.h"
 #include "calc/run/compute_all.h"
 #include "calc/sections/calc_sections.h"
 #include "core/notices/notices.h"
@@ -115,7 +116,7 @@ TEST_F(AirSupply, DuctRequirementEntersTheRequiredDraught)
     double before = 0;
     for (int p = 1; flue.Abschnitte[p] != foot; ++p) before += B.A[flue.Abschnitte[p]].PNetto;
     EXPECT_NEAR(B.A[foot].PZe, before + B.WerzErg[1].PW + PB, 0.05);
-    EXPECT_GE(B.ItemNote[0][1], 1); // pressure condition met
+    EXPECT_GE(B.ItemNote[grade_index::PressureCondition][1], 1); // pressure condition met
 }
 
 // A new project's fitting rows stand empty: count 0, no coefficient. The
@@ -143,8 +144,8 @@ TEST_F(AirSupply, LongNarrowDuctFailsThePressureCondition)
     ASSERT_TRUE(f_ComputeAll(false, ""));
     const TBer& B = BDaten.Ber[0];
     EXPECT_GT(B.WerzErg[1].ZuluftBedarf, 20.0);
-    EXPECT_LT(B.ItemErg[12][1], 0.0);
-    EXPECT_LT(B.ItemNote[0][1], 0);
+    EXPECT_LT(B.ItemErg[result_index::PressureCondition][1], 0.0);
+    EXPECT_LT(B.ItemNote[grade_index::PressureCondition][1], 0);
 }
 
 } // namespace
@@ -168,7 +169,7 @@ TEST_F(AirSupply, AirRoutingThroughPiecesWithoutAnAirPathIsAnErrorOfTheCase)
         EXPECT_EQ(BDaten.Fehler, 1);
         // The missing way shows as undefined, never as a number.
         EXPECT_TRUE(f_IsUndefined(B.WerzErg[1].ZuluftBedarf));
-        EXPECT_TRUE(f_IsUndefined(B.ItemErg[12][1]));
+        EXPECT_TRUE(f_IsUndefined(B.ItemErg[result_index::PressureCondition][1]));
         vx::test::reset_engine_project();
     }
 }

@@ -1,3 +1,4 @@
+#include "calc/record/result_index.h"
 #include "calc/run/compute_all.h"
 
 #include "calc/record/load_cases.h"
@@ -60,7 +61,7 @@ TEST_F(ComputeAll, SingleGasBoilerAgainstTheNormFormulas)
     EXPECT_NEAR(a.m, 0.01, 1e-12);
     const double w = a.m / (a.rhoM[0] * A);
     EXPECT_NEAR(a.wM[0], w, 1e-6);
-    EXPECT_DOUBLE_EQ(b.ItemErg[10][1], f_RoundDecimals(2, w));
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::MeanVelocity][1], f_RoundDecimals(2, w));
     // Densities from the ideal gas law: air 288 J/(kg K), flue gas R.
     const double pL = b.pL[0];
     const double rhoL = pL / (288.0 * b.TL[0]);
@@ -75,21 +76,21 @@ TEST_F(ComputeAll, SingleGasBoilerAgainstTheNormFormulas)
     const double pr = 1.5 * a.psi * 8.0 / 0.15 * a.rhoM[0] * w * w / 2;
     EXPECT_NEAR(a.PR, pr, 0.05 * pr);
     // Pressure condition P_Z - P_Ze at the chimney foot, 1 decimal.
-    EXPECT_DOUBLE_EQ(b.ItemErg[0][1], f_RoundDecimals(1, b.PZ));
-    EXPECT_DOUBLE_EQ(b.ItemErg[1][1], f_RoundDecimals(1, b.PZe));
-    const double cond = b.ItemErg[0][1] - b.ItemErg[1][1];
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::Draught][1], f_RoundDecimals(1, b.PZ));
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::RequiredDraught][1], f_RoundDecimals(1, b.PZe));
+    const double cond = b.ItemErg[result_index::Draught][1] - b.ItemErg[result_index::RequiredDraught][1];
     EXPECT_GT(cond, 0.0);
-    EXPECT_EQ(b.ItemNote[0][1], f_GradeOfValue('P', true, cond));
-    EXPECT_GE(b.ItemNote[0][1], 1);
+    EXPECT_EQ(b.ItemNote[grade_index::PressureCondition][1], f_GradeOfValue('P', true, cond));
+    EXPECT_GE(b.ItemNote[grade_index::PressureCondition][1], 1);
     // Temperature condition: the inner wall at the top above the dew point
     // (dry operation), graded "T" while the cold-length rule holds.
-    EXPECT_DOUBLE_EQ(b.ItemErg[9][1], b.ItemErg[8][1]);
-    EXPECT_GT(b.ItemErg[7][1], b.ItemErg[8][1]);
-    EXPECT_GT(b.ItemErg[8][1], 273.0);
-    EXPECT_LT(b.ItemErg[8][1], 340.0);
-    EXPECT_GE(b.ItemNote[5][1], 1);
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::LimitTemperature][1], b.ItemErg[result_index::DewPoint][1]);
+    EXPECT_GT(b.ItemErg[result_index::InnerWallTemperatureTop][1], b.ItemErg[result_index::DewPoint][1]);
+    EXPECT_GT(b.ItemErg[result_index::DewPoint][1], 273.0);
+    EXPECT_LT(b.ItemErg[result_index::DewPoint][1], 340.0);
+    EXPECT_GE(b.ItemNote[grade_index::TemperatureCondition][1], 1);
     // Minimum velocity 0.5 (A / 0.01 m2)^(1/4).
-    EXPECT_DOUBLE_EQ(b.ItemErg[11][1], f_RoundDecimals(2, 0.5 * std::pow(A / 0.01, 0.25)));
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::MinimumVelocity][1], f_RoundDecimals(2, 0.5 * std::pow(A / 0.01, 0.25)));
     // Mass-flow ratio 1: grade 3.
     EXPECT_EQ(b.MWerzNote[1], 3);
     // The temperature variant is computed too and is active.

@@ -1,3 +1,4 @@
+#include "calc/record/result_index.h"
 #include "calc/run/evaluation.h"
 
 #include "calc/cases/case_setup.h"
@@ -87,31 +88,33 @@ TEST_F(Evaluation, PressuresTemperaturesAndConditionsOfTheChimneyItem)
 
     // (400 - 258) x 9 / 175 = 7.3029 -> 7.3 Pa
     EXPECT_DOUBLE_EQ(b.EvalPZmin, 7.3);
-    EXPECT_DOUBLE_EQ(b.ItemErg[0][1], 12.3);
-    EXPECT_DOUBLE_EQ(b.ItemErg[1][1], 7.3);
-    EXPECT_DOUBLE_EQ(b.ItemErg[3][1], -12.3);
-    EXPECT_NEAR(b.ItemErg[12][1], 5.0, 1e-9);
-    EXPECT_EQ(b.ItemNote[0][1], 3);
-    EXPECT_NEAR(b.ItemErg[15][1], 5.0, 1e-9);
-    EXPECT_DOUBLE_EQ(b.ItemErg[6][1], 330.0);
-    EXPECT_DOUBLE_EQ(b.ItemErg[7][1], 320.1);
-    EXPECT_DOUBLE_EQ(b.ItemErg[9][1], 319.0); // dry: the dew point is the limit
-    EXPECT_NEAR(b.ItemErg[17][1], 1.1, 1e-9);
-    EXPECT_NEAR(b.ItemErg[18][1], 27.0, 1e-9); // TOb - 303 K
-    EXPECT_DOUBLE_EQ(b.ItemErg[10][1], 1.23);
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::Draught][1], 12.3);
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::RequiredDraught][1], 7.3);
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::ConnectorPressure][1], -12.3);
+    EXPECT_NEAR(b.ItemErg[result_index::PressureCondition][1], 5.0, 1e-9);
+    EXPECT_EQ(b.ItemNote[grade_index::PressureCondition][1], 3);
+    EXPECT_NEAR(b.ItemErg[result_index::DraughtOverMinimum][1], 5.0, 1e-9);
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::FlueGasTemperatureTop][1], 330.0);
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::InnerWallTemperatureTop][1], 320.1);
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::LimitTemperature][1], 319.0); // dry: the dew point is the limit
+    EXPECT_NEAR(b.ItemErg[result_index::TemperatureCondition][1], 1.1, 1e-9);
+    EXPECT_NEAR(b.ItemErg[result_index::FlueGasTemperatureMargin][1], 27.0, 1e-9); // TOb - 303 K
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::MeanVelocity][1], 1.23);
     // w_min of a 0.15 m pipe: 0.5 x (0.017671 / 0.01)^0.25 = 0.58 m/s
-    EXPECT_DOUBLE_EQ(b.ItemErg[11][1], 0.58);
-    EXPECT_NEAR(b.ItemErg[19][1], 0.65, 1e-9);
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::MinimumVelocity][1], 0.58);
+    EXPECT_NEAR(b.ItemErg[result_index::VelocityCondition][1], 0.65, 1e-9);
     EXPECT_DOUBLE_EQ(b.MWerzNenn[1], 0.01);
     EXPECT_DOUBLE_EQ(b.MWerzTat[1], 0.01);
     EXPECT_EQ(b.MWerzNote[1], 3);
     EXPECT_DOUBLE_EQ(b.RaumDruck[1], -4.0);
     // The room pressure acts on the item unless it lies wholly outside.
     const double zone1 = b.Item[1].FZone[1];
-    EXPECT_DOUBLE_EQ(b.ItemErg[4][1], zone1 == 1 ? 0.0 : -4.0);
-    EXPECT_DOUBLE_EQ(b.ItemErg[5][1], b.ItemErg[4][1]); // without the supply-air switch
-    EXPECT_EQ(b.ItemNote[2][1], 0);
-    EXPECT_NEAR(b.ItemErg[13][1], 12.3 - b.ItemErg[4][1], 1e-9);
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::RoomPressure][1], zone1 == 1 ? 0.0 : -4.0);
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::SupplyAirPressure][1],
+                     b.ItemErg[result_index::RoomPressure][1]); // without the supply-air switch
+    EXPECT_EQ(b.ItemNote[grade_index::DraughtOverSupplyAirPressure][1], 0);
+    EXPECT_NEAR(b.ItemErg[result_index::DraughtOverRoomPressure][1], 12.3 - b.ItemErg[result_index::RoomPressure][1],
+                1e-9);
 }
 
 TEST_F(Evaluation, WetOperationTestsTheWallAgainstFreezingAndUndefinedValuesFail)
@@ -124,10 +127,10 @@ TEST_F(Evaluation, WetOperationTestsTheWallAgainstFreezingAndUndefinedValuesFail
     P_EvaluateCaseVelocityLimits(0);
     P_EvaluateCasePressures(0);
     P_EvaluateCaseConditions(0);
-    EXPECT_DOUBLE_EQ(b.ItemErg[9][1], 273.0);
-    EXPECT_NEAR(b.ItemErg[17][1], 7.0, 1e-9);
-    EXPECT_TRUE(f_IsUndefined(b.ItemErg[12][1]));
-    EXPECT_EQ(b.ItemNote[0][1], -3);
+    EXPECT_DOUBLE_EQ(b.ItemErg[result_index::LimitTemperature][1], 273.0);
+    EXPECT_NEAR(b.ItemErg[result_index::TemperatureCondition][1], 7.0, 1e-9);
+    EXPECT_TRUE(f_IsUndefined(b.ItemErg[result_index::PressureCondition][1]));
+    EXPECT_EQ(b.ItemNote[grade_index::PressureCondition][1], -3);
 }
 
 TEST_F(Evaluation, ConstantFlowHeaterShortOfDraughtShowsBelowItsNominalFlow)
@@ -154,10 +157,10 @@ TEST(InletConditions, BackflowGradedByTheEntryPressureUnlessTheHeaterHasItsOwnDe
     b.strand(2).sets(60, {vx::test::letters({1}), vx::test::letters({2})}).finish();
     WerzPaths[1].Abgas.Items[1] = 34;
     WerzPaths[2].Abgas.Items[1] = 35;
-    BDaten.Ber[6].ItemErg[13][34] = 2.5;  // k = 1 at rest
-    BDaten.Ber[7].ItemErg[13][34] = -0.1; // k = 1 at minimal load
-    BDaten.Ber[10].ItemErg[13][35] = -3.0;
-    BDaten.Ber[11].ItemErg[13][35] = 0.0;
+    BDaten.Ber[6].ItemErg[result_index::DraughtOverRoomPressure][34] = 2.5;  // k = 1 at rest
+    BDaten.Ber[7].ItemErg[result_index::DraughtOverRoomPressure][34] = -0.1; // k = 1 at minimal load
+    BDaten.Ber[10].ItemErg[result_index::DraughtOverRoomPressure][35] = -3.0;
+    BDaten.Ber[11].ItemErg[result_index::DraughtOverRoomPressure][35] = 0.0;
     // Heat generator 2 has a backflow device built in.
     const int set2 = f_WerzSetOfLetter(2);
     EDaten.RSSE[set2].Vorh = vx::test::yes();

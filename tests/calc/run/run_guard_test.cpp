@@ -1,5 +1,6 @@
 // Results that are numbers: no condition that is not a number is graded
 // "met", and a run that meets one has no valid results.
+#include "calc/record/result_index.h"
 #include "calc/run/compute_all.h"
 
 #include "calc/record/load_cases.h"
@@ -118,13 +119,13 @@ TEST_F(RunGuard, AGradedConditionWithoutValueIsSeenInItsCase)
     ASSERT_LE(c, 123);
     EXPECT_FALSE(vx::case_has_undefined_condition(c));
     int a = 1;
-    while (a <= 95 && BDaten.Ber[c].ItemNote[0][a] == 0) ++a;
+    while (a <= 95 && BDaten.Ber[c].ItemNote[grade_index::PressureCondition][a] == 0) ++a;
     ASSERT_LE(a, 95);
     for (double bad : {Undefiniert, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
-        const double kept = BDaten.Ber[c].ItemErg[12][a];
-        BDaten.Ber[c].ItemErg[12][a] = bad;
+        const double kept = BDaten.Ber[c].ItemErg[result_index::PressureCondition][a];
+        BDaten.Ber[c].ItemErg[result_index::PressureCondition][a] = bad;
         EXPECT_TRUE(vx::case_has_undefined_condition(c)) << bad;
-        BDaten.Ber[c].ItemErg[12][a] = kept;
+        BDaten.Ber[c].ItemErg[result_index::PressureCondition][a] = kept;
     }
 }
 

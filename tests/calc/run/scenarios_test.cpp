@@ -1,3 +1,4 @@
+#include "calc/record/result_index.h"
 #include "calc/run/compute_all.h"
 
 #include "calc/predicates/heater_predicates.h"
@@ -47,8 +48,8 @@ TEST_F(Scenario, B_TwoOilBoilersOnOneStrand)
         // Every flue section balances: available equals required draught.
         EXPECT_TRUE(b.Konvergiert);
         EXPECT_LE(f_MaxSectionChange(c), 0.05);
-        EXPECT_NE(b.ItemNote[0][1], 0);
-        EXPECT_FALSE(f_IsUndefined(b.ItemErg[12][1]));
+        EXPECT_NE(b.ItemNote[grade_index::PressureCondition][1], 0);
+        EXPECT_FALSE(f_IsUndefined(b.ItemErg[result_index::PressureCondition][1]));
     }
     // Both firing: the common line carries the sum of both flows.
     const TBer& b1 = BDaten.Ber[1];
@@ -64,7 +65,7 @@ TEST_F(Scenario, B_TwoOilBoilersOnOneStrand)
         EXPECT_NE(b1.MWerzNote[w], 0);
     }
     // Multi-inlet minimum velocity of the flue items.
-    EXPECT_DOUBLE_EQ(b1.ItemErg[11][1], vx::kMultiInletMinVelocity);
+    EXPECT_DOUBLE_EQ(b1.ItemErg[result_index::MinimumVelocity][1], vx::kMultiInletMinVelocity);
     // The backflow check of each heat generator is graded.
     for (int k = 1; k <= 2; ++k)
         for (int j = 0; j <= 1; ++j) EXPECT_NE(BDaten.RueckstromNote(k, j), 0);
@@ -98,14 +99,14 @@ TEST_F(StabiliserScenario, C_StabiliserStaysClosedWhereThePressureConditionFails
     ASSERT_TRUE(f_ComputeAll(false, ""));
     ASSERT_TRUE(ResultsValid);
     ASSERT_TRUE(f_CaseActive(2));
-    EXPECT_LT(BDaten.Ber[0].ItemNote[0][1], 1);
+    EXPECT_LT(BDaten.Ber[0].ItemNote[grade_index::PressureCondition][1], 1);
     EXPECT_NE(NoStabCases.find(f_DigitChar(0)), std::string::npos);
     // The secondary-air case shows its twin's values.
     const TBer& b0 = BDaten.Ber[0];
     const TBer& b2 = BDaten.Ber[2];
     EXPECT_DOUBLE_EQ(b2.PZ, b0.PZ);
-    EXPECT_DOUBLE_EQ(b2.ItemErg[0][1], b0.ItemErg[0][1]);
-    EXPECT_EQ(b2.ItemNote[0][1], b0.ItemNote[0][1]);
+    EXPECT_DOUBLE_EQ(b2.ItemErg[result_index::Draught][1], b0.ItemErg[result_index::Draught][1]);
+    EXPECT_EQ(b2.ItemNote[grade_index::PressureCondition][1], b0.ItemNote[grade_index::PressureCondition][1]);
     EXPECT_EQ(b2.MitNL, 0);
     // Notice 92377 + 2 x 2 (no existing shaft) + 2 (nominal load) under the
     // result type of case 2; none for the temperature variant 10.
@@ -147,7 +148,7 @@ TEST_F(StabiliserScenario, C_SecondaryAirOpensAndAStalledCaseTakesItsTwin)
     ASSERT_TRUE(marked);
     EXPECT_GT(mNL, 0.0); // the stabiliser let secondary air in
     EXPECT_EQ(NoStabCases.find(f_DigitChar(0)), std::string::npos);
-    EXPECT_GE(BDaten.Ber[0].ItemNote[0][1], 1);
+    EXPECT_GE(BDaten.Ber[0].ItemNote[grade_index::PressureCondition][1], 1);
     EXPECT_DOUBLE_EQ(BDaten.Ber[2].PZ, BDaten.Ber[0].PZ);
     EXPECT_EQ(BDaten.Ber[2].MitNL, 0);
     // Notice 92367 + 4 + 2 for case 2; the temperature variant 10 keeps its

@@ -1,6 +1,7 @@
 // Normalisation of the element-assignment letter sets, the data records that
 // move with them, the lookups and the page queries.
 #include "calc/topology/letter_sets.h"
+#include "core/ids/page_ids.h"
 #include "exchange/automation.h"
 #include "texts/texts_state.h"
 
@@ -240,7 +241,7 @@ TEST_F(LetterSets, GatingOnTheHostForm)
     EXPECT_EQ(run(60), "12");
     EXPECT_EQ(run(61), "21"); // not a letter-set page
     AutomatRunning = false;
-    Abla[60].HostForm = vx::THostForm::Dat1Form;
+    Abla[page_id::HeaterAssignment].HostForm = vx::THostForm::Dat1Form;
     EXPECT_EQ(run(60), "21");
 }
 
@@ -379,19 +380,19 @@ TEST_F(LetterSets, NodeSetProbeAndSlotLists)
 TEST_F(LetterSets, ElementAssignmentPageQueries)
 {
     ProjectBuilder();
-    EXPECT_TRUE(f_IsE2BPage(60));
+    EXPECT_TRUE(f_IsE2BPage(page_id::HeaterAssignment));
     EXPECT_FALSE(f_IsE2BPage(0));
-    EXPECT_FALSE(f_IsE2BPage(61));
-    Abla[61].Parent = 60;
-    Abla[62].Parent = 61;
-    EXPECT_TRUE(f_IsE2BPageOrChild(62));
-    EXPECT_TRUE(f_IsE2BPageOrChild(174));
-    EXPECT_FALSE(f_IsE2BPageOrChild(35));
-    Abla[35].Parent = 35; // a broken table ends, it does not loop
-    EXPECT_FALSE(f_IsE2BPageOrChild(35));
+    EXPECT_FALSE(f_IsE2BPage(page_id::Heater));
+    Abla[page_id::Heater].Parent = 60;
+    Abla[page_id::HeaterFilter].Parent = 61;
+    EXPECT_TRUE(f_IsE2BPageOrChild(page_id::HeaterFilter));
+    EXPECT_TRUE(f_IsE2BPageOrChild(page_id::AssignmentButtons));
+    EXPECT_FALSE(f_IsE2BPageOrChild(page_id::Concept));
+    Abla[page_id::Concept].Parent = 35; // a broken table ends, it does not loop
+    EXPECT_FALSE(f_IsE2BPageOrChild(page_id::Concept));
 
-    Abla[60].HasActiveElement = true;
-    Abla[60].ActiveElementSet = 3;
+    Abla[page_id::HeaterAssignment].HasActiveElement = true;
+    Abla[page_id::HeaterAssignment].ActiveElementSet = 3;
     vx::test::CurrentPage current(62);
     EXPECT_FALSE(f_E2BFieldActive()) << "no element-assignment form";
     EXPECT_EQ(f_E2BCurrentSet(), 1);
@@ -406,7 +407,7 @@ TEST_F(LetterSets, ElementAssignmentPageQueries)
     e2b.PageNo = 60;
     EXPECT_TRUE(f_E2BFieldActive());
     EXPECT_EQ(f_E2BCurrentSet(), 3);
-    Abla[60].ActiveElementSet = 0;
+    Abla[page_id::HeaterAssignment].ActiveElementSet = 0;
     EXPECT_EQ(f_E2BCurrentSet(), 1);
     EXPECT_EQ(f_E2BCurrentRowSet(), 1);
     e2b.HasLastActive = true;

@@ -1,4 +1,5 @@
 #include "core/codes/codes.h"
+#include "core/ids/page_ids.h"
 
 #include "support/calc_project.h"
 #include "platform/regional/regional.h"
@@ -223,12 +224,12 @@ TEST(Codes, SectionCodesAndMaps)
 TEST(Codes, PageAndLimitKeys)
 {
     vx::reset_page_table();
-    Abla[40].Caption = "Abgasanlage";
-    Abla[31].Caption = "ignored";
-    EXPECT_EQ(f_PageKeyName(40), "Abgasanlage");
-    EXPECT_EQ(f_PageKeyName(31), "F3");
-    EXPECT_EQ(f_PageKeyName(113), "F6");
-    EXPECT_EQ(f_PageKeyName(90), "F5");
+    Abla[page_id::AccessoryList].Caption = "Abgasanlage";
+    Abla[page_id::Site].Caption = "ignored";
+    EXPECT_EQ(f_PageKeyName(page_id::AccessoryList), "Abgasanlage");
+    EXPECT_EQ(f_PageKeyName(page_id::Site), "F3");
+    EXPECT_EQ(f_PageKeyName(page_id::ChimneyGeometry), "F6");
+    EXPECT_EQ(f_PageKeyName(page_id::ConnectorProductData), "F5");
     EXPECT_EQ(f_PageKeyName(200), "");
     vx::reset_page_table();
 

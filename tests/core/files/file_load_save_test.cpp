@@ -3,6 +3,7 @@
 #include "core/files/file_utils.h"
 #include "core/files/lzhuf.h"
 #include "core/files/project_file_format.h"
+#include "core/ids/action_codes.h"
 #include "core/numbers/number_text.h"
 #include "shell/window/main_window.h"
 #include "ui/forms/widgets/input_element_state.h"
@@ -546,7 +547,7 @@ TEST_F(FileLayer, ModifiedFlagFollowsOnlyProjectPages)
     vx::widgets::TForm mainWindow;
     P_SetMainFormExists(true);
     P_CreateHauptButtons(mainWindow);
-    THauptButton* save = f_HauptButtonByAction(46);
+    THauptButton* save = f_HauptButtonByAction(action_code::SaveProject);
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->GlyphName, "SB_SaveNoNeed");
     P_SetModified(true);

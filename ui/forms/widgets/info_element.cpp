@@ -1,4 +1,5 @@
 #include "texts/info/info_element.h"
+#include "core/ids/page_ids.h"
 #include "ui/ui_service.h"
 
 #include "core/numbers/number_text.h"
@@ -9,7 +10,7 @@
 
 namespace {
 // The project search shows its hits in a list on this page.
-constexpr std::int32_t kProjectSearchPage = 161;
+constexpr std::int32_t kProjectSearchPage = page_id::ProjectSearch;
 } // namespace
 
 bool f_ActiveInfoElement(vx::TInfoElement& out)

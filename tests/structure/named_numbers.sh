@@ -1,0 +1,23 @@
+#!/bin/sh
+# Numbers get names: no source file passes a bare number (alone or offered
+# by a choice a ? b : c) as the page of P_GotoPage or the action code of
+# P_AktiviereAktion, and none subscripts
+# ItemErg or ItemNote with one. The names stand in the headers of their kind,
+# which alone hold the numbers: core/ids/page_ids.h, core/ids/action_codes.h
+# and calc/record/result_index.h (list numbers: core/ids/list_numbers.h).
+# A test that needs a code with no meaning of its own (a page without a row,
+# one past the last index) gives it a local name.
+# Usage: named_numbers.sh <source dir>
+src=$1
+cd "$src" || exit 1
+folders="core platform texts calc ui shell pages heaters chimney air modules print printout exchange app tools bench tests"
+number='[[:space:]]*[-+]?[0-9]'
+# The first argument: a number, or a choice (a ? b : c) that offers one.
+first="\\(($number|[^],;[]*[?:]$number)"
+pattern="P_GotoPage[[:space:]]*$first|P_AktiviereAktion[[:space:]]*$first|(ItemErg|ItemNote)[[:space:]]*\\[$number"
+# shellcheck disable=SC2086 # the folders are separate words
+find $folders \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort |
+    grep -vxE 'core/ids/(page_ids|action_codes|list_numbers)\.h|calc/record/result_index\.h' |
+    xargs grep -nE "$pattern" |
+    sed 's/^/bare number where a name belongs: /' | grep . && exit 1
+exit 0

@@ -1,0 +1,45 @@
+#!/bin/sh
+# Shows that named_numbers.sh refuses what it is there to refuse: on a small
+# tree of its own it must fail on a bare page number given to P_GotoPage, a
+# bare action code given to P_AktiviereAktion and a bare ItemErg or ItemNote
+# subscript, each alone, and pass on the named forms and on the numbers in
+# the headers that define the names.
+# Usage: named_numbers_refuses.sh <structure dir> <scratch dir>
+structure=$1
+scratch=$2
+check="$structure/named_numbers.sh"
+rm -rf "$scratch" && mkdir -p "$scratch/ui" "$scratch/core/ids" "$scratch/calc/record" || exit 1
+fail=0
+# The named forms, and the numbers where they belong.
+cat > "$scratch/ui/named.cpp" <<'CPP'
+void f(int page, int k)
+{
+    P_GotoPage(page_id::ChimneyGeometry, true);
+    P_GotoPage(page);
+    P_GotoPage(static_cast<std::uint8_t>(page >= 25 && page <= 28 ? page : page_id::AddressOverview));
+    P_AktiviereAktion(plain ? action_code::Calculate : action_code::CheckAndCompute, true);
+    P_AktiviereAktion(action_code::Calculate, true);
+    double x = BDaten.Ber[0].ItemErg[result_index::PressureCondition][1] + b.ItemErg[k][1];
+    int g = b.ItemNote[grade_index::PressureCondition][12];
+}
+CPP
+echo 'inline constexpr int ChimneyGeometry = 113; // P_GotoPage(113)' > "$scratch/core/ids/page_ids.h"
+echo 'inline constexpr int PressureCondition = 12; // ItemErg[12]' > "$scratch/calc/record/result_index.h"
+sh "$check" "$scratch" > "$scratch/out.txt" 2>&1 || { echo "named forms refused:"; cat "$scratch/out.txt"; exit 1; }
+# Each bare number alone: line | the refusal expected.
+while IFS='|' read -r line expected; do
+    echo "$line" > "$scratch/ui/planted.cpp"
+    if sh "$check" "$scratch" > "$scratch/out.txt" 2>&1; then echo "not refused: $line"; fail=1
+    elif ! grep -qF "$expected" "$scratch/out.txt"; then echo "refused for another reason: $line"; cat "$scratch/out.txt"; fail=1
+    fi
+    rm "$scratch/ui/planted.cpp"
+done <<'LINES'
+    P_GotoPage(125);|ui/planted.cpp:1:    P_GotoPage(125);
+    P_GotoPage( 113, false, true);|ui/planted.cpp:1:    P_GotoPage( 113, false, true);
+    P_AktiviereAktion(23, true);|ui/planted.cpp:1:    P_AktiviereAktion(23, true);
+    P_GotoPage(connector ? 95 : 113, false);|ui/planted.cpp:1:    P_GotoPage(connector ? 95 : 113, false);
+    P_AktiviereAktion(plain ? 23 : action_code::Calculate);|ui/planted.cpp:1:    P_AktiviereAktion(plain ? 23 : action_code::Calculate);
+    double x = b.ItemErg[12][a];|ui/planted.cpp:1:    double x = b.ItemErg[12][a];
+    if (b.ItemNote[0][1] < 1) return;|ui/planted.cpp:1:    if (b.ItemNote[0][1] < 1) return;
+LINES
+exit $fail
