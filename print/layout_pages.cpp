@@ -35,13 +35,12 @@
 namespace {
 
 using vx::print_pages::fixed_part_edition;
+using vx::print_pages::kColumn;
+using vx::print_pages::kHighestCode;
+using vx::print_pages::on;
 using vx::print_pages::set_enabled;
 
-constexpr std::int32_t kColumn = 16;
-constexpr std::int32_t kHighestCode = 2147483647;
-
 using vx::text1;
-bool on(const TAuswahlCode& c) { return c.Code == 2; }
 // The caption of the print switches: the first part of the print text
 // whether on or off (its second part is the progress message of a print).
 std::string print_caption() { return text1(663); }
