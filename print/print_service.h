@@ -97,7 +97,7 @@ void P_PrintTextFileSection(int& y, const std::string& title, const std::string&
 // setting; a digit 4..9 names no layout and selects layout 0.
 std::int32_t f_PrintProfile();
 
-// ---- result lists (print/results/result_lines.cpp) --------------------------------
+// ---- result lists (print/results/printed_result_lines.cpp) --------------------------------
 // The mark is "#n" or "n" (n an integer). "Aw_ErgNOK" followed by |n| when
 // n < 0, "Aw_ErgOK" followed by n when n > 0, empty for 0, an empty mark or
 // a mark that is no integer.

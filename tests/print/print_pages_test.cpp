@@ -2,7 +2,7 @@
 // builders write into the configuration, their rows in order, the lists
 // they fill and their handlers.
 #include "print/layout_pages.h"
-#include "print/settings_pages.h"
+#include "print/print_pages.h"
 
 #include "calc/record/calc_data.h"
 #include "chimney/outlet_rules.h"

@@ -21,7 +21,7 @@
 #include "pages/junction_pages.h"
 #include "pages/settings_pages.h"
 #include "pages/site_pages.h"
-#include "print/settings_pages.h"
+#include "print/print_pages.h"
 #include "heaters/surface_pages.h"
 #include "modules/module_pages.h"
 #include "pages/product_search_pages.h"

@@ -1,4 +1,4 @@
-#include "print/settings_pages.h"
+#include "print/print_pages.h"
 
 #include "air/network_model.h"
 #include "calc/heaters/heater_completion.h"

@@ -1,4 +1,4 @@
-#include "print/results/result_lines.h"
+#include "print/results/printed_result_lines.h"
 
 #include "calc/results/result_lines.h"
 #include "calc/results/result_rows.h"
