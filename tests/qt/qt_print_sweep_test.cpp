@@ -5,7 +5,6 @@
 // internal number in place of a word, a range left as a placeholder, a word
 // past the right margin or over another, a schematic without a picture, a
 // sentence that starts in lowercase, a heat generator missing from a table.
-#include "calc/heaters/heater_pressures.h"
 #include "calc/record/calc_data.h"
 #include "core/base/cp1252.h"
 #include "calc/run/compute_all.h"
@@ -16,6 +15,7 @@
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
+#include "core/values/magnitude_and_sign.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "platform/printing/printer.h"
 #include "print/engine/print_state.h"
