@@ -1,7 +1,6 @@
 #include "modules/ceramic_liner/tessmar_page.h"
 
 #include "calc/results/result_rows.h"
-#include "print/print_service.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
@@ -25,6 +24,7 @@
 #include "ui/forms/widgets/input_row_state.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "ui/result_page_lines.h"
 
 #include <cstdlib>
 #include <string>

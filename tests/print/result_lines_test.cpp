@@ -10,6 +10,7 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/widgets/page_widgets.h"
 #include "ui/forms/screen_metrics.h"
+#include "ui/result_page_lines.h"
 
 namespace {
 
