@@ -109,86 +109,82 @@ void check_fire_opening(const THeaterCheck& c)
                engine_key(7), -1);
 }
 
-// The heat output and input of each load, and in a job engine their
+// The heat output and input of load l, and in a job engine their
 // admissible ranges.
-void check_outputs(const THeaterCheck& c)
+void check_outputs(const THeaterCheck& c, int l)
 {
     TWerzE& w = c.W;
     const int v = c.V;
     const std::int32_t element = c.Element;
     const std::string& title = c.Title;
-    for (int l = 2; l >= c.FirstLoad; --l) {
-        const int s = l == 2 ? 1 : -1;
-        const bool byQN = f_WerzSizedByQN(v), byQF = f_WerzSizedByQF(v);
-        // No appliance has a heat output or input of 0 or below: an
-        // automation run is refused with the same finding.
+    const int s = l == 2 ? 1 : -1;
+    const bool byQN = f_WerzSizedByQN(v), byQF = f_WerzSizedByQF(v);
+    // No appliance has a heat output or input of 0 or below: an
+    // automation run is refused with the same finding.
+    if (byQN && c.Category > 0)
+        P_AddCheck(kCheckError, !le(w.QN[l].Value, 0), title, text(1748), 50600, "", "", 63, &w.QN[l],
+                   element, engine_key(8 * s), -1);
+    if (byQF)
+        P_AddCheck(kCheckError, !le(w.QF[l].Value, 0), title, text(852), 50602, "", "", 63, &w.QF[l],
+                   element, engine_key(9 * s), -1);
+    if (EDaten.KonzepE.LageVerlauf.Code == 4 && byQN && !c.Automat)
+        P_AddCheck(kCheckWarning, !gt(w.QN[l].Value, 28), title, text(1748), 50598, "", "", 63, &w.QN[l],
+                   element, -1, -1);
+    if (JobEngineMode) {
         if (byQN && c.Category > 0)
-            P_AddCheck(kCheckError, !le(w.QN[l].Value, 0), title, text(1748), 50600, "", "", 63, &w.QN[l],
-                       element, engine_key(8 * s), -1);
-        if (byQF)
-            P_AddCheck(kCheckError, !le(w.QF[l].Value, 0), title, text(852), 50602, "", "", 63, &w.QF[l],
-                       element, engine_key(9 * s), -1);
-        if (EDaten.KonzepE.LageVerlauf.Code == 4 && byQN && !c.Automat)
-            P_AddCheck(kCheckWarning, !gt(w.QN[l].Value, 28), title, text(1748), 50598, "", "", 63, &w.QN[l],
-                       element, -1, -1);
-        if (JobEngineMode) {
-            if (byQN && c.Category > 0)
-                check_range(w.QN[l], title, 1748, 63, element, 10 * s, f_HeaterQNAdmMin(v, l),
-                            EDaten.KonzepE.LageVerlauf.Code == 4 ? 28.0 : f_HeaterQNAdmMax(v, l));
-            if (CommonData1.AlterQFEta.Code == 1 && byQF)
-                check_range(w.QF[l], title, 852, 63, element, 11 * s, f_HeaterQFAdmMin(v, l),
-                            f_HeaterQFAdmMax(v, l));
-            if (CommonData1.AlterQFEta.Code == 2 && byQF)
-                check_range(w.Eta[l], title, 2671, 63, element, 12 * s, f_HeaterEtaAdmMin(v, l),
-                            f_HeaterEtaAdmMax(v, l));
-        }
+            check_range(w.QN[l], title, 1748, 63, element, 10 * s, f_HeaterQNAdmMin(v, l),
+                        EDaten.KonzepE.LageVerlauf.Code == 4 ? 28.0 : f_HeaterQNAdmMax(v, l));
+        if (CommonData1.AlterQFEta.Code == 1 && byQF)
+            check_range(w.QF[l], title, 852, 63, element, 11 * s, f_HeaterQFAdmMin(v, l),
+                        f_HeaterQFAdmMax(v, l));
+        if (CommonData1.AlterQFEta.Code == 2 && byQF)
+            check_range(w.Eta[l], title, 2671, 63, element, 12 * s, f_HeaterEtaAdmMin(v, l),
+                        f_HeaterEtaAdmMax(v, l));
     }
 }
 
-// The flue-gas values of each load: CO2, mass flow, temperature, the
+// The flue-gas values of load l: CO2, mass flow, temperature, the
 // draught of a plain appliance, and in a job engine their admissible ranges.
-void check_flue_gas_values(const THeaterCheck& c)
+void check_flue_gas_values(const THeaterCheck& c, int l)
 {
     TWerzE& w = c.W;
     const int v = c.V;
     const std::int32_t element = c.Element;
     const std::string& title = c.Title;
-    for (int l = 2; l >= c.FirstLoad; --l) {
-        const int s = l == 2 ? 1 : -1;
-        const std::int32_t fuel = w.Brennstoff.Code;
-        if (fuel != 101 && fuel != 102)
-            P_AddCheck(kCheckError, !le(w.Co2W[l].Value, 0), title, text(546), 50606, "", "", 63, &w.Co2W[l],
-                       element, engine_key(13 * s), -1);
-        P_AddCheck(kCheckError, !le(w.mW[l].Value, 0), title, text(49), 50608, "", "", 63, &w.mW[l], element,
-                   engine_key(14 * s), -1);
-        P_AddCheck(kCheckError, !le(w.TW[l].Value, 273), title, text(63), 50610, "", "", 63, &w.TW[l], element,
-                   engine_key(15 * s), -1);
-        if (!c.Automat && c.Category > 0 && f_WKatPlain(c.Category) && w.MitGeblaese.Code != 2) {
-            P_AddCheck(kCheckError, !(std::fabs(w.PW[l].Value) < 1e-9), title, text(1796), 50622, "", "", 63,
-                       &w.PWX[l], element, engine_key(16 * s), -1);
-            P_AddCheck(kCheckError, !lt(w.PW[l].Value, 0), title, text(1569), 50624, "", "", 63, &w.PWX[l],
-                       element, engine_key(17 * s), -1);
+    const int s = l == 2 ? 1 : -1;
+    const std::int32_t fuel = w.Brennstoff.Code;
+    if (fuel != 101 && fuel != 102)
+        P_AddCheck(kCheckError, !le(w.Co2W[l].Value, 0), title, text(546), 50606, "", "", 63, &w.Co2W[l],
+                   element, engine_key(13 * s), -1);
+    P_AddCheck(kCheckError, !le(w.mW[l].Value, 0), title, text(49), 50608, "", "", 63, &w.mW[l], element,
+               engine_key(14 * s), -1);
+    P_AddCheck(kCheckError, !le(w.TW[l].Value, 273), title, text(63), 50610, "", "", 63, &w.TW[l], element,
+               engine_key(15 * s), -1);
+    if (!c.Automat && c.Category > 0 && f_WKatPlain(c.Category) && w.MitGeblaese.Code != 2) {
+        P_AddCheck(kCheckError, !(std::fabs(w.PW[l].Value) < 1e-9), title, text(1796), 50622, "", "", 63,
+                   &w.PWX[l], element, engine_key(16 * s), -1);
+        P_AddCheck(kCheckError, !lt(w.PW[l].Value, 0), title, text(1569), 50624, "", "", 63, &w.PWX[l],
+                   element, engine_key(17 * s), -1);
+    }
+    if (JobEngineMode && c.Category != 100) {
+        if (CommonData1.AlterCo2O2.Code == 1)
+            check_range(w.Co2W[l], title, 546, 63, element, 18 * s, f_HeaterCO2AdmMin(v, l),
+                        f_HeaterCO2AdmMax(v, l));
+        else
+            check_range(w.O2W[l], title, 1832, 63, element, 19 * s, f_HeaterO2AdmMin(v, l),
+                        f_HeaterO2AdmMax(v, l));
+        if (CommonData1.AltermV.Code == 1) {
+            check_range(w.mW[l], title, 49, 63, element, 20 * s, f_HeaterMassFlowAdmMin(v, l),
+                        f_HeaterMassFlowAdmMax(v, l));
+        } else {
+            const TZahl& vw = w.VW[l];
+            const std::string cap = text(32) + " - " + text(1787);
+            P_AddCheck(kCheckError, !lt(vw.Value, f_HeaterVolumeFlowAdmMin(v, l)), title, cap, 60370,
+                       bound_text(vw, f_HeaterVolumeFlowAdmMin(v, l)), "", 63, &vw, element, 21 * s, -1);
+            P_AddCheck(kCheckError, !gt(vw.Value, f_HeaterVolumeFlowAdmMax(v, l)), title, cap, 60380,
+                       bound_text(vw, f_HeaterVolumeFlowAdmMax(v, l)), "", 63, &vw, element, 21 * s, -1);
         }
-        if (JobEngineMode && c.Category != 100) {
-            if (CommonData1.AlterCo2O2.Code == 1)
-                check_range(w.Co2W[l], title, 546, 63, element, 18 * s, f_HeaterCO2AdmMin(v, l),
-                            f_HeaterCO2AdmMax(v, l));
-            else
-                check_range(w.O2W[l], title, 1832, 63, element, 19 * s, f_HeaterO2AdmMin(v, l),
-                            f_HeaterO2AdmMax(v, l));
-            if (CommonData1.AltermV.Code == 1) {
-                check_range(w.mW[l], title, 49, 63, element, 20 * s, f_HeaterMassFlowAdmMin(v, l),
-                            f_HeaterMassFlowAdmMax(v, l));
-            } else {
-                const TZahl& vw = w.VW[l];
-                const std::string cap = text(32) + " - " + text(1787);
-                P_AddCheck(kCheckError, !lt(vw.Value, f_HeaterVolumeFlowAdmMin(v, l)), title, cap, 60370,
-                           bound_text(vw, f_HeaterVolumeFlowAdmMin(v, l)), "", 63, &vw, element, 21 * s, -1);
-                P_AddCheck(kCheckError, !gt(vw.Value, f_HeaterVolumeFlowAdmMax(v, l)), title, cap, 60380,
-                           bound_text(vw, f_HeaterVolumeFlowAdmMax(v, l)), "", 63, &vw, element, 21 * s, -1);
-            }
-            check_range(w.TW[l], title, 63, 63, element, 22 * s, f_HeaterTWAdmMin(v, l), f_HeaterTWAdmMax(v, l));
-        }
+        check_range(w.TW[l], title, 63, 63, element, 22 * s, f_HeaterTWAdmMin(v, l), f_HeaterTWAdmMax(v, l));
     }
 }
 
@@ -324,8 +320,8 @@ void check_heater(int v)
     if (c.OpenFire)
         check_fire_opening(c);
     else
-        check_outputs(c);
-    check_flue_gas_values(c);
+        for (int l = 2; l >= c.FirstLoad; --l) check_outputs(c, l);
+    for (int l = 2; l >= c.FirstLoad; --l) check_flue_gas_values(c, l);
     if (!f_WKatSetBIf(c.Category, w.MitGeblaese.Code == 2)) w.PWGeregelt.Code = 1;
 
     if (!f_WerzQSAuto(v)) check_outlet_cross_section(c);

@@ -34,11 +34,7 @@
 
 namespace {
 
-using vx::print_pages::fixed_part_edition;
-using vx::print_pages::kColumn;
-using vx::print_pages::kHighestCode;
-using vx::print_pages::on;
-using vx::print_pages::set_enabled;
+using namespace vx::print_pages;
 
 using vx::text1;
 // The caption of the print switches: the first part of the print text

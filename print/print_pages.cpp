@@ -52,11 +52,7 @@
 
 namespace {
 
-using vx::print_pages::fixed_part_edition;
-using vx::print_pages::kColumn;
-using vx::print_pages::kHighestCode;
-using vx::print_pages::on;
-using vx::print_pages::set_enabled;
+using namespace vx::print_pages;
 
 constexpr std::int32_t kAttachmentColumn = 8;
 constexpr std::int32_t kProgramSet = 129;

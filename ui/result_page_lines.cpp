@@ -75,11 +75,7 @@ bool read_row(const std::string& line, Output output, std::vector<std::string>& 
 
 namespace {
 
-using vx::result_list::field;
-using vx::result_list::grade_or;
-using vx::result_list::int_of;
-using vx::result_list::Output;
-using vx::result_list::read_row;
+using namespace vx::result_list;
 
 int tab_column(int j) { return static_cast<int>(std::lround(ResultTabs[j])); }
 

@@ -25,12 +25,7 @@
 
 namespace {
 
-using vx::result_list::field;
-using vx::result_list::grade_of;
-using vx::result_list::grade_or;
-using vx::result_list::int_of;
-using vx::result_list::Output;
-using vx::result_list::read_row;
+using namespace vx::result_list;
 
 bool pictures_in_results() { return f_PrintLayout().PictoInErgebnis.Code == 2; }
 
