@@ -400,15 +400,26 @@ namespace {
 // taken.
 constexpr std::int32_t kRefused = -1;
 
-// A heat-generator template into the current heat generator.
-std::int32_t load_heater_template(const std::string& FileName, const std::string& text, bool AllowMessages)
+// The payload of a template of the category; `notTaken` when the file is no
+// such template or the template has no place (`fits` false), kRefused for a
+// damaged one.
+std::int32_t template_payload(const std::string& FileName, const std::string& text, const char* category, bool fits,
+                              std::int32_t notTaken, bool AllowMessages, std::string& payload)
 {
-    std::string payload;
-    if (!template_text(text, "WRZ", payload) || !valid_werz()) return 20120;
+    if (!template_text(text, category, payload) || !fits) return notTaken;
     if (template_damaged(text)) {
         refuse_damaged(FileName, AllowMessages);
         return kRefused;
     }
+    return 0;
+}
+
+// A heat-generator template into the current heat generator.
+std::int32_t load_heater_template(const std::string& FileName, const std::string& text, bool AllowMessages)
+{
+    std::string payload;
+    if (const std::int32_t r = template_payload(FileName, text, "WRZ", valid_werz(), 20120, AllowMessages, payload))
+        return r;
     TempWerz.WerzH = EDaten.WerzH[CurrentWerz];
     TempWerz.WerzE = EDaten.WerzE[CurrentWerz];
     P_LoadRec_TTempWerz(TempWerz, payload);
@@ -427,11 +438,9 @@ std::int32_t load_item_template(const std::string& FileName, char FileKind, cons
 {
     const bool connector = FileKind == '@';
     std::string payload;
-    if (!template_text(text, connector ? "VER" : "SCH", payload) || !valid_item()) return connector ? 20110 : 20100;
-    if (template_damaged(text)) {
-        refuse_damaged(FileName, AllowMessages);
-        return kRefused;
-    }
+    if (const std::int32_t r = template_payload(FileName, text, connector ? "VER" : "SCH", valid_item(),
+                                                connector ? 20110 : 20100, AllowMessages, payload))
+        return r;
     TempAKMan.AKManH = EDaten.AKManH[CurrentAKItem];
     TempAKMan.AKManE = EDaten.AKManE[CurrentAKItem];
     P_LoadRec_TTempAKMan(TempAKMan, payload);
@@ -448,11 +457,7 @@ std::int32_t load_item_template(const std::string& FileName, char FileKind, cons
 std::int32_t load_soot_fire_template(const std::string& FileName, const std::string& text, bool AllowMessages)
 {
     std::string payload;
-    if (!template_text(text, "RUB", payload)) return 20105;
-    if (template_damaged(text)) {
-        refuse_damaged(FileName, AllowMessages);
-        return kRefused;
-    }
+    if (const std::int32_t r = template_payload(FileName, text, "RUB", true, 20105, AllowMessages, payload)) return r;
     RuBE = EDaten.RuBE;
     P_LoadRec_TRuBE(RuBE, payload);
     vx::undefine_non_finite(RuBE);
