@@ -67,6 +67,11 @@ void P_LvbOpeningSummary(int a, std::string& out);
 void P_LvbSummary(int a, std::string& out);
 // The free area of the supply-air way of the current room.
 void P_LvbResultLine(int a, std::string& out);
+// The same of room r of network a (the printout names the room it prints).
+void P_LvbRoomResultLine(int a, int r, std::string& out);
+// That free area with its unit; empty when the way has none or it is not
+// computed yet.
+std::string f_LvbSupplyAreaText(int a, int r);
 
 // The network tables (air/network_tables.cpp).
 // Checks and calculates network a; false when the check found errors.

@@ -64,8 +64,8 @@ void inlet_rows(TvxForm& form, std::int32_t& y, TZusALD& d)
                .OnCommit = P_ALDVolChanged},
               {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 100000, .ListIds = {11219}});
     std::int32_t ly = volY + 4;
-    // Beside the unit of the flow, on one line.
-    P_LabelRight(&form, ly, kColumn + 10 + 9, f_EncloseText("bei einer Druckdifferenz von 4 Pa", "(", ")"), true,
+    // Beside the unit of the flow, on one line that ends inside the page.
+    P_LabelRight(&form, ly, kColumn + 10 + 6, f_EncloseText("bei einer Druckdifferenz von 4 Pa", "(", ")"), true,
                  form.TargetInnerWidth);
     P_RowSelect(&form, y, kColumn,
                 {.Layout = "N.R.E", .Caption = st[241], .Value = &d.Anzahl, .InfoIds = {1631},

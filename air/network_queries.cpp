@@ -143,11 +143,9 @@ void P_LvbSummary(int a, std::string& out)
     out = f_JoinTexts({out, "\r\n", f_Text(st[72]), ": ", part});
 }
 
-void P_LvbResultLine(int a, std::string& out)
+std::string f_LvbSupplyAreaText(int a, int r)
 {
-    out.clear();
     double A = Undefiniert;
-    const int r = f_CurrentRaum();
     if (valid(a, r)) {
         const int way = supply_digit(a, r);
         if (way == 2) {
@@ -157,8 +155,15 @@ void P_LvbResultLine(int a, std::string& out)
             A = f_LKanEffEquivArea(vx::lvb_duct(a, 1), 2, f_LvbDPLBasis(a));
         }
     }
-    const std::string value = f_IsUndefined(A) ? std::string() : f_FmtValueUnit(2, 2, f_RoundDecimals(5, A));
+    return f_IsUndefined(A) ? std::string() : f_FmtValueUnit(2, 2, f_RoundDecimals(5, A));
+}
+
+void P_LvbRoomResultLine(int a, int r, std::string& out)
+{
+    const std::string value = f_LvbSupplyAreaText(a, r);
     out = f_JoinTexts({f_Text(st[766]), " ", f_LowerFirst(f_Text(st[767]))});
     for (std::size_t p = out.find("%%"); p != std::string::npos; p = out.find("%%", p + value.size()))
         out.replace(p, 2, value);
 }
+
+void P_LvbResultLine(int a, std::string& out) { P_LvbRoomResultLine(a, f_CurrentRaum(), out); }

@@ -14,6 +14,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
+#include "platform/widgets/application.h"
 #include "ui/builders/page_builders.h"
 #include "ui/builders/row_builders.h"
 #include "ui/builders/row_factory.h"
@@ -183,16 +184,26 @@ void headings(TvxForm& form, int n, std::int32_t top)
     }
     h.push_back({25, 861, "kW"});
     std::sort(h.begin(), h.end(), [](const THeading& a, const THeading& b) { return a.Column < b.Column; });
-    // Neighbouring headings stand half a line apart, so that long words of
-    // columns five apart do not run into each other.
-    for (std::size_t k = 0; k < h.size(); ++k) {
-        const THeading& x = h[k];
-        std::int32_t y = top + (k % 2 == 1 ? f_LineHeight() / 2 + 2 : 0);
-        std::string text = f_Text1(st[x.Text]);
-        text += "\n";
-        text += x.Unit;
-        P_Label(&form, y, vx::column_pixels(x.Column) + 24 + 44, text, 0, vx::gForms.Colours.HeadingText, 1, 'L',
-                true, 0);
+    // A heading ends at the right edge of its column's field. The headings
+    // take two lines of two-line labels: each goes on the line where it
+    // stands nearest its place without running into the one before it there.
+    vx::widgets::TFont font;
+    P_SetFont(font, -1);
+    font.Style = 1;
+    constexpr std::int32_t kFieldWidth = 44, kGap = 6;
+    const std::int32_t lineTop[2] = {top, top + 2 * vx::widgets::text_height(font)};
+    std::int32_t lineEnd[2] = {0, 0};
+    for (const THeading& x : h) {
+        const std::string title = f_Text1(st[x.Text]);
+        const std::int32_t width =
+            std::max(vx::widgets::text_width(font, title), vx::widgets::text_width(font, x.Unit));
+        const std::int32_t place = std::max(2, vx::column_pixels(x.Column) + kFieldWidth - width);
+        std::int32_t left[2];
+        for (int k = 0; k < 2; ++k) left[k] = std::max(place, lineEnd[k] + kGap);
+        const int line = left[1] < left[0] ? 1 : 0;
+        lineEnd[line] = left[line] + width;
+        std::int32_t y = lineTop[line];
+        P_Label(&form, y, left[line], title + "\n" + x.Unit, 0, vx::gForms.Colours.HeadingText, 1, 'R', true, 0);
     }
     if (LvbViewMode == 1 && f_LvbOldOpenDoorCount(n) > 0)
         P_SpeedButton(&form, {.Top = top, .Left = form.TargetInnerWidth - 27, .Glyph = "Warnung",

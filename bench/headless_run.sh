@@ -24,7 +24,7 @@ for i in $(seq 1 "$runs"); do
     fi
     rm -f "$root/prog/Beispielprojekt.pdf"
     sandbox_timed "$root/out.txt" "$bin" "$root/work/Beispielprojekt.vbq" || echo "run $i: exit $?"
-    pdf=$(sed -n 's/^Printout: //p' "$root/out.txt")
+    pdf=$(sed -n 's/^[^ ]*: \(.*\.pdf\)$/\1/p' "$root/out.txt")
     [ -n "$pdf" ] && [ -s "$pdf" ] || echo "run $i: no printout"
 done
 sandbox_summary

@@ -3,8 +3,8 @@
 // iteration. Counters per size: active cases, balanced cases (every heat
 // generator within 0.05 Pa or resting at zero flow), converged cases, cases
 // whose first iteration stage ran to its step limit, cases left more than
-// 0.2 Pa out of balance (each named on stderr), iteration steps; the
-// time is that of all members of the size together.
+// 0.2 Pa out of balance, iteration steps; the time is that of all members
+// of the size together. Every case left unbalanced is named on stderr.
 // A last benchmark computes thirty boilers in five strands alone and lists
 // the steps of each case ("*": the first stage ran to its step limit).
 //   build/bench/bench_multi_inlet_family --benchmark_filter=gas/5x6
@@ -49,7 +49,6 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
             sum.steps += t.steps;
             if (state.iterations() == 0)
                 for (std::size_t i = 0; i < t.unbalanced.size(); ++i)
-                    if (!(t.imbalance[i] <= 0.2))
                     std::fprintf(stderr, "  %dx%d%s D %.2f: case %d left %.2f Pa\n", m.strands, m.heaters,
                                  m.mixed ? " mixed" : "", m.chimneyD, t.unbalanced[i], t.imbalance[i]);
             state.ResumeTiming();

@@ -1,4 +1,5 @@
 #include "calc/detail/detail_lists.h"
+#include "calc/context/engine_context.h"
 #include "calc/heaters/heater_limits.h"
 #include "calc/record/calc_data.h"
 #include "calc/results/result_rows.h"
@@ -12,6 +13,7 @@ namespace vx {
 
 void reset_calc_subsystem()
 {
+    reset_engine_context();
     reset_calc_state();
     reset_run_state();
     reset_iteration_state();

@@ -129,7 +129,8 @@ void PA_AccessoryPage41(TvxForm& form)
 {
     std::int32_t y = 0;
     start_page(form, y);
-    PageCaptionOverride = accessories_caption(2779);
+    // The page of the outlet fitting says so, as the page table names it.
+    PageCaptionOverride = f_Text2(st[1392]) + " - " + f_Text1(st[1656]);
     P_MuendWidBlock(form, y);
 }
 

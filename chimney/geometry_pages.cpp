@@ -68,6 +68,8 @@ bool fill_missing_dims_of_sets(double)
     return any;
 }
 
+constexpr std::int32_t kChimneyProductsText = 355, kChimneyGeometriesText = 983;
+
 // The rows of the sets of page 102 (product) or 112 (geometry), each with
 // its info text beside it.
 void set_rows(TvxForm& form, bool product)
@@ -77,8 +79,11 @@ void set_rows(TvxForm& form, bool product)
     P_PageGeometry(form, 3, -1, -1, -1, band, true);
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    PageCaptionOverride = f_Text2(f_CapFlueSections()) + " " + f_Text2(st[2439]);
-    P_HeadingWithRule(&form, y, st[93], "");
+    // The products and the geometry each have their overview: the title and
+    // the heading over the sets' descriptions name which one.
+    const std::string view = f_Text2(st[product ? kChimneyProductsText : kChimneyGeometriesText]);
+    PageCaptionOverride = f_Text2(f_CapFlueSections()) + " " + view + " - " + f_Text2(st[2439]);
+    P_HeadingWithRule(&form, y, st[93], view);
     auto& sets = product ? EDaten.E2B.SManES : EDaten.E2B.SGeoES;
     const TRowProc changed = product ? P_ChimneySetsChanged : P_ChimneyGeoSetsChanged;
     const std::uint8_t page = product ? 103 : 113;
@@ -100,7 +105,9 @@ void set_rows(TvxForm& form, bool product)
         row(33, st[2525], product ? 2864 : 2866, product ? P_ChimneySetsChanged : P_InputChanged);
     }
     const std::int32_t n = std::clamp(product ? EDaten.E2B.SManEN : EDaten.E2B.SGeoEN, 0, 32);
-    for (int i = 1; i <= n; ++i) row(i, product ? st[1801] : std::string(), product ? 2860 : 2862, changed);
+    // The letters of a set stand under the heading "Abschnitte": a caption
+    // "Wert" before them would say nothing.
+    for (int i = 1; i <= n; ++i) row(i, std::string(), product ? 2860 : 2862, changed);
     if (product) AfterPageCheck = fill_missing_dims_of_sets;
 }
 

@@ -572,6 +572,7 @@ bool f_WriteAnswerFile(const std::string& path, const std::vector<std::string>& 
     vx::sys::remove_temp_files_of(path);
     std::string text;
     for (const std::string& s : lines) text += s + "\r\n";
+    if (gAutomation.AnswerBatch) return gAutomation.AnswerBatch->write(path, text);
     return vx::sys::write_file_atomic_folder_later(path, text);
 }
 

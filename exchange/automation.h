@@ -6,6 +6,7 @@
 // whole struct starts fresh with reset_all_state().
 #include "core/base/arr.h"
 #include "exchange/exchange_service.h"
+#include "platform/system/files.h"
 
 #include <chrono>
 #include <cstdint>
@@ -104,6 +105,10 @@ struct TAutomationState {
     std::int64_t LastTempSweep = 0;
     // How long the loop's last pass waited for its jobs to settle (ns).
     std::int64_t LoopSettleWait = 0;
+    // While a loop pass answers the jobs it found together: the pass's batch
+    // into which their answers are written, to be synced once and put in
+    // place by the pass (null otherwise).
+    sys::TStagedWrites* AnswerBatch = nullptr;
 };
 inline TAutomationState gAutomation;
 inline void reset_automation_state() { gAutomation = TAutomationState{}; }

@@ -125,6 +125,8 @@ std::string first_job(const std::string& folder, const std::string& stem)
 // A job is taken once it has held still this long, so that a producer that
 // writes it in place (not as "*.tmp" renamed) has finished.
 constexpr std::int64_t kSettleNs = 100'000'000;
+// The longest a loop answer waits for the others written with it (ns).
+constexpr std::int64_t kMostAnswerDelayNs = 100'000'000;
 // File times come from the kernel's coarse clock, which may run up to one
 // of its steps behind the one that reads the time of day.
 std::int64_t stamp_slack_ns()
@@ -507,35 +509,44 @@ bool f_AnswerLoopJob(const std::string& job)
     return f_WriteAutomatResult(result, "", "", false);
 }
 
-int f_AutomatLoopPass(const std::string& folder)
+namespace {
+
+// One look of a loop pass at its pending jobs: the jobs that held still.
+// A job is taken when its size and times are those of the previous look
+// and it has held still for the settle time. One wait, as long as the
+// freshest job still needs, serves all jobs; a job new to this pass gets
+// its second look after it, and so does one that already held still long
+// enough by its times. Without mayWait only jobs new to the look that need
+// no wait are taken; one that an earlier look saw, or one that would need a
+// wait, stays for the next pass. found: whether any job was pending.
+std::vector<std::string> settled_jobs(const std::string& folder, std::size_t most, bool mayWait, bool& found)
 {
-    // A pass takes at most this many jobs, so that a folder flooded with
-    // jobs still gets its answers synced and a stop job seen in good time.
-    constexpr std::size_t kMostJobsPerPass = 64;
     auto& previous = gAutomation.LoopLook;
-    const std::vector<std::string> jobs = pending_jobs(folder, kLoopStem, f_AutomatLoopMode() ? kMostJobsPerPass : 1);
+    const std::vector<std::string> jobs = pending_jobs(folder, kLoopStem, most);
     std::int64_t lookTime = steady_ns();
     std::vector<TJobLook> look = look_at(jobs, previous, lookTime);
-    gAutomation.LoopSettleWait = 0;
+    found = !look.empty();
     if (look.empty()) {
         previous.clear();
-        return 0;
+        return {};
     }
-    // A job is taken when its size and times are those of the previous look
-    // and it has held still for the settle time. One wait, as long as the
-    // freshest job still needs, serves all jobs; a job new to this pass gets
-    // its second look after it, and so does one that already held still
-    // long enough by its times.
     const bool ownClock = f_JobTimesFromOwnClock(folder);
     std::int64_t wait = 0;
     bool allSeen = true;
     const std::int64_t wallNow = wall_ns();
+    std::vector<std::string> candidates;
     for (const TJobLook& j : look) {
-        wait = std::max(wait, kSettleNs - held_still_ns(j, ownClock, lookTime, wallNow));
+        const std::int64_t need = kSettleNs - held_still_ns(j, ownClock, lookTime, wallNow);
+        if (!mayWait && (need > 0 || j.Since < lookTime)) continue;
+        candidates.push_back(j.Path);
+        wait = std::max(wait, need);
         allSeen = allSeen && j.Since < lookTime;
     }
-    gAutomation.LoopSettleWait = wait;
-    if (wait > 0 || !allSeen) {
+    const auto candidate = [&](const std::string& path) {
+        return std::find(candidates.begin(), candidates.end(), path) != candidates.end();
+    };
+    if (mayWait) gAutomation.LoopSettleWait = wait;
+    if (!candidates.empty() && (wait > 0 || !allSeen)) {
         previous = look;
         // A millisecond more than needed: the two clocks compared above are
         // read one after the other.
@@ -546,19 +557,61 @@ int f_AutomatLoopPass(const std::string& folder)
     std::vector<std::string> settled;
     const std::int64_t wallThen = wall_ns();
     for (const TJobLook& j : look)
-        if (j.Since < lookTime && held_still_ns(j, ownClock, lookTime, wallThen) >= kSettleNs) settled.push_back(j.Path);
+        if (candidate(j.Path) && j.Since < lookTime && held_still_ns(j, ownClock, lookTime, wallThen) >= kSettleNs)
+            settled.push_back(j.Path);
     previous = std::move(look);
-    int answered = 0;
-    for (const std::string& job : settled) {
-        if (answered > 0 && !AutomatRunning) break; // a job asked the loop to stop
-        std::erase_if(previous, [&](const auto& e) { return e.Path == job; });
-        try {
-            f_AnswerLoopJob(job);
-        } catch (...) {
-            P_Log("Job: loop job failed");
+    return settled;
+}
+
+} // namespace
+
+int f_AutomatLoopPass(const std::string& folder)
+{
+    // A pass takes at most this many jobs, so that a folder flooded with
+    // jobs still gets its answers synced and a stop job seen in good time.
+    constexpr std::size_t kMostJobsPerPass = 64;
+    const std::size_t most = f_AutomatLoopMode() ? kMostJobsPerPass : 1;
+    gAutomation.LoopSettleWait = 0;
+    bool found = false;
+    std::vector<std::string> settled = settled_jobs(folder, most, true, found);
+    if (!found) return 0;
+    // The answers of the jobs taken together reach the disk with one sync
+    // and only then replace their targets: a caller never finds an answer
+    // that a crash could still take away. A batch is put in place when it
+    // has waited long enough, so that a long pass still answers as it goes.
+    struct Batch {
+        vx::sys::TStagedWrites writes;
+        std::int64_t opened = steady_ns();
+        Batch() { gAutomation.AnswerBatch = &writes; }
+        ~Batch() { gAutomation.AnswerBatch = nullptr; }
+        void put_in_place()
+        {
+            writes.commit();
+            opened = steady_ns();
         }
-        ++answered;
+    } batch;
+    int answered = 0;
+    bool stop = false;
+    while (!settled.empty()) {
+        for (const std::string& job : settled) {
+            stop = answered > 0 && !AutomatRunning; // a job asked the loop to stop
+            if (stop) break;
+            std::erase_if(gAutomation.LoopLook, [&](const auto& e) { return e.Path == job; });
+            try {
+                f_AnswerLoopJob(job);
+            } catch (...) {
+                P_Log("Job: loop job failed");
+            }
+            ++answered;
+            if (steady_ns() - batch.opened >= kMostAnswerDelayNs) batch.put_in_place();
+        }
+        // Jobs that came in while these were answered and have held still
+        // since join the batch; one that would need a wait is left for the
+        // next pass.
+        if (stop || !AutomatRunning || static_cast<std::size_t>(answered) >= most) break;
+        settled = settled_jobs(folder, most - static_cast<std::size_t>(answered), false, found);
     }
+    batch.put_in_place();
     return answered;
 }
 

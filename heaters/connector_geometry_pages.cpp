@@ -132,11 +132,11 @@ void P_AKGeoHXWithinL(int a)
 
 void PA_VerbGeoAssignment(TvxForm& form)
 {
-    std::int32_t y = P_ConnectorOverviewHead(form);
+    std::int32_t y = P_ConnectorOverviewHead(form, kGeometriesText);
     P_SetOverviewRows(form, y, 3,
                       {.Sets = vx::e2b_sets(EDaten.E2B.VGeoES), .Count = EDaten.E2B.VGeoEN, .InfoId = 2842,
                        .OnCommit = P_NormalizeVGeoAndRefresh, .LinkedPage = 95,
-                       .Describe = [](std::int32_t s) { return P_AKGeoInfoText(s + 33); }});
+                       .Describe = [](std::int32_t s) { return P_AKGeoInfoText(s + 33); }, .Caption = ""});
 }
 
 // ---- page 95 -----------------------------------------------------------------------------

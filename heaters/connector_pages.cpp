@@ -291,25 +291,30 @@ std::string P_AKManInfoText(int a)
 
 // ---- page 86 -----------------------------------------------------------------------
 
-std::int32_t P_ConnectorOverviewHead(TvxForm& form)
+std::int32_t P_ConnectorOverviewHead(TvxForm& form, std::int32_t viewText)
 {
     std::int32_t y = f_LineHeight();
     std::int32_t band = -1;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
-    PageCaptionOverride = f_Text2(f_CapConnectorSections()) + " " + f_Text2(st[2439]);
-    P_HeadingWithRule(&form, y, st[93], "");
+    // The products and the geometry each have their overview: the title and
+    // the heading over the sets' descriptions name which one.
+    const std::string view = f_Text2(st[viewText]);
+    PageCaptionOverride = f_Text2(f_CapConnectorSections()) + " " + view + " - " + f_Text2(st[2439]);
+    P_HeadingWithRule(&form, y, st[93], view);
     return y;
 }
 
 void PA_VerbProductAssignment(TvxForm& form)
 {
-    std::int32_t y = P_ConnectorOverviewHead(form);
+    std::int32_t y = P_ConnectorOverviewHead(form, kProductsText);
+    // The letters of a set stand under the heading "Abschnitte": a caption
+    // "Wert" before them would say nothing.
     P_SetOverviewRows(form, y, 3,
                       {.Sets = vx::e2b_sets(EDaten.E2B.VManES), .Count = EDaten.E2B.VManEN, .InfoId = 2840,
                        .OnCommit = P_NormalizeVManAndRefresh, .LinkedPage = 87,
-                       .Describe = [](std::int32_t s) { return P_AKManInfoText(s + 33); }});
+                       .Describe = [](std::int32_t s) { return P_AKManInfoText(s + 33); }, .Caption = ""});
     AfterPageCheck = fill_missing_sides_of_page;
 }
 

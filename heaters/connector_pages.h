@@ -38,9 +38,12 @@ void PA_VerbProduct91(TvxForm& form);         // 91
 void PA_VerbProduct92(TvxForm& form);         // 92
 void PA_VerbStamps(TvxForm& form);            // 93
 void P_RegisterConnectorPages();
+// The texts that name the two overviews of the connecting pieces.
+inline constexpr std::int32_t kProductsText = 355, kGeometriesText = 983;
 // The head both connecting-piece set overviews (86, 94) share: page geometry,
-// navigation place, caption and heading; the line below it.
-std::int32_t P_ConnectorOverviewHead(TvxForm& form);
+// navigation place, caption (naming the view by viewText) and heading; the
+// line below it.
+std::int32_t P_ConnectorOverviewHead(TvxForm& form, std::int32_t viewText);
 
 void P_ConnectorProductPage(TvxForm& form, std::int32_t x, int mode);
 void P_ConnectorProductBlock(TvxForm& form, std::int32_t& y, std::int32_t x, int mode, int section, int a);

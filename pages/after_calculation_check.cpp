@@ -167,13 +167,12 @@ void check_narrowing()
 }
 
 // A flue item of a taken kind that the installation has, with its product
-// data set, its set number and the title of its section.
+// data set and its set number.
 struct TakenItem {
     std::int32_t item = 0;
     std::int32_t product = 0;
     std::int32_t set = 0;
     bool verb = false;
-    std::string place;
 };
 
 bool taken_item(std::int32_t a, TakenItem& out)
@@ -188,9 +187,14 @@ bool taken_item(std::int32_t a, TakenItem& out)
     out.product = p;
     out.verb = verb;
     out.set = verb ? p - 33 : p;
-    out.place = verb ? f_VerSectionTitle(EDaten.E2B.VManES[out.set].Text, 0, "")
-                     : f_SchSectionTitle(EDaten.E2B.SManES[out.set].Text, 0, "");
     return true;
+}
+
+// The item's place as a finding names it; formed only for a finding.
+std::string place_of(const TakenItem& it)
+{
+    return it.verb ? f_VerSectionTitle(EDaten.E2B.VManES[it.set].Text, 0, "")
+                   : f_SchSectionTitle(EDaten.E2B.SManES[it.set].Text, 0, "");
 }
 
 // The case whose temperatures and pressures the products are compared with:
@@ -216,7 +220,8 @@ void check_product_temperatures()
         const double t = ber.ItemWand[a].TOb[v];
         if (f_IsUndefined(t) || t <= 0 || !f_RealLT(product.Tmax.Value, 400)) continue;
         const double rounded = f_RoundDecimals(1, t);
-        P_AddCheck(kCheckWarning, !f_RealGT(rounded, product.Tmax.Value), it.place,
+        if (!f_RealGT(rounded, product.Tmax.Value)) continue; // passed: no line
+        P_AddCheck(kCheckWarning, false, place_of(it),
                    text(63) + " " + f_FmtValueUnit(vx::qTemperature, 2, rounded), it.verb ? 50860 : 50862, "", "",
                    it.verb ? 90 : 106, &product.Tmax, it.set, -1, -1);
     }
@@ -244,13 +249,11 @@ void check_product_pressures()
         // The item's positive pressure whatever the sign the results show.
         const double raw = ber.ItemErg[3][a];
         const double own = f_IsUndefined(raw) ? 0 : f_RoundDecimals(1, raw);
-        double compared = own;
-        std::string valueText = f_FmtValueUnit(vx::qPressure, 1, own);
-        if (f_IsUndefined(raw) || largest > own + 1e-9) {
-            compared = largest;
-            valueText.clear();
-        }
-        P_AddCheck(kCheckWarning, !f_RealGT(compared, f_PressureClassMaxPa(product.NPH.Code)), it.place,
+        const bool ownCounts = !(f_IsUndefined(raw) || largest > own + 1e-9);
+        const double compared = ownCounts ? own : largest;
+        if (!f_RealGT(compared, f_PressureClassMaxPa(product.NPH.Code))) continue; // passed: no line
+        const std::string valueText = ownCounts ? f_FmtValueUnit(vx::qPressure, 1, own) : std::string();
+        P_AddCheck(kCheckWarning, false, place_of(it),
                    f_JoinPlain({text(2424), " ", valueText}, false), (it.verb ? 50870 : 50872) + 4, valueText, "",
                    it.verb ? 90 : 106, &product.NPH, it.set, -1, -1);
     }
@@ -318,7 +321,7 @@ void check_corrosion()
             const std::int32_t k = p.Korr.Code;
             if (!(k > 0 && k < group) || !f_DesigHasElement(it.product, 6)) continue;
             if (pelletHeater && !f_RealLT(p.Tmax.Value, 400) && k == 2) continue;
-            P_AddCheck(kCheckWarning, false, it.place, text(1406), message, fuel, letter, it.verb ? 90 : 106, &p.Korr,
+            P_AddCheck(kCheckWarning, false, place_of(it), text(1406), message, fuel, letter, it.verb ? 90 : 106, &p.Korr,
                        it.set, -1, -1);
         }
     }

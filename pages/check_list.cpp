@@ -81,10 +81,10 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
                     std::uint8_t page, const void* record, char kind, std::int32_t element, std::int32_t engineKey,
                     std::int32_t element2)
 {
-    if (AutomatRunning && code != kCheckError) return;
+    // A passed check leaves no line: its texts are not even formed.
+    if (passed || (AutomatRunning && code != kCheckError)) return;
     std::string place = f_Text1(place0);
     const std::string note = f_Text1(note0);
-    if (passed) return;
 
     const TZahl* number = kind == 'R' ? static_cast<const TZahl*>(record) : nullptr;
     std::string valueText = parameters;

@@ -117,13 +117,17 @@ void PA_CheckPageForm(TvxForm& form, std::int32_t variant, std::int32_t flag)
     for (int f = 11; f <= 19; ++f) targets.emplace_back(&vx::gCheckPages.CheckTarget[f]);
     ListCommitOnLeave = true;
     ListRefillRequest = true;
-    const std::int32_t height =
-        std::max(3 * f_LineHeight(), form.TargetClientHeight - y - 2 * f_LineHeight() - f_LineHeight() / 2);
+    // The list takes what the note below it (of one line or more) and the
+    // row the scroll range keeps below the content leave of the page.
+    const std::string note = f_MeldText(40150);
+    const std::int32_t height = std::max(3 * f_LineHeight(), form.TargetClientHeight - y -
+                                                                  f_LabelRightAdvance(form, column, note) -
+                                                                  3 * f_LineHeight() / 2);
     P_RowList(&form, y, 0,
               {.Layout = "0.X", .Value = &CheckPageSelection, .InfoIds = {9270}, .OnCommit = check_entry_chosen,
                .OnList = fill_check_list},
               {.Height = height, .ListIds = {1}, .FillRecs = targets});
-    P_LabelRight(&form, y, column, f_MeldText(40150));
+    P_LabelRight(&form, y, column, note);
 }
 
 void PA_CheckPage(TvxForm& form)

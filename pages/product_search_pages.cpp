@@ -259,13 +259,19 @@ bool f_SearchSettingSet(std::int32_t setting)
     return r && r->IsSet();
 }
 
+namespace {
+constexpr std::int32_t kSearchPageRows = 30;
+} // namespace
+
 void PA_ProductSearchHeaters(TvxForm& form) { PA_ProductSearchForm(form, 1); }
 
 void PA_ProductSearchForm(TvxForm& form, int kind)
 {
     std::int32_t band = 0;
-    // Room for the settings and a dozen hits below them.
-    P_PageGeometry(form, -1, -1, 64, kind == 1 ? 36 : 30, band, false);
+    // As high as the input area below the main window (30 rows): the hits
+    // take what the settings leave, at least eight lines, and the page
+    // scrolls where the settings leave less.
+    P_PageGeometry(form, -1, -1, 64, kSearchPageRows, band, false);
     // The search settings belong to the user, not to the project.
     ProjectPageActive = false;
     std::int32_t y = 12;

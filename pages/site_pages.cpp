@@ -396,7 +396,7 @@ void PA_UserPlaceList(TvxForm& form)
     std::int32_t y = 12;
     std::int32_t same = y;
     P_RowCheck(&form, same, column,
-               {.Layout = "N.6", .Caption = st[1188], .Value = &UserPlaceByHand, .InfoIds = {3162},
+               {.Layout = "N.8", .Caption = st[1188], .Value = &UserPlaceByHand, .InfoIds = {3162},
                 .OnCommit = P_CbUserPlaceByHand},
                {.Text = st[1539]});
     P_RowCheck(&form, y, column2,

@@ -82,6 +82,23 @@ TCaptions captions(bool v1, bool v2)
     return {st[1802], v1 ? st[2576] : std::string(), v2 ? st[92] : std::string()};
 }
 
+// A view below which both views of a wide installation stand one above the
+// other at the whole print width rather than side by side as strips (mm).
+constexpr double kStackBelowMm = 40.0;
+
+// One view at the whole print width, no taller than half the page body.
+TSchemaSize stacked_size(int width, int height, int x0)
+{
+    TSchemaSize out;
+    if (width <= 0 || height <= 0) return out;
+    double hMm = (DruCtrl.PrintWidthMm - f_DevToMmX(x0, 2)) * height / width * 0.99;
+    if (DruCtrl.BottomY > 0) hMm = std::min(hMm, (f_DevToMmY(DruCtrl.BottomY, 2) - kSchemaPageReserveMm) / 2.0);
+    if (hMm <= 0) return out;
+    out.HeightPx = f_MmToPixY(2, hMm);
+    out.WidthPx = f_MmToPixX(2, width * hMm / height);
+    return out;
+}
+
 void print_canvas(int& y, int x0)
 {
     if (!f_ProgressBusy()) return;
@@ -89,12 +106,18 @@ void print_canvas(int& y, int x0)
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
         P_PrintTitle1(y, f_Text1(st[2160]), {});
-        const TSchemaSize size = f_SchemaSize(W, H, x0, false);
+        TSchemaSize size = f_SchemaSize(W, H, x0, false);
         const bool v1 = f_SchemaView1Needed(), v2 = f_SchemaView2Needed();
         const TCaptions c = captions(v1, v2);
-        if (f_IsDrawPass() && size.HeightPx > 0 && DruCtrl.DrawCanvas != nullptr) {
-            int x = x0;
-            auto view = [&](int n, const std::string& caption) {
+        // A wide installation (many heat generators side by side) leaves two
+        // views beside each other only a strip each.
+        const TSchemaSize one = stacked_size(W, H, x0);
+        const bool stacked = v1 && v2 && f_DevToMmY(size.HeightPx, 2) < kStackBelowMm && one.HeightPx > 3 * size.HeightPx / 2;
+        if (stacked) size = one;
+        const bool draw = f_IsDrawPass() && size.HeightPx > 0 && DruCtrl.DrawCanvas != nullptr;
+        int x = x0;
+        auto view = [&](int n, const std::string& caption) {
+            if (draw) {
                 const TViewScope scope(n);
                 const widgets::TBitmap picture = overview(n);
                 if (f_PageInRange())
@@ -105,16 +128,20 @@ void print_canvas(int& y, int x0)
                     P_PrintRow1(rowY, "", c.Common, 1, true);
                     P_PrintRow1(rowY, "", caption, 1, true);
                 }
-            };
-            if (v1 || !v2) {
-                view(1, c.View1);
-                x += size.GapPx + size.WidthPx;
             }
-            if (v2) view(2, c.View2);
-            P_SetDefaultTabStops();
+            if (stacked) y += size.HeightPx + 2 * DruCtrl.LineHeight;
+        };
+        if (v1 || !v2) {
+            view(1, c.View1);
+            x += size.GapPx + size.WidthPx;
         }
-        y += size.HeightPx;
-        if (!(c.View1 + c.View2).empty()) y += 2 * DruCtrl.LineHeight;
+        if (stacked) x = x0;
+        if (v2) view(2, c.View2);
+        if (draw) P_SetDefaultTabStops();
+        if (!stacked) {
+            y += size.HeightPx;
+            if (!(c.View1 + c.View2).empty()) y += 2 * DruCtrl.LineHeight;
+        }
         P_PrintBlankLines(y, 1);
     }
 }

@@ -209,9 +209,12 @@ void P_PrintInstallationRoomSection(std::int32_t a, int& y, bool withTitle)
             P_PrintTitle1(y, f_ARSectionTitle(letters, 2, ""), {"SB_Ab_AR"});
         }
         row(y, st[1300], f_AuswahlText(lvb.LvbKategorie, {11010}));
+        // The free area of the installation room's own supply-air way, not
+        // of the room a window has open; until the network is computed its
+        // windows and inlets.
         std::string text;
-        if (f_LvbPLBerActive(a))
-            P_LvbResultLine(a, text);
+        if (f_LvbPLBerActive(a) && !f_LvbSupplyAreaText(a, 1).empty())
+            P_LvbRoomResultLine(a, 1, text);
         else
             P_RaumFensterSummary(a, text);
         row(y, st[2751], text);

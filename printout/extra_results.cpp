@@ -82,6 +82,9 @@ void P_PrintFlowNoiseResults(int& y, bool)
 {
     if (f_OutputKind() == 0) return;
     const TBer& b = BDaten.Ber[result_case_index()];
+    // The run forms these values only while they are shown: switched on
+    // after the run, the case holds none, and zeros are not its values.
+    if (!f_RealGT(b.AMuendung, 0)) return;
     const auto v = [&](int i, std::uint8_t q, std::uint8_t u) { return f_FmtValueUnit(q, u, additional_value(b, i)); };
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
@@ -92,11 +95,14 @@ void P_PrintFlowNoiseResults(int& y, bool)
         row(y, st[2325], v(5, 27, 1));
         report_line(y, "<<<0_1>>>");
         P_PrintHalfLines(y, 1);
-        row(y, st[644], f_Text1(st[2658]));
-        row(y, st[372], v(6, 38, 1));
-        row(y, st[373], v(7, 38, 1));
-        report_line(y, "<<<0_1>>>");
-        P_PrintHalfLines(y, 1);
+        // The two flow-noise velocities only where the run formed them.
+        if (f_RealGT(b.Wert258, 0) || f_RealGT(b.Wert288, 0)) {
+            row(y, st[644], f_Text1(st[2658]));
+            row(y, st[372], v(6, 38, 1));
+            row(y, st[373], v(7, 38, 1));
+            report_line(y, "<<<0_1>>>");
+            P_PrintHalfLines(y, 1);
+        }
         row(y, st[2124], v(8, 14, 1));
         row(y, st[37], v(4, 24, 1));
         row(y, st[40], v(2, 38, 1));
@@ -132,8 +138,11 @@ void P_PrintWallTemperatureSection(int& y, bool)
             report_line(y, "<<<1>>>");
             P_PrintHalfLines(y, 1);
             P_PrintLine(y, f_Text1(st[94]) + " " + f_DigitChar(s));
-            layer_row(st[32], "", t.TGas);
-            layer_row(st[1268], "", t.T[0]);
+            // The profile through the wall from the flue gas outwards: the
+            // gas, the inner surface, the outside of each layer, the
+            // surroundings (the outer-surface caption would name face 0 wrong).
+            layer_row(st[428], "", t.TGas);
+            layer_row(st[32], "", t.T[0]);
             for (int k = 1; k <= n; ++k)
                 layer_row(f_PrintSafeText(t.Name[k]), f_FmtValueUnit(1, 3, t.Dicke[k]), t.T[k]);
             if (report)

@@ -12,10 +12,12 @@
 #include "chimney/outlet_rules.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/environment/protocol.h"
+#include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "heaters/breeching_block.h"
+#include "heaters/surface_temperature.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "modules/masonry/masonry_state.h"
@@ -489,11 +491,15 @@ private:
 
     void surface_temperature_part()
     {
-        const double surface = EDaten.ObTE.TObf.Value;
+        // The stored surface temperature is 273 K until the calculation has
+        // run on complete inputs: only a computed one is printed, the one
+        // its inputs give now.
+        const double surface = f_ObTInputsComplete() ? f_ObTSurfaceTemperature() : Undefiniert;
         if (!on(UserCfg.DruObT) || f_IsUndefined(surface) || !f_RealGT(surface, 0)) {
             steps(3);
             return;
         }
+        EDaten.ObTE.TObf.Value = f_RoundDecimals(1, surface);
         part_head([&] { P_PrintObtPartTitle(y_, false); });
         P_PrintRule(y_, 0, 0);
         P_PrintHalfLines(y_, 1);

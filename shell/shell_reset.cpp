@@ -1,6 +1,7 @@
 #include "core/state/reset_all_state.h"
 #include "shell/window/actions.h"
 #include "shell/run/installation.h"
+#include "shell/run/engine_connection.h"
 #include "shell/graphics/graf_form.h"
 #include "shell/graphics/graf_timer.h"
 #include "shell/start/key_filter.h"
@@ -46,6 +47,8 @@ void reset_shell_subsystem()
     reset_approval_search_state();
     reset_guide_state();
     reset_help_window_state();
+    // The calc reset before this one left the engine with its stand-ins.
+    connect_engine_context();
 }
 
 } // namespace vx

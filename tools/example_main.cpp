@@ -23,6 +23,7 @@
 #include "shell/editions/default_program_settings.h"
 #include "shell/project/current_items.h"
 #include "shell/project/project_reset.h"
+#include "shell/run/engine_connection.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/text_table.h"
@@ -164,6 +165,9 @@ void complete_side_checks()
 
 int main()
 {
+    // The example house is computed as the program computes it, without a
+    // reset of the program state before.
+    vx::connect_engine_context();
     P_SetProgramFolder();
     // The build never writes the user's settings: the registry store of this
     // run lies beside the program folder.

@@ -306,8 +306,16 @@ void PA_ResultPage(TvxForm& form, int p)
     std::int32_t y = 12;
     const std::int32_t selectY = y;
     const bool infoOnRow = valid && s.InfoFlag;
+    // The field ends before the buttons placed below at the row's right end
+    // (the step buttons' place, the grade, the details and the info
+    // button), at least three of them.
+    const int grade = valid && type < 900 && type <= ResultGrades.hi ? ResultGrades[type] : 0;
+    const bool tessmar = f_TessmarApplicable();
+    const int buttons = (valid && type < 900 ? 1 : 0) + (grade != 0 ? 1 : 0) + (valid && single && !tessmar ? 1 : 0) +
+                        (valid && s.InfoFlag && !tessmar ? 1 : 0);
     P_RowSelect(&form, y, label,
-                {.Layout = "N.X3", .Caption = st[778], .Value = &s.ResultChoice, .OnList = P_FillResultTypeList},
+                {.Layout = "N.X" + std::to_string(std::clamp(buttons, 3, 9)), .Caption = st[778],
+                 .Value = &s.ResultChoice, .OnList = P_FillResultTypeList},
                 {.LowestCode = 0, .HighestCode = 99999, .ListIds = {12000},
                  .OnExtra = infoOnRow ? P_CbResultInfo : NoCallback,
                  .ExtraHint = infoOnRow ? f_Text2(st[1253]) : std::string(), .ExtraGlyph = infoOnRow ? "SB_Info" : ""});
@@ -316,7 +324,6 @@ void PA_ResultPage(TvxForm& form, int p)
     std::int32_t x = form.TargetInnerWidth - kButtonStep;
     if (valid && type < 900) {
         P_NavButtonsAt(&form, selectY - 4, x, s.ListEntries > 1);
-        const int grade = type <= ResultGrades.hi ? ResultGrades[type] : 0;
         if (grade != 0) {
             const std::string hint = f_Text1(st[787]) + ": " + st[grade > 0 ? 1886 : 1772];
             std::int32_t px = x;
@@ -325,7 +332,7 @@ void PA_ResultPage(TvxForm& form, int p)
             x -= kButtonStep;
         }
     }
-    if (valid && single && !f_TessmarApplicable()) {
+    if (valid && single && !tessmar) {
         P_SpeedButton(&form, {.Top = selectY - 4,
                               .Left = x,
                               .Glyph = p == 0 ? "SB_Details" : "SB_DetailsAus",
@@ -333,7 +340,7 @@ void PA_ResultPage(TvxForm& form, int p)
                               .Page = static_cast<std::uint8_t>(p == 0 ? 126 : 125)});
         x -= kButtonStep;
     }
-    if (valid && s.InfoFlag && !f_TessmarApplicable()) {
+    if (valid && s.InfoFlag && !tessmar) {
         if (TDatSB* b = P_SpeedButton(&form, {.Top = selectY - 4, .Left = x, .Glyph = "SB_Info", .Hint = st[1253],
                                               .OnClick = show_info})) {
             b->Down = s.InfoFlag && !s.WarningFlag;

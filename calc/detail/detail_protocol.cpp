@@ -1,5 +1,6 @@
 #include "calc/detail/detail_protocol.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
@@ -16,7 +17,6 @@
 #include "texts/lists/picture_keys.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "shell/shell_service.h"
 
 #include <algorithm>
 
@@ -32,7 +32,7 @@ constexpr const char* kArea = "cm\xB2";
 constexpr const char* kHeatTransfer = "W/m\xB2K";
 constexpr const char* kResistance = "m\xB2K/W";
 
-bool debug_mode() { return (TestFlags & 1) != 0; }
+bool debug_mode() { return (vx::gEngineContext.TestFlags() & 1) != 0; }
 
 using vx::text1;
 

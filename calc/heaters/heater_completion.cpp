@@ -1,5 +1,6 @@
 #include "calc/heaters/heater_completion.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/heaters/heater_defaults.h"
 #include "calc/heaters/heater_pressures.h"
@@ -15,7 +16,6 @@
 #include "core/records/working_records.h"
 #include "heaters/heaters_service.h"
 #include "modules/modules_service.h"
-#include "shell/shell_service.h"
 
 #include <algorithm>
 #include <array>
@@ -445,7 +445,7 @@ void P_CompleteHeaterData(int w)
 {
     if (!valid_w(w)) return;
     TWerzE& we = EDaten.WerzE[w];
-    if (f_Edition31()) {
+    if (vx::gEngineContext.f_Edition31()) {
         we.KategorieVorwahl.Code = 70;
         we.KategorieVorwahl.State = kStateComputed;
         we.Kategorie.Code = 70;

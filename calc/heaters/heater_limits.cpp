@@ -1,5 +1,6 @@
 #include "calc/heaters/heater_limits.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_defaults.h"
 #include "calc/physics/flue_gas_properties.h"
@@ -11,7 +12,6 @@
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "exchange/exchange_service.h"
 
 #include <string>
 
@@ -104,7 +104,7 @@ double f_HeaterQNPlausMax(int w, int l)
 {
     if (!valid_w(w)) return Undefiniert;
     // An automation job in engine mode brings its own outputs: accept them.
-    if (JobEngineMode) return E(w).QN[li(l)].Value;
+    if (vx::gEngineContext.JobEngineMode()) return E(w).QN[li(l)].Value;
     if (l == 1) return E(w).QN[2].Value;
     if (catalogue(w)) return H(w).QN[2].Value;
     const int c = E(w).Kategorie.Code;
@@ -115,7 +115,7 @@ double f_HeaterQNPlausMax(int w, int l)
 double f_HeaterQNAdmMin(int w, int l)
 {
     if (!valid_w(w)) return Undefiniert;
-    if (JobEngineMode) return E(w).QN[li(l)].Value;
+    if (vx::gEngineContext.JobEngineMode()) return E(w).QN[li(l)].Value;
     if (catalogue(w)) return nominal_row_with_min_load(w, l) ? H(w).QN[1].Value : 0.1 * H(w).QN[2].Value;
     return 0.0;
 }
@@ -123,7 +123,7 @@ double f_HeaterQNAdmMin(int w, int l)
 double f_HeaterQNAdmMax(int w, int l)
 {
     if (!valid_w(w)) return Undefiniert;
-    if (JobEngineMode) return E(w).QN[2].Value;
+    if (vx::gEngineContext.JobEngineMode()) return E(w).QN[2].Value;
     if (catalogue(w)) return f_HeaterQNPlausMax(w, l);
     return raised() ? 5000000.0 : 1000000.0;
 }

@@ -1,5 +1,6 @@
 #include "calc/heaters/heater_pressures.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/heaters/heater_defaults.h"
 #include "calc/physics/ambient_air.h"
 #include "calc/physics/flue_gas_properties.h"
@@ -8,7 +9,6 @@
 #include "calc/topology/installation_topology.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "shell/shell_service.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 
@@ -191,7 +191,7 @@ void P_PWToMagnitudeAndSign(int w)
         we.PWX[l].Unit = unit;
         we.PWX[l].Value = f_RealAbs(we.PW[l].Value);
     }
-    if (f_Edition90()) {
+    if (vx::gEngineContext.f_Edition90()) {
         we.PWXFak.Code = -1;
         return;
     }

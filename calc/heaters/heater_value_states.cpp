@@ -1,10 +1,10 @@
 #include "calc/heaters/heater_value_states.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/predicates/heater_predicates.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "heaters/heaters_service.h"
-#include "shell/shell_service.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void P_ListHeaterNumberFields(int w, std::vector<TZahl*>& list)
         if (byQF) list.push_back(&e.Eta[l]);
         for (TZahl* z : {&e.Co2W[l], &e.O2W[l], &e.mW[l], &e.VW[l], &e.TW[l]}) list.push_back(z);
     }
-    const bool pressures = !f_Edition90();
+    const bool pressures = !vx::gEngineContext.f_Edition90();
     for (int l = 2; l >= 1; --l) {
         if (pressures) {
             list.push_back(&e.PW[l]);

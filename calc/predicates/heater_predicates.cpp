@@ -1,5 +1,6 @@
 #include "calc/predicates/heater_predicates.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/products/product_cross_sections.h"
@@ -9,8 +10,6 @@
 #include "chimney/chimney_service.h"
 #include "core/records/working_records.h"
 #include "core/codes/codes.h"
-#include "shell/shell_service.h"
-#include "ui/ui_service.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -77,7 +76,7 @@ bool f_RSSInWerz(int w)
 bool f_WerzAllowsVerbOption(int w)
 {
     const int k = kat(w);
-    return k != 91 && k != 100 && kat(f_CurrentHeaterPageWerz()) != 71;
+    return k != 91 && k != 100 && kat(vx::gEngineContext.f_CurrentHeaterPageWerz()) != 71;
 }
 bool f_WerzAutoFuelFeed(int w)
 {
@@ -222,7 +221,7 @@ double f_SumWerzQNQF(int kind, char nf)
 double f_SumWerzQN(int kind) { return f_SumWerzQNQF(kind, 'N'); }
 double f_SumWerzQF(int kind) { return f_SumWerzQNQF(kind, 'F'); }
 
-bool f_NLVActive() { return !f_Edition90() && EDaten.KonzepE.NLVVorh.Code == 2; }
+bool f_NLVActive() { return !vx::gEngineContext.f_Edition90() && EDaten.KonzepE.NLVVorh.Code == 2; }
 bool f_NLVActive2() { return f_NLVActive(); }
 bool f_SKVChosen()
 {
@@ -234,9 +233,9 @@ bool f_VEVChosen()
     const auto& k = EDaten.KonzepE;
     return k.VEVVorh.Code == 2 && k.VEV.Hersteller.Code > 0 && k.VEV.Typ.Code > 0;
 }
-bool f_SKVActive() { return !f_Edition90() && f_SKVChosen(); }
-bool f_VEVActive() { return !f_Edition90() && f_VEVChosen(); }
-bool f_FanPageAvailable() { return !f_Edition90() || f_SingleLineInstallation(); }
+bool f_SKVActive() { return !vx::gEngineContext.f_Edition90() && f_SKVChosen(); }
+bool f_VEVActive() { return !vx::gEngineContext.f_Edition90() && f_VEVChosen(); }
+bool f_FanPageAvailable() { return !vx::gEngineContext.f_Edition90() || f_SingleLineInstallation(); }
 bool f_ASDVorh2() { return EDaten.KonzepE.ASDVorh.Code == 2; }
 // A category-2 network takes its air only through its supply and exhaust
 // ways: its outside-air inlets count nothing.

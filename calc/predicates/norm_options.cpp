@@ -1,5 +1,6 @@
 #include "calc/predicates/norm_options.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
@@ -7,8 +8,6 @@
 #include "calc/topology/installation_topology.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "exchange/exchange_service.h"
-#include "shell/shell_service.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/messages/messages.h"
 
@@ -48,7 +47,7 @@ bool f_NormIndustrialSeries2() { return f_IsEFBCalc() ? f_NormEFB221() : f_NormM
 
 bool f_UseEN133842Draft()
 {
-    if (AutomatRunning) return JobDraft2013;
+    if (vx::gEngineContext.AutomatRunning()) return vx::gEngineContext.JobDraft2013();
     return (mfb(1) == 212 || efb(1) == 211) && CommonData2.UseEN133842Entwurf2013.Code == 2;
 }
 
@@ -57,8 +56,8 @@ bool f_AnlagenNormUsed()
     return (f_IsDomestic() && CommonData2.UseAnlagenNorm[1].Code == 2) ||
            (f_IsIndustrial() && CommonData2.UseAnlagenNorm[2].Code == 2);
 }
-bool f_AnlagenNormOn() { return f_AnlagenNormUsed() && !CountryEdition; }
-bool f_AnlagenNormOnAlt() { return f_AnlagenNormUsed() && CountryEdition; }
+bool f_AnlagenNormOn() { return f_AnlagenNormUsed() && !vx::gEngineContext.CountryEdition(); }
+bool f_AnlagenNormOnAlt() { return f_AnlagenNormUsed() && vx::gEngineContext.CountryEdition(); }
 
 bool f_NegativePressureSystem() { return !f_PositivePressureOperation(); }
 
@@ -95,7 +94,8 @@ bool f_ShowFlowNoise2() { return f_ShowFlowNoise(); }
 
 bool f_WerzActualValuesPos()
 {
-    return f_IsEFBCalc() && f_FirstHeaterPositivePressure() && !f_Edition90() && EDaten.WerzE[1].Vaillant.Text != "1";
+    return f_IsEFBCalc() && f_FirstHeaterPositivePressure() && !vx::gEngineContext.f_Edition90() &&
+           EDaten.WerzE[1].Vaillant.Text != "1";
 }
 bool f_WerzActualValuesNeg()
 {

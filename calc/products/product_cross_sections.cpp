@@ -1,5 +1,6 @@
 #include "calc/products/product_cross_sections.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
@@ -12,7 +13,6 @@
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "modules/modules_service.h"
-#include "shell/shell_service.h"
 #include "texts/messages/messages.h"
 
 #include <algorithm>
@@ -64,9 +64,10 @@ bool in(int c, int lo, int hi) { return c >= lo && c <= hi; }
 
 int f_KategorieDigitMask(int code)
 {
-    int m = 0;
-    for (int i = 3; i >= 0; --i) m = m * 10 + (digit(code, i) != 0 ? 1 : 0);
-    return m;
+    // In 64 bits: the code may come from a file, and -INT_MIN has no 32-bit value.
+    const std::int64_t c = code;
+    const int v = static_cast<int>((c < 0 ? -c : c) % 10000);
+    return (v >= 1000 ? 1000 : 0) + (v / 100 % 10 != 0 ? 100 : 0) + (v / 10 % 10 != 0 ? 10 : 0) + (v % 10 != 0 ? 1 : 0);
 }
 
 int f_AKManFlueSection(int a) { return mask(a) == 1000 ? 2 : 1; }
@@ -204,7 +205,7 @@ double f_AKManMinAnnularGap(int a)
 {
     if (mask(a) != 1001 || !f_AKManTwoSections(a)) return 0;
     const TAKManE& p = EDaten.AKManE[a];
-    const bool wosk = f_EditionWosk();
+    const bool wosk = vx::gEngineContext.f_EditionWosk();
     double m = 0.001;
     switch (p.RiSpaMatE.Code) {
     case 520: {

@@ -1,7 +1,7 @@
 #include "calc/record/calc_data.h"
 
 #include "calc/calc_service.h"
-#include "exchange/exchange_service.h"
+#include "calc/context/engine_context.h"
 
 #include <new>
 
@@ -45,7 +45,7 @@ void P_FinCalcDataUnit()
     for (auto& s : JobValues) s.clear();
     // The job's candidate lists and the chosen diameters are held by the
     // automation result; their texts go with this unit's.
-    P_ClearJobListTexts();
+    vx::gEngineContext.P_ClearJobListTexts();
 }
 
 void TBer::keep_storage_reset() noexcept

@@ -15,7 +15,8 @@
 // never move). clear() gives every element back its T{} state: its cost
 // follows what a run used, not the declared bounds. A cleared chunk is kept
 // aside and given its T{} state again when an element of it is next written,
-// so a run after the first allocates nothing where the last one wrote. An
+// so a run after the first allocates nothing where the last one wrote; the
+// chunks past the highest one ever written are not looked at. An
 // element type with a member keep_storage_reset() (a record holding lazy
 // arrays itself) is given back its T{} state through it, so that its own
 // arrays keep their chunks too.
@@ -24,7 +25,9 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace vx {
 
@@ -79,7 +82,7 @@ public:
     // Back to all elements T{}; the chunks are kept aside for the next writes.
     void clear() noexcept
     {
-        for (std::size_t k = 0; k < chunk_count; ++k)
+        for (std::size_t k = 0; k < used_; ++k)
             if (chunks_[k]) spare_[k] = std::move(chunks_[k]);
     }
     // Whether element i has storage (was written, or shares a chunk with one).
@@ -91,14 +94,14 @@ public:
     // it reads as a zero-filled one.
     long last_allocated() const noexcept
     {
-        for (std::size_t k = chunk_count; k-- > 0;)
+        for (std::size_t k = used_; k-- > 0;)
             if (chunks_[k]) return std::min<long>(Hi, Lo + static_cast<long>((k + 1) * Chunk) - 1);
         return Lo - 1;
     }
     std::size_t allocated_chunks() const noexcept
     {
         std::size_t n = 0;
-        for (const auto& c : chunks_) n += c ? 1 : 0;
+        for (std::size_t k = 0; k < used_; ++k) n += chunks_[k] ? 1 : 0;
         return n;
     }
     static constexpr std::size_t chunk_bytes() noexcept { return sizeof(T) * Chunk; }
@@ -107,7 +110,7 @@ public:
     template <typename F>
     void for_each_allocated(F&& f)
     {
-        for (std::size_t k = 0; k < chunk_count; ++k) {
+        for (std::size_t k = 0; k < used_; ++k) {
             if (!chunks_[k]) continue;
             for (std::size_t j = 0; j < static_cast<std::size_t>(Chunk); ++j) {
                 const std::size_t off = k * Chunk + j;
@@ -119,7 +122,7 @@ public:
     template <typename F>
     void for_each_allocated(F&& f) const
     {
-        for (std::size_t k = 0; k < chunk_count; ++k) {
+        for (std::size_t k = 0; k < used_; ++k) {
             if (!chunks_[k]) continue;
             for (std::size_t j = 0; j < static_cast<std::size_t>(Chunk); ++j) {
                 const std::size_t off = k * Chunk + j;
@@ -132,14 +135,19 @@ public:
 private:
     [[gnu::noinline]] T* make_chunk(std::size_t k)
     {
+        used_ = std::max(used_, k + 1);
         if (spare_[k]) {
             chunks_[k] = std::move(spare_[k]);
             T* c = chunks_[k].get();
-            for (std::size_t j = 0; j < static_cast<std::size_t>(Chunk); ++j) {
-                if constexpr (requires(T& t) { t.keep_storage_reset(); })
-                    c[j].keep_storage_reset();
-                else
-                    c[j] = T{};
+            if constexpr (std::is_arithmetic_v<T>) {
+                std::memset(c, 0, sizeof(T) * Chunk); // a number's T{} is all zero bits
+            } else {
+                for (std::size_t j = 0; j < static_cast<std::size_t>(Chunk); ++j) {
+                    if constexpr (requires(T& t) { t.keep_storage_reset(); })
+                        c[j].keep_storage_reset();
+                    else
+                        c[j] = T{};
+                }
             }
             return c;
         }
@@ -153,7 +161,7 @@ private:
     }
     void copy_from(const LazyArr& o)
     {
-        for (std::size_t k = 0; k < chunk_count; ++k) {
+        for (std::size_t k = 0; k < o.used_; ++k) {
             if (!o.chunks_[k]) continue;
             T* c = make_chunk(k);
             for (std::size_t j = 0; j < static_cast<std::size_t>(Chunk); ++j) c[j] = o.chunks_[k][j];
@@ -162,6 +170,9 @@ private:
 
     std::array<std::unique_ptr<T[]>, chunk_count> chunks_{};
     std::array<std::unique_ptr<T[]>, chunk_count> spare_{}; // cleared, kept for reuse
+    // Every chunk from this one on is empty and has no spare: a record that
+    // uses its first chunks only is cleared and visited at their cost.
+    std::size_t used_ = 0;
 };
 
 } // namespace vx

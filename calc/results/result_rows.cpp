@@ -1,5 +1,6 @@
 #include "calc/results/result_rows.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
 #include "calc/topology/installation_topology.h"
@@ -8,12 +9,10 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "shell/shell_service.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/ui_service.h"
 
 #include <algorithm>
 #include <utility>
@@ -99,7 +98,7 @@ namespace {
 
 // The layout metric of the screen set-up: overviews of more heat
 // generators show only the sign of a grade.
-int layout_metric() { return f_ResultTabUnit(); }
+int layout_metric() { return vx::gEngineContext.f_ResultTabUnit(); }
 
 bool column_shown(char kind, int m)
 {

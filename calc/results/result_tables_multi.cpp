@@ -1,5 +1,6 @@
 #include "calc/results/result_tables_multi.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
@@ -14,7 +15,6 @@
 #include "texts/lists/picture_keys.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/ui_service.h"
 
 #include <algorithm>
 #include <string>
@@ -56,7 +56,7 @@ bool any_heater_fires(int c)
 
 class OverviewWriter {
 public:
-    OverviewWriter() : list_(ResultLists[0][0]), h_(f_LineHeight())
+    OverviewWriter() : list_(ResultLists[0][0]), h_(vx::gEngineContext.f_LineHeight())
     {
         const int n = f_WerzCount();
         for (int k = 1; k <= n; ++k) heaters_ += f_DigitChar(k);

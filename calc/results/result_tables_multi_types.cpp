@@ -2,6 +2,7 @@
 // notices of the run; the continuation of the overview writer.
 #include "calc/results/result_tables_multi.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/predicates/expert_opinion_texts.h"
 #include "calc/predicates/heater_predicates.h"
@@ -20,7 +21,6 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "modules/modules_service.h"
-#include "shell/shell_service.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
@@ -29,7 +29,6 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
-#include "ui/ui_service.h"
 
 #include <string>
 #include <utility>
@@ -64,7 +63,7 @@ void notice(std::int64_t number, const std::vector<int>& lists, const std::vecto
 class TypeWriter {
 public:
     TypeWriter(const std::string& heaters, const std::string& sections, const std::string& strands)
-        : heaters_(heaters), sections_(sections), strands_(strands), h_(f_LineHeight())
+        : heaters_(heaters), sections_(sections), strands_(strands), h_(vx::gEngineContext.f_LineHeight())
     {
     }
 
@@ -232,7 +231,7 @@ private:
         if (f_ResultTypeActive(6)) {
             heading("$Unterdruck " + unit("Pa"), "KL1;" + text(2470) + " " + unit("Pa") + ";;" + sym(16190) + ";" +
                                                      sym(16100) + ";" + sym(16210));
-            if (SupplyAirCondition) {
+            if (vx::gEngineContext.SupplyAirCondition()) {
                 for (int i = 95; i >= 1; --i) {
                     if (!f_ItemIsFlue(i)) continue;
                     if (i > 33) {

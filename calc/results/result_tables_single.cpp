@@ -1,5 +1,6 @@
 #include "calc/results/result_tables_single.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/predicates/heater_predicates.h"
@@ -18,13 +19,11 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "modules/modules_service.h"
-#include "shell/shell_service.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/ui_service.h"
 
 #include <array>
 #include <cmath>
@@ -52,7 +51,7 @@ class TableWriter {
 public:
     TableWriter(int t, vx::TResultList& list)
         : t_(t), cN_(f_CaseFromTypeLoad(t, 2)), cM_(f_CaseFromTypeLoad(t, 1)), two_(f_CalcMinLoadCases()),
-          h_(f_LineHeight()), list_(list)
+          h_(vx::gEngineContext.f_LineHeight()), list_(list)
     {
     }
 
@@ -164,7 +163,7 @@ void TableWriter::main_table()
     }
     std::string heldBack;
     if (f_NegativePressureSystem()) {
-        if (SupplyAirCondition) {
+        if (vx::gEngineContext.SupplyAirCondition()) {
             condition(vx::text(2477), symbol(16200), "Pa", item(14, kSection1), note(2, kSection1),
                       "$UnterdruckZumAufstellraum");
             // Shown only in the additional block, but graded here.
@@ -218,7 +217,7 @@ void TableWriter::additional_block(const std::string& heldBack)
     line("$Lin1");
     space(1);
     line("G;" + f_BoldStartText(st[2785]));
-    if (f_NegativePressureSystem() && SupplyAirCondition) {
+    if (f_NegativePressureSystem() && vx::gEngineContext.SupplyAirCondition()) {
         space(4);
         line(heldBack);
         line(st[2785] + ";" + heldBack);
@@ -273,7 +272,7 @@ void TableWriter::detail_table()
         }
         space(4);
     }
-    if (f_NegativePressureSystem() && SupplyAirCondition)
+    if (f_NegativePressureSystem() && vx::gEngineContext.SupplyAirCondition())
         value(vx::text(2478), symbol(16015), "Pa", item(5, kSection1), "$UnterdruckImAufstellraum");
     if (f_NegativePressureSystem())
         value(vx::text(2475), symbol(16100), "Pa", item(4, kSection1), "$UnterdruckImAufstellraum");

@@ -1,5 +1,6 @@
 #include "calc/results/result_types.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
@@ -13,8 +14,6 @@
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
-#include "pages/pages_service.h"
-#include "shell/shell_service.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/captions/section_titles.h"
@@ -24,7 +23,6 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/ui_service.h"
 
 #include <cmath>
 #include <string>
@@ -39,7 +37,7 @@ using vx::text;
 
 std::string grade_picture(int t)
 {
-    if (f_OverpressureCheckCase()) return {};
+    if (vx::gEngineContext.f_OverpressureCheckCase()) return {};
     if (ResultGrades[t] >= 1) return "Aw_ErgOK1";
     if (ResultGrades[t] < 0) return "Aw_ErgNOK1";
     return {};
@@ -128,7 +126,7 @@ void fill_extras(ListFiller& f)
     if (f_OperatingPressureResult()) f.extra(1930, "Aw_ZusErg", f_Text1(st[430]) + " (" + f_Text1(st[735]) + ")");
     if (f_ShowWerzActualValuesMFB())
         f.extra(1940, "Aw_ZusErg", f_Text1(st[2641]) + " (" + f_LowerFirst(f_Text1(st[2354])) + ")");
-    if (TestFlags & 4) {
+    if (vx::gEngineContext.TestFlags() & 4) {
         f.separator();
         f.row("1990;;00;;;;Konvergenz;;;", 1990);
     }
@@ -138,10 +136,10 @@ void fill_extras(ListFiller& f)
 template <typename Regime> void toggle_regime(Regime regime)
 {
     f_CheckNLVPosition();
-    P_InvalidateResults();
+    vx::gEngineContext.P_InvalidateResults();
     regime();
-    P_AktiviereAktion(24, false);
-    P_AktiviereAktion(23, false);
+    vx::gEngineContext.P_AktiviereAktion(24, false);
+    vx::gEngineContext.P_AktiviereAktion(23, false);
 }
 
 void sorry(const std::string& message) { P_SetDeferredMeld("SORRY", message); }
@@ -191,9 +189,9 @@ void P_FillResultTypeList()
 
 void P_CbResultAction23()
 {
-    P_ClearModuleResults(true);
+    vx::gEngineContext.P_ClearModuleResults(true);
     ResultSelectionKept = ResultSelection;
-    P_AktiviereAktion(23, true);
+    vx::gEngineContext.P_AktiviereAktion(23, true);
 }
 
 void P_CbToggleBetriebsweise()
@@ -209,14 +207,13 @@ void P_CbToggleBetriebsweiseW()
 void P_CbResultGoto()
 {
     // The row's entry has spread its target over ListTarget.
-    P_RunListTarget();
+    vx::gEngineContext.P_RunListTarget();
 }
 
 void P_CbResultInfo()
 {
-    NoticePending = 0;
-    NoticePending2 = 0;
-    P_RefreshPage(0, 0);
+    vx::gEngineContext.clearPendingNotices();
+    vx::gEngineContext.refreshPage();
     P_ShowInfoText(850, f_Text2(st[1256]), f_HinweisText(ResultSelection % 1000, true));
 }
 
@@ -239,7 +236,7 @@ void P_CbShowDetailValues()
         case 2: DetailCases = f_AnyWerzMinLoad() ? "2" : "1"; break;
         case 3:
         case 4: {
-            if (AllCaseDetails && n <= 3) {
+            if (vx::gEngineContext.AllCaseDetails() && n <= 3) {
                 DetailCases = per_heater_cases(n, s == 3 ? 0 : 1);
             } else {
                 const int c = f_CaseWithMinValue(s == 3 ? 2 : 1);
@@ -271,7 +268,7 @@ void P_CbShowDetailValues()
         default: sorry(kNoDetails); break;
         }
     }
-    if (!DetailCases.empty()) P_AktiviereAktion(154, false);
+    if (!DetailCases.empty()) vx::gEngineContext.P_AktiviereAktion(154, false);
 }
 
 void P_CbAirNetworkHint() { P_SetMeldById(3, text(2607), 200311, {""}); }
@@ -295,8 +292,9 @@ int f_ResultValueLine(int c, int k, std::string& caption, bool ownPath, std::str
     int result = 1;
     if (v < -1e-9) {
         const double maxPressure = f_GutachterMaxPressure();
-        if (v < -maxPressure && !ownPath && CountryEdition == 0 && !f_Edition90() && !f_Edition100() &&
-            !f_Edition110() && !f_Edition120() && !f_Edition150() && !f_Edition160()) {
+        const vx::TEngineContext& e = vx::gEngineContext;
+        if (v < -maxPressure && !ownPath && e.CountryEdition() == 0 && !e.f_Edition90() && !e.f_Edition100() &&
+            !e.f_Edition110() && !e.f_Edition120() && !e.f_Edition150() && !e.f_Edition160()) {
             std::string limit = f_LowerFirst(f_Text(st[1127]));
             vx::replace_first(limit, "%%", f_FmtValueUnit(14, 1, maxPressure));
             verdict = f_TextExclaim(f_JoinTexts({f_Text(st[2424]), " ", limit}));

@@ -1,6 +1,7 @@
 #include "calc/run/compute_all.h"
 
 #include "calc/cases/case_setup.h"
+#include "calc/context/engine_context.h"
 #include "calc/detail/detail_protocol.h"
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/outlet/outlet_zeta.h"
@@ -25,12 +26,9 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "pages/pages_service.h"
-#include "shell/shell_service.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
 #include "core/units/units.h"
-#include "ui/ui_service.h"
 
 #include <algorithm>
 #include <cmath>
@@ -124,7 +122,7 @@ bool compute_case(int c)
     P_SetupCaseSections(c);
     P_IterateCase(c);
     vx::gRun.CaseSteps[c] = vx::gIteration.CaseSteps;
-    if (RecalcMainCase && c == f_NLCaseMode()) {
+    if (vx::gEngineContext.RecalcMainCase() && c == f_NLCaseMode()) {
         P_RefreshItemsForRecalc();
         P_SetupCaseSections(c);
         P_IterateCase(c);
@@ -144,20 +142,20 @@ bool compute_case(int c)
 bool single_inlet_run()
 {
     const int n = f_ActiveCaseCount();
-    if (!f_ProgressStart(6, n + 3, 0, true)) return false;
+    if (!vx::gEngineContext.f_ProgressStart(6, n + 3, 0, true)) return false;
     FullRun = 1;
     StallCases.clear();
     NoStabCases.clear();
     const bool nlv = f_NLVActive();
-    if (!f_ProgressCancelled()) {
-        P_ProgressStep(1, true);
+    if (!vx::gEngineContext.f_ProgressCancelled()) {
+        vx::gEngineContext.P_ProgressStep(1, true);
         P_ResetCalcRun();
     }
     // Every case without secondary air is computed even when inactive: it
     // is the source of its secondary-air twin.
     for (int c = 0; c <= 123; ++c) {
-        if (!f_ProgressCancelled() && (f_CaseActive(c) || (c & 2) == 0)) {
-            P_ProgressStep(1, true);
+        if (!vx::gEngineContext.f_ProgressCancelled() && (f_CaseActive(c) || (c & 2) == 0)) {
+            vx::gEngineContext.P_ProgressStep(1, true);
             // A case that neither is shown nor feeds a shown twin (such as
             // the existing-shaft cases of a project without shaft products,
             // whose wall the existing shaft leaves undefined) keeps an
@@ -168,8 +166,8 @@ bool single_inlet_run()
             if (!f_CaseActive(c) && !f_CaseActive(c | 2)) BDaten.Fehler = faultBefore;
         }
     }
-    if (!f_ProgressCancelled()) {
-        P_ProgressStep(1, true);
+    if (!vx::gEngineContext.f_ProgressCancelled()) {
+        vx::gEngineContext.P_ProgressStep(1, true);
         std::string copied;
         if (nlv) {
             for (int c = 0; c <= 15; ++c) {
@@ -186,8 +184,8 @@ bool single_inlet_run()
             twin_notice(92367, c, false);
         }
     }
-    if (!f_ProgressCancelled()) {
-        P_ProgressStep(1, true);
+    if (!vx::gEngineContext.f_ProgressCancelled()) {
+        vx::gEngineContext.P_ProgressStep(1, true);
         P_WriteResultTablesSingle();
     }
     FullRun = 0;
@@ -197,27 +195,27 @@ bool single_inlet_run()
 bool multi_inlet_run(const std::string&)
 {
     const int n = f_ActiveCaseCount();
-    if (!f_ProgressStart(6, n + 2, 0, true)) return false;
+    if (!vx::gEngineContext.f_ProgressStart(6, n + 2, 0, true)) return false;
     FullRun = 1;
     StallCases.clear();
-    if (!f_ProgressCancelled()) {
-        P_ProgressStep(1, true);
+    if (!vx::gEngineContext.f_ProgressCancelled()) {
+        vx::gEngineContext.P_ProgressStep(1, true);
         P_ResetCalcRunMulti();
     }
     for (int c = 1; c <= 123; ++c) {
-        if (!f_ProgressCancelled() && f_CaseActive(c)) {
-            P_ProgressStep(1, true);
+        if (!vx::gEngineContext.f_ProgressCancelled() && f_CaseActive(c)) {
+            vx::gEngineContext.P_ProgressStep(1, true);
             P_ComputeCaseMulti(c);
         }
     }
     // Case 0 (all at minimal load in temperature variant 1) comes last.
-    if (!f_ProgressCancelled()) {
-        P_ProgressStep(1, true);
+    if (!vx::gEngineContext.f_ProgressCancelled()) {
+        vx::gEngineContext.P_ProgressStep(1, true);
         P_ComputeCaseMulti(0);
     }
-    if (!f_ProgressCancelled()) {
+    if (!vx::gEngineContext.f_ProgressCancelled()) {
         P_EvaluateInletConditions();
-        P_ProgressStep(1, true);
+        vx::gEngineContext.P_ProgressStep(1, true);
         P_WriteResultTablesMulti();
     }
     FullRun = 0;
@@ -310,7 +308,7 @@ std::string vx::invalid_run_reason()
 void P_ResetCalcData()
 {
     vx::clear_calc_record(BDaten);
-    P_ClearResultFlags(0);
+    vx::gEngineContext.P_ClearResultFlags(0);
     // The stabiliser must be able to open between 10 and 20 Pa at least.
     auto& nlv = EDaten.KonzepE.NLV;
     if (nlv.PNLmin.Value > 10) nlv.PNLmin.Value = 10;
@@ -383,14 +381,13 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText)
     bool result = true;
     vx::gRun.NoticeFlags = {};
     // The result page marks only the notices of this run as fresh.
-    NoticePending = 0;
-    NoticePending2 = 0;
+    vx::gEngineContext.clearPendingNotices();
     if (!ResultsValid) {
         // Without a heat generator there is nothing to compute, and nothing
         // may be graded: the run is refused like an input error.
         const bool noHeater = f_WerzCount() < 1;
         if (noHeater) P_SetMeldById(mkError, "", 10200);
-        if (noHeater || f_CheckInput(true, true) > 0) {
+        if (noHeater || vx::gEngineContext.f_CheckInput(true, true) > 0) {
             vx::gRun.WorkflowState[1] = 2;
             vx::gRun.WorkflowState[2] = 1;
             result = false;
@@ -414,13 +411,13 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText)
             // inputs; a run starts without them all the same.
             vx::forget_section_results();
             const bool opened = f_IsEFBCalc() ? single_inlet_run() : multi_inlet_run(progressText);
-            if (opened && !f_ProgressCancelled()) {
+            if (opened && !vx::gEngineContext.f_ProgressCancelled()) {
                 const bool undefinedConditions = run_has_undefined_conditions();
                 if (undefinedConditions) P_SetMeldById(mkError, "", 10200);
-                P_ProgressEnd(!vx::gRun.VariantRunning, true);
+                vx::gEngineContext.P_ProgressEnd(!vx::gRun.VariantRunning, true);
                 if (!undefinedConditions) ResultsValid = 1;
             } else if (opened) {
-                P_ProgressEnd(false, true);
+                vx::gEngineContext.P_ProgressEnd(false, true);
             }
             if (ResultSelectionKept >= 0) {
                 ResultSelection = ResultSelectionKept;
@@ -430,8 +427,8 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText)
             }
         }
     }
-    if (result && f_CheckAfterCalculation(true) > 0 && showMessages && ResultsValid && !f_OverpressureCheckCase() &&
-        !vx::gRun.AutomatLoopRunning && !vx::gRun.VariantRunning)
+    if (result && vx::gEngineContext.f_CheckAfterCalculation(true) > 0 && showMessages && ResultsValid &&
+        !vx::gEngineContext.f_OverpressureCheckCase() && !vx::gRun.AutomatLoopRunning && !vx::gRun.VariantRunning)
         P_SetMeldById(1, "", 21086);
     return result;
 }

@@ -1,5 +1,6 @@
 #include "calc/run/evaluation.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
@@ -13,7 +14,6 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "modules/modules_service.h"
-#include "shell/shell_service.h"
 #include "texts/captions/mode_texts.h"
 
 #include <algorithm>
@@ -194,7 +194,7 @@ void P_EvaluateCaseConditions(int c)
     const bool gradePos = f_PosPressureNormSeries2();
     const bool gradeCold = f_ColdLengthRuleOK(c);
     const bool gradeW = f_NormSeries1Chosen2();
-    const bool supplyAir = SupplyAirCondition != 0;
+    const bool supplyAir = vx::gEngineContext.SupplyAirCondition() != 0;
     for (int a = 1; a <= 95; ++a) {
         if (!flue_item_in_use(a)) continue;
         auto erg = [&](int k) -> double { return b.ItemErg[k][a]; };

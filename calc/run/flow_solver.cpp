@@ -21,12 +21,28 @@ constexpr double kTolerance = 0.5e-1; // Pa: the balance closes within 0.05 Pa
 constexpr int kMaxNewtonSteps = 60;
 constexpr int kMaxFirstStageSteps = 40;
 constexpr int kMaxHalvings = 10;
+// Rounds of the first stage that rest heat generators at zero flow and
+// solve the others anew.
+constexpr int kMaxRestRounds = 4;
+// Sweeps over the heat generators one at a time where no start balanced,
+// and the steps of one heat generator's search for the sign change of its
+// residual and for the root within it.
+constexpr int kMaxSweeps = 2;
+constexpr int kBracketSteps = 8;
+// Pa: the firing heat generator's residual, the others balanced, at which a
+// continuation in its flow hands over to the solve of all flows.
+constexpr double kContinuationTolerance = 0.5;
+// The share of the nominal flows the others restart from when a solve along
+// the continuation fails from the flows before.
+constexpr double kRestartShare = 0.3;
 // The first stage keeps every flow at least this share of the nominal one:
 // near zero the gas in a heat generator's own piece switches from standing
 // hot to cooled to the surroundings, and the balance there is not smooth.
 constexpr double kLowestShare = 0.02;
 // No Newton step moves a flow by more than this many nominal flows.
 constexpr double kLargestStepShare = 2.0;
+// The step of a flow held below the fold of its balance, in nominal flows.
+constexpr double kFoldStepShare = 0.1;
 
 constexpr int kMax = 30;
 using Vec = std::array<double, kMax>;
@@ -94,6 +110,7 @@ struct Problem {
     int c = 0;
     Unknowns u;
     Vec lo{};
+    std::array<bool, kMax> rests{}; // rests at zero flow, set aside
 };
 
 Problem problem_of(int c)
@@ -106,7 +123,7 @@ Problem problem_of(int c)
 
 bool at_bound(const Problem& p, const Vec& x, const Vec& r, int i)
 {
-    return (x[i] <= p.lo[i] && r[i] < 0.0) || (x[i] >= p.u.cap[i] && r[i] > 0.0);
+    return p.rests[i] || (x[i] <= p.lo[i] && r[i] < 0.0) || (x[i] >= p.u.cap[i] && r[i] > 0.0);
 }
 
 double merit(const Problem& p, const Vec& x, const Vec& r)
@@ -122,6 +139,50 @@ bool settled(const Problem& p, const Vec& x, const Vec& r)
     for (int i = 0; i < p.u.n; ++i)
         if (!at_bound(p, x, r, i) && !f_RealLE(std::fabs(r[i]), kTolerance)) return false;
     return true;
+}
+
+// Heat generators held at their lowest flow while the chimney pushes back
+// (negative residual) rest at zero flow from now on, set aside from the
+// balance. True when one did.
+bool rest_at_zero(Problem& p, Vec& x, const Vec& r)
+{
+    bool rest = false;
+    for (int i = 0; i < p.u.n; ++i) {
+        if (!p.rests[i] && x[i] <= p.lo[i] && r[i] < 0.0) {
+            x[i] = 0.0;
+            p.lo[i] = 0.0;
+            p.rests[i] = true;
+            rest = true;
+        }
+    }
+    return rest;
+}
+
+// Whether the heat generators at rest still have no positive balanced flow
+// with the others' flows as they are now: each, at its lowest flow, is still
+// pushed back. One that is drawn there joins the balance again at its lowest
+// flow. x and r end at the flows x (a resting one's residual is that of its
+// standing gas). False when one joined or a residual was not a number.
+bool rests_hold(Problem& p, Vec& x, Vec& r)
+{
+    const Unknowns& u = p.u;
+    Vec xs = x, rs{};
+    bool any = false;
+    for (int i = 0; i < u.n; ++i) {
+        if (!p.rests[i]) continue;
+        xs[i] = kLowestShare * u.mW[i];
+        any = true;
+    }
+    if (!any) return true;
+    if (!evaluate(p.c, u, xs, rs)) return false;
+    bool hold = true;
+    for (int i = 0; i < u.n; ++i) {
+        if (!p.rests[i] || rs[i] < 0.0) continue;
+        p.rests[i] = false;
+        p.lo[i] = x[i] = kLowestShare * u.mW[i];
+        hold = false;
+    }
+    return evaluate(p.c, u, x, r) && hold;
 }
 
 // The Jacobian by forward differences, one step per flow.
@@ -154,6 +215,14 @@ bool newton_direction(const Problem& p, const Mat& J, const Vec& x, const Vec& r
     for (int i = 0; i < m; ++i) {
         for (int q = 0; q < m; ++q) a[i][q] = J[idx[i]][idx[q]];
         b[i] = -r[idx[i]];
+        // A flow at its lowest bound that is drawn (r > 0) while its draught
+        // still rises with it lies below the fold of its balance: it steps
+        // up by a tenth of its nominal flow, past the hump.
+        const int k = idx[i];
+        if (x[k] <= p.lo[k] && r[k] > 0.0 && J[k][k] > 0.0) {
+            for (int q = 0; q < m; ++q) a[i][q] = 0.0;
+            a[i][i] = -r[k] / (kFoldStepShare * p.u.mW[k]);
+        }
     }
     for (int k = 0; k < m; ++k) {
         int piv = k;
@@ -266,9 +335,228 @@ struct ForceFlows {
     ForceFlows& operator=(const ForceFlows&) = delete;
 };
 
+// The Newton solve of the first stage from the flows x, and then the heat
+// generators held at the lowest flow while the chimney still pushes back
+// rest at zero flow, where they must not draw. A resting one's gas stands in
+// its piece without cooling, which moves the balance of the others: they
+// are solved once more with it at rest, and one that the others' new flows
+// draw at its lowest flow joins them again. The balance found must hold for
+// one step more with the same flows, as the state that a step carries into
+// the next (the supply air, the air of concentric pieces) must hold too.
+// True when balanced; otherwise no heat generator rests.
+bool solve_with_rests(Problem& p, Vec& x, Vec& r, Mat& J, bool fresh, bool& ok)
+{
+    const Unknowns& u = p.u;
+    bool done = newton_solve(p, x, r, J, fresh, kMaxFirstStageSteps, kLargestStepShare, ok);
+    for (int round = 0; done && round < kMaxRestRounds; ++round) {
+        const bool rested = rest_at_zero(p, x, r);
+        const bool held = rests_hold(p, x, r);
+        // r was evaluated at x (by the solve's last step or by rests_hold).
+        done = held && settled(p, x, r) && evaluate(p.c, u, x, r) && settled(p, x, r) && strands_agree(p.c);
+        if (done || (!rested && held && round > 0)) break;
+        ok = evaluate(p.c, u, x, r);
+        done = newton_solve(p, x, r, J, false, kMaxFirstStageSteps, kLargestStepShare, ok);
+    }
+    if (!done) {
+        for (int i = 0; i < u.n; ++i) {
+            if (!p.rests[i]) continue;
+            p.rests[i] = false;
+            p.lo[i] = kLowestShare * u.mW[i];
+            x[i] = std::max(x[i], p.lo[i]);
+        }
+    }
+    return done;
+}
+
+// The root of a residual g between lo and hi, where g(lo) = rlo and
+// g(hi) = rhi differ in sign, narrowed by regula falsi with the Illinois
+// rule until |g| <= tol or kBracketSteps evaluations. g(s, out) evaluates at
+// s, false when it cannot. s and rs end at the last point evaluated (hi at
+// the start); false when an evaluation failed.
+template <class G>
+bool narrow_root(double lo, double rlo, double hi, double rhi, double tol, G&& g, double& s, double& rs)
+{
+    s = hi;
+    rs = rhi;
+    int side = 0;
+    for (int q = 0; q < kBracketSteps && !f_RealLE(std::fabs(rs), tol); ++q) {
+        s = (lo * rhi - hi * rlo) / (rhi - rlo);
+        if (!g(s, rs)) return false;
+        if ((rs > 0.0) == (rlo > 0.0)) {
+            lo = s;
+            rlo = rs;
+            if (side == -1) rhi *= 0.5;
+            side = -1;
+        } else {
+            hi = s;
+            rhi = rs;
+            if (side == 1) rlo *= 0.5;
+            side = 1;
+        }
+    }
+    return true;
+}
+
+// Heat generator i alone, the others' flows held: from x its flow moves the
+// way its residual asks (doubling up, halving down to the lowest flow) until
+// the residual changes sign, and the root between is narrowed by the
+// Illinois method. x and r end at the last flows tried. False when a
+// residual was not a number.
+bool bracket_flow(const Problem& p, Vec& x, Vec& r, int i)
+{
+    const Unknowns& u = p.u;
+    if (p.rests[i] || at_bound(p, x, r, i) || f_RealLE(std::fabs(r[i]), kTolerance)) return true;
+    double a = x[i], ra = r[i];
+    const bool up = ra > 0.0;
+    for (int k = 0; k < kBracketSteps; ++k) {
+        const double b = up ? std::min(u.cap[i], std::max(2.0 * a, a + 0.05 * u.mW[i])) : std::max(p.lo[i], 0.5 * a);
+        if (b == a) return true;
+        x[i] = b;
+        if (!evaluate(p.c, u, x, r)) return false;
+        const double rb = r[i];
+        if ((rb > 0.0) == up) {
+            a = b;
+            ra = rb;
+            continue;
+        }
+        // a root between a and b
+        double at = b, rat = rb;
+        return narrow_root(
+            a, ra, b, rb, kTolerance,
+            [&](double m, double& rm) {
+                x[i] = m;
+                if (!evaluate(p.c, u, x, r)) return false;
+                rm = r[i];
+                return true;
+            },
+            at, rat);
+    }
+    return true;
+}
+
+// Where one heat generator fires, its flow can serve as the parameter of a
+// continuation: along a range of its flows the others are solved alone (from
+// the flows found at the flow before), and where its own residual changes
+// sign between two such states the root is narrowed (Illinois) and all
+// flows are solved together from there. x, r and J end at the last flows of
+// that solve. True when balanced.
+bool continue_in_firing_flow(Problem& p, Vec& x, Vec& r, Mat& J)
+{
+    const Unknowns& u = p.u;
+    int f = -1;
+    for (int i = 0; i < u.n; ++i) {
+        if (!f_WerzActiveInCase(p.c, u.h[i])) continue;
+        if (f >= 0) return false;
+        f = i;
+    }
+    if (f < 0 || u.n < 2) return false;
+    // The others, with the firing one's flow set by hand.
+    Problem q;
+    q.c = p.c;
+    Vec y{}, ry{};
+    for (int i = 0; i < u.n; ++i) {
+        if (i == f) continue;
+        const int k = q.u.n++;
+        q.u.h[k] = u.h[i];
+        q.u.cap[k] = u.cap[i];
+        q.u.mW[k] = u.mW[i];
+        y[k] = x[i];
+    }
+    vx::TIterationState& it = vx::gIteration;
+    Mat K{};
+    bool haveK = false;
+    const auto solve_others = [&](double share, double& rf) {
+        it.FlowSet[u.h[f]] = 1;
+        it.Flow[u.h[f]] = share * u.mW[f];
+        q.rests = {};
+        for (int i = 0; i < q.u.n; ++i) {
+            q.lo[i] = kLowestShare * q.u.mW[i];
+            y[i] = std::max(y[i], q.lo[i]);
+        }
+        bool ok = evaluate(q.c, q.u, y, ry);
+        const bool fresh = ok && !haveK;
+        if (fresh) ok = difference_jacobian(q, y, ry, K) && evaluate(q.c, q.u, y, ry);
+        haveK = haveK || ok;
+        bool done = ok && solve_with_rests(q, y, ry, K, fresh, ok);
+        // Else once more from a third of the nominal flows, with the
+        // Jacobian formed there.
+        if (!done && ok) {
+            for (int i = 0; i < q.u.n; ++i) y[i] = std::max(kRestartShare * q.u.mW[i], q.lo[i]);
+            ok = evaluate(q.c, q.u, y, ry) && difference_jacobian(q, y, ry, K) && evaluate(q.c, q.u, y, ry);
+            done = ok && solve_with_rests(q, y, ry, K, true, ok);
+        }
+        rf = residual_of(BDaten.Ber[q.c], u.h[f]);
+        return done && std::isfinite(rf);
+    };
+    constexpr std::array<double, 9> kShares{0.3, 0.5, 0.7, 1.0, 1.3, 1.6, 2.0, 2.5, 3.0};
+    double a = 0, ra = 0;
+    bool haveA = false;
+    for (const double share : kShares) {
+        double rb = 0;
+        if (!solve_others(share, rb)) continue;
+        if (!haveA || (ra > 0.0) == (rb > 0.0)) {
+            a = share;
+            ra = rb;
+            haveA = true;
+            continue;
+        }
+        double s = share, rs = rb;
+        if (!narrow_root(a, ra, share, rb, kContinuationTolerance, solve_others, s, rs)) return false;
+        for (int i = 0, k = 0; i < u.n; ++i) {
+            p.lo[i] = kLowestShare * u.mW[i];
+            x[i] = i == f ? s * u.mW[i] : std::max(y[k++], p.lo[i]);
+        }
+        p.rests = {};
+        bool ok = evaluate(p.c, u, x, r) && difference_jacobian(p, x, r, J) && evaluate(p.c, u, x, r);
+        return ok && solve_with_rests(p, x, r, J, true, ok);
+    }
+    return false;
+}
+
+// The Jacobian of the last balanced case of the run when it iterated the
+// same heat generators (the cases of a run differ in loads and
+// temperatures, not in the network). False when there is none.
+bool kept_jacobian(const Unknowns& u, Mat& J)
+{
+    const vx::TKeptFlows& k = vx::gIteration.Kept;
+    if (k.N != u.n || !std::equal(u.h.begin(), u.h.begin() + u.n, k.Letters.begin())) return false;
+    for (int i = 0; i < u.n; ++i)
+        for (int j = 0; j < u.n; ++j) J[i][j] = k.Jacobian[static_cast<std::size_t>(i * kMax + j)];
+    return true;
+}
+
+// A balanced case: its resting heat generators are noted, and its flows (as
+// shares of the nominal ones) and Jacobian kept for the next case.
+void keep_balance(const Problem& p, const Vec& x, const Mat& J)
+{
+    const Unknowns& u = p.u;
+    vx::TIterationState& it = vx::gIteration;
+    for (int i = 0; i < u.n; ++i)
+        if (p.rests[i]) it.Resting[p.c] |= 1u << (u.h[i] - 1);
+    it.Kept.N = u.n;
+    std::copy(u.h.begin(), u.h.begin() + u.n, it.Kept.Letters.begin());
+    for (int i = 0; i < u.n; ++i) {
+        const int h = u.h[i];
+        it.Kept.Share[h][f_WerzActiveInCase(p.c, h) ? 1 : 0] = x[i] / u.mW[i];
+        for (int j = 0; j < u.n; ++j) it.Kept.Jacobian[static_cast<std::size_t>(i * kMax + j)] = J[i][j];
+    }
+}
+
 } // namespace
 
 namespace vx {
+
+bool kept_balance_fits(int c)
+{
+    const Unknowns u = unknowns_of(c);
+    Mat J{};
+    return u.n > 0 && kept_jacobian(u, J);
+}
+
+bool heater_rests(int c, int h)
+{
+    return c >= 0 && c <= 123 && h >= 1 && h <= 30 && (gIteration.Resting[c] >> (h - 1) & 1u) != 0;
+}
 
 bool second_stage_flow(int h, double& flow)
 {
@@ -287,7 +575,7 @@ double case_flow_imbalance(int c)
     for (int i = 0; i < u.n; ++i) {
         const double r = residual_of(B, u.h[i]);
         if (f_IsUndefined(r) || !std::isfinite(r)) return std::numeric_limits<double>::quiet_NaN();
-        if (B.WerzErg[u.h[i]].mWerz <= 0.0 && r <= kTolerance) continue;
+        if (B.WerzErg[u.h[i]].mWerz <= 0.0 && (r <= kTolerance || heater_rests(c, u.h[i]))) continue;
         worst = std::max(worst, std::fabs(r));
     }
     return worst;
@@ -317,6 +605,9 @@ bool solve_flows_first_stage(int c)
     Mat J{};
     bool haveJ = false;
     bool done = false;
+    constexpr double kNoMerit = std::numeric_limits<double>::infinity();
+    double bestMerit = kNoMerit;
+    Vec best{};
     for (std::size_t attempt = 0; attempt < kStarts.size() && !done; ++attempt) {
         const bool warm = attempt == 0;
         if (warm && it.Kept.N == 0) continue;
@@ -337,44 +628,73 @@ bool solve_flows_first_stage(int c)
         // temperatures, not in the network), or that of the attempt before;
         // Broyden's updates adapt it.
         bool fresh = false;
-        const bool kept =
-            it.Kept.N == u.n && std::equal(u.h.begin(), u.h.begin() + u.n, it.Kept.Letters.begin());
-        if (ok && !haveJ && kept) {
-            for (int i = 0; i < u.n; ++i)
-                for (int j = 0; j < u.n; ++j) J[i][j] = it.Kept.Jacobian[static_cast<std::size_t>(i * kMax + j)];
-        } else if (ok && !haveJ) {
-            fresh = ok = difference_jacobian(p, x, r, J);
-        }
+        if (ok && !haveJ && !kept_jacobian(u, J)) fresh = ok = difference_jacobian(p, x, r, J);
         haveJ = ok;
-        done = newton_solve(p, x, r, J, fresh, kMaxFirstStageSteps, kLargestStepShare, ok);
-        // A heat generator held at the lowest flow while the chimney still
-        // pushes back rests at zero flow, where it must not draw.
-        if (done) {
-            bool rest = false;
-            for (int i = 0; i < u.n; ++i) {
-                if (x[i] <= p.lo[i] && r[i] < 0.0) {
-                    x[i] = 0.0;
-                    p.lo[i] = 0.0;
-                    rest = true;
-                }
-            }
-            if (rest) done = evaluate(c, u, x, r) && settled(p, x, r);
-        }
-        // One step more with the same flows: the state that a step carries
-        // into the next (the supply air, the air of concentric pieces) must
-        // hold too.
-        if (done) done = evaluate(c, u, x, r) && settled(p, x, r) && strands_agree(c);
-    }
-    if (done) {
-        it.Kept.N = u.n;
-        std::copy(u.h.begin(), u.h.begin() + u.n, it.Kept.Letters.begin());
-        for (int i = 0; i < u.n; ++i) {
-            const int h = u.h[i];
-            it.Kept.Share[h][f_WerzActiveInCase(c, h) ? 1 : 0] = x[i] / u.mW[i];
-            for (int j = 0; j < u.n; ++j) it.Kept.Jacobian[static_cast<std::size_t>(i * kMax + j)] = J[i][j];
+        done = solve_with_rests(p, x, r, J, fresh, ok);
+        if (!done && ok && merit(p, x, r) < bestMerit) {
+            bestMerit = merit(p, x, r);
+            best = x;
         }
     }
+    // Where no start balanced, the flows that came nearest are taken up one
+    // heat generator at a time (the balance can fold at small flows, where
+    // the draught rises with the flow and a Newton step from the lowest
+    // flow points the wrong way), then solved together once more.
+    for (int sweep = 0; sweep < kMaxSweeps && !done && bestMerit < kNoMerit; ++sweep) {
+        x = best;
+        bool ok = evaluate(c, u, x, r) && evaluate(c, u, x, r);
+        for (int i = 0; ok && i < u.n; ++i) ok = bracket_flow(p, x, r, i);
+        if (ok) ok = difference_jacobian(p, x, r, J) && evaluate(c, u, x, r);
+        done = ok && solve_with_rests(p, x, r, J, true, ok);
+        if (!done && ok && merit(p, x, r) < bestMerit) {
+            bestMerit = merit(p, x, r);
+            best = x;
+        } else if (!done) {
+            break;
+        }
+    }
+    // Then the flow of a heat generator that fires alone as the parameter.
+    if (!done && bestMerit < kNoMerit) {
+        x = best;
+        done = continue_in_firing_flow(p, x, r, J);
+    }
+    if (done) keep_balance(p, x, J);
     return done;
+}
+
+bool polish_flows(int c)
+{
+    Problem p = problem_of(c);
+    const Unknowns& u = p.u;
+    if (u.n == 0) return false;
+    const TBer& B = BDaten.Ber[c];
+    // From the flows of the last step; a flow below the lowest share stays
+    // where it is.
+    Vec x0{}, x{}, r{};
+    for (int i = 0; i < u.n; ++i) {
+        x0[i] = B.WerzErg[u.h[i]].mWerz;
+        p.lo[i] = std::clamp(x0[i], 0.0, kLowestShare * u.mW[i]);
+        x[i] = std::clamp(x0[i], p.lo[i], u.cap[i]);
+    }
+    {
+        const ForceFlows force;
+        Mat J{};
+        bool ok = evaluate(c, u, x, r);
+        const bool fresh = ok && !kept_jacobian(u, J);
+        if (fresh) ok = difference_jacobian(p, x, r, J) && evaluate(c, u, x, r);
+        if (ok && solve_with_rests(p, x, r, J, fresh, ok)) {
+            keep_balance(p, x, J);
+            return true;
+        }
+    }
+    // Steps that ended with a heat generator trapped at a trickle: the first
+    // stage from its own starts.
+    if (solve_flows_first_stage(c)) return true;
+    // Back to the flows of the last step, twice as the step carries state.
+    const ForceFlows force;
+    evaluate(c, u, x0, r);
+    evaluate(c, u, x0, r);
+    return false;
 }
 
 bool solve_flows_second_stage(int c)

@@ -25,12 +25,42 @@ namespace vx {
 // iteration: the same solve, bounded to at least 2 % of every nominal flow,
 // started from the flows of the last balanced case of the run (as shares of
 // the nominal flows, else the nominal flows) and from its Jacobian when it
-// iterated the same heat generators. A heat generator held at that bound
-// while its residual is negative rests at zero flow. The balance found must
-// hold for one more step with the same flows. True when every heat
-// generator balances (the sections then hold that state); otherwise the
-// first stage runs as before.
+// iterated the same heat generators, then from the flows of the steps so
+// far and from three sets of shares of the nominal flows.
+//   - A heat generator held at that bound while its residual is negative
+//     rests at zero flow, set aside: its standing gas (uncooled, as no flow
+//     cools it) may then draw, but no positive flow balances it. The others
+//     are solved anew with it at rest; one that their new flows draw at its
+//     lowest flow joins them again.
+//   - A flow at its lowest bound that is drawn while its draught still
+//     rises with it (the fold of the balance at small flows, where the gas
+//     stays warmer the more flows) steps up by a tenth of its nominal flow
+//     instead of following the Newton direction into the bound.
+//   - Where no start balances, the nearest flows are taken up one heat
+//     generator at a time (the sign change of its own residual bracketed
+//     and narrowed) and solved together once more.
+//   - Where one heat generator fires, its flow then serves as the parameter
+//     of a continuation: over 0.3-3 x its nominal flow the others are
+//     solved alone, and where its residual changes sign the root is
+//     narrowed and all flows are solved together from there.
+// The balance found must hold for one more step with the same flows. True
+// when every heat generator balances (the sections then hold that state);
+// otherwise the first stage runs as before.
 bool solve_flows_first_stage(int c);
+// A multi-inlet case that the stepwise iteration balanced section by
+// section can leave a heat generator's own balance a little beyond the
+// tolerance, as its last step moves the flows once more, or a heat
+// generator trapped at a trickle. Newton steps from those flows (from the
+// kept Jacobian where it fits), else the first stage from its starts, close
+// it. True when every heat generator then balances (the sections hold that
+// state); otherwise the sections are put back to the flows of the last step.
+bool polish_flows(int c);
+// True when the last balanced case of the run iterated the same heat
+// generators as case c, so that its flows and Jacobian can start c's solve.
+bool kept_balance_fits(int c);
+// True when the first stage of case c left heat generator h resting at zero
+// flow: at its lowest flow the chimney pushed it back.
+bool heater_rests(int c, int h);
 // True when heat generator h takes its flow of this step from the second
 // stage; flow is then set (kg/s, 0 allowed).
 bool second_stage_flow(int h, double& flow);
@@ -40,7 +70,8 @@ bool second_stage_flow(int h, double& flow);
 bool solve_flows_second_stage(int c);
 // Pa: the largest imbalance |r_h| over the heat generators of case c whose
 // flow is iterated, as the sections hold it now; a heat generator resting at
-// zero flow with nothing to draw it (r_h <= 0) counts as balanced. Not a
+// zero flow with nothing to draw it (r_h <= 0, or pushed back at its lowest
+// flow, heater_rests) counts as balanced. Not a
 // number when a residual is not one.
 double case_flow_imbalance(int c);
 } // namespace vx

@@ -1,5 +1,6 @@
 #include "calc/run/iteration.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/physics/flue_gas_properties.h"
@@ -20,7 +21,6 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "shell/shell_service.h"
 
 #include <cmath>
 #include <cstdint>
@@ -193,7 +193,7 @@ void vx::iteration_step(int c)
     ++IterStep;
     P_TraversePath(c, 1, f_PathLength(1));
     set_air_start_flows(c);
-    if (air_flue_system() && AirFlueAirSide) {
+    if (air_flue_system() && vx::gEngineContext.AirFlueAirSide()) {
         P_CalcAnnularAirSide(c);
         P_SectionResistancesAirFlue(c);
     } else {
@@ -269,8 +269,11 @@ bool iterate_stepwise(int c, int handOver)
 }
 
 // A multi-inlet case without secondary air whose stepwise iteration has not
-// ended after this many steps hands over to the Newton stage.
+// ended after this many steps hands over to the Newton stage; after the
+// second number when the last balanced case of the run iterated the same
+// heat generators, whose flows and Jacobian then start the solve.
 constexpr int kNewtonAfterSteps = 20;
+constexpr int kWarmNewtonAfterSteps = 2;
 } // namespace
 
 void P_IterateCase(int c)
@@ -280,20 +283,29 @@ void P_IterateCase(int c)
     auto& k = EDaten.KonzepE;
     const bool efb = f_IsEFBCalc();
     std::int32_t spent = 0;
+    if (c >= 0 && c <= 123) vx::gIteration.Resting[c] = 0;
     // A multi-inlet case without secondary air that the stepwise iteration
     // does not settle within a few steps solves all flows together; the
     // stepwise iteration runs in full where that finds no balance.
     const bool handOver = !efb && !B.MitNL;
-    if (!iterate_stepwise(c, handOver ? kNewtonAfterSteps : 0)) {
+    const auto balanced_by_newton = [&] {
+        B.Konvergiert = 1;
+        B.MinAenderung = f_MaxSectionChange(c);
+        B.MinStrangDiff = EDaten.KonzepE.Luftversorgung.Code == 1 ? f_MaxStrandDifference(c) : 0.0;
+    };
+    const int steps = !handOver ? 0 : vx::kept_balance_fits(c) ? kWarmNewtonAfterSteps : kNewtonAfterSteps;
+    if (!iterate_stepwise(c, steps)) {
         if (vx::solve_flows_first_stage(c)) {
-            B.Konvergiert = 1;
-            B.MinAenderung = f_MaxSectionChange(c);
-            B.MinStrangDiff = EDaten.KonzepE.Luftversorgung.Code == 1 ? f_MaxStrandDifference(c) : 0.0;
+            balanced_by_newton();
         } else {
             spent = IterStep;
             iterate_stepwise(c, 0);
         }
     }
+    // A case the stepwise iteration balanced section by section gets its
+    // heat generators' own balances closed as well.
+    if (handOver && B.Konvergiert && f_RealGT(vx::case_flow_imbalance(c), kTolerance) && vx::polish_flows(c))
+        balanced_by_newton();
     vx::gIteration.CaseSteps = spent + IterStep;
 
     if (k.SKVVorh.Code == 2 && k.SKV.Hersteller.Code > 0 && k.SKV.Typ.Code > 0)

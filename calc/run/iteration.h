@@ -60,6 +60,9 @@ struct TIterationState {
     Arr<std::uint8_t, 1, 30> FlowSet{};
     Arr<double, 1, 30> Flow{};
     TKeptFlows Kept;            // cleared at the start of every run
+    // Per case, the heat generators the first stage left resting at zero
+    // flow (bit h - 1), set anew when the case iterates.
+    Arr<std::uint32_t, 0, 123> Resting{};
     std::int32_t CaseSteps = 0; // the steps of the case computed last, all stages
     TCaseFacts Facts;
     // case_flue_slots and case_flue_flags while no case iterates

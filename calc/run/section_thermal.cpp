@@ -1,6 +1,7 @@
 #include "calc/run/section_thermal.h"
 
 #include "calc/detail/detail_protocol.h"
+#include "calc/context/engine_context.h"
 #include "calc/physics/flue_gas_properties.h"
 #include "calc/physics/fuel_data.h"
 #include "calc/predicates/norm_options.h"
@@ -12,7 +13,6 @@
 #include "chimney/chimney_service.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "shell/shell_service.h"
 
 #include <algorithm>
 #include <array>
@@ -77,7 +77,7 @@ double section_ambient(std::int32_t c, std::int32_t b, std::int32_t s, int v)
 {
     const TBer& ber = BDaten.Ber[c];
     double tu = v == 0 ? ber.TuD : ber.A[s].Tu;
-    if (!is_air_flue_system() || AirFlueAirSide == 0) return tu;
+    if (!is_air_flue_system() || vx::gEngineContext.AirFlueAirSide() == 0) return tu;
     if (!f_WerzActiveInCase(c, b) || !f_SectionInChain(b, s, 'L')) return tu;
     const double tAir = ber.L[s].TM[v];
     if (!f_RealGT(tAir, 288.0)) return tu;

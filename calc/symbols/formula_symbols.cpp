@@ -1,8 +1,8 @@
 #include "calc/symbols/formula_symbols.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/predicates/norm_options.h"
 #include "core/records/working_records.h"
-#include "shell/shell_service.h"
 #include "texts/texts_state.h"
 #include "texts/table/markup.h"
 
@@ -195,7 +195,7 @@ std::string entry_text(int id)
 
 void P_FormulaSymbol(int id, int part, std::string& text)
 {
-    if (!f_LanguageGerman()) part = 1;
+    if (!vx::gEngineContext.f_LanguageGerman()) part = 1;
     text = trim_blanks(entry_text(id));
     if (text.empty()) return;
     std::string caption;

@@ -1,5 +1,6 @@
 #include "calc/topology/letter_sets.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
@@ -7,10 +8,8 @@
 #include "calc/topology/installation_topology.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "exchange/exchange_service.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
-#include "ui/ui_service.h"
 
 #include <algorithm>
 #include <optional>
@@ -216,7 +215,7 @@ void P_NormalizeE2BList(std::int32_t page, std::int32_t e)
     const std::optional<E2BList> list = list_of_page(page);
     if (!list) return;
     // The page table says which form hosts a page; no window needs to exist.
-    if (!f_PageOnE2BForm(page) && !AutomatRunning) return;
+    if (!vx::gEngineContext.f_PageOnE2BForm(page) && !vx::gEngineContext.AutomatRunning()) return;
     P_NormalizeLetterSets(list->max, all_letters(list->kind), *list->count, list->sets, e, list->move);
 }
 
@@ -459,43 +458,44 @@ void P_ListSManSets(Arr<std::int32_t, 0, 33>& list)
 
 // ---- element-assignment page queries ---------------------------------------
 
-bool f_IsE2BPage(std::int32_t page) { return page != 0 && f_PageOnE2BForm(page); }
+bool f_IsE2BPage(std::int32_t page) { return page != 0 && vx::gEngineContext.f_PageOnE2BForm(page); }
 
 bool f_IsE2BPageOrChild(std::int32_t page)
 {
     if (page == 174) return true;
     // Parents are bytes; a chain longer than the table is a broken table.
     for (int steps = 0; page > 0 && page <= 179 && steps <= 180; ++steps) {
-        if (f_PageOnE2BForm(page)) return true;
-        page = f_PageParent(page);
+        if (vx::gEngineContext.f_PageOnE2BForm(page)) return true;
+        page = vx::gEngineContext.f_PageParent(page);
     }
     return false;
 }
 
 bool f_E2BFieldActive()
 {
-    if (!f_IsE2BPageOrChild(f_CurrentPageNo()) || !f_E2BFormExists()) return false;
+    const vx::TEngineContext& e = vx::gEngineContext;
+    if (!f_IsE2BPageOrChild(e.f_CurrentPageNo()) || !e.f_E2BFormExists()) return false;
     std::int32_t set = 0;
-    return f_E2BFormActiveSet(set);
+    return e.f_E2BFormActiveSet(set);
 }
 
 std::int32_t f_E2BCurrentSet()
 {
     std::int32_t set = 1;
-    if (!f_E2BFieldActive() || !f_E2BFormActiveSet(set)) return 1;
+    if (!f_E2BFieldActive() || !vx::gEngineContext.f_E2BFormActiveSet(set)) return 1;
     return std::max(1, set);
 }
 
 std::int32_t f_E2BCurrentRowSet()
 {
     std::int32_t set = 1;
-    if (!f_E2BFormLastActiveSet(set)) return 1;
+    if (!vx::gEngineContext.f_E2BFormLastActiveSet(set)) return 1;
     return std::max(1, set);
 }
 
 void P_E2BCheckedLetters(std::string& letters)
 {
-    letters = f_E2BFormTickedLetters();
+    letters = vx::gEngineContext.f_E2BFormTickedLetters();
     std::sort(letters.begin(), letters.end(),
               [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
 }

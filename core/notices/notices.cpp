@@ -30,8 +30,19 @@ bool is_suppressed(const THinweis& h, std::int64_t number)
     return h.Suppressed.find(marker(number)) != std::string::npos;
 }
 
-void add(THinweis& h, std::int64_t number, const std::vector<std::string>& arguments, std::int64_t suppressed,
-         bool unique)
+// Arguments are ";"-separated fields: joined plainly, an empty argument
+// keeping its place once the text has begun.
+std::string joined_arguments(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> items;
+    for (const auto& a : arguments) {
+        if (!items.empty()) items.push_back(";");
+        items.push_back(a);
+    }
+    return f_JoinPlain(items, true);
+}
+
+void add(THinweis& h, std::int64_t number, const std::string& joined, std::int64_t suppressed, bool unique)
 {
     if (h.Count >= kHinweisMax) return; // a full list drops further notices silently
     if (unique)
@@ -39,14 +50,7 @@ void add(THinweis& h, std::int64_t number, const std::vector<std::string>& argum
             if (h.Numbers[k] == number) return;
     ++h.Count;
     h.Numbers[h.Count] = number;
-    // Arguments are ";"-separated fields: joined plainly, an empty argument
-    // keeping its place once the text has begun.
-    std::vector<std::string> items;
-    for (const auto& a : arguments) {
-        if (!items.empty()) items.push_back(";");
-        items.push_back(a);
-    }
-    h.Arguments[h.Count] = f_JoinPlain(items, true);
+    h.Arguments[h.Count] = joined;
     if (suppressed > 0) h.Suppressed += marker(suppressed);
 }
 
@@ -95,16 +99,19 @@ void P_AddHinweisToList(std::int64_t number, int i, const std::vector<std::strin
                         std::int64_t suppressed)
 {
     if (!general_index(i)) return;
-    add(HinweisListen[i], number, arguments, suppressed, true);
+    add(HinweisListen[i], number, joined_arguments(arguments), suppressed, true);
 }
 
 void P_AddHinweis(std::int64_t number, const std::vector<int>& lists, const std::vector<std::string>& arguments,
                   bool flag, std::int64_t suppressed)
 {
+    // The arguments are joined once for all the lists they go into.
+    const std::string joined = joined_arguments(arguments);
     if (!lists.empty() && !general_index(lists.front())) {
-        for (int i = 0; i <= 40; ++i) P_AddHinweisToList(number, i, arguments, suppressed);
+        for (int i = 0; i <= 40; ++i) add(HinweisListen[i], number, joined, suppressed, true);
     } else {
-        for (int i : lists) P_AddHinweisToList(number, i, arguments, suppressed);
+        for (int i : lists)
+            if (general_index(i)) add(HinweisListen[i], number, joined, suppressed, true);
     }
     if (flag) {
         HinweisSignal |= 1;
@@ -192,7 +199,8 @@ void P_ClearAllHinweis()
 void P_AddLvbHinweis(int network, int kind, std::int32_t number, const std::vector<std::string>& arguments,
                      std::int32_t suppressed)
 {
-    if (lvb_index(network, kind)) add(LvbHinweisListen(network, kind), number, arguments, suppressed, false);
+    if (lvb_index(network, kind))
+        add(LvbHinweisListen(network, kind), number, joined_arguments(arguments), suppressed, false);
 }
 
 std::string f_LvbHinweisText(int network, int kind, bool two)
@@ -212,7 +220,7 @@ void P_ClearLvbHinweis(int network, int kind)
 
 void P_AddObTHinweis(std::int32_t number, const std::vector<std::string>& arguments, std::int32_t suppressed)
 {
-    add(ObTHinweisListe, number, arguments, suppressed, true);
+    add(ObTHinweisListe, number, joined_arguments(arguments), suppressed, true);
 }
 
 std::string f_ObTHinweisText(bool two)

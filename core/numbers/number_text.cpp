@@ -1,5 +1,6 @@
 #include "core/numbers/number_text.h"
 
+#include "core/numbers/decimal_digits.h"
 #include "core/numbers/numeric.h"
 #include "platform/regional/regional.h"
 
@@ -128,21 +129,25 @@ std::string f_RealToStr(double x)
     if (f_IsUndefined(x)) return "?";
     if (std::isnan(x)) return "NAN";
     if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
-    const double r = f_RoundSignificant(12, x);
-    if (r == 0) return "0";
-
-    // 15 significant digits, then the trailing zeros go.
-    char buf[40];
-    const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::scientific, 14);
     std::string digits;
-    const char* p = buf;
-    const bool negative = *p == '-';
-    if (negative) ++p;
-    for (; p < res.ptr && *p != 'e'; ++p)
-        if (vx::is_digit(*p)) digits += *p;
     int exp = 0;
-    if (p < res.ptr) std::from_chars(p + 1 + (p[1] == '+'), res.ptr, exp);
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    bool negative = false;
+    if (vx::round_significant12_digits(x, digits, exp, negative)) {
+        if (digits.empty()) return "0";
+    } else {
+        const double r = f_RoundSignificant(12, x);
+        if (r == 0) return "0";
+        // 15 significant digits, then the trailing zeros go.
+        char buf[40];
+        const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::scientific, 14);
+        const char* p = buf;
+        negative = *p == '-';
+        if (negative) ++p;
+        for (; p < res.ptr && *p != 'e'; ++p)
+            if (vx::is_digit(*p)) digits += *p;
+        if (p < res.ptr) std::from_chars(p + 1 + (p[1] == '+'), res.ptr, exp);
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    }
 
     const char sep = vx::decimal_separator();
     std::string out = negative ? "-" : "";

@@ -1,4 +1,5 @@
 #include "core/numbers/numeric.h"
+#include "core/numbers/decimal_digits.h"
 
 #include "core/base/arr.h"
 
@@ -48,14 +49,11 @@ double from_decimal(bool negative, const std::string& mantissa, int exp)
     return v;
 }
 
-// Rounds x half away from zero so that its last kept digit sits at 10^keep,
-// deciding on the 18-digit decimal expansion.
-double round_at_position(double x, int keep)
+// The first `kept` digits of d (0 <= kept < d.count), rounded half away
+// from zero on the digit after them; a carry out of the first digit puts a
+// "1" in front. Empty or all zeros when the number rounds to 0.
+std::string rounded_digits(const Decimal& d, int kept)
 {
-    const Decimal d = decimal_expansion(x, 18);
-    const int kept = d.exponent - keep + 1; // digits before the cut
-    if (kept >= d.count) return x;
-    if (kept < 0) return 0;
     std::string m(d.digits, static_cast<std::size_t>(kept));
     if (d.digits[kept] >= '5') {
         int i = kept - 1;
@@ -65,6 +63,17 @@ double round_at_position(double x, int keep)
         else
             m.insert(m.begin(), '1');
     }
+    return m;
+}
+
+// Rounds x half away from zero so that its last kept digit sits at 10^keep,
+// deciding on d, the 18-digit decimal expansion of x.
+double round_at_position(double x, int keep, const Decimal& d)
+{
+    const int kept = d.exponent - keep + 1; // digits before the cut
+    if (kept >= d.count) return x;
+    if (kept < 0) return 0;
+    const std::string m = rounded_digits(d, kept);
     if (m.find_first_not_of('0') == std::string::npos) return 0; // no negative zero
     return from_decimal(d.negative, m, keep);
 }
@@ -124,8 +133,8 @@ double f_RoundDecimals(int n, double x)
     n = vx::clamp_int(n, -400, 400);
     double fast = 0;
     if (vx::round_decimals_arithmetic(n, x, fast)) return fast;
-    const int e = vx::decimal_expansion(x, 18).exponent;
-    return vx::round_at_position(x, std::max(-n, e - 7));
+    const vx::Decimal d = vx::decimal_expansion(x, 18);
+    return vx::round_at_position(x, std::max(-n, d.exponent - 7), d);
 }
 
 double f_RoundSignificant(int n, double x)
@@ -133,8 +142,31 @@ double f_RoundSignificant(int n, double x)
     if (f_IsUndefined(x)) return Undefiniert;
     if (vx::rounding_passes_through(x)) return x == 0 ? 0 : x;
     n = vx::clamp_int(n, 2, 18);
-    const int e = vx::decimal_expansion(x, 18).exponent;
-    return vx::round_at_position(x, std::max(e - n + 1, -8));
+    const vx::Decimal d = vx::decimal_expansion(x, 18);
+    return vx::round_at_position(x, std::max(d.exponent - n + 1, -8), d);
+}
+
+bool vx::round_significant12_digits(double x, std::string& digits, int& exponent, bool& negative)
+{
+    if (f_IsUndefined(x) || rounding_passes_through(x)) return false;
+    const Decimal d = decimal_expansion(x, 18);
+    if (d.exponent > 300 || d.exponent < -300) return false;
+    // As f_RoundSignificant(12, x): the position, the cut and the carry of
+    // round_at_position. The rounded decimal has at most 13 digits, which 15
+    // significant digits of its nearest double give back unchanged.
+    const int keep = std::max(d.exponent - 12 + 1, -8);
+    const int kept = d.exponent - keep + 1;
+    digits.clear();
+    negative = d.negative;
+    if (kept < 0) return true;
+    digits = rounded_digits(d, kept);
+    if (digits.find_first_not_of('0') == std::string::npos) {
+        digits.clear();
+        return true;
+    }
+    exponent = keep + static_cast<int>(digits.size()) - 1;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return true;
 }
 
 double f_RealPower(double base, double exponent)

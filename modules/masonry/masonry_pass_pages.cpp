@@ -51,8 +51,9 @@ void count_row(TvxForm& form, std::int32_t& y, TAuswahl& value, void (*word)(int
 {
     std::string caption;
     word(value.Code, caption);
+    // Wide enough for "Keine Angabe" beside the counts.
     P_RowSelect(&form, y, kInputColumn,
-                {.Layout = "N.R", .Caption = caption, .Value = &value, .InfoIds = {topic},
+                {.Layout = "N.8", .Caption = caption, .Value = &value, .InfoIds = {topic},
                  .OnCommit = P_TrolClearResults},
                 {.LowestCode = -1, .HighestCode = limit, .ListIds = {6770}});
 }

@@ -182,18 +182,27 @@ std::uint8_t shift_of(Qt::KeyboardModifiers m)
     return s;
 }
 
+// A control that paints every pixel of its rectangle: Qt then leaves out
+// what lies beneath. A transparent one, a label and one without a colour of
+// its own (clNone, a picture's frame) let it show through.
+bool paints_all(const TControl& c)
+{
+    return !c.Transparent() && c.Kind != TControlKind::Label && c.Color() != clNone;
+}
+
 class View : public QWidget {
 public:
     View(QWidget* parent, TControl* control) : QWidget(parent), control_(control)
     {
         setMouseTracking(true);
-        setAttribute(Qt::WA_OpaquePaintEvent, !control->Transparent() && control->Kind != TControlKind::Label);
+        setAttribute(Qt::WA_OpaquePaintEvent, paints_all(*control));
         if (control->Kind == TControlKind::Form) setFocusPolicy(Qt::StrongFocus);
     }
     ~View() override
     {
         if (control_ && !IsClient) control_->Handle = nullptr;
     }
+    const TControl* control() const { return control_; }
     void detach()
     {
         control_ = nullptr;
@@ -506,6 +515,17 @@ void TQtBackend::realize(TControl& c)
         return;
     }
     auto* v = new View(parent, &c);
+    // Shapes are backgrounds, bands and rules: they lie below every other
+    // control of their parent, whenever the other was made, and above the
+    // shapes made before them.
+    if (c.Kind == TControlKind::Shape && parent)
+        for (QObject* o : parent->children()) {
+            auto* sibling = dynamic_cast<View*>(o);
+            if (sibling && sibling != v && sibling->control() && sibling->control()->Kind != TControlKind::Shape) {
+                v->stackUnder(sibling);
+                break;
+            }
+        }
     if (c.Kind == TControlKind::Form) {
         const auto& f = static_cast<const TForm&>(c);
         Qt::WindowFlags flags = Qt::Window;
@@ -566,6 +586,8 @@ void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
         }
         v->setVisible(c.Visible());
     }
+    if ((dirty & (DirtyColor | DirtyLook)) && c.Kind != TControlKind::Form && c.Kind != TControlKind::RichEdit)
+        v->setAttribute(Qt::WA_OpaquePaintEvent, paints_all(c));
     if (dirty & (DirtyCaption | DirtyFont | DirtyColor | DirtyLook | DirtyBounds)) v->update();
     if (c.Kind == TControlKind::RichEdit) mirror_rich_view(v, static_cast<TRichEdit&>(c), dirty);
 }

@@ -229,10 +229,21 @@ TWriteFailure keep_ownership(int fd, const struct stat& old)
     return TWriteFailure::None;
 }
 
-bool write_atomic(const std::string& path, std::string_view bytes, const TWriteOptions& options, TWriteFailure* why)
+// A temporary file beside the target that holds the bytes with the target's
+// permissions, not yet synced; fd is open.
+struct TTempFile {
+    std::string Name;   // the temporary file
+    std::string Target; // the file it replaces
+    std::string Folder;
+    int Fd = -1;
+};
+
+// Everything of an atomic write up to the sync: the target checked, the
+// temporary file made, owned as the old target and filled. On failure no
+// temporary file is left.
+bool write_temp(const std::string& path, std::string_view bytes, const TWriteOptions& options, TWriteFailure& failure,
+                TTempFile& out)
 {
-    TWriteFailure local = TWriteFailure::None;
-    TWriteFailure& failure = why ? *why : local;
     failure = TWriteFailure::Other;
     if (path.empty()) return false;
     // Past a file-size limit the write must fail and report, not end the
@@ -291,29 +302,57 @@ bool write_atomic(const std::string& path, std::string_view bytes, const TWriteO
         ok = failure == TWriteFailure::None;
         if (!ok) failure = TWriteFailure::Ownership;
     }
-    // The data and the size it needs; the file's times need no sync of their
-    // own. The mode is set after the owner: a change of owner clears the
-    // set-id bits.
-    if (ok && !(write_all(fd, bytes) && ::fchmod(fd, mode) == 0 && ::fdatasync(fd) == 0)) {
-        failure = failure_of_errno(errno);
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        failure = failure_of_errno(errno);
-        ok = false;
-    }
-    if (ok && ::rename(name.data(), target.c_str()) != 0) {
+    // The mode is set after the owner: a change of owner clears the set-id
+    // bits.
+    if (ok && !(write_all(fd, bytes) && ::fchmod(fd, mode) == 0)) {
         failure = failure_of_errno(errno);
         ok = false;
     }
     if (!ok) {
+        ::close(fd);
         ::unlink(name.data());
         return false;
     }
+    out.Name = name.data();
+    out.Target = std::move(target);
+    out.Folder = folder;
+    out.Fd = fd;
+    return true;
+}
+
+// The rest of an atomic write: the data and the size it needs reach the
+// disk (the file's times need no sync of their own), the file is closed and
+// renamed onto its target. On failure the temporary file goes.
+bool finish_temp(TTempFile& t, TWriteFailure& failure)
+{
+    bool ok = ::fdatasync(t.Fd) == 0;
+    if (!ok) failure = failure_of_errno(errno);
+    if (::close(t.Fd) != 0 && ok) {
+        failure = failure_of_errno(errno);
+        ok = false;
+    }
+    t.Fd = -1;
+    if (ok && ::rename(t.Name.c_str(), t.Target.c_str()) != 0) {
+        failure = failure_of_errno(errno);
+        ok = false;
+    }
+    if (!ok) {
+        ::unlink(t.Name.c_str());
+        return false;
+    }
     failure = TWriteFailure::None;
+    return true;
+}
+
+bool write_atomic(const std::string& path, std::string_view bytes, const TWriteOptions& options, TWriteFailure* why)
+{
+    TWriteFailure local = TWriteFailure::None;
+    TWriteFailure& failure = why ? *why : local;
+    TTempFile t;
+    if (!write_temp(path, bytes, options, failure, t) || !finish_temp(t, failure)) return false;
     // The rename itself reaches the disk with the folder's entry.
     if (options.SyncFolder) {
-        int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        int dir = ::open(t.Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
             ::fsync(dir);
             ::close(dir);
@@ -339,6 +378,44 @@ bool write_file_atomic_folder_later(const std::string& path, std::string_view by
     TWriteOptions options;
     options.SyncFolder = false;
     return write_atomic(path, bytes, options, nullptr);
+}
+
+TStagedWrites::~TStagedWrites() { commit(); }
+
+bool TStagedWrites::write(const std::string& path, std::string_view bytes)
+{
+    TWriteFailure failure = TWriteFailure::None;
+    TTempFile t;
+    if (!write_temp(path, bytes, TWriteOptions{}, failure, t)) return false;
+    // The writing to the disk starts now, so that the one sync of commit()
+    // finds the bytes of all files of the batch under way.
+    ::sync_file_range(t.Fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    Pending.push_back({std::move(t.Name), std::move(t.Target), t.Fd});
+    return true;
+}
+
+int TStagedWrites::commit()
+{
+    // The first sync writes the journal entry that holds the blocks of all
+    // files started above; the others find their data already on the disk.
+    // No file is renamed before all are synced: a rename would open the
+    // next journal entry for the syncs that follow it.
+    std::vector<bool> synced;
+    synced.reserve(Pending.size());
+    for (TStaged& p : Pending) {
+        bool ok = ::fdatasync(p.Fd) == 0;
+        ok = ::close(p.Fd) == 0 && ok;
+        p.Fd = -1;
+        synced.push_back(ok);
+    }
+    int placed = 0;
+    for (std::size_t i = 0; i < Pending.size(); ++i) {
+        const TStaged& p = Pending[i];
+        if (synced[i] && ::rename(p.Temp.c_str(), p.Target.c_str()) == 0) ++placed;
+        else ::unlink(p.Temp.c_str());
+    }
+    Pending.clear();
+    return placed;
 }
 
 bool sync_folder(const std::string& folder)

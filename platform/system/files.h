@@ -73,6 +73,34 @@ bool write_file_atomic(const std::string& path, std::string_view bytes, const TW
 // run on the target's folder. For writers of several files in a row that
 // sync their folder once (and before anything that must follow them).
 bool write_file_atomic_folder_later(const std::string& path, std::string_view bytes);
+// Files written in a row that become durable together, at the cost of one
+// sync instead of one each: write() puts the bytes into the temporary file
+// beside the target (as write_file_atomic does) and starts their way to the
+// disk; commit() waits until the bytes of every staged file are on the
+// disk and only then renames each onto its target, in the order written.
+// A target is replaced only by a whole file, and not before commit(). As
+// with write_file_atomic_folder_later the renames become durable with
+// sync_folder. The destructor commits what is still staged.
+class TStagedWrites {
+public:
+    TStagedWrites() = default;
+    TStagedWrites(const TStagedWrites&) = delete;
+    TStagedWrites& operator=(const TStagedWrites&) = delete;
+    ~TStagedWrites();
+    // False (and nothing staged) when the temporary file could not be written.
+    bool write(const std::string& path, std::string_view bytes);
+    // Brings the staged files into place; returns how many replaced their
+    // targets (a file whose sync or rename failed is removed).
+    int commit();
+    std::size_t staged() const { return Pending.size(); }
+
+private:
+    struct TStaged {
+        std::string Temp, Target;
+        int Fd = -1;
+    };
+    std::vector<TStaged> Pending;
+};
 // Makes the entries of the folder (renames, new and removed files) durable.
 bool sync_folder(const std::string& folder);
 

@@ -239,7 +239,12 @@ void TSpeedButton::Paint(TCanvas& canvas)
         const int w = std::min(glyph_.Width, Width()), h = std::min(glyph_.Height, Height());
         const int text_w = Caption().empty() ? 0 : canvas.TextWidth(strip_accelerator(Caption())) + 4;
         x = (Width() - w - text_w) / 2;
-        canvas.DrawPart(x, (Height() - h) / 2, glyph_, w, h);
+        // A glyph higher than the button shows its middle, cut at the
+        // button's edges, as a glyph button does.
+        if (glyph_.Height > Height())
+            canvas.DrawPart(x, (Height() - glyph_.Height) / 2, glyph_, w, glyph_.Height);
+        else
+            canvas.DrawPart(x, (Height() - h) / 2, glyph_, w, h);
         x += w + 4;
     }
     if (!Caption().empty()) {

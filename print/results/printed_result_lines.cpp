@@ -39,11 +39,20 @@ bool has_bold_mark(const std::string& text) { return vx::cp1252_upper(text).find
 double paper_tab(int j) { return std::max(ResultTabs[j], DruCtrl.TabStopsMm[j]); }
 
 // A row label broken into lines that end before the column of the row's
-// first cell.
+// first cell. The lines after the first are indented, so that a wrapped
+// word ("Innenwandtemperatur / Mündung") reads as the label's end, not as a
+// heading of the rows below.
 std::vector<std::string> label_lines(const std::string& label)
 {
-    return f_BreakToWidth(label,
-                          DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[1]) - f_TextLeftX() - f_MmToPixX(2, 1.0));
+    const int width = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[1]) - f_TextLeftX() - f_MmToPixX(2, 1.0);
+    std::vector<std::string> lines = f_BreakToWidth(label, width);
+    if (lines.size() < 2) return lines;
+    const std::string indent = "   ";
+    std::string rest;
+    for (std::size_t k = 1; k < lines.size(); ++k) rest += (rest.empty() ? "" : " ") + lines[k];
+    lines.resize(1);
+    for (const std::string& l : f_BreakToWidth(rest, width - f_PrintTextWidth(indent))) lines.push_back(indent + l);
+    return lines;
 }
 
 // The printed outputs' walk: X ends the list, U and V suppress and resume.

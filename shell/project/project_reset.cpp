@@ -995,7 +995,9 @@ void P_ResetProject()
     P_SetAirGapFlags();
 
     A(e.LvbAuswahl, {}, 1, f_LetterTitleA(1));
-    for (int n = 1; n <= 30; ++n) reset_network(e.LvbE[n]);
+    // The networks start alike: the first is reset, the others are its copies.
+    reset_network(e.LvbE[1]);
+    for (int n = 2; n <= 30; ++n) e.LvbE[n] = e.LvbE[1];
 
     P_ResetRuB();
     P_IvsDefaults();

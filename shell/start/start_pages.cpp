@@ -383,6 +383,10 @@ std::int32_t f_OtherLanguageCount()
     return n;
 }
 
+namespace {
+constexpr std::int32_t kStartButtonHeight = 21; // px
+} // namespace
+
 void P_StartButtons(TvxForm& form, std::int32_t& y, std::int32_t column, bool startPage)
 {
     bool autoSaved = false;
@@ -401,9 +405,11 @@ void P_StartButtons(TvxForm& form, std::int32_t& y, std::int32_t column, bool st
     };
     for (const Row& r : rows) {
         if (!r.Shown) continue;
+        // As high as the buttons' pictures: the rows, 4 pixels closer than
+        // their height, stay apart.
         P_RowButton(&form, y, column,
                     {.Layout = "N.P26", .Caption = st[r.Caption], .LinkId = r.Id},
-                    {.OnExecute = r.Click, .Glyph = r.Glyph});
+                    {.Height = kStartButtonHeight, .OnExecute = r.Click, .Glyph = r.Glyph});
         y -= 4;
     }
 }
@@ -437,7 +443,8 @@ void P_StartNoticePanel(TvxForm& form, std::int32_t& y, std::int32_t column)
     const std::int32_t h = form.TargetClientHeight, w = form.TargetClientWidth;
     P_RowBand(&form, h - 193, h, clWhite, false);
     std::int32_t x = 0;
-    P_AddPicture(&form, x, h - 192, (column - 1) * 12 - 5, 192, ".L" + n.Picture, n.Picture, false, clWhite);
+    // The picture and its frame end at the page's bottom.
+    P_AddPicture(&form, x, h - 192, (column - 1) * 12 - 5, 190, ".L" + n.Picture, n.Picture, false, clWhite);
     x = column * 12;
     P_AddPicture(&form, x, h - 190, w - column * 12 - 2, 20, ".L" + n.Logo, "", false, clWhite);
     y = h - 170;

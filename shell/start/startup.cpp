@@ -27,6 +27,7 @@
 #include "shell/editions/default_program_settings.h"
 #include "shell/editions/editions.h"
 #include "shell/graphics/graf_timer.h"
+#include "shell/run/engine_connection.h"
 #include "shell/run/installation.h"
 #include "shell/start/key_filter.h"
 #include "shell/window/actions.h"
@@ -412,6 +413,8 @@ void set_headless_mode()
 
 bool start_program_begin(const std::vector<std::string>& args)
 {
+    // The engine computes with the program's window, edition and checks.
+    connect_engine_context();
     // 1.-2.
     P_SetProgramFolder();
     P_StartLog(true);
@@ -459,6 +462,9 @@ bool f_ProgrammStart0a()
     // 1. The global lists live in the state of the subsystems that fill them.
     // 2.
     vx::gStartup.SystemLanguage = system_language_code();
+    // The login dialog speaks the system's language until the user
+    // administration names the user's own.
+    vx::gUsers.LoginLanguage2 = vx::gStartup.SystemLanguage;
     P_Log(vx::gStartup.SystemLanguage + " Start0a OK");
     // 3.-4.
     ParameterAuswerten();

@@ -40,7 +40,9 @@ void rename_clicked()
 void PA_Users(TvxForm& form)
 {
     std::int32_t band = 0;
-    P_PageGeometry(form, -1, -1, 16, 8, band, false);
+    // A column wider than 16, so that the right heading ("Benutzerliste")
+    // ends inside the page.
+    P_PageGeometry(form, -1, -1, 17, 8, band, false);
     std::int32_t y = 12;
     std::int32_t left = y, right = y;
     P_HeadingLeft(&form, left, kColumn, st[1966] + " " + chosen_user_number());

@@ -115,6 +115,8 @@ TEST_F(AccessoryPages, OutletFittingPageCarriesTheBlock)
     EXPECT_EQ(kind->ListIds[1], 44380);
     EXPECT_NE(row(f, &K().MuendWid.Zeta), nullptr);
     EXPECT_TRUE(picture_with_hint(f, "T1660"));
+    // Its title names the outlet fitting, not the accessories of its parent.
+    EXPECT_NE(f.Caption().find("T1656"), std::string::npos) << f.Caption();
 }
 
 TEST_F(AccessoryPages, NozzleValuesOnlyWithANozzle)

@@ -401,7 +401,7 @@ TEST_F(MasonryPages, PassesPageOfTheExample)
         {"length", &h.LGesamt, 'R', "N.R.E", "T1085", 8.03, 21.97, 0, 100, 6764, 6764, P_TrolClearResults},
         {"tapering", &h.QAbnehmend, 'C', "N.C", "T2708", 0, 0, 0, 0, 6758, 0, P_TrolClearResults},
         {"mean", &h.QSm.QA, 'R', "N.R.E", "T1100", r.QSmMin, r.QSmMax, 0, 1, 6763, 6763, P_TrolClearResults},
-        {"K90", &h.AnzK90, 'A', "N.R", "T1079", 0, 0, 0, 0, 6770, 6770, P_TrolClearResults},
+        {"K90", &h.AnzK90, 'A', "N.8", "T1079", 0, 0, 0, 0, 6770, 6770, P_TrolClearResults},
         {"bypass", &h.QSBypass.QA, 'R', "N.R.E", "T774", 0.001, 1, 0, 1, 6782, 0, P_TrolClearResults},
     });
     EXPECT_EQ(row(f, &h.LGesamt)->OnList, P_TrolFillPassLength);

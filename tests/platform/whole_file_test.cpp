@@ -59,6 +59,40 @@ TEST_F(ProgramRootTest, FileSizeLimitMakesTheWriteFail)
         EXPECT_FALSE(vx::sys::is_atomic_temp_name(e.path().filename().string())) << e.path();
 }
 
+// Files staged together replace their targets only at the commit, each
+// whole, in the order written; a write that cannot be staged stages
+// nothing, and what is left staged is committed at the end.
+TEST_F(ProgramRootTest, StagedWritesReplaceTheirTargetsOnlyAtTheCommit)
+{
+    const std::string a = root + "/antwort1.txt", b = root + "/antwort2.txt", dir = root + "/ordner";
+    std::ofstream(a, std::ios::binary) << "alt";
+    std::filesystem::create_directory(dir);
+    const auto temps = [&] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(root))
+            n += vx::sys::is_atomic_temp_name(e.path().filename().string()) ? 1 : 0;
+        return n;
+    };
+    {
+        vx::sys::TStagedWrites batch;
+        EXPECT_TRUE(batch.write(a, "neu 1"));
+        EXPECT_TRUE(batch.write(b, "neu 2"));
+        EXPECT_FALSE(batch.write(dir, "kein Ordner"));
+        EXPECT_EQ(batch.staged(), 2u);
+        EXPECT_EQ(slurp(a), "alt");
+        EXPECT_FALSE(std::filesystem::exists(b));
+        EXPECT_EQ(batch.commit(), 2);
+        EXPECT_EQ(slurp(a), "neu 1");
+        EXPECT_EQ(slurp(b), "neu 2");
+        EXPECT_EQ(temps(), 0);
+        EXPECT_TRUE(batch.write(a, "zuletzt"));
+        EXPECT_EQ(slurp(a), "neu 1");
+    }
+    EXPECT_EQ(slurp(a), "zuletzt");
+    EXPECT_EQ(temps(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(dir));
+}
+
 TEST(AtomicTempName, OnlyTheWritersForm)
 {
     const std::pair<const char*, bool> rows[] = {

@@ -108,8 +108,10 @@ TEST_F(PicturePrints, EveryInstallationUpToThirtyHeatersPrintsItsViewsWhole)
         print_counted([&](int& y) { P_PrintSchema(y, 0); });
         int pictures = 0;
         const int right = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.PrintWidthMm);
+        std::vector<const vx::printing::TPrintCall*> drawn;
         for (const auto& call : printer.Calls) {
             if (call.What != "Bitmap") continue;
+            drawn.push_back(&call);
             ++pictures;
             EXPECT_GT(call.X2 - call.X, 10);
             EXPECT_GT(call.Y2 - call.Y, 10);
@@ -117,6 +119,14 @@ TEST_F(PicturePrints, EveryInstallationUpToThirtyHeatersPrintsItsViewsWhole)
             EXPECT_LE(call.Y2, DruCtrl.BottomY);
         }
         EXPECT_GE(pictures, 1);
+        // Thirty heat generators side by side would leave each view a strip:
+        // the two stand one above the other at the whole width.
+        if (c.strands * c.heaters == 30) {
+            ASSERT_EQ(drawn.size(), 2u);
+            EXPECT_EQ(drawn[0]->X, drawn[1]->X);
+            EXPECT_GT(drawn[1]->Y, drawn[0]->Y2);
+            EXPECT_GT(drawn[0]->X2 - drawn[0]->X, f_MmToPixX(2, 0.9 * DruCtrl.PrintWidthMm));
+        }
     }
 }
 

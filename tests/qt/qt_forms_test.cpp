@@ -139,6 +139,42 @@ TEST_F(QtForms, EveryHostFormShowsWithTheModelsGeometry)
     EXPECT_FALSE(TQtBackend::view_of(label)->isVisible());
 }
 
+// A band made after the labels of a page (a pool's first use) lies below
+// them, not over them; a panel without a colour of its own (the frame of a
+// transparent picture) lets what lies beneath show instead of old pixels.
+TEST_F(QtForms, ShapesLieBelowTheOtherControlsAndColourlessPanelsShowThrough)
+{
+    TForm form;
+    form.SetBounds(0, 0, 200, 100);
+    TLabel label(&form);
+    label.SetBounds(10, 10, 100, 16);
+    label.SetCaption("Aufstellraum");
+    form.ShowForm();
+    process_messages();
+    TShape band(&form);
+    band.SetColor(rgb(255, 0, 0));
+    band.SetBounds(0, 0, 200, 100);
+    band.Show();
+    TShape rule(&form);
+    rule.SetBounds(0, 50, 200, 2);
+    rule.Show();
+    TPanel frame(&form);
+    frame.SetColor(clNone);
+    frame.SetBounds(0, 0, 30, 30);
+    frame.Show();
+    process_messages();
+    const QObjectList stack = TQtBackend::view_of(form)->children(); // lowest first
+    const auto at = [&](const TControl& c) { return stack.indexOf(TQtBackend::view_of(c)); };
+    ASSERT_GE(at(band), 0);
+    EXPECT_LT(at(band), at(label)) << "the band lies below the label made before it";
+    EXPECT_LT(at(band), at(rule)) << "among shapes the later lies higher";
+    EXPECT_LT(at(rule), at(label));
+    EXPECT_FALSE(TQtBackend::view_of(frame)->testAttribute(Qt::WA_OpaquePaintEvent));
+    frame.SetColor(rgb(0, 0, 255));
+    process_messages();
+    EXPECT_TRUE(TQtBackend::view_of(frame)->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
 TEST_F(QtForms, KeysOfThePartsReachTheForms)
 {
     struct KeyForm : TvxForm {

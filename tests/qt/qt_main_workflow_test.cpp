@@ -469,12 +469,13 @@ TEST_F(XvfbProgram, MakeRunOpensTheExampleInItsWindowsAndEndsThroughTheCloseQuer
         const std::vector<x11::TWindow> w = shown();
         if (!w.empty()) x11::send_keys(w.back().Id, keys);
     };
-    // A fresh home: the user's name is asked first, then the privacy notice.
+    // A fresh home: the user's name is asked first (in the system's
+    // language), then the privacy notice.
     const auto topmost_is = [&](const char* title) {
         const std::vector<x11::TWindow> w = shown();
         return !w.empty() && w.back().Title.find(title) != std::string::npos;
     };
-    ASSERT_TRUE(wait_for([&] { return topmost_is("Login") || (ended = child_ended(pid, status)); }, 30))
+    ASSERT_TRUE(wait_for([&] { return topmost_is("Anmeldung") || topmost_is("Login") || (ended = child_ended(pid, status)); }, 30))
         << "no login window";
     ASSERT_FALSE(ended) << "the program ended at once";
     ::usleep(300000);

@@ -168,6 +168,9 @@ private:
                 return;
             }
             if (ticks_ < 4) return;
+            // A loaded machine may take a while to expose what the entry
+            // opened: wait up to a second for a change before judging.
+            if (ticks_ < 50 && !modalSeen_ && screen_now() == before_) return;
             judge();
             phase_ = Phase::Clear;
             ticks_ = 0;

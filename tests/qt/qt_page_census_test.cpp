@@ -222,43 +222,11 @@ bool matches(const TControl& c, const char* part)
     return utf8(c.Caption()).find(part) != std::string::npos;
 }
 
-// Findings still open, as the census words them without places and sizes:
-// they are printed, and every other finding fails the census.
-const std::set<std::string> kOpenFindings = {
-    "page 122: button lies outside its window",
-    "page 122: list lies outside its window",
-    "page 123: picture lies outside its window",
-    "page 124: button lies outside its window",
-    "page 124: list lies outside its window",
-    "page 128: button and button cover each other",
-    "page 128: label \"Aufstellraum\" is narrower than its text",
-    "page 128: label \"Aufstellraum\" lies outside its window",
-    "page 128: label \"Fenster",
-    "page 128: label \"Installation",
-    "page 128: label \"Leistung",
-    "page 128: label \"Output",
-    "page 128: label \"Verbrennungsluftbedarf",
-    "page 128: label \"Volumen",
-    "page 128: label \"Windows",
-    "page 128: picture and label \"Außenluftdurchlässe\" cover each other",
-    "page 12: button and button cover each other",
-    "page 134: picture and label \"Außenluftdurchlass\" cover each other",
-    "page 135: label \"(bei einer Druckdifferenz von 4 Pa)\" lies outside its window",
-    "page 135: picture and label \"Außenluftdurchlass\" cover each other",
-    "page 161: list lies outside its window",
-    "page 16: button and button cover each other",
-    "page 16: panel lies outside its window",
-    "page 18: label \"Benutzerliste\" lies outside its window",
-    "page 23: button and button cover each other",
-    "page 33: panel \"Von Hand ein\" is narrower than its text",
-    "page 48: label \"Pa(s/kg)²\" is narrower than its text",
-    "page 50: picture and label \"Außenluftdurchlass\" cover each other",
-    "page 61: button and button cover each other",
-    "page 72: button and label \"Druckverlust der Strömungssicherung\" cover each other",
-    "page 72: button and label \"Pressure loss of the draught diverter\" cover each other",
-    "page 78: panel \"Keine An\" is narrower than its text",
-    "page 78: panel \"Not state\" is narrower than its text",
-};
+// Findings kept open, as the census words them without places and sizes
+// ("page 128: label \"Raum\" is narrower than its text"), each with the
+// reason it is kept: they are printed, and every other finding fails the
+// census. None is kept.
+const std::set<std::string> kOpenFindings = {};
 
 // A finding without the project, the page's title, places and sizes.
 std::string finding_key(const std::string& finding)

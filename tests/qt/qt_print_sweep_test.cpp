@@ -5,6 +5,8 @@
 // internal number in place of a word, a range left as a placeholder, a word
 // past the right margin or over another, a schematic without a picture, a
 // sentence that starts in lowercase, a heat generator missing from a table.
+#include "calc/heaters/heater_pressures.h"
+#include "chimney/outlet_rules.h"
 #include "calc/record/calc_data.h"
 #include "core/base/cp1252.h"
 #include "calc/run/compute_all.h"
@@ -20,6 +22,8 @@
 #include "platform/printing/printer.h"
 #include "print/engine/print_state.h"
 #include "pages/check_list.h"
+#include "pages/input_check.h"
+#include "calc/record/load_cases.h"
 #include "printout/print_command.h"
 #include "shell/start/startup.h"
 #include "texts/format/value_format.h"
@@ -33,6 +37,7 @@
 #include "print/printout/example_house.h"
 #include "support/fixtures_x99a.h"
 #include "support/pipe_in_shaft_product.h"
+#include "support/positive_pressure_project.h"
 
 // Qt last: its macros would rename the record readers above.
 #include "platform/qt/qt_backend.h"
@@ -64,10 +69,6 @@ void pipe_in_shaft()
 {
     vx::test::pipe_in_shaft_project(2);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Rohr im Schacht";
-    // The builder starts from a fresh program state: the settings a program
-    // start gives come back.
-    P_DefaultCommonData();
-    P_DefaultProgramSettings();
 }
 
 struct TProject {
@@ -82,13 +83,31 @@ bool load_fixture(const char* file)
     return false;
 }
 
+std::string sweep_dir() { return std::string(VX_BUILD_DIR) + "/test-tmp/print_sweep"; }
+
+// A built project saved as a user saves it (its numbers with the units of a
+// new project's fields) and opened again under the settings a program start
+// gives.
+bool saved_and_opened(void (*build)(), const char* file)
+{
+    const vx::test::ProjectFixture project{file, build, vx::test::german_program};
+    const std::string path = sweep_dir() + "/" + file;
+    if (!vx::test::write_project_fixture(project, path)) return false;
+    vx::reset_all_state();
+    P_DefaultCommonData();
+    P_DefaultProgramSettings();
+    return f_LoadFile(path, '-', false);
+}
+
 const std::vector<TProject>& projects()
 {
     static const std::vector<TProject> all = {
         {"example_house", [] { return load_fixture("example_house.vbq"); }},
         {"boiler_and_stove", [] { return load_fixture("boiler_and_stove.vbq"); }},
         {"thirty_heaters", [] { return load_fixture("thirty_heaters.vbq"); }},
-        {"pipe_in_shaft", [] { pipe_in_shaft(); return true; }},
+        {"pipe_in_shaft", [] { return saved_and_opened(pipe_in_shaft, "pipe_in_shaft.vbq"); }},
+        {"positive_pressure",
+         [] { return saved_and_opened(vx::test::positive_pressure_project, "positive_pressure.vbq"); }},
     };
     return all;
 }
@@ -176,6 +195,15 @@ std::vector<std::string> run_values()
         v.push_back(magnitude(w.PW[2]));
     }
     for (int s = 1; s <= f_SchoSectionCount(); ++s) v.push_back(magnitude(EDaten.AKGeoE[f_SGeoSetOfLetter(s)].H));
+    // The outputs the outlet's position was judged by.
+    if (f_BImSchVProofActive()) {
+        v.push_back(utf8(f_FmtValueRecUnit(EDaten.KonzepE.BImSchVE.QNGesamt)));
+        v.push_back(utf8(f_FmtValueRecUnit(EDaten.KonzepE.BImSchVE.QFGesamt)));
+    }
+    // The flow values of the main case.
+    const TBer& main = BDaten.Ber[f_NLCaseMode()];
+    v.push_back(utf8(f_FmtValueUnit(38, 1, main.OutletVelocity)));
+    v.push_back(utf8(f_FmtValueUnit(27, 1, main.Schallpegel)));
     return v;
 }
 
@@ -192,7 +220,7 @@ protected:
 
 TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
 {
-    const std::string dir = std::string(VX_BUILD_DIR) + "/test-tmp/print_sweep";
+    const std::string dir = sweep_dir();
     fs::create_directories(dir);
     for (const TProject& project : projects())
         for (int language : {1, 2})
@@ -206,9 +234,17 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                 P_DefaultProgramSettings();
                 ASSERT_TRUE(project.open());
                 ASSERT_TRUE(program_texts(language));
+                EXPECT_EQ(f_CheckInput(true, true), 0) << [] {
+                    std::string m;
+                    for (const std::string& l : CheckList) m += l + "\n";
+                    return m;
+                }();
                 P_InitColours();
                 vx::qt::install_raster_text();
                 TessmarState = 2;
+                // Switched on before the run, as a user does: the flow-noise
+                // values are computed only when they are shown.
+                every_part(kind);
                 const bool computed = f_ComputeAll(false, "");
                 ASSERT_TRUE(computed && ResultsValid) << computed << vx::invalid_run_reason() << [] {
                     std::string m;
@@ -216,7 +252,8 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                     for (const std::string& l : CheckList) m += l + "\n";
                     return m;
                 }();
-                every_part(kind);
+                // The main case has flow values to print.
+                EXPECT_GT(BDaten.Ber[f_NLCaseMode()].OutletVelocity, 0.0);
                 const std::string pdf = dir + "/" + name + ".pdf";
                 vx::qt::TQtPrinter printer;
                 vx::printing::set_printer(&printer);
@@ -244,6 +281,8 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                     EXPECT_FALSE(std::regex_search(text, m, std::regex("\n {20,}(die|der|das) (H|M|A|G)[a-z\xC3]")))
                         << m.str(0);
                 }
+                // A sentence whose value is missing ("Wirksame Fläche beträgt").
+                EXPECT_FALSE(std::regex_search(text, m, std::regex("(betr\xC3\xA4gt|area is) *\n"))) << m.str(0);
                 EXPECT_FALSE(std::regex_search(flat, m, std::regex("[a-z\\)]{2}\\. (die|der|das|the|a|es|it) ")))
                     << m.str(0);
                 // Every number the run used for the installation is printed.

@@ -1,11 +1,13 @@
 // The computed example house printed through the print command into a PDF
 // file, read back with pdftotext and pdfinfo.
 #include "calc/record/calc_data.h"
+#include "calc/run/compute_all.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "modules/soot_fire/soot_fire_state.h"
 #include "pages/result_invalidation.h"
+#include "support/surface_temperature_inputs.h"
 #include "platform/printing/printer.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_printing.h"
@@ -46,6 +48,9 @@ TEST(QtPrintout, TheComputedExampleHousePrintsThroughThePrintCommandIntoAPdf)
     // The schematic views and the flow values, as the editions print them.
     UserCfg.DruGrafik.Code = 2;
     CommonData3.DispErgStroemungsrauschen.Code = 2;
+    // The flow values are formed by a run while they are shown.
+    ResultsValid = 0;
+    ASSERT_TRUE(f_ComputeAll(false, "") && ResultsValid);
 
     const std::string dir = std::string(VX_BUILD_DIR) + "/test-tmp/qt_printout";
     std::filesystem::create_directories(dir);
@@ -113,7 +118,7 @@ TEST(QtPrintout, WithEveryPartSelectedEachPartStandsOnPagesOfItsOwn)
     BDaten.LvbB[1].RowResult[1] = 1;
     BDaten.LvbB[1].GroupResult(1, 1) = 1;
     IvsState[1] = 1;
-    EDaten.ObTE.TObf.Value = 330;
+    vx::test::computable_surface_temperature();
     EDaten.WerzE[1].Kategorie.Code = 91;
     EDaten.KonzepE.BImSchVE.QNGesamt.Value = 20;
 

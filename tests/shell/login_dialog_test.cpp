@@ -10,6 +10,7 @@
 #include "platform/widgets/recording_backend.h"
 #include "shell/editions/editions.h"
 #include "shell/window/actions.h"
+#include "shell/start/startup.h"
 #include "shell/users/users.h"
 #include "support/env_testing.h"
 #include "ui/forms/forms_state.h"
@@ -64,6 +65,50 @@ protected:
     }
     TRecordingBackend backend;
 };
+
+TEST_F(LoginDialog, AFreshHomeSpeaksTheSystemsLanguage)
+{
+    // Without a user administration the dialog follows the system's language
+    // found at the start, which is German unless the locale names another.
+    struct Case {
+        const char* lang;
+        const char* code;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"de_DE.UTF-8", "DE", "tolm-vorbex - Anmeldung"},
+        {"C", "DE", "tolm-vorbex - Anmeldung"},
+        {"en_GB.UTF-8", "EN", "tolm-vorbex - Login"},
+    };
+    const auto kept = [](const char* name) {
+        const char* v = std::getenv(name);
+        return std::pair<bool, std::string>(v != nullptr, v ? v : "");
+    };
+    const auto restore = [](const char* name, const std::pair<bool, std::string>& v) {
+        if (v.first)
+            ::setenv(name, v.second.c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    const auto all = kept("LC_ALL"), messages = kept("LC_MESSAGES"), lang = kept("LANG");
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_MESSAGES");
+    plain_list({});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        ::setenv("LANG", c.lang, 1);
+        vx::gUsers.LoginLanguage2.clear();
+        ASSERT_TRUE(f_ProgrammStart0a());
+        EXPECT_EQ(vx::gUsers.LoginLanguage2, c.code);
+        TLoginPWForm& f = form();
+        f.Activate();
+        EXPECT_EQ(f.Caption(), c.caption);
+        vx::reset_login_state();
+    }
+    restore("LC_ALL", all);
+    restore("LC_MESSAGES", messages);
+    restore("LANG", lang);
+}
 
 TEST_F(LoginDialog, TextsInBothLanguages)
 {

@@ -57,7 +57,8 @@ sed -i '$d' "$scratch/shell/shell_service.h"
 
 # More planted lines, one at a time: file | line | the refusal expected.
 # A service header that holds state, a lower subsystem that reaches for a
-# state header behind a service header, and a header included twice.
+# state header behind a service header, the engine reaching for a header of
+# the window side, and a header included twice.
 while IFS='|' read -r file line expected; do
     [ -n "$file" ] || continue
     [ -f "$scratch/$file" ] || { echo "no file to plant into: $file"; fail=1; continue; }
@@ -72,6 +73,8 @@ pages/pages_service.h|inline int gPlanted = 0;|service header defines more than 
 air/air_service.h|class TPlanted : public TBase {};|service header defines more than declarations: air/air_service.h
 core/environment/folders.cpp|#include "shell/users/users.h"|upward include not allowed for core: core/environment/folders.cpp -> shell/users/users.h
 calc/run/compute_all.cpp|#include "pages/result_invalidation.h"|upward include not allowed for calc: calc/run/compute_all.cpp -> pages/result_invalidation.h
+calc/run/compute_all.cpp|#include "ui/ui_service.h"|the engine includes a header of the window side: calc/run/compute_all.cpp -> ui/ui_service.h
+calc/results/result_types.cpp|#include "printout/printout_service.h"|the engine includes a header of the window side: calc/results/result_types.cpp -> printout/printout_service.h
 core/numbers/numeric.cpp|#include "core/numbers/numeric.h"|included twice: core/numbers/numeric.cpp -> core/numbers/numeric.h
 PLANTS
 

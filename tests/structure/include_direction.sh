@@ -23,6 +23,10 @@
 #    state struct ("T...State"), no class, no inline variable and no instance
 #    ("extern ... gName;"). A plain record that the callers fill field by
 #    field is a type, not state, and may stand there.
+# 5. The engine stands without the window: no file of calc/ includes a
+#    header of ui/, shell/, pages/, exchange/, print/ or printout/, whatever
+#    the allow-list says. What a run needs of them reaches it through
+#    calc/context/engine_context.h, which the shell fills.
 # Usage: include_direction.sh <source dir> <allow-list> <cycle list>
 src=$1
 allow=$2
@@ -66,6 +70,9 @@ include_edges | awk -v allow="$allow" -v cycles="$cycles" "$include_graph_awk"'
     }
     {
         if (++times[$1 " " $2] == 2) { print "included twice: " $1 " -> " $2; bad++ }
+        if ($1 ~ /^calc\// && $2 ~ /^(ui|shell|pages|exchange|print|printout)\//) {
+            print "the engine includes a header of the window side: " $1 " -> " $2; bad++
+        }
         from = sub_of($1); to = sub_of($2)
         if (!(from in order) || !(to in order)) next
         if (order[to] > order[from]) {

@@ -74,15 +74,15 @@ inline void silencer(int position, int nr)
 }
 
 // The outlet's height proof for a solid-fuel heat generator of nominal
-// output q (kW) on a roof of 35 degrees; old_rules: after the rules before
-// 2022.
-inline void outlet_proof(double q, bool old_rules)
+// output qn and heat input qf (kW, as its data give them) on a roof of 35
+// degrees; old_rules: after the rules before 2022.
+inline void outlet_proof(double qn, double qf, bool old_rules)
 {
     TBImschV& b = EDaten.KonzepE.BImSchVE;
     b.Brennstoffgruppe = sel(1);
-    b.QNGesamt = num(q);
-    b.Eta = num(0.8);
-    b.QFGesamt = num(q / 0.8);
+    b.QNGesamt = num(qn);
+    b.Eta = num(qn / qf);
+    b.QFGesamt = num(qf);
     b.Dachneigung = sel(35);
     b.BImSchV_2010 = sel(old_rules ? 2 : 1);
 }
@@ -268,7 +268,8 @@ inline void fixture_boiler_and_stove()
     EDaten.LvbAuswahl = sel(1);
     // The condensing boiler's connecting piece carries a silencer.
     silencer(1, 1);
-    outlet_proof(8, false);
+    // The stove's output and heat input (8 kW, 11.05 kW).
+    outlet_proof(8, 11.05, false);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Zweifamilienhaus mit Kaminofen";
 }
 
@@ -288,7 +289,7 @@ inline void fixture_masonry_heater()
     set_number(EDaten.HGZE[1].LGesamt, 10.5);
     P_IvsDefaults();
     set_free_standing_flue_designed();
-    outlet_proof(10, true);
+    outlet_proof(10, 12.5, true);
     EDaten.AdrE.SubAdresse[1].Item[1].Text = "Werkstatt mit Grundofen";
 }
 
@@ -368,6 +369,11 @@ inline void fixture_ceramic_liner()
 inline void fixture_thirty_heaters()
 {
     gas_boiler_strands(5, 6, 0.45, 3.0);
+    // Gas boilers without a fan of their own: the fan at the outlet draws.
+    for (int w = 1; w <= f_WerzCount(); ++w) {
+        TWerzE& boiler = EDaten.WerzE[f_WerzSetOfLetter(w)];
+        boiler.Kategorie = boiler.KategorieVorwahl = sel(40);
+    }
     // A speed-controlled flue-gas fan at the outlet, given by its curve.
     TKonzepE& k = EDaten.KonzepE;
     k.SKVVorh = yes();

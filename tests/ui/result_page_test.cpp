@@ -175,7 +175,7 @@ TEST_F(ResultPage, RowsOfEachProjectAsTheirTableSays)
             std::string Caption;
         };
         for (const Row& r : {
-                 Row{&s.ResultChoice, 'A', "N.X3", 12000, NoCallback, "T778"},
+                 Row{&s.ResultChoice, 'A', "", 12000, NoCallback, "T778"},
                  Row{&EDaten.KonzepE.Betriebsweise, 'A', "N.X3", 4030, nullptr, "T444"},
                  Row{&EDaten.KonzepE.BetriebsweiseW, 'A', "N.X3", 4032, nullptr, "T444"},
                  Row{&s.GotoChoice, 'A', "N.X3", 9270, P_CbResultGoto, "T2607"},
@@ -183,7 +183,17 @@ TEST_F(ResultPage, RowsOfEachProjectAsTheirTableSays)
             TMV* m = row(f, r.Rec);
             ASSERT_NE(m, nullptr) << r.Caption;
             EXPECT_EQ(m->Kind, r.Kind);
-            EXPECT_EQ(m->LayoutCode, r.Layout);
+            if (*r.Layout) {
+                EXPECT_EQ(m->LayoutCode, r.Layout);
+            } else {
+                // The type field ends before every button of its row.
+                for (int i = 1; i <= f.Buttons.Used; ++i) {
+                    const TDatSB& b = f.Buttons[i];
+                    if (b.Visible() && b.Top() <= m->Top && b.Top() + b.Height() > m->Top) {
+                        EXPECT_LE(m->Left + m->Width, b.Left()) << b.GlyphName;
+                    }
+                }
+            }
             EXPECT_EQ(m->ListIds[1], r.List);
             if (r.OnCommit) {
                 EXPECT_EQ(m->OnCommit, r.OnCommit);

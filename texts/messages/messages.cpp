@@ -50,8 +50,12 @@ void lookup(std::int64_t id, std::string& text, std::string& soundCodes, int dep
     }
     const std::string* found = nullptr;
     for (const auto& line : gTexts.MldList) {
-        auto semi = line.find(';');
-        if (trim_text(line.substr(0, semi)) == key) {
+        // The number field, trimmed as trim_text does, compared in place:
+        // the catalogue holds thousands of lines.
+        std::size_t b = 0, e = std::min(line.find(';'), line.size());
+        while (b < e && static_cast<unsigned char>(line[b]) <= ' ') ++b;
+        while (e > b && static_cast<unsigned char>(line[e - 1]) <= ' ') --e;
+        if (std::string_view(line).substr(b, e - b) == key) {
             found = &line;
             break;
         }

@@ -387,6 +387,10 @@ for i, entry in CHECK.items():
 for i, (kind, de, en) in CHECK.items():
     if kind in ("2", "3"):
         M.setdefault(i + 1, ("T", "Bitte pr\u00fcfen Sie die Eingabe. %%", "Please check the input. %%"))
+# The pressure-class warnings name the pressure already: their follow-up
+# line does not repeat it.
+M[50875] = ("T", "Bitte pr\u00fcfen Sie die Eingabe.", "Please check the input.")
+M[50877] = ("T", "Bitte pr\u00fcfen Sie die Eingabe.", "Please check the input.")
 
 # Combustion-air proof: the network check, the verdicts and the notices of
 # the room groups.

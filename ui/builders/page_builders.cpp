@@ -59,6 +59,59 @@ std::string nav_hint(int text, int keyText)
 
 // ---- labels ---------------------------------------------------------------------------------
 
+namespace {
+// The font of a page label: a caption starting "[@F+]" is a heading.
+TFont label_font(TFont font, TColor colour, std::uint8_t style, const std::string& source)
+{
+    P_SetFont(font, -1);
+    if (source.rfind("[@F+]", 0) == 0) {
+        font.Color = scheme().HeadingText;
+        font.Style = static_cast<std::uint8_t>(TFontStyle::Bold);
+    } else {
+        font.Color = colour;
+        font.Style = style;
+    }
+    return font;
+}
+
+// The first part of a label's text, wrapped as the label shows it; the
+// second part (its hint) in hint.
+std::string label_lines(const TvxForm& form, std::int32_t x, const std::string& text, const TFont& font,
+                        char alignment, std::int32_t wrap, std::string& hint)
+{
+    std::string normal = text;
+    P_NormalizeText(normal, 1);
+    normal = f_StripMarkup(normal);
+    hint = f_Text2(normal);
+    std::string shown = f_Text1(normal);
+    if (hint == shown) hint.clear();
+    if (shown.empty()) return shown;
+    // A label in front of x ends 24 pixels before it: it wraps within the
+    // room left of that, a label from x within the room to the page's
+    // right edge.
+    const bool inFront = alignment != 'R';
+    if (inFront && x - 26 > 0 && text_width(font, shown) > x - 26) {
+        const std::int32_t room = f_LabelWrapFor(shown, x - 26);
+        wrap = wrap > 0 ? std::min(wrap, room) : room;
+    }
+    return f_WrapText(shown, wrap > 0 ? wrap : wrap_width(form, x, font, shown));
+}
+
+// How far a label of the given height moves the running y.
+std::int32_t label_advance(std::int32_t height) { return f_LineHeight() * (height / f_LineHeight() + 1); }
+} // namespace
+
+std::int32_t f_LabelRightAdvance(const TvxForm& form, std::int32_t column, const std::string& text)
+{
+    const std::string source = doubled_ampersands(text);
+    if (source.empty()) return f_LineHeight();
+    const TFont font = label_font(TFont{}, scheme().LabelText, 0, source);
+    std::string hint;
+    const std::string shown = label_lines(form, column_pixels(column), source, font, 'R', 0, hint);
+    const auto lines = static_cast<std::int32_t>(std::count(shown.begin(), shown.end(), '\n')) + 1;
+    return label_advance(lines * text_height(font));
+}
+
 void P_Label(TvxForm* form, std::int32_t& y, std::int32_t x, const std::string& text, std::int32_t tag,
              TColor colour, std::uint8_t style, char alignment, bool visible, std::int32_t wrap)
 {
@@ -70,33 +123,10 @@ void P_Label(TvxForm* form, std::int32_t& y, std::int32_t x, const std::string& 
         raise_content(form, y);
         return;
     }
-    TFont font = label->Font();
-    P_SetFont(font, -1);
-    if (source.rfind("[@F+]", 0) == 0) {
-        font.Color = scheme().HeadingText;
-        font.Style = static_cast<std::uint8_t>(TFontStyle::Bold);
-    } else {
-        font.Color = colour;
-        font.Style = style;
-    }
+    const TFont font = label_font(label->Font(), colour, style, source);
     label->SetFont(font);
-    std::string normal = source;
-    P_NormalizeText(normal, 1);
-    normal = f_StripMarkup(normal);
-    std::string hint = f_Text2(normal);
-    std::string shown = f_Text1(normal);
-    if (hint == shown) hint.clear();
-    if (!shown.empty()) {
-        // A label in front of x ends 24 pixels before it: it wraps within
-        // the room left of that, a label from x within the room to the
-        // page's right edge.
-        const bool inFront = alignment != 'R';
-        if (inFront && x - 26 > 0 && text_width(font, shown) > x - 26) {
-            const std::int32_t room = f_LabelWrapFor(shown, x - 26);
-            wrap = wrap > 0 ? std::min(wrap, room) : room;
-        }
-        shown = f_WrapText(shown, wrap > 0 ? wrap : wrap_width(*form, x, font, shown));
-    }
+    std::string hint;
+    const std::string shown = label_lines(*form, x, source, font, alignment, wrap, hint);
     label->SetCaption(shown);
     label->SetHint("#T0" + hint);
     label->LinkId = tag;
@@ -111,7 +141,7 @@ void P_Label(TvxForm* form, std::int32_t& y, std::int32_t x, const std::string& 
         label->SetBounds(std::max(x - 24 - label->Width(), 2), y, label->Width(), label->Height());
     }
     label->SetVisible(visible);
-    y += lh * (label->Height() / lh + 1);
+    y += label_advance(label->Height());
     raise_content(form, y);
 }
 
@@ -337,6 +367,27 @@ void P_ColumnBand(TvxForm* form, std::int32_t column)
 
 // ---- buttons ------------------------------------------------------------------------------------
 
+namespace {
+// Picture buttons of rows stand 4 pixels above their row and are 25 pixels
+// high, more than a row: on two rows that follow each other, the upper
+// button ends where the lower one starts, so that neither paints over the
+// other's picture.
+// A button cut lower than this would cut its picture: such pairs stay as
+// placed.
+constexpr std::int32_t kLowestRowButton = 16;
+
+void fit_under_earlier_buttons(TvxForm& form, TDatSB& placed)
+{
+    for (int i = 1; i < form.Buttons.Used; ++i) {
+        TDatSB& b = form.Buttons[i];
+        if (&b == &placed || !b.Visible()) continue;
+        const bool sameColumn = b.Left() < placed.Left() + placed.Width() && placed.Left() < b.Left() + b.Width();
+        const std::int32_t gap = placed.Top() - b.Top();
+        if (sameColumn && gap >= kLowestRowButton && gap < b.Height()) b.SetBounds(b.Left(), b.Top(), b.Width(), gap);
+    }
+}
+} // namespace
+
 TDatSB* P_SpeedButton(TvxForm* form, const TSpeedButtonArgs& a)
 {
     if (a.Glyph.empty() || !form) return nullptr;
@@ -357,6 +408,7 @@ TDatSB* P_SpeedButton(TvxForm* form, const TSpeedButtonArgs& a)
     b->SetCaption("");
     b->ShownFlag = a.Visible ? 1 : 0;
     b->SetVisible(a.Visible);
+    if (a.Visible) fit_under_earlier_buttons(*form, *b);
     return b;
 }
 

@@ -40,6 +40,9 @@ std::int32_t f_PictureBeforeText(const TvxForm& form, std::int32_t x, const std:
 // The wrap width (characters) at which a label's text of the page font
 // takes at most the given pixels per line.
 std::int32_t f_LabelWrapFor(const std::string& text, std::int32_t pixels);
+// How far P_LabelRight with this text moves the running y: the room a note
+// below a list needs.
+std::int32_t f_LabelRightAdvance(const TvxForm& form, std::int32_t column, const std::string& text);
 void P_LabelRight(TvxForm* form, std::int32_t& y, std::int32_t column, const std::string& text, bool visible = true,
                   std::int32_t wrap = 0);
 // At x pixels; the caller's y does not move.

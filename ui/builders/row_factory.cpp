@@ -99,6 +99,24 @@ std::string one_line(const std::string& text)
     return out;
 }
 
+// A picture or picture button placed on the row's line left of its name
+// (before the row) narrows the room the name has: the name ends 4 pixels
+// right of it. The left edge of that room; 0 when nothing stands there.
+std::int32_t left_of_name(const TvxForm& form, const vx::widgets::TLabel& name, std::int32_t rightEdge)
+{
+    constexpr std::int32_t kGapToPicture = 4, kLeastRoom = 24;
+    const std::int32_t top = name.Top(), bottom = name.Top() + f_LineHeight();
+    std::int32_t edge = 0;
+    const auto look = [&](const vx::widgets::TControl& c) {
+        if (!c.Visible() || c.Top() >= bottom || c.Top() + c.Height() <= top) return;
+        const std::int32_t right = c.Left() + c.Width() + kGapToPicture;
+        if (c.Left() < rightEdge && right + kLeastRoom <= rightEdge) edge = std::max(edge, right);
+    };
+    for (int i = 1; i <= form.Buttons.Used; ++i) look(form.Buttons[i]);
+    for (int i = 1; i <= form.Panels.Used; ++i) look(form.Panels[i]);
+    return edge;
+}
+
 // The captions are worded for the narrow dialog font of the original
 // screens; in a wider system font a right-aligned caption can run past the
 // form's left edge and lose its first letters. Such a caption is set a
@@ -106,12 +124,12 @@ std::string one_line(const std::string& text)
 // A caption that fits in neither size is broken at the blank that leaves
 // the longer of its two lines shortest, and the label takes the height of a
 // two-line caption.
-void fit_name_to_form(vx::widgets::TLabel& name, std::int32_t rightEdge)
+void fit_name_to_form(vx::widgets::TLabel& name, std::int32_t rightEdge, std::int32_t leftEdge)
 {
     constexpr int kMargin = 2, kSmallest = 7;
     const std::string caption = name.Caption();
     if (caption.empty() || caption.find('\n') != std::string::npos) return;
-    const std::int32_t room = std::min(rightEdge, name.Width()) - kMargin;
+    const std::int32_t room = std::min(rightEdge - leftEdge, name.Width()) - kMargin;
     if (room <= 0) return;
     vx::widgets::TFont f = name.Font();
     const int start = f.Size;
@@ -131,10 +149,20 @@ void fit_name_to_form(vx::widgets::TLabel& name, std::int32_t rightEdge)
             bestWidth = w;
         }
     }
-    if (best == std::string::npos) return;
+    // A name that fits in neither size nor on two lines would show a few
+    // letters cut at the form's edge: the row goes without it, and its
+    // hint still names it.
+    if (best == std::string::npos) {
+        name.SetCaption("");
+        return;
+    }
     const std::string first = caption.substr(0, best), second = caption.substr(best + 1);
     while (f.Size > kSmallest && std::max(vx::widgets::text_width(f, first), vx::widgets::text_width(f, second)) > room)
         --f.Size;
+    if (std::max(vx::widgets::text_width(f, first), vx::widgets::text_width(f, second)) > room) {
+        name.SetCaption("");
+        return;
+    }
     name.SetFont(f);
     name.SetCaption(first + "\n" + second);
     name.SetHeight(3 * f_LineHeight());
@@ -295,8 +323,11 @@ void place_parts(TMV& row, const TvxForm& form, char kind, std::int32_t y, const
     const bool twoLines = row.NameLabel.Caption().find('\n') != std::string::npos;
     const std::int32_t nameTop = kind == 'B' ? y + 4 + (height - 17) / 2 : y;
     row.NameLabel.SetBounds(nameLeft, nameTop, wn, twoLines ? 3 * lh : lh * 3 / 2);
-    fit_name_to_form(row.NameLabel, nameLeft + wn);
-    row.UnitLabel.SetBounds(unitLeft, y, wu, text_height(row.UnitLabel.Font()));
+    fit_name_to_form(row.NameLabel, nameLeft + wn, left_of_name(form, row.NameLabel, nameLeft + wn));
+    // A unit longer than its columns ("Pa(s/kg)²") is shown whole.
+    const std::int32_t unitWidth =
+        wu > 0 ? std::max(wu, vx::widgets::text_width(row.UnitLabel.Font(), row.UnitLabel.Caption())) : wu;
+    row.UnitLabel.SetBounds(unitLeft, y, unitWidth, text_height(row.UnitLabel.Font()));
 }
 
 // The row's colours by its kind: a link caption in the page colour, a menu

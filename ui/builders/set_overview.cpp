@@ -15,7 +15,7 @@ void P_SetOverviewRows(TvxForm& form, std::int32_t& y, std::int32_t column, cons
         const std::int32_t top = y;
         TE2BVar& set = a.Sets[s];
         TMV* row = P_RowTextWin(&form, y, column,
-                                {.Layout = "3.8", .Caption = st[1801], .Value = &set, .InfoIds = {a.InfoId},
+                                {.Layout = "3.8", .Caption = a.Caption, .Value = &set, .InfoIds = {a.InfoId},
                                  .OnCommit = a.OnCommit, .LinkId = s},
                                 {.LinkedPage = a.LinkedPage});
         if (row && a.FirstItemIsArgument && !set.Text.empty()) row->PageArg1 = f_DigitValue(set.Text.front());

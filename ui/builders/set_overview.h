@@ -4,6 +4,7 @@
 // the set, and beside it, on the same rows, what the set holds. A set takes
 // at least four rows so that short descriptions keep the rows apart.
 #include "calc/topology/letter_sets.h"
+#include "texts/texts_state.h"
 #include "ui/forms/widgets/input_row.h"
 
 #include <cstdint>
@@ -22,6 +23,8 @@ struct TSetOverviewArgs {
     std::string (*Describe)(std::int32_t s) = nullptr;
     // The window opens the data of the set's first item (element number).
     bool FirstItemIsArgument = false;
+    // The caption before each set's letters; empty for none.
+    std::string Caption = st[1801];
 };
 
 // y ends below the last set.

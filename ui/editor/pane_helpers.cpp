@@ -69,7 +69,10 @@ int f_FreeHeight(const TvxForm& form, int minimum, double rows)
 
 int f_FreeHeightBelow(const TvxForm& form, int reserve, double rows)
 {
-    const int h = form.ClientHeight() - static_cast<int>(vx::round_half_even(f_LineHeight() * rows)) - reserve;
+    // A page being built measures the height it is built for: the form
+    // still has the size of the page before it.
+    const int client = form.TargetClientHeight > 0 ? form.TargetClientHeight : form.ClientHeight();
+    const int h = client - static_cast<int>(vx::round_half_even(f_LineHeight() * rows)) - reserve;
     return h < 0 ? 10 : h;
 }
 

@@ -30,7 +30,7 @@ int f_RowHeight(); // px
 // form's inner height less round(row height x rows), at least minimum when
 // minimum >= 0 (px)
 int f_FreeHeight(const TvxForm& form, int minimum, double rows);
-// form's inner height less round(row height x rows) less reserve; 10 when
-// that is negative (px)
+// form's inner height (the one its page is built for) less round(row
+// height x rows) less reserve; 10 when that is negative (px)
 int f_FreeHeightBelow(const TvxForm& form, int reserve, double rows);
 void f_CentreOnScreen(const TRect& rectangle, int& left, int& top);

@@ -38,6 +38,7 @@ struct TPool {
         return Items[Used].get();
     }
     T& operator[](int i) { return *Items[i]; }
+    const T& operator[](int i) const { return *Items[i]; }
 };
 
 // Form kinds.

@@ -7,6 +7,7 @@
 #include "calc/physics/flue_gas_properties.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
 #include "calc/results/result_rows.h"
 #include "calc/run/air_side.h"
 #include "calc/run/iteration.h"

@@ -4,6 +4,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/flow_solver.h"
 #include "calc/run/iteration.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
@@ -52,13 +53,14 @@ protected:
                 SCOPED_TRACE(testing::Message() << "heat generator " << h);
                 const double m = B.WerzErg[h].mWerz, r = residual(c, h);
                 if (m == 0.0) {
-                    EXPECT_LE(r, 0.05);
+                    // At rest its gas stands uncooled: where the chimney
+                    // pushed it back at its lowest flow, that column may draw.
+                    if (!vx::heater_rests(c, h)) {
+                        EXPECT_LE(r, 0.05);
+                    }
                 } else {
                     EXPECT_GT(m, 1e-4 * B.Inlet[h].mW[load]); // never a trapped trickle
-                    // The first stage ends one step after the step that
-                    // balanced within 0.05 Pa, so its last step may lie a
-                    // little beyond.
-                    EXPECT_LE(std::fabs(r), 0.1);
+                    EXPECT_LE(std::fabs(r), 0.05);
                 }
             }
         }
@@ -141,13 +143,19 @@ namespace {
 
 // Members of the multi-inlet families (the whole families run in
 // bench/multi_inlet_family.cpp): several of these left the firing boiler
-// trapped near zero flow in the stepwise iteration. Every active case ends
-// balanced within 0.05 Pa.
+// trapped near zero flow in the stepwise iteration. In 5 x 4, D 0.25 m, the
+// Newton stage stalled where a resting boiler's draught rises with its flow
+// at small flows, in 6 x 4, D 0.20 m, for several boilers of a strand at
+// once; in 6 x 5, D 0.20 m, two cases balance only along the firing
+// boiler's flow, the others solved at each. In the mixed 3 x 3, D 0.50 m,
+// with its outlet fan the steps balanced the sections with the firing stove
+// at a trickle. Every active case ends balanced within 0.05 Pa.
 TEST_F(Convergence, FamilyMembersBalanceEveryActiveCase)
 {
     const vx::test::FamilyMember members[] = {
-        {5, 1, 0.45}, {4, 3, 0.30}, {3, 5, 0.35}, {2, 6, 0.25}, {6, 1, 0.40},
-        {3, 3, 0.25, true, false}, {4, 4, 0.30, true, true},
+        {5, 1, 0.45}, {4, 3, 0.30}, {3, 5, 0.35}, {2, 6, 0.25}, {6, 1, 0.40}, {5, 4, 0.25},
+        {6, 4, 0.20}, {6, 5, 0.20},
+        {3, 3, 0.25, true, false}, {4, 4, 0.30, true, true}, {3, 3, 0.50, true, true},
     };
     for (const vx::test::FamilyMember& m : members) {
         SCOPED_TRACE(testing::Message() << m.strands << " x " << m.heaters << " D " << m.chimneyD
@@ -164,6 +172,30 @@ TEST_F(Convergence, FamilyMembersBalanceEveryActiveCase)
         vx::test::reset_engine_project();
         vx::reset_run_state();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Five strands of three boilers on a chimney of 0.20 m: where one boiler
+// fires, the chimney pushes resting boilers back at every positive flow,
+// while at zero flow their uncooled standing gas would draw. They rest at
+// zero flow, and the others balance with them at rest.
+TEST_F(Convergence, BoilersPushedBackAtTheirLowestFlowRestAtZero)
+{
+    vx::test::build_member({5, 3, 0.20});
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    EXPECT_TRUE(ResultsValid);
+    expect_every_case_balanced();
+    int standingDraws = 0;
+    for (int c = 0; c <= 123; ++c) {
+        if (!f_CaseActive(c)) continue;
+        for (int h = 1; h <= f_WerzCount(); ++h)
+            if (vx::heater_rests(c, h) && BDaten.Ber[c].WerzErg[h].mWerz == 0.0 && residual(c, h) > 0.05)
+                ++standingDraws;
+    }
+    EXPECT_GT(standingDraws, 0);
 }
 
 } // namespace

@@ -52,6 +52,8 @@ TEST_P(NumberText, RealToStr)
         {1234.5, "1234,5", "no thousands separator"},
         {999999999999999.0, "1E15", "rounding carries into the next decade"},
         {12.3456789012345, "12,3456789", "8 decimals win over 12 digits"},
+        {5e-9, "1E-8", "half of the 8th decimal rounds up into it"},
+        {-1.7e305, "-1,7E305", "far beyond the fixed range"},
     };
     for (const Row& r : rows) EXPECT_EQ(f_RealToStr(r.x), local(r.want)) << r.why;
 }

@@ -1,5 +1,8 @@
 #include "printout_fixture.h"
 
+#include "core/numbers/numeric.h"
+#include "support/surface_temperature_inputs.h"
+#include "heaters/surface_temperature.h"
 #include "modules/soot_fire/soot_fire_state.h"
 #include "print/print_pages_state.h"
 #include "shell/editions/editions.h"
@@ -90,7 +93,6 @@ TEST_F(PrintProject, FaxCommandsNeedAFaxPrinterAndANumber)
 
 TEST_F(PrintProject, TheOutputKindAndRunModeDecideTheRunFlagsAndParts)
 {
-    EDaten.ObTE.TObf.Value = 350;
     UserCfg.DruObT.Code = 2;
     struct Case {
         const char* name;
@@ -106,7 +108,7 @@ TEST_F(PrintProject, TheOutputKindAndRunModeDecideTheRunFlagsAndParts)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SetUp();
-        EDaten.ObTE.TObf.Value = 350;
+        vx::test::computable_surface_temperature();
         UserCfg.DruObT.Code = 2;
         UserCfg.xAktDrucker.Code = c.setting;
         UserCfg.AusdruckArt.Code = c.art;
@@ -123,12 +125,38 @@ TEST_F(PrintProject, TheOutputKindAndRunModeDecideTheRunFlagsAndParts)
     }
 }
 
+// The surface temperature a project holds is 273 K until its calculation has
+// run on complete inputs: a stored value alone prints no part, and the part
+// prints the temperature its inputs give.
+TEST_F(PrintProject, OnlyAComputedSurfaceTemperatureIsPrinted)
+{
+    UserCfg.DruObT.Code = 2;
+    for (const double stored : {273.0, 350.0}) {
+        SetUp();
+        UserCfg.DruObT.Code = 2;
+        EDaten.ObTE.TObf.Value = stored;
+        bool aborted = true;
+        ASSERT_TRUE(f_PrintProject(2, "", aborted));
+        EXPECT_FALSE(printed_has(2, "T2437")) << stored;
+    }
+    SetUp();
+    UserCfg.DruObT.Code = 2;
+    vx::test::computable_surface_temperature();
+    EDaten.ObTE.TObf.Value = 350;
+    bool aborted = true;
+    ASSERT_TRUE(f_PrintProject(2, "", aborted));
+    EXPECT_TRUE(printed_has(2, "T2437"));
+    EXPECT_DOUBLE_EQ(EDaten.ObTE.TObf.Value, f_RoundDecimals(1, f_ObTSurfaceTemperature()));
+    EXPECT_GT(EDaten.ObTE.TObf.Value, 293.0);
+    EXPECT_LT(EDaten.ObTE.TObf.Value, 450.0);
+}
+
 TEST_F(PrintProject, EveryFurtherPartBeginsOnAPageOfItsOwn)
 {
     UserCfg.DruRUB.Code = 2;
     IvsState[1] = 1;
     UserCfg.DruObT.Code = 2;
-    EDaten.ObTE.TObf.Value = 350;
+    vx::test::computable_surface_temperature();
     UserCfg.DruBImSchV.Code = 2;
     small_font();
     EDaten.KonzepE.BImSchVE.QNGesamt.Value = 20;

@@ -29,6 +29,7 @@
 #include "texts/lists/selection_lists.h"
 #include "texts/texts_state.h"
 #include "ui/editor/text_editor.h"
+#include "ui/page_switch.h"
 
 #include <functional>
 #include <string>
@@ -179,12 +180,33 @@ TEST_F(SectionWriters, TheInstallationRoomShowsTheResultOrTheSupplyAndTheUsageUn
     lvb.MitPLBer = vx::test::yes();
     const std::string result = window([](int& y) { P_PrintInstallationRoomSection(1, y, false); });
     std::string line;
-    P_LvbResultLine(1, line);
+    P_LvbRoomResultLine(1, 1, line);
     std::string summary;
     P_RaumFensterSummary(1, summary);
     EXPECT_EQ(supply, "T2751\t" + summary + "\nT72\t" + f_TextNotStated() + "\n") << supply;
     EXPECT_EQ(result, "T2751\t" + line + "\nT72\t" + f_TextNotStated() + "\n") << result;
     EXPECT_NE(line, summary);
+    // The line names the installation room's own opening, whichever room
+    // of the network the window has open.
+    lvb.RaumE[1].RLOeffE[1].QS.QA = vx::test::num(0.02);
+    lvb.LvbKategorie = sel(3);
+    lvb.RaumE[3].RZulArtE = sel(2);
+    lvb.RaumE[3].RLOeffE[1].QS.QA = vx::test::num(0.05);
+    st[767] = "free area %%";
+    SelectedRaum = 3;
+    const std::string own = window([](int& y) { P_PrintInstallationRoomSection(1, y, false); });
+    SelectedRaum = -1;
+    EXPECT_NE(own.find(f_LvbSupplyAreaText(1, 1)), std::string::npos) << own;
+    EXPECT_NE(f_LvbSupplyAreaText(1, 1), f_LvbSupplyAreaText(1, 3));
+    // A duct whose network is not computed yet has no area to show: the
+    // room's ways stand there instead.
+    lvb.RaumE[1].RZulArtE = sel(3);
+    ASSERT_EQ(f_LvbSupplyAreaText(1, 1), "");
+    const std::string duct = window([](int& y) { P_PrintInstallationRoomSection(1, y, false); });
+    P_RaumFensterSummary(1, summary);
+    EXPECT_NE(duct.find("T2751\t" + summary + "\n"), std::string::npos) << duct;
+    lvb.RaumE[1].RZulArtE = sel(2);
+    lvb.LvbKategorie = sel(1);
     // A usage unit adds its rows; the user only when named.
     lvb.NutzEinhAngegeben = vx::test::yes();
     lvb.Nutzer.Text = "  ";
@@ -302,6 +324,13 @@ TEST_F(SectionWriters, TheFlowValuesListTheStoredValuesOfTheMainCase)
     EXPECT_EQ(report([](int& y) { P_PrintFlowNoiseResults(y, true); }),
               "<<<DataSet>>>;T2783;ZusErg\n" + body + "<<<0_1>>>\n" + second + "<<<0_1>>>\n" + third + "T1570\t" +
                   v(14, 1, 6) + "\t\t\t\t(T2473)\n<<<0>>>\n");
+    // A case run while the values were not shown holds none: nothing is
+    // printed rather than zeros.
+    // Without the two flow-noise velocities their block is left out.
+    b.Wert258 = b.Wert288 = 0;
+    EXPECT_EQ(window([](int& y) { P_PrintFlowNoiseResults(y, true); }).find("T644"), std::string::npos);
+    b = TBer{};
+    EXPECT_EQ(window([](int& y) { P_PrintFlowNoiseResults(y, true); }), "");
 }
 
 // ---- choices of the calculation part ---------------------------------------

@@ -58,17 +58,19 @@ TEST_F(WallTemperatureSection, ListsTheProfileOfEverySectionFromTheTopDown)
     // least 4) inside, 20 degC around.
     // Section 2: 130 K / (0.531 + 1.626 + 0.159) = 56.1 W/m: 150 - 29.8 =
     // 120 degC inside, 20 + 8.9 = 29 degC outside. Section 1: 180 K /
-    // (0.106 + 1.626 + 0.159) = 95.2 W/m: 190 and 35 degC.
+    // (0.106 + 1.626 + 0.159) = 95.2 W/m: 190 and 35 degC. The rows name
+    // the flue gas, the inner surface (not the outer one), the outside of the
+    // layer and the surroundings.
     EXPECT_EQ(text, "T2164\n"
                     "M40860 %% %%\n"
                     "T94 2\n"
-                    "   T32\t\t" + t(423) + "\n"
-                    "   T1268\t\t" + t(393) + "\n"
+                    "   T428\t\t" + t(423) + "\n"
+                    "   T32\t\t" + t(393) + "\n"
                     "   ?\t" + layer + "\t" + t(302) + "\n"
                     "   T2443\t\t" + t(293) + "\n"
                     "T94 1\n"
-                    "   T32\t\t" + t(473) + "\n"
-                    "   T1268\t\t" + t(463) + "\n"
+                    "   T428\t\t" + t(473) + "\n"
+                    "   T32\t\t" + t(463) + "\n"
                     "   ?\t" + layer + "\t" + t(308) + "\n"
                     "   T2443\t\t" + t(293) + "\n");
 }

@@ -437,7 +437,10 @@ void TvxMultiEdit::P_Show(bool on)
             if (Dropped) P_OpenList();
             show(DropButton());
             show(WinButton());
-            show(MarkImage());
+            // An element at the window's left edge (a list across the page)
+            // has no room for its mark.
+            if (Left + DropButtonDX >= 0) show(MarkImage());
+            else hide(MarkImage());
         } else {
             hide(MarkImage());
             hide(EditPart());

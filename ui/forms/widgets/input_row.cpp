@@ -180,6 +180,9 @@ void TMV::P_BindValue(TValueRec rec)
     f_SetValue(value);
     P_SetText(text);
     UnitLabel.SetCaption(unitText);
+    // A unit longer than its columns ("Pa(s/kg)²") is shown whole.
+    if (const int w = text_width(UnitLabel.Font(), unitText); w > UnitLabel.Width() && UnitLabel.Width() > 0)
+        UnitLabel.SetBounds(UnitLabel.Left(), UnitLabel.Top(), w, UnitLabel.Height());
     State = state;
     ReadOnly = (state & 1) != 0;
 }

@@ -1,0 +1,70 @@
+#include "shell/run/engine_connection.h"
+
+#include "calc/context/engine_context.h"
+#include "exchange/exchange_service.h"
+#include "pages/pages_service.h"
+#include "shell/shell_service.h"
+#include "ui/ui_service.h"
+
+namespace vx {
+
+void connect_engine_context()
+{
+    TEngineContext& c = gEngineContext;
+    c.f_ProgressStart = f_ProgressStart;
+    c.P_ProgressStep = [](int n, bool flag) { ::P_ProgressStep(n, flag); };
+    c.P_ProgressEnd = P_ProgressEnd;
+    c.f_ProgressCancelled = f_ProgressCancelled;
+    c.clearPendingNotices = [] {
+        NoticePending = 0;
+        NoticePending2 = 0;
+    };
+    c.refreshPage = [] { P_RefreshPage(0, 0); };
+    c.f_LineHeight = f_LineHeight;
+    c.f_ResultTabUnit = f_ResultTabUnit;
+
+    c.f_E2BFormExists = f_E2BFormExists;
+    c.f_E2BFormLastActiveSet = f_E2BFormLastActiveSet;
+    c.f_E2BFormActiveSet = f_E2BFormActiveSet;
+    c.f_E2BFormTickedLetters = f_E2BFormTickedLetters;
+    c.f_PageOnE2BForm = f_PageOnE2BForm;
+    c.f_PageParent = f_PageParent;
+    c.f_CurrentPageNo = f_CurrentPageNo;
+    c.f_CurrentHeaterPageWerz = f_CurrentHeaterPageWerz;
+
+    c.f_Edition31 = f_Edition31;
+    c.f_Edition90 = f_Edition90;
+    c.f_Edition100 = f_Edition100;
+    c.f_Edition110 = f_Edition110;
+    c.f_Edition120 = f_Edition120;
+    c.f_Edition150 = f_Edition150;
+    c.f_Edition160 = f_Edition160;
+    c.f_EditionWosk = f_EditionWosk;
+    c.f_OemEdition = f_OemEdition;
+    c.CountryEdition = [] { return CountryEdition; };
+    c.P_EditionFuel = P_EditionFuel;
+    c.f_LanguageGerman = f_LanguageGerman;
+
+    c.TestFlags = [] { return TestFlags; };
+    c.AirFlueAirSide = [] { return AirFlueAirSide; };
+    c.RecalcMainCase = [] { return RecalcMainCase; };
+    c.SupplyAirCondition = [] { return SupplyAirCondition; };
+    c.AllCaseDetails = [] { return AllCaseDetails; };
+
+    c.AutomatRunning = [] { return AutomatRunning; };
+    c.JobEngineMode = [] { return JobEngineMode; };
+    c.JobDraft2013 = [] { return JobDraft2013; };
+    c.P_ClearJobListTexts = P_ClearJobListTexts;
+
+    c.f_CheckInput = f_CheckInput;
+    c.f_CheckAfterCalculation = f_CheckAfterCalculation;
+    c.f_OverpressureCheckCase = f_OverpressureCheckCase;
+    c.P_ClearResultFlags = P_ClearResultFlags;
+    c.P_ClearModuleResults = P_ClearModuleResults;
+    c.P_InvalidateResults = P_InvalidateResults;
+
+    c.P_AktiviereAktion = P_AktiviereAktion;
+    c.P_RunListTarget = P_RunListTarget;
+}
+
+} // namespace vx
