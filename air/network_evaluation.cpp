@@ -32,10 +32,19 @@ bool valid_network(int a) { return a >= 1 && a <= 30; }
 bool on(const TAuswahlCode& option) { return option.Code == 2; }
 double defined_or_zero(double x) { return f_IsUndefined(x) ? 0.0 : x; }
 
-// The working values of one group. The way digits are raw last digits of
-// list codes, so every array holds a place for each digit; a kind without
-// a branch of its own stays 0.
+// The working values of one group (room s of network a): its ways of
+// supply and exhaust (the last digits of their list codes, -1 for none) and
+// the loads of each way, supply (S) and exhaust (E), by the minimum (A) and
+// the plain rule (B). Every array holds a place for each digit; a kind
+// without a branch of its own stays 0.
 struct TGroupWork {
+    int A = 0, S = 0;
+    TLvbE* N = nullptr;
+    TRaumB* G = nullptr;
+    int Category = 0;
+    bool Cat2 = false;
+    std::string Title;
+    int Supply = -1, Exhaust = -1;
     Arr<double, 0, 9> SA{}, SB{}, EA{}, EB{};
 };
 
@@ -100,76 +109,79 @@ bool group_has_family4(int a, int s)
     return f_RoomsApplianceCount(a, BDaten.LvbB[a].GroupRooms(2, g), "4") > 0;
 }
 
-void evaluate_group(int a, int s, bool withSupply, bool withExhaust)
+// The group's room volume, building envelope and outside-air inlets, and
+// the notice of a group whose load passes the threshold.
+void room_supply(TGroupWork& w)
 {
-    TLvbE& N = EDaten.LvbE[a];
-    TRaumB& G = BDaten.LvbB[a].RaumB[s];
-    const int category = N.LvbKategorie.Code;
-    const bool cat2 = f_IsLvbKategorie2(a);
-
-    P_OeffFromKippFen(a, s, 1);
-    P_OeffFromKippFen(a, s, 2);
-    TGroupWork w{};
-    auto& SA = w.SA;
-    auto& SB = w.SB;
-    auto& EA = w.EA;
-    auto& EB = w.EB;
-    G.SupplyMinOn = {};
-    G.SupplyPlainOn = {};
-    G.DemandRow2On = {};
-    G.DemandRow3On = {};
-    const std::string T = f_LvbTitle(a, s);
-
-    // Room volume and building envelope.
-    if (!cat2) {
-        SA[1] = G.Volume * 1.0;
+    TRaumB& G = *w.G;
+    if (!w.Cat2) {
+        w.SA[1] = G.Volume * 1.0;
         if (G.HasWindows) {
             G.SupplyMinOn[1] = 1;
             G.SupplyPlainOn[1] = 1;
-            SB[1] = vx::lvb_envelope_supply(a, G.Volume);
+            w.SB[1] = vx::lvb_envelope_supply(w.A, G.Volume);
         }
     }
-    // Outside-air inlets.
-    if (f_LvbRALDVorh(a)) {
+    if (f_LvbRALDVorh(w.A)) {
         G.SupplyMinOn[5] = 1;
         G.SupplyPlainOn[5] = 1;
-        SB[5] = G.ALDFlow * 0.625;
+        w.SB[5] = G.ALDFlow * 0.625;
     }
     if (f_RealGT(G.LoadNonKKK, kLoadThreshold)) {
-        const std::vector<std::string> args{T, f_FmtValueUnit(11, 1, kLoadThreshold)};
+        const std::vector<std::string> args{w.Title, f_FmtValueUnit(11, 1, kLoadThreshold)};
         if (on(CommonData1.GutachterZuluftFensterAuchUeber35kW)) {
-            P_AddLvbHinweis(a, 2, 91102, args, 91130);
+            P_AddLvbHinweis(w.A, 2, 91102, args, 91130);
         } else {
-            SB[1] = 0.0;
-            SB[5] = 0.0;
-            P_AddLvbHinweis(a, 2, 91100, args, 91130);
+            w.SB[1] = 0.0;
+            w.SB[5] = 0.0;
+            P_AddLvbHinweis(w.A, 2, 91100, args, 91130);
         }
     }
+}
 
-    // The ways of the group.
+// The group's ways of supply and exhaust: the last digits of the supply
+// room's and the exhaust room's way codes, -1 for none.
+void group_ways(TGroupWork& w, bool withSupply, bool withExhaust)
+{
+    const TLvbE& N = *w.N;
+    TRaumB& G = *w.G;
     auto way_digit = [](const TAuswahl& code) { return code.Code < 0 ? -1 : code.Code % 10; };
-    int wy = -1, c = -1;
-    if (withSupply && G.SupplyRoom >= 1 && G.SupplyRoom <= 9) wy = way_digit(N.RaumE[G.SupplyRoom].RZulArtE);
-    if (G.ExhaustRoom >= 1 && G.ExhaustRoom <= 9) c = way_digit(N.RaumE[G.ExhaustRoom].RAblArtE);
-    if (!withExhaust && (c == 2 || c == 3)) c = -1;
+    if (withSupply && G.SupplyRoom >= 1 && G.SupplyRoom <= 9) w.Supply = way_digit(N.RaumE[G.SupplyRoom].RZulArtE);
+    if (G.ExhaustRoom >= 1 && G.ExhaustRoom <= 9) w.Exhaust = way_digit(N.RaumE[G.ExhaustRoom].RAblArtE);
+    if (!withExhaust && (w.Exhaust == 2 || w.Exhaust == 3)) w.Exhaust = -1;
+    const int wy = w.Supply, c = w.Exhaust;
     G.WayCount = (wy >= 2 && wy <= 4 ? 1 : 0) + (c == 2 || c == 3 || c == 4 || c == 6 ? 1 : 0);
+}
 
+// The supply way's loads: an opening, a duct (first duct of the network)
+// or a supply fan.
+void supply_way(TGroupWork& w)
+{
+    TRaumB& G = *w.G;
+    const int wy = w.Supply, category = w.Category;
     if (wy > 0 && wy <= 5) {
         G.SupplyMinOn[wy] = 1;
         G.SupplyPlainOn[wy] = 1;
     }
     if (wy == 2) {
-        opening_areas(a, G.SupplyRoom, 1, G.SupOpenArea, G.SupOpenEffArea);
-        SA[2] = f_OeffLoadForArea(category, true, 2.0 * G.SupOpenEffArea) * 0.5;
-        SB[2] = f_OeffLoadForArea(category, false, G.SupOpenEffArea);
+        opening_areas(w.A, G.SupplyRoom, 1, G.SupOpenArea, G.SupOpenEffArea);
+        w.SA[2] = f_OeffLoadForArea(category, true, 2.0 * G.SupOpenEffArea) * 0.5;
+        w.SB[2] = f_OeffLoadForArea(category, false, G.SupOpenEffArea);
     } else if (wy == 3 && G.SupplyRoom == 1) {
-        duct_areas(a, 1, 2, G.SupDuctArea, G.SupDuctEffArea);
-        SA[3] = f_OeffLoadForArea(category, true, 2.0 * G.SupDuctEffArea) * 0.5;
-        SB[3] = f_OeffLoadForArea(category, false, G.SupDuctEffArea);
+        duct_areas(w.A, 1, 2, G.SupDuctArea, G.SupDuctEffArea);
+        w.SA[3] = f_OeffLoadForArea(category, true, 2.0 * G.SupDuctEffArea) * 0.5;
+        w.SB[3] = f_OeffLoadForArea(category, false, G.SupDuctEffArea);
     } else if (wy == 4 && G.SupplyRoom == 1) {
-        SA[4] = SB[4] = N.LGeblE[1].Volstrom.Value * 0.625;
+        w.SA[4] = w.SB[4] = w.N->LGeblE[1].Volstrom.Value * 0.625;
     }
+}
 
+// The exhaust way's loads: an opening, a duct (second duct of the
+// network) or an exhaust fan.
+void exhaust_way(TGroupWork& w)
+{
+    TRaumB& G = *w.G;
+    const int c = w.Exhaust, category = w.Category;
     if (c > 0 && c <= 7) {
         G.DemandRow2On[c] = 1;
         G.DemandRow3On[c] = 1;
@@ -178,141 +190,146 @@ void evaluate_group(int a, int s, bool withSupply, bool withExhaust)
     // Exhaust share with the minimum rule: a category-2 room takes half of
     // its own load once the way has the base area.
     auto exhaust_min = [&](double eff) {
-        if (cat2) return f_RealGE(eff, 0.015) ? f_RaumVbrLoad(a, 1, "") * 0.5 : 0.0;
+        if (w.Cat2) return f_RealGE(eff, 0.015) ? f_RaumVbrLoad(w.A, 1, "") * 0.5 : 0.0;
         return f_OeffLoadForArea(category, true, 2.0 * eff) * 0.5;
     };
     if (c == 2) {
-        opening_areas(a, G.ExhaustRoom, 2, G.ExhOpenArea, G.ExhOpenEffArea);
-        EA[2] = exhaust_min(G.ExhOpenEffArea);
-        EB[2] = f_OeffLoadForArea(category, false, G.ExhOpenEffArea);
+        opening_areas(w.A, G.ExhaustRoom, 2, G.ExhOpenArea, G.ExhOpenEffArea);
+        w.EA[2] = exhaust_min(G.ExhOpenEffArea);
+        w.EB[2] = f_OeffLoadForArea(category, false, G.ExhOpenEffArea);
     } else if (c == 3 && G.ExhaustRoom == 1) {
-        for (int d = 1; d <= 2; ++d) duct_areas(a, 2, d, G.ExhDuctArea[d], G.ExhDuctEffArea[d]);
-        EA[3] = exhaust_min(G.ExhDuctEffArea[1]);
-        EB[3] = f_OeffLoadForArea(category, false, G.ExhDuctEffArea[2]);
+        for (int d = 1; d <= 2; ++d) duct_areas(w.A, 2, d, G.ExhDuctArea[d], G.ExhDuctEffArea[d]);
+        w.EA[3] = exhaust_min(G.ExhDuctEffArea[1]);
+        w.EB[3] = f_OeffLoadForArea(category, false, G.ExhDuctEffArea[2]);
     } else if (c == 4 && G.ExhaustRoom == 1) {
-        EA[4] = N.LGeblE[2].Volstrom.Value * 0.625;
-        if (N.LGeblE[2].Verriegelt.Code == 1) EB[4] = EA[4];
+        w.EA[4] = w.N->LGeblE[2].Volstrom.Value * 0.625;
+        if (w.N->LGeblE[2].Verriegelt.Code == 1) w.EB[4] = w.EA[4];
     }
+}
 
-    // Both ways: the plain rule takes the two areas together.
-    const bool k = !f_LvbAllKKK(a);
+// Both ways by opening or duct: the plain rule takes the two areas
+// together and shares the load between them by their areas.
+void both_ways_plain(TGroupWork& w)
+{
+    const TRaumB& G = *w.G;
+    const int wy = w.Supply, c = w.Exhaust, category = w.Category;
+    const bool k = !f_LvbAllKKK(w.A);
     if (wy == 2 && c == 2) {
-        SB[2] = f_OeffLoadForArea(category, k, G.SupOpenEffArea + G.ExhOpenEffArea);
-        EB[2] = 0.0;
+        w.SB[2] = f_OeffLoadForArea(category, k, G.SupOpenEffArea + G.ExhOpenEffArea);
+        w.EB[2] = 0.0;
     } else if (wy == 2 && c == 3) {
         const double L = f_OeffLoadForArea(category, k, G.SupOpenEffArea + G.ExhDuctEffArea[2]);
-        share(L, G.SupOpenEffArea, G.ExhDuctEffArea[2], SB[2], SB[3]);
-        EB[3] = 0.0;
+        share(L, G.SupOpenEffArea, G.ExhDuctEffArea[2], w.SB[2], w.SB[3]);
+        w.EB[3] = 0.0;
     } else if (wy == 3 && c == 2) {
         const double L = f_OeffLoadForArea(category, k, G.SupDuctEffArea + G.ExhOpenEffArea);
-        share(L, G.SupDuctEffArea, G.ExhOpenEffArea, SB[3], SB[2]);
-        EB[2] = 0.0;
+        share(L, G.SupDuctEffArea, G.ExhOpenEffArea, w.SB[3], w.SB[2]);
+        w.EB[2] = 0.0;
     } else if (wy == 3 && c == 3) {
-        SB[3] = f_OeffLoadForArea(category, k, G.SupDuctEffArea + G.ExhDuctEffArea[2]);
-        EB[3] = 0.0;
+        w.SB[3] = f_OeffLoadForArea(category, k, G.SupDuctEffArea + G.ExhDuctEffArea[2]);
+        w.EB[3] = 0.0;
     }
+}
 
-    EB[7] = G.ExhaustFlow * 0.625;
-    if (f_RealGT(EB[7], 0.0)) G.DemandRow3On[7] = 1;
-
-    const double A0 = f_OeffMinArea(category);
-    const std::string t1 = f_FmtValueUnit(2, 2, A0);
-    const std::string t2 = f_FmtValueUnit(2, 2, A0 / 2.0);
-
-    // The minimum-opening rule of the gas appliances of family 4.
+// The minimum-opening rule of the gas appliances of family 4 (and of a
+// category-2 network): its notice, and either the way or the room with its
+// inlets taken off, whichever supplies less.
+void family4_minimum_rule(TGroupWork& w, const std::string& halfMinArea)
+{
+    auto& SA = w.SA;
+    const TRaumB& G = *w.G;
+    const int wy = w.Supply, c = w.Exhaust, a = w.A;
     const bool wayKnown = wy >= 2 && wy <= 4;
-    if (group_has_family4(a, s) || cat2) {
-        int id = 0;
-        std::string text;
-        auto choose = [&](int n, const std::string& t) {
-            id = n;
-            text = t;
-        };
-        if (wy > 0 && G.WayCount < 2) {
-            if (wy == 2) choose(91020, {});
-            if (wy == 3) choose(91022, {});
-            if (wy == 4) choose(91024, {});
-        }
-        if (c > 0 && G.WayCount < 2) {
-            if (c == 2) choose(91030, {});
-            if (c == 4) choose(91034, {});
-        }
-        if (wy > 0 && f_RealLT(2.0 * SA[wy], 50.0)) {
-            if (wy == 2) choose(91040, t2);
-            if (wy == 3) choose(91042, {});
-            if (wy == 4) choose(91044, {});
-        }
-        if (c > 0 && f_RealLT(2.0 * EA[c], 50.0)) {
-            if (c == 2) choose(91050, t2);
-            if (c == 4) choose(91054, {});
-        }
-        if (id != 0) P_AddLvbHinweis(a, 1, id, {T, text}, 91200);
+    int id = 0;
+    std::string text;
+    auto choose = [&](int n, const std::string& t) {
+        id = n;
+        text = t;
+    };
+    if (wy > 0 && G.WayCount < 2) {
+        if (wy == 2) choose(91020, {});
+        if (wy == 3) choose(91022, {});
+        if (wy == 4) choose(91024, {});
+    }
+    if (c > 0 && G.WayCount < 2) {
+        if (c == 2) choose(91030, {});
+        if (c == 4) choose(91034, {});
+    }
+    if (wy > 0 && f_RealLT(2.0 * SA[wy], 50.0)) {
+        if (wy == 2) choose(91040, halfMinArea);
+        if (wy == 3) choose(91042, {});
+        if (wy == 4) choose(91044, {});
+    }
+    if (c > 0 && f_RealLT(2.0 * w.EA[c], 50.0)) {
+        if (c == 2) choose(91050, halfMinArea);
+        if (c == 4) choose(91054, {});
+    }
+    if (id != 0) P_AddLvbHinweis(a, 1, id, {w.Title, text}, 91200);
 
-        if (wayKnown && c >= 2 && c <= 4) SA[wy] = 2.0 * std::min(SA[wy], EA[c]);
-        if (wayKnown) {
-            if (f_RealLT(SA[wy], 50.0) || G.WayCount < 2) SA[wy] = 0.0;
-            const double room = SA[1] + SA[5];
-            if (f_RealGT(room, SA[wy])) {
-                if (!cat2 && f_RealGT(SA[wy], 0.0)) P_AddLvbHinweis(a, 1, 91200, {T}, 0);
-                SA[wy] = 0.0;
-            } else if (f_RealLT(room, SA[wy])) {
-                if (!cat2 && f_RealGT(room, 0.0)) P_AddLvbHinweis(a, 1, 91210, {T}, 0);
-                SA[1] = 0.0;
-                SA[5] = 0.0;
-            }
+    if (wayKnown && c >= 2 && c <= 4) SA[wy] = 2.0 * std::min(SA[wy], w.EA[c]);
+    if (wayKnown) {
+        if (f_RealLT(SA[wy], 50.0) || G.WayCount < 2) SA[wy] = 0.0;
+        const double room = SA[1] + SA[5];
+        if (f_RealGT(room, SA[wy])) {
+            if (!w.Cat2 && f_RealGT(SA[wy], 0.0)) P_AddLvbHinweis(a, 1, 91200, {w.Title}, 0);
+            SA[wy] = 0.0;
+        } else if (f_RealLT(room, SA[wy])) {
+            if (!w.Cat2 && f_RealGT(room, 0.0)) P_AddLvbHinweis(a, 1, 91210, {w.Title}, 0);
+            SA[1] = 0.0;
+            SA[5] = 0.0;
         }
     }
+}
 
-    for (int i = 1; i <= 5; ++i) G.SupplyMin[i] = SA[i];
-    for (int i = 1; i <= 7; ++i) G.DemandRow2[i] = 0.0;
-    G.SupplyPlain[1] = SB[1];
-    G.SupplyPlain[2] = SB[2] + EB[2];
-    G.SupplyPlain[3] = SB[3] + EB[3];
-    G.SupplyPlain[4] = SB[4];
-    G.SupplyPlain[5] = SB[5];
-    G.DemandRow3 = {};
-    G.DemandRow3[4] = EB[4];
-    G.DemandRow3[7] = EB[7];
-
-    if (wy > 0) {
-        std::string text;
-        double P = G.SupplyPlain[2] + G.SupplyPlain[3] + G.SupplyPlain[4];
-        if (f_RealLT(P, 50.0)) {
-            if (f_LvbMinAreaRule(a)) {
-                G.SupplyPlain[2] = G.SupplyPlain[3] = G.SupplyPlain[4] = 0.0;
-                P = 0.0;
-                const bool otherExhaust = c != 2 && c != 3;
-                int id = 0;
-                if (wy == 2 && c == 2) id = 91060, text = t1;
-                if (wy == 2 && otherExhaust) id = 91066, text = t1;
-                if (wy == 3 && c == 2) id = 91070;
-                if (wy == 3 && otherExhaust) id = 91076;
-                if (wy == 4 && c == 2) id = 91080;
-                if (wy == 4 && otherExhaust) id = 91086;
-                if (id != 0) P_AddLvbHinweis(a, 2, id, {T, text}, 91120);
-            } else {
-                text = t1;
-                const bool expert = on(CommonData1.GutachterModus) && !on(CommonData1.GutachterZuluftMindestQuerschnitte);
-                P_AddLvbHinweis(a, 2, expert ? 91092 : 91090, {T, text}, 91120);
-            }
-        }
-        if (!cat2) {
-            const double E = G.SupplyPlain[1] + G.SupplyPlain[5];
+// The plain rule's notices of a group with a supply way: ways that together
+// stay under the minimum, and the choice between the ways and the room's
+// envelope and inlets.
+void plain_rule(TGroupWork& w, const std::string& minArea)
+{
+    TRaumB& G = *w.G;
+    const int wy = w.Supply, c = w.Exhaust, a = w.A;
+    const std::string& T = w.Title;
+    std::string text;
+    double P = G.SupplyPlain[2] + G.SupplyPlain[3] + G.SupplyPlain[4];
+    if (f_RealLT(P, 50.0)) {
+        if (f_LvbMinAreaRule(a)) {
+            G.SupplyPlain[2] = G.SupplyPlain[3] = G.SupplyPlain[4] = 0.0;
+            P = 0.0;
+            const bool otherExhaust = c != 2 && c != 3;
             int id = 0;
-            if (f_WindowsAddable(a, s) && f_RealGT(E, 0.0) && f_RealGT(P, 0.0)) {
-                id = on(CommonData1.GutachterZuluftFensterOeffnungenAddierbar) ? 91112 : 91110;
-            } else if (f_RealGT(E, P)) {
-                G.SupplyPlain[2] = G.SupplyPlain[3] = G.SupplyPlain[4] = 0.0;
-                id = 91120;
-            } else if (f_RealLT(E, P)) {
-                G.SupplyPlain[1] = G.SupplyPlain[5] = 0.0;
-                if (G.HasWindows) id = 91130;
-            }
-            if (id != 0) P_AddLvbHinweis(a, 2, id, {T, text}, 0);
+            if (wy == 2 && c == 2) id = 91060, text = minArea;
+            if (wy == 2 && otherExhaust) id = 91066, text = minArea;
+            if (wy == 3 && c == 2) id = 91070;
+            if (wy == 3 && otherExhaust) id = 91076;
+            if (wy == 4 && c == 2) id = 91080;
+            if (wy == 4 && otherExhaust) id = 91086;
+            if (id != 0) P_AddLvbHinweis(a, 2, id, {T, text}, 91120);
+        } else {
+            text = minArea;
+            const bool expert = on(CommonData1.GutachterModus) && !on(CommonData1.GutachterZuluftMindestQuerschnitte);
+            P_AddLvbHinweis(a, 2, expert ? 91092 : 91090, {T, text}, 91120);
         }
-        if (c == 4 && N.LGeblE[2].Verriegelt.Code == 2) P_AddLvbHinweis(a, 2, 91220, {T}, 0);
     }
+    if (!w.Cat2) {
+        const double E = G.SupplyPlain[1] + G.SupplyPlain[5];
+        int id = 0;
+        if (f_WindowsAddable(a, w.S) && f_RealGT(E, 0.0) && f_RealGT(P, 0.0)) {
+            id = on(CommonData1.GutachterZuluftFensterOeffnungenAddierbar) ? 91112 : 91110;
+        } else if (f_RealGT(E, P)) {
+            G.SupplyPlain[2] = G.SupplyPlain[3] = G.SupplyPlain[4] = 0.0;
+            id = 91120;
+        } else if (f_RealLT(E, P)) {
+            G.SupplyPlain[1] = G.SupplyPlain[5] = 0.0;
+            if (G.HasWindows) id = 91130;
+        }
+        if (id != 0) P_AddLvbHinweis(a, 2, id, {T, text}, 0);
+    }
+    if (c == 4 && w.N->LGeblE[2].Verriegelt.Code == 2) P_AddLvbHinweis(a, 2, 91220, {T}, 0);
+}
 
+// The totals of the group's rows in place 0.
+void sum_rows(TRaumB& G)
+{
     G.SupplyMin[0] = G.SupplyPlain[0] = 0.0;
     G.DemandRow2[0] = G.DemandRow3[0] = 0.0;
     for (int i = 1; i <= 5; ++i) {
@@ -323,6 +340,52 @@ void evaluate_group(int a, int s, bool withSupply, bool withExhaust)
         G.DemandRow2[0] += G.DemandRow2[i];
         G.DemandRow3[0] += G.DemandRow3[i];
     }
+}
+
+void evaluate_group(int a, int s, bool withSupply, bool withExhaust)
+{
+    TGroupWork w;
+    w.A = a;
+    w.S = s;
+    w.N = &EDaten.LvbE[a];
+    w.G = &BDaten.LvbB[a].RaumB[s];
+    TRaumB& G = *w.G;
+    w.Category = w.N->LvbKategorie.Code;
+    w.Cat2 = f_IsLvbKategorie2(a);
+
+    P_OeffFromKippFen(a, s, 1);
+    P_OeffFromKippFen(a, s, 2);
+    G.SupplyMinOn = {};
+    G.SupplyPlainOn = {};
+    G.DemandRow2On = {};
+    G.DemandRow3On = {};
+    w.Title = f_LvbTitle(a, s);
+
+    room_supply(w);
+    group_ways(w, withSupply, withExhaust);
+    supply_way(w);
+    exhaust_way(w);
+    both_ways_plain(w);
+
+    w.EB[7] = G.ExhaustFlow * 0.625;
+    if (f_RealGT(w.EB[7], 0.0)) G.DemandRow3On[7] = 1;
+
+    const double A0 = f_OeffMinArea(w.Category);
+    if (group_has_family4(a, s) || w.Cat2) family4_minimum_rule(w, f_FmtValueUnit(2, 2, A0 / 2.0));
+
+    for (int i = 1; i <= 5; ++i) G.SupplyMin[i] = w.SA[i];
+    for (int i = 1; i <= 7; ++i) G.DemandRow2[i] = 0.0;
+    G.SupplyPlain[1] = w.SB[1];
+    G.SupplyPlain[2] = w.SB[2] + w.EB[2];
+    G.SupplyPlain[3] = w.SB[3] + w.EB[3];
+    G.SupplyPlain[4] = w.SB[4];
+    G.SupplyPlain[5] = w.SB[5];
+    G.DemandRow3 = {};
+    G.DemandRow3[4] = w.EB[4];
+    G.DemandRow3[7] = w.EB[7];
+
+    if (w.Supply > 0) plain_rule(w, f_FmtValueUnit(2, 2, A0));
+    sum_rows(G);
 }
 
 // ---- balance ------------------------------------------------------------------------------------

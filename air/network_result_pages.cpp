@@ -15,7 +15,6 @@
 #include "calc/results/result_rows.h"
 #include "calc/symbols/formula_symbols.h"
 #include "calc/topology/installation_topology.h"
-#include "print/print_service.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/notices/notices.h"
 #include "core/numbers/numeric.h"
@@ -45,6 +44,7 @@
 #include "ui/navigation.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "ui/result_page_lines.h"
 
 #include <algorithm>
 #include <sstream>

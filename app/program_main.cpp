@@ -5,31 +5,10 @@
 // and the interactive modes without a display run headless.
 #include "app/program_main.h"
 #include "app/headless_run.h"
+#include "app/program_pages.h"
 #include "app/qt_ui_loader.h"
-#include "air/network_pages.h"
-#include "air/room_pages.h"
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
-#include "chimney/outlet_pages.h"
-#include "chimney/product_pages.h"
-#include "chimney/concept_pages.h"
-#include "chimney/outlet_position_page.h"
-#include "exchange/address_pages.h"
-#include "exchange/web_pages.h"
-#include "heaters/connector_pages.h"
-#include "heaters/connector_geometry_pages.h"
-#include "chimney/stabiliser_pages.h"
-#include "chimney/silencer_pages.h"
-#include "heaters/heater_page.h"
-#include "pages/assignment_pages.h"
-#include "pages/check_pages.h"
-#include "pages/junction_pages.h"
-#include "pages/settings_pages.h"
-#include "pages/site_pages.h"
-#include "print/settings_pages.h"
-#include "heaters/surface_pages.h"
-#include "modules/module_pages.h"
-#include "pages/product_search_pages.h"
 #include "core/base/version.h"
 #include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
@@ -46,10 +25,6 @@
 #include "shell/project/current_items.h"
 #include "shell/project/project_reset.h"
 #include "shell/run/run_mode.h"
-#include "shell/start/start_pages.h"
-#include "shell/users/users_page.h"
-#include "shell/help/info_pages.h"
-#include "ui/result_page.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -83,33 +58,6 @@ bool display_available()
     return false;
 }
 
-// The builders of every page of the program, registered with the page table.
-void register_pages()
-{
-    P_RegisterHeaterPages();
-    P_RegisterConnectorPages();
-    P_RegisterAirPages();
-    P_RegisterAirNetworkPages();
-    P_RegisterModulePages();
-    P_RegisterWebPages();
-    P_RegisterUserPages();
-    P_RegisterStartPages();
-    P_RegisterSettingsPages();
-    P_RegisterSitePages();
-    P_RegisterOutletPages();
-    P_RegisterChimneyProductPages();
-    P_RegisterConceptAccessoryPages();
-    P_RegisterOutletPositionPages();
-    P_RegisterSurfacePages();
-    P_RegisterResultPages();
-    P_RegisterSearchPages();
-    P_RegisterConnectorGeometryPages(); P_RegisterStabiliserPages(); P_RegisterSilencerPages();
-    P_RegisterAddressPages();
-    P_RegisterPrintPages();
-    P_RegisterInfoPages();
-    P_RegisterAssignmentPages(); P_RegisterJunctionPages(); P_RegisterCheckPages();
-}
-
 } // namespace
 
 namespace vx {
@@ -126,9 +74,9 @@ int program_main(int argc, char** argv)
     };
     // The page builders of the program's pages, for the start's own pages
     // and again after the start has set every subsystem to its beginning.
-    register_pages();
+    vx::register_program_pages();
     if (!vx::start_program_begin(args)) return vx::gStartup.ExitCode;
-    register_pages();
+    vx::register_program_pages();
 
     // The Qt module loads beside the start wherever Qt will be wanted.
     TQtUiLoader qt;

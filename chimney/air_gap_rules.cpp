@@ -7,6 +7,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/outlet_fitting_lists.h"
+#include "chimney/product_pages.h"
 #include "chimney/product_rules.h"
 #include "chimney/product_upkeep.h"
 #include "core/ids/page_ids.h"
@@ -138,28 +139,6 @@ void P_AKGeoDefaultLength(int a)
         P_SchoHXChanged();
         P_SyncBuildingHeight(true);
     }
-}
-
-void P_SchoHXChanged()
-{
-    const int a = CurrentAKItem;
-    if (a < 1 || a > 95) return;
-    TAKGeoE& g = EDaten.AKGeoE[a];
-    P_NumberFromMagnitudeAndSign(g.H, g.HX, g.HXFak);
-    if (f_HasBits(g.L.State, 1)) g.L.Value = f_AKGeoLength(a);
-    else if (f_RealGT(g.HX.Value, g.L.Value)) g.L.Value = g.HX.Value;
-    P_AKGeoSyncLengths(a, "H");
-    P_SyncBuildingHeight(true);
-    P_InputChanged();
-}
-
-void P_SchoLChanged()
-{
-    const int a = CurrentAKItem;
-    if (a < 1 || a > 95) return;
-    P_AKGeoHXWithinL(a);
-    P_InputChanged();
-    P_SyncBuildingHeight(true);
 }
 
 void P_CheckOutletFittingKind(std::int32_t maker)

@@ -18,9 +18,6 @@ void P_ChimneyGapByRule(int a);
 // (4.0 m) in the customer edition that asks for them; a = -1 stands for the
 // product set of the top chimney section.
 void P_AKGeoDefaultLength(int a);
-// Height and length edits of the chimney geometry of CurrentAKItem.
-void P_SchoHXChanged();
-void P_SchoLChanged();
 // Counter-current air stays only above counter-current sections; a
 // co-current gap continues upwards.
 void P_PropagateChimneyGapModes();

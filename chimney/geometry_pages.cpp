@@ -5,7 +5,6 @@
 
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/geometry/item_lengths.h"
-#include "calc/heaters/heater_pressures.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/air_gap_rules.h"
@@ -14,9 +13,12 @@
 #include "chimney/product_rules.h"
 #include "chimney/product_upkeep.h"
 #include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/values/magnitude_and_sign.h"
 #include "heaters/approval_rows.h"
+#include "heaters/connector_geometry_pages.h"
 #include "heaters/flue_product_rows.h"
 #include "shell/project/current_items.h"
 #include "shell/shell_service.h"
@@ -145,6 +147,28 @@ std::string f_SchoGeoPictureName(int a)
     if (letters == std::string(1, k)) return "SchoHL2MfB";
     if (letters.find(k) != std::string::npos) return "SchoHL12MfB";
     return "SchoHL1Mfb";
+}
+
+void P_SchoHXChanged()
+{
+    const int a = CurrentAKItem;
+    if (a < 1 || a > 95) return;
+    TAKGeoE& g = EDaten.AKGeoE[a];
+    P_NumberFromMagnitudeAndSign(g.H, g.HX, g.HXFak);
+    if (f_HasBits(g.L.State, 1)) g.L.Value = f_AKGeoLength(a);
+    else if (f_RealGT(g.HX.Value, g.L.Value)) g.L.Value = g.HX.Value;
+    P_AKGeoSyncLengths(a, "H");
+    P_SyncBuildingHeight(true);
+    P_InputChanged();
+}
+
+void P_SchoLChanged()
+{
+    const int a = CurrentAKItem;
+    if (a < 1 || a > 95) return;
+    P_AKGeoHXWithinL(a);
+    P_InputChanged();
+    P_SyncBuildingHeight(true);
 }
 
 void PA_SchoGeometry(TvxForm& form)

@@ -48,6 +48,11 @@ void P_ChimneySectionChanged();
 void P_ChimneySetsChanged();
 void P_ChimneyGeoSetsChanged();
 void P_ChimneyWidthsChanged();
+// Height and length edits of page 113: the signed height from its
+// magnitude and sign, the length kept at least the height, the building
+// height following the chimney.
+void P_SchoHXChanged();
+void P_SchoLChanged();
 void P_OpenUserSchListPage();
 void P_OpenSchListPage105();
 void P_CopySchToUserList();

@@ -2,7 +2,6 @@
 
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/geometry/item_lengths.h"
-#include "calc/heaters/heater_pressures.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/chimney_service.h"
@@ -11,6 +10,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/values/magnitude_and_sign.h"
 #include "heaters/connector_pages.h"
 #include "heaters/flue_product_rows.h"
 #include "pages/result_invalidation.h"

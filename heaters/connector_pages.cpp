@@ -1,7 +1,6 @@
 #include "heaters/connector_pages.h"
 
 #include "calc/heaters/heater_limits.h"
-#include "calc/heaters/heater_pressures.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
@@ -16,6 +15,7 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "core/values/magnitude_and_sign.h"
 #include "exchange/exchange_service.h"
 #include "heaters/approval_rows.h"
 #include "heaters/flue_product_rows.h"

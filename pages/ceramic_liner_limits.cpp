@@ -93,17 +93,13 @@ bool f_OverpressureCheckCase()
     return true;
 }
 
-bool f_CheckTessmarLimits()
-{
-    TessmarErrorCount = 0;
-    TessmarCheckMode = false;
-    if (!(f_TessmarApplicable() && TessmarState < 2)) return false;
-    TessmarCheckMode = true;
-    const int heaters = std::min(EDaten.E2B.WerzEN, 30);
-    const bool single = f_IsEFBCalc();
+namespace {
 
-    // 1 site altitude
-    if (!in_range(CommonData0.HGeo.Value, 0, 650)) breach(60240, 31, &CommonData0.HGeo, text(981), "0 m - 650 m");
+// The limits 2 to 6: the heat generators are equal, their flue-gas values
+// lie in the ranges of the liner, and a room-sealed appliance is approved
+// as one.
+void check_heat_generators(int heaters, bool single)
+{
     // 2 equal heat generators
     for (int v = 2; v <= heaters; ++v)
         if (!f_WerzEqualsFirst(v)) {
@@ -139,6 +135,12 @@ bool f_CheckTessmarLimits()
         ++RluNoteCount;
         break;
     }
+}
+
+// The limits 7 to 10: the connecting pieces are equal, short, rising no
+// more than their length and with few resistances.
+void check_connecting_pieces(bool single)
+{
     // 7-10 connecting pieces
     const int vSets = std::min(EDaten.E2B.VManEN, 62);
     for (int v = 1; v <= vSets; ++v) EDaten.AKManE[v + 33].Kategorie.Code = 31100;
@@ -177,6 +179,12 @@ bool f_CheckTessmarLimits()
             break;
         }
     }
+}
+
+// The limits 11 to 15: the chimney's sections are equal, and the heights of
+// the top section and of the storeys below lie in their ranges.
+void check_chimney()
+{
     // 11-15 chimney
     const int sSets = std::min(EDaten.E2B.SManEN, 33);
     for (int c = 2; c <= sSets; ++c)
@@ -206,6 +214,12 @@ bool f_CheckTessmarLimits()
             }
         }
     }
+}
+
+// The limits 16 to 25: the chimney top, the lengths above the roof and the
+// accessories the liner does not allow.
+void check_top_and_accessories()
+{
     // 16-25 chimney top, lengths and accessories
     if (EDaten.SObfGanzFrei.Code == 2) breach(60284, 119, &EDaten.SObfGanzFrei, text(944), "");
     const bool byLength = CommonData0.AlterSVObfLenAnt.Code == 1;
@@ -230,7 +244,25 @@ bool f_CheckTessmarLimits()
     if (f_ASDVorh()) breach(60278, 46, &k.ASDVorh, text(55), "");
     if (f_NLVActive()) breach(60280, 47, &k.NLVVorh, text(55), "");
     if (f_RealGT(k.MuendungE.PL.Value, 0)) breach(60282, 117, &k.MuendungE.PL, text(55), "");
+}
 
+} // namespace
+
+bool f_CheckTessmarLimits()
+{
+    TessmarErrorCount = 0;
+    TessmarCheckMode = false;
+    if (!(f_TessmarApplicable() && TessmarState < 2)) return false;
+    TessmarCheckMode = true;
+    const int heaters = std::min(EDaten.E2B.WerzEN, 30);
+    const bool single = f_IsEFBCalc();
+
+    // 1 site altitude
+    if (!in_range(CommonData0.HGeo.Value, 0, 650)) breach(60240, 31, &CommonData0.HGeo, text(981), "0 m - 650 m");
+    check_heat_generators(heaters, single);
+    check_connecting_pieces(single);
+    check_chimney();
+    check_top_and_accessories();
     TessmarCheckMode = false;
     return false;
 }

@@ -1,7 +1,6 @@
 #include "pages/height_search.h"
 
 #include "calc/geometry/item_lengths.h"
-#include "calc/heaters/heater_pressures.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/calc_data.h"
@@ -14,6 +13,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/values/magnitude_and_sign.h"
 #include "modules/modules_service.h"
 #include "pages/ceramic_liner_limits.h"
 #include "pages/result_invalidation.h"

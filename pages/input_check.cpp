@@ -65,124 +65,161 @@ void check_range(const TZahl& value, const std::string& place, std::int32_t capt
                element, key, -1);
 }
 
-void check_heater(int v)
+// What the checks of one heat generator share.
+struct THeaterCheck {
+    int V;
+    TWerzE& W;
+    std::int32_t Element;  // the element number of its letter on the pages
+    std::string Title;     // its section title in the findings
+    bool Automat;          // an automation run
+    bool OpenFire;         // an open fireplace
+    std::int32_t Category; // its category as the check began
+    int FirstLoad;         // 1 with a minimal load, else 2
+};
+
+// The kind of heat generator: an open fireplace alone is computed as one
+// of several, and every other appliance names its catalogue type.
+void check_heater_kind(const THeaterCheck& c)
 {
-    TWerzE& w = EDaten.WerzE[v];
-    const std::int32_t element = first_letter_digit(EDaten.E2B.WerzES[v]);
-    const std::string title = f_WerzSectionTitle(EDaten.E2B.WerzES[v].Text, 0, "");
-    const bool automat = AutomatRunning != 0;
-    const bool openFire = f_WerzIsOpenFireplace(v);
-    const std::int32_t category = w.Kategorie.Code;
-    if (!automat) P_CompleteHeaterData(v);
+    TWerzE& w = c.W;
+    const int v = c.V;
+    const std::int32_t element = c.Element;
+    const std::string& title = c.Title;
+    if (c.OpenFire && f_WerzCount() == 1)
+        P_AddCheck(kCheckError, f_SingleWerzAsMFB(), text(1392), text(1870), 50668, "", "", 35,
+                   &CommonData3.BerEfbAlsEfb, element, engine_key(2), -1);
+    else if (c.OpenFire)
+        P_AddCheck(kCheckError, !f_IsMFBCalc(), title, text(1300), 50670, "", "", 61, &w.KategorieVorwahl,
+                   element, engine_key(3), -1);
+    else if (!(f_WerzIsGrundofen(v) && f_TrolGOAActive())) // module A designs it: no catalogue type
+        P_AddCheck(kCheckError, w.Typ.Code > 0, title, text(2420), 50930, "", "", 61, &w.Typ, element,
+                   engine_key(4), -1);
+}
 
-    if (!automat) {
-        if (openFire && f_WerzCount() == 1)
-            P_AddCheck(kCheckError, f_SingleWerzAsMFB(), text(1392), text(1870), 50668, "", "", 35,
-                       &CommonData3.BerEfbAlsEfb, element, engine_key(2), -1);
-        else if (openFire)
-            P_AddCheck(kCheckError, !f_IsMFBCalc(), title, text(1300), 50670, "", "", 61, &w.KategorieVorwahl,
-                       element, engine_key(3), -1);
-        else if (!(f_WerzIsGrundofen(v) && f_TrolGOAActive())) // module A designs it: no catalogue type
-            P_AddCheck(kCheckError, w.Typ.Code > 0, title, text(2420), 50930, "", "", 61, &w.Typ, element,
-                       engine_key(4), -1);
+// The fire opening of an open fireplace.
+void check_fire_opening(const THeaterCheck& c)
+{
+    TWerzE& w = c.W;
+    const std::int32_t element = c.Element;
+    const std::string& title = c.Title;
+    P_AddCheck(kCheckError, !le(w.OKBoA.Value, 0), title, text(1889), 50672, "", "", 63, &w.OKBoA, element,
+               engine_key(5), -1);
+    P_AddCheck(kCheckError, !(w.OKSeiten.Code != 1 && le(w.OKBoB.Value, 0)), title, text(1894), 50674, "", "",
+               63, &w.OKBoB, element, engine_key(6), -1);
+    P_AddCheck(kCheckError, !le(w.OKOeH.Value, 0), title, text(1891), 50676, "", "", 63, &w.OKOeH, element,
+               engine_key(7), -1);
+}
+
+// The heat output and input of load l, and in a job engine their
+// admissible ranges.
+void check_outputs(const THeaterCheck& c, int l)
+{
+    TWerzE& w = c.W;
+    const int v = c.V;
+    const std::int32_t element = c.Element;
+    const std::string& title = c.Title;
+    const int s = l == 2 ? 1 : -1;
+    const bool byQN = f_WerzSizedByQN(v), byQF = f_WerzSizedByQF(v);
+    // No appliance has a heat output or input of 0 or below: an
+    // automation run is refused with the same finding.
+    if (byQN && c.Category > 0)
+        P_AddCheck(kCheckError, !le(w.QN[l].Value, 0), title, text(1748), 50600, "", "", 63, &w.QN[l],
+                   element, engine_key(8 * s), -1);
+    if (byQF)
+        P_AddCheck(kCheckError, !le(w.QF[l].Value, 0), title, text(852), 50602, "", "", 63, &w.QF[l],
+                   element, engine_key(9 * s), -1);
+    if (EDaten.KonzepE.LageVerlauf.Code == 4 && byQN && !c.Automat)
+        P_AddCheck(kCheckWarning, !gt(w.QN[l].Value, 28), title, text(1748), 50598, "", "", 63, &w.QN[l],
+                   element, -1, -1);
+    if (JobEngineMode) {
+        if (byQN && c.Category > 0)
+            check_range(w.QN[l], title, 1748, 63, element, 10 * s, f_HeaterQNAdmMin(v, l),
+                        EDaten.KonzepE.LageVerlauf.Code == 4 ? 28.0 : f_HeaterQNAdmMax(v, l));
+        if (CommonData1.AlterQFEta.Code == 1 && byQF)
+            check_range(w.QF[l], title, 852, 63, element, 11 * s, f_HeaterQFAdmMin(v, l),
+                        f_HeaterQFAdmMax(v, l));
+        if (CommonData1.AlterQFEta.Code == 2 && byQF)
+            check_range(w.Eta[l], title, 2671, 63, element, 12 * s, f_HeaterEtaAdmMin(v, l),
+                        f_HeaterEtaAdmMax(v, l));
     }
+}
 
-    const int firstLoad = f_FirstLoadIndex(v);
-    if (openFire) {
-        P_AddCheck(kCheckError, !le(w.OKBoA.Value, 0), title, text(1889), 50672, "", "", 63, &w.OKBoA, element,
-                   engine_key(5), -1);
-        P_AddCheck(kCheckError, !(w.OKSeiten.Code != 1 && le(w.OKBoB.Value, 0)), title, text(1894), 50674, "", "",
-                   63, &w.OKBoB, element, engine_key(6), -1);
-        P_AddCheck(kCheckError, !le(w.OKOeH.Value, 0), title, text(1891), 50676, "", "", 63, &w.OKOeH, element,
-                   engine_key(7), -1);
-    } else {
-        for (int l = 2; l >= firstLoad; --l) {
-            const int s = l == 2 ? 1 : -1;
-            const bool byQN = f_WerzSizedByQN(v), byQF = f_WerzSizedByQF(v);
-            // No appliance has a heat output or input of 0 or below: an
-            // automation run is refused with the same finding.
-            if (byQN && category > 0)
-                P_AddCheck(kCheckError, !le(w.QN[l].Value, 0), title, text(1748), 50600, "", "", 63, &w.QN[l],
-                           element, engine_key(8 * s), -1);
-            if (byQF)
-                P_AddCheck(kCheckError, !le(w.QF[l].Value, 0), title, text(852), 50602, "", "", 63, &w.QF[l],
-                           element, engine_key(9 * s), -1);
-            if (EDaten.KonzepE.LageVerlauf.Code == 4 && byQN && !automat)
-                P_AddCheck(kCheckWarning, !gt(w.QN[l].Value, 28), title, text(1748), 50598, "", "", 63, &w.QN[l],
-                           element, -1, -1);
-            if (JobEngineMode) {
-                if (byQN && category > 0)
-                    check_range(w.QN[l], title, 1748, 63, element, 10 * s, f_HeaterQNAdmMin(v, l),
-                                EDaten.KonzepE.LageVerlauf.Code == 4 ? 28.0 : f_HeaterQNAdmMax(v, l));
-                if (CommonData1.AlterQFEta.Code == 1 && byQF)
-                    check_range(w.QF[l], title, 852, 63, element, 11 * s, f_HeaterQFAdmMin(v, l),
-                                f_HeaterQFAdmMax(v, l));
-                if (CommonData1.AlterQFEta.Code == 2 && byQF)
-                    check_range(w.Eta[l], title, 2671, 63, element, 12 * s, f_HeaterEtaAdmMin(v, l),
-                                f_HeaterEtaAdmMax(v, l));
-            }
+// The flue-gas values of load l: CO2, mass flow, temperature, the
+// draught of a plain appliance, and in a job engine their admissible ranges.
+void check_flue_gas_values(const THeaterCheck& c, int l)
+{
+    TWerzE& w = c.W;
+    const int v = c.V;
+    const std::int32_t element = c.Element;
+    const std::string& title = c.Title;
+    const int s = l == 2 ? 1 : -1;
+    const std::int32_t fuel = w.Brennstoff.Code;
+    if (fuel != 101 && fuel != 102)
+        P_AddCheck(kCheckError, !le(w.Co2W[l].Value, 0), title, text(546), 50606, "", "", 63, &w.Co2W[l],
+                   element, engine_key(13 * s), -1);
+    P_AddCheck(kCheckError, !le(w.mW[l].Value, 0), title, text(49), 50608, "", "", 63, &w.mW[l], element,
+               engine_key(14 * s), -1);
+    P_AddCheck(kCheckError, !le(w.TW[l].Value, 273), title, text(63), 50610, "", "", 63, &w.TW[l], element,
+               engine_key(15 * s), -1);
+    if (!c.Automat && c.Category > 0 && f_WKatPlain(c.Category) && w.MitGeblaese.Code != 2) {
+        P_AddCheck(kCheckError, !(std::fabs(w.PW[l].Value) < 1e-9), title, text(1796), 50622, "", "", 63,
+                   &w.PWX[l], element, engine_key(16 * s), -1);
+        P_AddCheck(kCheckError, !lt(w.PW[l].Value, 0), title, text(1569), 50624, "", "", 63, &w.PWX[l],
+                   element, engine_key(17 * s), -1);
+    }
+    if (JobEngineMode && c.Category != 100) {
+        if (CommonData1.AlterCo2O2.Code == 1)
+            check_range(w.Co2W[l], title, 546, 63, element, 18 * s, f_HeaterCO2AdmMin(v, l),
+                        f_HeaterCO2AdmMax(v, l));
+        else
+            check_range(w.O2W[l], title, 1832, 63, element, 19 * s, f_HeaterO2AdmMin(v, l),
+                        f_HeaterO2AdmMax(v, l));
+        if (CommonData1.AltermV.Code == 1) {
+            check_range(w.mW[l], title, 49, 63, element, 20 * s, f_HeaterMassFlowAdmMin(v, l),
+                        f_HeaterMassFlowAdmMax(v, l));
+        } else {
+            const TZahl& vw = w.VW[l];
+            const std::string cap = text(32) + " - " + text(1787);
+            P_AddCheck(kCheckError, !lt(vw.Value, f_HeaterVolumeFlowAdmMin(v, l)), title, cap, 60370,
+                       bound_text(vw, f_HeaterVolumeFlowAdmMin(v, l)), "", 63, &vw, element, 21 * s, -1);
+            P_AddCheck(kCheckError, !gt(vw.Value, f_HeaterVolumeFlowAdmMax(v, l)), title, cap, 60380,
+                       bound_text(vw, f_HeaterVolumeFlowAdmMax(v, l)), "", 63, &vw, element, 21 * s, -1);
+        }
+        check_range(w.TW[l], title, 63, 63, element, 22 * s, f_HeaterTWAdmMin(v, l), f_HeaterTWAdmMax(v, l));
+    }
+}
+
+// The flue outlet's cross-section where the user gives it; a round or
+// square outlet takes its width as its depth.
+void check_outlet_cross_section(const THeaterCheck& c)
+{
+    TWerzE& w = c.W;
+    const std::int32_t element = c.Element;
+    const std::string& title = c.Title;
+    for (int q = 1; q <= 2; ++q) {
+        TQuerschnittE& qs = w.QS[q];
+        const std::int32_t shape = f_ShapeCode(qs.QForm.Code);
+        const std::int32_t raw = qs.QForm.Code;
+        if (shape == 1 || shape == 3 || shape == 9 || raw == 1 || raw == 3 || raw == 9) {
+            qs.QSV.Value = 1;
+            qs.QY.Value = qs.QX.Value;
         }
     }
+    // The finding names the flue outlet, the field the message is about.
+    const std::string cap = text(kCaptionFlueOutlet);
+    P_AddCheck(kCheckError, !le(w.QS[1].QX.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QX, element,
+               engine_key(25), -1);
+    P_AddCheck(kCheckError, !le(w.QS[1].QY.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QY, element,
+               engine_key(26), -1);
+}
 
-    for (int l = 2; l >= firstLoad; --l) {
-        const int s = l == 2 ? 1 : -1;
-        const std::int32_t fuel = w.Brennstoff.Code;
-        if (fuel != 101 && fuel != 102)
-            P_AddCheck(kCheckError, !le(w.Co2W[l].Value, 0), title, text(546), 50606, "", "", 63, &w.Co2W[l],
-                       element, engine_key(13 * s), -1);
-        P_AddCheck(kCheckError, !le(w.mW[l].Value, 0), title, text(49), 50608, "", "", 63, &w.mW[l], element,
-                   engine_key(14 * s), -1);
-        P_AddCheck(kCheckError, !le(w.TW[l].Value, 273), title, text(63), 50610, "", "", 63, &w.TW[l], element,
-                   engine_key(15 * s), -1);
-        if (!automat && category > 0 && f_WKatPlain(category) && w.MitGeblaese.Code != 2) {
-            P_AddCheck(kCheckError, !(std::fabs(w.PW[l].Value) < 1e-9), title, text(1796), 50622, "", "", 63,
-                       &w.PWX[l], element, engine_key(16 * s), -1);
-            P_AddCheck(kCheckError, !lt(w.PW[l].Value, 0), title, text(1569), 50624, "", "", 63, &w.PWX[l],
-                       element, engine_key(17 * s), -1);
-        }
-        if (JobEngineMode && category != 100) {
-            if (CommonData1.AlterCo2O2.Code == 1)
-                check_range(w.Co2W[l], title, 546, 63, element, 18 * s, f_HeaterCO2AdmMin(v, l),
-                            f_HeaterCO2AdmMax(v, l));
-            else
-                check_range(w.O2W[l], title, 1832, 63, element, 19 * s, f_HeaterO2AdmMin(v, l),
-                            f_HeaterO2AdmMax(v, l));
-            if (CommonData1.AltermV.Code == 1) {
-                check_range(w.mW[l], title, 49, 63, element, 20 * s, f_HeaterMassFlowAdmMin(v, l),
-                            f_HeaterMassFlowAdmMax(v, l));
-            } else {
-                const TZahl& vw = w.VW[l];
-                const std::string cap = text(32) + " - " + text(1787);
-                P_AddCheck(kCheckError, !lt(vw.Value, f_HeaterVolumeFlowAdmMin(v, l)), title, cap, 60370,
-                           bound_text(vw, f_HeaterVolumeFlowAdmMin(v, l)), "", 63, &vw, element, 21 * s, -1);
-                P_AddCheck(kCheckError, !gt(vw.Value, f_HeaterVolumeFlowAdmMax(v, l)), title, cap, 60380,
-                           bound_text(vw, f_HeaterVolumeFlowAdmMax(v, l)), "", 63, &vw, element, 21 * s, -1);
-            }
-            check_range(w.TW[l], title, 63, 63, element, 22 * s, f_HeaterTWAdmMin(v, l), f_HeaterTWAdmMax(v, l));
-        }
-    }
-
-    if (!f_WKatSetBIf(category, w.MitGeblaese.Code == 2)) w.PWGeregelt.Code = 1;
-
-    if (!f_WerzQSAuto(v)) {
-        for (int q = 1; q <= 2; ++q) {
-            TQuerschnittE& qs = w.QS[q];
-            const std::int32_t shape = f_ShapeCode(qs.QForm.Code);
-            const std::int32_t raw = qs.QForm.Code;
-            if (shape == 1 || shape == 3 || shape == 9 || raw == 1 || raw == 3 || raw == 9) {
-                qs.QSV.Value = 1;
-                qs.QY.Value = qs.QX.Value;
-            }
-        }
-        // The finding names the flue outlet, the field the message is about.
-        const std::string cap = text(kCaptionFlueOutlet);
-        P_AddCheck(kCheckError, !le(w.QS[1].QX.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QX, element,
-                   engine_key(25), -1);
-        P_AddCheck(kCheckError, !le(w.QS[1].QY.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QY, element,
-                   engine_key(26), -1);
-    }
-
-    const std::int32_t roomSealed = (!automat || JobEngineMode) ? kCheckError : kCheckWarning;
+// The combustion-air inlet of a room-sealed installation.
+void check_air_inlet(const THeaterCheck& c)
+{
+    TWerzE& w = c.W;
+    const std::int32_t element = c.Element;
+    const std::string& title = c.Title;
+    const std::int32_t roomSealed = (!c.Automat || JobEngineMode) ? kCheckError : kCheckWarning;
     const std::int32_t outletShape = f_ShapeCode(w.QS[1].QForm.Code);
     const bool twoSides = outletShape == 2 || outletShape == 4 || outletShape == 5;
     if (EDaten.KonzepE.Luftversorgung.Code == 2) {
@@ -210,26 +247,40 @@ void check_heater(int v)
         inlet_smaller(&TQuerschnittE::QX);
         if (twoSides) inlet_smaller(&TQuerschnittE::QY);
     }
+}
 
-    if (firstLoad == 1) {
-        const std::int32_t code = JobEngineMode ? kCheckError : kCheckWarning;
-        if (f_WerzSizedByQN(v) && !automat)
-            P_AddCheck(code, !lt(w.QN[2].Value, w.QN[1].Value), title, text(1748), 50640, "", "", 63, &w.QN[2],
-                       element, -1, -1);
-        if (f_WerzSizedByQF(v) && !automat)
-            P_AddCheck(code, !lt(w.QF[2].Value, w.QF[1].Value), title, text(852), 50642, "", "", 63, &w.QF[2],
-                       element, -1, -1);
-        P_AddCheck(code, !lt(w.mW[2].Value, w.mW[1].Value), title, text(49), 50648, "", "", 63, &w.mW[2], element,
-                   -1, -1);
-        P_AddCheck(code, !lt(w.TW[2].Value, w.TW[1].Value), title, text(63), 50650, "", "", 63, &w.TW[2], element,
-                   -1, -1);
-    }
+// The nominal load's values lie at or above the minimal load's.
+void check_load_order(const THeaterCheck& c)
+{
+    TWerzE& w = c.W;
+    const int v = c.V;
+    const std::int32_t element = c.Element;
+    const std::string& title = c.Title;
+    const std::int32_t code = JobEngineMode ? kCheckError : kCheckWarning;
+    if (f_WerzSizedByQN(v) && !c.Automat)
+        P_AddCheck(code, !lt(w.QN[2].Value, w.QN[1].Value), title, text(1748), 50640, "", "", 63, &w.QN[2],
+                   element, -1, -1);
+    if (f_WerzSizedByQF(v) && !c.Automat)
+        P_AddCheck(code, !lt(w.QF[2].Value, w.QF[1].Value), title, text(852), 50642, "", "", 63, &w.QF[2],
+                   element, -1, -1);
+    P_AddCheck(code, !lt(w.mW[2].Value, w.mW[1].Value), title, text(49), 50648, "", "", 63, &w.mW[2], element,
+               -1, -1);
+    P_AddCheck(code, !lt(w.TW[2].Value, w.TW[1].Value), title, text(63), 50650, "", "", 63, &w.TW[2], element,
+               -1, -1);
+}
 
+// The flue-gas heat exchanger behind the appliance: its limits and its
+// outlet cross-section.
+void check_heat_exchanger(const THeaterCheck& c)
+{
+    TWerzE& w = c.W;
+    const int v = c.V;
+    const std::int32_t element = c.Element;
     TWT& x = EDaten.WTE[v];
     if (x.Vorh.Code == 2) {
         const std::string xTitle = f_WTSectionTitle(EDaten.E2B.WerzES[v].Text, 0, "");
-        if (!automat && f_WTHasMakerType(v)) {
-            for (int l = 2; l >= firstLoad; --l) {
+        if (!c.Automat && f_WTHasMakerType(v)) {
+            for (int l = 2; l >= c.FirstLoad; --l) {
                 if (f_WerzSizedByQN(v))
                     P_AddCheck(kCheckError, !gt(w.QN[l].Value, x.QNGrenz[2].Value), xTitle, text(1748), 50690,
                                f_FmtValueRecUnit(x.QNGrenz[2]), "", 74, &x.Typ, element, -1, -1);
@@ -249,6 +300,35 @@ void check_heater(int v)
         P_AddCheck(kCheckError, !le(x.QS[1].QY.Value, 0.01), xTitle, cap, 50698, "", "", 74, &x.QS[1].QY, element,
                    -1, -1);
     }
+}
+
+void check_heater(int v)
+{
+    TWerzE& w = EDaten.WerzE[v];
+    THeaterCheck c{.V = v,
+                   .W = w,
+                   .Element = first_letter_digit(EDaten.E2B.WerzES[v]),
+                   .Title = f_WerzSectionTitle(EDaten.E2B.WerzES[v].Text, 0, ""),
+                   .Automat = AutomatRunning != 0,
+                   .OpenFire = f_WerzIsOpenFireplace(v),
+                   .Category = w.Kategorie.Code,
+                   .FirstLoad = 2};
+    if (!c.Automat) {
+        P_CompleteHeaterData(v);
+        check_heater_kind(c);
+    }
+    c.FirstLoad = f_FirstLoadIndex(v);
+    if (c.OpenFire)
+        check_fire_opening(c);
+    else
+        for (int l = 2; l >= c.FirstLoad; --l) check_outputs(c, l);
+    for (int l = 2; l >= c.FirstLoad; --l) check_flue_gas_values(c, l);
+    if (!f_WKatSetBIf(c.Category, w.MitGeblaese.Code == 2)) w.PWGeregelt.Code = 1;
+
+    if (!f_WerzQSAuto(v)) check_outlet_cross_section(c);
+    check_air_inlet(c);
+    if (c.FirstLoad == 1) check_load_order(c);
+    check_heat_exchanger(c);
 }
 
 // The installation as the concept page lays it out: every strand carries a

@@ -13,8 +13,8 @@
 #include "pages/settings_pages.h"
 #include "print/engine/printer_selection.h"
 #include "print/print_page_frame.h"
+#include "print/print_pages.h"
 #include "print/print_pages_state.h"
-#include "print/settings_pages.h"
 #include "shell/window/actions.h"
 #include "shell/shell_service.h"
 #include "texts/format/value_format.h"
@@ -36,14 +36,9 @@
 
 namespace {
 
-using vx::print_pages::fixed_part_edition;
-using vx::print_pages::set_enabled;
-
-constexpr std::int32_t kColumn = 16;
-constexpr std::int32_t kHighestCode = 2147483647;
+using namespace vx::print_pages;
 
 using vx::text1;
-bool on(const TAuswahlCode& c) { return c.Code == 2; }
 // The caption of the print switches: the first part of the print text
 // whether on or off (its second part is the progress message of a print).
 std::string print_caption() { return text1(663); }

@@ -97,14 +97,11 @@ void P_PrintTextFileSection(int& y, const std::string& title, const std::string&
 // setting; a digit 4..9 names no layout and selects layout 0.
 std::int32_t f_PrintProfile();
 
-// ---- result lists (print/results/result_lines.cpp) --------------------------------
+// ---- grade pictures (print/results/printed_result_lines.cpp) --------------------------------
 // The mark is "#n" or "n" (n an integer). "Aw_ErgNOK" followed by |n| when
 // n < 0, "Aw_ErgOK" followed by n when n > 0, empty for 0, an empty mark or
 // a mark that is no integer.
 std::string f_GradeIconName(const std::string& mark);
-// Renders a result list on the page form from y (form pixels) down; gridNo
-// selects the form's grid.
-void P_ShowResultLines(TvxForm* form, const std::vector<std::string>& list, std::int32_t& y, int gridNo);
 
 // ---- the X-Y diagram (print/diagram/xy_diagram.cpp) -------------------------------
 // A box with two axes, a grid given as tick strings and up to two curves

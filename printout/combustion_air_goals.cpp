@@ -23,7 +23,7 @@
 #include "print/engine/print_state.h"
 #include "print/engine/rich_pages.h"
 #include "print/engine/titles.h"
-#include "print/results/result_lines.h"
+#include "print/results/printed_result_lines.h"
 #include "printout/notice_entries.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"

@@ -17,7 +17,7 @@
 #include "print/engine/print_state.h"
 #include "print/engine/rich_pages.h"
 #include "print/engine/titles.h"
-#include "print/results/result_lines.h"
+#include "print/results/printed_result_lines.h"
 #include "printout/section_rows.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/lists/picture_keys.h"

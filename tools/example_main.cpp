@@ -19,6 +19,7 @@
 #include "core/files/project_file_format.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "core/values/magnitude_and_sign.h"
 #include "shell/editions/default_program_settings.h"
 #include "shell/project/current_items.h"
 #include "shell/project/project_reset.h"

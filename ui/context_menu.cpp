@@ -569,6 +569,119 @@ std::string f_LockStateText(std::int32_t stateWord)
     return state == 0 ? std::string() : text1(kTexts[state]);
 }
 
+namespace {
+
+// The F-key commands of the row under the mouse, and "none" and "other"
+// for a selection row that offers them.
+void add_row_items(TKontextMenu& m, int& n, TMV* row)
+{
+    const char kind = row->Kind;
+    const std::int32_t stateWord = row->State;
+    if ((kind == 'A' || kind == 'D' || kind == 'R') && !f_RowLocked(row))
+        m.P_AddMenuItem(n, true, fkey("F&2", text1(338)), TMenuCommand::F2);
+    else if (kind == 'F')
+        m.P_AddMenuItem(n, true, fkey("F&2", text1(2332)), TMenuCommand::F2);
+    else if (kind == 'B')
+        m.P_AddMenuItem(n, true, fkey("F&2", text1(2153)), TMenuCommand::F2);
+    else if (kind == 'C' && (row->Value == 1 || row->Value == 2))
+        m.P_AddMenuItem(n, true, fkey("F&2", text1(row->Value == 1 ? 1540 : 1507)), TMenuCommand::F2);
+    if (kind == 'R' && f_UnitSwitchable(row)) m.P_AddMenuItem(n, true, fkey("F&3", text1(1548)), TMenuCommand::F3);
+    if (stateWord != 0) {
+        row->Caption = f_LockStateText(stateWord);
+        if (!row->Caption.empty()) m.P_AddMenuItem(n, true, fkey("F&4", row->Caption), TMenuCommand::F4);
+    }
+    if (!row->ExtraHint.empty()) m.P_AddMenuItem(n, true, fkey("F&5", row->ExtraHint), TMenuCommand::F5);
+    m.P_AddMenuSeparator(n);
+    const bool programSet = (stateWord & 1) != 0;
+    const std::int32_t code = bound_code(*row);
+    if (kind == 'A' && row->OffersNone != 0 && code != -1 && code != 0 && !programSet)
+        m.P_AddMenuItem(n, true, text1(2620), TMenuCommand::SetNone);
+    if (kind == 'A' && row->OffersOther != 0 && code != 0 && !programSet)
+        m.P_AddMenuItem(n, true, text1(901), TMenuCommand::SetOther);
+}
+
+// Lists and data sets: a list row's entries, a data picture of the graphics
+// window (with the connection of a heat generator), a data page.
+void add_data_items(TKontextMenu& m, int& n, const TMV* row, const std::optional<GrafPicture>& picture,
+                    const TRichEdit* rich, int page)
+{
+    if (row != nullptr && row->Kind == 'L') {
+        if (row->State == 0) {
+            m.P_AddMenuItem(n, true, text1(1507), TMenuCommand::RemoveSelected);
+            m.P_AddMenuItem(n, true, text1(1400), TMenuCommand::Copy);
+        }
+    } else if (is_data_picture(picture)) {
+        m.P_AddMenuItem(n, true, text1(1340), TMenuCommand::CopyData);
+        m.P_AddMenuItem(n, f_DataKindsMatch(picture->Kind, DataClip.Kind), text1(1339), TMenuCommand::PasteData);
+        if (picture->Kind == 13) {
+            const int w = picture->LetterIndex;
+            const std::string letter(1, f_DigitChar(w));
+            const bool connected = f_WerzIsConnected(w);
+            std::string toggle = text1(connected ? 2647 : 2648);
+            vx::replace_first(toggle, "%%", letter);
+            std::string swap = text1(2359);
+            vx::replace_first(swap, "%%", letter);
+            m.P_AddMenuSeparator(n);
+            m.P_AddMenuItem(n, !connected || f_ConnectedWerzCount() > 1, toggle, TMenuCommand::ToggleConnection);
+            m.P_AddMenuItem(n, f_ConnectedWerzCount() > 1, swap, TMenuCommand::SwapHeater);
+            m.P_AddMenuSeparator(n);
+        }
+    } else if (!picture && rich == nullptr && is_data_page(page)) {
+        m.P_AddMenuItem(n, true, text1(1340), TMenuCommand::CopyData);
+        m.P_AddMenuItem(n, page == DataClip.PageCode, text1(1339), TMenuCommand::PasteData);
+    }
+}
+
+// Copy and import of a project address, and the address list of an
+// address-number row.
+void add_address_items(TKontextMenu& m, int& n, int addrItem, int addrNo)
+{
+    if (addrItem >= 0) {
+        m.P_AddMenuItem(n, f_AddressHasData(address(addrItem)), text1(141), TMenuCommand::CopyAddress);
+        const int kind = UserCfg.AdrUeNaArt.Code;
+        const bool clip = !vx::widgets::clipboard().empty();
+        const bool file = f_FileExists(f_ConfiguredFilePath());
+        bool enabled = false;
+        switch (kind) {
+        case 1: case 2: case 3: case 5: enabled = clip; break;
+        case 4: enabled = file; break;
+        case 6: enabled = file && addrItem == 1; break;
+        case 7: enabled = addrItem == 1 || addrItem == 2; break;
+        case 8: enabled = true; break;
+        default: break;
+        }
+        const std::string source = f_EncloseText(f_AuswahlText(UserCfg.AdrUeNaArt, {1430}), "(", ")");
+        m.P_AddMenuItem(n, enabled, text1(140) + " " + source, TMenuCommand::ImportAddress);
+        m.P_AddMenuSeparator(n);
+    }
+    if (addrNo >= 0) {
+        const bool data = f_AddressHasData(address(addrNo));
+        m.P_AddMenuItem(n, true, text1(142), TMenuCommand::Action58);
+        m.P_AddMenuItem(n, data, text1(148), TMenuCommand::Action59);
+        m.P_AddMenuItem(n, data, text1(143), TMenuCommand::Action61);
+        m.P_AddMenuSeparator(n);
+    }
+}
+
+// The door codes of the rooms of the current combustion-air network.
+void add_door_items(TKontextMenu& m, int& n, const TMV& row)
+{
+    if (const int r = connection_room(row); r > 0) {
+        const int code = EDaten.LvbE[f_CurrentLvb()].RaumE[r].RVerbArtE.Code;
+        if (f_IsRVerbDoorCode(code)) {
+            if (f_RVerbCodeLowDigit(code))
+                m.P_AddMenuItem(n, true, text2(621), TMenuCommand::RaiseDoor);
+            else
+                m.P_AddMenuItem(n, true, text2(622), TMenuCommand::LowerDoor);
+            m.P_AddMenuSeparator(n);
+        }
+        m.P_AddMenuItem(n, true, text2(174), TMenuCommand::RaiseAllDoors);
+        m.P_AddMenuItem(n, true, text2(175), TMenuCommand::LowerAllDoors);
+    }
+}
+
+} // namespace
+
 bool TKontextMenu::compose(TControl* c)
 {
     for (int i = 1; i <= kItems; ++i) {
@@ -601,86 +714,14 @@ bool TKontextMenu::compose(TControl* c)
     if (!f_HelpWindowVisible()) P_AddMenuItem(n, true, fkey("F&1", text1(1385)), TMenuCommand::F1);
 
     // The F-key commands of the row.
-    if (row != nullptr && !row->Dropped) {
-        const char kind = row->Kind;
-        const std::int32_t stateWord = row->State;
-        if ((kind == 'A' || kind == 'D' || kind == 'R') && !f_RowLocked(row))
-            P_AddMenuItem(n, true, fkey("F&2", text1(338)), TMenuCommand::F2);
-        else if (kind == 'F')
-            P_AddMenuItem(n, true, fkey("F&2", text1(2332)), TMenuCommand::F2);
-        else if (kind == 'B')
-            P_AddMenuItem(n, true, fkey("F&2", text1(2153)), TMenuCommand::F2);
-        else if (kind == 'C' && (row->Value == 1 || row->Value == 2))
-            P_AddMenuItem(n, true, fkey("F&2", text1(row->Value == 1 ? 1540 : 1507)), TMenuCommand::F2);
-        if (kind == 'R' && f_UnitSwitchable(row)) P_AddMenuItem(n, true, fkey("F&3", text1(1548)), TMenuCommand::F3);
-        if (stateWord != 0) {
-            row->Caption = f_LockStateText(stateWord);
-            if (!row->Caption.empty()) P_AddMenuItem(n, true, fkey("F&4", row->Caption), TMenuCommand::F4);
-        }
-        if (!row->ExtraHint.empty()) P_AddMenuItem(n, true, fkey("F&5", row->ExtraHint), TMenuCommand::F5);
-        P_AddMenuSeparator(n);
-        const bool programSet = (stateWord & 1) != 0;
-        const std::int32_t code = bound_code(*row);
-        if (kind == 'A' && row->OffersNone != 0 && code != -1 && code != 0 && !programSet)
-            P_AddMenuItem(n, true, text1(2620), TMenuCommand::SetNone);
-        if (kind == 'A' && row->OffersOther != 0 && code != 0 && !programSet)
-            P_AddMenuItem(n, true, text1(901), TMenuCommand::SetOther);
-    }
+    if (row != nullptr && !row->Dropped) add_row_items(*this, n, row);
     P_AddMenuSeparator(n);
 
     // Lists and data sets.
-    if (row != nullptr && row->Kind == 'L') {
-        if (row->State == 0) {
-            P_AddMenuItem(n, true, text1(1507), TMenuCommand::RemoveSelected);
-            P_AddMenuItem(n, true, text1(1400), TMenuCommand::Copy);
-        }
-    } else if (is_data_picture(picture)) {
-        P_AddMenuItem(n, true, text1(1340), TMenuCommand::CopyData);
-        P_AddMenuItem(n, f_DataKindsMatch(picture->Kind, DataClip.Kind), text1(1339), TMenuCommand::PasteData);
-        if (picture->Kind == 13) {
-            const int w = picture->LetterIndex;
-            const std::string letter(1, f_DigitChar(w));
-            const bool connected = f_WerzIsConnected(w);
-            std::string toggle = text1(connected ? 2647 : 2648);
-            vx::replace_first(toggle, "%%", letter);
-            std::string swap = text1(2359);
-            vx::replace_first(swap, "%%", letter);
-            P_AddMenuSeparator(n);
-            P_AddMenuItem(n, !connected || f_ConnectedWerzCount() > 1, toggle, TMenuCommand::ToggleConnection);
-            P_AddMenuItem(n, f_ConnectedWerzCount() > 1, swap, TMenuCommand::SwapHeater);
-            P_AddMenuSeparator(n);
-        }
-    } else if (!picture && rich == nullptr && is_data_page(page)) {
-        P_AddMenuItem(n, true, text1(1340), TMenuCommand::CopyData);
-        P_AddMenuItem(n, page == DataClip.PageCode, text1(1339), TMenuCommand::PasteData);
-    }
+    add_data_items(*this, n, row, picture, rich, page);
 
     // Project addresses.
-    if (addrItem >= 0) {
-        P_AddMenuItem(n, f_AddressHasData(address(addrItem)), text1(141), TMenuCommand::CopyAddress);
-        const int kind = UserCfg.AdrUeNaArt.Code;
-        const bool clip = !vx::widgets::clipboard().empty();
-        const bool file = f_FileExists(f_ConfiguredFilePath());
-        bool enabled = false;
-        switch (kind) {
-        case 1: case 2: case 3: case 5: enabled = clip; break;
-        case 4: enabled = file; break;
-        case 6: enabled = file && addrItem == 1; break;
-        case 7: enabled = addrItem == 1 || addrItem == 2; break;
-        case 8: enabled = true; break;
-        default: break;
-        }
-        P_AddMenuItem(n, enabled, text1(140) + " " + f_EncloseText(f_AuswahlText(UserCfg.AdrUeNaArt, {1430}), "(", ")"),
-                      TMenuCommand::ImportAddress);
-        P_AddMenuSeparator(n);
-    }
-    if (addrNo >= 0) {
-        const bool data = f_AddressHasData(address(addrNo));
-        P_AddMenuItem(n, true, text1(142), TMenuCommand::Action58);
-        P_AddMenuItem(n, data, text1(148), TMenuCommand::Action59);
-        P_AddMenuItem(n, data, text1(143), TMenuCommand::Action61);
-        P_AddMenuSeparator(n);
-    }
+    add_address_items(*this, n, addrItem, addrNo);
 
     // Editors.
     const bool multiLine = memo != nullptr || rich != nullptr;
@@ -705,20 +746,7 @@ bool TKontextMenu::compose(TControl* c)
     }
 
     // Door codes of the rooms of the current network.
-    if (row != nullptr && !row->Dropped) {
-        if (const int r = connection_room(*row); r > 0) {
-            const int code = EDaten.LvbE[f_CurrentLvb()].RaumE[r].RVerbArtE.Code;
-            if (f_IsRVerbDoorCode(code)) {
-                if (f_RVerbCodeLowDigit(code))
-                    P_AddMenuItem(n, true, text2(621), TMenuCommand::RaiseDoor);
-                else
-                    P_AddMenuItem(n, true, text2(622), TMenuCommand::LowerDoor);
-                P_AddMenuSeparator(n);
-            }
-            P_AddMenuItem(n, true, text2(174), TMenuCommand::RaiseAllDoors);
-            P_AddMenuItem(n, true, text2(175), TMenuCommand::LowerAllDoors);
-        }
-    }
+    if (row != nullptr && !row->Dropped) add_door_items(*this, n, *row);
 
     // Bind the commands; the address numbers are those of this opening.
     for (int i = 1; i <= std::min(n, kItems); ++i) {

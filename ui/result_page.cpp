@@ -22,7 +22,6 @@
 #include "exchange/exchange_service.h"
 #include "modules/modules_service.h"
 #include "pages/pages_service.h"
-#include "print/print_service.h"
 #include "shell/shell_service.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/captions/product_texts.h"
@@ -39,6 +38,7 @@
 #include "ui/navigation.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "ui/result_page_lines.h"
 
 #include <algorithm>
 #include <string>

@@ -209,17 +209,3 @@ void P_ApplyPWXFactor(int w)
         we.PW[l].Value = we.PWXFak.Code * we.PWX[l].Value;
     }
 }
-
-void P_NumberToMagnitudeAndSign(TZahl& n, TZahl& m, TAuswahl& s)
-{
-    n.Unit = m.Unit;
-    m = n;
-    s.Code = f_RealLT(n.Value, 0.0) ? -1 : 1;
-    m.Value = s.Code * n.Value;
-}
-
-void P_NumberFromMagnitudeAndSign(TZahl& n, const TZahl& m, const TAuswahl& s)
-{
-    n = m;
-    n.Value = s.Code * m.Value;
-}

@@ -33,6 +33,4 @@ void P_CopyHeaterValueState(int w);
 // Between PW and the page's pair magnitude PWX and sign PWXFak.
 void P_PWToMagnitudeAndSign(int w);
 void P_ApplyPWXFactor(int w);
-// The same split for any number value (signed heights and lengths).
-void P_NumberToMagnitudeAndSign(TZahl& n, TZahl& m, TAuswahl& s);
-void P_NumberFromMagnitudeAndSign(TZahl& n, const TZahl& m, const TAuswahl& s);
+// The same split for any number value: core/values/magnitude_and_sign.h.

@@ -393,6 +393,83 @@ void P_SetModified(bool Modified)
 
 bool f_ProjectNeedsAutoSave() { return ProjectModified && !ProjectAutoSaved; }
 
+namespace {
+
+// What a template load answers: 0 taken, kRefused for a damaged file (the
+// user was told), else the number of the message that says why it was not
+// taken.
+constexpr std::int32_t kRefused = -1;
+
+// The payload of a template of the category; `notTaken` when the file is no
+// such template or the template has no place (`fits` false), kRefused for a
+// damaged one.
+std::int32_t template_payload(const std::string& FileName, const std::string& text, const char* category, bool fits,
+                              std::int32_t notTaken, bool AllowMessages, std::string& payload)
+{
+    if (!template_text(text, category, payload) || !fits) return notTaken;
+    if (template_damaged(text)) {
+        refuse_damaged(FileName, AllowMessages);
+        return kRefused;
+    }
+    return 0;
+}
+
+// A heat-generator template into the current heat generator.
+std::int32_t load_heater_template(const std::string& FileName, const std::string& text, bool AllowMessages)
+{
+    std::string payload;
+    if (const std::int32_t r = template_payload(FileName, text, "WRZ", valid_werz(), 20120, AllowMessages, payload))
+        return r;
+    TempWerz.WerzH = EDaten.WerzH[CurrentWerz];
+    TempWerz.WerzE = EDaten.WerzE[CurrentWerz];
+    P_LoadRec_TTempWerz(TempWerz, payload);
+    vx::undefine_non_finite(TempWerz);
+    EDaten.WerzH[CurrentWerz] = TempWerz.WerzH;
+    EDaten.WerzE[CurrentWerz] = TempWerz.WerzE;
+    P_ClearResultFlags(0);
+    P_ClearModuleResults(true);
+    mark_changed();
+    return 0;
+}
+
+// A connecting-piece or chimney template into the current item.
+std::int32_t load_item_template(const std::string& FileName, char FileKind, const std::string& text,
+                                bool AllowMessages)
+{
+    const bool connector = FileKind == '@';
+    std::string payload;
+    if (const std::int32_t r = template_payload(FileName, text, connector ? "VER" : "SCH", valid_item(),
+                                                connector ? 20110 : 20100, AllowMessages, payload))
+        return r;
+    TempAKMan.AKManH = EDaten.AKManH[CurrentAKItem];
+    TempAKMan.AKManE = EDaten.AKManE[CurrentAKItem];
+    P_LoadRec_TTempAKMan(TempAKMan, payload);
+    vx::undefine_non_finite(TempAKMan);
+    if (!f_AKManFitsAirCode(CurrentAKItem, TempAKMan.AKManE.Kategorie.Code)) return connector ? 20112 : 20102;
+    EDaten.AKManH[CurrentAKItem] = TempAKMan.AKManH;
+    EDaten.AKManE[CurrentAKItem] = TempAKMan.AKManE;
+    P_ClearModuleResults(true);
+    mark_changed();
+    return 0;
+}
+
+// A soot-fire template.
+std::int32_t load_soot_fire_template(const std::string& FileName, const std::string& text, bool AllowMessages)
+{
+    std::string payload;
+    if (const std::int32_t r = template_payload(FileName, text, "RUB", true, 20105, AllowMessages, payload)) return r;
+    RuBE = EDaten.RuBE;
+    P_LoadRec_TRuBE(RuBE, payload);
+    vx::undefine_non_finite(RuBE);
+    RuBE.AnzLayerE.Code = std::clamp(RuBE.AnzLayerE.Code, -1, 6);
+    EDaten.RuBE = RuBE;
+    P_ResetIvs();
+    mark_changed();
+    return 0;
+}
+
+} // namespace
+
 bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
 {
     std::int32_t meld = 0;
@@ -433,72 +510,19 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
         mark_changed();
         break;
     }
-    case '>': {
-        std::string payload;
-        if (!template_text(text, "WRZ", payload) || !valid_werz()) {
-            meld = 20120;
-            break;
-        }
-        if (template_damaged(text)) {
-            refuse_damaged(FileName, AllowMessages);
-            return false;
-        }
-        TempWerz.WerzH = EDaten.WerzH[CurrentWerz];
-        TempWerz.WerzE = EDaten.WerzE[CurrentWerz];
-        P_LoadRec_TTempWerz(TempWerz, payload);
-        vx::undefine_non_finite(TempWerz);
-        EDaten.WerzH[CurrentWerz] = TempWerz.WerzH;
-        EDaten.WerzE[CurrentWerz] = TempWerz.WerzE;
-        P_ClearResultFlags(0);
-        P_ClearModuleResults(true);
-        mark_changed();
+    case '>':
+        meld = load_heater_template(FileName, text, AllowMessages);
+        if (meld == kRefused) return false;
         break;
-    }
     case '@':
-    case 'B': {
-        const bool connector = FileKind == '@';
-        std::string payload;
-        if (!template_text(text, connector ? "VER" : "SCH", payload) || !valid_item()) {
-            meld = connector ? 20110 : 20100;
-            break;
-        }
-        if (template_damaged(text)) {
-            refuse_damaged(FileName, AllowMessages);
-            return false;
-        }
-        TempAKMan.AKManH = EDaten.AKManH[CurrentAKItem];
-        TempAKMan.AKManE = EDaten.AKManE[CurrentAKItem];
-        P_LoadRec_TTempAKMan(TempAKMan, payload);
-        vx::undefine_non_finite(TempAKMan);
-        if (!f_AKManFitsAirCode(CurrentAKItem, TempAKMan.AKManE.Kategorie.Code)) {
-            meld = connector ? 20112 : 20102;
-            break;
-        }
-        EDaten.AKManH[CurrentAKItem] = TempAKMan.AKManH;
-        EDaten.AKManE[CurrentAKItem] = TempAKMan.AKManE;
-        P_ClearModuleResults(true);
-        mark_changed();
+    case 'B':
+        meld = load_item_template(FileName, FileKind, text, AllowMessages);
+        if (meld == kRefused) return false;
         break;
-    }
-    case 'D': {
-        std::string payload;
-        if (!template_text(text, "RUB", payload)) {
-            meld = 20105;
-            break;
-        }
-        if (template_damaged(text)) {
-            refuse_damaged(FileName, AllowMessages);
-            return false;
-        }
-        RuBE = EDaten.RuBE;
-        P_LoadRec_TRuBE(RuBE, payload);
-        vx::undefine_non_finite(RuBE);
-        RuBE.AnzLayerE.Code = std::clamp(RuBE.AnzLayerE.Code, -1, 6);
-        EDaten.RuBE = RuBE;
-        P_ResetIvs();
-        mark_changed();
+    case 'D':
+        meld = load_soot_fire_template(FileName, text, AllowMessages);
+        if (meld == kRefused) return false;
         break;
-    }
     case 'F': {
         // Into the note row shown; the commit of the row marks the project.
         P_SetActiveNoteText(text);

@@ -220,17 +220,13 @@ std::int32_t f_TessmarEvaluate(std::int32_t strands, std::int32_t fuelGroup, cha
     return code;
 }
 
-void P_TessmarCalculate()
-{
-    TTessmar& t = TessmarObject;
-    t.ResultCode = 0;
-    t.NomOK = false;
-    t.MinOK = false;
-    t.StrandCount = EDaten.KonzepE.xAnzE.Code;
+namespace {
 
-    // The operating mode the program sets itself: wet only when every
-    // chimney section (and the extension piece) is a product for wet
-    // operation.
+// The operating mode the program sets itself: wet only when every
+// chimney section (and the extension piece) is a product for wet
+// operation.
+void set_operating_mode(TTessmar& t)
+{
     TAuswahl& mode = EDaten.KonzepE.BetriebsweiseW;
     if (mode.State & 1) {
         Arr<std::int32_t, 0, 33> sections;
@@ -244,8 +240,12 @@ void P_TessmarCalculate()
         mode.Code = wet ? 2 : 1;
     }
     t.ModeLetter = mode.Code % 10 == 2 ? 'W' : 'D';
+}
 
-    // Heat generator of letter 1; load index 1 is the minimal, 2 the nominal load.
+// Heat generator of letter 1; load index 1 is the minimal, 2 the nominal load.
+// True with a minimal load given.
+bool take_heater_values(TTessmar& t)
+{
     const std::int32_t w = f_WerzSetOfLetter(1);
     bool minimalLoad = false;
     t.MassFlowNom = t.MassFlowMinLoad = 0;
@@ -269,18 +269,25 @@ void P_TessmarCalculate()
         }
         t.FuelGroup = fuel_group(h.Brennstoff.Code);
     }
+    return minimalLoad;
+}
 
-    // Connecting piece of letter 1: its dimensions are product data, so
-    // they come from its product set. Without one the dimensions stay 0 and
-    // the evaluation names the connecting piece.
+// Connecting piece of letter 1: its dimensions are product data, so
+// they come from its product set. Without one the dimensions stay 0 and
+// the evaluation names the connecting piece.
+void take_connector_dimensions(TTessmar& t)
+{
     const std::int32_t v = f_VManSetOfLetter(1);
     t.ConnDim1 = t.ConnDim2 = 0;
     if (v >= 34 && v <= 95) {
         t.ConnDim1 = round_even(1000 * EDaten.AKManE[v].QS[1].QX.Value);
         t.ConnDim2 = round_even(1000 * EDaten.AKManE[v].QS[2].QX.Value);
     }
+}
 
-    // Chimney product of section 1: the liner and the air gap around it.
+// Chimney product of section 1: the liner and the air gap around it.
+void take_liner(TTessmar& t)
+{
     const std::int32_t s = f_SManSetOfLetter(1);
     t.LinerShape = 0;
     t.LinerDim = 0;
@@ -306,15 +313,35 @@ void P_TessmarCalculate()
         }
         t.GivenRatio = p.TessmarQV.Value;
     }
+}
 
-    // Effective height: last chimney section plus last connecting-piece
-    // section. A missing set leaves the height 0, which the tables refuse.
+// Effective height: last chimney section plus last connecting-piece
+// section. A missing set leaves the height 0, which the tables refuse.
+void take_effective_height(TTessmar& t)
+{
     const std::int32_t gs = f_SGeoSetOfLetter(f_SchoSectionCount());
     const std::int32_t gv = f_VGeoSetOfLetter(f_VerbSectionCount(0));
     if (gs >= 0 && gs <= 95 && gv >= 0 && gv <= 95)
         t.EffHeight = round_even(1000 * (EDaten.AKGeoE[gs].H.Value + EDaten.AKGeoE[gv].H.Value));
     else
         t.EffHeight = 0;
+}
+
+} // namespace
+
+void P_TessmarCalculate()
+{
+    TTessmar& t = TessmarObject;
+    t.ResultCode = 0;
+    t.NomOK = false;
+    t.MinOK = false;
+    t.StrandCount = EDaten.KonzepE.xAnzE.Code;
+
+    set_operating_mode(t);
+    const bool minimalLoad = take_heater_values(t);
+    take_connector_dimensions(t);
+    take_liner(t);
+    take_effective_height(t);
 
     double smallest = 0, largest = 0;
     std::int32_t code = f_TessmarEvaluate(t.StrandCount, t.FuelGroup, t.ModeLetter, t.PWNom, t.TWNom, t.EffHeight,

@@ -3,7 +3,6 @@
 #include "calc/results/result_rows.h"
 #include "core/ids/action_codes.h"
 #include "core/ids/page_ids.h"
-#include "print/print_service.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
@@ -27,6 +26,7 @@
 #include "ui/forms/widgets/input_row_state.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "ui/result_page_lines.h"
 
 #include <cstdlib>
 #include <string>

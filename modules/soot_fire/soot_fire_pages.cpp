@@ -23,6 +23,7 @@
 #include "ui/forms/widgets/picture_pack.h"
 #include "ui/forms/forms_state.h"
 #include "ui/page_table.h"
+#include "ui/result_page_lines.h"
 #include "shell/shell_service.h"
 
 #include <algorithm>

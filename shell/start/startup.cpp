@@ -121,8 +121,10 @@ void language_preset_file()
     }
 }
 
-// One pass of the steps 4 to 32; the exit code. Exceptions go to the caller.
-int start_steps()
+// Steps 4 to 13: the settings file, the title, the exception handler, the
+// screen, the data files and the texts; 0, or the exit code of the step
+// that failed.
+int settings_screen_and_texts()
 {
     // 4.
     P_InitSettingsFile();
@@ -163,7 +165,13 @@ int start_steps()
     P_Log("f_ProgrammStart0b OK");
     P_RegFiles(false);
     P_Log("P_RegFiles OK");
-    // 14.-15. The start goes on whatever the checks find.
+    return 0;
+}
+
+// Steps 14 and 15: the common data and user folders must be writable; the
+// start goes on whatever the checks find.
+void check_data_folders()
+{
     const std::string dataFolder = f_CommonDataPath("", true);
     if (!f_UserCanWriteToPath(dataFolder)) {
         P_Log("f_UserCanWriteToPath " + dataFolder + " nicht OK");
@@ -176,6 +184,11 @@ int start_steps()
         P_SystemError(4, 33, userFolder);
     }
     P_Log(userFolder + "f_UserCanWriteToPath OK");
+}
+
+// Step 16: the splash window with the edition's lines.
+void show_splash()
+{
     // 16. Live update is off: updates come with the system's packages.
     LiveUpdateResult = 0;
     if (UiVisible) {
@@ -188,6 +201,12 @@ int start_steps()
         P_SplashStep(1);
         P_Log("FormVis OK");
     }
+}
+
+// Steps 17 to 21: the programme's data, pictures and colours, then its
+// windows.
+void create_forms()
+{
     // 17.-18.
     P_ProgrammStart1();
     P_Log("P_ProgrammStart1 OK");
@@ -225,6 +244,12 @@ int start_steps()
         FormFrameWidth = d->Width() - d->ClientWidth();
         FormFrameHeight = d->Height() - d->ClientHeight();
     }
+}
+
+// Steps 22 to 27: the last start stages, the splash closed, the work flow
+// and the main window in its place.
+void settle_main_window()
+{
     // 22.-23.
     P_SplashStep(1);
     vx::main_window_sound(8);
@@ -251,59 +276,70 @@ int start_steps()
     // below it (it shows only at the end of the start).
     if (UiVisible)
         if (THauptForm* main = HauptForm()) main->Ausrichten();
-    // 28.
-    bool loginCancelled = false;
-    if (!f_AutomatNachSetupStarten()) {
-        ProjectOpenedAtStart = !StartFile.empty() && f_LoadFile(StartFile, '-', InterfaceMode == 0);
-        JobFileOpenedAtStart = !JobFile.empty() && f_LoadFile(JobFile, '9', JobFileFromJ);
-        // No login dialog without a user interface.
-        if (UiVisible && f_LoginRequired() && !f_ShowLoginDialog()) {
-            loginCancelled = true;
-            ProgramEndKind = -1;
-            P_CloseMainForm();
-        } else if (UiVisible && first_start()) {
-            // Nobody has used this installation yet: the user names himself
-            // in the login dialog's name field (his folder and configuration
-            // follow). Without a name the program starts all the same.
-            (void)f_ShowLoginDialog();
-        }
-        if (!loginCancelled) {
-            P_GotoPage(f_StartPage(), false, false, {}, -1, -1, -1, 0);
-            // The host form of the start page shows even while its page
-            // has no builder yet.
-            TvxForm* pageForm = CurrentForm ? CurrentForm : f_PageHostForm(f_StartPage());
-            if (UiVisible && pageForm) {
-                if (!CurrentForm) {
-                    // Without a built page the form takes the input area
-                    // below the main window.
-                    const auto& m = vx::gForms.Metrics;
-                    pageForm->TargetWidth = m.MainWidth;
-                    pageForm->TargetHeight = f_LineHeight() * m.InputRows;
-                    pageForm->LayoutDone = false;
-                    pageForm->Ausrichten();
-                }
-                if (TGrafForm* g = f_GrafForm()) {
-                    // Placed at its creation, before the main window had
-                    // its place: it takes its place beside it now.
-                    g->LayoutDone = false;
-                    g->Ausrichten();
-                    g->ShowForm();
-                }
-                pageForm->Show();
-                vx::widgets::sync_views();
-            }
-            if ((TestFlags & 1) != 0 && ParamCount > 0) {
-                std::string text;
-                for (int i = 1; i <= 15; ++i) text += (i > 1 ? "//" : "") + ParamTable[i];
-                f_MeldTextOK(mkInformation, "Parameter", text, "00070");
-            }
-            P_DetectPartnerPrograms();
-            if (UiVisible)
-                P_GotoPage(f_PartnerInterfaceSucceeded() || ProjectOpenedAtStart ? page_id::StartProject
-                                                                                 : page_id::Start,
-                           false, false, {}, -1, -1, -1, 0);
-        }
+}
+
+// The host form of the start page shows even while its page has no builder
+// yet, and the graphics window takes its place beside the main window.
+void show_start_page_form()
+{
+    TvxForm* pageForm = CurrentForm ? CurrentForm : f_PageHostForm(f_StartPage());
+    if (!UiVisible || !pageForm) return;
+    if (!CurrentForm) {
+        // Without a built page the form takes the input area
+        // below the main window.
+        const auto& m = vx::gForms.Metrics;
+        pageForm->TargetWidth = m.MainWidth;
+        pageForm->TargetHeight = f_LineHeight() * m.InputRows;
+        pageForm->LayoutDone = false;
+        pageForm->Ausrichten();
     }
+    if (TGrafForm* g = f_GrafForm()) {
+        // Placed at its creation, before the main window had
+        // its place: it takes its place beside it now.
+        g->LayoutDone = false;
+        g->Ausrichten();
+        g->ShowForm();
+    }
+    pageForm->Show();
+    vx::widgets::sync_views();
+}
+
+// Step 28: the files named at the start, the login and the start page;
+// true when the user cancelled the login.
+bool open_start_files_and_page()
+{
+    if (f_AutomatNachSetupStarten()) return false;
+    ProjectOpenedAtStart = !StartFile.empty() && f_LoadFile(StartFile, '-', InterfaceMode == 0);
+    JobFileOpenedAtStart = !JobFile.empty() && f_LoadFile(JobFile, '9', JobFileFromJ);
+    // No login dialog without a user interface.
+    if (UiVisible && f_LoginRequired() && !f_ShowLoginDialog()) {
+        ProgramEndKind = -1;
+        P_CloseMainForm();
+        return true;
+    }
+    if (UiVisible && first_start()) {
+        // Nobody has used this installation yet: the user names himself
+        // in the login dialog's name field (his folder and configuration
+        // follow). Without a name the program starts all the same.
+        (void)f_ShowLoginDialog();
+    }
+    P_GotoPage(f_StartPage(), false, false, {}, -1, -1, -1, 0);
+    show_start_page_form();
+    if ((TestFlags & 1) != 0 && ParamCount > 0) {
+        std::string text;
+        for (int i = 1; i <= 15; ++i) text += (i > 1 ? "//" : "") + ParamTable[i];
+        f_MeldTextOK(mkInformation, "Parameter", text, "00070");
+    }
+    P_DetectPartnerPrograms();
+    if (UiVisible)
+        P_GotoPage(f_PartnerInterfaceSucceeded() || ProjectOpenedAtStart ? page_id::StartProject : page_id::Start,
+                   false, false, {}, -1, -1, -1, 0);
+    return false;
+}
+
+// Steps 29 to 31: the start is over, the main window shows.
+void end_start(bool loginCancelled)
+{
     // 29.-31.
     StartingUp = false;
     ResizeLocked = false;
@@ -325,7 +361,11 @@ int start_steps()
     } else {
         P_Log("FormVis nicht OK");
     }
-    // 32.
+}
+
+// Step 32: the report of the system the program runs on.
+void log_system()
+{
     P_Log("Report OK");
     P_StartLog(false);
     P_Log("Bericht gestartet!", false);
@@ -335,6 +375,19 @@ int start_steps()
     P_Log("Minor Nr: " + std::to_string(os.dwMinorVersion), false);
     P_Log("Platform Nr: " + std::to_string(os.dwPlatformId), false);
     P_Log("Build Nr: " + std::to_string(os.dwBuildNumber), false);
+}
+
+// One pass of the steps 4 to 32; the exit code. Exceptions go to the caller.
+int start_steps()
+{
+    if (const int failed = settings_screen_and_texts(); failed != 0) return failed;
+    check_data_folders();
+    show_splash();
+    create_forms();
+    settle_main_window();
+    const bool loginCancelled = open_start_files_and_page();
+    end_start(loginCancelled);
+    log_system();
     if (loginCancelled) return vx::kExitLoginCancelled;
     if (vx::gStartup.Headless) {
         const auto& run = vx::gStartup.HeadlessRun;

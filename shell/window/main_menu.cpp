@@ -85,11 +85,10 @@ TMenuDef enabled_when(bool enabled, TMenuDef d)
     return d;
 }
 
-TMenuDef menu_def(int key)
+// Menu 1: the program.
+TMenuDef program_menu(int key)
 {
-    const std::uint8_t data = f_DataPageCode();
     switch (key) {
-    // Menu 1: the program.
     case 1000: return head(text1(1960));
     case 1010: return head(text1(548));
     case 1011: return when(f_Feature2(), page(2, text1(2278)));
@@ -111,8 +110,14 @@ TMenuDef menu_def(int key)
     case 1080: return action(2, f_Text1(f_TermsTitle()));
     case 1100: return separator();
     case 1110: return action(1, text1(366));
+    default: return none();
+    }
+}
 
-    // Menu 3: project and installation.
+// Menu 3: project and installation.
+TMenuDef project_menu(int key)
+{
+    switch (key) {
     case 3000: return head(text1(33));
     case 3010: return page(23, text1(1761));
     case 3020: return separator();
@@ -162,16 +167,29 @@ TMenuDef menu_def(int key)
     case 3190:
         return when((!oem() || vx::edition_in({160, 100, 110})) && !f_TessmarApplicable(),
                     action(25, text2(785) + " (F7)"));
+    default: return none();
+    }
+}
 
-    // Menu 4: combustion air.
+// Menu 4: combustion air.
+TMenuDef combustion_air_menu(int key)
+{
+    switch (key) {
     case 4000: return head(text1(2492));
     case 4010: return page(128, text1(2492));
     case 4020: return separator();
     case 4030: return when(!f_EditionWosk(), action(36, text1(541)));
     case 4040: return action(37, text1(787));
+    default: return none();
+    }
+}
 
-    // Menu 5: files and templates; the templates only while their data page
-    // is on screen.
+// Menu 5: files and templates; the templates only while their data page
+// is on screen.
+TMenuDef files_menu(int key)
+{
+    const std::uint8_t data = f_DataPageCode();
+    switch (key) {
     case 5000: return head(text1(574));
     case 5010: return head(text1(1971));
     case 5011: return action(45, text1(1445));
@@ -204,24 +222,42 @@ TMenuDef menu_def(int key)
     case 5070: return enabled_when(data == 145, head(text1(2135)));
     case 5071: return enabled_when(data == 145, action(68, text1(1445)));
     case 5072: return enabled_when(data == 145, action(69, text1(2270)));
+    default: return none();
+    }
+}
 
-    // Menu 6: print.
+// Menu 6: print.
+TMenuDef print_menu(int key)
+{
+    switch (key) {
     case 6000: return head(text1(663));
     case 6010: return page(162, text1(663));
     case 6020: return separator();
     case 6030: return when(f_NotEdition90or100(), page(165, text1(673)));
     case 6040: return when(f_NotEdition90_100_160(), page(169, text1(875)));
     case 6050: return when(f_NotEdition90_100_160(), page(168, text1(883)));
+    default: return none();
+    }
+}
 
-    // Menu 7: the panes of the text editor window.
+// Menu 7: the panes of the text editor window.
+TMenuDef editor_menu(int key)
+{
+    switch (key) {
     case 7000: return head(text1(2385));
     case 7010: return action(150, text1(380));
     case 7020: return separator();
     case 7030: return action(151, text1(2382));
     case 7040: return when(f_NotEdition90_100_160(), action(152, text1(873)));
     case 7050: return when(f_NotEdition90_100_160(), action(153, text1(460)));
+    default: return none();
+    }
+}
 
-    // Menu 8: services.
+// Menu 8: services.
+TMenuDef services_menu(int key)
+{
+    switch (key) {
     case 8000: return head(text1(805));
     case 8010: return page(172, text1(1277));
     case 8020: {
@@ -256,8 +292,14 @@ TMenuDef menu_def(int key)
     // entry is never offered.
     case 8413: return none();
     case 8414: return when(f_LanguageGerman() && !oem() && f_Din18160PdfPresent(), action(101, text1(1913)));
+    default: return none();
+    }
+}
 
-    // Menu 10: help; the entries up to 10.19.9 only in German.
+// Menu 10: help; the entries up to 10.19.9 only in German.
+TMenuDef help_menu(int key)
+{
+    switch (key) {
     case 10000: return head(text1(1178));
     case 10120: return when(f_LanguageGerman() && (!oem() || one_werz()), page(179, text1(2675)));
     case 10130: return when(f_LanguageGerman(), separator());
@@ -279,6 +321,22 @@ TMenuDef menu_def(int key)
     case 10220: return separator();
     case 10910: return separator();
     case 10920: return action(156, text1(837));
+    default: return none();
+    }
+}
+
+// The entry of a menu key: the thousands name the menu.
+TMenuDef menu_def(int key)
+{
+    switch (key / 1000) {
+    case 1: return program_menu(key);
+    case 3: return project_menu(key);
+    case 4: return combustion_air_menu(key);
+    case 5: return files_menu(key);
+    case 6: return print_menu(key);
+    case 7: return editor_menu(key);
+    case 8: return services_menu(key);
+    case 10: return help_menu(key);
     default: return none();
     }
 }

@@ -3,7 +3,7 @@
 // they fill and their handlers.
 #include "core/ids/page_ids.h"
 #include "print/layout_pages.h"
-#include "print/settings_pages.h"
+#include "print/print_pages.h"
 
 #include "calc/record/calc_data.h"
 #include "chimney/outlet_rules.h"

@@ -4,12 +4,13 @@
 
 #include "calc/results/result_rows.h"
 #include "print/engine/rich_output.h"
-#include "print/results/result_lines.h"
+#include "print/results/printed_result_lines.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/widgets/page_widgets.h"
 #include "ui/forms/screen_metrics.h"
+#include "ui/result_page_lines.h"
 
 namespace {
 

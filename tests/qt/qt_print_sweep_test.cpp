@@ -17,6 +17,7 @@
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
+#include "core/values/magnitude_and_sign.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "platform/printing/printer.h"
 #include "print/engine/print_state.h"

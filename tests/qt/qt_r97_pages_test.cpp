@@ -12,7 +12,7 @@
 #include "platform/qt/qt_printing.h"
 #include "platform/widgets/application.h"
 #include "print/printout/example_house.h"
-#include "print/settings_pages.h"
+#include "print/print_pages.h"
 #include "shell/start/startup.h"
 #include "support/project_builder.h"
 #include "texts/lists/selection_lists.h"

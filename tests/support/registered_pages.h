@@ -1,59 +1,9 @@
 #pragma once
 // The page builders of the program, registered with the page table as the
-// start-up registers them. Every subsystem that builds pages adds its
-// registration here, so that the tests that run all pages (the pool guard)
-// reach its builders.
-#include "chimney/outlet_pages.h"
-#include "chimney/product_pages.h"
-#include "chimney/concept_pages.h"
-#include "chimney/outlet_position_page.h"
-#include "air/network_pages.h"
-#include "air/room_pages.h"
-#include "exchange/address_pages.h"
-#include "exchange/web_pages.h"
-#include "heaters/connector_pages.h"
-#include "heaters/connector_geometry_pages.h"
-#include "chimney/stabiliser_pages.h"
-#include "chimney/silencer_pages.h"
-#include "heaters/heater_page.h"
-#include "pages/assignment_pages.h"
-#include "pages/check_pages.h"
-#include "pages/junction_pages.h"
-#include "pages/settings_pages.h"
-#include "pages/site_pages.h"
-#include "print/settings_pages.h"
-#include "heaters/surface_pages.h"
-#include "modules/module_pages.h"
-#include "pages/product_search_pages.h"
-#include "shell/users/users_page.h"
-#include "shell/help/info_pages.h"
-#include "shell/start/start_pages.h"
-#include "ui/result_page.h"
+// start-up registers them (app/program_pages.h), so that the tests that run
+// all pages (the pool guard) reach every builder.
+#include "app/program_pages.h"
 
 namespace vx::test {
-inline void register_program_pages()
-{
-    P_RegisterHeaterPages();
-    P_RegisterConnectorPages();
-    P_RegisterAirPages();
-    P_RegisterAirNetworkPages();
-    P_RegisterModulePages();
-    P_RegisterWebPages();
-    P_RegisterUserPages();
-    P_RegisterStartPages();
-    P_RegisterSettingsPages();
-    P_RegisterSitePages();
-    P_RegisterOutletPages();
-    P_RegisterChimneyProductPages();
-    P_RegisterConceptAccessoryPages();
-    P_RegisterOutletPositionPages();
-    P_RegisterSurfacePages();
-    P_RegisterResultPages();
-    P_RegisterSearchPages();
-    P_RegisterConnectorGeometryPages(); P_RegisterStabiliserPages(); P_RegisterSilencerPages();
-    P_RegisterAddressPages();
-    P_RegisterPrintPages();
-    P_RegisterInfoPages();
-    P_RegisterAssignmentPages(); P_RegisterJunctionPages(); P_RegisterCheckPages();
-}
+using vx::register_program_pages;
 } // namespace vx::test

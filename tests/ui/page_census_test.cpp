@@ -174,13 +174,17 @@ std::set<std::string> census_registrations_in(const std::string& file)
     return found;
 }
 
-// The tests open the pages the program opens: every page registration of
-// the start-up is made by the tests' registration too.
+// The tests open the pages the program opens: the start-up and the tests
+// register the pages through the one list of the program.
 TEST(PageCensusRegistrations, TheTestsRegisterEveryPageBuilderTheProgramRegisters)
 {
-    const std::set<std::string> program = census_registrations_in(std::string(VX_SOURCE_DIR) + "/app/program_main.cpp");
-    ASSERT_GT(program.size(), 20u);
-    EXPECT_EQ(census_registrations_in(std::string(VX_SOURCE_DIR) + "/tests/support/registered_pages.h"), program);
+    const std::string source = VX_SOURCE_DIR;
+    ASSERT_GT(census_registrations_in(source + "/app/program_pages.h").size(), 20u);
+    EXPECT_EQ(census_registrations_in(source + "/app/program_main.cpp"), std::set<std::string>{});
+    EXPECT_NE(vx::testing::slurp(source + "/app/program_main.cpp").find("vx::register_program_pages();"),
+              std::string::npos);
+    EXPECT_NE(vx::testing::slurp(source + "/tests/support/registered_pages.h").find("#include \"app/program_pages.h\""),
+              std::string::npos);
 }
 
 } // namespace

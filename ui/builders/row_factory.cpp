@@ -226,41 +226,11 @@ std::int32_t f_LayoutWidth(std::string& layout, std::int32_t columnsRight)
     }
 }
 
-TMV* P_CreateMV(TvxForm* form, char kind, std::int32_t& y, const TMVArgs& a)
+// The row takes the builder's arguments: its place, layout and caption,
+// ranges, lists, callbacks, page link and text.
+void take_arguments(TMV& row, const TMVArgs& a, const std::string& layout, const std::string& caption,
+                    const std::string& display, std::int32_t y, std::uint8_t page)
 {
-    std::string layout = a.Layout;
-    if (f_PageFilterMode() >= 1) {
-        if (const std::size_t x = layout.find(".X"); x != std::string::npos) layout = layout.substr(0, x) + ".X2";
-    }
-    if (form && a.Visible && form->Rows.Used >= form->Rows.Size) ++form->Rows.Refused;
-    if (!form || !a.Visible || form->Rows.Used >= form->Rows.Size) {
-        y += a.Height >= 0 ? a.Height + 8 : f_LineHeight();
-        return nullptr;
-    }
-    TMV& row = *form->Rows.take();
-    // The previous shown flag is noted before the row is hidden: hidden
-    // first, every row would look changed and the layout be made anew.
-    const TRowLook before = look_of(row);
-    row.P_Show(false);
-    row.NameLabel.Hide();
-    row.UnitLabel.Hide();
-
-    if (form->PageNo <= 179) {
-        TAblaRec& page = Abla[form->PageNo];
-        if (!page.FirstElement) page.FirstElement = &row;
-        page.LastElement = &row;
-    }
-    const std::string display = kind == 'F' ? one_line(f_Text1(a.DisplayText)) : f_Text1(a.DisplayText);
-
-    row.P_SetKind(kind);
-    row.RowKind = kind;
-    row.P_BindValue(a.ValueRec);
-    if (kind == 'F' || kind == 'B' || kind == 'C') row.P_SetText(display);
-    if (kind == 'E') row.AltCaption = display;
-
-    const std::string plain = f_StripMarkup(f_Text2(a.Caption));
-    const std::string caption = f_Text1(a.Caption);
-
     row.RowTop = y;
     row.RowColumn = a.Column;
     row.RowHeight = a.Height;
@@ -296,44 +266,48 @@ TMV* P_CreateMV(TvxForm* form, char kind, std::int32_t& y, const TMVArgs& a)
     row.Spare1 = row.Spare2 = 0; // a page sets them on the row it placed
     row.RefillList = ListRefillRequest ? 1 : 0;
     row.CommitOnLeave = ListCommitOnLeave ? 1 : 0;
-    row.BuiltPage = form->PageNo;
+    row.BuiltPage = page;
+}
 
-    row.P_DropDown(false);
-    row.P_SetEditAllowed(!((kind == 'A' || kind == 'D' || kind == 'L') && !f_RealEQ(row.Value, 0)));
+// The widths of a row's three parts (name, entry, unit) from its layout, in
+// pixels, and the entry's left edge.
+struct TRowWidths {
+    std::int32_t Name = 0, Entry = 0, Unit = 0, Left = 0;
+};
 
-    const bool visited = form->PageNo <= 179 && Abla[form->PageNo].Visits != 0;
-    if (row.OnList == NoCallback && visited && same_look(before, look_of(row))) {
-        advance(form, y, a.Height);
-        return &row;
-    }
-
-    if (kind == 'R') {
-        if (TZahl* z = a.ValueRec.zahl(); z && (z->Unit < 1 || z->Unit > 4)) z->Unit = 1;
-    }
+TRowWidths row_widths(const TvxForm& form, const TMVArgs& a, const std::string& layout)
+{
     // A pixel column counts the columns to the right from its own pixel
     // position; taken as a column number it would give a width of minus
     // twelve million pixels.
     const std::int32_t ownColumn = a.Column > vx::kPixelColumn ? (a.Column - vx::kPixelColumn) / 12 : a.Column;
-    const std::int32_t columnsRight = form->TargetInnerWidth / 12 - ownColumn;
+    const std::int32_t columnsRight = form.TargetInnerWidth / 12 - ownColumn;
     std::string rest = layout;
     std::int32_t wn = f_LayoutWidth(rest, columnsRight);
     const std::int32_t we = f_LayoutWidth(rest, columnsRight);
     const std::int32_t wu = f_LayoutWidth(rest, columnsRight);
     const std::int32_t x = vx::column_pixels(a.Column);
     if (wn > 0) wn = x - 12;
+    return {wn, we, wu, x};
+}
+
+// The row's entry, name and unit labels placed on the form.
+void place_parts(TMV& row, const TvxForm& form, char kind, std::int32_t y, const TMVArgs& a, const TRowWidths& w,
+                 const std::string& caption, const std::string& display, const std::string& plain)
+{
+    const std::int32_t x = w.Left, wn = w.Name, we = w.Entry, wu = w.Unit;
     const std::int32_t nameLeft = x - wn - (kind == 'E' ? 4 : 24);
     const std::int32_t unitLeft = x + we + 2;
-
     row.P_ReleaseParts();
     row.DropButtonDX = row.WinButtonDX = -16;
     row.DropButtonWidth = row.WinButtonWidth = 16;
     row.DropButtonHeight = row.WinButtonHeight = 17;
 
     const std::int32_t lh = f_LineHeight();
-    const std::int32_t height = a.Height < 0 ? 17 : a.Height == 0 ? form->TargetClientHeight - y : a.Height;
+    const std::int32_t height = a.Height < 0 ? 17 : a.Height == 0 ? form.TargetClientHeight - y : a.Height;
     row.Top = y;
     row.Left = x;
-    row.Width = x == 0 ? form->TargetClientWidth : we;
+    row.Width = x == 0 ? form.TargetClientWidth : we;
     row.Height = height;
     row.ButtonWidth = we;
     row.ButtonHeight = height;
@@ -349,12 +323,17 @@ TMV* P_CreateMV(TvxForm* form, char kind, std::int32_t& y, const TMVArgs& a)
     const bool twoLines = row.NameLabel.Caption().find('\n') != std::string::npos;
     const std::int32_t nameTop = kind == 'B' ? y + 4 + (height - 17) / 2 : y;
     row.NameLabel.SetBounds(nameLeft, nameTop, wn, twoLines ? 3 * lh : lh * 3 / 2);
-    fit_name_to_form(row.NameLabel, nameLeft + wn, left_of_name(*form, row.NameLabel, nameLeft + wn));
+    fit_name_to_form(row.NameLabel, nameLeft + wn, left_of_name(form, row.NameLabel, nameLeft + wn));
     // A unit longer than its columns ("Pa(s/kg)²") is shown whole.
     const std::int32_t unitWidth =
         wu > 0 ? std::max(wu, vx::widgets::text_width(row.UnitLabel.Font(), row.UnitLabel.Caption())) : wu;
     row.UnitLabel.SetBounds(unitLeft, y, unitWidth, text_height(row.UnitLabel.Font()));
+}
 
+// The row's colours by its kind: a link caption in the page colour, a menu
+// row as the pop-ups, every other row as an input field.
+void colour_row(TMV& row, char kind, std::int32_t x)
+{
     const vx::TColourScheme& c = vx::gForms.Colours;
     if (kind == 'C' && x < 96) {
         row.CaptionColour = row.CaptionHoverColour = c.Page;
@@ -367,7 +346,13 @@ TMV* P_CreateMV(TvxForm* form, char kind, std::int32_t& y, const TMVArgs& a)
         row.ActiveColour = c.FieldBack;
         row.CaptionHoverColour = c.FieldUnderMouse;
     }
+}
 
+// What the row does: its button picture, read-only state, dialog, the list
+// entries "none" and "other", and which of its labels show.
+void set_behaviour(TMV& row, char kind, const std::string& caption, const TRowWidths& w)
+{
+    const std::int32_t wn = w.Name, wu = w.Unit;
     row.P_SetButtonGlyph(vx::cp_upper(row.RowGlyph));
     row.ReadOnly = (row.State & 1) != 0 ? 1 : 0;
     row.P_SetInputEnabled(!row.ReadOnly);
@@ -396,6 +381,60 @@ TMV* P_CreateMV(TvxForm* form, char kind, std::int32_t& y, const TMVArgs& a)
         row.P_SelectedIndexes(selected);
         if (selected.empty()) row.P_ShowItem(0);
     }
+}
+
+TMV* P_CreateMV(TvxForm* form, char kind, std::int32_t& y, const TMVArgs& a)
+{
+    std::string layout = a.Layout;
+    if (f_PageFilterMode() >= 1) {
+        if (const std::size_t x = layout.find(".X"); x != std::string::npos) layout = layout.substr(0, x) + ".X2";
+    }
+    if (form && a.Visible && form->Rows.Used >= form->Rows.Size) ++form->Rows.Refused;
+    if (!form || !a.Visible || form->Rows.Used >= form->Rows.Size) {
+        y += a.Height >= 0 ? a.Height + 8 : f_LineHeight();
+        return nullptr;
+    }
+    TMV& row = *form->Rows.take();
+    // The previous shown flag is noted before the row is hidden: hidden
+    // first, every row would look changed and the layout be made anew.
+    const TRowLook before = look_of(row);
+    row.P_Show(false);
+    row.NameLabel.Hide();
+    row.UnitLabel.Hide();
+
+    if (form->PageNo <= 179) {
+        TAblaRec& page = Abla[form->PageNo];
+        if (!page.FirstElement) page.FirstElement = &row;
+        page.LastElement = &row;
+    }
+    const std::string display = kind == 'F' ? one_line(f_Text1(a.DisplayText)) : f_Text1(a.DisplayText);
+
+    row.P_SetKind(kind);
+    row.RowKind = kind;
+    row.P_BindValue(a.ValueRec);
+    if (kind == 'F' || kind == 'B' || kind == 'C') row.P_SetText(display);
+    if (kind == 'E') row.AltCaption = display;
+
+    const std::string plain = f_StripMarkup(f_Text2(a.Caption));
+    const std::string caption = f_Text1(a.Caption);
+
+    take_arguments(row, a, layout, caption, display, y, form->PageNo);
+    row.P_DropDown(false);
+    row.P_SetEditAllowed(!((kind == 'A' || kind == 'D' || kind == 'L') && !f_RealEQ(row.Value, 0)));
+
+    const bool visited = form->PageNo <= 179 && Abla[form->PageNo].Visits != 0;
+    if (row.OnList == NoCallback && visited && same_look(before, look_of(row))) {
+        advance(form, y, a.Height);
+        return &row;
+    }
+
+    if (kind == 'R') {
+        if (TZahl* z = a.ValueRec.zahl(); z && (z->Unit < 1 || z->Unit > 4)) z->Unit = 1;
+    }
+    const TRowWidths w = row_widths(*form, a, layout);
+    place_parts(row, *form, kind, y, a, w, caption, display, plain);
+    colour_row(row, kind, w.Left);
+    set_behaviour(row, kind, caption, w);
     advance(form, y, a.Height);
     return &row;
 }

@@ -4,6 +4,7 @@
 
 #include "calc/physics/ambient_air.h"
 #include "calc/physics/flue_gas_properties.h"
+#include "core/values/magnitude_and_sign.h"
 #include "support/calc_project.h"
 #include "texts/testing/synthetic_texts.h"
 #include "texts/texts_state.h"

@@ -1,4 +1,4 @@
-#include "print/settings_pages.h"
+#include "print/print_pages.h"
 
 #include "air/network_model.h"
 #include "calc/heaters/heater_completion.h"
@@ -54,17 +54,13 @@
 
 namespace {
 
-using vx::print_pages::fixed_part_edition;
-using vx::print_pages::set_enabled;
+using namespace vx::print_pages;
 
-constexpr std::int32_t kColumn = 16;
 constexpr std::int32_t kAttachmentColumn = 8;
-constexpr std::int32_t kHighestCode = 2147483647;
 constexpr std::int32_t kProgramSet = 129;
 constexpr int kAttachmentRows = 6;
 
 using vx::text1;
-bool on(const TAuswahlCode& c) { return c.Code == 2; }
 
 // A switch the program sets: its code and the marker of program-set values.
 void program_set(TAuswahlCode& c, std::int32_t code)

@@ -1,8 +1,9 @@
 #pragma once
-// Result lists on three outputs: the printer canvas (and the page-count
-// pass), report lines, and labels, grade pictures and a grid on a page
-// form; and the grade marks, the small signed numbers that tell how well a
-// value meets its limit.
+// Result lists on the printed outputs: the printer canvas (and the
+// page-count pass) and report lines; and the grade marks, the small signed
+// numbers that tell how well a value meets its limit. The same lists on a
+// page form are drawn by ui/result_page_lines.h, which also reads the rows
+// for both.
 //
 // A result list is a list of text lines. Lines beginning with "$" are for
 // other readers and are skipped. Every other line is a row of ";"-separated
@@ -14,14 +15,12 @@
 // U/V suppress and resume (printed outputs).
 //
 // Positions of the columns come from ResultTabStops: position 0 the label,
-// 1 the mark, 2 to 30 the values; columns of 12 pixels on screen.
+// 1 the mark, 2 to 30 the values.
 #include "print/print_service.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-class TvxForm;
 
 // The first |n| characters of "---" (n < 0) or "+++" (n > 0), empty for 0;
 // with bold wrapped in "[@F+]" and "[@F-]", also when empty.
@@ -35,12 +34,6 @@ std::string f_GradeOkIconName(const std::string& mark);
 void P_PrintGradeIcon(int y, const std::string& mark, double xMm);
 // The pictogram of f_GradeIconName 3.5 mm high, left-aligned at xMm.
 void P_PrintGradeIconN(int y, const std::string& mark, double xMm);
-// A 19 x 19 grade picture with the hint of its sign (a mark that is no
-// number counts as -1), nothing for 0 or an empty mark.
-void P_ShowGradeIcon(TvxForm* form, int y, int x, const std::string& mark);
-// A 15 x 15 picture of f_GradeIconName on the page colour, with the hint
-// of its degree.
-void P_ShowGradeIconN(TvxForm* form, int y, int x, const std::string& mark);
 
 // Report output: P_PrintResultLinesReport; any other output: the canvas.
 void P_PrintResultLines(const std::vector<std::string>& list, int& y, int pass, int listCode);
