@@ -12,6 +12,7 @@
 
 namespace action_code {
 inline constexpr std::uint8_t CloseProgram = 1;                    // action 1
+inline constexpr std::uint8_t TermsOfUse = 2;                      // action 2
 inline constexpr std::uint8_t UpdateInfoDocument = 4;              // action 4
 inline constexpr std::uint8_t FineDustFilterInfo = 5;              // action 5
 inline constexpr std::uint8_t ProgramInfo = 7;                     // action 7
@@ -95,12 +96,28 @@ inline constexpr std::uint8_t OperatingModeHints = 94;             // action 94
 inline constexpr std::uint8_t OpenDoorsNotice = 95;                // action 95
 inline constexpr std::uint8_t ContextHelp = 96;                    // action 96
 inline constexpr std::uint8_t PortalExample = 97;                  // action 97
+inline constexpr std::uint8_t ProgramDownload = 98;                // action 98
 inline constexpr std::uint8_t RemoteSupport = 99;                  // action 99
 inline constexpr std::uint8_t Din18160Slides = 100;                // action 100
 inline constexpr std::uint8_t Din18160Pdf = 101;                   // action 101
+inline constexpr std::uint8_t OutletRulesDocument = 102;           // action 102
+inline constexpr std::uint8_t OneHeaterTable1 = 103;               // action 103
+inline constexpr std::uint8_t OneHeaterTable2 = 104;               // action 104
+inline constexpr std::uint8_t HeatGeneratorTableExcel = 105;       // action 105
+inline constexpr std::uint8_t ProductTableExcel = 106;             // action 106
+inline constexpr std::uint8_t FormsDocument = 108;                 // action 108
+inline constexpr std::uint8_t ManualGerman = 109;                  // action 109
+inline constexpr std::uint8_t ManualEnglish = 110;                 // action 110
+inline constexpr std::uint8_t ManualFrench = 111;                  // action 111
+inline constexpr std::uint8_t ManualTurkish = 112;                 // action 112
 inline constexpr std::uint8_t PortalUserInfo = 113;                // action 113
 inline constexpr std::uint8_t SeminarPage = 114;                   // action 114
 inline constexpr std::uint8_t SeminarDates = 115;                  // action 115
+inline constexpr std::uint8_t QuickGuideOnline = 117;              // action 117
+inline constexpr std::uint8_t ManualOnline = 118;                  // action 118
+inline constexpr std::uint8_t EDocPrintProDownload = 125;          // action 125
+inline constexpr std::uint8_t FreePdfDownload = 126;               // action 126
+inline constexpr std::uint8_t PdfCreatorDownload = 127;            // action 127
 inline constexpr std::uint8_t UpdateInfo = 138;                    // action 138
 inline constexpr std::uint8_t StartPage = 139;                     // action 139
 inline constexpr std::uint8_t StartPageAllPages = 140;             // action 140
@@ -117,6 +134,7 @@ inline constexpr std::uint8_t LetterheadPane = 152;                // action 152
 inline constexpr std::uint8_t ScreenTextPane = 153;                // action 153
 inline constexpr std::uint8_t CaseResultTextPane = 154;            // action 154
 inline constexpr std::uint8_t Calendar = 155;                      // action 155
+inline constexpr std::uint8_t LicenceConditions = 156;             // action 156
 } // namespace action_code
 
 // The names the program has always given to four of the codes.

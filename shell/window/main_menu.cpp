@@ -3,6 +3,7 @@
 #include "calc/topology/installation_topology.h"
 #include "chimney/chimney_service.h"
 #include "core/environment/environment_state.h"
+#include "core/ids/action_codes.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "exchange/exchange_service.h"
@@ -91,25 +92,25 @@ TMenuDef program_menu(int key)
     switch (key) {
     case 1000: return head(text1(1960));
     case 1010: return head(text1(548));
-    case 1011: return when(f_Feature2(), page(2, text1(2278)));
-    case 1012: return when(f_Feature3(), page(3, text1(590)));
-    case 1013: return when(f_Feature4(), page(4, text1(1900)));
-    case 1014: return when(f_Feature5(), page(5, f_AdrTitleCaption()));
+    case 1011: return when(f_Feature2(), page(page_id::LanguageSettings, text1(2278)));
+    case 1012: return when(f_Feature3(), page(page_id::UserDataSettings, text1(590)));
+    case 1013: return when(f_Feature4(), page(page_id::ProgramOptions, text1(1900)));
+    case 1014: return when(f_Feature5(), page(page_id::UserAddressSettings, f_AdrTitleCaption()));
     case 1015: return separator();
-    case 1016: return when(f_Feature9(), page(9, text1(1785)));
-    case 1017: return when(f_Feature10(), page(10, text1(727)));
-    case 1018: return when(f_Feature12(), page(12, text1(408)));
-    case 1019: return when(f_Feature13(), page(13, text1(786)));
-    case 1020: return when(f_LanguageGerman() && (!oem() || one_werz()), page(179, text1(2675)));
+    case 1016: return when(f_Feature9(), page(page_id::NormSettings, text1(1785)));
+    case 1017: return when(f_Feature10(), page(page_id::LimitSettings, text1(727)));
+    case 1018: return when(f_Feature12(), page(page_id::CalculationSwitches, text1(408)));
+    case 1019: return when(f_Feature13(), page(page_id::CalculationOptions, text1(786)));
+    case 1020: return when(f_LanguageGerman() && (!oem() || one_werz()), page(page_id::TopicGuide, text1(2675)));
     case 1030: return separator();
-    case 1060: return !f_LanguageGerman() || oem() ? page(15, text1(1963)) : head(text1(1963));
-    case 1061: return when(f_LanguageGerman() && !oem(), page(15, text1(1963)));
-    case 1062: return when(f_LanguageGerman() && !oem(), action(4, text1(2535)));
-    case 1063: return when(f_LanguageGerman() && !oem(), action(7, text1(570)));
+    case 1060: return !f_LanguageGerman() || oem() ? page(page_id::About, text1(1963)) : head(text1(1963));
+    case 1061: return when(f_LanguageGerman() && !oem(), page(page_id::About, text1(1963)));
+    case 1062: return when(f_LanguageGerman() && !oem(), action(action_code::UpdateInfoDocument, text1(2535)));
+    case 1063: return when(f_LanguageGerman() && !oem(), action(action_code::ProgramInfo, text1(570)));
     case 1070: return separator();
-    case 1080: return action(2, f_Text1(f_TermsTitle()));
+    case 1080: return action(action_code::TermsOfUse, f_Text1(f_TermsTitle()));
     case 1100: return separator();
-    case 1110: return action(1, text1(366));
+    case 1110: return action(action_code::CloseProgram, text1(366));
     default: return none();
     }
 }
@@ -119,54 +120,54 @@ TMenuDef project_menu(int key)
 {
     switch (key) {
     case 3000: return head(text1(33));
-    case 3010: return page(23, text1(1761));
+    case 3010: return page(page_id::NewProject, text1(1761));
     case 3020: return separator();
     case 3030: return head(f_AblaCaption(page_id::AddressOverview));
-    case 3031: return page(24);
+    case 3031: return page(page_id::AddressOverview);
     case 3032: return separator();
-    case 3033: return page(26);
-    case 3034: return page(27);
+    case 3033: return page(page_id::AddressBuildingOwner);
+    case 3034: return page(page_id::AddressChimneySweep);
     case 3040: return head(f_AblaCaption(page_id::Concept));
-    case 3041: return page(35);
+    case 3041: return page(page_id::Concept);
     case 3042: return separator();
-    case 3043: return page(40);
-    case 3044: return when(f_NotEdition90(), page(43));
-    case 3045: return page(46);
+    case 3043: return page(page_id::AccessoryList);
+    case 3044: return when(f_NotEdition90(), page(page_id::AccessoryFans));
+    case 3045: return page(page_id::AccessorySilencer);
     case 3046: {
-        TMenuDef d = page(47);
+        TMenuDef d = page(page_id::AccessoryStabiliser);
         d.Active = f_NLVPossible();
         return d;
     }
     case 3048: return separator();
-    case 3049: return page(38);
+    case 3049: return page(page_id::ConceptSections);
     case 3050: return head(f_AblaCaption(page_id::Site));
-    case 3051: return page(31);
+    case 3051: return page(page_id::Site);
     case 3052: return separator();
-    case 3053: return page(32);
-    case 3054: return page(34);
-    case 3060: return page(61);
-    case 3070: return page(85);
-    case 3080: return page(50);
+    case 3053: return page(page_id::SiteList);
+    case 3054: return page(page_id::AmbientAir);
+    case 3060: return page(page_id::Heater);
+    case 3070: return page(page_id::Damper);
+    case 3080: return page(page_id::AirNetwork);
     case 3090: return head(f_Text1(f_VerbSectionCount(0) == 1 ? f_CapConnector() : f_CapConnectors()));
-    case 3091: return enabled_when(f_HasVerbst(), page(87));
-    case 3092: return enabled_when(f_HasVerbst(), page(95));
-    case 3093: return enabled_when(f_HasVerbst(), page(99));
+    case 3091: return enabled_when(f_HasVerbst(), page(page_id::ConnectorProduct));
+    case 3092: return enabled_when(f_HasVerbst(), page(page_id::ConnectorGeometry));
+    case 3093: return enabled_when(f_HasVerbst(), page(page_id::ConnectorLengthSplit));
     case 3100: return head(f_Text1(f_CapFlueVertical(3)));
-    case 3101: return page(103);
-    case 3102: return page(113);
-    case 3103: return page(117);
-    case 3104: return page(119);
-    case 3110: return enabled_when(f_HasVerbst(), page(101));
-    case 3120: return page(117);
-    case 3130: return page(119);
+    case 3101: return page(page_id::ChimneyProduct);
+    case 3102: return page(page_id::ChimneyGeometry);
+    case 3103: return page(page_id::ChimneyFittings);
+    case 3104: return page(page_id::ChimneyCourse);
+    case 3110: return enabled_when(f_HasVerbst(), page(page_id::Junction));
+    case 3120: return page(page_id::ChimneyFittings);
+    case 3130: return page(page_id::ChimneyCourse);
     case 3140: return separator();
-    case 3150: return when(!f_EditionWosk(), action(22, text1(541)));
-    case 3160: return action(23, text1(787));
+    case 3150: return when(!f_EditionWosk(), action(action_code::CheckAfreshAndCompute, text1(541)));
+    case 3160: return action(action_code::Calculate, text1(787));
     case 3170: return separator();
-    case 3180: return when(f_AutomatVersionOk(), action(28, "Automat"));
+    case 3180: return when(f_AutomatVersionOk(), action(action_code::AutomationLoop, "Automat"));
     case 3190:
         return when((!oem() || vx::edition_in({160, 100, 110})) && !f_TessmarApplicable(),
-                    action(25, text2(785) + " (F7)"));
+                    action(action_code::Optimise, text2(785) + " (F7)"));
     default: return none();
     }
 }
@@ -176,10 +177,10 @@ TMenuDef combustion_air_menu(int key)
 {
     switch (key) {
     case 4000: return head(text1(2492));
-    case 4010: return page(128, text1(2492));
+    case 4010: return page(page_id::CombustionAirOverview, text1(2492));
     case 4020: return separator();
-    case 4030: return when(!f_EditionWosk(), action(36, text1(541)));
-    case 4040: return action(37, text1(787));
+    case 4030: return when(!f_EditionWosk(), action(action_code::NetworkCheck, text1(541)));
+    case 4040: return action(action_code::NetworkCompute, text1(787));
     default: return none();
     }
 }
@@ -192,36 +193,36 @@ TMenuDef files_menu(int key)
     switch (key) {
     case 5000: return head(text1(574));
     case 5010: return head(text1(1971));
-    case 5011: return action(45, text1(1445));
-    case 5012: return action(46, text1(2270));
+    case 5011: return action(action_code::OpenProject, text1(1445));
+    case 5012: return action(action_code::SaveProject, text1(2270));
     case 5013: return separator();
     case 5014: {
-        TMenuDef d = page(161, f_AblaCaption(page_id::ProjectSearch));
+        TMenuDef d = page(page_id::ProjectSearch, f_AblaCaption(page_id::ProjectSearch));
         d.Active = d.Enabled = f_ProjectIndexEnabled();
         return d;
     }
     case 5015: return separator();
-    case 5016: return action(54, text1(195));
-    case 5017: return action(55, text1(2566));
+    case 5016: return action(action_code::SaveStartProject, text1(195));
+    case 5017: return action(action_code::DeleteStartProject, text1(2566));
     case 5020: return separator();
     case 5030: return enabled_when(data == 24, head(text1(147)));
-    case 5031: return enabled_when(data == 24, action(58, text1(142)));
-    case 5032: return enabled_when(data == 24, action(59, text1(148)));
+    case 5031: return enabled_when(data == 24, action(action_code::AddressList, text1(142)));
+    case 5032: return enabled_when(data == 24, action(action_code::AddressEntry, text1(148)));
     case 5040: return enabled_when(data == 61, head(one_werz() ? text1(2627) : text1(2626)));
-    case 5041: return enabled_when(data == 61, action(62, text1(1445)));
-    case 5042: return enabled_when(data == 61, action(63, text1(2270)));
+    case 5041: return enabled_when(data == 61, action(action_code::OpenHeaterTemplate, text1(1445)));
+    case 5042: return enabled_when(data == 61, action(action_code::SaveHeaterTemplate, text1(2270)));
     case 5050:
         return enabled_when(data == 87,
                             head(f_Text1(f_VerbSectionCount(0) == 1 ? f_CapConnectorDataMenu() : f_CapConnectorData())));
-    case 5051: return enabled_when(data == 87, action(64, text1(1445)));
-    case 5052: return enabled_when(data == 87, action(65, text1(2270)));
+    case 5051: return enabled_when(data == 87, action(action_code::OpenConnectorProduct, text1(1445)));
+    case 5052: return enabled_when(data == 87, action(action_code::SaveConnectorProduct, text1(2270)));
     case 5060:
         return enabled_when(data == 103, head(f_Text1(f_SchoSectionCount() == 1 ? f_CapFlueDataMenu() : f_CapFlueData())));
-    case 5061: return enabled_when(data == 103, action(66, text1(1445)));
-    case 5062: return enabled_when(data == 103, action(67, text1(2270)));
+    case 5061: return enabled_when(data == 103, action(action_code::OpenChimneyProduct, text1(1445)));
+    case 5062: return enabled_when(data == 103, action(action_code::SaveChimneyProduct, text1(2270)));
     case 5070: return enabled_when(data == 145, head(text1(2135)));
-    case 5071: return enabled_when(data == 145, action(68, text1(1445)));
-    case 5072: return enabled_when(data == 145, action(69, text1(2270)));
+    case 5071: return enabled_when(data == 145, action(action_code::OpenSootFireData, text1(1445)));
+    case 5072: return enabled_when(data == 145, action(action_code::SaveSootFireData, text1(2270)));
     default: return none();
     }
 }
@@ -231,11 +232,11 @@ TMenuDef print_menu(int key)
 {
     switch (key) {
     case 6000: return head(text1(663));
-    case 6010: return page(162, text1(663));
+    case 6010: return page(page_id::Print, text1(663));
     case 6020: return separator();
-    case 6030: return when(f_NotEdition90or100(), page(165, text1(673)));
-    case 6040: return when(f_NotEdition90_100_160(), page(169, text1(875)));
-    case 6050: return when(f_NotEdition90_100_160(), page(168, text1(883)));
+    case 6030: return when(f_NotEdition90or100(), page(page_id::PrinterSetup, text1(673)));
+    case 6040: return when(f_NotEdition90_100_160(), page(page_id::PrintLetterheadText, text1(875)));
+    case 6050: return when(f_NotEdition90_100_160(), page(page_id::PrintLogo, text1(883)));
     default: return none();
     }
 }
@@ -245,11 +246,11 @@ TMenuDef editor_menu(int key)
 {
     switch (key) {
     case 7000: return head(text1(2385));
-    case 7010: return action(150, text1(380));
+    case 7010: return action(action_code::RemarksPane, text1(380));
     case 7020: return separator();
-    case 7030: return action(151, text1(2382));
-    case 7040: return when(f_NotEdition90_100_160(), action(152, text1(873)));
-    case 7050: return when(f_NotEdition90_100_160(), action(153, text1(460)));
+    case 7030: return action(action_code::ResultTextPane, text1(2382));
+    case 7040: return when(f_NotEdition90_100_160(), action(action_code::LetterheadPane, text1(873)));
+    case 7050: return when(f_NotEdition90_100_160(), action(action_code::ScreenTextPane, text1(460)));
     default: return none();
     }
 }
@@ -259,39 +260,51 @@ TMenuDef services_menu(int key)
 {
     switch (key) {
     case 8000: return head(text1(805));
-    case 8010: return page(172, text1(1277));
+    case 8010: return page(page_id::Internet, text1(1277));
     case 8020: {
         if (oem()) return none();
-        TMenuDef d = page(173, text1(753));
+        TMenuDef d = page(page_id::Support, text1(753));
         d.PageArg = TValueRec(&UserCfg.eMailBetrifft);
         return d;
     }
     case 8030: return separator();
-    case 8040: return when(!restricted_user(), action(144, f_JoinTexts({program_title(), " - ", text1(1465)})));
-    case 8050: return when(!restricted_user(), action(98, f_JoinTexts({program_title(), " - ", text1(643)})));
+    case 8040:
+        return when(!restricted_user(),
+                    action(action_code::ProgramUpdateFromMenu, f_JoinTexts({program_title(), " - ", text1(1465)})));
+    case 8050:
+        return when(!restricted_user(),
+                    action(action_code::ProgramDownload, f_JoinTexts({program_title(), " - ", text1(643)})));
     case 8100: return when(!restricted_user(), separator());
     case 8110: return head(text1(1912));
-    case 8111: return action(125, f_JoinTexts({"eDoc PrintPro", " ", f_EncloseText(st[643], "(", ")")}));
-    case 8112: return action(126, f_JoinTexts({"FreePDF", " ", f_EncloseText(st[643], "(", ")")}));
-    case 8113: return action(127, f_JoinTexts({"PDF Creator", " ", f_EncloseText(st[643], "(", ")")}));
+    case 8111:
+        return action(action_code::EDocPrintProDownload, f_JoinTexts({"eDoc PrintPro", " ", f_EncloseText(st[643], "(", ")")}));
+    case 8112:
+        return action(action_code::FreePdfDownload, f_JoinTexts({"FreePDF", " ", f_EncloseText(st[643], "(", ")")}));
+    case 8113:
+        return action(action_code::PdfCreatorDownload, f_JoinTexts({"PDF Creator", " ", f_EncloseText(st[643], "(", ")")}));
     case 8200: return separator();
-    case 8210: return when(!vx::edition_in({90, 100, 110, 150, 160}) && !f_EditionWosk(), page(178, text1(2741)));
+    case 8210:
+        return when(!vx::edition_in({90, 100, 110, 150, 160}) && !f_EditionWosk(),
+                    page(page_id::ApprovalSearch, text1(2741)));
     case 8300: return separator();
     case 8310: return when(!oem(), head(text1(577)));
-    case 8311: return when(f_LanguageGerman() && !oem(), action(103, raw_first(722, "(1)")));
-    case 8312: return when(f_LanguageGerman() && !oem(), action(104, raw_first(722, "(2)")));
+    case 8311: return when(f_LanguageGerman() && !oem(), action(action_code::OneHeaterTable1, raw_first(722, "(1)")));
+    case 8312: return when(f_LanguageGerman() && !oem(), action(action_code::OneHeaterTable2, raw_first(722, "(2)")));
     case 8313: return separator();
-    case 8314: return when(!oem(), action(105, raw_first(2641, "(Excel)")));
-    case 8315: return when(!oem(), action(106, raw_first(2180, "(Excel)")));
-    case 8330: return when(f_LanguageGerman() && !oem(), action(108, text1(2246)));
+    case 8314: return when(!oem(), action(action_code::HeatGeneratorTableExcel, raw_first(2641, "(Excel)")));
+    case 8315: return when(!oem(), action(action_code::ProductTableExcel, raw_first(2180, "(Excel)")));
+    case 8330: return when(f_LanguageGerman() && !oem(), action(action_code::FormsDocument, text1(2246)));
     case 8400: return separator();
     case 8410: return head(text1(2614));
-    case 8411: return when(!vx::edition_in({90, 100, 110, 150, 160}), action(102, text1(471)));
+    case 8411:
+        return when(!vx::edition_in({90, 100, 110, 150, 160}), action(action_code::OutletRulesDocument, text1(471)));
     case 8412: return separator();
     // The slide show needs a viewer program that does not exist here: its
     // entry is never offered.
     case 8413: return none();
-    case 8414: return when(f_LanguageGerman() && !oem() && f_Din18160PdfPresent(), action(101, text1(1913)));
+    case 8414:
+        return when(f_LanguageGerman() && !oem() && f_Din18160PdfPresent(),
+                    action(action_code::Din18160Pdf, text1(1913)));
     default: return none();
     }
 }
@@ -301,26 +314,33 @@ TMenuDef help_menu(int key)
 {
     switch (key) {
     case 10000: return head(text1(1178));
-    case 10120: return when(f_LanguageGerman() && (!oem() || one_werz()), page(179, text1(2675)));
+    case 10120: return when(f_LanguageGerman() && (!oem() || one_werz()), page(page_id::TopicGuide, text1(2675)));
     case 10130: return when(f_LanguageGerman(), separator());
     case 10140:
-        return when(f_LanguageGerman() && !oem(), action(118, f_JoinTexts({program_title(), " - ", text1(1155), " ",
-                                                                 f_EncloseText(st[1895], "(", ")")})));
+        return when(f_LanguageGerman() && !oem(),
+                    action(action_code::ManualOnline,
+                           f_JoinTexts({program_title(), " - ", text1(1155), " ", f_EncloseText(st[1895], "(", ")")})));
     case 10150:
-        return when(f_LanguageGerman() && !oem(), action(117, f_JoinTexts({program_title(), " - ", text1(812), " ",
-                                                                 f_EncloseText(st[1895], "(", ")")})));
+        return when(f_LanguageGerman() && !oem(),
+                    action(action_code::QuickGuideOnline,
+                           f_JoinTexts({program_title(), " - ", text1(812), " ", f_EncloseText(st[1895], "(", ")")})));
     case 10160:
-        return when(f_LanguageGerman() && !oem(), action(114, f_JoinTexts({program_title(), " - ", text1(2235), " ",
-                                                                 f_EncloseText(st[1895], "(", ")")})));
+        return when(f_LanguageGerman() && !oem(),
+                    action(action_code::SeminarPage,
+                           f_JoinTexts({program_title(), " - ", text1(2235), " ", f_EncloseText(st[1895], "(", ")")})));
     case 10190: return when(f_LanguageGerman(), separator());
     case 10210: return head(f_JoinTexts({program_title(), " - ", text1(1155), " ", "(PDF)"}));
-    case 10211: return action(109, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(DE)"}));
-    case 10212: return action(110, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(EN)"}));
-    case 10213: return action(111, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(FR)"}));
-    case 10219: return action(112, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(TR)"}));
+    case 10211:
+        return action(action_code::ManualGerman, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(DE)"}));
+    case 10212:
+        return action(action_code::ManualEnglish, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(EN)"}));
+    case 10213:
+        return action(action_code::ManualFrench, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(FR)"}));
+    case 10219:
+        return action(action_code::ManualTurkish, f_JoinTexts({program_title(), " - ", text1(1155), " ", "(TR)"}));
     case 10220: return separator();
     case 10910: return separator();
-    case 10920: return action(156, text1(837));
+    case 10920: return action(action_code::LicenceConditions, text1(837));
     default: return none();
     }
 }
