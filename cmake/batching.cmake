@@ -16,6 +16,8 @@
 # marked `batch <label>` are compiled together in a batch of their own (a
 # label names files that clash with their folder but not with each other).
 set(VX_UNITY_APART_LIST ${CMAKE_CURRENT_LIST_DIR}/unity_apart.txt)
+# An edit of the list configures the build anew.
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VX_UNITY_APART_LIST})
 
 function(vx_unity_apart_files apart_out alone_out)
   set(apart)
