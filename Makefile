@@ -15,8 +15,9 @@ CMAKE_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVX_DEBUG_INFO=$(DEBUG_INFO)
 endif
 # CI builds also at optimisation level 1 (VX_OPT_LEVEL): the results are the
 # same, the build stays fast on small machines.
+# The benchmarks are built, not run, there: as one program in batches.
 ifdef CI
-CMAKE_FLAGS += -DVX_WERROR=ON -DVX_DEBUG_INFO=lines -DVX_OPT_LEVEL=1
+CMAKE_FLAGS += -DVX_WERROR=ON -DVX_DEBUG_INFO=lines -DVX_OPT_LEVEL=1 -DVX_BENCH_BATCHED=ON
 endif
 
 .PHONY: all deps configure build run test bench package clean

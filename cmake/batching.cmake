@@ -12,8 +12,12 @@
 # folder is listed in cmake/unity_apart.txt: those files are dealt out over
 # batches of their own, so that files of one folder land in different
 # batches (the clashes are nearly always between similar files of one
-# folder); a file marked `alone` there is compiled on its own.
+# folder); a file marked `alone` there is compiled on its own, and files
+# marked `batch <label>` are compiled together in a batch of their own (a
+# label names files that clash with their folder but not with each other).
 set(VX_UNITY_APART_LIST ${CMAKE_CURRENT_LIST_DIR}/unity_apart.txt)
+# An edit of the list configures the build anew.
+set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VX_UNITY_APART_LIST})
 
 function(vx_unity_apart_files apart_out alone_out)
   set(apart)
@@ -25,6 +29,11 @@ function(vx_unity_apart_files apart_out alone_out)
       string(STRIP "${line}" line)
       if(line MATCHES "^alone +(.*)$")
         list(APPEND alone ${CMAKE_SOURCE_DIR}/${CMAKE_MATCH_1})
+      elseif(line MATCHES "^batch +([A-Za-z0-9_]+) +(.*)$")
+        set(label ${CMAKE_MATCH_1})
+        set(file ${CMAKE_SOURCE_DIR}/${CMAKE_MATCH_2})
+        list(APPEND alone ${file})
+        set(VX_UNITY_LABEL_${file} ${label} PARENT_SCOPE)
       elseif(line)
         list(APPEND apart ${CMAKE_SOURCE_DIR}/${line})
       endif()
@@ -50,7 +59,12 @@ function(vx_unity_batches target size min_close)
   set(apart_here)
   foreach(src IN LISTS sources)
     if(src IN_LIST alone)
-      set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      if(DEFINED VX_UNITY_LABEL_${src})
+        set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES
+          UNITY_GROUP "own_${VX_UNITY_LABEL_${src}}")
+      else()
+        set_source_files_properties(${src} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
       continue()
     endif()
     if(src IN_LIST apart)
