@@ -9,7 +9,6 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "shell/shell_service.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/languages/languages.h"
@@ -66,7 +65,8 @@ void inlet_rows(TvxForm& form, std::int32_t& y, TZusALD& d)
               {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 100000, .ListIds = {11219}});
     std::int32_t ly = volY + 4;
     // Beside the unit of the flow, on one line that ends inside the page.
-    const char* atFourPascal = f_LanguageGerman() ? "bei einer Druckdifferenz von 4 Pa" : "at a pressure difference of 4 Pa";
+    const char* atFourPascal =
+        vx::text_language() == 1 ? "bei einer Druckdifferenz von 4 Pa" : "at a pressure difference of 4 Pa";
     P_LabelRight(&form, ly, kColumn + 10 + 6, f_EncloseText(atFourPascal, "(", ")"), true,
                  form.TargetInnerWidth);
     P_RowSelect(&form, y, kColumn,
