@@ -578,7 +578,9 @@ TEST_F(CalcSections, TheBreechingBlockNeedsOneStrandAndDifferentCrossSections)
 
 // ---- accessories ----------------------------------------------------------
 
-TEST_F(CalcSections, FanDiagramsArePrintedAtTheirFixedSize)
+// A flue-gas fan whose map runs from 100 to 500 m3/h at 200 Pa, at its
+// reference speed.
+TSKV& small_fan()
 {
     TSKV& f = EDaten.KonzepE.SKV;
     f.Vmin0 = num(100);
@@ -586,6 +588,12 @@ TEST_F(CalcSections, FanDiagramsArePrintedAtTheirFixedSize)
     f.DrehzahlBezug = num(1000);
     f.Drehzahl = num(1000);
     f.a[0] = num(200);
+    return f;
+}
+
+TEST_F(CalcSections, FanDiagramsArePrintedAtTheirFixedSize)
+{
+    small_fan();
     int used = 0;
     ASSERT_TRUE(run_job(2, [&](int& y) {
         const int y0 = y;
@@ -604,12 +612,7 @@ TEST_F(CalcSections, AFanTooSmallForTheInstallationShowsItsOperatingPointOnTheSy
     // The fan's map ends at 500 m3/h; the installation runs it at 2000 m3/h
     // and 150 Pa. The diagram marks the operating point by the system curve
     // through it: the axis reaches it and the drawn curve passes it.
-    TSKV& f = EDaten.KonzepE.SKV;
-    f.Vmin0 = num(100);
-    f.Vmax0 = num(500);
-    f.DrehzahlBezug = num(1000);
-    f.Drehzahl = num(1000);
-    f.a[0] = num(200);
+    small_fan();
     ResultsValid = 1;
     const double v = 2000, p = 150;
     for (int c = 0; c <= 123; ++c) {
