@@ -11,9 +11,11 @@
 #include "calc/record/load_cases.h"
 #include "calc/results/result_rows.h"
 #include "calc/topology/installation_topology.h"
+#include "core/environment/environment_state.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
+#include "core/state/reset_all_state.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -119,6 +121,33 @@ TEST_F(MultiOverview, HeadingsByHeaterAndSectionCount)
     EXPECT_EQ(row_of("KL1;" + bold(f_Text(f_CapFlueVertical(3)))),
               "KL1;" + bold(f_Text(f_CapFlueVertical(3))) + ":;;");
     EXPECT_EQ(ResultColumnCount, 1);
+}
+
+TEST_F(MultiOverview, TheSectionHeadingReadsAsAHeadingInBothLanguages)
+{
+    // The shipped texts: the English heading keeps "section" lowercase after
+    // the caption, the German one keeps its noun.
+    const struct {
+        int language;
+        const char* word;
+        const char* wrong;
+    } cases[] = {{1, "Abschnitt: ", "abschnitt"}, {2, "section: ", "Section:"}};
+    for (const auto& c : cases) {
+        vx::reset_all_state();
+        vx::test::gas_boiler_strands(3, 1, 0.45, 3.0);
+        ProgramFolder = std::string(VX_BUILT_PROG_DIR) + "/";
+        UserCfg.Sprache.Code = c.language;
+        ASSERT_TRUE(f_ReadTextkonstanten());
+        ASSERT_TRUE(vx::load_message_catalogue());
+        vx::gTexts.SyntheticMessages = false;
+        P_WriteResultTablesMulti();
+        const std::string caption = f_Text1(f_CapFlueVertical(2));
+        ASSERT_FALSE(caption.empty());
+        const std::string heading = row_of("KL1;" + bold(caption));
+        EXPECT_NE(heading.find(bold(caption + " " + c.word)), std::string::npos) << heading;
+        EXPECT_EQ(heading.find(c.wrong), std::string::npos) << heading;
+    }
+    vx::reset_all_state();
 }
 
 TEST_F(MultiOverview, TemperatureRowInWetOperation)

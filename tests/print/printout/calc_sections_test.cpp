@@ -5,10 +5,13 @@
 
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
+#include "calc/record/load_cases.h"
 #include "calc/results/result_rows.h"
 #include "calc/topology/installation_topology.h"
+#include "chimney/fan_curves.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
 #include "pages/check_list.h"
 #include "print/report/report_job.h"
 #include "printout/accessory_sections.h"
@@ -26,6 +29,7 @@
 #include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -574,7 +578,9 @@ TEST_F(CalcSections, TheBreechingBlockNeedsOneStrandAndDifferentCrossSections)
 
 // ---- accessories ----------------------------------------------------------
 
-TEST_F(CalcSections, FanDiagramsArePrintedAtTheirFixedSize)
+// A flue-gas fan whose map runs from 100 to 500 m3/h at 200 Pa, at its
+// reference speed.
+TSKV& small_fan()
 {
     TSKV& f = EDaten.KonzepE.SKV;
     f.Vmin0 = num(100);
@@ -582,6 +588,12 @@ TEST_F(CalcSections, FanDiagramsArePrintedAtTheirFixedSize)
     f.DrehzahlBezug = num(1000);
     f.Drehzahl = num(1000);
     f.a[0] = num(200);
+    return f;
+}
+
+TEST_F(CalcSections, FanDiagramsArePrintedAtTheirFixedSize)
+{
+    small_fan();
     int used = 0;
     ASSERT_TRUE(run_job(2, [&](int& y) {
         const int y0 = y;
@@ -593,6 +605,40 @@ TEST_F(CalcSections, FanDiagramsArePrintedAtTheirFixedSize)
     EXPECT_NE(joined(kv).find("Bild_Diagramm_KV"), std::string::npos) << joined(kv);
     const auto ev = report([](int& y) { P_PrintVevCurve(y); });
     EXPECT_NE(joined(ev).find("Bild_Diagramm_EV"), std::string::npos) << joined(ev);
+}
+
+TEST_F(CalcSections, AFanTooSmallForTheInstallationShowsItsOperatingPointOnTheSystemCurve)
+{
+    // The fan's map ends at 500 m3/h; the installation runs it at 2000 m3/h
+    // and 150 Pa. The diagram marks the operating point by the system curve
+    // through it: the axis reaches it and the drawn curve passes it.
+    small_fan();
+    ResultsValid = 1;
+    const double v = 2000, p = 150;
+    for (int c = 0; c <= 123; ++c) {
+        BDaten.Ber[c].SKV.V = v;
+        BDaten.Ber[c].SKV.P = p;
+    }
+    printer.Calls.clear();
+    ASSERT_TRUE(run_job(2, [](int& y) { P_PrintSkvCurve(y); }, false));
+    // The plot is the thick rectangle, drawn last.
+    const auto frames = calls_of("Rectangle");
+    ASSERT_GE(frames.size(), 2u);
+    const auto& plot = frames.back();
+    TDiagRec d;
+    P_SKVKennlinienDiagram(d, f_NLCaseMode());
+    const double xMin = d.XMin, xMax = f_RoundUpToDigits(2, v * 1.05), yMax = d.YMax;
+    ASSERT_GT(xMax, v);
+    const double px = plot.X + (v - xMin) * (plot.X2 - plot.X) / (xMax - xMin);
+    const double py = plot.Y2 - p * (plot.Y2 - plot.Y) / yMax;
+    ASSERT_GT(py, plot.Y) << "the operating pressure lies inside the plot";
+    const vx::widgets::TColor systemCurve = 143 | (151 << 8) | (199 << 16);
+    bool passes = false;
+    for (const auto& l : calls_of("Line")) {
+        if (l.Pen != systemCurve || l.X > px || l.X2 < px) continue;
+        passes = passes || (std::min(l.Y, l.Y2) - 1 <= py && py <= std::max(l.Y, l.Y2) + 1);
+    }
+    EXPECT_TRUE(passes) << "no segment of the system curve passes (" << px << ", " << py << ")";
 }
 
 TEST_F(CalcSections, FanSectionsShowTheSpeedOnlyWhenControlled)
