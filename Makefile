@@ -38,10 +38,10 @@ build: configure
 run: build
 	@$(BUILD_DIR)/prog/vorbex $(BUILD_DIR)/prog/Beispielprojekt.vbq
 
-# Two entries more than cores: the window tests spend most of their time
+# Three entries more than cores: the window tests spend most of their time
 # waiting for the program's windows.
 test: build
-	@cd $(BUILD_DIR) && ctest -j $$(( $(JOBS) + 2 )) --output-on-failure --timeout 600
+	@cd $(BUILD_DIR) && ctest -j $$(( $(JOBS) + 3 )) --output-on-failure --timeout 600
 
 # The Debian package vorbex_<version>_amd64.deb in this folder (CPack; the
 # same files as `cmake --install`, below /usr).
