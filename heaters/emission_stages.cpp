@@ -12,7 +12,6 @@
 
 namespace {
 
-bool valid_w(int w) { return w >= 1 && w <= 30; }
 
 bool has_emission(const TString& date, const TZahl& value)
 {
@@ -48,20 +47,20 @@ bool f_WerzBurnsSolidFuel(int w) { return f_WerzSolidFuel(w); }
 
 bool f_WerzHasEmissionA(int w)
 {
-    return valid_w(w) && has_emission(EDaten.WerzE[w].BIVCODatum, EDaten.WerzE[w].BIVCO);
+    return vx::valid_heater_number(w) && has_emission(EDaten.WerzE[w].BIVCODatum, EDaten.WerzE[w].BIVCO);
 }
 bool f_WerzHasEmissionB(int w)
 {
-    return valid_w(w) && has_emission(EDaten.WerzE[w].BIVStaubDatum, EDaten.WerzE[w].BIVStaub);
+    return vx::valid_heater_number(w) && has_emission(EDaten.WerzE[w].BIVStaubDatum, EDaten.WerzE[w].BIVStaub);
 }
 bool f_WerzHasEmissionC(int w)
 {
-    return valid_w(w) && has_emission(EDaten.WerzE[w].BIVEtaDatum, EDaten.WerzE[w].BIVEta);
+    return vx::valid_heater_number(w) && has_emission(EDaten.WerzE[w].BIVEtaDatum, EDaten.WerzE[w].BIVEta);
 }
 
 int f_BImSchVTypeOfWerz(int w)
 {
-    if (!valid_w(w)) return -1;
+    if (!vx::valid_heater_number(w)) return -1;
     const int c = EDaten.WerzE[w].Kategorie.Code;
     const int t = EDaten.WerzE[w].BIVFeuKat.Code;
     auto keep_or = [t](std::initializer_list<int> set, int proposal) { return type_in(t, set) ? -1 : proposal; };
@@ -87,14 +86,14 @@ void P_SetBImSchVTypeOfWerz(int w)
 
 bool f_BImSchVStageAndTypeSet()
 {
-    if (!valid_w(CurrentWerz)) return false;
+    if (!vx::valid_heater_number(CurrentWerz)) return false;
     const TWerzE& e = EDaten.WerzE[CurrentWerz];
     return e.BIVStufe.Code % 10 + 1 > 0 && e.BIVFeuKat.Code > 0;
 }
 
 void P_ClearWerzEmissions(int w)
 {
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     TWerzE& e = EDaten.WerzE[w];
     for (TZahl* z : {&e.BIVStaub, &e.BIVCO, &e.BIVNOx, &e.BIVCnHm, &e.BIVEta}) z->Value = 0.0;
     for (TString* s : {&e.BIVStaubDatum, &e.BIVCODatum, &e.BIVNOxDatum, &e.BIVCnHmDatum, &e.BIVEtaDatum})
@@ -127,7 +126,7 @@ double f_BImSchVLimit(int stage, int type, char letter)
 
 int f_WerzBImSchVStage(int w)
 {
-    if (!valid_w(w)) return -1;
+    if (!vx::valid_heater_number(w)) return -1;
     const TWerzE& e = EDaten.WerzE[w];
     const int t = e.BIVFeuKat.Code;
     for (int s = 2; s >= 0; --s) {
@@ -154,7 +153,7 @@ void P_WerzBImSchVStageText(int w, std::string& text)
 void P_BImSchVTypeFilter(std::string& text)
 {
     text.clear();
-    if (!valid_w(CurrentWerz)) return;
+    if (!vx::valid_heater_number(CurrentWerz)) return;
     switch (EDaten.WerzE[CurrentWerz].Kategorie.Code) {
     case 50: text = "F"; break;
     case 51: text = "H"; break;

@@ -11,7 +11,6 @@
 
 namespace {
 
-bool valid_w(int w) { return w >= 1 && w <= 30; }
 
 // Appends the fields of `e` in the take-over order.
 void field_list(TWerzE& e, std::vector<TValueRef>& list)
@@ -140,14 +139,14 @@ constexpr AirPressureRow kAirPressureRows[] = {
 void P_WerzFieldList(int w, std::vector<TValueRef>& list)
 {
     list.clear();
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     field_list(EDaten.WerzE[w], list);
 }
 
 void P_WerzFieldPtrs(int w, AKFieldTable& table)
 {
     table = AKFieldTable{};
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     std::vector<TValueRef> list;
     field_list(EDaten.WerzH[w], list);
     for (std::size_t i = 0; i < list.size() && i <= 80; ++i) table[static_cast<long>(i)] = list[i];
@@ -156,7 +155,7 @@ void P_WerzFieldPtrs(int w, AKFieldTable& table)
 void P_WTEFieldPtrs(int a, AKFieldTable& table)
 {
     table = AKFieldTable{};
-    if (!valid_w(a)) return;
+    if (!vx::valid_heater_number(a)) return;
     TWT& t = EDaten.WTE[a];
     const TValueRef refs[] = {&t.AlterZetaDP, &t.Zeta,       &t.dP[2],      &t.QX_Werz,
                               &t.QS[1].QX,    &t.QNGrenz[2], &t.QNGrenz[1], &t.T1Grenz[2],
@@ -167,7 +166,7 @@ void P_WTEFieldPtrs(int a, AKFieldTable& table)
 
 void P_SyncWerzData(int w, bool refresh)
 {
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     TWerzE& E = EDaten.WerzE[w];
     TWerzE& H = EDaten.WerzH[w];
     if (!f_WerzHasMakerType(w)) {
@@ -233,7 +232,7 @@ void P_SyncWerzData(int w, bool refresh)
 
 bool f_WerzHasAirPressure(int w)
 {
-    if (!valid_w(w)) return false;
+    if (!vx::valid_heater_number(w)) return false;
     const TWerzE& E = EDaten.WerzE[w];
     if (E.Kategorie.Code == 80) return false;
     if (f_RealGT(E.PWVbrLuft[2].Value, 0.0)) return true;
@@ -242,7 +241,7 @@ bool f_WerzHasAirPressure(int w)
 
 double f_WerzAirPressure(int w, int load)
 {
-    if (!valid_w(w) || load < 1 || load > 2) return 0.0;
+    if (!vx::valid_heater_number(w) || load < 1 || load > 2) return 0.0;
     const TWerzE& E = EDaten.WerzE[w];
     double p = f_WerzHasAirPressure(w) ? E.PWVbrLuft[load].Value : 0.0;
     const int t = E.Typ.Code / 10;

@@ -50,13 +50,12 @@ void go_break(int& y)
         P_PrintQuarterLines(y, 1);
 }
 
-bool valid_heater(std::int32_t w) { return w >= 1 && w <= 30; }
 
 } // namespace
 
 void P_PrintHeatingGasFlues(std::int32_t w, int& y, bool withTitle)
 {
-    if (f_OutputKind() == 0 || !valid_heater(w)) return;
+    if (f_OutputKind() == 0 || !vx::valid_heater_number(w)) return;
     const TGO& go = EDaten.WerzE[w].GO;
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
@@ -87,7 +86,7 @@ void P_PrintHeatingGasFlues(std::int32_t w, int& y, bool withTitle)
 
 void P_PrintHeatingGasFlueDesign(std::int32_t w, int& y, bool withTitle)
 {
-    if (f_OutputKind() == 0 || !valid_heater(w)) return;
+    if (f_OutputKind() == 0 || !vx::valid_heater_number(w)) return;
     const THGZE& h = EDaten.HGZE[w];
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
@@ -138,7 +137,7 @@ void P_PrintHeatingGasFlueDesign(std::int32_t w, int& y, bool withTitle)
 
 void P_PrintHeatExchangerSection(std::int32_t w, int& y, bool withTitle)
 {
-    if (f_OutputKind() == 0 || !valid_heater(w)) return;
+    if (f_OutputKind() == 0 || !vx::valid_heater_number(w)) return;
     const TWT& wt = EDaten.WTE[w];
     const bool minLoad = f_HeaterHasMinLoad(w);
     const std::uint32_t c = minLoad ? 3u : 1u;

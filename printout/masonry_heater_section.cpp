@@ -46,7 +46,6 @@ std::string in_unit_of(const TZahl& value, double x)
 
 using vx::print_text1;
 
-bool valid(std::int32_t w) { return w >= 1 && w <= 30; }
 
 } // namespace
 
@@ -114,7 +113,7 @@ void P_PrintTrolBlockHeader(int& y, bool blankLinesFirst)
 
 void P_PrintTrolFuel(int& y, std::int32_t w)
 {
-    if (f_OutputKind() == 0 || !valid(w)) return;
+    if (f_OutputKind() == 0 || !vx::valid_heater_number(w)) return;
     const TWerzE& we = EDaten.WerzE[w];
     const TGO& go = we.GO;
     const TGOErg& lim = GOErg[w];
@@ -161,7 +160,7 @@ void P_PrintTrolFuel(int& y, std::int32_t w)
 
 void P_PrintTrolFire(int& y, std::int32_t w)
 {
-    if (f_OutputKind() == 0 || !valid(w)) return;
+    if (f_OutputKind() == 0 || !vx::valid_heater_number(w)) return;
     const TGO& go = EDaten.WerzE[w].GO;
     const TGOErg& lim = GOErg[w];
     const bool report = f_IsReportOutput(0);
@@ -214,7 +213,7 @@ void P_PrintTrolFire(int& y, std::int32_t w)
 
 void P_PrintTrolPasses(int& y, std::int32_t w)
 {
-    if (f_OutputKind() == 0 || !valid(w)) return;
+    if (f_OutputKind() == 0 || !vx::valid_heater_number(w)) return;
     const THGZE& h = EDaten.HGZE[w];
     const THGZErg& lim = HGZErg[w];
     const bool report = f_IsReportOutput(0);
@@ -275,7 +274,7 @@ void P_PrintTrolPasses(int& y, std::int32_t w)
 
 void P_PrintTrolVerdict(int& y, std::int32_t w)
 {
-    if (f_OutputKind() == 0 || !valid(w)) return;
+    if (f_OutputKind() == 0 || !vx::valid_heater_number(w)) return;
     const TWerzE& we = EDaten.WerzE[w];
     const TGOErg& lim = GOErg[w];
     for (int pass = 1; pass <= 2; ++pass) {

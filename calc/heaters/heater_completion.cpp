@@ -26,7 +26,6 @@ namespace {
 
 constexpr std::int32_t kStateComputed = 129; // bits 0 and 7: set by the program, computed
 
-bool valid_w(int w) { return w >= 1 && w <= 30; }
 bool valid_l(int l) { return l == 1 || l == 2; }
 bool automatic(const TZahl& z) { return (z.State & 1) != 0; }
 bool undefined_or_not_positive(double x) { return f_IsUndefined(x) || f_RealLE(x, 0.0); }
@@ -115,7 +114,7 @@ double water_mass(int w, int l, int stage)
 vx::heater_combustion_data vx::heater_combustion_of(int w)
 {
     heater_combustion_data d;
-    if (!valid_w(w)) return d;
+    if (!vx::valid_heater_number(w)) return d;
     const TWerzE& we = EDaten.WerzE[w];
     d.Kategorie = we.Kategorie.Code;
     d.Brennstoff = we.Brennstoff.Code;
@@ -133,7 +132,7 @@ vx::heater_combustion_data vx::heater_combustion_of(int w)
 vx::heater_condensing_data vx::heater_condensing_of(int w, int l)
 {
     heater_condensing_data d;
-    if (!valid_w(w) || !valid_l(l)) return d;
+    if (!vx::valid_heater_number(w) || !valid_l(l)) return d;
     const TWerzE& we = EDaten.WerzE[w];
     d.Brennstoff = we.Brennstoff.Code;
     d.Co2W = we.Co2W[l].Value;
@@ -172,7 +171,7 @@ bool vx::project_condensing_operation()
 
 double f_CatalogueLoadRatio(int w, int l)
 {
-    if (!valid_w(w) || !valid_l(l)) return 1.0;
+    if (!vx::valid_heater_number(w) || !valid_l(l)) return 1.0;
     if (!f_WerzSizedByQN(w) || !f_WerzHasMakerType(w)) return 1.0;
     const double q1 = EDaten.WerzH[w].QN[1].Value, q2 = EDaten.WerzH[w].QN[2].Value;
     if (f_RealEQ(q2 - q1, 0.0)) return 1.0;
@@ -181,7 +180,7 @@ double f_CatalogueLoadRatio(int w, int l)
 
 void P_DeriveHeatInput(int w, int l)
 {
-    if (!valid_w(w) || !valid_l(l)) return;
+    if (!vx::valid_heater_number(w) || !valid_l(l)) return;
     TWerzE& we = EDaten.WerzE[w];
     if (!f_WerzSizedByQF(w) || !f_WerzSizedByQN(w) || !f_RealGT(we.QN[l].Value, 0.0)) {
         we.QF[l].Value = 0.0;
@@ -204,7 +203,7 @@ void P_DeriveHeatInput(int w, int l)
 
 void P_DeriveHeaterCO2(int w, int l, bool catalogue)
 {
-    if (!valid_w(w) || !valid_l(l)) return;
+    if (!vx::valid_heater_number(w) || !valid_l(l)) return;
     TWerzE& we = EDaten.WerzE[w];
     if (!automatic(we.Co2W[l])) return;
     const int cat = we.Kategorie.Code, fuel = we.Brennstoff.Code;
@@ -230,7 +229,7 @@ void P_DeriveHeaterCO2(int w, int l, bool catalogue)
 
 void P_DeriveHeaterMassFlow(int w, int l, bool catalogue)
 {
-    if (!valid_w(w) || !valid_l(l)) return;
+    if (!vx::valid_heater_number(w) || !valid_l(l)) return;
     TWerzE& we = EDaten.WerzE[w];
     if (!automatic(we.mW[l]) || !f_WerzSizedByQF(w)) return;
     const int cat = we.Kategorie.Code, fuel = we.Brennstoff.Code;
@@ -253,7 +252,7 @@ void P_DeriveHeaterMassFlow(int w, int l, bool catalogue)
 
 void P_DeriveFlueGasTemperature(int w, int l, bool catalogue)
 {
-    if (!valid_w(w) || !valid_l(l)) return;
+    if (!vx::valid_heater_number(w) || !valid_l(l)) return;
     TWerzE& we = EDaten.WerzE[w];
     if (!automatic(we.TW[l])) return;
     double T;
@@ -278,7 +277,7 @@ void P_DeriveFlueGasTemperature(int w, int l, bool catalogue)
 
 bool f_HeaterSteamCapable(int w)
 {
-    if (!valid_w(w) || f_WerzHasMakerType(w)) return false;
+    if (!vx::valid_heater_number(w) || f_WerzHasMakerType(w)) return false;
     switch (EDaten.WerzE[w].Kategorie.Code) {
     case 10: case 20: case 50: case 60: case 65: case 70: case 71: case 75: case 100: return true;
     default: return false;
@@ -289,7 +288,7 @@ bool f_HeaterSteamDataUsed(int w) { return f_HeaterSteamCapable(w) && EDaten.Wer
 
 void P_DeriveHeaterSteamValues(int w)
 {
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     TWerzE& we = EDaten.WerzE[w];
     if (f_HeaterSteamDataUsed(w)) {
         we.QN[2].Value = f_SteamEnthalpyTerm(we.Dampf_N[2].Value, we.Dampf_P[2].Value, we.Dampf_TSW[2].Value);
@@ -312,7 +311,7 @@ void P_DeriveHeaterSteamValues(int w)
 
 void P_DeriveStoveData(int w, bool catalogue)
 {
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     TWerzE& we = EDaten.WerzE[w];
     we.OKOeAF.Value = f_CrossSectionFromOutline(we.OKSeiten.Code, we.OKBoForm.Code, we.OKOeForm.Code,
                                                 we.OKBoA.Value, we.OKBoB.Value, we.OKOeH.Value);
@@ -340,21 +339,21 @@ void P_DeriveStoveData(int w, bool catalogue)
 
 void P_HeaterCondensateAmount(int w, int l)
 {
-    if (!valid_w(w) || !valid_l(l)) return;
+    if (!vx::valid_heater_number(w) || !valid_l(l)) return;
     EDaten.WerzE[w].KondensMenge[l].Value =
         f_RoundDecimals(5, (water_mass(w, l, 0) - water_mass(w, l, 1)) * 3600.0 / 1000.0);
 }
 
 void P_HeatExchangerCondensateAmount(int w, int l)
 {
-    if (!valid_w(w) || !valid_l(l)) return;
+    if (!vx::valid_heater_number(w) || !valid_l(l)) return;
     EDaten.WTE[w].KondensMenge[l].Value =
         f_RoundDecimals(5, (water_mass(w, l, 1) - water_mass(w, l, 2)) * 3600.0 / 1000.0);
 }
 
 double f_HeatExchangerHeat(int w, int l)
 {
-    if (!valid_w(w) || !valid_l(l)) return Undefiniert;
+    if (!vx::valid_heater_number(w) || !valid_l(l)) return Undefiniert;
     const TWerzE& we = EDaten.WerzE[w];
     const double TW = we.TW[l].Value, T2 = EDaten.WTE[w].T2[l].Value;
     // An exchanger cannot leave the flue gas hotter than it came.
@@ -369,7 +368,7 @@ double f_HeatExchangerHeat(int w, int l)
 
 void P_DeriveHeatExchangerData(int w)
 {
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     TWerzE& we = EDaten.WerzE[w];
     TWT& wt = EDaten.WTE[w];
     wt.QS[1].QY = wt.QS[1].QX;
@@ -399,7 +398,7 @@ void P_DeriveHeatExchangerData(int w)
 
 void P_SpecialHeaterDefaults(int w)
 {
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     TWerzE& we = EDaten.WerzE[w];
     auto yes = [](TAuswahlCode& a, int code, std::int32_t state) {
         a.Code = code;
@@ -443,7 +442,7 @@ void P_SpecialHeaterDefaults(int w)
 
 void P_CompleteHeaterData(int w)
 {
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     TWerzE& we = EDaten.WerzE[w];
     if (vx::gEngineContext.f_Edition31()) {
         we.KategorieVorwahl.Code = 70;

@@ -75,7 +75,6 @@ constexpr co2_row kCO2Rows[] = {
 };
 constexpr co2_row kCO2Other{{}, 1, 0, 0, 10, 100};
 
-bool valid_w(int w) { return w >= 1 && w <= 30; }
 bool is_engine(int category) { return category % 10 == 6; }
 
 } // namespace
@@ -133,7 +132,7 @@ double f_DefaultFlueTempByCategory(int category)
 
 double f_DefaultHeaterResistance(int w, int load)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     const TWerzE& we = EDaten.WerzE[w];
     const int c = we.Kategorie.Code;
     if (is_engine(c)) return 1050.0;
@@ -212,7 +211,7 @@ double f_CrossSectionFromOutline(int n, int floorShape, int openingShape, double
 
 double f_StoveMassFlow(int w)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     const TWerzE& we = EDaten.WerzE[w];
     const double Ao = f_CrossSectionFromOutline(we.OKSeiten.Code, we.OKBoForm.Code, we.OKOeForm.Code,
                                                 we.OKBoA.Value, we.OKBoB.Value, we.OKOeH.Value);

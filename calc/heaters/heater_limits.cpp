@@ -17,7 +17,6 @@
 
 namespace {
 
-bool valid_w(int w) { return w >= 1 && w <= 30; }
 int li(int l) { return l == 1 ? 1 : 2; }
 const TWerzE& E(int w) { return EDaten.WerzE[w]; }
 const TWerzE& H(int w) { return EDaten.WerzH[w]; }
@@ -95,14 +94,14 @@ double o2_of(int w, double co2) { return f_O2FromCO2(E(w).Brennstoff.Code, co2);
 
 double f_HeaterQNPlausMin(int w, int l)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     if (catalogue(w)) return nominal_row_with_min_load(w, l) ? H(w).QN[1].Value : H(w).QN[2].Value;
     return 3.0;
 }
 
 double f_HeaterQNPlausMax(int w, int l)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     // An automation job in engine mode brings its own outputs: accept them.
     if (vx::gEngineContext.JobEngineMode()) return E(w).QN[li(l)].Value;
     if (l == 1) return E(w).QN[2].Value;
@@ -114,7 +113,7 @@ double f_HeaterQNPlausMax(int w, int l)
 
 double f_HeaterQNAdmMin(int w, int l)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     if (vx::gEngineContext.JobEngineMode()) return E(w).QN[li(l)].Value;
     if (catalogue(w)) return nominal_row_with_min_load(w, l) ? H(w).QN[1].Value : 0.1 * H(w).QN[2].Value;
     return 0.0;
@@ -122,7 +121,7 @@ double f_HeaterQNAdmMin(int w, int l)
 
 double f_HeaterQNAdmMax(int w, int l)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     if (vx::gEngineContext.JobEngineMode()) return E(w).QN[2].Value;
     if (catalogue(w)) return f_HeaterQNPlausMax(w, l);
     return raised() ? 5000000.0 : 1000000.0;
@@ -134,7 +133,7 @@ double f_HeaterOpeningPlausMin(int, int) { return 0.2; }
 double f_HeaterOpeningPlausMax(int, int) { return 1.0; }
 double f_HeaterOpeningAdmMin(int w, int)
 {
-    if (!valid_w(w)) return 0.2;
+    if (!vx::valid_heater_number(w)) return 0.2;
     const TWerzE& e = E(w);
     const double L = f_OutlineLength(e.OKSeiten.Code, e.OKBoForm.Code, e.OKBoA.Value, e.OKBoB.Value);
     if (e.OKOeForm.Code == 6) return 0.5 * L;
@@ -155,7 +154,7 @@ double f_HeaterEtaPlausMax(int, int) { return 1.0; }
 double f_HeaterEtaAdmMin(int, int) { return 0.0; }
 double f_HeaterEtaAdmMax(int w, int)
 {
-    if (!valid_w(w)) return 1.0;
+    if (!vx::valid_heater_number(w)) return 1.0;
     // Condensing appliances gain the latent heat on top of the lower heating value.
     const int g = E(w).KategorieVorwahl.Code / 10;
     return (g == 6 || g == 7) ? 1.12 : 1.0;
@@ -165,7 +164,7 @@ double f_HeaterEtaAdmMax(int w, int)
 
 double f_HeaterCO2PlausMin(int w, int)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     const int g = group(w);
     if (g == 8) return kOpenFireplaceCO2Min;
     const co2_factor_row* r = co2_row(g);
@@ -174,7 +173,7 @@ double f_HeaterCO2PlausMin(int w, int)
 
 double f_HeaterCO2PlausMax(int w, int)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     const int g = group(w);
     if (g == 8) return kOpenFireplaceCO2Max;
     const co2_factor_row* r = co2_row(g);
@@ -185,20 +184,20 @@ double f_HeaterCO2AdmMin(int, int) { return 0.003; }
 
 double f_HeaterCO2AdmMax(int w, int)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     return f_RoundDecimals(4, co2max(w) * 1.2);
 }
 
-double f_HeaterO2PlausMin(int w, int l) { return valid_w(w) ? o2_of(w, f_HeaterCO2PlausMax(w, l)) : Undefiniert; }
-double f_HeaterO2PlausMax(int w, int l) { return valid_w(w) ? o2_of(w, f_HeaterCO2PlausMin(w, l)) : Undefiniert; }
-double f_HeaterO2AdmMin(int w, int l) { return valid_w(w) ? o2_of(w, f_HeaterCO2AdmMax(w, l)) : Undefiniert; }
-double f_HeaterO2AdmMax(int w, int l) { return valid_w(w) ? o2_of(w, f_HeaterCO2AdmMin(w, l)) : Undefiniert; }
+double f_HeaterO2PlausMin(int w, int l) { return vx::valid_heater_number(w) ? o2_of(w, f_HeaterCO2PlausMax(w, l)) : Undefiniert; }
+double f_HeaterO2PlausMax(int w, int l) { return vx::valid_heater_number(w) ? o2_of(w, f_HeaterCO2PlausMin(w, l)) : Undefiniert; }
+double f_HeaterO2AdmMin(int w, int l) { return vx::valid_heater_number(w) ? o2_of(w, f_HeaterCO2AdmMax(w, l)) : Undefiniert; }
+double f_HeaterO2AdmMax(int w, int l) { return vx::valid_heater_number(w) ? o2_of(w, f_HeaterCO2AdmMin(w, l)) : Undefiniert; }
 
 // ---- flows -------------------------------------------------------------------------
 
 double f_HeaterMassFlowPlausMin(int w, int l)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     const int c = E(w).Kategorie.Code;
     double m;
     if (c == 100) m = 0.0;
@@ -210,7 +209,7 @@ double f_HeaterMassFlowPlausMin(int w, int l)
 
 double f_HeaterMassFlowPlausMax(int w, int l)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     const int c = E(w).Kategorie.Code;
     double m;
     if (c == 100) m = f_HeaterMassFlowAdmMax(w, l);
@@ -227,32 +226,32 @@ double f_HeaterMassFlowAdmMax(int, int) { return raised() ? 500000.0 : 100000.0;
 
 double f_HeaterVolumeFlowPlausMin(int w, int l)
 {
-    return valid_w(w) ? volume_of(w, li(l), f_HeaterMassFlowPlausMin(w, l)) : Undefiniert;
+    return vx::valid_heater_number(w) ? volume_of(w, li(l), f_HeaterMassFlowPlausMin(w, l)) : Undefiniert;
 }
 double f_HeaterVolumeFlowPlausMax(int w, int l)
 {
-    return valid_w(w) ? volume_of(w, li(l), f_HeaterMassFlowPlausMax(w, l)) : Undefiniert;
+    return vx::valid_heater_number(w) ? volume_of(w, li(l), f_HeaterMassFlowPlausMax(w, l)) : Undefiniert;
 }
 double f_HeaterVolumeFlowAdmMin(int w, int l)
 {
-    return valid_w(w) ? volume_of(w, li(l), f_HeaterMassFlowAdmMin(w, l)) : Undefiniert;
+    return vx::valid_heater_number(w) ? volume_of(w, li(l), f_HeaterMassFlowAdmMin(w, l)) : Undefiniert;
 }
 double f_HeaterVolumeFlowAdmMax(int w, int l)
 {
-    return valid_w(w) ? volume_of(w, li(l), f_HeaterMassFlowAdmMax(w, l)) : Undefiniert;
+    return vx::valid_heater_number(w) ? volume_of(w, li(l), f_HeaterMassFlowAdmMax(w, l)) : Undefiniert;
 }
 
 // ---- flue-gas temperature and draught ------------------------------------------------
 
 double f_HeaterTWPlausMin(int w, int)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     return f_RoundDecimals(1, tw_lookup(kTWPlausMin, kTWPlausMinOther, group(w)));
 }
 
 double f_HeaterTWPlausMax(int w, int)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     return f_RoundDecimals(1, tw_lookup(kTWPlausMax, kTWPlausMaxOther, group(w)));
 }
 

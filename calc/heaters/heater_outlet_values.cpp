@@ -18,7 +18,6 @@
 
 namespace {
 
-bool valid_w(int w) { return w >= 1 && w <= 30; }
 
 // d of the part-load CO2 law 1 / (x / CO2 + (x - 1) d) by fuel code: the
 // excess-air growth of a burner with automatic fuel feed when it throttles.
@@ -48,7 +47,7 @@ double part_load_d(int fuel)
 
 bool f_WTZeroDraughtWithDP(int w)
 {
-    if (!valid_w(w)) return false;
+    if (!vx::valid_heater_number(w)) return false;
     const auto& wt = EDaten.WTE[w];
     return f_RealEQ(EDaten.WerzE[w].PW[2].Value, 0.0) && wt.Vorh.Code == 2 && f_RealGT(wt.dP[2].Value, 0.0);
 }
@@ -60,7 +59,7 @@ bool f_WTDraughtCompensated(int w, int)
 
 double f_WTPressureDrop(int w, int load)
 {
-    if (!valid_w(w)) return 0.0;
+    if (!vx::valid_heater_number(w)) return 0.0;
     const int li = f_HeaterLoadIndex(w, load);
     const auto& wt = EDaten.WTE[w];
     if (wt.Vorh.Code != 2 || f_WTDraughtCompensated(w, load)) return 0.0;
@@ -69,14 +68,14 @@ double f_WTPressureDrop(int w, int load)
 
 double f_WerzDraughtRequirement(int w, int load)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     const int li = f_HeaterLoadIndex(w, load);
     return EDaten.WerzE[w].PW[li].Value + f_HeaterOutletPressureTerm(w, li) + f_WTPressureDrop(w, load);
 }
 
 double f_WerzOutletTW(int w, int load)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     const int li = f_HeaterLoadIndex(w, load);
     if (EDaten.WTE[w].Vorh.Code == 2) return EDaten.WTE[w].T2[li].Value;
     return EDaten.WerzE[w].TW[li].Value;
@@ -84,7 +83,7 @@ double f_WerzOutletTW(int w, int load)
 
 double f_WerzFlowResistance(int w, int load)
 {
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     const int li = f_HeaterLoadIndex(w, load);
     const TWerzE& we = EDaten.WerzE[w];
     const double r = we.Kategorie.Code == 80 ? we.PW[li].Value : we.HGV[li].Value;
@@ -110,7 +109,7 @@ void set_auto3(TZahl* fields, double a, double b, double c)
 
 void P_WerzPresetKennlinie(int w, int slot, bool set)
 {
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     TWerzE& we = EDaten.WerzE[w];
     TKennlinie& k = we.Kennlinie;
     const double T = EDaten.UmgE.TuV[slot == 1 ? 1 : 0].Value;
@@ -164,7 +163,7 @@ void P_PresetAllKennlinien(int slot, bool set)
 double f_WerzDraughtAtPartLoad(int letter, int load, bool firstSet, double x)
 {
     const int w = f_WerzSetOfLetter(letter);
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     const TWerzE& we = EDaten.WerzE[w];
     const int li = f_HeaterLoadIndex(w, load);
     if (f_WerzKategorieNone(w)) return we.PW[li].Value;
@@ -177,7 +176,7 @@ double f_WerzDraughtAtPartLoad(int letter, int load, bool firstSet, double x)
 double f_WerzTWAtPartLoad(int letter, int load, bool firstSet, double x)
 {
     const int w = f_WerzSetOfLetter(letter);
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     const TWerzE& we = EDaten.WerzE[w];
     const int li = f_HeaterLoadIndex(w, load);
     if (f_WerzKategorieNone(w)) return we.TW[li].Value;
@@ -190,7 +189,7 @@ double f_WerzTWAtPartLoad(int letter, int load, bool firstSet, double x)
 double f_WerzCO2AtPartLoad(int letter, int load, bool apply, double x)
 {
     const int w = f_WerzSetOfLetter(letter);
-    if (!valid_w(w)) return Undefiniert;
+    if (!vx::valid_heater_number(w)) return Undefiniert;
     const TWerzE& we = EDaten.WerzE[w];
     const int li = f_HeaterLoadIndex(w, load);
     const double co2 = we.Co2W[li].Value;
@@ -218,7 +217,7 @@ double f_LvbAirPressureAtPartLoad(int n, double x1, double x)
 
 void P_WerzAlignDraughtSigns(int w)
 {
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     TWerzE& we = EDaten.WerzE[w];
     const double a = we.PW[1].Value, b = we.PW[2].Value;
     if ((f_RealLT(a, 0.0) && f_RealGT(b, 0.0)) || (f_RealGT(a, 0.0) && f_RealLT(b, 0.0))) {

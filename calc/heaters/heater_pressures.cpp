@@ -16,7 +16,6 @@
 
 namespace {
 
-bool valid_w(int w) { return w >= 1 && w <= 30; }
 bool valid_l(int l) { return l == 1 || l == 2; }
 
 TWerzE& record_of(int w, char record) { return record == 'H' ? EDaten.WerzH[w] : EDaten.WerzE[w]; }
@@ -45,7 +44,7 @@ double catalogue_line(double q, double q1, double y1, double q2, double y2)
 
 void P_HeaterPressureTwoOfThree(int w, int l, char record, std::string_view which)
 {
-    if (!valid_w(w) || !valid_l(l)) return;
+    if (!vx::valid_heater_number(w) || !valid_l(l)) return;
     TWerzE& r = record_of(w, record);
     const double D = default_pressure(r, l);
     const bool fan = f_WerzFanOrUnknown(w, record == 'H' ? 'H' : 'E');
@@ -96,7 +95,7 @@ void P_HeaterPressureTwoOfThree(int w, int l, char record, std::string_view whic
 
 void P_HeaterDraughtFromPressures(int w, int l, bool catalogue)
 {
-    if (!valid_w(w) || !valid_l(l)) return;
+    if (!vx::valid_heater_number(w) || !valid_l(l)) return;
     TWerzE& we = EDaten.WerzE[w];
     if ((we.PW[l].State & 1) == 0) {
         P_HeaterPressureTwoOfThree(w, l, 'E', "PW");
@@ -134,7 +133,7 @@ void P_HeaterDraughtFromPressures(int w, int l, bool catalogue)
 
 double f_HeaterOutletPressureTerm(int w, int l)
 {
-    if (!valid_w(w) || !valid_l(l)) return 0.0;
+    if (!vx::valid_heater_number(w) || !valid_l(l)) return 0.0;
     const TWerzE& we = EDaten.WerzE[w];
     if (we.Vaillant.Text != "1" || !f_RealEQ(we.PW[l].Value, 0.0)) return 0.0;
     const TWerzE& h = EDaten.WerzH[w];
@@ -170,7 +169,7 @@ void P_BetriebsweiseAutoHint()
 
 void P_CopyHeaterValueState(int w)
 {
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     TWerzE& we = EDaten.WerzE[w];
     we.PW[1].State = we.PW[2].State;
     const std::int32_t s = (we.PW[2].State & 1) ? 129 : 0;
@@ -182,7 +181,7 @@ void P_CopyHeaterValueState(int w)
 
 void P_PWToMagnitudeAndSign(int w)
 {
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     TWerzE& we = EDaten.WerzE[w];
     const int first = f_FirstLoadIndex(w);
     for (int l = first; l <= 2; ++l) {
@@ -202,7 +201,7 @@ void P_PWToMagnitudeAndSign(int w)
 
 void P_ApplyPWXFactor(int w)
 {
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     TWerzE& we = EDaten.WerzE[w];
     for (int l = f_FirstLoadIndex(w); l <= 2; ++l) {
         we.PW[l] = we.PWX[l];

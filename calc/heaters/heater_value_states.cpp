@@ -8,7 +8,6 @@
 
 namespace {
 
-bool valid_w(int w) { return w >= 1 && w <= 30; }
 
 template <class F>
 void for_each_listed(int w, F f)
@@ -32,7 +31,7 @@ void set_or_clear_bit(int w, std::int32_t bit)
 void P_ListHeaterNumberFields(int w, std::vector<TZahl*>& list)
 {
     list.clear();
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     TWerzE& e = EDaten.WerzE[w];
     if (e.Kategorie.Code == 100) {
         list.push_back(&e.TW[2]);
@@ -60,13 +59,13 @@ void P_SetHeaterValueFlag2(int w) { set_or_clear_bit(w, 2); }
 
 void P_ClearHeaterValueFlag1(int w)
 {
-    if (!valid_w(w) || EDaten.WerzE[w].Kategorie.Code == 71) return;
+    if (!vx::valid_heater_number(w) || EDaten.WerzE[w].Kategorie.Code == 71) return;
     for_each_listed(w, [](std::int32_t& s) { P_ClearBits(s, 1); });
 }
 
 void P_ClearHeaterValueMarks(int w)
 {
-    if (!valid_w(w) || EDaten.WerzE[w].Kategorie.Code == 71) return;
+    if (!vx::valid_heater_number(w) || EDaten.WerzE[w].Kategorie.Code == 71) return;
     std::vector<TValueRef> list;
     P_WerzFieldList(w, list);
     for (const TValueRef& r : list) P_ClearBits(*f_ValueRefState(r), 21);

@@ -15,11 +15,10 @@
 #include <initializer_list>
 
 namespace {
-bool valid_w(int w) { return w >= 1 && w <= 30; }
 const TWerzE& werz(int w, char src)
 {
     static const TWerzE none{};
-    if (!valid_w(w)) return none;
+    if (!vx::valid_heater_number(w)) return none;
     return src == 'H' ? EDaten.WerzH[w] : EDaten.WerzE[w];
 }
 int kat(int w, char src = 'E') { return werz(w, src).Kategorie.Code; }
@@ -48,10 +47,10 @@ bool f_WerzHasMaker(int w) { return werz(w, 'E').Hersteller.Code > 0; }
 bool f_WerzHasMakerType(int w) { return werz(w, 'E').Hersteller.Code >= 1 && werz(w, 'E').Typ.Code >= 1; }
 bool f_WerzIsOpenFireplace(int w) { return kat(w) == 80; }
 bool f_WerzIsGrundofen(int w) { return kat(w) == 91; }
-bool f_WerzIsEngine(int w, char src) { return valid_w(w) && kat(w, src) % 10 == 6; }
+bool f_WerzIsEngine(int w, char src) { return vx::valid_heater_number(w) && kat(w, src) % 10 == 6; }
 bool f_WerzHasFan(int w, char src)
 {
-    return valid_w(w) && (f_WKatWithFan(kat(w, src)) || werz(w, src).MitGeblaese.Code == 2);
+    return vx::valid_heater_number(w) && (f_WKatWithFan(kat(w, src)) || werz(w, src).MitGeblaese.Code == 2);
 }
 bool f_WerzHasControlledFan(int w) { return f_WerzHasFan(w, 'E') && werz(w, 'E').PWGeregelt.Code == 2; }
 bool f_WerzNoKategorie(int w, char src) { return kat(w, src) == 0; }
@@ -71,7 +70,7 @@ bool f_WerzKategorieIsBase(int w) { return one_of(kat(w), {10, 16, 20, 26, 30, 4
 bool f_WerzQSAuto(int w) { return f_WerzIsGrundofen(w) || werz(w, 'E').QSAuto.Code == 2; }
 bool f_RSSInWerz(int w)
 {
-    return valid_w(w) && EDaten.RSSE[w].Vorh.Code == 2 && EDaten.RSSE[w].ImWErz.Code == 2;
+    return vx::valid_heater_number(w) && EDaten.RSSE[w].Vorh.Code == 2 && EDaten.RSSE[w].ImWErz.Code == 2;
 }
 bool f_WerzAllowsVerbOption(int w)
 {
@@ -102,9 +101,9 @@ bool f_WerzSolidFuel(int w) { return one_of(fuel(w), {50, 60, 70, 80, 81, 85, 86
 bool f_WerzIsPelletKategorie(int w) { return one_of(kat(w), {57, 58, 59}); }
 bool f_WTHasMakerType(int w)
 {
-    return valid_w(w) && EDaten.WTE[w].Hersteller.Code >= 1 && EDaten.WTE[w].Typ.Code >= 1;
+    return vx::valid_heater_number(w) && EDaten.WTE[w].Hersteller.Code >= 1 && EDaten.WTE[w].Typ.Code >= 1;
 }
-bool f_WAKVorh(int w) { return valid_w(w) && EDaten.WAKE[w].Vorh.Code == 2; }
+bool f_WAKVorh(int w) { return vx::valid_heater_number(w) && EDaten.WAKE[w].Vorh.Code == 2; }
 
 bool f_AllWerzC10BW() { return all_sets(f_WerzIsC10BW); }
 bool f_AnyWerzC10BW() { return any_set(f_WerzIsC10BW); }
@@ -203,7 +202,7 @@ double f_SumWerzQNQF(int kind, char nf)
     double sum = 0.0;
     for (int l = 1; l <= std::min(f_WerzCount(), 30); ++l) {
         const int w = f_WerzSetOfLetter(l);
-        if (!valid_w(w)) continue;
+        if (!vx::valid_heater_number(w)) continue;
         if (f_WerzSolidFuel(w) != (kind == 1)) continue;
         const TWerzE& we = EDaten.WerzE[w];
         double q;

@@ -14,7 +14,6 @@
 #include <algorithm>
 
 namespace {
-bool valid_w(int w) { return w >= 1 && w <= 30; }
 int werz_set_count() { return std::clamp(EDaten.E2B.WerzEN, 0, 30); }
 bool neg_class(int productIndex)
 {
@@ -26,7 +25,7 @@ bool neg_class(int productIndex)
 
 bool f_HeaterIsOrdinary(int w)
 {
-    if (!valid_w(w)) return false;
+    if (!vx::valid_heater_number(w)) return false;
     const int k = EDaten.WerzE[w].Kategorie.Code;
     return k != 80 && k != 91;
 }
@@ -40,12 +39,12 @@ int f_HeaterLoadIndex(int w, int l) { return f_HeaterHasMinLoad(w) ? l : 2; }
 
 bool f_HeaterKategorie100Fuel101(int w)
 {
-    return valid_w(w) && EDaten.WerzE[w].Kategorie.Code == 100 && EDaten.WerzE[w].Brennstoff.Code == 101;
+    return vx::valid_heater_number(w) && EDaten.WerzE[w].Kategorie.Code == 100 && EDaten.WerzE[w].Brennstoff.Code == 101;
 }
 
 bool f_HeaterPositivePressure(int w)
 {
-    if (!valid_w(w)) return false;
+    if (!vx::valid_heater_number(w)) return false;
     for (int l = f_FirstLoadIndex(w); l <= 2; ++l)
         if (f_RealLT(f_WerzDraughtRequirement(w, l), 0.0)) return true;
     return false;

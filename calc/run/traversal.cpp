@@ -33,7 +33,6 @@ using vx::section_computed;
 using vx::section_mixed;
 
 bool valid_section(std::int32_t s) { return s >= 1 && s <= 950; }
-bool valid_werz(std::int32_t h) { return h >= 1 && h <= 30; }
 
 const TSectionChainHalf& flue_chain(std::int32_t h) { return WerzSectionChains[h].Abgas; }
 
@@ -95,7 +94,7 @@ bool is_junction(char k) { return k == 'D' || k == 'T'; }
 
 std::int32_t f_PathLength(std::int32_t h)
 {
-    if (!valid_werz(h)) return 0;
+    if (!vx::valid_heater_number(h)) return 0;
     const TSectionChainHalf& ch = flue_chain(h);
     if (ch.Abschnitte[1] == 0) return 0;
     std::int32_t n = 1;
@@ -105,7 +104,7 @@ std::int32_t f_PathLength(std::int32_t h)
 
 void P_TraversePath(std::int32_t c, std::int32_t h, std::int32_t p)
 {
-    if (!valid_werz(h) || p < 1 || p > kSlots) return;
+    if (!vx::valid_heater_number(h) || p < 1 || p > kSlots) return;
     depth_guard guard;
     if (!guard.ok) {
         BDaten.Fehler = 1;
@@ -227,7 +226,7 @@ double f_InletStartValue(std::int32_t c, std::int32_t h, int load, bool fires)
 
 void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, const std::string&)
 {
-    if (!valid_section(s) || !valid_werz(h) || section_computed(s)) return;
+    if (!valid_section(s) || !vx::valid_heater_number(h) || section_computed(s)) return;
     TBer& ber = BDaten.Ber[c];
     TWerzErgB& e = ber.WerzErg[h];
     const TInletB& in = ber.Inlet[h];
@@ -422,7 +421,7 @@ void P_MixSecondaryAir(std::int32_t c, std::int32_t from, std::int32_t to, const
 
 void P_SetPathStartFlow(std::int32_t c, std::int32_t h, std::int32_t p)
 {
-    if (!valid_werz(h) || p < 1 || p > kSlots) return;
+    if (!vx::valid_heater_number(h) || p < 1 || p > kSlots) return;
     depth_guard guard;
     if (!guard.ok) {
         BDaten.Fehler = 1;

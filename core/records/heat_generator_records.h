@@ -123,3 +123,9 @@ VX_RECORD(TWerzE, 98)
 
 VX_RECORD_IO(TKennlinie)
 VX_RECORD_IO(TWerzE)
+
+namespace vx {
+// A heat generator's number: 1 to 30, the slots of the project's
+// heat-generator array.
+inline bool valid_heater_number(int w) { return w >= 1 && w <= 30; }
+} // namespace vx

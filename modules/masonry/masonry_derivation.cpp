@@ -26,7 +26,6 @@ constexpr double kNoFlowTemperature = 273.0;
 // Records of the passes held per heater.
 constexpr int kMaxPasses = 20;
 
-bool valid_w(int w) { return w >= 1 && w <= 30; }
 bool yes(std::int32_t code) { return code == 2; }
 
 void derive(TZahl& z, double v)
@@ -82,7 +81,7 @@ void derive_fire_chamber(int w, double B, double n)
 
 void P_TrolDeriveGOA(int w)
 {
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     TWerzE& we = EDaten.WerzE[w];
     TGO& g = we.GO;
     TGOErg& r = GOErg[w];
@@ -178,7 +177,7 @@ void P_TrolDeriveGOA(int w)
 
 void P_TrolDeriveGOB(int w)
 {
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     TWerzE& we = EDaten.WerzE[w];
     THGZE& h = EDaten.HGZE[w];
     THGZErg& r = HGZErg[w];
@@ -277,7 +276,7 @@ void P_TrolClearResults()
 
 void P_TrolRecomputeHeater(int w)
 {
-    if (!valid_w(w)) return;
+    if (!vx::valid_heater_number(w)) return;
     P_CompleteHeaterData(w);
     P_PWToMagnitudeAndSign(w);
     if (f_TrolGOAActive()) vx::trol_request_all_proposals();
@@ -288,7 +287,7 @@ void P_TrolRecompute() { P_TrolRecomputeHeater(CurrentWerz); }
 
 void P_TrolSetHeaterKind()
 {
-    if (!valid_w(CurrentWerz)) return;
+    if (!vx::valid_heater_number(CurrentWerz)) return;
     EDaten.WerzE[CurrentWerz].Brennstoff.Code = 80;
     P_TrolRecomputeHeater(CurrentWerz);
 }

@@ -16,8 +16,7 @@
 namespace {
 
 using vx::text1;
-bool valid_werz(int i) { return i >= 1 && i <= 30; }
-std::int32_t category_of(int i) { return valid_werz(i) ? EDaten.WerzE[i].Kategorie.Code : -1; }
+std::int32_t category_of(int i) { return vx::valid_heater_number(i) ? EDaten.WerzE[i].Kategorie.Code : -1; }
 std::string range_word() { return f_LowerFirst(text1(476)); }
 
 constexpr std::int32_t kCategoryOpenFireplace = 80;
@@ -91,7 +90,7 @@ double case_value(int a, bool scaled, bool raw)
 
 } // namespace
 
-std::string f_WerzKindCaption(int n) { return n > 0 && valid_werz(n) && f_HeaterHasMinLoad(n) ? st[2544] : st[1747]; }
+std::string f_WerzKindCaption(int n) { return n > 0 && vx::valid_heater_number(n) && f_HeaterHasMinLoad(n) ? st[2544] : st[1747]; }
 std::string f_WerzCaption(int) { return st[2365]; }
 std::string f_WerzCaptionByKind(int n) { return category_of(n) == kCategoryDryer ? st[1580] : st[515]; }
 
@@ -110,7 +109,7 @@ std::string f_SignCaption(double a, int part) { return f_TextPart(a < 0 ? st[156
 
 std::string f_SignCaptionOfWerz(int a, int part)
 {
-    const bool positive = valid_werz(a) && EDaten.WerzE[a].PWXFak.Code > 0;
+    const bool positive = vx::valid_heater_number(a) && EDaten.WerzE[a].PWXFak.Code > 0;
     return f_TextPart(positive ? st[1796] : st[1569], part, true);
 }
 
@@ -118,14 +117,14 @@ std::string f_MoistureClassText(std::int32_t code) { return code == 2 ? text1(84
 
 std::string f_WerzNameLine(int i)
 {
-    if (!valid_werz(i)) return {};
+    if (!vx::valid_heater_number(i)) return {};
     const TWerzE& w = EDaten.WerzE[i];
     return f_JoinPlain({w.Hersteller.Text, " ", w.Typ.Text}, false);
 }
 
 std::string f_WerzDescription(int i)
 {
-    if (!valid_werz(i)) return {};
+    if (!vx::valid_heater_number(i)) return {};
     const TWerzE& w = EDaten.WerzE[i];
     std::string head;
     if (w.Kategorie.Code == kCategoryOpenFireplace)
@@ -138,7 +137,7 @@ std::string f_WerzDescription(int i)
 
 std::string f_WerzSizeText(int i)
 {
-    if (!valid_werz(i) || !f_WerzSizedByQN(i)) return text1(1327);
+    if (!vx::valid_heater_number(i) || !f_WerzSizedByQN(i)) return text1(1327);
     const TWerzE& w = EDaten.WerzE[i];
     return f_FmtValueRecPair(w.QN[1], w.QN[2], range_word(), f_HeaterHasMinLoad(i), false);
 }
@@ -147,7 +146,7 @@ std::string f_WerzSizeTextByOrder(int n) { return f_WerzSizeText(f_WerzSetOfLett
 
 std::string f_WerzConnectionText(int i)
 {
-    if (!valid_werz(i)) return {};
+    if (!vx::valid_heater_number(i)) return {};
     const TWerzE& w = EDaten.WerzE[i];
     // The open width runs along the open sides of the hearth: b for one side,
     // a + b, 2a + b, 2(a + b) for more (the outline routine's first side).
@@ -160,20 +159,20 @@ std::string f_WerzConnectionTextByOrder(int n) { return f_WerzConnectionText(f_W
 
 std::string f_WerzValuePairA(int i)
 {
-    return valid_werz(i) ? value_pair(i, EDaten.WerzE[i].RelFeu[1], EDaten.WerzE[i].RelFeu[2]) : std::string();
+    return vx::valid_heater_number(i) ? value_pair(i, EDaten.WerzE[i].RelFeu[1], EDaten.WerzE[i].RelFeu[2]) : std::string();
 }
 std::string f_WerzValuePairB(int i)
 {
-    return valid_werz(i) ? value_pair(i, EDaten.WerzE[i].TW[1], EDaten.WerzE[i].TW[2]) : std::string();
+    return vx::valid_heater_number(i) ? value_pair(i, EDaten.WerzE[i].TW[1], EDaten.WerzE[i].TW[2]) : std::string();
 }
 std::string f_WerzValuePairC(int i)
 {
-    return valid_werz(i) ? value_pair(i, EDaten.WerzE[i].PWX[1], EDaten.WerzE[i].PWX[2]) : std::string();
+    return vx::valid_heater_number(i) ? value_pair(i, EDaten.WerzE[i].PWX[1], EDaten.WerzE[i].PWX[2]) : std::string();
 }
 
 std::string f_WerzOutletText(int i)
 {
-    if (!valid_werz(i)) return {};
+    if (!vx::valid_heater_number(i)) return {};
     if (f_WerzQSAuto(i)) return text1(341);
     return f_CrossSectionText(EDaten.WerzE[i].QS[1], true, false);
 }
