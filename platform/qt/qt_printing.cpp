@@ -327,6 +327,14 @@ void TQtPrinter::BeginDoc()
     impl_->Canvas.Device = &impl_->device();
     impl_->Canvas.forget_measures();
     impl_->Printing = impl_->Canvas.Painter.begin(&impl_->device());
+    if (impl_->Printing) {
+        // The paint engine takes a pen over only when it differs from the
+        // painter's: a first pen equal to the default would leave the
+        // engine's own stroke set-up in place, and frames would print as
+        // hairlines until some other pen was set (after a diagram, say).
+        impl_->Canvas.Painter.setPen(Qt::NoPen);
+        impl_->Canvas.Painter.setPen(QPen(Qt::black, 1));
+    }
     // Drawing uses the paint rectangle's pixels with the origin at its corner.
 }
 
