@@ -9,6 +9,7 @@
 #include "chimney/outlet_rules.h"
 #include "calc/record/calc_data.h"
 #include "core/base/cp1252.h"
+#include "core/numbers/number_text.h"
 #include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
@@ -284,6 +285,21 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                 EXPECT_FALSE(std::regex_search(flat, m, std::regex("[0-9A-Za-z]\\.\\.\\.[0-9A-Za-z]"))) << m.str(0);
                 EXPECT_FALSE(std::regex_search(flat, m, std::regex("(^|[^A-Za-z0-9])S[0-9]{4}($|[^0-9])")))
                     << m.str(0);
+                // A range of element letters reads as the schematic's badges
+                // and, past 9, with the numbers: "1\xE2\x80\x93y (1\xE2\x80\x9360)".
+                {
+                    static const std::regex range("(^|[^0-9A-Za-z])([0-9A-Za-z])\xE2\x80\x93([0-9A-Za-z])($|[^0-9A-Za-z])");
+                    for (auto it = std::sregex_iterator(flat.begin(), flat.end(), range); it != std::sregex_iterator();
+                         ++it) {
+                        const int a = f_DigitValue((*it)[2].str()[0]), b = f_DigitValue((*it)[3].str()[0]);
+                        if (a < 10 && b < 10) continue;
+                        const std::string numbers =
+                            " (" + std::to_string(a) + "\xE2\x80\x93" + std::to_string(b) + ")";
+                        const std::size_t after = static_cast<std::size_t>(it->position(3)) + 1;
+                        EXPECT_EQ(flat.compare(after, numbers.size(), numbers), 0)
+                            << flat.substr(static_cast<std::size_t>(it->position()), 40);
+                    }
+                }
                 // A sentence begins with a capital letter, also at the start
                 // of a paragraph.
                 // (German: a paragraph's first line "die Höhe ..." at the value column)
