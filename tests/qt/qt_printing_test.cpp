@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,16 +70,23 @@ protected:
         for (int pass = 1; pass <= 2; ++pass)
             if (f_BlockPass(pass, y)) P_PrintLine(y, "Second page line");
     }
-    void print()
+    // The page-count pass and the printout of one job.
+    static void print_job(const char* title, const std::function<void(int&)>& content)
     {
         DruCtrl = TDruCtrl{};
         for (const int kind : {1, 2}) {
             int y = 0;
-            ASSERT_TRUE(f_StartPrintJob(kind, y, "Printout", true, 0));
-            body(y);
-            P_PrintPageFooter();
+            ASSERT_TRUE(f_StartPrintJob(kind, y, title, true, 0));
+            content(y);
             P_FinishPrintJob();
         }
+    }
+    void print()
+    {
+        print_job("Printout", [](int& y) {
+            body(y);
+            P_PrintPageFooter();
+        });
     }
 
     std::string dir = std::string(VX_BUILD_DIR) + "/test-tmp/qt_printing";
@@ -183,10 +191,7 @@ TEST_F(QtPrinting, ALetterheadAndAnAttachmentFillTheirFieldsOnThreePdfPages)
     std::ofstream(attachment, std::ios::binary)
         << "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs20 >NS Attachment opening page for <ADR-NAME\\par "
            "[]K-Unterdruck\\par >NS-0\\par Attachment second page\\par}";
-    DruCtrl = TDruCtrl{};
-    for (const int kind : {1, 2}) {
-        int y = 0;
-        ASSERT_TRUE(f_StartPrintJob(kind, y, "Letter", true, 0));
+    print_job("Letter", [&](int& y) {
         for (int pass = 1; pass <= 2; ++pass)
             if (f_BlockPass(pass, y)) {
                 P_PrintTitle0(y, "Letter", {});
@@ -195,8 +200,7 @@ TEST_F(QtPrinting, ALetterheadAndAnAttachmentFillTheirFieldsOnThreePdfPages)
         for (int pass = 1; pass <= 2; ++pass)
             if (f_BlockPass(pass, y)) P_PrintRtfFile(y, attachment, pass, 0);
         P_PrintPageFooter();
-        P_FinishPrintJob();
-    }
+    });
     EXPECT_EQ(DruCtrl.PageCount, 3);
     const std::string info = run("pdfinfo '" + pdf + "'");
     const std::size_t pages = info.find("Pages:");
@@ -218,10 +222,7 @@ TEST_F(QtPrinting, FramesBeforeAndAfterAWidePenPrintAlike)
 {
     const int frameHeight = 60, gap = 300;
     int first = 0;
-    DruCtrl = TDruCtrl{};
-    for (const int kind : {1, 2}) {
-        int y = 0;
-        ASSERT_TRUE(f_StartPrintJob(kind, y, "Frames", true, 0));
+    print_job("Frames", [&](int& y) {
         for (int pass = 1; pass <= 2; ++pass)
             if (f_BlockPass(pass, y)) {
                 first = y;
@@ -235,8 +236,7 @@ TEST_F(QtPrinting, FramesBeforeAndAfterAWidePenPrintAlike)
                 }
                 P_PrintRect(y + gap, y + gap + frameHeight, vx::widgets::clWhite, 0.5, vx::widgets::clBlack, 1, 0, 0);
             }
-        P_FinishPrintJob();
-    }
+    });
     // The page at the device's resolution: a frame's ink is the darkness of
     // its rows.
     const std::string pgm = dir + "/frames";
