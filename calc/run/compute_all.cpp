@@ -372,7 +372,7 @@ void P_ComputeCaseMulti(int c)
     BDaten.Ber[c].Berechnet = 1;
 }
 
-bool f_ComputeAll(bool showMessages, const std::string& progressText)
+bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputCheck check)
 {
     // The strands do not change during the run: the heat-generator count,
     // the single- or multi-inlet mode, the domestic or industrial norm list
@@ -416,7 +416,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText)
         // may be graded: the run is refused like an input error.
         const bool noHeater = f_WerzCount() < 1;
         if (noHeater) P_SetMeldById(mkError, "", 10200);
-        if (noHeater || vx::gEngineContext.f_CheckInput(true, true) > 0) {
+        if (noHeater || (check == TInputCheck::Run && vx::gEngineContext.f_CheckInput(true, true) > 0)) {
             vx::gRun.WorkflowState[1] = 2;
             vx::gRun.WorkflowState[2] = 1;
             result = false;
