@@ -78,7 +78,7 @@ void drop_grades(int c)
 {
     TBer& B = BDaten.Ber[c];
     B.Konvergiert = 0;
-    B.ItemNote = {};
+    for (auto& grades : B.ItemNote) grades.clear(); // storage kept for the next run
     B.MWerzNote = {};
     B.EvalSNote = 0;
     B.EvalWAbNote = 0;
