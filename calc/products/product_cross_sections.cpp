@@ -64,9 +64,10 @@ bool in(int c, int lo, int hi) { return c >= lo && c <= hi; }
 
 int f_KategorieDigitMask(int code)
 {
-    // In 64 bits: the code may come from a file, and -INT_MIN has no 32-bit value.
-    const std::int64_t c = code;
-    const int v = static_cast<int>((c < 0 ? -c : c) % 10000);
+    // The magnitude unsigned: the code may come from a file, and -INT_MIN has
+    // no signed 32-bit value (asked a few hundred times per run).
+    const std::uint32_t magnitude = code < 0 ? 0u - static_cast<std::uint32_t>(code) : static_cast<std::uint32_t>(code);
+    const std::uint32_t v = magnitude % 10000;
     return (v >= 1000 ? 1000 : 0) + (v / 100 % 10 != 0 ? 100 : 0) + (v / 10 % 10 != 0 ? 10 : 0) + (v % 10 != 0 ? 1 : 0);
 }
 
