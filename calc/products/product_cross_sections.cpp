@@ -297,26 +297,30 @@ SideSection section_of_side(int a, int s, int k, int c, bool setCorner)
     }
     return d;
 }
+
+double area_of(const SideSection& q) { return f_ShapeArea(f_ShapeCode(q.form), q.x, q.y, q.radius, 1) * q.flues; }
+double perimeter_of(const SideSection& q) { return f_ShapePerimeter(f_ShapeCode(q.form), q.x, q.y, q.radius) * q.flues; }
 } // namespace
 
 double f_AKManSectionArea(int a, int s, int k, int c, bool setCorner)
 {
     if (!valid(a) || !valid_s(s)) return 0;
-    const SideSection q = section_of_side(a, s, k, c, setCorner);
-    return f_ShapeArea(f_ShapeCode(q.form), q.x, q.y, q.radius, 1) * q.flues;
+    return area_of(section_of_side(a, s, k, c, setCorner));
 }
 
 double f_AKManSectionPerimeter(int a, int s, int k, int c, bool setCorner)
 {
     if (!valid(a) || !valid_s(s)) return 0;
-    const SideSection q = section_of_side(a, s, k, c, setCorner);
-    return f_ShapePerimeter(f_ShapeCode(q.form), q.x, q.y, q.radius) * q.flues;
+    return perimeter_of(section_of_side(a, s, k, c, setCorner));
 }
 
 double f_AKManHydraulicDiameter(int a, int s, int k, int c, bool setCorner)
 {
-    return f_HydraulicDiameter(f_AKManSectionArea(a, s, k, c, setCorner),
-                               f_AKManSectionPerimeter(a, s, k, c, setCorner));
+    // Area and perimeter of the one side section (asked for every section
+    // of every case).
+    if (!valid(a) || !valid_s(s)) return f_HydraulicDiameter(0, 0);
+    const SideSection q = section_of_side(a, s, k, c, setCorner);
+    return f_HydraulicDiameter(area_of(q), perimeter_of(q));
 }
 
 // ---- roughness ------------------------------------------------------------------
