@@ -85,11 +85,15 @@ std::string list_text(const THinweis& h, bool two)
 // Every list is emptied before each check and run: in place, so that the
 // texts keep their storage instead of a fresh record being built and the old
 // one freed each time.
+// Only add() fills entries, one after the other, so the entries past Count
+// are empty already (most lists hold none at all).
 void clear(THinweis& h)
 {
+    for (int k = 1, n = std::clamp(h.Count, 0, kHinweisMax); k <= n; ++k) {
+        h.Numbers[k] = 0;
+        h.Arguments[k].clear();
+    }
     h.Count = 0;
-    h.Numbers.fill(0);
-    for (auto& a : h.Arguments) a.clear();
     h.Suppressed.clear();
 }
 
