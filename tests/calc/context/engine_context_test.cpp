@@ -1,12 +1,13 @@
 // The engine computes the example house from its file with the stand-ins of
-// its context alone (no window, no edition, no input check of the pages
-// connected), and the results are those the program computes.
+// its context and core's alone (no window, no edition, no input check of the
+// pages connected), and the results are those the program computes.
 #include "calc/context/engine_context.h"
 #include "calc/record/result_index.h"
 
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/compute_all.h"
+#include "core/context/core_context.h"
 #include "core/environment/environment_state.h"
 #include "core/files/file_load_save.h"
 #include "core/records/working_records.h"
@@ -72,6 +73,7 @@ TEST_F(EngineContext, TheExampleHouseComputesWithTheStandInsAsInTheProgram)
 
     start();
     vx::reset_engine_context();
+    vx::reset_core_context();
     input_checks = 0;
     vx::gEngineContext.f_CheckInput = [](bool, bool) {
         ++input_checks;
