@@ -32,10 +32,13 @@ constexpr TCoreContext stand_ins()
     c.f_LoadPaneText = [](int, const std::string&) { return false; };
 
     c.ParameterAutomat = [] { return std::int32_t{0}; };
+    c.JobEngineMode = [] { return false; };
+    c.f_AutomatNachSetupStarten = [] { return false; };
     // No current item: the templates of one item have no place.
     c.CurrentWerz = [] { return 0; };
     c.CurrentAKItem = [] { return -1; };
     c.f_CurrentItemKind = [] { return 0; };
+    c.f_ShowMarkedListEntries = [] { return false; };
     c.UserNo = [] { return std::int32_t{0}; };
     // The standard edition's title.
     c.f_ProgramTitle = [](int sign) { return std::string(sign != 0 ? "tolm-vorbex \xAE" : "tolm-vorbex"); };

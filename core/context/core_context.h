@@ -1,11 +1,11 @@
 #pragma once
-// What loading a project, the notices and the protocol need of the program
-// around them: the refresh of the window after a load, the result flags the
-// pages keep, the other file kinds the window and the job reader take, the
-// current items, the user and the program's title. Core reaches these
-// routines of the upper subsystems through this one context on the way a
-// project is loaded and computed, so that the engine (core, texts, calc and
-// the domain subsystems) links and runs without the window.
+// What loading a project, the notices, the protocol and the texts need of
+// the program around them: the refresh of the window after a load, the
+// result flags the pages keep, the other file kinds the window and the job
+// reader take, the run mode, the current items, the user and the program's
+// title. Core and texts reach these routines of the upper subsystems through
+// this one context, so that the engine (core, texts, calc and the domain
+// subsystems) links and runs without the window.
 //
 // From the program's start on the context holds plain stand-ins: no window,
 // no job file, no current item, user 0, the title of the standard edition;
@@ -52,9 +52,14 @@ struct TCoreContext {
 
     // ---- run mode, current items, user and title ----
     std::int32_t (*ParameterAutomat)();
+    // A job computes for another program (JobEngineMode).
+    bool (*JobEngineMode)();
+    bool (*f_AutomatNachSetupStarten)();
     int (*CurrentWerz)();
     int (*CurrentAKItem)();
     int (*f_CurrentItemKind)();
+    // The lists of the page show only their marked entries.
+    bool (*f_ShowMarkedListEntries)();
     std::int32_t (*UserNo)();
     std::string (*f_ProgramTitle)(int sign);
 

@@ -5,7 +5,6 @@
 #include "core/context/core_context.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "exchange/exchange_service.h"
 #include "texts/texts_service.h"
 
 namespace {
@@ -153,7 +152,7 @@ std::string f_HinweisExportText(std::int32_t excluded)
         const std::int64_t n = h.Numbers[k];
         if (n == excluded || is_suppressed(h, n)) continue;
         std::string line, identity;
-        if (JobEngineMode) {
+        if (vx::gCoreContext.JobEngineMode()) {
             identity = filled_text(n, h.Arguments[k]);
             line = f_MeldText(n + 1000000) + ";" + identity;
         } else {

@@ -39,9 +39,12 @@ void connect_core_context()
     c.f_LoadPaneText = f_LoadPaneText;
 
     c.ParameterAutomat = [] { return ParameterAutomat; };
+    c.JobEngineMode = [] { return JobEngineMode; };
+    c.f_AutomatNachSetupStarten = f_AutomatNachSetupStarten;
     c.CurrentWerz = [] { return CurrentWerz; };
     c.CurrentAKItem = [] { return CurrentAKItem; };
     c.f_CurrentItemKind = f_CurrentItemKind;
+    c.f_ShowMarkedListEntries = f_ShowMarkedListEntries;
     c.UserNo = [] { return UserNo; };
     c.f_ProgramTitle = f_ProgramTitle;
 

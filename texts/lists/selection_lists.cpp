@@ -16,7 +16,6 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
-#include "ui/ui_service.h"
 
 #include <algorithm>
 #include <cmath>
