@@ -1,4 +1,6 @@
 #include "core/environment/folders.h"
+
+#include "core/context/core_context.h"
 #include "core/environment/user_folders.h"
 
 #include "core/environment/environment_state.h"
@@ -312,7 +314,7 @@ bool f_UserCanWriteToPath(const std::string& folder)
 void P_FolderErrorExit(const std::string& folder, const std::string& fileName)
 {
     if (UiVisible) {
-        const std::string t = f_ProgramTitle(0);
+        const std::string t = vx::gCoreContext.f_ProgramTitle(0);
         const std::string crlf = "\r\n";
         // \xFC: u-umlaut in CP1252.
         std::string text = folder + crlf + std::string(44, '_') + crlf + crlf + t +

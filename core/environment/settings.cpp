@@ -1,5 +1,6 @@
 #include "core/environment/settings.h"
 
+#include "core/context/core_context.h"
 #include "core/environment/folders.h"
 #include "core/environment/user_folders.h"
 #include "core/environment/program_version.h"
@@ -7,7 +8,6 @@
 #include "platform/ini/ini_file.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"
-#include "shell/shell_service.h"
 
 #include <ctime>
 #include <stdexcept>
@@ -48,7 +48,7 @@ void stamp(const std::string& path)
 {
     const bool existed = vx::sys::is_file(path);
     const std::string now = vx::settings_stamp_now();
-    const std::string title = f_ProgramTitle(0);
+    const std::string title = vx::gCoreContext.f_ProgramTitle(0);
     write_or_throw(path, existed ? "Modified" : "Created", now);
     write_or_throw(path, existed ? "ModifiedBy" : "CreatedBy", title);
 }

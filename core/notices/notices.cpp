@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "core/context/core_context.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "exchange/exchange_service.h"
-#include "shell/shell_service.h"
 #include "texts/texts_service.h"
-#include "ui/ui_service.h"
 
 namespace {
 
@@ -117,12 +115,9 @@ void P_AddHinweis(std::int64_t number, const std::vector<int>& lists, const std:
         for (int i : lists)
             if (general_index(i)) add(HinweisListen[i], number, joined, suppressed, true);
     }
-    if (flag) {
-        HinweisSignal |= 1;
-        // The result page lights its info button until the user reads the
-        // notices.
-        NoticePending = 1;
-    }
+    // The result page lights its info button until the user reads the
+    // notices.
+    if (flag) vx::gCoreContext.raiseNoticeSignal();
 }
 
 std::string f_HinweisText(int i, bool two)
@@ -161,7 +156,7 @@ std::string f_HinweisExportText(std::int32_t excluded)
         const std::int64_t n = h.Numbers[k];
         if (n == excluded || is_suppressed(h, n)) continue;
         std::string line, identity;
-        if (JobEngineMode) {
+        if (vx::gCoreContext.JobEngineMode()) {
             identity = filled_text(n, h.Arguments[k]);
             line = f_MeldText(n + 1000000) + ";" + identity;
         } else {
