@@ -154,15 +154,6 @@ std::int32_t outlet_diameter()
 
 bool within(std::int32_t x, std::int32_t lo, std::int32_t hi) { return lo <= x && x <= hi; }
 
-// Splits "x/y" into its two parts and reads each as a number; an empty part
-// is not given.
-void split_pair(const std::string& value, std::string& x, std::string& y)
-{
-    const auto slash = value.find('/');
-    x = value.substr(0, slash);
-    y = slash == std::string::npos ? std::string() : value.substr(slash + 1);
-}
-
 void note_wall(std::int32_t slot, vx::TDiameterNotes& saved, std::string vx::TDiameterNote::*field,
                std::int32_t item, const std::string& value)
 {
@@ -173,6 +164,23 @@ void note_wall(std::int32_t slot, vx::TDiameterNotes& saved, std::string vx::TDi
 }
 
 bool valid_item(std::int32_t item) { return item >= 0 && item <= 95; }
+
+// A wall key "x/y": noted for its slot when asked, then each part given read
+// as a number and set on wall 1 (x) and wall 2 (y) of both records of the
+// item; an empty part leaves its wall alone.
+template <class Set>
+void apply_wall_key(std::int32_t item, const std::string& value, std::int32_t slot, vx::TDiameterNotes& saved,
+                    bool note, std::string vx::TDiameterNote::*field, Set set)
+{
+    if (note) note_wall(slot, saved, field, item, value);
+    if (!valid_item(item)) return;
+    const auto slash = value.find('/');
+    const std::string parts[2] = {value.substr(0, slash),
+                                  slash == std::string::npos ? std::string() : value.substr(slash + 1)};
+    for (TAKManE* p : {&EDaten.AKManE[item], &EDaten.AKManH[item]})
+        for (int wall = 1; wall <= 2; ++wall)
+            if (!parts[wall - 1].empty()) set(*p, wall, f_StrToReal(parts[wall - 1]));
+}
 
 } // namespace
 
@@ -241,53 +249,27 @@ void P_ApplyDiameterKey(std::int32_t item, std::int32_t slot, bool note, vx::TDi
 void P_ApplyThicknessKey(std::int32_t item, const std::string& value, std::int32_t slot, vx::TDiameterNotes& saved,
                          bool note)
 {
-    if (note) note_wall(slot, saved, &vx::TDiameterNote::Thickness, item, value);
-    if (!valid_item(item)) return;
-    std::string x, y;
-    split_pair(value, x, y);
-    for (TAKManE* p : {&EDaten.AKManE[item], &EDaten.AKManH[item]}) {
-        if (!x.empty()) p->Mantel[1].Dicke.Value = f_StrToReal(x) / 1000.0;
-        if (!y.empty()) p->Mantel[2].Dicke.Value = f_StrToReal(y) / 1000.0;
-    }
+    apply_wall_key(item, value, slot, saved, note, &vx::TDiameterNote::Thickness,
+                   [](TAKManE& p, int wall, double mm) { p.Mantel[wall].Dicke.Value = mm / 1000.0; });
 }
 
 void P_ApplyThermalResKey(std::int32_t item, const std::string& value, std::int32_t slot,
                           vx::TDiameterNotes& saved, bool note)
 {
-    if (note) note_wall(slot, saved, &vx::TDiameterNote::ThermalRes, item, value);
-    if (!valid_item(item)) return;
-    std::string x, y;
-    split_pair(value, x, y);
-    for (TAKManE* p : {&EDaten.AKManE[item], &EDaten.AKManH[item]}) {
-        // A given value, not one derived from the wall layers.
-        if (!x.empty()) {
-            p->Mantel[1].Wdw.Value = f_StrToReal(x) / 100.0;
-            p->Mantel[1].Wdw.State = 0;
-        }
-        if (!y.empty()) {
-            p->Mantel[2].Wdw.Value = f_StrToReal(y) / 100.0;
-            p->Mantel[2].Wdw.State = 0;
-        }
-    }
+    // A given value, not one derived from the wall layers.
+    apply_wall_key(item, value, slot, saved, note, &vx::TDiameterNote::ThermalRes, [](TAKManE& p, int wall, double v) {
+        p.Mantel[wall].Wdw.Value = v / 100.0;
+        p.Mantel[wall].Wdw.State = 0;
+    });
 }
 
 void P_ApplyRoughnessKey(std::int32_t item, const std::string& value, std::int32_t slot, vx::TDiameterNotes& saved,
                          bool note)
 {
-    if (note) note_wall(slot, saved, &vx::TDiameterNote::Rugosity, item, value);
-    if (!valid_item(item)) return;
-    std::string x, y;
-    split_pair(value, x, y);
-    for (TAKManE* p : {&EDaten.AKManE[item], &EDaten.AKManH[item]}) {
-        if (!x.empty()) {
-            p->IWRauh[1].Value = f_StrToReal(x) / 1000.0;
-            p->IWRauh[1].State = 0;
-        }
-        if (!y.empty()) {
-            p->IWRauh[2].Value = f_StrToReal(y) / 1000.0;
-            p->IWRauh[2].State = 0;
-        }
-    }
+    apply_wall_key(item, value, slot, saved, note, &vx::TDiameterNote::Rugosity, [](TAKManE& p, int wall, double mm) {
+        p.IWRauh[wall].Value = mm / 1000.0;
+        p.IWRauh[wall].State = 0;
+    });
 }
 
 bool f_OptimizeDiameters()

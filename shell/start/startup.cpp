@@ -231,6 +231,8 @@ void create_forms()
         P_CreateHilfeForm();
         P_CreateWoFiForm();
         if (!vx::gPopups.KalForm) vx::gPopups.KalForm = std::make_unique<TKalForm>();
+        // Every hint of the program is drawn by its own hint window.
+        P_InstallHintWindow();
         P_CreateVCLForm();
         P_CreateSchoInfoForm();
         P_Log("nicht f_AutomatNachSetupStarten OK");

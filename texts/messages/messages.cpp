@@ -282,5 +282,3 @@ bool f_ShowDeferredMeld()
     gTexts.MeldDeferred = false;
     return true;
 }
-
-void P_MeldIdle() {}

@@ -256,7 +256,7 @@ TEST_F(ProgramRootTest, FolderErrorExitEndsBeforeMainWindowElseClosesIt)
 {
     EXPECT_EXIT(P_FolderErrorExit("/x", "f.txt"), ::testing::ExitedWithCode(1), "");
     UiVisible = true;
-    P_SetMainFormExists(true);
+    vx::gMainForm.HauptFormExists = true;
     P_FolderErrorExit("/x", "f.txt");
     EXPECT_EQ(vx::gMainForm.HauptFormCloseRequests, 1);
     ASSERT_EQ(vx::sys::gSystemPlatform.BoxLog.size(), 1u);
