@@ -154,6 +154,23 @@ std::int32_t outlet_diameter()
 
 bool within(std::int32_t x, std::int32_t lo, std::int32_t hi) { return lo <= x && x <= hi; }
 
+// The ranges and base sizes of the first two elements: the first around the
+// heat generator's outlet, the second around that diameter scaled for the
+// number of heat generators (the scaled diameter is kept in the search state).
+struct TFirstTwo {
+    std::int32_t Lo1, Hi1, Lo2, Hi2, Base1, Base2;
+};
+TFirstTwo first_two(const TElement& e1, const TElement& e2)
+{
+    auto& s = gDiameterSearch;
+    const std::int32_t d0 = outlet_diameter();
+    const std::int32_t ds = f_ScaledChimneyDiameter(f_WerzCount(), d0);
+    s.ScaledDiameter = ds;
+    return {f_PickListValue(d0, e1.A, s.Lower1), f_PickListValue(d0, e1.A, s.Upper1),
+            f_PickListValue(ds, e2.A, s.Lower2), f_PickListValue(ds, e2.A, s.Upper2),
+            f_PickListValue(d0, e1.A, 0),        f_PickListValue(ds, e2.A, 0)};
+}
+
 void note_wall(std::int32_t slot, vx::TDiameterNotes& saved, std::string vx::TDiameterNote::*field,
                std::int32_t item, const std::string& value)
 {
@@ -299,28 +316,23 @@ bool f_OptimizeDiameters3()
     const TElement e1 = element(f_VManSetOfLetter(1), 1, 1);
     const TElement e2 = element(f_VManSetOfLetter(f_WerzCount() + 1), 2, 2);
     const TElement e3 = element(f_SManSetOfLetter(1), 3, 3);
-    const std::int32_t d0 = outlet_diameter();
-    const std::int32_t ds = f_ScaledChimneyDiameter(f_WerzCount(), d0);
-    s.ScaledDiameter = ds;
-    const std::int32_t lo1 = f_PickListValue(d0, e1.A, s.Lower1), hi1 = f_PickListValue(d0, e1.A, s.Upper1);
-    const std::int32_t lo2 = f_PickListValue(ds, e2.A, s.Lower2), hi2 = f_PickListValue(ds, e2.A, s.Upper2);
-    const std::int32_t base1 = f_PickListValue(d0, e1.A, 0), base2 = f_PickListValue(ds, e2.A, 0);
-    const std::int32_t base3 = f_PickListValue(base2, e3.A, 0);
+    const TFirstTwo b = first_two(e1, e2);
+    const std::int32_t base3 = f_PickListValue(b.Base2, e3.A, 0);
 
     bool found = false;
     const int n1 = static_cast<int>(e1.Keys.size()), n2 = static_cast<int>(e2.Keys.size()),
               n3 = static_cast<int>(e3.Keys.size());
     for (int i1 = 0; i1 < n1 && !found; ++i1) {
         const std::int32_t x1 = e1.A[i1];
-        if (!within(x1, lo1, hi1)) continue;
+        if (!within(x1, b.Lo1, b.Hi1)) continue;
         for (int i3 = 0; i3 < n3 && !found; ++i3) {
             const std::int32_t x3 = e3.A[i3];
             for (int i2 = 0; i2 < n2; ++i2) {
                 const std::int32_t x2 = e2.A[i2];
-                if (!within(x2, lo2, hi2) || x2 < x1) continue;
+                if (!within(x2, b.Lo2, b.Hi2) || x2 < x1) continue;
                 if (!within(x3, f_PickListValue(x2, e3.A, s.Lower3), f_PickListValue(x2, e3.A, s.Upper3)))
                     continue;
-                const bool note = x1 == base1 && x2 == base2 && x3 == base3;
+                const bool note = x1 == b.Base1 && x2 == b.Base2 && x3 == base3;
                 if (try_combination({{e1, i1}, {e2, i2}, {e3, i3}}, note, found)) break;
             }
         }
@@ -331,7 +343,6 @@ bool f_OptimizeDiameters3()
 
 bool f_OptimizeDiameters2()
 {
-    auto& s = gDiameterSearch;
     // The chimney takes the place of the collecting piece.
     JobDiameterList[2] = JobDiameterList[3];
     JobThicknessList[2] = JobThicknessList[3];
@@ -340,22 +351,17 @@ bool f_OptimizeDiameters2()
     start_search();
     const TElement e1 = element(f_VManSetOfLetter(1), 1, 1);
     const TElement e2 = element(f_SManSetOfLetter(1), 2, 2);
-    const std::int32_t d0 = outlet_diameter();
-    const std::int32_t ds = f_ScaledChimneyDiameter(f_WerzCount(), d0);
-    s.ScaledDiameter = ds;
-    const std::int32_t lo1 = f_PickListValue(d0, e1.A, s.Lower1), hi1 = f_PickListValue(d0, e1.A, s.Upper1);
-    const std::int32_t lo2 = f_PickListValue(ds, e2.A, s.Lower2), hi2 = f_PickListValue(ds, e2.A, s.Upper2);
-    const std::int32_t base1 = f_PickListValue(d0, e1.A, 0), base2 = f_PickListValue(ds, e2.A, 0);
+    const TFirstTwo b = first_two(e1, e2);
 
     bool found = false;
     const int n1 = static_cast<int>(e1.Keys.size()), n2 = static_cast<int>(e2.Keys.size());
     for (int i1 = 0; i1 < n1 && !found; ++i1) {
         const std::int32_t x1 = e1.A[i1];
-        if (!within(x1, lo1, hi1)) continue;
+        if (!within(x1, b.Lo1, b.Hi1)) continue;
         for (int i2 = 0; i2 < n2; ++i2) {
             const std::int32_t x2 = e2.A[i2];
-            if (!within(x2, lo2, hi2) || x2 < x1) continue;
-            const bool note = x1 == base1 && x2 == base2;
+            if (!within(x2, b.Lo2, b.Hi2) || x2 < x1) continue;
+            const bool note = x1 == b.Base1 && x2 == b.Base2;
             if (try_combination({{e1, i1}, {e2, i2}}, note, found)) break;
         }
     }
