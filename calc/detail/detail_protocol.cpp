@@ -224,11 +224,11 @@ void flue_section_lines(const TBer& ber, int a, int s, int v)
 
 bool f_DetailValuesOn() { return UserCfg.DetailStufe.Code >= 10; }
 
-bool f_DetailLineShown(const std::string& line)
+bool f_DetailLineShown(const std::string& line, int setting, bool debug)
 {
-    if (debug_mode()) return true;
+    if (debug) return true;
     const int level = line.empty() ? -1 : f_DigitValue(line[0]);
-    return level >= 0 && UserCfg.DetailStufe.Code >= 10 + level;
+    return level >= 0 && setting >= 10 + level;
 }
 
 void P_AddDetailLine(const std::vector<TDetailValue>& values, int decimals, int level, const std::string& filter)

@@ -160,7 +160,6 @@ bool compute_case(int c)
     vx::gRun.Iterations += vx::gRun.CaseSteps[c];
     ++vx::gRun.CasesComputed;
     P_EvaluateCaseVelocityLimits(c);
-    P_EvaluateCaseStub(c);
     P_EvaluateCasePressures(c);
     P_EvaluateCaseConditions(c);
     P_WriteDetailProtocol(c);

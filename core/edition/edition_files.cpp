@@ -118,5 +118,3 @@ void P_CopyOEMFiles()
         f_WriteStringToFile(recordPath, bytes, false); // a failure only repeats the copies next start
     }
 }
-
-void P_Nop() {}

@@ -374,18 +374,4 @@ std::string derived_file_path(const std::string& source, const std::string& exte
     return f_UserPath(name);
 }
 
-std::string document_in_folder(const std::string& folder, const std::string& name)
-{
-    if (name.empty() || is_sep(name[0]) || name.find(':') != std::string::npos) return {};
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find_first_of("/\\", start);
-        const std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (part == "..") return {};
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return f_JoinPath(folder, name);
-}
-
 } // namespace vx

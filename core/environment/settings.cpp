@@ -8,19 +8,14 @@
 #include "platform/ini/ini_file.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"
+#include "core/text/text_helpers.h"
 
 #include <ctime>
 #include <stdexcept>
 
 namespace {
 
-std::string trim_blanks(const std::string& s)
-{
-    std::size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
-    return s.substr(a, b - a);
-}
+using vx::trim_blanks;
 
 bool registry_reserved_for_admin()
 {

@@ -152,5 +152,4 @@ TEST_F(EditionFiles, NothingInEngineModeOrWithoutDataFolderName)
     st[631].clear();
     P_CopyOEMFiles();
     EXPECT_EQ(record(), "<missing>");
-    P_Nop();
 }
