@@ -505,6 +505,34 @@ bool read_file_whole(const std::string& path, std::string& out, std::int64_t cou
     return ok;
 }
 
+TPieceReader::TPieceReader(const std::string& path) : fd_(open_regular_file(path))
+{
+    struct stat st{};
+    if (fd_ >= 0 && ::fstat(fd_, &st) == 0) size_ = static_cast<std::int64_t>(st.st_size);
+}
+
+TPieceReader::~TPieceReader()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t TPieceReader::read_at(std::int64_t offset, std::size_t count, std::string& out) const
+{
+    out.clear();
+    if (fd_ < 0 || offset < 0 || offset >= size_) return 0;
+    count = std::min<std::size_t>(count, static_cast<std::size_t>(size_ - offset));
+    out.resize(count);
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::pread(fd_, out.data() + done, count - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    out.resize(done);
+    return done;
+}
+
 bool read_file_head(const std::string& path, std::string& out, std::size_t max_bytes)
 {
     const int fd = open_regular_file(path);

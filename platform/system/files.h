@@ -130,6 +130,28 @@ bool read_file_whole(const std::string& path, std::string& out, std::int64_t cou
 // shorter); false when it cannot be read.
 bool read_file_head(const std::string& path, std::string& out, std::size_t max_bytes);
 
+// A regular file kept open for reads of single pieces at their offsets: a
+// large library of which a run needs a few entries is neither read whole
+// nor held in memory. Opened as open_regular_file opens; the descriptor is
+// closed with the object.
+class TPieceReader {
+public:
+    explicit TPieceReader(const std::string& path);
+    ~TPieceReader();
+    TPieceReader(const TPieceReader&) = delete;
+    TPieceReader& operator=(const TPieceReader&) = delete;
+    bool is_open() const { return fd_ >= 0; }
+    // The file's size when it was opened.
+    std::int64_t size() const { return size_; }
+    // Up to count bytes from offset into out (fewer at the end of the file);
+    // how many were read, 0 when none could be.
+    std::size_t read_at(std::int64_t offset, std::size_t count, std::string& out) const;
+
+private:
+    int fd_ = -1;
+    std::int64_t size_ = 0;
+};
+
 // Removes the temporary files that an interrupted write_file_atomic left in
 // the folder (".<name>.tmpXXXXXX", regular files) whose last change lies
 // more than max_age_seconds back; younger ones may belong to a write still
