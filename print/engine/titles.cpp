@@ -21,6 +21,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 using vx::widgets::TBitmap;
 using vx::widgets::TCanvas;
@@ -133,24 +134,38 @@ TBitmap box_resample(const TBitmap& bitmap, int width, int height)
         }
         return out;
     }
+    // The source rows and columns a target pixel covers: at least one. The
+    // columns are the same for every row.
+    std::vector<int> columns(static_cast<std::size_t>(width) + 1);
+    std::vector<int> columnEnds(static_cast<std::size_t>(width));
+    for (int tx = 0; tx < width; ++tx) {
+        columns[static_cast<std::size_t>(tx)] = tx * bitmap.Width / width;
+        columnEnds[static_cast<std::size_t>(tx)] =
+            std::max(columns[static_cast<std::size_t>(tx)] + 1, (tx + 1) * bitmap.Width / width);
+    }
     for (int ty = 0; ty < height; ++ty) {
-        // The source rows and columns a target pixel covers: at least one.
         const int y0 = ty * bitmap.Height / height;
         const int y1 = std::max(y0 + 1, (ty + 1) * bitmap.Height / height);
+        std::uint32_t* target = out.Pixels.data() + static_cast<std::size_t>(ty) * width;
         for (int tx = 0; tx < width; ++tx) {
-            const int x0 = tx * bitmap.Width / width;
-            const int x1 = std::max(x0 + 1, (tx + 1) * bitmap.Width / width);
-            std::uint64_t r = 0, g = 0, b = 0, n = 0;
-            for (int sy = y0; sy < y1; ++sy)
+            const int x0 = columns[static_cast<std::size_t>(tx)];
+            const int x1 = columnEnds[static_cast<std::size_t>(tx)];
+            if (y1 - y0 == 1 && x1 - x0 == 1) {
+                target[tx] = bitmap.pixel(x0, y0) & 0xFFFFFFu; // a box of one pixel
+                continue;
+            }
+            std::uint64_t r = 0, g = 0, b = 0;
+            for (int sy = y0; sy < y1; ++sy) {
+                const std::uint32_t* row = bitmap.Pixels.data() + static_cast<std::size_t>(sy) * bitmap.Width;
                 for (int sx = x0; sx < x1; ++sx) {
-                    const std::uint32_t p = bitmap.pixel(sx, sy);
+                    const std::uint32_t p = row[sx];
                     r += (p >> 16) & 255;
                     g += (p >> 8) & 255;
                     b += p & 255;
-                    ++n;
                 }
-            out.Pixels[static_cast<std::size_t>(ty) * width + tx] =
-                static_cast<std::uint32_t>(((r / n) << 16) | ((g / n) << 8) | (b / n));
+            }
+            const auto n = static_cast<std::uint64_t>(y1 - y0) * static_cast<std::uint64_t>(x1 - x0);
+            target[tx] = static_cast<std::uint32_t>(((r / n) << 16) | ((g / n) << 8) | (b / n));
         }
     }
     return out;
