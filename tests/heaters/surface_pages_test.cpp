@@ -339,4 +339,14 @@ TEST_F(SurfacePages, ShippedMaterialRowsFillConductivityAndThickness)
     EXPECT_TRUE(f_CatalogueCodeMatches("W", data_of(16620, "140").first));
 }
 
+TEST(SurfacePageBuilders, EachPageHasItsNamedBuilder)
+{
+    vx::reset_page_table();
+    P_RegisterSurfacePages();
+    EXPECT_EQ(vx::gPageTable.Builders[page_id::SurfaceTemperature], PA_ObTSurfaceTemperature);
+    EXPECT_EQ(vx::gPageTable.Builders[page_id::SurfaceFlue], PA_ObTFluePart);
+    EXPECT_EQ(vx::gPageTable.Builders[page_id::SurfaceInsulation], PA_ObTInsulation);
+    vx::reset_page_table();
+}
+
 } // namespace
