@@ -19,6 +19,7 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
+#include "core/ids/page_ids.h"
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -181,6 +182,16 @@ TEST_F(AccessoryPages, EveryPictureThePagesNameIsInTheLibrary)
         K().MuendWid.Art = sel(kind);
         all_shown(open(41));
     }
+}
+
+TEST(AccessoryPageBuilders, EachPageHasTheBuilderNamedAfterIt)
+{
+    vx::reset_page_table();
+    P_RegisterAccessoryPages();
+    EXPECT_EQ(vx::gPageTable.Builders[page_id::AccessoryList], PA_AccessoryOverview);
+    EXPECT_EQ(vx::gPageTable.Builders[page_id::AccessoryOutletFittings], PA_OutletFitting);
+    EXPECT_EQ(vx::gPageTable.Builders[page_id::AccessoryOutletNozzle], PA_Nozzle);
+    vx::reset_page_table();
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
+#include "core/ids/page_ids.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -273,6 +274,15 @@ TEST_F(ConceptPages, Page39RowsAndTheConnectorCallback)
     P_VerbstChanged();
     EXPECT_EQ(K().VEVVorh.Code, 1);
     EXPECT_EQ(ResultsValid, 0);
+}
+
+TEST(ConceptPageBuilders, EachPageHasTheBuilderNamedAfterIt)
+{
+    vx::reset_page_table();
+    P_RegisterConceptPages();
+    EXPECT_EQ(vx::gPageTable.Builders[page_id::ConceptSections], PA_FlueSections);
+    EXPECT_EQ(vx::gPageTable.Builders[page_id::ConceptConnector], PA_ConnectorOptions);
+    vx::reset_page_table();
 }
 
 } // namespace

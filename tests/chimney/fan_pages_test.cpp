@@ -19,6 +19,7 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
+#include "core/ids/page_ids.h"
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -241,6 +242,16 @@ TEST_F(FanPages, CurvePagesBuildWithoutUsableSpeeds)
         EXPECT_EQ(open(44).PageNo, 44);
         EXPECT_EQ(open(45).PageNo, 45);
     }
+}
+
+TEST(FanPageBuilders, EachPageHasTheBuilderNamedAfterIt)
+{
+    vx::reset_page_table();
+    P_RegisterFanPages();
+    EXPECT_EQ(vx::gPageTable.Builders[page_id::AccessoryFans], PA_FanChoice);
+    EXPECT_EQ(vx::gPageTable.Builders[page_id::FanCurveSkv], PA_SKVCurvePage);
+    EXPECT_EQ(vx::gPageTable.Builders[page_id::FanCurveVev], PA_VEVCurvePage);
+    vx::reset_page_table();
 }
 
 } // namespace

@@ -692,4 +692,15 @@ TEST_F(OutletPages, FullestPagesStayWithinTheirPools)
     }
 }
 
+TEST(OutletPageBuilders, EachPageHasTheBuilderNamedAfterIt)
+{
+    vx::reset_page_table();
+    P_RegisterOutletPages();
+    EXPECT_EQ(vx::gPageTable.Builders[page_id::OutletPosition], P_OutletPage);
+    EXPECT_EQ(vx::gPageTable.Builders[page_id::OutletPositionDetail], P_OutletPage);
+    EXPECT_EQ(vx::gPageTable.Builders[page_id::RoofPitch], P_RoofGeometryPage);
+    EXPECT_EQ(vx::gPageTable.Builders[page_id::OutletHeight], P_OutletCalc2021Page);
+    vx::reset_page_table();
+}
+
 } // namespace

@@ -1,4 +1,4 @@
-// The information buttons of the heat-generator page: the certified-device
+// The information callbacks of the heat-generator page: the certified-device
 // list of the manufacturer and the note on database texts.
 #include "core/environment/settings.h"
 #include "core/records/working_records.h"
