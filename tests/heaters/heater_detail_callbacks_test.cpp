@@ -6,6 +6,7 @@
 #include "platform/system/system.h"
 #include "shell/project/current_items.h"
 #include "support/env_testing.h"
+#include "support/help_window.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/testing/synthetic_texts.h"
@@ -48,6 +49,21 @@ TEST_F(HeaterInfoButtons, DatabaseTextNoteIsAMessage)
     EXPECT_EQ(vx::gTexts.MeldLog.back().title, f_Text1(st[1253]));
     EXPECT_NE(vx::gTexts.MeldLog.back().text.find(f_MeldText(93100)), std::string::npos)
         << vx::gTexts.MeldLog.back().text;
+}
+
+TEST_F(HeaterInfoButtons, MakerAndTypeSheetsCarryTheMakersMail)
+{
+    vx::test::HelpWindow help;
+    TWerzE& w = EDaten.WerzE[1];
+    w.HerstInfo.Text = "Brenntec Heiztechnik GmbH;Ofenweg 4;12345;Musterstadt;Deutschland;01234 5678-0;"
+                       "info@brenntec.example;DE:www.brenntec.example;MAKER_BRENNTEC";
+    w.TypInfo.Text = "BT 20;Kessel;;;";
+    P_ShowWerzMakerInfo();
+    EXPECT_TRUE(help.form().Visible());
+    EXPECT_EQ(help.form().MailAddress, "info@brenntec.example");
+    help.form().MailAddress.clear();
+    P_ShowWerzTypeInfo();
+    EXPECT_EQ(help.form().MailAddress, "info@brenntec.example");
 }
 
 } // namespace
