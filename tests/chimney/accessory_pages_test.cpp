@@ -20,6 +20,8 @@
 #include "ui/page_table.h"
 
 #include "core/ids/page_ids.h"
+#include "support/page_builder_check.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -186,12 +188,11 @@ TEST_F(AccessoryPages, EveryPictureThePagesNameIsInTheLibrary)
 
 TEST(AccessoryPageBuilders, EachPageHasTheBuilderNamedAfterIt)
 {
-    vx::reset_page_table();
-    P_RegisterAccessoryPages();
-    EXPECT_EQ(vx::gPageTable.Builders[page_id::AccessoryList], PA_AccessoryOverview);
-    EXPECT_EQ(vx::gPageTable.Builders[page_id::AccessoryOutletFittings], PA_OutletFitting);
-    EXPECT_EQ(vx::gPageTable.Builders[page_id::AccessoryOutletNozzle], PA_Nozzle);
-    vx::reset_page_table();
+    vx::test::expect_page_builders(P_RegisterAccessoryPages, {
+        {page_id::AccessoryList, PA_AccessoryOverview},
+        {page_id::AccessoryOutletFittings, PA_OutletFitting},
+        {page_id::AccessoryOutletNozzle, PA_Nozzle},
+    });
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 #include "ui/page_table.h"
 
 #include "core/ids/page_ids.h"
+#include "support/page_builder_check.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -278,11 +280,10 @@ TEST_F(ConceptPages, Page39RowsAndTheConnectorCallback)
 
 TEST(ConceptPageBuilders, EachPageHasTheBuilderNamedAfterIt)
 {
-    vx::reset_page_table();
-    P_RegisterConceptPages();
-    EXPECT_EQ(vx::gPageTable.Builders[page_id::ConceptSections], PA_FlueSections);
-    EXPECT_EQ(vx::gPageTable.Builders[page_id::ConceptConnector], PA_ConnectorOptions);
-    vx::reset_page_table();
+    vx::test::expect_page_builders(P_RegisterConceptPages, {
+        {page_id::ConceptSections, PA_FlueSections},
+        {page_id::ConceptConnector, PA_ConnectorOptions},
+    });
 }
 
 } // namespace

@@ -20,6 +20,8 @@
 #include "ui/page_table.h"
 
 #include "core/ids/page_ids.h"
+#include "support/page_builder_check.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -246,12 +248,11 @@ TEST_F(FanPages, CurvePagesBuildWithoutUsableSpeeds)
 
 TEST(FanPageBuilders, EachPageHasTheBuilderNamedAfterIt)
 {
-    vx::reset_page_table();
-    P_RegisterFanPages();
-    EXPECT_EQ(vx::gPageTable.Builders[page_id::AccessoryFans], PA_FanChoice);
-    EXPECT_EQ(vx::gPageTable.Builders[page_id::FanCurveSkv], PA_SKVCurvePage);
-    EXPECT_EQ(vx::gPageTable.Builders[page_id::FanCurveVev], PA_VEVCurvePage);
-    vx::reset_page_table();
+    vx::test::expect_page_builders(P_RegisterFanPages, {
+        {page_id::AccessoryFans, PA_FanChoice},
+        {page_id::FanCurveSkv, PA_SKVCurvePage},
+        {page_id::FanCurveVev, PA_VEVCurvePage},
+    });
 }
 
 } // namespace

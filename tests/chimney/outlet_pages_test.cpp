@@ -16,6 +16,8 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
+#include "support/page_builder_check.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -694,13 +696,12 @@ TEST_F(OutletPages, FullestPagesStayWithinTheirPools)
 
 TEST(OutletPageBuilders, EachPageHasTheBuilderNamedAfterIt)
 {
-    vx::reset_page_table();
-    P_RegisterOutletPages();
-    EXPECT_EQ(vx::gPageTable.Builders[page_id::OutletPosition], P_OutletPage);
-    EXPECT_EQ(vx::gPageTable.Builders[page_id::OutletPositionDetail], P_OutletPage);
-    EXPECT_EQ(vx::gPageTable.Builders[page_id::RoofPitch], P_RoofGeometryPage);
-    EXPECT_EQ(vx::gPageTable.Builders[page_id::OutletHeight], P_OutletCalc2021Page);
-    vx::reset_page_table();
+    vx::test::expect_page_builders(P_RegisterOutletPages, {
+        {page_id::OutletPosition, P_OutletPage},
+        {page_id::OutletPositionDetail, P_OutletPage},
+        {page_id::RoofPitch, P_RoofGeometryPage},
+        {page_id::OutletHeight, P_OutletCalc2021Page},
+    });
 }
 
 } // namespace

@@ -24,6 +24,8 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
+#include "support/page_builder_check.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -339,14 +341,13 @@ TEST_F(SurfacePages, ShippedMaterialRowsFillConductivityAndThickness)
     EXPECT_TRUE(f_CatalogueCodeMatches("W", data_of(16620, "140").first));
 }
 
-TEST(SurfacePageBuilders, EachPageHasItsNamedBuilder)
+TEST(SurfacePageBuilders, EachPageHasTheBuilderNamedAfterIt)
 {
-    vx::reset_page_table();
-    P_RegisterSurfacePages();
-    EXPECT_EQ(vx::gPageTable.Builders[page_id::SurfaceTemperature], PA_ObTSurfaceTemperature);
-    EXPECT_EQ(vx::gPageTable.Builders[page_id::SurfaceFlue], PA_ObTFluePart);
-    EXPECT_EQ(vx::gPageTable.Builders[page_id::SurfaceInsulation], PA_ObTInsulation);
-    vx::reset_page_table();
+    vx::test::expect_page_builders(P_RegisterSurfacePages, {
+        {page_id::SurfaceTemperature, PA_ObTSurfaceTemperature},
+        {page_id::SurfaceFlue, PA_ObTFluePart},
+        {page_id::SurfaceInsulation, PA_ObTInsulation},
+    });
 }
 
 } // namespace

@@ -43,6 +43,19 @@ protected:
         ProgramFolder = dir.string() + "/";
     }
     void TearDown() override { vx::reset_all_state(); }
+    // Compiles a catalogue source of these lines and opens it as data file `row`.
+    void compile_catalogue(const std::string& name, int row, std::initializer_list<const char*> lines)
+    {
+        const fs::path src = dir / "src";
+        fs::create_directories(src);
+        {
+            std::ofstream out(src / name, std::ios::binary);
+            for (const char* l : lines) out << l << "\r\n";
+        }
+        std::vector<std::string> messages;
+        ASSERT_TRUE(vx::compile_source_file((src / name).string(), dir.string(), messages));
+        ASSERT_TRUE(f_OpenDataFile(row));
+    }
     fs::path dir;
 };
 
@@ -202,17 +215,9 @@ TEST_F(Editions, MakersPerProductCategory)
 TEST_F(Editions, ProductGroupsOfTheEditionsMakers)
 {
     // Maker 854 belongs to group 350 in the maker catalogue; 350 is its own group.
-    const fs::path src = dir / "src";
-    fs::create_directories(src);
-    {
-        std::ofstream out(src / "vbx_SCH.TXT", std::ios::binary);
-        for (const char* l : {"Nr;Code;Kz;Bild;;;Hersteller;Typ", "#100000", "0;;00;;;;Andere",
-                              "854;;00;;;;Alpha;;;;350", "350;;00;;;;Beta;;;;0", "360;;00;;;;Gamma"})
-            out << l << "\r\n";
-    }
-    std::vector<std::string> messages;
-    ASSERT_TRUE(vx::compile_source_file((src / "vbx_SCH.TXT").string(), dir.string(), messages));
-    ASSERT_TRUE(f_OpenDataFile(3));
+    compile_catalogue("vbx_SCH.TXT", 3,
+                      {"Nr;Code;Kz;Bild;;;Hersteller;Typ", "#100000", "0;;00;;;;Andere", "854;;00;;;;Alpha;;;;350",
+                       "350;;00;;;;Beta;;;;0", "360;;00;;;;Gamma"});
 
     EXPECT_EQ(P_ProductGroupList(2, 1), "");
     EditionCode = 31;
@@ -536,17 +541,9 @@ TEST_F(Editions, ProductGroupOfAHeatGeneratorMaker)
 {
     // In the heat-generator catalogue maker 501 belongs to group 77; 502 has
     // group "0" (none), 503 an empty one.
-    const fs::path src = dir / "src";
-    fs::create_directories(src);
-    {
-        std::ofstream out(src / "vbx_WRZ.TXT", std::ios::binary);
-        for (const char* l : {"Nr;Code;Kz;Bild;;;Hersteller;Typ", "#200000", "0;;00;;;;Andere",
-                              "501;;00;;;;Alpha;;;;77", "502;;00;;;;Beta;;;;0", "503;;00;;;;Gamma"})
-            out << l << "\r\n";
-    }
-    std::vector<std::string> messages;
-    ASSERT_TRUE(vx::compile_source_file((src / "vbx_WRZ.TXT").string(), dir.string(), messages));
-    ASSERT_TRUE(f_OpenDataFile(4));
+    compile_catalogue("vbx_WRZ.TXT", 4,
+                      {"Nr;Code;Kz;Bild;;;Hersteller;Typ", "#200000", "0;;00;;;;Andere", "501;;00;;;;Alpha;;;;77",
+                       "502;;00;;;;Beta;;;;0", "503;;00;;;;Gamma"});
     const std::pair<const char*, const char*> cases[] = {{"501", "77"}, {"502", "502"}, {"503", "503"}, {"999", "999"}};
     for (const auto& [maker, group] : cases) EXPECT_EQ(f_ProductGroup200000(maker), group) << maker;
 }
