@@ -159,9 +159,13 @@ void PA_AccessoryNozzle(TvxForm& form)
               {.RangeLow = 0.1, .RangeHigh = 2, .MinValue = 0.1, .MaxValue = 10, .ListIds = {4730}});
 }
 
+void PA_AccessoryOverview(TvxForm& form) { PA_AccessoryList(form); }
+void PA_OutletFitting(TvxForm& form) { PA_AccessoryPage41(form); }
+void PA_Nozzle(TvxForm& form) { PA_AccessoryNozzle(form); }
+
 void P_RegisterAccessoryPages()
 {
-    P_RegisterPageBuilder(page_id::AccessoryList, PA_AccessoryList);
-    P_RegisterPageBuilder(page_id::AccessoryOutletFittings, PA_AccessoryPage41);
-    P_RegisterPageBuilder(page_id::AccessoryOutletNozzle, PA_AccessoryNozzle);
+    P_RegisterPageBuilder(page_id::AccessoryList, PA_AccessoryOverview);
+    P_RegisterPageBuilder(page_id::AccessoryOutletFittings, PA_OutletFitting);
+    P_RegisterPageBuilder(page_id::AccessoryOutletNozzle, PA_Nozzle);
 }

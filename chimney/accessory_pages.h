@@ -5,11 +5,11 @@
 class TvxForm;
 
 void PA_AccessoryList(TvxForm& form);
-inline void PA_AccessoryOverview(TvxForm& form) { PA_AccessoryList(form); }
+void PA_AccessoryOverview(TvxForm& form);
 void PA_AccessoryPage41(TvxForm& form);
-inline void PA_OutletFitting(TvxForm& form) { PA_AccessoryPage41(form); }
+void PA_OutletFitting(TvxForm& form);
 void PA_AccessoryNozzle(TvxForm& form);
-inline void PA_Nozzle(TvxForm& form) { PA_AccessoryNozzle(form); }
+void PA_Nozzle(TvxForm& form);
 
 // Click handler of the documents button of page 40: the maker's documents
 // on accessories (web document 5).

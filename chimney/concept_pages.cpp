@@ -358,9 +358,12 @@ void PA_ConceptConnector(TvxForm& form)
 void P_RegisterConceptPages()
 {
     P_RegisterPageBuilder(page_id::Concept, PA_Concept);
-    P_RegisterPageBuilder(page_id::ConceptSections, PA_ConceptSections);
-    P_RegisterPageBuilder(page_id::ConceptConnector, PA_ConceptConnector);
+    P_RegisterPageBuilder(page_id::ConceptSections, PA_FlueSections);
+    P_RegisterPageBuilder(page_id::ConceptConnector, PA_ConnectorOptions);
 }
+
+void PA_FlueSections(TvxForm& form) { PA_ConceptSections(form); }
+void PA_ConnectorOptions(TvxForm& form) { PA_ConceptConnector(form); }
 
 void P_RegisterConceptAccessoryPages()
 {

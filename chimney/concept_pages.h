@@ -14,9 +14,9 @@ inline constexpr std::int32_t kStrandWerzLimit = 10;
 
 void PA_Concept(TvxForm& form);
 void PA_ConceptSections(TvxForm& form);
-inline void PA_FlueSections(TvxForm& form) { PA_ConceptSections(form); }
+void PA_FlueSections(TvxForm& form);
 void PA_ConceptConnector(TvxForm& form);
-inline void PA_ConnectorOptions(TvxForm& form) { PA_ConceptConnector(form); }
+void PA_ConnectorOptions(TvxForm& form);
 
 // Strand kind of a strand with one heat generator (hundreds of AnzWiE).
 std::int32_t f_StrandKindBase();

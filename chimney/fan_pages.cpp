@@ -248,9 +248,13 @@ void PA_AccessoryFans(TvxForm& form)
 void PA_FanCurveSKV(TvxForm& form) { curve_page(form, kSkvSide); }
 void PA_FanCurveVEV(TvxForm& form) { curve_page(form, kVevSide); }
 
+void PA_FanChoice(TvxForm& form) { PA_AccessoryFans(form); }
+void PA_SKVCurvePage(TvxForm& form) { PA_FanCurveSKV(form); }
+void PA_VEVCurvePage(TvxForm& form) { PA_FanCurveVEV(form); }
+
 void P_RegisterFanPages()
 {
-    P_RegisterPageBuilder(page_id::AccessoryFans, PA_AccessoryFans);
-    P_RegisterPageBuilder(page_id::FanCurveSkv, PA_FanCurveSKV);
-    P_RegisterPageBuilder(page_id::FanCurveVev, PA_FanCurveVEV);
+    P_RegisterPageBuilder(page_id::AccessoryFans, PA_FanChoice);
+    P_RegisterPageBuilder(page_id::FanCurveSkv, PA_SKVCurvePage);
+    P_RegisterPageBuilder(page_id::FanCurveVev, PA_VEVCurvePage);
 }

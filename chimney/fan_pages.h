@@ -7,11 +7,11 @@
 class TvxForm;
 
 void PA_AccessoryFans(TvxForm& form);
-inline void PA_FanChoice(TvxForm& form) { PA_AccessoryFans(form); }
+void PA_FanChoice(TvxForm& form);
 void PA_FanCurveSKV(TvxForm& form);
-inline void PA_SKVCurvePage(TvxForm& form) { PA_FanCurveSKV(form); }
+void PA_SKVCurvePage(TvxForm& form);
 void PA_FanCurveVEV(TvxForm& form);
-inline void PA_VEVCurvePage(TvxForm& form) { PA_FanCurveVEV(form); }
+void PA_VEVCurvePage(TvxForm& form);
 
 // The fan blocks of page 43.
 void P_FanChoiceSKV(TvxForm& form, std::int32_t& y);

@@ -11,13 +11,13 @@ class TvxForm;
 
 // Builder of pages 156 and 157.
 void PA_OutletPosition(TvxForm& form);
-inline void P_OutletPage(TvxForm& form) { PA_OutletPosition(form); }
+void P_OutletPage(TvxForm& form);
 // Builder of page 158.
 void PA_OutletCalc(TvxForm& form);
-inline void P_RoofGeometryPage(TvxForm& form) { PA_OutletCalc(form); }
+void P_RoofGeometryPage(TvxForm& form);
 // Builder of page 159.
 void PA_OutletHeight(TvxForm& form);
-inline void P_OutletCalc2021Page(TvxForm& form) { PA_OutletHeight(form); }
+void P_OutletCalc2021Page(TvxForm& form);
 
 // Picture of slot 1 (by roof class, and by heat input under the old rules)
 // or slot 2 (the second view) for the rule version chosen.

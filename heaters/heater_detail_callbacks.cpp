@@ -215,16 +215,18 @@ void P_ToggleRSSAlterZetaDP()
 
 void P_ShowHKIHelp() { P_ShowInfoText(850, f_Text1(st[1253]), f_MeldText(93100)); }
 
+// The maker's sheet (address, mail, links and picture of its catalogue line)
+// and the type's sheet of the catalogue line of the type row.
 void P_ShowWerzMakerInfo()
 {
     const TWerzE& w = werz();
-    P_ShowInfoText(87, w.Hersteller.Text, w.HerstInfo.Text);
+    P_ShowInfoTemplate600('W', w.HerstInfo.Text, w.HerstZusInfo.Text);
 }
 
 void P_ShowWerzTypeInfo()
 {
     const TWerzE& w = werz();
-    P_ShowFieldHelp(620, w.TypZusInfo.Text, w.Hersteller.Text, 'W', 0, w.Typ.Text);
+    P_ShowFieldHelp(6030, w.TypInfo.Text, w.HerstInfo.Text);
 }
 
 void P_ShowWerzHKIInfo()

@@ -8,6 +8,7 @@
 #include "heaters/category_filter.h"
 #include "heaters/emission_stages.h"
 #include "heaters/heater_callbacks.h"
+#include "heaters/heater_detail_callbacks.h"
 #include "heaters/heater_detail_pages.h"
 #include "heaters/heater_takeover.h"
 #include "heaters/heater_output_page.h"
@@ -95,17 +96,9 @@ void keep_own_text(TMV* row, TAuswahl& value, const std::string& stored, const T
     row->P_SetText(own);
 }
 
-void show_maker_info(TDatSB&)
-{
-    const TWerzE& w = EDaten.WerzE[werz_no()];
-    P_ShowInfoTemplate600('W', w.HerstInfo.Text, w.HerstZusInfo.Text);
-}
-
-void show_type_info(TDatSB&)
-{
-    const TWerzE& w = EDaten.WerzE[werz_no()];
-    P_ShowFieldHelp(6030, w.TypInfo.Text, w.HerstInfo.Text);
-}
+void show_maker_info(TDatSB&) { P_ShowWerzMakerInfo(); }
+void show_type_info(TDatSB&) { P_ShowWerzTypeInfo(); }
+void show_certified_devices(TDatSB&) { P_ShowWerzHKIInfo(); }
 
 void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& w)
 {
@@ -195,7 +188,7 @@ void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
         P_SpeedButton(&form, {.Top = makerY - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_maker_info});
     if (!w.HKIHer.Text.empty())
         P_SpeedButton(&form, {.Top = makerY - 4, .Left = form.TargetInnerWidth - 54, .Glyph = "SB_InfoHKI",
-                              .Hint = "HKI - " + f_Text2(st[1253])});
+                              .Hint = "HKI - " + f_Text2(st[1253]), .OnClick = show_certified_devices});
 
     // The type row governs the buffer fields a chosen catalogue line fills.
     AKFieldTable fields;

@@ -380,10 +380,14 @@ void PA_ObTShell2(TvxForm& form)
     resistance_label(form, foot_row(form, y), f_ShellResistanceSum(w.MArt.Code, w.Mantel, w.Schicht));
 }
 
+void PA_ObTSurfaceTemperature(TvxForm& form) { PA_ObTOverview(form); }
+void PA_ObTFluePart(TvxForm& form) { PA_ObTWall(form); }
+void PA_ObTInsulation(TvxForm& form) { PA_ObTShell1(form); }
+
 void P_RegisterSurfacePages()
 {
-    P_RegisterPageBuilder(page_id::SurfaceTemperature, PA_ObTOverview);
-    P_RegisterPageBuilder(page_id::SurfaceFlue, PA_ObTWall);
-    P_RegisterPageBuilder(page_id::SurfaceInsulation, PA_ObTShell1);
+    P_RegisterPageBuilder(page_id::SurfaceTemperature, PA_ObTSurfaceTemperature);
+    P_RegisterPageBuilder(page_id::SurfaceFlue, PA_ObTFluePart);
+    P_RegisterPageBuilder(page_id::SurfaceInsulation, PA_ObTInsulation);
     P_RegisterPageBuilder(page_id::SurfaceWall, PA_ObTShell2);
 }

@@ -28,9 +28,9 @@ void PA_ObTOverview(TvxForm& form);  // page 152
 void PA_ObTWall(TvxForm& form);      // page 153, the flue part
 void PA_ObTShell1(TvxForm& form);    // page 154, the insulation
 void PA_ObTShell2(TvxForm& form);    // page 155, the building wall
-inline void PA_ObTSurfaceTemperature(TvxForm& form) { PA_ObTOverview(form); }
-inline void PA_ObTFluePart(TvxForm& form) { PA_ObTWall(form); }
-inline void PA_ObTInsulation(TvxForm& form) { PA_ObTShell1(form); }
+void PA_ObTSurfaceTemperature(TvxForm& form);
+void PA_ObTFluePart(TvxForm& form);
+void PA_ObTInsulation(TvxForm& form);
 
 // Columns of the part pages.
 std::int32_t f_ObTPageColumns();

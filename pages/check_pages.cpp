@@ -92,8 +92,6 @@ void warnings_toggled()
 
 void check_page_help(TDatSB&) { P_ShowContextHelp(false, true); }
 
-void fill_simultan_list() { AwWorkList = SimultanLines; }
-
 } // namespace
 
 void PA_CheckPageForm(TvxForm& form, std::int32_t variant, std::int32_t flag)
@@ -160,7 +158,7 @@ void PA_Simultan(TvxForm& form)
     const std::int32_t height = std::max(3 * f_LineHeight(), form.TargetClientHeight - y - 3 * f_LineHeight());
     P_RowList(&form, y, 0,
               {.Layout = "0.X", .Value = &SimultanChoice, .InfoIds = {9270}, .OnCommit = P_SimultanTakeOver,
-               .OnList = fill_simultan_list},
+               .OnList = P_SimultanFillList},
               {.Height = height, .ListIds = {1}});
     P_LabelRight(&form, y, 2, f_MeldText(40220));
 }

@@ -19,6 +19,9 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
+#include "core/ids/page_ids.h"
+#include "support/page_builder_check.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -181,6 +184,15 @@ TEST_F(AccessoryPages, EveryPictureThePagesNameIsInTheLibrary)
         K().MuendWid.Art = sel(kind);
         all_shown(open(41));
     }
+}
+
+TEST(AccessoryPageBuilders, EachPageHasTheBuilderNamedAfterIt)
+{
+    vx::test::expect_page_builders(P_RegisterAccessoryPages, {
+        {page_id::AccessoryList, PA_AccessoryOverview},
+        {page_id::AccessoryOutletFittings, PA_OutletFitting},
+        {page_id::AccessoryOutletNozzle, PA_Nozzle},
+    });
 }
 
 } // namespace

@@ -21,6 +21,9 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
+#include "core/ids/page_ids.h"
+#include "support/page_builder_check.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -273,6 +276,14 @@ TEST_F(ConceptPages, Page39RowsAndTheConnectorCallback)
     P_VerbstChanged();
     EXPECT_EQ(K().VEVVorh.Code, 1);
     EXPECT_EQ(ResultsValid, 0);
+}
+
+TEST(ConceptPageBuilders, EachPageHasTheBuilderNamedAfterIt)
+{
+    vx::test::expect_page_builders(P_RegisterConceptPages, {
+        {page_id::ConceptSections, PA_FlueSections},
+        {page_id::ConceptConnector, PA_ConnectorOptions},
+    });
 }
 
 } // namespace

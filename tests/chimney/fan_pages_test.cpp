@@ -19,6 +19,9 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
+#include "core/ids/page_ids.h"
+#include "support/page_builder_check.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -241,6 +244,15 @@ TEST_F(FanPages, CurvePagesBuildWithoutUsableSpeeds)
         EXPECT_EQ(open(44).PageNo, 44);
         EXPECT_EQ(open(45).PageNo, 45);
     }
+}
+
+TEST(FanPageBuilders, EachPageHasTheBuilderNamedAfterIt)
+{
+    vx::test::expect_page_builders(P_RegisterFanPages, {
+        {page_id::AccessoryFans, PA_FanChoice},
+        {page_id::FanCurveSkv, PA_SKVCurvePage},
+        {page_id::FanCurveVev, PA_VEVCurvePage},
+    });
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
+#include "support/page_builder_check.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -690,6 +692,16 @@ TEST_F(OutletPages, FullestPagesStayWithinTheirPools)
             }
         EXPECT_EQ(f.PageNo, c.Page);
     }
+}
+
+TEST(OutletPageBuilders, EachPageHasTheBuilderNamedAfterIt)
+{
+    vx::test::expect_page_builders(P_RegisterOutletPages, {
+        {page_id::OutletPosition, P_OutletPage},
+        {page_id::OutletPositionDetail, P_OutletPage},
+        {page_id::RoofPitch, P_RoofGeometryPage},
+        {page_id::OutletHeight, P_OutletCalc2021Page},
+    });
 }
 
 } // namespace

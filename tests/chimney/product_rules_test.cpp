@@ -128,6 +128,23 @@ TEST_F(ProductRules, SwitchesOutsideThePartnerEditionNeedC10AppliancesOnly)
     EXPECT_TRUE(f_AKEditionRule(1, 6));
 }
 
+TEST_F(ProductRules, ChimneyRuleFollowsThePartnerEditionOrTheFilterMode)
+{
+    vx::test::ProjectBuilder b;
+    b.strand(1).heater(1, 20.0, 400.0, 10.0, 30).finish();
+    struct Case {
+        int edition, filterMode;
+        bool holds;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{0, 1, true}, Case{kWosk, 0, true}, Case{90, 0, false}}) {
+        EditionCode = c.edition;
+        PageFilterMode = c.filterMode;
+        EXPECT_EQ(f_ChimneyRuleWrapper(1), c.holds) << c.edition << " " << c.filterMode;
+    }
+    EditionCode = 0;
+    PageFilterMode = 0;
+}
+
 TEST_F(ProductRules, PageFiltersPassEverythingInMode0)
 {
     EXPECT_TRUE(f_PageAllowedInMode1(page_id::CalculationSwitches));

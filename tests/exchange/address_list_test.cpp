@@ -358,4 +358,21 @@ TEST_F(AddressList, EntryPageAndNameVariants)
                               "10;;;;;;Maier Hans, Stuttgart;;;", "11;;;;;;Hans, Maier, Stuttgart;;;"}));
 }
 
+TEST_F(AddressList, LinesCompareByTheSortColumnsOrderWithoutRegardToCase)
+{
+    const std::string a = "1;;;;;;alpha;Berlin;030 2", b = "2;;;;;;Zeta;Aachen;030 1", c = "3;;;;;;ALPHA;berlin;030 2";
+    struct Case {
+        std::int32_t column;
+        bool aBeforeB, bBeforeA;
+    };
+    for (const Case& k : {Case{1, true, false}, Case{2, false, true}, Case{3, false, true}}) {
+        EXPECT_EQ(f_CompareAddressLines(a, b, k.column), k.aBeforeB) << k.column;
+        EXPECT_EQ(f_CompareAddressLines(b, a, k.column), k.bBeforeA) << k.column;
+        // Lines that differ only in case are equal: neither comes first.
+        EXPECT_FALSE(f_CompareAddressLines(a, c, k.column)) << k.column;
+        EXPECT_FALSE(f_CompareAddressLines(c, a, k.column)) << k.column;
+    }
+    for (std::int32_t kind : {0, 1, 2, 7}) EXPECT_TRUE(f_AdrKindAvailable(kind)) << kind;
+}
+
 } // namespace

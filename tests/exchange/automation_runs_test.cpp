@@ -180,6 +180,22 @@ TEST_F(AutomationRunTest, AnswerHelpers)
     EXPECT_EQ(f_ClientCode("999"), "TWX");
 }
 
+TEST_F(AutomationRunTest, ExportedGradeMarksAndTemplatePaths)
+{
+    const std::tuple<std::int32_t, bool, const char*> marks[] = {
+        {-2, false, "--"}, {3, false, "+++"}, {-7, false, "---"}, {1, true, "[@F+]+[@F-]"}, {0, false, ""}};
+    for (const auto& [grade, bold, text] : marks) {
+        std::string out = "old";
+        f_GradeMarkExport(grade, bold, out);
+        EXPECT_EQ(out, text) << grade;
+    }
+    gAutomation.WebEngineFolders[3] = "";
+    EXPECT_EQ(f_TemplatePath("vorlage.vbx"), "vorlage.vbx");
+    gAutomation.WebEngineFolders[3] = "/srv/templates";
+    EXPECT_EQ(f_TemplatePath("vorlage.vbx"), "/srv/templates/vorlage.vbx");
+    gAutomation.WebEngineFolders[3] = "";
+}
+
 TEST_F(AutomationRunTest, WebJobNamesHeartbeatAndStopAnswer)
 {
     start_web("WEB");

@@ -3,6 +3,7 @@
 #include "core/environment/settings.h"
 #include "core/records/working_records.h"
 #include "exchange/online_services.h"
+#include "shell/start/startup.h"
 #include "platform/system/files.h"
 #include "platform/widgets/graphics.h"
 #include "platform/widgets/jpeg.h"
@@ -13,6 +14,7 @@
 
 #include <sodium.h>
 
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -220,6 +222,41 @@ TEST_F(LiveUpdateTest, NoCheckWithoutWritableProgramFolder)
     publish("missing.dat;5;1\r\n");
     vx::gOnline.LiveUpdateWritable = false;
     EXPECT_EQ(f_CheckLiveUpdate(), 0);
+}
+
+TEST_F(OnlineTest, LiveUpdateDueTodayFollowsTheFixedIntervals)
+{
+    UserCfg.LiveUpdateAbstand.Code = 888888; // always
+    EXPECT_TRUE(f_LiveUpdateDue());
+    UserCfg.LiveUpdateAbstand.Code = 999999; // never
+    EXPECT_FALSE(f_LiveUpdateDue());
+}
+
+TEST_F(OnlineTest, DownloaderIsInstalledFromItsFreshCopy)
+{
+    const std::string fresh = f_LiveUpdatePath("$VozoZeroziza.exe");
+    EXPECT_FALSE(f_VozoZerozizaerPresent());
+    P_InstallVozoZerozizaer(); // nothing to install
+    EXPECT_FALSE(f_VozoZerozizaerPresent());
+    std::filesystem::create_directories(f_LiveUpdatePath(""));
+    std::ofstream(fresh, std::ios::binary) << "new downloader";
+    P_InstallVozoZerozizaer();
+    EXPECT_TRUE(f_VozoZerozizaerPresent());
+    std::string installed;
+    ASSERT_TRUE(vx::sys::read_file_whole(f_LiveUpdatePath("VozoZeroziza.exe"), installed));
+    EXPECT_EQ(installed, "new downloader");
+    EXPECT_TRUE(vx::sys::is_file(fresh)) << "the fresh copy stays";
+}
+
+TEST_F(OnlineTest, StartHintForOneStartInTen)
+{
+    // Today is past December 2025, so the draw decides.
+    const std::pair<double, bool> draws[] = {{0.0, true}, {0.099, true}, {0.1, false}, {0.9, false}};
+    for (const auto& [draw, shown] : draws) {
+        vx::gStartup.StartRandom = draw;
+        EXPECT_EQ(f_ShowStartHint(), shown) << draw;
+    }
+    vx::gStartup.StartRandom = 0.0;
 }
 
 } // namespace

@@ -738,6 +738,18 @@ TEST_F(HeaterPages, EditCallbacksKeepTheFieldsAndVoidTheResults)
                       EXPECT_EQ(W().PWXFak.Code, -1);
                       EXPECT_DOUBLE_EQ(W().PW[2].Value, -12);
                   }},
+             Case{"draught typed", P_WerzPWChanged,
+                  [] {
+                      W().PW[2] = num(-10, 14);
+                      W().PWG[2] = num(Undefiniert, 14);
+                      W().HGV[2] = num(Undefiniert, 14);
+                  },
+                  [] {
+                      // Two of the three pressures give the third.
+                      EXPECT_DOUBLE_EQ(W().PW[2].Value, -10);
+                      EXPECT_FALSE(f_IsUndefined(W().HGV[2].Value));
+                      EXPECT_DOUBLE_EQ(W().PW[2].Value, W().HGV[2].Value - W().PWG[2].Value);
+                  }},
              Case{"requirement", P_WerzRequirementChanged, [] {}, [] {}},
              Case{"output", P_WerzQNChanged, [] {}, [] {}},
              Case{"refresh", P_WerzRefresh, [] {}, [] {}},
@@ -857,6 +869,20 @@ TEST_F(HeaterListPage, ChoiceDecidesWhetherTheUserListIsShown)
     const std::size_t before = shown[3]->Items.Count();
     shown[2]->P_Execute();
     EXPECT_EQ(shown[3]->Items.Count(), before);
+}
+
+TEST_F(HeaterPages, FuelKindLettersFollowTheTensOfTheCategory)
+{
+    project([](TWerzE&) {});
+    const std::pair<int, const char*> rows[] = {
+        {10, "\xD6" "1"}, {16, "\xD6" "1"}, {65, "\xD6" "1"}, {20, "G1"}, {75, "G1"}, {30, "\xD6" "0"},
+        {44, "G0"},        {57, "F"},         {80, "X"},         {91, "X"},  {0, "X"},   {100, "X"}};
+    for (const auto& [category, letters] : rows) {
+        W().Kategorie.Code = category;
+        std::string out = "old";
+        f_WerzFuelKindLetters(out);
+        EXPECT_EQ(out, letters) << category;
+    }
 }
 
 } // namespace

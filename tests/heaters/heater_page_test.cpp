@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -112,6 +114,20 @@ TEST_F(HeaterPage, RowsBoundToTheHeatGenerator)
     // Sizing, flue-gas, draught and characteristic windows, then the
     // backflow device and the heat exchanger.
     EXPECT_EQ(window_pages(), (std::vector<int>{63, 63, 68, 70, 72, 74}));
+}
+
+TEST_F(HeaterPage, DatabaseButtonOnlyWithDatabaseTextsAndItOpensSomething)
+{
+    open();
+    const std::vector<std::string> without = glyphs();
+    EXPECT_EQ(std::find(without.begin(), without.end(), "SB_InfoHKI"), without.end());
+    W().HKIHer.Text = "Alpha";
+    TvxForm& f = open();
+    const TDatSB* hki = nullptr;
+    for (int i = 1; i <= f.Buttons.Used; ++i)
+        if (f.Buttons[i].GlyphName == "SB_InfoHKI") hki = &f.Buttons[i];
+    ASSERT_NE(hki, nullptr);
+    EXPECT_NE(hki->OnClickProc, nullptr) << "the button opens the certified-device list";
 }
 
 TEST_F(HeaterPage, MakerRowVariantAndFilterFollowTheConfigurationAndCategory)

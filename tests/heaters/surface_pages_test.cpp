@@ -24,6 +24,8 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
+#include "support/page_builder_check.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -337,6 +339,15 @@ TEST_F(SurfacePages, ShippedMaterialRowsFillConductivityAndThickness)
     EXPECT_FALSE(f_CatalogueCodeMatches("N1", data_of(16220, "400").first));
     EXPECT_TRUE(f_CatalogueCodeMatches("N2", data_of(16220, "400").first));
     EXPECT_TRUE(f_CatalogueCodeMatches("W", data_of(16620, "140").first));
+}
+
+TEST(SurfacePageBuilders, EachPageHasTheBuilderNamedAfterIt)
+{
+    vx::test::expect_page_builders(P_RegisterSurfacePages, {
+        {page_id::SurfaceTemperature, PA_ObTSurfaceTemperature},
+        {page_id::SurfaceFlue, PA_ObTFluePart},
+        {page_id::SurfaceInsulation, PA_ObTInsulation},
+    });
 }
 
 } // namespace

@@ -437,6 +437,7 @@ TEST_F(JunctionCheckPages, VariantPageListsTheLastRun)
     EXPECT_EQ(list->LayoutCode, "0.X");
     EXPECT_EQ(list->InfoIds[1], 9270);
     EXPECT_EQ(list->OnCommit, P_SimultanTakeOver);
+    EXPECT_EQ(list->OnList, P_SimultanFillList);
     EXPECT_EQ(list->Items.Count(), 0);
     EXPECT_EQ(Abla[page_id::Optimisation].HostForm, vx::THostForm::Erg0Form);
     SimultanLines = {"1;;00;Aw_OK;;;0,20 m;1 Pa;2 K;;;", "2;;00;Aw_OK;;;0,25 m;3 Pa;4 K;;;"};
@@ -445,6 +446,10 @@ TEST_F(JunctionCheckPages, VariantPageListsTheLastRun)
     list = vx::test::page_row(after, &SimultanChoice);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Items.Count(), 2);
+    // The list is filled with every line of the run, in order, each time.
+    AwWorkList = {"stale"};
+    P_SimultanFillList();
+    EXPECT_EQ(AwWorkList, SimultanLines);
     // The variant form exists from the start, as kind 17, without a page.
     ASSERT_NE(vx::gForms.SimultanForm, nullptr);
     EXPECT_EQ(FormTable[fkVariant], vx::gForms.SimultanForm.get());

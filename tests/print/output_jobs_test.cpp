@@ -310,4 +310,13 @@ TEST_F(PageFooter, NoFooterWithoutASelectedPrintoutPart)
     EXPECT_TRUE(footer_texts().empty());
 }
 
+TEST_F(OutputJobs, MillimetresToDevicePixelsAcross)
+{
+    int y = 0;
+    ASSERT_TRUE(f_StartPrintJob(2, y, "Job", true, 0));
+    const std::pair<double, int> rows[] = {{25.4, 300}, {10, 118}, {0, 0}, {1, 12}, {210, 2480}};
+    for (const auto& [mm, px] : rows) EXPECT_EQ(f_MmToDevX(mm), px) << mm;
+    P_FinishPrintJob();
+}
+
 } // namespace

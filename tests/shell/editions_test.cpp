@@ -43,6 +43,19 @@ protected:
         ProgramFolder = dir.string() + "/";
     }
     void TearDown() override { vx::reset_all_state(); }
+    // Compiles a catalogue source of these lines and opens it as data file `row`.
+    void compile_catalogue(const std::string& name, int row, std::initializer_list<const char*> lines)
+    {
+        const fs::path src = dir / "src";
+        fs::create_directories(src);
+        {
+            std::ofstream out(src / name, std::ios::binary);
+            for (const char* l : lines) out << l << "\r\n";
+        }
+        std::vector<std::string> messages;
+        ASSERT_TRUE(vx::compile_source_file((src / name).string(), dir.string(), messages));
+        ASSERT_TRUE(f_OpenDataFile(row));
+    }
     fs::path dir;
 };
 
@@ -202,17 +215,9 @@ TEST_F(Editions, MakersPerProductCategory)
 TEST_F(Editions, ProductGroupsOfTheEditionsMakers)
 {
     // Maker 854 belongs to group 350 in the maker catalogue; 350 is its own group.
-    const fs::path src = dir / "src";
-    fs::create_directories(src);
-    {
-        std::ofstream out(src / "vbx_SCH.TXT", std::ios::binary);
-        for (const char* l : {"Nr;Code;Kz;Bild;;;Hersteller;Typ", "#100000", "0;;00;;;;Andere",
-                              "854;;00;;;;Alpha;;;;350", "350;;00;;;;Beta;;;;0", "360;;00;;;;Gamma"})
-            out << l << "\r\n";
-    }
-    std::vector<std::string> messages;
-    ASSERT_TRUE(vx::compile_source_file((src / "vbx_SCH.TXT").string(), dir.string(), messages));
-    ASSERT_TRUE(f_OpenDataFile(3));
+    compile_catalogue("vbx_SCH.TXT", 3,
+                      {"Nr;Code;Kz;Bild;;;Hersteller;Typ", "#100000", "0;;00;;;;Andere", "854;;00;;;;Alpha;;;;350",
+                       "350;;00;;;;Beta;;;;0", "360;;00;;;;Gamma"});
 
     EXPECT_EQ(P_ProductGroupList(2, 1), "");
     EditionCode = 31;
@@ -477,3 +482,68 @@ TEST_F(Editions, MakerListOfTheActiveRow)
 }
 
 } // namespace
+
+TEST_F(Editions, PredicatesAndHooksOverTheEditions)
+{
+    struct Case {
+        int edition;
+        bool e0, e50, e60, e80, e90, e130;
+        bool oem;
+        bool not90or100, not90_100_160, notOemNot120;
+        std::int32_t country2;
+    };
+    const Case cases[] = {
+        {0, true, false, false, false, false, false, false, true, true, true, -1},
+        {10, false, false, false, false, false, false, false, true, true, true, 20},
+        {31, false, false, false, false, false, false, true, true, true, false, 5},
+        {50, false, true, false, false, false, false, false, true, true, true, -1},
+        {60, false, false, true, false, false, false, false, true, true, true, -1},
+        {80, false, false, false, true, false, false, false, true, true, true, -1},
+        {90, false, false, false, false, true, false, true, false, false, false, 16},
+        {100, false, false, false, false, false, false, true, false, false, false, 5},
+        {121, false, false, false, false, false, false, false, true, true, false, 1},
+        {130, false, false, false, false, false, true, false, true, true, true, 9},
+        {160, false, false, false, false, false, false, true, true, false, false, 5},
+    };
+    for (const Case& c : cases) {
+        EditionCode = c.edition;
+        for (int language : {1, 2}) {
+            UserCfg.Sprache.Code = language;
+            SCOPED_TRACE("edition " + std::to_string(c.edition) + " language " + std::to_string(language));
+            EXPECT_EQ(f_Edition0(), c.e0);
+            EXPECT_EQ(f_Edition50(), c.e50);
+            EXPECT_EQ(f_Edition60(), c.e60);
+            EXPECT_EQ(f_Edition80(), c.e80);
+            EXPECT_EQ(f_Edition90b(), c.e90);
+            EXPECT_EQ(f_Edition130(), c.e130);
+            EXPECT_EQ(f_NotOemEdition3(), !c.oem);
+            EXPECT_EQ(f_NotOemEdition4(), !c.oem);
+            EXPECT_EQ(f_NotEdition90or100b(), c.not90or100);
+            EXPECT_EQ(f_NotEdition90_100_160b(), c.not90_100_160);
+            EXPECT_EQ(f_NotOemNot120(), c.notOemNot120);
+            EXPECT_EQ(f_EditionCountry2(), c.country2);
+            const bool germanNotOem = language == 1 && !c.oem;
+            for (bool (*f)() : {f_GermanNotOem2, f_GermanNotOem3, f_GermanNotOem4, f_GermanNotOem5, f_GermanNotOemCfg})
+                EXPECT_EQ(f(), germanNotOem);
+            for (bool (*f)() : {f_EditionHookTrue, f_MenuHookTrue1, f_MenuHookTrue2, f_MenuHookTrue3, f_MenuHookTrue4})
+                EXPECT_TRUE(f());
+            EXPECT_FALSE(f_MenuHookFalse());
+            EXPECT_EQ(P_EditionNoGroups(), "");
+        }
+    }
+    // The Wosk partner interface puts any edition into the Wosk group.
+    EditionCode = 0;
+    vx::gEdition.WoskInterfaceActive = true;
+    EXPECT_EQ(f_EditionCountry2(), 20);
+}
+
+TEST_F(Editions, ProductGroupOfAHeatGeneratorMaker)
+{
+    // In the heat-generator catalogue maker 501 belongs to group 77; 502 has
+    // group "0" (none), 503 an empty one.
+    compile_catalogue("vbx_WRZ.TXT", 4,
+                      {"Nr;Code;Kz;Bild;;;Hersteller;Typ", "#200000", "0;;00;;;;Andere", "501;;00;;;;Alpha;;;;77",
+                       "502;;00;;;;Beta;;;;0", "503;;00;;;;Gamma"});
+    const std::pair<const char*, const char*> cases[] = {{"501", "77"}, {"502", "502"}, {"503", "503"}, {"999", "999"}};
+    for (const auto& [maker, group] : cases) EXPECT_EQ(f_ProductGroup200000(maker), group) << maker;
+}

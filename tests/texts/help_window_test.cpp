@@ -283,4 +283,29 @@ TEST_F(Sheets, PrintNoticesAndNoInterface)
     UiVisible = true;
 }
 
+TEST_F(Sheets, HighlightedEntryTextsForTheHelpWindow)
+{
+    HighlightedEntry.Value = 3;
+    HighlightedEntry.Texts[1] = "Eins";
+    HighlightedEntry.Texts[3] = "Drei";
+    HighlightedEntry.Line = "a;b;/A/;1;A;B;C;/K/;wk;/WK/;wh;/WH/;wt;/WT/;wb;/WB/;sk;/SK/;sh;/SH/;st;/ST/;;/L/;ja";
+    std::string info = "old", category = "old";
+    UiVisible = false;
+    f_InfoTextWithValues({5}, info);
+    f_CategoryTextList(category);
+    EXPECT_EQ(info, "old");
+    EXPECT_EQ(category, "old");
+    UiVisible = true;
+    f_InfoTextWithValues({5}, info);
+    EXPECT_NE(info.find("GENERIC /Eins Drei/"), std::string::npos) << info;
+    f_CategoryTextList(category);
+    const auto v = values(category);
+    ASSERT_EQ(v.size(), 14u) << category;
+    EXPECT_EQ(v[0], "Eins");
+    EXPECT_EQ(v[1], "1 A, B, C");
+    EXPECT_EQ(v[5], "wk");
+    EXPECT_EQ(v[12], "");
+    EXPECT_EQ(v[13], "ja");
+}
+
 } // namespace

@@ -217,3 +217,5 @@ TEST_F(Markup, ArbitraryMarkupEnds)
 }
 
 } // namespace
+
+TEST(VersionYear, IsTheYearOfTheVersionNumber) { EXPECT_EQ(f_VersionYear(), "2025"); }

@@ -628,6 +628,72 @@ TEST_F(PageBuilders, GridCellsDrawFillTextAndGradeMarks)
     EXPECT_EQ(g.Cells[1][2].Text, "");
 }
 
+template <std::size_t N, typename Place>
+void expect_labels_on_one_row(TvxForm& f, Place place)
+{
+    std::array<TColumnText, N> l{};
+    std::vector<std::string> captions;
+    for (std::size_t i = 0; i < N; ++i) {
+        captions.push_back("c" + std::to_string(i));
+        l[i] = {static_cast<std::int32_t>(2 + 3 * i), captions.back().c_str()};
+    }
+    const int first = f.Labels.Used + 1;
+    std::int32_t y = 40;
+    place(&f, y, l);
+    EXPECT_EQ(f.Labels.Used, first + static_cast<int>(N) - 1) << N;
+    EXPECT_EQ(y, 40 + 19) << N;
+    for (std::size_t i = 0; i < N; ++i) {
+        const TLabel& label = f.Labels[first + static_cast<int>(i)];
+        EXPECT_EQ(label.Caption(), captions[i]) << N << " label " << i;
+        EXPECT_EQ(label.Top(), 40) << N << " label " << i;
+        EXPECT_EQ(label.Left(), (2 + 3 * static_cast<int>(i)) * 12) << N << " label " << i;
+    }
+}
+
+TEST_F(PageBuilders, SixToElevenLabelsShareOneRowInTheirOrder)
+{
+    TvxForm& f = page_form(fkDat1, 25);
+    expect_labels_on_one_row<6>(f, [](TvxForm* g, std::int32_t& y, const auto& l) { P_Labels6(g, y, l); });
+    expect_labels_on_one_row<7>(f, [](TvxForm* g, std::int32_t& y, const auto& l) { P_Labels7(g, y, l); });
+    expect_labels_on_one_row<8>(f, [](TvxForm* g, std::int32_t& y, const auto& l) { P_Labels8(g, y, l); });
+    expect_labels_on_one_row<9>(f, [](TvxForm* g, std::int32_t& y, const auto& l) { P_Labels9(g, y, l); });
+    expect_labels_on_one_row<10>(f, [](TvxForm* g, std::int32_t& y, const auto& l) { P_Labels10(g, y, l); });
+    expect_labels_on_one_row<11>(f, [](TvxForm* g, std::int32_t& y, const auto& l) { P_Labels11(g, y, l); });
+}
+
+TEST_F(PageBuilders, ColumnBandTakesTheFirstColumnShape)
+{
+    TvxForm& f = page_form(fkDat1, 25);
+    ASSERT_GE(f.ColShapes.Size, 1);
+    f.ColShapes.Used = 0;
+    P_ColumnBand(&f, 20);
+    EXPECT_EQ(f.ColShapes.Used, 1);
+    EXPECT_EQ(f.ColShapes[1].Width(), 20 * 12 - 16);
+    EXPECT_EQ(f.ColShapes[1].Height(), 600);
+    EXPECT_TRUE(f.ColShapes[1].Visible());
+    f.ColShapes[1].Hide();
+    P_ColumnBand(&f, -1); // a negative column leaves the band hidden
+    EXPECT_FALSE(f.ColShapes[1].Visible());
+    EXPECT_EQ(f.ColShapes.Used, 1);
+    P_ColumnBand(nullptr, 20);
+}
+
+TEST_F(PageBuilders, SecondGeometryEntryAdjustsTheRowsLikeTheFirst)
+{
+    const std::pair<int, int> pages[] = {{fkDat1, 25}, {fkDat1, 72}, {fkDat2, 41}, {fkDat4, 174}, {fkDat1, 128}};
+    for (const auto& [kind, page] : pages) {
+        TvxForm& f = *FormTable[kind];
+        f.PageNo = static_cast<std::uint8_t>(page);
+        std::int32_t rows1 = 5, band1 = -1, rows2 = 5, band2 = -1;
+        P_SetPageGeometry(f, -1, -1, -1, rows1, band1, true);
+        const int height1 = f.TargetHeight;
+        P_SetPageGeometry2(f, -1, -1, -1, rows2, band2, true);
+        EXPECT_EQ(rows2, rows1) << page;
+        EXPECT_EQ(band2, band1) << page;
+        EXPECT_EQ(f.TargetHeight, height1) << page;
+    }
+}
+
 } // namespace
 
 // A window row shows its text on one line: the lines of a several-line

@@ -179,4 +179,19 @@ TEST_F(UserLists, ColumnsAreFittedToTheWidestEntries)
     EXPECT_EQ(e.ListWidth, e.f_PictureX(1) + 10);
 }
 
+TEST_F(UserLists, ContainsComparesWholeLinesWithoutRegardToCase)
+{
+    TvxMultiEdit& row = list({"1;;;;;;Alpha;;;;", "2;;;;;;Beta;;;;"});
+    std::string written;
+    written = P_ListItemToLine(row.Items.f_Item(0), true);
+    EXPECT_TRUE(f_ListContains(&row, written));
+    std::string upper = written;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_TRUE(f_ListContains(&row, upper));
+    EXPECT_TRUE(f_ListContains(&row, P_ListItemToLine(row.Items.f_Item(1), false)));
+    EXPECT_FALSE(f_ListContains(&row, "3;;;;;;Gamma;;;;"));
+    EXPECT_FALSE(f_ListContains(&row, ""));
+    EXPECT_FALSE(f_ListContains(nullptr, written));
+}
+
 } // namespace

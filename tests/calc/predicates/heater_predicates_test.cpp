@@ -272,4 +272,31 @@ TEST_F(HeaterPredicates, VerbOptionAndConnectingFlueWithoutPieces)
     EXPECT_FALSE(f_VerbWithoutVerbst(2));
 }
 
+TEST_F(HeaterPredicates, CategoryAndMakerOfOneHeatGenerator)
+{
+    make_project(1);
+    auto& we = EDaten.WerzE[1];
+    struct Row {
+        int kategorie, hersteller;
+        bool not100, hasMaker;
+    };
+    const Row rows[] = {{100, 0, false, false}, {30, 0, true, false}, {30, 4, true, true}, {100, 1, false, true},
+                        {0, -1, true, false}};
+    for (const Row& r : rows) {
+        we.Kategorie.Code = r.kategorie;
+        we.Hersteller.Code = r.hersteller;
+        EXPECT_EQ(f_WerzNot100(1), r.not100) << r.kategorie;
+        EXPECT_EQ(f_WerzHasMaker(1), r.hasMaker) << r.hersteller;
+        EXPECT_EQ(f_KategorieIs100(r.kategorie), !r.not100) << r.kategorie;
+    }
+    EXPECT_EQ(f_MaxWerzPerRoom(), 10);
+    we.Kategorie.Code = 30;
+    we.Brennstoff.Code = 20; // gas
+    EXPECT_FALSE(f_AnySolidFuel());
+    we.Kategorie.Code = 10;
+    we.Brennstoff.Code = 85; // pellets
+    EXPECT_EQ(f_AnySolidFuel(), f_AnyWerzSolidFuel());
+    EXPECT_TRUE(f_AnySolidFuel());
+}
+
 } // namespace

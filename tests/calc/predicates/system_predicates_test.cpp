@@ -272,4 +272,6 @@ TEST(ItemLengths, ExtraTopHeightOfAPipeInShaft)
     vx::test::reset_engine_globals();
 }
 
+TEST(PartLoadCO2, StartsAtZero) { EXPECT_EQ(f_CO2PartLoadDefault(), 0.0); }
+
 } // namespace

@@ -359,4 +359,12 @@ TEST_F(InstallationTopology, DraughtStabiliserOnConnectedPath)
     EXPECT_EQ(f_ConnectedWerzCount(), 0);
 }
 
+TEST_F(InstallationTopology, SecondEntriesAnswerLikeTheFirst)
+{
+    ProjectBuilder().strand(3).strand(2, 1, 2).chimney(3).finish();
+    const std::pair<std::int32_t, std::int32_t> counts[] = {{0, 0}, {1, 3}, {2, 2}, {3, 0}};
+    for (const auto& [strand, n] : counts) EXPECT_EQ(f_StrandWerzCountB(strand), n) << strand;
+    for (std::int32_t c : {-1, 0, 1, 33, 34, 95}) EXPECT_EQ(f_AKItemToSchoB(c), c);
+}
+
 } // namespace

@@ -363,4 +363,17 @@ TEST_F(Walls, WallLayerTableOfAChimneySection)
     ResultsValid = 0;
 }
 
+TEST_F(Walls, GapWithoutThermalEffectIsCode501Only)
+{
+    concentric(1);
+    const std::pair<std::int32_t, bool> codes[] = {{501, true}, {500, false}, {502, false}, {520, false}, {0, false}};
+    for (const auto& [code, noEffect] : codes) {
+        EDaten.AKManE[1].RiSpaMatE.Code = code;
+        EXPECT_EQ(f_AKManRiSpa501(1), noEffect) << code;
+    }
+    EDaten.AKManE[1].RiSpaMatE.Code = 501;
+    EXPECT_FALSE(f_AKManRiSpa501(-1));
+    EXPECT_FALSE(f_AKManRiSpa501(96));
+}
+
 } // namespace

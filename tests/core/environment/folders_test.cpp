@@ -257,4 +257,9 @@ TEST_F(ProgramRootTest, FolderErrorExitEndsBeforeMainWindowElseClosesIt)
     EXPECT_NE(t.find("cannot save the file f.txt there."), std::string::npos);
 }
 
+TEST_F(ProgramRootTest, TestListLivesInTheCommonUserFolder)
+{
+    EXPECT_EQ(f_TestCsvPath(), user_data() + "Vorbex User/vbx_test.csv");
+}
+
 } // namespace

@@ -39,6 +39,14 @@ std::string fields(std::size_t n)
     return std::string(n, ';');
 }
 
+TEST_F(ProjectFileFormat, VersionFieldIsTheProgramVersionInTwelveCharacters)
+{
+    EXPECT_EQ(f_HeaderVersion(), "3.0.0       ");
+    std::string text;
+    P_PrependFileHeader(text, '.');
+    EXPECT_EQ(f_HeaderVersionOf(text), f_HeaderVersion());
+}
+
 } // namespace
 
 TEST_F(ProjectFileFormat, ProjectHeaderMatchesTheDocumentedExample)
