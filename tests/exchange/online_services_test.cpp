@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include <sodium.h>
 
 #include <filesystem>
@@ -250,11 +252,15 @@ TEST_F(OnlineTest, DownloaderIsInstalledFromItsFreshCopy)
 
 TEST_F(OnlineTest, StartHintForOneStartInTen)
 {
-    // Today is past December 2025, so the draw decides.
+    // From January 2026 on the draw decides; before it the hint never shows.
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    const bool hint_season = t.tm_year + 1900 >= 2026;
     const std::pair<double, bool> draws[] = {{0.0, true}, {0.099, true}, {0.1, false}, {0.9, false}};
     for (const auto& [draw, shown] : draws) {
         vx::gStartup.StartRandom = draw;
-        EXPECT_EQ(f_ShowStartHint(), shown) << draw;
+        EXPECT_EQ(f_ShowStartHint(), hint_season && shown) << draw;
     }
     vx::gStartup.StartRandom = 0.0;
 }
