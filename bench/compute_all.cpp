@@ -4,8 +4,9 @@
 //   large installation: 5 strands of 6 gas boilers (30 heat generators on
 //   one chimney, multi inlet, every active case).
 // The results are invalidated before each run so that every iteration
-// computes; counters report the cases, the iteration steps and the
-// converged cases of one run.
+// computes; counters report the cases iterated (a case that stops after its
+// set-up because it can only end without a result is not among them), the
+// iteration steps and the converged cases of one run.
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/compute_all.h"

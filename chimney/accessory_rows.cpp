@@ -51,12 +51,7 @@ void type_chosen(TSKV& fan)
 
 TAuswahl selection(std::int32_t code, std::string text)
 {
-    TAuswahl a;
-    a.Kind = 'A';
-    a.State = 0;
-    a.Code = code;
-    a.Text = std::move(text);
-    return a;
+    return TAuswahl{'A', 0, code, std::move(text)};
 }
 
 TZahl number(std::uint8_t quantity, std::uint8_t unit, std::int32_t state)

@@ -133,76 +133,90 @@ void P_VerbstChanged()
     P_AccessoryRowChanged();
 }
 
-void PA_Concept(TvxForm& form)
+namespace {
+
+// Before the page is drawn: a strand of several sets starts its own sub-tree,
+// sets without a category get one, the accessory switch follows the project
+// and changed extension letters are renewed. Returns the filter of the air
+// routing list.
+std::string settle_concept()
 {
     TKonzepE& k = EDaten.KonzepE;
-    std::int32_t y = f_LineHeight();
-    std::int32_t band = -1;
-    P_PageGeometry(form, -1, -1, -1, -1, band, true);
-    std::int32_t navX = 0;
-    P_SetNavPlace(&form, y, navX);
-    PageCaptionOverride = f_Text2(st[1393]);
-    const bool standard = f_PageFilterMode() < 1;
-
-    std::string routingFilter;
-    if (standard) {
-        if (!f_IsSingleStrand() && k.SchoSubAbs.Code != 1) {
-            k.SchoSubAbs.Code = 1;
-            P_StrandCountChanged();
-        }
-        default_empty_heater_sets();
-        P_ToggleAccessorySwitch();
-        std::int32_t routing = k.Luftfuehrung.Code;
-        P_CheckLuftfuehrungCode(routing, routingFilter);
-        if (LettersChanged != 0) {
-            P_ExtensionLetters(33);
-            // Cleared before the rebuild: the rebuild may build this page
-            // again, which must not renew the letters a second time.
-            LettersChanged = 0;
-            P_InitPagesAndMenus(false);
-        }
-
-        const std::int32_t top = y;
-        std::string hints;
-        P_CollectModeHints(hints);
-        // A warning takes a third button's room at the row's end.
-        P_RowString(&form, y, kConceptColumn,
-                    {.Layout = hints.empty() ? "N.X2" : "N.X3", .Caption = text(416), .Value = &k.Beschreibung,
-                     .InfoIds = {4310}});
-        if (!hints.empty())
-            // Left of the two step buttons at the top right.
-            P_SpeedButton(&form, {.Top = top - 4, .Left = form.TargetInnerWidth - 27 - 25 - 27, .Glyph = "Warnung",
-                                  .Hint = st[1253], .Action = action_code::OperatingModeHints});
-        P_SeparatorRow(&form, y, 1);
-
-        if (kInstallationStrandLimit > 1) {
-            P_RowSelect(&form, y, kConceptColumn,
-                        {.Layout = "N.4", .Caption = text(242), .Value = &k.xAnzE, .InfoIds = {4010},
-                         .OnCommit = P_StrandCountChanged},
-                        {.LowestCode = 1, .HighestCode = kInstallationStrandLimit, .ListIds = {4010}});
-            P_HalfRow(y);
-        }
-        strand_rows(form, y);
-        if (f_IsSingleWerz()) {
-            P_HalfRow(y);
-            std::string alternatives = st[394];
-            vx::replace_first(alternatives, "%%", f_ModeSelectionText());
-            // The switch row shows no caption of its own.
-            std::int32_t captionY = y;
-            P_LabelLeft(&form, captionY, kConceptColumn, text(392));
-            P_RowAlternative(&form, y, kConceptColumn,
-                             {.Caption = text(392), .Value = &CommonData3.BerEfbAlsEfb, .InfoIds = {4022},
-                              .OnCommit = P_AccessoryRowChanged},
-                             {.Alternative1 = 1, .Alternative2 = 2, .Text = alternatives});
-        }
-        if (kInstallationStrandLimit == 1) {
-            P_NextRow(y);
-        } else {
-            y = std::max(y, 12 * f_LineHeight());
-            P_SeparatorRow(&form, y, 1);
-        }
+    if (!f_IsSingleStrand() && k.SchoSubAbs.Code != 1) {
+        k.SchoSubAbs.Code = 1;
+        P_StrandCountChanged();
     }
+    default_empty_heater_sets();
+    P_ToggleAccessorySwitch();
+    std::string routingFilter;
+    std::int32_t routing = k.Luftfuehrung.Code;
+    P_CheckLuftfuehrungCode(routing, routingFilter);
+    if (LettersChanged != 0) {
+        P_ExtensionLetters(33);
+        // Cleared before the rebuild: the rebuild may build this page
+        // again, which must not renew the letters a second time.
+        LettersChanged = 0;
+        P_InitPagesAndMenus(false);
+    }
+    return routingFilter;
+}
 
+// The project description, with a warning button when the operating mode has
+// hints.
+void description_row(TvxForm& form, std::int32_t& y)
+{
+    const std::int32_t top = y;
+    std::string hints;
+    P_CollectModeHints(hints);
+    // A warning takes a third button's room at the row's end.
+    P_RowString(&form, y, kConceptColumn,
+                {.Layout = hints.empty() ? "N.X2" : "N.X3", .Caption = text(416), .Value = &EDaten.KonzepE.Beschreibung,
+                 .InfoIds = {4310}});
+    if (!hints.empty())
+        // Left of the two step buttons at the top right.
+        P_SpeedButton(&form, {.Top = top - 4, .Left = form.TargetInnerWidth - 27 - 25 - 27, .Glyph = "Warnung",
+                              .Hint = st[1253], .Action = action_code::OperatingModeHints});
+    P_SeparatorRow(&form, y, 1);
+}
+
+// The number of strands, the sets of each, and for a single set the switch
+// between its own calculation and the alternative one.
+void installation_rows(TvxForm& form, std::int32_t& y)
+{
+    TKonzepE& k = EDaten.KonzepE;
+    if (kInstallationStrandLimit > 1) {
+        P_RowSelect(&form, y, kConceptColumn,
+                    {.Layout = "N.4", .Caption = text(242), .Value = &k.xAnzE, .InfoIds = {4010},
+                     .OnCommit = P_StrandCountChanged},
+                    {.LowestCode = 1, .HighestCode = kInstallationStrandLimit, .ListIds = {4010}});
+        P_HalfRow(y);
+    }
+    strand_rows(form, y);
+    if (f_IsSingleWerz()) {
+        P_HalfRow(y);
+        std::string alternatives = st[394];
+        vx::replace_first(alternatives, "%%", f_ModeSelectionText());
+        // The switch row shows no caption of its own.
+        std::int32_t captionY = y;
+        P_LabelLeft(&form, captionY, kConceptColumn, text(392));
+        P_RowAlternative(&form, y, kConceptColumn,
+                         {.Caption = text(392), .Value = &CommonData3.BerEfbAlsEfb, .InfoIds = {4022},
+                          .OnCommit = P_AccessoryRowChanged},
+                         {.Alternative1 = 1, .Alternative2 = 2, .Text = alternatives});
+    }
+    if (kInstallationStrandLimit == 1) {
+        P_NextRow(y);
+    } else {
+        y = std::max(y, 12 * f_LineHeight());
+        P_SeparatorRow(&form, y, 1);
+    }
+}
+
+// Domestic or industrial (only where the edition offers the choice) and the
+// run of the flue.
+void kind_and_run_rows(TvxForm& form, std::int32_t& y, bool standard)
+{
+    TKonzepE& k = EDaten.KonzepE;
     if (!f_NotOemEdition2()) {
         k.HausIndustrie.Code = 1;
     } else {
@@ -219,7 +233,13 @@ void PA_Concept(TvxForm& form)
                 {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {f_AwlId4051()}, .ListFilter = runFilter});
     if (standard) P_SeparatorRow(&form, y, 1);
     else P_HalfRow(y);
+}
 
+// The combustion air supply and, below it, its routing with the routing's
+// picture beside both rows.
+void air_rows(TvxForm& form, std::int32_t& y, bool standard, const std::string& routingFilter)
+{
+    TKonzepE& k = EDaten.KonzepE;
     std::string supplyFilter;
     f_AirSupplyListFilter(supplyFilter);
     const std::int32_t supplyTop = y;
@@ -237,8 +257,11 @@ void PA_Concept(TvxForm& form)
     P_AddPicture(&form, x, supplyTop, 35, 35, f_AwLuftPicName(k.Luftfuehrung.Code), st[1521], true,
                  vx::widgets::clNone);
     P_SeparatorRow(&form, y, 1);
-    if (f_LageVerlaufIs4()) return;
+}
 
+// The rows that open the connector, the sections and the accessory list.
+void linked_page_rows(TvxForm& form, std::int32_t& y)
+{
     TMV* connector = P_RowWindow(&form, y, kConceptColumn,
                                  {.Layout = "N.X1", .Caption = text(2274), .InfoIds = {4902}},
                                  {.LinkedPage = page_id::ConceptConnector, .WindowText = f_WithWithoutConnector()});
@@ -255,6 +278,32 @@ void PA_Concept(TvxForm& form)
     P_RowWindow(&form, y, kConceptColumn,
                 {.Layout = "N.X1", .Caption = text(2773), .InfoIds = {4300}},
                 {.LinkedPage = page_id::AccessoryList, .WindowText = features});
+}
+
+} // namespace
+
+void PA_Concept(TvxForm& form)
+{
+    std::int32_t y = f_LineHeight();
+    std::int32_t band = -1;
+    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    std::int32_t navX = 0;
+    P_SetNavPlace(&form, y, navX);
+    PageCaptionOverride = f_Text2(st[1393]);
+    // Under the page filter of a taken-over product the page shows only the
+    // kind, the run and the air supply.
+    const bool standard = f_PageFilterMode() < 1;
+
+    std::string routingFilter;
+    if (standard) {
+        routingFilter = settle_concept();
+        description_row(form, y);
+        installation_rows(form, y);
+    }
+    kind_and_run_rows(form, y, standard);
+    air_rows(form, y, standard, routingFilter);
+    if (!standard || f_LageVerlaufIs4()) return;
+    linked_page_rows(form, y);
 }
 
 void PA_ConceptSections(TvxForm& form)

@@ -1,5 +1,6 @@
 #include "chimney/product_upkeep.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/topology/installation_topology.h"
@@ -12,11 +13,9 @@
 #include "heaters/item_product_takeover.h"
 #include "heaters/required_cross_section.h"
 #include "pages/result_invalidation.h"
-#include "shell/editions/editions.h"
 #include "shell/project/current_items.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
-#include "ui/forms/widgets/dimension_snap.h"
 #include "ui/forms/widgets/input_row_state.h"
 
 #include <initializer_list>
@@ -103,8 +102,8 @@ void chimney_changed(int a, int u, int t)
         // A pipe newly put into a shaft: the shaft gets its first size.
         p.QS[2].QForm.Code = t > 2 ? 3 : 1;
         double outer = f_AKManMaxDim(a, 1, 2) + 0.03;
-        if (f_EditionWosk()) outer = f_RealMax(outer, 0.2);
-        P_SnapDimensionToList(a, 2, outer);
+        if (vx::gEngineContext.f_EditionWosk()) outer = f_RealMax(outer, 0.2);
+        vx::gEngineContext.P_SnapDimensionToList(a, 2, outer);
     }
 }
 

@@ -14,6 +14,12 @@
 set(VX_LIB_BATCH 16 CACHE STRING "Library sources per compiler run (1: one run per file)")
 include(${CMAKE_CURRENT_LIST_DIR}/batching.cmake)
 
+# The engine: the subsystems a program that computes without the window
+# links (tests/engine_alone). Their functions and data get sections of their
+# own, so that the linker drops what such a program never reaches (the page
+# builders beside the computations) whatever the batches hold.
+set(VX_ENGINE_SUBSYSTEMS core platform texts calc heaters chimney air modules)
+
 # The standard headers are parsed once for all units (a precompiled header):
 # most of a unit's compile time is spent parsing the standard library.
 function(vx_add_subsystems libname subsystems)
@@ -34,6 +40,9 @@ function(vx_add_subsystems libname subsystems)
     set(tgt vx_${sub})
     add_library(${tgt} OBJECT ${srcs})
     target_link_libraries(${tgt} PUBLIC vx_headers)
+    if(sub IN_LIST VX_ENGINE_SUBSYSTEMS)
+      target_compile_options(${tgt} PRIVATE -ffunction-sections -fdata-sections)
+    endif()
     if(VX_LIB_BATCH GREATER 1)
       vx_unity_batches(${tgt} ${VX_LIB_BATCH} ${VX_LIB_BATCH} ${srcs})
     endif()

@@ -281,7 +281,7 @@ void check_and_compute(bool allowOptimize)
         if (f_CheckInput(true, true) == 0 && AutomatCheckList.empty() && !JobCheckOnly) {
             if (allowOptimize && JobSimpleInstallation && JobDiameterOptimize) {
                 f_OptimizeDiameters();
-            } else if (f_ComputeAll(false, std::string()) && ResultsValid) {
+            } else if (f_ComputeAll(false, std::string(), TInputCheck::DoneByCaller) && ResultsValid) {
                 P_CollectAutomatResult();
             } else {
                 P_AutomatNoValidResult();

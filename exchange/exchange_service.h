@@ -129,7 +129,6 @@ std::optional<std::vector<std::string>> f_DownloadTextList(const std::string& ur
 bool f_DownloadJpeg(const std::string& url, vx::widgets::TBitmap& picture);
 // The web site answers "handshake.txt".
 bool f_InternetAvailable();
-void P_NoBindCallback();
 
 // ---- live update ----
 // year * 365 + month * 30 + day.

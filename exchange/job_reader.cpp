@@ -42,14 +42,6 @@ constexpr std::int32_t kMsgJobNotAFile = 95610, kMsgJobTooLarge = 95611, kMsgJob
 constexpr std::int32_t kMsgUnknownSection = 95620, kMsgUnknownKey = 95621, kMsgKeyBeforeSection = 95622;
 constexpr std::size_t kMaxJobLines = 100000;
 
-std::string trim(std::string_view s)
-{
-    std::size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
-    return std::string(s.substr(a, b - a));
-}
-
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 bool delete_repeated(const std::string& path)
@@ -597,11 +589,11 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
     std::string head;        // the current section head as the job wrote it
     bool beforeFirst = true; // no section head yet
     for (const std::string& raw : lines) {
-        std::string line = trim(raw);
+        std::string line = vx::trim_blanks(raw);
         if (line.empty()) continue;
         if (line[0] != '<' && line[0] != '[' && !is_letter(line[0])) continue;
         if (f_PosNoCase("//", line) > 0 && f_LineStartsWithKey(line, heaterData) == 0)
-            line = trim(line.substr(0, line.find("//")));
+            line = vx::trim_blanks(line.substr(0, line.find("//")));
         if (line.empty()) continue;
         if (line[0] == '[') {
             state = section_state(line);
@@ -614,13 +606,13 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
         while (i < line.size() && line[i] == '<') ++i;
         line.erase(0, i);
         const std::size_t eq = line.find('=');
-        const std::string key = trim(line.substr(0, eq));
+        const std::string key = vx::trim_blanks(line.substr(0, eq));
         std::string value;
         if (eq != std::string::npos) {
             value = line.substr(eq + 1);
             const std::size_t bar = value.find("   |");
             if (bar != std::string::npos) value.resize(bar);
-            value = trim(value);
+            value = vx::trim_blanks(value);
         }
         const TJobKey k = f_FindJobKey(key);
         if (k != TJobKey::HeaterData) value = f_RepairUtf8Umlauts(value);
@@ -708,7 +700,8 @@ int f_ReadJobFile(const std::string& path, const std::string& moveTarget, const 
         return 0;
     }
     if (handedOver &&
-        std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return section_state(trim(l)) != 0; })) {
+        std::none_of(lines.begin(), lines.end(),
+                     [](const std::string& l) { return section_state(vx::trim_blanks(l)) != 0; })) {
         P_Log("Job: no job file, left alone: " + path);
         return 0;
     }

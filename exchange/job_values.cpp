@@ -160,11 +160,7 @@ void both(int n, F f)
 
 void heater_auswahl(int n, TAuswahl TWerzE::*field, int code, int list)
 {
-    both(n, [&](TWerzE& w, bool working) {
-        (w.*field).Code = code;
-        (w.*field).Text = working ? list_text(code, list) : std::string();
-        (w.*field).State = 0;
-    });
+    both(n, [&](TWerzE& w, bool working) { set_auswahl(w.*field, code, working ? list : 0); });
 }
 
 void heater_data(const std::string& value);
@@ -386,30 +382,16 @@ void products(int i, F f)
 void set_class(int i, J which, const std::string& text)
 {
     products(i, [&](TAKManE& p, bool working) {
+        // Only the working record shows the class's text of its list.
+        const auto choose = [working](TAuswahl& a, int code, int list) { set_auswahl(a, code, working ? list : 0); };
         switch (which) {
         case J::TemperatureClass:
             set_zahl(p.Tmax, f_JobNumber(text.size() > 1 ? text.substr(1) : std::string()) + 273);
             break;
-        case J::PressureClass: {
-            const int c = f_EnPressureClassCode(text);
-            p.NPH.Code = c, p.NPH.Text = working ? list_text(c, 8130) : "", p.NPH.State = 0;
-            break;
-        }
-        case J::CondensClass: {
-            const int c = f_EnCondensateCode(text);
-            p.FU.Code = c, p.FU.Text = working ? list_text(c, 8152) : "", p.FU.State = 0;
-            break;
-        }
-        case J::CorrosionClass: {
-            const int c = f_EnCorrosionCode(text);
-            p.Korr.Code = c, p.Korr.Text = working ? list_text(c, 8170) : "", p.Korr.State = 0;
-            break;
-        }
-        case J::SootburnClass: {
-            const int c = f_EnSootFireCode(text);
-            p.RussB.Code = c, p.RussB.Text = working ? list_text(c, 8174) : "", p.RussB.State = 0;
-            break;
-        }
+        case J::PressureClass: choose(p.NPH, f_EnPressureClassCode(text), 8130); break;
+        case J::CondensClass: choose(p.FU, f_EnCondensateCode(text), 8152); break;
+        case J::CorrosionClass: choose(p.Korr, f_EnCorrosionCode(text), 8170); break;
+        case J::SootburnClass: choose(p.RussB, f_EnSootFireCode(text), 8174); break;
         default: break;
         }
     });

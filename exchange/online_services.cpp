@@ -151,8 +151,6 @@ bool f_InternetAvailable()
     return false;
 }
 
-void P_NoBindCallback() {}
-
 // ---- live update ------------------------------------------------------------------
 
 std::int32_t f_DayNumber(int year, int month, int day) { return year * 365 + month * 30 + day; }

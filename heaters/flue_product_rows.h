@@ -21,7 +21,7 @@ namespace vx {
 struct TFlueRowsState {
     // The row callback of the last cross-section block: the shape row runs
     // it after splitting the chosen shape into shape and flue count.
-    TRowProc QSChained = NoCallback;
+    TRowProc QSChained = nullptr;
 };
 inline TFlueRowsState gFlueRows;
 inline void reset_flue_rows_state() { gFlueRows = TFlueRowsState{}; }

@@ -370,12 +370,7 @@ void check_supply_air_requirement()
 
 std::int32_t f_CheckAfterCalculation(bool full)
 {
-    const std::uint8_t automatBefore = AutomatRunning;
-    struct Restore {
-        std::uint8_t value;
-        ~Restore() { AutomatRunning = value; }
-    } restore{automatBefore};
-    if (AutomatRunning) AutomatRunning = JobEngineMode ? 0 : 1;
+    const TCheckAutomatMode automatMode;
 
     CheckWarningsFound = !CheckList.empty();
     if (ErrorCount > 0 || !full) return static_cast<std::int32_t>(CheckList.size());

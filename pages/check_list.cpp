@@ -56,6 +56,13 @@ std::string page_caption(std::uint8_t page) { return page <= 179 ? Abla[page].Ca
 
 } // namespace
 
+TCheckAutomatMode::TCheckAutomatMode() : before_(AutomatRunning)
+{
+    if (AutomatRunning) AutomatRunning = JobEngineMode ? 0 : 1;
+}
+
+TCheckAutomatMode::~TCheckAutomatMode() { AutomatRunning = before_; }
+
 std::string f_FillCheckMessage(const std::string& text, const std::string& values)
 {
     std::string result = text;

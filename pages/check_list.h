@@ -86,4 +86,18 @@ std::string f_FillCheckMessage(const std::string& text, const std::string& value
 // Identity of a value record as the check line carries it in field 15.
 std::string f_CheckRecordIdentity(const void* record);
 
+// For the length of a check: a run of the automation collects its findings
+// for the automation result (1) or, in the engine mode, for the engine output
+// (0); the value before comes back at the end.
+class TCheckAutomatMode {
+public:
+    TCheckAutomatMode();
+    ~TCheckAutomatMode();
+    TCheckAutomatMode(const TCheckAutomatMode&) = delete;
+    TCheckAutomatMode& operator=(const TCheckAutomatMode&) = delete;
+
+private:
+    std::uint8_t before_;
+};
+
 // f_CheckFieldRange is declared in the service header.

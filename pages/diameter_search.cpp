@@ -154,13 +154,21 @@ std::int32_t outlet_diameter()
 
 bool within(std::int32_t x, std::int32_t lo, std::int32_t hi) { return lo <= x && x <= hi; }
 
-// Splits "x/y" into its two parts and reads each as a number; an empty part
-// is not given.
-void split_pair(const std::string& value, std::string& x, std::string& y)
+// The ranges and base sizes of the first two elements: the first around the
+// heat generator's outlet, the second around that diameter scaled for the
+// number of heat generators (the scaled diameter is kept in the search state).
+struct TFirstTwo {
+    std::int32_t Lo1, Hi1, Lo2, Hi2, Base1, Base2;
+};
+TFirstTwo first_two(const TElement& e1, const TElement& e2)
 {
-    const auto slash = value.find('/');
-    x = value.substr(0, slash);
-    y = slash == std::string::npos ? std::string() : value.substr(slash + 1);
+    auto& s = gDiameterSearch;
+    const std::int32_t d0 = outlet_diameter();
+    const std::int32_t ds = f_ScaledChimneyDiameter(f_WerzCount(), d0);
+    s.ScaledDiameter = ds;
+    return {f_PickListValue(d0, e1.A, s.Lower1), f_PickListValue(d0, e1.A, s.Upper1),
+            f_PickListValue(ds, e2.A, s.Lower2), f_PickListValue(ds, e2.A, s.Upper2),
+            f_PickListValue(d0, e1.A, 0),        f_PickListValue(ds, e2.A, 0)};
 }
 
 void note_wall(std::int32_t slot, vx::TDiameterNotes& saved, std::string vx::TDiameterNote::*field,
@@ -173,6 +181,23 @@ void note_wall(std::int32_t slot, vx::TDiameterNotes& saved, std::string vx::TDi
 }
 
 bool valid_item(std::int32_t item) { return item >= 0 && item <= 95; }
+
+// A wall key "x/y": noted for its slot when asked, then each part given read
+// as a number and set on wall 1 (x) and wall 2 (y) of both records of the
+// item; an empty part leaves its wall alone.
+template <class Set>
+void apply_wall_key(std::int32_t item, const std::string& value, std::int32_t slot, vx::TDiameterNotes& saved,
+                    bool note, std::string vx::TDiameterNote::*field, Set set)
+{
+    if (note) note_wall(slot, saved, field, item, value);
+    if (!valid_item(item)) return;
+    const auto slash = value.find('/');
+    const std::string parts[2] = {value.substr(0, slash),
+                                  slash == std::string::npos ? std::string() : value.substr(slash + 1)};
+    for (TAKManE* p : {&EDaten.AKManE[item], &EDaten.AKManH[item]})
+        for (int wall = 1; wall <= 2; ++wall)
+            if (!parts[wall - 1].empty()) set(*p, wall, f_StrToReal(parts[wall - 1]));
+}
 
 } // namespace
 
@@ -241,53 +266,27 @@ void P_ApplyDiameterKey(std::int32_t item, std::int32_t slot, bool note, vx::TDi
 void P_ApplyThicknessKey(std::int32_t item, const std::string& value, std::int32_t slot, vx::TDiameterNotes& saved,
                          bool note)
 {
-    if (note) note_wall(slot, saved, &vx::TDiameterNote::Thickness, item, value);
-    if (!valid_item(item)) return;
-    std::string x, y;
-    split_pair(value, x, y);
-    for (TAKManE* p : {&EDaten.AKManE[item], &EDaten.AKManH[item]}) {
-        if (!x.empty()) p->Mantel[1].Dicke.Value = f_StrToReal(x) / 1000.0;
-        if (!y.empty()) p->Mantel[2].Dicke.Value = f_StrToReal(y) / 1000.0;
-    }
+    apply_wall_key(item, value, slot, saved, note, &vx::TDiameterNote::Thickness,
+                   [](TAKManE& p, int wall, double mm) { p.Mantel[wall].Dicke.Value = mm / 1000.0; });
 }
 
 void P_ApplyThermalResKey(std::int32_t item, const std::string& value, std::int32_t slot,
                           vx::TDiameterNotes& saved, bool note)
 {
-    if (note) note_wall(slot, saved, &vx::TDiameterNote::ThermalRes, item, value);
-    if (!valid_item(item)) return;
-    std::string x, y;
-    split_pair(value, x, y);
-    for (TAKManE* p : {&EDaten.AKManE[item], &EDaten.AKManH[item]}) {
-        // A given value, not one derived from the wall layers.
-        if (!x.empty()) {
-            p->Mantel[1].Wdw.Value = f_StrToReal(x) / 100.0;
-            p->Mantel[1].Wdw.State = 0;
-        }
-        if (!y.empty()) {
-            p->Mantel[2].Wdw.Value = f_StrToReal(y) / 100.0;
-            p->Mantel[2].Wdw.State = 0;
-        }
-    }
+    // A given value, not one derived from the wall layers.
+    apply_wall_key(item, value, slot, saved, note, &vx::TDiameterNote::ThermalRes, [](TAKManE& p, int wall, double v) {
+        p.Mantel[wall].Wdw.Value = v / 100.0;
+        p.Mantel[wall].Wdw.State = 0;
+    });
 }
 
 void P_ApplyRoughnessKey(std::int32_t item, const std::string& value, std::int32_t slot, vx::TDiameterNotes& saved,
                          bool note)
 {
-    if (note) note_wall(slot, saved, &vx::TDiameterNote::Rugosity, item, value);
-    if (!valid_item(item)) return;
-    std::string x, y;
-    split_pair(value, x, y);
-    for (TAKManE* p : {&EDaten.AKManE[item], &EDaten.AKManH[item]}) {
-        if (!x.empty()) {
-            p->IWRauh[1].Value = f_StrToReal(x) / 1000.0;
-            p->IWRauh[1].State = 0;
-        }
-        if (!y.empty()) {
-            p->IWRauh[2].Value = f_StrToReal(y) / 1000.0;
-            p->IWRauh[2].State = 0;
-        }
-    }
+    apply_wall_key(item, value, slot, saved, note, &vx::TDiameterNote::Rugosity, [](TAKManE& p, int wall, double mm) {
+        p.IWRauh[wall].Value = mm / 1000.0;
+        p.IWRauh[wall].State = 0;
+    });
 }
 
 bool f_OptimizeDiameters()
@@ -317,28 +316,23 @@ bool f_OptimizeDiameters3()
     const TElement e1 = element(f_VManSetOfLetter(1), 1, 1);
     const TElement e2 = element(f_VManSetOfLetter(f_WerzCount() + 1), 2, 2);
     const TElement e3 = element(f_SManSetOfLetter(1), 3, 3);
-    const std::int32_t d0 = outlet_diameter();
-    const std::int32_t ds = f_ScaledChimneyDiameter(f_WerzCount(), d0);
-    s.ScaledDiameter = ds;
-    const std::int32_t lo1 = f_PickListValue(d0, e1.A, s.Lower1), hi1 = f_PickListValue(d0, e1.A, s.Upper1);
-    const std::int32_t lo2 = f_PickListValue(ds, e2.A, s.Lower2), hi2 = f_PickListValue(ds, e2.A, s.Upper2);
-    const std::int32_t base1 = f_PickListValue(d0, e1.A, 0), base2 = f_PickListValue(ds, e2.A, 0);
-    const std::int32_t base3 = f_PickListValue(base2, e3.A, 0);
+    const TFirstTwo b = first_two(e1, e2);
+    const std::int32_t base3 = f_PickListValue(b.Base2, e3.A, 0);
 
     bool found = false;
     const int n1 = static_cast<int>(e1.Keys.size()), n2 = static_cast<int>(e2.Keys.size()),
               n3 = static_cast<int>(e3.Keys.size());
     for (int i1 = 0; i1 < n1 && !found; ++i1) {
         const std::int32_t x1 = e1.A[i1];
-        if (!within(x1, lo1, hi1)) continue;
+        if (!within(x1, b.Lo1, b.Hi1)) continue;
         for (int i3 = 0; i3 < n3 && !found; ++i3) {
             const std::int32_t x3 = e3.A[i3];
             for (int i2 = 0; i2 < n2; ++i2) {
                 const std::int32_t x2 = e2.A[i2];
-                if (!within(x2, lo2, hi2) || x2 < x1) continue;
+                if (!within(x2, b.Lo2, b.Hi2) || x2 < x1) continue;
                 if (!within(x3, f_PickListValue(x2, e3.A, s.Lower3), f_PickListValue(x2, e3.A, s.Upper3)))
                     continue;
-                const bool note = x1 == base1 && x2 == base2 && x3 == base3;
+                const bool note = x1 == b.Base1 && x2 == b.Base2 && x3 == base3;
                 if (try_combination({{e1, i1}, {e2, i2}, {e3, i3}}, note, found)) break;
             }
         }
@@ -349,7 +343,6 @@ bool f_OptimizeDiameters3()
 
 bool f_OptimizeDiameters2()
 {
-    auto& s = gDiameterSearch;
     // The chimney takes the place of the collecting piece.
     JobDiameterList[2] = JobDiameterList[3];
     JobThicknessList[2] = JobThicknessList[3];
@@ -358,22 +351,17 @@ bool f_OptimizeDiameters2()
     start_search();
     const TElement e1 = element(f_VManSetOfLetter(1), 1, 1);
     const TElement e2 = element(f_SManSetOfLetter(1), 2, 2);
-    const std::int32_t d0 = outlet_diameter();
-    const std::int32_t ds = f_ScaledChimneyDiameter(f_WerzCount(), d0);
-    s.ScaledDiameter = ds;
-    const std::int32_t lo1 = f_PickListValue(d0, e1.A, s.Lower1), hi1 = f_PickListValue(d0, e1.A, s.Upper1);
-    const std::int32_t lo2 = f_PickListValue(ds, e2.A, s.Lower2), hi2 = f_PickListValue(ds, e2.A, s.Upper2);
-    const std::int32_t base1 = f_PickListValue(d0, e1.A, 0), base2 = f_PickListValue(ds, e2.A, 0);
+    const TFirstTwo b = first_two(e1, e2);
 
     bool found = false;
     const int n1 = static_cast<int>(e1.Keys.size()), n2 = static_cast<int>(e2.Keys.size());
     for (int i1 = 0; i1 < n1 && !found; ++i1) {
         const std::int32_t x1 = e1.A[i1];
-        if (!within(x1, lo1, hi1)) continue;
+        if (!within(x1, b.Lo1, b.Hi1)) continue;
         for (int i2 = 0; i2 < n2; ++i2) {
             const std::int32_t x2 = e2.A[i2];
-            if (!within(x2, lo2, hi2) || x2 < x1) continue;
-            const bool note = x1 == base1 && x2 == base2;
+            if (!within(x2, b.Lo2, b.Hi2) || x2 < x1) continue;
+            const bool note = x1 == b.Base1 && x2 == b.Base2;
             if (try_combination({{e1, i1}, {e2, i2}}, note, found)) break;
         }
     }

@@ -367,12 +367,7 @@ void check_solid_fuel_note(); // input_check_flue.cpp
 
 std::int32_t f_CheckInput(bool full, bool clearNotices)
 {
-    const std::uint8_t automatBefore = AutomatRunning;
-    struct Restore {
-        std::uint8_t value;
-        ~Restore() { AutomatRunning = value; }
-    } restore{automatBefore};
-    if (AutomatRunning) AutomatRunning = JobEngineMode ? 0 : 1;
+    const TCheckAutomatMode automatMode;
 
     ErrorCount = 0;
     WarningCount = 0;

@@ -26,10 +26,12 @@
 #include "texts/format/value_format.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,9 @@ using vx::printout::report_line;
 using vx::printout::row;
 
 namespace {
+
+// "Division into sections", the caption of the counts row.
+constexpr std::int64_t kMsgSectionDivision = 95617;
 
 bool pictograms_wanted() { return f_PrintLayout().PictoInTitel.Code == 2; }
 bool report_target() { return UserCfg.xAktDrucker.Code / 100 == 4; }
@@ -139,7 +144,10 @@ void P_PrintConceptSection(int& y)
             if (pictograms_wanted()) routing_picto(y0, picture);
         }
         connector_row(y);
-        if (vx::gPrintout.Full) row(y, st[93], f_CountsLine());
+        // How each item is divided ("connecting piece: 1"), not how many
+        // sections the installation has: the plain caption would contradict
+        // the titles of the sections that follow.
+        if (vx::gPrintout.Full) row(y, f_MeldText(kMsgSectionDivision), f_CountsLine());
         accessory_rows(y);
         outlet_row(y);
     }

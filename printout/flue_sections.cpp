@@ -251,7 +251,14 @@ void P_PrintConnectorChimneySection(std::int32_t a, int& y, bool withTitle)
             } else {
                 f_Designation(a, designation);
                 row(y, caption, designation);
-                if (f_HasDesignation(a)) row(y, f_ProductTypeCaption2(a), f_DesignationAllNorms(a));
+                if (f_HasDesignation(a)) {
+                    const std::string all = f_DesignationAllNorms(a);
+                    row(y, f_ProductTypeCaption2(a), all);
+                    // The line printer sets a value's second line below its
+                    // row without moving on: the room is made here, or the
+                    // next title would sit on it.
+                    if (all.find("\r\n") != std::string::npos) P_PrintHalfLines(y, 2);
+                }
             }
         }
         report_line(y, "<<<0_1>>>");
@@ -314,7 +321,9 @@ void P_PrintChimneyRunSection(std::int32_t run, int& y, bool)
         if (run == 2 && k.Verlaengerung.Code == 2)
             title = f_JoinTexts({st[2525], " - ", st[2527]});
         else
-            title = f_JoinTexts({f_CapFlueVertical(3), " - ", st[2527], " ",
+            // The caption's two forms are long and short, not singular and
+            // plural: the title takes the long one.
+            title = f_JoinTexts({f_Text1(f_CapFlueVertical(3)), " - ", st[2527], " ",
                                  "(" + f_AuswahlText(k.LageVerlauf, {4050}) + ")"});
         P_PrintTitle1(y, title, {"SchornVerlauf"});
         if (run == 1) {

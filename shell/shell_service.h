@@ -224,7 +224,6 @@ THauptForm* HauptForm();
 void P_CreateMainForm();
 // The main window exists; the start-up creates it.
 bool f_MainFormExists();
-void P_SetMainFormExists(bool exists);
 // Asks the main window to close (the program then ends).
 void P_CloseMainForm();
 // Asks the application to leave its message loop.

@@ -277,18 +277,27 @@ void key_f7(int page)
     }
 }
 
+// The element a key moves on from; null when there is none, or when a
+// choice was just made on the assignment form, which then goes back to the
+// page's active element.
+TMV* element_to_move_from(int page)
+{
+    TMV* active = f_ActiveElement();
+    if (active && CurrentForm->FormKind == fkE2B && JustChosen) {
+        activate(Abla[page].ActiveElement);
+        return nullptr;
+    }
+    return active;
+}
+
 // Up: the row above, the previous page step from the first row, or the
 // form closes when the configuration asks for it.
 void key_up(TMV* element, std::int32_t arg)
 {
     P_CommitActiveElement(true);
     const int page = f_CurrentPageNo();
-    TMV* active = f_ActiveElement();
+    TMV* active = element_to_move_from(page);
     if (!active) return;
-    if (CurrentForm->FormKind == fkE2B && JustChosen) {
-        activate(Abla[page].ActiveElement);
-        return;
-    }
     if (active == Abla[page].FirstElement) {
         const bool stepped = first_level(CurrentForm) && f_PrevStep(CurrentForm, true, 2);
         if (!stepped && on(UserCfg.CloseSubFOnFirstMV) && !JustChosen) escape(element);
@@ -312,12 +321,8 @@ void key_forward(TMV* element, int key, std::uint8_t shift, std::int32_t arg)
         return;
     }
     const int page = f_CurrentPageNo();
-    TMV* active = f_ActiveElement();
+    TMV* active = element_to_move_from(page);
     if (!active) return;
-    if (CurrentForm->FormKind == fkE2B && JustChosen) {
-        activate(Abla[page].ActiveElement);
-        return;
-    }
     if (active == Abla[page].LastElement && (enter || tab || down)) {
         const bool stepped = first_level(CurrentForm) && f_NextStep(CurrentForm, true, 1);
         if (!stepped && on(UserCfg.CloseSubFOnLastMV) && !JustChosen) escape(element);

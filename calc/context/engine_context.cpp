@@ -25,6 +25,8 @@ constexpr TEngineContext stand_ins()
     c.f_E2BFormActiveSet = [](std::int32_t&) { return false; };
     c.f_E2BFormTickedLetters = [] { return std::string(); };
     c.f_PageOnE2BForm = [](int) { return false; };
+    c.P_InitPagesAndMenus = [](bool) {};
+    c.P_SnapDimensionToList = [](int, int, double) {};
     c.f_PageParent = [](int) { return std::uint8_t{0}; };
     c.f_CurrentPageNo = [] { return std::int32_t{0}; };
     c.f_CurrentHeaterPageWerz = [] { return 0; };
@@ -47,6 +49,7 @@ constexpr TEngineContext stand_ins()
     c.RecalcMainCase = zero8;
     c.SupplyAirCondition = zero8;
     c.AllCaseDetails = zero8;
+    c.StartingUp = no;
 
     c.AutomatRunning = zero8;
     c.JobEngineMode = no;

@@ -47,6 +47,12 @@ struct TEngineContext {
     bool (*f_E2BFormActiveSet)(std::int32_t& set);
     std::string (*f_E2BFormTickedLetters)();
     bool (*f_PageOnE2BForm)(int page);
+    // The page table and the menus are built anew: a module's pages come or
+    // go.
+    void (*P_InitPagesAndMenus)(bool full);
+    // A changed product snaps a dimension to the list of its input row on
+    // the page shown.
+    void (*P_SnapDimensionToList)(int item, int section, double x);
     std::uint8_t (*f_PageParent)(int page);
     std::int32_t (*f_CurrentPageNo)();
     int (*f_CurrentHeaterPageWerz)();
@@ -71,6 +77,8 @@ struct TEngineContext {
     std::uint8_t (*RecalcMainCase)();
     std::uint8_t (*SupplyAirCondition)();
     std::uint8_t (*AllCaseDetails)();
+    // The start-up sequence runs (StartingUp).
+    bool (*StartingUp)();
 
     // ---- automation ----
     std::uint8_t (*AutomatRunning)();

@@ -15,6 +15,7 @@
 #include "core/records/working_records.h"
 #include "modules/modules_service.h"
 #include "texts/captions/heater_texts.h"
+#include "texts/captions/section_titles.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -223,11 +224,11 @@ void flue_section_lines(const TBer& ber, int a, int s, int v)
 
 bool f_DetailValuesOn() { return UserCfg.DetailStufe.Code >= 10; }
 
-bool f_DetailLineShown(const std::string& line)
+bool f_DetailLineShown(const std::string& line, int setting, bool debug)
 {
-    if (debug_mode()) return true;
+    if (debug) return true;
     const int level = line.empty() ? -1 : f_DigitValue(line[0]);
-    return level >= 0 && UserCfg.DetailStufe.Code >= 10 + level;
+    return level >= 0 && setting >= 10 + level;
 }
 
 void P_AddDetailLine(const std::vector<TDetailValue>& values, int decimals, int level, const std::string& filter)
@@ -463,7 +464,7 @@ void P_DetailSectionsHeat()
                 for (int l = 1; l <= count; ++l) {
                     const int s = sec.Nr[l];
                     if (s < 0 || s > 950 || !f_RealGT(ber.A[s].m, 0.0)) continue;
-                    std::string title = caption + " " + text1(94) + " " + item_label(n);
+                    std::string title = f_CaptionSection(caption, item_label(n));
                     if (count > 1) title += " / " + std::to_string(l);
                     P_AddDetailTitle2(title, 0);
                     passes_line(ber.Item[a]);
@@ -524,7 +525,7 @@ void P_DetailAirDucts()
             const int a = std::clamp(ab.Item, 0, 185);
             const TBA& l = ber.L[s];
             const TItemB& it = ber.ItemL[a];
-            std::string title = text1(2495) + " " + text1(94) + " " + std::to_string(j);
+            std::string title = f_CaptionSection(text1(2495), std::to_string(j));
             if (AKItemSections[a].Anzahl > 1) title += " / " + std::to_string(AKItemSections[a].Anzahl);
             P_AddDetailTitle2(title, 0);
             passes_line(it);

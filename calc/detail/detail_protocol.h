@@ -30,9 +30,9 @@ struct TDetailValue {
 
 // The protocol is written: detail setting 10 or more.
 bool f_DetailValuesOn();
-// A line is shown at the user's detail setting: its level L needs a setting
-// of at least 10 + L; in the debug mode every line is shown.
-bool f_DetailLineShown(const std::string& line);
+// A line is shown at a detail setting: its level L (its first character)
+// needs a setting of at least 10 + L; in the debug mode every line is shown.
+bool f_DetailLineShown(const std::string& line, int setting, bool debug);
 
 // Appends one line to the list of DetailCase: the level character, then the
 // values in order, each as text (reals rounded to `decimals`, "?" when

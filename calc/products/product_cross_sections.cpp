@@ -64,9 +64,10 @@ bool in(int c, int lo, int hi) { return c >= lo && c <= hi; }
 
 int f_KategorieDigitMask(int code)
 {
-    // In 64 bits: the code may come from a file, and -INT_MIN has no 32-bit value.
-    const std::int64_t c = code;
-    const int v = static_cast<int>((c < 0 ? -c : c) % 10000);
+    // The magnitude unsigned: the code may come from a file, and -INT_MIN has
+    // no signed 32-bit value (asked a few hundred times per run).
+    const std::uint32_t magnitude = code < 0 ? 0u - static_cast<std::uint32_t>(code) : static_cast<std::uint32_t>(code);
+    const std::uint32_t v = magnitude % 10000;
     return (v >= 1000 ? 1000 : 0) + (v / 100 % 10 != 0 ? 100 : 0) + (v / 10 % 10 != 0 ? 10 : 0) + (v % 10 != 0 ? 1 : 0);
 }
 
@@ -296,26 +297,30 @@ SideSection section_of_side(int a, int s, int k, int c, bool setCorner)
     }
     return d;
 }
+
+double area_of(const SideSection& q) { return f_ShapeArea(f_ShapeCode(q.form), q.x, q.y, q.radius, 1) * q.flues; }
+double perimeter_of(const SideSection& q) { return f_ShapePerimeter(f_ShapeCode(q.form), q.x, q.y, q.radius) * q.flues; }
 } // namespace
 
 double f_AKManSectionArea(int a, int s, int k, int c, bool setCorner)
 {
     if (!valid_product_item(a) || !valid_s(s)) return 0;
-    const SideSection q = section_of_side(a, s, k, c, setCorner);
-    return f_ShapeArea(f_ShapeCode(q.form), q.x, q.y, q.radius, 1) * q.flues;
+    return area_of(section_of_side(a, s, k, c, setCorner));
 }
 
 double f_AKManSectionPerimeter(int a, int s, int k, int c, bool setCorner)
 {
     if (!valid_product_item(a) || !valid_s(s)) return 0;
-    const SideSection q = section_of_side(a, s, k, c, setCorner);
-    return f_ShapePerimeter(f_ShapeCode(q.form), q.x, q.y, q.radius) * q.flues;
+    return perimeter_of(section_of_side(a, s, k, c, setCorner));
 }
 
 double f_AKManHydraulicDiameter(int a, int s, int k, int c, bool setCorner)
 {
-    return f_HydraulicDiameter(f_AKManSectionArea(a, s, k, c, setCorner),
-                               f_AKManSectionPerimeter(a, s, k, c, setCorner));
+    // Area and perimeter of the one side section (asked for every section
+    // of every case).
+    if (!valid_product_item(a) || !valid_s(s)) return f_HydraulicDiameter(0, 0);
+    const SideSection q = section_of_side(a, s, k, c, setCorner);
+    return f_HydraulicDiameter(area_of(q), perimeter_of(q));
 }
 
 // ---- roughness ------------------------------------------------------------------

@@ -12,12 +12,7 @@
 namespace {
 TAuswahl start_selection(std::int32_t code, std::string text = {})
 {
-    TAuswahl a;
-    a.Kind = 'A';
-    a.State = 0;
-    a.Code = code;
-    a.Text = std::move(text);
-    return a;
+    return TAuswahl{'A', 0, code, std::move(text)};
 }
 } // namespace
 

@@ -13,6 +13,7 @@
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
+#include "texts/captions/section_titles.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
@@ -26,10 +27,6 @@
 namespace {
 
 constexpr double kTolerance = 1e-9;
-// The word "section" as it follows a caption inside a heading (German
-// "Abschnitt", English lowercase "section"); the text table's entry is a
-// label that starts a line.
-constexpr std::int64_t kMsgSectionWord = 95616;
 
 using vx::text;
 std::string bold(const std::string& s) { return f_BoldStartText(s); }
@@ -167,8 +164,7 @@ private:
         if (sections_.size() == 1) {
             s = "KL1;" + bold(f_Text(f_CapFlueVertical(3))) + ":;;";
         } else {
-            s = "KL1;" + bold(f_JoinTexts({f_Text(f_CapFlueVertical(2)), " ", f_MeldText(kMsgSectionWord), ": "})) +
-                ";;";
+            s = "KL1;" + bold(f_JoinTexts({f_CaptionSection(f_Text(f_CapFlueVertical(2)), ""), ": "})) + ";;";
             for (char c : sections_) s += bold(std::string(1, c)) + "|" + f_Text1(st[94]) + " " + c + ";";
             vx::replace_all(s, "X", text(2526));
         }

@@ -239,11 +239,11 @@ private:
                     if (!f_ItemIsFlue(i)) continue;
                     if (i > 33) {
                         const std::string l = letter(i - 33);
-                        pressure_row(i, f_JoinTexts({text(2488), " ", text(94), " ", l}),
+                        pressure_row(i, f_CaptionSection(text(2488), l),
                                      f_JoinTexts({"$AbschnittSing", " ", l}));
                     } else {
                         const std::string l = letter(i);
-                        pressure_row(i, f_JoinTexts({text(33), " ", text(94), " ", l}), "$AbschnittSing " + l);
+                        pressure_row(i, f_CaptionSection(text(33), l), "$AbschnittSing " + l);
                     }
                 }
             } else {

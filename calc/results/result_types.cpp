@@ -118,7 +118,7 @@ void fill_extras(ListFiller& f)
         const int n = f_SchoSectionCount();
         for (int i = 1; i <= n; ++i) {
             const std::string a =
-                n == 1 ? text(2164) : f_JoinTexts({text(2164), " ", text(94), " ", std::string(1, f_DigitChar(i))});
+                n == 1 ? text(2164) : f_CaptionSection(text(2164), std::string(1, f_DigitChar(i)));
             f.extra(1919 + i, "Aw_ZusErg", a);
         }
     }

@@ -78,7 +78,7 @@ void drop_grades(int c)
 {
     TBer& B = BDaten.Ber[c];
     B.Konvergiert = 0;
-    B.ItemNote = {};
+    for (auto& grades : B.ItemNote) grades.clear(); // storage kept for the next run
     B.MWerzNote = {};
     B.EvalSNote = 0;
     B.EvalWAbNote = 0;
@@ -113,6 +113,30 @@ bool guard_unbalanced(int c)
     return false;
 }
 
+// The set-up of case c left the wall of one of its flue sections without a
+// thermal resistance. Nothing after the set-up writes that value, so the
+// case can only end as one whose sections hold a value that is not a number.
+bool wall_without_resistance(int c)
+{
+    const TBer& B = BDaten.Ber[c];
+    for (int j = 0, last = vx::last_flue_slot(c); j <= last; ++j)
+        if (f_CaseSectionItemIsFlue(c, j) && !is_number(B.A[j].RLambda)) return true;
+    return false;
+}
+
+// A case that is neither shown nor the source of a shown twin and whose
+// outcome is certain after its set-up (it has no result: see
+// wall_without_resistance) ends there with that outcome, unless its detail
+// protocol is asked for or the main case is computed twice. The guard
+// would drop its grades and leave the run as it is; its iteration and
+// evaluation would change nothing anyone reads.
+bool outcome_settled_by_setup(int c)
+{
+    if (case_shown(c) || f_DetailValuesOn()) return false;
+    if (vx::gEngineContext.RecalcMainCase() && c == f_NLCaseMode()) return false;
+    return wall_without_resistance(c);
+}
+
 bool compute_case(int c)
 {
     P_SetCaseFlags(c);
@@ -121,6 +145,10 @@ bool compute_case(int c)
     P_PresetAllKennlinien(f_CaseIsMBVariant(c), true);
     P_SetCaseConditions(c);
     P_SetupCaseSections(c);
+    if (outcome_settled_by_setup(c)) {
+        drop_grades(c);
+        return false;
+    }
     P_IterateCase(c);
     vx::gRun.CaseSteps[c] = vx::gIteration.CaseSteps;
     if (vx::gEngineContext.RecalcMainCase() && c == f_NLCaseMode()) {
@@ -132,7 +160,6 @@ bool compute_case(int c)
     vx::gRun.Iterations += vx::gRun.CaseSteps[c];
     ++vx::gRun.CasesComputed;
     P_EvaluateCaseVelocityLimits(c);
-    P_EvaluateCaseStub(c);
     P_EvaluateCasePressures(c);
     P_EvaluateCaseConditions(c);
     P_WriteDetailProtocol(c);
@@ -344,7 +371,7 @@ void P_ComputeCaseMulti(int c)
     BDaten.Ber[c].Berechnet = 1;
 }
 
-bool f_ComputeAll(bool showMessages, const std::string& progressText)
+bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputCheck check)
 {
     // The strands do not change during the run: the heat-generator count,
     // the single- or multi-inlet mode, the domestic or industrial norm list
@@ -388,7 +415,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText)
         // may be graded: the run is refused like an input error.
         const bool noHeater = f_WerzCount() < 1;
         if (noHeater) P_SetMeldById(mkError, "", 10200);
-        if (noHeater || vx::gEngineContext.f_CheckInput(true, true) > 0) {
+        if (noHeater || (check == TInputCheck::Run && vx::gEngineContext.f_CheckInput(true, true) > 0)) {
             vx::gRun.WorkflowState[1] = 2;
             vx::gRun.WorkflowState[2] = 1;
             result = false;

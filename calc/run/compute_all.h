@@ -63,9 +63,16 @@ std::string unbalanced_case_text(int c);
 inline constexpr std::int64_t kUnbalancedCaseNotice = 92395;
 } // namespace vx
 
+// Whether the run checks the input itself, or takes the check its caller
+// has just made: f_CheckInput(true, true) on the unchanged project with no
+// error, nothing done in between (a job checks before it computes). The
+// outcome is the same either way; made twice, the check costs about a tenth
+// of a one-boiler run once more.
+enum class TInputCheck : std::uint8_t { Run, DoneByCaller };
+
 // Computes the project unless the results are valid. False only when the
 // input check reported errors. A cancelled run leaves ResultsValid clear.
-bool f_ComputeAll(bool showMessages, const std::string& progressText);
+bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputCheck check = TInputCheck::Run);
 
 namespace vx {
 // Every active case is computed and converged with its main values (the

@@ -134,8 +134,6 @@ void P_EvaluateCaseVelocityLimits(int c)
     slenderness(b);
 }
 
-void P_EvaluateCaseStub(int) {}
-
 void P_EvaluateCasePressures(int c)
 {
     if (!valid_case(c)) return;

@@ -16,7 +16,6 @@
 
 // Called in this order by the per-case drivers.
 void P_EvaluateCaseVelocityLimits(int c);
-void P_EvaluateCaseStub(int c);
 void P_EvaluateCasePressures(int c);
 void P_EvaluateCaseConditions(int c);
 // Operating-pressure and backflow checks per heat generator, once after all

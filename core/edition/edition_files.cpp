@@ -1,12 +1,12 @@
 #include "core/edition/edition_files.h"
 
+#include "core/context/core_context.h"
 #include "core/datafiles/data_file_table.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/folders.h"
 #include "core/files/file_utils.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "exchange/exchange_service.h"
 #include "platform/system/files.h"
 #include "shell/shell_service.h"
 #include "texts/texts_service.h"
@@ -57,7 +57,7 @@ const char* edition_set()
 
 void P_CopyOEMFiles()
 {
-    if (f_AutomatNachSetupStarten() || vx::text_entry(631).empty() || EditionFileList.empty()) return;
+    if (vx::gCoreContext.f_AutomatNachSetupStarten() || vx::text_entry(631).empty() || EditionFileList.empty()) return;
 
     // The record of earlier installations of this user, one "target;version" a line.
     TStringList record;
@@ -118,5 +118,3 @@ void P_CopyOEMFiles()
         f_WriteStringToFile(recordPath, bytes, false); // a failure only repeats the copies next start
     }
 }
-
-void P_Nop() {}

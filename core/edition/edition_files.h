@@ -16,8 +16,6 @@
 
 // Installs the due edition files (nothing in the calculation-engine mode).
 void P_CopyOEMFiles();
-// Does nothing: a hook the calculation calls.
-void P_Nop();
 
 namespace vx {
 // "QIV" for edition 40, else "WOSK" for the Wosk editions and interface, else "STD".

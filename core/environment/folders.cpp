@@ -1,4 +1,6 @@
 #include "core/environment/folders.h"
+
+#include "core/context/core_context.h"
 #include "core/environment/user_folders.h"
 
 #include "core/environment/environment_state.h"
@@ -312,7 +314,7 @@ bool f_UserCanWriteToPath(const std::string& folder)
 void P_FolderErrorExit(const std::string& folder, const std::string& fileName)
 {
     if (UiVisible) {
-        const std::string t = f_ProgramTitle(0);
+        const std::string t = vx::gCoreContext.f_ProgramTitle(0);
         const std::string crlf = "\r\n";
         // \xFC: u-umlaut in CP1252.
         std::string text = folder + crlf + std::string(44, '_') + crlf + crlf + t +
@@ -370,20 +372,6 @@ std::string derived_file_path(const std::string& source, const std::string& exte
     if (!here.empty() && !is_program_folder(here) && ::access(sys::os_path(here).c_str(), W_OK) == 0)
         return f_JoinPath(here, name);
     return f_UserPath(name);
-}
-
-std::string document_in_folder(const std::string& folder, const std::string& name)
-{
-    if (name.empty() || is_sep(name[0]) || name.find(':') != std::string::npos) return {};
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        std::size_t end = name.find_first_of("/\\", start);
-        const std::string part = name.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (part == "..") return {};
-        if (end == std::string::npos) break;
-        start = end + 1;
-    }
-    return f_JoinPath(folder, name);
 }
 
 } // namespace vx

@@ -75,8 +75,4 @@ bool is_program_folder(const std::string& folder);
 // the same name in the user's folder.
 std::string derived_file_path(const std::string& source, const std::string& extension);
 
-// Path of a document named by project or catalogue data inside its documents
-// folder; empty when the name could leave the folder (an absolute name, a
-// drive, a ".." step) or is empty. Callers pass the result to f_OpenPdf.
-std::string document_in_folder(const std::string& folder, const std::string& name);
 } // namespace vx

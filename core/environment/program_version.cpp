@@ -3,19 +3,14 @@
 #include "core/base/version.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"
+#include "core/text/text_helpers.h"
 
 #include <cstdlib>
 
 
 namespace {
 
-std::string trim_blanks(const std::string& s)
-{
-    std::size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
-    return s.substr(a, b - a);
-}
+using vx::trim_blanks;
 
 // The running program file, compared by its resolved name.
 bool is_running_program(const std::string& path)

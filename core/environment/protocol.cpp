@@ -1,5 +1,6 @@
 #include "core/environment/protocol.h"
 
+#include "core/context/core_context.h"
 #include "core/environment/folders.h"
 #include "core/environment/user_folders.h"
 #include "platform/system/files.h"
@@ -34,7 +35,8 @@ std::string print_protocol_file_path()
     // Resolved without creating folders or reporting errors: a protocol line
     // must never end the program through the folder checks of f_UserPath.
     // The file exists only where somebody created it, so nothing is missed.
-    const std::int32_t n = UserNo < 0 ? 0 : UserNo;
+    const std::int32_t user = vx::gCoreContext.UserNo();
+    const std::int32_t n = user < 0 ? 0 : user;
     return f_JoinPath(f_JoinPath(common_user_folder_quiet(), "User_" + std::to_string(n)), "vbx_PrnBericht.txt");
 }
 

@@ -1,5 +1,6 @@
 #include "core/environment/settings.h"
 
+#include "core/context/core_context.h"
 #include "core/environment/folders.h"
 #include "core/environment/user_folders.h"
 #include "core/environment/program_version.h"
@@ -7,20 +8,14 @@
 #include "platform/ini/ini_file.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"
-#include "shell/shell_service.h"
+#include "core/text/text_helpers.h"
 
 #include <ctime>
 #include <stdexcept>
 
 namespace {
 
-std::string trim_blanks(const std::string& s)
-{
-    std::size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
-    return s.substr(a, b - a);
-}
+using vx::trim_blanks;
 
 bool registry_reserved_for_admin()
 {
@@ -48,7 +43,7 @@ void stamp(const std::string& path)
 {
     const bool existed = vx::sys::is_file(path);
     const std::string now = vx::settings_stamp_now();
-    const std::string title = f_ProgramTitle(0);
+    const std::string title = vx::gCoreContext.f_ProgramTitle(0);
     write_or_throw(path, existed ? "Modified" : "Created", now);
     write_or_throw(path, existed ? "ModifiedBy" : "CreatedBy", title);
 }

@@ -1,7 +1,7 @@
 #include "core/environment/system_errors.h"
 
+#include "core/context/core_context.h"
 #include "platform/system/system.h"
-#include "shell/shell_service.h"
 #include "texts/texts_service.h"
 
 namespace vx {
@@ -53,7 +53,7 @@ std::string system_error_text(std::int32_t number)
                "fen Sie die Schreibrechte des Ordners.////The user list %% cannot be created.//Please "
                "check the write permissions of the folder.";
     case 40: {
-        const std::string t = f_ProgramTitle(0);
+        const std::string t = vx::gCoreContext.f_ProgramTitle(0);
         return "Datei %% fehlt.////Unter Windows Vista ben\xF6tigt " + t + " diese Datei.//" +
                "Um den Fehler zu beheben, gehen Sie bitte folgenderma\xDF"
                "en vor://" +

@@ -2,6 +2,7 @@
 
 #include "calc/calc_service.h"
 #include "chimney/chimney_service.h"
+#include "core/context/core_context.h"
 #include "texts/texts_service.h"
 #include "core/environment/folders.h"
 #include "core/environment/settings.h"
@@ -16,9 +17,7 @@
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "core/values/value_codec.h"
-#include "exchange/exchange_service.h"
 #include "modules/modules_service.h"
-#include "pages/pages_service.h"
 #include "platform/system/files.h"
 #include "shell/shell_service.h"
 #include "ui/ui_service.h"
@@ -187,7 +186,7 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
         f_MeldOK(mkInformation, vx::text1(1972), 20280, {version, ProgramVersion});
         return false;
     }
-    if (f_IsAutomationProject(text) && ParameterAutomat != 8) {
+    if (f_IsAutomationProject(text) && vx::gCoreContext.ParameterAutomat() != 8) {
         f_MeldOK(mkInformation, vx::text1(1972), 20290, {std::string{}});
         return false;
     }
@@ -205,7 +204,7 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
     ProjectFileUser.clear();
     if (kind == '-' && MeldAllowed) ProjectFileUser = f_SummaryValue(summary, "/U/");
 
-    P_LoadEditionStartProject();
+    vx::gCoreContext.P_LoadEditionStartProject();
     P_LoadRec_TEDaten(EDaten, payload);
     vx::bound_read_project(EDaten);
     P_MigrateOldFormat(static_cast<char>(letter));
@@ -225,14 +224,15 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
         else
             ProjectTitle.Text = EDaten.AdrE.xxxProjektBez.Text;
     }
-    P_SetMainCaption(f_UserProductLine());
+    const vx::TCoreContext& window = vx::gCoreContext;
+    window.P_RefreshMainCaption();
     vx::take_project_common_data();
-    P_InvalidateResults();
+    window.P_InvalidateResults();
     P_MigrateProject(version, meld);
-    P_ResetPageVisits();
-    P_ClearDataClip();
-    P_InitPagesAndMenus(false);
-    P_GotoPage(f_StartPage());
+    window.P_ResetPageVisits();
+    window.P_ClearDataClip();
+    window.P_InitPagesAndMenus(false);
+    window.gotoStartPage();
     return true;
 }
 
@@ -280,8 +280,11 @@ bool template_text(const std::string& text, const char* category, std::string& p
 // A template whose checksum does not match is damaged.
 bool template_damaged(const std::string& text) { return vx::file_checksum(text) == vx::FileChecksum::Damaged; }
 
-bool valid_werz() { return CurrentWerz >= 1 && CurrentWerz <= 30; }
-bool valid_item() { return CurrentAKItem >= 0 && CurrentAKItem <= 95; }
+// The heat generator and the flue-system item the input pages show.
+int current_werz() { return vx::gCoreContext.CurrentWerz(); }
+int current_item() { return vx::gCoreContext.CurrentAKItem(); }
+bool valid_werz() { return current_werz() >= 1 && current_werz() <= 30; }
+bool valid_item() { return current_item() >= 0 && current_item() <= 95; }
 
 bool save_project(const std::string& fileName, char kind, bool allowMessages)
 {
@@ -291,7 +294,7 @@ bool save_project(const std::string& fileName, char kind, bool allowMessages)
     ProjectFileName.Text = f_ProjectName(fileName);
     if (UserCfg.ProDateiBezIdProBez.Code == 2) ProjectTitle.Text = ProjectFileName.Text;
     EDaten.AdrE.xxxProjektBez.Text = ProjectTitle.Text;
-    if (!web) P_SetMainCaption(f_UserProductLine());
+    if (!web) vx::gCoreContext.P_RefreshMainCaption();
     vx::store_common_data_in_project();
 
     std::string text = f_SaveRec_TEDaten(EDaten);
@@ -388,7 +391,7 @@ void P_SetModified(bool Modified)
     if (!ProjectPageActive) return;
     if (ProjectModified == Modified) return;
     ProjectModified = Modified;
-    P_UpdateHauptButtons(1);
+    vx::gCoreContext.P_UpdateHauptButtons(1);
 }
 
 bool f_ProjectNeedsAutoSave() { return ProjectModified && !ProjectAutoSaved; }
@@ -420,14 +423,14 @@ std::int32_t load_heater_template(const std::string& FileName, const std::string
     std::string payload;
     if (const std::int32_t r = template_payload(FileName, text, "WRZ", valid_werz(), 20120, AllowMessages, payload))
         return r;
-    TempWerz.WerzH = EDaten.WerzH[CurrentWerz];
-    TempWerz.WerzE = EDaten.WerzE[CurrentWerz];
+    TempWerz.WerzH = EDaten.WerzH[current_werz()];
+    TempWerz.WerzE = EDaten.WerzE[current_werz()];
     P_LoadRec_TTempWerz(TempWerz, payload);
     vx::undefine_non_finite(TempWerz);
-    EDaten.WerzH[CurrentWerz] = TempWerz.WerzH;
-    EDaten.WerzE[CurrentWerz] = TempWerz.WerzE;
-    P_ClearResultFlags(0);
-    P_ClearModuleResults(true);
+    EDaten.WerzH[current_werz()] = TempWerz.WerzH;
+    EDaten.WerzE[current_werz()] = TempWerz.WerzE;
+    vx::gCoreContext.P_ClearResultFlags(0);
+    vx::gCoreContext.P_ClearModuleResults(true);
     mark_changed();
     return 0;
 }
@@ -441,14 +444,14 @@ std::int32_t load_item_template(const std::string& FileName, char FileKind, cons
     if (const std::int32_t r = template_payload(FileName, text, connector ? "VER" : "SCH", valid_item(),
                                                 connector ? 20110 : 20100, AllowMessages, payload))
         return r;
-    TempAKMan.AKManH = EDaten.AKManH[CurrentAKItem];
-    TempAKMan.AKManE = EDaten.AKManE[CurrentAKItem];
+    TempAKMan.AKManH = EDaten.AKManH[current_item()];
+    TempAKMan.AKManE = EDaten.AKManE[current_item()];
     P_LoadRec_TTempAKMan(TempAKMan, payload);
     vx::undefine_non_finite(TempAKMan);
-    if (!f_AKManFitsAirCode(CurrentAKItem, TempAKMan.AKManE.Kategorie.Code)) return connector ? 20112 : 20102;
-    EDaten.AKManH[CurrentAKItem] = TempAKMan.AKManH;
-    EDaten.AKManE[CurrentAKItem] = TempAKMan.AKManE;
-    P_ClearModuleResults(true);
+    if (!f_AKManFitsAirCode(current_item(), TempAKMan.AKManE.Kategorie.Code)) return connector ? 20112 : 20102;
+    EDaten.AKManH[current_item()] = TempAKMan.AKManH;
+    EDaten.AKManE[current_item()] = TempAKMan.AKManE;
+    vx::gCoreContext.P_ClearModuleResults(true);
     mark_changed();
     return 0;
 }
@@ -463,7 +466,7 @@ std::int32_t load_soot_fire_template(const std::string& FileName, const std::str
     vx::undefine_non_finite(RuBE);
     RuBE.AnzLayerE.Code = std::clamp(RuBE.AnzLayerE.Code, -1, 6);
     EDaten.RuBE = RuBE;
-    P_ResetIvs();
+    vx::gCoreContext.P_ResetIvs();
     mark_changed();
     return 0;
 }
@@ -480,8 +483,8 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
     case '\'':
         P_LoadRec_TUserCfg(UserCfg, text);
         vx::take_user_cfg_common_data0();
-        P_SetClickModes(UserCfg.AktionMouseDown.Code, UserCfg.AktionMouseDownInListe.Code);
-        P_InvalidateResults();
+        vx::gCoreContext.P_SetClickModes(UserCfg.AktionMouseDown.Code, UserCfg.AktionMouseDownInListe.Code);
+        vx::gCoreContext.P_InvalidateResults();
         break;
     case '-':
     case '0':
@@ -491,18 +494,18 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
         load_start_project(text, meld);
         break;
     case '9':
-        if (f_ReadJobFile(JobFile, "", "", 0) > 0) {
+        if (vx::gCoreContext.readJobFile() > 0) {
             StartProjectPending = false;
             meld = 20080;
             // A project file the job named was not used, or lines of the job
             // were not taken: the user learns why.
-            if (f_TellJobFindings(AllowMessages)) return true;
+            if (vx::gCoreContext.f_TellJobFindings(AllowMessages)) return true;
         } else {
             meld = 20082;
         }
         break;
     case ':': {
-        const std::int32_t n = f_ActiveAddressNo();
+        const std::int32_t n = vx::gCoreContext.f_ActiveAddressNo();
         if (n == -1) break;
         Adresse = EDaten.AdrE.SubAdresse[n];
         P_LoadRec_TAdresse(Adresse, text);
@@ -525,11 +528,11 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
         break;
     case 'F': {
         // Into the note row shown; the commit of the row marks the project.
-        P_SetActiveNoteText(text);
+        vx::gCoreContext.P_SetActiveNoteText(text);
         break;
     }
     case 'H': case 'P': case 'J': case 'L': case 'S': {
-        f_LoadPaneText(pane_of_kind(FileKind), text);
+        vx::gCoreContext.f_LoadPaneText(pane_of_kind(FileKind), text);
         if (FileKind == 'J') {
             EDaten.AdrE.Bemerkung.Text = text;
             mark_changed();
@@ -569,8 +572,8 @@ bool f_SaveFile(const std::string& FileName, char FileKind, bool AllowMessages)
     }
     case '?': {
         if (!valid_werz()) return false;
-        TempWerz.WerzH = EDaten.WerzH[CurrentWerz];
-        TempWerz.WerzE = EDaten.WerzE[CurrentWerz];
+        TempWerz.WerzH = EDaten.WerzH[current_werz()];
+        TempWerz.WerzE = EDaten.WerzE[current_werz()];
         std::string text = f_SaveRec_TTempWerz(TempWerz);
         P_PrependFileHeader(text, FileKind);
         return write_file(FileName, text, AllowMessages);
@@ -578,8 +581,8 @@ bool f_SaveFile(const std::string& FileName, char FileKind, bool AllowMessages)
     case 'A':
     case 'C': {
         if (!valid_item()) return false;
-        TempAKMan.AKManH = EDaten.AKManH[CurrentAKItem];
-        TempAKMan.AKManE = EDaten.AKManE[CurrentAKItem];
+        TempAKMan.AKManH = EDaten.AKManH[current_item()];
+        TempAKMan.AKManE = EDaten.AKManE[current_item()];
         std::string text = f_SaveRec_TTempAKMan(TempAKMan);
         P_PrependFileHeader(text, FileKind);
         return write_file(FileName, text, AllowMessages);
@@ -674,8 +677,8 @@ void P_MigrateProject(const std::string& FileVersion, std::int32_t& MeldNr)
     for (int j = 1; j <= 30; ++j) e.WTE[j].ZugBedarfKompensieren.Code = e.WTE[j].AlterDPWS.Code == 1 ? 2 : 1;
     if (older(v, "2.5.6")) {
         // Such files hold no masonry-heater and heating-gas-flue groups.
-        P_ResetInputPart1();
-        P_ResetInputPart2();
+        vx::gCoreContext.P_ResetInputPart1();
+        vx::gCoreContext.P_ResetInputPart2();
         // Their masonry heaters get fresh proposals from the module.
         if (f_TrolGOAActive()) vx::trol_request_all_proposals();
     }
@@ -761,11 +764,11 @@ void P_SetupFileDialog(TFileDialog& Dialog, char FileKind)
         // Propose a name that describes the data set being saved.
         std::vector<std::string> parts;
         if (FileKind == '?') {
-            const TWerzE& w = EDaten.WerzE[valid_werz() ? CurrentWerz : 1];
+            const TWerzE& w = EDaten.WerzE[valid_werz() ? current_werz() : 1];
             parts = {w.KategorieVorwahl.Text, " ", w.Hersteller.Text, " ", w.Typ.Text, " ",
-                     f_WerzSizeText(valid_werz() ? CurrentWerz : 1)};
+                     f_WerzSizeText(valid_werz() ? current_werz() : 1)};
         } else {
-            const int a = valid_item() ? CurrentAKItem : 0;
+            const int a = valid_item() ? current_item() : 0;
             const TAKManE& p = EDaten.AKManE[a];
             parts = {p.Kategorie.Text, " ", p.Hersteller.Text, " ", p.Typ.Text, " ",
                      f_ProductSectionText(1, f_AKManFlueSection(a), a)};

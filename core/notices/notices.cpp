@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
+#include "core/context/core_context.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "exchange/exchange_service.h"
-#include "shell/shell_service.h"
 #include "texts/texts_service.h"
-#include "ui/ui_service.h"
 
 namespace {
 
@@ -85,11 +83,15 @@ std::string list_text(const THinweis& h, bool two)
 // Every list is emptied before each check and run: in place, so that the
 // texts keep their storage instead of a fresh record being built and the old
 // one freed each time.
+// Only add() fills entries, one after the other, so the entries past Count
+// are empty already (most lists hold none at all).
 void clear(THinweis& h)
 {
+    for (int k = 1, n = std::clamp(h.Count, 0, kHinweisMax); k <= n; ++k) {
+        h.Numbers[k] = 0;
+        h.Arguments[k].clear();
+    }
     h.Count = 0;
-    h.Numbers.fill(0);
-    for (auto& a : h.Arguments) a.clear();
     h.Suppressed.clear();
 }
 
@@ -113,12 +115,9 @@ void P_AddHinweis(std::int64_t number, const std::vector<int>& lists, const std:
         for (int i : lists)
             if (general_index(i)) add(HinweisListen[i], number, joined, suppressed, true);
     }
-    if (flag) {
-        HinweisSignal |= 1;
-        // The result page lights its info button until the user reads the
-        // notices.
-        NoticePending = 1;
-    }
+    // The result page lights its info button until the user reads the
+    // notices.
+    if (flag) vx::gCoreContext.raiseNoticeSignal();
 }
 
 std::string f_HinweisText(int i, bool two)
@@ -157,7 +156,7 @@ std::string f_HinweisExportText(std::int32_t excluded)
         const std::int64_t n = h.Numbers[k];
         if (n == excluded || is_suppressed(h, n)) continue;
         std::string line, identity;
-        if (JobEngineMode) {
+        if (vx::gCoreContext.JobEngineMode()) {
             identity = filled_text(n, h.Arguments[k]);
             line = f_MeldText(n + 1000000) + ";" + identity;
         } else {

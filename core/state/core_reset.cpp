@@ -1,3 +1,4 @@
+#include "core/context/core_context.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
 #include "core/environment/protocol.h"
@@ -11,6 +12,7 @@ namespace vx {
 
 void reset_core_subsystem()
 {
+    reset_core_context();
     reset_working_records();
     reset_environment_state();
     reset_protocol_state();

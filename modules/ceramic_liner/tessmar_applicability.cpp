@@ -1,16 +1,14 @@
 #include "modules/ceramic_liner/tessmar_applicability.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
-#include "shell/shell_service.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
 #include "texts/texts_state.h"
-#include "ui/builders/page_geometry.h"
-#include "shell/start/startup.h"
 
 
 namespace {
@@ -63,7 +61,7 @@ const std::string& build_article_list()
 
 const std::string& f_TessmarArticleList() { return build_article_list(); }
 
-bool f_TessmarOffered() { return f_LanguageGerman(); }
+bool f_TessmarOffered() { return vx::gEngineContext.f_LanguageGerman(); }
 
 bool f_TessmarArticleListed(std::int32_t maker, std::int32_t type)
 {
@@ -86,7 +84,7 @@ namespace {
 
 bool applicable_now()
 {
-    if (StartingUp || !f_TessmarOffered()) return false;
+    if (vx::gEngineContext.StartingUp() || !f_TessmarOffered()) return false;
     const TKonzepE& k = EDaten.KonzepE;
     for (std::int32_t a = 1; a <= f_SchoSectionCount(); ++a) {
         const std::int32_t s = f_SManSetOfLetter(a);
@@ -120,7 +118,7 @@ bool f_TessmarApplicable()
     if (result != TessmarObject.Applicable) {
         // Stored first: rebuilding the page table asks this predicate again.
         TessmarObject.Applicable = result;
-        P_InitPagesAndMenus(false);
+        vx::gEngineContext.P_InitPagesAndMenus(false);
         if (result) P_SetMeldById(0, st[502], 92240);
     }
     return result;

@@ -1,6 +1,7 @@
 #include "modules/masonry/masonry_tables.h"
 
 #include "core/datafiles/data_files.h"
+#include "core/environment/environment_state.h"
 #include "core/environment/folders.h"
 #include "core/environment/protocol.h"
 #include "core/numbers/number_text.h"
@@ -202,10 +203,7 @@ bool trol_load_design_tables(const std::string& folder)
 const TTrolTable& trol_design_table(int n)
 {
     if (n < 1 || n > kTrolTableCount) return kNoTable;
-    if (!gMasonryHeater.TablesRead) {
-        for (int k = 1; k <= kTrolTableCount; ++k) load_one(k, f_ProgramPath(trol_table_file_name(k)));
-        gMasonryHeater.TablesRead = true;
-    }
+    if (!gMasonryHeater.TablesRead) trol_load_design_tables(ProgramFolder);
     return gMasonryHeater.Tables[n];
 }
 

@@ -64,20 +64,6 @@ QFont qfont(const TFont& f)
     return q;
 }
 
-QImage qimage(const TBitmap& b)
-{
-    QImage img(b.Width, b.Height, QImage::Format_ARGB32);
-    const std::uint32_t key = b.transparent_color();
-    for (int y = 0; y < b.Height; ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < b.Width; ++x) {
-            const std::uint32_t p = b.pixel(x, y);
-            line[x] = b.Alpha ? p : (b.Transparent && p == key) ? 0u : (0xFF000000u | p);
-        }
-    }
-    return img;
-}
-
 class QtCanvas : public TCanvas {
 public:
     explicit QtCanvas(QPainter& p) : p_(p) {}
@@ -173,15 +159,6 @@ int key_code(const QKeyEvent& e)
     }
 }
 
-std::uint8_t shift_of(Qt::KeyboardModifiers m)
-{
-    std::uint8_t s = 0;
-    if (m & Qt::ShiftModifier) s |= ssShift;
-    if (m & Qt::AltModifier) s |= ssAlt;
-    if (m & Qt::ControlModifier) s |= ssCtrl;
-    return s;
-}
-
 // A control that paints every pixel of its rectangle: Qt then leaves out
 // what lies beneath. A transparent one, a label and one without a colour of
 // its own (clNone, a picture's frame) let it show through.
@@ -245,7 +222,7 @@ protected:
             const QPointer<QWidget> targetView = TQtBackend::view_of(target);
             const int code = key_code(*k);
             if (code != 0) {
-                std::uint8_t shift = shift_of(k->modifiers());
+                std::uint8_t shift = shift_state(k->modifiers());
                 if (k->key() == Qt::Key_Backtab) shift |= ssShift;
                 deliver_key_down(*control_, code, shift);
             }
@@ -276,7 +253,7 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
-        if (control_) deliver_mouse_move(*control_, shift_of(e->modifiers()), e->position().x(), e->position().y());
+        if (control_) deliver_mouse_move(*control_, shift_state(e->modifiers()), e->position().x(), e->position().y());
     }
     void mousePressEvent(QMouseEvent* e) override
     {
@@ -284,7 +261,7 @@ protected:
         const TMouseButton b = e->button() == Qt::RightButton ? TMouseButton::Right
                                : e->button() == Qt::MiddleButton ? TMouseButton::Middle
                                                                  : TMouseButton::Left;
-        deliver_mouse_down(*control_, b, shift_of(e->modifiers()), e->position().x(), e->position().y());
+        deliver_mouse_down(*control_, b, shift_state(e->modifiers()), e->position().x(), e->position().y());
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {

@@ -1,13 +1,15 @@
 #pragma once
-// Conversions between the program's texts and colours and Qt's. Texts are
-// in the code page of the program language (application.h).
+// Conversions between the program's texts, colours and pictures and Qt's.
+// Texts are in the code page of the program language (application.h).
 #include "core/base/code_pages.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/graphics.h"
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 
+#include <cstdint>
 #include <string>
 
 namespace vx::qt {
@@ -26,6 +28,22 @@ inline QColor qcolor(vx::widgets::TColor c)
 {
     const vx::widgets::TColor v = vx::widgets::resolve_color(c);
     return QColor(vx::widgets::red_of(v), vx::widgets::green_of(v), vx::widgets::blue_of(v));
+}
+
+// A picture of the program as Qt's: with its own alpha, or opaque with its
+// transparent colour (when it has one) cleared.
+inline QImage qimage(const vx::widgets::TBitmap& b)
+{
+    QImage img(b.Width, b.Height, QImage::Format_ARGB32);
+    const std::uint32_t key = b.transparent_color();
+    for (int y = 0; y < b.Height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < b.Width; ++x) {
+            const std::uint32_t p = b.pixel(x, y);
+            line[x] = b.Alpha ? p : (b.Transparent && p == key) ? 0u : (0xFF000000u | p);
+        }
+    }
+    return img;
 }
 
 } // namespace vx::qt

@@ -11,7 +11,6 @@
 namespace vx::qt {
 using namespace vx::widgets;
 
-namespace {
 std::uint8_t shift_state(Qt::KeyboardModifiers m)
 {
     std::uint8_t s = 0;
@@ -21,6 +20,7 @@ std::uint8_t shift_state(Qt::KeyboardModifiers m)
     return s;
 }
 
+namespace {
 // The window system's code of the keys the input controls use on key-up.
 int up_code(const QKeyEvent& e)
 {

@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <Qt>
 
+#include <cstdint>
+
 class QEvent;
 class QKeyEvent;
 
@@ -17,6 +19,8 @@ class TForm;
 
 namespace vx::qt {
 
+// The model's shift state (ssShift, ssAlt, ssCtrl) of Qt's modifiers.
+std::uint8_t shift_state(Qt::KeyboardModifiers modifiers);
 // Delivers what the event means to the model before the view's own handling;
 // true when the event is used up.
 bool deliver_input_event(widgets::TControl& control, QEvent* event);

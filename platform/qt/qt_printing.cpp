@@ -69,7 +69,7 @@ public:
     void DrawPart(int x, int y, const TBitmap& b, int w, int h) override
     {
         if (b.empty() || w <= 0 || h <= 0) return;
-        Painter.drawImage(QPoint(x, y), image(b), QRect(0, 0, w, h));
+        Painter.drawImage(QPoint(x, y), qimage(b), QRect(0, 0, w, h));
     }
     // A printout measures most of its texts twice (whether a block still
     // fits, then where each line goes), and every measurement shapes the
@@ -98,7 +98,7 @@ public:
     }
     void StretchDraw(const TRect& r, const TBitmap& b) override
     {
-        if (!b.empty()) Painter.drawImage(qrect(r), image(b));
+        if (!b.empty()) Painter.drawImage(qrect(r), qimage(b));
     }
     void SetClip(const TRect& r) override { Painter.setClipRect(qrect(r)); }
     void forget_measures() { measured_.clear(); }
@@ -154,19 +154,6 @@ private:
     mutable bool familyKnown_ = false;
     mutable std::string familyOf_;
     mutable QString family_;
-    static QImage image(const TBitmap& b)
-    {
-        QImage img(b.Width, b.Height, QImage::Format_ARGB32);
-        const std::uint32_t key = b.transparent_color();
-        for (int y = 0; y < b.Height; ++y) {
-            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-            for (int x = 0; x < b.Width; ++x) {
-                const std::uint32_t p = b.pixel(x, y);
-                line[x] = b.Alpha ? p : (b.Transparent && p == key) ? 0u : (0xFF000000u | p);
-            }
-        }
-        return img;
-    }
 };
 
 } // namespace
@@ -327,6 +314,14 @@ void TQtPrinter::BeginDoc()
     impl_->Canvas.Device = &impl_->device();
     impl_->Canvas.forget_measures();
     impl_->Printing = impl_->Canvas.Painter.begin(&impl_->device());
+    if (impl_->Printing) {
+        // The paint engine takes a pen over only when it differs from the
+        // painter's: a first pen equal to the default would leave the
+        // engine's own stroke set-up in place, and frames would print as
+        // hairlines until some other pen was set (after a diagram, say).
+        impl_->Canvas.Painter.setPen(Qt::NoPen);
+        impl_->Canvas.Painter.setPen(QPen(Qt::black, 1));
+    }
     // Drawing uses the paint rectangle's pixels with the origin at its corner.
 }
 

@@ -48,15 +48,6 @@ std::vector<std::string> plain_lines(const Document& document)
     return lines;
 }
 
-bool has_visible_text(const Document& document)
-{
-    for (const auto& paragraph : document.Paragraphs)
-        for (const auto& span : paragraph.Spans)
-            for (char32_t c : span.Text)
-                if (c != U' ' && c != kTab && c != kLineBreak && c != U'\r') return true;
-    return false;
-}
-
 void append_text(Paragraph& paragraph, const CharFormat& format, std::u32string_view text)
 {
     if (text.empty()) return;

@@ -97,8 +97,6 @@ std::u32string paragraph_text(const Paragraph& paragraph);
 // inside a paragraph starts a new line; characters without a CP1252 byte
 // become '?'. An empty document (one empty paragraph) has no lines.
 std::vector<std::string> plain_lines(const Document& document);
-// True when the text holds anything but blanks, tabs and line breaks.
-bool has_visible_text(const Document& document);
 // A document of CP1252 lines, one paragraph each, in the given format.
 Document document_from_lines(const std::vector<std::string>& lines, const CharFormat& format = {});
 // Appends text to the paragraph: to its last span when that has the same

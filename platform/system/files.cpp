@@ -3,6 +3,10 @@
 #include "core/base/cp1252.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -380,6 +384,65 @@ bool write_file_atomic_folder_later(const std::string& path, std::string_view by
     return write_atomic(path, bytes, options, nullptr);
 }
 
+// The batch's syncing thread: it syncs the files in the order handed to it,
+// each as soon as it comes, and records for each whether its bytes reached
+// the disk.
+struct TStagedWrites::TSyncer {
+    std::mutex Lock;
+    std::condition_variable Changed;
+    std::vector<int> Fds;    // handed over, in order
+    std::vector<char> Done;  // per file handed over: 0 not yet, 1 synced, 2 failed
+    std::size_t Told = 0;    // files whose outcome wait_all gave already
+    bool Finish = false;
+    std::thread Thread;
+
+    TSyncer() : Thread([this] { run(); }) {}
+    ~TSyncer()
+    {
+        {
+            std::lock_guard<std::mutex> g(Lock);
+            Finish = true;
+        }
+        Changed.notify_all();
+        Thread.join();
+    }
+    void run()
+    {
+        std::unique_lock<std::mutex> g(Lock);
+        for (std::size_t next = 0;;) {
+            Changed.wait(g, [&] { return Finish || next < Fds.size(); });
+            if (next >= Fds.size()) return; // finished, nothing left
+            const int fd = Fds[next];
+            g.unlock();
+            const bool ok = ::fdatasync(fd) == 0;
+            g.lock();
+            Done[next++] = ok ? 1 : 2;
+            Changed.notify_all();
+        }
+    }
+    void hand_over(int fd)
+    {
+        {
+            std::lock_guard<std::mutex> g(Lock);
+            Fds.push_back(fd);
+            Done.push_back(0);
+        }
+        Changed.notify_all();
+    }
+    // Waits for the syncs of everything handed over since the last call;
+    // whether each succeeded.
+    std::vector<char> wait_all()
+    {
+        std::unique_lock<std::mutex> g(Lock);
+        Changed.wait(g, [&] { return std::find(Done.begin() + static_cast<std::ptrdiff_t>(Told), Done.end(), 0) == Done.end(); });
+        std::vector<char> done(Done.begin() + static_cast<std::ptrdiff_t>(Told), Done.end());
+        Told = Done.size();
+        return done;
+    }
+};
+
+TStagedWrites::TStagedWrites() = default;
+
 TStagedWrites::~TStagedWrites() { commit(); }
 
 bool TStagedWrites::write(const std::string& path, std::string_view bytes)
@@ -387,31 +450,29 @@ bool TStagedWrites::write(const std::string& path, std::string_view bytes)
     TWriteFailure failure = TWriteFailure::None;
     TTempFile t;
     if (!write_temp(path, bytes, TWriteOptions{}, failure, t)) return false;
-    // The writing to the disk starts now, so that the one sync of commit()
-    // finds the bytes of all files of the batch under way.
-    ::sync_file_range(t.Fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    Pending.push_back({std::move(t.Name), std::move(t.Target), t.Fd});
+    // Where no thread can be started, commit() syncs the file itself.
+    try {
+        if (!Syncer) Syncer = std::make_unique<TSyncer>();
+    } catch (const std::system_error&) {
+    }
+    if (Syncer) Syncer->hand_over(t.Fd);
+    Pending.push_back({std::move(t.Name), std::move(t.Target), t.Fd, Syncer != nullptr});
     return true;
 }
 
 int TStagedWrites::commit()
 {
-    // The first sync writes the journal entry that holds the blocks of all
-    // files started above; the others find their data already on the disk.
-    // No file is renamed before all are synced: a rename would open the
-    // next journal entry for the syncs that follow it.
-    std::vector<bool> synced;
-    synced.reserve(Pending.size());
+    // No file is renamed before all are synced: a caller never finds an
+    // answer that a crash could still take away.
+    const std::vector<char> synced = Syncer ? Syncer->wait_all() : std::vector<char>();
+    int placed = 0;
+    std::size_t handed = 0;
     for (TStaged& p : Pending) {
-        bool ok = ::fdatasync(p.Fd) == 0;
+        bool ok = p.Handed ? handed < synced.size() && synced[handed] == 1 : ::fdatasync(p.Fd) == 0;
+        if (p.Handed) ++handed;
         ok = ::close(p.Fd) == 0 && ok;
         p.Fd = -1;
-        synced.push_back(ok);
-    }
-    int placed = 0;
-    for (std::size_t i = 0; i < Pending.size(); ++i) {
-        const TStaged& p = Pending[i];
-        if (synced[i] && ::rename(p.Temp.c_str(), p.Target.c_str()) == 0) ++placed;
+        if (ok && ::rename(p.Temp.c_str(), p.Target.c_str()) == 0) ++placed;
         else ::unlink(p.Temp.c_str());
     }
     Pending.clear();
@@ -503,6 +564,34 @@ bool read_file_whole(const std::string& path, std::string& out, std::int64_t cou
     ::close(fd);
     if (ok) out = std::move(buf);
     return ok;
+}
+
+TPieceReader::TPieceReader(const std::string& path) : fd_(open_regular_file(path))
+{
+    struct stat st{};
+    if (fd_ >= 0 && ::fstat(fd_, &st) == 0) size_ = static_cast<std::int64_t>(st.st_size);
+}
+
+TPieceReader::~TPieceReader()
+{
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::size_t TPieceReader::read_at(std::int64_t offset, std::size_t count, std::string& out) const
+{
+    out.clear();
+    if (fd_ < 0 || offset < 0 || offset >= size_) return 0;
+    count = std::min<std::size_t>(count, static_cast<std::size_t>(size_ - offset));
+    out.resize(count);
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::pread(fd_, out.data() + done, count - done, static_cast<off_t>(offset) + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    out.resize(done);
+    return done;
 }
 
 bool read_file_head(const std::string& path, std::string& out, std::size_t max_bytes)

@@ -14,6 +14,7 @@
 // retries are added above (f_WriteStringToFile, f_ReadFileToString in
 // core/files/file_utils.h); this layer only says whether it worked.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,17 +74,18 @@ bool write_file_atomic(const std::string& path, std::string_view bytes, const TW
 // run on the target's folder. For writers of several files in a row that
 // sync their folder once (and before anything that must follow them).
 bool write_file_atomic_folder_later(const std::string& path, std::string_view bytes);
-// Files written in a row that become durable together, at the cost of one
-// sync instead of one each: write() puts the bytes into the temporary file
-// beside the target (as write_file_atomic does) and starts their way to the
-// disk; commit() waits until the bytes of every staged file are on the
-// disk and only then renames each onto its target, in the order written.
-// A target is replaced only by a whole file, and not before commit(). As
-// with write_file_atomic_folder_later the renames become durable with
-// sync_folder. The destructor commits what is still staged.
+// Files written in a row that become durable together: write() puts the
+// bytes into the temporary file beside the target (as write_file_atomic
+// does) and hands the file to a thread of the batch that syncs it while the
+// writer goes on with its next file; commit() waits until the bytes of every
+// staged file are on the disk and only then renames each onto its target, in
+// the order written. So the syncs cost the writer about the last one, not
+// their sum. A target is replaced only by a whole file, and not before
+// commit(). As with write_file_atomic_folder_later the renames become
+// durable with sync_folder. The destructor commits what is still staged.
 class TStagedWrites {
 public:
-    TStagedWrites() = default;
+    TStagedWrites();
     TStagedWrites(const TStagedWrites&) = delete;
     TStagedWrites& operator=(const TStagedWrites&) = delete;
     ~TStagedWrites();
@@ -98,8 +100,11 @@ private:
     struct TStaged {
         std::string Temp, Target;
         int Fd = -1;
+        bool Handed = false; // to the syncing thread
     };
+    struct TSyncer;
     std::vector<TStaged> Pending;
+    std::unique_ptr<TSyncer> Syncer; // started with the first file staged
 };
 // Makes the entries of the folder (renames, new and removed files) durable.
 bool sync_folder(const std::string& folder);
@@ -129,6 +134,28 @@ bool read_file_whole(const std::string& path, std::string& out, std::int64_t cou
 // Up to max_bytes from the start of a regular file (fewer when it is
 // shorter); false when it cannot be read.
 bool read_file_head(const std::string& path, std::string& out, std::size_t max_bytes);
+
+// A regular file kept open for reads of single pieces at their offsets: a
+// large library of which a run needs a few entries is neither read whole
+// nor held in memory. Opened as open_regular_file opens; the descriptor is
+// closed with the object.
+class TPieceReader {
+public:
+    explicit TPieceReader(const std::string& path);
+    ~TPieceReader();
+    TPieceReader(const TPieceReader&) = delete;
+    TPieceReader& operator=(const TPieceReader&) = delete;
+    bool is_open() const { return fd_ >= 0; }
+    // The file's size when it was opened.
+    std::int64_t size() const { return size_; }
+    // Up to count bytes from offset into out (fewer at the end of the file);
+    // how many were read, 0 when none could be.
+    std::size_t read_at(std::int64_t offset, std::size_t count, std::string& out) const;
+
+private:
+    int fd_ = -1;
+    std::int64_t size_ = 0;
+};
 
 // Removes the temporary files that an interrupted write_file_atomic left in
 // the folder (".<name>.tmpXXXXXX", regular files) whose last change lies

@@ -69,8 +69,6 @@ std::uint32_t opaque_argb(TColor c)
     return 0xFF000000u | (std::uint32_t(red_of(v)) << 16) | (std::uint32_t(green_of(v)) << 8) | std::uint32_t(blue_of(v));
 }
 
-TColor color_of_argb(std::uint32_t argb) { return rgb((argb >> 16) & 255, (argb >> 8) & 255, argb & 255); }
-
 void set_raster_text(TRasterTextPainter painter, TRasterTextMeter meter)
 {
     text_services().Painter = std::move(painter);

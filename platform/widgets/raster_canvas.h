@@ -28,8 +28,6 @@ struct TRaster {
 
 // 0xFFRRGGBB of a colour (system colours resolved).
 std::uint32_t opaque_argb(TColor c);
-// The colour of an 0xAARRGGBB pixel, alpha dropped.
-TColor color_of_argb(std::uint32_t argb);
 
 // Paints the text with its top-left corner at (x, y) into the raster, no
 // further than the clip rectangle; answers false when it cannot.

@@ -85,6 +85,18 @@ rt::CharFormat format_at(const SpanCut& cut, const rt::CharFormat& fallback)
     return fallback;
 }
 
+// The spans of the range cut out of the paragraph that holds its start; a
+// range reaching into a later paragraph ends with the first one.
+rt::Paragraph& cut_range(rt::Document& document, std::size_t from, std::size_t to, SpanCut& cut)
+{
+    const TFlatPos a = locate(document, from);
+    const TFlatPos b = locate(document, to);
+    rt::Paragraph& paragraph = document.Paragraphs[a.Paragraph];
+    const std::size_t end = b.Paragraph == a.Paragraph ? b.Offset : rt::paragraph_text(paragraph).size();
+    cut = cut_spans(paragraph, a.Offset, end);
+    return paragraph;
+}
+
 void join(rt::Paragraph& paragraph, SpanCut&& cut)
 {
     paragraph.Spans.clear();
@@ -104,11 +116,8 @@ void join(rt::Paragraph& paragraph, SpanCut&& cut)
 std::size_t replace_range(rt::Document& document, std::size_t from, std::size_t to, std::u32string_view text,
                           const std::function<void(rt::CharFormat&)>& format)
 {
-    const TFlatPos a = locate(document, from);
-    const TFlatPos b = locate(document, to);
-    rt::Paragraph& paragraph = document.Paragraphs[a.Paragraph];
-    const std::size_t end = b.Paragraph == a.Paragraph ? b.Offset : rt::paragraph_text(paragraph).size();
-    SpanCut cut = cut_spans(paragraph, a.Offset, end);
+    SpanCut cut;
+    rt::Paragraph& paragraph = cut_range(document, from, to, cut);
     rt::CharFormat f = format_at(cut, rt::CharFormat{});
     if (format) format(f);
     std::vector<rt::Span> raws;
@@ -130,11 +139,8 @@ std::size_t replace_range(rt::Document& document, std::size_t from, std::size_t 
 void format_range(rt::Document& document, std::size_t from, std::size_t to,
                   const std::function<void(rt::CharFormat&)>& format)
 {
-    const TFlatPos a = locate(document, from);
-    const TFlatPos b = locate(document, to);
-    rt::Paragraph& paragraph = document.Paragraphs[a.Paragraph];
-    const std::size_t end = b.Paragraph == a.Paragraph ? b.Offset : rt::paragraph_text(paragraph).size();
-    SpanCut cut = cut_spans(paragraph, a.Offset, end);
+    SpanCut cut;
+    rt::Paragraph& paragraph = cut_range(document, from, to, cut);
     for (rt::Span& s : cut.Inside)
         if (!s.IsRaw()) format(s.Format);
     join(paragraph, std::move(cut));

@@ -10,6 +10,7 @@
 #include "print/engine/print_state.h"
 #include "print/engine/printer_selection.h"
 #include "texts/table/markup.h"
+#include "texts/texts_state.h"
 #include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/widgets/picture_pack.h"
@@ -18,6 +19,9 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
+#include <regex>
+#include <string>
+#include <vector>
 
 using vx::widgets::TBitmap;
 using vx::widgets::TCanvas;
@@ -130,24 +134,38 @@ TBitmap box_resample(const TBitmap& bitmap, int width, int height)
         }
         return out;
     }
+    // The source rows and columns a target pixel covers: at least one. The
+    // columns are the same for every row.
+    std::vector<int> columns(static_cast<std::size_t>(width) + 1);
+    std::vector<int> columnEnds(static_cast<std::size_t>(width));
+    for (int tx = 0; tx < width; ++tx) {
+        columns[static_cast<std::size_t>(tx)] = tx * bitmap.Width / width;
+        columnEnds[static_cast<std::size_t>(tx)] =
+            std::max(columns[static_cast<std::size_t>(tx)] + 1, (tx + 1) * bitmap.Width / width);
+    }
     for (int ty = 0; ty < height; ++ty) {
-        // The source rows and columns a target pixel covers: at least one.
         const int y0 = ty * bitmap.Height / height;
         const int y1 = std::max(y0 + 1, (ty + 1) * bitmap.Height / height);
+        std::uint32_t* target = out.Pixels.data() + static_cast<std::size_t>(ty) * width;
         for (int tx = 0; tx < width; ++tx) {
-            const int x0 = tx * bitmap.Width / width;
-            const int x1 = std::max(x0 + 1, (tx + 1) * bitmap.Width / width);
-            std::uint64_t r = 0, g = 0, b = 0, n = 0;
-            for (int sy = y0; sy < y1; ++sy)
+            const int x0 = columns[static_cast<std::size_t>(tx)];
+            const int x1 = columnEnds[static_cast<std::size_t>(tx)];
+            if (y1 - y0 == 1 && x1 - x0 == 1) {
+                target[tx] = bitmap.pixel(x0, y0) & 0xFFFFFFu; // a box of one pixel
+                continue;
+            }
+            std::uint64_t r = 0, g = 0, b = 0;
+            for (int sy = y0; sy < y1; ++sy) {
+                const std::uint32_t* row = bitmap.Pixels.data() + static_cast<std::size_t>(sy) * bitmap.Width;
                 for (int sx = x0; sx < x1; ++sx) {
-                    const std::uint32_t p = bitmap.pixel(sx, sy);
+                    const std::uint32_t p = row[sx];
                     r += (p >> 16) & 255;
                     g += (p >> 8) & 255;
                     b += p & 255;
-                    ++n;
                 }
-            out.Pixels[static_cast<std::size_t>(ty) * width + tx] =
-                static_cast<std::uint32_t>(((r / n) << 16) | ((g / n) << 8) | (b / n));
+            }
+            const auto n = static_cast<std::uint64_t>(y1 - y0) * static_cast<std::uint64_t>(x1 - x0);
+            target[tx] = static_cast<std::uint32_t>(((r / n) << 16) | ((g / n) << 8) | (b / n));
         }
     }
     return out;
@@ -157,10 +175,62 @@ TBitmap box_resample(const TBitmap& bitmap, int width, int height)
 
 namespace {
 
-// A run of letters in a printed title reads as a range, "1\x96y", not as an
-// omission, "1...y".
-std::string printed_ranges(std::string text)
+// The letter list at the end of a title part, as the title routines write
+// it ("1...y", "1, 4 and A"): each run printed as a range with a dash, and
+// each letter past 9 followed by its number in brackets, "1-y (1-60)", "1, 4
+// and A (10)". The letters are those of the schematic's badges; the numbers
+// spare a reviewer counting through the alphabet.
+std::string numbered_letter_list(const std::string& part, const std::string& conjunction)
 {
+    static const std::string item = "[0-9A-Za-z](?:\\.\\.\\.[0-9A-Za-z])?";
+    const bool plainWord = !conjunction.empty() && std::all_of(conjunction.begin(), conjunction.end(), [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) != 0;
+    });
+    const std::regex list("^(.*?\\S) (" + item + "(?:, " + item + ")*" +
+                          (plainWord ? "(?: " + conjunction + " " + item + ")?" : std::string()) + ")$");
+    std::smatch m;
+    if (!std::regex_match(part, m, list)) return part;
+    const std::string letters = m[2].str();
+    // A lone small letter ends ordinary words too ("results of a").
+    if (letters.size() == 1 && !std::isupper(static_cast<unsigned char>(letters[0]))) return part;
+    std::string out;
+    for (std::size_t at = 0; at < letters.size();) {
+        const bool run = letters.compare(at + 1, 3, "...") == 0;
+        const char first = letters[at], last = run ? letters[at + 4] : first;
+        const int a = f_DigitValue(first), b = f_DigitValue(last);
+        if (run) {
+            out += std::string(1, first) + "\x96" + last;
+            if (a >= 10 || b >= 10) out += " (" + std::to_string(a) + "\x96" + std::to_string(b) + ")";
+        } else {
+            out += first;
+            if (a >= 10) out += " (" + std::to_string(a) + ")";
+        }
+        at += run ? 5 : 1;
+        // The separator to the next letter: ", " or the conjunction.
+        const std::size_t next = letters.find_first_of("0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz",
+                                                       letters.compare(at, 2, ", ") == 0 ? at + 2
+                                                                                        : at + conjunction.size() + 2);
+        if (at >= letters.size() || next == std::string::npos) break;
+        out += letters.substr(at, next - at);
+        at = next;
+    }
+    return m[1].str() + " " + out;
+}
+
+// The letter lists of a printed title, part by part (" - " separates them);
+// a run of letters elsewhere reads as a range too, not as an omission.
+std::string printed_letters(const std::string& title)
+{
+    const std::string conjunction = f_LowerFirst(f_Text1(st[2465]));
+    std::string text;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = title.find(" - ", from);
+        text += numbered_letter_list(title.substr(from, at == std::string::npos ? std::string::npos : at - from),
+                                     conjunction);
+        if (at == std::string::npos) break;
+        text += " - ";
+        from = at + 3;
+    }
     const auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
     for (std::size_t at = text.find("..."); at != std::string::npos; at = text.find("...", at + 1))
         if (at > 0 && at + 3 < text.size() && letter(text[at - 1]) && letter(text[at + 3])) text.replace(at, 3, "\x96");
@@ -171,7 +241,7 @@ std::string printed_ranges(std::string text)
 
 void P_PrintTitle(int& y, const std::string& title, const std::vector<std::string>& pictograms, int level)
 {
-    const std::string text = printed_ranges(f_Text2(title));
+    const std::string text = printed_letters(f_Text2(title));
     const int kind = f_OutputKind();
     if (f_IsCanvasOutput(kind)) {
         const double base = f_PrintLayout().SchriftGrad.Value;

@@ -1,15 +1,65 @@
 #include "shell/run/engine_connection.h"
 
 #include "calc/context/engine_context.h"
+#include "core/context/core_context.h"
 #include "exchange/exchange_service.h"
 #include "pages/pages_service.h"
 #include "shell/shell_service.h"
+#include "texts/texts_service.h"
+#include "ui/forms/widgets/dimension_snap.h"
 #include "ui/ui_service.h"
 
 namespace vx {
 
+namespace {
+
+void connect_core_context()
+{
+    TCoreContext& c = gCoreContext;
+    c.P_LoadEditionStartProject = P_LoadEditionStartProject;
+    c.P_RefreshMainCaption = [] { P_SetMainCaption(f_UserProductLine()); };
+    c.P_ResetPageVisits = P_ResetPageVisits;
+    c.P_ClearDataClip = P_ClearDataClip;
+    c.P_InitPagesAndMenus = P_InitPagesAndMenus;
+    c.gotoStartPage = [] { P_GotoPage(f_StartPage()); };
+    c.P_UpdateHauptButtons = P_UpdateHauptButtons;
+    c.P_SetClickModes = P_SetClickModes;
+
+    c.P_InvalidateResults = P_InvalidateResults;
+    c.P_ClearResultFlags = P_ClearResultFlags;
+    c.P_ClearModuleResults = P_ClearModuleResults;
+    c.P_ResetIvs = P_ResetIvs;
+    c.P_ResetInputPart1 = P_ResetInputPart1;
+    c.P_ResetInputPart2 = P_ResetInputPart2;
+
+    c.readJobFile = [] { return std::int32_t{f_ReadJobFile(JobFile, "", "", 0)}; };
+    c.f_TellJobFindings = f_TellJobFindings;
+    c.f_ActiveAddressNo = f_ActiveAddressNo;
+    c.P_SetActiveNoteText = P_SetActiveNoteText;
+    c.f_LoadPaneText = f_LoadPaneText;
+
+    c.ParameterAutomat = [] { return ParameterAutomat; };
+    c.JobEngineMode = [] { return JobEngineMode; };
+    c.f_AutomatNachSetupStarten = f_AutomatNachSetupStarten;
+    c.CurrentWerz = [] { return CurrentWerz; };
+    c.CurrentAKItem = [] { return CurrentAKItem; };
+    c.f_CurrentItemKind = f_CurrentItemKind;
+    c.f_ShowMarkedListEntries = f_ShowMarkedListEntries;
+    c.UserNo = [] { return UserNo; };
+    c.f_ProgramTitle = f_ProgramTitle;
+
+    c.raiseNoticeSignal = [] {
+        HinweisSignal |= 1;
+        NoticePending = 1;
+    };
+}
+
+} // namespace
+
 void connect_engine_context()
 {
+    connect_core_context();
+
     TEngineContext& c = gEngineContext;
     c.f_ProgressStart = f_ProgressStart;
     c.P_ProgressStep = [](int n, bool flag) { ::P_ProgressStep(n, flag); };
@@ -28,6 +78,8 @@ void connect_engine_context()
     c.f_E2BFormActiveSet = f_E2BFormActiveSet;
     c.f_E2BFormTickedLetters = f_E2BFormTickedLetters;
     c.f_PageOnE2BForm = f_PageOnE2BForm;
+    c.P_InitPagesAndMenus = P_InitPagesAndMenus;
+    c.P_SnapDimensionToList = P_SnapDimensionToList;
     c.f_PageParent = f_PageParent;
     c.f_CurrentPageNo = f_CurrentPageNo;
     c.f_CurrentHeaterPageWerz = f_CurrentHeaterPageWerz;
@@ -50,6 +102,7 @@ void connect_engine_context()
     c.RecalcMainCase = [] { return RecalcMainCase; };
     c.SupplyAirCondition = [] { return SupplyAirCondition; };
     c.AllCaseDetails = [] { return AllCaseDetails; };
+    c.StartingUp = [] { return StartingUp; };
 
     c.AutomatRunning = [] { return AutomatRunning; };
     c.JobEngineMode = [] { return JobEngineMode; };

@@ -10,6 +10,7 @@
 #include "platform/system/system.h"
 #include "texts/texts_state.h"
 #include "ui/forms/forms_state.h"
+#include "core/text/text_helpers.h"
 
 #include <algorithm>
 #include <array>
@@ -22,13 +23,7 @@ namespace {
 // parameters with full paths fit many times over.
 constexpr std::size_t kMaxParamLine = 16384;
 
-std::string trim_blanks(const std::string& s)
-{
-    std::size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= ' ') --b;
-    return s.substr(a, b - a);
-}
+using vx::trim_blanks;
 
 // A decimal integer with an optional sign; def when the text is anything
 // else or out of range.

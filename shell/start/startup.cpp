@@ -21,6 +21,7 @@
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
+#include "core/records/settings_copy.h"
 #include "exchange/exchange_service.h"
 #include "pages/pages_service.h"
 #include "platform/system/files.h"
@@ -231,6 +232,8 @@ void create_forms()
         P_CreateHilfeForm();
         P_CreateWoFiForm();
         if (!vx::gPopups.KalForm) vx::gPopups.KalForm = std::make_unique<TKalForm>();
+        // Every hint of the program is drawn by its own hint window.
+        P_InstallHintWindow();
         P_CreateVCLForm();
         P_CreateSchoInfoForm();
         P_Log("nicht f_AutomatNachSetupStarten OK");
@@ -515,12 +518,7 @@ bool f_ProgrammStart0b()
     if (norm != 111 && norm != 211) norm = 211;
     if (AltermLVDefault && UserCfg.ComData1.AltermLV.Code == 0)
         UserCfg.ComData1.AltermLV.Code = CommonData1.AltermLV.Code;
-    if (UserCfgLoaded) {
-        CommonData0 = UserCfg.ComData0;
-        CommonData1 = UserCfg.ComData1;
-        CommonData2 = UserCfg.ComData2;
-        CommonData3 = UserCfg.ComData3;
-    }
+    if (UserCfgLoaded) vx::take_user_cfg_common_data();
     UserCfg.StartSound.Code = 0;
     UserCfg.EndSound.Code = 0;
     UserCfg.KlickSound.Code = 0;
@@ -584,12 +582,7 @@ void P_ProgrammStart2()
     // Without a print layer the printers take the branch of a system
     // without printers; the screen fonts are those of the colour scheme.
     P_InitPagesAndMenus(true);
-    if (UserCfgLoaded) {
-        CommonData0 = UserCfg.ComData0;
-        CommonData1 = UserCfg.ComData1;
-        CommonData2 = UserCfg.ComData2;
-        CommonData3 = UserCfg.ComData3;
-    }
+    if (UserCfgLoaded) vx::take_user_cfg_common_data();
     P_Log("P_ProgrammStart2 Stop");
 }
 

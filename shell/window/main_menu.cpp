@@ -419,8 +419,8 @@ void P_CreateMainMenu()
                 if (j == 0 && i == 0) {
                     if (bar) bar->Items.push_back(item.get());
                 } else if (i >= 1) {
-                    if (THauptMenuItem* parent = items[k][j][0].get()) parent->Items.push_back(item.get());
-                } else if (THauptMenuItem* parent = items[k][0][0].get()) {
+                    if (THauptMenuItem* parent = f_MenuItem(k, j, 0)) parent->Items.push_back(item.get());
+                } else if (THauptMenuItem* parent = f_MenuItem(k, 0, 0)) {
                     parent->Items.push_back(item.get());
                 }
                 items[k][j][i] = std::move(item);
@@ -432,11 +432,10 @@ void P_CreateMainMenu()
 
 void P_RefreshMainMenu()
 {
-    auto& items = vx::gMainMenu.Items;
     for (int i = 0; i <= 9; ++i)
         for (int j = 0; j <= 99; ++j)
             for (int k = 1; k <= 11; ++k) {
-                THauptMenuItem* item = items[k][j][i].get();
+                THauptMenuItem* item = f_MenuItem(k, j, i);
                 if (!item) continue;
                 const TMenuDef d = P_MenuDef(k, j, i);
                 if (d.Caption.empty()) continue;

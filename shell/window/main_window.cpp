@@ -327,7 +327,6 @@ void P_CreateMainForm()
 bool f_MainFormExists() { return vx::gMainForm.HauptFormExists; }
 
 TMemo& f_HiddenMemo() { return *vx::gMainForm.HiddenMemo; }
-void P_SetMainFormExists(bool exists) { vx::gMainForm.HauptFormExists = exists; }
 
 void P_CloseMainForm()
 {

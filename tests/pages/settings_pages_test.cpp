@@ -394,6 +394,8 @@ TEST_F(SettingsPages, RowsOfTheUserPages)
              Case{12, &UserCfg.BImSchV_Neu, 17045, 17045, P_CbBImSchVChanged},
              Case{13, &UserCfg.DetailStufe, 1640, 1640, P_CbDetailLevelChanged},
              Case{13, &CommonData3.DispErgWerzTatWerteMFB, 1566, 0, P_CbSettingsChanged},
+             // The flow values are formed only while shown: a change makes the results stale.
+             Case{13, &CommonData3.DispErgStroemungsrauschen, 1560, 0, P_CbSharedSettingChanged},
          }) {
         open(c.Page);
         TMV* m = row(c.Rec);

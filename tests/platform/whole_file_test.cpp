@@ -36,6 +36,34 @@ TEST_F(ProgramRootTest, ReadsAreCappedBeforeReading)
     EXPECT_EQ(out, std::string(10, 'x'));
 }
 
+// Pieces of a kept-open file: what lies at the offset, cut at the end of
+// the file; nothing before its start, at or past its end, or from a file
+// that is missing or no file.
+TEST_F(ProgramRootTest, PieceReaderReadsWhatLiesAtTheOffset)
+{
+    const std::string f = root + "/bilder.bms";
+    std::ofstream(f, std::ios::binary) << "0123456789";
+    const vx::sys::TPieceReader file(f);
+    ASSERT_TRUE(file.is_open());
+    EXPECT_EQ(file.size(), 10);
+    const struct {
+        std::int64_t offset;
+        std::size_t count;
+        const char* piece;
+    } rows[] = {{0, 4, "0123"}, {6, 4, "6789"}, {8, 100, "89"}, {10, 1, ""}, {11, 1, ""}, {-1, 3, ""}, {3, 0, ""}};
+    for (const auto& r : rows) {
+        std::string out = "vorher";
+        EXPECT_EQ(file.read_at(r.offset, r.count, out), std::string(r.piece).size()) << r.offset << "+" << r.count;
+        EXPECT_EQ(out, r.piece) << r.offset << "+" << r.count;
+    }
+    std::string out;
+    for (const std::string& none : {root + "/fehlt.bms", root}) {
+        const vx::sys::TPieceReader missing(none);
+        EXPECT_FALSE(missing.is_open()) << none;
+        EXPECT_EQ(missing.read_at(0, 4, out), 0u) << none;
+    }
+}
+
 // Past a file-size limit the system sends SIGXFSZ, whose default action ends
 // the program: the save must fail and say so instead, the old file intact.
 TEST_F(ProgramRootTest, FileSizeLimitMakesTheWriteFail)

@@ -160,6 +160,33 @@ TEST_F(Titles, ReportAndClipboardOutputCarryTheTitleAsText)
     EXPECT_EQ(vx::print::rich_output_lines(), (std::vector<std::string>{"[Title]"}));
 }
 
+// A title's element letters are the schematic's badges: a run prints as a
+// range, and a letter past 9 carries its number, also in a list; letters
+// inside words or other text stay as they are.
+TEST_F(Titles, LetterListsPrintAsRangesWithTheNumbersOfLettersPastNine)
+{
+    st[2465] = "And";
+    const struct {
+        const char* title;
+        const char* printed;
+    } cases[] = {
+        {"Sections 1...4 - Products", "Sections 1\x96" "4 - Products"},
+        {"Sections 1...y - Products", "Sections 1\x96y (1\x96" "60) - Products"},
+        {"Junctions A...C", "Junctions A\x96" "C (10\x96" "12)"},
+        {"Heat generators 1, 4 and A", "Heat generators 1, 4 and A (10)"},
+        {"Heat generator U - Products", "Heat generator U (30) - Products"},
+        {"Heat generators 1...3, 5 and Z", "Heat generators 1\x96" "3, 5 and Z (35)"},
+        {"Section 2", "Section 2"},
+        {"Flue gas - Results of a", "Flue gas - Results of a"},
+        {"Height 1...2 m", "Height 1\x96" "2 m"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(run_job(5, [&](int& y) { P_PrintTitle1(y, c.title, {}); }));
+        EXPECT_EQ(vx::print::rich_output_lines(), (std::vector<std::string>{std::string("<<<DataSet>>>;") + c.printed}))
+            << c.title;
+    }
+}
+
 TEST_F(Titles, LowerLevelsAreBoldLinesWithTheirSpacing)
 {
     const int shift = text_shift("[@F+][@G10]");

@@ -53,7 +53,7 @@ protected:
         BitmapList = std::make_unique<TvxBitmapList>(std::string(VX_PROG_DIR_BUILT) + "/vbx_PIC.bms", 1000);
         window = std::make_unique<KeyCountingForm>();
         window->SetBounds(0, 0, 1000, 120);
-        P_SetMainFormExists(true);
+        vx::gMainForm.HauptFormExists = true;
         P_CreateHauptButtons(*window);
         window->ShowForm();
         process_messages();

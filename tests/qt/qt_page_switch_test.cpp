@@ -39,6 +39,15 @@ namespace {
 TZahl gHeight, gWidth, gDepth;
 TString gStreet;
 
+// A label of the row at its place, shown or hidden, as the row factory sets
+// it.
+void place_label(TLabel& label, std::uint8_t& shownFlag, int left, int width, int top, bool shown)
+{
+    label.SetBounds(left, top, width, text_height(label.Font()));
+    shownFlag = shown ? 1 : 0;
+    label.SetVisible(shown && vx::gForms.HasUserInterface);
+}
+
 void place(TMV& row, int i, const char* caption)
 {
     const int top = 16 + 28 * i;
@@ -48,8 +57,8 @@ void place(TMV& row, int i, const char* caption)
     row.Height = 21;
     row.RowTop = top;
     row.P_SetNameCaption(caption);
-    row.P_PlaceName(10, 160, top + 3, true); // the mark column lies between name and field
-    row.P_PlaceUnit(390, 40, top + 3, true);
+    place_label(row.NameLabel, row.NameShown, 10, 160, top + 3, true); // the mark column lies between name and field
+    place_label(row.UnitLabel, row.UnitShown, 390, 40, top + 3, true);
     row.RowVisible = 1;
 }
 
@@ -82,7 +91,7 @@ void text_page(TvxForm& form)
     row.RowKind = 'S';
     row.P_BindValue(&gStreet);
     place(row, 0, "Stra\xDF" "e");
-    row.P_PlaceUnit(390, 40, 19, false);
+    place_label(row.UnitLabel, row.UnitShown, 390, 40, 19, false);
 }
 
 class QtPageSwitch : public ::testing::Test {

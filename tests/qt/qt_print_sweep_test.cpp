@@ -9,6 +9,7 @@
 #include "chimney/outlet_rules.h"
 #include "calc/record/calc_data.h"
 #include "core/base/cp1252.h"
+#include "core/numbers/number_text.h"
 #include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
@@ -42,6 +43,16 @@
 // Qt last: its macros would rename the record readers above.
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_printing.h"
+#include "core/ids/page_ids.h"
+#include "pages/settings_pages.h"
+#include "platform/widgets/application.h"
+#include "texts/lists/selection_lists.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+#include "qt/qt_click.h"
+#include "qt/qt_host_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -274,6 +285,21 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                 EXPECT_FALSE(std::regex_search(flat, m, std::regex("[0-9A-Za-z]\\.\\.\\.[0-9A-Za-z]"))) << m.str(0);
                 EXPECT_FALSE(std::regex_search(flat, m, std::regex("(^|[^A-Za-z0-9])S[0-9]{4}($|[^0-9])")))
                     << m.str(0);
+                // A range of element letters reads as the schematic's badges
+                // and, past 9, with the numbers: "1\xE2\x80\x93y (1\xE2\x80\x9360)".
+                {
+                    static const std::regex range("(^|[^0-9A-Za-z])([0-9A-Za-z])\xE2\x80\x93([0-9A-Za-z])($|[^0-9A-Za-z])");
+                    for (auto it = std::sregex_iterator(flat.begin(), flat.end(), range); it != std::sregex_iterator();
+                         ++it) {
+                        const int a = f_DigitValue((*it)[2].str()[0]), b = f_DigitValue((*it)[3].str()[0]);
+                        if (a < 10 && b < 10) continue;
+                        const std::string numbers =
+                            " (" + std::to_string(a) + "\xE2\x80\x93" + std::to_string(b) + ")";
+                        const std::size_t after = static_cast<std::size_t>(it->position(3)) + 1;
+                        EXPECT_EQ(flat.compare(after, numbers.size(), numbers), 0)
+                            << flat.substr(static_cast<std::size_t>(it->position()), 40);
+                    }
+                }
                 // A sentence begins with a capital letter, also at the start
                 // of a paragraph.
                 // (German: a paragraph's first line "die Höhe ..." at the value column)
@@ -326,6 +352,61 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                             << "page " << a.page << ": \"" << a.text << "\" over \"" << b.text << "\"";
                     }
             }
+}
+
+// The flow values are formed only while they are shown. Ticked on the
+// settings page after a run, they make the results stale like any input: the
+// next printout computes again and shows them.
+TEST_F(PrintSweep, FlowValuesTickedAfterARunArePrintedAfterTheRecompute)
+{
+    const std::string dir = sweep_dir();
+    fs::create_directories(dir);
+    P_DefaultCommonData();
+    P_DefaultProgramSettings();
+    ASSERT_TRUE(load_fixture("boiler_and_stove.vbq"));
+    ASSERT_TRUE(program_texts(2));
+    ASSERT_TRUE(vx::load_selection_lists());
+    TessmarState = 2;
+    every_part(3);
+    TAuswahlCode& shown = CommonData3.DispErgStroemungsrauschen;
+    shown.Code = 1;
+    ASSERT_TRUE(f_ComputeAll(false, "") && ResultsValid);
+    const int main = f_NLCaseMode();
+    EXPECT_EQ(BDaten.Ber[main].OutletVelocity, 0.0) << "not formed while not shown";
+
+    vx::qt::TQtBackend backend;
+    vx::test::make_host_forms_on(backend);
+    P_RegisterSettingsPages();
+    P_FillPageTable(true);
+    UiVisible = true;
+    P_GotoPage(page_id::CalculationOptions, false, true);
+    vx::widgets::process_messages();
+    TvxForm& page = *f_PageHostForm(page_id::CalculationOptions);
+    TMV* box = nullptr;
+    for (int i = 1; i <= page.Rows.Used && !box; ++i)
+        if (page.Rows[i].RowVisible && page.Rows[i].ValueRec == TValueRec(&shown)) box = &page.Rows[i];
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->CheckBox(), nullptr);
+    ASSERT_TRUE(vx::test::left_click(*box->CheckBox()));
+    vx::widgets::process_messages();
+    ASSERT_EQ(shown.Code, 2);
+    EXPECT_EQ(ResultsValid, 0) << "the results no longer match the settings";
+    UiVisible = false;
+
+    const std::string pdf = dir + "/flow_values_ticked_after_run.pdf";
+    vx::qt::install_raster_text();
+    vx::qt::TQtPrinter printer;
+    vx::printing::set_printer(&printer);
+    ASSERT_TRUE(f_PrintProjectToPdf(pdf));
+    vx::printing::set_printer(nullptr);
+    EXPECT_TRUE(ResultsValid) << "the printout computed again";
+    const double velocity = BDaten.Ber[main].OutletVelocity;
+    EXPECT_GT(velocity, 0.0);
+    const std::string flat = squeezed(run("pdftotext -layout '" + pdf + "' -"));
+    EXPECT_NE(flat.find(utf8(f_Text1(st[2783]))), std::string::npos) << flat;
+    EXPECT_NE(flat.find(utf8(f_FmtValueUnit(38, 1, velocity))), std::string::npos) << flat;
+    vx::reset_forms_state();
+    vx::widgets::reset_application_state();
 }
 
 // A project from a job or a partner file holds the values the calculation

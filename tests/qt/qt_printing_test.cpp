@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,16 +70,23 @@ protected:
         for (int pass = 1; pass <= 2; ++pass)
             if (f_BlockPass(pass, y)) P_PrintLine(y, "Second page line");
     }
-    void print()
+    // The page-count pass and the printout of one job.
+    static void print_job(const char* title, const std::function<void(int&)>& content)
     {
         DruCtrl = TDruCtrl{};
         for (const int kind : {1, 2}) {
             int y = 0;
-            ASSERT_TRUE(f_StartPrintJob(kind, y, "Printout", true, 0));
-            body(y);
-            P_PrintPageFooter();
+            ASSERT_TRUE(f_StartPrintJob(kind, y, title, true, 0));
+            content(y);
             P_FinishPrintJob();
         }
+    }
+    void print()
+    {
+        print_job("Printout", [](int& y) {
+            body(y);
+            P_PrintPageFooter();
+        });
     }
 
     std::string dir = std::string(VX_BUILD_DIR) + "/test-tmp/qt_printing";
@@ -183,10 +191,7 @@ TEST_F(QtPrinting, ALetterheadAndAnAttachmentFillTheirFieldsOnThreePdfPages)
     std::ofstream(attachment, std::ios::binary)
         << "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\f0\\fs20 >NS Attachment opening page for <ADR-NAME\\par "
            "[]K-Unterdruck\\par >NS-0\\par Attachment second page\\par}";
-    DruCtrl = TDruCtrl{};
-    for (const int kind : {1, 2}) {
-        int y = 0;
-        ASSERT_TRUE(f_StartPrintJob(kind, y, "Letter", true, 0));
+    print_job("Letter", [&](int& y) {
         for (int pass = 1; pass <= 2; ++pass)
             if (f_BlockPass(pass, y)) {
                 P_PrintTitle0(y, "Letter", {});
@@ -195,8 +200,7 @@ TEST_F(QtPrinting, ALetterheadAndAnAttachmentFillTheirFieldsOnThreePdfPages)
         for (int pass = 1; pass <= 2; ++pass)
             if (f_BlockPass(pass, y)) P_PrintRtfFile(y, attachment, pass, 0);
         P_PrintPageFooter();
-        P_FinishPrintJob();
-    }
+    });
     EXPECT_EQ(DruCtrl.PageCount, 3);
     const std::string info = run("pdfinfo '" + pdf + "'");
     const std::size_t pages = info.find("Pages:");
@@ -210,6 +214,52 @@ TEST_F(QtPrinting, ALetterheadAndAnAttachmentFillTheirFieldsOnThreePdfPages)
     // The third page has no footer ("-0"); the second page starts with the attachment.
     EXPECT_EQ(text.find("Page 3 of 3"), std::string::npos) << text;
     EXPECT_LT(text.find('\f'), text.find("Attachment opening page"));
+}
+
+// Two frames drawn alike print alike, also when a wide pen was used between
+// them (a diagram does): the first must not come out as a hairline.
+TEST_F(QtPrinting, FramesBeforeAndAfterAWidePenPrintAlike)
+{
+    const int frameHeight = 60, gap = 300;
+    int first = 0;
+    print_job("Frames", [&](int& y) {
+        for (int pass = 1; pass <= 2; ++pass)
+            if (f_BlockPass(pass, y)) {
+                first = y;
+                P_PrintRect(y, y + frameHeight, vx::widgets::clWhite, 0.5, vx::widgets::clBlack, 1, 0, 0);
+                if (f_IsDrawPass()) {
+                    vx::widgets::TCanvas& c = *DruCtrl.DrawCanvas;
+                    const int width = c.PenWidth;
+                    c.PenWidth = 8;
+                    c.Line(100, y + gap / 2, 400, y + gap / 2);
+                    c.PenWidth = width;
+                }
+                P_PrintRect(y + gap, y + gap + frameHeight, vx::widgets::clWhite, 0.5, vx::widgets::clBlack, 1, 0, 0);
+            }
+    });
+    // The page at the device's resolution: a frame's ink is the darkness of
+    // its rows.
+    const std::string pgm = dir + "/frames";
+    run("pdftoppm -r 300 -gray -f 1 -l 1 '" + pdf + "' '" + pgm + "'");
+    std::ifstream in(pgm + "-1.pgm", std::ios::binary);
+    ASSERT_TRUE(in.good());
+    std::string magic;
+    int w = 0, h = 0, maxValue = 0;
+    in >> magic >> w >> h >> maxValue;
+    in.get();
+    ASSERT_EQ(magic, "P5");
+    std::vector<unsigned char> px(static_cast<std::size_t>(w) * h);
+    in.read(reinterpret_cast<char*>(px.data()), static_cast<std::streamsize>(px.size()));
+    const int top = printer.Metrics().PhysOffsetY;
+    const auto ink = [&](int from, int to) {
+        long sum = 0;
+        for (int r = std::max(0, top + from - 4); r < std::min(h, top + to + 4); ++r)
+            for (int x = 0; x < w; ++x) sum += 255 - px[static_cast<std::size_t>(r) * w + x];
+        return sum;
+    };
+    const long a = ink(first, first + frameHeight), b = ink(first + gap, first + gap + frameHeight);
+    EXPECT_GT(a, 0);
+    EXPECT_NEAR(static_cast<double>(a), static_cast<double>(b), 0.1 * static_cast<double>(b)) << a << " " << b;
 }
 
 } // namespace

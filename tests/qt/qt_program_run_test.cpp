@@ -52,6 +52,7 @@
 #include "ui/message/meld_form.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
+#include "ui/popups/popups.h"
 #include "calc/run/run_projects.h"
 #include "calc/predicates/heater_predicates.h"
 
@@ -63,6 +64,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMenu>
@@ -187,6 +189,16 @@ TEST_F(XvfbProgram, EditsAreOfferedForSavingAtTheEndAndTheWindowsStayUsable)
              EXPECT_EQ(UserName, "MEIER") << "the name typed names the user";
              expect_captions_from_page_table();
              expect_windows_on_screen("after the start");
+             // A tool button's hint comes to the program's own hint window.
+             ASSERT_TRUE(vx::gPopups.HintWindow) << "the hint window is installed at the start";
+             QWidget* button = view(button_of_page(61));
+             ASSERT_NE(button, nullptr);
+             const QPoint at = button->rect().center();
+             QHelpEvent tip(QEvent::ToolTip, at, button->mapToGlobal(at));
+             QApplication::sendEvent(button, &tip);
+             EXPECT_TRUE(vx::gPopups.HintWindow->Visible());
+             EXPECT_EQ(vx::gPopups.HintWindow->Caption(), Abla[page_id::Heater].Caption);
+             vx::gPopups.HintWindow->Hide();
          }},
         {"open_heaters_by_tool_button", [] { return idle() && button_of_page(61); },
          [] { post_click(view(button_of_page(61))); }},

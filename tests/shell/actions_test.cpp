@@ -87,7 +87,7 @@ protected:
     {
         vx::reset_main_buttons_state();
         mainWindow = std::make_unique<vx::widgets::TForm>();
-        P_SetMainFormExists(true);
+        vx::gMainForm.HauptFormExists = true;
         P_CreateHauptButtons(*mainWindow);
     }
 

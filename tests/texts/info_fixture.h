@@ -3,6 +3,7 @@
 // info files and the synthetic text table.
 #include "core/datafiles/compiler.h"
 #include "core/datafiles/datafiles_fixture.h"
+#include "shell/editions/editions.h"
 #include "texts/testing/synthetic_texts.h"
 
 #include <string>
@@ -12,6 +13,9 @@ protected:
     void SetUp() override
     {
         DataFilesTest::SetUp();
+        // The address block an info text embeds is the edition's: every test
+        // starts from the standard edition, whatever ran before it.
+        vx::reset_edition_state();
         vx::install_synthetic_texts();
     }
     void compile(int row, const std::string& name, const std::string& source)

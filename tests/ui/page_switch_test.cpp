@@ -409,7 +409,7 @@ TEST_F(PageSwitch, WhileTheLoginDialogIsUpPageFormsStayHidden)
 TEST_F(PageSwitch, ASwitchRefreshesWorkflowButtonsMenuAndGraphicsARefreshOnlyTheGraphics)
 {
     vx::widgets::TForm mainWindow;
-    P_SetMainFormExists(true);
+    vx::gMainForm.HauptFormExists = true;
     P_CreateHauptButtons(mainWindow);
     // The page whose button carries the marker; 0 when it is hidden.
     auto marked = []() -> int {

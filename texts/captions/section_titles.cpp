@@ -6,6 +6,7 @@
 #include "texts/captions/product_texts.h"
 #include "texts/lists/picture_keys.h"
 #include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
@@ -115,6 +116,12 @@ std::string f_ItemLetterCaption(int kind, int n)
     else if (kind == 2)
         count = f_SchoSectionCount();
     return count > 1 ? text1(94) + " " + letter(n) : std::string();
+}
+
+std::string f_CaptionSection(const std::string& caption, const std::string& label)
+{
+    constexpr std::int64_t kMsgSectionWord = 95616;
+    return f_JoinTexts({caption, " ", f_MeldText(kMsgSectionWord), " ", label});
 }
 
 std::string f_ConnectorOrFlueCaption(int kind)

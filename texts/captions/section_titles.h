@@ -32,6 +32,10 @@ std::string f_SectionRangeTitle(int a, int b);
 // kind 1 connecting piece, 2 chimney section; empty when the installation
 // has only one item of the kind.
 std::string f_ItemLetterCaption(int kind, int n);
+// A caption followed by the word for section and a label, as the words read
+// inside a line: "Vertical flue section 1" (German "Abgasleitung Abschnitt
+// 1"); the text-table word starts a label with a capital.
+std::string f_CaptionSection(const std::string& caption, const std::string& label);
 std::string f_ConnectorOrFlueCaption(int kind);
 std::string f_ProductKindCaption();
 std::string f_ItemKindCaption(int kind);

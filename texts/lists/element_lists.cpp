@@ -1,9 +1,9 @@
 #include "texts/lists/element_lists.h"
 
+#include "core/context/core_context.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
 #include "core/text/text_helpers.h"
-#include "pages/pages_service.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
@@ -139,7 +139,7 @@ void P_FillInputElementItems(TListElement& e)
     bool marked = false;
     if (const auto hash = e.CodeFilter.find('#'); hash != std::string::npos) {
         e.CodeFilter.erase(hash, 1);
-        marked = f_ShowMarkedListEntries();
+        marked = vx::gCoreContext.f_ShowMarkedListEntries();
     }
     const std::int32_t listId = e.ListIds[1];
     const int displayMode = e.LabelText == f_Text(st[1166]) ? 1 : 3;

@@ -2,6 +2,7 @@
 
 #include "calc/calc_service.h"
 #include "core/codes/codes.h"
+#include "core/context/core_context.h"
 #include "core/datafiles/data_files.h"
 #include "core/datafiles/scrambler.h"
 #include "core/numbers/number_text.h"
@@ -15,7 +16,6 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
-#include "ui/ui_service.h"
 
 #include <algorithm>
 #include <cmath>
@@ -264,7 +264,7 @@ void P_ParseCatalogueLine(const std::string& line, std::int32_t listId, bool nor
             rec.Remark = f_JoinTexts({f_MeldText(n.message), " ", rec.Remark});
 
     if (listId >= 100001 && listId <= 199999 && rec.Value > 0) {
-        const int kind = f_CurrentItemKind();
+        const int kind = vx::gCoreContext.f_CurrentItemKind();
         const TAuswahl& typCol3 = (kind >= 1 && kind <= 2) ? UserCfg.AKFilter[kind].TypCol3 : UserCfg.WerzFilter.TypCol3;
         const std::string pressure = field(42);
         if (typCol3.Code == 2)

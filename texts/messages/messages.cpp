@@ -4,6 +4,7 @@
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "core/datafiles/data_files.h"
+#include "core/text/text_helpers.h"
 #include "shell/shell_service.h"
 
 #include <algorithm>
@@ -50,12 +51,9 @@ void lookup(std::int64_t id, std::string& text, std::string& soundCodes, int dep
     }
     const std::string* found = nullptr;
     for (const auto& line : gTexts.MldList) {
-        // The number field, trimmed as trim_text does, compared in place:
-        // the catalogue holds thousands of lines.
-        std::size_t b = 0, e = std::min(line.find(';'), line.size());
-        while (b < e && static_cast<unsigned char>(line[b]) <= ' ') ++b;
-        while (e > b && static_cast<unsigned char>(line[e - 1]) <= ' ') --e;
-        if (std::string_view(line).substr(b, e - b) == key) {
+        // The number field, trimmed, compared in place: the catalogue holds
+        // thousands of lines.
+        if (vx::trim_blanks_view(std::string_view(line).substr(0, line.find(';'))) == key) {
             found = &line;
             break;
         }
@@ -127,10 +125,7 @@ std::string f_MeldTextFilled(std::int64_t id, const std::vector<std::string>& va
         from = at + v.size();
     }
     for (std::size_t at; (at = text.find("%%", from)) != std::string::npos;) text.erase(at, 2);
-    std::size_t a = 0, b = text.size();
-    while (a < b && static_cast<unsigned char>(text[a]) <= ' ') ++a;
-    while (b > a && static_cast<unsigned char>(text[b - 1]) <= ' ') --b;
-    return text.substr(a, b - a);
+    return vx::trim_blanks(text);
 }
 
 void P_SetMeld(std::int32_t kind, const std::string& title, const std::string& text, const TMeldArgs& args,
@@ -282,5 +277,3 @@ bool f_ShowDeferredMeld()
     gTexts.MeldDeferred = false;
     return true;
 }
-
-void P_MeldIdle() {}

@@ -41,7 +41,6 @@ void P_SetInputStateMeld(std::int32_t rowStateFlags);
 // only in the debug mode (bit 0 of TestFlags) and drops it otherwise.
 void P_SetDeferredMeld(const std::string& title, const std::string& text);
 bool f_ShowDeferredMeld();
-void P_MeldIdle();
 
 namespace vx {
 // Loads "vbx_MLD.TX$" of the program folder; false when it cannot be opened.

@@ -1,10 +1,10 @@
 #include "texts/table/markup.h"
 
 #include "core/base/cp1252.h"
+#include "core/context/core_context.h"
 #include "texts/table/grammar.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
-#include "shell/shell_service.h"
 #include "core/numbers/number_text.h"
 
 #include <algorithm>
@@ -235,12 +235,12 @@ void P_NormalizeText(std::string& text, int part)
     if (vx::find_nocase(text, "Reduzierung") != std::string::npos)
         vx::replace_all_nocase(text, "Reduzierung", u8"\u00DCbergang"_cp);
     if (text.find("tolm-vorbex") != std::string::npos) {
-        vx::replace_all_nocase(text, "tolm-vorbex", f_ProgramTitle(0));
+        vx::replace_all_nocase(text, "tolm-vorbex", vx::gCoreContext.f_ProgramTitle(0));
     } else if (vx::find_nocase(text, "[vorbex]") != std::string::npos) {
         vx::replace_all_nocase(text, "[vorbex]", "vorbex");
     } else if (text.find("vorbex") != std::string::npos && text.find("\\vorbex") == std::string::npos &&
                text.find("vorbex\\") == std::string::npos) {
-        vx::replace_all_nocase(text, "vorbex", f_ProgramTitle(0));
+        vx::replace_all_nocase(text, "vorbex", vx::gCoreContext.f_ProgramTitle(0));
     }
     static const char* const escapes[7][3] = {
         {"{\xE4}", "\xE4", "ae"}, {"{\xC4}", "\xC4", "Ae"}, {"{\xF6}", "\xF6", "oe"}, {"{\xD6}", "\xD6", "Oe"},

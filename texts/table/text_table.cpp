@@ -1,6 +1,7 @@
 #include "texts/table/text_table.h"
 
 #include "texts/table/markup.h"
+#include "core/text/text_helpers.h"
 
 #include <fstream>
 
@@ -25,13 +26,7 @@ std::vector<std::string> split_entry_fields(const std::string& line)
     return fields;
 }
 
-std::string trim_text(const std::string& s)
-{
-    std::size_t b = 0, e = s.size();
-    while (b < e && static_cast<unsigned char>(s[b]) <= ' ') ++b;
-    while (e > b && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-    return s.substr(b, e - b);
-}
+std::string trim_text(const std::string& s) { return trim_blanks(s); }
 
 namespace {
 

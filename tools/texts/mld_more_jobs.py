@@ -40,6 +40,8 @@ M = {
     95615: ("3", "Im Fall %% ergab die Berechnung keinen g\u00fcltigen Wert: %%.",
             "In case %% the calculation gave no valid value: %%."),
     95616: ("T", "Abschnitt", "section"),
+    # The concept row of the printout: how each item is divided.
+    95617: ("T", "Unterteilung in Abschnitte", "Division into sections"),
     # Job lines the program does not know.
     95620: ("N", "Der Abschnitt \u00bb%%\u00ab ist unbekannt, seine Zeilen wurden \u00fcbergangen.",
             "The section \u00bb%%\u00ab is unknown, its lines were passed over."),

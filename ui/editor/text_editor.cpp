@@ -7,6 +7,7 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "calc/detail/detail_lists.h"
+#include "calc/detail/detail_protocol.h"
 #include "platform/regional/regional.h"
 #include "platform/widgets/application.h"
 #include "shell/shell_service.h"
@@ -143,10 +144,8 @@ std::vector<std::string> case_text_lines(const std::string& caseList, int detail
         const int c = f_DigitValue(code);
         if (c < 0 || c > 123) continue;
         for (std::string line : DetailLists[c]) {
-            if (line.empty()) continue;
-            const int level = f_DigitValue(line[0]);
+            if (line.empty() || !f_DetailLineShown(line, detailLevel, (testFlags & 1) != 0)) continue;
             line.erase(0, 1);
-            if (!((testFlags & 1) != 0 || level <= detailLevel - 10)) continue;
             P_StripMarkup(line);
             if (line == "-" || line == "*" || line == "=") {
                 rows.push_back(std::string(88, line[0]));

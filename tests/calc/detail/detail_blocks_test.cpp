@@ -107,7 +107,7 @@ TEST_F(DetailBlocks, ItemWithoutFlowWritesOnlyItsOuterWall)
     // Two connecting pieces and the chimney: three outer walls; the last
     // one follows the sections of the second connecting piece.
     EXPECT_EQ(wall_blocks(l), 3);
-    EXPECT_EQ(l.end()[-10], "0T2511 T94 2 - T2621");
+    EXPECT_EQ(l.end()[-10], "0T2511 M95616 %% %% 2 - T2621");
 }
 
 TEST_F(DetailBlocks, ConnectorsOfCategory71HeatersWriteOnlyTheirWalls)
@@ -118,7 +118,7 @@ TEST_F(DetailBlocks, ConnectorsOfCategory71HeatersWriteOnlyTheirWalls)
     EXPECT_FALSE(holds_prefix(l, "0T2511"));
     EXPECT_EQ(wall_blocks(l), 3);
     EXPECT_EQ(l.front(), "0-"); // the wall block of the first connecting piece
-    EXPECT_TRUE(holds_prefix(l, "0T2182 T94 1 - T68")); // the chimney keeps its sections
+    EXPECT_TRUE(holds_prefix(l, "0T2182 M95616 %% %% 1 - T68")); // the chimney keeps its sections
 }
 
 TEST_F(DetailBlocks, AnItemOfTwoSectionsNumbersItsBlocks)
@@ -128,9 +128,9 @@ TEST_F(DetailBlocks, AnItemOfTwoSectionsNumbersItsBlocks)
     sec.Anzahl = 2;
     sec.Nr[2] = sec.Nr[1];
     const auto l = written(P_DetailSectionsHeat);
-    EXPECT_EQ(count(l, "0T2182 T94 1 / 1"), 1);
-    EXPECT_EQ(count(l, "0T2182 T94 1 / 2"), 1);
-    EXPECT_EQ(count(l, "0T2182 T94 1 / 2 - T2621"), 1); // one outer wall per item
+    EXPECT_EQ(count(l, "0T2182 M95616 %% %% 1 / 1"), 1);
+    EXPECT_EQ(count(l, "0T2182 M95616 %% %% 1 / 2"), 1);
+    EXPECT_EQ(count(l, "0T2182 M95616 %% %% 1 / 2 - T2621"), 1); // one outer wall per item
 }
 
 TEST_F(DetailBlocks, AirSideOfAConcentricItem)
@@ -144,7 +144,7 @@ TEST_F(DetailBlocks, AirSideOfAConcentricItem)
     ber.ItemL[ber.LAbschnitt[s].Item].QForm = 7;
     // Not on any air path: gap line and geometry only.
     auto l = written(P_DetailSectionsHeat);
-    EXPECT_TRUE(holds_prefix(l, "0T2182 T94 1 - T2115"));
+    EXPECT_TRUE(holds_prefix(l, "0T2182 M95616 %% %% 1 - T2115"));
     EXPECT_EQ(count(l, "0T377;T974"), 1);
     EXPECT_EQ(count(l, "9T244;;;7"), 1);
     EXPECT_FALSE(holds_prefix(l, "0T1550;m;g/s"));
@@ -175,8 +175,8 @@ TEST_F(DetailBlocks, AirDuctsOnlyForDuctedCombustionAir)
     BDaten.Ber[0].LAbschnitt[s].Item = 97;
     BDaten.Ber[0].L[s].PZ = 1.25;
     const auto l = written(P_DetailAirDucts);
-    EXPECT_EQ(count(l, "0T2495 T94 1"), 1);
-    EXPECT_EQ(count(l, "0T2495 T94 2"), 1);
+    EXPECT_EQ(count(l, "0T2495 M95616 %% %% 1"), 1);
+    EXPECT_EQ(count(l, "0T2495 M95616 %% %% 2"), 1);
     EXPECT_EQ(count(l, "9T2337;T2336 P[@T+]F[@T-];Pa;1,3"), 1);
     EXPECT_FALSE(holds_prefix(l, "1T1537")); // no volume flow in a duct
 }

@@ -144,16 +144,14 @@ TEST_F(DetailLines, LabelsAndCaseTitles)
 
 TEST_F(DetailLines, ShownFromTheLevelOfTheSetting)
 {
-    UserCfg.DetailStufe.Code = 11;
-    EXPECT_TRUE(f_DetailLineShown("0x"));
-    EXPECT_TRUE(f_DetailLineShown("1x"));
-    EXPECT_FALSE(f_DetailLineShown("2x"));
+    EXPECT_TRUE(f_DetailLineShown("0x", 11, false));
+    EXPECT_TRUE(f_DetailLineShown("1x", 11, false));
+    EXPECT_FALSE(f_DetailLineShown("2x", 11, false));
     UserCfg.DetailStufe.Code = 9;
     EXPECT_FALSE(f_DetailValuesOn());
-    EXPECT_FALSE(f_DetailLineShown("0x"));
-    TestFlags = 1;
-    EXPECT_TRUE(f_DetailLineShown("9x"));
-    TestFlags = 0;
+    EXPECT_FALSE(f_DetailLineShown("0x", 9, false));
+    // In the debug mode every line is shown.
+    EXPECT_TRUE(f_DetailLineShown("9x", 9, true));
 }
 
 TEST_F(DetailLines, ErrorNotesGoToCaseOneInTheDebugModeOnly)

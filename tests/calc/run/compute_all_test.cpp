@@ -5,6 +5,8 @@
 #include "core/numbers/numeric.h"
 #include "calc/run/evaluation.h"
 #include "core/notices/notices.h"
+#include "pages/check_list.h"
+#include "pages/pages_service.h"
 #include "ui/progress.h"
 
 #include "run_projects.h"
@@ -12,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -136,6 +140,45 @@ TEST_F(ComputeAll, NoRunWhileAnotherProgressRunIsActive)
     EXPECT_TRUE(f_ComputeAll(false, ""));
     EXPECT_FALSE(ResultsValid);
     EXPECT_EQ(vx::gRun.CasesComputed, 0);
+}
+
+// A job checks its input and then computes: the run takes that check as its
+// own instead of making it again, and leaves the same check list, notices
+// and results as a run that checks by itself.
+TEST_F(ComputeAll, CheckDoneByTheCallerLeavesWhatTheRunsOwnCheckLeaves)
+{
+    struct Outcome {
+        std::vector<std::string> lines; // check list, notices, results
+        bool ok = false, valid = false;
+    };
+    const auto outcome = [](bool ok) {
+        Outcome o{vx::gCheck.CheckList, ok, ResultsValid != 0};
+        o.lines.push_back("warnings " + std::to_string(vx::gCheck.WarningCount));
+        for (int i = 0; i <= 40; ++i)
+            for (int k = 1; k <= HinweisListen[i].Count; ++k)
+                o.lines.push_back(std::to_string(i) + ": " + std::to_string(HinweisListen[i].Numbers[k]) + " " +
+                                  HinweisListen[i].Arguments[k]);
+        for (int c = 0; c <= 15; ++c)
+            for (int k = 0; k <= 19; ++k)
+                o.lines.push_back(std::to_string(c) + "/" + std::to_string(k) + " " +
+                                  std::to_string(BDaten.Ber[c].ItemErg[k][1]));
+        return o;
+    };
+    for (const auto& build : {+[] { vx::test::gas_boiler_with_stabiliser(5); }, +[] { vx::test::two_oil_boilers(); }}) {
+        build();
+        const Outcome own = outcome(f_ComputeAll(false, ""));
+        TearDown();
+        SetUp();
+        build();
+        ASSERT_EQ(f_CheckInput(true, true), 0);
+        const Outcome handed = outcome(f_ComputeAll(false, "", TInputCheck::DoneByCaller));
+        EXPECT_TRUE(own.ok && own.valid);
+        EXPECT_EQ(handed.ok, own.ok);
+        EXPECT_EQ(handed.valid, own.valid);
+        EXPECT_EQ(handed.lines, own.lines);
+        TearDown();
+        SetUp();
+    }
 }
 
 } // namespace

@@ -82,7 +82,6 @@ TEST_F(Evaluation, PressuresTemperaturesAndConditionsOfTheChimneyItem)
     BDaten.LvbB[1].RaumDruck[0] = -4.04;
 
     P_EvaluateCaseVelocityLimits(0);
-    P_EvaluateCaseStub(0);
     P_EvaluateCasePressures(0);
     P_EvaluateCaseConditions(0);
 

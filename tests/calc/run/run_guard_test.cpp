@@ -6,6 +6,7 @@
 #include "calc/record/load_cases.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/record/calc_data.h"
+#include "calc/detail/detail_lists.h"
 #include "calc/run/evaluation.h"
 #include "calc/topology/installation_topology.h"
 #include "core/notices/notices.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <limits>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -195,22 +197,50 @@ namespace {
 // Every case without secondary air is computed for its twin, shown or not;
 // one that is not shown and ends with values that are not numbers (the
 // existing-shaft cases of a project without shaft products) is neither
-// computed nor converged, and the run keeps its valid results.
+// computed nor converged, and the run keeps its valid results. Its wall
+// has no resistance after the set-up, so it stops there unless its detail
+// protocol is asked for; the shown cases and the grades are the same
+// either way.
 TEST_F(RunGuard, InactiveCasesWithoutNumbersAreNotComputed)
 {
-    gas_boiler();
-    ASSERT_TRUE(f_ComputeAll(true, ""));
-    EXPECT_TRUE(ResultsValid);
-    int guarded = 0;
-    for (int c = 0; c <= 15; ++c) {
-        if (vx::gRun.CaseSteps[c] == 0 || vx::case_first_non_finite(c).empty()) continue;
-        SCOPED_TRACE(c);
-        EXPECT_FALSE(f_CaseActive(c));
-        EXPECT_FALSE(BDaten.Ber[c].Berechnet);
-        EXPECT_FALSE(BDaten.Ber[c].Konvergiert);
-        ++guarded;
+    struct Shown {
+        double pz, tiob;
+        std::int32_t grade;
+    };
+    std::vector<Shown> shown[2];
+    for (const bool protocol : {false, true}) {
+        SCOPED_TRACE(protocol ? "detail protocol" : "no detail protocol");
+        gas_boiler();
+        UserCfg.DetailStufe.Code = protocol ? 19 : 0;
+        ASSERT_TRUE(f_ComputeAll(true, ""));
+        EXPECT_TRUE(ResultsValid);
+        int guarded = 0;
+        for (int c = 0; c <= 15; ++c) {
+            const TBer& B = BDaten.Ber[c];
+            if (f_CaseActive(c))
+                shown[protocol].push_back({B.PZ, B.ItemErg[result_index::InnerWallTemperatureTop][1],
+                                           B.ItemNote[grade_index::PressureCondition][1]});
+            if (vx::case_first_non_finite(c).empty()) continue;
+            SCOPED_TRACE(c);
+            EXPECT_FALSE(f_CaseActive(c));
+            EXPECT_FALSE(B.Berechnet);
+            EXPECT_FALSE(B.Konvergiert);
+            EXPECT_EQ(vx::case_first_non_finite(c), "section 1: 1/Lambda");
+            EXPECT_EQ(vx::gRun.CaseSteps[c] > 0, protocol);
+            EXPECT_EQ(!DetailLists[c].empty(), protocol);
+            ++guarded;
+        }
+        EXPECT_GE(guarded, 1); // the existing-shaft cases
+        TearDown();
+        SetUp();
     }
-    EXPECT_GE(guarded, 1); // the existing-shaft cases
+    ASSERT_EQ(shown[0].size(), shown[1].size());
+    ASSERT_FALSE(shown[0].empty());
+    for (std::size_t i = 0; i < shown[0].size(); ++i) {
+        EXPECT_EQ(shown[0][i].pz, shown[1][i].pz);
+        EXPECT_EQ(shown[0][i].tiob, shown[1][i].tiob);
+        EXPECT_EQ(shown[0][i].grade, shown[1][i].grade);
+    }
 }
 
 } // namespace

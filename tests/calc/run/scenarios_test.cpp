@@ -135,9 +135,9 @@ TEST_F(StabiliserScenario, C_SecondaryAirOpensAndAStalledCaseTakesItsTwin)
     bool marked = false;
     double mNL = 0;
     vx::gProgress.PendingInput = [&] {
-        // Case 13, the last of the loop, has been iterated (as an inactive
+        // Case 13, the last of the loop, has been set up (as an inactive
         // existing-shaft case without shaft products it has no result).
-        if (!marked && vx::gRun.CaseSteps[13] > 0) {
+        if (!marked && BDaten.Ber[13].HSchornAlle > 0) {
             mNL = BDaten.Ber[2].NL.mNLIter;
             EXPECT_EQ(BDaten.Ber[2].MitNL, 1);
             StallCases += f_DigitChar(2);

@@ -6,6 +6,7 @@
 #include "core/files/file_utils.h"
 #include "core/records/working_records.h"
 #include "exchange/automation.h"
+#include "shell/run/engine_connection.h"
 #include "shell/run/run_mode.h"
 #include "shell/editions/editions.h"
 #include "texts/testing/synthetic_texts.h"
@@ -42,6 +43,8 @@ protected:
         EditionCode = 0;
         WoskInterfaceActive = false;
         ParameterAutomat = 0;
+        // The copy asks the run mode through core's context, as in the program.
+        vx::connect_engine_context();
     }
     void TearDown() override
     {
@@ -149,5 +152,4 @@ TEST_F(EditionFiles, NothingInEngineModeOrWithoutDataFolderName)
     st[631].clear();
     P_CopyOEMFiles();
     EXPECT_EQ(record(), "<missing>");
-    P_Nop();
 }

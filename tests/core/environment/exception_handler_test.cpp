@@ -30,7 +30,7 @@ protected:
         ProgramRootTest::SetUp();
         P_StartLog(true);
         vx::install_app_exception_handler(&handler);
-        P_SetMainFormExists(true);
+        vx::gMainForm.HauptFormExists = true;
     }
     void TearDown() override
     {

@@ -244,19 +244,11 @@ TEST_F(ProgramRootTest, OpenPdfUsesArgumentVector)
     EXPECT_EQ(vx::sys::gSystemPlatform.Launches[0], (std::vector<std::string>{"xdg-open", odd}));
 }
 
-TEST(DocumentPaths, NamesFromDataStayInsideTheirFolder)
-{
-    EXPECT_EQ(vx::document_in_folder("/docs", "sheet.pdf"), "/docs/sheet.pdf");
-    EXPECT_EQ(vx::document_in_folder("/docs", "maker\\sheet.pdf"), "/docs/maker\\sheet.pdf");
-    for (const char* bad : {"", "../x.pdf", "a/../../x.pdf", "a\\..\\x.pdf", "/etc/passwd", "\\x.pdf", "C:x.pdf", ".."})
-        EXPECT_EQ(vx::document_in_folder("/docs", bad), "") << bad;
-}
-
 TEST_F(ProgramRootTest, FolderErrorExitEndsBeforeMainWindowElseClosesIt)
 {
     EXPECT_EXIT(P_FolderErrorExit("/x", "f.txt"), ::testing::ExitedWithCode(1), "");
     UiVisible = true;
-    P_SetMainFormExists(true);
+    vx::gMainForm.HauptFormExists = true;
     P_FolderErrorExit("/x", "f.txt");
     EXPECT_EQ(vx::gMainForm.HauptFormCloseRequests, 1);
     ASSERT_EQ(vx::sys::gSystemPlatform.BoxLog.size(), 1u);

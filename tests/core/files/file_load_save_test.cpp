@@ -545,7 +545,7 @@ TEST_F(FileLayer, ModifiedFlagFollowsOnlyProjectPages)
 {
     // The save button shows the change; a repeated mark refreshes nothing.
     vx::widgets::TForm mainWindow;
-    P_SetMainFormExists(true);
+    vx::gMainForm.HauptFormExists = true;
     P_CreateHauptButtons(mainWindow);
     THauptButton* save = f_HauptButtonByAction(action_code::SaveProject);
     ASSERT_NE(save, nullptr);

@@ -117,7 +117,7 @@ TEST_F(PrintProject, TheOutputKindAndRunModeDecideTheRunFlagsAndParts)
         ASSERT_TRUE(f_PrintProject(c.kind, "", aborted));
         EXPECT_FALSE(aborted);
         // The full concept has the counts row, the environment follows it.
-        EXPECT_EQ(output_has("T93"), !c.shortForm);
+        EXPECT_EQ(output_has("M95617"), !c.shortForm);
         EXPECT_EQ(output_has("T2441"), !c.shortForm);
         EXPECT_TRUE(output_has("T1393 - "));
         EXPECT_TRUE(output_has("T1660"));

@@ -6,6 +6,7 @@
 #include "ui/forms/forms_state.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -21,40 +22,39 @@ std::string upper(std::string s)
 } // namespace
 
 TvxBitmapList::TvxBitmapList(const std::string& fileName, int capacity)
+    : file_(std::make_unique<vx::sys::TPieceReader>(fileName))
 {
-    // In one read: the library is over a megabyte, and taking it byte by
-    // byte through a stream was most of the program's start.
-    std::string file;
-    if (!vx::sys::read_file_whole(fileName, file)) throw std::runtime_error("Datei nicht gefunden: " + fileName);
+    if (!file_->is_open()) throw std::runtime_error("Datei nicht gefunden: " + fileName);
+    // Only the name and the picture's headers of each record are read: the
+    // print library is many megabytes, of which a printout needs a few
+    // pictures.
+    constexpr std::size_t kHead = 16 + 14 + 124; // name, file header, the largest info header
     capacity = std::max(0, capacity);
     names_.assign(std::size_t(capacity) * kSlot + 18, '\0');
-    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
-    // The pictures close up in the file's own buffer, each behind the one
-    // before it without its name, and the buffer becomes the store: the
-    // library's megabyte is written once instead of copied into a growing
-    // second buffer. Writing never overtakes reading: each picture moves
-    // forward by the names read so far.
-    std::size_t at = 0;
-    std::size_t stored = 0;
-    while (static_cast<int>(entries_.size()) < capacity && file.size() - at >= 16) {
-        const std::size_t length = vx::widgets::bmp_length(bytes + at + 16, file.size() - at - 16);
-        if (length == 0) break;
+    const std::int64_t size = file_->size();
+    std::int64_t at = 0;
+    std::string head;
+    while (static_cast<int>(entries_.size()) < capacity && size - at >= 16) {
+        if (file_->read_at(at, kHead, head) < 16) break;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(head.data());
+        // The picture's size is checked against what the file still holds;
+        // its headers are within what was read.
+        const std::size_t length = vx::widgets::bmp_length(bytes + 16, static_cast<std::size_t>(size - at - 16));
+        if (length == 0 || length > static_cast<std::size_t>(INT32_MAX)) break;
         const std::size_t slot = entries_.size() * kSlot;
-        std::memcpy(&names_[slot], file.data() + at, 16);
+        std::memcpy(&names_[slot], head.data(), 16);
         names_[slot + 16] = ' ';
         auto entry = std::make_unique<TvxInternalBitmap>();
-        entry->Store = &store_;
-        entry->Position = static_cast<std::int32_t>(stored);
-        std::memmove(file.data() + stored, file.data() + at + 16, length);
-        stored += length;
+        entry->Position = at + 16;
+        entry->Length = static_cast<std::int32_t>(length);
         index_.emplace(names_.substr(slot, kSlot), static_cast<int>(entries_.size())); // the first one stays
         entries_.push_back(std::move(entry));
-        at += 16 + length;
+        at += 16 + static_cast<std::int64_t>(length);
     }
-    file.resize(stored);
-    store_ = std::move(file);
     names_[entries_.size() * kSlot] = '\0';
 }
+
+TvxBitmapList::~TvxBitmapList() = default;
 
 int TvxBitmapList::f_IndexOf(const std::string& name) const
 {
@@ -71,8 +71,9 @@ TvxBitmap* TvxBitmapList::make(TvxInternalBitmap& e)
     if (e.UseCount == 0) {
         auto bmp = std::make_unique<TvxBitmap>();
         bmp->Owner = &e;
-        const auto* data = reinterpret_cast<const unsigned char*>(e.Store->data()) + e.Position;
-        vx::widgets::decode_bmp(data, e.Store->size() - std::size_t(e.Position), *bmp);
+        std::string bytes;
+        file_->read_at(e.Position, static_cast<std::size_t>(e.Length), bytes);
+        vx::widgets::decode_bmp(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), *bmp);
         e.Bitmap = std::move(bmp);
     }
     ++e.UseCount;

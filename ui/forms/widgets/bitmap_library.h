@@ -1,8 +1,10 @@
 #pragma once
 // The bitmap library: every small picture of the user interface (button
 // glyphs "SB_...", list icons, value-state icons, page background patterns)
-// read at start-up from "vbx_PIC.bms". The pictures stay packed in one store;
-// a bitmap object exists for a name only while somebody uses it.
+// indexed at start-up in "vbx_PIC.bms": the names and where each picture lies
+// in the file. The file stays open, and a picture's bytes are read from it
+// when a bitmap is made of them; a bitmap object exists for a name only while
+// somebody uses it.
 //
 // File layout (no header, no count, no index; read to the end):
 //   offset  size  content
@@ -20,6 +22,9 @@
 #include <vector>
 
 class TvxInternalBitmap;
+namespace vx::sys {
+class TPieceReader;
+}
 
 // A bitmap made from the library; it knows its entry so that a user holding
 // only the bitmap can release it.
@@ -32,15 +37,15 @@ class TvxInternalBitmap {
 public:
     std::int32_t UseCount = 0;
     std::unique_ptr<TvxBitmap> Bitmap; // while UseCount > 0
-    const std::string* Store = nullptr;
-    std::int32_t Position = 0; // offset of the BMP image in the store
+    std::int64_t Position = 0; // offset of the BMP image in the file
+    std::int32_t Length = 0;   // its size in bytes
 };
 
 class TvxBitmapList {
 public:
-    // Reads the file; throws std::runtime_error when it cannot be opened.
+    // Indexes the file; throws std::runtime_error when it cannot be opened.
     TvxBitmapList(const std::string& fileName, int capacity);
-    // Entries point into the store: the library never moves.
+    ~TvxBitmapList();
     TvxBitmapList(const TvxBitmapList&) = delete;
     TvxBitmapList& operator=(const TvxBitmapList&) = delete;
     int Count() const { return static_cast<int>(entries_.size()); }
@@ -60,7 +65,7 @@ private:
     // Slot text (16 name characters and a blank) -> first entry of that
     // name, so that a lookup is one hash probe with the same answer as a scan.
     std::unordered_map<std::string, int> index_;
-    std::string store_;
+    std::unique_ptr<vx::sys::TPieceReader> file_;
     std::vector<std::unique_ptr<TvxInternalBitmap>> entries_;
 };
 
@@ -69,8 +74,8 @@ void P_ReleaseBitmap(TvxBitmap*& bitmap);
 void P_ReleaseEntry(TvxInternalBitmap& entry);
 // The picture of the (upper-cased) name from the print library
 // "vbx_PICP.bms" of the program folder: the same drawing as the screen
-// library's at several times its size, laid on white. The file is read with
-// the first call; empty when the file or the name is missing.
+// library's at several times its size, laid on white. The file is indexed
+// with the first call; empty when the file or the name is missing.
 vx::widgets::TBitmap f_PrintLibraryPicture(const std::string& name);
 // Start-up: the program's library from the program folder (capacity 1000)
 // and the pictures it keeps made for the whole run.

@@ -203,20 +203,6 @@ void TMV::P_SetNameCaption(const std::string& text)
 
 std::string TMV::f_EditText() const { return NameLabel.Caption(); }
 
-void TMV::P_PlaceName(int left, int width, int top, bool shown)
-{
-    NameLabel.SetBounds(left, top, width, text_height(NameLabel.Font()));
-    NameShown = shown ? 1 : 0;
-    NameLabel.SetVisible(shown && vx::gForms.HasUserInterface);
-}
-
-void TMV::P_PlaceUnit(int left, int width, int top, bool shown)
-{
-    UnitLabel.SetBounds(left, top, width, text_height(UnitLabel.Font()));
-    UnitShown = shown ? 1 : 0;
-    UnitLabel.SetVisible(shown && vx::gForms.HasUserInterface);
-}
-
 TListElement TMV::f_ListElement()
 {
     TListElement e;

@@ -114,10 +114,6 @@ public:
     void P_MarkFocus() override;                              // 23
     bool f_Editable() override { return Editable != 0; }      // 24
 
-    // Label placement, for the row factory.
-    void P_PlaceName(int left, int width, int top, bool shown);
-    void P_PlaceUnit(int left, int width, int top, bool shown);
-
     // The form that owns the row.
     TvxForm* f_Form() const { return form_; }
 
