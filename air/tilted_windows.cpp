@@ -6,7 +6,7 @@
 
 namespace {
 
-bool valid(int a, int b) { return a >= 1 && a <= 30 && b >= 1 && b <= 9; }
+bool valid_window(int a, int b) { return a >= 1 && a <= 30 && b >= 1 && b <= 9; }
 bool category2(int a) { return EDaten.LvbE[a].LvbKategorie.Code == 2; }
 
 // Opening-area rule: 150 cm2 up to 50 kW and 2 cm2 per kW above; a room
@@ -40,7 +40,7 @@ double f_KippFenAirFlow(double B, double H, double S)
 
 bool f_RaumHasKippFen(int a, int b)
 {
-    return valid(a, b) && !category2(a) && EDaten.LvbE[a].RaumE[b].RKippFenVorhE.Code == 2;
+    return valid_window(a, b) && !category2(a) && EDaten.LvbE[a].RaumE[b].RKippFenVorhE.Code == 2;
 }
 
 namespace {
@@ -63,14 +63,14 @@ double f_RaumKippFenAirFlow(int a, int b) { return sum_windows(a, b, f_KippFenAi
 
 double f_OeffKippFenArea(int a, int b, int j)
 {
-    if (!valid(a, b) || (j != 1 && j != 2)) return 0;
+    if (!valid_window(a, b) || (j != 1 && j != 2)) return 0;
     const TOeffBerE& o = EDaten.LvbE[a].RaumE[b].RLOeffBerE[j];
     return f_KippFenArea(o.KippFenBreite.Value, o.KippFenHoehe.Value, o.KippFenSpalt.Value);
 }
 
 double f_OeffKippFenEqArea(int a, int b, int j)
 {
-    if (!valid(a, b) || (j != 1 && j != 2)) return 0;
+    if (!valid_window(a, b) || (j != 1 && j != 2)) return 0;
     const TOeffBerE& o = EDaten.LvbE[a].RaumE[b].RLOeffBerE[j];
     const double V = f_KippFenAirFlow(o.KippFenBreite.Value, o.KippFenHoehe.Value, o.KippFenSpalt.Value);
     return f_RoundDecimals(5, (V * 0.625 - 50) * kPerKW + kA0);
@@ -78,7 +78,7 @@ double f_OeffKippFenEqArea(int a, int b, int j)
 
 bool P_OeffFromKippFen(int a, int b, int j)
 {
-    if (!valid(a, b) || (j != 1 && j != 2)) return false;
+    if (!valid_window(a, b) || (j != 1 && j != 2)) return false;
     TRaumE& r = EDaten.LvbE[a].RaumE[b];
     TQuerschnittE& q = r.RLOeffE[j].QS;
     const bool set = !category2(a) && r.RLOeffBerE[j].OeffBerAuswahl.Code == 1;

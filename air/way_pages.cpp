@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr std::int32_t kColumn = 16;
+constexpr std::int32_t kWayColumn = 16;
 
 int section_count(int n, int k) { return std::clamp(EDaten.LvbE[n].LKSubAbs[std::clamp(k, 1, 3)].Code, 1, 3); }
 
@@ -53,7 +53,7 @@ void section_choice(TvxForm& form, int n, std::int32_t& y, int k, std::int32_t i
     if (count <= 1) return;
     std::int32_t x = -12;
     P_AddPicture(&form, x, y, 25, 25, "Abs" + std::to_string(s), f_Text1(st[94]), true, vx::gForms.Colours.Page);
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kWayColumn,
                 {.Layout = "N.4", .Caption = st[94], .Value = &LKanSectionSel[k], .InfoIds = {info},
                  .OnCommit = commit},
                 {.LowestCode = -1, .HighestCode = count, .ListIds = {112}});
@@ -80,7 +80,7 @@ void way_page(TvxForm& form, int n, int r, const TWay& w)
         section_navigation(n, w.Dir);
     }
     std::int32_t rows = d == 2 ? 18 : d == 3 ? 19 : d == 4 ? (w.Dir == 1 ? 10 : 12) : 10;
-    std::int32_t band = kColumn;
+    std::int32_t band = kWayColumn;
     P_PageGeometry(form, -1, -1, -1, rows, band, true);
     std::int32_t y = 12;
     std::int32_t navX = 0;
@@ -99,18 +99,18 @@ void way_page(TvxForm& form, int n, int r, const TWay& w)
     }
     P_SetMuendungFirstVbr(1);
     const bool duct = d == 3;
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kWayColumn,
                 {.Layout = "N.X1", .Caption = st[w.Caption], .Value = &kind, .InfoIds = {w.List},
                  .OnCommit = P_LvbInputChangedCb},
                 {.LowestCode = -1, .HighestCode = 99, .ListIds = {w.List}, .OnExtra = duct ? w.OnSections : NoCallback,
                  .ExtraHint = duct ? st[93] : std::string(), .ExtraGlyph = duct ? "SB_AbsWaag" : "",
                  .ListFilter = r == 1 ? (w.Dir == 1 ? "1" : "A") : "123456789"});
     P_SeparatorRow(&form, y, 1);
-    if (d == 2) P_AddOeffRows(form, n, y, w.Dir, kColumn);
-    if (d == 4) P_AddFanSupplyRows(form, n, y, w.Dir, kColumn);
+    if (d == 2) P_AddOeffRows(form, n, y, w.Dir, kWayColumn);
+    if (d == 4) P_AddFanSupplyRows(form, n, y, w.Dir, kWayColumn);
     if (duct) {
         section_choice(form, n, y, w.Dir, w.SectionInfo, w.Dir == 1 ? P_LvbInputChanged : NoCallback);
-        P_AddLKanRows(form, n, y, w.Dir, kColumn);
+        P_AddLKanRows(form, n, y, w.Dir, kWayColumn);
     }
 }
 
@@ -211,19 +211,19 @@ void PA_LKanConnection(TvxForm& form)
     const int s = f_LKanSection(n, 3);
     P_SetCurrentLKan(&EDaten.LvbE[n].LKanE(3, s));
     section_navigation(n, 3);
-    std::int32_t band = kColumn;
+    std::int32_t band = kWayColumn;
     P_PageGeometry(form, -1, -1, -1, 19, band, true);
     std::int32_t y = 12;
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);
     PageCaptionOverride = f_Text2(st[613]);
-    P_RowSelect(&form, y, kColumn,
+    P_RowSelect(&form, y, kWayColumn,
                 {.Layout = "N.X1", .Caption = st[2502], .Value = &ConnDuctKind, .InfoIds = {11144}},
                 {.LowestCode = -1, .HighestCode = 99, .ListIds = {11144}, .OnExtra = P_GotoLKanSections3,
                  .ExtraHint = st[93], .ExtraGlyph = "SB_AbsWaag"});
     P_SeparatorRow(&form, y, 1);
     section_choice(form, n, y, 3, 11156, NoCallback);
-    P_AddLKanRows(form, n, y, 3, kColumn);
+    P_AddLKanRows(form, n, y, 3, kWayColumn);
 }
 
 void P_AddOeffFittingRows(TvxForm& form, int n, const std::string& kind, int s)
@@ -232,7 +232,7 @@ void P_AddOeffFittingRows(TvxForm& form, int n, const std::string& kind, int s)
     const int c = kind == "a" || kind == "d" || kind == "z" ? section_count(n, k) : 1;
     s = std::clamp(s, 1, c);
     P_UpdateWidZetas(kind.empty() ? 'z' : kind[0], n, s, c);
-    std::int32_t band = kColumn;
+    std::int32_t band = kWayColumn;
     P_PageGeometry(form, -1, -1, -1, s < c ? 13 : 9, band, true);
     std::int32_t y = 12;
     std::int32_t navX = 0;
@@ -250,7 +250,7 @@ void P_AddLKanOeffRows(TvxForm& form, int n, int k, int variant)
 {
     k = std::clamp(k, 1, 3);
     TLvbE& l = EDaten.LvbE[n];
-    std::int32_t band = kColumn;
+    std::int32_t band = kWayColumn;
     P_PageGeometry(form, -1, -1, -1, 16, band, true);
     std::int32_t y = 12;
     const std::int32_t top = y;
@@ -264,7 +264,7 @@ void P_AddLKanOeffRows(TvxForm& form, int n, int k, int variant)
         }
         const int d = i == 1 ? 1 : section_count(n, k);
         TOeffE& o = l.LKanOeffE(k, i);
-        P_RowCheck(&form, y, kColumn,
+        P_RowCheck(&form, y, kWayColumn,
                    {.Layout = "N.X1", .Caption = "[@F+]" + st[caption], .Value = &o.OeffIdentKan, .InfoIds = {11660},
                     .OnCommit = P_LvbInputChanged},
                    {.Text = f_WindowCaption(k, variant)});
@@ -276,14 +276,14 @@ void P_AddLKanOeffRows(TvxForm& form, int n, int k, int variant)
             P_SetQSStates(o.QS, 0);
         }
         const std::int32_t first = form.Rows.Used + 1;
-        P_AddQSRowsByArea(&form, y, kColumn, &o.QS, {0, 0.05, 0, 10}, {0, 0, 0, 0}, P_LvbInputChanged, false, false);
+        P_AddQSRowsByArea(&form, y, kWayColumn, &o.QS, {0, 0.05, 0, 10}, {0, 0, 0, 0}, P_LvbInputChanged, false, false);
         // The block sets its own state words; an opening that takes the
         // duct's cross-section stays program-set and greyed.
         const bool same = o.OeffIdentKan.Code == 2;
         if (same) P_SetQSStates(o.QS, 129);
         for (std::int32_t k = first; k <= form.Rows.Used; ++k) form.Rows[k].Editable = same ? 0 : 1;
         P_QuarterRow(y);
-        P_RowCheck(&form, y, kColumn,
+        P_RowCheck(&form, y, kWayColumn,
                    {.Layout = "N.C", .Caption = st[2519], .Value = &o.QS.Gitter, .InfoIds = {8250},
                     .OnCommit = P_LvbInputChanged});
     }

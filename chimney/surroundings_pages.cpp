@@ -34,7 +34,7 @@
 namespace {
 
 constexpr std::int32_t kSetByProgram = 129;
-constexpr std::int32_t kHighestCode = 2147483647;
+constexpr std::int32_t kHighestSurroundingsCode = 2147483647;
 
 // A length with the unit the chimney's lengths show.
 std::string length_text(double m)
@@ -185,7 +185,7 @@ void chimney_zones(TvxForm& form, std::int32_t& y, std::int32_t column)
     P_RowSelect(&form, y, column,
                 {.Layout = "N.X1", .Caption = st[967], .Value = &EDaten.SHausKontakt, .InfoIds = {8825},
                  .OnCommit = P_InputChanged},
-                {.LowestCode = 0, .HighestCode = kHighestCode, .ListIds = {8825}, .ListFilter = letter});
+                {.LowestCode = 0, .HighestCode = kHighestSurroundingsCode, .ListIds = {8825}, .ListFilter = letter});
 }
 
 } // namespace

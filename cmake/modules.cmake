@@ -6,9 +6,12 @@
 # found by globbing so that a new file needs no edit here. platform/qt is left
 # out: it is built with Qt by app/.
 #
-# Library sources are compiled in batches (cmake/batching.cmake); 1 compiles
-# each file on its own, which a developer editing one file may prefer.
-set(VX_LIB_BATCH 8 CACHE STRING "Library sources per compiler run (1: one run per file)")
+# Library sources are compiled in batches (cmake/batching.cmake) of sixteen
+# files of one subsystem, filled across its subfolders: most of a library
+# file's compile time is spent on the headers it includes, and a batch of
+# sixteen takes about a third less than two of eight. 1 compiles each file
+# on its own, which a developer editing one file may prefer.
+set(VX_LIB_BATCH 16 CACHE STRING "Library sources per compiler run (1: one run per file)")
 include(${CMAKE_CURRENT_LIST_DIR}/batching.cmake)
 
 # The engine: the subsystems a program that computes without the window
@@ -41,7 +44,7 @@ function(vx_add_subsystems libname subsystems)
       target_compile_options(${tgt} PRIVATE -ffunction-sections -fdata-sections)
     endif()
     if(VX_LIB_BATCH GREATER 1)
-      vx_unity_batches(${tgt} ${VX_LIB_BATCH} 4 ${srcs})
+      vx_unity_batches(${tgt} ${VX_LIB_BATCH} ${VX_LIB_BATCH} ${srcs})
     endif()
     if(VX_SHARED_TESTS)
       # Position-independent for the shared library, but calls inside it go

@@ -41,7 +41,7 @@ std::vector<std::string> split_lines(const std::string& text) { return f_SplitLi
 
 std::string first_field(const std::string& line) { return line.substr(0, line.find(';')); }
 
-bool starts_with_nocase(const std::string& text, const std::string& prefix)
+bool has_prefix_nocase(const std::string& text, const std::string& prefix)
 {
     return text.size() >= prefix.size() && vx::cp1252_upper(text.substr(0, prefix.size())) == vx::cp1252_upper(prefix);
 }
@@ -321,7 +321,7 @@ int f_PortalIndexFind(const std::string& key, const std::string& endText)
     const std::string end = vx::cp1252_upper(endText);
     const auto& index = vx::gOnline.PortalIndex;
     for (std::size_t i = 0; i < index.size(); ++i) {
-        if (!starts_with_nocase(index[i], k)) continue;
+        if (!has_prefix_nocase(index[i], k)) continue;
         if (end.empty()) return static_cast<int>(i);
         const std::string line = vx::cp1252_upper(index[i]);
         const auto p = line.find(end);
@@ -348,7 +348,7 @@ std::string P_PortalGeneralEntry(const std::string& key)
     const std::string general = k.substr(0, 4) + "ALLGEMEIN;";
     std::string out;
     for (const std::string& line : vx::gOnline.PortalIndex) {
-        if (line.empty() || !(starts_with_nocase(line, k) || starts_with_nocase(line, general))) continue;
+        if (line.empty() || !(has_prefix_nocase(line, k) || has_prefix_nocase(line, general))) continue;
         const auto p = line.find(';');
         if (!out.empty()) out += ';';
         out += p == std::string::npos ? std::string() : line.substr(p + 1);

@@ -41,7 +41,7 @@
 
 namespace {
 
-constexpr std::int32_t kHighestCode = 2147483647;
+constexpr std::int32_t kHighestRowCode = 2147483647;
 
 // A row whose input does not apply stays in place, greyed.
 void set_enabled(TMV* row, bool enabled)
@@ -154,7 +154,7 @@ void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
         TMV* r = P_RowSelect(form, y, x,
                              {.Layout = "N.12", .Caption = st[2019], .Value = &q.QFormX, .InfoIds = {8200},
                               .OnCommit = P_OnQSShapeChosen},
-                             {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {200}, .OnExtra = button,
+                             {.LowestCode = 1, .HighestCode = kHighestRowCode, .ListIds = {200}, .OnExtra = button,
                               .ExtraHint = hint, .ExtraGlyph = glyph,
                               .ListFilter = a.KindLetters + (multi ? "M" : "E")});
         if (r != nullptr) r->Context = &q;
@@ -375,7 +375,7 @@ void layer_row(TvxForm* form, std::int32_t& y, std::int32_t x, TSchichtE& s, con
     std::int32_t ry = top;
     P_RowSelect(form, ry, x,
                 {.Layout = "0.12", .Caption = st[1555], .Value = &s.Mat, .InfoIds = {topics.Mat}, .OnCommit = onCommit},
-                {.LowestCode = lowest, .HighestCode = kHighestCode, .ListIds = {8512}, .ListFilter = letters,
+                {.LowestCode = lowest, .HighestCode = kHighestRowCode, .ListIds = {8512}, .ListFilter = letters,
                  .FillRecs = std::move(governed)});
     const bool material = s.Mat.Code > -1;
     ry = top;
@@ -431,7 +431,7 @@ void P_AddWallLayerRows(TvxForm* form, std::int32_t& y, std::int32_t x, std::int
         const std::int32_t list = f_TextId8510ByRule(kind);
         P_RowSelect(form, y, shellColumn,
                     {.Layout = "N.X1", .Caption = st[2608], .Value = &m.Bez, .InfoIds = {list}, .OnCommit = onCommit},
-                    {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {list}, .FillRecs = {&m.Wdw}});
+                    {.LowestCode = -1, .HighestCode = kHighestRowCode, .ListIds = {list}, .FillRecs = {&m.Wdw}});
     }
     P_ShellCodeThicknessRange(m.Bez.Code, lo, hi);
     const bool coded = !groups || m.Bez.Code > -1;
@@ -562,7 +562,7 @@ void P_AddWidRows(TvxForm* form, std::int32_t& y, const std::string& kindIn, int
             P_RowSelect(form, ry, c1,
                         {.Layout = "0.12", .Caption = caption, .Value = &w->Art, .InfoIds = {f_WidRowTopicId(r)},
                          .OnCommit = onCommit},
-                        {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = lists, .ListFilter = kind,
+                        {.LowestCode = -1, .HighestCode = kHighestRowCode, .ListIds = lists, .ListFilter = kind,
                          .FillRecs = {&w->Win, &w->Zeta}});
             ry = top;
             set_enabled(P_RowReal(form, ry, c2,
@@ -707,5 +707,5 @@ void P_AddProductFilterRows(TvxForm& form, int listKind)
     P_LabelRight(&form, y, x, f_MeldText(41300));
     P_RowSelect(&form, y, x,
                 {.Layout = "N.X1", .Caption = st[337], .Value = &f->TypCol3, .InfoIds = {8056}},
-                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {8056}});
+                {.LowestCode = -1, .HighestCode = kHighestRowCode, .ListIds = {8056}});
 }

@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr std::int32_t kHighestCode = 2147483647;
+constexpr std::int32_t kHighestDetailCode = 2147483647;
 
 void unit_of(TZahl& z, std::uint8_t quantity)
 {
@@ -127,12 +127,12 @@ void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
     P_BImSchVTypeFilter(filter);
     P_RowSelect(&form, y, c,
                 {.Layout = "N.X1", .Caption = st[257], .Value = &e.BIVFeuKat, .InfoIds = {6852}},
-                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {6852}, .ListFilter = filter});
+                {.LowestCode = -1, .HighestCode = kHighestDetailCode, .ListIds = {6852}, .ListFilter = filter});
     P_QuarterRow(y);
     P_RowSelect(&form, y, c,
                 {.Layout = "N.X1", .Caption = st[2438], .Value = &e.BIVStufe, .InfoIds = {6850},
                  .OnCommit = P_WerzRefresh},
-                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {6850}});
+                {.LowestCode = -1, .HighestCode = kHighestDetailCode, .ListIds = {6850}});
     P_QuarterRow(y);
     std::string sentence;
     P_WerzBImSchVStageText(w, sentence);

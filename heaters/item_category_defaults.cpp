@@ -15,7 +15,7 @@
 
 namespace {
 
-bool valid_item(int a) { return a >= 0 && a <= 95; }
+bool valid_category_item(int a) { return a >= 0 && a <= 95; }
 
 void set_code_with_list_text(TAuswahl& v, int code, std::int32_t listId)
 {
@@ -83,7 +83,7 @@ void set0(TAuswahl& v, int code)
 
 void P_AKManSetDefaultWall(int a, int part, int wallKind, int code, double thickness, int innerMaterial)
 {
-    if (!valid_item(a) || part < 1 || part > 2) return;
+    if (!valid_category_item(a) || part < 1 || part > 2) return;
     TAKManE& E = EDaten.AKManE[a];
     const bool applyThickness = f_RealGT(thickness, -1.0);
     if (wallKind >= 0) E.MArt[part].Code = wallKind;
@@ -123,7 +123,7 @@ void P_AKManSetDefaultWall(int a, int part, int wallKind, int code, double thick
 
 void P_AKManDefaultsByKategorie(int a, bool resetType)
 {
-    if (!valid_item(a)) return;
+    if (!valid_category_item(a)) return;
     TAKManE& E = EDaten.AKManE[a];
     if (resetType) {
         E.Typ.Code = 0;

@@ -46,7 +46,7 @@ void reset_surface_pages()
 namespace {
 
 constexpr std::int32_t kColumn = 16;
-constexpr std::int32_t kHighestCode = 2147483647;
+constexpr std::int32_t kHighestSurfaceCode = 2147483647;
 
 TObTE& obt() { return EDaten.ObTE; }
 using vx::text1;
@@ -164,7 +164,7 @@ void P_ObTLayerRows(TvxForm& form, std::int32_t& y, std::int32_t x, bool band, T
             P_RowSelect(&form, y1, b,
                         {.Layout = "N.16", .Caption = std::to_string(m) + ".", .Value = &l.Mat, .InfoIds = {8512},
                          .OnCommit = onChange},
-                        {.LowestCode = m == 1 ? 0 : -1, .HighestCode = kHighestCode, .ListIds = {ids.materials},
+                        {.LowestCode = m == 1 ? 0 : -1, .HighestCode = kHighestSurfaceCode, .ListIds = {ids.materials},
                          .ListFilter = kind == 1 ? ids.letter + std::to_string(m) : ids.letter, .FillRecs = fill});
             double lo = 0, hi = 1;
             if (hasMaterial) P_LayerThicknessRange(l.Mat.Code, lo, hi);
@@ -314,7 +314,7 @@ void PA_ObTWall(TvxForm& form)
     p.QS.AlterXY.Code = 1;
     P_RowSelect(&form, y, x,
                 {.Layout = "N.10", .Caption = st[2019], .Value = &p.QS.QForm, .InfoIds = {8202}},
-                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {202}});
+                {.LowestCode = 1, .HighestCode = kHighestSurfaceCode, .ListIds = {202}});
     P_RowReal(&form, y, x,
               {.Layout = "N.R.E", .Caption = f_LayerTitleRec(p.QS, 1, 1), .Value = &p.QS.QX, .InfoIds = {8210}},
               {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = 1, .ListIds = {90001}});
@@ -331,7 +331,7 @@ void PA_ObTWall(TvxForm& form)
                  vx::gForms.Colours.Page);
     P_RowSelect(&form, y, x,
                 {.Layout = "N.X1", .Caption = st[164], .Value = &p.MArt, .InfoIds = {8500}},
-                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {8500}});
+                {.LowestCode = 1, .HighestCode = kHighestSurfaceCode, .ListIds = {8500}});
     P_NextRow(y);
     P_ObTLayerRows(form, y, x, false, material_chosen, 1, 5, p.Schicht, p.Mantel, p.MArt.Code, x);
 

@@ -22,7 +22,7 @@ using vx::widgets::TColor;
 
 namespace {
 
-std::string temperature(double kelvin) { return f_FmtValueUnit(12, 2, kelvin); }
+std::string sketch_temperature(double kelvin) { return f_FmtValueUnit(12, 2, kelvin); }
 
 // The outline of an ellipse inside r, as a polygon the canvas can fill.
 std::vector<TPoint> ellipse_points(const TRect& r)
@@ -76,9 +76,10 @@ int f_ObTSketchWidth()
     font.Size = 8;
     int widest = 0;
     for (const std::string& text :
-         {f_JoinTexts({f_Text1(st[32]), " ", temperature(ob.Te.Value)}), f_Text1(st[560]), f_Text1(st[331]),
-          f_Text1(st[1268]), f_Text1(st[1839]), f_JoinTexts({f_Text1(st[2599]), " ", temperature(ob.TObf.Value)}),
-          f_JoinTexts({f_Text1(st[2443]), " ", temperature(ob.Tu.Value)})})
+         {f_JoinTexts({f_Text1(st[32]), " ", sketch_temperature(ob.Te.Value)}), f_Text1(st[560]), f_Text1(st[331]),
+          f_Text1(st[1268]), f_Text1(st[1839]),
+          f_JoinTexts({f_Text1(st[2599]), " ", sketch_temperature(ob.TObf.Value)}),
+          f_JoinTexts({f_Text1(st[2443]), " ", sketch_temperature(ob.Tu.Value)})})
         widest = std::max(widest, vx::widgets::text_width(font, text));
     return f_MmToPixX(1, 5 + 6 + 4 + 26 + 3) + widest + 4;
 }
@@ -149,14 +150,14 @@ void P_DrawObTSketch(int kind, TCanvas& canvas, int& y, bool draw, int& x)
     canvas.Font.Name = print ? "Arial" : "MS Sans Serif";
     canvas.Font.Size = print ? 9 : 8;
     canvas.Font.Color = ink;
-    canvas.TextOut(t, h + py(6), f_JoinTexts({f_Text1(st[32]), " ", temperature(ob.Te.Value)}));
+    canvas.TextOut(t, h + py(6), f_JoinTexts({f_Text1(st[32]), " ", sketch_temperature(ob.Te.Value)}));
     if (insulated) canvas.TextOut(t, m - py(1), f_Text1(st[560]));
     canvas.TextOut(t, o + py(1), f_Text1(st[ob.WandE.InnenAussen.Code == 2 ? 331 : 1268]));
     if (f_IsUndefined(ob.TObf.Value))
         canvas.TextOut(t, h + py(16), f_Text1(st[1839]));
     else
-        canvas.TextOut(t, h + py(16), f_JoinTexts({f_Text1(st[2599]), " ", temperature(ob.TObf.Value)}));
-    canvas.TextOut(t, w + py(2), f_JoinTexts({f_Text1(st[2443]), " ", temperature(ob.Tu.Value)}));
+        canvas.TextOut(t, h + py(16), f_JoinTexts({f_Text1(st[2599]), " ", sketch_temperature(ob.TObf.Value)}));
+    canvas.TextOut(t, w + py(2), f_JoinTexts({f_Text1(st[2443]), " ", sketch_temperature(ob.Tu.Value)}));
     canvas.PenColor = ink;
     canvas.PenWidth = 1;
     const int cx = fx + (px(20) + wide) / 2, cy = fy - py(10);

@@ -23,7 +23,7 @@ const TWerzE& werz(int w, char src)
 }
 int kat(int w, char src = 'E') { return werz(w, src).Kategorie.Code; }
 int fuel(int w) { return werz(w, 'E').Brennstoff.Code; }
-bool one_of(int v, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), v) != l.end(); }
+bool is_one_of(int v, std::initializer_list<int> l) { return std::find(l.begin(), l.end(), v) != l.end(); }
 int set_count() { return std::clamp(EDaten.E2B.WerzEN, 0, 30); }
 
 template <typename P>
@@ -66,7 +66,7 @@ bool f_WerzConstMassFlow(int w)
     return f_WerzIsEngine(w, 'E') || f_WerzHasControlledFan(w) || f_GutachterWerzConstMass(w);
 }
 bool f_WerzConstMassFlowOfLetter(int letter) { return f_WerzConstMassFlow(f_WerzSetOfLetter(letter)); }
-bool f_WerzKategorieIsBase(int w) { return one_of(kat(w), {10, 16, 20, 26, 30, 40, 60, 70}); }
+bool f_WerzKategorieIsBase(int w) { return is_one_of(kat(w), {10, 16, 20, 26, 30, 40, 60, 70}); }
 bool f_WerzQSAuto(int w) { return f_WerzIsGrundofen(w) || werz(w, 'E').QSAuto.Code == 2; }
 bool f_RSSInWerz(int w)
 {
@@ -96,9 +96,9 @@ bool f_WerzSizedByQN(int w) { return sized_by(w, werz(w, 'E').xDispQN, werz(w, '
 bool f_WerzSizedByQF(int w) { return sized_by(w, werz(w, 'E').xDispQF, werz(w, 'H').QF[2].Value); }
 bool f_WerzNot100(int w) { return kat(w) != 100; }
 bool f_WerzIs100(int w) { return kat(w) == 100; }
-bool f_WerzGasFuel(int w) { return one_of(fuel(w), {20, 21, 25, 30, 31, 40, 101, 102}); }
-bool f_WerzSolidFuel(int w) { return one_of(fuel(w), {50, 60, 70, 80, 81, 85, 86}); }
-bool f_WerzIsPelletKategorie(int w) { return one_of(kat(w), {57, 58, 59}); }
+bool f_WerzGasFuel(int w) { return is_one_of(fuel(w), {20, 21, 25, 30, 31, 40, 101, 102}); }
+bool f_WerzSolidFuel(int w) { return is_one_of(fuel(w), {50, 60, 70, 80, 81, 85, 86}); }
+bool f_WerzIsPelletKategorie(int w) { return is_one_of(kat(w), {57, 58, 59}); }
 bool f_WTHasMakerType(int w)
 {
     return vx::valid_heater_number(w) && EDaten.WTE[w].Hersteller.Code >= 1 && EDaten.WTE[w].Typ.Code >= 1;
@@ -253,7 +253,7 @@ bool f_VerbWithoutVerbst(int a)
 bool f_VerbAllAirInGap()
 {
     if (!f_HasVerbst() || f_AllWerzC10BW()) return true;
-    if (!one_of(EDaten.KonzepE.Luftfuehrung.Code, {12, 21, 22, 24, 26})) return false;
+    if (!is_one_of(EDaten.KonzepE.Luftfuehrung.Code, {12, 21, 22, 24, 26})) return false;
     const int n = std::clamp(EDaten.E2B.VManEN, 0, 62);
     for (int i = 1; i <= n; ++i)
         if (f_AKManAirPath(i + 33) != 1) return false;

@@ -29,8 +29,8 @@ int digit(int code, int i)
     for (int k = 0; k < i; ++k) v /= 10;
     return v % 10;
 }
-bool valid(int a) { return a >= 0 && a <= 95; }
-int kategorie(int a) { return valid(a) ? EDaten.AKManE[a].Kategorie.Code : 0; }
+bool valid_product_item(int a) { return a >= 0 && a <= 95; }
+int kategorie(int a) { return valid_product_item(a) ? EDaten.AKManE[a].Kategorie.Code : 0; }
 int mask(int a) { return f_KategorieDigitMask(kategorie(a)); }
 bool valid_s(int s) { return s == 1 || s == 2; }
 
@@ -112,7 +112,7 @@ bool f_AKManHasAirShaft(int a) { return digit(kategorie(a), 2) != 0; }
 
 bool f_AKManHasMakerType(int a)
 {
-    return valid(a) && EDaten.AKManE[a].Hersteller.Code >= 1 && EDaten.AKManE[a].Typ.Code >= 1;
+    return valid_product_item(a) && EDaten.AKManE[a].Hersteller.Code >= 1 && EDaten.AKManE[a].Typ.Code >= 1;
 }
 
 bool f_AKManDigitIs678(int a, int k)
@@ -133,7 +133,7 @@ bool f_AllSchoProductsShaftCat5()
 
 int f_AKManKlassifizFuer(int a)
 {
-    if (!valid(a)) return -1;
+    if (!valid_product_item(a)) return -1;
     const int k = EDaten.AKManE[a].KlassifizFuer.Code;
     if (k == 1 && f_AKManTwoSections(a)) return 1;
     if (k == 2) return 2;
@@ -142,13 +142,13 @@ int f_AKManKlassifizFuer(int a)
 bool f_AKManKlassifizFuer1(int a) { return f_AKManKlassifizFuer(a) == 1; }
 bool f_AKManKlassifizFuer2(int a) { return f_AKManKlassifizFuer(a) == 2; }
 
-int f_AKManQZ(int a, int s) { return valid(a) && valid_s(s) ? EDaten.AKManE[a].QS[s].QZ.Code : 0; }
+int f_AKManQZ(int a, int s) { return valid_product_item(a) && valid_s(s) ? EDaten.AKManE[a].QS[s].QZ.Code : 0; }
 
 // ---- sizes ----------------------------------------------------------------------
 
 double f_AKManShellThickness(int a, int b)
 {
-    if (!valid(a) || !valid_s(b)) return 0;
+    if (!valid_product_item(a) || !valid_s(b)) return 0;
     const TAKManE& p = EDaten.AKManE[a];
     if (p.MArt[b].Code == 2) return p.Mantel[b].Dicke.Value;
     return layer_sum(p, b);
@@ -157,7 +157,7 @@ double f_AKManShellThickness(int a, int b)
 namespace {
 double dim(int a, int s, int k, bool largest)
 {
-    if (!valid(a) || !valid_s(s)) return 0;
+    if (!valid_product_item(a) || !valid_s(s)) return 0;
     const TQuerschnittE& q = EDaten.AKManE[a].QS[s];
     const int shape = f_ShapeCode(q.QForm.Code);
     double d = q.QX.Value;
@@ -231,7 +231,7 @@ double f_AKManMinAnnularGap(int a)
 
 double f_AKManLayerThicknessOfGroup(int a, int b)
 {
-    if (!valid(a) || !valid_s(b)) return 0;
+    if (!valid_product_item(a) || !valid_s(b)) return 0;
     const TAKManE& p = EDaten.AKManE[a];
     if (p.MArt[b].Code != 1) return 0;
     double t = 0;
@@ -253,7 +253,7 @@ double f_AKManVentilatedGap(int a)
 
 double f_AKManWallThicknessWithExtra(int a, int b, int c)
 {
-    if (!valid(a) || !valid_s(b)) return 0;
+    if (!valid_product_item(a) || !valid_s(b)) return 0;
     const TAKManE& p = EDaten.AKManE[a];
     double t = 0;
     if (p.MArt[b].Code == 1)
@@ -304,13 +304,13 @@ double perimeter_of(const SideSection& q) { return f_ShapePerimeter(f_ShapeCode(
 
 double f_AKManSectionArea(int a, int s, int k, int c, bool setCorner)
 {
-    if (!valid(a) || !valid_s(s)) return 0;
+    if (!valid_product_item(a) || !valid_s(s)) return 0;
     return area_of(section_of_side(a, s, k, c, setCorner));
 }
 
 double f_AKManSectionPerimeter(int a, int s, int k, int c, bool setCorner)
 {
-    if (!valid(a) || !valid_s(s)) return 0;
+    if (!valid_product_item(a) || !valid_s(s)) return 0;
     return perimeter_of(section_of_side(a, s, k, c, setCorner));
 }
 
@@ -318,7 +318,7 @@ double f_AKManHydraulicDiameter(int a, int s, int k, int c, bool setCorner)
 {
     // Area and perimeter of the one side section (asked for every section
     // of every case).
-    if (!valid(a) || !valid_s(s)) return f_HydraulicDiameter(0, 0);
+    if (!valid_product_item(a) || !valid_s(s)) return f_HydraulicDiameter(0, 0);
     const SideSection q = section_of_side(a, s, k, c, setCorner);
     return f_HydraulicDiameter(area_of(q), perimeter_of(q));
 }
@@ -340,14 +340,14 @@ double f_MaterialRoughness(int code)
 
 void P_AKManAutoRoughness(int a, int b)
 {
-    if (!valid(a) || !valid_s(b)) return;
+    if (!valid_product_item(a) || !valid_s(b)) return;
     TAKManE& p = EDaten.AKManE[a];
     if (f_HasBits(p.IWRauh[b].State, 3)) p.IWRauh[b].Value = f_MaterialRoughness(p.Schicht(b, 1).Mat.Code);
 }
 
 double f_AKManRoughness(int a, int b, int k)
 {
-    if (!valid(a) || !valid_s(b)) return 0;
+    if (!valid_product_item(a) || !valid_s(b)) return 0;
     const TAKManE& p = EDaten.AKManE[a];
     if (k > 1 && p.MArt[b].Code == 1) {
         for (int i = 6; i >= 2; --i)
@@ -360,7 +360,7 @@ double f_AKManRoughness(int a, int b, int k)
 
 void P_AKManMatchFlueCounts(int a, bool message)
 {
-    if (!valid(a) || !f_AKManTwoSections(a)) return;
+    if (!valid_product_item(a) || !f_AKManTwoSections(a)) return;
     TAKManE& p = EDaten.AKManE[a];
     TQuerschnittE& inner = p.QS[f_AKManFlueSection(a)];
     TQuerschnittE& outer = p.QS[f_AKManOuterSection(a)];
@@ -381,7 +381,7 @@ void P_AKManMatchFlueCounts(int a, bool message)
 void P_AKManDANr(int a, int s, TAuswahl& out)
 {
     out = TAuswahl{};
-    if (!valid(a) || !valid_s(s)) return;
+    if (!valid_product_item(a) || !valid_s(s)) return;
     const bool catalogue = f_AKManHasMakerType(a);
     if (catalogue && (!f_AKManTwoSections(a) || s != 2)) {
         out.Code = EDaten.AKManH[a].DANr.Code;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr double kTolerance = 0.5e-1; // Pa: the balance closes within 0.05 Pa
+constexpr double kFlowTolerance = 0.5e-1; // Pa: the balance closes within 0.05 Pa
 constexpr int kMaxNewtonSteps = 60;
 constexpr int kMaxFirstStageSteps = 40;
 constexpr int kMaxHalvings = 10;
@@ -137,7 +137,7 @@ double merit(const Problem& p, const Vec& x, const Vec& r)
 bool settled(const Problem& p, const Vec& x, const Vec& r)
 {
     for (int i = 0; i < p.u.n; ++i)
-        if (!at_bound(p, x, r, i) && !f_RealLE(std::fabs(r[i]), kTolerance)) return false;
+        if (!at_bound(p, x, r, i) && !f_RealLE(std::fabs(r[i]), kFlowTolerance)) return false;
     return true;
 }
 
@@ -316,7 +316,7 @@ bool newton_solve(const Problem& p, Vec& x, Vec& r, Mat& J, bool fresh, int maxS
 // The air of the heat generators sharing one installation room must agree.
 bool strands_agree(int c)
 {
-    return EDaten.KonzepE.Luftversorgung.Code != 1 || f_RealLE(f_MaxStrandDifference(c), kTolerance);
+    return EDaten.KonzepE.Luftversorgung.Code != 1 || f_RealLE(f_MaxStrandDifference(c), kFlowTolerance);
 }
 
 // Sets the flows of the stages while one runs.
@@ -405,7 +405,7 @@ bool narrow_root(double lo, double rlo, double hi, double rhi, double tol, G&& g
 bool bracket_flow(const Problem& p, Vec& x, Vec& r, int i)
 {
     const Unknowns& u = p.u;
-    if (p.rests[i] || at_bound(p, x, r, i) || f_RealLE(std::fabs(r[i]), kTolerance)) return true;
+    if (p.rests[i] || at_bound(p, x, r, i) || f_RealLE(std::fabs(r[i]), kFlowTolerance)) return true;
     double a = x[i], ra = r[i];
     const bool up = ra > 0.0;
     for (int k = 0; k < kBracketSteps; ++k) {
@@ -422,7 +422,7 @@ bool bracket_flow(const Problem& p, Vec& x, Vec& r, int i)
         // a root between a and b
         double at = b, rat = rb;
         return narrow_root(
-            a, ra, b, rb, kTolerance,
+            a, ra, b, rb, kFlowTolerance,
             [&](double m, double& rm) {
                 x[i] = m;
                 if (!evaluate(p.c, u, x, r)) return false;
@@ -575,7 +575,7 @@ double case_flow_imbalance(int c)
     for (int i = 0; i < u.n; ++i) {
         const double r = residual_of(B, u.h[i]);
         if (f_IsUndefined(r) || !std::isfinite(r)) return std::numeric_limits<double>::quiet_NaN();
-        if (B.WerzErg[u.h[i]].mWerz <= 0.0 && (r <= kTolerance || heater_rests(c, u.h[i]))) continue;
+        if (B.WerzErg[u.h[i]].mWerz <= 0.0 && (r <= kFlowTolerance || heater_rests(c, u.h[i]))) continue;
         worst = std::max(worst, std::fabs(r));
     }
     return worst;
@@ -715,7 +715,7 @@ bool solve_flows_second_stage(int c)
     // lies.
     bool restarted = false;
     for (int i = 0; ok && i < u.n; ++i) {
-        if (x[i] < 0.05 * u.mW[i] && r[i] > kTolerance) {
+        if (x[i] < 0.05 * u.mW[i] && r[i] > kFlowTolerance) {
             x[i] = 0.5 * u.mW[i];
             restarted = true;
         }

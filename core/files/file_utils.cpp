@@ -12,7 +12,7 @@
 
 namespace {
 
-bool is_sep(char c) { return c == '/' || c == '\\'; }
+bool is_path_sep(char c) { return c == '/' || c == '\\'; }
 
 // The file name part of a path: after the last folder separator or drive colon.
 std::string name_part(const std::string& path)
@@ -32,7 +32,7 @@ std::string f_FileExt(const std::string& fileName)
     for (std::size_t i = fileName.size(); i-- > 0;) {
         const char c = fileName[i];
         if (c == '.') return fileName.substr(i + 1);
-        if (is_sep(c) || c == '+' || c == ':') return {};
+        if (is_path_sep(c) || c == '+' || c == ':') return {};
     }
     return {};
 }

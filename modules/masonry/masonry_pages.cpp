@@ -35,7 +35,7 @@
 
 namespace {
 
-constexpr std::int32_t kColumn = kTrolInputColumn;
+constexpr std::int32_t kMasonryColumn = kTrolInputColumn;
 constexpr double kMaxCode = 2147483647;
 
 int werz_no() { return std::clamp(CurrentWerz, 1, 30); }
@@ -88,7 +88,7 @@ void fuel_value_rows(TvxForm& form, std::int32_t& y, int w)
     TWerzE& e = EDaten.WerzE[w];
     TGO& g = e.GO;
     const TGOErg& r = GOErg[w];
-    const std::int32_t c = kColumn;
+    const std::int32_t c = kMasonryColumn;
     P_HalfRow(y);
     P_SeparatorRow(&form, y, c);
     P_HeadingLeft(&form, y, c, st[396]);
@@ -275,7 +275,7 @@ void PA_TrolFuel(TvxForm& form)
     TWerzE& e = EDaten.WerzE[w];
     TGO& g = e.GO;
     const TGOErg& r = GOErg[w];
-    const std::int32_t c = kColumn;
+    const std::int32_t c = kMasonryColumn;
     std::int32_t y = 12;
     P_TrolInputPageTop(form, y, c, 353, f_RealGT(g.QN.Value, 0.0), f_TrolFuelStateOpen(w));
 
@@ -316,7 +316,7 @@ void PA_TrolFireChamber(TvxForm& form)
     const int w = f_TrolPageStart(form, 848, 2);
     TGO& g = EDaten.WerzE[w].GO;
     const TGOErg& r = GOErg[w];
-    const std::int32_t c = kColumn;
+    const std::int32_t c = kMasonryColumn;
     const bool moduleA = f_TrolGOAActive();
     std::int32_t y = 12;
     P_TrolInputPageTop(form, y, c, 848, true, moduleA);

@@ -19,7 +19,7 @@ using vx::printing::Printer;
 
 namespace {
 
-bool on(const TAuswahlCode& option) { return option.Code == 2; }
+bool option_on(const TAuswahlCode& option) { return option.Code == 2; }
 
 // Position of the name in the system's printer list; -1 when missing.
 int printer_position(const std::string& name)
@@ -42,22 +42,22 @@ TDrucker& f_PrintLayout() { return UserCfg.Drucker[f_PrintProfile()]; }
 bool f_AnyPrintPartSelected()
 {
     if (UserCfg.AusdruckArt.Code == 8) return false;
-    return on(UserCfg.DruDIN) || on(UserCfg.DruVBR) || on(UserCfg.DruRUB) || on(UserCfg.DruObT) ||
-           on(UserCfg.DruTROL) || on(UserCfg.DruBImSchV);
+    return option_on(UserCfg.DruDIN) || option_on(UserCfg.DruVBR) || option_on(UserCfg.DruRUB) ||
+           option_on(UserCfg.DruObT) || option_on(UserCfg.DruTROL) || option_on(UserCfg.DruBImSchV);
 }
 
 bool f_PrintRemarksSelected()
 {
-    if (UserCfg.AusdruckArt.Code == 8 || !on(UserCfg.DruBem)) return false;
+    if (UserCfg.AusdruckArt.Code == 8 || !option_on(UserCfg.DruBem)) return false;
     return f_EditorHasText(*f_PaneOfIndex(1));
 }
 
-bool f_FirstAttachmentSelected() { return on(UserCfg.DruAnhang[0]); }
+bool f_FirstAttachmentSelected() { return option_on(UserCfg.DruAnhang[0]); }
 
 bool f_OtherAttachmentSelected()
 {
     for (int i = 1; i <= 9; ++i)
-        if (on(UserCfg.DruAnhang[i])) return true;
+        if (option_on(UserCfg.DruAnhang[i])) return true;
     return false;
 }
 
@@ -122,7 +122,7 @@ bool f_PrinterDialogExecute()
         vx::printing::TPrintDialog& dialog = main ? main->PrintDialog : local;
         dialog.Settings = PrintDlgSettings;
         dialog.Settings.Options = vx::printing::poPageNums;
-        result = on(UserCfg.DispPrintDialog) ? dialog.Execute() : true;
+        result = option_on(UserCfg.DispPrintDialog) ? dialog.Execute() : true;
         if (result) {
             Printer().Copies = dialog.Settings.Copies;
             PrintDlgSettings = dialog.Settings;

@@ -47,7 +47,7 @@ constexpr std::int64_t kMaxReportFileBytes = 32LL * 1024 * 1024;
 // The report text read back: at most this many lines.
 constexpr std::size_t kMaxReportLines = 1000000;
 
-bool on(const TAuswahlCode& c) { return c.Code == 2; }
+bool choice_on(const TAuswahlCode& c) { return c.Code == 2; }
 // Numbers as the template reads them: shortest form, "." as the decimal
 // point.
 std::string num(double v)
@@ -257,14 +257,14 @@ void write_documents(const std::string& folder)
 {
     for (int i = 0; i <= 9; ++i) {
         std::string value;
-        if (on(UserCfg.DruAnhang[i])) {
+        if (choice_on(UserCfg.DruAnhang[i])) {
             value = f_JoinPath(folder, "DruAnhangText" + std::to_string(i) + ".rtf");
             P_ConvertRtfFile(UserCfg.AnhangPfad[i].Text, value, 0);
         }
         P_ReportAddVariable("vaDruckerAnhang", "DruAnhangText" + std::to_string(i), true, value);
     }
     std::string remarks;
-    if (on(UserCfg.DruBem)) {
+    if (choice_on(UserCfg.DruBem)) {
         f_LoadRtf(EDaten.AdrE.Bemerkung.Text, *PrintBuffer, 0);
         if (f_EditorHasText(*PrintBuffer)) {
             const std::string path = f_JoinPath(folder, "Bemerkung_Dru.rtf");

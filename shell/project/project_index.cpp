@@ -17,7 +17,7 @@ constexpr const char* kHeader = "x;Code;Kenn;Upd;Bmp;Bez1;Bez2;Bez3;Info;FName;F
 constexpr std::int32_t kFileHeaderLength = 79;
 constexpr std::int32_t kIndexedBytes = 1079;
 // An index larger than this is not one of ours; it is rebuilt.
-constexpr std::int64_t kMaxIndexBytes = 64LL * 1024 * 1024;
+constexpr std::int64_t kMaxProjectIndexBytes = 64LL * 1024 * 1024;
 
 void step(TIndexStep s)
 {
@@ -40,7 +40,7 @@ std::string field(const std::string& text, int n)
 bool load_lines(const std::string& file, std::vector<std::string>& list)
 {
     std::string text;
-    if (!vx::sys::read_file_whole(file, text, -1, kMaxIndexBytes)) return false;
+    if (!vx::sys::read_file_whole(file, text, -1, kMaxProjectIndexBytes)) return false;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);

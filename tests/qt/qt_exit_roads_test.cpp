@@ -246,18 +246,24 @@ protected:
         }
     }
 
+    // The road's run in a fresh home (the user's name is asked first).
+    void drive_road(TRoad road)
+    {
+        bool found = false;
+        for (const TRoadRun& run : road_runs())
+            if (run.Road == road) {
+                drive(run);
+                found = true;
+            }
+        EXPECT_TRUE(found);
+    }
+
     // The program's run on the road's cases, and what the files hold after.
-    void drive(const TRoadRun& run, bool first)
+    void drive(const TRoadRun& run)
     {
         SCOPED_TRACE(run.Name);
         const std::string original = slurp(project);
-        std::vector<TStep> steps;
-        if (first) {
-            steps.push_back(login_step());
-            steps.push_back(privacy_notice_step());
-        } else {
-            steps.push_back(privacy_notice_step());
-        }
+        std::vector<TStep> steps = {login_step(), privacy_notice_step()};
         steps.push_back({"start", [] { return idle(); }, [this] { height0 = edited_height(); }});
         for (const TRoadCase& c : run.Cases) add_case(steps, run.Road, c, original);
         const bool ends = run.Road == TRoad::End || run.Road == TRoad::CloseBox;
@@ -288,13 +294,23 @@ protected:
     }
 };
 
-TEST_F(ExitRoads, EveryAnswerSavesDropsByChoiceOrKeepsTheProgramRunning)
+// Every answer of every question on one road, with the project changed;
+// one road a test, so that the roads can run side by side.
+TEST_F(ExitRoads, EndFromTheMenuSavesDropsByChoiceOrKeepsTheProgramRunning)
 {
-    bool first = true;
-    for (const TRoadRun& run : road_runs()) {
-        drive(run, first);
-        first = false;
-    }
+    drive_road(TRoad::End);
+}
+TEST_F(ExitRoads, TheWindowsCloseBoxSavesDropsByChoiceOrKeepsTheProgramRunning)
+{
+    drive_road(TRoad::CloseBox);
+}
+TEST_F(ExitRoads, NewProjectSavesDropsByChoiceOrKeepsTheOldProject)
+{
+    drive_road(TRoad::NewProject);
+}
+TEST_F(ExitRoads, OpenProjectSavesDropsByChoiceOrKeepsTheOldProject)
+{
+    drive_road(TRoad::Open);
 }
 
 } // namespace

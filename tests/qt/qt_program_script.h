@@ -246,9 +246,11 @@ protected:
     void SetUp() override
     {
         if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
-        // Shards run side by side: each works in a folder of its own.
+        // Entries run side by side: each works in a folder of its own, named
+        // by the entry (VX_RUN_FOLDER) or by its shard.
+        const char* own = std::getenv("VX_RUN_FOLDER");
         const char* shard = std::getenv("GTEST_SHARD_INDEX");
-        root = std::string(VX_TEST_TMP) + "/program_run" + (shard ? shard : "");
+        root = std::string(VX_TEST_TMP) + "/program_run" + (own ? own : shard ? shard : "");
         fs::remove_all(root);
         prog = root + "/prog/";
         home = root + "/home";

@@ -27,33 +27,40 @@ expect_refused() { # what, expected text
     fi
 }
 run || { echo "the copy of the tree does not pass:"; cat "$scratch/out.txt"; exit 1; }
+# A line planted at the end of a file, and taken out again: the file must be
+# the one that passed, byte for byte (cheaper than running the check again).
+plant() { # file, line
+    cp "$scratch/$1" "$scratch/saved" && printf '%s\n' "$2" >> "$scratch/$1"
+}
+unplant() { # file
+    sed -i '$d' "$scratch/$1"
+    cmp -s "$scratch/$1" "$scratch/saved" || { echo "the planted line did not come out again: $1"; exit 1; }
+}
 
 # An upward include from a subsystem that is not named for the header.
 grep -q '^print/print_service.h:' "$allow" || { echo "print/print_service.h is no longer in the allow-list"; exit 1; }
 grep '^print/print_service.h:' "$allow" | grep -qw core && { echo "the core may call the print engine now: pick another header"; exit 1; }
-echo '#include "print/print_service.h"' >> "$scratch/core/numbers/numeric.cpp"
+plant core/numbers/numeric.cpp '#include "print/print_service.h"'
 expect_refused "core -> print/print_service.h" "upward include not allowed for core: core/numbers/numeric.cpp -> print/print_service.h"
-sed -i '$d' "$scratch/core/numbers/numeric.cpp"
-run || { echo "the planted include did not come out again"; exit 1; }
+unplant core/numbers/numeric.cpp
 
 # A library file reaching into the program's own folder.
-echo '#include "app/headless_run.h"' >> "$scratch/exchange/automation.h"
+plant exchange/automation.h '#include "app/headless_run.h"'
 expect_refused "exchange -> app/headless_run.h" "upward include not allowed for exchange: exchange/automation.h -> app/headless_run.h"
-sed -i '$d' "$scratch/exchange/automation.h"
+unplant exchange/automation.h
 
 # Two engine folders that include each other both ways: the run already
 # includes the flue-gas physics; planting the way back closes the cycle.
 grep -q '"calc/physics/' "$scratch"/calc/run/*.cpp ||
     { echo "calc/run no longer includes calc/physics: pick another pair"; exit 1; }
-echo '#include "calc/run/compute_all.h"' >> "$scratch/calc/physics/fuel_data.cpp"
+plant calc/physics/fuel_data.cpp '#include "calc/run/compute_all.h"'
 expect_refused "calc/physics <-> calc/run" "folders include each other: calc/physics <-> calc/run"
-
-sed -i '$d' "$scratch/calc/physics/fuel_data.cpp"
+unplant calc/physics/fuel_data.cpp
 
 # A service header that reaches for the state it serves.
-echo '#include "shell/editions/editions.h"' >> "$scratch/shell/shell_service.h"
+plant shell/shell_service.h '#include "shell/editions/editions.h"'
 expect_refused "shell_service.h -> editions.h" "service header includes above the core: shell/shell_service.h"
-sed -i '$d' "$scratch/shell/shell_service.h"
+unplant shell/shell_service.h
 
 # More planted lines, one at a time: file | line | the refusal expected.
 # A service header that holds state, a lower subsystem that reaches for a
@@ -62,10 +69,9 @@ sed -i '$d' "$scratch/shell/shell_service.h"
 while IFS='|' read -r file line expected; do
     [ -n "$file" ] || continue
     [ -f "$scratch/$file" ] || { echo "no file to plant into: $file"; fail=1; continue; }
-    printf '%s\n' "$line" >> "$scratch/$file"
+    plant "$file" "$line"
     expect_refused "$file: $line" "$expected"
-    sed -i '$d' "$scratch/$file"
-    run || { echo "the planted line did not come out again: $file"; cat "$scratch/out.txt"; exit 1; }
+    unplant "$file"
 done <<'PLANTS'
 modules/modules_service.h|struct TPlantedState {|service header defines more than declarations: modules/modules_service.h
 shell/shell_service.h|extern TPlanted gPlanted;|service header defines more than declarations: shell/shell_service.h

@@ -35,14 +35,16 @@ cycles=$3
 cd "$src" || exit 1
 [ -f "$allow" ] || { echo "no allow-list: $allow"; exit 1; }
 [ -f "$cycles" ] || { echo "no cycle list: $cycles"; exit 1; }
+# Every service header at once: two greps over all of them (one pipeline a
+# header cost most of the check's time).
 service_bad=0
-for h in */*_service.h; do
-    [ -f "$h" ] || continue
-    grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$h" | grep -v '"core/' |
-        sed "s|^|service header includes above the core: $h:|" | grep . && service_bad=1
-    grep -nE '^[[:space:]]*(inline[[:space:]]|struct[[:space:]]+[A-Za-z_0-9]*State[[:space:]]*[:{]|class[[:space:]]+[A-Za-z_0-9]+[[:space:]]*[:{]|'"$include_graph_instance"')' "$h" |
-        sed "s|^|service header defines more than declarations: $h:|" | grep . && service_bad=1
-done
+set -- */*_service.h
+if [ -f "$1" ]; then
+    grep -Hn '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$@" | grep -v '"core/' |
+        sed 's|^\([^:]*\):|service header includes above the core: \1:|' | grep . && service_bad=1
+    grep -HnE '^[[:space:]]*(inline[[:space:]]|struct[[:space:]]+[A-Za-z_0-9]*State[[:space:]]*[:{]|class[[:space:]]+[A-Za-z_0-9]+[[:space:]]*[:{]|'"$include_graph_instance"')' "$@" |
+        sed 's|^\([^:]*\):|service header defines more than declarations: \1:|' | grep . && service_bad=1
+fi
 include_edges | awk -v allow="$allow" -v cycles="$cycles" "$include_graph_awk"'
     function folder_of(path,   n, p) {
         n = split(path, p, "/")

@@ -10,7 +10,7 @@
 namespace {
 constexpr int kAlignedWidth = 12;
 constexpr double kPairTolerance = 1e-9;
-constexpr std::uint8_t kQuantityPower = 11;
+constexpr std::uint8_t kPowerQuantity = 11;
 } // namespace
 
 std::string f_FmtValue(std::uint8_t quantity, std::uint8_t unit, double value)
@@ -63,7 +63,7 @@ std::string f_FmtFloatNonZero(double value)
     return f_FmtFloat(value);
 }
 
-std::string f_FmtPower(double value) { return f_FmtValueUnit(kQuantityPower, 1, f_RoundDecimals(2, value)); }
+std::string f_FmtPower(double value) { return f_FmtValueUnit(kPowerQuantity, 1, f_RoundDecimals(2, value)); }
 
 std::string f_DigitCode(std::int32_t code)
 {
