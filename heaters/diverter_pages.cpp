@@ -31,7 +31,6 @@ namespace {
 
 constexpr std::int32_t kHighestCode = 2147483647;
 
-int current() { return std::clamp(CurrentWerz, 1, 30); }
 
 void show_rss_info(TDatSB&) { P_ShowRSSInfo(); }
 void show_rss_type_help(TDatSB&) { P_ShowRSSTypeHelp(); }
@@ -125,7 +124,7 @@ void loss_rows(TvxForm& form, std::int32_t& y, std::int32_t c, TRSS& r)
 
 bool f_WerzAdmitsRSS(int w) { return f_WerzFanOrUnknownE(std::clamp(w, 1, 30)); }
 
-double f_RSSCurveOfFlow(double x) { return f_RSSCurveValue(current(), x / 3600.0); }
+double f_RSSCurveOfFlow(double x) { return f_RSSCurveValue(f_CurrentWerzNo(), x / 3600.0); }
 
 void P_RSSDiagram(TDiagRec& d)
 {
@@ -153,7 +152,7 @@ void P_RSSDiagram(TDiagRec& d)
     d.CurveXTo[1] = xMax;
     d.CurveColour[1] = 4213208;
     d.CurveWidth[1] = 2;
-    const TWerzE& w = EDaten.WerzE[current()];
+    const TWerzE& w = EDaten.WerzE[f_CurrentWerzNo()];
     d.CurveFunc[2] = f_ZeroCallback2;
     d.CurveXFrom[2] = 0;
     d.CurveXTo[2] = xMax;

@@ -30,7 +30,6 @@ namespace {
 
 constexpr std::int32_t kHighestCode = 2147483647;
 
-int current() { return std::clamp(CurrentWerz, 1, 30); }
 
 void unit_of(TZahl& z, std::uint8_t quantity)
 {
@@ -44,14 +43,14 @@ void show_wte_type_help(TDatSB&) { P_ShowWTETypeHelp(); }
 // shows them again.
 void exchanger_changed()
 {
-    P_DeriveHeatExchangerData(current());
+    P_DeriveHeatExchangerData(f_CurrentWerzNo());
     P_WerzRefresh();
 }
 
 // The heat generator's own condensation changed: its condensate follows.
 void condensation_changed()
 {
-    const int w = current();
+    const int w = f_CurrentWerzNo();
     for (int l = f_FirstLoadIndex(w); l <= 2; ++l) P_HeaterCondensateAmount(w, l);
     P_WerzRefresh();
 }

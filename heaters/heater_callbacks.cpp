@@ -34,8 +34,7 @@
 
 namespace {
 
-int werz_no() { return std::clamp(CurrentWerz, 1, 30); }
-TWerzE& werz() { return EDaten.WerzE[werz_no()]; }
+TWerzE& werz() { return EDaten.WerzE[f_CurrentWerzNo()]; }
 
 void swap_code(TAuswahlCode& c) { c.Code = c.Code == 2 ? 1 : 2; }
 
@@ -53,7 +52,7 @@ void toggle_setting(TAuswahl& a)
 // connecting-piece sizes.
 void pressures_changed(const char* which, bool withCurve)
 {
-    const int w = werz_no();
+    const int w = f_CurrentWerzNo();
     for (int l = f_FirstLoadIndex(w); l <= 2; ++l) P_HeaterPressureTwoOfThree(w, l, 'E', which);
     if (withCurve) {
         P_WerzPresetKennlinie(w, 0, true);
@@ -77,7 +76,7 @@ std::string without_first_field(const std::string& s)
 void clear_marks_and_emissions(TWerzE& w)
 {
     for (TAuswahl* a : {&w.Kategorie, &w.Hersteller, &w.Typ, &w.Brennstoff}) a->State &= ~(2 | 4 | 8);
-    P_ClearWerzEmissions(std::clamp(CurrentWerz, 1, 30));
+    P_ClearWerzEmissions(f_CurrentWerzNo());
 }
 
 void load_favourites(bool warn)
@@ -161,7 +160,7 @@ void P_WerzTypeChosen()
         w.Typ.Code = 0;
         w.Typ.Text.clear();
     } else if (w.Typ.Code > 0) {
-        P_SyncWerzData(std::clamp(CurrentWerz, 1, 30), false);
+        P_SyncWerzData(f_CurrentWerzNo(), false);
         w.TypInfo.Text = ChosenRowInfo + ";" + f_RealToStr(ChosenRowNumber);
         w.TypMerkmal.Text = ChosenRowTags;
         std::string extra;
@@ -199,7 +198,7 @@ void P_OpenWerzPage64() { P_GotoPage(page_id::HeaterLoad, true, true); }
 
 void P_NormalizeWerzAndRefresh()
 {
-    P_NormalizeE2BList(60, std::clamp(CurrentWerz, 1, 30));
+    P_NormalizeE2BList(60, f_CurrentWerzNo());
     P_InitPagesAndMenus(false);
     P_WerzResultsInvalid();
 }
@@ -242,7 +241,7 @@ void P_WerzPWGChanged() { pressures_changed("PWG", true); }
 
 void P_WerzHGVChanged()
 {
-    const int w = werz_no();
+    const int w = f_CurrentWerzNo();
     for (int l = f_FirstLoadIndex(w); l <= 2; ++l) P_HeaterPressureTwoOfThree(w, l, 'E', "HGV");
     P_WerzPresetKennlinie(w, 0, true);
     P_WerzResultsInvalid();
@@ -250,7 +249,7 @@ void P_WerzHGVChanged()
 
 void P_WerzPWSignChanged()
 {
-    P_ApplyPWXFactor(werz_no());
+    P_ApplyPWXFactor(f_CurrentWerzNo());
     pressures_changed("PW", true);
 }
 
@@ -264,7 +263,7 @@ void P_NegatePWXFak()
 {
     TWerzE& w = werz();
     w.PWXFak.Code = w.PWXFak.Code < 0 ? 1 : -1;
-    P_ApplyPWXFactor(werz_no());
+    P_ApplyPWXFactor(f_CurrentWerzNo());
     P_WerzResultsInvalid();
     rebuild();
 }

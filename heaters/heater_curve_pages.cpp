@@ -32,8 +32,7 @@ namespace {
 
 constexpr std::int32_t kHighestCode = 2147483647;
 
-int current() { return std::clamp(CurrentWerz, 1, 30); }
-const TKennlinie& curves() { return EDaten.WerzE[current()].Kennlinie; }
+const TKennlinie& curves() { return EDaten.WerzE[f_CurrentWerzNo()].Kennlinie; }
 
 double draught_poly(const vx::Arr2<TZahl, 1, 2, 0, 4>& c, int load, double x)
 {
@@ -82,7 +81,7 @@ void diagram_frame(TDiagRec& d)
 // sign is applied.
 void magnitude_changed()
 {
-    TWerzE& w = EDaten.WerzE[current()];
+    TWerzE& w = EDaten.WerzE[f_CurrentWerzNo()];
     for (int l = 1; l <= 2; ++l) w.PWX[l].Value = vx::gHeaterPages.PWMagnitude[l].Value;
     P_WerzPWSignChanged();
 }
@@ -132,7 +131,7 @@ void coefficient_rows(TvxForm& form, std::int32_t& y, std::int32_t c, vx::Arr2<T
 
 double f_CurveBiNominal(double x)
 {
-    const int w = current();
+    const int w = f_CurrentWerzNo();
     return draught_poly(curves().bi, 2, x) + f_HeaterOutletPressureTerm(w, 2) + f_WTPressureDrop(w, 2);
 }
 double f_CurveBiMinimal(double x) { return draught_poly(curves().bi, 1, x); }

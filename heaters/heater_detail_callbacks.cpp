@@ -23,8 +23,7 @@
 
 namespace {
 
-int werz_no() { return std::clamp(CurrentWerz, 1, 30); }
-TWerzE& werz() { return EDaten.WerzE[werz_no()]; }
+TWerzE& werz() { return EDaten.WerzE[f_CurrentWerzNo()]; }
 
 void rebuild() { P_RefreshPage(false, TValueRec{}); }
 
@@ -106,13 +105,13 @@ void limit_sides(TQuerschnittE& limited, const TQuerschnittE& by)
 
 void P_WTEMakerChosen()
 {
-    TWT& t = EDaten.WTE[werz_no()];
+    TWT& t = EDaten.WTE[f_CurrentWerzNo()];
     product_maker_chosen(t.Hersteller, t.Typ, t.HerstInfo, t.HerstZusInfo);
 }
 
 void P_WTETypeChosen()
 {
-    TWT& t = EDaten.WTE[werz_no()];
+    TWT& t = EDaten.WTE[f_CurrentWerzNo()];
     if (product_type_chosen(t.Typ, t.TypInfo, t.TypZusInfo)) return;
     // Without a type the exchanger's product values are no longer the
     // catalogue's: they start again from the defaults.
@@ -132,19 +131,19 @@ void P_WTETypeChosen()
 
 void P_RSSMakerChosen()
 {
-    TRSS& r = EDaten.RSSE[werz_no()];
+    TRSS& r = EDaten.RSSE[f_CurrentWerzNo()];
     product_maker_chosen(r.Hersteller, r.Typ, r.HerstInfo, r.HerstZusInfo);
 }
 
 void P_RSSTypeChosen()
 {
-    TRSS& r = EDaten.RSSE[werz_no()];
+    TRSS& r = EDaten.RSSE[f_CurrentWerzNo()];
     product_type_chosen(r.Typ, r.TypInfo, r.TypZusInfo);
 }
 
 void P_WerzSpigotLimit2()
 {
-    const int n = werz_no();
+    const int n = f_CurrentWerzNo();
     TWerzE& w = EDaten.WerzE[n];
     if (w.WLALage.Code != 2) {
         limit_sides(w.QS[2], w.QS[1]);
@@ -162,13 +161,13 @@ void P_WerzSpigotLimit2()
 void P_WerzSpigotChanged()
 {
     P_WerzSpigotLimit2();
-    P_AdaptVerbToWLA(werz_no(), true);
+    P_AdaptVerbToWLA(f_CurrentWerzNo(), true);
 }
 
 void P_WerzSpigotChangedKeep()
 {
     P_WerzSpigotLimit2();
-    P_AdaptVerbToWLA(werz_no(), false);
+    P_AdaptVerbToWLA(f_CurrentWerzNo(), false);
 }
 
 void P_WerzSpigot1Limited()
@@ -193,7 +192,7 @@ void P_WerzPWAutoSwitch()
 
 void P_WTECopyCrossSection()
 {
-    const int n = werz_no();
+    const int n = f_CurrentWerzNo();
     const TQuerschnittE& spigot = EDaten.WerzE[n].QS[1];
     TQuerschnittE& q = EDaten.WTE[n].QS[1];
     q.QForm = spigot.QForm;
@@ -208,7 +207,7 @@ void P_WTECopyCrossSection()
 
 void P_ToggleRSSAlterZetaDP()
 {
-    TAuswahl& a = EDaten.RSSE[werz_no()].AlterZetaDP;
+    TAuswahl& a = EDaten.RSSE[f_CurrentWerzNo()].AlterZetaDP;
     a.Code = a.Code == 1 ? 2 : 1;
     rebuild();
 }
@@ -237,25 +236,25 @@ void P_ShowWerzHKIInfo()
 
 void P_ShowWTEInfo()
 {
-    const TWT& t = EDaten.WTE[werz_no()];
+    const TWT& t = EDaten.WTE[f_CurrentWerzNo()];
     P_ShowInfoText(84, t.Hersteller.Text, t.HerstInfo.Text);
 }
 
 void P_ShowWTETypeHelp()
 {
-    const TWT& t = EDaten.WTE[werz_no()];
+    const TWT& t = EDaten.WTE[f_CurrentWerzNo()];
     P_ShowFieldHelp(624, t.TypZusInfo.Text, t.Hersteller.Text, 'T', 0, t.Typ.Text);
 }
 
 void P_ShowRSSInfo()
 {
-    const TRSS& r = EDaten.RSSE[werz_no()];
+    const TRSS& r = EDaten.RSSE[f_CurrentWerzNo()];
     P_ShowInfoText(80, r.Hersteller.Text, r.HerstInfo.Text);
 }
 
 void P_ShowRSSTypeHelp()
 {
-    const TRSS& r = EDaten.RSSE[werz_no()];
+    const TRSS& r = EDaten.RSSE[f_CurrentWerzNo()];
     P_ShowFieldHelp(650, r.TypZusInfo.Text, r.Hersteller.Text, 'R', 68, r.Typ.Text);
 }
 

@@ -165,7 +165,7 @@ int f_WerzDetailPageStart(TvxForm& form, std::int32_t column, const std::string&
                           std::int32_t& y, std::int32_t columns)
 {
     P_TakeSelectedWerz();
-    const int w = std::clamp(CurrentWerz, 1, 30);
+    const int w = f_CurrentWerzNo();
     std::int32_t band = std::max(column - 3, 0);
     P_PageGeometry(form, -1, -1, columns, -1, band, true);
     if (!suffix.empty()) PageCaptionOverride = f_WerzTitle(w, suffix, false);

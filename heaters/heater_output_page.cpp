@@ -47,7 +47,6 @@ namespace {
 
 constexpr double kMaxCode = 2147483647;
 
-int werz_no() { return std::clamp(CurrentWerz, 1, 30); }
 
 bool one_of(std::int32_t c, std::initializer_list<std::int32_t> set)
 {
@@ -460,7 +459,7 @@ void P_WerzMassFlowPartsRows(TvxForm* form, std::int32_t& y, std::int32_t column
 void P_WerzOpenFireplacePage(TvxForm& form)
 {
     constexpr std::int32_t column = 16;
-    const int w = werz_no();
+    const int w = f_CurrentWerzNo();
     TWerzE& e = EDaten.WerzE[w];
     std::int32_t y = 12;
     std::int32_t navX = 0;
@@ -570,7 +569,7 @@ void P_WerzOutputRows(TvxForm& form, int w)
 void PA_WerzData(TvxForm& form)
 {
     P_TakeSelectedWerz();
-    const int w = werz_no();
+    const int w = f_CurrentWerzNo();
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);
     PageCaptionOverride = f_WerzTitle(w, st[1338], false);
@@ -585,7 +584,7 @@ void PA_WerzLoad(TvxForm& form)
 {
     constexpr std::int32_t column = 18;
     P_TakeSelectedWerz();
-    const int w = werz_no();
+    const int w = f_CurrentWerzNo();
     TWerzE& e = EDaten.WerzE[w];
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, -1, -1, band, true);

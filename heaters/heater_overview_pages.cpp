@@ -118,7 +118,7 @@ void PA_WerzFilter(TvxForm& form)
                           .Hint = off ? f_Text1(st[868]) + " (" + f_Text1(st[287]) + ")" : st[868],
                           .Width = 23, .Height = 23});
     std::string note = f_MeldText(off ? 40061 : 40060);
-    vx::replace_first(note, "%%", EDaten.WerzE[std::clamp(CurrentWerz, 1, 30)].Hersteller.Text);
+    vx::replace_first(note, "%%", EDaten.WerzE[f_CurrentWerzNo()].Hersteller.Text);
     std::int32_t y = 12;
     P_LabelRight(&form, y, column, note);
     y = 4 * f_LineHeight() + f_RowHeight();

@@ -36,7 +36,6 @@ namespace {
 
 constexpr std::int32_t kColumn = 19;
 
-int page_werz_no() { return std::clamp(CurrentWerz, 1, 30); }
 
 // The maker numbers the filter uses: the heat generator's list with the
 // chosen maker added when it is missing.
@@ -113,7 +112,7 @@ void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
         return;
     }
     if (c == 100) return;
-    const int n = page_werz_no();
+    const int n = f_CurrentWerzNo();
     const TZahl& size = f_WerzSizedByQF(n) ? w.QF[2] : w.QN[2];
     P_RowWindow(&form, y, column,
                 {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}},
@@ -133,7 +132,7 @@ void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
 
 void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& w)
 {
-    if (!f_WerzBurnsSolidFuel(page_werz_no())) return;
+    if (!f_WerzBurnsSolidFuel(f_CurrentWerzNo())) return;
     std::string text;
     auto add = [&text](const std::string& name, const TZahl& z, std::uint8_t quantity) {
         const std::string v = value_if_given(z, quantity);
@@ -160,7 +159,7 @@ void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& 
 
 void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
 {
-    const int n = page_werz_no();
+    const int n = f_CurrentWerzNo();
     TWerzE& w = EDaten.WerzE[n];
     std::int32_t navX = 0;
     P_SetNavPlace(&form, y, navX);

@@ -23,7 +23,6 @@
 
 namespace {
 
-int werz_no() { return std::clamp(CurrentWerz, 1, 30); }
 
 // Plain number text of a length in metres times the factor, with its unit.
 std::string scaled(double value, double factor, const char* unit)
@@ -54,7 +53,7 @@ std::string f_WerzValueText(const TZahl& z, std::uint8_t quantity)
 
 void P_WerzGrundofenBlock(TvxForm* form, std::int32_t& y, std::int32_t column)
 {
-    const int w = werz_no();
+    const int w = f_CurrentWerzNo();
     TWerzE& e = EDaten.WerzE[w];
     P_HalfRow(y);
     P_RowWindow(form, y, column,
@@ -112,6 +111,6 @@ void P_WerzGrundofenBlock(TvxForm* form, std::int32_t& y, std::int32_t column)
 void P_ShowTrolVerdict()
 {
     std::string text;
-    P_TrolVerdictText(werz_no(), 0, true, text, false);
+    P_TrolVerdictText(f_CurrentWerzNo(), 0, true, text, false);
     f_MeldTextOK(2, "Auslegung", text, "");
 }

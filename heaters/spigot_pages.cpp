@@ -69,7 +69,7 @@ void PA_WerzAux(TvxForm& form)
     std::int32_t y = 0;
     // The title names the kind of the heat generator the page shows.
     P_TakeSelectedWerz();
-    const int w = f_WerzDetailPageStart(form, c, f_WerzCaptionByKind2(std::clamp(CurrentWerz, 1, 30)), true, y);
+    const int w = f_WerzDetailPageStart(form, c, f_WerzCaptionByKind2(f_CurrentWerzNo()), true, y);
     TWerzE& e = EDaten.WerzE[w];
     vx::THeaterPagesState& s = vx::gHeaterPages;
     s.SpigotSeenX = e.QS[1].QX.Value;

@@ -445,7 +445,7 @@ void P_WerzSearchTakeOver()
             maker = U().WerzSuchHer[i].Code;
             break;
         }
-    const int n = std::clamp(CurrentWerz, 1, 30);
+    const int n = f_CurrentWerzNo();
     P_GotoPage(page_id::Heater, false, false);
     TWerzE& w = EDaten.WerzE[n];
     if (w.KategorieVorwahl.Code != category) {

@@ -1,5 +1,7 @@
 #include "shell/shell_service.h"
 
+#include <algorithm>
+
 #include "shell/project/current_items.h"
 #include "shell/window/notice_signal.h"
 #include "shell/run/run_mode.h"
@@ -21,3 +23,5 @@ bool& UiVisible = vx::gStartup.UiVisible;
 bool& StartingUp = vx::gStartup.StartingUp;
 bool& ArrangeAllowed = vx::gStartup.ArrangeAllowed;
 bool& ProgramEnding = vx::gStartup.ProgramEnding;
+
+int f_CurrentWerzNo() { return std::clamp(CurrentWerz, 1, 30); }

@@ -161,6 +161,8 @@ bool P_EditionLogoAndLetter();
 // ---- shell values the lower subsystems read ------------------------------------------
 extern std::uint8_t& HinweisSignal;
 extern int& CurrentWerz;
+// The heat generator the input pages show, held to 1..30.
+int f_CurrentWerzNo();
 extern int& CurrentAKItem;
 extern int& CurrentKnoSet;
 extern std::uint8_t& AirFlueAirSide;

@@ -38,7 +38,6 @@ namespace {
 constexpr std::int32_t kMasonryColumn = kTrolInputColumn;
 constexpr double kMaxCode = 2147483647;
 
-int werz_no() { return std::clamp(CurrentWerz, 1, 30); }
 
 using TCheck = bool (*)(int);
 using TStatus = void (*)(int, std::string&);
@@ -182,7 +181,7 @@ void P_TrolCheckNote(TvxForm* form, std::int32_t& y, std::int32_t col, const std
 int f_TrolPageStart(TvxForm& form, int captionText, std::int32_t step, std::int32_t cols, std::int32_t rows)
 {
     P_TakeSelectedWerz();
-    const int w = werz_no();
+    const int w = f_CurrentWerzNo();
     CurrentWerz = w;
     std::int32_t band = 0;
     P_PageGeometry(form, -1, -1, cols, rows, band, true);
@@ -243,27 +242,27 @@ void copy_mark(const TZahl& from, TZahl& to)
 
 void P_TrolWidthChanged()
 {
-    TGO& g = EDaten.WerzE[werz_no()].GO;
+    TGO& g = EDaten.WerzE[f_CurrentWerzNo()].GO;
     copy_mark(g.xFR, g.yFR);
 }
 
 void P_TrolDepthChanged()
 {
-    TGO& g = EDaten.WerzE[werz_no()].GO;
+    TGO& g = EDaten.WerzE[f_CurrentWerzNo()].GO;
     copy_mark(g.yFR, g.xFR);
 }
 
 void P_TrolShowFireVerdict(TDatSB&)
 {
     std::string text;
-    P_TrolVerdictText(werz_no(), 1, true, text, false);
+    P_TrolVerdictText(f_CurrentWerzNo(), 1, true, text, false);
     f_MeldTextOK(2, f_Text1(st[1023]), text, "");
 }
 
 void P_TrolShowPassVerdict(TDatSB&)
 {
     std::string text;
-    P_TrolVerdictText(werz_no(), 2, true, text, false);
+    P_TrolVerdictText(f_CurrentWerzNo(), 2, true, text, false);
     f_MeldTextOK(2, f_Text1(st[1024]), text, "");
 }
 

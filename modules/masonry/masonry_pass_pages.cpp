@@ -38,7 +38,6 @@ constexpr std::int32_t kTableColumns = 66;
 constexpr std::int32_t kPassCount = 20;
 constexpr std::int32_t kNoLimit = 2147483647;
 
-int werz_no() { return std::clamp(CurrentWerz, 1, 30); }
 
 // The record holds 20 passes, whatever count an old project stored.
 int pass_count(const THGZE& h) { return std::clamp(h.ZugAnz.Code, 0, kPassCount); }
@@ -220,7 +219,7 @@ void P_TrolCopyPassDown()
     if (!active) return;
     const int k = active->LinkId / 1000, j = active->LinkId % 1000;
     if (k < 1 || k > 5 || j < 1 || j > kPassCount) return;
-    THGZE& h = EDaten.HGZE[werz_no()];
+    THGZE& h = EDaten.HGZE[f_CurrentWerzNo()];
     const THGZE1 from = h.Zug[j];
     // Hidden passes take the values too, for a later higher count; the
     // state words stay, values only.
@@ -247,7 +246,7 @@ void PA_TrolDimensions(TvxForm& form)
 {
     // The page is as tall as its passes need.
     P_TakeSelectedWerz();
-    const int shown = pass_count(EDaten.HGZE[werz_no()]);
+    const int shown = pass_count(EDaten.HGZE[f_CurrentWerzNo()]);
     const std::int32_t lh = std::max(1, f_LineHeight());
     const int w = f_TrolPageStart(form, 1094, 0, kTableColumns, 8 + (shown * (lh + 4) + lh - 1) / lh);
     THGZE& h = EDaten.HGZE[w];

@@ -116,7 +116,7 @@ bool page_shown(int page)
 // else the highest data set passing the group's test, else the highest.
 int werz_for(const std::function<bool(int)>& test)
 {
-    if (page_shown(61)) return std::clamp(CurrentWerz, 1, 30);
+    if (page_shown(61)) return f_CurrentWerzNo();
     const int n = highest_werz();
     if (test)
         for (int w = n; w >= 1; --w)
@@ -302,7 +302,7 @@ void run_script(const std::string& action, std::int32_t message)
     const TAuswahl* makerRow = nullptr;
     const TAuswahl* typeRow = nullptr;
     if (action.compare(0, 17, "SCRIPT_PORTAL_FEU") == 0) {
-        const int w = page_shown(61) ? std::clamp(CurrentWerz, 1, 30) : highest_werz();
+        const int w = page_shown(61) ? f_CurrentWerzNo() : highest_werz();
         const TWerzE& e = EDaten.WerzE[w];
         variant_filters(variant, e.Kategorie.Code, e.Hersteller.Code, category, maker);
         ok = f_ApplyPortalHeater(w, category, maker, type);
