@@ -25,7 +25,6 @@ constexpr TEngineContext stand_ins()
     c.f_E2BFormActiveSet = [](std::int32_t&) { return false; };
     c.f_E2BFormTickedLetters = [] { return std::string(); };
     c.f_PageOnE2BForm = [](int) { return false; };
-    c.P_InitPagesAndMenus = [](bool) {};
     c.P_SnapDimensionToList = [](int, int, double) {};
     c.f_PageParent = [](int) { return std::uint8_t{0}; };
     c.f_CurrentPageNo = [] { return std::int32_t{0}; };
@@ -52,16 +51,12 @@ constexpr TEngineContext stand_ins()
     c.StartingUp = no;
 
     c.AutomatRunning = zero8;
-    c.JobEngineMode = no;
     c.JobDraft2013 = no;
     c.P_ClearJobListTexts = [] {};
 
     c.f_CheckInput = [](bool, bool) { return std::int32_t{0}; };
     c.f_CheckAfterCalculation = [](bool) { return std::int32_t{0}; };
     c.f_OverpressureCheckCase = no;
-    c.P_ClearResultFlags = [](std::int32_t) {};
-    c.P_ClearModuleResults = [](bool) {};
-    c.P_InvalidateResults = [] {};
 
     c.P_AktiviereAktion = [](std::uint8_t, bool) {};
     c.P_RunListTarget = [] {};

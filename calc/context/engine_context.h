@@ -47,9 +47,6 @@ struct TEngineContext {
     bool (*f_E2BFormActiveSet)(std::int32_t& set);
     std::string (*f_E2BFormTickedLetters)();
     bool (*f_PageOnE2BForm)(int page);
-    // The page table and the menus are built anew: a module's pages come or
-    // go.
-    void (*P_InitPagesAndMenus)(bool full);
     // A changed product snaps a dimension to the list of its input row on
     // the page shown.
     void (*P_SnapDimensionToList)(int item, int section, double x);
@@ -82,7 +79,6 @@ struct TEngineContext {
 
     // ---- automation ----
     std::uint8_t (*AutomatRunning)();
-    bool (*JobEngineMode)();
     bool (*JobDraft2013)();
     void (*P_ClearJobListTexts)();
 
@@ -90,9 +86,6 @@ struct TEngineContext {
     std::int32_t (*f_CheckInput)(bool full, bool clearNotices);
     std::int32_t (*f_CheckAfterCalculation)(bool full);
     bool (*f_OverpressureCheckCase)();
-    void (*P_ClearResultFlags)(std::int32_t index);
-    void (*P_ClearModuleResults)(bool withModuleState);
-    void (*P_InvalidateResults)();
 
     // ---- commands of the result page ----
     void (*P_AktiviereAktion)(std::uint8_t code, bool commit);

@@ -1,6 +1,6 @@
 #include "calc/geometry/item_lengths.h"
 
-#include "calc/context/engine_context.h"
+#include "core/context/core_context.h"
 #include "calc/symbols/formula_symbols.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
@@ -183,7 +183,7 @@ double f_AKGeoSplitLenFKW(int a)
     const double L = g.L.Value;
     const int sw = CommonData0.AlterAKObfLenAnt.Code;
     if (sw == 1) {
-        const bool divisible = vx::gEngineContext.JobEngineMode() ? L != 0 : f_RealGT(L, 0);
+        const bool divisible = vx::gCoreContext.JobEngineMode() ? L != 0 : f_RealGT(L, 0);
         if (divisible)
             for (int k = 1; k <= 2; ++k) g.AntFKW[k].Value = f_RoundDecimals(4, g.LenFKW[k].Value / L);
     } else if (sw == 2) {

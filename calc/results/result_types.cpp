@@ -1,6 +1,7 @@
 #include "calc/results/result_types.h"
 
 #include "calc/context/engine_context.h"
+#include "core/context/core_context.h"
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
@@ -137,7 +138,7 @@ void fill_extras(ListFiller& f)
 template <typename Regime> void toggle_regime(Regime regime)
 {
     f_CheckNLVPosition();
-    vx::gEngineContext.P_InvalidateResults();
+    vx::gCoreContext.P_InvalidateResults();
     regime();
     vx::gEngineContext.P_AktiviereAktion(action_code::ComputeAll, false);
     vx::gEngineContext.P_AktiviereAktion(action_code::Calculate, false);
@@ -190,7 +191,7 @@ void P_FillResultTypeList()
 
 void P_CbResultAction23()
 {
-    vx::gEngineContext.P_ClearModuleResults(true);
+    vx::gCoreContext.P_ClearModuleResults(true);
     ResultSelectionKept = ResultSelection;
     vx::gEngineContext.P_AktiviereAktion(action_code::Calculate, true);
 }

@@ -2,6 +2,7 @@
 
 #include "calc/cases/case_setup.h"
 #include "calc/context/engine_context.h"
+#include "core/context/core_context.h"
 #include "calc/detail/detail_protocol.h"
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/outlet/outlet_zeta.h"
@@ -336,7 +337,7 @@ std::string vx::invalid_run_reason()
 void P_ResetCalcData()
 {
     vx::clear_calc_record(BDaten);
-    vx::gEngineContext.P_ClearResultFlags(0);
+    vx::gCoreContext.P_ClearResultFlags(0);
     // The stabiliser must be able to open between 10 and 20 Pa at least.
     auto& nlv = EDaten.KonzepE.NLV;
     if (nlv.PNLmin.Value > 10) nlv.PNLmin.Value = 10;

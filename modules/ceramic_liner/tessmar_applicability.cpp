@@ -1,6 +1,7 @@
 #include "modules/ceramic_liner/tessmar_applicability.h"
 
 #include "calc/context/engine_context.h"
+#include "core/context/core_context.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/undefined.h"
@@ -118,7 +119,7 @@ bool f_TessmarApplicable()
     if (result != TessmarObject.Applicable) {
         // Stored first: rebuilding the page table asks this predicate again.
         TessmarObject.Applicable = result;
-        vx::gEngineContext.P_InitPagesAndMenus(false);
+        vx::gCoreContext.P_InitPagesAndMenus(false);
         if (result) P_SetMeldById(0, st[502], 92240);
     }
     return result;

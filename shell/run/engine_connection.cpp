@@ -78,7 +78,6 @@ void connect_engine_context()
     c.f_E2BFormActiveSet = f_E2BFormActiveSet;
     c.f_E2BFormTickedLetters = f_E2BFormTickedLetters;
     c.f_PageOnE2BForm = f_PageOnE2BForm;
-    c.P_InitPagesAndMenus = P_InitPagesAndMenus;
     c.P_SnapDimensionToList = P_SnapDimensionToList;
     c.f_PageParent = f_PageParent;
     c.f_CurrentPageNo = f_CurrentPageNo;
@@ -105,16 +104,12 @@ void connect_engine_context()
     c.StartingUp = [] { return StartingUp; };
 
     c.AutomatRunning = [] { return AutomatRunning; };
-    c.JobEngineMode = [] { return JobEngineMode; };
     c.JobDraft2013 = [] { return JobDraft2013; };
     c.P_ClearJobListTexts = P_ClearJobListTexts;
 
     c.f_CheckInput = f_CheckInput;
     c.f_CheckAfterCalculation = f_CheckAfterCalculation;
     c.f_OverpressureCheckCase = f_OverpressureCheckCase;
-    c.P_ClearResultFlags = P_ClearResultFlags;
-    c.P_ClearModuleResults = P_ClearModuleResults;
-    c.P_InvalidateResults = P_InvalidateResults;
 
     c.P_AktiviereAktion = P_AktiviereAktion;
     c.P_RunListTarget = P_RunListTarget;
