@@ -2,6 +2,8 @@
 
 #include "core/datafiles/data_files.h"
 
+#include <cstring>
+
 static_assert(ScramblerKey.size() == 11, "the stored files depend on an 11-character key");
 
 namespace {
@@ -26,9 +28,9 @@ void reset_scrambler_random(std::uint32_t seed)
 } // namespace vx
 
 namespace {
-constexpr std::size_t kXorBlock = 16;
+constexpr std::size_t kXorBlock = 8;
 // The key repeated from every start position on for a whole block, so that
-// a block of printable characters takes its key bytes in one run.
+// a block of printable characters takes its key bytes in one word.
 struct RepeatedKey {
     unsigned char k[ScramblerKey.size() + kXorBlock];
     constexpr RepeatedKey() : k{}
@@ -38,12 +40,24 @@ struct RepeatedKey {
     }
 };
 constexpr RepeatedKey kRepeatedKey{};
+
+// Whether any of the eight bytes of w is below 32: a byte below 32 is one
+// whose three upper bits are all clear.
+constexpr std::uint64_t kHigh3 = 0xE0E0E0E0E0E0E0E0ull;
+bool has_control(std::uint64_t w)
+{
+    // Each byte's upper three bits moved onto its top bit position by OR-ing
+    // them together: (b & 0xE0) != 0 exactly when the byte is 32 or above.
+    const std::uint64_t upper = w & kHigh3;
+    const std::uint64_t any = upper | (upper << 1) | (upper << 2); // bit 7 of each byte: any of bits 5..7
+    return (~any & 0x8080808080808080ull) != 0;
+}
 } // namespace
 
 // Control characters keep their place and take no key position; every other
 // character takes the next one. The start reads megabytes of data files, so
-// blocks without control characters go at once (the usual case: the lines
-// are already split).
+// words of eight characters without control characters go at once (the
+// usual case: the lines are already split).
 void P_XorWithKey(char s, std::string& text)
 {
     constexpr std::size_t n = ScramblerKey.size();
@@ -52,9 +66,9 @@ void P_XorWithKey(char s, std::string& text)
     const std::size_t size = text.size();
     std::size_t i = 0;
     for (; i + kXorBlock <= size;) {
-        bool printable = true;
-        for (std::size_t j = 0; j < kXorBlock; ++j) printable &= t[i + j] >= 32;
-        if (!printable) {
+        std::uint64_t w;
+        std::memcpy(&w, t + i, sizeof w);
+        if (has_control(w)) {
             for (const std::size_t end = i + kXorBlock; i < end; ++i) {
                 if (t[i] < 32) continue;
                 t[i] ^= kRepeatedKey.k[k];
@@ -62,8 +76,12 @@ void P_XorWithKey(char s, std::string& text)
             }
             continue;
         }
-        for (std::size_t j = 0; j < kXorBlock; ++j) t[i + j] ^= kRepeatedKey.k[k + j];
-        k = (k + kXorBlock) % n;
+        std::uint64_t key;
+        std::memcpy(&key, kRepeatedKey.k + k, sizeof key);
+        w ^= key;
+        std::memcpy(t + i, &w, sizeof w);
+        k += kXorBlock;
+        if (k >= n) k -= n;
         i += kXorBlock;
     }
     for (; i < size; ++i) {

@@ -181,6 +181,8 @@ private:
 // Bits come in most significant first. Past the end of the source the reader
 // supplies zero bits, as the classic decoder does, and counts how many of the
 // bits it handed out were such padding: a stream that needs them is truncated.
+// The bits wait left-aligned in a 64-bit register, filled a byte at a time
+// only when a code needs more than it holds.
 template <class Source>
 class BitReader {
 public:
@@ -188,29 +190,48 @@ public:
 
     int bit()
     {
-        fill();
-        const int b = static_cast<int>(buf_ >> 15) & 1;
-        buf_ = static_cast<std::uint16_t>(buf_ << 1);
-        --count_;
-        ++taken_;
+        if (count_ == 0) fill();
+        const int b = static_cast<int>(buf_ >> 63);
+        take(1);
         return b;
     }
     int byte()
     {
-        fill();
-        const int b = buf_ >> 8;
-        buf_ = static_cast<std::uint16_t>(buf_ << 8);
-        count_ -= 8;
-        taken_ += 8;
+        if (count_ < 8) fill();
+        const int b = static_cast<int>(buf_ >> 56);
+        take(8);
         return b;
+    }
+    // The leaf reached from node `c` by following bits through `son` (a
+    // child pair at son[c], son[c + 1]); nodes below `leaves` are inner nodes.
+    unsigned walk(const std::uint16_t* son, unsigned c, unsigned leaves)
+    {
+        while (c < leaves) {
+            if (count_ == 0) fill();
+            std::uint64_t b = buf_;
+            int used = 0;
+            do {
+                c = son[c + static_cast<unsigned>(b >> 63)];
+                b <<= 1;
+                ++used;
+            } while (c < leaves && used < count_);
+            take(used);
+        }
+        return c;
     }
     // True when more bits were taken than the source held.
     bool overrun() const noexcept { return taken_ > real_; }
 
 private:
+    void take(int n)
+    {
+        buf_ <<= n;
+        count_ -= n;
+        taken_ += static_cast<std::uint64_t>(n);
+    }
     void fill()
     {
-        while (count_ <= 8) {
+        while (count_ <= 56) {
             int c = 0;
             if (!ended_) {
                 c = source_.get();
@@ -221,14 +242,14 @@ private:
                     real_ += 8;
                 }
             }
-            buf_ = static_cast<std::uint16_t>(buf_ | (c << (8 - count_)));
+            buf_ |= static_cast<std::uint64_t>(c) << (56 - count_);
             count_ += 8;
         }
     }
 
     Source& source_;
-    std::uint16_t buf_ = 0;
-    int count_ = 0;
+    std::uint64_t buf_ = 0; // bits not yet taken, left-aligned
+    int count_ = 0;         // how many
     std::uint64_t taken_ = 0;
     std::uint64_t real_ = 0;
     bool ended_ = false;
@@ -671,11 +692,7 @@ bool decode(std::int64_t length, Source& source, Sink& sink, Observer&& observer
     int r = kRing - kLookAhead;
     std::int64_t written = 0;
     while (written < length) {
-        unsigned c = huff.son[kRoot];
-        while (c < static_cast<unsigned>(kNodes)) {
-            c += static_cast<unsigned>(in.bit());
-            c = huff.son[c];
-        }
+        const unsigned c = in.walk(huff.son, huff.son[kRoot], static_cast<unsigned>(kNodes));
         const int symbol = static_cast<int>(c) - kNodes;
         huff.update(symbol);
         if (symbol < 256) {
@@ -694,14 +711,23 @@ bool decode(std::int64_t length, Source& source, Sink& sink, Observer&& observer
             observer.symbol(symbol, position);
             const int q = (r - position - 1) & (kRing - 1);
             const int n = symbol - 255 + kThreshold;
-            // Neither end wraps and the copy does not read what it writes
-            // (the distance is at least the length): one block. Otherwise
-            // byte by byte, which repeats the bytes of a short distance.
+            // Neither end wraps: block copies. A distance shorter than the
+            // length repeats its bytes; the copy then goes in blocks that
+            // read only what is written already, each as long as all that
+            // repeats so far (a whole number of periods). Otherwise byte by
+            // byte.
             if constexpr (requires { sink.put_bytes(ring.data(), n); }) {
-                if (q + n <= kRing && r + n <= kRing && position + 1 >= n) {
-                    std::memmove(&ring[static_cast<std::size_t>(r)], &ring[static_cast<std::size_t>(q)],
-                                 static_cast<std::size_t>(n));
-                    sink.put_bytes(&ring[static_cast<std::size_t>(r)], n);
+                if (q + n <= kRing && r + n <= kRing) {
+                    unsigned char* to = &ring[static_cast<std::size_t>(r)];
+                    const unsigned char* from = &ring[static_cast<std::size_t>(q)];
+                    int have = std::min(position + 1, n);
+                    std::memmove(to, from, static_cast<std::size_t>(have));
+                    while (have < n) {
+                        const int step = std::min(have, n - have);
+                        std::memcpy(to + have, from, static_cast<std::size_t>(step));
+                        have += step;
+                    }
+                    sink.put_bytes(to, n);
                     r = (r + n) & (kRing - 1);
                     written += n;
                     continue;

@@ -384,15 +384,33 @@ bool write_file_atomic_folder_later(const std::string& path, std::string_view by
     return write_atomic(path, bytes, options, nullptr);
 }
 
+namespace {
+// Starts the disk write of a file's bytes without waiting for it. Before a
+// run of syncs, each of them then finds its bytes on the way, and the file
+// system takes the new files' blocks into one journal commit instead of one
+// commit per file (the sync of each file still follows).
+void start_writeback(int fd)
+{
+#if defined(__linux__)
+    ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    (void)fd;
+#endif
+}
+} // namespace
+
 // The batch's syncing thread: it syncs the files in the order handed to it,
 // each as soon as it comes, and records for each whether its bytes reached
-// the disk.
+// the disk. Before each sync it starts the writes of all files handed over
+// so far, so that files that queued up while one was synced cost about one
+// sync together.
 struct TStagedWrites::TSyncer {
     std::mutex Lock;
     std::condition_variable Changed;
     std::vector<int> Fds;    // handed over, in order
     std::vector<char> Done;  // per file handed over: 0 not yet, 1 synced, 2 failed
     std::size_t Told = 0;    // files whose outcome wait_all gave already
+    std::size_t Started = 0; // files whose writes were started
     bool Finish = false;
     std::thread Thread;
 
@@ -413,7 +431,10 @@ struct TStagedWrites::TSyncer {
             Changed.wait(g, [&] { return Finish || next < Fds.size(); });
             if (next >= Fds.size()) return; // finished, nothing left
             const int fd = Fds[next];
+            const std::vector<int> start(Fds.begin() + static_cast<std::ptrdiff_t>(std::max(Started, next + 1)), Fds.end());
+            Started = Fds.size();
             g.unlock();
+            for (int other : start) start_writeback(other);
             const bool ok = ::fdatasync(fd) == 0;
             g.lock();
             Done[next++] = ok ? 1 : 2;
