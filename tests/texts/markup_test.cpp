@@ -169,6 +169,34 @@ TEST_F(Markup, NormalisationPerLanguage)
     }
 }
 
+// The search looks for the first letter before it compares the rest; it
+// must find what a plain comparison at every place finds, for letters of
+// both cases (accented ones too), any start and needles of one letter.
+TEST(FindNocase, FindsWhatAComparisonAtEveryPlaceFinds)
+{
+    const auto plain = [](const std::string& hay, const std::string& needle, std::size_t from) {
+        if (needle.empty()) return from <= hay.size() ? from : std::string::npos;
+        for (std::size_t i = from; i + needle.size() <= hay.size(); ++i) {
+            std::size_t k = 0;
+            while (k < needle.size() && vx::cp_upper(hay[i + k]) == vx::cp_upper(needle[k])) ++k;
+            if (k == needle.size()) return i;
+        }
+        return std::string::npos;
+    };
+    const std::string letters = "aAbB\xE4\xC4\x9A\x8A\xFF\x9F -";
+    std::mt19937 rng(5);
+    const auto word = [&](std::size_t most) {
+        std::string w(rng() % (most + 1), ' ');
+        for (char& c : w) c = letters[rng() % letters.size()];
+        return w;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const std::string hay = word(24), needle = word(4);
+        const std::size_t from = rng() % (hay.size() + 2);
+        ASSERT_EQ(vx::find_nocase(hay, needle, from), plain(hay, needle, from)) << round;
+    }
+}
+
 TEST_F(Markup, CompressCodeRuns)
 {
     st[2465] = "Und";

@@ -6,6 +6,7 @@
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 #include "core/numbers/number_text.h"
+#include "core/text/text_case.h"
 
 #include <algorithm>
 #include <memory>
@@ -15,19 +16,7 @@ using namespace vx::literals;
 
 namespace vx {
 
-char cp_upper(char c) noexcept
-{
-    auto u = static_cast<unsigned char>(c);
-    if (u >= 'a' && u <= 'z') return static_cast<char>(u - 0x20);
-    if (u >= 0xE0 && u <= 0xFE && u != 0xF7) return static_cast<char>(u - 0x20);
-    switch (u) {
-    case 0x9A: return static_cast<char>(0x8A); // s caron
-    case 0x9C: return static_cast<char>(0x8C); // oe
-    case 0x9E: return static_cast<char>(0x8E); // z caron
-    case 0xFF: return static_cast<char>(0x9F); // y diaeresis
-    default: return c;
-    }
-}
+char cp_upper(char c) noexcept { return cp1252_upper(c); }
 
 char cp_lower(char c) noexcept
 {
@@ -59,10 +48,16 @@ std::size_t find_nocase(const std::string& hay, const std::string& needle, std::
 {
     if (needle.empty()) return from <= hay.size() ? from : std::string::npos;
     if (hay.size() < needle.size()) return std::string::npos;
-    for (std::size_t i = from; i + needle.size() <= hay.size(); ++i) {
-        std::size_t k = 0;
-        while (k < needle.size() && cp_upper(hay[i + k]) == cp_upper(needle[k])) ++k;
-        if (k == needle.size()) return i;
+    // Texts are searched for words they mostly do not hold: a place is
+    // compared further only where the needle's first letter stands.
+    const auto up = [](char c) { return kCp1252Upper[static_cast<unsigned char>(c)]; };
+    const unsigned char first = up(needle[0]);
+    const std::size_t n = needle.size();
+    for (std::size_t i = from; i + n <= hay.size(); ++i) {
+        if (up(hay[i]) != first) continue;
+        std::size_t k = 1;
+        while (k < n && up(hay[i + k]) == up(needle[k])) ++k;
+        if (k == n) return i;
     }
     return std::string::npos;
 }
@@ -230,13 +225,17 @@ void P_NormalizeText(std::string& text, int part)
     vx::replace_all(text, "//", "\r\n");
     P_ExpandKeyRefs(text, part, true);
     P_ExpandRegionalWords(text);
-    if (vx::find_nocase(text, "Reduzierungen") != std::string::npos)
-        vx::replace_all_nocase(text, "Reduzierungen", u8"\u00DCberg\u00E4nge"_cp);
-    if (vx::find_nocase(text, "Reduzierung") != std::string::npos)
-        vx::replace_all_nocase(text, "Reduzierung", u8"\u00DCbergang"_cp);
+    // The plural holds the singular: a text without the singular needs
+    // neither replacement.
+    if (vx::find_nocase(text, "Reduzierung") != std::string::npos) {
+        if (vx::find_nocase(text, "Reduzierungen") != std::string::npos)
+            vx::replace_all_nocase(text, "Reduzierungen", u8"\u00DCberg\u00E4nge"_cp);
+        if (vx::find_nocase(text, "Reduzierung") != std::string::npos)
+            vx::replace_all_nocase(text, "Reduzierung", u8"\u00DCbergang"_cp);
+    }
     if (text.find("tolm-vorbex") != std::string::npos) {
         vx::replace_all_nocase(text, "tolm-vorbex", vx::gCoreContext.f_ProgramTitle(0));
-    } else if (vx::find_nocase(text, "[vorbex]") != std::string::npos) {
+    } else if (text.find('[') != std::string::npos && vx::find_nocase(text, "[vorbex]") != std::string::npos) {
         vx::replace_all_nocase(text, "[vorbex]", "vorbex");
     } else if (text.find("vorbex") != std::string::npos && text.find("\\vorbex") == std::string::npos &&
                text.find("vorbex\\") == std::string::npos) {
