@@ -9,6 +9,7 @@
 #include "platform/system/files.h"
 #include "texts/texts_service.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -233,23 +234,36 @@ bool f_LoadMldFile(const std::string& fileName, TStringList& list, bool unscramb
             // plain fields: a "|" or term placeholder in a message text must
             // not be resolved here. At the end of the file an incomplete
             // record is taken as it stands.
-            while (f_CountSeparators(";", line) < kMldSeparators && next < lines.size()) {
+            auto separators = std::count(line.begin(), line.end(), ';');
+            while (separators < kMldSeparators && next < lines.size()) {
                 std::string more = std::move(lines[next++]);
                 if (unscramble) P_UnscrambleText(more);
-                line = f_JoinPlain({line, ";", more}, false);
+                if (more.empty()) continue;
+                line += ';';
+                line += more;
+                separators += 1 + std::count(more.begin(), more.end(), ';');
             }
         }
         if (line.empty() || line.front() != ';') continue;
-        line.erase(0, 1);
-        if (line.empty()) continue;
-        const std::string id = vx::trim_blanks(f_CutToken(line, ";"));
-        const std::string sound = vx::trim_blanks(f_CutToken(line, ";"));
-        const std::string german = vx::trim_blanks(f_CutToken(line, ";"));
-        const std::string english = vx::trim_blanks(f_CutToken(line, ";"));
-        std::string rest = english + ";" + line;
+        // The fields are read in place: the catalogue holds thousands of
+        // records of two dozen languages each, of which one is taken.
+        std::string_view rest(line);
+        rest.remove_prefix(1);
+        if (rest.empty()) continue;
+        const auto cut = [&rest] {
+            const std::size_t semi = rest.find(';');
+            const std::string_view token = rest.substr(0, semi);
+            rest.remove_prefix(semi == std::string_view::npos ? rest.size() : semi + 1);
+            return token;
+        };
+        const std::string id = vx::trim_blanks(cut());
+        const std::string sound = vx::trim_blanks(cut());
+        const std::string german = vx::trim_blanks(cut());
+        const std::string english = vx::trim_blanks(cut());
+        // Language 2 is English; language k > 2 the (k - 2)th field after it.
         std::string text = german;
-        if (language > 1)
-            for (int k = 1; k <= language - 1; ++k) text = vx::trim_blanks(f_CutToken(rest, ";"));
+        if (language == 2) text = english;
+        for (int k = 3; k <= language; ++k) text = vx::trim_blanks(cut());
         if (is_missing_text(text)) text = english;
         if (is_missing_text(text)) text = german;
         list.push_back(id + ";" + sound + ";" + text);

@@ -9,43 +9,52 @@ using vx::gTexts;
 
 namespace vx {
 
-std::vector<std::string> split_entry_fields(const std::string& line)
+namespace {
+
+// The fields of an entry line (one that begins with ";"), as views into it;
+// none for any other line. The text table holds thousands of lines of two
+// dozen languages each, of which a load takes three or four fields.
+void entry_field_views(std::string_view line, std::vector<std::string_view>& fields)
 {
-    std::vector<std::string> fields;
-    if (line.empty() || line[0] != ';') return fields;
+    fields.clear();
+    if (line.empty() || line[0] != ';') return;
     std::size_t start = 0;
     for (;;) {
-        auto semi = line.find(';', start);
-        if (semi == std::string::npos) {
+        const auto semi = line.find(';', start);
+        if (semi == std::string_view::npos) {
             fields.push_back(line.substr(start));
             break;
         }
         fields.push_back(line.substr(start, semi - start));
         start = semi + 1;
     }
-    return fields;
 }
 
-std::string trim_text(const std::string& s) { return trim_blanks(s); }
-
-namespace {
-
 // Field n (1-based) of an entry; a field the line does not have reads empty.
-const std::string& field(const std::vector<std::string>& f, int n)
+std::string_view field(const std::vector<std::string_view>& f, int n)
 {
-    static const std::string empty;
-    return n >= 1 && static_cast<std::size_t>(n) <= f.size() ? f[static_cast<std::size_t>(n - 1)] : empty;
+    return n >= 1 && static_cast<std::size_t>(n) <= f.size() ? f[static_cast<std::size_t>(n - 1)] : std::string_view{};
 }
 
 } // namespace
+
+std::vector<std::string> split_entry_fields(const std::string& line)
+{
+    std::vector<std::string_view> views;
+    entry_field_views(line, views);
+    return std::vector<std::string>(views.begin(), views.end());
+}
+
+std::string trim_text(const std::string& s) { return trim_blanks(s); }
 
 void load_regional_words(const std::vector<std::string>& lines)
 {
     for (auto& p : gTexts.RegionalWords) p = TRegionalWord{};
     gTexts.RegionalWordCount = 0;
+    std::vector<std::string_view> f;
     for (const auto& line : lines) {
         if (gTexts.RegionalWordCount >= 100) break;
-        auto f = split_entry_fields(line);
+        entry_field_views(line, f);
         if (f.empty()) continue;
         ++gTexts.RegionalWordCount;
         auto& pair = gTexts.RegionalWords[gTexts.RegionalWordCount];
@@ -60,17 +69,18 @@ bool load_language_lines(const std::vector<std::string>& lines)
     vx::text_keys_changed();
     gTexts.st.Unworded.reset();
     int n = 0;
+    std::vector<std::string_view> f;
     for (const auto& line : lines) {
-        auto f = split_entry_fields(line);
+        entry_field_views(line, f);
         if (f.empty()) continue;
-        const std::string key = trim_text(field(f, 2));
+        const std::string key = trim_blanks(field(f, 2));
         gTexts.TstKeys.push_back(cp_upper(key));
         // A text that only repeats its key is a line kept for its position:
         // it reads as empty, never as the key.
         auto worded = [&key](std::string t) { return !key.empty() && t == key ? std::string() : t; };
-        const std::string german = worded(trim_text(field(f, 3)));
-        const std::string english = worded(trim_text(field(f, 4)));
-        std::string text = vx::text_language() == 1 ? german : worded(trim_text(field(f, vx::text_language() + 2)));
+        const std::string german = worded(trim_blanks(field(f, 3)));
+        const std::string english = worded(trim_blanks(field(f, 4)));
+        std::string text = vx::text_language() == 1 ? german : worded(trim_blanks(field(f, vx::text_language() + 2)));
         if (text.empty() || text == "#NV" || text == "0" || text == "X") text = english;
         if (text.empty() || text == "#NV" || text == "0") text = german;
         gTexts.st[n] = text;
