@@ -5,6 +5,14 @@
 
 namespace vx {
 
+std::int32_t get_bin4_cut(std::string_view s, std::size_t pos) noexcept
+{
+    std::uint32_t u = 0;
+    for (std::size_t i = 0; pos + i < s.size() && i < 4; ++i)
+        u |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[pos + i])) << (8 * i);
+    return static_cast<std::int32_t>(u);
+}
+
 namespace {
 void store_bin8(char* d, double x) noexcept
 {

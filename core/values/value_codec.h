@@ -117,14 +117,16 @@ inline std::uint32_t load_bin4(const char* p) noexcept
     return static_cast<std::uint32_t>(b[0]) | (static_cast<std::uint32_t>(b[1]) << 8) |
            (static_cast<std::uint32_t>(b[2]) << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
 }
+// Bin4 of the fewer than four bytes left at pos; the missing ones read as zero.
+std::int32_t get_bin4_cut(std::string_view s, std::size_t pos) noexcept;
 // Bin4 at byte offset pos (0-based) of s; bytes past the end read as zero.
-inline std::int32_t get_bin4(std::string_view s, std::size_t pos) noexcept
+// A project is read as hundreds of thousands of these: the whole case stays
+// inline, the cut one is a call.
+[[gnu::always_inline]] inline std::int32_t get_bin4(std::string_view s, std::size_t pos) noexcept
 {
-    if (pos < s.size() && s.size() - pos >= 4) return static_cast<std::int32_t>(load_bin4(s.data() + pos));
-    std::uint32_t u = 0;
-    for (std::size_t i = 0; pos + i < s.size() && i < 4; ++i)
-        u |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[pos + i])) << (8 * i);
-    return static_cast<std::int32_t>(u);
+    if (pos < s.size() && s.size() - pos >= 4) [[likely]]
+        return static_cast<std::int32_t>(load_bin4(s.data() + pos));
+    return get_bin4_cut(s, pos);
 }
 // Overwrites the four bytes at pos (which must exist) with Bin4(n).
 void patch_bin4(std::string& out, std::size_t pos, std::int32_t n);
