@@ -19,7 +19,8 @@
 //   folder; each iteration is a round of 20 jobs dropped at once (written
 //   aside and renamed) into the idle folder, timed from the first drop to the
 //   last answer. Counters: jobs/s of the median and of the worst round (goal:
-//   at least 150 in every round), and the first answer's delay after the drop.
+//   at least 150 in every round), and the first answer's delay after the drop;
+//   each round's rate on stderr.
 //   SingleJobRun: the program itself started with "/A2" on one job dropped
 //   into the common folder (read the example project, lay one heat
 //   generator's values over it, check, calculate, answer), from the start to
@@ -40,6 +41,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -331,6 +333,10 @@ void BM_AutomationLoopRealProgram(benchmark::State& state)
     }
     ::close(watch);
     if (!rates.empty()) {
+        // Every round's rate, in the order run, to see a slow round's place.
+        std::string each;
+        for (double r : rates) each += " " + std::to_string(static_cast<int>(r + 0.5));
+        std::fprintf(stderr, "LoopRealProgram rounds, jobs/s:%s\n", each.c_str());
         std::vector<double> sorted = rates;
         std::sort(sorted.begin(), sorted.end());
         state.counters["jobs/s median"] = sorted[sorted.size() / 2];

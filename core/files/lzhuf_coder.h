@@ -188,18 +188,14 @@ class BitReader {
 public:
     explicit BitReader(Source& source) : source_(source) {}
 
-    int bit()
+    int byte() { return bits(8); }
+    // The next n bits (0..8) as a number.
+    int bits(int n)
     {
-        if (count_ == 0) fill();
-        const int b = static_cast<int>(buf_ >> 63);
-        take(1);
-        return b;
-    }
-    int byte()
-    {
-        if (count_ < 8) fill();
-        const int b = static_cast<int>(buf_ >> 56);
-        take(8);
+        if (n == 0) return 0;
+        if (count_ < n) fill();
+        const int b = static_cast<int>(buf_ >> (64 - n));
+        take(n);
         return b;
     }
     // The leaf reached from node `c` by following bits through `son` (a
@@ -705,7 +701,8 @@ bool decode(std::int64_t length, Source& source, Sink& sink, Observer&& observer
         } else {
             int b = in.byte();
             const int upper = kPositionCode.dcode[b];
-            for (int j = kPositionCode.dlen[b] - 2; j > 0; --j) b = (b << 1) + in.bit();
+            const int more = kPositionCode.dlen[b] - 2; // bits of the lower six not yet read
+            b = (b << more) | in.bits(more);
             const int position = (upper << 6) | (b & 0x3F);
             if (in.overrun()) return false;
             observer.symbol(symbol, position);
