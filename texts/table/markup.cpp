@@ -136,8 +136,8 @@ namespace {
 
 bool is_key_end(char c)
 {
-    static const std::string ends = std::string(" ;,-/.)~<>") + "\xAB\xBB";
-    return ends.find(c) != std::string::npos;
+    constexpr std::string_view ends = " ;,-/.)~<>\xAB\xBB";
+    return ends.find(c) != std::string_view::npos;
 }
 
 // The first entry of the upper-cased key, as a scan of TstKeys from the
@@ -195,7 +195,8 @@ void P_ExpandKeyRefs(std::string& text, int part, bool expand)
             value = f_LowerFirst(value);
         else
             value = f_UpperFirst(value);
-        vx::replace_first(text, "$" + key, value);
+        // The reference is the first "$" of the text, where the key starts.
+        text.replace(dollar, 1 + key.size(), value);
     }
 }
 
