@@ -17,6 +17,20 @@ std::string_view trim_blanks_view(std::string_view s) noexcept
 
 std::string trim_blanks(std::string_view s) { return std::string(trim_blanks_view(s)); }
 
+void split_views(std::string_view text, char separator, std::vector<std::string_view>& fields)
+{
+    fields.clear();
+    for (;;) {
+        const std::size_t at = text.find(separator);
+        if (at == std::string_view::npos) {
+            fields.push_back(text);
+            return;
+        }
+        fields.push_back(text.substr(0, at));
+        text.remove_prefix(at + 1);
+    }
+}
+
 std::string replace_all_exact(std::string_view text, std::string_view what, std::string_view with)
 {
     if (what.empty()) return std::string(text);

@@ -124,6 +124,10 @@ namespace vx {
 // Leading and trailing characters with codes 0..32 removed.
 std::string_view trim_blanks_view(std::string_view s) noexcept;
 std::string trim_blanks(std::string_view s);
+// The fields of text between the separators, as views into it (one field
+// for a text without a separator, an empty one at each end a separator
+// stands at). The data files are split into thousands of such lines.
+void split_views(std::string_view text, char separator, std::vector<std::string_view>& fields);
 // Every occurrence, left to right, case-sensitive.
 std::string replace_all_exact(std::string_view text, std::string_view what, std::string_view with);
 // Every occurrence, left to right, ignoring case (CP1252 table).

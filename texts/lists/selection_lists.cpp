@@ -238,8 +238,10 @@ void P_ParseCatalogueLine(const std::string& line, std::int32_t listId, bool nor
     rec = TAuswRec{};
     rec.Value = Undefiniert;
     if (line.empty()) return;
-    const std::vector<std::string> f = split_fields(line);
-    auto field = [&f](std::size_t n) { return n <= f.size() ? f[n - 1] : std::string(); };
+    // A row has dozens of fields, of which a few are read.
+    std::vector<std::string_view> f;
+    vx::split_views(line, ';', f);
+    auto field = [&f](std::size_t n) { return n <= f.size() ? std::string(f[n - 1]) : std::string(); };
     rec.Value = f_StrToReal(field(1));
     if (f_IsUndefined(rec.Value)) return;
 

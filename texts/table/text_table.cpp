@@ -17,17 +17,7 @@ namespace {
 void entry_field_views(std::string_view line, std::vector<std::string_view>& fields)
 {
     fields.clear();
-    if (line.empty() || line[0] != ';') return;
-    std::size_t start = 0;
-    for (;;) {
-        const auto semi = line.find(';', start);
-        if (semi == std::string_view::npos) {
-            fields.push_back(line.substr(start));
-            break;
-        }
-        fields.push_back(line.substr(start, semi - start));
-        start = semi + 1;
-    }
+    if (!line.empty() && line[0] == ';') split_views(line, ';', fields);
 }
 
 // Field n (1-based) of an entry; a field the line does not have reads empty.
