@@ -77,9 +77,10 @@ bool write_file_atomic_folder_later(const std::string& path, std::string_view by
 // Files written in a row that become durable together: write() puts the
 // bytes into the temporary file beside the target (as write_file_atomic
 // does) and hands the file to a thread of the batch that syncs it while the
-// writer goes on with its next file; commit() waits until the bytes of every
-// staged file are on the disk and only then renames each onto its target, in
-// the order written. So the syncs cost the writer about the last one, not
+// writer goes on with its next file (the disk writes of the files waiting
+// behind it are started first, so that they need no commit each); commit()
+// waits until the bytes of every staged file are on the disk and only then
+// renames each onto its target, in the order written. So the syncs cost the writer about the last one, not
 // their sum. A target is replaced only by a whole file, and not before
 // commit(). As with write_file_atomic_folder_later the renames become
 // durable with sync_folder. The destructor commits what is still staged.
