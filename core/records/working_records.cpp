@@ -4,12 +4,18 @@
 
 namespace vx {
 
-TWorkingRecords::TWorkingRecords() = default;
+TWorkingRecords::TWorkingRecords()
+    : EDaten{}, UserCfg{}, CommonData0{}, CommonData1{}, CommonData2{}, CommonData3{}, Adresse{}, TempWerz{},
+      TempAKMan{}, RuBE{}
+{
+}
+
+TWorkingRecords::TWorkingRecords(TInZeroedStorage) {}
 
 // On a boundary of the large pages the program start asks for: the group
 // is then held in whole large pages, not in thousands of small ones at its
-// edges.
-alignas(2 << 20) TWorkingRecords gRecords;
+// edges. Static storage is zero before any constructor runs.
+alignas(2 << 20) TWorkingRecords gRecords{TInZeroedStorage{}};
 
 void reset_working_records()
 {

@@ -8,21 +8,29 @@
 
 namespace vx {
 
-struct TWorkingRecords {
-    TEDaten EDaten{};           // the working project
-    TUserCfg UserCfg{};         // the configuration of the logged-in user
-    TCommonData0 CommonData0{}; // the shared settings in force, parts 0..3
-    TCommonData1 CommonData1{};
-    TCommonData2 CommonData2{};
-    TCommonData3 CommonData3{};
-    TAdresse Adresse{};         // the address being saved to or loaded from an address file
-    TTempWerz TempWerz{};       // the heat-generator template being saved or loaded
-    TTempAKMan TempAKMan{};     // the flue-product template being saved or loaded
-    TRuBE RuBE{};               // the soot-fire data being saved to or loaded from its own file
+// The tag of the constructor for storage that holds zeros already.
+struct TInZeroedStorage {};
 
+struct TWorkingRecords {
+    TEDaten EDaten;           // the working project
+    TUserCfg UserCfg;         // the configuration of the logged-in user
+    TCommonData0 CommonData0; // the shared settings in force, parts 0..3
+    TCommonData1 CommonData1;
+    TCommonData2 CommonData2;
+    TCommonData3 CommonData3;
+    TAdresse Adresse;         // the address being saved to or loaded from an address file
+    TTempWerz TempWerz;       // the heat-generator template being saved or loaded
+    TTempAKMan TempAKMan;     // the flue-product template being saved or loaded
+    TRuBE RuBE;               // the soot-fire data being saved to or loaded from its own file
+
+    // Every record value-initialised: cleared, then its start values set.
     // Built in the .cpp: the start values of the project record are a large
     // constructor that no includer should compile again.
     TWorkingRecords();
+    // In storage that holds zeros already (the one instance, in static
+    // storage): only the start values are set, the zeros stay; the same
+    // records without clearing megabytes at every program start.
+    explicit TWorkingRecords(TInZeroedStorage);
 };
 
 // The project record alone takes several megabytes: the one instance is

@@ -196,4 +196,25 @@ TEST(WorkingRecords, ResetRestoresTheStartState)
     EXPECT_EQ(first_difference(RuBE, fresh->RuBE, "RuBE"), "");
 }
 
+// The program's one group starts in static storage, which holds zeros
+// before its constructor runs, and is not cleared again: a group started so
+// must equal one that was cleared first.
+vx::TWorkingRecords gStartedOnZeros{vx::TInZeroedStorage{}};
+
+TEST(WorkingRecords, StartOnZeroedStorageEqualsAClearedStart)
+{
+    const auto fresh = std::make_unique<vx::TWorkingRecords>();
+    const vx::TWorkingRecords& z = gStartedOnZeros;
+    EXPECT_EQ(first_difference(z.EDaten, fresh->EDaten, "EDaten"), "");
+    EXPECT_EQ(first_difference(z.UserCfg, fresh->UserCfg, "UserCfg"), "");
+    EXPECT_EQ(first_difference(z.CommonData0, fresh->CommonData0, "CommonData0"), "");
+    EXPECT_EQ(first_difference(z.CommonData1, fresh->CommonData1, "CommonData1"), "");
+    EXPECT_EQ(first_difference(z.CommonData2, fresh->CommonData2, "CommonData2"), "");
+    EXPECT_EQ(first_difference(z.CommonData3, fresh->CommonData3, "CommonData3"), "");
+    EXPECT_EQ(first_difference(z.Adresse, fresh->Adresse, "Adresse"), "");
+    EXPECT_EQ(first_difference(z.TempWerz, fresh->TempWerz, "TempWerz"), "");
+    EXPECT_EQ(first_difference(z.TempAKMan, fresh->TempAKMan, "TempAKMan"), "");
+    EXPECT_EQ(first_difference(z.RuBE, fresh->RuBE, "RuBE"), "");
+}
+
 } // namespace
