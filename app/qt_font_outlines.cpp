@@ -1,4 +1,4 @@
-// The glyph outlines the toolkit embeds into a PDF.
+// The glyph outlines and the character map the toolkit embeds into a PDF.
 //
 // Qt writes each font of a PDF anew from its glyphs' outlines, and it loads
 // every one of them at the font's own size of one pixel per font unit, the
@@ -13,37 +13,105 @@
 // (the glyphs measured and shaped at their printed size, the screen) is
 // passed on as it comes.
 //
-// The module exports the name, and the toolkit's libraries, loaded with the
+// With each font, the writer embeds the map from its glyphs back to their
+// characters, which it makes by asking FreeType for the glyph of every
+// character from 0 to FFFF in turn: 65,536 searches of the font's
+// character map per font, four fifths of writing a printout's fonts. When the
+// characters of one face are asked for one after the other, the face's map
+// is read once, as FreeType lists it (character by character, the same
+// answers), and the rest are taken from it; it is dropped when another face
+// or character map is asked for or a face is closed. Every other question
+// goes to FreeType as it comes.
+//
+// The module exports the names, and the toolkit's libraries, loaded with the
 // module as its dependencies, find it here before FreeType's own. Where the
 // toolkit is linked into a program of its own (the Qt tests), FreeType's
-// function is called directly and nothing changes.
+// functions are called directly and nothing changes.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <dlfcn.h>
 
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
 namespace {
 
-using TLoadGlyph = FT_Error (*)(FT_Face, FT_UInt, FT_Int32);
-
-// FreeType's own function. The library is loaded before this module (the
-// toolkit depends on it), so it is found when the module is.
-TLoadGlyph freetype_load_glyph()
+// FreeType's own function of that name. The library is loaded before this
+// module (the toolkit depends on it), so it is found when the module is.
+template <class F>
+F freetype_function(const char* name)
 {
     if (void* library = ::dlopen("libfreetype.so.6", RTLD_NOW | RTLD_NOLOAD)) {
-        if (void* f = ::dlsym(library, "FT_Load_Glyph")) return reinterpret_cast<TLoadGlyph>(f);
+        if (void* f = ::dlsym(library, name)) return reinterpret_cast<F>(f);
     }
     // Whatever its file is called: the next definition after this module's.
-    return reinterpret_cast<TLoadGlyph>(::dlsym(RTLD_NEXT, "FT_Load_Glyph"));
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }
 
-const TLoadGlyph kFreeTypeLoadGlyph = freetype_load_glyph();
+using TLoadGlyph = FT_Error (*)(FT_Face, FT_UInt, FT_Int32);
+using TCharIndex = FT_UInt (*)(FT_Face, FT_ULong);
+using TFirstChar = FT_ULong (*)(FT_Face, FT_UInt*);
+using TNextChar = FT_ULong (*)(FT_Face, FT_ULong, FT_UInt*);
+using TDoneFace = FT_Error (*)(FT_Face);
+using TDoneLibrary = FT_Error (*)(FT_Library);
+
+const TLoadGlyph kFreeTypeLoadGlyph = freetype_function<TLoadGlyph>("FT_Load_Glyph");
+const TCharIndex kFreeTypeCharIndex = freetype_function<TCharIndex>("FT_Get_Char_Index");
+const TFirstChar kFreeTypeFirstChar = freetype_function<TFirstChar>("FT_Get_First_Char");
+const TNextChar kFreeTypeNextChar = freetype_function<TNextChar>("FT_Get_Next_Char");
+const TDoneFace kFreeTypeDoneFace = freetype_function<TDoneFace>("FT_Done_Face");
+const TDoneLibrary kFreeTypeDoneLibrary = freetype_function<TDoneLibrary>("FT_Done_FreeType");
+
+// The characters below FFFF are read in turn by the PDF writer; the first
+// 512 of them the toolkit keeps itself.
+constexpr FT_ULong kMapEnd = 0x10000, kMapFrom = 0x200;
+
+// The map of the face last asked in turn: its glyph per character below
+// kMapEnd, empty until two characters in a row were asked from kMapFrom on.
+struct TCharMapCopy {
+    // Held by one thread at a time; another one meanwhile asks FreeType.
+    std::atomic_flag Busy;
+    FT_Face Face = nullptr;
+    FT_CharMap Map = nullptr;
+    FT_ULong Last = 0;
+    std::vector<std::uint16_t> Glyphs;
+
+    void forget()
+    {
+        Face = nullptr;
+        Map = nullptr;
+        Glyphs.clear();
+    }
+    void read(FT_Face face)
+    {
+        Glyphs.assign(kMapEnd, 0);
+        FT_UInt glyph = 0;
+        for (FT_ULong c = kFreeTypeFirstChar(face, &glyph); glyph != 0 && c < kMapEnd;
+             c = kFreeTypeNextChar(face, c, &glyph))
+            Glyphs[c] = static_cast<std::uint16_t>(glyph);
+    }
+};
+
+// Kept past the module's end: the toolkit closes its faces while the
+// program's statics are taken down.
+TCharMapCopy& gCharMap = *new TCharMapCopy;
 
 // The load of an outline at one pixel per font unit, as the PDF writer asks for it.
 bool design_size_outline(FT_Face face, FT_Int32 flags)
 {
     return flags == FT_LOAD_NO_BITMAP && face && face->size && face->units_per_EM > 0 &&
            face->size->metrics.x_ppem == face->units_per_EM && face->size->metrics.y_ppem == face->units_per_EM;
+}
+
+// A face or library closed: its map may not be answered from any more.
+void forget_char_map()
+{
+    while (gCharMap.Busy.test_and_set(std::memory_order_acquire)) {
+    }
+    gCharMap.forget();
+    gCharMap.Busy.clear(std::memory_order_release);
 }
 
 } // namespace
@@ -53,4 +121,38 @@ extern "C" __attribute__((visibility("default"))) FT_Error FT_Load_Glyph(FT_Face
     if (!kFreeTypeLoadGlyph) return FT_Err_Invalid_Library_Handle;
     if (design_size_outline(face, flags)) flags |= FT_LOAD_NO_HINTING;
     return kFreeTypeLoadGlyph(face, glyph, flags);
+}
+
+extern "C" __attribute__((visibility("default"))) FT_UInt FT_Get_Char_Index(FT_Face face, FT_ULong code)
+{
+    if (!kFreeTypeCharIndex) return 0;
+    if (!face || code >= kMapEnd || !kFreeTypeFirstChar || !kFreeTypeNextChar || face->num_glyphs > 0xFFFF)
+        return kFreeTypeCharIndex(face, code);
+    if (gCharMap.Busy.test_and_set(std::memory_order_acquire)) return kFreeTypeCharIndex(face, code);
+    struct TRelease {
+        ~TRelease() { gCharMap.Busy.clear(std::memory_order_release); }
+    } release;
+    const bool same = gCharMap.Face == face && gCharMap.Map == face->charmap;
+    if (same && !gCharMap.Glyphs.empty()) return gCharMap.Glyphs[code];
+    if (same && code >= kMapFrom && code == gCharMap.Last + 1) {
+        gCharMap.read(face);
+        return gCharMap.Glyphs[code];
+    }
+    gCharMap.forget();
+    gCharMap.Face = face;
+    gCharMap.Map = face->charmap;
+    gCharMap.Last = code;
+    return kFreeTypeCharIndex(face, code);
+}
+
+extern "C" __attribute__((visibility("default"))) FT_Error FT_Done_Face(FT_Face face)
+{
+    forget_char_map();
+    return kFreeTypeDoneFace ? kFreeTypeDoneFace(face) : FT_Err_Invalid_Library_Handle;
+}
+
+extern "C" __attribute__((visibility("default"))) FT_Error FT_Done_FreeType(FT_Library library)
+{
+    forget_char_map();
+    return kFreeTypeDoneLibrary ? kFreeTypeDoneLibrary(library) : FT_Err_Invalid_Library_Handle;
 }
