@@ -57,7 +57,7 @@ using TNextChar = FT_ULong (*)(FT_Face, FT_ULong, FT_UInt*);
 using TDoneFace = FT_Error (*)(FT_Face);
 using TDoneLibrary = FT_Error (*)(FT_Library);
 
-const TLoadGlyph kFreeTypeLoadGlyph = freetype_function<TLoadGlyph>("FT_Load_Glyph");
+const TLoadGlyph kFreeTypeGlyphLoad = freetype_function<TLoadGlyph>("FT_Load_Glyph");
 const TCharIndex kFreeTypeCharIndex = freetype_function<TCharIndex>("FT_Get_Char_Index");
 const TFirstChar kFreeTypeFirstChar = freetype_function<TFirstChar>("FT_Get_First_Char");
 const TNextChar kFreeTypeNextChar = freetype_function<TNextChar>("FT_Get_Next_Char");
@@ -118,9 +118,9 @@ void forget_char_map()
 
 extern "C" __attribute__((visibility("default"))) FT_Error FT_Load_Glyph(FT_Face face, FT_UInt glyph, FT_Int32 flags)
 {
-    if (!kFreeTypeLoadGlyph) return FT_Err_Invalid_Library_Handle;
+    if (!kFreeTypeGlyphLoad) return FT_Err_Invalid_Library_Handle;
     if (design_size_outline(face, flags)) flags |= FT_LOAD_NO_HINTING;
-    return kFreeTypeLoadGlyph(face, glyph, flags);
+    return kFreeTypeGlyphLoad(face, glyph, flags);
 }
 
 extern "C" __attribute__((visibility("default"))) FT_UInt FT_Get_Char_Index(FT_Face face, FT_ULong code)
