@@ -32,9 +32,9 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
-#include <vector>
 
 namespace {
 
@@ -69,34 +69,53 @@ const TDoneLibrary kFreeTypeDoneLibrary = freetype_function<TDoneLibrary>("FT_Do
 constexpr FT_ULong kMapEnd = 0x10000, kMapFrom = 0x200;
 
 // The map of the face last asked in turn: its glyph per character below
-// kMapEnd, empty until two characters in a row were asked from kMapFrom on.
+// kMapEnd, none until two characters in a row were asked from kMapFrom on.
+// Trivially destroyed, so the toolkit may still close its faces while the
+// program's statics are taken down; the table is kept to the end.
 struct TCharMapCopy {
     // Held by one thread at a time; another one meanwhile asks FreeType.
     std::atomic_flag Busy;
-    FT_Face Face = nullptr;
-    FT_CharMap Map = nullptr;
-    FT_ULong Last = 0;
-    std::vector<std::uint16_t> Glyphs;
+    FT_Face Face;
+    FT_CharMap Map;
+    FT_ULong Last;
+    const std::uint16_t* Glyphs; // Table while it holds the face's map
+    std::uint16_t* Table;
 
     void forget()
     {
         Face = nullptr;
         Map = nullptr;
-        Glyphs.clear();
+        Glyphs = nullptr;
     }
     void read(FT_Face face)
     {
-        Glyphs.assign(kMapEnd, 0);
+        if (!Table) Table = new std::uint16_t[kMapEnd];
+        std::fill(Table, Table + kMapEnd, std::uint16_t{0});
         FT_UInt glyph = 0;
         for (FT_ULong c = kFreeTypeFirstChar(face, &glyph); glyph != 0 && c < kMapEnd;
              c = kFreeTypeNextChar(face, c, &glyph))
-            Glyphs[c] = static_cast<std::uint16_t>(glyph);
+            Table[c] = static_cast<std::uint16_t>(glyph);
+        Glyphs = Table;
+    }
+    // A character not answered from the map: asked from FreeType; the map is
+    // read when this face's characters come in turn.
+    FT_UInt ask(FT_Face face, FT_ULong code)
+    {
+        const bool same = Face == face && Map == face->charmap;
+        if (same && code >= kMapFrom && code == Last + 1 && kFreeTypeFirstChar && kFreeTypeNextChar &&
+            face->num_glyphs <= 0xFFFF) {
+            read(face);
+            return Glyphs[code];
+        }
+        forget();
+        Face = face;
+        Map = face->charmap;
+        Last = code;
+        return kFreeTypeCharIndex(face, code);
     }
 };
 
-// Kept past the module's end: the toolkit closes its faces while the
-// program's statics are taken down.
-TCharMapCopy& gCharMap = *new TCharMapCopy;
+TCharMapCopy gCharMap{};
 
 // The load of an outline at one pixel per font unit, as the PDF writer asks for it.
 bool design_size_outline(FT_Face face, FT_Int32 flags)
@@ -126,23 +145,13 @@ extern "C" __attribute__((visibility("default"))) FT_Error FT_Load_Glyph(FT_Face
 extern "C" __attribute__((visibility("default"))) FT_UInt FT_Get_Char_Index(FT_Face face, FT_ULong code)
 {
     if (!kFreeTypeCharIndex) return 0;
-    if (!face || code >= kMapEnd || !kFreeTypeFirstChar || !kFreeTypeNextChar || face->num_glyphs > 0xFFFF)
+    if (!face || code >= kMapEnd || gCharMap.Busy.test_and_set(std::memory_order_acquire))
         return kFreeTypeCharIndex(face, code);
-    if (gCharMap.Busy.test_and_set(std::memory_order_acquire)) return kFreeTypeCharIndex(face, code);
-    struct TRelease {
-        ~TRelease() { gCharMap.Busy.clear(std::memory_order_release); }
-    } release;
-    const bool same = gCharMap.Face == face && gCharMap.Map == face->charmap;
-    if (same && !gCharMap.Glyphs.empty()) return gCharMap.Glyphs[code];
-    if (same && code >= kMapFrom && code == gCharMap.Last + 1) {
-        gCharMap.read(face);
-        return gCharMap.Glyphs[code];
-    }
-    gCharMap.forget();
-    gCharMap.Face = face;
-    gCharMap.Map = face->charmap;
-    gCharMap.Last = code;
-    return kFreeTypeCharIndex(face, code);
+    const FT_UInt glyph = gCharMap.Glyphs && gCharMap.Face == face && gCharMap.Map == face->charmap
+                              ? gCharMap.Glyphs[code]
+                              : gCharMap.ask(face, code);
+    gCharMap.Busy.clear(std::memory_order_release);
+    return glyph;
 }
 
 extern "C" __attribute__((visibility("default"))) FT_Error FT_Done_Face(FT_Face face)
