@@ -1,4 +1,4 @@
-// The glyph outlines the toolkit embeds into a PDF.
+// The glyph outlines and the character map the toolkit embeds into a PDF.
 //
 // Qt writes each font of a PDF anew from its glyphs' outlines, and it loads
 // every one of them at the font's own size of one pixel per font unit, the
@@ -13,31 +13,109 @@
 // (the glyphs measured and shaped at their printed size, the screen) is
 // passed on as it comes.
 //
-// The module exports the name, and the toolkit's libraries, loaded with the
+// With each font, the writer embeds the map from its glyphs back to their
+// characters, which it makes by asking FreeType for the glyph of every
+// character from 0 to FFFF in turn: 65,536 searches of the font's
+// character map per font, four fifths of writing a printout's fonts. When the
+// characters of one face are asked for one after the other, the face's map
+// is read once, as FreeType lists it (character by character, the same
+// answers), and the rest are taken from it; it is dropped when another face
+// or character map is asked for or a face is closed. Every other question
+// goes to FreeType as it comes.
+//
+// The module exports the names, and the toolkit's libraries, loaded with the
 // module as its dependencies, find it here before FreeType's own. Where the
 // toolkit is linked into a program of its own (the Qt tests), FreeType's
-// function is called directly and nothing changes.
+// functions are called directly and nothing changes.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+
 namespace {
 
-using TLoadGlyph = FT_Error (*)(FT_Face, FT_UInt, FT_Int32);
-
-// FreeType's own function. The library is loaded before this module (the
-// toolkit depends on it), so it is found when the module is.
-TLoadGlyph freetype_load_glyph()
+// FreeType's own function of that name. The library is loaded before this
+// module (the toolkit depends on it), so it is found when the module is.
+template <class F>
+F freetype_function(const char* name)
 {
     if (void* library = ::dlopen("libfreetype.so.6", RTLD_NOW | RTLD_NOLOAD)) {
-        if (void* f = ::dlsym(library, "FT_Load_Glyph")) return reinterpret_cast<TLoadGlyph>(f);
+        if (void* f = ::dlsym(library, name)) return reinterpret_cast<F>(f);
     }
     // Whatever its file is called: the next definition after this module's.
-    return reinterpret_cast<TLoadGlyph>(::dlsym(RTLD_NEXT, "FT_Load_Glyph"));
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }
 
-const TLoadGlyph kFreeTypeLoadGlyph = freetype_load_glyph();
+using TLoadGlyph = FT_Error (*)(FT_Face, FT_UInt, FT_Int32);
+using TCharIndex = FT_UInt (*)(FT_Face, FT_ULong);
+using TFirstChar = FT_ULong (*)(FT_Face, FT_UInt*);
+using TNextChar = FT_ULong (*)(FT_Face, FT_ULong, FT_UInt*);
+using TDoneFace = FT_Error (*)(FT_Face);
+using TDoneLibrary = FT_Error (*)(FT_Library);
+
+const TLoadGlyph kFreeTypeGlyphLoad = freetype_function<TLoadGlyph>("FT_Load_Glyph");
+const TCharIndex kFreeTypeCharIndex = freetype_function<TCharIndex>("FT_Get_Char_Index");
+const TFirstChar kFreeTypeFirstChar = freetype_function<TFirstChar>("FT_Get_First_Char");
+const TNextChar kFreeTypeNextChar = freetype_function<TNextChar>("FT_Get_Next_Char");
+const TDoneFace kFreeTypeDoneFace = freetype_function<TDoneFace>("FT_Done_Face");
+const TDoneLibrary kFreeTypeDoneLibrary = freetype_function<TDoneLibrary>("FT_Done_FreeType");
+
+// The characters below FFFF are read in turn by the PDF writer; the first
+// 512 of them the toolkit keeps itself.
+constexpr FT_ULong kMapEnd = 0x10000, kMapFrom = 0x200;
+
+// The map of the face last asked in turn: its glyph per character below
+// kMapEnd, none until two characters in a row were asked from kMapFrom on.
+// Trivially destroyed, so the toolkit may still close its faces while the
+// program's statics are taken down; the table is kept to the end.
+struct TCharMapCopy {
+    // Held by one thread at a time; another one meanwhile asks FreeType.
+    std::atomic_flag Busy;
+    FT_Face Face;
+    FT_CharMap Map;
+    FT_ULong Last;
+    const std::uint16_t* Glyphs; // Table while it holds the face's map
+    std::uint16_t* Table;
+
+    void forget()
+    {
+        Face = nullptr;
+        Map = nullptr;
+        Glyphs = nullptr;
+    }
+    void read(FT_Face face)
+    {
+        if (!Table) Table = new std::uint16_t[kMapEnd];
+        std::fill(Table, Table + kMapEnd, std::uint16_t{0});
+        FT_UInt glyph = 0;
+        for (FT_ULong c = kFreeTypeFirstChar(face, &glyph); glyph != 0 && c < kMapEnd;
+             c = kFreeTypeNextChar(face, c, &glyph))
+            Table[c] = static_cast<std::uint16_t>(glyph);
+        Glyphs = Table;
+    }
+    // A character not answered from the map: asked from FreeType; the map is
+    // read when this face's characters come in turn.
+    FT_UInt ask(FT_Face face, FT_ULong code)
+    {
+        const bool same = Face == face && Map == face->charmap;
+        if (same && code >= kMapFrom && code == Last + 1 && kFreeTypeFirstChar && kFreeTypeNextChar &&
+            face->num_glyphs <= 0xFFFF) {
+            read(face);
+            return Glyphs[code];
+        }
+        forget();
+        Face = face;
+        Map = face->charmap;
+        Last = code;
+        return kFreeTypeCharIndex(face, code);
+    }
+};
+
+TCharMapCopy gCharMap{};
 
 // The load of an outline at one pixel per font unit, as the PDF writer asks for it.
 bool design_size_outline(FT_Face face, FT_Int32 flags)
@@ -46,11 +124,44 @@ bool design_size_outline(FT_Face face, FT_Int32 flags)
            face->size->metrics.x_ppem == face->units_per_EM && face->size->metrics.y_ppem == face->units_per_EM;
 }
 
+// A face or library closed: its map may not be answered from any more.
+void forget_char_map()
+{
+    while (gCharMap.Busy.test_and_set(std::memory_order_acquire)) {
+    }
+    gCharMap.forget();
+    gCharMap.Busy.clear(std::memory_order_release);
+}
+
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) FT_Error FT_Load_Glyph(FT_Face face, FT_UInt glyph, FT_Int32 flags)
 {
-    if (!kFreeTypeLoadGlyph) return FT_Err_Invalid_Library_Handle;
+    if (!kFreeTypeGlyphLoad) return FT_Err_Invalid_Library_Handle;
     if (design_size_outline(face, flags)) flags |= FT_LOAD_NO_HINTING;
-    return kFreeTypeLoadGlyph(face, glyph, flags);
+    return kFreeTypeGlyphLoad(face, glyph, flags);
+}
+
+extern "C" __attribute__((visibility("default"))) FT_UInt FT_Get_Char_Index(FT_Face face, FT_ULong code)
+{
+    if (!kFreeTypeCharIndex) return 0;
+    if (!face || code >= kMapEnd || gCharMap.Busy.test_and_set(std::memory_order_acquire))
+        return kFreeTypeCharIndex(face, code);
+    const FT_UInt glyph = gCharMap.Glyphs && gCharMap.Face == face && gCharMap.Map == face->charmap
+                              ? gCharMap.Glyphs[code]
+                              : gCharMap.ask(face, code);
+    gCharMap.Busy.clear(std::memory_order_release);
+    return glyph;
+}
+
+extern "C" __attribute__((visibility("default"))) FT_Error FT_Done_Face(FT_Face face)
+{
+    forget_char_map();
+    return kFreeTypeDoneFace ? kFreeTypeDoneFace(face) : FT_Err_Invalid_Library_Handle;
+}
+
+extern "C" __attribute__((visibility("default"))) FT_Error FT_Done_FreeType(FT_Library library)
+{
+    forget_char_map();
+    return kFreeTypeDoneLibrary ? kFreeTypeDoneLibrary(library) : FT_Err_Invalid_Library_Handle;
 }

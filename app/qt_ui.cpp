@@ -17,6 +17,7 @@
 #include "printout/print_command.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <fontconfig/fontconfig.h>
 
@@ -76,6 +77,28 @@ void* open_tray(int& argc, char** argv)
 
 void close(void* session) { delete static_cast<TSession*>(session); }
 
+// Of the toolkit's plugins the headless printout needs two: the offscreen
+// platform and the JPEG writer of the PDF's pictures. A folder beside the
+// module links just those; with it as the plugin path, the toolkit neither
+// reads every platform plugin of the system to list them nor loads every
+// picture format to find the JPEG writer. Without the folder, on another
+// platform, with a plugin path of the user's or an application made
+// already, it looks where it always does.
+void use_print_plugins()
+{
+    if (QCoreApplication::instance() || std::getenv("QT_PLUGIN_PATH") || std::getenv("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        return;
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!platform || std::string(platform) != "offscreen") return;
+    const QString folder =
+        QFileInfo(QString::fromStdString(vx::sys::module_file_path("qt-print-plugins/platforms/libqoffscreen.so")))
+            .absolutePath()
+            .section(QLatin1Char('/'), 0, -2);
+    if (QFileInfo(folder + QStringLiteral("/platforms/libqoffscreen.so")).isFile() &&
+        QFileInfo(folder + QStringLiteral("/imageformats/libqjpeg.so")).isFile())
+        QCoreApplication::setLibraryPaths({folder});
+}
+
 // The printer needs the toolkit's painting, which runs without a display on
 // its offscreen platform.
 bool print_pdf(const std::string& pdf)
@@ -84,6 +107,7 @@ bool print_pdf(const std::string& pdf)
     static int argc = 1;
     static char name[] = "vorbex";
     static char* argv[] = {name, nullptr};
+    use_print_plugins();
     const auto application = vx::qt::make_application(argc, argv);
     vx::qt::TQtPrinter printer;
     vx::printing::set_printer(&printer);

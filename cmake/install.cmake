@@ -6,6 +6,9 @@
 include(GNUInstallDirs)
 install(TARGETS vorbex_app RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS vx_qt_ui LIBRARY DESTINATION lib/vorbex)
+# The links to the two toolkit plugins the headless printout loads, beside
+# the Qt module (app/CMakeLists.txt).
+install(DIRECTORY ${VX_PROG_DIR}/qt-print-plugins DESTINATION lib/vorbex OPTIONAL)
 if(TARGET vx_qt_sound)
   install(TARGETS vx_qt_sound LIBRARY DESTINATION lib/vorbex)
 endif()

@@ -101,7 +101,11 @@ public:
         if (!b.empty()) Painter.drawImage(qrect(r), qimage(b));
     }
     void SetClip(const TRect& r) override { Painter.setClipRect(qrect(r)); }
-    void forget_measures() { measured_.clear(); }
+    void forget_measures()
+    {
+        measured_.clear();
+        keyKnown_ = false;
+    }
     void ClearClip() override { Painter.setClipping(false); }
 
 private:
@@ -126,16 +130,23 @@ private:
         return q;
     }
     QFontMetricsF metrics(const QFont& f) const { return Device ? QFontMetricsF(f, Device) : QFontMetricsF(f); }
-    // Font, device and its resolution, ending in a separator.
-    std::string measure_key() const
+    // Font, device and its resolution, ending in a separator; made anew
+    // only when the font or the device changes.
+    const std::string& measure_key()
     {
-        std::string key = Font.Name;
-        key += '\x01';
-        key += std::to_string(Font.Size) + ':' + std::to_string(Font.Style) + ':' +
-               std::to_string(reinterpret_cast<std::uintptr_t>(Device)) + ':' +
-               std::to_string(Device ? Device->logicalDpiY() : 72);
-        key += '\x01';
-        return key;
+        if (!keyKnown_ || Font.Name != keyFont_.Name || Font.Size != keyFont_.Size || Font.Style != keyFont_.Style ||
+            Device != keyDevice_) {
+            key_ = Font.Name;
+            key_ += '\x01';
+            key_ += std::to_string(Font.Size) + ':' + std::to_string(Font.Style) + ':' +
+                    std::to_string(reinterpret_cast<std::uintptr_t>(Device)) + ':' +
+                    std::to_string(Device ? Device->logicalDpiY() : 72);
+            key_ += '\x01';
+            keyFont_ = Font;
+            keyDevice_ = Device;
+            keyKnown_ = true;
+        }
+        return key_;
     }
     // The measure of `what` in the current font, rounded to pixels; taken
     // with `measure` the first time.
@@ -151,6 +162,10 @@ private:
         return value;
     }
     std::unordered_map<std::string, int> measured_;
+    bool keyKnown_ = false;
+    TFont keyFont_;
+    const QPaintDevice* keyDevice_ = nullptr;
+    std::string key_;
     mutable bool familyKnown_ = false;
     mutable std::string familyOf_;
     mutable QString family_;

@@ -19,7 +19,6 @@
 #include <cctype>
 #include <cmath>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -175,22 +174,59 @@ TBitmap box_resample(const TBitmap& bitmap, int width, int height)
 
 namespace {
 
+// An element letter of a list: a digit or a Latin letter.
+bool list_letter(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// The length of the letter or run ("4", "1...y") at `at`, 0 where there is none.
+std::size_t letter_item(const std::string& s, std::size_t at)
+{
+    if (at >= s.size() || !list_letter(s[at])) return 0;
+    if (s.compare(at + 1, 3, "...") == 0 && at + 4 < s.size() && list_letter(s[at + 4])) return 5;
+    return 1;
+}
+
+// Whether s from `at` to its end is a letter list: items separated by ", ",
+// the last one after " <conjunction> " where the conjunction is given.
+bool letter_list_to_end(const std::string& s, std::size_t at, const std::string& conjunction)
+{
+    std::size_t n = letter_item(s, at);
+    if (n == 0) return false;
+    at += n;
+    while (s.compare(at, 2, ", ") == 0 && (n = letter_item(s, at + 2)) != 0) at += 2 + n;
+    if (at == s.size()) return true;
+    if (conjunction.empty() || s.compare(at, 1, " ") != 0 || s.compare(at + 1, conjunction.size(), conjunction) != 0 ||
+        s.compare(at + 1 + conjunction.size(), 1, " ") != 0)
+        return false;
+    at += conjunction.size() + 2;
+    n = letter_item(s, at);
+    return n != 0 && at + n == s.size();
+}
+
+// A blank as the C locale knows it.
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
 // The letter list at the end of a title part, as the title routines write
 // it ("1...y", "1, 4 and A"): each run printed as a range with a dash, and
 // each letter past 9 followed by its number in brackets, "1-y (1-60)", "1, 4
 // and A (10)". The letters are those of the schematic's badges; the numbers
-// spare a reviewer counting through the alphabet.
+// spare a reviewer counting through the alphabet. The list is what follows
+// the first blank, after a non-blank and with no line break before it, from
+// which the rest of the part reads as a list.
 std::string numbered_letter_list(const std::string& part, const std::string& conjunction)
 {
-    static const std::string item = "[0-9A-Za-z](?:\\.\\.\\.[0-9A-Za-z])?";
     const bool plainWord = !conjunction.empty() && std::all_of(conjunction.begin(), conjunction.end(), [](char c) {
         return std::isalpha(static_cast<unsigned char>(c)) != 0;
     });
-    const std::regex list("^(.*?\\S) (" + item + "(?:, " + item + ")*" +
-                          (plainWord ? "(?: " + conjunction + " " + item + ")?" : std::string()) + ")$");
-    std::smatch m;
-    if (!std::regex_match(part, m, list)) return part;
-    const std::string letters = m[2].str();
+    const std::string& joiner = plainWord ? conjunction : std::string();
+    std::size_t split = std::string::npos;
+    for (std::size_t at = 1; at + 1 < part.size() && part[at - 1] != '\n' && part[at - 1] != '\r'; ++at) {
+        if (part[at] == ' ' && !blank(part[at - 1]) && letter_list_to_end(part, at + 1, joiner)) {
+            split = at;
+            break;
+        }
+    }
+    if (split == std::string::npos) return part;
+    const std::string letters = part.substr(split + 1);
     // A lone small letter ends ordinary words too ("results of a").
     if (letters.size() == 1 && !std::isupper(static_cast<unsigned char>(letters[0]))) return part;
     std::string out;
@@ -214,7 +250,7 @@ std::string numbered_letter_list(const std::string& part, const std::string& con
         out += letters.substr(at, next - at);
         at = next;
     }
-    return m[1].str() + " " + out;
+    return part.substr(0, split) + " " + out;
 }
 
 // The letter lists of a printed title, part by part (" - " separates them);

@@ -63,6 +63,10 @@ grep -qE "results valid|Ergebnisse gültig" <<< "$out" || fail "headless run com
 pdf="$home/.local/share/vorbex/Vorbex User/User_0/Beispielprojekt.pdf"
 grep -qE "^(Printout|Ausdruck): $(printf %s "$pdf" | sed 's/[][\.*^$]/\\&/g')$" <<< "$out" || fail "headless printout: $out"
 [ "$(head -c 5 "$pdf")" = "%PDF-" ] || fail "no PDF at $pdf"
+# Its text reads back through the fonts' maps from glyph to character, the
+# ligatures the font draws (above U+01FF) included.
+text=$(pdftotext -layout "$pdf" -) || fail "PDF unreadable: $pdf"
+grep -q "Strömungssicherheitskoeﬃzient" <<< "$text" || fail "PDF text does not read back: $text"
 grep -q "^Start Programm" "$protocol" || fail "no start protocol in the state folder"
 
 # An /A2 job in the default automation folder of the user's data folder.
