@@ -259,8 +259,17 @@ void P_SetupCaseSections(std::int32_t c)
     }
 }
 
+void vx::start_setup_run()
+{
+    auto& g = vx::gCalc;
+    if (++g.SetupRunsStarted == 0) g.SetupRunsStarted = 1;
+    g.SetupRun = g.SetupRunsStarted;
+}
+
 void P_RefreshItemsForRecalc()
 {
+    // The layers' conductivities change: nothing kept from the earlier set-up holds.
+    if (vx::gCalc.SetupRun != 0) vx::start_setup_run();
     Arr<std::int32_t, 0, 62> verb{};
     P_ListVerbSections(verb);
     for (std::int32_t k = 0; k <= 62; ++k) {

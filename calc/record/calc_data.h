@@ -159,6 +159,31 @@ struct TCalcState {
     std::uint8_t RunSingleInlet = 0; // f_IsEFBCalc
     std::uint8_t RunIndustrial = 0;  // f_IsIndustrial
     Arr<std::int32_t, 1, 30> RunWerzSet{}; // f_WerzSetOfLetter per letter
+    // The products do not change within a run: what the set-up of a case
+    // works out from a product alone (an item's cross-sections, a wall's
+    // resistance and diameters) is the same in every case of the run with
+    // the same existing-shaft variant, and is taken from here after the first
+    // case. An entry holds for the run whose number it carries; a run number
+    // of 0 keeps nothing (outside a compute-all run).
+    std::uint32_t SetupRun = 0;
+    std::uint32_t SetupRunsStarted = 0;
+    struct TSectionGeometry {
+        std::int32_t QForm = 0;
+        double A = 0, U = 0, Dh = 0, FormFaktor = 0, r = 0;
+    };
+    struct TItemSectionsKept {
+        std::uint32_t Run = 0;
+        std::int32_t Product = -1;
+        TSectionGeometry Flue{}, Air{};
+    };
+    // Per item 0..95 and existing-shaft variant (2 i + variant).
+    Arr<TItemSectionsKept, 0, 191> ItemSectionsKept{};
+    struct TWallDataKept {
+        std::uint32_t Run = 0;
+        double R = 0, Dh = 0, Dh1 = 0, Dh2 = 0;
+    };
+    // Per product 0..95, outer wall and existing-shaft variant (4 p + 2 outer + variant).
+    Arr<TWallDataKept, 0, 383> WallDataKept{};
 
     // Built in the .cpp: the start values are a large constructor that no
     // includer should compile again.

@@ -347,6 +347,7 @@ void P_ResetCalcData()
 void P_ResetCalcRun()
 {
     P_ResetCalcData();
+    vx::start_setup_run();
     vx::build_topology();
     P_ResetCalcAirDefaults(std::span<double, 10>(BDaten.Kopf.begin(), 10), EDaten.NL.T.Value);
     EDaten.KonzepE.MuendungE.PL.Value = f_MuendungPL();
@@ -405,6 +406,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
             g.RunIndustrial = industrial;
             g.RunWerzSet = sets;
             g.RunTopologyBuilt = false;
+            g.SetupRun = 0;
         }
     } holdRunFacts;
     bool result = true;
