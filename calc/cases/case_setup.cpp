@@ -34,6 +34,22 @@ bool valid_case(std::int32_t c) { return c >= 0 && c <= 123; }
 // The kind character of item a in the section table.
 char item_kind(std::int32_t a) { return AKItemSections[a].Art; }
 
+bool set_up_kind(char kind) { return kind == 'S' || kind == 'V' || kind == 'L'; }
+
+// The items 1..185 a case sets up, with their kinds, in order. Within a run
+// the section table does not change: the list is made once per run.
+const std::vector<std::pair<std::int32_t, char>>& items_to_set_up()
+{
+    auto& g = vx::gCalc;
+    const std::uint32_t run = FullRun ? g.SetupRun : 0;
+    if (run != 0 && g.SetupItemsRun == run) return g.SetupItems;
+    g.SetupItems.clear();
+    for (std::int32_t a = 1; a <= 185; ++a)
+        if (set_up_kind(item_kind(a))) g.SetupItems.emplace_back(a, item_kind(a));
+    g.SetupItemsRun = run;
+    return g.SetupItems;
+}
+
 void setup_items(std::int32_t c)
 {
     for (std::int32_t a = 1; a <= 185; ++a) {
@@ -113,8 +129,7 @@ void P_SetCaseEnvironment(std::int32_t c)
     b.HGes = b.HSchorn + extH;
     b.LGes = b.LSchorn + extL;
 
-    for (std::int32_t a = 1; a <= 185; ++a) {
-        const char kind = item_kind(a);
+    for (const auto& [a, kind] : items_to_set_up()) {
         if (kind == 'S' || kind == 'V') {
             P_SetupFlueItem(c, f_AKManIndexOfItem(a), a);
             P_SetupFlueItemGeometry(c, f_AKGeoIndexOfItem(a), a);
@@ -219,8 +234,12 @@ void P_SetupHeaterInlets(std::int32_t c)
             // Air side: the air arrives at the end of the path through the
             // ducts of the network, otherwise at its beginning.
             const TWerzPathHalf& air = WerzPaths[q].Luft;
-            const std::int32_t n = f_PathItemCount(q);
-            const std::int32_t airItem = std::clamp(f_IsAirViaLvbDucts() && n >= 1 ? air.Items[n] : air.Items[1], 0, 185);
+            std::int32_t airEntry = 1;
+            if (f_IsAirViaLvbDucts()) {
+                const std::int32_t n = f_PathItemCount(q);
+                if (n >= 1) airEntry = n;
+            }
+            const std::int32_t airItem = std::clamp(air.Items[airEntry], 0, 185);
             in.AErsterLuftAbschnitt = b.ItemL[airItem].A;
             if (automatic) {
                 in.ALuftStutzen = in.AErsterLuftAbschnitt;

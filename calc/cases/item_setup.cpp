@@ -182,6 +182,16 @@ void wall_data(std::int32_t p, bool outer, double& R, double& Dh, double& Dh1, d
     Dh2 = kept.Dh2;
 }
 
+// The hydraulic diameter of product p's outer side, kept for the run.
+double outer_hydraulic_diameter(std::int32_t p)
+{
+    const std::uint32_t run = setup_run();
+    if (run == 0) return f_AKManHydraulicDiameter(p, f_AKManOuterSection(p), 2, 0, true);
+    auto& kept = vx::gCalc.OuterDiameterKept[p];
+    if (kept.Run != run) kept = {run, f_AKManHydraulicDiameter(p, f_AKManOuterSection(p), 2, 0, true)};
+    return kept.Dh;
+}
+
 } // namespace
 
 void P_SetupFlueItem(std::int32_t c, std::int32_t p, std::int32_t i)
@@ -489,7 +499,7 @@ void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t
 
     // 8. Total resistance and outer diameter at the upper end.
     const double RLambdaGes = noAnnular && f_RealGT(D2, 0.0) && !f_IsUndefined(R) ? R + RZus : R;
-    double DhaW = noAnnular ? f_AKManHydraulicDiameter(p, f_AKManOuterSection(p), 2, 0, true) : Da;
+    double DhaW = noAnnular ? outer_hydraulic_diameter(p) : Da;
     if (wdw01) DhaW = Da + 0.23;
 
     // 9. Item and sections.

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One half of a path (flue gas or combustion air): entries 1..136, each an
@@ -184,6 +185,16 @@ struct TCalcState {
     };
     // Per product 0..95, outer wall and existing-shaft variant (4 p + 2 outer + variant).
     Arr<TWallDataKept, 0, 383> WallDataKept{};
+    struct TDiameterKept {
+        std::uint32_t Run = 0;
+        double Dh = 0;
+    };
+    // The outer side's hydraulic diameter per product 0..95.
+    Arr<TDiameterKept, 0, 95> OuterDiameterKept{};
+    // The items 1..185 of kind "S", "V" or "L" in order, with their kind:
+    // the items every case sets up (for the run SetupItemsRun).
+    std::vector<std::pair<std::int32_t, char>> SetupItems;
+    std::uint32_t SetupItemsRun = 0;
 
     // Built in the .cpp: the start values are a large constructor that no
     // includer should compile again.
