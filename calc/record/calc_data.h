@@ -195,6 +195,12 @@ struct TCalcState {
     // the items every case sets up (for the run SetupItemsRun).
     std::vector<std::pair<std::int32_t, char>> SetupItems;
     std::uint32_t SetupItemsRun = 0;
+    // The chimney's geometry sets' heights and lengths summed (times their use).
+    struct TSchoSumsKept {
+        std::uint32_t Run = 0;
+        double H = 0, L = 0;
+    };
+    TSchoSumsKept SchoSumsKept{};
 
     // Built in the .cpp: the start values are a large constructor that no
     // includer should compile again.
