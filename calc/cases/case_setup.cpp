@@ -36,16 +36,35 @@ char item_kind(std::int32_t a) { return AKItemSections[a].Art; }
 
 bool set_up_kind(char kind) { return kind == 'S' || kind == 'V' || kind == 'L'; }
 
-// The items 1..185 a case sets up, with their kinds, in order. Within a run
-// the section table does not change: the list is made once per run.
-const std::vector<std::pair<std::int32_t, char>>& items_to_set_up()
+// The items 1..185 a case sets up, with their kinds and sets, in order.
+// Within a run neither the section table nor the letter sets change: the
+// list is made once per run.
+const std::vector<vx::TCalcState::TSetupItem>& items_to_set_up()
 {
     auto& g = vx::gCalc;
     const std::uint32_t run = FullRun ? g.SetupRun : 0;
     if (run != 0 && g.SetupItemsRun == run) return g.SetupItems;
     g.SetupItems.clear();
-    for (std::int32_t a = 1; a <= 185; ++a)
-        if (set_up_kind(item_kind(a))) g.SetupItems.emplace_back(a, item_kind(a));
+    for (std::int32_t a = 1; a <= 185; ++a) {
+        const char kind = item_kind(a);
+        if (!set_up_kind(kind)) continue;
+        const bool flue = kind != 'L';
+        g.SetupItems.push_back({a, kind, flue ? f_AKManIndexOfItem(a) : -1, flue ? f_AKGeoIndexOfItem(a) : -1});
+    }
+    // The items whose sections are set up, with their product and geometry sets.
+    g.SetupSectionItems.clear();
+    Arr<std::int32_t, 0, 62> verb{};
+    P_ListVerbSections(verb);
+    for (std::int32_t k = 0; k <= 62; ++k) {
+        if (verb[k] < 1) continue;
+        g.SetupSectionItems.push_back({verb[k] + 33, 'V', f_VManSetOfLetter(verb[k]), f_VGeoSetOfLetter(verb[k])});
+    }
+    Arr<std::int32_t, 0, 33> scho{};
+    P_ListSchoSections(scho);
+    for (std::int32_t k = 0; k <= 33; ++k) {
+        if (scho[k] < 0) continue;
+        g.SetupSectionItems.push_back({scho[k], 'S', f_SManSetOfLetter(scho[k]), f_SGeoSetOfLetter(scho[k])});
+    }
     g.SetupItemsRun = run;
     return g.SetupItems;
 }
@@ -129,10 +148,10 @@ void P_SetCaseEnvironment(std::int32_t c)
     b.HGes = b.HSchorn + extH;
     b.LGes = b.LSchorn + extL;
 
-    for (const auto& [a, kind] : items_to_set_up()) {
+    for (const auto& [a, kind, product, geometry] : items_to_set_up()) {
         if (kind == 'S' || kind == 'V') {
-            P_SetupFlueItem(c, f_AKManIndexOfItem(a), a);
-            P_SetupFlueItemGeometry(c, f_AKGeoIndexOfItem(a), a);
+            P_SetupFlueItem(c, product, a);
+            P_SetupFlueItemGeometry(c, geometry, a);
         } else if (kind == 'L') {
             for (std::int32_t r = 1; r <= std::clamp(f_WARaumCount(), 0, 30); ++r) {
                 P_SetupAirDuctItem(c, a, r);
@@ -263,19 +282,8 @@ void P_SetupHeaterInlets(std::int32_t c)
 void P_SetupCaseSections(std::int32_t c)
 {
     if (!valid_case(c)) return;
-    Arr<std::int32_t, 0, 62> verb{};
-    P_ListVerbSections(verb);
-    for (std::int32_t k = 0; k <= 62; ++k) {
-        if (verb[k] < 1) continue;
-        const std::int32_t a = verb[k] + 33;
-        P_SetupSection(c, f_VManSetOfLetter(verb[k]), f_VGeoSetOfLetter(verb[k]), a);
-    }
-    Arr<std::int32_t, 0, 33> scho{};
-    P_ListSchoSections(scho);
-    for (std::int32_t k = 0; k <= 33; ++k) {
-        if (scho[k] < 0) continue;
-        P_SetupSection(c, f_SManSetOfLetter(scho[k]), f_SGeoSetOfLetter(scho[k]), scho[k]);
-    }
+    items_to_set_up(); // and the items whose sections are set up
+    for (const auto& [a, kind, product, geometry] : vx::gCalc.SetupSectionItems) P_SetupSection(c, product, geometry, a);
 }
 
 void vx::start_setup_run()

@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
 // One half of a path (flue gas or combustion air): entries 1..136, each an
@@ -191,9 +190,18 @@ struct TCalcState {
     };
     // The outer side's hydraulic diameter per product 0..95.
     Arr<TDiameterKept, 0, 95> OuterDiameterKept{};
-    // The items 1..185 of kind "S", "V" or "L" in order, with their kind:
-    // the items every case sets up (for the run SetupItemsRun).
-    std::vector<std::pair<std::int32_t, char>> SetupItems;
+    // The items 1..185 of kind "S", "V" or "L" in order, with their kind and
+    // (flue items) product and geometry sets: the items every case sets up
+    // (for the run SetupItemsRun).
+    struct TSetupItem {
+        std::int32_t Item = 0;
+        char Kind = ' ';
+        std::int32_t Product = -1, Geometry = -1;
+    };
+    std::vector<TSetupItem> SetupItems;
+    // The items whose sections every case sets up, in order: connecting
+    // pieces, then chimney sections (for the same run).
+    std::vector<TSetupItem> SetupSectionItems;
     std::uint32_t SetupItemsRun = 0;
     // The chimney's geometry sets' heights and lengths summed (times their use).
     struct TSchoSumsKept {
