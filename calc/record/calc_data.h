@@ -203,6 +203,13 @@ struct TCalcState {
     // pieces, then chimney sections (for the same run).
     std::vector<TSetupItem> SetupSectionItems;
     std::uint32_t SetupItemsRun = 0;
+    // Per flue item 0..95: its installation room and its product set (the
+    // evaluation asks for them in every case).
+    struct TItemFactsKept {
+        std::uint32_t Run = 0;
+        std::int32_t Room = 0, Product = -1;
+    };
+    Arr<TItemFactsKept, 0, 95> ItemFactsKept{};
     // The chimney's geometry sets' heights and lengths summed (times their use).
     struct TSchoSumsKept {
         std::uint32_t Run = 0;
