@@ -26,6 +26,8 @@
 #include "core/records/working_records.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -181,9 +183,76 @@ void P_SetCaseEnvironment(std::int32_t c)
     if (f_DueseVorh()) P_CaseSetDuese(c);
 }
 
+namespace {
+
+// The item of the flue-gas path of heat-generator letter q whose area its
+// first flue section takes, and that of its air path.
+std::int32_t first_flue_item(std::int32_t q) { return std::clamp(WerzPaths[q].Abgas.Items[1], 0, 95); }
+std::int32_t first_air_item(std::int32_t q)
+{
+    // The air arrives at the end of the path through the ducts of the
+    // network, otherwise at its beginning.
+    const TWerzPathHalf& air = WerzPaths[q].Luft;
+    std::int32_t airEntry = 1;
+    if (f_IsAirViaLvbDucts()) {
+        const std::int32_t n = f_PathItemCount(q);
+        if (n >= 1) airEntry = n;
+    }
+    return std::clamp(air.Items[airEntry], 0, 185);
+}
+
+void set_up_inlets(std::int32_t c);
+
+} // namespace
+
+// Within a run the heat generators' data do not change: a case whose
+// inlets' first flue and air sections have the areas of the case the
+// inlets were last worked out for takes that case's inlets (a case's inlets
+// start from their cleared state, and only this set-up writes them).
 void P_SetupHeaterInlets(std::int32_t c)
 {
     if (!valid_case(c)) return;
+    auto& g = vx::gCalc;
+    const std::uint32_t run = FullRun ? g.SetupRun : 0;
+    if (run == 0) {
+        set_up_inlets(c);
+        return;
+    }
+    TBer& b = BDaten.Ber[c];
+    auto& kept = g.InletsKept;
+    auto& areas = g.InletAreas;
+    areas.clear();
+    for (std::int32_t i = 1; i <= std::clamp(EDaten.E2B.WerzEN, 0, 30); ++i)
+        for (char ch : EDaten.E2B.WerzES[i].Text) {
+            const std::int32_t q = f_DigitValue(ch);
+            if (q < 1 || q > 30) continue;
+            areas.push_back(b.Item[first_flue_item(q)].A);
+            areas.push_back(b.ItemL[first_air_item(q)].A);
+        }
+    const auto same = [](const std::vector<double>& x, const std::vector<double>& y) {
+        return x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) == 0);
+    };
+    if (kept.Run == run && same(areas, kept.Areas)) {
+        for (std::int32_t q : kept.Letters) b.Inlet[q] = kept.Inlets[q];
+        return;
+    }
+    set_up_inlets(c);
+    kept.Run = run;
+    kept.Areas = areas;
+    kept.Letters.clear();
+    for (std::int32_t i = 1; i <= std::clamp(EDaten.E2B.WerzEN, 0, 30); ++i)
+        for (char ch : EDaten.E2B.WerzES[i].Text) {
+            const std::int32_t q = f_DigitValue(ch);
+            if (q < 1 || q > 30) continue;
+            kept.Letters.push_back(q);
+            kept.Inlets[q] = b.Inlet[q];
+        }
+}
+
+namespace {
+
+void set_up_inlets(std::int32_t c)
+{
     TBer& b = BDaten.Ber[c];
     for (std::int32_t i = 1; i <= std::clamp(EDaten.E2B.WerzEN, 0, 30); ++i) {
         const TWerzE& we = EDaten.WerzE[i];
@@ -239,9 +308,7 @@ void P_SetupHeaterInlets(std::int32_t c)
             // Outlet and first flue section.
             TQuerschnittE outlet = EDaten.WTE[i].Vorh.Code == 2 ? EDaten.WTE[i].QS[2] : EDaten.WerzE[i].QS[1];
             in.AStutzen = f_QArea(outlet, true, false);
-            const TWerzPathHalf& flue = WerzPaths[q].Abgas;
-            const std::int32_t first = std::clamp(flue.Items[1], 0, 95);
-            in.AErsterAbschnitt = b.Item[first].A;
+            in.AErsterAbschnitt = b.Item[first_flue_item(q)].A;
             const bool automatic = f_WerzQSAuto(i);
             if (automatic) {
                 in.AStutzen = in.AErsterAbschnitt;
@@ -250,16 +317,7 @@ void P_SetupHeaterInlets(std::int32_t c)
                 in.ZetaStutzen = f_ZetaFitting(0, we.UeWid.Art.Code, 2, 90, in.AErsterAbschnitt, in.AStutzen,
                                                we.UeWid.Win.Value);
             }
-            // Air side: the air arrives at the end of the path through the
-            // ducts of the network, otherwise at its beginning.
-            const TWerzPathHalf& air = WerzPaths[q].Luft;
-            std::int32_t airEntry = 1;
-            if (f_IsAirViaLvbDucts()) {
-                const std::int32_t n = f_PathItemCount(q);
-                if (n >= 1) airEntry = n;
-            }
-            const std::int32_t airItem = std::clamp(air.Items[airEntry], 0, 185);
-            in.AErsterLuftAbschnitt = b.ItemL[airItem].A;
+            in.AErsterLuftAbschnitt = b.ItemL[first_air_item(q)].A;
             if (automatic) {
                 in.ALuftStutzen = in.AErsterLuftAbschnitt;
                 in.ZetaLuftStutzen = 0;
@@ -278,6 +336,8 @@ void P_SetupHeaterInlets(std::int32_t c)
         }
     }
 }
+
+} // namespace
 
 void P_SetupCaseSections(std::int32_t c)
 {

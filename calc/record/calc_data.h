@@ -210,6 +210,18 @@ struct TCalcState {
         std::int32_t Room = 0, Product = -1;
     };
     Arr<TItemFactsKept, 0, 95> ItemFactsKept{};
+    // The heat-generator inlets as the set-up of a case left them, with the
+    // areas of their first flue and air sections, two per letter in the
+    // order of the heat generators' letters (InletAreas: the same for the
+    // case being set up).
+    struct TInletsKept {
+        std::uint32_t Run = 0;
+        std::vector<double> Areas;
+        std::vector<std::int32_t> Letters;
+        Arr<TInletB, 1, 30> Inlets{};
+    };
+    TInletsKept InletsKept{};
+    std::vector<double> InletAreas;
     // The chimney's geometry sets' heights and lengths summed (times their use).
     struct TSchoSumsKept {
         std::uint32_t Run = 0;
