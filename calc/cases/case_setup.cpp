@@ -26,6 +26,8 @@
 #include "core/records/working_records.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,41 @@ bool valid_case(std::int32_t c) { return c >= 0 && c <= 123; }
 
 // The kind character of item a in the section table.
 char item_kind(std::int32_t a) { return AKItemSections[a].Art; }
+
+bool set_up_kind(char kind) { return kind == 'S' || kind == 'V' || kind == 'L'; }
+
+// The items 1..185 a case sets up, with their kinds and sets, in order.
+// Within a run neither the section table nor the letter sets change: the
+// list is made once per run.
+const std::vector<vx::TCalcState::TSetupItem>& items_to_set_up()
+{
+    auto& g = vx::gCalc;
+    const std::uint32_t run = FullRun ? g.SetupRun : 0;
+    if (run != 0 && g.SetupItemsRun == run) return g.SetupItems;
+    g.SetupItems.clear();
+    for (std::int32_t a = 1; a <= 185; ++a) {
+        const char kind = item_kind(a);
+        if (!set_up_kind(kind)) continue;
+        const bool flue = kind != 'L';
+        g.SetupItems.push_back({a, kind, flue ? f_AKManIndexOfItem(a) : -1, flue ? f_AKGeoIndexOfItem(a) : -1});
+    }
+    // The items whose sections are set up, with their product and geometry sets.
+    g.SetupSectionItems.clear();
+    Arr<std::int32_t, 0, 62> verb{};
+    P_ListVerbSections(verb);
+    for (std::int32_t k = 0; k <= 62; ++k) {
+        if (verb[k] < 1) continue;
+        g.SetupSectionItems.push_back({verb[k] + 33, 'V', f_VManSetOfLetter(verb[k]), f_VGeoSetOfLetter(verb[k])});
+    }
+    Arr<std::int32_t, 0, 33> scho{};
+    P_ListSchoSections(scho);
+    for (std::int32_t k = 0; k <= 33; ++k) {
+        if (scho[k] < 0) continue;
+        g.SetupSectionItems.push_back({scho[k], 'S', f_SManSetOfLetter(scho[k]), f_SGeoSetOfLetter(scho[k])});
+    }
+    g.SetupItemsRun = run;
+    return g.SetupItems;
+}
 
 void setup_items(std::int32_t c)
 {
@@ -113,11 +150,10 @@ void P_SetCaseEnvironment(std::int32_t c)
     b.HGes = b.HSchorn + extH;
     b.LGes = b.LSchorn + extL;
 
-    for (std::int32_t a = 1; a <= 185; ++a) {
-        const char kind = item_kind(a);
+    for (const auto& [a, kind, product, geometry] : items_to_set_up()) {
         if (kind == 'S' || kind == 'V') {
-            P_SetupFlueItem(c, f_AKManIndexOfItem(a), a);
-            P_SetupFlueItemGeometry(c, f_AKGeoIndexOfItem(a), a);
+            P_SetupFlueItem(c, product, a);
+            P_SetupFlueItemGeometry(c, geometry, a);
         } else if (kind == 'L') {
             for (std::int32_t r = 1; r <= std::clamp(f_WARaumCount(), 0, 30); ++r) {
                 P_SetupAirDuctItem(c, a, r);
@@ -147,9 +183,76 @@ void P_SetCaseEnvironment(std::int32_t c)
     if (f_DueseVorh()) P_CaseSetDuese(c);
 }
 
+namespace {
+
+// The item of the flue-gas path of heat-generator letter q whose area its
+// first flue section takes, and that of its air path.
+std::int32_t first_flue_item(std::int32_t q) { return std::clamp(WerzPaths[q].Abgas.Items[1], 0, 95); }
+std::int32_t first_air_item(std::int32_t q)
+{
+    // The air arrives at the end of the path through the ducts of the
+    // network, otherwise at its beginning.
+    const TWerzPathHalf& air = WerzPaths[q].Luft;
+    std::int32_t airEntry = 1;
+    if (f_IsAirViaLvbDucts()) {
+        const std::int32_t n = f_PathItemCount(q);
+        if (n >= 1) airEntry = n;
+    }
+    return std::clamp(air.Items[airEntry], 0, 185);
+}
+
+void set_up_inlets(std::int32_t c);
+
+} // namespace
+
+// Within a run the heat generators' data do not change: a case whose
+// inlets' first flue and air sections have the areas of the case the
+// inlets were last worked out for takes that case's inlets (a case's inlets
+// start from their cleared state, and only this set-up writes them).
 void P_SetupHeaterInlets(std::int32_t c)
 {
     if (!valid_case(c)) return;
+    auto& g = vx::gCalc;
+    const std::uint32_t run = FullRun ? g.SetupRun : 0;
+    if (run == 0) {
+        set_up_inlets(c);
+        return;
+    }
+    TBer& b = BDaten.Ber[c];
+    auto& kept = g.InletsKept;
+    auto& areas = g.InletAreas;
+    areas.clear();
+    for (std::int32_t i = 1; i <= std::clamp(EDaten.E2B.WerzEN, 0, 30); ++i)
+        for (char ch : EDaten.E2B.WerzES[i].Text) {
+            const std::int32_t q = f_DigitValue(ch);
+            if (q < 1 || q > 30) continue;
+            areas.push_back(b.Item[first_flue_item(q)].A);
+            areas.push_back(b.ItemL[first_air_item(q)].A);
+        }
+    const auto same = [](const std::vector<double>& x, const std::vector<double>& y) {
+        return x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) == 0);
+    };
+    if (kept.Run == run && same(areas, kept.Areas)) {
+        for (std::int32_t q : kept.Letters) b.Inlet[q] = kept.Inlets[q];
+        return;
+    }
+    set_up_inlets(c);
+    kept.Run = run;
+    kept.Areas = areas;
+    kept.Letters.clear();
+    for (std::int32_t i = 1; i <= std::clamp(EDaten.E2B.WerzEN, 0, 30); ++i)
+        for (char ch : EDaten.E2B.WerzES[i].Text) {
+            const std::int32_t q = f_DigitValue(ch);
+            if (q < 1 || q > 30) continue;
+            kept.Letters.push_back(q);
+            kept.Inlets[q] = b.Inlet[q];
+        }
+}
+
+namespace {
+
+void set_up_inlets(std::int32_t c)
+{
     TBer& b = BDaten.Ber[c];
     for (std::int32_t i = 1; i <= std::clamp(EDaten.E2B.WerzEN, 0, 30); ++i) {
         const TWerzE& we = EDaten.WerzE[i];
@@ -205,9 +308,7 @@ void P_SetupHeaterInlets(std::int32_t c)
             // Outlet and first flue section.
             TQuerschnittE outlet = EDaten.WTE[i].Vorh.Code == 2 ? EDaten.WTE[i].QS[2] : EDaten.WerzE[i].QS[1];
             in.AStutzen = f_QArea(outlet, true, false);
-            const TWerzPathHalf& flue = WerzPaths[q].Abgas;
-            const std::int32_t first = std::clamp(flue.Items[1], 0, 95);
-            in.AErsterAbschnitt = b.Item[first].A;
+            in.AErsterAbschnitt = b.Item[first_flue_item(q)].A;
             const bool automatic = f_WerzQSAuto(i);
             if (automatic) {
                 in.AStutzen = in.AErsterAbschnitt;
@@ -216,12 +317,7 @@ void P_SetupHeaterInlets(std::int32_t c)
                 in.ZetaStutzen = f_ZetaFitting(0, we.UeWid.Art.Code, 2, 90, in.AErsterAbschnitt, in.AStutzen,
                                                we.UeWid.Win.Value);
             }
-            // Air side: the air arrives at the end of the path through the
-            // ducts of the network, otherwise at its beginning.
-            const TWerzPathHalf& air = WerzPaths[q].Luft;
-            const std::int32_t n = f_PathItemCount(q);
-            const std::int32_t airItem = std::clamp(f_IsAirViaLvbDucts() && n >= 1 ? air.Items[n] : air.Items[1], 0, 185);
-            in.AErsterLuftAbschnitt = b.ItemL[airItem].A;
+            in.AErsterLuftAbschnitt = b.ItemL[first_air_item(q)].A;
             if (automatic) {
                 in.ALuftStutzen = in.AErsterLuftAbschnitt;
                 in.ZetaLuftStutzen = 0;
@@ -241,26 +337,26 @@ void P_SetupHeaterInlets(std::int32_t c)
     }
 }
 
+} // namespace
+
 void P_SetupCaseSections(std::int32_t c)
 {
     if (!valid_case(c)) return;
-    Arr<std::int32_t, 0, 62> verb{};
-    P_ListVerbSections(verb);
-    for (std::int32_t k = 0; k <= 62; ++k) {
-        if (verb[k] < 1) continue;
-        const std::int32_t a = verb[k] + 33;
-        P_SetupSection(c, f_VManSetOfLetter(verb[k]), f_VGeoSetOfLetter(verb[k]), a);
-    }
-    Arr<std::int32_t, 0, 33> scho{};
-    P_ListSchoSections(scho);
-    for (std::int32_t k = 0; k <= 33; ++k) {
-        if (scho[k] < 0) continue;
-        P_SetupSection(c, f_SManSetOfLetter(scho[k]), f_SGeoSetOfLetter(scho[k]), scho[k]);
-    }
+    items_to_set_up(); // and the items whose sections are set up
+    for (const auto& [a, kind, product, geometry] : vx::gCalc.SetupSectionItems) P_SetupSection(c, product, geometry, a);
+}
+
+void vx::start_setup_run()
+{
+    auto& g = vx::gCalc;
+    if (++g.SetupRunsStarted == 0) g.SetupRunsStarted = 1;
+    g.SetupRun = g.SetupRunsStarted;
 }
 
 void P_RefreshItemsForRecalc()
 {
+    // The layers' conductivities change: nothing kept from the earlier set-up holds.
+    if (vx::gCalc.SetupRun != 0) vx::start_setup_run();
     Arr<std::int32_t, 0, 62> verb{};
     P_ListVerbSections(verb);
     for (std::int32_t k = 0; k <= 62; ++k) {

@@ -20,3 +20,9 @@ void P_SetupCaseSections(std::int32_t c);
 // Re-derives the conductivities of the wall layers at the mean temperatures
 // of the case just computed, before the main case is computed again.
 void P_RefreshItemsForRecalc();
+
+namespace vx {
+// Starts a new run of kept set-up values (calc_data.h, TCalcState::SetupRun):
+// what the cases set up from the products alone is worked out once from here on.
+void start_setup_run();
+} // namespace vx

@@ -114,13 +114,31 @@ bool f_ItemNoAnnularAir(std::int32_t i)
     return !(it.LuftWeg == 1 && (it.SpaltArt == 1 || it.SpaltArt == 2));
 }
 
-void P_SetupFlueItem(std::int32_t c, std::int32_t p, std::int32_t i)
+namespace {
+
+using TSectionGeometry = vx::TCalcState::TSectionGeometry;
+
+TSectionGeometry geometry_of(const TItemB& item)
 {
-    if (p < 0 || !valid_set(p) || !flue_item(i)) return;
-    TBer& ber = BDaten.Ber[c];
-    TItemB& flue = ber.Item[i];
-    TItemB& air = ber.ItemL[i];
-    if (f_CaseVorhSVariant(c)) {
+    return {item.QForm, item.A, item.U, item.Dh, item.FormFaktor, item.r};
+}
+
+void put_geometry(TItemB& item, const TSectionGeometry& g)
+{
+    item.QForm = g.QForm;
+    item.A = g.A;
+    item.U = g.U;
+    item.Dh = g.Dh;
+    item.FormFaktor = g.FormFaktor;
+    item.r = g.r;
+}
+
+// The run whose set-up values are kept, 0 when nothing is kept.
+std::uint32_t setup_run() { return FullRun ? vx::gCalc.SetupRun : 0; }
+
+void set_up_item_sections(TItemB& flue, TItemB& air, std::int32_t p, std::int32_t i, bool shaft)
+{
+    if (shaft) {
         // Existing shaft: the flue gas is computed in the shaft itself.
         const std::int32_t o = f_AKManOuterSection(p);
         put_section(flue, p, o);
@@ -143,6 +161,59 @@ void P_SetupFlueItem(std::int32_t c, std::int32_t p, std::int32_t i)
         air.Dh = f_HydraulicDiameter(air.A, air.U);
         air.r = std::max(air.r, f_AKManRoughness(p, q, 2));
     }
+}
+
+// P_AKManWallData of product p, kept for the run.
+void wall_data(std::int32_t p, bool outer, double& R, double& Dh, double& Dh1, double& Dh2, bool shaft)
+{
+    const std::uint32_t run = setup_run();
+    if (run == 0) {
+        P_AKManWallData(p, outer, R, Dh, Dh1, Dh2, shaft);
+        return;
+    }
+    auto& kept = vx::gCalc.WallDataKept[4 * p + (outer ? 2 : 0) + (shaft ? 1 : 0)];
+    if (kept.Run != run) {
+        P_AKManWallData(p, outer, kept.R, kept.Dh, kept.Dh1, kept.Dh2, shaft);
+        kept.Run = run;
+    }
+    R = kept.R;
+    Dh = kept.Dh;
+    Dh1 = kept.Dh1;
+    Dh2 = kept.Dh2;
+}
+
+// The hydraulic diameter of product p's outer side, kept for the run.
+double outer_hydraulic_diameter(std::int32_t p)
+{
+    const std::uint32_t run = setup_run();
+    if (run == 0) return f_AKManHydraulicDiameter(p, f_AKManOuterSection(p), 2, 0, true);
+    auto& kept = vx::gCalc.OuterDiameterKept[p];
+    if (kept.Run != run) kept = {run, f_AKManHydraulicDiameter(p, f_AKManOuterSection(p), 2, 0, true)};
+    return kept.Dh;
+}
+
+} // namespace
+
+void P_SetupFlueItem(std::int32_t c, std::int32_t p, std::int32_t i)
+{
+    if (p < 0 || !valid_set(p) || !flue_item(i)) return;
+    TBer& ber = BDaten.Ber[c];
+    TItemB& flue = ber.Item[i];
+    TItemB& air = ber.ItemL[i];
+    const bool shaft = f_CaseVorhSVariant(c);
+    const std::uint32_t run = setup_run();
+    if (run == 0) {
+        set_up_item_sections(flue, air, p, i, shaft);
+        return;
+    }
+    auto& kept = vx::gCalc.ItemSectionsKept[2 * i + (shaft ? 1 : 0)];
+    if (kept.Run == run && kept.Product == p) {
+        put_geometry(flue, kept.Flue);
+        put_geometry(air, kept.Air);
+        return;
+    }
+    set_up_item_sections(flue, air, p, i, shaft);
+    kept = {run, p, geometry_of(flue), geometry_of(air)};
 }
 
 void P_SetupFlueItemGeometry(std::int32_t c, std::int32_t g, std::int32_t i)
@@ -372,7 +443,7 @@ void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t
     // 4. Wall resistance with the additional chimney layers.
     const bool noAnnular = f_ItemNoAnnularAir(i);
     double R = 0, Da = 0, D1 = 0, D2 = 0;
-    P_AKManWallData(p, noAnnular, R, Da, D1, D2, ber.VorhSVariante != 0);
+    wall_data(p, noAnnular, R, Da, D1, D2, ber.VorhSVariante != 0);
     Arr<double, 1, 3> Rz{};
     double Radd = 0;
     if (chimney)
@@ -428,7 +499,7 @@ void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t
 
     // 8. Total resistance and outer diameter at the upper end.
     const double RLambdaGes = noAnnular && f_RealGT(D2, 0.0) && !f_IsUndefined(R) ? R + RZus : R;
-    double DhaW = noAnnular ? f_AKManHydraulicDiameter(p, f_AKManOuterSection(p), 2, 0, true) : Da;
+    double DhaW = noAnnular ? outer_hydraulic_diameter(p) : Da;
     if (wdw01) DhaW = Da + 0.23;
 
     // 9. Item and sections.

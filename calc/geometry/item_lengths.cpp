@@ -82,19 +82,31 @@ double f_AKGeoLength(int a)
 
 double f_AKGeoHeight(int a) { return valid(a) ? f_RoundDecimals(3, EDaten.AKGeoE[a].H.Value) : 0; }
 
-double f_SchoTotalLength(int c)
+namespace {
+// The lengths (or heights) of the chimney's geometry sets times their use.
+double scho_sets_sum(bool length)
 {
-    double L = 0;
-    for (int i = 1; i <= std::min(EDaten.E2B.SGeoEN, 33); ++i) L += f_AKGeoLength(i) * letter_count(i);
-    return L + f_HueS(c);
+    double sum = 0;
+    for (int i = 1; i <= std::min(EDaten.E2B.SGeoEN, 33); ++i)
+        sum += (length ? f_AKGeoLength(i) : f_AKGeoHeight(i)) * letter_count(i);
+    return sum;
 }
 
-double f_SchoTotalHeight(int c)
+// The same, taken once per run within a compute-all run (the geometry does
+// not change while its cases are set up).
+double scho_sets_sum_kept(bool length)
 {
-    double H = 0;
-    for (int i = 1; i <= std::min(EDaten.E2B.SGeoEN, 33); ++i) H += f_AKGeoHeight(i) * letter_count(i);
-    return H + f_HueS(c);
+    auto& g = vx::gCalc;
+    const std::uint32_t run = FullRun ? g.SetupRun : 0;
+    if (run == 0) return scho_sets_sum(length);
+    if (g.SchoSumsKept.Run != run) g.SchoSumsKept = {run, scho_sets_sum(false), scho_sets_sum(true)};
+    return length ? g.SchoSumsKept.L : g.SchoSumsKept.H;
 }
+} // namespace
+
+double f_SchoTotalLength(int c) { return scho_sets_sum_kept(true) + f_HueS(c); }
+
+double f_SchoTotalHeight(int c) { return scho_sets_sum_kept(false) + f_HueS(c); }
 
 double f_SchoTotalLengthExt(int c) { return f_SchoTotalLength(c) + (extension() ? f_AKGeoLength(33) : 0); }
 double f_SchoTotalHeightExt(int c) { return f_SchoTotalHeight(c) + (extension() ? f_AKGeoHeight(33) : 0); }

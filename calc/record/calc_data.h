@@ -159,6 +159,75 @@ struct TCalcState {
     std::uint8_t RunSingleInlet = 0; // f_IsEFBCalc
     std::uint8_t RunIndustrial = 0;  // f_IsIndustrial
     Arr<std::int32_t, 1, 30> RunWerzSet{}; // f_WerzSetOfLetter per letter
+    // The products do not change within a run: what the set-up of a case
+    // works out from a product alone (an item's cross-sections, a wall's
+    // resistance and diameters) is the same in every case of the run with
+    // the same existing-shaft variant, and is taken from here after the first
+    // case. An entry holds for the run whose number it carries; a run number
+    // of 0 keeps nothing (outside a compute-all run).
+    std::uint32_t SetupRun = 0;
+    std::uint32_t SetupRunsStarted = 0;
+    struct TSectionGeometry {
+        std::int32_t QForm = 0;
+        double A = 0, U = 0, Dh = 0, FormFaktor = 0, r = 0;
+    };
+    struct TItemSectionsKept {
+        std::uint32_t Run = 0;
+        std::int32_t Product = -1;
+        TSectionGeometry Flue{}, Air{};
+    };
+    // Per item 0..95 and existing-shaft variant (2 i + variant).
+    Arr<TItemSectionsKept, 0, 191> ItemSectionsKept{};
+    struct TWallDataKept {
+        std::uint32_t Run = 0;
+        double R = 0, Dh = 0, Dh1 = 0, Dh2 = 0;
+    };
+    // Per product 0..95, outer wall and existing-shaft variant (4 p + 2 outer + variant).
+    Arr<TWallDataKept, 0, 383> WallDataKept{};
+    struct TDiameterKept {
+        std::uint32_t Run = 0;
+        double Dh = 0;
+    };
+    // The outer side's hydraulic diameter per product 0..95.
+    Arr<TDiameterKept, 0, 95> OuterDiameterKept{};
+    // The items 1..185 of kind "S", "V" or "L" in order, with their kind and
+    // (flue items) product and geometry sets: the items every case sets up
+    // (for the run SetupItemsRun).
+    struct TSetupItem {
+        std::int32_t Item = 0;
+        char Kind = ' ';
+        std::int32_t Product = -1, Geometry = -1;
+    };
+    std::vector<TSetupItem> SetupItems;
+    // The items whose sections every case sets up, in order: connecting
+    // pieces, then chimney sections (for the same run).
+    std::vector<TSetupItem> SetupSectionItems;
+    std::uint32_t SetupItemsRun = 0;
+    // Per flue item 0..95: its installation room and its product set (the
+    // evaluation asks for them in every case).
+    struct TItemFactsKept {
+        std::uint32_t Run = 0;
+        std::int32_t Room = 0, Product = -1;
+    };
+    Arr<TItemFactsKept, 0, 95> ItemFactsKept{};
+    // The heat-generator inlets as the set-up of a case left them, with the
+    // areas of their first flue and air sections, two per letter in the
+    // order of the heat generators' letters (InletAreas: the same for the
+    // case being set up).
+    struct TInletsKept {
+        std::uint32_t Run = 0;
+        std::vector<double> Areas;
+        std::vector<std::int32_t> Letters;
+        Arr<TInletB, 1, 30> Inlets{};
+    };
+    TInletsKept InletsKept{};
+    std::vector<double> InletAreas;
+    // The chimney's geometry sets' heights and lengths summed (times their use).
+    struct TSchoSumsKept {
+        std::uint32_t Run = 0;
+        double H = 0, L = 0;
+    };
+    TSchoSumsKept SchoSumsKept{};
 
     // Built in the .cpp: the start values are a large constructor that no
     // includer should compile again.

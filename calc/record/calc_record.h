@@ -30,8 +30,8 @@
 using TPair = Arr<double, 0, 1>; // indexed by the temperature variant v
 using TLoadPair = Arr<double, 1, 2>; // indexed by the load: 1 minimal, 2 nominal
 
-// One calculation section, flue side or air side.
-struct TBA {
+// The numbers of one calculation section (TBA below).
+struct TBANumbers {
     double Tu = 0;      // K  the section's own ambient temperature
     double ZetaZus = 0; // -  extra resistance coefficient from the link record
     TPair rhoM{}, rhoE{}, rhoA{}; // kg/m3 at mean, entry and exit temperature
@@ -68,18 +68,31 @@ struct TBA {
     double PGEin = 0, PG = 0, PGAus = 0;    // Pa pressure changes by velocity change
     double SEGStutzen = 0, SE = 0, SEGAbzw = 0; // -
     double ZetaStutzen = 0, ZetaAbzw = 0;   // -
-    std::string ZetaQuelleAnf; // at most 10 characters: source of the entry coefficient
-    std::string ZetaQuelle;    // at most 10 characters: source of the coefficient
     double PStutzen = 0, PReib = 0, PAbzw = 0; // Pa
     double ZetaSumme = 0;      // -
     double PZeta = 0;          // Pa
     std::int32_t Uebergang = 0;
-    std::string Text;
     std::int32_t UebergangWid = 0;
     double ZetaUebergang = 0;  // -
     double PUebergang = 0;     // Pa
     double PWerzZubehoer = 0;  // Pa
     double PNetto = 0;         // Pa
+};
+
+// One calculation section, flue side or air side.
+struct TBA : TBANumbers {
+    std::string ZetaQuelleAnf; // at most 10 characters: source of the entry coefficient
+    std::string ZetaQuelle;    // at most 10 characters: source of the coefficient
+    std::string Text;
+
+    // Back to the state of TBA{}, the texts keeping their storage.
+    void keep_storage_reset() noexcept
+    {
+        static_cast<TBANumbers&>(*this) = TBANumbers{};
+        ZetaQuelleAnf.clear();
+        ZetaQuelle.clear();
+        Text.clear();
+    }
 };
 
 // The link data of one section: written by the topology (item, neighbours,

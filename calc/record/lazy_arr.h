@@ -18,8 +18,8 @@
 // so a run after the first allocates nothing where the last one wrote; the
 // chunks past the highest one ever written are not looked at. An
 // element type with a member keep_storage_reset() (a record holding lazy
-// arrays itself) is given back its T{} state through it, so that its own
-// arrays keep their chunks too.
+// arrays or texts itself) is given back its T{} state through it, so that its
+// own arrays and texts keep their storage too.
 #include "core/base/arr.h"
 
 #include <algorithm>

@@ -68,14 +68,23 @@ int f_GradeSign(int old, int g)
 void P_ResultValueRowHead(const std::string& label, const std::string& symbol, const std::string& unit,
                           std::string& row)
 {
-    row = "G;" + label + ";;" + symbol + ";" + unit + ";";
+    row.clear();
+    row.reserve(label.size() + symbol.size() + unit.size() + 48); // room for the values that follow
+    row += "G;";
+    row += label;
+    row += ";;";
+    row += symbol;
+    row += ';';
+    row += unit;
+    row += ';';
 }
 
 void P_ResultValueRow(const std::string& label, const std::string& symbol, const std::string& unit,
                       std::string& row, bool twoLoads, const std::array<double, 2>& values)
 {
     P_ResultValueRowHead(label, symbol, unit, row);
-    row += f_RealToStr(values[1]) + ";;";
+    row += f_RealToStr(values[1]);
+    row += ";;";
     if (twoLoads) row += f_RealToStr(values[0]);
 }
 
@@ -88,10 +97,15 @@ void P_ResultValueRowMulti(const std::string& label, const std::string& symbol, 
         row += f_LowerFirst(f_Text1(st[761]));
         return;
     }
-    row += f_RealToStr(values[1]) + ";#" + std::to_string(grades[1]) + ";";
+    row += f_RealToStr(values[1]);
+    row += ";#";
+    row += std::to_string(grades[1]);
+    row += ';';
     overall = f_GradeSign(overall, grades[1]);
     if (twoLoads && grades[0] != 0) {
-        row += f_RealToStr(values[0]) + ";#" + std::to_string(grades[0]);
+        row += f_RealToStr(values[0]);
+        row += ";#";
+        row += std::to_string(grades[0]);
         overall = f_GradeSign(overall, grades[0]);
     }
 }

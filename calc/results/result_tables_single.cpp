@@ -58,6 +58,7 @@ public:
     }
 
     void line(const std::string& s) { list_.push_back(s); }
+    void line(std::string&& s) { list_.push_back(std::move(s)); }
     // Vertical space of h / d pixels.
     void space(int d) { line("Y;" + std::to_string(h_ / d)); }
     void tabs() { line(two_ ? "$Tab0|37.5|50|75" : "$Tab0|37.5|50"); }
@@ -102,7 +103,14 @@ public:
         P_ResultValueRowMulti(text, sym, unit, row, ResultGrades[t_], two_, grades, values);
         if (add) {
             line(row);
-            if (key != nullptr) line(std::string(key) + ";" + row);
+            if (key != nullptr) {
+                std::string keyed;
+                keyed.reserve(std::char_traits<char>::length(key) + 1 + row.size());
+                keyed += key;
+                keyed += ';';
+                keyed += row;
+                list_.push_back(std::move(keyed));
+            }
         }
         return row;
     }
@@ -111,8 +119,18 @@ public:
     {
         std::string row;
         P_ResultValueRow(text, sym, unit, row, two_, values);
-        line(row);
-        line(key + ";" + row);
+        keyed_line(key, row);
+    }
+    // A row, then its export copy under the key.
+    void keyed_line(const std::string& key, std::string& row)
+    {
+        std::string keyed;
+        keyed.reserve(key.size() + 1 + row.size());
+        keyed += key;
+        keyed += ';';
+        keyed += row;
+        list_.push_back(std::move(row));
+        list_.push_back(std::move(keyed));
     }
 
     // After a failed temperature condition of the first active type: icing

@@ -40,6 +40,10 @@
 
 namespace {
 
+// The single-inlet method's cases are 0..15 (bits: minimal load, secondary
+// air, existing shaft, temperature variant).
+constexpr int kLastSingleInletCase = 15;
+
 bool has_case(const std::string& list, int c) { return list.find(f_DigitChar(c)) != std::string::npos; }
 
 bool any_heater_with_min_load()
@@ -183,6 +187,11 @@ bool single_inlet_run()
     // Every case without secondary air is computed even when inactive: it
     // is the source of its secondary-air twin.
     for (int c = 0; c <= 123; ++c) {
+        if (c > kLastSingleInletCase) {
+            // No such case in this method: its step of the progress only.
+            if (!vx::gEngineContext.f_ProgressCancelled() && (c & 2) == 0) vx::gEngineContext.P_ProgressStep(1, true);
+            continue;
+        }
         if (!vx::gEngineContext.f_ProgressCancelled() && (f_CaseActive(c) || (c & 2) == 0)) {
             vx::gEngineContext.P_ProgressStep(1, true);
             // A case that neither is shown nor feeds a shown twin (such as
@@ -347,6 +356,7 @@ void P_ResetCalcData()
 void P_ResetCalcRun()
 {
     P_ResetCalcData();
+    vx::start_setup_run();
     vx::build_topology();
     P_ResetCalcAirDefaults(std::span<double, 10>(BDaten.Kopf.begin(), 10), EDaten.NL.T.Value);
     EDaten.KonzepE.MuendungE.PL.Value = f_MuendungPL();
@@ -357,7 +367,7 @@ void P_ResetCalcRunMulti() { P_ResetCalcRun(); }
 
 void P_ComputeCaseSingle(int c)
 {
-    if (c < 0 || c > 15 || BDaten.Ber[c].Berechnet) return;
+    if (c < 0 || c > kLastSingleInletCase || BDaten.Ber[c].Berechnet) return;
     if (!compute_case(c)) return;
     // Without secondary air and with the pressure condition at chimney
     // section 1 not met the stabiliser stays closed: its twin shows this case.
@@ -405,6 +415,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
             g.RunIndustrial = industrial;
             g.RunWerzSet = sets;
             g.RunTopologyBuilt = false;
+            g.SetupRun = 0;
         }
     } holdRunFacts;
     bool result = true;

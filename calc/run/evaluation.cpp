@@ -50,9 +50,21 @@ double outlet_min_velocity(double A)
 // The item's product is a pipe in a shaft whose annular gap (material 520
 // or 530) carries the combustion air: the room's negative pressure does not
 // act on the flue there.
+// The installation room and the product set of flue item a (1..95); kept
+// for the run within a compute-all run, where neither changes.
+vx::TCalcState::TItemFactsKept item_facts(int a)
+{
+    auto& g = vx::gCalc;
+    const std::uint32_t run = FullRun ? g.SetupRun : 0;
+    if (run == 0) return {0, f_AKItemWARaum(a), f_AKManIndexOfItem(a)};
+    auto& kept = g.ItemFactsKept[a];
+    if (kept.Run != run) kept = {run, f_AKItemWARaum(a), f_AKManIndexOfItem(a)};
+    return kept;
+}
+
 bool annular_air_gap_item(int a)
 {
-    const int p = f_AKManIndexOfItem(a);
+    const int p = item_facts(a).Product;
     if (p < 0 || p > 95) return false;
     if (!f_AKManIsShaftWithPipe(p) || !f_AKManTwoSections(p)) return false;
     const int mat = EDaten.AKManE[p].RiSpaMatE.Code;
@@ -67,7 +79,7 @@ double max_permitted_pressure(int a)
         const char l = f_IvsPressureClassLetter();
         return l == 'H' ? 5000 : l == 'M' ? 1500 : l == 'P' ? 200 : 0;
     }
-    const int p = f_AKManIndexOfItem(a);
+    const int p = item_facts(a).Product;
     if (p < 0 || p > 95) return 0;
     return f_PressureClassMaxPa(EDaten.AKManE[p].NPH.Code);
 }
@@ -200,7 +212,7 @@ void P_EvaluateCaseConditions(int c)
         auto erg = [&](int k) -> double { return b.ItemErg[k][a]; };
         const double d01 = diff(erg(result_index::Draught), erg(result_index::RequiredDraught));
         b.ItemErg[result_index::PressureCondition][a] = f_IsUndefined(d01) ? Undefiniert : s * d01;
-        const int room = f_AKItemWARaum(a);
+        const int room = item_facts(a).Room;
         const double pRoom = room >= 1 && room <= 30 ? b.RaumDruck[room] : 0;
         b.ItemErg[result_index::RoomPressure][a] = pRoom;
         b.ItemErg[result_index::SupplyAirPressure][a] = pRoom;

@@ -196,10 +196,7 @@ void P_SetItemSections(std::int32_t a, std::int32_t& counter, char kind)
 
 void P_BuildCalcSections()
 {
-    for (std::int32_t a = 0; a <= 185; ++a) {
-        AKItemSections[a] = TAKItemSection{};
-        AKItemSections[a].Art = ' ';
-    }
+    AKItemSections.data.fill(TAKItemSection{}); // kind blank: unused
     std::int32_t counter = 0;
     Arr<std::int32_t, 0, 33> scho{};
     P_ListSchoSections(scho);

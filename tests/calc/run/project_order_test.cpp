@@ -80,6 +80,11 @@ RunPrint compute(void (*project)())
 void one_boiler() { vx::test::gas_boiler_strands(1, 1, 0.15, 8.0); }
 void thirty_boilers() { vx::test::gas_boiler_strands(5, 6, 0.45, 3.0); }
 
+// Changes of the one-boiler project as the pages make them, without a reset:
+// a wider chimney and more flue gas from the boiler.
+void wider_chimney() { vx::test::pipe_product(EDaten.AKManE[f_SManSetOfLetter(1)], 0.18, 0.05, 0.04); }
+void more_flue_gas() { EDaten.WerzE[f_WerzSetOfLetter(1)].mW[2].Value *= 1.2; }
+
 struct NamedProject {
     const char* name;
     void (*build)();
@@ -110,6 +115,32 @@ TEST_F(ProjectOrder, SmallAndLargeProjectsGiveTheSameResultsInAnyOrder)
         EXPECT_EQ(a->tables, b->tables);
         EXPECT_TRUE(a->values == b->values) << "a result differs after another project";
     }
+}
+
+// A run works out what its cases share (cross-sections, walls, inlets) once;
+// none of it may reach the next run: the project changed in place, as the
+// pages change it (the results marked stale, nothing reset), computes as the
+// same project built afresh.
+TEST_F(ProjectOrder, AProjectChangedBetweenRunsComputesAsIfBuiltAfresh)
+{
+    const RunPrint before = compute(one_boiler);
+    const RunPrint changedInPlace = compute([] {
+        wider_chimney();
+        more_flue_gas();
+        ResultsValid = 0;
+    });
+    const RunPrint fresh = compute([] {
+        one_boiler();
+        wider_chimney();
+        more_flue_gas();
+    });
+    ASSERT_TRUE(before.ok);
+    ASSERT_TRUE(fresh.ok);
+    EXPECT_FALSE(fresh.values == before.values) << "the change does not show in the results";
+    EXPECT_EQ(changedInPlace.ok, fresh.ok);
+    EXPECT_EQ(changedInPlace.iterations, fresh.iterations);
+    EXPECT_EQ(changedInPlace.tables, fresh.tables);
+    EXPECT_TRUE(changedInPlace.values == fresh.values) << "a run took a value kept from the run before";
 }
 
 // A single-inlet run writes the tables of its own types only; the tables
