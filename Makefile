@@ -16,8 +16,12 @@ endif
 # CI builds also at optimisation level 1 (VX_OPT_LEVEL): the results are the
 # same, the build stays fast on small machines.
 # The benchmarks are built, not run, there: as one program in batches.
+# And with clang where it is installed (tools/install-deps.sh brings it
+# there): it compiles the code base in about two thirds of g++'s time. The
+# program a user builds stays a g++ build.
 ifdef CI
 CMAKE_FLAGS += -DVX_WERROR=ON -DVX_DEBUG_INFO=lines -DVX_OPT_LEVEL=1 -DVX_BENCH_BATCHED=ON
+CI_CXX = clang++-16
 endif
 
 .PHONY: all deps configure build run test bench package clean
@@ -28,7 +32,8 @@ deps:
 	@tools/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) > /dev/null
+	@cxx=""; if [ -n "$(CI_CXX)" ] && command -v $(CI_CXX) > /dev/null; then cxx="-DCMAKE_CXX_COMPILER=$(CI_CXX)"; fi; \
+	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) $$cxx > /dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

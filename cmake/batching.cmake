@@ -51,7 +51,9 @@ function(vx_unity_batches target size min_close)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   # Fixture classes and helper types in anonymous namespaces are fine in a
   # batch.
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   vx_unity_apart_files(apart alone)
   set(dir_prev "")
   set(count 0)

@@ -32,8 +32,12 @@ def install_list():
     m = re.search(r"^pkgs=\((.*?)^\)", text, re.S | re.M)
     if not m:
         sys.exit("install-deps.sh: no pkgs=( ... ) list")
-    body = re.sub(r"#.*", "", m.group(1))
-    return set(body.split())
+    body = m.group(1)
+    # CI's own packages (its compiler), installed only there.
+    ci = re.search(r"^ci_pkgs=\((.*?)^\)", text, re.S | re.M)
+    if ci:
+        body += ci.group(1)
+    return set(re.sub(r"#.*", "", body).split())
 
 
 def used_files(build):

@@ -54,6 +54,13 @@ pkgs=(
   libglib2.0-bin
   shared-mime-info
 )
+# CI builds with clang: it compiles this code base in about two thirds of
+# g++'s time, which keeps a clean CI run on two cores short. The program a
+# user builds stays a g++ build.
+ci_pkgs=(
+  clang-16
+)
+[ -n "${CI:-}" ] && pkgs+=("${ci_pkgs[@]}")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -183,7 +183,7 @@ void actual_values(TvxForm& form, std::int32_t& y, std::int32_t label)
     const int c = load_case(load_row(form, y, label));
     std::string symbols[3];
     const int ids[3] = {13050, 20200, 16180};
-    const char* units[3] = {"g/s", "\xB0" "C", "Pa"};
+    const char* units[3] = {"g/s", ("\xB0" "C"), "Pa"};
     for (int i = 0; i < 3; ++i) {
         P_FormulaSymbol(ids[i], 1, symbols[i]);
         symbols[i] += std::string(" [") + units[i] + "]";

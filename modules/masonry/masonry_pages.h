@@ -10,7 +10,7 @@
 #include <string>
 
 class TvxForm;
-struct TDatSB;
+class TDatSB;
 struct TZahl;
 
 // ---- shared by the pages ----------------------------------------------------------------

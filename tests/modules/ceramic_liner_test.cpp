@@ -289,10 +289,14 @@ TEST(TessmarEvaluate, ClassingOfTheInputs)
         // 200 degC lies between the keys 190 and 240.
         auto wide = c.strands == 1 ? f_TessmarLookup1 : f_TessmarLookup4;
         auto wet = c.strands == 1 ? f_TessmarLookup2 : f_TessmarLookup5;
-        std::int32_t y0, y1, m0, m1, big, small;
-        f_TessmarInterp2(200, 190, y0, 240, y1, wide(c.ratioClass, c.p1, c.p2, c.draught, 190, c.height, c.dLo, y0),
-                         wide(c.ratioClass, c.p1, c.p2, c.draught, 240, c.height, c.dLo, y1), big);
-        f_TessmarInterp2(200, 190, m0, 240, m1, wet(c.height, 190, c.dHi, m0), wet(c.height, 240, c.dHi, m1), small);
+        // The lookups fill y0..m1 first: the values are read after them.
+        std::int32_t y0 = 0, y1 = 0, m0 = 0, m1 = 0, big = 0, small = 0;
+        const std::int32_t wide0 = wide(c.ratioClass, c.p1, c.p2, c.draught, 190, c.height, c.dLo, y0);
+        const std::int32_t wide1 = wide(c.ratioClass, c.p1, c.p2, c.draught, 240, c.height, c.dLo, y1);
+        f_TessmarInterp2(200, 190, y0, 240, y1, wide0, wide1, big);
+        const std::int32_t wet0 = wet(c.height, 190, c.dHi, m0);
+        const std::int32_t wet1 = wet(c.height, 240, c.dHi, m1);
+        f_TessmarInterp2(200, 190, m0, 240, m1, wet0, wet1, small);
         EXPECT_DOUBLE_EQ(largest, big * 0.001) << c.why;
         EXPECT_DOUBLE_EQ(smallest, small * 0.001) << c.why;
     }

@@ -905,7 +905,7 @@ TEST_F(XvfbProgram, CombustionAirPagesOfANineRoomNetwork)
     ASSERT_TRUE(f_LoadFile(project, static_cast<char>(45), false));
     vx::test::nine_room_network(1, false);
     TLvbE& net = EDaten.LvbE[1];
-    const char* names[] = {"Heizraum", "Flur", "Wohnen", "K\xFC" "che", "Bad", "Schlafen", "Kind", "Arbeiten",
+    const char* names[] = {"Heizraum", "Flur", "Wohnen", ("K\xFC" "che"), "Bad", "Schlafen", "Kind", "Arbeiten",
                            "Keller"};
     for (int r = 1; r <= 9; ++r) {
         net.RaumE[r].RBezE.Text = names[r - 1];

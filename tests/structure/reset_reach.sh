@@ -5,7 +5,8 @@
 # library's symbols, so a new state struct counts the moment it is linked in;
 # the reach is read from the sources: from reset_all_state() through every
 # routine without parameters it calls, a state instance is reached when one of
-# those routines names it.
+# those routines names it. Inline instances are unique globals (u) to one
+# compiler and weak objects (V) to another.
 # Usage: reset_reach.sh <nm> <libvorbex.a> <source dir>
 nm_tool=$1
 archive=$2
@@ -15,7 +16,7 @@ cd "$src" || exit 1
 tmp=${TMPDIR:-/tmp}/reset_reach.$$
 trap 'rm -f "$tmp"' EXIT
 "$nm_tool" -C --defined-only "$archive" 2>/dev/null | awk '
-    NF >= 3 && $2 ~ /^[BDbdu]$/ {
+    NF >= 3 && $2 ~ /^[BDbduVv]$/ {
         name = $0; sub(/^[^ ]* [^ ]* /, "", name)
         if (name ~ /^guard variable/) next
         last = name; sub(/.*::/, "", last)

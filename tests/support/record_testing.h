@@ -127,7 +127,7 @@ public:
         } else if constexpr (std::is_same_v<M, std::int32_t>) {
             m = next_int();
         } else if constexpr (DeclaredRecord<M>) {
-            M::visit_fields(m, [this](FieldName, auto& f) { fill(f); });
+            M::visit_fields(m, [&](FieldName, auto& f) { fill(f); });
         } else {
             for (auto& e : m) fill(e);
         }
