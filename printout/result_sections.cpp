@@ -9,6 +9,7 @@
 #include "core/numbers/number_text.h"
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "pages/check_list.h"
@@ -56,22 +57,6 @@ std::string coefficient_text(double z)
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.15g", z);
     return buf;
-}
-
-std::vector<std::string> split_fields(const std::string& line)
-{
-    std::vector<std::string> out;
-    std::string field;
-    for (char c : line) {
-        if (c == ';') {
-            out.push_back(field);
-            field.clear();
-        } else {
-            field += c;
-        }
-    }
-    out.push_back(field);
-    return out;
 }
 
 } // namespace
@@ -253,7 +238,7 @@ void P_PrintNoticeLists(int& y)
                     if (printed.count(key) > 0 || list.Suppressed.find(key) != std::string::npos) continue;
                     printed.insert(key);
                     std::string m = f_MeldText(number);
-                    for (const std::string& piece : split_fields(list.Arguments[e])) vx::replace_first(m, "%%", piece);
+                    for (const std::string& piece : vx::split_fields(list.Arguments[e])) vx::replace_first(m, "%%", piece);
                     if (vx::trim_text(m).empty()) continue;
                     if (first) {
                         P_PrintLine(y, "<<<2>>>");
@@ -290,7 +275,7 @@ void P_PrintWarnings(int& y)
             y = y0;
         }
         for (const std::string& line : CheckList) {
-            std::vector<std::string> f = split_fields(line);
+            std::vector<std::string> f = vx::split_fields(line);
             if (f.empty() || f[0].empty() || f[0][0] != '2') continue;
             f.resize(std::max<std::size_t>(f.size(), 19));
             const std::string k = vx::trim_text(f[18]);

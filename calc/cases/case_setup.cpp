@@ -44,7 +44,7 @@ bool set_up_kind(char kind) { return kind == 'S' || kind == 'V' || kind == 'L'; 
 const std::vector<vx::TCalcState::TSetupItem>& items_to_set_up()
 {
     auto& g = vx::gCalc;
-    const std::uint32_t run = FullRun ? g.SetupRun : 0;
+    const std::uint32_t run = vx::kept_setup_run();
     if (run != 0 && g.SetupItemsRun == run) return g.SetupItems;
     g.SetupItems.clear();
     for (std::int32_t a = 1; a <= 185; ++a) {
@@ -213,7 +213,7 @@ void P_SetupHeaterInlets(std::int32_t c)
 {
     if (!valid_case(c)) return;
     auto& g = vx::gCalc;
-    const std::uint32_t run = FullRun ? g.SetupRun : 0;
+    const std::uint32_t run = vx::kept_setup_run();
     if (run == 0) {
         set_up_inlets(c);
         return;
@@ -221,32 +221,28 @@ void P_SetupHeaterInlets(std::int32_t c)
     TBer& b = BDaten.Ber[c];
     auto& kept = g.InletsKept;
     auto& areas = g.InletAreas;
+    auto& letters = g.InletLetters;
     areas.clear();
+    letters.clear();
     for (std::int32_t i = 1; i <= std::clamp(EDaten.E2B.WerzEN, 0, 30); ++i)
         for (char ch : EDaten.E2B.WerzES[i].Text) {
             const std::int32_t q = f_DigitValue(ch);
             if (q < 1 || q > 30) continue;
+            letters.push_back(q);
             areas.push_back(b.Item[first_flue_item(q)].A);
             areas.push_back(b.ItemL[first_air_item(q)].A);
         }
-    const auto same = [](const std::vector<double>& x, const std::vector<double>& y) {
-        return x.size() == y.size() && (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(double)) == 0);
-    };
-    if (kept.Run == run && same(areas, kept.Areas)) {
-        for (std::int32_t q : kept.Letters) b.Inlet[q] = kept.Inlets[q];
+    // Compared bit for bit: an undefined area matches only itself.
+    const bool same = kept.Run == run && areas.size() == kept.Areas.size() &&
+                      (areas.empty() || std::memcmp(areas.data(), kept.Areas.data(), areas.size() * sizeof(double)) == 0);
+    if (!same) {
+        set_up_inlets(c);
+        kept.Run = run;
+        kept.Areas = areas;
+        for (std::int32_t q : letters) kept.Inlets[q] = b.Inlet[q];
         return;
     }
-    set_up_inlets(c);
-    kept.Run = run;
-    kept.Areas = areas;
-    kept.Letters.clear();
-    for (std::int32_t i = 1; i <= std::clamp(EDaten.E2B.WerzEN, 0, 30); ++i)
-        for (char ch : EDaten.E2B.WerzES[i].Text) {
-            const std::int32_t q = f_DigitValue(ch);
-            if (q < 1 || q > 30) continue;
-            kept.Letters.push_back(q);
-            kept.Inlets[q] = b.Inlet[q];
-        }
+    for (std::int32_t q : letters) b.Inlet[q] = kept.Inlets[q];
 }
 
 namespace {

@@ -133,9 +133,6 @@ void put_geometry(TItemB& item, const TSectionGeometry& g)
     item.r = g.r;
 }
 
-// The run whose set-up values are kept, 0 when nothing is kept.
-std::uint32_t setup_run() { return FullRun ? vx::gCalc.SetupRun : 0; }
-
 void set_up_item_sections(TItemB& flue, TItemB& air, std::int32_t p, std::int32_t i, bool shaft)
 {
     if (shaft) {
@@ -166,7 +163,7 @@ void set_up_item_sections(TItemB& flue, TItemB& air, std::int32_t p, std::int32_
 // P_AKManWallData of product p, kept for the run.
 void wall_data(std::int32_t p, bool outer, double& R, double& Dh, double& Dh1, double& Dh2, bool shaft)
 {
-    const std::uint32_t run = setup_run();
+    const std::uint32_t run = vx::kept_setup_run();
     if (run == 0) {
         P_AKManWallData(p, outer, R, Dh, Dh1, Dh2, shaft);
         return;
@@ -185,7 +182,7 @@ void wall_data(std::int32_t p, bool outer, double& R, double& Dh, double& Dh1, d
 // The hydraulic diameter of product p's outer side, kept for the run.
 double outer_hydraulic_diameter(std::int32_t p)
 {
-    const std::uint32_t run = setup_run();
+    const std::uint32_t run = vx::kept_setup_run();
     if (run == 0) return f_AKManHydraulicDiameter(p, f_AKManOuterSection(p), 2, 0, true);
     auto& kept = vx::gCalc.OuterDiameterKept[p];
     if (kept.Run != run) kept = {run, f_AKManHydraulicDiameter(p, f_AKManOuterSection(p), 2, 0, true)};
@@ -201,7 +198,7 @@ void P_SetupFlueItem(std::int32_t c, std::int32_t p, std::int32_t i)
     TItemB& flue = ber.Item[i];
     TItemB& air = ber.ItemL[i];
     const bool shaft = f_CaseVorhSVariant(c);
-    const std::uint32_t run = setup_run();
+    const std::uint32_t run = vx::kept_setup_run();
     if (run == 0) {
         set_up_item_sections(flue, air, p, i, shaft);
         return;

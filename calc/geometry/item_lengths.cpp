@@ -97,7 +97,7 @@ double scho_sets_sum(bool length)
 double scho_sets_sum_kept(bool length)
 {
     auto& g = vx::gCalc;
-    const std::uint32_t run = FullRun ? g.SetupRun : 0;
+    const std::uint32_t run = vx::kept_setup_run();
     if (run == 0) return scho_sets_sum(length);
     if (g.SchoSumsKept.Run != run) g.SchoSumsKept = {run, scho_sets_sum(false), scho_sets_sum(true)};
     return length ? g.SchoSumsKept.L : g.SchoSumsKept.H;

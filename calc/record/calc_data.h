@@ -217,11 +217,11 @@ struct TCalcState {
     struct TInletsKept {
         std::uint32_t Run = 0;
         std::vector<double> Areas;
-        std::vector<std::int32_t> Letters;
         Arr<TInletB, 1, 30> Inlets{};
     };
     TInletsKept InletsKept{};
     std::vector<double> InletAreas;
+    std::vector<std::int32_t> InletLetters; // the letters of the case being set up, in that order
     // The chimney's geometry sets' heights and lengths summed (times their use).
     struct TSchoSumsKept {
         std::uint32_t Run = 0;
@@ -287,3 +287,9 @@ inline Arr<std::string, 0, 95>& JobValues = vx::gCalc.JobValues;
 inline std::int32_t& JobShellIndex = vx::gCalc.JobShellIndex;
 inline std::uint8_t& ResultsValid = vx::gCalc.ResultsValid;
 inline std::uint8_t& FullRun = vx::gCalc.FullRun;
+
+namespace vx {
+// The run whose set-up values are kept (TCalcState::SetupRun); 0 outside
+// a compute-all run's case loop, where nothing is kept.
+inline std::uint32_t kept_setup_run() { return gCalc.FullRun ? gCalc.SetupRun : 0; }
+} // namespace vx

@@ -103,14 +103,7 @@ public:
         P_ResultValueRowMulti(text, sym, unit, row, ResultGrades[t_], two_, grades, values);
         if (add) {
             line(row);
-            if (key != nullptr) {
-                std::string keyed;
-                keyed.reserve(std::char_traits<char>::length(key) + 1 + row.size());
-                keyed += key;
-                keyed += ';';
-                keyed += row;
-                list_.push_back(std::move(keyed));
-            }
+            if (key != nullptr) line(keyed(key, row));
         }
         return row;
     }
@@ -124,13 +117,19 @@ public:
     // A row, then its export copy under the key.
     void keyed_line(const std::string& key, std::string& row)
     {
-        std::string keyed;
-        keyed.reserve(key.size() + 1 + row.size());
-        keyed += key;
-        keyed += ';';
-        keyed += row;
+        std::string copy = keyed(key, row);
         list_.push_back(std::move(row));
-        list_.push_back(std::move(keyed));
+        list_.push_back(std::move(copy));
+    }
+    // The export copy of a row: "key;row".
+    static std::string keyed(std::string_view key, const std::string& row)
+    {
+        std::string s;
+        s.reserve(key.size() + 1 + row.size());
+        s += key;
+        s += ';';
+        s += row;
+        return s;
     }
 
     // After a failed temperature condition of the first active type: icing

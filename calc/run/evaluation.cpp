@@ -47,21 +47,20 @@ double outlet_min_velocity(double A)
     return rnd(2, 0.5 * std::pow(A / 0.01, 0.25));
 }
 
-// The item's product is a pipe in a shaft whose annular gap (material 520
-// or 530) carries the combustion air: the room's negative pressure does not
-// act on the flue there.
 // The installation room and the product set of flue item a (1..95); kept
 // for the run within a compute-all run, where neither changes.
 vx::TCalcState::TItemFactsKept item_facts(int a)
 {
-    auto& g = vx::gCalc;
-    const std::uint32_t run = FullRun ? g.SetupRun : 0;
+    const std::uint32_t run = vx::kept_setup_run();
     if (run == 0) return {0, f_AKItemWARaum(a), f_AKManIndexOfItem(a)};
-    auto& kept = g.ItemFactsKept[a];
+    auto& kept = vx::gCalc.ItemFactsKept[a];
     if (kept.Run != run) kept = {run, f_AKItemWARaum(a), f_AKManIndexOfItem(a)};
     return kept;
 }
 
+// The item's product is a pipe in a shaft whose annular gap (material 520
+// or 530) carries the combustion air: the room's negative pressure does not
+// act on the flue there.
 bool annular_air_gap_item(int a)
 {
     const int p = item_facts(a).Product;

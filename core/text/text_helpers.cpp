@@ -31,6 +31,13 @@ void split_views(std::string_view text, char separator, std::vector<std::string_
     }
 }
 
+std::vector<std::string> split_fields(std::string_view text, char separator)
+{
+    std::vector<std::string_view> views;
+    split_views(text, separator, views);
+    return {views.begin(), views.end()};
+}
+
 std::string replace_all_exact(std::string_view text, std::string_view what, std::string_view with)
 {
     if (what.empty()) return std::string(text);

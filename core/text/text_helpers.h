@@ -128,6 +128,8 @@ std::string trim_blanks(std::string_view s);
 // for a text without a separator, an empty one at each end a separator
 // stands at). The data files are split into thousands of such lines.
 void split_views(std::string_view text, char separator, std::vector<std::string_view>& fields);
+// The same fields as texts of their own.
+std::vector<std::string> split_fields(std::string_view text, char separator = ';');
 // Every occurrence, left to right, case-sensitive.
 std::string replace_all_exact(std::string_view text, std::string_view what, std::string_view with);
 // Every occurrence, left to right, ignoring case (CP1252 table).

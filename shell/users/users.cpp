@@ -48,19 +48,6 @@ constexpr std::size_t kMaxListLines = 20000;
 
 bool unattended_user() { return ParameterAutomat == 8 || ParameterAutomat == 9; }
 
-std::vector<std::string> split_fields(const std::string& line)
-{
-    std::vector<std::string> f;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t semi = line.find(';', start);
-        f.push_back(line.substr(start, semi == std::string::npos ? std::string::npos : semi - start));
-        if (semi == std::string::npos) break;
-        start = semi + 1;
-    }
-    return f;
-}
-
 std::string join_fields(const std::vector<std::string>& f)
 {
     std::string s;
@@ -153,7 +140,7 @@ bool read_list_lines(const std::string& path, std::vector<std::string>& lines)
 // Replaces a clear password in field n of a line by its hash; true when it did.
 bool hash_field(std::string& line, std::size_t n)
 {
-    std::vector<std::string> f = split_fields(line);
+    std::vector<std::string> f = vx::split_fields(line);
     if (f.size() < n) return false;
     std::string& pw = f[n - 1];
     const std::string clear = vx::trim_blanks(pw);
@@ -578,7 +565,7 @@ void P_RenameUser()
     const bool allowed = !f_LoginRequired() || AdminLoggedIn;
     if (allowed && !name.empty() && name != UserPageChoice.Text && vx::user_name_allowed(name) && i >= 1 &&
         static_cast<std::size_t>(i) < UserList.size() && find_user_line(name) < 0) {
-        std::vector<std::string> f = split_fields(UserList[std::size_t(i)]);
+        std::vector<std::string> f = vx::split_fields(UserList[std::size_t(i)]);
         if (f.size() < 7) f.resize(7);
         f[6] = name;
         UserList[std::size_t(i)] = join_fields(f);

@@ -29,21 +29,6 @@ constexpr char kExpertMark = '\xA7'; // "§" in a code set: expert mode only
 constexpr std::size_t kMaxListIds = 31;
 constexpr int kDataFileAwl = 13;
 
-std::vector<std::string> split_fields(const std::string& line)
-{
-    std::vector<std::string> f;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t p = line.find(';', start);
-        if (p == std::string::npos) {
-            f.push_back(line.substr(start));
-            return f;
-        }
-        f.push_back(line.substr(start, p - start));
-        start = p + 1;
-    }
-}
-
 std::string join_fields(const std::vector<std::string>& f)
 {
     std::string r;
@@ -485,7 +470,7 @@ void P_FillWorkingList(const TAwlIds& ids, const std::string& codeText, const st
     AwWorkList.clear();
     std::vector<std::string> prefixList;
     if (!prefixes.empty())
-        for (const std::string& p : split_fields(prefixes))
+        for (const std::string& p : vx::split_fields(prefixes))
             if (!p.empty()) prefixList.push_back(p + ";");
     const bool testMode = (TestFlags & 2) != 0;
 
@@ -523,7 +508,7 @@ void P_FillWorkingList(const TAwlIds& ids, const std::string& codeText, const st
                     if (asked == 199999 && first == "0") continue;
                     if (!f_CatalogueSourceAllowed(first)) continue;
                 }
-                std::vector<std::string> f = split_fields(row);
+                std::vector<std::string> f = vx::split_fields(row);
                 const std::int32_t v = f_StrToIntDef(first, 0);
                 bool changed = false;
                 if (testMode && v > 0) {
@@ -540,7 +525,7 @@ void P_FillWorkingList(const TAwlIds& ids, const std::string& codeText, const st
                 if (id == 200000) {
                     if (asked == 299999 && row[0] == '0') continue;
                 }
-                std::vector<std::string> f = split_fields(row);
+                std::vector<std::string> f = vx::split_fields(row);
                 const std::string text1 = f.size() >= 7 ? f[6] : std::string();
                 if (id == 200000 && (f_PosNoCase("ZZ", text1) == 1 || first == "664")) continue;
                 const std::int32_t v = f_StrToIntDef(first, 0);
