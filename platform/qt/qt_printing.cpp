@@ -23,8 +23,10 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace vx::qt {
 using namespace vx::widgets;
@@ -64,12 +66,12 @@ public:
         const QFont f = qfont();
         Painter.setFont(f);
         Painter.setPen(qcolor(Font.Color));
-        Painter.drawText(QPointF(x, y + metrics(f).ascent()), qstr(text));
+        Painter.drawText(QPointF(x, y + ascent(f)), qstr(text));
     }
     void DrawPart(int x, int y, const TBitmap& b, int w, int h) override
     {
         if (b.empty() || w <= 0 || h <= 0) return;
-        Painter.drawImage(QPoint(x, y), qimage(b), QRect(0, 0, w, h));
+        Painter.drawImage(QPoint(x, y), image_of(b), QRect(0, 0, w, h));
     }
     // A printout measures most of its texts twice (whether a block still
     // fits, then where each line goes), and every measurement shapes the
@@ -98,14 +100,18 @@ public:
     }
     void StretchDraw(const TRect& r, const TBitmap& b) override
     {
-        if (!b.empty()) Painter.drawImage(qrect(r), qimage(b));
+        if (!b.empty()) Painter.drawImage(qrect(r), image_of(b));
     }
     void SetClip(const TRect& r) override { Painter.setClipRect(qrect(r)); }
+    // The measures hold from the page count of a printout to the end of its
+    // document; the pictures hold for one document.
     void forget_measures()
     {
         measured_.clear();
+        ascents_.clear();
         keyKnown_ = false;
     }
+    void forget_pictures() { pictures_.clear(); }
     void ClearClip() override { Painter.setClipping(false); }
 
 private:
@@ -130,8 +136,20 @@ private:
         return q;
     }
     QFontMetricsF metrics(const QFont& f) const { return Device ? QFontMetricsF(f, Device) : QFontMetricsF(f); }
-    // Font, device and its resolution, ending in a separator; made anew
-    // only when the font or the device changes.
+    // The distance from a text's top to its baseline, in pixels as drawn.
+    qreal ascent(const QFont& f)
+    {
+        const std::string& key = measure_key();
+        const auto known = ascents_.find(key);
+        if (known != ascents_.end()) return known->second;
+        const qreal value = metrics(f).ascent();
+        ascents_.emplace(key, value);
+        return value;
+    }
+    // Font and the device's resolution, ending in a separator: a font's
+    // metrics on a device depend on nothing else (the device and the
+    // document may be made anew between the page count and the printout).
+    // Made anew only when the font or the device changes.
     const std::string& measure_key()
     {
         if (!keyKnown_ || Font.Name != keyFont_.Name || Font.Size != keyFont_.Size || Font.Style != keyFont_.Style ||
@@ -139,7 +157,6 @@ private:
             key_ = Font.Name;
             key_ += '\x01';
             key_ += std::to_string(Font.Size) + ':' + std::to_string(Font.Style) + ':' +
-                    std::to_string(reinterpret_cast<std::uintptr_t>(Device)) + ':' +
                     std::to_string(Device ? Device->logicalDpiY() : 72);
             key_ += '\x01';
             keyFont_ = Font;
@@ -147,6 +164,26 @@ private:
             keyKnown_ = true;
         }
         return key_;
+    }
+    // The picture as the paint engine gets it. A small picture (a pictogram)
+    // drawn again with the same pixels is handed over as the same image,
+    // which a PDF holds once and shows wherever it is drawn; larger ones are
+    // not kept.
+    static constexpr std::size_t kKeptPicturePixels = 256 * 256;
+    QImage image_of(const TBitmap& b)
+    {
+        if (b.Pixels.size() > kKeptPicturePixels) return qimage(b);
+        std::uint64_t hash = 1469598103934665603ull;
+        const auto mix = [&hash](std::uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
+        mix(static_cast<std::uint64_t>(b.Width) << 32 | static_cast<std::uint32_t>(b.Height));
+        mix(static_cast<std::uint64_t>(b.Transparent) << 1 | static_cast<std::uint64_t>(b.Alpha));
+        for (const std::uint32_t p : b.Pixels) mix(p);
+        for (const DrawnPicture& known : pictures_)
+            if (known.Hash == hash && known.Width == b.Width && known.Height == b.Height &&
+                known.Transparent == b.Transparent && known.Alpha == b.Alpha && known.Pixels == b.Pixels)
+                return known.Image;
+        pictures_.push_back({hash, b.Width, b.Height, b.Transparent, b.Alpha, b.Pixels, qimage(b)});
+        return pictures_.back().Image;
     }
     // The measure of `what` in the current font, rounded to pixels; taken
     // with `measure` the first time.
@@ -161,7 +198,16 @@ private:
         measured_.emplace(std::move(key), value);
         return value;
     }
+    struct DrawnPicture {
+        std::uint64_t Hash;
+        int Width, Height;
+        bool Transparent, Alpha;
+        std::vector<std::uint32_t> Pixels;
+        QImage Image;
+    };
+    std::deque<DrawnPicture> pictures_;
     std::unordered_map<std::string, int> measured_;
+    std::unordered_map<std::string, qreal> ascents_;
     bool keyKnown_ = false;
     TFont keyFont_;
     const QPaintDevice* keyDevice_ = nullptr;
@@ -327,7 +373,7 @@ void TQtPrinter::BeginDoc()
         impl_->printer().setCopyCount(std::max(1, Copies));
     }
     impl_->Canvas.Device = &impl_->device();
-    impl_->Canvas.forget_measures();
+    impl_->Canvas.forget_pictures();
     impl_->Printing = impl_->Canvas.Painter.begin(&impl_->device());
     if (impl_->Printing) {
         // The paint engine takes a pen over only when it differs from the
@@ -349,6 +395,8 @@ void TQtPrinter::EndDoc()
 {
     if (!impl_->Printing) return;
     impl_->Canvas.Painter.end();
+    impl_->Canvas.forget_measures();
+    impl_->Canvas.forget_pictures();
     impl_->Printing = false;
     if (impl_->PdfFileChosen) impl_->printer().setOutputFileName(QString());
 }
@@ -358,6 +406,8 @@ void TQtPrinter::Abort()
     if (!impl_->Printing) return;
     if (impl_->OutputFile.isEmpty()) impl_->printer().abort();
     impl_->Canvas.Painter.end();
+    impl_->Canvas.forget_measures();
+    impl_->Canvas.forget_pictures();
     impl_->Printing = false;
     if (!impl_->OutputFile.isEmpty()) {
         impl_->Pdf.reset();

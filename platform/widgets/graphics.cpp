@@ -89,23 +89,28 @@ bool decode_bmp(const unsigned char* d, std::size_t avail, TBitmap& out)
     for (int row = 0; row < l.height; ++row) {
         const unsigned char* src = d + l.offset + l.stride * row;
         const int y = l.top_down ? row : l.height - 1 - row;
+        std::uint32_t* line = out.Pixels.data() + std::size_t(y) * l.width;
+        // True colour row by row (the print library's pictures).
+        if (l.bits == 24) {
+            for (int x = 0; x < l.width; ++x, src += 3)
+                line[x] = (std::uint32_t(src[2]) << 16) | (std::uint32_t(src[1]) << 8) | src[0];
+            continue;
+        }
+        if (l.bits == 32) {
+            for (int x = 0; x < l.width; ++x, src += 4) line[x] = u32(src);
+            continue;
+        }
         for (int x = 0; x < l.width; ++x) {
             std::uint32_t px = 0;
-            if (l.bits >= 24) {
-                const unsigned char* p = src + x * (l.bits / 8);
+            const int per_byte = 8 / l.bits;
+            const int byte = src[x / per_byte];
+            const int shift = (per_byte - 1 - x % per_byte) * l.bits;
+            const std::size_t index = (byte >> shift) & ((1 << l.bits) - 1);
+            if (index < l.palette) {
+                const unsigned char* p = pal + index * 4;
                 px = (std::uint32_t(p[2]) << 16) | (p[1] << 8) | p[0];
-                if (l.bits == 32) px |= std::uint32_t(p[3]) << 24;
-            } else {
-                const int per_byte = 8 / l.bits;
-                const int byte = src[x / per_byte];
-                const int shift = (per_byte - 1 - x % per_byte) * l.bits;
-                const std::size_t index = (byte >> shift) & ((1 << l.bits) - 1);
-                if (index < l.palette) {
-                    const unsigned char* p = pal + index * 4;
-                    px = (std::uint32_t(p[2]) << 16) | (p[1] << 8) | p[0];
-                }
             }
-            out.Pixels[std::size_t(y) * l.width + x] = px;
+            line[x] = px;
         }
     }
     // A 32-bit image whose fourth bytes are not all zero carries its alpha

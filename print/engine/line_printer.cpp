@@ -155,8 +155,11 @@ void print_line_on_canvas(int& y, const std::string& text, bool addressFont)
     y += extra;
     lineTop = y;
 
+    // Where a run starts matters only to what is drawn, and only to the runs
+    // after it: a measuring pass and a line's last run measure nothing.
     int tabs = 0;
-    for (const TMarkupRun& run : MarkupRuns) {
+    for (const TMarkupRun* it = MarkupRuns.begin(); it != MarkupRuns.end(); ++it) {
+        const TMarkupRun& run = *it;
         if (run.Length == 0) break;
         for (const std::string& body : split_tags(run.Tags))
             if (!body.empty()) apply_tag(canvas, body, x, y, tabs, lineTop);
@@ -164,11 +167,12 @@ void print_line_on_canvas(int& y, const std::string& text, bool addressFont)
         const std::size_t crlf = part.find("\r\n");
         const std::string first = crlf == std::string::npos ? part : part.substr(0, crlf);
         const std::string second = crlf == std::string::npos ? std::string() : part.substr(crlf + 2);
-        if (f_IsDrawPass() && f_PageInRange()) {
-            canvas.TextOut(x, y, first);
-            if (crlf != std::string::npos) canvas.TextOut(x, y + DruCtrl.LineHeight, second);
-        }
-        x += std::max(canvas.TextWidth(first), crlf == std::string::npos ? 0 : canvas.TextWidth(second));
+        if (!f_IsDrawPass() || !f_PageInRange()) continue;
+        canvas.TextOut(x, y, first);
+        if (crlf != std::string::npos) canvas.TextOut(x, y + DruCtrl.LineHeight, second);
+        const bool last = it + 1 == MarkupRuns.end() || it[1].Length == 0;
+        if (!last)
+            x += std::max(canvas.TextWidth(first), crlf == std::string::npos ? 0 : canvas.TextWidth(second));
     }
     y = lineTop + DruCtrl.LineHeight;
 }

@@ -85,6 +85,7 @@ bool f_StartPrintJob(int kind, int& y, const std::string& title, bool withFooter
         }
     }
     if (!f_ProgressStart(kind, progressMax, pages, false)) return false;
+    vx::gPrintEngine.Pictos.clear();
     if (is_canvas_kind(kind)) {
         Printer().Title = title.empty() ? f_WindowTitle() : title;
         DruCtrl.DrawCanvas = &Printer().Canvas();
@@ -143,6 +144,7 @@ void P_FinishPrintJob()
     const int kind = f_OutputKind();
     P_ProgressEnd(true, true);
     vx::print::rich_output_flush();
+    vx::gPrintEngine.Pictos.clear();
     switch (kind) {
     case 0:
         // A cancelled run: its printer document is abandoned.

@@ -8,6 +8,7 @@
 #include "platform/widgets/canvas.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,14 @@ struct TMarkupRun {
     std::string Tags;
 };
 
+// A pictogram of the bitmap library as an output job draws it at one height:
+// the screen picture's size, which its box follows, and the drawing scaled
+// into the box (empty when the box is lower than the picture).
+struct TPrintedPicto {
+    std::int32_t Width = 0, Height = 0;
+    vx::widgets::TBitmap Scaled;
+};
+
 namespace vx {
 struct TPrintEngineState {
     TDruCtrl DruCtrl{};
@@ -63,6 +72,10 @@ struct TPrintEngineState {
     // Per keep-together pass: the next page-break field of rich text met in
     // that pass gives no break (set before the attachments are printed).
     Arr<bool, 1, 2> SkipNextPageBreak{};
+    // The pictograms the output job has drawn, by name, height in pixels
+    // and background, each decoded and scaled once (a name the library
+    // lacks with a width of 0); emptied when the job ends.
+    std::map<std::string, TPrintedPicto> Pictos;
 };
 inline TPrintEngineState gPrintEngine;
 inline void reset_print_engine() { gPrintEngine = TPrintEngineState{}; }

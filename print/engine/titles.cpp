@@ -85,6 +85,38 @@ TBitmap library_picture(const std::string& name)
     return copy;
 }
 
+// The pictogram of the name in a box of H pixels' height: the box follows
+// the screen picture's size, the drawing in it comes from the print library
+// where it has the name, sharp on paper. Made once per output job; null
+// when the library has no picture of the name.
+const TPrintedPicto* printed_picto(const std::string& name, int H, bool whiteBackground)
+{
+    std::string key = name;
+    key += '\x01';
+    key += std::to_string(H);
+    key += whiteBackground ? "W" : "";
+    auto& pictos = vx::gPrintEngine.Pictos;
+    auto known = pictos.find(key);
+    if (known == pictos.end()) {
+        TPrintedPicto picto;
+        TBitmap bitmap = library_picture(name);
+        if (!bitmap.empty()) {
+            bitmap.Transparent = false;
+            if (whiteBackground || bitmap.Alpha) vx::print::whiten_background(bitmap);
+            const TBitmap sharp = f_PrintLibraryPicture(name);
+            picto.Width = bitmap.Width;
+            picto.Height = bitmap.Height;
+            const int k = H / bitmap.Height;
+            if (k > 0)
+                picto.Scaled = vx::print::box_resample(
+                    sharp.Width >= bitmap.Width && sharp.Height >= bitmap.Height ? sharp : bitmap, k * bitmap.Width,
+                    k * bitmap.Height);
+        }
+        known = pictos.emplace(std::move(key), std::move(picto)).first;
+    }
+    return known->second.Width > 0 ? &known->second : nullptr;
+}
+
 } // namespace
 
 namespace vx::print {
@@ -142,6 +174,12 @@ TBitmap box_resample(const TBitmap& bitmap, int width, int height)
         columnEnds[static_cast<std::size_t>(tx)] =
             std::max(columns[static_cast<std::size_t>(tx)] + 1, (tx + 1) * bitmap.Width / width);
     }
+    // The three channels of a box are summed at once, 21 bits apart, as long
+    // as a box holds few enough pixels that no sum reaches the next.
+    const int widest = (bitmap.Width + width - 1) / width + 1;
+    const int highest = (bitmap.Height + height - 1) / height + 1;
+    const bool packed = static_cast<std::int64_t>(widest) * highest * 255 < (std::int64_t{1} << 21);
+    constexpr std::uint64_t kLane = (std::uint64_t{1} << 21) - 1;
     for (int ty = 0; ty < height; ++ty) {
         const int y0 = ty * bitmap.Height / height;
         const int y1 = std::max(y0 + 1, (ty + 1) * bitmap.Height / height);
@@ -151,6 +189,20 @@ TBitmap box_resample(const TBitmap& bitmap, int width, int height)
             const int x1 = columnEnds[static_cast<std::size_t>(tx)];
             if (y1 - y0 == 1 && x1 - x0 == 1) {
                 target[tx] = bitmap.pixel(x0, y0) & 0xFFFFFFu; // a box of one pixel
+                continue;
+            }
+            const auto n = static_cast<std::uint64_t>(y1 - y0) * static_cast<std::uint64_t>(x1 - x0);
+            if (packed) {
+                std::uint64_t sum = 0;
+                for (int sy = y0; sy < y1; ++sy) {
+                    const std::uint32_t* row = bitmap.Pixels.data() + static_cast<std::size_t>(sy) * bitmap.Width;
+                    for (int sx = x0; sx < x1; ++sx) {
+                        const std::uint64_t p = row[sx];
+                        sum += (p & 0xFFu) | ((p & 0xFF00u) << 13) | ((p & 0xFF0000u) << 26);
+                    }
+                }
+                target[tx] = static_cast<std::uint32_t>((((sum >> 42) & kLane) / n) << 16 |
+                                                        (((sum >> 21) & kLane) / n) << 8 | (sum & kLane) / n);
                 continue;
             }
             std::uint64_t r = 0, g = 0, b = 0;
@@ -163,7 +215,6 @@ TBitmap box_resample(const TBitmap& bitmap, int width, int height)
                     b += p & 255;
                 }
             }
-            const auto n = static_cast<std::uint64_t>(y1 - y0) * static_cast<std::uint64_t>(x1 - x0);
             target[tx] = static_cast<std::uint32_t>(((r / n) << 16) | ((g / n) << 8) | (b / n));
         }
     }
@@ -329,23 +380,16 @@ bool f_PrintPicto(int y, double& xMm, const std::string& name, double heightMm, 
                   bool whiteBackground, int align)
 {
     if (!pictures_on() || !f_IsDrawPass() || !f_PageInRange()) return false;
-    TBitmap bitmap = library_picture(name);
-    if (bitmap.empty()) return false;
-    bitmap.Transparent = false;
-    if (whiteBackground || bitmap.Alpha) vx::print::whiten_background(bitmap);
-    // The box follows the screen picture's size; the drawing in it comes
-    // from the print library where it has the name, sharp on paper.
-    const TBitmap sharp = f_PrintLibraryPicture(name);
     const int H = f_MmToPixY(2, heightMm);
-    const int k = H / bitmap.Height;
-    const int m = (H - k * bitmap.Height) / 2;
-    const int boxWidth = 2 * m + k * bitmap.Width;
+    const TPrintedPicto* picto = printed_picto(name, H, whiteBackground);
+    if (!picto) return false;
+    const int k = H / picto->Height;
+    const int m = (H - k * picto->Height) / 2;
+    const int boxWidth = 2 * m + k * picto->Width;
     const int xp = DruCtrl.LeftX + f_MmToPixX(2, xMm);
     TCanvas& canvas = *DruCtrl.DrawCanvas;
     const int left = align == 1 ? xp : xp - boxWidth;
-    if (k > 0)
-        P_DrawBitmapScaled(canvas, left + m, y + m, k * bitmap.Width, k * bitmap.Height,
-                           sharp.Width >= bitmap.Width && sharp.Height >= bitmap.Height ? sharp : bitmap);
+    if (!picto->Scaled.empty()) canvas.Draw(left + m, y + m, picto->Scaled);
     if (withFrame) {
         const vx::widgets::TColor pen = canvas.PenColor;
         canvas.PenColor = vx::widgets::clBlack;

@@ -346,28 +346,44 @@ TEST(PicturePixels, BoxFilterAveragesAndTheCornerColourTurnsWhite)
     EXPECT_EQ(big.pixel(0, 3), 0x0000FFu);
     // Any size, whole-number enlargements and reductions alike: each target
     // pixel is the mean of the source pixels its box covers, without alpha.
+    // A picture of the print library's size (100 x 90) is reduced in boxes
+    // of up to a few pixels, and to one pixel with all 9,000 in one box;
+    // its bright channels fill every sum as far as it goes.
+    const auto check = [](const TBitmap& src, std::initializer_list<std::pair<int, int>> sizes) {
+        for (const auto& [w, h] : sizes) {
+            const TBitmap out = vx::print::box_resample(src, w, h);
+            ASSERT_EQ(out.Pixels.size(), static_cast<std::size_t>(w * h));
+            int wrong = 0;
+            for (int ty = 0; ty < h; ++ty)
+                for (int tx = 0; tx < w; ++tx) {
+                    const int x0 = tx * src.Width / w, x1 = std::max(x0 + 1, (tx + 1) * src.Width / w);
+                    const int y0 = ty * src.Height / h, y1 = std::max(y0 + 1, (ty + 1) * src.Height / h);
+                    std::uint32_t want = 0;
+                    for (int shift : {16, 8, 0}) {
+                        std::uint32_t sum = 0, n = 0;
+                        for (int sy = y0; sy < y1; ++sy)
+                            for (int sx = x0; sx < x1; ++sx, ++n) sum += (src.pixel(sx, sy) >> shift) & 255;
+                        want |= (sum / n) << shift;
+                    }
+                    if (out.pixel(tx, ty) != want && ++wrong <= 3)
+                        ADD_FAILURE() << w << "x" << h << " at " << tx << "," << ty;
+                }
+        }
+    };
     TBitmap src;
     src.Width = 5;
     src.Height = 3;
     for (int i = 0; i < 15; ++i) src.Pixels.push_back(0xA0000000u + static_cast<std::uint32_t>(i) * 0x0A1B2Cu);
-    const std::pair<int, int> sizes[] = {{5, 3}, {15, 3}, {10, 9}, {25, 12}, {7, 4}, {3, 2}, {1, 1}, {20, 6}};
-    for (const auto& [w, h] : sizes) {
-        const TBitmap out = vx::print::box_resample(src, w, h);
-        ASSERT_EQ(out.Pixels.size(), static_cast<std::size_t>(w * h));
-        for (int ty = 0; ty < h; ++ty)
-            for (int tx = 0; tx < w; ++tx) {
-                const int x0 = tx * 5 / w, x1 = std::max(x0 + 1, (tx + 1) * 5 / w);
-                const int y0 = ty * 3 / h, y1 = std::max(y0 + 1, (ty + 1) * 3 / h);
-                std::uint32_t want = 0;
-                for (int shift : {16, 8, 0}) {
-                    std::uint32_t sum = 0, n = 0;
-                    for (int sy = y0; sy < y1; ++sy)
-                        for (int sx = x0; sx < x1; ++sx, ++n) sum += (src.pixel(sx, sy) >> shift) & 255;
-                    want |= (sum / n) << shift;
-                }
-                EXPECT_EQ(out.pixel(tx, ty), want) << w << "x" << h << " at " << tx << "," << ty;
-            }
+    check(src, {{5, 3}, {15, 3}, {10, 9}, {25, 12}, {7, 4}, {3, 2}, {1, 1}, {20, 6}});
+    TBitmap large;
+    large.Width = 100;
+    large.Height = 90;
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 100 * 90; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        large.Pixels.push_back(i % 3 == 0 ? 0xFFFFFFu : (seed >> 8) | 0xF0F0F0u);
     }
+    check(large, {{80, 72}, {112, 112}, {33, 7}, {1, 1}, {2, 90}, {100, 1}});
     TBitmap c = square(3, 0x00FF00, 0x000000);
     vx::print::whiten_background(c);
     EXPECT_EQ(c.pixel(0, 0), 0xFFFFFFu);
