@@ -174,12 +174,40 @@ TBitmap box_resample(const TBitmap& bitmap, int width, int height)
         columnEnds[static_cast<std::size_t>(tx)] =
             std::max(columns[static_cast<std::size_t>(tx)] + 1, (tx + 1) * bitmap.Width / width);
     }
-    // The three channels of a box are summed at once, 21 bits apart, as long
-    // as a box holds few enough pixels that no sum reaches the next.
-    const int widest = (bitmap.Width + width - 1) / width + 1;
+    // The three channels are summed at once, 21 bits apart, as long as no
+    // sum can reach the next: per target row, the column sums of its source
+    // rows, added up along the row, whose differences are the boxes' sums.
     const int highest = (bitmap.Height + height - 1) / height + 1;
-    const bool packed = static_cast<std::int64_t>(widest) * highest * 255 < (std::int64_t{1} << 21);
-    constexpr std::uint64_t kLane = (std::uint64_t{1} << 21) - 1;
+    if (static_cast<std::int64_t>(bitmap.Width) * highest * 255 < (std::int64_t{1} << 21)) {
+        constexpr std::uint64_t kLane = (std::uint64_t{1} << 21) - 1;
+        const auto spread = [](std::uint64_t p) { return (p & 0xFFu) | ((p & 0xFF00u) << 13) | ((p & 0xFF0000u) << 26); };
+        const auto sw = static_cast<std::size_t>(bitmap.Width);
+        std::vector<std::uint64_t> columnSums(sw), running(sw + 1, 0);
+        for (int ty = 0; ty < height; ++ty) {
+            const int y0 = ty * bitmap.Height / height;
+            const int y1 = std::max(y0 + 1, (ty + 1) * bitmap.Height / height);
+            const std::uint32_t* row = bitmap.Pixels.data() + static_cast<std::size_t>(y0) * sw;
+            for (std::size_t sx = 0; sx < sw; ++sx) columnSums[sx] = spread(row[sx]);
+            for (int sy = y0 + 1; sy < y1; ++sy) {
+                row += sw;
+                for (std::size_t sx = 0; sx < sw; ++sx) columnSums[sx] += spread(row[sx]);
+            }
+            std::uint64_t sum = 0;
+            for (std::size_t sx = 0; sx < sw; ++sx) running[sx + 1] = sum += columnSums[sx];
+            std::uint32_t* target = out.Pixels.data() + static_cast<std::size_t>(ty) * width;
+            for (int tx = 0; tx < width; ++tx) {
+                const auto x0 = static_cast<std::size_t>(columns[static_cast<std::size_t>(tx)]);
+                const auto x1 = static_cast<std::size_t>(columnEnds[static_cast<std::size_t>(tx)]);
+                const std::uint64_t box = running[x1] - running[x0];
+                const auto n = static_cast<std::uint32_t>((y1 - y0) * (x1 - x0));
+                const auto r = static_cast<std::uint32_t>((box >> 42) & kLane);
+                const auto g = static_cast<std::uint32_t>((box >> 21) & kLane);
+                const auto b = static_cast<std::uint32_t>(box & kLane);
+                target[tx] = (r / n) << 16 | (g / n) << 8 | b / n;
+            }
+        }
+        return out;
+    }
     for (int ty = 0; ty < height; ++ty) {
         const int y0 = ty * bitmap.Height / height;
         const int y1 = std::max(y0 + 1, (ty + 1) * bitmap.Height / height);
@@ -192,19 +220,6 @@ TBitmap box_resample(const TBitmap& bitmap, int width, int height)
                 continue;
             }
             const auto n = static_cast<std::uint64_t>(y1 - y0) * static_cast<std::uint64_t>(x1 - x0);
-            if (packed) {
-                std::uint64_t sum = 0;
-                for (int sy = y0; sy < y1; ++sy) {
-                    const std::uint32_t* row = bitmap.Pixels.data() + static_cast<std::size_t>(sy) * bitmap.Width;
-                    for (int sx = x0; sx < x1; ++sx) {
-                        const std::uint64_t p = row[sx];
-                        sum += (p & 0xFFu) | ((p & 0xFF00u) << 13) | ((p & 0xFF0000u) << 26);
-                    }
-                }
-                target[tx] = static_cast<std::uint32_t>((((sum >> 42) & kLane) / n) << 16 |
-                                                        (((sum >> 21) & kLane) / n) << 8 | (sum & kLane) / n);
-                continue;
-            }
             std::uint64_t r = 0, g = 0, b = 0;
             for (int sy = y0; sy < y1; ++sy) {
                 const std::uint32_t* row = bitmap.Pixels.data() + static_cast<std::size_t>(sy) * bitmap.Width;

@@ -237,6 +237,41 @@ TEST_F(Titles, APictogramIsEnlargedByAWholeFactorInItsBox)
     EXPECT_EQ(of(leftCalls, "FrameRect")[0].X2, DruCtrl.LeftX + f_MmToPixX(2, 20) + 164);
 }
 
+TEST_F(Titles, APictogramIsMadeOncePerJobAndHeightAndTheNextJobTakesTheLibraryAsItIsThen)
+{
+    std::size_t made = 0;
+    auto calls = drawn([&made](int& y) {
+        if (DruCtrl.PassNo != 2) return;
+        for (const double mm : {7.0, 7.0, 14.0, 7.0}) {
+            double x = 100;
+            EXPECT_TRUE(f_PrintPicto(y, x, "A", mm, true, true, 2));
+        }
+        made = vx::gPrintEngine.Pictos.size();
+    });
+    EXPECT_EQ(made, 2u);
+    EXPECT_TRUE(vx::gPrintEngine.Pictos.empty());
+    auto bitmaps = of(calls, "Bitmap");
+    ASSERT_EQ(bitmaps.size(), 4u);
+    EXPECT_EQ(bitmaps[0].X2 - bitmaps[0].X, 80); // 16 px x 5 in 83 px
+    EXPECT_EQ(bitmaps[3].X2 - bitmaps[3].X, 80);
+    // The library now holds a smaller "A": 12 px x 6.
+    std::string n = "A";
+    n.resize(16, ' ');
+    const std::string bytes = n + vx::widgets::encode_bmp24(square(12, 0x00FF00, 0x000000));
+    const std::string path = std::string(VX_TEST_TMP) + "/titles12.bms";
+    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    BitmapList = std::make_unique<TvxBitmapList>(path, 10);
+    calls = drawn([](int& y) {
+        double x = 100;
+        if (DruCtrl.PassNo == 2) {
+            EXPECT_TRUE(f_PrintPicto(y, x, "A", 7.0, true, true, 2));
+        }
+    });
+    bitmaps = of(calls, "Bitmap");
+    ASSERT_EQ(bitmaps.size(), 1u);
+    EXPECT_EQ(bitmaps[0].X2 - bitmaps[0].X, 72);
+}
+
 TEST_F(Titles, PicturesThatCannotBePlacedLeaveEverythingAsItWas)
 {
     double x = 30;

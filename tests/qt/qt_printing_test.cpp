@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -218,6 +219,47 @@ TEST_F(QtPrinting, ALetterheadAndAnAttachmentFillTheirFieldsOnThreePdfPages)
 
 // Two frames drawn alike print alike, also when a wide pen was used between
 // them (a diagram does): the first must not come out as a hairline.
+// A picture drawn again with the same pixels, on the same page or another,
+// is one image of the PDF; a picture with other pixels is another one.
+TEST_F(QtPrinting, APictureDrawnAgainIsEmbeddedOnce)
+{
+    const auto picture = [](std::uint32_t ink) {
+        vx::widgets::TBitmap b;
+        b.Width = b.Height = 40;
+        b.Pixels.assign(40 * 40, 0xFFFFFF);
+        for (int i = 0; i < 40; ++i) b.Pixels[static_cast<std::size_t>(i) * 40 + i] = ink;
+        return b;
+    };
+    print_job("Pictures", [&](int& y) {
+        for (int page = 1; page <= 2; ++page) {
+            for (int pass = 1; pass <= 2; ++pass)
+                if (f_BlockPass(pass, y) && f_IsDrawPass() && f_PageInRange()) {
+                    vx::widgets::TCanvas& c = *DruCtrl.DrawCanvas;
+                    c.Draw(100, y, picture(0x0000FF));
+                    c.Draw(200, y, picture(page == 1 ? 0x00FF00 : 0x0000FF));
+                }
+            if (page == 1) P_NewPage(y);
+        }
+    });
+    // pdfimages lists each image where a page shows it, with its object.
+    std::vector<std::string> objects;
+    std::istringstream list(run("pdfimages -list '" + pdf + "'"));
+    std::string line;
+    while (std::getline(list, line)) {
+        std::istringstream fields(line);
+        std::vector<std::string> f;
+        for (std::string w; fields >> w;) f.push_back(w);
+        if (f.size() > 10 && f[2] == "image") objects.push_back(f[0] + ":" + f[10]);
+    }
+    ASSERT_EQ(objects.size(), 4u) << run("pdfimages -list '" + pdf + "'");
+    // Page 1: the blue and the green picture; page 2: blue twice, the
+    // object of page 1's blue.
+    const auto object = [&](std::size_t i) { return objects[i].substr(objects[i].find(':') + 1); };
+    EXPECT_NE(object(0), object(1));
+    EXPECT_EQ(object(2), object(0));
+    EXPECT_EQ(object(3), object(0));
+}
+
 TEST_F(QtPrinting, FramesBeforeAndAfterAWidePenPrintAlike)
 {
     const int frameHeight = 60, gap = 300;
