@@ -75,7 +75,7 @@ public:
     }
     // A printout measures most of its texts twice (whether a block still
     // fits, then where each line goes), and every measurement shapes the
-    // text anew: the answers are kept per font, device and text.
+    // text anew: the answers are kept per font, resolution and text.
     int TextWidth(const std::string& text) override
     {
         return measured(text, [&] { return metrics(qfont()).horizontalAdvance(qstr(text)); });
