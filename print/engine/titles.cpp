@@ -195,9 +195,14 @@ TBitmap box_resample(const TBitmap& bitmap, int width, int height)
             std::uint64_t sum = 0;
             for (std::size_t sx = 0; sx < sw; ++sx) running[sx + 1] = sum += columnSums[sx];
             std::uint32_t* target = out.Pixels.data() + static_cast<std::size_t>(ty) * width;
+            const std::uint32_t* first = bitmap.Pixels.data() + static_cast<std::size_t>(y0) * sw;
             for (int tx = 0; tx < width; ++tx) {
                 const auto x0 = static_cast<std::size_t>(columns[static_cast<std::size_t>(tx)]);
                 const auto x1 = static_cast<std::size_t>(columnEnds[static_cast<std::size_t>(tx)]);
+                if (y1 - y0 == 1 && x1 - x0 == 1) {
+                    target[tx] = first[x0] & 0xFFFFFFu; // a box of one pixel
+                    continue;
+                }
                 const std::uint64_t box = running[x1] - running[x0];
                 const auto n = static_cast<std::uint32_t>((y1 - y0) * (x1 - x0));
                 const auto r = static_cast<std::uint32_t>((box >> 42) & kLane);
