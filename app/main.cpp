@@ -38,6 +38,11 @@ __attribute__((constructor(101))) void advise_large_pages()
     const auto begin = round_up(reinterpret_cast<std::uintptr_t>(__bss_start), page);
     const auto end = reinterpret_cast<std::uintptr_t>(_end) & ~(page - 1);
     if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    // The segment's last part, short of a whole large page, keeps small
+    // pages. The constructors write all of it, so it is filled in one call
+    // instead of with a fault per page (where the system knows the advice).
+    const auto tail = end & ~(kLargePage - 1);
+    if (tail > begin && end > tail) ::madvise(reinterpret_cast<void*>(tail), end - tail, MADV_POPULATE_WRITE);
     constexpr std::size_t ownMapping = 64 << 20;
     ::mallopt(M_MMAP_THRESHOLD, ownMapping);
     ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
