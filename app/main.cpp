@@ -23,24 +23,42 @@ namespace {
 // instead of from mappings of their own. This runs before the constructors
 // of the state; where the system keeps large pages for itself the advice
 // has no effect and the pages are small as before.
+//
+// A large page is only given where its whole 2 MB lie in one advised
+// mapping that nothing has written yet: a single write before the advice
+// leaves those 2 MB to small pages for good.
+constexpr std::uintptr_t kLargePage = 2 << 20;
+
+std::uintptr_t round_up(std::uintptr_t at, std::uintptr_t to) { return (at + to - 1) & ~(to - 1); }
+
 __attribute__((constructor(101))) void advise_large_pages()
 {
     const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
     if (page == 0) return;
-    const auto begin = (reinterpret_cast<std::uintptr_t>(__bss_start) + page - 1) & ~(page - 1);
+    const auto begin = round_up(reinterpret_cast<std::uintptr_t>(__bss_start), page);
     const auto end = reinterpret_cast<std::uintptr_t>(_end) & ~(page - 1);
     if (end > begin) ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-    ::mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    // The segment's last part, short of a whole large page, keeps small
+    // pages. The constructors write all of it, so it is filled in one call
+    // instead of with a fault per page (where the system knows the advice).
+    const auto tail = end & ~(kLargePage - 1);
+    if (tail > begin && end > tail) ::madvise(reinterpret_cast<void*>(tail), end - tail, MADV_POPULATE_WRITE);
+    constexpr std::size_t ownMapping = 64 << 20;
+    ::mallopt(M_MMAP_THRESHOLD, ownMapping);
     ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
     ::mallopt(M_TOP_PAD, 96 << 20);
     // The heap goes on from a large-page boundary: the small pages before
-    // it stay unused.
-    constexpr std::uintptr_t large = 2 << 20;
+    // it stay unused. The allocator writes the header of its free space
+    // just before the address where the heap goes on, and a block just
+    // below the size that gets a mapping of its own makes it take the whole
+    // reserve now; its free space's next header lands that block's size
+    // further on, so the heap's first 60 MB stay untouched until the advice.
+    constexpr std::uintptr_t header = 2 * sizeof(std::size_t);
     const auto brk = reinterpret_cast<std::uintptr_t>(::sbrk(0));
-    const auto heapBegin = (brk + large - 1) & ~(large - 1);
-    if (heapBegin > brk && ::sbrk(static_cast<std::intptr_t>(heapBegin - brk)) == reinterpret_cast<void*>(-1)) return;
-    // A block beyond the heap's first small piece makes it grow now.
-    void* volatile block = ::malloc(1 << 20);
+    auto heapBegin = round_up(brk, kLargePage);
+    if (heapBegin - brk < header) heapBegin += kLargePage;
+    if (::sbrk(static_cast<std::intptr_t>(heapBegin - header - brk)) == reinterpret_cast<void*>(-1)) return;
+    void* volatile block = ::malloc(ownMapping - kLargePage);
     ::free(block);
     const auto heapEnd = reinterpret_cast<std::uintptr_t>(::sbrk(0)) & ~(page - 1);
     if (heapEnd > heapBegin) ::madvise(reinterpret_cast<void*>(heapBegin), heapEnd - heapBegin, MADV_HUGEPAGE);

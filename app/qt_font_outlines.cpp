@@ -133,6 +133,14 @@ void forget_char_map()
     gCharMap.Busy.clear(std::memory_order_release);
 }
 
+// A character the copy of the map does not answer, the map held.
+__attribute__((noinline)) FT_UInt ask_held(FT_Face face, FT_ULong code)
+{
+    const FT_UInt glyph = kFreeTypeCharIndex ? gCharMap.ask(face, code) : 0;
+    gCharMap.Busy.clear(std::memory_order_release);
+    return glyph;
+}
+
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) FT_Error FT_Load_Glyph(FT_Face face, FT_UInt glyph, FT_Int32 flags)
@@ -142,16 +150,19 @@ extern "C" __attribute__((visibility("default"))) FT_Error FT_Load_Glyph(FT_Face
     return kFreeTypeGlyphLoad(face, glyph, flags);
 }
 
+// Asked 65,536 times per embedded font: the answer from the copy of the map
+// takes no more than the checks it needs; everything else goes the long way.
 extern "C" __attribute__((visibility("default"))) FT_UInt FT_Get_Char_Index(FT_Face face, FT_ULong code)
 {
-    if (!kFreeTypeCharIndex) return 0;
-    if (!face || code >= kMapEnd || gCharMap.Busy.test_and_set(std::memory_order_acquire))
-        return kFreeTypeCharIndex(face, code);
-    const FT_UInt glyph = gCharMap.Glyphs && gCharMap.Face == face && gCharMap.Map == face->charmap
-                              ? gCharMap.Glyphs[code]
-                              : gCharMap.ask(face, code);
-    gCharMap.Busy.clear(std::memory_order_release);
-    return glyph;
+    if (face && code < kMapEnd && !gCharMap.Busy.test_and_set(std::memory_order_acquire)) {
+        if (gCharMap.Glyphs && gCharMap.Face == face && gCharMap.Map == face->charmap) {
+            const FT_UInt glyph = gCharMap.Glyphs[code];
+            gCharMap.Busy.clear(std::memory_order_release);
+            return glyph;
+        }
+        return ask_held(face, code);
+    }
+    return kFreeTypeCharIndex ? kFreeTypeCharIndex(face, code) : 0;
 }
 
 extern "C" __attribute__((visibility("default"))) FT_Error FT_Done_Face(FT_Face face)

@@ -12,6 +12,47 @@
 // tests); the program itself loads it from the module.
 extern "C" const vx::TQtUi* vx_qt_ui() __attribute__((weak));
 
+namespace {
+
+// Reads the system's font configuration and its fonts as the library's own
+// start (FcInit) does, without what that start reads besides: the
+// description of every configuration file the system offers, parsed only to
+// list them (nearly half of its work). Where the configuration cannot be
+// read or names no cache folder, or the library lacks a function, FcInit
+// reads it its own way (with its defaults for both).
+void read_font_configuration(void* fontconfig)
+{
+    const auto function = [fontconfig](auto* type, const char* name) {
+        return reinterpret_cast<decltype(type)>(::dlsym(fontconfig, name));
+    };
+    const auto init = function(static_cast<int (*)()>(nullptr), "FcInit");
+    const auto create = function(static_cast<void* (*)()>(nullptr), "FcConfigCreate");
+    const auto parse = function(static_cast<int (*)(void*, const unsigned char*, int)>(nullptr), "FcConfigParseAndLoad");
+    const auto cacheFolders = function(static_cast<void* (*)(void*)>(nullptr), "FcConfigGetCacheDirs");
+    const auto next = function(static_cast<unsigned char* (*)(void*)>(nullptr), "FcStrListNext");
+    const auto listDone = function(static_cast<void (*)(void*)>(nullptr), "FcStrListDone");
+    const auto buildFonts = function(static_cast<int (*)(void*)>(nullptr), "FcConfigBuildFonts");
+    const auto makeCurrent = function(static_cast<int (*)(void*)>(nullptr), "FcConfigSetCurrent");
+    const auto destroy = function(static_cast<void (*)(void*)>(nullptr), "FcConfigDestroy");
+    if (!init) return;
+    if (create && parse && cacheFolders && next && listDone && buildFonts && makeCurrent && destroy) {
+        if (void* config = create()) {
+            bool read = parse(config, nullptr, 1) != 0;
+            if (read) {
+                void* folders = cacheFolders(config);
+                read = folders && next(folders);
+                if (folders) listDone(folders);
+            }
+            // The current configuration is kept to the end of the run.
+            if (read && buildFonts(config) && makeCurrent(config)) return;
+            destroy(config);
+        }
+    }
+    init();
+}
+
+} // namespace
+
 namespace vx {
 
 struct TQtUiLoader::Impl {
@@ -28,8 +69,7 @@ struct TQtUiLoader::Impl {
         // module's prepare() reads it where this did not.
         std::thread fonts;
         if (void* fontconfig = ::dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL))
-            if (const auto init = reinterpret_cast<int (*)()>(::dlsym(fontconfig, "FcInit")))
-                fonts = std::thread([init] { init(); });
+            fonts = std::thread([fontconfig] { read_font_configuration(fontconfig); });
         // Kept for the whole run: the module's objects live until the end.
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (fonts.joinable()) fonts.join();
