@@ -1,6 +1,7 @@
 #include "core/values/value_codec.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace vx {
@@ -38,11 +39,18 @@ void put_chunk(std::string& out, std::string_view s)
 
 namespace {
 
-double get_bin8(std::string_view s, std::size_t pos) noexcept
+// Read as often as get_bin4: whole in one load when all eight bytes are there.
+[[gnu::always_inline]] inline double get_bin8(std::string_view s, std::size_t pos) noexcept
 {
-    const std::uint64_t lo = static_cast<std::uint32_t>(get_bin4(s, pos));
-    const std::uint64_t hi = static_cast<std::uint32_t>(get_bin4(s, pos + 4));
-    const std::uint64_t u = lo | (hi << 32);
+    std::uint64_t u;
+    if (pos < s.size() && s.size() - pos >= 8) [[likely]] {
+        std::memcpy(&u, s.data() + pos, 8);
+        if constexpr (std::endian::native == std::endian::big) u = __builtin_bswap64(u);
+    } else {
+        const std::uint64_t lo = static_cast<std::uint32_t>(get_bin4(s, pos));
+        const std::uint64_t hi = static_cast<std::uint32_t>(get_bin4(s, pos + 4));
+        u = lo | (hi << 32);
+    }
     double d;
     std::memcpy(&d, &u, sizeof d);
     return d;
@@ -57,11 +65,14 @@ bool is_signalling_nan(double x) noexcept
            (b & 0x000FFFFFFFFFFFFFULL) != 0 && (b & 0x0008000000000000ULL) == 0;
 }
 
-// At most `count` bytes of v from 0-based offset `from`, stopping at its end.
-std::string take_text(std::string_view v, std::size_t from, std::int32_t count)
+// At most `count` bytes of v from 0-based offset `from`, stopping at its end,
+// into `to` (whose storage is kept).
+void take_text(std::string& to, std::string_view v, std::size_t from, std::int32_t count)
 {
-    if (count <= 0 || from >= v.size()) return {};
-    return std::string(v.substr(from, static_cast<std::size_t>(count)));
+    if (count <= 0 || from >= v.size())
+        to.clear();
+    else
+        to.assign(v.substr(from, static_cast<std::size_t>(count)));
 }
 
 void put_text_record(std::string& out, std::int32_t state, const std::string& text)
@@ -84,7 +95,7 @@ void decode_text_record(Rec& r, char kind, std::string_view tag, std::string_vie
     if (stored_tag(d) != tag) return;
     r.Kind = kind;
     r.State = get_bin4(v, 4);
-    r.Text = take_text(v, 12, get_bin4(v, 8));
+    take_text(r.Text, v, 12, get_bin4(v, 8));
 }
 
 } // namespace
@@ -205,7 +216,7 @@ void P_DecodeAuswahl(TAuswahl& a, std::string_view descriptor, std::string_view 
         a.Code = get_bin4(v, 8);
         // The inner length counts its own four bytes, so "at most L" takes the
         // whole stored text; the end of the value chunk bounds it.
-        a.Text = vx::take_text(v, 16, get_bin4(v, 12));
+        vx::take_text(a.Text, v, 16, get_bin4(v, 12));
     } else if (tag == "TC") {
         // A field that was a code-only selection and now carries a text.
         a.Kind = 'A';
