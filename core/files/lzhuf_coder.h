@@ -128,22 +128,24 @@ struct Huffman {
     [[gnu::always_inline]] void update(int symbol)
     {
         if (freq[kRoot] == kMaxFreq) rebuild();
-        int c = prnt[symbol + kNodes];
+        // Indices as machine words: no sign extension on every level.
+        constexpr std::size_t nodes = kNodes;
+        std::size_t c = prnt[static_cast<std::size_t>(symbol) + nodes];
         do {
             const unsigned k = ++freq[c];
-            int l = c + 1;
+            std::size_t l = c + 1;
             if (k > freq[l]) {
                 while (k > freq[++l]) {}
                 --l;
                 freq[c] = freq[l];
                 freq[l] = static_cast<std::uint16_t>(k);
-                const int i = son[c];
+                const std::size_t i = son[c];
                 prnt[i] = static_cast<std::uint16_t>(l);
-                if (i < kNodes) prnt[i + 1] = static_cast<std::uint16_t>(l);
-                const int j = son[l];
+                if (i < nodes) prnt[i + 1] = static_cast<std::uint16_t>(l);
+                const std::size_t j = son[l];
                 son[l] = static_cast<std::uint16_t>(i);
                 prnt[j] = static_cast<std::uint16_t>(c);
-                if (j < kNodes) prnt[j + 1] = static_cast<std::uint16_t>(c);
+                if (j < nodes) prnt[j + 1] = static_cast<std::uint16_t>(c);
                 son[c] = static_cast<std::uint16_t>(j);
                 c = l;
             }
@@ -693,7 +695,7 @@ bool decode_text(std::string_view code, std::int64_t length, std::string& out, s
 {
     out.clear();
     if (length <= 0) return true;
-    // Room for a whole match behind the last byte, copied in blocks of 16.
+    // Room for a whole match behind the last byte, copied as 64 bytes.
     constexpr std::size_t kSlack = 64;
     out.resize(reserve + kSlack);
     auto* dst = reinterpret_cast<unsigned char*>(out.data());
@@ -740,7 +742,11 @@ bool decode_text(std::string_view code, std::int64_t length, std::string& out, s
             // distance (a shorter distance repeats its bytes).
             const unsigned char* from = to - back;
             if (back >= 16) {
-                for (int k = 0; k < n; k += 16) std::memcpy(to + k, from + k, 16);
+                // All 64 bytes, in order: the slack behind the text has room.
+                std::memcpy(to, from, 16);
+                std::memcpy(to + 16, from + 16, 16);
+                std::memcpy(to + 32, from + 32, 16);
+                std::memcpy(to + 48, from + 48, 16);
             } else if (back >= 8) {
                 for (int k = 0; k < n; k += 8) std::memcpy(to + k, from + k, 8);
             } else if (back == 1) {
