@@ -407,6 +407,7 @@ void read_record_planned(T& rec, const StoredPlan& plan, std::string_view data)
     }
     // The data ended before the schema did: the missing values read as empty
     // chunks, which matters only for the entries that name our fields.
+    if (k == plan.entries.size()) return;
     for (std::size_t m : plan.matched) {
         if (m < k) continue;
         read(plan.entries[m], {});
