@@ -76,7 +76,7 @@ bool P_LzhDecode(std::int32_t Length, const TLzhReadProc& Read, const TLzhWriteP
 
 namespace vx {
 
-bool lzh_unpack(std::string_view packed, std::string& out)
+bool lzh_unpack(std::string_view packed, lzh::TextBuffer& out)
 {
     out.clear();
     if (packed.size() < 4) return false;
@@ -87,11 +87,18 @@ bool lzh_unpack(std::string_view packed, std::string& out)
     // length far beyond what the code can give is not reserved in advance.
     const std::size_t bound = (packed.size() - 4) * 48 + 64;
     if (!lzh::decode_text(packed.substr(4), length, out, std::min(static_cast<std::size_t>(length), bound))) {
-        out.clear();
-        out.shrink_to_fit();
+        out = lzh::TextBuffer{};
         return false;
     }
     return true;
+}
+
+bool lzh_unpack(std::string_view packed, std::string& out)
+{
+    lzh::TextBuffer text;
+    const bool ok = lzh_unpack(packed, text);
+    out.assign(text.view());
+    return ok;
 }
 
 } // namespace vx

@@ -21,6 +21,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -674,6 +675,32 @@ struct NoObserver {
     void symbol(int /*symbol*/, int /*position*/) {}
 };
 
+// Storage of an unpacked text that grows without clearing what it adds:
+// every byte up to size() is written by the decoder before it is read.
+class TextBuffer {
+public:
+    unsigned char* data() noexcept { return data_.get(); }
+    std::size_t size() const noexcept { return size_; }
+    std::size_t capacity() const noexcept { return capacity_; }
+    std::string_view view() const noexcept { return {reinterpret_cast<const char*>(data_.get()), size_}; }
+    // Room for n bytes; the bytes up to size() stay.
+    void reserve(std::size_t n)
+    {
+        if (n <= capacity_) return;
+        std::unique_ptr<unsigned char[]> more(new unsigned char[n]);
+        if (size_ > 0) std::memcpy(more.get(), data_.get(), size_);
+        data_ = std::move(more);
+        capacity_ = n;
+    }
+    void resize(std::size_t n) noexcept { size_ = n; } // n <= capacity()
+    void clear() noexcept { size_ = 0; }
+
+private:
+    std::unique_ptr<unsigned char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
 // The byte of the start ring that a match reaches `back` bytes before the
 // first unpacked byte (1 <= back <= kRing).
 constexpr unsigned char start_ring_byte(std::int64_t back)
@@ -690,15 +717,15 @@ constexpr unsigned char start_ring_byte(std::int64_t back)
 // `reserve` is the room taken at first; `out` grows when a damaged length
 // asks for more.
 template <class Observer = NoObserver>
-bool decode_text(std::string_view code, std::int64_t length, std::string& out, std::size_t reserve,
+bool decode_text(std::string_view code, std::int64_t length, TextBuffer& out, std::size_t reserve,
                  Observer&& observer = Observer{})
 {
     out.clear();
     if (length <= 0) return true;
     // Room for a whole match behind the last byte, copied as 64 bytes.
     constexpr std::size_t kSlack = 64;
-    out.resize(reserve + kSlack);
-    auto* dst = reinterpret_cast<unsigned char*>(out.data());
+    out.reserve(reserve + kSlack);
+    unsigned char* dst = out.data();
     Huffman huff;
     huff.start();
     BitReader in(code);
@@ -708,9 +735,10 @@ bool decode_text(std::string_view code, std::int64_t length, std::string& out, s
         const unsigned c = in.walk(huff.son, huff.son[kRoot], static_cast<unsigned>(kNodes));
         const int symbol = static_cast<int>(c) - kNodes;
         huff.update(symbol);
-        if (static_cast<std::size_t>(written) + kSlack > out.size()) {
-            out.resize(2 * out.size());
-            dst = reinterpret_cast<unsigned char*>(out.data());
+        if (static_cast<std::size_t>(written) + kSlack > out.capacity()) {
+            out.resize(static_cast<std::size_t>(written));
+            out.reserve(2 * out.capacity());
+            dst = out.data();
         }
         unsigned char* to = dst + written;
         if (symbol < 256) {
@@ -778,10 +806,10 @@ bool decode(std::int64_t length, Source& source, Sink& sink, Observer&& observer
     for (int c = source.get(); c >= 0; c = source.get()) code.push_back(static_cast<char>(c));
     // A match symbol takes at least 10 bits and gives at most 60 bytes.
     const std::size_t bound = code.size() * 48 + 64;
-    std::string text;
+    TextBuffer text;
     const bool ok = decode_text(code, length, text, std::min(static_cast<std::size_t>(length), bound),
                                 std::forward<Observer>(observer));
-    for (const char b : text) sink.put(static_cast<unsigned char>(b));
+    for (const char b : text.view()) sink.put(static_cast<unsigned char>(b));
     return ok;
 }
 

@@ -155,8 +155,9 @@ std::pair<std::string, bool> classic_unpack(std::string_view code, std::int64_t 
 void expect_as_classic(std::string_view code, std::int64_t length, const std::string& what)
 {
     const auto [want, complete] = classic_unpack(code, length);
-    std::string got;
-    const bool ok = vx::lzh::decode_text(code, length, got, static_cast<std::size_t>(std::max<std::int64_t>(length % 5000, 1)));
+    vx::lzh::TextBuffer buffer;
+    const bool ok = vx::lzh::decode_text(code, length, buffer, static_cast<std::size_t>(std::max<std::int64_t>(length % 5000, 1)));
+    const std::string got(buffer.view());
     ASSERT_EQ(ok, complete) << what;
     ASSERT_EQ(got.size(), want.size()) << what;
     const auto differ = std::mismatch(got.begin(), got.end(), want.begin());
