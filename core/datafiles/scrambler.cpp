@@ -2,6 +2,7 @@
 
 #include "core/datafiles/data_files.h"
 
+#include <cstdint>
 #include <cstring>
 
 static_assert(ScramblerKey.size() == 11, "the stored files depend on an 11-character key");
@@ -28,9 +29,9 @@ void reset_scrambler_random(std::uint32_t seed)
 } // namespace vx
 
 namespace {
-constexpr std::size_t kXorBlock = 8;
+constexpr std::size_t kXorBlock = 16;
 // The key repeated from every start position on for a whole block, so that
-// a block of printable characters takes its key bytes in one word.
+// a block of printable characters takes its key bytes in one load.
 struct RepeatedKey {
     unsigned char k[ScramblerKey.size() + kXorBlock];
     constexpr RepeatedKey() : k{}
@@ -41,23 +42,67 @@ struct RepeatedKey {
 };
 constexpr RepeatedKey kRepeatedKey{};
 
-// Whether any of the eight bytes of w is below 32: a byte below 32 is one
-// whose three upper bits are all clear.
-constexpr std::uint64_t kHigh3 = 0xE0E0E0E0E0E0E0E0ull;
-bool has_control(std::uint64_t w)
+// Blocks of W bytes as one value (the compilers' vector extension: two
+// machine words or one vector register).
+typedef unsigned char Block16 __attribute__((vector_size(16)));
+typedef unsigned char Block8 __attribute__((vector_size(8)));
+template <std::size_t W>
+struct BlockOf;
+template <>
+struct BlockOf<16> {
+    using type = Block16;
+};
+template <>
+struct BlockOf<8> {
+    using type = Block8;
+};
+template <std::size_t W>
+using Block = typename BlockOf<W>::type;
+
+// Whether any byte of the block is below 32: a byte below 32 is one whose
+// three upper bits are all clear.
+template <std::size_t W>
+bool has_control(Block<W> w)
 {
-    // Each byte's upper three bits moved onto its top bit position by OR-ing
-    // them together: (b & 0xE0) != 0 exactly when the byte is 32 or above.
-    const std::uint64_t upper = w & kHigh3;
-    const std::uint64_t any = upper | (upper << 1) | (upper << 2); // bit 7 of each byte: any of bits 5..7
-    return (~any & 0x8080808080808080ull) != 0;
+    const auto control = (w & 0xE0) == 0;
+    std::uint64_t words[W / 8];
+    std::memcpy(words, &control, W);
+    std::uint64_t any = 0;
+    for (std::uint64_t x : words) any |= x;
+    return any != 0;
+}
+
+// Codes the blocks of W bytes from t[i] on while W bytes are left; k is the
+// key position of the next character.
+template <std::size_t W>
+void xor_blocks(unsigned char* t, std::size_t size, std::size_t& i, std::size_t& k)
+{
+    constexpr std::size_t n = ScramblerKey.size();
+    while (i + W <= size) {
+        Block<W> w;
+        std::memcpy(&w, t + i, W);
+        if (has_control<W>(w)) {
+            for (const std::size_t end = i + W; i < end; ++i) {
+                if (t[i] < 32) continue;
+                t[i] ^= kRepeatedKey.k[k];
+                if (++k == n) k = 0;
+            }
+            continue;
+        }
+        Block<W> key;
+        std::memcpy(&key, kRepeatedKey.k + k, W);
+        w ^= key;
+        std::memcpy(t + i, &w, W);
+        k = (k + W) % n;
+        i += W;
+    }
 }
 } // namespace
 
 // Control characters keep their place and take no key position; every other
 // character takes the next one. The start reads megabytes of data files, so
-// words of eight characters without control characters go at once (the
-// usual case: the lines are already split).
+// blocks of sixteen, then eight characters without control characters go at
+// once (the usual case: the lines are already split).
 void P_XorWithKey(char s, std::string& text)
 {
     constexpr std::size_t n = ScramblerKey.size();
@@ -65,25 +110,8 @@ void P_XorWithKey(char s, std::string& text)
     auto* t = reinterpret_cast<unsigned char*>(text.data());
     const std::size_t size = text.size();
     std::size_t i = 0;
-    for (; i + kXorBlock <= size;) {
-        std::uint64_t w;
-        std::memcpy(&w, t + i, sizeof w);
-        if (has_control(w)) {
-            for (const std::size_t end = i + kXorBlock; i < end; ++i) {
-                if (t[i] < 32) continue;
-                t[i] ^= kRepeatedKey.k[k];
-                if (++k == n) k = 0;
-            }
-            continue;
-        }
-        std::uint64_t key;
-        std::memcpy(&key, kRepeatedKey.k + k, sizeof key);
-        w ^= key;
-        std::memcpy(t + i, &w, sizeof w);
-        k += kXorBlock;
-        if (k >= n) k -= n;
-        i += kXorBlock;
-    }
+    xor_blocks<16>(t, size, i, k);
+    xor_blocks<8>(t, size, i, k);
     for (; i < size; ++i) {
         if (t[i] < 32) continue;
         t[i] ^= kRepeatedKey.k[k];

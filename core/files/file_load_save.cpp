@@ -8,6 +8,7 @@
 #include "core/environment/settings.h"
 #include "core/files/file_utils.h"
 #include "core/files/lzhuf.h"
+#include "core/files/lzhuf_coder.h"
 #include "core/files/project_file_format.h"
 #include "core/numbers/numeric.h"
 #include "core/records/read_bounds.h"
@@ -62,7 +63,13 @@ bool template_header_ok(const std::string& header, const char* category)
     return f_HeaderProductOf(header) == f_HeaderProduct() && f_HeaderCategoryOf(header) == category;
 }
 
-std::string after(const std::string& text, std::size_t n) { return text.size() > n ? text.substr(n) : std::string{}; }
+// The part of a file text from byte n on (empty for a shorter text).
+std::string_view from_byte(const std::string& text, std::size_t n)
+{
+    return std::string_view(text).substr(std::min(n, text.size()));
+}
+
+std::string after(const std::string& text, std::size_t n) { return std::string(from_byte(text, n)); }
 
 // A project payload that the record reader can take: it begins with the
 // schema chunk of a project record, whole within the payload, that names at
@@ -88,21 +95,23 @@ bool readable_project_payload(std::string_view payload)
     return false;
 }
 
-// Unpacks a project payload. Whatever the record reader could not take is
-// refused here: taken over, it would leave the start project in place of the
-// user's data, and the next save would overwrite the file with it. That is a
-// payload that is neither exactly packed nor a project record (a damaged
-// packing marker), a packed length of 0 or below, a damaged code stream, and
-// a file that ends after its header.
-bool unpack_payload(const std::string& payload, std::string& out)
+// Unpacks a project payload into `buffer` and gives the record text (the
+// payload itself when it is not packed). Whatever the record reader could
+// not take is refused here: taken over, it would leave the start project in
+// place of the user's data, and the next save would overwrite the file with
+// it. That is a payload that is neither exactly packed nor a project record
+// (a damaged packing marker), a packed length of 0 or below, a damaged code
+// stream, and a file that ends after its header.
+bool unpack_payload(std::string_view payload, vx::lzh::TextBuffer& buffer, std::string_view& out)
 {
-    if (payload.compare(0, vx::kLzpMarker.size(), vx::kLzpMarker) != 0) {
+    if (!payload.starts_with(vx::kLzpMarker)) {
         if (!readable_project_payload(payload)) return false;
         out = payload;
         return true;
     }
-    return vx::lzh_unpack(std::string_view(payload).substr(vx::kLzpMarker.size()), out) &&
-           readable_project_payload(out);
+    if (!vx::lzh_unpack(payload.substr(vx::kLzpMarker.size()), buffer)) return false;
+    out = buffer.view();
+    return readable_project_payload(out);
 }
 
 // A damaged file is refused with message 20040 and the file name, like a
@@ -190,9 +199,10 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
         f_MeldOK(mkInformation, vx::text1(1972), 20290, {std::string{}});
         return false;
     }
-    const std::string summary = after(text, kFileHeaderLength).substr(0, kSummaryBlockLength);
-    std::string payload;
-    if (!unpack_payload(after(text, kFileHeaderLength + kSummaryBlockLength), payload)) {
+    const std::string summary(from_byte(text, kFileHeaderLength).substr(0, kSummaryBlockLength));
+    vx::lzh::TextBuffer unpacked;
+    std::string_view payload;
+    if (!unpack_payload(from_byte(text, kFileHeaderLength + kSummaryBlockLength), unpacked, payload)) {
         refuse_damaged(fileName, allowMessages);
         return false;
     }
@@ -241,11 +251,12 @@ void load_start_project(const std::string& text, std::int32_t& meld)
 {
     const std::string header = head_of(text);
     if (project_header_ok(header)) {
-        std::string payload;
+        vx::lzh::TextBuffer unpacked;
+        std::string_view payload;
         // Damaged: the caller resets the project instead.
         const unsigned char letter = vx::header_format_byte(header);
         if (vx::file_checksum(text) == vx::FileChecksum::Damaged || letter == 0 ||
-            !unpack_payload(after(text, kFileHeaderLength + kSummaryBlockLength), payload)) {
+            !unpack_payload(from_byte(text, kFileHeaderLength + kSummaryBlockLength), unpacked, payload)) {
             meld = 20040;
             return;
         }
@@ -257,8 +268,9 @@ void load_start_project(const std::string& text, std::int32_t& meld)
         // A start project without header is a bare payload of the current
         // format and version: no migration may run on it (the version test
         // would take its missing version for the oldest of all).
-        std::string payload;
-        if (!unpack_payload(text, payload)) {
+        vx::lzh::TextBuffer unpacked;
+        std::string_view payload;
+        if (!unpack_payload(text, unpacked, payload)) {
             meld = 20040;
             return;
         }

@@ -42,7 +42,6 @@ struct StringSource {
 struct StringSink {
     std::string& out;
     void put(unsigned char b) { out.push_back(static_cast<char>(b)); }
-    void put_bytes(const unsigned char* p, int n) { out.append(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n)); }
 };
 
 void put_bin4(std::string& out, std::int32_t v)
@@ -77,25 +76,29 @@ bool P_LzhDecode(std::int32_t Length, const TLzhReadProc& Read, const TLzhWriteP
 
 namespace vx {
 
-bool lzh_unpack(std::string_view packed, std::string& out)
+bool lzh_unpack(std::string_view packed, lzh::TextBuffer& out)
 {
     out.clear();
     if (packed.size() < 4) return false;
     const std::int32_t length = get_bin4(packed);
     if (length <= 0) return true;
     if (length > kLzhMaxLength) return false;
-    StringSource source{packed.substr(4)};
-    StringSink sink{out};
     // A match symbol takes at least 10 bits and yields at most 60 bytes, so a
     // length far beyond what the code can give is not reserved in advance.
     const std::size_t bound = (packed.size() - 4) * 48 + 64;
-    out.reserve(std::min(static_cast<std::size_t>(length), bound));
-    if (!lzh::decode(length, source, sink)) {
-        out.clear();
-        out.shrink_to_fit();
+    if (!lzh::decode_text(packed.substr(4), length, out, std::min(static_cast<std::size_t>(length), bound))) {
+        out = lzh::TextBuffer{};
         return false;
     }
     return true;
+}
+
+bool lzh_unpack(std::string_view packed, std::string& out)
+{
+    lzh::TextBuffer text;
+    const bool ok = lzh_unpack(packed, text);
+    out.assign(text.view());
+    return ok;
 }
 
 } // namespace vx

@@ -46,6 +46,10 @@ std::string f_LzpUnpack(const std::string& Text);
 
 namespace vx {
 
+namespace lzh {
+class TextBuffer; // lzhuf_coder.h
+}
+
 inline constexpr std::string_view kLzpMarker = "//LZP//";
 
 // Far above any project (a large one packs about 2.5 MB of record text);
@@ -56,5 +60,7 @@ inline constexpr std::int64_t kLzhMaxLength = 64LL * 1024 * 1024;
 // a short length field, a length above kLzhMaxLength or a truncated stream;
 // a negative length gives true and the empty text.
 bool lzh_unpack(std::string_view packed, std::string& out);
+// The same into storage that is not cleared first (the program's loading).
+bool lzh_unpack(std::string_view packed, lzh::TextBuffer& out);
 
 } // namespace vx

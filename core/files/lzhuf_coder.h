@@ -9,9 +9,10 @@
 // packer runs without a callback per byte; lzhuf.h wraps it in the callback
 // interface. A source has `int get()` (a byte 0..255, or -1 at the end), a
 // sink `void put(unsigned char)`; the packer reads a source that also has
-// `std::string_view take()` (all bytes not yet read) in place. The decoder also takes an observer that
-// sees every decoded symbol (tests use it to check which matches the packer
-// chose); it is a no-op in the program.
+// `std::string_view take()` (all bytes not yet read) in place. The program
+// unpacks a text in memory with decode_text(); decode() serves any source and
+// sink. Both take an observer that sees every decoded symbol (tests use it to
+// check which matches the packer chose); it is a no-op in the program.
 //
 // All working storage belongs to one call, so the coder keeps no state
 // between calls and may run on any thread.
@@ -20,6 +21,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
@@ -90,7 +93,7 @@ struct Huffman {
 
     // Halves the frequencies and rebuilds the tree; runs when the root count
     // reaches 0x8000 so that no count overflows 16 bits.
-    void rebuild()
+    [[gnu::noinline]] void rebuild()
     {
         int j = 0;
         for (int i = 0; i < kNodes; ++i) {
@@ -122,25 +125,28 @@ struct Huffman {
         }
     }
 
-    void update(int symbol)
+    // Runs once per symbol in both directions: inline in their loops.
+    [[gnu::always_inline]] void update(int symbol)
     {
         if (freq[kRoot] == kMaxFreq) rebuild();
-        int c = prnt[symbol + kNodes];
+        // Indices as machine words: no sign extension on every level.
+        constexpr std::size_t nodes = kNodes;
+        std::size_t c = prnt[static_cast<std::size_t>(symbol) + nodes];
         do {
             const unsigned k = ++freq[c];
-            int l = c + 1;
+            std::size_t l = c + 1;
             if (k > freq[l]) {
                 while (k > freq[++l]) {}
                 --l;
                 freq[c] = freq[l];
                 freq[l] = static_cast<std::uint16_t>(k);
-                const int i = son[c];
+                const std::size_t i = son[c];
                 prnt[i] = static_cast<std::uint16_t>(l);
-                if (i < kNodes) prnt[i + 1] = static_cast<std::uint16_t>(l);
-                const int j = son[l];
+                if (i < nodes) prnt[i + 1] = static_cast<std::uint16_t>(l);
+                const std::size_t j = son[l];
                 son[l] = static_cast<std::uint16_t>(i);
                 prnt[j] = static_cast<std::uint16_t>(c);
-                if (j < kNodes) prnt[j + 1] = static_cast<std::uint16_t>(c);
+                if (j < nodes) prnt[j + 1] = static_cast<std::uint16_t>(c);
                 son[c] = static_cast<std::uint16_t>(j);
                 c = l;
             }
@@ -178,32 +184,53 @@ private:
     int count_ = 0;         // below 8 between calls
 };
 
-// Bits come in most significant first. Past the end of the source the reader
-// supplies zero bits, as the classic decoder does, and counts how many of the
-// bits it handed out were such padding: a stream that needs them is truncated.
-// The bits wait left-aligned in a 64-bit register, filled a byte at a time
-// only when a code needs more than it holds.
-template <class Source>
+// The bits of a packed text in memory, most significant first. Past the end
+// the reader supplies zero bits, as the classic decoder does; overrun() tells
+// whether any bit taken was such padding (the stream is then truncated). The
+// bits wait left-aligned in a 64-bit register that is topped up eight bytes at
+// a time: bits beyond `count_` may already hold the following bytes, and a
+// later top-up writes the same bits there again.
 class BitReader {
 public:
-    explicit BitReader(Source& source) : source_(source) {}
-
-    int byte() { return bits(8); }
-    // The next n bits (0..8) as a number.
-    int bits(int n)
+    explicit BitReader(std::string_view code)
+        : data_(reinterpret_cast<const unsigned char*>(code.data())), size_(code.size())
     {
-        if (n == 0) return 0;
-        if (count_ < n) fill();
-        const int b = static_cast<int>(buf_ >> (64 - n));
-        take(n);
-        return b;
+    }
+
+    // At least 56 bits wait afterwards.
+    void refill()
+    {
+        if (count_ >= 56) return;
+        if (next_ + 8 <= size_) [[likely]] {
+            std::uint64_t w;
+            std::memcpy(&w, data_ + next_, 8);
+            if constexpr (std::endian::native == std::endian::little) w = __builtin_bswap64(w);
+            buf_ |= w >> count_;
+            const int bytes = (63 - count_) >> 3;
+            next_ += static_cast<std::size_t>(bytes);
+            count_ += 8 * bytes;
+        } else {
+            while (count_ < 56) {
+                const std::uint64_t b = next_ < size_ ? data_[next_] : 0;
+                buf_ |= b << (56 - count_);
+                ++next_;
+                count_ += 8;
+            }
+        }
+    }
+    // The waiting bits, left-aligned; refill() first.
+    std::uint64_t peek() const noexcept { return buf_; }
+    void take(int n) noexcept
+    {
+        buf_ <<= n;
+        count_ -= n;
     }
     // The leaf reached from node `c` by following bits through `son` (a
     // child pair at son[c], son[c + 1]); nodes below `leaves` are inner nodes.
     unsigned walk(const std::uint16_t* son, unsigned c, unsigned leaves)
     {
         while (c < leaves) {
-            if (count_ == 0) fill();
+            refill();
             std::uint64_t b = buf_;
             int used = 0;
             do {
@@ -211,46 +238,21 @@ public:
                 b <<= 1;
                 ++used;
             } while (c < leaves && used < count_);
-            take(used);
+            buf_ = b;
+            count_ -= used;
         }
         return c;
     }
-    // True when more bits were taken than the source held.
-    bool overrun() const noexcept { return taken_ > real_; }
+    // True when more bits were taken than the text holds.
+    bool overrun() const noexcept { return 8 * static_cast<std::uint64_t>(next_) - static_cast<std::uint64_t>(count_) > 8 * static_cast<std::uint64_t>(size_); }
 
 private:
-    void take(int n)
-    {
-        buf_ <<= n;
-        count_ -= n;
-        taken_ += static_cast<std::uint64_t>(n);
-    }
-    void fill()
-    {
-        while (count_ <= 56) {
-            int c = 0;
-            if (!ended_) {
-                c = source_.get();
-                if (c < 0) {
-                    ended_ = true;
-                    c = 0;
-                } else {
-                    real_ += 8;
-                }
-            }
-            buf_ |= static_cast<std::uint64_t>(c) << (56 - count_);
-            count_ += 8;
-        }
-    }
-
-    Source& source_;
+    const unsigned char* data_;
+    std::size_t size_;
+    std::size_t next_ = 0;  // next byte to load; beyond size_ once padding was loaded
     std::uint64_t buf_ = 0; // bits not yet taken, left-aligned
     int count_ = 0;         // how many
-    std::uint64_t taken_ = 0;
-    std::uint64_t real_ = 0;
-    bool ended_ = false;
 };
-
 // Ring content at the start of both directions: positions 0..4035 (N - F)
 // hold blanks as the format prescribes; every other position, the mirror
 // 4096..4154 included, starts as a zero byte. The format leaves those open,
@@ -673,73 +675,142 @@ struct NoObserver {
     void symbol(int /*symbol*/, int /*position*/) {}
 };
 
-// Unpacks until at least `length` bytes are written. Returns false when the
-// code stream ended before that (the bytes written so far are then not the
-// stored text). Work is bounded by the source: decoding stops at the first
-// symbol that needed bits beyond the end.
-template <class Source, class Sink, class Observer = NoObserver>
-bool decode(std::int64_t length, Source& source, Sink& sink, Observer&& observer = Observer{})
+// Storage of an unpacked text that grows without clearing what it adds:
+// every byte up to size() is written by the decoder before it is read.
+class TextBuffer {
+public:
+    unsigned char* data() noexcept { return data_.get(); }
+    std::size_t size() const noexcept { return size_; }
+    std::size_t capacity() const noexcept { return capacity_; }
+    std::string_view view() const noexcept { return {reinterpret_cast<const char*>(data_.get()), size_}; }
+    // Room for n bytes; the bytes up to size() stay.
+    void reserve(std::size_t n)
+    {
+        if (n <= capacity_) return;
+        std::unique_ptr<unsigned char[]> more(new unsigned char[n]);
+        if (size_ > 0) std::memcpy(more.get(), data_.get(), size_);
+        data_ = std::move(more);
+        capacity_ = n;
+    }
+    void resize(std::size_t n) noexcept { size_ = n; } // n <= capacity()
+    void clear() noexcept { size_ = 0; }
+
+private:
+    std::unique_ptr<unsigned char[]> data_;
+    std::size_t size_ = 0;
+    std::size_t capacity_ = 0;
+};
+
+// The byte of the start ring that a match reaches `back` bytes before the
+// first unpacked byte (1 <= back <= kRing).
+constexpr unsigned char start_ring_byte(std::int64_t back)
 {
+    return ((kRing - kLookAhead - back) & (kRing - 1)) < kRing - kLookAhead ? ' ' : 0;
+}
+
+// Unpacks `code` into `out` until at least `length` bytes are written (a last
+// match may write up to 59 more, which `out` keeps). Returns false when the
+// code ended before that; `out` then holds the bytes unpacked so far. Work is
+// bounded by the code: decoding stops at the first symbol that needed bits
+// beyond its end. The unpacked text is its own history: a match copies from
+// `out` itself, and only the first kRing bytes can reach into the start ring.
+// `reserve` is the room taken at first; `out` grows when a damaged length
+// asks for more.
+template <class Observer = NoObserver>
+bool decode_text(std::string_view code, std::int64_t length, TextBuffer& out, std::size_t reserve,
+                 Observer&& observer = Observer{})
+{
+    out.clear();
     if (length <= 0) return true;
-    std::vector<unsigned char> ring = initial_ring();
+    // Room for a whole match behind the last byte, copied as 64 bytes.
+    constexpr std::size_t kSlack = 64;
+    out.reserve(reserve + kSlack);
+    unsigned char* dst = out.data();
     Huffman huff;
     huff.start();
-    BitReader<Source> in(source);
-    int r = kRing - kLookAhead;
+    BitReader in(code);
     std::int64_t written = 0;
+    bool ok = true;
     while (written < length) {
         const unsigned c = in.walk(huff.son, huff.son[kRoot], static_cast<unsigned>(kNodes));
         const int symbol = static_cast<int>(c) - kNodes;
         huff.update(symbol);
-        if (symbol < 256) {
-            if (in.overrun()) return false;
-            observer.symbol(symbol, -1);
-            sink.put(static_cast<unsigned char>(symbol));
-            ring[r] = static_cast<unsigned char>(symbol);
-            r = (r + 1) & (kRing - 1);
-            ++written;
-        } else {
-            int b = in.byte();
-            const int upper = kPositionCode.dcode[b];
-            const int more = kPositionCode.dlen[b] - 2; // bits of the lower six not yet read
-            b = (b << more) | in.bits(more);
-            const int position = (upper << 6) | (b & 0x3F);
-            if (in.overrun()) return false;
-            observer.symbol(symbol, position);
-            const int q = (r - position - 1) & (kRing - 1);
-            const int n = symbol - 255 + kThreshold;
-            // Neither end wraps: block copies. A distance shorter than the
-            // length repeats its bytes; the copy then goes in blocks that
-            // read only what is written already, each as long as all that
-            // repeats so far (a whole number of periods). Otherwise byte by
-            // byte.
-            if constexpr (requires { sink.put_bytes(ring.data(), n); }) {
-                if (q + n <= kRing && r + n <= kRing) {
-                    unsigned char* to = &ring[static_cast<std::size_t>(r)];
-                    const unsigned char* from = &ring[static_cast<std::size_t>(q)];
-                    int have = std::min(position + 1, n);
-                    std::memmove(to, from, static_cast<std::size_t>(have));
-                    while (have < n) {
-                        const int step = std::min(have, n - have);
-                        std::memcpy(to + have, from, static_cast<std::size_t>(step));
-                        have += step;
-                    }
-                    sink.put_bytes(to, n);
-                    r = (r + n) & (kRing - 1);
-                    written += n;
-                    continue;
-                }
-            }
-            for (int k = 0; k < n; ++k) {
-                const unsigned char byte = ring[(q + k) & (kRing - 1)];
-                sink.put(byte);
-                ring[r] = byte;
-                r = (r + 1) & (kRing - 1);
-            }
-            written += n;
+        if (static_cast<std::size_t>(written) + kSlack > out.capacity()) {
+            out.resize(static_cast<std::size_t>(written));
+            out.reserve(2 * out.capacity());
+            dst = out.data();
         }
+        unsigned char* to = dst + written;
+        if (symbol < 256) {
+            if (in.overrun()) {
+                ok = false;
+                break;
+            }
+            observer.symbol(symbol, -1);
+            *to = static_cast<unsigned char>(symbol);
+            ++written;
+            continue;
+        }
+        // Position: a prefix code of the upper six bits (3..8 bits, read as a
+        // byte) and the lower six bits as they stand.
+        in.refill();
+        const std::uint64_t bits = in.peek();
+        const int len = kPositionCode.dlen[bits >> 56];
+        const int position = (kPositionCode.dcode[bits >> 56] << 6) | static_cast<int>((bits >> (58 - len)) & 0x3F);
+        in.take(len + 6);
+        if (in.overrun()) {
+            ok = false;
+            break;
+        }
+        observer.symbol(symbol, position);
+        const std::int64_t back = position + 1;
+        const int n = symbol - 255 + kThreshold;
+        if (back <= written) {
+            // Reading only bytes written before: blocks no longer than the
+            // distance (a shorter distance repeats its bytes).
+            const unsigned char* from = to - back;
+            if (back >= 16) {
+                // All 64 bytes, in order: the slack behind the text has room.
+                std::memcpy(to, from, 16);
+                std::memcpy(to + 16, from + 16, 16);
+                std::memcpy(to + 32, from + 32, 16);
+                std::memcpy(to + 48, from + 48, 16);
+            } else if (back >= 8) {
+                for (int k = 0; k < n; k += 8) std::memcpy(to + k, from + k, 8);
+            } else if (back == 1) {
+                std::memset(to, *from, static_cast<std::size_t>(n));
+            } else {
+                for (int k = 0; k < n; ++k) to[k] = from[k];
+            }
+        } else {
+            for (int k = 0; k < n; ++k) {
+                const std::int64_t at = written + k - back;
+                to[k] = at >= 0 ? dst[at] : start_ring_byte(-at);
+            }
+        }
+        written += n;
     }
-    return true;
+    out.resize(static_cast<std::size_t>(written));
+    return ok;
+}
+
+// Unpacks the code that `source` delivers, for any byte source and sink: the
+// code is read to its end first, then the text goes to the sink. Returns false
+// when the code ended before `length` bytes (the bytes unpacked so far still
+// went to the sink).
+template <class Source, class Sink, class Observer = NoObserver>
+bool decode(std::int64_t length, Source& source, Sink& sink, Observer&& observer = Observer{})
+{
+    if (length <= 0) return true;
+    std::string code;
+    for (int c = source.get(); c >= 0; c = source.get()) code.push_back(static_cast<char>(c));
+    // A match symbol takes at least 10 bits and gives at most 60 bytes.
+    const std::size_t bound = code.size() * 48 + 64;
+    TextBuffer text;
+    const bool ok = decode_text(code, length, text, std::min(static_cast<std::size_t>(length), bound),
+                                std::forward<Observer>(observer));
+    for (const char b : text.view()) sink.put(static_cast<unsigned char>(b));
+    return ok;
 }
 
 } // namespace vx::lzh

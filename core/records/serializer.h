@@ -38,6 +38,8 @@
 #include "core/values/value_codec.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -359,41 +361,56 @@ std::unique_ptr<StoredPlan> plan_record(std::string_view schema)
 template <typename M>
 void read_member(M& m, const StoredEntry& e, std::string_view value);
 
+// Where each of our fields lies in a record and how it is read: the same
+// for every record of a type, so worked out once, at the first record read.
+struct MemberSlot {
+    std::ptrdiff_t offset;
+    void (*read)(void*, const StoredEntry&, std::string_view);
+};
+
+template <DeclaredRecord T>
+const MemberSlot* member_slots(T& rec)
+{
+    static const auto slots = [&rec] {
+        std::array<MemberSlot, T::field_count> t{};
+        std::size_t n = 0;
+        T::visit_fields(rec, [&](FieldName, auto& m) {
+            using M = std::remove_cvref_t<decltype(m)>;
+            t[n++] = {reinterpret_cast<char*>(&m) - reinterpret_cast<char*>(&rec),
+                      [](void* p, const StoredEntry& e, std::string_view v) { read_member(*static_cast<M*>(p), e, v); }};
+        });
+        return t;
+    }();
+    return slots.data();
+}
+
 // Reads the stored values of one record along a resolved plan.
 template <DeclaredRecord T>
 void read_record_planned(T& rec, const StoredPlan& plan, std::string_view data)
 {
     if (plan.matched.empty()) return;
-    // Addresses and readers of our members, so that each stored entry reaches
-    // its field directly.
-    struct Slot {
-        void* member;
-        void (*read)(void*, const StoredEntry&, std::string_view);
+    const MemberSlot* slots = member_slots(rec);
+    char* const base = reinterpret_cast<char*>(&rec);
+    auto read = [&](const StoredEntry& e, std::string_view value) {
+        const MemberSlot& slot = slots[e.field];
+        slot.read(base + slot.offset, e, value);
     };
-    Slot slots[T::field_count];
-    std::size_t n = 0;
-    T::visit_fields(rec, [&](FieldName, auto& m) {
-        using M = std::remove_cvref_t<decltype(m)>;
-        slots[n++] = {&m, [](void* p, const StoredEntry& e, std::string_view v) {
-                          read_member(*static_cast<M*>(p), e, v);
-                      }};
-    });
     std::size_t q = 4;
     std::size_t k = 0;
     for (; k < plan.entries.size() && q < data.size(); ++k) {
         const StoredEntry& e = plan.entries[k];
         const std::string_view value = chunk_at(data, q);
-        if (e.field >= 0) slots[e.field].read(slots[e.field].member, e, value);
+        if (e.field >= 0) read(e, value);
         // A value chunk too short to cover its own length means the data is
         // damaged from here on: the remaining fields read as missing.
         q = value.size() >= 4 ? q + value.size() : data.size();
     }
     // The data ended before the schema did: the missing values read as empty
     // chunks, which matters only for the entries that name our fields.
+    if (k == plan.entries.size()) return;
     for (std::size_t m : plan.matched) {
         if (m < k) continue;
-        const StoredEntry& e = plan.entries[m];
-        slots[e.field].read(slots[e.field].member, e, {});
+        read(plan.entries[m], {});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "core/values/value_codec.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace vx {
@@ -11,6 +12,20 @@ std::int32_t get_bin4_cut(std::string_view s, std::size_t pos) noexcept
     for (std::size_t i = 0; pos + i < s.size() && i < 4; ++i)
         u |= static_cast<std::uint32_t>(static_cast<unsigned char>(s[pos + i])) << (8 * i);
     return static_cast<std::int32_t>(u);
+}
+
+void take_text(std::string& to, std::string_view v, std::size_t from, std::int32_t count)
+{
+    if (count <= 0 || from >= v.size())
+        to.clear();
+    else
+        to.assign(v.substr(from, static_cast<std::size_t>(count)));
+}
+
+void decode_short_number(TZahl& z, std::string_view v)
+{
+    set_read_number(z, get_bin4(v, 4), v.size() > 8 ? static_cast<std::uint8_t>(v[8]) : 0,
+                    v.size() > 9 ? static_cast<std::uint8_t>(v[9]) : 0, get_bin8(v, 10));
 }
 
 namespace {
@@ -38,32 +53,6 @@ void put_chunk(std::string& out, std::string_view s)
 
 namespace {
 
-double get_bin8(std::string_view s, std::size_t pos) noexcept
-{
-    const std::uint64_t lo = static_cast<std::uint32_t>(get_bin4(s, pos));
-    const std::uint64_t hi = static_cast<std::uint32_t>(get_bin4(s, pos + 4));
-    const std::uint64_t u = lo | (hi << 32);
-    double d;
-    std::memcpy(&d, &u, sizeof d);
-    return d;
-}
-
-// Exponent all ones, fraction not zero, quiet bit clear: the x87 refuses to
-// load such a pattern, so old files can never have relied on reading it.
-bool is_signalling_nan(double x) noexcept
-{
-    const std::uint64_t b = double_bits(x);
-    return (b & 0x7FF0000000000000ULL) == 0x7FF0000000000000ULL &&
-           (b & 0x000FFFFFFFFFFFFFULL) != 0 && (b & 0x0008000000000000ULL) == 0;
-}
-
-// At most `count` bytes of v from 0-based offset `from`, stopping at its end.
-std::string take_text(std::string_view v, std::size_t from, std::int32_t count)
-{
-    if (count <= 0 || from >= v.size()) return {};
-    return std::string(v.substr(from, static_cast<std::size_t>(count)));
-}
-
 void put_text_record(std::string& out, std::int32_t state, const std::string& text)
 {
     char* d = grow(out, 12 + text.size());
@@ -84,7 +73,7 @@ void decode_text_record(Rec& r, char kind, std::string_view tag, std::string_vie
     if (stored_tag(d) != tag) return;
     r.Kind = kind;
     r.State = get_bin4(v, 4);
-    r.Text = take_text(v, 12, get_bin4(v, 8));
+    take_text(r.Text, v, 12, get_bin4(v, 8));
 }
 
 } // namespace
@@ -184,36 +173,9 @@ std::string f_EncodeE2BVar(const TE2BVar& e) { return encode(e); }
 std::string f_EncodeNotiz(const TNotiz& n) { return encode(n); }
 std::string f_EncodeInt(std::int32_t i) { return encode(i); }
 
-void P_DecodeZahl(TZahl& z, std::string_view descriptor, std::string_view v)
-{
-    if (stored_tag(descriptor) != "TR" || v.empty()) return;
-    z.Kind = 'R';
-    z.State = get_bin4(v, 4);
-    z.Quantity = v.size() > 8 ? static_cast<std::uint8_t>(v[8]) : 0;
-    const std::uint8_t unit = v.size() > 9 ? static_cast<std::uint8_t>(v[9]) : 0;
-    z.Unit = (unit == 0 || unit > 4) ? 1 : unit;
-    const double x = vx::get_bin8(v, 10);
-    z.Value = vx::is_signalling_nan(x) ? 0.0 : x;
-}
+void P_DecodeZahl(TZahl& z, std::string_view descriptor, std::string_view v) { vx::decode_value(z, descriptor, v); }
 
-void P_DecodeAuswahl(TAuswahl& a, std::string_view descriptor, std::string_view v)
-{
-    const std::string_view tag = stored_tag(descriptor);
-    if (tag == "TA") {
-        a.Kind = 'A';
-        a.State = get_bin4(v, 4);
-        a.Code = get_bin4(v, 8);
-        // The inner length counts its own four bytes, so "at most L" takes the
-        // whole stored text; the end of the value chunk bounds it.
-        a.Text = vx::take_text(v, 16, get_bin4(v, 12));
-    } else if (tag == "TC") {
-        // A field that was a code-only selection and now carries a text.
-        a.Kind = 'A';
-        a.State = get_bin4(v, 4);
-        a.Code = get_bin4(v, 8);
-        a.Text.clear();
-    }
-}
+void P_DecodeAuswahl(TAuswahl& a, std::string_view descriptor, std::string_view v) { vx::decode_value(a, descriptor, v); }
 
 void P_DecodeAuswahlCode(TAuswahlCode& c, std::string_view descriptor, std::string_view v)
 {

@@ -24,9 +24,11 @@
 // missing bytes read as zero, lengths only bound what is copied, and a
 // descriptor of another kind leaves the field untouched. Cross-kind rule: a
 // TAuswahl takes a stored "TC" over (empty text); nothing else changes kind.
+#include "core/numbers/undefined.h"
 #include "core/values/value_records.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -155,8 +157,81 @@ inline constexpr std::string_view tag_of(const TE2BVar*) { return "TE"; }
 inline constexpr std::string_view tag_of(const TNotiz*) { return "TM"; }
 inline constexpr std::string_view tag_of(const std::int32_t*) { return "IN"; }
 
-inline void decode_value(TZahl& x, std::string_view d, std::string_view v) { P_DecodeZahl(x, d, v); }
-inline void decode_value(TAuswahl& x, std::string_view d, std::string_view v) { P_DecodeAuswahl(x, d, v); }
+// Bin8 at byte offset pos; bytes past the end read as zero. As frequent as
+// get_bin4: whole in one load when all eight bytes are there.
+[[gnu::always_inline]] inline double get_bin8(std::string_view s, std::size_t pos) noexcept
+{
+    std::uint64_t u;
+    if (pos < s.size() && s.size() - pos >= 8) [[likely]] {
+        u = static_cast<std::uint64_t>(load_bin4(s.data() + pos)) |
+            (static_cast<std::uint64_t>(load_bin4(s.data() + pos + 4)) << 32);
+    } else {
+        u = static_cast<std::uint32_t>(get_bin4(s, pos)) |
+            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(get_bin4(s, pos + 4))) << 32);
+    }
+    double d;
+    std::memcpy(&d, &u, sizeof d);
+    return d;
+}
+
+// Exponent all ones, fraction not zero, quiet bit clear: the x87 refuses to
+// load such a pattern, so old files can never have relied on reading it.
+inline bool is_signalling_nan(double x) noexcept
+{
+    const std::uint64_t b = double_bits(x);
+    return (b & 0x7FF0000000000000ULL) == 0x7FF0000000000000ULL && (b & 0x000FFFFFFFFFFFFFULL) != 0 &&
+           (b & 0x0008000000000000ULL) == 0;
+}
+
+// At most `count` bytes of v from 0-based offset `from`, stopping at its end,
+// into `to` (whose storage is kept).
+void take_text(std::string& to, std::string_view v, std::size_t from, std::int32_t count);
+
+// A stored number as read: a unit outside 1..4 reads as 1, a signalling NaN
+// as 0.
+[[gnu::always_inline]] inline void set_read_number(TZahl& z, std::int32_t state, std::uint8_t quantity,
+                                                   std::uint8_t unit, double x)
+{
+    z.Kind = 'R';
+    z.State = state;
+    z.Quantity = quantity;
+    z.Unit = (unit == 0 || unit > 4) ? 1 : unit;
+    z.Value = is_signalling_nan(x) ? 0.0 : x;
+}
+
+// A number whose value chunk is shorter than its 18 bytes.
+void decode_short_number(TZahl& z, std::string_view v);
+
+// The two most frequent stored values, inline in the record reader;
+// P_DecodeZahl and P_DecodeAuswahl are these.
+[[gnu::always_inline]] inline void decode_value(TZahl& z, std::string_view d, std::string_view v)
+{
+    if (stored_tag(d) != "TR" || v.empty()) return;
+    if (v.size() < 18) [[unlikely]] {
+        decode_short_number(z, v);
+        return;
+    }
+    set_read_number(z, static_cast<std::int32_t>(load_bin4(v.data() + 4)), static_cast<std::uint8_t>(v[8]),
+                    static_cast<std::uint8_t>(v[9]), get_bin8(v, 10));
+}
+[[gnu::always_inline]] inline void decode_value(TAuswahl& a, std::string_view d, std::string_view v)
+{
+    const std::string_view tag = stored_tag(d);
+    if (tag == "TA") {
+        a.Kind = 'A';
+        a.State = get_bin4(v, 4);
+        a.Code = get_bin4(v, 8);
+        // The inner length counts its own four bytes, so "at most L" takes the
+        // whole stored text; the end of the value chunk bounds it.
+        take_text(a.Text, v, 16, get_bin4(v, 12));
+    } else if (tag == "TC") {
+        // A field that was a code-only selection and now carries a text.
+        a.Kind = 'A';
+        a.State = get_bin4(v, 4);
+        a.Code = get_bin4(v, 8);
+        a.Text.clear();
+    }
+}
 inline void decode_value(TAuswahlCode& x, std::string_view d, std::string_view v) { P_DecodeAuswahlCode(x, d, v); }
 inline void decode_value(TString& x, std::string_view d, std::string_view v) { P_DecodeString(x, d, v); }
 inline void decode_value(TE2BVar& x, std::string_view d, std::string_view v) { P_DecodeE2BVar(x, d, v); }

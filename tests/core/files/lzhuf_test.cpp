@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -98,7 +99,106 @@ std::vector<Symbol> symbols_of(const std::string& text)
     return recorder.seen;
 }
 
+// The classic decoder, bit by bit over a ring of 4096 bytes: the oracle
+// for the unpacker, which copies from its own output in blocks. Returns the
+// bytes written and whether the code held every bit it took.
+std::pair<std::string, bool> classic_unpack(std::string_view code, std::int64_t length)
+{
+    using namespace vx::lzh;
+    std::vector<unsigned char> ring = initial_ring();
+    Huffman huff;
+    huff.start();
+    std::size_t bit = 0;
+    auto get = [&](int n) {
+        int v = 0;
+        for (int i = 0; i < n; ++i, ++bit) {
+            const int b = bit / 8 < code.size() ? (static_cast<unsigned char>(code[bit / 8]) >> (7 - bit % 8)) & 1 : 0;
+            v = (v << 1) | b;
+        }
+        return v;
+    };
+    auto overrun = [&] { return bit > 8 * code.size(); };
+    std::string out;
+    int r = kRing - kLookAhead;
+    while (static_cast<std::int64_t>(out.size()) < length) {
+        int c = huff.son[kRoot];
+        while (c < kNodes) c = huff.son[c + get(1)];
+        const int symbol = c - kNodes;
+        huff.update(symbol);
+        if (symbol < 256) {
+            if (overrun()) return {out, false};
+            out.push_back(static_cast<char>(symbol));
+            ring[r] = static_cast<unsigned char>(symbol);
+            r = (r + 1) & (kRing - 1);
+            continue;
+        }
+        // As the classic decoder reads a position: a byte, then as many bits
+        // as the prefix code of its upper six bits leaves unread.
+        int i = get(8);
+        const int upper = kPositionCode.dcode[i];
+        for (int j = kPositionCode.dlen[i] - 2; j > 0; --j) i = (i << 1) | get(1);
+        const int position = (upper << 6) | (i & 0x3F);
+        if (overrun()) return {out, false};
+        const int q = (r - position - 1) & (kRing - 1);
+        for (int k = 0; k < symbol - 253; ++k) {
+            const unsigned char b = ring[(q + k) & (kRing - 1)];
+            out.push_back(static_cast<char>(b));
+            ring[r] = b;
+            r = (r + 1) & (kRing - 1);
+        }
+    }
+    return {out, true};
+}
+
+// The unpacker and the classic decoder give the same bytes and the same
+// verdict for the code.
+void expect_as_classic(std::string_view code, std::int64_t length, const std::string& what)
+{
+    const auto [want, complete] = classic_unpack(code, length);
+    vx::lzh::TextBuffer buffer;
+    const bool ok = vx::lzh::decode_text(code, length, buffer, static_cast<std::size_t>(std::max<std::int64_t>(length % 5000, 1)));
+    const std::string got(buffer.view());
+    ASSERT_EQ(ok, complete) << what;
+    ASSERT_EQ(got.size(), want.size()) << what;
+    const auto differ = std::mismatch(got.begin(), got.end(), want.begin());
+    ASSERT_TRUE(differ.first == got.end()) << what << ": first difference at byte " << (differ.first - got.begin());
+}
+
 } // namespace
+
+TEST(Lzhuf, UnpacksAsTheClassicDecoder)
+{
+    // The record blocks of the committed project files, whole and cut short.
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(VX_FIXTURES_DIR) + "/projects")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const std::size_t at = file.find("//LZP//");
+        if (at == std::string::npos) continue;
+        const std::string_view packed = std::string_view(file).substr(at + 7);
+        std::int32_t length = 0;
+        for (int i = 3; i >= 0; --i) length = (length << 8) | static_cast<unsigned char>(packed[i]);
+        expect_as_classic(packed.substr(4), length, entry.path().string());
+        expect_as_classic(packed.substr(4, packed.size() / 3), length, entry.path().string() + " cut");
+        ++files;
+    }
+    EXPECT_GE(files, 5);
+    // Packed texts of every shape: runs, the start ring, far repeats, rebuilds.
+    const std::string texts[] = {"   abc", std::string(1000, 'x'), std::string(5000, ' '), std::string(9000, '\0') + "ab",
+                                 all_byte_values(), record_like_text(60000, 1), skewed_text(100000, 2), far_repeats(3)};
+    for (const std::string& text : texts) {
+        const std::string packed = P_LzhString(true, text);
+        expect_as_classic(std::string_view(packed).substr(4), static_cast<std::int64_t>(text.size()), text.substr(0, 20));
+    }
+    // Random code of random stated lengths: the same bytes up to where the
+    // code runs out, matches into the start ring included.
+    std::mt19937 rng(21);
+    for (int round = 0; round < 400; ++round) {
+        std::string code(rng() % 3000, '\0');
+        for (auto& c : code) c = static_cast<char>(rng() % 256);
+        expect_as_classic(code, rng() % 200000, "random " + std::to_string(round));
+    }
+}
 
 TEST(Lzhuf, PackedTextsUnpackToTheOriginal)
 {
