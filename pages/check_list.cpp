@@ -89,7 +89,7 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
                     std::int32_t element2)
 {
     // A passed check leaves no line: its texts are not even formed.
-    if (passed || (AutomatRunning && code != kCheckError)) return;
+    if (!f_CheckLeavesLine(code, passed)) return;
     std::string place = f_Text1(place0);
     const std::string note = f_Text1(note0);
 

@@ -1,15 +1,19 @@
 #pragma once
 // The small terms both halves of the input check are written in: tolerant
 // comparisons that let an undefined value fail, the engine key of a finding,
-// the element digit of a letter set and a text of the table.
+// the element digit of a letter set, a text of the table and the place a
+// finding names.
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
 #include "core/values/value_records.h"
 #include "exchange/exchange_service.h"
+#include "pages/check_list.h"
 #include "texts/texts_state.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace vx::check_terms {
 
@@ -23,5 +27,43 @@ inline bool le(double v, double bound) { return f_IsUndefined(v) || v < bound + 
 inline bool lt(double v, double bound) { return f_IsUndefined(v) || v < bound - 1e-9; }
 // An undefined value fails every test of the form value > bound.
 inline bool gt(double v, double bound) { return f_IsUndefined(v) || v > bound + 1e-9; }
+
+// The place the findings of one item name (its section title): most checks
+// pass, so the title is formed when the first finding needs it and kept for
+// the next. Nothing a check changes alters a title (the letters and the
+// counts of sections stay as the installation was laid out).
+class TFindingPlace {
+public:
+    explicit TFindingPlace(std::function<std::string()> make) : make_(std::move(make)) {}
+    // A place of a fixed text.
+    explicit TFindingPlace(const std::string& text) : text_(text), made_(true) {}
+    TFindingPlace(const TFindingPlace&) = delete;
+    TFindingPlace& operator=(const TFindingPlace&) = delete;
+
+    const std::string& text() const
+    {
+        if (!made_) {
+            text_ = make_();
+            made_ = true;
+        }
+        return text_;
+    }
+
+private:
+    std::function<std::string()> make_;
+    mutable std::string text_;
+    mutable bool made_ = false;
+};
+
+// P_AddCheck with the place formed only for a finding that leaves a line.
+template <typename Record>
+void P_AddCheck(std::int32_t code, bool passed, const TFindingPlace& place, const std::string& caption,
+                std::int32_t messageId, const std::string& parameters, const std::string& note, std::uint8_t page,
+                const Record* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2)
+{
+    if (!f_CheckLeavesLine(code, passed)) return;
+    ::P_AddCheck(code, false, place.text(), caption, messageId, parameters, note, page, record, element, engineKey,
+                 element2);
+}
 
 } // namespace vx::check_terms
