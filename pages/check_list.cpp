@@ -12,6 +12,7 @@
 #include "ui/page_table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 
@@ -45,11 +46,20 @@ constexpr const char* kNoLimitKey = "-999";
 
 // The value text inside the line: several values are kept apart by "|", as
 // the explanation message reads them, so that the line keeps its fields.
-std::string value_field(std::string text)
+void append_value_field(std::string& line, const std::string& text)
 {
-    for (char& c : text)
-        if (c == ';') c = '|';
-    return text;
+    const std::size_t from = line.size();
+    line += text;
+    std::replace(line.begin() + static_cast<std::ptrdiff_t>(from), line.end(), ';', '|');
+}
+
+// The decimal digits of n, as std::to_string writes them.
+template <typename Int>
+void append_number(std::string& line, Int n)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    line.append(digits, end);
 }
 
 std::string page_caption(std::uint8_t page) { return page <= 179 ? Abla[page].Caption : std::string(); }
@@ -66,6 +76,7 @@ TCheckAutomatMode::~TCheckAutomatMode() { AutomatRunning = before_; }
 std::string f_FillCheckMessage(const std::string& text, const std::string& values)
 {
     std::string result = text;
+    if (result.find("%%") == std::string::npos) return result;
     std::string rest = values;
     std::size_t from = 0;
     for (;;) {
@@ -80,7 +91,9 @@ std::string f_FillCheckMessage(const std::string& text, const std::string& value
 
 std::string f_CheckRecordIdentity(const void* record)
 {
-    return std::to_string(reinterpret_cast<std::uintptr_t>(record));
+    std::string identity;
+    append_number(identity, reinterpret_cast<std::uintptr_t>(record));
+    return identity;
 }
 
 void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, const std::string& caption,
@@ -137,11 +150,33 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
         engineX = trimmed(f_FillCheckMessage(f_MeldText(explanationId), !blank(entered) ? entered : parameters));
         line = place + ": " + engineM + ";" + engineX;
     } else {
-        line = std::to_string(code) + ";;00;" + icon_of_kind(findingKind) + ";;;";
-        line += place + ":;" + message + ";;;" + note + ";";
-        line += std::to_string(page) + ";" + std::to_string(element) + ";" + std::to_string(engineKey) + ";" +
-                std::to_string(element2) + ";" + f_CheckRecordIdentity(record) + ";" + value_field(valueText) + ";" +
-                std::to_string(findingKind) + ";" + std::to_string(explanationId) + ";" + caption + ";";
+        // One string, grown in place: the fields as the header lists them.
+        line.reserve(96 + place.size() + message.size() + note.size() + valueText.size() + caption.size());
+        append_number(line, code);
+        line += ";;00;";
+        line += icon_of_kind(findingKind);
+        line += ";;;";
+        line += place;
+        line += ":;";
+        line += message;
+        line += ";;;";
+        line += note;
+        line += ';';
+        for (const std::int64_t n : {std::int64_t{page}, std::int64_t{element}, std::int64_t{engineKey},
+                                     std::int64_t{element2}}) {
+            append_number(line, n);
+            line += ';';
+        }
+        line += f_CheckRecordIdentity(record);
+        line += ';';
+        append_value_field(line, valueText);
+        line += ';';
+        append_number(line, findingKind);
+        line += ';';
+        append_number(line, explanationId);
+        line += ';';
+        line += caption;
+        line += ';';
     }
     add_once(CheckList, line);
 
