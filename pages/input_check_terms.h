@@ -55,15 +55,19 @@ private:
     mutable bool made_ = false;
 };
 
-// P_AddCheck with the place formed only for a finding that leaves a line.
-template <typename Record>
-void P_AddCheck(std::int32_t code, bool passed, const TFindingPlace& place, const std::string& caption,
-                std::int32_t messageId, const std::string& parameters, const std::string& note, std::uint8_t page,
-                const Record* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2)
+inline const std::string& place_text(const TFindingPlace& place) { return place.text(); }
+inline const std::string& place_text(const std::string& place) { return place; }
+
+// P_AddCheck for the input check: the place, the values and the note become
+// texts only for a check that leaves a line.
+template <typename Place, typename Parameters, typename Note, typename Record>
+void add_check(std::int32_t code, bool passed, const Place& place, const std::string& caption,
+               std::int32_t messageId, const Parameters& parameters, const Note& note, std::uint8_t page,
+               const Record* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2)
 {
     if (!f_CheckLeavesLine(code, passed)) return;
-    ::P_AddCheck(code, false, place.text(), caption, messageId, parameters, note, page, record, element, engineKey,
-                 element2);
+    ::P_AddCheck(code, false, place_text(place), caption, messageId, parameters, note, page, record, element,
+                 engineKey, element2);
 }
 
 } // namespace vx::check_terms
