@@ -312,8 +312,6 @@ void check_corrosion()
         TWerzE& we = EDaten.WerzE[set];
         const std::int32_t group = f_WerzFuelGroup(set);
         const bool pelletHeater = we.Brennstoff.Code == 85;
-        const std::string fuel = f_AuswahlText(we.Brennstoff, {6050});
-        const std::string letter(1, f_DigitChar(w));
         const TWerzPathHalf& path = WerzPaths[w].Abgas;
         for (int i = 1; i <= 136; ++i) {
             if (!taken_kind(path.Arten[i])) continue;
@@ -323,8 +321,9 @@ void check_corrosion()
             const std::int32_t k = p.Korr.Code;
             if (!(k > 0 && k < group) || !f_DesigHasElement(it.product, 6)) continue;
             if (pelletHeater && !f_RealLT(p.Tmax.Value, 400) && k == 2) continue;
-            P_AddCheck(kCheckWarning, false, place_of(it), text(1406), message, fuel, letter, it.verb ? 90 : 106, &p.Korr,
-                       it.set, -1, -1);
+            // The fuel and the letter are named only in a finding.
+            P_AddCheck(kCheckWarning, false, place_of(it), text(1406), message, f_AuswahlText(we.Brennstoff, {6050}),
+                       std::string(1, f_DigitChar(w)), it.verb ? 90 : 106, &p.Korr, it.set, -1, -1);
         }
     }
 }

@@ -18,9 +18,9 @@
 
 namespace {
 
-void add_once(std::vector<std::string>& list, const std::string& line)
+void add_once(std::vector<std::string>& list, std::string line)
 {
-    if (std::find(list.begin(), list.end(), line) == list.end()) list.push_back(line);
+    if (std::find(list.begin(), list.end(), line) == list.end()) list.push_back(std::move(line));
 }
 
 const char* icon_of_kind(std::int32_t kind)
@@ -73,19 +73,29 @@ TCheckAutomatMode::TCheckAutomatMode() : before_(AutomatRunning)
 
 TCheckAutomatMode::~TCheckAutomatMode() { AutomatRunning = before_; }
 
-std::string f_FillCheckMessage(const std::string& text, const std::string& values)
+namespace {
+
+// f_FillCheckMessage on the text in place.
+void fill_check_message(std::string& text, const std::string& values)
 {
-    std::string result = text;
-    if (result.find("%%") == std::string::npos) return result;
+    if (text.find("%%") == std::string::npos) return;
     std::string rest = values;
     std::size_t from = 0;
     for (;;) {
-        const std::size_t at = result.find("%%", from);
+        const std::size_t at = text.find("%%", from);
         if (at == std::string::npos) break;
         const std::string piece = f_CutToken(rest, ";");
-        result.replace(at, 2, piece);
+        text.replace(at, 2, piece);
         from = at + piece.size();
     }
+}
+
+} // namespace
+
+std::string f_FillCheckMessage(const std::string& text, const std::string& values)
+{
+    std::string result = text;
+    fill_check_message(result, values);
     return result;
 }
 
@@ -132,11 +142,12 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
         } else {
             line = f_JoinPlain({std::to_string(messageId), ";", caption, "|", place, "|", valueText}, false);
         }
-        add_once(AutomatCheckList, line);
+        add_once(AutomatCheckList, std::move(line));
         return;
     }
 
-    std::string message = f_FillCheckMessage(f_MeldText(messageId), parameters);
+    std::string message = f_MeldText(messageId);
+    fill_check_message(message, parameters);
     if (message.empty()) message = caption;
     std::string line;
     std::string engineM, engineX;
@@ -178,7 +189,7 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
         line += caption;
         line += ';';
     }
-    add_once(CheckList, line);
+    add_once(CheckList, std::move(line));
 
     if (findingKind == 2) {
         ++WarningCount;
@@ -205,7 +216,7 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
             automat = std::to_string(messageId) + ";" + place + " " + message + " " + valueText + " - " +
                       f_MeldText(explanationId);
         }
-        add_once(AutomatCheckList, automat);
+        add_once(AutomatCheckList, std::move(automat));
     }
 }
 

@@ -257,7 +257,11 @@ std::string f_JoinTextPairs(const std::vector<std::string>& items, bool keepEmpt
     std::string singular, plural;
     const std::string none;
     const std::string* sep = &none;
+    // The plural is formed only when a text has two parts: else it is not
+    // returned.
     bool split = false;
+    for (std::size_t i = 0; i < items.size(); i += 2)
+        if (items[i].find('|') != std::string::npos) split = true;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i % 2 == 1) {
             sep = &items[i];
@@ -265,14 +269,14 @@ std::string f_JoinTextPairs(const std::vector<std::string>& items, bool keepEmpt
         }
         const std::string& item = items[i];
         const bool twoParts = item.find('|') != std::string::npos;
-        if (twoParts) split = true;
-        // A text of one part is both its singular and its plural.
         const std::string s1 = f_Text1(item);
-        const std::string s2 = twoParts ? f_Text2(item) : s1;
         if (!s1.empty() || keepEmpty) {
             if (!singular.empty()) singular += *sep;
             singular += s1;
         }
+        if (!split) continue;
+        // A text of one part is both its singular and its plural.
+        const std::string s2 = twoParts ? f_Text2(item) : s1;
         if (!s2.empty() || keepEmpty) {
             if (!plural.empty()) plural += *sep;
             plural += s2;
