@@ -58,16 +58,26 @@ private:
 inline const std::string& place_text(const TFindingPlace& place) { return place.text(); }
 inline const std::string& place_text(const std::string& place) { return place; }
 
-// P_AddCheck for the input check: the place, the values and the note become
-// texts only for a check that leaves a line.
+// The finding of a check that leaves a line.
 template <typename Place, typename Parameters, typename Note, typename Record>
-void add_check(std::int32_t code, bool passed, const Place& place, const std::string& caption,
-               std::int32_t messageId, const Parameters& parameters, const Note& note, std::uint8_t page,
-               const Record* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2)
+void add_finding(std::int32_t code, const Place& place, const std::string& caption, std::int32_t messageId,
+                 const Parameters& parameters, const Note& note, std::uint8_t page, const Record* record,
+                 std::int32_t element, std::int32_t engineKey, std::int32_t element2)
 {
-    if (!f_CheckLeavesLine(code, passed)) return;
     ::P_AddCheck(code, false, place_text(place), caption, messageId, parameters, note, page, record, element,
                  engineKey, element2);
+}
+
+// P_AddCheck for the input check: the place, the values and the note become
+// texts only for a check that leaves a line (most pass: the test is all
+// they cost).
+template <typename Place, typename Parameters, typename Note, typename Record>
+inline void add_check(std::int32_t code, bool passed, const Place& place, const std::string& caption,
+                      std::int32_t messageId, const Parameters& parameters, const Note& note, std::uint8_t page,
+                      const Record* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2)
+{
+    if (f_CheckLeavesLine(code, passed))
+        add_finding(code, place, caption, messageId, parameters, note, page, record, element, engineKey, element2);
 }
 
 } // namespace vx::check_terms
