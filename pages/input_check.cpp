@@ -55,7 +55,7 @@ std::string bound_text(const TZahl& value, double x)
     return f_FmtValueRecUnit(b);
 }
 
-void check_range(const TZahl& value, const TFindingPlace& place, std::int32_t caption, std::uint8_t page,
+void check_range(const TZahl& value, const TFindingText& place, std::int32_t caption, std::uint8_t page,
                  std::int32_t element, std::int32_t key, double low, double high)
 {
     auto bound = [&](double x) { return bound_text(value, x); };
@@ -70,7 +70,7 @@ struct THeaterCheck {
     int V;
     TWerzE& W;
     std::int32_t Element;  // the element number of its letter on the pages
-    TFindingPlace Title;   // its section title in the findings
+    TFindingText Title;   // its section title in the findings
     bool Automat;          // an automation run
     bool OpenFire;         // an open fireplace
     std::int32_t Category; // its category as the check began
@@ -84,7 +84,7 @@ void check_heater_kind(const THeaterCheck& c)
     TWerzE& w = c.W;
     const int v = c.V;
     const std::int32_t element = c.Element;
-    const TFindingPlace& title = c.Title;
+    const TFindingText& title = c.Title;
     if (c.OpenFire && f_WerzCount() == 1)
         add_check(kCheckError, f_SingleWerzAsMFB(), text(1392), text(1870), 50668, "", "", 35,
                   &CommonData3.BerEfbAlsEfb, element, engine_key(2), -1);
@@ -101,7 +101,7 @@ void check_fire_opening(const THeaterCheck& c)
 {
     TWerzE& w = c.W;
     const std::int32_t element = c.Element;
-    const TFindingPlace& title = c.Title;
+    const TFindingText& title = c.Title;
     add_check(kCheckError, !le(w.OKBoA.Value, 0), title, text(1889), 50672, "", "", 63, &w.OKBoA, element,
               engine_key(5), -1);
     add_check(kCheckError, !(w.OKSeiten.Code != 1 && le(w.OKBoB.Value, 0)), title, text(1894), 50674, "", "",
@@ -117,7 +117,7 @@ void check_outputs(const THeaterCheck& c, int l)
     TWerzE& w = c.W;
     const int v = c.V;
     const std::int32_t element = c.Element;
-    const TFindingPlace& title = c.Title;
+    const TFindingText& title = c.Title;
     const int s = l == 2 ? 1 : -1;
     const bool byQN = f_WerzSizedByQN(v), byQF = f_WerzSizedByQF(v);
     // No appliance has a heat output or input of 0 or below: an
@@ -151,7 +151,7 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
     TWerzE& w = c.W;
     const int v = c.V;
     const std::int32_t element = c.Element;
-    const TFindingPlace& title = c.Title;
+    const TFindingText& title = c.Title;
     const int s = l == 2 ? 1 : -1;
     const std::int32_t fuel = w.Brennstoff.Code;
     if (fuel != 101 && fuel != 102)
@@ -195,7 +195,7 @@ void check_outlet_cross_section(const THeaterCheck& c)
 {
     TWerzE& w = c.W;
     const std::int32_t element = c.Element;
-    const TFindingPlace& title = c.Title;
+    const TFindingText& title = c.Title;
     for (int q = 1; q <= 2; ++q) {
         TQuerschnittE& qs = w.QS[q];
         const std::int32_t shape = f_ShapeCode(qs.QForm.Code);
@@ -218,7 +218,7 @@ void check_air_inlet(const THeaterCheck& c)
 {
     TWerzE& w = c.W;
     const std::int32_t element = c.Element;
-    const TFindingPlace& title = c.Title;
+    const TFindingText& title = c.Title;
     const std::int32_t roomSealed = (!c.Automat || JobEngineMode) ? kCheckError : kCheckWarning;
     const std::int32_t outletShape = f_ShapeCode(w.QS[1].QForm.Code);
     const bool twoSides = outletShape == 2 || outletShape == 4 || outletShape == 5;
@@ -255,7 +255,7 @@ void check_load_order(const THeaterCheck& c)
     TWerzE& w = c.W;
     const int v = c.V;
     const std::int32_t element = c.Element;
-    const TFindingPlace& title = c.Title;
+    const TFindingText& title = c.Title;
     const std::int32_t code = JobEngineMode ? kCheckError : kCheckWarning;
     if (f_WerzSizedByQN(v) && !c.Automat)
         add_check(code, !lt(w.QN[2].Value, w.QN[1].Value), title, text(1748), 50640, "", "", 63, &w.QN[2],
@@ -278,7 +278,7 @@ void check_heat_exchanger(const THeaterCheck& c)
     const std::int32_t element = c.Element;
     TWT& x = EDaten.WTE[v];
     if (x.Vorh.Code == 2) {
-        const TFindingPlace xTitle([v] { return f_WTSectionTitle(EDaten.E2B.WerzES[v].Text, 0, ""); });
+        const TFindingText xTitle([v] { return f_WTSectionTitle(EDaten.E2B.WerzES[v].Text, 0, ""); });
         if (!c.Automat && f_WTHasMakerType(v)) {
             for (int l = 2; l >= c.FirstLoad; --l) {
                 if (f_WerzSizedByQN(v))
@@ -308,7 +308,7 @@ void check_heater(int v)
     THeaterCheck c{.V = v,
                    .W = w,
                    .Element = first_letter_digit(EDaten.E2B.WerzES[v]),
-                   .Title = TFindingPlace([v] { return f_WerzSectionTitle(EDaten.E2B.WerzES[v].Text, 0, ""); }),
+                   .Title = TFindingText([v] { return f_WerzSectionTitle(EDaten.E2B.WerzES[v].Text, 0, ""); }),
                    .Automat = AutomatRunning != 0,
                    .OpenFire = f_WerzIsOpenFireplace(v),
                    .Category = w.Kategorie.Code,

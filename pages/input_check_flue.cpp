@@ -61,7 +61,7 @@ void normalise_layer(TSchichtE& s)
 }
 
 // Wall of section k of product item a: layered or single shell, roughness.
-void check_wall(int a, int k, std::uint8_t page, const TFindingPlace& place, std::int32_t element)
+void check_wall(int a, int k, std::uint8_t page, const TFindingText& place, std::int32_t element)
 {
     TAKManE& p = EDaten.AKManE[a];
     if (p.MArt[k].Code == 1) {
@@ -94,7 +94,7 @@ void check_wall(int a, int k, std::uint8_t page, const TFindingPlace& place, std
 }
 
 // Annular gap of a shaft with inner pipe; warningMin: 50808 is a warning.
-void check_annular_gap(int a, std::uint8_t page, const TFindingPlace& place, std::int32_t element, std::int32_t key,
+void check_annular_gap(int a, std::uint8_t page, const TFindingText& place, std::int32_t element, std::int32_t key,
                        bool warningMin)
 {
     if (!(f_AKManTwoSections(a) && f_AKManIsShaftWithPipe(a))) return;
@@ -114,7 +114,7 @@ void check_annular_gap(int a, std::uint8_t page, const TFindingPlace& place, std
     }
 }
 
-void check_fittings(Arr<TWidE, 1, 9>& wid, std::uint8_t page, const TFindingPlace& place, std::int32_t element)
+void check_fittings(Arr<TWidE, 1, 9>& wid, std::uint8_t page, const TFindingText& place, std::int32_t element)
 {
     for (int w = 1; w <= 9; ++w) {
         if (wid[w].Anz.Code < 0 || wid[w].Art.Code < 0) continue;
@@ -235,7 +235,7 @@ void open_sizing_page(int a, std::uint8_t page)
 // Pressure class under positive pressure: a catalogue product (maker and
 // type) must be tight enough; a product typed by hand with a negative-
 // pressure class is taken as tight for positive pressure, with a notice.
-void check_pressure_class(TAKManE& p, int a, const TFindingPlace& place, std::int32_t element, std::int32_t message,
+void check_pressure_class(TAKManE& p, int a, const TFindingText& place, std::int32_t element, std::int32_t message,
                           std::uint8_t page, std::int32_t key)
 {
     if (f_AKManHasMakerType(a)) {
@@ -253,7 +253,7 @@ void check_connecting_products()
         const int a = v + 33;
         TAKManE& p = EDaten.AKManE[a];
         const std::int32_t element = first_letter_digit(EDaten.E2B.VManES[v]);
-        const TFindingPlace place([v] { return f_VerSectionTitle(EDaten.E2B.VManES[v].Text, 0, ""); });
+        const TFindingText place([v] { return f_VerSectionTitle(EDaten.E2B.VManES[v].Text, 0, ""); });
         if (f_AllWerzC10BW()) c10_connecting_defaults(v);
         open_sizing_page(a, 87);
         const int f = f_AKManFlueSection(a);
@@ -273,7 +273,7 @@ void check_connecting_products()
     }
 }
 
-void check_geometry_basics(TAKGeoE& g, std::uint8_t page, const TFindingPlace& place, std::int32_t element,
+void check_geometry_basics(TAKGeoE& g, std::uint8_t page, const TFindingText& place, std::int32_t element,
                            std::int32_t keyL, std::int32_t keyH)
 {
     add_check(kCheckError, !le(g.L.Value, 0), place, text(998), 50810, "", "", page, &g.L, element,
@@ -289,7 +289,7 @@ void check_connecting_geometry()
         P_AKGeoDefaultLength(v + 33);
         TAKGeoE& g = EDaten.AKGeoE[v + 33];
         const std::int32_t element = first_letter_digit(EDaten.E2B.VGeoES[v]);
-        const TFindingPlace place([v] { return f_VerSectionTitle(EDaten.E2B.VGeoES[v].Text, 0, ""); });
+        const TFindingText place([v] { return f_VerSectionTitle(EDaten.E2B.VGeoES[v].Text, 0, ""); });
         check_geometry_basics(g, 95, place, element, 39, 40);
         for (int j = 1; j <= 3; ++j)
             add_check(kCheckError, !lt(g.LenFKW[j].Value, 0), place, text(1418 + j), 60370, "0", "", 99,
@@ -326,7 +326,7 @@ void check_chimney_products()
         const int a = list[i];
         if (a < 1 || a > 33) continue;
         TAKManE& p = EDaten.AKManE[a];
-        const TFindingPlace place([a] { return chimney_place(a); });
+        const TFindingText place([a] { return chimney_place(a); });
         const std::int32_t element = a == 33 ? 33 : first_letter_digit(EDaten.E2B.SManES[a]);
         if (!automat()) {
             P_ChimneyDefaultsByProduct(a, element);
@@ -361,7 +361,7 @@ void check_chimney_geometry()
         P_AKGeoDefaultLength(v);
         TAKGeoE& g = EDaten.AKGeoE[v];
         const std::int32_t element = first_letter_digit(EDaten.E2B.SGeoES[v]);
-        const TFindingPlace place([v] { return f_SchSectionTitle(EDaten.E2B.SGeoES[v].Text, 0, ""); });
+        const TFindingText place([v] { return f_SchSectionTitle(EDaten.E2B.SGeoES[v].Text, 0, ""); });
         if (!run4) {
             if (f_LimitsOff())
                 add_check(kCheckWarning, !le(g.H.Value, 0), place, text(2668), 50816, "", "", 113, &g.HX, element,
@@ -425,7 +425,7 @@ void check_building_height(std::int32_t element)
     if (f_IsUndefined(b.Value) || !f_RealGT(b.Value, 0)) return;
     const double t = f_SchoTotalHeightExt(0);
     if (f_IsUndefined(t)) return;
-    const TFindingPlace place([] { return f_CapFlueVertical(3) + " - " + text(2527); });
+    const TFindingText place([] { return f_CapFlueVertical(3) + " - " + text(2527); });
     add_check(kCheckError, !lt(b.Value, t), place, text(357), 50922, "", "", 119, &b, element, -1, -1);
     add_check(kCheckWarning, lt(b.Value, t + 6), place, text(357), 50924, "", "", 119, &b, element, -1, -1);
 }
@@ -437,13 +437,13 @@ void check_chimney_totals()
         const double s = f_SchoListHeightSum();
         const int topSet = std::max(1, std::min(EDaten.E2B.SGeoEN, 33));
         TAKGeoE& g = EDaten.AKGeoE[top];
-        const TFindingPlace place([topSet] { return f_SchSectionTitle(EDaten.E2B.SGeoES[topSet].Text, 0, ""); });
+        const TFindingText place([topSet] { return f_SchSectionTitle(EDaten.E2B.SGeoES[topSet].Text, 0, ""); });
         if (s > 1e-9)
             add_check(kCheckWarning, !lt(s, 2), place, text(2668), 50816, "", "", 113, &g.HX, top, -1, -1);
     }
     const std::int32_t element = std::max(0, top);
     check_building_height(element);
-    const std::string mode = f_ModeTextA();
+    const TFindingText mode([] { return f_ModeTextA(); });
     add_check(kCheckError, !lt(EDaten.SLenFKW[1].Value, 0), "", mode, 60370, "0", "", 119, &EDaten.SLenFKW[1],
               element, 51, -1);
     const bool rows23 = EDaten.KonzepE.LageVerlauf.Code == 1 || EDaten.KonzepE.LageVerlauf.Code == 4;
@@ -457,7 +457,7 @@ void check_chimney_totals()
             add_check(kCheckError, !gt(EDaten.HueS.Value, l - EDaten.HueS.Value), "", text(1418), 21021,
                       f_RealToStr(l - EDaten.HueS.Value), "", 119, &EDaten.HueS, element, 50, -1);
         for (int j = 1; j <= (rows23 ? 3 : 1); ++j)
-            add_check(kCheckError, !gt(EDaten.SLenFKW[j].Value, l), "", j == 1 ? mode : text(1418 + j), 60380,
+            add_check(kCheckError, !gt(EDaten.SLenFKW[j].Value, l), "", j == 1 ? mode.text() : text(1418 + j), 60380,
                       f_RealToStr(l), "", 119, &EDaten.SLenFKW[j], element, 50 + j, -1);
     }
 }
@@ -467,7 +467,7 @@ void check_outlet_fitting()
     if (automat()) return;
     P_UpdateMuendWid();
     TWidE& m = EDaten.KonzepE.MuendWid;
-    add_check(kCheckError, !f_IsUndefined(m.Zeta.Value), TFindingPlace([] { return text(1656) + " - " + text(1660); }),
+    add_check(kCheckError, !f_IsUndefined(m.Zeta.Value), TFindingText([] { return text(1656) + " - " + text(1660); }),
               text(1660), 30000, "", "", 118, &m.Zeta, -1, -1, -1);
 }
 
@@ -513,7 +513,7 @@ void check_extension_geometry()
 {
     if (EDaten.KonzepE.Verlaengerung.Code != 2) return;
     TAKGeoE& g = EDaten.AKGeoE[33];
-    const TFindingPlace place(text(2525));
+    const TFindingText place(text(2525));
     const bool warning = !automat() && f_LimitsOff();
     add_check(warning ? kCheckWarning : kCheckError, !le(g.H.Value, 0), place, text(2668), warning ? 50816 : 50812,
               "", "", 113, &g.HX, 33, -1, -1);
@@ -530,7 +530,7 @@ void check_extension_geometry()
         add_check(kCheckWarning, !vertical, place, text(2668), 50822, "", "", 113, &g.HX, 33, -1, -1);
 }
 
-void check_duct(TLKanE& d, std::uint8_t page, const TFindingPlace& place, std::int32_t network, std::int32_t n)
+void check_duct(TLKanE& d, std::uint8_t page, const TFindingText& place, std::int32_t network, std::int32_t n)
 {
     add_check(kCheckError, !le(d.QS.QX.Value, 0), place, text(2020), 50800, "", "", page, &d.QS.QX, network, n, -1);
     add_check(kCheckError, !le(d.L.Value, 0), place, text(998), 50810, "", "", page, &d.L, network, n, -1);
@@ -545,12 +545,12 @@ void check_air_ducts()
         TLvbE& lvb = EDaten.LvbE[u];
         if (f_IsAirViaLvbDucts()) {
             const int count = std::max(0, std::min(lvb.LKSubAbs[3].Code, 3));
-            for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(3, n), 57, TFindingPlace(text(613)), u, n);
+            for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(3, n), 57, TFindingText(text(613)), u, n);
         } else if (f_LvbPLBerActive(u)) {
             const std::int32_t kind = lvb.RaumE[1].RZulArtE.Code;
             if (kind % 10 == 3) {
                 const int count = std::max(0, std::min(lvb.LKSubAbs[1].Code, 3));
-                for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(1, n), 51, TFindingPlace(text(2762)), u, n);
+                for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(1, n), 51, TFindingText(text(2762)), u, n);
             }
         }
     }

@@ -28,17 +28,18 @@ inline bool lt(double v, double bound) { return f_IsUndefined(v) || v < bound - 
 // An undefined value fails every test of the form value > bound.
 inline bool gt(double v, double bound) { return f_IsUndefined(v) || v > bound + 1e-9; }
 
-// The place the findings of one item name (its section title): most checks
-// pass, so the title is formed when the first finding needs it and kept for
-// the next. Nothing a check changes alters a title (the letters and the
-// counts of sections stay as the installation was laid out).
-class TFindingPlace {
+// A text that findings name, such as the place of one item's findings (its
+// section title): most checks pass, so the text is formed when the first
+// finding needs it and kept for the next. Nothing a check changes alters
+// such a text (the letters and the counts of sections stay as the
+// installation was laid out).
+class TFindingText {
 public:
-    explicit TFindingPlace(std::function<std::string()> make) : make_(std::move(make)) {}
-    // A place of a fixed text.
-    explicit TFindingPlace(const std::string& text) : text_(text), made_(true) {}
-    TFindingPlace(const TFindingPlace&) = delete;
-    TFindingPlace& operator=(const TFindingPlace&) = delete;
+    explicit TFindingText(std::function<std::string()> make) : make_(std::move(make)) {}
+    // A fixed text.
+    explicit TFindingText(const std::string& text) : text_(text), made_(true) {}
+    TFindingText(const TFindingText&) = delete;
+    TFindingText& operator=(const TFindingText&) = delete;
 
     const std::string& text() const
     {
@@ -55,24 +56,24 @@ private:
     mutable bool made_ = false;
 };
 
-inline const std::string& place_text(const TFindingPlace& place) { return place.text(); }
-inline const std::string& place_text(const std::string& place) { return place; }
+inline const std::string& finding_text(const TFindingText& text) { return text.text(); }
+inline const std::string& finding_text(const std::string& text) { return text; }
 
 // The finding of a check that leaves a line.
-template <typename Place, typename Parameters, typename Note, typename Record>
-void add_finding(std::int32_t code, const Place& place, const std::string& caption, std::int32_t messageId,
+template <typename Place, typename Caption, typename Parameters, typename Note, typename Record>
+void add_finding(std::int32_t code, const Place& place, const Caption& caption, std::int32_t messageId,
                  const Parameters& parameters, const Note& note, std::uint8_t page, const Record* record,
                  std::int32_t element, std::int32_t engineKey, std::int32_t element2)
 {
-    ::P_AddCheck(code, false, place_text(place), caption, messageId, parameters, note, page, record, element,
-                 engineKey, element2);
+    ::P_AddCheck(code, false, finding_text(place), finding_text(caption), messageId, parameters, note, page, record,
+                 element, engineKey, element2);
 }
 
-// P_AddCheck for the input check: the place, the values and the note become
-// texts only for a check that leaves a line (most pass: the test is all
-// they cost).
-template <typename Place, typename Parameters, typename Note, typename Record>
-inline void add_check(std::int32_t code, bool passed, const Place& place, const std::string& caption,
+// P_AddCheck for the input check: the place, the caption, the values and
+// the note become texts only for a check that leaves a line (most pass: the
+// test is all they cost).
+template <typename Place, typename Caption, typename Parameters, typename Note, typename Record>
+inline void add_check(std::int32_t code, bool passed, const Place& place, const Caption& caption,
                       std::int32_t messageId, const Parameters& parameters, const Note& note, std::uint8_t page,
                       const Record* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2)
 {
