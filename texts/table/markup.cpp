@@ -410,7 +410,11 @@ std::string f_CompressCodeRuns(const std::string& codes)
         } else {
             // The word before the last code ("and"), looked up only here.
             const std::string conj = f_LowerFirst(f_Text1(st[2465]));
-            r += conj.empty() ? std::string(" ") : " " + conj + " ";
+            r += ' ';
+            if (!conj.empty()) {
+                r += conj;
+                r += ' ';
+            }
             r += c;
         }
     }
