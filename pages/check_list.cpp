@@ -15,6 +15,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 namespace {
 
@@ -164,15 +166,9 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
         // One string, grown in place: the fields as the header lists them.
         line.reserve(96 + place.size() + message.size() + note.size() + valueText.size() + caption.size());
         append_number(line, code);
-        line += ";;00;";
-        line += icon_of_kind(findingKind);
-        line += ";;;";
-        line += place;
-        line += ":;";
-        line += message;
-        line += ";;;";
-        line += note;
-        line += ';';
+        for (const std::string_view part : std::initializer_list<std::string_view>{
+                 ";;00;", icon_of_kind(findingKind), ";;;", place, ":;", message, ";;;", note, ";"})
+            line += part;
         for (const std::int64_t n : {std::int64_t{page}, std::int64_t{element}, std::int64_t{engineKey},
                                      std::int64_t{element2}}) {
             append_number(line, n);
