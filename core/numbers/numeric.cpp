@@ -92,8 +92,9 @@ int clamp_int(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 // expansion of x, which lies within 5e-18 * |x| of x: where x is closer than
 // a wide margin to the half (exact halves included), the caller takes that
 // path, so both give the same double. The quotient K / 10^n is the correctly
-// rounded decimal, as strtod gives it.
-bool round_decimals_arithmetic(int n, double x, double& out)
+// rounded decimal, as strtod gives it. Inlined into both callers: the
+// rounding to decimals is asked for thousands of times in a run.
+[[gnu::always_inline]] inline bool round_decimals_arithmetic(int n, double x, double& out)
 {
     static constexpr double kPow10[9] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     if (n < 0 || n > 8) return false;
