@@ -192,6 +192,18 @@ bool taken_item(std::int32_t a, TakenItem& out)
     return true;
 }
 
+// Calls visit(it) for every taken flue item, in the order of the items.
+template <typename Visit>
+void for_each_taken_item(Visit visit)
+{
+    for (std::int32_t a = 1; a <= 95; ++a) {
+        // Most numbers hold no item of their kind: passed over here.
+        if (AKItemSections[a].Art != (a <= 33 ? 'S' : 'V')) continue;
+        TakenItem it;
+        if (taken_item(a, it)) visit(it);
+    }
+}
+
 // The item's place as a finding names it; formed only for a finding.
 std::string place_of(const TakenItem& it)
 {
@@ -215,18 +227,16 @@ void check_product_temperatures()
     if (c < 0) return;
     const TBer& ber = BDaten.Ber[c];
     const int v = f_CaseIsMBVariant(c) == 1 ? 1 : 0;
-    for (std::int32_t a = 1; a <= 95; ++a) {
-        TakenItem it;
-        if (!taken_item(a, it)) continue;
+    for_each_taken_item([&](const TakenItem& it) {
         TAKManE& product = EDaten.AKManE[it.product];
-        const double t = ber.ItemWand[a].TOb[v];
-        if (f_IsUndefined(t) || t <= 0 || !f_RealLT(product.Tmax.Value, 400)) continue;
+        const double t = ber.ItemWand[it.item].TOb[v];
+        if (f_IsUndefined(t) || t <= 0 || !f_RealLT(product.Tmax.Value, 400)) return;
         const double rounded = f_RoundDecimals(1, t);
-        if (!f_RealGT(rounded, product.Tmax.Value)) continue; // passed: no line
+        if (!f_RealGT(rounded, product.Tmax.Value)) return; // passed: no line
         P_AddCheck(kCheckWarning, false, place_of(it),
                    text(63) + " " + f_FmtValueUnit(vx::qTemperature, 2, rounded), it.verb ? 50860 : 50862, "", "",
                    it.verb ? 90 : 106, &product.Tmax, it.set, -1, -1);
-    }
+    });
 }
 
 // Positive pressures above the admissible pressure of the products' class,
@@ -244,21 +254,19 @@ void check_product_pressures()
         if (!f_IsUndefined(p) && p > largest) largest = p;
     }
     if (!(largest > 0)) return;
-    for (std::int32_t a = 1; a <= 95; ++a) {
-        TakenItem it;
-        if (!taken_item(a, it)) continue;
+    for_each_taken_item([&](const TakenItem& it) {
         TAKManE& product = EDaten.AKManE[it.product];
         // The item's positive pressure whatever the sign the results show.
-        const double raw = ber.ItemErg[result_index::ConnectorPressure][a];
+        const double raw = ber.ItemErg[result_index::ConnectorPressure][it.item];
         const double own = f_IsUndefined(raw) ? 0 : f_RoundDecimals(1, raw);
         const bool ownCounts = !(f_IsUndefined(raw) || largest > own + 1e-9);
         const double compared = ownCounts ? own : largest;
-        if (!f_RealGT(compared, f_PressureClassMaxPa(product.NPH.Code))) continue; // passed: no line
+        if (!f_RealGT(compared, f_PressureClassMaxPa(product.NPH.Code))) return; // passed: no line
         const std::string valueText = ownCounts ? f_FmtValueUnit(vx::qPressure, 1, own) : std::string();
         P_AddCheck(kCheckWarning, false, place_of(it),
                    f_JoinPlain({text(2424), " ", valueText}, false), (it.verb ? 50870 : 50872) + 4, valueText, "",
                    it.verb ? 90 : 106, &product.NPH, it.set, -1, -1);
-    }
+    });
 }
 
 // Data set of heat-generator letter w; 0 when it has none.
@@ -312,8 +320,6 @@ void check_corrosion()
         TWerzE& we = EDaten.WerzE[set];
         const std::int32_t group = f_WerzFuelGroup(set);
         const bool pelletHeater = we.Brennstoff.Code == 85;
-        const std::string fuel = f_AuswahlText(we.Brennstoff, {6050});
-        const std::string letter(1, f_DigitChar(w));
         const TWerzPathHalf& path = WerzPaths[w].Abgas;
         for (int i = 1; i <= 136; ++i) {
             if (!taken_kind(path.Arten[i])) continue;
@@ -323,8 +329,9 @@ void check_corrosion()
             const std::int32_t k = p.Korr.Code;
             if (!(k > 0 && k < group) || !f_DesigHasElement(it.product, 6)) continue;
             if (pelletHeater && !f_RealLT(p.Tmax.Value, 400) && k == 2) continue;
-            P_AddCheck(kCheckWarning, false, place_of(it), text(1406), message, fuel, letter, it.verb ? 90 : 106, &p.Korr,
-                       it.set, -1, -1);
+            // The fuel and the letter are named only in a finding.
+            P_AddCheck(kCheckWarning, false, place_of(it), text(1406), message, f_AuswahlText(we.Brennstoff, {6050}),
+                       std::string(1, f_DigitChar(w)), it.verb ? 90 : 106, &p.Korr, it.set, -1, -1);
         }
     }
 }

@@ -12,14 +12,17 @@
 #include "ui/page_table.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 namespace {
 
-void add_once(std::vector<std::string>& list, const std::string& line)
+void add_once(std::vector<std::string>& list, std::string line)
 {
-    if (std::find(list.begin(), list.end(), line) == list.end()) list.push_back(line);
+    if (std::find(list.begin(), list.end(), line) == list.end()) list.push_back(std::move(line));
 }
 
 const char* icon_of_kind(std::int32_t kind)
@@ -45,11 +48,20 @@ constexpr const char* kNoLimitKey = "-999";
 
 // The value text inside the line: several values are kept apart by "|", as
 // the explanation message reads them, so that the line keeps its fields.
-std::string value_field(std::string text)
+void append_value_field(std::string& line, const std::string& text)
 {
-    for (char& c : text)
-        if (c == ';') c = '|';
-    return text;
+    const std::size_t from = line.size();
+    line += text;
+    std::replace(line.begin() + static_cast<std::ptrdiff_t>(from), line.end(), ';', '|');
+}
+
+// The decimal digits of n, as std::to_string writes them.
+template <typename Int>
+void append_number(std::string& line, Int n)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    line.append(digits, end);
 }
 
 std::string page_caption(std::uint8_t page) { return page <= 179 ? Abla[page].Caption : std::string(); }
@@ -63,24 +75,37 @@ TCheckAutomatMode::TCheckAutomatMode() : before_(AutomatRunning)
 
 TCheckAutomatMode::~TCheckAutomatMode() { AutomatRunning = before_; }
 
-std::string f_FillCheckMessage(const std::string& text, const std::string& values)
+namespace {
+
+// f_FillCheckMessage on the text in place.
+void fill_check_message(std::string& text, const std::string& values)
 {
-    std::string result = text;
+    if (text.find("%%") == std::string::npos) return;
     std::string rest = values;
     std::size_t from = 0;
     for (;;) {
-        const std::size_t at = result.find("%%", from);
+        const std::size_t at = text.find("%%", from);
         if (at == std::string::npos) break;
         const std::string piece = f_CutToken(rest, ";");
-        result.replace(at, 2, piece);
+        text.replace(at, 2, piece);
         from = at + piece.size();
     }
+}
+
+} // namespace
+
+std::string f_FillCheckMessage(const std::string& text, const std::string& values)
+{
+    std::string result = text;
+    fill_check_message(result, values);
     return result;
 }
 
 std::string f_CheckRecordIdentity(const void* record)
 {
-    return std::to_string(reinterpret_cast<std::uintptr_t>(record));
+    std::string identity;
+    append_number(identity, reinterpret_cast<std::uintptr_t>(record));
+    return identity;
 }
 
 void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, const std::string& caption,
@@ -89,7 +114,7 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
                     std::int32_t element2)
 {
     // A passed check leaves no line: its texts are not even formed.
-    if (passed || (AutomatRunning && code != kCheckError)) return;
+    if (!f_CheckLeavesLine(code, passed)) return;
     std::string place = f_Text1(place0);
     const std::string note = f_Text1(note0);
 
@@ -119,11 +144,12 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
         } else {
             line = f_JoinPlain({std::to_string(messageId), ";", caption, "|", place, "|", valueText}, false);
         }
-        add_once(AutomatCheckList, line);
+        add_once(AutomatCheckList, std::move(line));
         return;
     }
 
-    std::string message = f_FillCheckMessage(f_MeldText(messageId), parameters);
+    std::string message = f_MeldText(messageId);
+    fill_check_message(message, parameters);
     if (message.empty()) message = caption;
     std::string line;
     std::string engineM, engineX;
@@ -137,13 +163,29 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
         engineX = trimmed(f_FillCheckMessage(f_MeldText(explanationId), !blank(entered) ? entered : parameters));
         line = place + ": " + engineM + ";" + engineX;
     } else {
-        line = std::to_string(code) + ";;00;" + icon_of_kind(findingKind) + ";;;";
-        line += place + ":;" + message + ";;;" + note + ";";
-        line += std::to_string(page) + ";" + std::to_string(element) + ";" + std::to_string(engineKey) + ";" +
-                std::to_string(element2) + ";" + f_CheckRecordIdentity(record) + ";" + value_field(valueText) + ";" +
-                std::to_string(findingKind) + ";" + std::to_string(explanationId) + ";" + caption + ";";
+        // One string, grown in place: the fields as the header lists them.
+        line.reserve(96 + place.size() + message.size() + note.size() + valueText.size() + caption.size());
+        append_number(line, code);
+        for (const std::string_view part : std::initializer_list<std::string_view>{
+                 ";;00;", icon_of_kind(findingKind), ";;;", place, ":;", message, ";;;", note, ";"})
+            line += part;
+        for (const std::int64_t n : {std::int64_t{page}, std::int64_t{element}, std::int64_t{engineKey},
+                                     std::int64_t{element2}}) {
+            append_number(line, n);
+            line += ';';
+        }
+        line += f_CheckRecordIdentity(record);
+        line += ';';
+        append_value_field(line, valueText);
+        line += ';';
+        append_number(line, findingKind);
+        line += ';';
+        append_number(line, explanationId);
+        line += ';';
+        line += caption;
+        line += ';';
     }
-    add_once(CheckList, line);
+    add_once(CheckList, std::move(line));
 
     if (findingKind == 2) {
         ++WarningCount;
@@ -170,7 +212,7 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
             automat = std::to_string(messageId) + ";" + place + " " + message + " " + valueText + " - " +
                       f_MeldText(explanationId);
         }
-        add_once(AutomatCheckList, automat);
+        add_once(AutomatCheckList, std::move(automat));
     }
 }
 

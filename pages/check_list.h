@@ -14,6 +14,7 @@
 // 3 error.
 #include "core/base/arr.h"
 #include "core/values/value_records.h"
+#include "exchange/exchange_service.h"
 #include "pages/pages_service.h"
 
 #include <cstdint>
@@ -61,6 +62,13 @@ inline bool& CheckWarningsFound = vx::gCheck.CheckWarningsFound;
 inline TAuswahlCode& CheckShowErrors = vx::gCheck.CheckShowErrors;
 inline TAuswahlCode& CheckShowWarnings = vx::gCheck.CheckShowWarnings;
 inline TAuswahl& CheckPageSelection = vx::gCheck.CheckPageSelection;
+
+// Whether a check of this code that passed or failed leaves a line: a passed
+// check never does, and an automation run keeps only the errors.
+inline bool f_CheckLeavesLine(std::int32_t code, bool passed)
+{
+    return !passed && !(AutomatRunning && code != kCheckError);
+}
 
 // Records one finding; passed = true records nothing. Empty place: the
 // caption of the page. The engine key is the number of the check's key in

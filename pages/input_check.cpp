@@ -41,8 +41,8 @@ constexpr int kCaptionFlueOutlet = 2017; // "flue outlet" of the heat generator
 
 void check_site()
 {
-    P_AddCheck(kCheckError, !f_IsUndefined(CommonData0.HGeo.Value), "", text(981), 50636, "", "", 31,
-               &CommonData0.HGeo, -1, engine_key(1), -1);
+    add_check(kCheckError, !f_IsUndefined(CommonData0.HGeo.Value), "", text(981), 50636, "", "", 31,
+              &CommonData0.HGeo, -1, engine_key(1), -1);
 }
 
 // The admissible-range findings of the engine output: lower bound 60370,
@@ -55,14 +55,14 @@ std::string bound_text(const TZahl& value, double x)
     return f_FmtValueRecUnit(b);
 }
 
-void check_range(const TZahl& value, const std::string& place, std::int32_t caption, std::uint8_t page,
+void check_range(const TZahl& value, const TFindingText& place, std::int32_t caption, std::uint8_t page,
                  std::int32_t element, std::int32_t key, double low, double high)
 {
     auto bound = [&](double x) { return bound_text(value, x); };
-    P_AddCheck(kCheckError, !lt(value.Value, low), place, text(caption), 60370, bound(low), "", page, &value, element,
-               key, -1);
-    P_AddCheck(kCheckError, !gt(value.Value, high), place, text(caption), 60380, bound(high), "", page, &value,
-               element, key, -1);
+    add_check(kCheckError, !lt(value.Value, low), place, text(caption), 60370, bound(low), "", page, &value, element,
+              key, -1);
+    add_check(kCheckError, !gt(value.Value, high), place, text(caption), 60380, bound(high), "", page, &value,
+              element, key, -1);
 }
 
 // What the checks of one heat generator share.
@@ -70,7 +70,7 @@ struct THeaterCheck {
     int V;
     TWerzE& W;
     std::int32_t Element;  // the element number of its letter on the pages
-    std::string Title;     // its section title in the findings
+    TFindingText Title;   // its section title in the findings
     bool Automat;          // an automation run
     bool OpenFire;         // an open fireplace
     std::int32_t Category; // its category as the check began
@@ -84,16 +84,16 @@ void check_heater_kind(const THeaterCheck& c)
     TWerzE& w = c.W;
     const int v = c.V;
     const std::int32_t element = c.Element;
-    const std::string& title = c.Title;
+    const TFindingText& title = c.Title;
     if (c.OpenFire && f_WerzCount() == 1)
-        P_AddCheck(kCheckError, f_SingleWerzAsMFB(), text(1392), text(1870), 50668, "", "", 35,
-                   &CommonData3.BerEfbAlsEfb, element, engine_key(2), -1);
+        add_check(kCheckError, f_SingleWerzAsMFB(), text(1392), text(1870), 50668, "", "", 35,
+                  &CommonData3.BerEfbAlsEfb, element, engine_key(2), -1);
     else if (c.OpenFire)
-        P_AddCheck(kCheckError, !f_IsMFBCalc(), title, text(1300), 50670, "", "", 61, &w.KategorieVorwahl,
-                   element, engine_key(3), -1);
+        add_check(kCheckError, !f_IsMFBCalc(), title, text(1300), 50670, "", "", 61, &w.KategorieVorwahl,
+                  element, engine_key(3), -1);
     else if (!(f_WerzIsGrundofen(v) && f_TrolGOAActive())) // module A designs it: no catalogue type
-        P_AddCheck(kCheckError, w.Typ.Code > 0, title, text(2420), 50930, "", "", 61, &w.Typ, element,
-                   engine_key(4), -1);
+        add_check(kCheckError, w.Typ.Code > 0, title, text(2420), 50930, "", "", 61, &w.Typ, element,
+                  engine_key(4), -1);
 }
 
 // The fire opening of an open fireplace.
@@ -101,13 +101,13 @@ void check_fire_opening(const THeaterCheck& c)
 {
     TWerzE& w = c.W;
     const std::int32_t element = c.Element;
-    const std::string& title = c.Title;
-    P_AddCheck(kCheckError, !le(w.OKBoA.Value, 0), title, text(1889), 50672, "", "", 63, &w.OKBoA, element,
-               engine_key(5), -1);
-    P_AddCheck(kCheckError, !(w.OKSeiten.Code != 1 && le(w.OKBoB.Value, 0)), title, text(1894), 50674, "", "",
-               63, &w.OKBoB, element, engine_key(6), -1);
-    P_AddCheck(kCheckError, !le(w.OKOeH.Value, 0), title, text(1891), 50676, "", "", 63, &w.OKOeH, element,
-               engine_key(7), -1);
+    const TFindingText& title = c.Title;
+    add_check(kCheckError, !le(w.OKBoA.Value, 0), title, text(1889), 50672, "", "", 63, &w.OKBoA, element,
+              engine_key(5), -1);
+    add_check(kCheckError, !(w.OKSeiten.Code != 1 && le(w.OKBoB.Value, 0)), title, text(1894), 50674, "", "",
+              63, &w.OKBoB, element, engine_key(6), -1);
+    add_check(kCheckError, !le(w.OKOeH.Value, 0), title, text(1891), 50676, "", "", 63, &w.OKOeH, element,
+              engine_key(7), -1);
 }
 
 // The heat output and input of load l, and in a job engine their
@@ -117,20 +117,20 @@ void check_outputs(const THeaterCheck& c, int l)
     TWerzE& w = c.W;
     const int v = c.V;
     const std::int32_t element = c.Element;
-    const std::string& title = c.Title;
+    const TFindingText& title = c.Title;
     const int s = l == 2 ? 1 : -1;
     const bool byQN = f_WerzSizedByQN(v), byQF = f_WerzSizedByQF(v);
     // No appliance has a heat output or input of 0 or below: an
     // automation run is refused with the same finding.
     if (byQN && c.Category > 0)
-        P_AddCheck(kCheckError, !le(w.QN[l].Value, 0), title, text(1748), 50600, "", "", 63, &w.QN[l],
-                   element, engine_key(8 * s), -1);
+        add_check(kCheckError, !le(w.QN[l].Value, 0), title, text(1748), 50600, "", "", 63, &w.QN[l],
+                  element, engine_key(8 * s), -1);
     if (byQF)
-        P_AddCheck(kCheckError, !le(w.QF[l].Value, 0), title, text(852), 50602, "", "", 63, &w.QF[l],
-                   element, engine_key(9 * s), -1);
+        add_check(kCheckError, !le(w.QF[l].Value, 0), title, text(852), 50602, "", "", 63, &w.QF[l],
+                  element, engine_key(9 * s), -1);
     if (EDaten.KonzepE.LageVerlauf.Code == 4 && byQN && !c.Automat)
-        P_AddCheck(kCheckWarning, !gt(w.QN[l].Value, 28), title, text(1748), 50598, "", "", 63, &w.QN[l],
-                   element, -1, -1);
+        add_check(kCheckWarning, !gt(w.QN[l].Value, 28), title, text(1748), 50598, "", "", 63, &w.QN[l],
+                  element, -1, -1);
     if (JobEngineMode) {
         if (byQN && c.Category > 0)
             check_range(w.QN[l], title, 1748, 63, element, 10 * s, f_HeaterQNAdmMin(v, l),
@@ -151,21 +151,21 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
     TWerzE& w = c.W;
     const int v = c.V;
     const std::int32_t element = c.Element;
-    const std::string& title = c.Title;
+    const TFindingText& title = c.Title;
     const int s = l == 2 ? 1 : -1;
     const std::int32_t fuel = w.Brennstoff.Code;
     if (fuel != 101 && fuel != 102)
-        P_AddCheck(kCheckError, !le(w.Co2W[l].Value, 0), title, text(546), 50606, "", "", 63, &w.Co2W[l],
-                   element, engine_key(13 * s), -1);
-    P_AddCheck(kCheckError, !le(w.mW[l].Value, 0), title, text(49), 50608, "", "", 63, &w.mW[l], element,
-               engine_key(14 * s), -1);
-    P_AddCheck(kCheckError, !le(w.TW[l].Value, 273), title, text(63), 50610, "", "", 63, &w.TW[l], element,
-               engine_key(15 * s), -1);
+        add_check(kCheckError, !le(w.Co2W[l].Value, 0), title, text(546), 50606, "", "", 63, &w.Co2W[l],
+                  element, engine_key(13 * s), -1);
+    add_check(kCheckError, !le(w.mW[l].Value, 0), title, text(49), 50608, "", "", 63, &w.mW[l], element,
+              engine_key(14 * s), -1);
+    add_check(kCheckError, !le(w.TW[l].Value, 273), title, text(63), 50610, "", "", 63, &w.TW[l], element,
+              engine_key(15 * s), -1);
     if (!c.Automat && c.Category > 0 && f_WKatPlain(c.Category) && w.MitGeblaese.Code != 2) {
-        P_AddCheck(kCheckError, !(std::fabs(w.PW[l].Value) < 1e-9), title, text(1796), 50622, "", "", 63,
-                   &w.PWX[l], element, engine_key(16 * s), -1);
-        P_AddCheck(kCheckError, !lt(w.PW[l].Value, 0), title, text(1569), 50624, "", "", 63, &w.PWX[l],
-                   element, engine_key(17 * s), -1);
+        add_check(kCheckError, !(std::fabs(w.PW[l].Value) < 1e-9), title, text(1796), 50622, "", "", 63,
+                  &w.PWX[l], element, engine_key(16 * s), -1);
+        add_check(kCheckError, !lt(w.PW[l].Value, 0), title, text(1569), 50624, "", "", 63, &w.PWX[l],
+                  element, engine_key(17 * s), -1);
     }
     if (JobEngineMode && c.Category != 100) {
         if (CommonData1.AlterCo2O2.Code == 1)
@@ -180,10 +180,10 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
         } else {
             const TZahl& vw = w.VW[l];
             const std::string cap = text(32) + " - " + text(1787);
-            P_AddCheck(kCheckError, !lt(vw.Value, f_HeaterVolumeFlowAdmMin(v, l)), title, cap, 60370,
-                       bound_text(vw, f_HeaterVolumeFlowAdmMin(v, l)), "", 63, &vw, element, 21 * s, -1);
-            P_AddCheck(kCheckError, !gt(vw.Value, f_HeaterVolumeFlowAdmMax(v, l)), title, cap, 60380,
-                       bound_text(vw, f_HeaterVolumeFlowAdmMax(v, l)), "", 63, &vw, element, 21 * s, -1);
+            add_check(kCheckError, !lt(vw.Value, f_HeaterVolumeFlowAdmMin(v, l)), title, cap, 60370,
+                      bound_text(vw, f_HeaterVolumeFlowAdmMin(v, l)), "", 63, &vw, element, 21 * s, -1);
+            add_check(kCheckError, !gt(vw.Value, f_HeaterVolumeFlowAdmMax(v, l)), title, cap, 60380,
+                      bound_text(vw, f_HeaterVolumeFlowAdmMax(v, l)), "", 63, &vw, element, 21 * s, -1);
         }
         check_range(w.TW[l], title, 63, 63, element, 22 * s, f_HeaterTWAdmMin(v, l), f_HeaterTWAdmMax(v, l));
     }
@@ -195,7 +195,7 @@ void check_outlet_cross_section(const THeaterCheck& c)
 {
     TWerzE& w = c.W;
     const std::int32_t element = c.Element;
-    const std::string& title = c.Title;
+    const TFindingText& title = c.Title;
     for (int q = 1; q <= 2; ++q) {
         TQuerschnittE& qs = w.QS[q];
         const std::int32_t shape = f_ShapeCode(qs.QForm.Code);
@@ -207,10 +207,10 @@ void check_outlet_cross_section(const THeaterCheck& c)
     }
     // The finding names the flue outlet, the field the message is about.
     const std::string cap = text(kCaptionFlueOutlet);
-    P_AddCheck(kCheckError, !le(w.QS[1].QX.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QX, element,
-               engine_key(25), -1);
-    P_AddCheck(kCheckError, !le(w.QS[1].QY.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QY, element,
-               engine_key(26), -1);
+    add_check(kCheckError, !le(w.QS[1].QX.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QX, element,
+              engine_key(25), -1);
+    add_check(kCheckError, !le(w.QS[1].QY.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QY, element,
+              engine_key(26), -1);
 }
 
 // The combustion-air inlet of a room-sealed installation.
@@ -218,31 +218,31 @@ void check_air_inlet(const THeaterCheck& c)
 {
     TWerzE& w = c.W;
     const std::int32_t element = c.Element;
-    const std::string& title = c.Title;
+    const TFindingText& title = c.Title;
     const std::int32_t roomSealed = (!c.Automat || JobEngineMode) ? kCheckError : kCheckWarning;
     const std::int32_t outletShape = f_ShapeCode(w.QS[1].QForm.Code);
     const bool twoSides = outletShape == 2 || outletShape == 4 || outletShape == 5;
     if (EDaten.KonzepE.Luftversorgung.Code == 2) {
-        P_AddCheck(roomSealed, w.WLAVorh.Code == 2, title, text(1517), 50632, "", "", 68, &w.WLAVorh, element, -1,
-                   -1);
+        add_check(roomSealed, w.WLAVorh.Code == 2, title, text(1517), 50632, "", "", 68, &w.WLAVorh, element, -1,
+                  -1);
         if (w.WLAVorh.Code == 2) {
-            P_AddCheck(roomSealed, !le(w.QS[2].QX.Value, 0.01), title, text(1517), 50634, "", "", 68, &w.QS[2].QX,
-                       element, -1, -1);
+            add_check(roomSealed, !le(w.QS[2].QX.Value, 0.01), title, text(1517), 50634, "", "", 68, &w.QS[2].QX,
+                      element, -1, -1);
             if (twoSides)
-                P_AddCheck(roomSealed, !le(w.QS[2].QY.Value, 0.01), title, text(1517), 50634, "", "", 68,
-                           &w.QS[2].QY, element, -1, -1);
+                add_check(roomSealed, !le(w.QS[2].QY.Value, 0.01), title, text(1517), 50634, "", "", 68,
+                          &w.QS[2].QY, element, -1, -1);
         }
     }
     if (f_TessmarApplicable() && (w.KategorieVorwahl.Code / 10) % 10 == 5 && w.WLALage.Code != 2)
-        P_AddCheck(kCheckError, false, title, text(1517), 60294, "", "", 68, &w.WLALage, element, -1, -1);
+        add_check(kCheckError, false, title, text(1517), 60294, "", "", 68, &w.WLALage, element, -1, -1);
     if (w.WLAVorh.Code == 2 && w.WLALage.Code == 1) {
         auto inlet_smaller = [&](TZahl TQuerschnittE::*side) {
             const TZahl& outlet = w.QS[1].*side;
             const TZahl& inlet = w.QS[2].*side;
             const bool fails = !(outlet.Value < inlet.Value + 0.01 - 1e-9);
-            P_AddCheck(roomSealed, !fails, title, text(1517), 50634,
-                       f_FmtValueRecUnit(inlet) + " < " + f_FmtValueRecUnit(outlet), "", 68, &inlet, element, -1,
-                       -1);
+            add_check(roomSealed, !fails, title, text(1517), 50634,
+                      f_FmtValueRecUnit(inlet) + " < " + f_FmtValueRecUnit(outlet), "", 68, &inlet, element, -1,
+                      -1);
         };
         inlet_smaller(&TQuerschnittE::QX);
         if (twoSides) inlet_smaller(&TQuerschnittE::QY);
@@ -255,18 +255,18 @@ void check_load_order(const THeaterCheck& c)
     TWerzE& w = c.W;
     const int v = c.V;
     const std::int32_t element = c.Element;
-    const std::string& title = c.Title;
+    const TFindingText& title = c.Title;
     const std::int32_t code = JobEngineMode ? kCheckError : kCheckWarning;
     if (f_WerzSizedByQN(v) && !c.Automat)
-        P_AddCheck(code, !lt(w.QN[2].Value, w.QN[1].Value), title, text(1748), 50640, "", "", 63, &w.QN[2],
-                   element, -1, -1);
+        add_check(code, !lt(w.QN[2].Value, w.QN[1].Value), title, text(1748), 50640, "", "", 63, &w.QN[2],
+                  element, -1, -1);
     if (f_WerzSizedByQF(v) && !c.Automat)
-        P_AddCheck(code, !lt(w.QF[2].Value, w.QF[1].Value), title, text(852), 50642, "", "", 63, &w.QF[2],
-                   element, -1, -1);
-    P_AddCheck(code, !lt(w.mW[2].Value, w.mW[1].Value), title, text(49), 50648, "", "", 63, &w.mW[2], element,
-               -1, -1);
-    P_AddCheck(code, !lt(w.TW[2].Value, w.TW[1].Value), title, text(63), 50650, "", "", 63, &w.TW[2], element,
-               -1, -1);
+        add_check(code, !lt(w.QF[2].Value, w.QF[1].Value), title, text(852), 50642, "", "", 63, &w.QF[2],
+                  element, -1, -1);
+    add_check(code, !lt(w.mW[2].Value, w.mW[1].Value), title, text(49), 50648, "", "", 63, &w.mW[2], element,
+              -1, -1);
+    add_check(code, !lt(w.TW[2].Value, w.TW[1].Value), title, text(63), 50650, "", "", 63, &w.TW[2], element,
+              -1, -1);
 }
 
 // The flue-gas heat exchanger behind the appliance: its limits and its
@@ -278,27 +278,27 @@ void check_heat_exchanger(const THeaterCheck& c)
     const std::int32_t element = c.Element;
     TWT& x = EDaten.WTE[v];
     if (x.Vorh.Code == 2) {
-        const std::string xTitle = f_WTSectionTitle(EDaten.E2B.WerzES[v].Text, 0, "");
+        const TFindingText xTitle([v] { return f_WTSectionTitle(EDaten.E2B.WerzES[v].Text, 0, ""); });
         if (!c.Automat && f_WTHasMakerType(v)) {
             for (int l = 2; l >= c.FirstLoad; --l) {
                 if (f_WerzSizedByQN(v))
-                    P_AddCheck(kCheckError, !gt(w.QN[l].Value, x.QNGrenz[2].Value), xTitle, text(1748), 50690,
-                               f_FmtValueRecUnit(x.QNGrenz[2]), "", 74, &x.Typ, element, -1, -1);
-                P_AddCheck(kCheckError, !(x.T1Grenz[2].Value > 273 && gt(w.TW[l].Value, x.T1Grenz[2].Value)),
-                           xTitle, text(63), 50692, f_FmtValueRecUnit(x.T1Grenz[2]), "", 74, &x.T1[l], element, -1,
-                           -1);
-                P_AddCheck(kCheckWarning, !(x.T1Grenz[1].Value > 273 && lt(w.TW[l].Value, x.T1Grenz[1].Value)),
-                           xTitle, text(63), 50694, f_FmtValueRecUnit(x.T1Grenz[1]), "", 74, &x.T1[l], element, -1,
-                           -1);
-                P_AddCheck(kCheckError, !(x.T2[l].Value > w.TW[l].Value - 1e-9), xTitle, text(63), 50696, "", "",
-                           74, &x.T2[l], element, -1, -1);
+                    add_check(kCheckError, !gt(w.QN[l].Value, x.QNGrenz[2].Value), xTitle, text(1748), 50690,
+                              f_FmtValueRecUnit(x.QNGrenz[2]), "", 74, &x.Typ, element, -1, -1);
+                add_check(kCheckError, !(x.T1Grenz[2].Value > 273 && gt(w.TW[l].Value, x.T1Grenz[2].Value)),
+                          xTitle, text(63), 50692, f_FmtValueRecUnit(x.T1Grenz[2]), "", 74, &x.T1[l], element, -1,
+                          -1);
+                add_check(kCheckWarning, !(x.T1Grenz[1].Value > 273 && lt(w.TW[l].Value, x.T1Grenz[1].Value)),
+                          xTitle, text(63), 50694, f_FmtValueRecUnit(x.T1Grenz[1]), "", 74, &x.T1[l], element, -1,
+                          -1);
+                add_check(kCheckError, !(x.T2[l].Value > w.TW[l].Value - 1e-9), xTitle, text(63), 50696, "", "",
+                          74, &x.T2[l], element, -1, -1);
             }
         }
         const std::string cap = f_WerzCaptionByKind(v);
-        P_AddCheck(kCheckError, !le(x.QS[1].QX.Value, 0.01), xTitle, cap, 50698, "", "", 74, &x.QS[1].QX, element,
-                   -1, -1);
-        P_AddCheck(kCheckError, !le(x.QS[1].QY.Value, 0.01), xTitle, cap, 50698, "", "", 74, &x.QS[1].QY, element,
-                   -1, -1);
+        add_check(kCheckError, !le(x.QS[1].QX.Value, 0.01), xTitle, cap, 50698, "", "", 74, &x.QS[1].QX, element,
+                  -1, -1);
+        add_check(kCheckError, !le(x.QS[1].QY.Value, 0.01), xTitle, cap, 50698, "", "", 74, &x.QS[1].QY, element,
+                  -1, -1);
     }
 }
 
@@ -308,7 +308,7 @@ void check_heater(int v)
     THeaterCheck c{.V = v,
                    .W = w,
                    .Element = first_letter_digit(EDaten.E2B.WerzES[v]),
-                   .Title = f_WerzSectionTitle(EDaten.E2B.WerzES[v].Text, 0, ""),
+                   .Title = TFindingText([v] { return f_WerzSectionTitle(EDaten.E2B.WerzES[v].Text, 0, ""); }),
                    .Automat = AutomatRunning != 0,
                    .OpenFire = f_WerzIsOpenFireplace(v),
                    .Category = w.Kategorie.Code,
@@ -348,14 +348,14 @@ void check_installation()
     for (int s = 1, strands = f_StrandCount(); s <= strands; ++s) {
         const std::int32_t n = f_StrandWerzCount(s);
         total += n;
-        P_AddCheck(kCheckError, n >= 1, "", text(242), kStrandWithoutHeater, std::to_string(s), "", kConceptPage,
-                   &k.AnzWiE[s], -1, -1, -1);
+        add_check(kCheckError, n >= 1, "", text(242), kStrandWithoutHeater, std::to_string(s), "", kConceptPage,
+                  &k.AnzWiE[s], -1, -1, -1);
     }
-    P_AddCheck(kCheckError, total <= kMaxHeaters, "", text(242), kTooManyHeaters, std::to_string(total), "",
-               kConceptPage, &k.xAnzE, -1, -1, -1);
+    add_check(kCheckError, total <= kMaxHeaters, "", text(242), kTooManyHeaters, std::to_string(total), "",
+              kConceptPage, &k.xAnzE, -1, -1, -1);
     for (int w = 1, n = std::min(total, kMaxHeaters); w <= n; ++w)
-        P_AddCheck(kCheckError, f_WerzIsConnected(w), "", text(2644), kHeaterNotConnected, std::to_string(w), "",
-                   kHeaterPage, &EDaten.WerzIstAngeschlossen[w], w, -1, -1);
+        add_check(kCheckError, f_WerzIsConnected(w), "", text(2644), kHeaterNotConnected, std::to_string(w), "",
+                  kHeaterPage, &EDaten.WerzIstAngeschlossen[w], w, -1, -1);
 }
 
 } // namespace

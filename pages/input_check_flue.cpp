@@ -61,7 +61,7 @@ void normalise_layer(TSchichtE& s)
 }
 
 // Wall of section k of product item a: layered or single shell, roughness.
-void check_wall(int a, int k, std::uint8_t page, const std::string& place, std::int32_t element)
+void check_wall(int a, int k, std::uint8_t page, const TFindingText& place, std::int32_t element)
 {
     TAKManE& p = EDaten.AKManE[a];
     if (p.MArt[k].Code == 1) {
@@ -70,31 +70,31 @@ void check_wall(int a, int k, std::uint8_t page, const std::string& place, std::
             normalise_layer(p.Schicht(k, w));
             if (p.Schicht(k, w).Mat.Code >= 0) any = true;
         }
-        P_AddCheck(kCheckError, any, place, text(1555), 50840, "", "", page, &p.Schicht(k, 1).Mat, element, -1, -1);
+        add_check(kCheckError, any, place, text(1555), 50840, "", "", page, &p.Schicht(k, 1).Mat, element, -1, -1);
         P_AKManUpdateLayerLambdas(a, k, false);
         for (int w = 1; w <= 6; ++w) {
             TSchichtE& s = p.Schicht(k, w);
             if (s.Mat.Code < 0) continue;
-            P_AddCheck(kCheckError, !le(s.Dicke.Value, 0), place, text(616), 50828, "", "", page, &s.Dicke, element,
-                       -1, -1);
-            P_AddCheck(kCheckError, !le(s.Wlz.Value, 0), place, text(2581), 50830, "", "", page, &s.Wlz, element,
-                       -1, -1);
+            add_check(kCheckError, !le(s.Dicke.Value, 0), place, text(616), 50828, "", "", page, &s.Dicke, element,
+                      -1, -1);
+            add_check(kCheckError, !le(s.Wlz.Value, 0), place, text(2581), 50830, "", "", page, &s.Wlz, element,
+                      -1, -1);
         }
     } else if (p.MArt[k].Code == 2) {
-        P_AddCheck(kCheckError, p.Mantel[k].Bez.Code > 0, place, text(2608), 50842, "", "", page, &p.Mantel[k].Bez,
-                   element, -1, -1);
-        P_AddCheck(kCheckError, !le(p.Mantel[k].Dicke.Value, 0), place, text(616), 50844, "", "", page,
-                   &p.Mantel[k].Dicke, element, -1, -1);
-        P_AddCheck(kCheckError, p.Schicht(k, 1).Mat.Code >= 0, place, text(1555), 50846, "", "", page,
-                   &p.Schicht(k, 1).Mat, element, -1, -1);
+        add_check(kCheckError, p.Mantel[k].Bez.Code > 0, place, text(2608), 50842, "", "", page, &p.Mantel[k].Bez,
+                  element, -1, -1);
+        add_check(kCheckError, !le(p.Mantel[k].Dicke.Value, 0), place, text(616), 50844, "", "", page,
+                  &p.Mantel[k].Dicke, element, -1, -1);
+        add_check(kCheckError, p.Schicht(k, 1).Mat.Code >= 0, place, text(1555), 50846, "", "", page,
+                  &p.Schicht(k, 1).Mat, element, -1, -1);
     }
     if (p.MArt[k].Code == 1 || p.MArt[k].Code == 2)
-        P_AddCheck(kCheckError, !le(p.IWRauh[k].Value, 0), place, text(2028), 50838, "", "", page, &p.IWRauh[k],
-                   element, -1, -1);
+        add_check(kCheckError, !le(p.IWRauh[k].Value, 0), place, text(2028), 50838, "", "", page, &p.IWRauh[k],
+                  element, -1, -1);
 }
 
 // Annular gap of a shaft with inner pipe; warningMin: 50808 is a warning.
-void check_annular_gap(int a, std::uint8_t page, const std::string& place, std::int32_t element, std::int32_t key,
+void check_annular_gap(int a, std::uint8_t page, const TFindingText& place, std::int32_t element, std::int32_t key,
                        bool warningMin)
 {
     if (!(f_AKManTwoSections(a) && f_AKManIsShaftWithPipe(a))) return;
@@ -104,24 +104,24 @@ void check_annular_gap(int a, std::uint8_t page, const std::string& place, std::
     const double m = f_AKManMinAnnularGap(a);
     if (m > 0 && m < 0.002) {
         const bool digit678 = f_AKManDigitIs678(a, o);
-        P_AddCheck(kCheckError, !lt(d, m), place, text(2020), digit678 ? 50804 : 50802, "", "", page, &p.QS[o].QX,
-                   element, digit678 ? key : engine_key(key), -1);
+        add_check(kCheckError, !lt(d, m), place, text(2020), digit678 ? 50804 : 50802, "", "", page, &p.QS[o].QX,
+                  element, digit678 ? key : engine_key(key), -1);
     } else if (m >= 0.002 && (f_AnlagenNormOn() || f_AnlagenNormOnAlt() || f_EditionWosk())) {
         TZahl gap = p.QS[o].QX;
         gap.Value = m;
-        P_AddCheck(warningMin ? kCheckWarning : kCheckError, !lt(d, m), place, text(2020), 50808,
-                   f_FmtValueRecUnit(gap), "", page, &p.QS[o].QX, element, engine_key(key), -1);
+        add_check(warningMin ? kCheckWarning : kCheckError, !lt(d, m), place, text(2020), 50808,
+                  f_FmtValueRecUnit(gap), "", page, &p.QS[o].QX, element, engine_key(key), -1);
     }
 }
 
-void check_fittings(Arr<TWidE, 1, 9>& wid, std::uint8_t page, const std::string& place, std::int32_t element)
+void check_fittings(Arr<TWidE, 1, 9>& wid, std::uint8_t page, const TFindingText& place, std::int32_t element)
 {
     for (int w = 1; w <= 9; ++w) {
         if (wid[w].Anz.Code < 0 || wid[w].Art.Code < 0) continue;
-        P_AddCheck(kCheckError, !f_IsUndefined(wid[w].Win.Value), place, text(2456), 50700, "", "", page,
-                   &wid[w].Win, element, -1, -1);
-        P_AddCheck(kCheckError, !f_IsUndefined(wid[w].Zeta.Value), place, text(2695), 50700, "", "", page,
-                   &wid[w].Zeta, element, -1, -1);
+        add_check(kCheckError, !f_IsUndefined(wid[w].Win.Value), place, text(2456), 50700, "", "", page,
+                  &wid[w].Win, element, -1, -1);
+        add_check(kCheckError, !f_IsUndefined(wid[w].Zeta.Value), place, text(2695), 50700, "", "", page,
+                  &wid[w].Zeta, element, -1, -1);
     }
 }
 
@@ -138,8 +138,8 @@ void check_rooms()
         const std::int32_t message = f_IsLuftversorgung2() ? 50852 : 50850;
         for (int u = 1; u <= n; ++u) {
             const int v = n - u + 1;
-            P_AddCheck(kCheckError, f_RaumHasZulDevice(v, 1) || f_RaumHasAblDevice(v, 1), text(283), text(2035),
-                       message, "", "", 50, &EDaten.LvbE[v].RaumE[1].RZulArtE, u, -1, -1);
+            add_check(kCheckError, f_RaumHasZulDevice(v, 1) || f_RaumHasAblDevice(v, 1), text(283), text(2035),
+                      message, "", "", 50, &EDaten.LvbE[v].RaumE[1].RZulArtE, u, -1, -1);
         }
     }
     for (int u = 1; u <= n; ++u) {
@@ -154,8 +154,8 @@ void check_rooms()
         // The sum, the category and the finding all belong to the room's
         // own network v (rooms are stored in reverse order).
         if (EDaten.LvbE[v].LvbKategorie.Code != 2 && sum > 50 + 1e-9) {
-            P_AddCheck(kCheckError, false, text(283), text(283), 60140, f_FmtValueUnit(vx::qPower, 1, 50), "", 50,
-                       &EDaten.LvbE[v].LvbKategorie, u, -1, -1);
+            add_check(kCheckError, false, text(283), text(283), 60140, f_FmtValueUnit(vx::qPower, 1, 50), "", 50,
+                      &EDaten.LvbE[v].LvbKategorie, u, -1, -1);
         }
     }
 }
@@ -235,12 +235,12 @@ void open_sizing_page(int a, std::uint8_t page)
 // Pressure class under positive pressure: a catalogue product (maker and
 // type) must be tight enough; a product typed by hand with a negative-
 // pressure class is taken as tight for positive pressure, with a notice.
-void check_pressure_class(TAKManE& p, int a, const std::string& place, std::int32_t element, std::int32_t message,
+void check_pressure_class(TAKManE& p, int a, const TFindingText& place, std::int32_t element, std::int32_t message,
                           std::uint8_t page, std::int32_t key)
 {
     if (f_AKManHasMakerType(a)) {
-        P_AddCheck(kCheckError, pressure_class_ok(p.NPH.Code), place, text(2732), message, "", "", page, &p.NPH,
-                   element, key, -1);
+        add_check(kCheckError, pressure_class_ok(p.NPH.Code), place, text(2732), message, "", "", page, &p.NPH,
+                  element, key, -1);
     } else if (p.NPH.Code % 100 == 10 || p.NPH.Code % 100 == 11) {
         p.NPH.Code = 20;
         P_AddHinweis(92460, {notice_list::General}, {}, false, 0);
@@ -253,33 +253,33 @@ void check_connecting_products()
         const int a = v + 33;
         TAKManE& p = EDaten.AKManE[a];
         const std::int32_t element = first_letter_digit(EDaten.E2B.VManES[v]);
-        const std::string place = f_VerSectionTitle(EDaten.E2B.VManES[v].Text, 0, "");
+        const TFindingText place([v] { return f_VerSectionTitle(EDaten.E2B.VManES[v].Text, 0, ""); });
         if (f_AllWerzC10BW()) c10_connecting_defaults(v);
         open_sizing_page(a, 87);
         const int f = f_AKManFlueSection(a);
         const int o = f_AKManOuterSection(a);
         for (int k = f; k <= o; ++k)
-            P_AddCheck(kCheckError, !le(p.QS[k].QX.Value, 0.01), place, text(2020), 50800, "", "", 87, &p.QS[k].QX,
-                       element, engine_key(36), -1);
+            add_check(kCheckError, !le(p.QS[k].QX.Value, 0.01), place, text(2020), 50800, "", "", 87, &p.QS[k].QX,
+                      element, engine_key(36), -1);
         check_annular_gap(a, 87, place, element, 37, false);
         std::string gapLetters;
         P_VManAirGapLetters(v, gapLetters);
         if (!gapLetters.empty())
-            P_AddCheck(kCheckError, !le(p.QS[2].QX.Value, 0.01), place, text(2020), 50800, "", "", 87, &p.QS[2].QX,
-                       element, engine_key(36), -1);
+            add_check(kCheckError, !le(p.QS[2].QX.Value, 0.01), place, text(2020), 50800, "", "", 87, &p.QS[2].QX,
+                      element, engine_key(36), -1);
         if (JobEngineMode && !automat() && f_PositivePressureOperation())
             check_pressure_class(p, a, place, element, 50824, 90, 38);
         for (int k = f; k <= o; ++k) check_wall(a, k, k == 1 ? 91 : 92, place, element);
     }
 }
 
-void check_geometry_basics(TAKGeoE& g, std::uint8_t page, const std::string& place, std::int32_t element,
+void check_geometry_basics(TAKGeoE& g, std::uint8_t page, const TFindingText& place, std::int32_t element,
                            std::int32_t keyL, std::int32_t keyH)
 {
-    P_AddCheck(kCheckError, !le(g.L.Value, 0), place, text(998), 50810, "", "", page, &g.L, element,
-               engine_key(keyL), -1);
-    P_AddCheck(kCheckError, !gt(std::fabs(g.H.Value), g.L.Value), place, text(2668), 50814, "", "", page, &g.HX,
-               element, engine_key(keyH), -1);
+    add_check(kCheckError, !le(g.L.Value, 0), place, text(998), 50810, "", "", page, &g.L, element,
+              engine_key(keyL), -1);
+    add_check(kCheckError, !gt(std::fabs(g.H.Value), g.L.Value), place, text(2668), 50814, "", "", page, &g.HX,
+              element, engine_key(keyH), -1);
 }
 
 void check_connecting_geometry()
@@ -289,22 +289,22 @@ void check_connecting_geometry()
         P_AKGeoDefaultLength(v + 33);
         TAKGeoE& g = EDaten.AKGeoE[v + 33];
         const std::int32_t element = first_letter_digit(EDaten.E2B.VGeoES[v]);
-        const std::string place = f_VerSectionTitle(EDaten.E2B.VGeoES[v].Text, 0, "");
+        const TFindingText place([v] { return f_VerSectionTitle(EDaten.E2B.VGeoES[v].Text, 0, ""); });
         check_geometry_basics(g, 95, place, element, 39, 40);
         for (int j = 1; j <= 3; ++j)
-            P_AddCheck(kCheckError, !lt(g.LenFKW[j].Value, 0), place, text(1418 + j), 60370, "0", "", 99,
-                       &g.LenFKW[j], element, 40 + j, -1);
+            add_check(kCheckError, !lt(g.LenFKW[j].Value, 0), place, text(1418 + j), 60370, "0", "", 99,
+                      &g.LenFKW[j], element, 40 + j, -1);
         if (JobEngineMode) {
             const double t = f_AKGeoFKWLengthsFromFractions(v + 33);
             for (int j = 1; j <= 3; ++j)
-                P_AddCheck(kCheckError, !gt(g.LenFKW[j].Value, t), place, text(1418 + j), 60380, f_RealToStr(t), "",
-                           99, &g.LenFKW[j], element, 40 + j, -1);
+                add_check(kCheckError, !gt(g.LenFKW[j].Value, t), place, text(1418 + j), 60380, f_RealToStr(t), "",
+                          99, &g.LenFKW[j], element, 40 + j, -1);
         }
         if (standard && f_WerzCount() == 1)
-            P_AddCheck(kCheckWarning, g.HXFak.Code >= 0, place, text(2668), 50950, "", "", 95, &g.HX, element, -1, -1);
+            add_check(kCheckWarning, g.HXFak.Code >= 0, place, text(2668), 50950, "", "", 95, &g.HX, element, -1, -1);
         if (standard && f_WerzCount() > 1)
-            P_AddCheck(kCheckWarning, !lt(g.HX.Value, 0), place, text(2668), 50952, "", "", 95, &g.HX, element, -1,
-                       -1);
+            add_check(kCheckWarning, !lt(g.HX.Value, 0), place, text(2668), 50952, "", "", 95, &g.HX, element, -1,
+                      -1);
         check_fittings(g.Wid, 96, place, element);
     }
 }
@@ -326,28 +326,28 @@ void check_chimney_products()
         const int a = list[i];
         if (a < 1 || a > 33) continue;
         TAKManE& p = EDaten.AKManE[a];
-        const std::string place = chimney_place(a);
+        const TFindingText place([a] { return chimney_place(a); });
         const std::int32_t element = a == 33 ? 33 : first_letter_digit(EDaten.E2B.SManES[a]);
         if (!automat()) {
             P_ChimneyDefaultsByProduct(a, element);
-            P_AddCheck(kCheckError, p.Typ.Code > 0, place, text(2420), 50930, "", "", 103, &p.Typ, element, -1, -1);
+            add_check(kCheckError, p.Typ.Code > 0, place, text(2420), 50930, "", "", 103, &p.Typ, element, -1, -1);
             if (f_EditionWosk())
-                P_AddCheck(kCheckError, p.Typ.Code > 0, place, text(2420), 50920, "", "", 103, &p.Typ, element, -1,
-                           -1);
+                add_check(kCheckError, p.Typ.Code > 0, place, text(2420), 50920, "", "", 103, &p.Typ, element, -1,
+                          -1);
         }
         open_sizing_page(a, 103);
         f_FillMissingQSDims(a);
         const int f = f_AKManFlueSection(a);
         const int o = f_AKManOuterSection(a);
         for (int k = f; k <= o; ++k)
-            P_AddCheck(kCheckError, !le(p.QS[k].QX.Value, 0.01), place, text(2020), 50800, "", "", 103,
-                       &p.QS[k].QX, element, engine_key(44), -1);
+            add_check(kCheckError, !le(p.QS[k].QX.Value, 0.01), place, text(2020), 50800, "", "", 103,
+                      &p.QS[k].QX, element, engine_key(44), -1);
         check_annular_gap(a, 103, place, element, 45, true);
         if (!automat()) {
             P_AKManMinCode1090(a);
             if (f_IsSpecialProductCase(a, 2))
-                P_AddCheck(kCheckError, p.XXL.Code != -1, place, text(853), 50806, "", "", 109, &p.XXL, element, -1,
-                           -1);
+                add_check(kCheckError, p.XXL.Code != -1, place, text(853), 50806, "", "", 109, &p.XXL, element, -1,
+                          -1);
             if (f_PositivePressureOperation()) check_pressure_class(p, a, place, element, 50826, 106, engine_key(46));
         }
         for (int k = f; k <= o; ++k) check_wall(a, k, k == 1 ? 108 : 109, place, element);
@@ -361,42 +361,42 @@ void check_chimney_geometry()
         P_AKGeoDefaultLength(v);
         TAKGeoE& g = EDaten.AKGeoE[v];
         const std::int32_t element = first_letter_digit(EDaten.E2B.SGeoES[v]);
-        const std::string place = f_SchSectionTitle(EDaten.E2B.SGeoES[v].Text, 0, "");
+        const TFindingText place([v] { return f_SchSectionTitle(EDaten.E2B.SGeoES[v].Text, 0, ""); });
         if (!run4) {
             if (f_LimitsOff())
-                P_AddCheck(kCheckWarning, !le(g.H.Value, 0), place, text(2668), 50816, "", "", 113, &g.HX, element,
-                           -1, -1);
+                add_check(kCheckWarning, !le(g.H.Value, 0), place, text(2668), 50816, "", "", 113, &g.HX, element,
+                          -1, -1);
             else
-                P_AddCheck(kCheckError, !le(g.H.Value, 0), place, text(2668), 50812, "", "", 113, &g.HX, element,
-                           engine_key(47), -1);
+                add_check(kCheckError, !le(g.H.Value, 0), place, text(2668), 50812, "", "", 113, &g.HX, element,
+                          engine_key(47), -1);
         }
-        P_AddCheck(kCheckError, !le(g.L.Value, 0), place, text(998), 50810, "", "", 113, &g.L, element,
-                   engine_key(48), -1);
+        add_check(kCheckError, !le(g.L.Value, 0), place, text(998), 50810, "", "", 113, &g.L, element,
+                  engine_key(48), -1);
         if (!run4) {
-            P_AddCheck(kCheckError, !gt(std::fabs(g.H.Value), g.L.Value), place, text(2668), 50814, "", "", 113,
-                       &g.HX, element, engine_key(49), -1);
+            add_check(kCheckError, !gt(std::fabs(g.H.Value), g.L.Value), place, text(2668), 50814, "", "", 113,
+                      &g.HX, element, engine_key(49), -1);
             if (!automat() && f_WerzCount() != 1)
-                P_AddCheck(kCheckWarning, !lt(g.H.Value, 0.3), place, text(2668), 50816, "", "", 113, &g.HX,
-                           element, -1, -1);
+                add_check(kCheckWarning, !lt(g.H.Value, 0.3), place, text(2668), 50816, "", "", 113, &g.HX,
+                          element, -1, -1);
         }
         check_fittings(g.Wid, 114, place, element);
         if (!run4) {
-            P_AddCheck(kCheckWarning, !lt(g.H.Value, 0.866 * g.L.Value), place, text(2668), 50818, "", "", 113,
-                       &g.HX, element, -1, -1);
+            add_check(kCheckWarning, !lt(g.H.Value, 0.866 * g.L.Value), place, text(2668), 50818, "", "", 113,
+                      &g.HX, element, -1, -1);
             bool fittings = false;
             for (int w = 1; w <= 4; ++w)
                 if (g.Wid[w].Anz.Code > 0) fittings = true;
             const bool vertical = f_RealEQ(g.H.Value, g.L.Value);
             if (!fittings)
-                P_AddCheck(kCheckWarning, vertical, place, text(2668), 50820, "", "", 113, &g.HX, element, -1, -1);
+                add_check(kCheckWarning, vertical, place, text(2668), 50820, "", "", 113, &g.HX, element, -1, -1);
             else
-                P_AddCheck(kCheckWarning, !vertical, place, text(2668), 50822, "", "", 113, &g.HX, element, -1, -1);
+                add_check(kCheckWarning, !vertical, place, text(2668), 50822, "", "", 113, &g.HX, element, -1, -1);
         }
         if (!automat() && f_NegativePressureSystem())
             for (int w = 1; w <= 9; ++w)
                 if (g.Wid[w].Anz.Code > 0)
-                    P_AddCheck(kCheckWarning, !gt(g.Wid[w].Win.Value, 30), place, text(2456), 50832, "", "", 114,
-                               &g.Wid[w].Win, element, -1, -1);
+                    add_check(kCheckWarning, !gt(g.Wid[w].Win.Value, 30), place, text(2456), 50832, "", "", 114,
+                              &g.Wid[w].Win, element, -1, -1);
         for (int j = 1; j <= 3; ++j) {
             if (EDaten.xSZusSchichtVorh[j].Code != 2) continue;
             if (j == 1 && EDaten.SZusSchichtImFreienBekannt.Code != 2) continue;
@@ -404,11 +404,11 @@ void check_chimney_geometry()
                 TSchichtE& s = EDaten.SZusSchicht(j, w);
                 normalise_layer(s);
                 if (s.Mat.Code < 0) continue;
-                P_AddCheck(kCheckError, !le(s.Dicke.Value, 0), place, text(616), 50828, "", "", 120, &s.Dicke,
-                           element, -1, -1);
+                add_check(kCheckError, !le(s.Dicke.Value, 0), place, text(616), 50828, "", "", 120, &s.Dicke,
+                          element, -1, -1);
                 if (f_HasBits(s.Wlz.State, 3)) s.Wlz.Value = f_MaterialLambda(s.Mat.Code, s.Dicke.Value, 273);
-                P_AddCheck(kCheckError, !le(s.Wlz.Value, 0), place, text(2581), 50830, "", "", 120, &s.Wlz, element,
-                           -1, -1);
+                add_check(kCheckError, !le(s.Wlz.Value, 0), place, text(2581), 50830, "", "", 120, &s.Wlz, element,
+                          -1, -1);
             }
         }
     }
@@ -425,9 +425,9 @@ void check_building_height(std::int32_t element)
     if (f_IsUndefined(b.Value) || !f_RealGT(b.Value, 0)) return;
     const double t = f_SchoTotalHeightExt(0);
     if (f_IsUndefined(t)) return;
-    const std::string place = f_CapFlueVertical(3) + " - " + text(2527);
-    P_AddCheck(kCheckError, !lt(b.Value, t), place, text(357), 50922, "", "", 119, &b, element, -1, -1);
-    P_AddCheck(kCheckWarning, lt(b.Value, t + 6), place, text(357), 50924, "", "", 119, &b, element, -1, -1);
+    const TFindingText place([] { return f_CapFlueVertical(3) + " - " + text(2527); });
+    add_check(kCheckError, !lt(b.Value, t), place, text(357), 50922, "", "", 119, &b, element, -1, -1);
+    add_check(kCheckWarning, lt(b.Value, t + 6), place, text(357), 50924, "", "", 119, &b, element, -1, -1);
 }
 
 void check_chimney_totals()
@@ -437,28 +437,28 @@ void check_chimney_totals()
         const double s = f_SchoListHeightSum();
         const int topSet = std::max(1, std::min(EDaten.E2B.SGeoEN, 33));
         TAKGeoE& g = EDaten.AKGeoE[top];
-        const std::string place = f_SchSectionTitle(EDaten.E2B.SGeoES[topSet].Text, 0, "");
+        const TFindingText place([topSet] { return f_SchSectionTitle(EDaten.E2B.SGeoES[topSet].Text, 0, ""); });
         if (s > 1e-9)
-            P_AddCheck(kCheckWarning, !lt(s, 2), place, text(2668), 50816, "", "", 113, &g.HX, top, -1, -1);
+            add_check(kCheckWarning, !lt(s, 2), place, text(2668), 50816, "", "", 113, &g.HX, top, -1, -1);
     }
     const std::int32_t element = std::max(0, top);
     check_building_height(element);
-    const std::string mode = f_ModeTextA();
-    P_AddCheck(kCheckError, !lt(EDaten.SLenFKW[1].Value, 0), "", mode, 60370, "0", "", 119, &EDaten.SLenFKW[1],
-               element, 51, -1);
+    const TFindingText mode([] { return f_ModeTextA(); });
+    add_check(kCheckError, !lt(EDaten.SLenFKW[1].Value, 0), "", mode, 60370, "0", "", 119, &EDaten.SLenFKW[1],
+              element, 51, -1);
     const bool rows23 = EDaten.KonzepE.LageVerlauf.Code == 1 || EDaten.KonzepE.LageVerlauf.Code == 4;
     if (rows23)
         for (int j = 2; j <= 3; ++j)
-            P_AddCheck(kCheckError, !lt(EDaten.SLenFKW[j].Value, 0), "", text(1418 + j), 60370, "0", "", 119,
-                       &EDaten.SLenFKW[j], element, 49 + j, -1);
+            add_check(kCheckError, !lt(EDaten.SLenFKW[j].Value, 0), "", text(1418 + j), 60370, "0", "", 119,
+                      &EDaten.SLenFKW[j], element, 49 + j, -1);
     if (JobEngineMode) {
         const double l = f_SchoFKWLengthsFromFractions();
         if (f_HueSApplies())
-            P_AddCheck(kCheckError, !gt(EDaten.HueS.Value, l - EDaten.HueS.Value), "", text(1418), 21021,
-                       f_RealToStr(l - EDaten.HueS.Value), "", 119, &EDaten.HueS, element, 50, -1);
+            add_check(kCheckError, !gt(EDaten.HueS.Value, l - EDaten.HueS.Value), "", text(1418), 21021,
+                      f_RealToStr(l - EDaten.HueS.Value), "", 119, &EDaten.HueS, element, 50, -1);
         for (int j = 1; j <= (rows23 ? 3 : 1); ++j)
-            P_AddCheck(kCheckError, !gt(EDaten.SLenFKW[j].Value, l), "", j == 1 ? mode : text(1418 + j), 60380,
-                       f_RealToStr(l), "", 119, &EDaten.SLenFKW[j], element, 50 + j, -1);
+            add_check(kCheckError, !gt(EDaten.SLenFKW[j].Value, l), "", j == 1 ? mode.text() : text(1418 + j), 60380,
+                      f_RealToStr(l), "", 119, &EDaten.SLenFKW[j], element, 50 + j, -1);
     }
 }
 
@@ -467,8 +467,8 @@ void check_outlet_fitting()
     if (automat()) return;
     P_UpdateMuendWid();
     TWidE& m = EDaten.KonzepE.MuendWid;
-    P_AddCheck(kCheckError, !f_IsUndefined(m.Zeta.Value), text(1656) + " - " + text(1660), text(1660), 30000, "",
-               "", 118, &m.Zeta, -1, -1, -1);
+    add_check(kCheckError, !f_IsUndefined(m.Zeta.Value), TFindingText([] { return text(1656) + " - " + text(1660); }),
+              text(1660), 30000, "", "", 118, &m.Zeta, -1, -1, -1);
 }
 
 void check_gap_pressure_rule()
@@ -479,8 +479,8 @@ void check_gap_pressure_rule()
         const int a = i == 0 ? 33 : i;
         P_ChimneyGapByRule(a);
         if (!f_AKManGapPressureRule(a)) continue;
-        P_AddCheck(kCheckError, false, chimney_place(a), text(1180), 50910, "", "", 103, &EDaten.AKManE[a].RiSpaMatE,
-                   a == 33 ? 33 : first_letter_digit(EDaten.E2B.SManES[a]), -1, -1);
+        add_check(kCheckError, false, chimney_place(a), text(1180), 50910, "", "", 103, &EDaten.AKManE[a].RiSpaMatE,
+                  a == 33 ? 33 : first_letter_digit(EDaten.E2B.SManES[a]), -1, -1);
         return;
     }
 }
@@ -490,11 +490,11 @@ void check_extension()
     if (EDaten.KonzepE.Verlaengerung.Code != 2) return;
     TAKManE& p = EDaten.AKManE[33];
     const std::int32_t element = 33;
-    P_AddCheck(kCheckError, !le(p.QS[1].QX.Value, 0.01), text(2525), text(2020), 50800, "", "", 103, &p.QS[1].QX,
-               element, -1, -1);
+    add_check(kCheckError, !le(p.QS[1].QX.Value, 0.01), text(2525), text(2020), 50800, "", "", 103, &p.QS[1].QX,
+              element, -1, -1);
     if (!automat() && f_PositivePressureOperation())
-        P_AddCheck(kCheckError, pressure_class_ok(p.NPH.Code), text(2525), text(2732), 50826, "", "", 106, &p.NPH,
-                   element, -1, -1);
+        add_check(kCheckError, pressure_class_ok(p.NPH.Code), text(2525), text(2732), 50826, "", "", 106, &p.NPH,
+                  element, -1, -1);
 }
 
 void check_accessories_without_connecting_pieces()
@@ -502,40 +502,40 @@ void check_accessories_without_connecting_pieces()
     if (f_HasVerbst()) return;
     TKonzepE& k = EDaten.KonzepE;
     if (f_NLVActive() && k.NLV.EinbauOrt.Code % 10 == 1)
-        P_AddCheck(kCheckError, false, text(1744), f_CapConnectorMissing(), 50300, "", "", 47, &k.NLV.EinbauOrt, -1,
-                   -1, -1);
+        add_check(kCheckError, false, text(1744), f_CapConnectorMissing(), 50300, "", "", 47, &k.NLV.EinbauOrt, -1,
+                  -1, -1);
     if (f_ASDVorh() && k.ASD[1].EinbauOrt.Code % 10 == 1)
-        P_AddCheck(kCheckError, false, text(55), f_CapConnectorMissing(), 50200, "", "", 46, &k.ASD[1].EinbauOrt, -1,
-                   -1, -1);
+        add_check(kCheckError, false, text(55), f_CapConnectorMissing(), 50200, "", "", 46, &k.ASD[1].EinbauOrt, -1,
+                  -1, -1);
 }
 
 void check_extension_geometry()
 {
     if (EDaten.KonzepE.Verlaengerung.Code != 2) return;
     TAKGeoE& g = EDaten.AKGeoE[33];
-    const std::string place = text(2525);
+    const TFindingText place(text(2525));
     const bool warning = !automat() && f_LimitsOff();
-    P_AddCheck(warning ? kCheckWarning : kCheckError, !le(g.H.Value, 0), place, text(2668), warning ? 50816 : 50812,
-               "", "", 113, &g.HX, 33, -1, -1);
+    add_check(warning ? kCheckWarning : kCheckError, !le(g.H.Value, 0), place, text(2668), warning ? 50816 : 50812,
+              "", "", 113, &g.HX, 33, -1, -1);
     check_geometry_basics(g, 113, place, 33, -1, -1);
-    P_AddCheck(kCheckWarning, !lt(g.H.Value, 0.866 * g.L.Value), place, text(2668), 50818, "", "", 113, &g.HX, 33,
-               -1, -1);
+    add_check(kCheckWarning, !lt(g.H.Value, 0.866 * g.L.Value), place, text(2668), 50818, "", "", 113, &g.HX, 33,
+              -1, -1);
     bool fittings = false;
     for (int w = 1; w <= 4; ++w)
         if (g.Wid[w].Anz.Code > 0) fittings = true;
     const bool vertical = f_RealEQ(g.H.Value, g.L.Value);
     if (!fittings)
-        P_AddCheck(kCheckWarning, vertical, place, text(2668), 50820, "", "", 113, &g.HX, 33, -1, -1);
+        add_check(kCheckWarning, vertical, place, text(2668), 50820, "", "", 113, &g.HX, 33, -1, -1);
     else
-        P_AddCheck(kCheckWarning, !vertical, place, text(2668), 50822, "", "", 113, &g.HX, 33, -1, -1);
+        add_check(kCheckWarning, !vertical, place, text(2668), 50822, "", "", 113, &g.HX, 33, -1, -1);
 }
 
-void check_duct(TLKanE& d, std::uint8_t page, const std::string& place, std::int32_t network, std::int32_t n)
+void check_duct(TLKanE& d, std::uint8_t page, const TFindingText& place, std::int32_t network, std::int32_t n)
 {
-    P_AddCheck(kCheckError, !le(d.QS.QX.Value, 0), place, text(2020), 50800, "", "", page, &d.QS.QX, network, n, -1);
-    P_AddCheck(kCheckError, !le(d.L.Value, 0), place, text(998), 50810, "", "", page, &d.L, network, n, -1);
-    P_AddCheck(kCheckError, !gt(std::fabs(d.H.Value), d.L.Value), place, text(2668), 50814, "", "", page, &d.HX,
-               network, n, -1);
+    add_check(kCheckError, !le(d.QS.QX.Value, 0), place, text(2020), 50800, "", "", page, &d.QS.QX, network, n, -1);
+    add_check(kCheckError, !le(d.L.Value, 0), place, text(998), 50810, "", "", page, &d.L, network, n, -1);
+    add_check(kCheckError, !gt(std::fabs(d.H.Value), d.L.Value), place, text(2668), 50814, "", "", page, &d.HX,
+              network, n, -1);
 }
 
 void check_air_ducts()
@@ -545,12 +545,12 @@ void check_air_ducts()
         TLvbE& lvb = EDaten.LvbE[u];
         if (f_IsAirViaLvbDucts()) {
             const int count = std::max(0, std::min(lvb.LKSubAbs[3].Code, 3));
-            for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(3, n), 57, text(613), u, n);
+            for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(3, n), 57, TFindingText(text(613)), u, n);
         } else if (f_LvbPLBerActive(u)) {
             const std::int32_t kind = lvb.RaumE[1].RZulArtE.Code;
             if (kind % 10 == 3) {
                 const int count = std::max(0, std::min(lvb.LKSubAbs[1].Code, 3));
-                for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(1, n), 51, text(2762), u, n);
+                for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(1, n), 51, TFindingText(text(2762)), u, n);
             }
         }
     }

@@ -1,15 +1,19 @@
 #pragma once
 // The small terms both halves of the input check are written in: tolerant
 // comparisons that let an undefined value fail, the engine key of a finding,
-// the element digit of a letter set and a text of the table.
+// the element digit of a letter set, a text of the table and the place a
+// finding names.
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
 #include "core/values/value_records.h"
 #include "exchange/exchange_service.h"
+#include "pages/check_list.h"
 #include "texts/texts_state.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace vx::check_terms {
 
@@ -23,5 +27,58 @@ inline bool le(double v, double bound) { return f_IsUndefined(v) || v < bound + 
 inline bool lt(double v, double bound) { return f_IsUndefined(v) || v < bound - 1e-9; }
 // An undefined value fails every test of the form value > bound.
 inline bool gt(double v, double bound) { return f_IsUndefined(v) || v > bound + 1e-9; }
+
+// A text that findings name, such as the place of one item's findings (its
+// section title): most checks pass, so the text is formed when the first
+// finding needs it and kept for the next. Nothing a check changes alters
+// such a text (the letters and the counts of sections stay as the
+// installation was laid out).
+class TFindingText {
+public:
+    explicit TFindingText(std::function<std::string()> make) : make_(std::move(make)) {}
+    // A fixed text.
+    explicit TFindingText(const std::string& text) : text_(text), made_(true) {}
+    TFindingText(const TFindingText&) = delete;
+    TFindingText& operator=(const TFindingText&) = delete;
+
+    const std::string& text() const
+    {
+        if (!made_) {
+            text_ = make_();
+            made_ = true;
+        }
+        return text_;
+    }
+
+private:
+    std::function<std::string()> make_;
+    mutable std::string text_;
+    mutable bool made_ = false;
+};
+
+inline const std::string& finding_text(const TFindingText& text) { return text.text(); }
+inline const std::string& finding_text(const std::string& text) { return text; }
+
+// The finding of a check that leaves a line.
+template <typename Place, typename Caption, typename Parameters, typename Note, typename Record>
+void add_finding(std::int32_t code, const Place& place, const Caption& caption, std::int32_t messageId,
+                 const Parameters& parameters, const Note& note, std::uint8_t page, const Record* record,
+                 std::int32_t element, std::int32_t engineKey, std::int32_t element2)
+{
+    ::P_AddCheck(code, false, finding_text(place), finding_text(caption), messageId, parameters, note, page, record,
+                 element, engineKey, element2);
+}
+
+// P_AddCheck for the input check: the place, the caption, the values and
+// the note become texts only for a check that leaves a line (most pass: the
+// test is all they cost).
+template <typename Place, typename Caption, typename Parameters, typename Note, typename Record>
+inline void add_check(std::int32_t code, bool passed, const Place& place, const Caption& caption,
+                      std::int32_t messageId, const Parameters& parameters, const Note& note, std::uint8_t page,
+                      const Record* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2)
+{
+    if (f_CheckLeavesLine(code, passed))
+        add_finding(code, place, caption, messageId, parameters, note, page, record, element, engineKey, element2);
+}
 
 } // namespace vx::check_terms

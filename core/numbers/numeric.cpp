@@ -92,8 +92,9 @@ int clamp_int(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 // expansion of x, which lies within 5e-18 * |x| of x: where x is closer than
 // a wide margin to the half (exact halves included), the caller takes that
 // path, so both give the same double. The quotient K / 10^n is the correctly
-// rounded decimal, as strtod gives it.
-bool round_decimals_arithmetic(int n, double x, double& out)
+// rounded decimal, as strtod gives it. Inlined into both callers: the
+// rounding to decimals is asked for thousands of times in a run.
+[[gnu::always_inline]] inline bool round_decimals_arithmetic(int n, double x, double& out)
 {
     static constexpr double kPow10[9] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     if (n < 0 || n > 8) return false;
@@ -113,6 +114,24 @@ bool round_decimals_arithmetic(int n, double x, double& out)
     const double r = k / scale;
     out = x < 0 ? -r : r;
     return true;
+}
+
+// f_RoundSignificant without the text round trip, for n <= 8 significant
+// digits of a number from 1 up to 10^n: with the exponent e of the first
+// digit known, n significant digits are n - 1 - e decimals, which the
+// arithmetic above rounds as the decimal path would. The powers of ten from
+// 1 up are exact doubles, so e is exact, and it is the exponent of the
+// 18-digit expansion too: the largest double below a power of ten lies about
+// 1e-16 under it, too far for 18 digits to round up to the power.
+bool round_significant_arithmetic(int n, double x, double& out)
+{
+    static constexpr double kPow10[9] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+    if (n > 8) return false;
+    const double a = std::fabs(x);
+    if (!(a >= 1) || !(a < kPow10[n])) return false;
+    int e = 0;
+    while (a >= kPow10[e + 1]) ++e;
+    return round_decimals_arithmetic(n - 1 - e, x, out);
 }
 
 } // namespace
@@ -142,6 +161,8 @@ double f_RoundSignificant(int n, double x)
     if (f_IsUndefined(x)) return Undefiniert;
     if (vx::rounding_passes_through(x)) return x == 0 ? 0 : x;
     n = vx::clamp_int(n, 2, 18);
+    double fast = 0;
+    if (vx::round_significant_arithmetic(n, x, fast)) return fast;
     const vx::Decimal d = vx::decimal_expansion(x, 18);
     return vx::round_at_position(x, std::max(d.exponent - n + 1, -8), d);
 }

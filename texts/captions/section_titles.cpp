@@ -17,12 +17,24 @@ using vx::text1;
 std::string part_of(const std::string& text, int part) { return f_TextPart(text, part, true); }
 std::string letter(int n) { return std::string(1, vx::element_letter(n)); }
 
+// f_JoinTexts({title, " - ", tail}): a title without a tail (the common
+// case) is joined alone, which gives the same text without the list.
+std::string with_tail(const std::string& title, const std::string& tail)
+{
+    if (!tail.empty()) return f_JoinTexts({title, " - ", tail});
+    std::string joined = f_Text1(title);
+    if (title.find('|') == std::string::npos) return joined;
+    joined += '|';
+    joined += f_Text2(title);
+    return joined;
+}
+
 // One item of the kind in the installation: its caption without letters.
 std::string item_title(bool onlyOne, const std::string& single, const std::string& one,
                        const std::string& several, const std::string& letters, int part,
                        const std::string& suffix)
 {
-    if (onlyOne) return f_JoinTexts({part_of(single, part), " - ", part_of(suffix, part)});
+    if (onlyOne) return with_tail(part_of(single, part), part_of(suffix, part));
     return f_SectionTitle(one, several, letters, part, suffix);
 }
 
@@ -38,7 +50,7 @@ std::string f_SectionTitle(const std::string& one, const std::string& several, c
         title = part_of(one, part);
     else
         title = f_JoinTexts({part_of(letters.size() == 1 ? one : several, part), " ", f_CompressCodeRuns(letters)});
-    return f_JoinTexts({title, " - ", part_of(suffix, part)});
+    return with_tail(title, part_of(suffix, part));
 }
 
 std::string f_WerzSectionTitle(const std::string& letters, int part, const std::string& suffix)

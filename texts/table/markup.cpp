@@ -254,29 +254,37 @@ void P_NormalizeText(std::string& text, int part)
 
 std::string f_JoinTextPairs(const std::vector<std::string>& items, bool keepEmpty)
 {
-    std::string singular, plural, sep;
+    std::string singular, plural;
+    const std::string none;
+    const std::string* sep = &none;
+    // The plural is formed only when a text has two parts: else it is not
+    // returned.
     bool split = false;
+    for (std::size_t i = 0; i < items.size(); i += 2)
+        if (items[i].find('|') != std::string::npos) split = true;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i % 2 == 1) {
-            sep = items[i];
+            sep = &items[i];
             continue;
         }
         const std::string& item = items[i];
-        if (!item.empty() && item.find('|') != std::string::npos) split = true;
+        const bool twoParts = item.find('|') != std::string::npos;
         const std::string s1 = f_Text1(item);
-        const std::string s2 = f_Text2(item);
         if (!s1.empty() || keepEmpty) {
-            if (!singular.empty()) singular += sep;
+            if (!singular.empty()) singular += *sep;
             singular += s1;
         }
+        if (!split) continue;
+        // A text of one part is both its singular and its plural.
+        const std::string s2 = twoParts ? f_Text2(item) : s1;
         if (!s2.empty() || keepEmpty) {
-            if (!plural.empty()) plural += sep;
+            if (!plural.empty()) plural += *sep;
             plural += s2;
         }
     }
     if (!items.empty() && items.size() % 2 == 0) {
-        if (!singular.empty()) singular += sep;
-        if (!plural.empty()) plural += sep;
+        if (!singular.empty()) singular += *sep;
+        if (!plural.empty()) plural += *sep;
     }
     return split ? singular + "|" + plural : singular;
 }
@@ -391,7 +399,6 @@ std::string f_CompressCodeRuns(const std::string& codes)
     for (std::size_t i = 2; i < codes.size(); ++i)
         if (consecutive(codes[i - 1], codes[i]) && consecutive(codes[i - 2], codes[i - 1])) s[i - 1] = '.';
     while (s.find("..") != std::string::npos) vx::replace_all(s, "..", ".");
-    const std::string conj = f_LowerFirst(f_Text1(st[2465]));
     std::string r(1, s[0]);
     for (std::size_t i = 1; i < s.size(); ++i) {
         const char c = s[i];
@@ -401,7 +408,13 @@ std::string f_CompressCodeRuns(const std::string& codes)
             r += ", ";
             r += c;
         } else {
-            r += conj.empty() ? std::string(" ") : " " + conj + " ";
+            // The word before the last code ("and"), looked up only here.
+            const std::string conj = f_LowerFirst(f_Text1(st[2465]));
+            r += ' ';
+            if (!conj.empty()) {
+                r += conj;
+                r += ' ';
+            }
             r += c;
         }
     }

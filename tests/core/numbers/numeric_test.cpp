@@ -119,11 +119,13 @@ TEST(Numeric, RoundDecimalsOnDecimalExpansion)
     EXPECT_FALSE(std::signbit(f_RoundDecimals(2, -0.001))) << "no negative zero";
 }
 
-// Rounding n decimals as the rule reads: the 18-digit decimal expansion of
-// x, cut at the coarser of n decimals and 8 significant digits, half away
-// from zero, read back as the nearest double. Written out in text so that
-// the arithmetic used by f_RoundDecimals is checked against the rule itself.
-double round_decimals_by_text(int n, double x)
+// Rounding as the rule reads: the 18-digit decimal expansion of x, cut at
+// the position keep(e) of its last kept digit (e: the exponent of the first
+// digit), half away from zero, read back as the nearest double. Written out
+// in text so that the arithmetic used by the rounding functions is checked
+// against the rule itself.
+template <typename KeepOfExponent>
+double round_by_text(double x, KeepOfExponent keep_of)
 {
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 17);
@@ -134,7 +136,7 @@ double round_decimals_by_text(int n, double x)
     for (; t[p] != 'e'; ++p)
         if (t[p] != '.') digits += t[p];
     const int e = std::atoi(t.c_str() + p + 1);
-    const int keep = std::max(-n, e - 7);
+    const int keep = keep_of(e);
     const int kept = e - keep + 1;
     if (kept < 0) return 0;
     std::string m = digits.substr(0, static_cast<std::size_t>(kept));
@@ -148,6 +150,19 @@ double round_decimals_by_text(int n, double x)
     }
     if (m.find_first_not_of('0') == std::string::npos) return 0;
     return std::strtod(((negative ? "-" : "") + m + "e" + std::to_string(keep)).c_str(), nullptr);
+}
+
+// n decimals, at most 8 significant digits.
+double round_decimals_by_text(int n, double x)
+{
+    return round_by_text(x, [n](int e) { return std::max(-n, e - 7); });
+}
+
+// n significant digits (2 to 18), at most 8 decimals.
+double round_significant_by_text(int n, double x)
+{
+    n = std::clamp(n, 2, 18);
+    return round_by_text(x, [n](int e) { return std::max(e - n + 1, -8); });
 }
 
 // Every kind of value the rounding meets: exact binary halves, decimal
@@ -177,6 +192,43 @@ TEST(Numeric, RoundDecimalsMatchesTheDecimalRuleBitForBit)
             for (int n : {decimals(rng), decimals(rng)}) {
                 const double want = round_decimals_by_text(n, x);
                 const double got = f_RoundDecimals(n, x);
+                ASSERT_EQ(vx::double_bits(got), vx::double_bits(want)) << "n=" << n << " x=" << x;
+            }
+        }
+    }
+}
+
+// The same kinds of value for significant digits, with the magnitudes where
+// the first digit moves (powers of ten and their neighbours) added: the
+// arithmetic taken for up to 8 digits and the decimal path beyond must give
+// the very same double.
+TEST(Numeric, RoundSignificantMatchesTheDecimalRuleBitForBit)
+{
+    std::mt19937_64 rng(78);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_int_distribution<int> digits(1, 12);
+    std::vector<double> values;
+    for (int n = -3; n <= 8; ++n) {
+        const double scale = std::pow(10.0, n);
+        for (int k = 0; k < 1500; ++k) {
+            const double half = (k + 0.5) / scale;
+            values.insert(values.end(), {half, std::nextafter(half, 0.0), std::nextafter(half, 1e300), k / scale});
+        }
+    }
+    for (int p = -9; p <= 10; ++p) {
+        const double power = std::pow(10.0, p);
+        double below = power;
+        for (int k = 0; k < 8; ++k) below = std::nextafter(below, 0.0);
+        values.insert(values.end(), {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300), below,
+                                     power * (1 - 1e-15), power * (1 - 1e-16), power * (1 - 5e-16)});
+    }
+    for (int k = 0; k < 60000; ++k) values.push_back(unit(rng) * std::pow(10.0, unit(rng) * 24 - 12));
+    for (int k = 0; k < 20000; ++k) values.push_back(unit(rng) * 1000); // temperatures as shown
+    for (double v : values) {
+        for (double x : {v, -v}) {
+            for (int n : {digits(rng), digits(rng), 4}) {
+                const double want = round_significant_by_text(n, x);
+                const double got = f_RoundSignificant(n, x);
                 ASSERT_EQ(vx::double_bits(got), vx::double_bits(want)) << "n=" << n << " x=" << x;
             }
         }
