@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 // Linked in only where the Qt side is part of the same program (the Qt
 // tests); the program itself loads it from the module.
@@ -14,41 +15,63 @@ extern "C" const vx::TQtUi* vx_qt_ui() __attribute__((weak));
 
 namespace {
 
+// The font configuration library's functions the start below takes.
+struct TFontConfigLibrary {
+    int (*init)() = nullptr;
+    void* (*create)() = nullptr;
+    int (*parse)(void*, const unsigned char*, int) = nullptr;
+    void* (*cacheFolders)(void*) = nullptr;
+    unsigned char* (*next)(void*) = nullptr;
+    void (*listDone)(void*) = nullptr;
+    int (*buildFonts)(void*) = nullptr;
+    int (*makeCurrent)(void*) = nullptr;
+    void (*destroy)(void*) = nullptr;
+};
+
+// Looked up before the toolkit starts loading: a lookup waits for a loading
+// in progress, and would hold the font thread until the toolkit is loaded.
+TFontConfigLibrary font_configuration_library(void* fontconfig)
+{
+    const auto function = [fontconfig](auto& to, const char* name) {
+        to = reinterpret_cast<std::remove_reference_t<decltype(to)>>(::dlsym(fontconfig, name));
+    };
+    TFontConfigLibrary fc;
+    function(fc.init, "FcInit");
+    function(fc.create, "FcConfigCreate");
+    function(fc.parse, "FcConfigParseAndLoad");
+    function(fc.cacheFolders, "FcConfigGetCacheDirs");
+    function(fc.next, "FcStrListNext");
+    function(fc.listDone, "FcStrListDone");
+    function(fc.buildFonts, "FcConfigBuildFonts");
+    function(fc.makeCurrent, "FcConfigSetCurrent");
+    function(fc.destroy, "FcConfigDestroy");
+    return fc;
+}
+
 // Reads the system's font configuration and its fonts as the library's own
 // start (FcInit) does, without what that start reads besides: the
 // description of every configuration file the system offers, parsed only to
 // list them (nearly half of its work). Where the configuration cannot be
 // read or names no cache folder, or the library lacks a function, FcInit
 // reads it its own way (with its defaults for both).
-void read_font_configuration(void* fontconfig)
+void read_font_configuration(const TFontConfigLibrary& fc)
 {
-    const auto function = [fontconfig](auto* type, const char* name) {
-        return reinterpret_cast<decltype(type)>(::dlsym(fontconfig, name));
-    };
-    const auto init = function(static_cast<int (*)()>(nullptr), "FcInit");
-    const auto create = function(static_cast<void* (*)()>(nullptr), "FcConfigCreate");
-    const auto parse = function(static_cast<int (*)(void*, const unsigned char*, int)>(nullptr), "FcConfigParseAndLoad");
-    const auto cacheFolders = function(static_cast<void* (*)(void*)>(nullptr), "FcConfigGetCacheDirs");
-    const auto next = function(static_cast<unsigned char* (*)(void*)>(nullptr), "FcStrListNext");
-    const auto listDone = function(static_cast<void (*)(void*)>(nullptr), "FcStrListDone");
-    const auto buildFonts = function(static_cast<int (*)(void*)>(nullptr), "FcConfigBuildFonts");
-    const auto makeCurrent = function(static_cast<int (*)(void*)>(nullptr), "FcConfigSetCurrent");
-    const auto destroy = function(static_cast<void (*)(void*)>(nullptr), "FcConfigDestroy");
-    if (!init) return;
-    if (create && parse && cacheFolders && next && listDone && buildFonts && makeCurrent && destroy) {
-        if (void* config = create()) {
-            bool read = parse(config, nullptr, 1) != 0;
+    if (!fc.init) return;
+    if (fc.create && fc.parse && fc.cacheFolders && fc.next && fc.listDone && fc.buildFonts && fc.makeCurrent &&
+        fc.destroy) {
+        if (void* config = fc.create()) {
+            bool read = fc.parse(config, nullptr, 1) != 0;
             if (read) {
-                void* folders = cacheFolders(config);
-                read = folders && next(folders);
-                if (folders) listDone(folders);
+                void* folders = fc.cacheFolders(config);
+                read = folders && fc.next(folders);
+                if (folders) fc.listDone(folders);
             }
             // The current configuration is kept to the end of the run.
-            if (read && buildFonts(config) && makeCurrent(config)) return;
-            destroy(config);
+            if (read && fc.buildFonts(config) && fc.makeCurrent(config)) return;
+            fc.destroy(config);
         }
     }
-    init();
+    fc.init();
 }
 
 } // namespace
@@ -69,7 +92,7 @@ struct TQtUiLoader::Impl {
         // module's prepare() reads it where this did not.
         std::thread fonts;
         if (void* fontconfig = ::dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_LOCAL))
-            fonts = std::thread([fontconfig] { read_font_configuration(fontconfig); });
+            fonts = std::thread([fc = font_configuration_library(fontconfig)] { read_font_configuration(fc); });
         // Kept for the whole run: the module's objects live until the end.
         void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (fonts.joinable()) fonts.join();
