@@ -314,13 +314,16 @@ struct TBer : TBerValues {
     // 8. Items (chimney sections 1..33, connecting pieces 34..95).
     vx::LazyArr<TItemB, 0, 95, 16> Item;
     vx::LazyArr<TItemWandB, 0, 95, 16> ItemWand;
-    // 9. Sections and air side.
-    vx::LazyArr<TAbschnittB, 0, 950, 16> Abschnitt;
-    vx::LazyArr<TBA, 0, 950, 8> A;
+    // 9. Sections and air side. A chunk is cleared whole when a run first
+    // writes into it: chunks of 4 sections (16 item values) keep a small
+    // installation from clearing the unused rest of a larger chunk in every
+    // case of every run.
+    vx::LazyArr<TAbschnittB, 0, 950, 4> Abschnitt;
+    vx::LazyArr<TBA, 0, 950, 4> A;
     vx::LazyArr<TItemB, 0, 185, 16> ItemL;
     vx::LazyArr<TItemWandB, 0, 185, 16> ItemWandL;
-    vx::LazyArr<TAbschnittB, 0, 950, 16> LAbschnitt;
-    vx::LazyArr<TBA, 0, 950, 8> L;
+    vx::LazyArr<TAbschnittB, 0, 950, 4> LAbschnitt;
+    vx::LazyArr<TBA, 0, 950, 4> L;
     // 10. Evaluation of the items.
     // ItemErg[k][a]: evaluated value k of AK item a (0 draught or positive
     // pressure, 1 required value, 2 maximum permitted positive pressure,
@@ -328,8 +331,8 @@ struct TBer : TBerValues {
     // installation room, 5 supply-air pressure, 6 upper flue-gas temperature,
     // 7 inner wall temperature, 8 dew point, 9 limit temperature, 10 mean
     // velocity, 11 minimum velocity, 12..19 condition values).
-    Arr<vx::LazyArr<double, 0, 95, 32>, 0, 19> ItemErg{};
-    Arr<vx::LazyArr<std::int32_t, 0, 95, 32>, 0, 7> ItemNote{}; // grades of 12..19
+    Arr<vx::LazyArr<double, 0, 95, 16>, 0, 19> ItemErg{};
+    Arr<vx::LazyArr<std::int32_t, 0, 95, 16>, 0, 7> ItemNote{}; // grades of 12..19
 
     // Back to the state of TBer{}, the arrays keeping their storage for the
     // next run (see LazyArr).
