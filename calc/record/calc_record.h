@@ -315,15 +315,16 @@ struct TBer : TBerValues {
     vx::LazyArr<TItemB, 0, 95, 16> Item;
     vx::LazyArr<TItemWandB, 0, 95, 16> ItemWand;
     // 9. Sections and air side. A chunk is cleared whole when a run first
-    // writes into it: chunks of 4 sections (16 item values) keep a small
-    // installation from clearing the unused rest of a larger chunk in every
-    // case of every run.
-    vx::LazyArr<TAbschnittB, 0, 950, 4> Abschnitt;
-    vx::LazyArr<TBA, 0, 950, 4> A;
+    // writes into it: chunks of 8 sections (16 item values below) keep a
+    // small installation from clearing the unused rest of a larger chunk in
+    // every case of every run; smaller ones would make every case record
+    // larger (its chunk pointers) and cost large installations more.
+    vx::LazyArr<TAbschnittB, 0, 950, 8> Abschnitt;
+    vx::LazyArr<TBA, 0, 950, 8> A;
     vx::LazyArr<TItemB, 0, 185, 16> ItemL;
     vx::LazyArr<TItemWandB, 0, 185, 16> ItemWandL;
-    vx::LazyArr<TAbschnittB, 0, 950, 4> LAbschnitt;
-    vx::LazyArr<TBA, 0, 950, 4> L;
+    vx::LazyArr<TAbschnittB, 0, 950, 8> LAbschnitt;
+    vx::LazyArr<TBA, 0, 950, 8> L;
     // 10. Evaluation of the items.
     // ItemErg[k][a]: evaluated value k of AK item a (0 draught or positive
     // pressure, 1 required value, 2 maximum permitted positive pressure,
