@@ -315,10 +315,10 @@ struct TBer : TBerValues {
     vx::LazyArr<TItemB, 0, 95, 16> Item;
     vx::LazyArr<TItemWandB, 0, 95, 16> ItemWand;
     // 9. Sections and air side. A chunk is cleared whole when a run first
-    // writes into it: chunks of 8 sections (16 item values below) keep a
-    // small installation from clearing the unused rest of a larger chunk in
-    // every case of every run; smaller ones would make every case record
-    // larger (its chunk pointers) and cost large installations more.
+    // writes into it: chunks of 8 sections keep a small installation from
+    // clearing the unused rest of a larger chunk in every case of every run;
+    // smaller ones would make every case record larger (its chunk pointers)
+    // and cost large installations more.
     vx::LazyArr<TAbschnittB, 0, 950, 8> Abschnitt;
     vx::LazyArr<TBA, 0, 950, 8> A;
     vx::LazyArr<TItemB, 0, 185, 16> ItemL;
@@ -332,8 +332,8 @@ struct TBer : TBerValues {
     // installation room, 5 supply-air pressure, 6 upper flue-gas temperature,
     // 7 inner wall temperature, 8 dew point, 9 limit temperature, 10 mean
     // velocity, 11 minimum velocity, 12..19 condition values).
-    Arr<vx::LazyArr<double, 0, 95, 16>, 0, 19> ItemErg{};
-    Arr<vx::LazyArr<std::int32_t, 0, 95, 16>, 0, 7> ItemNote{}; // grades of 12..19
+    Arr<vx::LazyArr<double, 0, 95, 32>, 0, 19> ItemErg{};
+    Arr<vx::LazyArr<std::int32_t, 0, 95, 32>, 0, 7> ItemNote{}; // grades of 12..19
 
     // Back to the state of TBer{}, the arrays keeping their storage for the
     // next run (see LazyArr).
