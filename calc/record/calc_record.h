@@ -314,12 +314,16 @@ struct TBer : TBerValues {
     // 8. Items (chimney sections 1..33, connecting pieces 34..95).
     vx::LazyArr<TItemB, 0, 95, 16> Item;
     vx::LazyArr<TItemWandB, 0, 95, 16> ItemWand;
-    // 9. Sections and air side.
-    vx::LazyArr<TAbschnittB, 0, 950, 16> Abschnitt;
+    // 9. Sections and air side. A chunk is cleared whole when a run first
+    // writes into it: chunks of 8 sections keep a small installation from
+    // clearing the unused rest of a larger chunk in every case of every run;
+    // smaller ones would make every case record larger (its chunk pointers)
+    // and cost large installations more.
+    vx::LazyArr<TAbschnittB, 0, 950, 8> Abschnitt;
     vx::LazyArr<TBA, 0, 950, 8> A;
     vx::LazyArr<TItemB, 0, 185, 16> ItemL;
     vx::LazyArr<TItemWandB, 0, 185, 16> ItemWandL;
-    vx::LazyArr<TAbschnittB, 0, 950, 16> LAbschnitt;
+    vx::LazyArr<TAbschnittB, 0, 950, 8> LAbschnitt;
     vx::LazyArr<TBA, 0, 950, 8> L;
     // 10. Evaluation of the items.
     // ItemErg[k][a]: evaluated value k of AK item a (0 draught or positive

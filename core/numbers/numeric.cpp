@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -167,9 +169,53 @@ double f_RoundSignificant(int n, double x)
     return vx::round_at_position(x, std::max(d.exponent - n + 1, -8), d);
 }
 
+namespace vx {
+namespace {
+
+// The rounding below without the 18-digit expansion, for 0 < |x| < 10^12:
+// the cut lies at 10^keep, keep = max(e - 11, -8) for the decimal exponent e
+// of x, so x * 10^-keep (a power of ten that is an exact double) has at most
+// 12 digits before the point. The product is held exactly as y plus its
+// rounding error, so the side of the half is known; where x is closer than a
+// wide margin to the half, the expansion decides instead (as in
+// round_decimals_arithmetic).
+bool round_significant12_arithmetic(double x, std::string& digits, int& exponent, bool& negative)
+{
+    static constexpr double kPow10[13] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+    const double a = std::fabs(x);
+    if (!(a < 1e12)) return false;
+    int e = 3;
+    if (a < 1e3) {
+        e = 2; // below 1000 the cut is at 10^-8 whatever e is
+    } else {
+        while (a >= kPow10[e + 1]) ++e;
+    }
+    const int keep = std::max(e - 11, -8);
+    const double scale = kPow10[-keep];
+    const double y = a * scale;
+    const double err = std::fma(a, scale, -y); // a * scale == y + err exactly
+    const double whole = std::floor(y);
+    const double beyondHalf = (y - whole - 0.5) + err;
+    if (std::fabs(beyondHalf) <= 1e-15 * y) return false;
+    const auto k = static_cast<std::uint64_t>(beyondHalf > 0 ? whole + 1 : whole);
+    negative = x < 0;
+    digits.clear();
+    if (k == 0) return true;
+    char buf[24];
+    const auto res = std::to_chars(buf, buf + sizeof buf, k);
+    digits.assign(buf, res.ptr);
+    exponent = keep + static_cast<int>(digits.size()) - 1;
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return true;
+}
+
+} // namespace
+} // namespace vx
+
 bool vx::round_significant12_digits(double x, std::string& digits, int& exponent, bool& negative)
 {
     if (f_IsUndefined(x) || rounding_passes_through(x)) return false;
+    if (round_significant12_arithmetic(x, digits, exponent, negative)) return true;
     const Decimal d = decimal_expansion(x, 18);
     if (d.exponent > 300 || d.exponent < -300) return false;
     // As f_RoundSignificant(12, x): the position, the cut and the carry of

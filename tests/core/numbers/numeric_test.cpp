@@ -1,4 +1,5 @@
 #include "core/numbers/numeric.h"
+#include "core/numbers/decimal_digits.h"
 
 #include "core/base/arr.h"
 
@@ -256,6 +257,58 @@ TEST(Numeric, RoundSignificantOnDecimalExpansion)
     }
     EXPECT_TRUE(f_IsUndefined(f_RoundSignificant(12, U)));
     EXPECT_EQ(f_RoundSignificant(12, 0.0), 0.0);
+}
+
+// The digits a number is written with are those of its rounding to 12
+// significant digits (at most 8 decimals), whether they come from its
+// shortest decimal or from its full expansion: short decimals and their
+// neighbours one bit away, 12- and 13-digit numbers, the 8-decimal limit,
+// powers of ten from below and arbitrary magnitudes.
+TEST(Numeric, TwelveDigitTextDigitsMatchTheRounding)
+{
+    std::mt19937_64 rng(113);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::vector<double> values;
+    for (int n = 0; n <= 10; ++n) {
+        const double scale = std::pow(10.0, n);
+        for (int k = 1; k < 3000; k += 7) {
+            const double v = (k * 37.0) / scale;
+            values.insert(values.end(), {v, std::nextafter(v, 0.0), std::nextafter(v, 1e300)});
+        }
+    }
+    for (double b : {1e-8, 1.5e-8, 5e-9, 123456789012.0, 1234567890123.0, 0.123456789012, 0.1234567890125,
+                     99999999999.95, 1e15, 1e299, 1e300, 12.5, 0.1 + 0.2, 1.0 / 3})
+        values.insert(values.end(), {b, std::nextafter(b, 0.0), std::nextafter(b, 1e308)});
+    for (int e = -10; e <= 20; ++e) values.push_back(std::nextafter(std::pow(10.0, e), 0.0));
+    // Halves of the last kept digit: at the 8th decimal and at the 12th digit.
+    for (int k = 1; k < 4000; k += 3) {
+        values.push_back((k + 0.5) / 1e8);
+        values.push_back((123456789000.0 + k + 0.5) * std::pow(10.0, k % 7 - 9));
+    }
+    for (int k = 0; k < 60000; ++k) values.push_back(unit(rng) * std::pow(10.0, unit(rng) * 40 - 15));
+    for (double v : values) {
+        for (double x : {v, -v}) {
+            std::string digits;
+            int exp = 0;
+            bool negative = false;
+            ASSERT_TRUE(vx::round_significant12_digits(x, digits, exp, negative)) << x;
+            const double r = f_RoundSignificant(12, x);
+            if (r == 0) {
+                EXPECT_TRUE(digits.empty()) << x;
+                continue;
+            }
+            char buf[40];
+            const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::scientific, 14);
+            const std::string text(buf, res.ptr);
+            std::string want;
+            for (char c : text.substr(0, text.find('e')))
+                if (c >= '0' && c <= '9') want += c;
+            while (want.size() > 1 && want.back() == '0') want.pop_back();
+            ASSERT_EQ(digits, want) << x;
+            ASSERT_EQ(exp, std::atoi(text.c_str() + text.find('e') + 1)) << x;
+            ASSERT_EQ(negative, x < 0) << x;
+        }
+    }
 }
 
 TEST(Numeric, IntegerPartMinMaxAndToInt)
