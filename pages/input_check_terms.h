@@ -59,16 +59,6 @@ private:
 inline const std::string& finding_text(const TFindingText& text) { return text.text(); }
 inline const std::string& finding_text(const std::string& text) { return text; }
 
-// The finding of a check that leaves a line.
-template <typename Place, typename Caption, typename Parameters, typename Note, typename Record>
-void add_finding(std::int32_t code, const Place& place, const Caption& caption, std::int32_t messageId,
-                 const Parameters& parameters, const Note& note, std::uint8_t page, const Record* record,
-                 std::int32_t element, std::int32_t engineKey, std::int32_t element2)
-{
-    ::P_AddCheck(code, false, finding_text(place), finding_text(caption), messageId, parameters, note, page, record,
-                 element, engineKey, element2);
-}
-
 // P_AddCheck for the input check: the place, the caption, the values and
 // the note become texts only for a check that leaves a line (most pass: the
 // test is all they cost).
@@ -78,7 +68,8 @@ inline void add_check(std::int32_t code, bool passed, const Place& place, const 
                       const Record* record, std::int32_t element, std::int32_t engineKey, std::int32_t element2)
 {
     if (f_CheckLeavesLine(code, passed))
-        add_finding(code, place, caption, messageId, parameters, note, page, record, element, engineKey, element2);
+        ::P_AddCheck(code, false, finding_text(place), finding_text(caption), messageId, parameters, note, page,
+                     record, element, engineKey, element2);
 }
 
 } // namespace vx::check_terms

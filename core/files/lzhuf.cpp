@@ -83,10 +83,8 @@ bool lzh_unpack(std::string_view packed, lzh::TextBuffer& out)
     const std::int32_t length = get_bin4(packed);
     if (length <= 0) return true;
     if (length > kLzhMaxLength) return false;
-    // A match symbol takes at least 10 bits and yields at most 60 bytes, so a
-    // length far beyond what the code can give is not reserved in advance.
-    const std::size_t bound = (packed.size() - 4) * 48 + 64;
-    if (!lzh::decode_text(packed.substr(4), length, out, std::min(static_cast<std::size_t>(length), bound))) {
+    const std::string_view code = packed.substr(4);
+    if (!lzh::decode_text(code, length, out, lzh::first_reserve(code.size(), length))) {
         out = lzh::TextBuffer{};
         return false;
     }

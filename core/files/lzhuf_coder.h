@@ -708,6 +708,15 @@ constexpr unsigned char start_ring_byte(std::int64_t back)
     return ((kRing - kLookAhead - back) & (kRing - 1)) < kRing - kLookAhead ? ' ' : 0;
 }
 
+// The room to take at first for unpacking `length` bytes from a code of
+// `codeSize` bytes: a match symbol takes at least 10 bits and yields at most
+// 60 bytes, so a length far beyond what the code can give is not reserved in
+// advance.
+inline std::size_t first_reserve(std::size_t codeSize, std::int64_t length)
+{
+    return std::min(static_cast<std::size_t>(length), codeSize * 48 + 64);
+}
+
 // Unpacks `code` into `out` until at least `length` bytes are written (a last
 // match may write up to 59 more, which `out` keeps). Returns false when the
 // code ended before that; `out` then holds the bytes unpacked so far. Work is
@@ -804,10 +813,8 @@ bool decode(std::int64_t length, Source& source, Sink& sink, Observer&& observer
     if (length <= 0) return true;
     std::string code;
     for (int c = source.get(); c >= 0; c = source.get()) code.push_back(static_cast<char>(c));
-    // A match symbol takes at least 10 bits and gives at most 60 bytes.
-    const std::size_t bound = code.size() * 48 + 64;
     TextBuffer text;
-    const bool ok = decode_text(code, length, text, std::min(static_cast<std::size_t>(length), bound),
+    const bool ok = decode_text(code, length, text, first_reserve(code.size(), length),
                                 std::forward<Observer>(observer));
     for (const char b : text.view()) sink.put(static_cast<unsigned char>(b));
     return ok;

@@ -87,6 +87,19 @@ bool rounding_passes_through(double x)
 
 int clamp_int(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
+// The powers of ten the arithmetic roundings below take; each is an exact
+// double.
+constexpr double kPow10[13] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
+
+// The exponent e of a's first digit, 10^e <= a < 10^(e + 1), for a below
+// 10^12 and at least 10^from.
+int first_digit_exponent(double a, int from)
+{
+    int e = from;
+    while (a >= kPow10[e + 1]) ++e;
+    return e;
+}
+
 // f_RoundDecimals without the text round trip, for 0..8 decimals of a number
 // whose kept digits are all within the 8 significant ones (|x| < 10^(8-n)).
 // x * 10^n is held exactly as the product plus its rounding error, so the
@@ -98,7 +111,6 @@ int clamp_int(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 // rounding to decimals is asked for thousands of times in a run.
 [[gnu::always_inline]] inline bool round_decimals_arithmetic(int n, double x, double& out)
 {
-    static constexpr double kPow10[9] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     if (n < 0 || n > 8) return false;
     const double a = std::fabs(x);
     if (!(a < kPow10[8 - n])) return false;
@@ -127,13 +139,10 @@ int clamp_int(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 // 1e-16 under it, too far for 18 digits to round up to the power.
 bool round_significant_arithmetic(int n, double x, double& out)
 {
-    static constexpr double kPow10[9] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     if (n > 8) return false;
     const double a = std::fabs(x);
     if (!(a >= 1) || !(a < kPow10[n])) return false;
-    int e = 0;
-    while (a >= kPow10[e + 1]) ++e;
-    return round_decimals_arithmetic(n - 1 - e, x, out);
+    return round_decimals_arithmetic(n - 1 - first_digit_exponent(a, 0), x, out);
 }
 
 } // namespace
@@ -181,15 +190,10 @@ namespace {
 // round_decimals_arithmetic).
 bool round_significant12_arithmetic(double x, std::string& digits, int& exponent, bool& negative)
 {
-    static constexpr double kPow10[13] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12};
     const double a = std::fabs(x);
     if (!(a < 1e12)) return false;
-    int e = 3;
-    if (a < 1e3) {
-        e = 2; // below 1000 the cut is at 10^-8 whatever e is
-    } else {
-        while (a >= kPow10[e + 1]) ++e;
-    }
+    // Below 1000 the cut is at 10^-8 whatever e is.
+    const int e = a < 1e3 ? 2 : first_digit_exponent(a, 3);
     const int keep = std::max(e - 11, -8);
     const double scale = kPow10[-keep];
     const double y = a * scale;
