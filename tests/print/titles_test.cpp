@@ -424,7 +424,7 @@ TEST(PicturePixels, BoxFilterAveragesAndTheCornerColourTurnsWhite)
     TBitmap bright;
     bright.Width = bright.Height = 64;
     for (int i = 0; i < 64 * 64; ++i) bright.Pixels.push_back(i % 5 == 0 ? 0xFFFEFDu : 0xF0FFF8u - static_cast<std::uint32_t>(i % 7));
-    check(bright, {{1, 1}, {2, 4}, {16, 1}, {32, 32}, {3, 64}});
+    check(bright, {{1, 1}, {2, 4}, {16, 1}, {32, 32}, {3, 64}, {8, 8}, {16, 4}, {4, 64}});
     TBitmap c = square(3, 0x00FF00, 0x000000);
     vx::print::whiten_background(c);
     EXPECT_EQ(c.pixel(0, 0), 0xFFFFFFu);
