@@ -19,9 +19,12 @@
 // character map per font, four fifths of writing a printout's fonts. When the
 // characters of one face are asked for one after the other, the face's map
 // is read once, as FreeType lists it (character by character, the same
-// answers), and the rest are taken from it; it is dropped when another face
-// or character map is asked for or a face is closed. Every other question
-// goes to FreeType as it comes.
+// answers), into a table of the face's glyph per character; from then on the
+// face's characters below FFFF are looked up in the table, without a lock,
+// as long as the face keeps that character map. A few faces keep their
+// tables at once (the writer goes through the printout's faces in turn); a
+// face's table is dropped when the face is closed, and only then may it be
+// filled for another face. Every other question goes to FreeType as it comes.
 //
 // The module exports the names, and the toolkit's libraries, loaded with the
 // module as its dependencies, find it here before FreeType's own. Where the
@@ -35,6 +38,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <iterator>
 
 namespace {
 
@@ -67,55 +71,116 @@ const TDoneLibrary kFreeTypeDoneLibrary = freetype_function<TDoneLibrary>("FT_Do
 // The characters below FFFF are read in turn by the PDF writer; the first
 // 512 of them the toolkit keeps itself.
 constexpr FT_ULong kMapEnd = 0x10000, kMapFrom = 0x200;
+// The faces whose tables are kept at once.
+constexpr int kKeptMaps = 4;
 
-// The map of the face last asked in turn: its glyph per character below
-// kMapEnd, none until two characters in a row were asked from kMapFrom on.
-// Trivially destroyed, so the toolkit may still close its faces while the
-// program's statics are taken down; the table is kept to the end.
-struct TCharMapCopy {
-    // Held by one thread at a time; another one meanwhile asks FreeType.
+// The face and character map a table serves; while it serves none, Face is
+// kNoFace, which no face asked for equals (not even a null one).
+struct TFaceKey {
+    std::atomic<FT_Face> Face;
+    std::atomic<FT_CharMap> Map;
+};
+
+// The glyph per character below kMapEnd of one face and character map,
+// filled while no other thread can reach it.
+struct TFaceMap : TFaceKey {
+    std::uint16_t Glyphs[kMapEnd];
+};
+
+FT_FaceRec gNoFaceRec{};
+constexpr FT_Face kNoFace = &gNoFaceRec;
+// The current table while there is none.
+constexpr TFaceKey kNoMap{{kNoFace}, {}};
+
+// The tables, and the character last asked, by which a face asked in turn
+// is told. Trivially destroyed, so the toolkit may still close its faces
+// while the program's statics are taken down; the tables are kept to the end.
+struct TCharMaps {
+    // The table last answered from, read without the lock; kNoMap while
+    // there is none.
+    std::atomic<const TFaceKey*> Current;
+    // Held while the tables are filled, chosen or dropped; a thread that
+    // finds it held asks FreeType.
     std::atomic_flag Busy;
-    FT_Face Face;
-    FT_CharMap Map;
+    TFaceMap* Kept[kKeptMaps];
+    FT_Face LastFace;
+    FT_CharMap LastMap;
     FT_ULong Last;
-    const std::uint16_t* Glyphs; // Table while it holds the face's map
-    std::uint16_t* Table;
 
-    void forget()
+    // The table of the face with its current map, or null.
+    TFaceMap* kept(FT_Face face) const
     {
-        Face = nullptr;
-        Map = nullptr;
-        Glyphs = nullptr;
+        for (TFaceMap* m : Kept)
+            if (m && m->Face.load(std::memory_order_relaxed) == face &&
+                m->Map.load(std::memory_order_relaxed) == face->charmap)
+                return m;
+        return nullptr;
     }
-    void read(FT_Face face)
+    // A table to fill for the face: the one it had with another map, else
+    // one that serves no face; null when every table serves an open face.
+    TFaceMap* free_for(FT_Face face)
     {
-        if (!Table) Table = new std::uint16_t[kMapEnd];
-        std::fill(Table, Table + kMapEnd, std::uint16_t{0});
+        TFaceMap* unused = nullptr;
+        for (TFaceMap*& m : Kept) {
+            if (m && m->Face.load(std::memory_order_relaxed) == face) return m;
+            if (!unused && (!m || m->Face.load(std::memory_order_relaxed) == kNoFace)) {
+                if (!m) m = new TFaceMap{{{kNoFace}, {}}, {}};
+                unused = m;
+            }
+        }
+        return unused;
+    }
+    // The face's map read into the table, as FreeType lists it.
+    static void read(TFaceMap& m, FT_Face face)
+    {
+        m.Face.store(kNoFace, std::memory_order_relaxed);
+        std::fill(std::begin(m.Glyphs), std::end(m.Glyphs), std::uint16_t{0});
         FT_UInt glyph = 0;
         for (FT_ULong c = kFreeTypeFirstChar(face, &glyph); glyph != 0 && c < kMapEnd;
              c = kFreeTypeNextChar(face, c, &glyph))
-            Table[c] = static_cast<std::uint16_t>(glyph);
-        Glyphs = Table;
+            m.Glyphs[c] = static_cast<std::uint16_t>(glyph);
+        m.Map.store(face->charmap, std::memory_order_relaxed);
+        m.Face.store(face, std::memory_order_release);
     }
-    // A character not answered from the map: asked from FreeType; the map is
-    // read when this face's characters come in turn.
+    // A character of a face without a current table, the lock held: from
+    // the face's kept table, else from a table read now when the face's
+    // characters come in turn, else from FreeType.
     FT_UInt ask(FT_Face face, FT_ULong code)
     {
-        const bool same = Face == face && Map == face->charmap;
-        if (same && code >= kMapFrom && code == Last + 1 && kFreeTypeFirstChar && kFreeTypeNextChar &&
-            face->num_glyphs <= 0xFFFF) {
-            read(face);
-            return Glyphs[code];
+        TFaceMap* m = kept(face);
+        if (!m && face == LastFace && face->charmap == LastMap && code >= kMapFrom && code == Last + 1 &&
+            kFreeTypeFirstChar && kFreeTypeNextChar && face->num_glyphs <= 0xFFFF) {
+            m = free_for(face);
+            if (m) {
+                if (Current.load(std::memory_order_relaxed) == m) Current.store(&kNoMap, std::memory_order_relaxed);
+                read(*m, face);
+            }
         }
-        forget();
-        Face = face;
-        Map = face->charmap;
+        if (m) {
+            Current.store(m, std::memory_order_release);
+            return m->Glyphs[code];
+        }
+        LastFace = face;
+        LastMap = face->charmap;
         Last = code;
         return kFreeTypeCharIndex(face, code);
     }
+    // The tables of the face (of every face where null) dropped: it is closed.
+    void forget(FT_Face face)
+    {
+        while (Busy.test_and_set(std::memory_order_acquire)) {
+        }
+        for (TFaceMap* m : Kept) {
+            if (!m || (face && m->Face.load(std::memory_order_relaxed) != face)) continue;
+            if (Current.load(std::memory_order_relaxed) == m) Current.store(&kNoMap, std::memory_order_release);
+            m->Face.store(kNoFace, std::memory_order_release);
+        }
+        if (!face || LastFace == face) LastFace = nullptr;
+        Busy.clear(std::memory_order_release);
+    }
 };
 
-TCharMapCopy gCharMap{};
+TCharMaps gCharMaps{&kNoMap, {}, {}, nullptr, nullptr, 0};
 
 // The load of an outline at one pixel per font unit, as the PDF writer asks for it.
 bool design_size_outline(FT_Face face, FT_Int32 flags)
@@ -124,20 +189,14 @@ bool design_size_outline(FT_Face face, FT_Int32 flags)
            face->size->metrics.x_ppem == face->units_per_EM && face->size->metrics.y_ppem == face->units_per_EM;
 }
 
-// A face or library closed: its map may not be answered from any more.
-void forget_char_map()
+// A character the current table does not answer.
+__attribute__((noinline)) FT_UInt ask_long_way(FT_Face face, FT_ULong code)
 {
-    while (gCharMap.Busy.test_and_set(std::memory_order_acquire)) {
-    }
-    gCharMap.forget();
-    gCharMap.Busy.clear(std::memory_order_release);
-}
-
-// A character the copy of the map does not answer, the map held.
-__attribute__((noinline)) FT_UInt ask_held(FT_Face face, FT_ULong code)
-{
-    const FT_UInt glyph = kFreeTypeCharIndex ? gCharMap.ask(face, code) : 0;
-    gCharMap.Busy.clear(std::memory_order_release);
+    if (!kFreeTypeCharIndex) return 0;
+    if (!face || code >= kMapEnd || gCharMaps.Busy.test_and_set(std::memory_order_acquire))
+        return kFreeTypeCharIndex(face, code);
+    const FT_UInt glyph = gCharMaps.ask(face, code);
+    gCharMaps.Busy.clear(std::memory_order_release);
     return glyph;
 }
 
@@ -150,29 +209,25 @@ extern "C" __attribute__((visibility("default"))) FT_Error FT_Load_Glyph(FT_Face
     return kFreeTypeGlyphLoad(face, glyph, flags);
 }
 
-// Asked 65,536 times per embedded font: the answer from the copy of the map
-// takes no more than the checks it needs; everything else goes the long way.
+// Asked 65,536 times per embedded font: a look-up in the current table
+// where it serves the face and its map; everything else goes the long way.
 extern "C" __attribute__((visibility("default"))) FT_UInt FT_Get_Char_Index(FT_Face face, FT_ULong code)
 {
-    if (face && code < kMapEnd && !gCharMap.Busy.test_and_set(std::memory_order_acquire)) {
-        if (gCharMap.Glyphs && gCharMap.Face == face && gCharMap.Map == face->charmap) {
-            const FT_UInt glyph = gCharMap.Glyphs[code];
-            gCharMap.Busy.clear(std::memory_order_release);
-            return glyph;
-        }
-        return ask_held(face, code);
-    }
-    return kFreeTypeCharIndex ? kFreeTypeCharIndex(face, code) : 0;
+    const TFaceKey* m = gCharMaps.Current.load(std::memory_order_acquire);
+    if (code < kMapEnd && m->Face.load(std::memory_order_acquire) == face &&
+        m->Map.load(std::memory_order_relaxed) == face->charmap)
+        return static_cast<const TFaceMap*>(m)->Glyphs[code];
+    return ask_long_way(face, code);
 }
 
 extern "C" __attribute__((visibility("default"))) FT_Error FT_Done_Face(FT_Face face)
 {
-    forget_char_map();
+    gCharMaps.forget(face);
     return kFreeTypeDoneFace ? kFreeTypeDoneFace(face) : FT_Err_Invalid_Library_Handle;
 }
 
 extern "C" __attribute__((visibility("default"))) FT_Error FT_Done_FreeType(FT_Library library)
 {
-    forget_char_map();
+    gCharMaps.forget(nullptr);
     return kFreeTypeDoneLibrary ? kFreeTypeDoneLibrary(library) : FT_Err_Invalid_Library_Handle;
 }

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QString>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -35,13 +37,19 @@ inline QColor qcolor(vx::widgets::TColor c)
 inline QImage qimage(const vx::widgets::TBitmap& b)
 {
     QImage img(b.Width, b.Height, QImage::Format_ARGB32);
+    if (b.empty()) return img;
     const std::uint32_t key = b.transparent_color();
-    for (int y = 0; y < b.Height; ++y) {
+    const auto width = static_cast<std::size_t>(b.Width);
+    const std::uint32_t* p = b.Pixels.data();
+    for (int y = 0; y < b.Height; ++y, p += width) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < b.Width; ++x) {
-            const std::uint32_t p = b.pixel(x, y);
-            line[x] = b.Alpha ? p : (b.Transparent && p == key) ? 0u : (0xFF000000u | p);
-        }
+        // The three kinds of picture in loops of their own.
+        if (b.Alpha)
+            std::copy_n(p, width, line);
+        else if (b.Transparent)
+            for (std::size_t x = 0; x < width; ++x) line[x] = p[x] == key ? 0u : (0xFF000000u | p[x]);
+        else
+            for (std::size_t x = 0; x < width; ++x) line[x] = 0xFF000000u | p[x];
     }
     return img;
 }

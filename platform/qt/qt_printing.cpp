@@ -170,6 +170,7 @@ private:
     // which a PDF holds once and shows wherever it is drawn; larger ones are
     // not kept.
     static constexpr std::size_t kKeptPicturePixels = 256 * 256;
+    static constexpr std::size_t kHashStep = 7;
     QImage image_of(const TBitmap& b)
     {
         if (b.Pixels.size() > kKeptPicturePixels) return qimage(b);
@@ -177,7 +178,9 @@ private:
         const auto mix = [&hash](std::uint64_t v) { hash = (hash ^ v) * 1099511628211ull; };
         mix(static_cast<std::uint64_t>(b.Width) << 32 | static_cast<std::uint32_t>(b.Height));
         mix(static_cast<std::uint64_t>(b.Transparent) << 1 | static_cast<std::uint64_t>(b.Alpha));
-        for (const std::uint32_t p : b.Pixels) mix(p);
+        // A sample of the pixels tells most pictures apart; the comparison
+        // below decides.
+        for (std::size_t i = 0; i < b.Pixels.size(); i += kHashStep) mix(b.Pixels[i]);
         for (const DrawnPicture& known : pictures_)
             if (known.Hash == hash && known.Width == b.Width && known.Height == b.Height &&
                 known.Transparent == b.Transparent && known.Alpha == b.Alpha && known.Pixels == b.Pixels)

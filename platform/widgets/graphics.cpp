@@ -92,8 +92,11 @@ bool decode_bmp(const unsigned char* d, std::size_t avail, TBitmap& out)
         std::uint32_t* line = out.Pixels.data() + std::size_t(y) * l.width;
         // True colour row by row (the print library's pictures).
         if (l.bits == 24) {
-            for (int x = 0; x < l.width; ++x, src += 3)
-                line[x] = (std::uint32_t(src[2]) << 16) | (std::uint32_t(src[1]) << 8) | src[0];
+            // Four bytes at a time, the fourth (the next pixel's) dropped;
+            // the row's last pixel by its three, which may end the file.
+            int x = 0;
+            for (; x + 1 < l.width; ++x, src += 3) line[x] = u32(src) & 0xFFFFFFu;
+            line[x] = (std::uint32_t(src[2]) << 16) | (std::uint32_t(src[1]) << 8) | src[0];
             continue;
         }
         if (l.bits == 32) {

@@ -16,6 +16,7 @@
 #include "ui/forms/widgets/picture_pack.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <memory>
@@ -181,29 +182,46 @@ TBitmap box_resample(const TBitmap& bitmap, int width, int height)
     if (static_cast<std::int64_t>(bitmap.Width) * highest * 255 < (std::int64_t{1} << 21)) {
         constexpr std::uint64_t kLane = (std::uint64_t{1} << 21) - 1;
         const auto spread = [](std::uint64_t p) { return (p & 0xFFu) | ((p & 0xFF00u) << 13) | ((p & 0xFF0000u) << 26); };
+        // A box of 2^s pixels: each channel's sum shifted by s is its mean,
+        // at most 255 and so within its lane's low byte; the bits that come
+        // down from the next lane lie above it.
+        const auto mean_of = [](std::uint64_t box, int s) {
+            const std::uint64_t m = box >> s;
+            return static_cast<std::uint32_t>(((m >> 26) & 0xFF0000u) | ((m >> 13) & 0xFF00u) | (m & 0xFFu));
+        };
+        const auto power_of_two = [](int n) { return (n & (n - 1)) == 0 ? std::countr_zero(static_cast<unsigned>(n)) : -1; };
+        std::vector<int> columnShift(static_cast<std::size_t>(width));
+        for (int tx = 0; tx < width; ++tx)
+            columnShift[static_cast<std::size_t>(tx)] =
+                power_of_two(columnEnds[static_cast<std::size_t>(tx)] - columns[static_cast<std::size_t>(tx)]);
         const auto sw = static_cast<std::size_t>(bitmap.Width);
-        std::vector<std::uint64_t> columnSums(sw), running(sw + 1, 0);
+        std::vector<std::uint64_t> running(sw + 1, 0);
         for (int ty = 0; ty < height; ++ty) {
             const int y0 = ty * bitmap.Height / height;
             const int y1 = std::max(y0 + 1, (ty + 1) * bitmap.Height / height);
             const std::uint32_t* row = bitmap.Pixels.data() + static_cast<std::size_t>(y0) * sw;
-            for (std::size_t sx = 0; sx < sw; ++sx) columnSums[sx] = spread(row[sx]);
-            for (int sy = y0 + 1; sy < y1; ++sy) {
-                row += sw;
-                for (std::size_t sx = 0; sx < sw; ++sx) columnSums[sx] += spread(row[sx]);
-            }
             std::uint64_t sum = 0;
-            for (std::size_t sx = 0; sx < sw; ++sx) running[sx + 1] = sum += columnSums[sx];
+            if (y1 - y0 == 1) {
+                for (std::size_t sx = 0; sx < sw; ++sx) running[sx + 1] = sum += spread(row[sx]);
+            } else {
+                for (std::size_t sx = 0; sx < sw; ++sx) {
+                    std::uint64_t column = 0;
+                    for (const std::uint32_t* p = row + sx; p < row + static_cast<std::size_t>(y1 - y0) * sw; p += sw)
+                        column += spread(*p);
+                    running[sx + 1] = sum += column;
+                }
+            }
+            const int rowShift = power_of_two(y1 - y0);
             std::uint32_t* target = out.Pixels.data() + static_cast<std::size_t>(ty) * width;
-            const std::uint32_t* first = bitmap.Pixels.data() + static_cast<std::size_t>(y0) * sw;
             for (int tx = 0; tx < width; ++tx) {
                 const auto x0 = static_cast<std::size_t>(columns[static_cast<std::size_t>(tx)]);
                 const auto x1 = static_cast<std::size_t>(columnEnds[static_cast<std::size_t>(tx)]);
-                if (y1 - y0 == 1 && x1 - x0 == 1) {
-                    target[tx] = first[x0] & 0xFFFFFFu; // a box of one pixel
+                const std::uint64_t box = running[x1] - running[x0];
+                const int shift = columnShift[static_cast<std::size_t>(tx)];
+                if (rowShift >= 0 && shift >= 0) {
+                    target[tx] = mean_of(box, rowShift + shift);
                     continue;
                 }
-                const std::uint64_t box = running[x1] - running[x0];
                 const auto n = static_cast<std::uint32_t>((y1 - y0) * (x1 - x0));
                 const auto r = static_cast<std::uint32_t>((box >> 42) & kLane);
                 const auto g = static_cast<std::uint32_t>((box >> 21) & kLane);

@@ -64,6 +64,22 @@ TBitmap sample_bitmap()
     return b;
 }
 
+// True-colour rows of every width up to past a four-byte step: with and
+// without row padding, the last pixel ending the file included.
+TEST(WidgetGraphics, TrueColourRowsOfEveryWidthDecodeToTheirPixels)
+{
+    for (int width = 1; width <= 6; ++width) {
+        TBitmap b;
+        b.Width = width;
+        b.Height = 3;
+        for (int i = 0; i < width * 3; ++i) b.Pixels.push_back(0x010203u * static_cast<std::uint32_t>(i + 1) ^ 0xA05F30u);
+        const std::string bmp = encode_bmp24(b);
+        TBitmap back;
+        ASSERT_TRUE(decode_bmp(reinterpret_cast<const unsigned char*>(bmp.data()), bmp.size(), back)) << width;
+        EXPECT_EQ(back.Pixels, b.Pixels) << width;
+    }
+}
+
 TEST(WidgetGraphics, BmpRoundTripAndTransparencyFromTheBottomLeftPixel)
 {
     const std::string bmp = encode_bmp24(sample_bitmap());

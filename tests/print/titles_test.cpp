@@ -418,7 +418,13 @@ TEST(PicturePixels, BoxFilterAveragesAndTheCornerColourTurnsWhite)
         seed = seed * 1103515245u + 12345u;
         large.Pixels.push_back(i % 3 == 0 ? 0xFFFFFFu : (seed >> 8) | 0xF0F0F0u);
     }
-    check(large, {{80, 72}, {112, 112}, {33, 7}, {1, 1}, {2, 90}, {100, 1}});
+    check(large, {{80, 72}, {112, 112}, {33, 7}, {1, 1}, {2, 90}, {100, 1}, {25, 45}, {50, 45}});
+    // Boxes of a power of two pixels up to 4,096 in one, the bright channels
+    // filling their sums: the means come from the sums shifted.
+    TBitmap bright;
+    bright.Width = bright.Height = 64;
+    for (int i = 0; i < 64 * 64; ++i) bright.Pixels.push_back(i % 5 == 0 ? 0xFFFEFDu : 0xF0FFF8u - static_cast<std::uint32_t>(i % 7));
+    check(bright, {{1, 1}, {2, 4}, {16, 1}, {32, 32}, {3, 64}, {8, 8}, {16, 4}, {4, 64}});
     TBitmap c = square(3, 0x00FF00, 0x000000);
     vx::print::whiten_background(c);
     EXPECT_EQ(c.pixel(0, 0), 0xFFFFFFu);
