@@ -217,7 +217,11 @@ void P_BuildCalcSections()
     SectionCount = counter;
 }
 
-void P_LinkFlueSections()
+namespace {
+
+// Links the flue sections into their chains and tables; into the record's
+// cases too when intoRecord.
+void link_flue_sections(bool intoRecord)
 {
     Links& links = vx::gCalc.FlueLinks;
     reset_links(links);
@@ -260,10 +264,10 @@ void P_LinkFlueSections()
                      [](const auto& a, const auto& b) { return a.Node < b.Node; });
     vx::gCalc.FlueJunctionsBuilt = true;
     set_neighbours(links, false);
-    write_links(links, false);
+    if (intoRecord) write_links(links, false);
 }
 
-void P_LinkAirSections()
+void link_air_sections(bool intoRecord)
 {
     Links& links = vx::gCalc.AirLinks;
     reset_links(links);
@@ -292,38 +296,69 @@ void P_LinkAirSections()
         vx::gCalc.AirChainSlotsUsed[w] = n;
     }
     set_neighbours(links, true);
-    write_links(links, true);
-    vx::gCalc.LinksInRecord = true;
+    if (intoRecord) {
+        write_links(links, true);
+        vx::gCalc.LinksInRecord = true;
+        vx::gCalc.LinksDeferred = false;
+    }
 }
 
-void P_BuildSectionChains()
+void build_section_chains(bool intoRecord)
 {
     for (std::int32_t w = 1; w <= 30; ++w) {
         WerzSectionChains[w].Strang = 0;
         clear_chain(WerzSectionChains[w].Abgas, vx::gCalc.FlueChainSlotsUsed[w]);
         clear_chain(WerzSectionChains[w].Luft, vx::gCalc.AirChainSlotsUsed[w]);
     }
-    P_LinkFlueSections();
-    P_LinkAirSections();
+    link_flue_sections(intoRecord);
+    link_air_sections(intoRecord);
 }
 
-void vx::build_topology()
+void write_links_into_record()
+{
+    auto& g = vx::gCalc;
+    write_links(g.FlueLinks, false);
+    write_links(g.AirLinks, true);
+    g.LinksInRecord = true;
+    g.LinksDeferred = false;
+}
+
+} // namespace
+
+void P_LinkFlueSections() { link_flue_sections(true); }
+
+void P_LinkAirSections() { link_air_sections(true); }
+
+void P_BuildSectionChains() { build_section_chains(true); }
+
+void vx::build_topology(TLinksInto links)
 {
     auto& g = vx::gCalc;
     if (g.RunFactsHeld && g.RunTopologyBuilt) {
         // Built for this run; a clear of the record since then took the
-        // links out of the cases, so they go back from the tables.
-        if (!g.LinksInRecord) {
-            write_links(g.FlueLinks, false);
-            write_links(g.AirLinks, true);
-            g.LinksInRecord = true;
-        }
+        // links out of the cases (or they were held back), so they go back
+        // from the tables.
+        if (!g.LinksInRecord && links == TLinksInto::Record) write_links_into_record();
         return;
     }
     P_BuildPaths();
     P_BuildCalcSections();
-    P_BuildSectionChains();
+    if (g.RunFactsHeld && links == TLinksInto::TablesFirst) {
+        // The run clears the record before its cases are computed and then
+        // builds again: the links go into the cases then, or when the run
+        // ends without computing.
+        build_section_chains(false);
+        g.LinksInRecord = false;
+        g.LinksDeferred = true;
+    } else {
+        P_BuildSectionChains();
+    }
     if (g.RunFactsHeld) g.RunTopologyBuilt = true;
+}
+
+void vx::write_deferred_links()
+{
+    if (vx::gCalc.LinksDeferred) write_links_into_record();
 }
 
 std::int32_t f_PrevSectionInChain(std::int32_t a, std::int32_t s)

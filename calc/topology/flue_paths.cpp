@@ -298,6 +298,15 @@ std::int32_t entries_in_use(const TWerzPathHalf& h)
 
 } // namespace
 
+std::int32_t vx::flue_path_last_entry(std::int32_t w)
+{
+    if (w < 1 || w > 30) return 0;
+    const TWerzPathHalf& h = WerzPaths[w].Abgas;
+    std::int32_t last = std::clamp(vx::gCalc.PathEntriesUsed[w], 0, kSlots);
+    while (last < kSlots && !entry_blank(h, last + 1)) ++last;
+    return last;
+}
+
 void P_BuildPaths()
 {
     // The paths take 120 kB; a build writes a few entries at the front of
