@@ -65,15 +65,30 @@ std::int32_t last_run_case()
     return std::clamp(4 * f_WerzCount() + 3, 3, 123);
 }
 
+bool link_empty(const Link& l)
+{
+    return l.Item == 0 && l.Vorher == 0 && l.Nachher == 0 && l.AnfRef == 0 && l.EndRef == 0 && l.LuftWeg == 0 &&
+           l.SpaltArt == 0 && l.AnfArt == 0 && l.EndArt == 0;
+}
+
 void write_links(const Links& links, bool air)
 {
     const std::int32_t last = std::clamp(SectionCount, 0, kMaxSections);
     const std::int32_t lastCase = last_run_case();
+    // After the last section with a link (on the air side of an
+    // installation without air paths: from the first section on) an empty
+    // link goes only where storage was kept: a section without storage reads
+    // as empty already, and writing would bring storage into being in every
+    // case just to hold zeros.
+    std::int32_t lastLinked = last;
+    while (lastLinked >= 0 && link_empty(links.data[static_cast<std::size_t>(lastLinked)])) --lastLinked;
     for (std::int32_t c = 0; c <= lastCase; ++c) {
         TBer& ber = BDaten.Ber[c];
+        auto& sections = air ? ber.LAbschnitt : ber.Abschnitt;
         for (std::int32_t s = 0; s <= last; ++s) {
-            const Link& l = links[static_cast<std::size_t>(s)];
-            TAbschnittB& r = air ? ber.LAbschnitt[s] : ber.Abschnitt[s];
+            if (s > lastLinked && !sections.allocated(s)) continue;
+            const Link& l = links.data[static_cast<std::size_t>(s)];
+            TAbschnittB& r = sections[s];
             r.Item = l.Item;
             r.Vorher = l.Vorher;
             r.Nachher = l.Nachher;
@@ -111,10 +126,13 @@ void record_slot(Link& l, const TAKItemSection& it, std::int32_t a, const TSecti
 
 bool entry_empty(const TWerzPathHalf& h, std::int32_t j) { return h.Items[j] == 0 && h.Arten[j] == 0; }
 
+// n in 1..kChainSlots (asked for every heat generator's two chains on every
+// build: read without the bounds test).
 bool slot_empty(const TSectionChainHalf& c, std::int32_t n)
 {
-    return c.Abschnitte[n] == 0 && c.Arten[n] == 0 && c.AnfRef[n] == 0 && c.AnfArt[n] == 0 && c.EndRef[n] == 0 &&
-           c.EndArt[n] == 0;
+    const auto k = static_cast<std::size_t>(n - 1);
+    return c.Abschnitte.data[k] == 0 && c.Arten.data[k] == 0 && c.AnfRef.data[k] == 0 && c.AnfArt.data[k] == 0 &&
+           c.EndRef.data[k] == 0 && c.EndArt.data[k] == 0;
 }
 
 // Empties slots 1..used and any filled slots that follow them (written by
