@@ -33,6 +33,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -94,15 +97,38 @@ void check_accessory_diameters()
     fan(f_SKVActive(), k.SKV, 50212, 1396);
 }
 
-bool taken_kind(char kind) { return kind == 'S' || (kind == 'V' && f_HasVerbst()); }
+// A flue item of a taken kind that the installation has, with its product
+// data set and its set number.
+struct TakenItem {
+    std::int32_t item = 0;
+    std::int32_t product = 0;
+    std::int32_t set = 0;
+    bool verb = false;
+};
 
-// Item a is a present flue item of a taken kind (the extension only when
-// the chimney has one).
-bool item_taken(std::int32_t a)
-{
-    if (a == 33 && EDaten.KonzepE.Verlaengerung.Code != 2) return false;
-    return taken_kind(a <= 33 ? 'S' : 'V') && f_AKItemPresent(a);
-}
+// What the checks after one run take: the chimney items, the connecting
+// pieces where the installation has them, and the items of those kinds it
+// has, listed once for the run's checks (nothing a check does changes them).
+class TTaken {
+public:
+    TTaken() : verbst_(f_HasVerbst()) {}
+    bool kind(char k) const { return k == 'S' || (k == 'V' && verbst_); }
+    // Item a is a present flue item of a taken kind (the extension only when
+    // the chimney has one).
+    bool item_present(std::int32_t a) const
+    {
+        if (a == 33 && EDaten.KonzepE.Verlaengerung.Code != 2) return false;
+        return kind(a <= 33 ? 'S' : 'V') && f_AKItemPresent(a);
+    }
+    bool item(std::int32_t a, TakenItem& out) const;
+    // The taken items in the order of their numbers.
+    const std::vector<TakenItem>& items();
+
+private:
+    bool verbst_;
+    bool listed_ = false;
+    std::vector<TakenItem> items_;
+};
 
 std::int32_t tens_digit(std::int32_t code) { return (code / 10) % 10; }
 
@@ -117,7 +143,7 @@ TQuerschnittE* flue_section(std::int32_t a)
 
 // Items narrower than the heat generators' outlets: the letters of the
 // heat generators concerned, in four lists.
-void check_narrowing()
+void check_narrowing(const TTaken& taken)
 {
     std::string n1, n2, n3, n4;
     auto add = [](std::string& list, char letter) {
@@ -132,11 +158,11 @@ void check_narrowing()
         const char letter = f_DigitChar(w);
         const bool tens5 = tens_digit(we.Kategorie.Code) == 5;
         const TWerzPathHalf& path = WerzPaths[w].Abgas;
-        for (int i = 1; i <= 136; ++i) {
+        for (int i = 1, last = vx::flue_path_last_entry(w); i <= last; ++i) {
             const std::int32_t item = path.Items[i];
             const char kind = path.Arten[i];
             if (item == 0 && kind == 0) continue;
-            if (!taken_kind(kind)) continue;
+            if (!taken.kind(kind)) continue;
             TQuerschnittE* q = flue_section(item);
             if (!q) continue;
             if (f_RealLT(f_QArea(*q, true, false), outlet)) {
@@ -168,22 +194,13 @@ void check_narrowing()
     if (n2.empty()) report(n3, 50940, 50942, false);
 }
 
-// A flue item of a taken kind that the installation has, with its product
-// data set and its set number.
-struct TakenItem {
-    std::int32_t item = 0;
-    std::int32_t product = 0;
-    std::int32_t set = 0;
-    bool verb = false;
-};
-
-bool taken_item(std::int32_t a, TakenItem& out)
+bool TTaken::item(std::int32_t a, TakenItem& out) const
 {
     if (a < 1 || a > 95) return false;
-    const char kind = AKItemSections[a].Art;
-    if (kind != (a <= 33 ? 'S' : 'V') || !taken_kind(kind) || !item_taken(a)) return false;
+    const char k = AKItemSections[a].Art;
+    if (k != (a <= 33 ? 'S' : 'V') || !kind(k) || !item_present(a)) return false;
     const std::int32_t p = f_AKManIndexOfItem(a);
-    const bool verb = kind == 'V';
+    const bool verb = k == 'V';
     if (verb ? (p < 34 || p > 95) : (p < 1 || p > 33)) return false;
     out.item = a;
     out.product = p;
@@ -192,24 +209,37 @@ bool taken_item(std::int32_t a, TakenItem& out)
     return true;
 }
 
-// Calls visit(it) for every taken flue item, in the order of the items.
-template <typename Visit>
-void for_each_taken_item(Visit visit)
+const std::vector<TakenItem>& TTaken::items()
 {
+    if (listed_) return items_;
+    listed_ = true;
     for (std::int32_t a = 1; a <= 95; ++a) {
         // Most numbers hold no item of their kind: passed over here.
         if (AKItemSections[a].Art != (a <= 33 ? 'S' : 'V')) continue;
         TakenItem it;
-        if (taken_item(a, it)) visit(it);
+        if (item(a, it)) items_.push_back(it);
     }
+    return items_;
 }
 
-// The item's place as a finding names it; formed only for a finding.
-std::string place_of(const TakenItem& it)
-{
-    return it.verb ? f_VerSectionTitle(EDaten.E2B.VManES[it.set].Text, 0, "")
-                   : f_SchSectionTitle(EDaten.E2B.SManES[it.set].Text, 0, "");
-}
+// The places the findings of one check name, by product data set: formed
+// for the first finding of the set's items and kept for the next (the
+// items of one set share their letters, and nothing a check does changes
+// them or the section counts).
+class TItemPlaces {
+public:
+    const std::string& of(const TakenItem& it)
+    {
+        for (const auto& [product, text] : made_)
+            if (product == it.product) return text;
+        made_.emplace_back(it.product, it.verb ? f_VerSectionTitle(EDaten.E2B.VManES[it.set].Text, 0, "")
+                                               : f_SchSectionTitle(EDaten.E2B.SManES[it.set].Text, 0, ""));
+        return made_.back().second;
+    }
+
+private:
+    std::vector<std::pair<std::int32_t, std::string>> made_;
+};
 
 // The case whose temperatures and pressures the products are compared with:
 // the first result type shown with single occupancy, else case 1.
@@ -221,30 +251,28 @@ std::int32_t compared_case()
 
 // Flue-gas temperatures above the products' admissible temperature, in the
 // case the grading shows first.
-void check_product_temperatures()
+void check_product_temperatures(std::int32_t c, TTaken& taken, TItemPlaces& places)
 {
-    const std::int32_t c = compared_case();
     if (c < 0) return;
     const TBer& ber = BDaten.Ber[c];
     const int v = f_CaseIsMBVariant(c) == 1 ? 1 : 0;
-    for_each_taken_item([&](const TakenItem& it) {
+    for (const TakenItem& it : taken.items()) {
         TAKManE& product = EDaten.AKManE[it.product];
         const double t = ber.ItemWand[it.item].TOb[v];
-        if (f_IsUndefined(t) || t <= 0 || !f_RealLT(product.Tmax.Value, 400)) return;
+        if (f_IsUndefined(t) || t <= 0 || !f_RealLT(product.Tmax.Value, 400)) continue;
         const double rounded = f_RoundDecimals(1, t);
-        if (!f_RealGT(rounded, product.Tmax.Value)) return; // passed: no line
-        P_AddCheck(kCheckWarning, false, place_of(it),
+        if (!f_RealGT(rounded, product.Tmax.Value)) continue; // passed: no line
+        P_AddCheck(kCheckWarning, false, places.of(it),
                    text(63) + " " + f_FmtValueUnit(vx::qTemperature, 2, rounded), it.verb ? 50860 : 50862, "", "",
                    it.verb ? 90 : 106, &product.Tmax, it.set, -1, -1);
-    });
+    }
 }
 
 // Positive pressures above the admissible pressure of the products' class,
 // in the same case: the largest positive pressure of the heat generators
 // counts where it exceeds the item's own.
-void check_product_pressures()
+void check_product_pressures(std::int32_t c, TTaken& taken, TItemPlaces& places)
 {
-    const std::int32_t c = compared_case();
     if (c < 0) return;
     const TBer& ber = BDaten.Ber[c];
     double largest = 0;
@@ -254,19 +282,19 @@ void check_product_pressures()
         if (!f_IsUndefined(p) && p > largest) largest = p;
     }
     if (!(largest > 0)) return;
-    for_each_taken_item([&](const TakenItem& it) {
+    for (const TakenItem& it : taken.items()) {
         TAKManE& product = EDaten.AKManE[it.product];
         // The item's positive pressure whatever the sign the results show.
         const double raw = ber.ItemErg[result_index::ConnectorPressure][it.item];
         const double own = f_IsUndefined(raw) ? 0 : f_RoundDecimals(1, raw);
         const bool ownCounts = !(f_IsUndefined(raw) || largest > own + 1e-9);
         const double compared = ownCounts ? own : largest;
-        if (!f_RealGT(compared, f_PressureClassMaxPa(product.NPH.Code))) return; // passed: no line
+        if (!f_RealGT(compared, f_PressureClassMaxPa(product.NPH.Code))) continue; // passed: no line
         const std::string valueText = ownCounts ? f_FmtValueUnit(vx::qPressure, 1, own) : std::string();
-        P_AddCheck(kCheckWarning, false, place_of(it),
+        P_AddCheck(kCheckWarning, false, places.of(it),
                    f_JoinPlain({text(2424), " ", valueText}, false), (it.verb ? 50870 : 50872) + 4, valueText, "",
                    it.verb ? 90 : 106, &product.NPH, it.set, -1, -1);
-    });
+    }
 }
 
 // Data set of heat-generator letter w; 0 when it has none.
@@ -279,7 +307,7 @@ std::int32_t heater_set(int w)
 // Corrosion and moisture: solid fuel in chimney products that are only
 // resistant to soot fire when dry gives a notice; otherwise products whose
 // corrosion class is below the fuel group are warned about.
-void check_corrosion()
+void check_corrosion(const TTaken& taken, TItemPlaces& places)
 {
     const int heaters = std::min(f_WerzCount(), 30);
     // The pellet flag: the solid-fuel heat generators up to the first one
@@ -299,10 +327,10 @@ void check_corrosion()
         const std::int32_t set = heater_set(w);
         if (set == 0 || f_WerzFuelGroup(set) != 3) continue;
         const TWerzPathHalf& path = WerzPaths[w].Abgas;
-        for (int i = 1; i <= 136 && notice == 0; ++i) {
+        for (int i = 1, last = vx::flue_path_last_entry(w); i <= last && notice == 0; ++i) {
             if (path.Arten[i] != 'S') continue;
             TakenItem it;
-            if (!taken_item(path.Items[i], it)) continue;
+            if (!taken.item(path.Items[i], it)) continue;
             const TAKManE& p = EDaten.AKManE[it.product];
             const std::int32_t k = p.Korr.Code;
             if (!(k > 0 && k < 3 && k % 10 <= 2 && p.FU.Code == 2)) continue;
@@ -321,16 +349,16 @@ void check_corrosion()
         const std::int32_t group = f_WerzFuelGroup(set);
         const bool pelletHeater = we.Brennstoff.Code == 85;
         const TWerzPathHalf& path = WerzPaths[w].Abgas;
-        for (int i = 1; i <= 136; ++i) {
-            if (!taken_kind(path.Arten[i])) continue;
+        for (int i = 1, last = vx::flue_path_last_entry(w); i <= last; ++i) {
+            if (!taken.kind(path.Arten[i])) continue;
             TakenItem it;
-            if (!taken_item(path.Items[i], it)) continue;
+            if (!taken.item(path.Items[i], it)) continue;
             TAKManE& p = EDaten.AKManE[it.product];
             const std::int32_t k = p.Korr.Code;
             if (!(k > 0 && k < group) || !f_DesigHasElement(it.product, 6)) continue;
             if (pelletHeater && !f_RealLT(p.Tmax.Value, 400) && k == 2) continue;
             // The fuel and the letter are named only in a finding.
-            P_AddCheck(kCheckWarning, false, place_of(it), text(1406), message, f_AuswahlText(we.Brennstoff, {6050}),
+            P_AddCheck(kCheckWarning, false, places.of(it), text(1406), message, f_AuswahlText(we.Brennstoff, {6050}),
                        std::string(1, f_DigitChar(w)), it.verb ? 90 : 106, &p.Korr, it.set, -1, -1);
         }
     }
@@ -383,13 +411,16 @@ std::int32_t f_CheckAfterCalculation(bool full)
     if (ErrorCount > 0 || !full) return static_cast<std::int32_t>(CheckList.size());
 
     vx::build_topology();
+    TTaken taken;
+    TItemPlaces places;
     if (!AutomatRunning) {
         check_accessory_diameters();
-        check_narrowing();
-        check_product_temperatures();
-        check_product_pressures();
+        check_narrowing(taken);
+        const std::int32_t c = compared_case();
+        check_product_temperatures(c, taken, places);
+        check_product_pressures(c, taken, places);
     }
-    check_corrosion();
+    check_corrosion(taken, places);
     check_mixed_fans();
     check_draught_diverters();
     check_supply_air_requirement();

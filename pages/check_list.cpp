@@ -116,7 +116,8 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
     // A passed check leaves no line: its texts are not even formed.
     if (!f_CheckLeavesLine(code, passed)) return;
     std::string place = f_Text1(place0);
-    const std::string note = f_Text1(note0);
+    // Most findings have no note: its empty text stays empty.
+    const std::string note = note0.empty() ? std::string() : f_Text1(note0);
 
     const TZahl* number = kind == 'R' ? static_cast<const TZahl*>(record) : nullptr;
     std::string valueText = parameters;
@@ -174,7 +175,7 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
             append_number(line, n);
             line += ';';
         }
-        line += f_CheckRecordIdentity(record);
+        append_number(line, reinterpret_cast<std::uintptr_t>(record)); // as f_CheckRecordIdentity
         line += ';';
         append_value_field(line, valueText);
         line += ';';

@@ -386,7 +386,7 @@ std::int32_t f_CheckInput(bool full, bool clearNotices)
             CheckWarningsFound = WarningCount > 0;
             return ErrorCount;
         }
-        vx::build_topology();
+        vx::build_topology(vx::TLinksInto::TablesFirst);
         check_site();
         const std::int32_t n = std::min(EDaten.E2B.WerzEN, 30);
         for (int v = 1; v <= n; ++v) check_heater(v);

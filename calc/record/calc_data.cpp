@@ -106,7 +106,10 @@ void keep_freed_record_memory() noexcept
 void clear_calc_record(TBDaten& b) noexcept
 {
     keep_freed_record_memory();
-    if (&b == &BDaten) gCalc.LinksInRecord = false;
+    if (&b == &BDaten) {
+        gCalc.LinksInRecord = false;
+        gCalc.LinksDeferred = false; // held-back links of the cleared cases are void
+    }
     b.Fehler = 0;
     b.Kopf = TKopf{};
     b.Ber.clear();

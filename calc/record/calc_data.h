@@ -121,6 +121,9 @@ struct TCalcState {
     Arr<TSectionLink, 0, 950> FlueLinks{};
     Arr<TSectionLink, 0, 950> AirLinks{};
     bool LinksInRecord = false;
+    // The run's first build held the links back from the record (see
+    // build_topology): they are still to be written.
+    bool LinksDeferred = false;
     // Within a compute-all run (RunFactsHeld): paths, calculation sections
     // and chains were built for this run and are reused by every later step.
     bool RunTopologyBuilt = false;

@@ -408,6 +408,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
         }
         ~HoldRunFacts()
         {
+            vx::write_deferred_links();
             auto& g = vx::gCalc;
             g.RunWerzCount = count;
             g.RunFactsHeld = held;

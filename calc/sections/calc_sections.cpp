@@ -65,15 +65,30 @@ std::int32_t last_run_case()
     return std::clamp(4 * f_WerzCount() + 3, 3, 123);
 }
 
+bool link_empty(const Link& l)
+{
+    return l.Item == 0 && l.Vorher == 0 && l.Nachher == 0 && l.AnfRef == 0 && l.EndRef == 0 && l.LuftWeg == 0 &&
+           l.SpaltArt == 0 && l.AnfArt == 0 && l.EndArt == 0;
+}
+
 void write_links(const Links& links, bool air)
 {
     const std::int32_t last = std::clamp(SectionCount, 0, kMaxSections);
     const std::int32_t lastCase = last_run_case();
+    // After the last section with a link (on the air side of an
+    // installation without air paths: from the first section on) an empty
+    // link goes only where storage was kept: a section without storage reads
+    // as empty already, and writing would bring storage into being in every
+    // case just to hold zeros.
+    std::int32_t lastLinked = last;
+    while (lastLinked >= 0 && link_empty(links.data[static_cast<std::size_t>(lastLinked)])) --lastLinked;
     for (std::int32_t c = 0; c <= lastCase; ++c) {
         TBer& ber = BDaten.Ber[c];
+        auto& sections = air ? ber.LAbschnitt : ber.Abschnitt;
         for (std::int32_t s = 0; s <= last; ++s) {
-            const Link& l = links[static_cast<std::size_t>(s)];
-            TAbschnittB& r = air ? ber.LAbschnitt[s] : ber.Abschnitt[s];
+            if (s > lastLinked && !sections.allocated(s)) continue;
+            const Link& l = links.data[static_cast<std::size_t>(s)];
+            TAbschnittB& r = sections[s];
             r.Item = l.Item;
             r.Vorher = l.Vorher;
             r.Nachher = l.Nachher;
@@ -111,10 +126,13 @@ void record_slot(Link& l, const TAKItemSection& it, std::int32_t a, const TSecti
 
 bool entry_empty(const TWerzPathHalf& h, std::int32_t j) { return h.Items[j] == 0 && h.Arten[j] == 0; }
 
+// n in 1..kChainSlots (asked for every heat generator's two chains on every
+// build: read without the bounds test).
 bool slot_empty(const TSectionChainHalf& c, std::int32_t n)
 {
-    return c.Abschnitte[n] == 0 && c.Arten[n] == 0 && c.AnfRef[n] == 0 && c.AnfArt[n] == 0 && c.EndRef[n] == 0 &&
-           c.EndArt[n] == 0;
+    const auto k = static_cast<std::size_t>(n - 1);
+    return c.Abschnitte.data[k] == 0 && c.Arten.data[k] == 0 && c.AnfRef.data[k] == 0 && c.AnfArt.data[k] == 0 &&
+           c.EndRef.data[k] == 0 && c.EndArt.data[k] == 0;
 }
 
 // Empties slots 1..used and any filled slots that follow them (written by
@@ -217,7 +235,11 @@ void P_BuildCalcSections()
     SectionCount = counter;
 }
 
-void P_LinkFlueSections()
+namespace {
+
+// Links the flue sections into their chains and tables; into the record's
+// cases too when intoRecord.
+void link_flue_sections(bool intoRecord)
 {
     Links& links = vx::gCalc.FlueLinks;
     reset_links(links);
@@ -260,10 +282,10 @@ void P_LinkFlueSections()
                      [](const auto& a, const auto& b) { return a.Node < b.Node; });
     vx::gCalc.FlueJunctionsBuilt = true;
     set_neighbours(links, false);
-    write_links(links, false);
+    if (intoRecord) write_links(links, false);
 }
 
-void P_LinkAirSections()
+void link_air_sections(bool intoRecord)
 {
     Links& links = vx::gCalc.AirLinks;
     reset_links(links);
@@ -292,38 +314,69 @@ void P_LinkAirSections()
         vx::gCalc.AirChainSlotsUsed[w] = n;
     }
     set_neighbours(links, true);
-    write_links(links, true);
-    vx::gCalc.LinksInRecord = true;
+    if (intoRecord) {
+        write_links(links, true);
+        vx::gCalc.LinksInRecord = true;
+        vx::gCalc.LinksDeferred = false;
+    }
 }
 
-void P_BuildSectionChains()
+void build_section_chains(bool intoRecord)
 {
     for (std::int32_t w = 1; w <= 30; ++w) {
         WerzSectionChains[w].Strang = 0;
         clear_chain(WerzSectionChains[w].Abgas, vx::gCalc.FlueChainSlotsUsed[w]);
         clear_chain(WerzSectionChains[w].Luft, vx::gCalc.AirChainSlotsUsed[w]);
     }
-    P_LinkFlueSections();
-    P_LinkAirSections();
+    link_flue_sections(intoRecord);
+    link_air_sections(intoRecord);
 }
 
-void vx::build_topology()
+void write_links_into_record()
+{
+    auto& g = vx::gCalc;
+    write_links(g.FlueLinks, false);
+    write_links(g.AirLinks, true);
+    g.LinksInRecord = true;
+    g.LinksDeferred = false;
+}
+
+} // namespace
+
+void P_LinkFlueSections() { link_flue_sections(true); }
+
+void P_LinkAirSections() { link_air_sections(true); }
+
+void P_BuildSectionChains() { build_section_chains(true); }
+
+void vx::build_topology(TLinksInto links)
 {
     auto& g = vx::gCalc;
     if (g.RunFactsHeld && g.RunTopologyBuilt) {
         // Built for this run; a clear of the record since then took the
-        // links out of the cases, so they go back from the tables.
-        if (!g.LinksInRecord) {
-            write_links(g.FlueLinks, false);
-            write_links(g.AirLinks, true);
-            g.LinksInRecord = true;
-        }
+        // links out of the cases (or they were held back), so they go back
+        // from the tables.
+        if (!g.LinksInRecord && links == TLinksInto::Record) write_links_into_record();
         return;
     }
     P_BuildPaths();
     P_BuildCalcSections();
-    P_BuildSectionChains();
+    if (g.RunFactsHeld && links == TLinksInto::TablesFirst) {
+        // The run clears the record before its cases are computed and then
+        // builds again: the links go into the cases then, or when the run
+        // ends without computing.
+        build_section_chains(false);
+        g.LinksInRecord = false;
+        g.LinksDeferred = true;
+    } else {
+        P_BuildSectionChains();
+    }
     if (g.RunFactsHeld) g.RunTopologyBuilt = true;
+}
+
+void vx::write_deferred_links()
+{
+    if (vx::gCalc.LinksDeferred) write_links_into_record();
 }
 
 std::int32_t f_PrevSectionInChain(std::int32_t a, std::int32_t s)

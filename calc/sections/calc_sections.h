@@ -32,11 +32,19 @@ std::int32_t f_PrevSectionInChain(std::int32_t a, std::int32_t s);
 bool f_SectionInChain(std::int32_t w, std::int32_t s, char kind);
 
 namespace vx {
+// Where build_topology puts the section links: into the record's cases at
+// once, or (within a compute-all run, for the input check before the run
+// clears the record) into the tables first, the cases getting them from the
+// run's next build_topology or from write_deferred_links when the run ends.
+enum class TLinksInto { Record, TablesFirst };
 // P_BuildPaths, P_BuildCalcSections and P_BuildSectionChains for the current
 // project. Within a compute-all run, which holds the project's shape fixed,
 // the first call builds them and every later one reuses them, writing the
 // links back into the record when it was cleared in between.
-void build_topology();
+void build_topology(TLinksInto links = TLinksInto::Record);
+// The links held back by a TablesFirst build and not yet written: into the
+// record's cases now. Called when a compute-all run ends.
+void write_deferred_links();
 // Piece count of an item length x (m): 1 for x <= 0 or undefined, else
 // trunc((x - 1e-9) / 1e10) + 1. The divisor is far beyond any real length,
 // so every real item is one section (two around a draught stabiliser).

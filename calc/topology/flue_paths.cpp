@@ -72,7 +72,7 @@ bool vx::flue_path_has_entry(std::int32_t w, std::int32_t a, char art)
 {
     if (w < 1 || w > 30) return false;
     const auto& p = WerzPaths[w].Abgas;
-    for (std::int32_t j = 1; j <= kSlots; ++j) {
+    for (std::int32_t j = 1, last = vx::flue_path_last_entry(w); j <= last; ++j) {
         if (entry_empty(p, j)) continue;
         if (p.Items[j] == a && p.Arten[j] == art) return true;
     }
@@ -275,9 +275,13 @@ void P_BuildAirPaths()
 
 namespace {
 
+// j in 1..kSlots (asked for every heat generator's two halves on every
+// build: read without the bounds test).
 bool entry_blank(const TWerzPathHalf& h, std::int32_t j)
 {
-    return entry_empty(h, j) && h.AnfRef[j] == 0 && h.AnfArt[j] == 0 && h.EndRef[j] == 0 && h.EndArt[j] == 0;
+    const auto k = static_cast<std::size_t>(j - 1);
+    return h.Items.data[k] == 0 && h.Arten.data[k] == 0 && h.AnfRef.data[k] == 0 && h.AnfArt.data[k] == 0 &&
+           h.EndRef.data[k] == 0 && h.EndArt.data[k] == 0;
 }
 
 // Empties entries 1..used and any filled entries that follow them (written
@@ -297,6 +301,15 @@ std::int32_t entries_in_use(const TWerzPathHalf& h)
 }
 
 } // namespace
+
+std::int32_t vx::flue_path_last_entry(std::int32_t w)
+{
+    if (w < 1 || w > 30) return 0;
+    const TWerzPathHalf& h = WerzPaths[w].Abgas;
+    std::int32_t last = std::clamp(vx::gCalc.PathEntriesUsed[w], 0, kSlots);
+    while (last < kSlots && !entry_blank(h, last + 1)) ++last;
+    return last;
+}
 
 void P_BuildPaths()
 {

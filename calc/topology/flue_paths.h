@@ -52,4 +52,8 @@ bool f_IsAnnularGapItem(std::int32_t a);
 namespace vx {
 // Whether the flue path of heat generator w has an entry of kind art with item a.
 bool flue_path_has_entry(std::int32_t w, std::int32_t a, char art);
+// The last entry of heat generator w's flue path that may hold anything:
+// the entries after it are empty (the build writes from entry 1 on and
+// empties what it wrote before, and filled entries straight after those).
+std::int32_t flue_path_last_entry(std::int32_t w);
 } // namespace vx

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,71 @@ TEST_F(ComputeAll, CheckDoneByTheCallerLeavesWhatTheRunsOwnCheckLeaves)
         EXPECT_EQ(handed.lines, own.lines);
         TearDown();
         SetUp();
+    }
+}
+
+// Every way a run can end leaves the section links of the installation in
+// each case it may show, as the links are read by the iteration and the
+// printout: a run that computes (with its own check or the caller's), one
+// stopped by its input check and one refused at its start.
+TEST_F(ComputeAll, EveryRunLeavesTheSectionLinksInItsCases)
+{
+    const auto links = [] {
+        std::vector<std::string> l;
+        for (int c = 0; c <= 15; ++c)
+            for (int s = 0; s <= SectionCount; ++s) {
+                const TAbschnittB& a = BDaten.Ber[c].Abschnitt[s];
+                l.push_back(std::to_string(c) + "/" + std::to_string(s) + " " + std::to_string(a.Item) + " " +
+                            std::to_string(a.Vorher) + " " + std::to_string(a.Nachher) + " " +
+                            std::to_string(a.AnfRef) + "/" + std::to_string(a.AnfArt) + " " +
+                            std::to_string(a.EndRef) + "/" + std::to_string(a.EndArt));
+            }
+        return l;
+    };
+    gas_boiler();
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    ASSERT_TRUE(ResultsValid);
+    const std::vector<std::string> expected = links();
+    ASSERT_GE(SectionCount, 2);
+    EXPECT_EQ(BDaten.Ber[2].Abschnitt[AKItemSections[1].Nr[1]].Item, 1); // a case the run does not compute
+
+    struct Flow {
+        const char* name;
+        std::function<void()> run;
+        bool valid;
+    };
+    const Flow flows[] = {
+        {"own check", [] { f_ComputeAll(false, ""); }, true},
+        {"check by the caller",
+         [] {
+             f_CheckInput(true, true);
+             f_ComputeAll(false, "", TInputCheck::DoneByCaller);
+         },
+         true},
+        {"check fails",
+         [] {
+             const double h = CommonData0.HGeo.Value;
+             CommonData0.HGeo.Value = Undefiniert;
+             f_ComputeAll(false, "");
+             CommonData0.HGeo.Value = h;
+         },
+         false},
+        {"refused at the start",
+         [] {
+             ASSERT_TRUE(f_ProgressStart(9, 5, 0, false));
+             f_ComputeAll(false, "");
+             P_ProgressEnd(false, false);
+         },
+         false},
+    };
+    for (const Flow& f : flows) {
+        SCOPED_TRACE(f.name);
+        vx::clear_calc_record(BDaten);
+        ResultsValid = 0;
+        f.run();
+        EXPECT_EQ(ResultsValid != 0, f.valid);
+        EXPECT_EQ(links(), expected);
+        EXPECT_FALSE(vx::gCalc.LinksDeferred);
     }
 }
 

@@ -66,6 +66,29 @@ TEST_F(Paths, OneHeaterOneStrand)
     EXPECT_EQ(f_WerzOfOwnVerb(2), -1);
 }
 
+// The searches of a flue path stop at its last entry: what a build wrote,
+// and entries that someone else filled straight after it, which a build
+// would empty too; a shorter path built after a longer one ends earlier.
+TEST_F(Paths, TheLastEntryOfAFluePathCoversAllItHolds)
+{
+    ProjectBuilder().strand(1).finish();
+    P_BuildPaths();
+    EXPECT_EQ(vx::flue_path_last_entry(1), 3);
+    EXPECT_EQ(vx::flue_path_last_entry(2), 0);
+    EXPECT_TRUE(vx::flue_path_has_entry(1, 1, 'S'));
+    WerzPaths[1].Abgas.Items[4] = 2;
+    WerzPaths[1].Abgas.Arten[4] = 'S';
+    WerzPaths[2].Abgas.EndArt[1] = 'F'; // a path nobody built, filled from its first entry
+    EXPECT_EQ(vx::flue_path_last_entry(1), 4);
+    EXPECT_EQ(vx::flue_path_last_entry(2), 1);
+    EXPECT_TRUE(vx::flue_path_has_entry(1, 2, 'S'));
+    P_BuildPaths();
+    EXPECT_EQ(flue(1), "34:W1-T2 35:T2-T1 1:T1-F0");
+    EXPECT_FALSE(vx::flue_path_has_entry(1, 2, 'S'));
+    EXPECT_EQ(vx::flue_path_last_entry(2), 0);
+    EXPECT_EQ(vx::flue_path_last_entry(31), 0);
+}
+
 TEST_F(Paths, TwoHeatersTwoChimneySections)
 {
     ProjectBuilder().strand(2).chimney(2).finish();
