@@ -33,6 +33,20 @@ bool flue_item_in_use(int a)
     const TAKItemSection& s = AKItemSections[a];
     return (s.Art == 'S' || s.Art == 'V') && s.Anzahl > 0;
 }
+// The flue items in use, in order; kept for the run within a compute-all
+// run, where the sections do not change.
+const std::vector<std::int32_t>& flue_items_in_use()
+{
+    auto& g = vx::gCalc;
+    const std::uint32_t run = vx::kept_setup_run();
+    if (run == 0 || g.FlueItemsRun != run) {
+        g.FlueItemsInUse.clear();
+        for (int a = 1; a <= 95; ++a)
+            if (flue_item_in_use(a)) g.FlueItemsInUse.push_back(a);
+        g.FlueItemsRun = run;
+    }
+    return g.FlueItemsInUse;
+}
 int first_section(int a) { return AKItemSections[a].Nr[1]; }
 int last_section(int a)
 {
@@ -163,8 +177,7 @@ void P_EvaluateCasePressures(int c)
     const double s = f_PressureSign();
     const bool efb = f_IsEFBCalc();
     const bool wet = f_WetOperation(c);
-    for (int a = 1; a <= 95; ++a) {
-        if (!flue_item_in_use(a)) continue;
+    for (const int a : flue_items_in_use()) {
         double pz, pze;
         if (efb && a == 1) {
             pz = b.PZ;
@@ -206,8 +219,7 @@ void P_EvaluateCaseConditions(int c)
     const bool gradeCold = f_ColdLengthRuleOK(c);
     const bool gradeW = f_NormSeries1Chosen2();
     const bool supplyAir = vx::gEngineContext.SupplyAirCondition() != 0;
-    for (int a = 1; a <= 95; ++a) {
-        if (!flue_item_in_use(a)) continue;
+    for (const int a : flue_items_in_use()) {
         auto erg = [&](int k) -> double { return b.ItemErg[k][a]; };
         const double d01 = diff(erg(result_index::Draught), erg(result_index::RequiredDraught));
         b.ItemErg[result_index::PressureCondition][a] = f_IsUndefined(d01) ? Undefiniert : s * d01;
@@ -267,8 +279,7 @@ std::string vx::case_undefined_condition_text(int c)
         {result_index::PressureCondition, grade_index::PressureCondition, "pressure condition"},
         {result_index::TemperatureCondition, grade_index::TemperatureCondition, "temperature condition"},
         {result_index::VelocityCondition, grade_index::VelocityCondition, "velocity condition"}};
-    for (int a = 1; a <= 95; ++a) {
-        if (!flue_item_in_use(a)) continue;
+    for (const int a : flue_items_in_use()) {
         for (const auto& [value, note, name] : kConditions) {
             const double x = b.ItemErg[value][a];
             if (b.ItemNote[note][a] != 0 && (f_IsUndefined(x) || !std::isfinite(x)))

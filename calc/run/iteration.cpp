@@ -24,6 +24,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 
 namespace {
@@ -84,16 +86,28 @@ void check_fan(int c, const TSKV& fan, double V, CurveFn curve, std::int32_t& st
 }
 
 // Holds the case facts while a case iterates; the held facts end with it.
+// Clears the facts; the slot lists keep their storage for the next case.
+void clear_case_facts(vx::TCaseFacts& f)
+{
+    std::vector<std::int32_t> slots = std::move(f.FlueSlots);
+    std::vector<std::uint8_t> flags = std::move(f.FlueFlag);
+    f = vx::TCaseFacts{};
+    slots.clear();
+    flags.clear();
+    f.FlueSlots = std::move(slots);
+    f.FlueFlag = std::move(flags);
+}
+
 struct HoldCaseFacts {
     HoldCaseFacts()
     {
         vx::TCaseFacts& f = vx::gIteration.Facts;
-        f = vx::TCaseFacts{};
+        clear_case_facts(f);
         f.Settings = vx::project_flue_gas_settings();
         f.Condensing = vx::project_condensing_operation();
         f.Held = true;
     }
-    ~HoldCaseFacts() { vx::gIteration.Facts = vx::TCaseFacts{}; }
+    ~HoldCaseFacts() { clear_case_facts(vx::gIteration.Facts); }
     HoldCaseFacts(const HoldCaseFacts&) = delete;
     HoldCaseFacts& operator=(const HoldCaseFacts&) = delete;
 };

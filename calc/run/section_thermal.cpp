@@ -358,13 +358,13 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
     return true;
 }
 
-void P_ComputeSectionOnce(std::int32_t c, std::int32_t b, std::int32_t s, const std::string& step)
+void P_ComputeSectionOnce(std::int32_t c, std::int32_t b, std::int32_t s, std::string_view step)
 {
     if (s < 1 || s > 950 || vx::section_computed(s)) return;
     if (f_ComputeSection(c, b, s))
         vx::set_section_computed(s, true);
     else
-        P_AddDetailError("FEHLER in: " + step, s);
+        P_AddDetailError(std::string("FEHLER in: ").append(step), s);
 }
 
 void P_ComputeHeatTransmission(std::int32_t c)
