@@ -27,12 +27,7 @@ double rnd(int n, double x) { return f_IsUndefined(x) ? x : f_RoundDecimals(n, x
 bool valid_case(int c) { return c >= 0 && c <= 123; }
 
 // Chimney and connecting-piece items that carry calculation sections.
-bool flue_item_in_use(int a)
-{
-    if (a < 1 || a > 95) return false;
-    const TAKItemSection& s = AKItemSections[a];
-    return (s.Art == 'S' || s.Art == 'V') && s.Anzahl > 0;
-}
+bool flue_item_in_use(const TAKItemSection& s) { return (s.Art == 'S' || s.Art == 'V') && s.Anzahl > 0; }
 int first_section(int a) { return AKItemSections[a].Nr[1]; }
 int last_section(int a)
 {
@@ -307,8 +302,9 @@ const std::vector<std::int32_t>& vx::flue_items_in_use()
     const std::uint32_t run = vx::kept_setup_run();
     if (run == 0 || g.FlueItemsRun != run) {
         g.FlueItemsInUse.clear();
-        for (int a = 1; a <= 95; ++a)
-            if (flue_item_in_use(a)) g.FlueItemsInUse.push_back(a);
+        const auto& sections = AKItemSections.data; // indices 0..185
+        for (std::size_t a = 1; a <= 95; ++a)
+            if (flue_item_in_use(sections[a])) g.FlueItemsInUse.push_back(static_cast<std::int32_t>(a));
         g.FlueItemsRun = run;
     }
     return g.FlueItemsInUse;

@@ -22,6 +22,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -245,7 +246,10 @@ bool iterate_stepwise(int c, int handOver)
     IterStep = 0;
     B.MinAenderung = -1;
     B.MinStrangDiff = -1;
-    IterHistory = {};
+    auto& g = vx::gIteration;
+    std::fill(IterHistory.data.begin(), IterHistory.data.begin() + std::clamp(g.HistoryTop, 0, 101),
+              TIterHistoryEntry{});
+    g.HistoryTop = 0;
     bool prev = false, done = false;
     const bool efb = f_IsEFBCalc();
     double earlier = 0;
@@ -253,7 +257,10 @@ bool iterate_stepwise(int c, int handOver)
     do {
         vx::iteration_step(c);
         if (B.MitNL) {
-            if (IterStep >= 1 && IterStep <= 101) IterHistory[IterStep] = {B.NL.mNLIter, B.PZ - B.PZe};
+            if (IterStep >= 1 && IterStep <= 101) {
+                IterHistory[IterStep] = {B.NL.mNLIter, B.PZ - B.PZe};
+                g.HistoryTop = std::max(g.HistoryTop, IterStep);
+            }
             B.Stall = f_IterationStalled(c, IterStep) ? 1 : 0;
             if (B.Stall) StalledCases += f_DigitChar(c);
         }

@@ -54,6 +54,9 @@ struct TKeptFlows {
 
 struct TIterationState {
     Arr<TIterHistoryEntry, 1, 101> IterHistory{};
+    // The highest history entry the iteration wrote since it last cleared
+    // the history (entries above it are clear).
+    std::int32_t HistoryTop = 0;
     // A stage of the multi-inlet iteration (flow_solver.h) runs and sets the
     // flows of the marked heat generators (kg/s).
     std::uint8_t SecondStage = 0;
