@@ -99,10 +99,17 @@ int f_GradeByThresholds(const double (&t)[5], const int (&g)[6], double x)
 }
 
 namespace {
-// The thresholds and grades of each kind of value.
+// The thresholds and grades of each kind of value, with each threshold's
+// limit t[i] - 1e-9 of f_GradeByThresholds worked out when compiling (the
+// same double: the compiler rounds the difference as the processor does).
 struct GradeScale {
-    double t[5];
+    double limit[5];
     int g[6];
+    constexpr GradeScale(const double (&t)[5], const int (&grades)[6]) : limit{}, g{}
+    {
+        for (int i = 0; i < 5; ++i) limit[i] = t[i] - 1e-9;
+        for (int i = 0; i < 6; ++i) g[i] = grades[i];
+    }
 };
 constexpr GradeScale kPressureScale{{-20, -10, 0, 10, 20}, {-3, -2, -1, 3, 2, 1}};
 constexpr GradeScale kRoomScale{{-10, -5, 0, 5, 10}, {-3, -2, -1, 1, 2, 3}};
@@ -112,6 +119,15 @@ constexpr GradeScale kVelocityScale{{-0.2, -0.1, 0, 0.1, 0.2}, {-3, -2, -1, 1, 2
 constexpr GradeScale kOutletScale{{-0.2, -0.1, 0, 0.1, 0.2}, {-1, -1, -1, 1, 1, 1}};
 constexpr GradeScale kMassScale{{-0.002, -0.001, 0, 0.001, 0.002}, {-3, -2, -1, 3, 2, 1}};
 constexpr GradeScale kRatioScale{{0.8, 0.9, 1.0, 1.1, 1.2}, {-3, -2, -1, 3, 2, 1}};
+
+// f_GradeByThresholds on a scale.
+int grade_on(const GradeScale& scale, double x)
+{
+    if (!std::isfinite(x)) return scale.g[0]; // the undefined value is a NaN
+    for (int i = 0; i < 5; ++i)
+        if (x < scale.limit[i]) return scale.g[i];
+    return scale.g[5];
+}
 } // namespace
 
 int f_GradeOfValue(char kind, bool on, double x)
@@ -129,7 +145,7 @@ int f_GradeOfValue(char kind, bool on, double x)
     case 'X': scale = &kRatioScale; break;
     default: return 0;
     }
-    return f_GradeByThresholds(scale->t, scale->g, x);
+    return grade_on(*scale, x);
 }
 
 void P_EvaluateCaseVelocityLimits(int c)
@@ -147,11 +163,11 @@ void P_EvaluateCaseVelocityLimits(int c)
     }
     const int top = f_TopSchoSection();
     const double wmin = f_UseWminRule(c) ? 0.1 : outlet_min_velocity(top >= 0 && top <= 95 ? b.Item[top].A : 0);
-    for (int a = 0; a <= 95; ++a) {
-        if (efb)
-            b.ItemErg[result_index::MinimumVelocity][a] = wmin;
-        else if (a >= 1)
-            b.ItemErg[result_index::MinimumVelocity][a] = a == top ? wmin : vx::kMultiInletMinVelocity;
+    auto& minimumVelocity = b.ItemErg[result_index::MinimumVelocity];
+    if (efb) {
+        for (int a = 0; a <= 95; ++a) minimumVelocity[a] = wmin;
+    } else {
+        for (int a = 1; a <= 95; ++a) minimumVelocity[a] = a == top ? wmin : vx::kMultiInletMinVelocity;
     }
     b.EvalS = rnd(1, b.Schlankheit);
     b.EvalSmax = rnd(1, b.SchlankheitMax);
