@@ -104,8 +104,15 @@ struct HoldCaseFacts {
     {
         vx::TCaseFacts& f = vx::gIteration.Facts;
         clear_case_facts(f);
-        f.Settings = vx::project_flue_gas_settings();
-        f.Condensing = vx::project_condensing_operation();
+        auto& g = vx::gIteration;
+        const std::uint32_t run = vx::kept_setup_run();
+        if (run == 0 || g.FactsRun != run) {
+            g.RunSettings = vx::project_flue_gas_settings();
+            g.RunCondensing = vx::project_condensing_operation();
+            g.FactsRun = run;
+        }
+        f.Settings = g.RunSettings;
+        f.Condensing = g.RunCondensing;
         f.Held = true;
     }
     ~HoldCaseFacts() { clear_case_facts(vx::gIteration.Facts); }
