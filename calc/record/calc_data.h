@@ -213,6 +213,10 @@ struct TCalcState {
         std::int32_t Room = 0, Product = -1;
     };
     Arr<TItemFactsKept, 0, 95> ItemFactsKept{};
+    // The flue items 1..95 that carry calculation sections, in order (for
+    // the run FlueItemsRun): the evaluation visits them in every case.
+    std::vector<std::int32_t> FlueItemsInUse;
+    std::uint32_t FlueItemsRun = 0;
     // The heat-generator inlets as the set-up of a case left them, with the
     // areas of their first flue and air sections, two per letter in the
     // order of the heat generators' letters (InletAreas: the same for the

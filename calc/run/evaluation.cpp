@@ -27,12 +27,7 @@ double rnd(int n, double x) { return f_IsUndefined(x) ? x : f_RoundDecimals(n, x
 bool valid_case(int c) { return c >= 0 && c <= 123; }
 
 // Chimney and connecting-piece items that carry calculation sections.
-bool flue_item_in_use(int a)
-{
-    if (a < 1 || a > 95) return false;
-    const TAKItemSection& s = AKItemSections[a];
-    return (s.Art == 'S' || s.Art == 'V') && s.Anzahl > 0;
-}
+bool flue_item_in_use(const TAKItemSection& s) { return (s.Art == 'S' || s.Art == 'V') && s.Anzahl > 0; }
 int first_section(int a) { return AKItemSections[a].Nr[1]; }
 int last_section(int a)
 {
@@ -103,20 +98,54 @@ int f_GradeByThresholds(const double (&t)[5], const int (&g)[6], double x)
     return g[5];
 }
 
+namespace {
+// The thresholds and grades of each kind of value, with each threshold's
+// limit t[i] - 1e-9 of f_GradeByThresholds worked out when compiling (the
+// same double: the compiler rounds the difference as the processor does).
+struct GradeScale {
+    double limit[5];
+    int g[6];
+    constexpr GradeScale(const double (&t)[5], const int (&grades)[6]) : limit{}, g{}
+    {
+        for (int i = 0; i < 5; ++i) limit[i] = t[i] - 1e-9;
+        for (int i = 0; i < 6; ++i) g[i] = grades[i];
+    }
+};
+constexpr GradeScale kPressureScale{{-20, -10, 0, 10, 20}, {-3, -2, -1, 3, 2, 1}};
+constexpr GradeScale kRoomScale{{-10, -5, 0, 5, 10}, {-3, -2, -1, 1, 2, 3}};
+constexpr GradeScale kTemperatureScale{{-20, -10, 0, 10, 20}, {-3, -2, -1, 1, 2, 3}};
+constexpr GradeScale kSlendernessScale{{-100, -50, 0, 50, 100}, {-3, -2, -1, 1, 2, 3}};
+constexpr GradeScale kVelocityScale{{-0.2, -0.1, 0, 0.1, 0.2}, {-3, -2, -1, 1, 2, 3}};
+constexpr GradeScale kOutletScale{{-0.2, -0.1, 0, 0.1, 0.2}, {-1, -1, -1, 1, 1, 1}};
+constexpr GradeScale kMassScale{{-0.002, -0.001, 0, 0.001, 0.002}, {-3, -2, -1, 3, 2, 1}};
+constexpr GradeScale kRatioScale{{0.8, 0.9, 1.0, 1.1, 1.2}, {-3, -2, -1, 3, 2, 1}};
+
+// f_GradeByThresholds on a scale.
+int grade_on(const GradeScale& scale, double x)
+{
+    if (!std::isfinite(x)) return scale.g[0]; // the undefined value is a NaN
+    for (int i = 0; i < 5; ++i)
+        if (x < scale.limit[i]) return scale.g[i];
+    return scale.g[5];
+}
+} // namespace
+
 int f_GradeOfValue(char kind, bool on, double x)
 {
     if (!on) return 0;
+    const GradeScale* scale = nullptr;
     switch (kind) {
-    case 'P': return f_GradeByThresholds({-20, -10, 0, 10, 20}, {-3, -2, -1, 3, 2, 1}, x);
-    case 'A': return f_GradeByThresholds({-10, -5, 0, 5, 10}, {-3, -2, -1, 1, 2, 3}, x);
-    case 'T': return f_GradeByThresholds({-20, -10, 0, 10, 20}, {-3, -2, -1, 1, 2, 3}, x);
-    case 'S': return f_GradeByThresholds({-100, -50, 0, 50, 100}, {-3, -2, -1, 1, 2, 3}, x);
-    case 'W': return f_GradeByThresholds({-0.2, -0.1, 0, 0.1, 0.2}, {-3, -2, -1, 1, 2, 3}, x);
-    case 'V': return f_GradeByThresholds({-0.2, -0.1, 0, 0.1, 0.2}, {-1, -1, -1, 1, 1, 1}, x);
-    case 'M': return f_GradeByThresholds({-0.002, -0.001, 0, 0.001, 0.002}, {-3, -2, -1, 3, 2, 1}, x);
-    case 'X': return f_GradeByThresholds({0.8, 0.9, 1.0, 1.1, 1.2}, {-3, -2, -1, 3, 2, 1}, x);
+    case 'P': scale = &kPressureScale; break;
+    case 'A': scale = &kRoomScale; break;
+    case 'T': scale = &kTemperatureScale; break;
+    case 'S': scale = &kSlendernessScale; break;
+    case 'W': scale = &kVelocityScale; break;
+    case 'V': scale = &kOutletScale; break;
+    case 'M': scale = &kMassScale; break;
+    case 'X': scale = &kRatioScale; break;
     default: return 0;
     }
+    return grade_on(*scale, x);
 }
 
 void P_EvaluateCaseVelocityLimits(int c)
@@ -134,11 +163,11 @@ void P_EvaluateCaseVelocityLimits(int c)
     }
     const int top = f_TopSchoSection();
     const double wmin = f_UseWminRule(c) ? 0.1 : outlet_min_velocity(top >= 0 && top <= 95 ? b.Item[top].A : 0);
-    for (int a = 0; a <= 95; ++a) {
-        if (efb)
-            b.ItemErg[result_index::MinimumVelocity][a] = wmin;
-        else if (a >= 1)
-            b.ItemErg[result_index::MinimumVelocity][a] = a == top ? wmin : vx::kMultiInletMinVelocity;
+    auto& minimumVelocity = b.ItemErg[result_index::MinimumVelocity];
+    if (efb) {
+        for (int a = 0; a <= 95; ++a) minimumVelocity[a] = wmin;
+    } else {
+        for (int a = 1; a <= 95; ++a) minimumVelocity[a] = a == top ? wmin : vx::kMultiInletMinVelocity;
     }
     b.EvalS = rnd(1, b.Schlankheit);
     b.EvalSmax = rnd(1, b.SchlankheitMax);
@@ -163,8 +192,7 @@ void P_EvaluateCasePressures(int c)
     const double s = f_PressureSign();
     const bool efb = f_IsEFBCalc();
     const bool wet = f_WetOperation(c);
-    for (int a = 1; a <= 95; ++a) {
-        if (!flue_item_in_use(a)) continue;
+    for (const int a : vx::flue_items_in_use()) {
         double pz, pze;
         if (efb && a == 1) {
             pz = b.PZ;
@@ -174,18 +202,20 @@ void P_EvaluateCasePressures(int c)
             pz = first.PZ;
             pze = first.PZe;
         }
-        b.ItemErg[result_index::Draught][a] = rnd(1, s * pz);
-        b.ItemErg[result_index::RequiredDraught][a] = rnd(1, s * pze);
-        b.ItemErg[result_index::ConnectorPressure][a] =
-            f_IsUndefined(b.ItemErg[result_index::Draught][a]) ? Undefiniert : -s * b.ItemErg[result_index::Draught][a];
+        auto& erg = b.ItemErg;
+        const double draught = rnd(1, s * pz);
+        erg[result_index::Draught][a] = draught;
+        erg[result_index::RequiredDraught][a] = rnd(1, s * pze);
+        erg[result_index::ConnectorPressure][a] = f_IsUndefined(draught) ? Undefiniert : -s * draught;
         const TItemWandB& wall = b.ItemWand[a];
-        b.ItemErg[result_index::FlueGasTemperatureTop][a] = rnd(1, wall.TOb[1]);
-        b.ItemErg[result_index::InnerWallTemperatureTop][a] = rnd(1, wall.TiOb[1]);
-        b.ItemErg[result_index::DewPoint][a] = rnd(1, wall.TP);
-        b.ItemErg[result_index::MeanVelocity][a] = rnd(2, b.A[last_section(a)].wM[0]);
+        erg[result_index::FlueGasTemperatureTop][a] = rnd(1, wall.TOb[1]);
+        erg[result_index::InnerWallTemperatureTop][a] = rnd(1, wall.TiOb[1]);
+        const double dewPoint = rnd(1, wall.TP);
+        erg[result_index::DewPoint][a] = dewPoint;
+        erg[result_index::MeanVelocity][a] = rnd(2, b.A[last_section(a)].wM[0]);
         // In wet operation condensation is allowed: the wall only has to
         // stay above freezing.
-        b.ItemErg[result_index::LimitTemperature][a] = wet ? 273.0 : b.ItemErg[result_index::DewPoint][a];
+        erg[result_index::LimitTemperature][a] = wet ? 273.0 : dewPoint;
     }
 }
 
@@ -206,45 +236,48 @@ void P_EvaluateCaseConditions(int c)
     const bool gradeCold = f_ColdLengthRuleOK(c);
     const bool gradeW = f_NormSeries1Chosen2();
     const bool supplyAir = vx::gEngineContext.SupplyAirCondition() != 0;
-    for (int a = 1; a <= 95; ++a) {
-        if (!flue_item_in_use(a)) continue;
-        auto erg = [&](int k) -> double { return b.ItemErg[k][a]; };
-        const double d01 = diff(erg(result_index::Draught), erg(result_index::RequiredDraught));
-        b.ItemErg[result_index::PressureCondition][a] = f_IsUndefined(d01) ? Undefiniert : s * d01;
+    for (const int a : vx::flue_items_in_use()) {
+        auto& erg = b.ItemErg;
+        const double draught = erg[result_index::Draught][a];
+        const double d01 = diff(draught, erg[result_index::RequiredDraught][a]);
+        const double pressureCondition = f_IsUndefined(d01) ? Undefiniert : s * d01;
         const int room = item_facts(a).Room;
         const double pRoom = room >= 1 && room <= 30 ? b.RaumDruck[room] : 0;
-        b.ItemErg[result_index::RoomPressure][a] = pRoom;
-        b.ItemErg[result_index::SupplyAirPressure][a] = pRoom;
         // Outside the building, or with the combustion air in the annular
         // gap around the flue, the room's negative pressure does not act.
-        if (f_RealEQ(b.Item[a].FZone[1], 1) || annular_air_gap_item(a)) b.ItemErg[result_index::RoomPressure][a] = 0;
-        if (!supplyAir) b.ItemErg[result_index::SupplyAirPressure][a] = b.ItemErg[result_index::RoomPressure][a];
-        const double sp = f_IsUndefined(erg(result_index::Draught)) ? Undefiniert : s * erg(result_index::Draught);
-        b.ItemErg[result_index::DraughtOverRoomPressure][a] = diff(sp, erg(result_index::RoomPressure));
-        b.ItemErg[result_index::DraughtOverSupplyAirPressure][a] = diff(sp, erg(result_index::SupplyAirPressure));
-        b.ItemErg[result_index::DraughtOverMinimum][a] = diff(sp, b.EvalPZmin);
-        b.ItemErg[result_index::MaxPermittedPressure][a] = max_permitted_pressure(a);
-        b.ItemErg[result_index::PressureReserve][a] =
-            diff(erg(result_index::MaxPermittedPressure), erg(result_index::ConnectorPressure));
-        b.ItemErg[result_index::TemperatureCondition][a] =
-            diff(erg(result_index::InnerWallTemperatureTop), erg(result_index::LimitTemperature));
-        b.ItemErg[result_index::FlueGasTemperatureMargin][a] = diff(erg(result_index::FlueGasTemperatureTop), 303.0);
-        b.ItemErg[result_index::VelocityCondition][a] =
-            diff(erg(result_index::MeanVelocity), erg(result_index::MinimumVelocity));
-        b.ItemNote[grade_index::PressureCondition][a] = f_GradeOfValue('P', true, erg(result_index::PressureCondition));
-        b.ItemNote[grade_index::DraughtOverRoomPressure][a] =
-            f_GradeOfValue('A', negSystem, erg(result_index::DraughtOverRoomPressure));
-        b.ItemNote[grade_index::DraughtOverSupplyAirPressure][a] =
-            supplyAir ? f_GradeOfValue('A', negSystem, erg(result_index::DraughtOverSupplyAirPressure)) : 0;
-        b.ItemNote[grade_index::DraughtOverMinimum][a] =
-            f_GradeOfValue('P', gradeNeg, erg(result_index::DraughtOverMinimum));
-        b.ItemNote[grade_index::PressureReserve][a] = f_GradeOfValue('P', gradePos, erg(result_index::PressureReserve));
-        b.ItemNote[grade_index::TemperatureCondition][a] =
-            f_GradeOfValue('T', gradeCold, erg(result_index::TemperatureCondition));
-        b.ItemNote[grade_index::FlueGasTemperatureMargin][a] =
-            f_GradeOfValue('T', false, erg(result_index::FlueGasTemperatureMargin));
-        b.ItemNote[grade_index::VelocityCondition][a] =
-            f_GradeOfValue('W', gradeW, erg(result_index::VelocityCondition));
+        const double roomPressure = f_RealEQ(b.Item[a].FZone[1], 1) || annular_air_gap_item(a) ? 0 : pRoom;
+        const double supplyAirPressure = supplyAir ? pRoom : roomPressure;
+        const double sp = f_IsUndefined(draught) ? Undefiniert : s * draught;
+        const double overRoom = diff(sp, roomPressure);
+        const double overSupplyAir = diff(sp, supplyAirPressure);
+        const double overMinimum = diff(sp, b.EvalPZmin);
+        const double maxPermitted = max_permitted_pressure(a);
+        const double reserve = diff(maxPermitted, erg[result_index::ConnectorPressure][a]);
+        const double temperatureCondition =
+            diff(erg[result_index::InnerWallTemperatureTop][a], erg[result_index::LimitTemperature][a]);
+        const double gasMargin = diff(erg[result_index::FlueGasTemperatureTop][a], 303.0);
+        const double velocityCondition = diff(erg[result_index::MeanVelocity][a], erg[result_index::MinimumVelocity][a]);
+        erg[result_index::PressureCondition][a] = pressureCondition;
+        erg[result_index::RoomPressure][a] = roomPressure;
+        erg[result_index::SupplyAirPressure][a] = supplyAirPressure;
+        erg[result_index::DraughtOverRoomPressure][a] = overRoom;
+        erg[result_index::DraughtOverSupplyAirPressure][a] = overSupplyAir;
+        erg[result_index::DraughtOverMinimum][a] = overMinimum;
+        erg[result_index::MaxPermittedPressure][a] = maxPermitted;
+        erg[result_index::PressureReserve][a] = reserve;
+        erg[result_index::TemperatureCondition][a] = temperatureCondition;
+        erg[result_index::FlueGasTemperatureMargin][a] = gasMargin;
+        erg[result_index::VelocityCondition][a] = velocityCondition;
+        auto& note = b.ItemNote;
+        note[grade_index::PressureCondition][a] = f_GradeOfValue('P', true, pressureCondition);
+        note[grade_index::DraughtOverRoomPressure][a] = f_GradeOfValue('A', negSystem, overRoom);
+        note[grade_index::DraughtOverSupplyAirPressure][a] =
+            supplyAir ? f_GradeOfValue('A', negSystem, overSupplyAir) : 0;
+        note[grade_index::DraughtOverMinimum][a] = f_GradeOfValue('P', gradeNeg, overMinimum);
+        note[grade_index::PressureReserve][a] = f_GradeOfValue('P', gradePos, reserve);
+        note[grade_index::TemperatureCondition][a] = f_GradeOfValue('T', gradeCold, temperatureCondition);
+        note[grade_index::FlueGasTemperatureMargin][a] = f_GradeOfValue('T', false, gasMargin);
+        note[grade_index::VelocityCondition][a] = f_GradeOfValue('W', gradeW, velocityCondition);
     }
     slenderness(b);
     b.EvalWAb = b.OutletVelocity;
@@ -267,8 +300,7 @@ std::string vx::case_undefined_condition_text(int c)
         {result_index::PressureCondition, grade_index::PressureCondition, "pressure condition"},
         {result_index::TemperatureCondition, grade_index::TemperatureCondition, "temperature condition"},
         {result_index::VelocityCondition, grade_index::VelocityCondition, "velocity condition"}};
-    for (int a = 1; a <= 95; ++a) {
-        if (!flue_item_in_use(a)) continue;
+    for (const int a : vx::flue_items_in_use()) {
         for (const auto& [value, note, name] : kConditions) {
             const double x = b.ItemErg[value][a];
             if (b.ItemNote[note][a] != 0 && (f_IsUndefined(x) || !std::isfinite(x)))
@@ -279,6 +311,20 @@ std::string vx::case_undefined_condition_text(int c)
 }
 
 bool vx::case_has_undefined_condition(int c) { return !case_undefined_condition_text(c).empty(); }
+
+const std::vector<std::int32_t>& vx::flue_items_in_use()
+{
+    auto& g = vx::gCalc;
+    const std::uint32_t run = vx::kept_setup_run();
+    if (run == 0 || g.FlueItemsRun != run) {
+        g.FlueItemsInUse.clear();
+        const auto& sections = AKItemSections.data; // indices 0..185
+        for (std::size_t a = 1; a <= 95; ++a)
+            if (flue_item_in_use(sections[a])) g.FlueItemsInUse.push_back(static_cast<std::int32_t>(a));
+        g.FlueItemsRun = run;
+    }
+    return g.FlueItemsInUse;
+}
 
 void P_EvaluateInletConditions()
 {

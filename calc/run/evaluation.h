@@ -12,7 +12,9 @@
 //
 // c is the case 0..123. Pressures Pa (stored to 1 decimal), temperatures K
 // (1 decimal), velocities m/s (2 decimals), mass flows kg/s (4 decimals).
+#include <cstdint>
 #include <string>
+#include <vector>
 
 // Called in this order by the per-case drivers.
 void P_EvaluateCaseVelocityLimits(int c);
@@ -37,6 +39,10 @@ bool case_has_undefined_condition(int c);
 // The first such condition of case c as "item a: pressure condition";
 // empty when there is none.
 std::string case_undefined_condition_text(int c);
+
+// The flue items 1..95 (chimney sections and connecting pieces) that carry
+// calculation sections, in ascending order; listed once per compute-all run.
+const std::vector<std::int32_t>& flue_items_in_use();
 
 // The minimum velocity stored for the multi-inlet flue items: 1.45 m/s as
 // the result tables hold it, bit for bit, so that results compare with

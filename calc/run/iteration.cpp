@@ -22,8 +22,11 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 
 namespace {
@@ -84,16 +87,35 @@ void check_fan(int c, const TSKV& fan, double V, CurveFn curve, std::int32_t& st
 }
 
 // Holds the case facts while a case iterates; the held facts end with it.
+// Clears the facts; the slot lists keep their storage for the next case.
+void clear_case_facts(vx::TCaseFacts& f)
+{
+    std::vector<std::int32_t> slots = std::move(f.FlueSlots);
+    std::vector<std::uint8_t> flags = std::move(f.FlueFlag);
+    f = vx::TCaseFacts{};
+    slots.clear();
+    flags.clear();
+    f.FlueSlots = std::move(slots);
+    f.FlueFlag = std::move(flags);
+}
+
 struct HoldCaseFacts {
     HoldCaseFacts()
     {
         vx::TCaseFacts& f = vx::gIteration.Facts;
-        f = vx::TCaseFacts{};
-        f.Settings = vx::project_flue_gas_settings();
-        f.Condensing = vx::project_condensing_operation();
+        clear_case_facts(f);
+        auto& g = vx::gIteration;
+        const std::uint32_t run = vx::kept_setup_run();
+        if (run == 0 || g.FactsRun != run) {
+            g.RunSettings = vx::project_flue_gas_settings();
+            g.RunCondensing = vx::project_condensing_operation();
+            g.FactsRun = run;
+        }
+        f.Settings = g.RunSettings;
+        f.Condensing = g.RunCondensing;
         f.Held = true;
     }
-    ~HoldCaseFacts() { vx::gIteration.Facts = vx::TCaseFacts{}; }
+    ~HoldCaseFacts() { clear_case_facts(vx::gIteration.Facts); }
     HoldCaseFacts(const HoldCaseFacts&) = delete;
     HoldCaseFacts& operator=(const HoldCaseFacts&) = delete;
 };
@@ -231,7 +253,10 @@ bool iterate_stepwise(int c, int handOver)
     IterStep = 0;
     B.MinAenderung = -1;
     B.MinStrangDiff = -1;
-    IterHistory = {};
+    auto& g = vx::gIteration;
+    std::fill(IterHistory.data.begin(), IterHistory.data.begin() + std::clamp(g.HistoryTop, 0, 101),
+              TIterHistoryEntry{});
+    g.HistoryTop = 0;
     bool prev = false, done = false;
     const bool efb = f_IsEFBCalc();
     double earlier = 0;
@@ -239,7 +264,10 @@ bool iterate_stepwise(int c, int handOver)
     do {
         vx::iteration_step(c);
         if (B.MitNL) {
-            if (IterStep >= 1 && IterStep <= 101) IterHistory[IterStep] = {B.NL.mNLIter, B.PZ - B.PZe};
+            if (IterStep >= 1 && IterStep <= 101) {
+                IterHistory[IterStep] = {B.NL.mNLIter, B.PZ - B.PZe};
+                g.HistoryTop = std::max(g.HistoryTop, IterStep);
+            }
             B.Stall = f_IterationStalled(c, IterStep) ? 1 : 0;
             if (B.Stall) StalledCases += f_DigitChar(c);
         }

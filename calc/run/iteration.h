@@ -54,6 +54,9 @@ struct TKeptFlows {
 
 struct TIterationState {
     Arr<TIterHistoryEntry, 1, 101> IterHistory{};
+    // The highest history entry the iteration wrote since it last cleared
+    // the history (entries above it are clear).
+    std::int32_t HistoryTop = 0;
     // A stage of the multi-inlet iteration (flow_solver.h) runs and sets the
     // flows of the marked heat generators (kg/s).
     std::uint8_t SecondStage = 0;
@@ -65,6 +68,11 @@ struct TIterationState {
     Arr<std::uint32_t, 0, 123> Resting{};
     std::int32_t CaseSteps = 0; // the steps of the case computed last, all stages
     TCaseFacts Facts;
+    // The project's flue-gas settings and condensing operation as the first
+    // iterated case of the run FactsRun took them: no case changes them.
+    std::uint32_t FactsRun = 0;
+    flue_gas_settings RunSettings;
+    bool RunCondensing = false;
     // case_flue_slots and case_flue_flags while no case iterates
     std::vector<std::int32_t> FlueSlotsOutsideACase;
     std::vector<std::uint8_t> FlueFlagsOutsideACase;

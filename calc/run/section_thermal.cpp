@@ -7,6 +7,7 @@
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/run/evaluation.h"
 #include "calc/run/iteration.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/installation_topology.h"
@@ -358,23 +359,22 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
     return true;
 }
 
-void P_ComputeSectionOnce(std::int32_t c, std::int32_t b, std::int32_t s, const std::string& step)
+void P_ComputeSectionOnce(std::int32_t c, std::int32_t b, std::int32_t s, std::string_view step)
 {
     if (s < 1 || s > 950 || vx::section_computed(s)) return;
     if (f_ComputeSection(c, b, s))
         vx::set_section_computed(s, true);
     else
-        P_AddDetailError("FEHLER in: " + step, s);
+        P_AddDetailError(std::string("FEHLER in: ").append(step), s);
 }
 
 void P_ComputeHeatTransmission(std::int32_t c)
 {
     TBer& ber = BDaten.Ber[c];
     const bool series2 = f_NormSeries2();
-    for (std::int32_t i = 1; i <= 95; ++i) {
+    for (const std::int32_t i : vx::flue_items_in_use()) {
         const TAKItemSection& sec = AKItemSections[i];
-        if (sec.Art != 'S' && sec.Art != 'V') continue;
-        if (sec.Anzahl < 1 || sec.Anzahl > 10) continue;
+        if (sec.Anzahl > 10) continue;
         const std::int32_t s = sec.Nr[sec.Anzahl];
         if (s < 1 || s > 950) continue;
         const TBA& a = ber.A[s];

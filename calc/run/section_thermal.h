@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // c the case, b the heat-generator letter number whose chain reaches the
@@ -26,7 +27,7 @@
 bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s);
 // Once per iteration step: computes s unless it is marked computed; marks it
 // on success, reports the step text on failure.
-void P_ComputeSectionOnce(std::int32_t c, std::int32_t b, std::int32_t s, const std::string& step);
+void P_ComputeSectionOnce(std::int32_t c, std::int32_t b, std::int32_t s, std::string_view step);
 // After the iteration: heat transmission, flue-gas and inner-wall
 // temperature at the upper end of every chimney and connecting-piece item,
 // and the water dew point there.

@@ -157,7 +157,7 @@ void P_TraversePath(std::int32_t c, std::int32_t h, std::int32_t p)
     P_ComputeSectionOnce(c, h, b, "Berechnet ");
 }
 
-void P_TakeOverFromPrevious(std::int32_t c, std::int32_t from, std::int32_t to, const std::string&)
+void P_TakeOverFromPrevious(std::int32_t c, std::int32_t from, std::int32_t to, std::string_view)
 {
     if (!valid_section(from) || !valid_section(to)) return;
     if (section_computed(to) || !section_computed(from)) return;
@@ -167,7 +167,7 @@ void P_TakeOverFromPrevious(std::int32_t c, std::int32_t from, std::int32_t to, 
     vx::set_section_source(to, from);
 }
 
-void P_MixFollowingFlow(std::int32_t c, std::int32_t joining, std::int32_t junction, const std::string&)
+void P_MixFollowingFlow(std::int32_t c, std::int32_t joining, std::int32_t junction, std::string_view)
 {
     if (!valid_section(joining) || !valid_section(junction)) return;
     if (section_computed(junction) || !section_computed(joining) || section_mixed(junction) ||
@@ -224,7 +224,7 @@ double f_InletStartValue(std::int32_t c, std::int32_t h, int load, bool fires)
     return m;
 }
 
-void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, const std::string&)
+void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, std::string_view)
 {
     if (!valid_section(s) || !vx::valid_heater_number(h) || section_computed(s)) return;
     TBer& ber = BDaten.Ber[c];
@@ -338,7 +338,7 @@ double f_SumUpToSecondaryAirInlet(std::int32_t c)
     return sum;
 }
 
-void P_MixSecondaryAir(std::int32_t c, std::int32_t from, std::int32_t to, const std::string& step)
+void P_MixSecondaryAir(std::int32_t c, std::int32_t from, std::int32_t to, std::string_view step)
 {
     if (!valid_section(from) || !valid_section(to)) return;
     TBer& ber = BDaten.Ber[c];

@@ -12,14 +12,15 @@
 // (1..1360). Units: kg/s, K, Pa, J/(kg K).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Number of sections in the flue chain of heat generator h.
 std::int32_t f_PathLength(std::int32_t h);
 void P_TraversePath(std::int32_t c, std::int32_t h, std::int32_t p);
-void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, const std::string& step);
-void P_TakeOverFromPrevious(std::int32_t c, std::int32_t from, std::int32_t to, const std::string& step);
-void P_MixFollowingFlow(std::int32_t c, std::int32_t joining, std::int32_t junction, const std::string& step);
-void P_MixSecondaryAir(std::int32_t c, std::int32_t from, std::int32_t to, const std::string& step);
+void P_TakeOverHeaterValues(std::int32_t c, std::int32_t h, std::int32_t s, std::string_view step);
+void P_TakeOverFromPrevious(std::int32_t c, std::int32_t from, std::int32_t to, std::string_view step);
+void P_MixFollowingFlow(std::int32_t c, std::int32_t joining, std::int32_t junction, std::string_view step);
+void P_MixSecondaryAir(std::int32_t c, std::int32_t from, std::int32_t to, std::string_view step);
 // kg/s: the mass flow of heat generator h for the current iteration step.
 double f_InletStartValue(std::int32_t c, std::int32_t h, int load, bool fires);
 // Mixing coefficient of the stabiliser junction from the secondary-air flow

@@ -155,16 +155,52 @@ double f_TempStepRound(double T, double step)
     return step * std::trunc((T - 273) / step) + 273;
 }
 
-double f_RoundDecimals(int n, double x)
+namespace vx {
+namespace {
+
+// f_RoundDecimals for every input; out of line, so that the short path in
+// front of it needs no frame.
+[[gnu::noinline]] double round_decimals_full(int n, double x)
 {
     if (f_IsUndefined(x)) return Undefiniert;
-    if (vx::rounding_passes_through(x)) return x == 0 ? 0 : x;
+    if (rounding_passes_through(x)) return x == 0 ? 0 : x;
     // Positions beyond the range of a double behave like the limits.
-    n = vx::clamp_int(n, -400, 400);
+    n = clamp_int(n, -400, 400);
     double fast = 0;
-    if (vx::round_decimals_arithmetic(n, x, fast)) return fast;
-    const vx::Decimal d = vx::decimal_expansion(x, 18);
-    return vx::round_at_position(x, std::max(-n, d.exponent - 7), d);
+    if (round_decimals_arithmetic(n, x, fast)) return fast;
+    const Decimal d = decimal_expansion(x, 18);
+    return round_at_position(x, std::max(-n, d.exponent - 7), d);
+}
+
+} // namespace
+} // namespace vx
+
+// The short path answers only where round_decimals_arithmetic answers too,
+// with the same whole number K, so it gives the same double: it leaves out
+// the product's rounding error err (|err| <= 2^-53 y), and takes a side of
+// the half only when y - whole - 0.5 is more than 2e-15 y away from it, so
+// that adding err moves it neither across the half nor into the 1e-15 y
+// margin there. Zero gives K = 0 and +0 as there; NaN (the undefined value
+// included) and infinities fail the range test. For 0 <= y <= 10^8 the
+// conversion to a whole number is floor(y).
+double f_RoundDecimals(int n, double x)
+{
+    if (static_cast<unsigned>(n) <= 8u) {
+        const double a = std::fabs(x);
+        if (a < vx::kPow10[8 - n]) {
+            const double scale = vx::kPow10[n];
+            const double y = a * scale;
+            const double whole = static_cast<double>(static_cast<std::int64_t>(y));
+            const double beyondHalf = y - whole - 0.5;
+            if (std::fabs(beyondHalf) > 2e-15 * y) {
+                const double k = beyondHalf > 0 ? whole + 1 : whole;
+                if (k == 0) return 0; // no negative zero
+                const double r = k / scale;
+                return x < 0 ? -r : r;
+            }
+        }
+    }
+    return vx::round_decimals_full(n, x);
 }
 
 double f_RoundSignificant(int n, double x)

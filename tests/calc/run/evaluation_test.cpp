@@ -14,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 namespace {
 
 TEST(Grades, ThresholdTablesOfEveryKind)
@@ -37,6 +41,38 @@ TEST(Grades, ThresholdTablesOfEveryKind)
     // A value within 1e-9 above a threshold counts as reaching it.
     EXPECT_EQ(f_GradeOfValue('P', true, -0.5e-9), 3);
     for (char k : {'P', 'A', 'T', 'S', 'W', 'V', 'X'}) EXPECT_EQ(f_GradeOfValue(k, false, -100), 0);
+}
+
+// The grade of a value right at a threshold's tolerance edge (and one bit
+// either side) is the one the general threshold rule gives, for every kind;
+// so are infinities and NaNs.
+TEST(Grades, EdgesOfEveryKindFollowTheThresholdRule)
+{
+    struct Scale {
+        char kind;
+        double t[5];
+        int g[6];
+    };
+    const Scale scales[] = {
+        {'P', {-20, -10, 0, 10, 20}, {-3, -2, -1, 3, 2, 1}},
+        {'A', {-10, -5, 0, 5, 10}, {-3, -2, -1, 1, 2, 3}},
+        {'T', {-20, -10, 0, 10, 20}, {-3, -2, -1, 1, 2, 3}},
+        {'S', {-100, -50, 0, 50, 100}, {-3, -2, -1, 1, 2, 3}},
+        {'W', {-0.2, -0.1, 0, 0.1, 0.2}, {-3, -2, -1, 1, 2, 3}},
+        {'V', {-0.2, -0.1, 0, 0.1, 0.2}, {-1, -1, -1, 1, 1, 1}},
+        {'M', {-0.002, -0.001, 0, 0.001, 0.002}, {-3, -2, -1, 3, 2, 1}},
+        {'X', {0.8, 0.9, 1.0, 1.1, 1.2}, {-3, -2, -1, 3, 2, 1}},
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Scale& s : scales) {
+        std::vector<double> xs{inf, -inf, std::nan(""), Undefiniert};
+        for (double t : s.t) {
+            const double edge = t - 1e-9;
+            xs.insert(xs.end(), {edge, std::nextafter(edge, -inf), std::nextafter(edge, inf), t});
+        }
+        for (double x : xs)
+            EXPECT_EQ(f_GradeOfValue(s.kind, true, x), f_GradeByThresholds(s.t, s.g, x)) << s.kind << " " << x;
+    }
 }
 
 // Case 0 of one boiler set up from the project; the iteration's results

@@ -185,6 +185,15 @@ TEST(Numeric, RoundDecimalsMatchesTheDecimalRuleBitForBit)
     }
     for (double b : {1e7, 1e8, 99999999.5, 9999999.95, 0.5, 1.5, 2.5, 1e-9, 123456789.0})
         values.insert(values.end(), {b, std::nextafter(b, 0.0), std::nextafter(b, 1e300)});
+    // Products a few 1e-15 off a half, where the rounding decides between
+    // its short path and the decimal one.
+    for (int n = 0; n <= 8; ++n) {
+        const double scale = std::pow(10.0, n);
+        for (int k = 0; k < 3000; ++k) {
+            const double half = std::floor(unit(rng) * 1e8) + 0.5;
+            values.push_back(half * (1 + (unit(rng) * 8 - 4) * 1e-15) / scale);
+        }
+    }
     for (int k = 0; k < 60000; ++k) values.push_back(unit(rng) * std::pow(10.0, unit(rng) * 24 - 12));
     // The decimals are drawn at random per value, so every n from -2 to 10
     // meets every kind of value.
