@@ -26,11 +26,13 @@ std::int32_t result_tables_today()
     return gResultTables.DateOverride != 0 ? gResultTables.DateOverride : f_TodayYYYYMMDD();
 }
 
-void clear_result_tables()
+void clear_result_tables(std::uint64_t keep)
 {
     for (int t = 0; t <= 40; ++t) {
-        ResultLists[t][0].clear();
-        ResultLists[t][1].clear();
+        if ((keep >> t & 1) == 0) {
+            ResultLists[t][0].clear();
+            ResultLists[t][1].clear();
+        }
         ResultGrades[t] = 0;
     }
 }
@@ -65,7 +67,7 @@ int f_GradeSign(int old, int g)
     return s == -1 ? -1 : old;
 }
 
-void P_ResultValueRowHead(const std::string& label, const std::string& symbol, const std::string& unit,
+void P_ResultValueRowHead(std::string_view label, std::string_view symbol, std::string_view unit,
                           std::string& row)
 {
     row.clear();
@@ -79,8 +81,8 @@ void P_ResultValueRowHead(const std::string& label, const std::string& symbol, c
     row += ';';
 }
 
-void P_ResultValueRow(const std::string& label, const std::string& symbol, const std::string& unit,
-                      std::string& row, bool twoLoads, const std::array<double, 2>& values)
+void P_ResultValueRow(std::string_view label, std::string_view symbol, std::string_view unit, std::string& row,
+                      bool twoLoads, const std::array<double, 2>& values)
 {
     P_ResultValueRowHead(label, symbol, unit, row);
     row += f_RealToStr(values[1]);
@@ -88,7 +90,7 @@ void P_ResultValueRow(const std::string& label, const std::string& symbol, const
     if (twoLoads) row += f_RealToStr(values[0]);
 }
 
-void P_ResultValueRowMulti(const std::string& label, const std::string& symbol, const std::string& unit,
+void P_ResultValueRowMulti(std::string_view label, std::string_view symbol, std::string_view unit,
                            std::string& row, int& overall, bool twoLoads, const std::array<int, 2>& grades,
                            const std::array<double, 2>& values)
 {
