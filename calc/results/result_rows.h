@@ -50,6 +50,24 @@ struct TModeHint {
     std::string Value;
 };
 std::vector<TModeHint> result_mode_hints();
+
+// The mode hints of the run (P_CollectModeHints), collected the first time
+// they are asked for and kept while one run's tables are written.
+class TModeHintsOnce {
+public:
+    const std::string& get();
+
+private:
+    bool collected_ = false;
+    std::string hints_;
+};
+std::vector<TModeHint> result_mode_hints(TModeHintsOnce& hints);
+
+// The next line of a list that is written over from line n on: the line the
+// list held there, emptied (its storage stays), or a new line at its end.
+std::string& next_result_line(TResultList& list, std::size_t& n);
+// P_ResultStatusLines written from line n of the type's main table on.
+void result_status_lines(int type, bool withReference, std::size_t& n, TModeHintsOnce& hints);
 } // namespace vx
 
 inline Arr<Arr<vx::TResultList, 0, 1>, 0, 40>& ResultLists = vx::gResultTables.Lists;

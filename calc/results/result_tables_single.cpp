@@ -67,20 +67,14 @@ void append_bold_start(std::string& out, const std::string& text)
 // the table ends.
 class TableWriter {
 public:
-    explicit TableWriter(int t)
-        : t_(t), cN_(f_CaseFromTypeLoad(t, 2)), cM_(f_CaseFromTypeLoad(t, 1)), two_(f_CalcMinLoadCases()),
-          h_(vx::gEngineContext.f_LineHeight())
+    TableWriter(int t, int firstActive, vx::TModeHintsOnce& hints)
+        : t_(t), cN_(f_CaseFromTypeLoad(t, 2)), cM_(f_CaseFromTypeLoad(t, 1)), first_(t == firstActive),
+          two_(f_CalcMinLoadCases()), h_(vx::gEngineContext.f_LineHeight()), hints_(hints)
     {
     }
 
     // The next line of the table, empty.
-    std::string& next()
-    {
-        if (n_ == list_->size()) list_->emplace_back();
-        std::string& s = (*list_)[n_++];
-        s.clear();
-        return s;
-    }
+    std::string& next() { return vx::next_result_line(*list_, n_); }
     void line(std::string_view s) { next() += s; }
     // Vertical space of h / d pixels.
     void space(int d)
@@ -186,7 +180,7 @@ public:
     // at a limit temperature of 0 degrees Celsius or below, else moisture.
     void temperature_flags(int a) const
     {
-        if (t_ != f_FirstActiveResultType()) return;
+        if (!first_) return;
         const auto g = note(grade_index::TemperatureCondition, a);
         if (!(g[1] < 0 || (two_ && g[0] < 0))) return;
         if (f_RealLE(ber(cN_).ItemErg[result_index::LimitTemperature][a], 273.0))
@@ -211,8 +205,10 @@ private:
     void additional_block();
 
     int t_, cN_, cM_;
+    bool first_; // the first active type
     bool two_;
     int h_;
+    vx::TModeHintsOnce& hints_;
     vx::TResultList* list_ = nullptr;
     std::size_t n_ = 0;
     std::string label_, symbol_;
@@ -289,9 +285,7 @@ void TableWriter::main_table()
 
     line("$Lin0");
     line("$");
-    cut();
-    P_ResultStatusLines(t_, true);
-    n_ = list_->size();
+    vx::result_status_lines(t_, true, n_, hints_);
     line("$");
     line("$End");
     cut();
@@ -437,10 +431,13 @@ void TableWriter::summary() const
     }
 }
 
+const std::vector<int> kEveryNoticeList{notice_list::All};
+const std::vector<std::string> kNoNoticeArguments{""};
+
 // A notice to every notice list; attention raises the notice flag.
-void notice(std::int64_t number, bool attention, const std::vector<std::string>& args = {""})
+void notice(std::int64_t number, bool attention, const std::vector<std::string>& args = kNoNoticeArguments)
 {
-    P_AddHinweis(number, {notice_list::All}, args, attention, 0);
+    P_AddHinweis(number, kEveryNoticeList, args, attention, 0);
 }
 
 std::string draught_text(int c, int load)
@@ -450,7 +447,7 @@ std::string draught_text(int c, int load)
                                      (EDaten.WerzE[1].PW[2].Value < 0 ? -1 : 1) * b.WerzErg[1].ZugBilanz);
 }
 
-void add_run_notices(int shaftType)
+void add_run_notices(int shaftType, vx::TModeHintsOnce& hints)
 {
     if (f_IsLuftversorgung2()) notice(50878, false);
     if (f_WerzActualValuesPos()) {
@@ -488,7 +485,7 @@ void add_run_notices(int shaftType)
     if (shaftType >= 0) P_AddHinweis(92360, {shaftType}, {""}, true, 0);
     if (!f_TessmarApplicable() && BDaten.AcidDewPointRaised > 0) notice(92700, true);
     if (f_UseEN133842Draft() && vx::result_tables_today() <= 20151231) notice(92720, true);
-    for (const auto& hint : vx::result_mode_hints()) notice(hint.Id, true, {hint.Value});
+    for (const auto& hint : vx::result_mode_hints(hints)) notice(hint.Id, true, {hint.Value});
 }
 
 } // namespace
@@ -503,14 +500,18 @@ void P_WriteResultTablesSingle()
     for (int t = 0; t <= 3; ++t)
         if (f_ResultTypeActive(t)) active |= std::uint64_t{1} << t;
     vx::clear_result_tables(active);
+    // Nothing the tables write changes the first active type or the mode
+    // hints: both are asked once.
+    const int firstActive = f_FirstActiveResultType();
+    vx::TModeHintsOnce hints;
     int shaftType = -1;
     for (int t = 0; t <= 3; ++t) {
         if ((active >> t & 1) == 0) continue;
         if (f_CaseVorhSVariant(f_CaseFromTypeLoad(t, 2))) shaftType = t;
-        TableWriter tables(t);
+        TableWriter tables(t, firstActive, hints);
         tables.main_table();
-        if (t == f_FirstActiveResultType()) tables.summary();
+        if (t == firstActive) tables.summary();
         tables.detail_table();
     }
-    add_run_notices(shaftType);
+    add_run_notices(shaftType, hints);
 }
