@@ -7,6 +7,7 @@
 #include "calc/run/iteration.h"
 #include "calc/run/pressure_balance.h"
 #include "calc/run/section_thermal.h"
+#include "calc/symbols/formula_symbols.h"
 #include "core/state/reset_all_state.h"
 
 namespace vx {
@@ -22,6 +23,7 @@ void reset_calc_subsystem()
     reset_heater_limit_settings();
     reset_detail_state();
     reset_result_tables_state();
+    reset_formula_symbols_state();
 }
 
 } // namespace vx

@@ -17,7 +17,10 @@
 #include "texts/texts_state.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
+
+using namespace std::string_view_literals;
 
 namespace vx {
 
@@ -26,19 +29,35 @@ std::int32_t result_tables_today()
     return gResultTables.DateOverride != 0 ? gResultTables.DateOverride : f_TodayYYYYMMDD();
 }
 
-void clear_result_tables()
+void clear_result_tables(std::uint64_t keep)
 {
     for (int t = 0; t <= 40; ++t) {
-        ResultLists[t][0].clear();
-        ResultLists[t][1].clear();
+        if ((keep >> t & 1) == 0) {
+            ResultLists[t][0].clear();
+            ResultLists[t][1].clear();
+        }
         ResultGrades[t] = 0;
     }
 }
 
+const std::string& TModeHintsOnce::get()
+{
+    if (!collected_) {
+        P_CollectModeHints(hints_);
+        collected_ = true;
+    }
+    return hints_;
+}
+
 std::vector<TModeHint> result_mode_hints()
 {
-    std::string hints;
-    P_CollectModeHints(hints);
+    TModeHintsOnce hints;
+    return result_mode_hints(hints);
+}
+
+std::vector<TModeHint> result_mode_hints(TModeHintsOnce& once)
+{
+    const std::string& hints = once.get();
     std::vector<TModeHint> out;
     std::size_t from = 0;
     while (!hints.empty() && from <= hints.size()) {
@@ -65,30 +84,38 @@ int f_GradeSign(int old, int g)
     return s == -1 ? -1 : old;
 }
 
-void P_ResultValueRowHead(const std::string& label, const std::string& symbol, const std::string& unit,
+void P_ResultValueRowHead(std::string_view label, std::string_view symbol, std::string_view unit,
                           std::string& row)
 {
+    // Formed in one piece, with room for the values that follow.
+    const std::size_t n = label.size() + symbol.size() + unit.size() + 6;
     row.clear();
-    row.reserve(label.size() + symbol.size() + unit.size() + 48); // room for the values that follow
-    row += "G;";
-    row += label;
-    row += ";;";
-    row += symbol;
-    row += ';';
-    row += unit;
-    row += ';';
+    row.reserve(n + 48);
+    row.resize(n);
+    char* p = row.data();
+    const auto put = [&p](std::string_view s) {
+        if (!s.empty()) std::memcpy(p, s.data(), s.size());
+        p += s.size();
+    };
+    put("G;");
+    put(label);
+    put(";;");
+    put(symbol);
+    put(";");
+    put(unit);
+    put(";");
 }
 
-void P_ResultValueRow(const std::string& label, const std::string& symbol, const std::string& unit,
-                      std::string& row, bool twoLoads, const std::array<double, 2>& values)
+void P_ResultValueRow(std::string_view label, std::string_view symbol, std::string_view unit, std::string& row,
+                      bool twoLoads, const std::array<double, 2>& values)
 {
     P_ResultValueRowHead(label, symbol, unit, row);
     row += f_RealToStr(values[1]);
-    row += ";;";
+    row += ";;"sv;
     if (twoLoads) row += f_RealToStr(values[0]);
 }
 
-void P_ResultValueRowMulti(const std::string& label, const std::string& symbol, const std::string& unit,
+void P_ResultValueRowMulti(std::string_view label, std::string_view symbol, std::string_view unit,
                            std::string& row, int& overall, bool twoLoads, const std::array<int, 2>& grades,
                            const std::array<double, 2>& values)
 {
@@ -98,13 +125,13 @@ void P_ResultValueRowMulti(const std::string& label, const std::string& symbol, 
         return;
     }
     row += f_RealToStr(values[1]);
-    row += ";#";
+    row += ";#"sv;
     row += std::to_string(grades[1]);
     row += ';';
     overall = f_GradeSign(overall, grades[1]);
     if (twoLoads && grades[0] != 0) {
         row += f_RealToStr(values[0]);
-        row += ";#";
+        row += ";#"sv;
         row += std::to_string(grades[0]);
         overall = f_GradeSign(overall, grades[0]);
     }
@@ -174,19 +201,43 @@ void P_ResultTextRow(const std::string& label, bool show, const std::vector<std:
 
 void P_ResultStatusLines(int type, bool withReference)
 {
+    vx::TModeHintsOnce hints;
+    std::size_t n = ResultLists[type][0].size();
+    vx::result_status_lines(type, withReference, n, hints);
+}
+
+namespace vx {
+
+std::string& next_result_line(TResultList& list, std::size_t& n)
+{
+    if (n == list.size()) list.emplace_back();
+    std::string& s = list[n++];
+    s.clear();
+    return s;
+}
+
+void result_status_lines(int type, bool withReference, std::size_t& n, TModeHintsOnce& hints)
+{
     vx::TResultList& list = ResultLists[type][0];
-    list.push_back("*DL1");
+    next_result_line(list, n) += "*DL1"sv;
     const int grade = ResultGrades[type];
     if (grade == 0) return;
-    std::string hints;
-    P_CollectModeHints(hints);
+    const bool empty = hints.get().empty();
     const bool met = grade > 0;
-    const std::int64_t n = met ? (hints.empty() ? 92100 : 92110) : (hints.empty() ? 92102 : 92112);
-    std::string text = f_MeldText(n);
+    const std::int64_t number = met ? (empty ? 92100 : 92110) : (empty ? 92102 : 92112);
+    std::string text = f_MeldText(number);
     vx::replace_first(text, "%%", f_ModeSelectionText());
-    list.push_back(std::string(met ? "*DT;;#+1;" : "*DT;;#-1;") + text);
-    if (withReference) list.push_back("$T_" + std::to_string(n));
+    std::string& verdict = next_result_line(list, n);
+    verdict += met ? "*DT;;#+1;"sv : "*DT;;#-1;"sv;
+    verdict += text;
+    if (withReference) {
+        std::string& reference = next_result_line(list, n);
+        reference += "$T_"sv;
+        reference += std::to_string(number);
+    }
 }
+
+} // namespace vx
 
 namespace {
 

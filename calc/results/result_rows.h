@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vx {
@@ -38,8 +39,10 @@ inline TResultTablesState gResultTables;
 inline void reset_result_tables_state() { gResultTables = TResultTablesState{}; }
 // Today (YYYYMMDD) as the result notices see it.
 std::int32_t result_tables_today();
-// Empties both tables and the grade of every result type 0..40.
-void clear_result_tables();
+// Empties both tables and the grade of every result type 0..40; the tables
+// of a type whose bit (1 << t) is set in keep keep their lines for the
+// writer that writes over them (their grade goes all the same).
+void clear_result_tables(std::uint64_t keep = 0);
 // The mode hints of the run as notices: the first entry is the mode text,
 // the others are "id" or "id,value"; entries without a positive id are skipped.
 struct TModeHint {
@@ -47,6 +50,24 @@ struct TModeHint {
     std::string Value;
 };
 std::vector<TModeHint> result_mode_hints();
+
+// The mode hints of the run (P_CollectModeHints), collected the first time
+// they are asked for and kept while one run's tables are written.
+class TModeHintsOnce {
+public:
+    const std::string& get();
+
+private:
+    bool collected_ = false;
+    std::string hints_;
+};
+std::vector<TModeHint> result_mode_hints(TModeHintsOnce& hints);
+
+// The next line of a list that is written over from line n on: the line the
+// list held there, emptied (its storage stays), or a new line at its end.
+std::string& next_result_line(TResultList& list, std::size_t& n);
+// P_ResultStatusLines written from line n of the type's main table on.
+void result_status_lines(int type, bool withReference, std::size_t& n, TModeHintsOnce& hints);
 } // namespace vx
 
 inline Arr<Arr<vx::TResultList, 0, 1>, 0, 40>& ResultLists = vx::gResultTables.Lists;
@@ -64,16 +85,16 @@ int f_GradeSign(int old, int g);
 // Value rows. values[1] and grades[1] belong to the nominal load, [0] to the
 // minimal load; values are written by f_RealToStr ("?" when undefined).
 // "G;" label ";;" symbol ";" unit ";"
-void P_ResultValueRowHead(const std::string& label, const std::string& symbol, const std::string& unit,
+void P_ResultValueRowHead(std::string_view label, std::string_view symbol, std::string_view unit,
                           std::string& row);
 // The head, the nominal-load value, ";;" and with two loads the minimal-load
 // value. No grades.
-void P_ResultValueRow(const std::string& label, const std::string& symbol, const std::string& unit,
-                      std::string& row, bool twoLoads, const std::array<double, 2>& values);
+void P_ResultValueRow(std::string_view label, std::string_view symbol, std::string_view unit, std::string& row,
+                      bool twoLoads, const std::array<double, 2>& values);
 // The head, then each graded value with its mark "#g", folding the grades
 // into overall. An ungraded nominal load writes the "not graded" text
 // instead of values; an ungraded minimal load is left out.
-void P_ResultValueRowMulti(const std::string& label, const std::string& symbol, const std::string& unit,
+void P_ResultValueRowMulti(std::string_view label, std::string_view symbol, std::string_view unit,
                            std::string& row, int& overall, bool twoLoads, const std::array<int, 2>& grades,
                            const std::array<double, 2>& values);
 // One grade cell per column letter. letters[0] is the column kind: "W" heat

@@ -30,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,36 +49,88 @@ std::string symbol(int id, int part = 0)
 double celsius(double kelvin) { return f_IsUndefined(kelvin) ? Undefiniert : kelvin - 273; }
 double round1(double x) { return f_IsUndefined(x) ? x : f_RoundDecimals(1, x); }
 
-// One result type's pair of cases and the list being written.
+// "[@F+]" before a text that names no term and has one part: what
+// f_BoldStartText makes of it, without forming it anew.
+void append_bold_start(std::string& out, const std::string& text)
+{
+    if (text.find('|') == std::string::npos && text.find("((") == std::string::npos) {
+        out += "[@F+]";
+        out += text;
+    } else {
+        out += f_BoldStartText(text);
+    }
+}
+
+// One result type's pair of cases and the tables of the type. A table is
+// written over the lines the list held from the last run, so that a line
+// keeps its storage from run to run; the lines it no longer needs go when
+// the table ends.
 class TableWriter {
 public:
-    TableWriter(int t, vx::TResultList& list)
-        : t_(t), cN_(f_CaseFromTypeLoad(t, 2)), cM_(f_CaseFromTypeLoad(t, 1)), two_(f_CalcMinLoadCases()),
-          h_(vx::gEngineContext.f_LineHeight()), list_(list)
+    TableWriter(int t, int firstActive, vx::TModeHintsOnce& hints)
+        : t_(t), cN_(f_CaseFromTypeLoad(t, 2)), cM_(f_CaseFromTypeLoad(t, 1)), first_(t == firstActive),
+          two_(f_CalcMinLoadCases()), h_(vx::gEngineContext.f_LineHeight()), hints_(hints)
     {
     }
 
-    void line(const std::string& s) { list_.push_back(s); }
-    void line(std::string&& s) { list_.push_back(std::move(s)); }
+    // The next line of the table, empty.
+    std::string& next() { return vx::next_result_line(*list_, n_); }
+    void line(std::string_view s) { next() += s; }
     // Vertical space of h / d pixels.
-    void space(int d) { line("Y;" + std::to_string(h_ / d)); }
+    void space(int d)
+    {
+        std::string& s = next();
+        s += "Y;";
+        const int v = h_ / d;
+        if (v >= 0 && v < 100) {
+            if (v >= 10) s += static_cast<char>('0' + v / 10);
+            s += static_cast<char>('0' + v % 10);
+        } else {
+            s += std::to_string(v);
+        }
+    }
     void tabs() { line(two_ ? "$Tab0|37.5|50|75" : "$Tab0|37.5|50"); }
     // An export heading with the load columns of the run.
-    void export_heading(const std::string& head)
+    void export_heading(std::string_view head)
     {
-        std::string s = head;
+        std::string& s = next();
+        s += head;
         if (two_) {
             s += ";;$Teillast";
             vx::replace_all(s, "$Nennlast", "$Vollast");
         }
-        line(s);
     }
     void column_heading(int first)
     {
-        std::string s = "KL0;" + f_BoldStartText(st[first]) + ";;" + vx::text(896) + ";" + vx::text(731) + ";" +
-                        f_BoldStartText(f_WerzKindCaption(-1));
-        if (two_) s += ";;" + f_BoldStartText(f_WerzCaption(-1));
-        line(s);
+        std::string& s = next();
+        s += "KL0;";
+        append_bold_start(s, st[first]);
+        s += ";;";
+        s += text(896);
+        s += ';';
+        s += text(731);
+        s += ';';
+        append_bold_start(s, f_WerzKindCaption(-1));
+        if (two_) {
+            s += ";;";
+            append_bold_start(s, f_WerzCaption(-1));
+        }
+    }
+
+    // Text n of the text table as vx::text gives it: as it stands when it
+    // names no term.
+    std::string_view text(int n)
+    {
+        const std::string& s = st[n];
+        if (s.find("((") == std::string::npos) return s;
+        label_ = vx::text(n);
+        return label_;
+    }
+    std::string_view symbol(int id)
+    {
+        symbol_.clear();
+        vx::append_formula_symbol(id, 0, symbol_);
+        return symbol_;
     }
 
     std::array<double, 2> item(int k, int a) const { return {ber(cM_).ItemErg[k][a], ber(cN_).ItemErg[k][a]}; }
@@ -93,50 +146,41 @@ public:
         return {f(ber(cM_)), f(ber(cN_))};
     }
 
-    // A graded condition row and its export copy (no export copy without a
-    // key); the grades count for the type.
-    std::string condition(const std::string& text, const std::string& sym, const std::string& unit,
-                          const std::array<double, 2>& values, const std::array<int, 2>& grades, const char* key,
-                          bool add = true)
+    // A graded condition row into row; the grades count for the type.
+    void graded_row(std::string& row, std::string_view label, std::string_view sym, std::string_view unit,
+                    const std::array<double, 2>& values, const std::array<int, 2>& grades)
     {
-        std::string row;
-        P_ResultValueRowMulti(text, sym, unit, row, ResultGrades[t_], two_, grades, values);
-        if (add) {
-            line(row);
-            if (key != nullptr) line(keyed(key, row));
-        }
-        return row;
+        P_ResultValueRowMulti(label, sym, unit, row, ResultGrades[t_], two_, grades, values);
     }
-    void value(const std::string& text, const std::string& sym, const std::string& unit,
-               const std::array<double, 2>& values, const std::string& key)
+    // A graded condition row and its export copy under the key.
+    void condition(std::string_view label, std::string_view sym, std::string_view unit,
+                   const std::array<double, 2>& values, const std::array<int, 2>& grades, std::string_view key)
     {
-        std::string row;
-        P_ResultValueRow(text, sym, unit, row, two_, values);
-        keyed_line(key, row);
+        const std::size_t row = n_;
+        graded_row(next(), label, sym, unit, values, grades);
+        keyed_copy(row, key);
     }
-    // A row, then its export copy under the key.
-    void keyed_line(const std::string& key, std::string& row)
+    void value(std::string_view label, std::string_view sym, std::string_view unit,
+               const std::array<double, 2>& values, std::string_view key)
     {
-        std::string copy = keyed(key, row);
-        list_.push_back(std::move(row));
-        list_.push_back(std::move(copy));
+        const std::size_t row = n_;
+        P_ResultValueRow(label, sym, unit, next(), two_, values);
+        keyed_copy(row, key);
     }
-    // The export copy of a row: "key;row".
-    static std::string keyed(std::string_view key, const std::string& row)
+    // The export copy of line i as the next line: "key;line".
+    void keyed_copy(std::size_t i, std::string_view key)
     {
-        std::string s;
-        s.reserve(key.size() + 1 + row.size());
+        std::string& s = next();
         s += key;
         s += ';';
-        s += row;
-        return s;
+        s += (*list_)[i];
     }
 
     // After a failed temperature condition of the first active type: icing
     // at a limit temperature of 0 degrees Celsius or below, else moisture.
     void temperature_flags(int a) const
     {
-        if (t_ != f_FirstActiveResultType()) return;
+        if (!first_) return;
         const auto g = note(grade_index::TemperatureCondition, a);
         if (!(g[1] < 0 || (two_ && g[0] < 0))) return;
         if (f_RealLE(ber(cN_).ItemErg[result_index::LimitTemperature][a], 273.0))
@@ -151,17 +195,32 @@ public:
 
 private:
     static const TBer& ber(int c) { return std::as_const(BDaten.Ber)[c]; }
-    void additional_block(const std::string& heldBack);
+    void begin(vx::TResultList& list)
+    {
+        list_ = &list;
+        n_ = 0;
+    }
+    // The lines written so far are the whole list.
+    void cut() { list_->resize(n_); }
+    void additional_block();
 
     int t_, cN_, cM_;
+    bool first_; // the first active type
     bool two_;
     int h_;
-    vx::TResultList& list_;
+    vx::TModeHintsOnce& hints_;
+    vx::TResultList* list_ = nullptr;
+    std::size_t n_ = 0;
+    std::string label_, symbol_;
+    // The supply-air condition's row: graded in the main table, shown in
+    // the additional block.
+    std::string heldBack_;
 };
 
 void TableWriter::main_table()
 {
     const int iTop = f_TopSchoSection(), iBelow = f_SchoSectionBelowTop();
+    begin(ResultLists[t_][0]);
     line("$Beg2");
     tabs();
     line("$Lin1");
@@ -169,70 +228,70 @@ void TableWriter::main_table()
     export_heading("$Bedingung;K;;;$Einheit;$FormelzeichenAbk;$Nennlast");
     line("$");
 
-    std::string pressureSymbol;
-    P_PressureCaption3(pressureSymbol);
-    condition(vx::text(658), pressureSymbol, "Pa", item(result_index::PressureCondition, kSection1),
+    P_PressureCaption3(symbol_);
+    condition(text(658), symbol_, "Pa", item(result_index::PressureCondition, kSection1),
               note(grade_index::PressureCondition, kSection1), "$Druckbedingung");
     if (f_PosPressureNormSeries2()) {
         space(2);
-        condition(vx::text(676), symbol(16124), "Pa", item(result_index::PressureReserve, kSection1),
+        condition(text(676), symbol(16124), "Pa", item(result_index::PressureReserve, kSection1),
                   note(grade_index::PressureReserve, kSection1), "$DruckreserveAnAbgaseinfuehrungAbk");
         if (f_HasVerbst())
-            condition(vx::text(677), symbol(16124), "Pa", item(result_index::PressureReserve, kConnectingPiece1),
+            condition(text(677), symbol(16124), "Pa", item(result_index::PressureReserve, kConnectingPiece1),
                       note(grade_index::PressureReserve, kConnectingPiece1), "$DruckreserveImVerbindungsstueckAbk");
     }
-    std::string heldBack;
+    heldBack_.clear();
     if (f_NegativePressureSystem()) {
         if (vx::gEngineContext.SupplyAirCondition()) {
-            condition(vx::text(2477), symbol(16200), "Pa", item(result_index::DraughtOverSupplyAirPressure, kSection1),
+            condition(text(2477), symbol(16200), "Pa", item(result_index::DraughtOverSupplyAirPressure, kSection1),
                       note(grade_index::DraughtOverSupplyAirPressure, kSection1), "$UnterdruckZumAufstellraum");
             // Shown only in the additional block, but graded here.
-            heldBack =
-                condition(vx::text(2479), symbol(16210), "Pa", item(result_index::DraughtOverRoomPressure, kSection1),
-                          note(grade_index::DraughtOverRoomPressure, kSection1), nullptr, false);
+            graded_row(heldBack_, text(2479), symbol(16210), "Pa",
+                       item(result_index::DraughtOverRoomPressure, kSection1),
+                       note(grade_index::DraughtOverRoomPressure, kSection1));
         } else {
-            condition(vx::text(2476), symbol(16210), "Pa", item(result_index::DraughtOverRoomPressure, kSection1),
+            condition(text(2476), symbol(16210), "Pa", item(result_index::DraughtOverRoomPressure, kSection1),
                       note(grade_index::DraughtOverRoomPressure, kSection1), "$UnterdruckZumAufstellraum");
         }
     }
     space(4);
     if (f_ColdLengthRuleOK(cN_)) {
-        condition(vx::text(2373), symbol(20044), kDegrees, item(result_index::TemperatureCondition, iTop),
+        condition(text(2373), symbol(20044), kDegrees, item(result_index::TemperatureCondition, iTop),
                   note(grade_index::TemperatureCondition, iTop), "$Temperaturbedingung");
         temperature_flags(iTop);
     }
     if (iBelow >= 0 && (f_ColdLengthRuleShown(cM_) || f_ColdLengthRuleShown(cN_))) {
-        condition(vx::text(2373), symbol(20054), kDegrees, item(result_index::TemperatureCondition, iBelow),
+        condition(text(2373), symbol(20054), kDegrees, item(result_index::TemperatureCondition, iBelow),
                   note(grade_index::TemperatureCondition, iBelow), "$Temperaturbedingung");
         temperature_flags(iBelow);
     }
     space(2);
     if (f_NegPressureNormOK())
-        condition(vx::text(313), symbol(16230), "Pa", item(result_index::DraughtOverMinimum, kSection1),
+        condition(text(313), symbol(16230), "Pa", item(result_index::DraughtOverMinimum, kSection1),
                   note(grade_index::DraughtOverMinimum, kSection1), "$AbgasaustrittstemperaturAbk");
     if (f_NormSeries1Chosen2())
-        condition(vx::text(312), symbol(23060), "m/s", item(result_index::VelocityCondition, iTop),
+        condition(text(312), symbol(23060), "m/s", item(result_index::VelocityCondition, iTop),
                   note(grade_index::VelocityCondition, iTop), "$AusreichendeGeschwindigkeitAbk");
     if (f_NormSeries1Chosen())
-        condition(vx::text(314), symbol(19060), "", both([](const TBer& b) { return b.EvalSDiff; }),
+        condition(text(314), symbol(19060), "", both([](const TBer& b) { return b.EvalSDiff; }),
                   {ber(cM_).EvalSNote, ber(cN_).EvalSNote}, "$AusreichendeSchlankheitAbk");
     if (f_NormIndustrialSeries2())
-        condition(vx::text(311), symbol(23130), "m/s", both([](const TBer& b) { return b.EvalWAbDiff; }),
+        condition(text(311), symbol(23130), "m/s", both([](const TBer& b) { return b.EvalWAbDiff; }),
                   {ber(cM_).EvalWAbNote, ber(cN_).EvalWAbNote}, "$AusreichendeAbstroemgeschwindigkeitAbk");
     line("$Lin0");
     line("$");
     line("$End");
 
-    if (f_NotNormSeries1() || f_ShowWerzActualValuesEFB()) additional_block(heldBack);
+    if (f_NotNormSeries1() || f_ShowWerzActualValuesEFB()) additional_block();
 
     line("$Lin0");
     line("$");
-    P_ResultStatusLines(t_, true);
+    vx::result_status_lines(t_, true, n_, hints_);
     line("$");
     line("$End");
+    cut();
 }
 
-void TableWriter::additional_block(const std::string& heldBack)
+void TableWriter::additional_block()
 {
     const int iTop = f_TopSchoSection();
     line("$Beg2");
@@ -240,30 +299,39 @@ void TableWriter::additional_block(const std::string& heldBack)
     line("$");
     line("$Lin1");
     space(1);
-    line("G;" + f_BoldStartText(st[2785]));
+    std::string& caption = next();
+    caption += "G;";
+    append_bold_start(caption, st[2785]);
     if (f_NegativePressureSystem() && vx::gEngineContext.SupplyAirCondition()) {
         space(4);
-        line(heldBack);
-        line(st[2785] + ";" + heldBack);
+        line(heldBack_);
+        std::string& copy = next();
+        copy += st[2785];
+        copy += ';';
+        copy += heldBack_;
     }
     export_heading("$Abgasanlage;K;;;$Einheit;$FormelzeichenAbk;$Nennlast");
     if (f_NotNormSeries1()) {
         space(4);
-        line("G;" + vx::text(33));
-        value(vx::text(40), symbol(23050), "m/s", item(result_index::MeanVelocity, iTop), "$Abgasgeschwindigkeit");
+        std::string& group = next();
+        group += "G;";
+        group += text(33);
+        value(text(40), symbol(23050), "m/s", item(result_index::MeanVelocity, iTop), "$Abgasgeschwindigkeit");
     }
     line("U");
     if (f_ShowWerzActualValuesEFB()) {
         const bool pos = f_WerzActualValuesPos();
         if (pos || f_WerzActualValuesNeg()) export_heading("$Feuerstaette;K;;;$Einheit;$FormelzeichenAbk;$Nennlast");
         space(4);
-        line("G;" + vx::text(2644));
+        std::string& group = next();
+        group += "G;";
+        group += text(2644);
         const TWerzE& w = EDaten.WerzE[1];
         // The outlet pressure the run read, without its sign.
         value(f_SignCaption(w.PW[2].Value, 0), symbol(pos ? 16172 : 16170), "Pa",
               {std::fabs(w.PW[1].Value), std::fabs(w.PW[2].Value)}, "$Foerderdruck");
         const auto actual = [&](int c) { return pos ? f_CaseValueA(c, true) : f_CaseValueB(c, true); };
-        value(vx::text(2353), symbol(pos ? 16173 : 16171), "Pa",
+        value(text(2353), symbol(pos ? 16173 : 16171), "Pa",
               {actual(cM_) + f_WTPressureDrop(1, 1), actual(cN_) + f_WTPressureDrop(1, 2)},
               "$TatsaechlicherFoerderdruck");
     }
@@ -273,6 +341,7 @@ void TableWriter::additional_block(const std::string& heldBack)
 void TableWriter::detail_table()
 {
     const int iTop = f_TopSchoSection(), iBelow = f_SchoSectionBelowTop();
+    begin(ResultLists[t_][1]);
     line("$Beg2");
     tabs();
     line("$Detailergebnis;H");
@@ -281,65 +350,65 @@ void TableWriter::detail_table()
     column_heading(1754);
     export_heading("$Bezeichnung;K;;;$Einheit;$FormelzeichenAbk;$Nennlast");
 
-    std::string caption;
-    P_PressureCaption1(caption);
-    value(f_PressureText1(0), caption, "Pa", item(result_index::Draught, kSection1), f_PressureKey1());
-    P_PressureCaption2(caption);
-    value(f_PressureText2(0), caption, "Pa", item(result_index::RequiredDraught, kSection1), f_PressureKey2());
+    P_PressureCaption1(symbol_);
+    value(f_PressureText1(0), symbol_, "Pa", item(result_index::Draught, kSection1), f_PressureKey1());
+    P_PressureCaption2(symbol_);
+    value(f_PressureText2(0), symbol_, "Pa", item(result_index::RequiredDraught, kSection1), f_PressureKey2());
     if (f_PosPressureNormSeries2()) {
         space(2);
-        value(vx::text(1573), symbol(16122), "Pa", item(result_index::MaxPermittedPressure, kSection1),
+        value(text(1573), symbol(16122), "Pa", item(result_index::MaxPermittedPressure, kSection1),
               "$MaximalZulaessig");
         space(4);
         if (f_HasVerbst()) {
-            value(vx::text(2430), symbol(16260), "Pa", item(result_index::ConnectorPressure, kConnectingPiece1),
+            value(text(2430), symbol(16260), "Pa", item(result_index::ConnectorPressure, kConnectingPiece1),
                   "$UeberdruckImVerbindungsstueckAbk");
-            value(vx::text(1573), symbol(16122), "Pa", item(result_index::MaxPermittedPressure, kConnectingPiece1),
+            value(text(1573), symbol(16122), "Pa", item(result_index::MaxPermittedPressure, kConnectingPiece1),
                   "$MaximalZulaessig");
         }
         space(4);
     }
     if (f_NegativePressureSystem() && vx::gEngineContext.SupplyAirCondition())
-        value(vx::text(2478), symbol(16015), "Pa", item(result_index::SupplyAirPressure, kSection1),
+        value(text(2478), symbol(16015), "Pa", item(result_index::SupplyAirPressure, kSection1),
               "$UnterdruckImAufstellraum");
     if (f_NegativePressureSystem())
-        value(vx::text(2475), symbol(16100), "Pa", item(result_index::RoomPressure, kSection1),
+        value(text(2475), symbol(16100), "Pa", item(result_index::RoomPressure, kSection1),
               "$UnterdruckImAufstellraum");
     if (f_NegPressureNormOK())
-        value(vx::text(1605), symbol(16250), "Pa", both([](const TBer& b) { return b.EvalPZmin; }),
+        value(text(1605), symbol(16250), "Pa", both([](const TBer& b) { return b.EvalPZmin; }),
               "$MinimalerUnterdruck");
     space(4);
-    value(vx::text(1835), symbol(20100), kDegrees, item_celsius(6, iTop), "$ObereAbgastemperatur");
+    value(text(1835), symbol(20100), kDegrees, item_celsius(6, iTop), "$ObereAbgastemperatur");
     if (iBelow >= 0 && (f_ColdLengthRuleShown(cM_) || f_ColdLengthRuleShown(cN_)))
-        value(vx::text(1270), symbol(20052), kDegrees, item_celsius(7, iBelow), "$Innenwandtemperatur");
-    value(vx::text(1836), symbol(20042), kDegrees, item_celsius(7, iTop), "$ObereInnenwandtemperatur");
-    value(vx::text(1124), symbol(20030), kDegrees, item_celsius(9, iTop), "$Grenztemperatur");
-    value(vx::text(2355), symbol(20120), kDegrees, item_celsius(8, iTop), "$Taupunkttemperatur");
+        value(text(1270), symbol(20052), kDegrees, item_celsius(7, iBelow), "$Innenwandtemperatur");
+    value(text(1836), symbol(20042), kDegrees, item_celsius(7, iTop), "$ObereInnenwandtemperatur");
+    value(text(1124), symbol(20030), kDegrees, item_celsius(9, iTop), "$Grenztemperatur");
+    value(text(2355), symbol(20120), kDegrees, item_celsius(8, iTop), "$Taupunkttemperatur");
     space(4);
     if (f_NormSeries1Chosen2()) {
-        value(vx::text(40), symbol(23050), "m/s", item(result_index::MeanVelocity, iTop), "$Abgasgeschwindigkeit");
-        value(vx::text(1604), symbol(23070), "m/s", item(result_index::MinimumVelocity, iTop),
+        value(text(40), symbol(23050), "m/s", item(result_index::MeanVelocity, iTop), "$Abgasgeschwindigkeit");
+        value(text(1604), symbol(23070), "m/s", item(result_index::MinimumVelocity, iTop),
               "$MinimaleGeschwindigkeit");
     }
     if (f_NormIndustrialSeries2()) {
         space(4);
-        value(vx::text(110), symbol(23110), "m/s", both([](const TBer& b) { return b.EvalWAb; }),
+        value(text(110), symbol(23110), "m/s", both([](const TBer& b) { return b.EvalWAb; }),
               "$AbstroemGeschwindigkeit");
         value("Minimale Abstr\xF6mgeschwindigkeit", symbol(23120), "m/s", item(result_index::MinimumVelocity, iTop),
               "$MinimaleAbstroemGeschwindigkeit");
     }
     if (f_NormSeries1Chosen()) {
         space(4);
-        value(vx::text(2167), "", "", both([](const TBer& b) { return b.EvalS; }), "$Schlankheit");
-        value(vx::text(1571), "", "", both([](const TBer& b) { return b.EvalSmax; }), "$MaximaleSchlankheit");
+        value(text(2167), "", "", both([](const TBer& b) { return b.EvalS; }), "$Schlankheit");
+        value(text(1571), "", "", both([](const TBer& b) { return b.EvalSmax; }), "$MaximaleSchlankheit");
     }
     space(2);
     space(4);
-    value(vx::text(1799), symbol(16015), "Pa", both([](const TBer& b) { return round1(b.WerzErg[1].ZuluftBedarf); }),
+    value(text(1799), symbol(16015), "Pa", both([](const TBer& b) { return round1(b.WerzErg[1].ZuluftBedarf); }),
           "$NotwendigerFoerderdruckZuluftAbk");
     line("$Lin0");
     line("$");
     line("$End");
+    cut();
 }
 
 void TableWriter::summary() const
@@ -362,10 +431,13 @@ void TableWriter::summary() const
     }
 }
 
+const std::vector<int> kEveryNoticeList{notice_list::All};
+const std::vector<std::string> kNoNoticeArguments{""};
+
 // A notice to every notice list; attention raises the notice flag.
-void notice(std::int64_t number, bool attention, const std::vector<std::string>& args = {""})
+void notice(std::int64_t number, bool attention, const std::vector<std::string>& args = kNoNoticeArguments)
 {
-    P_AddHinweis(number, {notice_list::All}, args, attention, 0);
+    P_AddHinweis(number, kEveryNoticeList, args, attention, 0);
 }
 
 std::string draught_text(int c, int load)
@@ -375,7 +447,7 @@ std::string draught_text(int c, int load)
                                      (EDaten.WerzE[1].PW[2].Value < 0 ? -1 : 1) * b.WerzErg[1].ZugBilanz);
 }
 
-void add_run_notices(int shaftType)
+void add_run_notices(int shaftType, vx::TModeHintsOnce& hints)
 {
     if (f_IsLuftversorgung2()) notice(50878, false);
     if (f_WerzActualValuesPos()) {
@@ -413,7 +485,7 @@ void add_run_notices(int shaftType)
     if (shaftType >= 0) P_AddHinweis(92360, {shaftType}, {""}, true, 0);
     if (!f_TessmarApplicable() && BDaten.AcidDewPointRaised > 0) notice(92700, true);
     if (f_UseEN133842Draft() && vx::result_tables_today() <= 20151231) notice(92720, true);
-    for (const auto& hint : vx::result_mode_hints()) notice(hint.Id, true, {hint.Value});
+    for (const auto& hint : vx::result_mode_hints(hints)) notice(hint.Id, true, {hint.Value});
 }
 
 } // namespace
@@ -422,17 +494,24 @@ void P_WriteResultTablesSingle()
 {
     BDaten.SummaryValues = TSummaryValues{};
     // The tables of every type go, not only those written here: a
-    // multi-inlet project computed before would leave its own behind.
-    vx::clear_result_tables();
+    // multi-inlet project computed before would leave its own behind. The
+    // tables written here are written over their lines of the last run.
+    std::uint64_t active = 0;
+    for (int t = 0; t <= 3; ++t)
+        if (f_ResultTypeActive(t)) active |= std::uint64_t{1} << t;
+    vx::clear_result_tables(active);
+    // Nothing the tables write changes the first active type or the mode
+    // hints: both are asked once.
+    const int firstActive = f_FirstActiveResultType();
+    vx::TModeHintsOnce hints;
     int shaftType = -1;
     for (int t = 0; t <= 3; ++t) {
-        if (!f_ResultTypeActive(t)) continue;
+        if ((active >> t & 1) == 0) continue;
         if (f_CaseVorhSVariant(f_CaseFromTypeLoad(t, 2))) shaftType = t;
-        TableWriter main(t, ResultLists[t][0]);
-        main.main_table();
-        if (t == f_FirstActiveResultType()) main.summary();
-        TableWriter detail(t, ResultLists[t][1]);
-        detail.detail_table();
+        TableWriter tables(t, firstActive, hints);
+        tables.main_table();
+        if (t == firstActive) tables.summary();
+        tables.detail_table();
     }
-    add_run_notices(shaftType);
+    add_run_notices(shaftType, hints);
 }

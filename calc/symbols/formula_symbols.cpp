@@ -7,7 +7,9 @@
 #include "texts/table/markup.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <string_view>
 
 namespace {
 
@@ -170,44 +172,152 @@ constexpr TSymbolEntry kSymbols[] = {
     {116220, "PZ-PZe", 0, false},
     {120060, "tiob-tg", 0, false},
 };
+static_assert(std::size(kSymbols) == vx::kFormulaSymbolCount, "a memo of three parts per entry");
 static_assert(std::is_sorted(std::begin(kSymbols), std::end(kSymbols),
                              [](const TSymbolEntry& x, const TSymbolEntry& y) { return x.id < y.id; }),
               "the symbol table is searched by id");
 
-std::string trim_blanks(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
-std::string entry_text(int id)
+const TSymbolEntry* symbol_entry(int id)
 {
     const auto it = std::lower_bound(std::begin(kSymbols), std::end(kSymbols), id,
                                      [](const TSymbolEntry& e, int key) { return e.id < key; });
-    if (it == std::end(kSymbols) || it->id != id) return {};
-    if (it->stCaption == 0) return it->literal;
-    const std::string caption = f_Text1(st[it->stCaption]);
-    return it->stFirst ? caption + it->literal : it->literal + caption;
+    return it == std::end(kSymbols) || it->id != id ? nullptr : it;
 }
 
-} // namespace
-
-void P_FormulaSymbol(int id, int part, std::string& text)
+std::string_view symbol_trimmed(std::string_view s)
 {
-    if (!vx::gEngineContext.f_LanguageGerman()) part = 1;
-    text = trim_blanks(entry_text(id));
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string_view::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// Text up to its first "|" (all of it without one).
+std::string_view caption_singular(std::string_view s) { return s.substr(0, s.find('|')); }
+
+// The symbol and its caption: part 0 both joined by "|", 2 the caption (the
+// symbol when there is none), any other the symbol. Of the symbol's two
+// forms ("~") the second is that of norm series 2.
+struct TSymbolParts {
+    std::string_view first, second; // second only when both are joined
+};
+TSymbolParts choose_parts(std::string_view text, std::string_view caption, int part, bool* twoForms = nullptr)
+{
+    const auto tilde = text.find('~');
+    if (twoForms != nullptr) *twoForms = tilde != std::string_view::npos;
+    if (tilde != std::string_view::npos) text = f_NormSeries2() ? text.substr(tilde + 1) : text.substr(0, tilde);
+    if (caption.empty()) return {text, {}};
+    if (part == 0) return {text, caption};
+    return {part == 2 ? caption : text, {}};
+}
+
+// out[from..] holds an entry's text without terms to expand (the symbol up
+// to the first "|", the caption after it, blanks around both); it is
+// replaced in place by the part asked. True when the symbol has two forms.
+bool shape_entry(std::string& out, std::size_t from, int part)
+{
+    const std::string_view entry = symbol_trimmed(std::string_view(out).substr(from));
+    const auto bar = entry.find('|');
+    bool twoForms = false;
+    const TSymbolParts p = bar == std::string_view::npos
+                               ? choose_parts(entry, {}, part, &twoForms)
+                               : choose_parts(entry.substr(0, bar), entry.substr(bar + 1), part, &twoForms);
+    // Both parts lie at or after the place they move to, the second after
+    // the "|" that the first ends at the latest.
+    char* to = out.data() + from;
+    if (!p.first.empty()) std::memmove(to, p.first.data(), p.first.size());
+    to += p.first.size();
+    if (!p.second.empty()) {
+        *to++ = '|';
+        std::memmove(to, p.second.data(), p.second.size());
+        to += p.second.size();
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return twoForms;
+}
+
+// A caption that names a term of the grammar ("((...))") is worded by the
+// term tables: the symbol is then formed through the text routines.
+void append_with_terms(const TSymbolEntry& e, int part, std::string& out)
+{
+    std::string text = f_Text1(st[e.stCaption]);
+    text = e.stFirst ? text + e.literal : e.literal + text;
+    text = std::string(symbol_trimmed(text));
     if (text.empty()) return;
     std::string caption;
     if (text.find('|') != std::string::npos) {
         caption = f_Text2(text);
         text = f_Text1(text);
     }
-    if (const auto tilde = text.find('~'); tilde != std::string::npos)
-        text = f_NormSeries2() ? text.substr(tilde + 1) : text.substr(0, tilde);
-    if (caption.empty()) return;
-    if (part == 0)
-        text += "|" + caption;
-    else if (part == 2)
-        text = caption;
+    const TSymbolParts p = choose_parts(text, caption, part);
+    out += p.first;
+    if (!p.second.empty()) {
+        out += '|';
+        out += p.second;
+    }
+}
+
+constexpr bool literals_without_terms()
+{
+    for (const TSymbolEntry& e : kSymbols)
+        if (std::string_view(e.literal).find("((") != std::string_view::npos) return false;
+    return true;
+}
+static_assert(literals_without_terms(), "a literal is written as it stands");
+
+} // namespace
+
+namespace vx {
+
+void append_formula_symbol(int id, int part, std::string& out)
+{
+    const TSymbolEntry* e = symbol_entry(id);
+    if (e == nullptr) return;
+    if (!vx::gEngineContext.f_LanguageGerman()) part = 1;
+    // Parts other than 0 and 2 give the symbol, as part 1 does.
+    const int kind = part == 0 || part == 2 ? part : 1;
+    TFormulaSymbolMemo& memo =
+        gFormulaSymbols.Memo[static_cast<std::size_t>(3 * (e - std::begin(kSymbols)) + kind)];
+    const std::string* caption = e->stCaption == 0 ? nullptr : &st[e->stCaption];
+    if (memo.Formed && (caption == nullptr || memo.Caption == *caption) &&
+        (!memo.TwoForms || memo.Series2 == f_NormSeries2())) {
+        out += memo.Text;
+        return;
+    }
+    const std::size_t from = out.size();
+    bool twoForms = false;
+    if (caption == nullptr) {
+        out += e->literal;
+        twoForms = shape_entry(out, from, part);
+    } else {
+        if (caption->find("((") != std::string::npos) {
+            memo.Formed = false;
+            append_with_terms(*e, part, out);
+            return;
+        }
+        // The literal and the caption's singular joined: a term could only
+        // stand where the two meet.
+        const std::string_view singular = caption_singular(*caption);
+        out += e->stFirst ? singular : std::string_view(e->literal);
+        out += e->stFirst ? std::string_view(e->literal) : singular;
+        if (out.find("((", from) != std::string::npos) {
+            out.resize(from);
+            memo.Formed = false;
+            append_with_terms(*e, part, out);
+            return;
+        }
+        twoForms = shape_entry(out, from, part);
+        memo.Caption = *caption;
+    }
+    memo.Formed = true;
+    memo.TwoForms = twoForms;
+    memo.Series2 = twoForms && f_NormSeries2();
+    memo.Text.assign(out, from);
+}
+
+} // namespace vx
+
+void P_FormulaSymbol(int id, int part, std::string& text)
+{
+    text.clear();
+    vx::append_formula_symbol(id, part, text);
 }

@@ -13,3 +13,31 @@
 
 #include <string>
 
+#include <cstddef>
+#include <vector>
+
+namespace vx {
+// The entries of the symbol table.
+inline constexpr std::size_t kFormulaSymbolCount = 147;
+
+// P_FormulaSymbol written after the end of out, without a text of its own.
+void append_formula_symbol(int id, int part, std::string& out);
+
+// A symbol as it was last formed for one part, with what it was formed
+// from: the caption's entry of the text table and, for a symbol of two
+// forms, the norm series. A symbol whose caption names a term of the
+// grammar is formed anew on every call.
+struct TFormulaSymbolMemo {
+    bool Formed = false;
+    bool TwoForms = false;
+    bool Series2 = false;
+    std::string Caption;
+    std::string Text;
+};
+struct TFormulaSymbolsState {
+    // Three per entry of the symbol table, in its order: parts 0, 1, 2.
+    std::vector<TFormulaSymbolMemo> Memo = std::vector<TFormulaSymbolMemo>(3 * kFormulaSymbolCount);
+};
+inline TFormulaSymbolsState gFormulaSymbols;
+inline void reset_formula_symbols_state() { gFormulaSymbols = TFormulaSymbolsState{}; }
+} // namespace vx

@@ -182,6 +182,20 @@ TEST_F(SingleTables, ScenarioAWithoutMinimalLoad)
     EXPECT_TRUE(has_notice(92306, 40));
 }
 
+TEST_F(SingleTables, LinesOfALongerEarlierTableDoNotRemain)
+{
+    // The tables are written over the lines of the last run: lines it had
+    // beyond the new table's end must go, and a long line written over must
+    // not keep its tail.
+    scenario_a(false);
+    const std::string longLine(300, 'x');
+    for (int t = 0; t <= 40; ++t)
+        for (int k = 0; k <= 1; ++k) ResultLists[t][k] = vx::TResultList(120, longLine);
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    expect_golden("scenario_a_one_load.txt");
+    for (int t = 4; t <= 40; ++t) EXPECT_TRUE(ResultLists[t][0].empty() && ResultLists[t][1].empty()) << t;
+}
+
 TEST_F(SingleTables, ScenarioAWithMinimalLoad)
 {
     compute(true);

@@ -1,5 +1,6 @@
 #include "calc/symbols/formula_symbols.h"
 #include "tests/support/calc_project.h"
+#include "texts/table/markup.h"
 #include "texts/texts_state.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +221,45 @@ TEST_F(FormulaSymbols, CaptionsComeFromTheTextTableAsSingulars)
     st[2336] = "Widerstand|Widerstaende";
     EXPECT_EQ(symbol(16015, 0), "P[@T+]L[@T-]|Bedarf");
     EXPECT_EQ(symbol(19070, 1), "Widerstand P[@T+]F[@T-]");
+}
+
+TEST_F(FormulaSymbols, FollowTheirCaptionAndNormSeriesFromCallToCall)
+{
+    EXPECT_EQ(symbol(16015, 0), "P[@T+]L[@T-]|T1798");
+    st[1798] = "Bedarf  |Bedarfe"; // blanks at the end of the whole entry go
+    EXPECT_EQ(symbol(16015, 0), "P[@T+]L[@T-]|Bedarf");
+    EXPECT_EQ(symbol(16015, 2), "Bedarf");
+    vx::test::set_norm_series(2);
+    EXPECT_EQ(symbol(16015, 0), "P[@T+]B[@T-]|Bedarf");
+    st[1798] = "";
+    EXPECT_EQ(symbol(16015, 2), "P[@T+]B[@T-]");
+    // A caption naming a term is worded by the grammar, each time anew.
+    st[1798] = "((Werz1S))|((Werz1P))";
+    const std::string worded = f_Text1("((Werz1S))");
+    ASSERT_EQ(worded.find("(("), std::string::npos);
+    EXPECT_EQ(symbol(16015, 0), "P[@T+]B[@T-]|" + worded);
+    EXPECT_EQ(symbol(16015, 0), "P[@T+]B[@T-]|" + worded);
+}
+
+TEST_F(FormulaSymbols, AppendedAfterTheTextAlreadyThere)
+{
+    struct TCase {
+        int id, part;
+        const char* expected;
+    };
+    const TCase cases[] = {
+        {16015, 0, "G;(P[@T+]L[@T-]|T1798"},
+        {16015, 2, "G;(T1798"},
+        {13016, 0, "G;(|T1515"}, // blanks before the bar go
+        {19070, 1, "G;(T2336 P[@T+]F[@T-]"},
+        {16172, 1, "G;(P[@T+]W\xDC[@T-]"},
+        {1011, 0, "G;("},
+    };
+    for (const TCase& c : cases) {
+        std::string text = "G;(";
+        vx::append_formula_symbol(c.id, c.part, text);
+        EXPECT_EQ(text, c.expected) << c.id << " part " << c.part;
+    }
 }
 
 TEST_F(FormulaSymbols, OtherLanguagesGetTheSymbolForEveryPart)
