@@ -286,7 +286,9 @@ std::vector<std::string> unbalanced_case_values(int c)
 bool run_has_undefined_conditions()
 {
     bool any = false;
-    for (int c = 0; c <= 123; ++c) {
+    // The single-inlet method has no case above 15.
+    const int last = f_IsEFBCalc() ? kLastSingleInletCase : 123;
+    for (int c = 0; c <= last; ++c) {
         if (!f_CaseActive(c)) continue;
         const bool notFinite = vx::gRun.NotFinite[c] != 0;
         const bool unbalanced = vx::gRun.Unbalanced[c] != 0;
