@@ -146,11 +146,13 @@ bool case_active_now(int c)
 }
 } // namespace
 
-// Within a compute-all run each case's answer is worked out once (the run,
-// its result tables and checks ask for a case several times).
+// Within a compute-all run, from its reset to its end, each case's answer
+// is worked out once (the run, its result tables and checks ask for a case
+// several times).
 bool f_CaseActive(int c)
 {
-    const std::uint32_t run = vx::kept_setup_run();
+    const auto& g = vx::gCalc;
+    const std::uint32_t run = g.RunFactsHeld ? g.SetupRun : 0;
     if (run == 0 || c < 0 || c > 123) return case_active_now(c);
     auto& kept = vx::gCalc.ActiveCasesKept;
     if (kept.Run != run) {
@@ -186,7 +188,8 @@ bool f_ResultTypeActive(int t)
 int f_ActiveCaseCount()
 {
     int n = 0;
-    for (int c = 1; c <= 123; ++c)
+    // The single-inlet method has no case above 15.
+    for (int c = 1, last = f_IsEFBCalc() ? 15 : 123; c <= last; ++c)
         if (f_CaseActive(c)) ++n;
     return n;
 }

@@ -402,6 +402,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
             g.RunWerzCount = -1;
             g.RunFactsHeld = 0;
             g.RunTopologyBuilt = false;
+            g.SetupRun = 0; // until the run's reset starts its set-up run
             g.RunWerzCount = f_WerzCount();
             g.RunSingleInlet = f_IsEFBCalc() ? 1 : 0;
             g.RunIndustrial = f_IsIndustrial() ? 1 : 0;
