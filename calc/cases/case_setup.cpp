@@ -96,13 +96,32 @@ void P_SetCaseFlags(std::int32_t c)
     b.SystemTyp = f_SystemType();
 }
 
+namespace {
+
+// f_AirPressureAtTemp(T) under the norm series given: within a run the
+// pressure of each temperature variant is kept while its altitude,
+// temperature and series stay the same.
+double air_pressure(std::int32_t v, double T, bool series2)
+{
+    const double z = CommonData0.HGeo.Value;
+    const std::uint32_t run = vx::kept_setup_run();
+    if (run == 0) return f_AirPressureAtAltitude(z, T, 288.0, series2);
+    auto& kept = vx::gCalc.AirPressureKept[v];
+    const bool same = kept.Run == run && kept.Series2 == series2 &&
+                      std::memcmp(&kept.Altitude, &z, sizeof z) == 0 && std::memcmp(&kept.T, &T, sizeof T) == 0;
+    if (!same) kept = {run, z, T, series2, f_AirPressureAtAltitude(z, T, 288.0, series2)};
+    return kept.p;
+}
+
+} // namespace
+
 void P_SetCaseConditions(std::int32_t c)
 {
     if (!valid_case(c)) return;
     TBer& b = BDaten.Ber[c];
     auto& umg = EDaten.UmgE;
-    P_PresetCaseConditions(umg, EDaten.NL, b.SystemTyp, f_DefaultSE(), f_NormSeries2(), f_WetOperation(c),
-                           f_SchoLenFK());
+    const bool series2 = f_NormSeries2(); // the norm settings, which nothing here changes
+    P_PresetCaseConditions(umg, EDaten.NL, b.SystemTyp, f_DefaultSE(), series2, f_WetOperation(c), f_SchoLenFK());
     b.SE = umg.SE.Value;
     b.TuD = umg.TuD.Value;
     if (FullRun && b.VorhSVariante) {
@@ -127,7 +146,7 @@ void P_SetCaseConditions(std::int32_t c)
     const bool wetOrNotDomestic = f_WetOperation(c) || !f_IsDomestic();
     for (std::int32_t v = 0; v <= 1; ++v) {
         b.TL[v] = f_CaseAirTemperature(v, f_IsMFBCalc(), wetOrNotDomestic, b.NLMode, umg.TuD.Value, umg.TuD.State);
-        b.pL[v] = f_AirPressureAtTemp(b.TL[v]);
+        b.pL[v] = air_pressure(v, b.TL[v], series2);
         b.rhoL[v] = f_AirDensity(b.pL[v], b.TL[v]);
     }
 }
@@ -165,11 +184,11 @@ void P_SetCaseEnvironment(std::int32_t c)
 
     b.DhMin = 1e10;
     b.rMin = 1e10;
-    Arr<std::int32_t, 0, 33> scho{};
-    P_ListSchoSections(scho);
-    for (std::int32_t k = 0; k <= 33; ++k) {
-        if (scho[k] < 0) continue;
-        const TItemB& it = b.Item[scho[k]];
+    // The chimney sections in the order of their list (those whose sections
+    // are set up, after the connecting pieces).
+    for (const auto& s : vx::gCalc.SetupSectionItems) {
+        if (s.Kind != 'S') continue;
+        const TItemB& it = b.Item[s.Item];
         if (f_RealLT(it.Dh, b.DhMin)) b.DhMin = it.Dh;
         if (f_RealLT(it.r, b.rMin)) b.rMin = it.r;
     }

@@ -17,6 +17,8 @@
 #include "core/records/working_records.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace {
 
@@ -266,11 +268,14 @@ void P_SetupFlueItemGeometry(std::int32_t c, std::int32_t g, std::int32_t i)
         if (n < 1) return;
         for (std::int32_t k = from; k <= to; ++k) {
             const std::int32_t s = section_nr(it, k);
-            for (TAbschnittB* r : {&ber.Abschnitt[s], &ber.LAbschnitt[s]}) {
-                r->H = (r == &ber.LAbschnitt[s] && gapDown ? -H : H) / n;
-                r->L = L / n;
-                r->ZetaZus = zeta / n;
-            }
+            TAbschnittB& flueSection = ber.Abschnitt[s];
+            TAbschnittB& airSection = ber.LAbschnitt[s];
+            flueSection.H = H / n;
+            flueSection.L = L / n;
+            flueSection.ZetaZus = zeta / n;
+            airSection.H = (gapDown ? -H : H) / n;
+            airSection.L = L / n;
+            airSection.ZetaZus = zeta / n;
         }
     };
     if (it.VorNLV == 0 && it.NachNLV == 0) {
@@ -400,19 +405,23 @@ void P_SetupAirDuctResistances(std::int32_t c, std::int32_t i, std::int32_t r)
     }
 }
 
-void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t i)
+namespace {
+
+using TSectionSetup = vx::TCalcState::TSectionSetupKept;
+
+// What the set-up of item i's sections in case c works out (into the
+// result fields of `out`); it writes nothing.
+void work_out_sections(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t i, double hTop, bool wet,
+                       TSectionSetup& out)
 {
-    if (!flue_item(i) || !valid_set(p) || p < 0) return;
     const bool chimney = chimney_item(i);
-    if (!chimney && !f_HasVerbst()) return;
-    TBer& ber = BDaten.Ber[c];
+    const TBer& ber = BDaten.Ber[c];
     const TAKItemSection& it = sections_of(i);
-    TItemB& item = ber.Item[i];
+    const TItemB& item = ber.Item[i];
     const auto& z = item.FZone;
     const auto& umg = EDaten.UmgE;
 
-    // 1. Extra top height and its ratio to the item's length.
-    const double hTop = chimney ? f_HueSAtTop(c, i) : 0.0;
+    // 1. Ratio of the extra top height to the item's length.
     const double L = valid_set(g) && g >= 0 ? EDaten.AKGeoE[g].L.Value : 0.0;
     const double ratio = f_RealGT(L, 0.0) ? hTop / L : 0.0;
 
@@ -426,16 +435,16 @@ void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t
             if (it.SpaltArt == 2) Tu = f_AmbientTempLow(sys);
         }
     }
-    for (std::int32_t k = 1; k <= it.Anzahl; ++k) ber.A[section_nr(it, k)].Tu = Tu;
+    out.Tu = Tu;
 
     // 3. Ambient temperature at the upper end.
     const std::int32_t zk = f_CountGivenValues(z[1], z[2], z[3]);
     if (chimney && i == f_TopSchoSection())
-        item.Tuo = umg.Tuo.Value;
+        out.Tuo = umg.Tuo.Value;
     else if (chimney)
-        item.Tuo = zk == 4 ? ber.TuV[0] : ber.TuZone[zk];
+        out.Tuo = zk == 4 ? ber.TuV[0] : ber.TuZone[zk];
     else
-        item.Tuo = umg.TuV[1].Value;
+        out.Tuo = umg.TuV[1].Value;
 
     // 4. Wall resistance with the additional chimney layers.
     const bool noAnnular = f_ItemNoAnnularAir(i);
@@ -488,7 +497,7 @@ void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t
     if (chimney && zk <= 3 && f_RealGT(D1, 0.0)) RZus = Rz[zk] * D2 / D1;
     const bool firstSeries = f_IsEFBCalc() ? f_NormEFB111() : f_NormMFB112();
     if (firstSeries && chimney && (!f_RealGT(EDaten.SAntFKW[2].Value, 0.0) || f_SZusZoneHasLayers(2))) {
-        const double limit = f_WetOperation(c) ? 0.1 : R;
+        const double limit = wet ? 0.1 : R;
         if (!f_IsUndefined(limit)) RZus = std::min(RZus, limit);
     }
     const bool wdw01 = chimney && EDaten.SZusSchichtImFreienWDW01.Code == 2;
@@ -499,19 +508,101 @@ void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t
     double DhaW = noAnnular ? outer_hydraulic_diameter(p) : Da;
     if (wdw01) DhaW = Da + 0.23;
 
-    // 9. Item and sections.
+    out.R = R;
+    out.alphaMix = alphaMix;
+    out.RAussen = RAussen;
+    out.RWand0 = RWand0;
+    out.Rtot = Rtot;
+    out.Dha = Da;
+    out.RZus = RZus;
+    out.RLambdaGes = RLambdaGes;
+    out.alphaClass = alphaClass;
+    out.DhaW = DhaW;
+}
+
+// What of case c the set-up of item i's sections reads and another case of
+// the run may hold differently: the item's zone shares and extra top
+// height, the case's ambient temperatures, the ambient values and the
+// chimney's zone shares and lengths of the project (rewritten case by case).
+std::array<double, 17> case_inputs(const TBer& ber, const TItemB& item, double hTop)
+{
+    const auto& umg = EDaten.UmgE;
+    return {hTop,
+            item.FZone[1],
+            item.FZone[2],
+            item.FZone[3],
+            ber.TuZone[1],
+            ber.TuZone[2],
+            ber.TuZone[3],
+            ber.TuV[0],
+            umg.Tuo.Value,
+            umg.TuV[1].Value,
+            umg.SH.Value,
+            EDaten.SAntFKW[1].Value,
+            EDaten.SAntFKW[2].Value,
+            EDaten.SAntFKW[3].Value,
+            EDaten.SLenFKW[1].Value,
+            EDaten.SLenFKW[2].Value,
+            EDaten.SLenFKW[3].Value};
+}
+
+} // namespace
+
+// Within a run, a case whose inputs to an item's sections match those of
+// the case the item was last worked out for (bit for bit, with the same
+// product, geometry set, system type, existing-shaft variant and wet
+// operation) takes that case's values; the products, layers, norm settings
+// and the section table do not change in a run.
+void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t i)
+{
+    if (!flue_item(i) || !valid_set(p) || p < 0) return;
+    const bool chimney = chimney_item(i);
+    if (!chimney && !f_HasVerbst()) return;
+    TBer& ber = BDaten.Ber[c];
+    const TAKItemSection& it = sections_of(i);
+    TItemB& item = ber.Item[i];
+    const double hTop = chimney ? f_HueSAtTop(c, i) : 0.0;
+    // Wet operation is asked of the chimney only (its set-up rewrites the
+    // project's operation from the products as the case's conditions did).
+    const bool wet = chimney && f_WetOperation(c);
+
+    TSectionSetup fresh;
+    const TSectionSetup* v = &fresh;
+    const std::uint32_t run = vx::kept_setup_run();
+    if (run == 0) {
+        work_out_sections(c, p, g, i, hTop, wet, fresh);
+    } else {
+        auto& kept = vx::gCalc.SectionSetupKept[2 * i + (ber.VorhSVariante ? 1 : 0)];
+        const std::array<double, 17> in = case_inputs(ber, item, hTop);
+        const bool same = kept.Run == run && kept.Product == p && kept.Geometry == g &&
+                          kept.SystemTyp == ber.SystemTyp && kept.Wet == (wet ? 1 : 0) &&
+                          std::memcmp(kept.Case.data(), in.data(), sizeof(double) * in.size()) == 0;
+        if (!same) {
+            work_out_sections(c, p, g, i, hTop, wet, kept);
+            kept.Run = run;
+            kept.Product = p;
+            kept.Geometry = g;
+            kept.SystemTyp = ber.SystemTyp;
+            kept.Wet = wet ? 1 : 0;
+            kept.Case = in;
+        }
+        v = &kept;
+    }
+
+    item.Tuo = v->Tuo;
     TItemWandB& wand = ber.ItemWand[i];
-    wand.Dha = Da;
-    wand.RZus = RZus;
-    wand.RLambdaGes = RLambdaGes;
-    wand.alphaA = alphaClass;
-    wand.DhaW = DhaW;
+    wand.Dha = v->Dha;
+    wand.RZus = v->RZus;
+    wand.RLambdaGes = v->RLambdaGes;
+    wand.alphaA = v->alphaClass;
+    wand.DhaW = v->DhaW;
     for (std::int32_t k = 1; k <= it.Anzahl; ++k) {
         TBA& a = ber.A[section_nr(it, k)];
-        a.RLambda = R;
-        a.alphaA = alphaMix;
-        a.RAussen = RAussen;
-        a.RWand[0] = RWand0;
-        a.RWand[1] = Rtot;
+        a.Tu = v->Tu;
+        a.RLambda = v->R;
+        a.alphaA = v->alphaMix;
+        a.RAussen = v->RAussen;
+        a.RWand[0] = v->RWand0;
+        a.RWand[1] = v->Rtot;
     }
 }

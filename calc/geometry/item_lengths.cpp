@@ -20,6 +20,8 @@
 #include "texts/texts_state.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace {
 
@@ -133,9 +135,57 @@ double list_sum(bool length)
 double f_SchoListLengthSum() { return list_sum(true); }
 double f_SchoListHeightSum() { return list_sum(false); }
 
+namespace {
+void split_zones(int m, double L);
+
+std::array<double, 6> zone_values(const Arr<TZahl, 1, 3>& ant, const Arr<TZahl, 1, 3>& len)
+{
+    return {ant[1].Value, ant[2].Value, ant[3].Value, len[1].Value, len[2].Value, len[3].Value};
+}
+} // namespace
+
+// Every case of a run splits the same lengths again: within a run a split
+// whose inputs are those of the last one writes what that one wrote.
 void P_SplitSchoLenFKW(int m, double L)
 {
     if (m != 1 && m != 2) return;
+    const std::uint32_t run = vx::kept_setup_run();
+    if (run == 0) {
+        split_zones(m, L);
+        return;
+    }
+    Arr<TZahl, 1, 3>& ant = m == 1 ? EDaten.SAntFKW : EDaten.AKGeoE[33].AntFKW;
+    Arr<TZahl, 1, 3>& len = m == 1 ? EDaten.SLenFKW : EDaten.AKGeoE[33].LenFKW;
+    auto& kept = vx::gCalc.ZoneSplitKept[m];
+    const std::array<double, 6> before = zone_values(ant, len);
+    const std::int32_t sw = (m == 1 ? CommonData0.AlterSObfLenAnt : CommonData0.AlterSVObfLenAnt).Code;
+    const std::int32_t open = (m == 1 ? EDaten.SObfGanzFrei : EDaten.SVObfGanzFrei).Code;
+    const std::int32_t course = EDaten.KonzepE.LageVerlauf.Code;
+    const std::int32_t contact = EDaten.SHausKontakt.Code;
+    const std::int32_t chimneyOpen = EDaten.SObfGanzFrei.Code;
+    const bool same = kept.Run == run && std::memcmp(&kept.Length, &L, sizeof L) == 0 &&
+                      std::memcmp(kept.Before.data(), before.data(), sizeof(double) * before.size()) == 0 &&
+                      kept.Switch == sw && kept.Open == open && kept.Course == course && kept.Contact == contact &&
+                      kept.ChimneyOpen == chimneyOpen;
+    if (!same) {
+        split_zones(m, L);
+        kept = {run, L, before, zone_values(ant, len), sw, open, course, contact, chimneyOpen,
+                EDaten.SHausKontakt.Code, EDaten.SObfHausKontakt.Value};
+        return;
+    }
+    EDaten.SObfGanzFrei.State = 0;
+    EDaten.SVObfGanzFrei.State = 0;
+    for (int k = 1; k <= 3; ++k) {
+        ant[k].Value = kept.After[k - 1];
+        len[k].Value = kept.After[k + 2];
+    }
+    EDaten.SHausKontakt.Code = kept.ContactAfter;
+    EDaten.SObfHausKontakt.Value = kept.ContactFraction;
+}
+
+namespace {
+void split_zones(int m, double L)
+{
     EDaten.SObfGanzFrei.State = 0;
     EDaten.SVObfGanzFrei.State = 0;
     Arr<TZahl, 1, 3>& ant = m == 1 ? EDaten.SAntFKW : EDaten.AKGeoE[33].AntFKW;
@@ -171,6 +221,7 @@ void P_SplitSchoLenFKW(int m, double L)
         contact = 200;
     EDaten.SObfHausKontakt.Value = f_PercentCodeToFraction(contact);
 }
+} // namespace
 
 double f_SchoLengthSplit(int c)
 {
@@ -230,9 +281,23 @@ bool f_HueSApplies()
     return EDaten.KonzepE.LageVerlauf.Code != 4 && !extension() && f_AKManTwoSections(last) && !f_AnyWerzSolidFuel();
 }
 
+namespace {
+// f_HueSApplies, taken once per run within a compute-all run (neither the
+// chimney's products nor the heat generators' fuels change while its cases
+// are set up).
+bool hues_applies_kept()
+{
+    auto& kept = vx::gCalc.HueSKept;
+    const std::uint32_t run = vx::kept_setup_run();
+    if (run == 0) return f_HueSApplies();
+    if (kept.Run != run) kept = {run, f_HueSApplies()};
+    return kept.Applies;
+}
+} // namespace
+
 double f_HueS(int c)
 {
-    if (c < 0 || !f_HueSApplies() || f_CaseVorhSVariant(c)) return 0;
+    if (c < 0 || !hues_applies_kept() || f_CaseVorhSVariant(c)) return 0;
     return EDaten.HueS.Value;
 }
 

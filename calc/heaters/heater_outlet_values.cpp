@@ -115,9 +115,12 @@ void P_WerzPresetKennlinie(int w, int slot, bool set)
     const double T = EDaten.UmgE.TuV[slot == 1 ? 1 : 0].Value;
     const double b = set ? 0.0 : Undefiniert;
     if (set) k.NachDIN.Code = 2;
+    // What the heat generator is (asked once: the curves below do not change it).
+    const bool expertConstMass = f_GutachterWerzConstMass(w);
+    const bool constMassFlow = f_WerzConstMassFlow(w);
     for (int f = 1; f <= 2; ++f) {
         int G = (we.Kategorie.Code / 10) * 10;
-        if (f_GutachterWerzConstMass(w)) G = 9999;
+        if (expertConstMass) G = 9999;
         else if (G == 50 && we.MitGeblaese.Code == 2 && we.Kategorie.Code != 57 && we.Kategorie.Code != 59)
             G = 501;
         const double R = f_WerzFlowResistance(w, f);
@@ -147,7 +150,7 @@ void P_WerzPresetKennlinie(int w, int slot, bool set)
             break;
         default: break;
         }
-        if (f_WerzConstMassFlow(w)) bi = {0, 0, 0, 0, 0};
+        if (constMassFlow) bi = {0, 0, 0, 0, 0};
         P_SetAutoValues5(&k.bi(f, 0), bi);
         P_SetAutoValues5(&k.ba(f, 0), ba);
         set_auto3(&k.yi(f, 0), yi[0], yi[1], yi[2]);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <array>
 #include <vector>
 
 // One half of a path (flue gas or combustion air): entries 1..136, each an
@@ -235,6 +236,55 @@ struct TCalcState {
         double H = 0, L = 0;
     };
     TSchoSumsKept SchoSumsKept{};
+    // Whether the chimney's extra top height applies (f_HueSApplies).
+    struct THueSKept {
+        std::uint32_t Run = 0;
+        bool Applies = false;
+    };
+    THueSKept HueSKept{};
+    // Which cases the run computes (f_CaseActive): neither the heat
+    // generators, the products nor the settings it asks change in a run.
+    struct TActiveCasesKept {
+        std::uint32_t Run = 0;
+        Arr<std::uint8_t, 0, 123> Active{};
+    };
+    TActiveCasesKept ActiveCasesKept{};
+    // The outside air's pressure of the two temperature variants, by the
+    // site altitude, the air temperature and the norm series it was worked
+    // out for (compared bit for bit).
+    struct TAirPressureKept {
+        std::uint32_t Run = 0;
+        double Altitude = 0, T = 0;
+        bool Series2 = false;
+        double p = 0;
+    };
+    Arr<TAirPressureKept, 0, 1> AirPressureKept{};
+    // The ambient temperatures, wall resistances and heat-transfer values
+    // the set-up of a flue item's sections worked out, with everything of
+    // the case they were worked out from that may differ between cases
+    // (compared bit for bit); per item 0..95 and existing-shaft variant
+    // (2 i + variant).
+    struct TSectionSetupKept {
+        std::uint32_t Run = 0;
+        std::int32_t Product = -1, Geometry = -1, SystemTyp = 0;
+        std::uint8_t Wet = 0;
+        std::array<double, 17> Case{};
+        double Tu = 0, Tuo = 0, R = 0, alphaMix = 0, RAussen = 0, RWand0 = 0, Rtot = 0;
+        double Dha = 0, RZus = 0, RLambdaGes = 0, alphaClass = 0, DhaW = 0;
+    };
+    Arr<TSectionSetupKept, 0, 191> SectionSetupKept{};
+    // The last split of the chimney's (1) or its extension's (2) length into
+    // the three zones: everything it read (compared bit for bit) and what it
+    // wrote.
+    struct TZoneSplitKept {
+        std::uint32_t Run = 0;
+        double Length = 0;
+        std::array<double, 6> Before{}, After{}; // shares 1..3, lengths 1..3
+        std::int32_t Switch = 0, Open = 0, Course = 0, Contact = 0, ChimneyOpen = 0;
+        std::int32_t ContactAfter = 0;
+        double ContactFraction = 0;
+    };
+    Arr<TZoneSplitKept, 1, 2> ZoneSplitKept{};
 
     // Built in the .cpp: the start values are a large constructor that no
     // includer should compile again.

@@ -308,12 +308,16 @@ struct TBerValues {
 // arrays (sections 6-10).
 struct TBer : TBerValues {
     // 6./7. Inlets and their results, per heat-generator letter number.
-    vx::LazyArr<TInletB, 1, 30, 8> Inlet;
+    // Items and inlets are records of one to three hundred bytes, of which
+    // a case writes a few far apart (the chimney's, its connecting
+    // pieces'): chunks of 4 keep a case from clearing whole blocks of items
+    // it never writes.
+    vx::LazyArr<TInletB, 1, 30, 4> Inlet;
     vx::LazyArr<TWerzErgB, 1, 30, 8> WerzErg;
     vx::LazyArr<TWerzZubehoerB, 1, 30, 8> WerzZubehoer;
     // 8. Items (chimney sections 1..33, connecting pieces 34..95).
-    vx::LazyArr<TItemB, 0, 95, 16> Item;
-    vx::LazyArr<TItemWandB, 0, 95, 16> ItemWand;
+    vx::LazyArr<TItemB, 0, 95, 4> Item;
+    vx::LazyArr<TItemWandB, 0, 95, 4> ItemWand;
     // 9. Sections and air side. A chunk is cleared whole when a run first
     // writes into it: chunks of 8 sections keep a small installation from
     // clearing the unused rest of a larger chunk in every case of every run;
@@ -321,8 +325,8 @@ struct TBer : TBerValues {
     // and cost large installations more.
     vx::LazyArr<TAbschnittB, 0, 950, 8> Abschnitt;
     vx::LazyArr<TBA, 0, 950, 8> A;
-    vx::LazyArr<TItemB, 0, 185, 16> ItemL;
-    vx::LazyArr<TItemWandB, 0, 185, 16> ItemWandL;
+    vx::LazyArr<TItemB, 0, 185, 4> ItemL;
+    vx::LazyArr<TItemWandB, 0, 185, 4> ItemWandL;
     vx::LazyArr<TAbschnittB, 0, 950, 8> LAbschnitt;
     vx::LazyArr<TBA, 0, 950, 8> L;
     // 10. Evaluation of the items.

@@ -82,8 +82,9 @@ public:
     // Back to all elements T{}; the chunks are kept aside for the next writes.
     void clear() noexcept
     {
+        // A chunk in use has no spare (make_chunk took it): the two swap.
         for (std::size_t k = 0; k < used_; ++k)
-            if (chunks_[k]) spare_[k] = std::move(chunks_[k]);
+            if (chunks_[k]) spare_[k].swap(chunks_[k]);
     }
     // Whether element i has storage (was written, or shares a chunk with one).
     bool allocated(long i) const noexcept

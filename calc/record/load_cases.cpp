@@ -114,7 +114,8 @@ int f_NLCaseMode()
 int f_CaseFromTypeLoad(int resultType, int load) { return 2 * resultType + (load == 1 ? 1 : 0); }
 int f_ResultTypeOfCase(int c) { return c / 2; }
 
-bool f_CaseActive(int c)
+namespace {
+bool case_active_now(int c)
 {
     if (f_IsEFBCalc()) {
         if (!efb_case_in_range(c)) return false;
@@ -143,6 +144,25 @@ bool f_CaseActive(int c)
     default: return f_MultiPosPressure();
     }
 }
+} // namespace
+
+// Within a compute-all run, from its reset to its end, each case's answer
+// is worked out once (the run, its result tables and checks ask for a case
+// several times).
+bool f_CaseActive(int c)
+{
+    const auto& g = vx::gCalc;
+    const std::uint32_t run = g.RunFactsHeld ? g.SetupRun : 0;
+    if (run == 0 || c < 0 || c > 123) return case_active_now(c);
+    auto& kept = vx::gCalc.ActiveCasesKept;
+    if (kept.Run != run) {
+        kept.Active = {};
+        kept.Run = run;
+    }
+    std::uint8_t& known = kept.Active[c]; // 0 not yet asked, 1 inactive, 2 active
+    if (known == 0) known = case_active_now(c) ? 2 : 1;
+    return known == 2;
+}
 
 bool f_ResultTypeActive(int t)
 {
@@ -168,7 +188,8 @@ bool f_ResultTypeActive(int t)
 int f_ActiveCaseCount()
 {
     int n = 0;
-    for (int c = 1; c <= 123; ++c)
+    // The single-inlet method has no case above 15.
+    for (int c = 1, last = f_IsEFBCalc() ? 15 : 123; c <= last; ++c)
         if (f_CaseActive(c)) ++n;
     return n;
 }

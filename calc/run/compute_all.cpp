@@ -286,7 +286,9 @@ std::vector<std::string> unbalanced_case_values(int c)
 bool run_has_undefined_conditions()
 {
     bool any = false;
-    for (int c = 0; c <= 123; ++c) {
+    // The single-inlet method has no case above 15.
+    const int last = f_IsEFBCalc() ? kLastSingleInletCase : 123;
+    for (int c = 0; c <= last; ++c) {
         if (!f_CaseActive(c)) continue;
         const bool notFinite = vx::gRun.NotFinite[c] != 0;
         const bool unbalanced = vx::gRun.Unbalanced[c] != 0;
@@ -400,6 +402,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
             g.RunWerzCount = -1;
             g.RunFactsHeld = 0;
             g.RunTopologyBuilt = false;
+            g.SetupRun = 0; // until the run's reset starts its set-up run
             g.RunWerzCount = f_WerzCount();
             g.RunSingleInlet = f_IsEFBCalc() ? 1 : 0;
             g.RunIndustrial = f_IsIndustrial() ? 1 : 0;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,7 +38,7 @@ struct RunPrint {
 
 void add(RunPrint& p, double x) { p.values.push_back(vx::double_bits(x)); }
 
-RunPrint compute(void (*project)())
+RunPrint compute(const std::function<void()>& project)
 {
     project();
     RunPrint p;
@@ -117,30 +118,60 @@ TEST_F(ProjectOrder, SmallAndLargeProjectsGiveTheSameResultsInAnyOrder)
     }
 }
 
-// A run works out what its cases share (cross-sections, walls, inlets) once;
-// none of it may reach the next run: the project changed in place, as the
-// pages change it (the results marked stale, nothing reset), computes as the
-// same project built afresh.
+// A run works out what its cases share (cross-sections, walls, inlets, the
+// sections' ambient and wall values, which cases it computes) once; none of
+// it may reach the next run: the project changed in place, as the pages
+// change it (the results marked stale, nothing reset), computes as the same
+// project built afresh.
+void wider_chimney_more_flue_gas()
+{
+    wider_chimney();
+    more_flue_gas();
+}
+// The boiler's minimal load given and computed: more cases in the run.
+void minimal_load_computed()
+{
+    TWerzE& w = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    w.QNminAngegeben = vx::test::code(2);
+    w.QN[1] = vx::test::num(8);
+    w.TW[1] = vx::test::num(350);
+    w.PW[1] = vx::test::num(3);
+    w.mW[1] = vx::test::num(0.005);
+    w.Co2W[1] = vx::test::num(0.07);
+    CommonData3.BerAuchMinLast = vx::test::code(2);
+}
+// Colder surroundings of the chimney: other ambient temperatures of its sections.
+void colder_surroundings()
+{
+    for (int z = 1; z <= 3; ++z) EDaten.UmgE.TuFKW[z].Value -= 12;
+}
+
 TEST_F(ProjectOrder, AProjectChangedBetweenRunsComputesAsIfBuiltAfresh)
 {
-    const RunPrint before = compute(one_boiler);
-    const RunPrint changedInPlace = compute([] {
-        wider_chimney();
-        more_flue_gas();
-        ResultsValid = 0;
-    });
-    const RunPrint fresh = compute([] {
-        one_boiler();
-        wider_chimney();
-        more_flue_gas();
-    });
-    ASSERT_TRUE(before.ok);
-    ASSERT_TRUE(fresh.ok);
-    EXPECT_FALSE(fresh.values == before.values) << "the change does not show in the results";
-    EXPECT_EQ(changedInPlace.ok, fresh.ok);
-    EXPECT_EQ(changedInPlace.iterations, fresh.iterations);
-    EXPECT_EQ(changedInPlace.tables, fresh.tables);
-    EXPECT_TRUE(changedInPlace.values == fresh.values) << "a run took a value kept from the run before";
+    const NamedProject changes[] = {
+        {"wider chimney, more flue gas", wider_chimney_more_flue_gas},
+        {"minimal load computed", minimal_load_computed},
+        {"colder surroundings", colder_surroundings},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        const RunPrint before = compute(one_boiler);
+        const RunPrint changedInPlace = compute([change] {
+            change();
+            ResultsValid = 0;
+        });
+        const RunPrint fresh = compute([change] {
+            one_boiler();
+            change();
+        });
+        ASSERT_TRUE(before.ok);
+        ASSERT_TRUE(fresh.ok);
+        EXPECT_FALSE(fresh.values == before.values) << "the change does not show in the results";
+        EXPECT_EQ(changedInPlace.ok, fresh.ok);
+        EXPECT_EQ(changedInPlace.iterations, fresh.iterations);
+        EXPECT_EQ(changedInPlace.tables, fresh.tables);
+        EXPECT_TRUE(changedInPlace.values == fresh.values) << "a run took a value kept from the run before";
+    }
 }
 
 // A single-inlet run writes the tables of its own types only; the tables
