@@ -38,6 +38,8 @@ void sync_control(TControl& c, TBackend& b)
 // Runs the timers that are due; true when one ran.
 bool run_due_timers()
 {
+    // Runs pass here at every progress step: without timers, no clock.
+    if (app().Timers.empty()) return false;
     const std::int64_t now = now_ms();
     bool ran = false;
     // A handler may add or remove timers: walk by id over a snapshot.
