@@ -55,14 +55,31 @@ void append_value_field(std::string& line, const std::string& text)
     std::replace(line.begin() + static_cast<std::ptrdiff_t>(from), line.end(), ';', '|');
 }
 
-// The decimal digits of n, as std::to_string writes them.
-template <typename Int>
-void append_number(std::string& line, Int n)
-{
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
-    line.append(digits, end);
-}
+// Decimal numbers and separators of a few fields, written one after the
+// other as std::to_string and the separators would be appended.
+class TFieldNumbers {
+public:
+    template <typename Int>
+    TFieldNumbers& add(Int n)
+    {
+        end_ = std::to_chars(end_, text_ + sizeof text_, n).ptr;
+        return *this;
+    }
+    TFieldNumbers& add(char c)
+    {
+        *end_++ = c;
+        return *this;
+    }
+    std::string_view text() const { return {text_, static_cast<std::size_t>(end_ - text_)}; }
+    void clear() { end_ = text_; }
+    TFieldNumbers() = default;
+    TFieldNumbers(const TFieldNumbers&) = delete;
+    TFieldNumbers& operator=(const TFieldNumbers&) = delete;
+
+private:
+    char text_[160];
+    char* end_ = text_;
+};
 
 std::string page_caption(std::uint8_t page) { return page <= 179 ? Abla[page].Caption : std::string(); }
 
@@ -81,6 +98,11 @@ namespace {
 void fill_check_message(std::string& text, const std::string& values)
 {
     if (text.find("%%") == std::string::npos) return;
+    if (values.empty()) {
+        // Nothing to put in: every "%%" goes, as an empty piece would fill it.
+        for (std::size_t at = 0; (at = text.find("%%", at)) != std::string::npos;) text.erase(at, 2);
+        return;
+    }
     std::string rest = values;
     std::size_t from = 0;
     for (;;) {
@@ -103,9 +125,9 @@ std::string f_FillCheckMessage(const std::string& text, const std::string& value
 
 std::string f_CheckRecordIdentity(const void* record)
 {
-    std::string identity;
-    append_number(identity, reinterpret_cast<std::uintptr_t>(record));
-    return identity;
+    TFieldNumbers identity;
+    identity.add(reinterpret_cast<std::uintptr_t>(record));
+    return std::string(identity.text());
 }
 
 void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, const std::string& caption,
@@ -166,23 +188,24 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
     } else {
         // One string, grown in place: the fields as the header lists them.
         line.reserve(96 + place.size() + message.size() + note.size() + valueText.size() + caption.size());
-        append_number(line, code);
+        // The numbers of a field group are written into one buffer and
+        // appended at once.
+        TFieldNumbers numbers;
+        numbers.add(code);
+        line.append(numbers.text());
         for (const std::string_view part : std::initializer_list<std::string_view>{
                  ";;00;", icon_of_kind(findingKind), ";;;", place, ":;", message, ";;;", note, ";"})
             line += part;
+        numbers.clear();
         for (const std::int64_t n : {std::int64_t{page}, std::int64_t{element}, std::int64_t{engineKey},
-                                     std::int64_t{element2}}) {
-            append_number(line, n);
-            line += ';';
-        }
-        append_number(line, reinterpret_cast<std::uintptr_t>(record)); // as f_CheckRecordIdentity
-        line += ';';
+                                     std::int64_t{element2}})
+            numbers.add(n).add(';');
+        numbers.add(reinterpret_cast<std::uintptr_t>(record)).add(';'); // as f_CheckRecordIdentity
+        line.append(numbers.text());
         append_value_field(line, valueText);
-        line += ';';
-        append_number(line, findingKind);
-        line += ';';
-        append_number(line, explanationId);
-        line += ';';
+        numbers.clear();
+        numbers.add(';').add(findingKind).add(';').add(explanationId).add(';');
+        line.append(numbers.text());
         line += caption;
         line += ';';
     }

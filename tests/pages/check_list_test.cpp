@@ -137,6 +137,21 @@ TEST_F(CheckList_, AutomationRunWithoutEngineOutputKeepsErrorsOnly)
     EXPECT_TRUE(CheckList.empty());
 }
 
+TEST_F(CheckList_, FindingWithoutValuesDropsThePlacesAndKeepsNegativeNumbers)
+{
+    // The message's places are emptied, the record's value is the value text,
+    // and elements left at -1 are written as such.
+    P_AddCheck(kCheckWarning, false, "Flue", "T63", 50860, "", "", 106, &value_, 2, -1, -1);
+    ASSERT_EQ(CheckList.size(), 1u);
+    const auto f = fields(CheckList[0]);
+    ASSERT_EQ(f.size(), 21u);
+    const std::vector<std::string> expected = {
+        "200981", "", "00", "Aw_Warnung", "", "", "Flue:", "M50860  ", "", "", "", "106", "2", "-1", "-1",
+        f_CheckRecordIdentity(&value_), f_FmtValueRecUnit(value_), "2", "50861", "T63", ""};
+    EXPECT_EQ(f, expected);
+    EXPECT_EQ(WarningCount, 1);
+}
+
 TEST_F(CheckList_, EngineOutputForms)
 {
     JobEngineMode = true;

@@ -204,6 +204,7 @@ TEST_F(Markup, CompressCodeRuns)
     EXPECT_EQ(f_CompressCodeRuns("1235"), "1...3 und 5");
     EXPECT_EQ(f_CompressCodeRuns("12"), "1 und 2");
     EXPECT_EQ(f_CompressCodeRuns("7"), "7");
+    EXPECT_EQ(f_CompressCodeRuns("."), "...");
     EXPECT_EQ(f_CompressCodeRuns(""), "");
     EXPECT_EQ(f_CompressCodeRuns("9AB"), "9...B"); // the alphabet runs on after 9
     st[2465] = "";

@@ -29,16 +29,46 @@ std::string with_tail(const std::string& title, const std::string& tail)
     return joined;
 }
 
+// f_JoinTexts({caption, " ", codes}); texts of one part each (the common
+// case) are joined without the list.
+std::string joined_with_codes(const std::string& caption, const std::string& codes)
+{
+    if (caption.find('|') != std::string::npos || codes.find('|') != std::string::npos)
+        return f_JoinTexts({caption, " ", codes});
+    std::string joined = f_Text1(caption);
+    const std::string c = f_Text1(codes);
+    if (!c.empty()) {
+        if (!joined.empty()) joined += ' ';
+        joined += c;
+    }
+    return joined;
+}
+
+// item_title when the installation has one item of the kind.
+std::string single_title(const std::string& single, int part, const std::string& suffix)
+{
+    return with_tail(part_of(single, part), part_of(suffix, part));
+}
+
 // One item of the kind in the installation: its caption without letters.
 std::string item_title(bool onlyOne, const std::string& single, const std::string& one,
                        const std::string& several, const std::string& letters, int part,
                        const std::string& suffix)
 {
-    if (onlyOne) return with_tail(part_of(single, part), part_of(suffix, part));
+    if (onlyOne) return single_title(single, part, suffix);
     return f_SectionTitle(one, several, letters, part, suffix);
 }
 
 bool one_heater() { return f_WerzCount() == 1; }
+
+// item_title when it has several: the caption of one section or of several,
+// whichever the letters ask for, is formed alone.
+std::string several_title(std::string (*one)(), std::string (*several)(), const std::string& letters, int part,
+                          const std::string& suffix)
+{
+    const std::string caption = letters.size() > 1 ? several() : one();
+    return f_SectionTitle(caption, caption, letters, part, suffix);
+}
 
 } // namespace
 
@@ -49,7 +79,7 @@ std::string f_SectionTitle(const std::string& one, const std::string& several, c
     if (letters.empty())
         title = part_of(one, part);
     else
-        title = f_JoinTexts({part_of(letters.size() == 1 ? one : several, part), " ", f_CompressCodeRuns(letters)});
+        title = joined_with_codes(part_of(letters.size() == 1 ? one : several, part), f_CompressCodeRuns(letters));
     return with_tail(title, part_of(suffix, part));
 }
 
@@ -75,16 +105,17 @@ std::string f_ARSectionTitle(const std::string& letters, int part, const std::st
 
 std::string f_VerSectionTitle(const std::string& letters, int part, const std::string& suffix)
 {
-    return item_title(f_VerbSectionCount(0) == 1, f_CapConnector(), f_CapConnectorSection(),
-                      f_CapConnectorSections(), letters, part, suffix);
+    // Only the caption the title shows is formed.
+    if (f_VerbSectionCount(0) == 1) return single_title(f_CapConnector(), part, suffix);
+    return several_title(f_CapConnectorSection, f_CapConnectorSections, letters, part, suffix);
 }
 
 std::string f_SchSectionTitle(const std::string& letters, int part, const std::string& suffix)
 {
     // The two forms of the flue caption are long and short, not singular and
     // plural: a single section is always named by the long form.
-    return item_title(f_SchoSectionCount() == 1, f_Text1(f_CapFlueVertical(3)), f_CapFlueSection(),
-                      f_CapFlueSections(), letters, part, suffix);
+    if (f_SchoSectionCount() == 1) return single_title(f_Text1(f_CapFlueVertical(3)), part, suffix);
+    return several_title(f_CapFlueSection, f_CapFlueSections, letters, part, suffix);
 }
 
 std::string f_KnoSectionTitle(const std::string& letters, int part, const std::string& suffix)

@@ -391,6 +391,8 @@ std::string f_VersionYear() { return "2025"; }
 std::string f_CompressCodeRuns(const std::string& codes)
 {
     if (codes.empty()) return {};
+    // A single code has no runs and no last word: it stands as it is.
+    if (codes.size() == 1) return codes[0] == '.' ? std::string("...") : codes;
     auto consecutive = [](char a, char b) {
         const int va = f_DigitValue(a), vb = f_DigitValue(b);
         return va >= 0 && vb >= 0 && (vb - va == 1 || va - vb == 1);
