@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -566,11 +567,15 @@ void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t
     // project's operation from the products as the case's conditions did).
     const bool wet = chimney && f_WetOperation(c);
 
-    TSectionSetup fresh;
-    const TSectionSetup* v = &fresh;
+    // Outside a run the values are worked out into storage of this call
+    // (made only then: the kept entries serve a run).
+    std::optional<TSectionSetup> fresh;
+    const TSectionSetup* v = nullptr;
     const std::uint32_t run = vx::kept_setup_run();
     if (run == 0) {
-        work_out_sections(c, p, g, i, hTop, wet, fresh);
+        fresh.emplace();
+        work_out_sections(c, p, g, i, hTop, wet, *fresh);
+        v = &*fresh;
     } else {
         auto& kept = vx::gCalc.SectionSetupKept[2 * i + (ber.VorhSVariante ? 1 : 0)];
         const std::array<double, 17> in = case_inputs(ber, item, hTop);

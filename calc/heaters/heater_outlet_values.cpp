@@ -107,30 +107,46 @@ void set_auto3(TZahl* fields, double a, double b, double c)
 
 } // namespace
 
-void P_WerzPresetKennlinie(int w, int slot, bool set)
+namespace {
+
+using TCurveInputs = vx::TCalcState::THeaterCurveInputs;
+
+// What the curves of heat generator w are preset from, besides the outside
+// temperature: its kind, its flow resistance, outlet temperature and fan
+// pressure per load.
+void curve_inputs(int w, TCurveInputs& in)
 {
-    if (!vx::valid_heater_number(w)) return;
-    TWerzE& we = EDaten.WerzE[w];
-    TKennlinie& k = we.Kennlinie;
+    const TWerzE& we = EDaten.WerzE[w];
+    // What the heat generator is (asked once: the curves do not change it).
+    const bool expertConstMass = f_GutachterWerzConstMass(w);
+    in.ConstMassFlow = f_WerzConstMassFlow(w);
+    int G = (we.Kategorie.Code / 10) * 10;
+    if (expertConstMass) G = 9999;
+    else if (G == 50 && we.MitGeblaese.Code == 2 && we.Kategorie.Code != 57 && we.Kategorie.Code != 59)
+        G = 501;
+    in.Kind = G;
+    for (int f = 1; f <= 2; ++f) {
+        in.R[f] = f_WerzFlowResistance(w, f);
+        in.TWo[f] = f_WerzOutletTW(w, f);
+        // A heat generator without a minimal load gets its nominal-load curve twice.
+        in.PWG[f] = -we.PWG[f_HeaterLoadIndex(w, f)].Value;
+    }
+}
+
+void preset_curves(int w, int slot, bool set, const TCurveInputs& in)
+{
+    TKennlinie& k = EDaten.WerzE[w].Kennlinie;
     const double T = EDaten.UmgE.TuV[slot == 1 ? 1 : 0].Value;
     const double b = set ? 0.0 : Undefiniert;
     if (set) k.NachDIN.Code = 2;
-    // What the heat generator is (asked once: the curves below do not change it).
-    const bool expertConstMass = f_GutachterWerzConstMass(w);
-    const bool constMassFlow = f_WerzConstMassFlow(w);
     for (int f = 1; f <= 2; ++f) {
-        int G = (we.Kategorie.Code / 10) * 10;
-        if (expertConstMass) G = 9999;
-        else if (G == 50 && we.MitGeblaese.Code == 2 && we.Kategorie.Code != 57 && we.Kategorie.Code != 59)
-            G = 501;
-        const double R = f_WerzFlowResistance(w, f);
-        const double TWo = f_WerzOutletTW(w, f);
-        // A heat generator without a minimal load gets its nominal-load curve twice.
-        const double PWG = -we.PWG[f_HeaterLoadIndex(w, f)].Value;
+        const double R = in.R[f];
+        const double TWo = in.TWo[f];
+        const double PWG = in.PWG[f];
         std::array<double, 5> bi{PWG, b, R, b, b};
         std::array<double, 5> ba{b, b, R, b, b};
         std::array<double, 3> yi{TWo - 273.0, b, b};
-        switch (G) {
+        switch (in.Kind) {
         case 30:
             ba = {b, b, 13.5, b, b};
             break;
@@ -150,7 +166,7 @@ void P_WerzPresetKennlinie(int w, int slot, bool set)
             break;
         default: break;
         }
-        if (constMassFlow) bi = {0, 0, 0, 0, 0};
+        if (in.ConstMassFlow) bi = {0, 0, 0, 0, 0};
         P_SetAutoValues5(&k.bi(f, 0), bi);
         P_SetAutoValues5(&k.ba(f, 0), ba);
         set_auto3(&k.yi(f, 0), yi[0], yi[1], yi[2]);
@@ -158,9 +174,35 @@ void P_WerzPresetKennlinie(int w, int slot, bool set)
     }
 }
 
+} // namespace
+
+void P_WerzPresetKennlinie(int w, int slot, bool set)
+{
+    if (!vx::valid_heater_number(w)) return;
+    TCurveInputs in;
+    curve_inputs(w, in);
+    preset_curves(w, slot, set, in);
+}
+
+// Within a run the heat generators' data do not change (they are completed
+// before it starts): what a heat generator's curves are preset from, but
+// the outside temperature, is worked out in the run's first case and taken
+// by the later ones.
 void P_PresetAllKennlinien(int slot, bool set)
 {
-    for (int w = 1; w <= EDaten.E2B.WerzEN && w <= 30; ++w) P_WerzPresetKennlinie(w, slot, set);
+    const std::uint32_t run = vx::kept_setup_run();
+    for (int w = 1; w <= EDaten.E2B.WerzEN && w <= 30; ++w) {
+        if (run == 0) {
+            P_WerzPresetKennlinie(w, slot, set);
+            continue;
+        }
+        auto& kept = vx::gCalc.HeaterCurvesKept[w];
+        if (kept.Run != run) {
+            curve_inputs(w, kept.Inputs);
+            kept.Run = run;
+        }
+        preset_curves(w, slot, set, kept.Inputs);
+    }
 }
 
 double f_WerzDraughtAtPartLoad(int letter, int load, bool firstSet, double x)

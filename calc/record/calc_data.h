@@ -285,6 +285,18 @@ struct TCalcState {
         double ContactFraction = 0;
     };
     Arr<TZoneSplitKept, 1, 2> ZoneSplitKept{};
+    // What a heat generator's part-load curves are preset from but the
+    // outside temperature (per heat generator 1..30, for the run Run).
+    struct THeaterCurveInputs {
+        bool ConstMassFlow = false;
+        std::int32_t Kind = 0;
+        Arr<double, 1, 2> R{}, TWo{}, PWG{};
+    };
+    struct THeaterCurvesKept {
+        std::uint32_t Run = 0;
+        THeaterCurveInputs Inputs{};
+    };
+    Arr<THeaterCurvesKept, 1, 30> HeaterCurvesKept{};
 
     // Built in the .cpp: the start values are a large constructor that no
     // includer should compile again.

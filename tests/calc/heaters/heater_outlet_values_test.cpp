@@ -1,4 +1,5 @@
 #include "calc/heaters/heater_outlet_values.h"
+#include "calc/cases/case_setup.h"
 #include "calc/record/result_index.h"
 
 #include "calc/physics/fuel_data.h"
@@ -127,6 +128,32 @@ TEST(PresetKennlinie, OnlyDefinedAndAutomaticValues)
     for (int w = 1; w <= 3; ++w) curves_automatic(w);
     P_PresetAllKennlinien(0, true);
     for (int w = 1; w <= 3; ++w) EXPECT_EQ(EDaten.WerzE[w].Kennlinie.NachDIN.Code, 2) << w;
+}
+
+// In a compute-all run the heat generator's data are read once per run; the
+// outside temperature of each slot is read at every preset.
+TEST(PresetKennlinie, InACompleteRunTheDataOfTheRunAndTheSlotsTemperature)
+{
+    using A5 = std::array<double, 5>;
+    using A3 = std::array<double, 3>;
+    outlet_heater(30);
+    const auto& k = EDaten.WerzE[1].Kennlinie;
+    FullRun = 1;
+    vx::start_setup_run();
+    P_PresetAllKennlinien(0, true);
+    EXPECT_EQ(row5(k.bi, 2), (A5{-8, 0, 3, 0, 0}));
+    EXPECT_EQ(row3(k.ya, 2), (A3{10, 0, 0}));
+    P_PresetAllKennlinien(1, true);
+    EXPECT_EQ(row3(k.ya, 2), (A3{-5, 0, 0}));
+    EXPECT_EQ(row5(k.bi, 2), (A5{-8, 0, 3, 0, 0}));
+    // The next run reads the changed heat generator.
+    EDaten.WerzE[1].HGV[2].Value = 4;
+    EDaten.WerzE[1].PWG[2].Value = 6;
+    vx::start_setup_run();
+    P_PresetAllKennlinien(0, true);
+    FullRun = 0;
+    EXPECT_EQ(row5(k.bi, 2), (A5{-6, 0, 4, 0, 0}));
+    EXPECT_EQ(row3(k.ya, 2), (A3{10, 0, 0}));
 }
 
 TEST(PartLoad, DraughtAndTemperatureCurves)
