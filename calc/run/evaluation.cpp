@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -85,6 +86,20 @@ void slenderness(TBer& b)
 }
 
 double diff(double a, double b) { return f_IsUndefined(a) || f_IsUndefined(b) ? Undefiniert : a - b; }
+
+// Element a of a case's value list set to v. An element without storage
+// reads as zero already: a zero (+0.0, not -0.0) leaves it so, without
+// giving the list storage it would only fill with zeros.
+template <typename L, typename T>
+void put(L& list, int a, T v)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        if (v == 0 && !std::signbit(v) && !list.allocated(a)) return;
+    } else {
+        if (v == 0 && !list.allocated(a)) return;
+    }
+    list[a] = v;
+}
 
 } // namespace
 
@@ -257,27 +272,27 @@ void P_EvaluateCaseConditions(int c)
             diff(erg[result_index::InnerWallTemperatureTop][a], erg[result_index::LimitTemperature][a]);
         const double gasMargin = diff(erg[result_index::FlueGasTemperatureTop][a], 303.0);
         const double velocityCondition = diff(erg[result_index::MeanVelocity][a], erg[result_index::MinimumVelocity][a]);
-        erg[result_index::PressureCondition][a] = pressureCondition;
-        erg[result_index::RoomPressure][a] = roomPressure;
-        erg[result_index::SupplyAirPressure][a] = supplyAirPressure;
-        erg[result_index::DraughtOverRoomPressure][a] = overRoom;
-        erg[result_index::DraughtOverSupplyAirPressure][a] = overSupplyAir;
-        erg[result_index::DraughtOverMinimum][a] = overMinimum;
-        erg[result_index::MaxPermittedPressure][a] = maxPermitted;
-        erg[result_index::PressureReserve][a] = reserve;
-        erg[result_index::TemperatureCondition][a] = temperatureCondition;
-        erg[result_index::FlueGasTemperatureMargin][a] = gasMargin;
-        erg[result_index::VelocityCondition][a] = velocityCondition;
+        put(erg[result_index::PressureCondition], a, pressureCondition);
+        put(erg[result_index::RoomPressure], a, roomPressure);
+        put(erg[result_index::SupplyAirPressure], a, supplyAirPressure);
+        put(erg[result_index::DraughtOverRoomPressure], a, overRoom);
+        put(erg[result_index::DraughtOverSupplyAirPressure], a, overSupplyAir);
+        put(erg[result_index::DraughtOverMinimum], a, overMinimum);
+        put(erg[result_index::MaxPermittedPressure], a, maxPermitted);
+        put(erg[result_index::PressureReserve], a, reserve);
+        put(erg[result_index::TemperatureCondition], a, temperatureCondition);
+        put(erg[result_index::FlueGasTemperatureMargin], a, gasMargin);
+        put(erg[result_index::VelocityCondition], a, velocityCondition);
         auto& note = b.ItemNote;
-        note[grade_index::PressureCondition][a] = f_GradeOfValue('P', true, pressureCondition);
-        note[grade_index::DraughtOverRoomPressure][a] = f_GradeOfValue('A', negSystem, overRoom);
-        note[grade_index::DraughtOverSupplyAirPressure][a] =
-            supplyAir ? f_GradeOfValue('A', negSystem, overSupplyAir) : 0;
-        note[grade_index::DraughtOverMinimum][a] = f_GradeOfValue('P', gradeNeg, overMinimum);
-        note[grade_index::PressureReserve][a] = f_GradeOfValue('P', gradePos, reserve);
-        note[grade_index::TemperatureCondition][a] = f_GradeOfValue('T', gradeCold, temperatureCondition);
-        note[grade_index::FlueGasTemperatureMargin][a] = f_GradeOfValue('T', false, gasMargin);
-        note[grade_index::VelocityCondition][a] = f_GradeOfValue('W', gradeW, velocityCondition);
+        put(note[grade_index::PressureCondition], a, f_GradeOfValue('P', true, pressureCondition));
+        put(note[grade_index::DraughtOverRoomPressure], a, f_GradeOfValue('A', negSystem, overRoom));
+        put(note[grade_index::DraughtOverSupplyAirPressure], a,
+            supplyAir ? f_GradeOfValue('A', negSystem, overSupplyAir) : 0);
+        put(note[grade_index::DraughtOverMinimum], a, f_GradeOfValue('P', gradeNeg, overMinimum));
+        put(note[grade_index::PressureReserve], a, f_GradeOfValue('P', gradePos, reserve));
+        put(note[grade_index::TemperatureCondition], a, f_GradeOfValue('T', gradeCold, temperatureCondition));
+        put(note[grade_index::FlueGasTemperatureMargin], a, f_GradeOfValue('T', false, gasMargin));
+        put(note[grade_index::VelocityCondition], a, f_GradeOfValue('W', gradeW, velocityCondition));
     }
     slenderness(b);
     b.EvalWAb = b.OutletVelocity;

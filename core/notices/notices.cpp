@@ -32,12 +32,12 @@ bool is_suppressed(const THinweis& h, std::int64_t number)
 // keeping its place once the text has begun.
 std::string joined_arguments(const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> items;
+    std::string joined;
     for (const auto& a : arguments) {
-        if (!items.empty()) items.push_back(";");
-        items.push_back(a);
+        if (!joined.empty()) joined += ';';
+        joined += a;
     }
-    return f_JoinPlain(items, true);
+    return joined;
 }
 
 void add(THinweis& h, std::int64_t number, const std::string& joined, std::int64_t suppressed, bool unique)
@@ -48,7 +48,8 @@ void add(THinweis& h, std::int64_t number, const std::string& joined, std::int64
             if (h.Numbers[k] == number) return;
     ++h.Count;
     h.Numbers[h.Count] = number;
-    h.Arguments[h.Count] = joined;
+    // The entries past Count are empty (see clear()).
+    if (!joined.empty()) h.Arguments[h.Count] = joined;
     if (suppressed > 0) h.Suppressed += marker(suppressed);
 }
 

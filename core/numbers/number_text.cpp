@@ -124,19 +124,34 @@ bool parse_int32(std::string_view s, std::int32_t& out)
 } // namespace
 } // namespace vx
 
-std::string f_RealToStr(double x)
+void vx::append_real_text(std::string& out, double x)
 {
-    if (f_IsUndefined(x)) return "?";
-    if (std::isnan(x)) return "NAN";
-    if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
+    if (f_IsUndefined(x)) {
+        out += '?';
+        return;
+    }
+    if (std::isnan(x)) {
+        out += "NAN";
+        return;
+    }
+    if (std::isinf(x)) {
+        out += x > 0 ? "INF" : "-INF";
+        return;
+    }
     std::string digits;
     int exp = 0;
     bool negative = false;
     if (vx::round_significant12_digits(x, digits, exp, negative)) {
-        if (digits.empty()) return "0";
+        if (digits.empty()) {
+            out += '0';
+            return;
+        }
     } else {
         const double r = f_RoundSignificant(12, x);
-        if (r == 0) return "0";
+        if (r == 0) {
+            out += '0';
+            return;
+        }
         // 15 significant digits, then the trailing zeros go.
         char buf[40];
         const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::scientific, 14);
@@ -150,34 +165,43 @@ std::string f_RealToStr(double x)
     }
 
     const char sep = vx::decimal_separator();
-    std::string out = negative ? "-" : "";
+    const std::string_view d = digits;
+    if (negative) out += '-';
     if (exp >= -4 && exp < 15) {
         if (exp >= 0) {
             const std::size_t int_len = static_cast<std::size_t>(exp) + 1;
-            if (digits.size() <= int_len) {
-                out += digits;
-                out.append(int_len - digits.size(), '0');
+            if (d.size() <= int_len) {
+                out += d;
+                out.append(int_len - d.size(), '0');
             } else {
-                out += digits.substr(0, int_len);
+                out += d.substr(0, int_len);
                 out += sep;
-                out += digits.substr(int_len);
+                out += d.substr(int_len);
             }
         } else {
             out += '0';
             out += sep;
             out.append(static_cast<std::size_t>(-exp - 1), '0');
-            out += digits;
+            out += d;
         }
     } else {
-        out += digits[0];
-        if (digits.size() > 1) {
+        out += d[0];
+        if (d.size() > 1) {
             out += sep;
-            out += digits.substr(1);
+            out += d.substr(1);
         }
         out += 'E';
-        out += std::to_string(exp);
+        char buf[8];
+        const auto res = std::to_chars(buf, buf + sizeof buf, exp);
+        out.append(buf, res.ptr);
     }
-    return out;
+}
+
+std::string f_RealToStr(double x)
+{
+    std::string s;
+    vx::append_real_text(s, x);
+    return s;
 }
 
 double f_StrToReal(std::string_view text)
