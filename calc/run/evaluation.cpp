@@ -54,12 +54,11 @@ vx::TCalcState::TItemFactsKept item_facts(int a)
     return kept;
 }
 
-// The item's product is a pipe in a shaft whose annular gap (material 520
+// Item a, of product p, is a pipe in a shaft whose annular gap (material 520
 // or 530) carries the combustion air: the room's negative pressure does not
 // act on the flue there.
-bool annular_air_gap_item(int a)
+bool annular_air_gap_item(int a, int p)
 {
-    const int p = item_facts(a).Product;
     if (p < 0 || p > 95) return false;
     if (!f_AKManIsShaftWithPipe(p) || !f_AKManTwoSections(p)) return false;
     const int mat = EDaten.AKManE[p].RiSpaMatE.Code;
@@ -68,13 +67,12 @@ bool annular_air_gap_item(int a)
     return s.LuftWeg == 1 && (s.SpaltArt == 1 || s.SpaltArt == 2);
 }
 
-double max_permitted_pressure(int a)
+double max_permitted_pressure(int a, int p)
 {
     if (f_IvsSootFireOk() && f_AKItemKind2(a) == 2) {
         const char l = f_IvsPressureClassLetter();
         return l == 'H' ? 5000 : l == 'M' ? 1500 : l == 'P' ? 200 : 0;
     }
-    const int p = item_facts(a).Product;
     if (p < 0 || p > 95) return 0;
     return f_PressureClassMaxPa(EDaten.AKManE[p].NPH.Code);
 }
@@ -256,17 +254,19 @@ void P_EvaluateCaseConditions(int c)
         const double draught = erg[result_index::Draught][a];
         const double d01 = diff(draught, erg[result_index::RequiredDraught][a]);
         const double pressureCondition = f_IsUndefined(d01) ? Undefiniert : s * d01;
-        const int room = item_facts(a).Room;
+        const auto facts = item_facts(a);
+        const int room = facts.Room;
         const double pRoom = room >= 1 && room <= 30 ? b.RaumDruck[room] : 0;
         // Outside the building, or with the combustion air in the annular
         // gap around the flue, the room's negative pressure does not act.
-        const double roomPressure = f_RealEQ(b.Item[a].FZone[1], 1) || annular_air_gap_item(a) ? 0 : pRoom;
+        const double roomPressure =
+            f_RealEQ(b.Item[a].FZone[1], 1) || annular_air_gap_item(a, facts.Product) ? 0 : pRoom;
         const double supplyAirPressure = supplyAir ? pRoom : roomPressure;
         const double sp = f_IsUndefined(draught) ? Undefiniert : s * draught;
         const double overRoom = diff(sp, roomPressure);
         const double overSupplyAir = diff(sp, supplyAirPressure);
         const double overMinimum = diff(sp, b.EvalPZmin);
-        const double maxPermitted = max_permitted_pressure(a);
+        const double maxPermitted = max_permitted_pressure(a, facts.Product);
         const double reserve = diff(maxPermitted, erg[result_index::ConnectorPressure][a]);
         const double temperatureCondition =
             diff(erg[result_index::InnerWallTemperatureTop][a], erg[result_index::LimitTemperature][a]);

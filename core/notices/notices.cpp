@@ -40,7 +40,8 @@ std::string joined_arguments(const std::vector<std::string>& arguments)
     return joined;
 }
 
-void add(THinweis& h, std::int64_t number, const std::string& joined, std::int64_t suppressed, bool unique)
+[[gnu::always_inline]] inline void add(THinweis& h, std::int64_t number, const std::string& joined,
+                                      std::int64_t suppressed, bool unique)
 {
     if (h.Count >= kHinweisMax) return; // a full list drops further notices silently
     if (unique)
@@ -111,7 +112,7 @@ void P_AddHinweis(std::int64_t number, const std::vector<int>& lists, const std:
     // The arguments are joined once for all the lists they go into.
     const std::string joined = joined_arguments(arguments);
     if (!lists.empty() && !general_index(lists.front())) {
-        for (int i = 0; i <= 40; ++i) add(HinweisListen[i], number, joined, suppressed, true);
+        for (THinweis& h : HinweisListen) add(h, number, joined, suppressed, true);
     } else {
         for (int i : lists)
             if (general_index(i)) add(HinweisListen[i], number, joined, suppressed, true);
@@ -193,7 +194,7 @@ void P_ClearHinweisList(int i)
 
 void P_ClearAllHinweis()
 {
-    for (int i = 0; i <= 40; ++i) P_ClearHinweisList(i);
+    for (THinweis& h : HinweisListen) clear(h);
 }
 
 void P_AddLvbHinweis(int network, int kind, std::int32_t number, const std::vector<std::string>& arguments,
