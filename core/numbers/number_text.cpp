@@ -7,6 +7,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace vx {
 namespace {
@@ -164,37 +165,48 @@ void vx::append_real_text(std::string& out, double x)
         while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     }
 
+    // Formed in a buffer and appended in one piece: at most 15 digits, 15
+    // zeros, a sign, a separator and an exponent.
     const char sep = vx::decimal_separator();
-    const std::string_view d = digits;
-    if (negative) out += '-';
+    const std::size_t n = digits.size();
+    const char* const d = digits.data();
+    char buf[64];
+    char* p = buf;
+    const auto put = [&p](const char* from, std::size_t count) {
+        std::memcpy(p, from, count);
+        p += count;
+    };
+    if (negative) *p++ = '-';
     if (exp >= -4 && exp < 15) {
         if (exp >= 0) {
             const std::size_t int_len = static_cast<std::size_t>(exp) + 1;
-            if (d.size() <= int_len) {
-                out += d;
-                out.append(int_len - d.size(), '0');
+            if (n <= int_len) {
+                put(d, n);
+                std::memset(p, '0', int_len - n);
+                p += int_len - n;
             } else {
-                out += d.substr(0, int_len);
-                out += sep;
-                out += d.substr(int_len);
+                put(d, int_len);
+                *p++ = sep;
+                put(d + int_len, n - int_len);
             }
         } else {
-            out += '0';
-            out += sep;
-            out.append(static_cast<std::size_t>(-exp - 1), '0');
-            out += d;
+            *p++ = '0';
+            *p++ = sep;
+            const std::size_t zeros = static_cast<std::size_t>(-exp - 1);
+            std::memset(p, '0', zeros);
+            p += zeros;
+            put(d, n);
         }
     } else {
-        out += d[0];
-        if (d.size() > 1) {
-            out += sep;
-            out += d.substr(1);
+        *p++ = d[0];
+        if (n > 1) {
+            *p++ = sep;
+            put(d + 1, n - 1);
         }
-        out += 'E';
-        char buf[8];
-        const auto res = std::to_chars(buf, buf + sizeof buf, exp);
-        out.append(buf, res.ptr);
+        *p++ = 'E';
+        p = std::to_chars(p, buf + sizeof buf, exp).ptr;
     }
+    out.append(buf, p);
 }
 
 std::string f_RealToStr(double x)
