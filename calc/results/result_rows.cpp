@@ -17,6 +17,7 @@
 #include "texts/texts_state.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <utility>
 
@@ -110,9 +111,9 @@ void P_ResultValueRow(std::string_view label, std::string_view symbol, std::stri
                       bool twoLoads, const std::array<double, 2>& values)
 {
     P_ResultValueRowHead(label, symbol, unit, row);
-    row += f_RealToStr(values[1]);
+    vx::append_real_text(row, values[1]);
     row += ";;"sv;
-    if (twoLoads) row += f_RealToStr(values[0]);
+    if (twoLoads) vx::append_real_text(row, values[0]);
 }
 
 void P_ResultValueRowMulti(std::string_view label, std::string_view symbol, std::string_view unit,
@@ -124,15 +125,17 @@ void P_ResultValueRowMulti(std::string_view label, std::string_view symbol, std:
         row += f_LowerFirst(f_Text1(st[761]));
         return;
     }
-    row += f_RealToStr(values[1]);
-    row += ";#"sv;
-    row += std::to_string(grades[1]);
+    const auto graded = [&row](double value, int grade) {
+        vx::append_real_text(row, value);
+        row += ";#"sv;
+        char buf[12];
+        row.append(buf, std::to_chars(buf, buf + sizeof buf, grade).ptr);
+    };
+    graded(values[1], grades[1]);
     row += ';';
     overall = f_GradeSign(overall, grades[1]);
     if (twoLoads && grades[0] != 0) {
-        row += f_RealToStr(values[0]);
-        row += ";#"sv;
-        row += std::to_string(grades[0]);
+        graded(values[0], grades[0]);
         overall = f_GradeSign(overall, grades[0]);
     }
 }

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace {
 
@@ -53,12 +54,11 @@ vx::TCalcState::TItemFactsKept item_facts(int a)
     return kept;
 }
 
-// The item's product is a pipe in a shaft whose annular gap (material 520
+// Item a, of product p, is a pipe in a shaft whose annular gap (material 520
 // or 530) carries the combustion air: the room's negative pressure does not
 // act on the flue there.
-bool annular_air_gap_item(int a)
+bool annular_air_gap_item(int a, int p)
 {
-    const int p = item_facts(a).Product;
     if (p < 0 || p > 95) return false;
     if (!f_AKManIsShaftWithPipe(p) || !f_AKManTwoSections(p)) return false;
     const int mat = EDaten.AKManE[p].RiSpaMatE.Code;
@@ -67,13 +67,12 @@ bool annular_air_gap_item(int a)
     return s.LuftWeg == 1 && (s.SpaltArt == 1 || s.SpaltArt == 2);
 }
 
-double max_permitted_pressure(int a)
+double max_permitted_pressure(int a, int p)
 {
     if (f_IvsSootFireOk() && f_AKItemKind2(a) == 2) {
         const char l = f_IvsPressureClassLetter();
         return l == 'H' ? 5000 : l == 'M' ? 1500 : l == 'P' ? 200 : 0;
     }
-    const int p = item_facts(a).Product;
     if (p < 0 || p > 95) return 0;
     return f_PressureClassMaxPa(EDaten.AKManE[p].NPH.Code);
 }
@@ -85,6 +84,20 @@ void slenderness(TBer& b)
 }
 
 double diff(double a, double b) { return f_IsUndefined(a) || f_IsUndefined(b) ? Undefiniert : a - b; }
+
+// Element a of a case's value list set to v. An element without storage
+// reads as zero already: a zero (+0.0, not -0.0) leaves it so, without
+// giving the list storage it would only fill with zeros.
+template <typename L, typename T>
+void put(L& list, int a, T v)
+{
+    if constexpr (std::is_floating_point_v<T>) {
+        if (v == 0 && !std::signbit(v) && !list.allocated(a)) return;
+    } else {
+        if (v == 0 && !list.allocated(a)) return;
+    }
+    list[a] = v;
+}
 
 } // namespace
 
@@ -241,43 +254,45 @@ void P_EvaluateCaseConditions(int c)
         const double draught = erg[result_index::Draught][a];
         const double d01 = diff(draught, erg[result_index::RequiredDraught][a]);
         const double pressureCondition = f_IsUndefined(d01) ? Undefiniert : s * d01;
-        const int room = item_facts(a).Room;
+        const auto facts = item_facts(a);
+        const int room = facts.Room;
         const double pRoom = room >= 1 && room <= 30 ? b.RaumDruck[room] : 0;
         // Outside the building, or with the combustion air in the annular
         // gap around the flue, the room's negative pressure does not act.
-        const double roomPressure = f_RealEQ(b.Item[a].FZone[1], 1) || annular_air_gap_item(a) ? 0 : pRoom;
+        const double roomPressure =
+            f_RealEQ(b.Item[a].FZone[1], 1) || annular_air_gap_item(a, facts.Product) ? 0 : pRoom;
         const double supplyAirPressure = supplyAir ? pRoom : roomPressure;
         const double sp = f_IsUndefined(draught) ? Undefiniert : s * draught;
         const double overRoom = diff(sp, roomPressure);
         const double overSupplyAir = diff(sp, supplyAirPressure);
         const double overMinimum = diff(sp, b.EvalPZmin);
-        const double maxPermitted = max_permitted_pressure(a);
+        const double maxPermitted = max_permitted_pressure(a, facts.Product);
         const double reserve = diff(maxPermitted, erg[result_index::ConnectorPressure][a]);
         const double temperatureCondition =
             diff(erg[result_index::InnerWallTemperatureTop][a], erg[result_index::LimitTemperature][a]);
         const double gasMargin = diff(erg[result_index::FlueGasTemperatureTop][a], 303.0);
         const double velocityCondition = diff(erg[result_index::MeanVelocity][a], erg[result_index::MinimumVelocity][a]);
-        erg[result_index::PressureCondition][a] = pressureCondition;
-        erg[result_index::RoomPressure][a] = roomPressure;
-        erg[result_index::SupplyAirPressure][a] = supplyAirPressure;
-        erg[result_index::DraughtOverRoomPressure][a] = overRoom;
-        erg[result_index::DraughtOverSupplyAirPressure][a] = overSupplyAir;
-        erg[result_index::DraughtOverMinimum][a] = overMinimum;
-        erg[result_index::MaxPermittedPressure][a] = maxPermitted;
-        erg[result_index::PressureReserve][a] = reserve;
-        erg[result_index::TemperatureCondition][a] = temperatureCondition;
-        erg[result_index::FlueGasTemperatureMargin][a] = gasMargin;
-        erg[result_index::VelocityCondition][a] = velocityCondition;
+        put(erg[result_index::PressureCondition], a, pressureCondition);
+        put(erg[result_index::RoomPressure], a, roomPressure);
+        put(erg[result_index::SupplyAirPressure], a, supplyAirPressure);
+        put(erg[result_index::DraughtOverRoomPressure], a, overRoom);
+        put(erg[result_index::DraughtOverSupplyAirPressure], a, overSupplyAir);
+        put(erg[result_index::DraughtOverMinimum], a, overMinimum);
+        put(erg[result_index::MaxPermittedPressure], a, maxPermitted);
+        put(erg[result_index::PressureReserve], a, reserve);
+        put(erg[result_index::TemperatureCondition], a, temperatureCondition);
+        put(erg[result_index::FlueGasTemperatureMargin], a, gasMargin);
+        put(erg[result_index::VelocityCondition], a, velocityCondition);
         auto& note = b.ItemNote;
-        note[grade_index::PressureCondition][a] = f_GradeOfValue('P', true, pressureCondition);
-        note[grade_index::DraughtOverRoomPressure][a] = f_GradeOfValue('A', negSystem, overRoom);
-        note[grade_index::DraughtOverSupplyAirPressure][a] =
-            supplyAir ? f_GradeOfValue('A', negSystem, overSupplyAir) : 0;
-        note[grade_index::DraughtOverMinimum][a] = f_GradeOfValue('P', gradeNeg, overMinimum);
-        note[grade_index::PressureReserve][a] = f_GradeOfValue('P', gradePos, reserve);
-        note[grade_index::TemperatureCondition][a] = f_GradeOfValue('T', gradeCold, temperatureCondition);
-        note[grade_index::FlueGasTemperatureMargin][a] = f_GradeOfValue('T', false, gasMargin);
-        note[grade_index::VelocityCondition][a] = f_GradeOfValue('W', gradeW, velocityCondition);
+        put(note[grade_index::PressureCondition], a, f_GradeOfValue('P', true, pressureCondition));
+        put(note[grade_index::DraughtOverRoomPressure], a, f_GradeOfValue('A', negSystem, overRoom));
+        put(note[grade_index::DraughtOverSupplyAirPressure], a,
+            supplyAir ? f_GradeOfValue('A', negSystem, overSupplyAir) : 0);
+        put(note[grade_index::DraughtOverMinimum], a, f_GradeOfValue('P', gradeNeg, overMinimum));
+        put(note[grade_index::PressureReserve], a, f_GradeOfValue('P', gradePos, reserve));
+        put(note[grade_index::TemperatureCondition], a, f_GradeOfValue('T', gradeCold, temperatureCondition));
+        put(note[grade_index::FlueGasTemperatureMargin], a, f_GradeOfValue('T', false, gasMargin));
+        put(note[grade_index::VelocityCondition], a, f_GradeOfValue('W', gradeW, velocityCondition));
     }
     slenderness(b);
     b.EvalWAb = b.OutletVelocity;

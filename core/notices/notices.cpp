@@ -32,15 +32,16 @@ bool is_suppressed(const THinweis& h, std::int64_t number)
 // keeping its place once the text has begun.
 std::string joined_arguments(const std::vector<std::string>& arguments)
 {
-    std::vector<std::string> items;
+    std::string joined;
     for (const auto& a : arguments) {
-        if (!items.empty()) items.push_back(";");
-        items.push_back(a);
+        if (!joined.empty()) joined += ';';
+        joined += a;
     }
-    return f_JoinPlain(items, true);
+    return joined;
 }
 
-void add(THinweis& h, std::int64_t number, const std::string& joined, std::int64_t suppressed, bool unique)
+[[gnu::always_inline]] inline void add(THinweis& h, std::int64_t number, const std::string& joined,
+                                      std::int64_t suppressed, bool unique)
 {
     if (h.Count >= kHinweisMax) return; // a full list drops further notices silently
     if (unique)
@@ -48,7 +49,8 @@ void add(THinweis& h, std::int64_t number, const std::string& joined, std::int64
             if (h.Numbers[k] == number) return;
     ++h.Count;
     h.Numbers[h.Count] = number;
-    h.Arguments[h.Count] = joined;
+    // The entries past Count are empty (see clear()).
+    if (!joined.empty()) h.Arguments[h.Count] = joined;
     if (suppressed > 0) h.Suppressed += marker(suppressed);
 }
 
@@ -110,7 +112,7 @@ void P_AddHinweis(std::int64_t number, const std::vector<int>& lists, const std:
     // The arguments are joined once for all the lists they go into.
     const std::string joined = joined_arguments(arguments);
     if (!lists.empty() && !general_index(lists.front())) {
-        for (int i = 0; i <= 40; ++i) add(HinweisListen[i], number, joined, suppressed, true);
+        for (THinweis& h : HinweisListen) add(h, number, joined, suppressed, true);
     } else {
         for (int i : lists)
             if (general_index(i)) add(HinweisListen[i], number, joined, suppressed, true);
@@ -192,7 +194,7 @@ void P_ClearHinweisList(int i)
 
 void P_ClearAllHinweis()
 {
-    for (int i = 0; i <= 40; ++i) P_ClearHinweisList(i);
+    for (THinweis& h : HinweisListen) clear(h);
 }
 
 void P_AddLvbHinweis(int network, int kind, std::int32_t number, const std::vector<std::string>& arguments,

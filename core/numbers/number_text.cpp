@@ -7,6 +7,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 namespace vx {
 namespace {
@@ -124,19 +125,34 @@ bool parse_int32(std::string_view s, std::int32_t& out)
 } // namespace
 } // namespace vx
 
-std::string f_RealToStr(double x)
+void vx::append_real_text(std::string& out, double x)
 {
-    if (f_IsUndefined(x)) return "?";
-    if (std::isnan(x)) return "NAN";
-    if (std::isinf(x)) return x > 0 ? "INF" : "-INF";
+    if (f_IsUndefined(x)) {
+        out += '?';
+        return;
+    }
+    if (std::isnan(x)) {
+        out += "NAN";
+        return;
+    }
+    if (std::isinf(x)) {
+        out += x > 0 ? "INF" : "-INF";
+        return;
+    }
     std::string digits;
     int exp = 0;
     bool negative = false;
     if (vx::round_significant12_digits(x, digits, exp, negative)) {
-        if (digits.empty()) return "0";
+        if (digits.empty()) {
+            out += '0';
+            return;
+        }
     } else {
         const double r = f_RoundSignificant(12, x);
-        if (r == 0) return "0";
+        if (r == 0) {
+            out += '0';
+            return;
+        }
         // 15 significant digits, then the trailing zeros go.
         char buf[40];
         const auto res = std::to_chars(buf, buf + sizeof buf, r, std::chars_format::scientific, 14);
@@ -149,35 +165,55 @@ std::string f_RealToStr(double x)
         while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     }
 
+    // Formed in a buffer and appended in one piece: at most 15 digits, 15
+    // zeros, a sign, a separator and an exponent.
     const char sep = vx::decimal_separator();
-    std::string out = negative ? "-" : "";
+    const std::size_t n = digits.size();
+    const char* const d = digits.data();
+    char buf[64];
+    char* p = buf;
+    const auto put = [&p](const char* from, std::size_t count) {
+        std::memcpy(p, from, count);
+        p += count;
+    };
+    if (negative) *p++ = '-';
     if (exp >= -4 && exp < 15) {
         if (exp >= 0) {
             const std::size_t int_len = static_cast<std::size_t>(exp) + 1;
-            if (digits.size() <= int_len) {
-                out += digits;
-                out.append(int_len - digits.size(), '0');
+            if (n <= int_len) {
+                put(d, n);
+                std::memset(p, '0', int_len - n);
+                p += int_len - n;
             } else {
-                out += digits.substr(0, int_len);
-                out += sep;
-                out += digits.substr(int_len);
+                put(d, int_len);
+                *p++ = sep;
+                put(d + int_len, n - int_len);
             }
         } else {
-            out += '0';
-            out += sep;
-            out.append(static_cast<std::size_t>(-exp - 1), '0');
-            out += digits;
+            *p++ = '0';
+            *p++ = sep;
+            const std::size_t zeros = static_cast<std::size_t>(-exp - 1);
+            std::memset(p, '0', zeros);
+            p += zeros;
+            put(d, n);
         }
     } else {
-        out += digits[0];
-        if (digits.size() > 1) {
-            out += sep;
-            out += digits.substr(1);
+        *p++ = d[0];
+        if (n > 1) {
+            *p++ = sep;
+            put(d + 1, n - 1);
         }
-        out += 'E';
-        out += std::to_string(exp);
+        *p++ = 'E';
+        p = std::to_chars(p, buf + sizeof buf, exp).ptr;
     }
-    return out;
+    out.append(buf, p);
+}
+
+std::string f_RealToStr(double x)
+{
+    std::string s;
+    vx::append_real_text(s, x);
+    return s;
 }
 
 double f_StrToReal(std::string_view text)

@@ -11,6 +11,10 @@
 // decimals, written in the shortest general form: fixed notation from 0.0001
 // up to below 1E15, scientific notation ("1E15", "1,5E20", "1E-5") outside.
 std::string f_RealToStr(double x);
+namespace vx {
+// f_RealToStr(x) appended to out, without a text of its own.
+void append_real_text(std::string& out, double x);
+} // namespace vx
 // Trimmed text to number: "?", an empty text and a text that does not start
 // with one of "-+.,0123456789" give Undefiniert; "," and "." both count as
 // the decimal separator; the value is rounded to 12 significant digits. A

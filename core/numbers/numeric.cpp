@@ -241,11 +241,17 @@ bool round_significant12_arithmetic(double x, std::string& digits, int& exponent
     negative = x < 0;
     digits.clear();
     if (k == 0) return true;
+    // The trailing zeros go before the digits are written.
+    std::uint64_t m = k;
+    int zeros = 0;
+    while (m % 10 == 0) {
+        m /= 10;
+        ++zeros;
+    }
     char buf[24];
-    const auto res = std::to_chars(buf, buf + sizeof buf, k);
+    const auto res = std::to_chars(buf, buf + sizeof buf, m);
     digits.assign(buf, res.ptr);
-    exponent = keep + static_cast<int>(digits.size()) - 1;
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    exponent = keep + static_cast<int>(digits.size()) + zeros - 1;
     return true;
 }
 
