@@ -3,6 +3,7 @@
 #include "calc/calc_service.h"
 #include "calc/context/engine_context.h"
 
+#include <cstring>
 #include <new>
 
 #if defined(__GLIBC__)
@@ -45,7 +46,7 @@ void P_FinCalcDataUnit()
 
 void TBer::keep_storage_reset() noexcept
 {
-    static_cast<TBerValues&>(*this) = TBerValues{};
+    vx::reset_plain_part<TBerValues>(*this, &Inlet);
     Inlet.clear();
     WerzErg.clear();
     WerzZubehoer.clear();
@@ -74,6 +75,8 @@ const std::string& f_LvbGroupRooms(int a, int row, int c) { return BDaten.LvbB[a
 const std::string& f_LvbResultRoomName(int a, int r) { return BDaten.LvbB[a].RaumB[r].Name; }
 
 namespace vx {
+
+[[gnu::noinline]] void clear_bytes(void* p, std::size_t n) noexcept { std::memset(p, 0, n); }
 
 TCalcState::TCalcState() = default;
 

@@ -88,7 +88,7 @@ struct TBA : TBANumbers {
     // Back to the state of TBA{}, the texts keeping their storage.
     void keep_storage_reset() noexcept
     {
-        static_cast<TBANumbers&>(*this) = TBANumbers{};
+        vx::reset_plain_part<TBANumbers>(*this, &ZetaQuelleAnf);
         ZetaQuelleAnf.clear();
         ZetaQuelle.clear();
         Text.clear();

@@ -19,7 +19,9 @@
 // chunks past the highest one ever written are not looked at. An
 // element type with a member keep_storage_reset() (a record holding lazy
 // arrays or texts itself) is given back its T{} state through it, so that its
-// own arrays and texts keep their storage too.
+// own arrays and texts keep their storage too. An element whose T{} is all
+// zero bits (apart from padding) and that copies as plain bytes is given it
+// with one block clear of the chunk.
 #include "core/base/arr.h"
 
 #include <algorithm>
@@ -27,9 +29,50 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <type_traits>
 
 namespace vx {
+
+// Sets n bytes from p to zero with the C library's block clear (out of line:
+// the clear of a chunk of a few hundred bytes costs a few dozen
+// instructions there).
+void clear_bytes(void* p, std::size_t n) noexcept;
+
+// Whether T{} of a plain-bytes type is all zero bits apart from padding: a
+// T{} built over zero bytes and one built over 0xFF bytes agree, and are
+// zero, in every byte that is not padding.
+template <typename T>
+bool default_is_zero_bits() noexcept
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    static const bool zero = [] {
+        alignas(T) unsigned char a[sizeof(T)];
+        alignas(T) unsigned char b[sizeof(T)];
+        std::memset(a, 0, sizeof a);
+        std::memset(b, 0xFF, sizeof b);
+        ::new (static_cast<void*>(a)) T{};
+        ::new (static_cast<void*>(b)) T{};
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            if (a[i] == b[i] && a[i] != 0) return false;
+        return true;
+    }();
+    return zero;
+}
+
+// Gives the plain-numbers base part of a record its T{} state; next is the
+// record's first own member (the block clear stops there).
+template <typename Base>
+void reset_plain_part(Base& part, const void* next) noexcept
+{
+    if (default_is_zero_bits<Base>()) {
+        const auto* from = reinterpret_cast<const unsigned char*>(&part);
+        const auto n = static_cast<std::size_t>(static_cast<const unsigned char*>(next) - from);
+        clear_bytes(&part, std::min(sizeof(Base), n));
+    } else {
+        part = Base{};
+    }
+}
 
 template <typename T, int Lo, int Hi, int Chunk = 16>
 class LazyArr {
@@ -141,7 +184,12 @@ private:
             chunks_[k] = std::move(spare_[k]);
             T* c = chunks_[k].get();
             if constexpr (std::is_arithmetic_v<T>) {
-                std::memset(c, 0, sizeof(T) * Chunk); // a number's T{} is all zero bits
+                clear_bytes(c, sizeof(T) * Chunk); // a number's T{} is all zero bits
+            } else if constexpr (std::is_trivially_copyable_v<T>) {
+                if (default_is_zero_bits<T>())
+                    clear_bytes(c, sizeof(T) * Chunk);
+                else
+                    for (std::size_t j = 0; j < static_cast<std::size_t>(Chunk); ++j) c[j] = T{};
             } else {
                 for (std::size_t j = 0; j < static_cast<std::size_t>(Chunk); ++j) {
                     if constexpr (requires(T& t) { t.keep_storage_reset(); })

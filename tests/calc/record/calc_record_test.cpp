@@ -76,6 +76,44 @@ TEST(LazyArr, KeptChunksComeBackWithTheirDefaults)
     EXPECT_EQ(std::as_const(a)[40].n, 7);
 }
 
+// A kept chunk of plain records is cleared as a block only where every
+// default is zero: a record with padding and one non-zero default among
+// zeros must still read its defaults, a padded all-zero one its zeros.
+TEST(LazyArr, KeptChunksOfPlainRecordsReadTheirDefaultsWithPaddingAndMixedDefaults)
+{
+    struct Mixed {
+        char c = 0;
+        double x = 0;
+        std::int32_t n = -1;
+    };
+    struct PaddedZero {
+        char c = 0;
+        double x = 0;
+    };
+    EXPECT_FALSE(vx::default_is_zero_bits<Mixed>());
+    EXPECT_TRUE(vx::default_is_zero_bits<PaddedZero>());
+    EXPECT_TRUE(vx::default_is_zero_bits<TAbschnittB>());
+    vx::LazyArr<Mixed, 0, 15, 4> m;
+    vx::LazyArr<PaddedZero, 0, 15, 4> z;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i <= 15; ++i) {
+            m[i] = {'a', 2.5, 9};
+            z[i] = {'b', 3.5};
+        }
+        m.clear();
+        z.clear();
+        m[5].c = 'q';
+        z[5].c = 'q';
+        for (int i = 4; i <= 7; ++i) {
+            EXPECT_EQ(m[i].c, i == 5 ? 'q' : 0) << i;
+            EXPECT_EQ(m[i].x, 0.0) << i;
+            EXPECT_EQ(m[i].n, -1) << i;
+            EXPECT_EQ(z[i].c, i == 5 ? 'q' : 0) << i;
+            EXPECT_EQ(z[i].x, 0.0) << i;
+        }
+    }
+}
+
 TEST(LazyArr, CopyIsDeep)
 {
     vx::LazyArr<Cell, 0, 95, 16> a;
