@@ -2,6 +2,7 @@
 #include "calc/record/lazy_arr.h"
 #include "calc/record/result_index.h"
 #include "exchange/job_lists.h"
+#include "shell/run/engine_connection.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +274,9 @@ TEST_F(CalcRecord, ACaseWrittenAgainAfterAClearStartsFromZeros)
 
 TEST_F(CalcRecord, FinalizationReleasesTheTexts)
 {
+    // The job lists are the automation's: the program's connection clears
+    // them with the unit (the engine alone has none to clear).
+    vx::connect_engine_context();
     StalledCases = "12";
     JobValues[95] = "v";
     JobRugosityList[3] = "0.001";
