@@ -166,16 +166,9 @@ void set_up_item_sections(TItemB& flue, TItemB& air, std::int32_t p, std::int32_
 // P_AKManWallData of product p, kept for the run.
 void wall_data(std::int32_t p, bool outer, double& R, double& Dh, double& Dh1, double& Dh2, bool shaft)
 {
-    const std::uint32_t run = vx::kept_setup_run();
-    if (run == 0) {
-        P_AKManWallData(p, outer, R, Dh, Dh1, Dh2, shaft);
-        return;
-    }
     auto& kept = vx::gCalc.WallDataKept[4 * p + (outer ? 2 : 0) + (shaft ? 1 : 0)];
-    if (kept.Run != run) {
-        P_AKManWallData(p, outer, kept.R, kept.Dh, kept.Dh1, kept.Dh2, shaft);
-        kept.Run = run;
-    }
+    vx::once_per_run(kept.Run, kept,
+                     [&](auto& k) { P_AKManWallData(p, outer, k.R, k.Dh, k.Dh1, k.Dh2, shaft); });
     R = kept.R;
     Dh = kept.Dh;
     Dh1 = kept.Dh1;
@@ -185,11 +178,10 @@ void wall_data(std::int32_t p, bool outer, double& R, double& Dh, double& Dh1, d
 // The hydraulic diameter of product p's outer side, kept for the run.
 double outer_hydraulic_diameter(std::int32_t p)
 {
-    const std::uint32_t run = vx::kept_setup_run();
-    if (run == 0) return f_AKManHydraulicDiameter(p, f_AKManOuterSection(p), 2, 0, true);
     auto& kept = vx::gCalc.OuterDiameterKept[p];
-    if (kept.Run != run) kept = {run, f_AKManHydraulicDiameter(p, f_AKManOuterSection(p), 2, 0, true)};
-    return kept.Dh;
+    return vx::once_per_run(kept.Run, kept.Dh, [p](double& dh) {
+        dh = f_AKManHydraulicDiameter(p, f_AKManOuterSection(p), 2, 0, true);
+    });
 }
 
 } // namespace

@@ -98,11 +98,12 @@ double scho_sets_sum(bool length)
 // not change while its cases are set up).
 double scho_sets_sum_kept(bool length)
 {
-    auto& g = vx::gCalc;
-    const std::uint32_t run = vx::kept_setup_run();
-    if (run == 0) return scho_sets_sum(length);
-    if (g.SchoSumsKept.Run != run) g.SchoSumsKept = {run, scho_sets_sum(false), scho_sets_sum(true)};
-    return length ? g.SchoSumsKept.L : g.SchoSumsKept.H;
+    auto& kept = vx::gCalc.SchoSumsKept;
+    vx::once_per_run(kept.Run, kept, [](auto& sums) {
+        sums.H = scho_sets_sum(false);
+        sums.L = scho_sets_sum(true);
+    });
+    return length ? kept.L : kept.H;
 }
 } // namespace
 
@@ -288,10 +289,7 @@ namespace {
 bool hues_applies_kept()
 {
     auto& kept = vx::gCalc.HueSKept;
-    const std::uint32_t run = vx::kept_setup_run();
-    if (run == 0) return f_HueSApplies();
-    if (kept.Run != run) kept = {run, f_HueSApplies()};
-    return kept.Applies;
+    return vx::once_per_run(kept.Run, kept.Applies, [](bool& applies) { applies = f_HueSApplies(); });
 }
 } // namespace
 

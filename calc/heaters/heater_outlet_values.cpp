@@ -190,18 +190,10 @@ void P_WerzPresetKennlinie(int w, int slot, bool set)
 // by the later ones.
 void P_PresetAllKennlinien(int slot, bool set)
 {
-    const std::uint32_t run = vx::kept_setup_run();
     for (int w = 1; w <= EDaten.E2B.WerzEN && w <= 30; ++w) {
-        if (run == 0) {
-            P_WerzPresetKennlinie(w, slot, set);
-            continue;
-        }
         auto& kept = vx::gCalc.HeaterCurvesKept[w];
-        if (kept.Run != run) {
-            curve_inputs(w, kept.Inputs);
-            kept.Run = run;
-        }
-        preset_curves(w, slot, set, kept.Inputs);
+        preset_curves(w, slot, set,
+                      vx::once_per_run(kept.Run, kept.Inputs, [w](TCurveInputs& in) { curve_inputs(w, in); }));
     }
 }
 

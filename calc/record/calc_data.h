@@ -361,4 +361,18 @@ namespace vx {
 // The run whose set-up values are kept (TCalcState::SetupRun); 0 outside
 // a compute-all run's case loop, where nothing is kept.
 inline std::uint32_t kept_setup_run() { return gCalc.FullRun ? gCalc.SetupRun : 0; }
+
+// Work whose result stays the same within a compute-all run: work(value)
+// fills value once per run (keptRun holds the run it was filled for);
+// outside a run it fills it on every call.
+template <typename T, typename Work>
+const T& once_per_run(std::uint32_t& keptRun, T& value, Work&& work)
+{
+    const std::uint32_t run = kept_setup_run();
+    if (run == 0 || keptRun != run) {
+        work(value);
+        keptRun = run;
+    }
+    return value;
+}
 } // namespace vx

@@ -28,6 +28,7 @@
 #include "texts/texts_state.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -81,13 +82,8 @@ public:
     {
         std::string& s = next();
         s += "Y;";
-        const int v = h_ / d;
-        if (v >= 0 && v < 100) {
-            if (v >= 10) s += static_cast<char>('0' + v / 10);
-            s += static_cast<char>('0' + v % 10);
-        } else {
-            s += std::to_string(v);
-        }
+        char buf[12];
+        s.append(buf, std::to_chars(buf, buf + sizeof buf, h_ / d).ptr);
     }
     void tabs() { line(two_ ? "$Tab0|37.5|50|75" : "$Tab0|37.5|50"); }
     // An export heading with the load columns of the run.

@@ -47,11 +47,11 @@ double outlet_min_velocity(double A)
 // for the run within a compute-all run, where neither changes.
 vx::TCalcState::TItemFactsKept item_facts(int a)
 {
-    const std::uint32_t run = vx::kept_setup_run();
-    if (run == 0) return {0, f_AKItemWARaum(a), f_AKManIndexOfItem(a)};
     auto& kept = vx::gCalc.ItemFactsKept[a];
-    if (kept.Run != run) kept = {run, f_AKItemWARaum(a), f_AKManIndexOfItem(a)};
-    return kept;
+    return vx::once_per_run(kept.Run, kept, [a](auto& facts) {
+        facts.Room = f_AKItemWARaum(a);
+        facts.Product = f_AKManIndexOfItem(a);
+    });
 }
 
 // Item a, of product p, is a pipe in a shaft whose annular gap (material 520
@@ -101,20 +101,11 @@ void put(L& list, int a, T v)
 
 } // namespace
 
-int f_GradeByThresholds(const double (&t)[5], const int (&g)[6], double x)
-{
-    // Not a number, or an infinity from a division by a vanishing input: no
-    // such value can meet a condition.
-    if (f_IsUndefined(x) || !std::isfinite(x)) return g[0];
-    for (int i = 0; i < 5; ++i)
-        if (x < t[i] - 1e-9) return g[i];
-    return g[5];
-}
-
 namespace {
-// The thresholds and grades of each kind of value, with each threshold's
-// limit t[i] - 1e-9 of f_GradeByThresholds worked out when compiling (the
-// same double: the compiler rounds the difference as the processor does).
+// The thresholds t and grades of a kind of value: below the limit
+// t[i] - 1e-9 the grade is g[i], at or above the last g[5]. For the kinds
+// below the limits are worked out when compiling (the same doubles: the
+// compiler rounds the difference as the processor does).
 struct GradeScale {
     double limit[5];
     int g[6];
@@ -133,15 +124,18 @@ constexpr GradeScale kOutletScale{{-0.2, -0.1, 0, 0.1, 0.2}, {-1, -1, -1, 1, 1, 
 constexpr GradeScale kMassScale{{-0.002, -0.001, 0, 0.001, 0.002}, {-3, -2, -1, 3, 2, 1}};
 constexpr GradeScale kRatioScale{{0.8, 0.9, 1.0, 1.1, 1.2}, {-3, -2, -1, 3, 2, 1}};
 
-// f_GradeByThresholds on a scale.
+// Not a number (the undefined value is one), or an infinity from a
+// division by a vanishing input: no such value can meet a condition.
 int grade_on(const GradeScale& scale, double x)
 {
-    if (!std::isfinite(x)) return scale.g[0]; // the undefined value is a NaN
+    if (!std::isfinite(x)) return scale.g[0];
     for (int i = 0; i < 5; ++i)
         if (x < scale.limit[i]) return scale.g[i];
     return scale.g[5];
 }
 } // namespace
+
+int f_GradeByThresholds(const double (&t)[5], const int (&g)[6], double x) { return grade_on(GradeScale(t, g), x); }
 
 int f_GradeOfValue(char kind, bool on, double x)
 {
@@ -330,15 +324,12 @@ bool vx::case_has_undefined_condition(int c) { return !case_undefined_condition_
 const std::vector<std::int32_t>& vx::flue_items_in_use()
 {
     auto& g = vx::gCalc;
-    const std::uint32_t run = vx::kept_setup_run();
-    if (run == 0 || g.FlueItemsRun != run) {
-        g.FlueItemsInUse.clear();
+    return vx::once_per_run(g.FlueItemsRun, g.FlueItemsInUse, [](std::vector<std::int32_t>& items) {
+        items.clear();
         const auto& sections = AKItemSections.data; // indices 0..185
         for (std::size_t a = 1; a <= 95; ++a)
-            if (flue_item_in_use(sections[a])) g.FlueItemsInUse.push_back(static_cast<std::int32_t>(a));
-        g.FlueItemsRun = run;
-    }
-    return g.FlueItemsInUse;
+            if (flue_item_in_use(sections[a])) items.push_back(static_cast<std::int32_t>(a));
+    });
 }
 
 void P_EvaluateInletConditions()
