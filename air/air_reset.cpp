@@ -1,7 +1,7 @@
-#include "air/room_page_services.h"
-#include "air/network_pages.h"
+#include "air/pages/room_page_services.h"
+#include "air/pages/network_pages.h"
 #include "air/network_queries.h"
-#include "air/network_tables.h"
+#include "air/pages/network_tables.h"
 #include "core/state/reset_all_state.h"
 
 namespace vx {

@@ -73,11 +73,11 @@ void P_LvbRoomResultLine(int a, int r, std::string& out);
 // computed yet.
 std::string f_LvbSupplyAreaText(int a, int r);
 
-// The network tables (air/network_tables.cpp).
+// The network tables (air/pages/network_tables.cpp).
 // Checks and calculates network a; false when the check found errors.
 bool f_LvbCalcOne(int a);
 
-// The room and network pages (air/room_page_services.cpp).
+// The room and network pages (air/pages/room_page_services.cpp).
 // 1 the detailed room table of a category-3 network (room links), 2 the
 // compact one (ways of each room).
 extern std::int32_t& LvbViewMode;

@@ -1,7 +1,7 @@
 #include "air/fireplace_load.h"
 
 #include "air/network_model.h"
-#include "air/room_page_services.h"
+#include "air/pages/room_page_services.h"
 #include "calc/heaters/heater_defaults.h"
 #include "calc/physics/fuel_data.h"
 #include "calc/predicates/heater_predicates.h"

@@ -1,5 +1,5 @@
 #include "air/network_model.h"
-#include "air/network_pages.h"
+#include "air/pages/network_pages.h"
 #include "core/ids/page_ids.h"
 
 #include "calc/heaters/heater_defaults.h"

@@ -1,8 +1,8 @@
 // Building the overview of a nine-room combustion-air network (page 128) on
 // the recording backend, in the detailed view (links) and the compact view
 // (ways and inlets); two fireplaces in every room. Goal: under 2 ms a build.
-#include "air/room_page_services.h"
-#include "air/room_pages.h"
+#include "air/pages/room_page_services.h"
+#include "air/pages/room_pages.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"

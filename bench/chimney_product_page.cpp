@@ -3,7 +3,7 @@
 // industrial project: both parts, the annular gap with its warning and the
 // designation row, which asks the free-standing flue's soot-fire question
 // on every build (goal: under 2 ms).
-#include "chimney/product_pages.h"
+#include "chimney/pages/product_pages.h"
 #include "core/ids/page_ids.h"
 #include "core/state/reset_all_state.h"
 #include "modules/soot_fire/soot_fire.h"

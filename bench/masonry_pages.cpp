@@ -9,7 +9,7 @@
 #include "core/state/reset_all_state.h"
 #include "modules/masonry/masonry_state.h"
 #include "modules/masonry/masonry_tables.h"
-#include "modules/module_pages.h"
+#include "modules/pages/module_pages.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/project/current_items.h"

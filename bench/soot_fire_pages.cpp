@@ -6,7 +6,7 @@
 // standard course once.
 #include "core/ids/page_ids.h"
 #include "core/state/reset_all_state.h"
-#include "modules/module_pages.h"
+#include "modules/pages/module_pages.h"
 #include "modules/soot_fire/soot_fire.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"

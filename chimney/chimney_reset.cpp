@@ -1,5 +1,5 @@
 #include "chimney/chimney_state.h"
-#include "chimney/damper_pages.h"
+#include "chimney/pages/damper_pages.h"
 #include "chimney/outlet_position.h"
 #include "chimney/product_rules.h"
 #include "core/state/reset_all_state.h"

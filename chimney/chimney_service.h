@@ -84,6 +84,6 @@ void P_VEVKennlinienDiagram(TDiagRec& diagram, int k);
 // The switch follows the fitting of node 1, then the dependent fields.
 void P_ToggleAccessorySwitch();
 
-// The chimney pages (chimney/page_services.cpp).
+// The chimney pages (chimney/pages/page_services.cpp).
 void P_ChimneyGeoInfoText(int a, std::string& out);
 void P_ChimneyProductInfoText(int a, std::string& out);

@@ -7,7 +7,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "calc/walls/wall_resistance.h"
-#include "heaters/flue_product_rows.h"
+#include "heaters/pages/flue_product_rows.h"
 #include "chimney/air_gap_rules.h"
 #include "chimney/air_routing.h"
 #include "chimney/strand_letters.h"

@@ -1,10 +1,10 @@
 #include "core/state/reset_all_state.h"
-#include "heaters/heater_pages_state.h"
-#include "heaters/approval_rows.h"
-#include "heaters/connector_pages.h"
-#include "heaters/flue_product_rows.h"
+#include "heaters/pages/heater_pages_state.h"
+#include "heaters/pages/approval_rows.h"
+#include "heaters/pages/connector_pages.h"
+#include "heaters/pages/flue_product_rows.h"
 #include "heaters/required_cross_section.h"
-#include "heaters/surface_pages.h"
+#include "heaters/pages/surface_pages.h"
 
 namespace vx {
 

@@ -27,13 +27,13 @@ double f_AKSetRequiredArea(int a, int kind, bool warn);
 // true when something was filled or a pending snap was done.
 bool f_FillMissingQSDims(int a);
 
-// The connecting-piece pages (heaters/connector_pages.cpp).
+// The connecting-piece pages (heaters/pages/connector_pages.cpp).
 // Category, maker and type, the flue section and the designation of item a.
 std::string P_AKManInfoText(int a);
 void P_NormalizeVManAndRefresh();
 void P_NormalizeVGeoAndRefresh();
 
-// The connecting-piece geometry pages (heaters/connector_geometry_pages.cpp).
+// The connecting-piece geometry pages (heaters/pages/connector_geometry_pages.cpp).
 // Rise and length of geometry item a, and its fittings when it has any.
 std::string P_AKGeoInfoText(int a);
 
@@ -53,7 +53,7 @@ double f_QuadPressureTerm(double p,   // Pa     static pressure
                           double rho, // kg/m3  density
                           double w);  // m/s    velocity
 
-// The heat-generator callbacks (heaters/heater_callbacks.cpp).
+// The heat-generator callbacks (heaters/pages/heater_callbacks.cpp).
 // A letter set of the overview page edited: the sets are normalised, the
 // page table refilled and the results invalidated.
 void P_NormalizeWerzAndRefresh();
@@ -64,7 +64,7 @@ void P_WerzCategoryChosen();
 // A maker chosen; the delete entry (-1) clears maker and type.
 void P_WerzMakerChosen();
 
-// The heat-generator overview (heaters/heater_overview_pages.cpp).
+// The heat-generator overview (heaters/pages/heater_overview_pages.cpp).
 // The three-line summary of heat generator w: category and fuel, maker and
 // type, size and heat exchanger.
 void P_WerzInfoText(int w, std::string& text);

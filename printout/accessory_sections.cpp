@@ -12,7 +12,7 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "heaters/flue_product_rows.h"
+#include "heaters/pages/flue_product_rows.h"
 #include "print/diagram/xy_diagram.h"
 #include "print/engine/line_printer.h"
 #include "print/engine/output_jobs.h"

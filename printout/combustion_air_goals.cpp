@@ -9,7 +9,7 @@
 #include "printout/combustion_air_sections.h"
 
 #include "air/network_model.h"
-#include "air/network_tables.h"
+#include "air/pages/network_tables.h"
 #include "air/room_graph.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/record/calc_data.h"

@@ -1,6 +1,6 @@
 #include "printout/outlet_distance_section.h"
 
-#include "chimney/outlet_pages.h"
+#include "chimney/pages/outlet_pages.h"
 #include "chimney/outlet_2021.h"
 #include "chimney/outlet_rules.h"
 #include "core/numbers/number_text.h"

@@ -5,7 +5,7 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/outlet_position.h"
-#include "chimney/outlet_sketches.h"
+#include "chimney/pages/outlet_sketches.h"
 #include "core/records/working_records.h"
 #include "pages/junction_pages.h"
 #include "print/engine/line_printer.h"

@@ -2,7 +2,7 @@
 
 #include "air/network_model.h"
 #include "air/network_results.h"
-#include "air/network_tables.h"
+#include "air/pages/network_tables.h"
 #include "calc/outlet/outlet_zeta.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
@@ -17,7 +17,7 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "heaters/breeching_block.h"
+#include "heaters/pages/breeching_block.h"
 #include "heaters/surface_temperature.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"

@@ -2,7 +2,7 @@
 // Test support of the network pages beyond the room pages: the two-network
 // project of AirPages with pages 49-59 and 131-144 registered, and helpers
 // that open a page the way the user reaches it.
-#include "air/network_pages.h"
+#include "air/pages/network_pages.h"
 #include "calc/topology/installation_topology.h"
 #include "pages/result_invalidation.h"
 #include "tests/air/room_page_fixture.h"

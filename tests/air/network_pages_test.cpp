@@ -1,11 +1,11 @@
 // Pages 49, 50, 51-59 and 131-142 opened through the page switch on the
 // two-network project: the rows each builder places, what the builders
 // correct and what the callbacks change.
-#include "air/network_pages.h"
+#include "air/pages/network_pages.h"
 #include "core/ids/page_ids.h"
 
 #include "air/network_queries.h"
-#include "air/room_page_services.h"
+#include "air/pages/room_page_services.h"
 #include "air/tilted_windows.h"
 #include "calc/record/calc_data.h"
 #include "core/numbers/undefined.h"

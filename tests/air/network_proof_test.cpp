@@ -4,7 +4,7 @@
 #include "air/network_evaluation.h"
 #include "air/network_results.h"
 #include "air/openings_ducts.h"
-#include "air/network_tables.h"
+#include "air/pages/network_tables.h"
 #include "air_fixture.h"
 #include "calc/results/result_lines.h"
 #include "core/records/working_records.h"

@@ -2,10 +2,10 @@
 // installation room of 40 m3 (house type 1) with a 20 kW gas boiler: the
 // selector's choices, the proposals and where they lead, the sizing button,
 // the room rows of page 144 and the keys of both pages.
-#include "air/network_pages.h"
+#include "air/pages/network_pages.h"
 #include "core/ids/action_codes.h"
 
-#include "air/network_tables.h"
+#include "air/pages/network_tables.h"
 #include "calc/record/calc_data.h"
 #include "core/numbers/numeric.h"
 #include "core/files/project_state.h"

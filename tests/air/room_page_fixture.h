@@ -2,8 +2,8 @@
 // Test support of the combustion-air page tests: the two-network project of
 // AirNetworks (networks stored in reverse) on recording host forms, with
 // the combustion-air pages registered in a filled page table.
-#include "air/room_page_services.h"
-#include "air/room_pages.h"
+#include "air/pages/room_page_services.h"
+#include "air/pages/room_pages.h"
 #include "core/ids/page_ids.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"

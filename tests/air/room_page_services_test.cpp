@@ -1,7 +1,7 @@
 // The shared services of the combustion-air pages: result invalidation by
 // page, the fireplace an edited row belongs to, inherited room links and
 // the cycling of a fireplace's entered quantity (commands 34 and 35).
-#include "air/room_page_services.h"
+#include "air/pages/room_page_services.h"
 
 #include "calc/record/calc_data.h"
 #include "pages/result_invalidation.h"

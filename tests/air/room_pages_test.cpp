@@ -2,12 +2,12 @@
 // project: the rows each builder places (bound record, kind, layout,
 // ranges, lists, filter, side button, callback, linked page, enabled
 // state), what the builders write and what the callbacks change.
-#include "air/room_pages.h"
+#include "air/pages/room_pages.h"
 #include "core/ids/action_codes.h"
 
 #include "air/fireplace_load.h"
 #include "air/network_queries.h"
-#include "air/room_page_services.h"
+#include "air/pages/room_page_services.h"
 #include "calc/record/calc_data.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"

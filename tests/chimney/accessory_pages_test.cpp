@@ -1,11 +1,11 @@
 // The accessory overview (page 40), the outlet-fitting page (41) and the
 // nozzle page (42): the rows each shows by edition, language and the
 // accessories present, and the pages they open.
-#include "chimney/accessory_pages.h"
+#include "chimney/pages/accessory_pages.h"
 
-#include "chimney/accessory_rows.h"
+#include "chimney/pages/accessory_rows.h"
 #include "chimney/air_routing.h"
-#include "chimney/concept_pages.h"
+#include "chimney/pages/concept_pages.h"
 #include "core/records/working_records.h"
 #include "ui/forms/widgets/bitmap_library.h"
 #include "exchange/web_documents.h"

@@ -2,7 +2,7 @@
 
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
-#include "chimney/product_pages.h"
+#include "chimney/pages/product_pages.h"
 #include "chimney/product_rules.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"

@@ -1,6 +1,6 @@
 // Every change handler of the concept and accessory rows leaves the results
 // invalid, whatever else it does.
-#include "chimney/accessory_rows.h"
+#include "chimney/pages/accessory_rows.h"
 #include "chimney/air_routing.h"
 #include "chimney/outlet_designation.h"
 #include "chimney/silencers.h"

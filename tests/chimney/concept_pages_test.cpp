@@ -1,10 +1,10 @@
 // The concept pages 35, 38 and 39: their rows over one and several strands,
 // the writes page 35 makes when it is built and the rows the run drops.
-#include "chimney/concept_pages.h"
+#include "chimney/pages/concept_pages.h"
 
 #include "calc/record/calc_data.h"
 #include "calc/topology/installation_topology.h"
-#include "chimney/accessory_rows.h"
+#include "chimney/pages/accessory_rows.h"
 #include "chimney/air_routing.h"
 #include "chimney/chimney_state.h"
 #include "chimney/outlet_designation.h"

@@ -1,6 +1,6 @@
 // Outlet designation, the inlet-reduction switch, the fan and outlet-fitting
 // row callbacks and the single-line rule of the second fan.
-#include "chimney/accessory_rows.h"
+#include "chimney/pages/accessory_rows.h"
 #include "chimney/chimney_state.h"
 #include "chimney/fan_options.h"
 #include "chimney/outlet_designation.h"

@@ -1,7 +1,7 @@
 // The flue-gas damper pages: the data sets with their letters (84) and one
 // data set (85), over the recording backend with the synthetic text table.
-#include "chimney/damper_pages.h"
-#include "chimney/outlet_position_page.h"
+#include "chimney/pages/damper_pages.h"
+#include "chimney/pages/outlet_position_page.h"
 #include "core/ids/page_ids.h"
 
 #include "calc/record/calc_data.h"

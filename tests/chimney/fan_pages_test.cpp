@@ -1,10 +1,10 @@
 // The fan pages: the choice page 43 with at most one fan block, the speed
 // the page settles, the catalogue fields a type fills, and the curve pages
 // 44 and 45 with their diagrams.
-#include "chimney/fan_pages.h"
+#include "chimney/pages/fan_pages.h"
 
-#include "chimney/accessory_rows.h"
-#include "chimney/concept_pages.h"
+#include "chimney/pages/accessory_rows.h"
+#include "chimney/pages/concept_pages.h"
 #include "chimney/fan_curves.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"

@@ -1,12 +1,12 @@
 // The rows of the outlet fitting on a page of their own: which rows the
 // chimney maker and the fitting kind call for, the lists and filters they
 // use, the counter-current top and the notes below the picture.
-#include "chimney/outlet_fitting_block.h"
+#include "chimney/pages/outlet_fitting_block.h"
 #include "core/ids/page_ids.h"
 
 #include "calc/outlet/outlet_zeta.h"
 #include "calc/topology/letter_sets.h"
-#include "chimney/accessory_rows.h"
+#include "chimney/pages/accessory_rows.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "shell/editions/editions.h"

@@ -1,4 +1,4 @@
-#include "chimney/outlet_pages.h"
+#include "chimney/pages/outlet_pages.h"
 #include "core/ids/page_ids.h"
 
 #include "chimney/outlet_2021.h"

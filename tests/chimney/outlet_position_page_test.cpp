@@ -1,11 +1,11 @@
 // The outlet position page (117) over the recording backend with the
 // synthetic text table: its rows by entry mode, flue run and region rules,
 // the wind pressure, the angle labels and the two sketch panels.
-#include "chimney/outlet_position_page.h"
+#include "chimney/pages/outlet_position_page.h"
 
 #include "chimney/outlet_position.h"
-#include "chimney/outlet_sketches.h"
-#include "chimney/page_services.h"
+#include "chimney/pages/outlet_sketches.h"
+#include "chimney/pages/page_services.h"
 #include "chimney/product_rules.h"
 #include "calc/record/calc_data.h"
 #include "core/records/working_records.h"

@@ -1,6 +1,6 @@
 // The outlet position sketches on the recording canvas (panel, 72 dpi) and
 // on the recording printer (300 dpi).
-#include "chimney/outlet_sketches.h"
+#include "chimney/pages/outlet_sketches.h"
 
 #include "print/print_test_support.h"
 

@@ -1,4 +1,4 @@
-#include "chimney/page_services.h"
+#include "chimney/pages/page_services.h"
 
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"

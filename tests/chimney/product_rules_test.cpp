@@ -18,7 +18,7 @@
 #include "support/current_page.h"
 #include "support/env_testing.h"
 #include "support/heater_page_forms.h"
-#include "chimney/product_pages.h"
+#include "chimney/pages/product_pages.h"
 #include "core/datafiles/compile_sources.h"
 #include "core/datafiles/data_files.h"
 #include "ui/forms/forms_state.h"

@@ -1,5 +1,5 @@
-#include "chimney/silencer_pages.h"
-#include "chimney/stabiliser_pages.h"
+#include "chimney/pages/silencer_pages.h"
+#include "chimney/pages/stabiliser_pages.h"
 #include "core/ids/page_ids.h"
 
 #include "calc/record/calc_data.h"
@@ -9,7 +9,7 @@
 #include "chimney/silencers.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
-#include "heaters/connector_geometry_pages.h"
+#include "heaters/pages/connector_geometry_pages.h"
 #include "print/diagram/xy_diagram.h"
 #include "shell/project/current_items.h"
 #include "support/fixtures_g83.h"

@@ -1,11 +1,11 @@
 // The chimney surroundings page (119) and the cladding page (120) over the
 // recording backend with the synthetic text table.
-#include "chimney/outlet_position_page.h"
-#include "chimney/surroundings_pages.h"
+#include "chimney/pages/outlet_position_page.h"
+#include "chimney/pages/surroundings_pages.h"
 #include "core/ids/page_ids.h"
 
 #include "calc/record/calc_data.h"
-#include "chimney/page_services.h"
+#include "chimney/pages/page_services.h"
 #include "chimney/product_rules.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"

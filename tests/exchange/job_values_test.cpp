@@ -8,7 +8,7 @@
 #include "chimney/chimney_state.h"
 #include "support/env_testing.h"
 
-#include "heaters/flue_product_rows.h"
+#include "heaters/pages/flue_product_rows.h"
 #include "texts/lists/selection_lists.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "heaters/approval_rows.h"
+#include "heaters/pages/approval_rows.h"
 
 #include "core/records/working_records.h"
 #include "exchange/online_services.h"

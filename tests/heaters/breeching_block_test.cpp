@@ -6,7 +6,7 @@
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
 #include "core/environment/environment_state.h"
-#include "heaters/breeching_block.h"
+#include "heaters/pages/breeching_block.h"
 #include "support/project_builder.h"
 #include "texts/captions/product_texts.h"
 #include "texts/format/value_format.h"

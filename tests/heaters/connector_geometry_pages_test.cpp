@@ -1,4 +1,4 @@
-#include "heaters/connector_geometry_pages.h"
+#include "heaters/pages/connector_geometry_pages.h"
 
 #include "calc/record/calc_data.h"
 #include "calc/topology/installation_topology.h"
@@ -6,8 +6,8 @@
 #include "core/files/project_state.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "heaters/connector_pages.h"
-#include "heaters/flue_product_rows.h"
+#include "heaters/pages/connector_pages.h"
+#include "heaters/pages/flue_product_rows.h"
 #include "shell/project/current_items.h"
 #include "shell/editions/editions.h"
 #include "support/fixtures_g83.h"

@@ -1,4 +1,4 @@
-#include "heaters/connector_pages.h"
+#include "heaters/pages/connector_pages.h"
 #include "core/codes/codes.h"
 
 #include "calc/products/product_cross_sections.h"
@@ -7,8 +7,8 @@
 #include "core/files/project_state.h"
 #include "ui/forms/widgets/value_commit.h"
 #include "core/records/working_records.h"
-#include "heaters/approval_rows.h"
-#include "heaters/flue_product_rows.h"
+#include "heaters/pages/approval_rows.h"
+#include "heaters/pages/flue_product_rows.h"
 #include "chimney/product_upkeep.h"
 #include "chimney/chimney_service.h"
 #include "support/catalogue_lines.h"

@@ -1,5 +1,5 @@
 #include "core/ids/page_ids.h"
-#include "heaters/flue_product_rows.h"
+#include "heaters/pages/flue_product_rows.h"
 
 #include "core/records/working_records.h"
 #include "heaters/required_cross_section.h"

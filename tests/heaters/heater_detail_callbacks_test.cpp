@@ -2,7 +2,7 @@
 // list of the manufacturer and the note on database texts.
 #include "core/environment/settings.h"
 #include "core/records/working_records.h"
-#include "heaters/heater_detail_callbacks.h"
+#include "heaters/pages/heater_detail_callbacks.h"
 #include "platform/system/system.h"
 #include "shell/project/current_items.h"
 #include "support/env_testing.h"

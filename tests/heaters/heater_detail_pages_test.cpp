@@ -4,8 +4,8 @@
 // transition fitting (68, 69), with the curve functions, the diagram
 // records and the callbacks their rows bind.
 #include "core/ids/page_ids.h"
-#include "heaters/heater_detail_callbacks.h"
-#include "heaters/heater_detail_pages.h"
+#include "heaters/pages/heater_detail_callbacks.h"
+#include "heaters/pages/heater_detail_pages.h"
 
 #include "calc/heaters/heater_outlet_values.h"
 #include "calc/heaters/heater_limits.h"
@@ -15,8 +15,8 @@
 #include "core/records/working_records.h"
 #include "core/values/value_codec.h"
 #include "heaters/emission_stages.h"
-#include "heaters/heater_callbacks.h"
-#include "heaters/heater_pages_state.h"
+#include "heaters/pages/heater_callbacks.h"
+#include "heaters/pages/heater_pages_state.h"
 #include "heaters/rss_curve.h"
 #include "platform/widgets/recording_backend.h"
 #include "print/diagram/xy_diagram.h"

@@ -2,11 +2,11 @@
 // loads (63/80), steam (64), overview (60), catalogue filter (62), user list
 // (67), the masonry-heater block of page 61 and the row callbacks they bind.
 #include "core/ids/page_ids.h"
-#include "heaters/heater_callbacks.h"
-#include "heaters/heater_output_page.h"
-#include "heaters/heater_overview_pages.h"
-#include "heaters/heater_pages_state.h"
-#include "heaters/heater_page.h"
+#include "heaters/pages/heater_callbacks.h"
+#include "heaters/pages/heater_output_page.h"
+#include "heaters/pages/heater_overview_pages.h"
+#include "heaters/pages/heater_pages_state.h"
+#include "heaters/pages/heater_page.h"
 
 #include "calc/predicates/heater_predicates.h"
 #include "calc/heaters/heater_limits.h"

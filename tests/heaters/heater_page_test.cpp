@@ -1,9 +1,9 @@
 #include "core/ids/page_ids.h"
-#include "heaters/heater_page.h"
+#include "heaters/pages/heater_page.h"
 
 #include "core/records/working_records.h"
 #include "core/units/units.h"
-#include "heaters/heater_callbacks.h"
+#include "heaters/pages/heater_callbacks.h"
 #include "heaters/heater_takeover.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"

@@ -4,7 +4,7 @@
 // tested inputs, the program marks of width and depth, the copy-down of the
 // pass table and the summary's texts.
 #include "core/ids/page_ids.h"
-#include "modules/masonry/masonry_pages.h"
+#include "modules/pages/masonry_pages.h"
 
 #include "calc/record/calc_data.h"
 #include "core/files/project_state.h"
@@ -13,7 +13,7 @@
 #include "modules/masonry/masonry_derivation.h"
 #include "modules/masonry/masonry_formulas.h"
 #include "modules/masonry/masonry_state.h"
-#include "modules/module_pages.h"
+#include "modules/pages/module_pages.h"
 #include "shell/window/actions.h"
 #include "support/heater_page_forms.h"
 #include "support/project_builder.h"

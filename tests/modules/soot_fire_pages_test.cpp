@@ -3,10 +3,10 @@
 // builders write into the project, the verdict pictures and warnings, the
 // diagrams, tables and the designation after EN 13084-7.
 #include "core/ids/page_ids.h"
-#include "modules/soot_fire/soot_fire_pages.h"
+#include "modules/pages/soot_fire_pages.h"
 
 #include "core/records/working_records.h"
-#include "modules/module_pages.h"
+#include "modules/pages/module_pages.h"
 #include "modules/soot_fire/soot_fire.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/products/product_cross_sections.h"

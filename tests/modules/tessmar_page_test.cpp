@@ -2,7 +2,7 @@
 // (offer, results, error), its rows and buttons, what the buttons and the
 // mode row do, the result grid's columns and the template pictures.
 #include "core/ids/page_ids.h"
-#include "modules/ceramic_liner/tessmar_page.h"
+#include "modules/pages/tessmar_page.h"
 
 #include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
@@ -11,7 +11,7 @@
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/tessmar.h"
 #include "modules/ceramic_liner/tessmar_templates.h"
-#include "modules/module_pages.h"
+#include "modules/pages/module_pages.h"
 #include "pages/check_list.h"
 #include "platform/system/system.h"
 #include "shell/window/actions.h"

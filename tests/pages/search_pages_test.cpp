@@ -7,7 +7,7 @@
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
 #include "core/records/working_records.h"
-#include "heaters/heater_callbacks.h"
+#include "heaters/pages/heater_callbacks.h"
 #include "pages/product_search.h"
 #include "pages/project_search.h"
 #include "shell/project/current_items.h"

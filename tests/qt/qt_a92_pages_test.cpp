@@ -2,9 +2,9 @@
 // the supply way of the installation room chosen by keys becomes a duct
 // whose rise is typed in, and a proposal chosen by keys on the result page
 // lands on the row that fixes the failed group.
-#include "air/network_pages.h"
-#include "air/room_page_services.h"
-#include "air/room_pages.h"
+#include "air/pages/network_pages.h"
+#include "air/pages/room_page_services.h"
+#include "air/pages/room_pages.h"
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
 #include "core/ids/action_codes.h"

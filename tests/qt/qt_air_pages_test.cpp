@@ -2,8 +2,8 @@
 // width typed on the room-size page give the volume, and a masonry heater
 // chosen by keys on the room-appliances page shows its load. Under xvfb-run
 // the pages are saved as xvfb_air_page_129.png and xvfb_air_page_130.png.
-#include "air/room_page_services.h"
-#include "air/room_pages.h"
+#include "air/pages/room_page_services.h"
+#include "air/pages/room_pages.h"
 #include "core/environment/environment_state.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"

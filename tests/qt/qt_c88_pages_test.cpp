@@ -1,7 +1,7 @@
 // The nozzle and fan pages on real Qt widgets: the nozzle is ticked with a
 // click and its cone angle typed; a fan type is chosen from the maker's
 // catalogue with the keyboard and its curve lands in the project.
-#include "chimney/concept_pages.h"
+#include "chimney/pages/concept_pages.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
 #include "core/ids/page_ids.h"

@@ -2,12 +2,12 @@
 // Qt widgets: the direction of the rise is flipped by a click and the length
 // typed by keys on page 95; on page 47 the stabiliser is ticked and a type
 // of the sample catalogue chosen by keys, which brings its group and curve.
-#include "chimney/stabiliser_pages.h"
+#include "chimney/pages/stabiliser_pages.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
-#include "heaters/connector_geometry_pages.h"
+#include "heaters/pages/connector_geometry_pages.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "shell/project/current_items.h"

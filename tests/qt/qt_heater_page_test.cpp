@@ -5,7 +5,7 @@
 #include "core/environment/environment_state.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
-#include "heaters/heater_page.h"
+#include "heaters/pages/heater_page.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "shell/project/current_items.h"

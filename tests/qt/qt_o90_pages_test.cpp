@@ -1,8 +1,8 @@
 // The outlet position page and the flue-gas damper page on real Qt widgets:
 // the entry mode switched with the row's switch key and a distance typed, a
 // damper type chosen from the catalogue with the keyboard.
-#include "chimney/damper_pages.h"
-#include "chimney/outlet_position_page.h"
+#include "chimney/pages/damper_pages.h"
+#include "chimney/pages/outlet_position_page.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
 #include "core/ids/page_ids.h"

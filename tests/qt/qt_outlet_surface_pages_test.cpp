@@ -3,11 +3,11 @@
 // answered OK; a flue-gas temperature typed by keys on the overview of the
 // surface-temperature check changes the result shown. Under xvfb-run both
 // pages are saved as PNG files.
-#include "chimney/outlet_pages.h"
+#include "chimney/pages/outlet_pages.h"
 #include "core/environment/environment_state.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
-#include "heaters/surface_pages.h"
+#include "heaters/pages/surface_pages.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "shell/project/project_reset.h"

@@ -3,13 +3,13 @@
 // keys on page 103 is taken over into the product. Under xvfb-run page 103
 // of a two-part product and page 113 are saved as build/screens/p89_*.png.
 #include "calc/record/calc_data.h"
-#include "chimney/product_pages.h"
+#include "chimney/pages/product_pages.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
 #include "core/files/project_state.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
-#include "heaters/approval_rows.h"
+#include "heaters/pages/approval_rows.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "shell/project/current_items.h"

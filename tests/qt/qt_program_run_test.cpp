@@ -19,10 +19,10 @@
 #include "ui/forms/widgets/choice_list.h"
 #include "shell/help/topic_guide.h"
 #include "app/program_main.h"
-#include "air/network_pages.h"
+#include "air/pages/network_pages.h"
 #include "air/network_queries.h"
 #include "shell/window/actions.h"
-#include "air/room_page_services.h"
+#include "air/pages/room_page_services.h"
 #include "core/base/cp1252.h"
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
@@ -30,7 +30,7 @@
 #include "core/records/working_records.h"
 #include "core/state/reset_all_state.h"
 #include "modules/soot_fire/soot_fire.h"
-#include "modules/soot_fire/soot_fire_pages.h"
+#include "modules/pages/soot_fire_pages.h"
 #include "support/soot_fire_project.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/controls.h"
@@ -1940,7 +1940,7 @@ TEST_F(XvfbProgram, HelpWindowBesidePage61)
 }
 
 #include "calc/topology/letter_sets.h"
-#include "chimney/stabiliser_pages.h"
+#include "chimney/pages/stabiliser_pages.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "heaters/heater_page.h"
+#include "heaters/pages/heater_page.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"

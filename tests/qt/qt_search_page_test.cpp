@@ -7,7 +7,7 @@
 #include "core/files/project_state.h"
 #include "core/ids/page_ids.h"
 #include "core/records/working_records.h"
-#include "heaters/heater_page.h"
+#include "heaters/pages/heater_page.h"
 #include "pages/product_search.h"
 #include "pages/product_search_pages.h"
 #include "platform/qt/qt_backend.h"

@@ -5,7 +5,7 @@
 #include "shell/window/actions.h"
 
 #include "air/network_model.h"
-#include "air/room_page_services.h"
+#include "air/pages/room_page_services.h"
 #include "core/environment/settings.h"
 #include "core/files/file_utils.h"
 #include "core/files/project_file_format.h"

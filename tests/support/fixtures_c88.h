@@ -2,7 +2,7 @@
 // The project and forms of the concept, accessory and fan page tests: the
 // strands given, the host forms on a recording backend and the pages
 // registered in a filled page table.
-#include "chimney/concept_pages.h"
+#include "chimney/pages/concept_pages.h"
 #include "core/records/working_records.h"
 #include "exchange/web_documents.h"
 #include "shell/editions/editions.h"

@@ -2,7 +2,7 @@
 // The forms of the heat-generator page: the host forms on a recording
 // backend, and the page registered in a filled page table with heat
 // generator w as the current one.
-#include "heaters/heater_page.h"
+#include "heaters/pages/heater_page.h"
 #include "platform/widgets/application.h"
 #include "platform/widgets/recording_backend.h"
 #include "shell/project/current_items.h"

@@ -4,10 +4,10 @@
 // buttons without a word).
 #include "core/ids/page_ids.h"
 #include "modules/masonry/masonry_state.h"
-#include "air/network_pages.h"
+#include "air/pages/network_pages.h"
 #include "air/network_queries.h"
-#include "air/network_tables.h"
-#include "air/room_page_services.h"
+#include "air/pages/network_tables.h"
+#include "air/pages/room_page_services.h"
 #include "calc/topology/installation_topology.h"
 #include "core/records/working_records.h"
 #include "platform/widgets/application.h"

@@ -5,7 +5,7 @@
 // by the data. The drawing tool refuses a table with a name it cannot draw.
 #include "ui/forms/widgets/bitmap_library.h"
 #include "chimney/outlet_2021.h"
-#include "chimney/outlet_pages.h"
+#include "chimney/pages/outlet_pages.h"
 #include "core/environment/environment_state.h"
 #include "core/state/reset_all_state.h"
 #include "support/project_builder.h"

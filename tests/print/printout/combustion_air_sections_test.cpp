@@ -1,6 +1,6 @@
 #include "printout_fixture.h"
 
-#include "air/network_tables.h"
+#include "air/pages/network_tables.h"
 #include "calc/record/calc_data.h"
 #include "core/notices/notices.h"
 #include "air/tilted_windows.h"

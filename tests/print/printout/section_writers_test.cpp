@@ -22,7 +22,7 @@
 #include "printout/result_sections.h"
 #include "support/ceramic_liner_project.h"
 #include "support/project_builder.h"
-#include "heaters/flue_product_rows.h"
+#include "heaters/pages/flue_product_rows.h"
 #include "texts/captions/product_texts.h"
 #include "texts/table/text_table.h"
 #include "texts/format/value_format.h"

@@ -1,0 +1,225 @@
+#include "air/pages/room_pages.h"
+#include "core/ids/action_codes.h"
+
+#include "air/network_model.h"
+#include "air/network_queries.h"
+#include "air/network_results.h"
+#include "air/room_graph.h"
+#include "air/pages/room_page_services.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/topology/installation_topology.h"
+#include "core/numbers/number_text.h"
+#include "core/records/working_records.h"
+#include "texts/captions/room_texts.h"
+#include "texts/format/value_format.h"
+#include "texts/lists/picture_keys.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/widgets/picture_pack.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr std::int32_t kColumn = 16;
+constexpr std::uint8_t kQuantityPower = 11;
+constexpr std::int32_t kRoomPicture = 432; // px: the link picture of a room line
+
+TLvbE& lvb(int n) { return EDaten.LvbE[n]; }
+
+std::string power(double kw) { return f_FmtValueUnit(kQuantityPower, 1, kw); }
+
+void info_button(TvxForm& form, std::int32_t rowY, std::int32_t infoId, const std::string& hint)
+{
+    P_SpeedButton(&form, {.Top = rowY - 4, .Glyph = "SB_Info", .Hint = hint, .OnClick = P_ShowRoomInfo,
+                          .Tag = infoId});
+}
+
+void picture_left(TvxForm& form, std::int32_t y, const std::string& name, const std::string& hint)
+{
+    std::int32_t x = -12;
+    P_AddPicture(&form, x, y, 48, 36, name, hint, true, vx::gForms.Colours.Page);
+}
+
+std::string house_picture(const TLvbE& l)
+{
+    const std::int32_t t = l.LvbVLHaustyp.Code;
+    if (t >= 1 && t <= 6) return "Haustyp" + std::to_string(t);
+    if (t == 7) return l.LvbVLNutz.Code == 100 ? "Haustyp7E" : "Haustyp7M";
+    return "Haustyp8";
+}
+
+void view_button(TvxForm& form, int n, std::int32_t y)
+{
+    std::string glyph, hint, label;
+    if (LvbViewMode == 2) {
+        glyph = "SB_F6LvbDisp1";
+        hint = st[2486];
+        label = st[2487];
+    } else {
+        glyph = "SB_F6LvbDisp2";
+        hint = label = st[f_LvbHasALD(n) ? 2752 : 2754];
+    }
+    // Beside the step buttons, which take the last 54 pixels of the row.
+    const std::int32_t left = form.TargetInnerWidth - 54 - 25;
+    P_SpeedButton(&form, {.Top = y, .Left = left, .Glyph = glyph,
+                          .Hint = f_Text2(hint) + " " + f_EncloseText("F6", "(", ")"), .Action = action_code::NetworkViewMode});
+    std::int32_t ly = y + 4;
+    P_Label(&form, ly, left, f_Text1(label), 0, vx::gForms.Colours.LabelText, 0, 'L', true, 0);
+}
+
+void overview_rows(TvxForm& form, int n, std::int32_t& y)
+{
+    TLvbE& l = lvb(n);
+    P_RowSelect(&form, y, kColumn,
+                {.Layout = "N.12", .Caption = st[2497], .Value = &EDaten.LvbAuswahl, .InfoIds = {11000},
+                 .OnList = P_FillLvbList},
+                {.LowestCode = 1, .HighestCode = 30, .ListIds = {1}});
+    P_HalfRow(y);
+    std::int32_t rowY = y;
+    P_RowSelect(&form, y, kColumn,
+                {.Layout = "N.12", .Caption = st[1300], .Value = &l.LvbKategorie, .InfoIds = {11010},
+                 .OnCommit = P_LvbKategorieChanged},
+                {.LowestCode = 1, .HighestCode = 3, .ListIds = {11010}});
+    info_button(form, rowY, 11010, f_InfoHintText(f_Text1(st[1300])));
+    if (l.LvbKategorie.Code == 2) return;
+
+    P_QuarterRow(y);
+    rowY = y;
+    picture_left(form, rowY, l.LvbVLNutz.Code == 100 ? "NutzungE" : "NutzungM", f_Text2(st[1828]));
+    P_RowSelect(&form, y, kColumn,
+                {.Layout = "N.X2", .Caption = st[1828], .Value = &l.LvbVLNutz, .InfoIds = {11080},
+                 .OnCommit = P_LvbNutzChanged},
+                {.LowestCode = 1, .HighestCode = 999, .ListIds = {11080}});
+    info_button(form, rowY, 11080, f_InfoHintText(f_Text1(st[1828])));
+
+    P_QuarterRow(y);
+    if (l.LvbVLHaustyp.Code == 71 || l.LvbVLHaustyp.Code == 72) l.LvbVLHaustyp.Code = 7;
+    if (l.LvbN50.Kind == '%') {
+        l.LvbN50.Value = 3.0;
+        l.LvbN50.Kind = '-';
+        l.LvbN50.Unit = 1;
+    }
+    rowY = y;
+    picture_left(form, rowY + 40, house_picture(l), f_Text2(st[1157]));
+    P_RowSelect(&form, y, kColumn,
+                // The house types are long: the field reaches to the info
+                // button unless the air change rate stands beside it.
+                {.Layout = l.LvbVLHaustyp.Code == 8 ? "N.12" : "N.X2", .Caption = st[1157], .Value = &l.LvbVLHaustyp,
+                 .InfoIds = {11090},
+                 .OnCommit = P_LvbInputChanged},
+                {.LowestCode = 1, .HighestCode = 999, .ListIds = {11090},
+                 .ListFilter = f_HaustypListFilter(l.LvbVLNutz.Code)});
+    info_button(form, rowY, 11090, f_InfoHintText(f_Text1(st[1157])));
+    if (l.LvbVLHaustyp.Code == 8) {
+        std::int32_t sameLine = rowY;
+        P_RowReal(&form, sameLine, kColumn + 18,
+                  {.Layout = "N.R.E", .Caption = st[1668], .Value = &l.LvbN50, .InfoIds = {11095},
+                   .OnCommit = P_LvbInputChanged},
+                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 100, .ListIds = {11095}});
+    }
+}
+
+void footer(TvxForm& form, int n, std::int32_t& y)
+{
+    P_SeparatorRow(&form, y, 1);
+    P_RowCheck(&form, y, kColumn,
+               {.Layout = "N.C", .Caption = st[663], .Value = &lvb(n).Vbrluftnachweis, .InfoIds = {11002}});
+    P_HalfRow(y);
+    std::string label, note;
+    switch (lvb(n).LvbKategorie.Code) {
+    case 2:
+        label = st[1164];
+        note = f_MeldText(42052);
+        vx::replace_first(note, "%%", power(50));
+        break;
+    case 3:
+        label = st[1531];
+        note = f_MeldText(42054);
+        vx::replace_first(note, "%%", power(100));
+        break;
+    default:
+        label = st[283];
+        note = f_MeldText(42050);
+        break;
+    }
+    // The note takes the rest of the line and wraps at the page's edge.
+    const std::int32_t noteX = kColumn * 12;
+    std::int32_t ly = y;
+    P_Label(&form, ly, 12, "[@F+]" + f_Text1(st[1185]) + ": " + f_Text1(label), 0, vx::gForms.Colours.LabelText, 1,
+            'R', true, 0);
+    P_Label(&form, y, noteX, note, 0, vx::gForms.Colours.LabelText, 0, 'R', true, 0);
+}
+
+} // namespace
+
+void P_FillLvbList()
+{
+    AwWorkList.clear();
+    for (int n = f_WARaumCount(); n >= 1; --n)
+        AwWorkList.push_back(std::to_string(n) + ";;00;;;;" + f_LetterTitleA(n) + ";;;;;");
+}
+
+std::string f_HaustypListFilter(std::int32_t use) { return use == 100 ? "EU" : "MU"; }
+
+void P_LvbNutzChanged()
+{
+    TLvbE& l = lvb(f_CurrentLvb());
+    const std::int32_t t = l.LvbVLHaustyp.Code;
+    if (l.LvbVLNutz.Code == 100 && (t == 2 || t == 4 || t == 6 || t == 7)) l.LvbVLHaustyp.Code = 1;
+    if (l.LvbVLNutz.Code == 200 && (t == 1 || t == 3 || t == 5 || t == 7)) l.LvbVLHaustyp.Code = 2;
+    P_LvbInputChanged();
+}
+
+void P_LvbKategorieChanged()
+{
+    if (lvb(f_CurrentLvb()).LvbKategorie.Code == 3) LvbViewMode = 1;
+    P_LvbInputChanged();
+}
+
+void PA_LvbOverview(TvxForm& form)
+{
+    const int rooms = f_WARaumCount();
+    int n = EDaten.LvbAuswahl.Code;
+    if (n < 1 || n > rooms || n > 30) n = 1;
+    P_LvbSetBezugsWerz(n);
+    const std::int32_t lh = f_LineHeight();
+    std::int32_t band = kColumn;
+    // The room table reaches to column 45 and its last field.
+    P_PageGeometry(form, -1, -1, lvb(n).LvbKategorie.Code == 3 ? 56 : -1, -1, band, true);
+    std::int32_t y = 12;
+    const std::int32_t blockY = y + 7 * lh - 12;
+    const std::int32_t footerY = blockY + 15 * lh;
+    std::int32_t navX = 0;
+    P_SetNavPlace(&form, y, navX);
+    if (lvb(n).LvbKategorie.Code == 3) view_button(form, n, y);
+
+    PageCaptionOverride = f_LvbOverviewTitle(n);
+    P_SetMuendungFirstVbr(1);
+    EDaten.LvbAuswahl.Code = n;
+    P_FillLvbList();
+    std::string text;
+    P_AuswahlTextFromCurrentList(EDaten.LvbAuswahl, false, text);
+    EDaten.LvbAuswahl.Text = text;
+
+    overview_rows(form, n, y);
+    y = std::max(y, blockY);
+    if (lvb(n).LvbKategorie.Code == 3)
+        P_AddLvbRoomTable(form, n, y, kColumn);
+    else
+        P_AddLvbSingleRoomBlock(form, n, y, kColumn);
+    y = std::max(y, footerY);
+    footer(form, n, y);
+}

@@ -1,0 +1,166 @@
+#include "air/pages/room_page_services.h"
+
+#include "air/network_model.h"
+#include "core/ids/page_ids.h"
+#include "core/records/working_records.h"
+#include "pages/result_invalidation.h"
+#include "texts/info/help_texts.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/page_widgets.h"
+#include "ui/page_switch.h"
+
+#include <initializer_list>
+
+std::int32_t& LvbViewMode = vx::gRoomPages.LvbViewMode;
+std::int32_t& LvbDetailChoice = vx::gRoomPages.LvbDetailChoice;
+
+namespace {
+
+bool module_input_page(int p)
+{
+    return (p >= 49 && p <= 59) || (p >= 131 && p <= 135) || p == page_id::NetworkExhaustAir;
+}
+
+bool network_room(int n, int r) { return n >= 1 && n <= 30 && r >= 1 && r <= 9; }
+
+bool active_one_of(std::initializer_list<TValueRec> recs)
+{
+    for (const TValueRec& rec : recs)
+        if (f_IsActiveValue(rec)) return true;
+    return false;
+}
+
+// Whether the active row edits a field of the group the letter names.
+int letter_matches(TZusFeuE& z, const std::string& letter)
+{
+    if (letter.size() != 1) return -1;
+    switch (letter[0]) {
+    case 'K': return active_one_of({&z.Kategorie});
+    case 'H': return active_one_of({&z.Hersteller});
+    case 'T': return active_one_of({&z.Typ});
+    case 'Q': return active_one_of({&z.QN});
+    case 'B': return active_one_of({&z.Brennstoffdurchsatz});
+    case 'L': return active_one_of({&z.ZVVbrLuft});
+    case 'N':
+        return active_one_of(
+            {&z.QNBez, &z.Kategorie, &z.Hersteller, &z.Typ, &z.QN, &z.Brennstoffdurchsatz, &z.ZVVbrLuft});
+    case '1': return active_one_of({&z.OKSeiten});
+    case '2': return active_one_of({&z.OKOeForm});
+    case '3': return active_one_of({&z.OKBoForm});
+    case '4': return active_one_of({&z.OKBoA});
+    case '5': return active_one_of({&z.OKBoB});
+    case '6': return active_one_of({&z.OKOeH});
+    case '7': return active_one_of({&z.Brennstoff});
+    case 'G': return active_one_of({&z.Bauart, &z.AbstandZuVerkleidung, &z.AktiveOberflaeche, &z.Abbranddauer});
+    default: return -1;
+    }
+}
+
+void inherit(int n, int r, TAuswahl& out, TAuswahl TRaumE::*field)
+{
+    if (!network_room(n, r)) return;
+    out = EDaten.LvbE[n].RaumE[r].*field;
+    for (int k = r; k >= 1; --k) {
+        const TAuswahl& v = EDaten.LvbE[n].RaumE[k].*field;
+        if (v.Code >= 0) {
+            out = v;
+            return;
+        }
+    }
+}
+
+void goto_page(std::uint8_t page) { P_GotoPage(page, true, false, {}, 0, -1, -1, -1); }
+
+void goto_duct(std::int32_t mode)
+{
+    LKanEditMode = mode;
+    goto_page(142);
+}
+
+} // namespace
+
+void P_LvbInputChanged()
+{
+    const int n = f_CurrentLvb();
+    if (module_input_page(f_CurrentPageNo())) P_ClearModuleResults(true);
+    P_ClearResultFlags(n);
+}
+
+void P_LvbInputChangedAll()
+{
+    P_LvbInputChanged();
+    P_ClearModuleResults(true);
+}
+
+void P_LvbInputChangedCb() { P_LvbInputChanged(); }
+
+int f_ActiveZusFeuIndex(int n, int r, const std::string& letter)
+{
+    if (!network_room(n, r)) return -1;
+    for (int i = 1; i <= 2; ++i) {
+        const int m = letter_matches(EDaten.LvbE[n].RaumE[r].RZusFeuE[i], letter);
+        if (m < 0) return -1;
+        if (m == 1) return i;
+    }
+    return -1;
+}
+
+void P_InheritRVerbArt(int n, int r, TAuswahl& out) { inherit(n, r, out, &TRaumE::RVerbArtE); }
+void P_InheritRVerbZu(int n, int r, TAuswahl& out) { inherit(n, r, out, &TRaumE::RVerbZuE); }
+
+std::string f_InfoHintText(const std::string& topic)
+{
+    std::string expanded;
+    f_ExpandTextRefs(f_JoinTexts({f_Text(st[1253]), ": ", topic}), true, expanded);
+    std::string out;
+    for (std::size_t i = 0; i < expanded.size(); ++i) {
+        if (expanded.compare(i, 2, "//") == 0) {
+            out += "\r\n";
+            ++i;
+        } else {
+            out += expanded[i];
+        }
+    }
+    return out;
+}
+
+std::string f_RoomInfoTitle(std::int32_t infoId)
+{
+    switch (infoId) {
+    case 11460: return f_Text(st[2768]);
+    case 11701: return f_Text(st[1847]);
+    case 11801: return f_Text(st[1851]);
+    case 11802: return f_Text(st[1298]);
+    case 11219: return f_Text2(st[166]);
+    case 11240:
+    case 11245: return f_Text2(st[859]);
+    case 11252: return f_Text2(st[1515]) + "-" + f_Text2(st[838]);
+    case 11250: return f_Text2(st[860]);
+    case 11260: return f_Text2(st[2632]) + " - " + st[838];
+    case 11010: return f_Text2(st[1300]);
+    case 11080: return f_Text2(st[1828]);
+    case 11090: return f_Text2(st[1157]);
+    default: return {};
+    }
+}
+
+void P_ShowRoomInfo(TDatSB& button) { P_ShowInfoText(button.Tag, f_RoomInfoTitle(button.Tag)); }
+
+void P_GotoRaumDimensions() { goto_page(129); }
+void P_GotoLKanSections1() { goto_duct(1); }
+void P_GotoLKanSections2() { goto_duct(2); }
+void P_GotoLKanSections3() { goto_duct(3); }
+void P_GotoProductFilter() { goto_page(62); }
+
+void P_CycleRaumLinkState(std::int32_t i)
+{
+    if (i != 1 && i != 2) return;
+    const int n = f_CurrentLvb(), r = f_CurrentRaum();
+    if (!network_room(n, r)) return;
+    TAuswahl& q = EDaten.LvbE[n].RaumE[r].RZusFeuE[i].QNBez;
+    q.Code = q.Code >= 3 ? 0 : q.Code + 2;
+    P_RefreshPage(false, nullptr);
+}

@@ -1,0 +1,373 @@
+#include "chimney/pages/concept_pages.h"
+
+#include "calc/outlet/outlet_zeta.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/topology/installation_topology.h"
+#include "chimney/pages/accessory_pages.h"
+#include "chimney/pages/accessory_rows.h"
+#include "chimney/air_routing.h"
+#include "chimney/chimney_state.h"
+#include "chimney/pages/fan_pages.h"
+#include "chimney/fan_options.h"
+#include "chimney/outlet_designation.h"
+#include "chimney/product_rules.h"
+#include "chimney/silencers.h"
+#include "chimney/strand_letters.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
+#include "core/numbers/number_text.h"
+#include "core/records/working_records.h"
+#include "shell/window/main_buttons.h"
+#include "shell/shell_service.h"
+#include "texts/captions/composite_texts.h"
+#include "texts/captions/mode_texts.h"
+#include "texts/lists/picture_keys.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/widgets/picture_pack.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int32_t kConceptColumn = 16;
+constexpr std::int32_t kFreeVerbPlaces = 62;
+
+using vx::text;
+
+// A row whose input does not apply here stays in place, greyed.
+void disable_row(TMV* row)
+{
+    if (row == nullptr) return;
+    row->ReadOnly = 1;
+    row->P_SetInputEnabled(false);
+}
+
+// Sets without a preselected category become gas appliances burning natural
+// gas, so that a new strand has something to compute; said once.
+void default_empty_heater_sets()
+{
+    if (f_IsEFBCalc()) return;
+    bool changed = false;
+    for (int w = 1; w <= 30; ++w) {
+        TWerzE& werz = EDaten.WerzE[w];
+        if (werz.KategorieVorwahl.Code != 0) continue;
+        werz.KategorieVorwahl.Code = 40;
+        werz.Kategorie.Code = 40;
+        werz.Brennstoff.Code = 20;
+        changed = true;
+    }
+    if (changed) f_MeldOK(mkInformation, f_Text2(st[2633]), 40110, {" "});
+}
+
+void strand_rows(TvxForm& form, std::int32_t& y)
+{
+    TKonzepE& k = EDaten.KonzepE;
+    const std::int32_t strands = std::clamp(k.xAnzE.Code, 0, 30);
+    for (int s = 1; s <= strands; ++s)
+        if (k.AnzWiE[s].Code % 100 == 1) k.AnzWiE[s].Code = f_StrandKindBase() + 1;
+    const int third = f_LineHeight() / 3;
+    for (int s = strands, placed = 0; s >= 1; --s) {
+        std::string caption;
+        f_StrandRowCaption(s, caption);
+        const std::string filter = std::string(1, f_StrandKindChar()) + f_DigitChar(f_StrandWerzOffered(s));
+        P_RowSelect(&form, y, kConceptColumn,
+                    {.Layout = "N.X1", .Caption = caption, .Value = &k.AnzWiE[s], .InfoIds = {f_StrandListId()},
+                     .OnCommit = P_StrandWerzCountChanged},
+                    {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {4020}, .ListFilter = filter});
+        if (++placed % 5 == 0 && s > 1) {
+            y -= third;
+            P_SeparatorRow(&form, y, 1);
+            y -= third;
+        }
+    }
+    if (strands >= 1) P_NextRow(y);
+}
+
+// The accessories present, as small pictures before the row that opens them.
+void accessory_pictures(TvxForm& form, std::int32_t y)
+{
+    std::int32_t x = 10;
+    const auto picture = [&](bool shown, const char* name, int hint) {
+        if (shown) P_AddPicture(&form, x, y - 4, 21, 21, name, st[hint], true, vx::widgets::clNone);
+    };
+    picture(f_SKVActive(), "SKV", 1396);
+    picture(f_VEVActive() && f_SingleLineInstallation(), "VEVW", 720);
+    if (f_ASDVorh()) {
+        if (f_ASDInScho(1)) picture(true, "MSD", 1658);
+        else picture(true, "ASD", 55);
+    }
+    picture(f_NLVActive(), "NLVG", 1744);
+    picture(f_DueseVorh(), "Duese", 692);
+}
+
+} // namespace
+
+std::int32_t f_StrandKindBase() { return f_DefaultStrandKind(); }
+
+std::int32_t f_StrandWerzOffered(std::int32_t s)
+{
+    const TKonzepE& k = EDaten.KonzepE;
+    const std::int32_t current = s >= 1 && s <= 30 ? k.AnzWiE[s].Code % 100 : 0;
+    const std::int32_t freePlaces = (kFreeVerbPlaces - f_VerbSectionCount(0)) / 2 - 1;
+    const std::int32_t left = std::max(kInstallationStrandLimit, kStrandWerzLimit) - f_WerzCount();
+    const std::int32_t more = std::max(0, std::min({freePlaces, left, kStrandWerzLimit}));
+    return std::clamp(current + more, 1, 10);
+}
+
+void P_VerbstChanged()
+{
+    P_DropVEVUnlessSingleLine();
+    P_UpdateHauptButtons(3);
+    P_AccessoryRowChanged();
+}
+
+namespace {
+
+// Before the page is drawn: a strand of several sets starts its own sub-tree,
+// sets without a category get one, the accessory switch follows the project
+// and changed extension letters are renewed. Returns the filter of the air
+// routing list.
+std::string settle_concept()
+{
+    TKonzepE& k = EDaten.KonzepE;
+    if (!f_IsSingleStrand() && k.SchoSubAbs.Code != 1) {
+        k.SchoSubAbs.Code = 1;
+        P_StrandCountChanged();
+    }
+    default_empty_heater_sets();
+    P_ToggleAccessorySwitch();
+    std::string routingFilter;
+    std::int32_t routing = k.Luftfuehrung.Code;
+    P_CheckLuftfuehrungCode(routing, routingFilter);
+    if (LettersChanged != 0) {
+        P_ExtensionLetters(33);
+        // Cleared before the rebuild: the rebuild may build this page
+        // again, which must not renew the letters a second time.
+        LettersChanged = 0;
+        P_InitPagesAndMenus(false);
+    }
+    return routingFilter;
+}
+
+// The project description, with a warning button when the operating mode has
+// hints.
+void description_row(TvxForm& form, std::int32_t& y)
+{
+    const std::int32_t top = y;
+    std::string hints;
+    P_CollectModeHints(hints);
+    // A warning takes a third button's room at the row's end.
+    P_RowString(&form, y, kConceptColumn,
+                {.Layout = hints.empty() ? "N.X2" : "N.X3", .Caption = text(416), .Value = &EDaten.KonzepE.Beschreibung,
+                 .InfoIds = {4310}});
+    if (!hints.empty())
+        // Left of the two step buttons at the top right.
+        P_SpeedButton(&form, {.Top = top - 4, .Left = form.TargetInnerWidth - 27 - 25 - 27, .Glyph = "Warnung",
+                              .Hint = st[1253], .Action = action_code::OperatingModeHints});
+    P_SeparatorRow(&form, y, 1);
+}
+
+// The number of strands, the sets of each, and for a single set the switch
+// between its own calculation and the alternative one.
+void installation_rows(TvxForm& form, std::int32_t& y)
+{
+    TKonzepE& k = EDaten.KonzepE;
+    if (kInstallationStrandLimit > 1) {
+        P_RowSelect(&form, y, kConceptColumn,
+                    {.Layout = "N.4", .Caption = text(242), .Value = &k.xAnzE, .InfoIds = {4010},
+                     .OnCommit = P_StrandCountChanged},
+                    {.LowestCode = 1, .HighestCode = kInstallationStrandLimit, .ListIds = {4010}});
+        P_HalfRow(y);
+    }
+    strand_rows(form, y);
+    if (f_IsSingleWerz()) {
+        P_HalfRow(y);
+        std::string alternatives = st[394];
+        vx::replace_first(alternatives, "%%", f_ModeSelectionText());
+        // The switch row shows no caption of its own.
+        std::int32_t captionY = y;
+        P_LabelLeft(&form, captionY, kConceptColumn, text(392));
+        P_RowAlternative(&form, y, kConceptColumn,
+                         {.Caption = text(392), .Value = &CommonData3.BerEfbAlsEfb, .InfoIds = {4022},
+                          .OnCommit = P_AccessoryRowChanged},
+                         {.Alternative1 = 1, .Alternative2 = 2, .Text = alternatives});
+    }
+    if (kInstallationStrandLimit == 1) {
+        P_NextRow(y);
+    } else {
+        y = std::max(y, 12 * f_LineHeight());
+        P_SeparatorRow(&form, y, 1);
+    }
+}
+
+// Domestic or industrial (only where the edition offers the choice) and the
+// run of the flue.
+void kind_and_run_rows(TvxForm& form, std::int32_t& y, bool standard)
+{
+    TKonzepE& k = EDaten.KonzepE;
+    if (!f_NotOemEdition2()) {
+        k.HausIndustrie.Code = 1;
+    } else {
+        P_RowSelect(&form, y, kConceptColumn,
+                    {.Layout = "N.X1", .Caption = text(33), .Value = &k.HausIndustrie, .InfoIds = {4045},
+                     .OnCommit = P_DomesticDefaults},
+                    {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {4045}});
+    }
+    std::string runFilter;
+    f_RunListFilter(runFilter);
+    P_RowSelect(&form, y, kConceptColumn,
+                {.Layout = "N.X1", .Caption = text(1428), .Value = &k.LageVerlauf, .InfoIds = {4050},
+                 .OnCommit = P_RunChanged},
+                {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {f_AwlId4051()}, .ListFilter = runFilter});
+    if (standard) P_SeparatorRow(&form, y, 1);
+    else P_HalfRow(y);
+}
+
+// The combustion air supply and, below it, its routing with the routing's
+// picture beside both rows.
+void air_rows(TvxForm& form, std::int32_t& y, bool standard, const std::string& routingFilter)
+{
+    TKonzepE& k = EDaten.KonzepE;
+    std::string supplyFilter;
+    f_AirSupplyListFilter(supplyFilter);
+    const std::int32_t supplyTop = y;
+    P_RowSelect(&form, y, kConceptColumn,
+                {.Layout = "N.X1", .Caption = text(1535), .Value = &k.Luftversorgung, .InfoIds = {4120},
+                 .OnCommit = P_AirSupplyChanged},
+                {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {4120}, .ListFilter = supplyFilter});
+    if (!standard) return;
+
+    P_RowSelect(&form, y, kConceptColumn,
+                {.Layout = "N.X1", .Caption = text(1521), .Value = &k.Luftfuehrung,
+                 .InfoIds = {k.Luftversorgung.Code == 2 ? 4141 : 4140}, .OnCommit = P_AirRoutingChanged},
+                {.LowestCode = 1, .HighestCode = 2147483647, .ListIds = {f_AwlId4142()}, .ListFilter = routingFilter});
+    std::int32_t x = 10;
+    P_AddPicture(&form, x, supplyTop, 35, 35, f_AwLuftPicName(k.Luftfuehrung.Code), st[1521], true,
+                 vx::widgets::clNone);
+    P_SeparatorRow(&form, y, 1);
+}
+
+// The rows that open the connector, the sections and the accessory list.
+void linked_page_rows(TvxForm& form, std::int32_t& y)
+{
+    TMV* connector = P_RowWindow(&form, y, kConceptColumn,
+                                 {.Layout = "N.X1", .Caption = text(2274), .InfoIds = {4902}},
+                                 {.LinkedPage = page_id::ConceptConnector, .WindowText = f_WithWithoutConnector()});
+    if (!f_IsSingleWerz()) disable_row(connector);
+    if (!f_AllWerzC10BW() && f_StrandCount() <= 10) {
+        P_RowWindow(&form, y, kConceptColumn,
+                    {.Layout = "N.X1", .Caption = text(93), .InfoIds = {4900}},
+                    {.LinkedPage = page_id::ConceptSections, .WindowText = f_CountsLine()});
+        P_HalfRow(y);
+    }
+    accessory_pictures(form, y);
+    std::string features;
+    P_ProjectFeatureList(features);
+    P_RowWindow(&form, y, kConceptColumn,
+                {.Layout = "N.X1", .Caption = text(2773), .InfoIds = {4300}},
+                {.LinkedPage = page_id::AccessoryList, .WindowText = features});
+}
+
+} // namespace
+
+void PA_Concept(TvxForm& form)
+{
+    std::int32_t y = f_LineHeight();
+    std::int32_t band = -1;
+    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    std::int32_t navX = 0;
+    P_SetNavPlace(&form, y, navX);
+    PageCaptionOverride = f_Text2(st[1393]);
+    // Under the page filter of a taken-over product the page shows only the
+    // kind, the run and the air supply.
+    const bool standard = f_PageFilterMode() < 1;
+
+    std::string routingFilter;
+    if (standard) {
+        routingFilter = settle_concept();
+        description_row(form, y);
+        installation_rows(form, y);
+    }
+    kind_and_run_rows(form, y, standard);
+    air_rows(form, y, standard, routingFilter);
+    if (!standard || f_LageVerlaufIs4()) return;
+    linked_page_rows(form, y);
+}
+
+void PA_ConceptSections(TvxForm& form)
+{
+    TKonzepE& k = EDaten.KonzepE;
+    std::int32_t y = f_LineHeight();
+    std::int32_t band = -1;
+    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    PageCaptionOverride = f_Text2(st[93]);
+    const std::int32_t strands = std::clamp(k.xAnzE.Code, 0, 30);
+    if (strands <= 1) {
+        P_RowSelect(&form, y, kConceptColumn,
+                    {.Layout = "N.X1", .Caption = f_Text(f_CapFlueVertical(3)), .Value = &k.SchoSubAbs,
+                     .InfoIds = {4920}, .OnCommit = P_SchoSubSectionsChanged},
+                    {.LowestCode = 1, .HighestCode = 3, .ListIds = {104}});
+        P_HalfRow(y);
+    } else {
+        k.SchoSubAbs.Code = 1;
+        P_LabelLeft(&form, y, kConceptColumn, f_Text2(f_CapConnectors()));
+        P_QuarterRow(y);
+    }
+    for (int s = strands; s >= 1; --s) {
+        std::string caption;
+        if (strands == 1) caption = f_Text(f_CapConnector());
+        else f_StrandRowCaption(s, caption);
+        TMV* row = P_RowSelect(&form, y, kConceptColumn,
+                               {.Layout = "N.X1", .Caption = caption, .Value = &k.VerbSubAbs[s], .InfoIds = {4910},
+                                .OnCommit = P_VerbSubSectionsChanged},
+                               {.LowestCode = 1, .HighestCode = 3, .ListIds = {104}});
+        if (!f_HasVerbst()) disable_row(row);
+    }
+}
+
+void PA_ConceptConnector(TvxForm& form)
+{
+    std::int32_t y = f_LineHeight();
+    std::int32_t band = -1;
+    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    PageCaptionOverride = f_Text2(st[2274]);
+    P_ApplyInletReduction();
+    P_RowCheck(&form, y, kConceptColumn,
+               {.Layout = "N.X1", .Caption = text(33), .Value = &Kno1ReductionSwitch, .InfoIds = {4906},
+                .OnCommit = P_InletReductionRowChanged},
+               {.Text = st[1844]});
+    P_QuarterRow(y);
+    P_RowCheck(&form, y, kConceptColumn,
+               {.Layout = "N.X1", .Caption = f_Text(f_CapConnector()), .Value = &EDaten.VerbstVorhanden,
+                .InfoIds = {4905}, .OnCommit = P_VerbstChanged},
+               {.Text = st[2565]});
+}
+
+void P_RegisterConceptPages()
+{
+    P_RegisterPageBuilder(page_id::Concept, PA_Concept);
+    P_RegisterPageBuilder(page_id::ConceptSections, PA_FlueSections);
+    P_RegisterPageBuilder(page_id::ConceptConnector, PA_ConnectorOptions);
+}
+
+void PA_FlueSections(TvxForm& form) { PA_ConceptSections(form); }
+void PA_ConnectorOptions(TvxForm& form) { PA_ConceptConnector(form); }
+
+void P_RegisterConceptAccessoryPages()
+{
+    P_RegisterConceptPages();
+    P_RegisterAccessoryPages();
+    P_RegisterFanPages();
+}

@@ -1,0 +1,183 @@
+#include "chimney/pages/damper_pages.h"
+
+#include "calc/topology/letter_sets.h"
+#include "core/ids/page_ids.h"
+#include "core/numbers/number_text.h"
+#include "core/records/working_records.h"
+#include "pages/result_invalidation.h"
+#include "texts/format/value_format.h"
+#include "texts/info/help_texts.h"
+#include "texts/info/info_texts.h"
+#include "texts/languages/languages.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/table/text_table.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/widgets/input_row_state.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_switch.h"
+
+#include <algorithm>
+
+namespace {
+
+int set_count() { return std::clamp(EDaten.E2B.WAKEN, 0, 30); }
+TWAKE& damper() { return EDaten.WAKE[std::clamp(CurrentWAKE, 1, 30)]; }
+
+void maker_info(TDatSB&) { P_WAKEManufacturerInfo(); }
+void type_info(TDatSB&) { P_WAKETypeInfo(); }
+
+} // namespace
+
+void P_WAKEDescription(int w, std::string& text)
+{
+    const TWAKE& d = EDaten.WAKE[std::clamp(w, 1, 30)];
+    if (d.Vorh.Code == 1) {
+        text = f_TextNotStated();
+        return;
+    }
+    text = f_JoinTexts({d.Hersteller.Text, " ", d.Typ.Text, "\r\n", f_Text1(st[2697]), " ",
+                        f_FmtValueRecUnit(d.Zeta[2]), "\r\n", f_Text1(st[2696]), " ", f_FmtValueRecUnit(d.Zeta[1])});
+}
+
+void P_WAKEChanged() { P_ClearModuleResults(true); }
+
+void P_WAKESetChanged()
+{
+    P_NormalizeE2BList(84, f_E2BCurrentSet());
+    P_WAKEChanged();
+}
+
+void P_WAKEManufacturerChanged()
+{
+    TWAKE& d = damper();
+    d.HerstInfo.Text.clear();
+    d.TypInfo.Text.clear();
+    d.TypZusInfo.Text.clear();
+    if (d.Hersteller.Code == -1) {
+        d.Hersteller.Code = 0;
+        d.Hersteller.Text.clear();
+        d.Typ.Code = 0;
+        d.Typ.Text.clear();
+    } else {
+        d.Typ.Code = 0;
+        if (d.Hersteller.Code != 0) d.Typ.Text.clear();
+    }
+    if (d.Hersteller.Code > 0) d.HerstInfo.Text = ChosenRowInfo;
+    P_WAKEChanged();
+}
+
+void P_WAKETypeChanged()
+{
+    TWAKE& d = damper();
+    d.TypInfo.Text.clear();
+    d.TypZusInfo.Text.clear();
+    if (d.Typ.Code == -1) {
+        d.Typ.Code = 0;
+        d.Typ.Text.clear();
+    } else if (d.Typ.Code > 0) {
+        d.TypInfo.Text = ChosenRowInfo;
+        std::string note;
+        f_ExpandTextRefs(ChosenRowExtraInfo, true, note);
+        d.TypZusInfo.Text = note;
+        if (!ChosenRowExtraInfo.empty()) P_MeldTextRefs(d.Hersteller.Text + " " + d.Typ.Text, ChosenRowExtraInfo);
+    }
+    P_WAKEChanged();
+}
+
+void P_WAKEManufacturerInfo()
+{
+    const TWAKE& d = damper();
+    P_ShowInfoTemplate600('K', d.HerstInfo.Text, d.HerstZusInfo.Text);
+}
+
+void P_WAKETypeInfo()
+{
+    const TWAKE& d = damper();
+    P_ShowFieldHelp(622, d.TypInfo.Text, d.Typ.Text, 'K', 0, "");
+}
+
+void PA_DamperAssignment(TvxForm& form)
+{
+    constexpr std::int32_t column = 3;
+    std::int32_t band = column;
+    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    std::int32_t y = 12;
+    std::int32_t navX = 0;
+    P_SetNavPlace(&form, y, navX);
+    P_HeadingWithRule(&form, y, f_Text1(st[2641]), f_Text1(st[46]));
+    for (int i = 1; i <= set_count(); ++i) {
+        const std::int32_t top = y;
+        TE2BVar& letters = EDaten.E2B.WAKES[i];
+        TMV* row = P_RowTextWin(&form, y, column,
+                                {.Layout = "3.8", .Caption = st[1801], .Value = &letters, .InfoIds = {2820},
+                                 .OnCommit = P_WAKESetChanged, .LinkId = i},
+                                {.LinkedPage = page_id::Damper});
+        // The window opens this set: its first letter is the element chosen.
+        if (row && !letters.Text.empty()) row->PageArg1 = f_DigitValue(letters.Text.front());
+        std::string description;
+        P_WAKEDescription(i, description);
+        std::int32_t labelY = top;
+        P_LabelRightTag(&form, labelY, 14, description, i);
+        y = std::max({y, labelY, top + 4 * f_LineHeight()});
+    }
+}
+
+void PA_Damper(TvxForm& form)
+{
+    // Only the sets the assignment holds: the later ones keep stale letters.
+    const std::int32_t found =
+        f_FindLetterSet(SelectedElement >= 0 ? SelectedElement : -1, vx::e2b_sets(EDaten.E2B.WAKES),
+                        std::max(set_count(), 1));
+    CurrentWAKE = std::clamp<std::int32_t>(found, 1, 30);
+    TWAKE& d = damper();
+
+    std::int32_t column = 16;
+    P_PageGeometry(form, -1, -1, -1, -1, column, true);
+    std::int32_t y = 12;
+    std::int32_t navX = 0;
+    P_SetNavPlace(&form, y, navX);
+    PageCaptionOverride = f_Text2(st[46]);
+
+    P_RowCheck(&form, y, column,
+               {.Layout = "N.C", .Caption = f_Text1(st[2565]) + "?", .Value = &d.Vorh, .InfoIds = {5010},
+                .OnCommit = P_WAKEChanged});
+    P_SeparatorRow(&form, y, column);
+    if (d.Vorh.Code != 2) return;
+
+    P_HalfRow(y);
+    const std::int32_t makerY = y;
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.X1", .Caption = st[1166], .Value = &d.Hersteller, .InfoIds = {5020},
+                 .OnCommit = P_WAKEManufacturerChanged},
+                {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode, .ListIds = {100000},
+                 .ListFilter = "K"});
+    if (f_InfoTextsAvailable() && d.Hersteller.Code > 0)
+        P_SpeedButton(&form, {.Top = makerY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
+                              .Hint = st[1253], .OnClick = maker_info});
+    const std::int32_t typeY = y;
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.X1", .Caption = st[2420], .Value = &d.Typ, .InfoIds = {5030},
+                 .OnCommit = P_WAKETypeChanged},
+                {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode,
+                 .ListIds = {300000 + std::max<std::int32_t>(d.Hersteller.Code, 0)},
+                 .FillRecs = {&d.Zeta[2], &d.Zeta[1]}});
+    if (f_InfoTextsAvailable() && d.Typ.Code > 0 && !d.TypInfo.Text.empty())
+        P_SpeedButton(&form, {.Top = typeY - 4, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
+                              .Hint = st[1253], .OnClick = type_info});
+    if (d.Typ.Code < 1) d.Zeta[1].State = d.Zeta[2].State = 0;
+
+    P_HalfRow(y);
+    P_RowReal(&form, y, column,
+              {.Layout = "N.R.E", .Caption = st[2697], .Value = &d.Zeta[2], .InfoIds = {5042},
+               .OnCommit = P_WAKEChanged},
+              {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 100, .ListIds = {8624}});
+    P_RowReal(&form, y, column,
+              {.Layout = "N.R.E", .Caption = st[2696], .Value = &d.Zeta[1], .InfoIds = {5040},
+               .OnCommit = P_WAKEChanged},
+              {.RangeLow = 50, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {8624}});
+}

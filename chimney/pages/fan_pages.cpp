@@ -1,0 +1,260 @@
+#include "chimney/pages/fan_pages.h"
+
+#include "calc/predicates/heater_predicates.h"
+#include "calc/symbols/formula_symbols.h"
+#include "calc/topology/installation_topology.h"
+#include "chimney/pages/accessory_rows.h"
+#include "chimney/fan_curves.h"
+#include "chimney/fan_options.h"
+#include "chimney/outlet_designation.h"
+#include "core/ids/page_ids.h"
+#include "core/numbers/numeric.h"
+#include "core/records/working_records.h"
+#include "print/print_service.h"
+#include "shell/shell_service.h"
+#include "texts/captions/composite_texts.h"
+#include "texts/format/value_format.h"
+#include "texts/languages/languages.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/widgets/picture_pack.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int32_t kChoiceColumn = 16, kCurveColumn = 13, kNoteColumn = 22;
+constexpr std::int32_t kHighestCode = 2147483647, kLowestCode = -999999;
+constexpr std::int32_t kFanTypeLists = 800000;
+
+using vx::text;
+
+// What differs between the flue-gas fan and the second fan on the pages.
+struct FanSide {
+    TSKV& (*fan)();
+    int Title;                 // text of the fan's name
+    const char* MakerFilter;   // category letter of the maker list
+    const char* TypeFilter;    // category letter of the type list
+    std::int32_t MakerTopic, TypeTopic, CurveTopic;
+    std::uint8_t CurvePage;
+    TRowProc MakerChanged, TypeChanged;
+    void (*MakerInfo)();
+    void (*TypeInfo)();
+    void (*Diagram)(TDiagRec&, int);
+    bool FlueGasFan;
+};
+
+TSKV& skv() { return EDaten.KonzepE.SKV; }
+TSKV& vev() { return EDaten.KonzepE.VEV; }
+
+const FanSide kSkvSide{skv, 1396, "R", "K", 4410, 4411, 4470, 44, P_SKVMakerChosen, P_SKVTypeChosen,
+                       P_ShowSKVMakerInfo, P_ShowSKVTypeHelp, P_SKVKennlinienDiagram, true};
+const FanSide kVevSide{vev, 720, "Q", "Q", 4490, 4491, 4482, 45, P_VEVMakerChosen, P_VEVTypeChosen,
+                       P_ShowVEVMakerInfo, P_ShowVEVTypeHelp, P_VEVKennlinienDiagram, false};
+
+void click_skv_maker(TDatSB&) { P_ShowSKVMakerInfo(); }
+void click_vev_maker(TDatSB&) { P_ShowVEVMakerInfo(); }
+void click_skv_type(TDatSB&) { P_ShowSKVTypeHelp(); }
+void click_vev_type(TDatSB&) { P_ShowVEVTypeHelp(); }
+
+bool speed_controlled(const TSKV& f) { return f.Regelbar.Code == 2; }
+
+// The list of the maker's fan types; a maker code read from a damaged file
+// names no list of its own (and must not overflow the list number).
+std::int32_t fan_type_list(std::int32_t maker)
+{
+    return maker > 0 && maker < 100000 ? kFanTypeLists + maker : kFanTypeLists;
+}
+
+// A controlled fan keeps a set speed between half its least and twice its
+// largest speed; a fan without control runs at its catalogue speed.
+void settle_speed(TSKV& f)
+{
+    if (speed_controlled(f)) {
+        const double n = f.Drehzahl.Value;
+        if (!(n >= 0.5 * f.DrehzahlMin.Value && n <= 2 * f.DrehzahlMax.Value)) f.Drehzahl.Value = f.Drehzahl0.Value;
+    } else {
+        f.Drehzahl.Value = f.Drehzahl0.Value;
+        f.Drehzahl.State = 129;
+    }
+}
+
+void speed_row(TvxForm& form, std::int32_t& y, std::int32_t column, TSKV& f)
+{
+    P_RowReal(&form, y, column,
+              {.Layout = "N.R.E", .Caption = text(645), .Value = &f.Drehzahl, .InfoIds = {4450},
+               .OnCommit = P_AccessoryRowChanged, .Visible = speed_controlled(f)},
+              {.RangeLow = f.DrehzahlMin.Value, .RangeHigh = f.DrehzahlMax.Value, .MinValue = 0.5 * f.DrehzahlMin.Value,
+               .MaxValue = 2 * f.DrehzahlMax.Value, .ListIds = {4450}});
+}
+
+void info_button(TvxForm& form, std::int32_t top, std::int32_t left, TButtonProc click)
+{
+    P_SpeedButton(&form, {.Top = top - 4, .Left = left, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = click});
+}
+
+void fan_block(TvxForm& form, std::int32_t& y, const FanSide& side, bool active)
+{
+    TSKV& f = side.fan();
+    if (!side.FlueGasFan || f_SingleLineInstallation()) {
+        std::int32_t hy = y;
+        P_Label(&form, hy, 10, "[@F+]" + text(side.Title), -1, vx::gForms.Colours.LeftHeadingText,
+                static_cast<std::uint8_t>(vx::widgets::TFontStyle::Bold), 'R', true, 0);
+        y = hy;
+    }
+    P_HalfRow(y);
+    const bool present = (side.FlueGasFan ? EDaten.KonzepE.SKVVorh.Code : EDaten.KonzepE.VEVVorh.Code) == 2;
+    if (!present || !f_NotEdition90()) return;
+
+    const bool info = f_InfoTextsAvailable();
+    const std::int32_t makerTop = y;
+    P_RowSelect(&form, y, kChoiceColumn,
+                {.Layout = "N.X1", .Caption = text(1166), .Value = &f.Hersteller, .InfoIds = {side.MakerTopic},
+                 .OnCommit = side.MakerChanged, .OnList = P_FillEditionMakerList},
+                {.LowestCode = kLowestCode, .HighestCode = kHighestCode, .ListIds = {100000},
+                 .ListFilter = side.MakerFilter});
+    if (info && f.Hersteller.Code > 0)
+        info_button(form, makerTop, 0, side.FlueGasFan ? click_skv_maker : click_vev_maker);
+
+    const std::int32_t typeTop = y;
+    P_RowSelect(&form, y, kChoiceColumn,
+                {.Layout = "N.X1", .Caption = text(2420), .Value = &f.Typ, .InfoIds = {side.TypeTopic},
+                 .OnCommit = side.TypeChanged},
+                {.LowestCode = kLowestCode, .HighestCode = kHighestCode, .ListIds = {fan_type_list(f.Hersteller.Code)},
+                 .ListFilter = side.TypeFilter,
+                 .FillRecs = {&f.Art, &f.a[0], &f.a[1], &f.a[2], &f.a[3], &f.a[4], &f.DichteAbhaengig, &f.Vmin0,
+                              &f.Vmax0, &f.D, &f.Regelbar, &f.DrehzahlBezug, &f.Drehzahl0, &f.DrehzahlMin,
+                              &f.DrehzahlMax, &f.DCheck, &f.Lp, &f.Omega}});
+    if (info && f.Typ.Code > 0 && !f.TypInfo.Text.empty())
+        info_button(form, typeTop, form.TargetClientWidth - 25 - 27,
+                    side.FlueGasFan ? click_skv_type : click_vev_type);
+
+    if (!active) return;
+    const std::int32_t state = f.Typ.Code > 0 ? 129 : 0;
+    f.Art.State = state;
+    for (int i = 0; i <= 4; ++i) f.a[i].State = state;
+    f.Vmin0.State = state;
+    f.Vmax0.State = state;
+    P_HalfRow(y);
+    settle_speed(f);
+    speed_row(form, y, kChoiceColumn, f);
+    if (side.FlueGasFan && f_IsEFBCalc() && !f_WerzIsOpenFireplace(1)) {
+        P_QuarterRow(y);
+        std::string note = f_MeldText(41000);
+        const bool domestic = f_IsDomestic();
+        vx::replace_first(note, "%%",
+                      f_AuswahlText(CommonData2.NormMFB[domestic ? 1 : 2], TAwlIds{domestic ? 1312 : 1322}));
+        P_LabelRight(&form, y, kChoiceColumn, note);
+    }
+    y = std::max(y, form.TargetClientHeight - 4 * f_LineHeight());
+    P_SeparatorRow(&form, y, 1);
+    P_RowButton(&form, y, kChoiceColumn,
+                {.Layout = "N.P26", .Caption = text(1344), .InfoIds = {side.CurveTopic}},
+                {.Height = 27, .LinkedPage = side.CurvePage, .Glyph = "SB_Kennlinien"});
+}
+
+void presence_row(TvxForm& form, std::int32_t& y, TAuswahlCode& value, const char* picture, int title,
+                  std::int32_t topic)
+{
+    std::int32_t x = 10;
+    P_AddPicture(&form, x, y - 4, 21, 21, picture, st[title], true, vx::widgets::clNone);
+    P_RowCheck(&form, y, kChoiceColumn,
+               {.Layout = "N.X", .Caption = text(title), .Value = &value, .InfoIds = {topic},
+                .OnCommit = P_FanChoiceStates},
+               {.Text = st[2565]});
+}
+
+void curve_page(TvxForm& form, const FanSide& side)
+{
+    TSKV& f = side.fan();
+    std::int32_t y = f_LineHeight();
+    std::int32_t band = -1;
+    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    std::string heading = "[@F+]";
+    if (!side.FlueGasFan || f_SingleLineInstallation()) heading += text(side.Title) + " - ";
+    heading += text(1909);
+    P_Label(&form, y, 10, heading, -1, vx::gForms.Colours.LeftHeadingText,
+            static_cast<std::uint8_t>(vx::widgets::TFontStyle::Bold), 'R', true, 0);
+    P_HalfRow(y);
+    const std::int32_t top = y;
+    for (int i = 0; i <= 4; ++i) {
+        std::string symbol;
+        P_FormulaSymbol(1010 + 10 * i, 1, symbol);
+        const double limit = i == 4 ? 1000 : 10000;
+        P_RowReal(&form, y, kCurveColumn,
+                  {.Layout = "N.R.E", .Caption = symbol, .Value = &f.a[i], .InfoIds = {4430 + i},
+                   .OnCommit = P_AccessoryRowChanged},
+                  {.RangeLow = -1000, .RangeHigh = 1000, .MinValue = -limit, .MaxValue = limit, .ListIds = {4430 + i}});
+    }
+    P_HalfRow(y);
+    P_RowReal(&form, y, kCurveColumn,
+              {.Layout = "N.R.E", .Caption = "Vmin", .Value = &f.Vmin0, .InfoIds = {4440},
+               .OnCommit = P_AccessoryRowChanged},
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {4440}});
+    P_RowReal(&form, y, kCurveColumn,
+              {.Layout = "N.R.E", .Caption = "Vmax", .Value = &f.Vmax0, .InfoIds = {4442},
+               .OnCommit = P_AccessoryRowChanged},
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {4440}});
+    P_HalfRow(y);
+    settle_speed(f);
+    speed_row(form, y, kCurveColumn, f);
+
+    y = top;
+    P_LabelRight(&form, y, kNoteColumn, f.Hersteller.Text + " " + f.Typ.Text);
+    P_HalfRow(y);
+    TDiagRec diagram;
+    side.Diagram(diagram, -1);
+    P_DiagOnPage(&form, y, (kCurveColumn + 9) * 12, diagram);
+    P_HalfRow(y);
+    std::string speed = st[605];
+    vx::replace_first(speed, "%%", f_FmtValueRecUnit(f.Drehzahl));
+    P_LabelRight(&form, y, kNoteColumn, f_Text(speed), speed_controlled(f));
+}
+
+} // namespace
+
+void P_FanChoiceSKV(TvxForm& form, std::int32_t& y) { fan_block(form, y, kSkvSide, f_SKVActive()); }
+void P_FanChoiceVEV(TvxForm& form, std::int32_t& y) { fan_block(form, y, kVevSide, f_VEVActive()); }
+
+void PA_AccessoryFans(TvxForm& form)
+{
+    TKonzepE& k = EDaten.KonzepE;
+    std::int32_t y = f_LineHeight();
+    std::int32_t band = -1;
+    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    PageCaptionOverride = f_Text2(st[1392]) + " - " + f_ChoiceListCaption(f_Text2(f_HintTextList()));
+    const bool singleLine = f_SingleLineInstallation();
+    presence_row(form, y, k.SKVVorh, "SKV", 1396, 4400);
+    if (singleLine) {
+        P_HalfRow(y);
+        presence_row(form, y, k.VEVVorh, "VEVW", 720, 4480);
+    }
+    P_SeparatorRow(&form, y, 1);
+    if (k.SKVVorh.Code == 2) P_FanChoiceSKV(form, y);
+    else if (singleLine && k.VEVVorh.Code == 2) P_FanChoiceVEV(form, y);
+}
+
+void PA_FanCurveSKV(TvxForm& form) { curve_page(form, kSkvSide); }
+void PA_FanCurveVEV(TvxForm& form) { curve_page(form, kVevSide); }
+
+void PA_FanChoice(TvxForm& form) { PA_AccessoryFans(form); }
+void PA_SKVCurvePage(TvxForm& form) { PA_FanCurveSKV(form); }
+void PA_VEVCurvePage(TvxForm& form) { PA_FanCurveVEV(form); }
+
+void P_RegisterFanPages()
+{
+    P_RegisterPageBuilder(page_id::AccessoryFans, PA_FanChoice);
+    P_RegisterPageBuilder(page_id::FanCurveSkv, PA_SKVCurvePage);
+    P_RegisterPageBuilder(page_id::FanCurveVev, PA_VEVCurvePage);
+}

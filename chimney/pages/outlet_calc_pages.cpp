@@ -1,0 +1,291 @@
+// The two calculation pages below the outlet-height page: the roof pitch
+// from a triangle on the roof (old rules, page 158) and the detailed
+// distances of the 2021 rules (page 159). Both write their result into the
+// outlet-height page through a take-over button and return to it.
+#include "chimney/pages/outlet_pages.h"
+#include "core/ids/page_ids.h"
+
+#include "chimney/outlet_2021.h"
+#include "chimney/outlet_rules.h"
+#include "chimney/roof_geometry.h"
+#include "core/numbers/numeric.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/widgets/picture_pack.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t kColumns = 16;
+constexpr double kUnlimited = 2147483647;
+
+TBImschV& rec() { return EDaten.KonzepE.BImSchVE; }
+
+void take_over_roof_geometry()
+{
+    P_TakeOverRoofGeometry();
+    P_GotoPage(page_id::OutletPosition);
+}
+
+void take_over_outlet_2021()
+{
+    P_TakeOverOutlet2021();
+    P_GotoPage(page_id::OutletPosition);
+}
+
+void click_calc_method_info(TDatSB&) { P_ShowCalcMethodInfo(); }
+
+// The take-over row at the foot of both pages.
+void take_over_row(TvxForm& form, std::int32_t& y, TRowProc run)
+{
+    P_SeparatorRow(&form, y, 1);
+    std::int32_t labelY = y;
+    P_LabelLeft(&form, labelY, kColumns, vx::text(2435));
+    std::int32_t buttonY = y - 8;
+    P_RowButton(&form, buttonY, kColumns,
+                {.Layout = "0.P26", .Caption = "", .InfoIds = {1990}},
+                // The label beside it names the button: its 26 pixels hold
+                // only the picture.
+                {.Height = 27, .OnExecute = run, .Glyph = "SB_Reset"});
+    y = std::max(labelY, buttonY);
+}
+
+// ---- page 158 ---------------------------------------------------------------------
+
+struct GeometryRow {
+    TZahl TBImschV::* value;
+    int caption;
+    const char* symbol;
+    std::int32_t topic;
+    TRowProc fill;
+    TRowProc onCommit;
+};
+
+GeometryRow geometry_row(int digit)
+{
+    switch (digit) {
+    case 1: return {&TBImschV::calHoehe, 2183, "(hs)", 17070, P_FillLengthList, P_HsChanged};
+    case 2: return {&TBImschV::calSenk, 2238, "(S)", 17071, P_FillLengthList, P_SChanged};
+    case 3: return {&TBImschV::calWaag, 2570, "(d)", 17072, P_FillLengthList, NoCallback};
+    default: return {&TBImschV::calNeig, 553, "(a)", 17073, P_FillPitchList, P_PitchChanged};
+    }
+}
+
+} // namespace
+
+void PA_OutletCalc(TvxForm& form)
+{
+    std::int32_t band = 0;
+    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    TBImschV& b = rec();
+    PageCaptionOverride = f_JoinTexts({vx::text1(468), " ", vx::text1(470), " - ", vx::text1(404)});
+    P_SetOutletPagePictures(form.PageNo);
+    const std::string order = std::to_string(b.calAuswahl.Code);
+    if (!order.empty() && order[0] == '4') b.calNeig.Value = b.Dachneigung.Code % 1000;
+    std::int32_t y = 0;
+    int position = 0;
+    for (char c : order) {
+        const int digit = c - '0';
+        if (digit < 1 || digit > 4) continue;
+        ++position;
+        if (position == 1) {
+            P_HalfRow(y);
+            P_HeadingRight(&form, y, kColumns, vx::text(979));
+            P_QuarterRow(y);
+            P_RowSelect(&form, y, kColumns,
+                        {.Layout = "N.R", .Caption = vx::text(336), .Value = &b.calAuswahl, .InfoIds = {17030},
+                         .OnCommit = P_MarkOutletDetailStale},
+                        {.LowestCode = 1234, .HighestCode = 4321, .ListIds = {17030}});
+            P_HalfRow(y);
+        }
+        if (position == 3) {
+            P_SeparatorRow(&form, y, 1);
+            std::int32_t x = -(kColumns * 12);
+            P_AddPicture(&form, x, y, 283, 147, "biv_calc", st[96], false, vx::widgets::clWhite);
+            y += 153;
+            P_SeparatorRow(&form, y, 1);
+            P_HeadingRight(&form, y, kColumns, vx::text(396));
+            P_QuarterRow(y);
+        }
+        P_SolveRoofGeometry(b.calAuswahl.Code, b.calHoehe, b.calSenk, b.calWaag, b.calNeig);
+        const GeometryRow g = geometry_row(digit);
+        TZahl& z = b.*(g.value);
+        // The given two are typed; the computed two follow the solver.
+        z.State = position >= 3 ? 129 : 0;
+        P_RowReal(&form, y, kColumns,
+                  {.Layout = "N.R.E", .Caption = f_JoinTexts({vx::text(g.caption), " ", g.symbol}), .Value = &z,
+                   .InfoIds = {g.topic}, .OnCommit = g.onCommit, .OnList = g.fill},
+                  {.RangeLow = 0, .RangeHigh = 100, .MinValue = 0, .MaxValue = 1000, .ListIds = {g.topic}});
+    }
+    y = std::max(y, form.TargetClientHeight - 3 * f_LineHeight());
+    take_over_row(form, y, take_over_roof_geometry);
+}
+
+// ---- page 159 ---------------------------------------------------------------------
+
+namespace {
+
+struct DistanceRow {
+    TZahl TBImschV::* value;
+    std::string caption;
+    std::int32_t topic;
+    double usual, limit, low = 0;
+};
+
+std::string h1_caption()
+{
+    return f_JoinTexts({vx::text(rec().DachneigungKalk.Code >= 1020 ? 1198 : 1199), " (h1)"});
+}
+
+DistanceRow distance(char which)
+{
+    switch (which) {
+    case 't': return {&TBImschV::At_Abstand, vx::text(109) + " (At)", 17037, 25, 50};
+    case 'f': return {&TBImschV::Af_Abstand, vx::text(107) + " (Af)", 17038, 25, 50};
+    case 'A': return {&TBImschV::A_Abstand, vx::text(966) + " (A)", 17061, 50, 100};
+    default: return {&TBImschV::h1_Abstand, h1_caption(), 17039, 5, 10};
+    }
+}
+
+void distance_row(TvxForm& form, std::int32_t& y, const DistanceRow& d, TRowProc onCommit)
+{
+    P_RowReal(&form, y, kColumns,
+              {.Layout = "N.R.E", .Caption = d.caption, .Value = &(rec().*(d.value)), .InfoIds = {d.topic},
+               .OnCommit = onCommit},
+              {.RangeLow = d.low, .RangeHigh = d.usual, .MinValue = d.low, .MaxValue = d.limit, .ListIds = {17060}});
+}
+
+void result_line(TvxForm& form, std::int32_t& y, const std::string& text, bool ok)
+{
+    vx::outlet_result_line(form, y, text, ok);
+    P_HalfRow(y);
+}
+
+} // namespace
+
+void PA_OutletHeight(TvxForm& form)
+{
+    TBImschV& b = rec();
+    const std::int32_t method = b.calAuswahl2021.Code;
+    const bool all = b.BauseitigeWerte.Code == 2;
+    std::int32_t band = 0;
+    P_PageGeometry(form, 50, -2, -1, !all ? 33 : method == 3 ? 40 : 39, band, true);
+    PageCaptionOverride = f_JoinTexts({vx::text2(468), " ", vx::text2(469), " - ", vx::text1(409)});
+    P_SetOutletPagePictures(form.PageNo);
+
+    std::int32_t y = 0;
+    P_HeadingRight(&form, y, kColumns, vx::text(979));
+    P_QuarterRow(y);
+    const std::int32_t methodY = y;
+    P_RowSelect(&form, y, kColumns,
+                {.Layout = "N.12", .Caption = vx::text(336), .Value = &b.calAuswahl2021, .InfoIds = {17050},
+                 .OnCommit = P_MethodChanged},
+                {.LowestCode = 1, .HighestCode = 4, .ListIds = {17050}});
+    P_SpeedButton(&form,
+                  {.Top = methodY - 4, .Glyph = "SB_Info", .Hint = f_CalcMethodHint(), .OnClick = click_calc_method_info});
+    P_HalfRow(y);
+
+    vx::Outlet2021Statements s;
+    vx::prepare_outlet_2021_calc(s);
+    std::string picture;
+    P_BImSchV2021CalcName(b.DachneigungKalk.Code, picture);
+    P_RowSelect(&form, y, kColumns,
+                {.Layout = "N.12", .Caption = vx::text(553) + " (a)", .Value = &b.DachneigungKalk, .InfoIds = {17023},
+                 .OnCommit = P_MarkOutletDetailStale},
+                {.LowestCode = 1000, .HighestCode = 2147483647, .ListIds = {17023}});
+
+    struct CheckRow {
+        TAuswahlCode* value;
+        std::string caption;
+        std::int32_t topic;
+        const std::string* statement;
+    };
+    const CheckRow checkAf{&b.Af_AbstandOK, vx::text(107) + " (Af)", 17038, &s.af};
+    const CheckRow checkAt{&b.At_AbstandOK, vx::text(109) + " (At)", 17037, &s.at};
+    const CheckRow checkH1{&b.h1_AbstandOK, h1_caption(), 17039, &s.h1};
+    CheckRow checks[2] = {checkAf, checkH1};
+    switch (method) {
+    case 1: distance_row(form, y, distance('t'), NoCallback); break;
+    case 2:
+        distance_row(form, y, distance('f'), NoCallback);
+        checks[0] = checkAt;
+        break;
+    case 3: distance_row(form, y, distance('A'), P_AChanged); break;
+    default:
+        distance_row(form, y, distance('h'), NoCallback);
+        checks[1] = checkAt;
+        break;
+    }
+    P_AddCalcPictureRow(form, picture, y);
+    P_HeadingRight(&form, y, kColumns, vx::text(1125));
+    for (const CheckRow& c : checks)
+        P_RowCheck(&form, y, kColumns,
+                   {.Layout = "N.X", .Caption = c.caption, .Value = c.value, .InfoIds = {c.topic},
+                    .OnCommit = P_MarkOutletDetailStale},
+                   {.Text = *c.statement});
+
+    P_SeparatorRow(&form, y, 1);
+    std::int32_t headY = y;
+    P_HeadingLeft(&form, headY, kColumns, vx::text(2777));
+    P_RowCheck(&form, y, kColumns,
+               {.Layout = "N.A", .Caption = "", .Value = &b.BauseitigeWerte, .InfoIds = {17065},
+                .OnCommit = P_MarkOutletDetailStale});
+    y = std::max(y, headY);
+
+    if (all) {
+        P_QuarterRow(y);
+        DistanceRow af = distance('f'), at = distance('t');
+        switch (method) {
+        case 1:
+            distance_row(form, y, af, P_UpdateTotalDistance);
+            distance_row(form, y, distance('h'), NoCallback);
+            break;
+        case 2:
+            distance_row(form, y, at, P_UpdateTotalDistance);
+            distance_row(form, y, distance('h'), NoCallback);
+            break;
+        case 3:
+            af.usual = at.usual = f_AfAtUsualMax();
+            af.limit = at.limit = f_AfAtMax();
+            distance_row(form, y, af, P_AfChangedMethodA);
+            distance_row(form, y, at, P_AtChangedMethodA);
+            distance_row(form, y, distance('h'), NoCallback);
+            break;
+        default:
+            distance_row(form, y, af, P_UpdateTotalDistance);
+            at.low = 0.4;
+            distance_row(form, y, at, NoCallback);
+            break;
+        }
+        P_QuarterRow(y);
+        P_HeadingRight(&form, y, kColumns, vx::text(396));
+        const std::string h2 = vx::text(b.DachneigungKalk.Code > 1019 ? 1203 : 1204) + " (h2)";
+        for (const auto& [value, caption] : {std::pair{&b.h2_UnterhalbFW, h2},
+                                             std::pair{&b.h_SchornsteinHW, vx::text(2183) + " (h)"}})
+            P_RowReal(&form, y, kColumns,
+                      {.Layout = "N.R.E", .Caption = caption, .Value = value, .InfoIds = {17060}},
+                      {.RangeLow = 0, .RangeHigh = kUnlimited, .MinValue = 0, .MaxValue = kUnlimited,
+                       .ListIds = {17060}});
+    }
+    const vx::Outlet2021Results shown = vx::outlet_2021_results();
+
+    P_SeparatorRow(&form, y, 1);
+    P_HeadingRight(&form, y, kColumns, vx::text(212));
+    result_line(form, y, f_JoinTexts({"Af", " < ", "At"}), shown.near);
+    result_line(form, y, f_JoinTexts({"h1", " > ", "Af"}), shown.above);
+    result_line(form, y, "h1 " + P_OutletHeightTextCm(), shown.min);
+    if (b.DachneigungKalk.Code < 1020) result_line(form, y, vx::text(864), true);
+    P_QuarterRow(y);
+    take_over_row(form, y, take_over_outlet_2021);
+}

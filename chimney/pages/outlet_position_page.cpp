@@ -1,0 +1,282 @@
+#include "chimney/pages/outlet_position_page.h"
+
+#include "calc/outlet/outlet_zeta.h"
+#include "chimney/pages/damper_pages.h"
+#include "chimney/pages/outlet_fitting_block.h"
+#include "chimney/outlet_fitting_update.h"
+#include "chimney/outlet_position.h"
+#include "chimney/pages/outlet_sketches.h"
+#include "chimney/pages/page_services.h"
+#include "chimney/product_rules.h"
+#include "chimney/pages/surroundings_pages.h"
+#include "core/ids/page_ids.h"
+#include "core/records/working_records.h"
+#include "texts/captions/product_texts.h"
+#include "texts/lists/picture_keys.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/widgets/picture_pack.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t kSecondColumn = 30;
+constexpr int kSketchWidth = 284;
+constexpr int kSketchHeight = 120;
+// The state word of an answer the program has set itself.
+constexpr std::int32_t kSetByProgram = 129;
+
+TMuendung& mue() { return EDaten.KonzepE.MuendungE; }
+bool answer_mode() { return CommonData0.StaubereichEingabe.Code == 1; }
+
+// The mode button every row carries, or none.
+struct ModeButton {
+    std::string Glyph, Hint;
+    TRowProc Action = NoCallback;
+};
+
+ModeButton mode_button(bool offered)
+{
+    if (!offered) return {};
+    if (answer_mode()) return {"SB_F5Alter1", f_Text1(st[2515]), P_ToggleMuendEntryMode};
+    return {"SB_F5Alter2", f_Text1(st[594]), P_ToggleMuendEntryMode};
+}
+
+// The question beside a box: the text with its placeholder filled, first
+// letter lower-case.
+std::string question(int text, const std::string& literal)
+{
+    std::string q = f_Text1(st[text]);
+    vx::replace_first(q, "%%", literal);
+    return f_LowerFirst(q);
+}
+
+std::string caption(int text, const std::string& suffix) { return f_Text1(st[text]) + suffix; }
+
+struct CheckRow {
+    TAuswahlCode* Answer;
+    std::string Caption, Question;
+    std::int32_t Topic;
+    std::string Layout;
+    TRowProc OnCommit = P_InputChanged;
+};
+
+void check_row(TvxForm& form, std::int32_t& y, std::int32_t column, const CheckRow& r, const ModeButton& m)
+{
+    P_RowCheck(&form, y, column,
+               {.Layout = r.Layout, .Caption = r.Caption, .Value = r.Answer, .InfoIds = {r.Topic},
+                .OnCommit = r.OnCommit},
+               {.OnExtra = m.Action, .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph, .Text = r.Question});
+}
+
+struct NumberRow {
+    TZahl* Value;
+    std::string Caption;
+    double Low, High, TypicalLow, TypicalHigh;
+    std::int32_t List, Topic;
+    TRowProc OnList = NoCallback;
+};
+
+void number_row(TvxForm& form, std::int32_t& y, std::int32_t column, const NumberRow& r, const ModeButton& m)
+{
+    P_RowReal(&form, y, column,
+              {.Layout = "N.R.E", .Caption = r.Caption, .Value = r.Value, .InfoIds = {r.Topic},
+               .OnCommit = P_InputChanged, .OnList = r.OnList},
+              {.RangeLow = r.TypicalLow, .RangeHigh = r.TypicalHigh, .MinValue = r.Low, .MaxValue = r.High,
+               .ListIds = {r.List}, .OnExtra = m.Action, .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph});
+}
+
+// The two headings of a group beside its sketch, the sketch panel, and the
+// row below it.
+void group_head(TvxForm& form, std::int32_t& y, std::int32_t column, int heading,
+                void (*paint)(vx::widgets::TCanvas&))
+{
+    std::int32_t hy = y;
+    P_HeadingLeft(&form, hy, column, st[1656]);
+    P_HeadingLeft(&form, hy, column, st[heading]);
+    std::int32_t x = column * 12;
+    P_AddPaintPanel(&form, x, y, kSketchWidth, kSketchHeight, paint, st[2253], vx::widgets::clWhite);
+    y += kSketchHeight;
+    P_HalfRow(y);
+}
+
+void first_group_answers(TvxForm& form, std::int32_t& y, std::int32_t column, const ModeButton& m)
+{
+    TMuendung& u = mue();
+    if (f_MuendRuleBase())
+        check_row(form, y, column, {&u.H_GE_40, caption(1198, " (h)"), question(1597, "40 cm"), 4802, "N.X1"}, m);
+    if (f_MuendHeightOK())
+        check_row(form, y, column, {&u.D_GE_230, caption(2569, " (d)"), question(1597, "2,30 m"), 4804, "N.X1"}, m);
+    const std::int32_t pitchY = y;
+    if (f_MuendDistanceOK())
+        check_row(form, y, column, {&u.W_GT_40, caption(553, ""), question(1127, "40\xB0"), 4806, "N.10"}, m);
+    if (f_MuendPitchRule40()) {
+        // Beside the first pitch question, on its line.
+        std::int32_t py = pitchY;
+        check_row(form, py, kSecondColumn, {&u.W_GT_25, caption(553, ""), question(1127, "25\xB0"), 4808, "0.X1"},
+                  m);
+    }
+    if (f_MuendPitchRule25())
+        check_row(form, y, column,
+                  {&u.M_First_VBR, f_Text1(st[1656]) + " / " + f_Text1(st[2765]), f_LowerFirst(f_Text1(st[286])),
+                   4810, "N.X1", P_AskAirSupplyForVbr},
+                  m);
+    if (f_MuendRuleVbr())
+        check_row(form, y, column, {&u.S_GT_100, caption(102, " (s)"), question(1127, "1 m"), 4812, "N.X1"}, m);
+}
+
+void first_group_dimensions(TvxForm& form, std::int32_t& y, std::int32_t column, const ModeButton& m)
+{
+    TMuendung& u = mue();
+    if (f_MuendRuleBase()) number_row(form, y, column, {&u.mueH, caption(1198, " (h)"), -10, 200, -1, 10, 4830, 4830}, m);
+    if (f_MuendHeightOK()) number_row(form, y, column, {&u.mueD, caption(2569, " (d)"), 0, 100, 0.5, 5, 4832, 4832}, m);
+    // Both pitch questions read the one pitch.
+    if (f_MuendDistanceOK() || f_MuendPitchRule40())
+        number_row(form, y, column, {&u.mueW, caption(553, ""), 0, 90, 0, 60, 4834, 4834}, m);
+    if (f_MuendPitchRule25())
+        P_RowSelect(&form, y, column,
+                    {.Layout = "N.X1", .Caption = f_Text1(st[1656]) + " / " + f_Text1(st[2765]), .Value = &u.mueVbr,
+                     .InfoIds = {4836}, .OnCommit = P_AskAirSupplyForVbr2},
+                    {.LowestCode = 1, .HighestCode = 2, .ListIds = {4836}, .OnExtra = m.Action, .ExtraHint = m.Hint,
+                     .ExtraGlyph = m.Glyph});
+    if (f_MuendRuleVbr()) number_row(form, y, column, {&u.mueDFi, caption(102, " (s)"), 0, 100, 0, 5, 4832, 4838}, m);
+}
+
+// Returns the line the angle labels begin on.
+std::int32_t second_group(TvxForm& form, std::int32_t& y, std::int32_t column, const ModeButton& m)
+{
+    TMuendung& u = mue();
+    std::int32_t anglesY = y;
+    if (answer_mode()) {
+        check_row(form, y, column, {&u.L_GT_15, caption(99, " (L)"), question(1127, "15 m"), 4818, "N.X1"}, m);
+        if (f_MuendLengthRule()) {
+            check_row(form, y, column, {&u.HW_GT_10, caption(1193, " (beta)"), question(1127, "10\xB0"), 4820, "N.X1"},
+                      m);
+            check_row(form, y, column, {&u.BW_GT_30, caption(512, " (alfa)"), question(1127, "30\xB0"), 4822, "N.10"},
+                      m);
+        }
+        return anglesY;
+    }
+    number_row(form, y, column, {&u.mueL, caption(99, " L"), 0, 10000, 0, 100, 4840, 4840}, m);
+    anglesY = y;
+    if (f_MuendLengthRule()) {
+        const double L = u.mueL.Value;
+        number_row(form, y, column, {&u.mueS0, caption(763, " s0"), L, 10000, L, 100, 1, 4842, P_FillS0List}, m);
+        number_row(form, y, column, {&u.mueS1, caption(763, " s1"), L, 10000, L, 100, 1, 4844, P_FillS12List}, m);
+        number_row(form, y, column, {&u.mueS2, caption(763, " s2"), L, 10000, L, 100, 1, 4846, P_FillS12List}, m);
+    }
+    return anglesY;
+}
+
+std::string angle_label(const char* format, double degrees)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, format, degrees);
+    return text;
+}
+
+} // namespace
+
+void P_BuildOutletPositionPage(TvxForm& form)
+{
+    std::int32_t column = 16;
+    P_PageGeometry(form, -1, -1, -1, 21, column, true);
+    std::int32_t y = 12;
+    TMuendung& u = mue();
+
+    const bool byRun = EDaten.KonzepE.LageVerlauf.Code != 4;
+    if (!byRun) {
+        // Without a roof of its own only the neighbouring building counts;
+        // its angles are taken as exceeded.
+        u.L_GT_15.Code = 1;
+        u.HW_GT_10.Code = 2;
+        u.BW_GT_30.Code = 2;
+        u.L_GT_15.State = u.HW_GT_10.State = u.BW_GT_30.State = kSetByProgram;
+    } else {
+        u.L_GT_15.State = u.HW_GT_10.State = u.BW_GT_30.State = 0;
+    }
+    const ModeButton m = mode_button(byRun);
+
+    // The caption reads the verdicts of the answers as they stand before
+    // this build brings them in line with the dimensions.
+    std::string caption = f_Text1(f_CapFlueVertical(3)) + " - " + f_Text1(st[1656]);
+    if (f_MuendungRuleA() || f_MuendungRuleB()) caption += " (" + f_LowerFirst(f_Text1(st[1233])) + ")";
+    PageCaptionOverride = caption;
+
+    std::int32_t navX = 0;
+    P_SetNavPlace(&form, y, navX);
+    P_UpdateMuendWid();
+    P_RowWindow(&form, y, column,
+                {.Layout = "N.X2", .Caption = st[1656], .InfoIds = {4388}},
+                {.OnExtra = m.Action, .ExtraHint = m.Hint, .ExtraGlyph = m.Glyph,
+                 .LinkedPage = page_id::ChimneyOutletAccessory,
+                 .WindowText = f_OutletSelectionLine()});
+    P_SeparatorRow(&form, y, column);
+    if (!f_MuendungRegionRules()) return;
+
+    if (byRun) {
+        group_head(form, y, column, 1234, P_PaintMuendSketch1);
+        if (answer_mode()) first_group_answers(form, y, column, m);
+        else first_group_dimensions(form, y, column, m);
+        P_HalfRow(y);
+        P_SeparatorRow(&form, y, column);
+    }
+
+    P_SyncMuendung();
+    group_head(form, y, column, 1235, P_PaintMuendSketch2);
+    std::int32_t anglesY = second_group(form, y, column, m);
+    if (f_MuendLengthRule()) {
+        P_LabelRight(&form, anglesY, kSecondColumn, angle_label("beta = %.0f\xB0", MuendBeta));
+        P_LabelRight(&form, anglesY, kSecondColumn, angle_label("alfa  = %.0f\xB0", MuendAlfa));
+    }
+
+    P_SeparatorRow(&form, y, column);
+    u.PL.Value = f_MuendungPL();
+    const std::int32_t plY = y;
+    number_row(form, y, column, {&u.PL, f_Text1(st[2657]), 0, 100, 0, 40, 4816, 4816}, m);
+    if (f_MuendungRuleA() || f_MuendungRuleB()) {
+        std::int32_t x = -10;
+        P_AddPicture(&form, x, plY - 4, 19, 19, "Achtung2", st[1233], false, vx::widgets::clWhite);
+    }
+}
+
+void PA_SchoPage117(TvxForm& form) { P_BuildOutletPositionPage(form); }
+
+namespace {
+
+// Pages 118 and 121 differ only in their parent page.
+void outlet_fitting_page(TvxForm& form)
+{
+    std::int32_t band = 16;
+    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    PageCaptionOverride = f_Text2(st[1656]);
+    std::int32_t y = 12;
+    std::int32_t navX = 0;
+    P_SetNavPlace(&form, y, navX);
+    P_MuendWidBlock(form, y);
+}
+
+} // namespace
+
+void PA_SchoPage118(TvxForm& form) { outlet_fitting_page(form); }
+void PA_SchoPage121(TvxForm& form) { outlet_fitting_page(form); }
+
+void P_RegisterOutletPositionPages()
+{
+    P_RegisterPageBuilder(page_id::DamperAssignment, PA_DamperAssignment);
+    P_RegisterPageBuilder(page_id::Damper, PA_Damper);
+    P_RegisterPageBuilder(page_id::ChimneyFittings, PA_SchoPage117);
+    P_RegisterPageBuilder(page_id::ChimneyOutletAccessory, PA_SchoPage118);
+    P_RegisterPageBuilder(page_id::ChimneyCourse, PA_SchoLengths);
+    P_RegisterPageBuilder(page_id::ChimneyOuterLayers, PA_SchoOuterLayers);
+    P_RegisterPageBuilder(page_id::ChimneyOutletFitting, PA_SchoPage121);
+}

@@ -1,0 +1,233 @@
+#include "chimney/pages/silencer_pages.h"
+
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "chimney/silencers.h"
+#include "chimney/pages/stabiliser_pages.h"
+#include "core/ids/page_ids.h"
+#include "core/records/working_records.h"
+#include "heaters/pages/connector_geometry_pages.h"
+#include "shell/project/current_items.h"
+#include "shell/shell_service.h"
+#include "texts/captions/section_titles.h"
+#include "texts/languages/languages.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/widgets/picture_pack.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t kHighestCode = 2147483647;
+constexpr std::int32_t kColumn = 16;
+
+TASD& silencer() { return EDaten.KonzepE.ASD[1]; }
+
+std::int32_t start_page(TvxForm& form)
+{
+    std::int32_t band = 16;
+    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    return f_LineHeight();
+}
+
+void show_maker_info(TDatSB&) { P_ASDMakerInfo(); }
+void show_type_info(TDatSB&) { P_ASDTypeInfo(); }
+
+// The loss row of the silencer or of an extension, as resistance
+// coefficient or as pressure loss; a value the catalogue set offers no
+// switch to the other form.
+struct LossRow {
+    TZahl* Zeta;
+    TZahl* dP;
+    std::int32_t ZetaTopic, DPTopic;
+    double DPHigh, DPMax;
+};
+
+void loss_row(TvxForm& form, std::int32_t& y, std::int32_t column, const LossRow& r)
+{
+    const bool asZeta = silencer().AlterZetaDP.Code == 1;
+    TZahl* value = asZeta ? r.Zeta : r.dP;
+    const bool switchable = (value->State & 1) == 0;
+    const std::string glyph = !switchable ? std::string() : asZeta ? "SB_F5Alter1" : "SB_F5Alter2";
+    const TRowProc toggle = switchable ? P_ASDToggleZetaDP : NoCallback;
+    const std::string hint = switchable ? st[2462] : std::string();
+    if (asZeta)
+        P_RowReal(&form, y, column,
+                  {.Layout = "N.R.E", .Caption = st[2695], .Value = value, .InfoIds = {r.ZetaTopic},
+                   .OnCommit = P_ASDChanged},
+                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 100, .ListIds = {8624}, .OnExtra = toggle,
+                   .ExtraHint = hint, .ExtraGlyph = glyph});
+    else
+        P_RowReal(&form, y, column,
+                  {.Layout = "N.R.E", .Caption = st[2701], .Value = value, .InfoIds = {r.DPTopic},
+                   .OnCommit = P_ASDChanged},
+                  {.RangeLow = 0, .RangeHigh = r.DPHigh, .MinValue = 0, .MaxValue = r.DPMax, .ListIds = {6260},
+                   .OnExtra = toggle, .ExtraHint = hint, .ExtraGlyph = glyph});
+}
+
+} // namespace
+
+// ---- product block -----------------------------------------------------------------------
+
+void P_ASDProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
+{
+    TASD& a = silencer();
+    const bool connector = a.EinbauOrt.Code % 10 == 1;
+    const std::int32_t bx = form.TargetInnerWidth - 27;
+    const std::int32_t makerY = y;
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.X1", .Caption = st[1166], .Value = &a.Hersteller, .InfoIds = {4510},
+                 .OnCommit = P_ASDMakerChanged, .OnList = P_FillEditionMakerList},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {100000},
+                 .ListFilter = connector ? "D" : "M"});
+    const std::int32_t typeY = y;
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.X1", .Caption = st[2420], .Value = &a.Typ, .InfoIds = {4511},
+                 .OnCommit = P_ASDTypeChanged},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {600000 + a.Hersteller.Code},
+                 .ListFilter = connector ? "V" : "S",
+                 .FillRecs = {&a.AlterZetaDP, &a.Zeta, &a.dP, &a.Rauhigkeit, &a.D, &a.L, &a.QNmin, &a.QNmax,
+                              &a.Daempfung, &a.Dvon, &a.Dbis, &a.ErweiterungVorh}});
+    if (f_InfoTextsAvailable() && a.Hersteller.Code > 0)
+        P_SpeedButton(&form, {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
+                              .OnClick = show_maker_info});
+    if (f_InfoTextsAvailable() && a.Typ.Code > 0 && !a.TypInfo.Text.empty())
+        P_SpeedButton(&form, {.Top = typeY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
+                              .OnClick = show_type_info});
+    // Without a catalogue type the loss is the user's own.
+    if (a.Typ.Code <= 0) {
+        a.Zeta.State = 0;
+        a.dP.State = 0;
+    }
+    loss_row(form, y, column, {&a.Zeta, &a.dP, 4520, 4522, 100, 10000});
+    P_SeparatorRow(&form, y, column);
+    if (f_ASDExtensionPresent(1)) {
+        for (int k = 1; k <= 3; ++k) {
+            TASDErweiterung& e = a.Erweiterung[k];
+            if (e.Typ.Code == -1) {
+                e.Typ.Code = 0;
+                e.Typ.Text.clear();
+            }
+            P_RowSelect(&form, y, column,
+                        {.Layout = "N.X1",
+                         .Caption = std::to_string(k) + ". " + f_Text1(st[794]) + " " + f_Text1(st[2420]),
+                         .Value = &e.Typ, .InfoIds = {4571}, .OnCommit = P_ASDChanged},
+                        {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {600000 + a.Hersteller.Code},
+                         .ListFilter = "E", .FillRecs = {&e.Zeta, &e.dP, &e.Daempfung}});
+            if (e.Typ.Text.empty()) {
+                // An extension that names no type adds no loss.
+                e.Zeta.Value = 0;
+                e.Zeta.State = 0;
+                e.dP.Value = 0;
+                e.dP.State = 0;
+            } else {
+                if (e.Typ.Code <= 0) {
+                    e.Zeta.State = 0;
+                    e.dP.State = 0;
+                }
+                loss_row(form, y, column, {&e.Zeta, &e.dP, 4572, 4573, 30, 1000});
+            }
+            P_QuarterRow(y);
+        }
+    }
+    y = std::max(y, form.TargetClientHeight - 6 * f_LineHeight());
+    if (a.AlterZetaDP.Code == 1) {
+        P_SeparatorRow(&form, y, column);
+        P_LabelLeftRight(&form, y, column, f_BoldText(f_Text1(st[1185])), f_MeldText(40350));
+    }
+}
+
+// ---- page 46 -----------------------------------------------------------------------------
+
+void PA_AsdDevice(TvxForm& form)
+{
+    std::int32_t y = start_page(form);
+    TKonzepE& k = EDaten.KonzepE;
+    TASD& a = silencer();
+    const bool atTop = f_ASDInScho(1);
+    const std::int32_t name = atTop ? 1658 : 55;
+    PageCaptionOverride = f_Text2(st[1392]) + " - " + f_Text2(st[name]);
+    std::int32_t px = 10;
+    P_AddPicture(&form, px, y - 4, 23, 23, atTop ? "MSD" : "ASD", f_Text2(st[name]), true, vx::widgets::clNone);
+    P_RowCheck(&form, y, kColumn,
+               {.Layout = "N.X1", .Caption = st[55], .Value = &k.ASDVorh, .InfoIds = {4500}, .OnCommit = P_ASDChanged},
+               {.Text = st[2565]});
+    P_SeparatorRow(&form, y, kColumn);
+    const std::string filter = vx::apply_silencer_page_rules();
+    if (!f_ASDVorh()) return;
+    P_RowSelect(&form, y, kColumn,
+                {.Layout = "N.X1", .Caption = st[719], .Value = &a.EinbauOrt, .InfoIds = {4560},
+                 .OnCommit = P_ASDPositionChanged},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4560}, .ListFilter = filter});
+    if (a.EinbauOrt.Code % 10 == 1) {
+        const std::int32_t count = f_VerbSectionCount(0);
+        TMV* section = P_RowSelect(&form, y, kColumn,
+                                   {.Layout = "N.X1", .Caption = st[94], .Value = &a.EinbauAbsNr, .InfoIds = {4562},
+                                    .OnCommit = P_ASDChanged},
+                                   {.LowestCode = 1, .HighestCode = std::max(count, 1), .ListIds = {112}});
+        if (section != nullptr && count <= 1) {
+            section->ReadOnly = 1;
+            section->P_SetInputEnabled(false);
+        }
+    } else {
+        P_RowBlank(&form, y, kColumn, false);
+    }
+    P_SeparatorRow(&form, y, kColumn);
+    P_ASDProductRows(form, y, kColumn);
+}
+
+// ---- pages 98 and 116 --------------------------------------------------------------------
+
+void P_ASDSectionPage(TvxForm& form, int kind, std::int32_t section)
+{
+    std::int32_t y = start_page(form);
+    if (section < 0) {
+        PageCaptionOverride = f_Text2(st[55]);
+        P_NextRow(y);
+        std::int32_t ly = y;
+        P_RowBlank(&form, y, kColumn, false);
+        P_LabelRight(&form, ly, kColumn, f_MeldText(40362));
+        return;
+    }
+    if (f_ASDInScho(1))
+        PageCaptionOverride = f_Text2(st[1658]);
+    else
+        PageCaptionOverride =
+            f_ConnectorOrFlueCaption(kind) + " " + f_ItemLetterCaption(kind, section) + " - " + f_Text2(st[55]);
+    P_ASDProductRows(form, y, kColumn);
+}
+
+void PA_AsdInConnector(TvxForm& form)
+{
+    const int a = f_ConnectorGeoItemOfSelection();
+    CurrentAKItem = a;
+    std::string letters;
+    P_VGeoSetLetters(a, letters);
+    P_ASDSectionPage(form, 1, f_ASDSectionInLetters(1, letters));
+}
+
+void PA_AsdInChimney(TvxForm& form)
+{
+    const int a = f_ChimneyGeoItemOfSelection();
+    CurrentAKItem = a;
+    std::string letters;
+    P_SGeoSetLetters(a, letters);
+    P_ASDSectionPage(form, 2, f_ASDSectionInLetters(2, letters));
+}
+
+void P_RegisterSilencerPages()
+{
+    P_RegisterPageBuilder(page_id::AccessorySilencer, PA_AsdDevice);
+    P_RegisterPageBuilder(page_id::ConnectorSilencer, PA_AsdInConnector);
+    P_RegisterPageBuilder(page_id::ChimneySilencer, PA_AsdInChimney);
+}

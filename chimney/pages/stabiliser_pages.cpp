@@ -1,0 +1,466 @@
+#include "chimney/pages/stabiliser_pages.h"
+
+#include "calc/predicates/heater_predicates.h"
+#include "calc/symbols/formula_symbols.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "calc/record/calc_data.h"
+#include "chimney/draught_stabiliser.h"
+#include "chimney/product_upkeep.h"
+#include "core/ids/page_ids.h"
+#include "core/numbers/numeric.h"
+#include "core/records/working_records.h"
+#include "heaters/pages/connector_geometry_pages.h"
+#include "heaters/pages/flue_product_rows.h"
+#include "pages/result_invalidation.h"
+#include "print/print_service.h"
+#include "shell/project/current_items.h"
+#include "shell/shell_service.h"
+#include "texts/captions/product_texts.h"
+#include "texts/captions/section_titles.h"
+#include "texts/format/value_format.h"
+#include "texts/info/help_texts.h"
+#include "texts/info/info_texts.h"
+#include "texts/languages/languages.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/widgets/input_row_state.h"
+#include "ui/forms/widgets/picture_pack.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr std::int32_t kHighestCode = 2147483647;
+constexpr std::int32_t kColumn = 16;
+
+TNLV& nlv() { return EDaten.KonzepE.NLV; }
+
+bool in_connector() { return nlv().EinbauOrt.Code % 10 == 1; }
+
+std::int32_t start_page(TvxForm& form)
+{
+    std::int32_t band = 16;
+    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    return f_LineHeight();
+}
+
+// A picture button row with its explanation beside it, as the pages end.
+void goto_button(TvxForm& form, std::int32_t& y, std::int32_t caption, std::int32_t topic, TRowProc action,
+                 std::uint8_t page, const std::string& glyph, const std::string& note)
+{
+    const std::int32_t top = y;
+    P_RowButton(&form, y, kColumn,
+                {.Layout = "N.P26", .Caption = st[caption], .InfoIds = {topic}},
+                {.OnExecute = action, .LinkedPage = page, .Glyph = glyph});
+    if (!note.empty()) {
+        std::int32_t ly = top + 9;
+        P_LabelRight(&form, ly, kColumn + 3, note);
+    }
+}
+
+void show_maker_info(TDatSB&) { P_NLVMakerInfo(); }
+void show_type_info(TDatSB&) { P_NLVTypeInfo(); }
+void show_connector_info(TDatSB&) { P_NLVInfoVerb(); }
+void show_chimney_info(TDatSB&) { P_NLVInfoScho(); }
+
+bool any_fitting(const TAKGeoE& g)
+{
+    for (int i = 1; i <= 8; ++i)
+        if (g.Wid[i].Anz.Code > 0 && g.Wid[i].Art.Code >= 0) return true;
+    return false;
+}
+
+} // namespace
+
+int f_ChimneyGeoItemOfSelection()
+{
+    const std::int32_t a = SelectedElement >= 0 ? f_SGeoSetOfLetter(SelectedElement) : -1;
+    if (a >= 1 && a <= 33) return a;
+    return CurrentAKItem >= 1 && CurrentAKItem <= 33 ? CurrentAKItem : 1;
+}
+
+namespace {
+
+void sync_lengths(const char* key)
+{
+    P_AKGeoSyncLengths(CurrentAKItem, key);
+    P_InvalidateResults();
+}
+
+void sync_widths(const char* key)
+{
+    P_AKGeoSyncWidths(CurrentAKItem, key);
+    P_InvalidateResults();
+}
+
+} // namespace
+
+// ---- callbacks -------------------------------------------------------------------------
+
+void P_NLVChanged() { P_InvalidateResults(); }
+
+void P_NLVMakerChanged()
+{
+    TNLV& n = nlv();
+    n.HerstInfo.Text.clear();
+    n.TypInfo.Text.clear();
+    n.TypZusInfo.Text.clear();
+    if (n.Hersteller.Code == -1) {
+        n.Hersteller.Code = 0;
+        n.Hersteller.Text.clear();
+        n.Typ.Code = 0;
+        n.Typ.Text.clear();
+    } else {
+        n.Typ.Code = 0;
+        if (n.Hersteller.Code != 0) n.Typ.Text.clear();
+    }
+    if (n.Hersteller.Code > 0) n.HerstInfo.Text = ChosenRowInfo;
+    P_InvalidateResults();
+}
+
+void P_NLVTypeChanged()
+{
+    TNLV& n = nlv();
+    n.TypInfo.Text.clear();
+    n.TypZusInfo.Text.clear();
+    if (n.Typ.Code == -1) {
+        n.Typ.Code = 0;
+        n.Typ.Text.clear();
+    }
+    if (n.Typ.Code > 0) {
+        n.TypInfo.Text = ChosenRowInfo;
+        f_ExpandTextRefs(ChosenRowExtraInfo, true, n.TypZusInfo.Text);
+        P_MeldTextRefs(n.Hersteller.Text + " " + n.Typ.Text, ChosenRowExtraInfo);
+    }
+    P_InvalidateResults();
+}
+
+void P_NLVPositionChanged()
+{
+    // Only a real change of the position makes the chosen type unfit; a
+    // rebuild or the same choice again keeps it.
+    if (EditOldCode == EditNewCode || nlv().Typ.Code <= 0) {
+        P_InvalidateResults();
+        return;
+    }
+    nlv().Typ.Code = -1;
+    P_NLVTypeChanged();
+}
+
+void P_NLVEditedHV() { sync_lengths("HV"); }
+void P_NLVEditedHN() { sync_lengths("HN"); }
+void P_NLVEditedLV() { sync_lengths("LV"); }
+void P_NLVEditedLN() { sync_lengths("LN"); }
+void P_NLVEditedWV() { sync_widths("WV"); }
+void P_NLVEditedWN() { sync_widths("WN"); }
+
+void P_NLVGotoSection()
+{
+    const std::int32_t nr = nlv().EinbauAbsNr.Code;
+    const bool connector = in_connector();
+    P_GotoPage(connector ? page_id::ConnectorGeometry : page_id::ChimneyGeometry, false, false, {}, 0, nr);
+    P_GotoPage(connector ? page_id::ConnectorStabiliser : page_id::ChimneyStabiliser, false, false, {}, 0, nr);
+}
+
+void P_GotoNLVPage() { P_GotoPage(page_id::AccessoryStabiliser, false, false, &nlv().EinbauOrt); }
+
+void P_NLVInfoVerb() { P_ShowInfoText(4680, f_Text1(st[1744]), ""); }
+void P_NLVInfoScho() { P_ShowInfoText(4681, f_Text1(st[1744]), ""); }
+
+void P_NLVMakerInfo() { P_ShowInfoTemplate600('N', nlv().HerstInfo.Text, nlv().HerstZusInfo.Text); }
+
+void P_NLVTypeInfo() { P_ShowFieldHelp(646, nlv().TypInfo.Text, "", 'N', -1, ""); }
+
+// ---- product block -----------------------------------------------------------------------
+
+void P_NLVProductRows(TvxForm& form, std::int32_t& y, std::int32_t column)
+{
+    TNLV& n = nlv();
+    const std::int32_t bx = form.TargetInnerWidth - 27;
+    const std::int32_t makerY = y;
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.X1", .Caption = st[1166], .Value = &n.Hersteller, .InfoIds = {4610},
+                 .OnCommit = P_NLVMakerChanged, .OnList = P_FillEditionMakerList},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {100000}, .ListFilter = "N"});
+    const std::int32_t typeY = y;
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.X1", .Caption = st[2420], .Value = &n.Typ, .InfoIds = {4611},
+                 .OnCommit = P_NLVTypeChanged},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {500000 + n.Hersteller.Code},
+                 .ListFilter = in_connector() ? "V" : "S",
+                 .FillRecs = {&n.Gruppe, &n.a1, &n.a2, &n.PNLmin, &n.PNLmax}});
+    if (f_InfoTextsAvailable() && n.Hersteller.Code > 0)
+        P_SpeedButton(&form, {.Top = makerY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
+                              .OnClick = show_maker_info});
+    if (f_InfoTextsAvailable() && n.Typ.Code > 0 && !n.TypInfo.Text.empty())
+        P_SpeedButton(&form, {.Top = typeY - 4, .Left = bx, .Glyph = "SB_Info", .Hint = st[1253],
+                              .OnClick = show_type_info});
+    P_HalfRow(y);
+    // Without a type the group and the curve are the user's, and the set
+    // pressure may move in the range every stabiliser offers.
+    if (n.Typ.Code <= 0) {
+        n.Gruppe.State = 0;
+        n.a1.State = 0;
+        n.a2.State = 0;
+        n.PNLmin.State = 0;
+        n.PNLmax.State = 0;
+        n.PNLmin.Value = 10;
+        n.PNLmax.Value = 50;
+    }
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.R", .Caption = st[1136], .Value = &n.Gruppe, .InfoIds = {4620}, .OnCommit = P_NLVChanged},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4620},
+                 .FillRecs = {&n.a1, &n.a2, &n.PNLmin, &n.PNLmax}});
+    P_SeparatorRow(&form, y, column);
+    // The set pressure shown is the calculated one once results exist.
+    n.PNL.State |= 129;
+    n.PNL.Value = f_NLVSetPressure(ResultsValid != 0);
+    P_RowReal(&form, y, column,
+              {.Layout = "N.R.E", .Caption = st[742], .Value = &n.PNL, .InfoIds = {4640}, .OnCommit = P_NLVChanged},
+              {.RangeLow = n.PNLmin.Value, .RangeHigh = n.PNLmax.Value, .MinValue = 0, .MaxValue = 100,
+               .ListIds = {6260}});
+}
+
+// ---- page 47 -----------------------------------------------------------------------------
+
+void PA_NlvDevice(TvxForm& form)
+{
+    std::int32_t y = start_page(form);
+    TKonzepE& k = EDaten.KonzepE;
+    TNLV& n = nlv();
+    PageCaptionOverride = f_Text2(st[1392]) + " - " + f_Text2(st[1744]);
+    std::int32_t px = 10;
+    P_AddPicture(&form, px, y - 4, 23, 23, "NLVG", st[1744], true, vx::widgets::clNone);
+    P_RowCheck(&form, y, kColumn,
+               {.Layout = "N.X1", .Caption = st[1744], .Value = &k.NLVVorh, .InfoIds = {4600},
+                .OnCommit = P_NLVChanged},
+               {.Text = st[2565]});
+    P_SeparatorRow(&form, y, kColumn);
+    if (!f_NLVActive()) return;
+    std::string filter;
+    P_NLVPositionFilter(filter);
+    P_RowSelect(&form, y, kColumn,
+                {.Layout = "N.X1", .Caption = st[719], .Value = &n.EinbauOrt, .InfoIds = {4660},
+                 .OnCommit = P_NLVPositionChanged},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4660}, .ListFilter = filter});
+    if (n.EinbauOrt.Code == 12) {
+        n.EinbauAbsNr.Code = 0;
+        P_RowBlank(&form, y, kColumn, false);
+    } else {
+        std::int32_t highest = f_SchoSectionCount();
+        if (in_connector()) {
+            highest = f_VerbSectionCount(0);
+            if (n.EinbauAbsNr.Code <= 0) n.EinbauAbsNr.Code = 1;
+        }
+        if (highest == 1) n.EinbauAbsNr.Code = 1;
+        TMV* section = P_RowSelect(&form, y, kColumn,
+                                   {.Layout = "N.X1", .Caption = st[94], .Value = &n.EinbauAbsNr, .InfoIds = {4662},
+                                    .OnCommit = P_NLVChanged},
+                                   {.LowestCode = 1, .HighestCode = std::max(highest, 1), .ListIds = {112}});
+        if (section != nullptr && highest <= 1) {
+            section->ReadOnly = 1;
+            section->P_SetInputEnabled(false);
+        }
+    }
+    P_SeparatorRow(&form, y, kColumn);
+    P_NLVProductRows(form, y, kColumn);
+    y = std::max(y, form.TargetClientHeight - 5 * f_LineHeight());
+    P_SeparatorRow(&form, y, kColumn);
+    goto_button(form, y, 1344, 4670, NoCallback, 48, "SB_Kennlinien", "");
+    if (f_RealGT(f_NLVItemLength(), 0.0)) {
+        y -= 6;
+        goto_button(form, y, 976, in_connector() ? 4678 : 4679, P_NLVGotoSection, 0, "SB_GoTo", st[1426]);
+    }
+}
+
+// ---- page 48 -----------------------------------------------------------------------------
+
+void P_NLVDiagram(TDiagRec& rec)
+{
+    P_DiagInit(rec);
+    rec.CurveCount = 1;
+    rec.Width = 274;
+    rec.Height = 184;
+    rec.MarginLeft = 40;
+    rec.MarginBottom = 40;
+    rec.XMin = 0;
+    rec.XMax = 600;
+    rec.YMin = 0;
+    rec.YMax = 50;
+    rec.XCaption = f_Text1(st[1537]) + " (m\xB3/h)";
+    rec.YCaption = f_Text1(st[2105]) + " (Pa)";
+    rec.XTicks = "L1 100;L1 200;L1 300;L1 400;L1 500";
+    rec.YTicks = "L1 0;L1 10;L1 20;L1 30;L1 40";
+    rec.CurveXFrom[1] = 0;
+    rec.CurveXTo[1] = 600;
+    rec.CurveFunc[1] = f_NLVCurve;
+    rec.CurveColour[1] = 4213208;
+    rec.CurveWidth[1] = 2;
+    rec.DiagHint = f_Text2(st[1341]);
+}
+
+void PA_NlvCurve(TvxForm& form)
+{
+    std::int32_t y = start_page(form);
+    TNLV& n = nlv();
+    // A group brings its own curve, which the calculation uses: the
+    // results end with it like with the coefficients.
+    P_RowSelect(&form, y, kColumn,
+                {.Layout = "N.R", .Caption = st[1136], .Value = &n.Gruppe, .InfoIds = {4620}, .OnCommit = P_NLVChanged},
+                {.LowestCode = 1, .HighestCode = kHighestCode, .ListIds = {4620},
+                 .FillRecs = {&n.a1, &n.a2, &n.PNLmin, &n.PNLmax}});
+    P_SeparatorRow(&form, y, kColumn);
+    std::string a1, a2;
+    P_FormulaSymbol(1020, 1, a1);
+    P_FormulaSymbol(1030, 1, a2);
+    P_RowReal(&form, y, kColumn,
+              {.Layout = "N.R.E", .Caption = f_Text1(st[1910]) + " " + a1, .Value = &n.a1, .InfoIds = {4630},
+               .OnCommit = P_NLVChanged},
+              {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {4630}});
+    P_RowReal(&form, y, kColumn,
+              {.Layout = "N.R.E", .Caption = f_Text1(st[1910]) + " " + a2, .Value = &n.a2, .InfoIds = {4632},
+               .OnCommit = P_NLVChanged},
+              {.RangeLow = 0, .RangeHigh = 1000000, .MinValue = 0, .MaxValue = 10000000, .ListIds = {4632}});
+    P_SeparatorRow(&form, y, kColumn);
+    std::int32_t ly = y;
+    P_LabelLeft(&form, ly, kColumn, st[1341]);
+    TDiagRec rec;
+    P_NLVDiagram(rec);
+    P_DiagOnPage(&form, y, kColumn * 12, rec);
+}
+
+// ---- pages 97 and 115 --------------------------------------------------------------------
+
+void P_NLVSectionRows(TvxForm& form, int kind, std::int32_t section)
+{
+    std::int32_t y = start_page(form);
+    const std::int32_t c = kColumn;
+    if (section < 0) {
+        PageCaptionOverride = f_Text2(st[1426]);
+        P_NextRow(y);
+        std::int32_t ly = y;
+        P_RowBlank(&form, y, c, false);
+        P_LabelRight(&form, ly, c, f_MeldText(40360));
+        return;
+    }
+    TNLV& n = nlv();
+    const std::int32_t nr = n.EinbauAbsNr.Code;
+    const std::string letterCaption = nr == 0 ? std::string() : f_ItemLetterCaption(kind, nr);
+    PageCaptionOverride =
+        f_ConnectorOrFlueCaption(kind) + " " + letterCaption + " - " + f_Text2(st[1426]);
+    if (f_InfoTextsAvailable() && nr != 0)
+        P_SpeedButton(&form, {.Top = y - 4, .Glyph = "SB_Info", .Hint = st[1253],
+                              .OnClick = kind == 1 ? show_connector_info : show_chimney_info});
+    P_NLVProductRows(form, y, c);
+    P_SeparatorRow(&form, y, c);
+    if (nr == 0) {
+        P_LabelRight(&form, y, c, f_MeldText(40370));
+    } else if (CurrentAKItem >= 0 && CurrentAKItem <= 95) {
+        const int a = CurrentAKItem;
+        TAKGeoE& g = EDaten.AKGeoE[a];
+        P_LabelLeftRight(&form, y, c, f_BoldText(f_Text1(st[1424])),
+                         f_AuswahlText(n.EinbauOrt, TAwlIds{4660}) + "//" + letterCaption);
+        P_HalfRow(y);
+        P_Labels3(&form, y,
+                  {TColumnText{c, "//" + f_BoldText(f_Text1(st[988]))}, TColumnText{c + 13, f_Text1(st[2567])},
+                   TColumnText{c + 19, f_Text1(st[1679])}});
+        P_SeparatorRow(&form, y, c);
+
+        struct Split {
+            std::int32_t Caption;
+            std::string Total;
+            TZahl *Before, *After;
+            std::int32_t BeforeCaption, AfterCaption, BeforeTopic, AfterTopic;
+            double High;
+            TRowProc OnBefore, OnAfter;
+        };
+        std::string height = f_FmtValueRec(g.HX);
+        // Text 38 names the upward direction in its first part and the
+        // downward one in its second.
+        if (g.HXFak.Code < 0) height += " (" + f_Text2(st[38]) + ")";
+        const Split splits[] = {
+            {2668, height, &g.HXvorNLV, &g.HXnachNLV, 2670, 2669, 8730, 8740, g.HX.Value, P_NLVEditedHV,
+             P_NLVEditedHN},
+            {998, f_FmtValueRec(g.L), &g.LvorNLV, &g.LnachNLV, 1000, 999, 8731, 8741, g.L.Value, P_NLVEditedLV,
+             P_NLVEditedLN},
+        };
+        for (const Split& s : splits) {
+            const std::int32_t top = y;
+            const double high = std::max(0.0, s.High);
+            P_LabelLeftRight(&form, y, c, f_Text1(st[s.Caption]) + " (m)", s.Total);
+            std::int32_t ry = top;
+            P_RowReal(&form, ry, c + 13,
+                      {.Layout = "0.R.0", .Caption = st[s.BeforeCaption], .Value = s.Before, .InfoIds = {s.BeforeTopic},
+                       .OnCommit = s.OnBefore},
+                      {.RangeLow = 0, .RangeHigh = high, .MinValue = 0, .MaxValue = high, .ListIds = {8700}});
+            ry = top;
+            P_RowReal(&form, ry, c + 19,
+                      {.Layout = "0.R.0", .Caption = st[s.AfterCaption], .Value = s.After, .InfoIds = {s.AfterTopic},
+                       .OnCommit = s.OnAfter},
+                      {.RangeLow = 0, .RangeHigh = high, .MinValue = 0, .MaxValue = high, .ListIds = {8700}});
+            y = std::max(y, ry);
+        }
+        P_HalfRow(y);
+        if (any_fitting(g)) {
+            P_LabelLeft(&form, y, c, f_BoldText(f_Text1(st[2650])));
+            for (int i = 1; i <= 8; ++i) {
+                TWidE& w = g.Wid[i];
+                if (w.Anz.Code <= 0 || w.Art.Code < 0) continue;
+                const std::int32_t top = y;
+                P_LabelRight(&form, y, c, f_PartList(g.Wid, 8, f_WidRowCaptionId(i), true, i, i));
+                std::int32_t ry = top;
+                P_RowSelect(&form, ry, c + 13,
+                            {.Layout = "0.R", .Caption = st[249], .Value = &w.AnzVorNLV, .InfoIds = {8620},
+                             .OnCommit = P_NLVEditedWV},
+                            {.LowestCode = -1, .HighestCode = w.Anz.Code, .ListIds = {100}});
+                ry = top;
+                P_RowSelect(&form, ry, c + 19,
+                            {.Layout = "0.R", .Caption = st[246], .Value = &w.AnzNachNLV, .InfoIds = {8620},
+                             .OnCommit = P_NLVEditedWN},
+                            {.LowestCode = -1, .HighestCode = w.Anz.Code, .ListIds = {100}});
+                y = std::max(y, ry);
+            }
+        }
+    }
+    y = std::max(y, form.TargetClientHeight - 7 * f_LineHeight() / 2);
+    P_SeparatorRow(&form, y, c);
+    goto_button(form, y, 976, 8770, P_GotoNLVPage, 0, "SB_GoTo", st[1394]);
+}
+
+void PA_NlvInConnector(TvxForm& form)
+{
+    const int a = f_ConnectorGeoItemOfSelection();
+    CurrentAKItem = a;
+    std::string letters;
+    P_VGeoSetLetters(a, letters);
+    P_NLVSectionRows(form, 1, f_NLVSectionInLetters(1, letters));
+}
+
+void PA_NlvInChimney(TvxForm& form)
+{
+    const int a = f_ChimneyGeoItemOfSelection();
+    CurrentAKItem = a;
+    std::string letters;
+    P_SGeoSetLetters(a, letters);
+    P_NLVSectionRows(form, 2, f_NLVSectionInLetters(2, letters));
+}
+
+void P_RegisterStabiliserPages()
+{
+    P_RegisterPageBuilder(page_id::AccessoryStabiliser, PA_NlvDevice);
+    P_RegisterPageBuilder(page_id::StabiliserCurve, PA_NlvCurve);
+    P_RegisterPageBuilder(page_id::ConnectorStabiliser, PA_NlvInConnector);
+    P_RegisterPageBuilder(page_id::ChimneyStabiliser, PA_NlvInChimney);
+}

@@ -1,0 +1,262 @@
+#include "heaters/pages/heater_detail_pages.h"
+
+#include "calc/heaters/heater_completion.h"
+#include "calc/heaters/heater_outlet_values.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/topology/installation_topology.h"
+#include "core/numbers/numeric.h"
+#include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
+#include "heaters/category_filter.h"
+#include "heaters/pages/heater_callbacks.h"
+#include "heaters/pages/heater_detail_callbacks.h"
+#include "heaters/pages/heater_output_page.h"
+#include "heaters/heater_takeover.h"
+#include "shell/project/current_items.h"
+#include "texts/captions/heater_texts.h"
+#include "texts/languages/languages.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/form_base.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kHighestCode = 2147483647;
+
+
+void unit_of(TZahl& z, std::uint8_t quantity)
+{
+    if (z.Quantity == 0) z.Quantity = quantity;
+}
+
+void show_wte_info(TDatSB&) { P_ShowWTEInfo(); }
+void show_wte_type_help(TDatSB&) { P_ShowWTETypeHelp(); }
+
+// An exchanger value changed: its derived values follow before the page
+// shows them again.
+void exchanger_changed()
+{
+    P_DeriveHeatExchangerData(f_CurrentWerzNo());
+    P_WerzRefresh();
+}
+
+// The heat generator's own condensation changed: its condensate follows.
+void condensation_changed()
+{
+    const int w = f_CurrentWerzNo();
+    for (int l = f_FirstLoadIndex(w); l <= 2; ++l) P_HeaterCondensateAmount(w, l);
+    P_WerzRefresh();
+}
+
+// The heading of a load column, 4 px up, over a separator line.
+void load_heading(TvxForm& form, std::int32_t& y, std::int32_t column, const std::string& heading)
+{
+    std::int32_t labelY = y - 4;
+    P_LabelRight(&form, labelY, column, heading);
+    P_SeparatorRow(&form, y, column);
+}
+
+struct TLoad {
+    TvxForm& Form;
+    std::int32_t Column;
+    const std::string& Layout;
+};
+
+TMV* load_row(const TLoad& at, std::int32_t& y, const std::string& caption, TZahl& value, TZahl& other, double low,
+              double high, double min, double max, std::int32_t topic, std::int32_t list, TRowProc onCommit)
+{
+    return P_RowRealEx(&at.Form, y, at.Column,
+                       {.Layout = at.Layout, .Caption = caption, .Value = &value, .InfoIds = {topic},
+                        .OnCommit = onCommit},
+                       {.LinkedRec = &other, .RangeLow = low, .RangeHigh = high, .MinValue = min, .MaxValue = max,
+                        .ListIds = {list}});
+}
+
+std::string sign_note(double nominal) { return f_Text1(st[f_RealLT(nominal, 0.0) ? 2424 : 2701]); }
+
+void exchanger_load(TvxForm& form, std::int32_t& y, std::int32_t c, std::int32_t col, int w, int l)
+{
+    TWerzE& e = EDaten.WerzE[w];
+    TWT& t = EDaten.WTE[w];
+    int o = l;
+    std::string layout, heading;
+    P_WerzLoadColumn(w, l, o, layout, heading, 1);
+    load_heading(form, y, col, heading);
+    t.T1[l].Value = e.TW[l].Value;
+    t.T1[l].State = 129;
+    for (int k : {l, o}) {
+        unit_of(t.T1[k], 12);
+        unit_of(t.T2[k], 12);
+        unit_of(t.KondensGrad[k], 13);
+        unit_of(t.KondensMenge[k], 10);
+        unit_of(t.Q[k], 11);
+        unit_of(t.dP[k], 14);
+        unit_of(t.dPBrutto[k], 14);
+    }
+    const TLoad at{form, col, layout};
+    load_row(at, y, st[747], t.T1[l], t.T1[o], 273, 673, 273, 1273, 6650, 6250, P_WerzRefresh);
+    load_row(at, y, st[335], t.T2[l], t.T2[o], 303, 673, 273, 1273, 6652, 6250, exchanger_changed);
+    load_row(at, y, st[764], t.KondensGrad[l], t.KondensGrad[o], 0, 1, 0, 1, 6654, 6410, exchanger_changed);
+    load_row(at, y, st[1381], t.KondensMenge[l], t.KondensMenge[o], 0, 1000, 0, 1000, 6655, 0, P_WerzRefresh);
+    P_QuarterRow(y);
+    load_row(at, y, st[2580], t.Q[l], t.Q[o], 0, 10000, 0, 1000000, 6640, 6640, exchanger_changed);
+    P_SeparatorRow(&form, y, col);
+    std::int32_t noteY = y;
+    load_row(at, y, f_Text1(st[2587]) + " " + f_Text1(st[890]), t.dP[l], t.dP[o], -1000, 1000, -10000, 10000, 6660,
+             6260, P_WerzRefresh);
+    // The notes name the sign of the nominal load in both blocks.
+    P_LabelRight(&form, noteY, c + 14, sign_note(t.dP[2].Value));
+    t.dPBrutto[l].Value = f_WerzDraughtRequirement(w, l);
+    noteY = y;
+    load_row(at, y, f_Text1(st[988]) + " " + f_Text1(st[890]), t.dPBrutto[l], t.dPBrutto[o], -1e8, 1e8, -1e8, 1e8,
+             6661, 6260, exchanger_changed);
+    P_LabelRight(&form, noteY, c + 14, sign_note(t.dPBrutto[2].Value));
+}
+
+// Letters of a set with runs of three or more consecutive letters as
+// "A...C".
+std::string compressed_letters(const std::string& letters)
+{
+    std::string out;
+    std::size_t i = 0;
+    while (i < letters.size()) {
+        std::size_t j = i;
+        while (j + 1 < letters.size() && letters[j + 1] == letters[j] + 1) ++j;
+        if (!out.empty()) out += ", ";
+        if (j - i >= 2)
+            out += std::string(1, letters[i]) + "..." + letters[j];
+        else
+            for (std::size_t k = i; k <= j; ++k) out += (k > i ? ", " : "") + std::string(1, letters[k]);
+        i = j + 1;
+    }
+    return out;
+}
+
+void absent_note(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
+{
+    P_HalfRow(y);
+    if (f_WerzCount() <= 1) {
+        P_LabelRight(&form, y, c, f_MeldText(40330));
+        return;
+    }
+    const std::string& letters = EDaten.E2B.WerzES[w].Text;
+    std::string text = f_MeldText(letters.size() <= 1 ? 40331 : 40332);
+    const std::size_t p = text.find("%%");
+    if (p != std::string::npos) text.replace(p, 2, compressed_letters(letters));
+    P_LabelRight(&form, y, c, text);
+}
+
+void exchanger_rows(TvxForm& form, std::int32_t& y, std::int32_t c, int w)
+{
+    TWerzE& e = EDaten.WerzE[w];
+    TWT& t = EDaten.WTE[w];
+    P_DeriveHeatExchangerData(w);
+    const std::int32_t makerY = y;
+    P_RowSelect(&form, y, c,
+                {.Layout = "N.X1", .Caption = st[1166], .Value = &t.Hersteller, .InfoIds = {6620},
+                 .OnCommit = P_WTEMakerChosen},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {100000}, .ListFilter = "T"});
+    if (f_InfoTextsAvailable() && t.Hersteller.Code > 0)
+        P_SpeedButton(&form, {.Top = makerY - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_wte_info});
+    AKFieldTable fields;
+    P_WTEFieldPtrs(w, fields);
+    std::vector<TValueRec> fill;
+    for (int i = 0; i <= 80; ++i) {
+        const TValueRef& f = fields[i];
+        if (auto* z = std::get_if<TZahl*>(&f)) fill.emplace_back(*z);
+        else if (auto* a = std::get_if<TAuswahl*>(&f)) fill.emplace_back(*a);
+        else break;
+    }
+    std::string letters;
+    Arr<std::int32_t, 1, 31> codes{};
+    P_KategorieFilterCodes("", e.Kategorie.Code, letters, codes);
+    const std::int32_t typeY = y;
+    P_RowSelect(&form, y, c,
+                {.Layout = "N.X1", .Caption = st[2420], .Value = &t.Typ, .InfoIds = {6630},
+                 .OnCommit = P_WTETypeChosen},
+                {.LowestCode = -1, .HighestCode = kHighestCode, .ListIds = {400000 + std::max(t.Hersteller.Code, 0)},
+                 .ListFilter = letters, .FillRecs = fill});
+    if (t.Typ.Code > 0 && !t.TypInfo.Text.empty())
+        P_SpeedButton(&form,
+                      {.Top = typeY - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_wte_type_help});
+    P_QuarterRow(y);
+    const std::int32_t top = y;
+    std::int32_t bottom = y;
+    for (int l = 2; l >= f_FirstLoadIndex(w); --l) {
+        std::int32_t ly = top;
+        exchanger_load(form, ly, c, l == 2 ? c : c + 6, w, l);
+        bottom = std::max(bottom, ly);
+    }
+    y = bottom;
+    P_HalfRow(y);
+    TMV* compensate = P_RowCheck(&form, y, c,
+                                 {.Layout = "N.C", .Caption = st[2703], .Value = &t.ZugBedarfKompensieren,
+                                  .InfoIds = {6034}, .OnCommit = P_WerzRefresh},
+                                 {.Text = st[2701]});
+    if (compensate) compensate->Editable = f_WTZeroDraughtWithDP(w) ? 1 : 0;
+    P_NextRow(y);
+    TZahl& qx = t.QS[1].QX;
+    unit_of(qx, 1);
+    const bool copyOffered = (qx.State & 1) == 0;
+    P_RowReal(&form, y, c,
+              {.Layout = "N.R.E", .Caption = f_WerzCaptionByKind2(w), .Value = &qx, .InfoIds = {6670},
+               .OnCommit = P_WerzRefresh},
+              {.RangeLow = 0, .RangeHigh = 1, .MinValue = 0, .MaxValue = 10, .ListIds = {90001},
+               .OnExtra = copyOffered ? P_WTECopyCrossSection : NoCallback, .ExtraHint = copyOffered ? st[2563] : "",
+               .ExtraGlyph = copyOffered ? "SB_UeNa" : ""});
+}
+
+} // namespace
+
+void PA_WerzDraught(TvxForm& form)
+{
+    constexpr std::int32_t c = 16;
+    std::int32_t y = 0;
+    const int w = f_WerzDetailPageStart(form, c, st[2587], false, y);
+    TWT& t = EDaten.WTE[w];
+    P_RowCheck(&form, y, c,
+               {.Layout = "N.C", .Caption = f_Text1(st[2565]) + "?", .Value = &t.Vorh, .InfoIds = {6610},
+                .OnCommit = P_WerzRefresh});
+    P_SeparatorRow(&form, y, c);
+    if (t.Vorh.Code == 2)
+        exchanger_rows(form, y, c, w);
+    else
+        absent_note(form, y, c, w);
+}
+
+void PA_WerzCombustionAir(TvxForm& form)
+{
+    constexpr std::int32_t c = 16;
+    std::int32_t y = 0;
+    const int w = f_WerzDetailPageStart(form, c, st[595], true, y);
+    if (!f_WerzKategorieIsBase(w)) return;
+    TWerzE& e = EDaten.WerzE[w];
+    P_SeparatorRow(&form, y, c);
+    P_HeadingLeft(&form, y, c, st[1380]);
+    const std::int32_t top = y;
+    std::int32_t bottom = y;
+    for (int l = 2; l >= f_FirstLoadIndex(w); --l) {
+        std::int32_t ly = top;
+        const std::int32_t col = l == 2 ? c : c + 6;
+        int o = l;
+        std::string layout, heading;
+        P_WerzLoadColumn(w, l, o, layout, heading, 1);
+        load_heading(form, ly, col, heading);
+        for (int k : {l, o}) {
+            unit_of(e.KondensGrad[k], 13);
+            unit_of(e.KondensMenge[k], 10);
+        }
+        const TLoad at{form, col, layout};
+        load_row(at, ly, st[764], e.KondensGrad[l], e.KondensGrad[o], 0, 1, 0, 1, 6410, 6410, condensation_changed);
+        load_row(at, ly, st[1381], e.KondensMenge[l], e.KondensMenge[o], 0, 1, 0, 1, 6412, 0, NoCallback);
+        bottom = std::max(bottom, ly);
+    }
+    y = bottom;
+}

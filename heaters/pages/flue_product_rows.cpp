@@ -1,0 +1,711 @@
+#include "heaters/pages/flue_product_rows.h"
+
+#include "calc/heaters/heater_limits.h"
+#include "calc/predicates/norm_options.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/products/product_cross_sections.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "calc/walls/materials.h"
+#include "calc/walls/wall_resistance.h"
+#include "chimney/chimney_service.h"
+#include "core/codes/codes.h"
+#include "core/geometry/cross_section.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
+#include "core/records/working_records.h"
+#include "heaters/required_cross_section.h"
+#include "modules/modules_service.h"
+#include "pages/result_invalidation.h"
+#include "shell/project/current_items.h"
+#include "shell/shell_service.h"
+#include "texts/captions/product_texts.h"
+#include "texts/format/value_format.h"
+#include "texts/lists/picture_keys.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/widgets/picture_pack.h"
+#include "ui/forms/screen_metrics.h"
+#include "ui/builders/row_factory.h"
+#include "ui/forms/forms_state.h"
+#include "ui/page_switch.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr std::int32_t kHighestRowCode = 2147483647;
+
+// A row whose input does not apply stays in place, greyed.
+void set_enabled(TMV* row, bool enabled)
+{
+    if (row == nullptr || enabled) return;
+    row->ReadOnly = 1;
+    row->P_SetInputEnabled(false);
+}
+
+bool valid_item(int a) { return a >= 0 && a <= 95; }
+
+bool shape_round_or_square(std::int32_t shape) { return shape == 1 || shape == 3 || shape == 9; }
+
+// The section is square or rectangular and gets the product's default
+// corner radius.
+bool default_radius_applies(int item, int section)
+{
+    return valid_item(item) && (section == 1 || section == 2) && f_AKQSetDefaultCornerRadius(item, section);
+}
+
+std::int32_t flue_count_of(std::int32_t code) { return std::max(code / 10000, 1); }
+
+std::string join_below_35(const std::string& text, const std::string& part)
+{
+    if (part.empty()) return text;
+    const std::string joined = text.empty() ? part : text + ", " + part;
+    return joined.size() < 35 ? joined : text;
+}
+
+// The two bands that frame a block of rows: the header band and the band of
+// the rows, the latter reaching to the bottom of the form when asked. The
+// band shapes of the form stand above its labels and rows on the screen and
+// would hide them, so only the bands' rules are drawn.
+void row_bands(TvxForm* form, std::int32_t top, std::int32_t middle, std::int32_t bottom, bool toBottom)
+{
+    for (std::int32_t at : {top, middle}) {
+        std::int32_t y = at;
+        P_TopLineRow(form, y, 0, true);
+    }
+    if (!toBottom) {
+        std::int32_t y = bottom;
+        P_TopLineRow(form, y, 0, true);
+    }
+}
+
+} // namespace
+
+// ---- cross-section rows -----------------------------------------------------------
+
+bool f_IsAKItem(int a) { return a >= 0 && f_AKItemKind(a) != 0; }
+
+std::string f_QSSummaryText(int item, int section)
+{
+    if (!valid_item(item) || section < 1 || section > 2) return "+++";
+    TQuerschnittE& q = EDaten.AKManE[item].QS[section];
+    const bool active = f_IsActiveWallPart(item, section);
+    std::string text;
+    if (active) text = join_below_35(text, q.NWBez.Text);
+    if (default_radius_applies(item, section) && f_RealGT(q.EckenRadius.Value, 0.0))
+        text = join_below_35(text, f_EncloseText(f_CrossSectionText(q, false, false), "(", ")"));
+    if (active && !q.BestellNummer.Text.empty())
+        text = join_below_35(text, f_Text1(st[418]) + " " + q.BestellNummer.Text);
+    return text.empty() ? "+++" : text;
+}
+
+void P_AddQSRows(TvxForm* form, std::int32_t& y, const TQSRowsArgs& a)
+{
+    if (a.Record == nullptr) return;
+    TQuerschnittE& q = *a.Record;
+    const std::int32_t x = a.Column;
+    const bool itemValid = f_IsAKItem(a.Item);
+    const bool flueSection = itemValid && a.Section == f_AKManFlueSection(a.Item);
+    const bool summary = default_radius_applies(a.Item, a.Section) || f_IsActiveWallPart(a.Item, a.Section);
+
+    // The shape row shows shape and flue count in one code.
+    q.QFormX = q.QForm;
+    q.QZ.Code = a.MultiFlue && q.QZ.Code >= 1 ? q.QZ.Code : flue_count_of(q.QForm.Code);
+    if (q.QZ.Code < 1) q.QZ.Code = 1;
+    if (q.QForm.Code <= 10000) q.QFormX.Code = q.QForm.Code % 10000 + q.QZ.Code * 10000;
+    vx::gFlueRows.QSChained = a.OnCommit;
+
+    const std::int32_t shape = f_ShapeCode(q.QForm.Code);
+    if (shape < 1 || shape > 5) q.AlterXY.Code = 1;
+    if (shape_round_or_square(shape)) {
+        q.QSV.Value = 1;
+        q.QY.Value = q.QX.Value;
+    }
+    if (!f_IsUndefined(q.QSV.Value) && q.QSV.Value > 0 && f_RealLT(q.QSV.Value, 1.0)) q.QSV.Value = 1.0 / q.QSV.Value;
+
+    std::string glyph, hint;
+    TRowProc button = NoCallback;
+    if (a.Toggle && shape >= 1 && shape <= 5) {
+        glyph = q.AlterXY.Code == 1 ? "SB_F5Alter1" : "SB_F5Alter2";
+        hint = st[730];
+        button = P_OnQSAlterToggle;
+    } else if (itemValid && !f_HasBits(q.QX.State, 1)) {
+        glyph = "SB_F5Durchm";
+        hint = st[2022];
+        button = flueSection ? P_OnRequiredDimensions : P_OnRequiredOuterDimension;
+    }
+
+    const bool listedLiner = itemValid && f_TessmarApplicable() &&
+                             f_TessmarArticleListed(EDaten.AKManE[a.Item].Hersteller.Code,
+                                                    EDaten.AKManE[a.Item].Typ.Code);
+    if (listedLiner) {
+        P_LabelLeftRight(form, y, x, st[2019], f_AuswahlText(q.QFormX, TAwlIds{200}));
+    } else if (a.RowMode < 0) {
+        P_ClearBits(q.QFormX.State, 1 | 4);
+        const bool multi = a.MultiFlue || q.QZ.Code > 1;
+        TMV* r = P_RowSelect(form, y, x,
+                             {.Layout = "N.12", .Caption = st[2019], .Value = &q.QFormX, .InfoIds = {8200},
+                              .OnCommit = P_OnQSShapeChosen},
+                             {.LowestCode = 1, .HighestCode = kHighestRowCode, .ListIds = {200}, .OnExtra = button,
+                              .ExtraHint = hint, .ExtraGlyph = glyph,
+                              .ListFilter = a.KindLetters + (multi ? "M" : "E")});
+        if (r != nullptr) r->Context = &q;
+    }
+
+    // Row 2's line: the summary and, in row mode 10, the second side stand on it.
+    const std::int32_t beside = a.RowMode == 10 ? 10 : 0;
+    const std::int32_t sideCount = f_SideCount(shape);
+    if (q.AlterXY.Code == 1) {
+        P_QUpdateDerived(q, false);
+        const std::int32_t lineY = y;
+        P_RowReal(form, y, x,
+                  {.Layout = "N.R.E", .Caption = f_DimensionCaptionRec(q, 1, 0), .Value = &q.QX, .InfoIds = {8210},
+                   .OnCommit = a.OnCommit},
+                  {.RangeLow = a.Sides[0], .RangeHigh = a.Sides[1], .MinValue = a.Sides[2], .MaxValue = a.Sides[3],
+                   .ListIds = a.ListIds, .OnExtra = a.RowMode < 0 ? NoCallback : button,
+                   .ExtraHint = a.RowMode < 0 ? "" : hint, .ExtraGlyph = a.RowMode < 0 ? "" : glyph,
+                   .FillRecs = a.Governed});
+        if (summary) {
+            std::int32_t sy = lineY;
+            const std::int32_t offset = UserCfg.HighlightFeld.Code < 0 ? 8 : 10;
+            P_RowWindow(form, sy, x + offset,
+                        {.Layout = "0.X3", .Caption = st[595], .OnCommit = a.OnCommit},
+                        {.LinkedPage = static_cast<std::uint8_t>(flueSection ? 176 : 177),
+                         .WindowText = f_QSSummaryText(a.Item, a.Section)});
+        }
+        if (sideCount == 2) {
+            std::int32_t sy = beside != 0 ? lineY : y;
+            P_RowReal(form, sy, x + beside,
+                      {.Layout = "N.R.E", .Caption = beside != 0 ? std::string("x") : f_DimensionCaptionRec(q, 2, 0),
+                       .Value = &q.QY, .InfoIds = {8220}, .OnCommit = a.OnCommit},
+                      {.RangeLow = a.Sides[0], .RangeHigh = a.Sides[1], .MinValue = a.Sides[2], .MaxValue = a.Sides[3],
+                       .ListIds = {90001}});
+            if (beside == 0) y = sy;
+        }
+    } else if (q.AlterXY.Code == 2) {
+        const std::int32_t lineY = y;
+        auto sq = [](double v) { return v * v; };
+        P_RowReal(form, y, x,
+                  {.Layout = "N.R.E", .Caption = f_DimensionCaptionRec(q, 1, 0), .Value = &q.QA, .InfoIds = {8230},
+                   .OnCommit = a.OnCommit},
+                  {.RangeLow = sq(a.Sides[0]), .RangeHigh = sq(a.Sides[1]), .MinValue = sq(a.Sides[2]),
+                   .MaxValue = sq(a.Sides[3]), .ListIds = {220}});
+        if (!shape_round_or_square(shape)) {
+            std::int32_t sy = beside != 0 ? lineY : y;
+            P_RowReal(form, sy, x + beside,
+                      {.Layout = "N.R.E", .Caption = beside != 0 ? std::string("x") : f_DimensionCaptionRec(q, 2, 0),
+                       .Value = &q.QSV, .InfoIds = {8240}, .OnCommit = a.OnCommit},
+                      {.RangeLow = a.Ratios[0], .RangeHigh = a.Ratios[1], .MinValue = a.Ratios[2],
+                       .MaxValue = a.Ratios[3], .ListIds = {230}});
+            if (beside == 0) y = sy;
+        }
+    }
+    if (a.RowMode < 0) P_HalfRow(y);
+}
+
+void P_AddQSRowsSides(TvxForm* form, std::int32_t& y, TQSRowsArgs a)
+{
+    if (a.Record != nullptr) a.Record->AlterXY.Code = 1;
+    a.Ratios = {};
+    P_AddQSRows(form, y, a);
+}
+
+void P_AddQSRowsByArea(TvxForm* form, std::int32_t& y, std::int32_t column, TQuerschnittE* record,
+                       const std::array<double, 4>& areas, const std::array<double, 4>& ratios, TRowProc onCommit,
+                       bool multiFlue, bool toggle)
+{
+    std::array<double, 4> sides{};
+    for (int i = 0; i < 4; ++i) sides[i] = areas[i] > 0 ? std::sqrt(areas[i]) : 0.0;
+    P_AddQSRows(form, y,
+                {.Item = -1, .Section = 1, .Column = column, .Record = record, .Sides = sides, .Ratios = ratios,
+                 .ListIds = {90001}, .RowMode = -1, .OnCommit = onCommit, .MultiFlue = multiFlue, .Toggle = toggle});
+}
+
+void P_AddQSRowsByArea2(TvxForm* form, std::int32_t& y, std::int32_t column, TQuerschnittE* record,
+                        const std::array<double, 4>& areas, const std::array<double, 4>& ratios,
+                        TRowProc onCommit, bool multiFlue, bool toggle)
+{
+    P_AddQSRowsByArea(form, y, column, record, areas, ratios, onCommit, multiFlue, toggle);
+}
+
+void P_OnQSShapeChosen()
+{
+    TMV* row = f_ActiveElement();
+    auto* q = row != nullptr ? static_cast<TQuerschnittE*>(row->Context) : nullptr;
+    if (q != nullptr) {
+        q->QForm = q->QFormX;
+        q->QForm.Code = q->QForm.Code % 10000;
+        q->QZ.Code = flue_count_of(q->QFormX.Code);
+    }
+    const TRowProc chained = vx::gFlueRows.QSChained;
+    if (chained != nullptr && chained != NoCallback) chained();
+}
+
+void P_OnQSAlterToggle()
+{
+    TMV* row = f_ActiveElement();
+    auto* q = row != nullptr ? static_cast<TQuerschnittE*>(row->Context) : nullptr;
+    if (q == nullptr) return;
+    P_QUpdateDerived(*q, false);
+    q->AlterXY.Code = 3 - q->AlterXY.Code;
+    P_RefreshPage(false, nullptr);
+}
+
+void P_QSDetailsPage(TvxForm& form, int section, bool keepRadius)
+{
+    std::int32_t band = 13; // label column 16
+    P_PageGeometry(form, -1, -1, -1, -1, band, true);
+    const std::int32_t x = 16;
+    std::int32_t y = 12;
+    P_HalfRow(y);
+    const int a = CurrentAKItem;
+    if (!valid_item(a) || section < 1 || section > 2) return;
+    TQuerschnittE& q = EDaten.AKManE[a].QS[section];
+    if (keepRadius) {
+        P_QDefaultCornerRadius(q);
+    } else {
+        q.EckenRadius.Value = 0;
+        q.EckenRadius.State = 0;
+    }
+    if (default_radius_applies(a, section)) {
+        const std::int32_t radiusY = y;
+        P_RowReal(&form, y, x,
+                  {.Layout = "N.R.E", .Caption = st[703], .Value = &q.EckenRadius, .InfoIds = {8270},
+                   .OnCommit = P_InvalidateResults},
+                  {.RangeLow = 0, .RangeHigh = 0.1, .MinValue = 0, .MaxValue = 1, .ListIds = {8270}});
+        P_NextRow(y);
+        TQuerschnittE copy = q;
+        const double area = f_QArea(copy, true, true);
+        const double perimeter = f_QPerimeter(copy, true, true);
+        const double dh = f_QHydraulicDiameter(q, true);
+        P_LabelLeftRight(&form, y, x, st[1453], f_FmtValueUnit(2, 2, f_RoundDecimals(5, area)));
+        P_LabelLeftRight(&form, y, x, st[1454], f_FmtValueUnit(1, 3, f_RoundDecimals(3, perimeter)));
+        P_LabelLeftRight(&form, y, x, st[1211], f_FmtValueUnit(1, 3, f_RoundDecimals(3, dh)));
+        std::int32_t px = form.TargetInnerWidth - 132;
+        const bool inner = f_AKManTwoSections(a) && section == f_AKManFlueSection(a);
+        P_AddPicture(&form, px, radiusY, 102, 102, inner ? "QiEckRad" : "QaEckRad", st[2020], true,
+                     vx::widgets::clNone);
+        P_NextRow(y);
+        P_HalfRow(y);
+        P_SeparatorRow(&form, y, x);
+    }
+    if (f_IsActiveWallPart(a, section)) {
+        q.NWBez.State = 0;
+        P_RowString(&form, y, x, {.Layout = "N.X1", .Caption = st[1754], .Value = &q.NWBez, .InfoIds = {8260}});
+        P_HalfRow(y);
+    }
+    if (f_IsActiveWallPart2(a, section)) {
+        q.BestellNummer.State = 0;
+        P_RowString(&form, y, x,
+                    {.Layout = "N.X1", .Caption = st[418], .Value = &q.BestellNummer, .InfoIds = {8262}});
+    }
+    const TZahl& qv = EDaten.AKManE[a].TessmarQV;
+    if (f_RealGT(qv.Value, 0.0) && f_TessmarApplicable() && f_LanguageGerman()) {
+        P_NextRow(y);
+        P_LabelLeftRight(&form, y, x, "Querschnittsverh. Luft/Abgas", f_FmtValueRecUnit(qv));
+    }
+}
+
+void PA_ProductSectionInner(TvxForm& form)
+{
+    P_QSDetailsPage(form, f_AKManFlueSection(CurrentAKItem), true);
+}
+
+void PA_ProductSectionOuter(TvxForm& form)
+{
+    P_QSDetailsPage(form, f_AKManOuterSection(CurrentAKItem), true);
+}
+
+// ---- wall layers ------------------------------------------------------------------
+
+bool f_IsActiveWallPart(int a, int f)
+{
+    if (a < 0 || a > 95 || f_Edition10() || f_Edition11()) return false;
+    return f == f_AKManFlueSection(a);
+}
+
+bool f_IsActiveWallPart2(int a, int f) { return f_IsActiveWallPart(a, f); }
+
+void P_ShellCodeThicknessRange(std::int32_t code, double& lo, double& hi)
+{
+    if (code < 112) {
+        lo = 0;
+        hi = 0.115;
+    } else if (code <= 121) {
+        lo = 0.05;
+        hi = 0.115;
+    } else if (code <= 139) {
+        lo = 0.02;
+        hi = 0.24;
+    } else {
+        lo = code > 164 ? 0.1 : 0.05;
+        hi = 0.5;
+    }
+}
+
+namespace {
+
+void layer_header(TvxForm* form, std::int32_t& y, std::int32_t x)
+{
+    P_Labels3(form, y, {TColumnText{x, f_Text1(st[1559])}, TColumnText{x + 14, f_Text1(st[618])},
+                        TColumnText{x + 24, f_Text1(st[2582])}});
+    P_HalfRow(y);
+}
+
+struct TLayerTopics {
+    std::int32_t Mat, Dicke, Wlz;
+};
+
+// One layer on one row: material, thickness, conductivity.
+void layer_row(TvxForm* form, std::int32_t& y, std::int32_t x, TSchichtE& s, const std::string& letters,
+               std::int32_t lowest, const TLayerTopics& topics, std::vector<TValueRec> governed,
+               TRowProc onCommit)
+{
+    double lo = 0.005, hi = 0.1;
+    P_LayerThicknessRange(s.Mat.Code, lo, hi);
+    const std::int32_t top = y;
+    std::int32_t ry = top;
+    P_RowSelect(form, ry, x,
+                {.Layout = "0.12", .Caption = st[1555], .Value = &s.Mat, .InfoIds = {topics.Mat}, .OnCommit = onCommit},
+                {.LowestCode = lowest, .HighestCode = kHighestRowCode, .ListIds = {8512}, .ListFilter = letters,
+                 .FillRecs = std::move(governed)});
+    const bool material = s.Mat.Code > -1;
+    ry = top;
+    set_enabled(P_RowReal(form, ry, x + 14,
+                          {.Layout = "0.4.4", .Caption = st[616], .Value = &s.Dicke, .InfoIds = {topics.Dicke},
+                           .OnCommit = onCommit},
+                          {.RangeLow = lo, .RangeHigh = hi, .MinValue = 0, .MaxValue = 1, .ListIds = {8522}}),
+                material);
+    ry = top;
+    const bool gap = s.Mat.Code >= 510 && s.Mat.Code <= 539;
+    set_enabled(P_RowReal(form, ry, x + 24,
+                          {.Layout = "0.4.4.4", .Caption = st[2581], .Value = &s.Wlz, .InfoIds = {topics.Wlz},
+                           .OnCommit = onCommit},
+                          {.RangeLow = 0, .RangeHigh = 200, .MinValue = 0, .MaxValue = 1000, .ListIds = {8532}}),
+                material && !gap);
+    y = ry;
+}
+
+} // namespace
+
+void P_AddWallLayerRows(TvxForm* form, std::int32_t& y, std::int32_t x, std::int32_t shellColumn, int item,
+                        int part, const std::string& kindPrefix, TRowProc onCommit, bool bandFlag)
+{
+    if (!valid_item(item) || part < 1 || part > 2) return;
+    TAKManE& p = EDaten.AKManE[item];
+    if (p.MArt[part].Code == 1) {
+        (void)f_TessmarApplicable(); // the material lists read the module's answer
+        const std::int32_t top = y;
+        layer_header(form, y, x);
+        for (int j = 1; j <= 6; ++j) {
+            TSchichtE& s = p.Schicht(part, j);
+            std::vector<TValueRec> governed{&s.Wlz};
+            if (j == 1) governed.emplace_back(&p.IWRauh[part]);
+            layer_row(form, y, x, s, kindPrefix + std::to_string(j), j == 1 ? 0 : -1, {8512, 8522, 8532},
+                      std::move(governed), onCommit);
+        }
+        row_bands(form, top, top + 24, y, bandFlag);
+        P_NextRow(y);
+        return;
+    }
+    TMantelE& m = p.Mantel[part];
+    y -= 12;
+    P_SeparatorRow(form, y, shellColumn);
+    const int kind = f_AKItemKind(item);
+    const bool groups = f_WdwGroupsUsed(kind);
+    double lo = 0, hi = 0.115;
+    if (groups) {
+        const double grouped = f_WdwGroupValue(kind, m.Wdw.Value);
+        if (!f_IsUndefined(grouped)) {
+            m.Wdw.Value = grouped;
+            m.Bez.Code = static_cast<std::int32_t>(std::floor(grouped * 100 + 0.5)) + 100;
+        }
+        const std::int32_t list = f_TextId8510ByRule(kind);
+        P_RowSelect(form, y, shellColumn,
+                    {.Layout = "N.X1", .Caption = st[2608], .Value = &m.Bez, .InfoIds = {list}, .OnCommit = onCommit},
+                    {.LowestCode = -1, .HighestCode = kHighestRowCode, .ListIds = {list}, .FillRecs = {&m.Wdw}});
+    }
+    P_ShellCodeThicknessRange(m.Bez.Code, lo, hi);
+    const bool coded = !groups || m.Bez.Code > -1;
+    auto thickness = [&] {
+        set_enabled(P_RowReal(form, y, shellColumn,
+                              {.Layout = "N.R.E", .Caption = st[616], .Value = &m.Dicke, .InfoIds = {8520},
+                               .OnCommit = onCommit},
+                              {.RangeLow = lo, .RangeHigh = hi, .MinValue = 0, .MaxValue = 1}),
+                    coded);
+    };
+    auto resistance = [&] {
+        set_enabled(P_RowReal(form, y, shellColumn,
+                              {.Layout = "N.R.E", .Caption = st[2574], .Value = &m.Wdw, .InfoIds = {8531},
+                               .OnCommit = onCommit},
+                              {.RangeLow = 0, .RangeHigh = 0.65, .MinValue = 0, .MaxValue = 10}),
+                    coded);
+    };
+    if (groups) {
+        thickness();
+        resistance();
+    } else {
+        resistance();
+        thickness();
+    }
+    P_SeparatorRow(form, y, shellColumn);
+}
+
+void P_AddSZusSchichtRows(TvxForm* form, std::int32_t& y, std::int32_t x, int zone, TRowProc onCommit,
+                          bool bandFlag)
+{
+    if (zone < 1 || zone > 3) return;
+    const std::int32_t top = y;
+    layer_header(form, y, x);
+    for (int i = 1; i <= 4; ++i) {
+        TSchichtE& s = EDaten.SZusSchicht(zone, i);
+        layer_row(form, y, x, s, "Z", -1, {8920, 8922, 8924}, {&s.Wlz}, onCommit);
+    }
+    row_bands(form, top, top + 24, y, bandFlag);
+    P_NextRow(y);
+}
+
+// ---- fitting rows -------------------------------------------------------------------
+
+std::int32_t f_WidRowTopicId(int r)
+{
+    if (r >= 1 && r <= 4) return 8630;
+    if (r >= 5 && r <= 8) return 8632;
+    if (r == 9) return 8634;
+    return 0;
+}
+
+std::int32_t f_WidRowCaptionId(int r)
+{
+    if (r >= 1 && r <= 4) return f_AwlId8630();
+    if (r >= 5 && r <= 8) return f_AwlId8632();
+    if (r == 9) return f_AwlId8634A();
+    return 0;
+}
+
+namespace {
+
+TWidE* wid_row(const std::string& kind, int set, int duct, int r)
+{
+    if (r < 1 || r > 9) return nullptr;
+    if (kind == "S" || kind == "V") return valid_item(set) ? &EDaten.AKGeoE[set].Wid[r] : nullptr;
+    const int run = kind == "z" ? 1 : kind == "a" ? 2 : kind == "d" ? 3 : 0;
+    if (run == 0 || set < 1 || set > 30 || duct < 1 || duct > 3) return nullptr;
+    return &EDaten.LvbE[set].LKanE(run, duct).Wid[r];
+}
+
+// The product whose fitting list the rows of a geometry set offer: the
+// product set of the set's first letter.
+std::int32_t product_fitting_list(const std::string& kind, int set)
+{
+    if (!valid_item(set)) return 0;
+    std::string letters;
+    if (kind == "S") P_SGeoSetLetters(set, letters);
+    else if (kind == "V") P_VGeoSetLetters(set, letters);
+    else return 0;
+    if (letters.empty()) return 0;
+    const std::int32_t letter = f_DigitValue(letters[0]);
+    const std::int32_t d = kind == "S" ? f_SManSetOfLetter(letter) : f_VManSetOfLetter(letter);
+    return valid_item(d) ? EDaten.AKManE[d].SpezWidANr.Code : 0;
+}
+
+} // namespace
+
+void P_AddWidRows(TvxForm* form, std::int32_t& y, const std::string& kindIn, int set, int duct,
+                  const std::string& caption, int first, int last, TRowProc onCommit, bool bandFlag,
+                  bool lengthFlag)
+{
+    const std::string kind = kindIn == "S" && f_LageVerlaufIs4() ? std::string("V") : kindIn;
+    const std::int32_t c0 = form != nullptr ? form->BandColumns : 0;
+    const std::int32_t c1 = c0 + 4, c2 = c0 + 14, c3 = c0 + 20, c4 = c0 + 26;
+    const std::int32_t y0 = y;
+    y = y0 + 36;
+    const double maxAngle = kind == "S" && !f_PositivePressureOperation() ? 30 : 90;
+    const std::int32_t productList = product_fitting_list(kind, set);
+    std::string countCaption = st[248];
+    std::string angleHeader = st[2666];
+    std::int32_t lastMiddle = y0 + 24;
+    first = std::max(first, 1);
+    last = std::min(last, 9);
+    for (int r = first; r <= last; ++r) {
+        TWidE* w = wid_row(kind, set, duct, r);
+        if (w == nullptr) continue;
+        const std::string rowCount = r <= 8 ? f_Text1(st[248]) : std::string();
+        const bool special = w->Art.Code > -1 && f_IsSpecialFittingKind(w->Art.Code);
+        if (special) angleHeader = f_Text1(st[2667]);
+        const std::int32_t top = y;
+        if (w->Anz.Code > 0 && w->Art.Code > -1) {
+            std::int32_t px = vx::column_pixels(c0) - 12;
+            P_AddPicture(form, px, top - 4, 23, 23, f_FittingPicName(w->Art.Code, w->Win.Value), w->Art.Text, true,
+                         vx::widgets::clNone);
+        }
+        std::int32_t ry = top;
+        set_enabled(P_RowSelect(form, ry, c0,
+                                // Three columns: "none" is the widest count.
+                                {.Layout = "0.3", .Caption = st[241], .Value = &w->Anz, .InfoIds = {8620},
+                                 .OnCommit = onCommit},
+                                {.LowestCode = 0, .HighestCode = 4, .ListIds = {100}}),
+                    !rowCount.empty());
+        if (w->Anz.Code > 0) {
+            const std::int32_t plural = w->Anz.Code >= 2 ? 1 : 0;
+            std::vector<std::int32_t> lists{f_WidRowCaptionId(r) + plural};
+            if (productList != 0) lists.push_back(productList + plural);
+            ry = top;
+            P_RowSelect(form, ry, c1,
+                        {.Layout = "0.12", .Caption = caption, .Value = &w->Art, .InfoIds = {f_WidRowTopicId(r)},
+                         .OnCommit = onCommit},
+                        {.LowestCode = -1, .HighestCode = kHighestRowCode, .ListIds = lists, .ListFilter = kind,
+                         .FillRecs = {&w->Win, &w->Zeta}});
+            ry = top;
+            set_enabled(P_RowReal(form, ry, c2,
+                                  {.Layout = "0.3.1", .Caption = st[2666], .Value = &w->Win, .InfoIds = {8622},
+                                   .OnCommit = onCommit},
+                                  {.RangeLow = 0, .RangeHigh = maxAngle, .MinValue = 0, .MaxValue = 90,
+                                   .ListIds = {8622}}),
+                        w->Art.Code > -1 && special);
+            ry = top;
+            set_enabled(P_RowReal(form, ry, c3,
+                                  {.Layout = "0.4", .Caption = st[2695], .Value = &w->Zeta, .InfoIds = {8624},
+                                   .OnCommit = onCommit},
+                                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 1000, .ListIds = {8624}}),
+                        w->Art.Code > -1);
+            ry = top;
+            set_enabled(P_RowReal(form, ry, c4,
+                                  {.Layout = "0.3.2", .Caption = st[1003], .Value = &w->dL, .InfoIds = {8626},
+                                   .OnCommit = onCommit},
+                                  {.RangeLow = 0, .RangeHigh = 3, .MinValue = 0, .MaxValue = 10, .ListIds = {8700}}),
+                        lengthFlag && w->Art.Code > -1);
+        }
+        y = top + 23;
+        lastMiddle = top + 11;
+    }
+    std::int32_t hy = y0 + 6;
+    if (lengthFlag)
+        P_Labels5(form, hy, {TColumnText{c0, f_Text1(countCaption)}, TColumnText{c1, f_Text1(caption)},
+                             TColumnText{c2, f_Text1(angleHeader)}, TColumnText{c3, f_Text1(st[2698])},
+                             TColumnText{c4, f_Text1(st[1004])}});
+    else
+        P_Labels4(form, hy, {TColumnText{c0, f_Text1(countCaption)}, TColumnText{c1, f_Text1(caption)},
+                             TColumnText{c2, f_Text1(angleHeader)}, TColumnText{c3, f_Text1(st[2698])}});
+    row_bands(form, y0, y0 + 24, lastMiddle, bandFlag);
+}
+
+// ---- silencer and draught-stabiliser notices --------------------------------------
+
+namespace {
+
+// Every "%%" (or only the first) replaced by the digit of section n.
+std::string with_section_digit(std::string text, std::int32_t n, bool all)
+{
+    const std::string digit(1, f_DigitChar(n));
+    for (std::size_t p = text.find("%%"); p != std::string::npos; p = text.find("%%", p + 1)) {
+        text.replace(p, 2, digit);
+        if (!all) break;
+    }
+    return text;
+}
+
+void notice_row(TvxForm* form, std::int32_t& y, std::int32_t x, const std::string& picture,
+                std::int32_t captionId, std::int32_t topic, std::uint8_t page, const std::string& text)
+{
+    std::int32_t px = form ? f_PictureBeforeText(*form, vx::column_pixels(x), st[captionId], 23, vx::column_pixels(10))
+                           : vx::column_pixels(10);
+    P_AddPicture(form, px, y, 23, 23, picture, st[captionId], true, vx::widgets::clNone);
+    y += 4;
+    P_RowWindow(form, y, x,
+                {.Layout = "N.X1", .Caption = st[captionId], .InfoIds = {topic}},
+                {.LinkedPage = page, .WindowText = text});
+    y -= 4;
+    P_HalfRow(y);
+}
+
+} // namespace
+
+void P_AddNLVASDRow(TvxForm* form, std::int32_t& y, std::int32_t x, const std::string& letters, int kind)
+{
+    const bool verb = kind == 1;
+    const bool single = f_VerbSectionCount(-1) <= 1;
+    const std::int32_t s = f_ASDSectionInLetters(verb ? 1 : 2, letters);
+    const std::int32_t n = f_NLVSectionInLetters(verb ? 1 : 2, letters);
+    if (s > 0) {
+        std::string text;
+        std::uint8_t page = 116;
+        if (verb) {
+            page = 98;
+            text = single ? f_LowerFirst(f_Text1(st[1236]))
+                          : with_section_digit(f_LowerFirst(f_Text1(st[1237])), s, false);
+        } else {
+            text = f_Text1(st[1658]);
+        }
+        notice_row(form, y, x, "ASD", 55, 8710, page, text);
+    }
+    if (n >= 0) {
+        std::string text;
+        std::uint8_t page = 115;
+        if (verb) {
+            page = 97;
+            text = single ? f_Text1(st[1236]) : with_section_digit(f_Text1(st[1237]), n, true);
+        } else if (n == 0) {
+            text = f_Text1(st[1232]);
+        } else {
+            text = single ? f_Text1(st[1230]) : with_section_digit(f_Text1(st[1231]), n, true);
+        }
+        notice_row(form, y, x, "NLV", 1744, 8720, page, f_LowerFirst(text));
+    }
+}
+
+// ---- product filter -------------------------------------------------------------------
+
+namespace {
+
+TFilter* filter_of(int listKind)
+{
+    if (listKind == 0) return &UserCfg.WerzFilter;
+    if (listKind == 1 || listKind == 2) return &UserCfg.AKFilter[listKind];
+    return nullptr;
+}
+
+} // namespace
+
+bool f_ProductFilterOn(int listKind)
+{
+    const TFilter* f = filter_of(listKind);
+    return f != nullptr && !(f->Art.Code == -1 && f->NurLieferbare.Code == 1);
+}
+
+void P_AddProductFilterRows(TvxForm& form, int listKind)
+{
+    TFilter* f = filter_of(listKind);
+    if (f == nullptr) return;
+    std::int32_t band = 9; // label column 12
+    P_PageGeometry(form, -1, -1, -1, 17, band, true);
+    vx::gPageSwitch.PageMarksModified = false;
+    // The captions end at column 12; the rows stand at 16 so that the
+    // captions of the standard name width stay on the form.
+    const std::int32_t x = 16;
+    std::int32_t y = 12;
+    const bool on = f_ProductFilterOn(listKind);
+    std::int32_t px = vx::column_pixels(10);
+    P_AddPicture(&form, px, y, 23, 23, on ? "SB_F5FilterEin" : "SB_F5FilterAus",
+                 on ? st[867] : st[867] + " (" + f_Text1(st[287]) + ")", true, vx::widgets::clNone);
+    const int a = std::clamp(CurrentAKItem, 0, 95);
+    std::string text = f_MeldText(on ? 40062 : 40063);
+    if (const auto p = text.find("%%"); p != std::string::npos) text.replace(p, 2, EDaten.AKManE[a].Hersteller.Text);
+    P_LabelRight(&form, y, x, text);
+    P_SeparatorRow(&form, y, x);
+    P_RowCheck(&form, y, x, {.Layout = "N.C", .Caption = st[1816], .Value = &f->NurLieferbare, .InfoIds = {8054}});
+    f->TypCol3.State = 0;
+    P_SeparatorRow(&form, y, x);
+    P_LabelRight(&form, y, x, f_MeldText(41300));
+    P_RowSelect(&form, y, x,
+                {.Layout = "N.X1", .Caption = st[337], .Value = &f->TypCol3, .InfoIds = {8056}},
+                {.LowestCode = -1, .HighestCode = kHighestRowCode, .ListIds = {8056}});
+}

@@ -1,0 +1,300 @@
+#include "heaters/pages/heater_callbacks.h"
+
+#include "calc/heaters/heater_outlet_values.h"
+#include "calc/heaters/heater_pressures.h"
+#include "calc/predicates/heater_predicates.h"
+#include "calc/predicates/system_predicates.h"
+#include "calc/topology/letter_sets.h"
+#include "chimney/chimney_service.h"
+#include "calc/topology/installation_topology.h"
+#include "core/codes/codes.h"
+#include "core/environment/folders.h"
+#include "core/ids/page_ids.h"
+#include "core/numbers/number_text.h"
+#include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
+#include "heaters/emission_stages.h"
+#include "heaters/heater_takeover.h"
+#include "pages/result_invalidation.h"
+#include "shell/project/current_items.h"
+#include "texts/info/info_texts.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/widgets/input_row_state.h"
+#include "ui/page_switch.h"
+#include "ui/user_lists.h"
+#include "ui/workflow.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+TWerzE& werz() { return EDaten.WerzE[f_CurrentWerzNo()]; }
+
+void swap_code(TAuswahlCode& c) { c.Code = c.Code == 2 ? 1 : 2; }
+
+// Rebuilds the page shown, unless a commit is about to rebuild it anyway.
+void rebuild() { P_RefreshPage(false, TValueRec{}); }
+
+void toggle_setting(TAuswahl& a)
+{
+    a.Code = 3 - a.Code;
+    rebuild();
+}
+
+// The typed pressure `which` balances the other two at every load; a new
+// fan pressure or sign also moves the curve, the requirements and the
+// connecting-piece sizes.
+void pressures_changed(const char* which, bool withCurve)
+{
+    const int w = f_CurrentWerzNo();
+    for (int l = f_FirstLoadIndex(w); l <= 2; ++l) P_HeaterPressureTwoOfThree(w, l, 'E', which);
+    if (withCurve) {
+        P_WerzPresetKennlinie(w, 0, true);
+        P_DeriveAKRequirements();
+    }
+    P_WerzResultsInvalid();
+}
+
+bool one_of(std::int32_t c, std::initializer_list<std::int32_t> set)
+{
+    return std::find(set.begin(), set.end(), c) != set.end();
+}
+
+// The text after the first ";"-separated field.
+std::string without_first_field(const std::string& s)
+{
+    const std::size_t p = s.find(';');
+    return p == std::string::npos ? std::string() : s.substr(p + 1);
+}
+
+void clear_marks_and_emissions(TWerzE& w)
+{
+    for (TAuswahl* a : {&w.Kategorie, &w.Hersteller, &w.Typ, &w.Brennstoff}) a->State &= ~(2 | 4 | 8);
+    P_ClearWerzEmissions(f_CurrentWerzNo());
+}
+
+void load_favourites(bool warn)
+{
+    const bool loaded = f_LoadChoiceFile(f_UserPath("User_WRZ.csv"), false, true, true);
+    // The fixed rows (none, other, separator) make three lines: a list of no
+    // more than those holds no favourite.
+    if (warn && (!loaded || AwWorkList.size() <= 3))
+        f_MeldOK(1, f_Text1(st[1171]), 20160);
+}
+
+} // namespace
+
+void P_WerzResultsInvalid()
+{
+    P_ClearModuleResults(true);
+    P_ClearResultFlags(0);
+}
+
+void P_WerzCategoryChosen()
+{
+    TWerzE& w = werz();
+    if (w.Kategorie.Code != w.KategorieVorwahl.Code) {
+        const std::int32_t c = w.KategorieVorwahl.Code;
+        w.Kategorie.Code = c;
+        w.Kategorie.Text = w.KategorieVorwahl.Text;
+        if (c == 80) w.Brennstoff.Code = 80;
+        // A fuel the new category cannot burn gives way to the first it can.
+        std::string letters;
+        P_KategorieFuelLetters(c, letters);
+        const std::string fuel = f_FuelLetter(w.Brennstoff.Code);
+        if (!letters.empty() && (fuel.empty() || letters.find(fuel) == std::string::npos)) {
+            w.Brennstoff.Code = f_FuelCodeFromLetter(letters.front());
+            w.Brennstoff.Text.clear();
+        }
+        w.Typ.Code = 0;
+        w.Typ.Text.clear();
+        w.MitGeblaese.Code = one_of(c, {10, 20, 60, 65, 70, 71, 75, 100, 57, 58, 59}) ? 2 : 1;
+        w.PWGeregelt.Code = 1;
+        clear_marks_and_emissions(w);
+        P_InitPagesAndMenus(false);
+        P_BuildWorkflow(page_id::Heater);
+    }
+    // The appliance type of the emission rules is proposed again.
+    w.BIVFeuKat.Code = -1;
+    P_WerzResultsInvalid();
+}
+
+void P_WerzMakerChosen()
+{
+    TWerzE& w = werz();
+    w.HerstInfo.Text.clear();
+    w.PortalOrdner.Text.clear();
+    if (w.Hersteller.Code == -1) {
+        w.Hersteller.Code = 0;
+        w.Hersteller.Text.clear();
+        w.Typ.Code = 0;
+        w.Typ.Text.clear();
+    } else {
+        w.Typ.Code = 0;
+        if (w.Hersteller.Code != 0) w.Typ.Text.clear();
+    }
+    if (w.Hersteller.Code > 0) {
+        w.HerstInfo.Text = without_first_field(ChosenRowInfo);
+        if (!ChosenRowExtraInfo.empty()) P_MeldTextRefs(f_Text1(st[2654]), ChosenRowExtraInfo);
+        w.PortalOrdner.Text = f_SemiField(w.HerstInfo.Text, 11);
+    }
+    if (!f_WerzHasMakerType(CurrentWerz)) clear_marks_and_emissions(w);
+    if (w.RSSVorh.Code == 2) w.RSSVorh.Code = 1;
+    w.BIVFeuKat.Code = -1;
+    P_WerzResultsInvalid();
+}
+
+void P_WerzTypeChosen()
+{
+    TWerzE& w = werz();
+    w.TypInfo.Text.clear();
+    w.TypZusInfo.Text.clear();
+    w.TypMerkmal.Text.clear();
+    if (w.Typ.Code == -1) {
+        w.Typ.Code = 0;
+        w.Typ.Text.clear();
+    } else if (w.Typ.Code > 0) {
+        P_SyncWerzData(f_CurrentWerzNo(), false);
+        w.TypInfo.Text = ChosenRowInfo + ";" + f_RealToStr(ChosenRowNumber);
+        w.TypMerkmal.Text = ChosenRowTags;
+        std::string extra;
+        f_ExpandTextRefs(ChosenRowExtraInfo, false, extra);
+        w.TypZusInfo.Text = extra;
+        if (!ChosenRowExtraInfo.empty())
+            P_MeldTextRefs(w.Hersteller.Text + " " + w.Typ.Text, ChosenRowExtraInfo);
+    }
+    if (!f_WerzHasMakerType(CurrentWerz)) {
+        clear_marks_and_emissions(w);
+        if (w.Hersteller.Code <= 0 && w.Typ.Code > 0) f_MeldOK(1, "", 20500, TMeldArgs{w.Hersteller.Text, w.Typ.Text});
+    }
+    w.BIVFeuKat.Code = -1;
+    P_WerzResultsInvalid();
+}
+
+void P_WerzFuelChosen()
+{
+    P_DeriveAKRequirements();
+    P_WerzResultsInvalid();
+}
+
+void P_OpenWerzCatalogue() { P_GotoPage(page_id::HeaterUserList, true, true); }
+
+TRowSelectArgs f_WerzMakerList(const std::string& letters, TValueRec name)
+{
+    const bool catalogue = UserCfg.WerzHerListe.Code == 2;
+    return {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode, .ListIds = {catalogue ? 200000 : 1},
+            .OnExtra = P_OpenWerzCatalogue, .ExtraHint = st[catalogue ? 1172 : 1171],
+            .ExtraGlyph = catalogue ? "SB_F5ListeOri" : "SB_F5ListeFav", .ListFilter = "#" + letters,
+            .FillRecs = {name}};
+}
+void P_OpenWerzPage62() { P_GotoPage(page_id::HeaterFilter, true, true); }
+void P_OpenWerzPage64() { P_GotoPage(page_id::HeaterLoad, true, true); }
+
+void P_NormalizeWerzAndRefresh()
+{
+    P_NormalizeE2BList(60, f_CurrentWerzNo());
+    P_InitPagesAndMenus(false);
+    P_WerzResultsInvalid();
+}
+
+void P_ToggleDispQN()
+{
+    swap_code(werz().xDispQN);
+    P_WerzResultsInvalid();
+    rebuild();
+}
+
+void P_ToggleDispQF()
+{
+    swap_code(werz().xDispQF);
+    P_WerzResultsInvalid();
+    rebuild();
+}
+
+void P_ToggleAlterCo2O2() { toggle_setting(CommonData1.AlterCo2O2); }
+void P_ToggleAlterQFEta() { toggle_setting(CommonData1.AlterQFEta); }
+void P_ToggleAltermV() { toggle_setting(CommonData1.AltermV); }
+void P_ToggleAltermLV() { toggle_setting(CommonData1.AltermLV); }
+
+void P_WerzQNChanged() { P_WerzResultsInvalid(); }
+
+void P_WerzRequirementChanged()
+{
+    P_DeriveAKRequirements();
+    P_WerzResultsInvalid();
+}
+
+void P_WerzRefresh()
+{
+    P_WerzResultsInvalid();
+    rebuild();
+}
+
+void P_WerzPWChanged() { pressures_changed("PW", false); }
+void P_WerzPWGChanged() { pressures_changed("PWG", true); }
+
+void P_WerzHGVChanged()
+{
+    const int w = f_CurrentWerzNo();
+    for (int l = f_FirstLoadIndex(w); l <= 2; ++l) P_HeaterPressureTwoOfThree(w, l, 'E', "HGV");
+    P_WerzPresetKennlinie(w, 0, true);
+    P_WerzResultsInvalid();
+}
+
+void P_WerzPWSignChanged()
+{
+    P_ApplyPWXFactor(f_CurrentWerzNo());
+    pressures_changed("PW", true);
+}
+
+void P_WerzPWSignChangedHint()
+{
+    P_WerzPWSignChanged();
+    P_BetriebsweiseAutoHint();
+}
+
+void P_NegatePWXFak()
+{
+    TWerzE& w = werz();
+    w.PWXFak.Code = w.PWXFak.Code < 0 ? 1 : -1;
+    P_ApplyPWXFactor(f_CurrentWerzNo());
+    P_WerzResultsInvalid();
+    rebuild();
+}
+
+void P_ShowWerzDraughtNote()
+{
+    f_MeldOK(1, f_Text1(st[1796]), 42600, TMeldArgs{werz().Hersteller.Text});
+}
+
+void P_FillProductWorkingList() { P_FillWorkingList({200000}, "", "", false); }
+
+void P_ReloadWerzFavourites() { load_favourites(true); }
+void P_LoadWerzFavouritesQuiet() { load_favourites(false); }
+
+void f_WerzListFilterLetters(std::string& out)
+{
+    out = f_IsDomestic() ? "C" : "W";
+    if (f_IsLuftfuehrung21() == false) out += "D";
+    out += f_IsLuftversorgung2() ? "2" : "1";
+}
+
+void f_WerzDeliverableLetter(std::string& out) { out = UserCfg.WerzFilter.NurLieferbare.Code == 2 ? "L" : ""; }
+
+void f_WerzFuelKindLetters(std::string& out)
+{
+    switch (werz().Kategorie.Code / 10) {
+    case 1: case 6: out = "\xD6" "1"; break;
+    case 2: case 7: out = "G1"; break;
+    case 3: out = "\xD6" "0"; break;
+    case 4: out = "G0"; break;
+    case 5: out = "F"; break;
+    default: out = "X"; break;
+    }
+}

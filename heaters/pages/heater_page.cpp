@@ -1,0 +1,278 @@
+#include "heaters/pages/heater_page.h"
+#include "core/ids/page_ids.h"
+#include "shell/run/run_mode.h"
+
+#include "calc/predicates/heater_predicates.h"
+#include "core/numbers/number_text.h"
+#include "core/records/working_records.h"
+#include "heaters/category_filter.h"
+#include "heaters/emission_stages.h"
+#include "heaters/pages/heater_callbacks.h"
+#include "heaters/pages/heater_detail_callbacks.h"
+#include "heaters/pages/heater_detail_pages.h"
+#include "heaters/heater_takeover.h"
+#include "heaters/pages/heater_output_page.h"
+#include "heaters/pages/heater_overview_pages.h"
+#include "heaters/pages/masonry_block.h"
+#include "shell/editions/editions.h"
+#include "shell/project/current_items.h"
+#include "texts/captions/heater_texts.h"
+#include "texts/format/value_format.h"
+#include "texts/info/help_texts.h"
+#include "texts/languages/languages.h"
+#include "texts/lists/selection_lists.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/form_base.h"
+#include "ui/page_table.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr std::int32_t kColumn = 19;
+
+
+// The maker numbers the filter uses: the heat generator's list with the
+// chosen maker added when it is missing.
+std::string maker_numbers(const TWerzE& w)
+{
+    std::string list = w.UeNaHerstellerS.Text;
+    if (w.Hersteller.Code > 0) {
+        const std::string own = std::to_string(w.Hersteller.Code);
+        bool present = false;
+        std::size_t from = 0;
+        while (from <= list.size() && !present) {
+            std::size_t comma = list.find(',', from);
+            if (comma == std::string::npos) comma = list.size();
+            present = list.compare(from, comma - from, own) == 0;
+            from = comma + 1;
+        }
+        if (!present) list = list.empty() ? own : list + "," + own;
+    }
+    return list;
+}
+
+std::string joined(const std::vector<std::string>& parts)
+{
+    std::string s;
+    for (const std::string& p : parts) {
+        if (p.empty()) continue;
+        if (!s.empty()) s += " / ";
+        s += p;
+    }
+    return s;
+}
+
+// A value the user or the catalogue gave, with its unit; nothing for none.
+std::string value_if_given(const TZahl& z, std::uint8_t quantity)
+{
+    return f_IsUndefined(z.Value) || f_RealEQ(z.Value, 0.0) ? std::string() : f_WerzValueText(z, quantity);
+}
+
+// The maker and type of an accessory, or yes/no for one without them.
+std::string accessory_text(bool present, const TAuswahl& maker, const TAuswahl& type)
+{
+    if (!present) return f_YesNoText(1);
+    const std::string named = joined({maker.Code != 0 ? maker.Text : "", type.Code != 0 ? type.Text : ""});
+    return named.empty() ? f_YesNoText(2) : named;
+}
+
+// The row shows the value's own text where the lists it filters cannot name
+// the value: the text of its row in the unfiltered lists, else the stored
+// text; never "?" or a neighbouring entry.
+void keep_own_text(TMV* row, TAuswahl& value, const std::string& stored, const TAwlIds& ids)
+{
+    if (!row || value.Code <= 0) return;
+    const std::string listed = ids.empty() ? std::string("?") : f_AuswahlText(value, ids);
+    const std::string own = listed != "?" ? listed : stored == "?" ? std::string() : stored;
+    if (row->Text == own || (listed == "?" && row->Text != "?")) return;
+    value.Text = own;
+    row->P_SetText(own);
+}
+
+void show_maker_info(TDatSB&) { P_ShowWerzMakerInfo(); }
+void show_type_info(TDatSB&) { P_ShowWerzTypeInfo(); }
+void show_certified_devices(TDatSB&) { P_ShowWerzHKIInfo(); }
+
+void category_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& w)
+{
+    const std::int32_t c = w.Kategorie.Code;
+    if (c == 91) {
+        P_WerzGrundofenBlock(&form, y, column);
+        return;
+    }
+    if (c == 80) {
+        P_RowWindow(&form, y, column, {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}},
+                                      {.LinkedPage = page_id::HeaterData});
+        return;
+    }
+    if (c == 100) return;
+    const int n = f_CurrentWerzNo();
+    const TZahl& size = f_WerzSizedByQF(n) ? w.QF[2] : w.QN[2];
+    P_RowWindow(&form, y, column,
+                {.Layout = "N.X2", .Caption = st[1338], .InfoIds = {6060}},
+                {.LinkedPage = page_id::HeaterData, .WindowText = value_if_given(size, 11)});
+    P_RowWindow(&form, y, column,
+                {.Layout = "N.X2", .Caption = Abla[page_id::HeaterData].Caption, .InfoIds = {6070}},
+                {.LinkedPage = page_id::HeaterData,
+                 .WindowText = joined({value_if_given(w.mW[2], 9), value_if_given(w.TW[2], 12)})});
+    P_RowWindow(&form, y, column,
+                {.Layout = "N.X2", .Caption = st[1796], .InfoIds = {6080}},
+                {.LinkedPage = page_id::HeaterAuxiliary, .WindowText = value_if_given(w.PW[2], 14)});
+    // The draught and efficiency windows are captioned by the value they show.
+    P_RowWindow(&form, y, column,
+                {.Layout = "N.X2", .Caption = st[2671], .InfoIds = {6090}},
+                {.LinkedPage = page_id::HeaterCombustionAir, .WindowText = value_if_given(w.Eta[2], 13)});
+}
+
+void emission_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TWerzE& w)
+{
+    if (!f_WerzBurnsSolidFuel(f_CurrentWerzNo())) return;
+    std::string text;
+    auto add = [&text](const std::string& name, const TZahl& z, std::uint8_t quantity) {
+        const std::string v = value_if_given(z, quantity);
+        if (v.empty()) return;
+        if (!text.empty()) text += ", ";
+        text += name + " " + v;
+    };
+    // Each value under its own name and unit, in the order of the emission
+    // page: the dust name (2309) belongs to the dust value, the efficiency
+    // is named as such.
+    add("CO", w.BIVCO, 44);
+    add(f_Text1(st[2671]), w.BIVEta, 13);
+    add(f_Text1(st[2309]), w.BIVStaub, 43);
+    add("NOx", w.BIVNOx, 44);
+    add("CnHm", w.BIVCnHm, 44);
+    P_HalfRow(y);
+    P_HeadingLeft(&form, y, column, st[757]);
+    P_RowWindow(&form, y, column,
+                {.Layout = "N.X2", .Caption = st[757], .InfoIds = {6100}}, {.LinkedPage = page_id::HeaterEmissions,
+                                                                            .WindowText = text});
+}
+
+} // namespace
+
+void P_WerzPageBody(TvxForm& form, std::int32_t& y, std::int32_t column)
+{
+    const int n = f_CurrentWerzNo();
+    TWerzE& w = EDaten.WerzE[n];
+    std::int32_t navX = 0;
+    P_SetNavPlace(&form, y, navX);
+    P_HeadingWithRule(&form, y, Abla[page_id::Heater].Caption, " ");
+
+    std::string categoryFilter;
+    f_WerzListFilterLetters(categoryFilter);
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.X2", .Caption = st[1300], .Value = &w.KategorieVorwahl, .InfoIds = {6010},
+                 .OnCommit = P_WerzCategoryChosen},
+                {.LowestCode = -1, .HighestCode = 100, .ListIds = {f_FuelListId()}, .ListFilter = categoryFilter});
+
+    std::string letters;
+    Arr<std::int32_t, 1, 31> codes{};
+    P_KategorieFilterCodes(maker_numbers(w), w.KategorieVorwahl.Code, letters, codes);
+
+    const bool catalogue = UserCfg.WerzHerListe.Code == 2;
+    const std::int32_t makerY = y;
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.X2", .Caption = st[1166], .Value = &w.Hersteller, .InfoIds = {6020},
+                 .OnCommit = P_WerzMakerChosen, .OnList = catalogue ? NoCallback : P_ReloadWerzFavourites},
+                f_WerzMakerList(letters, &w.UeNaHerstellerS));
+    const bool maker = w.Hersteller.Code > 0;
+    if (f_InfoTextsAvailable() && maker)
+        P_SpeedButton(&form, {.Top = makerY - 4, .Glyph = "SB_Info", .Hint = st[1253], .OnClick = show_maker_info});
+    if (!w.HKIHer.Text.empty())
+        P_SpeedButton(&form, {.Top = makerY - 4, .Left = form.TargetInnerWidth - 54, .Glyph = "SB_InfoHKI",
+                              .Hint = "HKI - " + f_Text2(st[1253]), .OnClick = show_certified_devices});
+
+    // The type row governs the buffer fields a chosen catalogue line fills.
+    AKFieldTable fields;
+    P_WerzFieldPtrs(n, fields);
+    std::vector<TValueRec> fill;
+    for (int i = 0; i <= 80; ++i) {
+        const TValueRef& f = fields[i];
+        if (auto* z = std::get_if<TZahl*>(&f)) fill.emplace_back(*z);
+        else if (auto* a = std::get_if<TAuswahl*>(&f)) fill.emplace_back(*a);
+        else if (auto* c = std::get_if<TAuswahlCode*>(&f)) fill.emplace_back(*c);
+        else if (auto* s = std::get_if<TString*>(&f)) fill.emplace_back(*s);
+        else break;
+    }
+    std::vector<std::int32_t> typeLists;
+    for (int i = 1; i <= 31 && codes[i] != 0; ++i) typeLists.push_back(codes[i]);
+    if (typeLists.empty()) typeLists.push_back(0);
+    std::string deliverable;
+    f_WerzDeliverableLetter(deliverable);
+    const std::int32_t typeY = y;
+    const std::string storedType = w.Typ.Text;
+    TMV* typeRow = P_RowSelect(&form, y, column,
+                {.Layout = "N.X2", .Caption = st[2420], .Value = &w.Typ, .InfoIds = {6030},
+                 .OnCommit = P_WerzTypeChosen},
+                               {.LowestCode = kLowestCatalogueCode, .HighestCode = kHighestCatalogueCode,
+                                .ListIds = typeLists, .OnExtra = maker ? P_OpenWerzPage62 : NoCallback,
+                                .ExtraHint = maker ? st[868] : std::string(), .ExtraGlyph = maker ? "SB_F5Filter" : "",
+                                .ListFilter = deliverable, .FillRecs = fill});
+    // A type no list of the chosen maker holds (a hand-entered appliance, a
+    // project of an older catalogue) keeps the text it was stored with.
+    keep_own_text(typeRow, w.Typ, storedType, {});
+    if (f_InfoTextsAvailable() && maker && w.Typ.Code > 0)
+        P_SpeedButton(&form, {.Top = typeY - 4, .Glyph = w.PortalOrdner.Text.empty() ? "SB_Info" : "SB_InfoPortal",
+                              .Hint = st[1253], .OnClick = show_type_info});
+
+    if (w.Brennstoff.Code == 10 && w.Kategorie.Code == 16) w.Brennstoff.Code = 11;
+    std::string fuelLetters;
+    P_KategorieFuelLetters(w.Kategorie.Code, fuelLetters);
+    const std::string storedFuel = w.Brennstoff.Text;
+    TMV* fuelRow = P_RowSelect(&form, y, column,
+                               {.Layout = "N.X3", .Caption = f_WerzCaptionByKind(n), .Value = &w.Brennstoff,
+                                .InfoIds = {6050}, .OnCommit = P_WerzFuelChosen},
+                               {.LowestCode = 1, .HighestCode = 999, .ListIds = {6050}, .ListFilter = fuelLetters});
+    // A stored fuel the category's filter hides would show its nearest
+    // neighbour in the filtered list (and write that text into the project):
+    // it keeps the text of its own row.
+    keep_own_text(fuelRow, w.Brennstoff, storedFuel, {6050});
+
+    P_HalfRow(y);
+    category_rows(form, y, column, w);
+    emission_rows(form, y, column, w);
+
+    if (ParameterAutomat == 0) {
+        P_HalfRow(y);
+        P_HeadingLeft(&form, y, column, st[2121]);
+        P_RowWindow(&form, y, column,
+                    {.Layout = "N.X2", .Caption = st[2121], .InfoIds = {6110}},
+                    {.LinkedPage = page_id::HeaterCatalogue,
+                     .WindowText = accessory_text(w.RSSVorh.Code == 2 || EDaten.RSSE[n].Vorh.Code == 2,
+                                                  EDaten.RSSE[n].Hersteller, EDaten.RSSE[n].Typ)});
+        P_HeadingLeft(&form, y, column, st[2587]);
+        P_RowWindow(&form, y, column,
+                    {.Layout = "N.X2", .Caption = f_Text1(st[2587]), .InfoIds = {6120}},
+                    {.LinkedPage = page_id::HeatExchanger,
+                     .WindowText = accessory_text(EDaten.WTE[n].Vorh.Code == 2, EDaten.WTE[n].Hersteller,
+                                                  EDaten.WTE[n].Typ)});
+    }
+}
+
+void PA_Werz(TvxForm& form)
+{
+    P_TakeSelectedWerz();
+    std::int32_t band = 0;
+    P_PageGeometry(form, -1, -1, 50, -1, band, true);
+    std::int32_t y = 12;
+    P_WerzPageBody(form, y, kColumn);
+}
+
+void P_RegisterHeaterPages()
+{
+    P_RegisterPageBuilder(page_id::HeaterAssignment, PA_WerzAssignment);
+    P_RegisterPageBuilder(page_id::Heater, PA_Werz);
+    P_RegisterPageBuilder(page_id::HeaterFilter, PA_WerzFilter);
+    P_RegisterPageBuilder(page_id::HeaterData, PA_WerzData);
+    P_RegisterPageBuilder(page_id::HeaterLoad, PA_WerzLoad);
+    P_RegisterPageBuilder(page_id::HeaterUserList, PA_WerzUserList);
+    P_RegisterPageBuilder(page_id::HeaterDataMasonry, PA_WerzData);
+    P_RegisterHeaterDetailPages();
+}

@@ -1,0 +1,422 @@
+#include "modules/pages/masonry_pages.h"
+
+#include "calc/heaters/heater_completion.h"
+#include "calc/heaters/heater_pressures.h"
+#include "calc/record/calc_data.h"
+#include "core/codes/codes.h"
+#include "core/ids/page_ids.h"
+#include "ui/editor/pane_helpers.h"
+#include "core/numbers/numeric.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+#include "core/text/text_helpers.h"
+#include "core/units/units.h"
+#include "heaters/pages/heater_overview_pages.h"
+#include "modules/masonry/masonry_checks.h"
+#include "modules/masonry/masonry_derivation.h"
+#include "modules/masonry/masonry_formulas.h"
+#include "modules/masonry/masonry_state.h"
+#include "shell/project/current_items.h"
+#include "texts/captions/section_titles.h"
+#include "texts/format/value_format.h"
+#include "texts/lists/picture_keys.h"
+#include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/page_geometry.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/form_base.h"
+#include "ui/navigation.h"
+#include "ui/page_switch.h"
+#include "ui/page_table.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int32_t kMasonryColumn = kTrolInputColumn;
+constexpr double kMaxCode = 2147483647;
+
+
+using TCheck = bool (*)(int);
+using TStatus = void (*)(int, std::string&);
+
+std::string upper(const std::string& s)
+{
+    std::string u = s;
+    for (char& c : u) c = f_CharUpper(c);
+    return u;
+}
+
+std::uint8_t quantity_of(const TZahl& z, std::uint8_t fallback) { return z.Quantity != 0 ? z.Quantity : fallback; }
+
+void info_button(TvxForm& form, std::int32_t mark, TButtonProc click)
+{
+    P_SpeedButton(&form, {.Top = mark - 6, .Left = form.TargetInnerWidth - 27, .Glyph = "SB_Info",
+                          .Hint = st[1253], .OnClick = click});
+}
+
+// A number row of the pages: layout "N.R.E", the typical range, the
+// absolute range and one topic.
+struct TNumberRow {
+    std::string Caption;
+    TZahl& Value;
+    double Low, High, Min, Max;
+    std::int32_t Topic;
+    std::int32_t List = 0;
+    TRowProc OnCommit = P_TrolClearResults;
+    TRowProc OnList = NoCallback;
+};
+
+TMV* number_row(TvxForm& form, std::int32_t& y, std::int32_t col, const TNumberRow& r)
+{
+    return P_RowReal(&form, y, col,
+                     {.Layout = "N.R.E", .Caption = r.Caption, .Value = &r.Value, .InfoIds = {r.Topic},
+                      .OnCommit = r.OnCommit, .OnList = r.OnList},
+                     {.RangeLow = r.Low, .RangeHigh = r.High, .MinValue = r.Min, .MaxValue = r.Max,
+                      .ListIds = {r.List != 0 ? r.List : r.Topic}});
+}
+
+std::string caption_with(int text, const char* symbol) { return f_Text1(st[text]) + " " + symbol; }
+
+// ---- page 75 ----------------------------------------------------------------------------
+
+void fuel_value_rows(TvxForm& form, std::int32_t& y, int w)
+{
+    TWerzE& e = EDaten.WerzE[w];
+    TGO& g = e.GO;
+    const TGOErg& r = GOErg[w];
+    const std::int32_t c = kMasonryColumn;
+    P_HalfRow(y);
+    P_SeparatorRow(&form, y, c);
+    P_HeadingLeft(&form, y, c, st[396]);
+    P_QuarterRow(y);
+    struct TFuelValue {
+        int Caption;
+        TZahl& Value;
+        double Min, Max, AbsMin, AbsMax;
+        std::int32_t Topic, List;
+        std::uint8_t Quantity;
+        TCheck Check;
+        TStatus Status;
+    };
+    const TFuelValue values[] = {
+        {2269, g.Speicherdauer, r.SpeicherdauerMin, r.SpeicherdauerMax, 0, 100, 17740, 6698, vx::qTimeH,
+         f_TrolFuelCheck1, P_TrolFuelText1},
+        {2276, g.SpezifischeWaermeleistung, r.SpezWLMin, r.SpezWLMax, 0, 100, 17750, 6699, vx::qHeatFlux,
+         f_TrolFuelCheck2, P_TrolFuelText2},
+        {1089, g.Heizflaechentemperatur, r.HFTempMin, r.HFTempMax, 273, 373, 17760, 6700, vx::qTemperature,
+         f_TrolFuelCheck3, P_TrolFuelText3},
+    };
+    for (const TFuelValue& v : values) {
+        const std::int32_t rowY = y;
+        number_row(form, y, c,
+                   {st[v.Caption], v.Value, f_TrolBound(v.Min, v.AbsMin), f_TrolBound(v.Max, v.AbsMax), v.AbsMin, v.AbsMax,
+                    v.Topic, v.List});
+        // A value the program set needs no check: the derivation made it.
+        if (!f_HasBits(v.Value.State, 1))
+            P_TrolCheckBeside(&form, rowY, c, v.Check, v.Status, w, f_TrolLimitText(v.Value, v.Quantity, v.Min),
+                         f_TrolLimitText(v.Value, v.Quantity, v.Max));
+    }
+    const double m = f_TrolRatio(e.QN[2].Value, f_TrolRateByType(g.Bauart.Code), f_TrolFuelValue(e.Brennstoff.Code),
+                                 e.Eta[2].Value);
+    const double t = f_TrolFuelFactor(e.Brennstoff.Code);
+    const double rate = f_RealGT(g.Abbranddauer.Value, 0.0)
+                            ? f_RoundDecimals(1, g.Brennstoffmenge.Value / g.Abbranddauer.Value)
+                            : Undefiniert;
+    auto half = [](double v, double fallback) { return f_IsUndefined(v) ? fallback : 0.5 * v; };
+    auto half3 = [](double v, double fallback) { return f_IsUndefined(v) ? fallback : 1.5 * v; };
+    P_HalfRow(y);
+    number_row(form, y, c,
+               {st[518], g.Brennstoffmenge, half(m, 0), half3(m, 100), 0, 100, 6706, 0, P_TrolClearResults,
+                P_TrolFillMass});
+    number_row(form, y, c,
+               {st[29], g.Abbranddauer, half(t, 0), half3(t, 24), 0, 24, 6708, 0, P_TrolClearResults,
+                P_TrolFillBurnTime});
+    number_row(form, y, c,
+               {st[516], g.Brennstoffdurchsatz, half(rate, 0), half3(rate, 24), 0, 24, 6707, 0, P_TrolClearResults,
+                P_TrolFillThroughput});
+}
+
+} // namespace
+
+// ---- shared -----------------------------------------------------------------------------
+
+std::int32_t f_TrolNoteColumn(std::int32_t col) { return col + 13; }
+
+std::string f_TrolLimitText(const TZahl& field, std::uint8_t quantity, double v)
+{
+    return f_FmtValue(quantity_of(field, quantity), field.Unit, v);
+}
+
+double f_TrolBound(double v, double fallback) { return f_IsUndefined(v) ? fallback : v; }
+
+void P_TrolCheckBeside(TvxForm* form, std::int32_t rowY, std::int32_t col, bool (*check)(int),
+                       void (*status)(int, std::string&), int w, const std::string& min, const std::string& max)
+{
+    std::string hint;
+    status(w, hint);
+    P_TrolCheckNote(form, rowY, f_TrolNoteColumn(col), hint, {"", min, max}, check(w));
+}
+
+void P_TrolCheckNote(TvxForm* form, std::int32_t& y, std::int32_t col, const std::string& hint,
+                     const std::array<std::string, 3>& texts, bool ok)
+{
+    if (!f_TrolGOAActive()) {
+        P_NextRow(y);
+        return;
+    }
+    std::string word = texts[0];
+    bool picture = false;
+    if (word.empty()) {
+        P_SpeedButton(form, {.Top = y + 4, .Left = 12 * col + 108, .Glyph = f_CheckPicName(ok), .Hint = hint,
+                             .Width = 11, .Height = 11});
+        word = st[ok ? 1281 : 1746];
+        picture = true;
+    }
+    P_Labels3(form, y, {{{col, texts[1]}, {col + 4, texts[2]}, {col + (picture ? 11 : 9), word}}});
+}
+
+int f_TrolPageStart(TvxForm& form, int captionText, std::int32_t step, std::int32_t cols, std::int32_t rows)
+{
+    P_TakeSelectedWerz();
+    const int w = f_CurrentWerzNo();
+    CurrentWerz = w;
+    std::int32_t band = 0;
+    P_PageGeometry(form, -1, -1, cols, rows, band, true);
+    PageCaptionOverride = f_WerzTitle(w, st[captionText], false);
+    if (step > 0) {
+        TrolPageStep = step;
+        vx::gNavigation.TrolPageGroupPos = step;
+    }
+    P_CompleteHeaterData(w);
+    P_PWToMagnitudeAndSign(w);
+    return w;
+}
+
+void P_TrolInputPageTop(TvxForm& form, std::int32_t& y, std::int32_t col, int captionText, bool steps,
+                        bool checks)
+{
+    if (steps) {
+        std::int32_t x = 0;
+        P_NavButtonsAt(&form, y - 4, x, true);
+    }
+    std::int32_t left = y, right = y;
+    P_HeadingLeft(&form, left, col, st[captionText]);
+    P_LabelRight(&form, right, col, st[308]);
+    if (checks) {
+        const std::int32_t note = f_TrolNoteColumn(col);
+        std::int32_t noteY = y, checkY = y;
+        // The note heading ends before the check columns that it heads.
+        P_LabelLeft(&form, noteY, note, st[1123]);
+        P_TrolCheckNote(&form, checkY, note, "", {upper(f_Text1(st[1886])) + "?", st[1607], st[1577]}, true);
+        y = std::max({left, right, noteY, checkY});
+    } else {
+        y = std::max(left, right);
+    }
+    P_SeparatorRow(&form, y, col);
+}
+
+void P_TrolFillMass() { P_FillNumberSelection(1, "kg", "", 4, 60, 1, 1); }
+void P_TrolFillBurnTime() { P_FillNumberSelection(1, "h", "", 0, 3, 0.1, 1); }
+void P_TrolFillThroughput() { P_FillNumberSelection(1, "kg/h", "", 0, 10, 0.1, 1); }
+void P_TrolFillWidth100() { P_FillNumberSelection(0, "cm", "", 0.2, 1, 0.01, 100); }
+void P_TrolFillWidth200() { P_FillNumberSelection(0, "cm", "", 0.2, 2, 0.01, 100); }
+void P_TrolFillCrossSection() { P_FillNumberSelection(4, "cm\xB2", "", 0.005, 1, 0.001, 10000); }
+void P_TrolFillPassLength() { P_FillNumberSelection(2, "m", "", 0, 20, 0.1, 1); }
+void P_TrolFill50cm() { P_FillNumberSelection(0, "cm", "", 0.5, 0.5, 1, 100); }
+
+namespace {
+// The program mark (bit 0) of one dimension given to the other, then the
+// results cleared.
+void copy_mark(const TZahl& from, TZahl& to)
+{
+    if (f_HasBits(from.State, 1))
+        P_SetBits(to.State, 1);
+    else
+        P_ClearBits(to.State, 1);
+    P_TrolClearResults();
+}
+} // namespace
+
+void P_TrolWidthChanged()
+{
+    TGO& g = EDaten.WerzE[f_CurrentWerzNo()].GO;
+    copy_mark(g.xFR, g.yFR);
+}
+
+void P_TrolDepthChanged()
+{
+    TGO& g = EDaten.WerzE[f_CurrentWerzNo()].GO;
+    copy_mark(g.yFR, g.xFR);
+}
+
+void P_TrolShowFireVerdict(TDatSB&)
+{
+    std::string text;
+    P_TrolVerdictText(f_CurrentWerzNo(), 1, true, text, false);
+    f_MeldTextOK(2, f_Text1(st[1023]), text, "");
+}
+
+void P_TrolShowPassVerdict(TDatSB&)
+{
+    std::string text;
+    P_TrolVerdictText(f_CurrentWerzNo(), 2, true, text, false);
+    f_MeldTextOK(2, f_Text1(st[1024]), text, "");
+}
+
+// ---- page 75 ----------------------------------------------------------------------------
+
+void PA_TrolFuel(TvxForm& form)
+{
+    const int w = f_TrolPageStart(form, 353, 1);
+    TWerzE& e = EDaten.WerzE[w];
+    TGO& g = e.GO;
+    const TGOErg& r = GOErg[w];
+    const std::int32_t c = kMasonryColumn;
+    std::int32_t y = 12;
+    P_TrolInputPageTop(form, y, c, 353, f_RealGT(g.QN.Value, 0.0), f_TrolFuelStateOpen(w));
+
+    number_row(form, y, c, {st[1002], g.QN, 0, 20, 0, 100, 17680, 6210, P_TrolRecompute});
+    P_HalfRow(y);
+    P_RowSelect(&form, y, c,
+                {.Layout = "N.X1", .Caption = st[355], .Value = &g.Bauart, .InfoIds = {17710},
+                 .OnCommit = P_TrolRecompute},
+                {.LowestCode = 0, .HighestCode = 99, .ListIds = {6695}});
+    P_QuarterRow(y);
+    number_row(form, y, c, {st[105], g.AbstandZuVerkleidung, 0, 0.1, 0, 1, 17720, 6696});
+    P_QuarterRow(y);
+    THGZE& h = EDaten.HGZE[w];
+    P_RowCheck(&form, y, c,
+               {.Layout = "N.C", .Caption = st[106], .Value = &h.AbstandOffen, .InfoIds = {17730},
+                .OnCommit = P_TrolClearResults, .Visible = f_RealGT(h.AbstandZuVerkleidung.Value, 0.0)});
+    P_QuarterRow(y);
+    const std::int32_t surfaceY = y;
+    number_row(form, y, c,
+               {st[160], g.AktiveOberflaeche, f_TrolBound(r.AktOberflMin, 0), f_TrolBound(r.AktOberflMax, 1000), 0, 1000, 17722,
+                6697});
+    std::int32_t besideY = surfaceY;
+    P_LabelRightCol(&form, besideY, f_TrolNoteColumn(c),
+                    f_Text1(st[1081]) + " " +
+                        f_FmtValueUnit(quantity_of(g.AktiveOberflaeche, vx::qArea), g.AktiveOberflaeche.Unit,
+                                       f_RoundDecimals(2, r.AktOberflMin)));
+    P_SeparatorRow(&form, y, c);
+    number_row(form, y, c, {st[309], e.QN[2], 0, 20, 0, 100, 17680, 6210});
+    number_row(form, y, c, {st[2671], e.Eta[2], 0.6, 0.8, 0, 1, 17690, 6212});
+    number_row(form, y, c, {st[852], e.QF[2], 0, 28, 0, 100, 17700, 6210});
+    if (f_TrolGOAActive()) fuel_value_rows(form, y, w);
+}
+
+// ---- page 76 ----------------------------------------------------------------------------
+
+void PA_TrolFireChamber(TvxForm& form)
+{
+    const int w = f_TrolPageStart(form, 848, 2);
+    TGO& g = EDaten.WerzE[w].GO;
+    const TGOErg& r = GOErg[w];
+    const std::int32_t c = kMasonryColumn;
+    const bool moduleA = f_TrolGOAActive();
+    std::int32_t y = 12;
+    P_TrolInputPageTop(form, y, c, 848, true, moduleA);
+    const std::int32_t mark1 = y;
+
+    struct TDimension {
+        std::string Caption;
+        TZahl& Value;
+        double Min, Max;
+        std::int32_t Topic;
+        TRowProc Fill, OnCommit;
+        std::uint8_t Quantity;
+        TCheck Check;
+        TStatus Status;
+        bool HalfRowBefore;
+    };
+    const TDimension dims[] = {
+        {caption_with(1889, "(a)"), g.xFR, r.xFRMin, r.xFRMax, 6716, P_TrolFillWidth100, P_TrolWidthChanged,
+         vx::qLength, f_TrolXFRCheck, P_TrolXFRText, false},
+        {caption_with(1894, "(b)"), g.yFR, r.yFRMin, r.yFRMax, 6717, P_TrolFillWidth100, P_TrolDepthChanged,
+         vx::qLength, f_TrolYFRCheck, P_TrolYFRText, false},
+        {caption_with(514, "(a x b)"), g.AFR, 0, 1, 6719, P_TrolFillCrossSection, P_TrolDepthChanged, vx::qArea,
+         f_TrolFireCheck1, P_TrolAFRText, false},
+        {caption_with(1891, "(h)"), g.zFR, r.zFRMin, r.zFRMax, 6718, P_TrolFillWidth200, P_TrolClearResults,
+         vx::qLength, f_TrolFireCheck2, P_TrolZFRText, true},
+    };
+    for (const TDimension& d : dims) {
+        if (d.HalfRowBefore) P_HalfRow(y);
+        const std::int32_t rowY = y;
+        number_row(form, y, c, {d.Caption, d.Value, f_TrolBound(d.Min, 0), f_TrolBound(d.Max, 10), 0, 10, d.Topic, 0, d.OnCommit,
+                                d.Fill});
+        // The floor area's typical range is fixed; its check reads its limits.
+        const double min = &d.Value == &g.AFR ? r.AFRMin : d.Min;
+        const double max = &d.Value == &g.AFR ? r.AFRMax : d.Max;
+        if (moduleA)
+            P_TrolCheckBeside(&form, rowY, c, d.Check, d.Status, w, f_TrolLimitText(d.Value, d.Quantity, min),
+                         f_TrolLimitText(d.Value, d.Quantity, max));
+    }
+
+    std::int32_t mark2 = -1;
+    if (moduleA) {
+        P_SeparatorRow(&form, y, c);
+        mark2 = y;
+        // The grate and the glass door change the limits and the checks: their
+        // switches clear the results like every other input.
+        P_RowCheck(&form, y, c,
+                   {.Layout = "N.C", .Caption = "Rost", .Value = &g.Rost, .InfoIds = {6721},
+                    .OnCommit = P_TrolClearResults});
+        if (g.Rost.Code == 2) {
+            P_QuarterRow(y);
+            const std::int32_t rowY = y;
+            number_row(form, y, c,
+                       {st[2117], g.ARost, f_TrolBound(r.ARostMin, 0), f_TrolBound(r.ARostMax, 10), 0, 10, 6720, 0,
+                        P_TrolClearResults, P_TrolFillCrossSection});
+            P_TrolCheckBeside(&form, rowY, c, f_TrolFireCheck3, P_TrolARostText, w,
+                         f_TrolLimitText(g.ARost, vx::qArea, r.ARostMin), f_TrolLimitText(g.ARost, vx::qArea, r.ARostMax));
+        }
+        P_SeparatorRow(&form, y, c);
+        P_RowCheck(&form, y, c,
+                   {.Layout = "N.C", .Caption = f_Text1(st[1015]) + " / " + f_Text1(st[1017]), .Value = &g.Glastuer,
+                    .InfoIds = {6714}, .OnCommit = P_TrolClearResults});
+        if (g.Glastuer.Code == 2) {
+            P_QuarterRow(y);
+            number_row(form, y, c,
+                       {caption_with(1889, "(a)"), g.xGlastuer, 0, f_TrolBound(g.xFR.Value, 10), 0, 10, 6719, 0,
+                        P_TrolClearResults, P_TrolFillWidth100});
+            number_row(form, y, c,
+                       {caption_with(1891, "(h)"), g.yGlastuer, 0, f_TrolBound(g.zFR.Value, 10), 0, 10, 6714, 0,
+                        P_TrolClearResults, P_TrolFillWidth200});
+        }
+    }
+    P_SeparatorRow(&form, y, c);
+    P_RowCheck(&form, y, c,
+               {.Layout = "N.C", .Caption = st[1103], .Value = &g.Prallplatte, .InfoIds = {6724},
+                .OnCommit = P_TrolClearResults});
+    P_SeparatorRow(&form, y, c);
+    number_row(form, y, c, {"[@F+]" + st[63], g.TW, 100, 923, 0, 1000, 6726, 6250});
+
+    y = f_FreeHeight(form, y, 5);
+    P_SeparatorRow(&form, y, c);
+    P_QuarterRow(y);
+    P_HeadingLeft(&form, y, c, st[2492]);
+    P_HalfRow(y);
+    P_RowSelect(&form, y, c,
+                {.Layout = "N.X1", .Caption = st[1538], .Value = &g.Luftzufuhr, .InfoIds = {6712},
+                 .OnCommit = P_TrolClearResults},
+                {.LowestCode = 0, .HighestCode = 99, .ListIds = {6712}});
+    if (moduleA) {
+        info_button(form, mark1, P_TrolShowFireVerdict);
+        if (mark2 >= 0) info_button(form, mark2, P_TrolShowFireVerdict);
+    }
+}
+
+void PA_TrolEmpty(TvxForm&) {}
+
+void P_RegisterMasonryPages()
+{
+    P_RegisterPageBuilder(page_id::MasonryHeaterFuel, PA_TrolFuel);
+    P_RegisterPageBuilder(page_id::MasonryHeaterFireChamber, PA_TrolFireChamber);
+    P_RegisterPageBuilder(page_id::MasonryHeaterEmptyChamber, PA_TrolEmpty);
+    P_RegisterPageBuilder(page_id::MasonryHeaterPasses, PA_TrolPasses);
+    P_RegisterPageBuilder(page_id::MasonryHeaterDimensions, PA_TrolDimensions);
+    P_RegisterPageBuilder(page_id::MasonryHeaterHeatStorage, PA_TrolHeatStorage);
+}
