@@ -56,8 +56,9 @@ void fill_check_list()
     if (TMV* row = f_FindElement(&CheckPageSelection)) row->Value = CheckPageSelection.Code;
 }
 
-// The list published fields 11 to 19 of the chosen line: the entry whose
-// code and fields are those is the one chosen.
+// The list published fields 10 to 19 of the chosen line: the entry whose
+// code and fields are those is the one chosen (the findings of one check
+// share their code, so the code alone names only the first of them).
 void check_entry_chosen()
 {
     const auto& lines = vx::gCheck.CheckPageLines;
@@ -67,7 +68,7 @@ void check_entry_chosen()
         if (field_of(lines[i], 0) != std::to_string(CheckPageSelection.Code)) continue;
         if (firstOfCode < 0) firstOfCode = static_cast<std::int32_t>(i);
         bool same = true;
-        for (int f = 11; f <= 19 && same; ++f) same = field_of(lines[i], f) == target[f].Text;
+        for (int f = 10; f <= 19 && same; ++f) same = field_of(lines[i], f) == target[f].Text;
         if (same) found = static_cast<std::int32_t>(i);
     }
     if (found < 0) found = firstOfCode;
@@ -113,7 +114,7 @@ void PA_CheckPageForm(TvxForm& form, std::int32_t variant, std::int32_t flag)
                           .Hint = f_Text1(st[1385]) + " (F1)", .OnClick = check_page_help});
     P_HalfRow(y);
     std::vector<TValueRec> targets;
-    for (int f = 11; f <= 19; ++f) targets.emplace_back(&vx::gCheckPages.CheckTarget[f]);
+    for (int f = 10; f <= 19; ++f) targets.emplace_back(&vx::gCheckPages.CheckTarget[f]);
     ListCommitOnLeave = true;
     ListRefillRequest = true;
     // The list takes what the note below it (of one line or more) and the

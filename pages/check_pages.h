@@ -11,9 +11,10 @@ class TvxForm;
 
 namespace vx {
 struct TCheckPagesState {
-    // Fields 11 to 19 of the chosen finding: page, three element numbers,
-    // record, values, kind, message and title.
-    Arr<TString, 11, 19> CheckTarget{};
+    // Fields 10 to 19 of the chosen finding: note, page, three element
+    // numbers, record, values, kind, message and title. A chosen entry
+    // spreads its line from field 10 on over these records.
+    Arr<TString, 10, 19> CheckTarget{};
 };
 inline TCheckPagesState gCheckPages;
 inline void reset_check_pages_state() { gCheckPages = TCheckPagesState{}; }

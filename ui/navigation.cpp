@@ -316,6 +316,8 @@ void key_forward(TMV* element, int key, std::uint8_t shift, std::int32_t arg)
     const bool tab = key == kKeyTab && !shifted;
     const bool down = key == kKeyDown;
     P_CommitActiveElement(true);
+    // A refused text stays in its field to be put right.
+    if (vx::gInputRows.LastCommitRefused) return;
     if (down && (shift & ssAlt)) {
         execute(element);
         return;

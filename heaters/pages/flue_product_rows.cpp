@@ -51,6 +51,21 @@ void set_enabled(TMV* row, bool enabled)
     row->P_SetInputEnabled(false);
 }
 
+// The angle and zeta of a fitting are the user's to give, also where the
+// fitting kind's list row filled them: the filled angle is the kind's usual
+// one and the filled zeta is computed from kind and angle until the user
+// types or picks his own (which then stays his, see the value take-over).
+void set_fitting_value_open(TMV* row, bool open)
+{
+    if (row == nullptr) return;
+    if (!open) {
+        set_enabled(row, false);
+        return;
+    }
+    row->ReadOnly = 0;
+    row->P_SetInputEnabled(true);
+}
+
 bool valid_item(int a) { return a >= 0 && a <= 95; }
 
 bool shape_round_or_square(std::int32_t shape) { return shape == 1 || shape == 3 || shape == 9; }
@@ -565,18 +580,18 @@ void P_AddWidRows(TvxForm* form, std::int32_t& y, const std::string& kindIn, int
                         {.LowestCode = -1, .HighestCode = kHighestRowCode, .ListIds = lists, .ListFilter = kind,
                          .FillRecs = {&w->Win, &w->Zeta}});
             ry = top;
-            set_enabled(P_RowReal(form, ry, c2,
-                                  {.Layout = "0.3.1", .Caption = st[2666], .Value = &w->Win, .InfoIds = {8622},
-                                   .OnCommit = onCommit},
-                                  {.RangeLow = 0, .RangeHigh = maxAngle, .MinValue = 0, .MaxValue = 90,
-                                   .ListIds = {8622}}),
-                        w->Art.Code > -1 && special);
+            set_fitting_value_open(P_RowReal(form, ry, c2,
+                               {.Layout = "0.3.1", .Caption = st[2666], .Value = &w->Win, .InfoIds = {8622},
+                                .OnCommit = onCommit},
+                               {.RangeLow = 0, .RangeHigh = maxAngle, .MinValue = 0, .MaxValue = 90,
+                                .ListIds = {8622}}),
+                     w->Art.Code > -1 && special);
             ry = top;
-            set_enabled(P_RowReal(form, ry, c3,
-                                  {.Layout = "0.4", .Caption = st[2695], .Value = &w->Zeta, .InfoIds = {8624},
-                                   .OnCommit = onCommit},
-                                  {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 1000, .ListIds = {8624}}),
-                        w->Art.Code > -1);
+            set_fitting_value_open(P_RowReal(form, ry, c3,
+                               {.Layout = "0.4", .Caption = st[2695], .Value = &w->Zeta, .InfoIds = {8624},
+                                .OnCommit = onCommit},
+                               {.RangeLow = 0, .RangeHigh = 10, .MinValue = 0, .MaxValue = 1000, .ListIds = {8624}}),
+                     w->Art.Code > -1);
             ry = top;
             set_enabled(P_RowReal(form, ry, c4,
                                   {.Layout = "0.3.2", .Caption = st[1003], .Value = &w->dL, .InfoIds = {8626},

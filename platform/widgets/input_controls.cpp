@@ -3,10 +3,48 @@
 #include "platform/widgets/application.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 
 namespace vx::widgets {
 
 // ---- edit ----------------------------------------------------------------------
+
+namespace {
+constexpr std::size_t kEditUndoDepth = 100;
+
+// Letters (CP1252 letters too) and digits; a decimal sign between two digits
+// belongs to its number, so a double click takes "12,5" whole.
+bool edit_word_char(const std::string& t, int i)
+{
+    const int n = static_cast<int>(t.size());
+    if (i < 0 || i >= n) return false;
+    const unsigned char c = static_cast<unsigned char>(t[std::size_t(i)]);
+    if (std::isalnum(c) || c == '_' || (c >= 0xC0 && c != 0xD7 && c != 0xF7) || c == 0x8A || c == 0x8C ||
+        c == 0x8E || c == 0x9A || c == 0x9C || c == 0x9E || c == 0x9F)
+        return true;
+    if ((c == ',' || c == '.') && i > 0 && i + 1 < n) {
+        const unsigned char a = static_cast<unsigned char>(t[std::size_t(i - 1)]);
+        const unsigned char b = static_cast<unsigned char>(t[std::size_t(i + 1)]);
+        return std::isdigit(a) && std::isdigit(b);
+    }
+    return false;
+}
+
+// The boundary nearest to x among the prefixes of a line drawn from x0.
+int edit_nearest_boundary(const TFont& font, const std::string& line, int x0, int x)
+{
+    int best = 0, bestDist = std::abs(x - x0);
+    for (int i = 1; i <= static_cast<int>(line.size()); ++i) {
+        const int d = std::abs(x - (x0 + text_width(font, line.substr(0, std::size_t(i)))));
+        if (d < bestDist) {
+            best = i;
+            bestDist = d;
+        }
+    }
+    return best;
+}
+} // namespace
 
 void TEdit::SetText(const std::string& text)
 {
@@ -14,6 +52,9 @@ void TEdit::SetText(const std::string& text)
     text_ = text;
     SelStart = static_cast<int>(text_.size());
     SelLength = 0;
+    caretAtStart_ = false;
+    undo_.clear();
+    redo_.clear();
     Invalidate();
     if (changed && OnChange) OnChange();
 }
@@ -23,11 +64,42 @@ void TEdit::replace_selection(const std::string& with)
     const int n = static_cast<int>(text_.size());
     const int a = std::clamp(SelStart, 0, n);
     const int len = std::clamp(SelLength, 0, n - a);
+    if (len == 0 && with.empty()) return;
+    undo_.push_back(snapshot());
+    if (undo_.size() > kEditUndoDepth) undo_.erase(undo_.begin());
+    redo_.clear();
     text_.replace(std::size_t(a), std::size_t(len), with);
     SelStart = a + static_cast<int>(with.size());
     SelLength = 0;
+    caretAtStart_ = false;
     Invalidate();
     if (OnChange) OnChange();
+}
+
+void TEdit::restore(const TUndoStep& step)
+{
+    const bool changed = step.Text != text_;
+    text_ = step.Text;
+    Select(step.SelStart, step.SelStart + step.SelLength);
+    if (changed && OnChange) OnChange();
+}
+
+void TEdit::Undo()
+{
+    if (undo_.empty()) return;
+    redo_.push_back(snapshot());
+    const TUndoStep step = undo_.back();
+    undo_.pop_back();
+    restore(step);
+}
+
+void TEdit::Redo()
+{
+    if (redo_.empty()) return;
+    undo_.push_back(snapshot());
+    const TUndoStep step = redo_.back();
+    redo_.pop_back();
+    restore(step);
 }
 
 std::string TEdit::SelText() const
@@ -37,8 +109,29 @@ std::string TEdit::SelText() const
     return text_.substr(std::size_t(a), std::size_t(std::clamp(SelLength, 0, n - a)));
 }
 
+void TEdit::Select(int anchor, int caret)
+{
+    const int n = static_cast<int>(text_.size());
+    anchor = std::clamp(anchor, 0, n);
+    caret = std::clamp(caret, 0, n);
+    SelStart = std::min(anchor, caret);
+    SelLength = std::abs(caret - anchor);
+    caretAtStart_ = caret < anchor;
+    Invalidate();
+}
+
+void TEdit::SelectAll() { Select(0, static_cast<int>(text_.size())); }
+
+int TEdit::CaretPos() const
+{
+    const int n = static_cast<int>(text_.size());
+    const int a = std::clamp(SelStart, 0, n);
+    return caretAtStart_ && SelLength > 0 ? a : std::clamp(a + std::max(SelLength, 0), 0, n);
+}
+
 void TEdit::CutToClipboard()
 {
+    if (SelLength <= 0) return;
     CopyToClipboard();
     replace_selection("");
 }
@@ -48,33 +141,114 @@ void TEdit::CopyToClipboard()
     if (SelLength > 0) set_clipboard(SelText());
 }
 
-void TEdit::PasteFromClipboard() { replace_selection(clipboard()); }
+void TEdit::PasteFromClipboard()
+{
+    std::string t = clipboard();
+    if (Kind == TControlKind::Memo) {
+        // Lines end with CR LF in a memo, whatever the clipboard brought.
+        std::string lines;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == '\r') continue;
+            if (t[i] == '\n') lines += "\r\n";
+            else lines += t[i];
+        }
+        t = lines;
+    } else {
+        // One line: a trailing line break goes, the others become blanks.
+        while (!t.empty() && (t.back() == '\n' || t.back() == '\r')) t.pop_back();
+        std::string line;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == '\r' && i + 1 < t.size() && t[i + 1] == '\n') continue;
+            line += (t[i] == '\r' || t[i] == '\n' || t[i] == '\t') ? ' ' : t[i];
+        }
+        t = line;
+    }
+    if (!t.empty() || SelLength > 0) replace_selection(t);
+}
+
+int TEdit::moved_caret(int key, bool ctrl) const
+{
+    const int n = static_cast<int>(text_.size());
+    const int c = CaretPos();
+    switch (key) {
+    case kKeyHome: return 0;
+    case kKeyEnd: return n;
+    case kKeyLeft: {
+        if (!ctrl) return std::max(0, c - 1);
+        int i = c;
+        while (i > 0 && !edit_word_char(text_, i - 1)) --i;
+        while (i > 0 && edit_word_char(text_, i - 1)) --i;
+        return i;
+    }
+    case kKeyRight: {
+        if (!ctrl) return std::min(n, c + 1);
+        int i = c;
+        while (i < n && edit_word_char(text_, i)) ++i;
+        while (i < n && !edit_word_char(text_, i)) ++i;
+        return i;
+    }
+    default: return c;
+    }
+}
 
 void TEdit::KeyDown(int& key, std::uint8_t shift)
 {
-    (void)shift;
+    const bool ctrl = (shift & ssCtrl) != 0 && (shift & ssAlt) == 0;
+    const bool shifted = (shift & ssShift) != 0;
+    if (ctrl) {
+        switch (key) {
+        case 'A': SelectAll(); key = 0; return;
+        case 'C': case kKeyInsert: CopyToClipboard(); key = 0; return;
+        case 'X': CutToClipboard(); key = 0; return;
+        case 'V': PasteFromClipboard(); key = 0; return;
+        case 'Z': shifted ? Redo() : Undo(); key = 0; return;
+        case 'Y': Redo(); key = 0; return;
+        default: break;
+        }
+    }
+    if (shifted && !ctrl && key == kKeyInsert) {
+        PasteFromClipboard();
+        key = 0;
+        return;
+    }
+    if (shifted && !ctrl && key == kKeyDelete) {
+        CutToClipboard();
+        key = 0;
+        return;
+    }
+    // A one-line edit leaves Up and Down to its owner.
+    if (Kind != TControlKind::Memo && (key == kKeyUp || key == kKeyDown)) return;
     const int n = static_cast<int>(text_.size());
     switch (key) {
-    case kKeyLeft: SelStart = std::max(0, SelStart - 1); break;
-    case kKeyRight: SelStart = std::min(n, SelStart + 1); break;
-    case kKeyHome: SelStart = 0; break;
-    case kKeyEnd: SelStart = n; break;
+    case kKeyLeft: case kKeyRight: case kKeyHome: case kKeyEnd: case kKeyUp: case kKeyDown: {
+        const int to = moved_caret(key, ctrl);
+        if (shifted) {
+            const int anchor = caretAtStart_ ? SelStart + SelLength : SelStart;
+            Select(anchor, to);
+        } else if (SelLength > 0 && !ctrl && (key == kKeyLeft || key == kKeyRight)) {
+            // A selection collapses to its side first, as line edits do.
+            const int side = key == kKeyLeft ? SelStart : SelStart + SelLength;
+            Select(side, side);
+        } else {
+            Select(to, to);
+        }
+        return;
+    }
     case kKeyDelete:
-        if (SelLength == 0 && SelStart < n) SelLength = 1;
+        if (SelLength == 0 && SelStart < n) {
+            SelLength = 1;
+            if (Kind == TControlKind::Memo && text_.compare(std::size_t(SelStart), 2, "\r\n") == 0) SelLength = 2;
+        }
         replace_selection("");
         return;
     default: return;
     }
-    SelLength = 0;
-    Invalidate();
 }
 
 void TEdit::DoEnter()
 {
     if (!AutoSelect) return;
-    SelStart = 0;
-    SelLength = static_cast<int>(text_.size());
-    Invalidate();
+    SelectAll();
 }
 
 void TEdit::KeyPress(char& ch)
@@ -83,11 +257,70 @@ void TEdit::KeyPress(char& ch)
         if (SelLength == 0 && SelStart > 0) {
             --SelStart;
             SelLength = 1;
+            if (SelStart > 0 && text_.compare(std::size_t(SelStart - 1), 2, "\r\n") == 0) {
+                --SelStart;
+                SelLength = 2;
+            }
         }
         replace_selection("");
     } else if (static_cast<unsigned char>(ch) >= 32) {
         replace_selection(std::string(1, ch));
     }
+}
+
+int TEdit::position_at(int x, int) const { return edit_nearest_boundary(Font(), text_, 3, x); }
+
+void TEdit::select_word_at(int pos)
+{
+    const int n = static_cast<int>(text_.size());
+    pos = std::clamp(pos, 0, n);
+    // The word under the click: the one the position lies in or touches.
+    int a = pos, b = pos;
+    if (!edit_word_char(text_, pos) && edit_word_char(text_, pos - 1)) a = b = pos - 1;
+    if (!edit_word_char(text_, a)) {
+        Select(pos, std::min(n, pos + 1));
+        return;
+    }
+    while (a > 0 && edit_word_char(text_, a - 1)) --a;
+    while (b < n && edit_word_char(text_, b)) ++b;
+    Select(a, b);
+}
+
+void TEdit::MouseDown(TMouseButton button, std::uint8_t shift, int x, int y)
+{
+    if (button != TMouseButton::Left) return;
+    if (wordClicked_) {
+        // The second press of a double click: the word stays selected.
+        wordClicked_ = false;
+        return;
+    }
+    const int pos = position_at(x, y);
+    if (shift & ssShift) {
+        mouseAnchor_ = caretAtStart_ ? SelStart + SelLength : SelStart;
+        Select(mouseAnchor_, pos);
+    } else {
+        mouseAnchor_ = pos;
+        Select(pos, pos);
+    }
+    mouseSelecting_ = true;
+}
+
+void TEdit::MouseMove(std::uint8_t shift, int x, int y)
+{
+    TControl::MouseMove(shift, x, y);
+    if (mouseSelecting_) Select(mouseAnchor_, position_at(x, y));
+}
+
+void TEdit::MouseUp(TMouseButton button, std::uint8_t, int, int)
+{
+    if (button == TMouseButton::Left) mouseSelecting_ = false;
+}
+
+void TEdit::DblClick()
+{
+    select_word_at(CaretPos());
+    mouseSelecting_ = false;
+    wordClicked_ = true;
 }
 
 void TEdit::Paint(TCanvas& canvas)
@@ -124,38 +357,48 @@ void TEdit::Paint(TCanvas& canvas)
 
 int TMemo::CaretLine() const
 {
-    const int end = std::clamp(SelStart, 0, static_cast<int>(text_.size()));
+    const int end = CaretPos();
     return static_cast<int>(std::count(text_.begin(), text_.begin() + end, '\n'));
 }
 
 int TMemo::LineCount() const { return static_cast<int>(std::count(text_.begin(), text_.end(), '\n')) + 1; }
 
-void TMemo::KeyDown(int& key, std::uint8_t shift)
+int TMemo::moved_caret(int key, bool ctrl) const
 {
-    if (key == kKeyUp || key == kKeyDown) {
-        const std::size_t at = std::size_t(std::clamp(SelStart, 0, int(text_.size())));
-        const std::size_t lineStart = at == 0 ? 0 : text_.rfind('\n', at - 1) + 1; // npos + 1 = 0
-        const std::size_t column = at - lineStart;
-        if (key == kKeyUp) {
-            if (lineStart == 0) return;
-            const std::size_t prevEnd = lineStart >= 2 && text_[lineStart - 2] == '\r' ? lineStart - 2 : lineStart - 1;
-            const std::size_t prevStart = prevEnd == 0 ? 0 : text_.rfind('\n', prevEnd - 1) + 1;
-            const std::size_t prevLen = prevEnd - prevStart;
-            SelStart = static_cast<int>(prevStart + std::min(column, prevLen));
-        } else {
-            const std::size_t next = text_.find('\n', at);
-            if (next == std::string::npos) return;
-            const std::size_t nextStart = next + 1;
-            std::size_t nextEnd = text_.find('\r', nextStart);
-            if (nextEnd == std::string::npos) nextEnd = text_.size();
-            SelStart = static_cast<int>(std::min(nextStart + column, nextEnd));
-        }
-        SelLength = 0;
-        Invalidate();
-        return;
+    const int n = static_cast<int>(text_.size());
+    const std::size_t at = std::size_t(CaretPos());
+    const std::size_t lineStart = at == 0 ? 0 : text_.rfind('\n', at - 1) + 1; // npos + 1 = 0
+    std::size_t lineEnd = text_.find("\r\n", lineStart);
+    if (lineEnd == std::string::npos) lineEnd = text_.size();
+    const std::size_t column = at - lineStart;
+    switch (key) {
+    case kKeyHome: return ctrl ? 0 : static_cast<int>(lineStart);
+    case kKeyEnd: return ctrl ? n : static_cast<int>(lineEnd);
+    case kKeyLeft:
+        if (!ctrl && at >= 2 && text_.compare(at - 2, 2, "\r\n") == 0) return static_cast<int>(at - 2);
+        return TEdit::moved_caret(key, ctrl);
+    case kKeyRight:
+        if (!ctrl && text_.compare(at, 2, "\r\n") == 0) return static_cast<int>(at + 2);
+        return TEdit::moved_caret(key, ctrl);
+    case kKeyUp: {
+        if (lineStart == 0) return static_cast<int>(at);
+        const std::size_t prevEnd = lineStart >= 2 && text_[lineStart - 2] == '\r' ? lineStart - 2 : lineStart - 1;
+        const std::size_t prevStart = prevEnd == 0 ? 0 : text_.rfind('\n', prevEnd - 1) + 1;
+        return static_cast<int>(prevStart + std::min(column, prevEnd - prevStart));
     }
-    TEdit::KeyDown(key, shift);
+    case kKeyDown: {
+        const std::size_t next = text_.find('\n', at);
+        if (next == std::string::npos) return static_cast<int>(at);
+        const std::size_t nextStart = next + 1;
+        std::size_t nextEnd = text_.find('\r', nextStart);
+        if (nextEnd == std::string::npos) nextEnd = text_.size();
+        return static_cast<int>(std::min(nextStart + column, nextEnd));
+    }
+    default: return TEdit::moved_caret(key, ctrl);
+    }
 }
+
+void TMemo::KeyDown(int& key, std::uint8_t shift) { TEdit::KeyDown(key, shift); }
 
 void TMemo::KeyPress(char& ch)
 {
@@ -165,19 +408,60 @@ void TMemo::KeyPress(char& ch)
         TEdit::KeyPress(ch);
 }
 
+int TMemo::position_at(int x, int y) const
+{
+    const int lh = std::max(1, text_height(Font()));
+    int line = std::max(0, (y - 1) / lh);
+    std::size_t start = 0;
+    while (line > 0) {
+        const std::size_t next = text_.find("\r\n", start);
+        if (next == std::string::npos) break;
+        start = next + 2;
+        --line;
+    }
+    std::size_t end = text_.find("\r\n", start);
+    if (end == std::string::npos) end = text_.size();
+    return static_cast<int>(start) + edit_nearest_boundary(Font(), text_.substr(start, end - start), 2, x);
+}
+
 void TMemo::Paint(TCanvas& canvas)
 {
     canvas.BrushColor = Color();
     canvas.FillRect({0, 0, Width(), Height()});
     canvas.Font = Font();
     const int lh = canvas.TextHeight("Xg");
+    const int n = static_cast<int>(text_.size());
+    const int a = std::clamp(SelStart, 0, n);
+    const int b = a + std::clamp(SelLength, 0, n - a);
+    const int caret = CaretPos();
     std::size_t start = 0;
     int y = 1;
     while (y < Height()) {
-        const std::size_t end = text_.find("\r\n", start);
-        canvas.TextOut(2, y, text_.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) break;
-        start = end + 2;
+        const std::size_t found = text_.find("\r\n", start);
+        const std::size_t end = found == std::string::npos ? text_.size() : found;
+        const std::string line = text_.substr(start, end - start);
+        canvas.Font = Font();
+        canvas.TextOut(2, y, line);
+        if (Focused()) {
+            // The selected part of this line, and the caret when it stands here.
+            const int s0 = std::clamp(a - static_cast<int>(start), 0, static_cast<int>(line.size()));
+            const int s1 = std::clamp(b - static_cast<int>(start), 0, static_cast<int>(line.size()));
+            if (s1 > s0) {
+                const int x0 = 2 + canvas.TextWidth(line.substr(0, std::size_t(s0)));
+                const std::string sel = line.substr(std::size_t(s0), std::size_t(s1 - s0));
+                canvas.BrushColor = clHighlight;
+                canvas.FillRect({x0, y, x0 + canvas.TextWidth(sel), y + lh});
+                canvas.Font.Color = clHighlightText;
+                canvas.TextOut(x0, y, sel);
+                canvas.BrushColor = Color();
+            } else if (SelLength <= 0 && caret >= static_cast<int>(start) && caret <= static_cast<int>(end)) {
+                const int x = 2 + canvas.TextWidth(line.substr(0, std::size_t(caret - static_cast<int>(start))));
+                canvas.PenColor = Font().Color;
+                canvas.Line(x, y, x, y + lh - 1);
+            }
+        }
+        if (found == std::string::npos) break;
+        start = found + 2;
         y += lh;
     }
 }

@@ -18,30 +18,71 @@ class TEdit : public TControl {
 public:
     explicit TEdit(TControl* parent) : TEdit(parent, TControlKind::Edit) {}
     const std::string& Text() const { return text_; }
-    // Sets the text; the caret goes to its end. Fires OnChange when it differs.
+    // Sets the text; the caret goes to its end and the undo history is
+    // cleared. Fires OnChange when it differs.
     void SetText(const std::string& text);
-    int SelStart = 0;  // caret position (0-based, between characters)
+    int SelStart = 0;  // start of the selection (0-based, between characters)
     int SelLength = 0; // characters selected after SelStart
     std::string SelText() const;
+    // Selects from anchor to caret (either order); the caret is where the
+    // next Shift+arrow or drag moves from.
+    void Select(int anchor, int caret);
+    void SelectAll();
+    // The caret: the end of the selection it was extended to.
+    int CaretPos() const;
     // Clipboard work through the application's clipboard (plain text).
     void CutToClipboard();
     void CopyToClipboard();
     void PasteFromClipboard();
+    // Steps back through the user's own changes (typing, Backspace, Delete,
+    // cut, paste) and forward again, as every line edit of the desktop does.
+    bool CanUndo() const { return !undo_.empty(); }
+    void Undo();
+    void Redo();
     bool Border = true;
     // A value field reached by the keyboard or shown by its row selects its
     // whole text, so typing replaces the old value instead of extending it.
     bool AutoSelect = true;
     std::function<void()> OnChange;
 
-    void KeyDown(int& key, std::uint8_t shift) override; // caret movement and Delete
-    void KeyPress(char& ch) override;                   // printable characters and Backspace
+    // Caret movement and selection (arrows, Home, End, with Shift and Ctrl),
+    // Delete, and the standard edit keys: Ctrl+A, Ctrl+C, Ctrl+Insert,
+    // Ctrl+X, Shift+Delete, Ctrl+V, Shift+Insert, Ctrl+Z, Ctrl+Y.
+    void KeyDown(int& key, std::uint8_t shift) override;
+    void KeyPress(char& ch) override; // printable characters and Backspace
+    // The left button places the caret (Shift: extends the selection);
+    // moving with it held selects; a double click selects the word.
+    void MouseDown(TMouseButton button, std::uint8_t shift, int x, int y) override;
+    void MouseMove(std::uint8_t shift, int x, int y) override;
+    void MouseUp(TMouseButton button, std::uint8_t shift, int x, int y) override;
+    void DblClick() override;
     void Paint(TCanvas& canvas) override;
     void DoEnter() override;
 
 protected:
     TEdit(TControl* parent, TControlKind kind) : TControl(kind, parent) { SetColor(clWindow); }
+    // A change by the user: remembered for Undo.
     void replace_selection(const std::string& with);
+    // The character position nearest to a client point.
+    virtual int position_at(int x, int y) const;
+    // The word (letters, digits and the decimal signs) around a position.
+    void select_word_at(int pos);
+    // The caret position a Left, Right, Home or End key (Ctrl: a word) moves to.
+    virtual int moved_caret(int key, bool ctrl) const;
     std::string text_;
+
+private:
+    struct TUndoStep {
+        std::string Text;
+        int SelStart = 0, SelLength = 0;
+    };
+    TUndoStep snapshot() const { return {text_, SelStart, SelLength}; }
+    void restore(const TUndoStep& step);
+    std::vector<TUndoStep> undo_, redo_;
+    bool caretAtStart_ = false; // the caret sits at SelStart, not at its end
+    bool mouseSelecting_ = false;
+    bool wordClicked_ = false;  // the press that follows a double click keeps the word
+    int mouseAnchor_ = 0;
 };
 
 // Lines end with CR LF.
@@ -55,6 +96,10 @@ public:
     void KeyDown(int& key, std::uint8_t shift) override;
     void KeyPress(char& ch) override; // Return inserts a line break
     void Paint(TCanvas& canvas) override;
+
+protected:
+    int position_at(int x, int y) const override;
+    int moved_caret(int key, bool ctrl) const override;
 };
 
 // An owner-drawn list: it holds only the number of its lines, their

@@ -46,6 +46,8 @@ constexpr int kListLineHeight = 17;
 struct TLoginTexts {
     const char* caption;
     const char* intro;
+    // The intro of an installation without users yet: a name is typed.
+    const char* introFirst;
     const char* user;
     const char* password;
     const char* ok;
@@ -60,6 +62,8 @@ struct TLoginTexts {
 constexpr TLoginTexts kGerman{"tolm-vorbex - Anmeldung",
                               "Bitte w\xE4hlen Sie einen Benutzernamen aus der Liste\n\r"
                               "und geben Sie das zugeh\xF6rige Kennwort an.",
+                              "Noch ist kein Benutzer angelegt. Geben Sie Ihren\n\r"
+                              "Namen ein: mit OK wird er als neuer Benutzer angelegt.",
                               "Benutzername",
                               "Kennwort",
                               "OK",
@@ -71,6 +75,8 @@ constexpr TLoginTexts kGerman{"tolm-vorbex - Anmeldung",
 constexpr TLoginTexts kEnglish{"tolm-vorbex - Login",
                                "Select a user name from the dropdown list\n\r"
                                "and specify the appropriate password.",
+                               "No user has been set up yet. Type your name:\n\r"
+                               "OK sets it up as a new user.",
                                "User Name",
                                "Password",
                                "OK",
@@ -209,7 +215,13 @@ TLoginPWForm::TLoginPWForm()
     CbUser.SetBounds(168, 152, 225 - 18, 24);
     CbUserDrop.SetBounds(168 + 225 - 18, 152, 18, 24);
     CbUserDrop.Flat = false;
-    CbUserDrop.SetCaption("v");
+    // The drop button shows the downward arrow of every drop-down box.
+    CbUserDrop.OnPaint = [this](TCanvas& canvas) {
+        const int cx = CbUserDrop.Width() / 2, cy = CbUserDrop.Height() / 2;
+        canvas.PenColor = CbUserDrop.Enabled() ? clBtnText : clGrayText;
+        canvas.BrushColor = canvas.PenColor;
+        canvas.Polygon({{cx - 4, cy - 2}, {cx + 4, cy - 2}, {cx, cy + 2}});
+    };
     CbUserDrop.OnClick = [this] { ToggleUserList(); };
     CbUserList.SetVisible(false);
     CbUserList.OnMeasureItem = [](int) { return kListLineHeight; };
@@ -279,6 +291,9 @@ void TLoginPWForm::Activate()
             Items.push_back(name);
         }
     }
+    // Nothing to choose from: the box is for typing a new name.
+    if (Items.empty()) StIntro.SetCaption(t.introFirst);
+    CbUserDrop.SetEnabled(!Items.empty());
     EdPW.SetVisible(!admin || AdminFlagOfList);
     LbPW.SetVisible(EdPW.Visible());
     // 5. Lines of the drop-down list, focus, cancelled flag.

@@ -3,7 +3,9 @@
 // control (press and release at one point, by default the middle); and the
 // widget of an input row that takes the keys.
 #include "platform/qt/qt_backend.h"
+#include "ui/forms/form_base.h"
 #include "ui/forms/widgets/input_row.h"
+#include "ui/page_switch.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -26,6 +28,16 @@ inline bool left_click(const vx::widgets::TControl& c, std::optional<QPointF> po
                         Qt::NoModifier);
     QApplication::sendEvent(w, &release);
     return true;
+}
+
+// The row of a page's host form bound to the record; null when none.
+inline TMV* row_on_page(int page, TValueRec rec)
+{
+    TvxForm* f = f_PageHostForm(page);
+    if (f == nullptr) return nullptr;
+    for (int i = 1; i <= f->Rows.Used; ++i)
+        if (f->Rows[i].ValueRec == rec) return &f->Rows[i];
+    return nullptr;
 }
 
 // The widget of the row that takes its keys: its edit part, else its caption.

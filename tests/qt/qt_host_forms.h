@@ -2,6 +2,9 @@
 // The page forms on the real Qt widgets: the window layer on the Qt backend,
 // the screen metrics, the colours of the user settings already made, the
 // bitmap library of the built program folder and the three host forms.
+#include "core/datafiles/data_files.h"
+#include "core/environment/environment_state.h"
+#include "core/records/working_records.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "ui/forms/widgets/bitmap_library.h"
@@ -9,6 +12,7 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
 #include "ui/forms/screen_metrics.h"
+#include "texts/lists/selection_lists.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -33,15 +37,51 @@ inline void make_host_forms_on(vx::qt::TQtBackend& backend)
     P_CreateHostForms();
 }
 
+// The selection lists and the data files 3 to 12 of the built program
+// folder, and the user settings the page forms read; false when one is
+// missing.
+inline bool open_program_data()
+{
+    ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
+    if (!vx::load_selection_lists()) return false;
+    for (int file = 3; file <= 12; ++file)
+        if (!f_OpenDataFile(file)) return false;
+    UserCfg.Farbsatz.Code = 1;
+    UserCfg.BSchriftgrad.Value = 9;
+    return true;
+}
+
+// The forms, the window layer and the data files given up after a test.
+inline void close_host_forms()
+{
+    vx::reset_forms_state();
+    vx::widgets::reset_application_state();
+    vx::reset_datafiles_state();
+    QCoreApplication::processEvents();
+}
+
 // A key pressed and released on a widget, then the pending events handled;
 // text is what the key types (" " for the space bar, "\r" for Return).
-inline void press_key(QWidget* w, int qtKey, const QString& text = {})
+inline void press_key(QWidget* w, int qtKey, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier, text);
+    QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
     QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
     QApplication::sendEvent(w, &release);
     vx::widgets::process_messages();
+}
+
+// Characters typed one key each (digits, letters, blank, comma, full stop).
+inline void type_keys(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        const int k = c == ' '       ? Qt::Key_Space
+                      : c == ','     ? Qt::Key_Comma
+                      : c == '.'     ? Qt::Key_Period
+                      : c.isDigit()  ? Qt::Key_0 + c.digitValue()
+                                     : Qt::Key_A + (c.toUpper().unicode() - 'A');
+        press_key(w, k, QString(c));
+    }
 }
 
 // The screen saved as a PNG once the form's window is shown; false when the

@@ -4,11 +4,14 @@
 // page opens the page of its value.
 #include "core/environment/environment_state.h"
 #include "core/ids/page_ids.h"
+#include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "shell/start/startup.h"
 #include "pages/assignment_pages.h"
 #include "pages/check_list.h"
 #include "pages/check_pages.h"
+#include "pages/check_page.h"
+#include "pages/pages_service.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "support/project_builder.h"
@@ -136,5 +139,62 @@ TEST_F(QtW84Pages, AFindingChosenOnTheCheckPageOpensItsPage)
     EXPECT_EQ(f_FormActiveElement(&junction), row_of(junction, &w.Win));
 }
 
-} // namespace
+// Every finding of the input check on a project built with missing and
+// wrong fitting values (findings of one code on two pages and several rows)
+// leads from its line, chosen by Down and Return, to its own page and row.
+TEST_F(QtW84Pages, EveryFindingOfTheInputCheckLeadsToItsPageAndRow)
+{
+    auto fittings = [](TAKGeoE& g) {
+        g.Wid[1].Anz = vx::test::sel(2);
+        g.Wid[1].Art = vx::test::sel(2);
+        g.Wid[1].Win.Value = Undefiniert;
+        g.Wid[1].Zeta.Value = Undefiniert;
+        g.Wid[2].Anz = vx::test::sel(1);
+        g.Wid[2].Art = vx::test::sel(11);
+        g.Wid[2].Win = vx::test::num(45);
+        g.Wid[2].Zeta.Value = Undefiniert;
+    };
+    fittings(EDaten.AKGeoE[34]);
+    fittings(EDaten.AKGeoE[1]);
+    f_CheckInput(true, true);
+    ASSERT_GE(CheckList.size(), 4u) << "two fittings on each of two pages";
+    CheckShowErrors.Code = 2;
+    CheckShowWarnings.Code = 2;
+    P_FillCheckPageList();
+    const std::vector<std::string> lines = vx::gCheck.CheckPageLines;
+    auto field = [](const std::string& line, int n) {
+        std::string rest = line;
+        for (int i = 0; i < n; ++i) rest.erase(0, rest.find(';') == std::string::npos ? rest.size() : rest.find(';') + 1);
+        return rest.substr(0, rest.find(';'));
+    };
+    int walked = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int page = std::stoi("0" + field(lines[i], 11));
+        if (page <= 0) continue;
+        SCOPED_TRACE(lines[i]);
+        P_GotoPage(page_id::Check);
+        process_messages();
+        TvxForm& check = *f_PageHostForm(page_id::Check);
+        TMV* list = row_of(check, &CheckPageSelection);
+        ASSERT_NE(list, nullptr);
+        list->P_EnterRow();
+        process_messages();
+        ASSERT_NE(list->List(), nullptr);
+        const int to = static_cast<int>(i);
+        for (int step = 0; list->List()->f_ListIndex() != to && step < 200; ++step)
+            key(check, list->List()->f_ListIndex() < to ? Qt::Key_Down : Qt::Key_Up, {});
+        ASSERT_EQ(list->List()->f_ListIndex(), static_cast<int>(i));
+        key(check, Qt::Key_Return, "\r");
+        process_messages();
+        ASSERT_NE(CurrentForm, nullptr);
+        EXPECT_EQ(CurrentForm->PageNo, page) << "the finding's own page";
+        const TMV* active = f_FormActiveElement(CurrentForm);
+        ASSERT_NE(active, nullptr);
+        EXPECT_EQ(f_CheckRecordIdentity(active->ValueRec.address()), field(lines[i], 15))
+            << "the field of the finding has the focus";
+        ++walked;
+    }
+    EXPECT_GE(walked, 4);
+}
 
+} // namespace

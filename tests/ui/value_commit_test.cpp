@@ -255,7 +255,7 @@ TEST_F(ValueCommit, NumberRowsAndTheUndefinedValue)
     const Case cases[] = {
         {"a new value", 2, "3", true, 3},
         {"the text shown unchanged", 2, "2", false, 2},
-        {"unreadable text turns undefined and counts", 2, "zwei", true, Undefiniert},
+        {"unreadable text is refused, the value stays", 2, "zwei", false, 2},
         {"undefined stays undefined as ?", Undefiniert, "?", false, Undefiniert},
         {"undefined again from other text counts", Undefiniert, "", true, Undefiniert},
         {"undefined to a number", Undefiniert, "4", true, 4},
@@ -275,7 +275,28 @@ TEST_F(ValueCommit, NumberRowsAndTheUndefinedValue)
             EXPECT_TRUE(f_IsUndefined(z.Value)) << c.Why;
         else
             EXPECT_DOUBLE_EQ(z.Value, c.Stored) << c.Why;
+        EXPECT_EQ(vx::gInputRows.LastCommitRefused, c.Typed == "zwei") << c.Why;
     }
+}
+
+// A text that is no number is refused with the admissible range; the text
+// stays in the field, the record and what follows from it stay as they were.
+TEST_F(ValueCommit, ATextThatIsNoNumberIsRefusedAndStaysInItsField)
+{
+    vx::gTexts.MeldRec = {};
+    TZahl z = number(8, vx::qNone);
+    gRows[31] = {{'R', &z}};
+    TMV& row = open();
+    row.MinValue = 0;
+    row.MaxValue = 10000;
+    row.P_SetText("abc");
+    P_CommitActiveElement(true);
+    EXPECT_FALSE(LastCommitChanged);
+    EXPECT_TRUE(vx::gInputRows.LastCommitRefused);
+    EXPECT_DOUBLE_EQ(z.Value, 8);
+    EXPECT_FALSE(ProjectModified) << "nothing was taken over";
+    EXPECT_EQ(row.Text, "abc") << "the text stays to be put right";
+    EXPECT_NE(vx::gTexts.MeldRec.text.find("M21024 abc"), std::string::npos) << vx::gTexts.MeldRec.text;
 }
 
 TEST_F(ValueCommit, TabbingThroughARoundedNumberRewritesNothing)

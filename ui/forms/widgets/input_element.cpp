@@ -624,6 +624,7 @@ TvxMultiEditEdit::TvxMultiEditEdit(TControl* parent, TvxMultiEdit& element) : TE
         E.Text = Text();
         E.P_SetCaption(Text());
         E.P_ContentChanged();
+        E.P_FollowTypedValue();
     };
 }
 
@@ -635,10 +636,10 @@ TvxMultiEditMemo::TvxMultiEditMemo(TControl* parent, TvxMultiEdit& element) : TM
         const std::string& t = Text();
         if (t.size() < 2 || t.compare(t.size() - 2, 2, "\r\n") != 0) {
             // A note always ends with a line break; the caret stays before it.
+            // Appended in place: the user's undo history stays.
             const int caret = SelStart;
-            E.Updating = true;
-            SetText(t + "\r\n");
-            E.Updating = false;
+            text_ += "\r\n";
+            Invalidate();
             SelStart = std::min(caret, static_cast<int>(Text().size()) - 2);
             SelLength = 0;
         }
@@ -689,6 +690,13 @@ void TvxMultiEditText::Paint(TCanvas& canvas)
 {
     canvas.BrushColor = Color();
     canvas.FillRect({0, 0, Width(), Height()});
+    // A field is framed as the desktop's line edits are: its fill may be
+    // close to the page's colour, the frame sets it off (contrast 3:1 and
+    // more against every page colour of the schemes).
+    if (E.Kind != 'C') {
+        canvas.PenColor = kFieldFrame;
+        canvas.FrameRect({0, 0, Width(), Height()});
+    }
     canvas.Font = Font();
     const int y = std::max(0, (Height() - canvas.TextHeight("Xg")) / 2);
     canvas.TextOut(2, y, strip_accelerator(Caption()));

@@ -37,6 +37,9 @@ class TvxMultiEdit;
 using TIndArray = std::vector<std::int32_t>;
 
 // The caption (display) part.
+// The frame of a field's display part.
+inline constexpr vx::widgets::TColor kFieldFrame = 0x7A7A7A; // RGB 122,122,122
+
 class TvxMultiEditText : public vx::widgets::TPanel {
 public:
     TvxMultiEditText(vx::widgets::TControl* parent, TvxMultiEdit& element) : TPanel(parent), E(element) {}
@@ -327,6 +330,20 @@ public:
     int f_ValueState(bool selected, double value) const;
     // Character handed on from the caption to the list.
     void list_key_press(char& ch);
+    // A number element proposes its entries but takes what is typed: a
+    // printable character typed on its caption or in its open list goes to
+    // the edit (the list stays open and follows the typed value); false when
+    // the element has no edit to type in.
+    bool f_TypeIntoEdit(char ch);
+    // The open list of a number element shows the entry nearest to the
+    // typed value, without taking it.
+    void P_FollowTypedValue();
+    // The value the typed text stands for, in the unit of the entries.
+    virtual double f_TypedValue() const;
+    // A key in the edit of an element whose list is open: Return, Tab and
+    // Escape close the list first (Return and Tab then take the typed text);
+    // Up, Down and the page keys step into the list. True when used up.
+    bool f_EditKeyWhileDropped(int& key, std::uint8_t shift);
 
 private:
     friend class TvxMultiEditSForm;

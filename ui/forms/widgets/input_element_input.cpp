@@ -3,6 +3,9 @@
 #include "ui/forms/widgets/input_element.h"
 
 #include "ui/forms/forms_state.h"
+#include "core/numbers/number_text.h"
+#include "core/numbers/numeric.h"
+#include "core/numbers/undefined.h"
 
 using namespace vx::widgets;
 
@@ -138,9 +141,63 @@ void TvxMultiEditText::DblClick()
     }
 }
 
+bool TvxMultiEdit::f_TypeIntoEdit(char ch)
+{
+    if (Kind != 'R' || static_cast<unsigned char>(ch) < 32) return false;
+    if (!f_EditVisible()) return false;
+    TvxMultiEditEdit* edit = EditPart();
+    if (!Active) P_Enter();
+    // Entering may rebuild the page: the element keeps its parts only when
+    // it is still the active one.
+    if (!Active || !PartsBuilt || EditPart() != edit || !edit->Showing()) return false;
+    if (!edit->Focused() && !edit->SetFocus()) return false;
+    char typed = ch;
+    edit->KeyPress(typed);
+    return true;
+}
+
+void TvxMultiEdit::P_FollowTypedValue()
+{
+    if (Kind != 'R' || !Dropped || !DropListBox() || !DropListBox()->Visible()) return;
+    const double x = f_TypedValue();
+    if (f_IsUndefined(x)) return;
+    const int n = Items.f_IndexOfValue(false, x);
+    if (n >= 0) P_ShowItem(n);
+}
+
+double TvxMultiEdit::f_TypedValue() const { return f_StrToReal(Text); }
+
+bool TvxMultiEdit::f_EditKeyWhileDropped(int& key, std::uint8_t shift)
+{
+    if (!Dropped || !DropListBox() || !DropListBox()->Visible()) return false;
+    switch (key) {
+    case kKeyEscape:
+        P_DropDown(false);
+        key = 0;
+        return true;
+    case kKeyReturn:
+    case kKeyTab:
+        // The typed text is taken, not the entry the list shows.
+        P_DropDown(false);
+        return false;
+    case kKeyUp: case kKeyDown: case kKeyPrior: case kKeyNext:
+        if (shift & ssAlt) return false;
+        if (!DropListBox()->SetFocus()) return false;
+        DropListBox()->KeyDown(key, shift);
+        key = 0;
+        return true;
+    default: return false;
+    }
+}
+
 void TvxMultiEditText::KeyPress(char& ch)
 {
     const bool printable = static_cast<unsigned char>(ch) >= 32;
+    if (printable && E.Kind == 'R' && E.DropButton()) {
+        // A number is typed, not searched for.
+        if (!E.f_TypeIntoEdit(ch) && !E.InputEnabled) E.P_SetInputStateMeld();
+        return;
+    }
     if (printable && !E.Dropped && E.DropButton() && E.DropListBox() && E.SearchForm()) {
         E.P_DropDown(true);
         if (E.DropListBox() && E.DropListBox()->Visible()) E.list_key_press(ch);
@@ -154,14 +211,16 @@ void TvxMultiEditText::KeyUp(int& key, std::uint8_t shift) { E.P_KeyHook2(key, s
 
 // ---- edit and memo ----------------------------------------------------------------------
 
-void TvxMultiEditEdit::MouseDown(TMouseButton, std::uint8_t, int, int)
+void TvxMultiEditEdit::MouseDown(TMouseButton button, std::uint8_t shift, int x, int y)
 {
     if (E.Kind != 'E') E.DropJustClosed = false;
     SetFocus();
+    TEdit::MouseDown(button, shift, x, y);
 }
 
 void TvxMultiEditEdit::DblClick()
 {
+    TEdit::DblClick();
     if (!E.Active || !E.InputEnabled) return;
     if (E.Kind == 'A' || E.Kind == 'D' || E.Kind == 'R') {
         E.DropJustClosed = false;
@@ -182,9 +241,14 @@ void TvxMultiEditEdit::KeyPress(char& ch)
 
 void TvxMultiEditEdit::KeyDown(int& key, std::uint8_t shift)
 {
+    if (E.f_EditKeyWhileDropped(key, shift) || key == 0) return;
     const int n = static_cast<int>(Text().size());
     if (key == kKeyLeft || key == kKeyRight) {
-        const bool atEdge = SelLength == 0 && ((key == kKeyLeft && SelStart == 0) || (key == kKeyRight && SelStart >= n));
+        // Only a plain arrow leaves the field; with Shift or Ctrl it selects
+        // or jumps by words inside it.
+        const bool plain = (shift & (ssShift | ssCtrl | ssAlt)) == 0;
+        const bool atEdge = plain && SelLength == 0 &&
+                            ((key == kKeyLeft && SelStart == 0) || (key == kKeyRight && SelStart >= n));
         if (!atEdge) {
             TEdit::KeyDown(key, shift);
             return;
@@ -200,8 +264,9 @@ void TvxMultiEditEdit::KeyDown(int& key, std::uint8_t shift)
 
 void TvxMultiEditEdit::KeyUp(int& key, std::uint8_t shift) { E.P_KeyHook2(key, shift); }
 
-void TvxMultiEditMemo::MouseUp(TMouseButton, std::uint8_t, int, int)
+void TvxMultiEditMemo::MouseUp(TMouseButton button, std::uint8_t shift, int x, int y)
 {
+    TMemo::MouseUp(button, shift, x, y);
     SetFocus();
     if (!E.Active) E.P_Enter();
 }
@@ -221,7 +286,8 @@ void TvxMultiEditMemo::KeyDown(int& key, std::uint8_t shift)
     if (up || down) {
         // Up in the first line, Down on the line after the last line's text.
         const int line = CaretLine(), last = LineCount() - 1;
-        if ((up && line == 0) || (down && line >= last)) {
+        const bool plain = (shift & (ssShift | ssCtrl | ssAlt)) == 0;
+        if (plain && ((up && line == 0) || (down && line >= last))) {
             E.P_KeyHook(key, shift);
             key = 0;
             return;

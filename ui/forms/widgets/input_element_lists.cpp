@@ -672,6 +672,8 @@ void TvxMultiEditListBox::KeyPress(char& ch)
         E.P_CharHook(ch);
     } else if (ch == ' ' && E.Kind == 'L') {
         // the list's own selection toggling
+    } else if (E.f_TypeIntoEdit(ch)) {
+        // a number typed while its list is open goes to the field
     } else if (s) {
         if (E.Kind == 'L') E.P_PlaceSearchForm();
         const std::string t = s->SearchText + static_cast<char>(vx::kCp1252Upper[u]);

@@ -9,7 +9,9 @@
 #include "platform/widgets/application.h"
 #include "texts/lists/element_lists.h"
 #include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
 #include "texts/table/markup.h"
+#include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 #include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/colours.h"
@@ -327,14 +329,50 @@ void TMV::P_KeyHook(int& key, std::uint8_t shift)
         TvxMultiEdit::P_KeyHook(key, shift);
 }
 
+namespace {
+// The length of the number a list text starts with ("0.25" of "0.25 m").
+std::size_t list_text_number_length(const std::string& t)
+{
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '-' || t[i] == '+')) ++i;
+    const std::size_t digits = i;
+    while (i < t.size() && (std::isdigit(static_cast<unsigned char>(t[i])) || t[i] == '.' || t[i] == ',')) ++i;
+    return i > digits ? i : 0;
+}
+} // namespace
+
+void TMV::number_entries_as_shown()
+{
+    const std::string unit = f_UnitName(Quantity, UnitIndex);
+    for (int i = 0; i < Items.Count(); ++i) {
+        TvxMultiEditItem& item = Items.f_Item(i);
+        if (!f_Choosable(item.Value)) continue;
+        std::string& t = item.Column[0];
+        const std::size_t n = list_text_number_length(t);
+        if (n == 0) continue;
+        // Only a text that states the entry's own value is rewritten.
+        if (!f_RealEQ(f_StrToReal(t.substr(0, n)), item.Value)) continue;
+        std::string tail = vx::trim_text(t.substr(n));
+        if (!tail.empty() && !unit.empty()) tail = unit;
+        t = f_RealToStr(f_ToDisplayUnit(Quantity, UnitIndex, item.Value)) + (tail.empty() ? "" : " " + tail);
+    }
+}
+
 void TMV::P_RefillList()
 {
     if (!(Kind == 'L' && !RefillList)) {
         TListElement e = f_ListElement();
         P_OpenOrShowSelection(e, true);
+        // The entries of a number row read as the row does: in its unit
+        // and with the decimal sign it writes.
+        if (Kind == 'R') number_entries_as_shown();
     }
     RefillList = 0;
 }
+
+void TMV::P_SetInputStateMeld() { ::P_SetInputStateMeld(State | 1); }
+
+double TMV::f_TypedValue() const { return f_FromDisplayUnit(Quantity, UnitIndex, f_StrToReal(Text)); }
 
 void TMV::P_MarkHover()
 {

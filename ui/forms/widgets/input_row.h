@@ -110,6 +110,8 @@ public:
     void P_ContentChanged() override;                         // 17
     void P_KeyHook(int& key, std::uint8_t shift) override;    // 19
     void P_RefillList() override;                             // 21
+    void P_SetInputStateMeld() override;
+    double f_TypedValue() const override;
     void P_MarkHover() override;                              // 22
     void P_MarkFocus() override;                              // 23
     bool f_Editable() override { return Editable != 0; }      // 24
@@ -118,6 +120,7 @@ public:
     TvxForm* f_Form() const { return form_; }
 
 private:
+    void number_entries_as_shown();
     TvxForm* form_;
 };
 

@@ -21,6 +21,9 @@ struct TInputRowState {
     bool RefreshAfterCommit = true;
     // True only while a commit caused by a list choice runs.
     bool CommitFromChoice = false;
+    // The last take-over refused the typed text (it was no number): the
+    // record kept its value and the row stays active with the text.
+    bool LastCommitRefused = false;
     // Set by page code before building rows whose list box must be refilled;
     // cleared after every page build.
     bool ListRefillRequest = false;

@@ -4,10 +4,14 @@
 #include "core/files/project_state.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
+#include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/units/units.h"
 #include "pages/pages_service.h"
+#include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
+#include "texts/table/text_table.h"
+#include "texts/texts_service.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/widgets/input_row.h"
@@ -17,6 +21,9 @@
 #include <algorithm>
 
 namespace {
+
+// "The input ... is not a number; admissible are values from ... to ...".
+constexpr std::int64_t kNotANumberMessage = 21024;
 
 // Quantities shown in one unit only.
 bool fixed_quantity(std::uint8_t q)
@@ -108,6 +115,17 @@ void take_over_number(TMV& row, bool& changed, TvxMultiEditItem* item)
         // The text shown was not edited: the value stays as stored, also
         // where its display is rounded.
         row.f_SetValue(rec->Value);
+    } else if (const std::string typed = vx::trim_text(row.Text);
+               !typed.empty() && typed != "?" && f_IsUndefined(f_StrToReal(typed))) {
+        // No number: the value and the values that follow from it stay as
+        // they are, and the text stays in the field to be put right.
+        P_SetMeldById(mkError, row.f_EditText(), kNotANumberMessage,
+                      {typed, f_FmtValueUnit(row.Quantity, row.UnitIndex, row.MinValue),
+                       f_FmtValueUnit(row.Quantity, row.UnitIndex, row.MaxValue)});
+        vx::gInputRows.LastCommitRefused = true;
+        NewValue = OldValue;
+        changed = false;
+        return;
     } else {
         row.f_SetValue(f_FromDisplayUnit(row.Quantity, row.UnitIndex, f_StrToReal(row.Text)));
     }
@@ -116,12 +134,16 @@ void take_over_number(TMV& row, bool& changed, TvxMultiEditItem* item)
     changed = !f_RealEQ(OldValue.Value, NewValue.Value) || f_IsUndefined(NewValue.Value);
     if (wasUndefined && row.Text == "?") changed = false;
     rec->Value = NewValue.Value;
+    // A value the program filled in but left open to the user is his once
+    // he typed or picked another: the program does not work it out again.
+    if (changed) rec->State &= ~std::int32_t{1};
 }
 
 } // namespace
 
 void P_TakeOverValue(TMV* row, bool& changed, TvxMultiEditItem* item)
 {
+    vx::gInputRows.LastCommitRefused = false;
     if (!row) return;
     switch (row->Kind) {
     case 'A': case 'D': case 'L': take_over_selection(*row, changed, item); break;
