@@ -1,10 +1,15 @@
 // The multi-inlet families, one benchmark per size: every member of a size
 // (strands x boilers, the chimney diameters 0.20-0.50 m) computed once per
-// iteration. Counters per size: active cases, balanced cases (every heat
-// generator within 0.05 Pa or resting at zero flow), converged cases, cases
-// whose first iteration stage ran to its step limit, cases left more than
-// 0.2 Pa out of balance, iteration steps; the time is that of all members
-// of the size together. Every case left unbalanced is named on stderr.
+// iteration. Counters per size: active cases, cases that meet the balance
+// condition (vx::check_case_balance), cases not computed, computed cases
+// that break it, cases with a firing heat generator standing still or
+// passing no flow, converged cases, cases whose first iteration stage ran
+// to its step limit, iteration steps, and the neighbouring pairs (the same
+// case one diameter or one flow step on) with the pairs whose flow split
+// moves by more than half a nominal flow; the time is that of all members
+// of the size together. Every case left without a balance is named on
+// stderr. The families: gas (D in 0.05 m steps), gas01 (0.01 m steps),
+// mixed, and scaled (nominal flows x0.90-1.10).
 // A last benchmark computes thirty boilers in five strands alone and lists
 // the steps of each case ("*": the first stage ran to its step limit).
 //   build/bench/bench_multi_inlet_family --benchmark_filter=gas/5x6
@@ -15,7 +20,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cmath>
 #include <map>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,30 +34,47 @@ using vx::test::FamilyMember;
 void run_size(benchmark::State& state, std::vector<FamilyMember> members)
 {
     vx::test::CaseTally sum;
+    vx::test::SplitMoves moves;
     int refused = 0;
     for (auto _ : state) {
         sum = {};
+        moves = {};
         refused = 0;
+        // the last member with and without the outlet fan
+        vx::test::CaseTally previous[2];
+        bool before[2] = {false, false};
         for (const FamilyMember& m : members) {
             state.PauseTiming();
             vx::test::build_member(m);
             state.ResumeTiming();
             if (!f_ComputeAll(false, "")) {
                 ++refused;
+                before[0] = before[1] = false;
                 continue;
             }
             state.PauseTiming();
             const vx::test::CaseTally t = vx::test::tally_run();
             sum.active += t.active;
             sum.balanced += t.balanced;
+            sum.notComputed += t.notComputed;
+            sum.breached += t.breached;
+            sum.standstill += t.standstill;
+            sum.blocked += t.blocked;
             sum.converged += t.converged;
             sum.limit += t.limit;
-            sum.far += t.far;
             sum.steps += t.steps;
+            // neighbours: the same member one diameter or one flow step on
+            // (the mixed family's members take the outlet fan in turn)
+            const int f = m.outletFan ? 1 : 0;
+            if (before[f]) vx::test::compare_splits(previous[f], t, moves);
+            previous[f] = t;
+            before[f] = true;
             if (state.iterations() == 0)
                 for (std::size_t i = 0; i < t.unbalanced.size(); ++i)
-                    std::fprintf(stderr, "  %dx%d%s D %.2f: case %d left %.2f Pa\n", m.strands, m.heaters,
-                                 m.mixed ? " mixed" : "", m.chimneyD, t.unbalanced[i], t.imbalance[i]);
+                    std::fprintf(stderr, "  %dx%d%s D %.3f x%.2f: case %d %s, %.2f Pa\n", m.strands, m.heaters,
+                                 m.mixed ? " mixed" : "", m.chimneyD, m.flowScale, t.unbalanced[i],
+                                 BDaten.Ber[t.unbalanced[i]].Berechnet ? "breaks the balance" : "not computed",
+                                 t.imbalance[i]);
             state.ResumeTiming();
         }
     }
@@ -58,19 +82,29 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     state.counters["refused"] = refused;
     state.counters["active"] = sum.active;
     state.counters["balanced"] = sum.balanced;
+    state.counters["notcomp"] = sum.notComputed;
+    state.counters["breached"] = sum.breached;
+    state.counters["standstill"] = sum.standstill;
+    state.counters["blocked"] = sum.blocked;
     state.counters["converged"] = sum.converged;
     state.counters["limit"] = sum.limit;
-    state.counters["far"] = sum.far;
     state.counters["steps"] = static_cast<double>(sum.steps);
+    state.counters["pairs"] = static_cast<double>(moves.pairs);
+    state.counters["jumps"] = static_cast<double>(moves.jumps);
 }
 
+// One benchmark per size (and per flow-scaled member of the scaled
+// family), its members in the order of their diameters or scales.
 void register_family(const char* name, const std::vector<FamilyMember>& family)
 {
-    std::map<std::pair<int, int>, std::vector<FamilyMember>> sizes;
-    for (const FamilyMember& m : family) sizes[{m.strands, m.heaters}].push_back(m);
+    std::map<std::tuple<int, int, bool, double>, std::vector<FamilyMember>> sizes;
+    const bool byScale = std::string(name) == "scaled";
+    for (const FamilyMember& m : family)
+        sizes[{m.strands, m.heaters, m.mixed, byScale ? m.chimneyD : 0.0}].push_back(m);
     for (const auto& [size, members] : sizes) {
-        const std::string label =
-            std::string(name) + "/" + std::to_string(size.first) + "x" + std::to_string(size.second);
+        std::string label = std::string(name) + "/" + std::to_string(std::get<0>(size)) + "x" +
+                            std::to_string(std::get<1>(size)) + (std::get<2>(size) && byScale ? "m" : "");
+        if (byScale) label += "/D" + std::to_string(static_cast<int>(std::lround(std::get<3>(size) * 1000)));
         benchmark::RegisterBenchmark(label.c_str(), run_size, members)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
@@ -95,6 +129,7 @@ void BM_ThirtyBoilersInFiveStrands(benchmark::State& state)
     state.counters["active"] = t.active;
     state.counters["balanced"] = t.balanced;
     state.counters["converged"] = t.converged;
+    state.counters["notcomp"] = t.notComputed;
     state.counters["limit"] = t.limit;
     state.counters["steps"] = static_cast<double>(t.steps);
 }
@@ -104,7 +139,9 @@ const bool registered = [] {
     // 1-6 strands x 1-6 boilers: the 36 heat generators of 6 x 6 are more
     // than an installation may have and are refused.
     register_family("gas", vx::test::gas_boiler_family(6, 6));
+    register_family("gas01", vx::test::gas_boiler_family(6, 6, 0.01));
     register_family("mixed", vx::test::mixed_family());
+    register_family("scaled", vx::test::scaled_family());
     return true;
 }();
 

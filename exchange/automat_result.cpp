@@ -9,7 +9,9 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/results/result_rows.h"
+#include "calc/results/result_tables_multi.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/evaluation.h"
 #include "calc/topology/installation_topology.h"
 #include "pages/check_list.h"
 #include "texts/messages/messages.h"
@@ -69,6 +71,10 @@ void collect_single()
 
 bool chimney_side_flue_item(int a) { return f_ItemIsFlue(a) && f_AKItemKind(a) == 2; }
 
+// The grade of condition `note` at item a as the overview shows it: from the
+// case with the worst grade of that condition, base case c.
+std::int32_t shown_grade(int note, int a, int c) { return grade(note, a, f_ItemConditionCase(a, note, c)); }
+
 void collect_multi()
 {
     const int full = 0, part = 1;
@@ -84,7 +90,7 @@ void collect_multi()
     if (!positive) {
         AutomatGrades[kErgPU] = 1;
         for (int a = 1; a <= 95; ++a)
-            if (chimney_side_flue_item(a) && grade(kNegativeNote, a, part) < 0) AutomatGrades[kErgPU] = -1;
+            if (chimney_side_flue_item(a) && shown_grade(kNegativeNote, a, part) < 0) AutomatGrades[kErgPU] = -1;
     }
     AutomatGrades[kErgPV] = 0;
     AutomatGrades[kErgPS] = 0;
@@ -99,9 +105,9 @@ void collect_multi()
     AutomatGrades[kErgTIO] = 0;
     AutomatGrades[kErgTIR] = 0;
     const int top = f_TopSchoSection(), below = f_SchoSectionBelowTop();
-    auto combined = [&](int item) {
-        return f_CombineGrades(grade(kTemperatureNote, item, full), grade(kTemperatureNote, item, part), partLoad);
-    };
+    // The temperature rows of the overview show the case with the worst
+    // grade; the answer reports what they show.
+    auto combined = [&](int item) { return shown_grade(kTemperatureNote, item, full); };
     if (f_ColdLengthRuleOK(full)) {
         if (f_WetOperation(full)) {
             AutomatGrades[kErgTIO] = combined(top);
@@ -118,7 +124,7 @@ void collect_multi()
         }
     }
     if (f_ColdLengthRuleShown(full)) {
-        const std::int32_t g = grade(kTemperatureNote, below, full);
+        const std::int32_t g = shown_grade(kTemperatureNote, below, full);
         AutomatGrades[kErgTIR] = f_CombineGrades(g, g, partLoad);
     }
 }
@@ -149,6 +155,14 @@ void P_CollectAutomatResult()
     std::int32_t erg = 1;
     for (int k = kErgP; k <= kErgTIR; ++k)
         if (k != kErgPRSS1 && AutomatGrades[k] < 0) erg = -1;
+    // Multi-inlet: the verdict of the overview, which the result page, the
+    // printout and the headless output report; a heat generator that fires
+    // and cannot discharge its flue gas fails the pressure condition.
+    if (!f_IsEFBCalc()) {
+        const std::int32_t verdict = vx::run_verdict();
+        if (verdict != 0) erg = verdict;
+        if (!vx::blocked_firing_heaters().empty()) AutomatGrades[kErgP] = -1;
+    }
     AutomatGrades[kErg] = erg;
 }
 

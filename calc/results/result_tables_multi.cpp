@@ -9,6 +9,7 @@
 #include "calc/record/result_index.h"
 #include "calc/results/result_rows.h"
 #include "calc/results/result_types.h"
+#include "calc/run/evaluation.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/number_text.h"
@@ -78,6 +79,7 @@ public:
         heater_rows();
         section_heading();
         section_rows();
+        vx::settle_overview_grade();
         P_ResultStatusLines(0, false);
     }
 

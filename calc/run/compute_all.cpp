@@ -110,7 +110,7 @@ bool guard_non_finite(int c)
 bool guard_unbalanced(int c)
 {
     if (!case_shown(c) || BDaten.Ber[c].Konvergiert) return true;
-    const double left = f_IsEFBCalc() ? std::fabs(BDaten.Ber[c].PZ - BDaten.Ber[c].PZe) : vx::case_flow_imbalance(c);
+    const double left = f_IsEFBCalc() ? std::fabs(BDaten.Ber[c].PZ - BDaten.Ber[c].PZe) : vx::gIteration.BalanceLeft[c];
     drop_grades(c);
     vx::gRun.Unbalanced[c] = 1;
     vx::gRun.Imbalance[c] = left;
@@ -230,6 +230,29 @@ bool single_inlet_run()
     return true;
 }
 
+// Every heat generator that fires in a computed case and passes no flue gas
+// is named, with the case and its residual, in one notice under each result
+// type that shows such a case (those of its cases) and in the list the job
+// answer exports (all of them): "1: C (-2.3 Pa), 0: F (-1.2 Pa)". The
+// overview's verdict is then not met (vx::settle_overview_grade).
+void blocked_heater_notices()
+{
+    Arr<std::string, 0, 40> named{};
+    for (const vx::TBlockedHeater& b : vx::blocked_firing_heaters()) {
+        const std::string entry = std::to_string(b.Case) + ": " + std::string(1, f_DigitChar(b.Heater)) + " (" +
+                                  f_FmtValueUnit(vx::qPressure, 1, f_RoundDecimals(1, b.Residual)) + ")";
+        std::vector<int> lists = vx::result_types_of_case(b.Case);
+        lists.insert(lists.begin(), 0);
+        for (int t : lists) {
+            if (t < named.lo || t > named.hi) continue;
+            if (!named[t].empty()) named[t] += ", ";
+            named[t] += entry;
+        }
+    }
+    for (int t = named.lo; t <= named.hi; ++t)
+        if (!named[t].empty()) P_AddHinweis(vx::kBlockedHeaterNotice, {t}, {named[t]}, true, 0);
+}
+
 bool multi_inlet_run(const std::string&)
 {
     const int n = f_ActiveCaseCount();
@@ -255,6 +278,7 @@ bool multi_inlet_run(const std::string&)
         P_EvaluateInletConditions();
         vx::gEngineContext.P_ProgressStep(1, true);
         P_WriteResultTablesMulti();
+        blocked_heater_notices();
     }
     FullRun = 0;
     return true;
@@ -292,8 +316,7 @@ bool run_has_undefined_conditions()
         if (!f_CaseActive(c)) continue;
         const bool notFinite = vx::gRun.NotFinite[c] != 0;
         const bool unbalanced = vx::gRun.Unbalanced[c] != 0;
-        if (unbalanced)
-            P_AddHinweis(vx::kUnbalancedCaseNotice, {f_ResultTypeOfCase(c)}, unbalanced_case_values(c), true, 0);
+        if (unbalanced) vx::note_unbalanced_case(c);
         if (!notFinite && !unbalanced && !(BDaten.Ber[c].Berechnet && vx::case_has_undefined_condition(c)))
             continue;
         if (!any) {
@@ -330,6 +353,12 @@ std::string vx::case_first_non_finite(int c)
     if (!is_number(B.PZ)) return "P_Z";
     if (!is_number(B.PZe)) return "P_Ze";
     return {};
+}
+
+void vx::note_unbalanced_case(int c)
+{
+    if (c < 0 || c > 123 || !gRun.Unbalanced[c]) return;
+    P_AddHinweis(kUnbalancedCaseNotice, result_types_of_case(c), unbalanced_case_values(c), true, 0);
 }
 
 std::string vx::unbalanced_case_text(int c)
@@ -451,6 +480,8 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
             vx::gRun.StepLimit = {};
             // Each run solves its cases afresh: nothing is kept from another.
             vx::gIteration.Kept = {};
+            vx::gIteration.BalanceLeft = {};
+            vx::gIteration.BalanceHeater = {};
             // Results kept from an earlier run would match only by their
             // inputs; a run starts without them all the same.
             vx::forget_section_results();

@@ -59,8 +59,14 @@ std::string invalid_run_reason();
 // case, the heat generators that fire in it and the difference left
 // (program language); empty for any other case.
 std::string unbalanced_case_text(int c);
+// Files that notice in the lists of the result types that show case c
+// (vx::result_types_of_case); nothing for any other case.
+void note_unbalanced_case(int c);
 // The notice number of such a case.
 inline constexpr std::int64_t kUnbalancedCaseNotice = 92395;
+// The notice on a heat generator that fires in a computed case and cannot
+// discharge its flue gas: the case, the heat generator and its residual.
+inline constexpr std::int64_t kBlockedHeaterNotice = 92396;
 } // namespace vx
 
 // Whether the run checks the input itself, or takes the check its caller

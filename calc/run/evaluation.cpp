@@ -9,6 +9,8 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/record/result_index.h"
+#include "calc/results/result_rows.h"
+#include "calc/run/flow_solver.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "core/numbers/numeric.h"
@@ -375,4 +377,51 @@ void P_EvaluateInletConditions()
             }
         }
     }
+}
+
+std::vector<vx::TBlockedHeater> vx::blocked_firing_heaters()
+{
+    std::vector<TBlockedHeater> blocked;
+    if (f_IsEFBCalc()) return blocked;
+    for (int c = 0; c <= 123; ++c) {
+        if (!f_CaseActive(c) || !BDaten.Ber[c].Berechnet) continue;
+        const TBer& b = BDaten.Ber[c];
+        for (int h = 1, n = std::min(f_WerzCount(), 30); h <= n; ++h) {
+            if (!f_WerzIsConnected(h) || !f_WerzActiveInCase(c, h) || b.WerzErg[h].mWerz > 0.0) continue;
+            blocked.push_back({c, h, vx::heater_residual(c, h)});
+        }
+    }
+    return blocked;
+}
+
+std::vector<int> vx::result_types_of_case(int c)
+{
+    if (c < 0 || c > 123) return {};
+    if (f_IsEFBCalc()) return {f_ResultTypeOfCase(c)};
+    switch (c) {
+    case 0: return {5};
+    case 1: return {1, 6, 7, 8, 12};
+    case 2: return {2};
+    case 3: return {};
+    default: break;
+    }
+    switch (c % 4) {
+    case 0: return {3, 9};
+    case 1: return {4, 9};
+    case 2: return {10};
+    default: return {11, 15};
+    }
+}
+
+void vx::settle_overview_grade()
+{
+    if (!f_IsEFBCalc() && !blocked_firing_heaters().empty()) ResultGrades[0] = -1;
+}
+
+std::int32_t vx::run_verdict()
+{
+    if (!ResultsValid) return 0;
+    const int t = f_IsEFBCalc() ? f_FirstActiveResultType() : 0;
+    const std::int32_t g = ResultGrades[t];
+    return g > 0 ? 1 : g < 0 ? -1 : 0;
 }

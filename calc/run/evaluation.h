@@ -48,4 +48,31 @@ const std::vector<std::int32_t>& flue_items_in_use();
 // the result tables hold it, bit for bit, so that results compare with
 // those stored by earlier versions.
 inline constexpr double kMultiInletMinVelocity = 1.4500003814697266;
+
+// A heat generator that fires in a computed multi-inlet case and passes no
+// flue gas: it cannot discharge it. Residual (Pa) at its first section,
+// available minus required draught.
+struct TBlockedHeater {
+    std::int32_t Case = 0;
+    std::int32_t Heater = 0;
+    double Residual = 0;
+};
+// Every such heat generator of the last run, case by case, whether or not a
+// result table shows the case.
+std::vector<TBlockedHeater> blocked_firing_heaters();
+// The result types whose tables or rows show case c (single-inlet: c div 2;
+// multi-inlet: 0 -> 5, 1 -> 1, 6, 7, 8, 12, 2 -> 2, 4k -> 3, 9, 4k + 1 -> 4,
+// 9, 4k + 2 -> 10, 4k + 3 -> 11, 15): the notice lists a notice on the
+// case goes to.
+std::vector<int> result_types_of_case(int c);
+// The verdict of the run, the one every reader reports: above 0 met, below
+// 0 not met, 0 not graded. Multi-inlet: the grade of the overview (result
+// type 0), which a heat generator that cannot discharge its flue gas in any
+// computed case turns to not met (see blocked_firing_heaters); single-inlet:
+// the grade of the first active result type.
+std::int32_t run_verdict();
+// The overview's grade made final: not met where a heat generator that
+// fires cannot discharge its flue gas. Called by the overview writer
+// before its verdict line.
+void settle_overview_grade();
 } // namespace vx

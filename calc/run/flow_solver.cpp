@@ -170,14 +170,14 @@ bool rests_hold(Problem& p, Vec& x, Vec& r)
     bool any = false;
     for (int i = 0; i < u.n; ++i) {
         if (!p.rests[i]) continue;
-        xs[i] = kLowestShare * u.mW[i];
+        xs[i] = vx::kRestProbeShare * u.mW[i];
         any = true;
     }
     if (!any) return true;
     if (!evaluate(p.c, u, xs, rs)) return false;
     bool hold = true;
     for (int i = 0; i < u.n; ++i) {
-        if (!p.rests[i] || rs[i] < 0.0) continue;
+        if (!p.rests[i] || f_RealLE(rs[i], kFlowTolerance)) continue;
         p.rests[i] = false;
         p.lo[i] = x[i] = kLowestShare * u.mW[i];
         hold = false;
@@ -513,6 +513,15 @@ bool continue_in_firing_flow(Problem& p, Vec& x, Vec& r, Mat& J)
     return false;
 }
 
+// A heat generator that fires flows less than the standstill share of its
+// nominal flow.
+bool stands_still(const Problem& p, const Vec& x)
+{
+    for (int i = 0; i < p.u.n; ++i)
+        if (f_WerzActiveInCase(p.c, p.u.h[i]) && x[i] < vx::kStandstillShare * p.u.mW[i]) return true;
+    return false;
+}
+
 // The Jacobian of the last balanced case of the run when it iterated the
 // same heat generators (the cases of a run differ in loads and
 // temperatures, not in the network). False when there is none.
@@ -581,7 +590,87 @@ double case_flow_imbalance(int c)
     return worst;
 }
 
-bool solve_flows_first_stage(int c)
+double heater_residual(int c, int h) { return residual_of(BDaten.Ber[c], h); }
+
+TBalanceCheck check_case_balance(int c)
+{
+    TBalanceCheck k;
+    if (f_IsEFBCalc()) return k;
+    const Problem p = problem_of(c);
+    const Unknowns& u = p.u;
+    const TBer& B = BDaten.Ber[c];
+    Vec x{}, r{};
+    std::array<bool, kMax> rest{};
+    const auto not_a_number = [&](int h) {
+        k.Holds = false;
+        k.Left = std::numeric_limits<double>::quiet_NaN();
+        k.Heater = h;
+        return k;
+    };
+    for (int i = 0; i < u.n; ++i) {
+        x[i] = B.WerzErg[u.h[i]].mWerz;
+        r[i] = residual_of(B, u.h[i]);
+        if (f_IsUndefined(x[i]) || !std::isfinite(x[i]) || x[i] < 0.0) return not_a_number(u.h[i]);
+        rest[i] = x[i] == 0.0;
+        if (rest[i]) ++k.Resting;
+    }
+    const auto breach = [&](int i, double v) {
+        if (v > k.Left) {
+            k.Left = v;
+            k.Heater = u.h[i];
+        }
+    };
+    if (k.Resting > 0) {
+        // Each heat generator at rest just above zero flow, the others held.
+        const ForceFlows force;
+        Vec xs = x, rs{};
+        for (int i = 0; i < u.n; ++i)
+            if (rest[i]) xs[i] = kRestProbeShare * u.mW[i];
+        const bool probed = evaluate(c, u, xs, rs);
+        // The sections back at the flows of the case.
+        const bool back = evaluate(c, u, x, r);
+        for (int i = 0; i < u.n; ++i)
+            if (rest[i] && !(f_IsUndefined(rs[i]) || !std::isfinite(rs[i]))) breach(i, std::max(0.0, rs[i]));
+        if (!probed || !back) {
+            for (int i = 0; i < u.n; ++i)
+                if (f_IsUndefined(rs[i]) || !std::isfinite(rs[i]) || f_IsUndefined(r[i]) || !std::isfinite(r[i]))
+                    return not_a_number(u.h[i]);
+        }
+    }
+    for (int i = 0; i < u.n; ++i) {
+        if (f_IsUndefined(r[i]) || !std::isfinite(r[i])) return not_a_number(u.h[i]);
+        if (!rest[i]) breach(i, std::fabs(r[i]));
+    }
+    k.Holds = f_RealLE(k.Left, kFlowTolerance);
+    return k;
+}
+
+bool case_at_standstill(int c)
+{
+    if (f_IsEFBCalc()) return false;
+    const Unknowns u = unknowns_of(c);
+    const TBer& B = BDaten.Ber[c];
+    for (int i = 0; i < u.n; ++i)
+        if (f_WerzActiveInCase(c, u.h[i]) && B.WerzErg[u.h[i]].mWerz < kStandstillShare * u.mW[i]) return true;
+    return false;
+}
+
+bool solve_flows_again(int c)
+{
+    if (f_IsEFBCalc()) return false;
+    const Unknowns u = unknowns_of(c);
+    if (u.n == 0) return false;
+    Vec x0{}, r{};
+    for (int i = 0; i < u.n; ++i) x0[i] = BDaten.Ber[c].WerzErg[u.h[i]].mWerz;
+    if (solve_flows_first_stage(c, true) && check_case_balance(c).Holds && !case_at_standstill(c)) return true;
+    // Back to the flows before, twice as a step carries state.
+    const ForceFlows force;
+    evaluate(c, u, x0, r);
+    evaluate(c, u, x0, r);
+    return false;
+}
+
+bool solve_flows_first_stage(int c, bool fromNominal)
 {
     Problem p = problem_of(c);
     const Unknowns& u = p.u;
@@ -611,6 +700,7 @@ bool solve_flows_first_stage(int c)
     for (std::size_t attempt = 0; attempt < kStarts.size() && !done; ++attempt) {
         const bool warm = attempt == 0;
         if (warm && it.Kept.N == 0) continue;
+        if (fromNominal && attempt < 2) continue;
         for (int i = 0; i < u.n; ++i) {
             const int h = u.h[i];
             const int fires = f_WerzActiveInCase(c, h) ? 1 : 0;
@@ -631,6 +721,10 @@ bool solve_flows_first_stage(int c)
         if (ok && !haveJ && !kept_jacobian(u, J)) fresh = ok = difference_jacobian(p, x, r, J);
         haveJ = ok;
         done = solve_with_rests(p, x, r, J, fresh, ok);
+        if (done && fromNominal && stands_still(p, x)) {
+            done = false;
+            continue;
+        }
         if (!done && ok && merit(p, x, r) < bestMerit) {
             bestMerit = merit(p, x, r);
             best = x;
@@ -658,6 +752,7 @@ bool solve_flows_first_stage(int c)
         x = best;
         done = continue_in_firing_flow(p, x, r, J);
     }
+    if (done && fromNominal && stands_still(p, x)) done = false;
     if (done) keep_balance(p, x, J);
     return done;
 }

@@ -46,7 +46,10 @@ namespace vx {
 // The balance found must hold for one more step with the same flows. True
 // when every heat generator balances (the sections then hold that state);
 // otherwise the first stage runs as before.
-bool solve_flows_first_stage(int c);
+// With fromNominal the solve starts from the nominal shares only (neither
+// the last balanced case nor the steps so far), and a balance in which a
+// firing heat generator stands still (case_at_standstill) is not taken.
+bool solve_flows_first_stage(int c, bool fromNominal = false);
 // A multi-inlet case that the stepwise iteration balanced section by
 // section can leave a heat generator's own balance a little beyond the
 // tolerance, as its last step moves the flows once more, or a heat
@@ -74,4 +77,40 @@ bool solve_flows_second_stage(int c);
 // flow, heater_rests) counts as balanced. Not a
 // number when a residual is not one.
 double case_flow_imbalance(int c);
+
+// The balance a computed multi-inlet case must reach, the same for every
+// stage that produced it. For every heat generator h whose flow m_h is
+// iterated, with r_h its residual (available minus required draught at its
+// first section):
+//   m_h >= 0,   r_h <= 0 where m_h = 0,   m_h * r_h = 0,
+// within 0.05 Pa. At zero flow the gas in a heat generator's own piece
+// stands uncooled, so its residual jumps there; a heat generator at rest is
+// therefore judged one-sidedly just above zero flow: with the others' flows
+// held, at 1 % of its nominal flow its residual must not exceed +0.05 Pa
+// (the balance pushes it back). Checking a heat generator at rest computes
+// one step at that flow and one more at the flows of the case, which the
+// sections then hold again.
+struct TBalanceCheck {
+    bool Holds = true;
+    double Left = 0;   // Pa, the largest breach (0 when it holds); not a number where a residual is not
+    int Heater = 0;    // the heat generator of that breach, 0 none
+    int Resting = 0;   // heat generators at zero flow
+};
+TBalanceCheck check_case_balance(int c);
+// The share of its nominal flow at which a heat generator at rest is judged.
+inline constexpr double kRestProbeShare = 0.01;
+// Pa: residual of heat generator h in case c as the sections hold it now.
+double heater_residual(int c, int h);
+// A firing heat generator that flows less than this share of its nominal
+// flow is held at a standstill: the solve is tried once more from the
+// nominal flows, and a balance in which it flows is taken instead.
+inline constexpr double kStandstillShare = 0.05;
+// True when a heat generator that fires in case c flows less than
+// kStandstillShare of its nominal flow.
+bool case_at_standstill(int c);
+// The Newton solve from the nominal flows (and the further starts of the
+// first stage) for a case whose balance breaks the condition above or stands
+// still; a balance is taken only when it holds and no firing heat generator
+// stands still. False leaves the sections at the flows they held before.
+bool solve_flows_again(int c);
 } // namespace vx

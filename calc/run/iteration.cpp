@@ -296,6 +296,30 @@ bool iterate_stepwise(int c, int handOver)
     return true;
 }
 
+// Every multi-inlet case ends in a balance that meets the balance
+// condition, whichever stage produced it, or unconverged. A case whose
+// stages left it unbalanced, breaking the condition, or with a firing heat
+// generator standing still is solved once more from the nominal flows; a
+// standstill is kept only where no flowing balance is found.
+void settle_balance(int c)
+{
+    TBer& B = BDaten.Ber[c];
+    auto& g = vx::gIteration;
+    vx::TBalanceCheck k = vx::check_case_balance(c);
+    const bool standstill = B.Konvergiert && k.Holds && vx::case_at_standstill(c);
+    if (!B.MitNL && (!B.Konvergiert || !k.Holds || standstill) && vx::solve_flows_again(c)) {
+        B.Konvergiert = 1;
+        B.MinAenderung = f_MaxSectionChange(c);
+        B.MinStrangDiff = EDaten.KonzepE.Luftversorgung.Code == 1 ? f_MaxStrandDifference(c) : 0.0;
+        k = vx::check_case_balance(c);
+    }
+    if (!k.Holds) B.Konvergiert = 0;
+    if (c >= 0 && c <= 123) {
+        g.BalanceLeft[c] = k.Left;
+        g.BalanceHeater[c] = k.Heater;
+    }
+}
+
 // A multi-inlet case without secondary air whose stepwise iteration has not
 // ended after this many steps hands over to the Newton stage; after the
 // second number when the last balanced case of the run iterated the same
@@ -334,6 +358,7 @@ void P_IterateCase(int c)
     // heat generators' own balances closed as well.
     if (handOver && B.Konvergiert && f_RealGT(vx::case_flow_imbalance(c), kTolerance) && vx::polish_flows(c))
         balanced_by_newton();
+    if (!efb) settle_balance(c);
     vx::gIteration.CaseSteps = spent + IterStep;
 
     if (k.SKVVorh.Code == 2 && k.SKV.Hersteller.Code > 0 && k.SKV.Typ.Code > 0)

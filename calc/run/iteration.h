@@ -67,6 +67,10 @@ struct TIterationState {
     // flow (bit h - 1), set anew when the case iterates.
     Arr<std::uint32_t, 0, 123> Resting{};
     std::int32_t CaseSteps = 0; // the steps of the case computed last, all stages
+    // Per case, how its balance ended by the balance condition
+    // (flow_solver.h): the largest breach (Pa) and its heat generator.
+    Arr<double, 0, 123> BalanceLeft{};
+    Arr<std::int32_t, 0, 123> BalanceHeater{};
     TCaseFacts Facts;
     // The project's flue-gas settings and condensing operation as the first
     // iterated case of the run FactsRun took them: no case changes them.

@@ -5,14 +5,19 @@
 //   for (const auto& m : vx::test::gas_boiler_family()) { build_member(m); f_ComputeAll(false, ""); ... }
 //
 // The gas family is `gas_boiler_strands` over strands x boilers and chimney
-// diameters; the mixed family puts a log-wood stove at the end of every
-// strand, lets one boiler per strand deliver positive pressure through its
-// fan, and gives every other member a speed-controlled fan at the outlet
-// whose curve covers the flows of the family.
+// diameters. The mixed family gives every heat generator a data set of its
+// own: a log-wood stove at the end of every strand, an oil boiler whose fan
+// delivers positive pressure at the head of strands with an odd number, a
+// gas boiler with a minimal load second (first in a strand of two with an
+// even number), gas boilers between; chimney sections of 2, 3 and 4 m in
+// turn, and every other member a speed-controlled fan at the outlet whose
+// curve covers the flows of the family. The scaled family takes a subset of
+// the gas and mixed families with every nominal flow scaled.
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/compute_all.h"
 #include "calc/run/flow_solver.h"
+#include "calc/run/iteration.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "tests/support/boiler_installations.h"
@@ -29,25 +34,27 @@ struct FamilyMember {
     double chimneyD = 0.2; // m
     bool mixed = false;
     bool outletFan = false;
+    double flowScale = 1.0; // every nominal flue-gas mass flow times this
 };
 
-// D from 0.20 to 0.50 m in steps of 0.05 m.
-inline std::vector<double> family_diameters()
+// D from 0.20 to 0.50 m in steps of `step` m (0.05 or 0.01).
+inline std::vector<double> family_diameters(double step = 0.05)
 {
     std::vector<double> d;
-    for (int i = 0; i <= 6; ++i) d.push_back(0.20 + 0.05 * i);
+    const int n = static_cast<int>(std::lround(0.30 / step));
+    for (int i = 0; i <= n; ++i) d.push_back(std::round((0.20 + step * i) * 1000.0) / 1000.0);
     return d;
 }
 
 // Sizes 1-6 strands x 1-5 boilers and 5 x 6 (maxStrands/maxHeaters narrow it).
-inline std::vector<FamilyMember> gas_boiler_family(int maxStrands = 6, int maxHeaters = 5)
+inline std::vector<FamilyMember> gas_boiler_family(int maxStrands = 6, int maxHeaters = 5, double step = 0.05)
 {
     std::vector<FamilyMember> f;
     for (int s = 1; s <= maxStrands; ++s)
         for (int h = 1; h <= maxHeaters; ++h)
-            for (double d : family_diameters()) f.push_back({s, h, d});
+            for (double d : family_diameters(step)) f.push_back({s, h, d});
     if (maxStrands >= 5 && maxHeaters == 5)
-        for (double d : family_diameters()) f.push_back({5, 6, d});
+        for (double d : family_diameters(step)) f.push_back({5, 6, d});
     return f;
 }
 
@@ -62,41 +69,109 @@ inline std::vector<FamilyMember> mixed_family(int maxStrands = 4, int maxHeaters
     return f;
 }
 
+// Nominal flows scaled x0.90 to x1.10 in steps of 0.02 on a subset: gas
+// 2 x 3, 3 x 4 and 5 x 3, mixed 3 x 3 and 2 x 4, each at D 0.25 and 0.35 m.
+inline std::vector<FamilyMember> scaled_family()
+{
+    std::vector<FamilyMember> base;
+    for (double d : {0.25, 0.35}) {
+        base.push_back({2, 3, d});
+        base.push_back({3, 4, d});
+        base.push_back({5, 3, d});
+        base.push_back({3, 3, d, true, false});
+        base.push_back({2, 4, d, true, true});
+    }
+    std::vector<FamilyMember> f;
+    for (const FamilyMember& m : base)
+        for (int i = 0; i <= 10; ++i) {
+            FamilyMember s = m;
+            s.flowScale = 0.90 + 0.02 * i;
+            f.push_back(s);
+        }
+    return f;
+}
+
+// The kind of heat generator i of n in strand s of a mixed member.
+enum class MixedKind { GasBoiler, Stove, OilFanBoiler, MinLoadBoiler };
+inline MixedKind mixed_kind(int s, int i, int n)
+{
+    if (i == n) return MixedKind::Stove;
+    if (i == 1) return s % 2 == 1 ? MixedKind::OilFanBoiler : MixedKind::MinLoadBoiler;
+    if (i == 2) return MixedKind::MinLoadBoiler;
+    return MixedKind::GasBoiler;
+}
+
 inline void build_member(const FamilyMember& m)
 {
-    gas_boiler_strands(m.strands, m.heaters, m.chimneyD, 3.0);
-    if (!m.mixed) return;
-    for (int s = 1; s <= f_StrandCount(); ++s) {
-        const int n = f_StrandWerzCount(s);
-        for (int i = 1; i <= n; ++i) {
-            const int set = f_WerzSetOfLetter(f_WerzNumber(s, i));
-            if (set < 1) continue;
-            TWerzE& w = EDaten.WerzE[set];
-            if (i == n) {
-                // a log-wood stove of 8 kW (570 K, CO2 8 %, 7 g/s, 12 Pa)
-                w.QN[2] = num(8);
-                w.TW[2] = num(570);
-                w.PW[2] = num(12);
-                w.Kategorie = w.KategorieVorwahl = sel(50);
-                w.Brennstoff = sel(80);
-                w.mW[2] = num(0.007);
-                w.Co2W[2] = num(0.08);
-            } else if (i == 1 && n > 2) {
-                // a fan boiler delivering 30 Pa at its outlet
-                w.PW[2] = num(-30);
-                w.MitGeblaese = yes();
+    gas_boiler_strands(m.strands, m.heaters, m.chimneyD, 3.0, m.mixed);
+    if (m.mixed) {
+        for (int s = 1; s <= f_StrandCount(); ++s) {
+            const int n = f_StrandWerzCount(s);
+            for (int i = 1; i <= n; ++i) {
+                const int set = f_WerzSetOfLetter(f_WerzNumber(s, i));
+                if (set < 1) continue;
+                TWerzE& w = EDaten.WerzE[set];
+                switch (mixed_kind(s, i, n)) {
+                case MixedKind::Stove:
+                    // a log-wood stove of 8 kW (570 K, CO2 8 %, 7 g/s, 12 Pa)
+                    w.QN[2] = num(8);
+                    w.TW[2] = num(570);
+                    w.PW[2] = num(12);
+                    w.Kategorie = w.KategorieVorwahl = sel(50);
+                    w.Brennstoff = sel(80);
+                    w.mW[2] = num(0.007);
+                    w.Co2W[2] = num(0.08);
+                    break;
+                case MixedKind::OilFanBoiler:
+                    // an oil boiler of 25 kW whose fan delivers 30 Pa at its outlet
+                    w.QN[2] = num(25);
+                    w.TW[2] = num(430);
+                    w.PW[2] = num(-30);
+                    w.Brennstoff = sel(10);
+                    w.mW[2] = num(0.011);
+                    w.Co2W[2] = num(0.12);
+                    w.MitGeblaese = yes();
+                    break;
+                case MixedKind::MinLoadBoiler:
+                    // a gas boiler that also runs at 6 kW (360 K, 3 Pa, 3.5 g/s)
+                    w.QNminAngegeben = yes();
+                    w.QN[1] = num(6);
+                    w.TW[1] = num(360);
+                    w.PW[1] = num(3);
+                    w.mW[1] = num(0.0035);
+                    w.Co2W[1] = num(0.08);
+                    break;
+                case MixedKind::GasBoiler: break;
+                }
             }
         }
+        // Chimney sections of 2, 3 and 4 m in turn.
+        for (int c = 1; c <= f_SchoSectionCount(); ++c) {
+            const int g = f_SGeoSetOfLetter(c);
+            if (g >= 0) EDaten.AKGeoE[g].H = EDaten.AKGeoE[g].L = num(2.0 + (c - 1) % 3);
+        }
+        // The room of a positive-pressure boiler gets its supply-air device.
+        EDaten.LvbE[1].RaumE[1].RZulArtE.Code = 2;
+        if (m.outletFan) {
+            EDaten.KonzepE.SKVVorh = yes();
+            curve_fan(EDaten.KonzepE.SKV);
+            // used over the flows of the family: outside its range a fan adds
+            // no pressure, and a balance that jumps there has no solution
+            EDaten.KonzepE.SKV.Vmin0 = num(10);
+            EDaten.KonzepE.SKV.Vmax0 = num(5000);
+        }
     }
-    // The room of a positive-pressure boiler gets its supply-air device.
-    EDaten.LvbE[1].RaumE[1].RZulArtE.Code = 2;
-    if (m.outletFan) {
-        EDaten.KonzepE.SKVVorh = yes();
-        curve_fan(EDaten.KonzepE.SKV);
-        // used over the flows of the family: outside its range a fan adds
-        // no pressure, and a balance that jumps there has no solution
-        EDaten.KonzepE.SKV.Vmin0 = num(10);
-        EDaten.KonzepE.SKV.Vmax0 = num(5000);
+    if (m.flowScale != 1.0) {
+        std::vector<bool> scaled(31, false); // heat generators may share a data set
+        for (int w = 1; w <= f_WerzCount(); ++w) {
+            const int set = f_WerzSetOfLetter(w);
+            if (set < 1 || set > 30 || scaled[set]) continue;
+            scaled[set] = true;
+            for (int l = 1; l <= 2; ++l) {
+                TZahl& mw = EDaten.WerzE[set].mW[l];
+                if (mw.Value > 0) mw.Value *= m.flowScale;
+            }
+        }
     }
 }
 
@@ -114,16 +189,25 @@ inline void boilers_with_a_fan_that_cuts_out(double vmax0)
     k.SKV.Vmax0 = num(vmax0);
 }
 
-// How the active cases of the last run ended.
+// How the active cases of the last run ended, each computed case by the
+// balance condition as the run judged it (vx::check_case_balance in the
+// case's iteration: a case's state depends on what the run computed before
+// it, so it is not judged again afterwards).
 struct CaseTally {
     int active = 0;
-    int balanced = 0;  // every heat generator within 0.05 Pa, or resting at zero flow
-    int converged = 0; // Konvergiert
-    int limit = 0;     // the first stage ran to its step limit
-    int far = 0;       // left more than 0.2 Pa out of balance
+    int balanced = 0;     // computed, and the balance condition holds
+    int notComputed = 0;  // the run left the case without a result
+    int breached = 0;     // computed, but the balance condition does not hold
+    int standstill = 0;   // computed, and a firing heat generator flows, but below 5 % of its nominal flow
+    int blocked = 0;      // computed, and a firing heat generator passes no flow
+    int converged = 0;    // Konvergiert
+    int limit = 0;        // the first stage ran to its step limit
     long long steps = 0;
-    std::vector<int> unbalanced; // case numbers
+    std::vector<int> unbalanced;   // case numbers, not computed or breached
     std::vector<double> imbalance; // Pa, of those cases
+    // Per active case, every heat generator's flow as a share of its
+    // nominal flow in the case (-1 where it has none): the flow split.
+    std::vector<std::vector<double>> shares = std::vector<std::vector<double>>(124);
 };
 
 inline CaseTally tally_run()
@@ -134,17 +218,61 @@ inline CaseTally tally_run()
         ++t.active;
         t.steps += vx::gRun.CaseSteps[c];
         if (vx::gRun.StepLimit[c]) ++t.limit;
-        if (BDaten.Ber[c].Konvergiert) ++t.converged;
-        const double r = vx::case_flow_imbalance(c);
-        if (r <= 0.05) {
-            ++t.balanced;
-        } else {
-            if (!(r <= 0.2)) ++t.far;
-            t.unbalanced.push_back(c);
-            t.imbalance.push_back(r);
+        const TBer& B = BDaten.Ber[c];
+        if (B.Konvergiert) ++t.converged;
+        for (int h = 1; h <= f_WerzCount(); ++h) {
+            const int load = f_CaseLoadIndex(c, h);
+            const double n = load >= 1 && load <= 2 ? B.Inlet[h].mW[load] : 0.0;
+            t.shares[c].push_back(n > 0 ? B.WerzErg[h].mWerz / n : -1.0);
         }
+        if (!B.Berechnet) {
+            ++t.notComputed;
+            t.unbalanced.push_back(c);
+            t.imbalance.push_back(vx::gRun.Imbalance[c]);
+            continue;
+        }
+        const double left = vx::gIteration.BalanceLeft[c];
+        if (!(left <= 0.05 + 1e-9)) {
+            ++t.breached;
+            t.unbalanced.push_back(c);
+            t.imbalance.push_back(left);
+            continue;
+        }
+        ++t.balanced;
+        bool trickle = false, none = false;
+        for (int h = 1; h <= f_WerzCount(); ++h) {
+            const int load = f_CaseLoadIndex(c, h);
+            if (!f_WerzActiveInCase(c, h) || !f_WerzIsConnected(h) || load < 1 || load > 2) continue;
+            const double m = B.WerzErg[h].mWerz;
+            none = none || m <= 0.0;
+            trickle = trickle || (m > 0.0 && m < vx::kStandstillShare * B.Inlet[h].mW[load]);
+        }
+        t.standstill += trickle ? 1 : 0;
+        t.blocked += none ? 1 : 0;
     }
     return t;
+}
+
+// Pairs of neighbouring members (the same case of the same size) compared
+// by their flow splits: pairs in all, and those in which some heat
+// generator's share moves by more than half its nominal flow.
+struct SplitMoves {
+    long long pairs = 0;
+    long long jumps = 0;
+};
+inline void compare_splits(const CaseTally& a, const CaseTally& b, SplitMoves& m)
+{
+    for (int c = 0; c <= 123; ++c) {
+        const auto& x = a.shares[static_cast<std::size_t>(c)];
+        const auto& y = b.shares[static_cast<std::size_t>(c)];
+        if (x.empty() || x.size() != y.size()) continue;
+        ++m.pairs;
+        for (std::size_t i = 0; i < x.size(); ++i)
+            if (x[i] >= 0 && y[i] >= 0 && std::fabs(x[i] - y[i]) > 0.5) {
+                ++m.jumps;
+                break;
+            }
+    }
 }
 
 } // namespace vx::test

@@ -16,8 +16,10 @@ namespace vx::test {
 // chimney of inner diameter chimneyD (m): one section of height chimneyH (m)
 // for one strand, else one section of 3 m per strand and one above; plain
 // junctions (coefficient 0.4), combustion air not from the room, dry
-// negative-pressure operation, outside air 258 K.
-inline void gas_boiler_strands(int strands, int heaters, double chimneyD, double chimneyH)
+// negative-pressure operation, outside air 258 K. With ownSets every heat
+// generator gets a data set of its own (the same boiler in each), so that a
+// caller can make them differ; otherwise all share data set 1.
+inline void gas_boiler_strands(int strands, int heaters, double chimneyD, double chimneyH, bool ownSets = false)
 {
     ProjectBuilder b;
     for (int s = 1; s <= strands; ++s) b.strand(heaters);
@@ -28,6 +30,15 @@ inline void gas_boiler_strands(int strands, int heaters, double chimneyD, double
     } else {
         // one geometry set per chimney section
         b.sets(112, {letters({1}), letters({2}), letters({3}), letters({4}), letters({5}), letters({6})});
+    }
+    if (ownSets) {
+        TE2B& e = EDaten.E2B;
+        const int n = strands * heaters;
+        for (int w = 1; w <= n; ++w) {
+            e.WerzES[w].Text = letters({w});
+            e.WerzES[w].State = 0;
+        }
+        e.WerzEN = n;
     }
     b.finish();
     auto& k = EDaten.KonzepE;

@@ -15,6 +15,7 @@
 #include "calc/results/result_rows.h"
 #include "calc/results/result_types.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/evaluation.h"
 #include "exchange/automat_result.h"
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
@@ -800,8 +801,8 @@ TEST_F(ResultPage, ACaseThatDoesNotBalanceIsNamedAndTheResultsAreNotValid)
     for (int i = 1; i <= f.Labels.Used; ++i) shown += f.Labels[i].Caption().rfind(named, 0) == 0 ? 1 : 0;
     EXPECT_EQ(shown, 1);
     // The printout's notices of the case's result type.
-    EXPECT_NE(f_HinweisText(f_ResultTypeOfCase(c), false).find(named), std::string::npos)
-        << f_HinweisText(f_ResultTypeOfCase(c), false);
+    for (int t : vx::result_types_of_case(c))
+        EXPECT_NE(f_HinweisText(t, false).find(named), std::string::npos) << t << ": " << f_HinweisText(t, false);
     // The answer of an unattended job: an error line with the case.
     P_AutomatNoValidResult();
     ASSERT_EQ(AutomatCheckList.size(), 1u);

@@ -1,0 +1,265 @@
+// The balance every computed multi-inlet case must reach: each heat
+// generator flows with its residual within 0.05 Pa, or rests at zero flow
+// with the balance just above zero flow pushing it back; a case that cannot
+// reach it is not computed and named under the result types that show it.
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/run/compute_all.h"
+#include "calc/run/evaluation.h"
+#include "calc/run/flow_solver.h"
+#include "calc/run/iteration.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/topology/letter_sets.h"
+#include "calc/results/result_rows.h"
+#include "core/notices/notices.h"
+#include "core/numbers/number_text.h"
+#include "exchange/exchange_service.h"
+#include "pages/check_list.h"
+#include "run_fixture.h"
+
+#include "support/boiler_families.h"
+#include "support/boiler_installations.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vx::test::FamilyMember;
+using vx::test::MixedKind;
+
+class BalanceCondition : public vx::test::RunTest {
+protected:
+    // One step of case c with heat generator h's flow set (kg/s), the others
+    // taking theirs as the step gives them.
+    static void step_with_flow(int c, int h, double flow)
+    {
+        auto& it = vx::gIteration;
+        it.SecondStage = 1;
+        it.FlowSet = {};
+        for (int w = 1; w <= f_WerzCount(); ++w) {
+            it.FlowSet[w] = 1;
+            it.Flow[w] = BDaten.Ber[c].WerzErg[w].mWerz;
+        }
+        it.Flow[h] = flow;
+        vx::iteration_step(c);
+        it.SecondStage = 0;
+        it.FlowSet = {};
+    }
+};
+
+// The mixed family is what it says: every heat generator has a data set of
+// its own, and the kinds, outputs and fan pressures read back as built.
+TEST_F(BalanceCondition, MixedMembersGiveEveryHeatGeneratorItsOwnData)
+{
+    vx::test::build_member({3, 4, 0.30, true, true});
+    std::set<int> sets;
+    int fans = 0, minLoads = 0, stoves = 0;
+    for (int s = 1; s <= 3; ++s) {
+        ASSERT_EQ(f_StrandWerzCount(s), 4);
+        for (int i = 1; i <= 4; ++i) {
+            SCOPED_TRACE(testing::Message() << "strand " << s << " heat generator " << i);
+            const int set = f_WerzSetOfLetter(f_WerzNumber(s, i));
+            ASSERT_GE(set, 1);
+            sets.insert(set);
+            const TWerzE& w = EDaten.WerzE[set];
+            switch (vx::test::mixed_kind(s, i, 4)) {
+            case MixedKind::Stove:
+                ++stoves;
+                EXPECT_EQ(w.Kategorie.Code, 50);
+                EXPECT_DOUBLE_EQ(w.QN[2].Value, 8);
+                EXPECT_DOUBLE_EQ(w.PW[2].Value, 12);
+                break;
+            case MixedKind::OilFanBoiler:
+                ++fans;
+                EXPECT_EQ(w.Brennstoff.Code, 10);
+                EXPECT_EQ(w.MitGeblaese.Code, 2);
+                EXPECT_DOUBLE_EQ(w.QN[2].Value, 25);
+                EXPECT_DOUBLE_EQ(w.PW[2].Value, -30);
+                break;
+            case MixedKind::MinLoadBoiler:
+                ++minLoads;
+                EXPECT_TRUE(f_HeaterHasMinLoad(set));
+                EXPECT_DOUBLE_EQ(w.QN[2].Value, 20);
+                EXPECT_DOUBLE_EQ(w.PW[2].Value, 5);
+                break;
+            case MixedKind::GasBoiler:
+                EXPECT_EQ(w.MitGeblaese.Code == 2, false);
+                EXPECT_DOUBLE_EQ(w.QN[2].Value, 20);
+                EXPECT_DOUBLE_EQ(w.PW[2].Value, 5);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(sets.size(), 12u);
+    EXPECT_EQ(stoves, 3);
+    EXPECT_EQ(fans, 2); // strands 1 and 3
+    EXPECT_EQ(minLoads, 4);
+    EXPECT_EQ(EDaten.KonzepE.SKVVorh.Code, 2);
+    // Chimney sections of 2, 3 and 4 m in turn.
+    for (int c = 1; c <= f_SchoSectionCount(); ++c)
+        EXPECT_DOUBLE_EQ(EDaten.AKGeoE[f_SGeoSetOfLetter(c)].H.Value, 2.0 + (c - 1) % 3) << c;
+
+    // Scaled flows: boilers that share one data set are scaled once.
+    vx::test::build_member({2, 3, 0.25, false, false, 1.1});
+    EXPECT_EQ(f_WerzSetOfLetter(1), f_WerzSetOfLetter(6));
+    EXPECT_NEAR(EDaten.WerzE[f_WerzSetOfLetter(1)].mW[2].Value, 0.011, 1e-12);
+}
+
+// Every computed case meets the condition and every other active case is
+// named as not computed; a case with a firing heat generator at a trickle is
+// not taken while a flowing balance exists.
+TEST_F(BalanceCondition, EveryComputedCaseOfGasAndMixedMembersMeetsIt)
+{
+    const FamilyMember members[] = {
+        {3, 4, 0.30}, {5, 3, 0.20}, {5, 6, 0.45}, {6, 4, 0.20},
+        {3, 3, 0.30, true, false}, {3, 2, 0.25, true, false}, {4, 4, 0.40, true, true}, {2, 4, 0.35, true, true},
+    };
+    for (const FamilyMember& m : members) {
+        SCOPED_TRACE(testing::Message() << m.strands << " x " << m.heaters << " D " << m.chimneyD
+                                        << (m.mixed ? " mixed" : ""));
+        vx::test::build_member(m);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        const vx::test::CaseTally t = vx::test::tally_run();
+        EXPECT_GT(t.active, 2);
+        EXPECT_EQ(t.breached, 0);
+        EXPECT_EQ(t.balanced + t.notComputed, t.active);
+        EXPECT_EQ(t.standstill, 0);
+        for (int c = 0; c <= 123; ++c) {
+            if (!f_CaseActive(c)) continue;
+            // not computed exactly where the run says so
+            EXPECT_EQ(BDaten.Ber[c].Berechnet == 0, vx::gRun.Unbalanced[c] != 0) << c;
+        }
+        EXPECT_EQ(ResultsValid != 0, t.notComputed == 0);
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+}
+
+// The check itself: a heat generator held at zero flow although the chimney
+// draws it there, or one held off its balanced flow, breaks it.
+TEST_F(BalanceCondition, ARestThatWouldDrawAndAFlowOffBalanceBreakIt)
+{
+    vx::test::gas_boiler_strands(2, 2, 0.30, 3.0);
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    const int c = 1; // all fire at the nominal load
+    ASSERT_TRUE(BDaten.Ber[c].Berechnet);
+    vx::TBalanceCheck k = vx::check_case_balance(c);
+    EXPECT_TRUE(k.Holds);
+    EXPECT_LE(k.Left, 0.05);
+    EXPECT_EQ(k.Resting, 0);
+
+    const double nominal = BDaten.Ber[c].Inlet[2].mW[2];
+    step_with_flow(c, 2, 0.0);
+    ASSERT_EQ(BDaten.Ber[c].WerzErg[2].mWerz, 0.0);
+    k = vx::check_case_balance(c);
+    EXPECT_FALSE(k.Holds);
+    EXPECT_EQ(k.Heater, 2);
+    EXPECT_EQ(k.Resting, 1);
+    EXPECT_GT(k.Left, 0.05);
+    // the check leaves the sections at the flows it judged
+    EXPECT_EQ(BDaten.Ber[c].WerzErg[2].mWerz, 0.0);
+
+    step_with_flow(c, 2, 1.5 * nominal);
+    k = vx::check_case_balance(c);
+    EXPECT_FALSE(k.Holds);
+    EXPECT_EQ(k.Resting, 0);
+    EXPECT_NEAR(k.Left, std::fabs(vx::heater_residual(c, k.Heater)), 1e-9);
+}
+
+// A not-computed case of every case kind is named in the notice lists of
+// the result types that show it, and in no other list.
+TEST_F(BalanceCondition, NotComputedCasesAreNamedUnderTheirResultTypes)
+{
+    vx::test::gas_boiler_strands(2, 3, 0.30, 3.0);
+    ASSERT_FALSE(f_IsEFBCalc());
+    struct Kind {
+        int c;
+        std::set<int> types;
+    };
+    const Kind kinds[] = {
+        {0, {5}},      {1, {1, 6, 7, 8, 12}}, {2, {2}},      {4, {3, 9}},   {5, {4, 9}},
+        {6, {10}},     {7, {11, 15}},         {84, {3, 9}},  {86, {10}},    {123, {11, 15}},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(testing::Message() << "case " << k.c);
+        vx::reset_notices_state();
+        vx::gRun.Unbalanced = {};
+        vx::gRun.Unbalanced[k.c] = 1;
+        vx::gRun.Imbalance[k.c] = 0.8;
+        vx::note_unbalanced_case(k.c);
+        const std::string named = "M92395 " + std::to_string(k.c) + " ";
+        for (int t = 0; t <= 40; ++t)
+            EXPECT_EQ(f_HinweisText(t, false).find(named) != std::string::npos, k.types.count(t) == 1) << t;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The overview's verdict line as the printout and the headless output show
+// it: +1 "met", -1 "not met", 0 none.
+int printed_verdict()
+{
+    for (const std::string& line : ResultLists[0][0]) {
+        if (line.rfind("*DT;;#+1;", 0) == 0) return 1;
+        if (line.rfind("*DT;;#-1;", 0) == 0) return -1;
+    }
+    return 0;
+}
+
+// One verdict everywhere: the job answer's ERG, the overview's grade that
+// the result page, the printout and the headless output show, and its
+// printed verdict line agree for every member of the gas and the mixed
+// family; a heat generator that fires and passes no flow is named under
+// its case and fails the verdict.
+TEST_F(BalanceCondition, TheJobAnswerThePageAndThePrintoutGiveOneVerdict)
+{
+    std::vector<FamilyMember> members;
+    for (int s = 2; s <= 5; ++s)
+        for (int h = 1; h <= 6; ++h)
+            for (double d : {0.20, 0.30, 0.45}) members.push_back({s, h, d});
+    for (const FamilyMember& m : vx::test::mixed_family())
+        if (m.chimneyD == 0.25 || m.chimneyD == 0.40) members.push_back(m);
+    int compared = 0, notMet = 0, blocked = 0;
+    for (const FamilyMember& m : members) {
+        SCOPED_TRACE(testing::Message() << m.strands << " x " << m.heaters << " D " << m.chimneyD
+                                        << (m.mixed ? " mixed" : ""));
+        vx::test::build_member(m);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        if (!ResultsValid) continue;
+        AutomatCheckList.clear();
+        P_ResetAutomatResult();
+        P_CollectAutomatResult();
+        const int verdict = vx::run_verdict();
+        ++compared;
+        notMet += verdict < 0 ? 1 : 0;
+        EXPECT_NE(verdict, 0);
+        EXPECT_EQ(AutomatGrades[kErg], verdict);
+        EXPECT_EQ(ResultGrades[0] > 0 ? 1 : ResultGrades[0] < 0 ? -1 : 0, verdict);
+        EXPECT_EQ(printed_verdict(), verdict);
+        for (const vx::TBlockedHeater& b : vx::blocked_firing_heaters()) {
+            ++blocked;
+            EXPECT_EQ(verdict, -1);
+            EXPECT_EQ(AutomatGrades[kErgP], -1);
+            // "M92396 <case>: <heat generator> (<residual>), ..."
+            const std::string named = std::to_string(b.Case) + ": " + std::string(1, f_DigitChar(b.Heater)) + " (";
+            EXPECT_NE(f_HinweisText(0, false).find(named), std::string::npos) << named;
+            for (int t : vx::result_types_of_case(b.Case))
+                EXPECT_NE(f_HinweisText(t, false).find(named), std::string::npos) << named << " type " << t;
+        }
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+    EXPECT_GT(compared, 60);
+    RecordProperty("compared", compared);
+    RecordProperty("not_met", notMet);
+    RecordProperty("blocked", blocked);
+}
+
+} // namespace
