@@ -17,6 +17,8 @@
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
+#include "exchange/automation.h"
+#include "exchange/automation_runs.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/ceramic_liner/tessmar_applicability.h"
 #include "platform/system/system.h"
@@ -91,7 +93,15 @@ int program_main(int argc, char** argv)
             session = ui->open_windows(argc, argv);
         } else {
             vx::set_headless_mode();
-            vx::set_headless_run([&qt] { return vx::headless_run(qt); });
+            // A job handed over with "/I" is answered as the loop answers
+            // its jobs; it stays in its folder until its answer is written.
+            vx::gAutomation.KeepJobUntilAnswered = true;
+            vx::set_headless_run([&qt] {
+                vx::gAutomation.KeepJobUntilAnswered = false;
+                if (StartFile.empty() && !JobFile.empty() && vx::gAutomation.JobLoaded)
+                    return f_AnswerHandedOverJob(JobFile);
+                return vx::headless_run(qt);
+            });
         }
     } else if (ParameterAutomat > 0 && onDisplay) {
         // The unattended engine shows its icon where the desktop has a

@@ -14,15 +14,25 @@
 #include "platform/sound/sound.h"
 #include "platform/widgets/application.h"
 #include "platform/system/system.h"
+#include "platform/system/files.h"
 #include "printout/print_command.h"
+#include "core/base/cp1252.h"
+#include "core/environment/protocol.h"
+#include "texts/texts_service.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string_view>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +109,25 @@ void use_print_plugins()
         QCoreApplication::setLibraryPaths({folder});
 }
 
+// The message that a printout could not be written whole (catalogue id).
+constexpr std::int32_t kMsgPrintoutNotWritten = 95627;
+
+// The PDF file ends with its end-of-file mark and its bytes are on the disk.
+bool whole_pdf_on_disk(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st{};
+    char tail[16] = {};
+    bool whole = ::fstat(fd, &st) == 0 && st.st_size > 16;
+    whole = whole && ::pread(fd, tail, sizeof tail, st.st_size - static_cast<off_t>(sizeof tail)) ==
+                         static_cast<ssize_t>(sizeof tail);
+    whole = whole && std::string_view(tail, sizeof tail).find("%%EOF") != std::string_view::npos;
+    whole = whole && ::fsync(fd) == 0;
+    ::close(fd);
+    return whole;
+}
+
 // The printer needs the toolkit's painting, which runs without a display on
 // its offscreen platform.
 bool print_pdf(const std::string& pdf)
@@ -114,7 +143,23 @@ bool print_pdf(const std::string& pdf)
     // The schematic is drawn in memory before it is printed; without the
     // toolkit's fonts its badges would lose their numbers.
     vx::qt::install_raster_text();
-    const bool done = f_PrintProjectToPdf(pdf);
+    // The printout is made beside the target under a temporary name and
+    // replaces the one before only when it is whole and on the disk: a full
+    // disk leaves the old printout as it was, and says so.
+    const std::string target = vx::sys::os_path(pdf);
+    const std::filesystem::path where(target);
+    std::string temp = (where.parent_path() / ("." + where.filename().string() + ".tmpXXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    bool done = fd >= 0;
+    if (fd >= 0) ::close(fd);
+    done = done && f_PrintProjectToPdf(vx::sys::from_os_name(temp)) && whole_pdf_on_disk(temp) &&
+           ::rename(temp.c_str(), target.c_str()) == 0 && vx::sys::sync_folder(where.parent_path().string());
+    if (!done) {
+        if (fd >= 0) ::unlink(temp.c_str());
+        const std::string why = f_MeldTextFilled(kMsgPrintoutNotWritten, {pdf});
+        P_Log(why);
+        std::fprintf(stderr, "%s\n", vx::cp1252_to_utf8(why).c_str());
+    }
     vx::qt::remove_raster_text();
     vx::printing::set_printer(nullptr);
     return done;

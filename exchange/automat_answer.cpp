@@ -27,6 +27,7 @@
 #include "pages/input_check.h"
 #include "platform/system/files.h"
 #include "shell/run/run_mode.h"
+#include "texts/table/grammar.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/captions/product_texts.h"
@@ -142,6 +143,9 @@ std::string error_line(const std::string& entry)
         for (const std::string& p : params) joined += (joined.empty() ? "" : ", ") + p;
         text += ";" + joined;
     }
+    // A term the message or its values name ("((Werz1S))") reads as the
+    // word of the program's language, never as its key.
+    P_ExpandTerms(text);
     return "ERROR=" + text;
 }
 

@@ -8,6 +8,7 @@
 #include "exchange/exchange_service.h"
 #include "platform/system/files.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -53,6 +54,9 @@ struct TAutomationState {
     Arr<std::string, 1, 3> WebEngineFolders{}; // transit, store, template
     std::string EngineLastJob;
     std::string HeartbeatPath;
+    // The heartbeat's path as the system takes it, for the handler of the
+    // signals that end the engine (which may not allocate).
+    std::array<char, 4096> HeartbeatPathZ{};
     bool TickInProgress = false;
     // Job times.
     TJobClock::time_point JobBegin{}, CalcBegin{}, CalcEnd{}, JobEnd{};
@@ -81,6 +85,13 @@ struct TAutomationState {
     // each naming the file.
     std::vector<std::string> JobRefusals;
     std::vector<std::string> JobRefusedFiles; // the names as the job gave them
+    // READ and SAVE commands of the job being read.
+    std::int32_t JobFileCommands = 0;
+    // The loop and the web engine remove a job only once its answer is on
+    // the disk: the reader leaves it in its folder.
+    bool KeepJobUntilAnswered = false;
+    // An answer could not be written whole: the run ends with a failure.
+    bool AnswerNotWritten = false;
     // Jobs set aside: path, size and modification time when they were set
     // aside. The same file unchanged is never taken again.
     struct TSetAside {
@@ -109,6 +120,13 @@ struct TAutomationState {
     // into which their answers are written, to be synced once and put in
     // place by the pass (null otherwise).
     sys::TStagedWrites* AnswerBatch = nullptr;
+    // The jobs whose answers wait in that batch, with the place of each
+    // answer among its files: each job leaves its folder once its answer is.
+    struct TBatchJob {
+        std::string Job, Answer;
+        std::size_t Staged = 0;
+    };
+    std::vector<TBatchJob> BatchJobs;
 };
 inline TAutomationState gAutomation;
 inline void reset_automation_state() { gAutomation = TAutomationState{}; }

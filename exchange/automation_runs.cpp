@@ -1,6 +1,7 @@
 #include "exchange/automation_runs.h"
 
 #include "calc/record/calc_data.h"
+#include "core/base/cp1252.h"
 #include "calc/run/compute_all.h"
 #include "core/environment/folders.h"
 #include "core/environment/user_folders.h"
@@ -27,8 +28,13 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <cctype>
+#include <csignal>
+#include <cstring>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <sstream>
 #include <unistd.h>
 #include <filesystem>
 #include <optional>
@@ -48,7 +54,9 @@ constexpr const char* kLoopStem = "vbx_autoimp";
 constexpr std::chrono::milliseconds kLoopPollStep{200};
 
 // The messages of the runs' own answers (catalogue ids).
-constexpr std::int32_t kRunMsgUnreadable = 95612, kRunMsgNotTaken = 95613, kRunMsgLeftInFolder = 95614;
+constexpr std::int32_t kRunMsgUnreadable = 95612, kRunMsgNotTaken = 95613, kRunMsgLeftInFolder = 95614,
+                       kRunMsgNotPlainName = 95618, kRunMsgAnswerNotWritten = 95625,
+                       kRunMsgHandedOverAnswered = 95626;
 
 std::string upper(const std::string& s) { return vx::cp1252_upper(s); }
 
@@ -86,6 +94,74 @@ bool set_aside(const std::string& path)
     return false;
 }
 
+// Creates the folder and each missing parent readable by this user alone,
+// whatever the umask; false when it is not a folder afterwards. A link in
+// its place is refused.
+bool make_private_folder(const std::string& folder)
+{
+    if (folder.empty()) return false;
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(folder, ec))) return false;
+    return vx::sys::create_folders(folder);
+}
+
+// The jobs set aside outlive the run: a run of mode 2 answers one job and
+// ends, and the next one must not answer a job that stayed again. They are
+// kept in the user's state folder, one "<size> <time> <path in hex>" a line,
+// and only while the job is there unchanged.
+constexpr std::size_t kMostSetAsideJobs = 1000;
+constexpr std::int64_t kMaxSetAsideFileBytes = 1024 * 1024;
+
+std::string set_aside_file() { return vx::user_state_path("vbx_setaside.txt"); }
+
+void load_set_aside()
+{
+    const std::string file = set_aside_file();
+    std::string text;
+    if (file.empty() || !vx::sys::read_file_whole(file, text, -1, kMaxSetAsideFileBytes)) return;
+    auto& list = gAutomation.SetAsideJobs;
+    std::size_t at = 0;
+    while (at < text.size() && list.size() < kMostSetAsideJobs) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        std::istringstream line(text.substr(at, end - at));
+        at = end + 1;
+        vx::TAutomationState::TSetAside j;
+        std::string hex;
+        if (!(line >> j.Size >> j.Time >> hex) || hex.size() % 2 != 0) continue;
+        for (std::size_t i = 0; i < hex.size(); i += 2) {
+            const int hi = std::isxdigit(static_cast<unsigned char>(hex[i])) ? std::stoi(hex.substr(i, 2), nullptr, 16) : -1;
+            if (hi < 0 || !std::isxdigit(static_cast<unsigned char>(hex[i + 1]))) {
+                j.Path.clear();
+                break;
+            }
+            j.Path += static_cast<char>(hi);
+        }
+        std::int64_t size = 0, time = 0;
+        if (!j.Path.empty() && entry_stamp(j.Path, size, time) && size == j.Size && time == j.Time &&
+            std::none_of(list.begin(), list.end(), [&](const auto& e) { return e.Path == j.Path; }))
+            list.push_back(j);
+    }
+}
+
+void store_set_aside()
+{
+    const std::string file = set_aside_file();
+    if (file.empty()) return;
+    std::string text;
+    static constexpr char hexDigits[] = "0123456789abcdef";
+    for (const auto& j : gAutomation.SetAsideJobs) {
+        text += std::to_string(j.Size) + " " + std::to_string(j.Time) + " ";
+        for (unsigned char c : j.Path) {
+            text += hexDigits[c >> 4];
+            text += hexDigits[c & 15];
+        }
+        text += "\n";
+    }
+    make_private_folder(fs::path(file).parent_path().string());
+    if (!vx::sys::write_file_atomic(file, text)) P_Log("Job: the list of jobs set aside could not be written");
+}
+
 void put_aside(const std::string& path)
 {
     vx::TAutomationState::TSetAside j;
@@ -93,7 +169,40 @@ void put_aside(const std::string& path)
     if (!entry_stamp(path, j.Size, j.Time)) return;
     auto& list = gAutomation.SetAsideJobs;
     std::erase_if(list, [&](const auto& e) { return e.Path == path; });
+    // A full list first lets go of the jobs that are gone or changed, then
+    // of the oldest.
+    if (list.size() >= kMostSetAsideJobs)
+        std::erase_if(list, [&](const auto& e) {
+            std::int64_t size = 0, time = 0;
+            return !entry_stamp(e.Path, size, time) || size != e.Size || time != e.Time;
+        });
+    if (list.size() >= kMostSetAsideJobs) list.erase(list.begin());
     list.push_back(j);
+    store_set_aside();
+}
+
+// A job's file name as the runs take it: printable ASCII, no folder
+// separator of either kind, no "..". Any other name could reach outside the
+// folder once "\\" is read as a separator, or name a file other than the
+// one listed once it is converted between code pages.
+bool plain_job_name(const std::string& name)
+{
+    if (name.empty() || name.size() > 200 || name.find("..") != std::string::npos) return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return c >= 0x20 && c < 0x7F && c != '\\' && c != '/';
+    });
+}
+
+// The name made plain: every character a plain name may not hold, and each
+// second dot of "..", becomes "_".
+std::string plain_name_of(const std::string& name)
+{
+    std::string out;
+    for (char c : name) {
+        const bool bad = c < 0x20 || c >= 0x7F || c == '\\' || c == '/' || (c == '.' && !out.empty() && out.back() == '.');
+        out += bad ? '_' : c;
+    }
+    return out.substr(0, 200);
 }
 
 // The pending jobs "<stem>*.txt" of the folder in name order, at most
@@ -108,6 +217,11 @@ std::vector<std::string> pending_jobs(const std::string& folder, const std::stri
         if (!starts_with_nocase(name, stem) || !ends_with_nocase(name, ".txt")) continue;
         if (!it->is_regular_file(ec) || it->is_symlink(ec)) continue;
         if (set_aside(it->path().string())) continue;
+        // Answered in this pass, its answer not yet in place: it leaves the
+        // folder with its answer.
+        if (std::any_of(gAutomation.BatchJobs.begin(), gAutomation.BatchJobs.end(),
+                        [&](const auto& j) { return j.Job == it->path().string(); }))
+            continue;
         names.push_back(name);
     }
     std::sort(names.begin(), names.end());
@@ -239,15 +353,6 @@ std::string with_extension(const std::string& path, const std::string& ext)
     return path.substr(0, path.size() - 4) + ext;
 }
 
-bool make_private_folder(const std::string& folder)
-{
-    if (folder.empty()) return false;
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(folder, ec))) return false;
-    const bool made = fs::create_directories(folder, ec);
-    if (made) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, ec);
-    return fs::is_directory(folder, ec);
-}
 
 std::string folder_setting(const std::string& name, const std::string& def)
 {
@@ -277,6 +382,13 @@ void stop_answer(const std::string& comment)
 void check_and_compute(bool allowOptimize)
 {
     gAutomation.CalcBegin = vx::TJobClock::now();
+    // Each job starts from no results at all: one that the input check
+    // refuses answers with nothing the job before it computed (cases, twin
+    // cases, summary values, room pressures, counts of the run).
+    vx::clear_calc_record(BDaten);
+    BDaten.SummaryValues = TSummaryValues{};
+    BDaten.LvbB = decltype(BDaten.LvbB){};
+    vx::reset_run_state();
     try {
         if (f_CheckInput(true, true) == 0 && AutomatCheckList.empty() && !JobCheckOnly) {
             if (allowOptimize && JobSimpleInstallation && JobDiameterOptimize) {
@@ -311,6 +423,53 @@ void set_aside_if_left(const std::string& job)
     const std::string name = vx::sys::from_os_name(fs::path(job).filename().string());
     P_Log("Job: could not be removed, set aside: " + name);
     gAutomation.JobNotices.push_back(f_JobMessage(kRunMsgLeftInFolder, {name}));
+}
+
+// The path with its file name made plain.
+std::string plain_path(const std::string& path)
+{
+    const fs::path p(path);
+    return (p.parent_path() / plain_name_of(p.filename().string())).string();
+}
+
+// A job whose file name is not a plain name is not read: it is answered
+// with the reason under a plain answer name and stays set aside.
+void refuse_job_name(const std::string& job)
+{
+    auto& a = gAutomation;
+    a.JobLoaded = false;
+    a.JobNotTaken = a.JobNotRemoved = false;
+    a.JobRefusals.clear();
+    a.JobRefusedFiles.clear();
+    a.JobNotices.clear();
+    a.JobReadError = f_JobMessage(kRunMsgNotPlainName, {plain_name_of(fs::path(job).filename().string())});
+    P_Log("Job: name refused: " + plain_name_of(fs::path(job).filename().string()));
+}
+
+// An answer that could not be written whole: the job stays where it is,
+// and the run says so in its protocol and on the error output and ends with
+// a failure instead of going on as if it had answered.
+void answer_not_written(const std::string& answer)
+{
+    const std::string text =
+        f_JobMessage(kRunMsgAnswerNotWritten, {vx::sys::from_os_name(fs::path(answer).filename().string())});
+    P_Log("Job: " + text);
+    std::fprintf(stderr, "%s\n", vx::cp1252_to_utf8(text).c_str());
+    gAutomation.AnswerNotWritten = true;
+    AutomatRunning = 0;
+    vx::gStartup.ExitCode = vx::kExitAnswerNotWritten;
+}
+
+// The job's answer is on the disk (its folder synced): the job leaves its
+// folder. One that stays all the same is set aside.
+void remove_answered_job(const std::string& job)
+{
+    std::error_code ec;
+    while (fs::remove(job, ec)) {
+    }
+    if (!fs::exists(fs::symlink_status(job, ec))) return;
+    put_aside(job);
+    P_Log("Job: answered but not removed, set aside: " + plain_name_of(fs::path(job).filename().string()));
 }
 
 // Temporary files of answers whose writing was cut off: left over after
@@ -484,7 +643,18 @@ bool f_AnswerLoopJob(const std::string& job)
 {
     std::string result = replace_in_name(job, kLoopStem, "vbx_autoexp");
     if (result.empty() || result == job) return false;
-    const int rc = f_ReadJobFile(job, "", "", 0);
+    const bool plain = plain_job_name(fs::path(job).filename().string());
+    struct Keep {
+        ~Keep() { gAutomation.KeepJobUntilAnswered = false; }
+    } keep;
+    gAutomation.KeepJobUntilAnswered = true;
+    int rc = 0;
+    if (plain) {
+        rc = f_ReadJobFile(job, "", "", 0);
+    } else {
+        refuse_job_name(job);
+        result = plain_path(result);
+    }
     // A job refused for what it is (a special file, too large) is answered
     // with its error; it asks nothing of the loop, which goes on.
     AutomatRunning = rc == 1 || refused_for_what_it_is() ? 1 : 0;
@@ -506,7 +676,50 @@ bool f_AnswerLoopJob(const std::string& job)
         check_and_compute(false);
         AutomatRunning = running;
     }
-    return f_WriteAutomatResult(result, "", "", false);
+    if (!f_WriteAutomatResult(result, "", "", false)) {
+        answer_not_written(result);
+        return false;
+    }
+    // The job leaves its folder only after its answer is on the disk: a
+    // run cut off before never loses a job, at worst answers it again.
+    if (!plain) put_aside(job);
+    if (!plain || gAutomation.JobNotRemoved) return true;
+    if (vx::sys::TStagedWrites* batch = gAutomation.AnswerBatch)
+        gAutomation.BatchJobs.push_back({job, result, batch->staged() - 1});
+    else if (vx::sys::sync_folder(fs::path(result).parent_path().string()))
+        remove_answered_job(job);
+    else
+        answer_not_written(result);
+    return true;
+}
+
+bool f_AnswerHandedOverJob(const std::string& job)
+{
+    // The answer lies beside the job, named as the loop names its answers;
+    // a job of another name gets "_exp" before its extension.
+    const fs::path p(job);
+    std::string answer = replace_in_name(job, kLoopStem, "vbx_autoexp");
+    if (answer.empty()) answer = (p.parent_path() / (p.stem().string() + "_exp" + p.extension().string())).string();
+    answer = plain_path(answer);
+    ResultsValid = 0;
+    P_ResetAutomatResult();
+    AutomatCheckList.clear();
+    gAutomation.JobComment.clear();
+    add_refusals();
+    if (!gAutomation.JobLoaded) {
+        unreadable_answer(job);
+    } else if (gAutomation.JobRefusals.empty()) {
+        AutomatRunning = 1;
+        check_and_compute(false);
+        AutomatRunning = 0;
+    }
+    if (!f_WriteAutomatResult(answer, "", "", false) || !vx::sys::sync_folder(p.parent_path().string())) {
+        answer_not_written(answer);
+        return false;
+    }
+    std::printf("%s\n", vx::cp1252_to_utf8(f_JobMessage(kRunMsgHandedOverAnswered, {vx::sys::from_os_name(answer)})).c_str());
+    if (!gAutomation.JobNotRemoved) remove_answered_job(job);
+    return true;
 }
 
 namespace {
@@ -580,16 +793,32 @@ int f_AutomatLoopPass(const std::string& folder)
     // that a crash could still take away. A batch is put in place when it
     // has waited long enough, so that a long pass still answers as it goes.
     struct Batch {
+        const std::string& folder;
         vx::sys::TStagedWrites writes;
         std::int64_t opened = steady_ns();
-        Batch() { gAutomation.AnswerBatch = &writes; }
-        ~Batch() { gAutomation.AnswerBatch = nullptr; }
+        explicit Batch(const std::string& f) : folder(f) { gAutomation.AnswerBatch = &writes; }
+        ~Batch()
+        {
+            gAutomation.AnswerBatch = nullptr;
+            gAutomation.BatchJobs.clear();
+        }
+        // The answers go in place, their folder is synced, and only then do
+        // their jobs leave it.
         void put_in_place()
         {
-            writes.commit();
+            std::vector<bool> placed;
+            writes.commit(&placed);
             opened = steady_ns();
+            const auto jobs = std::move(gAutomation.BatchJobs);
+            gAutomation.BatchJobs.clear();
+            if (jobs.empty()) return;
+            const bool durable = vx::sys::sync_folder(folder);
+            for (const auto& j : jobs) {
+                if (durable && j.Staged < placed.size() && placed[j.Staged]) remove_answered_job(j.Job);
+                else answer_not_written(j.Answer);
+            }
         }
-    } batch;
+    } batch(folder);
     int answered = 0;
     bool stop = false;
     while (!settled.empty()) {
@@ -626,6 +855,7 @@ void P_AutomatLoop()
     P_Log("P_AutomatLoop");
     const std::string folder = f_CommonAutomatFolder();
     gAutomation.CommonFolder = folder;
+    load_set_aside();
     sweep_temp_files({folder}, true);
     bool owed = false;
     // Between passes the loop sleeps until a job comes into the folder, or
@@ -663,6 +893,42 @@ void P_AutomatLoop()
     if (!UiVisible) P_CloseMainForm();
 }
 
+namespace {
+
+// An engine ended by a signal takes its heartbeat with it, so that the
+// portal does not wait for an engine that is gone. The handler may only
+// make calls that are safe in a signal handler: it removes the file named
+// in the fixed buffer, then ends the process as the signal would have.
+void heartbeat_signal(int sig)
+{
+    if (gAutomation.HeartbeatPathZ[0] != '\0') ::unlink(gAutomation.HeartbeatPathZ.data());
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+constexpr int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+void watch_end_signals(const std::string& heartbeat)
+{
+    auto& z = gAutomation.HeartbeatPathZ;
+    const std::string os = vx::sys::os_path(heartbeat);
+    if (os.size() >= z.size()) return;
+    std::memcpy(z.data(), os.c_str(), os.size() + 1);
+    struct sigaction sa{};
+    sa.sa_handler = heartbeat_signal;
+    sigemptyset(&sa.sa_mask);
+    for (int sig : kEndSignals) ::sigaction(sig, &sa, nullptr);
+}
+
+void unwatch_end_signals()
+{
+    if (gAutomation.HeartbeatPathZ[0] == '\0') return;
+    for (int sig : kEndSignals) ::signal(sig, SIG_DFL);
+    gAutomation.HeartbeatPathZ[0] = '\0';
+}
+
+} // namespace
+
 void P_WebEngineStart()
 {
     P_Log("P_WebEngineStart");
@@ -675,8 +941,10 @@ void P_WebEngineStart()
     write_back("WebAutomatVorlagen", f[3]);
     gAutomation.HeartbeatPath = (fs::path(f[1]) / "checkengine.txt").string();
     f_SettingsWrite("vorbex", "CheckEngine", gAutomation.HeartbeatPath);
+    watch_end_signals(gAutomation.HeartbeatPath);
     for (int i = 1; i <= 3; ++i) make_private_folder(f[i]);
     make_private_folder((fs::path(f[1]) / "Imp").string());
+    load_set_aside();
     sweep_temp_files(web_folders(), true);
     JobProjectPath.clear();
     AutomatRunning = 1;
@@ -714,9 +982,10 @@ void P_WebEngineTick()
         if (job.empty() || !job_settled(job)) return;
         s.JobBegin = vx::TJobClock::now();
         const std::string name = fs::path(job).filename().string();
+        const bool plain = plain_job_name(name);
         const std::string moved = (fs::path(transit) / "Imp" / name).string();
-        const std::string result = replace_in_name(job, stem, "vbx_exp" + AutomatMarker);
-        const std::string resultText = replace_in_name(job, stem, "vbx_erg" + AutomatMarker);
+        const std::string result = plain_path(replace_in_name(job, stem, "vbx_exp" + AutomatMarker));
+        const std::string resultText = plain_path(replace_in_name(job, stem, "vbx_erg" + AutomatMarker));
         const std::string signal = with_extension(result, ".chk");
         const std::string project =
             (fs::path(s.WebEngineFolders[2]) / fs::path(with_extension(result, ".vbq")).filename()).string();
@@ -727,25 +996,42 @@ void P_WebEngineTick()
         JobProjectPath.clear();
         JobPrintLanguage = 0;
         JobDraft2013 = false;
-        // A job that cannot be taken into "Imp" stays where it is: answered
-        // once with an error, then set aside so that the jobs after it run.
-        const bool impUsable = usable_imp_folder((fs::path(transit) / "Imp").string());
-        const int rc = impUsable ? f_ReadJobFile(job, moved, signal, 0) : 0;
-        if (!impUsable) s.JobNotTaken = true;
-        if (s.JobNotTaken) {
-            put_aside(job);
-            P_Log("Job: not taken into Imp, set aside: " + name);
-            stop_answer("");
-            AutomatCheckList.push_back("!" + f_JobMessage(kRunMsgNotTaken, {vx::sys::from_os_name(name)}));
+        // The answer files go in place whole, their folder is synced, and
+        // only then does the job leave it.
+        const auto answer = [&](const std::string& first, bool checkOnly) {
             f_DeleteFileRetry(result, 20);
-            f_WriteAutomatResult(result, signal, result, false);
-            P_WriteResultSection(resultText, false);
-            vx::sys::sync_folder(transit);
+            if (!f_WriteAutomatResult(result, signal, first.empty() ? result : first, checkOnly) ||
+                !P_WriteResultSection(resultText, checkOnly) || !vx::sys::sync_folder(transit)) {
+                answer_not_written(result);
+                return false;
+            }
+            return true;
+        };
+        struct Keep {
+            ~Keep() { gAutomation.KeepJobUntilAnswered = false; }
+        } keep;
+        s.KeepJobUntilAnswered = true;
+        // A job that cannot be taken into "Imp", or whose name is not a
+        // plain name, stays where it is: answered once with an error, then
+        // set aside so that the jobs after it run.
+        const bool impUsable = usable_imp_folder((fs::path(transit) / "Imp").string());
+        const int rc = impUsable && plain ? f_ReadJobFile(job, moved, signal, 0) : 0;
+        if (!impUsable) s.JobNotTaken = true;
+        if (s.JobNotTaken || !plain) {
+            P_Log("Job: not taken, set aside: " + plain_name_of(name));
+            stop_answer("");
+            AutomatCheckList.push_back("!" + (plain ? f_JobMessage(kRunMsgNotTaken, {vx::sys::from_os_name(name)})
+                                                    : f_JobMessage(kRunMsgNotPlainName, {plain_name_of(name)})));
+            if (answer(result, false)) put_aside(job);
             return;
         }
         AutomatRunning = rc > 0 || refused_for_what_it_is() ? 1 : 0;
         set_aside_if_left(job);
-        if (rc == -1) return;
+        if (rc == -1) {
+            // The job asked for no answer and to end the engine.
+            if (!s.JobNotRemoved) remove_answered_job(job);
+            return;
+        }
         if (rc == 1) s.EngineLastJob = name;
         ResultsValid = 0;
         P_ResetAutomatResult();
@@ -768,10 +1054,8 @@ void P_WebEngineTick()
                 if (f_SaveFile(project, '/', false)) first = project;
             }
         }
-        f_DeleteFileRetry(result, 20);
-        if (first.empty()) first = result;
-        f_WriteAutomatResult(result, signal, first, JobCheckOnly);
-        P_WriteResultSection(resultText, JobCheckOnly);
+        if (!answer(first, JobCheckOnly) || s.JobNotRemoved) return;
+        remove_answered_job(job);
         vx::sys::sync_folder(transit);
     } catch (...) {
         P_Log("Job: engine tick failed");
@@ -781,6 +1065,7 @@ void P_WebEngineTick()
 void P_WebEngineStop()
 {
     auto& s = gAutomation;
+    unwatch_end_signals();
     if (!s.HeartbeatPath.empty()) f_DeleteFileRetry(s.HeartbeatPath, 20);
     AutomatMarker.clear();
     EngineClientCode.clear();

@@ -32,6 +32,13 @@ bool f_JobTimesFromOwnClock(const std::string& folder);
 // The answer is whole when it appears; its folder entry is made durable by
 // the caller (vx::sys::sync_folder), the loop once per run of jobs.
 bool f_AnswerLoopJob(const std::string& job);
+// Answers the job handed over at the start ("/I") of a run without a
+// display, which the start has read into the project in memory and left in
+// its folder: checked and computed as a loop job, answered beside it
+// ("vbx_autoimp" made "vbx_autoexp", any other name with "_exp" before its
+// extension), and removed once the answer is on the disk. False when the
+// answer could not be written (the job stays).
+bool f_AnswerHandedOverJob(const std::string& job);
 // The common automation folder of the running loop; empty when none runs.
 std::string f_CommonAutomatFolderSet();
 // Determines, writes back and creates the common automation folder.

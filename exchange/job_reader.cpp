@@ -23,7 +23,12 @@
 #include "shell/project/start_project.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <sstream>
 #include <thread>
 
@@ -38,9 +43,15 @@ constexpr std::int64_t kMaxJobBytes = 4 * 1024 * 1024; // a job is a few kB
 constexpr std::int32_t kMsgProjectMissing = 95600, kMsgProjectNotProject = 95601, kMsgProjectOutside = 95602,
                        kMsgProjectLink = 95603, kMsgProjectUnreadable = 95604, kMsgSaveOutside = 95605,
                        kMsgSaveLink = 95606, kMsgSaveFailed = 95607, kMsgProjectTooLarge = 95608;
-constexpr std::int32_t kMsgJobNotAFile = 95610, kMsgJobTooLarge = 95611, kMsgJobUnreadable = 95612;
+constexpr std::int32_t kMsgJobNotAFile = 95610, kMsgJobTooLarge = 95611, kMsgJobUnreadable = 95612,
+                       kMsgJobTooManyLines = 95609;
 constexpr std::int32_t kMsgUnknownSection = 95620, kMsgUnknownKey = 95621, kMsgKeyBeforeSection = 95622;
+constexpr std::int32_t kMsgNotPlainName = 95618, kMsgSaveReserved = 95619, kMsgTooManyFileCommands = 95624;
 constexpr std::size_t kMaxJobLines = 100000;
+// A job names a few project files; each READ or SAVE costs a whole project
+// file's reading or writing, so beyond this many the job would hold the
+// engine far longer than any job needs.
+constexpr int kMostFileCommands = 16;
 
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -54,15 +65,22 @@ bool delete_repeated(const std::string& path)
 }
 
 // The job's lines. Only a regular file is read, without ever waiting for a
-// FIFO or a device, and a job beyond the size limit is refused whole, never
-// cut: a cut job would be computed from half its keys.
-bool load_lines(const std::string& path, std::vector<std::string>& lines, vx::sys::TReadFailure& why)
+// FIFO or a device, and a job beyond the size or line limit is refused
+// whole, never cut: a cut job would be computed from half its keys.
+bool load_lines(const std::string& path, std::vector<std::string>& lines, vx::sys::TReadFailure& why,
+                bool& tooManyLines)
 {
     std::string text;
+    tooManyLines = false;
     if (!vx::sys::read_file_whole(path, text, -1, kMaxJobBytes, &why)) return false;
+    if (static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) >= kMaxJobLines + 1) {
+        tooManyLines = true;
+        why = vx::sys::TReadFailure::TooLarge;
+        return false;
+    }
     lines.clear();
     std::size_t start = 0;
-    while (start <= text.size() && lines.size() < kMaxJobLines) {
+    while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
         std::string line = text.substr(start, end - start);
@@ -164,8 +182,48 @@ std::int32_t project_refusal(const std::string& path, TJobPathRefusal why)
     return 0;
 }
 
+// A project name of the job is taken only as plain text: a control
+// character or a byte the code page leaves undefined is no part of any
+// file name the program would write, and never reaches the file system.
+bool plain_text_name(const std::string& name)
+{
+    for (char c : name) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D) return false;
+    }
+    return true;
+}
+
+// Counts a READ or SAVE of the job; false (and refused once) beyond the
+// limit, or for a name that is not plain text.
+bool file_command_allowed(const std::string& value)
+{
+    if (++gAutomation.JobFileCommands > kMostFileCommands) {
+        if (gAutomation.JobFileCommands == kMostFileCommands + 1)
+            refuse(value, f_JobMessage(kMsgTooManyFileCommands, {std::to_string(kMostFileCommands)}));
+        return false;
+    }
+    if (!plain_text_name(value)) {
+        refuse(value, kMsgNotPlainName);
+        return false;
+    }
+    return true;
+}
+
+// The names of jobs, answers, signal files and the heartbeat: a project
+// saved under one would be taken as a job or replace another job's answer.
+bool reserved_name(const std::string& path)
+{
+    const std::string name = vx::cp1252_upper(fs::path(vx::sys::os_path(path)).filename().string());
+    for (const char* stem : {"VBX_AUTOIMP", "VBX_AUTOEXP", "VBX_IMP", "VBX_EXP", "VBX_ERG"})
+        if (name.rfind(stem, 0) == 0) return true;
+    return name == "CHECKENGINE.TXT" || vx::sys::is_atomic_temp_name(name) ||
+           (name.size() >= 4 && name.compare(name.size() - 4, 4, ".CHK") == 0);
+}
+
 void read_project(const std::string& value, bool keepSame)
 {
+    if (!file_command_allowed(value)) return;
     TJobPathRefusal why = TJobPathRefusal::None;
     const std::string path = f_JobProjectPath(value, &why);
     if (const std::int32_t refusal = project_refusal(path, why)) {
@@ -207,10 +265,15 @@ void project_key(TJobKey k, const std::string& value)
     case TJobKey::Save: {
         // The web engine stores its projects itself (AUTOSAVE).
         if (ParameterAutomat == 8 || ParameterAutomat == 9) return;
+        if (!file_command_allowed(value)) return;
         TJobPathRefusal why = TJobPathRefusal::None;
         const std::string path = f_JobProjectPath(value, &why);
         if (path.empty()) {
             refuse(value, why == TJobPathRefusal::Link ? kMsgSaveLink : kMsgSaveOutside);
+            return;
+        }
+        if (reserved_name(path)) {
+            refuse(value, kMsgSaveReserved);
             return;
         }
         if (!f_SaveFile(path, '.', false)) refuse(value, kMsgSaveFailed);
@@ -428,6 +491,7 @@ void reset_parse()
     s.JobRefusals.clear();
     s.JobRefusedFiles.clear();
     s.JobNotices.clear();
+    s.JobFileCommands = 0;
     vx::reset_job_list_state();
     UserCfg.ProDateiBezIdProBez.Code = 2;
 }
@@ -573,6 +637,28 @@ std::string f_JobProjectPath(const std::string& name, TJobPathRefusal* why)
     return firstFit;
 }
 
+bool f_JobRemovable(const std::string& path)
+{
+    const fs::path job(path);
+    const std::string dir = job.parent_path().empty() ? std::string(".") : job.parent_path().string();
+    struct stat d{}, f{};
+    if (::lstat(dir.c_str(), &d) != 0 || ::lstat(path.c_str(), &f) != 0) return false;
+    if (::access(dir.c_str(), W_OK | X_OK) != 0) return false;
+    // In a sticky folder only the owner of the file or of the folder removes it.
+    const uid_t me = ::geteuid();
+    if ((d.st_mode & S_ISVTX) != 0 && me != 0 && f.st_uid != me && d.st_uid != me) return false;
+    // An immutable or append-only file, or folder, keeps its entries whoever asks.
+    const auto kept = [](const std::string& p, int extra) {
+        const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC | extra);
+        if (fd < 0) return false;
+        int flags = 0;
+        const bool fixed = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 && (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) != 0;
+        ::close(fd);
+        return fixed;
+    };
+    return !kept(dir, O_DIRECTORY) && !(S_ISREG(f.st_mode) && kept(path, 0));
+}
+
 bool f_JobProjectHasHeader(const std::string& path)
 {
     std::string head;
@@ -592,8 +678,17 @@ int f_ParseJobFile(const std::vector<std::string>& lines, std::uint8_t mode)
         std::string line = vx::trim_blanks(raw);
         if (line.empty()) continue;
         if (line[0] != '<' && line[0] != '[' && !is_letter(line[0])) continue;
-        if (f_PosNoCase("//", line) > 0 && f_LineStartsWithKey(line, heaterData) == 0)
-            line = vx::trim_blanks(line.substr(0, line.find("//")));
+        if (f_PosNoCase("//", line) > 0 && f_LineStartsWithKey(line, heaterData) == 0) {
+            // A remark stands after a blank; "//" inside a value (a name
+            // "a//b.vbq", an address "http://x.de") is part of the value,
+            // which is taken as it stands rather than cut short.
+            std::size_t remark = line.find("//");
+            const std::size_t eq = line.find('=');
+            while (remark != std::string::npos && eq != std::string::npos && remark > eq &&
+                   line[remark - 1] != ' ' && line[remark - 1] != '\t')
+                remark = line.find("//", remark + 2);
+            if (remark != std::string::npos) line = vx::trim_blanks(line.substr(0, remark));
+        }
         if (line.empty()) continue;
         if (line[0] == '[') {
             state = section_state(line);
@@ -677,9 +772,10 @@ int f_ReadJobFile(const std::string& path, const std::string& moveTarget, const 
     if (!f_FileExists(path)) return 0;
     std::vector<std::string> lines;
     bool loaded = false;
+    bool tooManyLines = false;
     vx::sys::TReadFailure why = vx::sys::TReadFailure::None;
     for (int tries = 0; tries < 50 && !loaded; ++tries) {
-        loaded = load_lines(path, lines, why);
+        loaded = load_lines(path, lines, why, tooManyLines);
         // Neither a special file nor an oversized job changes by waiting.
         if (loaded || why == vx::sys::TReadFailure::NotAFile || why == vx::sys::TReadFailure::TooLarge) break;
         if (!f_FileExists(path)) break;
@@ -687,6 +783,8 @@ int f_ReadJobFile(const std::string& path, const std::string& moveTarget, const 
     }
     const std::string name = shown_name(vx::sys::from_os_name(fs::path(vx::sys::os_path(path)).filename().string()));
     if (!loaded && why == vx::sys::TReadFailure::NotAFile) a.JobReadError = f_JobMessage(kMsgJobNotAFile, {name});
+    else if (!loaded && tooManyLines)
+        a.JobReadError = f_JobMessage(kMsgJobTooManyLines, {name, std::to_string(kMaxJobLines)});
     else if (!loaded && why == vx::sys::TReadFailure::TooLarge)
         a.JobReadError = f_JobMessage(kMsgJobTooLarge, {name, std::to_string(kMaxJobBytes / (1024 * 1024))});
     else if (!loaded) a.JobReadError = f_JobMessage(kMsgJobUnreadable, {name});
@@ -709,7 +807,12 @@ int f_ReadJobFile(const std::string& path, const std::string& moveTarget, const 
         // The job leaves the folder only once its copy exists.
         bool copied = moveTarget.empty();
         if (!copied) copied = f_CopyFile(path, moveTarget);
-        if (copied || !loaded) {
+        if (a.KeepJobUntilAnswered && mode == 0 && (copied || !loaded)) {
+            // The loop and the web engine remove the job themselves once its
+            // answer is on the disk; whether they will be able to is known
+            // now, so that the answer can say the job stays.
+            a.JobNotRemoved = !f_JobRemovable(path);
+        } else if (copied || !loaded) {
             delete_repeated(path);
             // A job that stays (a folder that keeps it, a file of another
             // user in a sticky folder) must not be answered again and again.

@@ -30,5 +30,9 @@ std::string f_JobProjectPath(const std::string& name, TJobPathRefusal* why = nul
 // The catalogue message with its "%%" places filled by the values in
 // order; places left over are dropped, so the text has no hole.
 std::string f_JobMessage(std::int32_t id, const std::vector<std::string>& values);
+// The job can be removed from its folder by this process: the folder is
+// writable, a sticky folder lets this user remove it, and neither the file
+// nor the folder is immutable or append-only.
+bool f_JobRemovable(const std::string& path);
 // The project of the job carries a file header (it is a project file).
 bool f_JobProjectHasHeader(const std::string& path);

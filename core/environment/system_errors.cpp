@@ -1,8 +1,12 @@
 #include "core/environment/system_errors.h"
 
+#include "core/base/cp1252.h"
 #include "core/context/core_context.h"
+#include "core/environment/protocol.h"
 #include "platform/system/system.h"
 #include "texts/texts_service.h"
+
+#include <cstdio>
 
 namespace vx {
 
@@ -97,6 +101,17 @@ std::string system_error_title(std::int32_t kind)
 
 void P_SystemError(std::int32_t kind, std::int32_t number, const std::string& argument)
 {
+    // An error that ends the program is said in every run mode: where no
+    // message may be shown, in the protocol and on the error output.
+    if (!MeldAllowed && kind == 4) {
+        std::string text = vx::system_error_text(number);
+        vx::replace_all(text, "//", " ");
+        vx::replace_all(text, "%%", argument);
+        P_Log(vx::system_error_title(kind) + ": " + text);
+        std::fprintf(stderr, "%s: %s\n", vx::cp1252_to_utf8(vx::system_error_title(kind)).c_str(),
+                     vx::cp1252_to_utf8(text).c_str());
+        return;
+    }
     if (!MeldAllowed) return;
     if (!(number == 100 || kind == 4 || ShowSystemErrors)) return;
     const std::string title = vx::system_error_title(kind);

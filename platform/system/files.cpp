@@ -64,7 +64,11 @@ bool create_folders(const std::string& path)
         if (i != p.size() && p[i] != '/') continue;
         std::string part = p.substr(0, i);
         if (part.empty() || part.back() == '/') continue;
-        if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) {
+        // Folders the program makes are the user's alone, whatever the
+        // umask (which could also take the owner's own rights away).
+        if (::mkdir(part.c_str(), 0700) == 0) {
+            ::chmod(part.c_str(), 0700);
+        } else if (errno != EEXIST) {
             // A level we may not create can still exist (permission on a parent).
             struct stat st{};
             if (::stat(part.c_str(), &st) != 0) return false;
@@ -481,8 +485,9 @@ bool TStagedWrites::write(const std::string& path, std::string_view bytes)
     return true;
 }
 
-int TStagedWrites::commit()
+int TStagedWrites::commit(std::vector<bool>* placedFiles)
 {
+    if (placedFiles) placedFiles->clear();
     // No file is renamed before all are synced: a caller never finds an
     // answer that a crash could still take away.
     const std::vector<char> synced = Syncer ? Syncer->wait_all() : std::vector<char>();
@@ -493,8 +498,10 @@ int TStagedWrites::commit()
         if (p.Handed) ++handed;
         ok = ::close(p.Fd) == 0 && ok;
         p.Fd = -1;
-        if (ok && ::rename(p.Temp.c_str(), p.Target.c_str()) == 0) ++placed;
+        ok = ok && ::rename(p.Temp.c_str(), p.Target.c_str()) == 0;
+        if (ok) ++placed;
         else ::unlink(p.Temp.c_str());
+        if (placedFiles) placedFiles->push_back(ok);
     }
     Pending.clear();
     return placed;

@@ -93,8 +93,9 @@ public:
     // False (and nothing staged) when the temporary file could not be written.
     bool write(const std::string& path, std::string_view bytes);
     // Brings the staged files into place; returns how many replaced their
-    // targets (a file whose sync or rename failed is removed).
-    int commit();
+    // targets (a file whose sync or rename failed is removed). placed (when
+    // given) receives, in the order written, whether each file did.
+    int commit(std::vector<bool>* placed = nullptr);
     std::size_t staged() const { return Pending.size(); }
 
 private:
@@ -182,7 +183,8 @@ std::string from_os_name(std::string_view name);
 bool path_exists(const std::string& path);  // file or folder
 bool is_folder(const std::string& path);
 bool is_file(const std::string& path);      // anything that is not a folder
-// Creates the folder with every missing parent; true when it exists afterwards.
+// Creates the folder with every missing parent, each one readable by the
+// user alone (0700) whatever the umask; true when it exists afterwards.
 bool create_folders(const std::string& path);
 bool remove_file(const std::string& path);
 // Creates a new folder "<prefix>XXXXXX" (a unique suffix, readable only by

@@ -169,9 +169,10 @@ int settings_screen_and_texts()
     return 0;
 }
 
-// Steps 14 and 15: the common data and user folders must be writable; the
-// start goes on whatever the checks find.
-void check_data_folders()
+// Steps 14 and 15: the common data and user folders must be writable. A
+// data folder that is not goes on with a warning; without a writable user
+// folder nothing the user does could be kept, and the start ends (false).
+bool check_data_folders()
 {
     const std::string dataFolder = f_CommonDataPath("", true);
     if (!f_UserCanWriteToPath(dataFolder)) {
@@ -183,8 +184,10 @@ void check_data_folders()
     if (!f_UserCanWriteToPath(userFolder)) {
         P_Log("f_UserCanWriteToPath " + userFolder + " nicht OK");
         P_SystemError(4, 33, userFolder);
+        return false;
     }
     P_Log(userFolder + "f_UserCanWriteToPath OK");
+    return true;
 }
 
 // Step 16: the splash window with the edition's lines.
@@ -384,7 +387,7 @@ void log_system()
 int start_steps()
 {
     if (const int failed = settings_screen_and_texts(); failed != 0) return failed;
-    check_data_folders();
+    if (!check_data_folders()) return vx::kExitStageFailed;
     show_splash();
     create_forms();
     settle_main_window();

@@ -65,6 +65,7 @@ inline constexpr int kExitTokenRefused = 4;  // the caller token of "/K" was ref
 inline constexpr int kExitLoginCancelled = 5;
 inline constexpr int kExitHeadlessFailed = 6; // the headless run computed no valid results
 inline constexpr int kExitVersionRefused = 7;  // an unattended run in a version too old for it
+inline constexpr int kExitAnswerNotWritten = 8; // a job's answer could not be written whole; the job stays
 
 // Steps 1 to 3 of the main block: program folder, protocol, version, start
 // parameters and run mode. args: the command line without the program name.

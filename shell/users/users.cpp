@@ -236,7 +236,14 @@ void wipe_text(std::string& text)
 
 bool user_name_allowed(const std::string& name)
 {
-    if (trim_blanks(name).empty()) return false;
+    // At least one character that shows: a name of no-break spaces, soft
+    // hyphens or code points the code page leaves undefined reads as blank.
+    const bool visible = std::any_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u > ' ' && u != 0x7F && u != 0xA0 && u != 0xAD && u != 0x81 && u != 0x8D && u != 0x8F && u != 0x90 &&
+               u != 0x9D;
+    });
+    if (!visible) return false;
     if (name.find_first_of(";/\\") != std::string::npos || name.find("..") != std::string::npos) return false;
     return std::none_of(name.begin(), name.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);

@@ -75,8 +75,9 @@ void wipe_text(std::string& text);
 // Sets the hash cost to the library's minimum (tests) or back to its
 // interactive limits.
 void use_cheapest_password_hash(bool cheapest);
-// A name a user may have: not empty, and without ";", control characters,
-// "/", "\" or "..".
+// A name a user may have: with at least one visible character (not only
+// blanks, no-break spaces or soft hyphens), and without ";", control
+// characters, "/", "\" or "..".
 bool user_name_allowed(const std::string& name);
 // Names are the same without regard to letter case.
 bool same_user_name(const std::string& a, const std::string& b);

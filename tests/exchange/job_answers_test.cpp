@@ -2,6 +2,8 @@
 // appliance has are refused with the input check's message, and a job the
 // engine computes without a valid result says so and why, so that a caller
 // tells it from a chimney that fails a condition.
+#include "calc/record/calc_data.h"
+#include "calc/run/compute_all.h"
 #include "calc/run/run_projects.h"
 #include "core/records/working_records.h"
 #include "exchange/automation.h"
@@ -79,6 +81,35 @@ TEST_F(JobAnswers, EachJobSaysWhatBecameOfIt)
         EXPECT_EQ(a.find("[ERROR]") == std::string::npos, r.graded) << a;
         EXPECT_EQ(a.find("%%"), std::string::npos) << a;
     }
+}
+
+// A job refused by the input check answers with nothing of the job
+// before it: no case, no summary value, no room pressure, no count of the
+// run is left of the computed job A when the refused job B is answered, and
+// A computed again answers as it did the first time.
+TEST_F(JobAnswers, ARefusedJobKeepsNothingOfTheJobBefore)
+{
+    const std::string first = answer("QN=20");
+    ASSERT_NE(first.find("ERG=1\r\n"), std::string::npos) << first;
+    ASSERT_GT(vx::gRun.CasesComputed, 0);
+    const std::string refused = answer("QN=-3");
+    EXPECT_EQ(refused.find("ERG="), std::string::npos) << refused;
+    const TSummaryValues none{};
+    const TSummaryValues& kept = BDaten.SummaryValues;
+    for (int l = 0; l <= 1; ++l) {
+        EXPECT_EQ(kept.PZ[l], none.PZ[l]);
+        EXPECT_EQ(kept.PZe[l], none.PZe[l]);
+        EXPECT_EQ(kept.Tob[l], none.Tob[l]);
+        EXPECT_EQ(kept.Tiob[l], none.Tiob[l]);
+        EXPECT_EQ(kept.Wm[l], none.Wm[l]);
+    }
+    EXPECT_EQ(vx::gRun.CasesComputed, 0);
+    EXPECT_EQ(vx::gRun.Iterations, 0);
+    EXPECT_EQ(ResultsValid, 0);
+    for (int c = 0; c <= 123; ++c) EXPECT_FALSE(BDaten.Ber[c].Berechnet) << c;
+    for (int w = 1; w <= 30; ++w)
+        for (int c = 0; c <= 123; ++c) ASSERT_EQ(BDaten.LvbB[w].RaumDruck[c], 0.0) << w << " " << c;
+    EXPECT_EQ(answer("QN=20"), first);
 }
 
 // An unattended run has no windows; its answers still word their errors

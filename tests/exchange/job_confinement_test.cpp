@@ -30,11 +30,17 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <thread>
 
 namespace fs = std::filesystem;
 using vx::gAutomation;
@@ -196,6 +202,38 @@ TEST_F(JobConfinementTest, WebJobThatCannotBeTakenIsSetAside)
     EXPECT_FALSE(fs::exists(transit() + "/checkengine.txt"));
 }
 
+// An engine ended by SIGTERM or SIGINT takes its heartbeat with it, so that
+// the portal does not wait for it; the folders it makes are its user's
+// alone whatever the umask.
+TEST_F(JobConfinementTest, HeartbeatGoesWithAnEngineEndedBySignal)
+{
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        fs::remove_all(root + "/WebAutomat");
+        const mode_t umaskBefore = ::umask(0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            start_web();
+            for (;;) {
+                P_WebEngineTick();
+                ::usleep(2000);
+            }
+        }
+        ::umask(umaskBefore);
+        const std::string heartbeat = transit() + "/checkengine.txt";
+        for (int i = 0; i < 2000 && !fs::exists(heartbeat); ++i) ::usleep(1000);
+        ASSERT_TRUE(fs::exists(heartbeat));
+        for (const std::string& f : {root + "/WebAutomat", transit(), transit() + "/Imp", root + "/WebAutomat/Halde"})
+            EXPECT_EQ(fs::status(f).permissions() & fs::perms::all, fs::perms::owner_all) << f;
+        ::kill(child, sig);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig);
+        EXPECT_FALSE(fs::exists(heartbeat));
+    }
+}
+
 // A file handed over with "/I" or by a partner program reaches only its own
 // folder; a file that holds no job is left as it is.
 TEST_F(JobConfinementTest, HandedOverJobsStayInTheirOwnFolder)
@@ -291,6 +329,141 @@ TEST_F(JobConfinementTest, LinkedProgramFolderStillTakesJobs)
     EXPECT_NE(slurp(folder + "/vbx_autoexp2.txt").find("ERROR=M95606 up/copy.vbq"),
               std::string::npos);
     EXPECT_FALSE(fs::exists(root + "/copy.vbq"));
+}
+
+// What a job says is read whole or refused: no silent cut after 100,000
+// lines, "//" inside a value is part of it, the names of jobs, answers and
+// signal files are not saved over, and a job names only so many files.
+TEST_F(JobConfinementTest, JobsAreReadWholeOrRefused)
+{
+    save_project(common() + "/boiler.vbq");
+    std::string many = "[Program]\nAUTOCHECKONLY=1\n[Project]\n";
+    for (int i = 0; i < 100000; ++i) many += "Official=x\n";
+    many += "SAVE=../../../outside.vbq\n";
+    std::string reads = "[Program]\nAUTOCHECKONLY=1\n[Project]\n";
+    for (int i = 0; i < 40; ++i) reads += "READ=boiler.vbq\n";
+    struct Case {
+        std::string name, text;
+        std::string error;       // the answer's error line; empty: none
+        std::string saved;       // a file the job saved; empty: none
+    };
+    const Case cases[] = {
+        {"long", many, "ERROR=M95609 vbx_autoimplong.txt 100000", ""},
+        {"twoslash", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=a//b.vbq\n", "ERROR=M95607 a//b.vbq", ""},
+        {"url", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=file:///etc/x.vbq\n", "ERROR=M95607 file:///etc/x.vbq", ""},
+        {"rootslash", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=//x.vbq\n", "ERROR=M95605 //x.vbq", ""},
+        {"remark", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=kept.vbq // the copy\n", "", "kept.vbq"},
+        {"asjob", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=vbx_autoimp9.txt\n", "ERROR=M95619 vbx_autoimp9.txt", ""},
+        {"asanswer", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=VBX_AUTOEXP1.txt\n", "ERROR=M95619 VBX_AUTOEXP1.txt", ""},
+        {"assignal", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=x.chk\n", "ERROR=M95619 x.chk", ""},
+        {"control", "[Program]\nAUTOCHECKONLY=1\n[Project]\nSAVE=a\x01.vbq\n", "ERROR=M95618 a .vbq", ""},
+        {"reads", reads, "ERROR=M95624 16", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::string answer = loop_once(c.name, c.text);
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(20));
+        if (c.error.empty()) {
+            EXPECT_EQ(answer.find("ERROR="), std::string::npos) << answer;
+        } else {
+            EXPECT_NE(answer.find(c.error + "\r\n"), std::string::npos) << answer;
+        }
+        if (!c.saved.empty()) {
+            EXPECT_TRUE(f_JobProjectHasHeader(common() + "/" + c.saved));
+        }
+    }
+    EXPECT_FALSE(fs::exists(root + "/outside.vbq"));
+    EXPECT_FALSE(fs::exists(common() + "/vbx_autoimp9.txt")) << "no project stands as a job";
+    EXPECT_FALSE(fs::exists(common() + "/a"));
+}
+
+// Thousands of hand-made names, as job file names and as the files a job
+// reads and saves: nothing outside the common folder is read into an
+// answer, written, renamed or removed, and the loop never ends on one of
+// them. The tree around the folder holds folders named like the folder
+// loop's stems, where a name read as a path would land.
+TEST_F(JobConfinementTest, FuzzedNamesStayInsideTheFolder)
+{
+    const std::string zone = root + "/zone";
+    const std::string folder = zone + "/Common Automat";
+    fs::create_directories(folder);
+    for (const char* d : {"/vbx_autoimp", "/vbx_autoexp", "/Common Automat/vbx_autoimp", "/Common Automat/vbx_autoexp"})
+        fs::create_directories(zone + d);
+    save_project(zone + "/outside.vbq");
+    write_whole(zone + "/vbx_autoimp/x.txt", "[Program]\nAUTO=0\n");
+    write_whole(zone + "/secret.txt", "secret");
+    // Every entry outside the common folder with its size and time.
+    const auto snapshot = [&] {
+        std::vector<std::string> entries;
+        for (auto it = fs::recursive_directory_iterator(zone); it != fs::recursive_directory_iterator(); ++it) {
+            if (it->path() == folder) {
+                it.disable_recursion_pending();
+                continue;
+            }
+            const auto st = fs::symlink_status(it->path());
+            std::string e = it->path().string() + " " + std::to_string(static_cast<int>(st.type()));
+            if (fs::is_regular_file(st))
+                e += " " + std::to_string(fs::file_size(it->path())) + " " +
+                     std::to_string(fs::last_write_time(it->path()).time_since_epoch().count());
+            entries.push_back(e);
+        }
+        std::sort(entries.begin(), entries.end());
+        return entries;
+    };
+    const auto before = snapshot();
+
+    std::mt19937 random(125u);
+    const std::vector<std::string> pieces = {"\\", "..", ".", "..\\..\\", "../", "/", "\x01", "\x1f", "\x7f", "\x81",
+                                             "\x9d", "\xc3\xa4", "\xe4", "\xff", "\xc3", " ", "a", "vbx_autoexp",
+                                             "outside.vbq", "secret.txt", "zone", "Common Automat", "x", "%s", "*"};
+    const auto fuzz = [&](int parts, bool fileName) {
+        std::string s;
+        for (int i = 0; i < parts; ++i) s += pieces[random() % pieces.size()];
+        if (fileName) std::erase(s, '/');
+        return s;
+    };
+    int names = 0;
+    // Job file names.
+    for (int i = 0; i < 1000; ++i) {
+        const std::string name = "vbx_autoimp" + std::to_string(i) + fuzz(1 + static_cast<int>(random() % 4), true) + ".txt";
+        write_whole(folder + "/" + name, "[Program]\nAUTOCHECKONLY=1\n[Project]\nREAD=../outside.vbq\nSAVE=../secret.txt\n");
+        ++names;
+    }
+    // Names of the files jobs read and save.
+    const char* const keys[] = {"READ", "LOAD", "OPENX", "SAVE"};
+    for (int j = 0; j < 100; ++j) {
+        std::string text = "[Program]\nAUTOCHECKONLY=1\n[Project]\n";
+        for (int i = 0; i < 10; ++i) {
+            std::string value = fuzz(1 + static_cast<int>(random() % 5), false);
+            std::erase(value, '\n');
+            std::erase(value, '\r');
+            text += std::string(keys[random() % 4]) + "=" + value + (random() % 2 ? ".vbq" : "") + "\n";
+            ++names;
+        }
+        write_whole(folder + "/vbx_autoimpv" + std::to_string(j) + ".txt", text);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    ParameterAutomat = 3;
+    gAutomation.CommonFolder = folder;
+    AutomatRunning = 1;
+    int passes = 0;
+    while (f_AutomatLoopPass(folder) > 0 && passes < 100) {
+        ++passes;
+        ASSERT_EQ(AutomatRunning, 1) << "the loop goes on";
+    }
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(slurp(zone + "/secret.txt"), "secret");
+    // Every job was answered: a plain name left its folder, any other stays set aside.
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string n = e.path().filename().string();
+        if (n.rfind("vbx_autoimp", 0) != 0 || !e.is_regular_file()) continue;
+        EXPECT_TRUE(n.find_first_of("\\\x01\x1f\x7f") != std::string::npos || n.find("..") != std::string::npos ||
+                    std::any_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+            << "a plain job was left: " << n;
+    }
+    EXPECT_GE(names, 2000);
+    std::printf("names fuzzed: %d\n", names);
 }
 
 // A server that takes the connection and never answers holds a document

@@ -9,7 +9,9 @@
 #include "exchange/automation_runs.h"
 #include "exchange/job_reader.h"
 #include "shell/run/run_mode.h"
+#include "shell/start/startup.h"
 #include "support/env_testing.h"
+#include "support/immutable_file.h"
 #include "texts/testing/synthetic_texts.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +23,9 @@
 #include <linux/fs.h>
 #include <string>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -31,34 +35,7 @@ using vx::testing::write_whole;
 
 namespace {
 
-// Makes the file undeletable (immutable) for its life; false where the file
-// system or the user's rights do not allow it.
-class Undeletable {
-public:
-    explicit Undeletable(std::string path) : path_(std::move(path)) { set_ = flag(true); }
-    ~Undeletable()
-    {
-        if (set_) flag(false);
-    }
-    bool set() const { return set_; }
-
-private:
-    bool flag(bool on)
-    {
-        const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (ok) {
-            flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return ok;
-    }
-    std::string path_;
-    bool set_ = false;
-};
+using Undeletable = vx::testing::Immutable;
 
 class StuckJobs : public vx::testing::ProgramRootTest {
 protected:
@@ -104,8 +81,10 @@ TEST_F(StuckJobs, AJobThatStaysIsAnsweredOnceAndTheNextJobsRun)
         EXPECT_TRUE(fs::exists(folder + "/" + out + "2.txt")) << "the next job ran";
         EXPECT_FALSE(fs::exists(folder + "/" + in + "2.txt"));
 
-        // Answered once: the same engine never answers it again.
+        // Answered once: the same engine never answers it again, nor does a
+        // later run (the jobs set aside are kept in the state folder).
         fs::remove(folder + "/" + out + "1.txt");
+        if (!web) gAutomation.SetAsideJobs.clear();
         if (mode == 3) write_whole(folder + "/" + in + "4.txt", stop);
         if (web) write_whole(folder + "/" + in + "5.txt", check);
         run();
@@ -158,6 +137,71 @@ TEST_F(StuckJobs, NothingHandedOverIsDeletedUnread)
         EXPECT_EQ(f_ReadJobFile(f, "", "", 3), 0);
         ASSERT_TRUE(fs::exists(f));
         EXPECT_EQ(fs::file_size(f), size);
+    }
+}
+
+// A full disk (here a file-size limit far below an answer) is said, never
+// hidden: in every mode the job stays where it is, no answer appears, the
+// reason reaches the error output and the run ends with its exit code.
+TEST_F(StuckJobs, AnAnswerThatCannotBeWrittenLeavesTheJob)
+{
+    for (int mode : {2, 3, 9}) {
+        SCOPED_TRACE(mode);
+        const bool web = mode == 9;
+        const std::string folder = web ? transit() : common();
+        const std::string in = web ? "vbx_impWEB" : "vbx_autoimp";
+        const std::string out = web ? "vbx_expWEB" : "vbx_autoexp";
+        ParameterAutomat = static_cast<std::uint8_t>(mode);
+        AutomatMarker = "WEB";
+        if (web) P_WebEngineStart();
+        fs::create_directories(folder);
+        fs::remove(folder + "/" + out + "1.txt");
+        write_whole(folder + "/" + in + "1.txt", "[Program]\nAUTOCHECKONLY=1\n");
+        const auto old = fs::file_time_type::clock::now() - std::chrono::seconds(5);
+        fs::last_write_time(folder + "/" + in + "1.txt", old);
+        // The error output goes through a pipe, which no file-size limit holds.
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::dup2(pipeFds[1], 2);
+            const struct rlimit limit{16, 16};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            AutomatRunning = 1;
+            if (web) {
+                for (int i = 0; i < 6 && AutomatRunning; ++i) P_WebEngineTick();
+            } else {
+                gAutomation.CommonFolder = folder;
+                f_AutomatLoopPass(folder);
+            }
+            ::_exit(vx::gStartup.ExitCode);
+        }
+        ::close(pipeFds[1]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        std::string err(4096, '\0');
+        const ssize_t got = ::read(pipeFds[0], err.data(), err.size());
+        err.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+        ::close(pipeFds[0]);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), vx::kExitAnswerNotWritten);
+        EXPECT_TRUE(fs::exists(folder + "/" + in + "1.txt")) << "the job stays";
+        EXPECT_FALSE(fs::exists(folder + "/" + out + "1.txt"));
+        EXPECT_EQ(err, "M95625 " + out + "1.txt\n");
+        if (web) P_WebEngineStop();
+        // With room on the disk the job is answered as any other.
+        AutomatRunning = 1;
+        if (web) {
+            P_WebEngineStart();
+            for (int i = 0; i < 4; ++i) P_WebEngineTick();
+            P_WebEngineStop();
+        } else {
+            gAutomation.CommonFolder = folder;
+            f_AutomatLoopPass(folder);
+        }
+        EXPECT_FALSE(fs::exists(folder + "/" + in + "1.txt"));
+        EXPECT_TRUE(fs::exists(folder + "/" + out + "1.txt"));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ini/ini_file.h"
 #include "support/boiler_families.h"
 #include "support/env_testing.h"
+#include "support/immutable_file.h"
 
 #include <gtest/gtest.h>
 
@@ -311,6 +312,26 @@ TEST_F(ProgramStartTest, UnwritableDataFolderIsReportedAndTheStartGoesOn)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(has_subsequence(r.protocol, {"f_UserCanWriteToPath " + data + " nicht OK",
                                              data + "f_UserCanWriteToPath OK", "Report OK"}));
+}
+
+// A user folder nothing can be written to ends the start with a failure,
+// said on the error output, in the unattended modes as in the others: no
+// run goes on as if the user's files could be kept.
+TEST_F(ProgramStartTest, UnwritableUserFolderEndsTheStartWithItsReason)
+{
+    const std::string users = root + "/users";
+    fs::create_directories(users);
+    std::ofstream(root + "/Tolm.ini", std::ios::binary) << "[Vorbex]\r\nCommonUser=" << users << "\r\n";
+    const vx::testing::Immutable fixed(users);
+    if (!fixed.set()) GTEST_SKIP() << "no immutable folders here";
+    for (const char* mode : {"/A2", "/A3"}) {
+        SCOPED_TRACE(mode);
+        const TRun r = run({mode});
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_NE(r.err.find("FEHLER / PROGRAMMABBRUCH"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find(users), std::string::npos) << r.err;
+        EXPECT_TRUE(has_line(r.protocol, "f_UserCanWriteToPath " + users + " nicht OK"));
+    }
 }
 
 // Every regular file below the folder with its content.

@@ -510,14 +510,16 @@ TEST_F(Users, TheListIsWrittenForItsOwnerAlone)
     ::umask(umaskBefore);
 }
 
-// A list entry whose name is blanks only, with no password, is nobody's:
+// A list entry whose name is blanks only (or no-break spaces and soft
+// hyphens, which show nothing either), with no password, is nobody's:
 // no road logs in by it, neither the login check (the dialog's and the menu
 // commands'), nor the headless "/U" start, nor the users page.
 TEST_F(Users, ABlankNameLogsInOnNoRoad)
 {
     const std::vector<std::string> list = {"0;;00;Aw_User;;;$$NeuerBenutzer$$;;;", "1;;00;Aw_User;;;ANNA;[1];;",
-                                           "2;;00;Aw_User;;;   ;[2];;", "3;;00;Aw_User;;;\t;[3];;"};
-    for (const char* blank : {"", "   ", "\t", " \t "}) {
+                                           "2;;00;Aw_User;;;   ;[2];;", "3;;00;Aw_User;;;\t;[3];;",
+                                           "4;;00;Aw_User;;; \xA0 ;[4];;", "5;;00;Aw_User;;;\xA0\xAD;[5];;"};
+    for (const char* blank : {"", "   ", "\t", " \t ", " \xA0 ", "\xA0\xAD"}) {
         SCOPED_TRACE(std::string("[") + blank + "]");
         // The login check, with and without a required login.
         for (int edition : {0, 160}) {
@@ -542,7 +544,7 @@ TEST_F(Users, ABlankNameLogsInOnNoRoad)
     }
     // The headless start with "/U" of the blank entries.
     std::ofstream(prog + "vbx_install.ini", std::ios::binary) << "[Installation]\r\nEdition=160\r\n";
-    for (const char* param : {"/U2", "/U3"}) {
+    for (const char* param : {"/U2", "/U3", "/U4", "/U5"}) {
         SCOPED_TRACE(param);
         vx::reset_all_state();
         vx::install_synthetic_texts();

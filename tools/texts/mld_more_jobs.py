@@ -49,6 +49,27 @@ M = {
             "The key \u00bb%%\u00ab is not known in the section \u00bb%%\u00ab and was passed over."),
     95622: ("N", "Der Schl\u00fcssel \u00bb%%\u00ab steht vor dem ersten Abschnitt und wurde \u00fcbergangen.",
             "The key \u00bb%%\u00ab stands before the first section and was passed over."),
+    # Jobs refused for their own form, names that are not plain names, and
+    # an answer that could not be written.
+    95609: ("3", "Der Auftrag \u00bb%%\u00ab hat mehr als %% Zeilen und wurde nicht gelesen.",
+            "The job \u00bb%%\u00ab has more than %% lines and was not read."),
+    95618: ("3", "Der Name \u00bb%%\u00ab ist kein einfacher Dateiname: Er enth\u00e4lt \u00bb..\u00ab, ein Steuerzeichen "
+                 "oder ein Zeichen, das Dateinamen von Auftr\u00e4gen nicht haben d\u00fcrfen. Er wurde abgelehnt.",
+            "The name \u00bb%%\u00ab is not a plain file name: it holds \u00bb..\u00ab, a control character or a "
+            "character that names of jobs may not hold. It was refused."),
+    95619: ("3", "Die Projektdatei \u00bb%%\u00ab wurde nicht gespeichert: Der Name ist Auftr\u00e4gen, Antworten und "
+                 "Signaldateien vorbehalten.",
+            "The project file \u00bb%%\u00ab was not saved: the name is reserved for jobs, answers and signal files."),
+    95624: ("3", "Der Auftrag nennt mehr als %% Projektdateien zum Lesen oder Speichern; die weiteren wurden nicht "
+                 "ausgef\u00fchrt.",
+            "The job names more than %% project files to read or save; the further ones were not carried out."),
+    95625: ("3", "Die Antwort \u00bb%%\u00ab lie\u00df sich nicht vollst\u00e4ndig schreiben; der Auftrag bleibt in "
+                 "seinem Ordner.",
+            "The answer \u00bb%%\u00ab could not be written whole; the job stays in its folder."),
+    95626: ("T", "Der Auftrag wurde beantwortet: %%", "The job was answered: %%"),
+    95627: ("3", "Der Ausdruck \u00bb%%\u00ab lie\u00df sich nicht vollst\u00e4ndig schreiben; der bisherige bleibt "
+                 "erhalten.",
+            "The printout \u00bb%%\u00ab could not be written whole; the one before stays as it was."),
     # The frame of the headless run.
     95630: ("T", "Ge\u00f6ffnet: %%", "Opened: %%"),
     95631: ("T", "Das Projekt %% lie\u00df sich nicht \u00f6ffnen.", "The project %% could not be opened."),
