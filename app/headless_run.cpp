@@ -11,10 +11,12 @@
 #include "calc/record/load_cases.h"
 #include "calc/results/result_lines.h"
 #include "calc/results/result_rows.h"
+#include "calc/results/result_types.h"
 #include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
 #include "core/base/cp1252.h"
 #include "core/files/project_state.h"
+#include "core/numbers/number_text.h"
 #include "core/numbers/undefined.h"
 #include "core/environment/folders.h"
 #include "core/text/text_helpers.h"
@@ -127,8 +129,11 @@ void print_table(const vx::TResultList& list)
 void print_result_tables()
 {
     P_ResultTabStops(0);
-    for (int t = 0; t <= 3; ++t) {
-        if (!f_ResultTypeActive(t)) continue;
+    std::string types;
+    P_ActiveResultTypes(types);
+    for (const char digit : types) {
+        const int t = f_DigitValue(digit);
+        if (t < 0 || t > 40) continue;
         std::printf("\n%s\n", frame(kResultType, {std::to_string(t), grade_text(ResultGrades[t])}).c_str());
         print_table(ResultLists[t][0]);
     }
@@ -218,6 +223,10 @@ bool headless_run(TQtUiLoader& qt)
         report_messages();
         // The reasons a job on this project would be answered with.
         for (const std::string& r : f_NoResultReasons()) std::printf("  %s\n", frame(kReason, {r}).c_str());
+        // A run that got to its cases still prints its proof: the user who
+        // must find out what is wrong reads the cases without a result on its
+        // first page. The run stays a failure.
+        if (run && gRun.InvalidCase >= 0) print_pdf(qt);
         return false;
     }
     print_conditions();

@@ -25,6 +25,7 @@
 #include "exchange/job_keys.h"
 #include "pages/check_list.h"
 #include "pages/input_check.h"
+#include "platform/regional/regional.h"
 #include "platform/system/files.h"
 #include "shell/run/run_mode.h"
 #include "texts/table/grammar.h"
@@ -430,6 +431,8 @@ bool P_ExpNotes(std::vector<std::string>& list)
 
 bool f_BuildAutomatResult(std::vector<std::string>& l, bool checkOnly)
 {
+    // Job answers keep their "," whatever the reader's convention.
+    const vx::FixedDecimalSeparator fixedFormat(',');
     l.push_back("[Automat-Ergebnis]");
     l.push_back("");
     l.push_back("COMMENT=" + gAutomation.JobComment);
@@ -525,6 +528,8 @@ bool f_BuildAutomatResult(std::vector<std::string>& l, bool checkOnly)
 
 bool f_BuildAutomatResultMode3(std::vector<std::string>& l, bool checkOnly)
 {
+    // Job answers keep their "," whatever the reader's convention.
+    const vx::FixedDecimalSeparator fixedFormat(',');
     l.push_back("[Automat-Ergebnis]");
     notice_lines(l);
     // The numbered layout has no kind of its own for errors: they follow
@@ -665,6 +670,8 @@ void P_ResultLinesToJobForm(const std::string& line0, bool single, std::string& 
 
 bool P_WriteResultSection(const std::string& path, bool checkOnly)
 {
+    // Job answers keep their "," whatever the reader's convention.
+    const vx::FixedDecimalSeparator fixedFormat(',');
     std::vector<std::string> l{"[RESULT]"};
     const bool single = f_IsEFBCalc();
     if (AutomatGrades[kErg] == 0) {

@@ -17,6 +17,7 @@
 #include "exchange/job_keys.h"
 #include "exchange/partner_interface.h"
 #include "exchange/wosk_exchange.h"
+#include "platform/regional/regional.h"
 #include "platform/system/files.h"
 #include "shell/editions/editions.h"
 #include "shell/run/run_mode.h"
@@ -427,6 +428,8 @@ std::string f_ExpNumbersList(const std::string& letters)
 
 std::vector<std::string> f_TextExportLines(std::int32_t grade)
 {
+    // The export keeps its "," whatever the reader's convention.
+    const vx::FixedDecimalSeparator fixedFormat(',');
     TExportWriter w(f_ExpFormatted());
     const auto& e2b = EDaten.E2B;
     program_section(w);

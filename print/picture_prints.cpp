@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 
 namespace vx::print {
@@ -34,11 +35,39 @@ const std::array<const char*, 22> kPictoList = {
     "SB_Ab_AR", "SB_Ab_VerB", "SB_Ab_VerG", "SB_Ab_SchB", "SB_Ab_SchG", "SB_Ab_Kno"};
 
 // The overview picture of the view: the element images (rooms left out) on
-// white.
-widgets::TBitmap overview(int view)
+// white, each screen pixel drawn as fineness x fineness pixels.
+widgets::TBitmap overview(int view, int fineness = 1)
 {
     schematic::TGrafLayout layout = schematic::f_GrafLayout(view);
-    return widgets::bitmap_of_raster(schematic::f_GrafDrawingPicture(layout, false), widgets::clWhite);
+    return widgets::bitmap_of_raster(schematic::f_GrafDrawingPicture(layout, false, fineness), widgets::clWhite);
+}
+
+// The smallest share of its screen size a drawing is printed at: its badge
+// letters then print at 6 pt, about 2 mm. A drawing that the print width
+// holds only smaller is printed in bands, one below the other.
+constexpr double kSmallestShare = 6.0 / schematic::kBadgeFontSize;
+// The finest a printed drawing is drawn (device pixels need no more on
+// paper), and the most pixels one drawing may take.
+constexpr int kFinestDrawing = 4;
+constexpr double kMostDrawingPixels = 16e6;
+
+// How many pixels per screen pixel a drawing of W x H screen pixels is drawn
+// with when each screen pixel covers devicePixels printer pixels.
+int fineness_for(int width, int height, double devicePixels)
+{
+    int k = std::clamp(static_cast<int>(std::ceil(devicePixels - 1e-9)), 1, kFinestDrawing);
+    while (k > 1 && static_cast<double>(width) * k * height * k > kMostDrawingPixels) --k;
+    return k;
+}
+
+// Columns [from, from + width) of the picture, on white.
+widgets::TBitmap band_of(const widgets::TRaster& picture, int from, int width)
+{
+    width = std::clamp(width, 0, std::max(0, picture.Width - from));
+    widgets::TRaster band(width, picture.Height);
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < width; ++x) band.at(x, y) = picture.at(from + x, y);
+    return widgets::bitmap_of_raster(band, widgets::clWhite);
 }
 
 // SchemaView is the view being printed and goes back to the screen's 0 on
@@ -99,29 +128,82 @@ TSchemaSize stacked_size(int width, int height, int x0)
     return out;
 }
 
+// A drawing too wide for the print width at a readable size: each view at
+// the smallest readable share, cut into bands of the print width; each band
+// is a block of its own, so that the bands go on on the next page.
+void print_canvas_bands(int& y, int x0, const TCaptions& c, bool v1, bool v2)
+{
+    const double perX = kSmallestShare * DruCtrl.DpiX / kScreenPixelsPerInch; // printer pixels per screen pixel
+    const double perY = kSmallestShare * DruCtrl.DpiY / kScreenPixelsPerInch;
+    const int room = f_MmToPixX(2, DruCtrl.PrintWidthMm) - x0;
+    if (perX <= 0 || perY <= 0 || room <= 0) return;
+    const int firstView = v1 || !v2 ? 1 : 2;
+    for (int n = firstView; n <= 2; ++n) {
+        if (n == 2 && !v2) break;
+        const TViewScope scope(n);
+        schematic::TGrafLayout layout = schematic::f_GrafLayout(n);
+        const int W = layout.DrawingWidth, H = layout.DrawingHeight;
+        if (W <= 0 || H <= 0) continue;
+        const int bands = std::max(1, static_cast<int>(std::ceil(W * perX / room)));
+        const int bandWidth = (W + bands - 1) / bands;
+        const int k = fineness_for(W, H, perX);
+        const int heightPx = static_cast<int>(std::lround(H * perY));
+        widgets::TRaster picture;
+        for (int b = 0; b < bands; ++b) {
+            const int from = b * bandWidth, width = std::min(bandWidth, W - from);
+            if (width <= 0) break;
+            for (int pass = 1; pass <= 2; ++pass) {
+                if (!f_BlockPass(pass, y)) continue;
+                if (n == firstView && b == 0) P_PrintTitle1(y, f_Text1(st[2160]), {});
+                if (f_IsDrawPass() && DruCtrl.DrawCanvas != nullptr && f_PageInRange()) {
+                    if (picture.empty()) picture = schematic::f_GrafDrawingPicture(layout, false, k);
+                    P_DrawBitmapScaled(*DruCtrl.DrawCanvas, f_TextLeftX() + x0, y,
+                                       static_cast<int>(std::lround(width * perX)), heightPx,
+                                       band_of(picture, from * k, width * k));
+                }
+                y += heightPx;
+                if (b + 1 == bands && !c.View2.empty()) {
+                    P_SetTabStops({0.0, f_DevToMmX(x0, 2) + 2.0});
+                    P_PrintRow1(y, "", c.Common, 1, true);
+                    P_PrintRow1(y, "", n == 1 ? c.View1 : c.View2, 1, true);
+                    P_SetDefaultTabStops();
+                }
+                P_PrintBlankLines(y, 1);
+            }
+        }
+    }
+}
+
 void print_canvas(int& y, int x0)
 {
     if (!f_ProgressBusy()) return;
     const int W = drawing_width(), H = drawing_height();
+    TSchemaSize size = f_SchemaSize(W, H, x0, false);
+    const bool v1 = f_SchemaView1Needed(), v2 = f_SchemaView2Needed();
+    const TCaptions c = captions(v1, v2);
+    // A wide installation (many heat generators side by side) leaves two
+    // views beside each other only a strip each.
+    const TSchemaSize one = stacked_size(W, H, x0);
+    const bool stacked = v1 && v2 && f_DevToMmY(size.HeightPx, 2) < kStackBelowMm && one.HeightPx > 3 * size.HeightPx / 2;
+    if (stacked) size = one;
+    // Printer pixels per screen pixel.
+    const double share = H > 0 && DruCtrl.DpiY > 0 ? size.HeightPx / (H * DruCtrl.DpiY / double(kScreenPixelsPerInch)) : 0;
+    if (size.HeightPx <= 0 || share < kSmallestShare - 1e-9) {
+        print_canvas_bands(y, x0, c, v1, v2);
+        return;
+    }
+    const int fineness = fineness_for(W, H, H > 0 ? double(size.HeightPx) / H : 1.0);
     for (int pass = 1; pass <= 2; ++pass) {
         if (!f_BlockPass(pass, y)) continue;
         P_PrintTitle1(y, f_Text1(st[2160]), {});
-        TSchemaSize size = f_SchemaSize(W, H, x0, false);
-        const bool v1 = f_SchemaView1Needed(), v2 = f_SchemaView2Needed();
-        const TCaptions c = captions(v1, v2);
-        // A wide installation (many heat generators side by side) leaves two
-        // views beside each other only a strip each.
-        const TSchemaSize one = stacked_size(W, H, x0);
-        const bool stacked = v1 && v2 && f_DevToMmY(size.HeightPx, 2) < kStackBelowMm && one.HeightPx > 3 * size.HeightPx / 2;
-        if (stacked) size = one;
         const bool draw = f_IsDrawPass() && size.HeightPx > 0 && DruCtrl.DrawCanvas != nullptr;
         int x = x0;
         auto view = [&](int n, const std::string& caption) {
             if (draw) {
                 const TViewScope scope(n);
-                const widgets::TBitmap picture = overview(n);
                 if (f_PageInRange())
-                    P_DrawBitmapScaled(*DruCtrl.DrawCanvas, f_TextLeftX() + x, y, size.WidthPx, size.HeightPx, picture);
+                    P_DrawBitmapScaled(*DruCtrl.DrawCanvas, f_TextLeftX() + x, y, size.WidthPx, size.HeightPx,
+                                       overview(n, fineness));
                 P_SetTabStops({0.0, f_DevToMmX(x, 2) + 2.0});
                 if (!c.View2.empty()) {
                     int rowY = y + size.HeightPx;

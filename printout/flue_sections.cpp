@@ -254,10 +254,11 @@ void P_PrintConnectorChimneySection(std::int32_t a, int& y, bool withTitle)
                 if (f_HasDesignation(a)) {
                     const std::string all = f_DesignationAllNorms(a);
                     row(y, f_ProductTypeCaption2(a), all);
-                    // The line printer sets a value's second line below its
+                    // On the canvas the line printer moves on by each line of
+                    // the value; elsewhere it sets the second line below its
                     // row without moving on: the room is made here, or the
                     // next title would sit on it.
-                    if (all.find("\r\n") != std::string::npos) P_PrintHalfLines(y, 2);
+                    if (all.find("\r\n") != std::string::npos && !f_IsCanvasOutput(0)) P_PrintHalfLines(y, 2);
                 }
             }
         }

@@ -13,6 +13,7 @@
 #include "core/ids/page_ids.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/environment/protocol.h"
+#include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
@@ -247,6 +248,7 @@ private:
             P_PrintPartTitle(y_, false, true);
         else
             remarks_first_page([&] { P_PrintPartTitle(y_, false, false); });
+        vx::printout::print_not_computed_cases(y_);
 
         step();
         if (P.Short && !P.Full)
@@ -382,8 +384,10 @@ private:
         const bool withoutStabiliser = on(UserCfg.DruErgAuchOhneNL);
         const bool existingChimney = on(UserCfg.DruErgAuchVorhS);
         for (const char digit : types) {
-            if (digit < '0' || digit > '9') continue;
-            const std::int32_t t = digit - '0';
+            // The types past 9 (backflow, operating pressure, condition (e))
+            // come as the letters of the digit alphabet.
+            const std::int32_t t = f_DigitValue(digit);
+            if (t < 0) continue;
             if (!single) {
                 P_PrintResultTypeSection(y_, t, false, true);
                 continue;

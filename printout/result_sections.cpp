@@ -5,6 +5,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/results/result_rows.h"
+#include "calc/run/compute_all.h"
 #include "calc/topology/installation_topology.h"
 #include "core/numbers/number_text.h"
 #include "core/notices/notices.h"
@@ -26,6 +27,7 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
+#include "texts/texts_service.h"
 #include "texts/texts_state.h"
 
 #include <array>
@@ -35,6 +37,7 @@
 
 using vx::printout::report_line;
 using vx::printout::row;
+using vx::printout::tab_paragraph;
 
 namespace {
 
@@ -51,6 +54,9 @@ const vx::TResultList* result_list(std::int32_t t, bool detail)
     if (t < 0 || t > 40) return nullptr;
     return &ResultLists[t][detail ? 1 : 0];
 }
+
+// "The results are not valid ...", "Case %%:" and "not computed".
+constexpr std::int64_t kResultsNotValidMessage = 10200, kCaseMessage = 95639, kNotComputedMessage = 95649;
 
 std::string coefficient_text(double z)
 {
@@ -304,6 +310,36 @@ void P_PrintWarnings(int& y)
             }
             first = false;
         }
+        P_PrintBlankLines(y, 1);
+    }
+}
+
+std::vector<std::string> vx::printout::not_computed_case_lines()
+{
+    std::vector<std::string> lines;
+    if (ResultsValid) return lines;
+    // The single-inlet method has no case above 15.
+    const int last = f_IsEFBCalc() ? 15 : 123;
+    for (int c = 0; c <= last; ++c) {
+        if (!f_CaseActive(c)) continue;
+        const bool unbalanced = vx::gRun.Unbalanced[c] != 0;
+        if (!unbalanced && vx::gRun.NotFinite[c] == 0 && BDaten.Ber[c].Berechnet) continue;
+        lines.push_back(unbalanced ? vx::unbalanced_case_text(c)
+                                   : f_JoinTexts({f_MeldTextFilled(kCaseMessage, {std::to_string(c)}), " ",
+                                                  f_MeldTextFilled(kNotComputedMessage, {})}));
+    }
+    return lines;
+}
+
+void vx::printout::print_not_computed_cases(int& y)
+{
+    if (f_OutputKind() == 0) return;
+    const std::vector<std::string> lines = not_computed_case_lines();
+    if (lines.empty()) return;
+    for (int pass = 1; pass <= 2; ++pass) {
+        if (!f_BlockPass(pass, y)) continue;
+        P_PrintParagraph(y, "[@F+]" + f_MeldTextFilled(kResultsNotValidMessage, {}) + "[@F-]", pass, 0);
+        for (const std::string& l : lines) tab_paragraph(y, l, pass);
         P_PrintBlankLines(y, 1);
     }
 }

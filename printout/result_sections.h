@@ -10,6 +10,7 @@
 // f_BlockPass.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 void P_PrintResultTypeSection(int& y, std::int32_t type, bool detail, bool withTitle);
 void P_SetEfbResultTabStops();
@@ -24,3 +25,13 @@ void P_PrintTessmarResults(int& y, bool withTitle);
 void P_PrintIcingNotice(int& y);
 void P_PrintNoticeLists(int& y);
 void P_PrintWarnings(int& y);
+
+namespace vx::printout {
+// The proof of a run that left cases without results: the sentence that the
+// results are not valid and one line per active case without a result (why,
+// where the run knows it), so that the first page says what the tables
+// behind cannot show. Nothing after a valid run.
+void print_not_computed_cases(int& y);
+// Those lines, in case order; empty after a valid run.
+std::vector<std::string> not_computed_case_lines();
+} // namespace vx::printout

@@ -19,10 +19,11 @@ std::string four_digit_year_format(const std::string& systemFormat)
 }
 
 namespace {
-// The locale the environment names for dates, as setlocale() would take it.
-std::string named_time_locale()
+// The locale the environment names for a category, as setlocale() would
+// take it.
+std::string named_locale(const char* category)
 {
-    for (const char* name : {"LC_ALL", "LC_TIME", "LANG"}) {
+    for (const char* name : {"LC_ALL", category, "LANG"}) {
         const char* v = std::getenv(name);
         if (v && *v) return v;
     }
@@ -38,7 +39,7 @@ bool regional_choice(const std::string& name)
 
 std::string system_short_date_format(const std::string& fallback)
 {
-    const std::string name = named_time_locale();
+    const std::string name = named_locale("LC_TIME");
     if (!regional_choice(name)) return fallback;
     locale_t loc = newlocale(LC_TIME_MASK, name.c_str(), static_cast<locale_t>(nullptr));
     if (loc == static_cast<locale_t>(nullptr)) return fallback;
@@ -61,6 +62,20 @@ std::string system_short_date_format(const std::string& fallback)
     }
     freelocale(loc);
     return out.empty() ? fallback : out;
+}
+
+char system_decimal_separator()
+{
+    const std::string name = named_locale("LC_NUMERIC");
+    if (!regional_choice(name)) return 0;
+    locale_t loc = newlocale(LC_NUMERIC_MASK, name.c_str(), static_cast<locale_t>(nullptr));
+    if (loc == static_cast<locale_t>(nullptr)) return 0;
+    // The separators this program writes are single characters of the
+    // text's code page; a locale with another radix falls back to ",".
+    const char* radix = nl_langinfo_l(RADIXCHAR, loc);
+    const char c = radix && radix[0] && !radix[1] ? radix[0] : ',';
+    freelocale(loc);
+    return c == '.' || c == ',' ? c : ',';
 }
 
 } // namespace vx

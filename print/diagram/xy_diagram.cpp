@@ -100,6 +100,7 @@ std::vector<TTick> parse_ticks(const std::string& ticks)
 struct TDiagFrame {
     const TDiagRec& R;
     int X, Y;
+    int Top = 0; // the strip above the plot that holds the y caption
 
     int px(double v) const
     {
@@ -110,8 +111,9 @@ struct TDiagFrame {
     int py(double v) const
     {
         const double range = R.YMax - R.YMin;
-        const double d = range == 0 ? std::nan("") : (v - R.YMin) * (R.Height - R.MarginBottom) / range + R.MarginBottom;
-        if (!std::isfinite(d)) return Y; // an arithmetic failure gives the box top
+        const double d =
+            range == 0 ? std::nan("") : (v - R.YMin) * (R.Height - Top - R.MarginBottom) / range + R.MarginBottom;
+        if (!std::isfinite(d)) return Y + Top; // an arithmetic failure gives the plot top
         return Y + R.Height - f_RealToInt(d);
     }
 };
@@ -125,7 +127,7 @@ void draw_curve(TCanvas& canvas, const TDiagFrame& f, int i)
     if (fn == vx::gValues.ZeroCallback2) {
         if (f_IsUndefined(r.CurveMarkX[i])) return;
         const int xm = f.px(r.CurveMarkX[i]);
-        canvas.Line(xm, yb, xm, f.Y);
+        canvas.Line(xm, yb, xm, f.Y + f.Top);
         return;
     }
     // A collapsed axis leaves nothing to draw a curve on.
@@ -190,7 +192,14 @@ void P_DiagDraw(int mode, vx::widgets::TCanvas& canvas, std::int32_t& y, const T
     const TRect box{x, y, x + rec.Width, y + rec.Height};
     const int yb = y + rec.Height - rec.MarginBottom;
     const int xl = x + rec.MarginLeft;
-    const TDiagFrame f{rec, x, y};
+    // The y caption stands in a strip of its own above the plot: inside it,
+    // the curves and the grid would run through its letters.
+    std::string yCaption = rec.YCaption;
+    P_StripMarkup(yCaption);
+    const int top =
+        yCaption.empty() ? 0 : std::min(canvas.TextHeight(yCaption) + mm1y, (rec.Height - rec.MarginBottom) / 3);
+    const int plotTop = y + top;
+    const TDiagFrame f{rec, x, y, top};
     canvas.SetClip(box);
     canvas.BrushColor = back;
     canvas.FillRect(box);
@@ -200,7 +209,7 @@ void P_DiagDraw(int mode, vx::widgets::TCanvas& canvas, std::int32_t& y, const T
     for (const TTick& t : xt) {
         canvas.PenWidth = t.Thick ? thick : 1;
         const int px = f.px(t.Value);
-        canvas.Line(px, yb, px, t.Line ? y : yb - mm1y);
+        canvas.Line(px, yb, px, t.Line ? plotTop : yb - mm1y);
     }
     for (const TTick& t : yt) {
         canvas.PenWidth = t.Thick ? thick : 1;
@@ -218,13 +227,13 @@ void P_DiagDraw(int mode, vx::widgets::TCanvas& canvas, std::int32_t& y, const T
     canvas.BrushColor = margin;
     canvas.FillRect({x, yb, x + rec.Width, y + rec.Height});
     canvas.FillRect({x, y, xl, y + rec.Height});
+    canvas.BrushColor = back;
+    canvas.FillRect({xl, y, x + rec.Width, plotTop});
 
     std::string caption = rec.XCaption;
     P_StripMarkup(caption);
     canvas.TextOut(xl, yb + mm2y + canvas.TextHeight(caption), caption);
-    caption = rec.YCaption;
-    P_StripMarkup(caption);
-    canvas.TextOut(xl + mm2x, y + mm2y, caption);
+    canvas.TextOut(xl + mm2x, y + (top - canvas.TextHeight(yCaption)) / 2, yCaption);
 
     const TColor textColour = canvas.Font.Color;
     canvas.Font.Color = clBlack;
@@ -247,7 +256,7 @@ void P_DiagDraw(int mode, vx::widgets::TCanvas& canvas, std::int32_t& y, const T
         canvas.PenWidth = 1;
         canvas.Rectangle(box);
         canvas.PenWidth = thick;
-        canvas.Rectangle({xl, y, x + rec.Width, yb});
+        canvas.Rectangle({xl, plotTop, x + rec.Width, yb});
     }
     canvas.PenColor = oldPen;
     canvas.BrushColor = oldBrush;

@@ -192,6 +192,21 @@ void print_line_into_buffer(const std::string& text)
 
 // Runs the label and the values whose flag bits are set through the line
 // printer; bit k-1 governs value k, and bit 0x400 also the twelfth.
+// The lines of a value broken by "\r\n"; empty lines left out.
+std::vector<std::string> split_value_lines(const std::string& value)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from <= value.size()) {
+        const std::size_t at = value.find("\r\n", from);
+        const std::string piece = value.substr(from, at == std::string::npos ? std::string::npos : at - from);
+        if (!piece.empty()) lines.push_back(piece);
+        if (at == std::string::npos) break;
+        from = at + 2;
+    }
+    return lines;
+}
+
 void print_row(int& y, const std::string& label, const std::vector<const std::string*>& values, std::uint32_t flags,
                bool force)
 {
@@ -199,31 +214,48 @@ void print_row(int& y, const std::string& label, const std::vector<const std::st
     for (const std::string* v : values) total += v->size();
     if (!force && total == 0) return;
     std::string line = f_PrintText1(label);
+    // A label longer than its column would push every value of the row one
+    // tab stop to the right: its first words go on lines of their own.
+    if (total > 0 && f_IsCanvasOutput(0) && DruCtrl.DrawCanvas != nullptr && DruCtrl.TabStopsMm[1] > 0 &&
+        line.find('\t') == std::string::npos && line.find("\r\n") == std::string::npos) {
+        const int column = f_MmToPixX(2, DruCtrl.TabStopsMm[1]) - f_MmToPixX(2, 1.0) -
+                           (f_TextLeftX() - DruCtrl.LeftX);
+        if (column > 0 && f_PrintTextWidth(line) > column) {
+            const std::vector<std::string> parts = f_BreakToWidth(line, column);
+            for (std::size_t i = 0; i + 1 < parts.size(); ++i) P_PrintLine(y, parts[i], false, false);
+            line = parts.back();
+        }
+    }
     // A single value of plain words wider than the rest of the line on the
-    // canvas goes on in lines of its own at its tab stop.
+    // canvas goes on in lines of its own at its tab stop; so do the lines of
+    // a value that breaks them itself ("\r\n"), each wrapped the same way, so
+    // that a wrapped line and the next one never share a line.
     if (values.size() == 1 && (flags & 1u) && f_IsCanvasOutput(0) && DruCtrl.DrawCanvas != nullptr) {
         const std::string value = f_PrintText1(*values[0]);
         TCanvas& canvas = *DruCtrl.DrawCanvas;
         P_SetBaseFont(false);
         const int from = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[1]);
         const int room = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.PrintWidthMm) - from;
+        const bool breaks = value.find("\r\n") != std::string::npos;
         if (value.find("[@") == std::string::npos && value.find('\t') == std::string::npos && room > 0 &&
-            canvas.TextWidth(value) > room && value.find(' ') != std::string::npos) {
-            std::string part, rest = value;
+            (breaks || (canvas.TextWidth(value) > room && value.find(' ') != std::string::npos))) {
             std::vector<std::string> parts;
-            while (!rest.empty()) {
-                const std::size_t blank = rest.find(' ');
-                const std::string word = rest.substr(0, blank);
-                rest = blank == std::string::npos ? std::string() : rest.substr(blank + 1);
-                const std::string wider = part.empty() ? word : part + " " + word;
-                if (!part.empty() && canvas.TextWidth(wider) > room) {
-                    parts.push_back(part);
-                    part = word;
-                } else {
-                    part = wider;
+            for (const std::string& own : split_value_lines(value)) {
+                std::string part, rest = own;
+                while (!rest.empty()) {
+                    const std::size_t blank = rest.find(' ');
+                    const std::string word = rest.substr(0, blank);
+                    rest = blank == std::string::npos ? std::string() : rest.substr(blank + 1);
+                    const std::string wider = part.empty() ? word : part + " " + word;
+                    if (!part.empty() && canvas.TextWidth(wider) > room) {
+                        parts.push_back(part);
+                        part = word;
+                    } else {
+                        part = wider;
+                    }
                 }
+                if (!part.empty()) parts.push_back(part);
             }
-            if (!part.empty()) parts.push_back(part);
             for (std::size_t i = 0; i < parts.size(); ++i)
                 P_PrintLine(y, (i == 0 ? line : std::string()) + "\t[@N]" + parts[i], false, false);
             return;

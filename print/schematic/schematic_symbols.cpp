@@ -72,12 +72,75 @@ TRoles roles(bool highlight)
     return r;
 }
 
+// A drawing of screen pixels made `k` times finer: every coordinate, pen and
+// font grows by k, so that a printed drawing is drawn at about the printer's
+// resolution instead of being enlarged from the screen's pixels. A point
+// stands for the middle of its k x k block, a rectangle's edges for the
+// block edges.
+class TScaledCanvas : public TCanvas {
+public:
+    TScaledCanvas(widgets::TRaster& raster, int k) : inner_(raster), k_(std::max(1, k)) {}
+    int scale() const { return k_; }
+    void FillRect(const TRect& r) override { sync().FillRect(edges(r)); }
+    void FrameRect(const TRect& r) override
+    {
+        widgets::TRasterCanvas& c = sync();
+        c.BrushColor = widgets::clNone;
+        c.PenWidth = k_;
+        c.Rectangle(edges(r));
+    }
+    void Line(int x1, int y1, int x2, int y2) override { sync().Line(mid(x1), mid(y1), mid(x2), mid(y2)); }
+    void TextOut(int x, int y, const std::string& text) override { sync().TextOut(x * k_, y * k_, text); }
+    void DrawPart(int x, int y, const widgets::TBitmap& bitmap, int w, int h) override
+    {
+        w = std::min(w, bitmap.Width);
+        h = std::min(h, bitmap.Height);
+        if (w <= 0 || h <= 0) return;
+        widgets::TBitmap part = bitmap;
+        if (w != bitmap.Width || h != bitmap.Height) {
+            part.Width = w;
+            part.Height = h;
+            part.Pixels.assign(static_cast<std::size_t>(w) * h, 0);
+            for (int j = 0; j < h; ++j)
+                for (int i = 0; i < w; ++i) part.Pixels[static_cast<std::size_t>(j) * w + i] = bitmap.pixel(i, j);
+        }
+        sync().StretchDraw({x * k_, y * k_, (x + w) * k_, (y + h) * k_}, part);
+    }
+    int TextWidth(const std::string& text) override { return (sync().TextWidth(text) + k_ / 2) / k_; }
+    int TextHeight(const std::string& text) override { return (sync().TextHeight(text) + k_ / 2) / k_; }
+    void Rectangle(const TRect& r) override { sync().Rectangle(edges(r)); }
+    void Polygon(const std::vector<TPoint>& points) override
+    {
+        std::vector<TPoint> fine;
+        fine.reserve(points.size());
+        for (const TPoint& p : points) fine.push_back({mid(p.X), mid(p.Y)});
+        sync().Polygon(fine);
+    }
+    void SetClip(const TRect& r) override { inner_.SetClip(edges(r)); }
+    void ClearClip() override { inner_.ClearClip(); }
+
+private:
+    widgets::TRasterCanvas& sync()
+    {
+        inner_.PenColor = PenColor;
+        inner_.BrushColor = BrushColor;
+        inner_.PenWidth = PenWidth * k_;
+        inner_.Font = Font;
+        inner_.Font.Size = Font.Size * k_;
+        return inner_;
+    }
+    int mid(int v) const { return v * k_ + k_ / 2; }
+    TRect edges(const TRect& r) const { return {r.Left * k_, r.Top * k_, r.Right * k_, r.Bottom * k_}; }
+    widgets::TRasterCanvas inner_;
+    int k_;
+};
+
 // Drawing on one element image with element coordinates: y up from the
 // bottom row, x mirrored when the drawing is.
 class Painter {
 public:
-    Painter(const TGrafLayout& layout, const TGrafPlacement& p, widgets::TRaster& image)
-        : L(layout), P(p), raster_(image), canvas_(image), W(p.W), H(p.H), mirrored_(layout.Mirrored),
+    Painter(const TGrafLayout& layout, const TGrafPlacement& p, widgets::TRaster& image, int k)
+        : L(layout), P(p), raster_(image), canvas_(image, k), W(p.W), H(p.H), mirrored_(layout.Mirrored),
           R(roles(p.Highlight))
     {
     }
@@ -85,7 +148,7 @@ public:
     const TGrafLayout& L;
     const TGrafPlacement& P;
     widgets::TRaster& raster_;
-    widgets::TRasterCanvas canvas_;
+    TScaledCanvas canvas_;
     int W, H;
     bool mirrored_;
     TRoles R;
@@ -119,8 +182,9 @@ public:
     {
         const int a = std::clamp(std::min(ex(x1), ex(x2)), 0, W), b = std::clamp(std::max(ex(x1), ex(x2)) + 1, 0, W);
         const int c = std::clamp(std::min(ey(y1), ey(y2)), 0, H), d = std::clamp(std::max(ey(y1), ey(y2)) + 1, 0, H);
-        for (int y = c; y < d; ++y)
-            for (int x = a; x < b; ++x) raster_.at(x, y) = 0;
+        const int k = canvas_.scale();
+        for (int y = c * k; y < d * k; ++y)
+            for (int x = a * k; x < b * k; ++x) raster_.at(x, y) = 0;
     }
     void circle(int cx, int cy, int r, TColor pen, TColor brush)
     {
@@ -219,7 +283,7 @@ void Painter::badge(char letter, int count, int x, int y, TColor colour, std::in
     rect(x - 9, y - 9, 18, 15, widgets::clWhite, colour, 1);
     const widgets::TFont old = canvas_.Font;
     canvas_.Font.Name = "Arial";
-    canvas_.Font.Size = 9;
+    canvas_.Font.Size = kBadgeFontSize;
     canvas_.Font.Style = static_cast<std::uint8_t>(widgets::TFontStyle::Bold);
     canvas_.Font.Color = widgets::clWhite;
     canvas_.TextOut(mirrored_ ? ex(x) - 5 : x - 5, ey(y + 6), std::string(1, f_DigitChar(number)));
@@ -780,10 +844,12 @@ void draw_extension(Painter& g)
 
 } // namespace
 
-std::string P_DrawGrafElement(const TGrafLayout& layout, const TGrafPlacement& placement, widgets::TRaster& image)
+std::string P_DrawGrafElement(const TGrafLayout& layout, const TGrafPlacement& placement, widgets::TRaster& image,
+                              int fineness)
 {
-    image = widgets::TRaster(placement.W, placement.H);
-    Painter g(layout, placement, image);
+    const int k = std::max(1, fineness);
+    image = widgets::TRaster(std::max(0, placement.W) * k, std::max(0, placement.H) * k);
+    Painter g(layout, placement, image, k);
     const int kind = placement.Kind;
     if (kind >= gkOutlet && kind <= gkBend && EDaten.KonzepE.LageVerlauf.Code == 4) return {};
     switch (kind) {
@@ -804,7 +870,7 @@ std::string P_DrawGrafElement(const TGrafLayout& layout, const TGrafPlacement& p
     return g.Note;
 }
 
-void P_DrawGrafElements(TGrafLayout& layout, std::vector<widgets::TRaster>& images)
+void P_DrawGrafElements(TGrafLayout& layout, std::vector<widgets::TRaster>& images, int fineness)
 {
     TSchematicState& s = schematic_state();
     s.NLVDrawn = s.VEVDrawn = s.ASDDrawn = false;
@@ -813,17 +879,18 @@ void P_DrawGrafElements(TGrafLayout& layout, std::vector<widgets::TRaster>& imag
     images.resize(layout.Items.size());
     for (std::size_t i = 0; i < layout.Items.size(); ++i) {
         TGrafPlacement& p = layout.Items[i];
-        const std::string note = P_DrawGrafElement(layout, p, images[i]);
+        const std::string note = P_DrawGrafElement(layout, p, images[i], fineness);
         if (!note.empty()) p.Hint += "\r\n\r\n   " + note;
     }
     s.SchemaView = saved;
 }
 
-widgets::TRaster f_GrafDrawingPicture(TGrafLayout& layout, bool rooms)
+widgets::TRaster f_GrafDrawingPicture(TGrafLayout& layout, bool rooms, int fineness)
 {
+    const int k = std::max(1, fineness);
     std::vector<widgets::TRaster> images;
-    P_DrawGrafElements(layout, images);
-    widgets::TRaster out(layout.DrawingWidth, layout.DrawingHeight);
+    P_DrawGrafElements(layout, images, k);
+    widgets::TRaster out(layout.DrawingWidth * k, layout.DrawingHeight * k);
     widgets::TRasterCanvas canvas(out);
     // Building first, the heat generators last, as the window stacks them.
     auto order = [](int kind) { return kind == gkBuilding ? 0 : kind == gkAirDuct ? 1 : kind == gkWerz ? 3 : 2; };
@@ -832,7 +899,7 @@ widgets::TRaster f_GrafDrawingPicture(TGrafLayout& layout, bool rooms)
             const TGrafPlacement& p = layout.Items[i];
             if (order(p.Kind) != pass) continue;
             if (!rooms && (p.Kind == gkRoom || p.Kind == gkRoomStripLow || p.Kind == gkRoomStripHigh)) continue;
-            canvas.DrawRaster(p.Screen.Left, p.Screen.Top, images[i]);
+            canvas.DrawRaster(p.Screen.Left * k, p.Screen.Top * k, images[i]);
         }
     return out;
 }

@@ -16,20 +16,24 @@
 
 namespace vx::schematic {
 
-// Draws the element's symbol on its image (W × H of the placement) and
-// answers the note the element adds to its hint (empty for none).
+// Draws the element's symbol on its image (W × H of the placement, each
+// pixel as fineness × fineness pixels for print) and answers the note the
+// element adds to its hint (empty for none).
 std::string P_DrawGrafElement(const TGrafLayout& layout, const TGrafPlacement& placement,
-                              widgets::TRaster& image);
+                              widgets::TRaster& image, int fineness = 1);
 
 // Draws every placement's image, in placement order, and appends each note
 // to the placement's hint after a blank item. The once-only pictures (draught
 // stabiliser, second fan, silencer) start afresh.
-void P_DrawGrafElements(TGrafLayout& layout, std::vector<widgets::TRaster>& images);
+void P_DrawGrafElements(TGrafLayout& layout, std::vector<widgets::TRaster>& images, int fineness = 1);
 
-// The drawing as one picture of DrawingWidth × DrawingHeight: the element
-// images at their places on a transparent ground, the room images left out
-// when rooms is false.
-widgets::TRaster f_GrafDrawingPicture(TGrafLayout& layout, bool rooms);
+// The drawing as one picture of DrawingWidth × DrawingHeight (times
+// fineness, for print): the element images at their places on a transparent
+// ground, the room images left out when rooms is false.
+widgets::TRaster f_GrafDrawingPicture(TGrafLayout& layout, bool rooms, int fineness = 1);
+// The size of the badge letters on screen (points at 96 dpi): what a printed
+// drawing keeps readable.
+inline constexpr int kBadgeFontSize = 9;
 
 // One tree of the landscape: trunk and crown in panel pixels.
 struct TLandscapeTree {

@@ -119,13 +119,25 @@ TEST_F(PicturePrints, EveryInstallationUpToThirtyHeatersPrintsItsViewsWhole)
             EXPECT_LE(call.Y2, DruCtrl.BottomY);
         }
         EXPECT_GE(pictures, 1);
-        // Thirty heat generators side by side would leave each view a strip:
-        // the two stand one above the other at the whole width.
+        // Every picture keeps at least two thirds of its screen size, so
+        // that its badge letters stay readable on paper.
+        const double perScreenPixel = DruCtrl.DpiY / 96.0;
+        const int heights[] = {vx::schematic::f_GrafLayout(1).DrawingHeight,
+                               vx::schematic::f_GrafLayout(2).DrawingHeight};
+        for (const auto* d : drawn)
+            EXPECT_GE(d->Y2 - d->Y, 2.0 / 3.0 * perScreenPixel * std::min(heights[0], heights[1]) - 2);
+        // Thirty heat generators side by side do not fit the print width at
+        // that size: each view goes on in bands one below the other, all at
+        // the left edge, the bands of a view evenly wide.
         if (c.strands * c.heaters == 30) {
-            ASSERT_EQ(drawn.size(), 2u);
-            EXPECT_EQ(drawn[0]->X, drawn[1]->X);
-            EXPECT_GT(drawn[1]->Y, drawn[0]->Y2);
-            EXPECT_GT(drawn[0]->X2 - drawn[0]->X, f_MmToPixX(2, 0.9 * DruCtrl.PrintWidthMm));
+            ASSERT_GT(drawn.size(), 2u);
+            for (std::size_t i = 1; i < drawn.size(); ++i) {
+                EXPECT_EQ(drawn[i]->X, drawn[0]->X);
+                if (drawn[i]->Sheet == drawn[i - 1]->Sheet) {
+                    EXPECT_GT(drawn[i]->Y, drawn[i - 1]->Y2);
+                }
+            }
+            EXPECT_GT(drawn[0]->X2 - drawn[0]->X, f_MmToPixX(2, 0.6 * DruCtrl.PrintWidthMm));
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -138,11 +139,11 @@ TEST_F(DiagDraw, WithoutCurvesFrameGridCaptionsAndLabels)
     const std::vector<std::string> expected = {
         "SetClip 5 0 405 200",
         "FillRect 5 0 405 200 #FFFFFF",
-        "Line 45 160 45 0 #000000",   // x = 0 across the plot
+        "Line 45 160 45 16 #000000",  // x = 0 across the plot, below the caption's strip
         "Line 225 160 225 157 #000000", // x = 50 a tick mark of 1 mm at 72 dpi
-        "Line 405 160 405 0 #000000",
+        "Line 405 160 405 16 #000000",
         "Line 45 160 405 160 #000000",
-        "Line 45 0 405 0 #000000",
+        "Line 45 16 405 16 #000000",
         "FillRect 5 160 405 200 #E0E0E0",
         "FillRect 5 0 45 200 #E0E0E0",
     };
@@ -154,11 +155,11 @@ TEST_F(DiagDraw, WithoutCurvesFrameGridCaptionsAndLabels)
     // Captions without markup; labels centred, the right-hand one ending
     // 4 px left of the box edge, y labels right-aligned 1 mm left of the plot.
     EXPECT_TRUE(has("TextOut 45 179 #000000 x axis"));
-    EXPECT_TRUE(has("TextOut 51 6 #000000 y axis"));
+    EXPECT_TRUE(has("TextOut 51 1 #000000 y axis")); // in a strip above the plot
     EXPECT_TRUE(has("TextOut 42 163 #000000 0"));
     EXPECT_TRUE(has("TextOut 383 163 #000000 100"));
     EXPECT_TRUE(has("TextOut 36 154 #000000 0"));
-    EXPECT_TRUE(has("TextOut 24 0 #000000 100"));
+    EXPECT_TRUE(has("TextOut 24 10 #000000 100"));
     EXPECT_EQ(canvas.Calls[canvas.Calls.size() - 3], "Rectangle 5 0 405 200 none #000000 1");
     EXPECT_EQ(canvas.Calls.back(), "ClearClip");
 }
@@ -176,7 +177,7 @@ TEST_F(DiagDraw, MarkersAndCollapsedAxesDrawNoCurve)
     std::int32_t y = 0;
     P_DiagDraw(1, canvas, y, r, 0);
     EXPECT_EQ(diag_lines_in(canvas.Calls, "#FF0000"), 1);
-    EXPECT_NE(std::find(canvas.Calls.begin(), canvas.Calls.end(), "Line 130 160 130 0 #FF0000"), canvas.Calls.end());
+    EXPECT_NE(std::find(canvas.Calls.begin(), canvas.Calls.end(), "Line 130 160 130 16 #FF0000"), canvas.Calls.end());
     EXPECT_EQ(diag_lines_in(canvas.Calls, "#00FF00"), 0);
 
     // An undefined mark, and a function curve on an axis without range.
@@ -212,9 +213,10 @@ TEST_F(DiagDraw, OvershootIsFlattenedAndCoveredByTheMargin)
     TRecordingCanvas rec;
     std::int32_t y = 0;
     P_DiagDraw(1, rec, y, r, 0);
-    // YMax + 10 × range = 1100 lies ten plot heights above the top.
-    EXPECT_NE(std::find(rec.Calls.begin(), rec.Calls.end(), "Line 40 160 45 -1600 #FF0000"), rec.Calls.end());
-    EXPECT_NE(std::find(rec.Calls.begin(), rec.Calls.end(), "Line 394 -1600 399 -1600 #FF0000"), rec.Calls.end());
+    // YMax + 10 × range = 1100 lies ten plot heights (144 px below the
+    // caption's strip of 16 px) above the top.
+    EXPECT_NE(std::find(rec.Calls.begin(), rec.Calls.end(), "Line 40 160 45 -1424 #FF0000"), rec.Calls.end());
+    EXPECT_NE(std::find(rec.Calls.begin(), rec.Calls.end(), "Line 394 -1424 399 -1424 #FF0000"), rec.Calls.end());
 
     TRaster raster(400, 200);
     TRasterCanvas canvas(raster);
@@ -234,6 +236,43 @@ TEST_F(DiagDraw, OvershootIsFlattenedAndCoveredByTheMargin)
     EXPECT_EQ(red(0, 0, 40, 200), 0);     // nor in the left one
     EXPECT_EQ(raster.at(200, 190), 0xFFF0F0F0u);
     EXPECT_EQ(raster.at(300, 80), 0xFFFFFFE1u);
+}
+
+// The y caption stands in a strip above the plot: no grid line and no curve,
+// not even one running along the top of the plot, crosses its letters, on
+// screen and on paper.
+TEST_F(DiagDraw, TheYCaptionStandsClearOfThePlotAndItsCurves)
+{
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        TDiagRec r = diag_box();
+        r.CurveCount = 1;
+        r.CurveFunc[1] = diag_steep; // up past the top of the plot
+        r.CurveXTo[1] = 100;
+        r.CurveColour[1] = 0x0000FF;
+        TRecordingCanvas canvas;
+        std::int32_t y = 0;
+        P_DiagDraw(mode, canvas, y, r, 0);
+        const int height = canvas.TextHeight("y axis"), width = canvas.TextWidth("y axis");
+        int cx = -1, cy = -1;
+        for (const std::string& c : canvas.Calls)
+            if (c.size() > 7 && c.compare(c.size() - 7, 7, " y axis") == 0)
+                std::sscanf(c.c_str(), "TextOut %d %d", &cx, &cy);
+        ASSERT_GE(cy, 0) << "the caption is drawn";
+        const int bottom = cy + height;
+        for (const std::string& c : canvas.Calls) {
+            int x1, y1, x2, y2;
+            if (std::sscanf(c.c_str(), "Line %d %d %d %d", &x1, &y1, &x2, &y2) != 4) continue;
+            // Lines in the left margin (ticks of the y axis) stay left of it.
+            if (std::max(x1, x2) < cx || std::min(x1, x2) > cx + width) continue;
+            // A line that leaves the box is clipped to it, and the strip is
+            // filled over it afterwards: what is drawn wholly inside the box
+            // keeps below the caption.
+            if (std::min(y1, y2) >= 0) {
+                EXPECT_GE(std::min(y1, y2), bottom) << c;
+            }
+        }
+    }
 }
 
 class DiagPrint : public vx::testing::PrintEngineTest {};

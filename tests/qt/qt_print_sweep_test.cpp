@@ -39,6 +39,15 @@
 #include "support/fixtures_x99a.h"
 #include "support/pipe_in_shaft_product.h"
 #include "support/positive_pressure_project.h"
+#include "support/boiler_families.h"
+#include "print/schematic/schematic_layout.h"
+#include "print/schematic/schematic_symbols.h"
+#include "printout/result_sections.h"
+#include "texts/texts_service.h"
+#include "core/text/text_helpers.h"
+#include "calc/results/result_rows.h"
+#include "calc/results/result_types.h"
+#include "texts/captions/mode_texts.h"
 
 // Qt last: its macros would rename the record readers above.
 #include "platform/qt/qt_backend.h"
@@ -64,6 +73,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,9 +120,50 @@ bool saved_and_opened(void (*build)(), const char* file)
     return f_LoadFile(path, '-', false);
 }
 
+// Gas boilers in strands x boilers on a chimney of inner diameter d (mm).
+template <int Strands, int Heaters, int Dmm>
+void gas_boilers()
+{
+    vx::test::gas_boiler_strands(Strands, Heaters, Dmm / 1000.0, 3.0);
+}
+
+// Strands of gas boilers with a fan boiler delivering positive pressure and a
+// stove at their ends (OutletFan: and a fan at the outlet), the air led to
+// the heat generators: the backflow tables of the heat generators at rest
+// and at minimal load and the operating pressure are part of the proof.
+template <int Strands, int Heaters, bool OutletFan>
+void fan_boilers_and_stoves()
+{
+    vx::test::build_member({Strands, Heaters, 0.30, true, OutletFan});
+    EDaten.KonzepE.Luftfuehrung = vx::test::sel(21);
+}
+
+// The settings a reviewer switches on for an installation with positive
+// pressure: the operating pressure against the expert opinion's limit.
+bool with_operating_pressure(bool opened)
+{
+    CommonData1.GutachterMaxBetriebsdruck = num(5000, 14);
+    CommonData1.GutachterMaxBetriebsdruckAuswahl = sel(2);
+    return opened;
+}
+
 const std::vector<TProject>& projects()
 {
     static const std::vector<TProject> all = {
+        {"gas_1x2", [] { return saved_and_opened(gas_boilers<1, 2, 200>, "gas_1x2.vbq"); }},
+        {"gas_2x3", [] { return saved_and_opened(gas_boilers<2, 3, 300>, "gas_2x3.vbq"); }},
+        {"gas_4x5", [] { return saved_and_opened(gas_boilers<4, 5, 400>, "gas_4x5.vbq"); }},
+        {"gas_6x5", [] { return saved_and_opened(gas_boilers<6, 5, 500>, "gas_6x5.vbq"); }},
+        {"fan_boilers_and_stoves",
+         [] {
+             return with_operating_pressure(
+                 saved_and_opened(fan_boilers_and_stoves<2, 3, false>, "fan_boilers_and_stoves.vbq"));
+         }},
+        {"three_strands_outlet_fan",
+         [] {
+             return with_operating_pressure(
+                 saved_and_opened(fan_boilers_and_stoves<3, 3, true>, "three_strands_outlet_fan.vbq"));
+         }},
         {"example_house", [] { return load_fixture("example_house.vbq"); }},
         {"boiler_and_stove", [] { return load_fixture("boiler_and_stove.vbq"); }},
         {"thirty_heaters", [] { return load_fixture("thirty_heaters.vbq"); }},
@@ -216,6 +267,26 @@ std::vector<std::string> run_values()
     v.push_back(utf8(f_FmtValueUnit(38, 1, main.OutletVelocity)));
     v.push_back(utf8(f_FmtValueUnit(27, 1, main.Schallpegel)));
     return v;
+}
+
+// No word past the right edge of the print width, none over another.
+void expect_no_overprint(const std::string& pdf)
+{
+    double pageWidth = 0;
+    const std::vector<TWord> words = words_of(pdf, pageWidth);
+    ASSERT_FALSE(words.empty());
+    const double right =
+        (UserCfg.Drucker[1].LiRand.Value + UserCfg.Drucker[1].Druckbreite.Value) * 1000.0 / 25.4 * 72.0 + 2.0;
+    for (const TWord& w : words)
+        EXPECT_LE(w.x1, right) << "page " << w.page << ": " << w.text;
+    for (std::size_t i = 0; i < words.size(); ++i)
+        for (std::size_t j = i + 1; j < words.size() && words[j].page == words[i].page; ++j) {
+            const TWord &a = words[i], &b = words[j];
+            const double dx = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+            const double dy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            EXPECT_FALSE(dx > 1.0 && dy > 2.0)
+                << "page " << a.page << ": \"" << a.text << "\" over \"" << b.text << "\"";
+        }
 }
 
 class PrintSweep : public ::testing::Test {
@@ -330,27 +401,34 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                     const std::string line = text.substr(at, text.find('\n', at) - at);
                     EXPECT_EQ(squeezed(line).back(), f_DigitChar(f_WerzCount())) << line;
                 }
+                // Every graded row of the overview has its table behind it:
+                // the table's title is printed (the types whose table
+                // carries no title of its own aside).
+                if (!f_IsEFBCalc()) {
+                    std::string types;
+                    P_ActiveResultTypes(types);
+                    for (const char digit : types) {
+                        const int t = f_DigitValue(digit);
+                        if (t <= 0 || t == 2 || t == 3 || t == 4 || t == 15 || ResultLists[t][0].empty()) continue;
+                        const std::string title =
+                            t == 1 ? f_JoinTexts({st[593], " - ", st[659], " ", f_EncloseText(st[1551], "(", ")")})
+                                   : f_JoinTexts({st[593], " - ", f_ResultKindText(t)});
+                        const std::string shown =
+                            std::regex_replace(utf8(f_StripMarkup(f_Text1(title))), std::regex("\\s+"), "");
+                        EXPECT_NE(packed.find(shown), std::string::npos) << "result type " << t << ": " << shown;
+                    }
+                    if (std::string(project.name) == "fan_boilers_and_stoves") {
+                        // Backflow at rest and at minimal load, operating
+                        // pressure and condition (e): the types past 9.
+                        for (const char digit : {'A', 'B', 'C', 'F'})
+                            EXPECT_NE(types.find(digit), std::string::npos) << digit << " in " << types;
+                    }
+                }
                 // The schematic is a picture, not only its captions.
                 if (f_WerzCount() > 1) {
                     EXPECT_NE(run("pdfimages -list '" + pdf + "'").find("image"), std::string::npos);
                 }
-                // No word past the right edge of the print width, none over
-                // another.
-                double pageWidth = 0;
-                const std::vector<TWord> words = words_of(pdf, pageWidth);
-                ASSERT_FALSE(words.empty());
-                const double right = (UserCfg.Drucker[1].LiRand.Value + UserCfg.Drucker[1].Druckbreite.Value) *
-                                         1000.0 / 25.4 * 72.0 + 2.0;
-                for (const TWord& w : words)
-                    EXPECT_LE(w.x1, right) << "page " << w.page << ": " << w.text;
-                for (std::size_t i = 0; i < words.size(); ++i)
-                    for (std::size_t j = i + 1; j < words.size() && words[j].page == words[i].page; ++j) {
-                        const TWord &a = words[i], &b = words[j];
-                        const double dx = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
-                        const double dy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-                        EXPECT_FALSE(dx > 1.0 && dy > 2.0)
-                            << "page " << a.page << ": \"" << a.text << "\" over \"" << b.text << "\"";
-                    }
+                expect_no_overprint(pdf);
             }
 }
 
@@ -461,6 +539,105 @@ TEST_F(PrintSweep, AJobProjectPrintsWhatTheEnteredOnePrints)
         const std::string entered = printed(file, true);
         ASSERT_FALSE(job.empty());
         EXPECT_EQ(job, entered);
+    }
+}
+
+} // namespace
+
+namespace {
+
+class ProofOnPaper : public PrintSweep {
+protected:
+    // The project built, computed and printed with the program's German
+    // texts; the PDF's path.
+    std::string printed(void (*build)(), const std::string& name)
+    {
+        const std::string dir = sweep_dir();
+        fs::create_directories(dir);
+        vx::reset_all_state();
+        EXPECT_TRUE(saved_and_opened(build, (name + ".vbq").c_str()));
+        EXPECT_TRUE(program_texts(1));
+        P_InitColours();
+        vx::qt::install_raster_text();
+        TessmarState = 2;
+        every_part(2);
+        f_ComputeAll(false, "");
+        const std::string pdf = dir + "/" + name + ".pdf";
+        vx::qt::TQtPrinter printer;
+        vx::printing::set_printer(&printer);
+        EXPECT_TRUE(f_PrintProjectToPdf(pdf));
+        vx::printing::set_printer(nullptr);
+        return pdf;
+    }
+};
+
+// A project with cases that do not balance is still printed from the print
+// command, and its first page names every case without a result.
+TEST_F(ProofOnPaper, AFailingProjectPrintsItsProofWithTheCasesNamedOnPageOne)
+{
+    const std::string pdf = printed([] { vx::test::boilers_with_a_fan_that_cuts_out(250); }, "not_computed");
+    ASSERT_FALSE(ResultsValid);
+    const std::vector<std::string> lines = vx::printout::not_computed_case_lines();
+    ASSERT_FALSE(lines.empty());
+    const std::string page1 =
+        std::regex_replace(run("pdftotext -f 1 -l 1 '" + pdf + "' -"), std::regex("\\s+"), "");
+    EXPECT_NE(page1.find(std::regex_replace(utf8(f_MeldTextFilled(10200, {})), std::regex("\\s+"), "")),
+              std::string::npos)
+        << page1;
+    for (const std::string& l : lines)
+        EXPECT_NE(page1.find(std::regex_replace(utf8(l), std::regex("\\s+"), "")), std::string::npos) << l;
+    expect_no_overprint(pdf);
+}
+
+// The schematic on paper: every badge letter at least 2 mm high (its font
+// at print size), the drawing at print resolution, for 2 heat generators up
+// to 30; a drawing the print width cannot hold at that size goes on in bands.
+TEST_F(ProofOnPaper, TheSchematicReadsOnPaperFromTwoToThirtyHeatGenerators)
+{
+    struct Size {
+        void (*build)();
+        int heaters;
+    };
+    const Size sizes[] = {{gas_boilers<1, 2, 200>, 2},
+                          {gas_boilers<3, 3, 300>, 9},
+                          {gas_boilers<4, 5, 400>, 20},
+                          {gas_boilers<5, 6, 500>, 30}};
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(std::to_string(size.heaters) + " heat generators");
+        const std::string pdf = printed(size.build, "schematic_" + std::to_string(size.heaters));
+        ASSERT_EQ(f_WerzCount(), size.heaters);
+        const int heights[] = {vx::schematic::f_GrafLayout(1).DrawingHeight, vx::schematic::f_GrafLayout(2).DrawingHeight};
+        // page num type width height color comp bpc enc interp object ID x-ppi y-ppi size ratio
+        std::istringstream list(run("pdfimages -list '" + pdf + "'"));
+        std::string line;
+        double smallestMm = 1e9, coarsestPpi = 1e9;
+        int drawings = 0;
+        while (std::getline(list, line)) {
+            std::istringstream f(line);
+            std::string page, num, type, width, height, colour, comp, bpc, enc, interp, object, id, xppi, yppi;
+            if (!(f >> page >> num >> type >> width >> height >> colour >> comp >> bpc >> enc >> interp >> object >> id >>
+                  xppi >> yppi) ||
+                type != "image")
+                continue;
+            // The pictograms beside the titles are at most 10 mm high; a
+            // drawing is many times that.
+            const int h = std::stoi(height);
+            const double ppi = std::stod(yppi);
+            if (ppi <= 0 || h / ppi * 25.4 < 30.0) continue;
+            ++drawings;
+            // The badge font in screen pixels, on paper: the drawing's
+            // printed height over its screen height (the taller view's, the
+            // smaller answer).
+            const double mmPerScreenPixel = h / ppi * 25.4 / std::max(heights[0], heights[1]);
+            const double emMm = vx::schematic::kBadgeFontSize * 96.0 / 72.0 * mmPerScreenPixel;
+            smallestMm = std::min(smallestMm, emMm);
+            coarsestPpi = std::min(coarsestPpi, ppi);
+        }
+        ASSERT_GT(drawings, 0) << "no drawing found in the PDF";
+        std::printf("[ schematic ] %d heat generators: %d picture(s), smallest badge letter %.2f mm, %.0f ppi\n",
+                    size.heaters, drawings, smallestMm, coarsestPpi);
+        EXPECT_GE(smallestMm, 2.0);
+        EXPECT_GE(coarsestPpi, 200.0) << "enlarged from screen pixels";
     }
 }
 

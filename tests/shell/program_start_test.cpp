@@ -454,6 +454,28 @@ TEST_F(ProgramStartTest, HeadlessRunNamesACaseThatDoesNotBalance)
     EXPECT_NE(r.out.find("Fall 4:\n  nicht berechnet: "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Fall 16:\n  nicht berechnet: "), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("%%"), std::string::npos) << r.out;
+    // Its proof is printed all the same, with every case without a result
+    // named on the first page; the run stays a failure.
+    EXPECT_EQ(r.exitCode, 6);
+    const std::size_t printed = r.out.find("Ausdruck: ");
+    ASSERT_NE(printed, std::string::npos) << r.out;
+    const std::string pdf = r.out.substr(printed + 10, r.out.find('\n', printed) - printed - 10);
+    ASSERT_TRUE(fs::exists(pdf)) << r.out;
+    std::string page1;
+    if (FILE* p = popen(("pdftotext -f 1 -l 1 '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) page1.append(buf, n);
+        pclose(p);
+    }
+    page1 = std::regex_replace(page1, std::regex("\\s+"), " ");
+    const auto count = [](const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+        return n;
+    };
+    const std::size_t notComputed = count(r.out, "\n  nicht berechnet");
+    ASSERT_GT(notComputed, 0u);
+    EXPECT_GE(count(page1, " nicht berechnet"), notComputed) << page1;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "texts/table/markup.h"
 #include "core/text/text_helpers.h"
+#include "platform/regional/regional.h"
 
 #include <fstream>
 
@@ -105,6 +106,8 @@ bool f_ReadTextkonstanten()
         result = vx::cp_upper(gTexts.st[vx::kTstLast]) == "ZZZ";
     }
     vx::rebuild_aw_rows();
+    // Without a regional choice numbers are written as the language writes them.
+    vx::set_language_decimal_separator(vx::text_language());
     if (result) {
         gTexts.TableLanguage = vx::text_language();
         gTexts.TableDialect = vx::text_dialect();

@@ -28,10 +28,10 @@ M = {
     40632: ("T", "An jeder Abgaseinf\u00fchrung jedes Strangs der Abgasanlage muss Unterdruck herrschen.",
             "There must be negative pressure at every flue inlet of every strand of the flue system."),
     92102: ("T", "Berechnet nach %%. Die Bedingungen sind nicht erf\u00fcllt.",
-            "Calculated to %%. The conditions are not met."),
+            "Calculated according to %%. The conditions are not met."),
     92112: ("T", "Berechnet nach %%. Die Bedingungen sind nicht erf\u00fcllt. Bitte beachten Sie die Hinweise zur "
                  "Berechnungsart.",
-            "Calculated to %%. The conditions are not met. Please observe the notes on the calculation mode."),
+            "Calculated according to %%. The conditions are not met. Please observe the notes on the calculation mode."),
     92340: ("T", "Mindestens eine Feuerst\u00e4tte arbeitet mit \u00dcberdruck: der Unterdruck an den "
                  "Abgaseinf\u00fchrungen wird nicht nachgewiesen.",
             "At least one heat generator works with positive pressure: the negative pressure at the flue inlets "
