@@ -221,22 +221,25 @@ bool execute(TMV* element)
     return true;
 }
 
-void escape(const TMV* element)
+// Escape on the form; element is the active row, null when there is none.
+void escape_on(TvxForm* form, const TMV* element)
 {
-    TvxForm* form = LastActiveForm;
     if (!form) return;
+    const bool dropped = element && element->Dropped;
     switch (form->FormKind) {
     case fkHelp: case fkMessage: case fkGuide: form->Close(); break;
     case fkDat0:
-        if (f_IsE2BPageOrChild(form->PageNo) && !element->Dropped) form->Close();
+        if (f_IsE2BPageOrChild(form->PageNo) && !dropped) form->Close();
         break;
     case fkDat1: case fkDat2: case fkDat3: case fkDat4: case fkErg0: case fkErg1:
-        if (!element->Dropped) form->Close();
+        if (!dropped) form->Close();
         break;
     case fkMain: case fkGraf: P_RefreshPage(false, nullptr); break;
     default: break;
     }
 }
+
+void escape(const TMV* element) { escape_on(LastActiveForm, element); }
 
 void key_f6(int page)
 {
@@ -274,6 +277,27 @@ void key_f7(int page)
                (page == page_id::Heater || page == page_id::MasonryHeaterFuel ||
                 page == page_id::MasonryHeaterFireChamber || page == page_id::MasonryHeaterPasses)) {
         P_AktiviereAktion(action_code::MasonryHeaterProposals);
+    }
+}
+
+// The command keys that act on the page on screen, whatever row is active.
+void page_command_key(int key, std::uint8_t shift, int page)
+{
+    const bool ctrl = (shift & ssCtrl) != 0;
+    const bool plain = (shift & (ssShift | ssAlt | ssCtrl)) == 0;
+    switch (key) {
+    case kKeyF1 + 5: key_f6(page); break;
+    case kKeyF1 + 6: key_f7(page); break;
+    case kKeyF1 + 7:
+        if (plain) P_AktiviereAktion(action_code::Calculate, true);
+        else if (ctrl) P_AktiviereAktion(action_code::CheckAfreshAndCompute, true);
+        break;
+    case kKeyF1 + 8:
+        if (plain) P_AktiviereAktion(action_code::NetworkCompute, true);
+        else if (ctrl) P_AktiviereAktion(action_code::NetworkCheck, true);
+        break;
+    case kKeyF12: P_GotoPage(page_id::TopicGuide); break;
+    default: break;
     }
 }
 
@@ -422,11 +446,31 @@ bool f_GlobalKey(int key, std::uint8_t shift)
     return false;
 }
 
+bool f_CommandKey(TvxForm& form, int key, std::uint8_t shift)
+{
+    // Escape closes the window it was pressed in (or refreshes the page from
+    // the main and graphics windows), also one whose page has no active row.
+    if (key == kKeyEscape) {
+        TMV* active = f_ActiveElement();
+        escape_on(&form, active && active->f_Form() == &form ? active : nullptr);
+        return true;
+    }
+    if (key < kKeyF1 || key > kKeyF12) return false;
+    if (TMV* active = f_ActiveElement(); active && CurrentForm) {
+        f_NavigateKey(active, key, shift, 0);
+        return true;
+    }
+    // No row is active (a result or check page, the program's first moments):
+    // the keys that need none still act.
+    if (key == kKeyF1) P_ShowContextHelp(true, true);
+    else page_command_key(key, shift, f_CurrentPageNo());
+    return true;
+}
+
 bool f_NavigateKey(TMV* element, int key, std::uint8_t shift, std::int32_t arg)
 {
     if (!element || !f_ActiveElement() || !CurrentForm) return false;
     const bool ctrl = (shift & ssCtrl) != 0;
-    const bool plain = (shift & (ssShift | ssAlt | ssCtrl)) == 0;
     const bool inFront = LastActiveForm == CurrentForm && !element->Dropped;
     const int page = f_CurrentPageNo();
     switch (key) {
@@ -443,17 +487,9 @@ bool f_NavigateKey(TMV* element, int key, std::uint8_t shift, std::int32_t arg)
             P_AktiviereAktion(action_code::ToggleProgramMark);
         return false;
     case kKeyF1 + 4: P_AktiviereAktion(action_code::RowExtraCommand, true); return false;
-    case kKeyF1 + 5: key_f6(page); return false;
-    case kKeyF1 + 6: key_f7(page); return false;
-    case kKeyF1 + 7:
-        if (plain) P_AktiviereAktion(action_code::Calculate, true);
-        else if (ctrl) P_AktiviereAktion(action_code::CheckAfreshAndCompute, true);
+    case kKeyF1 + 5: case kKeyF1 + 6: case kKeyF1 + 7: case kKeyF1 + 8: case kKeyF12:
+        page_command_key(key, shift, page);
         return false;
-    case kKeyF1 + 8:
-        if (plain) P_AktiviereAktion(action_code::NetworkCompute, true);
-        else if (ctrl) P_AktiviereAktion(action_code::NetworkCheck, true);
-        return false;
-    case kKeyF12: P_GotoPage(page_id::TopicGuide); return false;
     case kKeySpace:
         if (element->Kind == 'B' || element->Kind == 'C' || element->Kind == 'F') return execute(element);
         return false;

@@ -55,6 +55,12 @@ inline bool& JustChosen = vx::gNavigation.JustChosen;
 // Handles the key on the element; true when the key was consumed. arg goes
 // on to the step routines.
 bool f_NavigateKey(TMV* element, int key, std::uint8_t shift, std::int32_t arg);
+// A key pressed in the form where no input row has the focus (the main
+// window, the graphics window, a page form whose focus is on no row): a
+// command key of the F-key row acts as pressed on the active row of the page
+// on screen, or, without one, runs the command the key names for that page;
+// Escape acts on the form itself. True when the key is such a key.
+bool f_CommandKey(TvxForm& form, int key, std::uint8_t shift);
 // The global short-cut hook asked before a form's own key handling: it
 // takes no key.
 bool f_GlobalKey(int key, std::uint8_t shift);

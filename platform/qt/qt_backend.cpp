@@ -167,6 +167,14 @@ bool paints_all(const TControl& c)
     return !c.Transparent() && c.Kind != TControlKind::Label && c.Color() != clNone;
 }
 
+// The menu bar as shown: every visible item of the model in walking order
+// with the action that shows it (a submenu's own action for a head).
+struct TShownMenu {
+    std::vector<std::pair<TMenuItem*, QAction*>> Entries;
+    // The menus made for the bar; they go when the bar is built anew.
+    std::vector<QPointer<QMenu>> Menus;
+};
+
 class View : public QWidget {
 public:
     View(QWidget* parent, TControl* control) : QWidget(parent), control_(control)
@@ -188,6 +196,8 @@ public:
     // A form with a menu bar: the bar on top and the client area below it,
     // where the form's controls live.
     QMenuBar* MenuBar = nullptr;
+    TShownMenu ShownMenu;
+    std::vector<std::pair<const TMenuItem*, int>> MenuShape;
     View* Client = nullptr;
     bool IsClient = false;
     // The form's scroll bars, made when first shown.
@@ -350,44 +360,94 @@ void mirror_scroll_bars(View& v, TForm& form)
     }
 }
 
-void add_menu_entries(QMenu* menu, const std::vector<TMenuItem*>& items)
+// What the bar's shape depends on: which items are visible, in which order,
+// and whether each is a separator, an entry or a submenu. Captions and
+// enabled states are not part of it: they change in place.
+void menu_shape(const std::vector<TMenuItem*>& items, std::vector<std::pair<const TMenuItem*, int>>& out)
 {
     for (TMenuItem* item : items) {
         if (!item->Visible) continue;
-        if (item->Caption == "-") {
-            menu->addSeparator();
-        } else if (!item->Items.empty()) {
-            QMenu* sub = menu->addMenu(qstr(item->Caption));
-            sub->setEnabled(item->Enabled);
-            add_menu_entries(sub, item->Items);
-        } else {
-            QAction* a = menu->addAction(qstr(item->Caption));
-            a->setEnabled(item->Enabled);
-            QObject::connect(a, &QAction::triggered, [item] {
-                item->Click();
-                sync_views();
-            });
+        const int kind = item->Caption == "-" ? 0 : item->Items.empty() ? 1 : 2;
+        out.emplace_back(item, kind);
+        if (kind == 2) {
+            menu_shape(item->Items, out);
+            out.emplace_back(nullptr, -1);
         }
     }
 }
 
-void rebuild_menu_bar(QMenuBar* bar, const TMainMenu* menu)
+std::vector<std::pair<const TMenuItem*, int>> menu_shape_of(const TMainMenu* menu)
 {
+    std::vector<std::pair<const TMenuItem*, int>> out;
+    if (menu) menu_shape(menu->Items, out);
+    return out;
+}
+
+QAction* add_menu_action(QWidget* owner, TMenuItem* item)
+{
+    auto* a = new QAction(qstr(item->Caption), owner);
+    a->setEnabled(item->Enabled);
+    QObject::connect(a, &QAction::triggered, [item] {
+        item->Click();
+        sync_views();
+    });
+    owner->addAction(a);
+    return a;
+}
+
+void add_menu_entries(QMenu* menu, const std::vector<TMenuItem*>& items, TShownMenu& shown)
+{
+    for (TMenuItem* item : items) {
+        if (!item->Visible) continue;
+        if (item->Caption == "-") {
+            shown.Entries.emplace_back(item, menu->addSeparator());
+        } else if (!item->Items.empty()) {
+            QMenu* sub = menu->addMenu(qstr(item->Caption));
+            sub->setEnabled(item->Enabled);
+            shown.Entries.emplace_back(item, sub->menuAction());
+            add_menu_entries(sub, item->Items, shown);
+        } else {
+            shown.Entries.emplace_back(item, add_menu_action(menu, item));
+        }
+    }
+}
+
+// Brings the bar up to the model. While its shape holds, the actions made
+// once take the new captions and states; only a changed shape builds the
+// bar anew, and the menus of the old bar go with it, so that a refresh after
+// every page switch and every run costs no memory.
+void mirror_menu_bar(QMenuBar* bar, const TMainMenu* menu, TShownMenu& shown,
+                     std::vector<std::pair<const TMenuItem*, int>>& shape)
+{
+    std::vector<std::pair<const TMenuItem*, int>> now = menu_shape_of(menu);
+    if (now == shape && !shown.Entries.empty()) {
+        for (const auto& [item, a] : shown.Entries) {
+            if (item->Caption == "-") continue;
+            a->setText(qstr(item->Caption));
+            if (QMenu* sub = a->menu()) sub->setEnabled(item->Enabled);
+            else a->setEnabled(item->Enabled);
+        }
+        return;
+    }
+    shape = std::move(now);
     bar->clear();
+    shown.Entries.clear();
+    // A menu may be the one whose entry is being chosen just now: it goes
+    // once that choice is handled.
+    for (const QPointer<QMenu>& m : shown.Menus)
+        if (m) m->deleteLater();
+    shown.Menus.clear();
     if (!menu) return;
     for (TMenuItem* title : menu->Items) {
         if (!title->Visible) continue;
         if (title->Items.empty()) {
-            QAction* a = bar->addAction(qstr(title->Caption));
-            a->setEnabled(title->Enabled);
-            QObject::connect(a, &QAction::triggered, [title] {
-                title->Click();
-                sync_views();
-            });
+            shown.Entries.emplace_back(title, add_menu_action(bar, title));
         } else {
             QMenu* m = bar->addMenu(qstr(title->Caption));
             m->setEnabled(title->Enabled);
-            add_menu_entries(m, title->Items);
+            shown.Menus.emplace_back(m);
+            shown.Entries.emplace_back(title, m->menuAction());
+            add_menu_entries(m, title->Items, shown);
         }
     }
 }
@@ -509,6 +569,10 @@ void TQtBackend::realize(TControl& c)
         if (f.BorderStyle == TBorderStyle::None) flags |= Qt::FramelessWindowHint;
         flags |= extra_window_flags(f);
         v->setWindowFlags(flags);
+        // Qt asks for hints only over the active window: the buttons of the
+        // main window show theirs also while a page form or the hint window
+        // is the active one.
+        v->setAttribute(Qt::WA_AlwaysShowToolTips);
         if (f.Menu) {
             v->MenuBar = new QMenuBar(v);
             v->MenuBar->setNativeMenuBar(false);
@@ -539,7 +603,7 @@ void TQtBackend::mirror(TControl& c, std::uint32_t dirty)
     if (dirty & DirtyBounds) v->setGeometry(c.Left(), c.Top(), c.Width(), c.Height());
     if (auto* fv = dynamic_cast<View*>(v); fv && fv->MenuBar) {
         const auto& f = static_cast<const TForm&>(c);
-        if (dirty & DirtyMenu) rebuild_menu_bar(fv->MenuBar, f.Menu);
+        if (dirty & DirtyMenu) mirror_menu_bar(fv->MenuBar, f.Menu, fv->ShownMenu, fv->MenuShape);
         if (dirty & (DirtyBounds | DirtyMenu)) {
             const int mh = f.MenuBarHeight();
             fv->MenuBar->setGeometry(0, 0, c.Width(), mh);

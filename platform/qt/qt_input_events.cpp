@@ -103,9 +103,12 @@ bool deliver_input_event(TControl& control, QEvent* event)
 Qt::WindowFlags extra_window_flags(const TForm& form)
 {
     Qt::WindowFlags flags;
-    if (form.ToolWindow) flags |= Qt::Tool | Qt::FramelessWindowHint;
+    // A tool window without a border is a bare pop-up; one with a border has
+    // a title bar and the close button of its title-bar icons.
+    if (form.ToolWindow) flags |= Qt::Tool;
+    if (form.ToolWindow && form.BorderStyle == TBorderStyle::None) flags |= Qt::FramelessWindowHint;
     if (form.StayOnTop) flags |= Qt::WindowStaysOnTopHint;
-    if (!form.ToolWindow && form.BorderStyle != TBorderStyle::None) {
+    if (form.BorderStyle != TBorderStyle::None) {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (form.BorderIcons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (form.BorderIcons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;

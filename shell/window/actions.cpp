@@ -301,6 +301,9 @@ void arrange_forms()
         f->LayoutDone = false;
         f->Ausrichten();
     }
+    // The graphics window the user closed comes back in its place: nothing
+    // else opens it again while the program runs.
+    if (TGrafForm* graf = vx::gGrafForm.GrafForm.get(); graf && UiVisible && !graf->Visible()) graf->ShowForm();
     if (ArrangeAllowed) {
         ArrangeAllowed = false;
     } else {

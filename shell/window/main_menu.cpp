@@ -274,14 +274,10 @@ TMenuDef services_menu(int key)
     case 8050:
         return when(!restricted_user(),
                     action(action_code::ProgramDownload, f_JoinTexts({program_title(), " - ", text1(643)})));
-    case 8100: return when(!restricted_user(), separator());
-    case 8110: return head(text1(1912));
-    case 8111:
-        return action(action_code::EDocPrintProDownload, f_JoinTexts({"eDoc PrintPro", " ", f_EncloseText(st[643], "(", ")")}));
-    case 8112:
-        return action(action_code::FreePdfDownload, f_JoinTexts({"FreePDF", " ", f_EncloseText(st[643], "(", ")")}));
-    case 8113:
-        return action(action_code::PdfCreatorDownload, f_JoinTexts({"PDF Creator", " ", f_EncloseText(st[643], "(", ")")}));
+    // The downloads of Windows PDF printers mean nothing here: the program
+    // writes PDF itself. Their submenu, and the separator before it, are
+    // never offered.
+    case 8100: case 8110: case 8111: case 8112: case 8113: return none();
     case 8200: return separator();
     case 8210:
         return when(!vx::edition_in({90, 100, 110, 150, 160}) && !f_EditionWosk(),

@@ -243,6 +243,44 @@ TEST_F(QtMainWindow, TheFrameCanBeDraggedOnlyDuringTheStart)
 }
 
 // On a real X server: the main window and the page form below it.
+// The bar is refreshed after every page switch and every run: it keeps its
+// menus and entries and only takes the new captions and states; built anew
+// (another language, another edition), it releases the old ones.
+TEST_F(QtMainWindow, TheMenuBarIsUpdatedInPlaceAndABuildReleasesTheOldMenus)
+{
+    QWidget* view = TQtBackend::view_of(*HauptForm());
+    ASSERT_NE(view, nullptr);
+    const auto objects = [view] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return view->findChildren<QObject*>().size();
+    };
+    const qsizetype before = objects();
+    QAction* site = find_action(view, f_MenuItem(3, 5, 1)->Caption);
+    ASSERT_NE(site, nullptr);
+    for (int i = 0; i < 20; ++i) {
+        P_RefreshMainMenu();
+        process_messages();
+    }
+    EXPECT_EQ(objects(), before);
+    EXPECT_EQ(find_action(view, f_MenuItem(3, 5, 1)->Caption), site) << "the entry is the same action";
+    // A state that changes shows on the same action.
+    f_MenuItem(3, 5, 1)->Enabled = false;
+    HauptForm()->MenuChanged();
+    process_messages();
+    EXPECT_FALSE(site->isEnabled());
+    for (int i = 0; i < 5; ++i) {
+        P_CreateMainMenu();
+        P_RefreshMainMenu();
+        process_messages();
+    }
+    EXPECT_EQ(objects(), before);
+    QAction* again = find_action(view, f_MenuItem(3, 5, 1)->Caption);
+    ASSERT_NE(again, nullptr);
+    again->trigger();
+    process_messages();
+    EXPECT_EQ(f_FormPageNo(vx::gForms.Dat0Form.get()), 31) << "the rebuilt entry opens its page";
+}
+
 class XvfbMainWindow : public QtMainWindow {};
 
 TEST_F(XvfbMainWindow, MainWindowWithThePageBelowIsSavedAsPng)

@@ -1,7 +1,7 @@
 // Every entry of every menu and submenu of the main window, chosen in the
 // started program on the example project, in German and in English. An
-// entry must show something: its page, a window, a dialog or a message,
-// or start an outside program. Dialogs and questions are closed at once
+// entry must show something at its first selection: its page, a window, a
+// dialog or a message, or start an outside program. Dialogs and questions are closed at once
 // (Escape: no, cancel, back), so that nothing waits on a modal box. The
 // entries that do nothing on this system are listed with their reason.
 #include "core/ids/page_ids.h"
@@ -172,8 +172,7 @@ private:
             // A loaded machine may take a while to expose what the entry
             // opened: wait up to a second for a change before judging.
             if (ticks_ < 50 && !modalSeen_ && screen_now() == before_) return;
-            judge();
-            phase_ = Phase::Clear;
+            phase_ = judge() ? Phase::Clear : Phase::Choose;
             ticks_ = 0;
             return;
         }
@@ -228,13 +227,21 @@ private:
                       e.j, e.i);
         QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(QString::fromUtf8(file), "PNG");
     }
-    void judge()
+    // False when the entry is to be chosen once more.
+    bool judge()
     {
         const TEntry& e = entries_[At];
         const std::size_t faultsBefore = Faults.size();
         judge_entry(e);
+        if (again_) {
+            again_ = false;
+            second_ = true;
+            return false;
+        }
+        second_ = false;
         if (Faults.size() != faultsBefore || e.k == 7 || e.k == 6 || e.Action == 25 || e.Page == page_id::TopicGuide)
             shoot(e);
+        return true;
     }
     void judge_entry(const TEntry& e)
     {
@@ -245,10 +252,20 @@ private:
             QWidget* w = f ? view(f) : nullptr;
             shown = f && f->Visible() && f->PageNo == e.Page && w && w->isVisible() && w->windowHandle() &&
                     w->windowHandle()->isExposed();
-            if (shown) return;
-            // A page that needs a choice first shows the page of that
-            // choice in its place.
-            if (!(after == before_)) {
+            if (shown) {
+                if (second_)
+                    Faults.push_back(Language + " " + where(e) + ": page " + std::to_string(e.Page) +
+                                     " shows only at the second selection");
+                return;
+            }
+            // Another page in its place: the entry is chosen once more. A
+            // page that needs a choice first shows the page of that choice
+            // again; one that shows now needed a second try.
+            if (!second_ && !(after == before_)) {
+                again_ = true;
+                return;
+            }
+            if (second_) {
                 Replaced.push_back(Language + " " + where(e) + ": page " + std::to_string(e.Page) +
                                    " shows its choice page first");
                 return;
@@ -270,6 +287,8 @@ private:
     Phase phase_ = Phase::Choose;
     TScreen before_;
     bool modalSeen_ = false;
+    bool again_ = false;  // the entry is to be chosen once more
+    bool second_ = false; // the entry is chosen the second time
     int ticks_ = 0;
     QTimer timer_;
 };

@@ -1,5 +1,5 @@
-// The layout census on the real Qt widgets: every page that can be opened
-// is opened on three projects (the computed example house, the boiler and
+// The layout census on the real Qt widgets: every page that can be opened,
+// and the help window, is opened on three projects (the computed example house, the boiler and
 // stove on one chimney, three boilers on one chimney with a network of
 // installation rooms), in German and in English, with the texts, lists and
 // catalogues of the built program folder, on a screen of 1280 x 800. It
@@ -29,7 +29,9 @@
 #include "platform/widgets/application.h"
 #include "platform/widgets/graphics.h"
 #include "shell/editions/default_program_settings.h"
+#include "shell/help/help_form.h"
 #include "shell/help/topic_guide.h"
+#include "texts/info/help_texts.h"
 #include "shell/project/project_reset.h"
 #include "shell/shell_service.h"
 #include "shell/start/start_pages.h"
@@ -57,6 +59,7 @@
 #include "support/nine_room_network.h"
 #include "support/registered_pages.h"
 #include "qt/qt_host_forms.h"
+#include "qt/qt_program_windows.h"
 
 #include <QCoreApplication>
 
@@ -250,64 +253,16 @@ protected:
     }
 
     // Every window gone and every global afresh.
-    static void close_program()
-    {
-        // The guide's window holds pictures of the bitmap library: it goes
-        // first.
-        vx::reset_guide_state();
-        vx::reset_main_menu_state();
-        vx::reset_main_form_state();
-        vx::reset_forms_state();
-        reset_application_state();
-        vx::reset_all_state();
-    }
+    static void close_program() { vx::test::close_program_windows(); }
 
     // The program's data in the language, the project built by `load`, the
     // windows of the program over it.
     bool start(int language, const std::function<bool()>& load)
     {
-        close_program();
-        // The texts, lists and catalogues of the program folder, before the
-        // project is made and again after it: a project built in place
-        // starts every global afresh.
-        const auto program_data = [language] {
-            ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
-            vx::gTexts.SyntheticMessages = false;
-            UserCfg.Sprache.Code = language;
-            if (!f_ReadTextkonstanten() || !vx::load_selection_lists() || !vx::load_message_catalogue()) return false;
-            for (int row = 1; row <= 12; ++row) f_OpenDataFile(row);
-            return true;
-        };
-        if (!program_data()) return false;
-        P_DefaultCommonData();
-        P_DefaultProgramSettings();
-        P_ResetProject();
-        if (!load() || !program_data()) return false;
-        UserCfg.Farbsatz.Code = 1;
-        vx::test::make_host_forms_on(backend);
-        UiVisible = true;
-        if (!P_CreateWoFiForm()) return false;
-        vx::test::register_program_pages();
-        P_FillPageTable(true);
-        P_CreateMainForm();
-        P_CreateMainMenu();
-        P_RefreshMainMenu();
-        HauptForm()->Ausrichten();
-        HauptForm()->Show();
-        UserName = "TESTER";
-        UserChanged = false;
-        vx::gStartPages.PrivacyConfirmed = true;
-        process_messages();
-        return true;
+        return vx::test::open_program_windows(backend, language, load);
     }
 
-    static bool load_fixture(const char* file)
-    {
-        for (const vx::test::ProjectFixture& f : vx::test::kProjectFixtures)
-            if (std::string(f.file) == file)
-                return vx::test::open_project_fixture(f, std::string(VX_FIXTURES_DIR) + "/projects");
-        return false;
-    }
+    static bool load_fixture(const char* file) { return vx::test::load_project_fixture(file); }
 
     // Three boilers on one chimney, standing in a network of nine rooms that
     // brings their combustion air.
@@ -431,6 +386,16 @@ protected:
             // The bars of the main window follow the page.
             check_window(base + " main window", *HauptForm(), 0);
         }
+        // The help window the release-notes command opens.
+        P_ShowInfoText(720, "", "");
+        process_messages();
+        if (TvxForm* help = FormTable[fkHelp]; help && help->Visible()) {
+            ++opened;
+            check_window(base + " help window", *help, 0);
+        } else {
+            finding(base, "the help window did not open");
+        }
+        P_CloseHelpWindow();
         std::printf("[census] %s: %d pages opened\n", base.c_str(), opened);
         return opened;
     }

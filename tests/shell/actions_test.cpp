@@ -265,6 +265,18 @@ TEST_F(Dispatcher, ArrangeLeavesTheMainWindowForTheSecondPress)
     EXPECT_FALSE(ArrangeAllowed);
 }
 
+TEST_F(Dispatcher, ArrangeBringsBackTheGraphicsWindowTheUserClosed)
+{
+    main_window();
+    TGrafForm& graf = P_CreateGrafForm();
+    UiVisible = true;
+    graf.ShowForm();
+    graf.Close();
+    ASSERT_FALSE(graf.Visible());
+    P_AktiviereAktion(action_code::ArrangeForms);
+    EXPECT_TRUE(graf.Visible());
+}
+
 TEST_F(Dispatcher, RefusedCommandsDoNothingDuringAProgressRun)
 {
     ASSERT_TRUE(f_ProgressStart(1, 10, 0, false));

@@ -115,6 +115,11 @@ TEST_F(MainMenu, TableAnswersUnderEditionsLanguagesAndInstallations)
         {8, 31, 4, {"T2641 (Excel)", "T2641 (Excel)", "", "", "T2641 (Excel)"}, 0, 105},
         // The slide show needs a viewer that does not exist here.
         {8, 41, 3, {"", "", "", "", ""}, 0, 0},
+        // Nor do the downloads of Windows PDF printers: the program writes
+        // PDF itself.
+        {8, 10, 0, {"", "", "", "", ""}, 0, 0},
+        {8, 11, 0, {"", "", "", "", ""}, 0, 0},
+        {8, 11, 2, {"", "", "", "", ""}, 0, 0},
         {10, 14, 0, {"*", "", "", "", "*"}, 0, 118},
         {10, 21, 9, {"*", "*", "*", "*", "*"}, 0, 112},
         {11, 0, 0, {"", "", "", "", ""}, 0, 0},
@@ -186,7 +191,7 @@ TEST_F(MainMenu, PageEntriesTakeThePageCaptionAndJoinedCaptionsTheProgramTitle)
     EXPECT_EQ(P_MenuDef(3, 3, 0).Caption, "T1984") << "the submenu head is named after its page";
     EXPECT_EQ(P_MenuDef(3, 3, 0).Page, 0);
     EXPECT_EQ(P_MenuDef(10, 14, 0).Caption, f_ProgramTitle(0) + " - T1155 (T1895)");
-    EXPECT_EQ(P_MenuDef(8, 11, 2).Caption, "FreePDF (T643)");
+    EXPECT_EQ(P_MenuDef(8, 4, 0).Caption, f_ProgramTitle(0) + " - T1465");
     // Outside the table's range nothing is asked.
     for (const auto& [k, j, i] : {std::tuple{0, 0, 0}, std::tuple{12, 0, 0}, std::tuple{1, 100, 0}, std::tuple{1, 1, 10}})
         EXPECT_EQ(P_MenuDef(k, j, i).Caption, "");

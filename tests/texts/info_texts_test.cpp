@@ -164,6 +164,9 @@ TEST(ShippedInfoTexts, TemplatesHoldThePlaceholdersTheirSheetsFill)
         }
         for (int id : {1, 2, 101, 102, 103, 104, 111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 199})
             EXPECT_TRUE(blocks.count(id)) << name << " " << id;
+        // The texts commands show by their id: the release notes of the
+        // program menu, the region's and the topographic map's (i) buttons.
+        for (int id : {720, 11255, 11256}) EXPECT_TRUE(blocks.count(id)) << name << " " << id;
         for (int id = 20; id <= 29; ++id) EXPECT_TRUE(blocks.count(id)) << name << " " << id;
         for (const auto& [id, n] : fills) {
             ASSERT_TRUE(blocks.count(id)) << name << " " << id;

@@ -11,6 +11,7 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
 #include "ui/forms/widgets/input_row.h"
+#include "ui/navigation.h"
 #include "ui/workflow.h"
 #include "shell/shell_service.h"
 #include "ui/page_switch.h"
@@ -441,9 +442,19 @@ void TvxForm::MouseDown(TMouseButton button, std::uint8_t shift, int x, int y)
         if (Rows[i].RowVisible && Rows[i].f_MouseDownAt(button, shift, x, y)) break;
 }
 
-void TvxForm::KeyDown(int& key, std::uint8_t)
+void TvxForm::KeyDown(int& key, std::uint8_t shift)
 {
-    if (key == kKeyEscape && (FormKind == fkMain || FormKind == fkGraf)) P_RefreshPage(0, 0);
+    // The command keys and Escape work from the main window, the graphics
+    // window, the guide and every page form, wherever the focus is there: a
+    // key pressed on an input row is handled by that row, every other one
+    // here. The help, message, progress and editor windows keep their own
+    // keys.
+    constexpr std::uint32_t kCommandKeyForms =
+        kind_range(fkMain, fkErg1) | kind_bit(fkGraf) | kind_bit(fkGuide) | kind_bit(fkVariant);
+    if (!(kind_bit(FormKind) & kCommandKeyForms)) return;
+    const TControl* target = ActiveControl && ActiveControl->Showing() ? ActiveControl : nullptr;
+    if (target && f_OwningRow(target)) return;
+    if (f_CommandKey(*this, key, shift)) key = 0;
 }
 
 std::string f_FitTextWidth(const TvxForm& form, const std::string& text, int width)

@@ -1,0 +1,257 @@
+// The command keys from every window on real Qt widgets: over the example
+// house, each key of the F-key row and the compute keys, pressed with the
+// focus in the main window, on an input row of a page, in the graphics
+// window, on the result page and on the check page, run the command the key
+// names. Under xvfb-run each window kind is saved as a PNG in German and
+// English.
+#include "calc/run/compute_all.h"
+#include "core/ids/action_codes.h"
+#include "core/ids/page_ids.h"
+#include "pages/input_check.h"
+#include "shell/shell_service.h"
+#include "shell/window/actions.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/page_switch.h"
+
+#include "support/env_testing.h"
+// The project's headers before Qt's: Qt's keyword macros would take their names.
+#include "qt/qt_program_windows.h"
+#include "qt/qt_click.h"
+#include "qt/qt_host_forms.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+using vx::qt::TQtBackend;
+
+namespace {
+
+QWidget* key_view(const vx::widgets::TControl* c) { return c ? TQtBackend::view_of(*c) : nullptr; }
+
+// A window kind and how the user brings the focus into it; the widget the
+// keys then go to.
+struct KeyWindowKind {
+    const char* name;
+    std::function<QWidget*()> focus;
+};
+
+// A key and what it must have done.
+struct CommandKeyCase {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers mods;
+    std::function<bool()> done;
+};
+
+bool key_ran_first(std::uint8_t code)
+{
+    return !vx::gActions.Trace.empty() && vx::gActions.Trace.front().Code == code;
+}
+
+class QtCommandKeys : public vx::testing::ProgramRootTest {
+protected:
+    void SetUp() override
+    {
+        ProgramRootTest::SetUp();
+        ASSERT_TRUE(vx::test::open_program_windows(backend, 1, "example_house.vbq"));
+        ASSERT_EQ(f_CheckInput(true, true), 0);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+    }
+    void TearDown() override
+    {
+        vx::test::close_program_windows();
+        ProgramRootTest::TearDown();
+    }
+    static QWidget* page_form(int page)
+    {
+        P_GotoPage(static_cast<std::uint8_t>(page), false, true);
+        vx::widgets::process_messages();
+        vx::gTexts.MeldRec.pending = false;
+        TvxForm* f = f_PageHostForm(page);
+        return f && f->PageNo == page ? key_view(f) : nullptr;
+    }
+    static void press(QWidget* w, int key, Qt::KeyboardModifiers mods)
+    {
+        // The window the user presses a key in is the active one.
+        w->activateWindow();
+        vx::widgets::process_messages();
+        QKeyEvent down(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(w, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, mods);
+        QApplication::sendEvent(w, &up);
+        vx::widgets::process_messages();
+        vx::gTexts.MeldRec.pending = false;
+    }
+    TQtBackend backend;
+};
+
+TEST_F(QtCommandKeys, EveryCommandKeyActsFromEveryWindow)
+{
+    const std::vector<KeyWindowKind> windows = {
+        {"main window", [] { return page_form(page_id::Heater) ? key_view(HauptForm()) : nullptr; }},
+        {"input row",
+         [] {
+             if (!page_form(page_id::Heater) || !f_ActiveElement()) return static_cast<QWidget*>(nullptr);
+             return vx::test::row_key_widget(*f_ActiveElement());
+         }},
+        {"graphics window",
+         [] {
+             if (!page_form(page_id::Heater) || !f_GrafForm()) return static_cast<QWidget*>(nullptr);
+             f_GrafForm()->ShowForm();
+             vx::widgets::process_messages();
+             return key_view(f_GrafForm());
+         }},
+        {"result page", [] { return page_form(page_id::Results); }},
+        {"check page", [] { return page_form(page_id::Check); }},
+    };
+    const std::vector<CommandKeyCase> keys = {
+        {"F8", Qt::Key_F8, Qt::NoModifier, [] { return key_ran_first(action_code::Calculate); }},
+        {"Ctrl+F8", Qt::Key_F8, Qt::ControlModifier, [] { return key_ran_first(action_code::CheckAfreshAndCompute); }},
+        {"F9", Qt::Key_F9, Qt::NoModifier, [] { return key_ran_first(action_code::NetworkCompute); }},
+        {"Ctrl+F9", Qt::Key_F9, Qt::ControlModifier, [] { return key_ran_first(action_code::NetworkCheck); }},
+        {"F12", Qt::Key_F12, Qt::NoModifier, [] { return f_CurrentPageNo() == page_id::TopicGuide; }},
+        {"F1", Qt::Key_F1, Qt::NoModifier, [] { return f_HelpWindowVisible(); }},
+    };
+    for (const KeyWindowKind& w : windows)
+        for (const CommandKeyCase& k : keys) {
+            if (f_HelpWindowVisible()) P_CloseHelpWindow();
+            QWidget* target = w.focus();
+            ASSERT_NE(target, nullptr) << w.name;
+            vx::gActions.Trace.clear();
+            press(target, k.key, k.mods);
+            EXPECT_TRUE(k.done()) << k.name << " pressed in the " << w.name;
+        }
+}
+
+// The keys that belong to the page on screen reach it from the main
+// window too: F7 on the result page runs the optimisation.
+TEST_F(QtCommandKeys, APageKeyPressedInTheMainWindowActsOnThePageOnScreen)
+{
+    ASSERT_NE(page_form(page_id::Results), nullptr);
+    vx::gActions.Trace.clear();
+    press(key_view(HauptForm()), Qt::Key_F7, Qt::NoModifier);
+    EXPECT_TRUE(key_ran_first(action_code::Optimise));
+}
+
+// The windows the commands open: each has the platform's close button, one
+// Escape pressed in it closes it, and the command given again shows the one
+// window again rather than another.
+TEST_F(QtCommandKeys, EveryWindowACommandOpensClosesWithOneEscapeAndOpensOnce)
+{
+    // The guide and the help window are toggled by their keys: a second
+    // press closes them.
+    struct Opened {
+        const char* name;
+        std::function<TvxForm*()> open;
+        bool toggles = false;
+    };
+    const std::vector<Opened> windows = {
+        {"result page", [] { return page_form(page_id::Results) ? f_PageHostForm(page_id::Results) : nullptr; }},
+        {"check page", [] { return page_form(page_id::Check) ? f_PageHostForm(page_id::Check) : nullptr; }},
+        {"print page", [] { return page_form(page_id::Print) ? f_PageHostForm(page_id::Print) : nullptr; }},
+        {"printer setup",
+         [] { return page_form(page_id::PrinterSetup) ? f_PageHostForm(page_id::PrinterSetup) : nullptr; }},
+        {"topic guide",
+         [] {
+             page_form(page_id::Heater);
+             press(key_view(HauptForm()), Qt::Key_F12, Qt::NoModifier);
+             return FormTable[fkGuide];
+         },
+         true},
+        {"help window",
+         [] {
+             page_form(page_id::Heater);
+             press(key_view(HauptForm()), Qt::Key_F1, Qt::NoModifier);
+             return FormTable[fkHelp];
+         },
+         true},
+    };
+    const auto shown_windows = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += w->isVisible() ? 1 : 0;
+        return n;
+    };
+    for (const Opened& o : windows) {
+        TvxForm* f = o.open();
+        ASSERT_NE(f, nullptr) << o.name;
+        ASSERT_TRUE(f->Visible()) << o.name;
+        QWidget* w = key_view(f);
+        ASSERT_NE(w, nullptr) << o.name;
+        EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint) << o.name << " has no close button";
+        if (!o.toggles) {
+            const int count = shown_windows();
+            EXPECT_EQ(o.open(), f) << o.name;
+            EXPECT_EQ(shown_windows(), count) << o.name << " opened a second window";
+        }
+        press(w, Qt::Key_Escape, Qt::NoModifier);
+        EXPECT_FALSE(f->Visible()) << o.name << " stays open after Escape";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The window kinds a command opens, in German and in English, saved as
+// whole-screen PNGs under build/screens/ (xvfb_windows_<language>_<kind>.png)
+// to be looked at; each window stands inside the screen's free area.
+class XvfbCommandWindows : public QtCommandKeys {};
+
+TEST_F(XvfbCommandWindows, EachWindowKindIsSavedInGermanAndEnglish)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    std::filesystem::create_directories(VX_BUILD_DIR "/screens");
+    for (const int language : {1, 2}) {
+        if (language == 2) {
+            ASSERT_TRUE(vx::test::open_program_windows(backend, 2, "example_house.vbq"));
+            ASSERT_EQ(f_CheckInput(true, true), 0);
+            ASSERT_TRUE(f_ComputeAll(false, ""));
+        }
+        const std::string lang = language == 1 ? "de" : "en";
+        struct Shot {
+            const char* kind;
+            std::function<TvxForm*()> open;
+        };
+        const std::vector<Shot> shots = {
+            {"heater_page", [] { return page_form(page_id::Heater) ? f_PageHostForm(page_id::Heater) : nullptr; }},
+            {"graphics",
+             [] {
+                 page_form(page_id::Heater);
+                 f_GrafForm()->ShowForm();
+                 return static_cast<TvxForm*>(f_GrafForm());
+             }},
+            {"result", [] { return page_form(page_id::Results) ? f_PageHostForm(page_id::Results) : nullptr; }},
+            {"check", [] { return page_form(page_id::Check) ? f_PageHostForm(page_id::Check) : nullptr; }},
+            {"print", [] { return page_form(page_id::Print) ? f_PageHostForm(page_id::Print) : nullptr; }},
+            {"help",
+             [] {
+                 page_form(page_id::Heater);
+                 press(key_view(HauptForm()), Qt::Key_F1, Qt::NoModifier);
+                 return FormTable[fkHelp];
+             }},
+        };
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        for (const Shot& s : shots) {
+            TvxForm* f = s.open();
+            ASSERT_NE(f, nullptr) << s.kind;
+            QWidget* w = key_view(f);
+            ASSERT_NE(w, nullptr) << s.kind;
+            const std::string file = std::string(VX_BUILD_DIR) + "/screens/xvfb_windows_" + lang + "_" + s.kind + ".png";
+            EXPECT_TRUE(vx::test::save_screen_when_shown(w, QString::fromStdString(file))) << s.kind;
+            EXPECT_TRUE(free.contains(w->frameGeometry())) << s.kind << " " << lang << " stands outside the free area";
+            if (f_HelpWindowVisible()) P_CloseHelpWindow();
+        }
+    }
+}
+
+} // namespace
