@@ -50,8 +50,11 @@ test: build
 
 # The Debian package vorbex_<version>_amd64.deb in this folder (CPack; the
 # same files as `cmake --install`, below /usr).
+# Its files carry the time of the last commit (SOURCE_DATE_EPOCH, unless
+# the caller sets it), so that the same sources give the same package.
 package: build
-	@cd $(BUILD_DIR) && cpack -G DEB > /dev/null && cp vorbex_*.deb $(CURDIR)/
+	@epoch="$${SOURCE_DATE_EPOCH:-$$(git log -1 --format=%ct 2>/dev/null)}"; \
+	cd $(BUILD_DIR) && SOURCE_DATE_EPOCH="$$epoch" cpack -G DEB > /dev/null && cp vorbex_*.deb $(CURDIR)/
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do $$b; done

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 extern "C" char __bss_start[];
 extern "C" char _end[];
@@ -64,6 +66,62 @@ __attribute__((constructor(101))) void advise_large_pages()
     if (heapEnd > heapBegin) ::madvise(reinterpret_cast<void*>(heapBegin), heapEnd - heapBegin, MADV_HUGEPAGE);
 }
 
+// The synopsis "vorbex --help" and "vorbex /?" print; the full description
+// is the manual page vorbex(1).
+constexpr const char* kSynopsis =
+    "Usage: vorbex [PROJECT.vbq]\n"
+    "       vorbex [/SWITCH...]\n"
+    "       vorbex --help | /?\n"
+    "\n"
+    "Designs and verifies flue-gas systems of heating appliances (DIN EN 13384-1/-2),\n"
+    "prints the proof and runs unattended on job files.\n"
+    "\n"
+    "Without a display (no DISPLAY or WAYLAND_DISPLAY) the project is computed\n"
+    "headless: its conditions and result tables are printed here and its printout\n"
+    "is written as a PDF file. The program speaks German at first; /L2 switches it\n"
+    "to English (/L1 back to German).\n"
+    "\n"
+    "Switches (the value follows without a blank, e.g. /L2):\n"
+    "  /Ffile   open the project file at the start\n"
+    "  /Ln      language: 1 German, 2 English\n"
+    "  /Dn      regional variant (1, 2 or 3) of the German words\n"
+    "  /Un      log in as user n\n"
+    "  /Ifile   load a job file at the start (/Jfile: with messages)\n"
+    "  /A1      interactive, with the automation run in the menu\n"
+    "  /A2      unattended: answer the jobs vbx_autoimp*.txt of the common\n"
+    "           automation folder, then end\n"
+    "  /A3      as /A2, numbered answers, waiting for new jobs\n"
+    "  /A7      set-up run of the web engine\n"
+    "  /A9name  web engine on the jobs vbx_impname*.txt of its transit folder\n"
+    "  /Ktoken  web engine started by a portal with its caller token\n"
+    "  /E0 no live-update check, /M1 system errors as boxes, /Sn screen height,\n"
+    "  /Xn text export, /Tn test options, /H1 help ids in window titles\n"
+    "\n"
+    "Exit codes: 0 normal end, 1 a start stage failed, 2 no language file,\n"
+    "3 an unexpected error, 4 caller token refused, 5 login cancelled,\n"
+    "6 the headless run computed no valid results, 7 unattended run not allowed.\n"
+    "\n"
+    "Folders: settings in $XDG_CONFIG_HOME/vorbex, user data and automation folders\n"
+    "in $XDG_DATA_HOME/vorbex, the start protocol in $XDG_STATE_HOME/vorbex.\n"
+    "Job files: /usr/share/doc/vorbex/jobs.md. More in vorbex(1).\n";
+
+// A request for the synopsis: the one argument "--help" or "/?",
+// unless it names an existing file or folder (a path is never a switch).
+bool help_asked(int argc, char** argv)
+{
+    if (argc != 2) return false;
+    const char* a = argv[1];
+    if (std::strcmp(a, "--help") != 0 && std::strcmp(a, "/?") != 0) return false;
+    return ::access(a, F_OK) != 0;
+}
+
 } // namespace
 
-int main(int argc, char** argv) { return vx::program_main(argc, argv); }
+int main(int argc, char** argv)
+{
+    if (help_asked(argc, argv)) {
+        std::fputs(kSynopsis, stdout);
+        return 0;
+    }
+    return vx::program_main(argc, argv);
+}

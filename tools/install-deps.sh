@@ -53,6 +53,11 @@ pkgs=(
   xdg-utils
   libglib2.0-bin
   shared-mime-info
+  # The installed-program test reads the manual page through man and traces
+  # the installed program's file calls; CI checks the package with lintian.
+  man-db
+  strace
+  lintian
 )
 # CI builds with clang: it compiles this code base in about two thirds of
 # g++'s time, which keeps a clean CI run on two cores short. The program a

@@ -15,8 +15,9 @@
 #include "shell/shell_service.h"
 #include "texts/texts_service.h"
 
-#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -295,17 +296,18 @@ bool f_CreateDataSubfolders(const std::string& base)
 
 bool f_UserCanWriteToPath(const std::string& folder)
 {
+    // The file system is asked, nothing is created: a test file would change
+    // the folder (its modification time, and a file of the test's name that
+    // stood there before), and the program folder is never written. The
+    // effective user's rights decide, as for the files the program writes,
+    // and a folder on a read-only mount is not writable whatever its rights.
     try {
-        const std::string file = vx::sys::os_path(f_JoinPath(folder, "vbx_writetest.txt"));
-        // A new file of our own: whatever stands under the name (a file left
-        // by a crash, a link put there) is removed, never written through.
-        int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST && ::unlink(file.c_str()) == 0)
-            fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) return false;
-        const bool closed = ::close(fd) == 0;
-        const bool removed = ::unlink(file.c_str()) == 0;
-        return closed && removed;
+        const std::string path = vx::sys::os_path(f_JoinPath(folder, ""));
+        struct stat st {};
+        if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+        if (::faccessat(AT_FDCWD, path.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return false;
+        struct statvfs fs {};
+        return ::statvfs(path.c_str(), &fs) == 0 && (fs.f_flag & ST_RDONLY) == 0;
     } catch (...) {
         return false;
     }

@@ -43,6 +43,9 @@ std::string f_AutoSaveFileName(std::int32_t n);
 std::string f_ConfiguredFilePath();
 std::string f_TestCsvPath();
 bool f_CreateDataSubfolders(const std::string& base);
+// The folder exists and the effective user may make and remove files in it
+// (rights and a read-only mount asked of the file system; nothing is
+// written there).
 bool f_UserCanWriteToPath(const std::string& folder);
 
 // Tells the user that the folder cannot be used and ends the program: at

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <vector>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -218,16 +219,31 @@ TEST_F(ProgramRootTest, PathInFolderCreatesOrGivesEmpty)
     EXPECT_EQ(f_PathInFolder(root + "/plain/sub", "f"), "");  // a file stands in the way
 }
 
-TEST_F(ProgramRootTest, WriteTestLeavesNothingBehind)
+// The write test asks the file system and leaves the folder as it was: no
+// file made or removed (a file of the old test file's name stays), the
+// folder's time unchanged.
+TEST_F(ProgramRootTest, WriteTestAsksWithoutWriting)
 {
+    std::ofstream(root + "/vbx_writetest.txt") << "keep";
+    std::ofstream(root + "/plain") << "x";
+    struct stat before {};
+    ASSERT_EQ(::stat(root.c_str(), &before), 0);
     EXPECT_TRUE(f_UserCanWriteToPath(root));
-    EXPECT_FALSE(fs::exists(root + "/vbx_writetest.txt"));
+    EXPECT_TRUE(f_UserCanWriteToPath(root + "/"));
     EXPECT_FALSE(f_UserCanWriteToPath(root + "/missing"));
+    EXPECT_FALSE(f_UserCanWriteToPath(root + "/plain"));  // a file, no folder
+    std::ifstream kept(root + "/vbx_writetest.txt");
+    std::string text;
+    kept >> text;
+    EXPECT_EQ(text, "keep");
+    struct stat after {};
+    ASSERT_EQ(::stat(root.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
     if (::geteuid() != 0) {
         fs::create_directories(root + "/ro");
         fs::permissions(root + "/ro", fs::perms::owner_read | fs::perms::owner_exec);
         EXPECT_FALSE(f_UserCanWriteToPath(root + "/ro"));
-        EXPECT_FALSE(fs::exists(root + "/ro/vbx_writetest.txt"));
         fs::permissions(root + "/ro", fs::perms::owner_all);
     }
 }

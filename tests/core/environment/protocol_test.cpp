@@ -117,7 +117,7 @@ TEST_F(ProgramRootTest, ProtocolNeverWritesThroughALinkOrIntoAFifo)
     fs::create_symlink(victim, prog + "vbx_writetest.txt");
     EXPECT_TRUE(f_UserCanWriteToPath(prog));
     EXPECT_EQ(slurp(victim), "keep");
-    EXPECT_FALSE(fs::exists(prog + "vbx_writetest.txt"));
+    EXPECT_TRUE(fs::is_symlink(prog + "vbx_writetest.txt"));
 }
 
 TEST_F(ProgramRootTest, StartParametersSetTestFlagsAndSystemErrorSwitch)
