@@ -116,7 +116,7 @@ TEST_F(LoginDialog, WithoutUsersItAsksForANewName)
 {
     plain_list({});
     const std::pair<const char*, const char*> cases[] = {
-        {"DE", "Noch ist kein Benutzer angelegt. Geben Sie Ihren\n\rNamen ein: mit OK wird er als neuer Benutzer angelegt."},
+        {"DE", "Noch ist kein Benutzer angelegt. Geben Sie Ihren\n\rNamen ein; mit OK wird er neu angelegt."},
         {"EN", "No user has been set up yet. Type your name:\n\rOK sets it up as a new user."},
     };
     for (const auto& [language, intro] : cases) {
