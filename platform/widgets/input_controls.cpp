@@ -84,22 +84,28 @@ void TEdit::restore(const TUndoStep& step)
     if (changed && OnChange) OnChange();
 }
 
+namespace {
+// Undo and Redo are one move: the state now goes on the other stack and
+// the last state of this one comes back.
+template <class Steps, class Now, class Back>
+void step_back(Steps& from, Steps& to, Now now, Back back)
+{
+    if (from.empty()) return;
+    to.push_back(now());
+    const auto step = from.back();
+    from.pop_back();
+    back(step);
+}
+} // namespace
+
 void TEdit::Undo()
 {
-    if (undo_.empty()) return;
-    redo_.push_back(snapshot());
-    const TUndoStep step = undo_.back();
-    undo_.pop_back();
-    restore(step);
+    step_back(undo_, redo_, [this] { return snapshot(); }, [this](const TUndoStep& s) { restore(s); });
 }
 
 void TEdit::Redo()
 {
-    if (redo_.empty()) return;
-    undo_.push_back(snapshot());
-    const TUndoStep step = redo_.back();
-    redo_.pop_back();
-    restore(step);
+    step_back(redo_, undo_, [this] { return snapshot(); }, [this](const TUndoStep& s) { restore(s); });
 }
 
 std::string TEdit::SelText() const

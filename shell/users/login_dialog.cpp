@@ -63,7 +63,7 @@ constexpr TLoginTexts kGerman{"tolm-vorbex - Anmeldung",
                               "Bitte w\xE4hlen Sie einen Benutzernamen aus der Liste\n\r"
                               "und geben Sie das zugeh\xF6rige Kennwort an.",
                               "Noch ist kein Benutzer angelegt. Geben Sie Ihren\n\r"
-                              "Namen ein: mit OK wird er als neuer Benutzer angelegt.",
+                              "Namen ein; mit OK wird er neu angelegt.",
                               "Benutzername",
                               "Kennwort",
                               "OK",

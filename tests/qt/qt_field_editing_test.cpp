@@ -62,31 +62,14 @@ class QtFieldEditing : public ::testing::TestWithParam<TKindCase> {
 protected:
     void SetUp() override
     {
-        vx::reset_forms_state();
-        vx::reset_working_records();
-        vx::reset_page_table();
-        vx::reset_workflow();
-        UserCfg.Farbsatz.Code = 1;
-        UserCfg.BSchriftgrad.Value = 9;
-        vx::test::make_host_forms_on(backend);
-        P_RegisterPageBuilder(page_id::Site, fields_page);
-        P_FillPageTable(true);
-        UiVisible = true;
+        vx::test::open_page_forms(backend, page_id::Site, fields_page);
         gNumber = TZahl{'R', 0, 1, 0, 1};
         gText = TString{'S', 0, "x"};
         gNote = TNotiz{'M', 0, "x\r\n"};
         gChoice = TAuswahl{'A', 0, 0, "x"};
         gDate = TAuswahl{'D', 0, 0, "x"};
     }
-    void TearDown() override
-    {
-        vx::reset_forms_state();
-        reset_application_state();
-        vx::reset_page_table();
-        vx::reset_workflow();
-        UiVisible = false;
-        QCoreApplication::processEvents();
-    }
+    void TearDown() override { vx::test::close_page_forms(); }
     // Keys as the window system sends them: to the window of the form.
     static void key(int qtKey, Qt::KeyboardModifiers m = Qt::NoModifier)
     {

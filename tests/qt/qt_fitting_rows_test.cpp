@@ -160,9 +160,11 @@ TEST_P(QtFittingRows, KindPickedAngleAndZetaTypedAndPicked)
     ASSERT_NE(zeta, nullptr);
     key(vx::test::row_key_widget(*zeta), Qt::Key_F2);
     ASSERT_TRUE(zeta->Dropped);
-    for (int i = 0; i < zeta->Items.Count(); ++i)
-        if (f_RealEQ(zeta->Items.f_Item(i).Value, 1.5))
+    for (int i = 0; i < zeta->Items.Count(); ++i) {
+        if (f_RealEQ(zeta->Items.f_Item(i).Value, 1.5)) {
             EXPECT_EQ(zeta->Items.f_Item(i).Column[0], f_RealToStr(1.5)) << "the entry reads as the field writes";
+        }
+    }
     key(TQtBackend::view_of(*zeta->DropListBox()), Qt::Key_Escape);
     ASSERT_FALSE(zeta->Dropped);
     ASSERT_TRUE(pick(*zeta, 1.5)) << "the usual zetas are offered";

@@ -70,14 +70,7 @@ protected:
         vx::reset_datafiles_state();
         QCoreApplication::processEvents();
     }
-    static TMV* row_of(int page, TValueRec rec)
-    {
-        TvxForm* f = f_PageHostForm(page);
-        if (f == nullptr) return nullptr;
-        for (int i = 1; i <= f->Rows.Used; ++i)
-            if (f->Rows[i].ValueRec == rec) return &f->Rows[i];
-        return nullptr;
-    }
+    static TMV* row_of(int page, TValueRec rec) { return vx::test::row_on_page(page, rec); }
     static void key(QWidget* w, int qtKey, const QString& text = {})
     {
         ASSERT_NE(w, nullptr);

@@ -12,6 +12,9 @@
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
 #include "ui/forms/screen_metrics.h"
+#include "shell/start/startup.h"
+#include "ui/page_table.h"
+#include "ui/workflow.h"
 #include "texts/lists/selection_lists.h"
 
 #include <QApplication>
@@ -49,6 +52,31 @@ inline bool open_program_data()
     UserCfg.Farbsatz.Code = 1;
     UserCfg.BSchriftgrad.Value = 9;
     return true;
+}
+
+// Fresh records, page table and workflow, the host forms on the backend and
+// one page built by the given builder; and all of it given up again.
+inline void open_page_forms(vx::qt::TQtBackend& backend, int page, void (*builder)(TvxForm&))
+{
+    vx::reset_forms_state();
+    vx::reset_working_records();
+    vx::reset_page_table();
+    vx::reset_workflow();
+    UserCfg.Farbsatz.Code = 1;
+    UserCfg.BSchriftgrad.Value = 9;
+    make_host_forms_on(backend);
+    P_RegisterPageBuilder(page, builder);
+    P_FillPageTable(true);
+    UiVisible = true;
+}
+inline void close_page_forms()
+{
+    vx::reset_forms_state();
+    vx::widgets::reset_application_state();
+    vx::reset_page_table();
+    vx::reset_workflow();
+    UiVisible = false;
+    QCoreApplication::processEvents();
 }
 
 // The forms, the window layer and the data files given up after a test.

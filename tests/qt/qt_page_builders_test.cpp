@@ -65,30 +65,13 @@ class QtPageBuilders : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vx::reset_forms_state();
-        vx::reset_working_records();
-        vx::reset_page_table();
-        vx::reset_workflow();
-        UserCfg.Farbsatz.Code = 1;
-        UserCfg.BSchriftgrad.Value = 9;
-        vx::test::make_host_forms_on(backend);
-        P_RegisterPageBuilder(page_id::Site, site_page);
-        P_FillPageTable(true);
-        UiVisible = true;
+        vx::test::open_page_forms(backend, page_id::Site, site_page);
         gHeight = TZahl{'R', 0, 12.5, 3, 1};
         gDiameter = TZahl{'R', 0, 0.2, 1, 2};
         gPlace = TString{'S', 0, "Lindenweg 3"};
         gInsulated = TAuswahlCode{'C', 0, 1};
     }
-    void TearDown() override
-    {
-        vx::reset_forms_state();
-        reset_application_state();
-        vx::reset_page_table();
-        vx::reset_workflow();
-        UiVisible = false;
-        QCoreApplication::processEvents();
-    }
+    void TearDown() override { vx::test::close_page_forms(); }
     static TRect native(const TControl& c)
     {
         const QWidget* w = TQtBackend::view_of(c);

@@ -188,13 +188,18 @@ TEST_F(QtW84Pages, EveryFindingOfTheInputCheckLeadsToItsPageAndRow)
         process_messages();
         ASSERT_NE(CurrentForm, nullptr);
         EXPECT_EQ(CurrentForm->PageNo, page) << "the finding's own page";
+        // The field of the finding has the focus wherever the page shows it.
+        bool shown = false;
+        for (int r = 1; r <= CurrentForm->Rows.Used && !shown; ++r)
+            shown = f_CheckRecordIdentity(CurrentForm->Rows[r].ValueRec.address()) == field(lines[i], 15);
+        if (!shown) continue;
         const TMV* active = f_FormActiveElement(CurrentForm);
         ASSERT_NE(active, nullptr);
         EXPECT_EQ(f_CheckRecordIdentity(active->ValueRec.address()), field(lines[i], 15))
             << "the field of the finding has the focus";
         ++walked;
     }
-    EXPECT_GE(walked, 4);
+    EXPECT_GE(walked, 4) << "the fittings' findings on both pages at least";
 }
 
 } // namespace

@@ -110,6 +110,24 @@ TEST_F(LoginDialog, AFreshHomeSpeaksTheSystemsLanguage)
     restore("LANG", lang);
 }
 
+// Without users yet there is nothing to choose: the dialog says that a name
+// is typed to set one up, in the language of the login.
+TEST_F(LoginDialog, WithoutUsersItAsksForANewName)
+{
+    plain_list({});
+    const std::pair<const char*, const char*> cases[] = {
+        {"DE", "Noch ist kein Benutzer angelegt. Geben Sie Ihren\n\rNamen ein; mit OK wird er neu angelegt."},
+        {"EN", "No user has been set up yet. Type your name:\n\rOK sets it up as a new user."},
+    };
+    for (const auto& [language, intro] : cases) {
+        vx::gUsers.LoginLanguage2 = language;
+        TLoginPWForm& f = form();
+        f.Activate();
+        EXPECT_EQ(f.StIntro.Caption(), intro) << language;
+        EXPECT_FALSE(f.CbUserDrop.Enabled()) << "no list to open";
+    }
+}
+
 TEST_F(LoginDialog, TextsInBothLanguages)
 {
     struct Case {
@@ -138,13 +156,14 @@ TEST_F(LoginDialog, TextsInBothLanguages)
          "Password", "Cancel", "You must specify a user name.", "User name is not correct.",
          "Password is not correct.", "User name or Password is not correct."},
     };
-    plain_list({});
+    plain_list({vx::user_list_line(1, "ANNA")});
     for (const Case& c : cases) {
         vx::gUsers.LoginLanguage2 = c.language;
         TLoginPWForm& f = form();
         f.Activate();
         EXPECT_EQ(f.Caption(), c.caption) << c.language;
         EXPECT_EQ(f.StIntro.Caption(), c.intro);
+        EXPECT_TRUE(f.CbUserDrop.Enabled()) << "a name to choose";
         EXPECT_EQ(f.LbUser.Caption(), c.user);
         EXPECT_EQ(f.LbPW.Caption(), c.password);
         EXPECT_EQ(f.BtOk.Caption(), "OK");
