@@ -110,7 +110,10 @@ bool guard_non_finite(int c)
 bool guard_unbalanced(int c)
 {
     if (!case_shown(c) || BDaten.Ber[c].Konvergiert) return true;
-    const double left = f_IsEFBCalc() ? std::fabs(BDaten.Ber[c].PZ - BDaten.Ber[c].PZe) : vx::gIteration.BalanceLeft[c];
+    const TBer& B = BDaten.Ber[c];
+    const double left = f_IsEFBCalc() ? std::fabs(B.PZ - B.PZe)
+                        : B.MitNL     ? vx::case_flow_imbalance(c)
+                                      : vx::gIteration.BalanceLeft[c];
     drop_grades(c);
     vx::gRun.Unbalanced[c] = 1;
     vx::gRun.Imbalance[c] = left;

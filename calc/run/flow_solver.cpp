@@ -513,6 +513,27 @@ bool continue_in_firing_flow(Problem& p, Vec& x, Vec& r, Mat& J)
     return false;
 }
 
+// The case of the neighbouring kind whose balance can start case c's solve:
+// all at the nominal load (case 1) for the other cases, all at the minimal
+// load (case 2) for case 1; -1 where the run has not computed it.
+int neighbouring_case(int c)
+{
+    const int n = c == 1 ? 2 : 1;
+    return f_CaseActive(n) && BDaten.Ber[n].Berechnet ? n : -1;
+}
+
+// Heat generator h's flow in case n as a share of its nominal flow there;
+// where it rests or has none, that of the nominal starts.
+double neighbour_share(int n, int h, int fires)
+{
+    const TBer& B = BDaten.Ber[n];
+    const int load = f_CaseLoadIndex(n, h);
+    const double nominal = load >= 1 && load <= 2 ? B.Inlet[h].mW[load] : 0.0;
+    const double m = B.WerzErg[h].mWerz;
+    if (nominal > 0.0 && m > 0.0 && std::isfinite(m)) return m / nominal;
+    return fires ? 1.0 : 0.1;
+}
+
 // A heat generator that fires flows less than the standstill share of its
 // nominal flow.
 bool stands_still(const Problem& p, const Vec& x)
@@ -700,7 +721,12 @@ bool solve_flows_first_stage(int c, bool fromNominal)
     for (std::size_t attempt = 0; attempt < kStarts.size() && !done; ++attempt) {
         const bool warm = attempt == 0;
         if (warm && it.Kept.N == 0) continue;
-        if (fromNominal && attempt < 2) continue;
+        // From the nominal flows: the kept flows and those of the steps so
+        // far are passed over; in their place the shares of the neighbouring
+        // case kind, where the run has computed it.
+        const int neighbour = fromNominal && attempt == 1 ? neighbouring_case(c) : -1;
+        if (fromNominal && attempt == 0) continue;
+        if (fromNominal && attempt == 1 && neighbour < 0) continue;
         for (int i = 0; i < u.n; ++i) {
             const int h = u.h[i];
             const int fires = f_WerzActiveInCase(c, h) ? 1 : 0;
@@ -708,6 +734,7 @@ bool solve_flows_first_stage(int c, bool fromNominal)
             double share = fires ? kStarts[attempt].fires : kStarts[attempt].rest;
             if (warm) share = it.Kept.Share[h][fires] > 0.0 ? it.Kept.Share[h][fires] : (fires ? 1.0 : 0.1);
             if (attempt == 1) share = B.WerzErg[h].mWerz / u.mW[i];
+            if (neighbour >= 0) share = neighbour_share(neighbour, h, fires);
             x[i] = std::clamp(share * u.mW[i], p.lo[i], u.cap[i]);
         }
         // The first step sets the network up (the supply air of a room

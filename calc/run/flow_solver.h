@@ -46,8 +46,10 @@ namespace vx {
 // The balance found must hold for one more step with the same flows. True
 // when every heat generator balances (the sections then hold that state);
 // otherwise the first stage runs as before.
-// With fromNominal the solve starts from the nominal shares only (neither
-// the last balanced case nor the steps so far), and a balance in which a
+// With fromNominal the solve starts from the flows of the neighbouring case
+// kind (case 1, or case 2 for case 1, where the run has computed it) and
+// from the nominal shares, neither from the last balanced case nor from the
+// steps so far, and a balance in which a
 // firing heat generator stands still (case_at_standstill) is not taken.
 bool solve_flows_first_stage(int c, bool fromNominal = false);
 // A multi-inlet case that the stepwise iteration balanced section by

@@ -296,8 +296,8 @@ bool iterate_stepwise(int c, int handOver)
     return true;
 }
 
-// Every multi-inlet case ends in a balance that meets the balance
-// condition, whichever stage produced it, or unconverged. A case whose
+// Every multi-inlet case without secondary air ends in a balance that meets
+// the balance condition, whichever stage produced it, or unconverged. A case whose
 // stages left it unbalanced, breaking the condition, or with a firing heat
 // generator standing still is solved once more from the nominal flows; a
 // standstill is kept only where no flowing balance is found.
@@ -305,9 +305,13 @@ void settle_balance(int c)
 {
     TBer& B = BDaten.Ber[c];
     auto& g = vx::gIteration;
+    // A case with secondary air through the draught stabiliser balances by
+    // the stabiliser's own iteration (its air flow, not the heat generators'
+    // flows, closes the balance): the condition is that of its steps.
+    if (B.MitNL) return;
     vx::TBalanceCheck k = vx::check_case_balance(c);
     const bool standstill = B.Konvergiert && k.Holds && vx::case_at_standstill(c);
-    if (!B.MitNL && (!B.Konvergiert || !k.Holds || standstill) && vx::solve_flows_again(c)) {
+    if ((!B.Konvergiert || !k.Holds || standstill) && vx::solve_flows_again(c)) {
         B.Konvergiert = 1;
         B.MinAenderung = f_MaxSectionChange(c);
         B.MinStrangDiff = EDaten.KonzepE.Luftversorgung.Code == 1 ? f_MaxStrandDifference(c) : 0.0;

@@ -257,6 +257,7 @@ TEST_F(BalanceCondition, TheJobAnswerThePageAndThePrintoutGiveOneVerdict)
         fresh_run();
     }
     EXPECT_GT(compared, 60);
+    EXPECT_GT(blocked, 0); // the narrow chimneys leave boilers that cannot discharge
     RecordProperty("compared", compared);
     RecordProperty("not_met", notMet);
     RecordProperty("blocked", blocked);
