@@ -618,3 +618,45 @@ TEST_F(ProofOnPaper, TheSchematicReadsOnPaperFromTwoToThirtyHeatGenerators)
 }
 
 } // namespace
+
+namespace {
+
+// Two oil boilers, the first with a fan that delivers positive pressure at
+// its outlet (as the heater page keeps it: magnitude and sign).
+void oil_boilers_one_with_fan()
+{
+    vx::test::two_oil_boilers();
+    TWerzE& fan = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    fan.PW[2] = num(-10);
+    fan.MitGeblaese = vx::test::yes();
+    P_NumberToMagnitudeAndSign(fan.PW[2], fan.PWX[2], fan.PWXFak);
+    // Products tight for positive pressure (class P1), and the fan boiler's
+    // room with its supply-air device.
+    for (int a = 0; a <= 95; ++a) EDaten.AKManE[a].NPH = sel(20);
+    EDaten.LvbE[1].RaumE[1].RZulArtE.Code = 2;
+}
+
+// The backflow tables (result types past 9, letters of the digit alphabet)
+// are printed behind the overview's rows, each with its title.
+TEST_F(ProofOnPaper, BackflowTablesArePrintedBehindTheirOverviewRows)
+{
+    const std::string pdf = printed(oil_boilers_one_with_fan, "backflow");
+    ASSERT_EQ(f_CheckInput(true, true), 0) << [] {
+        std::string m;
+        for (const std::string& l : CheckList) m += l + "\n";
+        return m;
+    }();
+    std::string types;
+    P_ActiveResultTypes(types);
+    ASSERT_NE(types.find('A'), std::string::npos) << types;
+    ASSERT_NE(types.find('B'), std::string::npos) << types;
+    const std::string packed = std::regex_replace(run("pdftotext '" + pdf + "' -"), std::regex("\\s+"), "");
+    for (const int t : {10, 11}) {
+        ASSERT_FALSE(ResultLists[t][0].empty()) << t;
+        const std::string title = f_JoinTexts({st[593], " - ", f_ResultKindText(t)});
+        const std::string shown = std::regex_replace(utf8(f_StripMarkup(f_Text1(title))), std::regex("\\s+"), "");
+        EXPECT_NE(packed.find(shown), std::string::npos) << "result type " << t << ": " << shown;
+    }
+}
+
+} // namespace
