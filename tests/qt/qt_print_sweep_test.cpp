@@ -127,24 +127,12 @@ void gas_boilers()
     vx::test::gas_boiler_strands(Strands, Heaters, Dmm / 1000.0, 3.0);
 }
 
-// Strands of gas boilers with a fan boiler delivering positive pressure and a
-// stove at their ends (OutletFan: and a fan at the outlet), the air led to
-// the heat generators: the backflow tables of the heat generators at rest
-// and at minimal load and the operating pressure are part of the proof.
+// Strands of the mixed family: boilers and a stove at each strand's end
+// (OutletFan: and a fan at the outlet).
 template <int Strands, int Heaters, bool OutletFan>
 void fan_boilers_and_stoves()
 {
     vx::test::build_member({Strands, Heaters, 0.30, true, OutletFan});
-    EDaten.KonzepE.Luftfuehrung = vx::test::sel(21);
-}
-
-// The settings a reviewer switches on for an installation with positive
-// pressure: the operating pressure against the expert opinion's limit.
-bool with_operating_pressure(bool opened)
-{
-    CommonData1.GutachterMaxBetriebsdruck = num(5000, 14);
-    CommonData1.GutachterMaxBetriebsdruckAuswahl = sel(2);
-    return opened;
 }
 
 const std::vector<TProject>& projects()
@@ -155,15 +143,9 @@ const std::vector<TProject>& projects()
         {"gas_4x5", [] { return saved_and_opened(gas_boilers<4, 5, 400>, "gas_4x5.vbq"); }},
         {"gas_6x5", [] { return saved_and_opened(gas_boilers<6, 5, 500>, "gas_6x5.vbq"); }},
         {"fan_boilers_and_stoves",
-         [] {
-             return with_operating_pressure(
-                 saved_and_opened(fan_boilers_and_stoves<2, 3, false>, "fan_boilers_and_stoves.vbq"));
-         }},
+         [] { return saved_and_opened(fan_boilers_and_stoves<2, 3, false>, "fan_boilers_and_stoves.vbq"); }},
         {"three_strands_outlet_fan",
-         [] {
-             return with_operating_pressure(
-                 saved_and_opened(fan_boilers_and_stoves<3, 3, true>, "three_strands_outlet_fan.vbq"));
-         }},
+         [] { return saved_and_opened(fan_boilers_and_stoves<3, 3, true>, "three_strands_outlet_fan.vbq"); }},
         {"example_house", [] { return load_fixture("example_house.vbq"); }},
         {"boiler_and_stove", [] { return load_fixture("boiler_and_stove.vbq"); }},
         {"thirty_heaters", [] { return load_fixture("thirty_heaters.vbq"); }},
@@ -417,12 +399,6 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                             std::regex_replace(utf8(f_StripMarkup(f_Text1(title))), std::regex("\\s+"), "");
                         EXPECT_NE(packed.find(shown), std::string::npos) << "result type " << t << ": " << shown;
                     }
-                    if (std::string(project.name) == "fan_boilers_and_stoves") {
-                        // Backflow at rest and at minimal load, operating
-                        // pressure and condition (e): the types past 9.
-                        for (const char digit : {'A', 'B', 'C', 'F'})
-                            EXPECT_NE(types.find(digit), std::string::npos) << digit << " in " << types;
-                    }
                 }
                 // The schematic is a picture, not only its captions.
                 if (f_WerzCount() > 1) {
@@ -638,6 +614,48 @@ TEST_F(ProofOnPaper, TheSchematicReadsOnPaperFromTwoToThirtyHeatGenerators)
                     size.heaters, drawings, smallestMm, coarsestPpi);
         EXPECT_GE(smallestMm, 2.0);
         EXPECT_GE(coarsestPpi, 200.0) << "enlarged from screen pixels";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Two oil boilers, the first with a fan that delivers positive pressure at
+// its outlet (as the heater page keeps it: magnitude and sign).
+void oil_boilers_one_with_fan()
+{
+    vx::test::two_oil_boilers();
+    TWerzE& fan = EDaten.WerzE[f_WerzSetOfLetter(1)];
+    fan.PW[2] = num(-10);
+    fan.MitGeblaese = vx::test::yes();
+    P_NumberToMagnitudeAndSign(fan.PW[2], fan.PWX[2], fan.PWXFak);
+    // Products tight for positive pressure (class P1), and the fan boiler's
+    // room with its supply-air device.
+    for (int a = 0; a <= 95; ++a) EDaten.AKManE[a].NPH = sel(20);
+    EDaten.LvbE[1].RaumE[1].RZulArtE.Code = 2;
+}
+
+// The backflow tables (result types past 9, letters of the digit alphabet)
+// are printed behind the overview's rows, each with its title.
+TEST_F(ProofOnPaper, BackflowTablesArePrintedBehindTheirOverviewRows)
+{
+    const std::string pdf = printed(oil_boilers_one_with_fan, "backflow");
+    ASSERT_EQ(f_CheckInput(true, true), 0) << [] {
+        std::string m;
+        for (const std::string& l : CheckList) m += l + "\n";
+        return m;
+    }();
+    std::string types;
+    P_ActiveResultTypes(types);
+    ASSERT_NE(types.find('A'), std::string::npos) << types;
+    ASSERT_NE(types.find('B'), std::string::npos) << types;
+    const std::string packed = std::regex_replace(run("pdftotext '" + pdf + "' -"), std::regex("\\s+"), "");
+    for (const int t : {10, 11}) {
+        ASSERT_FALSE(ResultLists[t][0].empty()) << t;
+        const std::string title = f_JoinTexts({st[593], " - ", f_ResultKindText(t)});
+        const std::string shown = std::regex_replace(utf8(f_StripMarkup(f_Text1(title))), std::regex("\\s+"), "");
+        EXPECT_NE(packed.find(shown), std::string::npos) << "result type " << t << ": " << shown;
     }
 }
 

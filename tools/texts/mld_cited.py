@@ -437,7 +437,7 @@ W = {
 79100: ("0", "Hier schalten Sie die Sprachausgabe der Meldungen ein oder aus.",
         "Here you switch the speech output of the messages on or off."),
 79200: ("0", "Hier stellen Sie die Berechnung der keramischen Innenrohre nach Gutachten ein.",
-        "Here you set up the calculation of ceramic liners according to the expert opinion."),
+        "Here you set up the calculation of ceramic liners per the expert opinion."),
 80010: ("T", "Geben Sie das Volumen des Aufstellraums ein.",
         "Enter the volume of the installation room."),
 80020: ("T", "Verbinden Sie den Raum mit dem vorigen Raum.",
