@@ -3,7 +3,7 @@
 // from its list, the angle (where the kind has one) and zeta are typed by
 // keys, and zeta is picked from its list of usual values by keys; the typed
 // digits all arrive and the value taken is the one typed or picked.
-#include "chimney/product_pages.h"
+#include "chimney/pages/product_pages.h"
 #include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
 #include "core/ids/page_ids.h"
@@ -11,7 +11,7 @@
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "heaters/connector_geometry_pages.h"
+#include "heaters/pages/connector_geometry_pages.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
 #include "shell/project/current_items.h"
