@@ -1,7 +1,6 @@
 #include "chimney/air_routing.h"
 
 #include "calc/context/engine_context.h"
-#include "core/context/core_context.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/topology/installation_topology.h"
@@ -12,6 +11,7 @@
 #include "chimney/product_rules.h"
 #include "chimney/product_upkeep.h"
 #include "chimney/strand_letters.h"
+#include "core/context/core_context.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"

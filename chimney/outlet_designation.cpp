@@ -1,7 +1,6 @@
 #include "chimney/outlet_designation.h"
 
 #include "calc/context/engine_context.h"
-#include "core/context/core_context.h"
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/outlet/outlet_zeta.h"
 #include "calc/predicates/system_predicates.h"
@@ -11,6 +10,7 @@
 #include "chimney/draught_stabiliser.h"
 #include "chimney/silencers.h"
 #include "chimney/strand_letters.h"
+#include "core/context/core_context.h"
 #include "core/records/working_records.h"
 #include "texts/info/help_texts.h"
 

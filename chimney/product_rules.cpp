@@ -1,8 +1,7 @@
 #include "chimney/product_rules.h"
 
-#include "calc/context/engine_context.h"
-#include "core/context/core_context.h"
 #include "air/air_service.h"
+#include "calc/context/engine_context.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
@@ -13,6 +12,7 @@
 #include "calc/topology/letter_sets.h"
 #include "chimney/product_upkeep.h"
 #include "core/codes/codes.h"
+#include "core/context/core_context.h"
 #include "core/files/project_state.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"

@@ -1,12 +1,12 @@
 #include "chimney/product_upkeep.h"
 
-#include "core/context/core_context.h"
 #include "calc/context/engine_context.h"
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/product_rules.h"
+#include "core/context/core_context.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"

@@ -1,10 +1,10 @@
 #include "chimney/silencers.h"
 
 #include "calc/context/engine_context.h"
-#include "core/context/core_context.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
+#include "core/context/core_context.h"
 #include "core/records/working_records.h"
 #include "texts/info/help_texts.h"
 #include "texts/messages/messages.h"

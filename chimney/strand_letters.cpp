@@ -1,7 +1,6 @@
 #include "chimney/strand_letters.h"
 
 #include "calc/context/engine_context.h"
-#include "core/context/core_context.h"
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
@@ -10,6 +9,7 @@
 #include "chimney/draught_stabiliser.h"
 #include "chimney/fan_options.h"
 #include "chimney/silencers.h"
+#include "core/context/core_context.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
 #include "texts/messages/messages.h"

@@ -1,7 +1,7 @@
 #include "heaters/emission_stages.h"
 
-#include "core/context/core_context.h"
 #include "calc/predicates/heater_predicates.h"
+#include "core/context/core_context.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"

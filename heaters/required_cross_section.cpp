@@ -1,11 +1,11 @@
 #include "heaters/required_cross_section.h"
 
 #include "calc/context/engine_context.h"
-#include "core/context/core_context.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/letter_sets.h"
+#include "core/context/core_context.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"

@@ -1,10 +1,10 @@
 #include "modules/masonry/masonry_derivation.h"
 
-#include "core/context/core_context.h"
 #include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_defaults.h"
 #include "calc/heaters/heater_pressures.h"
 #include "calc/physics/fuel_data.h"
+#include "core/context/core_context.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "modules/masonry/masonry_checks.h"
