@@ -1,17 +1,8 @@
-#include "air/pages/room_page_services.h"
-#include "air/pages/network_pages.h"
 #include "air/network_queries.h"
-#include "air/pages/network_tables.h"
 #include "core/state/reset_all_state.h"
 
 namespace vx {
 
-void reset_air_subsystem()
-{
-    reset_network_queries();
-    reset_room_pages();
-    reset_network_tables();
-    reset_network_pages();
-}
+void reset_air_subsystem() { reset_network_queries(); }
 
 } // namespace vx

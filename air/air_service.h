@@ -128,7 +128,10 @@ bool f_IsLvbKategorie3(int a);
 // is shown, else the network of the selected element, else that of the set
 // chosen on the installation-room assignment page (49), else 1. Always
 // within 1..f_WARaumCount when that is at least 1.
+// (air/pages/current_network.cpp, as f_CurrentRaum.)
 int f_CurrentLvb();
+// The room the room pages work on, at least 1.
+int f_CurrentRaum();
 
 // The network results (air/network_results.cpp).
 // Fills the result record of network a from the input.

@@ -5,16 +5,16 @@
 #include "air/openings_ducts.h"
 #include "air/room_graph.h"
 #include "air/tilted_windows.h"
+#include "calc/context/engine_context.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/record/calc_data.h"
+#include "core/context/core_context.h"
 #include "core/geometry/cross_section.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "pages/result_invalidation.h"
-#include "shell/project/project_reset.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/table/markup.h"
@@ -676,7 +676,7 @@ void P_LvbPrepare(int a)
         if (d == -1) way.Code = -1;
         if (d == 1 && way.Code == -1) {
             way.Code = 2;
-            P_InitValueRecord(opening.QS, 2, 3, 0);
+            vx::gEngineContext.P_InitValueRecord(opening.QS, 2, 3, 0);
         }
     };
     decide(Z, room1.RZulArtE, room1.RLOeffE[1]);
@@ -710,5 +710,5 @@ void P_LvbPrepare(int a)
     }
     P_LvbEvaluateGroups(a, true, true);
     P_LvbBalance(a, false);
-    WerzResultFlags[a] = 0;
+    if (a >= 1 && a <= 30) vx::gCoreContext.P_ClearResultFlags(a);
 }

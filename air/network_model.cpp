@@ -1,6 +1,4 @@
 #include "air/network_model.h"
-#include "air/pages/network_pages.h"
-#include "core/ids/page_ids.h"
 
 #include "calc/heaters/heater_defaults.h"
 #include "calc/physics/fuel_data.h"
@@ -14,18 +12,10 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/forms/form_base.h"
-#include "ui/forms/widgets/input_row.h"
-#include "ui/ui_service.h"
-#include "ui/page_switch.h"
-#include "ui/page_table.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kPageLvbOverview = page_id::CombustionAirOverview;
-constexpr int kPageLvbAssignment = page_id::InstallationRoomAssignment;
 
 double round2(double x) { return f_RoundDecimals(2, x); }
 
@@ -86,46 +76,6 @@ std::vector<int> vx::lvb_werz_sets(int a)
         if (w >= 1 && w <= 30) sets.push_back(w);
     }
     return sets;
-}
-
-// ---- current network and room ---------------------------------------------------------
-
-int f_CurrentLvb()
-{
-    int a = 1;
-    const TvxForm* host = f_PageHostForm(kPageLvbOverview);
-    if (host && host->Visible() && host->PageNo == kPageLvbOverview)
-        a = EDaten.LvbAuswahl.Code;
-    else if (SelectedElement >= 0)
-        a = f_WARaumRevIndex2(SelectedElement);
-    else if (const TvxForm* basics = f_PageHostForm(page_id::AirNetwork);
-             vx::gNetworkPages.BasicsLvb >= 1 && basics && basics->Visible() && basics->PageNo == page_id::AirNetwork)
-        // The network basics page and its way pages stay with the network
-        // they were opened for.
-        a = vx::gNetworkPages.BasicsLvb;
-    else if (f_E2BFormExists() && f_E2BFormPage() == kPageLvbAssignment)
-        a = f_WARaumRevIndex2(f_E2BCurrentSet());
-    // Every caller indexes the networks with the result.
-    if (a < 1 || a > f_WARaumCount() || a > 30) a = 1;
-    return a;
-}
-
-int f_CurrentRaum()
-{
-    // The rows of the network pages carry their room as the room they open.
-    TvxForm* host = f_PageHostForm(kPageLvbOverview);
-    if (SelectedRaum >= 0) {
-        if (host && host->Visible() && host->PageNo >= 1 && host->PageNo <= 179) {
-            for (int i = 1; i <= host->Rows.Used; ++i)
-                if (host->Rows[i].PageArg3 == SelectedRaum) {
-                    Abla[host->PageNo].ActiveElement = &host->Rows[i];
-                    break;
-                }
-        }
-        return std::max(1, SelectedRaum);
-    }
-    const TMV* row = f_FormActiveElement(host);
-    return row ? std::max(1, row->PageArg3) : 1;
 }
 
 // ---- categories and switches ------------------------------------------------------------

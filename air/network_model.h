@@ -22,11 +22,6 @@
 #include <string>
 #include <vector>
 
-// ---- current network and room -----------------------------------------------
-
-// The room the room pages work on, at least 1.
-int f_CurrentRaum();
-
 // ---- categories and switches --------------------------------------------------
 
 // 9 for category 3, else 1: every loop over the rooms of a network.

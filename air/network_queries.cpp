@@ -3,20 +3,20 @@
 #include "air/air_side_services.h"
 #include "air/network_model.h"
 #include "air/openings_ducts.h"
+#include "calc/context/engine_context.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
+#include "core/context/core_context.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
-#include "pages/result_invalidation.h"
 #include "texts/captions/room_texts.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
-#include "ui/page_switch.h"
 
 #include <algorithm>
 
@@ -80,8 +80,8 @@ std::int32_t f_LvbDuctSectionCount(std::int32_t r)
 
 void P_LvbResultsChanged()
 {
-    P_ClearResultFlags(f_CurrentLvb());
-    P_ClearModuleResults(true);
+    vx::gCoreContext.P_ClearResultFlags(vx::gEngineContext.f_CurrentLvb());
+    vx::gCoreContext.P_ClearModuleResults(true);
 }
 
 void P_WARaumLettersChanged()
@@ -92,14 +92,14 @@ void P_WARaumLettersChanged()
 
 void P_LvbRoomNameChanged()
 {
-    P_FillLvbRoomLabels(f_CurrentLvb());
+    P_FillLvbRoomLabels(vx::gEngineContext.f_CurrentLvb());
     P_LvbResultsChanged();
 }
 
 void P_ToggleAlterRaumBez()
 {
     CommonData0.AlterRaumBez.Code = 1 - CommonData0.AlterRaumBez.Code;
-    P_RefreshPage(false, nullptr);
+    vx::gEngineContext.refreshPage();
 }
 
 // ---- summary texts ----------------------------------------------------------------------------
@@ -166,4 +166,4 @@ void P_LvbRoomResultLine(int a, int r, std::string& out)
         out.replace(p, 2, value);
 }
 
-void P_LvbResultLine(int a, std::string& out) { P_LvbRoomResultLine(a, f_CurrentRaum(), out); }
+void P_LvbResultLine(int a, std::string& out) { P_LvbRoomResultLine(a, vx::gEngineContext.f_CurrentRaum(), out); }

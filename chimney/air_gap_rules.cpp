@@ -1,5 +1,6 @@
 #include "chimney/air_gap_rules.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/heaters/heater_pressures.h"
 #include "calc/predicates/system_predicates.h"
@@ -7,16 +8,12 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/outlet_fitting_lists.h"
-#include "chimney/pages/product_pages.h"
 #include "chimney/product_rules.h"
 #include "chimney/product_upkeep.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "heaters/pages/connector_geometry_pages.h"
-#include "shell/editions/editions.h"
-#include "shell/project/current_items.h"
 #include "texts/lists/selection_lists.h"
 
 #include <algorithm>
@@ -119,26 +116,6 @@ void P_ChimneyGapByRule(int a)
         gap.Code = 500;
     }
     P_UpdateChimneyGaps();
-}
-
-void P_AKGeoDefaultLength(int a)
-{
-    if (!f_EditionWosk() || !f_AKEditionRule(a, 6)) return;
-    if (a == -1) a = f_SManSetOfLetter(f_TopSchoSection());
-    if (a >= 34 && a <= 95) {
-        TZahl& L = EDaten.AKGeoE[a].L;
-        if (!f_RealLE(L.Value, 0.0)) return;
-        L.Value = 2.5;
-        CurrentAKItem = a;
-        P_AKGeoHXFromL();
-    } else if (a >= 1 && a <= 33) {
-        TAKGeoE& g = EDaten.AKGeoE[a];
-        if (!f_RealLE(g.H.Value, 0.0)) return;
-        g.HX.Value = 4.0;
-        CurrentAKItem = a;
-        P_SchoHXChanged();
-        P_SyncBuildingHeight(true);
-    }
 }
 
 void P_CheckOutletFittingKind(std::int32_t maker)

@@ -17,6 +17,7 @@ void P_ChimneyGapByRule(int a);
 // Default length of a connecting piece (2.5 m) and height of a chimney item
 // (4.0 m) in the customer edition that asks for them; a = -1 stands for the
 // product set of the top chimney section.
+// (chimney/pages/default_lengths.cpp: the geometry pages' changes follow.)
 void P_AKGeoDefaultLength(int a);
 // Counter-current air stays only above counter-current sections; a
 // co-current gap continues upwards.

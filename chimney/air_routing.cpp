@@ -1,5 +1,6 @@
 #include "chimney/air_routing.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/topology/installation_topology.h"
@@ -10,15 +11,13 @@
 #include "chimney/product_rules.h"
 #include "chimney/product_upkeep.h"
 #include "chimney/strand_letters.h"
+#include "core/context/core_context.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "pages/result_invalidation.h"
-#include "shell/editions/editions.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/forms/widgets/input_row_state.h"
 
 #include <algorithm>
 
@@ -57,8 +56,8 @@ void P_RunChanged()
     P_AdaptChimneyCategoryToRun();
     f_SchoLengthSplit(-1);
     const std::int32_t l15 = m.L_GT_15.Code, hw10 = m.HW_GT_10.Code, bw30 = m.BW_GT_30.Code;
-    const bool leaving = EditOldCode == 4 && EditNewCode != 4;
-    if (EditNewCode == 4) {
+    const bool leaving = vx::gEngineContext.EditOldCode() == 4 && vx::gEngineContext.EditNewCode() != 4;
+    if (vx::gEngineContext.EditNewCode() == 4) {
         InletReductionSwitch.Code = 1;
         if (f_VerbstOptional()) EDaten.VerbstVorhanden.Code = 1;
         P_Run4Defaults();
@@ -90,7 +89,7 @@ void P_RunChanged()
     }
     if (l15 != m.L_GT_15.Code || hw10 != m.HW_GT_10.Code || bw30 != m.BW_GT_30.Code)
         P_SetMeldById(1, "", leaving ? 20382 : 20380);
-    P_InvalidateResults();
+    vx::gCoreContext.P_InvalidateResults();
     ConceptListsStale = 1;
 }
 
@@ -142,7 +141,7 @@ void P_DomesticDefaults()
         k.LageVerlauf.Code = 1;
         P_LeaveRun4();
     }
-    P_InvalidateResults();
+    vx::gCoreContext.P_InvalidateResults();
     ConceptListsStale = 1;
 }
 
@@ -297,7 +296,7 @@ void P_AirRoutingChanged()
     P_VerbSubSectionsChanged();
     P_SplitChimneyLength();
     P_SetAirGapFlags();
-    P_InvalidateResults();
+    vx::gCoreContext.P_InvalidateResults();
     ConceptListsStale = 1;
 }
 
@@ -314,7 +313,7 @@ void P_AirSupplyChanged()
 void P_ExtensionChanged()
 {
     f_SchoLengthSplit(-1);
-    P_InvalidateResults();
+    vx::gCoreContext.P_InvalidateResults();
     ConceptListsStale = 1;
 }
 
@@ -406,6 +405,6 @@ void f_StrandRowCaption(std::int32_t n, std::string& caption)
     vx::replace_first(caption, "%%", n > 9 ? "(" + std::to_string(n) + ") " + letter : letter);
 }
 
-std::int32_t f_StrandListId() { return f_Edition90() ? 34020 : 4020; }
+std::int32_t f_StrandListId() { return vx::gEngineContext.f_Edition90() ? 34020 : 4020; }
 
-void P_CalcModeChanged() { P_InvalidateResults(); }
+void P_CalcModeChanged() { vx::gCoreContext.P_InvalidateResults(); }

@@ -1,5 +1,4 @@
 #include "chimney/chimney_state.h"
-#include "chimney/pages/damper_pages.h"
 #include "chimney/outlet_position.h"
 #include "chimney/product_rules.h"
 #include "core/state/reset_all_state.h"
@@ -11,7 +10,6 @@ void reset_chimney_subsystem()
     reset_chimney_state();
     reset_chimney_rule_state();
     reset_outlet_position_state();
-    reset_damper_pages();
 }
 
 } // namespace vx

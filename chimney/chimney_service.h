@@ -74,7 +74,7 @@ void P_DeriveAKRequirements();
 void P_AdaptVerbToWLA(int w, bool derive);
 void P_ClearAKProductDims();
 
-// The fan curves (chimney/fan_curves.cpp).
+// The fan diagrams (chimney/pages/fan_diagram.cpp).
 // The characteristic diagram of the fan (of the second fan) with the
 // operating point of case k; k < 0 shows the curves alone.
 void P_SKVKennlinienDiagram(TDiagRec& diagram, int k);
@@ -87,3 +87,8 @@ void P_ToggleAccessorySwitch();
 // The chimney pages (chimney/pages/page_services.cpp).
 void P_ChimneyGeoInfoText(int a, std::string& out);
 void P_ChimneyProductInfoText(int a, std::string& out);
+
+// The chimney product page (chimney/pages/chimney_type_choice.cpp): the type
+// value chosen for element e as a user would, which takes the product of set
+// a over.
+void P_ChooseChimneyType(int a, std::int32_t e, std::int32_t value);

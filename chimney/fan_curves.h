@@ -20,9 +20,9 @@ double f_VEVCurveValue(double v, double n);
 double f_SKVPressureAt(int k, double V, double n);
 double f_VEVPressureAt(int k, double V, double n);
 
-// Diagram callbacks (x the volume flow): the curve at the reference speed,
-// the curve at the set speed and the parabola of the flue system through
-// the operating point of the case FanDiagramCase.
+// Diagram callbacks (x the volume flow; chimney/pages/fan_diagram.cpp): the
+// curve at the reference speed, the curve at the set speed and the parabola
+// of the flue system through the operating point of the case FanDiagramCase.
 double f_SKVCurveRef(double x);
 double f_SKVCurveSet(double x);
 double f_SKVSystemCurve(double x);

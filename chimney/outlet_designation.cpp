@@ -1,5 +1,6 @@
 #include "chimney/outlet_designation.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/outlet/outlet_zeta.h"
 #include "calc/predicates/system_predicates.h"
@@ -9,11 +10,8 @@
 #include "chimney/draught_stabiliser.h"
 #include "chimney/silencers.h"
 #include "chimney/strand_letters.h"
+#include "core/context/core_context.h"
 #include "core/records/working_records.h"
-#include "pages/result_invalidation.h"
-#include "shell/editions/editions.h"
-#include "shell/window/main_buttons.h"
-#include "shell/project/project_reset.h"
 #include "texts/info/help_texts.h"
 
 namespace {
@@ -61,10 +59,10 @@ std::string f_OutletKindLetter(std::int32_t kind)
 
 std::string f_OutletMakerLetter(std::int32_t m)
 {
-    if (f_Edition90() || m == 47) return "3";
-    if (f_Edition100() || m == 36) return "4";
-    if (f_Edition110() || m == 67 || m == 315) return "5";
-    if (f_Edition120()) return "A";
+    if (vx::gEngineContext.f_Edition90() || m == 47) return "3";
+    if (vx::gEngineContext.f_Edition100() || m == 36) return "4";
+    if (vx::gEngineContext.f_Edition110() || m == 67 || m == 315) return "5";
+    if (vx::gEngineContext.f_Edition120()) return "A";
     if (m == 63) return "C";
     if (m == 297) return "F";
     if (m == 379) return "J";
@@ -73,14 +71,14 @@ std::string f_OutletMakerLetter(std::int32_t m)
 
 bool f_OutletKindSelectable(std::int32_t m)
 {
-    if (f_Edition90() || f_Edition100() || f_Edition110()) return false;
+    if (vx::gEngineContext.f_Edition90() || vx::gEngineContext.f_Edition100() || vx::gEngineContext.f_Edition110()) return false;
     return !any_of_codes(m, {36, 47, 63, 67, 297, 315, 379});
 }
 
 void P_OutletDesignation(const std::string& letter, std::string& text)
 {
     text = f_TopSchoIsRiSpaCounterFlow() ? "2" : "1";
-    text += f_EditionWosk() ? "R" : "N";
+    text += vx::gEngineContext.f_EditionWosk() ? "R" : "N";
     text += f_PositivePressureOperation(-1) || f_WetOperation(-1) ? "\xDCW" : "UD";
     text = (EDaten.KonzepE.LageVerlauf.Code == 4 ? "H" : "V") + text;
     // A letter of blanks only stays away.
@@ -101,7 +99,7 @@ void P_InletReductionChanged()
     TAuswahl* art = node1_fitting();
     if (art) {
         if (InletReductionSwitch.Code == 2 && !reduction) art->Code = 56;
-        else if (InletReductionSwitch.Code != 2 && reduction) art->Code = f_DefaultKnoCode();
+        else if (InletReductionSwitch.Code != 2 && reduction) art->Code = vx::gEngineContext.f_DefaultKnoCode();
     }
     P_ApplyInletReduction();
 }
@@ -109,8 +107,8 @@ void P_InletReductionChanged()
 void P_InletReductionRowChanged()
 {
     P_InletReductionChanged();
-    P_UpdateHauptButtons(3);
-    P_InvalidateResults();
+    vx::gCoreContext.P_UpdateHauptButtons(3);
+    vx::gCoreContext.P_InvalidateResults();
 }
 
 void P_ApplyInletReduction()

@@ -1,6 +1,7 @@
 #include "chimney/product_rules.h"
 
 #include "air/air_service.h"
+#include "calc/context/engine_context.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/system_predicates.h"
@@ -11,19 +12,12 @@
 #include "calc/topology/letter_sets.h"
 #include "chimney/product_upkeep.h"
 #include "core/codes/codes.h"
+#include "core/context/core_context.h"
 #include "core/files/project_state.h"
-#include "core/ids/page_ids.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "pages/result_invalidation.h"
-#include "shell/editions/editions.h"
-#include "ui/page_switch.h"
-#include "ui/forms/form_base.h"
-#include "ui/forms/host_forms.h"
-#include "ui/forms/widgets/input_row.h"
-#include "ui/page_table.h"
 
 #include <algorithm>
 #include <array>
@@ -31,8 +25,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::uint8_t kChimneyProductPage = page_id::ChimneyProduct;
 
 bool chimney_item(int a) { return a >= 1 && a <= 33; }
 bool flue_item(int a) { return a >= 1 && a <= 95; }
@@ -48,7 +40,7 @@ bool page_in(std::uint8_t page, std::span<const std::uint8_t> pages)
 // generators.
 struct Requirements {
     double Tmax = 273.0; // K
-    std::int32_t Korr = f_EditionWosk() ? 2 : 1;
+    std::int32_t Korr = vx::gEngineContext.f_EditionWosk() ? 2 : 1;
     std::int32_t FU = 2;
     std::int32_t RussB = 1;
     std::int32_t NPH = 10;
@@ -131,24 +123,6 @@ const DefaultTable* default_table(std::int32_t kategorie, bool negativePressure)
     }
 }
 
-// Chooses the type value on the product page as a user would: the page is
-// opened for element e when it is not shown, the entry with the value is
-// chosen on the row of the type, which takes the product over, and the page
-// shown before comes back. An unattended run has no page forms yet: the
-// page is built on forms without a window system.
-void choose_chimney_type(int a, std::int32_t e, std::int32_t value)
-{
-    const std::int32_t shown = f_CurrentPageNo();
-    const bool switched = shown != kChimneyProductPage;
-    if (!f_PageHostForm(kChimneyProductPage)) P_CreateHostForms();
-    if (switched) P_GotoPage(kChimneyProductPage, false, false, {}, 0, e);
-    // The build of the page may have chosen it already.
-    if (!f_AKManHasMakerType(a) || EDaten.AKManE[a].Typ.Code != value)
-        f_SelectListValue(&EDaten.AKManE[a].Typ, f_PageHostForm(kChimneyProductPage), false, value);
-    ProductTakenOver = 0;
-    if (switched && shown > 0) P_GotoPage(static_cast<std::uint8_t>(std::clamp(shown, 0, 179)));
-}
-
 std::string slash_entry(std::int32_t item) { return "/" + std::to_string(item) + "/"; }
 
 } // namespace
@@ -172,7 +146,7 @@ bool f_PageAllowedInMode1b(std::uint8_t page)
 
 bool f_AKProductRule(int a, int k)
 {
-    if (f_EditionWosk()) return StartProjectPending;
+    if (vx::gEngineContext.f_EditionWosk()) return StartProjectPending;
     switch (k) {
     case 0: case 3: case 4: case 5:
         return (PageFilterMode > 0 && !f_AKManHasMakerType(a)) || f_AllWerzC10BW();
@@ -181,8 +155,8 @@ bool f_AKProductRule(int a, int k)
     }
 }
 
-bool f_AKEditionRule(int, int) { return f_EditionWosk() || PageFilterMode > 0; }
-bool f_AKRuleBuildingHeight() { return f_EditionWosk() || PageFilterMode > 0; }
+bool f_AKEditionRule(int, int) { return vx::gEngineContext.f_EditionWosk() || PageFilterMode > 0; }
+bool f_AKRuleBuildingHeight() { return vx::gEngineContext.f_EditionWosk() || PageFilterMode > 0; }
 bool f_ChimneyRuleWrapper(int a) { return f_AKEditionRule(a, 7); }
 
 // ---- classes -------------------------------------------------------------------------------
@@ -191,7 +165,7 @@ double f_TempClassOf(double x)
 {
     static constexpr std::array<double, 11> standard{80, 100, 120, 140, 160, 200, 250, 300, 400, 450, 600};
     static constexpr std::array<double, 3> wosk{200, 400, 600};
-    const std::span<const double> table = f_EditionWosk() ? std::span<const double>(wosk) : standard;
+    const std::span<const double> table = vx::gEngineContext.f_EditionWosk() ? std::span<const double>(wosk) : standard;
     double r = 400;
     for (double entry : table) {
         r = entry;
@@ -288,14 +262,14 @@ void P_ApplyAKRequirements(int a, std::int32_t Korr, std::int32_t FU, double Tma
     P_ChimneyDefaultsByProduct(a, f_SManSetFirstItem(a));
     P_AKProductTakeOver(a);
     ProductTakenOver = 0;
-    P_ClearModuleResults(true);
+    vx::gCoreContext.P_ClearModuleResults(true);
 }
 
 void P_ChimneyDefaultsByProduct(int a, std::int32_t e)
 {
     if (!chimney_item(a) || !f_AKProductRule(a, 1) || f_AKManHasMakerType(a)) return;
     const TAKManE& p = EDaten.AKManE[a];
-    if (p.Hersteller.Code > 0 && p.Hersteller.Code != f_EditionMaker("S")) return;
+    if (p.Hersteller.Code > 0 && p.Hersteller.Code != vx::gEngineContext.f_EditionMaker("S")) return;
 
     const double t = p.Tmax.Value;
     const std::string T = "T" + f_RealToStr(f_TempClassOf(f_IsUndefined(t) ? Undefiniert : t - 273));
@@ -315,7 +289,7 @@ void P_ChimneyDefaultsByProduct(int a, std::int32_t e)
     if (p.Typ.Code != -1 && f_SlashListHas(p.Typ.Code, list)) return;
     const std::size_t end = list.find('/', 1);
     const std::int32_t first = std::stoi(list.substr(1, end - 1));
-    choose_chimney_type(a, e, first * 10);
+    vx::gEngineContext.chooseChimneyType(a, e, first * 10);
 }
 
 void P_AdaptChimneyCategoryToRun()
@@ -331,7 +305,7 @@ void P_AdaptChimneyCategoryToRun()
         if (f_AKManSectionCount(s) == targetSections) continue;
         EDaten.AKManE[s].Kategorie.Code = target;
         P_AKProductChanged(s);
-        P_ClearModuleResults(true);
+        vx::gCoreContext.P_ClearModuleResults(true);
     }
 }
 
@@ -408,7 +382,7 @@ void P_SyncBuildingHeight(bool flag)
 {
     if (!f_AKRuleBuildingHeight()) return;
     TZahl& h = EDaten.SBauhoehe;
-    if (f_EditionWosk()) {
+    if (vx::gEngineContext.f_EditionWosk()) {
         const double b = f_SchoTotalLengthExt(0);
         if (f_IsUndefined(b)) return;
         if ((flag && f_RealNE(h.Value, b + 1.0)) || f_RealLT(h.Value, b)) h.Value = b + 1.0;
@@ -418,7 +392,7 @@ void P_SyncBuildingHeight(bool flag)
     }
 }
 
-void P_InputChanged() { P_ClearModuleResults(true); }
+void P_InputChanged() { vx::gCoreContext.P_ClearModuleResults(true); }
 
 // ---- code lists ----------------------------------------------------------------------------
 

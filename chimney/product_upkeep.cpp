@@ -6,17 +6,15 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "chimney/product_rules.h"
+#include "core/context/core_context.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "heaters/item_category_defaults.h"
 #include "heaters/item_product_takeover.h"
 #include "heaters/required_cross_section.h"
-#include "pages/result_invalidation.h"
-#include "shell/project/current_items.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
-#include "ui/forms/widgets/input_row_state.h"
 
 #include <initializer_list>
 
@@ -45,7 +43,7 @@ std::string remove_blanks_and_repeats(const std::string& s)
 
 void show_extra_info(const std::string& title)
 {
-    if (!ChosenRowExtraInfo.empty()) P_MeldTextRefs(title, ChosenRowExtraInfo);
+    if (!vx::gEngineContext.ChosenRowExtraInfo().empty()) P_MeldTextRefs(title, vx::gEngineContext.ChosenRowExtraInfo());
 }
 
 void connecting_piece_changed(int a, int t)
@@ -97,7 +95,7 @@ void chimney_changed(int a, int u, int t)
         }
         EDaten.SFundamentE.Code = 2;
     }
-    const bool oldLackedDigit = digit(EditOldCode, 0) == 0 || digit(EditOldCode, 3) == 0;
+    const bool oldLackedDigit = digit(vx::gEngineContext.EditOldCode(), 0) == 0 || digit(vx::gEngineContext.EditOldCode(), 3) == 0;
     if (u > 0 && t > 0 && oldLackedDigit) {
         // A pipe newly put into a shaft: the shaft gets its first size.
         p.QS[2].QForm.Code = t > 2 ? 3 : 1;
@@ -182,8 +180,8 @@ void P_AKProductCleared(int a)
     }
     P_ClearAKManApprovalTexts(a);
     if (E.Hersteller.Code > 0) {
-        E.HerstInfo.Text = ChosenRowInfo;
-        E.HerstZusInfo.Text = ChosenRowExtraInfo;
+        E.HerstInfo.Text = vx::gEngineContext.ChosenRowInfo();
+        E.HerstZusInfo.Text = vx::gEngineContext.ChosenRowExtraInfo();
         show_extra_info(f_Text(st[1166]));
     }
     if (!f_AKManHasMakerType(a)) P_ClearAKManItem(a);
@@ -224,8 +222,8 @@ void P_AKProductTakeOver(int a)
                 q.QY.Value = E.Dmax.Value;
             }
         }
-        E.TypInfo.Text = ChosenRowInfo;
-        E.TypZusInfo.Text = ChosenRowExtraInfo;
+        E.TypInfo.Text = vx::gEngineContext.ChosenRowInfo();
+        E.TypZusInfo.Text = vx::gEngineContext.ChosenRowExtraInfo();
         show_extra_info(E.Hersteller.Text + " " + E.Typ.Text);
         P_DropProductFittingRows(a);
     }
@@ -234,7 +232,7 @@ void P_AKProductTakeOver(int a)
             p->QS[i].NWBez.Text.clear();
             p->QS[i].BestellNummer.Text.clear();
         }
-    if (f_AKManHasMakerType(a)) E.TypInfo.Text = ChosenRowInfo;
+    if (f_AKManHasMakerType(a)) E.TypInfo.Text = vx::gEngineContext.ChosenRowInfo();
     PendingQSSnap = true;
     ProductTakenOver = 1;
 }
@@ -254,9 +252,9 @@ void P_ClearMaterial409Layer(int a)
 
 void P_ResetLayerLambdas(int part)
 {
-    if (!valid_item(CurrentAKItem) || part < 1 || part > 2) return;
-    for (int j = 1; j <= 6; ++j) EDaten.AKManE[CurrentAKItem].Schicht(part, j).Wlz.State = 3;
-    P_ClearModuleResults(true);
+    if (!valid_item(vx::gCoreContext.CurrentAKItem()) || part < 1 || part > 2) return;
+    for (int j = 1; j <= 6; ++j) EDaten.AKManE[vx::gCoreContext.CurrentAKItem()].Schicht(part, j).Wlz.State = 3;
+    vx::gCoreContext.P_ClearModuleResults(true);
 }
 
 void P_ResetLayerLambdasPart1() { P_ResetLayerLambdas(1); }

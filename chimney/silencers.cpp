@@ -1,14 +1,13 @@
 #include "chimney/silencers.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
+#include "core/context/core_context.h"
 #include "core/records/working_records.h"
-#include "pages/result_invalidation.h"
 #include "texts/info/help_texts.h"
 #include "texts/messages/messages.h"
-#include "ui/forms/widgets/input_row_state.h"
-#include "ui/page_switch.h"
 
 #include <algorithm>
 
@@ -98,7 +97,7 @@ void f_CheckASDPosition()
 
 // ---- callbacks ------------------------------------------------------------------
 
-void P_ASDChanged() { P_InvalidateResults(); }
+void P_ASDChanged() { vx::gCoreContext.P_InvalidateResults(); }
 
 void P_ASDMakerChanged()
 {
@@ -120,11 +119,11 @@ void P_ASDMakerChanged()
         }
     }
     if (a.Hersteller.Code > 0) {
-        a.HerstInfo.Text = ChosenRowInfo;
-        f_ExpandTextRefs(ChosenRowExtraInfo, false, a.HerstZusInfo.Text);
-        P_MeldTextRefs(note_title(a), ChosenRowExtraInfo);
+        a.HerstInfo.Text = vx::gEngineContext.ChosenRowInfo();
+        f_ExpandTextRefs(vx::gEngineContext.ChosenRowExtraInfo(), false, a.HerstZusInfo.Text);
+        P_MeldTextRefs(note_title(a), vx::gEngineContext.ChosenRowExtraInfo());
     }
-    P_InvalidateResults();
+    vx::gCoreContext.P_InvalidateResults();
 }
 
 void P_ASDTypeChanged()
@@ -134,29 +133,29 @@ void P_ASDTypeChanged()
     a.TypZusInfo.Text.clear();
     if (a.Typ.Code == -1) clear_type(a.Typ);
     if (a.Typ.Code > 0) {
-        a.TypInfo.Text = ChosenRowInfo;
-        f_ExpandTextRefs(ChosenRowExtraInfo, true, a.TypZusInfo.Text);
-        P_MeldTextRefs(note_title(a), ChosenRowExtraInfo);
+        a.TypInfo.Text = vx::gEngineContext.ChosenRowInfo();
+        f_ExpandTextRefs(vx::gEngineContext.ChosenRowExtraInfo(), true, a.TypZusInfo.Text);
+        P_MeldTextRefs(note_title(a), vx::gEngineContext.ChosenRowExtraInfo());
     }
     for (std::int32_t x = 1; x <= 3; ++x) clear_type(a.Erweiterung[x].Typ);
-    P_InvalidateResults();
+    vx::gCoreContext.P_InvalidateResults();
 }
 
 void P_ASDPositionChanged()
 {
     TASD& a = EDaten.KonzepE.ASD[1];
-    if (EditOldCode != EditNewCode && a.Typ.Code > 0) {
+    if (vx::gEngineContext.EditOldCode() != vx::gEngineContext.EditNewCode() && a.Typ.Code > 0) {
         a.Typ.Code = -1;
         P_ASDTypeChanged();
     }
-    P_InvalidateResults();
+    vx::gCoreContext.P_InvalidateResults();
 }
 
 void P_ASDToggleZetaDP()
 {
     TAuswahl& alt = EDaten.KonzepE.ASD[1].AlterZetaDP;
     alt.Code = 3 - alt.Code;
-    P_RefreshPage(false, nullptr);
+    vx::gEngineContext.refreshPage();
 }
 
 void P_ASDMakerInfo()

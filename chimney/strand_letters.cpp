@@ -1,5 +1,6 @@
 #include "chimney/strand_letters.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/fittings/fitting_zeta.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/topology/installation_topology.h"
@@ -8,15 +9,10 @@
 #include "chimney/draught_stabiliser.h"
 #include "chimney/fan_options.h"
 #include "chimney/silencers.h"
+#include "core/context/core_context.h"
 #include "core/numbers/number_text.h"
 #include "core/records/working_records.h"
-#include "pages/assignment_pages.h"
-#include "pages/result_invalidation.h"
-#include "shell/editions/editions.h"
-#include "shell/window/main_buttons.h"
-#include "shell/project/project_reset.h"
 #include "texts/messages/messages.h"
-#include "ui/forms/widgets/input_row_state.h"
 
 #include <algorithm>
 
@@ -213,13 +209,13 @@ void P_DefaultNodeFittings()
     if (f_NodeCount() < 2) return;
     if (f_Kno1IsReduction()) {
         const std::int32_t set = f_KnoSetOfLetter(1);
-        if (set >= 1 && set <= 60) EDaten.KnoE[set].Wid.Art.Code = f_DefaultKnoCode();
+        if (set >= 1 && set <= 60) EDaten.KnoE[set].Wid.Art.Code = vx::gEngineContext.f_DefaultKnoCode();
     }
     for (std::int32_t node = 2; node <= 60; ++node) {
         const std::int32_t set = f_KnoSetOfLetter(node);
         if (set < 1 || set > 60) continue;
         TAuswahl& art = EDaten.KnoE[set].Wid.Art;
-        if (!f_WidArtIsJunction(art.Code)) art.Code = f_DefaultKnoCode();
+        if (!f_WidArtIsJunction(art.Code)) art.Code = vx::gEngineContext.f_DefaultKnoCode();
     }
 }
 
@@ -231,8 +227,8 @@ void vx::concept_structure_follow_up()
     P_DropVEVUnlessSingleLine();
     f_CheckNLVPosition();
     f_CheckASDPosition();
-    P_InvalidateResults();
-    P_UpdateHauptButtons(3);
+    vx::gCoreContext.P_InvalidateResults();
+    vx::gCoreContext.P_UpdateHauptButtons(3);
     P_NoDampersForSingleWerz();
 }
 
@@ -271,7 +267,7 @@ void P_ChangeStrandCount(std::int32_t a, std::int32_t b)
     for (std::int32_t w = 1; w <= 30; ++w) {
         EDaten.WerzIstAngeschlossen[w].Code = 2;
         TWerzE& werz = EDaten.WerzE[w];
-        P_EditionFuel(werz.KategorieVorwahl, werz.Brennstoff);
+        vx::gEngineContext.P_EditionFuel(werz.KategorieVorwahl, werz.Brennstoff);
         werz.Kategorie.State = werz.KategorieVorwahl.State;
     }
     leave_run_4_if_set();
@@ -354,8 +350,8 @@ void P_ChangeStrandWerzCount(std::int32_t s, std::int32_t oldCode, std::int32_t 
 void P_AddSubSectionLetters(char kind, std::int32_t a, std::int32_t b)
 {
     if (a == -1 && b == -1) {
-        a = EditOldCode;
-        b = EditNewCode;
+        a = vx::gEngineContext.EditOldCode();
+        b = vx::gEngineContext.EditNewCode();
     }
     a = std::clamp(a, 0, 99);
     b = std::clamp(b, 0, 99);
@@ -376,15 +372,15 @@ void P_AddSubSectionLetters(char kind, std::int32_t a, std::int32_t b)
         P_SetAirGapFlags();
         ConceptListsStale = 1;
     }
-    P_InvalidateResults();
+    vx::gCoreContext.P_InvalidateResults();
 }
 
 // ---- row callbacks ---------------------------------------------------------------
 
 void P_StrandCountChanged()
 {
-    P_ChangeStrandCount(EditOldCode, EditNewCode);
-    P_ResetE2BPage();
+    P_ChangeStrandCount(vx::gEngineContext.EditOldCode(), vx::gEngineContext.EditNewCode());
+    vx::gEngineContext.P_ResetE2BPage();
     TKonzepE& k = EDaten.KonzepE;
     const std::int32_t strands = f_StrandCount();
     for (std::int32_t s = 1; s <= strands; ++s) {
@@ -392,19 +388,19 @@ void P_StrandCountChanged()
             const bool wasOne = k.VerbSubAbs[s].Code == 1;
             k.VerbSubAbs[s].Code = 1;
             k.VerbSubAbs[s].State = 129;
-            if (!wasOne) P_AddSubSectionLetters('V', EditOldCode, EditNewCode);
+            if (!wasOne) P_AddSubSectionLetters('V', vx::gEngineContext.EditOldCode(), vx::gEngineContext.EditNewCode());
         } else {
             k.VerbSubAbs[s].State = 0;
         }
     }
-    P_InvalidateResults();
+    vx::gCoreContext.P_InvalidateResults();
 }
 
 void P_StrandWerzCountChanged()
 {
-    P_ChangeStrandWerzCount(EditRowTag, EditOldCode, EditNewCode);
-    P_ResetE2BPage();
-    P_InvalidateResults();
+    P_ChangeStrandWerzCount(vx::gEngineContext.EditRowTag(), vx::gEngineContext.EditOldCode(), vx::gEngineContext.EditNewCode());
+    vx::gEngineContext.P_ResetE2BPage();
+    vx::gCoreContext.P_InvalidateResults();
 }
 
 void P_VerbSubSectionsChanged()

@@ -1,11 +1,11 @@
 #include "heaters/emission_stages.h"
 
 #include "calc/predicates/heater_predicates.h"
+#include "core/context/core_context.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "shell/project/current_items.h"
 #include "texts/messages/messages.h"
 
 #include <initializer_list>
@@ -86,8 +86,8 @@ void P_SetBImSchVTypeOfWerz(int w)
 
 bool f_BImSchVStageAndTypeSet()
 {
-    if (!vx::valid_heater_number(CurrentWerz)) return false;
-    const TWerzE& e = EDaten.WerzE[CurrentWerz];
+    if (!vx::valid_heater_number(vx::gCoreContext.CurrentWerz())) return false;
+    const TWerzE& e = EDaten.WerzE[vx::gCoreContext.CurrentWerz()];
     return e.BIVStufe.Code % 10 + 1 > 0 && e.BIVFeuKat.Code > 0;
 }
 
@@ -153,8 +153,8 @@ void P_WerzBImSchVStageText(int w, std::string& text)
 void P_BImSchVTypeFilter(std::string& text)
 {
     text.clear();
-    if (!vx::valid_heater_number(CurrentWerz)) return;
-    switch (EDaten.WerzE[CurrentWerz].Kategorie.Code) {
+    if (!vx::valid_heater_number(vx::gCoreContext.CurrentWerz())) return;
+    switch (EDaten.WerzE[vx::gCoreContext.CurrentWerz()].Kategorie.Code) {
     case 50: text = "F"; break;
     case 51: text = "H"; break;
     case 52: text = "K"; break;

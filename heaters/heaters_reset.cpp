@@ -1,21 +1,8 @@
 #include "core/state/reset_all_state.h"
-#include "heaters/pages/heater_pages_state.h"
-#include "heaters/pages/approval_rows.h"
-#include "heaters/pages/connector_pages.h"
-#include "heaters/pages/flue_product_rows.h"
 #include "heaters/required_cross_section.h"
-#include "heaters/pages/surface_pages.h"
 
 namespace vx {
 
-void reset_heaters_subsystem()
-{
-    reset_required_section_state();
-    reset_surface_pages();
-    reset_heater_pages_state();
-    reset_flue_rows_state();
-    reset_approval_rows_state();
-    reset_connector_pages_state();
-}
+void reset_heaters_subsystem() { reset_required_section_state(); }
 
 } // namespace vx

@@ -1,20 +1,17 @@
 #include "heaters/required_cross_section.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/letter_sets.h"
+#include "core/context/core_context.h"
 #include "core/geometry/cross_section.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "pages/result_invalidation.h"
-#include "shell/editions/editions.h"
-#include "shell/project/current_items.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
-#include "ui/forms/widgets/dimension_snap.h"
-#include "ui/page_switch.h"
 
 #include <cmath>
 #include <numbers>
@@ -94,7 +91,7 @@ double f_AKSetRequiredArea(int a, int kind, bool warn)
         result = f_RealMax(result, sum);
     }
     result = f_RealMax(result, largest);
-    P_InvalidateResults();
+    vx::gCoreContext.P_InvalidateResults();
     return result;
 }
 
@@ -106,23 +103,23 @@ void P_AKSetFlueDimension(int a, bool warn)
     if (!f_RealGT(area, 0.0)) return;
     double d = side_for_area(area, EDaten.AKManE[a].QS[c]);
     // The partner edition's negative-pressure products start at 130 mm.
-    if (f_EditionWosk() && !f_PositivePressureOperation()) d = f_RealMax(0.13, d);
-    P_SnapDimensionToList(a, c, d);
-    P_InvalidateResults();
+    if (vx::gEngineContext.f_EditionWosk() && !f_PositivePressureOperation()) d = f_RealMax(0.13, d);
+    vx::gEngineContext.P_SnapDimensionToList(a, c, d);
+    vx::gCoreContext.P_InvalidateResults();
 }
 
 void P_AKSetOuterDimension(int a, bool warn)
 {
     if (!connecting_piece(a) && !chimney(a)) return;
     if (f_AKManShaftWithPipe(a)) {
-        P_SnapDimensionToList(a, f_AKManOuterSection(a), 2.0 * f_AKManMinAnnularGap(a) + f_AKManInnerOuterDim(a));
+        vx::gEngineContext.P_SnapDimensionToList(a, f_AKManOuterSection(a), 2.0 * f_AKManMinAnnularGap(a) + f_AKManInnerOuterDim(a));
     } else if (f_AKManShaftWithAirShaft(a)) {
         const double area = f_AKSetRequiredArea(a, 2, warn);
-        if (f_RealGT(area, 0.0)) P_SnapDimensionToList(a, 2, side_for_area(area, EDaten.AKManE[a].QS[2]));
+        if (f_RealGT(area, 0.0)) vx::gEngineContext.P_SnapDimensionToList(a, 2, side_for_area(area, EDaten.AKManE[a].QS[2]));
     } else {
         return;
     }
-    P_InvalidateResults();
+    vx::gCoreContext.P_InvalidateResults();
 }
 
 bool f_AKManShaftWithPipe(int a)
@@ -141,7 +138,7 @@ bool f_FillMissingQSDims(int a)
     TAKManE& p = EDaten.AKManE[a];
     const int b = f_AKManFlueSection(a);
     if (PendingQSSnap) {
-        P_SnapDimensionToList(a, b, p.QS[b].QX.Value);
+        vx::gEngineContext.P_SnapDimensionToList(a, b, p.QS[b].QX.Value);
         PendingQSSnap = false;
         return true;
     }
@@ -176,13 +173,13 @@ bool f_AKQSetDefaultCornerRadius(int a, int section)
 
 void P_OnRequiredDimensions()
 {
-    P_AKSetFlueDimension(CurrentAKItem, true);
-    P_AKSetOuterDimension(CurrentAKItem, true);
-    P_RefreshPage(0, 0);
+    P_AKSetFlueDimension(vx::gCoreContext.CurrentAKItem(), true);
+    P_AKSetOuterDimension(vx::gCoreContext.CurrentAKItem(), true);
+    vx::gEngineContext.refreshPage();
 }
 
 void P_OnRequiredOuterDimension()
 {
-    P_AKSetOuterDimension(CurrentAKItem, true);
-    P_RefreshPage(0, 0);
+    P_AKSetOuterDimension(vx::gCoreContext.CurrentAKItem(), true);
+    vx::gEngineContext.refreshPage();
 }

@@ -47,9 +47,7 @@ inline std::int32_t& SwapVerbKey = vx::gAssignmentPages.SwapVerbKey;
 void PA_E2BAssignButtons(TvxForm& form);
 // Page 175: the exchange of two heat generators.
 void PA_E2BSwap(TvxForm& form);
-// The swap page back to no choice; when the strands or the heat generators
-// on a strand change.
-void P_ResetE2BPage();
+// P_ResetE2BPage: pages/pages_service.h.
 
 std::int32_t f_SwapKey(std::int32_t a, std::int32_t b);
 // The two item letters joined by " <-> ".

@@ -20,6 +20,11 @@ void P_ResetIvs();
 // P_ClearModuleResults(true), P_ClearResultFlags(0), P_ResetIvs.
 void P_InvalidateResults();
 
+// The element-assignment page (pages/assignment_pages.cpp): the swap page
+// back to no choice; when the strands or the heat generators on a strand
+// change.
+void P_ResetE2BPage();
+
 // The change handlers the settings share. P_SaveUserCfgAction saves the user
 // configuration (action 41, the active element not committed);
 // P_CbSettingsChanged invalidates the results; P_LanguageChanged takes a new

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct TAuswahl;
+struct TQuerschnittE;
 
 // The edition's country variant (0: the German standard product).
 extern std::uint8_t& CountryEdition;
@@ -276,6 +277,10 @@ void P_UpdateProjectIndex(std::vector<std::string>& List, const std::string& Fol
 // The reset of the input (shell/project/project_reset.cpp).
 void P_ResetInputPart1(); // masonry-heater group GO of WerzE[1], copied to WerzE[2..30]
 void P_ResetInputPart2(); // heating-gas flue HGZE[1], copied to HGZE[2..30]
+// Cross-section defaults (the QS fields): layout code, shape code (list 200)
+// and diameter d in m; area d*d*pi/4, grille of kind 1 with 0.95445 mm bars
+// and 10 mm gaps.
+void P_InitValueRecord(TQuerschnittE& QS, std::int32_t AlterXY, std::int32_t QForm, double d);
 
 // The start project of the edition (shell/project/start_project.cpp).
 // Reads the edition's start project of the program folder as kind "5"

@@ -181,12 +181,6 @@ void page140(TvxForm& form)
 
 } // namespace
 
-int f_WayRoom()
-{
-    const int r = vx::gNetworkPages.WayRoom;
-    return r >= 1 && r <= 9 ? r : std::clamp(f_CurrentRaum(), 1, 9);
-}
-
 int f_LKanSection(int n, int k)
 {
     k = std::clamp(k, 1, 3);

@@ -60,6 +60,21 @@ constexpr TEngineContext stand_ins()
 
     c.P_AktiviereAktion = [](std::uint8_t, bool) {};
     c.P_RunListTarget = [] {};
+
+    c.EditOldCode = [] { return std::int32_t{0}; };
+    c.EditNewCode = [] { return std::int32_t{0}; };
+    c.EditRowTag = [] { return std::int32_t{0}; };
+    c.ChosenRowInfo = [] { return std::string(); };
+    c.ChosenRowExtraInfo = [] { return std::string(); };
+    c.f_CurrentLvb = [] { return 1; };
+    c.f_CurrentRaum = [] { return 1; };
+    c.P_ResetE2BPage = [] {};
+    c.chooseChimneyType = [](int, std::int32_t, std::int32_t) {};
+
+    c.f_DefaultKnoCode = [] { return std::int32_t{0}; };
+    c.f_EditionMaker = [](const std::string&) { return std::int32_t{0}; };
+    c.P_InitValueRecord = [](TQuerschnittE&, std::int32_t, std::int32_t, double) {};
+    c.P_ClearIvsResults = [] {};
     return c;
 }
 

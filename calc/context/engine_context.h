@@ -21,6 +21,8 @@
 #include <cstdint>
 #include <string>
 
+struct TQuerschnittE;
+
 namespace vx {
 
 struct TEngineContext {
@@ -90,6 +92,30 @@ struct TEngineContext {
     // ---- commands of the result page ----
     void (*P_AktiviereAktion)(std::uint8_t code, bool commit);
     void (*P_RunListTarget)();
+
+    // ---- the input row in work, for the rules its change runs ----
+    // The old and new code of the changed row and the row's tag.
+    std::int32_t (*EditOldCode)();
+    std::int32_t (*EditNewCode)();
+    std::int32_t (*EditRowTag)();
+    // The info and extra info of the list entry chosen on the row.
+    std::string (*ChosenRowInfo)();
+    std::string (*ChosenRowExtraInfo)();
+    // The current combustion-air network and room of the pages shown.
+    int (*f_CurrentLvb)();
+    int (*f_CurrentRaum)();
+    // The element-assignment page is built afresh.
+    void (*P_ResetE2BPage)();
+    // The type value chosen on the chimney product page for element e, as a
+    // user would, which takes the product of set a over.
+    void (*chooseChimneyType)(int a, std::int32_t e, std::int32_t value);
+
+    // ---- the project's defaults and the edition's makers ----
+    std::int32_t (*f_DefaultKnoCode)();
+    std::int32_t (*f_EditionMaker)(const std::string& letter);
+    void (*P_InitValueRecord)(TQuerschnittE& QS, std::int32_t AlterXY, std::int32_t QForm, double d);
+    // The results of the free-standing flue are cleared after an input.
+    void (*P_ClearIvsResults)();
 };
 
 extern TEngineContext gEngineContext;

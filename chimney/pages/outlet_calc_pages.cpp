@@ -289,3 +289,16 @@ void PA_OutletHeight(TvxForm& form)
     P_QuarterRow(y);
     take_over_row(form, y, take_over_outlet_2021);
 }
+
+// The builders of the outlet pages: the position page and its detail
+// (chimney/pages/outlet_pages.cpp), the roof pitch and the outlet height.
+void P_RoofGeometryPage(TvxForm& form) { PA_OutletCalc(form); }
+void P_OutletCalc2021Page(TvxForm& form) { PA_OutletHeight(form); }
+
+void P_RegisterOutletPages()
+{
+    P_RegisterPageBuilder(page_id::OutletPosition, P_OutletPage);
+    P_RegisterPageBuilder(page_id::OutletPositionDetail, P_OutletPage);
+    P_RegisterPageBuilder(page_id::RoofPitch, P_RoofGeometryPage);
+    P_RegisterPageBuilder(page_id::OutletHeight, P_OutletCalc2021Page);
+}

@@ -441,13 +441,3 @@ void outlet_result_line(TvxForm& form, std::int32_t& y, const std::string& text,
 } // namespace vx
 
 void P_OutletPage(TvxForm& form) { PA_OutletPosition(form); }
-void P_RoofGeometryPage(TvxForm& form) { PA_OutletCalc(form); }
-void P_OutletCalc2021Page(TvxForm& form) { PA_OutletHeight(form); }
-
-void P_RegisterOutletPages()
-{
-    P_RegisterPageBuilder(page_id::OutletPosition, P_OutletPage);
-    P_RegisterPageBuilder(page_id::OutletPositionDetail, P_OutletPage);
-    P_RegisterPageBuilder(page_id::RoofPitch, P_RoofGeometryPage);
-    P_RegisterPageBuilder(page_id::OutletHeight, P_OutletCalc2021Page);
-}

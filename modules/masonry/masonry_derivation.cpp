@@ -4,14 +4,13 @@
 #include "calc/heaters/heater_defaults.h"
 #include "calc/heaters/heater_pressures.h"
 #include "calc/physics/fuel_data.h"
+#include "core/context/core_context.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "modules/masonry/masonry_checks.h"
 #include "modules/masonry/masonry_formulas.h"
 #include "modules/masonry/masonry_state.h"
 #include "modules/masonry/masonry_tables.h"
-#include "pages/result_invalidation.h"
-#include "shell/project/current_items.h"
 
 #include <algorithm>
 #include <cmath>
@@ -270,8 +269,8 @@ void P_TrolDeriveGOB(int w)
 
 void P_TrolClearResults()
 {
-    P_ClearModuleResults(true);
-    P_ClearResultFlags(0);
+    vx::gCoreContext.P_ClearModuleResults(true);
+    vx::gCoreContext.P_ClearResultFlags(0);
 }
 
 void P_TrolRecomputeHeater(int w)
@@ -283,11 +282,11 @@ void P_TrolRecomputeHeater(int w)
     P_TrolClearResults();
 }
 
-void P_TrolRecompute() { P_TrolRecomputeHeater(CurrentWerz); }
+void P_TrolRecompute() { P_TrolRecomputeHeater(vx::gCoreContext.CurrentWerz()); }
 
 void P_TrolSetHeaterKind()
 {
-    if (!vx::valid_heater_number(CurrentWerz)) return;
-    EDaten.WerzE[CurrentWerz].Brennstoff.Code = 80;
-    P_TrolRecomputeHeater(CurrentWerz);
+    if (!vx::valid_heater_number(vx::gCoreContext.CurrentWerz())) return;
+    EDaten.WerzE[vx::gCoreContext.CurrentWerz()].Brennstoff.Code = 80;
+    P_TrolRecomputeHeater(vx::gCoreContext.CurrentWerz());
 }

@@ -1,5 +1,6 @@
 #include "modules/soot_fire/soot_fire.h"
 
+#include "calc/context/engine_context.h"
 #include "calc/walls/materials.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
@@ -7,11 +8,9 @@
 #include "core/units/units.h"
 #include "core/records/working_records.h"
 #include "modules/modules_service.h"
-#include "pages/result_invalidation.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "ui/page_switch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -99,11 +98,11 @@ void P_IvsQuantities()
 void P_IvsResetDefaults()
 {
     P_IvsDefaults();
-    P_RefreshPage(0, 0);
+    vx::gEngineContext.refreshPage();
 }
 
-void P_IvsInputChanged() { P_ClearIvsResults(); }
-void P_IvsDesignationChanged() { P_ClearIvsResults(); }
+void P_IvsInputChanged() { vx::gEngineContext.P_ClearIvsResults(); }
+void P_IvsDesignationChanged() { vx::gEngineContext.P_ClearIvsResults(); }
 
 double f_IvsLayerLambda(std::int32_t code, double d, double t)
 {

@@ -6,7 +6,6 @@
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
-#include "print/print_service.h"
 #include "calc/results/result_rows.h"
 #include "texts/format/value_format.h"
 #include "texts/messages/messages.h"
@@ -162,45 +161,6 @@ void P_IvsFillRowList()
     for (std::int32_t v : row_marks())
         AwWorkList.push_back(std::to_string(v) + ";;00;;;;" + IvsCells[v / 10].MatName + ";" + ">" +
                              f_Text1(st[v % 10 == 0 ? 1260 : 326]) + ";;");
-}
-
-void P_IvsSootFireDiagram(TDiagRec& d, std::int32_t row, bool withGas)
-{
-    P_DiagInit(d);
-    d.CurveCount = withGas ? 2 : 1;
-    d.Width = 300;
-    d.Height = 200;
-    d.MarginLeft = 40;
-    d.MarginBottom = 40;
-    d.XCaption = st[2685];
-    d.YCaption = st[2377];
-    d.XMin = -10;
-    d.XMax = 70;
-    d.XTicks = "L1 -10;L1 0;L1 10;L1 20;L1 30;L1 40;L1 50;L1 60;L2 " +
-               f_RealToStr(f_RoundDecimals(0, EDaten.RuBE.DauerE.Value));
-    d.YMin = 0;
-    const double tc = f_RoundDecimals(0, EDaten.RuBE.KriTempE.Value - 273);
-    double cover = std::max(tc, valid_row(row) ? IvsCells[row].TMax - 273 : 0.0);
-    if (withGas) cover = std::max(cover, IvsParams.TRub - 273 - 10);
-    P_DiagNiceTicks(d.YMax, d.YTicks, cover);
-    // A marked line at the critical temperature while it is not lost in the
-    // lowest quarter of the axis.
-    if (d.YMax < 4 * tc) d.YTicks += ";L2 " + f_RealToStr(tc);
-    IvsDiagRow = row;
-    d.CurveXFrom[1] = d.XMin;
-    d.CurveXTo[1] = d.XMax;
-    d.CurveFunc[1] = f_IvsRowCourse;
-    d.CurveColour[1] = (64 << 16) | (73 << 8) | 216;
-    d.CurveWidth[1] = 2;
-    d.DiagHint = st[2379];
-    if (withGas) {
-        d.CurveXFrom[2] = d.XMin;
-        d.CurveXTo[2] = d.XMax;
-        d.CurveFunc[2] = f_IvsGasCourse;
-        d.CurveColour[2] = (199 << 16) | (151 << 8) | 143;
-        d.CurveWidth[2] = 1;
-        d.DiagHint = st[2130] + " " + st[2378];
-    }
 }
 
 void P_IvsTableColumns(std::int32_t c, std::int32_t table)

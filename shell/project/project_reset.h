@@ -14,10 +14,7 @@
 
 void P_ResetProject();
 
-// Cross-section defaults (the QS fields): layout code, shape code (list 200)
-// and diameter d in m; area d*d*pi/4, grille of kind 1 with 0.95445 mm bars
-// and 10 mm gaps.
-void P_InitValueRecord(TQuerschnittE& QS, std::int32_t AlterXY, std::int32_t QForm, double d);
+// P_InitValueRecord: shell/shell_service.h.
 
 void P_ResetRSS();                        // RSSE[1]
 void P_ResetRuB();                        // soot-fire data RuBE

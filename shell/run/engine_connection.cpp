@@ -1,12 +1,15 @@
 #include "shell/run/engine_connection.h"
 
+#include "air/air_service.h"
 #include "calc/context/engine_context.h"
+#include "chimney/chimney_service.h"
 #include "core/context/core_context.h"
 #include "exchange/exchange_service.h"
 #include "pages/pages_service.h"
 #include "shell/shell_service.h"
 #include "texts/texts_service.h"
 #include "ui/forms/widgets/dimension_snap.h"
+#include "ui/forms/widgets/input_row_state.h"
 #include "ui/ui_service.h"
 
 namespace vx {
@@ -113,6 +116,21 @@ void connect_engine_context()
 
     c.P_AktiviereAktion = P_AktiviereAktion;
     c.P_RunListTarget = P_RunListTarget;
+
+    c.EditOldCode = [] { return EditOldCode; };
+    c.EditNewCode = [] { return EditNewCode; };
+    c.EditRowTag = [] { return EditRowTag; };
+    c.ChosenRowInfo = [] { return ChosenRowInfo; };
+    c.ChosenRowExtraInfo = [] { return ChosenRowExtraInfo; };
+    c.f_CurrentLvb = f_CurrentLvb;
+    c.f_CurrentRaum = f_CurrentRaum;
+    c.P_ResetE2BPage = P_ResetE2BPage;
+    c.chooseChimneyType = P_ChooseChimneyType;
+
+    c.f_DefaultKnoCode = f_DefaultKnoCode;
+    c.f_EditionMaker = f_EditionMaker;
+    c.P_InitValueRecord = P_InitValueRecord;
+    c.P_ClearIvsResults = P_ClearIvsResults;
 }
 
 } // namespace vx

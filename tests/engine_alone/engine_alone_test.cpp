@@ -1,9 +1,10 @@
 // The engine alone: this program links the objects of core, platform (the
-// plain layers), texts, calc and the domain subsystems (heaters, chimney,
-// air, modules) and nothing of the window side (ui, shell, pages, exchange,
-// print, printout). It is linked with unused sections dropped: a call on the
-// way from loading a project to its results that reaches a routine of the
-// window side leaves that routine undefined, and the program does not link.
+// plain layers), texts, calc and the domains' engine parts (heaters,
+// chimney, air, modules without their pages) and nothing of the window side
+// (ui, shell, pages, exchange, print, printout, the domains' pages). It is
+// linked with unused sections dropped: a call on the way from loading a
+// project to its results that reaches a routine of the window side leaves
+// that routine undefined, and the program does not link.
 // Everything such a run needs of the window goes through the contexts of
 // core and calc (core/context/core_context.h, calc/context/engine_context.h),
 // whose stand-ins this program keeps.

@@ -64,8 +64,9 @@ unplant shell/shell_service.h
 
 # More planted lines, one at a time: file | line | the refusal expected.
 # A service header that holds state, a lower subsystem that reaches for a
-# state header behind a service header, the engine reaching for a header of
-# the window side, and a header included twice.
+# state header behind a service header, the engine (calc and the domains'
+# engine parts) reaching for a header of the window side or of a domain's
+# pages, and a header included twice.
 while IFS='|' read -r file line expected; do
     [ -n "$file" ] || continue
     [ -f "$scratch/$file" ] || { echo "no file to plant into: $file"; fail=1; continue; }
@@ -81,6 +82,9 @@ core/environment/folders.cpp|#include "shell/users/users.h"|upward include not a
 calc/run/compute_all.cpp|#include "pages/result_invalidation.h"|upward include not allowed for calc: calc/run/compute_all.cpp -> pages/result_invalidation.h
 calc/run/compute_all.cpp|#include "ui/ui_service.h"|the engine includes a header of the window side: calc/run/compute_all.cpp -> ui/ui_service.h
 calc/results/result_types.cpp|#include "printout/printout_service.h"|the engine includes a header of the window side: calc/results/result_types.cpp -> printout/printout_service.h
+chimney/annular_air_side.cpp|#include "ui/forms/form_base.h"|the engine includes a header of the window side: chimney/annular_air_side.cpp -> ui/forms/form_base.h
+modules/soot_fire/soot_fire.cpp|#include "modules/pages/soot_fire_pages.h"|the engine includes a header of the window side: modules/soot_fire/soot_fire.cpp -> modules/pages/soot_fire_pages.h
+air/network_model.cpp|#include "heaters/pages/heater_page.h"|the engine includes a header of the window side: air/network_model.cpp -> heaters/pages/heater_page.h
 core/numbers/numeric.cpp|#include "core/numbers/numeric.h"|included twice: core/numbers/numeric.cpp -> core/numbers/numeric.h
 PLANTS
 

@@ -23,10 +23,12 @@
 #    state struct ("T...State"), no class, no inline variable and no instance
 #    ("extern ... gName;"). A plain record that the callers fill field by
 #    field is a type, not state, and may stand there.
-# 5. The engine stands without the window: no file of calc/ includes a
-#    header of ui/, shell/, pages/, exchange/, print/ or printout/, whatever
-#    the allow-list says. What a run needs of them reaches it through
-#    calc/context/engine_context.h, which the shell fills.
+# 5. The engine stands without the window: no file of calc/, and no file of
+#    heaters/, chimney/, air/ or modules/ outside their pages/ folders,
+#    includes a header of ui/, shell/, pages/, exchange/, print/, printout/
+#    or of a domain's pages/ folder, whatever the allow-list says. What a run
+#    needs of them reaches it through calc/context/engine_context.h (and
+#    core/context/core_context.h), which the shell fills.
 # Usage: include_direction.sh <source dir> <allow-list> <cycle list>
 src=$1
 allow=$2
@@ -72,7 +74,8 @@ include_edges | awk -v allow="$allow" -v cycles="$cycles" "$include_graph_awk"'
     }
     {
         if (++times[$1 " " $2] == 2) { print "included twice: " $1 " -> " $2; bad++ }
-        if ($1 ~ /^calc\// && $2 ~ /^(ui|shell|pages|exchange|print|printout)\//) {
+        if (($1 ~ /^calc\// || ($1 ~ /^(heaters|chimney|air|modules)\// && $1 !~ /^[a-z]+\/pages\//)) &&
+            ($2 ~ /^(ui|shell|pages|exchange|print|printout)\// || $2 ~ /^(heaters|chimney|air|modules)\/pages\//)) {
             print "the engine includes a header of the window side: " $1 " -> " $2; bad++
         }
         from = sub_of($1); to = sub_of($2)

@@ -13,8 +13,11 @@ void reset_all_state()
     reset_shell_subsystem();
     reset_pages_subsystem();
     reset_heaters_subsystem();
+    reset_heaters_pages();
     reset_chimney_subsystem();
+    reset_chimney_pages();
     reset_air_subsystem();
+    reset_air_pages();
     reset_modules_subsystem();
     reset_print_subsystem();
     reset_printout_subsystem();

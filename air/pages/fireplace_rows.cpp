@@ -1,0 +1,259 @@
+// The rows of the two additional fireplaces of a room on the room
+// appliances page, by their category, and their change callbacks; the loads
+// follow through air/fireplace_load.h.
+#include "air/fireplace_load.h"
+
+#include "air/network_model.h"
+#include "air/pages/room_page_services.h"
+#include "air/air_service.h"
+#include "calc/heaters/heater_defaults.h"
+#include "calc/physics/fuel_data.h"
+#include "calc/predicates/heater_predicates.h"
+#include "core/codes/codes.h"
+#include "core/numbers/numeric.h"
+#include "core/numbers/undefined.h"
+#include "modules/modules_service.h"
+#include "shell/project/current_items.h"
+#include "texts/captions/composite_texts.h"
+#include "texts/captions/heater_texts.h"
+#include "texts/captions/section_titles.h"
+#include "texts/format/value_format.h"
+#include "texts/lists/picture_keys.h"
+#include "texts/table/markup.h"
+#include "texts/texts_state.h"
+#include "ui/builders/page_builders.h"
+#include "ui/builders/row_builders.h"
+#include "ui/forms/colours.h"
+#include "ui/forms/form_base.h"
+#include "ui/forms/forms_state.h"
+#include "ui/forms/widgets/picture_pack.h"
+#include "ui/page_switch.h"
+
+namespace {
+
+constexpr std::uint8_t kQuantityArea = 2;
+constexpr std::uint8_t kQuantityVolumeFlow = 6;
+constexpr std::uint8_t kQuantityPower = 11;
+
+double round_or_undefined(int decimals, double x) { return f_IsUndefined(x) ? Undefiniert : f_RoundDecimals(decimals, x); }
+
+bool solid_kind(int c) { return c >= 50 && c <= 54; }
+
+TZusFeuE* fireplace(int n, int r, int i)
+{
+    if (n < 1 || n > 30 || r < 1 || r > 9 || i < 1 || i > 2) return nullptr;
+    return &EDaten.LvbE[n].RaumE[r].RZusFeuE[i];
+}
+
+// The fireplace of the current room whose field group the active row edits.
+TZusFeuE* active_fireplace(const char* letter)
+{
+    const int n = f_CurrentLvb(), r = f_CurrentRaum();
+    return fireplace(n, r, f_ActiveZusFeuIndex(n, r, letter));
+}
+
+void info_button(TvxForm& form, std::int32_t rowY, std::int32_t infoId, const std::string& hint)
+{
+    P_SpeedButton(&form, {.Top = rowY - 4, .Glyph = "SB_Info", .Hint = hint, .OnClick = P_ShowRoomInfo,
+                          .Tag = infoId});
+}
+
+void load_label(TvxForm& form, std::int32_t& y, std::int32_t column, const TZusFeuE& z, bool withInfo)
+{
+    const std::int32_t top = y;
+    P_LabelLeftRight(&form, y, column, f_Text1(st[859]),
+                     f_FmtValueUnit(kQuantityPower, 1, round_or_undefined(2, z.FQN.Value)));
+    if (withInfo) info_button(form, top, 11240, f_InfoHintText(f_Text2(st[859])));
+}
+
+void open_fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int n, TZusFeuE& z)
+{
+    const vx::TZusFeuFigures f = P_ZusFeuOpenFireplaceLoad(n, z);
+    const bool moreSides = z.OKSeiten.Code > 1;
+    // Right of the selection fields (216 px wide).
+    const std::int32_t picX = -(column * 12 + 216 + 8);
+    std::int32_t x = picX;
+    P_AddPicture(&form, x, y, 25, 25, f_OpeningSidesPicName(z.OKSeiten.Code, z.OKBoForm.Code),
+                 z.OKSeiten.Text, true, vx::gForms.Colours.Page);
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.A", .Caption = st[1890], .Value = &z.OKSeiten, .InfoIds = {6200},
+                 .OnCommit = P_ZusFeuOKChanged1},
+                {.LowestCode = 1, .HighestCode = 999, .ListIds = {6200}});
+    x = picX;
+    const double outline = f_OutlineLength(z.OKSeiten.Code, z.OKBoForm.Code, z.OKBoB.Value, z.OKBoA.Value);
+    P_AddPicture(&form, x, y, 25, 25, f_OpeningShapePicName(z.OKOeForm.Code, z.OKOeH.Value, outline),
+                 z.OKOeForm.Text, true, vx::gForms.Colours.Page);
+    if (moreSides)
+        P_RowSelect(&form, y, column,
+                    {.Layout = "N.A", .Caption = st[1888], .Value = &z.OKBoForm, .InfoIds = {6201},
+                     .OnCommit = P_ZusFeuOKChanged3},
+                    {.LowestCode = 1, .HighestCode = 999, .ListIds = {6201}});
+    else
+        P_RowSelect(&form, y, column,
+                    {.Layout = "N.A", .Caption = st[1892], .Value = &z.OKOeForm, .InfoIds = {6202},
+                     .OnCommit = P_ZusFeuOKChanged2},
+                    {.LowestCode = 1, .HighestCode = 999, .ListIds = {6202}});
+    P_RowReal(&form, y, column,
+              {.Layout = "N.R.E", .Caption = f_Text1(st[1889]) + " (a)", .Value = &z.OKBoA, .InfoIds = {6207},
+               .OnCommit = P_ZusFeuOKChanged4},
+              {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10, .ListIds = {6206}});
+    if (moreSides)
+        P_RowReal(&form, y, column,
+                  {.Layout = "N.R.E", .Caption = f_Text1(st[1894]) + " (b)", .Value = &z.OKBoB, .InfoIds = {6208},
+                   .OnCommit = P_ZusFeuOKChanged5},
+                  {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10, .ListIds = {6206}});
+    P_RowReal(&form, y, column,
+              {.Layout = "N.R.E", .Caption = f_Text1(st[1891]) + " (h)", .Value = &z.OKOeH, .InfoIds = {6206},
+               .OnCommit = P_ZusFeuOKChanged6},
+              {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10, .ListIds = {6206}});
+    std::string area = st[1887];
+    vx::replace_all(area, "%%", f_FmtValueUnit(kQuantityArea, 2, round_or_undefined(5, f.OpeningArea)));
+    P_LabelLeft(&form, y, column, f_Text1(area));
+    const std::int32_t flowY = y;
+    P_LabelLeftRight(&form, y, column, f_Text1(st[1515]),
+                     f_FmtValueUnit(kQuantityVolumeFlow, 1,
+                                    f_IsUndefined(z.FQN.Value) ? Undefiniert : z.FQN.Value * 1.6));
+    info_button(form, flowY, 11245, f_InfoHintText(f_Text2(st[1515])));
+    load_label(form, y, column, z, false);
+}
+
+void masonry_rows(TvxForm& form, std::int32_t& y, std::int32_t column, TZusFeuE& z)
+{
+    const vx::TZusFeuFigures f = P_ZusFeuMasonryLoad(z);
+    P_RowReal(&form, y, column,
+              {.Layout = "N.R.E", .Caption = f_ItemKindCaption(z.QNBez.Code), .Value = &z.QN, .InfoIds = {11540},
+               .OnCommit = P_ZusFeuQNChanged},
+              {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {6210}});
+    std::string fuelLetters;
+    P_KategorieFuelLetters(z.Kategorie.Code, fuelLetters);
+    const std::int32_t fuelY = y;
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.X3", .Caption = f_WerzCaptionByKind(CurrentWerz), .Value = &z.Brennstoff,
+                 .InfoIds = {6050}, .OnCommit = P_ZusFeuFuelChanged},
+                {.LowestCode = 1, .HighestCode = 999, .ListIds = {6050}, .ListFilter = fuelLetters});
+    std::int32_t x = -(form.TargetInnerWidth - 60);
+    P_AddPicture(&form, x, fuelY, 25, 25, f_BstTextKey(z.Brennstoff.Code), z.Brennstoff.Text, true,
+                 vx::gForms.Colours.Page);
+    P_RowSelect(&form, y, column,
+                {.Layout = "N.X1", .Caption = st[355], .Value = &z.Bauart, .InfoIds = {17710},
+                 .OnCommit = P_ZusFeuGOChanged},
+                {.LowestCode = 1, .HighestCode = 999, .ListIds = {6695}});
+    P_RowReal(&form, y, column,
+              {.Layout = "N.R.E", .Caption = st[105], .Value = &z.AbstandZuVerkleidung, .InfoIds = {17720},
+               .OnCommit = P_ZusFeuGOChanged},
+              {.RangeLow = 0, .RangeHigh = 0.1, .MinValue = 0, .MaxValue = 1, .ListIds = {6696}});
+    const std::int32_t surfaceY = y;
+    const double a0 = f.ProposedArea;
+    P_RowReal(&form, y, column,
+              {.Layout = "N.R.E", .Caption = st[160], .Value = &z.AktiveOberflaeche, .InfoIds = {17722},
+               .OnCommit = P_ZusFeuGOChanged},
+              {.RangeLow = f_IsUndefined(a0) ? 0 : a0,
+               .RangeHigh = f_IsUndefined(a0) ? 1000 : f_RoundDecimals(2, 1.5 * a0), .MinValue = 0, .MaxValue = 1000,
+               .ListIds = {6697}});
+    std::int32_t besideY = surfaceY;
+    P_LabelRight(&form, besideY, f_SubRowColumn(column) + 12,
+                 f_Text1(st[1081]) + " " + f_FmtValueUnit(kQuantityArea, z.AktiveOberflaeche.Unit, a0));
+    const double t = f.BurnDuration;
+    P_RowReal(&form, y, column,
+              {.Layout = "N.R.E", .Caption = st[29], .Value = &z.Abbranddauer, .InfoIds = {6708},
+               .OnCommit = P_ZusFeuGOChanged, .OnList = P_FillBurnDurationList},
+              {.RangeLow = f_IsUndefined(t) ? 0 : 0.5 * t, .RangeHigh = f_IsUndefined(t) ? 24 : 1.5 * t, .MinValue = 0,
+               .MaxValue = 24, .ListIds = {1}});
+    load_label(form, y, column, z, true);
+}
+
+void other_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int i, TZusFeuE& z)
+{
+    P_ZusFeuOtherLoad(z);
+    const int q = z.QNBez.Code;
+    const std::int32_t rowY = y;
+    if (q == 2)
+        P_RowReal(&form, y, column,
+                  {.Layout = "N.R.E", .Caption = f_ItemKindCaption(2), .Value = &z.Brennstoffdurchsatz,
+                   .InfoIds = {11470}, .OnCommit = P_ZusFeuFuelRateChanged},
+                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {11470}});
+    else if (q == 4)
+        P_RowReal(&form, y, column,
+                  {.Layout = "N.R.E", .Caption = f_ItemKindCaption(4), .Value = &z.ZVVbrLuft, .InfoIds = {11460},
+                   .OnCommit = P_ZusFeuAirFlowChanged},
+                  {.RangeLow = 0, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {11460}});
+    else
+        P_RowReal(&form, y, column,
+                  {.Layout = "N.R.E", .Caption = f_ItemKindCaption(q), .Value = &z.QN, .InfoIds = {11540},
+                   .OnCommit = P_ZusFeuQNChanged},
+                  {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {6210}});
+    if (!solid_kind(z.Kategorie.Code)) return;
+    P_SpeedButton(&form, {.Top = rowY - 4, .Left = form.TargetInnerWidth - 54, .Glyph = f_RotatePicName(q),
+                          .Hint = st[451], .Action = static_cast<std::uint8_t>(i == 1 ? 34 : 35),
+                          .ValueRec = &z.QNBez});
+    info_button(form, rowY, 11252, f_InfoHintText(f_JoinTexts({f_Text2(st[1515]), "-", f_Text2(st[838])})));
+    load_label(form, y, column, z, true);
+}
+
+void refresh_states_from(TZusFeuE& z, const TZahl& source)
+{
+    for (TZahl* f : {&z.QN, &z.Brennstoffdurchsatz, &z.ZVVbrLuft})
+        if (f != &source) f->State = source.State;
+}
+
+void product_unset(const char* letter)
+{
+    if (TZusFeuE* z = active_fireplace(letter)) z->Typ.Code = 0;
+    P_LvbInputChanged();
+}
+
+} // namespace
+
+void P_AddZusFeuRows(TvxForm& form, std::int32_t& y, std::int32_t column, int n, int r, int i)
+{
+    TZusFeuE* z = fireplace(n, r, i);
+    if (!z) return;
+    switch (z->Kategorie.Code) {
+    case 80: open_fireplace_rows(form, y, column, n, *z); break;
+    case 91: masonry_rows(form, y, column, *z); break;
+    default: other_rows(form, y, column, i, *z); break;
+    }
+}
+
+void P_ZusFeuQNChanged()
+{
+    if (TZusFeuE* z = active_fireplace("Q")) {
+        refresh_states_from(*z, z->QN);
+        const double factor = f_TrolFactorByType(z->Bauart.Code, z->AbstandZuVerkleidung.Value);
+        z->AktiveOberflaeche.Value = f_QuotientRound2(factor, z->QN.Value);
+        z->AktiveOberflaeche.State = 3;
+    }
+    P_LvbInputChanged();
+}
+
+void P_ZusFeuAirFlowChanged()
+{
+    if (TZusFeuE* z = active_fireplace("L")) refresh_states_from(*z, z->ZVVbrLuft);
+    P_LvbInputChanged();
+}
+
+void P_ZusFeuFuelRateChanged()
+{
+    if (TZusFeuE* z = active_fireplace("B")) refresh_states_from(*z, z->Brennstoffdurchsatz);
+    P_LvbInputChanged();
+}
+
+void P_ZusFeuOKChanged1() { product_unset("1"); }
+void P_ZusFeuOKChanged2() { product_unset("2"); }
+void P_ZusFeuOKChanged3() { product_unset("3"); }
+void P_ZusFeuOKChanged4() { product_unset("4"); }
+void P_ZusFeuOKChanged5() { product_unset("5"); }
+void P_ZusFeuOKChanged6() { product_unset("6"); }
+
+void P_ZusFeuFuelChanged()
+{
+    if (TZusFeuE* z = active_fireplace("7")) {
+        z->Abbranddauer.Value = f_TrolFuelFactor(z->Brennstoff.Code);
+        z->Typ.Code = 0;
+    }
+    P_LvbInputChanged();
+}
+
+void P_ZusFeuGOChanged() { product_unset("G"); }
+
+void P_FillBurnDurationList() { P_FillNumberSelection(1, "h", "", 1.0, 3.0, 0.1, 1.0); }
