@@ -6,7 +6,9 @@
 // The results are invalidated before each run so that every iteration
 // computes; counters report the cases iterated (a case that stops after its
 // set-up because it can only end without a result is not among them), the
-// iteration steps and the converged cases of one run.
+// iteration steps and the converged cases of one run. The speed goal is an
+// instruction count: bench/compute_all_instructions.sh runs both under
+// callgrind (with VX_NO_RUN_CACHES=1, without any kept value).
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/compute_all.h"

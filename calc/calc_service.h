@@ -28,6 +28,9 @@ bool f_FirstAKManIsMakerType(std::int32_t maker, std::int32_t type);
 // ---- installation topology (calc/topology/installation_topology.cpp) --------------------
 bool f_IsSingleWerz();
 std::int32_t f_SchoToAKItem(std::int32_t c);
+// Within a compute-all run f_WerzCount, f_IsIndustrial, f_IsEFBCalc and
+// f_WerzSetOfLetter answer from the project's shape as the run took it at
+// its start (TCalcState::RunFactsHeld, calc/record/run_caches.h).
 std::int32_t f_WerzCount();
 bool f_HasVerbst();
 std::int32_t f_AKItemKind2(std::int32_t a);
@@ -95,12 +98,15 @@ bool f_AllSchoProductsShaftCat5();
 bool f_AKManTwoSections(int a);
 
 // ---- load cases (calc/record/load_cases.cpp) ---------------------------------------------
+// Within a compute-all run: from the cases kept active (f_CaseActive).
 bool f_ResultTypeActive(int resultType);
 
 // ---- formula symbols (calc/symbols/formula_symbols.cpp) ----------------------------------
+// May answer from the symbol as last formed (TFormulaSymbolsState::Memo).
 void P_FormulaSymbol(int id, int part, std::string& text);
 
 // ---- letter sets (calc/topology/letter_sets.cpp) -----------------------------------------
+// Within a compute-all run: from the shape the run holds (see f_WerzCount).
 std::int32_t f_WerzSetOfLetter(std::int32_t w);
 std::int32_t f_KnoSetOfLetter(std::int32_t k);
 std::int32_t f_SManSetOfLetter(std::int32_t c); // 33 for the extension piece

@@ -58,7 +58,7 @@ std::string num1(double x) { return f_IsUndefined(x) ? "?" : f_RealToStr(f_Round
 double value(int note, int item, int c)
 {
     if (item < 0 || item > 95 || c < 0 || c > 123) return 0;
-    return BDaten.Ber[c].ItemErg[result_index::PressureCondition + note][item];
+    return BDaten.Ber[c].ItemErg[result_index::value_of_grade(note)][item];
 }
 
 constexpr int kPressureNote = grade_index::PressureCondition, kNegativeNote = grade_index::DraughtOverRoomPressure,
@@ -293,9 +293,9 @@ void multi_inlet_lines(std::vector<std::string>& l)
                             num2(case1.MWerzTat[w] * 1000) + ";");
             break;
         }
-        case 5: per_item(head(table_text(2370), symbol(20044, false), "\xB0" "C"), case0, 12 + kTemperatureNote); break;
-        case 6: per_item(head(table_text(2470), symbol(16210, false), "Pa"), case1, 12 + kNegativeNote); break;
-        case 7: per_item(head(table_text(40), symbol(23060, false), "m/s"), case1, 19); break;
+        case 5: per_item(head(table_text(2370), symbol(20044, false), "\xB0" "C"), case0, result_index::value_of_grade(kTemperatureNote)); break;
+        case 6: per_item(head(table_text(2470), symbol(16210, false), "Pa"), case1, result_index::value_of_grade(kNegativeNote)); break;
+        case 7: per_item(head(table_text(40), symbol(23060, false), "m/s"), case1, result_index::VelocityCondition); break;
         case 8:
             l.push_back(head(table_text(2167), symbol(19060, false), " ") + f_StripMarkup(f_Text(f_CapFlueVertical(2))) +
                         ";" + num2(case1.EvalSDiff) + ";");
@@ -334,7 +334,7 @@ void multi_inlet_lines(std::vector<std::string>& l)
             for (int w = heaters; w >= 1; --w) {
                 const int item = f_PathEntryItem(w);
                 const double v = item >= 0 && item <= 95
-                                     ? case1.ItemErg[result_index::PressureCondition + kNegativeNote][item]
+                                     ? case1.ItemErg[result_index::value_of_grade(kNegativeNote)][item]
                                      : 0.0;
                 l.push_back(h + heater_path_title(w) + ";" + num2(v) + ";");
             }

@@ -15,6 +15,7 @@
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/record/run_caches.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/installation_topology.h"
@@ -365,13 +366,14 @@ void vx::start_setup_run()
 {
     auto& g = vx::gCalc;
     if (++g.SetupRunsStarted == 0) g.SetupRunsStarted = 1;
-    g.SetupRun = g.SetupRunsStarted;
+    // With the caches off no set-up run is kept (run number 0).
+    g.SetupRun = run_caches_on() ? g.SetupRunsStarted : 0;
 }
 
 void P_RefreshItemsForRecalc()
 {
     // The layers' conductivities change: nothing kept from the earlier set-up holds.
-    if (vx::gCalc.SetupRun != 0) vx::start_setup_run();
+    if (vx::gCalc.SetupRun != 0 && !vx::cache_fault(vx::TCacheFault::RefreshKeepsSetupRun)) vx::start_setup_run();
     Arr<std::int32_t, 0, 62> verb{};
     P_ListVerbSections(verb);
     for (std::int32_t k = 0; k <= 62; ++k) {

@@ -13,12 +13,18 @@
 #include <cstdint>
 
 void P_SetCaseFlags(std::int32_t c);
+// Within a compute-all run these take what an earlier case of the run worked
+// out where their inputs are the same (calc/record/run_caches.h): the outside
+// air's pressure (AirPressureKept), the items to set up (SetupItems), the
+// chimney's sums and zone split, the inlets of a case whose first sections
+// have the same areas (InletsKept) and the sections' values (item_setup.h).
 void P_SetCaseConditions(std::int32_t c);
 void P_SetCaseEnvironment(std::int32_t c);
 void P_SetupHeaterInlets(std::int32_t c);
 void P_SetupCaseSections(std::int32_t c);
 // Re-derives the conductivities of the wall layers at the mean temperatures
-// of the case just computed, before the main case is computed again.
+// of the case just computed, before the main case is computed again; starts
+// a new set-up run, for the kept wall data no longer hold.
 void P_RefreshItemsForRecalc();
 
 namespace vx {

@@ -8,6 +8,7 @@
 #include "calc/record/load_cases.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/run_caches.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "calc/walls/wall_resistance.h"
@@ -570,10 +571,13 @@ void P_SetupSection(std::int32_t c, std::int32_t p, std::int32_t g, std::int32_t
         v = &*fresh;
     } else {
         auto& kept = vx::gCalc.SectionSetupKept[2 * i + (ber.VorhSVariante ? 1 : 0)];
-        const std::array<double, 17> in = case_inputs(ber, item, hTop);
-        const bool same = kept.Run == run && kept.Product == p && kept.Geometry == g &&
-                          kept.SystemTyp == ber.SystemTyp && kept.Wet == (wet ? 1 : 0) &&
-                          std::memcmp(kept.Case.data(), in.data(), sizeof(double) * in.size()) == 0;
+        std::array<double, 17> in = case_inputs(ber, item, hTop);
+        if (vx::cache_fault(vx::TCacheFault::SectionKeyWithoutTopHeight)) in[0] = kept.Case[0];
+        const bool same =
+            kept.Run == run && kept.Product == p && kept.Geometry == g &&
+            (kept.SystemTyp == ber.SystemTyp || vx::cache_fault(vx::TCacheFault::SectionKeyWithoutSystemType)) &&
+            (kept.Wet == (wet ? 1 : 0) || vx::cache_fault(vx::TCacheFault::SectionKeyWithoutWetOperation)) &&
+            std::memcmp(kept.Case.data(), in.data(), sizeof(double) * in.size()) == 0;
         if (!same) {
             work_out_sections(c, p, g, i, hTop, wet, kept);
             kept.Run = run;

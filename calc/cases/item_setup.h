@@ -11,6 +11,10 @@
 // resistances m2 K/W, heat-transfer coefficients W/(m2 K).
 #include <cstdint>
 
+// Within a compute-all run P_SetupFlueItem takes the item's cross-sections
+// kept for its product (ItemSectionsKept) and P_SetupSection the values of
+// the last case with the same inputs (SectionSetupKept) and the product's
+// kept wall data (WallDataKept, OuterDiameterKept): calc/record/run_caches.h.
 void P_SetupFlueItem(std::int32_t c, std::int32_t p, std::int32_t i);
 void P_SetupFlueItemGeometry(std::int32_t c, std::int32_t g, std::int32_t i);
 // Without connecting pieces: every connecting-piece item takes the geometry

@@ -6,6 +6,7 @@
 #include "calc/predicates/norm_options.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/run_caches.h"
 #include "calc/record/load_cases.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
@@ -164,7 +165,9 @@ void P_SplitSchoLenFKW(int m, double L)
     const std::int32_t course = EDaten.KonzepE.LageVerlauf.Code;
     const std::int32_t contact = EDaten.SHausKontakt.Code;
     const std::int32_t chimneyOpen = EDaten.SObfGanzFrei.Code;
-    const bool same = kept.Run == run && std::memcmp(&kept.Length, &L, sizeof L) == 0 &&
+    const bool same = kept.Run == run &&
+                      (std::memcmp(&kept.Length, &L, sizeof L) == 0 ||
+                       vx::cache_fault(vx::TCacheFault::ZoneSplitKeyWithoutLength)) &&
                       std::memcmp(kept.Before.data(), before.data(), sizeof(double) * before.size()) == 0 &&
                       kept.Switch == sw && kept.Open == open && kept.Course == course && kept.Contact == contact &&
                       kept.ChimneyOpen == chimneyOpen;
@@ -174,6 +177,7 @@ void P_SplitSchoLenFKW(int m, double L)
                 EDaten.SHausKontakt.Code, EDaten.SObfHausKontakt.Value};
         return;
     }
+    if (vx::cache_fault(vx::TCacheFault::ZoneSplitHitWritesNothing)) return;
     EDaten.SObfGanzFrei.State = 0;
     EDaten.SVObfGanzFrei.State = 0;
     for (int k = 1; k <= 3; ++k) {

@@ -1,8 +1,10 @@
 #include "calc/record/calc_data.h"
+#include "calc/record/run_caches.h"
 
 #include "calc/calc_service.h"
 #include "calc/context/engine_context.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -77,6 +79,16 @@ const std::string& f_LvbResultRoomName(int a, int r) { return BDaten.LvbB[a].Rau
 namespace vx {
 
 [[gnu::noinline]] void clear_bytes(void* p, std::size_t n) noexcept { std::memset(p, 0, n); }
+
+bool run_caches_off_by_environment()
+{
+    const char* v = std::getenv("VX_NO_RUN_CACHES");
+    return v != nullptr && *v != '\0' && std::strcmp(v, "0") != 0;
+}
+
+void set_run_caches_on(bool on) { gCalc.RunCachesOff = !on; }
+
+void plant_cache_fault(TCacheFault f) { gCalc.PlantedCacheFault = static_cast<std::uint8_t>(f); }
 
 TCalcState::TCalcState() = default;
 

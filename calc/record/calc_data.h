@@ -93,8 +93,14 @@ struct TSectionLink {
 
 namespace vx {
 
+// Whether the environment asks for a run without kept values
+// (VX_NO_RUN_CACHES, calc/record/run_caches.h).
+bool run_caches_off_by_environment();
+
 // Default member values are the start values that the unit's
-// initialization gives (P_InitCalcDataUnit sets the same).
+// initialization gives (P_InitCalcDataUnit sets the same). The members that
+// keep values to save work (the Run..., ...Used, ...Kept and ...Run members)
+// are listed with what makes them stale in calc/record/run_caches.h.
 struct TCalcState {
     Arr<TWerzPath, 1, 30> WerzPaths{};
     // Path entries 1..n that the last build wrote, per heat generator (the
@@ -298,6 +304,13 @@ struct TCalcState {
     };
     Arr<THeaterCurvesKept, 1, 30> HeaterCurvesKept{};
 
+    // The switch of every kept value above and in the iteration (see
+    // calc/record/run_caches.h): read from the environment when the state is
+    // built.
+    bool RunCachesOff = run_caches_off_by_environment();
+    // A fault a test plants in a key (TCacheFault), 0 none.
+    std::uint8_t PlantedCacheFault = 0;
+
     // Built in the .cpp: the start values are a large constructor that no
     // includer should compile again.
     TCalcState();
@@ -359,7 +372,8 @@ inline std::uint8_t& FullRun = vx::gCalc.FullRun;
 
 namespace vx {
 // The run whose set-up values are kept (TCalcState::SetupRun); 0 outside
-// a compute-all run's case loop, where nothing is kept.
+// a compute-all run's case loop and with the caches off, where nothing is
+// kept. Every kept value is listed in calc/record/run_caches.h.
 inline std::uint32_t kept_setup_run() { return gCalc.FullRun ? gCalc.SetupRun : 0; }
 
 // Work whose result stays the same within a compute-all run: work(value)

@@ -21,6 +21,7 @@
 // W/(m2 K), thermal resistances m2 K/W, CO2 and water-vapour contents as
 // fractions unless said otherwise.
 #include "calc/record/lazy_arr.h"
+#include "calc/record/result_index.h"
 #include "core/base/arr.h"
 #include "core/values/value_records.h"
 
@@ -330,14 +331,11 @@ struct TBer : TBerValues {
     vx::LazyArr<TAbschnittB, 0, 950, 8> LAbschnitt;
     vx::LazyArr<TBA, 0, 950, 8> L;
     // 10. Evaluation of the items.
-    // ItemErg[k][a]: evaluated value k of AK item a (0 draught or positive
-    // pressure, 1 required value, 2 maximum permitted positive pressure,
-    // 3 positive pressure in the connecting piece, 4 negative pressure in the
-    // installation room, 5 supply-air pressure, 6 upper flue-gas temperature,
-    // 7 inner wall temperature, 8 dew point, 9 limit temperature, 10 mean
-    // velocity, 11 minimum velocity, 12..19 condition values).
-    Arr<vx::LazyArr<double, 0, 95, 32>, 0, 19> ItemErg{};
-    Arr<vx::LazyArr<std::int32_t, 0, 95, 32>, 0, 7> ItemNote{}; // grades of 12..19
+    // ItemErg[k][a]: evaluated value k of AK item a, ItemNote[g][a] the
+    // grade g of a condition value; one row per value in
+    // result_index::kResultQuantities (calc/record/result_index.h).
+    Arr<vx::LazyArr<double, 0, 95, 32>, 0, result_index::kLastValue> ItemErg{};
+    Arr<vx::LazyArr<std::int32_t, 0, 95, 32>, 0, result_index::kLastGrade> ItemNote{};
 
     // Back to the state of TBer{}, the arrays keeping their storage for the
     // next run (see LazyArr).

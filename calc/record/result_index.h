@@ -5,7 +5,11 @@
 // graded). Code that reads or writes one of them writes its name from here:
 //   BDaten.Ber[c].ItemErg[result_index::PressureCondition][1]
 // The number beside each name is the index in the record, which the result
-// tables, the detail protocol and the job answers also use.
+// tables, the detail protocol and the job answers also use. Every value is
+// one row of kResultQuantities below: the record's bounds, the pairing of a
+// grade with its value and the rows of the result tables and job answers
+// come from there, so that a new quantity is a new name, a new row and its
+// formula in calc/run/evaluation.cpp.
 
 namespace result_index {
 inline constexpr int Draught = 0;                      // value 0: draught P_Z or positive pressure P_ZO, Pa
@@ -41,3 +45,103 @@ inline constexpr int TemperatureCondition = 5;         // grade 5 of value 17
 inline constexpr int FlueGasTemperatureMargin = 6;     // grade 6 of value 18
 inline constexpr int VelocityCondition = 7;            // grade 7 of value 19
 } // namespace grade_index
+
+namespace result_index {
+
+// How a value is graded (the kind letter of f_GradeOfValue), or not at all.
+enum class TGradeKind : char {
+    None = 0,
+    Pressure = 'P',       // a pressure condition: met from 0 Pa on
+    RoomPressure = 'A',   // the draught against a room's or the supply air's pressure
+    Temperature = 'T',    // a temperature condition: met from 0 K on
+    Velocity = 'W',       // the velocity condition
+};
+
+// One evaluated value of a flue item: its index in TBer::ItemErg, the index
+// of its grade in TBer::ItemNote (-1: not graded), the formula symbol and
+// the text-table caption of its row in the single-occupancy tables (0: the
+// row's caption follows the pressure regime, or the value has no row of its
+// own), its unit as shown, how it is graded and the key of its result line
+// ("$..."; empty without a row of its own).
+struct TResultQuantity {
+    int Value;
+    int Grade;
+    int Symbol;
+    int Caption;
+    const char* Unit;
+    TGradeKind Kind;
+    const char* Key;
+};
+
+inline constexpr const char kDegreesCelsius[] = "\xB0" "C";
+
+inline constexpr TResultQuantity kResultQuantities[] = {
+    {Draught, -1, 0, 0, "Pa", TGradeKind::None, ""},
+    {RequiredDraught, -1, 0, 0, "Pa", TGradeKind::None, ""},
+    {MaxPermittedPressure, -1, 16122, 1573, "Pa", TGradeKind::None, "$MaximalZulaessig"},
+    {ConnectorPressure, -1, 16260, 2430, "Pa", TGradeKind::None, "$UeberdruckImVerbindungsstueckAbk"},
+    {RoomPressure, -1, 16100, 2475, "Pa", TGradeKind::None, "$UnterdruckImAufstellraum"},
+    {SupplyAirPressure, -1, 16015, 2478, "Pa", TGradeKind::None, "$UnterdruckImAufstellraum"},
+    {FlueGasTemperatureTop, -1, 20100, 1835, kDegreesCelsius, TGradeKind::None, "$ObereAbgastemperatur"},
+    {InnerWallTemperatureTop, -1, 20042, 1836, kDegreesCelsius, TGradeKind::None, "$ObereInnenwandtemperatur"},
+    {DewPoint, -1, 20120, 2355, kDegreesCelsius, TGradeKind::None, "$Taupunkttemperatur"},
+    {LimitTemperature, -1, 20030, 1124, kDegreesCelsius, TGradeKind::None, "$Grenztemperatur"},
+    {MeanVelocity, -1, 23050, 40, "m/s", TGradeKind::None, "$Abgasgeschwindigkeit"},
+    {MinimumVelocity, -1, 23070, 1604, "m/s", TGradeKind::None, "$MinimaleGeschwindigkeit"},
+    {PressureCondition, grade_index::PressureCondition, 0, 658, "Pa", TGradeKind::Pressure, "$Druckbedingung"},
+    {DraughtOverRoomPressure, grade_index::DraughtOverRoomPressure, 16210, 2476, "Pa", TGradeKind::RoomPressure,
+     "$UnterdruckZumAufstellraum"},
+    {DraughtOverSupplyAirPressure, grade_index::DraughtOverSupplyAirPressure, 16200, 2477, "Pa",
+     TGradeKind::RoomPressure, "$UnterdruckZumAufstellraum"},
+    {DraughtOverMinimum, grade_index::DraughtOverMinimum, 16230, 313, "Pa", TGradeKind::Pressure,
+     "$AbgasaustrittstemperaturAbk"},
+    {PressureReserve, grade_index::PressureReserve, 16124, 676, "Pa", TGradeKind::Pressure,
+     "$DruckreserveAnAbgaseinfuehrungAbk"},
+    {TemperatureCondition, grade_index::TemperatureCondition, 20044, 2373, kDegreesCelsius, TGradeKind::Temperature,
+     "$Temperaturbedingung"},
+    {FlueGasTemperatureMargin, grade_index::FlueGasTemperatureMargin, 0, 0, kDegreesCelsius, TGradeKind::Temperature,
+     ""},
+    {VelocityCondition, grade_index::VelocityCondition, 23060, 312, "m/s", TGradeKind::Velocity,
+     "$AusreichendeGeschwindigkeitAbk"},
+};
+
+inline constexpr int kValueCount = static_cast<int>(sizeof kResultQuantities / sizeof kResultQuantities[0]);
+
+constexpr int graded_count()
+{
+    int n = 0;
+    for (const TResultQuantity& q : kResultQuantities) n += q.Grade >= 0 ? 1 : 0;
+    return n;
+}
+inline constexpr int kGradeCount = graded_count();
+
+// The last index of TBer::ItemErg and of TBer::ItemNote.
+inline constexpr int kLastValue = kValueCount - 1;
+inline constexpr int kLastGrade = kGradeCount - 1;
+
+// The row of value v.
+constexpr const TResultQuantity& quantity(int v) { return kResultQuantities[v]; }
+
+// The value that grade g belongs to, and the grade of value v (-1: none).
+constexpr int value_of_grade(int g)
+{
+    for (const TResultQuantity& q : kResultQuantities)
+        if (q.Grade == g) return q.Value;
+    return -1;
+}
+constexpr int grade_of_value(int v) { return v >= 0 && v < kValueCount ? kResultQuantities[v].Grade : -1; }
+
+// The table's rows stand at their own index, and the grades are numbered
+// without a gap in the order of their values.
+constexpr bool rows_in_order()
+{
+    int grade = 0;
+    for (int v = 0; v < kValueCount; ++v) {
+        if (kResultQuantities[v].Value != v) return false;
+        if (kResultQuantities[v].Grade >= 0 && kResultQuantities[v].Grade != grade++) return false;
+    }
+    return true;
+}
+static_assert(rows_in_order(), "a result quantity's row must stand at its index, its grade next in turn");
+
+} // namespace result_index

@@ -196,7 +196,7 @@ private:
     {
         std::string& filter = vx::gResultTables.TemperatureFilter;
         const std::string label = text(2373);
-        const std::vector<int> grades = item_grades(0, 5);
+        const std::vector<int> grades = item_grades(0, grade_index::TemperatureCondition);
         const int top = f_TopSchoSection();
         const bool wet = f_WetOperation(0);
         if (wet) {
@@ -227,8 +227,8 @@ private:
     void section_rows()
     {
         if (f_ResultTypeActive(5)) temperature_rows();
-        if (f_ResultTypeActive(6)) section_row(text(2470), item_grades(1, 1), "", "E" + strands_, 0);
-        if (f_ResultTypeActive(7)) section_row(text(40), item_grades(1, 7), "", "S" + sections_, 0);
+        if (f_ResultTypeActive(6)) section_row(text(2470), item_grades(1, grade_index::DraughtOverRoomPressure), "", "E" + strands_, 0);
+        if (f_ResultTypeActive(7)) section_row(text(40), item_grades(1, grade_index::VelocityCondition), "", "S" + sections_, 0);
         if (f_ResultTypeActive(8)) section_row(text(2167), {BDaten.Ber[1].EvalSNote}, "", "S1", 1);
         if (f_ResultTypeActive(9)) {
             int message = -1;

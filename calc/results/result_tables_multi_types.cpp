@@ -181,8 +181,11 @@ private:
         return {f_JoinTexts({text(94), " ", l}), f_JoinTexts({"$AbschnittSing", " ", l})};
     }
 
-    void section_rows(int c, const std::string& filter, int a, int b, int d, int gradeIndex, int offset)
+    // Per chimney section the evaluated values a and b (less offset) and the
+    // condition value d with its grade.
+    void section_rows(int c, const std::string& filter, int a, int b, int d, int offset)
     {
+        const int gradeIndex = result_index::grade_of_value(d);
         for (auto it = sections_.rbegin(); it != sections_.rend(); ++it) {
             if (!filter.empty() && vx::find_nocase(filter, std::string(1, *it)) == std::string::npos) continue;
             const int i = f_DigitValue(*it);
@@ -206,7 +209,8 @@ private:
             heading("$Temperatur " + unit("\xB0" "C"), "KL1;" + text(429) + " " + unit("\xB0" "C") + ";;" +
                                                           sym(20042) + ";" + sym(20030) + ";" + sym(20044));
             // Limit and wall temperatures in degrees Celsius, their difference in K.
-            section_rows(0, vx::gResultTables.TemperatureFilter, 7, 9, 17, 5, 273);
+            section_rows(0, vx::gResultTables.TemperatureFilter, result_index::InnerWallTemperatureTop,
+                         result_index::LimitTemperature, result_index::TemperatureCondition, 273);
         } else {
             std::string t;
             P_ColdLengthRuleText(t);
@@ -268,7 +272,7 @@ private:
         begin("$Abgasgeschwindigkeit");
         heading("$Abgasgeschwindigkeit " + unit("m/s"),
                 "KL1;" + text(40) + " " + unit("m/s") + ";;" + sym(23050) + ";" + sym(23070) + ";" + sym(23060));
-        section_rows(1, "", 10, 11, 19, 7, 0);
+        section_rows(1, "", result_index::MeanVelocity, result_index::MinimumVelocity, result_index::VelocityCondition, 0);
         end();
     }
 

@@ -163,6 +163,21 @@ public:
         P_ResultValueRow(label, sym, unit, next(), two_, values);
         keyed_copy(row, key);
     }
+    // The row of evaluated value v at item a as its quantity's row gives it
+    // (result_index::kResultQuantities): caption, symbol, unit and key, a
+    // temperature shown in degrees Celsius; a graded value with its grades.
+    void quantity(int v, int a)
+    {
+        const result_index::TResultQuantity& q = result_index::quantity(v);
+        const bool celsius = std::string_view(q.Unit) == result_index::kDegreesCelsius;
+        value(text(q.Caption), symbol(q.Symbol), q.Unit, celsius ? item_celsius(v, a) : item(v, a), q.Key);
+    }
+    void quantity_condition(int v, int a)
+    {
+        const result_index::TResultQuantity& q = result_index::quantity(v);
+        condition(text(q.Caption), symbol(q.Symbol), q.Unit, item(v, a), note(q.Grade, a), q.Key);
+    }
+
     // The export copy of line i as the next line: "key;line".
     void keyed_copy(std::size_t i, std::string_view key)
     {
@@ -229,8 +244,7 @@ void TableWriter::main_table()
               note(grade_index::PressureCondition, kSection1), "$Druckbedingung");
     if (f_PosPressureNormSeries2()) {
         space(2);
-        condition(text(676), symbol(16124), "Pa", item(result_index::PressureReserve, kSection1),
-                  note(grade_index::PressureReserve, kSection1), "$DruckreserveAnAbgaseinfuehrungAbk");
+        quantity_condition(result_index::PressureReserve, kSection1);
         if (f_HasVerbst())
             condition(text(677), symbol(16124), "Pa", item(result_index::PressureReserve, kConnectingPiece1),
                       note(grade_index::PressureReserve, kConnectingPiece1), "$DruckreserveImVerbindungsstueckAbk");
@@ -238,21 +252,18 @@ void TableWriter::main_table()
     heldBack_.clear();
     if (f_NegativePressureSystem()) {
         if (vx::gEngineContext.SupplyAirCondition()) {
-            condition(text(2477), symbol(16200), "Pa", item(result_index::DraughtOverSupplyAirPressure, kSection1),
-                      note(grade_index::DraughtOverSupplyAirPressure, kSection1), "$UnterdruckZumAufstellraum");
+            quantity_condition(result_index::DraughtOverSupplyAirPressure, kSection1);
             // Shown only in the additional block, but graded here.
             graded_row(heldBack_, text(2479), symbol(16210), "Pa",
                        item(result_index::DraughtOverRoomPressure, kSection1),
                        note(grade_index::DraughtOverRoomPressure, kSection1));
         } else {
-            condition(text(2476), symbol(16210), "Pa", item(result_index::DraughtOverRoomPressure, kSection1),
-                      note(grade_index::DraughtOverRoomPressure, kSection1), "$UnterdruckZumAufstellraum");
+            quantity_condition(result_index::DraughtOverRoomPressure, kSection1);
         }
     }
     space(4);
     if (f_ColdLengthRuleOK(cN_)) {
-        condition(text(2373), symbol(20044), kDegrees, item(result_index::TemperatureCondition, iTop),
-                  note(grade_index::TemperatureCondition, iTop), "$Temperaturbedingung");
+        quantity_condition(result_index::TemperatureCondition, iTop);
         temperature_flags(iTop);
     }
     if (iBelow >= 0 && (f_ColdLengthRuleShown(cM_) || f_ColdLengthRuleShown(cN_))) {
@@ -262,11 +273,9 @@ void TableWriter::main_table()
     }
     space(2);
     if (f_NegPressureNormOK())
-        condition(text(313), symbol(16230), "Pa", item(result_index::DraughtOverMinimum, kSection1),
-                  note(grade_index::DraughtOverMinimum, kSection1), "$AbgasaustrittstemperaturAbk");
+        quantity_condition(result_index::DraughtOverMinimum, kSection1);
     if (f_NormSeries1Chosen2())
-        condition(text(312), symbol(23060), "m/s", item(result_index::VelocityCondition, iTop),
-                  note(grade_index::VelocityCondition, iTop), "$AusreichendeGeschwindigkeitAbk");
+        quantity_condition(result_index::VelocityCondition, iTop);
     if (f_NormSeries1Chosen())
         condition(text(314), symbol(19060), "", both([](const TBer& b) { return b.EvalSDiff; }),
                   {ber(cM_).EvalSNote, ber(cN_).EvalSNote}, "$AusreichendeSchlankheitAbk");
@@ -352,38 +361,33 @@ void TableWriter::detail_table()
     value(f_PressureText2(0), symbol_, "Pa", item(result_index::RequiredDraught, kSection1), f_PressureKey2());
     if (f_PosPressureNormSeries2()) {
         space(2);
-        value(text(1573), symbol(16122), "Pa", item(result_index::MaxPermittedPressure, kSection1),
-              "$MaximalZulaessig");
+        quantity(result_index::MaxPermittedPressure, kSection1);
         space(4);
         if (f_HasVerbst()) {
-            value(text(2430), symbol(16260), "Pa", item(result_index::ConnectorPressure, kConnectingPiece1),
-                  "$UeberdruckImVerbindungsstueckAbk");
-            value(text(1573), symbol(16122), "Pa", item(result_index::MaxPermittedPressure, kConnectingPiece1),
-                  "$MaximalZulaessig");
+            quantity(result_index::ConnectorPressure, kConnectingPiece1);
+            quantity(result_index::MaxPermittedPressure, kConnectingPiece1);
         }
         space(4);
     }
     if (f_NegativePressureSystem() && vx::gEngineContext.SupplyAirCondition())
-        value(text(2478), symbol(16015), "Pa", item(result_index::SupplyAirPressure, kSection1),
-              "$UnterdruckImAufstellraum");
+        quantity(result_index::SupplyAirPressure, kSection1);
     if (f_NegativePressureSystem())
-        value(text(2475), symbol(16100), "Pa", item(result_index::RoomPressure, kSection1),
-              "$UnterdruckImAufstellraum");
+        quantity(result_index::RoomPressure, kSection1);
     if (f_NegPressureNormOK())
         value(text(1605), symbol(16250), "Pa", both([](const TBer& b) { return b.EvalPZmin; }),
               "$MinimalerUnterdruck");
     space(4);
-    value(text(1835), symbol(20100), kDegrees, item_celsius(6, iTop), "$ObereAbgastemperatur");
+    quantity(result_index::FlueGasTemperatureTop, iTop);
     if (iBelow >= 0 && (f_ColdLengthRuleShown(cM_) || f_ColdLengthRuleShown(cN_)))
-        value(text(1270), symbol(20052), kDegrees, item_celsius(7, iBelow), "$Innenwandtemperatur");
-    value(text(1836), symbol(20042), kDegrees, item_celsius(7, iTop), "$ObereInnenwandtemperatur");
-    value(text(1124), symbol(20030), kDegrees, item_celsius(9, iTop), "$Grenztemperatur");
-    value(text(2355), symbol(20120), kDegrees, item_celsius(8, iTop), "$Taupunkttemperatur");
+        value(text(1270), symbol(20052), kDegrees, item_celsius(result_index::InnerWallTemperatureTop, iBelow),
+              "$Innenwandtemperatur");
+    quantity(result_index::InnerWallTemperatureTop, iTop);
+    quantity(result_index::LimitTemperature, iTop);
+    quantity(result_index::DewPoint, iTop);
     space(4);
     if (f_NormSeries1Chosen2()) {
-        value(text(40), symbol(23050), "m/s", item(result_index::MeanVelocity, iTop), "$Abgasgeschwindigkeit");
-        value(text(1604), symbol(23070), "m/s", item(result_index::MinimumVelocity, iTop),
-              "$MinimaleGeschwindigkeit");
+        quantity(result_index::MeanVelocity, iTop);
+        quantity(result_index::MinimumVelocity, iTop);
     }
     if (f_NormIndustrialSeries2()) {
         space(4);

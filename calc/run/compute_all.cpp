@@ -12,6 +12,7 @@
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/load_cases.h"
 #include "calc/record/result_index.h"
+#include "calc/record/run_caches.h"
 #include "calc/results/result_tables_multi.h"
 #include "calc/results/result_tables_single.h"
 #include "calc/run/evaluation.h"
@@ -435,6 +436,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
             g.RunFactsHeld = 0;
             g.RunTopologyBuilt = false;
             g.SetupRun = 0; // until the run's reset starts its set-up run
+            if (!vx::run_caches_on()) return;
             g.RunWerzCount = f_WerzCount();
             g.RunSingleInlet = f_IsEFBCalc() ? 1 : 0;
             g.RunIndustrial = f_IsIndustrial() ? 1 : 0;

@@ -301,20 +301,19 @@ std::string vx::case_undefined_condition_text(int c)
 {
     if (!valid_case(c)) return {};
     const TBer& b = BDaten.Ber[c];
-    // Pressure (value 12, grade 0), temperature (17, 5) and velocity (19, 7)
-    // conditions, where they are graded.
+    // The pressure, temperature and velocity conditions, where they are
+    // graded (each with the grade its quantity's row pairs it with).
     struct Condition {
-        int value, note;
+        int value;
         const char* name;
     };
-    constexpr Condition kConditions[3] = {
-        {result_index::PressureCondition, grade_index::PressureCondition, "pressure condition"},
-        {result_index::TemperatureCondition, grade_index::TemperatureCondition, "temperature condition"},
-        {result_index::VelocityCondition, grade_index::VelocityCondition, "velocity condition"}};
+    constexpr Condition kConditions[3] = {{result_index::PressureCondition, "pressure condition"},
+                                          {result_index::TemperatureCondition, "temperature condition"},
+                                          {result_index::VelocityCondition, "velocity condition"}};
     for (const int a : vx::flue_items_in_use()) {
-        for (const auto& [value, note, name] : kConditions) {
+        for (const auto& [value, name] : kConditions) {
             const double x = b.ItemErg[value][a];
-            if (b.ItemNote[note][a] != 0 && (f_IsUndefined(x) || !std::isfinite(x)))
+            if (b.ItemNote[result_index::grade_of_value(value)][a] != 0 && (f_IsUndefined(x) || !std::isfinite(x)))
                 return "item " + std::to_string(a) + ": " + name;
         }
     }

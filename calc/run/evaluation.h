@@ -41,7 +41,9 @@ bool case_has_undefined_condition(int c);
 std::string case_undefined_condition_text(int c);
 
 // The flue items 1..95 (chimney sections and connecting pieces) that carry
-// calculation sections, in ascending order; listed once per compute-all run.
+// calculation sections, in ascending order; listed once per compute-all run
+// (TCalcState::FlueItemsInUse). Each item's room and product are kept the
+// same way for the evaluation (ItemFactsKept).
 const std::vector<std::int32_t>& flue_items_in_use();
 
 // The minimum velocity stored for the multi-inlet flue items: 1.45 m/s as

@@ -7,6 +7,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/run_caches.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/air_side.h"
 #include "calc/run/compute_all.h"
@@ -113,7 +114,7 @@ struct HoldCaseFacts {
         }
         f.Settings = g.RunSettings;
         f.Condensing = g.RunCondensing;
-        f.Held = true;
+        f.Held = vx::run_caches_on();
     }
     ~HoldCaseFacts() { clear_case_facts(vx::gIteration.Facts); }
     HoldCaseFacts(const HoldCaseFacts&) = delete;
@@ -254,7 +255,7 @@ bool iterate_stepwise(int c, int handOver)
     B.MinAenderung = -1;
     B.MinStrangDiff = -1;
     auto& g = vx::gIteration;
-    std::fill(IterHistory.data.begin(), IterHistory.data.begin() + std::clamp(g.HistoryTop, 0, 101),
+    std::fill(IterHistory.data.begin(), IterHistory.data.begin() + (vx::run_caches_on() ? std::clamp(g.HistoryTop, 0, 101) : 101),
               TIterHistoryEntry{});
     g.HistoryTop = 0;
     bool prev = false, done = false;

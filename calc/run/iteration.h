@@ -98,7 +98,8 @@ namespace vx {
 // One iteration step of case c: traversal, air flows, air side and pressure
 // balance, with the per-step flags cleared first.
 void iteration_step(int c);
-// The facts above, from the case's held ones while it iterates.
+// The facts above, from the case's held ones while it iterates (the caches of
+// calc/record/run_caches.h; asked afresh with the caches off).
 bool case_norm_series2();
 bool case_const_mass_flow(int letter);
 std::int32_t case_kno_set(int letter);

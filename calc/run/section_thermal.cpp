@@ -6,6 +6,7 @@
 #include "calc/physics/fuel_data.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/run_caches.h"
 #include "calc/record/load_cases.h"
 #include "calc/run/evaluation.h"
 #include "calc/run/iteration.h"
@@ -51,7 +52,7 @@ void clear_section_step_flags()
     // clear already, for every write goes through the setters above, which
     // raise FlagsTop. The first clear takes the whole tables (the state
     // starts at 950).
-    const std::int32_t top = std::clamp(gSectionThermal.FlagsTop, 0, 950);
+    const std::int32_t top = run_caches_on() ? std::clamp(gSectionThermal.FlagsTop, 0, 950) : 950;
     std::fill(SectionState.begin(), SectionState.begin() + top, TSectionState{});
     std::fill(SectionOnceFlags.begin(), SectionOnceFlags.begin() + 2 * top, std::uint8_t{0});
     gSectionThermal.FlagsTop = 0;
@@ -333,8 +334,9 @@ bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s)
     if (!through)
         for (int v = 0; v <= 1; ++v) tu[v] = section_ambient(c, b, s, v);
 
-    vx::TSectionThermalMemo& memo = vx::gSectionThermal.Keep ? memo_of(s) : vx::gSectionThermal.Scratch;
-    if (!vx::gSectionThermal.Keep) memo = vx::TSectionThermalMemo{};
+    const bool keep = vx::run_caches_on();
+    vx::TSectionThermalMemo& memo = keep ? memo_of(s) : vx::gSectionThermal.Scratch;
+    if (!keep) memo = vx::TSectionThermalMemo{};
     const std::array<double, 20> in = inputs_of(ber, a, item, L, tu);
     if (memo.Held && memo.Case == c && memo.Item == itemNo && memo.Present == present &&
         memo.Series2 == series2 && memo.MultiInlet == multiInlet &&

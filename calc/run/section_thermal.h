@@ -23,7 +23,8 @@
 // density or the free area is not positive; the section then keeps what it
 // had. A missing length or hydraulic diameter, or an inner heat-transfer
 // coefficient that is not positive, leaves the coefficients undefined and
-// sets BDaten.Fehler.
+// sets BDaten.Fehler. Takes the section's kept result when every input is
+// the same to the bit (TSectionThermalMemo, calc/record/run_caches.h).
 bool f_ComputeSection(std::int32_t c, std::int32_t b, std::int32_t s);
 // Once per iteration step: computes s unless it is marked computed; marks it
 // on success, reports the step text on failure.
@@ -74,8 +75,9 @@ struct TSectionThermalMemo {
 struct TSectionThermalState {
     std::vector<TSectionThermalMemo> Memo; // per flue slot 0..950, made on first use
     std::int32_t MemoTop = 950;            // no slot above holds anything
-    TSectionThermalMemo Scratch;           // stands in for the slot while Keep is off
-    bool Keep = true; // off: every section is computed (the tests compare both ways)
+    // Stands in for the slot with the caches off (calc/record/run_caches.h):
+    // every section is computed then.
+    TSectionThermalMemo Scratch;
     // The highest slot whose per-step flags were set since they were last
     // cleared: a step clears only up to there.
     std::int32_t FlagsTop = 950;

@@ -3,6 +3,7 @@
 #include "air/air_service.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/run_caches.h"
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
@@ -139,7 +140,7 @@ bool slot_empty(const TSectionChainHalf& c, std::int32_t n)
 // someone other than the build), so the chain reads as if cleared whole.
 void clear_chain(TSectionChainHalf& c, std::int32_t& used)
 {
-    std::int32_t last = std::clamp(used, 0, kChainSlots);
+    std::int32_t last = vx::run_caches_on() ? std::clamp(used, 0, kChainSlots) : kChainSlots;
     while (last < kChainSlots && !slot_empty(c, last + 1)) ++last;
     for (std::int32_t n = 1; n <= last; ++n) put_slot(c, n, 0, 0, 0, 0, 0, 0);
     used = 0;
@@ -280,7 +281,8 @@ void link_flue_sections(bool intoRecord)
     // Stable: within a node the chains keep their order, as a scan finds them.
     std::stable_sort(junctions.begin(), junctions.end(),
                      [](const auto& a, const auto& b) { return a.Node < b.Node; });
-    vx::gCalc.FlueJunctionsBuilt = true;
+    // With the caches off the traversal scans the chains instead.
+    vx::gCalc.FlueJunctionsBuilt = vx::run_caches_on();
     set_neighbours(links, false);
     if (intoRecord) write_links(links, false);
 }

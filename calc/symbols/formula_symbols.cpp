@@ -2,6 +2,7 @@
 
 #include "calc/context/engine_context.h"
 #include "calc/predicates/norm_options.h"
+#include "calc/record/run_caches.h"
 #include "core/records/working_records.h"
 #include "texts/texts_state.h"
 #include "texts/table/markup.h"
@@ -278,7 +279,7 @@ void append_formula_symbol(int id, int part, std::string& out)
     TFormulaSymbolMemo& memo =
         gFormulaSymbols.Memo[static_cast<std::size_t>(3 * (e - std::begin(kSymbols)) + kind)];
     const std::string* caption = e->stCaption == 0 ? nullptr : &st[e->stCaption];
-    if (memo.Formed && (caption == nullptr || memo.Caption == *caption) &&
+    if (vx::run_caches_on() && memo.Formed && (caption == nullptr || memo.Caption == *caption) &&
         (!memo.TwoForms || memo.Series2 == f_NormSeries2())) {
         out += memo.Text;
         return;

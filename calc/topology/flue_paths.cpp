@@ -4,6 +4,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/run_caches.h"
 #include "calc/topology/installation_topology.h"
 #include "chimney/chimney_service.h"
 #include "core/numbers/number_text.h"
@@ -288,7 +289,7 @@ bool entry_blank(const TWerzPathHalf& h, std::int32_t j)
 // by someone other than the build), so the path reads as if cleared whole.
 void clear_half(TWerzPathHalf& h, std::int32_t used)
 {
-    std::int32_t last = std::clamp(used, 0, kSlots);
+    std::int32_t last = vx::run_caches_on() ? std::clamp(used, 0, kSlots) : kSlots;
     while (last < kSlots && !entry_blank(h, last + 1)) ++last;
     for (std::int32_t j = 1; j <= last; ++j) clear_entry(h, j);
 }

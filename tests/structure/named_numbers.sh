@@ -5,6 +5,10 @@
 # ItemErg or ItemNote with one. The names stand in the headers of their kind,
 # which alone hold the numbers: core/ids/page_ids.h, core/ids/action_codes.h
 # and calc/record/result_index.h (list numbers: core/ids/list_numbers.h).
+# The row builders of the result tables and the job answers (calc/results/,
+# exchange/) take a result index or a grade by name as well: item,
+# item_celsius, note, quantity, quantity_condition, item_grades,
+# section_rows and per_item.
 # A test that needs a code with no meaning of its own (a page without a row,
 # one past the last index) gives it a local name.
 # Usage: named_numbers.sh <source dir>
@@ -20,4 +24,9 @@ find $folders \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort |
     grep -vxE 'core/ids/(page_ids|action_codes|list_numbers)\.h|calc/record/result_index\.h' |
     xargs grep -nE "$pattern" |
     sed 's/^/bare number where a name belongs: /' | grep . && exit 1
+rows="(item|item_celsius|note|quantity|quantity_condition)[[:space:]]*\\($number|item_grades[[:space:]]*\\([^,()]*,$number"
+rows="$rows|section_rows[[:space:]]*\\(([^,()]*,){2,4}$number|per_item[[:space:]]*\\(.*,$number[0-9]*[[:space:]]*\\)"
+find calc/results exchange \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort |
+    xargs grep -nE "$rows" |
+    sed 's/^/bare result index where a name belongs: /' | grep . && exit 1
 exit 0

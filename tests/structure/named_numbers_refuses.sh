@@ -1,14 +1,15 @@
 #!/bin/sh
 # Shows that named_numbers.sh refuses what it is there to refuse: on a small
 # tree of its own it must fail on a bare page number given to P_GotoPage, a
-# bare action code given to P_AktiviereAktion and a bare ItemErg or ItemNote
-# subscript, each alone, and pass on the named forms and on the numbers in
-# the headers that define the names.
+# bare action code given to P_AktiviereAktion, a bare ItemErg or ItemNote
+# subscript and a bare result index or grade given to a row builder of the
+# result tables, each alone, and pass on the named forms and on the numbers
+# in the headers that define the names.
 # Usage: named_numbers_refuses.sh <structure dir> <scratch dir>
 structure=$1
 scratch=$2
 check="$structure/named_numbers.sh"
-rm -rf "$scratch" && mkdir -p "$scratch/ui" "$scratch/core/ids" "$scratch/calc/record" || exit 1
+rm -rf "$scratch" && mkdir -p "$scratch/ui" "$scratch/core/ids" "$scratch/calc/record" "$scratch/calc/results" || exit 1
 fail=0
 # The named forms, and the numbers where they belong.
 cat > "$scratch/ui/named.cpp" <<'CPP'
@@ -23,23 +24,39 @@ void f(int page, int k)
     int g = b.ItemNote[grade_index::PressureCondition][12];
 }
 CPP
+cat > "$scratch/calc/results/named.cpp" <<'CPP'
+void g(int k, int a)
+{
+    quantity(result_index::DewPoint, iTop);
+    value(text(1270), symbol(20052), kDegrees, item_celsius(result_index::InnerWallTemperatureTop, a), "$Key");
+    condition(text(658), symbol_, "Pa", item(k, 1), note(grade_index::PressureCondition, 1), "$Druckbedingung");
+    section_rows(1, "", result_index::MeanVelocity, result_index::MinimumVelocity, result_index::VelocityCondition, 0);
+    section_row(text(40), item_grades(1, grade_index::VelocityCondition), "", "S", 0);
+}
+CPP
 echo 'inline constexpr int ChimneyGeometry = 113; // P_GotoPage(113)' > "$scratch/core/ids/page_ids.h"
 echo 'inline constexpr int PressureCondition = 12; // ItemErg[12]' > "$scratch/calc/record/result_index.h"
 sh "$check" "$scratch" > "$scratch/out.txt" 2>&1 || { echo "named forms refused:"; cat "$scratch/out.txt"; exit 1; }
-# Each bare number alone: line | the refusal expected.
-while IFS='|' read -r line expected; do
-    echo "$line" > "$scratch/ui/planted.cpp"
+# Each bare number alone: file | line | the refusal expected.
+while IFS='|' read -r file line expected; do
+    echo "$line" > "$scratch/$file"
     if sh "$check" "$scratch" > "$scratch/out.txt" 2>&1; then echo "not refused: $line"; fail=1
     elif ! grep -qF "$expected" "$scratch/out.txt"; then echo "refused for another reason: $line"; cat "$scratch/out.txt"; fail=1
     fi
-    rm "$scratch/ui/planted.cpp"
+    rm "$scratch/$file"
 done <<'LINES'
-    P_GotoPage(125);|ui/planted.cpp:1:    P_GotoPage(125);
-    P_GotoPage( 113, false, true);|ui/planted.cpp:1:    P_GotoPage( 113, false, true);
-    P_AktiviereAktion(23, true);|ui/planted.cpp:1:    P_AktiviereAktion(23, true);
-    P_GotoPage(connector ? 95 : 113, false);|ui/planted.cpp:1:    P_GotoPage(connector ? 95 : 113, false);
-    P_AktiviereAktion(plain ? 23 : action_code::Calculate);|ui/planted.cpp:1:    P_AktiviereAktion(plain ? 23 : action_code::Calculate);
-    double x = b.ItemErg[12][a];|ui/planted.cpp:1:    double x = b.ItemErg[12][a];
-    if (b.ItemNote[0][1] < 1) return;|ui/planted.cpp:1:    if (b.ItemNote[0][1] < 1) return;
+ui/planted.cpp|    P_GotoPage(125);|ui/planted.cpp:1:    P_GotoPage(125);
+ui/planted.cpp|    P_GotoPage( 113, false, true);|ui/planted.cpp:1:    P_GotoPage( 113, false, true);
+ui/planted.cpp|    P_AktiviereAktion(23, true);|ui/planted.cpp:1:    P_AktiviereAktion(23, true);
+ui/planted.cpp|    P_GotoPage(connector ? 95 : 113, false);|ui/planted.cpp:1:    P_GotoPage(connector ? 95 : 113, false);
+ui/planted.cpp|    P_AktiviereAktion(plain ? 23 : action_code::Calculate);|ui/planted.cpp:1:    P_AktiviereAktion(plain ? 23 : action_code::Calculate);
+ui/planted.cpp|    double x = b.ItemErg[12][a];|ui/planted.cpp:1:    double x = b.ItemErg[12][a];
+ui/planted.cpp|    if (b.ItemNote[0][1] < 1) return;|ui/planted.cpp:1:    if (b.ItemNote[0][1] < 1) return;
+calc/results/planted.cpp|    value(text(1835), symbol(20100), kDegrees, item_celsius(6, iTop), "$Key");|calc/results/planted.cpp:1:
+calc/results/planted.cpp|    condition(text(676), symbol(16124), "Pa", item(16, 1), note(4, 1), "$Key");|calc/results/planted.cpp:1:
+calc/results/planted.cpp|    quantity_condition(17, iTop);|calc/results/planted.cpp:1:
+calc/results/planted.cpp|    section_rows(0, filter, 7, 9, 17, 273);|calc/results/planted.cpp:1:
+calc/results/planted.cpp|    const std::vector<int> grades = item_grades(0, 5);|calc/results/planted.cpp:1:
+calc/results/planted.cpp|        case 7: per_item(head(table_text(40), symbol(23060, false), "m/s"), case1, 19); break;|calc/results/planted.cpp:1:
 LINES
 exit $fail

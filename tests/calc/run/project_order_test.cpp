@@ -4,6 +4,7 @@
 // not write would show the previous project's values here.
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/record/run_caches.h"
 #include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
 #include "calc/run/iteration.h"
@@ -197,8 +198,8 @@ TEST_F(ProjectOrder, ASingleInletRunLeavesNoTablesOfAnEarlierProject)
 
 // A flue section whose inputs are the same to the bit as at its last
 // computation takes the kept result instead of computing again. Each
-// project, computed with the kept results and with every section computed,
-// must give the same bits, the same iteration counts and the same tables:
+// project, computed with the kept results and with the caches off (every
+// section computed), must give the same bits, the same iteration counts and the same tables:
 // an input the kept result does not compare would show here.
 TEST_F(ProjectOrder, KeptSectionResultsGiveTheBitsOfAComputation)
 {
@@ -216,11 +217,11 @@ TEST_F(ProjectOrder, KeptSectionResultsGiveTheBitsOfAComputation)
     };
     for (const NamedProject& p : projects) {
         SCOPED_TRACE(p.name);
-        vx::gSectionThermal.Keep = true;
+        vx::set_run_caches_on(true);
         const RunPrint kept = compute(p.build);
-        vx::gSectionThermal.Keep = false;
+        vx::set_run_caches_on(false);
         const RunPrint computed = compute(p.build);
-        vx::gSectionThermal.Keep = true;
+        vx::set_run_caches_on(true);
         AirFlueAirSide = 0;
         EXPECT_EQ(kept.ok, computed.ok);
         EXPECT_EQ(kept.iterations, computed.iterations);

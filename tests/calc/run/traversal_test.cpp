@@ -3,6 +3,7 @@
 #include "calc/physics/fuel_data.h"
 #include "calc/heaters/heater_completion.h"
 #include "calc/record/calc_data.h"
+#include "calc/record/run_caches.h"
 #include "calc/run/iteration.h"
 #include "calc/run/section_thermal.h"
 #include "calc/run/pressure_balance.h"
@@ -370,9 +371,9 @@ TEST_F(Traversal, KeptResultFollowsEveryInputOfTheSection)
         ASSERT_TRUE(f_ComputeSection(0, 1, s));
         const std::vector<std::uint64_t> kept = print(b.A[s]);
         b.A[s] = changed;
-        vx::gSectionThermal.Keep = false;
+        vx::set_run_caches_on(false);
         ASSERT_TRUE(f_ComputeSection(0, 1, s));
-        vx::gSectionThermal.Keep = true;
+        vx::set_run_caches_on(true);
         EXPECT_TRUE(kept == print(b.A[s]));
         EXPECT_FALSE(kept == before) << "the change must reach the results";
     }
