@@ -259,7 +259,8 @@ protected:
     // windows of the program over it.
     bool start(int language, const std::function<bool()>& load)
     {
-        return vx::test::open_program_windows(backend, language, load);
+        // The pages without the graphics window beside them.
+        return vx::test::open_program_windows(backend, language, load, false);
     }
 
     static bool load_fixture(const char* file) { return vx::test::load_project_fixture(file); }

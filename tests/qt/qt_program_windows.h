@@ -71,9 +71,10 @@ inline bool load_project_fixture(const std::string& file)
 }
 
 // The program's data in the language (1 German, 2 English), the project
-// `load` makes or reads, the program's windows over it; false when something
-// did not load.
-inline bool open_program_windows(vx::qt::TQtBackend& backend, int language, const std::function<bool()>& load)
+// `load` makes or reads, the program's windows over it, the graphics window
+// when asked for; false when something did not load.
+inline bool open_program_windows(vx::qt::TQtBackend& backend, int language, const std::function<bool()>& load,
+                                 bool graphics = true)
 {
     close_program_windows();
     const auto program_data = [language] {
@@ -94,11 +95,11 @@ inline bool open_program_windows(vx::qt::TQtBackend& backend, int language, cons
     make_host_forms_on(backend);
     UiVisible = true;
     if (!P_CreateWoFiForm()) return false;
-    P_CreateHilfeForm();
     register_program_pages();
     P_FillPageTable(true);
     P_CreateMainForm();
-    P_CreateGrafForm();
+    if (graphics) P_CreateGrafForm();
+    P_CreateHilfeForm();
     P_CreateMainMenu();
     P_RefreshMainMenu();
     HauptForm()->Ausrichten();

@@ -454,6 +454,8 @@ void TvxForm::KeyDown(int& key, std::uint8_t shift)
     if (!(kind_bit(FormKind) & kCommandKeyForms)) return;
     const TControl* target = ActiveControl && ActiveControl->Showing() ? ActiveControl : nullptr;
     if (target && f_OwningRow(target)) return;
+    // A page whose active row stands on this form hands the key to its rows.
+    if (const TMV* active = f_ActiveElement(); active && active->f_Form() == this) return;
     if (f_CommandKey(*this, key, shift)) key = 0;
 }
 
