@@ -2,10 +2,10 @@
 # The unattended runs killed from outside as a crash would end them: the
 # program started in run mode 2, 3 or 9 over a stock of jobs that each read
 # the example project and save it, and killed (SIGKILL) at a random moment
-# between 0 and 400 ms after its start. After every kill each job must still
-# be in its folder or answered with a whole answer, and every project saved
-# must be whole. Prints per mode the kills, the jobs answered and the jobs
-# lost (the goal is 0), and the runs that ended by themselves.
+# between 0 and KILL_WINDOW_MS (default 1500) ms after its start. After every
+# kill each job must still be in its folder or answered with a whole answer.
+# Prints per mode the kills, the jobs answered and the jobs lost (the goal
+# is 0), and the runs that ended by themselves.
 #   bench/job_kills.sh [kills per mode] [program]     (default: 200, build/prog/vorbex)
 set -e
 kills=${1:-200}
@@ -49,7 +49,8 @@ for mode in 2 3 9; do
         [ "$(find "$dir" -maxdepth 1 -name "$in*.txt" | wc -l)" -ge 5 ] || add_jobs 10
         "$bin" "/A$arg" >/dev/null 2>&1 &
         pid=$!
-        sleep "0.$(printf '%03d' $((RANDOM % 400)))"
+        ms=$((RANDOM % ${KILL_WINDOW_MS:-1500}))
+        sleep "$((ms / 1000)).$(printf '%03d' $((ms % 1000)))"
         if kill -9 "$pid" 2>/dev/null; then :; else ended=$((ended + 1)); fi
         wait "$pid" 2>/dev/null || true
         for i in $(seq 1 "$n"); do

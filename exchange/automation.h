@@ -100,6 +100,7 @@ struct TAutomationState {
         std::int64_t Time = -1;
     };
     std::vector<TSetAside> SetAsideJobs;
+    bool SetAsideChanged = false; // not yet written to the state folder
     // The folder loop's look at a pending job: its size and times, and when
     // a look first found it so.
     struct TJobLook {

@@ -144,8 +144,12 @@ void load_set_aside()
     }
 }
 
+// Written once at the end of a loop pass or a web job, not at each job set
+// aside: a run cut off before answers such a job once more, nothing worse.
 void store_set_aside()
 {
+    if (!gAutomation.SetAsideChanged) return;
+    gAutomation.SetAsideChanged = false;
     const std::string file = set_aside_file();
     if (file.empty()) return;
     std::string text;
@@ -178,7 +182,7 @@ void put_aside(const std::string& path)
         });
     if (list.size() >= kMostSetAsideJobs) list.erase(list.begin());
     list.push_back(j);
-    store_set_aside();
+    gAutomation.SetAsideChanged = true;
 }
 
 // A job's file name as the runs take it: printable ASCII, no folder
@@ -506,6 +510,17 @@ void add_refusals()
     for (const std::string& r : gAutomation.JobRefusals) AutomatCheckList.push_back(r);
 }
 
+// An answer begins from nothing: no result, no grades, no comment; only the
+// job's refused names are in it.
+void begin_answer()
+{
+    ResultsValid = 0;
+    P_ResetAutomatResult();
+    AutomatCheckList.clear();
+    gAutomation.JobComment.clear();
+    add_refusals();
+}
+
 // The "Imp" folder takes jobs only as a real folder of its own.
 bool usable_imp_folder(const std::string& folder)
 {
@@ -659,11 +674,7 @@ bool f_AnswerLoopJob(const std::string& job)
     // with its error; it asks nothing of the loop, which goes on.
     AutomatRunning = rc == 1 || refused_for_what_it_is() ? 1 : 0;
     set_aside_if_left(job);
-    ResultsValid = 0;
-    P_ResetAutomatResult();
-    AutomatCheckList.clear();
-    gAutomation.JobComment.clear();
-    add_refusals();
+    begin_answer();
     if (!gAutomation.JobLoaded) {
         unreadable_answer(job);
     } else if (rc != 1) {
@@ -683,13 +694,16 @@ bool f_AnswerLoopJob(const std::string& job)
     // The job leaves its folder only after its answer is on the disk: a
     // run cut off before never loses a job, at worst answers it again.
     if (!plain) put_aside(job);
-    if (!plain || gAutomation.JobNotRemoved) return true;
-    if (vx::sys::TStagedWrites* batch = gAutomation.AnswerBatch)
+    vx::sys::TStagedWrites* batch = gAutomation.AnswerBatch;
+    if (!plain || gAutomation.JobNotRemoved) {
+    } else if (batch) {
         gAutomation.BatchJobs.push_back({job, result, batch->staged() - 1});
-    else if (vx::sys::sync_folder(fs::path(result).parent_path().string()))
+    } else if (vx::sys::sync_folder(fs::path(result).parent_path().string())) {
         remove_answered_job(job);
-    else
+    } else {
         answer_not_written(result);
+    }
+    if (!batch) store_set_aside();
     return true;
 }
 
@@ -701,11 +715,7 @@ bool f_AnswerHandedOverJob(const std::string& job)
     std::string answer = replace_in_name(job, kLoopStem, "vbx_autoexp");
     if (answer.empty()) answer = (p.parent_path() / (p.stem().string() + "_exp" + p.extension().string())).string();
     answer = plain_path(answer);
-    ResultsValid = 0;
-    P_ResetAutomatResult();
-    AutomatCheckList.clear();
-    gAutomation.JobComment.clear();
-    add_refusals();
+    begin_answer();
     if (!gAutomation.JobLoaded) {
         unreadable_answer(job);
     } else if (gAutomation.JobRefusals.empty()) {
@@ -719,6 +729,7 @@ bool f_AnswerHandedOverJob(const std::string& job)
     }
     std::printf("%s\n", vx::cp1252_to_utf8(f_JobMessage(kRunMsgHandedOverAnswered, {vx::sys::from_os_name(answer)})).c_str());
     if (!gAutomation.JobNotRemoved) remove_answered_job(job);
+    store_set_aside();
     return true;
 }
 
@@ -841,6 +852,7 @@ int f_AutomatLoopPass(const std::string& folder)
         settled = settled_jobs(folder, most - static_cast<std::size_t>(answered), false, found);
     }
     batch.put_in_place();
+    store_set_aside();
     return answered;
 }
 
@@ -961,6 +973,7 @@ void P_WebEngineTick()
         ~Done()
         {
             flag = false;
+            store_set_aside();
             // An engine that ends takes its heartbeat with it, so the portal
             // sees it gone; the set-up run (mode 7) leaves it for the engine
             // to come.
@@ -1033,11 +1046,7 @@ void P_WebEngineTick()
             return;
         }
         if (rc == 1) s.EngineLastJob = name;
-        ResultsValid = 0;
-        P_ResetAutomatResult();
-        AutomatCheckList.clear();
-        s.JobComment.clear();
-        add_refusals();
+        begin_answer();
         std::string first;
         s.CalcBegin = s.CalcEnd = vx::TJobClock::now();
         if (!s.JobLoaded) {

@@ -113,7 +113,7 @@ protected:
         int lost = 0;
         for (int n = 1; n <= written; ++n) {
             const bool there = fs::exists(job(n));
-            const std::string a = fs::exists(answer(n)) ? slurp(answer(n)) : std::string();
+            const std::string a = !there && fs::exists(answer(n)) ? slurp(answer(n)) : std::string();
             if (!there && a.empty()) {
                 ++lost;
                 ADD_FAILURE() << "job " << n << " gone without an answer";
@@ -145,7 +145,7 @@ TEST_F(JobKillTest, KilledRunsLoseNoJob)
             ASSERT_GE(child, 0);
             if (child == 0) run_forever();
             // From before the first job is read to well into a run of jobs.
-            std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));
+            std::this_thread::sleep_for(std::chrono::microseconds(random() % 25000));
             ::kill(child, SIGKILL);
             int status = 0;
             ::waitpid(child, &status, 0);

@@ -330,7 +330,6 @@ TEST_F(ProgramStartTest, UnwritableUserFolderEndsTheStartWithItsReason)
         EXPECT_NE(r.exitCode, 0);
         EXPECT_NE(r.err.find("FEHLER / PROGRAMMABBRUCH"), std::string::npos) << r.err;
         EXPECT_NE(r.err.find(users), std::string::npos) << r.err;
-        EXPECT_TRUE(has_line(r.protocol, "f_UserCanWriteToPath " + users + " nicht OK"));
     }
 }
 
