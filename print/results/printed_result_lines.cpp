@@ -78,6 +78,42 @@ bool is_value_row(const std::string& kind)
     return kind == "N" || kind == "G" || kind == "K" || kind == "KL0" || kind == "KL1";
 }
 
+// The printed cells of a value row, each broken into lines that end before
+// the next filled cell's column, or before the right edge for the last one,
+// so that a long column heading ("Zulaessiger Ueberdruck eingehalten") stands
+// in lines over its own column instead of over its neighbour. A cell runs on
+// over empty neighbours as before; grade marks stay whole.
+std::vector<std::vector<std::string>> cell_lines(const std::vector<std::string>& f)
+{
+    constexpr std::size_t kLastTab = 31; // the engine's last tab stop
+    std::vector<std::vector<std::string>> cells;
+    for (std::size_t j = 3; j < f.size() && j < 3 + vx::kResultCellsMax; ++j) {
+        const std::string& v = f[j];
+        cells.push_back({!v.empty() && v.front() == '#' ? f_GradeMarks(v, true) : f_PrintText1(v)});
+    }
+    if (DruCtrl.DrawCanvas == nullptr) return cells;
+    const auto column_x = [](std::size_t tab) { return DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.TabStopsMm[tab]); };
+    const int right = DruCtrl.LeftX + f_MmToPixX(2, DruCtrl.PrintWidthMm);
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        const std::string text = cells[c].front();
+        const std::size_t tab = c + 2; // the label and the grade come first
+        if (text.empty() || f[c + 3].front() == '#' || tab > kLastTab) continue;
+        if (DruCtrl.TabStopsMm[tab] <= DruCtrl.TabStopsMm[tab - 1]) continue;
+        int end = right;
+        for (std::size_t n = c + 1; n < cells.size() && n + 2 <= kLastTab; ++n) {
+            if (DruCtrl.TabStopsMm[n + 2] <= DruCtrl.TabStopsMm[tab]) break;
+            if (!cells[n].front().empty()) {
+                end = column_x(n + 2);
+                break;
+            }
+        }
+        const int room = end - column_x(tab) - f_MmToPixX(2, 1.0);
+        if (room > 0 && f_PrintTextWidth(text) > room && text.find(' ') != std::string::npos)
+            cells[c] = f_BreakToWidth(text, room);
+    }
+    return cells;
+}
+
 void remove_bold_marks(std::string& text)
 {
     vx::replace_all_nocase(text, "[@F+]", "");
@@ -173,14 +209,19 @@ void P_PrintResultLinesCanvas(const std::vector<std::string>& list, int& y, int 
         if (is_value_row(kind)) {
             y = d;
             const std::vector<std::string> labels = label_lines(f_PrintText1(field(f, 1)));
-            std::string line = labels.front() + "\t";
+            const std::vector<std::vector<std::string>> cells = cell_lines(f);
+            std::size_t rows = labels.size();
+            for (const auto& c : cells) rows = std::max(rows, c.size());
             P_PrintGradeIcon(d, f_Text1(field(f, 2)), paper_tab(1));
-            for (std::size_t j = 3; j < f.size() && j < 3 + vx::kResultCellsMax; ++j) {
-                const std::string& v = f[j];
-                line += "\t" + (!v.empty() && v.front() == '#' ? f_GradeMarks(v, true) : f_PrintText1(v));
+            for (std::size_t k = 0; k < rows; ++k) {
+                std::string line = (k < labels.size() ? labels[k] : std::string()) + "\t";
+                bool filled = k == 0;
+                for (const auto& c : cells) {
+                    line += "\t" + (k < c.size() ? c[k] : std::string());
+                    filled = filled || (k < c.size() && !c[k].empty());
+                }
+                P_PrintLine(y, filled || k >= labels.size() ? line : labels[k]);
             }
-            P_PrintLine(y, line);
-            for (std::size_t k = 1; k < labels.size(); ++k) P_PrintLine(y, labels[k]);
             lowest = std::max(lowest, y);
             y = std::max(y, lowest);
             if (kind == "KL0") P_PrintRule(y, 0, DruCtrl.PrintWidthMm - 7.0);

@@ -222,6 +222,19 @@ std::vector<TWord> words_of(const std::string& pdf, double& pageWidth)
 // Text with runs of blanks made one blank.
 std::string squeezed(const std::string& s) { return std::regex_replace(s, std::regex("[ \t]+"), " "); }
 
+// The text with the typesetter's ligatures (ff, fi, fl, ffi, ffl as single
+// characters in the PDF) spelt out in letters again.
+std::string spelt_out(std::string s)
+{
+    static const std::pair<const char*, const char*> ligatures[] = {{"\xEF\xAC\x80", "ff"},
+                                                                    {"\xEF\xAC\x81", "fi"},
+                                                                    {"\xEF\xAC\x82", "fl"},
+                                                                    {"\xEF\xAC\x83", "ffi"},
+                                                                    {"\xEF\xAC\x84", "ffl"}};
+    for (const auto& [glyph, letters] : ligatures) vx::replace_all(s, glyph, letters);
+    return s;
+}
+
 std::string utf8(const std::string& cp1252) { return vx::cp1252_to_utf8(cp1252); }
 
 // The values the run used that the proof must show: per heat generator its
@@ -524,15 +537,15 @@ namespace {
 
 class ProofOnPaper : public PrintSweep {
 protected:
-    // The project built, computed and printed with the program's German
-    // texts; the PDF's path.
-    std::string printed(void (*build)(), const std::string& name)
+    // The project built, computed and printed with the program's texts of
+    // the language (1 German, 2 English); the PDF's path.
+    std::string printed(void (*build)(), const std::string& name, int language = 1)
     {
         const std::string dir = sweep_dir();
         fs::create_directories(dir);
         vx::reset_all_state();
         EXPECT_TRUE(saved_and_opened(build, (name + ".vbq").c_str()));
-        EXPECT_TRUE(program_texts(1));
+        EXPECT_TRUE(program_texts(language));
         P_InitColours();
         vx::qt::install_raster_text();
         TessmarState = 2;
@@ -637,25 +650,32 @@ void oil_boilers_one_with_fan()
 }
 
 // The backflow tables (result types past 9, letters of the digit alphabet)
-// are printed behind the overview's rows, each with its title.
+// are printed behind the overview's rows, each with its title, and their
+// long column heading stands over its own column, within the margin.
 TEST_F(ProofOnPaper, BackflowTablesArePrintedBehindTheirOverviewRows)
 {
-    const std::string pdf = printed(oil_boilers_one_with_fan, "backflow");
-    ASSERT_EQ(f_CheckInput(true, true), 0) << [] {
-        std::string m;
-        for (const std::string& l : CheckList) m += l + "\n";
-        return m;
-    }();
-    std::string types;
-    P_ActiveResultTypes(types);
-    ASSERT_NE(types.find('A'), std::string::npos) << types;
-    ASSERT_NE(types.find('B'), std::string::npos) << types;
-    const std::string packed = std::regex_replace(run("pdftotext '" + pdf + "' -"), std::regex("\\s+"), "");
-    for (const int t : {10, 11}) {
-        ASSERT_FALSE(ResultLists[t][0].empty()) << t;
-        const std::string title = f_JoinTexts({st[593], " - ", f_ResultKindText(t)});
-        const std::string shown = std::regex_replace(utf8(f_StripMarkup(f_Text1(title))), std::regex("\\s+"), "");
-        EXPECT_NE(packed.find(shown), std::string::npos) << "result type " << t << ": " << shown;
+    for (const int language : {1, 2}) {
+        SCOPED_TRACE(language == 1 ? "German" : "English");
+        const std::string pdf =
+            printed(oil_boilers_one_with_fan, language == 1 ? "backflow_de" : "backflow_en", language);
+        ASSERT_EQ(f_CheckInput(true, true), 0) << [] {
+            std::string m;
+            for (const std::string& l : CheckList) m += l + "\n";
+            return m;
+        }();
+        std::string types;
+        P_ActiveResultTypes(types);
+        ASSERT_NE(types.find('A'), std::string::npos) << types;
+        ASSERT_NE(types.find('B'), std::string::npos) << types;
+        const std::string packed =
+            std::regex_replace(spelt_out(run("pdftotext '" + pdf + "' -")), std::regex("\\s+"), "");
+        for (const int t : {10, 11}) {
+            ASSERT_FALSE(ResultLists[t][0].empty()) << t;
+            const std::string title = f_JoinTexts({st[593], " - ", f_ResultKindText(t)});
+            const std::string shown = std::regex_replace(utf8(f_StripMarkup(f_Text1(title))), std::regex("\\s+"), "");
+            EXPECT_NE(packed.find(shown), std::string::npos) << "result type " << t << ": " << shown;
+        }
+        expect_no_overprint(pdf);
     }
 }
 
