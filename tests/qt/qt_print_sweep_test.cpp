@@ -402,6 +402,7 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                 if (!f_IsEFBCalc()) {
                     std::string types;
                     P_ActiveResultTypes(types);
+                    const std::string lettered = spelt_out(packed);
                     for (const char digit : types) {
                         const int t = f_DigitValue(digit);
                         if (t <= 0 || t == 2 || t == 3 || t == 4 || t == 15 || ResultLists[t][0].empty()) continue;
@@ -410,7 +411,7 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                                    : f_JoinTexts({st[593], " - ", f_ResultKindText(t)});
                         const std::string shown =
                             std::regex_replace(utf8(f_StripMarkup(f_Text1(title))), std::regex("\\s+"), "");
-                        EXPECT_NE(packed.find(shown), std::string::npos) << "result type " << t << ": " << shown;
+                        EXPECT_NE(lettered.find(shown), std::string::npos) << "result type " << t << ": " << shown;
                     }
                 }
                 // The schematic is a picture, not only its captions.
