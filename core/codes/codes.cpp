@@ -1,4 +1,5 @@
 #include "core/codes/codes.h"
+#include "core/context/core_context.h"
 
 #include "calc/calc_service.h"
 #include "core/ids/page_ids.h"
@@ -7,7 +8,6 @@
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "texts/texts_service.h"
-#include "ui/ui_service.h"
 
 #include <array>
 #include <climits>
@@ -424,7 +424,7 @@ std::string f_PageKeyName(std::uint8_t page)
     default: break;
     }
     if (page > 179) return {};
-    return f_AblaCaption(page);
+    return vx::gCoreContext.f_AblaCaption(page);
 }
 
 std::string f_LimitKeyName(std::int32_t limit)

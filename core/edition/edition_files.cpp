@@ -8,7 +8,6 @@
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
 #include "platform/system/files.h"
-#include "shell/shell_service.h"
 #include "texts/texts_service.h"
 
 #include <charconv>
@@ -49,15 +48,15 @@ bool stays_inside(const std::string& name)
 namespace vx {
 const char* edition_set()
 {
-    if (f_Edition40()) return "QIV";
-    if (f_EditionWosk()) return "WOSK";
+    if (vx::gCoreContext.f_Edition40()) return "QIV";
+    if (vx::gCoreContext.f_EditionWosk()) return "WOSK";
     return "STD";
 }
 } // namespace vx
 
 void P_CopyOEMFiles()
 {
-    if (vx::gCoreContext.f_AutomatNachSetupStarten() || vx::text_entry(631).empty() || EditionFileList.empty()) return;
+    if (vx::gCoreContext.f_AutomatNachSetupStarten() || vx::text_entry(631).empty() || vx::gCoreContext.EditionFileList().empty()) return;
 
     // The record of earlier installations of this user, one "target;version" a line.
     TStringList record;
@@ -72,7 +71,7 @@ void P_CopyOEMFiles()
     const std::string set = std::string("/") + vx::edition_set();
     const std::string language = "/" + std::string(LanguageCodes[vx::selected_language()]);
 
-    for (const auto& entry : EditionFileList) {
+    for (const auto& entry : vx::gCoreContext.EditionFileList()) {
         std::string rest = entry;
         if (!f_CutToken(rest, ";").empty()) continue; // title or comment line
         const std::string sourceName = f_CutToken(rest, ";");

@@ -1,9 +1,9 @@
 #include "core/environment/exception_handler.h"
+#include "core/context/core_context.h"
 
 #include "core/environment/folders.h"
 #include "core/environment/protocol.h"
 #include "platform/system/system.h"
-#include "shell/shell_service.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -93,14 +93,14 @@ void TExcDummyObject::P_AppException(const void* /*sender*/, std::exception_ptr 
         // Makes sure the CommonUser folder exists for whatever the fatal
         // stop writes; the path itself is not used.
         (void)f_CommonUserPath("vbx_err.txt");
-        P_FatalStop("");
+        vx::gCoreContext.P_FatalStop("");
     } catch (const std::exception& e) {
         vx::sys::message_box("", e.what());
     } catch (...) {
         vx::sys::message_box("", "Unknown exception");
     }
     vx::gEnvironment.HandlingException = nullptr;
-    P_TerminateApplication();
+    vx::gCoreContext.P_TerminateApplication();
 }
 
 namespace vx {

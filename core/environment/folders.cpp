@@ -12,7 +12,6 @@
 #include "platform/system/files.h"
 #include "platform/system/system.h"
 #include "platform/system/xdg_folders.h"
-#include "shell/shell_service.h"
 #include "texts/texts_service.h"
 
 #include <fcntl.h>
@@ -236,7 +235,7 @@ std::string f_CommonDataPath(const std::string& name, bool expandName)
 
 std::string f_UserPath(const std::string& name)
 {
-    const std::int32_t n = UserNo < 0 ? 0 : UserNo;
+    const std::int32_t n = vx::gCoreContext.UserNo() < 0 ? 0 : vx::gCoreContext.UserNo();
     const std::string userFolder = f_CommonUserPath("User_" + std::to_string(n));
     return f_PathInFolder(userFolder, name);
 }
@@ -315,7 +314,7 @@ bool f_UserCanWriteToPath(const std::string& folder)
 
 void P_FolderErrorExit(const std::string& folder, const std::string& fileName)
 {
-    if (UiVisible) {
+    if (vx::gCoreContext.UiVisible()) {
         const std::string t = vx::gCoreContext.f_ProgramTitle(0);
         const std::string crlf = "\r\n";
         // \xFC: u-umlaut in CP1252.
@@ -333,8 +332,8 @@ void P_FolderErrorExit(const std::string& folder, const std::string& fileName)
                            "directory and contact your system administrator.";
         vx::sys::message_box("", text);
     }
-    if (!f_MainFormExists()) vx::sys::terminate_process(1);
-    P_CloseMainForm();
+    if (!vx::gCoreContext.f_MainFormExists()) vx::sys::terminate_process(1);
+    vx::gCoreContext.P_CloseMainForm();
 }
 
 bool f_OpenPdf(const std::string& path)

@@ -5,7 +5,6 @@
 #include "core/environment/user_folders.h"
 #include "platform/system/files.h"
 #include "platform/system/system.h"
-#include "shell/shell_service.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -134,19 +133,19 @@ void P_Log(const std::string& text, bool toProgramFolder)
 
 void P_DebugMessage(std::int32_t kind, const std::string& title, const std::string& text)
 {
-    if ((TestFlags & 1) == 0) return;
+    if ((vx::gCoreContext.TestFlags() & 1) == 0) return;
     const std::string header = kind == 1 ? "ERROR * FEHLER" : "LOG - INFORMATION";
     vx::sys::message_box("", header + "\r\n" + std::string(40, '_') + "\r\n\r\n" + title + "\r\n\r\n" + text);
 }
 
 bool f_TestFlagBit1()
 {
-    return (TestFlags & 2) != 0;
+    return (vx::gCoreContext.TestFlags() & 2) != 0;
 }
 
 bool f_TestFlagBit1W()
 {
-    return (TestFlags & 2) != 0;
+    return (vx::gCoreContext.TestFlags() & 2) != 0;
 }
 
 bool f_AlwaysTrue()
@@ -163,7 +162,7 @@ void P_Wait(std::int64_t milliseconds)
     std::uint32_t last = vx::sys::tick_count();
     std::int64_t elapsed = 0;
     while (elapsed < milliseconds) {
-        if (UiVisible) vx::sys::process_messages();
+        if (vx::gCoreContext.UiVisible()) vx::sys::process_messages();
         const std::int64_t rest = milliseconds - elapsed;
         vx::sys::sleep_ms(static_cast<std::uint32_t>(std::min(rest, kSliceMs)));
         const std::uint32_t now = vx::sys::tick_count();

@@ -20,8 +20,6 @@
 #include "core/values/value_codec.h"
 #include "modules/modules_service.h"
 #include "platform/system/files.h"
-#include "shell/shell_service.h"
-#include "ui/ui_service.h"
 
 #include <algorithm>
 #include <charconv>
@@ -166,7 +164,7 @@ std::string project_file_text(char kind, bool packed, bool withUserTag)
     return text;
 }
 
-void progress_step(int n) { P_ProgressStep(n, true); }
+void progress_step(int n) { vx::gCoreContext.P_ProgressStep(n, true); }
 void progress_one() { progress_step(1); }
 
 // Opening a project (kinds "-" and "0"): returns false for a refusal that
@@ -301,7 +299,7 @@ bool valid_item() { return current_item() >= 0 && current_item() <= 95; }
 bool save_project(const std::string& fileName, char kind, bool allowMessages)
 {
     const bool web = kind == '/';
-    if (!f_ProgressStart(9, 17, 0, 1)) return false;
+    if (!vx::gCoreContext.f_ProgressStart(9, 17, 0, 1)) return false;
     if (!web) progress_one();
     ProjectFileName.Text = f_ProjectName(fileName);
     if (UserCfg.ProDateiBezIdProBez.Code == 2) ProjectTitle.Text = ProjectFileName.Text;
@@ -312,7 +310,7 @@ bool save_project(const std::string& fileName, char kind, bool allowMessages)
     std::string text = f_SaveRec_TEDaten(EDaten);
     if (!web) {
         progress_step(2);
-        P_ProgressText(20032);
+        vx::gCoreContext.P_ProgressText(20032, "", "", "");
     }
     text = f_LzpPack(text);
     if (!web) progress_step(5);
@@ -328,7 +326,7 @@ bool save_project(const std::string& fileName, char kind, bool allowMessages)
         // folder index describes the file as it now is.
         if (!web) P_SetModified(false);
         std::vector<std::string> index;
-        P_UpdateProjectIndex(index, folder_of(fileName), !web, web ? nullptr : &progress_one);
+        vx::gCoreContext.P_UpdateProjectIndex(index, folder_of(fileName), !web, web ? nullptr : &progress_one);
     }
     if (!web) {
         progress_one();
@@ -338,14 +336,14 @@ bool save_project(const std::string& fileName, char kind, bool allowMessages)
             std::filesystem::create_directories(backupDir, ec);
             if (std::filesystem::is_directory(backupDir, ec)) {
                 const std::string name =
-                    vx::backup_file_name(fileName, UserName, f_TodayYYYYMMDD(), f_NowHHMM());
+                    vx::backup_file_name(fileName, vx::gCoreContext.UserName(), f_TodayYYYYMMDD(), f_NowHHMM());
                 write_file(f_JoinPath(backupDir, name), text, false); // a failed backup is ignored
             }
         }
         progress_one();
-        P_RefreshPage(0, 0);
+        vx::gCoreContext.refreshPage();
     }
-    P_ProgressEnd(allowMessages, true);
+    vx::gCoreContext.P_ProgressEnd(allowMessages, true);
     return ok;
 }
 
@@ -353,9 +351,9 @@ bool save_pane(const std::string& fileName, char kind, bool allowMessages)
 {
     const int pane = pane_of_kind(kind);
     std::string text;
-    if (!f_PaneText(pane, text)) return false;
+    if (!vx::gCoreContext.f_PaneText(pane, text)) return false;
     const bool ok = write_file(fileName, text, allowMessages);
-    if (ok) P_PaneSaved(pane); // the pane's text stands in the file only now
+    if (ok) vx::gCoreContext.P_PaneSaved(pane); // the pane's text stands in the file only now
     return ok;
 }
 
@@ -577,7 +575,7 @@ bool f_SaveFile(const std::string& FileName, char FileKind, bool AllowMessages)
     case '/':
         return save_project(FileName, FileKind, AllowMessages);
     case ';': {
-        const std::int32_t n = f_ActiveAddressNo();
+        const std::int32_t n = vx::gCoreContext.f_ActiveAddressNo();
         if (n == -1) return false;
         Adresse = EDaten.AdrE.SubAdresse[n];
         return write_file(FileName, f_SaveRec_TAdresse(Adresse), AllowMessages);
@@ -607,7 +605,7 @@ bool f_SaveFile(const std::string& FileName, char FileKind, bool AllowMessages)
     }
     case 'G': {
         std::string note;
-        if (!f_ActiveNoteText(note)) return false;
+        if (!vx::gCoreContext.f_ActiveNoteText(note)) return false;
         return write_file(FileName, note, AllowMessages);
     }
     case 'I': case 'Q': case 'K': case 'M': case 'T':
@@ -813,5 +811,5 @@ void P_SetupFileDialog(TFileDialog& Dialog, char FileKind)
     }
     Dialog.OverwritePrompt = Dialog.HideReadOnly = Dialog.NoChangeDir = true;
     Dialog.PathMustExist = Dialog.FileMustExist = Dialog.EnableSizing = true;
-    if (f_IsProjectIndexFile(Dialog.FileName)) Dialog.FileName.clear();
+    if (vx::gCoreContext.f_IsProjectIndexFile(Dialog.FileName)) Dialog.FileName.clear();
 }

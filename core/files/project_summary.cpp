@@ -1,9 +1,9 @@
 // The parts of the header and the summary block that read the project.
 #include "calc/calc_service.h"
+#include "core/context/core_context.h"
 #include "core/files/project_file_format.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "shell/shell_service.h"
 #include "texts/texts_service.h"
 
 #include <algorithm>
@@ -12,10 +12,10 @@
 std::string f_HeaderProductNumber(char FileKind)
 {
     std::int32_t code = 0;
-    if ((FileKind == '>' || FileKind == '?') && decltype(EDaten.WerzE)::in_range(CurrentWerz)) {
-        code = EDaten.WerzE[CurrentWerz].Kategorie.Code;
-    } else if (FileKind >= '@' && FileKind <= 'C' && decltype(EDaten.AKManE)::in_range(CurrentAKItem)) {
-        code = EDaten.AKManE[CurrentAKItem].Kategorie.Code;
+    if ((FileKind == '>' || FileKind == '?') && decltype(EDaten.WerzE)::in_range(vx::gCoreContext.CurrentWerz())) {
+        code = EDaten.WerzE[vx::gCoreContext.CurrentWerz()].Kategorie.Code;
+    } else if (FileKind >= '@' && FileKind <= 'C' && decltype(EDaten.AKManE)::in_range(vx::gCoreContext.CurrentAKItem())) {
+        code = EDaten.AKManE[vx::gCoreContext.CurrentAKItem()].Kategorie.Code;
     }
     std::string number = std::to_string(1000000LL + code);
     number.resize(8, ' ');
@@ -27,7 +27,7 @@ namespace vx {
 ProjectSummaryParts project_summary_parts()
 {
     ProjectSummaryParts p;
-    p.User = UserName;
+    p.User = vx::gCoreContext.UserName();
     p.Tagesdatum = EDaten.AdrE.Tagesdatum.Text;
     for (int a = 1; a <= 4; ++a) {
         for (int item : {1, 2, 4, 5}) p.AddressItems.push_back(EDaten.AdrE.SubAdresse[a].Item[item].Text);

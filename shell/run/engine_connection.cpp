@@ -55,6 +55,78 @@ void connect_core_context()
         HinweisSignal |= 1;
         NoticePending = 1;
     };
+
+    c.f_HelpWindowVisible = f_HelpWindowVisible;
+    c.f_HelpIdSwitch = f_HelpIdSwitch;
+    c.P_HelpWindowShow = P_HelpWindowShow;
+    c.P_CloseHelpWindow = P_CloseHelpWindow;
+    c.P_HelpArrange = P_HelpArrange;
+    c.P_HelpSetCaption = P_HelpSetCaption;
+    c.P_HelpSetTitle = P_HelpSetTitle;
+    c.P_HelpSetMail = P_HelpSetMail;
+    c.P_HelpSetLinks = P_HelpSetLinks;
+    c.P_HelpLoadPicture = P_HelpLoadPicture;
+    c.P_HelpLoadText = P_HelpLoadText;
+    c.P_HelpSetPaneWhite = P_HelpSetPaneWhite;
+    c.P_HelpSetPlacement = P_HelpSetPlacement;
+    c.P_HelpSetView = P_HelpSetView;
+    c.P_HelpSetIdButton = P_HelpSetIdButton;
+    c.P_HelpPortalDocuments = P_HelpPortalDocuments;
+    c.P_StoreMakerPicKey = P_StoreMakerPicKey;
+    c.f_ProjectTextHasLines = f_ProjectTextHasLines;
+    c.f_ExpandMaterialCodes = f_ExpandMaterialCodes;
+    c.f_ExpandProductCodes = f_ExpandProductCodes;
+    c.f_AblaCaption = f_AblaCaption;
+    c.UiVisible = [] { return UiVisible; };
+    c.f_MainFormExists = f_MainFormExists;
+    c.P_CloseMainForm = P_CloseMainForm;
+    c.P_CreateMainMenu = P_CreateMainMenu;
+    c.P_FreeMainMenu = P_FreeMainMenu;
+    c.P_RefreshCurrentPage = P_RefreshCurrentPage;
+    c.P_RefreshEditorButtons = P_RefreshEditorButtons;
+    c.P_EditionLogoAndLetter = P_EditionLogoAndLetter;
+    c.P_PaneSaved = P_PaneSaved;
+    c.f_PaneText = f_PaneText;
+    c.f_ActiveNoteText = f_ActiveNoteText;
+    c.f_IsProjectIndexFile = f_IsProjectIndexFile;
+    c.main_window_sound = main_window_sound;
+    c.P_FatalStop = P_FatalStop;
+    c.P_TerminateApplication = P_TerminateApplication;
+    c.f_Edition40 = f_Edition40;
+    c.f_Edition90 = f_Edition90;
+    c.f_Edition100 = f_Edition100;
+    c.f_Edition110 = f_Edition110;
+    c.f_Edition120 = f_Edition120;
+    c.f_Edition150 = f_Edition150;
+    c.f_EditionWosk = f_EditionWosk;
+    c.f_OemEdition = f_OemEdition;
+    c.edition_in = edition_in;
+    c.f_EditionTextNo = f_EditionTextNo;
+    c.f_ProductListId = f_ProductListId;
+    c.f_SystemCombination = f_SystemCombination;
+    c.CountryEdition = [] { return CountryEdition; };
+    c.TestFlags = [] { return TestFlags; };
+    c.UserName = [] { return UserName; };
+    c.f_UserAdminFile = f_UserAdminFile;
+    c.f_UserAdminSharedList = f_UserAdminSharedList;
+    c.f_UserAdminLanguage = [] { return f_UserAdminLanguage(); };
+    c.f_UserAdminAddressFolder = [] { return f_UserAdminAddressFolder(); };
+    c.EditionFileList = [] { return EditionFileList; };
+
+    c.f_ProgressStart = f_ProgressStart;
+    c.P_ProgressStep = [](int n, bool flag) { ::P_ProgressStep(n, flag); };
+    c.P_ProgressText = P_ProgressText;
+    c.P_ProgressEnd = P_ProgressEnd;
+    c.P_UpdateProjectIndex = P_UpdateProjectIndex;
+    c.refreshPage = [] { P_RefreshPage(0, 0); };
+
+    c.f_ActiveInfoElement = f_ActiveInfoElement;
+    c.f_ListItemCount = f_ListItemCount;
+    c.f_ListItemValue = f_ListItemValue;
+    c.P_DeleteListItem = P_DeleteListItem;
+    c.P_ClearListItems = P_ClearListItems;
+    c.P_SortListItems = P_SortListItems;
+    c.f_NewListItem = f_NewListItem;
 }
 
 } // namespace

@@ -66,7 +66,8 @@ unplant shell/shell_service.h
 # A service header that holds state, a lower subsystem that reaches for a
 # state header behind a service header, the engine (calc and the domains'
 # engine parts) reaching for a header of the window side or of a domain's
-# pages, and a header included twice.
+# pages, texts reaching for the window's service header, and a header
+# included twice.
 while IFS='|' read -r file line expected; do
     [ -n "$file" ] || continue
     [ -f "$scratch/$file" ] || { echo "no file to plant into: $file"; fail=1; continue; }
@@ -85,6 +86,7 @@ calc/results/result_types.cpp|#include "printout/printout_service.h"|the engine 
 chimney/annular_air_side.cpp|#include "ui/forms/form_base.h"|the engine includes a header of the window side: chimney/annular_air_side.cpp -> ui/forms/form_base.h
 modules/soot_fire/soot_fire.cpp|#include "modules/pages/soot_fire_pages.h"|the engine includes a header of the window side: modules/soot_fire/soot_fire.cpp -> modules/pages/soot_fire_pages.h
 air/network_model.cpp|#include "heaters/pages/heater_page.h"|the engine includes a header of the window side: air/network_model.cpp -> heaters/pages/heater_page.h
+texts/info/help_texts.cpp|#include "ui/ui_service.h"|upward include not allowed for texts: texts/info/help_texts.cpp -> ui/ui_service.h
 core/numbers/numeric.cpp|#include "core/numbers/numeric.h"|included twice: core/numbers/numeric.cpp -> core/numbers/numeric.h
 PLANTS
 

@@ -1,8 +1,8 @@
 #include "texts/captions/mode_texts.h"
+#include "core/context/core_context.h"
 
 #include "calc/calc_service.h"
 #include "core/records/working_records.h"
-#include "shell/shell_service.h"
 #include "texts/format/value_format.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
@@ -36,7 +36,7 @@ std::string f_ModeSelectionText()
     return t.empty() ? std::string("?") : t;
 }
 
-std::string f_NormNameEN15287() { return CountryEdition ? std::string("EN 15287") : f_Text(st[626]); }
+std::string f_NormNameEN15287() { return vx::gCoreContext.CountryEdition() ? std::string("EN 15287") : f_Text(st[626]); }
 
 std::string f_CaseModeText1(int variant)
 {

@@ -1,4 +1,5 @@
 #include "texts/captions/product_texts.h"
+#include "core/context/core_context.h"
 
 #include "calc/calc_service.h"
 #include "chimney/chimney_service.h"
@@ -8,7 +9,6 @@
 #include "core/numbers/numeric.h"
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
-#include "shell/shell_service.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/designations.h"
 #include "texts/format/value_format.h"
@@ -66,7 +66,7 @@ std::string f_CrossSectionText(const TQuerschnittE& q, bool withShape, bool with
         r = f_AuswahlText(shape, {kShapeList});
     }
     if (q.AlterXY.Code == 1) {
-        if (f_Edition90() && !q.NWBez.Text.empty()) {
+        if (vx::gCoreContext.f_Edition90() && !q.NWBez.Text.empty()) {
             r += " " + q.NWBez.Text;
         } else {
             if (f_SideCount(q.QForm.Code) == 1)

@@ -1,10 +1,9 @@
 #include "texts/info/entry_info.h"
+#include "core/context/core_context.h"
 #include "texts/info/info_element.h"
-#include "ui/ui_service.h"
 
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "shell/shell_service.h"
 #include "texts/info/field_info.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/table/markup.h"
@@ -125,16 +124,16 @@ std::string category_text_list(const TInfoElement& e)
 
 void f_InfoTextWithValues(const TInfoIds& ids, std::string& out)
 {
-    if (!UiVisible) return;
+    if (!vx::gCoreContext.UiVisible()) return;
     vx::TInfoElement e;
-    if (!f_ActiveInfoElement(e)) e = vx::TInfoElement{};
+    if (!vx::gCoreContext.f_ActiveInfoElement(e)) e = vx::TInfoElement{};
     out = vx::info_text_with_values(ids, e);
 }
 
 void f_CategoryTextList(std::string& out)
 {
-    if (!UiVisible) return;
+    if (!vx::gCoreContext.UiVisible()) return;
     vx::TInfoElement e;
-    if (!f_ActiveInfoElement(e)) e = vx::TInfoElement{};
+    if (!vx::gCoreContext.f_ActiveInfoElement(e)) e = vx::TInfoElement{};
     out = vx::category_text_list(e);
 }

@@ -1,4 +1,5 @@
 #include "texts/info/field_info.h"
+#include "core/context/core_context.h"
 
 #include "calc/calc_service.h"
 #include "core/codes/codes.h"
@@ -7,7 +8,6 @@
 #include "core/records/working_records.h"
 #include "core/text/text_case.h"
 #include "core/text/text_helpers.h"
-#include "shell/shell_service.h"
 #include "texts/captions/heater_texts.h"
 #include "texts/captions/product_texts.h"
 #include "texts/info/info_texts.h"
@@ -95,9 +95,23 @@ std::string compose(std::int32_t id)
     return t;
 }
 
+// The current heat generator (1..30) and item (0..95) of the window, the
+// first of each when none is current.
+int current_werz()
+{
+    const int werz = vx::gCoreContext.CurrentWerz();
+    return werz >= 1 && werz <= 30 ? werz : 1;
+}
+
+int current_item()
+{
+    const int item = vx::gCoreContext.CurrentAKItem();
+    return item >= 0 && item <= 95 ? item : 0;
+}
+
 std::string heater_sheet(const TInfoColumns& c, bool fromList, bool documents)
 {
-    const TWerzE& w = EDaten.WerzE[CurrentWerz >= 1 && CurrentWerz <= 30 ? CurrentWerz : 1];
+    const TWerzE& w = EDaten.WerzE[current_werz()];
     const TProduct p = product(w.Hersteller, w.Typ, w.TypZusInfo, fromList);
     const bool range = c(11) > "1";
     const double pn = f_StrToReal(c(4)), p2out = f_StrToReal(c(12));
@@ -158,14 +172,14 @@ std::string heater_sheet(const TInfoColumns& c, bool fromList, bool documents)
          rtf_value(range_with("Pa", range, f_IsUndefined(p2) ? p2 : std::fabs(p2), f_IsUndefined(p1) ? p1 : std::fabs(p1))),
          remark, c(44).empty() ? "" : rtf_value(f_Text1(st[951])), rtf_value(c(44)), rtf_value(month),
          rtf_value(c(39).size() > 3 ? c(39).substr(3) : ""), fromList ? f_RealToStr(HighlightedEntry.Value) : ""});
-    P_HelpPortalDocuments('W', CurrentWerz, !documents, f_AuswRecText(HighlightedEntry));
+    vx::gCoreContext.P_HelpPortalDocuments('W', vx::gCoreContext.CurrentWerz(), !documents, f_AuswRecText(HighlightedEntry));
     (void)c(46);
     return text;
 }
 
 std::string product_sheet(int templ, const TInfoColumns& c, bool fromList, bool documents)
 {
-    const int item = CurrentAKItem >= 0 && CurrentAKItem <= 95 ? CurrentAKItem : 0;
+    const int item = current_item();
     const TAKManE& a = EDaten.AKManE[item];
     const TProduct p = product(a.Hersteller, a.Typ, a.TypZusInfo, fromList);
     const std::int32_t kind = f_AKItemKind2(item);
@@ -202,7 +216,7 @@ std::string product_sheet(int templ, const TInfoColumns& c, bool fromList, bool 
     values.push_back(remark);
     std::string text = compose(templ);
     vx::fill_placeholders(text, values);
-    P_HelpPortalDocuments(templ == 631 ? 'V' : 'S', item, !documents, f_AuswRecText(HighlightedEntry));
+    vx::gCoreContext.P_HelpPortalDocuments(templ == 631 ? 'V' : 'S', item, !documents, f_AuswRecText(HighlightedEntry));
     return text;
 }
 
@@ -229,10 +243,10 @@ std::string manufacturer_sheet(std::int32_t topic, const TInfoColumns& c)
     std::string category;
     if (topic == 6020) {
         follow = 904;
-        category = EDaten.WerzE[CurrentWerz >= 1 && CurrentWerz <= 30 ? CurrentWerz : 1].Kategorie.Text;
+        category = EDaten.WerzE[current_werz()].Kategorie.Text;
     } else if (topic == 8020) {
         follow = 906;
-        category = EDaten.AKManE[CurrentAKItem >= 0 && CurrentAKItem <= 95 ? CurrentAKItem : 0].Kategorie.Text;
+        category = EDaten.AKManE[current_item()].Kategorie.Text;
     } else if (topic == 11520) {
         follow = 904;
         const std::int32_t n = EDaten.LvbAuswahl.Code;
@@ -244,9 +258,9 @@ std::string manufacturer_sheet(std::int32_t topic, const TInfoColumns& c)
     std::string mail = vx::trim_blanks(c(8));
     for (char& ch : mail)
         if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    P_HelpSetMail(mail);
+    vx::gCoreContext.P_HelpSetMail(mail);
     values.push_back(rtf_value(mail));
-    values.push_back(rtf_value(P_HelpSetLinks(c(9))));
+    values.push_back(rtf_value(vx::gCoreContext.P_HelpSetLinks(c(9))));
     std::string remark;
     f_ExpandTextRefs(rtf_value(HighlightedEntry.Remark), true, remark);
     remark = vx::trim_blanks(f_RemoveMarkers(remark));
@@ -260,10 +274,10 @@ std::string manufacturer_sheet(std::int32_t topic, const TInfoColumns& c)
     std::string next = compose(follow);
     vx::replace_first_ci(next, "%%", rtf_value(category));
     text += "\\par " + next;
-    P_HelpSetCaption(f_Text2(st[1385]));
-    P_HelpSetIdButton(false, 0);
-    P_HelpSetTitle("");
-    P_HelpLoadPicture(c(10));
+    vx::gCoreContext.P_HelpSetCaption(f_Text2(st[1385]));
+    vx::gCoreContext.P_HelpSetIdButton(false, 0);
+    vx::gCoreContext.P_HelpSetTitle("");
+    vx::gCoreContext.P_HelpLoadPicture(c(10));
     return text;
 }
 
@@ -279,8 +293,8 @@ std::string list_entry_sheet(const TInfoColumns& c)
     };
     std::string text = compose(660);
     vx::fill_placeholders(text, {dash(f_JoinTexts({c(12), ": ", c(13)})), dash(shown), dash(c(2)), dash(c(3)),
-                                 coded(c(11), f_ExpandMaterialCodes), dash(c(5)), dash(c(6)), dash(c(7)),
-                                 coded(c(10), f_ExpandProductCodes)});
+                                 coded(c(11), vx::gCoreContext.f_ExpandMaterialCodes), dash(c(5)), dash(c(6)), dash(c(7)),
+                                 coded(c(10), vx::gCoreContext.f_ExpandProductCodes)});
     return text;
 }
 
@@ -367,7 +381,7 @@ void f_FieldInfoDynamicText(std::int32_t topic, bool documents, const std::strin
     out.clear();
     const bool fromList = line.empty();
     const TInfoColumns c(fromList ? HighlightedEntry.Line : line, fromList ? vx::kEntryFieldsBeforeColumns : 0);
-    const int werz = CurrentWerz >= 1 && CurrentWerz <= 30 ? CurrentWerz : 1;
+    const int werz = current_werz();
     std::string text;
     if (one_of(topic, {620, 6030, 11530})) {
         text = heater_sheet(c, fromList, documents);
@@ -391,7 +405,7 @@ void f_FieldInfoDynamicText(std::int32_t topic, bool documents, const std::strin
                                      column_with(c(3), "Pa"), column_with(c(5), "mm", 1000.0), p.Remark, kw(6), kw(7),
                                      rtf_value(temperature(c(10))), rtf_value(temperature(c(11)))});
     } else if (one_of(topic, {631, 632, 8050})) {
-        const int item = CurrentAKItem >= 0 && CurrentAKItem <= 95 ? CurrentAKItem : 0;
+        const int item = current_item();
         const int templ = topic == 8050 ? (f_AKItemKind2(item) == 1 ? 631 : 632) : topic;
         text = product_sheet(templ, c, fromList, documents);
     } else if (one_of(topic, {642, 4511})) {

@@ -1,6 +1,6 @@
 #include "texts/info/info_texts.h"
+#include "core/context/core_context.h"
 #include "texts/info/info_element.h"
-#include "ui/ui_service.h"
 
 #include "core/datafiles/data_files.h"
 #include "core/environment/folders.h"
@@ -9,7 +9,6 @@
 #include "core/text/text_helpers.h"
 #include "core/units/units.h"
 #include "platform/richtext/rtf.h"
-#include "shell/shell_service.h"
 #include "texts/messages/messages.h"
 #include "texts/table/grammar.h"
 #include "texts/table/markup.h"
@@ -90,9 +89,9 @@ void embed_blocks(int kind, std::string& block)
         block.replace(at, close - at + 1, kBlind);
         const std::string trimmed = vx::trim_blanks(ref);
         const std::int32_t no =
-            find_ci(trimmed, "adr") != std::string::npos ? f_EditionTextNo() : trailing_number(ref);
+            find_ci(trimmed, "adr") != std::string::npos ? vx::gCoreContext.f_EditionTextNo() : trailing_number(ref);
         std::string inserted;
-        if (no > 0 && !(f_OemEdition() && (no == 1 || no == 2))) f_InfoBlock(kind, no, inserted);
+        if (no > 0 && !(vx::gCoreContext.f_OemEdition() && (no == 1 || no == 2))) f_InfoBlock(kind, no, inserted);
         block.replace(block.find(kBlind), std::string(kBlind).size(), inserted);
         from = at; // the inserted block is searched again
     }
@@ -186,7 +185,7 @@ bool f_InfoBlock(int kind, std::int32_t id, std::string& out)
 void P_ComposeInfoText(const TInfoIds& ids, std::string& out)
 {
     vx::TInfoElement element;
-    const bool active = f_ActiveInfoElement(element);
+    const bool active = vx::gCoreContext.f_ActiveInfoElement(element);
     out = vx::compose_info_text(ids, active ? &element : nullptr);
 }
 

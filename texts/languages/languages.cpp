@@ -1,4 +1,5 @@
 #include "texts/languages/languages.h"
+#include "core/context/core_context.h"
 
 #include "core/base/cp1252.h"
 #include "core/datafiles/data_files.h"
@@ -7,13 +8,11 @@
 #include "platform/regional/regional.h"
 #include "platform/regional/ui_language.h"
 #include "platform/widgets/application.h"
-#include "shell/shell_service.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "texts/texts_state.h"
-#include "ui/ui_service.h"
 
 using vx::gTexts;
 
@@ -152,7 +151,7 @@ void P_LoadLanguage(bool showWait)
     if (showWait) {
         P_SetMeldById(mkInformation, f_Text(st[2279]), 21040, {});
         f_ShowMeld(false, 0);
-        if (UiVisible) vx::widgets::process_messages();
+        if (vx::gCoreContext.UiVisible()) vx::widgets::process_messages();
     }
     if (vx::text_language() != 1) UserCfg.Dialekt.Code = 1;
 
@@ -170,7 +169,7 @@ void P_LoadLanguage(bool showWait)
     P_ApplyLanguageToWindows();
     vx::apply_program_date_format();
 
-    P_EditionLogoAndLetter();
+    vx::gCoreContext.P_EditionLogoAndLetter();
     vx::load_selection_lists();
     vx::load_message_catalogue();
     for (int i = kFirstIndexedRow; i <= kLastIndexedRow; ++i) {
@@ -178,10 +177,10 @@ void P_LoadLanguage(bool showWait)
         f_CloseDataFile(i);
         f_OpenDataFile(i);
     }
-    P_FreeMainMenu();
-    P_CreateMainMenu();
-    P_InitPagesAndMenus(false);
-    P_RefreshEditorButtons();
+    vx::gCoreContext.P_FreeMainMenu();
+    vx::gCoreContext.P_CreateMainMenu();
+    vx::gCoreContext.P_InitPagesAndMenus(false);
+    vx::gCoreContext.P_RefreshEditorButtons();
     // The project file type needs no new registration: its description is
     // installed with the program.
 }

@@ -7,8 +7,6 @@
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
 #include "texts/texts_state.h"
-#include "shell/shell_service.h"
-#include "ui/ui_service.h"
 
 #include <cmath>
 
@@ -129,8 +127,8 @@ bool f_IsRowMinus3(char kind, double x)
 
 void P_DropTrailingSpecialItems(char kind, TvxMultiEditItemList& items)
 {
-    while (f_ListItemCount(items) > 0 && is_separator(kind, f_ListItemValue(items, f_ListItemCount(items) - 1)))
-        P_DeleteListItem(items, f_ListItemCount(items) - 1);
+    while (vx::gCoreContext.f_ListItemCount(items) > 0 && is_separator(kind, vx::gCoreContext.f_ListItemValue(items, vx::gCoreContext.f_ListItemCount(items) - 1)))
+        vx::gCoreContext.P_DeleteListItem(items, vx::gCoreContext.f_ListItemCount(items) - 1);
 }
 
 void P_FillInputElementItems(TListElement& e)
@@ -163,7 +161,7 @@ void P_FillInputElementItems(TListElement& e)
             hadNone = true;
         }
         if (f_IsRowMinus2(e.Kind, rec.Value) &&
-            (f_ListItemCount(items) == 0 || is_separator(e.Kind, f_ListItemValue(items, f_ListItemCount(items) - 1))))
+            (vx::gCoreContext.f_ListItemCount(items) == 0 || is_separator(e.Kind, vx::gCoreContext.f_ListItemValue(items, vx::gCoreContext.f_ListItemCount(items) - 1))))
             continue;
         // Defaults of the none and other rows and of marked rows.
         if (rec.Value == 0) {
@@ -196,7 +194,7 @@ void P_FillInputElementItems(TListElement& e)
         // first governed record takes field 11, its category).
         std::string data = line;
         for (int f = 1; f <= 10; ++f) f_CutToken(data, ";");
-        f_NewListItem(items, rec.CodeSet, rec.Code, rec.Value, rec.Codes[1], rec.Codes[2], rec.Codes[3], rec.Texts[1],
+        vx::gCoreContext.f_NewListItem(items, rec.CodeSet, rec.Code, rec.Value, rec.Codes[1], rec.Codes[2], rec.Codes[3], rec.Texts[1],
                       rec.Texts[2], rec.Texts[3], displayMode, rec.Mark2, rec.Mark3, rec.SourceTag, rec.Remark, data,
                       separator ? 3 : 16);
     }
@@ -209,7 +207,7 @@ void P_RefreshInputElementList(TListElement& e)
     // Only a message prepared while the list is built is taken back.
     const TMeldRec before = MeldRec;
     bool filled = false;
-    P_ClearListItems(*e.Items);
+    vx::gCoreContext.P_ClearListItems(*e.Items);
     if (e.ListRoutine || e.ListIds[1] != -1) {
         AwWorkList.clear();
         if (e.ListRoutine)
@@ -220,11 +218,11 @@ void P_RefreshInputElementList(TListElement& e)
     }
     P_FillInputElementItems(e);
     if (e.SortColumn >= 1 && e.SortColumn <= 4) {
-        P_SortListItems(*e.Items, e.SortColumn - 1);
+        vx::gCoreContext.P_SortListItems(*e.Items, e.SortColumn - 1);
         e.SortColumn = 0;
     }
     MeldRec = before;
-    if (filled && (e.ListIds[1] == 0 || f_ListItemCount(*e.Items) == 0) && e.Kind != 'L')
+    if (filled && (e.ListIds[1] == 0 || vx::gCoreContext.f_ListItemCount(*e.Items) == 0) && e.Kind != 'L')
         P_SetMeldById(mkAttention, f_Text(st[337]), 20190);
 }
 
@@ -232,7 +230,7 @@ void P_OpenOrShowSelection(TListElement& e, bool open)
 {
     if (open) {
         P_RefreshInputElementList(e);
-        if (e.Kind != 'L') vx::main_window_sound(4);
+        if (e.Kind != 'L') vx::gCoreContext.main_window_sound(4);
         return;
     }
     if (e.Kind != 'A' || e.ListRoutine || !e.Selection) return;
@@ -252,7 +250,7 @@ void P_OpenOrShowSelection(TListElement& e, bool open)
 
 bool f_ApplyListRowToElement(TListElement& e, int rowIndex)
 {
-    vx::main_window_sound(3);
+    vx::gCoreContext.main_window_sound(3);
     if (rowIndex < 0) return false;
     const bool productList = is_product_list(e.ListIds[1]);
     std::string rest = e.ChosenRow;

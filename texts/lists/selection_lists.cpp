@@ -10,7 +10,6 @@
 #include "core/records/working_records.h"
 #include "core/text/text_helpers.h"
 #include "modules/modules_service.h"
-#include "shell/shell_service.h"
 #include "texts/messages/messages.h"
 #include "texts/table/grammar.h"
 #include "texts/table/markup.h"
@@ -472,12 +471,12 @@ void P_FillWorkingList(const TAwlIds& ids, const std::string& codeText, const st
     if (!prefixes.empty())
         for (const std::string& p : vx::split_fields(prefixes))
             if (!p.empty()) prefixList.push_back(p + ";");
-    const bool testMode = (TestFlags & 2) != 0;
+    const bool testMode = (vx::gCoreContext.TestFlags() & 2) != 0;
 
     for (std::size_t n = 0; n < ids.size() && n < kMaxListIds; ++n) {
         const std::int32_t asked = ids[n];
         std::int32_t id = asked;
-        if (id == 299999) id = f_ProductListId();
+        if (id == 299999) id = vx::gCoreContext.f_ProductListId();
         if (id == 199999) id = 100000;
         if (id <= 1) continue;
 
@@ -623,38 +622,38 @@ std::int32_t f_AwlId4142() { return f_AllWerzGasFuel() ? 4143 : 4142; }
 
 std::int32_t f_AwlId8012()
 {
-    if (f_Edition90()) return 38012;
-    if (f_Edition100()) return 78012;
+    if (vx::gCoreContext.f_Edition90()) return 38012;
+    if (vx::gCoreContext.f_Edition100()) return 78012;
     if (f_TessmarApplicable()) return 8013;
     return 8012;
 }
 
 std::int32_t f_AwlId8014()
 {
-    if (f_Edition90()) return 38014;
-    if (f_Edition100()) return 78014;
-    if (f_Edition110()) return 88014;
-    if (f_Edition150()) return 88012;
-    if (f_Edition120()) return 88014;
+    if (vx::gCoreContext.f_Edition90()) return 38014;
+    if (vx::gCoreContext.f_Edition100()) return 78014;
+    if (vx::gCoreContext.f_Edition110()) return 88014;
+    if (vx::gCoreContext.f_Edition150()) return 88012;
+    if (vx::gCoreContext.f_Edition120()) return 88014;
     if (f_IsIndustrial()) return 8016;
     return 8014;
 }
 
 std::int32_t f_AwlIdWerzCategory() { return 6010; }
 std::int32_t f_AwlIdWerzCategory2() { return 6020; }
-std::int32_t f_AwlId8634A() { return f_Edition90() ? 38634 : 8634; }
-std::int32_t f_AwlId8634B() { return f_Edition90() ? 38634 : 8634; }
-std::int32_t f_AwlId8634C() { return f_Edition90() ? 38634 : 8634; }
+std::int32_t f_AwlId8634A() { return vx::gCoreContext.f_Edition90() ? 38634 : 8634; }
+std::int32_t f_AwlId8634B() { return vx::gCoreContext.f_Edition90() ? 38634 : 8634; }
+std::int32_t f_AwlId8634C() { return vx::gCoreContext.f_Edition90() ? 38634 : 8634; }
 std::int32_t f_AwlId8630() { return f_FirstAKManIsMakerType(47, 8110) ? 38630 : 8630; }
 std::int32_t f_AwlId8632() { return 8632; }
 
 std::int32_t f_AwlId8636(std::int32_t nodeSet)
 {
-    if (f_Edition90()) {
+    if (vx::gCoreContext.f_Edition90()) {
         const std::int32_t strand = f_KnoSetProbe(nodeSet);
         const bool ownStrand = strand >= 1 && strand <= f_StrandCount();
         if (ownStrand && !f_IsListCode110to199(EDaten.AKManE[1].Schicht(1, 1).Mat.Code)) return 8636;
         return 38636;
     }
-    return f_SystemCombination() ? 20100 : 8636;
+    return vx::gCoreContext.f_SystemCombination() ? 20100 : 8636;
 }

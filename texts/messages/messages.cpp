@@ -1,11 +1,11 @@
 #include "texts/messages/messages.h"
+#include "core/context/core_context.h"
 
 #include "texts/table/grammar.h"
 #include "texts/table/markup.h"
 #include "texts/table/text_table.h"
 #include "core/datafiles/data_files.h"
 #include "core/text/text_helpers.h"
-#include "shell/shell_service.h"
 
 #include <algorithm>
 
@@ -269,7 +269,7 @@ bool f_ShowDeferredMeld()
     // Outside the debug mode a deferred message is dropped unseen: it holds
     // diagnostics for the developer.
     if (gTexts.MeldDeferred) {
-        if ((TestFlags & 1) != 0)
+        if ((vx::gCoreContext.TestFlags() & 1) != 0)
             f_ShowMeld(true, 1);
         else
             gTexts.MeldRec = TMeldRec{};

@@ -3,6 +3,7 @@
 
 #include "support/calc_project.h"
 #include "platform/regional/regional.h"
+#include "shell/run/engine_connection.h"
 #include "texts/texts_state.h"
 #include "ui/page_table.h"
 
@@ -223,6 +224,9 @@ TEST(Codes, SectionCodesAndMaps)
 
 TEST(Codes, PageAndLimitKeys)
 {
+    // The captions are the window's page table, reached through the
+    // program's connection (the engine alone has no page to name).
+    vx::connect_engine_context();
     vx::reset_page_table();
     Abla[page_id::AccessoryList].Caption = "Abgasanlage";
     Abla[page_id::Site].Caption = "ignored";
