@@ -19,7 +19,7 @@ void BM_WriteResultTablesMulti30HeatGenerators(benchmark::State& state)
     const bool ok = f_ComputeAll(false, "");
     for (auto _ : state) {
         P_WriteResultTablesMulti();
-        benchmark::DoNotOptimize(ResultLists[0][0].data());
+        benchmark::DoNotOptimize(ResultLists[result_type::Overview][0].data());
     }
     double lines = 0;
     for (int t = 0; t <= 40; ++t) lines += static_cast<double>(ResultLists[t][0].size());

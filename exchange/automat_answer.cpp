@@ -64,6 +64,9 @@ double value(int note, int item, int c)
 constexpr int kPressureNote = grade_index::PressureCondition, kNegativeNote = grade_index::DraughtOverRoomPressure,
               kMaxPressureNote = grade_index::PressureReserve, kTemperatureNote = grade_index::TemperatureCondition;
 
+// The key of value v's line in the answer, with the field separator.
+std::string key_of(int v) { return std::string(result_index::quantity(v).Key) + ";"; }
+
 std::string symbol(int id, bool singular)
 {
     std::string t;
@@ -277,34 +280,55 @@ void multi_inlet_lines(std::vector<std::string>& l)
     auto item_label = [](int i) {
         return i == 33 ? table_text(2525) : table_text(94) + " " + std::string(1, f_DigitChar(i));
     };
-    auto per_item = [&](const std::string& h, const TBer& b, int k) {
+    // The rows of value k per chimney section, under the value's symbol and
+    // unit.
+    auto per_item = [&](const std::string& title, const TBer& b, int k) {
+        const result_index::TResultQuantity& q = result_index::quantity(k);
+        const std::string h = head(title, symbol(q.Symbol, false), q.Unit);
         for (auto it = chimney.rbegin(); it != chimney.rend(); ++it)
             l.push_back(h + item_label(*it) + ";" + num2(b.ItemErg[k][*it]) + ";");
     };
     for (char c : active) {
         const int t = f_DigitValue(c);
         switch (t) {
-        case 1: case 2: case 3: case 4: case 15: {
-            const char* letter = t == 1 ? " (a) " : t == 2 ? " (b) " : t == 3 ? " (c) " : t == 4 ? " (d) " : " (e) ";
-            const int title = t == 1 ? 191 : t == 2 ? 184 : t == 3 ? 1808 : t == 4 ? 1807 : 189;
+        case result_type::MassFlowAll:
+        case result_type::MassFlowAllMinimalLoad:
+        case result_type::MassFlowOneAlone:
+        case result_type::MassFlowOneAloneMinimalLoad:
+        case result_type::MassFlowOneBackflow: {
+            const char* letter = t == result_type::MassFlowAll                   ? " (a) "
+                                 : t == result_type::MassFlowAllMinimalLoad      ? " (b) "
+                                 : t == result_type::MassFlowOneAlone            ? " (c) "
+                                 : t == result_type::MassFlowOneAloneMinimalLoad ? " (d) "
+                                                                                 : " (e) ";
+            const int title = t == result_type::MassFlowAll                   ? 191
+                              : t == result_type::MassFlowAllMinimalLoad      ? 184
+                              : t == result_type::MassFlowOneAlone            ? 1808
+                              : t == result_type::MassFlowOneAloneMinimalLoad ? 1807
+                                                                              : 189;
             const std::string h = head(table_text(660) + letter + table_text(title), symbol(13060, true), "g/s");
             for (int w = heaters; w >= 1; --w)
                 l.push_back(h + table_text(2644) + " " + std::to_string(w) + ";" +
                             num2(case1.MWerzTat[w] * 1000) + ";");
             break;
         }
-        case 5: per_item(head(table_text(2370), symbol(20044, false), "\xB0" "C"), case0, result_index::value_of_grade(kTemperatureNote)); break;
-        case 6: per_item(head(table_text(2470), symbol(16210, false), "Pa"), case1, result_index::value_of_grade(kNegativeNote)); break;
-        case 7: per_item(head(table_text(40), symbol(23060, false), "m/s"), case1, result_index::VelocityCondition); break;
-        case 8:
+        case result_type::TemperatureCondition:
+            per_item(table_text(2370), case0, result_index::value_of_grade(kTemperatureNote));
+            break;
+        case result_type::InletNegativePressure:
+            per_item(table_text(2470), case1, result_index::value_of_grade(kNegativeNote));
+            break;
+        case result_type::VelocityCondition: per_item(table_text(40), case1, result_index::VelocityCondition); break;
+        case result_type::Slenderness:
             l.push_back(head(table_text(2167), symbol(19060, false), " ") + f_StripMarkup(f_Text(f_CapFlueVertical(2))) +
                         ";" + num2(case1.EvalSDiff) + ";");
             break;
-        case 10: case 11: {
-            const int title = t == 11 ? 189 : f_AllWerzC10BW() ? 188 : 2120;
+        case result_type::Backflow:
+        case result_type::BackflowSecond: {
+            const int title = t == result_type::BackflowSecond ? 189 : f_AllWerzC10BW() ? 188 : 2120;
             const std::string h = head(table_text(title), symbol(16200, false), "Pa");
             for (int w = heaters; w >= 1; --w) {
-                const double v = f_RoundDecimals(2, BDaten.Rueckstrom(w, t == 10 ? 0 : 1));
+                const double v = f_RoundDecimals(2, BDaten.Rueckstrom(w, t == result_type::Backflow ? 0 : 1));
                 const std::string note = v < 0 ? f_TextExclaim(table_text(2425)) : table_text(2471);
                 l.push_back(h + heater_path_title(w) + " (" + note + ");" + check_value(v) + ";");
             }
@@ -690,7 +714,8 @@ bool P_WriteResultSection(const std::string& path, bool checkOnly)
         std::vector<std::string> raw;
         auto conditions = [&]() {
             if (single) {
-                if (AutomatGrades[kErgP] != 0) raw.push_back("$Druckbedingung;" + prefix + status(AutomatGrades[kErgP]));
+                if (AutomatGrades[kErgP] != 0)
+                    raw.push_back(key_of(result_index::PressureCondition) + prefix + status(AutomatGrades[kErgP]));
             } else {
                 for (int i = 0; i < 5; ++i)
                     if (AutomatGrades[kErgPMA + i] != 0)
@@ -698,10 +723,11 @@ bool P_WriteResultSection(const std::string& path, bool checkOnly)
                                       status(AutomatGrades[kErgPMA + i]));
                 raw.push_back("$");
             }
+            const std::string temperatureKey = key_of(result_index::TemperatureCondition);
             const std::pair<const char*, int> rows[] = {
                 {"$Unterdruck;", kErgPU}, {"$BetriebsdruckPlurBeiVollast;", kErgPV},
                 {"$RueckstromBeiVollast;", kErgPRSS}, {mrl ? "$Rueckstrom1;" : "$RueckstromBeiVollast;", kErgPRSS1},
-                {"$Temperaturbedingung;", kErgTIO}, {"$ZweiteTemperaturbedingung;", kErgTIR}};
+                {temperatureKey.c_str(), kErgTIO}, {"$ZweiteTemperaturbedingung;", kErgTIR}};
             for (auto [t, g] : rows)
                 if (AutomatGrades[g] != 0) raw.push_back(t + prefix + status(AutomatGrades[g]));
         };

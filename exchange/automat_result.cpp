@@ -8,6 +8,7 @@
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
 #include "calc/results/result_rows.h"
 #include "calc/results/result_tables_multi.h"
 #include "calc/run/compute_all.h"
@@ -80,7 +81,9 @@ void collect_multi()
     const int full = 0, part = 1;
     const bool partLoad = f_CaseActive(part);
     AutomatGrades[kErgP] = 1;
-    const int massFlowTypes[] = {1, 2, 3, 4, 15};
+    const int massFlowTypes[] = {result_type::MassFlowAll, result_type::MassFlowAllMinimalLoad,
+                                 result_type::MassFlowOneAlone, result_type::MassFlowOneAloneMinimalLoad,
+                                 result_type::MassFlowOneBackflow};
     for (int i = 0; i < 5; ++i) {
         AutomatGrades[kErgPMA + i] = ResultGrades[massFlowTypes[i]];
         if (ResultGrades[massFlowTypes[i]] < 0) AutomatGrades[kErgP] = -1;
@@ -100,8 +103,10 @@ void collect_multi()
         for (int a = 1; a <= 95; ++a)
             if (chimney_side_flue_item(a) && grade(kMaxPressureNote, a, part) < 0) AutomatGrades[kErgPS] = -1;
     }
-    if (f_ResultTypeActive(10)) AutomatGrades[kErgPRSS] = ResultGrades[10] < 0 ? -1 : 1;
-    if (f_ResultTypeActive(11)) AutomatGrades[kErgPRSS1] = ResultGrades[11] < 0 ? -1 : 1;
+    if (f_ResultTypeActive(result_type::Backflow))
+        AutomatGrades[kErgPRSS] = ResultGrades[result_type::Backflow] < 0 ? -1 : 1;
+    if (f_ResultTypeActive(result_type::BackflowSecond))
+        AutomatGrades[kErgPRSS1] = ResultGrades[result_type::BackflowSecond] < 0 ? -1 : 1;
     AutomatGrades[kErgTIO] = 0;
     AutomatGrades[kErgTIR] = 0;
     const int top = f_TopSchoSection(), below = f_SchoSectionBelowTop();

@@ -195,7 +195,7 @@ void result_table(TvxForm& form, std::int32_t& y, std::int32_t label, int p)
     // The overview comes in two parts, split at its "-" lines.
     std::vector<std::string> parts[2];
     int part = 0;
-    for (const std::string& line : ResultLists[0][0]) {
+    for (const std::string& line : ResultLists[result_type::Overview][0]) {
         if (line == "-") {
             part = 1;
             continue;

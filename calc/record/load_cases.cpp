@@ -88,7 +88,8 @@ bool f_CalcMinLoadCases() { return f_AnyWerzMinLoad() && CommonData3.BerAuchMinL
 int f_FirstActiveResultType()
 {
     if (!f_IsEFBCalc()) return 0;
-    for (int t : {1, 0, 3, 2})
+    for (int t : {result_type::WithSecondaryAir, result_type::WithoutSecondaryAir,
+                   result_type::ExistingShaftWithSecondaryAir, result_type::ExistingShaft})
         if (f_ResultTypeActive(t)) return t;
     return 0;
 }
@@ -169,18 +170,18 @@ bool f_ResultTypeActive(int t)
     if (f_IsEFBCalc()) return t >= 0 && f_CaseActive(2 * t);
     const bool several = f_WerzCount() > 1;
     switch (t) {
-    case 0: case 1: return true;
-    case 2: return f_CalcMinLoadCases();
-    case 3: return several;
-    case 4: return several && f_CalcMinLoadCases();
-    case 5: return f_ColdLengthRuleOK(0);
-    case 6: return f_NegativePressureSystem();
-    case 7: return f_NormSeries1Chosen2();
-    case 8: return f_NormSeries1Chosen();
-    case 9: return f_NormIndustrialSeries2();
-    case 10: case 11: return f_MultiPosPressure();
-    case 12: return f_OperatingPressureCheck() && !f_AllWerzC10BW();
-    case 15: return f_BackflowCheck() && !f_AllWerzC10BW();
+    case result_type::Overview: case result_type::MassFlowAll: return true;
+    case result_type::MassFlowAllMinimalLoad: return f_CalcMinLoadCases();
+    case result_type::MassFlowOneAlone: return several;
+    case result_type::MassFlowOneAloneMinimalLoad: return several && f_CalcMinLoadCases();
+    case result_type::TemperatureCondition: return f_ColdLengthRuleOK(0);
+    case result_type::InletNegativePressure: return f_NegativePressureSystem();
+    case result_type::VelocityCondition: return f_NormSeries1Chosen2();
+    case result_type::Slenderness: return f_NormSeries1Chosen();
+    case result_type::OutletVelocity: return f_NormIndustrialSeries2();
+    case result_type::Backflow: case result_type::BackflowSecond: return f_MultiPosPressure();
+    case result_type::OperatingPressure: return f_OperatingPressureCheck() && !f_AllWerzC10BW();
+    case result_type::MassFlowOneBackflow: return f_BackflowCheck() && !f_AllWerzC10BW();
     default: return false;
     }
 }

@@ -46,6 +46,34 @@ inline constexpr int FlueGasTemperatureMargin = 6;     // grade 6 of value 18
 inline constexpr int VelocityCondition = 7;            // grade 7 of value 19
 } // namespace grade_index
 
+// The result types: each is one result table with its overall grade and its
+// notices (ResultLists[t], ResultGrades[t], notice list t). A single-inlet
+// run reports the types 0 to 3, type t for the cases 2t and 2t + 1; a
+// multi-inlet run the overview 0 and the tables 1 to 15. Code that asks for
+// a type or writes its table writes its name from here.
+namespace result_type {
+// single inlet
+inline constexpr int WithoutSecondaryAir = 0;           // type 0: cases 0, 1, 8, 9
+inline constexpr int WithSecondaryAir = 1;              // type 1: cases 2, 3, 10, 11, secondary air by the stabiliser
+inline constexpr int ExistingShaft = 2;                 // type 2: cases 4, 5, 12, 13, flue gas in the existing shaft
+inline constexpr int ExistingShaftWithSecondaryAir = 3; // type 3: cases 6, 7, 14, 15
+// multi inlet
+inline constexpr int Overview = 0;                      // type 0: the grid of grade marks
+inline constexpr int MassFlowAll = 1;                   // type 1: mass flow "(a)", every heat generator, case 1
+inline constexpr int MassFlowAllMinimalLoad = 2;        // type 2: mass flow "(b)", every one at minimal load, case 2
+inline constexpr int MassFlowOneAlone = 3;              // type 3: mass flow "(c)", one alone, case 4k
+inline constexpr int MassFlowOneAloneMinimalLoad = 4;   // type 4: mass flow "(d)", one alone at minimal load, 4k + 1
+inline constexpr int TemperatureCondition = 5;          // type 5: temperature condition per chimney section
+inline constexpr int InletNegativePressure = 6;         // type 6: negative pressure at the inlets
+inline constexpr int VelocityCondition = 7;             // type 7: velocity condition
+inline constexpr int Slenderness = 8;                   // type 8: slenderness
+inline constexpr int OutletVelocity = 9;                // type 9: outlet velocity
+inline constexpr int Backflow = 10;                     // type 10: backflow check, slot 0
+inline constexpr int BackflowSecond = 11;               // type 11: backflow check, slot 1
+inline constexpr int OperatingPressure = 12;            // type 12: operating pressure per heat generator
+inline constexpr int MassFlowOneBackflow = 15;          // type 15: mass flow "(e)", the backflow case 4k + 3
+} // namespace result_type
+
 namespace result_index {
 
 // How a value is graded (the kind letter of f_GradeOfValue), or not at all.

@@ -61,7 +61,7 @@ bool any_heater_fires(int c)
 
 class OverviewWriter {
 public:
-    OverviewWriter() : list_(ResultLists[0][0]), h_(vx::gEngineContext.f_LineHeight())
+    OverviewWriter() : list_(ResultLists[result_type::Overview][0]), h_(vx::gEngineContext.f_LineHeight())
     {
         const int n = f_WerzCount();
         for (int k = 1; k <= n; ++k) heaters_ += f_DigitChar(k);
@@ -108,7 +108,7 @@ private:
     void heater_row(const std::string& label, const std::vector<int>& grades, const std::string& filter)
     {
         std::string row;
-        P_ResultValueRowTexts(label, grades, row, filter, ResultGrades[0], "W" + heaters_, 1);
+        P_ResultValueRowTexts(label, grades, row, filter, ResultGrades[result_type::Overview], "W" + heaters_, 1);
         line(row);
     }
     static std::vector<int> case_heater_grades(int c)
@@ -141,21 +141,26 @@ private:
     void heater_rows()
     {
         std::string caption;
-        if (f_ResultTypeActive(1)) {
+        if (f_ResultTypeActive(result_type::MassFlowAll)) {
             P_ResultCaptionB(0, caption);
             heater_row(f_JoinTexts({caption, " ", "(a)"}), case_heater_grades(1), "");
         }
-        if (f_ResultTypeActive(2)) {
+        if (f_ResultTypeActive(result_type::MassFlowAllMinimalLoad)) {
             P_ResultCaptionC(0, caption);
             heater_row(f_JoinTexts({caption, " ", "(b)"}), case_heater_grades(2), "");
         }
-        if (f_ResultTypeActive(3)) found_case_row(3, f_CaseWithMinValue(2), 1821, 1808, "(c)");
-        if (f_ResultTypeActive(4)) found_case_row(4, f_CaseWithMinValue(1), 1819, 1807, "(d)");
-        if (f_ResultTypeActive(15)) found_case_row(15, f_CaseWithMinValueByCode(15), 189, 189, "(e)");
+        if (f_ResultTypeActive(result_type::MassFlowOneAlone))
+            found_case_row(result_type::MassFlowOneAlone, f_CaseWithMinValue(2), 1821, 1808, "(c)");
+        if (f_ResultTypeActive(result_type::MassFlowOneAloneMinimalLoad))
+            found_case_row(result_type::MassFlowOneAloneMinimalLoad, f_CaseWithMinValue(1), 1819, 1807, "(d)");
+        if (f_ResultTypeActive(result_type::MassFlowOneBackflow))
+            found_case_row(result_type::MassFlowOneBackflow, f_CaseWithMinValueByCode(result_type::MassFlowOneBackflow),
+                           189, 189, "(e)");
         line("Y;" + std::to_string(h_ / 2));
-        if (f_ResultTypeActive(12)) heater_row(text(432), inlet_grades(true, 2), "");
-        if (f_ResultTypeActive(10)) heater_row(f_AllWerzC10BW() ? text(188) : text(2120), inlet_grades(false, 0), "");
-        if (f_ResultTypeActive(11)) heater_row(text(189), inlet_grades(false, 1), "");
+        if (f_ResultTypeActive(result_type::OperatingPressure)) heater_row(text(432), inlet_grades(true, 2), "");
+        if (f_ResultTypeActive(result_type::Backflow))
+            heater_row(f_AllWerzC10BW() ? text(188) : text(2120), inlet_grades(false, 0), "");
+        if (f_ResultTypeActive(result_type::BackflowSecond)) heater_row(text(189), inlet_grades(false, 1), "");
         line("Y;" + std::to_string(h_));
         line("-");
     }
@@ -179,7 +184,7 @@ private:
                             const std::string& letters, int base)
     {
         std::string row;
-        P_ResultValueRowTexts(label, grades, row, filter, ResultGrades[0], letters, base);
+        P_ResultValueRowTexts(label, grades, row, filter, ResultGrades[result_type::Overview], letters, base);
         line(row);
         return row;
     }
@@ -226,11 +231,14 @@ private:
 
     void section_rows()
     {
-        if (f_ResultTypeActive(5)) temperature_rows();
-        if (f_ResultTypeActive(6)) section_row(text(2470), item_grades(1, grade_index::DraughtOverRoomPressure), "", "E" + strands_, 0);
-        if (f_ResultTypeActive(7)) section_row(text(40), item_grades(1, grade_index::VelocityCondition), "", "S" + sections_, 0);
-        if (f_ResultTypeActive(8)) section_row(text(2167), {BDaten.Ber[1].EvalSNote}, "", "S1", 1);
-        if (f_ResultTypeActive(9)) {
+        if (f_ResultTypeActive(result_type::TemperatureCondition)) temperature_rows();
+        if (f_ResultTypeActive(result_type::InletNegativePressure))
+            section_row(text(2470), item_grades(1, grade_index::DraughtOverRoomPressure), "", "E" + strands_, 0);
+        if (f_ResultTypeActive(result_type::VelocityCondition))
+            section_row(text(40), item_grades(1, grade_index::VelocityCondition), "", "S" + sections_, 0);
+        if (f_ResultTypeActive(result_type::Slenderness))
+            section_row(text(2167), {BDaten.Ber[1].EvalSNote}, "", "S1", 1);
+        if (f_ResultTypeActive(result_type::OutletVelocity)) {
             int message = -1;
             const int c = f_MultiCaseWithMinValue(message);
             if (c < 0) {
@@ -273,8 +281,8 @@ int f_CaseWithMinValue(int a) { return min_diff_case(a == 2 ? 0 : 1); }
 
 int f_CaseWithMinValueByCode(int code)
 {
-    if (code == 10) return min_diff_case(2);
-    if (code == 11 || code == 15) return min_diff_case(3);
+    if (code == result_type::Backflow) return min_diff_case(2);
+    if (code == result_type::BackflowSecond || code == result_type::MassFlowOneBackflow) return min_diff_case(3);
     return -1;
 }
 

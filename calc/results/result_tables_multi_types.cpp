@@ -61,6 +61,24 @@ void notice(std::int64_t number, const std::vector<int>& lists, const std::vecto
     P_AddHinweis(number, lists, args, flag, 0);
 }
 
+// The mass-flow tables in the order they are written.
+constexpr int kMassFlowTypes[] = {result_type::MassFlowAll, result_type::MassFlowAllMinimalLoad,
+                                  result_type::MassFlowOneAlone, result_type::MassFlowOneAloneMinimalLoad,
+                                  result_type::MassFlowOneBackflow};
+
+// The case whose mass flows the table of mass-flow type t shows for heat
+// generator k.
+int mass_flow_case(int t, int k)
+{
+    switch (t) {
+    case result_type::MassFlowAll: return 1;
+    case result_type::MassFlowAllMinimalLoad: return 2;
+    case result_type::MassFlowOneAlone: return 4 * k;
+    case result_type::MassFlowOneAloneMinimalLoad: return 4 * k + 1;
+    default: return 4 * k + 3;
+    }
+}
+
 class TypeWriter {
 public:
     TypeWriter(const std::string& heaters, const std::string& sections, const std::string& strands)
@@ -70,15 +88,15 @@ public:
 
     void write_all()
     {
-        for (int t : {1, 2, 3, 4, 15}) mass_flow(t);
+        for (int t : kMassFlowTypes) mass_flow(t);
         temperature();
         negative_pressure();
-        if (f_ResultTypeActive(7)) velocity();
-        if (f_ResultTypeActive(8)) slenderness();
-        if (f_ResultTypeActive(9)) outlet_velocity();
-        if (f_ResultTypeActive(10)) backflow(10, 0);
-        if (f_ResultTypeActive(11)) backflow(11, 1);
-        if (f_ResultTypeActive(12)) operating_pressure();
+        if (f_ResultTypeActive(result_type::VelocityCondition)) velocity();
+        if (f_ResultTypeActive(result_type::Slenderness)) slenderness();
+        if (f_ResultTypeActive(result_type::OutletVelocity)) outlet_velocity();
+        if (f_ResultTypeActive(result_type::Backflow)) backflow(result_type::Backflow, 0);
+        if (f_ResultTypeActive(result_type::BackflowSecond)) backflow(result_type::BackflowSecond, 1);
+        if (f_ResultTypeActive(result_type::OperatingPressure)) operating_pressure();
     }
 
 private:
@@ -115,34 +133,30 @@ private:
     void line(const std::string& s) { ResultLists[type_][0].push_back(s); }
     int& grade() { return ResultGrades[type_]; }
 
-    static int mass_flow_case(int t, int k)
-    {
-        switch (t) {
-        case 1: return 1;
-        case 2: return 2;
-        case 3: return 4 * k;
-        case 4: return 4 * k + 1;
-        default: return 4 * k + 3;
-        }
-    }
-
     void mass_flow(int t)
     {
         type_ = t;
         const bool one = f_IsSingleWerz();
-        const char* suffix = t == 1 ? "(a)" : t == 2 ? "(b)" : t == 3 ? "(c)" : t == 4 ? "(d)" : "(e)";
+        const char* suffix = t == result_type::MassFlowAll                   ? "(a)"
+                             : t == result_type::MassFlowAllMinimalLoad    ? "(b)"
+                             : t == result_type::MassFlowOneAlone          ? "(c)"
+                             : t == result_type::MassFlowOneAloneMinimalLoad ? "(d)"
+                                                                      : "(e)";
         int titleMsg = 0;
         int inactiveMsg = 0;
         switch (t) {
-        case 1: titleMsg = one ? 40603 : 40602; break;
-        case 2: titleMsg = one ? 40605 : 40604; inactiveMsg = one ? 40652 : 40650; break;
-        case 3: titleMsg = 40606; inactiveMsg = one ? 40660 : 0; break;
-        case 4: titleMsg = 40608; inactiveMsg = one ? 40660 : 40650; break;
+        case result_type::MassFlowAll: titleMsg = one ? 40603 : 40602; break;
+        case result_type::MassFlowAllMinimalLoad:
+            titleMsg = one ? 40605 : 40604;
+            inactiveMsg = one ? 40652 : 40650;
+            break;
+        case result_type::MassFlowOneAlone: titleMsg = 40606; inactiveMsg = one ? 40660 : 0; break;
+        case result_type::MassFlowOneAloneMinimalLoad: titleMsg = 40608; inactiveMsg = one ? 40660 : 40650; break;
         default: titleMsg = 40609; inactiveMsg = one ? 0 : 40670; break;
         }
         line("$Beg2");
         line("$Tab0|33.3|50|66.7|83.3");
-        if (t == 1) {
+        if (t == result_type::MassFlowAll) {
             line("$Detailergebnis;H");
             line("$");
         }
@@ -201,11 +215,11 @@ private:
 
     void temperature()
     {
-        type_ = 5;
+        type_ = result_type::TemperatureCondition;
         const int n = f_WetOperation(0) ? 40614 : 40612;
         title(text(2373), msg_with(n, {{"%%", sym(20042, 1)}, {"%%", sym(20030, 1)}}));
         begin("$Temperaturbedingung");
-        if (f_ResultTypeActive(5)) {
+        if (f_ResultTypeActive(result_type::TemperatureCondition)) {
             heading("$Temperatur " + unit("\xB0" "C"), "KL1;" + text(429) + " " + unit("\xB0" "C") + ";;" +
                                                           sym(20042) + ";" + sym(20030) + ";" + sym(20044));
             // Limit and wall temperatures in degrees Celsius, their difference in K.
@@ -232,10 +246,10 @@ private:
 
     void negative_pressure()
     {
-        type_ = 6;
+        type_ = result_type::InletNegativePressure;
         title(text(2470), f_MeldText(f_StrandCount() == 1 ? 40630 : 40632));
         begin("$UnterdruckAnDenAbgaseinfuehrungen");
-        if (f_ResultTypeActive(6)) {
+        if (f_ResultTypeActive(result_type::InletNegativePressure)) {
             heading("$Unterdruck " + unit("Pa"), "KL1;" + text(2470) + " " + unit("Pa") + ";;" + sym(16190) + ";" +
                                                      sym(16100) + ";" + sym(16210));
             if (vx::gEngineContext.SupplyAirCondition()) {
@@ -267,7 +281,7 @@ private:
 
     void velocity()
     {
-        type_ = 7;
+        type_ = result_type::VelocityCondition;
         title(text(40), msg_with(40616, {{"%%", sym(23050, 1)}, {"%%", sym(23070, 1)}}));
         begin("$Abgasgeschwindigkeit");
         heading("$Abgasgeschwindigkeit " + unit("m/s"),
@@ -278,7 +292,7 @@ private:
 
     void slenderness()
     {
-        type_ = 8;
+        type_ = result_type::Slenderness;
         const TBer& b = std::as_const(BDaten.Ber)[1];
         title(text(2167), msg_with(40640, {{"%%", sym(19010, 1)}, {"%%", sym(19050, 1)}}));
         begin("$Schlankheit");
@@ -292,7 +306,7 @@ private:
 
     void outlet_velocity()
     {
-        type_ = 9;
+        type_ = result_type::OutletVelocity;
         int n = -1;
         const int c = f_MultiCaseWithMinValue(n);
         if (c < 0) {
@@ -315,8 +329,8 @@ private:
     {
         type_ = t;
         const bool c10 = f_AllWerzC10BW();
-        const std::string label = t == 10 ? (c10 ? text(188) : text(2120)) : text(189);
-        const int message = t == 10 ? (c10 ? 40671 : 40670) : (c10 ? 40675 : 40674);
+        const std::string label = t == result_type::Backflow ? (c10 ? text(188) : text(2120)) : text(189);
+        const int message = t == result_type::Backflow ? (c10 ? 40671 : 40670) : (c10 ? 40675 : 40674);
         title(label, f_MeldText(message));
         line("KL1;;;" + sym(c10 ? 16200 : 16210) + " " + unit("Pa") + ";;" +
              f_TextQuestion(text(2122) + ";" + text(1886)));
@@ -333,7 +347,7 @@ private:
 
     void operating_pressure()
     {
-        type_ = 12;
+        type_ = result_type::OperatingPressure;
         std::string choice;
         P_GutachterMaxPressureText(choice);
         title(text(432), msg_with(40680, {{"%%", max_pressure_text()}, {"%%", choice}}));
@@ -363,7 +377,7 @@ private:
     const std::string& sections_;
     const std::string& strands_;
     int h_;
-    int type_ = 1;
+    int type_ = result_type::MassFlowAll;
 };
 
 // The letters of the heat generators for which the test holds, compressed.
@@ -382,17 +396,16 @@ void add_notices()
         notice(92308, {0}, {"(b)", "(d)"}, false);
     else if (CommonData3.BerAuchMinLast.Code == 1)
         notice(92309, {0}, {"(b)", "(d)"}, false);
-    for (int t : {1, 2, 3, 4, 15}) {
+    for (int t : kMassFlowTypes) {
         if (!f_ResultTypeActive(t)) continue;
         std::string s;
         for (int k = 1; k <= f_WerzCount(); ++k) {
-            const int d = t == 1 ? 1 : t == 2 ? 2 : t == 3 ? 4 * k : t == 4 ? 4 * k + 1 : 4 * k + 3;
-            if (std::as_const(BDaten.Ber)[d].WerzErg[k].ZugMangel) s += f_DigitChar(k);
+            if (std::as_const(BDaten.Ber)[mass_flow_case(t, k)].WerzErg[k].ZugMangel) s += f_DigitChar(k);
         }
         if (!s.empty()) notice(s.size() == 1 ? 92351 : 92352, {t}, {s}, true);
     }
     if (f_NLVActive()) notice(92830, {99}, {f_FmtValueUnit(14, 1, f_NLVSetPressure(true))}, true);
-    if (!f_ResultTypeActive(5) && !f_ColdLengthRuleOK(0)) {
+    if (!f_ResultTypeActive(result_type::TemperatureCondition) && !f_ColdLengthRuleOK(0)) {
         std::string s20044;
         P_FormulaSymbol(20044, 1, s20044);
         notice(92320, {0},
@@ -401,11 +414,12 @@ void add_notices()
                true);
     }
     if (f_NormSeries1()) {
-        if (!f_ResultTypeActive(7)) notice(92312, {0}, {f_StripMarkup(sym(23060, 1))}, false);
-        if (!f_ResultTypeActive(8)) notice(92316, {0}, {f_StripMarkup(sym(19060, 1))}, false);
+        if (!f_ResultTypeActive(result_type::VelocityCondition))
+            notice(92312, {0}, {f_StripMarkup(sym(23060, 1))}, false);
+        if (!f_ResultTypeActive(result_type::Slenderness)) notice(92316, {0}, {f_StripMarkup(sym(19060, 1))}, false);
     }
     if (f_MultiPosPressure()) {
-        const int s = f_ResultTypeActive(10) ? 0 : 1;
+        const int s = f_ResultTypeActive(result_type::Backflow) ? 0 : 1;
         const std::string l = heater_letters([s](int k) { return BDaten.RueckstromNote(k, s) < 0; });
         if (!l.empty()) notice(l.size() == 1 ? 92410 : 92412, {10, 11}, {l}, true);
     }

@@ -7,6 +7,7 @@
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
 #include "calc/results/result_rows.h"
 #include "calc/results/result_tables_multi.h"
 #include "calc/run/compute_all.h"
@@ -66,7 +67,8 @@ private:
 void fill_single(ListFiller& f)
 {
     int active = 0;
-    for (int t : {1, 0, 3, 2}) {
+    for (int t : {result_type::WithSecondaryAir, result_type::WithoutSecondaryAir,
+                   result_type::ExistingShaftWithSecondaryAir, result_type::ExistingShaft}) {
         if (!f_ResultTypeActive(t)) continue;
         std::string a = f_CaseModeText1(t);
         std::string b = f_CaseModeText2(t);
@@ -85,7 +87,7 @@ void fill_single(ListFiller& f)
             }
         }
         ++active;
-        if (t == 0 && active == 2) f.separator();
+        if (t == result_type::WithoutSecondaryAir && active == 2) f.separator();
         f.row(std::to_string(1000 + t) + ";;00;" + grade_picture(t) + ";;;" + a + ";" + b + ";;;", 1000 + t);
     }
 }
@@ -226,44 +228,45 @@ void P_CbShowDetailValues()
     const int n = f_WerzCount();
     if (f_IsEFBCalc()) {
         switch (s) {
-        case 0: DetailCases = "0189"; break;
-        case 1: DetailCases = "23AB"; break;
-        case 2: DetailCases = "45CD"; break;
-        case 3: DetailCases = "67EF"; break;
+        case result_type::WithoutSecondaryAir: DetailCases = "0189"; break;
+        case result_type::WithSecondaryAir: DetailCases = "23AB"; break;
+        case result_type::ExistingShaft: DetailCases = "45CD"; break;
+        case result_type::ExistingShaftWithSecondaryAir: DetailCases = "67EF"; break;
         default: break;
         }
     } else {
         switch (s) {
-        case 1: DetailCases = "1"; break;
-        case 2: DetailCases = f_AnyWerzMinLoad() ? "2" : "1"; break;
-        case 3:
-        case 4: {
+        case result_type::MassFlowAll: DetailCases = "1"; break;
+        case result_type::MassFlowAllMinimalLoad: DetailCases = f_AnyWerzMinLoad() ? "2" : "1"; break;
+        case result_type::MassFlowOneAlone:
+        case result_type::MassFlowOneAloneMinimalLoad: {
             if (vx::gEngineContext.AllCaseDetails() && n <= 3) {
-                DetailCases = per_heater_cases(n, s == 3 ? 0 : 1);
+                DetailCases = per_heater_cases(n, s == result_type::MassFlowOneAlone ? 0 : 1);
             } else {
-                const int c = f_CaseWithMinValue(s == 3 ? 2 : 1);
+                const int c = f_CaseWithMinValue(s == result_type::MassFlowOneAlone ? 2 : 1);
                 if (c >= 0) DetailCases = std::string(1, f_DigitChar(c));
             }
             break;
         }
-        case 5: DetailCases = "0"; break;
-        case 6:
-        case 7:
-        case 8:
-        case 12: DetailCases = "1"; break;
-        case 10:
-        case 11:
-        case 15: {
+        case result_type::TemperatureCondition: DetailCases = "0"; break;
+        case result_type::InletNegativePressure:
+        case result_type::VelocityCondition:
+        case result_type::Slenderness:
+        case result_type::OperatingPressure: DetailCases = "1"; break;
+        case result_type::Backflow:
+        case result_type::BackflowSecond:
+        case result_type::MassFlowOneBackflow: {
             if (n <= 5) {
-                DetailCases = per_heater_cases(n, s == 10 ? 2 : 3);
+                DetailCases = per_heater_cases(n, s == result_type::Backflow ? 2 : 3);
             } else {
                 const int c = f_CaseWithMinValueByCode(s);
                 if (c > 0)
                     DetailCases = std::string(1, f_DigitChar(c));
                 else
-                    sorry(s == 10 ? "Reflux: No Details available at the moment. (Detailergebnis f\xFCr R\xFC"
-                                    "ckstrom)"
-                                  : kNoDetails);
+                    sorry(s == result_type::Backflow
+                              ? "Reflux: No Details available at the moment. (Detailergebnis f\xFCr R\xFC"
+                                "ckstrom)"
+                              : kNoDetails);
             }
             break;
         }

@@ -9,6 +9,10 @@
 # exchange/) take a result index or a grade by name as well: item,
 # item_celsius, note, quantity, quantity_condition, item_grades,
 # section_rows and per_item.
+# A result type is named as well (result_type:: in calc/record/result_index.h)
+# where it is asked for (f_ResultTypeActive), where a table writer takes it
+# (type_ = ...) and where its table or overall grade is subscripted
+# (ResultLists, ResultGrades).
 # A test that needs a code with no meaning of its own (a page without a row,
 # one past the last index) gives it a local name.
 # Usage: named_numbers.sh <source dir>
@@ -24,6 +28,13 @@ find $folders \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort |
     grep -vxE 'core/ids/(page_ids|action_codes|list_numbers)\.h|calc/record/result_index\.h' |
     xargs grep -nE "$pattern" |
     sed 's/^/bare number where a name belongs: /' | grep . && exit 1
+types="f_ResultTypeActive[[:space:]]*\\(([^(),;]*[?:])?$number|(^|[^A-Za-z0-9_])type_[[:space:]]*=$number"
+types="$types|(^|[^A-Za-z0-9_])(ResultLists|ResultGrades)[[:space:]]*\\[$number"
+# shellcheck disable=SC2086 # the folders are separate words
+find $folders \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort |
+    grep -vx 'calc/record/result_index\.h' |
+    xargs grep -nE "$types" |
+    sed 's/^/bare result type where a name belongs: /' | grep . && exit 1
 rows="(item|item_celsius|note|quantity|quantity_condition)[[:space:]]*\\($number|item_grades[[:space:]]*\\([^,()]*,$number"
 rows="$rows|section_rows[[:space:]]*\\(([^,()]*,){2,4}$number|per_item[[:space:]]*\\(.*,$number[0-9]*[[:space:]]*\\)"
 find calc/results exchange \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort |

@@ -2,14 +2,15 @@
 # Shows that named_numbers.sh refuses what it is there to refuse: on a small
 # tree of its own it must fail on a bare page number given to P_GotoPage, a
 # bare action code given to P_AktiviereAktion, a bare ItemErg or ItemNote
-# subscript and a bare result index or grade given to a row builder of the
-# result tables, each alone, and pass on the named forms and on the numbers
+# subscript, a bare result index or grade given to a row builder of the
+# result tables and a bare result type, each alone, and pass on the named forms and on the numbers
 # in the headers that define the names.
 # Usage: named_numbers_refuses.sh <structure dir> <scratch dir>
 structure=$1
 scratch=$2
 check="$structure/named_numbers.sh"
-rm -rf "$scratch" && mkdir -p "$scratch/ui" "$scratch/core/ids" "$scratch/calc/record" "$scratch/calc/results" || exit 1
+rm -rf "$scratch" && mkdir -p "$scratch/ui" "$scratch/core/ids" "$scratch/calc/record" "$scratch/calc/results" \
+    "$scratch/exchange" "$scratch/tests" || exit 1
 fail=0
 # The named forms, and the numbers where they belong.
 cat > "$scratch/ui/named.cpp" <<'CPP'
@@ -32,10 +33,17 @@ void g(int k, int a)
     condition(text(658), symbol_, "Pa", item(k, 1), note(grade_index::PressureCondition, 1), "$Druckbedingung");
     section_rows(1, "", result_index::MeanVelocity, result_index::MinimumVelocity, result_index::VelocityCondition, 0);
     section_row(text(40), item_grades(1, grade_index::VelocityCondition), "", "S", 0);
+    type_ = result_type::Slenderness;
+    if (f_ResultTypeActive(result_type::Backflow)) backflow(result_type::Backflow, 0);
+    const int s = f_ResultTypeActive(result_type::Backflow) ? 0 : 1;
+    ResultLists[type_][0].push_back(LvbResultLists[1](0, 1).front());
+    int& g = ResultGrades[f_FirstActiveResultType()];
+    if (sub_type_ == 2) return;
 }
 CPP
 echo 'inline constexpr int ChimneyGeometry = 113; // P_GotoPage(113)' > "$scratch/core/ids/page_ids.h"
-echo 'inline constexpr int PressureCondition = 12; // ItemErg[12]' > "$scratch/calc/record/result_index.h"
+printf '%s\n' 'inline constexpr int PressureCondition = 12; // ItemErg[12]' \
+    'inline constexpr int Backflow = 10; // f_ResultTypeActive(10), ResultGrades[10]' > "$scratch/calc/record/result_index.h"
 sh "$check" "$scratch" > "$scratch/out.txt" 2>&1 || { echo "named forms refused:"; cat "$scratch/out.txt"; exit 1; }
 # Each bare number alone: file | line | the refusal expected.
 while IFS='|' read -r file line expected; do
@@ -58,5 +66,10 @@ calc/results/planted.cpp|    quantity_condition(17, iTop);|calc/results/planted.
 calc/results/planted.cpp|    section_rows(0, filter, 7, 9, 17, 273);|calc/results/planted.cpp:1:
 calc/results/planted.cpp|    const std::vector<int> grades = item_grades(0, 5);|calc/results/planted.cpp:1:
 calc/results/planted.cpp|        case 7: per_item(head(table_text(40), symbol(23060, false), "m/s"), case1, 19); break;|calc/results/planted.cpp:1:
+calc/results/planted.cpp|        if (f_ResultTypeActive(7)) velocity();|bare result type where a name belongs: calc/results/planted.cpp:1:
+ui/planted.cpp|    if (!f_ResultTypeActive(single ? 0 : 5)) return;|bare result type where a name belongs: ui/planted.cpp:1:
+calc/results/planted.cpp|        type_ = 12;|bare result type where a name belongs: calc/results/planted.cpp:1:
+exchange/planted.cpp|    AutomatGrades[kErgPRSS] = ResultGrades[10] < 0 ? -1 : 1;|bare result type where a name belongs: exchange/planted.cpp:1:
+tests/planted.cpp|    for (const auto& l : ResultLists[5][0])|bare result type where a name belongs: tests/planted.cpp:1:
 LINES
 exit $fail

@@ -349,7 +349,8 @@ TEST_F(ResultPage, TablesByOccupancyAndForm)
     // on the detail form of a multiple-occupancy run.
     computed(scenario_b);
     ResultSelection = 1000;
-    ASSERT_NE(std::find(ResultLists[0][0].begin(), ResultLists[0][0].end(), "-"), ResultLists[0][0].end());
+    const vx::TResultList& overview = ResultLists[result_type::Overview][0];
+    ASSERT_NE(std::find(overview.begin(), overview.end(), "-"), overview.end());
     TvxForm& f0 = open();
     EXPECT_EQ(visible_grids(f0), 2);
     EXPECT_LT(f0.Grids[1].Top(), f0.Grids[2].Top());

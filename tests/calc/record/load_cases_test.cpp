@@ -102,7 +102,7 @@ TEST_F(LoadCases, MainCaseAndFirstActiveResultType)
     EXPECT_EQ(f_NLCaseMode(), 2);
     EXPECT_EQ(f_FirstActiveResultType(), 1); // only the secondary-air type
     CommonData3.BerAuchOhneNL.Code = 2;
-    EXPECT_TRUE(f_ResultTypeActive(0));
+    EXPECT_TRUE(f_ResultTypeActive(result_type::WithoutSecondaryAir));
     EXPECT_EQ(f_FirstActiveResultType(), 1); // 1 comes before 0
     CommonData3.BerEfbAlsEfb.Code = 1; // the one heat generator as a multi-inlet system
     EXPECT_EQ(f_NLCaseMode(), 1);

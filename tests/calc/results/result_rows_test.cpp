@@ -165,20 +165,22 @@ TEST_F(ResultRows, StatusLinesFollowTheOverallGrade)
     std::string verdict = "M92100 %% %%";
     vx::replace_first(verdict, "%%", f_ModeSelectionText());
 
-    ResultGrades[2] = 0;
-    P_ResultStatusLines(2, true);
-    EXPECT_EQ(ResultLists[2][0], (vx::TResultList{"*DL1"}));
+    // Any result type will do; its status lines are what is looked at.
+    constexpr int kType = 2;
+    ResultGrades[kType] = 0;
+    P_ResultStatusLines(kType, true);
+    EXPECT_EQ(ResultLists[kType][0], (vx::TResultList{"*DL1"}));
 
-    ResultLists[2][0].clear();
-    ResultGrades[2] = 1;
-    P_ResultStatusLines(2, true);
-    EXPECT_EQ(ResultLists[2][0], (vx::TResultList{"*DL1", "*DT;;#+1;" + verdict, "$T_92100"}));
+    ResultLists[kType][0].clear();
+    ResultGrades[kType] = 1;
+    P_ResultStatusLines(kType, true);
+    EXPECT_EQ(ResultLists[kType][0], (vx::TResultList{"*DL1", "*DT;;#+1;" + verdict, "$T_92100"}));
 
-    ResultLists[2][0].clear();
-    ResultGrades[2] = -1;
-    P_ResultStatusLines(2, false);
+    ResultLists[kType][0].clear();
+    ResultGrades[kType] = -1;
+    P_ResultStatusLines(kType, false);
     vx::replace_all(verdict, "92100", "92102");
-    EXPECT_EQ(ResultLists[2][0], (vx::TResultList{"*DL1", "*DT;;#-1;" + verdict}));
+    EXPECT_EQ(ResultLists[kType][0], (vx::TResultList{"*DL1", "*DT;;#-1;" + verdict}));
 }
 
 // Every language names the fan's volume flow and the end of its map: a

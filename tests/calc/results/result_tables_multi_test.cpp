@@ -53,7 +53,7 @@ protected:
         return s;
     }
     static void compare(const std::string& name) { vx::test::expect_golden_file("golden/" + name, tables_text()); }
-    static const vx::TResultList& overview() { return ResultLists[0][0]; }
+    static const vx::TResultList& overview() { return ResultLists[result_type::Overview][0]; }
     // The overview row that begins with the prefix; empty when none.
     static std::string row_of(const std::string& prefix)
     {
@@ -71,9 +71,9 @@ TEST_F(MultiOverview, TwoOilBoilersOnOneStrand)
     ASSERT_TRUE(ResultsValid);
     compare("result_tables_two_oil_boilers.txt");
     EXPECT_EQ(ResultColumnCount, 2);
-    EXPECT_EQ(ResultGrades[0], 1);
+    EXPECT_EQ(ResultGrades[result_type::Overview], 1);
     // Only the overview is written into its pair, into entry 0.
-    EXPECT_TRUE(ResultLists[0][1].empty());
+    EXPECT_TRUE(ResultLists[result_type::Overview][1].empty());
 
     // A second run starts from cleared lists.
     ASSERT_TRUE(f_ComputeAll(false, ""));
@@ -183,7 +183,7 @@ TEST_F(MultiOverview, TemperatureRowInWetOperation)
         EXPECT_EQ(BDaten.MoistureFlag, c.moisture);
         // The table of the type shows the filtered section only.
         std::vector<std::string> rows;
-        for (const auto& l : ResultLists[5][0])
+        for (const auto& l : ResultLists[result_type::TemperatureCondition][0])
             if (l.rfind("G;", 0) == 0) rows.push_back(l.substr(0, l.find(";;")));
         EXPECT_EQ(rows, (std::vector<std::string>{"G;" + f_Text(st[94]) + " 2"}));
     }
@@ -210,7 +210,8 @@ TEST_F(MultiOverview, NoticesOfTheRun)
     // Without minimal loads the notice lands in the overview's list only.
     EXPECT_TRUE(has_notice(0, "92308((b);(d))"));
     for (int i = 1; i <= 40; ++i) EXPECT_FALSE(has_notice(i, "92308((b);(d))")) << i;
-    EXPECT_EQ(std::vector<std::string>(ResultLists[2][0].end() - 5, ResultLists[2][0].end() - 3),
+    const vx::TResultList& minimalLoad = ResultLists[result_type::MassFlowAllMinimalLoad][0];
+    EXPECT_EQ(std::vector<std::string>(minimalLoad.end() - 5, minimalLoad.end() - 3),
               (std::vector<std::string>{"T;;;" + [] {
                                             std::string m = f_MeldText(40650);
                                             vx::replace_first(m, "%%", "(b)");
@@ -234,15 +235,15 @@ TEST_F(MultiOverview, HeatersThatAreNotConnected)
     // The mass-flow table: rows from the highest letter down, label lines
     // for the heaters not connected, whose failed grade reaches no grade.
     std::vector<std::string> rows;
-    for (const auto& l : ResultLists[1][0])
+    for (const auto& l : ResultLists[result_type::MassFlowAll][0])
         if (l.rfind("G;", 0) == 0) rows.push_back(l.substr(0, l.find(";;") + 2));
     const std::string h = f_Text(st[2644]);
     EXPECT_EQ(rows, (std::vector<std::string>{"G;" + h + " 5;;", "G;" + h + " 4;;", "G;" + h + " 3;;",
                                               "G;" + h + " 2;;", "G;" + h + " 1;;"}));
-    EXPECT_NE(std::find(ResultLists[1][0].begin(), ResultLists[1][0].end(), "G;" + h + " 3;;"),
-              ResultLists[1][0].end());
-    EXPECT_EQ(ResultGrades[1], 1);
-    EXPECT_EQ(ResultGrades[0], 1);
+    const vx::TResultList& massFlow = ResultLists[result_type::MassFlowAll][0];
+    EXPECT_NE(std::find(massFlow.begin(), massFlow.end(), "G;" + h + " 3;;"), massFlow.end());
+    EXPECT_EQ(ResultGrades[result_type::MassFlowAll], 1);
+    EXPECT_EQ(ResultGrades[result_type::Overview], 1);
     EXPECT_EQ(row_of("G;" + f_Text(st[191])), "G;" + f_Text(st[191]) + " (a);;#1;;;;#1;");
 }
 
@@ -253,7 +254,7 @@ TEST_F(MultiOverview, BackflowValuesAndVerdicts)
     // A heater with positive pressure at its outlet makes the backflow
     // check apply.
     EDaten.WerzE[f_WerzSetOfLetter(1)].PW[2] = vx::test::num(-10);
-    ASSERT_TRUE(f_ResultTypeActive(10));
+    ASSERT_TRUE(f_ResultTypeActive(result_type::Backflow));
     BDaten.Rueckstrom(2, 0) = -3.456;
     BDaten.Rueckstrom(1, 0) = 0;
     BDaten.RueckstromNote(2, 0) = -1;
@@ -261,12 +262,12 @@ TEST_F(MultiOverview, BackflowValuesAndVerdicts)
     BDaten.MitGeblaese[2] = 1;
     P_WriteResultTablesMulti();
     std::vector<std::string> rows;
-    for (const auto& l : ResultLists[10][0])
+    for (const auto& l : ResultLists[result_type::Backflow][0])
         if (l.rfind("G;", 0) == 0) rows.push_back(l.substr(l.find(";;") + 2));
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0], "-3,46;(" + f_TextExclaim(f_Text(st[2425])) + ");     " + f_TextYes() + ";#-1");
     EXPECT_EQ(rows[1], "0;(" + f_Text(st[2471]) + ");     " + f_TextNo() + ";#1");
-    EXPECT_EQ(ResultGrades[10], -1);
+    EXPECT_EQ(ResultGrades[result_type::Backflow], -1);
 }
 
 // A condition that fails in any computed case fails its result type and the
@@ -277,7 +278,8 @@ TEST_F(MultiOverview, AFailedCaseFailsItsResultTypeAndTheOverview)
     vx::test::two_oil_boilers();
     ASSERT_TRUE(f_ComputeAll(false, ""));
     P_WriteResultTablesMulti();
-    ASSERT_EQ(ResultGrades[0], 1) << "the installation meets every condition before a failure is planted";
+    ASSERT_EQ(ResultGrades[result_type::Overview], 1)
+        << "the installation meets every condition before a failure is planted";
     const int top = f_TopSchoSection();
     struct Plant {
         int type;
@@ -307,7 +309,7 @@ TEST_F(MultiOverview, AFailedCaseFailsItsResultTypeAndTheOverview)
         vx::reset_notices_state();
         P_WriteResultTablesMulti();
         EXPECT_LT(ResultGrades[p.type], 0) << tables_text();
-        EXPECT_LT(ResultGrades[0], 0) << tables_text();
+        EXPECT_LT(ResultGrades[result_type::Overview], 0) << tables_text();
         // The type's table shows the failing grade on one of its rows.
         EXPECT_TRUE(std::any_of(ResultLists[p.type][0].begin(), ResultLists[p.type][0].end(),
                                 [](const std::string& l) { return l.rfind("G;", 0) == 0 && l.ends_with(";#-1"); }))

@@ -129,12 +129,12 @@ TEST_F(ResultTypes, SingleOccupancyRowCarriesModeTextsAndGradePicture)
 {
     single_boiler();
     run();
-    ResultGrades[0] = -1;
+    ResultGrades[result_type::WithoutSecondaryAir] = -1;
     P_FillResultTypeList();
     ASSERT_FALSE(AwWorkList.empty());
     const std::string& row = AwWorkList[0];
     EXPECT_EQ(row.rfind("1000;;00;Aw_ErgNOK1;;;", 0), 0u) << row;
-    ResultGrades[0] = 0;
+    ResultGrades[result_type::WithoutSecondaryAir] = 0;
     P_FillResultTypeList();
     EXPECT_EQ(AwWorkList[0].rfind("1000;;00;;;;", 0), 0u) << AwWorkList[0];
 }

@@ -4,6 +4,7 @@
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
 #include "support/project_builder.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/lists/selection_lists.h"
@@ -83,7 +84,7 @@ TEST(ResultKindText, OperatingPressureMessageIsFilled)
     CommonData1.GutachterMaxBetriebsdruck = vx::test::num(5000, 14);
     CommonData1.GutachterMaxBetriebsdruckAuswahl = sel(2);
     AwlList = {"#;1265;Gutachten", ";1;;00;;;;bis 200 Pa", ";2;;00;;;;bis 5000 Pa"};
-    ASSERT_TRUE(f_ResultTypeActive(12));
+    ASSERT_TRUE(f_ResultTypeActive(result_type::OperatingPressure));
     std::string caption, t2 = "x", t3 = "x", message;
     P_ResultKindTexts(12, caption, t2, t3, message);
     EXPECT_EQ(caption, "T432");
