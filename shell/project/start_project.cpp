@@ -78,6 +78,10 @@ void P_LoadStartProject()
     ProjectTitle.Text = f_Text1(st[1761]);
     ProjectFileName.Text.clear();
     EDaten.AdrE.Tagesdatum.Text = today_text();
+    // Whatever page is on screen, the new project holds no change yet: the
+    // changes of the project it replaces were saved or dropped by the user.
+    ProjectModified = false;
+    ProjectAutoSaved = true;
 }
 
 void P_EditionPresetWosk()

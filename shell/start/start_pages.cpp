@@ -123,6 +123,7 @@ void new_project_from_menu() // page 23
     vx::widgets::process_messages();
     P_LoadStartProject();
     InterfaceMode = 0;
+    P_UpdateHauptButtons(1); // the save button of the unchanged project
     P_UpdateHauptButtons(3);
     P_SetMainCaption(f_UserProductLine());
     P_GotoPage(f_StartPage(), false, false, f_StartPageArg());

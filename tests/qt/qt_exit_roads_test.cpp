@@ -239,8 +239,10 @@ protected:
                                      if (slurp(project) != original) fault(at, "the file was touched");
                                      if (road == TRoad::NewProject && f_CurrentPageNo() != page_id::NewProject)
                                          fault(at, "page 23 was left");
-                                 } else if (road == TRoad::NewProject && f_CurrentPageNo() == page_id::NewProject) {
-                                     fault(at, "the new project was not begun");
+                                 } else if (road == TRoad::NewProject) {
+                                     if (f_CurrentPageNo() == page_id::NewProject) fault(at, "the new project was not begun");
+                                     // Saved or dropped, the old project's changes are not the new one's.
+                                     if (ProjectModified) fault(at, "the untouched new project counts as changed");
                                  }
                              }});
         }

@@ -33,6 +33,7 @@
 #include "shell/help/topic_guide.h"
 #include "texts/info/help_texts.h"
 #include "shell/project/project_reset.h"
+#include "shell/project/start_project.h"
 #include "shell/shell_service.h"
 #include "shell/start/start_pages.h"
 #include "shell/start/startup.h"
@@ -429,6 +430,99 @@ protected:
     CensusBackend backend;
     std::vector<std::string> findings;
 };
+
+// The windows the commands open stand inside the screen and leave the
+// label column of the input page they are opened over readable.
+TEST_F(PageCensus, CommandWindowsLeaveThePageLabelsReadable)
+{
+    struct Command {
+        const char* name;
+        std::function<void()> open;
+        std::function<TvxForm*()> window;
+    };
+    const auto page = [](int p) { return [p] { P_GotoPage(static_cast<std::uint8_t>(p), false, true); }; };
+    const auto host = [](int p) { return [p]() -> TvxForm* { return f_PageHostForm(p); }; };
+    const std::vector<Command> commands = {
+        {"result", page(page_id::Results), host(page_id::Results)},
+        {"input check", page(page_id::Check), host(page_id::Check)},
+        {"print", page(page_id::Print), host(page_id::Print)},
+        {"language", page(page_id::LanguageSettings), host(page_id::LanguageSettings)},
+        {"approval search", page(page_id::ApprovalSearch), host(page_id::ApprovalSearch)},
+        {"topic guide", page(page_id::TopicGuide), host(page_id::TopicGuide)},
+        {"help", [] { P_ShowInfoText(720, "", ""); }, [] { return FormTable[fkHelp]; }},
+    };
+    for (int language : {kGerman, kEnglish}) {
+        ASSERT_TRUE(start(language, [] { return load_fixture("example_house.vbq"); }));
+        ASSERT_EQ(f_CheckInput(true, true), 0);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        P_FillPageTable(false);
+        for (int input : {page_id::Heater, page_id::AddressOverview}) {
+            for (const Command& c : commands) {
+                P_GotoPage(static_cast<std::uint8_t>(input), false, true);
+                process_messages();
+                TvxForm* under = f_PageHostForm(input);
+                ASSERT_TRUE(under && under->Visible() && under->PageNo == input) << input;
+                c.open();
+                process_messages();
+                vx::gTexts.MeldRec.pending = false;
+                TvxForm* w = c.window();
+                const std::string at = std::string(language == kGerman ? "de " : "en ") + c.name + " over page " +
+                                       std::to_string(input);
+                if (!w || !w->Visible()) {
+                    finding(at, "did not open");
+                    continue;
+                }
+                const Box box{w->Left(), w->Top(), w->Left() + w->Width(), w->Top() + w->Height()};
+                if (box.l < 0 || box.t < 0 || box.r > kScreenWidth || box.b > kScreenHeight)
+                    finding(at, "window outside the screen: " + named(*w));
+                // The row names of every page left beneath the window: from
+                // the page's left edge to the end of its widest name.
+                for (int k = fkE2B; k < w->FormKind && w->FormKind <= fkErg1; ++k) {
+                    const TvxForm* below = FormTable[k];
+                    if (!below || !below->Visible() || below->PageNo == 0) continue;
+                    Box names{below->Left(), below->Top(), below->Left(), below->Top() + below->Height()};
+                    for (int i = 1; i <= below->Rows.Used; ++i) {
+                        const TMV& r = below->Rows[i];
+                        if (!r.RowVisible || !r.NameLabel.Visible() || r.NameLabel.Caption().empty()) continue;
+                        names.r = std::max(names.r, below->Left() + r.NameLabel.Left() + r.NameLabel.Width());
+                    }
+                    if (names.r > names.l && box.meets(names))
+                        finding(at, named(*w) + " covers the row names of page " + std::to_string(below->PageNo) +
+                                        " up to " + std::to_string(names.r));
+                }
+                if (c.name == std::string("help")) P_CloseHelpWindow();
+            }
+        }
+    }
+    std::string all;
+    for (const std::string& s : findings) all += s + "\n";
+    EXPECT_EQ(all, "");
+}
+
+// A new project the user has not touched stays unchanged whatever page he
+// looks at; every page that marks it is named.
+TEST_F(PageCensus, ANewProjectStaysUnchangedOnEveryPage)
+{
+    for (int language : {kGerman, kEnglish}) {
+        ASSERT_TRUE(start(language, [] {
+            P_LoadStartProject();
+            return true;
+        }));
+        EXPECT_FALSE(ProjectModified) << "a new project";
+        P_FillPageTable(false);
+        std::vector<int> marking;
+        for (int p = 1; p <= 179; ++p) {
+            if (!f_PageCanOpen(p)) continue;
+            P_GotoPage(static_cast<std::uint8_t>(p), false, true);
+            process_messages();
+            vx::gTexts.MeldRec.pending = false;
+            if (!ProjectModified) continue;
+            marking.push_back(p);
+            ProjectModified = false;
+        }
+        EXPECT_EQ(marking, std::vector<int>{}) << "language " << language;
+    }
+}
 
 TEST_F(PageCensus, ComputedExampleHouse)
 {

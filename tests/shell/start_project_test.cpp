@@ -59,8 +59,12 @@ TEST_F(StartProject, EditionProjectThenUserProjectThenTitleAndDate)
         P_ResetProject();
         EDaten.AKManE[1].Hersteller.Code = 99; // what was open before
         ProjectFileName.Text = "Alt";
+        ProjectModified = true;
+        ProjectAutoSaved = false;
         EditionCode = c.edition;
         P_LoadStartProject();
+        EXPECT_FALSE(ProjectModified) << "a new project holds no changes of the one before";
+        EXPECT_FALSE(f_ProjectNeedsAutoSave());
         EXPECT_EQ(EDaten.AKManE[1].Hersteller.Code, c.maker) << c.edition << " " << c.programFile << c.userFile;
         EXPECT_EQ(ProjectTitle.Text, "T1761");
         EXPECT_EQ(ProjectFileName.Text, "");

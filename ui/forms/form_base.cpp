@@ -88,6 +88,34 @@ void keep_on_screen(TvxForm& f, bool& withSize, const TWindowFrame& frame, const
         withSize = true;
     }
 }
+
+// A page form stacked over other pages (the check and result pages, the
+// print, settings and search pages a command opens) leaves the row names of
+// the pages below it readable: it starts right of the widest name, or on a
+// screen too narrow for that as far right as the screen allows.
+void clear_row_names_below(TvxForm& f, bool withSize, const TWindowFrame& frame)
+{
+    const bool stacked = (f.FormKind >= fkDat1 && f.FormKind <= fkErg1);
+    if (!stacked || f.PageNo == 0) return;
+    const int w = withSize ? f.TargetWidth : f.Width();
+    if (w <= 0) return;
+    int namesRight = 0;
+    for (int k = fkE2B; k < f.FormKind; ++k) {
+        const TvxForm* below = FormTable[k];
+        if (!below || !below->Visible() || below->PageNo == 0) continue;
+        int right = 0;
+        for (int i = 1; i <= below->Rows.Used; ++i) {
+            const TMV& r = below->Rows[i];
+            if (!r.RowVisible || !r.NameLabel.Visible() || r.NameLabel.Caption().empty()) continue;
+            right = std::max(right, r.NameLabel.Left() + r.NameLabel.Width());
+        }
+        if (right > 0) namesRight = std::max(namesRight, below->Left() + right);
+    }
+    if (namesRight <= f.TargetLeft - frame.Left) return;
+    const int screenRight = gForms.Metrics.ScreenWidth - frame.Right;
+    const int left = namesRight + frame.Left, room = screenRight - left;
+    f.TargetLeft = room >= w ? left : std::max(f.TargetLeft, screenRight - w);
+}
 } // namespace
 
 TvxForm::TvxForm()
@@ -251,6 +279,7 @@ void TvxForm::Ausrichten()
         default: break;
         }
     }
+    clear_row_names_below(*this, withSize, frame);
     keep_on_screen(*this, withSize, frame, main, belowMain);
     apply_targets(withSize);
     if (gForms.StartingUp) process_messages(); // keeps the splash window drawn
