@@ -14,6 +14,7 @@
 #include "platform/widgets/application.h"
 #include "shell/start/startup.h"
 #include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
 #include "texts/table/text_table.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
@@ -49,12 +50,18 @@ namespace {
 
 class QtResultPage : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { program_texts(1); }
+    // The texts, lists and messages of the built program in the language,
+    // and the page settings (a project builder sets every global afresh).
+    static void program_texts(std::int32_t language)
     {
         ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
-        UserCfg.Sprache.Code = 1;
-        ASSERT_TRUE(f_ReadTextkonstanten());
+        UserCfg.Sprache.Code = language;
+        UserCfg.Farbsatz.Code = 1;
+        UserCfg.BSchriftgrad.Value = 9;
+        ASSERT_TRUE(f_ReadTextkonstanten()) << language;
         ASSERT_TRUE(vx::load_selection_lists());
+        ASSERT_TRUE(vx::load_message_catalogue());
     }
     void TearDown() override
     {
@@ -183,12 +190,7 @@ TEST_F(QtResultPage, EveryLabelStandsBesideItsValues)
             vx::reset_forms_state();
             reset_application_state();
             if (project[0] == 't') vx::test::two_oil_boilers(); // sets every global afresh
-            ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
-            UserCfg.Sprache.Code = language;
-            UserCfg.Farbsatz.Code = 1;
-            UserCfg.BSchriftgrad.Value = 9;
-            ASSERT_TRUE(f_ReadTextkonstanten()) << language;
-            ASSERT_TRUE(vx::load_selection_lists());
+            program_texts(language);
             if (project[0] == 'e') {
                 example_house_computed();
             } else {
@@ -234,18 +236,14 @@ TEST_F(XvfbResultPage, ResultPagesOnTheScreenAreSavedAsPng)
     vx::reset_forms_state();
     reset_application_state();
     vx::test::two_oil_boilers();
+    program_texts(1);
     computed();
     shoot(*FormTable[fkErg0], "result_page_125_scenario_b.png");
     // The same in English, whose longer labels wrap.
     vx::reset_forms_state();
     reset_application_state();
     vx::test::two_oil_boilers();
-    ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
-    UserCfg.Sprache.Code = 2;
-    UserCfg.Farbsatz.Code = 1;
-    UserCfg.BSchriftgrad.Value = 9;
-    ASSERT_TRUE(f_ReadTextkonstanten());
-    ASSERT_TRUE(vx::load_selection_lists());
+    program_texts(2);
     computed();
     shoot(*FormTable[fkErg0], "result_page_125_scenario_b_en.png");
     vx::reset_forms_state();
