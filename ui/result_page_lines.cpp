@@ -111,11 +111,15 @@ void P_ShowResultLines(TvxForm* form, const std::vector<std::string>& list, std:
     std::int32_t lowest = 0;
     std::vector<std::string> f;
     std::string kind;
-    const auto grow_rows = [&](int height) {
+    // A grid row is as tall as the row it stands beside: a label that wraps
+    // onto more lines makes its values' row taller, so that the labels
+    // below stay beside their values.
+    const auto grid_row = [&](int height) {
         rowIndex = std::min(rowIndex + 1, 20);
+        gridHeight += height;
         if (cells) {
             cells->RowCount = std::max(cells->RowCount, rowIndex + 1);
-            if (height >= 0) cells->RowHeights[rowIndex] = height;
+            cells->RowHeights[rowIndex] = height;
         }
     };
     const auto label_and_mark = [&](int d, int markX) {
@@ -145,17 +149,18 @@ void P_ShowResultLines(TvxForm* form, const std::vector<std::string>& list, std:
             if (kind == "KL1") P_SeparatorRow(form, y, tab_column(1), true);
         } else if (kind == "G" || kind == "L0" || kind == "L1") {
             if (gridTop < 0) gridTop = d;
-            grow_rows(-1);
-            gridHeight += f_LineHeight();
+            int rowWidth = 0;
             if (kind == "G") {
                 label_and_mark(d, tab_column(1) * 12 - 45);
+                y = std::max({y, lowest, d + f_LineHeight()});
+                grid_row(y - d);
                 int colIndex = -1;
                 for (std::size_t j = 3; j < f.size() && j <= 31; ++j) {
                     const int pos = static_cast<int>(j) - 1;
                     colIndex = std::min(colIndex + 1, 20);
                     const int width =
                         std::max(0, static_cast<int>(std::lround(ResultTabs[pos + 1] - ResultTabs[pos]))) * 12;
-                    gridWidth += width;
+                    rowWidth += width;
                     if (cells) {
                         cells->ColCount = std::max(cells->ColCount, colIndex + 1);
                         cells->ColWidths[colIndex] = width;
@@ -164,12 +169,14 @@ void P_ShowResultLines(TvxForm* form, const std::vector<std::string>& list, std:
                 }
             } else {
                 P_SeparatorRow(form, y, kind == "L0" ? 1 : tab_column(1), true);
+                y = std::max({y, lowest, d + 1});
+                grid_row(y - d);
             }
-            y = std::max(y, lowest);
+            gridWidth = std::max(gridWidth, rowWidth);
         } else if (kind == "Y") {
             const int h = int_of(field(f, 1));
-            grow_rows(h);
-            gridHeight += h;
+            // Space above the first value row only moves the rows down.
+            if (gridTop >= 0 && h > 0) grid_row(h);
             y += h;
         } else if (kind == "Z") {
             y = int_of(field(f, 1));

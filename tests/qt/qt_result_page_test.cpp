@@ -14,6 +14,7 @@
 #include "platform/widgets/application.h"
 #include "shell/start/startup.h"
 #include "texts/lists/selection_lists.h"
+#include "texts/messages/messages.h"
 #include "texts/table/text_table.h"
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
@@ -21,6 +22,7 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "ui/result_page.h"
+#include "ui/navigation.h"
 #include "qt/qt_host_forms.h"
 #include "calc/run/run_projects.h"
 #include "qt/qt_click.h"
@@ -33,7 +35,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -44,12 +50,18 @@ namespace {
 
 class QtResultPage : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { program_texts(1); }
+    // The texts, lists and messages of the built program in the language,
+    // and the page settings (a project builder sets every global afresh).
+    static void program_texts(std::int32_t language)
     {
         ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
-        UserCfg.Sprache.Code = 1;
-        ASSERT_TRUE(f_ReadTextkonstanten());
+        UserCfg.Sprache.Code = language;
+        UserCfg.Farbsatz.Code = 1;
+        UserCfg.BSchriftgrad.Value = 9;
+        ASSERT_TRUE(f_ReadTextkonstanten()) << language;
         ASSERT_TRUE(vx::load_selection_lists());
+        ASSERT_TRUE(vx::load_message_catalogue());
     }
     void TearDown() override
     {
@@ -126,6 +138,77 @@ TEST_F(QtResultPage, AnotherTypeAndAnotherRegimeChosenByKeys)
     EXPECT_EQ(FormTable[fkErg0]->PageNo, 125);
 }
 
+// Every label left of a value grid stands on the top of a grid row that is
+// at least as tall as the label, and every grid row with values has its
+// label beside it: a label that wraps onto a second line must not push the
+// labels below it off their values. Every result type of both projects, in
+// German and in English (whose labels are longer and wrap more often).
+TEST_F(QtResultPage, EveryLabelStandsBesideItsValues)
+{
+    const auto check_page = [](const std::string& what) {
+        TvxForm& f = *FormTable[fkErg0];
+        for (int g = 1; g <= f.Grids.Used; ++g) {
+            TDGrid& grid = f.Grids[g];
+            if (!grid.Visible() || grid.RowCount == 0) continue;
+            std::vector<std::pair<int, int>> rows; // top and height on the form
+            int top = grid.Top();
+            for (int r = 0; r < std::min(grid.RowCount, 21); ++r) {
+                const int h = grid.RowHeights[r] > 0 ? grid.RowHeights[r] : grid.DefaultRowHeight;
+                rows.emplace_back(top, h);
+                top += h;
+            }
+            EXPECT_EQ(top, grid.Top() + grid.Height()) << what << ": the grid is as tall as its rows";
+            std::vector<int> labelTops;
+            for (int i = 1; i <= f.Labels.Used; ++i) {
+                TTextLabel& label = f.Labels[i];
+                if (!label.Visible() || label.Caption().empty() || label.Left() >= grid.Left()) continue;
+                if (label.Top() < grid.Top() || label.Top() >= top) continue;
+                labelTops.push_back(label.Top());
+                const auto row = std::find_if(rows.begin(), rows.end(),
+                                              [&](const auto& r) { return r.first == label.Top(); });
+                if (row == rows.end()) {
+                    ADD_FAILURE() << what << ": \"" << label.Caption() << "\" at " << label.Top()
+                                  << " stands between two grid rows";
+                    continue;
+                }
+                EXPECT_LE(label.Height(), row->second)
+                    << what << ": \"" << label.Caption() << "\" is taller than its grid row";
+            }
+            for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+                bool values = false;
+                for (int c = 0; c < std::min(grid.ColCount, 21); ++c) values |= !grid.Cells[c][r].Text.empty();
+                if (!values) continue;
+                EXPECT_NE(std::find(labelTops.begin(), labelTops.end(), rows[r].first), labelTops.end())
+                    << what << ": grid row " << r << " (" << grid.Cells[0][r].Text << " " << grid.Cells[2][r].Text
+                    << ") has no label beside it";
+            }
+        }
+    };
+    // The result tables are written in the language of the run.
+    for (const std::int32_t language : {1, 2}) {
+        for (const char* project : {"example house", "two oil boilers"}) {
+            vx::reset_forms_state();
+            reset_application_state();
+            if (project[0] == 't') vx::test::two_oil_boilers(); // sets every global afresh
+            program_texts(language);
+            if (project[0] == 'e') {
+                example_house_computed();
+            } else {
+                computed();
+            }
+            const std::vector<std::int32_t> ids = vx::gNavigation.PageListValues;
+            ASSERT_FALSE(ids.empty());
+            for (const std::int32_t id : ids) {
+                vx::gResultPage.ResultChoice.Code = id;
+                P_RefreshPage(false, nullptr);
+                process_messages();
+                check_page(std::string(project) + ", language " + std::to_string(language) + ", type " +
+                           std::to_string(id));
+            }
+        }
+    }
+}
+
 class XvfbResultPage : public QtResultPage {
 protected:
     static void shoot(TvxForm& f, const char* name)
@@ -153,8 +236,20 @@ TEST_F(XvfbResultPage, ResultPagesOnTheScreenAreSavedAsPng)
     vx::reset_forms_state();
     reset_application_state();
     vx::test::two_oil_boilers();
+    program_texts(1);
     computed();
     shoot(*FormTable[fkErg0], "result_page_125_scenario_b.png");
+    // The same in English, whose longer labels wrap.
+    vx::reset_forms_state();
+    reset_application_state();
+    vx::test::two_oil_boilers();
+    program_texts(2);
+    computed();
+    shoot(*FormTable[fkErg0], "result_page_125_scenario_b_en.png");
+    vx::reset_forms_state();
+    reset_application_state();
+    example_house_computed();
+    shoot(*FormTable[fkErg0], "result_page_125_example_en.png");
 }
 
 } // namespace
