@@ -414,7 +414,7 @@ std::vector<int> vx::result_types_of_case(int c)
 
 void vx::settle_overview_grade()
 {
-    if (!f_IsEFBCalc() && !blocked_firing_heaters().empty()) ResultGrades[0] = -1;
+    if (!f_IsEFBCalc() && !blocked_firing_heaters().empty()) ResultGrades[result_type::Overview] = -1;
 }
 
 std::int32_t vx::run_verdict()

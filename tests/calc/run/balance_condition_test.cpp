@@ -4,6 +4,7 @@
 // reach it is not computed and named under the result types that show it.
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
 #include "calc/run/compute_all.h"
 #include "calc/run/evaluation.h"
 #include "calc/run/flow_solver.h"
@@ -206,7 +207,7 @@ namespace {
 // it: +1 "met", -1 "not met", 0 none.
 int printed_verdict()
 {
-    for (const std::string& line : ResultLists[0][0]) {
+    for (const std::string& line : ResultLists[result_type::Overview][0]) {
         if (line.rfind("*DT;;#+1;", 0) == 0) return 1;
         if (line.rfind("*DT;;#-1;", 0) == 0) return -1;
     }
@@ -241,7 +242,7 @@ TEST_F(BalanceCondition, TheJobAnswerThePageAndThePrintoutGiveOneVerdict)
         notMet += verdict < 0 ? 1 : 0;
         EXPECT_NE(verdict, 0);
         EXPECT_EQ(AutomatGrades[kErg], verdict);
-        EXPECT_EQ(ResultGrades[0] > 0 ? 1 : ResultGrades[0] < 0 ? -1 : 0, verdict);
+        EXPECT_EQ(ResultGrades[result_type::Overview] > 0 ? 1 : ResultGrades[result_type::Overview] < 0 ? -1 : 0, verdict);
         EXPECT_EQ(printed_verdict(), verdict);
         for (const vx::TBlockedHeater& b : vx::blocked_firing_heaters()) {
             ++blocked;
