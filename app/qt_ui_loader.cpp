@@ -121,8 +121,10 @@ TQtUiLoader::~TQtUiLoader()
 void TQtUiLoader::start()
 {
     if (vx_qt_ui || impl_->done || impl_->loading.joinable()) return;
-    impl_->loading =
-        std::thread([impl = impl_.get(), path = vx::sys::module_file_path("vx_qt_ui.so")] { impl->load(path); });
+    // A member function rather than a lambda: clang names a lambda after
+    // its source path in the debug information, past -ffile-prefix-map, and
+    // the shipped program must name no build folder.
+    impl_->loading = std::thread(&Impl::load, impl_.get(), vx::sys::module_file_path("vx_qt_ui.so"));
 }
 
 const TQtUi* TQtUiLoader::get()
