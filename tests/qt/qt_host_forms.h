@@ -117,12 +117,18 @@ inline void type_keys(QWidget* w, const QString& text)
 inline bool save_screen_when_shown(QWidget* w, const QString& path)
 {
     if (!w) return false;
-    // Up to ten seconds: on a loaded machine the X server takes its time.
-    for (int i = 0; i < 500 && !(w->windowHandle() && w->windowHandle()->isExposed()); ++i)
+    const auto exposed = [w] { return w->windowHandle() && w->windowHandle()->isExposed(); };
+    // Up to ten seconds: on a loaded machine the X server takes its time,
+    // and a page built anew may hide its window for a moment after it was
+    // first shown, so the window must still be shown once the paints settled.
+    for (int i = 0; i < 500; ++i) {
+        if (exposed()) {
+            for (int j = 0; j < 10; ++j) vx::widgets::handle_message(20);
+            if (exposed()) return QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(path, "PNG");
+        }
         vx::widgets::handle_message(20);
-    for (int i = 0; i < 10; ++i) vx::widgets::handle_message(20);
-    if (!w->windowHandle() || !w->windowHandle()->isExposed()) return false;
-    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(path, "PNG");
+    }
+    return false;
 }
 
 } // namespace vx::test
