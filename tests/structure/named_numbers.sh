@@ -23,21 +23,23 @@ number='[[:space:]]*[-+]?[0-9]'
 # The first argument: a number, or a choice (a ? b : c) that offers one.
 first="\\(($number|[^],;[]*[?:]$number)"
 pattern="P_GotoPage[[:space:]]*$first|P_AktiviereAktion[[:space:]]*$first|(ItemErg|ItemNote)[[:space:]]*\\[$number"
+# refuse <what> <files excluded> <pattern> <folder>...: every line of the
+# folders' sources that matches, named; the script ends at the first kind found.
+refuse() {
+    what=$1 excluded=$2 found=$3
+    shift 3
+    find "$@" \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort |
+        grep -vxE "$excluded" |
+        xargs grep -nE "$found" |
+        sed "s/^/bare $what where a name belongs: /" | grep . && exit 1
+}
 # shellcheck disable=SC2086 # the folders are separate words
-find $folders \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort |
-    grep -vxE 'core/ids/(page_ids|action_codes|list_numbers)\.h|calc/record/result_index\.h' |
-    xargs grep -nE "$pattern" |
-    sed 's/^/bare number where a name belongs: /' | grep . && exit 1
+refuse number 'core/ids/(page_ids|action_codes|list_numbers)\.h|calc/record/result_index\.h' "$pattern" $folders
 types="f_ResultTypeActive[[:space:]]*\\(([^(),;]*[?:])?$number|(^|[^A-Za-z0-9_])type_[[:space:]]*=$number"
 types="$types|(^|[^A-Za-z0-9_])(ResultLists|ResultGrades)[[:space:]]*\\[$number"
 # shellcheck disable=SC2086 # the folders are separate words
-find $folders \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort |
-    grep -vx 'calc/record/result_index\.h' |
-    xargs grep -nE "$types" |
-    sed 's/^/bare result type where a name belongs: /' | grep . && exit 1
+refuse 'result type' 'calc/record/result_index\.h' "$types" $folders
 rows="(item|item_celsius|note|quantity|quantity_condition)[[:space:]]*\\($number|item_grades[[:space:]]*\\([^,()]*,$number"
 rows="$rows|section_rows[[:space:]]*\\(([^,()]*,){2,4}$number|per_item[[:space:]]*\\(.*,$number[0-9]*[[:space:]]*\\)"
-find calc/results exchange \( -name '*.h' -o -name '*.cpp' \) 2>/dev/null | sort |
-    xargs grep -nE "$rows" |
-    sed 's/^/bare result index where a name belongs: /' | grep . && exit 1
+refuse 'result index' '' "$rows" calc/results exchange
 exit 0
