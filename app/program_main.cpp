@@ -43,6 +43,7 @@
 
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -68,6 +69,9 @@ int program_main(int argc, char** argv)
 {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    // Past a file-size limit a write fails and the run says so: the signal
+    // would end it before it could keep the old file and name the reason.
+    ::signal(SIGXFSZ, SIG_IGN);
     // Without a window the system boxes (system errors, diagnostics) go to
     // the standard error output.
     vx::sys::gSystemPlatform.BoxDisplay = [](const vx::sys::TSystemBox& box) {

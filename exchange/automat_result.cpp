@@ -15,7 +15,13 @@
 #include "calc/run/evaluation.h"
 #include "calc/topology/installation_topology.h"
 #include "pages/check_list.h"
+#include "core/text/text_helpers.h"
 #include "texts/messages/messages.h"
+#include "texts/table/markup.h"
+#include "texts/texts_service.h"
+#include "texts/texts_state.h"
+
+#include <string_view>
 
 Arr<std::int32_t, 1, 14>& AutomatGrades = vx::gAutomatResult.Grades;
 Arr<std::string, 1, 3>& AutomatDOpt = vx::gAutomatResult.DOpt;
@@ -173,6 +179,25 @@ void P_CollectAutomatResult()
 
 namespace {
 constexpr std::int32_t kMsgResultsNotValid = 10200, kMsgNoValidValue = 95615, kMsgSectionWord = 95616;
+
+// Where and what the case without a result lacks, in the program's
+// language: the section and the symbol of a quantity that is not a number
+// ("Abschnitt 3: T_m"), or the section and the caption of a graded
+// condition without a value ("Abschnitt 34: Temperaturbedingung").
+std::string invalid_value_text()
+{
+    const int c = vx::gRun.InvalidCase;
+    const std::string section = f_JobMessage(kMsgSectionWord, {});
+    const std::string& what = vx::gRun.InvalidWhat;
+    if (vx::gRun.NotFinite[c]) {
+        constexpr std::string_view kSection = "section ";
+        return what.rfind(kSection, 0) == 0 ? section + " " + what.substr(kSection.size()) : what;
+    }
+    const vx::TUndefinedCondition u = vx::case_undefined_condition(c);
+    if (u.Item < 0) return what;
+    const int caption = result_index::quantity(u.Value).Caption;
+    return section + " " + std::to_string(u.Item) + ": " + f_StripMarkup(f_Text(st[caption]));
+}
 } // namespace
 
 void P_AutomatNoValidResult()
@@ -186,9 +211,7 @@ void P_AutomatNoValidResult()
         // generators and the difference left.
         reason = vx::unbalanced_case_text(vx::gRun.InvalidCase);
     } else if (vx::gRun.InvalidCase >= 0) {
-        std::string what = vx::gRun.InvalidWhat;
-        if (what.rfind("section ", 0) == 0) what = f_JobMessage(kMsgSectionWord, {}) + what.substr(7);
-        reason = f_JobMessage(kMsgNoValidValue, {std::to_string(vx::gRun.InvalidCase), what});
+        reason = f_JobMessage(kMsgNoValidValue, {std::to_string(vx::gRun.InvalidCase), invalid_value_text()});
     }
     // The reason fills the message's places, or follows it as the
     // parameters of a finding do.

@@ -389,9 +389,7 @@ void check_and_compute(bool allowOptimize)
     // Each job starts from no results at all: one that the input check
     // refuses answers with nothing the job before it computed (cases, twin
     // cases, summary values, room pressures, counts of the run).
-    vx::clear_calc_record(BDaten);
-    BDaten.SummaryValues = TSummaryValues{};
-    BDaten.LvbB = decltype(BDaten.LvbB){};
+    vx::forget_last_run();
     vx::reset_run_state();
     try {
         if (f_CheckInput(true, true) == 0 && AutomatCheckList.empty() && !JobCheckOnly) {

@@ -237,6 +237,12 @@ void read_project(const std::string& value, bool keepSame)
     }
     if (keepSame && path == JobProjectPath) return;
     if (f_LoadFile(path, '-', false)) {
+        // The project's heat generators are completed as the input check
+        // completes them before it checks a project opened in the window:
+        // what the project derives (the heat input from the output, the
+        // flue-gas values from the load) is derived before the job's lines
+        // and the end of the job take every value as given.
+        for (int w = 1, n = std::clamp(EDaten.E2B.WerzEN, 0, 30); w <= n; ++w) P_CompleteHeaterData(w);
         for (int i = 1; i <= 30; ++i) EDaten.WerzH[i] = EDaten.WerzE[i];
         for (int i = 0; i <= 95; ++i) EDaten.AKManH[i] = EDaten.AKManE[i];
         JobProjectPath = path;

@@ -159,9 +159,10 @@ void P_AddCheckLine(std::int32_t code, bool passed, const std::string& place0, c
         } else if (!blank(parameters) && text.find("%%") != std::string::npos) {
             // A finding that names its values in the message (a strand, a
             // heat generator, a count) is answered with them; caption, place
-            // and value follow as the other findings' do.
+            // and value follow as the other findings' do, each in words (a
+            // caption may be a term of the language, "((Werz1S))").
             std::string fields;
-            for (const std::string& f : {caption, place, valueText})
+            for (const std::string& f : {f_Text1(caption), place, valueText})
                 if (!blank(f)) fields += (fields.empty() ? "" : ", ") + f;
             line = "!" + message + (fields.empty() ? "" : ";" + fields);
         } else {

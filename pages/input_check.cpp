@@ -6,6 +6,7 @@
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
+#include "calc/run/compute_all.h"
 #include "calc/products/product_cross_sections.h"
 #include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
@@ -358,6 +359,15 @@ void check_installation()
                   kHeaterPage, &EDaten.WerzIstAngeschlossen[w], w, -1, -1);
 }
 
+// A project the check refuses in the window has no results: the case
+// records of the run before go, as they go before a job is checked. A job
+// clears them itself before its check, and the reasons a job would be
+// given are asked for with the results still to be printed.
+void forget_run_before_refusal()
+{
+    if (AutomatRunning == 0) vx::forget_last_run();
+}
+
 } // namespace
 
 namespace vx {
@@ -384,6 +394,7 @@ std::int32_t f_CheckInput(bool full, bool clearNotices)
         // into sections: the findings above say why.
         if (ErrorCount > 0) {
             CheckWarningsFound = WarningCount > 0;
+            forget_run_before_refusal();
             return ErrorCount;
         }
         vx::build_topology(vx::TLinksInto::TablesFirst);
@@ -395,5 +406,6 @@ std::int32_t f_CheckInput(bool full, bool clearNotices)
     vx::check_solid_fuel_note();
 
     CheckWarningsFound = WarningCount > 0;
+    if (full && ErrorCount > 0) forget_run_before_refusal();
     return ErrorCount;
 }

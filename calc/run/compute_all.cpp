@@ -13,6 +13,7 @@
 #include "calc/record/load_cases.h"
 #include "calc/record/result_index.h"
 #include "calc/record/run_caches.h"
+#include "calc/results/result_rows.h"
 #include "calc/results/result_tables_multi.h"
 #include "calc/results/result_tables_single.h"
 #include "calc/run/evaluation.h"
@@ -40,6 +41,22 @@
 #include <vector>
 
 namespace {
+
+// The counts of a run and the cases it found without a result, as a run
+// begins them.
+void clear_run_findings()
+{
+    auto& r = vx::gRun;
+    r.NotFinite = {};
+    r.Unbalanced = {};
+    r.Imbalance = {};
+    r.InvalidCase = -1;
+    r.InvalidWhat.clear();
+    r.Iterations = 0;
+    r.CasesComputed = 0;
+    r.CaseSteps = {};
+    r.StepLimit = {};
+}
 
 // The single-inlet method's cases are 0..15 (bits: minimal load, secondary
 // air, existing shaft, temperature variant).
@@ -378,6 +395,15 @@ std::string vx::invalid_run_reason()
     return "case " + std::to_string(gRun.InvalidCase) + ", " + gRun.InvalidWhat;
 }
 
+void vx::forget_last_run()
+{
+    clear_calc_record(BDaten);
+    BDaten.SummaryValues = TSummaryValues{};
+    BDaten.LvbB = decltype(BDaten.LvbB){};
+    vx::clear_result_tables();
+    clear_run_findings();
+}
+
 void P_ResetCalcData()
 {
     vx::clear_calc_record(BDaten);
@@ -466,6 +492,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
         const bool noHeater = f_WerzCount() < 1;
         if (noHeater) P_SetMeldById(mkError, "", 10200);
         if (noHeater || (check == TInputCheck::Run && vx::gEngineContext.f_CheckInput(true, true) > 0)) {
+            vx::forget_last_run();
             vx::gRun.WorkflowState[1] = 2;
             vx::gRun.WorkflowState[2] = 1;
             result = false;
@@ -474,15 +501,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
             vx::gRun.WorkflowState[2] = 2;
             vx::gRun.WorkflowState[3] = 2;
             BDaten.Fehler = 0;
-            vx::gRun.NotFinite = {};
-            vx::gRun.Unbalanced = {};
-            vx::gRun.Imbalance = {};
-            vx::gRun.InvalidCase = -1;
-            vx::gRun.InvalidWhat.clear();
-            vx::gRun.Iterations = 0;
-            vx::gRun.CasesComputed = 0;
-            vx::gRun.CaseSteps = {};
-            vx::gRun.StepLimit = {};
+            clear_run_findings();
             // Each run solves its cases afresh: nothing is kept from another.
             vx::gIteration.Kept = {};
             vx::gIteration.BalanceLeft = {};

@@ -62,6 +62,11 @@ std::string unbalanced_case_text(int c);
 // Files that notice in the lists of the result types that show case c
 // (vx::result_types_of_case); nothing for any other case.
 void note_unbalanced_case(int c);
+// Forgets the run before: its case records, summary values, room
+// pressures, result tables, counts and the case it found without a result.
+// A run the input check refuses leaves nothing of another run to read,
+// whichever road (window, headless, job) asked for it.
+void forget_last_run();
 // The notice number of such a case.
 inline constexpr std::int64_t kUnbalancedCaseNotice = 92395;
 // The notice on a heat generator that fires in a computed case and cannot

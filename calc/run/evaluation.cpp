@@ -297,30 +297,35 @@ void P_EvaluateCaseConditions(int c)
     b.EvalWAbNote = f_GradeOfValue('V', f_NormIndustrialSeries2(), b.EvalWAbDiff);
 }
 
-std::string vx::case_undefined_condition_text(int c)
+vx::TUndefinedCondition vx::case_undefined_condition(int c)
 {
     if (!valid_case(c)) return {};
     const TBer& b = BDaten.Ber[c];
     // The pressure, temperature and velocity conditions, where they are
     // graded (each with the grade its quantity's row pairs it with).
-    struct Condition {
-        int value;
-        const char* name;
-    };
-    constexpr Condition kConditions[3] = {{result_index::PressureCondition, "pressure condition"},
-                                          {result_index::TemperatureCondition, "temperature condition"},
-                                          {result_index::VelocityCondition, "velocity condition"}};
+    constexpr int kConditions[3] = {result_index::PressureCondition, result_index::TemperatureCondition,
+                                    result_index::VelocityCondition};
     for (const int a : vx::flue_items_in_use()) {
-        for (const auto& [value, name] : kConditions) {
+        for (const int value : kConditions) {
             const double x = b.ItemErg[value][a];
             if (b.ItemNote[result_index::grade_of_value(value)][a] != 0 && (f_IsUndefined(x) || !std::isfinite(x)))
-                return "item " + std::to_string(a) + ": " + name;
+                return {a, value};
         }
     }
     return {};
 }
 
-bool vx::case_has_undefined_condition(int c) { return !case_undefined_condition_text(c).empty(); }
+std::string vx::case_undefined_condition_text(int c)
+{
+    const TUndefinedCondition u = case_undefined_condition(c);
+    if (u.Item < 0) return {};
+    const char* name = u.Value == result_index::PressureCondition      ? "pressure condition"
+                       : u.Value == result_index::TemperatureCondition ? "temperature condition"
+                                                                       : "velocity condition";
+    return "item " + std::to_string(u.Item) + ": " + name;
+}
+
+bool vx::case_has_undefined_condition(int c) { return case_undefined_condition(c).Item >= 0; }
 
 const std::vector<std::int32_t>& vx::flue_items_in_use()
 {

@@ -36,8 +36,16 @@ namespace vx {
 // item in use is undefined or not finite in case c: the case has no result
 // that could be shown as met or failed.
 bool case_has_undefined_condition(int c);
-// The first such condition of case c as "item a: pressure condition";
-// empty when there is none.
+// The first such condition of case c: its flue item and the result index
+// of its value (result_index::PressureCondition, ...); Item -1 when there
+// is none.
+struct TUndefinedCondition {
+    int Item = -1;
+    int Value = -1;
+};
+TUndefinedCondition case_undefined_condition(int c);
+// The same as "item a: pressure condition" for the protocol; empty when
+// there is none.
 std::string case_undefined_condition_text(int c);
 
 // The flue items 1..95 (chimney sections and connecting pieces) that carry

@@ -1,5 +1,6 @@
 #include "core/environment/folders.h"
 
+#include "core/base/cp1252.h"
 #include "core/context/core_context.h"
 #include "core/environment/user_folders.h"
 
@@ -13,6 +14,9 @@
 #include "platform/system/system.h"
 #include "platform/system/xdg_folders.h"
 #include "texts/texts_service.h"
+
+#include <cstdio>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -314,23 +318,29 @@ bool f_UserCanWriteToPath(const std::string& folder)
 
 void P_FolderErrorExit(const std::string& folder, const std::string& fileName)
 {
+    const std::string t = vx::gCoreContext.f_ProgramTitle(0);
+    const std::string crlf = "\r\n";
+    // \xFC: u-umlaut in CP1252.
+    std::string text = folder + crlf + std::string(44, '_') + crlf + crlf + t +
+                       " kann diesen Ordner nicht anlegen bzw." + crlf + "die Datei " + fileName +
+                       " nicht dort speichern." + crlf +
+                       "Bitte \xFC"
+                       "berpr\xFC"
+                       "fen Sie, ob Sie \xFC"
+                       "ber ausreichende Rechte" +
+                       crlf + "verf\xFCgen und setzen Sie sich gegebenenfalls mit Ihrem" + crlf +
+                       "System-Administrator in Verbindung." + crlf + crlf + t +
+                       " cannot create this directory or" + crlf + "cannot save the file " + fileName +
+                       " there." + crlf + "Please check if you have permission to create the" + crlf +
+                       "directory and contact your system administrator.";
+    // Without a window the reason goes to the error output: a start that
+    // ends here never ends without saying why.
     if (vx::gCoreContext.UiVisible()) {
-        const std::string t = vx::gCoreContext.f_ProgramTitle(0);
-        const std::string crlf = "\r\n";
-        // \xFC: u-umlaut in CP1252.
-        std::string text = folder + crlf + std::string(44, '_') + crlf + crlf + t +
-                           " kann diesen Ordner nicht anlegen bzw." + crlf + "die Datei " + fileName +
-                           " nicht dort speichern." + crlf +
-                           "Bitte \xFC"
-                           "berpr\xFC"
-                           "fen Sie, ob Sie \xFC"
-                           "ber ausreichende Rechte" +
-                           crlf + "verf\xFCgen und setzen Sie sich gegebenenfalls mit Ihrem" + crlf +
-                           "System-Administrator in Verbindung." + crlf + crlf + t +
-                           " cannot create this directory or" + crlf + "cannot save the file " + fileName +
-                           " there." + crlf + "Please check if you have permission to create the" + crlf +
-                           "directory and contact your system administrator.";
         vx::sys::message_box("", text);
+    } else {
+        std::erase(text, '\r');
+        std::fprintf(stderr, "%s\n", vx::cp1252_to_utf8(text).c_str());
+        std::fflush(stderr);
     }
     if (!vx::gCoreContext.f_MainFormExists()) vx::sys::terminate_process(1);
     vx::gCoreContext.P_CloseMainForm();

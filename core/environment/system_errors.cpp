@@ -101,9 +101,10 @@ std::string system_error_title(std::int32_t kind)
 
 void P_SystemError(std::int32_t kind, std::int32_t number, const std::string& argument)
 {
-    // An error that ends the program is said in every run mode: where no
-    // message may be shown, in the protocol and on the error output.
-    if (!MeldAllowed && kind == 4) {
+    // An error is said in every run mode: where no message may be shown,
+    // in the protocol and on the error output (a warning stays in the
+    // protocol's own lines).
+    if (!MeldAllowed && kind >= 3) {
         std::string text = vx::system_error_text(number);
         vx::replace_all(text, "//", " ");
         vx::replace_all(text, "%%", argument);

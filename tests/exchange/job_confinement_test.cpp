@@ -28,6 +28,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -41,6 +42,9 @@
 #include <fstream>
 #include <random>
 #include <thread>
+#include <cstdlib>
+#include <sstream>
+#include <set>
 
 namespace fs = std::filesystem;
 using vx::gAutomation;
@@ -448,10 +452,13 @@ TEST_F(JobConfinementTest, FuzzedNamesStayInsideTheFolder)
     gAutomation.CommonFolder = folder;
     AutomatRunning = 1;
     int passes = 0;
+    // The marks a trace of this test finds the loop's own calls between.
+    ::access((zone + "/.loop-begins").c_str(), F_OK);
     while (f_AutomatLoopPass(folder) > 0 && passes < 100) {
         ++passes;
         ASSERT_EQ(AutomatRunning, 1) << "the loop goes on";
     }
+    ::access((zone + "/.loop-ends").c_str(), F_OK);
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(slurp(zone + "/secret.txt"), "secret");
     // Every job was answered: a plain name left its folder, any other stays set aside.
@@ -464,6 +471,147 @@ TEST_F(JobConfinementTest, FuzzedNamesStayInsideTheFolder)
     }
     EXPECT_GE(names, 2000);
     std::printf("names fuzzed: %d\n", names);
+}
+
+// The file calls of a trace (strace -f -y -xx) that the loop of the fuzz
+// test makes: each with the paths it names, resolved, and whether it writes.
+struct TFileCall {
+    std::string line;
+    std::vector<std::string> paths;
+    bool writes = false;
+    bool makesFolder = false;
+};
+
+std::string unhex(const std::string& s, std::size_t& at, char end)
+{
+    std::string out;
+    while (at + 3 < s.size() && s[at] == '\\' && s[at + 1] == 'x') {
+        out += static_cast<char>(std::stoi(s.substr(at + 2, 2), nullptr, 16));
+        at += 4;
+    }
+    if (at < s.size() && s[at] == end) ++at;
+    return out;
+}
+
+std::vector<TFileCall> traced_calls(const std::string& log, const std::string& begin, const std::string& end)
+{
+    static const std::set<std::string> kNamed = {"open", "openat", "openat2", "creat", "rename", "renameat",
+                                                 "renameat2", "unlink", "unlinkat", "mkdir", "mkdirat", "rmdir",
+                                                 "link", "linkat", "symlink", "symlinkat", "truncate"};
+    std::vector<TFileCall> calls;
+    std::istringstream in(log);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        std::size_t at = line.find_first_not_of("0123456789 ");
+        if (at == std::string::npos) continue;
+        const std::size_t paren = line.find('(', at);
+        if (paren == std::string::npos) continue;
+        const std::string name = line.substr(at, paren - at);
+        std::vector<std::string> strings;
+        std::string dir;
+        TFileCall call{line, {}, false, name == "mkdir" || name == "mkdirat"};
+        for (at = paren + 1; at < line.size();) {
+            if (line[at] == '<') {
+                ++at;
+                dir = unhex(line, at, '>');
+            } else if (line[at] == '"') {
+                ++at;
+                const std::string p = unhex(line, at, '"');
+                const fs::path resolved = !p.empty() && p[0] == '/' ? fs::path(p) : fs::path(dir) / p;
+                call.paths.push_back(resolved.lexically_normal().string());
+                dir.clear();
+            } else if (line.compare(at, 3, ") =") == 0) {
+                break;
+            } else {
+                ++at;
+            }
+        }
+        if (name == "access" && !call.paths.empty()) {
+            if (call.paths[0] == begin) inside = true;
+            if (call.paths[0] == end) inside = false;
+            continue;
+        }
+        if (!inside || !kNamed.count(name) || call.paths.empty()) continue;
+        // A new link names its target first, which it does not touch.
+        if (name == "symlink" || name == "symlinkat") call.paths.erase(call.paths.begin());
+        const bool open = name.rfind("open", 0) == 0 || name == "creat";
+        call.writes = !open || name == "creat" || line.find("O_WRONLY") != std::string::npos ||
+                      line.find("O_RDWR") != std::string::npos || line.find("O_CREAT") != std::string::npos ||
+                      line.find("O_TRUNC") != std::string::npos;
+        calls.push_back(std::move(call));
+    }
+    return calls;
+}
+
+bool below(const std::string& path, const std::string& folder)
+{
+    return path == folder || path.rfind(folder + "/", 0) == 0;
+}
+
+// The fuzz test again, traced: between its marks the loop opens nothing in
+// the tree around the common folder (the folders on the way to it aside),
+// and writes, renames, removes or makes nothing outside the common folder
+// and the program's own files of the run.
+TEST(JobConfinementTrace, FuzzedNamesTouchNothingOutsideTheFolders)
+{
+    if (!fs::exists("/usr/bin/strace")) GTEST_SKIP() << "strace is not installed";
+    if (std::getenv("VX_TRACED_FUZZ")) GTEST_SKIP() << "the traced run itself";
+    const std::string work = vx::testing::make_temp_root();
+    const std::string log = work + "/trace.txt";
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // The traced run runs the fuzz test alone, whatever shard this is.
+        ::unsetenv("GTEST_TOTAL_SHARDS");
+        ::unsetenv("GTEST_SHARD_INDEX");
+        ::setenv("VX_TRACED_FUZZ", "1", 1);
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
+        ::execl("/usr/bin/strace", "strace", "-f", "-y", "-xx", "-o", log.c_str(), "-e",
+                "trace=access,open,openat,openat2,creat,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,"
+                "rmdir,link,linkat,symlink,symlinkat,truncate",
+                self.c_str(), "--gtest_filter=JobConfinementTest.FuzzedNamesStayInsideTheFolder", nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the traced fuzz test failed";
+    const std::string text = slurp(log);
+    // The marks name the test's zone: hex of "/.loop-begins".
+    std::string zone;
+    {
+        std::istringstream in(text);
+        for (std::string line; zone.empty() && std::getline(in, line);) {
+            if (line.find("access(") == std::string::npos) continue;
+            std::size_t at = line.find('"');
+            if (at == std::string::npos) continue;
+            ++at;
+            const std::string p = unhex(line, at, '"');
+            if (fs::path(p).filename() == ".loop-begins") zone = fs::path(p).parent_path().string();
+        }
+    }
+    ASSERT_FALSE(zone.empty()) << "no mark in the trace";
+    const std::string root = fs::path(zone).parent_path().string();
+    const std::string folder = zone + "/Common Automat";
+    const auto calls = traced_calls(text, zone + "/.loop-begins", zone + "/.loop-ends");
+    ASSERT_GT(calls.size(), 2000u);
+    std::size_t outside = 0;
+    for (const TFileCall& c : calls) {
+        for (const std::string& p : c.paths) {
+            // A folder on the way to the common folder may be opened, and made
+            // where it is missing.
+            const bool onTheWay = below(folder, p);
+            const bool ownFile = below(p, root) && !below(p, zone);
+            const bool fine = below(p, folder) || (onTheWay && (!c.writes || c.makesFolder)) ||
+                              (c.writes ? ownFile || p == "/dev/null" : !below(p, zone));
+            if (!fine && ++outside <= 20) ADD_FAILURE() << "outside the folders: " << p << "\n  " << c.line;
+        }
+    }
+    EXPECT_EQ(outside, 0u);
+    std::printf("file calls traced: %zu\n", calls.size());
+    std::error_code ec;
+    fs::remove_all(work, ec);
 }
 
 // A server that takes the connection and never answers holds a document

@@ -8,13 +8,16 @@
 #include "calc/run/run_projects.h"
 #include "platform/ini/ini_file.h"
 #include "support/boiler_families.h"
+#include "support/damaged_projects.h"
 #include "support/env_testing.h"
+#include "support/fixtures_x99a.h"
 #include "support/immutable_file.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +30,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,6 +51,10 @@ protected:
     // The user's home of the next run; the registry file of the next run
     // (empty: the program's own place in the home's configuration folder).
     std::string home, registry;
+    // The command the next run is started through (empty: none), and the
+    // largest file it may write (0: no limit).
+    std::vector<std::string> wrapper;
+    rlim_t fileSizeLimit = 0;
 
     void SetUp() override
     {
@@ -101,7 +109,8 @@ protected:
         };
         if (!registry.empty()) env.push_back("VX_REGISTRY_FILE=" + registry);
         if (offscreen) env.push_back("QT_QPA_PLATFORM=offscreen");
-        std::vector<std::string> argv = {VX_PROGRAM_BINARY};
+        std::vector<std::string> argv = wrapper;
+        argv.push_back(VX_PROGRAM_BINARY);
         argv.insert(argv.end(), args.begin(), args.end());
         std::vector<char*> cargv, cenv;
         for (auto& a : argv) cargv.push_back(a.data());
@@ -114,6 +123,10 @@ protected:
             const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(o, 1);
             ::dup2(e, 2);
+            if (fileSizeLimit > 0) {
+                const rlimit limit{fileSizeLimit, fileSizeLimit};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
             ::execve(cargv[0], cargv.data(), cenv.data());
             ::_exit(127);
         }
@@ -475,6 +488,198 @@ TEST_F(ProgramStartTest, HeadlessRunNamesACaseThatDoesNotBalance)
     const std::size_t notComputed = count(r.out, "\n  nicht berechnet");
     ASSERT_GT(notComputed, 0u);
     EXPECT_GE(count(page1, " nicht berechnet"), notComputed) << page1;
+}
+
+} // namespace
+
+namespace {
+
+// How a run is kept from writing into one folder although the tests run as
+// root, who writes through permissions: as an unprivileged user to whom the
+// folder does not belong, or with the folder mounted read-only in a mount
+// namespace of its own.
+enum class TConfinement { None, OtherUser, ReadOnlyMount };
+
+constexpr uid_t kNobody = 65534;
+
+bool succeeds(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+
+TConfinement available_confinement()
+{
+    const std::string binary = VX_PROGRAM_BINARY;
+    if (fs::exists("/usr/bin/setpriv") &&
+        succeeds("/usr/bin/setpriv --reuid=65534 --regid=65534 --clear-groups /bin/test -x '" + binary + "'"))
+        return TConfinement::OtherUser;
+    if (fs::exists("/usr/bin/unshare") && fs::exists("/usr/bin/mount") &&
+        succeeds("/usr/bin/unshare -m --propagation private /bin/true"))
+        return TConfinement::ReadOnlyMount;
+    return TConfinement::None;
+}
+
+// Everything below the folder (the folder too) given to the user.
+void give_to(const std::string& folder, uid_t user)
+{
+    ::lchown(folder.c_str(), user, user);
+    for (const auto& e : fs::recursive_directory_iterator(folder)) ::lchown(e.path().c_str(), user, user);
+}
+
+class ConfinedStartTest : public ProgramStartTest {
+protected:
+    TConfinement how = TConfinement::None;
+
+    void SetUp() override
+    {
+        ProgramStartTest::SetUp();
+        how = available_confinement();
+        // The run keeps its settings in the home, as a user's program does.
+        registry.clear();
+    }
+
+    // The next run cannot write into the folder (which exists); everything
+    // else below the root is the run's own.
+    void confine(const std::string& readOnly)
+    {
+        if (how == TConfinement::OtherUser) {
+            fs::permissions(root, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+            give_to(home, kNobody);
+            give_to(root + "/run", kNobody);
+            give_to(readOnly, 0);
+            fs::permissions(readOnly, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                          fs::perms::others_read | fs::perms::others_exec);
+            wrapper = {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+        } else {
+            wrapper = {"/usr/bin/unshare", "-m", "--propagation", "private", "/bin/sh", "-c",
+                       "/usr/bin/mount --bind \"$0\" \"$0\" && /usr/bin/mount -o remount,bind,ro \"$0\" \"$0\" && "
+                       "exec \"$@\"",
+                       readOnly};
+        }
+    }
+};
+
+// A start that cannot keep the user's files ends with a failure and says on
+// the error output which folder it could not write: a read-only home (no
+// folder of the program can be made), a read-only data folder of the
+// program's (its user folder cannot be made in it). Where only the folder
+// of the projects is read-only the start says so and goes on.
+TEST_F(ConfinedStartTest, AStartThatCannotKeepItsFilesSaysWhyAndFails)
+{
+    if (how == TConfinement::None)
+        GTEST_SKIP() << "neither setpriv to an unprivileged user nor a read-only mount in a namespace works here";
+    struct Row {
+        const char* what;
+        const char* readOnly; // below the home ("" the home itself)
+        bool ends;            // the start ends with a failure
+    };
+    const Row rows[] = {
+        {"read-only home", "", true},
+        {"read-only data folder", "/.local/share/vorbex", true},
+        {"read-only folder of the projects", "/.local/share/vorbex/Vorbex Daten", false},
+    };
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        home = root + "/home" + std::to_string(++n);
+        const std::string readOnly = home + r.readOnly;
+        fs::create_directories(readOnly);
+        confine(readOnly);
+        for (const std::vector<std::string>& args : {std::vector<std::string>{"/A2"},
+                                                     std::vector<std::string>{prog + "Beispielprojekt.vbq"}}) {
+            SCOPED_TRACE(args[0]);
+            if (!r.ends && args[0] != "/A2") continue; // its printout could not land beside the project
+            const TRun run = finish(start(args));
+            EXPECT_TRUE(fs::is_empty(readOnly)) << "written into the read-only folder";
+            // The folder is named, with why.
+            EXPECT_NE(run.err.find(r.ends ? home : readOnly), std::string::npos) << run.err;
+            if (r.ends) {
+                EXPECT_GT(run.exitCode, 0) << run.out << run.err;
+            } else {
+                EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+                EXPECT_NE(run.err.find("FEHLER"), std::string::npos) << run.err;
+            }
+        }
+    }
+}
+
+// A printout that cannot be written whole (a file-size limit stands for a
+// full disk) keeps the one before as it was, says why on the error output
+// and ends the headless run with a failure.
+TEST_F(ProgramStartTest, HeadlessPrintoutOnAFullDiskKeepsTheOneBefore)
+{
+    const std::string projects = home + "/Projekte/";
+    fs::create_directories(projects);
+    fs::copy_file(prog + "Beispielprojekt.vbq", projects + "Beispielprojekt.vbq");
+    const std::string pdf = projects + "Beispielprojekt.pdf";
+    TRun r = run({projects + "Beispielprojekt.vbq"});
+    ASSERT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string before = slurp(pdf);
+    ASSERT_GT(before.size(), 20000u);
+    fileSizeLimit = before.size() / 2;
+    r = run({projects + "Beispielprojekt.vbq"});
+    EXPECT_GT(r.exitCode, 0) << r.out << r.err; // ended by itself, with a failure
+    EXPECT_EQ(slurp(pdf), before);
+    EXPECT_NE(r.err.find("Der Ausdruck \xC2\xBB" + pdf + "\xC2\xAB lie\xC3\x9F sich nicht vollst\xC3\xA4ndig schreiben"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out.find("Ausdruck: " + pdf), std::string::npos) << r.out;
+    for (const auto& e : fs::directory_iterator(projects))
+        EXPECT_NE(e.path().filename().string().rfind(".Beispielprojekt.pdf", 0), 0u) << "left beside: " << e.path();
+}
+
+// A job handed over with /I to the program without a display is computed and
+// answered beside itself, and leaves its folder once answered.
+TEST_F(ProgramStartTest, HandedOverJobWithoutADisplayIsComputedAndAnswered)
+{
+    const std::string jobs = home + "/Auftraege/";
+    fs::create_directories(jobs);
+    fs::copy_file(prog + "Beispielprojekt.vbq", jobs + "haus.vbq");
+    std::ofstream(jobs + "auftrag.txt", std::ios::binary) << "[Project]\r\nREAD=haus.vbq\r\n";
+    const TRun r = run({"/I" + jobs + "auftrag.txt"});
+    EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+    const std::string answer = slurp(jobs + "auftrag_exp.txt");
+    EXPECT_NE(answer.find("\r\nERG=1\r\n"), std::string::npos) << answer;
+    EXPECT_EQ(answer.find("ERROR="), std::string::npos) << answer;
+    EXPECT_FALSE(fs::exists(jobs + "auftrag.txt"));
+    EXPECT_NE(r.out.find("Der Auftrag wurde beantwortet: " + jobs + "auftrag_exp.txt"), std::string::npos) << r.out;
+}
+
+// Every reason the headless run gives for a damaged project (why it has no
+// valid result, the messages of the run, the cases without a result) is
+// clean text in the program's language, German and English.
+TEST_F(ProgramStartTest, HeadlessReasonsOfDamagedProjectsAreCleanText)
+{
+    std::vector<std::string> files;
+    for (const vx::test::ProjectFixture& fixture : vx::test::kProjectFixtures) {
+        for (const vx::test::TDamage& d : vx::test::project_damages()) {
+            vx::test::reset_engine_project();
+            ASSERT_TRUE(vx::test::open_project_fixture(fixture, std::string(VX_FIXTURES_DIR) + "/projects"));
+            d.apply();
+            files.push_back(root + "/run/" + d.name + "_" + fixture.file);
+            ASSERT_TRUE(f_SaveFile(files.back(), '.', false));
+        }
+    }
+    vx::test::reset_engine_project();
+    std::size_t reasons = 0;
+    for (const char* language : {"/L1", "/L2"}) {
+        SCOPED_TRACE(language);
+        const bool german = std::string(language) == "/L1";
+        for (const std::string& file : files) {
+            SCOPED_TRACE(file);
+            const TRun r = run({"/F" + file, language});
+            std::istringstream lines(r.out);
+            for (std::string line; std::getline(lines, line);) {
+                std::string reason;
+                for (const char* mark : {"  Grund: ", "  Reason: ", "  message: ", "nicht berechnet: ", "not computed: "}) {
+                    const std::size_t at = line.find(mark);
+                    if (at != std::string::npos) reason = line.substr(at + std::string(mark).size());
+                }
+                if (reason.empty()) continue;
+                ++reasons;
+                EXPECT_EQ(vx::test::reason_fault(reason, german), "") << reason;
+            }
+        }
+    }
+    EXPECT_GE(reasons, files.size());
 }
 
 } // namespace

@@ -60,16 +60,16 @@ M = {
     95619: ("3", "Die Projektdatei \u00bb%%\u00ab wurde nicht gespeichert: Der Name ist Auftr\u00e4gen, Antworten und "
                  "Signaldateien vorbehalten.",
             "The project file \u00bb%%\u00ab was not saved: the name is reserved for jobs, answers and signal files."),
-    95624: ("3", "Der Auftrag nennt mehr als %% Projektdateien zum Lesen oder Speichern; die weiteren wurden nicht "
+    95624: ("3", "Der Auftrag nennt mehr als %% Projektdateien zum Lesen oder Speichern. Die weiteren wurden nicht "
                  "ausgef\u00fchrt.",
-            "The job names more than %% project files to read or save; the further ones were not carried out."),
-    95625: ("3", "Die Antwort \u00bb%%\u00ab lie\u00df sich nicht vollst\u00e4ndig schreiben; der Auftrag bleibt in "
+            "The job names more than %% project files to read or save. The further ones were not carried out."),
+    95625: ("3", "Die Antwort \u00bb%%\u00ab lie\u00df sich nicht vollst\u00e4ndig schreiben. Der Auftrag bleibt in "
                  "seinem Ordner.",
-            "The answer \u00bb%%\u00ab could not be written whole; the job stays in its folder."),
+            "The answer \u00bb%%\u00ab could not be written whole. The job stays in its folder."),
     95626: ("T", "Der Auftrag wurde beantwortet: %%", "The job was answered: %%"),
-    95627: ("3", "Der Ausdruck \u00bb%%\u00ab lie\u00df sich nicht vollst\u00e4ndig schreiben; der bisherige bleibt "
+    95627: ("3", "Der Ausdruck \u00bb%%\u00ab lie\u00df sich nicht vollst\u00e4ndig schreiben. Der bisherige bleibt "
                  "erhalten.",
-            "The printout \u00bb%%\u00ab could not be written whole; the one before stays as it was."),
+            "The printout \u00bb%%\u00ab could not be written whole. The one before stays as it was."),
     # The frame of the headless run.
     95630: ("T", "Ge\u00f6ffnet: %%", "Opened: %%"),
     95631: ("T", "Das Projekt %% lie\u00df sich nicht \u00f6ffnen.", "The project %% could not be opened."),

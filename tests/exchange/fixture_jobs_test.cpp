@@ -1,0 +1,229 @@
+// The project fixtures put through a job: a project that computes when the
+// program opens it computes the same when a job READs it (same verdict, same
+// values), and a damaged one is refused with reasons that are clean text in
+// the program's language.
+#include "calc/predicates/norm_options.h"
+#include "calc/record/calc_data.h"
+#include "calc/record/load_cases.h"
+#include "calc/record/result_index.h"
+#include "calc/run/compute_all.h"
+#include "calc/run/evaluation.h"
+#include "core/base/cp1252.h"
+#include "core/files/file_load_save.h"
+#include "core/numbers/undefined.h"
+#include "core/records/working_records.h"
+#include "exchange/automation.h"
+#include "exchange/automation_runs.h"
+#include "exchange/exchange_service.h"
+#include "pages/check_list.h"
+#include "shell/start/startup.h"
+#include "support/damaged_projects.h"
+#include "support/env_testing.h"
+#include "support/fixtures_x99a.h"
+#include "support/language_files.h"
+#include "texts/table/text_table.h"
+#include "texts/texts_state.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+using vx::testing::slurp;
+using vx::testing::write_whole;
+
+namespace {
+
+// What a run leaves to compare: validity, the answer's overall grade and the
+// conditions' values of every active case at every flue item.
+struct TRunFacts {
+    bool valid = false;
+    std::int32_t erg = 0;
+    std::vector<double> values;
+};
+
+TRunFacts facts_of_run()
+{
+    TRunFacts f;
+    f.valid = ResultsValid != 0;
+    if (f.valid) {
+        P_CollectAutomatResult();
+        f.erg = AutomatGrades[kErg];
+    }
+    constexpr int kQuantities[] = {result_index::Draught,
+                                   result_index::RequiredDraught,
+                                   result_index::InnerWallTemperatureTop,
+                                   result_index::LimitTemperature,
+                                   result_index::MeanVelocity,
+                                   result_index::MinimumVelocity,
+                                   result_index::PressureCondition,
+                                   result_index::TemperatureCondition};
+    for (int c = 0; c <= 123; ++c) {
+        if (!f_CaseActive(c) || !BDaten.Ber[c].Berechnet) continue;
+        for (int q : kQuantities)
+            for (int a = 1; a <= 95; ++a) f.values.push_back(BDaten.Ber[c].ItemErg[q][a]);
+    }
+    return f;
+}
+
+class FixtureJobs : public vx::testing::ProgramRootTest {
+protected:
+    // The loop's folder, made by the first fresh engine.
+    std::string common() const { return root + "/Common Automat"; }
+
+    // A fresh engine under the fixture's settings, with the design tables
+    // its modules read.
+    void fresh_engine(const vx::test::ProjectFixture& fixture)
+    {
+        fs::create_directories(common());
+        vx::test::reset_engine_project();
+        P_SetProgramFolder();
+        fixture.settings();
+        vx::gCeramicLiner.TablesFolder = std::string(VX_SOURCE_DIR) + "/data/tessmar";
+        ASSERT_TRUE(vx::trol_load_design_tables(vx::test::kSampleTablesFolder));
+    }
+
+    // The language files compiled into the program folder, read as the
+    // program reads them, not the tests' stand-ins.
+    void use_language_files()
+    {
+        ProgramFolder = prog;
+        std::string error;
+        ASSERT_TRUE(vx::test::compile_language_files(prog, {}, error)) << error;
+    }
+
+    // The program speaks the language (1 German, 2 English).
+    void speak(int language)
+    {
+        ProgramFolder = prog;
+        vx::gTexts.SyntheticMessages = false;
+        UserCfg.Sprache.Code = language;
+        UiVisible = false;
+        ASSERT_TRUE(f_ReadTextkonstanten());
+        ASSERT_TRUE(f_ProgrammStart0b());
+    }
+
+    // The loop's answer to a job that reads the named project of the common
+    // folder.
+    // draft: the job asks for the 2013 draft of the multi-inlet method
+    // (a job's own switch decides it, not the project's settings).
+    std::string answer_to_read(const std::string& file, bool draft = false)
+    {
+        vx::gAutomation.CommonFolder = common();
+        ParameterAutomat = 2;
+        AutomatRunning = 1;
+        const std::string job = common() + "/vbx_autoimp1.txt";
+        write_whole(job, std::string(draft ? "[Program]\nVBXFUNC1=00001000\n" : "") + "[Project]\nREAD=" + file + "\n");
+        f_AnswerLoopJob(job);
+        AutomatRunning = 0;
+        const std::string a = slurp(common() + "/vbx_autoexp1.txt");
+        fs::remove(common() + "/vbx_autoexp1.txt");
+        return a;
+    }
+};
+
+TEST_F(FixtureJobs, AProjectComputesAsAJobReadAsItDoesWhenOpened)
+{
+    for (const vx::test::ProjectFixture& fixture : vx::test::kProjectFixtures) {
+        SCOPED_TRACE(fixture.file);
+        const std::string source = std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file;
+        // Opened and computed as the headless run does.
+        fresh_engine(fixture);
+        ASSERT_TRUE(f_LoadFile(source, '-', false));
+        f_ComputeAll(false, "");
+        const TRunFacts opened = facts_of_run();
+        const bool draft = f_UseEN133842Draft();
+        EXPECT_TRUE(opened.valid);
+        // Read by a job into a fresh engine under the same settings.
+        fresh_engine(fixture);
+        fs::copy_file(source, common() + "/" + fixture.file, fs::copy_options::overwrite_existing);
+        const std::string a = answer_to_read(fixture.file, draft);
+        EXPECT_EQ(a.find("ERROR="), std::string::npos) << a;
+        const TRunFacts job = facts_of_run();
+        EXPECT_EQ(job.valid, opened.valid);
+        EXPECT_EQ(job.erg, opened.erg);
+        EXPECT_NE(a.find("ERG=" + std::to_string(opened.erg) + "\r\n"), std::string::npos) << a;
+        ASSERT_EQ(job.values.size(), opened.values.size());
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < job.values.size(); ++i) {
+            const double x = job.values[i], y = opened.values[i];
+            const bool same = (std::isnan(x) && std::isnan(y)) || x == y || std::fabs(x - y) <= 1e-9 * std::fabs(y);
+            if (!same) ++differ;
+        }
+        EXPECT_EQ(differ, 0u) << "values differing of " << job.values.size();
+    }
+}
+
+// Every damaged fixture answers a job READ with errors that say why in the
+// program's language: no unfilled place, no key, no English in German.
+TEST_F(FixtureJobs, AJobOnADamagedProjectIsToldWhyInCleanText)
+{
+    use_language_files();
+    // The damaged projects, each saved whole into the common folder.
+    std::vector<std::string> files;
+    for (const vx::test::ProjectFixture& fixture : vx::test::kProjectFixtures) {
+        for (const vx::test::TDamage& d : vx::test::project_damages()) {
+            fresh_engine(fixture);
+            ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file, '-', false));
+            d.apply();
+            const std::string file = std::string(d.name) + "_" + fixture.file;
+            ASSERT_TRUE(f_SaveFile(common() + "/" + file, '.', false));
+            files.push_back(file);
+        }
+    }
+    std::size_t reasons = 0;
+    for (int language : {1, 2}) {
+        SCOPED_TRACE(language == 1 ? "German" : "English");
+        speak(language);
+        for (const std::string& file : files) {
+            SCOPED_TRACE(file);
+            const std::string a = vx::cp1252_to_utf8(answer_to_read(file));
+            for (std::size_t at = a.find("ERROR="); at != std::string::npos; at = a.find("ERROR=", at + 1)) {
+                const std::string line = a.substr(at + 6, a.find('\r', at) - at - 6);
+                ++reasons;
+                EXPECT_EQ(vx::test::reason_fault(line, language == 1), "") << line;
+            }
+        }
+    }
+    // Most damages are refused: the sweep read reasons, not only grades.
+    EXPECT_GE(reasons, files.size());
+}
+
+// A case whose graded condition has no value is named by its section and
+// the condition's caption in the program's language.
+TEST_F(FixtureJobs, ACaseWithoutAConditionNamesItInWords)
+{
+    use_language_files();
+    const vx::test::ProjectFixture& fixture = vx::test::kProjectFixtures[0];
+    fresh_engine(fixture);
+    ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/projects/" + fixture.file, '-', false));
+    ASSERT_TRUE(f_ComputeAll(false, ""));
+    ASSERT_TRUE(ResultsValid);
+    // The temperature condition of the first section of case 0 left without
+    // a value, as a run that could not form it leaves it.
+    BDaten.Ber[0].ItemErg[result_index::TemperatureCondition][1] = Undefiniert;
+    ASSERT_EQ(vx::case_undefined_condition(0).Item, 1);
+    vx::gRun.InvalidCase = 0;
+    vx::gRun.InvalidWhat = vx::case_undefined_condition_text(0);
+    // The reason in each language (UTF-8).
+    const std::pair<int, const char*> reasons[] = {
+        {1, "Im Fall 0 ergab die Berechnung keinen g\u00fcltigen Wert: Abschnitt 1: Temperaturbedingung."},
+        {2, "In case 0 the calculation gave no valid value: section 1: Temperature condition."},
+    };
+    for (const auto& [language, expected] : reasons) {
+        SCOPED_TRACE(language);
+        speak(language);
+        AutomatCheckList.clear();
+        P_AutomatNoValidResult();
+        ASSERT_EQ(AutomatCheckList.size(), 1u);
+        const std::string reason = vx::cp1252_to_utf8(AutomatCheckList[0]);
+        EXPECT_NE(reason.find(expected), std::string::npos) << reason;
+        EXPECT_EQ(vx::test::reason_fault(reason.substr(1), language == 1), "") << reason;
+    }
+}
+
+} // namespace
