@@ -174,6 +174,9 @@ void P_PrintWerzActualValues(int& y, bool)
         report_line(y, "<<<1>>>");
         P_PrintHalfLines(y, 1);
         report_line(y, "<<<0>>>");
+        // The value columns closer together than the default stops: the
+        // remark ("(Positive pressure)") needs the room up to the margin.
+        P_SetTabStops({0, 55, 80, 105, 130, 170});
         P_PrintRow4(y, "   ", symbol_header(13050, "g/s", report), symbol_header(20200, "\xB0" "C", report),
                     symbol_header(16180, "Pa", report), "", 15, false);
         vx::printout::report_rule(y);
@@ -205,6 +208,7 @@ void P_PrintWerzActualValues(int& y, bool)
             }
             P_PrintRow4(y, "   " + label, m, t, p, remark, 15, false);
         }
+        P_SetDefaultTabStops();
         P_PrintBlankLines(y, 1);
     }
 }

@@ -224,6 +224,13 @@ void print_row(int& y, const std::string& label, const std::vector<const std::st
             const std::vector<std::string> parts = f_BreakToWidth(line, column);
             for (std::size_t i = 0; i + 1 < parts.size(); ++i) P_PrintLine(y, parts[i], false, false);
             line = parts.back();
+            // A word that alone is wider than the column ("Verbrennungs-
+            // luftmassenstrom") cannot be broken: it stands on its own
+            // line, and the values follow in their columns on the next.
+            if (f_PrintTextWidth(line) > column) {
+                P_PrintLine(y, line, false, false);
+                line.clear();
+            }
         }
     }
     // A single value of plain words wider than the rest of the line on the

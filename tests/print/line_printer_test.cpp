@@ -132,6 +132,45 @@ TEST_F(LinePrinter, ALabelWiderThanItsColumnPushesItsValueOn)
     }
 }
 
+// A row's label wider than its column never pushes the row's values into
+// the next column: its words go on lines of their own, and a single word
+// too long for the column (a German compound) stands on a line of its own
+// above the values.
+TEST_F(LinePrinter, ARowsLabelWiderThanItsColumnLeavesTheValuesInTheirColumns)
+{
+    int y = start_drawing();
+    P_SetDefaultTabStops();
+    const std::size_t fits = static_cast<std::size_t>(f_MmToPixX(2, 55.0) / 20); // 20 px a character
+    struct Case {
+        const char* name;
+        std::string label;
+    } const cases[] = {
+        {"words", std::string(fits / 2 + 2, 'a') + " " + std::string(fits / 2 + 2, 'b')},
+        {"one long word", std::string(fits + 5, 'W')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = texts().size();
+        P_PrintRow2(y, c.label, "full", "part", 3, false);
+        const auto t = texts();
+        ASSERT_GE(t.size(), before + 3);
+        const auto& full = t[t.size() - 2];
+        const auto& part = t.back();
+        ASSERT_EQ(full.Text, "full");
+        ASSERT_EQ(part.Text, "part");
+        EXPECT_EQ(full.X, DruCtrl.LeftX + f_MmToPixX(2, 55.0));
+        EXPECT_EQ(part.X, DruCtrl.LeftX + f_MmToPixX(2, 100.0));
+        // Every piece of the label that shares the values' line ends before
+        // the first value; the others stand above it.
+        for (std::size_t i = before; i + 2 < t.size(); ++i) {
+            if (t[i].Y == full.Y)
+                EXPECT_LT(t[i].X + 20 * static_cast<int>(t[i].Text.size()), full.X) << t[i].Text;
+            else
+                EXPECT_LT(t[i].Y, full.Y) << t[i].Text;
+        }
+    }
+}
+
 // A value of words wider than the rest of the line goes on in lines of its
 // own at its tab stop and never past the right margin.
 TEST_F(LinePrinter, AValueWiderThanTheLineWrapsAtItsTabStop)

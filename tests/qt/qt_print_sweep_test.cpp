@@ -39,6 +39,7 @@
 #include "support/fixtures_x99a.h"
 #include "support/pipe_in_shaft_product.h"
 #include "support/positive_pressure_project.h"
+#include "support/room_sealed_boilers.h"
 #include "support/boiler_families.h"
 #include "print/schematic/schematic_layout.h"
 #include "print/schematic/schematic_symbols.h"
@@ -127,6 +128,10 @@ void gas_boilers()
     vx::test::gas_boiler_strands(Strands, Heaters, Dmm / 1000.0, 3.0);
 }
 
+// Three condensing boilers with fans on a room-sealed flue under positive
+// pressure.
+void room_sealed_fan_boilers() { vx::test::room_sealed_condensing_boilers(3); }
+
 // Strands of the mixed family: boilers and a stove at each strand's end
 // (OutletFan: and a fan at the outlet).
 template <int Strands, int Heaters, bool OutletFan>
@@ -152,6 +157,7 @@ const std::vector<TProject>& projects()
         {"pipe_in_shaft", [] { return saved_and_opened(pipe_in_shaft, "pipe_in_shaft.vbq"); }},
         {"positive_pressure",
          [] { return saved_and_opened(vx::test::positive_pressure_project, "positive_pressure.vbq"); }},
+        {"room_sealed_fan_boilers", [] { return saved_and_opened(room_sealed_fan_boilers, "room_sealed_fan_boilers.vbq"); }},
     };
     return all;
 }
@@ -264,12 +270,148 @@ std::vector<std::string> run_values()
     return v;
 }
 
-// No word past the right edge of the print width, none over another.
-void expect_no_overprint(const std::string& pdf)
+struct TBox {
+    int page;
+    double x0, y0, x1, y1;
+};
+
+// The diagrams as the PDF draws them (pt, from the top left of the page).
+// The print style frames a diagram's box with the thin pen and its plot
+// with the thick one; the curves are the coloured strokes.
+struct TDrawnDiagrams {
+    std::vector<TBox> plots;  // inside the frames drawn with the thick pen
+    std::vector<TBox> boxes;  // every unfilled frame
+    std::vector<TBox> curves; // each coloured stroke's bounds
+};
+
+TDrawnDiagrams diagrams_of(const std::string& pdf)
+{
+    // The page as vector paths: each path with its style, its points and
+    // the matrix from the printer's pixels to points.
+    const std::string svg = run("pdftocairo -svg '" + pdf + "' -");
+    // An attribute's value in one element.
+    const auto attribute = [](const std::string& element, const std::string& name) {
+        const std::size_t at = element.find(" " + name + "=\"");
+        if (at == std::string::npos) return std::string();
+        const std::size_t from = at + name.size() + 3;
+        return element.substr(from, element.find('"', from) - from);
+    };
+    const auto numbers = [](const std::string& s) {
+        std::vector<double> out;
+        const char* p = s.c_str();
+        while (*p != 0) {
+            char* end = nullptr;
+            const double v = std::strtod(p, &end);
+            if (end == p) {
+                ++p;
+                continue;
+            }
+            out.push_back(v);
+            p = end;
+        }
+        return out;
+    };
+    static const std::regex rgbRe("stroke:rgb\\(([0-9.]+)%,([0-9.]+)%,([0-9.]+)%\\)");
+    static const std::regex widthRe("stroke-width:([0-9.]+)");
+    TDrawnDiagrams out;
+    int page = 0;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t p = svg.find("<page>", from), q = svg.find("<path ", from);
+        if (q == std::string::npos) break;
+        if (p != std::string::npos && p < q) {
+            ++page;
+            from = p + 1;
+            continue;
+        }
+        const std::size_t end = svg.find("/>", q);
+        from = q + 1;
+        if (page == 0 || end == std::string::npos) continue;
+        const std::string element = svg.substr(q, end - q);
+        const std::string style = attribute(element, "style"), d = attribute(element, "d");
+        if (style.find("fill:none") == std::string::npos || style.find("stroke:none") != std::string::npos) continue;
+        double a = 1, b = 0, c = 0, e = 1, tx = 0, ty = 0;
+        const std::string transform = attribute(element, "transform");
+        if (!transform.empty()) {
+            const std::vector<double> k = numbers(transform);
+            if (transform.rfind("matrix(", 0) != 0 || k.size() != 6) continue;
+            a = k[0], b = k[1], c = k[2], e = k[3], tx = k[4], ty = k[5];
+        }
+        const std::vector<double> xy = numbers(d);
+        if (xy.size() < 4 || xy.size() % 2 != 0) continue;
+        TBox bounds{page, 1e9, 1e9, -1e9, -1e9};
+        std::set<std::pair<long, long>> corners;
+        for (std::size_t i = 0; i + 1 < xy.size(); i += 2) {
+            const double x = a * xy[i] + c * xy[i + 1] + tx, y = b * xy[i] + e * xy[i + 1] + ty;
+            bounds.x0 = std::min(bounds.x0, x), bounds.x1 = std::max(bounds.x1, x);
+            bounds.y0 = std::min(bounds.y0, y), bounds.y1 = std::max(bounds.y1, y);
+            corners.insert({std::lround(x * 10), std::lround(y * 10)});
+        }
+        std::smatch colour, width;
+        const bool coloured = std::regex_search(style, colour, rgbRe) &&
+                              !(colour[1] == colour[2].str() && colour[2] == colour[3].str());
+        const bool closed = d.find('Z') != std::string::npos && corners.size() == 4;
+        if (coloured && !closed) {
+            out.curves.push_back(bounds);
+            continue;
+        }
+        if (!closed || !std::regex_search(style, colour, rgbRe) || colour[1] != "0" || colour[2] != "0" ||
+            colour[3] != "0")
+            continue;
+        out.boxes.push_back(bounds);
+        // The thick pen's width in points; the plot lies inside its line.
+        const double pen = std::regex_search(style, width, widthRe) ? std::stod(width[1]) * std::fabs(a) : 0.0;
+        if (pen > 0.5)
+            out.plots.push_back({page, bounds.x0 + pen / 2, bounds.y0 + pen / 2, bounds.x1 - pen / 2, bounds.y1 - pen / 2});
+    }
+    return out;
+}
+
+bool inside(const TBox& inner, const TBox& outer, double slack)
+{
+    return inner.page == outer.page && inner.x0 >= outer.x0 - slack && inner.x1 <= outer.x1 + slack &&
+           inner.y0 >= outer.y0 - slack && inner.y1 <= outer.y1 + slack;
+}
+
+bool overlap(const TBox& a, const TBox& b)
+{
+    return a.page == b.page && std::min(a.x1, b.x1) >= std::max(a.x0, b.x0) &&
+           std::min(a.y1, b.y1) >= std::max(a.y0, b.y0);
+}
+
+// Every curve is drawn in a diagram's box whose plot was found (a curve may
+// run on past the box, clipped), and no word stands in a plot: over the
+// curves and the grid it could not be read. The number of plots checked.
+int expect_no_word_in_a_plot(const std::string& pdf, const std::vector<TWord>& words)
+{
+    const TDrawnDiagrams drawn = diagrams_of(pdf);
+    for (const TBox& curve : drawn.curves) {
+        bool found = false;
+        for (const TBox& box : drawn.boxes)
+            for (const TBox& plot : drawn.plots)
+                found = found || (overlap(curve, box) && inside(plot, box, 1.0));
+        EXPECT_TRUE(found) << "page " << curve.page << ": a curve at (" << curve.x0 << ", " << curve.y0
+                           << ") outside every diagram with a plot";
+    }
+    for (const TBox& plot : drawn.plots)
+        for (const TWord& w : words) {
+            const double dx = std::min(w.x1, plot.x1) - std::max(w.x0, plot.x0);
+            const double dy = std::min(w.y1, plot.y1) - std::max(w.y0, plot.y0);
+            EXPECT_FALSE(w.page == plot.page && dx > 0.5 && dy > 0.5)
+                << "page " << w.page << ": \"" << w.text << "\" in the plot (" << plot.x0 << ", " << plot.y0
+                << ")-(" << plot.x1 << ", " << plot.y1 << ")";
+        }
+    return static_cast<int>(drawn.plots.size());
+}
+
+// No word past the right edge of the print width, none over another, none
+// in a diagram's plot. The number of plots checked.
+int expect_no_overprint(const std::string& pdf)
 {
     double pageWidth = 0;
     const std::vector<TWord> words = words_of(pdf, pageWidth);
-    ASSERT_FALSE(words.empty());
+    EXPECT_FALSE(words.empty());
+    if (words.empty()) return 0;
     const double right =
         (UserCfg.Drucker[1].LiRand.Value + UserCfg.Drucker[1].Druckbreite.Value) * 1000.0 / 25.4 * 72.0 + 2.0;
     for (const TWord& w : words)
@@ -282,6 +424,22 @@ void expect_no_overprint(const std::string& pdf)
             EXPECT_FALSE(dx > 1.0 && dy > 2.0)
                 << "page " << a.page << ": \"" << a.text << "\" over \"" << b.text << "\"";
         }
+    return expect_no_word_in_a_plot(pdf, words);
+}
+
+// What the printout shows as the title of result type t's table: the
+// section title, or for the mass-flow tables that follow the first under its
+// title, the table's own title line.
+std::string printed_table_title(int t)
+{
+    if (t == 2 || t == 3 || t == 4 || t == 15) {
+        for (const std::string& line : ResultLists[t][0])
+            if (line.rfind("T;", 0) == 0) return f_StripMarkup(vx::split_fields(line)[1]);
+        return {};
+    }
+    const std::string title = t == 1 ? f_JoinTexts({st[593], " - ", st[659], " ", f_EncloseText(st[1551], "(", ")")})
+                                     : f_JoinTexts({st[593], " - ", f_ResultKindText(t)});
+    return f_StripMarkup(f_Text1(title));
 }
 
 class PrintSweep : public ::testing::Test {
@@ -299,6 +457,8 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
 {
     const std::string dir = sweep_dir();
     fs::create_directories(dir);
+    std::set<char> typesSeen;
+    int plotsChecked = 0;
     for (const TProject& project : projects())
         for (int language : {1, 2})
             for (int kind : {2, 3}) {
@@ -396,21 +556,19 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                     const std::string line = text.substr(at, text.find('\n', at) - at);
                     EXPECT_EQ(squeezed(line).back(), f_DigitChar(f_WerzCount())) << line;
                 }
-                // Every graded row of the overview has its table behind it:
-                // the table's title is printed (the types whose table
-                // carries no title of its own aside).
+                // Every graded row of the overview has its table behind it,
+                // and the table's title is printed.
                 if (!f_IsEFBCalc()) {
                     std::string types;
                     P_ActiveResultTypes(types);
                     const std::string lettered = spelt_out(packed);
                     for (const char digit : types) {
                         const int t = f_DigitValue(digit);
-                        if (t <= 0 || t == 2 || t == 3 || t == 4 || t == 15 || ResultLists[t][0].empty()) continue;
-                        const std::string title =
-                            t == 1 ? f_JoinTexts({st[593], " - ", st[659], " ", f_EncloseText(st[1551], "(", ")")})
-                                   : f_JoinTexts({st[593], " - ", f_ResultKindText(t)});
-                        const std::string shown =
-                            std::regex_replace(utf8(f_StripMarkup(f_Text1(title))), std::regex("\\s+"), "");
+                        if (t <= 0) continue;
+                        typesSeen.insert(digit);
+                        EXPECT_FALSE(ResultLists[t][0].empty()) << "result type " << t << " has no table";
+                        const std::string shown = std::regex_replace(utf8(printed_table_title(t)), std::regex("\\s+"), "");
+                        EXPECT_FALSE(shown.empty()) << "result type " << t;
                         EXPECT_NE(lettered.find(shown), std::string::npos) << "result type " << t << ": " << shown;
                     }
                 }
@@ -418,8 +576,14 @@ TEST_F(PrintSweep, EveryPartOfEveryProofReadsRight)
                 if (f_WerzCount() > 1) {
                     EXPECT_NE(run("pdfimages -list '" + pdf + "'").find("image"), std::string::npos);
                 }
-                expect_no_overprint(pdf);
+                plotsChecked += expect_no_overprint(pdf);
             }
+    // The sweep reaches the backflow, operating-pressure and condition (e)
+    // tables, and a diagram's plot.
+    std::printf("[ sweep ] result types printed: %s; plots checked: %d\n",
+                std::string(typesSeen.begin(), typesSeen.end()).c_str(), plotsChecked);
+    for (const char t : {'A', 'B', 'C', 'F'}) EXPECT_EQ(typesSeen.count(t), 1u) << t;
+    EXPECT_GT(plotsChecked, 0);
 }
 
 // The flow values are formed only while they are shown. Ticked on the
