@@ -16,7 +16,13 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QElapsedTimer>
+#include <QDir>
+#include <QFile>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QFontDatabase>
 #include <QEventLoop>
 #include <QFontMetrics>
@@ -38,6 +44,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -47,6 +54,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+
+#include <unistd.h>
 
 namespace vx::qt {
 using namespace vx::widgets;
@@ -812,12 +822,93 @@ QString qt_filter(const std::string& filter)
     return parts.join(";;");
 }
 
+// The bytes a file name may have in the folder; -1 when its file system
+// sets no limit or the folder is not there.
+long name_limit(const QString& folder)
+{
+    const long n = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return n > 0 ? n : -1;
+}
+
+// The toolkit's save dialog greys its button for a name longer than the
+// folder allows without saying why: a line under the name says it, with
+// the limit, while the name is too long. It speaks the program's language
+// as the dialog's own texts do (German, else English).
+QString name_too_long_text(long limit)
+{
+    const char* text =
+        ui_language() == "de"
+            ? "Dieser Name ist zu lang: In diesem Ordner darf ein Dateiname h\xF6" "chstens %1 Zeichen haben "
+              "(Umlaute, \xDF und andere Sonderzeichen z\xE4hlen mehrfach)."
+            : "This name is too long: a file name in this folder may have at most %1 characters (accented and "
+              "other special letters count more than once).";
+    return qstr(text).arg(limit);
+}
+
+// The file dialog; a save dialog refuses a name too long for its folder,
+// also one whose bytes, not its characters, are too many (the toolkit
+// counts characters).
+class TFileDialogView : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    std::function<bool()> NameTooLong;
+    void accept() override
+    {
+        if (NameTooLong && NameTooLong()) return;
+        QFileDialog::accept();
+    }
+};
+
+void say_name_too_long(TFileDialogView& d)
+{
+    auto* edit = d.findChild<QLineEdit*>("fileNameEdit");
+    auto* grid = qobject_cast<QGridLayout*>(d.layout());
+    if (!edit || !grid) return; // the desktop's own dialog
+    auto* note = new QLabel(&d);
+    note->setObjectName("vx_name_too_long");
+    note->setWordWrap(true);
+    QPalette red = note->palette();
+    red.setColor(QPalette::WindowText, QColor(0xB0, 0, 0));
+    note->setPalette(red);
+    note->hide();
+    grid->addWidget(note, grid->rowCount(), 0, 1, grid->columnCount());
+    const auto too_long = [&d, edit](long& limit) {
+        const QString typed = edit->text();
+        const int slash = typed.lastIndexOf('/');
+        QString name = typed.mid(slash + 1);
+        const QString folder = slash < 0 ? d.directory().absolutePath()
+                               : slash == 0 ? QStringLiteral("/")
+                                            : d.directory().absoluteFilePath(typed.left(slash));
+        // The dialog adds its suffix to a name without one, as it does
+        // when it hands the name back.
+        if (!name.isEmpty() && !name.contains('.') && !d.defaultSuffix().isEmpty()) name += '.' + d.defaultSuffix();
+        limit = name_limit(folder);
+        return limit > 0 && QFile::encodeName(name).size() > limit;
+    };
+    d.NameTooLong = [too_long] {
+        long limit = 0;
+        return too_long(limit);
+    };
+    const auto check = [&d, note, too_long] {
+        long limit = 0;
+        const bool over = too_long(limit);
+        if (over) note->setText(name_too_long_text(limit));
+        note->setVisible(over);
+        // The toolkit has set its button by the characters: by the bytes too.
+        if (auto* box = d.findChild<QDialogButtonBox*>())
+            if (QPushButton* save = box->button(QDialogButtonBox::Save); save && over) save->setEnabled(false);
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, &d, check);
+    QObject::connect(&d, &QFileDialog::directoryEntered, &d, check);
+    check();
+}
+
 } // namespace
 
 bool TQtBackend::file_dialog(TFileDialog& dialog)
 {
     follow_ui_language();
-    QFileDialog d(nullptr, qstr(dialog.Title), qstr(dialog.InitialDir));
+    TFileDialogView d(nullptr, qstr(dialog.Title), qstr(dialog.InitialDir));
     d.setObjectName("vx_file_dialog");
     if (dialog.DialogKind == TFileDialog::Kind::Folder) {
         d.setObjectName("vx_folder_dialog");
@@ -850,6 +941,7 @@ bool TQtBackend::file_dialog(TFileDialog& dialog)
     }
     if (!dialog.DefaultExt.empty()) d.setDefaultSuffix(qstr(dialog.DefaultExt));
     if (!dialog.FileName.empty()) d.selectFile(qstr(dialog.FileName));
+    if (save) say_name_too_long(d);
     if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
     dialog.FileName = cp(d.selectedFiles().front());
     return true;

@@ -2,16 +2,24 @@
 // house, each key of the F-key row and the compute keys, pressed with the
 // focus in the main window, on an input row of a page, in the graphics
 // window, on the result page and on the check page, run the command the key
-// names. Under xvfb-run each window kind is saved as a PNG in German and
-// English.
+// names; the mouse resting on each tool button shows that button's hint;
+// printing after saving marks the project only when it changes it.
+// Under xvfb-run each window kind is saved as a PNG in German and English.
 #include "calc/run/compute_all.h"
 #include "core/ids/action_codes.h"
 #include "core/ids/page_ids.h"
 #include "pages/input_check.h"
 #include "shell/shell_service.h"
 #include "shell/window/actions.h"
+#include "core/base/cp1252.h"
+#include "core/files/file_load_save.h"
+#include "core/records/working_records.h"
+#include "platform/printing/printer.h"
+#include "platform/qt/qt_printing.h"
+#include "printout/print_command.h"
 #include "ui/forms/widgets/input_row.h"
 #include "ui/page_switch.h"
+#include "ui/popups/popups.h"
 
 #include "support/env_testing.h"
 // The project's headers before Qt's: Qt's keyword macros would take their names.
@@ -20,7 +28,9 @@
 #include "qt/qt_host_forms.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGuiApplication>
+#include <QTest>
 #include <QScreen>
 #include <QKeyEvent>
 #include <QWidget>
@@ -202,6 +212,35 @@ TEST_F(QtCommandKeys, EveryWindowACommandOpensClosesWithOneEscapeAndOpensOnce)
     }
 }
 
+// Printing right after saving: the changed flag tells the truth. The first
+// print takes the surface temperature into the project (the example holds
+// 273 K from before; its inputs give none), so the stored project changes
+// and the flag says so. Saved again, printing changes nothing and the
+// project stays unchanged.
+TEST_F(QtCommandKeys, PrintingAfterSavingMarksTheProjectOnlyWhenItChangesIt)
+{
+    const std::string dir = std::string(VX_BUILD_DIR) + "/test-tmp/qt_save_print";
+    std::filesystem::create_directories(dir);
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NE(page_form(page_id::AddressOverview), nullptr);
+        ASSERT_TRUE(f_SaveFile(dir + "/Haus.vbq", '.', false));
+        ASSERT_FALSE(ProjectModified);
+        const std::string saved = f_SaveRec_TEDaten(EDaten);
+        // The print page, then the printout.
+        ASSERT_NE(page_form(page_id::Print), nullptr);
+        vx::qt::TQtPrinter printer;
+        vx::printing::set_printer(&printer);
+        const bool printed = f_PrintProjectToPdf(dir + "/Haus.pdf");
+        vx::printing::set_printer(nullptr);
+        ASSERT_TRUE(printed);
+        ASSERT_NE(page_form(page_id::AddressOverview), nullptr);
+        const bool changed = f_SaveRec_TEDaten(EDaten) != saved;
+        EXPECT_EQ(ProjectModified, changed);
+        if (round == 2) EXPECT_FALSE(changed) << "a second print changed the saved project";
+    }
+}
+
 } // namespace
 
 namespace {
@@ -256,6 +295,44 @@ TEST_F(XvfbCommandWindows, EachWindowKindIsSavedInGermanAndEnglish)
             if (f_HelpWindowVisible()) P_CloseHelpWindow();
         }
     }
+}
+
+// The mouse as the user moves it, on an X server: after a click on the tool
+// bar, resting on each tool button in turn shows that button's own hint in
+// the program's hint window, not only on every other button hovered.
+class XvfbToolHints : public QtCommandKeys {};
+
+TEST_F(XvfbToolHints, EachToolButtonShowsItsOwnHintUnderTheMouse)
+{
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs an X server (run under xvfb-run)";
+    TvxHintWindowClass& hint = P_InstallHintWindow();
+    ASSERT_NE(page_form(page_id::AddressOverview), nullptr);
+    std::vector<THauptButton*> buttons;
+    for (int i = 1; i <= 50 && buttons.size() < 8; ++i) {
+        THauptButton* b = vx::gMainButtons.HauptButtons[i].get();
+        if (b && b->Visible() && b->ShowHint() && b->Hint().size() > 3 && key_view(b)) buttons.push_back(b);
+    }
+    ASSERT_GE(buttons.size(), 4u);
+    QWidget* bar = key_view(HauptForm());
+    bar->activateWindow();
+    // A click on the bar beside the buttons.
+    const QPoint beside = key_view(buttons.front())->mapTo(bar, QPoint(-3, 2));
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, beside);
+    vx::widgets::process_messages();
+    std::vector<std::string> missed;
+    for (THauptButton* b : buttons) {
+        QWidget* w = key_view(b);
+        const QPoint middle(w->width() / 2, w->height() / 2);
+        // The pointer of the window system moves there, and the window gets
+        // the move.
+        QCursor::setPos(w->mapToGlobal(middle));
+        QTest::mouseMove(w, middle);
+        const bool shown = QTest::qWaitFor([&] { return hint.Visible() && hint.Caption() == b->Hint(); }, 3000);
+        if (!shown) missed.push_back(vx::cp1252_to_utf8(b->Hint()) + " (shown: \"" + vx::cp1252_to_utf8(hint.Caption()) + "\")");
+    }
+    std::string all;
+    for (const std::string& m : missed) all += m + "\n";
+    EXPECT_EQ(all, "");
 }
 
 } // namespace

@@ -9,13 +9,18 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+
+#include <unistd.h>
 
 namespace {
 
@@ -100,6 +105,87 @@ TEST_F(QtFileDialog, ACancelledDialogChoosesNothing)
     when_shown([](QFileDialog& q) { q.reject(); });
     EXPECT_FALSE(vx::dialogs::execute(d));
     EXPECT_EQ(d.FileName, "vorher.vbh");
+}
+
+// A name longer than the folder's file system allows, typed key by key: the
+// dialog says so under the name, with the limit, in the program's language,
+// and its save button is grey; shortened again, the line goes and the
+// button comes back. A name of umlauts counts in bytes, as the file system
+// counts it; Return takes the name only when it fits.
+TEST_F(QtFileDialog, ANameTooLongForTheFolderIsSaidUnderTheName)
+{
+    const std::string folder = std::filesystem::temp_directory_path().string();
+    const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 8);
+    const std::string limitText = std::to_string(limit);
+    struct Seen {
+        bool said = false, saves = false;
+        std::string text;
+    };
+    struct Case {
+        const char* name;
+        const char* language;
+        QString typed;
+        int backspaces; // pressed after typing
+        bool said, saves;
+        std::string text;
+    } cases[] = {
+        {"a name past the limit", "de", QString(limit + 20, 'h'), 0, true, false,
+         "Dieser Name ist zu lang: In diesem Ordner darf ein Dateiname h\xC3\xB6" "chstens " + limitText +
+             " Zeichen haben (Umlaute, \xC3\x9F und andere Sonderzeichen z\xC3\xA4hlen mehrfach)."},
+        {"in English", "en", QString(limit + 20, 'h'), 0, true, false,
+         "This name is too long: a file name in this folder may have at most " + limitText +
+             " characters (accented and other special letters count more than once)."},
+        {"shortened below it", "de", QString(limit + 20, 'h'), 30, false, true, ""},
+        {"umlauts past the limit in bytes", "de", QString(limit / 2 + 10, QChar(0xE4)), 0, true, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vx::set_ui_language(c.language);
+        TFileDialog d;
+        d.DialogKind = TFileDialog::Kind::Save;
+        d.Title = "Projekt speichern";
+        d.Filter = "Projekte (*.vbq)|*.vbq";
+        d.DefaultExt = "vbq";
+        d.InitialDir = folder;
+        Seen seen;
+        when_shown([&](QFileDialog& q) {
+            auto* edit = q.findChild<QLineEdit*>("fileNameEdit");
+            auto* note = q.findChild<QLabel*>("vx_name_too_long");
+            auto* box = q.findChild<QDialogButtonBox*>();
+            ASSERT_TRUE(edit && note && box);
+            QPushButton* save = box->button(QDialogButtonBox::Save);
+            ASSERT_NE(save, nullptr);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+            // Key by key; a letter beyond ASCII with its own key code.
+            for (const QChar ch : c.typed) {
+                if (ch.unicode() < 0x80) {
+                    QTest::keyClick(edit, ch.toLatin1());
+                    continue;
+                }
+                const auto key = static_cast<Qt::Key>(ch.toUpper().unicode());
+                QTest::sendKeyEvent(QTest::Press, edit, key, QString(ch), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Release, edit, key, QString(ch), Qt::NoModifier);
+            }
+            for (int i = 0; i < c.backspaces; ++i) QTest::keyClick(edit, Qt::Key_Backspace);
+            seen = {note->isVisible(), save->isEnabled(), note->text().toStdString()};
+            // Return takes a name only when it fits.
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (!q.isVisible()) return;
+            if (c.said && !c.saves) {
+                std::filesystem::create_directories(std::string(VX_BUILD_DIR) + "/screens");
+                q.grab().save(QString::fromStdString(std::string(VX_BUILD_DIR) + "/screens/file_dialog_name_too_long_" +
+                                                     c.language + ".png"));
+            }
+            q.reject();
+        });
+        EXPECT_EQ(vx::dialogs::execute(d), c.saves);
+        EXPECT_EQ(seen.said, c.said);
+        EXPECT_EQ(seen.saves, c.saves);
+        if (!c.text.empty()) EXPECT_EQ(seen.text, c.text);
+    }
 }
 
 } // namespace

@@ -108,7 +108,10 @@ bool TvxHintWindowClass::ActivateHint(TRect rect, const std::string& hint)
     }
     SetCaption(hint);
     SetBounds(rect.Left, rect.Top, rect.Right - rect.Left, rect.Bottom - rect.Top);
-    ShowForm();
+    // Shown without taking the focus, as the window system shows its hints:
+    // a hint window made active would leave the window under the mouse
+    // inactive, and the next button hovered there would show no hint.
+    SetVisible(true);
     return true;
 }
 
