@@ -1,18 +1,18 @@
 #include "pages/input_check.h"
 
 #include "calc/geometry/item_lengths.h"
-#include "calc/heaters/heater_completion.h"
 #include "calc/heaters/heater_limits.h"
+#include "calc/inputs/input_derivation.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
 #include "calc/run/compute_all.h"
 #include "calc/products/product_cross_sections.h"
-#include "calc/sections/calc_sections.h"
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "calc/walls/wall_resistance.h"
+#include "chimney/chimney_service.h"
 #include "core/codes/codes.h"
 #include "core/ids/page_ids.h"
 #include "core/notices/notices.h"
@@ -27,6 +27,7 @@
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
 #include "texts/texts_state.h"
+#include "ui/page_switch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -190,22 +191,13 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
     }
 }
 
-// The flue outlet's cross-section where the user gives it; a round or
-// square outlet takes its width as its depth.
+// The flue outlet's cross-section where the user gives it (a round or
+// square one has taken its width as its depth, vx::derive_project_inputs).
 void check_outlet_cross_section(const THeaterCheck& c)
 {
     TWerzE& w = c.W;
     const std::int32_t element = c.Element;
     const TFindingText& title = c.Title;
-    for (int q = 1; q <= 2; ++q) {
-        TQuerschnittE& qs = w.QS[q];
-        const std::int32_t shape = f_ShapeCode(qs.QForm.Code);
-        const std::int32_t raw = qs.QForm.Code;
-        if (shape == 1 || shape == 3 || shape == 9 || raw == 1 || raw == 3 || raw == 9) {
-            qs.QSV.Value = 1;
-            qs.QY.Value = qs.QX.Value;
-        }
-    }
     // The finding names the flue outlet, the field the message is about.
     const std::string cap = text(kCaptionFlueOutlet);
     add_check(kCheckError, !le(w.QS[1].QX.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QX, element,
@@ -314,17 +306,13 @@ void check_heater(int v)
                    .OpenFire = f_WerzIsOpenFireplace(v),
                    .Category = w.Kategorie.Code,
                    .FirstLoad = 2};
-    if (!c.Automat) {
-        P_CompleteHeaterData(v);
-        check_heater_kind(c);
-    }
+    if (!c.Automat) check_heater_kind(c);
     c.FirstLoad = f_FirstLoadIndex(v);
     if (c.OpenFire)
         check_fire_opening(c);
     else
         for (int l = 2; l >= c.FirstLoad; --l) check_outputs(c, l);
     for (int l = 2; l >= c.FirstLoad; --l) check_flue_gas_values(c, l);
-    if (!f_WKatSetBIf(c.Category, w.MitGeblaese.Code == 2)) w.PWGeregelt.Code = 1;
 
     if (!f_WerzQSAuto(v)) check_outlet_cross_section(c);
     check_air_inlet(c);
@@ -368,6 +356,8 @@ void forget_run_before_refusal()
     if (AutomatRunning == 0) vx::forget_last_run();
 }
 
+void open_sizing_page(std::uint8_t page) { P_GotoPage(page); }
+
 } // namespace
 
 namespace vx {
@@ -397,7 +387,14 @@ std::int32_t f_CheckInput(bool full, bool clearNotices)
             forget_run_before_refusal();
             return ErrorCount;
         }
-        vx::build_topology(vx::TLinksInto::TablesFirst);
+        // The values the input implies are derived first, as the engine
+        // derives them before a run; what they are is graded below.
+        // The window adds the customer edition's default lengths, entered
+        // as on the geometry pages, and the sizing page of a product that
+        // can be sized.
+        vx::derive_project_inputs({.automat = AutomatRunning != 0,
+                                   .defaultLength = P_AKGeoDefaultLength,
+                                   .sizingPage = open_sizing_page});
         check_site();
         const std::int32_t n = std::min(EDaten.E2B.WerzEN, 30);
         for (int v = 1; v <= n; ++v) check_heater(v);

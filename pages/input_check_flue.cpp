@@ -50,28 +50,17 @@ bool pressure_class_ok(std::int32_t code)
     }
 }
 
-// Empty layers (material code 0 without text) become "no material".
-void normalise_layer(TSchichtE& s)
-{
-    if (s.Mat.Code == 0 && s.Mat.Text.empty()) {
-        s.Mat.Code = -1;
-        s.Dicke.Value = 0;
-        s.Wlz.Value = 0;
-    }
-}
-
-// Wall of section k of product item a: layered or single shell, roughness.
+// Wall of section k of product item a: layered or single shell, roughness
+// (empty layers are "no material" and the conductivities are derived,
+// vx::derive_project_inputs).
 void check_wall(int a, int k, std::uint8_t page, const TFindingText& place, std::int32_t element)
 {
     TAKManE& p = EDaten.AKManE[a];
     if (p.MArt[k].Code == 1) {
         bool any = false;
-        for (int w = 1; w <= 6; ++w) {
-            normalise_layer(p.Schicht(k, w));
+        for (int w = 1; w <= 6; ++w)
             if (p.Schicht(k, w).Mat.Code >= 0) any = true;
-        }
         add_check(kCheckError, any, place, text(1555), 50840, "", "", page, &p.Schicht(k, 1).Mat, element, -1, -1);
-        P_AKManUpdateLayerLambdas(a, k, false);
         for (int w = 1; w <= 6; ++w) {
             TSchichtE& s = p.Schicht(k, w);
             if (s.Mat.Code < 0) continue;
@@ -162,89 +151,15 @@ void check_rooms()
 
 // ---- groups 4 and 5: connecting pieces ---------------------------------------------
 
-void set_code(TAuswahl& a, std::int32_t code, std::int32_t list)
-{
-    a.Code = code;
-    a.Text = list > 0 ? f_AuswahlText(a, {list}) : std::string();
-}
-
-// Condensing appliances of type C10 bring their own air-flue connecting
-// piece: the products of the set follow the heat generator's outlet.
-void c10_connecting_defaults(int v)
-{
-    const std::string& letters = EDaten.E2B.VManES[v].Text;
-    for (char letter : letters) {
-        const int n = f_DigitValue(letter);
-        if (n < 1 || n > 62) continue;
-        const int item = n + 33;
-        const std::int32_t ps = f_AKManIndexOfItem(item);
-        if (ps < 34 || ps > 95) continue;
-        TAKManE& p = EDaten.AKManE[ps];
-        set_code(p.Kategorie, 31001, 8012);
-        p.MArt[1].Code = 2;
-        p.MArt[2].Code = 2;
-        for (int k = 1; k <= 2; ++k) {
-            p.Mantel[k].Dicke.Value = 0.001;
-            p.Mantel[k].Wdw.Value = 0;
-            p.IWRauh[k].Value = 0.001;
-        }
-        p.Mantel[2].Bez.Code = p.Mantel[1].Bez.Code;
-        set_code(p.Schicht(1, 1).Mat, 200, 8512);
-        set_code(p.Schicht(2, 1).Mat, 210, 8512);
-        const std::int32_t w = f_WerzSetOfLetter(f_WerzOfOwnVerb(n));
-        if (w >= 1 && w <= 30) {
-            TWerzE& we = EDaten.WerzE[w];
-            we.WLAVorh.Code = 2;
-            P_AdaptVerbToWLA(w, true);
-            if (!f_PositivePressureOperation()) set_code(p.NPH, 20, 0);
-            for (int k = 1; k <= 2; ++k) {
-                p.QS[k].QX.Value = we.QS[k].QX.Value;
-                p.QS[k].QY.Value = we.QS[k].QY.Value;
-            }
-            if (we.WLALage.Code == 1) {
-                const double m = f_AKManMinAnnularGap(ps);
-                for (TZahl TQuerschnittE::*side : {&TQuerschnittE::QX, &TQuerschnittE::QY}) {
-                    TZahl& inner = p.QS[1].*side;
-                    TZahl& outer = p.QS[2].*side;
-                    if (le(inner.Value, 0)) inner.Value = 0.08;
-                    const double least = inner.Value + 2 * (m + m);
-                    if (!(outer.Value > least + 1e-9)) outer.Value = least;
-                }
-            }
-        }
-        const std::int32_t gs = f_AKGeoIndexOfItem(item);
-        if (gs >= 0 && gs <= 95) {
-            EDaten.AKGeoE[gs].H.Value = 0.0005;
-            EDaten.AKGeoE[gs].L.Value = 0.001;
-        }
-    }
-}
-
-// The sizing page of a product without flue size, when a size can be
-// derived from the heat generators.
-void open_sizing_page(int a, std::uint8_t page)
-{
-    if (automat()) return;
-    TAKManE& p = EDaten.AKManE[a];
-    const int f = f_AKManFlueSection(a), o = f_AKManOuterSection(a);
-    const bool flueOpen = le(p.QS[f].QX.Value, 0) && f_AKSetRequiredArea(a, 1, false) > 0;
-    const bool outerOpen = o != f && le(p.QS[o].QX.Value, 0) && f_AKSetRequiredArea(a, 2, false) > 0;
-    if (flueOpen || outerOpen) P_GotoPage(page);
-}
-
 // Pressure class under positive pressure: a catalogue product (maker and
-// type) must be tight enough; a product typed by hand with a negative-
-// pressure class is taken as tight for positive pressure, with a notice.
+// type) must be tight enough (a product typed by hand has been taken as
+// tight, vx::derive_project_inputs).
 void check_pressure_class(TAKManE& p, int a, const TFindingText& place, std::int32_t element, std::int32_t message,
                           std::uint8_t page, std::int32_t key)
 {
-    if (f_AKManHasMakerType(a)) {
+    if (f_AKManHasMakerType(a))
         add_check(kCheckError, pressure_class_ok(p.NPH.Code), place, text(2732), message, "", "", page, &p.NPH,
                   element, key, -1);
-    } else if (p.NPH.Code % 100 == 10 || p.NPH.Code % 100 == 11) {
-        p.NPH.Code = 20;
-        P_AddHinweis(92460, {notice_list::General}, {}, false, 0);
-    }
 }
 
 void check_connecting_products()
@@ -254,8 +169,6 @@ void check_connecting_products()
         TAKManE& p = EDaten.AKManE[a];
         const std::int32_t element = first_letter_digit(EDaten.E2B.VManES[v]);
         const TFindingText place([v] { return f_VerSectionTitle(EDaten.E2B.VManES[v].Text, 0, ""); });
-        if (f_AllWerzC10BW()) c10_connecting_defaults(v);
-        open_sizing_page(a, 87);
         const int f = f_AKManFlueSection(a);
         const int o = f_AKManOuterSection(a);
         for (int k = f; k <= o; ++k)
@@ -286,7 +199,6 @@ void check_connecting_geometry()
 {
     const bool standard = f_AnlagenNormOn() || f_AnlagenNormOnAlt();
     for (int v = 1; v <= std::min(EDaten.E2B.VGeoEN, 62); ++v) {
-        P_AKGeoDefaultLength(v + 33);
         TAKGeoE& g = EDaten.AKGeoE[v + 33];
         const std::int32_t element = first_letter_digit(EDaten.E2B.VGeoES[v]);
         const TFindingText place([v] { return f_VerSectionTitle(EDaten.E2B.VGeoES[v].Text, 0, ""); });
@@ -329,14 +241,11 @@ void check_chimney_products()
         const TFindingText place([a] { return chimney_place(a); });
         const std::int32_t element = a == 33 ? 33 : first_letter_digit(EDaten.E2B.SManES[a]);
         if (!automat()) {
-            P_ChimneyDefaultsByProduct(a, element);
             add_check(kCheckError, p.Typ.Code > 0, place, text(2420), 50930, "", "", 103, &p.Typ, element, -1, -1);
             if (f_EditionWosk())
                 add_check(kCheckError, p.Typ.Code > 0, place, text(2420), 50920, "", "", 103, &p.Typ, element, -1,
                           -1);
         }
-        open_sizing_page(a, 103);
-        f_FillMissingQSDims(a);
         const int f = f_AKManFlueSection(a);
         const int o = f_AKManOuterSection(a);
         for (int k = f; k <= o; ++k)
@@ -344,7 +253,6 @@ void check_chimney_products()
                       &p.QS[k].QX, element, engine_key(44), -1);
         check_annular_gap(a, 103, place, element, 45, true);
         if (!automat()) {
-            P_AKManMinCode1090(a);
             if (f_IsSpecialProductCase(a, 2))
                 add_check(kCheckError, p.XXL.Code != -1, place, text(853), 50806, "", "", 109, &p.XXL, element, -1,
                           -1);
@@ -358,7 +266,6 @@ void check_chimney_geometry()
 {
     const bool run4 = EDaten.KonzepE.LageVerlauf.Code == 4;
     for (int v = 1; v <= std::min(EDaten.E2B.SGeoEN, 33); ++v) {
-        P_AKGeoDefaultLength(v);
         TAKGeoE& g = EDaten.AKGeoE[v];
         const std::int32_t element = first_letter_digit(EDaten.E2B.SGeoES[v]);
         const TFindingText place([v] { return f_SchSectionTitle(EDaten.E2B.SGeoES[v].Text, 0, ""); });
@@ -402,11 +309,9 @@ void check_chimney_geometry()
             if (j == 1 && EDaten.SZusSchichtImFreienBekannt.Code != 2) continue;
             for (int w = 1; w <= 4; ++w) {
                 TSchichtE& s = EDaten.SZusSchicht(j, w);
-                normalise_layer(s);
                 if (s.Mat.Code < 0) continue;
                 add_check(kCheckError, !le(s.Dicke.Value, 0), place, text(616), 50828, "", "", 120, &s.Dicke,
                           element, -1, -1);
-                if (f_HasBits(s.Wlz.State, 3)) s.Wlz.Value = f_MaterialLambda(s.Mat.Code, s.Dicke.Value, 273);
                 add_check(kCheckError, !le(s.Wlz.Value, 0), place, text(2581), 50830, "", "", 120, &s.Wlz, element,
                           -1, -1);
             }
@@ -465,7 +370,6 @@ void check_chimney_totals()
 void check_outlet_fitting()
 {
     if (automat()) return;
-    P_UpdateMuendWid();
     TWidE& m = EDaten.KonzepE.MuendWid;
     add_check(kCheckError, !f_IsUndefined(m.Zeta.Value), TFindingText([] { return text(1656) + " - " + text(1660); }),
               text(1660), 30000, "", "", 118, &m.Zeta, -1, -1, -1);
@@ -477,7 +381,6 @@ void check_gap_pressure_rule()
     const int first = EDaten.KonzepE.Verlaengerung.Code == 2 ? 0 : 1;
     for (int i = first; i <= std::min(EDaten.E2B.SManEN, 33); ++i) {
         const int a = i == 0 ? 33 : i;
-        P_ChimneyGapByRule(a);
         if (!f_AKManGapPressureRule(a)) continue;
         add_check(kCheckError, false, chimney_place(a), text(1180), 50910, "", "", 103, &EDaten.AKManE[a].RiSpaMatE,
                   a == 33 ? 33 : first_letter_digit(EDaten.E2B.SManES[a]), -1, -1);

@@ -1,5 +1,8 @@
 #include "calc/context/engine_context.h"
 
+#include "calc/inputs/input_derivation.h"
+#include "core/notices/notices.h"
+
 namespace vx {
 
 namespace {
@@ -54,7 +57,13 @@ constexpr TEngineContext stand_ins()
     c.JobDraft2013 = no;
     c.P_ClearJobListTexts = [] {};
 
-    c.f_CheckInput = [](bool, bool) { return std::int32_t{0}; };
+    // No finding, but the values the input implies are derived as the
+    // pages' check derives them before it grades the input.
+    c.f_CheckInput = [](bool full, bool clearNotices) {
+        if (clearNotices) P_ClearAllHinweis();
+        if (full) derive_project_inputs({.automat = gEngineContext.AutomatRunning() != 0});
+        return std::int32_t{0};
+    };
     c.f_CheckAfterCalculation = [](bool) { return std::int32_t{0}; };
     c.f_OverpressureCheckCase = no;
 

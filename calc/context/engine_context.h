@@ -8,7 +8,8 @@
 //
 // From the program's start on the context holds plain stand-ins: no window,
 // the standard edition, no start switches, no automation job, input that
-// passes every check; the calc reset puts them back. The shell's reset then
+// passes every check (whose values are derived as the pages' check derives
+// them, vx::derive_project_inputs); the calc reset puts them back. The shell's reset then
 // connects the program's own routines (vx::connect_engine_context,
 // shell/run/engine_connection.h), so every reset of the whole program state
 // leaves the program connected; a program that computes before any reset

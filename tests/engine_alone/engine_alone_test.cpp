@@ -2,18 +2,21 @@
 // plain layers), texts, calc and the domains' engine parts (heaters,
 // chimney, air, modules without their pages) and nothing of the window side
 // (ui, shell, pages, exchange, print, printout, the domains' pages). It is
-// linked with unused sections dropped: a call on the way from loading a
-// project to its results that reaches a routine of the window side leaves
-// that routine undefined, and the program does not link.
+// linked whole, with no symbol left undefined: a call anywhere in the engine
+// that reaches a routine of the window side leaves the program unlinked.
 // Everything such a run needs of the window goes through the contexts of
 // core and calc (core/context/core_context.h, calc/context/engine_context.h),
 // whose stand-ins this program keeps.
 #include "core/state/reset_all_state.h"
 #include "platform/platform_reset.h"
+#include "support/computed_fixtures.h"
 #include "support/example_house.h"
+#include "support/golden_file.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -53,6 +56,30 @@ TEST_F(EngineAlone, ComputesTheExampleHouseFromItsFileAsTheProgramDoes)
     start();
     example_house::compute();
     example_house::expect_same(first, example_house::case_values());
+}
+
+// A gas condensing boiler beside a wood stove, and thirty gas boilers on
+// five strands: the values the input implies (the completed heat-generator
+// data, the stove's round spigot, the products' walls) are derived by the
+// engine's own check, and the run gives what the program computes (the
+// golden file the program's fixture test writes).
+TEST_F(EngineAlone, ComputesTheFixturesAsTheProgramDoes)
+{
+    std::string values;
+    for (const char* file : computed_fixtures::kFiles) {
+        SCOPED_TRACE(file);
+        // Each project from program start, as the program's test resets its
+        // project: without the window a load leaves the last results valid
+        // (their invalidation is the pages').
+        start();
+        ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/projects/" + file, '-', false));
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        ASSERT_TRUE(ResultsValid);
+        values += computed_fixtures::value_lines(file);
+    }
+    // Read only: the program's fixture test writes the file.
+    if (const char* update = std::getenv("VX_UPDATE_GOLDEN"); update != nullptr && *update == '1') return;
+    vx::test::expect_golden_file(computed_fixtures::kGolden, values);
 }
 
 } // namespace

@@ -8,11 +8,14 @@
 #include "pages/check_list.h"
 #include "shell/editions/default_program_settings.h"
 
+#include "support/computed_fixtures.h"
 #include "support/env_testing.h"
 #include "support/fixtures_x99a.h"
+#include "support/golden_file.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -68,6 +71,26 @@ TEST_F(ProjectFixtures, EachLoadsPassesTheInputCheckAndComputes)
         for (const auto& m : vx::gTexts.MeldLog) shown += m.text + "\n";
         EXPECT_EQ(shown, "");
     }
+}
+
+// The main values the program computes for the fixtures that the engine
+// alone computes too (tests/engine_alone): the golden file both compare
+// with.
+TEST_F(ProjectFixtures, TheProgramsValuesAreThoseTheEngineAloneIsHeldTo)
+{
+    std::string values;
+    for (const char* file : computed_fixtures::kFiles) {
+        SCOPED_TRACE(file);
+        const auto f = std::find_if(vx::test::kProjectFixtures.begin(), vx::test::kProjectFixtures.end(),
+                                    [&](const vx::test::ProjectFixture& x) { return std::string(x.file) == file; });
+        ASSERT_NE(f, vx::test::kProjectFixtures.end());
+        P_ResetProject();
+        ASSERT_TRUE(vx::test::open_project_fixture(*f, kProjectFixturesDir));
+        ASSERT_EQ(f_CheckInput(true, true), 0);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        values += computed_fixtures::value_lines(file);
+    }
+    vx::test::expect_golden_file(computed_fixtures::kGolden, values);
 }
 
 } // namespace
