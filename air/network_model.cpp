@@ -103,12 +103,6 @@ bool f_LvbLoadAbove100kW(int a, double x)
     return f_RealGT(x, 100.0) && (f_IsLvbKategorie1(a) || f_IsLvbKategorie2(a));
 }
 
-bool f_LvbLoadUpTo100kW(int a, double x)
-{
-    if (f_IsUndefined(x) || f_RealLE(x, 0.0)) x = f_LvbVbrLoad(a, "1234679");
-    return a >= 1 && a <= 30 && !f_IsLvbKategorie2(a) && f_RealLE(x, 100.0);
-}
-
 void P_SetMuendungFirstVbr(int mode)
 {
     if (mode == 1 && !f_AnyLvbEntryAssigned()) EDaten.KonzepE.MuendungE.M_First_VBR.Code = 1;

@@ -33,7 +33,6 @@ bool f_LvbNutzEinhGiven(int a);
 // x (kW) undefined or not above 0 is replaced by the network's load with
 // the filter "12354679" / "1234679".
 bool f_LvbLoadAbove100kW(int a, double x);
-bool f_LvbLoadUpTo100kW(int a, double x);
 // mode 1 and no network has a supply-air way for its room 1: the outlet
 // rule's first-combustion-air answer becomes 1.
 void P_SetMuendungFirstVbr(int mode);

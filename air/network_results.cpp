@@ -66,12 +66,6 @@ void add_room(int a, int r, TRaumB& G)
 
 } // namespace
 
-void P_ResetRaumB(int a, int r)
-{
-    if (!valid_network(a) || !valid_room(r)) return;
-    BDaten.LvbB[a].RaumB[r] = TRaumB{};
-}
-
 void P_ResetLvbB(int a)
 {
     if (!valid_network(a)) return;

@@ -5,7 +5,6 @@
 // evaluation of each group builds on.
 #include "air/air_service.h"
 
-void P_ResetRaumB(int a, int r);
 void P_ResetLvbB(int a);
 // Decides whether the heat generators of installation room a belong to its
 // network (MitBezugsWerz); the first step of every calculation of it.

@@ -110,8 +110,6 @@ double f_OeffFlowForArea(int category, int type, bool withMinimum, double A)
     return 0.0;
 }
 
-double f_LoadFromFlow0625(double V) { return V * 0.625; }
-
 double f_ShareFactor(int type, double a, double b)
 {
     if (f_RealEQ(b, 0.0)) return a;
@@ -138,13 +136,6 @@ double f_GrossFromEffArea(bool hasGrid, double share, double A)
     if (!hasGrid) return A;
     if (f_RealEQ(share, 1.0)) return Undefiniert;
     return A / (1.0 - share);
-}
-
-double f_LvbOpeningEffArea(int j, int a)
-{
-    if (a < 1 || a > 30 || j < 1 || j > 2) return 0.0;
-    TQuerschnittE& q = EDaten.LvbE[a].RaumE[1].RLOeffE[j].QS;
-    return f_EffFromGrossArea(q.Gitter.Code == 2, q.GitterAnteil.Value, f_QArea(q, true, true));
 }
 
 int f_RaumWaysSameKind(int a, int b)

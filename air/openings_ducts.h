@@ -34,7 +34,6 @@ double f_OeffAreaForLoadMin(int category, double Q);
 double f_OeffAreaForFlow(int category, int type, bool withMinimum, double V);
 // m3/h for the area A (m2), types as above.
 double f_OeffFlowForArea(int category, int type, bool withMinimum, double A);
-double f_LoadFromFlow0625(double V);
 double f_ShareFactor(int type, double a, double b);
 
 // ---- grilles and openings ------------------------------------------------------------
@@ -42,9 +41,6 @@ double f_ShareFactor(int type, double a, double b);
 // m2: a grille takes its share of the area; undefined when the share is 1.
 double f_EffFromGrossArea(bool hasGrid, double share, double A);
 double f_GrossFromEffArea(bool hasGrid, double share, double A);
-// m2: effective area of opening j (1 supply, 2 exhaust) of room 1 of
-// network a, flue count included.
-double f_LvbOpeningEffArea(int j, int a);
 // 2 when the supply and the exhaust way of room b are both openings or both
 // ducts, else 1.
 int f_RaumWaysSameKind(int a, int b);

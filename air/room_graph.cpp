@@ -233,22 +233,6 @@ void P_LvbPath(int a, int b, int c, std::string& path, bool withCodes)
     }
 }
 
-int f_LvbLongestPath(int a)
-{
-    if (!valid_network(a) || !f_IsLvbKategorie3(a)) return 1;
-    const TLvbB& res = result(a);
-    auto needs = [&](int r) { return heads_group(a, r) && f_RealGT(res.RaumB[r].DemandRow3[0], 0.0); };
-    int longest = 0;
-    for (int p = 1; p <= 9; ++p)
-        for (int q = p + 1; q <= 9; ++q) {
-            if (!needs(p) || !needs(q)) continue;
-            std::string path;
-            P_LvbPath(a, p, q, path, false);
-            longest = std::max(longest, static_cast<int>(path.size()));
-        }
-    return longest;
-}
-
 bool f_PathIsTwoOpenings(int a, int b, int c)
 {
     std::string path;

@@ -48,8 +48,6 @@ bool f_LvbPathStep(int a, int node, int target, std::string& path, Arr<bool, 1, 
 // either room heads no group or no path exists.
 void P_LvbPath(int a, int b, int c, std::string& path, bool withCodes);
 
-// Length of the longest path between two appliance-group heads with a need.
-int f_LvbLongestPath(int a);
 // The path from c to b is at most one link of two openings (or no link).
 bool f_PathIsTwoOpenings(int a, int b, int c);
 // Class of the path from c to b: 4 openings only (or open doors), 1..3 the

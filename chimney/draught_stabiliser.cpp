@@ -68,12 +68,6 @@ std::int32_t f_NLVItem()
     return -1;
 }
 
-bool f_NLVInVerb()
-{
-    const TKonzepE& k = EDaten.KonzepE;
-    return k.NLVVorh.Code == 2 && k.NLV.EinbauOrt.Code % 10 == 1;
-}
-
 double f_NLVItemLength()
 {
     const TNLV& nlv = EDaten.KonzepE.NLV;

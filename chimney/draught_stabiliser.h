@@ -20,8 +20,6 @@ std::int32_t f_NLVSectionInLetters(std::int32_t kind, const std::string& letters
 bool f_NLVInItem(std::int32_t a);
 // The first item 0..95 that holds the active stabiliser; -1 when none.
 std::int32_t f_NLVItem();
-// A stabiliser is present in a connecting piece (any edition).
-bool f_NLVInVerb();
 // m: length of the geometry set of the section that holds the stabiliser.
 double f_NLVItemLength();
 // Filter codes of the position list.

@@ -62,13 +62,6 @@ std::int32_t f_ASDOfItem(std::int32_t a)
     return found;
 }
 
-std::int32_t f_ASDItem()
-{
-    if (f_ASDInScho(1)) return f_TopSchoSection();
-    if (f_ASDInVerb(1)) return EDaten.KonzepE.ASD[1].EinbauAbsNr.Code + 33;
-    return -1;
-}
-
 std::int32_t f_ASDSectionInLetters(std::int32_t kind, const std::string& letters)
 {
     // Letters compare exactly: "a" (element 36) is not "A" (element 10).

@@ -18,8 +18,6 @@ bool f_ASDInVerb(std::int32_t i);
 bool f_ASDInScho(std::int32_t i);
 // The last silencer (1..ASDAnzahl) fitted in AK item a; -1 when none.
 std::int32_t f_ASDOfItem(std::int32_t a);
-// The item that holds silencer 1; -1 when none.
-std::int32_t f_ASDItem();
 // The section of silencer 1 of kind (1 connecting piece, 2 chimney) when the
 // letters of a letter set name it; -1 otherwise.
 std::int32_t f_ASDSectionInLetters(std::int32_t kind, const std::string& letters);

@@ -21,15 +21,6 @@ double f_FlowNoiseLevel(double w, double A)
     return f_RealLE(L, 0.0) ? 0.0 : L;
 }
 
-double f_AirFlowTerm(double a, double b, double T)
-{
-    const double pL = f_AirPressureAtTemp(T);
-    const double rhoL = pL / (288.0 * T);
-    if (!f_RealGT(rhoL, 0.0)) return 0.0;
-    const double r = 3.0625 * a * b / rhoL;
-    return f_RealGT(r, 0.0) ? r : 0.0;
-}
-
 double f_SteamEnthalpyTerm(double m, double p, double T)
 {
     if (f_IsUndefined(m) || f_IsUndefined(p) || f_IsUndefined(T)) return Undefiniert;

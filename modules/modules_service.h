@@ -14,8 +14,6 @@ bool f_TrolGOBOffered();
 bool f_TrolGOAActive();
 // One of the heat generators 1..E2B.WerzEN is a masonry heater.
 bool f_TrolAnyHeater();
-// The help-topic number of an input row of the module, unchanged.
-int f_TrolTopicId(int n);
 
 namespace vx {
 // The dispatcher's masonry-heater commands, headless: 87 toggles TrolSwitch;

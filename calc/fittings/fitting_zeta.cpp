@@ -333,17 +333,6 @@ bool f_Kno1IsBend() { return f_WidArtIsBend(kno1_code()); }
 bool f_Kno1IsJunction2() { return f_Kno1IsJunction(); }
 bool f_Kno1IsReduction2() { return f_Kno1IsReduction(); }
 
-std::int32_t f_AKGeoWidCount(int a)
-{
-    if (a < 0 || a > 95) return 0;
-    std::int32_t n = 0;
-    for (int i = 1; i <= 4; ++i) {
-        const TWidE& w = EDaten.AKGeoE[a].Wid[i];
-        if (w.Anz.Code >= 0 && w.Art.Code >= 0) n += w.Anz.Code;
-    }
-    return n;
-}
-
 void P_KnoSetKindCode(int set, std::string& out)
 {
     out.clear();

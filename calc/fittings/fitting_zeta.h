@@ -70,8 +70,6 @@ bool f_Kno1IsJunction();
 bool f_Kno1IsReduction();
 bool f_Kno1IsBend();
 bool f_Kno1IsJunction2();
-// Sum of Anz over the rows 1..4 of item a whose Anz and Art are not below 0.
-std::int32_t f_AKGeoWidCount(int a);
 // "T" when the node set's letters are not exactly "1", else empty.
 void P_KnoSetKindCode(int set, std::string& out);
 bool f_WidFitsKnoSet(int set, std::int32_t code);

@@ -268,8 +268,6 @@ double f_QuotientRound2(double a, double b)
     return f_RoundDecimals(2, b / a);
 }
 
-double f_QuotientRound2Alt(double a, double b) { return f_QuotientRound2(a, b); }
-
 double f_QuotientRound4(double a, double b)
 {
     if (f_IsUndefined(a) || f_RealEQ(a, 0.0)) return Undefiniert;

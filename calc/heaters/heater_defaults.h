@@ -44,5 +44,4 @@ double f_ScalePressureBySquaredRatio(double p, double from, double to);
 
 // b / a rounded to 2 (the first two) or 4 decimals; `Undefiniert` when a = 0.
 double f_QuotientRound2(double a, double b);
-double f_QuotientRound2Alt(double a, double b);
 double f_QuotientRound4(double a, double b);

@@ -78,16 +78,13 @@ constexpr OutletTable kOutletTables[] = {
 struct InletCoefficient {
     std::int32_t code;
     double zeta;
-    bool own; // the code counts as having its own air-inlet value
 };
 
 constexpr InletCoefficient kInletCoefficients[] = {
-    {103601, 4.2, true},    {106011, 2.5, true},    {106021, 2.5, true},     {999180, 1.7, true},
-    {999190, 1.7, true},    {999200, 3.2, true},    {999902, 3.2, true},     {11297501, 3.2, false},
-    {11297601, 3.2, false}, {11297701, 3.2, false}, {11297801, 3.2, false},  {11297901, 3.2, false},
-    {999901, 0, true},      {1297000, 1.2, true},   {1363020, 1.0, true},    {1363040, 3.5, true},
-    {11297101, 0.82, false}, {11297102, 2.01, false}, {11297103, 1.388, false}, {11297201, 2.44, false},
-    {11297301, 0.61, false}, {11297401, 0.55, false}};
+    {103601, 4.2},   {106011, 2.5},    {106021, 2.5},     {999180, 1.7},    {999190, 1.7},    {999200, 3.2},
+    {999902, 3.2},   {11297501, 3.2},  {11297601, 3.2},   {11297701, 3.2},  {11297801, 3.2},  {11297901, 3.2},
+    {999901, 0},     {1297000, 1.2},   {1363020, 1.0},    {1363040, 3.5},   {11297101, 0.82}, {11297102, 2.01},
+    {11297103, 1.388}, {11297201, 2.44}, {11297301, 0.61}, {11297401, 0.55}};
 
 double number_at(std::string_view s, std::size_t& pos)
 {
@@ -152,13 +149,6 @@ double f_MuendungCoefficient(std::int32_t code)
     for (const auto& c : kInletCoefficients)
         if (c.code == code) return c.zeta;
     return 2.3;
-}
-
-bool f_MuendungHasCoefficient(std::int32_t code)
-{
-    for (const auto& c : kInletCoefficients)
-        if (c.code == code) return c.own;
-    return false;
 }
 
 double f_ZetaMuendungDeduction(std::int32_t code, double zeta)

@@ -11,7 +11,6 @@
 double f_ZetaMuendung(std::int32_t code, double ratio /* - */, double diameter /* m */);
 // Air-inlet zeta of the outlet product, and whether the code has its own.
 double f_MuendungCoefficient(std::int32_t code);
-bool f_MuendungHasCoefficient(std::int32_t code);
 // The part of the outlet zeta that stays in the section sum: 0 for the codes
 // whose whole zeta is deducted, else the zeta (below 0 raised to 0;
 // anything else, the undefined value included, passes through).

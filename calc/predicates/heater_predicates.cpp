@@ -43,7 +43,6 @@ bool all_sets(P p)
 } // namespace
 
 bool f_WerzIsC10BW(int w) { return kat(w) == 71; }
-bool f_WerzHasMaker(int w) { return werz(w, 'E').Hersteller.Code > 0; }
 bool f_WerzHasMakerType(int w) { return werz(w, 'E').Hersteller.Code >= 1 && werz(w, 'E').Typ.Code >= 1; }
 bool f_WerzIsOpenFireplace(int w) { return kat(w) == 80; }
 bool f_WerzIsGrundofen(int w) { return kat(w) == 91; }
@@ -71,11 +70,6 @@ bool f_WerzQSAuto(int w) { return f_WerzIsGrundofen(w) || werz(w, 'E').QSAuto.Co
 bool f_RSSInWerz(int w)
 {
     return vx::valid_heater_number(w) && EDaten.RSSE[w].Vorh.Code == 2 && EDaten.RSSE[w].ImWErz.Code == 2;
-}
-bool f_WerzAllowsVerbOption(int w)
-{
-    const int k = kat(w);
-    return k != 91 && k != 100 && kat(vx::gEngineContext.f_CurrentHeaterPageWerz()) != 71;
 }
 bool f_WerzAutoFuelFeed(int w)
 {
@@ -111,7 +105,6 @@ bool f_AnyWerzIs100() { return any_set(f_WerzIs100); }
 bool f_AllWerzGasFuel() { return all_sets(f_WerzGasFuel); }
 bool f_AnyWerzPelletKategorie() { return any_set(f_WerzIsPelletKategorie); }
 bool f_AnyWerzSolidFuel() { return any_set(f_WerzSolidFuel); }
-bool f_AnySolidFuel() { return f_AnyWerzSolidFuel(); }
 bool f_AKManAnySolidFuel(int) { return f_AnyWerzSolidFuel(); }
 bool f_AllWerzSolidFuel() { return all_sets(f_WerzSolidFuel); }
 bool f_NoSolidFuel() { return !f_AnyWerzSolidFuel(); }
@@ -129,7 +122,6 @@ bool f_WerzFanMixed()
 }
 
 bool f_KategorieNot100(int k) { return k != 100; }
-bool f_KategorieIs100(int k) { return k == 100; }
 
 void P_KategorieFuelCodes(int k, Arr<std::uint8_t, 1, 21>& codes)
 {
@@ -242,7 +234,6 @@ bool f_LvbRALDVorh(int n)
 {
     return n >= 1 && n <= 30 && EDaten.LvbE[n].LvbKategorie.Code != 2 && EDaten.LvbE[n].RALDVorhE.Code == 2;
 }
-int f_MaxWerzPerRoom() { return 10; }
 int f_MaxWerzPerRoom2() { return 10; }
 bool f_VerbWithoutVerbst(int a)
 {

@@ -17,7 +17,6 @@
 
 // Single heat generator.
 bool f_WerzIsC10BW(int w);
-bool f_WerzHasMaker(int w);
 bool f_WerzHasMakerType(int w);
 bool f_WerzIsOpenFireplace(int w);
 bool f_WerzIsGrundofen(int w);
@@ -32,7 +31,6 @@ bool f_WerzConstMassFlow(int w);
 bool f_WerzConstMassFlowOfLetter(int letter);
 bool f_WerzKategorieIsBase(int w);
 bool f_RSSInWerz(int w);
-bool f_WerzAllowsVerbOption(int w);
 bool f_WerzAutoFuelFeed(int w);
 bool f_WerzSizedByQF(int w);
 bool f_WerzNot100(int w);
@@ -46,7 +44,6 @@ bool f_WAKVorh(int w);
 // Over all heat generators.
 bool f_AnyWerzC10BW();
 bool f_AnyWerzPelletKategorie();
-bool f_AnySolidFuel();
 bool f_AKManAnySolidFuel(int a);
 bool f_AllWerzSolidFuel();
 bool f_NoSolidFuel();
@@ -55,7 +52,6 @@ bool f_WerzFanMixed();
 
 // Categories and fuels.
 bool f_KategorieNot100(int k);
-bool f_KategorieIs100(int k);
 // The fuel codes a category allows, zero-filled.
 void P_KategorieFuelCodes(int kategorie, Arr<std::uint8_t, 1, 21>& codes);
 // Their catalogue fuel letters, prefixed with "+" when any.
@@ -79,7 +75,6 @@ bool f_FanPageAvailable();
 bool f_ASDVorh2();
 // The network has outside-air inlets: RALDVorhE 2, not of category 2.
 bool f_LvbRALDVorh(int n);
-int f_MaxWerzPerRoom();
 int f_MaxWerzPerRoom2();
 bool f_VerbWithoutVerbst(int a);
 

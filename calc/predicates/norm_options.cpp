@@ -107,8 +107,6 @@ bool f_ShowWerzActualValuesEFB()
            (f_WerzActualValuesPos() || f_WerzActualValuesNeg());
 }
 bool f_ShowWerzActualValuesMFB() { return f_IsMFBCalc() && CommonData3.DispErgWerzTatWerteMFB.Code == 2; }
-bool f_GradePressureCondition() { return true; }
-bool f_GradeCondition6() { return false; }
 
 bool f_UseWminRule(int c)
 {
@@ -168,7 +166,4 @@ void P_ModeHintTexts(std::string& text)
 }
 
 double f_GutachterMaxPressure() { return CommonData1.GutachterMaxBetriebsdruck.Value; }
-bool f_GutachterWindowsAddable() { return CommonData1.GutachterZuluftFensterOeffnungenAddierbar.Code == 2; }
-bool f_GutachterWindowsAbove35kW() { return CommonData1.GutachterZuluftFensterAuchUeber35kW.Code == 2; }
 bool f_GutachterWerzConstMass(int) { return CommonData1.GutachterWerzKonstMass.Code == 2; }
-bool f_GutachterFreeKategorie() { return CommonData1.GutachterWerzFreieKategorie.Code == 2 && f_IsEFBCalc(); }

@@ -48,8 +48,6 @@ bool f_ShowFlowNoise();
 bool f_ShowFlowNoise2();
 bool f_ShowWerzActualValuesEFB();
 bool f_ShowWerzActualValuesMFB();
-bool f_GradePressureCondition();
-bool f_GradeCondition6();
 // The minimum-velocity rule applies in case c.
 bool f_UseWminRule(int c);
 
@@ -62,7 +60,4 @@ void P_CollectModeHints(std::string& list);
 void P_ModeHintTexts(std::string& text);
 
 // Expert options.
-bool f_GutachterWindowsAddable();
-bool f_GutachterWindowsAbove35kW();
 bool f_GutachterWerzConstMass(int w);
-bool f_GutachterFreeKategorie();

@@ -63,43 +63,6 @@ bool f_AnyHeaterPositivePressure()
     return false;
 }
 
-bool f_AllHeatersNeedDraught()
-{
-    for (int w = 1; w <= werz_set_count(); ++w) {
-        const bool fanOrUnknown = f_WerzFanOrUnknown(w, 'E');
-        for (int l = f_FirstLoadIndex(w); l <= 2; ++l) {
-            const double pw = EDaten.WerzE[w].PW[l].Value;
-            if (f_RealLT(pw, 0.0) || (fanOrUnknown && f_RealLE(pw, 0.0))) return false;
-        }
-    }
-    return true;
-}
-
-bool f_ItemHeatersAllPositivePressure(int a)
-{
-    std::string setLetters;
-    const bool verb = f_AKItemKind2(a) == 1;
-    if (verb)
-        P_VManSetLetters(f_VManSetOfLetter(f_AKItemToVerb(a)), setLetters);
-    else
-        P_SManSetLetters(f_SManSetOfLetter(a), setLetters);
-    std::string heaters;
-    for (char c : setLetters) {
-        const int n = f_DigitValue(c);
-        if (n < 0) continue;
-        std::string using_;
-        P_WerzLettersUsingItem(verb ? f_VerbToAKItem(n) : f_SchoToAKItem(n), using_);
-        for (char h : using_)
-            if (heaters.find(h) == std::string::npos) heaters += h;
-    }
-    if (heaters.empty()) return false;
-    for (char h : heaters)
-        if (!f_HeaterPositivePressure(f_WerzSetOfLetter(f_DigitValue(h)))) return false;
-    return true;
-}
-
-double f_CO2PartLoadDefault() { return 0.0; }
-
 bool f_NoNegClassConnector()
 {
     if (!f_HasVerbst()) return true;

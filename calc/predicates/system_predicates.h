@@ -21,9 +21,6 @@ bool f_HeaterKategorie100Fuel101(int w);
 bool f_HeaterPositivePressure(int w);
 bool f_FirstHeaterPositivePressure();
 bool f_AnyHeaterPositivePressure();
-bool f_AllHeatersNeedDraught();
-bool f_ItemHeatersAllPositivePressure(int a);
-double f_CO2PartLoadDefault();
 
 // Flue system.
 bool f_NoNegClassConnector();

@@ -81,11 +81,6 @@ int f_AKManOuterSection(int a)
 
 int f_AKManSectionCount(int a) { return f_AKManFlueSection(a) == f_AKManOuterSection(a) ? 1 : 2; }
 
-bool f_AKManSectionIsSecond(int a, int k)
-{
-    return (k == 1 ? f_AKManFlueSection(a) : f_AKManOuterSection(a)) == 2;
-}
-
 bool f_AKManUsesSection(int a, int s) { return s == f_AKManFlueSection(a) || s == f_AKManOuterSection(a); }
 
 int f_AKManShaftSection(int a)

@@ -18,8 +18,6 @@
 struct TAuswahl;
 
 int f_KategorieDigitMask(int code);
-// The flue (k = 1) or the outer (k = 2) cross-section is QS[2].
-bool f_AKManSectionIsSecond(int a, int k);
 // s is the flue or the outer cross-section.
 bool f_AKManUsesSection(int a, int s);
 // 2 when the mask is 1000 or 1001, else 1.

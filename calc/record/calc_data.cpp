@@ -12,40 +12,6 @@
 #include <malloc.h>
 #endif
 
-namespace {
-TAuswahl start_selection(std::int32_t code, std::string text = {})
-{
-    return TAuswahl{'A', 0, code, std::move(text)};
-}
-} // namespace
-
-void P_InitCalcDataUnit()
-{
-    LvbResultChoice = start_selection(99);
-    ResultChoice = start_selection(1000);
-    ResultLoadChoice = start_selection(2);
-    ResultPageSelect = start_selection(1);
-    for (int i = 1; i <= 3; ++i) LvbDuctChoice[i] = start_selection(1, "1");
-}
-
-void P_FinCalcDataUnit()
-{
-    LvbResultChoice.Text.clear();
-    ResultChoice.Text.clear();
-    ResultLoadChoice.Text.clear();
-    ResultPageSelect.Text.clear();
-    for (auto& c : LvbDuctChoice) c.Text.clear();
-    vx::clear_calc_record(BDaten);
-    for (auto& n : BDaten.LvbB) n = TLvbB{};
-    WallLayerTable = TSchichtT{};
-    StalledCases.clear();
-    TwinCopyCases.clear();
-    for (auto& s : JobValues) s.clear();
-    // The job's candidate lists and the chosen diameters are held by the
-    // automation result; their texts go with this unit's.
-    vx::gEngineContext.P_ClearJobListTexts();
-}
-
 void TBer::keep_storage_reset() noexcept
 {
     vx::reset_plain_part<TBerValues>(*this, &Inlet);

@@ -97,8 +97,8 @@ namespace vx {
 // (VX_NO_RUN_CACHES, calc/record/run_caches.h).
 bool run_caches_off_by_environment();
 
-// Default member values are the start values that the unit's
-// initialization gives (P_InitCalcDataUnit sets the same). The members that
+// Default member values are the start values of a program start and of a
+// reset. The members that
 // keep values to save work (the Run..., ...Used, ...Kept and ...Run members)
 // are listed with what makes them stale in calc/record/run_caches.h.
 struct TCalcState {
@@ -336,10 +336,6 @@ std::size_t calc_record_bytes(const TBDaten& b) noexcept;
 
 } // namespace vx
 
-// The start values of the selection variables.
-void P_InitCalcDataUnit();
-// Releases the texts that the variables hold.
-void P_FinCalcDataUnit();
 
 inline Arr<TWerzPath, 1, 30>& WerzPaths = vx::gCalc.WerzPaths;
 inline Arr<std::int32_t, 1, 30>& LvbDuctBase = vx::gCalc.LvbDuctBase;

@@ -159,6 +159,48 @@ constexpr int value_of_grade(int g)
 }
 constexpr int grade_of_value(int v) { return v >= 0 && v < kValueCount ? kResultQuantities[v].Grade : -1; }
 
+// A row of the single-occupancy tables that shows one of these values with
+// a caption, symbol or key of its own: the value at another item than its
+// quantity's row, or a grade that counts in one table while its row is
+// shown in another. Caption is a text-table number; Text a caption fixed in
+// the program (Caption 0). Key is the result line's key (empty: the row has
+// no line of its own). Item is where the row takes the value.
+enum class TRowItem : char {
+    FirstSection,      // the first chimney section
+    ConnectingPiece,   // the first connecting piece
+    SectionBelowTop,   // the chimney section below the top one
+    TopSection,        // the top chimney section
+};
+struct TResultRow {
+    int Value;
+    TRowItem Item;
+    int Caption;
+    const char* Text;
+    int Symbol;
+    const char* Key;
+};
+
+namespace result_row {
+// The pressure reserve at the connecting piece.
+inline constexpr TResultRow PressureReserveAtConnectingPiece{
+    PressureReserve, TRowItem::ConnectingPiece, 677, "", 16124, "$DruckreserveImVerbindungsstueckAbk"};
+// The draught over the room pressure when the supply air is checked: graded
+// in the main table, shown in its additional block.
+inline constexpr TResultRow DraughtOverRoomPressureShownApart{
+    DraughtOverRoomPressure, TRowItem::FirstSection, 2479, "", 16210, ""};
+// The temperature condition and the inner wall temperature at the chimney
+// section below the top.
+inline constexpr TResultRow TemperatureConditionBelowTop{
+    TemperatureCondition, TRowItem::SectionBelowTop, 2373, "", 20054, "$Temperaturbedingung"};
+inline constexpr TResultRow InnerWallTemperatureBelowTop{
+    InnerWallTemperatureTop, TRowItem::SectionBelowTop, 1270, "", 20052, "$Innenwandtemperatur"};
+// The minimum velocity read as the minimum outlet velocity of an
+// industrial chimney.
+inline constexpr TResultRow MinimumOutletVelocity{
+    MinimumVelocity, TRowItem::TopSection, 0, "Minimale Abstr\xF6mgeschwindigkeit", 23120,
+    "$MinimaleAbstroemGeschwindigkeit"};
+} // namespace result_row
+
 // The table's rows stand at their own index, and the grades are numbered
 // without a gap in the order of their values.
 constexpr bool rows_in_order()

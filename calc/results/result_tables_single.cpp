@@ -39,7 +39,6 @@ namespace {
 
 constexpr int kSection1 = 1;         // AK item of chimney section 1
 constexpr int kConnectingPiece1 = 34; // AK item of connecting piece 1
-const char* const kDegrees = "\xB0" "C";
 
 std::string symbol(int id, int part = 0)
 {
@@ -177,6 +176,45 @@ public:
         const result_index::TResultQuantity& q = result_index::quantity(v);
         condition(text(q.Caption), symbol(q.Symbol), q.Unit, item(v, a), note(q.Grade, a), q.Key);
     }
+    // The same with the symbol that the pressure regime gives.
+    void quantity_condition(int v, int a, std::string_view regimeSymbol)
+    {
+        const result_index::TResultQuantity& q = result_index::quantity(v);
+        condition(text(q.Caption), regimeSymbol, q.Unit, item(v, a), note(q.Grade, a), q.Key);
+    }
+
+    // The rows with a caption of their own (result_index::result_row): the
+    // value of their quantity, in its unit, at the row's item.
+    int item_of(const result_index::TResultRow& r) const
+    {
+        switch (r.Item) {
+        case result_index::TRowItem::FirstSection: return kSection1;
+        case result_index::TRowItem::ConnectingPiece: return kConnectingPiece1;
+        case result_index::TRowItem::SectionBelowTop: return f_SchoSectionBelowTop();
+        case result_index::TRowItem::TopSection: return f_TopSchoSection();
+        }
+        return kSection1;
+    }
+    std::string_view caption(const result_index::TResultRow& r) { return r.Caption > 0 ? text(r.Caption) : r.Text; }
+    std::array<double, 2> row_values(const result_index::TResultRow& r) const
+    {
+        const bool celsius = std::string_view(result_index::quantity(r.Value).Unit) == result_index::kDegreesCelsius;
+        // A condition in kelvin is a difference: shown as it is.
+        const bool difference = result_index::grade_of_value(r.Value) >= 0;
+        return celsius && !difference ? item_celsius(r.Value, item_of(r)) : item(r.Value, item_of(r));
+    }
+    std::array<int, 2> row_grades(const result_index::TResultRow& r) const
+    {
+        return note(result_index::grade_of_value(r.Value), item_of(r));
+    }
+    void row(const result_index::TResultRow& r)
+    {
+        const result_index::TResultQuantity& q = result_index::quantity(r.Value);
+        if (q.Grade >= 0)
+            condition(caption(r), symbol(r.Symbol), q.Unit, row_values(r), row_grades(r), r.Key);
+        else
+            value(caption(r), symbol(r.Symbol), q.Unit, row_values(r), r.Key);
+    }
 
     // The export copy of line i as the next line: "key;line".
     void keyed_copy(std::size_t i, std::string_view key)
@@ -240,23 +278,20 @@ void TableWriter::main_table()
     line("$");
 
     P_PressureCaption3(symbol_);
-    condition(text(658), symbol_, "Pa", item(result_index::PressureCondition, kSection1),
-              note(grade_index::PressureCondition, kSection1), "$Druckbedingung");
+    quantity_condition(result_index::PressureCondition, kSection1, symbol_);
     if (f_PosPressureNormSeries2()) {
         space(2);
         quantity_condition(result_index::PressureReserve, kSection1);
-        if (f_HasVerbst())
-            condition(text(677), symbol(16124), "Pa", item(result_index::PressureReserve, kConnectingPiece1),
-                      note(grade_index::PressureReserve, kConnectingPiece1), "$DruckreserveImVerbindungsstueckAbk");
+        if (f_HasVerbst()) row(result_index::result_row::PressureReserveAtConnectingPiece);
     }
     heldBack_.clear();
     if (f_NegativePressureSystem()) {
         if (vx::gEngineContext.SupplyAirCondition()) {
             quantity_condition(result_index::DraughtOverSupplyAirPressure, kSection1);
             // Shown only in the additional block, but graded here.
-            graded_row(heldBack_, text(2479), symbol(16210), "Pa",
-                       item(result_index::DraughtOverRoomPressure, kSection1),
-                       note(grade_index::DraughtOverRoomPressure, kSection1));
+            const result_index::TResultRow& apart = result_index::result_row::DraughtOverRoomPressureShownApart;
+            graded_row(heldBack_, caption(apart), symbol(apart.Symbol), result_index::quantity(apart.Value).Unit,
+                       row_values(apart), row_grades(apart));
         } else {
             quantity_condition(result_index::DraughtOverRoomPressure, kSection1);
         }
@@ -267,8 +302,7 @@ void TableWriter::main_table()
         temperature_flags(iTop);
     }
     if (iBelow >= 0 && (f_ColdLengthRuleShown(cM_) || f_ColdLengthRuleShown(cN_))) {
-        condition(text(2373), symbol(20054), kDegrees, item(result_index::TemperatureCondition, iBelow),
-                  note(grade_index::TemperatureCondition, iBelow), "$Temperaturbedingung");
+        row(result_index::result_row::TemperatureConditionBelowTop);
         temperature_flags(iBelow);
     }
     space(2);
@@ -321,7 +355,7 @@ void TableWriter::additional_block()
         std::string& group = next();
         group += "G;";
         group += text(33);
-        value(text(40), symbol(23050), "m/s", item(result_index::MeanVelocity, iTop), "$Abgasgeschwindigkeit");
+        quantity(result_index::MeanVelocity, iTop);
     }
     line("U");
     if (f_ShowWerzActualValuesEFB()) {
@@ -379,8 +413,7 @@ void TableWriter::detail_table()
     space(4);
     quantity(result_index::FlueGasTemperatureTop, iTop);
     if (iBelow >= 0 && (f_ColdLengthRuleShown(cM_) || f_ColdLengthRuleShown(cN_)))
-        value(text(1270), symbol(20052), kDegrees, item_celsius(result_index::InnerWallTemperatureTop, iBelow),
-              "$Innenwandtemperatur");
+        row(result_index::result_row::InnerWallTemperatureBelowTop);
     quantity(result_index::InnerWallTemperatureTop, iTop);
     quantity(result_index::LimitTemperature, iTop);
     quantity(result_index::DewPoint, iTop);
@@ -393,8 +426,7 @@ void TableWriter::detail_table()
         space(4);
         value(text(110), symbol(23110), "m/s", both([](const TBer& b) { return b.EvalWAb; }),
               "$AbstroemGeschwindigkeit");
-        value("Minimale Abstr\xF6mgeschwindigkeit", symbol(23120), "m/s", item(result_index::MinimumVelocity, iTop),
-              "$MinimaleAbstroemGeschwindigkeit");
+        row(result_index::result_row::MinimumOutletVelocity);
     }
     if (f_NormSeries1Chosen()) {
         space(4);

@@ -345,10 +345,6 @@ void write_links_into_record()
 
 } // namespace
 
-void P_LinkFlueSections() { link_flue_sections(true); }
-
-void P_LinkAirSections() { link_air_sections(true); }
-
 void P_BuildSectionChains() { build_section_chains(true); }
 
 void vx::build_topology(TLinksInto links)

@@ -21,8 +21,6 @@ void P_BuildCalcSections();
 void P_SetItemSections(std::int32_t a, std::int32_t& counter, char kind);
 // Clears WerzSectionChains, then links the flue and the air sections.
 void P_BuildSectionChains();
-void P_LinkFlueSections();
-void P_LinkAirSections();
 // The section before s on a flue chain whose predecessor there is not a
 // (the other branch joining at a junction); the last heat generator with
 // such a slot decides; 0 when none.

@@ -224,8 +224,6 @@ std::int32_t f_StrandWerzCount(std::int32_t s)
     return code <= 0 ? 0 : code % 100;
 }
 
-std::int32_t f_StrandWerzCountB(std::int32_t s) { return f_StrandWerzCount(s); }
-
 std::int32_t f_WerzCount()
 {
     if (vx::gCalc.RunWerzCount >= 0) return vx::gCalc.RunWerzCount;
@@ -500,13 +498,6 @@ void P_WARaumWerzLetters(std::int32_t r, std::string& letters)
             const std::int32_t w = f_WerzNumber(s, k);
             if (f_WARaumOfLetter(w) == r) letters += vx::element_letter(w);
         }
-}
-
-void P_WARaumStrandLetters(std::int32_t r, std::string& letters)
-{
-    letters.clear();
-    for (std::int32_t s = 1; s <= f_StrandCount(); ++s)
-        if (f_StrandWARaum(s) == r) letters += vx::element_letter(s);
 }
 
 void P_StrandVerbLetters(std::int32_t s, std::string& letters)

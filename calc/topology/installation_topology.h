@@ -66,7 +66,6 @@ bool f_NLVOnConnectedPath();
 
 // ---- counts ---------------------------------------------------------------
 std::int32_t f_StrandWerzCount(std::int32_t s);
-std::int32_t f_StrandWerzCountB(std::int32_t s);
 std::int32_t f_StrandCommonVerbCount(std::int32_t s);
 std::int32_t f_StrandLastCommonVerb(std::int32_t s);
 std::int32_t f_StrandVerbSectionCount(std::int32_t s);
@@ -109,7 +108,6 @@ std::int32_t f_AKItemWARaum(std::int32_t a);
 void P_StrandWerzLetters(std::int32_t s, std::int32_t from, std::int32_t to, std::string& letters);
 void P_StrandAllWerzLetters(std::int32_t s, std::string& letters);
 void P_WARaumWerzLetters(std::int32_t r, std::string& letters);
-void P_WARaumStrandLetters(std::int32_t r, std::string& letters);
 void P_StrandVerbLetters(std::int32_t s, std::string& letters);
 void P_StrandVerbLettersRange(std::int32_t s, std::int32_t k1, std::int32_t k2, std::string& letters);
 void P_StrandCommonVerbLetters(std::int32_t s, std::string& letters);

@@ -404,24 +404,6 @@ bool f_LettersWithin(const std::string& x, const std::string& y)
     return std::all_of(x.begin(), x.end(), [&](char c) { return vx::has_letter(y, c); });
 }
 
-std::int32_t f_ItemDataSet(char kind, std::int32_t a)
-{
-    const TE2B& e = EDaten.E2B;
-    if (kind == 'V') {
-        const std::string geo = set_text(e.VGeoES, a - 33);
-        for (std::int32_t i = 1; i <= used_sets(e.VManEN, 62); ++i)
-            if (f_LettersWithin(geo, e.VManES[i].Text)) return i + 33;
-        return -1;
-    }
-    if (kind == 'S') {
-        const std::string geo = set_text(e.SGeoES, a);
-        for (std::int32_t i = 1; i <= used_sets(e.SManEN, 33); ++i)
-            if (f_LettersWithin(geo, e.SManES[i].Text)) return i;
-        return -1;
-    }
-    return -1;
-}
-
 std::int32_t f_KnoSetProbe(std::int32_t set)
 {
     if (set < 0) return -1;
@@ -461,8 +443,6 @@ void P_ListSManSets(Arr<std::int32_t, 0, 33>& list)
 }
 
 // ---- element-assignment page queries ---------------------------------------
-
-bool f_IsE2BPage(std::int32_t page) { return page != 0 && vx::gEngineContext.f_PageOnE2BForm(page); }
 
 bool f_IsE2BPageOrChild(std::int32_t page)
 {

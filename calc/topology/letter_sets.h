@@ -97,14 +97,12 @@ bool f_SManSetHasSection1(std::int32_t akIndex);
 void P_VManAirGapLetters(std::int32_t akIndex, std::string& letters);
 void P_SManAirGapLetters(std::int32_t akIndex, std::string& letters);
 bool f_LettersWithin(const std::string& x, const std::string& y);
-std::int32_t f_ItemDataSet(char kind, std::int32_t a);
 void P_ListVerbSections(Arr<std::int32_t, 0, 62>& list);
 void P_ListSchoSections(Arr<std::int32_t, 0, 33>& list);
 void P_ListVManSets(Arr<std::int32_t, 0, 62>& list);
 void P_ListSManSets(Arr<std::int32_t, 0, 33>& list);
 
 // ---- element-assignment page queries ---------------------------------------
-bool f_IsE2BPage(std::int32_t page);
 bool f_IsE2BPageOrChild(std::int32_t page);
 bool f_E2BFieldActive();
 std::int32_t f_E2BCurrentSet();

@@ -129,12 +129,6 @@ double f_RiSpaAirResistance(int code, double T, double s)
     return Undefiniert;
 }
 
-double f_ThermalResistance(double lambda, double thickness)
-{
-    if (f_RealLT(lambda, 0.001)) return 999;
-    return thickness / lambda;
-}
-
 void P_LayerThicknessRange(int code, double& min, double& max)
 {
     switch (code / 100) {
@@ -182,8 +176,6 @@ void P_ShellThicknessRange(int code, double& min, double& max)
 
 bool f_RiSpaClosed(int code) { return in(code, 500, 509); }
 bool f_RiSpaVentilated(int code) { return in(code, 510, 539); }
-bool f_RiSpaVentilated2(int code) { return f_RiSpaVentilated(code); }
-bool f_AKManRiSpa501(int a) { return a >= 0 && a <= 95 && EDaten.AKManE[a].RiSpaMatE.Code == 501; }
 
 bool f_RiSpaMatGroupA(int code)
 {

@@ -15,15 +15,11 @@ double f_MaterialLambda(int code, double s /* m */, double T /* K */);
 // m2 K/W thermal resistance of an air gap of width s at temperature T
 // (EN 13384-1 closed and ventilated gaps); undefined for other codes.
 double f_RiSpaAirResistance(int code, double T /* K */, double s /* m */);
-// m2 K/W: thickness / conductivity; 999 when the conductivity is below 0.001.
-double f_ThermalResistance(double lambda /* W/(m K) */, double thickness /* m */);
 // Plausible thickness range of a layer material and of a one-shell wall (m).
 void P_LayerThicknessRange(int code, double& min, double& max);
 void P_ShellThicknessRange(int code, double& min, double& max);
 
 bool f_RiSpaClosed(int code);
-bool f_RiSpaVentilated2(int code);
-bool f_AKManRiSpa501(int a);
 bool f_RiSpaMatGroupA(int code);
 bool f_RiSpaMatGroupB(int code);
 

@@ -294,8 +294,6 @@ std::int32_t f_WdwCode(int kind, double R)
 
 double f_WdwCodeToValue(std::int32_t code) { return (code - 100) * 0.01; }
 
-std::int32_t f_WdwValueToCode(double R) { return f_IntMin(f_RealToInt(std::trunc(R * 100)), 2147483547) + 100; }
-
 double f_WdwGroupCombined(double gap, double insulation, double Router, double Rinner)
 {
     int i = f_WdwGroupIndex(Rinner) + f_WdwGroupIndex(Router) + 1;

@@ -46,7 +46,6 @@ double f_WdwGroupByIndex(int i);
 int f_WdwGroupIndex(double R);
 std::int32_t f_WdwCode(int kind, double R);
 double f_WdwCodeToValue(std::int32_t code);
-std::int32_t f_WdwValueToCode(double R);
 double f_WdwGroupCombined(double gap /* m */, double insulation /* m */, double Router, double Rinner);
 
 // ---- wall-layer table ---------------------------------------------------------------

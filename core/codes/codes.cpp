@@ -98,29 +98,6 @@ constexpr std::array<KeyRow, 22> kCountries{{
     {150, "RUS"}, {160, "SLK"}, {170, "SLO"}, {180, "CZ"}, {190, "BUK"}, {220, "FIN"},
 }};
 
-// Registration code -> ISO 3166 code, one text: "*", the registration code
-// padded to three characters, a blank, the ISO code and a blank.
-const std::string& iso_table()
-{
-    static const std::string table = [] {
-        const char* pairs[][2] = {
-            {"B", "BE"},   {"BIH", "BA"}, {"D", "DE"},   {"EST", "EE"}, {"FR", "FO"},  {"FIN", "FI"},
-            {"F", "FR"},   {"GBZ", "GI"}, {"GBG", "GG"}, {"GBM", "IM"}, {"IRL", "IE"}, {"I", "IT"},
-            {"GBJ", "JE"}, {"CDN", "CA"}, {"FL", "LI"},  {"L", "LU"},   {"M", "MT"},   {"N", "NO"},
-            {"A", "AT"},   {"P", "PT"},   {"RUS", "RU"}, {"RSM", "SM"}, {"S", "SE"},   {"SLO", "SI"},
-            {"E", "ES"},   {"H", "HU"},   {"V", "VA"},   {"USA", "US"},
-        };
-        std::string t;
-        for (const auto& p : pairs) {
-            std::string reg = p[0];
-            reg.resize(3, ' ');
-            t += "*" + reg + " " + p[1] + " ";
-        }
-        return t;
-    }();
-    return table;
-}
-
 constexpr std::array<const char*, 54> kLimitKeys{{
     "",       "GeoH",   "OFK_1",  "OFK_2",   "FT_All", "OFK_B",  "OFK_T",  "OFK_H",   "QN_0",   "QF_0",
     "QN_Min", "QF_Min", "Eta_Min", "CO2_0",  "mW_0",   "TW_0",   "NwD_0",  "MF_0",    "CO_Max", "O2_Max",
@@ -204,8 +181,6 @@ bool f_WKatNotMotOkGo(std::int32_t c) { return !f_WKatIsMotOkGo(c); }
 bool f_WKatInSetB(std::int32_t c) { return vx::in(c, {0, 20, 40, 50, 60, 65, 70, 71, 75, 100}); }
 bool f_WKatSetBIf(std::int32_t c, bool flag) { return flag && f_WKatInSetB(c); }
 bool f_WKatPlain(std::int32_t c) { return f_WKatNotMotOkGo(c) && !f_WKatWithFan(c); }
-bool f_CodeEndsIn2Or4(std::int32_t code) { return code % 10 == 2 || code % 10 == 4; }
-bool f_WKatEndsIn2Or4(std::int32_t code) { return f_CodeEndsIn2Or4(code); }
 
 std::string f_BstTextKey(std::int32_t fuel)
 {
@@ -362,15 +337,6 @@ std::string f_FlagPictureName(std::string_view code)
 {
     if (code.empty()) return {};
     return "FLAG_" + vx::cp1252_upper(code);
-}
-
-std::string f_IsoCountryCode(std::string_view registration)
-{
-    const std::string up = vx::cp1252_upper(registration);
-    const std::string& table = vx::iso_table();
-    const std::size_t p = table.find("*" + up + " ");
-    if (p != std::string::npos) return table.substr(p + 5, 2);
-    return (up + " XX").substr(0, 2);
 }
 
 std::int32_t f_ShapeCode(std::int32_t code) { return code % 10000; }

@@ -28,8 +28,6 @@ bool f_WKatNotMotOkGo(std::int32_t category);
 bool f_WKatInSetB(std::int32_t category);
 bool f_WKatSetBIf(std::int32_t category, bool flag);
 bool f_WKatPlain(std::int32_t category);
-bool f_CodeEndsIn2Or4(std::int32_t code);
-bool f_WKatEndsIn2Or4(std::int32_t code);
 
 // ---- fuels --------------------------------------------------------------------
 
@@ -69,8 +67,6 @@ std::string f_DistanceClassText(std::int32_t code);
 std::string f_CountryLetters(std::int32_t country);
 std::string f_FlagCodeFromIso(std::string_view code);
 std::string f_FlagPictureName(std::string_view code);
-// Vehicle-registration code to the two-letter ISO 3166 code.
-std::string f_IsoCountryCode(std::string_view registration);
 
 // ---- cross-section codes --------------------------------------------------------------
 // A section code holds the shape in its last four decimal digits and the

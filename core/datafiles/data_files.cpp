@@ -273,5 +273,7 @@ bool f_LoadMldFile(const std::string& fileName, TStringList& list, bool unscramb
 
 bool f_MapFileExists()
 {
-    return f_FileExists(f_ProgramPath("vorbex.map"));
+    // A file system that tells letter cases apart may hold the marker in
+    // any of them.
+    return !vx::sys::first_match(f_ProgramPath(""), "vorbex.map").empty();
 }

@@ -156,13 +156,6 @@ std::string f_ProgramParentFolder()
     return f_NoTrailingBackslash(t);
 }
 
-std::string f_ParentFolderFile(const std::string& name)
-{
-    std::string t = f_NoTrailingBackslash(ProgramFolder);
-    while (t.size() >= 2 && !is_sep(t.back())) t.pop_back();
-    return f_WithTrailingBackslash(t) + name;
-}
-
 std::string f_ExpandFolderMacros(const std::string& text)
 {
     std::string r = text;
@@ -276,11 +269,6 @@ std::string f_AutoSaveFileName(std::int32_t n)
 std::string f_ConfiguredFilePath()
 {
     return f_JoinPath(UserCfg.AdrUeNaPfad.Text, UserCfg.AdrUeNaFile.Text);
-}
-
-std::string f_TestCsvPath()
-{
-    return f_CommonUserPath("vbx_test.csv");
 }
 
 bool f_CreateDataSubfolders(const std::string& base)

@@ -26,7 +26,6 @@ std::string f_JoinPath(const std::string& folder, const std::string& name);
 
 std::string f_ProgramPath(const std::string& name);
 std::string f_ProgramPathDefault(const std::string& name);
-std::string f_ParentFolderFile(const std::string& name);
 std::string f_ProgramParentFolder();
 
 std::string f_ExpandFolderMacros(const std::string& text);
@@ -41,7 +40,6 @@ std::string f_OemPath(const std::string& name);
 std::string f_LiveUpdatePath(const std::string& name);
 std::string f_AutoSaveFileName(std::int32_t n);
 std::string f_ConfiguredFilePath();
-std::string f_TestCsvPath();
 bool f_CreateDataSubfolders(const std::string& base);
 // The folder exists and the effective user may make and remove files in it
 // (rights and a read-only mount asked of the file system; nothing is

@@ -148,11 +148,6 @@ bool f_TestFlagBit1W()
     return (vx::gCoreContext.TestFlags() & 2) != 0;
 }
 
-bool f_AlwaysTrue()
-{
-    return true;
-}
-
 void P_Wait(std::int64_t milliseconds)
 {
     if (milliseconds <= 0) return;

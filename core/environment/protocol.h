@@ -26,8 +26,6 @@ void P_DebugMessage(std::int32_t kind, const std::string& title, const std::stri
 bool f_TestFlagBit1();
 bool f_TestFlagBit1W();
 
-// An always-on feature switch.
-bool f_AlwaysTrue();
 
 // Returns after the milliseconds have passed. While the user interface runs
 // the window messages are handled meanwhile; the wait sleeps in short slices

@@ -46,11 +46,6 @@ char f_HeaderFormatLetter()
     return 'C';
 }
 
-std::string f_HeaderVersion()
-{
-    return fit(vx::kVersionString, 12);
-}
-
 std::string f_HeaderOrigin(char FileKind)
 {
     return FileKind == '/' ? "WEB" : "LOC";
@@ -178,12 +173,6 @@ unsigned char header_format_byte(std::string_view header)
 std::string f_HeaderProductOf(const std::string& Header)
 {
     return copy_text(Header, 1, 7);
-}
-
-char f_HeaderFormatLetterOf(const std::string& Header)
-{
-    const char c = Header.size() >= 8 ? Header[7] : ' ';
-    return c == ' ' ? 'A' : c;
 }
 
 std::string f_HeaderVersionOf(const std::string& Header)

@@ -44,7 +44,6 @@
 
 std::string f_HeaderProduct();
 char f_HeaderFormatLetter();
-std::string f_HeaderVersion();
 std::string f_HeaderOrigin(char FileKind);
 std::string f_HeaderCategory(char FileKind);
 std::string f_HeaderProductNumber(char FileKind);
@@ -58,7 +57,6 @@ void P_PrependFileHeader(std::string& Text, char FileKind);
 
 // Fields of a header text; missing characters give a shorter result.
 std::string f_HeaderProductOf(const std::string& Header);
-char f_HeaderFormatLetterOf(const std::string& Header); // blank (or missing) -> 'A'
 std::string f_HeaderVersionOf(const std::string& Header); // untrimmed
 std::string f_HeaderCategoryOf(const std::string& Header);
 

@@ -226,11 +226,6 @@ double f_StrToReal(std::string_view text)
     return f_RoundSignificant(12, v);
 }
 
-double f_StrToRealSkip1(std::string_view text)
-{
-    return f_StrToReal(text.empty() ? text : text.substr(1));
-}
-
 std::int32_t f_StrToIntDef(std::string_view text, std::int32_t def)
 {
     std::string s;
@@ -279,16 +274,6 @@ bool f_IsDigitString(std::string_view text)
     for (char c : s)
         if (!vx::is_digit(c)) return false;
     return true;
-}
-
-bool f_IsNumberString(std::string_view text)
-{
-    std::string s(text);
-    for (char& c : s)
-        if (c == ',') c = '.';
-    const std::size_t dot = s.find('.');
-    if (dot != std::string::npos) s.erase(dot, 1);
-    return f_IsDigitString(s);
 }
 
 std::string f_TrailingDigits(std::string_view text)

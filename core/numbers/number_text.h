@@ -20,7 +20,6 @@ void append_real_text(std::string& out, double x);
 // the decimal separator; the value is rounded to 12 significant digits. A
 // text that is no number (two separators, trailing letters) gives Undefiniert.
 double f_StrToReal(std::string_view text);
-double f_StrToRealSkip1(std::string_view text);
 
 // Tolerant reading of typed integers: blanks are removed, letters dropped, a
 // sign kept only in front. A text holding the regional decimal separator, a
@@ -35,8 +34,6 @@ std::string f_IntToStrOr(std::int32_t n, std::string_view text);
 bool f_IsInteger(std::string_view text);
 // Trimmed, one leading sign removed, then only "0".."9" and not empty.
 bool f_IsDigitString(std::string_view text);
-// As f_IsDigitString, with one "," or "." allowed.
-bool f_IsNumberString(std::string_view text);
 // The digits at the end of the text, "-1" when it does not end in a digit.
 std::string f_TrailingDigits(std::string_view text);
 

@@ -358,19 +358,6 @@ double f_PowerLawCapped(std::span<const double, 3> k, double x, double cap)
     return f_RealMin(f, cap);
 }
 
-double f_SumRange(std::span<const double> v, int i, int j)
-{
-    const int m = static_cast<int>(v.size()) - 1;
-    if (i == -1) i = 0;
-    if (j == -1) j = m;
-    if (j < i) return 0;
-    if (i < 0 || i > m) vx::throw_index_error(i, 0, m);
-    if (j < 0 || j > m) vx::throw_index_error(j, 0, m);
-    double s = 0;
-    for (int k = i; k <= j; ++k) s += v[static_cast<std::size_t>(k)];
-    return s;
-}
-
 double f_InterpolatePoints(double x, double x1, double y1, double x2, double y2, double x3, double y3,
                            double x4, double y4, double x5, double y5, double x6, double y6)
 {

@@ -143,9 +143,6 @@ double f_Polynomial(std::span<const double> c, double x);
 // k[0] + k[1] * x^k[2], capped at cap; the heat-generator curves use it for
 // the flue-gas temperature at part load.
 double f_PowerLawCapped(std::span<const double, 3> k, double x, double cap);
-// Sum of v[i..j]; i = -1 stands for 0 and j = -1 for the last index. 0 when
-// j < i. An index outside the list is a caller's bug (vx::index_error).
-double f_SumRange(std::span<const double> v, int i, int j);
 
 inline double f_Interpolate(double x, double x1, double x2, double y1, double y2) noexcept
 {

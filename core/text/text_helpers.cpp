@@ -182,18 +182,6 @@ int f_CountSeparators(std::string_view separator, std::string_view text)
     return count;
 }
 
-bool f_ContainsAnyOf(std::string_view list, std::string_view text)
-{
-    if (text.empty()) return false;
-    const std::string_view t = trim_blanks_view(text);
-    std::string rest(list);
-    while (!rest.empty()) {
-        const std::string entry = trim_blanks(f_CutToken(rest, ","));
-        if (f_PosNoCase(entry, t) > 0) return true;
-    }
-    return false;
-}
-
 std::string f_JoinOrDash(std::string_view text, std::string_view suffix)
 {
     if (trim_blanks_view(text).empty()) return "-";
@@ -390,7 +378,6 @@ std::string f_RestoreUmlauts(int mode, std::string_view text)
 }
 
 std::string f_ApprovalPrefixes() { return std::string(vx::kApprovalPrefixes); }
-std::string f_ApprovalPrefixesNoCE() { return std::string(vx::kApprovalPrefixesNoCE); }
 
 std::string f_NormaliseZSeparators(std::string_view text)
 {

@@ -34,8 +34,6 @@ std::string f_CutBracketTag(std::string& source);
 std::string f_SemiField(std::string_view text, int n);
 // Number of ";"-fields cut while the rest still holds the separator.
 int f_CountSeparators(std::string_view separator, std::string_view text);
-// True when the text holds one of the ","-separated entries (no case).
-bool f_ContainsAnyOf(std::string_view list, std::string_view text);
 std::string f_JoinOrDash(std::string_view text, std::string_view suffix);
 
 // ---- markers -----------------------------------------------------------------
@@ -77,7 +75,6 @@ std::string f_RestoreUmlauts(int mode, std::string_view text);
 // Stored form: [">" or "<"] [maker "!"] number ["!" further fields ...].
 
 std::string f_ApprovalPrefixes();
-std::string f_ApprovalPrefixesNoCE();
 std::string f_NormaliseZSeparators(std::string_view text);
 std::string f_ApprovalDisplay(std::string_view maker, std::string_view number, bool hideMaker);
 std::string f_ApprovalKind(int mode, std::string_view number);

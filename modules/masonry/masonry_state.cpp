@@ -58,5 +58,3 @@ bool f_TrolAnyHeater()
         if (f_WerzIsGrundofen(w)) return true;
     return false;
 }
-
-int f_TrolTopicId(int n) { return n; }

@@ -44,7 +44,6 @@ std::int32_t f_TemperatureClass(double T /* K */);
 void P_IvsSootFireCalc();
 
 // ---- results ---------------------------------------------------------------------
-std::string f_IvsRowMarks();
 double f_IvsCourseValue(std::int32_t row, double time /* min */); // degC
 double f_IvsGasCourse(double time);
 double f_IvsRowCourse(double time);

@@ -65,16 +65,6 @@ std::string side_label(std::int32_t mark) { return f_Text1(st[mark % 10 == 0 ? 1
 
 } // namespace
 
-std::string f_IvsRowMarks()
-{
-    std::string s;
-    for (std::int32_t v : row_marks()) {
-        if (!s.empty()) s += ";";
-        s += std::to_string(v);
-    }
-    return s;
-}
-
 double f_IvsCourseValue(std::int32_t row, double x)
 {
     if (!valid_row(row)) return 0;

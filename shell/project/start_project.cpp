@@ -3,6 +3,7 @@
 #include "calc/heaters/heater_outlet_values.h"
 #include "chimney/chimney_service.h"
 #include "core/codes/codes.h"
+#include "core/datafiles/data_files.h"
 #include "core/environment/folders.h"
 #include "core/files/file_load_save.h"
 #include "core/files/project_state.h"
@@ -32,9 +33,6 @@ void degC(TZahl& z, double kelvin) { Z(z, qTemperature, 2, kelvin); }
 void m3h(TZahl& z, double v) { Z(z, qVolumeFlow, 1, v); }
 void deg(TZahl& z, double v) { Z(z, qAngle, 1, v); }
 
-// The marker "vorbex.map" in the program folder, in any letter case.
-bool map_marker_present() { return !vx::sys::first_match(f_ProgramPath(""), "vorbex.map").empty(); }
-
 std::string today_text()
 {
     const std::int32_t d = f_TodayYYYYMMDD();
@@ -58,7 +56,7 @@ void P_LoadEditionStartProject()
 
 void P_LoadStartProject()
 {
-    if (map_marker_present()) {
+    if (f_MapFileExists()) {
         P_ResetProject();
         TAuswahl& b = EDaten.KonzepE.BImSchVE.BImSchV_2010;
         b.Kind = UserCfg.BImSchV_Neu.Kind;

@@ -208,12 +208,9 @@ TEST_F(Networks, FireplaceOpeningAreasAreRecomputedAndStoredBack)
 TEST_F(Networks, LoadThresholdsReplaceAMissingLoadByTheNetworksOwn)
 {
     EXPECT_FALSE(f_LvbLoadAbove100kW(1, Undefiniert)); // 20 kW
-    EXPECT_TRUE(f_LvbLoadUpTo100kW(1, 0.0));
     EXPECT_TRUE(f_LvbLoadAbove100kW(1, 120.0));
     net(1).LvbKategorie = sel(3);
     EXPECT_FALSE(f_LvbLoadAbove100kW(1, 120.0)); // room networks prove by groups
-    net(1).LvbKategorie = sel(2);
-    EXPECT_FALSE(f_LvbLoadUpTo100kW(1, 20.0));
 }
 
 TEST_F(Networks, ProofRequestWarnsWithItsMessage)

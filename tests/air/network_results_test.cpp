@@ -204,12 +204,6 @@ TEST_F(ResultSums, ResetClearsTheRecordToItsEmptyState)
         EXPECT_EQ(b.RaumB[r].LinkTarget, -1);
         EXPECT_EQ(b.RaumB[r].GroupRooms, "");
     }
-    res(1).RaumB[2].Volume = 3.0;
-    res(1).RaumB[2].ExhaustRoom2 = 4;
-    P_ResetRaumB(1, 2);
-    EXPECT_DOUBLE_EQ(res(1).RaumB[2].Volume, 0.0);
-    EXPECT_EQ(res(1).RaumB[2].ExhaustRoom2, -1);
-    EXPECT_NO_THROW(P_ResetRaumB(1, 10));
     EXPECT_NO_THROW(P_ResetLvbB(31));
 }
 

@@ -59,7 +59,6 @@ TEST(OpeningRuleInverse, LoadForAreaAndFlows)
     EXPECT_DOUBLE_EQ(f_OeffAreaForFlow(1, 3, false, 160.0), 0.0);
     EXPECT_NEAR(f_OeffFlowForArea(1, 2, false, 0.025), 160.0, 1e-9);
     EXPECT_NEAR(f_OeffFlowForArea(1, 1, false, 0.0225), 160.0, 1e-9);
-    EXPECT_DOUBLE_EQ(f_LoadFromFlow0625(160.0), 100.0);
 }
 
 TEST(Grilles, ShareOfTheAreaAndItsLimit)
@@ -99,8 +98,6 @@ TEST_F(Openings, SettingAnEffectiveAreaSplitsItOverTheOpeningsBehindTheGrille)
     P_SetOpeningArea(1, 1, 1, 0.032);
     EXPECT_NEAR(q.QA.Value, 0.02, 1e-12); // 0.032 / 0.8 / 2
     EXPECT_NEAR(q.QX.Value, 0.14142, 1e-12);
-    EXPECT_NEAR(f_LvbOpeningEffArea(1, 1), 0.032, 1e-9);
-    EXPECT_DOUBLE_EQ(f_LvbOpeningEffArea(1, 2), 0.0); // network 2 is untouched
 
     // No count given stands for one opening.
     square_opening(q, 0);

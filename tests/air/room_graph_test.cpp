@@ -187,19 +187,7 @@ TEST_F(RoomGraph, OtherCategoriesHaveTheSingleGroupOne)
         EXPECT_EQ(res(1).GroupRooms(2, 1), "1");
         EXPECT_EQ(res(1).GroupRooms(3, 1), "1");
         EXPECT_EQ(res(1).RaumB[1].GroupRooms, "1");
-        EXPECT_EQ(f_LvbLongestPath(1), 1);
     }
-}
-
-TEST_F(RoomGraph, LongestPathBetweenGroupsWithANeed)
-{
-    use_room(1, 2, 10, 1);
-    use_room(1, 3, 10, 2);
-    P_LvbResultSums(1);
-    EXPECT_EQ(f_LvbLongestPath(1), 0);
-    res(1).RaumB[1].DemandRow3[0] = 5.0;
-    res(1).RaumB[3].DemandRow3[0] = 2.0;
-    EXPECT_EQ(f_LvbLongestPath(1), 3); // "123"
 }
 
 TEST_F(RoomGraph, PathsNeedGroupHeads)

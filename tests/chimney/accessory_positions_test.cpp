@@ -112,7 +112,6 @@ TEST(StabiliserPosition, SectionInLettersComparesExactly)
     EXPECT_EQ(f_NLVSectionInLetters(2, "12"), -1); // another kind
     EDaten.KonzepE.NLVVorh.Code = 1;
     EXPECT_EQ(f_NLVSectionInLetters(1, "12"), -1);
-    EXPECT_FALSE(f_NLVInVerb());
 }
 
 TEST(StabiliserPosition, PositionFilter)
@@ -175,11 +174,9 @@ TEST(SilencerPosition, LookupsByItemAndLetters)
     ProjectBuilder b;
     b.strand(1, 1).chimney(2).extension().finish();
     silencer_at(2, 0);
-    EXPECT_EQ(f_ASDItem(), 33);
     EXPECT_EQ(f_ASDSectionInLetters(2, std::string(1, f_DigitChar(33))), 33);
     EXPECT_EQ(f_ASDSectionInLetters(1, "12"), -1);
     silencer_at(1, 10);
-    EXPECT_EQ(f_ASDItem(), 43);
     EXPECT_EQ(f_ASDSectionInLetters(1, "A"), 10);
     EXPECT_EQ(f_ASDSectionInLetters(1, "a"), -1); // element 36, not 10
 }
@@ -263,7 +260,6 @@ TEST(StabiliserPosition, ItemLengthOfTheHoldingSection)
         .finish();
     stabiliser_at(1, 2);
     EXPECT_EQ(f_NLVItemLength(), 2.5);
-    EXPECT_TRUE(f_NLVInVerb());
     EXPECT_EQ(f_NLVItem(), 35);
     stabiliser_at(2, 1);
     EXPECT_EQ(f_NLVItemLength(), 8.0);

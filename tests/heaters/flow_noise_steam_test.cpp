@@ -49,17 +49,4 @@ TEST(SteamEnthalpyTerm, SaturatedSteamLessFeedWater)
     EXPECT_TRUE(f_IsUndefined(f_SteamEnthalpyTerm(100, 0, Undefiniert)));
 }
 
-TEST(AirFlowTerm, OutsideAirDensityAtSitePressure)
-{
-    vx::reset_working_records();
-    CommonData0.HGeo.Value = 0;
-    const double T = 258;
-    const double rho = f_AirPressureAtTemp(T) / (288 * T);
-    ASSERT_GT(rho, 1.0);
-    EXPECT_NEAR(f_AirFlowTerm(258, 0.02, T), 3.0625 * 258 * 0.02 / rho, 1e-9);
-    EXPECT_DOUBLE_EQ(f_AirFlowTerm(258, 0, T), 0);
-    EXPECT_DOUBLE_EQ(f_AirFlowTerm(258, -1, T), 0);
-    EXPECT_DOUBLE_EQ(f_AirFlowTerm(258, 1, -5), 0); // no positive density
-}
-
 } // namespace

@@ -328,7 +328,6 @@ TEST_F(MasonryDerivation, Actions)
     EXPECT_TRUE(vx::trol_run_action(action_code::ProposeFluePasses));
     EXPECT_TRUE(TrolProposePasses);
     EXPECT_FALSE(vx::trol_run_action(action_code::RowExtraCommand));
-    EXPECT_EQ(f_TrolTopicId(6708), 6708);
 }
 
 TEST_F(MasonryDerivation, RecomputeRequestsProposalsAndClearsResults)

@@ -367,14 +367,21 @@ TEST_F(SootFire, SootClassOfTheStandardCourse)
 
 TEST_F(SootFire, RowMarksAndCourseValues)
 {
+    // The marks as the row list of the course page numbers its rows.
+    const auto marks = [] {
+        P_IvsFillRowList();
+        std::string s;
+        for (const std::string& row : AwWorkList) s += (s.empty() ? "" : ";") + row.substr(0, row.find(';'));
+        return s;
+    };
     IvsCellCount = 20;
     for (int r = 1; r <= 20; ++r) IvsCells[r].Mat = r <= 7 ? 100 : r <= 12 ? 420 : 110;
-    EXPECT_EQ(f_IvsRowMarks(), "10;71;80;121;130;201");
+    EXPECT_EQ(marks(), "10;71;80;121;130;201");
     IvsCellCount = 9;
     for (int r = 1; r <= 9; ++r) IvsCells[r].Mat = 420;
-    EXPECT_EQ(f_IvsRowMarks(), "10;91");
+    EXPECT_EQ(marks(), "10;91");
     IvsCells[1].Mat = 0; // a cell without material is no wall position
-    EXPECT_EQ(f_IvsRowMarks(), "20;91");
+    EXPECT_EQ(marks(), "20;91");
 
     IvsCells[3].Verlauf = "-10;37;-9;47;0;97;";
     EXPECT_DOUBLE_EQ(f_IvsCourseValue(3, -20), 37);

@@ -13,6 +13,11 @@
 # where it is asked for (f_ResultTypeActive), where a table writer takes it
 # (type_ = ...) and where its table or overall grade is subscripted
 # (ResultLists, ResultGrades).
+# A row of the result tables that shows an evaluated value (item,
+# item_celsius or note of a result_index:: or grade_index:: name) takes its
+# caption and symbol from that value's row in calc/record/result_index.h
+# (kResultQuantities, or result_row:: for a row with a caption of its own):
+# no text or symbol number and no caption written out in such a statement.
 # A test that needs a code with no meaning of its own (a page without a row,
 # one past the last index) gives it a local name.
 # Usage: named_numbers.sh <source dir>
@@ -42,4 +47,14 @@ refuse 'result type' 'calc/record/result_index\.h' "$types" $folders
 rows="(item|item_celsius|note|quantity|quantity_condition)[[:space:]]*\\($number|item_grades[[:space:]]*\\([^,()]*,$number"
 rows="$rows|section_rows[[:space:]]*\\(([^,()]*,){2,4}$number|per_item[[:space:]]*\\(.*,$number[0-9]*[[:space:]]*\\)"
 refuse 'result index' '' "$rows" calc/results exchange
+# The statements of the result tables, each on one line: file:line: text.
+statements() {
+    find calc/results -name '*.cpp' 2>/dev/null | sort | while read -r f; do
+        awk -v f="$f" '{ if (stmt == "") start = NR; stmt = stmt " " $0 }
+            /[;{}][[:space:]]*(\/\/.*)?$/ { print f ":" start ":" stmt; stmt = "" }' "$f"
+    done
+}
+own="(^|[^A-Za-z0-9_])(text|symbol)[[:space:]]*\\($number|\"[^\"]+\"[[:space:]]*,[[:space:]]*symbol"
+statements | grep -E "(item|item_celsius|note)[[:space:]]*\\([[:space:]]*(result_index|grade_index)::" |
+    grep -E "$own" | sed 's/^/caption or symbol by number where its result row belongs: /' | grep . && exit 1
 exit 0

@@ -3,7 +3,8 @@
 # tree of its own it must fail on a bare page number given to P_GotoPage, a
 # bare action code given to P_AktiviereAktion, a bare ItemErg or ItemNote
 # subscript, a bare result index or grade given to a row builder of the
-# result tables and a bare result type, each alone, and pass on the named forms and on the numbers
+# result tables, a caption or symbol by number in a row of an evaluated value
+# and a bare result type, each alone, and pass on the named forms and on the numbers
 # in the headers that define the names.
 # Usage: named_numbers_refuses.sh <structure dir> <scratch dir>
 structure=$1
@@ -29,8 +30,9 @@ cat > "$scratch/calc/results/named.cpp" <<'CPP'
 void g(int k, int a)
 {
     quantity(result_index::DewPoint, iTop);
-    value(text(1270), symbol(20052), kDegrees, item_celsius(result_index::InnerWallTemperatureTop, a), "$Key");
-    condition(text(658), symbol_, "Pa", item(k, 1), note(grade_index::PressureCondition, 1), "$Druckbedingung");
+    row(result_index::result_row::InnerWallTemperatureBelowTop);
+    quantity_condition(result_index::PressureCondition, kSection1, symbol_);
+    condition(text(314), symbol(19060), "", both(slenderness), {a, b}, "$AusreichendeSchlankheitAbk");
     section_rows(1, "", result_index::MeanVelocity, result_index::MinimumVelocity, result_index::VelocityCondition, 0);
     section_row(text(40), item_grades(1, grade_index::VelocityCondition), "", "S", 0);
     type_ = result_type::Slenderness;
@@ -47,7 +49,7 @@ printf '%s\n' 'inline constexpr int PressureCondition = 12; // ItemErg[12]' \
 sh "$check" "$scratch" > "$scratch/out.txt" 2>&1 || { echo "named forms refused:"; cat "$scratch/out.txt"; exit 1; }
 # Each bare number alone: file | line | the refusal expected.
 while IFS='|' read -r file line expected; do
-    echo "$line" > "$scratch/$file"
+    printf '%b\n' "$line" > "$scratch/$file"
     if sh "$check" "$scratch" > "$scratch/out.txt" 2>&1; then echo "not refused: $line"; fail=1
     elif ! grep -qF "$expected" "$scratch/out.txt"; then echo "refused for another reason: $line"; cat "$scratch/out.txt"; fail=1
     fi
@@ -63,6 +65,9 @@ ui/planted.cpp|    if (b.ItemNote[0][1] < 1) return;|ui/planted.cpp:1:    if (b.
 calc/results/planted.cpp|    value(text(1835), symbol(20100), kDegrees, item_celsius(6, iTop), "$Key");|calc/results/planted.cpp:1:
 calc/results/planted.cpp|    condition(text(676), symbol(16124), "Pa", item(16, 1), note(4, 1), "$Key");|calc/results/planted.cpp:1:
 calc/results/planted.cpp|    quantity_condition(17, iTop);|calc/results/planted.cpp:1:
+calc/results/planted.cpp|    value(text(1270), symbol(20052), kDegrees, item_celsius(result_index::InnerWallTemperatureTop, a), "$K");|caption or symbol by number where its result row belongs: calc/results/planted.cpp:1:
+calc/results/planted.cpp|    graded_row(heldBack_, text(2479), symbol(16210), "Pa",\n        item(result_index::DraughtOverRoomPressure, 1),\n        note(grade_index::DraughtOverRoomPressure, 1));|caption or symbol by number where its result row belongs: calc/results/planted.cpp:1:
+calc/results/planted.cpp|    value("Minimale Abstr\\xF6mgeschwindigkeit", symbol(23120), "m/s", item(result_index::MinimumVelocity, iTop), "$K");|caption or symbol by number where its result row belongs: calc/results/planted.cpp:1:
 calc/results/planted.cpp|    section_rows(0, filter, 7, 9, 17, 273);|calc/results/planted.cpp:1:
 calc/results/planted.cpp|    const std::vector<int> grades = item_grades(0, 5);|calc/results/planted.cpp:1:
 calc/results/planted.cpp|        case 7: per_item(head(table_text(40), symbol(23060, false), "m/s"), case1, 19); break;|calc/results/planted.cpp:1:

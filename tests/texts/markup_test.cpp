@@ -246,5 +246,3 @@ TEST_F(Markup, ArbitraryMarkupEnds)
 }
 
 } // namespace
-
-TEST(VersionYear, IsTheYearOfTheVersionNumber) { EXPECT_EQ(f_VersionYear(), "2025"); }

@@ -249,14 +249,4 @@ TEST_F(UnwordedAudit, SyntheticTableAndExpectedLookupsStaySilent)
     EXPECT_TRUE(recorded().empty());
 }
 
-TEST_F(TextTable, FixedTextGettersTakeTheSingularOfTheirEntry)
-{
-    auto lines = language_lines(2794);
-    lines[2 + 1326] = ";NAN;Nicht angegeben|nicht angegebene";
-    lines[2 + 169] = ";ZUL;Zulassung|Zulassungen";
-    vx::load_language_lines(lines);
-    EXPECT_EQ(f_TextFixed1326(), "Nicht angegeben");
-    EXPECT_EQ(f_TextFixed169(), "Zulassung");
-}
-
 } // namespace

@@ -208,12 +208,6 @@ std::string f_HintTextList()
     return f_JoinPlain({first, "~", second}, false);
 }
 
-std::string f_LabelledText(const std::string& t)
-{
-    const std::string s = vx::trim_text(t);
-    return s.empty() ? std::string() : text1(419) + " " + s;
-}
-
 std::string f_PrintContentsList(int width)
 {
     const TUserCfg& u = UserCfg;

@@ -40,7 +40,6 @@ std::string f_HintTextA();
 std::string f_HintTextB();
 std::string f_HintText();
 std::string f_HintTextList();
-std::string f_LabelledText(const std::string& t);
 
 std::string f_PrintContentsList(int width);
 std::string f_PrintFileList1(int width);

@@ -157,10 +157,6 @@ std::string f_WerzConnectionText(int i)
 
 std::string f_WerzConnectionTextByOrder(int n) { return f_WerzConnectionText(f_WerzSetOfLetter(n)); }
 
-std::string f_WerzValuePairA(int i)
-{
-    return vx::valid_heater_number(i) ? value_pair(i, EDaten.WerzE[i].RelFeu[1], EDaten.WerzE[i].RelFeu[2]) : std::string();
-}
 std::string f_WerzValuePairB(int i)
 {
     return vx::valid_heater_number(i) ? value_pair(i, EDaten.WerzE[i].TW[1], EDaten.WerzE[i].TW[2]) : std::string();

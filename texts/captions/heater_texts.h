@@ -31,7 +31,6 @@ std::string f_WerzDescription(int i);
 std::string f_WerzSizeTextByOrder(int n);
 std::string f_WerzConnectionText(int i);
 std::string f_WerzConnectionTextByOrder(int n);
-std::string f_WerzValuePairA(int i); // RelFeu
 std::string f_WerzValuePairB(int i); // TW
 std::string f_WerzValuePairC(int i); // PWX
 std::string f_WerzOutletText(int i);

@@ -292,8 +292,6 @@ std::string f_ProductClassCaption()
     return {};
 }
 
-bool f_IsDesignationTypeSet(int type) { return type >= 1 && type <= 3; }
-
 std::string f_ProductTypeText(const TAuswahl& type, const std::vector<std::int32_t>& ids)
 {
     TAuswahl t = type;

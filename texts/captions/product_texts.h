@@ -57,7 +57,6 @@ std::string f_PartListExt(const Arr<TWidE, 1, 9>& w, int m, std::int32_t listId,
 std::string f_ProductLine(int a, bool bold);
 std::string f_VerKindTextShort(int a);
 std::string f_ProductClassCaption();
-bool f_IsDesignationTypeSet(int type);
 std::string f_ProductTypeText(const TAuswahl& type, const std::vector<std::int32_t>& ids);
 std::string f_ProductTypeText8012(const TAuswahl& type);
 std::string f_ProductTypeTextByEdition(const TAuswahl& type);

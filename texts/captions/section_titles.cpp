@@ -197,5 +197,3 @@ std::string f_ItemKindsList()
     const std::string r = f_JoinTexts({a, " / ", b});
     return r.empty() ? f_TextNotStated() : r;
 }
-
-std::string f_EmptyText(int) { return {}; }

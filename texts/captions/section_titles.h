@@ -41,5 +41,3 @@ std::string f_ProductKindCaption();
 std::string f_ItemKindCaption(int kind);
 std::string f_ItemKindText3(int kind);
 std::string f_ItemKindsList();
-// A title routine that shows nothing.
-std::string f_EmptyText(int any);

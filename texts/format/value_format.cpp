@@ -8,7 +8,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kAlignedWidth = 12;
 constexpr double kPairTolerance = 1e-9;
 constexpr std::uint8_t kPowerQuantity = 11;
 } // namespace
@@ -21,13 +20,6 @@ std::string f_FmtValue(std::uint8_t quantity, std::uint8_t unit, double value)
 std::string f_FmtValueUnit(std::uint8_t quantity, std::uint8_t unit, double value)
 {
     return f_FmtValue(quantity, unit, value) + " " + f_UnitName(quantity, unit);
-}
-
-std::string f_FmtValueUnitAligned(std::uint8_t quantity, std::uint8_t unit, double value)
-{
-    std::string s = f_FmtValue(quantity, unit, value);
-    if (s.size() < kAlignedWidth) s.append(kAlignedWidth - s.size(), ' ');
-    return s + f_UnitName(quantity, unit);
 }
 
 std::string f_FmtValueRec(TZahl value) { return f_FmtValue(value.Quantity, value.Unit, value.Value); }

@@ -12,8 +12,6 @@
 
 // Number, one blank (always, also for an empty unit name), unit name.
 std::string f_FmtValueUnit(std::uint8_t quantity, std::uint8_t unit, double value);
-// Number padded with blanks to 12 characters, then the unit name.
-std::string f_FmtValueUnitAligned(std::uint8_t quantity, std::uint8_t unit, double value);
 std::string f_FmtValue(std::uint8_t quantity, std::uint8_t unit, double value);
 std::string f_FmtValueRec(TZahl value);
 // f_FmtValueRec, and " " + unit name when the name is not empty.

@@ -408,15 +408,6 @@ void P_AuswahlTextFromCurrentList(TAuswahl& value, bool takeFirst, std::string& 
     value.Text = f_AuswRecText(rec);
 }
 
-bool f_AwlInfoBlock(std::int32_t listId, std::string& text)
-{
-    text.clear();
-    bool fromDataFile = false;
-    if (f_ProductCatalogueGroup(listId) == kDataFileAwl)
-        for (const std::string& row : vx::list_rows(listId, fromDataFile)) text += row + "\r\n";
-    return !text.empty();
-}
-
 std::string f_CatalogueLineByNumber(std::int32_t number, std::int32_t listId)
 {
     if (number <= 0) return {};
@@ -567,13 +558,6 @@ std::string sort_key(const std::string& row)
 }
 } // namespace
 
-int f_CompareListRows(const std::string& a, const std::string& b)
-{
-    const std::string ka = sort_key(a);
-    const std::string kb = sort_key(b);
-    return ka.compare(kb) < 0 ? -1 : (ka == kb ? 0 : 1);
-}
-
 void P_SortWorkingList()
 {
     // Ordinal comparison of unsigned bytes, so umlauts sort after Z as they
@@ -643,7 +627,6 @@ std::int32_t f_AwlIdWerzCategory() { return 6010; }
 std::int32_t f_AwlIdWerzCategory2() { return 6020; }
 std::int32_t f_AwlId8634A() { return vx::gCoreContext.f_Edition90() ? 38634 : 8634; }
 std::int32_t f_AwlId8634B() { return vx::gCoreContext.f_Edition90() ? 38634 : 8634; }
-std::int32_t f_AwlId8634C() { return vx::gCoreContext.f_Edition90() ? 38634 : 8634; }
 std::int32_t f_AwlId8630() { return f_FirstAKManIsMakerType(47, 8110) ? 38630 : 8630; }
 std::int32_t f_AwlId8632() { return 8632; }
 

@@ -76,8 +76,6 @@ char f_TakeOrderMark(std::string& text);
 // ---- reading lines ---------------------------------------------------------------
 
 void P_ParseCatalogueLine(const std::string& line, std::int32_t listId, bool normalise, TAuswRec& rec);
-// The rows of the AwlList block of that id, each followed by a line break.
-bool f_AwlInfoBlock(std::int32_t listId, std::string& text);
 // The row whose first field is the number written as an integer; empty for a
 // number of 0 or less or when the list has no such row.
 std::string f_CatalogueLineByNumber(std::int32_t number, std::int32_t listId);
@@ -102,8 +100,6 @@ bool f_CatalogueSourceAllowed(const std::string& firstField);
 // rows when empty); allRows keeps rows of value 0 or less.
 void P_FillWorkingList(const TAwlIds& ids, const std::string& codeText, const std::string& prefixes, bool allRows);
 void P_SortWorkingList();
-// Ordinal comparison of the sort keys of two rows (fields 7 to 9); < 0, 0, > 0.
-int f_CompareListRows(const std::string& a, const std::string& b);
 void P_TrimSpecialRows(std::vector<std::string>& list);
 // Index of the row of AwWorkList with the smallest value from x up within
 // [minimum, maximum]; the later of equal rows; separators skipped; -1 if none.
@@ -119,7 +115,6 @@ std::int32_t f_AwlIdWerzCategory();
 std::int32_t f_AwlIdWerzCategory2();
 std::int32_t f_AwlId8634A();
 std::int32_t f_AwlId8634B();
-std::int32_t f_AwlId8634C();
 std::int32_t f_AwlId8630();
 std::int32_t f_AwlId8632();
 std::int32_t f_AwlId8636(std::int32_t nodeSet);

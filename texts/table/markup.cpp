@@ -386,8 +386,6 @@ std::string f_ChoiceListCaption(const std::string& list)
 std::string f_CheckTextsNoYes() { return f_Text1(f_TextNo()) + "|" + f_Text1(f_TextYes()); }
 std::string f_YesNoText(int choice) { return choice == 2 ? f_TextYes() : f_TextNo(); }
 
-std::string f_VersionYear() { return "2025"; }
-
 std::string f_CompressCodeRuns(const std::string& codes)
 {
     if (codes.empty()) return {};

@@ -33,7 +33,6 @@ std::string f_ChoiceListCaption(const std::string& list);
 std::string f_CheckTextsNoYes();
 std::string f_YesNoText(int choice);
 std::string f_CompressCodeRuns(const std::string& codes);
-std::string f_VersionYear();
 
 namespace vx {
 // Pixel width of a text on a canvas; the form-bound f_FitTextWidth of the

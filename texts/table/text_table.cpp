@@ -119,8 +119,6 @@ std::string f_TextYes() { return f_Text1(st[1281]); }
 std::string f_TextNo() { return f_Text1(st[1746]); }
 std::string f_TextAttachment() { return f_Text1(st[1321]); }
 std::string f_TextNotStated() { return f_Text1(st[1324]); }
-std::string f_TextFixed1326() { return f_Text1(st[1326]); }
-std::string f_TextFixed169() { return f_Text1(st[169]); }
 std::string f_TextFixed929() { return f_Text1(st[929]); }
 std::string f_TextFixed919() { return f_Text1(st[919]); }
 std::string f_TextFixed2560() { return f_Text1(st[2560]); }

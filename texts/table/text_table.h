@@ -31,8 +31,6 @@ std::string f_TextYes();
 std::string f_TextNo();
 std::string f_TextAttachment();
 std::string f_TextNotStated();
-std::string f_TextFixed1326();
-std::string f_TextFixed169();
 std::string f_TextFixed929();
 std::string f_TextFixed919();
 std::string f_TextFixed2560();

@@ -203,7 +203,6 @@ TEST_F(FittingZeta, AutomaticRowsAndHandEnteredRows)
     EXPECT_DOUBLE_EQ(wid[1].Zeta.Value, 1.5);
     EXPECT_DOUBLE_EQ(wid[2].Zeta.Value, 7);
     EXPECT_DOUBLE_EQ(wid[3].Zeta.Value, 4);
-    EXPECT_EQ(f_AKGeoWidCount(5), 4); // rows 1 and 2; the empty row does not count
 }
 
 TEST_F(FittingZeta, AirDuctRowsReferToTheNextSegment)

@@ -69,16 +69,11 @@ TEST(OutletZeta, AirInletCoefficients)
     struct Row {
         std::int32_t code;
         double zeta;
-        bool own;
     };
-    const Row rows[] = {{103601, 4.2, true},   {106021, 2.5, true},    {999190, 1.7, true},
-                        {999902, 3.2, true},   {11297701, 3.2, false}, {999901, 0, true},
-                        {1297000, 1.2, true},  {1363040, 3.5, true},   {11297103, 1.388, false},
-                        {11297401, 0.55, false}, {94, 2.3, false}};
-    for (const auto& r : rows) {
-        EXPECT_DOUBLE_EQ(f_MuendungCoefficient(r.code), r.zeta) << r.code;
-        EXPECT_EQ(f_MuendungHasCoefficient(r.code), r.own) << r.code;
-    }
+    const Row rows[] = {{103601, 4.2},  {106021, 2.5},  {999190, 1.7},    {999902, 3.2},
+                        {11297701, 3.2}, {999901, 0},    {1297000, 1.2},   {1363040, 3.5},
+                        {11297103, 1.388}, {11297401, 0.55}, {94, 2.3}};
+    for (const auto& r : rows) EXPECT_DOUBLE_EQ(f_MuendungCoefficient(r.code), r.zeta) << r.code;
 }
 
 TEST(OutletZeta, DeductionPassesTheZetaThroughExceptForWholeDeductions)

@@ -220,10 +220,8 @@ TEST(Scalings, OperatingPointToAnother)
 
     EXPECT_DOUBLE_EQ(f_QuotientRound4(3, 1), 0.3333);
     EXPECT_DOUBLE_EQ(f_QuotientRound2(3, 2), 0.67);
-    EXPECT_DOUBLE_EQ(f_QuotientRound2Alt(8, 1), 0.13);
     for (double a : {0.0, Undefiniert}) {
         EXPECT_TRUE(f_IsUndefined(f_QuotientRound2(a, 1)));
-        EXPECT_TRUE(f_IsUndefined(f_QuotientRound2Alt(a, 1)));
         EXPECT_TRUE(f_IsUndefined(f_QuotientRound4(a, 1)));
     }
 }

@@ -245,26 +245,9 @@ TEST_F(HeaterPredicates, PrintHints)
     EXPECT_FALSE(f_PrintHintExpert());
 }
 
-TEST_F(HeaterPredicates, VerbOptionAndConnectingFlueWithoutPieces)
+TEST_F(HeaterPredicates, ConnectingFlueWithoutPieces)
 {
     make_project(1);
-    EXPECT_TRUE(f_WerzAllowsVerbOption(1));
-    EDaten.WerzE[1].Kategorie.Code = 91;
-    EXPECT_FALSE(f_WerzAllowsVerbOption(1));
-    EDaten.WerzE[1].Kategorie.Code = 30;
-    EDaten.WerzE[2].Kategorie.Code = 71;
-    {
-        // Only while the page of generator 2 is open.
-        CurrentWerz = 2;
-        EXPECT_TRUE(f_WerzAllowsVerbOption(1));
-        TvxForm heaterPage;
-        heaterPage.PageNo = 61;
-        CurrentForm = &heaterPage;
-        EXPECT_FALSE(f_WerzAllowsVerbOption(1));
-        CurrentForm = nullptr;
-        CurrentWerz = 1;
-    }
-
     EDaten.KonzepE.LageVerlauf.Code = 2;
     EXPECT_FALSE(f_VerbWithoutVerbst(1)); // connecting pieces present
     EDaten.VerbstVorhanden.Code = 1;
@@ -272,31 +255,14 @@ TEST_F(HeaterPredicates, VerbOptionAndConnectingFlueWithoutPieces)
     EXPECT_FALSE(f_VerbWithoutVerbst(2));
 }
 
-TEST_F(HeaterPredicates, CategoryAndMakerOfOneHeatGenerator)
+TEST_F(HeaterPredicates, CategoryOfOneHeatGenerator)
 {
     make_project(1);
     auto& we = EDaten.WerzE[1];
-    struct Row {
-        int kategorie, hersteller;
-        bool not100, hasMaker;
-    };
-    const Row rows[] = {{100, 0, false, false}, {30, 0, true, false}, {30, 4, true, true}, {100, 1, false, true},
-                        {0, -1, true, false}};
-    for (const Row& r : rows) {
-        we.Kategorie.Code = r.kategorie;
-        we.Hersteller.Code = r.hersteller;
-        EXPECT_EQ(f_WerzNot100(1), r.not100) << r.kategorie;
-        EXPECT_EQ(f_WerzHasMaker(1), r.hasMaker) << r.hersteller;
-        EXPECT_EQ(f_KategorieIs100(r.kategorie), !r.not100) << r.kategorie;
+    for (const auto& [kategorie, not100] : {std::pair{100, false}, std::pair{30, true}, std::pair{0, true}}) {
+        we.Kategorie.Code = kategorie;
+        EXPECT_EQ(f_WerzNot100(1), not100) << kategorie;
     }
-    EXPECT_EQ(f_MaxWerzPerRoom(), 10);
-    we.Kategorie.Code = 30;
-    we.Brennstoff.Code = 20; // gas
-    EXPECT_FALSE(f_AnySolidFuel());
-    we.Kategorie.Code = 10;
-    we.Brennstoff.Code = 85; // pellets
-    EXPECT_EQ(f_AnySolidFuel(), f_AnyWerzSolidFuel());
-    EXPECT_TRUE(f_AnySolidFuel());
 }
 
 } // namespace

@@ -148,8 +148,6 @@ TEST_F(NormOptions, DisplaySwitches)
     CommonData3.BerEfbAlsEfb.Code = 1;
     CommonData3.DispErgWerzTatWerteMFB.Code = 2;
     EXPECT_TRUE(f_ShowWerzActualValuesMFB());
-    EXPECT_TRUE(f_GradePressureCondition());
-    EXPECT_FALSE(f_GradeCondition6());
 }
 
 TEST_F(NormOptions, MinimumVelocityRule)
@@ -171,15 +169,10 @@ TEST_F(NormOptions, ExpertOptions)
 {
     make_project(1);
     CommonData1.GutachterMaxBetriebsdruck.Value = 200.0;
-    CommonData1.GutachterWerzFreieKategorie.Code = 2;
-    CommonData1.GutachterZuluftFensterOeffnungenAddierbar.Code = 2;
     EXPECT_EQ(f_GutachterMaxPressure(), 200.0);
-    EXPECT_TRUE(f_GutachterFreeKategorie());
-    EXPECT_TRUE(f_GutachterWindowsAddable());
-    EXPECT_FALSE(f_GutachterWindowsAbove35kW());
     EXPECT_FALSE(f_GutachterWerzConstMass(1));
-    CommonData3.BerEfbAlsEfb.Code = 1;
-    EXPECT_FALSE(f_GutachterFreeKategorie()); // single-inlet calculation only
+    CommonData1.GutachterWerzKonstMass.Code = 2;
+    EXPECT_TRUE(f_GutachterWerzConstMass(1));
 }
 
 } // namespace

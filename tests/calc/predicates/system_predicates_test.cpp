@@ -44,12 +44,10 @@ TEST_F(SystemPredicates, PositivePressureOfHeatersIncludesTheExchangerDrop)
 {
     make_project(2);
     EXPECT_FALSE(f_AnyHeaterPositivePressure());
-    EXPECT_TRUE(f_AllHeatersNeedDraught());
     EDaten.WerzE[2].PW[2].Value = -3.0; // delivers 3 Pa positive pressure
     EXPECT_TRUE(f_HeaterPositivePressure(2));
     EXPECT_TRUE(f_AnyHeaterPositivePressure());
     EXPECT_FALSE(f_FirstHeaterPositivePressure());
-    EXPECT_FALSE(f_AllHeatersNeedDraught());
     EDaten.WTE[2].Vorh.Code = 2;
     EDaten.WTE[2].dP[2].Value = 4.0; // exchanger drop, not compensated
     EXPECT_EQ(f_WerzDraughtRequirement(2, 2), 1.0);
@@ -58,7 +56,6 @@ TEST_F(SystemPredicates, PositivePressureOfHeatersIncludesTheExchangerDrop)
     EDaten.WerzE[1].Kategorie.Code = 10;
     EDaten.WerzE[1].PW[2].Value = 0.0;
     EXPECT_TRUE(f_WerzFanOrUnknown(1, 'E'));
-    EXPECT_FALSE(f_AllHeatersNeedDraught());
 }
 
 TEST_F(SystemPredicates, AutomaticOperatingModeIsRecomputedAndWritten)
@@ -141,23 +138,6 @@ TEST_F(SystemPredicates, NegativePressureClassesOfTheProducts)
     EDaten.RuBE.IVSProdukt.Code = 10; // no pressure class: the designation is incomplete
     P_IvsDesignationChanged();
     EXPECT_FALSE(f_NoNegClassChimney());
-}
-
-TEST_F(SystemPredicates, ItemHeatersAllPositivePressure)
-{
-    make_project(2);
-    EDaten.E2B.VManEN = 1;
-    EDaten.E2B.VManES[1].Text = "12"; // own pieces 1 and 2 share a product
-    EXPECT_FALSE(f_ItemHeatersAllPositivePressure(34)); // no paths yet
-    WerzPaths[1].Abgas.Items[1] = 34;
-    WerzPaths[1].Abgas.Arten[1] = 'V';
-    WerzPaths[2].Abgas.Items[1] = 35;
-    WerzPaths[2].Abgas.Arten[1] = 'V';
-    EDaten.WerzE[1].PW[2].Value = -5.0;
-    EXPECT_FALSE(f_ItemHeatersAllPositivePressure(34)); // heat generator 2 needs draught
-    EDaten.WerzE[2].PW[2].Value = -5.0;
-    EXPECT_TRUE(f_ItemHeatersAllPositivePressure(34));
-    EXPECT_TRUE(f_ItemHeatersAllPositivePressure(35));
 }
 
 TEST_F(SystemPredicates, ConceptRowsAndNetworks)
@@ -271,7 +251,5 @@ TEST(ItemLengths, ExtraTopHeightOfAPipeInShaft)
     EXPECT_FALSE(f_HueSApplies());
     vx::test::reset_engine_globals();
 }
-
-TEST(PartLoadCO2, StartsAtZero) { EXPECT_EQ(f_CO2PartLoadDefault(), 0.0); }
 
 } // namespace

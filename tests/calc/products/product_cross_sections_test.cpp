@@ -60,7 +60,6 @@ TEST_F(Products, CategoryDecidesSectionsAndAirPath)
         EXPECT_EQ(f_AKManAirPath(1), r.airPath) << r.category;
         EXPECT_EQ(f_AKManShaftSection(1), r.shaft) << r.category;
         EXPECT_EQ(f_AKManIsShaftWithPipe(1), r.shaftWithPipe) << r.category;
-        EXPECT_EQ(f_AKManSectionIsSecond(1, 1), r.flue == 2) << r.category;
         EXPECT_EQ(f_AKManUsesSection(1, 2), r.outer == 2) << r.category;
     }
     EXPECT_EQ(f_AKManAirPath(-1), -1);

@@ -224,10 +224,6 @@ TEST_F(CalcRecord, StartValuesOfTheSelectionVariables)
         EXPECT_EQ(d.Code, 1);
         EXPECT_EQ(d.Text, "1");
     }
-    // The unit's initialization gives the same values again.
-    ResultLoadChoice.Code = 1;
-    P_InitCalcDataUnit();
-    EXPECT_EQ(ResultLoadChoice.Code, 2);
 }
 
 // A clear keeps the storage for the next run: a case written again starts
@@ -270,22 +266,6 @@ TEST_F(CalcRecord, ACaseWrittenAgainAfterAClearStartsFromZeros)
         }
         EXPECT_EQ(std::as_const(BDaten).Ber[4].A[0].m, 2.0);
     }
-}
-
-TEST_F(CalcRecord, FinalizationReleasesTheTexts)
-{
-    // The job lists are the automation's: the program's connection clears
-    // them with the unit (the engine alone has none to clear).
-    vx::connect_engine_context();
-    StalledCases = "12";
-    JobValues[95] = "v";
-    JobRugosityList[3] = "0.001";
-    BDaten.Ber[1].A[1].Text = "t";
-    P_FinCalcDataUnit();
-    EXPECT_TRUE(StalledCases.empty());
-    EXPECT_TRUE(JobValues[95].empty());
-    EXPECT_TRUE(JobRugosityList[3].empty());
-    EXPECT_TRUE(std::as_const(BDaten).Ber[1].A[1].Text.empty());
 }
 
 // A large project: 30 heat generators, 186 items, 200 sections in every one

@@ -222,8 +222,6 @@ TEST_F(InstallationTopology, RoomCountAndRoomNumbering)
     std::string out;
     P_WARaumWerzLetters(1, out);
     EXPECT_EQ(out, "321");
-    P_WARaumStrandLetters(2, out);
-    EXPECT_EQ(out, "2");
     EXPECT_EQ(f_StrandWARaum(2), 2);
     EXPECT_EQ(f_VerbWARaum(8), 2);
     EXPECT_EQ(f_AKItemWARaum(f_VerbToAKItem(8)), 2);
@@ -359,11 +357,8 @@ TEST_F(InstallationTopology, DraughtStabiliserOnConnectedPath)
     EXPECT_EQ(f_ConnectedWerzCount(), 0);
 }
 
-TEST_F(InstallationTopology, SecondEntriesAnswerLikeTheFirst)
+TEST_F(InstallationTopology, SecondEntryAnswersLikeTheFirst)
 {
-    ProjectBuilder().strand(3).strand(2, 1, 2).chimney(3).finish();
-    const std::pair<std::int32_t, std::int32_t> counts[] = {{0, 0}, {1, 3}, {2, 2}, {3, 0}};
-    for (const auto& [strand, n] : counts) EXPECT_EQ(f_StrandWerzCountB(strand), n) << strand;
     for (std::int32_t c : {-1, 0, 1, 33, 34, 95}) EXPECT_EQ(f_AKItemToSchoB(c), c);
 }
 

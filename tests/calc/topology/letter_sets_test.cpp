@@ -337,9 +337,6 @@ TEST_F(LetterSets, LookupsAndSetContents)
     EXPECT_EQ(f_FindLetterSet(9, vx::e2b_sets(EDaten.E2B.WerzES), 3), 1); // none: 1, not -1
     EXPECT_EQ(f_FindLetterSet(-1, vx::e2b_sets(EDaten.E2B.WerzES), 3), 1);
 
-    EXPECT_EQ(f_ItemDataSet('V', 34), 35); // geometry set "12" lies within product set 2
-    EXPECT_EQ(f_ItemDataSet('S', 1), -1);
-    EXPECT_EQ(f_ItemDataSet('X', 34), -1);
     EXPECT_TRUE(f_LettersWithin("", "1"));
     EXPECT_FALSE(f_LettersWithin("", ""));
     EXPECT_FALSE(f_LettersWithin("13", "12"));
@@ -380,9 +377,6 @@ TEST_F(LetterSets, NodeSetProbeAndSlotLists)
 TEST_F(LetterSets, ElementAssignmentPageQueries)
 {
     ProjectBuilder();
-    EXPECT_TRUE(f_IsE2BPage(page_id::HeaterAssignment));
-    EXPECT_FALSE(f_IsE2BPage(0));
-    EXPECT_FALSE(f_IsE2BPage(page_id::Heater));
     Abla[page_id::Heater].Parent = 60;
     Abla[page_id::HeaterFilter].Parent = 61;
     EXPECT_TRUE(f_IsE2BPageOrChild(page_id::HeaterFilter));

@@ -71,12 +71,9 @@ TEST(Materials, KindCodesResistanceAndGapGroups)
     EXPECT_EQ(f_MaterialKindCode(250), 10);
     EXPECT_EQ(f_MaterialKindCode(399), 11);
     EXPECT_EQ(f_MaterialKindCode(100), 0);
-    EXPECT_DOUBLE_EQ(f_ThermalResistance(0.5, 0.1), 0.2);
-    EXPECT_EQ(f_ThermalResistance(0.0009, 0.1), 999);
     EXPECT_TRUE(f_RiSpaClosed(509));
     EXPECT_FALSE(f_RiSpaClosed(510));
     EXPECT_TRUE(f_RiSpaVentilated(539));
-    EXPECT_TRUE(f_RiSpaVentilated2(520));
     EXPECT_FALSE(f_RiSpaVentilated(540));
     for (int c : {400, 419, 455, 469, 499}) EXPECT_TRUE(f_RiSpaMatGroupA(c)) << c;
     for (int c : {420, 430, 470, 500}) EXPECT_FALSE(f_RiSpaMatGroupA(c)) << c;

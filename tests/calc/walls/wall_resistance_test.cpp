@@ -124,7 +124,6 @@ TEST_F(Walls, ResistanceGroups)
     EXPECT_DOUBLE_EQ(f_WdwGroupByIndex(7), 0.65);
     EXPECT_DOUBLE_EQ(f_WdwGroupByIndex(-2), 0);
     EXPECT_DOUBLE_EQ(f_WdwCodeToValue(140), 0.4);
-    EXPECT_EQ(f_WdwValueToCode(0.399), 139);
     // Combined groups: indices of both shells plus gap and insulation steps.
     EXPECT_DOUBLE_EQ(f_WdwGroupCombined(0.03, 0.02, 0.22, 0.12), 0.4);
     EXPECT_DOUBLE_EQ(f_WdwGroupCombined(0.05, 0, 0.7, 0.4), 0.7);
@@ -361,19 +360,6 @@ TEST_F(Walls, WallLayerTableOfAChimneySection)
     ASSERT_TRUE(f_FillWallLayerTable(0, 'S', 1));
     EXPECT_DOUBLE_EQ(WallLayerTable.alphaI, 4.0);
     ResultsValid = 0;
-}
-
-TEST_F(Walls, GapWithoutThermalEffectIsCode501Only)
-{
-    concentric(1);
-    const std::pair<std::int32_t, bool> codes[] = {{501, true}, {500, false}, {502, false}, {520, false}, {0, false}};
-    for (const auto& [code, noEffect] : codes) {
-        EDaten.AKManE[1].RiSpaMatE.Code = code;
-        EXPECT_EQ(f_AKManRiSpa501(1), noEffect) << code;
-    }
-    EDaten.AKManE[1].RiSpaMatE.Code = 501;
-    EXPECT_FALSE(f_AKManRiSpa501(-1));
-    EXPECT_FALSE(f_AKManRiSpa501(96));
 }
 
 } // namespace

@@ -82,10 +82,6 @@ TEST(Codes, HeatGeneratorPredicates)
         EXPECT_EQ(f_WKatSetBIf(r.code, true), r.setB) << r.code;
         EXPECT_FALSE(f_WKatSetBIf(r.code, false)) << r.code;
     }
-    EXPECT_TRUE(f_CodeEndsIn2Or4(32));
-    EXPECT_TRUE(f_WKatEndsIn2Or4(54));
-    EXPECT_FALSE(f_CodeEndsIn2Or4(-32)) << "negative codes never qualify";
-    EXPECT_FALSE(f_CodeEndsIn2Or4(33));
 }
 
 TEST(Codes, Fuels)
@@ -190,14 +186,6 @@ TEST(Codes, CountriesFlagsIso)
     EXPECT_EQ(f_FlagCodeFromIso("xx"), "XX");
     EXPECT_EQ(f_FlagPictureName("d0"), "FLAG_D0");
     EXPECT_EQ(f_FlagPictureName(""), "");
-
-    struct Row { const char* reg; const char* iso; };
-    const Row rows[] = {
-        {"d", "DE"},  {"gbz", "GI"}, {"FR", "FO"}, {"F", "FR"},  {"ZZZ", "ZZ"}, {"Q", "Q "},
-        {"", " X"},   {"usa", "US"}, {"B", "BE"},  {"BIH", "BA"}, {"GB", "GB"}, {"V", "VA"},
-        {"SLO", "SI"}, {"A", "AT"},
-    };
-    for (const Row& r : rows) EXPECT_EQ(f_IsoCountryCode(r.reg), r.iso) << r.reg;
 }
 
 TEST(Codes, SectionCodesAndMaps)

@@ -167,9 +167,13 @@ TEST_F(DataFileReader, MessageCatalogueJoinsRecordsAndFallsBack)
 
 TEST_F(DataFileReader, MapFileMarksMaintenanceInstallation)
 {
-    EXPECT_FALSE(f_MapFileExists());
-    write("vorbex.map", "");
-    EXPECT_TRUE(f_MapFileExists());
+    for (const char* name : {"vorbex.map", "Vorbex.MAP"}) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        EXPECT_FALSE(f_MapFileExists()) << name;
+        write(name, "");
+        EXPECT_TRUE(f_MapFileExists()) << name;
+    }
 }
 
 // Damaged index files of every kind read as "not found" or as a block within

@@ -46,14 +46,11 @@ TEST(PathHelpers, JoinPathNormalisesFolderAndName)
 TEST_F(ProgramRootTest, ParentFolderOfProgramFolder)
 {
     ProgramFolder = "/A/B/";
-    EXPECT_EQ(f_ParentFolderFile("Tolm.ini"), "/A/Tolm.ini");
     EXPECT_EQ(f_ProgramParentFolder(), "/A");
-    ProgramFolder = "/B/";
-    EXPECT_EQ(f_ParentFolderFile("Tolm.ini"), "/Tolm.ini");
     P_SetProgramFolder();
     EXPECT_EQ(ProgramFolder, prog);
     EXPECT_EQ(f_ExeFolder(), prog);
-    EXPECT_EQ(f_ParentFolderFile("Tolm.ini"), root + "/Tolm.ini");
+    EXPECT_EQ(f_ProgramParentFolder(), root);
 }
 
 TEST_F(ProgramRootTest, FolderMacrosExpandFirstOccurrenceIgnoringCase)
@@ -271,11 +268,6 @@ TEST_F(ProgramRootTest, FolderErrorExitEndsBeforeMainWindowElseClosesIt)
     const std::string& t = vx::sys::gSystemPlatform.BoxLog[0].Text;
     EXPECT_EQ(t.rfind("/x\r\n" + std::string(44, '_') + "\r\n\r\ntolm-vorbex kann diesen Ordner", 0), 0u);
     EXPECT_NE(t.find("cannot save the file f.txt there."), std::string::npos);
-}
-
-TEST_F(ProgramRootTest, TestListLivesInTheCommonUserFolder)
-{
-    EXPECT_EQ(f_TestCsvPath(), user_data() + "Vorbex User/vbx_test.csv");
 }
 
 } // namespace

@@ -155,7 +155,6 @@ TEST_F(ProgramRootTest, StartParametersSetTestFlagsAndSystemErrorSwitch)
         }
     }
     EXPECT_EQ(ParamTable[0], prog + "vorbex");
-    EXPECT_TRUE(f_AlwaysTrue());
 }
 
 TEST_F(ProgramRootTest, ParameterFileReplacesTheCommandLine)

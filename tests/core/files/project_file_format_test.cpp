@@ -41,10 +41,9 @@ std::string fields(std::size_t n)
 
 TEST_F(ProjectFileFormat, VersionFieldIsTheProgramVersionInTwelveCharacters)
 {
-    EXPECT_EQ(f_HeaderVersion(), "3.0.0       ");
     std::string text;
     P_PrependFileHeader(text, '.');
-    EXPECT_EQ(f_HeaderVersionOf(text), f_HeaderVersion());
+    EXPECT_EQ(f_HeaderVersionOf(text), "3.0.0       ");
 }
 
 } // namespace
@@ -88,7 +87,7 @@ TEST_F(ProjectFileFormat, PrependedHeaderReadsBack)
     EXPECT_EQ(text.substr(79), "payload");
     EXPECT_EQ(f_HeaderProductOf(text), f_HeaderProduct());
     EXPECT_EQ(f_HeaderProduct(), "VORBEX ");
-    EXPECT_EQ(f_HeaderFormatLetterOf(text), 'C');
+    EXPECT_EQ(vx::header_format_byte(text), 'C');
     EXPECT_EQ(f_HeaderVersionOf(text), "3.0.0       ");
     EXPECT_EQ(f_HeaderCategoryOf(text), "PRO");
     // The date field holds ten characters of today (never read back).
@@ -100,8 +99,8 @@ TEST_F(ProjectFileFormat, HeaderReadersOnOldAndShortHeaders)
 {
     std::string old = vx::file_header('-', "2.10.1", "");
     old[7] = ' ';
-    EXPECT_EQ(f_HeaderFormatLetterOf(old), 'A');
-    EXPECT_EQ(f_HeaderFormatLetterOf("VORBEX"), 'A');
+    EXPECT_EQ(vx::header_format_byte(old), 'A');
+    EXPECT_EQ(vx::header_format_byte("VORBEX"), 0); // too short to hold the letter
     EXPECT_EQ(f_HeaderProductOf("VOR"), "VOR");
     EXPECT_EQ(f_HeaderVersionOf("VORBEX C2.1"), "2.1");
     EXPECT_EQ(f_HeaderCategoryOf(""), "");

@@ -79,9 +79,6 @@ TEST_P(NumberText, StrToReal)
     const char* undefined[] = {"", "   ", "?", "abc", "x1", "1.000,5", "1,2,3", "1e", "1e+", "-",
                                ".", "12a", "1e400", "1 2", "E5"};
     for (const char* t : undefined) EXPECT_TRUE(f_IsUndefined(f_StrToReal(t))) << '"' << t << '"';
-
-    EXPECT_EQ(f_StrToRealSkip1("L2,5"), 2.5);
-    EXPECT_TRUE(f_IsUndefined(f_StrToRealSkip1("")));
 }
 
 TEST_P(NumberText, RoundTripThroughText)
@@ -123,20 +120,18 @@ TEST_P(NumberText, StrToIntDefQuirks)
     EXPECT_EQ(f_StrToInt0("15"), 15);
 }
 
-TEST(NumberTextTests, IntegerAndNumberPredicates)
+TEST(NumberTextTests, IntegerAndDigitPredicates)
 {
-    struct Row { const char* text; bool integer, digits, number; };
+    struct Row { const char* text; bool integer, digits; };
     const Row rows[] = {
-        {"12", true, true, true},      {"-12", true, true, true},     {"+", false, false, false},
-        {"", false, false, false},     {" 12", true, true, true},     {"12 ", false, true, true},
-        {"1,5", false, false, true},   {"1.5", false, false, true},   {"1,5,5", false, false, false},
-        {"1.5.5", false, false, false}, {"1,5.5", false, false, false}, {"12a", false, false, false},
-        {"2147483648", false, true, true}, {"0x10", false, false, false}, {"-.5", false, false, true},
+        {"12", true, true},      {"-12", true, true},     {"+", false, false},
+        {"", false, false},      {" 12", true, true},     {"12 ", false, true},
+        {"1,5", false, false},   {"1.5", false, false},   {"12a", false, false},
+        {"2147483648", false, true}, {"0x10", false, false},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(f_IsInteger(r.text), r.integer) << '"' << r.text << '"';
         EXPECT_EQ(f_IsDigitString(r.text), r.digits) << '"' << r.text << '"';
-        EXPECT_EQ(f_IsNumberString(r.text), r.number) << '"' << r.text << '"';
     }
 }
 
@@ -193,7 +188,6 @@ TEST(NumberTextTests, RandomTextsAreReadSafely)
         const double v = f_StrToReal(s);
         ASSERT_TRUE(f_IsUndefined(v) || (std::isfinite(v) && v == f_RoundSignificant(12, v))) << s;
         (void)f_StrToIntDef(s, 0);
-        (void)f_IsNumberString(s);
         (void)f_IsInteger(s);
         (void)f_TrailingDigits(s);
     }

@@ -429,14 +429,6 @@ TEST(Numeric, PolynomialPowerLawAndSums)
     const std::array<double, 3> kneg{100, 50, -0.5};
     EXPECT_EQ(f_PowerLawCapped(kneg, 0, 1000), 1000) << "x = 0, negative exponent: the cap";
     EXPECT_TRUE(f_IsUndefined(f_PowerLawCapped(k, 4, U)));
-
-    const double v[] = {1, 2, 3, 4};
-    EXPECT_EQ(f_SumRange(v, -1, -1), 10);
-    EXPECT_EQ(f_SumRange(v, 1, 2), 5);
-    EXPECT_EQ(f_SumRange(v, 3, 1), 0);
-    EXPECT_THROW(f_SumRange(v, 0, 4), vx::index_error);
-    const double vu[] = {1, U};
-    EXPECT_TRUE(f_IsUndefined(f_SumRange(vu, 0, 1)));
 }
 
 TEST(Numeric, Interpolation)

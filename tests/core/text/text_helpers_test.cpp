@@ -64,10 +64,6 @@ TEST(TextFields, CutTokenSemiFieldAndCounts)
     EXPECT_EQ(f_CountSeparators("x", "a;x;b;c"), 2);
     EXPECT_EQ(f_CountSeparators("|", "a;b|c;d"), 2);
 
-    EXPECT_TRUE(f_ContainsAnyOf("foo, BAR", "xbarx"));
-    EXPECT_FALSE(f_ContainsAnyOf("foo, ,baz", "bar"));
-    EXPECT_FALSE(f_ContainsAnyOf("foo", ""));
-
     std::string tag = "[/POR/]Rest";
     EXPECT_EQ(f_CutBracketTag(tag), "/POR/");
     EXPECT_EQ(tag, "Rest");
@@ -166,7 +162,6 @@ TEST(TextApprovals, KindAndDisplay)
     EXPECT_EQ(f_NormaliseZSeparators("Z.1-2.3"), "Z-1.2-3") << "dot, dash, dot becomes dash, dot, dash";
     EXPECT_EQ(f_ApprovalDisplay("M", "N_1", false), "M - N 1");
     EXPECT_EQ(f_ApprovalPrefixes(), "CE-LE-HE-HB-PI-ZU-");
-    EXPECT_EQ(f_ApprovalPrefixesNoCE(), "LE-HE-HB-PI-ZU-");
 }
 
 TEST(TextChars, SortSetsAndCounts)

@@ -120,8 +120,6 @@ TEST(CompositeTexts, SmallCaptions)
     EXPECT_EQ(f_AdrItemCaption(1, 1), "T115");
     EXPECT_EQ(f_AdrItemCaption(20, 1), "T134");
     EXPECT_EQ(f_AdrItemCaption(21, 1), "");
-    EXPECT_EQ(f_LabelledText("  x "), "T419 x");
-    EXPECT_EQ(f_LabelledText("   "), "");
     EXPECT_EQ(f_SilencerCaption(1), "");
 }
 

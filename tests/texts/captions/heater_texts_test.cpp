@@ -164,22 +164,22 @@ TEST(HeaterTexts, CaptionsByKind)
     EXPECT_EQ(f_SignCaption(0, 1), "T1796");
 }
 
-TEST(HeaterTexts, HumidityPairOnlyWithAMinimalLoadAndNotForAnOpenFireplace)
+TEST(HeaterTexts, ValuePairOnlyWithAMinimalLoadAndNotForAnOpenFireplace)
 {
     ProjectBuilder b;
     b.strand(1).heater(1, 24, 400, 10, 30, 10);
     TWerzE& w = EDaten.WerzE[1];
-    w.RelFeu[1] = num(8, 11);
-    w.RelFeu[2] = num(24, 11);
+    w.PWX[1] = num(8, 11);
+    w.PWX[2] = num(24, 11);
     w.QNminAngegeben = vx::test::yes();
-    EXPECT_EQ(f_WerzValuePairA(1), "8 t476 24 kW");
+    EXPECT_EQ(f_WerzValuePairC(1), "8 t476 24 kW");
     w.QNminAngegeben = vx::test::no();
-    EXPECT_EQ(f_WerzValuePairA(1), "24 kW");
+    EXPECT_EQ(f_WerzValuePairC(1), "24 kW");
     w.QNminAngegeben = vx::test::yes();
     w.Kategorie.Code = 80; // open fireplace
-    EXPECT_EQ(f_WerzValuePairA(1), "24 kW");
-    EXPECT_EQ(f_WerzValuePairA(0), "");
-    EXPECT_EQ(f_WerzValuePairA(31), "");
+    EXPECT_EQ(f_WerzValuePairC(1), "24 kW");
+    EXPECT_EQ(f_WerzValuePairC(0), "");
+    EXPECT_EQ(f_WerzValuePairC(31), "");
 }
 
 } // namespace

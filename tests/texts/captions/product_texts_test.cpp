@@ -224,10 +224,4 @@ TEST(TextBeforeBracket, CutsAfterTheFirstClosingBracket)
     EXPECT_EQ(f_TextBeforeBracket("x", "b", "c"), "x");
 }
 
-TEST(DesignationTypes, OnlyTheThreeSetTypesAreSets)
-{
-    const std::pair<int, bool> rows[] = {{-1, false}, {0, false}, {1, true}, {2, true}, {3, true}, {4, false}, {10, false}};
-    for (const auto& [type, set] : rows) EXPECT_EQ(f_IsDesignationTypeSet(type), set) << type;
-}
-
 } // namespace

@@ -112,7 +112,6 @@ TEST(SectionTitle, KindCaptions)
     b.industrial();
     EXPECT_EQ(f_ProductKindCaption(), "T1249");
     EXPECT_EQ(f_ItemKindsList(), "T1324");
-    EXPECT_EQ(f_EmptyText(5), "");
 }
 
 } // namespace

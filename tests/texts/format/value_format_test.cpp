@@ -71,11 +71,6 @@ TEST_F(ValueFormat, RecordFormsAndAlignment)
     EXPECT_EQ(f_FmtValueRecUnit(zahl(0.25, kRatio, 1)), "0.25"); // no trailing blank
     EXPECT_EQ(f_FmtValueRecUnit(zahl(Undefiniert, kPressure, 1)), "? Pa");
     EXPECT_EQ(f_FmtValueRecCopy(zahl(300, kTemperature, 2)), "27 \xB0" "C");
-
-    EXPECT_EQ(f_FmtValueUnitAligned(kPower, 1, 8.5), "8.5" + std::string(9, ' ') + "kW");
-    EXPECT_EQ(f_FmtValueUnitAligned(kPower, 1, Undefiniert), "?" + std::string(11, ' ') + "kW");
-    EXPECT_EQ(f_FmtValueUnitAligned(kPower, 1, 123456789.125), "123456789.125kW"); // 13 characters: no gap
-    EXPECT_EQ(f_FmtValueUnitAligned(kRatio, 1, 1), "1" + std::string(11, ' '));
 }
 
 TEST_F(ValueFormat, ValuePair)

@@ -417,11 +417,6 @@ TEST_F(SelectionLists, LookupsByValueAndNumber)
     EXPECT_EQ(f_CatalogueLineByNumber(40, 8800), "40;X;00;;;;Vierzig");
     EXPECT_EQ(f_CatalogueLineByNumber(0, 8800), "");
     EXPECT_EQ(f_CatalogueLineByNumber(41, 8800), "");
-
-    ASSERT_TRUE(f_AwlInfoBlock(8801, text));
-    EXPECT_EQ(text, "30;;00;;;;Dreissig\r\n50;\xA7;00;;;;Gutachter\r\n");
-    EXPECT_FALSE(f_AwlInfoBlock(4711, text));
-    EXPECT_EQ(text, "");
 }
 
 TEST_F(SelectionLists, CurrentListAndNearestRow)
@@ -464,7 +459,6 @@ TEST_F(SelectionLists, SortAndTrim)
     std::string order;
     for (const auto& r : AwWorkList) order += r[0];
     EXPECT_EQ(order, "32154"); // "ALPHAA" < "ALPHAB" < "BETA" < "ZED" < "ÄRGER"
-    EXPECT_LT(f_CompareListRows("1;;;;;;a", "1;;;;;;B"), 0);
 
     std::vector<std::string> l = {"1;a", "-2;", "4;b", "-3", "-2;;00;;;-"};
     P_TrimSpecialRows(l);
@@ -500,7 +494,6 @@ TEST_F(SelectionLists, ListIdSelectors)
         EXPECT_EQ(f_AwlId8012(), c.id8012) << c.edition;
         EXPECT_EQ(f_AwlId8014(), c.id8014) << c.edition;
         EXPECT_EQ(f_AwlId8634A(), c.id8634);
-        EXPECT_EQ(f_AwlId8634C(), c.id8634);
     }
 
     EditionCode = 0;
