@@ -1,5 +1,5 @@
 #include "air/network_queries.h"
-#include "core/state/reset_all_state.h"
+#include "core/state/subsystem_resets.h"
 
 namespace vx {
 

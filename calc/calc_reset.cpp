@@ -8,7 +8,7 @@
 #include "calc/run/pressure_balance.h"
 #include "calc/run/section_thermal.h"
 #include "calc/symbols/formula_symbols.h"
-#include "core/state/reset_all_state.h"
+#include "core/state/subsystem_resets.h"
 
 namespace vx {
 

@@ -1,7 +1,7 @@
 #include "chimney/chimney_state.h"
 #include "chimney/outlet_position.h"
 #include "chimney/product_rules.h"
-#include "core/state/reset_all_state.h"
+#include "core/state/subsystem_resets.h"
 
 namespace vx {
 

@@ -1,4 +1,4 @@
-#include "core/state/reset_all_state.h"
+#include "core/state/subsystem_resets.h"
 #include "heaters/required_cross_section.h"
 
 namespace vx {

@@ -1,4 +1,4 @@
-#include "core/state/reset_all_state.h"
+#include "core/state/subsystem_resets.h"
 #include "modules/ceramic_liner/ceramic_liner_state.h"
 #include "modules/masonry/masonry_state.h"
 #include "modules/soot_fire/soot_fire_state.h"

@@ -2,7 +2,6 @@
 
 #include "calc/geometry/item_lengths.h"
 #include "calc/heaters/heater_limits.h"
-#include "calc/inputs/input_derivation.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
@@ -12,7 +11,6 @@
 #include "calc/topology/installation_topology.h"
 #include "calc/topology/letter_sets.h"
 #include "calc/walls/wall_resistance.h"
-#include "chimney/chimney_service.h"
 #include "core/codes/codes.h"
 #include "core/ids/page_ids.h"
 #include "core/notices/notices.h"
@@ -27,7 +25,6 @@
 #include "texts/captions/section_titles.h"
 #include "texts/format/value_format.h"
 #include "texts/texts_state.h"
-#include "ui/page_switch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -356,11 +353,10 @@ void forget_run_before_refusal()
     if (AutomatRunning == 0) vx::forget_last_run();
 }
 
-void open_sizing_page(std::uint8_t page) { P_GotoPage(page); }
-
 } // namespace
 
 namespace vx {
+void derive_checked_inputs(); // input_check_flue.cpp
 void check_flue_groups();     // input_check_flue.cpp
 void check_solid_fuel_note(); // input_check_flue.cpp
 } // namespace vx
@@ -389,12 +385,7 @@ std::int32_t f_CheckInput(bool full, bool clearNotices)
         }
         // The values the input implies are derived first, as the engine
         // derives them before a run; what they are is graded below.
-        // The window adds the customer edition's default lengths, entered
-        // as on the geometry pages, and the sizing page of a product that
-        // can be sized.
-        vx::derive_project_inputs({.automat = AutomatRunning != 0,
-                                   .defaultLength = P_AKGeoDefaultLength,
-                                   .sizingPage = open_sizing_page});
+        vx::derive_checked_inputs();
         check_site();
         const std::int32_t n = std::min(EDaten.E2B.WerzEN, 30);
         for (int v = 1; v <= n; ++v) check_heater(v);

@@ -4,6 +4,7 @@
 #include "air/air_service.h"
 #include "calc/geometry/item_lengths.h"
 #include "calc/heaters/heater_limits.h"
+#include "calc/inputs/input_derivation.h"
 #include "calc/predicates/heater_predicates.h"
 #include "calc/predicates/norm_options.h"
 #include "calc/predicates/system_predicates.h"
@@ -459,9 +460,20 @@ void check_air_ducts()
     }
 }
 
+void open_sizing_page(std::uint8_t page) { P_GotoPage(page); }
+
 } // namespace
 
 namespace vx {
+
+// The engine's derivation of the inputs, to which the window adds the
+// customer edition's default lengths, entered as on the geometry pages, and
+// the sizing page of a product that can be sized.
+void derive_checked_inputs()
+{
+    derive_project_inputs(
+        {.automat = automat(), .defaultLength = P_AKGeoDefaultLength, .sizingPage = open_sizing_page});
+}
 
 void check_flue_groups()
 {

@@ -1,4 +1,4 @@
-#include "core/state/reset_all_state.h"
+#include "core/state/subsystem_resets.h"
 #include "texts/lists/selection_lists.h"
 #include "texts/texts_state.h"
 

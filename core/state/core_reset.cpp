@@ -5,7 +5,7 @@
 #include "core/files/project_state.h"
 #include "core/notices/notices.h"
 #include "core/records/working_records.h"
-#include "core/state/reset_all_state.h"
+#include "core/state/subsystem_resets.h"
 #include "core/values/value_codec.h"
 
 namespace vx {

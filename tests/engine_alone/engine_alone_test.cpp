@@ -7,7 +7,7 @@
 // Everything such a run needs of the window goes through the contexts of
 // core and calc (core/context/core_context.h, calc/context/engine_context.h),
 // whose stand-ins this program keeps.
-#include "core/state/reset_all_state.h"
+#include "core/state/subsystem_resets.h"
 #include "platform/platform_reset.h"
 #include "support/computed_fixtures.h"
 #include "support/example_house.h"
