@@ -347,10 +347,11 @@ void check_installation()
 // A project the check refuses in the window has no results: the case
 // records of the run before go, as they go before a job is checked. A job
 // clears them itself before its check, and the reasons a job would be
-// given are asked for with the results still to be printed.
-void forget_run_before_refusal()
+// given are asked for with the results still to be printed. laidOut: the
+// check laid the installation out into sections, whose links stay.
+void forget_run_before_refusal(bool laidOut)
 {
-    if (AutomatRunning == 0) vx::forget_last_run();
+    if (AutomatRunning == 0) vx::forget_last_run(laidOut);
 }
 
 } // namespace
@@ -380,7 +381,7 @@ std::int32_t f_CheckInput(bool full, bool clearNotices)
         // into sections: the findings above say why.
         if (ErrorCount > 0) {
             CheckWarningsFound = WarningCount > 0;
-            forget_run_before_refusal();
+            forget_run_before_refusal(false);
             return ErrorCount;
         }
         // The values the input implies are derived first, as the engine
@@ -394,6 +395,6 @@ std::int32_t f_CheckInput(bool full, bool clearNotices)
     vx::check_solid_fuel_note();
 
     CheckWarningsFound = WarningCount > 0;
-    if (full && ErrorCount > 0) forget_run_before_refusal();
+    if (full && ErrorCount > 0) forget_run_before_refusal(true);
     return ErrorCount;
 }

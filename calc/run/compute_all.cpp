@@ -395,13 +395,15 @@ std::string vx::invalid_run_reason()
     return "case " + std::to_string(gRun.InvalidCase) + ", " + gRun.InvalidWhat;
 }
 
-void vx::forget_last_run()
+void vx::forget_last_run(bool keepLinks)
 {
+    const bool links = keepLinks && (gCalc.LinksInRecord || gCalc.LinksDeferred);
     clear_calc_record(BDaten);
     BDaten.SummaryValues = TSummaryValues{};
     BDaten.LvbB = decltype(BDaten.LvbB){};
     vx::clear_result_tables();
     clear_run_findings();
+    if (links) build_topology(TLinksInto::Record);
 }
 
 void P_ResetCalcData()
@@ -491,8 +493,10 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
         // may be graded: the run is refused like an input error.
         const bool noHeater = f_WerzCount() < 1;
         if (noHeater) P_SetMeldById(mkError, "", 10200);
+        // Without a heat generator the check is not asked; a refusing check
+        // has forgotten the run before itself.
+        if (noHeater) vx::forget_last_run();
         if (noHeater || (check == TInputCheck::Run && vx::gEngineContext.f_CheckInput(true, true) > 0)) {
-            vx::forget_last_run();
             vx::gRun.WorkflowState[1] = 2;
             vx::gRun.WorkflowState[2] = 1;
             result = false;

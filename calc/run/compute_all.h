@@ -65,8 +65,10 @@ void note_unbalanced_case(int c);
 // Forgets the run before: its case records, summary values, room
 // pressures, result tables, counts and the case it found without a result.
 // A run the input check refuses leaves nothing of another run to read,
-// whichever road (window, headless, job) asked for it.
-void forget_last_run();
+// whichever road (window, headless, job) asked for it. keepLinks: the check
+// has just laid this installation out into sections, and their links go
+// back into the cleared cases, where the printout reads them.
+void forget_last_run(bool keepLinks = false);
 // The notice number of such a case.
 inline constexpr std::int64_t kUnbalancedCaseNotice = 92395;
 // The notice on a heat generator that fires in a computed case and cannot
