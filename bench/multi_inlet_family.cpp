@@ -8,8 +8,10 @@
 // case one diameter or one flow step on) with the pairs whose flow split
 // moves by more than half a nominal flow; the time is that of all members
 // of the size together. Every case left without a balance is named on
-// stderr. The families: gas (D in 0.05 m steps), gas01 (0.01 m steps),
-// mixed, and scaled (nominal flows x0.90-1.10).
+// stderr (with VX_BENCH_JUMPS set, also every case whose split jumps). The
+// families: gas (D in 0.05 m steps), gas01 (0.01 m steps), mixed (its
+// neighbours with the same outlet fan 0.10 m apart), mixed01 (0.02 m
+// apart), and scaled (nominal flows x0.90-1.10).
 // A last benchmark computes thirty boilers in five strands alone and lists
 // the steps of each case ("*": the first stage ran to its step limit).
 //   build/bench/bench_multi_inlet_family --benchmark_filter=gas/5x6
@@ -20,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -66,7 +69,13 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
             // neighbours: the same member one diameter or one flow step on
             // (the mixed family's members take the outlet fan in turn)
             const int f = m.outletFan ? 1 : 0;
+            const std::size_t jumped = moves.cases.size();
             if (before[f]) vx::test::compare_splits(previous[f], t, moves);
+            if (state.iterations() == 0 && std::getenv("VX_BENCH_JUMPS"))
+                for (std::size_t i = jumped; i < moves.cases.size(); ++i)
+                    std::fprintf(stderr, "  %dx%d%s D %.3f x%.2f: case %d jumps from the member before (heat generator %d: %.2f -> %.2f)\n",
+                                 m.strands, m.heaters, m.mixed ? " mixed" : "", m.chimneyD, m.flowScale, moves.cases[i],
+                                 moves.heaters[i], moves.shares[i].first, moves.shares[i].second);
             previous[f] = t;
             before[f] = true;
             if (state.iterations() == 0)
@@ -75,6 +84,10 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
                                  m.mixed ? " mixed" : "", m.chimneyD, m.flowScale, t.unbalanced[i],
                                  BDaten.Ber[t.unbalanced[i]].Berechnet ? "breaks the balance" : "not computed",
                                  t.imbalance[i]);
+            if (state.iterations() == 0)
+                for (const int c : t.trickling)
+                    std::fprintf(stderr, "  %dx%d%s D %.3f x%.2f: case %d, a firing heat generator at a trickle\n",
+                                 m.strands, m.heaters, m.mixed ? " mixed" : "", m.chimneyD, m.flowScale, c);
             state.ResumeTiming();
         }
     }
@@ -141,6 +154,7 @@ const bool registered = [] {
     register_family("gas", vx::test::gas_boiler_family(6, 6));
     register_family("gas01", vx::test::gas_boiler_family(6, 6, 0.01));
     register_family("mixed", vx::test::mixed_family());
+    register_family("mixed01", vx::test::mixed_family(4, 4, 0.01));
     register_family("scaled", vx::test::scaled_family());
     return true;
 }();

@@ -200,6 +200,31 @@ bool difference_jacobian(const Problem& p, const Vec& x, const Vec& r, Mat& J)
     return true;
 }
 
+// Solves a x = b (n unknowns; x into b, a overwritten) by Gaussian
+// elimination with partial pivoting. False when singular.
+bool solve_linear(int n, Mat& a, Vec& b)
+{
+    for (int k = 0; k < n; ++k) {
+        int piv = k;
+        for (int i = k + 1; i < n; ++i)
+            if (std::fabs(a[i][k]) > std::fabs(a[piv][k])) piv = i;
+        if (!(std::fabs(a[piv][k]) > 1e-12)) return false;
+        std::swap(a[k], a[piv]);
+        std::swap(b[k], b[piv]);
+        for (int i = k + 1; i < n; ++i) {
+            const double f = a[i][k] / a[k][k];
+            for (int q = k; q < n; ++q) a[i][q] -= f * a[k][q];
+            b[i] -= f * b[k];
+        }
+    }
+    for (int k = n - 1; k >= 0; --k) {
+        double s = b[k];
+        for (int q = k + 1; q < n; ++q) s -= a[k][q] * b[q];
+        b[k] = s / a[k][k];
+    }
+    return true;
+}
+
 // Solves J[free, free] dx = -r[free] by Gaussian elimination with partial
 // pivoting; dx of the settled flows is 0. False when the system is singular.
 bool newton_direction(const Problem& p, const Mat& J, const Vec& x, const Vec& r, Vec& dx)
@@ -224,24 +249,7 @@ bool newton_direction(const Problem& p, const Mat& J, const Vec& x, const Vec& r
             a[i][i] = -r[k] / (kFoldStepShare * p.u.mW[k]);
         }
     }
-    for (int k = 0; k < m; ++k) {
-        int piv = k;
-        for (int i = k + 1; i < m; ++i)
-            if (std::fabs(a[i][k]) > std::fabs(a[piv][k])) piv = i;
-        if (!(std::fabs(a[piv][k]) > 1e-12)) return false;
-        std::swap(a[k], a[piv]);
-        std::swap(b[k], b[piv]);
-        for (int i = k + 1; i < m; ++i) {
-            const double f = a[i][k] / a[k][k];
-            for (int q = k; q < m; ++q) a[i][q] -= f * a[k][q];
-            b[i] -= f * b[k];
-        }
-    }
-    for (int k = m - 1; k >= 0; --k) {
-        double s = b[k];
-        for (int q = k + 1; q < m; ++q) s -= a[k][q] * b[q];
-        b[k] = s / a[k][k];
-    }
+    if (!solve_linear(m, a, b)) return false;
     for (int i = 0; i < m; ++i) dx[idx[i]] = b[i];
     return true;
 }
@@ -572,6 +580,244 @@ void keep_balance(const Problem& p, const Vec& x, const Mat& J)
     }
 }
 
+
+// The balance as a complementarity problem, solved by a semismooth Newton
+// method. With z_i = m_i / nominal flow (the share) and r_i the residual:
+//   z_i >= 0,   -r_i >= 0,   z_i * r_i = 0,
+// written as one equation per heat generator through the Fischer-Burmeister
+// function phi(a, b) = sqrt(a^2 + b^2) - a - b, which is zero exactly where
+// a >= 0, b >= 0 and a b = 0; here a = kShareWeight z_i (Pa) and b = -r_i.
+// A heat generator near zero flow is evaluated at the probe share (its
+// residual jumps at zero flow, where its gas stands uncooled), so that one
+// that ends at zero is judged one-sidedly as the balance condition judges
+// it. Each step solves the generalised Jacobian of phi (from the residuals'
+// Jacobian, formed by differences and kept by Broyden's updates) and is
+// halved until the merit 1/2 sum phi^2 falls by the Armijo rule; where the
+// Newton direction does not descend, the steepest descent of the merit is
+// taken. Flows that end below twice the probe share rest at exactly zero,
+// and the flowing ones are closed once more with them at rest.
+constexpr double kShareWeight = 10.0; // Pa per nominal flow
+constexpr int kMaxComplementaritySteps = 50;
+// Added to the distance from the nominal flows of a balance in which a
+// firing heat generator rests, so that any balance in which all flow comes
+// first.
+constexpr double kBlockedDistance = 1e6;
+constexpr double kArmijo = 1e-4;
+
+struct Complementarity {
+    const Problem& p;
+    Vec floor{}; // kg/s: the probe flow of each heat generator
+
+    explicit Complementarity(const Problem& q) : p(q)
+    {
+        for (int i = 0; i < p.u.n; ++i) floor[i] = vx::kRestProbeShare * p.u.mW[i];
+    }
+    // The residuals at the flows x, each flow taken at least at its probe.
+    bool residuals(const Vec& x, Vec& r) const
+    {
+        Vec xe = x;
+        for (int i = 0; i < p.u.n; ++i) xe[i] = std::max(x[i], floor[i]);
+        return evaluate(p.c, p.u, xe, r);
+    }
+    double phi(const Vec& x, const Vec& r, int i) const
+    {
+        const double a = kShareWeight * x[i] / p.u.mW[i];
+        const double b = -r[i];
+        return std::hypot(a, b) - a - b;
+    }
+    double merit(const Vec& x, const Vec& r) const
+    {
+        double s = 0;
+        for (int i = 0; i < p.u.n; ++i) s += 0.5 * phi(x, r, i) * phi(x, r, i);
+        return s;
+    }
+    // Within the balance tolerance: flowing and closed, or pushed back at
+    // zero flow.
+    bool solved(const Vec& x, const Vec& r) const
+    {
+        for (int i = 0; i < p.u.n; ++i) {
+            if (x[i] <= 2.0 * floor[i]) {
+                if (!f_RealLE(r[i], kFlowTolerance)) return false;
+            } else if (!f_RealLE(std::fabs(r[i]), kFlowTolerance)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // dr/dx by forward differences, each flow taken at least at its probe.
+    bool jacobian(const Vec& x, const Vec& r, Mat& J) const
+    {
+        const Unknowns& u = p.u;
+        for (int j = 0; j < u.n; ++j) {
+            const double at = std::max(x[j], floor[j]);
+            double d = 1e-3 * std::max(at, 0.1 * u.mW[j]);
+            if (at + d > u.cap[j]) d = -d;
+            Vec xp = x, rp{};
+            xp[j] = at + d;
+            if (!residuals(xp, rp)) return false;
+            for (int i = 0; i < u.n; ++i) J[i][j] = (rp[i] - r[i]) / d;
+        }
+        return true;
+    }
+};
+
+// The semismooth Newton solve from the flows x (kg/s). True when the
+// complementarity form is solved; x, r and J (dr/dx) then hold the solution,
+// with the flows below twice the probe share set to rest in p.
+bool complementarity_solve(Problem& p, Vec& x, Vec& r, Mat& J)
+{
+    const Unknowns& u = p.u;
+    const Complementarity cp(p);
+    for (int i = 0; i < u.n; ++i) x[i] = std::clamp(x[i], 0.0, u.cap[i]);
+    // The first step sets the network up.
+    if (!cp.residuals(x, r) || !cp.residuals(x, r) || !cp.jacobian(x, r, J) || !cp.residuals(x, r)) return false;
+    bool fresh = true;
+    bool done = cp.solved(x, r);
+    for (int step = 0; !done && step < kMaxComplementaritySteps; ++step) {
+        // The generalised Jacobian H of phi in the flows, and phi itself.
+        Mat H{};
+        Vec f{}, g{};
+        for (int i = 0; i < u.n; ++i) {
+            const double a = kShareWeight * x[i] / u.mW[i];
+            const double b = -r[i];
+            const double rho = std::hypot(a, b);
+            // At a = b = 0 any element of the generalised gradient serves.
+            const double da = rho > 1e-12 ? a / rho - 1.0 : -0.3;
+            const double db = rho > 1e-12 ? b / rho - 1.0 : -0.3;
+            for (int j = 0; j < u.n; ++j) H[i][j] = -db * J[i][j];
+            H[i][i] += da * kShareWeight / u.mW[i];
+            f[i] = cp.phi(x, r, i);
+        }
+        for (int j = 0; j < u.n; ++j)
+            for (int i = 0; i < u.n; ++i) g[j] += H[i][j] * f[i];
+        Vec d{};
+        for (int i = 0; i < u.n; ++i) d[i] = -f[i];
+        bool newton = solve_linear(u.n, H, d);
+        double slope = 0;
+        for (int i = 0; i < u.n; ++i) slope += g[i] * d[i];
+        if (!newton || !(slope < 0.0)) {
+            // The steepest descent of the merit, scaled to a tenth of the
+            // nominal flows at most.
+            double largest = 0;
+            for (int i = 0; i < u.n; ++i) largest = std::max(largest, std::fabs(g[i]) / u.mW[i]);
+            if (!(largest > 0.0)) break;
+            for (int i = 0; i < u.n; ++i) d[i] = -g[i] / largest * 0.1;
+            slope = 0;
+            for (int i = 0; i < u.n; ++i) slope += g[i] * d[i];
+        }
+        double largest = 0;
+        for (int i = 0; i < u.n; ++i) largest = std::max(largest, std::fabs(d[i]) / u.mW[i]);
+        if (largest > kLargestStepShare)
+            for (int i = 0; i < u.n; ++i) d[i] *= kLargestStepShare / largest;
+        const double psi = cp.merit(x, r);
+        double t = 1.0;
+        Vec xn{}, rn{};
+        bool accepted = false;
+        for (int k = 0; k <= kMaxHalvings; ++k, t *= 0.5) {
+            for (int i = 0; i < u.n; ++i) xn[i] = std::clamp(x[i] + t * d[i], 0.0, u.cap[i]);
+            if (!cp.residuals(xn, rn)) return false;
+            if (cp.merit(xn, rn) <= psi + kArmijo * t * slope) {
+                accepted = true;
+                break;
+            }
+        }
+        if (!accepted) {
+            if (fresh) break;
+            if (!cp.jacobian(x, r, J) || !cp.residuals(x, r)) return false;
+            fresh = true;
+            continue;
+        }
+        // Broyden's update of dr/dx over the flows as evaluated.
+        Vec s{}, y{};
+        for (int i = 0; i < u.n; ++i) {
+            s[i] = std::max(xn[i], cp.floor[i]) - std::max(x[i], cp.floor[i]);
+            y[i] = rn[i] - r[i];
+        }
+        broyden_update(u.n, J, s, y);
+        fresh = false;
+        x = xn;
+        r = rn;
+        done = cp.solved(x, r);
+    }
+    if (!done) return false;
+    // Those near zero flow rest at exactly zero; the others close once more
+    // with them at rest, and the balance must hold for one more step.
+    for (int i = 0; i < u.n; ++i) {
+        p.rests[i] = x[i] <= 2.0 * cp.floor[i];
+        p.lo[i] = p.rests[i] ? 0.0 : std::min(x[i], kLowestShare * u.mW[i]);
+        if (p.rests[i]) x[i] = 0.0;
+    }
+    bool ok = evaluate(p.c, u, x, r) && evaluate(p.c, u, x, r);
+    if (!ok) return false;
+    if (!settled(p, x, r)) newton_solve(p, x, r, J, false, kMaxFirstStageSteps, kLargestStepShare, ok);
+    return ok && settled(p, x, r) && evaluate(p.c, u, x, r) && settled(p, x, r) && strands_agree(p.c);
+}
+
+// The complementarity solve from each start that the caller's case offers:
+// the flows of the last balanced case of the run (as shares of the nominal
+// flows), the nominal flows, and the flows of the neighbouring case kind.
+// Of the balances found that hold and in which every firing heat generator
+// flows, the one nearest the nominal flows is taken (the same rule for
+// every case, so that neighbouring installations take the same branch);
+// with blockedAllowed, where there is none, one in which firing heat
+// generators rest at zero flow (they cannot discharge their flue gas). True when one was taken; the sections then hold it.
+bool complementarity_from_starts(int c, bool blockedAllowed)
+{
+    Problem p = problem_of(c);
+    const Unknowns& u = p.u;
+    if (u.n == 0) return false;
+    const ForceFlows force;
+    const vx::TIterationState& it = vx::gIteration;
+    const int neighbour = neighbouring_case(c);
+    enum class From { Kept, Nominal, Neighbour };
+    constexpr std::array<From, 3> kFrom{From::Nominal, From::Neighbour, From::Kept};
+    bool found = false;
+    double nearest = std::numeric_limits<double>::infinity();
+    Vec best{};
+    Mat bestJ{};
+    Problem bestP;
+    for (const From from : kFrom) {
+        if (from == From::Kept && it.Kept.N == 0) continue;
+        if (from == From::Neighbour && neighbour < 0) continue;
+        Vec x{}, r{};
+        Mat J{};
+        for (int i = 0; i < u.n; ++i) {
+            const int h = u.h[i];
+            const int fires = f_WerzActiveInCase(c, h) ? 1 : 0;
+            double share = 1.0;
+            if (from == From::Kept && it.Kept.Share[h][fires] > 0.0) share = it.Kept.Share[h][fires];
+            if (from == From::Neighbour) share = neighbour_share(neighbour, h, fires);
+            x[i] = share * u.mW[i];
+        }
+        Problem q = p;
+        if (!complementarity_solve(q, x, r, J)) continue;
+        // A firing heat generator at a trickle is no balance; one at rest
+        // (it cannot discharge its flue gas) only where allowed, and only
+        // where no balance lets every firing one flow.
+        bool trickle = false, blocked = false;
+        for (int i = 0; i < u.n; ++i) {
+            if (!f_WerzActiveInCase(c, u.h[i]) || !(x[i] < vx::kStandstillShare * u.mW[i])) continue;
+            trickle = trickle || x[i] > 0.0;
+            blocked = blocked || x[i] == 0.0;
+        }
+        if (trickle || (blocked && !blockedAllowed)) continue;
+        double distance = blocked ? kBlockedDistance : 0.0;
+        for (int i = 0; i < u.n; ++i) distance += (x[i] / u.mW[i] - 1.0) * (x[i] / u.mW[i] - 1.0);
+        if (distance < nearest) {
+            nearest = distance;
+            best = x;
+            bestJ = J;
+            bestP = q;
+            found = true;
+        }
+    }
+    if (!found) return false;
+    Vec r{};
+    if (!evaluate(c, u, best, r) || !evaluate(c, u, best, r)) return false;
+    keep_balance(bestP, best, bestJ);
+    return true;
+}
+
 } // namespace
 
 namespace vx {
@@ -676,7 +922,29 @@ bool case_at_standstill(int c)
     return false;
 }
 
-bool solve_flows_again(int c)
+bool case_at_trickle(int c)
+{
+    if (f_IsEFBCalc()) return false;
+    const Unknowns u = unknowns_of(c);
+    const TBer& B = BDaten.Ber[c];
+    for (int i = 0; i < u.n; ++i) {
+        const double m = B.WerzErg[u.h[i]].mWerz;
+        if (f_WerzActiveInCase(c, u.h[i]) && m > 0.0 && m < kStandstillShare * u.mW[i]) return true;
+    }
+    return false;
+}
+
+bool solve_flows_complementarity(int c, bool blockedAllowed)
+{
+    if (f_IsEFBCalc() || c < 0 || c > 123) return false;
+    const std::uint32_t resting = gIteration.Resting[c];
+    gIteration.Resting[c] = 0;
+    if (complementarity_from_starts(c, blockedAllowed)) return true;
+    gIteration.Resting[c] = resting;
+    return false;
+}
+
+bool solve_flows_again(int c, bool blockedAllowed)
 {
     if (f_IsEFBCalc()) return false;
     const Unknowns u = unknowns_of(c);
@@ -684,6 +952,10 @@ bool solve_flows_again(int c)
     Vec x0{}, r{};
     for (int i = 0; i < u.n; ++i) x0[i] = BDaten.Ber[c].WerzErg[u.h[i]].mWerz;
     if (solve_flows_first_stage(c, true) && check_case_balance(c).Holds && !case_at_standstill(c)) return true;
+    if (solve_flows_complementarity(c, blockedAllowed)) {
+        const TBalanceCheck k = check_case_balance(c);
+        if (k.Holds && (!case_at_standstill(c) || (blockedAllowed && !case_at_trickle(c)))) return true;
+    }
     // Back to the flows before, twice as a step carries state.
     const ForceFlows force;
     evaluate(c, u, x0, r);

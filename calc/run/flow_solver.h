@@ -110,9 +110,27 @@ inline constexpr double kStandstillShare = 0.05;
 // True when a heat generator that fires in case c flows less than
 // kStandstillShare of its nominal flow.
 bool case_at_standstill(int c);
+// True when a heat generator that fires in case c flows, but less than
+// kStandstillShare of its nominal flow (a trickle, not a rest).
+bool case_at_trickle(int c);
 // The Newton solve from the nominal flows (and the further starts of the
-// first stage) for a case whose balance breaks the condition above or stands
-// still; a balance is taken only when it holds and no firing heat generator
-// stands still. False leaves the sections at the flows they held before.
-bool solve_flows_again(int c);
+// first stage), then the complementarity solve below, for a case whose
+// balance breaks the condition above or stands still; a balance is taken
+// only when it holds and no firing heat generator stands still, or, with
+// blockedAllowed (the case has no balance otherwise), when the firing heat
+// generators that do not flow rest at exactly zero flow. False leaves the
+// sections at the flows they held before.
+bool solve_flows_again(int c, bool blockedAllowed = false);
+// The balance above solved as a complementarity problem (flow >= 0,
+// residual <= 0, flow x residual = 0) by a semismooth Newton method on the
+// Fischer-Burmeister form with a line search on its merit, from the flows
+// of the last balanced case of the run, from the nominal flows and from the
+// flows of the neighbouring case kind. Of the balances found in which no
+// firing heat generator stands still, the one nearest the nominal flows is
+// taken; heat generators that end near zero flow rest at zero. True when
+// one was taken (the sections then hold it; check_case_balance judges it);
+// false leaves the sections at the flows of the last try. With
+// blockedAllowed a balance in which firing heat generators rest at zero
+// flow is taken where no balance lets every firing one flow.
+bool solve_flows_complementarity(int c, bool blockedAllowed = false);
 } // namespace vx

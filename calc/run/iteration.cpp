@@ -312,7 +312,11 @@ void settle_balance(int c)
     if (B.MitNL) return;
     vx::TBalanceCheck k = vx::check_case_balance(c);
     const bool standstill = B.Konvergiert && k.Holds && vx::case_at_standstill(c);
-    if ((!B.Konvergiert || !k.Holds || standstill) && vx::solve_flows_again(c)) {
+    // Where no balance lets every firing heat generator flow, one in which
+    // a firing heat generator rests at zero flow (it cannot discharge its
+    // flue gas, and its notice names it) is taken before one in which it
+    // trickles, named nowhere.
+    if ((!B.Konvergiert || !k.Holds || standstill) && vx::solve_flows_again(c, true)) {
         B.Konvergiert = 1;
         B.MinAenderung = f_MaxSectionChange(c);
         B.MinStrangDiff = EDaten.KonzepE.Luftversorgung.Code == 1 ? f_MaxStrandDifference(c) : 0.0;

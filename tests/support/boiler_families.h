@@ -25,6 +25,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vx::test {
@@ -59,13 +60,13 @@ inline std::vector<FamilyMember> gas_boiler_family(int maxStrands = 6, int maxHe
 }
 
 // Sizes 1-4 strands x 2-4 heat generators (the last of each strand a stove).
-inline std::vector<FamilyMember> mixed_family(int maxStrands = 4, int maxHeaters = 4)
+inline std::vector<FamilyMember> mixed_family(int maxStrands = 4, int maxHeaters = 4, double step = 0.05)
 {
     std::vector<FamilyMember> f;
     int k = 0;
     for (int s = 1; s <= maxStrands; ++s)
         for (int h = 2; h <= maxHeaters; ++h)
-            for (double d : family_diameters()) f.push_back({s, h, d, true, (k++ % 2) == 1});
+            for (double d : family_diameters(step)) f.push_back({s, h, d, true, (k++ % 2) == 1});
     return f;
 }
 
@@ -205,6 +206,7 @@ struct CaseTally {
     long long steps = 0;
     std::vector<int> unbalanced;   // case numbers, not computed or breached
     std::vector<double> imbalance; // Pa, of those cases
+    std::vector<int> trickling;    // case numbers, computed with a firing heat generator at a trickle
     // Per active case, every heat generator's flow as a share of its
     // nominal flow in the case (-1 where it has none): the flow split.
     std::vector<std::vector<double>> shares = std::vector<std::vector<double>>(124);
@@ -248,6 +250,7 @@ inline CaseTally tally_run()
             trickle = trickle || (m > 0.0 && m < vx::kStandstillShare * B.Inlet[h].mW[load]);
         }
         t.standstill += trickle ? 1 : 0;
+        if (trickle) t.trickling.push_back(c);
         t.blocked += none ? 1 : 0;
     }
     return t;
@@ -259,6 +262,9 @@ inline CaseTally tally_run()
 struct SplitMoves {
     long long pairs = 0;
     long long jumps = 0;
+    std::vector<int> cases; // the case of each jump
+    std::vector<int> heaters; // the first heat generator that jumps there
+    std::vector<std::pair<double, double>> shares; // its share before and after
 };
 inline void compare_splits(const CaseTally& a, const CaseTally& b, SplitMoves& m)
 {
@@ -270,6 +276,9 @@ inline void compare_splits(const CaseTally& a, const CaseTally& b, SplitMoves& m
         for (std::size_t i = 0; i < x.size(); ++i)
             if (x[i] >= 0 && y[i] >= 0 && std::fabs(x[i] - y[i]) > 0.5) {
                 ++m.jumps;
+                m.cases.push_back(c);
+                m.heaters.push_back(static_cast<int>(i) + 1);
+                m.shares.emplace_back(x[i], y[i]);
                 break;
             }
     }

@@ -172,6 +172,77 @@ TEST_F(BalanceCondition, ARestThatWouldDrawAndAFlowOffBalanceBreakIt)
     EXPECT_NEAR(k.Left, std::fabs(vx::heater_residual(c, k.Heater)), 1e-9);
 }
 
+// The complementarity solve on its own: from a standstill of every heat
+// generator it finds a balance that the condition accepts, with no firing
+// heat generator at a trickle. Where the balance is unique (every boiler
+// fires) it is the one the stages found; heat generators that end near
+// zero flow rest at exactly zero flow and are noted as resting.
+TEST_F(BalanceCondition, TheComplementaritySolveFindsTheBalanceFromAStandstill)
+{
+    struct Start {
+        FamilyMember m;
+        int c;
+        bool sameFlows; // the balance is unique: the stages' flows again
+    };
+    const Start starts[] = {
+        {{2, 2, 0.30}, 1, true}, {{3, 4, 0.30}, 1, true}, {{3, 3, 0.30, true, false}, 1, false},
+        {{3, 3, 0.30, true, false}, 4, false}, {{4, 4, 0.40, true, true}, 4, false}, {{5, 3, 0.20}, -1, false},
+    };
+    // c = -1: the first computed case with a heat generator at rest
+    int resting = 0;
+    for (const Start& s : starts) {
+        SCOPED_TRACE(testing::Message() << s.m.strands << " x " << s.m.heaters << " D " << s.m.chimneyD
+                                        << (s.m.mixed ? " mixed" : "") << " case " << s.c);
+        vx::test::build_member(s.m);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        int c = s.c;
+        for (int q = 0; c < 0 && q <= 123; ++q)
+            if (f_CaseActive(q) && BDaten.Ber[q].Berechnet && vx::check_case_balance(q).Resting > 0) c = q;
+        ASSERT_GE(c, 0);
+        ASSERT_TRUE(f_CaseActive(c));
+        ASSERT_TRUE(BDaten.Ber[c].Berechnet);
+        const TBer& B = BDaten.Ber[c];
+        std::vector<double> before;
+        for (int h = 1; h <= f_WerzCount(); ++h) before.push_back(B.WerzErg[h].mWerz);
+        // every heat generator at a trickle
+        auto& it = vx::gIteration;
+        it.SecondStage = 1;
+        it.FlowSet = {};
+        for (int h = 1; h <= f_WerzCount(); ++h) {
+            const int load = f_CaseLoadIndex(c, h);
+            if (load < 1 || load > 2) continue;
+            it.FlowSet[h] = 1;
+            it.Flow[h] = 0.001 * B.Inlet[h].mW[load];
+        }
+        vx::iteration_step(c);
+        it.SecondStage = 0;
+        it.FlowSet = {};
+        ASSERT_FALSE(vx::check_case_balance(c).Holds);
+
+        ASSERT_TRUE(vx::solve_flows_complementarity(c, true));
+        const vx::TBalanceCheck k = vx::check_case_balance(c);
+        EXPECT_TRUE(k.Holds) << k.Left << " Pa at heat generator " << k.Heater;
+        EXPECT_FALSE(vx::case_at_trickle(c));
+        resting += k.Resting;
+        for (int h = 1; h <= f_WerzCount(); ++h) {
+            const int load = f_CaseLoadIndex(c, h);
+            if (load < 1 || load > 2) continue;
+            const double m = B.WerzErg[h].mWerz;
+            const double nominal = B.Inlet[h].mW[load];
+            EXPECT_GE(m, 0.0) << h;
+            // at rest means exactly zero flow, and is noted as rest
+            if (m < vx::kRestProbeShare * nominal) {
+                EXPECT_EQ(m, 0.0) << h;
+                EXPECT_TRUE(vx::heater_rests(c, h)) << h;
+            }
+            if (s.sameFlows) EXPECT_NEAR(m, before[static_cast<std::size_t>(h - 1)], 0.01 * nominal) << h;
+        }
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+    EXPECT_GT(resting, 0);
+}
+
 // A not-computed case of every case kind is named in the notice lists of
 // the result types that show it, and in no other list.
 TEST_F(BalanceCondition, NotComputedCasesAreNamedUnderTheirResultTypes)
