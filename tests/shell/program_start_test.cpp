@@ -266,6 +266,14 @@ TEST_F(ProgramStartTest, LoopOfModeThreeAnswersDroppedJobsUntilAStop)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         return fs::exists(path); // answers are renamed into place whole
     };
+    // The job leaves only once its answer is on the disk, so it may stay a
+    // moment after the answer has appeared.
+    const auto wait_gone = [](const std::string& path) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (fs::exists(path) && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return !fs::exists(path);
+    };
     const pid_t pid = start({"/A3"});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     drop("vbx_autoimp1.txt", "[Project]\nNEW=1\nREAD=example.vbq\n");
@@ -275,7 +283,7 @@ TEST_F(ProgramStartTest, LoopOfModeThreeAnswersDroppedJobsUntilAStop)
     EXPECT_NE(answer.find("\r\n1;ERGP;"), std::string::npos) << answer;
     EXPECT_NE(answer.find("\r\n2;"), std::string::npos) << answer; // the conditions, numbered
     EXPECT_EQ(answer.find("COMMENT="), std::string::npos) << answer;
-    EXPECT_FALSE(fs::exists(common + "/vbx_autoimp1.txt"));
+    EXPECT_TRUE(wait_gone(common + "/vbx_autoimp1.txt"));
     // A loop that ended after this job would have closed the program by now.
     std::this_thread::sleep_for(std::chrono::milliseconds(1000));
     int status = 0;
