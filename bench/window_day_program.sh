@@ -25,48 +25,16 @@ if [ "${1:-}" != --on-display ]; then
     exit $?
 fi
 
-protocol=$XDG_STATE_HOME/vorbex/vbx_ProtokollBericht.txt
 screen() {
     [ -n "$DAY_SCREENS" ] || return 0
     mkdir -p "$DAY_SCREENS"
     xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$DAY_SCREENS/window_day_$1.png"
 }
-# Waits until the command succeeds (up to the seconds given).
-wait_for() {
-    local seconds=$1
-    shift
-    for _ in $(seq 1 $((seconds * 10))); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
 resident_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status"; }
-visible() { xdotool search --onlyvisible --name "$1"; }
-
-"$bin" "$root/work/Beispielprojekt.vbq" >"$root/program.txt" 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-# A fresh home: the program asks who works with it (a name typed, Return)
-# and shows its privacy notice (Return); then its start page stands over
-# the project.
-wait_for 60 visible "." || { echo "the program shows no window"; cat "$root/program.txt"; exit 1; }
-sleep 2
-screen login
-xdotool type --delay 20 MEIER
-xdotool key Return
-sleep 2
-screen privacy
-xdotool key Return
-sleep 2
-screen started
-main=$(visible "vorbex" | head -n 1)
-[ -n "$main" ] || { echo "no main window"; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$main")"
-# The start page goes with Escape. The buttons of the bar, from the main
-# window's corner: the project page (addresses) and the heat-generator page.
-xdotool key Escape
+. "$(dirname "$0")/window_day_start.sh"
+day_start "$root/work/Beispielprojekt.vbq"
+# The buttons of the bar, from the main window's corner: the project page
+# (addresses) and the heat-generator page.
 project_x=$((X + 134)) heater_x=$((X + 209)) bar_y=$((Y + 37))
 shown() { visible "$1" >/dev/null; }
 gone() { ! visible "$1" >/dev/null; }

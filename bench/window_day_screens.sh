@@ -23,34 +23,10 @@ if [ "${1:-}" != --on-display ]; then
 fi
 
 screen() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$out/program_windows_${language}_$1.png"; }
-wait_for() {
-    local seconds=$1
-    shift
-    for _ in $(seq 1 $((seconds * 10))); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-visible() { xdotool search --onlyvisible --name "$1"; }
-
+. "$(dirname "$0")/window_day_start.sh"
 switch=""
 [ "$language" = en ] && switch=/L2
-"$bin" $switch >"$root/program.txt" 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-wait_for 60 visible "." || { echo "no window"; cat "$root/program.txt"; exit 1; }
-sleep 2
-xdotool type --delay 20 MEIER
-xdotool key Return
-sleep 2
-xdotool key Return
-sleep 2
-main=$(visible "vorbex" | head -n 1)
-[ -n "$main" ] || { echo "no main window"; exit 1; }
-eval "$(xdotool getwindowgeometry --shell "$main")"
-xdotool key Escape
-sleep 1
+day_start $switch
 # The new project: the third button of the project group.
 xdotool mousemove $((X + 84)) $((Y + 37)) click 1
 sleep 2

@@ -493,8 +493,11 @@ void PA_WoFiGuide(TvxForm& form)
 {
     const TvxForm* main = FormTable[fkMain];
     const TvxForm* graf = FormTable[fkGraf];
-    const int grafWidth = graf ? graf->Width() : 320;
-    const int grafHeight = graf ? graf->Height() : 400;
+    // The guide takes the graphics window's place; one not yet laid out
+    // (no size) leaves the guide its own size rather than none.
+    const bool grafPlaced = graf && graf->Width() > 0 && graf->Height() > 0;
+    const int grafWidth = grafPlaced ? graf->Width() : 320;
+    const int grafHeight = grafPlaced ? graf->Height() : 400;
     const int left = main ? main->Left() + main->Width() - grafWidth : 0;
     const int top = main ? main->Top() + main->Height() : 0;
     std::int32_t band = 0;

@@ -134,10 +134,6 @@ TEST_F(QtCommandKeys, EveryCommandKeyActsFromEveryWindow)
     };
     for (const KeyWindowKind& w : windows)
         for (const CommandKeyCase& k : keys) {
-            // The help of the check page's no-errors line looks up message 3,
-            // which the catalogue does not hold: F1 there waits for that line
-            // to name its message.
-            if (k.key == Qt::Key_F1 && std::string(w.name) == "check page") continue;
             if (f_HelpWindowVisible()) P_CloseHelpWindow();
             QWidget* target = w.focus();
             ASSERT_NE(target, nullptr) << w.name;

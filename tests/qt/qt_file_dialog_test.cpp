@@ -43,18 +43,24 @@ protected:
             act(*d);
         });
     }
+    // A project's save dialog over the folder.
+    static TFileDialog save_dialog(const std::string& folder, const std::string& filter)
+    {
+        TFileDialog d;
+        d.DialogKind = TFileDialog::Kind::Save;
+        d.Title = "Projekt speichern";
+        d.Filter = filter;
+        d.DefaultExt = "vbq";
+        d.InitialDir = folder;
+        return d;
+    }
     vx::qt::TQtBackend backend;
 };
 
 TEST_F(QtFileDialog, SaveDialogShowsThePreparedDialogAndReturnsTheChoice)
 {
     const std::string folder = std::filesystem::temp_directory_path().string();
-    TFileDialog d;
-    d.DialogKind = TFileDialog::Kind::Save;
-    d.Title = "Projekt speichern";
-    d.Filter = "Projekte (*.vbq)|*.vbq;*.axp";
-    d.DefaultExt = "vbq";
-    d.InitialDir = folder;
+    TFileDialog d = save_dialog(folder, "Projekte (*.vbq)|*.vbq;*.axp");
     d.FileName = "Haus";
     QString title, filter, suffix;
     bool saving = false;
@@ -142,12 +148,7 @@ TEST_F(QtFileDialog, ANameTooLongForTheFolderIsSaidUnderTheName)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         vx::set_ui_language(c.language);
-        TFileDialog d;
-        d.DialogKind = TFileDialog::Kind::Save;
-        d.Title = "Projekt speichern";
-        d.Filter = "Projekte (*.vbq)|*.vbq";
-        d.DefaultExt = "vbq";
-        d.InitialDir = folder;
+        TFileDialog d = save_dialog(folder, "Projekte (*.vbq)|*.vbq");
         Seen seen;
         when_shown([&](QFileDialog& q) {
             auto* edit = q.findChild<QLineEdit*>("fileNameEdit");

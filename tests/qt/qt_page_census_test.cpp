@@ -2,7 +2,8 @@
 // and the help window, is opened on three projects (the computed example house, the boiler and
 // stove on one chimney, three boilers on one chimney with a network of
 // installation rooms), in German and in English, with the texts, lists and
-// catalogues of the built program folder, on a screen of 1280 x 800. It
+// catalogues of the built program folder, on a screen of 1280 x 800, with
+// the graphics window beside the pages as the program shows it. It
 // fails on
 // - two visible widgets of a page that cover each other (a label counts with
 //   the part its text takes), but for the few placed one on the other on
@@ -260,8 +261,9 @@ protected:
     // windows of the program over it.
     bool start(int language, const std::function<bool()>& load)
     {
-        // The pages without the graphics window beside them.
-        return vx::test::open_program_windows(backend, language, load, false);
+        // The pages with the graphics window beside them, as the program
+        // shows them.
+        return vx::test::open_program_windows(backend, language, load, true);
     }
 
     static bool load_fixture(const char* file) { return vx::test::load_project_fixture(file); }

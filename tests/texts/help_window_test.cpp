@@ -146,7 +146,9 @@ TEST_F(Sheets, FanKindsAndEntryInfoTexts)
     HighlightedEntry.Value = 200980;
     HighlightedEntry.Texts[1] = "Entry";
     HighlightedEntry.Remark = "rem";
-    HighlightedEntry.Line = "200980;;;;;;Entry;;;rem;;;;;;a|b;;100;x|Second";
+    // A line of the check list: page, elements and record in fields 11 to
+    // 15, then value text, kind, explanation message and caption.
+    HighlightedEntry.Line = "200980;;00;Aw_Fehler;;;Entry;;;;rem;61;1;-1;-1;0;a|b;2;100;x|Second;";
     const auto info = values(sheet(9270, ""));
     ASSERT_EQ(info.size(), 4u);
     EXPECT_EQ(info[0], "Entry");

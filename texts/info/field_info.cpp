@@ -298,6 +298,8 @@ std::string list_entry_sheet(const TInfoColumns& c)
     return text;
 }
 
+constexpr std::size_t kCheckLineFieldsBeforeColumns = 11;
+
 std::string entry_info_sheet()
 {
     const double v = HighlightedEntry.Value;
@@ -306,7 +308,10 @@ std::string entry_info_sheet()
     if (id < 1) return "";
     std::string text = compose(id);
     if (id != 980 && id != 981) return text;
-    const TInfoColumns c(HighlightedEntry.Line, vx::kEntryFieldsBeforeColumns);
+    // A line of the check list: its columns begin behind the code and the
+    // ten fields before the page number, so column 6 is its value text,
+    // column 8 its explanation message and column 9 its caption.
+    const TInfoColumns c(HighlightedEntry.Line, kCheckLineFieldsBeforeColumns);
     const double mid = f_StrToReal(c(8));
     std::string message = f_IsUndefined(mid) ? "" : f_MeldText(static_cast<std::int64_t>(mid));
     for (auto q = message.find("\r\n"); q != std::string::npos; q = message.find("\r\n", q + 1)) message.replace(q, 2, " ");
