@@ -23,6 +23,7 @@
 #include "texts/languages/languages.h"
 #include "texts/messages/messages.h"
 #include "texts/table/markup.h"
+#include "texts/table/text_table.h"
 #include "texts/texts_state.h"
 #include "ui/builders/page_builders.h"
 #include "ui/builders/page_geometry.h"
@@ -30,7 +31,9 @@
 #include "ui/builders/row_factory.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/form_base.h"
+#include "ui/forms/widgets/choice_list.h"
 #include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/input_row_state.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "ui/user_lists.h"
@@ -43,6 +46,8 @@
 namespace {
 
 constexpr std::int32_t kMaxPostcodeDigits = 10;
+// "'%%' is not in the place list. Please enter the height ...".
+constexpr std::int64_t kUnlistedPlaceMessage = 21026;
 
 std::string region_icon(std::int32_t region) { return region == 1 ? "Aw_K" : "Aw_I"; }
 
@@ -116,11 +121,30 @@ void sort_places()
     for (auto& k : keyed) *first++ = std::move(k.Line);
 }
 
+// The place name (field 8) gets the ">" mark, so that a chosen row shows
+// postcode and name ("D-04109 Leipzig") in the field, the help and the
+// printout; a name beginning with "<" keeps its own mark.
+void mark_place_names()
+{
+    for (std::string& line : AwWorkList) {
+        if (f_StrToIntDef(f_SemiField(line, 1), -1) <= 0) continue;
+        // Field 8 starts after the seventh ";".
+        std::size_t at = 0;
+        for (int i = 0; i < 7 && at != std::string::npos; ++i) {
+            at = line.find(';', at);
+            if (at != std::string::npos) ++at;
+        }
+        if (at == std::string::npos || at > line.size()) continue;
+        if (line.compare(at, 1, "<") != 0 && line.compare(at, 1, ">") != 0) line.insert(at, ">");
+    }
+}
+
 void load_country_places(std::int32_t country)
 {
     const std::string number = country == -1 ? "-" : std::to_string(country);
     f_LoadChoiceFile(f_ProgramPath("vbx_GDH" + number + ".TX$"), true, false, false);
     sort_places();
+    mark_place_names();
 }
 
 TMV* row_of(TValueRec rec) { return f_FindElement(rec); }
@@ -186,17 +210,7 @@ void P_LoadUserPlaces()
 void P_LoadUserPlacesMarked()
 {
     P_LoadUserPlaces();
-    for (std::string& line : AwWorkList) {
-        if (f_StrToIntDef(f_SemiField(line, 1), -1) <= 0) continue;
-        // Field 8 starts after the seventh ";".
-        std::size_t at = 0;
-        for (int i = 0; i < 7 && at != std::string::npos; ++i) {
-            at = line.find(';', at);
-            if (at != std::string::npos) ++at;
-        }
-        if (at == std::string::npos || at > line.size()) continue;
-        if (line.compare(at, 1, "<") != 0) line.insert(at, ">");
-    }
+    mark_place_names();
 }
 
 // ---- page 33 ----------------------------------------------------------------------------
@@ -248,6 +262,48 @@ void P_ClearUserDistrict()
 // ---- pages 31 and 34 --------------------------------------------------------------------
 
 void P_CbSiteChanged() { P_ClearModuleResults(true); }
+
+void P_CbSitePlaceCommitted()
+{
+    P_CbSiteChanged();
+    const std::int32_t choice = UserCfg.HGeoListe.Code;
+    if (CommitFromChoice || (choice != 2 && choice != 3)) return;
+    TAuswahl& place = CommonData0.GeoOrt;
+    const std::string typed = vx::trim_text(place.Text);
+    if (typed.empty()) {
+        P_ClearSitePlace();
+        return;
+    }
+    // A typed name or postcode of a listed place takes that place as a pick
+    // would.
+    if (choice == 2) P_LoadCountryPlaces();
+    else P_LoadUserPlacesMarked();
+    const std::string key = f_SearchKey(f_FoldUmlauts(typed));
+    for (const std::string& line : AwWorkList) {
+        std::string name = f_SemiField(line, 8);
+        if (!name.empty() && (name.front() == '>' || name.front() == '<')) name.erase(0, 1);
+        const std::string postcode = f_SemiField(line, 7);
+        const std::string shown = postcode + " " + name;
+        const std::size_t dash = postcode.find('-');
+        const std::string digits = dash == std::string::npos ? postcode : postcode.substr(dash + 1);
+        if (key != f_SearchKey(f_FoldUmlauts(name)) && key != f_SearchKey(f_FoldUmlauts(shown)) && key != digits)
+            continue;
+        const double h = f_StrToReal(f_SemiField(line, 14));
+        place.Code = f_StrToIntDef(f_SemiField(line, 1), 0);
+        place.Text = shown;
+        CommonData0.HGeo.Value = h;
+        EDaten.KonzepE.MuendungE.Region.Code = f_StrToIntDef(f_SemiField(line, 15), 2);
+        return;
+    }
+    // Not a listed place: the name stays, but height and climate are not
+    // known, so the height is asked for and the user is sent to it.
+    place.Code = 0;
+    CommonData0.HGeo.Value = Undefiniert;
+    CommonData0.HGeo.State = 0;
+    P_SetMeldById(mkWarning, f_Text1(st[2303]), kUnlistedPlaceMessage, {typed});
+    RefreshAfterCommit = false;
+    P_RefreshPage(false, &CommonData0.HGeo);
+}
 
 void P_ClearSitePlace()
 {
@@ -338,7 +394,7 @@ void PA_SiteLocation(TvxForm& form)
         if (choice != 1) links.emplace_back(&EDaten.KonzepE.MuendungE.Region);
         P_RowSelect(&form, y, column,
                     {.Layout = f_DefaultLayoutCode(), .Caption = st[2303], .Value = &CommonData0.GeoOrt,
-                     .InfoIds = {topic}, .OnCommit = P_CbSiteChanged, .OnList = fill},
+                     .InfoIds = {topic}, .OnCommit = P_CbSitePlaceCommitted, .OnList = fill},
                     {.LowestCode = -1, .HighestCode = 2147483647, .ListIds = {1}, .OnExtra = P_CbOpenPlaceListChoice,
                      .ExtraHint = listHint, .ExtraGlyph = glyph, .ListFilter = placeFilter, .FillRecs = links});
     }

@@ -77,6 +77,9 @@ void P_ClearUserDistrict();
 
 // ---- pages 31 and 34 ----------------------------------------------------------------
 void P_CbSiteChanged();
+// Commit of the place row: a typed name of a listed place takes that place;
+// any other typed name keeps its text, loses the height and asks for it.
+void P_CbSitePlaceCommitted();
 void P_ClearSitePlace();
 void P_ClearSiteDistrict();
 void P_CbOpenPlaceListChoice();

@@ -206,7 +206,7 @@ void P_PrintConnectorChimneySection(std::int32_t a, int& y, bool withTitle)
         TAuswahl category{};
         P_CopyAKKategorie(p.Kategorie, category);
         row(y, st[1300], f_AuswahlText(category, {connector ? 8012 : f_AwlId8014()}));
-        const std::string maker = f_JoinTexts({f_ProductMakerText(p.Hersteller), ", ", p.Typ.Text});
+        const std::string maker = f_JoinTexts({f_ProductMakerText(p.Hersteller), ", ", f_SelectionText(p.Typ)});
         row(y, f_JoinTexts({f_Text1(st[1166]), ", ", f_Text1(st[2420])}), f_PrintSafeText(maker));
         const int e = f_AKManFlueSection(a);
         for (int f = std::max(e, 1); f <= 2; ++f) {

@@ -22,6 +22,7 @@
 #include "printout/printout_state.h"
 #include "shell/editions/editions.h"
 #include "shell/shell_service.h"
+#include "texts/table/text_table.h"
 #include "texts/captions/composite_texts.h"
 #include "texts/captions/mode_texts.h"
 #include "texts/languages/languages.h"
@@ -417,7 +418,8 @@ void P_PrintIvsAttachment(int& y, std::int32_t which)
 
 // ---- texts for the section writers ------------------------------------------------
 
-std::string f_SelectionText(const TAuswahl& selection) { return selection.Text; }
+// Catalogue names are printed in the language of the printout.
+std::string f_SelectionText(const TAuswahl& selection) { return f_CatalogueNameInLanguage(selection.Text); }
 
 std::string f_ProductMakerText(const TAuswahl& selection)
 {

@@ -82,7 +82,7 @@ public:
         std::string category = f_AuswahlText(we_.Kategorie, {f_AwlIdWerzCategory()});
         if (we_.Kategorie.Code == 80) category += " (" + f_MeldText(40022) + ")";
         row(st[1300], category);
-        maker_row(f_SelectionText(we_.Hersteller), we_.Typ.Text);
+        maker_row(f_SelectionText(we_.Hersteller), f_SelectionText(we_.Typ));
         row(f_WerzCaptionByKind(w_), f_AuswahlText(we_.Brennstoff, {6050}));
         P_PrintQuarterLines(y_, 1);
     }
@@ -244,7 +244,7 @@ public:
             return;
         }
         P_PrintTitle3(y_, st[2121]);
-        maker_row(f_ProductMakerText(r.Hersteller), r.Typ.Text);
+        maker_row(f_ProductMakerText(r.Hersteller), f_SelectionText(r.Typ));
         switch (r.AlterZetaDP.Code) {
         case 1: row(st[2695], value(r.Zeta)); break;
         case 2: row(st[2701], value(r.dP)); break;

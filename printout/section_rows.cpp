@@ -28,7 +28,7 @@ void report_line(int& y, const std::string& line)
 
 void maker_row(int& y, const TAuswahl& maker, const TAuswahl& type)
 {
-    const std::string text = f_JoinTexts({f_ProductMakerText(maker), " ", type.Text});
+    const std::string text = f_JoinTexts({f_ProductMakerText(maker), " ", f_SelectionText(type)});
     if (text.empty()) return;
     row(y, f_JoinTexts({f_Text1(st[1166]), ", ", f_Text1(st[2420])}), f_PrintSafeText(text));
 }

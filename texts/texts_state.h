@@ -76,6 +76,16 @@ struct TTextsState {
     // the lists are loaded (selection_lists_changed).
     std::shared_ptr<TAwlLookup> AwlLookup;
 
+    // The German and English wording of the language-file entries that the
+    // catalogues name by reference, as the table last loaded them: a stored
+    // catalogue name in either language is shown in the current one
+    // (f_CatalogueNameInLanguage).
+    struct TCatalogueName {
+        int Entry = 0;
+        std::string German, English;
+    };
+    std::vector<TCatalogueName> CatalogueNames;
+
     // Message catalogue, one line "id;sound codes;text" per entry.
     std::vector<std::string> MldList;
     TMeldRec MeldRec{};

@@ -250,6 +250,26 @@ void P_ScrollToElement(TvxForm* form, const TMV* element)
     form->P_ApplyScrollPos();
 }
 
+namespace {
+
+// The left band is the background of the captions: it ends before the first
+// field a row shows to the right of its left edge, also where the page asks
+// for a wider band, so that it never runs under a field.
+int band_width(const TvxForm& form, int bandLeft)
+{
+    int width = std::max(0, 12 * form.BandColumns - 16);
+    constexpr int kGap = 4; // pixels between the band and a field
+    for (int i = 1; i <= form.Rows.Used; ++i) {
+        const TMV& row = form.Rows[i];
+        if (!row.RowVisible || row.Width <= 0) continue;
+        if (row.Left + row.Width <= bandLeft) continue;
+        width = std::min(width, std::max(0, row.Left - kGap - bandLeft));
+    }
+    return width;
+}
+
+} // namespace
+
 void P_ShowPageForm(std::uint8_t page, TValueRec valueRec, int activate, int depth)
 {
     if (page == 0 || !UiVisible || depth > 179) return;
@@ -286,7 +306,7 @@ void P_ShowPageForm(std::uint8_t page, TValueRec valueRec, int activate, int dep
         form->ColShapes.Used = std::max(form->ColShapes.Used, 1);
         TColShape& band = form->ColShapes[1];
         if (form->BandColumns >= 0) {
-            band.SetBounds(band.Left(), band.Top(), std::max(0, 12 * form->BandColumns - 16), 600);
+            band.SetBounds(band.Left(), band.Top(), band_width(*form, band.Left()), 600);
             band.Show();
         }
     }

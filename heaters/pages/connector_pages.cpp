@@ -287,7 +287,7 @@ std::string P_AKManInfoText(int a)
     category.Code = f_SKatNormCode(category.Code);
     std::string designation;
     f_Designation(a, designation);
-    return f_AuswahlText(category, TAwlIds{8012}) + "\r\n" + p.Hersteller.Text + " " + p.Typ.Text + "\r\n" +
+    return f_AuswahlText(category, TAwlIds{8012}) + "\r\n" + f_CatalogueNameInLanguage(p.Hersteller.Text) + " " + f_CatalogueNameInLanguage(p.Typ.Text) + "\r\n" +
            f_ProductSectionText(1, f_AKManFlueSection(a), a) + "\r\n" + designation;
 }
 

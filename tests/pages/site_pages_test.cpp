@@ -3,6 +3,7 @@
 #include "calc/physics/ambient_air.h"
 #include "calc/symbols/formula_symbols.h"
 #include "core/codes/codes.h"
+#include "core/datafiles/compile_sources.h"
 #include "core/datafiles/scrambler.h"
 #include "core/environment/folders.h"
 #include "core/numbers/number_text.h"
@@ -22,14 +23,19 @@
 #include "ui/forms/form_base.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/host_forms.h"
+#include "ui/forms/widgets/choice_list.h"
 #include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/input_row_state.h"
+#include "ui/forms/widgets/value_commit.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "ui/user_lists.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -171,7 +177,7 @@ TEST_F(SitePages, PlaceRowFollowsTheListChoice)
         EXPECT_EQ(place->OnList, c.Fill) << c.Choice;
         EXPECT_EQ(place->ExtraGlyph, c.Glyph);
         EXPECT_EQ(place->InfoIds[1], c.Topic);
-        EXPECT_EQ(place->OnCommit, P_CbSiteChanged);
+        EXPECT_EQ(place->OnCommit, P_CbSitePlaceCommitted);
         std::size_t links = 0;
         while (links <= 100 && place->FillRecs[static_cast<int>(links)]) ++links;
         EXPECT_EQ(links, c.Links) << c.Choice;
@@ -239,6 +245,117 @@ TEST_F(SitePages, ChoosingAPlaceSetsHeightAndRegion)
         } else {
             EXPECT_DOUBLE_EQ(CommonData0.HGeo.Value, 519);
             EXPECT_EQ(EDaten.KonzepE.MuendungE.Region.Code, 1);
+        }
+    }
+}
+
+// The German list as shipped: every town whole, with a code that is its
+// postcode, a height and a wind region, and no city district among them.
+TEST_F(SitePages, TheShippedGermanListHoldsTheTownsWhole)
+{
+    std::vector<std::string> messages;
+    ASSERT_TRUE(vx::compile_source_file(std::string(VX_SOURCE_DIR) + "/data/places/vbx_GDH10.CSV", prog, messages));
+    P_LoadCountryPlaces();
+    ASSERT_GE(AwWorkList.size(), 180u);
+    std::set<std::string> codes, names;
+    for (const std::string& line : AwWorkList) {
+        ASSERT_EQ(std::count(line.begin(), line.end(), ';'), 14) << line;
+        const std::string postcode = f_SemiField(line, 7);
+        ASSERT_EQ(postcode.size(), 7u) << line;
+        EXPECT_EQ(postcode.rfind("D-", 0), 0u) << line;
+        EXPECT_EQ(f_SemiField(line, 1), std::to_string(1000000 + f_StrToIntDef(postcode.substr(2), -1))) << line;
+        EXPECT_TRUE(codes.insert(f_SemiField(line, 1)).second) << line;
+        const std::string name = f_SemiField(line, 8);
+        ASSERT_GT(name.size(), 3u) << line;
+        EXPECT_EQ(name[0], '>') << line; // shown after the postcode
+        EXPECT_EQ(name.find("..."), std::string::npos) << line;
+        EXPECT_EQ(name.find('\x85'), std::string::npos) << line;
+        names.insert(name.substr(1));
+        const double h = f_StrToReal(f_SemiField(line, 14));
+        EXPECT_TRUE(h >= -5 && h <= 1200) << line;
+        EXPECT_EQ(f_SemiField(line, 9), f_SemiField(line, 14) + " m") << line;
+        const std::string region = f_SemiField(line, 15);
+        EXPECT_TRUE(region == "1" || region == "2") << line;
+        EXPECT_EQ(f_SemiField(line, 4), region == "1" ? "Aw_K" : "Aw_I") << line;
+    }
+    for (const char* town : {"Leipzig", "M\xFCnchen", "K\xF6ln", "Kassel", "Frankfurt am Main", "Frankfurt (Oder)",
+                             "Freiburg im Breisgau", "Kempten (Allg\xE4u)", "M\xFClheim an der Ruhr", "Berlin"})
+        EXPECT_TRUE(names.count(town)) << town;
+    for (const char* notATown : {"Munich", "Wandsbek", "Altona", "Bochum-Hordel", "Kreuzberg", "Neubr\xFC" "ck"})
+        EXPECT_FALSE(names.count(notATown)) << notATown;
+}
+
+// A place picked from the list shows postcode and name in its field and
+// stores both; its height and region come with it.
+TEST_F(SitePages, APickedPlaceShowsItsName)
+{
+    country_list(10, {"1004109;;00;Aw_I;;;D-04109;Leipzig;116 m;;;;;116;2",
+                      "1087435;;00;Aw_K;;;D-87435;Kempten (Allg\xE4u);681 m;;;;;681;1"});
+    TvxForm& f = open(31);
+    struct Case {
+        double Code;
+        std::string Shown;
+        double Height;
+    };
+    for (const Case& c : {Case{1004109, "D-04109 Leipzig", 116}, Case{1087435, "D-87435 Kempten (Allg\xE4u)", 681}}) {
+        TMV* place = row(&CommonData0.GeoOrt);
+        ASSERT_NE(place, nullptr);
+        P_ActivateElement(&f, place);
+        place->P_DropDown(true);
+        const int at = place->Items.f_IndexOfValue(true, c.Code);
+        ASSERT_GE(at, 0) << c.Shown;
+        place->P_Choose(place->Items.f_Item(at));
+        EXPECT_EQ(CommonData0.GeoOrt.Code, c.Code);
+        EXPECT_EQ(CommonData0.GeoOrt.Text, c.Shown);
+        EXPECT_DOUBLE_EQ(CommonData0.HGeo.Value, c.Height);
+        EXPECT_FALSE(MeldRec.pending);
+    }
+}
+
+// A typed name is looked up in the list; a place the list does not hold
+// keeps its name but not the height of the place before, and the user is
+// asked for height and outside temperatures.
+TEST_F(SitePages, ATypedPlaceIsLookedUpOrAsksForTheHeight)
+{
+    country_list(10, {"1004109;;00;Aw_I;;;D-04109;Leipzig;116 m;;;;;116;2",
+                      "1080331;;00;Aw_K;;;D-80331;M\xFCnchen;524 m;;;;;524;1"});
+    struct Case {
+        std::int32_t Choice;
+        std::string Typed;
+        std::int32_t Code;
+        std::string Text;
+        double Height; // undefined: asked for
+        bool Asked;
+    };
+    const double asked = Undefiniert;
+    for (const Case& c : {Case{2, "leipzig", 1004109, "D-04109 Leipzig", 116, false},
+                          Case{2, "D-80331 Muenchen", 1080331, "D-80331 M\xFCnchen", 524, false},
+                          Case{2, "80331", 1080331, "D-80331 M\xFCnchen", 524, false},
+                          Case{2, "Kassel", 0, "Kassel", asked, true},
+                          Case{2, "  ", 0, "", 300, false},
+                          Case{1, "Kassel", 0, "Kassel", 300, false}}) {
+        UserCfg.HGeoListe = sel(c.Choice);
+        CommonData0.GeoOrt = sel(1004109, "D-04109 Leipzig");
+        CommonData0.HGeo.Value = 300;
+        MeldRec = {};
+        TvxForm& f = open(31);
+        TMV* place = row(&CommonData0.GeoOrt);
+        ASSERT_NE(place, nullptr);
+        P_ActivateElement(&f, place);
+        place->P_SetText(c.Typed);
+        P_CommitActiveElement(true);
+        EXPECT_EQ(CommonData0.GeoOrt.Code, c.Code) << c.Typed;
+        EXPECT_EQ(CommonData0.GeoOrt.Text, c.Text) << c.Typed;
+        EXPECT_EQ(f_IsUndefined(CommonData0.HGeo.Value), f_IsUndefined(c.Height)) << c.Typed;
+        if (!f_IsUndefined(c.Height)) {
+            EXPECT_DOUBLE_EQ(CommonData0.HGeo.Value, c.Height) << c.Typed;
+        }
+        EXPECT_EQ(MeldRec.pending, c.Asked) << c.Typed;
+        if (c.Asked) {
+            EXPECT_EQ(MeldRec.text.rfind("M21026 Kassel", 0), 0u) << MeldRec.text;
+            // The height row waits for the value.
+            ASSERT_NE(Abla[31].ActiveElement, nullptr);
+            EXPECT_TRUE(Abla[31].ActiveElement->ValueRec == TValueRec(&CommonData0.HGeo));
         }
     }
 }

@@ -11,6 +11,7 @@
 // - a label, a button or the caption of an input element whose text,
 //   measured with its own font, is wider than the widget;
 // - a widget outside its window, and a window outside the screen;
+// - the left band of a page running under a field;
 // - a text that still holds markup of the text table ("|", "~", "((", "))",
 //   "$$"), a placeholder ("%s", "%%") or a text key ("S0384"), and the same
 //   over every entry of the main menu, every caption of the main window's
@@ -346,11 +347,18 @@ protected:
     // The rows of a page: what their elements show.
     void check_rows(const std::string& at, TvxForm& form)
     {
+        // The darker left band is the captions' background: it ends before
+        // the fields.
+        const TColShape* band = form.ColShapes.Used >= 1 ? &form.ColShapes[1] : nullptr;
+        if (band && (!band->Visible() || band->Width() <= 0)) band = nullptr;
         for (int i = 1; i <= form.Rows.Used; ++i) {
             const TMV& r = form.Rows[i];
             if (!r.RowVisible) continue;
             if (const std::string bad = markup_in(r.Text); !bad.empty())
                 finding(at, "row \"" + utf8(r.NameLabel.Caption()) + "\" shows " + bad + ": \"" + utf8(r.Text) + "\"");
+            if (band && r.Shown && r.Width > 0 && r.Left < band->Left() + band->Width() &&
+                r.Left + r.Width > band->Left())
+                finding(at, "the left band runs under the field of row \"" + utf8(r.NameLabel.Caption()) + "\"");
         }
     }
 

@@ -1,8 +1,12 @@
 // The folder dialog, the language page and the site page on real Qt
 // widgets, offscreen: the folder dialog hands back the chosen folder or keeps
 // the start folder; the language is switched by keys and the page comes back
-// in English; a place chosen by keys brings its height and region.
+// in English; a place chosen by keys brings its height and region; a town
+// typed by keys is asked for or found in the list.
 #include "core/ids/page_ids.h"
+#include "texts/texts_service.h"
+#include "texts/messages/messages.h"
+#include "core/numbers/undefined.h"
 #include "ui/editor/pane_helpers.h"
 #include "core/environment/environment_state.h"
 #include "core/records/working_records.h"
@@ -180,6 +184,81 @@ TEST_F(QtSettingsPages, APlaceChosenByKeysBringsItsHeightAndRegion)
     ASSERT_FALSE(line.empty());
     EXPECT_DOUBLE_EQ(CommonData0.HGeo.Value, std::stod(f_SemiField(line, 14)));
     EXPECT_EQ(EDaten.KonzepE.MuendungE.Region.Code, std::stoi(f_SemiField(line, 15)));
+}
+
+// A town the list does not hold, typed by keys: the name stays, the height
+// of the place before goes, and the height row waits with the question
+// beside it. Part of a listed town's name typed by keys finds it in the list,
+// and the town picked by Return shows postcode and name.
+TEST_F(QtSettingsPages, ATypedTownIsAskedForOrPickedFromTheList)
+{
+    UserCfg.HGeoListe = sel(2);
+    CommonData0.GeoNat = sel(10);
+    CommonData0.GeoOrt = sel(1004109, "D-04109 Leipzig");
+    CommonData0.HGeo.Value = 116;
+    std::vector<std::string> shown;
+    vx::gTexts.MeldDisplay = [&shown](TMeldRec& m, int) {
+        shown.push_back(m.text);
+        return true;
+    };
+    // Each key goes where the keys go: the row, then its open list.
+    const auto type = [](TMV& row, const QString& text) {
+        for (const QChar c : text) {
+            QWidget* w = row.Dropped ? TQtBackend::view_of(*row.DropListBox()) : key_widget(row);
+            vx::test::type_keys(w, QString(c));
+        }
+    };
+    P_GotoPage(page_id::Site);
+    process_messages();
+    TMV* place = f_FindElement(&CommonData0.GeoOrt);
+    ASSERT_NE(place, nullptr);
+    place->P_EnterRow();
+    process_messages();
+    type(*place, "Winterberg");
+    ASSERT_TRUE(place->Dropped) << "typing searches the list";
+    vx::test::press_key(TQtBackend::view_of(*place->DropListBox()), Qt::Key_Return, "\r");
+    process_messages();
+    f_ShowMeld(false, 1);
+    EXPECT_EQ(CommonData0.GeoOrt.Text, "Winterberg");
+    EXPECT_EQ(CommonData0.GeoOrt.Code, 0);
+    EXPECT_TRUE(f_IsUndefined(CommonData0.HGeo.Value));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].find("Winterberg"), std::string::npos) << shown[0];
+    TMV* height = f_FindElement(&CommonData0.HGeo);
+    ASSERT_NE(height, nullptr);
+    EXPECT_TRUE(height->Active) << "the height row waits for the height";
+
+    // The row now shows the typed name in its field: the whole name of a
+    // listed town typed there is found in the list.
+    place = f_FindElement(&CommonData0.GeoOrt);
+    place->P_EnterRow();
+    process_messages();
+    ASSERT_FALSE(place->Dropped);
+    QWidget* field = key_widget(*place);
+    vx::test::press_key(field, Qt::Key_A, "a", Qt::ControlModifier);
+    type(*place, "Kassel");
+    vx::test::press_key(field, Qt::Key_Return, "\r");
+    process_messages();
+    EXPECT_EQ(CommonData0.GeoOrt.Code, 1034117);
+    EXPECT_EQ(CommonData0.GeoOrt.Text, "D-34117 Kassel");
+    EXPECT_FALSE(f_IsUndefined(CommonData0.HGeo.Value));
+
+    // Part of a name typed into the open list finds the town there.
+    place = f_FindElement(&CommonData0.GeoOrt);
+    place->P_EnterRow();
+    process_messages();
+    vx::test::press_key(key_widget(*place), Qt::Key_F2);
+    ASSERT_TRUE(place->Dropped) << "F2 opens the list";
+    type(*place, "Leipz");
+    vx::test::press_key(TQtBackend::view_of(*place->DropListBox()), Qt::Key_Return, "\r");
+    process_messages();
+    EXPECT_EQ(CommonData0.GeoOrt.Code, 1004109);
+    EXPECT_EQ(CommonData0.GeoOrt.Text, "D-04109 Leipzig");
+    EXPECT_NEAR(CommonData0.HGeo.Value, 116, 0.5);
+    place = f_FindElement(&CommonData0.GeoOrt);
+    ASSERT_NE(place, nullptr);
+    EXPECT_EQ(place->Text, "D-04109 Leipzig");
+    vx::gTexts.MeldDisplay = nullptr;
 }
 
 } // namespace

@@ -106,6 +106,40 @@ TEST_F(TextTable, ReferencesResolveOnlyToEarlierEntries)
     for (int n = 0; n < 600; ++n) EXPECT_EQ(st[n].find('$'), std::string::npos) << n;
 }
 
+// A maker or product name from a catalogue reads in the window's language,
+// whichever language it was stored in; other texts stay as they are.
+TEST_F(TextTable, CatalogueNamesReadInTheWindowsLanguage)
+{
+    auto lines = language_lines(2794);
+    lines[2 + 100] = ";K100;Allgemeines;General"; // not a catalogue name
+    lines[2 + 2700] = ";S2700;Allgemein;Generic";
+    lines[2 + 2706] = ";S2706;Edelstahl einwandig;Single-wall stainless steel";
+    lines[2 + 2712] = ";S2712;Luft-Abgas-System, konzentrisch;Concentric air-flue system";
+    struct Row {
+        int language;
+        const char* stored;
+        const char* shown;
+    } rows[] = {
+        {1, "Generic", "Allgemein"},
+        {1, "Allgemein", "Allgemein"},
+        {1, "Concentric air-flue system 80/125", "Luft-Abgas-System, konzentrisch 80/125"},
+        {1, "Single-wall stainless steel", "Edelstahl einwandig"},
+        {2, "Allgemein", "Generic"},
+        {2, "Edelstahl einwandig", "Single-wall stainless steel"},
+        {2, "Luft-Abgas-System, konzentrisch 60/100", "Concentric air-flue system 60/100"},
+        // Only whole names are names.
+        {1, "Generically", "Generically"},
+        {1, "General", "General"},
+        {2, "WS 200 \xDC" "berdruck", "WS 200 \xDC" "berdruck"},
+        {2, "", ""},
+    };
+    for (const auto& r : rows) {
+        UserCfg.Sprache.Code = r.language;
+        ASSERT_TRUE(vx::load_language_lines(lines));
+        EXPECT_EQ(f_CatalogueNameInLanguage(r.stored), r.shown) << r.language << " " << r.stored;
+    }
+}
+
 TEST_F(TextTable, RegionalWordsCappedAndByVariant)
 {
     std::vector<std::string> lines{"Ueberschrift"};

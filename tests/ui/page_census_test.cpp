@@ -1,7 +1,8 @@
 // The page census: every page of the page table that has a builder opens,
 // with its parents, on every project fixture that offers it, before and
 // after the project is computed, on the recording backend. No pool of a host
-// form runs out, no build throws and no message or modal window appears.
+// form runs out, no build throws, no message or modal window appears and the
+// left band of a page runs under none of its fields.
 // A page that no fixture offers fails the census, so a page cannot drop out
 // of it unseen.
 #include "calc/run/compute_all.h"
@@ -10,6 +11,8 @@
 #include "platform/widgets/recording_backend.h"
 #include "texts/texts_state.h"
 #include "ui/forms/form_base.h"
+#include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/page_widgets.h"
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 
@@ -79,6 +82,26 @@ std::vector<std::string> unscripted(const TRecordingBackend& backend, std::size_
     return found;
 }
 
+// "field <n> at x..x" for every shown input field that the page's left band
+// runs under: the band is the background of the captions and ends before
+// the fields.
+std::vector<std::string> fields_under_the_band(const TvxForm& f)
+{
+    std::vector<std::string> found;
+    if (f.ColShapes.Used < 1) return found;
+    const TColShape& band = f.ColShapes[1];
+    if (!band.Visible() || band.Width() <= 0) return found;
+    const int bandRight = band.Left() + band.Width();
+    for (int i = 1; i <= f.Rows.Used; ++i) {
+        const TMV& r = f.Rows[i];
+        if (!r.Shown || r.Width <= 0) continue;
+        if (r.Left < bandRight && r.Left + r.Width > band.Left())
+            found.push_back("the left band (to x " + std::to_string(bandRight) + ") runs under field " +
+                            std::to_string(i) + " at x " + std::to_string(r.Left));
+    }
+    return found;
+}
+
 class PageCensus : public vx::testing::ProgramRootTest {
 protected:
     void TearDown() override
@@ -116,6 +139,7 @@ protected:
             opened[p].insert(when);
             for (const std::string& r : refusals()) faults.push_back(at + "pool ran out: " + r);
             for (const std::string& m : unscripted(backend, melds)) faults.push_back(at + m);
+            for (const std::string& m : fields_under_the_band(*shown)) faults.push_back(at + m);
             vx::gTexts.MeldRec.pending = false;
         }
     }

@@ -57,6 +57,7 @@ void builder(TvxForm& form)
         row->P_BindValue(&gSwitchValues[form.PageNo][gReverse ? gRowsPerPage - 1 - i : i]);
         row->RowVisible = row->NameShown = row->UnitShown = 1;
         row->RowTop = 24 * i;
+        row->Left = 12 * 16; // the fields of a page with its captions in 16 columns
     }
     form.Labels.take();
 }
@@ -136,8 +137,12 @@ TEST_F(PageSwitch, BuildsChildFirstAndShowsParentsFirst)
     EXPECT_TRUE(f.ColShapes[1].Visible());
     EXPECT_EQ(f.ColShapes[1].Width(), 44);
     EXPECT_EQ(f.ColShapes[1].Height(), 600);
+    // A band wider than the captions' column ends before the fields.
+    f.BandColumns = 29;
+    P_RefreshPage(false, nullptr);
+    EXPECT_EQ(f.ColShapes[1].Width(), 12 * 16 - 4);
     EXPECT_EQ(Abla[page_id::HeaterCatalogueCurve].ActiveElement, &f.Rows[1]);
-    EXPECT_EQ(Abla[page_id::HeaterCatalogueCurve].Visits, 3); // each refresh shows the page once more
+    EXPECT_EQ(Abla[page_id::HeaterCatalogueCurve].Visits, 4); // each refresh shows the page once more
     EXPECT_EQ(Abla[page_id::Heater].Visits, 0); // parents are built, not visited
 }
 

@@ -432,6 +432,25 @@ TEST_F(ValueCommit, LockedRowsTakeNothing)
     EXPECT_FALSE(ProjectModified);
 }
 
+// A catalogue name stored in English shows in German, and leaving the row
+// keeps what the project stores; a name typed over it is taken.
+TEST_F(ValueCommit, ACatalogueNameShowsInTheWindowsLanguageAndStaysStored)
+{
+    vx::gTexts.CatalogueNames.push_back({2700, "Allgemein", "Generic"});
+    vx::gTexts.st[2700] = "Allgemein";
+    TAuswahl maker{'A', 0, 5, "Generic"};
+    gRows[31] = {{'A', &maker, record_values}};
+    TMV& row = open();
+    EXPECT_EQ(row.Text, "Allgemein");
+    P_CommitActiveElement(true);
+    EXPECT_EQ(maker.Text, "Generic");
+    EXPECT_TRUE(gCalls.empty());
+    EXPECT_FALSE(ProjectModified);
+    row.P_SetText("Eigener Hersteller");
+    P_CommitActiveElement(true);
+    EXPECT_EQ(maker.Text, "Eigener Hersteller");
+}
+
 TEST_F(ValueCommit, ChoicesCommitAndRebuildByKind)
 {
     TAuswahl a{'A', 0, 1, "eins"};

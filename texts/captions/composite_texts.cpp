@@ -182,14 +182,14 @@ std::string f_HintTextA()
 {
     if (!f_SKVActive()) return {};
     const TSKV& f = EDaten.KonzepE.SKV;
-    if (f_SingleLineInstallation()) return f_Text(st[1396]) + ": " + f.Typ.Text;
-    return f_JoinPlain({f.Hersteller.Text, ", ", f.Typ.Text}, false);
+    if (f_SingleLineInstallation()) return f_Text(st[1396]) + ": " + f_CatalogueNameInLanguage(f.Typ.Text);
+    return f_JoinPlain({f_CatalogueNameInLanguage(f.Hersteller.Text), ", ", f_CatalogueNameInLanguage(f.Typ.Text)}, false);
 }
 
 std::string f_HintTextB()
 {
     if (!f_VEVActive() || !f_SingleLineInstallation()) return {};
-    return f_Text(st[720]) + ": " + EDaten.KonzepE.VEV.Typ.Text;
+    return f_Text(st[720]) + ": " + f_CatalogueNameInLanguage(EDaten.KonzepE.VEV.Typ.Text);
 }
 
 std::string f_HintText()

@@ -1,4 +1,5 @@
 #include "texts/captions/heater_texts.h"
+#include "texts/table/text_table.h"
 
 #include "calc/calc_service.h"
 #include "core/numbers/numeric.h"
@@ -119,7 +120,7 @@ std::string f_WerzNameLine(int i)
 {
     if (!vx::valid_heater_number(i)) return {};
     const TWerzE& w = EDaten.WerzE[i];
-    return f_JoinPlain({w.Hersteller.Text, " ", w.Typ.Text}, false);
+    return f_JoinPlain({f_CatalogueNameInLanguage(w.Hersteller.Text), " ", f_CatalogueNameInLanguage(w.Typ.Text)}, false);
 }
 
 std::string f_WerzDescription(int i)

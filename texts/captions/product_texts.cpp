@@ -277,7 +277,7 @@ std::string f_ProductLine(int a, bool bold)
     const TAKManE& p = EDaten.AKManE[a];
     std::string section = f_ProductSectionText(0, f_AKManFlueSection(a), a);
     if (bold) section = f_BoldText(section);
-    return f_JoinPlain({f_JoinPlain({p.Hersteller.Text, " ", p.Typ.Text}, false), ", ", section}, false);
+    return f_JoinPlain({f_JoinPlain({f_CatalogueNameInLanguage(p.Hersteller.Text), " ", f_CatalogueNameInLanguage(p.Typ.Text)}, false), ", ", section}, false);
 }
 
 std::string f_VerKindTextShort(int a) { return f_VerKindText(a, 2, false); }

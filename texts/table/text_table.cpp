@@ -1,9 +1,11 @@
 #include "texts/table/text_table.h"
 
 #include "texts/table/markup.h"
+#include "texts/texts_service.h"
 #include "core/text/text_helpers.h"
 #include "platform/regional/regional.h"
 
+#include <algorithm>
 #include <fstream>
 
 using vx::gTexts;
@@ -25,6 +27,21 @@ void entry_field_views(std::string_view line, std::vector<std::string_view>& fie
 std::string_view field(const std::vector<std::string_view>& f, int n)
 {
     return n >= 1 && static_cast<std::size_t>(n) <= f.size() ? f[static_cast<std::size_t>(n - 1)] : std::string_view{};
+}
+
+// The entries that the shipped catalogues name by reference ("$S<n>"):
+// maker, product-family and type names worded in German and English.
+constexpr int kCatalogueNameEntries[] = {167,  1870, 2700, 2706, 2707, 2709, 2710, 2711, 2712, 2731, 2733,
+                                         2735, 2737, 2738, 2739, 2740, 2742, 2743, 2744, 2748, 2749, 2750,
+                                         2753, 2759, 2761, 2764, 2774, 2784, 2787, 2788};
+
+// A name as a catalogue reference expands it: the singular, first letter
+// upper-case.
+std::string catalogue_form(const std::string& text)
+{
+    std::string t = text;
+    P_NormalizeText(t, 1);
+    return f_UpperFirst(f_TextPart(t, 1, true));
 }
 
 } // namespace
@@ -59,6 +76,7 @@ bool load_language_lines(const std::vector<std::string>& lines)
     gTexts.TstKeys.clear();
     vx::text_keys_changed();
     gTexts.st.Unworded.reset();
+    gTexts.CatalogueNames.clear();
     int n = 0;
     std::vector<std::string_view> f;
     for (const auto& line : lines) {
@@ -77,6 +95,10 @@ bool load_language_lines(const std::vector<std::string>& lines)
         gTexts.st[n] = text;
         P_NormalizeText(gTexts.st[n], 1);
         gTexts.st.Unworded[static_cast<std::size_t>(n)] = german.empty();
+        if (std::find(std::begin(kCatalogueNameEntries), std::end(kCatalogueNameEntries), n) !=
+                std::end(kCatalogueNameEntries) &&
+            !german.empty() && !english.empty())
+            gTexts.CatalogueNames.push_back({n, catalogue_form(german), catalogue_form(english)});
         if (n == kTstLast) break;
         ++n;
     }
@@ -124,3 +146,20 @@ std::string f_TextFixed919() { return f_Text1(st[919]); }
 std::string f_TextFixed2560() { return f_Text1(st[2560]); }
 std::string f_TextTo() { return f_LowerFirst(f_Text1(st[476])); }
 std::string f_TextFixedLower1670() { return f_LowerFirst(f_Text1(st[1670])); }
+
+std::string f_CatalogueNameInLanguage(const std::string& stored)
+{
+    // The longest wording that matches wins ("X, insulated" before "X").
+    const vx::TTextsState::TCatalogueName* best = nullptr;
+    std::size_t bestLength = 0;
+    for (const auto& name : gTexts.CatalogueNames)
+        for (const std::string* form : {&name.German, &name.English}) {
+            const std::size_t n = form->size();
+            if (n == 0 || n <= bestLength || stored.compare(0, n, *form) != 0) continue;
+            if (stored.size() > n && stored[n] != ' ') continue;
+            best = &name;
+            bestLength = n;
+        }
+    if (!best) return stored;
+    return vx::catalogue_form(gTexts.st[best->Entry]) + stored.substr(bestLength);
+}

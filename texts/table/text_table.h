@@ -37,6 +37,14 @@ std::string f_TextFixed2560();
 std::string f_TextTo();             // first letter lower-case
 std::string f_TextFixedLower1670(); // first letter lower-case
 
+// A maker or product name taken from a catalogue, in the language of the
+// window: a name stored as the German or English wording of an entry that
+// the catalogues name by reference ("Generic", "Allgemein"), alone or
+// followed by a blank and more ("Concentric air-flue system 80/125"), reads
+// in the current language. Any other text comes back as it is; the stored
+// text itself is never changed.
+std::string f_CatalogueNameInLanguage(const std::string& stored);
+
 namespace vx {
 
 // Splits an unscrambled line at ";" (field 1 is the text before the first

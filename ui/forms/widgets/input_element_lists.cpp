@@ -9,6 +9,10 @@
 #include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/widgets/input_element.h"
+#include "ui/forms/widgets/input_row.h"
+#include "core/text/text_helpers.h"
+#include "ui/forms/widgets/value_commit.h"
+#include "ui/forms/widgets/input_row_state.h"
 
 #include <algorithm>
 
@@ -653,18 +657,43 @@ bool TvxMultiEditListBox::MouseWheel(bool up, std::uint8_t shift)
     return !(up && E.Kind == 'L' && Selected(0));
 }
 
+namespace {
+
+// Return on a search that found nothing: a selection row that admits a text
+// of its own (code 0, "other") takes the words as typed, so that a place or
+// a maker missing from the list is not replaced by the entry the list
+// happened to show. Any other row keeps the highlighted entry as the choice.
+bool take_typed_search(TvxMultiEdit& element, const std::string& typed)
+{
+    auto* row = dynamic_cast<TMV*>(&element);
+    const std::string text = vx::trim_blanks(typed);
+    if (!row || row->Kind != 'A' || text.empty() || row->RangeLow > 0 || row->RangeHigh < 0 || !row->f_Editable())
+        return false;
+    row->P_DropDown(false);
+    row->f_SetValue(0);
+    row->P_SetText(text);
+    P_CommitActiveElement(true);
+    return true;
+}
+
+} // namespace
+
 void TvxMultiEditListBox::KeyPress(char& ch)
 {
     auto* s = E.SearchForm();
     const unsigned char u = static_cast<unsigned char>(ch);
+    std::string& typed = vx::gInputRows.SearchTyped;
+    if (s && s->SearchText.empty()) typed.clear();
     if (ch == '\b') {
         if (!s) return;
         std::string t = s->SearchText;
         if (!t.empty()) t.pop_back();
+        if (!typed.empty()) typed.pop_back();
         const bool found = E.f_SearchItem(t, 0);
         s->P_SetSearchText(t);
         s->P_SetNotFound(!found && !t.empty());
     } else if (ch == '\r') {
+        if (s && s->NotFound && take_typed_search(E, typed)) return;
         DblClick();
     } else if (ch == 27) {
         E.P_DropDown(false);
@@ -677,6 +706,7 @@ void TvxMultiEditListBox::KeyPress(char& ch)
     } else if (s) {
         if (E.Kind == 'L') E.P_PlaceSearchForm();
         const std::string t = s->SearchText + static_cast<char>(vx::kCp1252Upper[u]);
+        typed += ch;
         const bool found = E.f_SearchItem(t, 0);
         s->P_SetSearchText(t);
         s->P_SetNotFound(!found);

@@ -148,7 +148,8 @@ void TMV::P_BindValue(TValueRec rec)
     case 'A': case 'D': case 'L':
         if (TAuswahl* a = rec.auswahl()) {
             value = a->Code;
-            text = a->Text;
+            // A catalogue name reads in the window's language.
+            text = f_CatalogueNameInLanguage(a->Text);
             state = a->State;
         }
         break;

@@ -39,6 +39,9 @@ struct TInputRowState {
     std::string ChosenRowInfo;
     // The link id of the row committed last (a strand row carries its strand).
     std::int32_t EditRowTag = 0;
+    // The characters of an open list's search as the user typed them (the
+    // search itself compares upper-cased text).
+    std::string SearchTyped;
     // Records that choose what a page shows and hold no project data (the
     // group selectors of result pages): committing them changes no project.
     std::vector<const void*> ViewChoiceRecords;

@@ -72,6 +72,9 @@ void take_over_selection(TMV& row, bool& changed, TvxMultiEditItem* item)
     // keeps its separators.
     if (row.RowKind == 'D' && looks_like_date(row.Text)) row.P_SetText(date_with_stops(row.Text));
     NewValue = {row.Value, f_RealToInt(row.Value), row.Text};
+    // A catalogue name shown in the window's language is no new text: the
+    // stored wording stays.
+    if (!item && NewValue.Text == f_CatalogueNameInLanguage(OldValue.Text)) NewValue.Text = OldValue.Text;
     changed = !f_RealEQ(OldValue.Value, NewValue.Value) || OldValue.Text != NewValue.Text;
     rec->Code = NewValue.IntValue;
     rec->Text = NewValue.Text;
