@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -388,11 +389,17 @@ TEST_F(AutomationRunTest, LoopPassTakesEveryJobThatHeldStill)
     const std::string job = common + "/vbx_autoimp";
     const std::string answer = common + "/vbx_autoexp";
     for (const char* n : {"1", "2", "3"}) write_whole(job + n + ".txt", "[Project]\nOfficial=" + std::string(n) + "\n");
+    // The producer of job 2 goes on writing for as long as the pass looks,
+    // however late the pass starts on a busy machine.
+    std::atomic<bool> passDone{false};
     std::thread writer([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
-        std::ofstream(job + "2.txt", std::ios::binary | std::ios::app) << "Street=x\n";
+        while (!passDone) {
+            std::ofstream(job + "2.txt", std::ios::binary | std::ios::app) << "Street=x\n";
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
     });
     const int first = f_AutomatLoopPass(common);
+    passDone = true;
     writer.join();
     EXPECT_EQ(first, 2);
     EXPECT_TRUE(fs::exists(answer + "1.txt"));
