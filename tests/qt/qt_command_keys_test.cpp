@@ -233,7 +233,9 @@ TEST_F(QtCommandKeys, PrintingAfterSavingMarksTheProjectOnlyWhenItChangesIt)
         ASSERT_NE(page_form(page_id::AddressOverview), nullptr);
         const bool changed = f_SaveRec_TEDaten(EDaten) != saved;
         EXPECT_EQ(ProjectModified, changed);
-        if (round == 2) EXPECT_FALSE(changed) << "a second print changed the saved project";
+        if (round == 2) {
+            EXPECT_FALSE(changed) << "a second print changed the saved project";
+        }
     }
 }
 

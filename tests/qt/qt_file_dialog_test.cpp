@@ -185,7 +185,9 @@ TEST_F(QtFileDialog, ANameTooLongForTheFolderIsSaidUnderTheName)
         EXPECT_EQ(vx::dialogs::execute(d), c.saves);
         EXPECT_EQ(seen.said, c.said);
         EXPECT_EQ(seen.saves, c.saves);
-        if (!c.text.empty()) EXPECT_EQ(seen.text, c.text);
+        if (!c.text.empty()) {
+            EXPECT_EQ(seen.text, c.text);
+        }
     }
 }
 

@@ -235,7 +235,9 @@ TEST_F(BalanceCondition, TheComplementaritySolveFindsTheBalanceFromAStandstill)
                 EXPECT_EQ(m, 0.0) << h;
                 EXPECT_TRUE(vx::heater_rests(c, h)) << h;
             }
-            if (s.sameFlows) EXPECT_NEAR(m, before[static_cast<std::size_t>(h - 1)], 0.01 * nominal) << h;
+            if (s.sameFlows) {
+                EXPECT_NEAR(m, before[static_cast<std::size_t>(h - 1)], 0.01 * nominal) << h;
+            }
         }
         vx::test::reset_engine_project();
         fresh_run();
