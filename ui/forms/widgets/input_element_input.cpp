@@ -144,9 +144,9 @@ void TvxMultiEditText::DblClick()
 
 bool TvxMultiEdit::f_TypeIntoEdit(char ch)
 {
-    // A number, or the text of a choice whose field takes text: typed into
-    // the field while its list is open.
-    if ((Kind != 'R' && Kind != 'A') || static_cast<unsigned char>(ch) < 32) return false;
+    // A number, or the text of a choice whose list follows what is typed in
+    // its field: typed into the field while its list is open.
+    if ((Kind != 'R' && !(Kind == 'A' && Suggesting)) || static_cast<unsigned char>(ch) < 32) return false;
     if (!f_EditVisible()) return false;
     TvxMultiEditEdit* edit = EditPart();
     if (!Active) P_Enter();
@@ -193,6 +193,7 @@ void TvxMultiEdit::P_FollowTypedValue()
         TvxMultiEditEdit* edit = EditPart();
         const int caret = edit->SelStart;
         P_DropDown(true);
+        Suggesting = Dropped;
         if (EditPart() != edit || !edit->Showing()) return;
         edit->SetFocus();
         edit->SelStart = caret;
