@@ -193,13 +193,14 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
 }
 
 // The row a cross-section's page shows for its width or depth: the side
-// itself, the one side of a round or square section, or, for a section
-// given by area and side ratio, the area and the ratio.
+// itself, or, for a section given by area and side ratio, the area and the
+// ratio.
 const TZahl& shown_side(const TQuerschnittE& q, bool depth)
 {
+    // A round or square section keeps a finding of its own on its depth.
     const bool twoSides = f_SideCount(f_ShapeCode(q.QForm.Code)) == 2;
     if (q.AlterXY.Code == 2) return depth && twoSides ? q.QSV : q.QA;
-    return depth && twoSides ? q.QY : q.QX;
+    return depth ? q.QY : q.QX;
 }
 
 // The flue outlet's cross-section where the user gives it; a round or

@@ -228,8 +228,8 @@ TEST_F(QtW84Pages, EveryFindingOfTheInputCheckLeadsToItsPageAndRow)
 
 // A missing flue-gas flow and a missing outlet cross-section lead to the
 // rows their pages show: the volume flow where the data page asks for it
-// instead of the mass flow, the one side of a round outlet, the area and
-// side ratio of an outlet given by area.
+// instead of the mass flow, the side of a round outlet, the area and side
+// ratio of an outlet given by area.
 TEST_F(QtW84Pages, FlowAndOutletFindingsLandOnTheRowsTheirPagesShow)
 {
     struct TCase {
@@ -259,7 +259,7 @@ TEST_F(QtW84Pages, FlowAndOutletFindingsLandOnTheRowsTheirPagesShow)
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string id = line_field(lines[i], 15);
             const TZahl* field = nullptr;
-            for (const TZahl* z : {&w.mW[2], &w.VW[2], &q.QX, &q.QY, &q.QA, &q.QSV})
+            for (const TZahl* z : c.Fields)
                 if (f_CheckRecordIdentity(z) == id) field = z;
             if (!field) continue;
             SCOPED_TRACE(lines[i]);
