@@ -394,7 +394,8 @@ void check_supply_air_requirement()
         const std::int32_t set = heater_set(w);
         if (set == 0) continue;
         const std::int32_t room = f_WARaumOfLetter(w);
-        const std::string roomText = "Aufstellraum " + std::string(1, f_DigitChar(room));
+        // The room in the window's language with its digit.
+        const std::string roomText = text(192) + " " + std::string(1, f_DigitChar(room));
         P_AddCheck(kCheckWarning, false, "", text(1799) + " " + roomText, 9000, roomText, "", 61,
                    &EDaten.WerzE[set].KategorieVorwahl, room, -1, -1);
         return;

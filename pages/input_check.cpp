@@ -156,8 +156,11 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
     if (fuel != 101 && fuel != 102)
         add_check(kCheckError, !le(w.Co2W[l].Value, 0), title, text(546), 50606, "", "", 63, &w.Co2W[l],
                   element, engine_key(13 * s), -1);
-    add_check(kCheckError, !le(w.mW[l].Value, 0), title, text(49), 50608, "", "", 63, &w.mW[l], element,
-              engine_key(14 * s), -1);
+    // The jump lands on the flow the data page shows: the mass flow, or the
+    // volume flow it is worked out from.
+    const bool massFlowShown = CommonData1.AltermV.Code == 1 || f_WerzIsGrundofen(v);
+    add_check(kCheckError, !le(w.mW[l].Value, 0), title, text(49), 50608, "", "", 63,
+              massFlowShown ? &w.mW[l] : &w.VW[l], element, engine_key(14 * s), -1);
     add_check(kCheckError, !le(w.TW[l].Value, 273), title, text(63), 50610, "", "", 63, &w.TW[l], element,
               engine_key(15 * s), -1);
     if (!c.Automat && c.Category > 0 && f_WKatPlain(c.Category) && w.MitGeblaese.Code != 2) {
@@ -188,6 +191,17 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
     }
 }
 
+// The row a cross-section's page shows for its width or depth: the side
+// itself, or, for a section given by area and side ratio, the area and the
+// ratio.
+const TZahl& shown_side(const TQuerschnittE& q, bool depth)
+{
+    // A round or square section keeps a finding of its own on its depth.
+    const bool twoSides = f_SideCount(f_ShapeCode(q.QForm.Code)) == 2;
+    if (q.AlterXY.Code == 2) return depth && twoSides ? q.QSV : q.QA;
+    return depth ? q.QY : q.QX;
+}
+
 // The flue outlet's cross-section where the user gives it (a round or
 // square one has taken its width as its depth, vx::derive_project_inputs).
 void check_outlet_cross_section(const THeaterCheck& c)
@@ -197,10 +211,11 @@ void check_outlet_cross_section(const THeaterCheck& c)
     const TFindingText& title = c.Title;
     // The finding names the flue outlet, the field the message is about.
     const std::string cap = text(kCaptionFlueOutlet);
-    add_check(kCheckError, !le(w.QS[1].QX.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QX, element,
-              engine_key(25), -1);
-    add_check(kCheckError, !le(w.QS[1].QY.Value, 0.01), title, cap, 50620, "", "", 68, &w.QS[1].QY, element,
-              engine_key(26), -1);
+    // The jumps land on the rows page 68 shows for the two sides.
+    add_check(kCheckError, !le(w.QS[1].QX.Value, 0.01), title, cap, 50620, "", "", 68, &shown_side(w.QS[1], false),
+              element, engine_key(25), -1);
+    add_check(kCheckError, !le(w.QS[1].QY.Value, 0.01), title, cap, 50620, "", "", 68, &shown_side(w.QS[1], true),
+              element, engine_key(26), -1);
 }
 
 // The combustion-air inlet of a room-sealed installation.

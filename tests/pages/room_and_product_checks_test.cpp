@@ -13,6 +13,7 @@
 #include "pages/check_list.h"
 #include "pages/input_check.h"
 #include "shell/editions/editions.h"
+#include "texts/texts_state.h"
 
 #include "calc/run/run_projects.h"
 
@@ -320,6 +321,7 @@ TEST_F(RoomAndProductChecks, SupplyAirRequirementAboveFiveHundredPascals)
         double need;
         bool warns;
     } rows[] = {{1, 499.5, false}, {1, 499.6, true}, {2, 800, false}};
+    st[192] = "Installation room";
     for (const auto& r : rows) {
         SCOPED_TRACE(r.need);
         CheckList.clear();
@@ -331,7 +333,8 @@ TEST_F(RoomAndProductChecks, SupplyAirRequirementAboveFiveHundredPascals)
         const auto f = line_of(9000);
         EXPECT_EQ(!f.empty(), r.warns);
         if (f.empty()) continue;
-        EXPECT_NE(f[7].find("Aufstellraum 1"), std::string::npos) << f[7];
+        // The room is named in the window's language.
+        EXPECT_NE(f[7].find("Installation room 1"), std::string::npos) << f[7];
         EXPECT_EQ(f[11], "61");
         EXPECT_EQ(f[12], "1");
         EXPECT_EQ(f[15], f_CheckRecordIdentity(&EDaten.WerzE[1].KategorieVorwahl));

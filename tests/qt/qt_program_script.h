@@ -90,16 +90,18 @@ inline void post_key(int key, const QString& text = {}, Qt::KeyboardModifiers mo
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, key, mods, text));
     QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
 }
+// The key that types a digit, a letter, a comma or (any other) a point.
+inline int key_of(char c)
+{
+    return c >= '0' && c <= '9' ? Qt::Key_0 + (c - '0')
+           : c >= 'A' && c <= 'Z' ? Qt::Key_A + (c - 'A')
+           : c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a')
+           : c == ','             ? Qt::Key_Comma
+                                  : Qt::Key_Period;
+}
 inline void post_text(const std::string& text)
 {
-    for (char c : text) {
-        const int key = c >= '0' && c <= '9' ? Qt::Key_0 + (c - '0')
-                        : c >= 'A' && c <= 'Z' ? Qt::Key_A + (c - 'A')
-                        : c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a')
-                        : c == ','             ? Qt::Key_Comma
-                                               : Qt::Key_Period;
-        post_key(key, QString(QChar(c)));
-    }
+    for (char c : text) post_key(key_of(c), QString(QChar(c)));
 }
 
 // The message window while it waits for an answer.
@@ -338,6 +340,23 @@ protected:
             THauptButton* b = vx::gMainButtons.HauptButtons[i].get();
             if (b && b->Visible() && b->Page == page) return b;
         }
+        return nullptr;
+    }
+    // The tool button that runs the action, shown.
+    static THauptButton* button_of_action(int action)
+    {
+        for (int i = 1; i <= 50; ++i) {
+            THauptButton* b = vx::gMainButtons.HauptButtons[i].get();
+            if (b && b->Visible() && b->Action == action && view(b) && view(b)->isVisible()) return b;
+        }
+        return nullptr;
+    }
+    // The "new project" button of the start or new-project page shown.
+    static QWidget* new_project_button(int page)
+    {
+        TvxForm* f = f_PageHostForm(page);
+        for (int i = 1; f && i <= f->Rows.Used; ++i)
+            if (f->Rows[i].LinkId == 2110 && f->Rows[i].OptionButton()) return view(f->Rows[i].OptionButton());
         return nullptr;
     }
     // The widget of a row that a click enters: its edit field when it shows

@@ -219,6 +219,9 @@ public:
     std::string AltCaption;
     std::function<void(TvxMultiEdit&)> DialogProc;
     bool IsDialog = false, DialogKeepsDropped = false, DropJustClosed = false;
+    // The list was opened by typing in the field: it follows the typed text
+    // as a suggestion and what is typed goes on into the field.
+    bool Suggesting = false;
 
     // The parts (null when the kind has none or it is parked).
     TvxMultiEditText* CaptionPart() const { return caption_.get(); }

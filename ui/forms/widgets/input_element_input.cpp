@@ -3,6 +3,7 @@
 #include "ui/forms/widgets/input_element.h"
 
 #include "ui/forms/forms_state.h"
+#include "ui/forms/widgets/choice_list.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
@@ -143,7 +144,9 @@ void TvxMultiEditText::DblClick()
 
 bool TvxMultiEdit::f_TypeIntoEdit(char ch)
 {
-    if (Kind != 'R' || static_cast<unsigned char>(ch) < 32) return false;
+    // A number, or the text of a choice whose list follows what is typed in
+    // its field: typed into the field while its list is open.
+    if ((Kind != 'R' && !(Kind == 'A' && Suggesting)) || static_cast<unsigned char>(ch) < 32) return false;
     if (!f_EditVisible()) return false;
     TvxMultiEditEdit* edit = EditPart();
     if (!Active) P_Enter();
@@ -156,12 +159,48 @@ bool TvxMultiEdit::f_TypeIntoEdit(char ch)
     return true;
 }
 
+namespace {
+
+// The entry of the element's list that what is typed in its field points
+// to: the entry of the typed number, or the first whose text begins with
+// the typed text (else contains it), compared as the list's search does;
+// -1 for none.
+int typed_entry(const TvxMultiEdit& e)
+{
+    if (e.Kind == 'R') {
+        const double x = e.f_TypedValue();
+        return f_IsUndefined(x) ? -1 : e.Items.f_IndexOfValue(false, x);
+    }
+    if (e.Kind != 'A' || e.Text.empty()) return -1;
+    const std::string typed = f_SearchKey(e.Text);
+    int containing = -1;
+    for (int i = 0; i < e.Items.Count(); ++i)
+        for (const std::string& column : e.Items.f_Item(i).Column) {
+            const std::size_t at = f_SearchKey(column).find(typed);
+            if (at == 0) return i;
+            if (at != std::string::npos && containing < 0) containing = i;
+        }
+    return containing;
+}
+
+} // namespace
+
 void TvxMultiEdit::P_FollowTypedValue()
 {
-    if (Kind != 'R' || !Dropped || !DropListBox() || !DropListBox()->Visible()) return;
-    const double x = f_TypedValue();
-    if (f_IsUndefined(x)) return;
-    const int n = Items.f_IndexOfValue(false, x);
+    // A choice whose field takes typed text opens its list beside it as a
+    // suggestion; the keys stay in the field.
+    if (Kind == 'A' && !Dropped && !Text.empty() && DropListBox() && EditPart() && EditPart()->Focused()) {
+        TvxMultiEditEdit* edit = EditPart();
+        const int caret = edit->SelStart;
+        P_DropDown(true);
+        Suggesting = Dropped;
+        if (EditPart() != edit || !edit->Showing()) return;
+        edit->SetFocus();
+        edit->SelStart = caret;
+        edit->SelLength = 0;
+    }
+    if ((Kind != 'R' && Kind != 'A') || !Dropped || !DropListBox() || !DropListBox()->Visible()) return;
+    const int n = typed_entry(*this);
     if (n >= 0) P_ShowItem(n);
 }
 

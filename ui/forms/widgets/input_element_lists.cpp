@@ -212,6 +212,7 @@ void TvxMultiEdit::P_DropDown(bool on)
         } else {
             if (DropListBox() && Shown) P_HideLists();
             Dropped = false;
+            Suggesting = false;
             if (DropListBox() && Shown) f_SetFocus();
         }
     } else if (!on && ListBox() && SearchForm() && SearchForm()->Visible()) {
