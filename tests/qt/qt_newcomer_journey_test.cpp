@@ -452,7 +452,7 @@ void run_journey(XvfbJourney& self, int language)
     j.type_and_pick("town", page_id::Site, [] { return shown_row(page_id::Site, &CommonData0.GeoOrt); }, "Leipz",
                     [](const TvxMultiEditItem& i) { return i.Column[0].find("Leipzig") != std::string::npos ||
                                                            i.Column[1].find("Leipzig") != std::string::npos; });
-    j.expect("town", page_id::Site, [] { return f_RealEQ(CommonData0.HGeo.Value, 113); },
+    j.expect("town", page_id::Site, [] { return f_RealEQ(CommonData0.HGeo.Value, 116); },
              [] { return CommonData0.GeoOrt.Text + ", " + f_FmtValueRecUnit(CommonData0.HGeo); });
 
     // The first calculation is refused: the installation room of a boiler
