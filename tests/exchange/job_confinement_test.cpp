@@ -389,6 +389,10 @@ TEST_F(JobConfinementTest, JobsAreReadWholeOrRefused)
 // loop's stems, where a name read as a path would land.
 TEST_F(JobConfinementTest, FuzzedNamesStayInsideTheFolder)
 {
+    // Where strace is at hand the traced test below runs this one under it;
+    // run it alone with VX_TRACED_FUZZ=1 to see its own findings.
+    if (fs::exists("/usr/bin/strace") && !std::getenv("VX_TRACED_FUZZ"))
+        GTEST_SKIP() << "run under strace by JobConfinementTrace.FuzzedNamesTouchNothingOutsideTheFolders";
     const std::string zone = root + "/zone";
     const std::string folder = zone + "/Common Automat";
     fs::create_directories(folder);
