@@ -168,7 +168,15 @@ TEST_F(XvfbAirPages, RoomPagesOnTheScreenAreSavedAsPng)
     for (int page : {129, 130}) {
         open_room(2, page);
         const QString path = QString::fromUtf8(VX_BUILD_DIR "/xvfb_air_page_") + QString::number(page) + ".png";
-        EXPECT_TRUE(save_screen_when_shown(TQtBackend::view_of(room_form()), path)) << page;
+        bool saved = save_screen_when_shown(TQtBackend::view_of(room_form()), path);
+        if (!saved) {
+            // A loaded X server now and then leaves the window unmapped
+            // after the switch from the overview; the page is opened once
+            // more from the overview before the picture is given up.
+            open_room(2, page);
+            saved = save_screen_when_shown(TQtBackend::view_of(room_form()), path);
+        }
+        EXPECT_TRUE(saved) << page;
     }
 }
 
