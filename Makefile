@@ -17,8 +17,9 @@ endif
 # same, the build stays fast on small machines.
 # The benchmarks are built, not run, there: as one program in batches.
 # And with clang where it is installed (tools/install-deps.sh brings it
-# there): it compiles the code base in about two thirds of g++'s time. The
-# program a user builds stays a g++ build.
+# there): it compiles the code base in about two thirds of g++'s time, and
+# takes the library's precompiled standard headers, which g++ 12 cannot
+# (VX_PCH in CMakeLists.txt). The program a user builds stays a g++ build.
 ifdef CI
 CMAKE_FLAGS += -DVX_WERROR=ON -DVX_DEBUG_INFO=lines -DVX_OPT_LEVEL=1 -DVX_BENCH_BATCHED=ON
 CI_CXX = clang++-16
@@ -32,7 +33,7 @@ deps:
 	@tools/install-deps.sh
 
 configure: deps
-	@cxx=""; if [ -n "$(CI_CXX)" ] && command -v $(CI_CXX) > /dev/null; then cxx="-DCMAKE_CXX_COMPILER=$(CI_CXX)"; fi; \
+	@cxx=""; if [ -n "$(CI_CXX)" ] && command -v $(CI_CXX) > /dev/null; then cxx="-DCMAKE_CXX_COMPILER=$(CI_CXX) -DVX_PCH=ON"; fi; \
 	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) $$cxx > /dev/null
 
 build: configure
