@@ -260,20 +260,17 @@ TEST_F(ProgramStartTest, LoopOfModeThreeAnswersDroppedJobsUntilAStop)
         std::ofstream(common + "/" + name + ".tmp", std::ios::binary) << text;
         fs::rename(common + "/" + name + ".tmp", common + "/" + name);
     };
-    const auto wait_for = [](const std::string& path) {
+    // Waits up to 30 s until the file is there (or gone): answers are
+    // renamed into place whole, and a job leaves only once its answer is on
+    // the disk, so it may stay a moment after the answer has appeared.
+    const auto wait_until = [](const std::string& path, bool there) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!fs::exists(path) && std::chrono::steady_clock::now() < deadline)
+        while (fs::exists(path) != there && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return fs::exists(path); // answers are renamed into place whole
+        return fs::exists(path) == there;
     };
-    // The job leaves only once its answer is on the disk, so it may stay a
-    // moment after the answer has appeared.
-    const auto wait_gone = [](const std::string& path) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (fs::exists(path) && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return !fs::exists(path);
-    };
+    const auto wait_for = [&](const std::string& path) { return wait_until(path, true); };
+    const auto wait_gone = [&](const std::string& path) { return wait_until(path, false); };
     const pid_t pid = start({"/A3"});
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     drop("vbx_autoimp1.txt", "[Project]\nNEW=1\nREAD=example.vbq\n");
