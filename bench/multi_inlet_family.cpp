@@ -6,9 +6,14 @@
 // passing no flow, converged cases, cases whose first iteration stage ran
 // to its step limit, iteration steps, and the neighbouring pairs (the same
 // case one diameter or one flow step on) with the pairs whose flow split
-// moves by more than half a nominal flow; the time is that of all members
-// of the size together. Every case left without a balance is named on
-// stderr (with VX_BENCH_JUMPS set, also every case whose split jumps). The
+// moves by more than half a nominal flow (jumps); each such move is bisected
+// between the two members (vx::test::bisect_split, not timed): confirmed
+// are the moves that hold across the narrowest interval, atrest those of
+// them where the heat generator rests on one side, twobal those where an end
+// of the narrowest interval also has a balance on the other end's branch
+// (the run's choice, not the physics), closer the members computed to look. The time is that of all members of the size together.
+// Every case left without a balance is named on stderr (with
+// VX_BENCH_JUMPS set, also every move with what the bisection found). The
 // families: gas (D in 0.05 m steps), gas01 (0.01 m steps), mixed (its
 // neighbours with the same outlet fan 0.10 m apart), mixed01 (0.02 m
 // apart), and scaled (nominal flows x0.90-1.10).
@@ -39,12 +44,17 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     vx::test::CaseTally sum;
     vx::test::SplitMoves moves;
     int refused = 0;
+    // jumps that hold across the narrowest interval, those of them between
+    // rest and flow, and the members computed to look closer
+    long long confirmed = 0, atRest = 0, twoBalances = 0, closerRuns = 0;
     for (auto _ : state) {
         sum = {};
         moves = {};
         refused = 0;
+        confirmed = atRest = twoBalances = closerRuns = 0;
         // the last member with and without the outlet fan
         vx::test::CaseTally previous[2];
+        FamilyMember previousMember[2];
         bool before[2] = {false, false};
         for (const FamilyMember& m : members) {
             state.PauseTiming();
@@ -71,12 +81,35 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
             const int f = m.outletFan ? 1 : 0;
             const std::size_t jumped = moves.cases.size();
             if (before[f]) vx::test::compare_splits(previous[f], t, moves);
-            if (state.iterations() == 0 && std::getenv("VX_BENCH_JUMPS"))
-                for (std::size_t i = jumped; i < moves.cases.size(); ++i)
-                    std::fprintf(stderr, "  %dx%d%s D %.3f x%.2f: case %d jumps from the member before (heat generator %d: %.2f -> %.2f)\n",
+            // Each move looked at closer: bisected between the two members.
+            for (std::size_t i = jumped; i < moves.cases.size(); ++i) {
+                const vx::test::SplitJump j = vx::test::bisect_split(previousMember[f], moves.shares[i].first, m,
+                                                                     moves.shares[i].second, moves.cases[i], moves.heaters[i]);
+                closerRuns += j.runs;
+                confirmed += j.discontinuous ? 1 : 0;
+                atRest += j.discontinuous && (j.before == 0.0 || j.after == 0.0) ? 1 : 0;
+                twoBalances += j.twoBalances ? 1 : 0;
+                if (state.iterations() == 0 && std::getenv("VX_BENCH_JUMPS"))
+                    std::fprintf(stderr,
+                                 "  %dx%d%s D %.3f x%.2f: case %d moves from the member before (heat generator %d: %.2f -> %.2f); "
+                                 "%s between %.5f and %.5f (%.3f -> %.3f)%s%s\n",
                                  m.strands, m.heaters, m.mixed ? " mixed" : "", m.chimneyD, m.flowScale, moves.cases[i],
-                                 moves.heaters[i], moves.shares[i].first, moves.shares[i].second);
+                                 moves.heaters[i], moves.shares[i].first, moves.shares[i].second,
+                                 j.discontinuous ? "JUMPS" : "continuous", j.from, j.to, j.before, j.after,
+                                 j.lost ? ", a member within left the case without a result" : "",
+                                 j.otherAtFrom && j.otherAtTo ? ", both balances at both ends"
+                                 : j.otherAtFrom             ? ", the second balance also at the first end"
+                                 : j.otherAtTo               ? ", the first balance also at the second end"
+                                 : j.discontinuous           ? ", no balance on the other branch"
+                                                             : "");
+            }
+            // the bisection built other members: this one again for the tally's state
+            if (moves.cases.size() > jumped) {
+                vx::test::build_member(m);
+                f_ComputeAll(false, "");
+            }
             previous[f] = t;
+            previousMember[f] = m;
             before[f] = true;
             if (state.iterations() == 0)
                 for (std::size_t i = 0; i < t.unbalanced.size(); ++i)
@@ -104,6 +137,10 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     state.counters["steps"] = static_cast<double>(sum.steps);
     state.counters["pairs"] = static_cast<double>(moves.pairs);
     state.counters["jumps"] = static_cast<double>(moves.jumps);
+    state.counters["confirmed"] = static_cast<double>(confirmed);
+    state.counters["atrest"] = static_cast<double>(atRest);
+    state.counters["twobal"] = static_cast<double>(twoBalances);
+    state.counters["closer"] = static_cast<double>(closerRuns);
 }
 
 // One benchmark per size (and per flow-scaled member of the scaled

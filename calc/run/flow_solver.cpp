@@ -944,6 +944,23 @@ bool solve_flows_complementarity(int c, bool blockedAllowed)
     return false;
 }
 
+bool solve_flows_from_shares(int c, const std::array<double, 31>& share)
+{
+    if (f_IsEFBCalc() || c < 0 || c > 123) return false;
+    Problem p = problem_of(c);
+    const Unknowns& u = p.u;
+    if (u.n == 0) return false;
+    bool solved = false;
+    {
+        const ForceFlows force;
+        Vec x{}, r{};
+        Mat J{};
+        for (int i = 0; i < u.n; ++i) x[i] = std::max(0.0, share[static_cast<std::size_t>(u.h[i])]) * u.mW[i];
+        solved = complementarity_solve(p, x, r, J);
+    }
+    return solved && check_case_balance(c).Holds;
+}
+
 bool solve_flows_again(int c, bool blockedAllowed)
 {
     if (f_IsEFBCalc()) return false;

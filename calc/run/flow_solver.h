@@ -20,6 +20,8 @@
 //
 // c is the case; flows kg/s, residuals Pa.
 
+#include <array>
+
 namespace vx {
 // The Newton stage that runs before the first stage of the multi-inlet
 // iteration: the same solve, bounded to at least 2 % of every nominal flow,
@@ -133,4 +135,10 @@ bool solve_flows_again(int c, bool blockedAllowed = false);
 // blockedAllowed a balance in which firing heat generators rest at zero
 // flow is taken where no balance lets every firing one flow.
 bool solve_flows_complementarity(int c, bool blockedAllowed = false);
+// Case c of the last run solved once more by the complementarity solve from
+// one start alone, the flows as shares of the nominal ones (share[h] for
+// heat generator h, 1..30): true when it ends in a balance that meets the
+// condition; the sections then hold it. For looking at the balances a case
+// has beside the one its run took (the bench's split jumps).
+bool solve_flows_from_shares(int c, const std::array<double, 31>& share);
 } // namespace vx

@@ -23,6 +23,8 @@
 #include "tests/support/boiler_installations.h"
 #include "tests/support/curve_fan.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -284,4 +286,118 @@ inline void compare_splits(const CaseTally& a, const CaseTally& b, SplitMoves& m
     }
 }
 
+// A move of the flow split between two neighbouring members looked at
+// closer. The members differ in one parameter (the chimney diameter, else
+// the flow scale); every interval over which heat generator h's share in
+// case c moves by more than kSplitMove is halved, the larger move first
+// (a split that jumps up and falls back between two points moves little
+// between them, so the intervals are split finer than the jump looked
+// for), until none does (the move is continuous: a slope of 10 nominal
+// flows per metre moves the share by 0.001 over the narrowest interval) or
+// one narrower than kClosestDiameter m (kClosestScale) still moves by more
+// than kDiscontinuity: there the split jumps. Where it jumps, each end of that interval is solved once
+// more from the flows of the other end: a balance found there on the other
+// end's branch (h's share within kDiscontinuity / 2 of it) shows two
+// balances at the same member, the run's choice between them; none on
+// either end shows the physics jump (a branch that ends, or a flowing
+// balance that begins at a finite flow).
+inline constexpr double kClosestDiameter = 1e-4; // m
+inline constexpr double kClosestScale = 5e-5;
+inline constexpr double kDiscontinuity = 0.25; // nominal flows
+inline constexpr double kSplitMove = 0.1;       // nominal flows
+// Members computed for one move at most; beyond, the move counts as a jump.
+inline constexpr int kMostCloserRuns = 200;
+struct SplitJump {
+    bool discontinuous = false; // an interval narrower than the closest moves by more than kDiscontinuity
+    bool lost = false;          // a member within was refused or left the case without a result, or too many runs
+    bool twoBalances = false;   // an end has a balance on the other end's branch as well
+    bool otherAtFrom = false, otherAtTo = false; // which end has it
+    double from = 0, to = 0;    // the parameter at both ends of the interval looked at last
+    double before = 0, after = 0; // h's share there
+    int runs = 0;               // members computed
+};
+// Every heat generator's share of its nominal flow in case c as member m's
+// run leaves it (index: heat generator), -1 where it has none; false where
+// the run is refused or leaves the case without a result.
+using MemberSplit = std::array<double, 31>;
+inline MemberSplit case_split(int c)
+{
+    MemberSplit s;
+    s.fill(-1.0);
+    const TBer& B = BDaten.Ber[c];
+    for (int h = 1; h <= std::min(f_WerzCount(), 30); ++h) {
+        const int load = f_CaseLoadIndex(c, h);
+        const double n = load >= 1 && load <= 2 ? B.Inlet[h].mW[load] : 0.0;
+        if (n > 0) s[static_cast<std::size_t>(h)] = B.WerzErg[h].mWerz / n;
+    }
+    return s;
+}
+inline bool member_split(const FamilyMember& m, int c, MemberSplit& s)
+{
+    build_member(m);
+    if (!f_ComputeAll(false, "") || !f_CaseActive(c) || !BDaten.Ber[c].Berechnet) return false;
+    s = case_split(c);
+    return true;
+}
+// Member m computed, case c solved from the split `from`: true when that
+// ends in a balance with h's share within kDiscontinuity / 2 of `share`.
+inline bool balance_near(const FamilyMember& m, int c, const MemberSplit& from, int h, double share)
+{
+    MemberSplit own{};
+    if (!member_split(m, c, own) || !vx::solve_flows_from_shares(c, from)) return false;
+    return std::fabs(case_split(c)[static_cast<std::size_t>(h)] - share) < 0.5 * kDiscontinuity;
+}
+inline SplitJump bisect_split(const FamilyMember& a, double shareA, const FamilyMember& b, double shareB, int c, int h)
+{
+    const bool byDiameter = a.chimneyD != b.chimneyD;
+    const auto param = [&](const FamilyMember& m) { return byDiameter ? m.chimneyD : m.flowScale; };
+    const double closest = byDiameter ? kClosestDiameter : kClosestScale;
+    const auto at = [h](const MemberSplit& s) { return s[static_cast<std::size_t>(h)]; };
+    struct End {
+        FamilyMember m;
+        double share;
+        MemberSplit split;
+        bool known; // split computed
+    };
+    // intervals still moving by more than kDiscontinuity, the larger move last
+    std::vector<std::pair<End, End>> open{{{a, shareA, {}, false}, {b, shareB, {}, false}}};
+    SplitJump j;
+    while (!open.empty()) {
+        auto [lo, hi] = open.back();
+        open.pop_back();
+        j.from = param(lo.m);
+        j.to = param(hi.m);
+        j.before = lo.share;
+        j.after = hi.share;
+        if (std::fabs(hi.share - lo.share) <= kSplitMove) continue;
+        if (std::fabs(param(hi.m) - param(lo.m)) <= closest) {
+            if (std::fabs(hi.share - lo.share) <= kDiscontinuity) continue;
+            j.discontinuous = true;
+            if (!lo.known) lo.known = member_split(lo.m, c, lo.split);
+            if (!hi.known) hi.known = member_split(hi.m, c, hi.split);
+            j.runs += 2;
+            j.otherAtFrom = lo.known && hi.known && balance_near(lo.m, c, hi.split, h, hi.share);
+            j.otherAtTo = lo.known && hi.known && balance_near(hi.m, c, lo.split, h, lo.share);
+            j.twoBalances = j.otherAtFrom || j.otherAtTo;
+            return j;
+        }
+        End mid{lo.m, 0, {}, true};
+        (byDiameter ? mid.m.chimneyD : mid.m.flowScale) = 0.5 * (param(lo.m) + param(hi.m));
+        ++j.runs;
+        if (j.runs > kMostCloserRuns || !member_split(mid.m, c, mid.split) || at(mid.split) < 0) {
+            j.lost = j.discontinuous = true;
+            return j;
+        }
+        mid.share = at(mid.split);
+        const bool lowerMovesMore = std::fabs(mid.share - lo.share) > std::fabs(hi.share - mid.share);
+        if (lowerMovesMore) {
+            open.emplace_back(mid, hi);
+            open.emplace_back(lo, mid);
+        } else {
+            open.emplace_back(lo, mid);
+            open.emplace_back(mid, hi);
+        }
+    }
+    return j;
+}
 } // namespace vx::test

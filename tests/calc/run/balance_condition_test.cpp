@@ -245,6 +245,38 @@ TEST_F(BalanceCondition, TheComplementaritySolveFindsTheBalanceFromAStandstill)
     EXPECT_GT(resting, 0);
 }
 
+// The solve from a given split, which the bench uses to look for a second
+// balance where a split jumps: started from the flows the run found (each
+// heat generator at its own share, whatever its nominal flow), it finds
+// that balance again: to 1 % of the nominal flows where nothing else
+// carries state from step to step, on the same branch (as the bench judges
+// a branch) in mixed members, whose supply air a case solved after its run
+// takes as the run left it.
+TEST_F(BalanceCondition, TheSolveFromTheRunsOwnSplitFindsItsBalanceAgain)
+{
+    struct Probe {
+        FamilyMember m;
+        int c;
+    };
+    const Probe probes[] = {{{2, 2, 0.30}, 1}, {{3, 3, 0.30, true, false}, 4}, {{2, 4, 0.35, true, true}, 1}};
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.m.strands << " x " << p.m.heaters << " D " << p.m.chimneyD
+                                        << (p.m.mixed ? " mixed" : "") << " case " << p.c);
+        vx::test::build_member(p.m);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        ASSERT_TRUE(BDaten.Ber[p.c].Berechnet);
+        const vx::test::MemberSplit own = vx::test::case_split(p.c);
+        ASSERT_TRUE(vx::solve_flows_from_shares(p.c, own));
+        const vx::test::MemberSplit again = vx::test::case_split(p.c);
+        for (int h = 1; h <= f_WerzCount(); ++h)
+            EXPECT_NEAR(again[static_cast<std::size_t>(h)], own[static_cast<std::size_t>(h)],
+                        p.m.mixed ? 0.5 * vx::test::kDiscontinuity : 0.01)
+                << h;
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+}
+
 // A not-computed case of every case kind is named in the notice lists of
 // the result types that show it, and in no other list.
 TEST_F(BalanceCondition, NotComputedCasesAreNamedUnderTheirResultTypes)
