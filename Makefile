@@ -32,9 +32,14 @@ all: build
 deps:
 	@tools/install-deps.sh
 
+# A build folder already set up with the same settings is left as it is:
+# its build reruns CMake by itself when a CMakeLists.txt changes, and
+# `make run` and `make package` after `make test` need no second set-up.
 configure: deps
 	@cxx=""; if [ -n "$(CI_CXX)" ] && command -v $(CI_CXX) > /dev/null; then cxx="-DCMAKE_CXX_COMPILER=$(CI_CXX) -DVX_PCH=ON"; fi; \
-	cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS) $$cxx > /dev/null
+	args="-G Ninja $(CMAKE_FLAGS) $$cxx"; stamp="$(BUILD_DIR)/vx-configure-args"; \
+	if [ -f "$(BUILD_DIR)/build.ninja" ] && [ "$$(cat "$$stamp" 2>/dev/null)" = "$$args" ]; then exit 0; fi; \
+	rm -f "$$stamp"; cmake -S . -B $(BUILD_DIR) $$args > /dev/null && echo "$$args" > "$$stamp"
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -85,6 +85,7 @@ set(CPACK_VX_BINARIES ${VX_PROG_DIR}/vorbex ${VX_PROG_DIR}/vx_qt_ui.so)
 if(TARGET vx_qt_sound)
   list(APPEND CPACK_VX_BINARIES ${VX_PROG_DIR}/vx_qt_sound.so)
 endif()
+set(CPACK_VX_SHLIBDEPS_CACHE ${CMAKE_BINARY_DIR}/packaging/shlibdeps)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-translations-l10n")
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/packaging/package_config.cmake)
 # Every staged file gets the time SOURCE_DATE_EPOCH names (`make package`

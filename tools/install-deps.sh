@@ -66,9 +66,15 @@ ci_pkgs=(
   clang-16
 )
 [ -n "${CI:-}" ] && pkgs+=("${ci_pkgs[@]}")
+# One question to dpkg for the whole list: a question per package cost
+# about a fifth of a second each, and `make run` and `make package` ask again.
+declare -A installed=()
+while IFS=$'\t' read -r name status; do
+  if [ "$status" = "install ok installed" ]; then installed[$name]=1; fi
+done < <(dpkg-query -W -f='${Package}\t${Status}\n' "${pkgs[@]}" 2>/dev/null || true)
 missing=()
 for p in "${pkgs[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"

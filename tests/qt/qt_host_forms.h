@@ -16,6 +16,7 @@
 #include "ui/page_table.h"
 #include "ui/workflow.h"
 #include "texts/lists/selection_lists.h"
+#include "qt_screen_shot.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -124,7 +125,7 @@ inline bool save_screen_when_shown(QWidget* w, const QString& path)
     for (int i = 0; i < 500; ++i) {
         if (exposed()) {
             for (int j = 0; j < 10; ++j) vx::widgets::handle_message(20);
-            if (exposed()) return QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(path, "PNG");
+            if (exposed()) return save_whole_screen(path);
         }
         vx::widgets::handle_message(20);
     }

@@ -6,6 +6,7 @@
 // until the program is ready for it, saves the whole screen under
 // build/screens/ and acts through key, mouse and close events.
 #include "app/program_main.h"
+#include "qt_screen_shot.h"
 #include "core/base/cp1252.h"
 #include "core/state/reset_all_state.h"
 #include "platform/qt/qt_backend.h"
@@ -208,7 +209,7 @@ private:
     {
         char file[160];
         std::snprintf(file, sizeof file, "%s/screens/%s_%02zu_%s.png", VX_BUILD_DIR, run_.c_str(), at_, name.c_str());
-        QGuiApplication::primaryScreen()->grabWindow(0).toImage().save(QString::fromUtf8(file), "PNG");
+        save_whole_screen(QString::fromUtf8(file));
         Shots.push_back(file);
     }
     std::string run_;
