@@ -193,13 +193,14 @@ void check_flue_gas_values(const THeaterCheck& c, int l)
 
 // The row a cross-section's page shows for its width or depth: the side
 // itself, or, for a section given by area and side ratio, the area and the
-// ratio.
+// ratio. A round or square section has one side, whose value its depth
+// takes over: the page shows that side alone, and the finding on the depth
+// leads there.
 const TZahl& shown_side(const TQuerschnittE& q, bool depth)
 {
-    // A round or square section keeps a finding of its own on its depth.
     const bool twoSides = f_SideCount(f_ShapeCode(q.QForm.Code)) == 2;
     if (q.AlterXY.Code == 2) return depth && twoSides ? q.QSV : q.QA;
-    return depth ? q.QY : q.QX;
+    return depth && twoSides ? q.QY : q.QX;
 }
 
 // The flue outlet's cross-section where the user gives it (a round or
@@ -211,11 +212,16 @@ void check_outlet_cross_section(const THeaterCheck& c)
     const TFindingText& title = c.Title;
     // The finding names the flue outlet, the field the message is about.
     const std::string cap = text(kCaptionFlueOutlet);
-    // The jumps land on the rows page 68 shows for the two sides.
-    add_check(kCheckError, !le(w.QS[1].QX.Value, 0.01), title, cap, 50620, "", "", 68, &shown_side(w.QS[1], false),
-              element, engine_key(25), -1);
-    add_check(kCheckError, !le(w.QS[1].QY.Value, 0.01), title, cap, 50620, "", "", 68, &shown_side(w.QS[1], true),
-              element, engine_key(26), -1);
+    // The jumps land on the rows page 68 shows for the two sides. Where the
+    // depth is shown in the width's row, the window lists that row's finding
+    // once (one line, one error); the engine output keeps both keys.
+    const TZahl& width = shown_side(w.QS[1], false);
+    const TZahl& depth = shown_side(w.QS[1], true);
+    const bool widthFails = le(w.QS[1].QX.Value, 0.01);
+    add_check(kCheckError, !widthFails, title, cap, 50620, "", "", 68, &width, element, engine_key(25), -1);
+    if (&depth != &width || !widthFails || JobEngineMode)
+        add_check(kCheckError, !le(w.QS[1].QY.Value, 0.01), title, cap, 50620, "", "", 68, &depth, element,
+                  engine_key(26), -1);
 }
 
 // The combustion-air inlet of a room-sealed installation.
@@ -300,10 +306,14 @@ void check_heat_exchanger(const THeaterCheck& c)
             }
         }
         const std::string cap = f_WerzCaptionByKind(v);
-        add_check(kCheckError, !le(x.QS[1].QX.Value, 0.01), xTitle, cap, 50698, "", "", 74, &x.QS[1].QX, element,
-                  -1, -1);
-        add_check(kCheckError, !le(x.QS[1].QY.Value, 0.01), xTitle, cap, 50698, "", "", 74, &x.QS[1].QY, element,
-                  -1, -1);
+        // The exchanger's outlet is round: its page shows the diameter alone,
+        // which its depth takes over, and both findings lead there; a missing
+        // diameter is listed once.
+        const bool widthFails = le(x.QS[1].QX.Value, 0.01);
+        add_check(kCheckError, !widthFails, xTitle, cap, 50698, "", "", 74, &x.QS[1].QX, element, -1, -1);
+        if (!widthFails)
+            add_check(kCheckError, !le(x.QS[1].QY.Value, 0.01), xTitle, cap, 50698, "", "", 74, &x.QS[1].QX,
+                      element, -1, -1);
     }
 }
 

@@ -279,7 +279,8 @@ TEST_F(SitePages, TheShippedGermanListHoldsTheTownsWhole)
         EXPECT_EQ(f_SemiField(line, 4), region == "1" ? "Aw_K" : "Aw_I") << line;
     }
     for (const char* town : {"Leipzig", "M\xFCnchen", "K\xF6ln", "Kassel", "Frankfurt am Main", "Frankfurt (Oder)",
-                             "Freiburg im Breisgau", "Kempten (Allg\xE4u)", "M\xFClheim an der Ruhr", "Berlin"})
+                             "Freiburg im Breisgau", "Kempten (Allg\xE4u)", "M\xFClheim an der Ruhr", "Berlin",
+                             "Salzgitter", "R\xFCsselsheim am Main"})
         EXPECT_TRUE(names.count(town)) << town;
     for (const char* notATown : {"Munich", "Wandsbek", "Altona", "Bochum-Hordel", "Kreuzberg", "Neubr\xFC" "ck"})
         EXPECT_FALSE(names.count(notATown)) << notATown;

@@ -2,6 +2,9 @@
 // keys as the window gets them: a letter is ticked on page 174 with the
 // space bar and lands in the letter sets; Return on a finding of the check
 // page opens the page of its value.
+#include "calc/geometry/item_lengths.h"
+#include "calc/run/run_projects.h"
+#include "calc/topology/letter_sets.h"
 #include "core/environment/environment_state.h"
 #include "core/ids/page_ids.h"
 #include "core/numbers/undefined.h"
@@ -12,7 +15,9 @@
 #include "calc/record/result_index.h"
 #include "pages/check_list.h"
 #include "pages/check_pages.h"
+#include "pages/after_calculation_check.h"
 #include "pages/check_page.h"
+#include "pages/input_check.h"
 #include "pages/pages_service.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/widgets/application.h"
@@ -32,6 +37,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,10 +52,7 @@ class QtW84Pages : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        vx::test::ProjectBuilder b;
-        b.strand(2).strand(1);
-        b.sets(60, {"1", "2", "3"});
-        b.finish();
+        build();
         ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
         ASSERT_TRUE(vx::load_selection_lists());
         UserCfg.Farbsatz.Code = 1;
@@ -58,6 +61,14 @@ protected:
         vx::test::register_program_pages();
         P_FillPageTable(true);
         UiVisible = true;
+    }
+    // Three heat generators on two strands, their data left to be given.
+    virtual void build()
+    {
+        vx::test::ProjectBuilder b;
+        b.strand(2).strand(1);
+        b.sets(60, {"1", "2", "3"});
+        b.finish();
     }
     void TearDown() override
     {
@@ -94,6 +105,8 @@ protected:
         P_FillCheckPageList();
         return vx::gCheck.CheckPageLines;
     }
+    // The message of a line (field 18 holds its explanation, the next id).
+    static int message_of(const std::string& line) { return std::stoi("0" + line_field(line, 18)) - 1; }
     // The page a line leads to; 0 for none.
     static int page_of(const std::string& line) { return std::stoi("0" + line_field(line, 11)); }
     // Finding i of the check page reached with the arrow keys and opened
@@ -319,5 +332,512 @@ TEST_F(QtW84Pages, EveryFindingOfTheChecksAfterTheRunLeadsToItsPageAndRow)
     }
     EXPECT_GE(lines.size(), 4u) << "narrowing, temperature, pressure and corrosion at least";
 }
+
+// ---- every kind of finding, each on a project built to give it ----------------
+
+namespace check_walk {
+
+using vx::test::num;
+using vx::test::sel;
+
+// A finding kind: its message on its page, from the input check or from the
+// checks after the run, and how the project is spoiled to give it.
+struct TFindingKind {
+    const char* Name;
+    std::int32_t Message;
+    std::int32_t Page;
+    bool AfterRun;
+    std::function<void()> Spoil;
+    // The project it is given on: by default the gas boiler that passes the
+    // input check; three heat generators on two strands when set.
+    bool ThreeHeaters = false;
+    // Why no page shows the value the finding names (set by a menu, not by
+    // a row): the line opens its page with the focus on a row of it.
+    const char* NoRow = nullptr;
+    // A kind whose line does not yet lead to its field, with what it does
+    // instead: reported as skipped until it is mended.
+    const char* Open = nullptr;
+};
+
+TWerzE& boiler() { return EDaten.WerzE[1]; }
+TAKManE& chimney_product() { return EDaten.AKManE[f_SManSetOfLetter(1)]; }
+TAKManE& connector_product() { return EDaten.AKManE[f_VManSetOfLetter(1)]; }
+TAKGeoE& chimney_geometry() { return EDaten.AKGeoE[f_SGeoSetOfLetter(1)]; }
+TAKGeoE& connector_geometry() { return EDaten.AKGeoE[f_VGeoSetOfLetter(1)]; }
+
+// An open fireplace with its fire opening.
+void open_fireplace(double width, double depth, double height)
+{
+    TWerzE& w = boiler();
+    w.Kategorie.Code = 80;
+    w.OKBoA = num(width);
+    w.OKBoB = num(depth);
+    w.OKOeH = num(height);
+}
+
+// The boiler's minimal load: its output, mass flow and flue-gas
+// temperature (the nominal load has 20 kW, 10.5 g/s and 400 K).
+void minimal_load(double outputKW, double massFlow, double temperature)
+{
+    TWerzE& w = boiler();
+    w.xDispQN = vx::test::yes();
+    w.QNminAngegeben = vx::test::code(2);
+    w.QN[1] = num(outputKW);
+    w.mW[1] = num(massFlow);
+    w.TW[1] = num(temperature);
+    w.Co2W[1] = num(0.08);
+}
+
+// A fitting of the kind "bend" with its angle and zeta.
+void bend(TAKGeoE& g, double angle, double zeta)
+{
+    g.Wid[1].Anz = sel(1);
+    g.Wid[1].Art = sel(2);
+    g.Wid[1].Win = num(angle);
+    g.Wid[1].Zeta = num(zeta);
+}
+
+// Layers and roughness of the first section of a product's wall.
+void layered_wall(TAKManE& p, double thickness, double conductivity, double roughness)
+{
+    p.Schicht(1, 1).Dicke = num(thickness);
+    p.Schicht(1, 1).Wlz = num(conductivity);
+    p.IWRauh[1] = num(roughness);
+}
+
+// A wall of one named jacket whose name, thickness and material are missing.
+void empty_jacket(TAKManE& p)
+{
+    p.MArt[1] = sel(2);
+    p.Mantel[1].Bez = sel(0);
+    p.Mantel[1].Dicke = num(0);
+    p.Schicht(1, 1).Mat = sel(-1);
+}
+
+// A flue-gas heat exchanger from the catalogue behind the boiler: the output
+// it takes, its inlet temperatures upper and lower, its outlet temperature.
+void heat_exchanger(double outputKW, double inletMax, double inletMin, double outlet)
+{
+    TWT& x = EDaten.WTE[1];
+    boiler().xDispQN = vx::test::yes();
+    x.Vorh = vx::test::yes();
+    x.Hersteller = sel(5);
+    x.Typ = sel(7);
+    x.QS[1] = vx::test::round_section(0.13);
+    x.QNGrenz[2] = num(outputKW);
+    x.T1Grenz[2] = num(inletMax);
+    x.T1Grenz[1] = num(inletMin);
+    x.T2[2] = num(outlet);
+}
+
+// Heat generator 1 with a fan, the others without, computed after the
+// multiple-occupancy standard of the given code.
+void fans_mixed(std::int32_t standard)
+{
+    for (int set = 1; set <= 3; ++set) EDaten.WerzE[set].MitGeblaese = set == 1 ? vx::test::yes() : vx::test::no();
+    CommonData2.NormMFB[1] = sel(standard);
+}
+
+// What a run leaves for the checks after it, in every case: the outer wall
+// temperature of every item, the positive pressure of the items and of the
+// heat generators, and the heat generators' supply-air need.
+void planted_results(double wallTemperature, double positivePressure, double supplyAirNeed)
+{
+    for (int c = 0; c <= 123; ++c) {
+        TBer& ber = BDaten.Ber[c];
+        for (int a = 0; a <= 95; ++a) {
+            ber.ItemWand[a].TOb[0] = ber.ItemWand[a].TOb[1] = wallTemperature;
+            ber.ItemErg[result_index::ConnectorPressure][a] = positivePressure;
+            ber.Item[a].Dh = 0.15;
+        }
+        for (int w = 1; w <= 30; ++w) {
+            ber.WerzErg[w].ZugBilanz = -positivePressure;
+            ber.WerzErg[w].ZuluftBedarf = supplyAirNeed;
+        }
+    }
+}
+
+// A fan of the catalogue on the flue, of the given diameter (m), whose
+// diameter is to be compared with the flue's (15 cm after the run).
+void fan_of_diameter(TAuswahlCode& present, TSKV& fan, double d)
+{
+    present = vx::test::yes();
+    fan.Hersteller = sel(5);
+    fan.Typ = sel(7);
+    fan.DCheck = vx::test::yes();
+    fan.D = num(d);
+    planted_results(300, 0, 0);
+}
+
+// Flues narrower than the outlets of the heat generators: solid-fuel
+// appliances (category of tens digit 5) where solid is set, and a chimney of
+// less than 13 cm.
+void narrow_flues(bool solid)
+{
+    for (int set = 1; set <= EDaten.E2B.WerzEN; ++set) {
+        TWerzE& w = EDaten.WerzE[set];
+        w.QS[1] = vx::test::round_section(0.5);
+        if (solid) {
+            w.Kategorie.Code = 50;
+            w.Brennstoff.Code = 80;
+        }
+    }
+    chimney_product().QS[1].QX.Value = 0.12;
+}
+
+const std::vector<TFindingKind>& finding_kinds()
+{
+    static const std::vector<TFindingKind> kinds = {
+        // The installation as laid out.
+        {"StrandWithoutHeatGenerator", 50614, 35, false, [] { EDaten.KonzepE.AnzWiE[1].Code -= 1; }},
+        {"HeatGeneratorNotConnected", 50616, 61, false, [] { EDaten.WerzIstAngeschlossen[1].Code = 1; }, false,
+         "a heat generator is connected and disconnected by the context menu of the installation"},
+        {"MoreThanThirtyHeatGenerators", 50612, 35, false,
+         [] {
+             TKonzepE& k = EDaten.KonzepE;
+             k.xAnzE = sel(6);
+             for (int s = 1; s <= 6; ++s) k.AnzWiE[s] = sel(106);
+         }},
+        // Site and heat generator.
+        {"SiteAltitudeMissing", 50636, 31, false, [] { CommonData0.HGeo.Value = Undefiniert; }},
+        {"HeatGeneratorWithoutType", 50930, 61, false, [] { boiler().Typ.Code = 0; }},
+        {"OpenFireplaceAlone", 50668, 35, false, [] { open_fireplace(0.8, 0.5, 0.6); }},
+        {"FireOpeningWidthMissing", 50672, 63, false, [] { open_fireplace(0, 0.5, 0.6); }},
+        {"FireOpeningDepthMissing", 50674, 63, false, [] { open_fireplace(0.8, 0, 0.6); }, false, nullptr,
+         "page 63 shows no row of the depth b for the sides the opening has here"},
+        {"FireOpeningHeightMissing", 50676, 63, false, [] { open_fireplace(0.8, 0.5, 0); }},
+        {"HeatOutputMissing", 50600, 63, false,
+         [] {
+             boiler().xDispQN = vx::test::yes();
+             boiler().QN[2] = num(0);
+         }},
+        {"HeatInputMissing", 50602, 63, false,
+         [] {
+             boiler().xDispQF = vx::test::yes();
+             boiler().QF[2] = num(0);
+         }},
+        {"NominalHeatInputBelowTheMinimal", 50642, 63, false,
+         [] {
+             TWerzE& w = boiler();
+             w.xDispQF = vx::test::yes();
+             w.QF[2] = num(21);
+             w.QF[1] = num(25);
+             minimal_load(8, 0.005, 350);
+         }},
+        {"HeatOutputAboveTheLimitOfTheRun", 50598, 63, false,
+         [] {
+             EDaten.KonzepE.LageVerlauf = sel(4);
+             boiler().xDispQN = vx::test::yes();
+             boiler().QN[2] = num(30);
+         }},
+        {"CarbonDioxideMissing", 50606, 63, false, [] { boiler().Co2W[2] = num(0); }},
+        {"MassFlowMissing", 50608, 63, false, [] { boiler().mW[2] = num(0); }},
+        {"FlowMissingWhereTheVolumeFlowIsAsked", 50608, 63, false,
+         [] {
+             CommonData1.AltermV.Code = 2;
+             boiler().mW[2] = num(0);
+         }},
+        {"FlueGasTooCold", 50610, 63, false, [] { boiler().TW[2] = num(273); }},
+        {"DraughtOfAPlainApplianceZero", 50622, 63, false,
+         [] {
+             boiler().MitGeblaese = vx::test::no();
+             boiler().PW[2] = num(0);
+         }},
+        {"DraughtOfAPlainApplianceNegative", 50624, 63, false,
+         [] {
+             boiler().MitGeblaese = vx::test::no();
+             boiler().PW[2] = num(-5);
+         }, false, nullptr,
+         "a typed draught of -5 Pa gives the finding of a draught of 0 (50622)"},
+        {"RoundOutletWithoutSize", 50620, 68, false, [] { boiler().QS[1].QX = num(0); }},
+        {"RectangularOutletWithoutSides", 50620, 68, false,
+         [] {
+             boiler().QS[1].QForm.Code = 2;
+             boiler().QS[1].QX = num(0);
+             boiler().QS[1].QY = num(0);
+         }},
+        {"AirConnectionMissing", 50632, 68, false, [] { boiler().WLAVorh.Code = 1; }},
+        {"AirInletWithoutSize", 50634, 68, false, [] { boiler().QS[2].QX = num(0); }},
+        {"AirInletNarrowerThanTheOutlet", 50634, 68, false,
+         [] {
+             boiler().WLALage = sel(1);
+             boiler().QS[2].QX = num(0.12);
+         }},
+        {"NominalLoadBelowTheMinimalLoad", 50640, 63, false, [] { minimal_load(25, 0.005, 350); }},
+        {"MassFlowBelowTheMinimalLoads", 50648, 63, false, [] { minimal_load(8, 0.02, 350); }},
+        {"FlueGasTemperatureBelowTheMinimalLoads", 50650, 63, false, [] { minimal_load(8, 0.005, 450); }},
+        {"HeatExchangerOutletWithoutSize", 50698, 74, false,
+         [] {
+             TWT& x = EDaten.WTE[1];
+             x.Vorh = vx::test::yes();
+             x.QS[1] = vx::test::round_section(0);
+         }},
+        {"HeatExchangerBelowTheOutput", 50690, 74, false, [] { heat_exchanger(10, 273, 273, 380); }},
+        {"HeatExchangerBelowTheFlueGasTemperature", 50692, 74, false, [] { heat_exchanger(40, 350, 273, 380); }},
+        {"HeatExchangerAboveTheFlueGasTemperature", 50694, 74, false, [] { heat_exchanger(40, 273, 450, 380); }},
+        {"HeatExchangerOutletNotCooler", 50696, 74, false, [] { heat_exchanger(40, 273, 273, 450); }},
+        {"OpenFireplaceAmongSeveral", 50670, 61, false, [] { EDaten.WerzE[1].Kategorie.Code = 80; }, true},
+        // Installation room.
+        {"RoomUnderPositivePressureWithoutAirDevice", 50850, 50, false,
+         [] {
+             EDaten.KonzepE.Luftversorgung = sel(1);
+             EDaten.KonzepE.Luftfuehrung = sel(11);
+             boiler().MitGeblaese = vx::test::yes();
+             boiler().PW[2] = num(-20);
+         }},
+        {"RoomSealedUnderPositivePressureWithoutAirDevice", 50852, 50, false,
+         [] {
+             EDaten.KonzepE.Luftfuehrung = sel(23);
+             boiler().MitGeblaese = vx::test::yes();
+             boiler().PW[2] = num(-20);
+         }},
+        {"SolidFuelAboveFiftyKilowattsInARoom", 60140, 50, false,
+         [] {
+             EDaten.KonzepE.Luftversorgung = sel(1);
+             TWerzE& w = boiler();
+             w.Kategorie.Code = 50;
+             w.Brennstoff.Code = 80;
+             w.QN[2] = num(60);
+             EDaten.LvbE[1].LvbKategorie = sel(1);
+         }},
+        // Connecting piece.
+        {"ConnectingPieceWithoutDiameter", 50800, 87, false, [] { connector_product().QS[1].QX = num(0); }, false,
+         nullptr, "the line stays on the check page (122) instead of opening page 87"},
+        {"ConnectingPieceLayerWithoutThickness", 50828, 91, false,
+         [] { layered_wall(connector_product(), 0, 0.04, 0.001); }},
+        {"ConnectingPieceLayerWithoutConductivity", 50830, 91, false,
+         [] { layered_wall(connector_product(), 0.03, 0, 0.001); }},
+        {"ConnectingPieceWithoutRoughness", 50838, 91, false,
+         [] { layered_wall(connector_product(), 0.03, 0.04, 0); }},
+        {"ConnectingPieceWithoutLayers", 50840, 91, false,
+         [] { connector_product().Schicht(1, 1).Mat = sel(-1); }},
+        {"ConnectingPieceJacketWithoutName", 50842, 91, false, [] { empty_jacket(connector_product()); }, false, nullptr,
+         "page 91 shows no row of the jacket's name"},
+        {"ConnectingPieceJacketWithoutThickness", 50844, 91, false, [] { empty_jacket(connector_product()); }},
+        {"ConnectingPieceJacketWithoutMaterial", 50846, 91, false, [] { empty_jacket(connector_product()); }},
+        {"ConnectingPieceWithoutLength", 50810, 95, false, [] { connector_geometry().L = num(0); }},
+        {"ConnectingPieceHigherThanLong", 50814, 95, false, [] { connector_geometry().H = num(2); }},
+        {"ConnectingPieceWithANegativeLengthOutside", 60370, 99, false,
+         [] { connector_geometry().LenFKW[1] = num(-1); }, false, nullptr,
+         "page 99 shows no row of the length outside"},
+        {"ConnectingPieceWithoutHeightFactor", 50950, 95, false,
+         [] {
+             CommonData2.UseAnlagenNorm[1] = vx::test::yes();
+             connector_geometry().HXFak = sel(-1);
+         }},
+        {"ConnectingPiecesOfSeveralWithoutHeight", 50952, 95, false,
+         [] { CommonData2.UseAnlagenNorm[1] = vx::test::yes(); }, true, nullptr,
+         "the three heat generators give no 50952 yet"},
+        {"ConnectingPieceFittingWithoutAngle", 50700, 96, false,
+         [] { bend(connector_geometry(), Undefiniert, 0.3); }},
+        // Chimney.
+        {"ChimneyProductWithoutType", 50930, 103, false, [] { chimney_product().Typ.Code = 0; }},
+        {"ChimneyWithoutDiameter", 50800, 103, false, [] { chimney_product().QS[1].QX = num(0); }, false, nullptr,
+         "the check sizes a chimney product without diameter: the kind needs one that cannot be sized"},
+        {"ChimneyPipeInShaftWithoutDistance", 50806, 109, false,
+         [] {
+             CommonData0.AlterSystemKlass[2] = sel(1);
+             TAKManE& p = chimney_product();
+             p.Kategorie = sel(36001);
+             p.KlassifizFuer = sel(1);
+             p.XXL = sel(-1);
+         }, false, nullptr,
+         "the line stays on the check page (122) instead of opening page 109"},
+        {"ChimneyPressureClassTooLow", 50826, 106, false,
+         [] {
+             EDaten.KonzepE.Betriebsweise = sel(2);
+             chimney_product().Hersteller = sel(3);
+             chimney_product().NPH = sel(10);
+         }},
+        {"ChimneyLayerWithoutThickness", 50828, 108, false, [] { layered_wall(chimney_product(), 0, 0.04, 0.001); }},
+        {"ChimneyJacketWithoutName", 50842, 108, false, [] { empty_jacket(chimney_product()); }, false, nullptr,
+         "page 108 shows no row of the jacket's name"},
+        {"ChimneyWithoutHeight", 50812, 113, false, [] { chimney_geometry().H = num(0); }},
+        {"ChimneyWithoutHeightLimitsOff", 50816, 113, false,
+         [] {
+             CommonData1.Grenzen.Code = 999999;
+             chimney_geometry().H = num(0);
+         }},
+        {"ChimneyWithoutLength", 50810, 113, false, [] { chimney_geometry().L = num(0); }},
+        {"ChimneyHigherThanLong", 50814, 113, false, [] { chimney_geometry().H = num(9); }},
+        {"ChimneyFlatterThanSixtyDegrees", 50818, 113, false, [] { chimney_geometry().H = num(4); }},
+        {"ChimneyOffsetWithoutFittings", 50820, 113, false, [] { chimney_geometry().H = num(7.5); }},
+        {"ChimneyStraightWithFittings", 50822, 113, false, [] { bend(chimney_geometry(), 30, 0.3); }},
+        {"ChimneyFittingWithoutAngle", 50700, 114, false, [] { bend(chimney_geometry(), Undefiniert, 0.3); }},
+        {"ChimneyFittingSteeperThanThirtyDegrees", 50832, 114, false, [] { bend(chimney_geometry(), 45, 0.3); }},
+        {"BuildingLowerThanTheChimney", 50922, 119, false,
+         [] { EDaten.SBauhoehe = num(f_SchoTotalHeightExt(0) - 1); }},
+        {"BuildingFarAboveTheChimney", 50924, 119, false,
+         [] { EDaten.SBauhoehe = num(f_SchoTotalHeightExt(0) + 10); }},
+        {"ChimneyWithANegativeLengthOutside", 60370, 119, false, [] { EDaten.SLenFKW[1] = num(-1); }, false, nullptr,
+         "page 119 shows no row of the length outside"},
+        {"OutletFittingWithoutZeta", 30000, 118, false,
+         [] { EDaten.KonzepE.MuendWid.Zeta.Value = Undefiniert; }},
+        {"ExtensionWithoutDiameter", 50800, 103, false,
+         [] {
+             EDaten.KonzepE.Verlaengerung = vx::test::yes();
+             vx::test::pipe_product(EDaten.AKManE[33], 0, 0.05, 0.04);
+             EDaten.AKGeoE[33].H = EDaten.AKGeoE[33].L = num(1);
+         }, false, nullptr,
+         "page 103 does not show the extension's diameter"},
+        {"ExtensionWithoutHeight", 50812, 113, false,
+         [] {
+             EDaten.KonzepE.Verlaengerung = vx::test::yes();
+             vx::test::pipe_product(EDaten.AKManE[33], 0.15, 0.05, 0.04);
+             EDaten.AKGeoE[33].H = num(0);
+             EDaten.AKGeoE[33].L = num(1);
+         }, false, nullptr,
+         "page 113 does not show the extension's height"},
+        // Accessories placed in connecting pieces that are not there.
+        {"StabiliserWithoutConnectingPieces", 50300, 47, false,
+         [] {
+             EDaten.VerbstVorhanden = vx::test::no();
+             EDaten.KonzepE.NLVVorh = vx::test::yes();
+             EDaten.KonzepE.NLV.EinbauOrt = sel(11);
+         }},
+        {"SilencerWithoutConnectingPieces", 50200, 46, false,
+         [] {
+             EDaten.VerbstVorhanden = vx::test::no();
+             EDaten.KonzepE.ASDVorh = vx::test::yes();
+             EDaten.KonzepE.ASD[1].EinbauOrt = sel(11);
+         }},
+        // After the run.
+        {"ConnectingPieceNarrowerThanTheOutlet", 50894, 68, true, [] { narrow_flues(false); }},
+        {"FlueNarrowerThanTheOutletOfASolidFuelAppliance", 50880, 68, true, [] { narrow_flues(true); }},
+        {"FlueNarrowerThanTheOutletUnderNegativePressure", 50940, 68, true, [] { narrow_flues(true); }},
+        {"ChimneyNarrowerThanThirteenCentimetresForSolidFuel", 50890, 61, true, [] { narrow_flues(true); }},
+        {"FluesNarrowerThanTheOutletsOfSeveral", 50896, 68, true, [] { narrow_flues(false); }, true},
+        {"FluesNarrowerThanTheOutletsOfSeveralSolidFuelAppliances", 50882, 68, true, [] { narrow_flues(true); },
+         true},
+        {"FluesNarrowerThanTheOutletsOfSeveralUnderNegativePressure", 50942, 68, true, [] { narrow_flues(true); },
+         true},
+        {"ChimneyNarrowerThanThirteenCentimetresForSeveral", 50892, 61, true, [] { narrow_flues(true); }, true},
+        {"ConnectingPieceBelowTheFlueGasTemperature", 50860, 90, true,
+         [] {
+             connector_product().Tmax = num(353);
+             planted_results(473, 0, 0);
+         }},
+        {"ChimneyBelowTheFlueGasTemperature", 50862, 106, true,
+         [] {
+             chimney_product().Tmax = num(353);
+             planted_results(473, 0, 0);
+         }},
+        {"ConnectingPieceBelowThePositivePressure", 50874, 90, true,
+         [] {
+             connector_product().NPH = sel(20);
+             chimney_product().NPH = sel(40);
+             planted_results(300, 250, 0);
+         }},
+        {"ChimneyBelowThePositivePressure", 50876, 106, true,
+         [] {
+             chimney_product().NPH = sel(20);
+             connector_product().NPH = sel(40);
+             planted_results(300, 250, 0);
+         }},
+        {"ChimneyCorrosionClassBelowTheFuel", 50864, 106, true,
+         [] {
+             CommonData0.AlterSystemKlass[2] = sel(1);
+             boiler().Brennstoff = sel(10);
+             chimney_product().Korr = sel(1);
+             chimney_product().FU = sel(1);
+         }},
+        {"SupplyAirNeedAboveWhatTheRoomGives", 9000, 61, true,
+         [] {
+             EDaten.KonzepE.Luftversorgung = sel(1);
+             planted_results(300, 0, 600);
+         }},
+        {"SecondFanOfAnotherDiameter", 50222, 43, true,
+         [] { fan_of_diameter(EDaten.KonzepE.VEVVorh, EDaten.KonzepE.VEV, 0.2); }},
+        {"ChimneyTopFanOfAnotherDiameter", 50212, 43, true,
+         [] { fan_of_diameter(EDaten.KonzepE.SKVVorh, EDaten.KonzepE.SKV, 0.2); }},
+        {"AppliancesWithAndWithoutFanUnderTheFirstStandard", 50886, 61, true, [] { fans_mixed(112); }, true},
+        {"AppliancesWithAndWithoutFanUnderTheSecondStandard", 50888, 61, true, [] { fans_mixed(212); }, true},
+        {"ChimneyCorrosionClassBelowTheFuelOfSeveral", 50866, 106, true,
+         [] {
+             CommonData0.AlterSystemKlass[2] = sel(1);
+             for (int set = 1; set <= 3; ++set) EDaten.WerzE[set].Brennstoff = sel(10);
+             chimney_product().Korr = sel(1);
+             chimney_product().FU = sel(1);
+         },
+         true},
+        {"SilencerOutsideItsDiameters", 50210, 46, true,
+         [] {
+             TASD& a = EDaten.KonzepE.ASD[1];
+             EDaten.KonzepE.ASDVorh = vx::test::yes();
+             a.Hersteller = sel(5);
+             a.Typ = sel(7);
+             a.D = num(0.2);
+             a.Dvon = num(0.18);
+             a.Dbis = num(0.25);
+             a.EinbauOrt = sel(2);
+             planted_results(300, 0, 0);
+         }},
+    };
+    return kinds;
+}
+
+} // namespace check_walk
+
+using check_walk::TFindingKind;
+
+class QtCheckWalk : public QtW84Pages, public ::testing::WithParamInterface<TFindingKind> {
+protected:
+    // The gas boiler that passes the input check, or the three heat
+    // generators of the page tests.
+    void build() override
+    {
+        if (GetParam().ThreeHeaters) {
+            QtW84Pages::build();
+            return;
+        }
+        vx::test::gas_boiler_20kw();
+        TWerzE& w = EDaten.WerzE[1];
+        w.mW[2] = vx::test::num(0.0105);
+        w.QSAuto = vx::test::no();
+        w.QS[1] = vx::test::round_section(0.13);
+        w.UeWid.Art = vx::test::sel(-1);
+    }
+};
+
+// Each kind of finding, on a project built to give it: every line of the
+// kind, reached on the check page by the arrow keys and opened by Return,
+// opens its page and gives the focus to the field the line names.
+TEST_P(QtCheckWalk, EveryLineOfTheKindOpensItsPageOnItsField)
+{
+    const TFindingKind& kind = GetParam();
+    if (kind.Open) GTEST_SKIP() << kind.Open;
+    if (!kind.AfterRun) {
+        kind.Spoil();
+        f_CheckInput(true, true);
+    } else {
+        kind.Spoil();
+        CheckList.clear();
+        ErrorCount = 0;
+        WarningCount = 0;
+        f_CheckAfterCalculation(true);
+    }
+    const std::vector<std::string> lines = check_page_lines();
+    int walked = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (message_of(lines[i]) != kind.Message || page_of(lines[i]) != kind.Page) continue;
+        SCOPED_TRACE(lines[i]);
+        open_finding(i, lines[i]);
+        ++walked;
+        if (kind.NoRow) {
+            EXPECT_NE(f_FormActiveElement(CurrentForm), nullptr) << kind.NoRow;
+            continue;
+        }
+        const TMV* row = row_named_by(lines[i]);
+        ASSERT_NE(row, nullptr) << "page " << int(CurrentForm->PageNo) << " shows the field of the finding";
+        EXPECT_EQ(f_FormActiveElement(CurrentForm), row) << "and gives it the focus";
+    }
+    std::string all;
+    for (const std::string& line : lines) all += std::to_string(message_of(line)) + "/" + std::to_string(page_of(line)) + " ";
+    EXPECT_GT(walked, 0) << "the project gives message " << kind.Message << " on page " << kind.Page
+                         << "; it gave " << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(FindingKinds, QtCheckWalk, ::testing::ValuesIn(check_walk::finding_kinds()),
+                         [](const ::testing::TestParamInfo<TFindingKind>& info) { return info.param.Name; });
 
 } // namespace
