@@ -1,44 +1,160 @@
 #!/bin/bash
 # The window kinds of the started program, reached from a new project as a
 # user reaches them, saved as whole-screen PNGs to be looked at:
-# build/prog/vorbex under xvfb-run in German and in English (/L2), driven by
-# xdotool; the new project from the tool bar, then F8 (the result window),
-# Ctrl+F8 (the check window with its findings), F12 (the topic guide), F1
-# (help), the print button (the print window), each closed again with
-# Escape; the graphics window stands beside the pages throughout.
+# build/prog/vorbex under xvfb-run, driven by xdotool. The program starts in
+# German; the new project comes from the tool bar. Then, each closed again
+# with Escape: F8 (the result window), Ctrl+F8 (the check window with its
+# findings), F12 (the topic guide), F1 (help), the print button (the print
+# window), Product > Settings > Language (the language page), Accessories >
+# Approval search, the save button (the file dialog, cancelled). The
+# language page then switches the program to English as a user switches it
+# (its drop-down, the entry after German), and every window is shot again.
+# Next to each PNG a .txt lists the visible windows (title, place, size,
+# "outside" when one leaves the screen).
+#
+# Before the windows, the save road on the same program: an untouched new
+# project asks nothing before another project is opened; the save button on
+# a project without a file shows the save dialog; saved under a name, the
+# save button on the named project; the print page after saving; each
+# prints a "save:" line with what the program showed.
 #   bench/window_day_screens.sh [folder] [program]  (default: build/screens, build/prog/vorbex)
-# Needs xvfb-run, xdotool, xwd and netpbm.
+# Needs xvfb-run, xdotool, xwd and netpbm; with openbox at hand the windows
+# get a window manager's frames, so that their close buttons show.
 set -e
 if [ "${1:-}" != --on-display ]; then
     out=$(readlink -f "${1:-$(dirname "$0")/../build/screens}")
     mkdir -p "$out"
     . "$(dirname "$0")/run_sandbox.sh"
-    for language in de en; do
-        sandbox_make window-screens "${2:-}"
-        export root bin out language
-        xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" --on-display
-        rm -rf "$root"
-    done
-    exit 0
+    sandbox_make window-screens "${2:-}"
+    mkdir -p "$root/work"
+    export root bin out
+    xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" --on-display
+    exit $?
 fi
 
-screen() { xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$out/program_windows_${language}_$1.png"; }
+if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    sleep 1
+fi
+language=de
+screen_w=1600 screen_h=1000
+# place WINDOW: WX, WY, WW, WH, the window's place on the screen and size
+# (xwininfo: xdotool's place is off by the frame under a window manager).
+place() {
+    eval "$(xwininfo -id "$1" 2>/dev/null | awk -F: '
+        /Absolute upper-left X/ {printf "WX=%d\n", $2} /Absolute upper-left Y/ {printf "WY=%d\n", $2}
+        /^ *Width/ {printf "WW=%d\n", $2} /^ *Height/ {printf "WH=%d\n", $2}')"
+}
+# The visible windows with title, place and size, one a line.
+windows() {
+    local w
+    for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        WX="" WY="" WW="" WH=""
+        place "$w"
+        [ -n "$WX" ] || continue
+        local where=""
+        if [ "$WX" -lt 0 ] || [ "$WY" -lt 0 ] || [ $((WX + WW)) -gt $screen_w ] || [ $((WY + WH)) -gt $screen_h ]; then
+            where=" outside"
+        fi
+        echo "\"$(xdotool getwindowname "$w")\" at $WX,$WY size ${WW}x$WH$where"
+    done
+}
+screen() {
+    local file="$out/program_windows_${language}_$1"
+    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$file.png"
+    (windows >"$file.txt")
+}
 . "$(dirname "$0")/window_day_start.sh"
-switch=""
-[ "$language" = en ] && switch=/L2
-day_start $switch
+day_start
+place "$(visible "vorbex" | head -n 1)"
+mainX=$WX mainY=$WY
+at_main() { # x y [button]: a click at this place of the main window
+    xdotool mousemove $((mainX + $1)) $((mainY + $2)) click 1
+}
+shown() { visible "$1" >/dev/null; }
+gone() { ! visible "$1" >/dev/null; }
 # The new project: the third button of the project group.
-xdotool mousemove $((X + 84)) $((Y + 37)) click 1
+at_main 84 37
 sleep 2
 xdotool key Return # a question before the new project, if any
 sleep 2
 screen new_project
 xdotool key Escape # its start page
 sleep 1
+
+# The save road.
+open_button() { at_main 22 37; }
+save_button() { at_main 59 37; }
+dialog="^(Speichern|Save|.*ffnen|Open)$" # (LANG=C: Ö is two bytes)
+# What opens on the open button: a question first means the project counts
+# as changed.
+asks_before_open() { # name of the screen
+    open_button
+    sleep 2
+    screen "open_button_$1"
+    if shown "$dialog"; then
+        xdotool key Escape
+        sleep 1
+        echo "no question, the open dialog"
+    else
+        xdotool key Escape # no, do not save
+        sleep 1
+        shown "$dialog" && xdotool key Escape
+        sleep 1
+        echo "the question whether to save the changes"
+    fi
+}
+echo "save: untouched new project, the open button: $(asks_before_open new_project)"
+save_button
+sleep 2
+if shown "$dialog"; then
+    screen save_dialog_new_project
+    echo "save: the save button on a new project: the save dialog"
+    xdotool key ctrl+a
+    xdotool type --delay 10 "$root/work/Tag.vbq"
+    xdotool key Return
+    sleep 2
+    [ -f "$root/work/Tag.vbq" ] && echo "save: the new project written to Tag.vbq" || echo "save: Tag.vbq not written"
+else
+    echo "save: the save button on a new project showed no save dialog"
+fi
+screen saved
+echo "save: right after saving, the open button: $(asks_before_open saved)"
+before=$(stat -c %Y.%s "$root/work/Tag.vbq" 2>/dev/null || echo none)
+sleep 1
+save_button
+sleep 2
+if shown "$dialog"; then
+    screen save_dialog_named_project
+    echo "save: the save button on the named project: the save dialog"
+    xdotool key Return
+    sleep 2
+    if ! shown "$dialog"; then
+        :
+    else
+        # The dialog's own question before it writes over the file.
+        screen save_overwrite_question
+        echo "save: the dialog asks before it writes over Tag.vbq"
+        xdotool key Left Return
+        sleep 1
+        shown "$dialog" && xdotool key y
+        sleep 2
+    fi
+else
+    echo "save: the save button on the named project wrote without a dialog"
+fi
+after=$(stat -c %Y.%s "$root/work/Tag.vbq" 2>/dev/null || echo none)
+[ "$after" != "$before" ] && echo "save: Tag.vbq written again" || echo "save: Tag.vbq not written again"
+at_main 976 37 # the print page
+sleep 2.5
+xdotool key Escape
+sleep 1
+echo "save: after the print page, the open button: $(asks_before_open printed)"
+
 step() { # name, then the xdotool arguments that open the window
     local name=$1
     shift
-    xdotool mousemove $((X + 500)) $((Y + 100)) click 1 # the focus in the main window
+    at_main 500 100 # the focus in the main window
     sleep 0.5
     xdotool "$@"
     sleep 2.5
@@ -46,8 +162,69 @@ step() { # name, then the xdotool arguments that open the window
     xdotool key Escape
     sleep 1
 }
-step result key F8
-step check key ctrl+F8
-step guide key F12
-step help key F1
-step print mousemove $((X + 976)) $((Y + 37)) click 1
+# Product > Settings > Language: the first entry of the settings submenu
+# of the first menu.
+language_page() {
+    at_main 500 100
+    sleep 0.5
+    at_main 32 8
+    sleep 0.7
+    xdotool key --delay 200 Down Right Return
+    sleep 2
+}
+# The entry of the menu before the last one (Accessories), fifth from the
+# top: moved to by the keys, the menu opens with its first entry chosen.
+approval_search() {
+    at_main 500 100
+    sleep 0.5
+    at_main 32 8
+    sleep 0.7
+    xdotool key --delay 200 Left Left Down Down Down Down Return
+    sleep 2.5
+}
+shots() {
+    step result key F8
+    step check key ctrl+F8
+    step guide key F12
+    step help key F1
+    step print mousemove $((mainX + 976)) $((mainY + 37)) click 1
+    language_page
+    screen language
+    xdotool key Escape
+    sleep 1
+    approval_search
+    screen approval_search
+    xdotool key Escape
+    sleep 1
+    step file_dialog mousemove $((mainX + 59)) $((mainY + 37)) click 1
+}
+shots
+# English through the language page: its first row's drop-down, the entry
+# after German.
+language_page
+page=$(visible "^ *(Sprache|Language)$" | head -n 1)
+if [ -z "$page" ]; then
+    echo "the language page does not show"
+    exit 1
+fi
+place "$page"
+xdotool mousemove $((WX + 441)) $((WY + 20)) click 1
+sleep 0.7
+xdotool key F2
+sleep 1.5
+screen language_list
+xdotool key Down Return
+sleep 2
+language=en
+wait_for 10 shown "^ *Language$" || { echo "the program did not switch to English"; exit 1; }
+screen language
+# Escape in the language page itself (the focus came back to the main
+# window with the choice).
+page=$(visible "^ *Language$" | head -n 1)
+place "$page"
+xdotool mousemove $((WX + 300)) $((WY + 300)) click 1
+sleep 0.5
+xdotool key Escape
+sleep 1
+shots
+echo "screens in $out (program_windows_{de,en}_*.png)"

@@ -18,6 +18,7 @@
 #include "platform/qt/qt_printing.h"
 #include "printout/print_command.h"
 #include "ui/forms/widgets/input_row.h"
+#include "ui/forms/widgets/value_commit.h"
 #include "ui/page_switch.h"
 #include "ui/popups/popups.h"
 
@@ -151,6 +152,96 @@ TEST_F(QtCommandKeys, APageKeyPressedInTheMainWindowActsOnThePageOnScreen)
     vx::gActions.Trace.clear();
     press(key_view(HauptForm()), Qt::Key_F7, Qt::NoModifier);
     EXPECT_TRUE(key_ran_first(action_code::Optimise));
+}
+
+// The rest of the F-key row: F2 and F5 act on the active row of the page on
+// screen, F6 and F7 on the page; pressed in the main window, on the row
+// itself and in the graphics window, each does what its entry says.
+TEST_F(QtCommandKeys, TheRowAndPageKeysOfTheFKeyRowActFromEveryWindow)
+{
+    // The first shown row of the page that answers the question.
+    const auto first_row = [](int page, const std::function<bool(const TMV&)>& wanted) -> TMV* {
+        TvxForm* f = f_PageHostForm(page);
+        if (!f) return nullptr;
+        for (int i = 1; i <= f->Rows.Used; ++i)
+            if (f->Rows[i].RowVisible && wanted(f->Rows[i])) return &f->Rows[i];
+        return nullptr;
+    };
+    const auto row_of = [&](int page, TValueRec rec) {
+        return first_row(page, [rec](const TMV& r) { return r.ValueRec == rec; });
+    };
+    struct RowKeyCase {
+        const char* name;
+        int page;
+        std::function<TMV*()> row; // the row made active before the key
+        int key;
+        Qt::KeyboardModifiers mods;
+        std::function<bool(TMV*)> done;
+    };
+    TWerzE& heater = EDaten.WerzE[1];
+    const std::vector<RowKeyCase> keys = {
+        {"F2 opens the row's list", page_id::Heater, [&] { return row_of(page_id::Heater, &heater.KategorieVorwahl); },
+         Qt::Key_F2, Qt::NoModifier, [](TMV* row) { return row->Dropped; }},
+        {"F5 runs the row's extra command", page_id::Heater,
+         [&] { return row_of(page_id::Heater, &heater.KategorieVorwahl); }, Qt::Key_F5, Qt::NoModifier,
+         [](TMV*) { return key_ran_first(action_code::RowExtraCommand); }},
+        {"F6 opens the product search", page_id::Heater,
+         [&] { return row_of(page_id::Heater, &heater.KategorieVorwahl); }, Qt::Key_F6, Qt::NoModifier,
+         [](TMV*) { return f_CurrentPageNo() == page_id::HeaterProductSearch; }},
+    };
+    struct FromWindow {
+        const char* name;
+        std::function<QWidget*(TMV&)> widget;
+    };
+    const std::vector<FromWindow> windows = {
+        {"main window", [](TMV&) { return key_view(HauptForm()); }},
+        {"row", [](TMV& row) { return vx::test::row_key_widget(row); }},
+        {"graphics window",
+         [](TMV&) {
+             if (!f_GrafForm()) return static_cast<QWidget*>(nullptr);
+             f_GrafForm()->ShowForm();
+             vx::widgets::process_messages();
+             return key_view(f_GrafForm());
+         }},
+    };
+    for (const FromWindow& w : windows)
+        for (const RowKeyCase& k : keys) {
+            SCOPED_TRACE(std::string(k.name) + ", pressed in the " + w.name);
+            ASSERT_NE(page_form(k.page), nullptr);
+            TMV* row = k.row();
+            ASSERT_NE(row, nullptr);
+            // As the user enters the row; entering may lay the page out anew.
+            row->P_EnterRow();
+            vx::widgets::process_messages();
+            row = k.row();
+            ASSERT_NE(row, nullptr);
+            ASSERT_EQ(f_ActiveElement(), row);
+            QWidget* target = w.widget(*row);
+            ASSERT_NE(target, nullptr);
+            vx::gActions.Trace.clear();
+            press(target, k.key, k.mods);
+            EXPECT_TRUE(k.done(row));
+            if (row->Dropped) row->P_DropDown(false);
+        }
+    // F7 on the result page runs the optimisation, pressed in each window.
+    const std::vector<std::pair<const char*, std::function<QWidget*()>>> resultWindows = {
+        {"main window", [] { return key_view(HauptForm()); }},
+        {"result page", [] { return key_view(f_PageHostForm(page_id::Results)); }},
+        {"graphics window",
+         [] {
+             f_GrafForm()->ShowForm();
+             vx::widgets::process_messages();
+             return key_view(f_GrafForm());
+         }},
+    };
+    for (const auto& [name, widget] : resultWindows) {
+        ASSERT_NE(page_form(page_id::Results), nullptr);
+        QWidget* target = widget();
+        ASSERT_NE(target, nullptr) << name;
+        vx::gActions.Trace.clear();
+        press(target, Qt::Key_F7, Qt::NoModifier);
+        EXPECT_TRUE(key_ran_first(action_code::Optimise)) << "F7 pressed in the " << name;
+    }
 }
 
 // The windows the commands open: each has the platform's close button, one

@@ -1,7 +1,8 @@
 // Every entry of every menu and submenu of the main window, chosen in the
 // started program on the example project, in German and in English. An
-// entry must show something at its first selection: its page, a window, a
-// dialog or a message, or start an outside program. Dialogs and questions are closed at once
+// entry must show the window it names at its first selection: its page;
+// for a command, the page, file dialog, question, editor or help window of
+// that command, or its document. Dialogs and questions are closed at once
 // (Escape: no, cancel, back), so that nothing waits on a modal box. The
 // entries that do nothing on this system are listed with their reason.
 #include "core/ids/page_ids.h"
@@ -13,9 +14,11 @@
 #include "ui/editor/text_editor.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QMetaObject>
 
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -29,6 +32,39 @@ const std::map<int, const char*> kQuietHere = {
     {143, "the program update needs the downloader in the program folder's LiveUpdate folder"},
     {59, "the address page opens for the address whose field has the focus; the walk's focus is on the project name"},
 };
+
+// The window an entry that runs a command names: a page of its own, the
+// open or the save dialog, a question, the text editor, the help window, or
+// a document (an outside program, or the message that it is missing).
+enum class TShows { Page, OpenDialog, SaveDialog, Question, Editor, Help };
+struct TNamedWindow {
+    TShows Kind;
+    int Page = 0;
+};
+// The window the command of an entry names; none for a code the walk does
+// not know.
+std::optional<TNamedWindow> command_window(int action)
+{
+    switch (action) {
+    case 7: return TNamedWindow{TShows::Help};
+    case 22: return TNamedWindow{TShows::Page, page_id::Check};
+    case 23: return TNamedWindow{TShows::Page, page_id::Results};
+    case 25: return TNamedWindow{TShows::Page, page_id::Optimisation};
+    case 36: return TNamedWindow{TShows::Page, page_id::NetworkCheck};
+    case 37: return TNamedWindow{TShows::Page, page_id::NetworkResults};
+    case 58: return TNamedWindow{TShows::Page, page_id::AddressList};
+    case 45: case 62: case 64: case 66: case 68: return TNamedWindow{TShows::OpenDialog};
+    case 46: case 63: case 65: case 67: case 69: return TNamedWindow{TShows::SaveDialog};
+    case 54: case 55: return TNamedWindow{TShows::Question};
+    case 150: case 151: case 152: case 153: return TNamedWindow{TShows::Editor};
+    default: return std::nullopt;
+    }
+}
+// The codes the document opener takes (menus 1, 8 and 10).
+bool opens_document(int action)
+{
+    return action == 2 || action == 4 || action == 98 || (action >= 100 && action <= 118) || action == 156;
+}
 
 constexpr std::uint8_t kProjectPage = page_id::AddressOverview;
 constexpr std::uint8_t kOutletPage = page_id::OutletPosition;
@@ -143,6 +179,7 @@ private:
             }
             before_ = screen_now();
             modalSeen_ = false;
+            modalKinds_.clear();
             ticks_ = 0;
             if (!a) {
                 Faults.push_back(Language + " " + where(e) + ": not in the menu bar");
@@ -163,6 +200,12 @@ private:
             if (meld_waiting() || QApplication::activeModalWidget()) {
                 // A question or dialog: it is what the entry shows.
                 if (ticks_ < 3) return;
+                // A question may come before the dialog (unsaved changes, another user's project).
+                if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                    modalKinds_.insert(d->acceptMode() == QFileDialog::AcceptSave ? TShows::SaveDialog
+                                                                                   : TShows::OpenDialog);
+                else
+                    modalKinds_.insert(TShows::Question);
                 modalSeen_ = true;
                 close_modal();
                 ticks_ = 0;
@@ -273,12 +316,66 @@ private:
             Faults.push_back(Language + " " + where(e) + ": page " + std::to_string(e.Page) + " not shown");
             return;
         }
-        if (shown) return;
+        if (shown) {
+            judge_named_window(e, after);
+            return;
+        }
         if (const auto q = kQuietHere.find(e.Action); q != kQuietHere.end()) {
             Quiet.push_back(Language + " " + where(e) + ": " + q->second);
             return;
         }
         Faults.push_back(Language + " " + where(e) + " (action " + std::to_string(e.Action) + "): nothing shown");
+    }
+
+    // An entry that runs a command: the window it showed is the one it names.
+    void judge_named_window(const TEntry& e, const TScreen& after)
+    {
+        std::string named, seen;
+        if (kQuietHere.count(e.Action)) return;
+        const auto page_shown_now = [](int page) {
+            TvxForm* f = f_PageHostForm(static_cast<std::uint8_t>(page));
+            return f && f->Visible() && f->PageNo == page;
+        };
+        // The open and save roads may ask first (unsaved changes, another
+        // user's project); the walk declines the question, which ends the road.
+        const bool asked = modalKinds_.count(TShows::Question) != 0;
+        const bool editor = FormTable[fkEditor] && FormTable[fkEditor]->Visible();
+        const bool help = FormTable[fkHelp] && FormTable[fkHelp]->Visible();
+        bool ok = false;
+        if (const auto n = command_window(e.Action)) {
+            switch (n->Kind) {
+            case TShows::Page: ok = page_shown_now(n->Page); named = "page " + std::to_string(n->Page); break;
+            case TShows::OpenDialog:
+                ok = asked || modalKinds_.count(TShows::OpenDialog) != 0;
+                named = "the open dialog";
+                break;
+            case TShows::SaveDialog:
+                ok = asked || modalKinds_.count(TShows::SaveDialog) != 0;
+                named = "the save dialog";
+                break;
+            case TShows::Question: ok = asked; named = "a question"; break;
+            case TShows::Editor: ok = editor; named = "the text editor"; break;
+            case TShows::Help: ok = help; named = "the help window"; break;
+            }
+        } else if (opens_document(e.Action)) {
+            ok = after.Launches > before_.Launches || after.Boxes > before_.Boxes || asked;
+            named = "its document";
+        } else {
+            Faults.push_back(Language + " " + where(e) + " (action " + std::to_string(e.Action) +
+                             "): the walk names no window for it");
+            return;
+        }
+        if (ok) return;
+        if (modalKinds_.count(TShows::Question)) seen = "a question";
+        if (modalKinds_.count(TShows::OpenDialog) || modalKinds_.count(TShows::SaveDialog))
+            seen += seen.empty() ? "a file dialog" : ", a file dialog";
+        for (const auto& [kind, p] : after.Pages)
+            if (!before_.Pages.count({kind, p})) seen += (seen.empty() ? "page " : ", page ") + std::to_string(p);
+        if (editor) seen += seen.empty() ? "the text editor" : ", the text editor";
+        if (help) seen += seen.empty() ? "the help window" : ", the help window";
+        seen += (seen.empty() ? "page " : ", page ") + std::to_string(f_CurrentPageNo()) + " in front";
+        Faults.push_back(Language + " " + where(e) + " (action " + std::to_string(e.Action) + "): shows " +
+                         seen + ", not " + named);
     }
 
     std::vector<TEntry> entries_;
@@ -287,6 +384,7 @@ private:
     Phase phase_ = Phase::Choose;
     TScreen before_;
     bool modalSeen_ = false;
+    std::set<TShows> modalKinds_; // the questions and dialogs the entry showed
     bool again_ = false;  // the entry is to be chosen once more
     bool second_ = false; // the entry is chosen the second time
     int ticks_ = 0;
@@ -295,7 +393,7 @@ private:
 
 class MenuWalk : public XvfbProgram {};
 
-TEST_F(MenuWalk, EveryEntryOfEveryMenuShowsSomethingInGermanAndEnglish)
+TEST_F(MenuWalk, EveryEntryOfEveryMenuShowsTheWindowItNamesInGermanAndEnglish)
 {
     TMenuWalker walker;
     std::size_t german = 0, english = 0;
