@@ -50,7 +50,7 @@ namespace {
 std::string grade_text(std::int32_t g) { return g < 0 ? "-1" : g > 0 ? "1" : "0"; }
 void add_grade(std::vector<std::string>& l, const std::string& key, std::int32_t g)
 {
-    l.push_back(key + "=" + grade_text(g));
+    l.push_back(P_ExpKeyValue(key, grade_text(g)));
 }
 std::string num2(double x) { return f_RealToStr(f_RoundDecimals(2, x)); }
 std::string num1(double x) { return f_IsUndefined(x) ? "?" : f_RealToStr(f_RoundDecimals(1, x)); }
@@ -98,9 +98,9 @@ double pw_actual(int load, int c)
 void condition_block(std::vector<std::string>& l, const std::string& block, const std::string& label,
                      const std::string& formula, double full, double part, bool partLoad)
 {
-    l.push_back(block + "LBL=" + label);
-    l.push_back(block + "FOR=" + formula);
-    l.push_back(block + "VAL2=" + num2(full));
+    l.push_back(P_ExpKeyValue(block + "LBL", label));
+    l.push_back(P_ExpKeyValue(block + "FOR", formula));
+    l.push_back(P_ExpKeyValue(block + "VAL2", num2(full)));
     if (partLoad) l.push_back(block + "VAL1=" + num2(part));
 }
 
@@ -114,13 +114,13 @@ void job_times(std::vector<std::string>& l)
 {
     gAutomation.JobEnd = vx::TJobClock::now();
     l.push_back("");
-    l.push_back("JOBBEG  =" + f_JobTimeText(gAutomation.JobBegin));
-    l.push_back("CALCBEG =" + f_JobTimeText(gAutomation.CalcBegin));
-    l.push_back("CALCEND =" + f_JobTimeText(gAutomation.CalcEnd));
-    l.push_back("JOBEND  =" + f_JobTimeText(gAutomation.JobEnd));
+    l.push_back(P_ExpKeyValue("JOBBEG  ", f_JobTimeText(gAutomation.JobBegin)));
+    l.push_back(P_ExpKeyValue("CALCBEG ", f_JobTimeText(gAutomation.CalcBegin)));
+    l.push_back(P_ExpKeyValue("CALCEND ", f_JobTimeText(gAutomation.CalcEnd)));
+    l.push_back(P_ExpKeyValue("JOBEND  ", f_JobTimeText(gAutomation.JobEnd)));
     l.push_back("");
-    l.push_back("CALCTIME=" + seconds_between(gAutomation.CalcBegin, gAutomation.CalcEnd));
-    l.push_back("JOBTIME =" + seconds_between(gAutomation.JobBegin, gAutomation.JobEnd));
+    l.push_back(P_ExpKeyValue("CALCTIME", seconds_between(gAutomation.CalcBegin, gAutomation.CalcEnd)));
+    l.push_back(P_ExpKeyValue("JOBTIME ", seconds_between(gAutomation.JobBegin, gAutomation.JobEnd)));
 }
 
 std::string error_line(const std::string& entry)
@@ -386,8 +386,6 @@ std::string f_GradeMarks(std::int32_t grade, bool bold)
     return bold ? "[@F+]" + s + "[@F-]" : s;
 }
 
-void f_GradeMarkExport(std::int32_t grade, bool bold, std::string& out) { out = f_GradeMarks(grade, bold); }
-
 void P_TimeText(vx::TJobClock::time_point t, std::string& out)
 {
     const std::time_t tt = vx::TJobClock::to_time_t(t);
@@ -459,7 +457,7 @@ bool f_BuildAutomatResult(std::vector<std::string>& l, bool checkOnly)
     const vx::FixedDecimalSeparator fixedFormat(',');
     l.push_back("[Automat-Ergebnis]");
     l.push_back("");
-    l.push_back("COMMENT=" + gAutomation.JobComment);
+    l.push_back(P_ExpKeyValue("COMMENT", gAutomation.JobComment));
     notice_lines(l);
     if (!AutomatCheckList.empty()) {
         error_block(l);
@@ -482,7 +480,7 @@ bool f_BuildAutomatResult(std::vector<std::string>& l, bool checkOnly)
             l.push_back("");
             if (JobDiameterOptimize) {
                 for (int i = 1; i <= 3; ++i)
-                    if (!AutomatDOpt[i].empty()) l.push_back("DOPT" + std::to_string(i) + "=" + AutomatDOpt[i]);
+                    if (!AutomatDOpt[i].empty()) l.push_back(P_ExpKeyValue("DOPT" + std::to_string(i), AutomatDOpt[i]));
                 l.push_back("");
             }
             if (single) {
@@ -492,9 +490,11 @@ bool f_BuildAutomatResult(std::vector<std::string>& l, bool checkOnly)
                 const int c1 = f_VerbToAKItem(1);
                 const int sman = std::clamp(EDaten.E2B.SManEN, 0, 95);
                 const int flue = f_AKManFlueSection(sman);
-                l.push_back("SQS=" + (flue >= 1 && flue <= 2 ? f_CrossSectionText(EDaten.AKManE[sman].QS[flue], true, false)
-                                                            : std::string()));
-                l.push_back("HGESAMT=" + std::to_string(static_cast<long long>(f_SchoTotalHeightExt(0) * 1000)));
+                const bool named = flue >= 1 && flue <= 2;
+                l.push_back(P_ExpKeyValue(
+                    "SQS", named ? f_CrossSectionText(EDaten.AKManE[sman].QS[flue], true, false) : std::string()));
+                const auto height = static_cast<long long>(f_SchoTotalHeightExt(0) * 1000);
+                l.push_back(P_ExpKeyValue("HGESAMT", std::to_string(height)));
                 l.push_back("");
                 if (f_WerzActualValuesPos()) {
                     std::string f;
@@ -532,14 +532,14 @@ bool f_BuildAutomatResult(std::vector<std::string>& l, bool checkOnly)
                                     value(kTemperatureNote, below, full), value(kTemperatureNote, below, part),
                                     partLoad);
                 l.push_back("");
-                l.push_back("WM2=" + num2(outlet_velocity(full)));
-                if (partLoad) l.push_back("WM1=" + num2(outlet_velocity(part)));
+                l.push_back(P_ExpKeyValue("WM2", num2(outlet_velocity(full))));
+                if (partLoad) l.push_back(P_ExpKeyValue("WM1", num2(outlet_velocity(part))));
                 if (f_WerzActualValuesPos()) {
-                    l.push_back("PZW2=" + num1(f_CaseValueA(0, false)));
-                    if (partLoad) l.push_back("PZW1=" + num1(f_CaseValueA(1, false)));
+                    l.push_back(P_ExpKeyValue("PZW2", num1(f_CaseValueA(0, false))));
+                    if (partLoad) l.push_back(P_ExpKeyValue("PZW1", num1(f_CaseValueA(1, false))));
                 } else if (f_WerzActualValuesNeg()) {
-                    l.push_back("PZW2=" + num1(f_CaseValueB(0, false)));
-                    if (partLoad) l.push_back("PZW1=" + num1(f_CaseValueB(1, false)));
+                    l.push_back(P_ExpKeyValue("PZW2", num1(f_CaseValueB(0, false))));
+                    if (partLoad) l.push_back(P_ExpKeyValue("PZW1", num1(f_CaseValueB(1, false))));
                 }
             }
             P_ExpWarnings(l);
@@ -629,13 +629,13 @@ bool f_WriteAutomatResult(const std::string& resultPath, const std::string& sign
     // The result's entry is on the disk before the signal's can be.
     if (!vx::sys::sync_folder(std::filesystem::path(resultPath).parent_path().string())) return false;
     std::vector<std::string> s{"Writing and reading of " + firstFile + " ok.", ""};
-    s.push_back("JOBBEG  =" + f_JobTimeText(gAutomation.JobBegin));
-    s.push_back("JOBEND  =" + f_JobTimeText(gAutomation.JobEnd));
-    s.push_back("CALCBEG =" + f_JobTimeText(gAutomation.CalcBegin));
-    s.push_back("CALCEND =" + f_JobTimeText(gAutomation.CalcEnd));
+    s.push_back(P_ExpKeyValue("JOBBEG  ", f_JobTimeText(gAutomation.JobBegin)));
+    s.push_back(P_ExpKeyValue("JOBEND  ", f_JobTimeText(gAutomation.JobEnd)));
+    s.push_back(P_ExpKeyValue("CALCBEG ", f_JobTimeText(gAutomation.CalcBegin)));
+    s.push_back(P_ExpKeyValue("CALCEND ", f_JobTimeText(gAutomation.CalcEnd)));
     s.push_back("");
-    s.push_back("CALCTIME=" + seconds_between(gAutomation.CalcBegin, gAutomation.CalcEnd));
-    s.push_back("JOBTIME =" + seconds_between(gAutomation.JobBegin, gAutomation.JobEnd));
+    s.push_back(P_ExpKeyValue("CALCTIME", seconds_between(gAutomation.CalcBegin, gAutomation.CalcEnd)));
+    s.push_back(P_ExpKeyValue("JOBTIME ", seconds_between(gAutomation.JobBegin, gAutomation.JobEnd)));
     s.push_back("");
     const auto t3 = vx::TJobClock::now();
     std::string a, b, c;

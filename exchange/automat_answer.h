@@ -20,7 +20,6 @@ bool P_WriteResultSection(const std::string& path, bool checkOnly);
 void P_ResultLinesToJobForm(const std::string& line, bool singleInlet, std::string& out);
 // "---" or "+++" cut to |grade| (at most 3), empty for 0; bold wraps it in
 // "[@F+]" and "[@F-]".
-void f_GradeMarkExport(std::int32_t grade, bool bold, std::string& out);
 std::string f_GradeMarks(std::int32_t grade, bool bold);
 // hh " h " mm " m " ss " s " microseconds of the time of day.
 void P_TimeText(vx::TJobClock::time_point t, std::string& out);

@@ -646,12 +646,6 @@ std::string f_ClientCode(const std::string& identification)
     return "TWX";
 }
 
-std::string f_TemplatePath(const std::string& name)
-{
-    const std::string& t = gAutomation.WebEngineFolders[3];
-    return t.empty() ? name : (fs::path(t) / name).string();
-}
-
 bool f_AnswerLoopJob(const std::string& job)
 {
     std::string result = replace_in_name(job, kLoopStem, "vbx_autoexp");
@@ -1080,15 +1074,6 @@ void P_WebEngineStop()
     s.WebEngineFolders.fill(std::string());
     s.HeartbeatPath.clear();
     JobProjectPath.clear();
-}
-
-std::string f_MakeCallerToken(long long unixSeconds, const std::string& nonce)
-{
-    std::string secret, mac;
-    if (!engine_secret(secret)) return {};
-    const std::string data = std::to_string(unixSeconds) + "." + nonce;
-    if (!hmac_hex(secret, data, mac)) return {};
-    return data + "." + mac;
 }
 
 bool f_CheckCallerToken(const std::string& token)

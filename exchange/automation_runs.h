@@ -45,10 +45,5 @@ std::string f_CommonAutomatFolderSet();
 std::string f_CommonAutomatFolder();
 // The client code of a job's identification: MRL, JVR, DUV, KZW or TWX.
 std::string f_ClientCode(const std::string& identification);
-// The name joined to the template folder (the name alone without one).
-std::string f_TemplatePath(const std::string& name);
-// The token for the given time and nonce (for the portal's side and tests);
-// empty when no usable secret exists.
-std::string f_MakeCallerToken(long long unixSeconds, const std::string& nonce);
 // The heartbeat file's text.
 inline constexpr const char* kHeartbeatText = "TOLM-VORBEX-ENGINE";

@@ -77,7 +77,7 @@ class TExportWriter {
     void plain_line(const std::string& k, const std::string& v)
     {
         if (!Formatted) {
-            Lines.push_back(k + "=" + v);
+            Lines.push_back(P_ExpKeyValue(k, v));
             return;
         }
         Lines.push_back(padded(k, v, "", ""));
@@ -361,18 +361,9 @@ std::string f_TextExportPath()
 
 bool f_ExpFormatted() { return UserCfg.DoExportFormatiert.Code == 2; }
 
-int P_ExpKeyForm() { return 2; }
-
-const char* f_ExpLineFormat(int keyForm)
-{
-    if (keyForm == 0 || keyForm == 2) return "%-10s %-1s %-20s %-1s %-s";
-    if (keyForm == 1) return "%-25s %-1s %-20s %-1s %-s";
-    return "%-15s %-1s %-20s %-1s %-s";
-}
-
 std::string f_ExpLine(const std::string& key, const std::string& value, const std::string& comment, bool formatted)
 {
-    if (!formatted) return key + "=" + value;
+    if (!formatted) return P_ExpKeyValue(key, value);
     return TExportWriter::padded(key, value, "|", comment);
 }
 

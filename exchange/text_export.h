@@ -18,10 +18,6 @@ std::vector<std::string> f_TextExportLines(std::int32_t grade);
 
 // The formatted form is chosen.
 bool f_ExpFormatted();
-// The key form of the export (always the short German one, 2) and the line
-// format of a key form.
-int P_ExpKeyForm();
-const char* f_ExpLineFormat(int keyForm);
 // One export line: the plain form "key=value", or the formatted form with
 // the comment.
 std::string f_ExpLine(const std::string& key, const std::string& value, const std::string& comment,

@@ -71,6 +71,9 @@ inline constexpr int OutletVelocity = 9;                // type 9: outlet veloci
 inline constexpr int Backflow = 10;                     // type 10: backflow check, slot 0
 inline constexpr int BackflowSecond = 11;               // type 11: backflow check, slot 1
 inline constexpr int OperatingPressure = 12;            // type 12: operating pressure per heat generator
+// No run reports a type 13 or 14 (nor one above 15): they have no table and
+// no name. The list 13 that the operating-pressure notice also goes to is
+// named among the notice lists (core/ids/list_numbers.h).
 inline constexpr int MassFlowOneBackflow = 15;          // type 15: mass flow "(e)", the backflow case 4k + 3
 } // namespace result_type
 

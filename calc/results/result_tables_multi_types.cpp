@@ -16,6 +16,7 @@
 #include "calc/topology/flue_paths.h"
 #include "calc/topology/installation_topology.h"
 #include "chimney/chimney_service.h"
+#include "core/ids/list_numbers.h"
 #include "core/notices/notices.h"
 #include "core/numbers/number_text.h"
 #include "core/numbers/numeric.h"
@@ -391,11 +392,11 @@ template <typename Test> std::string heater_letters(Test test)
 
 void add_notices()
 {
-    if (f_IsLuftversorgung2()) notice(50878, {99}, {""}, false);
+    if (f_IsLuftversorgung2()) notice(50878, {notice_list::All}, {""}, false);
     if (!f_AnyWerzMinLoad())
-        notice(92308, {0}, {"(b)", "(d)"}, false);
+        notice(92308, {result_type::Overview}, {"(b)", "(d)"}, false);
     else if (CommonData3.BerAuchMinLast.Code == 1)
-        notice(92309, {0}, {"(b)", "(d)"}, false);
+        notice(92309, {result_type::Overview}, {"(b)", "(d)"}, false);
     for (int t : kMassFlowTypes) {
         if (!f_ResultTypeActive(t)) continue;
         std::string s;
@@ -404,38 +405,42 @@ void add_notices()
         }
         if (!s.empty()) notice(s.size() == 1 ? 92351 : 92352, {t}, {s}, true);
     }
-    if (f_NLVActive()) notice(92830, {99}, {f_FmtValueUnit(14, 1, f_NLVSetPressure(true))}, true);
+    if (f_NLVActive()) notice(92830, {notice_list::All}, {f_FmtValueUnit(14, 1, f_NLVSetPressure(true))}, true);
     if (!f_ResultTypeActive(result_type::TemperatureCondition) && !f_ColdLengthRuleOK(0)) {
         std::string s20044;
         P_FormulaSymbol(20044, 1, s20044);
-        notice(92320, {0},
+        notice(92320, {result_type::Overview},
                {s20044, f_FmtValueUnit(1, 1, 5.0),
                 f_JoinTexts({text(2249), " ", f_ModeSelectionText(), " ", text(2344), " ", "6."})},
                true);
     }
     if (f_NormSeries1()) {
         if (!f_ResultTypeActive(result_type::VelocityCondition))
-            notice(92312, {0}, {f_StripMarkup(sym(23060, 1))}, false);
-        if (!f_ResultTypeActive(result_type::Slenderness)) notice(92316, {0}, {f_StripMarkup(sym(19060, 1))}, false);
+            notice(92312, {result_type::Overview}, {f_StripMarkup(sym(23060, 1))}, false);
+        if (!f_ResultTypeActive(result_type::Slenderness))
+            notice(92316, {result_type::Overview}, {f_StripMarkup(sym(19060, 1))}, false);
     }
     if (f_MultiPosPressure()) {
         const int s = f_ResultTypeActive(result_type::Backflow) ? 0 : 1;
         const std::string l = heater_letters([s](int k) { return BDaten.RueckstromNote(k, s) < 0; });
-        if (!l.empty()) notice(l.size() == 1 ? 92410 : 92412, {10, 11}, {l}, true);
+        if (!l.empty())
+            notice(l.size() == 1 ? 92410 : 92412, {result_type::Backflow, result_type::BackflowSecond}, {l}, true);
     }
     if (f_OperatingPressureCheck()) {
         const std::string l = heater_letters([](int k) { return BDaten.BetrNote(k, 2) < 0; });
-        if (!l.empty()) notice(l.size() == 1 ? 92430 : 92432, {12, 13}, {l, max_pressure_text(), ""}, true);
+        if (!l.empty())
+            notice(l.size() == 1 ? 92430 : 92432, {result_type::OperatingPressure, notice_list::OperatingPressureSecond},
+                   {l, max_pressure_text(), ""}, true);
     }
     if (f_ConnectedWerzCount() < f_WerzCount()) {
         const std::string l = heater_letters([](int k) { return !f_WerzIsConnected(k); });
-        notice(l.size() == 1 ? 92450 : 92452, {99}, {l}, true);
+        notice(l.size() == 1 ? 92450 : 92452, {notice_list::All}, {l}, true);
     }
     P_ResultFanMessage();
     P_ResultSecondDeviceMessage();
-    if (!f_TessmarApplicable() && BDaten.AcidDewPointRaised > 0) notice(92700, {99}, {""}, true);
-    if (f_UseEN133842Draft() && vx::result_tables_today() <= 20151231) notice(92720, {99}, {""}, true);
-    for (const auto& hint : vx::result_mode_hints()) notice(hint.Id, {99}, {hint.Value}, true);
+    if (!f_TessmarApplicable() && BDaten.AcidDewPointRaised > 0) notice(92700, {notice_list::All}, {""}, true);
+    if (f_UseEN133842Draft() && vx::result_tables_today() <= 20151231) notice(92720, {notice_list::All}, {""}, true);
+    for (const auto& hint : vx::result_mode_hints()) notice(hint.Id, {notice_list::All}, {hint.Value}, true);
 }
 
 } // namespace

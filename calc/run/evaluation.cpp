@@ -137,8 +137,6 @@ int grade_on(const GradeScale& scale, double x)
 }
 } // namespace
 
-int f_GradeByThresholds(const double (&t)[5], const int (&g)[6], double x) { return grade_on(GradeScale(t, g), x); }
-
 int f_GradeOfValue(char kind, bool on, double x)
 {
     if (!on) return 0;

@@ -27,9 +27,6 @@ void P_EvaluateInletConditions();
 // kind "P", "A", "T", "S", "W", "V", "M" or "X"; 0 when grading is off or
 // for any other kind.
 int f_GradeOfValue(char kind, bool on, double x);
-// An undefined or non-finite x gets g[0]; else the first i with x below t[i] (by more
-// than 1e-9) gives g[i]; none gives g[5].
-int f_GradeByThresholds(const double (&t)[5], const int (&g)[6], double x);
 
 namespace vx {
 // True when a graded pressure, temperature or velocity condition of a flue

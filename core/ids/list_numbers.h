@@ -10,6 +10,10 @@
 namespace notice_list {
 inline constexpr int General = 0; // list 0: the list the text export reads
 inline constexpr int All = 99;    // list 99: a first list outside 0..40 adds to every list
+// list 13: the operating-pressure notice of a multi-inlet run goes to the
+// list of its table (result type 12) and to this one; no result type 13
+// exists, so no result table shows it.
+inline constexpr int OperatingPressureSecond = 13;
 } // namespace notice_list
 
 // The user lists of favourite products, each kept in a file of the user.

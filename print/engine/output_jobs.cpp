@@ -46,7 +46,6 @@ int f_MmToPixX(int device, double mm) { return to_pixels(mm * (device == 2 ? Dru
 int f_MmToPixY(int device, double mm) { return to_pixels(mm * (device == 2 ? DruCtrl.DpiY : 72) / 25.4); }
 double f_DevToMmX(int pixels, int device) { return pixels * 25.4 / (device == 2 ? DruCtrl.DpiX : 72); }
 double f_DevToMmY(int pixels, int device) { return pixels * 25.4 / (device == 2 ? DruCtrl.DpiY : 72); }
-int f_MmToDevX(double mm) { return to_pixels(DruCtrl.DpiX * mm / 25.4); }
 
 void P_GetDeviceMetrics()
 {

@@ -21,7 +21,6 @@ bool f_IsCanvasOutput(int kind);
 
 double f_DevToMmX(int pixels, int device);
 double f_DevToMmY(int pixels, int device);
-int f_MmToDevX(double mm);
 
 void P_GetDeviceMetrics();
 bool f_BeginPrintDoc(int& y);

@@ -354,12 +354,6 @@ std::string f_AltList(const std::vector<std::string>& texts)
     return out;
 }
 
-bool f_DigitsEndWith(std::int32_t a, std::int32_t b)
-{
-    const std::string sa = std::to_string(a), sb = std::to_string(b);
-    return sa.size() <= sb.size() && sb.compare(sb.size() - sa.size(), sa.size(), sa) == 0;
-}
-
 bool f_ApplyPortalHeater(int w, std::int32_t& category, std::int32_t& maker, std::int32_t& type)
 {
     w = std::clamp(w, 1, 30);

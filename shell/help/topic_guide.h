@@ -56,5 +56,3 @@ void P_GuideTopicChosen();
 // as the product found; false when the portal offers none.
 bool f_ApplyPortalHeater(int w, std::int32_t& category, std::int32_t& maker, std::int32_t& type);
 bool f_ApplyPortalFlueSystem(int item, std::int32_t& category, std::int32_t& maker, std::int32_t& type);
-// True when the decimal digits of a are the last digits of b.
-bool f_DigitsEndWith(std::int32_t a, std::int32_t b);

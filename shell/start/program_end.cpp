@@ -4,6 +4,7 @@
 #include "calc/record/load_cases.h"
 #include "calc/results/result_rows.h"
 #include "calc/run/compute_all.h"
+#include "core/datafiles/data_files.h"
 #include "core/environment/exception_handler.h"
 #include "core/environment/protocol.h"
 #include "core/files/file_load_save.h"
@@ -155,6 +156,7 @@ void P_FreeGlobalLists()
     ProgramEnding = true;
     vx::gForms.ProgramEnding = true;
     P_FreeKeyFilter();
+    f_CloseAllDataFiles();
     // The picture library stays: windows that outlive this point (the guide,
     // the help window) still hold its pictures; the state reset frees it
     // after them.

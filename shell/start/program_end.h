@@ -11,6 +11,6 @@
 // asked for wrote nothing: then nothing is freed and the program runs on
 // with his edits (the close is called off).
 bool P_ProgrammEnde();
-// Marks the program as ending and frees the lists and objects that live for
-// the whole run (the key filter, the bitmap library).
+// Marks the program as ending, frees the objects that live for the whole run
+// (the key filter) and closes the indexed data files.
 void P_FreeGlobalLists();

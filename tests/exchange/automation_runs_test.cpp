@@ -9,6 +9,7 @@
 #include "pages/check_list.h"
 #include "shell/run/run_mode.h"
 #include "platform/widgets/tray.h"
+#include "support/caller_token.h"
 #include "support/env_testing.h"
 #include "support/project_builder.h"
 #include "calc/run/run_projects.h"
@@ -167,9 +168,10 @@ TEST_F(AutomationRunTest, AnswerHelpers)
     noon.tm_year = 126, noon.tm_mon = 0, noon.tm_mday = 2, noon.tm_hour = 12, noon.tm_isdst = -1;
     P_TimeText(vx::TJobClock::from_time_t(std::mktime(&noon)), t);
     EXPECT_EQ(t, "12 h 00 m 00 s 0");
-    EXPECT_EQ(f_GradeMarks(-1, true), "[@F+]-[@F-]");
-    EXPECT_EQ(f_GradeMarks(5, false), "+++");
-    EXPECT_EQ(f_GradeMarks(0, true), "[@F+][@F-]");
+    const std::tuple<std::int32_t, bool, const char*> marks[] = {
+        {-1, true, "[@F+]-[@F-]"}, {5, false, "+++"},  {0, true, "[@F+][@F-]"}, {-2, false, "--"},
+        {3, false, "+++"},         {-7, false, "---"}, {1, true, "[@F+]+[@F-]"}, {0, false, ""}};
+    for (const auto& [grade, bold, text] : marks) EXPECT_EQ(f_GradeMarks(grade, bold), text) << grade;
     // An error entry: "%%" filled in turn, or the parameters appended.
     AutomatCheckList = {"4711;5|7"};
     std::vector<std::string> lines;
@@ -179,22 +181,6 @@ TEST_F(AutomationRunTest, AnswerHelpers)
     EXPECT_EQ(lines[5], "ERROR=M4711 5 7");
     EXPECT_EQ(f_ClientCode("100471-meridax gmbh"), "MRL");
     EXPECT_EQ(f_ClientCode("999"), "TWX");
-}
-
-TEST_F(AutomationRunTest, ExportedGradeMarksAndTemplatePaths)
-{
-    const std::tuple<std::int32_t, bool, const char*> marks[] = {
-        {-2, false, "--"}, {3, false, "+++"}, {-7, false, "---"}, {1, true, "[@F+]+[@F-]"}, {0, false, ""}};
-    for (const auto& [grade, bold, text] : marks) {
-        std::string out = "old";
-        f_GradeMarkExport(grade, bold, out);
-        EXPECT_EQ(out, text) << grade;
-    }
-    gAutomation.WebEngineFolders[3] = "";
-    EXPECT_EQ(f_TemplatePath("vorlage.vbx"), "vorlage.vbx");
-    gAutomation.WebEngineFolders[3] = "/srv/templates";
-    EXPECT_EQ(f_TemplatePath("vorlage.vbx"), "/srv/templates/vorlage.vbx");
-    gAutomation.WebEngineFolders[3] = "";
 }
 
 TEST_F(AutomationRunTest, WebJobNamesHeartbeatAndStopAnswer)
@@ -280,22 +266,22 @@ TEST_F(AutomationRunTest, CallerToken)
     const long long now = static_cast<long long>(std::time(nullptr));
     EXPECT_FALSE(f_CheckCallerToken("123456789")); // no secret: nothing is accepted
     secret();
-    const std::string token = f_MakeCallerToken(now, "nonce-0001");
+    const std::string token = vx::testing::caller_token(now, "nonce-0001");
     ASSERT_FALSE(token.empty());
     EXPECT_TRUE(f_CheckCallerToken(token));
     EXPECT_FALSE(f_CheckCallerToken(token)); // replayed
-    EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now - 400, "nonce-0002")));
-    EXPECT_TRUE(f_CheckCallerToken(f_MakeCallerToken(now - 200, "nonce-0003")));
-    std::string forged = f_MakeCallerToken(now, "nonce-0004");
+    EXPECT_FALSE(f_CheckCallerToken(vx::testing::caller_token(now - 400, "nonce-0002")));
+    EXPECT_TRUE(f_CheckCallerToken(vx::testing::caller_token(now - 200, "nonce-0003")));
+    std::string forged = vx::testing::caller_token(now, "nonce-0004");
     forged.back() = forged.back() == '0' ? '1' : '0';
     EXPECT_FALSE(f_CheckCallerToken(forged));
     ::chmod((root + "/vbx_engine.key").c_str(), 0644);
-    EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now, "nonce-0005")));
+    EXPECT_FALSE(f_CheckCallerToken(vx::testing::caller_token(now, "nonce-0005")));
 }
 
 // The caller computes the token's MAC with its own HMAC-SHA256: the engine's
 // must be the standard one, for a secret shorter and one longer than the
-// hash's block.
+// hash's block. The caller's side is held to the published values first.
 TEST_F(AutomationRunTest, CallerTokenCarriesTheStandardHmac)
 {
     const std::string key = "0123456789abcdef0123456789abcdef";
@@ -305,10 +291,13 @@ TEST_F(AutomationRunTest, CallerTokenCarriesTheStandardHmac)
         {key, "983fd3a03e7f5e7c05b0db1b580a4adc542a611c534168eced823c066d32f070"},
         {key + key + key, "2374dd60d73c8b9f81c8cafa0bafaae9b27e6970f5c4b92f90220aeb5c05fd28"},
     };
+    const long long now = static_cast<long long>(std::time(nullptr));
+    int n = 0;
     for (const auto& c : cases) {
         write_whole(root + "/vbx_engine.key", c.secret + "\n");
         ::chmod((root + "/vbx_engine.key").c_str(), 0600);
-        EXPECT_EQ(f_MakeCallerToken(1700000000, "nonce-0001"), "1700000000.nonce-0001." + c.mac);
+        EXPECT_EQ(vx::testing::caller_token(1700000000, "nonce-0001"), "1700000000.nonce-0001." + c.mac);
+        EXPECT_TRUE(f_CheckCallerToken(vx::testing::caller_token(now, "nonce-hmac-" + std::to_string(++n))));
     }
 }
 
@@ -322,31 +311,31 @@ TEST_F(AutomationRunTest, UsedNoncesOutliveTheProcess)
     const std::string nonces = root + "/vbx_engine.nonces";
     write_whole(nonces, std::to_string(now - 1000) + " nonce-stale\n" + std::to_string(now - 100) + " nonce-kept\n");
     ::chmod(nonces.c_str(), 0600);
-    const std::string token = f_MakeCallerToken(now, "nonce-1001");
+    const std::string token = vx::testing::caller_token(now, "nonce-1001");
     EXPECT_TRUE(f_CheckCallerToken(token));
     restore_root();
     EXPECT_FALSE(f_CheckCallerToken(token)); // replayed to a new process
-    EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now - 100, "nonce-kept")));
-    EXPECT_TRUE(f_CheckCallerToken(f_MakeCallerToken(now, "nonce-stale")));
+    EXPECT_FALSE(f_CheckCallerToken(vx::testing::caller_token(now - 100, "nonce-kept")));
+    EXPECT_TRUE(f_CheckCallerToken(vx::testing::caller_token(now, "nonce-stale")));
     const std::string text = vx::testing::slurp(nonces);
     EXPECT_EQ(text, std::to_string(now - 100) + " nonce-kept\n" + std::to_string(now) + " nonce-1001\n" +
                         std::to_string(now) + " nonce-stale\n");
     struct stat st{};
     ASSERT_EQ(::stat(nonces.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
-    EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now, "bad nonce1")));
+    EXPECT_FALSE(f_CheckCallerToken(vx::testing::caller_token(now, "bad nonce1")));
 
     // A readable or linked nonce file refuses every token; a missing one is made owner-only.
     ::chmod(nonces.c_str(), 0640);
-    EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now, "nonce-1002")));
+    EXPECT_FALSE(f_CheckCallerToken(vx::testing::caller_token(now, "nonce-1002")));
     fs::remove(nonces);
     write_whole(root + "/elsewhere", "");
     ::chmod((root + "/elsewhere").c_str(), 0600);
     fs::create_symlink(root + "/elsewhere", nonces);
-    EXPECT_FALSE(f_CheckCallerToken(f_MakeCallerToken(now, "nonce-1003")));
+    EXPECT_FALSE(f_CheckCallerToken(vx::testing::caller_token(now, "nonce-1003")));
     EXPECT_EQ(vx::testing::slurp(root + "/elsewhere"), "");
     fs::remove(nonces);
-    EXPECT_TRUE(f_CheckCallerToken(f_MakeCallerToken(now, "nonce-1004")));
+    EXPECT_TRUE(f_CheckCallerToken(vx::testing::caller_token(now, "nonce-1004")));
     ASSERT_EQ(::lstat(nonces.c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0600u);

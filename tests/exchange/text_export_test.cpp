@@ -68,9 +68,6 @@ TEST_F(TextExportTest, PlainAndFormattedLines)
         {"LONGERKEY12", "a value of more than twenty", "c", true, "LONGERKEY12 = a value of more than twenty | c"},
     };
     for (const Case& c : cases) EXPECT_EQ(f_ExpLine(c.key, c.value, c.comment, c.formatted), c.line) << c.line;
-    EXPECT_STREQ(f_ExpLineFormat(P_ExpKeyForm()), "%-10s %-1s %-20s %-1s %-s");
-    EXPECT_STREQ(f_ExpLineFormat(1), "%-25s %-1s %-20s %-1s %-s");
-    EXPECT_STREQ(f_ExpLineFormat(7), "%-15s %-1s %-20s %-1s %-s");
 }
 
 TEST_F(TextExportTest, FormattedFileUsesThePlainFormWhereAsked)

@@ -315,7 +315,7 @@ TEST_F(OutputJobs, MillimetresToDevicePixelsAcross)
     int y = 0;
     ASSERT_TRUE(f_StartPrintJob(2, y, "Job", true, 0));
     const std::pair<double, int> rows[] = {{25.4, 300}, {10, 118}, {0, 0}, {1, 12}, {210, 2480}};
-    for (const auto& [mm, px] : rows) EXPECT_EQ(f_MmToDevX(mm), px) << mm;
+    for (const auto& [mm, px] : rows) EXPECT_EQ(f_MmToPixX(2, mm), px) << mm;
     P_FinishPrintJob();
 }
 

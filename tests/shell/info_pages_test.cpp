@@ -467,8 +467,6 @@ TEST_F(InfoPages, GuidePageSetsTheListTargetsAndChosenTopicJumps)
     AwWorkList = {"x"};
     P_GuideTopicChosen();
     EXPECT_TRUE(AwWorkList.empty());
-    EXPECT_TRUE(f_DigitsEndWith(123, 40123));
-    EXPECT_FALSE(f_DigitsEndWith(123, 1230));
 }
 
 } // namespace

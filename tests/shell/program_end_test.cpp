@@ -6,6 +6,7 @@
 #include "calc/record/calc_data.h"
 #include "calc/record/load_cases.h"
 #include "calc/results/result_rows.h"
+#include "core/datafiles/data_files.h"
 #include "core/environment/environment_state.h"
 #include "core/environment/exception_handler.h"
 #include "core/environment/protocol.h"
@@ -32,6 +33,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <memory>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -201,6 +204,9 @@ TEST_F(ProgramEnd, StepsQuestionsAndSavesFollowTheStateOfTheRun)
         const std::string saved = prog + "Datei1.vbq";
         TExcDummyObject handler;
         vx::install_app_exception_handler(&handler);
+        // An indexed data file open as after the start.
+        DataFiles[2].Datei = std::make_shared<std::ifstream>(vx::protocol_file_path(), std::ios::binary);
+        DataFiles[2].Offen = true;
         EXPECT_EQ(P_ProgrammEnde(), c.ends);
         EXPECT_EQ(steps(), step_texts(c.steps));
         EXPECT_EQ(asked, c.asked);
@@ -217,6 +223,7 @@ TEST_F(ProgramEnd, StepsQuestionsAndSavesFollowTheStateOfTheRun)
             EXPECT_TRUE(ProjectModified);
             EXPECT_FALSE(ProgramEnding);
             EXPECT_NE(vx::gKeyFilter.KeyFilter, nullptr);
+            EXPECT_TRUE(DataFiles[2].Offen);
             continue;
         }
         // The end frees the run's objects in every case, and an exception
@@ -225,6 +232,7 @@ TEST_F(ProgramEnd, StepsQuestionsAndSavesFollowTheStateOfTheRun)
         EXPECT_TRUE(ProgramEnding);
         EXPECT_EQ(vx::gKeyFilter.KeyFilter, nullptr);
         EXPECT_EQ(BitmapList, nullptr);
+        for (int i = 1; i <= 12; ++i) EXPECT_FALSE(DataFiles[i].Offen || DataFiles[i].Datei) << i;
         const std::string protocol = vx::testing::slurp(vx::protocol_file_path());
         const auto start = protocol.find("P_ProgrammEnde Start\r\n");
         ASSERT_NE(start, std::string::npos);

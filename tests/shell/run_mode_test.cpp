@@ -8,6 +8,7 @@
 #include "exchange/partner_interface.h"
 #include "shell/run/run_mode.h"
 #include "shell/start/startup.h"
+#include "support/caller_token.h"
 #include "support/env_testing.h"
 #include "texts/texts_state.h"
 #include "ui/forms/forms_state.h"
@@ -107,7 +108,7 @@ TEST_F(RunModeTest, AnAcceptedCallerTokenBeatsTheAutomationSwitch)
     const std::string key = root + "/vbx_engine.key";
     std::ofstream(key) << "0123456789abcdef0123456789abcdef\n";
     ::chmod(key.c_str(), 0600);
-    const std::string token = f_MakeCallerToken(static_cast<long long>(std::time(nullptr)), "nonce-start-1");
+    const std::string token = vx::testing::caller_token(static_cast<long long>(std::time(nullptr)), "nonce-start-1");
     ASSERT_FALSE(token.empty());
     ASSERT_TRUE(start_with({"/K" + token, "/A2"}));
     EXPECT_EQ(ParameterAutomat, 8);

@@ -12,7 +12,8 @@
 # A result type is named as well (result_type:: in calc/record/result_index.h)
 # where it is asked for (f_ResultTypeActive), where a table writer takes it
 # (type_ = ...) and where its table or overall grade is subscripted
-# (ResultLists, ResultGrades).
+# (ResultLists, ResultGrades); so is the list a notice goes to (notice or
+# P_AddHinweis).
 # A row of the result tables that shows an evaluated value (item,
 # item_celsius or note of a result_index:: or grade_index:: name) takes its
 # caption and symbol from that value's row in calc/record/result_index.h
@@ -44,6 +45,12 @@ types="f_ResultTypeActive[[:space:]]*\\(([^(),;]*[?:])?$number|(^|[^A-Za-z0-9_])
 types="$types|(^|[^A-Za-z0-9_])(ResultLists|ResultGrades)[[:space:]]*\\[$number"
 # shellcheck disable=SC2086 # the folders are separate words
 refuse 'result type' 'calc/record/result_index\.h' "$types" $folders
+# A notice's lists are named too: a result type, or a list of
+# core/ids/list_numbers.h (the program's sources; the notice tests use lists
+# of no meaning).
+lists="(^|[^A-Za-z0-9_])(notice|P_AddHinweis)[[:space:]]*\\([^;{]*\\{$number"
+# shellcheck disable=SC2086 # the folders are separate words
+refuse 'notice list' 'core/ids/list_numbers\.h' "$lists" $(echo "$folders" | sed 's/ tests//')
 rows="(item|item_celsius|note|quantity|quantity_condition)[[:space:]]*\\($number|item_grades[[:space:]]*\\([^,()]*,$number"
 rows="$rows|section_rows[[:space:]]*\\(([^,()]*,){2,4}$number|per_item[[:space:]]*\\(.*,$number[0-9]*[[:space:]]*\\)"
 refuse 'result index' '' "$rows" calc/results exchange

@@ -3,8 +3,8 @@
 # tree of its own it must fail on a bare page number given to P_GotoPage, a
 # bare action code given to P_AktiviereAktion, a bare ItemErg or ItemNote
 # subscript, a bare result index or grade given to a row builder of the
-# result tables, a caption or symbol by number in a row of an evaluated value
-# and a bare result type, each alone, and pass on the named forms and on the numbers
+# result tables, a caption or symbol by number in a row of an evaluated value,
+# a bare result type and a bare notice list, each alone, and pass on the named forms and on the numbers
 # in the headers that define the names.
 # Usage: named_numbers_refuses.sh <structure dir> <scratch dir>
 structure=$1
@@ -41,6 +41,9 @@ void g(int k, int a)
     ResultLists[type_][0].push_back(LvbResultLists[1](0, 1).front());
     int& g = ResultGrades[f_FirstActiveResultType()];
     if (sub_type_ == 2) return;
+    notice(92410, {result_type::Backflow, result_type::BackflowSecond}, {l}, true);
+    P_AddHinweis(50878, {notice_list::All}, {""}, false, 0);
+    if (!l.empty()) notice(l.size() == 1 ? 92430 : 92432, {t}, {l, "", ""}, true);
 }
 CPP
 echo 'inline constexpr int ChimneyGeometry = 113; // P_GotoPage(113)' > "$scratch/core/ids/page_ids.h"
@@ -76,5 +79,7 @@ ui/planted.cpp|    if (!f_ResultTypeActive(single ? 0 : 5)) return;|bare result 
 calc/results/planted.cpp|        type_ = 12;|bare result type where a name belongs: calc/results/planted.cpp:1:
 exchange/planted.cpp|    AutomatGrades[kErgPRSS] = ResultGrades[10] < 0 ? -1 : 1;|bare result type where a name belongs: exchange/planted.cpp:1:
 tests/planted.cpp|    for (const auto& l : ResultLists[5][0])|bare result type where a name belongs: tests/planted.cpp:1:
+calc/results/planted.cpp|        if (!l.empty()) notice(l.size() == 1 ? 92430 : 92432, {12, 13}, {l}, true);|bare notice list where a name belongs: calc/results/planted.cpp:1:
+ui/planted.cpp|    P_AddHinweis(50878, { 99}, {""}, false, 0);|bare notice list where a name belongs: ui/planted.cpp:1:
 LINES
 exit $fail

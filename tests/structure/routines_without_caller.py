@@ -141,6 +141,12 @@ def main():
             print(f"no caller and not a listed interface: {n} ({' '.join(sorted(defined[n]))})")
             bad += 1
     for n in sorted(kept):
+        # "name  folder: why it stays"; a name alone, or a folder without
+        # its reason, leaves the decision open.
+        reason = kept[n].split(None, 1)[1] if len(kept[n].split(None, 1)) > 1 else ""
+        if not reason.partition(":")[2].strip():
+            print(f"listed without the reason it stays: {n}")
+            bad += 1
         if n not in defined:
             print(f"listed but not defined: {n}")
             bad += 1

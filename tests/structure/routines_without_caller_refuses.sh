@@ -3,7 +3,8 @@
 # small tree of its own, a routine that only a test calls fails the check
 # unless the kept list names it, while routines called in program code (by a
 # product, by a qualified call in a lambda, through their address) pass, and
-# a kept routine that gained a caller is named (without failing).
+# a kept routine that gained a caller is named (without failing), and a
+# routine listed without the reason it stays fails.
 # Usage: routines_without_caller_refuses.sh <structure dir> <scratch dir>
 structure=$1
 scratch=$2
@@ -42,9 +43,13 @@ echo "$out" | grep -q "not a listed interface: f_OnlyTested" || { echo "f_OnlyTe
 for called in f_Scaled P_Paint f_ByAddress; do
     echo "$out" | grep -q "$called" && { echo "$called counted as without a caller: $out"; fail=1; }
 done
-echo "f_OnlyTested  kept for a reason" > "$scratch/kept.txt"
+echo "f_OnlyTested  core" > "$scratch/kept.txt"
+out=$($check --kept "$scratch/kept.txt")
+if [ $? -eq 0 ]; then echo "a routine listed without its reason passed: $out"; fail=1; fi
+echo "$out" | grep -q "listed without the reason it stays: f_OnlyTested" || { echo "no reason not named: $out"; fail=1; }
+echo "f_OnlyTested  core: kept for a reason" > "$scratch/kept.txt"
 out=$($check --kept "$scratch/kept.txt") || { echo "a listed routine failed the check: $out"; fail=1; }
-echo "f_Scaled  kept although called" >> "$scratch/kept.txt"
+echo "f_Scaled  core: kept although called" >> "$scratch/kept.txt"
 out=$($check --kept "$scratch/kept.txt") || { echo "a listed routine with a caller failed the check: $out"; fail=1; }
 echo "$out" | grep -q "listed but called in the program (drop it from the list): f_Scaled" || {
     echo "f_Scaled not reported: $out"

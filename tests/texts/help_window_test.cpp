@@ -285,29 +285,45 @@ TEST_F(Sheets, PrintNoticesAndNoInterface)
     UiVisible = true;
 }
 
-TEST_F(Sheets, HighlightedEntryTextsForTheHelpWindow)
+// The help window follows the highlighted entry of the active list: the
+// project search's hit list explains the hit's sections, any other list
+// (and an open drop-down, which also empties the title) the entry itself.
+TEST_F(Sheets, HelpWindowFollowsTheHighlightedEntry)
 {
+    vx::test::HelpWindow help;
+    THilfeForm& f = help.form();
     HighlightedEntry.Value = 3;
     HighlightedEntry.Texts[1] = "Eins";
     HighlightedEntry.Texts[3] = "Drei";
     HighlightedEntry.Line = "a;b;/A/;1;A;B;C;/K/;wk;/WK/;wh;/WH/;wt;/WT/;wb;/WB/;sk;/SK/;sh;/SH/;st;/ST/;;/L/;ja";
-    std::string info = "old", category = "old";
-    UiVisible = false;
-    f_InfoTextWithValues({5}, info);
-    f_CategoryTextList(category);
-    EXPECT_EQ(info, "old");
-    EXPECT_EQ(category, "old");
-    UiVisible = true;
-    f_InfoTextWithValues({5}, info);
-    EXPECT_NE(info.find("GENERIC /Eins Drei/"), std::string::npos) << info;
-    f_CategoryTextList(category);
-    const auto v = values(category);
-    ASSERT_EQ(v.size(), 14u) << category;
-    EXPECT_EQ(v[0], "Eins");
-    EXPECT_EQ(v[1], "1 A, B, C");
-    EXPECT_EQ(v[5], "wk");
-    EXPECT_EQ(v[12], "");
-    EXPECT_EQ(v[13], "ja");
+    struct Case {
+        char kind;
+        bool selected, search, dropDown;
+        bool category, titleEmptied;
+    };
+    for (const Case& c : {Case{'L', true, true, false, true, false}, Case{'L', true, false, false, false, false},
+                          Case{'A', false, false, true, false, true}}) {
+        vx::TInfoElement e;
+        e.Kind = c.kind;
+        e.HasSelectedEntries = c.selected;
+        e.SearchResultList = c.search;
+        e.DropDownOpen = c.dropDown;
+        f.TitleLabel.SetCaption("alt");
+        P_ShowInfoWindow(&e, {5}, "", "", false, true);
+        std::string all;
+        for (const auto& l : f.HelpText.Lines()) all += l;
+        const auto v = values(all);
+        if (c.category) {
+            ASSERT_EQ(v.size(), 14u) << all;
+            EXPECT_EQ(v[0], "Eins");
+            EXPECT_EQ(v[1], "1 A, B, C");
+            EXPECT_EQ(v[5], "wk");
+            EXPECT_EQ(v[13], "ja");
+        } else {
+            EXPECT_NE(all.find("GENERIC /Eins Drei/"), std::string::npos) << c.kind << " " << all;
+        }
+        EXPECT_EQ(f.TitleLabel.Caption().empty(), c.titleEmptied) << c.kind;
+    }
 }
 
 } // namespace

@@ -678,22 +678,6 @@ TEST_F(PageBuilders, ColumnBandTakesTheFirstColumnShape)
     P_ColumnBand(nullptr, 20);
 }
 
-TEST_F(PageBuilders, SecondGeometryEntryAdjustsTheRowsLikeTheFirst)
-{
-    const std::pair<int, int> pages[] = {{fkDat1, 25}, {fkDat1, 72}, {fkDat2, 41}, {fkDat4, 174}, {fkDat1, 128}};
-    for (const auto& [kind, page] : pages) {
-        TvxForm& f = *FormTable[kind];
-        f.PageNo = static_cast<std::uint8_t>(page);
-        std::int32_t rows1 = 5, band1 = -1, rows2 = 5, band2 = -1;
-        P_SetPageGeometry(f, -1, -1, -1, rows1, band1, true);
-        const int height1 = f.TargetHeight;
-        P_SetPageGeometry2(f, -1, -1, -1, rows2, band2, true);
-        EXPECT_EQ(rows2, rows1) << page;
-        EXPECT_EQ(band2, band1) << page;
-        EXPECT_EQ(f.TargetHeight, height1) << page;
-    }
-}
-
 } // namespace
 
 // A window row shows its text on one line: the lines of a several-line

@@ -1,5 +1,4 @@
 #include "texts/info/entry_info.h"
-#include "core/context/core_context.h"
 #include "texts/info/info_element.h"
 
 #include "core/text/text_case.h"
@@ -121,19 +120,3 @@ std::string category_text_list(const TInfoElement& e)
 }
 
 } // namespace vx
-
-void f_InfoTextWithValues(const TInfoIds& ids, std::string& out)
-{
-    if (!vx::gCoreContext.UiVisible()) return;
-    vx::TInfoElement e;
-    if (!vx::gCoreContext.f_ActiveInfoElement(e)) e = vx::TInfoElement{};
-    out = vx::info_text_with_values(ids, e);
-}
-
-void f_CategoryTextList(std::string& out)
-{
-    if (!vx::gCoreContext.UiVisible()) return;
-    vx::TInfoElement e;
-    if (!vx::gCoreContext.f_ActiveInfoElement(e)) e = vx::TInfoElement{};
-    out = vx::category_text_list(e);
-}

@@ -121,12 +121,6 @@ void P_SetPageGeometry(TvxForm& form, std::int32_t col, std::int32_t row, std::i
     }
 }
 
-void P_SetPageGeometry2(TvxForm& form, std::int32_t col, std::int32_t row, std::int32_t cols, std::int32_t& rows,
-                        std::int32_t& band, bool showBand)
-{
-    P_SetPageGeometry(form, col, row, cols, rows, band, showBand);
-}
-
 void P_PageGeometry(TvxForm& form, std::int32_t col, std::int32_t row, std::int32_t cols, std::int32_t rows,
                     std::int32_t& band, bool showBand)
 {

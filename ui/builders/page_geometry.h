@@ -23,8 +23,6 @@ inline void reset_page_geometry() { gPageGeometry = TPageGeometryState{}; }
 // (a shown band on the element-assignment form is always 14 columns).
 void P_SetPageGeometry(TvxForm& form, std::int32_t col, std::int32_t row, std::int32_t cols, std::int32_t& rows,
                        std::int32_t& band, bool showBand);
-void P_SetPageGeometry2(TvxForm& form, std::int32_t col, std::int32_t row, std::int32_t cols, std::int32_t& rows,
-                        std::int32_t& band, bool showBand);
 // The form every page builder calls: rows by value.
 void P_PageGeometry(TvxForm& form, std::int32_t col, std::int32_t row, std::int32_t cols, std::int32_t rows,
                     std::int32_t& band, bool showBand);

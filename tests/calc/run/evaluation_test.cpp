@@ -43,6 +43,16 @@ TEST(Grades, ThresholdTablesOfEveryKind)
     for (char k : {'P', 'A', 'T', 'S', 'W', 'V', 'X'}) EXPECT_EQ(f_GradeOfValue(k, false, -100), 0);
 }
 
+// The general threshold rule: an undefined or non-finite x gets g[0]; else
+// the first i with x below t[i] by more than 1e-9 gives g[i]; none gives g[5].
+int threshold_grade(const double (&t)[5], const int (&g)[6], double x)
+{
+    if (!std::isfinite(x)) return g[0];
+    for (int i = 0; i < 5; ++i)
+        if (x < t[i] - 1e-9) return g[i];
+    return g[5];
+}
+
 // The grade of a value right at a threshold's tolerance edge (and one bit
 // either side) is the one the general threshold rule gives, for every kind;
 // so are infinities and NaNs.
@@ -71,7 +81,7 @@ TEST(Grades, EdgesOfEveryKindFollowTheThresholdRule)
             xs.insert(xs.end(), {edge, std::nextafter(edge, -inf), std::nextafter(edge, inf), t});
         }
         for (double x : xs)
-            EXPECT_EQ(f_GradeOfValue(s.kind, true, x), f_GradeByThresholds(s.t, s.g, x)) << s.kind << " " << x;
+            EXPECT_EQ(f_GradeOfValue(s.kind, true, x), threshold_grade(s.t, s.g, x)) << s.kind << " " << x;
     }
 }
 
