@@ -286,6 +286,38 @@ TEST_F(SitePages, TheShippedGermanListHoldsTheTownsWhole)
         EXPECT_FALSE(names.count(notATown)) << notATown;
 }
 
+// The dropped place list gives each column the room of its widest text, so
+// that no postcode or town name is drawn cut ("Hildes..."), and stays on the
+// screen.
+TEST_F(SitePages, TheDroppedPlaceListShowsTheNamesWhole)
+{
+    std::vector<std::string> messages;
+    ASSERT_TRUE(vx::compile_source_file(std::string(VX_SOURCE_DIR) + "/data/places/vbx_GDH10.CSV", prog, messages));
+    TvxForm& f = open(31);
+    TMV* place = row(&CommonData0.GeoOrt);
+    ASSERT_NE(place, nullptr);
+    P_ActivateElement(&f, place);
+    place->P_DropDown(true);
+    ASSERT_GE(place->Items.Count(), 180);
+    for (int c = 0; c <= 1; ++c) {
+        int widest = 0;
+        std::string longest;
+        for (int i = 0; i < place->Items.Count(); ++i) {
+            const std::string t = f_ColumnText(place->Items.f_Item(i), c);
+            const int w = vx::widgets::text_width(place->EditFont, t);
+            if (w > widest) {
+                widest = w;
+                longest = t;
+            }
+        }
+        // The list draws a text whole when it is narrower than its column
+        // less 4 pixels.
+        EXPECT_GT(place->f_ColumnX(c + 1) - place->f_ColumnX(c) - 4, widest) << c << ": " << longest;
+    }
+    EXPECT_GE(place->DropWidth, place->ListWidth) << "the list is as wide as its texts";
+    EXPECT_LE(place->DropWidth, vx::widgets::screen_size().X);
+}
+
 // A place picked from the list shows postcode and name in its field and
 // stores both; its height and region come with it.
 TEST_F(SitePages, APickedPlaceShowsItsName)

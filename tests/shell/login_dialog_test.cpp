@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -125,6 +126,14 @@ TEST_F(LoginDialog, WithoutUsersItAsksForANewName)
         f.Activate();
         EXPECT_EQ(f.StIntro.Caption(), intro) << language;
         EXPECT_FALSE(f.CbUserDrop.Enabled()) << "no list to open";
+        // The drop button is drawn as the arrow of every drop-down box, not
+        // as a letter.
+        const auto calls = vx::widgets::TRecordingBackend::paint(f.CbUserDrop);
+        EXPECT_TRUE(std::any_of(calls.begin(), calls.end(),
+                                [](const std::string& c) { return c.rfind("Polygon", 0) == 0; }))
+            << ::testing::PrintToString(calls);
+        EXPECT_TRUE(std::none_of(calls.begin(), calls.end(),
+                                 [](const std::string& c) { return c.rfind("TextOut", 0) == 0; }));
     }
 }
 

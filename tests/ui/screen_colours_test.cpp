@@ -4,6 +4,9 @@
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
 #include "ui/forms/screen_metrics.h"
+#include "ui/forms/widgets/input_element.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +140,39 @@ TEST_F(ScreenAndColours, ColourSetNumberPicksBandsAndPalette)
     UserCfg.Farbsatz.Code = 1;
     P_InitColours();
     EXPECT_EQ(vx::gForms.Colours.FocusedFieldBack, rgb(255, 255, 255)) << "240 + 20 saturates";
+}
+
+// Contrast ratio of two colours as the accessibility guidelines define it:
+// (L1 + 0.05) / (L2 + 0.05) of the relative luminances, the lighter above.
+double contrast_ratio(TColor a, TColor b)
+{
+    const auto luminance = [](TColor c) {
+        c = resolve_color(c);
+        const auto channel = [](unsigned v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// An input field is set off by its frame from every surface a page puts it
+// on, in every colour set, also where its fill is as light as the page: at
+// least 1.5 : 1 (the frame gives more than 3 : 1).
+TEST_F(ScreenAndColours, EveryFieldStandsOutFromThePageItStandsOn)
+{
+    for (const int set : {1, 2, 1001, 1002, 1205}) {
+        UserCfg.Farbsatz.Code = set;
+        P_InitColours();
+        const vx::TColourScheme& s = vx::gForms.Colours;
+        const std::pair<const char*, TColor> surfaces[] = {
+            {"page", s.Page}, {"band", s.Band}, {"table band", s.TableBand}, {"panel", s.PanelBack},
+            {"main window", s.MainBack}, {"field", s.FieldBack}};
+        for (const auto& [name, colour] : surfaces)
+            EXPECT_GE(contrast_ratio(kFieldFrame, colour), 1.5) << "set " << set << ", " << name;
+    }
 }
 
 TEST_F(ScreenAndColours, ProgramFontIsArialUnlessAUsableFaceIsConfigured)

@@ -285,7 +285,9 @@ TEST_F(ValueCommit, ATextThatIsNoNumberIsRefusedAndStaysInItsField)
 {
     vx::gTexts.MeldRec = {};
     TZahl z = number(8, vx::qNone);
-    gRows[31] = {{'R', &z}};
+    // The row's commit callback is what carries a value on to the fields
+    // linked with it (a height to its length).
+    gRows[31] = {{'R', &z, record_values}};
     TMV& row = open();
     row.MinValue = 0;
     row.MaxValue = 10000;
@@ -296,6 +298,7 @@ TEST_F(ValueCommit, ATextThatIsNoNumberIsRefusedAndStaysInItsField)
     EXPECT_DOUBLE_EQ(z.Value, 8);
     EXPECT_FALSE(ProjectModified) << "nothing was taken over";
     EXPECT_EQ(row.Text, "abc") << "the text stays to be put right";
+    EXPECT_TRUE(gCalls.empty()) << "the linked fields are left alone";
     EXPECT_NE(vx::gTexts.MeldRec.text.find("M21024 abc"), std::string::npos) << vx::gTexts.MeldRec.text;
 }
 

@@ -239,6 +239,36 @@ TEST_F(SelectionListData, CodesTheProgramReliesOn)
     EXPECT_EQ(text, "Erdgas LL"); // pellets filtered out: the nearest lower gas row
 }
 
+// The supply-air and exhaust-air ways a room's list offers: the room pages
+// filter with "1" (supply) or "A" (exhaust) for the installation room and
+// with "123456789" for the other rooms; ducts and the supply-air fan belong to
+// the installation room, an opening to the outside to every room.
+TEST_F(SelectionListData, EveryRoomIsOfferedItsAirWays)
+{
+    load(1);
+    struct Case {
+        std::int32_t List;
+        const char* Filter;
+        std::vector<std::int32_t> Codes;
+    };
+    const Case cases[] = {
+        {11110, "1", {-1, 1, 2, 3, 13, 4}},
+        {11110, "123456789", {-1, 1, 2}},
+        {11140, "A", {-1, 1, 2, 13, 23, 4}},
+        {11140, "123456789", {-1, 1, 2, 4}},
+    };
+    for (const Case& c : cases) {
+        bool fromDataFile = false;
+        std::vector<std::int32_t> offered;
+        for (const std::string& row : vx::list_rows(c.List, fromDataFile)) {
+            TAuswRec rec;
+            P_ParseCatalogueLine(row, 0, true, rec);
+            if (f_CatalogueCodeMatches(c.Filter, rec.CodeSet)) offered.push_back(static_cast<std::int32_t>(rec.Value));
+        }
+        EXPECT_EQ(offered, c.Codes) << c.List << " filtered by " << c.Filter;
+    }
+}
+
 TEST_F(SelectionListData, DisplayTextsInGermanAndEnglish)
 {
     struct Case {

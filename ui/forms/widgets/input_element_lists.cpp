@@ -312,10 +312,11 @@ void TvxMultiEdit::P_MeasureDropDown()
         const int h = std::max(std::min(Items.TotalHeight, below), 20);
         DropHeight = h + 4;
     }
-    DropWidth = std::max(ListWidth + (Items.TotalHeight + 4 > DropHeight ? 16 : 0), Width);
-    DropLeft = 0;
-    // One monitor, from x = 0.
+    // One monitor, from x = 0: a list wider than the screen is cut to it.
     const int right = screen.X;
+    DropWidth = std::max(ListWidth + (Items.TotalHeight + 4 > DropHeight ? 16 : 0), Width);
+    if (right > 0) DropWidth = std::min(DropWidth, std::max(right, Width));
+    DropLeft = 0;
     if (right > o.X + Left && o.X + Left + DropWidth > right) DropLeft = right - (o.X + Left + DropWidth);
 }
 

@@ -23,6 +23,7 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "ui/progress.h"
+#include "ui/user_lists.h"
 
 #include <cctype>
 
@@ -367,6 +368,9 @@ void TMV::P_RefillList()
         // The entries of a number row read as the row does: in its unit
         // and with the decimal sign it writes.
         if (Kind == 'R') number_entries_as_shown();
+        // A drop-down list is as wide as its texts, so that no name in it
+        // is cut; an inline list keeps the columns its page gave it.
+        if (Kind != 'L') P_FitListColumns(this);
     }
     RefillList = 0;
 }
