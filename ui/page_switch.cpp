@@ -345,10 +345,6 @@ void P_ShowPageForm(std::uint8_t page, TValueRec valueRec, int activate, int dep
     }
     if (form->PageChanged) form->LayoutDone = false;
     if (!form->Visible()) {
-        // Placed while still hidden: the window system then maps it at its
-        // place. One mapped where it stood before and moved there after (the
-        // topic guide's first showing) stayed unpainted under X.
-        form->Ausrichten();
         if (!LoginDialogUp) form->ShowForm();
     } else if (closeE2B) {
         form->Ausrichten();
