@@ -373,52 +373,6 @@ protected:
         }
     }
 
-    // A window stacked over pages leaves no row beneath it cut: a row name
-    // still in sight beside the window while the window hides the row's
-    // field reads as a label of the window. What other pages between hide
-    // of a row does not count. A window beside the pages (help, topic
-    // guide) covers none of their row names.
-    void check_cut_rows(const std::string& at, const TvxForm& w)
-    {
-        const bool stacked = w.FormKind >= fkDat1 && w.FormKind <= fkErg1;
-        const Box win{w.Left(), w.Top(), w.Left() + w.Width(), w.Top() + w.Height()};
-        for (int k = fkE2B; k <= fkErg1 && (!stacked || k < w.FormKind); ++k) {
-            const TvxForm* below = FormTable[k];
-            if (!below || !below->Visible() || below->PageNo == 0) continue;
-            for (int i = 1; i <= below->Rows.Used; ++i) {
-                const TMV& r = below->Rows[i];
-                const TLabel& name = r.NameLabel;
-                if (!r.RowVisible || !name.Visible() || name.Caption().empty() || !r.Shown || r.Width <= 0) continue;
-                const int x = below->Left(), y = below->Top();
-                // Where the name's text stands, not the whole label.
-                const Box n = shown_part({&name, {x + name.Left(), y + name.Top(), x + name.Left() + name.Width(),
-                                                  y + name.Top() + name.Height()}});
-                if (!stacked) {
-                    if (win.meets(n))
-                        finding(at, named(w) + " covers the name of row \"" + utf8(name.Caption()) + "\" of page " +
-                                        std::to_string(below->PageNo));
-                    continue;
-                }
-                Box field{x + r.Left, n.t, x + r.Left + r.Width, n.b};
-                for (int m = k + 1; m < w.FormKind; ++m) {
-                    const TvxForm* between = FormTable[m];
-                    if (!between || !between->Visible() || between->PageNo == 0) continue;
-                    if (between->Top() <= field.t && between->Top() + between->Height() >= field.b &&
-                        between->Left() > field.l && between->Left() < field.r)
-                        field.r = between->Left();
-                }
-                // A row whose middle lies above or below the window stays
-                // readable.
-                const int middle = (n.t + n.b) / 2;
-                if (middle < win.t || middle >= win.b) continue;
-                const bool nameHidden = n.l >= win.l && n.r <= win.r;
-                if (!nameHidden && win.meets(field))
-                    finding(at, named(w) + " hides the field of row \"" + utf8(name.Caption()) + "\" of page " +
-                                    std::to_string(below->PageNo) + " and leaves its name beside it");
-            }
-        }
-    }
-
     void finding(const std::string& at, const std::string& what) { findings.push_back(at + ": " + what); }
 
     // Opens every page the project offers and checks each; the count opened.
@@ -441,7 +395,6 @@ protected:
             const std::string at = base + " page " + std::to_string(p) + " \"" + utf8(shown->Caption()) + "\"";
             check_window(at, *shown, p);
             check_rows(at, *shown);
-            check_cut_rows(at, *shown);
             // The bars of the main window follow the page.
             check_window(base + " main window", *HauptForm(), 0);
         }
@@ -488,10 +441,9 @@ protected:
     std::vector<std::string> findings;
 };
 
-// The windows the commands open stand inside the screen and leave no row
-// of the input page they are opened over cut: the name column beside them
-// shows their own names, or rows that are whole.
-TEST_F(PageCensus, CommandWindowsLeaveNoRowOfThePageBeneathCut)
+// The windows the commands open stand inside the screen and leave the
+// label column of the input page they are opened over readable.
+TEST_F(PageCensus, CommandWindowsLeaveThePageLabelsReadable)
 {
     struct Command {
         const char* name;
@@ -533,7 +485,21 @@ TEST_F(PageCensus, CommandWindowsLeaveNoRowOfThePageBeneathCut)
                 const Box box{w->Left(), w->Top(), w->Left() + w->Width(), w->Top() + w->Height()};
                 if (box.l < 0 || box.t < 0 || box.r > kScreenWidth || box.b > kScreenHeight)
                     finding(at, "window outside the screen: " + named(*w));
-                check_cut_rows(at, *w);
+                // The row names of every page left beneath the window: from
+                // the page's left edge to the end of its widest name.
+                for (int k = fkE2B; k < w->FormKind && w->FormKind <= fkErg1; ++k) {
+                    const TvxForm* below = FormTable[k];
+                    if (!below || !below->Visible() || below->PageNo == 0) continue;
+                    Box names{below->Left(), below->Top(), below->Left(), below->Top() + below->Height()};
+                    for (int i = 1; i <= below->Rows.Used; ++i) {
+                        const TMV& r = below->Rows[i];
+                        if (!r.RowVisible || !r.NameLabel.Visible() || r.NameLabel.Caption().empty()) continue;
+                        names.r = std::max(names.r, below->Left() + r.NameLabel.Left() + r.NameLabel.Width());
+                    }
+                    if (names.r > names.l && box.meets(names))
+                        finding(at, named(*w) + " covers the row names of page " + std::to_string(below->PageNo) +
+                                        " up to " + std::to_string(names.r));
+                }
                 if (c.name == std::string("help")) P_CloseHelpWindow();
             }
         }

@@ -184,52 +184,6 @@ TEST_F(Forms, PlacementFollowsTheMainWindowAndThePageGeometry)
     EXPECT_EQ((TRect{dat1.Left(), dat1.Top(), dat1.Width(), dat1.Height()}), (TRect{1, 2, 3, 4}));
 }
 
-// A window stacked over a page never leaves a row of that page cut, its
-// name in sight beside the window and its field hidden under it: the
-// window then starts at the page's left and its own name column takes the
-// place of the page's. A window that leaves the rows whole keeps the place
-// the page geometry gives it.
-TEST_F(Forms, AStackedWindowCoversThePageNamesItWouldCut)
-{
-    MainStandIn main;
-    main.SetBounds(100, 50, 1024, 113);
-    P_CreateHostForms();
-    TvxForm& dat0 = *FormTable[fkDat0];
-    dat0.PageNo = page_id::Site;
-    dat0.SetBounds(100, 163, 600, 570);
-    dat0.Show();
-    // One row of the page: its name right-aligned in the band, its field
-    // beside it; at 95 pixels from the top.
-    TMV& row = *dat0.Rows.take();
-    row.RowVisible = 1;
-    row.Shown = true;
-    row.NameLabel.SetCaption("Standort");
-    row.NameLabel.SetBounds(20, 95, 170, 19);
-    row.NameLabel.Show();
-    row.Left = 200, row.Width = 300;
-    struct Case {
-        int kind;
-        int left, top, width, height; // the page's place on the form beneath
-        int expectLeft;
-        const char* rule;
-    } cases[] = {
-        {fkDat1, 72, 38, 600, 513, 100, "the page's offset would cut the row"},
-        {fkDat1, 72, 190, 600, 300, 100 + 72, "the row stands whole above the window"},
-        {fkDat1, 600, 38, 400, 513, 100 + 600, "beside the page, the row stays whole"},
-        {fkErg0, 0, 0, 672, 494, 100, "the result form, centred, would cut the row"},
-    };
-    for (const Case& c : cases) {
-        TvxForm& f = *FormTable[c.kind];
-        const int page = c.kind == fkErg0 ? page_id::Results : page_id::SiteList;
-        Abla[page].Left = c.left, Abla[page].Top = c.top, Abla[page].Width = c.width, Abla[page].Height = c.height;
-        f.PageNo = static_cast<std::uint8_t>(page);
-        f.TargetWidth = c.width, f.TargetHeight = c.height;
-        f.LayoutDone = false;
-        f.Ausrichten();
-        EXPECT_EQ(f.Left(), c.expectLeft) << c.rule;
-    }
-}
-
 TEST_F(Forms, MainWindowAndCentredFormsPlaceThemselves)
 {
     MainStandIn main;

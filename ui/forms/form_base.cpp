@@ -89,39 +89,32 @@ void keep_on_screen(TvxForm& f, bool& withSize, const TWindowFrame& frame, const
     }
 }
 
-// A page form stacked over other pages (a sub-page, or the check, result,
-// print, settings and search pages a command opens) leaves no row of the
-// page beneath it cut: a name still in sight beside the window while the
-// window hides the row's field would read as one of the window's own
-// labels. Such a window starts at the left of the page beneath, so that its
-// own name column stands where that page's stood; a window that leaves the
-// rows beneath whole (one placed beside the page) keeps its place.
-void cover_cut_rows(TvxForm& f, bool withSize)
+// A page form stacked over other pages (the check and result pages, the
+// print, settings and search pages a command opens) leaves the row names of
+// the pages below it readable: it starts right of the widest name, or on a
+// screen too narrow for that as far right as the screen allows.
+void clear_row_names_below(TvxForm& f, bool withSize, const TWindowFrame& frame)
 {
-    if (f.FormKind < fkDat1 || f.FormKind > fkErg1 || f.PageNo == 0) return;
-    const TvxForm* below = nullptr;
-    for (int k = f.FormKind - 1; k >= fkE2B && !below; --k)
-        if (const TvxForm* b = FormTable[k]; b && b->Visible() && b->PageNo != 0) below = b;
-    if (!below || f.TargetLeft <= below->Left()) return;
-    const int w = withSize ? f.TargetWidth : f.Width(), h = withSize ? f.TargetHeight : f.Height();
-    if (w <= 0 || h <= 0) return;
-    const int l = f.TargetLeft, t = f.TargetTop, r = l + w, b = t + h;
-    for (int i = 1; i <= below->Rows.Used; ++i) {
-        const TMV& row = below->Rows[i];
-        const TLabel& name = row.NameLabel;
-        if (!row.RowVisible || !name.Visible() || name.Caption().empty()) continue;
-        const int nl = below->Left() + name.Left(), nr = nl + name.Width();
-        // A row whose middle lies above or below the window stays readable.
-        const int middle = below->Top() + name.Top() + name.Height() / 2;
-        if (middle < t || middle >= b) continue;
-        const bool nameHidden = nl >= l && nr <= r;
-        const bool fieldHidden = row.Shown && row.Width > 0 && below->Left() + row.Left < r &&
-                                 below->Left() + row.Left + row.Width > l;
-        if (!nameHidden && fieldHidden) {
-            f.TargetLeft = below->Left();
-            return;
+    const bool stacked = (f.FormKind >= fkDat1 && f.FormKind <= fkErg1);
+    if (!stacked || f.PageNo == 0) return;
+    const int w = withSize ? f.TargetWidth : f.Width();
+    if (w <= 0) return;
+    int namesRight = 0;
+    for (int k = fkE2B; k < f.FormKind; ++k) {
+        const TvxForm* below = FormTable[k];
+        if (!below || !below->Visible() || below->PageNo == 0) continue;
+        int right = 0;
+        for (int i = 1; i <= below->Rows.Used; ++i) {
+            const TMV& r = below->Rows[i];
+            if (!r.RowVisible || !r.NameLabel.Visible() || r.NameLabel.Caption().empty()) continue;
+            right = std::max(right, r.NameLabel.Left() + r.NameLabel.Width());
         }
+        if (right > 0) namesRight = std::max(namesRight, below->Left() + right);
     }
+    if (namesRight <= f.TargetLeft - frame.Left) return;
+    const int screenRight = gForms.Metrics.ScreenWidth - frame.Right;
+    const int left = namesRight + frame.Left, room = screenRight - left;
+    f.TargetLeft = room >= w ? left : std::max(f.TargetLeft, screenRight - w);
 }
 } // namespace
 
@@ -286,7 +279,7 @@ void TvxForm::Ausrichten()
         default: break;
         }
     }
-    cover_cut_rows(*this, withSize);
+    clear_row_names_below(*this, withSize, frame);
     keep_on_screen(*this, withSize, frame, main, belowMain);
     apply_targets(withSize);
     if (gForms.StartingUp) process_messages(); // keeps the splash window drawn
