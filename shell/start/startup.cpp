@@ -499,6 +499,10 @@ bool f_ProgrammStart0a()
     // 8.-9.
     if (f_LoginLanguage() > 0) UserCfg.Sprache.Code = f_LoginLanguage();
     if (LanguageParam >= 0) UserCfg.Sprache.Code = LanguageParam;
+    // The language asked for at the start is spoken from the first window
+    // on: the login dialog too.
+    if (LanguageParam >= 1 && LanguageParam <= kLanguageCount)
+        vx::gUsers.LoginLanguage2 = std::string(LanguageCodes[LanguageParam].substr(0, 2));
     if (DialectParam >= 0) UserCfg.Dialekt.Code = DialectParam;
     language_preset_file();
     return true;

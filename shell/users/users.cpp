@@ -458,7 +458,15 @@ std::int32_t f_CheckLogin()
 void P_EnsureUserCfg()
 {
     if (vx::sys::is_file(f_UserPath("vbx_USR.cfg"))) return;
+    // A new user's settings start in the language the program speaks now
+    // (the start parameter's, the one chosen on the start page), which the
+    // defaults would turn back to the first.
+    const TAuswahl language = UserCfg.Sprache, dialect = UserCfg.Dialekt;
     P_DefaultProgramSettings();
+    if (language.Code >= 1 && language.Code <= kLanguageCount) {
+        UserCfg.Sprache = language;
+        UserCfg.Dialekt = dialect;
+    }
     P_AktiviereAktion(action_code::SaveUserConfig);
 }
 

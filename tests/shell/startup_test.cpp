@@ -12,6 +12,7 @@
 #include "shell/window/main_window.h"
 #include "shell/run/run_mode.h"
 #include "shell/start/startup.h"
+#include "shell/users/users.h"
 #include "support/env_testing.h"
 #include "ui/forms/widgets/input_element_state.h"
 
@@ -99,6 +100,47 @@ TEST_F(ProgramRootTest, LanguagePresetFile)
         ASSERT_TRUE(f_ProgrammStart0a());
         EXPECT_EQ(UserCfg.Sprache.Code, c.language);
         EXPECT_EQ(std::filesystem::exists(prog + "vbx_lng.txt"), c.kept);
+    }
+}
+
+// "/L2" on the first start of a fresh home: the user registered at the
+// login keeps the language the program speaks (the default settings of his
+// new configuration would turn it back to German), and later starts without
+// the switch follow his stored setting; a switch overrides it for its start.
+TEST_F(ProgramRootTest, TheLanguageSwitchHoldsForTheFirstUserAndLaterStartsFollowHisSetting)
+{
+    const struct {
+        std::vector<std::string> args;
+        int language;
+    } starts[] = {
+        {{"/L2"}, 2}, // the fresh home: MEIER is registered
+        {{}, 2},
+        {{"/L1"}, 1},
+        {{}, 2}, // a switch alone stores nothing
+    };
+    bool first = true;
+    for (const auto& s : starts) {
+        SCOPED_TRACE(s.args.empty() ? "no switch" : s.args[0]);
+        vx::reset_all_state();
+        vx::install_synthetic_texts();
+        vx::sys::gSystemPlatform.ProgramFileOverride = prog + "vorbex";
+        P_SetProgramFolder();
+        vx::set_command_line(s.args);
+        ParameterEinlesen();
+        ASSERT_TRUE(ParameterAutomatAuswerten());
+        ASSERT_TRUE(f_ProgrammStart0a());
+        EXPECT_EQ(UserCfg.Sprache.Code, s.language);
+        // The login dialog speaks the switch's language, else the system's.
+        EXPECT_EQ(vx::gUsers.LoginLanguage2, s.args.empty() ? vx::gStartup.SystemLanguage
+                                                            : s.language == 2 ? "EN" : "DE");
+        if (!first) continue;
+        first = false;
+        // What the login dialog does with the name typed on a first start.
+        UserName = "MEIER";
+        ASSERT_TRUE(f_AddUser(false, 0));
+        P_WriteLastUser(UserNo);
+        P_AktiviereAktion(action_code::ReadUserConfig);
+        EXPECT_EQ(UserCfg.Sprache.Code, s.language) << "after the registration";
     }
 }
 
