@@ -124,16 +124,16 @@ std::string category_text_list(const TInfoElement& e)
 
 void f_InfoTextWithValues(const TInfoIds& ids, std::string& out)
 {
-    if (!vx::gCoreContext.UiVisible()) return;
+    if (!vx::gCoreContext.uiVisible()) return;
     vx::TInfoElement e;
-    if (!vx::gCoreContext.f_ActiveInfoElement(e)) e = vx::TInfoElement{};
+    if (!vx::gCoreContext.activeInfoElement(e)) e = vx::TInfoElement{};
     out = vx::info_text_with_values(ids, e);
 }
 
 void f_CategoryTextList(std::string& out)
 {
-    if (!vx::gCoreContext.UiVisible()) return;
+    if (!vx::gCoreContext.uiVisible()) return;
     vx::TInfoElement e;
-    if (!vx::gCoreContext.f_ActiveInfoElement(e)) e = vx::TInfoElement{};
+    if (!vx::gCoreContext.activeInfoElement(e)) e = vx::TInfoElement{};
     out = vx::category_text_list(e);
 }
