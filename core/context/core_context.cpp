@@ -1,5 +1,8 @@
 #include "core/context/core_context.h"
 
+#include "calc/calc_service.h"
+#include "modules/modules_service.h"
+
 namespace vx {
 
 namespace {
@@ -18,10 +21,11 @@ constexpr TCoreContext stand_ins()
     c.updateHauptButtons = [](int) {};
     c.setClickModes = [](std::int32_t, std::int32_t) {};
 
-    c.invalidateResults = nothing;
+    // The engine's own part of invalidating the results; the pages add theirs.
+    c.invalidateResults = P_InvalidateRunResults;
     c.clearResultFlags = [](std::int32_t) {};
-    c.clearModuleResults = [](bool) {};
-    c.resetIvs = nothing;
+    c.clearModuleResults = P_ClearRunResults;
+    c.resetIvs = P_ClearIvsState;
     c.resetInputPart1 = nothing;
     c.resetInputPart2 = nothing;
 

@@ -8,7 +8,9 @@
 // subsystems) links and runs without the window.
 //
 // From the program's start on the context holds plain stand-ins: no window,
-// no job file, no current item, user 0, the title of the standard edition;
+// no job file, no current item, user 0, the title of the standard edition,
+// of invalidating the results only the engine's own part (calc's
+// P_InvalidateRunResults);
 // the core reset puts them back. The shell connects the program's own
 // routines with the engine's context (vx::connect_engine_context,
 // shell/run/engine_connection.h), at its start and after every reset of the
