@@ -19,9 +19,6 @@
 namespace {
 
 bool positive(double x) { return !f_IsUndefined(x) && f_RealGT(x, 0.0); }
-double round_or_undefined(int decimals, double x) { return f_IsUndefined(x) ? Undefiniert : f_RoundDecimals(decimals, x); }
-
-bool solid_kind(int c) { return c >= 50 && c <= 54; }
 
 // The product's figures are taken over: output, heat input, throughput,
 // air flow and load. A product efficiency of 0 leaves the heat input, and
@@ -83,9 +80,9 @@ vx::TZusFeuFigures P_ZusFeuMasonryLoad(TZusFeuE& z)
     f.ProposedArea = known && !f_IsUndefined(z.QN.Value) ? f_RoundDecimals(2, z.QN.Value / factor) : Undefiniert;
     double p = Undefiniert;
     if (known && !f_IsUndefined(f.ProposedArea))
-        p = positive(f.ProposedArea) ? round_or_undefined(1, z.AktiveOberflaeche.Value * factor) : 0.0;
+        p = positive(f.ProposedArea) ? f_ZusFeuRounded(1, z.AktiveOberflaeche.Value * factor) : 0.0;
     f.BurnDuration = f_TrolFuelFactor(fuel);
-    const double eta = round_or_undefined(3, f_DefaultEfficiencyByOutput(91, fuel, p));
+    const double eta = f_ZusFeuRounded(3, f_DefaultEfficiencyByOutput(91, fuel, p));
     const double value = f_TrolFuelValue(fuel);
     double m = f_IsUndefined(p) ? Undefiniert : 0.0;
     if (!f_IsUndefined(p) && !f_IsUndefined(eta) && !f_RealEQ(eta, 0.0) && !f_IsUndefined(value) &&
@@ -112,7 +109,7 @@ vx::TZusFeuFigures P_ZusFeuMasonryLoad(TZusFeuE& z)
 void P_ZusFeuOtherLoad(TZusFeuE& z)
 {
     const int c = z.Kategorie.Code;
-    if (!solid_kind(c)) {
+    if (!f_ZusFeuSolidFuelKind(c)) {
         z.FQN.Value = z.QN.Value;
         return;
     }
@@ -146,3 +143,7 @@ void P_ZusFeuOtherLoad(TZusFeuE& z)
     }
     z.FQN.Value = load;
 }
+
+bool f_ZusFeuSolidFuelKind(int category) { return category >= 50 && category <= 54; }
+
+double f_ZusFeuRounded(int decimals, double x) { return f_IsUndefined(x) ? Undefiniert : f_RoundDecimals(decimals, x); }

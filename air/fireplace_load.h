@@ -10,9 +10,6 @@
 // throughput or combustion-air flow (QNBez 0, 2, 4).
 #include "core/records/working_records.h"
 
-#include <cstdint>
-
-class TvxForm;
 
 namespace vx {
 // What a derivation found besides the fields it wrote, for the labels of
@@ -36,21 +33,7 @@ vx::TZusFeuFigures P_ZusFeuMasonryLoad(TZusFeuE& z);
 // output as their load.
 void P_ZusFeuOtherLoad(TZusFeuE& z);
 
-// Places the rows of fireplace i of room r of network n that follow its type
-// row, after deriving its load.
-void P_AddZusFeuRows(TvxForm& form, std::int32_t& y, std::int32_t column, int n, int r, int i);
-
-// Change callbacks of those rows; each finds its fireplace by the active row.
-void P_ZusFeuQNChanged();
-void P_ZusFeuAirFlowChanged();
-void P_ZusFeuFuelRateChanged();
-void P_ZusFeuOKChanged1();
-void P_ZusFeuOKChanged2();
-void P_ZusFeuOKChanged3();
-void P_ZusFeuOKChanged4();
-void P_ZusFeuOKChanged5();
-void P_ZusFeuOKChanged6();
-void P_ZusFeuFuelChanged();
-void P_ZusFeuGOChanged();
-// List callback of the burn-duration row: 1 to 3 h in steps of 0.1 h.
-void P_FillBurnDurationList();
+// The categories 50..54, whose load follows from their (solid) fuel.
+bool f_ZusFeuSolidFuelKind(int category);
+// x rounded to the decimals; an undefined value stays undefined.
+double f_ZusFeuRounded(int decimals, double x);

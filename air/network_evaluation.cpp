@@ -676,7 +676,7 @@ void P_LvbPrepare(int a)
         if (d == -1) way.Code = -1;
         if (d == 1 && way.Code == -1) {
             way.Code = 2;
-            vx::gEngineContext.P_InitValueRecord(opening.QS, 2, 3, 0);
+            vx::gEngineContext.initValueRecord(opening.QS, 2, 3, 0);
         }
     };
     decide(Z, room1.RZulArtE, room1.RLOeffE[1]);
@@ -710,5 +710,5 @@ void P_LvbPrepare(int a)
     }
     P_LvbEvaluateGroups(a, true, true);
     P_LvbBalance(a, false);
-    if (a >= 1 && a <= 30) vx::gCoreContext.P_ClearResultFlags(a);
+    if (a >= 1 && a <= 30) vx::gCoreContext.clearResultFlags(a);
 }

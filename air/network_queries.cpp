@@ -80,8 +80,8 @@ std::int32_t f_LvbDuctSectionCount(std::int32_t r)
 
 void P_LvbResultsChanged()
 {
-    vx::gCoreContext.P_ClearResultFlags(vx::gEngineContext.f_CurrentLvb());
-    vx::gCoreContext.P_ClearModuleResults(true);
+    vx::gCoreContext.clearResultFlags(vx::gEngineContext.currentLvb());
+    vx::gCoreContext.clearModuleResults(true);
 }
 
 void P_WARaumLettersChanged()
@@ -92,7 +92,7 @@ void P_WARaumLettersChanged()
 
 void P_LvbRoomNameChanged()
 {
-    P_FillLvbRoomLabels(vx::gEngineContext.f_CurrentLvb());
+    P_FillLvbRoomLabels(vx::gEngineContext.currentLvb());
     P_LvbResultsChanged();
 }
 
@@ -166,4 +166,4 @@ void P_LvbRoomResultLine(int a, int r, std::string& out)
         out.replace(p, 2, value);
 }
 
-void P_LvbResultLine(int a, std::string& out) { P_LvbRoomResultLine(a, vx::gEngineContext.f_CurrentRaum(), out); }
+void P_LvbResultLine(int a, std::string& out) { P_LvbRoomResultLine(a, vx::gEngineContext.currentRaum(), out); }

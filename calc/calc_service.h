@@ -18,6 +18,14 @@ std::int32_t f_LvbGroupResult(int a, int b, int c);
 const std::string& f_LvbGroupRooms(int a, int row, int c);
 // The name of room r (1..9) of network a as the run recorded it.
 const std::string& f_LvbResultRoomName(int a, int r);
+// The engine's part of invalidating the results after an input changed or
+// another project was loaded: ResultsValid and the last result of the
+// ceramic-liner module cleared, with the flag its state too
+// (TessmarState 0, to be computed). What the pages keep of a run they
+// clear themselves (pages/result_invalidation.cpp).
+void P_ClearRunResults(bool withModuleState);
+// P_ClearRunResults(true) and the soot-fire checks' results cleared.
+void P_InvalidateRunResults();
 
 // ---- fittings (calc/fittings/fitting_zeta.cpp) -------------------------------------------
 bool f_Kno1IsReduction2();

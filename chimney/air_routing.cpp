@@ -56,8 +56,8 @@ void P_RunChanged()
     P_AdaptChimneyCategoryToRun();
     f_SchoLengthSplit(-1);
     const std::int32_t l15 = m.L_GT_15.Code, hw10 = m.HW_GT_10.Code, bw30 = m.BW_GT_30.Code;
-    const bool leaving = vx::gEngineContext.EditOldCode() == 4 && vx::gEngineContext.EditNewCode() != 4;
-    if (vx::gEngineContext.EditNewCode() == 4) {
+    const bool leaving = vx::gEngineContext.editOldCode() == 4 && vx::gEngineContext.editNewCode() != 4;
+    if (vx::gEngineContext.editNewCode() == 4) {
         InletReductionSwitch.Code = 1;
         if (f_VerbstOptional()) EDaten.VerbstVorhanden.Code = 1;
         P_Run4Defaults();
@@ -89,7 +89,7 @@ void P_RunChanged()
     }
     if (l15 != m.L_GT_15.Code || hw10 != m.HW_GT_10.Code || bw30 != m.BW_GT_30.Code)
         P_SetMeldById(1, "", leaving ? 20382 : 20380);
-    vx::gCoreContext.P_InvalidateResults();
+    vx::gCoreContext.invalidateResults();
     ConceptListsStale = 1;
 }
 
@@ -141,7 +141,7 @@ void P_DomesticDefaults()
         k.LageVerlauf.Code = 1;
         P_LeaveRun4();
     }
-    vx::gCoreContext.P_InvalidateResults();
+    vx::gCoreContext.invalidateResults();
     ConceptListsStale = 1;
 }
 
@@ -296,7 +296,7 @@ void P_AirRoutingChanged()
     P_VerbSubSectionsChanged();
     P_SplitChimneyLength();
     P_SetAirGapFlags();
-    vx::gCoreContext.P_InvalidateResults();
+    vx::gCoreContext.invalidateResults();
     ConceptListsStale = 1;
 }
 
@@ -313,7 +313,7 @@ void P_AirSupplyChanged()
 void P_ExtensionChanged()
 {
     f_SchoLengthSplit(-1);
-    vx::gCoreContext.P_InvalidateResults();
+    vx::gCoreContext.invalidateResults();
     ConceptListsStale = 1;
 }
 
@@ -405,6 +405,6 @@ void f_StrandRowCaption(std::int32_t n, std::string& caption)
     vx::replace_first(caption, "%%", n > 9 ? "(" + std::to_string(n) + ") " + letter : letter);
 }
 
-std::int32_t f_StrandListId() { return vx::gEngineContext.f_Edition90() ? 34020 : 4020; }
+std::int32_t f_StrandListId() { return vx::gEngineContext.edition90() ? 34020 : 4020; }
 
-void P_CalcModeChanged() { vx::gCoreContext.P_InvalidateResults(); }
+void P_CalcModeChanged() { vx::gCoreContext.invalidateResults(); }

@@ -59,10 +59,10 @@ std::string f_OutletKindLetter(std::int32_t kind)
 
 std::string f_OutletMakerLetter(std::int32_t m)
 {
-    if (vx::gEngineContext.f_Edition90() || m == 47) return "3";
-    if (vx::gEngineContext.f_Edition100() || m == 36) return "4";
-    if (vx::gEngineContext.f_Edition110() || m == 67 || m == 315) return "5";
-    if (vx::gEngineContext.f_Edition120()) return "A";
+    if (vx::gEngineContext.edition90() || m == 47) return "3";
+    if (vx::gEngineContext.edition100() || m == 36) return "4";
+    if (vx::gEngineContext.edition110() || m == 67 || m == 315) return "5";
+    if (vx::gEngineContext.edition120()) return "A";
     if (m == 63) return "C";
     if (m == 297) return "F";
     if (m == 379) return "J";
@@ -71,14 +71,14 @@ std::string f_OutletMakerLetter(std::int32_t m)
 
 bool f_OutletKindSelectable(std::int32_t m)
 {
-    if (vx::gEngineContext.f_Edition90() || vx::gEngineContext.f_Edition100() || vx::gEngineContext.f_Edition110()) return false;
+    if (vx::gEngineContext.edition90() || vx::gEngineContext.edition100() || vx::gEngineContext.edition110()) return false;
     return !any_of_codes(m, {36, 47, 63, 67, 297, 315, 379});
 }
 
 void P_OutletDesignation(const std::string& letter, std::string& text)
 {
     text = f_TopSchoIsRiSpaCounterFlow() ? "2" : "1";
-    text += vx::gEngineContext.f_EditionWosk() ? "R" : "N";
+    text += vx::gEngineContext.editionWosk() ? "R" : "N";
     text += f_PositivePressureOperation(-1) || f_WetOperation(-1) ? "\xDCW" : "UD";
     text = (EDaten.KonzepE.LageVerlauf.Code == 4 ? "H" : "V") + text;
     // A letter of blanks only stays away.
@@ -99,7 +99,7 @@ void P_InletReductionChanged()
     TAuswahl* art = node1_fitting();
     if (art) {
         if (InletReductionSwitch.Code == 2 && !reduction) art->Code = 56;
-        else if (InletReductionSwitch.Code != 2 && reduction) art->Code = vx::gEngineContext.f_DefaultKnoCode();
+        else if (InletReductionSwitch.Code != 2 && reduction) art->Code = vx::gEngineContext.defaultKnoCode();
     }
     P_ApplyInletReduction();
 }
@@ -107,8 +107,8 @@ void P_InletReductionChanged()
 void P_InletReductionRowChanged()
 {
     P_InletReductionChanged();
-    vx::gCoreContext.P_UpdateHauptButtons(3);
-    vx::gCoreContext.P_InvalidateResults();
+    vx::gCoreContext.updateHauptButtons(3);
+    vx::gCoreContext.invalidateResults();
 }
 
 void P_ApplyInletReduction()

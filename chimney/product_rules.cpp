@@ -40,7 +40,7 @@ bool page_in(std::uint8_t page, std::span<const std::uint8_t> pages)
 // generators.
 struct Requirements {
     double Tmax = 273.0; // K
-    std::int32_t Korr = vx::gEngineContext.f_EditionWosk() ? 2 : 1;
+    std::int32_t Korr = vx::gEngineContext.editionWosk() ? 2 : 1;
     std::int32_t FU = 2;
     std::int32_t RussB = 1;
     std::int32_t NPH = 10;
@@ -146,7 +146,7 @@ bool f_PageAllowedInMode1b(std::uint8_t page)
 
 bool f_AKProductRule(int a, int k)
 {
-    if (vx::gEngineContext.f_EditionWosk()) return StartProjectPending;
+    if (vx::gEngineContext.editionWosk()) return StartProjectPending;
     switch (k) {
     case 0: case 3: case 4: case 5:
         return (PageFilterMode > 0 && !f_AKManHasMakerType(a)) || f_AllWerzC10BW();
@@ -155,8 +155,8 @@ bool f_AKProductRule(int a, int k)
     }
 }
 
-bool f_AKEditionRule(int, int) { return vx::gEngineContext.f_EditionWosk() || PageFilterMode > 0; }
-bool f_AKRuleBuildingHeight() { return vx::gEngineContext.f_EditionWosk() || PageFilterMode > 0; }
+bool f_AKEditionRule(int, int) { return vx::gEngineContext.editionWosk() || PageFilterMode > 0; }
+bool f_AKRuleBuildingHeight() { return vx::gEngineContext.editionWosk() || PageFilterMode > 0; }
 bool f_ChimneyRuleWrapper(int a) { return f_AKEditionRule(a, 7); }
 
 // ---- classes -------------------------------------------------------------------------------
@@ -165,7 +165,7 @@ double f_TempClassOf(double x)
 {
     static constexpr std::array<double, 11> standard{80, 100, 120, 140, 160, 200, 250, 300, 400, 450, 600};
     static constexpr std::array<double, 3> wosk{200, 400, 600};
-    const std::span<const double> table = vx::gEngineContext.f_EditionWosk() ? std::span<const double>(wosk) : standard;
+    const std::span<const double> table = vx::gEngineContext.editionWosk() ? std::span<const double>(wosk) : standard;
     double r = 400;
     for (double entry : table) {
         r = entry;
@@ -262,14 +262,14 @@ void P_ApplyAKRequirements(int a, std::int32_t Korr, std::int32_t FU, double Tma
     P_ChimneyDefaultsByProduct(a, f_SManSetFirstItem(a));
     P_AKProductTakeOver(a);
     ProductTakenOver = 0;
-    vx::gCoreContext.P_ClearModuleResults(true);
+    vx::gCoreContext.clearModuleResults(true);
 }
 
 void P_ChimneyDefaultsByProduct(int a, std::int32_t e)
 {
     if (!chimney_item(a) || !f_AKProductRule(a, 1) || f_AKManHasMakerType(a)) return;
     const TAKManE& p = EDaten.AKManE[a];
-    if (p.Hersteller.Code > 0 && p.Hersteller.Code != vx::gEngineContext.f_EditionMaker("S")) return;
+    if (p.Hersteller.Code > 0 && p.Hersteller.Code != vx::gEngineContext.editionMaker("S")) return;
 
     const double t = p.Tmax.Value;
     const std::string T = "T" + f_RealToStr(f_TempClassOf(f_IsUndefined(t) ? Undefiniert : t - 273));
@@ -305,7 +305,7 @@ void P_AdaptChimneyCategoryToRun()
         if (f_AKManSectionCount(s) == targetSections) continue;
         EDaten.AKManE[s].Kategorie.Code = target;
         P_AKProductChanged(s);
-        vx::gCoreContext.P_ClearModuleResults(true);
+        vx::gCoreContext.clearModuleResults(true);
     }
 }
 
@@ -382,7 +382,7 @@ void P_SyncBuildingHeight(bool flag)
 {
     if (!f_AKRuleBuildingHeight()) return;
     TZahl& h = EDaten.SBauhoehe;
-    if (vx::gEngineContext.f_EditionWosk()) {
+    if (vx::gEngineContext.editionWosk()) {
         const double b = f_SchoTotalLengthExt(0);
         if (f_IsUndefined(b)) return;
         if ((flag && f_RealNE(h.Value, b + 1.0)) || f_RealLT(h.Value, b)) h.Value = b + 1.0;
@@ -392,7 +392,7 @@ void P_SyncBuildingHeight(bool flag)
     }
 }
 
-void P_InputChanged() { vx::gCoreContext.P_ClearModuleResults(true); }
+void P_InputChanged() { vx::gCoreContext.clearModuleResults(true); }
 
 // ---- code lists ----------------------------------------------------------------------------
 

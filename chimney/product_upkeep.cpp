@@ -43,7 +43,7 @@ std::string remove_blanks_and_repeats(const std::string& s)
 
 void show_extra_info(const std::string& title)
 {
-    if (!vx::gEngineContext.ChosenRowExtraInfo().empty()) P_MeldTextRefs(title, vx::gEngineContext.ChosenRowExtraInfo());
+    if (!vx::gEngineContext.chosenRowExtraInfo().empty()) P_MeldTextRefs(title, vx::gEngineContext.chosenRowExtraInfo());
 }
 
 void connecting_piece_changed(int a, int t)
@@ -95,13 +95,13 @@ void chimney_changed(int a, int u, int t)
         }
         EDaten.SFundamentE.Code = 2;
     }
-    const bool oldLackedDigit = digit(vx::gEngineContext.EditOldCode(), 0) == 0 || digit(vx::gEngineContext.EditOldCode(), 3) == 0;
+    const bool oldLackedDigit = digit(vx::gEngineContext.editOldCode(), 0) == 0 || digit(vx::gEngineContext.editOldCode(), 3) == 0;
     if (u > 0 && t > 0 && oldLackedDigit) {
         // A pipe newly put into a shaft: the shaft gets its first size.
         p.QS[2].QForm.Code = t > 2 ? 3 : 1;
         double outer = f_AKManMaxDim(a, 1, 2) + 0.03;
-        if (vx::gEngineContext.f_EditionWosk()) outer = f_RealMax(outer, 0.2);
-        vx::gEngineContext.P_SnapDimensionToList(a, 2, outer);
+        if (vx::gEngineContext.editionWosk()) outer = f_RealMax(outer, 0.2);
+        vx::gEngineContext.snapDimensionToList(a, 2, outer);
     }
 }
 
@@ -180,8 +180,8 @@ void P_AKProductCleared(int a)
     }
     P_ClearAKManApprovalTexts(a);
     if (E.Hersteller.Code > 0) {
-        E.HerstInfo.Text = vx::gEngineContext.ChosenRowInfo();
-        E.HerstZusInfo.Text = vx::gEngineContext.ChosenRowExtraInfo();
+        E.HerstInfo.Text = vx::gEngineContext.chosenRowInfo();
+        E.HerstZusInfo.Text = vx::gEngineContext.chosenRowExtraInfo();
         show_extra_info(f_Text(st[1166]));
     }
     if (!f_AKManHasMakerType(a)) P_ClearAKManItem(a);
@@ -222,8 +222,8 @@ void P_AKProductTakeOver(int a)
                 q.QY.Value = E.Dmax.Value;
             }
         }
-        E.TypInfo.Text = vx::gEngineContext.ChosenRowInfo();
-        E.TypZusInfo.Text = vx::gEngineContext.ChosenRowExtraInfo();
+        E.TypInfo.Text = vx::gEngineContext.chosenRowInfo();
+        E.TypZusInfo.Text = vx::gEngineContext.chosenRowExtraInfo();
         show_extra_info(E.Hersteller.Text + " " + E.Typ.Text);
         P_DropProductFittingRows(a);
     }
@@ -232,7 +232,7 @@ void P_AKProductTakeOver(int a)
             p->QS[i].NWBez.Text.clear();
             p->QS[i].BestellNummer.Text.clear();
         }
-    if (f_AKManHasMakerType(a)) E.TypInfo.Text = vx::gEngineContext.ChosenRowInfo();
+    if (f_AKManHasMakerType(a)) E.TypInfo.Text = vx::gEngineContext.chosenRowInfo();
     PendingQSSnap = true;
     ProductTakenOver = 1;
 }
@@ -252,9 +252,9 @@ void P_ClearMaterial409Layer(int a)
 
 void P_ResetLayerLambdas(int part)
 {
-    if (!valid_item(vx::gCoreContext.CurrentAKItem()) || part < 1 || part > 2) return;
-    for (int j = 1; j <= 6; ++j) EDaten.AKManE[vx::gCoreContext.CurrentAKItem()].Schicht(part, j).Wlz.State = 3;
-    vx::gCoreContext.P_ClearModuleResults(true);
+    if (!valid_item(vx::gCoreContext.currentAKItem()) || part < 1 || part > 2) return;
+    for (int j = 1; j <= 6; ++j) EDaten.AKManE[vx::gCoreContext.currentAKItem()].Schicht(part, j).Wlz.State = 3;
+    vx::gCoreContext.clearModuleResults(true);
 }
 
 void P_ResetLayerLambdasPart1() { P_ResetLayerLambdas(1); }

@@ -90,7 +90,7 @@ void f_CheckASDPosition()
 
 // ---- callbacks ------------------------------------------------------------------
 
-void P_ASDChanged() { vx::gCoreContext.P_InvalidateResults(); }
+void P_ASDChanged() { vx::gCoreContext.invalidateResults(); }
 
 void P_ASDMakerChanged()
 {
@@ -112,11 +112,11 @@ void P_ASDMakerChanged()
         }
     }
     if (a.Hersteller.Code > 0) {
-        a.HerstInfo.Text = vx::gEngineContext.ChosenRowInfo();
-        f_ExpandTextRefs(vx::gEngineContext.ChosenRowExtraInfo(), false, a.HerstZusInfo.Text);
-        P_MeldTextRefs(note_title(a), vx::gEngineContext.ChosenRowExtraInfo());
+        a.HerstInfo.Text = vx::gEngineContext.chosenRowInfo();
+        f_ExpandTextRefs(vx::gEngineContext.chosenRowExtraInfo(), false, a.HerstZusInfo.Text);
+        P_MeldTextRefs(note_title(a), vx::gEngineContext.chosenRowExtraInfo());
     }
-    vx::gCoreContext.P_InvalidateResults();
+    vx::gCoreContext.invalidateResults();
 }
 
 void P_ASDTypeChanged()
@@ -126,22 +126,22 @@ void P_ASDTypeChanged()
     a.TypZusInfo.Text.clear();
     if (a.Typ.Code == -1) clear_type(a.Typ);
     if (a.Typ.Code > 0) {
-        a.TypInfo.Text = vx::gEngineContext.ChosenRowInfo();
-        f_ExpandTextRefs(vx::gEngineContext.ChosenRowExtraInfo(), true, a.TypZusInfo.Text);
-        P_MeldTextRefs(note_title(a), vx::gEngineContext.ChosenRowExtraInfo());
+        a.TypInfo.Text = vx::gEngineContext.chosenRowInfo();
+        f_ExpandTextRefs(vx::gEngineContext.chosenRowExtraInfo(), true, a.TypZusInfo.Text);
+        P_MeldTextRefs(note_title(a), vx::gEngineContext.chosenRowExtraInfo());
     }
     for (std::int32_t x = 1; x <= 3; ++x) clear_type(a.Erweiterung[x].Typ);
-    vx::gCoreContext.P_InvalidateResults();
+    vx::gCoreContext.invalidateResults();
 }
 
 void P_ASDPositionChanged()
 {
     TASD& a = EDaten.KonzepE.ASD[1];
-    if (vx::gEngineContext.EditOldCode() != vx::gEngineContext.EditNewCode() && a.Typ.Code > 0) {
+    if (vx::gEngineContext.editOldCode() != vx::gEngineContext.editNewCode() && a.Typ.Code > 0) {
         a.Typ.Code = -1;
         P_ASDTypeChanged();
     }
-    vx::gCoreContext.P_InvalidateResults();
+    vx::gCoreContext.invalidateResults();
 }
 
 void P_ASDToggleZetaDP()

@@ -209,13 +209,13 @@ void P_DefaultNodeFittings()
     if (f_NodeCount() < 2) return;
     if (f_Kno1IsReduction()) {
         const std::int32_t set = f_KnoSetOfLetter(1);
-        if (set >= 1 && set <= 60) EDaten.KnoE[set].Wid.Art.Code = vx::gEngineContext.f_DefaultKnoCode();
+        if (set >= 1 && set <= 60) EDaten.KnoE[set].Wid.Art.Code = vx::gEngineContext.defaultKnoCode();
     }
     for (std::int32_t node = 2; node <= 60; ++node) {
         const std::int32_t set = f_KnoSetOfLetter(node);
         if (set < 1 || set > 60) continue;
         TAuswahl& art = EDaten.KnoE[set].Wid.Art;
-        if (!f_WidArtIsJunction(art.Code)) art.Code = vx::gEngineContext.f_DefaultKnoCode();
+        if (!f_WidArtIsJunction(art.Code)) art.Code = vx::gEngineContext.defaultKnoCode();
     }
 }
 
@@ -227,8 +227,8 @@ void vx::concept_structure_follow_up()
     P_DropVEVUnlessSingleLine();
     f_CheckNLVPosition();
     f_CheckASDPosition();
-    vx::gCoreContext.P_InvalidateResults();
-    vx::gCoreContext.P_UpdateHauptButtons(3);
+    vx::gCoreContext.invalidateResults();
+    vx::gCoreContext.updateHauptButtons(3);
     P_NoDampersForSingleWerz();
 }
 
@@ -267,7 +267,7 @@ void P_ChangeStrandCount(std::int32_t a, std::int32_t b)
     for (std::int32_t w = 1; w <= 30; ++w) {
         EDaten.WerzIstAngeschlossen[w].Code = 2;
         TWerzE& werz = EDaten.WerzE[w];
-        vx::gEngineContext.P_EditionFuel(werz.KategorieVorwahl, werz.Brennstoff);
+        vx::gEngineContext.editionFuel(werz.KategorieVorwahl, werz.Brennstoff);
         werz.Kategorie.State = werz.KategorieVorwahl.State;
     }
     leave_run_4_if_set();
@@ -350,8 +350,8 @@ void P_ChangeStrandWerzCount(std::int32_t s, std::int32_t oldCode, std::int32_t 
 void P_AddSubSectionLetters(char kind, std::int32_t a, std::int32_t b)
 {
     if (a == -1 && b == -1) {
-        a = vx::gEngineContext.EditOldCode();
-        b = vx::gEngineContext.EditNewCode();
+        a = vx::gEngineContext.editOldCode();
+        b = vx::gEngineContext.editNewCode();
     }
     a = std::clamp(a, 0, 99);
     b = std::clamp(b, 0, 99);
@@ -372,15 +372,15 @@ void P_AddSubSectionLetters(char kind, std::int32_t a, std::int32_t b)
         P_SetAirGapFlags();
         ConceptListsStale = 1;
     }
-    vx::gCoreContext.P_InvalidateResults();
+    vx::gCoreContext.invalidateResults();
 }
 
 // ---- row callbacks ---------------------------------------------------------------
 
 void P_StrandCountChanged()
 {
-    P_ChangeStrandCount(vx::gEngineContext.EditOldCode(), vx::gEngineContext.EditNewCode());
-    vx::gEngineContext.P_ResetE2BPage();
+    P_ChangeStrandCount(vx::gEngineContext.editOldCode(), vx::gEngineContext.editNewCode());
+    vx::gEngineContext.resetE2BPage();
     TKonzepE& k = EDaten.KonzepE;
     const std::int32_t strands = f_StrandCount();
     for (std::int32_t s = 1; s <= strands; ++s) {
@@ -388,19 +388,19 @@ void P_StrandCountChanged()
             const bool wasOne = k.VerbSubAbs[s].Code == 1;
             k.VerbSubAbs[s].Code = 1;
             k.VerbSubAbs[s].State = 129;
-            if (!wasOne) P_AddSubSectionLetters('V', vx::gEngineContext.EditOldCode(), vx::gEngineContext.EditNewCode());
+            if (!wasOne) P_AddSubSectionLetters('V', vx::gEngineContext.editOldCode(), vx::gEngineContext.editNewCode());
         } else {
             k.VerbSubAbs[s].State = 0;
         }
     }
-    vx::gCoreContext.P_InvalidateResults();
+    vx::gCoreContext.invalidateResults();
 }
 
 void P_StrandWerzCountChanged()
 {
-    P_ChangeStrandWerzCount(vx::gEngineContext.EditRowTag(), vx::gEngineContext.EditOldCode(), vx::gEngineContext.EditNewCode());
-    vx::gEngineContext.P_ResetE2BPage();
-    vx::gCoreContext.P_InvalidateResults();
+    P_ChangeStrandWerzCount(vx::gEngineContext.editRowTag(), vx::gEngineContext.editOldCode(), vx::gEngineContext.editNewCode());
+    vx::gEngineContext.resetE2BPage();
+    vx::gCoreContext.invalidateResults();
 }
 
 void P_VerbSubSectionsChanged()

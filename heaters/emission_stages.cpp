@@ -86,8 +86,8 @@ void P_SetBImSchVTypeOfWerz(int w)
 
 bool f_BImSchVStageAndTypeSet()
 {
-    if (!vx::valid_heater_number(vx::gCoreContext.CurrentWerz())) return false;
-    const TWerzE& e = EDaten.WerzE[vx::gCoreContext.CurrentWerz()];
+    if (!vx::valid_heater_number(vx::gCoreContext.currentWerz())) return false;
+    const TWerzE& e = EDaten.WerzE[vx::gCoreContext.currentWerz()];
     return e.BIVStufe.Code % 10 + 1 > 0 && e.BIVFeuKat.Code > 0;
 }
 
@@ -153,8 +153,8 @@ void P_WerzBImSchVStageText(int w, std::string& text)
 void P_BImSchVTypeFilter(std::string& text)
 {
     text.clear();
-    if (!vx::valid_heater_number(vx::gCoreContext.CurrentWerz())) return;
-    switch (EDaten.WerzE[vx::gCoreContext.CurrentWerz()].Kategorie.Code) {
+    if (!vx::valid_heater_number(vx::gCoreContext.currentWerz())) return;
+    switch (EDaten.WerzE[vx::gCoreContext.currentWerz()].Kategorie.Code) {
     case 50: text = "F"; break;
     case 51: text = "H"; break;
     case 52: text = "K"; break;

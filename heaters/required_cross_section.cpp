@@ -91,7 +91,7 @@ double f_AKSetRequiredArea(int a, int kind, bool warn)
         result = f_RealMax(result, sum);
     }
     result = f_RealMax(result, largest);
-    vx::gCoreContext.P_InvalidateResults();
+    vx::gCoreContext.invalidateResults();
     return result;
 }
 
@@ -103,23 +103,23 @@ void P_AKSetFlueDimension(int a, bool warn)
     if (!f_RealGT(area, 0.0)) return;
     double d = side_for_area(area, EDaten.AKManE[a].QS[c]);
     // The partner edition's negative-pressure products start at 130 mm.
-    if (vx::gEngineContext.f_EditionWosk() && !f_PositivePressureOperation()) d = f_RealMax(0.13, d);
-    vx::gEngineContext.P_SnapDimensionToList(a, c, d);
-    vx::gCoreContext.P_InvalidateResults();
+    if (vx::gEngineContext.editionWosk() && !f_PositivePressureOperation()) d = f_RealMax(0.13, d);
+    vx::gEngineContext.snapDimensionToList(a, c, d);
+    vx::gCoreContext.invalidateResults();
 }
 
 void P_AKSetOuterDimension(int a, bool warn)
 {
     if (!connecting_piece(a) && !chimney(a)) return;
     if (f_AKManShaftWithPipe(a)) {
-        vx::gEngineContext.P_SnapDimensionToList(a, f_AKManOuterSection(a), 2.0 * f_AKManMinAnnularGap(a) + f_AKManInnerOuterDim(a));
+        vx::gEngineContext.snapDimensionToList(a, f_AKManOuterSection(a), 2.0 * f_AKManMinAnnularGap(a) + f_AKManInnerOuterDim(a));
     } else if (f_AKManShaftWithAirShaft(a)) {
         const double area = f_AKSetRequiredArea(a, 2, warn);
-        if (f_RealGT(area, 0.0)) vx::gEngineContext.P_SnapDimensionToList(a, 2, side_for_area(area, EDaten.AKManE[a].QS[2]));
+        if (f_RealGT(area, 0.0)) vx::gEngineContext.snapDimensionToList(a, 2, side_for_area(area, EDaten.AKManE[a].QS[2]));
     } else {
         return;
     }
-    vx::gCoreContext.P_InvalidateResults();
+    vx::gCoreContext.invalidateResults();
 }
 
 bool f_AKManShaftWithPipe(int a)
@@ -138,7 +138,7 @@ bool f_FillMissingQSDims(int a)
     TAKManE& p = EDaten.AKManE[a];
     const int b = f_AKManFlueSection(a);
     if (PendingQSSnap) {
-        vx::gEngineContext.P_SnapDimensionToList(a, b, p.QS[b].QX.Value);
+        vx::gEngineContext.snapDimensionToList(a, b, p.QS[b].QX.Value);
         PendingQSSnap = false;
         return true;
     }
@@ -173,13 +173,13 @@ bool f_AKQSetDefaultCornerRadius(int a, int section)
 
 void P_OnRequiredDimensions()
 {
-    P_AKSetFlueDimension(vx::gCoreContext.CurrentAKItem(), true);
-    P_AKSetOuterDimension(vx::gCoreContext.CurrentAKItem(), true);
+    P_AKSetFlueDimension(vx::gCoreContext.currentAKItem(), true);
+    P_AKSetOuterDimension(vx::gCoreContext.currentAKItem(), true);
     vx::gEngineContext.refreshPage();
 }
 
 void P_OnRequiredOuterDimension()
 {
-    P_AKSetOuterDimension(vx::gCoreContext.CurrentAKItem(), true);
+    P_AKSetOuterDimension(vx::gCoreContext.currentAKItem(), true);
     vx::gEngineContext.refreshPage();
 }

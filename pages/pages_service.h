@@ -12,12 +12,15 @@
 std::int32_t f_WerzResultFlag(std::int32_t index);
 // Index 1..30 clears that heat generator's flag; any other index all 30.
 void P_ClearResultFlags(std::int32_t index);
-// ResultsValid, SimultanState, (with the flag) TessmarState, the compute state
-// of the ceramic-liner module object and HeightSearchState to 0, in this order.
+// The engine's part (P_ClearRunResults: ResultsValid, with the flag
+// TessmarState, the compute state of the ceramic-liner module object), then
+// SimultanState and HeightSearchState to 0.
 void P_ClearModuleResults(bool withModuleState);
 void P_ClearIvsResults();
 void P_ResetIvs();
-// P_ClearModuleResults(true), P_ClearResultFlags(0), P_ResetIvs.
+// The engine's part (P_InvalidateRunResults: P_ClearRunResults(true) and the
+// soot-fire checks), SimultanState and HeightSearchState to 0,
+// P_ClearResultFlags(0).
 void P_InvalidateResults();
 
 // The element-assignment page (pages/assignment_pages.cpp): the swap page

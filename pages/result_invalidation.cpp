@@ -1,5 +1,6 @@
 #include "pages/result_invalidation.h"
 
+#include "calc/calc_service.h"
 #include "core/edition/edition_files.h"
 #include "core/ids/action_codes.h"
 #include "shell/window/actions.h"
@@ -24,13 +25,22 @@ void P_ClearResultFlags(std::int32_t index)
     for (int w = 1; w <= 30; ++w) WerzResultFlags[w] = 0;
 }
 
+namespace {
+
+// What the pages keep of a run: the variant calculation and the search for
+// the effective height are to be done again.
+void clear_page_results()
+{
+    SimultanState = 0;
+    HeightSearchState = 0;
+}
+
+} // namespace
+
 void P_ClearModuleResults(bool withModuleState)
 {
-    ResultsValid = 0;
-    SimultanState = 0;
-    if (withModuleState) TessmarState = 0;
-    P_ClearTessmarResult();
-    HeightSearchState = 0;
+    P_ClearRunResults(withModuleState);
+    clear_page_results();
 }
 
 void P_ClearIvsResults() { P_ClearIvsState(); }
@@ -39,9 +49,9 @@ void P_ResetIvs() { P_ClearIvsResults(); }
 
 void P_InvalidateResults()
 {
-    P_ClearModuleResults(true);
+    P_InvalidateRunResults();
+    clear_page_results();
     P_ClearResultFlags(0);
-    P_ResetIvs();
 }
 
 void P_SaveUserCfgAction() { P_AktiviereAktion(action_code::SaveUserConfigSilently, false); }

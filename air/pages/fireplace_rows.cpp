@@ -1,6 +1,8 @@
 // The rows of the two additional fireplaces of a room on the room
 // appliances page, by their category, and their change callbacks; the loads
 // follow through air/fireplace_load.h.
+#include "air/pages/fireplace_rows.h"
+
 #include "air/fireplace_load.h"
 
 #include "air/network_model.h"
@@ -35,10 +37,6 @@ constexpr std::uint8_t kQuantityArea = 2;
 constexpr std::uint8_t kQuantityVolumeFlow = 6;
 constexpr std::uint8_t kQuantityPower = 11;
 
-double round_or_undefined(int decimals, double x) { return f_IsUndefined(x) ? Undefiniert : f_RoundDecimals(decimals, x); }
-
-bool solid_kind(int c) { return c >= 50 && c <= 54; }
-
 TZusFeuE* fireplace(int n, int r, int i)
 {
     if (n < 1 || n > 30 || r < 1 || r > 9 || i < 1 || i > 2) return nullptr;
@@ -62,7 +60,7 @@ void load_label(TvxForm& form, std::int32_t& y, std::int32_t column, const TZusF
 {
     const std::int32_t top = y;
     P_LabelLeftRight(&form, y, column, f_Text1(st[859]),
-                     f_FmtValueUnit(kQuantityPower, 1, round_or_undefined(2, z.FQN.Value)));
+                     f_FmtValueUnit(kQuantityPower, 1, f_ZusFeuRounded(2, z.FQN.Value)));
     if (withInfo) info_button(form, top, 11240, f_InfoHintText(f_Text2(st[859])));
 }
 
@@ -107,7 +105,7 @@ void open_fireplace_rows(TvxForm& form, std::int32_t& y, std::int32_t column, in
                .OnCommit = P_ZusFeuOKChanged6},
               {.RangeLow = 0, .RangeHigh = 2, .MinValue = 0, .MaxValue = 10, .ListIds = {6206}});
     std::string area = st[1887];
-    vx::replace_all(area, "%%", f_FmtValueUnit(kQuantityArea, 2, round_or_undefined(5, f.OpeningArea)));
+    vx::replace_all(area, "%%", f_FmtValueUnit(kQuantityArea, 2, f_ZusFeuRounded(5, f.OpeningArea)));
     P_LabelLeft(&form, y, column, f_Text1(area));
     const std::int32_t flowY = y;
     P_LabelLeftRight(&form, y, column, f_Text1(st[1515]),
@@ -182,7 +180,7 @@ void other_rows(TvxForm& form, std::int32_t& y, std::int32_t column, int i, TZus
                   {.Layout = "N.R.E", .Caption = f_ItemKindCaption(q), .Value = &z.QN, .InfoIds = {11540},
                    .OnCommit = P_ZusFeuQNChanged},
                   {.RangeLow = 2, .RangeHigh = 1000, .MinValue = 0, .MaxValue = 10000, .ListIds = {6210}});
-    if (!solid_kind(z.Kategorie.Code)) return;
+    if (!f_ZusFeuSolidFuelKind(z.Kategorie.Code)) return;
     P_SpeedButton(&form, {.Top = rowY - 4, .Left = form.TargetInnerWidth - 54, .Glyph = f_RotatePicName(q),
                           .Hint = st[451], .Action = static_cast<std::uint8_t>(i == 1 ? 34 : 35),
                           .ValueRec = &z.QNBez});

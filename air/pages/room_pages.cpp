@@ -1,6 +1,7 @@
 #include "air/pages/room_pages.h"
 
 #include "air/fireplace_load.h"
+#include "air/pages/fireplace_rows.h"
 #include "air/network_model.h"
 #include "air/network_results.h"
 #include "air/pages/room_page_services.h"

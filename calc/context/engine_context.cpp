@@ -13,77 +13,77 @@ constexpr std::uint8_t zero8() { return 0; }
 constexpr TEngineContext stand_ins()
 {
     TEngineContext c{};
-    c.f_ProgressStart = [](int, int, int, bool) { return true; };
-    c.P_ProgressStep = [](int, bool) {};
-    c.P_ProgressEnd = [](bool, bool) {};
-    c.f_ProgressCancelled = no;
+    c.progressStart = [](int, int, int, bool) { return true; };
+    c.progressStep = [](int, bool) {};
+    c.progressEnd = [](bool, bool) {};
+    c.progressCancelled = no;
     c.clearPendingNotices = [] {};
     c.refreshPage = [] {};
     // The layout of the full-size window.
-    c.f_LineHeight = [] { return 19; };
-    c.f_ResultTabUnit = [] { return std::int32_t{10}; };
+    c.lineHeight = [] { return 19; };
+    c.resultTabUnit = [] { return std::int32_t{10}; };
 
-    c.f_E2BFormExists = no;
-    c.f_E2BFormLastActiveSet = [](std::int32_t&) { return false; };
-    c.f_E2BFormActiveSet = [](std::int32_t&) { return false; };
-    c.f_E2BFormTickedLetters = [] { return std::string(); };
-    c.f_PageOnE2BForm = [](int) { return false; };
-    c.P_SnapDimensionToList = [](int, int, double) {};
-    c.f_PageParent = [](int) { return std::uint8_t{0}; };
-    c.f_CurrentPageNo = [] { return std::int32_t{0}; };
-    c.f_CurrentHeaterPageWerz = [] { return 0; };
+    c.e2BFormExists = no;
+    c.e2BFormLastActiveSet = [](std::int32_t&) { return false; };
+    c.e2BFormActiveSet = [](std::int32_t&) { return false; };
+    c.e2BFormTickedLetters = [] { return std::string(); };
+    c.pageOnE2BForm = [](int) { return false; };
+    c.snapDimensionToList = [](int, int, double) {};
+    c.pageParent = [](int) { return std::uint8_t{0}; };
+    c.currentPageNo = [] { return std::int32_t{0}; };
+    c.currentHeaterPageWerz = [] { return 0; };
 
-    c.f_Edition31 = no;
-    c.f_Edition90 = no;
-    c.f_Edition100 = no;
-    c.f_Edition110 = no;
-    c.f_Edition120 = no;
-    c.f_Edition150 = no;
-    c.f_Edition160 = no;
-    c.f_EditionWosk = no;
-    c.f_OemEdition = no;
-    c.CountryEdition = zero8;
-    c.P_EditionFuel = [](TAuswahl&, TAuswahl&) {};
-    c.f_LanguageGerman = [] { return true; };
+    c.edition31 = no;
+    c.edition90 = no;
+    c.edition100 = no;
+    c.edition110 = no;
+    c.edition120 = no;
+    c.edition150 = no;
+    c.edition160 = no;
+    c.editionWosk = no;
+    c.oemEdition = no;
+    c.countryEdition = zero8;
+    c.editionFuel = [](TAuswahl&, TAuswahl&) {};
+    c.languageGerman = [] { return true; };
 
-    c.TestFlags = [] { return std::int32_t{0}; };
-    c.AirFlueAirSide = zero8;
-    c.RecalcMainCase = zero8;
-    c.SupplyAirCondition = zero8;
-    c.AllCaseDetails = zero8;
-    c.StartingUp = no;
+    c.testFlags = [] { return std::int32_t{0}; };
+    c.airFlueAirSide = zero8;
+    c.recalcMainCase = zero8;
+    c.supplyAirCondition = zero8;
+    c.allCaseDetails = zero8;
+    c.startingUp = no;
 
-    c.AutomatRunning = zero8;
-    c.JobDraft2013 = no;
-    c.P_ClearJobListTexts = [] {};
+    c.automatRunning = zero8;
+    c.jobDraft2013 = no;
+    c.clearJobListTexts = [] {};
 
     // No finding, but the values the input implies are derived as the
     // pages' check derives them before it grades the input.
-    c.f_CheckInput = [](bool full, bool clearNotices) {
+    c.checkInput = [](bool full, bool clearNotices) {
         if (clearNotices) P_ClearAllHinweis();
-        if (full) derive_project_inputs({.automat = gEngineContext.AutomatRunning() != 0});
+        if (full) derive_project_inputs({.automat = gEngineContext.automatRunning() != 0});
         return std::int32_t{0};
     };
-    c.f_CheckAfterCalculation = [](bool) { return std::int32_t{0}; };
-    c.f_OverpressureCheckCase = no;
+    c.checkAfterCalculation = [](bool) { return std::int32_t{0}; };
+    c.overpressureCheckCase = no;
 
-    c.P_AktiviereAktion = [](std::uint8_t, bool) {};
-    c.P_RunListTarget = [] {};
+    c.aktiviereAktion = [](std::uint8_t, bool) {};
+    c.runListTarget = [] {};
 
-    c.EditOldCode = [] { return std::int32_t{0}; };
-    c.EditNewCode = [] { return std::int32_t{0}; };
-    c.EditRowTag = [] { return std::int32_t{0}; };
-    c.ChosenRowInfo = [] { return std::string(); };
-    c.ChosenRowExtraInfo = [] { return std::string(); };
-    c.f_CurrentLvb = [] { return 1; };
-    c.f_CurrentRaum = [] { return 1; };
-    c.P_ResetE2BPage = [] {};
+    c.editOldCode = [] { return std::int32_t{0}; };
+    c.editNewCode = [] { return std::int32_t{0}; };
+    c.editRowTag = [] { return std::int32_t{0}; };
+    c.chosenRowInfo = [] { return std::string(); };
+    c.chosenRowExtraInfo = [] { return std::string(); };
+    c.currentLvb = [] { return 1; };
+    c.currentRaum = [] { return 1; };
+    c.resetE2BPage = [] {};
     c.chooseChimneyType = [](int, std::int32_t, std::int32_t) {};
 
-    c.f_DefaultKnoCode = [] { return std::int32_t{0}; };
-    c.f_EditionMaker = [](const std::string&) { return std::int32_t{0}; };
-    c.P_InitValueRecord = [](TQuerschnittE&, std::int32_t, std::int32_t, double) {};
-    c.P_ClearIvsResults = [] {};
+    c.defaultKnoCode = [] { return std::int32_t{0}; };
+    c.editionMaker = [](const std::string&) { return std::int32_t{0}; };
+    c.initValueRecord = [](TQuerschnittE&, std::int32_t, std::int32_t, double) {};
+    c.clearIvsResults = [] {};
     return c;
 }
 

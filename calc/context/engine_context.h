@@ -16,7 +16,10 @@
 // connects it itself. A program that links the engine alone keeps the
 // stand-ins or sets fields of its own.
 //
-// Each field is named after the routine or value it stands for.
+// Each field is named after the routine or value it stands for, without its
+// P_ or f_ and with a small first letter (P_InvalidateResults stands behind
+// invalidateResults), so that a name means one thing: the routine where it
+// is defined, the field where it is called through the context.
 #include "core/values/value_records.h"
 
 #include <cstdint>
@@ -30,93 +33,93 @@ struct TEngineContext {
     // ---- progress window and message pump ----
     // Starts a progress run; false (and the calculation does not start)
     // while another run is active.
-    bool (*f_ProgressStart)(int kind, int maximum, int number, bool show);
+    bool (*progressStart)(int kind, int maximum, int number, bool show);
     // One step of the bar (with flag); the message loop runs once.
-    void (*P_ProgressStep)(int n, bool flag);
-    void (*P_ProgressEnd)(bool showClosing, bool close);
-    bool (*f_ProgressCancelled)();
+    void (*progressStep)(int n, bool flag);
+    void (*progressEnd)(bool showClosing, bool close);
+    bool (*progressCancelled)();
     // Drops the notices waiting for the next page and for the end of the run
     // (NoticePending, NoticePending2).
     void (*clearPendingNotices)();
     // Shows the current page afresh without committing its values.
     void (*refreshPage)();
     // Line height and column unit of the result tables' layout.
-    int (*f_LineHeight)();
-    std::int32_t (*f_ResultTabUnit)();
+    int (*lineHeight)();
+    std::int32_t (*resultTabUnit)();
 
     // ---- the element-assignment form and the page in work ----
-    bool (*f_E2BFormExists)();
-    bool (*f_E2BFormLastActiveSet)(std::int32_t& set);
-    bool (*f_E2BFormActiveSet)(std::int32_t& set);
-    std::string (*f_E2BFormTickedLetters)();
-    bool (*f_PageOnE2BForm)(int page);
+    bool (*e2BFormExists)();
+    bool (*e2BFormLastActiveSet)(std::int32_t& set);
+    bool (*e2BFormActiveSet)(std::int32_t& set);
+    std::string (*e2BFormTickedLetters)();
+    bool (*pageOnE2BForm)(int page);
     // A changed product snaps a dimension to the list of its input row on
     // the page shown.
-    void (*P_SnapDimensionToList)(int item, int section, double x);
-    std::uint8_t (*f_PageParent)(int page);
-    std::int32_t (*f_CurrentPageNo)();
-    int (*f_CurrentHeaterPageWerz)();
+    void (*snapDimensionToList)(int item, int section, double x);
+    std::uint8_t (*pageParent)(int page);
+    std::int32_t (*currentPageNo)();
+    int (*currentHeaterPageWerz)();
 
     // ---- edition and language ----
-    bool (*f_Edition31)();
-    bool (*f_Edition90)();
-    bool (*f_Edition100)();
-    bool (*f_Edition110)();
-    bool (*f_Edition120)();
-    bool (*f_Edition150)();
-    bool (*f_Edition160)();
-    bool (*f_EditionWosk)();
-    bool (*f_OemEdition)();
-    std::uint8_t (*CountryEdition)();
-    void (*P_EditionFuel)(TAuswahl& kategorie, TAuswahl& brennstoff);
-    bool (*f_LanguageGerman)();
+    bool (*edition31)();
+    bool (*edition90)();
+    bool (*edition100)();
+    bool (*edition110)();
+    bool (*edition120)();
+    bool (*edition150)();
+    bool (*edition160)();
+    bool (*editionWosk)();
+    bool (*oemEdition)();
+    std::uint8_t (*countryEdition)();
+    void (*editionFuel)(TAuswahl& kategorie, TAuswahl& brennstoff);
+    bool (*languageGerman)();
 
     // ---- run options of the start switches ----
-    std::int32_t (*TestFlags)();
-    std::uint8_t (*AirFlueAirSide)();
-    std::uint8_t (*RecalcMainCase)();
-    std::uint8_t (*SupplyAirCondition)();
-    std::uint8_t (*AllCaseDetails)();
+    std::int32_t (*testFlags)();
+    std::uint8_t (*airFlueAirSide)();
+    std::uint8_t (*recalcMainCase)();
+    std::uint8_t (*supplyAirCondition)();
+    std::uint8_t (*allCaseDetails)();
     // The start-up sequence runs (StartingUp).
-    bool (*StartingUp)();
+    bool (*startingUp)();
 
     // ---- automation ----
-    std::uint8_t (*AutomatRunning)();
-    bool (*JobDraft2013)();
-    void (*P_ClearJobListTexts)();
+    std::uint8_t (*automatRunning)();
+    bool (*jobDraft2013)();
+    void (*clearJobListTexts)();
 
     // ---- input checks and the results of the pages ----
-    std::int32_t (*f_CheckInput)(bool full, bool clearNotices);
-    std::int32_t (*f_CheckAfterCalculation)(bool full);
-    bool (*f_OverpressureCheckCase)();
+    std::int32_t (*checkInput)(bool full, bool clearNotices);
+    std::int32_t (*checkAfterCalculation)(bool full);
+    bool (*overpressureCheckCase)();
 
     // ---- commands of the result page ----
-    void (*P_AktiviereAktion)(std::uint8_t code, bool commit);
-    void (*P_RunListTarget)();
+    void (*aktiviereAktion)(std::uint8_t code, bool commit);
+    void (*runListTarget)();
 
     // ---- the input row in work, for the rules its change runs ----
     // The old and new code of the changed row and the row's tag.
-    std::int32_t (*EditOldCode)();
-    std::int32_t (*EditNewCode)();
-    std::int32_t (*EditRowTag)();
+    std::int32_t (*editOldCode)();
+    std::int32_t (*editNewCode)();
+    std::int32_t (*editRowTag)();
     // The info and extra info of the list entry chosen on the row.
-    std::string (*ChosenRowInfo)();
-    std::string (*ChosenRowExtraInfo)();
+    std::string (*chosenRowInfo)();
+    std::string (*chosenRowExtraInfo)();
     // The current combustion-air network and room of the pages shown.
-    int (*f_CurrentLvb)();
-    int (*f_CurrentRaum)();
+    int (*currentLvb)();
+    int (*currentRaum)();
     // The element-assignment page is built afresh.
-    void (*P_ResetE2BPage)();
+    void (*resetE2BPage)();
     // The type value chosen on the chimney product page for element e, as a
     // user would, which takes the product of set a over.
     void (*chooseChimneyType)(int a, std::int32_t e, std::int32_t value);
 
     // ---- the project's defaults and the edition's makers ----
-    std::int32_t (*f_DefaultKnoCode)();
-    std::int32_t (*f_EditionMaker)(const std::string& letter);
-    void (*P_InitValueRecord)(TQuerschnittE& QS, std::int32_t AlterXY, std::int32_t QForm, double d);
+    std::int32_t (*defaultKnoCode)();
+    std::int32_t (*editionMaker)(const std::string& letter);
+    void (*initValueRecord)(TQuerschnittE& QS, std::int32_t AlterXY, std::int32_t QForm, double d);
     // The results of the free-standing flue are cleared after an input.
-    void (*P_ClearIvsResults)();
+    void (*clearIvsResults)();
 };
 
 extern TEngineContext gEngineContext;

@@ -34,7 +34,7 @@ constexpr const char* kArea = "cm\xB2";
 constexpr const char* kHeatTransfer = "W/m\xB2K";
 constexpr const char* kResistance = "m\xB2K/W";
 
-bool debug_mode() { return (vx::gEngineContext.TestFlags() & 1) != 0; }
+bool debug_mode() { return (vx::gEngineContext.testFlags() & 1) != 0; }
 
 using vx::text1;
 

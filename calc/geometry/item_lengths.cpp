@@ -251,7 +251,7 @@ double f_AKGeoSplitLenFKW(int a)
     const double L = g.L.Value;
     const int sw = CommonData0.AlterAKObfLenAnt.Code;
     if (sw == 1) {
-        const bool divisible = vx::gCoreContext.JobEngineMode() ? L != 0 : f_RealGT(L, 0);
+        const bool divisible = vx::gCoreContext.jobEngineMode() ? L != 0 : f_RealGT(L, 0);
         if (divisible)
             for (int k = 1; k <= 2; ++k) g.AntFKW[k].Value = f_RoundDecimals(4, g.LenFKW[k].Value / L);
     } else if (sw == 2) {

@@ -444,7 +444,7 @@ void P_CompleteHeaterData(int w)
 {
     if (!vx::valid_heater_number(w)) return;
     TWerzE& we = EDaten.WerzE[w];
-    if (vx::gEngineContext.f_Edition31()) {
+    if (vx::gEngineContext.edition31()) {
         we.KategorieVorwahl.Code = 70;
         we.KategorieVorwahl.State = kStateComputed;
         we.Kategorie.Code = 70;

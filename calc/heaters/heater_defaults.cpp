@@ -21,7 +21,7 @@ struct match_lists {
     std::array<int, 4> fuels;  // 0-padded; all zero = any fuel
 };
 
-bool in_list(int v, const auto& list)
+bool is_listed(int v, const auto& list)
 {
     for (int x : list)
         if (x != 0 && x == v) return true;
@@ -32,7 +32,7 @@ bool any_fuel(const std::array<int, 4>& f) { return f[0] == 0; }
 
 bool row_applies(const match_lists& m, int group, int fuel)
 {
-    return in_list(group, m.groups) && (any_fuel(m.fuels) || in_list(fuel, m.fuels));
+    return is_listed(group, m.groups) && (any_fuel(m.fuels) || is_listed(fuel, m.fuels));
 }
 
 int group_of(int category) { return category / 10; }

@@ -103,7 +103,7 @@ double f_HeaterQNPlausMax(int w, int l)
 {
     if (!vx::valid_heater_number(w)) return Undefiniert;
     // An automation job in engine mode brings its own outputs: accept them.
-    if (vx::gCoreContext.JobEngineMode()) return E(w).QN[li(l)].Value;
+    if (vx::gCoreContext.jobEngineMode()) return E(w).QN[li(l)].Value;
     if (l == 1) return E(w).QN[2].Value;
     if (catalogue(w)) return H(w).QN[2].Value;
     const int c = E(w).Kategorie.Code;
@@ -114,7 +114,7 @@ double f_HeaterQNPlausMax(int w, int l)
 double f_HeaterQNAdmMin(int w, int l)
 {
     if (!vx::valid_heater_number(w)) return Undefiniert;
-    if (vx::gCoreContext.JobEngineMode()) return E(w).QN[li(l)].Value;
+    if (vx::gCoreContext.jobEngineMode()) return E(w).QN[li(l)].Value;
     if (catalogue(w)) return nominal_row_with_min_load(w, l) ? H(w).QN[1].Value : 0.1 * H(w).QN[2].Value;
     return 0.0;
 }
@@ -122,7 +122,7 @@ double f_HeaterQNAdmMin(int w, int l)
 double f_HeaterQNAdmMax(int w, int l)
 {
     if (!vx::valid_heater_number(w)) return Undefiniert;
-    if (vx::gCoreContext.JobEngineMode()) return E(w).QN[2].Value;
+    if (vx::gCoreContext.jobEngineMode()) return E(w).QN[2].Value;
     if (catalogue(w)) return f_HeaterQNPlausMax(w, l);
     return raised() ? 5000000.0 : 1000000.0;
 }

@@ -190,7 +190,7 @@ void P_PWToMagnitudeAndSign(int w)
         we.PWX[l].Unit = unit;
         we.PWX[l].Value = f_RealAbs(we.PW[l].Value);
     }
-    if (vx::gEngineContext.f_Edition90()) {
+    if (vx::gEngineContext.edition90()) {
         we.PWXFak.Code = -1;
         return;
     }

@@ -44,7 +44,7 @@ void P_ListHeaterNumberFields(int w, std::vector<TZahl*>& list)
         if (byQF) list.push_back(&e.Eta[l]);
         for (TZahl* z : {&e.Co2W[l], &e.O2W[l], &e.mW[l], &e.VW[l], &e.TW[l]}) list.push_back(z);
     }
-    const bool pressures = !vx::gEngineContext.f_Edition90();
+    const bool pressures = !vx::gEngineContext.edition90();
     for (int l = 2; l >= 1; --l) {
         if (pressures) {
             list.push_back(&e.PW[l]);

@@ -170,7 +170,7 @@ void derive_connecting_products(const vx::TInputDerivation& how)
         const int a = v + 33;
         if (f_AllWerzC10BW()) c10_connecting_defaults(v);
         sizing_page(a, page_id::ConnectorProduct, how);
-        if (vx::gCoreContext.JobEngineMode() && !how.automat && f_PositivePressureOperation())
+        if (vx::gCoreContext.jobEngineMode() && !how.automat && f_PositivePressureOperation())
             positive_pressure_class(a);
         derive_walls(a);
     }

@@ -212,7 +212,7 @@ double f_SumWerzQNQF(int kind, char nf)
 double f_SumWerzQN(int kind) { return f_SumWerzQNQF(kind, 'N'); }
 double f_SumWerzQF(int kind) { return f_SumWerzQNQF(kind, 'F'); }
 
-bool f_NLVActive() { return !vx::gEngineContext.f_Edition90() && EDaten.KonzepE.NLVVorh.Code == 2; }
+bool f_NLVActive() { return !vx::gEngineContext.edition90() && EDaten.KonzepE.NLVVorh.Code == 2; }
 bool f_NLVActive2() { return f_NLVActive(); }
 bool f_SKVChosen()
 {
@@ -224,9 +224,9 @@ bool f_VEVChosen()
     const auto& k = EDaten.KonzepE;
     return k.VEVVorh.Code == 2 && k.VEV.Hersteller.Code > 0 && k.VEV.Typ.Code > 0;
 }
-bool f_SKVActive() { return !vx::gEngineContext.f_Edition90() && f_SKVChosen(); }
-bool f_VEVActive() { return !vx::gEngineContext.f_Edition90() && f_VEVChosen(); }
-bool f_FanPageAvailable() { return !vx::gEngineContext.f_Edition90() || f_SingleLineInstallation(); }
+bool f_SKVActive() { return !vx::gEngineContext.edition90() && f_SKVChosen(); }
+bool f_VEVActive() { return !vx::gEngineContext.edition90() && f_VEVChosen(); }
+bool f_FanPageAvailable() { return !vx::gEngineContext.edition90() || f_SingleLineInstallation(); }
 bool f_ASDVorh2() { return EDaten.KonzepE.ASDVorh.Code == 2; }
 // A category-2 network takes its air only through its supply and exhaust
 // ways: its outside-air inlets count nothing.

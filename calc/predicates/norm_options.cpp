@@ -47,7 +47,7 @@ bool f_NormIndustrialSeries2() { return f_IsEFBCalc() ? f_NormEFB221() : f_NormM
 
 bool f_UseEN133842Draft()
 {
-    if (vx::gEngineContext.AutomatRunning()) return vx::gEngineContext.JobDraft2013();
+    if (vx::gEngineContext.automatRunning()) return vx::gEngineContext.jobDraft2013();
     return (mfb(1) == 212 || efb(1) == 211) && CommonData2.UseEN133842Entwurf2013.Code == 2;
 }
 
@@ -56,8 +56,8 @@ bool f_AnlagenNormUsed()
     return (f_IsDomestic() && CommonData2.UseAnlagenNorm[1].Code == 2) ||
            (f_IsIndustrial() && CommonData2.UseAnlagenNorm[2].Code == 2);
 }
-bool f_AnlagenNormOn() { return f_AnlagenNormUsed() && !vx::gEngineContext.CountryEdition(); }
-bool f_AnlagenNormOnAlt() { return f_AnlagenNormUsed() && vx::gEngineContext.CountryEdition(); }
+bool f_AnlagenNormOn() { return f_AnlagenNormUsed() && !vx::gEngineContext.countryEdition(); }
+bool f_AnlagenNormOnAlt() { return f_AnlagenNormUsed() && vx::gEngineContext.countryEdition(); }
 
 bool f_NegativePressureSystem() { return !f_PositivePressureOperation(); }
 
@@ -94,7 +94,7 @@ bool f_ShowFlowNoise2() { return f_ShowFlowNoise(); }
 
 bool f_WerzActualValuesPos()
 {
-    return f_IsEFBCalc() && f_FirstHeaterPositivePressure() && !vx::gEngineContext.f_Edition90() &&
+    return f_IsEFBCalc() && f_FirstHeaterPositivePressure() && !vx::gEngineContext.edition90() &&
            EDaten.WerzE[1].Vaillant.Text != "1";
 }
 bool f_WerzActualValuesNeg()

@@ -201,7 +201,7 @@ double f_AKManMinAnnularGap(int a)
 {
     if (mask(a) != 1001 || !f_AKManTwoSections(a)) return 0;
     const TAKManE& p = EDaten.AKManE[a];
-    const bool wosk = vx::gEngineContext.f_EditionWosk();
+    const bool wosk = vx::gEngineContext.editionWosk();
     double m = 0.001;
     switch (p.RiSpaMatE.Code) {
     case 520: {

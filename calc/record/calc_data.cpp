@@ -3,6 +3,7 @@
 
 #include "calc/calc_service.h"
 #include "calc/context/engine_context.h"
+#include "modules/modules_service.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -41,6 +42,19 @@ std::int32_t f_LvbGroupResult(int a, int b, int c) { return BDaten.LvbB[a].Group
 const std::string& f_LvbGroupRooms(int a, int row, int c) { return BDaten.LvbB[a].GroupRooms(row, c); }
 
 const std::string& f_LvbResultRoomName(int a, int r) { return BDaten.LvbB[a].RaumB[r].Name; }
+
+void P_ClearRunResults(bool withModuleState)
+{
+    ResultsValid = 0;
+    if (withModuleState) TessmarState = 0;
+    P_ClearTessmarResult();
+}
+
+void P_InvalidateRunResults()
+{
+    P_ClearRunResults(true);
+    P_ClearIvsState();
+}
 
 namespace vx {
 

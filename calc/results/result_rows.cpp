@@ -144,7 +144,7 @@ namespace {
 
 // The layout metric of the screen set-up: overviews of more heat
 // generators show only the sign of a grade.
-int layout_metric() { return vx::gEngineContext.f_ResultTabUnit(); }
+int layout_metric() { return vx::gEngineContext.resultTabUnit(); }
 
 bool column_shown(char kind, int m)
 {

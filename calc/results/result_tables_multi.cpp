@@ -61,7 +61,7 @@ bool any_heater_fires(int c)
 
 class OverviewWriter {
 public:
-    OverviewWriter() : list_(ResultLists[result_type::Overview][0]), h_(vx::gEngineContext.f_LineHeight())
+    OverviewWriter() : list_(ResultLists[result_type::Overview][0]), h_(vx::gEngineContext.lineHeight())
     {
         const int n = f_WerzCount();
         for (int k = 1; k <= n; ++k) heaters_ += f_DigitChar(k);

@@ -83,7 +83,7 @@ int mass_flow_case(int t, int k)
 class TypeWriter {
 public:
     TypeWriter(const std::string& heaters, const std::string& sections, const std::string& strands)
-        : heaters_(heaters), sections_(sections), strands_(strands), h_(vx::gEngineContext.f_LineHeight())
+        : heaters_(heaters), sections_(sections), strands_(strands), h_(vx::gEngineContext.lineHeight())
     {
     }
 
@@ -253,7 +253,7 @@ private:
         if (f_ResultTypeActive(result_type::InletNegativePressure)) {
             heading("$Unterdruck " + unit("Pa"), "KL1;" + text(2470) + " " + unit("Pa") + ";;" + sym(16190) + ";" +
                                                      sym(16100) + ";" + sym(16210));
-            if (vx::gEngineContext.SupplyAirCondition()) {
+            if (vx::gEngineContext.supplyAirCondition()) {
                 for (int i = 95; i >= 1; --i) {
                     if (!f_ItemIsFlue(i)) continue;
                     if (i > 33) {

@@ -69,7 +69,7 @@ class TableWriter {
 public:
     TableWriter(int t, int firstActive, vx::TModeHintsOnce& hints)
         : t_(t), cN_(f_CaseFromTypeLoad(t, 2)), cM_(f_CaseFromTypeLoad(t, 1)), first_(t == firstActive),
-          two_(f_CalcMinLoadCases()), h_(vx::gEngineContext.f_LineHeight()), hints_(hints)
+          two_(f_CalcMinLoadCases()), h_(vx::gEngineContext.lineHeight()), hints_(hints)
     {
     }
 
@@ -286,7 +286,7 @@ void TableWriter::main_table()
     }
     heldBack_.clear();
     if (f_NegativePressureSystem()) {
-        if (vx::gEngineContext.SupplyAirCondition()) {
+        if (vx::gEngineContext.supplyAirCondition()) {
             quantity_condition(result_index::DraughtOverSupplyAirPressure, kSection1);
             // Shown only in the additional block, but graded here.
             const result_index::TResultRow& apart = result_index::result_row::DraughtOverRoomPressureShownApart;
@@ -341,7 +341,7 @@ void TableWriter::additional_block()
     std::string& caption = next();
     caption += "G;";
     append_bold_start(caption, st[2785]);
-    if (f_NegativePressureSystem() && vx::gEngineContext.SupplyAirCondition()) {
+    if (f_NegativePressureSystem() && vx::gEngineContext.supplyAirCondition()) {
         space(4);
         line(heldBack_);
         std::string& copy = next();
@@ -403,7 +403,7 @@ void TableWriter::detail_table()
         }
         space(4);
     }
-    if (f_NegativePressureSystem() && vx::gEngineContext.SupplyAirCondition())
+    if (f_NegativePressureSystem() && vx::gEngineContext.supplyAirCondition())
         quantity(result_index::SupplyAirPressure, kSection1);
     if (f_NegativePressureSystem())
         quantity(result_index::RoomPressure, kSection1);

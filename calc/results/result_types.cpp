@@ -40,7 +40,7 @@ using vx::text;
 
 std::string grade_picture(int t)
 {
-    if (vx::gEngineContext.f_OverpressureCheckCase()) return {};
+    if (vx::gEngineContext.overpressureCheckCase()) return {};
     if (ResultGrades[t] >= 1) return "Aw_ErgOK1";
     if (ResultGrades[t] < 0) return "Aw_ErgNOK1";
     return {};
@@ -130,7 +130,7 @@ void fill_extras(ListFiller& f)
     if (f_OperatingPressureResult()) f.extra(1930, "Aw_ZusErg", f_Text1(st[430]) + " (" + f_Text1(st[735]) + ")");
     if (f_ShowWerzActualValuesMFB())
         f.extra(1940, "Aw_ZusErg", f_Text1(st[2641]) + " (" + f_LowerFirst(f_Text1(st[2354])) + ")");
-    if (vx::gEngineContext.TestFlags() & 4) {
+    if (vx::gEngineContext.testFlags() & 4) {
         f.separator();
         f.row("1990;;00;;;;Konvergenz;;;", 1990);
     }
@@ -140,10 +140,10 @@ void fill_extras(ListFiller& f)
 template <typename Regime> void toggle_regime(Regime regime)
 {
     f_CheckNLVPosition();
-    vx::gCoreContext.P_InvalidateResults();
+    vx::gCoreContext.invalidateResults();
     regime();
-    vx::gEngineContext.P_AktiviereAktion(action_code::ComputeAll, false);
-    vx::gEngineContext.P_AktiviereAktion(action_code::Calculate, false);
+    vx::gEngineContext.aktiviereAktion(action_code::ComputeAll, false);
+    vx::gEngineContext.aktiviereAktion(action_code::Calculate, false);
 }
 
 void sorry(const std::string& message) { P_SetDeferredMeld("SORRY", message); }
@@ -193,9 +193,9 @@ void P_FillResultTypeList()
 
 void P_CbResultAction23()
 {
-    vx::gCoreContext.P_ClearModuleResults(true);
+    vx::gCoreContext.clearModuleResults(true);
     ResultSelectionKept = ResultSelection;
-    vx::gEngineContext.P_AktiviereAktion(action_code::Calculate, true);
+    vx::gEngineContext.aktiviereAktion(action_code::Calculate, true);
 }
 
 void P_CbToggleBetriebsweise()
@@ -211,7 +211,7 @@ void P_CbToggleBetriebsweiseW()
 void P_CbResultGoto()
 {
     // The row's entry has spread its target over ListTarget.
-    vx::gEngineContext.P_RunListTarget();
+    vx::gEngineContext.runListTarget();
 }
 
 void P_CbResultInfo()
@@ -240,7 +240,7 @@ void P_CbShowDetailValues()
         case result_type::MassFlowAllMinimalLoad: DetailCases = f_AnyWerzMinLoad() ? "2" : "1"; break;
         case result_type::MassFlowOneAlone:
         case result_type::MassFlowOneAloneMinimalLoad: {
-            if (vx::gEngineContext.AllCaseDetails() && n <= 3) {
+            if (vx::gEngineContext.allCaseDetails() && n <= 3) {
                 DetailCases = per_heater_cases(n, s == result_type::MassFlowOneAlone ? 0 : 1);
             } else {
                 const int c = f_CaseWithMinValue(s == result_type::MassFlowOneAlone ? 2 : 1);
@@ -273,7 +273,7 @@ void P_CbShowDetailValues()
         default: sorry(kNoDetails); break;
         }
     }
-    if (!DetailCases.empty()) vx::gEngineContext.P_AktiviereAktion(action_code::CaseResultTextPane, false);
+    if (!DetailCases.empty()) vx::gEngineContext.aktiviereAktion(action_code::CaseResultTextPane, false);
 }
 
 void P_CbAirNetworkHint() { P_SetMeldById(3, text(2607), 200311, {""}); }
@@ -298,8 +298,8 @@ int f_ResultValueLine(int c, int k, std::string& caption, bool ownPath, std::str
     if (v < -1e-9) {
         const double maxPressure = f_GutachterMaxPressure();
         const vx::TEngineContext& e = vx::gEngineContext;
-        if (v < -maxPressure && !ownPath && e.CountryEdition() == 0 && !e.f_Edition90() && !e.f_Edition100() &&
-            !e.f_Edition110() && !e.f_Edition120() && !e.f_Edition150() && !e.f_Edition160()) {
+        if (v < -maxPressure && !ownPath && e.countryEdition() == 0 && !e.edition90() && !e.edition100() &&
+            !e.edition110() && !e.edition120() && !e.edition150() && !e.edition160()) {
             std::string limit = f_LowerFirst(f_Text(st[1127]));
             vx::replace_first(limit, "%%", f_FmtValueUnit(14, 1, maxPressure));
             verdict = f_TextExclaim(f_JoinTexts({f_Text(st[2424]), " ", limit}));

@@ -159,7 +159,7 @@ bool wall_without_resistance(int c)
 bool outcome_settled_by_setup(int c)
 {
     if (case_shown(c) || f_DetailValuesOn()) return false;
-    if (vx::gEngineContext.RecalcMainCase() && c == f_NLCaseMode()) return false;
+    if (vx::gEngineContext.recalcMainCase() && c == f_NLCaseMode()) return false;
     return wall_without_resistance(c);
 }
 
@@ -177,7 +177,7 @@ bool compute_case(int c)
     }
     P_IterateCase(c);
     vx::gRun.CaseSteps[c] = vx::gIteration.CaseSteps;
-    if (vx::gEngineContext.RecalcMainCase() && c == f_NLCaseMode()) {
+    if (vx::gEngineContext.recalcMainCase() && c == f_NLCaseMode()) {
         P_RefreshItemsForRecalc();
         P_SetupCaseSections(c);
         P_IterateCase(c);
@@ -196,13 +196,13 @@ bool compute_case(int c)
 bool single_inlet_run()
 {
     const int n = f_ActiveCaseCount();
-    if (!vx::gEngineContext.f_ProgressStart(6, n + 3, 0, true)) return false;
+    if (!vx::gEngineContext.progressStart(6, n + 3, 0, true)) return false;
     FullRun = 1;
     StallCases.clear();
     NoStabCases.clear();
     const bool nlv = f_NLVActive();
-    if (!vx::gEngineContext.f_ProgressCancelled()) {
-        vx::gEngineContext.P_ProgressStep(1, true);
+    if (!vx::gEngineContext.progressCancelled()) {
+        vx::gEngineContext.progressStep(1, true);
         P_ResetCalcRun();
     }
     // Every case without secondary air is computed even when inactive: it
@@ -210,11 +210,11 @@ bool single_inlet_run()
     for (int c = 0; c <= 123; ++c) {
         if (c > kLastSingleInletCase) {
             // No such case in this method: its step of the progress only.
-            if (!vx::gEngineContext.f_ProgressCancelled() && (c & 2) == 0) vx::gEngineContext.P_ProgressStep(1, true);
+            if (!vx::gEngineContext.progressCancelled() && (c & 2) == 0) vx::gEngineContext.progressStep(1, true);
             continue;
         }
-        if (!vx::gEngineContext.f_ProgressCancelled() && (f_CaseActive(c) || (c & 2) == 0)) {
-            vx::gEngineContext.P_ProgressStep(1, true);
+        if (!vx::gEngineContext.progressCancelled() && (f_CaseActive(c) || (c & 2) == 0)) {
+            vx::gEngineContext.progressStep(1, true);
             // A case that neither is shown nor feeds a shown twin (such as
             // the existing-shaft cases of a project without shaft products,
             // whose wall the existing shaft leaves undefined) keeps an
@@ -225,8 +225,8 @@ bool single_inlet_run()
             if (!f_CaseActive(c) && !f_CaseActive(c | 2)) BDaten.Fehler = faultBefore;
         }
     }
-    if (!vx::gEngineContext.f_ProgressCancelled()) {
-        vx::gEngineContext.P_ProgressStep(1, true);
+    if (!vx::gEngineContext.progressCancelled()) {
+        vx::gEngineContext.progressStep(1, true);
         std::string copied;
         if (nlv) {
             for (int c = 0; c <= 15; ++c) {
@@ -243,8 +243,8 @@ bool single_inlet_run()
             twin_notice(92367, c, false);
         }
     }
-    if (!vx::gEngineContext.f_ProgressCancelled()) {
-        vx::gEngineContext.P_ProgressStep(1, true);
+    if (!vx::gEngineContext.progressCancelled()) {
+        vx::gEngineContext.progressStep(1, true);
         P_WriteResultTablesSingle();
     }
     FullRun = 0;
@@ -277,27 +277,27 @@ void blocked_heater_notices()
 bool multi_inlet_run(const std::string&)
 {
     const int n = f_ActiveCaseCount();
-    if (!vx::gEngineContext.f_ProgressStart(6, n + 2, 0, true)) return false;
+    if (!vx::gEngineContext.progressStart(6, n + 2, 0, true)) return false;
     FullRun = 1;
     StallCases.clear();
-    if (!vx::gEngineContext.f_ProgressCancelled()) {
-        vx::gEngineContext.P_ProgressStep(1, true);
+    if (!vx::gEngineContext.progressCancelled()) {
+        vx::gEngineContext.progressStep(1, true);
         P_ResetCalcRunMulti();
     }
     for (int c = 1; c <= 123; ++c) {
-        if (!vx::gEngineContext.f_ProgressCancelled() && f_CaseActive(c)) {
-            vx::gEngineContext.P_ProgressStep(1, true);
+        if (!vx::gEngineContext.progressCancelled() && f_CaseActive(c)) {
+            vx::gEngineContext.progressStep(1, true);
             P_ComputeCaseMulti(c);
         }
     }
     // Case 0 (all at minimal load in temperature variant 1) comes last.
-    if (!vx::gEngineContext.f_ProgressCancelled()) {
-        vx::gEngineContext.P_ProgressStep(1, true);
+    if (!vx::gEngineContext.progressCancelled()) {
+        vx::gEngineContext.progressStep(1, true);
         P_ComputeCaseMulti(0);
     }
-    if (!vx::gEngineContext.f_ProgressCancelled()) {
+    if (!vx::gEngineContext.progressCancelled()) {
         P_EvaluateInletConditions();
-        vx::gEngineContext.P_ProgressStep(1, true);
+        vx::gEngineContext.progressStep(1, true);
         P_WriteResultTablesMulti();
         blocked_heater_notices();
     }
@@ -409,7 +409,7 @@ void vx::forget_last_run(bool keepLinks)
 void P_ResetCalcData()
 {
     vx::clear_calc_record(BDaten);
-    vx::gCoreContext.P_ClearResultFlags(0);
+    vx::gCoreContext.clearResultFlags(0);
     // The stabiliser must be able to open between 10 and 20 Pa at least.
     auto& nlv = EDaten.KonzepE.NLV;
     if (nlv.PNLmin.Value > 10) nlv.PNLmin.Value = 10;
@@ -496,7 +496,7 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
         // Without a heat generator the check is not asked; a refusing check
         // has forgotten the run before itself.
         if (noHeater) vx::forget_last_run();
-        if (noHeater || (check == TInputCheck::Run && vx::gEngineContext.f_CheckInput(true, true) > 0)) {
+        if (noHeater || (check == TInputCheck::Run && vx::gEngineContext.checkInput(true, true) > 0)) {
             vx::gRun.WorkflowState[1] = 2;
             vx::gRun.WorkflowState[2] = 1;
             result = false;
@@ -514,13 +514,13 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
             // inputs; a run starts without them all the same.
             vx::forget_section_results();
             const bool opened = f_IsEFBCalc() ? single_inlet_run() : multi_inlet_run(progressText);
-            if (opened && !vx::gEngineContext.f_ProgressCancelled()) {
+            if (opened && !vx::gEngineContext.progressCancelled()) {
                 const bool undefinedConditions = run_has_undefined_conditions();
                 if (undefinedConditions) P_SetMeldById(mkError, "", 10200);
-                vx::gEngineContext.P_ProgressEnd(!vx::gRun.VariantRunning, true);
+                vx::gEngineContext.progressEnd(!vx::gRun.VariantRunning, true);
                 if (!undefinedConditions) ResultsValid = 1;
             } else if (opened) {
-                vx::gEngineContext.P_ProgressEnd(false, true);
+                vx::gEngineContext.progressEnd(false, true);
             }
             if (ResultSelectionKept >= 0) {
                 ResultSelection = ResultSelectionKept;
@@ -530,8 +530,8 @@ bool f_ComputeAll(bool showMessages, const std::string& progressText, TInputChec
             }
         }
     }
-    if (result && vx::gEngineContext.f_CheckAfterCalculation(true) > 0 && showMessages && ResultsValid &&
-        !vx::gEngineContext.f_OverpressureCheckCase() && !vx::gRun.AutomatLoopRunning && !vx::gRun.VariantRunning)
+    if (result && vx::gEngineContext.checkAfterCalculation(true) > 0 && showMessages && ResultsValid &&
+        !vx::gEngineContext.overpressureCheckCase() && !vx::gRun.AutomatLoopRunning && !vx::gRun.VariantRunning)
         P_SetMeldById(1, "", 21086);
     return result;
 }

@@ -242,7 +242,7 @@ void P_EvaluateCaseConditions(int c)
     const bool gradePos = f_PosPressureNormSeries2();
     const bool gradeCold = f_ColdLengthRuleOK(c);
     const bool gradeW = f_NormSeries1Chosen2();
-    const bool supplyAir = vx::gEngineContext.SupplyAirCondition() != 0;
+    const bool supplyAir = vx::gEngineContext.supplyAirCondition() != 0;
     for (const int a : vx::flue_items_in_use()) {
         auto& erg = b.ItemErg;
         const double draught = erg[result_index::Draught][a];

@@ -216,7 +216,7 @@ void vx::iteration_step(int c)
     ++IterStep;
     P_TraversePath(c, 1, f_PathLength(1));
     set_air_start_flows(c);
-    if (air_flue_system() && vx::gEngineContext.AirFlueAirSide()) {
+    if (air_flue_system() && vx::gEngineContext.airFlueAirSide()) {
         P_CalcAnnularAirSide(c);
         P_SectionResistancesAirFlue(c);
     } else {

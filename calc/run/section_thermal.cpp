@@ -79,7 +79,7 @@ double section_ambient(std::int32_t c, std::int32_t b, std::int32_t s, int v)
 {
     const TBer& ber = BDaten.Ber[c];
     double tu = v == 0 ? ber.TuD : ber.A[s].Tu;
-    if (!is_air_flue_system() || vx::gEngineContext.AirFlueAirSide() == 0) return tu;
+    if (!is_air_flue_system() || vx::gEngineContext.airFlueAirSide() == 0) return tu;
     if (!f_WerzActiveInCase(c, b) || !f_SectionInChain(b, s, 'L')) return tu;
     const double tAir = ber.L[s].TM[v];
     if (!f_RealGT(tAir, 288.0)) return tu;

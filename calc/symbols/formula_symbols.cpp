@@ -273,7 +273,7 @@ void append_formula_symbol(int id, int part, std::string& out)
 {
     const TSymbolEntry* e = symbol_entry(id);
     if (e == nullptr) return;
-    if (!vx::gEngineContext.f_LanguageGerman()) part = 1;
+    if (!vx::gEngineContext.languageGerman()) part = 1;
     // Parts other than 0 and 2 give the symbol, as part 1 does.
     const int kind = part == 0 || part == 2 ? part : 1;
     TFormulaSymbolMemo& memo =

@@ -137,11 +137,11 @@ bool f_IsLuftfuehrung22To25()
     return c >= 22 && c <= 25;
 }
 bool f_IsLuftversorgung2() { return EDaten.KonzepE.Luftversorgung.Code == 2; }
-bool f_IsDomestic() { return vx::gEngineContext.f_OemEdition() || EDaten.KonzepE.HausIndustrie.Code == 1; }
+bool f_IsDomestic() { return vx::gEngineContext.oemEdition() || EDaten.KonzepE.HausIndustrie.Code == 1; }
 bool f_IsIndustrial()
 {
     if (vx::gCalc.RunFactsHeld) return vx::gCalc.RunIndustrial != 0;
-    return !vx::gEngineContext.f_OemEdition() && EDaten.KonzepE.HausIndustrie.Code == 2;
+    return !vx::gEngineContext.oemEdition() && EDaten.KonzepE.HausIndustrie.Code == 2;
 }
 bool f_IsSingleStrand() { return f_StrandCount() == 1; }
 bool f_StrandHasOneWerz(std::int32_t s) { return strand_code(s) % 100 == 1; }
@@ -190,7 +190,7 @@ bool f_CheckWerzKategorie71()
         const std::int32_t n = std::min<std::int32_t>(f_WerzCount(), 30);
         for (std::int32_t w = 1; w <= n; ++w) {
             TWerzE& werz = EDaten.WerzE[w];
-            if (werz.Kategorie.Code == 71) vx::gEngineContext.P_EditionFuel(werz.KategorieVorwahl, werz.Brennstoff);
+            if (werz.Kategorie.Code == 71) vx::gEngineContext.editionFuel(werz.KategorieVorwahl, werz.Brennstoff);
             if (werz.KategorieVorwahl.Code == 71) {
                 werz.KategorieVorwahl.Code = 70;
                 werz.Kategorie.Code = 70;

@@ -219,7 +219,7 @@ void P_NormalizeE2BList(std::int32_t page, std::int32_t e)
     const std::optional<E2BList> list = list_of_page(page);
     if (!list) return;
     // The page table says which form hosts a page; no window needs to exist.
-    if (!vx::gEngineContext.f_PageOnE2BForm(page) && !vx::gEngineContext.AutomatRunning()) return;
+    if (!vx::gEngineContext.pageOnE2BForm(page) && !vx::gEngineContext.automatRunning()) return;
     P_NormalizeLetterSets(list->max, all_letters(list->kind), *list->count, list->sets, e, list->move);
 }
 
@@ -449,8 +449,8 @@ bool f_IsE2BPageOrChild(std::int32_t page)
     if (page == page_id::AssignmentButtons) return true;
     // Parents are bytes; a chain longer than the table is a broken table.
     for (int steps = 0; page > 0 && page <= 179 && steps <= 180; ++steps) {
-        if (vx::gEngineContext.f_PageOnE2BForm(page)) return true;
-        page = vx::gEngineContext.f_PageParent(page);
+        if (vx::gEngineContext.pageOnE2BForm(page)) return true;
+        page = vx::gEngineContext.pageParent(page);
     }
     return false;
 }
@@ -458,28 +458,28 @@ bool f_IsE2BPageOrChild(std::int32_t page)
 bool f_E2BFieldActive()
 {
     const vx::TEngineContext& e = vx::gEngineContext;
-    if (!f_IsE2BPageOrChild(e.f_CurrentPageNo()) || !e.f_E2BFormExists()) return false;
+    if (!f_IsE2BPageOrChild(e.currentPageNo()) || !e.e2BFormExists()) return false;
     std::int32_t set = 0;
-    return e.f_E2BFormActiveSet(set);
+    return e.e2BFormActiveSet(set);
 }
 
 std::int32_t f_E2BCurrentSet()
 {
     std::int32_t set = 1;
-    if (!f_E2BFieldActive() || !vx::gEngineContext.f_E2BFormActiveSet(set)) return 1;
+    if (!f_E2BFieldActive() || !vx::gEngineContext.e2BFormActiveSet(set)) return 1;
     return std::max(1, set);
 }
 
 std::int32_t f_E2BCurrentRowSet()
 {
     std::int32_t set = 1;
-    if (!vx::gEngineContext.f_E2BFormLastActiveSet(set)) return 1;
+    if (!vx::gEngineContext.e2BFormLastActiveSet(set)) return 1;
     return std::max(1, set);
 }
 
 void P_E2BCheckedLetters(std::string& letters)
 {
-    letters = vx::gEngineContext.f_E2BFormTickedLetters();
+    letters = vx::gEngineContext.e2BFormTickedLetters();
     std::sort(letters.begin(), letters.end(),
               [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
 }

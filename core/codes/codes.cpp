@@ -390,7 +390,7 @@ std::string f_PageKeyName(std::uint8_t page)
     default: break;
     }
     if (page > 179) return {};
-    return vx::gCoreContext.f_AblaCaption(page);
+    return vx::gCoreContext.ablaCaption(page);
 }
 
 std::string f_LimitKeyName(std::int32_t limit)

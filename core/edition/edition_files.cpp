@@ -48,15 +48,15 @@ bool stays_inside(const std::string& name)
 namespace vx {
 const char* edition_set()
 {
-    if (vx::gCoreContext.f_Edition40()) return "QIV";
-    if (vx::gCoreContext.f_EditionWosk()) return "WOSK";
+    if (vx::gCoreContext.edition40()) return "QIV";
+    if (vx::gCoreContext.editionWosk()) return "WOSK";
     return "STD";
 }
 } // namespace vx
 
 void P_CopyOEMFiles()
 {
-    if (vx::gCoreContext.f_AutomatNachSetupStarten() || vx::text_entry(631).empty() || vx::gCoreContext.EditionFileList().empty()) return;
+    if (vx::gCoreContext.automatNachSetupStarten() || vx::text_entry(631).empty() || vx::gCoreContext.editionFileList().empty()) return;
 
     // The record of earlier installations of this user, one "target;version" a line.
     TStringList record;
@@ -71,7 +71,7 @@ void P_CopyOEMFiles()
     const std::string set = std::string("/") + vx::edition_set();
     const std::string language = "/" + std::string(LanguageCodes[vx::selected_language()]);
 
-    for (const auto& entry : vx::gCoreContext.EditionFileList()) {
+    for (const auto& entry : vx::gCoreContext.editionFileList()) {
         std::string rest = entry;
         if (!f_CutToken(rest, ";").empty()) continue; // title or comment line
         const std::string sourceName = f_CutToken(rest, ";");

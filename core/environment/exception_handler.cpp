@@ -93,14 +93,14 @@ void TExcDummyObject::P_AppException(const void* /*sender*/, std::exception_ptr 
         // Makes sure the CommonUser folder exists for whatever the fatal
         // stop writes; the path itself is not used.
         (void)f_CommonUserPath("vbx_err.txt");
-        vx::gCoreContext.P_FatalStop("");
+        vx::gCoreContext.fatalStop("");
     } catch (const std::exception& e) {
         vx::sys::message_box("", e.what());
     } catch (...) {
         vx::sys::message_box("", "Unknown exception");
     }
     vx::gEnvironment.HandlingException = nullptr;
-    vx::gCoreContext.P_TerminateApplication();
+    vx::gCoreContext.terminateApplication();
 }
 
 namespace vx {

@@ -232,7 +232,7 @@ std::string f_CommonDataPath(const std::string& name, bool expandName)
 
 std::string f_UserPath(const std::string& name)
 {
-    const std::int32_t n = vx::gCoreContext.UserNo() < 0 ? 0 : vx::gCoreContext.UserNo();
+    const std::int32_t n = vx::gCoreContext.userNo() < 0 ? 0 : vx::gCoreContext.userNo();
     const std::string userFolder = f_CommonUserPath("User_" + std::to_string(n));
     return f_PathInFolder(userFolder, name);
 }
@@ -306,7 +306,7 @@ bool f_UserCanWriteToPath(const std::string& folder)
 
 void P_FolderErrorExit(const std::string& folder, const std::string& fileName)
 {
-    const std::string t = vx::gCoreContext.f_ProgramTitle(0);
+    const std::string t = vx::gCoreContext.programTitle(0);
     const std::string crlf = "\r\n";
     // \xFC: u-umlaut in CP1252.
     std::string text = folder + crlf + std::string(44, '_') + crlf + crlf + t +
@@ -323,15 +323,15 @@ void P_FolderErrorExit(const std::string& folder, const std::string& fileName)
                        "directory and contact your system administrator.";
     // Without a window the reason goes to the error output: a start that
     // ends here never ends without saying why.
-    if (vx::gCoreContext.UiVisible()) {
+    if (vx::gCoreContext.uiVisible()) {
         vx::sys::message_box("", text);
     } else {
         std::erase(text, '\r');
         std::fprintf(stderr, "%s\n", vx::cp1252_to_utf8(text).c_str());
         std::fflush(stderr);
     }
-    if (!vx::gCoreContext.f_MainFormExists()) vx::sys::terminate_process(1);
-    vx::gCoreContext.P_CloseMainForm();
+    if (!vx::gCoreContext.mainFormExists()) vx::sys::terminate_process(1);
+    vx::gCoreContext.closeMainForm();
 }
 
 bool f_OpenPdf(const std::string& path)

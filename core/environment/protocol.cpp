@@ -34,7 +34,7 @@ std::string print_protocol_file_path()
     // Resolved without creating folders or reporting errors: a protocol line
     // must never end the program through the folder checks of f_UserPath.
     // The file exists only where somebody created it, so nothing is missed.
-    const std::int32_t user = vx::gCoreContext.UserNo();
+    const std::int32_t user = vx::gCoreContext.userNo();
     const std::int32_t n = user < 0 ? 0 : user;
     return f_JoinPath(f_JoinPath(common_user_folder_quiet(), "User_" + std::to_string(n)), "vbx_PrnBericht.txt");
 }
@@ -133,19 +133,19 @@ void P_Log(const std::string& text, bool toProgramFolder)
 
 void P_DebugMessage(std::int32_t kind, const std::string& title, const std::string& text)
 {
-    if ((vx::gCoreContext.TestFlags() & 1) == 0) return;
+    if ((vx::gCoreContext.testFlags() & 1) == 0) return;
     const std::string header = kind == 1 ? "ERROR * FEHLER" : "LOG - INFORMATION";
     vx::sys::message_box("", header + "\r\n" + std::string(40, '_') + "\r\n\r\n" + title + "\r\n\r\n" + text);
 }
 
 bool f_TestFlagBit1()
 {
-    return (vx::gCoreContext.TestFlags() & 2) != 0;
+    return (vx::gCoreContext.testFlags() & 2) != 0;
 }
 
 bool f_TestFlagBit1W()
 {
-    return (vx::gCoreContext.TestFlags() & 2) != 0;
+    return (vx::gCoreContext.testFlags() & 2) != 0;
 }
 
 void P_Wait(std::int64_t milliseconds)
@@ -157,7 +157,7 @@ void P_Wait(std::int64_t milliseconds)
     std::uint32_t last = vx::sys::tick_count();
     std::int64_t elapsed = 0;
     while (elapsed < milliseconds) {
-        if (vx::gCoreContext.UiVisible()) vx::sys::process_messages();
+        if (vx::gCoreContext.uiVisible()) vx::sys::process_messages();
         const std::int64_t rest = milliseconds - elapsed;
         vx::sys::sleep_ms(static_cast<std::uint32_t>(std::min(rest, kSliceMs)));
         const std::uint32_t now = vx::sys::tick_count();

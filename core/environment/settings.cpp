@@ -43,7 +43,7 @@ void stamp(const std::string& path)
 {
     const bool existed = vx::sys::is_file(path);
     const std::string now = vx::settings_stamp_now();
-    const std::string title = vx::gCoreContext.f_ProgramTitle(0);
+    const std::string title = vx::gCoreContext.programTitle(0);
     write_or_throw(path, existed ? "Modified" : "Created", now);
     write_or_throw(path, existed ? "ModifiedBy" : "CreatedBy", title);
 }

@@ -57,7 +57,7 @@ std::string system_error_text(std::int32_t number)
                "fen Sie die Schreibrechte des Ordners.////The user list %% cannot be created.//Please "
                "check the write permissions of the folder.";
     case 40: {
-        const std::string t = vx::gCoreContext.f_ProgramTitle(0);
+        const std::string t = vx::gCoreContext.programTitle(0);
         return "Datei %% fehlt.////Unter Windows Vista ben\xF6tigt " + t + " diese Datei.//" +
                "Um den Fehler zu beheben, gehen Sie bitte folgenderma\xDF"
                "en vor://" +

@@ -164,7 +164,7 @@ std::string project_file_text(char kind, bool packed, bool withUserTag)
     return text;
 }
 
-void progress_step(int n) { vx::gCoreContext.P_ProgressStep(n, true); }
+void progress_step(int n) { vx::gCoreContext.progressStep(n, true); }
 void progress_one() { progress_step(1); }
 
 // Opening a project (kinds "-" and "0"): returns false for a refusal that
@@ -193,7 +193,7 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
         f_MeldOK(mkInformation, vx::text1(1972), 20280, {version, ProgramVersion});
         return false;
     }
-    if (f_IsAutomationProject(text) && vx::gCoreContext.ParameterAutomat() != 8) {
+    if (f_IsAutomationProject(text) && vx::gCoreContext.parameterAutomat() != 8) {
         f_MeldOK(mkInformation, vx::text1(1972), 20290, {std::string{}});
         return false;
     }
@@ -212,7 +212,7 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
     ProjectFileUser.clear();
     if (kind == '-' && MeldAllowed) ProjectFileUser = f_SummaryValue(summary, "/U/");
 
-    vx::gCoreContext.P_LoadEditionStartProject();
+    vx::gCoreContext.loadEditionStartProject();
     P_LoadRec_TEDaten(EDaten, payload);
     vx::bound_read_project(EDaten);
     P_MigrateOldFormat(static_cast<char>(letter));
@@ -233,13 +233,13 @@ bool load_project(const std::string& fileName, char kind, const std::string& tex
             ProjectTitle.Text = EDaten.AdrE.xxxProjektBez.Text;
     }
     const vx::TCoreContext& window = vx::gCoreContext;
-    window.P_RefreshMainCaption();
+    window.refreshMainCaption();
     vx::take_project_common_data();
-    window.P_InvalidateResults();
+    window.invalidateResults();
     P_MigrateProject(version, meld);
-    window.P_ResetPageVisits();
-    window.P_ClearDataClip();
-    window.P_InitPagesAndMenus(false);
+    window.resetPageVisits();
+    window.clearDataClip();
+    window.initPagesAndMenus(false);
     window.gotoStartPage();
     return true;
 }
@@ -291,26 +291,26 @@ bool template_text(const std::string& text, const char* category, std::string& p
 bool template_damaged(const std::string& text) { return vx::file_checksum(text) == vx::FileChecksum::Damaged; }
 
 // The heat generator and the flue-system item the input pages show.
-int current_werz() { return vx::gCoreContext.CurrentWerz(); }
-int current_item() { return vx::gCoreContext.CurrentAKItem(); }
+int current_werz() { return vx::gCoreContext.currentWerz(); }
+int current_item() { return vx::gCoreContext.currentAKItem(); }
 bool valid_werz() { return current_werz() >= 1 && current_werz() <= 30; }
 bool valid_item() { return current_item() >= 0 && current_item() <= 95; }
 
 bool save_project(const std::string& fileName, char kind, bool allowMessages)
 {
     const bool web = kind == '/';
-    if (!vx::gCoreContext.f_ProgressStart(9, 17, 0, 1)) return false;
+    if (!vx::gCoreContext.progressStart(9, 17, 0, 1)) return false;
     if (!web) progress_one();
     ProjectFileName.Text = f_ProjectName(fileName);
     if (UserCfg.ProDateiBezIdProBez.Code == 2) ProjectTitle.Text = ProjectFileName.Text;
     EDaten.AdrE.xxxProjektBez.Text = ProjectTitle.Text;
-    if (!web) vx::gCoreContext.P_RefreshMainCaption();
+    if (!web) vx::gCoreContext.refreshMainCaption();
     vx::store_common_data_in_project();
 
     std::string text = f_SaveRec_TEDaten(EDaten);
     if (!web) {
         progress_step(2);
-        vx::gCoreContext.P_ProgressText(20032, "", "", "");
+        vx::gCoreContext.progressText(20032, "", "", "");
     }
     text = f_LzpPack(text);
     if (!web) progress_step(5);
@@ -326,7 +326,7 @@ bool save_project(const std::string& fileName, char kind, bool allowMessages)
         // folder index describes the file as it now is.
         if (!web) P_SetModified(false);
         std::vector<std::string> index;
-        vx::gCoreContext.P_UpdateProjectIndex(index, folder_of(fileName), !web, web ? nullptr : &progress_one);
+        vx::gCoreContext.updateProjectIndex(index, folder_of(fileName), !web, web ? nullptr : &progress_one);
     }
     if (!web) {
         progress_one();
@@ -336,14 +336,14 @@ bool save_project(const std::string& fileName, char kind, bool allowMessages)
             std::filesystem::create_directories(backupDir, ec);
             if (std::filesystem::is_directory(backupDir, ec)) {
                 const std::string name =
-                    vx::backup_file_name(fileName, vx::gCoreContext.UserName(), f_TodayYYYYMMDD(), f_NowHHMM());
+                    vx::backup_file_name(fileName, vx::gCoreContext.userName(), f_TodayYYYYMMDD(), f_NowHHMM());
                 write_file(f_JoinPath(backupDir, name), text, false); // a failed backup is ignored
             }
         }
         progress_one();
         vx::gCoreContext.refreshPage();
     }
-    vx::gCoreContext.P_ProgressEnd(allowMessages, true);
+    vx::gCoreContext.progressEnd(allowMessages, true);
     return ok;
 }
 
@@ -351,9 +351,9 @@ bool save_pane(const std::string& fileName, char kind, bool allowMessages)
 {
     const int pane = pane_of_kind(kind);
     std::string text;
-    if (!vx::gCoreContext.f_PaneText(pane, text)) return false;
+    if (!vx::gCoreContext.paneText(pane, text)) return false;
     const bool ok = write_file(fileName, text, allowMessages);
-    if (ok) vx::gCoreContext.P_PaneSaved(pane); // the pane's text stands in the file only now
+    if (ok) vx::gCoreContext.paneSaved(pane); // the pane's text stands in the file only now
     return ok;
 }
 
@@ -401,7 +401,7 @@ void P_SetModified(bool Modified)
     if (!ProjectPageActive) return;
     if (ProjectModified == Modified) return;
     ProjectModified = Modified;
-    vx::gCoreContext.P_UpdateHauptButtons(1);
+    vx::gCoreContext.updateHauptButtons(1);
 }
 
 bool f_ProjectNeedsAutoSave() { return ProjectModified && !ProjectAutoSaved; }
@@ -439,8 +439,8 @@ std::int32_t load_heater_template(const std::string& FileName, const std::string
     vx::undefine_non_finite(TempWerz);
     EDaten.WerzH[current_werz()] = TempWerz.WerzH;
     EDaten.WerzE[current_werz()] = TempWerz.WerzE;
-    vx::gCoreContext.P_ClearResultFlags(0);
-    vx::gCoreContext.P_ClearModuleResults(true);
+    vx::gCoreContext.clearResultFlags(0);
+    vx::gCoreContext.clearModuleResults(true);
     mark_changed();
     return 0;
 }
@@ -461,7 +461,7 @@ std::int32_t load_item_template(const std::string& FileName, char FileKind, cons
     if (!f_AKManFitsAirCode(current_item(), TempAKMan.AKManE.Kategorie.Code)) return connector ? 20112 : 20102;
     EDaten.AKManH[current_item()] = TempAKMan.AKManH;
     EDaten.AKManE[current_item()] = TempAKMan.AKManE;
-    vx::gCoreContext.P_ClearModuleResults(true);
+    vx::gCoreContext.clearModuleResults(true);
     mark_changed();
     return 0;
 }
@@ -476,7 +476,7 @@ std::int32_t load_soot_fire_template(const std::string& FileName, const std::str
     vx::undefine_non_finite(RuBE);
     RuBE.AnzLayerE.Code = std::clamp(RuBE.AnzLayerE.Code, -1, 6);
     EDaten.RuBE = RuBE;
-    vx::gCoreContext.P_ResetIvs();
+    vx::gCoreContext.resetIvs();
     mark_changed();
     return 0;
 }
@@ -493,8 +493,8 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
     case '\'':
         P_LoadRec_TUserCfg(UserCfg, text);
         vx::take_user_cfg_common_data0();
-        vx::gCoreContext.P_SetClickModes(UserCfg.AktionMouseDown.Code, UserCfg.AktionMouseDownInListe.Code);
-        vx::gCoreContext.P_InvalidateResults();
+        vx::gCoreContext.setClickModes(UserCfg.AktionMouseDown.Code, UserCfg.AktionMouseDownInListe.Code);
+        vx::gCoreContext.invalidateResults();
         break;
     case '-':
     case '0':
@@ -509,13 +509,13 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
             meld = 20080;
             // A project file the job named was not used, or lines of the job
             // were not taken: the user learns why.
-            if (vx::gCoreContext.f_TellJobFindings(AllowMessages)) return true;
+            if (vx::gCoreContext.tellJobFindings(AllowMessages)) return true;
         } else {
             meld = 20082;
         }
         break;
     case ':': {
-        const std::int32_t n = vx::gCoreContext.f_ActiveAddressNo();
+        const std::int32_t n = vx::gCoreContext.activeAddressNo();
         if (n == -1) break;
         Adresse = EDaten.AdrE.SubAdresse[n];
         P_LoadRec_TAdresse(Adresse, text);
@@ -538,11 +538,11 @@ bool f_LoadFile(const std::string& FileName, char FileKind, bool AllowMessages)
         break;
     case 'F': {
         // Into the note row shown; the commit of the row marks the project.
-        vx::gCoreContext.P_SetActiveNoteText(text);
+        vx::gCoreContext.setActiveNoteText(text);
         break;
     }
     case 'H': case 'P': case 'J': case 'L': case 'S': {
-        vx::gCoreContext.f_LoadPaneText(pane_of_kind(FileKind), text);
+        vx::gCoreContext.loadPaneText(pane_of_kind(FileKind), text);
         if (FileKind == 'J') {
             EDaten.AdrE.Bemerkung.Text = text;
             mark_changed();
@@ -575,7 +575,7 @@ bool f_SaveFile(const std::string& FileName, char FileKind, bool AllowMessages)
     case '/':
         return save_project(FileName, FileKind, AllowMessages);
     case ';': {
-        const std::int32_t n = vx::gCoreContext.f_ActiveAddressNo();
+        const std::int32_t n = vx::gCoreContext.activeAddressNo();
         if (n == -1) return false;
         Adresse = EDaten.AdrE.SubAdresse[n];
         return write_file(FileName, f_SaveRec_TAdresse(Adresse), AllowMessages);
@@ -605,7 +605,7 @@ bool f_SaveFile(const std::string& FileName, char FileKind, bool AllowMessages)
     }
     case 'G': {
         std::string note;
-        if (!vx::gCoreContext.f_ActiveNoteText(note)) return false;
+        if (!vx::gCoreContext.activeNoteText(note)) return false;
         return write_file(FileName, note, AllowMessages);
     }
     case 'I': case 'Q': case 'K': case 'M': case 'T':
@@ -687,8 +687,8 @@ void P_MigrateProject(const std::string& FileVersion, std::int32_t& MeldNr)
     for (int j = 1; j <= 30; ++j) e.WTE[j].ZugBedarfKompensieren.Code = e.WTE[j].AlterDPWS.Code == 1 ? 2 : 1;
     if (older(v, "2.5.6")) {
         // Such files hold no masonry-heater and heating-gas-flue groups.
-        vx::gCoreContext.P_ResetInputPart1();
-        vx::gCoreContext.P_ResetInputPart2();
+        vx::gCoreContext.resetInputPart1();
+        vx::gCoreContext.resetInputPart2();
         // Their masonry heaters get fresh proposals from the module.
         if (f_TrolGOAActive()) vx::trol_request_all_proposals();
     }
@@ -811,5 +811,5 @@ void P_SetupFileDialog(TFileDialog& Dialog, char FileKind)
     }
     Dialog.OverwritePrompt = Dialog.HideReadOnly = Dialog.NoChangeDir = true;
     Dialog.PathMustExist = Dialog.FileMustExist = Dialog.EnableSizing = true;
-    if (vx::gCoreContext.f_IsProjectIndexFile(Dialog.FileName)) Dialog.FileName.clear();
+    if (vx::gCoreContext.isProjectIndexFile(Dialog.FileName)) Dialog.FileName.clear();
 }

@@ -12,10 +12,10 @@
 std::string f_HeaderProductNumber(char FileKind)
 {
     std::int32_t code = 0;
-    if ((FileKind == '>' || FileKind == '?') && decltype(EDaten.WerzE)::in_range(vx::gCoreContext.CurrentWerz())) {
-        code = EDaten.WerzE[vx::gCoreContext.CurrentWerz()].Kategorie.Code;
-    } else if (FileKind >= '@' && FileKind <= 'C' && decltype(EDaten.AKManE)::in_range(vx::gCoreContext.CurrentAKItem())) {
-        code = EDaten.AKManE[vx::gCoreContext.CurrentAKItem()].Kategorie.Code;
+    if ((FileKind == '>' || FileKind == '?') && decltype(EDaten.WerzE)::in_range(vx::gCoreContext.currentWerz())) {
+        code = EDaten.WerzE[vx::gCoreContext.currentWerz()].Kategorie.Code;
+    } else if (FileKind >= '@' && FileKind <= 'C' && decltype(EDaten.AKManE)::in_range(vx::gCoreContext.currentAKItem())) {
+        code = EDaten.AKManE[vx::gCoreContext.currentAKItem()].Kategorie.Code;
     }
     std::string number = std::to_string(1000000LL + code);
     number.resize(8, ' ');
@@ -27,7 +27,7 @@ namespace vx {
 ProjectSummaryParts project_summary_parts()
 {
     ProjectSummaryParts p;
-    p.User = vx::gCoreContext.UserName();
+    p.User = vx::gCoreContext.userName();
     p.Tagesdatum = EDaten.AdrE.Tagesdatum.Text;
     for (int a = 1; a <= 4; ++a) {
         for (int item : {1, 2, 4, 5}) p.AddressItems.push_back(EDaten.AdrE.SubAdresse[a].Item[item].Text);

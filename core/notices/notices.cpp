@@ -158,7 +158,7 @@ std::string f_HinweisExportText(std::int32_t excluded)
         const std::int64_t n = h.Numbers[k];
         if (n == excluded || is_suppressed(h, n)) continue;
         std::string line, identity;
-        if (vx::gCoreContext.JobEngineMode()) {
+        if (vx::gCoreContext.jobEngineMode()) {
             identity = filled_text(n, h.Arguments[k]);
             line = f_MeldText(n + 1000000) + ";" + identity;
         } else {

@@ -290,7 +290,7 @@ std::string f_WrapTextProtected(std::string_view text, std::string_view breakStr
     auto is_break_char = [&](int u) {
         return u < 0x100 && breakChars.find(static_cast<char>(u)) != std::string_view::npos;
     };
-    auto matches_at = [&](std::size_t p, std::string_view what) {
+    auto same_text_at = [&](std::size_t p, std::string_view what) {
         if (p + what.size() > s.size()) return false;
         for (std::size_t k = 0; k < what.size(); ++k) {
             const int u = s[p + k];
@@ -307,7 +307,7 @@ std::string f_WrapTextProtected(std::string_view text, std::string_view breakStr
     while (p < len) {
         const int c = s[static_cast<std::size_t>(p)];
         if (blen > 0 && c == static_cast<unsigned char>(breakStr[0])) {
-            existingBreak = matches_at(static_cast<std::size_t>(p), breakStr);
+            existingBreak = same_text_at(static_cast<std::size_t>(p), breakStr);
             if (existingBreak) {
                 p += blen - 1;
                 breakPos = p;
@@ -324,7 +324,7 @@ std::string f_WrapTextProtected(std::string_view text, std::string_view breakStr
             // are not scanned again; no break is inserted when only they
             // remain or when the text breaks there by itself.
             while (p < len && is_break_char(s[static_cast<std::size_t>(p)])) ++p;
-            if (!existingBreak && p < len && !matches_at(static_cast<std::size_t>(p), breakStr))
+            if (!existingBreak && p < len && !same_text_at(static_cast<std::size_t>(p), breakStr))
                 for (char b : breakStr) out.push_back(static_cast<unsigned char>(b));
             lineStart = breakPos + 1;
             existingBreak = false;

@@ -62,7 +62,7 @@ const std::string& build_article_list()
 
 const std::string& f_TessmarArticleList() { return build_article_list(); }
 
-bool f_TessmarOffered() { return vx::gEngineContext.f_LanguageGerman(); }
+bool f_TessmarOffered() { return vx::gEngineContext.languageGerman(); }
 
 bool f_TessmarArticleListed(std::int32_t maker, std::int32_t type)
 {
@@ -85,7 +85,7 @@ namespace {
 
 bool applicable_now()
 {
-    if (vx::gEngineContext.StartingUp() || !f_TessmarOffered()) return false;
+    if (vx::gEngineContext.startingUp() || !f_TessmarOffered()) return false;
     const TKonzepE& k = EDaten.KonzepE;
     for (std::int32_t a = 1; a <= f_SchoSectionCount(); ++a) {
         const std::int32_t s = f_SManSetOfLetter(a);
@@ -119,7 +119,7 @@ bool f_TessmarApplicable()
     if (result != TessmarObject.Applicable) {
         // Stored first: rebuilding the page table asks this predicate again.
         TessmarObject.Applicable = result;
-        vx::gCoreContext.P_InitPagesAndMenus(false);
+        vx::gCoreContext.initPagesAndMenus(false);
         if (result) P_SetMeldById(0, st[502], 92240);
     }
     return result;

@@ -269,8 +269,8 @@ void P_TrolDeriveGOB(int w)
 
 void P_TrolClearResults()
 {
-    vx::gCoreContext.P_ClearModuleResults(true);
-    vx::gCoreContext.P_ClearResultFlags(0);
+    vx::gCoreContext.clearModuleResults(true);
+    vx::gCoreContext.clearResultFlags(0);
 }
 
 void P_TrolRecomputeHeater(int w)
@@ -282,11 +282,11 @@ void P_TrolRecomputeHeater(int w)
     P_TrolClearResults();
 }
 
-void P_TrolRecompute() { P_TrolRecomputeHeater(vx::gCoreContext.CurrentWerz()); }
+void P_TrolRecompute() { P_TrolRecomputeHeater(vx::gCoreContext.currentWerz()); }
 
 void P_TrolSetHeaterKind()
 {
-    if (!vx::valid_heater_number(vx::gCoreContext.CurrentWerz())) return;
-    EDaten.WerzE[vx::gCoreContext.CurrentWerz()].Brennstoff.Code = 80;
-    P_TrolRecomputeHeater(vx::gCoreContext.CurrentWerz());
+    if (!vx::valid_heater_number(vx::gCoreContext.currentWerz())) return;
+    EDaten.WerzE[vx::gCoreContext.currentWerz()].Brennstoff.Code = 80;
+    P_TrolRecomputeHeater(vx::gCoreContext.currentWerz());
 }

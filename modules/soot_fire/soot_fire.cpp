@@ -101,8 +101,8 @@ void P_IvsResetDefaults()
     vx::gEngineContext.refreshPage();
 }
 
-void P_IvsInputChanged() { vx::gEngineContext.P_ClearIvsResults(); }
-void P_IvsDesignationChanged() { vx::gEngineContext.P_ClearIvsResults(); }
+void P_IvsInputChanged() { vx::gEngineContext.clearIvsResults(); }
+void P_IvsDesignationChanged() { vx::gEngineContext.clearIvsResults(); }
 
 double f_IvsLayerLambda(std::int32_t code, double d, double t)
 {

@@ -6,6 +6,7 @@
 #include "core/ids/action_codes.h"
 
 #include "air/fireplace_load.h"
+#include "air/pages/fireplace_rows.h"
 #include "air/network_queries.h"
 #include "air/pages/room_page_services.h"
 #include "calc/record/calc_data.h"

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,7 @@ TEST_F(EngineAlone, ComputesTheFixturesAsTheProgramDoes)
     for (const char* file : computed_fixtures::kFiles) {
         SCOPED_TRACE(file);
         // Each project from program start, as the program's test resets its
-        // project: without the window a load leaves the last results valid
-        // (their invalidation is the pages').
+        // project.
         start();
         ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/projects/" + file, '-', false));
         ASSERT_TRUE(f_ComputeAll(false, ""));
@@ -80,6 +80,35 @@ TEST_F(EngineAlone, ComputesTheFixturesAsTheProgramDoes)
     // Read only: the program's fixture test writes the file.
     if (const char* update = std::getenv("VX_UPDATE_GOLDEN"); update != nullptr && *update == '1') return;
     vx::test::expect_golden_file(computed_fixtures::kGolden, values);
+}
+
+// The lines of the golden file that belong to one fixture.
+std::string golden_lines_of(const std::string& file)
+{
+    std::ifstream in(std::string(VX_FIXTURES_DIR) + "/" + computed_fixtures::kGolden, std::ios::binary);
+    std::string line, lines;
+    while (std::getline(in, line))
+        if (line.rfind(file + " ", 0) == 0) lines += line + "\n";
+    return lines;
+}
+
+// Projects loaded one after the other in one run, without a reset between
+// them: each load declares the results of the project before it invalid, and
+// each run gives the values the program computes for its own project.
+TEST_F(EngineAlone, LoadingAnotherProjectInvalidatesTheResultsBeforeIt)
+{
+    example_house::compute();
+    for (const char* file : computed_fixtures::kFiles) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(ResultsValid);
+        ASSERT_TRUE(f_LoadFile(std::string(VX_FIXTURES_DIR) + "/projects/" + file, '-', false));
+        EXPECT_FALSE(ResultsValid);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        ASSERT_TRUE(ResultsValid);
+        const std::string expected = golden_lines_of(file);
+        ASSERT_FALSE(expected.empty());
+        EXPECT_EQ(computed_fixtures::value_lines(file), expected);
+    }
 }
 
 } // namespace

@@ -82,13 +82,13 @@ std::string f_TextsFittingWidth(const std::string& list, int w, const std::strin
 }
 
 std::string f_StartFormLine1() { return std::string(vx::kVersionString) + "." + std::to_string(VX_VERSION_BUILD); }
-std::string f_StartFormLine2() { return vx::gCoreContext.f_ProgramTitle(0); }
+std::string f_StartFormLine2() { return vx::gCoreContext.programTitle(0); }
 
 std::string f_UserProductLine()
 {
-    std::string line = "   " + vx::gCoreContext.f_ProgramTitle(0);
+    std::string line = "   " + vx::gCoreContext.programTitle(0);
     const bool editionHidesUser = vx::gCoreContext.edition_in({90, 160, 100, 31, 110, 150, 120});
-    if (!vx::gCoreContext.UserName().empty() && !editionHidesUser) line += " [" + vx::gCoreContext.UserName() + "]";
+    if (!vx::gCoreContext.userName().empty() && !editionHidesUser) line += " [" + vx::gCoreContext.userName() + "]";
     const std::string& project = ProjectFileName.Text;
     if (!project.empty() && project != f_Text2(st[1761])) line += " [" + project + "]";
     return line;
@@ -100,14 +100,14 @@ std::string f_AdrItemCaption(int item, int part)
     return f_TextPart(st[114 + item], part, true);
 }
 
-std::string f_AdrTitleCaption() { return vx::gCoreContext.f_UserAdminFile() ? st[1966] : st[1965]; }
+std::string f_AdrTitleCaption() { return vx::gCoreContext.userAdminFile() ? st[1966] : st[1965]; }
 
 std::string f_AddressLine()
 {
-    if (!vx::gCoreContext.f_UserAdminFile()) return f_AuswahlText(UserCfg.AdrSaveOrt, {1431});
-    std::vector<std::string> parts{f_AuswahlText(vx::gCoreContext.f_UserAdminLanguage(), {1110}),
-                                   f_AuswahlText(vx::gCoreContext.f_UserAdminAddressFolder(), {1431})};
-    if (vx::gCoreContext.f_UserAdminSharedList()) parts.push_back(st[1616]);
+    if (!vx::gCoreContext.userAdminFile()) return f_AuswahlText(UserCfg.AdrSaveOrt, {1431});
+    std::vector<std::string> parts{f_AuswahlText(vx::gCoreContext.userAdminLanguage(), {1110}),
+                                   f_AuswahlText(vx::gCoreContext.userAdminAddressFolder(), {1431})};
+    if (vx::gCoreContext.userAdminSharedList()) parts.push_back(st[1616]);
     std::string line;
     for (const std::string& p : parts) {
         if (!line.empty()) line += ", ";
@@ -203,7 +203,7 @@ std::string f_HintText()
 
 std::string f_HintTextList()
 {
-    const std::string first = vx::gCoreContext.f_Edition90() ? std::string() : f_Text(st[1396]);
+    const std::string first = vx::gCoreContext.edition90() ? std::string() : f_Text(st[1396]);
     const std::string second = f_SingleLineInstallation() ? f_Text(st[720]) : std::string();
     return f_JoinPlain({first, "~", second}, false);
 }

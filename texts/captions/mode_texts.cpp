@@ -36,7 +36,7 @@ std::string f_ModeSelectionText()
     return t.empty() ? std::string("?") : t;
 }
 
-std::string f_NormNameEN15287() { return vx::gCoreContext.CountryEdition() ? std::string("EN 15287") : f_Text(st[626]); }
+std::string f_NormNameEN15287() { return vx::gCoreContext.countryEdition() ? std::string("EN 15287") : f_Text(st[626]); }
 
 std::string f_CaseModeText1(int variant)
 {

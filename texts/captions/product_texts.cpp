@@ -66,7 +66,7 @@ std::string f_CrossSectionText(const TQuerschnittE& q, bool withShape, bool with
         r = f_AuswahlText(shape, {kShapeList});
     }
     if (q.AlterXY.Code == 1) {
-        if (vx::gCoreContext.f_Edition90() && !q.NWBez.Text.empty()) {
+        if (vx::gCoreContext.edition90() && !q.NWBez.Text.empty()) {
             r += " " + q.NWBez.Text;
         } else {
             if (f_SideCount(q.QForm.Code) == 1)

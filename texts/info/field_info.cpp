@@ -99,13 +99,13 @@ std::string compose(std::int32_t id)
 // first of each when none is current.
 int current_werz()
 {
-    const int werz = vx::gCoreContext.CurrentWerz();
+    const int werz = vx::gCoreContext.currentWerz();
     return werz >= 1 && werz <= 30 ? werz : 1;
 }
 
 int current_item()
 {
-    const int item = vx::gCoreContext.CurrentAKItem();
+    const int item = vx::gCoreContext.currentAKItem();
     return item >= 0 && item <= 95 ? item : 0;
 }
 
@@ -172,7 +172,7 @@ std::string heater_sheet(const TInfoColumns& c, bool fromList, bool documents)
          rtf_value(range_with("Pa", range, f_IsUndefined(p2) ? p2 : std::fabs(p2), f_IsUndefined(p1) ? p1 : std::fabs(p1))),
          remark, c(44).empty() ? "" : rtf_value(f_Text1(st[951])), rtf_value(c(44)), rtf_value(month),
          rtf_value(c(39).size() > 3 ? c(39).substr(3) : ""), fromList ? f_RealToStr(HighlightedEntry.Value) : ""});
-    vx::gCoreContext.P_HelpPortalDocuments('W', vx::gCoreContext.CurrentWerz(), !documents, f_AuswRecText(HighlightedEntry));
+    vx::gCoreContext.helpPortalDocuments('W', vx::gCoreContext.currentWerz(), !documents, f_AuswRecText(HighlightedEntry));
     (void)c(46);
     return text;
 }
@@ -216,7 +216,7 @@ std::string product_sheet(int templ, const TInfoColumns& c, bool fromList, bool 
     values.push_back(remark);
     std::string text = compose(templ);
     vx::fill_placeholders(text, values);
-    vx::gCoreContext.P_HelpPortalDocuments(templ == 631 ? 'V' : 'S', item, !documents, f_AuswRecText(HighlightedEntry));
+    vx::gCoreContext.helpPortalDocuments(templ == 631 ? 'V' : 'S', item, !documents, f_AuswRecText(HighlightedEntry));
     return text;
 }
 
@@ -258,9 +258,9 @@ std::string manufacturer_sheet(std::int32_t topic, const TInfoColumns& c)
     std::string mail = vx::trim_blanks(c(8));
     for (char& ch : mail)
         if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
-    vx::gCoreContext.P_HelpSetMail(mail);
+    vx::gCoreContext.helpSetMail(mail);
     values.push_back(rtf_value(mail));
-    values.push_back(rtf_value(vx::gCoreContext.P_HelpSetLinks(c(9))));
+    values.push_back(rtf_value(vx::gCoreContext.helpSetLinks(c(9))));
     std::string remark;
     f_ExpandTextRefs(rtf_value(HighlightedEntry.Remark), true, remark);
     remark = vx::trim_blanks(f_RemoveMarkers(remark));
@@ -274,10 +274,10 @@ std::string manufacturer_sheet(std::int32_t topic, const TInfoColumns& c)
     std::string next = compose(follow);
     vx::replace_first_ci(next, "%%", rtf_value(category));
     text += "\\par " + next;
-    vx::gCoreContext.P_HelpSetCaption(f_Text2(st[1385]));
-    vx::gCoreContext.P_HelpSetIdButton(false, 0);
-    vx::gCoreContext.P_HelpSetTitle("");
-    vx::gCoreContext.P_HelpLoadPicture(c(10));
+    vx::gCoreContext.helpSetCaption(f_Text2(st[1385]));
+    vx::gCoreContext.helpSetIdButton(false, 0);
+    vx::gCoreContext.helpSetTitle("");
+    vx::gCoreContext.helpLoadPicture(c(10));
     return text;
 }
 
@@ -293,8 +293,8 @@ std::string list_entry_sheet(const TInfoColumns& c)
     };
     std::string text = compose(660);
     vx::fill_placeholders(text, {dash(f_JoinTexts({c(12), ": ", c(13)})), dash(shown), dash(c(2)), dash(c(3)),
-                                 coded(c(11), vx::gCoreContext.f_ExpandMaterialCodes), dash(c(5)), dash(c(6)), dash(c(7)),
-                                 coded(c(10), vx::gCoreContext.f_ExpandProductCodes)});
+                                 coded(c(11), vx::gCoreContext.expandMaterialCodes), dash(c(5)), dash(c(6)), dash(c(7)),
+                                 coded(c(10), vx::gCoreContext.expandProductCodes)});
     return text;
 }
 

@@ -29,7 +29,7 @@ std::string compose(const TInfoIds& ids, const vx::TInfoElement* e) { return vx:
 std::string info_caption(std::int32_t id)
 {
     std::string caption = f_Text2(st[1385]);
-    if (vx::gCoreContext.f_HelpIdSwitch() == 1) caption += " - " + std::to_string(id);
+    if (vx::gCoreContext.helpIdSwitch() == 1) caption += " - " + std::to_string(id);
     return caption;
 }
 
@@ -73,9 +73,9 @@ void P_ShowInfoText(std::int32_t id, const std::string& title, const std::string
 
 void P_ShowContextHelp(bool closeIfVisible, bool show)
 {
-    if (!vx::gCoreContext.UiVisible() || !f_InfoTextsAvailable()) return;
+    if (!vx::gCoreContext.uiVisible() || !f_InfoTextsAvailable()) return;
     vx::TInfoElement e;
-    if (!vx::gCoreContext.f_ActiveInfoElement(e)) {
+    if (!vx::gCoreContext.activeInfoElement(e)) {
         P_SetMeld(kAttention, "", f_Text(st[1386]), {}, "00060");
         return;
     }
@@ -85,50 +85,50 @@ void P_ShowContextHelp(bool closeIfVisible, bool show)
 void P_ShowInfoWindow(const vx::TInfoElement* e, const TInfoIds& ids, const std::string& title,
                       const std::string& value, bool closeIfVisible, bool show)
 {
-    if (!vx::gCoreContext.UiVisible()) return;
+    if (!vx::gCoreContext.uiVisible()) return;
     const std::int32_t first = ids.empty() ? 0 : ids.front();
     if (first == kMessageInsteadOfWindow) {
         f_MeldTextOK(kInformation, title, value, "");
         return;
     }
-    vx::gCoreContext.P_HelpSetView(0);
-    if (vx::gCoreContext.f_HelpWindowVisible() && closeIfVisible) {
-        vx::gCoreContext.P_CloseHelpWindow();
+    vx::gCoreContext.helpSetView(0);
+    if (vx::gCoreContext.helpWindowVisible() && closeIfVisible) {
+        vx::gCoreContext.closeHelpWindow();
         return;
     }
     if (f_InfoFileKind(first) == 2) {
-        vx::gCoreContext.P_HelpSetPlacement(2);
-        vx::gCoreContext.P_HelpSetCaption(f_Text2(title));
-        vx::gCoreContext.P_HelpSetIdButton(false, 0);
+        vx::gCoreContext.helpSetPlacement(2);
+        vx::gCoreContext.helpSetCaption(f_Text2(title));
+        vx::gCoreContext.helpSetIdButton(false, 0);
         std::string text = compose(ids, e);
         for (auto q = text.find("%%1"); q != std::string::npos; q = text.find("%%1", q + 1))
             text.replace(q, 3, rtf_value(ProgramVersion));
-        vx::gCoreContext.P_HelpLoadText(text, 2);
-        vx::gCoreContext.P_HelpSetTitle("   " + value);
-        vx::gCoreContext.P_HelpSetPaneWhite(true);
+        vx::gCoreContext.helpLoadText(text, 2);
+        vx::gCoreContext.helpSetTitle("   " + value);
+        vx::gCoreContext.helpSetPaneWhite(true);
         if (show) {
-            vx::gCoreContext.P_HelpArrange();
-            vx::gCoreContext.P_HelpWindowShow();
+            vx::gCoreContext.helpArrange();
+            vx::gCoreContext.helpWindowShow();
         }
         return;
     }
-    vx::gCoreContext.P_HelpSetPlacement(1);
-    vx::gCoreContext.P_HelpSetPaneWhite(false);
-    vx::gCoreContext.P_HelpSetCaption(info_caption(first));
+    vx::gCoreContext.helpSetPlacement(1);
+    vx::gCoreContext.helpSetPaneWhite(false);
+    vx::gCoreContext.helpSetCaption(info_caption(first));
     std::string text;
     if (e != nullptr && e->Kind == 'L' && e->HasSelectedEntries) {
         text = e->SearchResultList ? vx::category_text_list(*e) : vx::info_text_with_values(ids, *e);
-        vx::gCoreContext.P_HelpLoadText(text, 1);
+        vx::gCoreContext.helpLoadText(text, 1);
     } else if (e != nullptr && e->DropDownOpen) {
         text = vx::info_text_with_values(ids, *e);
-        vx::gCoreContext.P_HelpLoadText(text, 1);
-        vx::gCoreContext.P_HelpSetTitle("");
+        vx::gCoreContext.helpLoadText(text, 1);
+        vx::gCoreContext.helpSetTitle("");
     } else if (e != nullptr) {
         text = compose(ids, e);
-        vx::gCoreContext.P_HelpLoadText(text, 1);
+        vx::gCoreContext.helpLoadText(text, 1);
         std::string edit = e->EditText;
         for (auto q = edit.find("\r\n"); q != std::string::npos; q = edit.find("\r\n", q)) edit.replace(q, 2, " ");
-        vx::gCoreContext.P_HelpSetTitle("   " + e->PageCaption + ": " + edit);
+        vx::gCoreContext.helpSetTitle("   " + e->PageCaption + ": " + edit);
     } else {
         text = compose(ids, nullptr);
         if (!value.empty()) {
@@ -136,75 +136,75 @@ void P_ShowInfoWindow(const vx::TInfoElement* e, const TInfoIds& ids, const std:
             P_NormalizeText(v, 1);
             vx::replace_first_ci(text, "%%", rtf_value(v));
         }
-        vx::gCoreContext.P_HelpLoadText(text, 1);
-        vx::gCoreContext.P_HelpSetTitle("   " + title);
+        vx::gCoreContext.helpLoadText(text, 1);
+        vx::gCoreContext.helpSetTitle("   " + title);
     }
-    vx::gCoreContext.P_HelpSetIdButton(vx::gCoreContext.f_HelpIdSwitch() == 1, first);
-    vx::gCoreContext.P_HelpArrange();
-    if (show) vx::gCoreContext.P_HelpWindowShow();
+    vx::gCoreContext.helpSetIdButton(vx::gCoreContext.helpIdSwitch() == 1, first);
+    vx::gCoreContext.helpArrange();
+    if (show) vx::gCoreContext.helpWindowShow();
 }
 
 void P_ShowInfoTemplate600(char kind, const std::string& makerLine, const std::string& remark)
 {
-    if (!vx::gCoreContext.UiVisible()) return;
+    if (!vx::gCoreContext.uiVisible()) return;
     const std::vector<std::string> cols = maker_columns(makerLine);
     std::string text = compose({600}, nullptr);
     std::vector<std::string> values;
     for (std::size_t i = 0; i < 6; ++i) values.push_back(rtf_value(col(cols, i)));
     const std::string mail = vx::trim_blanks(col(cols, 6));
-    vx::gCoreContext.P_HelpSetMail(mail);
+    vx::gCoreContext.helpSetMail(mail);
     values.push_back(rtf_value(mail));
-    values.push_back(rtf_value(vx::gCoreContext.P_HelpSetLinks(col(cols, 7))));
+    values.push_back(rtf_value(vx::gCoreContext.helpSetLinks(col(cols, 7))));
     const std::string picture = col(cols, 8);
-    if (kind == 'W') vx::gCoreContext.P_StoreMakerPicKey(picture);
+    if (kind == 'W') vx::gCoreContext.storeMakerPicKey(picture);
     values.push_back(remark_text(remark));
     vx::fill_placeholders(text, values);
     P_NormalizeText(text, 1);
-    vx::gCoreContext.P_HelpSetPlacement(1);
-    vx::gCoreContext.P_HelpSetView(0);
-    vx::gCoreContext.P_HelpLoadText(text, 1);
-    vx::gCoreContext.P_HelpSetCaption(f_Text2(st[1385]));
-    vx::gCoreContext.P_HelpLoadPicture(picture);
-    vx::gCoreContext.P_HelpArrange();
-    vx::gCoreContext.P_RefreshCurrentPage();
-    vx::gCoreContext.P_HelpWindowShow();
+    vx::gCoreContext.helpSetPlacement(1);
+    vx::gCoreContext.helpSetView(0);
+    vx::gCoreContext.helpLoadText(text, 1);
+    vx::gCoreContext.helpSetCaption(f_Text2(st[1385]));
+    vx::gCoreContext.helpLoadPicture(picture);
+    vx::gCoreContext.helpArrange();
+    vx::gCoreContext.refreshCurrentPage();
+    vx::gCoreContext.helpWindowShow();
 }
 
 void P_ShowFieldHelp(std::int32_t fieldId, const std::string& helpText, const std::string& makerLine, char,
                      std::int32_t, const std::string&)
 {
-    if (!vx::gCoreContext.UiVisible()) return;
-    vx::gCoreContext.P_HelpSetPlacement(1);
-    vx::gCoreContext.P_HelpSetView(0);
+    if (!vx::gCoreContext.uiVisible()) return;
+    vx::gCoreContext.helpSetPlacement(1);
+    vx::gCoreContext.helpSetView(0);
     if (helpText.find(';') == std::string::npos) {
         std::string text = compose({680}, nullptr), first;
         f_ExpandTextRefs(rtf_value(helpText), true, first);
         vx::replace_first_ci(text, "%%", first);
-        vx::gCoreContext.P_HelpLoadText(text, 1);
-        vx::gCoreContext.P_HelpSetCaption(f_Text2(st[1385]));
-        vx::gCoreContext.P_HelpSetIdButton(false, 0);
-        vx::gCoreContext.P_HelpSetTitle("   " + f_Text2(st[2785]));
+        vx::gCoreContext.helpLoadText(text, 1);
+        vx::gCoreContext.helpSetCaption(f_Text2(st[1385]));
+        vx::gCoreContext.helpSetIdButton(false, 0);
+        vx::gCoreContext.helpSetTitle("   " + f_Text2(st[2785]));
     } else {
         const std::vector<std::string> cols = maker_columns(makerLine);
-        vx::gCoreContext.P_HelpSetMail(vx::trim_blanks(col(cols, 6)));
-        vx::gCoreContext.P_HelpSetLinks(col(cols, 7));
-        vx::gCoreContext.P_HelpLoadPicture(col(cols, 8));
+        vx::gCoreContext.helpSetMail(vx::trim_blanks(col(cols, 6)));
+        vx::gCoreContext.helpSetLinks(col(cols, 7));
+        vx::gCoreContext.helpLoadPicture(col(cols, 8));
         std::string text;
         f_FieldInfoDynamicText(fieldId, false, helpText, text);
-        vx::gCoreContext.P_HelpSetCaption(info_caption(fieldId));
-        vx::gCoreContext.P_HelpLoadText(text, 1);
-        vx::gCoreContext.P_HelpArrange();
+        vx::gCoreContext.helpSetCaption(info_caption(fieldId));
+        vx::gCoreContext.helpLoadText(text, 1);
+        vx::gCoreContext.helpArrange();
     }
-    vx::gCoreContext.P_RefreshCurrentPage();
-    vx::gCoreContext.P_HelpArrange();
-    vx::gCoreContext.P_HelpWindowShow();
+    vx::gCoreContext.refreshCurrentPage();
+    vx::gCoreContext.helpArrange();
+    vx::gCoreContext.helpWindowShow();
 }
 
 std::int32_t f_PendingNoticeFlags()
 {
-    if (!vx::gCoreContext.UiVisible()) return 0;
+    if (!vx::gCoreContext.uiVisible()) return 0;
     std::int32_t flags = 0;
-    if (UserCfg.DruBem.Code != 2 && (vx::gCoreContext.f_ProjectTextHasLines() || f_HasText(vx::trim_blanks(EDaten.AdrE.Bemerkung.Text))))
+    if (UserCfg.DruBem.Code != 2 && (vx::gCoreContext.projectTextHasLines() || f_HasText(vx::trim_blanks(EDaten.AdrE.Bemerkung.Text))))
         flags |= 1;
     if (UserCfg.DruBV.Code != 2 && f_AddressHasData(EDaten.AdrE.SubAdresse[2])) flags |= 2;
     if (UserCfg.DruBSM.Code != 2 && f_AddressHasData(EDaten.AdrE.SubAdresse[3])) flags |= 4;
@@ -214,7 +214,7 @@ std::int32_t f_PendingNoticeFlags()
 
 void P_ShowPendingNotices(std::int32_t flags)
 {
-    if (!vx::gCoreContext.UiVisible()) return;
+    if (!vx::gCoreContext.uiVisible()) return;
     std::vector<std::string> notices;
     if (flags & 1) notices.push_back(f_MeldText(20400));
     if (flags & 2) {
@@ -235,10 +235,10 @@ void P_ShowPendingNotices(std::int32_t flags)
     std::string text = compose({690}, nullptr);
     vx::replace_first_ci(text, "%%", list);
     P_NormalizeText(text, 1);
-    vx::gCoreContext.P_HelpSetPlacement(1);
-    vx::gCoreContext.P_HelpSetView(0);
-    vx::gCoreContext.P_HelpLoadText(text, 1);
-    vx::gCoreContext.P_HelpSetCaption(f_Text2(st[1385]));
-    vx::gCoreContext.P_HelpArrange();
-    vx::gCoreContext.P_HelpWindowShow();
+    vx::gCoreContext.helpSetPlacement(1);
+    vx::gCoreContext.helpSetView(0);
+    vx::gCoreContext.helpLoadText(text, 1);
+    vx::gCoreContext.helpSetCaption(f_Text2(st[1385]));
+    vx::gCoreContext.helpArrange();
+    vx::gCoreContext.helpWindowShow();
 }

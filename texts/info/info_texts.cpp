@@ -89,9 +89,9 @@ void embed_blocks(int kind, std::string& block)
         block.replace(at, close - at + 1, kBlind);
         const std::string trimmed = vx::trim_blanks(ref);
         const std::int32_t no =
-            find_ci(trimmed, "adr") != std::string::npos ? vx::gCoreContext.f_EditionTextNo() : trailing_number(ref);
+            find_ci(trimmed, "adr") != std::string::npos ? vx::gCoreContext.editionTextNo() : trailing_number(ref);
         std::string inserted;
-        if (no > 0 && !(vx::gCoreContext.f_OemEdition() && (no == 1 || no == 2))) f_InfoBlock(kind, no, inserted);
+        if (no > 0 && !(vx::gCoreContext.oemEdition() && (no == 1 || no == 2))) f_InfoBlock(kind, no, inserted);
         block.replace(block.find(kBlind), std::string(kBlind).size(), inserted);
         from = at; // the inserted block is searched again
     }
@@ -185,7 +185,7 @@ bool f_InfoBlock(int kind, std::int32_t id, std::string& out)
 void P_ComposeInfoText(const TInfoIds& ids, std::string& out)
 {
     vx::TInfoElement element;
-    const bool active = vx::gCoreContext.f_ActiveInfoElement(element);
+    const bool active = vx::gCoreContext.activeInfoElement(element);
     out = vx::compose_info_text(ids, active ? &element : nullptr);
 }
 

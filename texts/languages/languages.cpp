@@ -151,7 +151,7 @@ void P_LoadLanguage(bool showWait)
     if (showWait) {
         P_SetMeldById(mkInformation, f_Text(st[2279]), 21040, {});
         f_ShowMeld(false, 0);
-        if (vx::gCoreContext.UiVisible()) vx::widgets::process_messages();
+        if (vx::gCoreContext.uiVisible()) vx::widgets::process_messages();
     }
     if (vx::text_language() != 1) UserCfg.Dialekt.Code = 1;
 
@@ -169,7 +169,7 @@ void P_LoadLanguage(bool showWait)
     P_ApplyLanguageToWindows();
     vx::apply_program_date_format();
 
-    vx::gCoreContext.P_EditionLogoAndLetter();
+    vx::gCoreContext.editionLogoAndLetter();
     vx::load_selection_lists();
     vx::load_message_catalogue();
     for (int i = kFirstIndexedRow; i <= kLastIndexedRow; ++i) {
@@ -177,10 +177,10 @@ void P_LoadLanguage(bool showWait)
         f_CloseDataFile(i);
         f_OpenDataFile(i);
     }
-    vx::gCoreContext.P_FreeMainMenu();
-    vx::gCoreContext.P_CreateMainMenu();
-    vx::gCoreContext.P_InitPagesAndMenus(false);
-    vx::gCoreContext.P_RefreshEditorButtons();
+    vx::gCoreContext.freeMainMenu();
+    vx::gCoreContext.createMainMenu();
+    vx::gCoreContext.initPagesAndMenus(false);
+    vx::gCoreContext.refreshEditorButtons();
     // The project file type needs no new registration: its description is
     // installed with the program.
 }

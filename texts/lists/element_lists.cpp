@@ -127,8 +127,8 @@ bool f_IsRowMinus3(char kind, double x)
 
 void P_DropTrailingSpecialItems(char kind, TvxMultiEditItemList& items)
 {
-    while (vx::gCoreContext.f_ListItemCount(items) > 0 && is_separator(kind, vx::gCoreContext.f_ListItemValue(items, vx::gCoreContext.f_ListItemCount(items) - 1)))
-        vx::gCoreContext.P_DeleteListItem(items, vx::gCoreContext.f_ListItemCount(items) - 1);
+    while (vx::gCoreContext.listItemCount(items) > 0 && is_separator(kind, vx::gCoreContext.listItemValue(items, vx::gCoreContext.listItemCount(items) - 1)))
+        vx::gCoreContext.deleteListItem(items, vx::gCoreContext.listItemCount(items) - 1);
 }
 
 void P_FillInputElementItems(TListElement& e)
@@ -137,7 +137,7 @@ void P_FillInputElementItems(TListElement& e)
     bool marked = false;
     if (const auto hash = e.CodeFilter.find('#'); hash != std::string::npos) {
         e.CodeFilter.erase(hash, 1);
-        marked = vx::gCoreContext.f_ShowMarkedListEntries();
+        marked = vx::gCoreContext.showMarkedListEntries();
     }
     const std::int32_t listId = e.ListIds[1];
     const int displayMode = e.LabelText == f_Text(st[1166]) ? 1 : 3;
@@ -161,7 +161,7 @@ void P_FillInputElementItems(TListElement& e)
             hadNone = true;
         }
         if (f_IsRowMinus2(e.Kind, rec.Value) &&
-            (vx::gCoreContext.f_ListItemCount(items) == 0 || is_separator(e.Kind, vx::gCoreContext.f_ListItemValue(items, vx::gCoreContext.f_ListItemCount(items) - 1))))
+            (vx::gCoreContext.listItemCount(items) == 0 || is_separator(e.Kind, vx::gCoreContext.listItemValue(items, vx::gCoreContext.listItemCount(items) - 1))))
             continue;
         // Defaults of the none and other rows and of marked rows.
         if (rec.Value == 0) {
@@ -194,7 +194,7 @@ void P_FillInputElementItems(TListElement& e)
         // first governed record takes field 11, its category).
         std::string data = line;
         for (int f = 1; f <= 10; ++f) f_CutToken(data, ";");
-        vx::gCoreContext.f_NewListItem(items, rec.CodeSet, rec.Code, rec.Value, rec.Codes[1], rec.Codes[2], rec.Codes[3], rec.Texts[1],
+        vx::gCoreContext.newListItem(items, rec.CodeSet, rec.Code, rec.Value, rec.Codes[1], rec.Codes[2], rec.Codes[3], rec.Texts[1],
                       rec.Texts[2], rec.Texts[3], displayMode, rec.Mark2, rec.Mark3, rec.SourceTag, rec.Remark, data,
                       separator ? 3 : 16);
     }
@@ -207,7 +207,7 @@ void P_RefreshInputElementList(TListElement& e)
     // Only a message prepared while the list is built is taken back.
     const TMeldRec before = MeldRec;
     bool filled = false;
-    vx::gCoreContext.P_ClearListItems(*e.Items);
+    vx::gCoreContext.clearListItems(*e.Items);
     if (e.ListRoutine || e.ListIds[1] != -1) {
         AwWorkList.clear();
         if (e.ListRoutine)
@@ -218,11 +218,11 @@ void P_RefreshInputElementList(TListElement& e)
     }
     P_FillInputElementItems(e);
     if (e.SortColumn >= 1 && e.SortColumn <= 4) {
-        vx::gCoreContext.P_SortListItems(*e.Items, e.SortColumn - 1);
+        vx::gCoreContext.sortListItems(*e.Items, e.SortColumn - 1);
         e.SortColumn = 0;
     }
     MeldRec = before;
-    if (filled && (e.ListIds[1] == 0 || vx::gCoreContext.f_ListItemCount(*e.Items) == 0) && e.Kind != 'L')
+    if (filled && (e.ListIds[1] == 0 || vx::gCoreContext.listItemCount(*e.Items) == 0) && e.Kind != 'L')
         P_SetMeldById(mkAttention, f_Text(st[337]), 20190);
 }
 

@@ -250,7 +250,7 @@ void P_ParseCatalogueLine(const std::string& line, std::int32_t listId, bool nor
             rec.Remark = f_JoinTexts({f_MeldText(n.message), " ", rec.Remark});
 
     if (listId >= 100001 && listId <= 199999 && rec.Value > 0) {
-        const int kind = vx::gCoreContext.f_CurrentItemKind();
+        const int kind = vx::gCoreContext.currentItemKind();
         const TAuswahl& typCol3 = (kind >= 1 && kind <= 2) ? UserCfg.AKFilter[kind].TypCol3 : UserCfg.WerzFilter.TypCol3;
         const std::string pressure = field(42);
         if (typCol3.Code == 2)
@@ -462,12 +462,12 @@ void P_FillWorkingList(const TAwlIds& ids, const std::string& codeText, const st
     if (!prefixes.empty())
         for (const std::string& p : vx::split_fields(prefixes))
             if (!p.empty()) prefixList.push_back(p + ";");
-    const bool testMode = (vx::gCoreContext.TestFlags() & 2) != 0;
+    const bool testMode = (vx::gCoreContext.testFlags() & 2) != 0;
 
     for (std::size_t n = 0; n < ids.size() && n < kMaxListIds; ++n) {
         const std::int32_t asked = ids[n];
         std::int32_t id = asked;
-        if (id == 299999) id = vx::gCoreContext.f_ProductListId();
+        if (id == 299999) id = vx::gCoreContext.productListId();
         if (id == 199999) id = 100000;
         if (id <= 1) continue;
 
@@ -606,37 +606,37 @@ std::int32_t f_AwlId4142() { return f_AllWerzGasFuel() ? 4143 : 4142; }
 
 std::int32_t f_AwlId8012()
 {
-    if (vx::gCoreContext.f_Edition90()) return 38012;
-    if (vx::gCoreContext.f_Edition100()) return 78012;
+    if (vx::gCoreContext.edition90()) return 38012;
+    if (vx::gCoreContext.edition100()) return 78012;
     if (f_TessmarApplicable()) return 8013;
     return 8012;
 }
 
 std::int32_t f_AwlId8014()
 {
-    if (vx::gCoreContext.f_Edition90()) return 38014;
-    if (vx::gCoreContext.f_Edition100()) return 78014;
-    if (vx::gCoreContext.f_Edition110()) return 88014;
-    if (vx::gCoreContext.f_Edition150()) return 88012;
-    if (vx::gCoreContext.f_Edition120()) return 88014;
+    if (vx::gCoreContext.edition90()) return 38014;
+    if (vx::gCoreContext.edition100()) return 78014;
+    if (vx::gCoreContext.edition110()) return 88014;
+    if (vx::gCoreContext.edition150()) return 88012;
+    if (vx::gCoreContext.edition120()) return 88014;
     if (f_IsIndustrial()) return 8016;
     return 8014;
 }
 
 std::int32_t f_AwlIdWerzCategory() { return 6010; }
 std::int32_t f_AwlIdWerzCategory2() { return 6020; }
-std::int32_t f_AwlId8634A() { return vx::gCoreContext.f_Edition90() ? 38634 : 8634; }
-std::int32_t f_AwlId8634B() { return vx::gCoreContext.f_Edition90() ? 38634 : 8634; }
+std::int32_t f_AwlId8634A() { return vx::gCoreContext.edition90() ? 38634 : 8634; }
+std::int32_t f_AwlId8634B() { return vx::gCoreContext.edition90() ? 38634 : 8634; }
 std::int32_t f_AwlId8630() { return f_FirstAKManIsMakerType(47, 8110) ? 38630 : 8630; }
 std::int32_t f_AwlId8632() { return 8632; }
 
 std::int32_t f_AwlId8636(std::int32_t nodeSet)
 {
-    if (vx::gCoreContext.f_Edition90()) {
+    if (vx::gCoreContext.edition90()) {
         const std::int32_t strand = f_KnoSetProbe(nodeSet);
         const bool ownStrand = strand >= 1 && strand <= f_StrandCount();
         if (ownStrand && !f_IsListCode110to199(EDaten.AKManE[1].Schicht(1, 1).Mat.Code)) return 8636;
         return 38636;
     }
-    return vx::gCoreContext.f_SystemCombination() ? 20100 : 8636;
+    return vx::gCoreContext.systemCombination() ? 20100 : 8636;
 }

@@ -269,7 +269,7 @@ bool f_ShowDeferredMeld()
     // Outside the debug mode a deferred message is dropped unseen: it holds
     // diagnostics for the developer.
     if (gTexts.MeldDeferred) {
-        if ((vx::gCoreContext.TestFlags() & 1) != 0)
+        if ((vx::gCoreContext.testFlags() & 1) != 0)
             f_ShowMeld(true, 1);
         else
             gTexts.MeldRec = TMeldRec{};

@@ -235,12 +235,12 @@ void P_NormalizeText(std::string& text, int part)
             vx::replace_all_nocase(text, "Reduzierung", u8"\u00DCbergang"_cp);
     }
     if (text.find("tolm-vorbex") != std::string::npos) {
-        vx::replace_all_nocase(text, "tolm-vorbex", vx::gCoreContext.f_ProgramTitle(0));
+        vx::replace_all_nocase(text, "tolm-vorbex", vx::gCoreContext.programTitle(0));
     } else if (text.find('[') != std::string::npos && vx::find_nocase(text, "[vorbex]") != std::string::npos) {
         vx::replace_all_nocase(text, "[vorbex]", "vorbex");
     } else if (text.find("vorbex") != std::string::npos && text.find("\\vorbex") == std::string::npos &&
                text.find("vorbex\\") == std::string::npos) {
-        vx::replace_all_nocase(text, "vorbex", vx::gCoreContext.f_ProgramTitle(0));
+        vx::replace_all_nocase(text, "vorbex", vx::gCoreContext.programTitle(0));
     }
     static const char* const escapes[7][3] = {
         {"{\xE4}", "\xE4", "ae"}, {"{\xC4}", "\xC4", "Ae"}, {"{\xF6}", "\xF6", "oe"}, {"{\xD6}", "\xD6", "Oe"},

@@ -37,7 +37,7 @@ TEST_F(EngineContext, TheExampleHouseComputesWithTheStandInsAsInTheProgram)
     vx::reset_engine_context();
     vx::reset_core_context();
     input_checks = 0;
-    vx::gEngineContext.f_CheckInput = [](bool, bool) {
+    vx::gEngineContext.checkInput = [](bool, bool) {
         ++input_checks;
         return std::int32_t{0};
     };
@@ -54,13 +54,13 @@ TEST_F(EngineContext, TheExampleHouseComputesWithTheStandInsAsInTheProgram)
 TEST_F(EngineContext, TheContextsInputCheckAndProgressDecideWhetherTheRunStarts)
 {
     vx::reset_engine_context();
-    vx::gEngineContext.f_CheckInput = [](bool, bool) { return std::int32_t{1}; };
+    vx::gEngineContext.checkInput = [](bool, bool) { return std::int32_t{1}; };
     ASSERT_TRUE(example_house::load());
     f_ComputeAll(false, "");
     EXPECT_FALSE(ResultsValid);
 
     vx::reset_engine_context();
-    vx::gEngineContext.f_ProgressStart = [](int, int, int, bool) { return false; };
+    vx::gEngineContext.progressStart = [](int, int, int, bool) { return false; };
     f_ComputeAll(false, "");
     EXPECT_FALSE(ResultsValid);
 
