@@ -101,7 +101,7 @@ void condition_block(std::vector<std::string>& l, const std::string& block, cons
     l.push_back(P_ExpKeyValue(block + "LBL", label));
     l.push_back(P_ExpKeyValue(block + "FOR", formula));
     l.push_back(P_ExpKeyValue(block + "VAL2", num2(full)));
-    if (partLoad) l.push_back(block + "VAL1=" + num2(part));
+    if (partLoad) l.push_back(P_ExpKeyValue(block + "VAL1", num2(part)));
 }
 
 std::string seconds_between(vx::TJobClock::time_point a, vx::TJobClock::time_point b)
@@ -125,7 +125,7 @@ void job_times(std::vector<std::string>& l)
 
 std::string error_line(const std::string& entry)
 {
-    if (!entry.empty() && entry[0] == '!') return "ERROR=" + entry.substr(1); // the engine's own error
+    if (!entry.empty() && entry[0] == '!') return P_ExpKeyValue("ERROR", entry.substr(1)); // the engine's own error
     if (JobEngineMode) return entry;
     std::string rest = entry;
     const std::string id = f_CutToken(rest, ";");
@@ -150,13 +150,13 @@ std::string error_line(const std::string& entry)
     // A term the message or its values name ("((Werz1S))") reads as the
     // word of the program's language, never as its key.
     P_ExpandTerms(text);
-    return "ERROR=" + text;
+    return P_ExpKeyValue("ERROR", text);
 }
 
 // The job's lines that were not taken, one notice each.
 void notice_lines(std::vector<std::string>& l)
 {
-    for (const std::string& n : gAutomation.JobNotices) l.push_back("NOTICE=" + n);
+    for (const std::string& n : gAutomation.JobNotices) l.push_back(P_ExpKeyValue("NOTICE", n));
 }
 
 void error_block(std::vector<std::string>& l)
@@ -517,10 +517,8 @@ bool f_BuildAutomatResult(std::vector<std::string>& l, bool checkOnly)
                 } else if (f_NegativePressureSystem()) {
                     condition_block(l, "SDBED_", "Unterdruckbedingung", symbol(16210, true),
                                     value(kNegativeNote, s1, full), value(kNegativeNote, s1, part), partLoad);
-                    l.push_back("VDBED_LBL=");
-                    l.push_back("VDBED_FOR=");
-                    l.push_back("VDBED_VAL2=");
-                    if (partLoad) l.push_back("VDBED_VAL1=");
+                    for (const char* key : {"VDBED_LBL", "VDBED_FOR", "VDBED_VAL2"}) l.push_back(P_ExpKeyValue(key, ""));
+                    if (partLoad) l.push_back(P_ExpKeyValue("VDBED_VAL1", ""));
                 }
                 if (f_ColdLengthRuleOK(full))
                     condition_block(l, "TBED_", "Temperaturbedingung", symbol(20044, true),
@@ -642,9 +640,9 @@ bool f_WriteAutomatResult(const std::string& resultPath, const std::string& sign
     P_TimeText(t1, a);
     P_TimeText(t2, b);
     P_TimeText(t3, c);
-    s.push_back("ExportBeforeSave=" + a);
-    s.push_back("ExportAfterSave =" + b);
-    s.push_back("SignalBeforeSave=" + c);
+    s.push_back(P_ExpKeyValue("ExportBeforeSave", a));
+    s.push_back(P_ExpKeyValue("ExportAfterSave ", b));
+    s.push_back(P_ExpKeyValue("SignalBeforeSave", c));
     return f_WriteAnswerFile(signalPath, s);
 }
 
