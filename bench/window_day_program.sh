@@ -8,7 +8,8 @@
 # Goal: under 2 MB.
 #   bench/window_day_program.sh [rounds] [program]  (default: 1000, build/prog/vorbex)
 # Environment: DAY_SCREENS=folder saves the whole screen as PNG after the
-# start and after the first and the last round (needs xwd and netpbm).
+# start and after the first and the last round (needs bench_screen_grab,
+# built with the benchmarks).
 # Needs xvfb-run and xdotool (Debian packages xvfb, xdotool).
 set -e
 if [ "${1:-}" != --on-display ]; then
@@ -20,7 +21,8 @@ if [ "${1:-}" != --on-display ]; then
     sandbox_make window-day "${2:-}"
     mkdir -p "$root/work"
     cp "$progdir/Beispielprojekt.vbq" "$root/work/"
-    export root bin rounds DAY_SCREENS="${DAY_SCREENS:-}"
+    grab=$(readlink -f "${SCREEN_GRAB:-$(dirname "$0")/../build/bench/bench_screen_grab}")
+    export root bin rounds grab DAY_SCREENS="${DAY_SCREENS:-}"
     xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" --on-display
     exit $?
 fi
@@ -28,7 +30,7 @@ fi
 screen() {
     [ -n "$DAY_SCREENS" ] || return 0
     mkdir -p "$DAY_SCREENS"
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng > "$DAY_SCREENS/window_day_$1.png"
+    "$grab" "$DAY_SCREENS/window_day_$1.png"
 }
 resident_kb() { awk '/^VmRSS:/ {print $2}' "/proc/$pid/status"; }
 . "$(dirname "$0")/window_day_start.sh"

@@ -18,12 +18,17 @@
 # save button on the named project; the print page after saving; each
 # prints a "save:" line with what the program showed.
 #   bench/window_day_screens.sh [folder] [program]  (default: build/screens, build/prog/vorbex)
-# Needs xvfb-run, xdotool, xwd and netpbm; with openbox at hand the windows
-# get a window manager's frames, so that their close buttons show.
+# Needs xvfb-run, xdotool and bench_screen_grab (built with the benchmarks),
+# which reads the screen from the X server. With openbox at hand the windows
+# get a window manager's frames, so that their close buttons show;
+# NO_WM=1 shoots them without one.
 set -e
 if [ "${1:-}" != --on-display ]; then
     out=$(readlink -f "${1:-$(dirname "$0")/../build/screens}")
     mkdir -p "$out"
+    grab=$(readlink -f "${SCREEN_GRAB:-$(dirname "$0")/../build/bench/bench_screen_grab}")
+    [ -x "$grab" ] || { echo "no $grab: build the target bench_screen_grab"; exit 1; }
+    export grab
     . "$(dirname "$0")/run_sandbox.sh"
     sandbox_make window-screens "${2:-}"
     mkdir -p "$root/work"
@@ -32,7 +37,7 @@ if [ "${1:-}" != --on-display ]; then
     exit $?
 fi
 
-if command -v openbox >/dev/null; then
+if [ -z "${NO_WM:-}" ] && command -v openbox >/dev/null; then
     openbox >/dev/null 2>&1 &
     sleep 1
 fi
@@ -61,7 +66,7 @@ windows() {
 }
 screen() {
     local file="$out/program_windows_${language}_$1"
-    xwd -root -silent | xwdtopnm 2>/dev/null | pnmtopng >"$file.png"
+    "$grab" "$file.png"
     (windows >"$file.txt")
 }
 . "$(dirname "$0")/window_day_start.sh"
