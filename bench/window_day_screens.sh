@@ -24,8 +24,9 @@
 # NO_WM=1 shoots them without one.
 set -e
 if [ "${1:-}" != --on-display ]; then
-    out=$(readlink -f "${1:-$(dirname "$0")/../build/screens}")
+    out=${1:-$(dirname "$0")/../build/screens}
     mkdir -p "$out"
+    out=$(readlink -f "$out")
     grab=$(readlink -f "${SCREEN_GRAB:-$(dirname "$0")/../build/bench/bench_screen_grab}")
     [ -x "$grab" ] || { echo "no $grab: build the target bench_screen_grab"; exit 1; }
     export grab
