@@ -449,12 +449,15 @@ void check_extension_geometry()
         add_check(kCheckWarning, !vertical, place, text(2668), 50822, "", "", 113, &g.HX, 33, -1, -1);
 }
 
-void check_duct(TLKanE& d, std::uint8_t page, const TFindingText& place, std::int32_t network, std::int32_t n)
+// A duct's findings lead to the duct: its page shows the duct whose number
+// is the element it is opened with (the network follows the rooms' own
+// choice), so the duct number is both the element and the second value.
+void check_duct(TLKanE& d, std::uint8_t page, const TFindingText& place, std::int32_t n)
 {
-    add_check(kCheckError, !le(d.QS.QX.Value, 0), place, text(2020), 50800, "", "", page, &d.QS.QX, network, n, -1);
-    add_check(kCheckError, !le(d.L.Value, 0), place, text(998), 50810, "", "", page, &d.L, network, n, -1);
-    add_check(kCheckError, !gt(std::fabs(d.H.Value), d.L.Value), place, text(2668), 50814, "", "", page, &d.HX,
-              network, n, -1);
+    add_check(kCheckError, !le(d.QS.QX.Value, 0), place, text(2020), 50800, "", "", page, &d.QS.QX, n, n, -1);
+    add_check(kCheckError, !le(d.L.Value, 0), place, text(998), 50810, "", "", page, &d.L, n, n, -1);
+    add_check(kCheckError, !gt(std::fabs(d.H.Value), d.L.Value), place, text(2668), 50814, "", "", page, &d.HX, n,
+              n, -1);
 }
 
 void check_air_ducts()
@@ -464,12 +467,12 @@ void check_air_ducts()
         TLvbE& lvb = EDaten.LvbE[u];
         if (f_IsAirViaLvbDucts()) {
             const int count = std::max(0, std::min(lvb.LKSubAbs[3].Code, 3));
-            for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(3, n), 57, TFindingText(text(613)), u, n);
+            for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(3, n), 57, TFindingText(text(613)), n);
         } else if (f_LvbPLBerActive(u)) {
             const std::int32_t kind = lvb.RaumE[1].RZulArtE.Code;
             if (kind % 10 == 3) {
                 const int count = std::max(0, std::min(lvb.LKSubAbs[1].Code, 3));
-                for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(1, n), 51, TFindingText(text(2762)), u, n);
+                for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(1, n), 51, TFindingText(text(2762)), n);
             }
         }
     }

@@ -799,6 +799,14 @@ const std::vector<TFindingKind>& finding_kinds()
         {"SealedAirDuctWithoutDiameter", 50800, 57, false, [] { air_duct(3, 0, 1, 2); }},
         {"SealedAirDuctWithoutLength", 50810, 57, false, [] { air_duct(3, 0.1, 0, 0); }},
         {"SealedAirDuctHigherThanLong", 50814, 57, false, [] { air_duct(3, 0.1, 3, 2); }},
+        {"SecondSealedAirDuctWithoutLength", 50810, 57, false,
+         [] {
+             air_duct(3, 0.1, 1, 2);
+             TLvbE& lvb = EDaten.LvbE[1];
+             lvb.LKSubAbs[3] = sel(2);
+             lvb.LKanE(3, 2) = lvb.LKanE(3, 1);
+             lvb.LKanE(3, 2).L = num(0);
+         }},
         {"SupplyAirDuctWithoutDiameter", 50800, 51, false, [] { air_duct(1, 0, 1, 2); }},
         {"SupplyAirDuctWithoutLength", 50810, 51, false, [] { air_duct(1, 0.1, 0, 0); }},
         {"SupplyAirDuctHigherThanLong", 50814, 51, false, [] { air_duct(1, 0.1, 3, 2); }},
