@@ -103,8 +103,15 @@ void check_fire_opening(const THeaterCheck& c)
     const TFindingText& title = c.Title;
     add_check(kCheckError, !le(w.OKBoA.Value, 0), title, text(1889), 50672, "", "", 63, &w.OKBoA, element,
               engine_key(5), -1);
-    add_check(kCheckError, !(w.OKSeiten.Code != 1 && le(w.OKBoB.Value, 0)), title, text(1894), 50674, "", "",
-              63, &w.OKBoB, element, engine_key(6), -1);
+    // The page asks for the depth once more than one side is open; while
+    // no number of sides is chosen the finding leads to that choice.
+    const bool depthFailed = w.OKSeiten.Code != 1 && le(w.OKBoB.Value, 0);
+    if (w.OKSeiten.Code >= 1 || JobEngineMode)
+        add_check(kCheckError, !depthFailed, title, text(1894), 50674, "", "", 63, &w.OKBoB, element,
+                  engine_key(6), -1);
+    else
+        add_check(kCheckError, !depthFailed, title, text(1890), 50674, "", "", 63, &w.OKSeiten, element,
+                  engine_key(6), -1);
     add_check(kCheckError, !le(w.OKOeH.Value, 0), title, text(1891), 50676, "", "", 63, &w.OKOeH, element,
               engine_key(7), -1);
 }

@@ -71,8 +71,15 @@ void check_wall(int a, int k, std::uint8_t page, const TFindingText& place, std:
                       -1, -1);
         }
     } else if (p.MArt[k].Code == 2) {
-        add_check(kCheckError, p.Mantel[k].Bez.Code > 0, place, text(2608), 50842, "", "", page, &p.Mantel[k].Bez,
-                  element, -1, -1);
+        // The shell's name is a choice of the wall page only where the
+        // resistance groups apply (the name stands for a group); elsewhere
+        // the finding leads to the resistance the page asks for instead.
+        if (f_WdwGroupsUsed(f_AKItemKind(a)) || JobEngineMode)
+            add_check(kCheckError, p.Mantel[k].Bez.Code > 0, place, text(2608), 50842, "", "", page,
+                      &p.Mantel[k].Bez, element, -1, -1);
+        else
+            add_check(kCheckError, p.Mantel[k].Bez.Code > 0, place, text(2574), 50842, "", "", page,
+                      &p.Mantel[k].Wdw, element, -1, -1);
         add_check(kCheckError, !le(p.Mantel[k].Dicke.Value, 0), place, text(616), 50844, "", "", page,
                   &p.Mantel[k].Dicke, element, -1, -1);
         add_check(kCheckError, p.Schicht(k, 1).Mat.Code >= 0, place, text(1555), 50846, "", "", page,
@@ -114,6 +121,12 @@ void check_fittings(Arr<TWidE, 1, 9>& wid, std::uint8_t page, const TFindingText
                   &wid[w].Zeta, element, -1, -1);
     }
 }
+
+// The zone rows of a length split show the lengths (display setting 1) or
+// the shares the lengths are worked out from. A finding on a length names
+// the row the page shows, so that its jump lands on a field; the engine's
+// answer keeps the length.
+bool zone_shares_shown(const TAuswahl& display) { return !JobEngineMode && display.Code != 1; }
 
 // ---- group 3: installation rooms ------------------------------------------------
 
@@ -204,9 +217,10 @@ void check_connecting_geometry()
         const std::int32_t element = first_letter_digit(EDaten.E2B.VGeoES[v]);
         const TFindingText place([v] { return f_VerSectionTitle(EDaten.E2B.VGeoES[v].Text, 0, ""); });
         check_geometry_basics(g, 95, place, element, 39, 40);
+        const bool shares = zone_shares_shown(CommonData0.AlterAKObfLenAnt);
         for (int j = 1; j <= 3; ++j)
-            add_check(kCheckError, !lt(g.LenFKW[j].Value, 0), place, text(1418 + j), 60370, "0", "", 99,
-                      &g.LenFKW[j], element, 40 + j, -1);
+            add_check(kCheckError, !lt(g.LenFKW[j].Value, 0), place, text(shares ? 229 + j : 1418 + j), 60370, "0",
+                      "", 99, shares ? &g.AntFKW[j] : &g.LenFKW[j], element, 40 + j, -1);
         if (JobEngineMode) {
             const double t = f_AKGeoFKWLengthsFromFractions(v + 33);
             for (int j = 1; j <= 3; ++j)
@@ -350,13 +364,14 @@ void check_chimney_totals()
     const std::int32_t element = std::max(0, top);
     check_building_height(element);
     const TFindingText mode([] { return f_ModeTextA(); });
-    add_check(kCheckError, !lt(EDaten.SLenFKW[1].Value, 0), "", mode, 60370, "0", "", 119, &EDaten.SLenFKW[1],
-              element, 51, -1);
+    const bool shares = zone_shares_shown(CommonData0.AlterSObfLenAnt);
     const bool rows23 = EDaten.KonzepE.LageVerlauf.Code == 1 || EDaten.KonzepE.LageVerlauf.Code == 4;
-    if (rows23)
-        for (int j = 2; j <= 3; ++j)
-            add_check(kCheckError, !lt(EDaten.SLenFKW[j].Value, 0), "", text(1418 + j), 60370, "0", "", 119,
-                      &EDaten.SLenFKW[j], element, 49 + j, -1);
+    for (int j = 1; j <= (rows23 ? 3 : 1); ++j) {
+        const TFindingText caption(
+            [&mode, shares, j] { return shares ? text(229 + j) : j == 1 ? mode.text() : text(1418 + j); });
+        add_check(kCheckError, !lt(EDaten.SLenFKW[j].Value, 0), "", caption, 60370, "0", "", 119,
+                  shares ? &EDaten.SAntFKW[j] : &EDaten.SLenFKW[j], element, 50 + j, -1);
+    }
     if (JobEngineMode) {
         const double l = f_SchoFKWLengthsFromFractions();
         if (f_HueSApplies())
@@ -434,12 +449,15 @@ void check_extension_geometry()
         add_check(kCheckWarning, !vertical, place, text(2668), 50822, "", "", 113, &g.HX, 33, -1, -1);
 }
 
-void check_duct(TLKanE& d, std::uint8_t page, const TFindingText& place, std::int32_t network, std::int32_t n)
+// A duct's findings lead to the duct: its page shows the duct whose number
+// is the element it is opened with (the network follows the rooms' own
+// choice), so the duct number is both the element and the second value.
+void check_duct(TLKanE& d, std::uint8_t page, const TFindingText& place, std::int32_t n)
 {
-    add_check(kCheckError, !le(d.QS.QX.Value, 0), place, text(2020), 50800, "", "", page, &d.QS.QX, network, n, -1);
-    add_check(kCheckError, !le(d.L.Value, 0), place, text(998), 50810, "", "", page, &d.L, network, n, -1);
-    add_check(kCheckError, !gt(std::fabs(d.H.Value), d.L.Value), place, text(2668), 50814, "", "", page, &d.HX,
-              network, n, -1);
+    add_check(kCheckError, !le(d.QS.QX.Value, 0), place, text(2020), 50800, "", "", page, &d.QS.QX, n, n, -1);
+    add_check(kCheckError, !le(d.L.Value, 0), place, text(998), 50810, "", "", page, &d.L, n, n, -1);
+    add_check(kCheckError, !gt(std::fabs(d.H.Value), d.L.Value), place, text(2668), 50814, "", "", page, &d.HX, n,
+              n, -1);
 }
 
 void check_air_ducts()
@@ -449,12 +467,12 @@ void check_air_ducts()
         TLvbE& lvb = EDaten.LvbE[u];
         if (f_IsAirViaLvbDucts()) {
             const int count = std::max(0, std::min(lvb.LKSubAbs[3].Code, 3));
-            for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(3, n), 57, TFindingText(text(613)), u, n);
+            for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(3, n), 57, TFindingText(text(613)), n);
         } else if (f_LvbPLBerActive(u)) {
             const std::int32_t kind = lvb.RaumE[1].RZulArtE.Code;
             if (kind % 10 == 3) {
                 const int count = std::max(0, std::min(lvb.LKSubAbs[1].Code, 3));
-                for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(1, n), 51, TFindingText(text(2762)), u, n);
+                for (int n = 1; n <= count; ++n) check_duct(lvb.LKanE(1, n), 51, TFindingText(text(2762)), n);
             }
         }
     }

@@ -417,13 +417,17 @@ void P_ShowPage(std::uint8_t& page, bool commit, bool direct, TValueRec valueRec
 namespace {
 // The after-page check of the page just shown; true asks for one more build
 // (never on the two product-search pages).
-void after_page_check(std::uint8_t& page, bool commit, TValueRec valueRec, bool t1, bool t2)
+// The build again shows the element, opening and room the page was opened
+// for (an element that no letter set holds, such as the extension piece,
+// is not the page's own choice).
+void after_page_check(std::uint8_t& page, bool commit, TValueRec valueRec, bool t1, bool t2, int element = -1,
+                      int opening = -1, int room = -1)
 {
     if (!AfterPageCheck) return;
     if (AfterPageCheck(1.0) && page != page_id::HeaterProductSearch && page != page_id::ProductSearchResults) {
         gPageSwitch.ToggleDown1 = t1;
         gPageSwitch.ToggleDown2 = t2;
-        P_ShowPage(page, commit, true, valueRec, 0, -1, -1, -1);
+        P_ShowPage(page, commit, true, valueRec, 0, element, opening, room);
     }
 }
 } // namespace
@@ -451,7 +455,7 @@ void P_GotoPage(std::uint8_t page, bool commit, bool direct, TValueRec valueRec,
     // print and search pages switch this off for their own values.
     ProjectPageActive = true;
     P_ShowPage(shown, commit, direct, valueRec, activate, element, opening, room);
-    after_page_check(shown, commit, valueRec, t1, t2);
+    after_page_check(shown, commit, valueRec, t1, t2, element, opening, room);
     // A commit callback opened another page on the way: this page is shown
     // now, so the history names it again.
     if (gPageSwitch.Switches != switchNo) P_HistoryRecord(page, valueRec);

@@ -280,8 +280,15 @@ void P_ShowTypeInfo()
 
 // ---- the current set ------------------------------------------------------------------------
 
+// Element 33 is the extension piece (a finding of the input check names it
+// so); the letter sets of the chimney sections never hold it.
+namespace {
+bool extension_piece_selected() { return SelectedElement == 33 && EDaten.KonzepE.Verlaengerung.Code == 2; }
+} // namespace
+
 int f_SchoManItemOfSelection()
 {
+    if (extension_piece_selected()) return 33;
     const std::int32_t s = f_FindLetterSet(SelectedElement, vx::e2b_sets(EDaten.E2B.SManES), 32);
     // The extension piece's row of the set page hands over set 33.
     if (s == 33 && EDaten.KonzepE.Verlaengerung.Code == 2) return 33;
@@ -290,6 +297,7 @@ int f_SchoManItemOfSelection()
 
 int f_SchoGeoItemOfSelection()
 {
+    if (extension_piece_selected()) return 33;
     const std::int32_t s = f_FindLetterSet(SelectedElement, vx::e2b_sets(EDaten.E2B.SGeoES), 32);
     if (s == 33 && EDaten.KonzepE.Verlaengerung.Code == 2) return 33;
     return std::clamp<std::int32_t>(s, 1, 32);

@@ -365,11 +365,13 @@ TAKManE& connector_product() { return EDaten.AKManE[f_VManSetOfLetter(1)]; }
 TAKGeoE& chimney_geometry() { return EDaten.AKGeoE[f_SGeoSetOfLetter(1)]; }
 TAKGeoE& connector_geometry() { return EDaten.AKGeoE[f_VGeoSetOfLetter(1)]; }
 
-// An open fireplace with its fire opening.
-void open_fireplace(double width, double depth, double height)
+// An open fireplace with its fire opening, open on the given number of
+// sides (code 0: not chosen).
+void open_fireplace(double width, double depth, double height, std::int32_t sides = 2)
 {
     TWerzE& w = boiler();
     w.Kategorie.Code = 80;
+    w.OKSeiten = sel(sides);
     w.OKBoA = num(width);
     w.OKBoB = num(depth);
     w.OKOeH = num(height);
@@ -412,6 +414,63 @@ void empty_jacket(TAKManE& p)
     p.Mantel[1].Bez = sel(0);
     p.Mantel[1].Dicke = num(0);
     p.Schicht(1, 1).Mat = sel(-1);
+}
+
+// A shaft with an inner pipe of the given category (its fourth digit
+// tells the kind of shaft), the pipe and the round shaft of the given
+// diameters (m), the gap of the given material.
+void shaft_with_pipe(TAKManE& p, std::int32_t category, std::int32_t gapMaterial, double pipe, double shaft)
+{
+    p.Kategorie = sel(category);
+    p.RiSpaMatE = sel(gapMaterial);
+    p.QS[1] = vx::test::round_section(pipe);
+    p.QS[2] = vx::test::round_section(shaft);
+}
+
+// The shaft of a shaft with inner pipe as a wall of one layer whose
+// thickness and conductivity are given (0 for missing).
+void layered_shaft(TAKManE& p, double thickness, double conductivity)
+{
+    shaft_with_pipe(p, 31001, 530, 0.13, 0.25);
+    p.MArt[2] = sel(1);
+    for (int i = 1; i <= 6; ++i) p.Schicht(2, i).Mat = sel(-1);
+    p.Schicht(2, 1).Mat = sel(400);
+    p.Schicht(2, 1).Dicke = num(thickness);
+    p.Schicht(2, 1).Wlz = num(conductivity);
+    p.IWRauh[2] = num(0.001);
+}
+
+// Additional layer 2 around the chimney, of one material whose thickness
+// and conductivity are given (0 for missing).
+void additional_layer(double thickness, double conductivity)
+{
+    EDaten.xSZusSchichtVorh[2] = vx::test::code(2);
+    for (int i = 1; i <= 4; ++i) EDaten.SZusSchicht(2, i).Mat = sel(-1);
+    EDaten.SZusSchicht(2, 1).Mat = sel(400);
+    EDaten.SZusSchicht(2, 1).Dicke = num(thickness);
+    EDaten.SZusSchicht(2, 1).Wlz = num(conductivity);
+}
+
+// Air duct 1 of the first installation room: the ducts that bring the air
+// to a room-sealed heat generator (run 3, page 57) or the supply-air duct of
+// a room with a pressure proof (run 1, page 51); diameter, height, length.
+void air_duct(int run, double diameter, double height, double length)
+{
+    TLvbE& lvb = EDaten.LvbE[1];
+    if (run == 3) {
+        EDaten.KonzepE.Luftversorgung = sel(2);
+        EDaten.KonzepE.Luftfuehrung = sel(23);
+    } else {
+        EDaten.KonzepE.Luftversorgung = sel(1);
+        lvb.MitPLBer = vx::test::yes();
+        lvb.RaumE[1].RZulArtE = sel(13);
+    }
+    lvb.LKSubAbs[run] = sel(1);
+    TLKanE& d = lvb.LKanE(run, 1);
+    d.QS = vx::test::round_section(diameter);
+    d.H = num(height);
+    d.HX = num(height);
+    d.L = num(length);
 }
 
 // A flue-gas heat exchanger from the catalogue behind the boiler: the output
@@ -503,8 +562,8 @@ const std::vector<TFindingKind>& finding_kinds()
         {"HeatGeneratorWithoutType", 50930, 61, false, [] { boiler().Typ.Code = 0; }},
         {"OpenFireplaceAlone", 50668, 35, false, [] { open_fireplace(0.8, 0.5, 0.6); }},
         {"FireOpeningWidthMissing", 50672, 63, false, [] { open_fireplace(0, 0.5, 0.6); }},
-        {"FireOpeningDepthMissing", 50674, 63, false, [] { open_fireplace(0.8, 0, 0.6); }, false, nullptr,
-         "page 63 shows no row of the depth b for the sides the opening has here"},
+        {"FireOpeningDepthMissing", 50674, 63, false, [] { open_fireplace(0.8, 0, 0.6); }},
+        {"FireOpeningDepthMissingWithoutItsSides", 50674, 63, false, [] { open_fireplace(0.8, 0, 0.6, 0); }},
         {"FireOpeningHeightMissing", 50676, 63, false, [] { open_fireplace(0.8, 0.5, 0); }},
         {"HeatOutputMissing", 50600, 63, false,
          [] {
@@ -543,12 +602,13 @@ const std::vector<TFindingKind>& finding_kinds()
              boiler().MitGeblaese = vx::test::no();
              boiler().PW[2] = num(0);
          }},
-        {"DraughtOfAPlainApplianceNegative", 50624, 63, false,
+        // The completion takes the negative draught of an appliance without
+        // fan as 0 before the check looks at it.
+        {"NegativeDraughtOfAPlainApplianceTakenAsZero", 50622, 63, false,
          [] {
              boiler().MitGeblaese = vx::test::no();
              boiler().PW[2] = num(-5);
-         }, false, nullptr,
-         "a typed draught of -5 Pa gives the finding of a draught of 0 (50622)"},
+         }},
         {"RoundOutletWithoutSize", 50620, 68, false, [] { boiler().QS[1].QX = num(0); }},
         {"RectangularOutletWithoutSides", 50620, 68, false,
          [] {
@@ -601,8 +661,11 @@ const std::vector<TFindingKind>& finding_kinds()
              EDaten.LvbE[1].LvbKategorie = sel(1);
          }},
         // Connecting piece.
+        {"ConnectingPieceNarrowerThanAnyDiameter", 50800, 87, false, [] { connector_product().QS[1].QX = num(0.005); }},
         {"ConnectingPieceWithoutDiameter", 50800, 87, false, [] { connector_product().QS[1].QX = num(0); }, false,
-         nullptr, "the line stays on the check page (122) instead of opening page 87"},
+         nullptr,
+         "the check opens the sizing page on the way (a size that can be worked out); the window system's late "
+         "activation of the set page's form then closes the check page stacked on it, so Return reaches no line"},
         {"ConnectingPieceLayerWithoutThickness", 50828, 91, false,
          [] { layered_wall(connector_product(), 0, 0.04, 0.001); }},
         {"ConnectingPieceLayerWithoutConductivity", 50830, 91, false,
@@ -611,38 +674,49 @@ const std::vector<TFindingKind>& finding_kinds()
          [] { layered_wall(connector_product(), 0.03, 0.04, 0); }},
         {"ConnectingPieceWithoutLayers", 50840, 91, false,
          [] { connector_product().Schicht(1, 1).Mat = sel(-1); }},
-        {"ConnectingPieceJacketWithoutName", 50842, 91, false, [] { empty_jacket(connector_product()); }, false, nullptr,
-         "page 91 shows no row of the jacket's name"},
+        {"ConnectingPieceJacketWithoutName", 50842, 91, false, [] { empty_jacket(connector_product()); }},
         {"ConnectingPieceJacketWithoutThickness", 50844, 91, false, [] { empty_jacket(connector_product()); }},
         {"ConnectingPieceJacketWithoutMaterial", 50846, 91, false, [] { empty_jacket(connector_product()); }},
         {"ConnectingPieceWithoutLength", 50810, 95, false, [] { connector_geometry().L = num(0); }},
         {"ConnectingPieceHigherThanLong", 50814, 95, false, [] { connector_geometry().H = num(2); }},
         {"ConnectingPieceWithANegativeLengthOutside", 60370, 99, false,
-         [] { connector_geometry().LenFKW[1] = num(-1); }, false, nullptr,
-         "page 99 shows no row of the length outside"},
+         [] { connector_geometry().LenFKW[1] = num(-1); }},
+        {"ConnectingPieceWithANegativeLengthOutsideShownAsLength", 60370, 99, false,
+         [] {
+             CommonData0.AlterAKObfLenAnt = sel(1);
+             connector_geometry().LenFKW[1] = num(-1);
+         }},
         {"ConnectingPieceWithoutHeightFactor", 50950, 95, false,
          [] {
              CommonData2.UseAnlagenNorm[1] = vx::test::yes();
              connector_geometry().HXFak = sel(-1);
          }},
         {"ConnectingPiecesOfSeveralWithoutHeight", 50952, 95, false,
-         [] { CommonData2.UseAnlagenNorm[1] = vx::test::yes(); }, true, nullptr,
-         "the three heat generators give no 50952 yet"},
+         [] {
+             CommonData2.UseAnlagenNorm[1] = vx::test::yes();
+             connector_geometry().HX.Value = Undefiniert;
+         },
+         true},
         {"ConnectingPieceFittingWithoutAngle", 50700, 96, false,
          [] { bend(connector_geometry(), Undefiniert, 0.3); }},
         // Chimney.
         {"ChimneyProductWithoutType", 50930, 103, false, [] { chimney_product().Typ.Code = 0; }},
-        {"ChimneyWithoutDiameter", 50800, 103, false, [] { chimney_product().QS[1].QX = num(0); }, false, nullptr,
-         "the check sizes a chimney product without diameter: the kind needs one that cannot be sized"},
+        // A chimney without diameter whose size the heat generators give is
+        // sized by the check; a diameter under 1 cm is not sized.
+        {"ChimneyNarrowerThanAnyDiameter", 50800, 103, false, [] { chimney_product().QS[1].QX = num(0.005); }},
+        {"ChimneyWithoutDiameter", 50800, 103, false, [] { chimney_product().QS[1].QX.Value = Undefiniert; }, false,
+         nullptr,
+         "the check opens the sizing page on the way (a size that can be worked out); the window system's late "
+         "activation of the set page's form then closes the check page stacked on it, so Return reaches no line"},
         {"ChimneyPipeInShaftWithoutDistance", 50806, 109, false,
          [] {
              CommonData0.AlterSystemKlass[2] = sel(1);
              TAKManE& p = chimney_product();
              p.Kategorie = sel(36001);
+             p.QS[2] = vx::test::round_section(0.25);
              p.KlassifizFuer = sel(1);
              p.XXL = sel(-1);
-         }, false, nullptr,
-         "the line stays on the check page (122) instead of opening page 109"},
+         }},
         {"ChimneyPressureClassTooLow", 50826, 106, false,
          [] {
              EDaten.KonzepE.Betriebsweise = sel(2);
@@ -650,8 +724,13 @@ const std::vector<TFindingKind>& finding_kinds()
              chimney_product().NPH = sel(10);
          }},
         {"ChimneyLayerWithoutThickness", 50828, 108, false, [] { layered_wall(chimney_product(), 0, 0.04, 0.001); }},
-        {"ChimneyJacketWithoutName", 50842, 108, false, [] { empty_jacket(chimney_product()); }, false, nullptr,
-         "page 108 shows no row of the jacket's name"},
+        {"ChimneyJacketWithoutName", 50842, 108, false, [] { empty_jacket(chimney_product()); }},
+        {"ChimneyJacketWithoutNameOfItsResistanceGroup", 50842, 108, false,
+         [] {
+             CommonData2.UseAnlagenNorm[1] = vx::test::yes();
+             CommonData3.WdwGruppenWert[2] = vx::test::code(2);
+             empty_jacket(chimney_product());
+         }},
         {"ChimneyWithoutHeight", 50812, 113, false, [] { chimney_geometry().H = num(0); }},
         {"ChimneyWithoutHeightLimitsOff", 50816, 113, false,
          [] {
@@ -669,8 +748,12 @@ const std::vector<TFindingKind>& finding_kinds()
          [] { EDaten.SBauhoehe = num(f_SchoTotalHeightExt(0) - 1); }},
         {"BuildingFarAboveTheChimney", 50924, 119, false,
          [] { EDaten.SBauhoehe = num(f_SchoTotalHeightExt(0) + 10); }},
-        {"ChimneyWithANegativeLengthOutside", 60370, 119, false, [] { EDaten.SLenFKW[1] = num(-1); }, false, nullptr,
-         "page 119 shows no row of the length outside"},
+        {"ChimneyWithANegativeLengthOutside", 60370, 119, false, [] { EDaten.SLenFKW[1] = num(-1); }},
+        {"ChimneyWithANegativeLengthOutsideShownAsLength", 60370, 119, false,
+         [] {
+             CommonData0.AlterSObfLenAnt = sel(1);
+             EDaten.SLenFKW[1] = num(-1);
+         }},
         {"OutletFittingWithoutZeta", 30000, 118, false,
          [] { EDaten.KonzepE.MuendWid.Zeta.Value = Undefiniert; }},
         {"ExtensionWithoutDiameter", 50800, 103, false,
@@ -678,16 +761,55 @@ const std::vector<TFindingKind>& finding_kinds()
              EDaten.KonzepE.Verlaengerung = vx::test::yes();
              vx::test::pipe_product(EDaten.AKManE[33], 0, 0.05, 0.04);
              EDaten.AKGeoE[33].H = EDaten.AKGeoE[33].L = num(1);
-         }, false, nullptr,
-         "page 103 does not show the extension's diameter"},
+         }},
         {"ExtensionWithoutHeight", 50812, 113, false,
          [] {
              EDaten.KonzepE.Verlaengerung = vx::test::yes();
              vx::test::pipe_product(EDaten.AKManE[33], 0.15, 0.05, 0.04);
              EDaten.AKGeoE[33].H = num(0);
              EDaten.AKGeoE[33].L = num(1);
-         }, false, nullptr,
-         "page 113 does not show the extension's height"},
+         }},
+        // Shafts with an inner pipe whose gap is narrower than the least the
+        // gap's material asks.
+        {"ConnectingPieceGapNarrowerThanTheLeast", 50802, 87, false,
+         [] { shaft_with_pipe(connector_product(), 31001, 530, 0.13, 0.1305); }},
+        {"ConnectingPieceGapOfAnAirShaftNarrowerThanTheLeast", 50804, 87, false,
+         [] { shaft_with_pipe(connector_product(), 36001, 530, 0.13, 0.1305); }},
+        {"ChimneyGapNarrowerThanTheStandardAsks", 50808, 103, false,
+         [] {
+             CommonData2.UseAnlagenNorm[1] = vx::test::yes();
+             shaft_with_pipe(chimney_product(), 31001, 500, 0.15, 0.16);
+         }},
+        {"ChimneyGapAgainstThePressureRule", 50910, 103, false,
+         [] {
+             EDaten.KonzepE.Betriebsweise = sel(2);
+             EDaten.SObfGanzFrei = vx::test::code(1);
+             EDaten.SHausKontakt = sel(200);
+             shaft_with_pipe(chimney_product(), 31001, 501, 0.15, 0.25);
+         }},
+        // The walls of the outer section and the layers around the chimney.
+        {"ConnectingPieceShaftLayerWithoutThickness", 50828, 92, false, [] { layered_shaft(connector_product(), 0, 0.04); }},
+        {"ConnectingPieceShaftLayerWithoutConductivity", 50830, 92, false,
+         [] { layered_shaft(connector_product(), 0.03, 0); }},
+        {"ChimneyShaftLayerWithoutThickness", 50828, 109, false, [] { layered_shaft(chimney_product(), 0, 0.04); }},
+        {"ChimneyShaftLayerWithoutConductivity", 50830, 109, false, [] { layered_shaft(chimney_product(), 0.03, 0); }},
+        {"AdditionalLayerWithoutThickness", 50828, 120, false, [] { additional_layer(0, 0.04); }},
+        {"AdditionalLayerWithoutConductivity", 50830, 120, false, [] { additional_layer(0.03, 0); }},
+        // The air ducts of the installation room.
+        {"SealedAirDuctWithoutDiameter", 50800, 57, false, [] { air_duct(3, 0, 1, 2); }},
+        {"SealedAirDuctWithoutLength", 50810, 57, false, [] { air_duct(3, 0.1, 0, 0); }},
+        {"SealedAirDuctHigherThanLong", 50814, 57, false, [] { air_duct(3, 0.1, 3, 2); }},
+        {"SecondSealedAirDuctWithoutLength", 50810, 57, false,
+         [] {
+             air_duct(3, 0.1, 1, 2);
+             TLvbE& lvb = EDaten.LvbE[1];
+             lvb.LKSubAbs[3] = sel(2);
+             lvb.LKanE(3, 2) = lvb.LKanE(3, 1);
+             lvb.LKanE(3, 2).L = num(0);
+         }},
+        {"SupplyAirDuctWithoutDiameter", 50800, 51, false, [] { air_duct(1, 0, 1, 2); }},
+        {"SupplyAirDuctWithoutLength", 50810, 51, false, [] { air_duct(1, 0.1, 0, 0); }},
+        {"SupplyAirDuctHigherThanLong", 50814, 51, false, [] { air_duct(1, 0.1, 3, 2); }},
         // Accessories placed in connecting pieces that are not there.
         {"StabiliserWithoutConnectingPieces", 50300, 47, false,
          [] {
