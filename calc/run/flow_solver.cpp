@@ -442,40 +442,36 @@ bool bracket_flow(const Problem& p, Vec& x, Vec& r, int i)
     return true;
 }
 
-// Where one heat generator fires, its flow can serve as the parameter of a
-// continuation: along a range of its flows the others are solved alone (from
-// the flows found at the flow before), and where its own residual changes
-// sign between two such states the root is narrowed (Illinois) and all
-// flows are solved together from there. x, r and J end at the last flows of
-// that solve. True when balanced.
-bool continue_in_firing_flow(Problem& p, Vec& x, Vec& r, Mat& J)
-{
-    const Unknowns& u = p.u;
-    int f = -1;
-    for (int i = 0; i < u.n; ++i) {
-        if (!f_WerzActiveInCase(p.c, u.h[i])) continue;
-        if (f >= 0) return false;
-        f = i;
-    }
-    if (f < 0 || u.n < 2) return false;
-    // The others, with the firing one's flow set by hand.
+// Heat generator f of problem p held at a flow set by hand, the others
+// solved (from the flows x at first, then from those of the flow before):
+// the balance of the others along f's flow. Called with f's flow as a share
+// of its nominal flow; rf is then f's residual. True when the others
+// balance.
+struct HeldFlow {
+    const Problem& p;
+    int f;
     Problem q;
-    q.c = p.c;
     Vec y{}, ry{};
-    for (int i = 0; i < u.n; ++i) {
-        if (i == f) continue;
-        const int k = q.u.n++;
-        q.u.h[k] = u.h[i];
-        q.u.cap[k] = u.cap[i];
-        q.u.mW[k] = u.mW[i];
-        y[k] = x[i];
-    }
-    vx::TIterationState& it = vx::gIteration;
     Mat K{};
     bool haveK = false;
-    const auto solve_others = [&](double share, double& rf) {
-        it.FlowSet[u.h[f]] = 1;
-        it.Flow[u.h[f]] = share * u.mW[f];
+
+    HeldFlow(const Problem& whole, int held, const Vec& x) : p(whole), f(held)
+    {
+        q.c = p.c;
+        for (int i = 0; i < p.u.n; ++i) {
+            if (i == f) continue;
+            const int k = q.u.n++;
+            q.u.h[k] = p.u.h[i];
+            q.u.cap[k] = p.u.cap[i];
+            q.u.mW[k] = p.u.mW[i];
+            y[k] = x[i];
+        }
+    }
+    bool operator()(double share, double& rf)
+    {
+        vx::TIterationState& it = vx::gIteration;
+        it.FlowSet[p.u.h[f]] = 1;
+        it.Flow[p.u.h[f]] = share * p.u.mW[f];
         q.rests = {};
         for (int i = 0; i < q.u.n; ++i) {
             q.lo[i] = kLowestShare * q.u.mW[i];
@@ -493,9 +489,28 @@ bool continue_in_firing_flow(Problem& p, Vec& x, Vec& r, Mat& J)
             ok = evaluate(q.c, q.u, y, ry) && difference_jacobian(q, y, ry, K) && evaluate(q.c, q.u, y, ry);
             done = ok && solve_with_rests(q, y, ry, K, true, ok);
         }
-        rf = residual_of(BDaten.Ber[q.c], u.h[f]);
+        rf = residual_of(BDaten.Ber[q.c], p.u.h[f]);
         return done && std::isfinite(rf);
-    };
+    }
+};
+
+// Where one heat generator fires, its flow can serve as the parameter of a
+// continuation: along a range of its flows the others are solved alone (from
+// the flows found at the flow before), and where its own residual changes
+// sign between two such states the root is narrowed (Illinois) and all
+// flows are solved together from there. x, r and J end at the last flows of
+// that solve. True when balanced.
+bool continue_in_firing_flow(Problem& p, Vec& x, Vec& r, Mat& J)
+{
+    const Unknowns& u = p.u;
+    int f = -1;
+    for (int i = 0; i < u.n; ++i) {
+        if (!f_WerzActiveInCase(p.c, u.h[i])) continue;
+        if (f >= 0) return false;
+        f = i;
+    }
+    if (f < 0 || u.n < 2) return false;
+    HeldFlow solve_others(p, f, x);
     constexpr std::array<double, 9> kShares{0.3, 0.5, 0.7, 1.0, 1.3, 1.6, 2.0, 2.5, 3.0};
     double a = 0, ra = 0;
     bool haveA = false;
@@ -512,7 +527,7 @@ bool continue_in_firing_flow(Problem& p, Vec& x, Vec& r, Mat& J)
         if (!narrow_root(a, ra, share, rb, kContinuationTolerance, solve_others, s, rs)) return false;
         for (int i = 0, k = 0; i < u.n; ++i) {
             p.lo[i] = kLowestShare * u.mW[i];
-            x[i] = i == f ? s * u.mW[i] : std::max(y[k++], p.lo[i]);
+            x[i] = i == f ? s * u.mW[i] : std::max(solve_others.y[k++], p.lo[i]);
         }
         p.rests = {};
         bool ok = evaluate(p.c, u, x, r) && difference_jacobian(p, x, r, J) && evaluate(p.c, u, x, r);
@@ -605,6 +620,8 @@ constexpr double kBlockedDistance = 1e6;
 // A balance replaces the one chosen so far only when it ranks better by
 // more than this (nearly equal ones are the same balance).
 constexpr double kRankMargin = 1e-6;
+// Rounds of held_flow_draught's closer look around the most draught found.
+constexpr int kHeldFlowRounds = 4;
 // Firing heat generators at rest that seek_flowing_balance starts alone at
 // their nominal flow, at most.
 constexpr int kMostSingleLifts = 4;
@@ -1136,6 +1153,44 @@ bool solve_flows_complementarity(int c, bool blockedAllowed)
     if (complementarity_from_starts(c, blockedAllowed)) return true;
     gIteration.Resting[c] = resting;
     return false;
+}
+
+double held_flow_draught(int c, int h, double& atShare)
+{
+    atShare = 0;
+    double best = std::numeric_limits<double>::quiet_NaN();
+    if (f_IsEFBCalc() || c < 0 || c > 123) return best;
+    const Problem p = problem_of(c);
+    const Unknowns& u = p.u;
+    int f = -1;
+    Vec x0{}, r{};
+    for (int i = 0; i < u.n; ++i) {
+        x0[i] = BDaten.Ber[c].WerzErg[u.h[i]].mWerz;
+        if (u.h[i] == h) f = i;
+    }
+    if (f < 0 || u.n < 2) return best;
+    const ForceFlows force;
+    HeldFlow held(p, f, x0);
+    const auto look = [&](double share) {
+        double rf = 0;
+        if (!held(share, rf) || (!std::isnan(best) && !(rf > best))) return;
+        best = rf;
+        atShare = share;
+    };
+    constexpr std::array<double, 12> kShares{0.05, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.7, 1.0, 1.4, 2.0, 3.0};
+    for (const double share : kShares) look(share);
+    // Closer around the most found: a quarter of its share to either side,
+    // the step halved each round.
+    double step = 0.25 * atShare;
+    for (int round = 0; round < kHeldFlowRounds && !std::isnan(best); ++round, step *= 0.5) {
+        const double at = atShare;
+        if (at - step >= kShares.front()) look(at - step);
+        look(at + step);
+    }
+    // The sections back at the case's flows, twice as a step carries state.
+    evaluate(c, u, x0, r);
+    evaluate(c, u, x0, r);
+    return best;
 }
 
 bool solve_flows_from_shares(int c, const std::array<double, 31>& share)

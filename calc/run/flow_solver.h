@@ -156,4 +156,14 @@ bool seek_flowing_balance(int c, bool startsTried);
 // condition; the sections then hold it. For looking at the balances a case
 // has beside the one its run took (the bench's split jumps).
 bool solve_flows_from_shares(int c, const std::array<double, 31>& share);
+// Pa: for looking at a balance of case c of the last run in which heat
+// generator h rests (the bench): h's flow held at shares 0.05-3 of its
+// nominal flow and closer around the best, the others solved at each, the
+// largest residual of h found (not a number where the others balance at no
+// share), and the share there (atShare). Where it reaches -0.05 Pa (the
+// tolerance of the balance), a balance in which h flows exists there or
+// between; below at every share, h has no flowing balance along its flow
+// (past the fold of its balance). The sections are put back at the case's
+// flows.
+double held_flow_draught(int c, int h, double& atShare);
 } // namespace vx

@@ -389,7 +389,8 @@ int firing_at_rest(int c)
 // (mixed 3 x 4 off the grid, past the fold of boiler 11's flowing balance:
 // with the others balanced its draught falls short at every flow). The run
 // takes the balance in which more firing heat generators flow; the one it
-// passed over is still there, and ranks behind.
+// passed over is still there, and ranks behind. The look along the held
+// flow that the bench takes at every resting boiler tells the two apart.
 TEST_F(BalanceCondition, NoBoilerRestsWhileABalanceLetsItFlow)
 {
     struct Member {
@@ -425,6 +426,17 @@ TEST_F(BalanceCondition, NoBoilerRestsWhileABalanceLetsItFlow)
         } else {
             EXPECT_EQ(B.WerzErg[t.h].mWerz, 0.0);
             EXPECT_TRUE(vx::heater_rests(t.c, t.h));
+        }
+        // Its flow held from 0.05 to 3 nominal flows, the others balanced:
+        // at rest beside a flowing balance its draught comes within the
+        // tolerance of its need at some flow; past the fold it falls short
+        // at every flow.
+        double share = 0;
+        const double most = vx::held_flow_draught(t.c, t.h, share);
+        if (t.flows) {
+            EXPECT_GE(most, -0.05) << share;
+        } else {
+            EXPECT_LT(most, -0.05) << share;
         }
         vx::test::reset_engine_project();
         fresh_run();
