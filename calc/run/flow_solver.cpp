@@ -620,6 +620,9 @@ constexpr double kBlockedDistance = 1e6;
 // A balance replaces the one chosen so far only when it ranks better by
 // more than this (nearly equal ones are the same balance).
 constexpr double kRankMargin = 1e-6;
+// The shares of its nominal flow at which a heat generator at rest is held
+// to look for a balance in which it flows (the others solved at each).
+constexpr std::array<double, 12> kHeldShares{0.05, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.7, 1.0, 1.4, 2.0, 3.0};
 // Rounds of held_flow_draught's closer look around the most draught found.
 constexpr int kHeldFlowRounds = 4;
 // Firing heat generators at rest that seek_flowing_balance starts alone at
@@ -1171,20 +1174,37 @@ double held_flow_draught(int c, int h, double& atShare)
     if (f < 0 || u.n < 2) return best;
     const ForceFlows force;
     HeldFlow held(p, f, x0);
+    // Every firing heat generator that flows in the case still flows (a
+    // balance there would rank better than the case's).
+    const auto keeps_flowing = [&] {
+        for (int i = 0; i < held.q.u.n; ++i) {
+            const int k = i < f ? i : i + 1;
+            if (f_WerzActiveInCase(c, held.q.u.h[i]) && x0[k] > 0.0 &&
+                held.y[i] < kStandstillShare * held.q.u.mW[i])
+                return false;
+        }
+        return true;
+    };
+    Vec bestY{};
     const auto look = [&](double share) {
         double rf = 0;
-        if (!held(share, rf) || (!std::isnan(best) && !(rf > best))) return;
+        if (!held(share, rf) || !keeps_flowing() || (!std::isnan(best) && !(rf > best))) return;
         best = rf;
         atShare = share;
+        bestY = held.y;
     };
-    constexpr std::array<double, 12> kShares{0.05, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.7, 1.0, 1.4, 2.0, 3.0};
-    for (const double share : kShares) look(share);
-    // Closer around the most found: a quarter of its share to either side,
-    // the step halved each round.
+    for (const double share : kHeldShares) look(share);
+    // Closer around the most found, the others from their flows there (not
+    // from those of the largest share, which can be another balance of
+    // theirs): a quarter of its share to either side, the step halved each
+    // round.
     double step = 0.25 * atShare;
     for (int round = 0; round < kHeldFlowRounds && !std::isnan(best); ++round, step *= 0.5) {
         const double at = atShare;
-        if (at - step >= kShares.front()) look(at - step);
+        const Vec from = bestY;
+        held.y = from;
+        if (at - step >= kHeldShares.front()) look(at - step);
+        held.y = from;
         look(at + step);
     }
     // The sections back at the case's flows, twice as a step carries state.

@@ -159,11 +159,12 @@ bool solve_flows_from_shares(int c, const std::array<double, 31>& share);
 // Pa: for looking at a balance of case c of the last run in which heat
 // generator h rests (the bench): h's flow held at shares 0.05-3 of its
 // nominal flow and closer around the best, the others solved at each, the
-// largest residual of h found (not a number where the others balance at no
-// share), and the share there (atShare). Where it reaches -0.05 Pa (the
-// tolerance of the balance), a balance in which h flows exists there or
-// between; below at every share, h has no flowing balance along its flow
-// (past the fold of its balance). The sections are put back at the case's
-// flows.
+// largest residual of h found where every firing heat generator that flows
+// in the case still flows (not a number where there is none), and the
+// share there (atShare). Where it reaches -0.05 Pa (the tolerance of the
+// balance), a balance in which h flows and that ranks better than the
+// case's exists there or between; below at every share, h has no such
+// balance along its flow (past the fold of its balance). The sections are
+// put back at the case's flows.
 double held_flow_draught(int c, int h, double& atShare);
 } // namespace vx
