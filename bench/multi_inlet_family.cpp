@@ -11,10 +11,15 @@
 // are the moves that hold across the narrowest interval, atrest those of
 // them where the heat generator rests on one side, twobal those where an end
 // of the narrowest interval also has a balance on the other end's branch
-// (the run's choice, not the physics), closer the members computed to look. The time is that of all members of the size together.
+// (the run's choice, not the physics), closer the members computed to look.
+// With VX_BENCH_RESTS set, restdraws counts the cases where a firing heat
+// generator at rest has a flowing balance along its own flow (the others
+// balanced), restscans the heat generators looked at. The time is that of
+// all members of the size together.
 // Every case left without a balance is named on stderr (with
 // VX_BENCH_JUMPS set, also every move with what the bisection found). The
-// families: gas (D in 0.05 m steps), gas01 (0.01 m steps), mixed (its
+// families: gas (D in 0.05 m steps), gas01 (0.01 m steps), gas005
+// (0.005 m steps, the members between the others' grid points), mixed (its
 // neighbours with the same outlet fan 0.10 m apart), mixed01 (0.02 m
 // apart), and scaled (nominal flows x0.90-1.10).
 // A last benchmark computes thirty boilers in five strands alone and lists
@@ -22,6 +27,9 @@
 //   build/bench/bench_multi_inlet_family --benchmark_filter=gas/5x6
 #include "calc/record/calc_data.h"
 #include "calc/run/compute_all.h"
+#include "calc/run/flow_solver.h"
+#include "calc/topology/installation_topology.h"
+#include "calc/record/load_cases.h"
 #include "tests/support/boiler_families.h"
 
 #include <benchmark/benchmark.h>
@@ -47,11 +55,15 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     // jumps that hold across the narrowest interval, those of them between
     // rest and flow, and the members computed to look closer
     long long confirmed = 0, atRest = 0, twoBalances = 0, closerRuns = 0;
+    // cases with a firing heat generator at rest that a flow would balance,
+    // and the heat generators looked at
+    long long restDraws = 0, restScans = 0;
+    const bool scanRests = std::getenv("VX_BENCH_RESTS") != nullptr;
     for (auto _ : state) {
         sum = {};
         moves = {};
         refused = 0;
-        confirmed = atRest = twoBalances = closerRuns = 0;
+        confirmed = atRest = twoBalances = closerRuns = restDraws = restScans = 0;
         // the last member with and without the outlet fan
         vx::test::CaseTally previous[2];
         FamilyMember previousMember[2];
@@ -76,6 +88,28 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
             sum.converged += t.converged;
             sum.limit += t.limit;
             sum.steps += t.steps;
+            // With VX_BENCH_RESTS set, every firing heat generator at rest
+            // looked at closer (not timed): the most draught its flow can
+            // get, the others balanced, from 0.05 to 3 nominal flows; within
+            // the balance's tolerance of its need (-0.05 Pa) a balance in
+            // which it flows was passed over.
+            if (scanRests) {
+                for (const int c : t.firingAtRest) {
+                    bool draws = false;
+                    for (int h = 1; h <= f_WerzCount(); ++h) {
+                        if (!f_WerzActiveInCase(c, h) || !f_WerzIsConnected(h) || BDaten.Ber[c].WerzErg[h].mWerz != 0.0) continue;
+                        double share = 0;
+                        const double most = vx::held_flow_draught(c, h, share);
+                        ++restScans;
+                        if (!(most >= -0.05)) continue;
+                        draws = true;
+                        if (state.iterations() == 0)
+                            std::fprintf(stderr, "  %dx%d%s D %.3f x%.2f: case %d, heat generator %d rests, drawn by %.3f Pa at %.2f nominal flows\n",
+                                         m.strands, m.heaters, m.mixed ? " mixed" : "", m.chimneyD, m.flowScale, c, h, most, share);
+                    }
+                    restDraws += draws ? 1 : 0;
+                }
+            }
             // neighbours: the same member one diameter or one flow step on
             // (the mixed family's members take the outlet fan in turn)
             const int f = m.outletFan ? 1 : 0;
@@ -141,6 +175,10 @@ void run_size(benchmark::State& state, std::vector<FamilyMember> members)
     state.counters["atrest"] = static_cast<double>(atRest);
     state.counters["twobal"] = static_cast<double>(twoBalances);
     state.counters["closer"] = static_cast<double>(closerRuns);
+    if (scanRests) {
+        state.counters["restdraws"] = static_cast<double>(restDraws);
+        state.counters["restscans"] = static_cast<double>(restScans);
+    }
 }
 
 // One benchmark per size (and per flow-scaled member of the scaled
@@ -190,6 +228,7 @@ const bool registered = [] {
     // than an installation may have and are refused.
     register_family("gas", vx::test::gas_boiler_family(6, 6));
     register_family("gas01", vx::test::gas_boiler_family(6, 6, 0.01));
+    register_family("gas005", vx::test::gas_boiler_family(6, 6, 0.005));
     register_family("mixed", vx::test::mixed_family());
     register_family("mixed01", vx::test::mixed_family(4, 4, 0.01));
     register_family("scaled", vx::test::scaled_family());

@@ -442,40 +442,36 @@ bool bracket_flow(const Problem& p, Vec& x, Vec& r, int i)
     return true;
 }
 
-// Where one heat generator fires, its flow can serve as the parameter of a
-// continuation: along a range of its flows the others are solved alone (from
-// the flows found at the flow before), and where its own residual changes
-// sign between two such states the root is narrowed (Illinois) and all
-// flows are solved together from there. x, r and J end at the last flows of
-// that solve. True when balanced.
-bool continue_in_firing_flow(Problem& p, Vec& x, Vec& r, Mat& J)
-{
-    const Unknowns& u = p.u;
-    int f = -1;
-    for (int i = 0; i < u.n; ++i) {
-        if (!f_WerzActiveInCase(p.c, u.h[i])) continue;
-        if (f >= 0) return false;
-        f = i;
-    }
-    if (f < 0 || u.n < 2) return false;
-    // The others, with the firing one's flow set by hand.
+// Heat generator f of problem p held at a flow set by hand, the others
+// solved (from the flows x at first, then from those of the flow before):
+// the balance of the others along f's flow. Called with f's flow as a share
+// of its nominal flow; rf is then f's residual. True when the others
+// balance.
+struct HeldFlow {
+    const Problem& p;
+    int f;
     Problem q;
-    q.c = p.c;
     Vec y{}, ry{};
-    for (int i = 0; i < u.n; ++i) {
-        if (i == f) continue;
-        const int k = q.u.n++;
-        q.u.h[k] = u.h[i];
-        q.u.cap[k] = u.cap[i];
-        q.u.mW[k] = u.mW[i];
-        y[k] = x[i];
-    }
-    vx::TIterationState& it = vx::gIteration;
     Mat K{};
     bool haveK = false;
-    const auto solve_others = [&](double share, double& rf) {
-        it.FlowSet[u.h[f]] = 1;
-        it.Flow[u.h[f]] = share * u.mW[f];
+
+    HeldFlow(const Problem& whole, int held, const Vec& x) : p(whole), f(held)
+    {
+        q.c = p.c;
+        for (int i = 0; i < p.u.n; ++i) {
+            if (i == f) continue;
+            const int k = q.u.n++;
+            q.u.h[k] = p.u.h[i];
+            q.u.cap[k] = p.u.cap[i];
+            q.u.mW[k] = p.u.mW[i];
+            y[k] = x[i];
+        }
+    }
+    bool operator()(double share, double& rf)
+    {
+        vx::TIterationState& it = vx::gIteration;
+        it.FlowSet[p.u.h[f]] = 1;
+        it.Flow[p.u.h[f]] = share * p.u.mW[f];
         q.rests = {};
         for (int i = 0; i < q.u.n; ++i) {
             q.lo[i] = kLowestShare * q.u.mW[i];
@@ -493,9 +489,28 @@ bool continue_in_firing_flow(Problem& p, Vec& x, Vec& r, Mat& J)
             ok = evaluate(q.c, q.u, y, ry) && difference_jacobian(q, y, ry, K) && evaluate(q.c, q.u, y, ry);
             done = ok && solve_with_rests(q, y, ry, K, true, ok);
         }
-        rf = residual_of(BDaten.Ber[q.c], u.h[f]);
+        rf = residual_of(BDaten.Ber[q.c], p.u.h[f]);
         return done && std::isfinite(rf);
-    };
+    }
+};
+
+// Where one heat generator fires, its flow can serve as the parameter of a
+// continuation: along a range of its flows the others are solved alone (from
+// the flows found at the flow before), and where its own residual changes
+// sign between two such states the root is narrowed (Illinois) and all
+// flows are solved together from there. x, r and J end at the last flows of
+// that solve. True when balanced.
+bool continue_in_firing_flow(Problem& p, Vec& x, Vec& r, Mat& J)
+{
+    const Unknowns& u = p.u;
+    int f = -1;
+    for (int i = 0; i < u.n; ++i) {
+        if (!f_WerzActiveInCase(p.c, u.h[i])) continue;
+        if (f >= 0) return false;
+        f = i;
+    }
+    if (f < 0 || u.n < 2) return false;
+    HeldFlow solve_others(p, f, x);
     constexpr std::array<double, 9> kShares{0.3, 0.5, 0.7, 1.0, 1.3, 1.6, 2.0, 2.5, 3.0};
     double a = 0, ra = 0;
     bool haveA = false;
@@ -512,7 +527,7 @@ bool continue_in_firing_flow(Problem& p, Vec& x, Vec& r, Mat& J)
         if (!narrow_root(a, ra, share, rb, kContinuationTolerance, solve_others, s, rs)) return false;
         for (int i = 0, k = 0; i < u.n; ++i) {
             p.lo[i] = kLowestShare * u.mW[i];
-            x[i] = i == f ? s * u.mW[i] : std::max(y[k++], p.lo[i]);
+            x[i] = i == f ? s * u.mW[i] : std::max(solve_others.y[k++], p.lo[i]);
         }
         p.rests = {};
         bool ok = evaluate(p.c, u, x, r) && difference_jacobian(p, x, r, J) && evaluate(p.c, u, x, r);
@@ -598,11 +613,25 @@ void keep_balance(const Problem& p, const Vec& x, const Mat& J)
 // and the flowing ones are closed once more with them at rest.
 constexpr double kShareWeight = 10.0; // Pa per nominal flow
 constexpr int kMaxComplementaritySteps = 50;
-// Added to the distance from the nominal flows of a balance in which a
-// firing heat generator rests, so that any balance in which all flow comes
-// first.
+// Added to the distance from the nominal flows of a balance for each
+// firing heat generator at rest, so that a balance in which more flow
+// comes first.
 constexpr double kBlockedDistance = 1e6;
+// A balance replaces the one chosen so far only when it ranks better by
+// more than this (nearly equal ones are the same balance).
+constexpr double kRankMargin = 1e-6;
+// The shares of its nominal flow at which a heat generator at rest is held
+// to look for a balance in which it flows (the others solved at each).
+constexpr std::array<double, 12> kHeldShares{0.05, 0.1, 0.15, 0.2, 0.3, 0.4, 0.5, 0.7, 1.0, 1.4, 2.0, 3.0};
+// Rounds of held_flow_draught's closer look around the most draught found.
+constexpr int kHeldFlowRounds = 4;
+// Firing heat generators at rest that seek_flowing_balance starts alone at
+// their nominal flow, at most.
+constexpr int kMostSingleLifts = 4;
 constexpr double kArmijo = 1e-4;
+// Pa: a solve that stalls with every |phi| within this hands over to the
+// Newton stage.
+constexpr double kHandOverPhi = 0.5;
 
 struct Complementarity {
     const Problem& p;
@@ -739,7 +768,8 @@ bool complementarity_solve(Problem& p, Vec& x, Vec& r, Mat& J)
         r = rn;
         done = cp.solved(x, r);
     }
-    if (!done) return false;
+    double worst = 0; // Pa: the largest |phi| where the solve ended
+    for (int i = 0; i < u.n; ++i) worst = std::max(worst, std::fabs(cp.phi(x, r, i)));
     // Those near zero flow rest at exactly zero; the others close once more
     // with them at rest, and the balance must hold for one more step.
     for (int i = 0; i < u.n; ++i) {
@@ -747,80 +777,264 @@ bool complementarity_solve(Problem& p, Vec& x, Vec& r, Mat& J)
         p.lo[i] = p.rests[i] ? 0.0 : std::min(x[i], kLowestShare * u.mW[i]);
         if (p.rests[i]) x[i] = 0.0;
     }
+    if (!done) {
+        // The merit of the complementarity form has a valley where the
+        // residual of a flow near a fold of its balance barely moves with
+        // it: close to a balance but stalled there, the flowing ones are
+        // solved by the Newton stage with those near zero at rest.
+        if (!(worst <= kHandOverPhi)) return false;
+        for (int i = 0; i < u.n; ++i) {
+            if (p.rests[i]) continue;
+            p.lo[i] = kLowestShare * u.mW[i];
+            x[i] = std::max(x[i], p.lo[i]);
+        }
+        bool ok = evaluate(p.c, u, x, r) && evaluate(p.c, u, x, r) && difference_jacobian(p, x, r, J) &&
+                  evaluate(p.c, u, x, r);
+        return ok && solve_with_rests(p, x, r, J, true, ok) && strands_agree(p.c);
+    }
     bool ok = evaluate(p.c, u, x, r) && evaluate(p.c, u, x, r);
     if (!ok) return false;
     if (!settled(p, x, r)) newton_solve(p, x, r, J, false, kMaxFirstStageSteps, kLargestStepShare, ok);
     return ok && settled(p, x, r) && evaluate(p.c, u, x, r) && settled(p, x, r) && strands_agree(p.c);
 }
 
+// How a balance of case p.c ranks among the balances one case has (the
+// smaller the better), the same rule wherever more than one is in hand:
+// a balance in which a firing heat generator flows beats one in which it
+// rests (each firing heat generator at rest counts kBlockedDistance), and
+// then the nearer the nominal flows the better (the sum of the squared
+// differences of the shares from 1). The nominal flows are the design point
+// of every heat generator and do not depend on what the run computed
+// before, so that neighbouring installations take the same branch.
+double balance_rank(const Problem& p, const Vec& x)
+{
+    double rank = 0;
+    for (int i = 0; i < p.u.n; ++i) {
+        const double z = x[i] / p.u.mW[i];
+        if (x[i] == 0.0 && f_WerzActiveInCase(p.c, p.u.h[i])) rank += kBlockedDistance;
+        rank += (z - 1.0) * (z - 1.0);
+    }
+    return rank;
+}
+
+// The balances the complementarity solve finds from a number of starts,
+// and the best of them by balance_rank; also the try that came nearest
+// where a start found none (for a start past a fold).
+struct BalanceChoice {
+    bool found = false;
+    double rank = std::numeric_limits<double>::infinity(); // to beat
+    Vec x{};
+    Mat J{};
+    Problem p;
+    bool missed = false;   // a start ended without a balance
+    double missedBy = std::numeric_limits<double>::infinity();
+    Vec missX{}, missR{}; // its flows and residuals
+};
+
+// Pa^2: how far the flows x with the residuals r are from the balance
+// condition (a flowing heat generator off balance, one at rest drawn).
+double breach(const Problem& p, const Vec& x, const Vec& r)
+{
+    double s = 0;
+    for (int i = 0; i < p.u.n; ++i) {
+        const double v = x[i] > 0.0 ? r[i] : std::max(0.0, r[i]);
+        s += v * v;
+    }
+    return s;
+}
+
+// The complementarity solve of case p.c from the flows x. A balance in
+// which a firing heat generator trickles is no balance; one in which it
+// rests at zero flow counts only with blockedAllowed. A balance that ranks
+// better than the choice so far becomes the choice.
+void try_start(const Problem& p, Vec x, bool blockedAllowed, BalanceChoice& ch)
+{
+    Problem q = p;
+    Vec r{};
+    Mat J{};
+    if (!complementarity_solve(q, x, r, J)) {
+        const double by = breach(q, x, r);
+        if (by < ch.missedBy) {
+            ch.missed = true;
+            ch.missedBy = by;
+            ch.missX = x;
+            ch.missR = r;
+        }
+        return;
+    }
+    bool trickle = false, blocked = false;
+    for (int i = 0; i < q.u.n; ++i) {
+        if (!f_WerzActiveInCase(q.c, q.u.h[i]) || !(x[i] < vx::kStandstillShare * q.u.mW[i])) continue;
+        trickle = trickle || x[i] > 0.0;
+        blocked = blocked || x[i] == 0.0;
+    }
+    if (trickle || (blocked && !blockedAllowed)) return;
+    const double rank = balance_rank(q, x);
+    if (!(rank < ch.rank - kRankMargin)) return;
+    ch.found = true;
+    ch.rank = rank;
+    ch.x = x;
+    ch.J = J;
+    ch.p = q;
+}
+
+// Where no start found a balance, the nearest try once more with every heat
+// generator that it pushes back (residual below the tolerance) at zero flow:
+// past the fold of its balance a heat generator whose draught falls short at
+// every flow rests.
+void try_past_the_fold(const Problem& p, bool blockedAllowed, BalanceChoice& ch)
+{
+    if (ch.found || !ch.missed) return;
+    Vec x = ch.missX;
+    bool any = false;
+    for (int i = 0; i < p.u.n; ++i) {
+        if (!(x[i] > 0.0) || !(ch.missR[i] < -kFlowTolerance)) continue;
+        x[i] = 0.0;
+        any = true;
+    }
+    if (any) try_start(p, x, blockedAllowed, ch);
+}
+
+// The flows of start `from` for case c as kg/s per unknown of u: the
+// nominal flows, the neighbouring case kind's or those the last balanced
+// case before c kept (as shares of the nominal flows). False where the
+// run has none.
+enum class From { Nominal, Neighbour, Kept };
+bool start_flows(int c, const Unknowns& u, From from, Vec& x)
+{
+    const vx::TKeptFlows& kept = vx::gIteration.KeptAtCaseStart;
+    const int neighbour = neighbouring_case(c);
+    if (from == From::Kept && kept.N == 0) return false;
+    if (from == From::Neighbour && neighbour < 0) return false;
+    for (int i = 0; i < u.n; ++i) {
+        const int h = u.h[i];
+        const int fires = f_WerzActiveInCase(c, h) ? 1 : 0;
+        double share = 1.0;
+        if (from == From::Kept && kept.Share[h][fires] > 0.0) share = kept.Share[h][fires];
+        if (from == From::Neighbour) share = neighbour_share(neighbour, h, fires);
+        x[i] = share * u.mW[i];
+    }
+    return true;
+}
+
+// The choice taken: the sections hold it (twice, as a step carries state),
+// its resting heat generators are noted and its flows kept for the next
+// case. False when a residual is not a number.
+bool take_choice(int c, const BalanceChoice& ch)
+{
+    Vec r{};
+    if (!evaluate(c, ch.p.u, ch.x, r) || !evaluate(c, ch.p.u, ch.x, r)) return false;
+    vx::gIteration.Resting[c] = 0;
+    keep_balance(ch.p, ch.x, ch.J);
+    return true;
+}
+
 // The complementarity solve from each start that the caller's case offers:
-// the flows of the last balanced case of the run (as shares of the nominal
-// flows), the nominal flows, and the flows of the neighbouring case kind.
-// Of the balances found that hold and in which every firing heat generator
-// flows, the one nearest the nominal flows is taken (the same rule for
-// every case, so that neighbouring installations take the same branch);
-// with blockedAllowed, where there is none, one in which firing heat
-// generators rest at zero flow (they cannot discharge their flue gas). True when one was taken; the sections then hold it.
+// the nominal flows, the flows of the neighbouring case kind and those of
+// the last balanced case before it, and where none balances, past the fold
+// of the nearest try. Of the balances found the best by balance_rank is
+// taken; one in which a firing heat generator rests (it cannot discharge
+// its flue gas) only with blockedAllowed. True when one was taken; the
+// sections then hold it.
 bool complementarity_from_starts(int c, bool blockedAllowed)
 {
-    Problem p = problem_of(c);
+    const Problem p = problem_of(c);
     const Unknowns& u = p.u;
     if (u.n == 0) return false;
     const ForceFlows force;
-    const vx::TIterationState& it = vx::gIteration;
-    const int neighbour = neighbouring_case(c);
-    enum class From { Kept, Nominal, Neighbour };
-    constexpr std::array<From, 3> kFrom{From::Nominal, From::Neighbour, From::Kept};
-    bool found = false;
-    double nearest = std::numeric_limits<double>::infinity();
-    Vec best{};
-    Mat bestJ{};
-    Problem bestP;
-    for (const From from : kFrom) {
-        if (from == From::Kept && it.Kept.N == 0) continue;
-        if (from == From::Neighbour && neighbour < 0) continue;
-        Vec x{}, r{};
-        Mat J{};
-        for (int i = 0; i < u.n; ++i) {
-            const int h = u.h[i];
-            const int fires = f_WerzActiveInCase(c, h) ? 1 : 0;
-            double share = 1.0;
-            if (from == From::Kept && it.Kept.Share[h][fires] > 0.0) share = it.Kept.Share[h][fires];
-            if (from == From::Neighbour) share = neighbour_share(neighbour, h, fires);
-            x[i] = share * u.mW[i];
-        }
-        Problem q = p;
-        if (!complementarity_solve(q, x, r, J)) continue;
-        // A firing heat generator at a trickle is no balance; one at rest
-        // (it cannot discharge its flue gas) only where allowed, and only
-        // where no balance lets every firing one flow.
-        bool trickle = false, blocked = false;
-        for (int i = 0; i < u.n; ++i) {
-            if (!f_WerzActiveInCase(c, u.h[i]) || !(x[i] < vx::kStandstillShare * u.mW[i])) continue;
-            trickle = trickle || x[i] > 0.0;
-            blocked = blocked || x[i] == 0.0;
-        }
-        if (trickle || (blocked && !blockedAllowed)) continue;
-        double distance = blocked ? kBlockedDistance : 0.0;
-        for (int i = 0; i < u.n; ++i) distance += (x[i] / u.mW[i] - 1.0) * (x[i] / u.mW[i] - 1.0);
-        if (distance < nearest) {
-            nearest = distance;
-            best = x;
-            bestJ = J;
-            bestP = q;
-            found = true;
+    BalanceChoice ch;
+    for (const From from : {From::Nominal, From::Neighbour, From::Kept}) {
+        Vec x{};
+        if (start_flows(c, u, from, x)) try_start(p, x, blockedAllowed, ch);
+    }
+    try_past_the_fold(p, blockedAllowed, ch);
+    return ch.found && take_choice(c, ch);
+}
+
+// Heat generators of case c at rest that may have a flowing balance: the
+// firing ones, and those that fire not but that the chimney draws at their
+// nominal flow (the others' flows held). Their flows raised to nominal start
+// the further solves of seek_flowing_balance.
+struct Lift {
+    std::array<bool, kMax> firing{};
+    std::array<bool, kMax> drawn{};
+    int firingCount = 0, drawnCount = 0;
+};
+Lift resting_to_lift(const Problem& p, const Vec& x0)
+{
+    Lift l;
+    const Unknowns& u = p.u;
+    Vec xs = x0, rs{};
+    bool probe = false;
+    for (int i = 0; i < u.n; ++i) {
+        if (x0[i] != 0.0) continue;
+        if (f_WerzActiveInCase(p.c, u.h[i])) {
+            l.firing[i] = true;
+            ++l.firingCount;
+        } else {
+            xs[i] = u.mW[i];
+            probe = true;
         }
     }
-    if (!found) return false;
-    Vec r{};
-    if (!evaluate(c, u, best, r) || !evaluate(c, u, best, r)) return false;
-    keep_balance(bestP, best, bestJ);
-    return true;
+    if (!probe || !evaluate(p.c, u, xs, rs)) return l;
+    for (int i = 0; i < u.n; ++i) {
+        if (x0[i] != 0.0 || l.firing[i] || !(rs[i] > kFlowTolerance)) continue;
+        l.drawn[i] = true;
+        ++l.drawnCount;
+    }
+    return l;
 }
 
 } // namespace
 
 namespace vx {
+
+bool seek_flowing_balance(int c, bool startsTried)
+{
+    if (f_IsEFBCalc() || c < 0 || c > 123) return false;
+    const Problem p = problem_of(c);
+    const Unknowns& u = p.u;
+    if (u.n == 0) return false;
+    Vec x0{}, r{};
+    bool rests = false;
+    for (int i = 0; i < u.n; ++i) {
+        x0[i] = BDaten.Ber[c].WerzErg[u.h[i]].mWerz;
+        if (!(x0[i] >= 0.0)) return false;
+        rests = rests || x0[i] == 0.0;
+    }
+    if (!rests) return false;
+    const ForceFlows force;
+    const Lift lift = resting_to_lift(p, x0);
+    BalanceChoice ch;
+    ch.rank = balance_rank(p, x0);
+    if (lift.firingCount + lift.drawnCount > 0) {
+        // Every one of them at its nominal flow, then each firing one alone.
+        Vec x = x0;
+        for (int i = 0; i < u.n; ++i)
+            if (lift.firing[i] || lift.drawn[i]) x[i] = u.mW[i];
+        try_start(p, x, true, ch);
+        for (int i = 0, tried = 0; lift.firingCount > 1 && i < u.n && tried < kMostSingleLifts; ++i) {
+            if (!lift.firing[i]) continue;
+            x = x0;
+            x[i] = u.mW[i];
+            try_start(p, x, true, ch);
+            ++tried;
+        }
+        // The starts of the complementarity stage where it has not run.
+        for (const From from : {From::Neighbour, From::Kept}) {
+            if (startsTried) break;
+            if (start_flows(c, u, from, x)) try_start(p, x, true, ch);
+        }
+    }
+    const std::uint32_t resting = gIteration.Resting[c];
+    if (ch.found && take_choice(c, ch) && check_case_balance(c).Holds) return true;
+    // The case's own balance again.
+    gIteration.Resting[c] = resting;
+    evaluate(c, u, x0, r);
+    evaluate(c, u, x0, r);
+    return false;
+}
+
 
 bool kept_balance_fits(int c)
 {
@@ -942,6 +1156,61 @@ bool solve_flows_complementarity(int c, bool blockedAllowed)
     if (complementarity_from_starts(c, blockedAllowed)) return true;
     gIteration.Resting[c] = resting;
     return false;
+}
+
+double held_flow_draught(int c, int h, double& atShare)
+{
+    atShare = 0;
+    double best = std::numeric_limits<double>::quiet_NaN();
+    if (f_IsEFBCalc() || c < 0 || c > 123) return best;
+    const Problem p = problem_of(c);
+    const Unknowns& u = p.u;
+    int f = -1;
+    Vec x0{}, r{};
+    for (int i = 0; i < u.n; ++i) {
+        x0[i] = BDaten.Ber[c].WerzErg[u.h[i]].mWerz;
+        if (u.h[i] == h) f = i;
+    }
+    if (f < 0 || u.n < 2) return best;
+    const ForceFlows force;
+    HeldFlow held(p, f, x0);
+    // Every firing heat generator that flows in the case still flows (a
+    // balance there would rank better than the case's).
+    const auto keeps_flowing = [&] {
+        for (int i = 0; i < held.q.u.n; ++i) {
+            const int k = i < f ? i : i + 1;
+            if (f_WerzActiveInCase(c, held.q.u.h[i]) && x0[k] > 0.0 &&
+                held.y[i] < kStandstillShare * held.q.u.mW[i])
+                return false;
+        }
+        return true;
+    };
+    Vec bestY{};
+    const auto look = [&](double share) {
+        double rf = 0;
+        if (!held(share, rf) || !keeps_flowing() || (!std::isnan(best) && !(rf > best))) return;
+        best = rf;
+        atShare = share;
+        bestY = held.y;
+    };
+    for (const double share : kHeldShares) look(share);
+    // Closer around the most found, the others from their flows there (not
+    // from those of the largest share, which can be another balance of
+    // theirs): a quarter of its share to either side, the step halved each
+    // round.
+    double step = 0.25 * atShare;
+    for (int round = 0; round < kHeldFlowRounds && !std::isnan(best); ++round, step *= 0.5) {
+        const double at = atShare;
+        const Vec from = bestY;
+        held.y = from;
+        if (at - step >= kHeldShares.front()) look(at - step);
+        held.y = from;
+        look(at + step);
+    }
+    // The sections back at the case's flows, twice as a step carries state.
+    evaluate(c, u, x0, r);
+    evaluate(c, u, x0, r);
+    return best;
 }
 
 bool solve_flows_from_shares(int c, const std::array<double, 31>& share)

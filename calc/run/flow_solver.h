@@ -127,18 +127,44 @@ bool solve_flows_again(int c, bool blockedAllowed = false);
 // residual <= 0, flow x residual = 0) by a semismooth Newton method on the
 // Fischer-Burmeister form with a line search on its merit, from the flows
 // of the last balanced case of the run, from the nominal flows and from the
-// flows of the neighbouring case kind. Of the balances found in which no
-// firing heat generator stands still, the one nearest the nominal flows is
-// taken; heat generators that end near zero flow rest at zero. True when
-// one was taken (the sections then hold it; check_case_balance judges it);
-// false leaves the sections at the flows of the last try. With
-// blockedAllowed a balance in which firing heat generators rest at zero
-// flow is taken where no balance lets every firing one flow.
+// flows of the neighbouring case kind; where none balances, once more from
+// the nearest try with the heat generators it pushes back at zero flow (past
+// the fold of their balance). A solve that stalls close to a balance hands
+// over to the Newton stage. Of the balances found in which no firing heat
+// generator trickles, the best by the rule of seek_flowing_balance is taken;
+// heat generators that end near zero flow rest at zero. True when one was
+// taken (the sections then hold it; check_case_balance judges it); false
+// leaves the sections at the flows of the last try. With blockedAllowed a
+// balance in which firing heat generators rest at zero flow counts too.
 bool solve_flows_complementarity(int c, bool blockedAllowed = false);
+// A balanced multi-inlet case c in which heat generators rest at zero flow
+// can have further balances in which some of them flow. Where a firing heat
+// generator rests, or one that fires not is drawn at its nominal flow (the
+// others' flows held), the complementarity solve starts once more: from the
+// case's balance with those heat generators at their nominal flow, with
+// each firing one alone at its nominal flow, and (unless startsTried: the
+// complementarity stage has run on the case) from the neighbouring case
+// kind's flows and those of the last balanced case before c. Among the
+// balances found and the case's own, one rule chooses: a balance in which a
+// firing heat generator flows beats one in which it rests; then the one
+// nearest the nominal flows. True when another balance was taken (it meets
+// the condition; the sections hold it); false leaves the case's own.
+bool seek_flowing_balance(int c, bool startsTried);
 // Case c of the last run solved once more by the complementarity solve from
 // one start alone, the flows as shares of the nominal ones (share[h] for
 // heat generator h, 1..30): true when it ends in a balance that meets the
 // condition; the sections then hold it. For looking at the balances a case
 // has beside the one its run took (the bench's split jumps).
 bool solve_flows_from_shares(int c, const std::array<double, 31>& share);
+// Pa: for looking at a balance of case c of the last run in which heat
+// generator h rests (the bench): h's flow held at shares 0.05-3 of its
+// nominal flow and closer around the best, the others solved at each, the
+// largest residual of h found where every firing heat generator that flows
+// in the case still flows (not a number where there is none), and the
+// share there (atShare). Where it reaches -0.05 Pa (the tolerance of the
+// balance), a balance in which h flows and that ranks better than the
+// case's exists there or between; below at every share, h has no such
+// balance along its flow (past the fold of its balance). The sections are
+// put back at the case's flows.
+double held_flow_draught(int c, int h, double& atShare);
 } // namespace vx

@@ -316,12 +316,17 @@ void settle_balance(int c)
     // a firing heat generator rests at zero flow (it cannot discharge its
     // flue gas, and its notice names it) is taken before one in which it
     // trickles, named nowhere.
-    if ((!B.Konvergiert || !k.Holds || standstill) && vx::solve_flows_again(c, true)) {
+    const bool again = !B.Konvergiert || !k.Holds || standstill;
+    const auto balanced = [&] {
         B.Konvergiert = 1;
         B.MinAenderung = f_MaxSectionChange(c);
         B.MinStrangDiff = EDaten.KonzepE.Luftversorgung.Code == 1 ? f_MaxStrandDifference(c) : 0.0;
         k = vx::check_case_balance(c);
-    }
+    };
+    if (again && vx::solve_flows_again(c, true)) balanced();
+    // A balance with heat generators at rest is not taken while one in which
+    // they flow exists: further starts, one rule to choose.
+    if (B.Konvergiert && k.Holds && k.Resting > 0 && vx::seek_flowing_balance(c, again)) balanced();
     if (!k.Holds) B.Konvergiert = 0;
     if (c >= 0 && c <= 123) {
         g.BalanceLeft[c] = k.Left;
@@ -345,6 +350,7 @@ void P_IterateCase(int c)
     const bool efb = f_IsEFBCalc();
     std::int32_t spent = 0;
     if (c >= 0 && c <= 123) vx::gIteration.Resting[c] = 0;
+    if (!efb) vx::gIteration.KeptAtCaseStart = vx::gIteration.Kept;
     // A multi-inlet case without secondary air that the stepwise iteration
     // does not settle within a few steps solves all flows together; the
     // stepwise iteration runs in full where that finds no balance.

@@ -63,6 +63,7 @@ struct TIterationState {
     Arr<std::uint8_t, 1, 30> FlowSet{};
     Arr<double, 1, 30> Flow{};
     TKeptFlows Kept;            // cleared at the start of every run
+    TKeptFlows KeptAtCaseStart; // Kept as the case iterated last found it
     // Per case, the heat generators the first stage left resting at zero
     // flow (bit h - 1), set anew when the case iterates.
     Arr<std::uint32_t, 0, 123> Resting{};

@@ -209,6 +209,7 @@ struct CaseTally {
     std::vector<int> unbalanced;   // case numbers, not computed or breached
     std::vector<double> imbalance; // Pa, of those cases
     std::vector<int> trickling;    // case numbers, computed with a firing heat generator at a trickle
+    std::vector<int> firingAtRest; // case numbers, computed with a firing heat generator at no flow
     // Per active case, every heat generator's flow as a share of its
     // nominal flow in the case (-1 where it has none): the flow split.
     std::vector<std::vector<double>> shares = std::vector<std::vector<double>>(124);
@@ -254,6 +255,7 @@ inline CaseTally tally_run()
         t.standstill += trickle ? 1 : 0;
         if (trickle) t.trickling.push_back(c);
         t.blocked += none ? 1 : 0;
+        if (none) t.firingAtRest.push_back(c);
     }
     return t;
 }

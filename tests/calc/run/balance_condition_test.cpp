@@ -370,3 +370,77 @@ TEST_F(BalanceCondition, TheJobAnswerThePageAndThePrintoutGiveOneVerdict)
 }
 
 } // namespace
+
+namespace {
+
+// Firing heat generators of case c at rest (zero flow).
+int firing_at_rest(int c)
+{
+    int n = 0;
+    for (int h = 1; h <= f_WerzCount(); ++h)
+        if (f_WerzActiveInCase(c, h) && f_WerzIsConnected(h) && BDaten.Ber[c].WerzErg[h].mWerz == 0.0) ++n;
+    return n;
+}
+
+// Members where the stages ended in a balance with a firing boiler at rest
+// although one exists in which it flows (gas 4 x 6 off the grid: boilers 10
+// and 11 of one strand share its draught, and a balance lets both flow), or
+// left a case not computed although a balance exists with a boiler at rest
+// (mixed 3 x 4 off the grid, past the fold of boiler 11's flowing balance:
+// with the others balanced its draught falls short at every flow). The run
+// takes the balance in which more firing heat generators flow; the one it
+// passed over is still there, and ranks behind. The look along the held
+// flow that the bench takes at every resting boiler tells the two apart.
+TEST_F(BalanceCondition, NoBoilerRestsWhileABalanceLetsItFlow)
+{
+    struct Member {
+        FamilyMember m;
+        int c, h;
+        bool flows; // heat generator h flows in the run's balance, else rests
+    };
+    const Member members[] = {
+        {{4, 6, 0.20195}, 1, 11, true},
+        {{3, 4, 0.2125, true, false}, 35, 11, false},
+    };
+    for (const Member& t : members) {
+        SCOPED_TRACE(testing::Message() << t.m.strands << " x " << t.m.heaters << " D " << t.m.chimneyD
+                                        << (t.m.mixed ? " mixed" : "") << " case " << t.c);
+        vx::test::build_member(t.m);
+        ASSERT_TRUE(f_ComputeAll(false, ""));
+        const vx::test::CaseTally tally = vx::test::tally_run();
+        EXPECT_EQ(tally.notComputed, 0);
+        EXPECT_EQ(tally.balanced, tally.active);
+        const TBer& B = BDaten.Ber[t.c];
+        ASSERT_TRUE(B.Berechnet);
+        EXPECT_LE(vx::gIteration.BalanceLeft[t.c], 0.05);
+        const double nominal = B.Inlet[t.h].mW[f_CaseLoadIndex(t.c, t.h)];
+        if (t.flows) {
+            EXPECT_GT(B.WerzErg[t.h].mWerz, vx::kStandstillShare * nominal);
+            const int chosen = firing_at_rest(t.c);
+            // The balance with it at rest exists beside it.
+            vx::test::MemberSplit split = vx::test::case_split(t.c);
+            split[static_cast<std::size_t>(t.h)] = 0.0;
+            ASSERT_TRUE(vx::solve_flows_from_shares(t.c, split));
+            EXPECT_EQ(BDaten.Ber[t.c].WerzErg[t.h].mWerz, 0.0);
+            EXPECT_GT(firing_at_rest(t.c), chosen);
+        } else {
+            EXPECT_EQ(B.WerzErg[t.h].mWerz, 0.0);
+            EXPECT_TRUE(vx::heater_rests(t.c, t.h));
+        }
+        // Its flow held from 0.05 to 3 nominal flows, the others balanced:
+        // at rest beside a flowing balance its draught comes within the
+        // tolerance of its need at some flow; past the fold it falls short
+        // at every flow.
+        double share = 0;
+        const double most = vx::held_flow_draught(t.c, t.h, share);
+        if (t.flows) {
+            EXPECT_GE(most, -0.05) << share;
+        } else {
+            EXPECT_LT(most, -0.05) << share;
+        }
+        vx::test::reset_engine_project();
+        fresh_run();
+    }
+}
+
+} // namespace
