@@ -142,8 +142,8 @@ TEST_F(LanguageData, EveryEntryExpandsCleanly)
                     }
                     if (language == 2) {
                         EXPECT_EQ(st[n].find("(("), std::string::npos) << n;
-                        // The ordinal of the ordinance is written the English way.
-                        EXPECT_EQ(t.find("1. BImSchV"), std::string::npos) << n << ": " << t;
+                        // The ordinals of the ordinances are written the English way.
+                        EXPECT_EQ(t.find(". BImSchV"), std::string::npos) << n << ": " << t;
                     }
                 }
             }
