@@ -142,6 +142,8 @@ TEST_F(LanguageData, EveryEntryExpandsCleanly)
                     }
                     if (language == 2) {
                         EXPECT_EQ(st[n].find("(("), std::string::npos) << n;
+                        // The ordinals of the ordinances are written the English way.
+                        EXPECT_EQ(t.find(". BImSchV"), std::string::npos) << n << ": " << t;
                     }
                 }
             }
@@ -488,8 +490,10 @@ TEST_F(LanguageData, EveryRequiredIdIsWordedWithItsMarkup)
 // than" questions of the outlet and the pressure verdicts take text 1127,
 // the sign choice of a heat generator's draught takes 2702 for code 1 and
 // 2425 for code -1 (worded as the sign captions 1796 and 1569 of the same
-// codes), and the notice of a missing draught diverter starts with the
-// appliance word instead of an article that fits only one of its forms.
+// codes), the notice of a missing draught diverter starts with the
+// appliance word instead of an article that fits only one of its forms, and
+// the guidance of the searches names the search button (a magnifier without
+// a caption) by its hint, 701.
 TEST_F(LanguageData, SharedEntriesReadRightWhereTheyAreUsed)
 {
     compile_shipped();
@@ -513,6 +517,8 @@ TEST_F(LanguageData, SharedEntriesReadRightWhereTheyAreUsed)
         EXPECT_EQ(f_Text1(st[2424]) + " " + limit, c.Verdict);
         EXPECT_EQ(f_Text1(st[2702]), f_Text1(st[1796]));
         EXPECT_EQ(f_Text1(st[2425]), f_Text1(st[1569]));
+        const std::string guidance = f_MeldText(42314);
+        EXPECT_NE(guidance.find("(" + f_Text1(st[701]) + ")"), std::string::npos) << guidance;
         if (c.Language == 1) {
             const std::string notice = f_MeldText(72072);
             EXPECT_EQ(notice.rfind(f_Text1(st[59]), 0), 0u) << notice;
