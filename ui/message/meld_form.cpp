@@ -10,6 +10,7 @@
 #include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
+#include "ui/forms/widgets/input_row.h"
 #include "shell/shell_service.h"
 
 #include <algorithm>
@@ -29,6 +30,19 @@ constexpr int kIconSize = 25;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 24;
 constexpr int kTitleHeight = 17;
+
+// The message window closes while it has the keys: without a window
+// manager nobody hands them back to a window. They go to the page of the
+// active row (the row a question leads to), so that typing goes on there;
+// a modal window underneath keeps them.
+void give_keys_back(const TForm& meld)
+{
+    if (TForm* m = modal_form(); m && m != &meld) return;
+    TMV* row = f_ActiveElement();
+    TForm* to = row ? row->f_Form() : nullptr;
+    if (!to) to = CurrentForm;
+    if (to && to != &meld && to->Visible()) activate_form(*to);
+}
 
 // The caption text entry of a kind; 0 for an empty caption, -1 when the
 // caption stays as it is.
@@ -373,6 +387,7 @@ void TMeldForm::Activate()
 void TMeldForm::DoClose(bool& allow)
 {
     TvxForm::DoClose(allow);
+    if (allow && gApplication.ActiveForm == this) give_keys_back(*this);
     if (vx::gForms.HasUserInterface) {
         if (vx::main_window_playing() && gMeldWindow.MeldStopSound) vx::main_window_stop_sound();
         gMeldWindow.MeldStopSound = true;
