@@ -679,7 +679,8 @@ void TQtBackend::activate(TControl& form)
     if (QWidget* v = view_of(form)) {
         v->raise();
         v->activateWindow();
-        QTimer::singleShot(20, v, [v = QPointer<QWidget>(v)] { request_activation(v, 5); });
+        if (QGuiApplication::platformName() == "xcb")
+            QTimer::singleShot(20, v, [v = QPointer<QWidget>(v)] { request_activation(v, 5); });
     }
 }
 

@@ -515,10 +515,10 @@ TEST_F(InputElement, ASuggestionListFollowsTheTypedTextAndReturnNeverTakesAnEarl
     struct Case {
         std::string Typed;
         int Highlight;      // expected entry after the last letter, -1 none
-        std::string Taken;  // the call Return makes
+        std::string Taken;  // the entry Return chooses; none: the typed text stays
     } cases[] = {
-        {"Winterberg", -1, "KeyHook 13"},  // "Wi" pointed to Wiesbaden
-        {"Win", -1, "KeyHook 13"},
+        {"Winterberg", -1, ""},  // "Wi" pointed to Wiesbaden
+        {"Win", -1, ""},
         {"Wit", 2, "Choose Witten"},
         {"Wie", 0, "Choose Wiesbaden"},
     };
@@ -541,7 +541,8 @@ TEST_F(InputElement, ASuggestionListFollowsTheTypedTextAndReturnNeverTakesAnEarl
         e->Calls.clear();
         deliver_key_down(*e->DropForm(), kKeyReturn, 0);
         deliver_key_press(*e->DropForm(), '\r');
-        EXPECT_TRUE(e->has(c.Taken)) << ::testing::PrintToString(e->Calls);
+        if (!c.Taken.empty()) EXPECT_TRUE(e->has(c.Taken)) << ::testing::PrintToString(e->Calls);
+        EXPECT_EQ(e->Text, c.Typed);
         EXPECT_EQ(std::count_if(e->Calls.begin(), e->Calls.end(),
                                 [](const std::string& call) { return call.rfind("Choose", 0) == 0; }),
                   c.Highlight < 0 ? 0 : 1);

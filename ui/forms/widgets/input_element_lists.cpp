@@ -741,11 +741,11 @@ void TvxMultiEditListBox::KeyDown(int& key, std::uint8_t shift)
     case kKeyTab:
         // The list follows what is typed in its field, and the window
         // system may have given the keys to the list when it opened: with
-        // no entry highlighted the key acts as in the field, and the typed
-        // text is taken.
-        if ((E.Suggesting || E.Kind == 'R') && f_ListIndex() < 0) {
+        // no entry highlighted the typed text is taken, as a search that
+        // found nothing takes it.
+        if (E.Suggesting && f_ListIndex() < 0) {
             E.P_DropDown(false);
-            E.P_KeyHook(key, shift);
+            P_CommitActiveElement(true);
             key = 0;
             return;
         }
