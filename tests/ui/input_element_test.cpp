@@ -541,7 +541,9 @@ TEST_F(InputElement, ASuggestionListFollowsTheTypedTextAndReturnNeverTakesAnEarl
         e->Calls.clear();
         deliver_key_down(*e->DropForm(), kKeyReturn, 0);
         deliver_key_press(*e->DropForm(), '\r');
-        if (!c.Taken.empty()) EXPECT_TRUE(e->has(c.Taken)) << ::testing::PrintToString(e->Calls);
+        if (!c.Taken.empty()) {
+            EXPECT_TRUE(e->has(c.Taken)) << ::testing::PrintToString(e->Calls);
+        }
         EXPECT_EQ(e->Text, c.Typed);
         EXPECT_EQ(std::count_if(e->Calls.begin(), e->Calls.end(),
                                 [](const std::string& call) { return call.rfind("Choose", 0) == 0; }),
