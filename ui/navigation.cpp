@@ -339,9 +339,16 @@ void key_forward(TMV* element, int key, std::uint8_t shift, std::int32_t arg)
     const bool enter = key == kKeyReturn && !shifted;
     const bool tab = key == kKeyTab && !shifted;
     const bool down = key == kKeyDown;
+    const void* from = element->ValueRec.address();
+    const int pageBefore = f_CurrentPageNo();
     P_CommitActiveElement(true);
     // A refused text stays in its field to be put right.
     if (vx::gInputRows.LastCommitRefused) return;
+    // The commit led the user to another row of the same page (a value it
+    // asks for): he stays there.
+    if (const TMV* now = f_ActiveElement();
+        from && now && f_CurrentPageNo() == pageBefore && now->ValueRec.address() != from)
+        return;
     if (down && (shift & ssAlt)) {
         execute(element);
         return;

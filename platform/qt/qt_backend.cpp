@@ -658,11 +658,29 @@ void TQtBackend::release(TControl& c)
     delete v;
 }
 
+namespace {
+// X takes a focus request only when its time stamp is not older than the
+// last focus change. Without a window manager the focus falls back to the
+// screen when a window closes (a question, a list), later than the last
+// event the program saw, and the request is refused. Each request brings a
+// fresher stamp back with it, so it is asked again a few times while
+// none of the program's windows has the keys (another window that took
+// them meanwhile keeps them).
+void request_activation(QPointer<QWidget> v, int tries)
+{
+    if (!v || !v->isVisible() || QApplication::activeWindow()) return;
+    v->activateWindow();
+    if (tries > 1) QTimer::singleShot(20, v, [v, tries] { request_activation(v, tries - 1); });
+}
+} // namespace
+
 void TQtBackend::activate(TControl& form)
 {
     if (QWidget* v = view_of(form)) {
         v->raise();
         v->activateWindow();
+        if (QGuiApplication::platformName() == "xcb")
+            QTimer::singleShot(20, v, [v = QPointer<QWidget>(v)] { request_activation(v, 5); });
     }
 }
 

@@ -427,25 +427,45 @@ void run_journey(XvfbJourney& self, int language)
     });
 
     // The outlet above the ridge of a pitched roof: the page's first
-    // question ("at least 40 cm above the ridge?") answered yes by a click
-    // on its box.
+    // question ("at least 40 cm above the ridge?"). A new project answers
+    // it yes, and its box shows the tick before its row is entered. One
+    // click on the box of the row not yet entered enters the row and
+    // answers no; one more click answers yes again. Each click is one
+    // answer, and the box shows the project's answer after each.
     j.open_page("outlet", page_id::ChimneyFittings);
-    j.add("outlet_above_ridge", [] { return on_page(page_id::ChimneyFittings); }, [&j] {
+    const auto ridge_box = [] {
         TMV* r = shown_row(page_id::ChimneyFittings, &EDaten.KonzepE.MuendungE.H_GE_40);
-        if (r && r->CheckBox() && view(r->CheckBox())) {
-            j.Entered["outlet_above_ridge"] = r->ValueRec;
-            // On the box itself, at the left of its text.
-            QWidget* box = view(r->CheckBox());
-            // The first click only enters the row; the second ticks the box.
-            post_click(box, QPoint(std::min(8, box->width() / 2), box->height() / 2));
-            post_click(box, QPoint(std::min(8, box->width() / 2), box->height() / 2));
-        } else {
+        return r && r->CheckBox() && view(r->CheckBox()) ? r : nullptr;
+    };
+    // On the box itself, at the left of its text.
+    const auto click_box = [](TMV& r) {
+        QWidget* box = view(r.CheckBox());
+        post_click(box, QPoint(std::min(8, box->width() / 2), box->height() / 2));
+    };
+    const auto answer_shown = [&j, ridge_box](const std::string& when, std::int32_t code) {
+        const std::int32_t now = EDaten.KonzepE.MuendungE.H_GE_40.Code;
+        if (now != code) j.fault("outlet_above_ridge " + when + ": answer " + std::to_string(now));
+        TMV* r = ridge_box();
+        if (r && r->CheckBox()->Checked() != (now == 2))
+            j.fault("outlet_above_ridge " + when + ": the box does not show answer " + std::to_string(now));
+    };
+    j.add("outlet_above_ridge_shown", [] { return on_page(page_id::ChimneyFittings); }, [&j, ridge_box, click_box, answer_shown] {
+        TMV* r = ridge_box();
+        if (!r) {
             j.fault("117: no question on the height above the ridge");
+            return;
         }
+        answer_shown("before the click", 2);
+        if (r->Active) j.fault("outlet_above_ridge: the row is entered before the click");
+        j.Entered["outlet_above_ridge"] = r->ValueRec;
+        click_box(*r);
     });
-    j.expect("outlet_above_ridge", page_id::ChimneyFittings,
-             [] { return EDaten.KonzepE.MuendungE.H_GE_40.Code == 2; },
-             [] { return std::to_string(EDaten.KonzepE.MuendungE.H_GE_40.Code); });
+    j.add("outlet_above_ridge_no", [] { return on_page(page_id::ChimneyFittings); }, [&j, ridge_box, click_box, answer_shown] {
+        answer_shown("after one click", 1);
+        if (TMV* r = ridge_box()) click_box(*r);
+    });
+    j.add("outlet_above_ridge_yes", [] { return on_page(page_id::ChimneyFittings); },
+          [answer_shown] { answer_shown("after the second click", 2); });
 
     // The town: its first letters typed, Leipzig picked from the list.
     j.open_page("site", page_id::Site);

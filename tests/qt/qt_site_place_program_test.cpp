@@ -1,14 +1,17 @@
 // The started program on an X server, reached through the main window as a
 // user reaches it: the example's chimney product, stored with the German
 // names of the generic catalogue, reads in English in the English window; from a new project the site
-// page takes a town the place list does not hold only with a question for
-// its height,
+// page takes a town the place list does not hold (typed while the list that
+// opened beside the field has the keys) only with a question for its height,
+// and the keys then reach the height row,
 // and a listed town typed by its name is taken from the list and shows its
 // name; the chimney product and geometry pages show no band under their
 // fields.
 #include "core/ids/page_ids.h"
+#include "core/numbers/numeric.h"
 #include "core/numbers/undefined.h"
 #include "core/records/working_records.h"
+#include "texts/format/value_format.h"
 #include "texts/languages/languages.h"
 #include "texts/texts_state.h"
 #include "ui/forms/widgets/page_widgets.h"
@@ -134,9 +137,23 @@ TEST_F(XvfbProgram, SiteTownsAreTypedAndPickedAndNamesFollowTheLanguage)
         {"new_project", [] { return idle() && f_CurrentPageNo() != page_id::NewProject && menu_action(3, 5, 1); },
          menu(3, 5, 1)},
         {"page_31", page_shown(31), [&] { click_place(); }},
-        {"place_entered", place_active,
+        // The first letter opens the place list beside the field; the
+        // window system gives the keys to the list's window, and the rest
+        // of the name and Return go there, as they do from a keyboard.
+        {"place_entered", place_active, [] { post_text("W"); }},
+        {"place_list_has_the_keys",
          [] {
-             post_text("Winterberg");
+             TMV* place = visible_row_of(page_id::Site, &CommonData0.GeoOrt);
+             return idle() && place && place->Dropped && place->DropForm() &&
+                    QApplication::activeWindow() == view(place->DropForm());
+         },
+         [&] {
+             post_text("interberg");
+             TMV* place = visible_row_of(page_id::Site, &CommonData0.GeoOrt);
+             QCoreApplication::processEvents();
+             if (place && place->DropListBox() && place->DropListBox()->ItemIndex() >= 0)
+                 faults.push_back("a town stays highlighted for a name the list does not hold: " +
+                                  vx::cp1252_to_utf8(place->Items.f_Item(place->DropListBox()->ItemIndex()).Column[0]));
              post_key(Qt::Key_Return, "\r");
          }},
         // The question stands in the message window beside the page, and the
@@ -149,7 +166,22 @@ TEST_F(XvfbProgram, SiteTownsAreTypedAndPickedAndNamesFollowTheLanguage)
              if (!f_IsUndefined(CommonData0.HGeo.Value)) faults.push_back("the height of no town is kept");
              post_key(Qt::Key_Return, "\r");
          }},
-        {"question_read", [] { return idle() && !(MeldForm && MeldForm->Visible()); }, click_place},
+        // Once the question is read the keys reach the height row it
+        // leads to, without a click.
+        {"question_read", [] { return idle() && !(MeldForm && MeldForm->Visible()); },
+         [&] {
+             const TMV* active = f_ActiveElement();
+             if (!active || active->ValueRec != TValueRec(&CommonData0.HGeo))
+                 faults.push_back("the height row is not active after the question");
+             post_text("700");
+             post_key(Qt::Key_Return, "\r");
+         }},
+        {"height_typed", [] { return idle() && !f_IsUndefined(CommonData0.HGeo.Value); },
+         [&] {
+             if (!f_RealEQ(CommonData0.HGeo.Value, 700))
+                 faults.push_back("the typed height reads " + f_FmtValueRecUnit(CommonData0.HGeo));
+             click_place();
+         }},
         // The field now holds the typed name, selected: the name of a listed
         // town typed over it takes that town from the list.
         {"place_entered_again", place_active,

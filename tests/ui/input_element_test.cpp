@@ -506,6 +506,54 @@ TEST_F(InputElement, ALetterTypedOnAClosedSelectionOpensAndSearches)
     EXPECT_TRUE(d->has("CharHook x"));
 }
 
+// A list that opened beside a field as a suggestion may get the keys from
+// the window system (its window is activated when shown): the letters still
+// go to the field, the highlight follows the typed text, and Return takes
+// the typed text unless an entry matches it.
+TEST_F(InputElement, ASuggestionListFollowsTheTypedTextAndReturnNeverTakesAnEarlierMatch)
+{
+    struct Case {
+        std::string Typed;
+        int Highlight;      // expected entry after the last letter, -1 none
+        std::string Taken;  // the entry Return chooses; none: the typed text stays
+    } cases[] = {
+        {"Winterberg", -1, ""},  // "Wi" pointed to Wiesbaden
+        {"Win", -1, ""},
+        {"Wit", 2, "Choose Witten"},
+        {"Wie", 0, "Choose Wiesbaden"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        auto e = element('A');
+        e->Rows = {{1, "Wiesbaden"}, {2, "Wilhelmshaven"}, {3, "Witten"}};
+        e->P_Show(true);
+        e->P_SetActive(true);
+        ASSERT_TRUE(e->EditPart()->SetFocus());
+        // The first letter in the field opens the list.
+        deliver_key_press(host, c.Typed[0]);
+        ASSERT_TRUE(e->Dropped);
+        ASSERT_TRUE(e->DropForm() && e->DropForm()->Visible());
+        EXPECT_EQ(e->DropListBox()->ItemIndex(), 0);
+        // The rest reaches the list's window.
+        for (std::size_t i = 1; i < c.Typed.size(); ++i) deliver_key_press(*e->DropForm(), c.Typed[i]);
+        EXPECT_EQ(e->Text, c.Typed);
+        EXPECT_EQ(e->DropListBox()->ItemIndex(), c.Highlight);
+        e->Calls.clear();
+        deliver_key_down(*e->DropForm(), kKeyReturn, 0);
+        deliver_key_press(*e->DropForm(), '\r');
+        if (!c.Taken.empty()) {
+            EXPECT_TRUE(e->has(c.Taken)) << ::testing::PrintToString(e->Calls);
+        }
+        EXPECT_EQ(e->Text, c.Typed);
+        EXPECT_EQ(std::count_if(e->Calls.begin(), e->Calls.end(),
+                                [](const std::string& call) { return call.rfind("Choose", 0) == 0; }),
+                  c.Highlight < 0 ? 0 : 1);
+        if (c.Highlight < 0) {
+            EXPECT_FALSE(e->Dropped);
+        }
+    }
+}
+
 TEST_F(InputElement, EditHandsTheArrowsAtItsEdgesToTheKeyHook)
 {
     auto e = element('S');

@@ -443,6 +443,47 @@ TEST_F(MeldWindow, PageFormActivationClosesTheWindow)
     EXPECT_FALSE(form().Visible());
 }
 
+// Without a window manager nobody gives the keys back when the message
+// window closes: a message that had them hands them to the page, modal or
+// not.
+TEST_F(MeldWindow, AMessageClosedWithTheKeysHandsThemBackToThePage)
+{
+    P_CreateHostForms();
+    TForm& page = *FormTable[fkDat0];
+    CurrentForm = FormTable[fkDat0];
+    auto answer_with_return = [](TForm& f) {
+        activate_form(f);
+        deliver_key_down(f, kKeyReturn, 0);
+    };
+    struct Case {
+        const char* Name;
+        bool Modal;
+    } cases[] = {
+        {"question answered", true},
+        {"notice closed by Return", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        page.ShowForm();
+        activate_form(page);
+        backend.Log.clear();
+        if (c.Modal) {
+            backend.ModalSteps = {answer_with_return};
+            EXPECT_TRUE(f_MeldOK(mkWarning, "", 4711));
+        } else {
+            P_SetMeld(mkInformation, "", "x", {}, "");
+            f_ShowMeld(false, 1);
+            ASSERT_TRUE(form().Visible());
+            answer_with_return(form());
+        }
+        EXPECT_FALSE(form().Visible());
+        EXPECT_NE(std::find(backend.Log.begin(), backend.Log.end(), "activate " + backend.name_of(page)),
+                  backend.Log.end())
+            << ::testing::PrintToString(backend.Log);
+        EXPECT_EQ(gApplication.ActiveForm, &page);
+    }
+}
+
 TEST_F(MeldWindow, NothingShowsWithoutPermissionOrWindow)
 {
     MeldAllowed = false;

@@ -10,6 +10,7 @@
 #include "ui/forms/widgets/bitmap_library.h"
 #include "ui/forms/colours.h"
 #include "ui/forms/forms_state.h"
+#include "ui/forms/widgets/input_row.h"
 #include "shell/shell_service.h"
 
 #include <algorithm>
@@ -29,6 +30,37 @@ constexpr int kIconSize = 25;
 constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 24;
 constexpr int kTitleHeight = 17;
+
+// The message window closes while it has the keys: without a window
+// manager nobody hands them back. When they had come to it from the page of
+// the active row, or from a row's list window that has closed since (a name
+// typed into the list that opened beside its field), they go to the page of
+// the active row, the row a question leads to (without an active row, back
+// to the page); not when a window stands stacked on that page (it keeps its
+// place). A modal window underneath keeps them.
+void give_keys_back(const TForm& meld)
+{
+    TForm* before = gMeldWindow.KeysBefore;
+    gMeldWindow.KeysBefore = nullptr;
+    if (TForm* m = modal_form(); m && m != &meld) return;
+    const auto& forms = gApplication.Forms;
+    if (!before || std::find(forms.begin(), forms.end(), before) == forms.end()) return;
+    TMV* row = f_ActiveElement();
+    TvxForm* to = row ? row->f_Form() : dynamic_cast<TvxForm*>(before);
+    if (!to || !to->Visible()) return;
+    if (before != to && (before->Visible() || !dynamic_cast<TListBoxForm*>(before))) return;
+    for (TForm* f : forms)
+        if (auto* v = dynamic_cast<TvxForm*>(f);
+            v && v != to && v != &meld && v->Visible() && (v->StackedOn & kind_bit(to->FormKind)))
+            return;
+    activate_form(*to);
+}
+
+// The window that has the keys as the message is shown.
+void note_keys_before(const TForm& meld)
+{
+    if (gApplication.ActiveForm != &meld) gMeldWindow.KeysBefore = gApplication.ActiveForm;
+}
 
 // The caption text entry of a kind; 0 for an empty caption, -1 when the
 // caption stays as it is.
@@ -348,13 +380,19 @@ bool TMeldForm::ShowMeld(TMeldRec& m, int buttons)
         Hide();
         if (!vx::main_window_speech_on()) vx::main_window_sound(7);
         vx::main_window_speak(m.soundCodes);
-        if (MeldAllowed) show_modal(*this);
+        if (MeldAllowed) {
+            note_keys_before(*this);
+            show_modal(*this);
+        }
     } else {
         g.MeldShowTicks = static_cast<int>(m.text.size() / 2);
         if (Visible()) Close();
         ActiveControl = OKButton.Visible() ? &OKButton : nullptr;
         if (!vx::main_window_speech_on()) vx::main_window_sound(6);
-        if (MeldAllowed) ShowForm();
+        if (MeldAllowed) {
+            note_keys_before(*this);
+            ShowForm();
+        }
     }
     Invalidate();
     if (!m.modal) vx::main_window_speak(m.soundCodes);
@@ -373,6 +411,7 @@ void TMeldForm::Activate()
 void TMeldForm::DoClose(bool& allow)
 {
     TvxForm::DoClose(allow);
+    if (allow && gApplication.ActiveForm == this) give_keys_back(*this);
     if (vx::gForms.HasUserInterface) {
         if (vx::main_window_playing() && gMeldWindow.MeldStopSound) vx::main_window_stop_sound();
         gMeldWindow.MeldStopSound = true;

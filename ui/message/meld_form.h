@@ -113,6 +113,9 @@ struct TMeldWindowState {
     int MeldTickCount = 0;        // ticks counted since
     int MeldShowTicks = 50;       // the display time in ticks
     bool MeldStopSound = true;    // closing stops a sound the main window plays
+    // The window that had the keys when the message was shown; they go
+    // back when the message closes with them.
+    vx::widgets::TForm* KeysBefore = nullptr;
 };
 extern TMeldWindowState gMeldWindow;
 void reset_meld_window();

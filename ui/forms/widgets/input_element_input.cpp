@@ -200,8 +200,16 @@ void TvxMultiEdit::P_FollowTypedValue()
         edit->SelLength = 0;
     }
     if ((Kind != 'R' && Kind != 'A') || !Dropped || !DropListBox() || !DropListBox()->Visible()) return;
+    // The highlight follows what is typed: with no entry that matches,
+    // none is highlighted, so that Return takes the typed text and never an
+    // entry an earlier letter pointed to.
     const int n = typed_entry(*this);
-    if (n >= 0) P_ShowItem(n);
+    if (n >= 0) {
+        P_ShowItem(n);
+    } else {
+        DropListBox()->SetItemIndex(-1);
+        HighlightIndex = -1;
+    }
 }
 
 double TvxMultiEdit::f_TypedValue() const { return f_StrToReal(Text); }

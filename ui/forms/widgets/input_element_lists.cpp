@@ -737,6 +737,20 @@ void TvxMultiEditListBox::KeyDown(int& key, std::uint8_t shift)
         if (!found && text.empty()) key == kKeyLeft ? E.P_ListHome() : E.P_ListEnd();
         break;
     }
+    case kKeyReturn:
+    case kKeyTab:
+        // The list follows what is typed in its field, and the window
+        // system may have given the keys to the list when it opened: with
+        // no entry highlighted the typed text is taken, as a search that
+        // found nothing takes it.
+        if (E.Suggesting && f_ListIndex() < 0) {
+            E.P_DropDown(false);
+            P_CommitActiveElement(true);
+            key = 0;
+            return;
+        }
+        E.P_KeyHook(key, shift);
+        return;
     case kKeyUp:
     case kKeyDown:
         clear();
