@@ -23,6 +23,7 @@
 #include "ui/page_switch.h"
 #include "ui/page_table.h"
 #include "qt/qt_click.h"
+#include "qt/qt_help_texts.h"
 #include "qt/qt_host_forms.h"
 
 #include <QApplication>
@@ -49,17 +50,8 @@ class QtSettingsHelp : public ::testing::TestWithParam<TLanguageCase> {
 protected:
     void SetUp() override
     {
-        vx::test::ProjectBuilder b;
-        b.strand(1).finish();
-        P_DefaultCommonData();
-        P_DefaultProgramSettings();
-        P_ResetProject();
-        ProgramFolder = std::string(VX_PROG_DIR_BUILT) + "/";
-        UserCfg.Sprache.Code = GetParam().Language;
-        ASSERT_TRUE(f_ReadTextkonstanten());
-        ASSERT_TRUE(vx::load_selection_lists());
-        ASSERT_TRUE(vx::load_message_catalogue());
-        for (int row = 1; row <= 12; ++row) ASSERT_TRUE(f_OpenDataFile(row)) << row;
+        vx::test::new_default_project();
+        ASSERT_EQ(vx::test::open_program_texts(GetParam().Language), 0);
         UserCfg.Farbsatz.Code = 1;
         UserCfg.BSchriftgrad.Value = 9;
         vx::test::make_host_forms_on(backend);
@@ -71,21 +63,7 @@ protected:
         AdminLoggedIn = false;
         ASSERT_NE(P_CreateHilfeForm(), nullptr);
     }
-    void TearDown() override
-    {
-        vx::reset_help_window_state();
-        vx::reset_forms_state();
-        reset_application_state();
-        vx::reset_datafiles_state();
-        UiVisible = false;
-        QCoreApplication::processEvents();
-    }
-    static std::string shown_help()
-    {
-        std::string all;
-        for (const auto& line : vx::gHelpWindow.Form->HelpText.Lines()) all += line + "\n";
-        return all;
-    }
+    void TearDown() override { vx::test::close_help_and_forms(); }
     // F1 on the row as a user presses it: the row entered, the key on its
     // field; the help shown, or "" when none came up.
     static std::string help_of(int page, int index)
@@ -99,7 +77,7 @@ protected:
         QWidget* w = vx::test::row_key_widget(row);
         if (!w) return "";
         vx::test::press_key(w, Qt::Key_F1);
-        return vx::gHelpWindow.Form->Visible() ? shown_help() : "";
+        return vx::gHelpWindow.Form->Visible() ? vx::test::shown_help_text() : "";
     }
     vx::qt::TQtBackend backend;
 };
