@@ -29,6 +29,7 @@
 #include "ui/page_table.h"
 #include "qt/qt_click.h"
 #include "qt/qt_host_forms.h"
+#include "qt/qt_page_chain.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -134,14 +135,7 @@ TEST_P(QtFittingRows, KindPickedAngleAndZetaTypedAndPicked)
     else LKanSectionSel[c.Duct] = sel(c.Section);
     TWidE& w = fitting_of(c);
     w.Anz = sel(c.Count);
-    // Down the chain of parent pages as a user opens them, each window
-    // settled before the next opens on top of it.
-    std::vector<int> chain;
-    for (int p = c.Page; p > 0 && chain.size() < 8; p = Abla[p].Parent) chain.insert(chain.begin(), p);
-    for (int p : chain) {
-        P_GotoPage(static_cast<std::uint8_t>(p), false, true);
-        process_messages();
-    }
+    vx::test::open_down_the_chain(c.Page);
     ASSERT_TRUE(f_PageHostForm(c.Page)->Visible());
 
     TMV* kind = click_row(c.Page, &w.Art);
